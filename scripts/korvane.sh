@@ -1,0 +1,68 @@
+#!/usr/bin/env bash
+# Set-up, build and run for a Debian machine.
+#   scripts/korvane.sh start   install what is missing, build, start the program
+#   scripts/korvane.sh test    install what is missing, build with sanitizers, run every test
+#   scripts/korvane.sh bench   install what is missing, build optimised, run the benchmarks
+set -euo pipefail
+
+cd "$(dirname "$0")/.."
+QUELLEN=$(pwd)
+MODUS=${1:-start}
+JOBS=$(nproc 2>/dev/null || echo 2)
+
+PAKETE=(cmake ninja-build g++ ccache pkg-config
+        qt6-base-dev qt6-webengine-dev qt6-speech-dev qt6-multimedia-dev libqt6sql6-sqlite)
+
+installiere_fehlende() {
+    local fehlend=()
+    for p in "${PAKETE[@]}"; do
+        dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || fehlend+=("$p")
+    done
+    [ ${#fehlend[@]} -eq 0 ] && return 0
+    echo "Installiere: ${fehlend[*]}"
+    local als_root=()
+    [ "$(id -u)" -ne 0 ] && als_root=(sudo)
+    "${als_root[@]}" apt-get update -q
+    DEBIAN_FRONTEND=noninteractive "${als_root[@]}" apt-get install -y -q --no-install-recommends "${fehlend[@]}"
+}
+
+baue() { # folder, cmake options...
+    local ordner=$1; shift
+    cmake -S "$QUELLEN" -B "$ordner" -G Ninja "$@"
+    cmake --build "$ordner" --parallel "$JOBS"
+}
+
+installiere_fehlende
+
+case "$MODUS" in
+start)
+    baue build/plain -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKORVANE_TESTS=OFF -DKORVANE_BENCH=OFF
+    exec build/plain/korvane
+    ;;
+test)
+    baue build/asan -DCMAKE_BUILD_TYPE=Debug -DKORVANE_SANITIZE=ON -DKORVANE_BENCH=OFF
+    status=0
+    (cd build/asan && ctest --output-on-failure --parallel "$JOBS") || status=1
+    # Programs that cannot run under the sanitizers run in the plain build.
+    ohne=$(cat build/asan/ohne_sanitizer_tests.txt 2>/dev/null || true)
+    if [ -n "$ohne" ]; then
+        cmake -S "$QUELLEN" -B build/plain -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKORVANE_BENCH=OFF
+        IFS=';' read -r -a ziele <<< "$ohne"
+        cmake --build build/plain --parallel "$JOBS" --target "${ziele[@]}"
+        (cd build/plain && ctest --output-on-failure -L ohne_sanitizer) || status=1
+    fi
+    exit $status
+    ;;
+bench)
+    baue build/bench -DCMAKE_BUILD_TYPE=Release -DKORVANE_TESTS=OFF -DKORVANE_GUI=OFF
+    for b in build/bench/bench/bench_*; do
+        [ -x "$b" ] || continue
+        echo "== $(basename "$b")"
+        "$b" "${@:2}"
+    done
+    ;;
+*)
+    echo "Aufruf: $0 start|test|bench" >&2
+    exit 2
+    ;;
+esac

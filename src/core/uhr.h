@@ -1,0 +1,17 @@
+#pragma once
+// The program's one clock. Logic asks here for "now" so that tests can set it;
+// the live flag, the seven-day windows and mission expiry all depend on it.
+
+#include <QDateTime>
+
+namespace Uhr {
+// Now, in UTC (the set test time when one is set).
+QDateTime jetzt_utc();
+// Fixes "now" to `zeit` (taken as UTC) until `echte_zeit` is called.
+void setze_jetzt(const QDateTime& zeit);
+// Moves a set test time on by `sekunden`; no effect on the real clock.
+void weiter(qint64 sekunden);
+// Back to the real clock.
+void echte_zeit();
+bool ist_gesetzt();
+}

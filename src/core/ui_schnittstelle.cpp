@@ -1,0 +1,15 @@
+#include "core/ui_schnittstelle.h"
+
+namespace {
+ui_schnittstelle g_vorgabe;
+ui_schnittstelle* g_aktuell = &g_vorgabe;
+}
+
+ui_schnittstelle& ui() { return *g_aktuell; }
+
+ui_schnittstelle* setze_ui(ui_schnittstelle* neu)
+{
+    ui_schnittstelle* alt = g_aktuell == &g_vorgabe ? nullptr : g_aktuell;
+    g_aktuell = neu ? neu : &g_vorgabe;
+    return alt;
+}

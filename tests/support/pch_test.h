@@ -1,0 +1,3 @@
+#pragma once
+#include "core/pch_logic.h"
+#include <QtTest/QtTest>

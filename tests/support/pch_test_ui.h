@@ -1,0 +1,4 @@
+#pragma once
+#include "support/pch_test.h"
+#include <QtWidgets/QApplication>
+#include <QtWidgets/QWidget>

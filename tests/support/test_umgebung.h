@@ -1,0 +1,90 @@
+#pragma once
+// Helpers every test program needs: a temporary folder with the platform's test paths, a settable
+// clock, a recording fake of the UI seam, and the paths of the shared fixture files.
+
+#include "core/ui_schnittstelle.h"
+
+#include <QDateTime>
+#include <QList>
+#include <QMap>
+#include <QQueue>
+#include <QString>
+#include <QTemporaryDir>
+#include <QVariant>
+
+namespace korvane_test {
+
+// Switches QStandardPaths to its test locations (call once at the start of a test program;
+// `init_test_umgebung` does this for you).
+void init_test_umgebung();
+
+// The shared folder beside the project (real journals and status files), or $KORVANE_SHARED.
+QString shared_ordner();
+QString journal_ordner();   // shared/journals
+QString json_ordner();      // shared/json
+QString testdaten_ordner(); // tests/data
+
+// A temporary folder that disappears with the object.
+class TestOrdner {
+public:
+    TestOrdner();
+    bool ok() const { return m_dir.isValid(); }
+    // The folder path, always with a trailing "/".
+    QString pfad() const;
+    // Path of a file inside the folder.
+    QString datei(const QString& name) const;
+    // Writes `inhalt` as UTF-8 bytes to `name` (folders made as needed); returns the full path.
+    QString schreibe(const QString& name, const QByteArray& inhalt) const;
+    QByteArray lies(const QString& name) const;
+    // Copies a file from elsewhere into the folder; returns the new path.
+    QString kopiere_hinein(const QString& quelle, const QString& name = QString()) const;
+
+private:
+    QTemporaryDir m_dir;
+};
+
+// Sets "now" for the logic while it lives; the real clock afterwards.
+class TestUhr {
+public:
+    explicit TestUhr(const QDateTime& jetzt_utc);
+    // "yyyy-MM-dd hh:mm:ss" taken as UTC
+    explicit TestUhr(const QString& jetzt_utc);
+    ~TestUhr();
+    void setze(const QDateTime& jetzt_utc);
+    void weiter(qint64 sekunden);
+    TestUhr(const TestUhr&) = delete;
+    TestUhr& operator=(const TestUhr&) = delete;
+};
+
+// A fake of the UI seam that records every call and answers questions from queues.
+// Installed while it lives.
+class AufzeichnendeUi : public ui_schnittstelle {
+public:
+    struct aufzeichnung {
+        QString name;
+        QVariantList argumente;
+    };
+
+    AufzeichnendeUi();
+    ~AufzeichnendeUi() override;
+
+    void aufruf(const QString& name, const QVariantList& argumente) override;
+    QVariant antwort(const QString& name, const QVariantList& argumente, const QVariant& vorgabe) override;
+
+    // The next question `name` gets `wert`; without a queued answer the default stands.
+    void antworte(const QString& name, const QVariant& wert);
+
+    QList<aufzeichnung> aufrufe;
+    // Every call of one name, in order.
+    QList<aufzeichnung> aufrufe_von(const QString& name) const;
+    int anzahl(const QString& name) const { return aufrufe_von(name).size(); }
+    // The first argument of each call of `name`, as text.
+    QStringList texte(const QString& name) const;
+    void leeren() { aufrufe.clear(); }
+
+private:
+    QMap<QString, QQueue<QVariant>> m_antworten;
+    ui_schnittstelle* m_vorher = nullptr;
+};
+
+}
