@@ -94,6 +94,144 @@ public:
     virtual void stelle_beendete_missionen_dar() { aufruf(QStringLiteral("stelle_beendete_missionen_dar"), {}); }
     virtual void stelle_tick_ergebnisse_dar() { aufruf(QStringLiteral("stelle_tick_ergebnisse_dar"), {}); }
     virtual void stelle_akt_system_daten_dar() { aufruf(QStringLiteral("stelle_akt_system_daten_dar"), {}); }
+
+    // ---- data store: files, status and start-up dialogs ----
+    // The modal save-file dialog (text file filter); the chosen path, empty when cancelled.
+    virtual QString datei_speichern_dialog(const QString& startordner, const QString& vorschlag,
+                                           const QString& titel, const QString& prompt)
+    {
+        return antwort(QStringLiteral("datei_speichern_dialog"), {startordner, vorschlag, titel, prompt}, QString())
+            .toString();
+    }
+    // A modal caution dialog without parent: message, explanation and buttons (the first is the
+    // default). Returns the index of the button pressed; `vorgabe` when nobody can be asked;
+    // -1 when the user closed the dialog without choosing a button.
+    virtual int warn_dialog(const QString& meldung, const QString& erklaerung, const QStringList& knoepfe,
+                            int vorgabe = 0)
+    {
+        return antwort(QStringLiteral("warn_dialog"), {meldung, erklaerung, knoepfe}, vorgabe).toInt();
+    }
+    // Asks the application to end with `code`; the call returns and the end comes later.
+    virtual void anwendung_beenden(int code) { aufruf(QStringLiteral("anwendung_beenden"), {code}); }
+    // The main window's status label, redrawn at once.
+    virtual void zeige_status(const QString& text) { aufruf(QStringLiteral("zeige_status"), {text}); }
+
+    // ---- application shell ----
+    // Plays the notification of a sound index once: -1 the system beep, 0 to 5 the built-in
+    // sounds in the order of the settings pop-up, any other index nothing.
+    virtual void spiele_benachrichtigung(qint64 ton_index)
+    {
+        aufruf(QStringLiteral("spiele_benachrichtigung"), {ton_index});
+    }
+
+    // ---- journal files, start-up read-in and program end ----
+    // The modal folder dialog; the chosen folder's path, empty when cancelled.
+    virtual QString ordner_auswahl_dialog(const QString& titel, const QString& prompt, const QString& knopf,
+                                          const QString& startordner)
+    {
+        return antwort(QStringLiteral("ordner_auswahl_dialog"), {titel, prompt, knopf, startordner}, QString())
+            .toString();
+    }
+    // The status strip's last event name and its time text.
+    virtual void zeige_letztes_event(const QString& name, const QString& zeit)
+    {
+        aufruf(QStringLiteral("zeige_letztes_event"), {name, zeit});
+    }
+    // Start-up read-in: stop the live evaluation and open the first-start window instead.
+    virtual void stoppe_periodische_auswertung() { aufruf(QStringLiteral("stoppe_periodische_auswertung"), {}); }
+    virtual void zeige_erster_start_fenster() { aufruf(QStringLiteral("zeige_erster_start_fenster"), {}); }
+    // Start-up read-in done: the main tabs, the tick results of one tick (`alle`: every faction
+    // and system), the evaluation buttons, the stored preselections, the tick watch and the
+    // goods categories.
+    virtual void setze_haupt_tabs_aktiv(bool aktiv) { aufruf(QStringLiteral("setze_haupt_tabs_aktiv"), {aktiv}); }
+    virtual void stelle_tick_ergebnisse_dar_fuer(qint64 tick_index, bool alle)
+    {
+        aufruf(QStringLiteral("stelle_tick_ergebnisse_dar_fuer"), {tick_index, alle});
+    }
+    virtual void setze_auswertungs_knoepfe_aktiv(bool aktiv)
+    {
+        aufruf(QStringLiteral("setze_auswertungs_knoepfe_aktiv"), {aktiv});
+    }
+    virtual void datiere_vorauswahl_auf() { aufruf(QStringLiteral("datiere_vorauswahl_auf"), {}); }
+    virtual void starte_tick_ueberwachung() { aufruf(QStringLiteral("starte_tick_ueberwachung"), {}); }
+    virtual void belege_waren_kategorien() { aufruf(QStringLiteral("belege_waren_kategorien"), {}); }
+    // Whether the main window's box for the separate missions window is ticked; `vorgabe`
+    // while there is no main window.
+    virtual bool extra_missions_fenster_gewaehlt(bool vorgabe)
+    {
+        return antwort(QStringLiteral("extra_missions_fenster_gewaehlt"), {}, vorgabe).toBool();
+    }
+    // The commander pop-ups of the main window and, while it is open, of the colonisation window.
+    virtual void cmdr_pop_up_aufdatieren() { aufruf(QStringLiteral("cmdr_pop_up_aufdatieren"), {}); }
+    // Colonisation window, only while it is open with a project selected: carrier and ship
+    // loading as of `zeit` (0: in any case) for commander `cmdr_index`.
+    virtual void kolonisation_beladung_auffrischen(qint64 zeit, qint64 cmdr_index)
+    {
+        aufruf(QStringLiteral("kolonisation_beladung_auffrischen"), {zeit, cmdr_index});
+    }
+    // Colonisation window, only while it is open: mark the goods of the current market anew.
+    virtual void kolonisation_market_kennzeichen() { aufruf(QStringLiteral("kolonisation_market_kennzeichen"), {}); }
+    // Developer window trace area `bereich`: append a text, or replace its whole text.
+    virtual void interne_daten_anhaengen(int bereich, const QString& text)
+    {
+        aufruf(QStringLiteral("interne_daten_anhaengen"), {bereich, text});
+    }
+    virtual void interne_daten_ersetzen(int bereich, const QString& text)
+    {
+        aufruf(QStringLiteral("interne_daten_ersetzen"), {bereich, text});
+    }
+    // Ship-route page: the selected row of the route pop-up (row 0 is "none"), choosing a row or
+    // the route with an id, the two check boxes "akt. Nav-Route laden und darstellen" and
+    // "Route wird ausgeführt", rebuilding the route pop-ups and showing the chosen route.
+    virtual qint64 rs_routen_auswahl_zeile()
+    {
+        return antwort(QStringLiteral("rs_routen_auswahl_zeile"), {}, qint64(0)).toLongLong();
+    }
+    virtual void waehle_rs_routen_zeile(qint64 zeile) { aufruf(QStringLiteral("waehle_rs_routen_zeile"), {zeile}); }
+    virtual void waehle_rs_route_mit_id(qint64 id) { aufruf(QStringLiteral("waehle_rs_route_mit_id"), {id}); }
+    virtual bool nav_route_darstellen(bool vorgabe)
+    {
+        return antwort(QStringLiteral("nav_route_darstellen"), {}, vorgabe).toBool();
+    }
+    virtual void setze_nav_route_darstellen(bool an) { aufruf(QStringLiteral("setze_nav_route_darstellen"), {an}); }
+    virtual void setze_route_ist_aktiv(bool an) { aufruf(QStringLiteral("setze_route_ist_aktiv"), {an}); }
+    virtual void datiere_routen_auswahl_auf(qint64 route, qint64 auswahl)
+    {
+        aufruf(QStringLiteral("datiere_routen_auswahl_auf"), {route, auswahl});
+    }
+    virtual void stelle_route_dar() { aufruf(QStringLiteral("stelle_route_dar"), {}); }
+    // Factions window: whether it is open with "Liste als Route abfliegen" ticked.
+    virtual bool fraktions_route_ausfuehren()
+    {
+        return antwort(QStringLiteral("fraktions_route_ausfuehren"), {}, false).toBool();
+    }
+    // BGS tab's tick pop-up: refill it from the tick list (ticks of the last seven days, newest
+    // first, selection left to the caller), its selected row (-1 none), its number of rows, the
+    // text of one row, and selecting a row (-1: none).
+    virtual void tick_pop_up_belegen() { aufruf(QStringLiteral("tick_pop_up_belegen"), {}); }
+    virtual qint64 tick_pop_up_auswahl()
+    {
+        return antwort(QStringLiteral("tick_pop_up_auswahl"), {}, qint64(-1)).toLongLong();
+    }
+    virtual qint64 tick_pop_up_anzahl()
+    {
+        return antwort(QStringLiteral("tick_pop_up_anzahl"), {}, qint64(0)).toLongLong();
+    }
+    virtual QString tick_pop_up_text(qint64 zeile)
+    {
+        return antwort(QStringLiteral("tick_pop_up_text"), {zeile}, QString()).toString();
+    }
+    virtual void waehle_tick_pop_up_zeile(qint64 zeile) { aufruf(QStringLiteral("waehle_tick_pop_up_zeile"), {zeile}); }
+    // Recomputes missions and tick results of the last seven days from the journal files
+    // (`alle` true: everything) and redraws the displays.
+    virtual void ticks_neu_berechnen(bool alle) { aufruf(QStringLiteral("ticks_neu_berechnen"), {alle}); }
+    // The main window's notice of a new tick: sets its text, shows it and redraws it at once.
+    virtual void zeige_neuer_tick(const QString& text) { aufruf(QStringLiteral("zeige_neuer_tick"), {text}); }
+    // Developer window: the text of extra-data field `feld` (0 or 1); empty while it is closed.
+    virtual QString interne_daten_zusatzdaten(int feld)
+    {
+        return antwort(QStringLiteral("interne_daten_zusatzdaten"), {feld}, QString()).toString();
+    }
 };
 
 // The installed implementation; a default one with harmless answers until something is installed.

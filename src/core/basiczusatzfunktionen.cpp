@@ -1,0 +1,382 @@
+#include "core/basiczusatzfunktionen.h"
+
+#include "core/grund_funktionen_zustand.h"
+#include "core/ui_schnittstelle.h"
+
+#include <QCoreApplication>
+#include <QMutexLocker>
+#include <QThread>
+
+#include <atomic>
+#include <bit>
+#include <charconv>
+#include <chrono>
+#include <limits>
+#include <thread>
+#include <type_traits>
+
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
+
+namespace {
+
+// The thread that loaded the program: static initialisation runs there, before main().
+const std::thread::id g_lade_thread = std::this_thread::get_id();
+
+// The last result of `myticks`, so that it never falls.
+std::atomic<qint64> g_letzte_ticks{0};
+
+bool ist_zeilenende(QChar c) { return c == u'\r' || c == u'\n'; }
+
+// `feld` as a new text without CR and LF: one allocation, none for the search.
+QString ohne_zeilenenden(QStringView feld)
+{
+    qsizetype erstes = 0;
+    while (erstes < feld.size() && !ist_zeilenende(feld[erstes]))
+        ++erstes;
+    if (erstes == feld.size())
+        return feld.toString();
+    QString ergebnis;
+    ergebnis.reserve(feld.size() - 1);
+    ergebnis.append(feld.first(erstes));
+    for (qsizetype i = erstes + 1; i < feld.size(); ++i) {
+        if (!ist_zeilenende(feld[i]))
+            ergebnis.append(feld[i]);
+    }
+    return ergebnis;
+}
+
+bool ist_ascii_ziffer(QChar c) { return c >= u'0' && c <= u'9'; }
+
+// The case-folded form of one UTF-16 unit: a table look-up only outside ASCII.
+inline char16_t gefaltet(char16_t c)
+{
+    if (c < 0x80)
+        return (c >= u'A' && c <= u'Z') ? char16_t(c + 32) : c;
+    return QChar(c).toCaseFolded().unicode();
+}
+
+}
+
+namespace Basiczusatzfunktionen {
+
+// ---- fields ----
+
+qsizetype finde(QStringView text, QStringView gesucht, qsizetype ab)
+{
+    const qsizetype laenge = gesucht.size();
+    if (ab < 0)
+        ab = 0;
+    if (laenge == 0)
+        return ab <= text.size() ? ab : -1;
+    if (ab > text.size() - laenge)
+        return -1;
+    // A search text with letters outside ASCII takes the general route.
+    QVarLengthArray<char16_t, 64> klein;
+    for (QChar c : gesucht) {
+        if (c.unicode() >= 0x80)
+            return text.indexOf(gesucht, ab, Qt::CaseInsensitive);
+        klein.append(gefaltet(c.unicode()));
+    }
+    const char16_t erstes = klein[0];
+    const char16_t erstes_gross = (erstes >= u'a' && erstes <= u'z') ? char16_t(erstes - 32) : erstes;
+    const char16_t* daten = text.utf16();
+    const qsizetype letzte = text.size() - laenge;
+    // Whether the search text stands at `i`; its first character already matched.
+    auto passt_ab = [&](qsizetype i) {
+        qsizetype k = 1;
+        while (k < laenge && gefaltet(daten[i + k]) == klein[k])
+            ++k;
+        return k == laenge;
+    };
+    auto kandidat = [&](char16_t c) {
+        return c == erstes || c == erstes_gross || (c >= 0x80 && gefaltet(c) == erstes);
+    };
+    qsizetype i = ab;
+#ifdef __SSE2__
+    // Eight characters at a time: skip blocks holding neither form of the first character nor
+    // anything outside ASCII (which could fold to it).
+    const __m128i klein_erstes = _mm_set1_epi16(short(erstes));
+    const __m128i gross_erstes = _mm_set1_epi16(short(erstes_gross));
+    const __m128i nicht_ascii = _mm_set1_epi16(short(0xFF80));
+    const __m128i null = _mm_setzero_si128();
+    for (; i + 8 <= letzte + 1; i += 8) {
+        const __m128i block = _mm_loadu_si128(reinterpret_cast<const __m128i*>(daten + i));
+        const __m128i treffer = _mm_or_si128(
+            _mm_or_si128(_mm_cmpeq_epi16(block, klein_erstes), _mm_cmpeq_epi16(block, gross_erstes)),
+            _mm_andnot_si128(_mm_cmpeq_epi16(_mm_and_si128(block, nicht_ascii), null), _mm_set1_epi16(-1)));
+        unsigned maske = unsigned(_mm_movemask_epi8(treffer));
+        while (maske != 0) {
+            const qsizetype pos = i + (std::countr_zero(maske) / 2);
+            if (kandidat(daten[pos]) && passt_ab(pos))
+                return pos;
+            maske &= ~(3u << (std::countr_zero(maske) & ~1));
+        }
+    }
+#endif
+    for (; i <= letzte; ++i) {
+        if (kandidat(daten[i]) && passt_ab(i))
+            return i;
+    }
+    return -1;
+}
+
+QStringView feld_ansicht(QStringView text, QStringView trenner, qint64 n)
+{
+    if (n < 1)
+        return {};
+    if (trenner.isEmpty())
+        return n == 1 ? text : QStringView();
+    qsizetype anfang = 0;
+    for (qint64 feld = 1;; ++feld) {
+        const qsizetype fund = finde(text, trenner, anfang);
+        if (fund < 0)
+            return feld == n ? text.sliced(anfang) : QStringView();
+        if (feld == n)
+            return text.sliced(anfang, fund - anfang);
+        anfang = fund + trenner.size();
+    }
+}
+
+QStringView feld_ansicht_gesperrt(QStringView text, QStringView trenner, qint64 n)
+{
+    QMutexLocker sperre(&zentrale_variablen_festlegungen::crs_mynthfield);
+    return feld_ansicht(text, trenner, n);
+}
+
+QString mynthfield1(QStringView text, QAnyStringView trenner, qint64 n)
+{
+    const suchtext such(trenner);
+    return ohne_zeilenenden(feld_ansicht(text, such.ansicht(), n));
+}
+
+QString mynthfield(QStringView text, QAnyStringView trenner, qint64 n)
+{
+    const suchtext such(trenner);
+    QMutexLocker sperre(&zentrale_variablen_festlegungen::crs_mynthfield);
+    return ohne_zeilenenden(feld_ansicht(text, such.ansicht(), n));
+}
+
+suchtext::suchtext(QAnyStringView text, QStringView anhang)
+{
+    text.visit([&](auto ansicht) {
+        using art = std::decay_t<decltype(ansicht)>;
+        if constexpr (std::is_same_v<art, QStringView>) {
+            if (anhang.isEmpty()) {
+                m_ansicht = ansicht; // no copy needed
+                return;
+            }
+            m_puffer.append(reinterpret_cast<const char16_t*>(ansicht.data()), ansicht.size());
+        } else {
+            // Latin-1, or UTF-8 that is plain ASCII (every key and separator): widen byte by byte.
+            bool einzeln = std::is_same_v<art, QLatin1StringView>;
+            if (!einzeln) {
+                einzeln = true;
+                for (auto c : ansicht)
+                    einzeln = einzeln && static_cast<unsigned char>(c) < 0x80;
+            }
+            if (einzeln) {
+                for (auto c : ansicht)
+                    m_puffer.append(char16_t(static_cast<unsigned char>(c)));
+            } else {
+                const QString umgewandelt = ansicht.toString();
+                m_puffer.append(reinterpret_cast<const char16_t*>(umgewandelt.utf16()), umgewandelt.size());
+            }
+        }
+        m_puffer.append(reinterpret_cast<const char16_t*>(anhang.data()), anhang.size());
+        m_ansicht = QStringView(m_puffer.constData(), m_puffer.size());
+    });
+}
+
+// ---- numbers ----
+
+qint64 mystringtoint64(QStringView text)
+{
+    qsizetype i = 0;
+    const qsizetype ende = text.size();
+    while (i < ende && text[i].isSpace())
+        ++i;
+    bool negativ = false;
+    if (i < ende && (text[i] == u'-' || text[i] == u'+')) {
+        negativ = text[i] == u'-';
+        ++i;
+    }
+    // Accumulated as a negative number, whose range is one larger.
+    constexpr qint64 kleinste = std::numeric_limits<qint64>::min();
+    qint64 wert = 0;
+    bool ueberlauf = false;
+    for (; i < ende; ++i) {
+        const QChar c = text[i];
+        if (c == u'.' || c == u',')
+            continue;
+        if (!ist_ascii_ziffer(c))
+            break;
+        const int ziffer = c.unicode() - u'0';
+        if (wert < (kleinste + ziffer) / 10)
+            ueberlauf = true;
+        else
+            wert = wert * 10 - ziffer;
+    }
+    if (ueberlauf)
+        return negativ ? kleinste : std::numeric_limits<qint64>::max();
+    if (negativ)
+        return wert;
+    return wert == kleinste ? std::numeric_limits<qint64>::max() : -wert;
+}
+
+QString myint64tostring(qint64 n) { return QString::number(n); }
+
+double myval(QStringView text)
+{
+    // Which sign is the decimal sign and which one is dropped, decided by the first occurrences.
+    const qsizetype erster_punkt = text.indexOf(u'.');
+    const qsizetype erstes_komma = text.indexOf(u',');
+    char16_t weglassen = 0;       // dropped everywhere
+    qsizetype komma_als_punkt = -1; // the one comma that becomes the decimal point
+    if (erster_punkt >= 0 && erstes_komma >= 0) {
+        if (erster_punkt > erstes_komma) {
+            weglassen = u',';
+        } else {
+            weglassen = u'.';
+            komma_als_punkt = erstes_komma;
+        }
+    } else if (erstes_komma >= 0) {
+        komma_als_punkt = erstes_komma;
+    }
+
+    // The leading number of the normalised text, as plain ASCII for a locale-free conversion.
+    QVarLengthArray<char, 64> zahl;
+    qsizetype i = 0;
+    const qsizetype ende = text.size();
+    // The character at `i` after normalisation; 0 for one that is dropped.
+    auto zeichen = [&](qsizetype pos) -> char16_t {
+        const char16_t c = text[pos].unicode();
+        if (c == weglassen)
+            return 0;
+        if (pos == komma_als_punkt)
+            return u'.';
+        return c;
+    };
+    while (i < ende && text[i].isSpace())
+        ++i;
+    bool negativ = false;
+    if (i < ende && (text[i] == u'-' || text[i] == u'+')) {
+        negativ = text[i] == u'-';
+        ++i;
+    }
+    bool ziffern = false;
+    bool punkt = false;
+    for (; i < ende; ++i) {
+        const char16_t c = zeichen(i);
+        if (c == 0)
+            continue;
+        if (c >= u'0' && c <= u'9') {
+            zahl.append(char(c));
+            ziffern = true;
+        } else if (c == u'.' && !punkt) {
+            zahl.append('.');
+            punkt = true;
+        } else {
+            break;
+        }
+    }
+    if (!ziffern)
+        return 0.0;
+    // An exponent counts only with at least one digit.
+    if (i < ende && (zeichen(i) == u'e' || zeichen(i) == u'E')) {
+        qsizetype j = i + 1;
+        QVarLengthArray<char, 16> exponent;
+        exponent.append('e');
+        while (j < ende && zeichen(j) == 0)
+            ++j;
+        if (j < ende && (zeichen(j) == u'-' || zeichen(j) == u'+')) {
+            exponent.append(char(zeichen(j)));
+            ++j;
+        }
+        bool exponent_ziffern = false;
+        for (; j < ende; ++j) {
+            const char16_t c = zeichen(j);
+            if (c == 0)
+                continue;
+            if (c < u'0' || c > u'9')
+                break;
+            exponent.append(char(c));
+            exponent_ziffern = true;
+        }
+        if (exponent_ziffern)
+            zahl.append(exponent.constData(), exponent.size());
+    }
+    double wert = 0.0;
+    const auto [rest, fehler] = std::from_chars(zahl.constData(), zahl.constData() + zahl.size(), wert);
+    Q_UNUSED(rest)
+    if (fehler == std::errc::result_out_of_range)
+        wert = zahl.contains('e') && zahl.contains('-') ? 0.0 : std::numeric_limits<double>::infinity();
+    return negativ ? -wert : wert;
+}
+
+QString mystr(double x)
+{
+    // Eight decimals, rounded; 'f' formatting is locale-free and writes ".".
+    QString text = QString::number(x, 'f', 8);
+    const qsizetype punkt = text.indexOf(u'.');
+    if (punkt < 0)
+        return text; // "inf", "nan"
+    qsizetype ende = text.size();
+    while (ende > punkt + 1 && text[ende - 1] == u'0')
+        --ende;
+    if (ende == punkt + 1)
+        ende = punkt; // all decimals zero: the whole part alone
+    text.truncate(ende);
+    // A value that rounds to zero is "0", not "-0".
+    if (text == QLatin1String("-0"))
+        return QStringLiteral("0");
+    return text;
+}
+
+// ---- time ----
+
+qint64 plattform_ticks()
+{
+    const auto seit = std::chrono::steady_clock::now().time_since_epoch();
+    return std::chrono::duration_cast<std::chrono::milliseconds>(seit).count() * 60 / 1000;
+}
+
+qint64 myticks()
+{
+    const qint64 jetzt = plattform_ticks();
+    qint64 ticks = jetzt - Grund_funktionen::m_start_ticks;
+    const qint64 letzte = g_letzte_ticks.load(std::memory_order_relaxed);
+    if (ticks < letzte) {
+        // The count went back below the start: go on from the last result. Only the thread that
+        // owns the module state moves the start count; others just keep to the last result.
+        ticks = letzte;
+        if (ist_hauptthread())
+            Grund_funktionen::m_start_ticks = jetzt - letzte;
+    }
+    qint64 bisher = letzte;
+    while (ticks > bisher && !g_letzte_ticks.compare_exchange_weak(bisher, ticks, std::memory_order_relaxed)) {
+    }
+    return ticks;
+}
+
+bool ist_hauptthread()
+{
+    if (const QCoreApplication* app = QCoreApplication::instance())
+        return QThread::currentThread() == app->thread();
+    return std::this_thread::get_id() == g_lade_thread;
+}
+
+}
+
+namespace Grund_funktionen {
+
+double MeasureString(const QString& text, const QString& schrift, double groesse)
+{
+    // "system" keeps the platform's default size: the user interface takes 0 as "no size".
+    if (schrift.compare(QLatin1String("system"), Qt::CaseInsensitive) == 0)
+        groesse = 0;
+    return ui().text_breite(text, schrift, groesse);
+}
+
+}

@@ -1,0 +1,103 @@
+#pragma once
+// The routines through which the whole program cuts texts into fields and turns numbers into
+// texts and back, independent of the user's locale.
+//
+// Number texts: what the program writes carries no group separator and "." as decimal sign;
+// every number is read back with `myval` or `mystringtoint64`, which accept "." and "," alike,
+// so files written under one locale read correctly under another.
+//
+// Field splitting runs for every value of every journal line, on the GUI thread and on the
+// journal-analysis worker thread. It works on views of the caller's text, holds the splitting
+// lock only for the split itself and builds one QString for the result.
+
+#include <QAnyStringView>
+#include <QRecursiveMutex>
+#include <QString>
+#include <QStringView>
+#include <QVarLengthArray>
+#include <QtGlobal>
+
+namespace zentrale_variablen_festlegungen {
+// The one lock of the field split, shared by every thread; the same thread may enter it again.
+// It exists from the program's load to its end, so no split can come before it.
+inline QRecursiveMutex crs_mynthfield;
+}
+
+namespace Basiczusatzfunktionen {
+
+// ---- fields ----
+
+// Field `n` (counted from 1) of `text` split at every occurrence of `trenner`, which may be
+// several characters long and is matched without regard to letter case; occurrences do not
+// overlap. Field 1 is the whole text when the separator does not occur (or is empty); a field
+// number below 1 or beyond the last field gives the empty text. Every CR and LF is removed from
+// the result (the split itself sees them, so a separator may hold them). Runs under the
+// field-splitting lock; any thread may call it.
+QString mynthfield(QStringView text, QAnyStringView trenner, qint64 n);
+// The same without taking the lock.
+QString mynthfield1(QStringView text, QAnyStringView trenner, qint64 n);
+
+// The position of the first occurrence of `gesucht` in `text` at or after `ab`, letter case
+// ignored as everywhere in the field split (Unicode case folding); -1 when there is none.
+// Fast for the usual ASCII keys and separators.
+qsizetype finde(QStringView text, QStringView gesucht, qsizetype ab = 0);
+
+// Field `n` as a view into `text`: no lock, no CR/LF removal, no allocation. The building block
+// of the routines above and of the journal value routines, which clean only what they return.
+QStringView feld_ansicht(QStringView text, QStringView trenner, qint64 n);
+// The same under the field-splitting lock.
+QStringView feld_ansicht_gesperrt(QStringView text, QStringView trenner, qint64 n);
+
+// A search text in UTF-16, whatever form the caller passed, optionally with a text appended
+// (a key and its ":"). Short texts stay on the stack.
+class suchtext {
+public:
+    explicit suchtext(QAnyStringView text, QStringView anhang = {});
+    QStringView ansicht() const { return m_ansicht; }
+    suchtext(const suchtext&) = delete;
+    suchtext& operator=(const suchtext&) = delete;
+
+private:
+    QVarLengthArray<char16_t, 64> m_puffer;
+    QStringView m_ansicht;
+};
+
+// ---- numbers ----
+
+// The text with every "." and "," removed, read as a signed whole number: leading blanks, an
+// optional sign, then digits up to the first other character ("123 }" gives 123). A text
+// without digits gives 0; a number beyond the Int64 range stops at its limit.
+qint64 mystringtoint64(QStringView text);
+// Plain decimal digits, "-" before a negative value, no group separators.
+QString myint64tostring(qint64 n);
+// A decimal number with "." or "," as decimal sign: with both, the later first occurrence is the
+// decimal sign and the other sign is dropped everywhere; a lone "," becomes the decimal sign
+// (only the first one). Then the leading number (sign, digits, one decimal sign, exponent) is
+// read; characters after it are ignored; no leading number gives 0.
+double myval(QStringView text);
+// The number with up to eight decimals, "." as decimal sign whatever the locale, no group
+// separators; without decimals when they are all zero (3.0 gives "3", 1/3 gives "0.33333333").
+QString mystr(double x);
+
+// ---- time ----
+
+// Ticks of 1/60 s since the program start (`Grund_funktionen::m_start_ticks`): never negative,
+// never falling. Should the platform count stand below the start count, the start count is
+// moved so that the result keeps going on from the last one.
+qint64 myticks();
+// The platform's tick count in 1/60 s from a monotonic clock; the start-up notes it in
+// `Grund_funktionen::m_start_ticks`.
+qint64 plattform_ticks();
+
+// True on the thread that runs the application (the GUI thread); without an application object,
+// on the thread that loaded the program.
+bool ist_hauptthread();
+
+}
+
+namespace Grund_funktionen {
+// Width in points of `text` in the font `schrift` at `groesse` points, measured by the user
+// interface; an empty font name is the standard font, "system" (any letter case) keeps the
+// platform's default size whatever size is passed. Called on the GUI thread only.
+double MeasureString(const QString& text, const QString& schrift, double groesse);
+}

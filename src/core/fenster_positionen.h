@@ -1,0 +1,55 @@
+#pragma once
+// The screen geometry of one window that keeps its place from one run to the next.
+//
+// Eleven windows own such a record under a fixed window number; the number is the record's
+// index in `Grund_funktionen::cl_fenster_daten` (where the window is now) and in
+// `Grund_funktionen::cl_default_fenster_daten` (where it goes when reset).
+//
+// Values are in the desktop coordinate space that spans all displays, so a window on a
+// display left of the main one has a negative `left`.
+
+#include <QString>
+#include <QStringList>
+#include <QtGlobal>
+
+class fenster_positionen {
+public:
+    // Never read, changed, stored or shown; kept for the record's shape.
+    QString position1 = QStringLiteral("\"\"");
+    qint64 top = 0;
+    qint64 left = 0;
+    qint64 width = 0;
+    qint64 height = 0;
+    // Start flag, meaningful in a default record only: above 0 means the current record of the
+    // same window takes this record's geometry at every start; 0 or -1 means no such reset.
+    qint64 window = -1;
+};
+
+// The fixed window numbers.
+namespace fenster_nummer {
+inline constexpr int haupt_fenster = 0;
+inline constexpr int fc_routen_window = 1;
+inline constexpr int high_val_explorer = 2;
+inline constexpr int kompass_window = 3;
+inline constexpr int missions_fenster = 4;
+inline constexpr int missions_waren_im_markt = 5;
+inline constexpr int weg_punkt_aufnehmen = 6;
+inline constexpr int startanzeige_faellige_missionen = 7;
+inline constexpr int anzeige_prospektor = 8;
+inline constexpr int kolonisations_fenster = 9;
+inline constexpr int fraktionswindow = 10;
+// The highest window number; both collections hold the indexes 0 to this.
+inline constexpr int letzte = 10;
+}
+
+// The windows' names as the window-positions editor lists them, in window-number order, so
+// that a row number there is the window number.
+inline QStringList fenster_positionen_namen()
+{
+    return {QStringLiteral("Hauptfenster"),          QStringLiteral("FC-Sprunganzeige"),
+            QStringLiteral("Interessante Planeten"), QStringLiteral("Kompass"),
+            QStringLiteral("Missionsfenster"),       QStringLiteral("Missionswaren im Markt"),
+            QStringLiteral("Wegpunkte"),             QStringLiteral("Fällige Missionen"),
+            QStringLiteral("Prospektor"),            QStringLiteral("Kolonisation"),
+            QStringLiteral("Fraktion")};
+}

@@ -1,0 +1,138 @@
+#include "core/grund_funktionen_ereignis.h"
+
+#include "core/basiczusatzfunktionen.h"
+#include "core/grund_funktionen_zustand.h"
+#include "core/zentrale_variablen_festlegungen.h"
+#include "journal/event_auswertung.h"
+
+#include <QVarLengthArray>
+
+using Basiczusatzfunktionen::feld_ansicht_gesperrt;
+
+namespace {
+
+bool ist_zeilenende(QChar c) { return c == u'\r' || c == u'\n'; }
+
+// `wert` without CR, LF and the characters of `weg`, then trimmed: one allocation.
+QString bereinigt(QStringView wert, QStringView weg = {})
+{
+    auto faellt_weg = [&](QChar c) { return ist_zeilenende(c) || weg.contains(c); };
+    qsizetype anfang = 0;
+    qsizetype ende = wert.size();
+    while (anfang < ende && (faellt_weg(wert[anfang]) || wert[anfang].isSpace()))
+        ++anfang;
+    while (ende > anfang && (faellt_weg(wert[ende - 1]) || wert[ende - 1].isSpace()))
+        --ende;
+    QString ergebnis;
+    ergebnis.reserve(ende - anfang);
+    for (qsizetype i = anfang; i < ende; ++i) {
+        if (!faellt_weg(wert[i]))
+            ergebnis.append(wert[i]);
+    }
+    return ergebnis;
+}
+
+// The text after the first occurrence of `schluessel` up to the next ",", cleaned and trimmed:
+// the way times are taken from a line ("timestamp:", "Expiry:").
+QString wert_bis_komma(QStringView zeile, QStringView schluessel)
+{
+    return bereinigt(feld_ansicht_gesperrt(feld_ansicht_gesperrt(zeile, schluessel, 2), u",", 1));
+}
+
+// The event name without storing it.
+QString event_name(QStringView zeile)
+{
+    // The game separates entries by ", "; some journals were written without the blank
+    // ({"timestamp":"...","event":"..."}). Such a compact line, told by the "," right after its
+    // time, is cut at "," (its texts may still hold ", ", so the choice is not made on that).
+    const qsizetype zeit = Basiczusatzfunktionen::finde(zeile, u"timestamp:");
+    const qsizetype komma = zeit < 0 ? -1 : zeile.indexOf(u',', zeit);
+    const bool kompakt = komma >= 0 && komma + 1 < zeile.size() && zeile[komma + 1] != u' ';
+    const QStringView trenner = kompakt ? QStringView(u",") : QStringView(u", ");
+    if (Basiczusatzfunktionen::finde(feld_ansicht_gesperrt(zeile, trenner, 1), u"timestamp") < 0)
+        return {};
+    return bereinigt(feld_ansicht_gesperrt(feld_ansicht_gesperrt(zeile, trenner, 2), u":", 2), u"\"}");
+}
+
+}
+
+namespace Grund_funktionen {
+
+QString Extrahiere_event_type(QStringView zeile)
+{
+    QString name = event_name(zeile);
+    if (Basiczusatzfunktionen::ist_hauptthread())
+        zentrale_variablen_festlegungen::e_letztes_bearbeites_event = name;
+    return name;
+}
+
+qint64 extrahiere_event_zeit(QStringView zeile)
+{
+    if (zeile.isEmpty() || Basiczusatzfunktionen::finde(zeile, u"timestamp:") < 0)
+        return 0;
+    const QString zeitstempel = wert_bis_komma(zeile, u"timestamp:");
+    const qint64 zeit = event_time_in_integer(zeitstempel);
+
+    // The end time is worked out on every thread (same work everywhere), stored on the GUI thread.
+    qint64 mission_ende = Event_auswertung::k_kein_ende;
+    if (event_name(zeile).compare(u"MissionAccepted", Qt::CaseInsensitive) == 0)
+        mission_ende = event_time_in_integer(wert_bis_komma(zeile, u"Expiry:"));
+
+    if (Basiczusatzfunktionen::ist_hauptthread()) {
+        e_aktuelle_event_zeit = zeitstempel;
+        Event_auswertung::m_aktuelle_Mission_end_zeit = mission_ende;
+    }
+    return zeit;
+}
+
+qint64 event_time_in_integer(QStringView zeitstempel)
+{
+    // Every field is taken free of line ends; a text holding them is cleaned first.
+    if (zeitstempel.contains(u'\r') || zeitstempel.contains(u'\n')) {
+        QString sauber = zeitstempel.toString();
+        sauber.remove(u'\r');
+        sauber.remove(u'\n');
+        return event_time_in_integer(sauber);
+    }
+    const QStringView trenner = zeitstempel.contains(u' ') ? QStringView(u" ") : QStringView(u"T");
+    const QStringView datum = feld_ansicht_gesperrt(zeitstempel, trenner, 1);
+    QStringView zeit = feld_ansicht_gesperrt(feld_ansicht_gesperrt(zeitstempel, trenner, 2), u",", 1);
+    // Cut before the first occurrence of the time's last character: the zone letter "Z".
+    if (!zeit.isEmpty()) {
+        const QChar letztes = zeit.back();
+        zeit = feld_ansicht_gesperrt(zeit, QStringView(&letztes, 1), 1);
+    }
+    QVarLengthArray<QChar, 32> ziffern;
+    for (QStringView teil : {datum, zeit}) {
+        for (QChar c : teil) {
+            if (c != u':' && c != u'-')
+                ziffern.append(c);
+        }
+    }
+    return Basiczusatzfunktionen::mystringtoint64(QStringView(ziffern.constData(), ziffern.size()));
+}
+
+QString extrahiere_typ_aus_event(QAnyStringView schluessel, QStringView zeile)
+{
+    // The key with its ":" (appended unless it ends with one).
+    const bool hat_doppelpunkt = schluessel.size() > 0 && schluessel.back() == u':';
+    const Basiczusatzfunktionen::suchtext such(schluessel, hat_doppelpunkt ? QStringView() : QStringView(u":"));
+
+    if (zeile.isEmpty()) {
+        // The current event line belongs to the GUI thread.
+        if (!Basiczusatzfunktionen::ist_hauptthread())
+            return {};
+        zeile = Event_auswertung::e_aktuelles_event;
+    }
+    // Field 2 is empty when the key does not occur.
+    const QStringView roh = feld_ansicht_gesperrt(zeile, such.ansicht(), 2).trimmed();
+    if (roh.isEmpty())
+        return {};
+    if (roh.front() == u'[')
+        return bereinigt(feld_ansicht_gesperrt(roh, u"]", 1), u"[");
+    if (roh.front() == u'{')
+        return bereinigt(feld_ansicht_gesperrt(roh, u"}", 1), u"{");
+    return bereinigt(feld_ansicht_gesperrt(roh, u",", 1), u"}");
+}
+
+}

@@ -1,0 +1,48 @@
+#pragma once
+// Values of journal event lines, found by plain text search.
+//
+// A journal event is handled as one line of text with all double quotes removed:
+//   { timestamp:2025-03-14T18:22:05Z, event:Docked, StationName:Tarn Gateway, ... }
+// The value of a key is found by searching the key followed by ":" without regard to letter
+// case; the first occurrence counts wherever it stands, so a key also matches as the tail of a
+// longer key ("Name:" inside "StationName:"). A plain value runs to the next ",", an array from
+// "[" to the first "]", an object from "{" to the first "}"; nesting is not followed and no
+// JSON reader is used. Companion status files are read in the same form.
+//
+// Current-line texts: the last event name, the last timestamp text and the current mission end
+// time are kept for the GUI thread, which evaluates events and shows them. The journal-analysis
+// worker thread calls the same routines with lines of its own; its calls leave those values
+// alone, so the GUI never sees a half-written text or another thread's time.
+
+#include <QAnyStringView>
+#include <QString>
+#include <QStringView>
+#include <QtGlobal>
+
+namespace Grund_funktionen {
+
+// The event name of a line: the text after "event:" in the line's second ", " field, without
+// double quotes and "}", trimmed; empty when the line's first field holds no "timestamp".
+// A line written without blanks ({timestamp:...,event:...}) is cut at "," instead.
+// On the GUI thread it is also stored in `zentrale_variablen_festlegungen::e_letztes_bearbeites_event`.
+QString Extrahiere_event_type(QStringView zeile);
+
+// The event time of a line as yyyymmddhhmmss (UTC); 0 when the line is empty or holds no
+// "timestamp:", and then nothing else changes. On the GUI thread it also stores the trimmed
+// timestamp text in `Grund_funktionen::e_aktuelle_event_zeit` and sets
+// `Event_auswertung::m_aktuelle_Mission_end_zeit`: the line's "Expiry:" time for a
+// MissionAccepted event, otherwise 99999999999999.
+qint64 extrahiere_event_zeit(QStringView zeile);
+
+// A journal timestamp text as yyyymmddhhmmss: "2025-03-14T18:22:05Z" gives 20250314182205.
+// Date and time are separated by a blank when the text holds one, else by "T"; the time is cut
+// at its first "," and before the first occurrence of its own last character (the zone
+// letter). Callers pass the trimmed timestamp alone.
+qint64 event_time_in_integer(QStringView zeitstempel);
+
+// The value of `schluessel` (":" appended unless it ends with one) in `zeile`; an empty line
+// means the current event line `Event_auswertung::e_aktuelles_event` (on the GUI thread only:
+// other threads must pass their line). The empty text when the key does not occur.
+QString extrahiere_typ_aus_event(QAnyStringView schluessel, QStringView zeile = {});
+
+}

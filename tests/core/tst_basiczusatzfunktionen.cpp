@@ -1,0 +1,245 @@
+#include "core/basiczusatzfunktionen.h"
+#include "core/grund_funktionen_zustand.h"
+#include "support/test_umgebung.h"
+
+#include <QLocale>
+#include <QThread>
+#include <QtTest>
+
+#include <clocale>
+
+using namespace Basiczusatzfunktionen;
+using namespace korvane_test;
+
+// Field splitting and the locale-free number texts.
+class tst_basiczusatzfunktionen : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase() { init_test_umgebung(); }
+    void cleanup()
+    {
+        QLocale::setDefault(QLocale::c());
+        std::setlocale(LC_ALL, "C");
+    }
+
+    void mynthfield_felder_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("trenner");
+        QTest::addColumn<qint64>("n");
+        QTest::addColumn<QString>("feld");
+        const QString abc = QStringLiteral("a,b,,c");
+        QTest::newRow("erstes") << abc << "," << qint64(1) << "a";
+        QTest::newRow("leeres drittes") << abc << "," << qint64(3) << "";
+        QTest::newRow("letztes") << abc << "," << qint64(4) << "c";
+        QTest::newRow("hinter dem letzten") << abc << "," << qint64(5) << "";
+        QTest::newRow("null") << abc << "," << qint64(0) << "";
+        QTest::newRow("negativ") << abc << "," << qint64(-3) << "";
+        QTest::newRow("schluessel als trenner") << "x MissionID:77, y" << "MissionID:" << qint64(2) << "77, y";
+        QTest::newRow("gross klein egal") << "xMISSIONID:77" << "missionid:" << qint64(2) << "77";
+        QTest::newRow("ohne trenner ganzer text") << "abc" << ";" << qint64(1) << "abc";
+        QTest::newRow("ohne trenner kein zweites") << "abc" << ";" << qint64(2) << "";
+        QTest::newRow("cr lf entfernt") << "a\r\nb,c" << "," << qint64(1) << "ab";
+        QTest::newRow("trenner cr lf") << "a\r\nb" << "\r\n" << qint64(2) << "b";
+        QTest::newRow("nicht ueberlappend") << "aaaa" << "aa" << qint64(2) << "";
+        QTest::newRow("nicht ueberlappend rest") << "aaaaa" << "aa" << qint64(3) << "a";
+        QTest::newRow("leerer trenner leerer text") << "" << "" << qint64(1) << "";
+        QTest::newRow("leerer trenner") << "abc" << "" << qint64(2) << "";
+        QTest::newRow("umlaute") << QStringLiteral("Größe:ÄÖÜ;x") << ";" << qint64(1) << QStringLiteral("Größe:ÄÖÜ");
+        QTest::newRow("umlaut trenner") << QStringLiteral("aÄb") << QStringLiteral("ä") << qint64(2) << "b";
+    }
+    void mynthfield_felder()
+    {
+        QFETCH(QString, text);
+        QFETCH(QString, trenner);
+        QFETCH(qint64, n);
+        QFETCH(QString, feld);
+        QCOMPARE(mynthfield(text, trenner, n), feld);
+        QCOMPARE(mynthfield1(text, trenner, n), feld);
+    }
+
+    // The fast search finds what the general case-insensitive search finds.
+    void finde_wie_allgemeine_suche_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("gesucht");
+        QTest::newRow("ascii") << "{ timestamp:x, Event:Docked }" << "event:";
+        QTest::newRow("fehlt") << "{ timestamp:x }" << "StarSystem:";
+        QTest::newRow("am ende") << "abcXYZ" << "xyz";
+        QTest::newRow("zu lang") << "ab" << "abc";
+        QTest::newRow("kelvinzeichen") << QStringLiteral("Mar\u212Aet:1") << "market:";
+        QTest::newRow("umlaut im text") << QStringLiteral("Größe:1, name:2") << "NAME:";
+        QTest::newRow("umlaut gesucht") << QStringLiteral("GRÖSSE, größe:1") << QStringLiteral("Größe:");
+        QTest::newRow("leer gesucht") << "abc" << "";
+        // Long enough for the block-wise scan, with the match at every kind of place.
+        QTest::newRow("lang kelvinzeichen") << QStringLiteral("{ timestamp:x, event:Docked, Mar\u212Aet:1, market:2 }")
+                                            << "MARKET:";
+        QTest::newRow("lang umlaute") << QStringLiteral("{ äöü ÄÖÜ ßẞ Größe:1, Station:Ørsted, station:2 }") << "station:";
+        QTest::newRow("lang am blockende") << "0123456789abcdefXYZ" << "xyz";
+        QTest::newRow("lang fehlt") << "{ timestamp:2025-03-14T18:22:05Z, event:Docked }" << "Faction:";
+    }
+    void finde_wie_allgemeine_suche()
+    {
+        QFETCH(QString, text);
+        QFETCH(QString, gesucht);
+        for (qsizetype ab = 0; ab <= text.size() + 1; ++ab)
+            QCOMPARE(finde(text, gesucht, ab), QStringView(text).indexOf(gesucht, ab, Qt::CaseInsensitive));
+    }
+
+    void mynthfield_nimmt_jede_textform()
+    {
+        const QString zeile = QStringLiteral("a;Größe;c");
+        QCOMPARE(mynthfield(zeile, ";", 2), QStringLiteral("Größe"));
+        QCOMPARE(mynthfield(zeile, u";", 3), QStringLiteral("c"));
+        QCOMPARE(mynthfield(zeile, QLatin1String(";"), 1), QStringLiteral("a"));
+        QCOMPARE(mynthfield(zeile, "größe", 1), QStringLiteral("a;"));
+    }
+
+    // Both threads split at the same time; each gets its own fields.
+    void mynthfield_aus_zwei_threads()
+    {
+        auto pruefe = [](const QString& praefix) {
+            bool ok = true;
+            for (int i = 0; i < 20000 && ok; ++i) {
+                const QString text = praefix + QString::number(i) + QStringLiteral(", Wert:") + QString::number(i * 3);
+                ok = mynthfield(text, "Wert:", 2) == QString::number(i * 3) && mynthfield(text, ", ", 1).startsWith(praefix);
+            }
+            return ok;
+        };
+        bool ok_worker = false;
+        QThread* worker = QThread::create([&] { ok_worker = pruefe(QStringLiteral("W")); });
+        worker->start();
+        const bool ok_haupt = pruefe(QStringLiteral("H"));
+        worker->wait();
+        delete worker;
+        QVERIFY(ok_haupt);
+        QVERIFY(ok_worker);
+    }
+
+    void mystringtoint64_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<qint64>("zahl");
+        QTest::newRow("punkt als gruppe") << "1.234" << qint64(1234);
+        QTest::newRow("komma entfaellt") << "1,5" << qint64(15);
+        QTest::newRow("negativ") << "-12" << qint64(-12);
+        QTest::newRow("leer") << "" << qint64(0);
+        QTest::newRow("fuehrende null") << "0123456789" << qint64(123456789);
+        QTest::newRow("zeitstempel") << "20250314182205" << qint64(20250314182205);
+        QTest::newRow("systemadresse mit klammer") << "113539811691 }" << qint64(113539811691);
+        QTest::newRow("blanks davor") << "  42" << qint64(42);
+        QTest::newRow("kein zahl") << "abc" << qint64(0);
+        QTest::newRow("groesste") << "9223372036854775807" << std::numeric_limits<qint64>::max();
+        QTest::newRow("kleinste") << "-9223372036854775808" << std::numeric_limits<qint64>::min();
+        QTest::newRow("zu gross") << "99999999999999999999" << std::numeric_limits<qint64>::max();
+    }
+    void mystringtoint64()
+    {
+        QFETCH(QString, text);
+        QFETCH(qint64, zahl);
+        QCOMPARE(Basiczusatzfunktionen::mystringtoint64(text), zahl);
+    }
+
+    void myint64tostring_ohne_gruppen()
+    {
+        QLocale::setDefault(QLocale::German);
+        QCOMPARE(myint64tostring(-5), QStringLiteral("-5"));
+        QCOMPARE(myint64tostring(987654), QStringLiteral("987654"));
+        QCOMPARE(myint64tostring(std::numeric_limits<qint64>::min()), QStringLiteral("-9223372036854775808"));
+    }
+
+    void myval_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<double>("zahl");
+        QTest::newRow("komma") << "3,5" << 3.5;
+        QTest::newRow("deutsch gruppiert") << "1.234,5" << 1234.5;
+        QTest::newRow("englisch gruppiert") << "1,234.5" << 1234.5;
+        QTest::newRow("zwei punkte und komma") << "1.234.567,89" << 1234567.89;
+        QTest::newRow("nur erstes komma") << "1,234,567" << 1.234;
+        QTest::newRow("einheit dahinter") << "12 t" << 12.0;
+        QTest::newRow("leer") << "" << 0.0;
+        QTest::newRow("kein zahl") << "abc" << 0.0;
+        QTest::newRow("negativ") << "-0.25" << -0.25;
+        QTest::newRow("ohne vorkomma") << ",5" << 0.5;
+        QTest::newRow("exponent") << "1.5e3" << 1500.0;
+        QTest::newRow("exponent ohne ziffern") << "2e" << 2.0;
+        QTest::newRow("zwei punkte") << "1.2.3" << 1.2;
+        QTest::newRow("journal wert") << "0.112224" << 0.112224;
+    }
+    void myval()
+    {
+        QFETCH(QString, text);
+        QFETCH(double, zahl);
+        QCOMPARE(Basiczusatzfunktionen::myval(text), zahl);
+        // The user's locale plays no part.
+        QLocale::setDefault(QLocale::German);
+        std::setlocale(LC_ALL, "de_DE.UTF-8");
+        QCOMPARE(Basiczusatzfunktionen::myval(text), zahl);
+    }
+
+    void mystr_data()
+    {
+        QTest::addColumn<double>("zahl");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("ganz") << 3.0 << "3";
+        QTest::newRow("negativ") << -2.5 << "-2.5";
+        QTest::newRow("drittel") << 1.0 / 3.0 << "0.33333333";
+        QTest::newRow("gerundet ganz") << 2.000000001 << "2";
+        QTest::newRow("ohne gruppe") << 987654.321 << "987654.321";
+        QTest::newRow("null") << 0.0 << "0";
+        QTest::newRow("minus eins") << -1.0 << "-1";
+        QTest::newRow("fast null negativ") << -1e-10 << "0";
+        QTest::newRow("gross") << 12345678901234.5 << "12345678901234.5";
+    }
+    void mystr()
+    {
+        QFETCH(double, zahl);
+        QFETCH(QString, text);
+        QCOMPARE(Basiczusatzfunktionen::mystr(zahl), text);
+        QLocale::setDefault(QLocale::German);
+        std::setlocale(LC_ALL, "de_DE.UTF-8");
+        QCOMPARE(Basiczusatzfunktionen::mystr(zahl), text);
+        // What it writes reads back under any locale.
+        QCOMPARE(Basiczusatzfunktionen::myval(Basiczusatzfunktionen::mystr(zahl)), Basiczusatzfunktionen::myval(text));
+    }
+
+    void myticks_zaehlt_ab_start_und_faellt_nie()
+    {
+        Grund_funktionen::m_start_ticks = plattform_ticks();
+        const qint64 erst = myticks();
+        QVERIFY(erst >= 0);
+        QThread::msleep(60);
+        const qint64 spaeter = myticks();
+        QVERIFY2(spaeter >= erst + 2, qPrintable(QStringLiteral("%1 -> %2").arg(erst).arg(spaeter)));
+
+        // A start count above the platform count (a counter that went back): no fall, no negative.
+        Grund_funktionen::m_start_ticks = plattform_ticks() + 100000;
+        const qint64 nach_ruecksprung = myticks();
+        QVERIFY(nach_ruecksprung >= spaeter);
+        QThread::msleep(40);
+        QVERIFY(myticks() > nach_ruecksprung);
+    }
+
+    void measurestring_fragt_die_oberflaeche()
+    {
+        AufzeichnendeUi ui;
+        const double breite = Grund_funktionen::MeasureString(QStringLiteral("Hallo"), QStringLiteral("Arial"), 12);
+        QVERIFY(breite > 0);
+        const auto aufrufe = ui.aufrufe_von(QStringLiteral("text_breite"));
+        QCOMPARE(aufrufe.size(), 1);
+        QCOMPARE(aufrufe[0].argumente, (QVariantList{QStringLiteral("Hallo"), QStringLiteral("Arial"), 12.0}));
+
+        // "system" keeps the default size whatever size is passed: the interface is asked for none.
+        ui.leeren();
+        Grund_funktionen::MeasureString(QStringLiteral("Hallo"), QStringLiteral("System"), 8);
+        Grund_funktionen::MeasureString(QStringLiteral("Hallo"), QStringLiteral("system"), 30);
+        const auto system = ui.aufrufe_von(QStringLiteral("text_breite"));
+        QCOMPARE(system.size(), 2);
+        QCOMPARE(system[0].argumente.value(2).toDouble(), 0.0);
+        QCOMPARE(system[1].argumente.value(2).toDouble(), 0.0);
+    }
+};
+
+QTEST_GUILESS_MAIN(tst_basiczusatzfunktionen)
+#include "tst_basiczusatzfunktionen.moc"

@@ -1,0 +1,179 @@
+#include "core/fenster_positionen.h"
+#include "core/grund_funktionen_zustand.h"
+#include "core/zentrale_variablen_festlegungen.h"
+#include "support/test_umgebung.h"
+
+#include <QtTest>
+
+using namespace korvane_test;
+namespace zvf = zentrale_variablen_festlegungen;
+
+namespace {
+
+// One display of `breite` by `hoehe` as the first display, for the next question of the logic.
+void ein_bildschirm(AufzeichnendeUi& fake, int breite, int hoehe)
+{
+    fake.antworte(QStringLiteral("bildschirme"), QVariantList{QVariantList{0, 0, breite, hoehe}});
+}
+
+QList<qint64> geometrie(const std::shared_ptr<fenster_positionen>& f)
+{
+    return f ? QList<qint64>{f->left, f->top, f->width, f->height} : QList<qint64>{};
+}
+
+std::shared_ptr<fenster_positionen> neuer_datensatz(qint64 wert)
+{
+    auto f = std::make_shared<fenster_positionen>();
+    f->left = f->top = f->width = f->height = wert;
+    return f;
+}
+
+}
+
+class tst_fenster_geometrie : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase() { init_test_umgebung(); }
+    void init()
+    {
+        Grund_funktionen::setze_zustand_zurueck();
+        zvf::setze_zurueck();
+    }
+
+    void neuer_datensatz_hat_seine_vorgaben()
+    {
+        const fenster_positionen f;
+        QCOMPARE(f.position1, QStringLiteral("\"\""));
+        QCOMPARE(f.position1.size(), 2);
+        QCOMPARE(QList<qint64>({f.left, f.top, f.width, f.height}), QList<qint64>({0, 0, 0, 0}));
+        QCOMPARE(f.window, -1);
+        // Before the start-up set-up both collections have eleven places and no record.
+        QCOMPARE(Grund_funktionen::cl_fenster_daten.size(), 11);
+        QCOMPARE(Grund_funktionen::cl_default_fenster_daten.size(), 11);
+        QVERIFY(std::all_of(Grund_funktionen::cl_default_fenster_daten.cbegin(),
+                            Grund_funktionen::cl_default_fenster_daten.cend(), [](const auto& f) { return !f; }));
+        QCOMPARE(fenster_positionen_namen().size(), 11);
+        QCOMPARE(fenster_positionen_namen().value(7), QStringLiteral("Fällige Missionen"));
+    }
+
+    void vorgaben_nach_bildschirmgroesse_data()
+    {
+        QTest::addColumn<int>("breite");
+        QTest::addColumn<int>("hoehe");
+        QTest::addColumn<int>("fenster");
+        QTest::addColumn<QList<qint64>>("erwartet");
+        const QList<QList<qint64>> voll_hd = {
+            {100, 100, 970, 590}, {1170, 20, 314, 48}, {1760, 680, 160, 326}, {755, 20, 314, 48},
+            {100, 100, 970, 590}, {1558, 100, 200, 60}, {1074, 20, 214, 38}, {200, 200, 360, 60},
+            {2, 985, 180, 90},    {100, 150, 970, 590}, {90, 120, 970, 590}};
+        for (int n = 0; n < voll_hd.size(); ++n)
+            QTest::addRow("1920x1080 fenster %d", n) << 1920 << 1080 << n << voll_hd[n];
+        // Halved odd widths lose their fraction only at the end.
+        QTest::newRow("1365 fenster 1") << 1365 << 768 << 1 << QList<qint64>{892, 20, 314, 48};
+        QTest::newRow("1365 fenster 3") << 1365 << 768 << 3 << QList<qint64>{477, 20, 314, 48};
+        QTest::newRow("1365 fenster 6") << 1365 << 768 << 6 << QList<qint64>{796, 20, 214, 38};
+        // Cut toward zero, not down: 200.5 - 205 = -4.5 gives -4.
+        QTest::newRow("401 fenster 3") << 401 << 600 << 3 << QList<qint64>{-4, 20, 314, 48};
+        QTest::newRow("400 fenster 3") << 400 << 600 << 3 << QList<qint64>{-5, 20, 314, 48};
+        // Nothing is held within the display.
+        QTest::newRow("hoehe 300 fenster 2") << 400 << 300 << 2 << QList<qint64>{240, -100, 160, 326};
+        QTest::newRow("1280x800 fenster 8") << 1280 << 800 << 8 << QList<qint64>{2, 705, 180, 90};
+    }
+    void vorgaben_nach_bildschirmgroesse()
+    {
+        QFETCH(int, breite);
+        QFETCH(int, hoehe);
+        QFETCH(int, fenster);
+        QFETCH(QList<qint64>, erwartet);
+        AufzeichnendeUi fake;
+        ein_bildschirm(fake, breite, hoehe);
+        zvf::default_fenster_daten(-1);
+        const auto& vorgaben = Grund_funktionen::cl_default_fenster_daten;
+        QCOMPARE(vorgaben.size(), 11);
+        QVERIFY(std::all_of(vorgaben.cbegin(), vorgaben.cend(), [](const auto& f) { return f && f->window == -1; }));
+        QCOMPARE(geometrie(vorgaben.value(fenster)), erwartet);
+        // The current records are untouched until they are reset.
+        QVERIFY(!Grund_funktionen::cl_fenster_daten.value(fenster));
+    }
+
+    void ein_fenster_neu_laesst_die_anderen_stehen()
+    {
+        AufzeichnendeUi fake;
+        ein_bildschirm(fake, 1920, 1080);
+        zvf::default_fenster_daten(-1);
+        auto& vorgaben = Grund_funktionen::cl_default_fenster_daten;
+        vorgaben[4]->window = 1;
+        vorgaben[4]->left = 555;
+        vorgaben[3]->window = 1;
+        const auto drei = vorgaben[3];
+
+        ein_bildschirm(fake, 1920, 1080);
+        zvf::default_fenster_daten(4);
+        QCOMPARE(vorgaben[4]->window, -1); // made anew: the start flag is gone
+        QCOMPARE(geometrie(vorgaben[4]), QList<qint64>({100, 100, 970, 590}));
+        QCOMPARE(vorgaben[3], drei);
+        QCOMPARE(vorgaben[3]->window, 1);
+    }
+
+    void nummer_ausserhalb_kuerzt_nur_die_liste()
+    {
+        auto& vorgaben = Grund_funktionen::cl_default_fenster_daten;
+        vorgaben.clear();
+        for (int i = 0; i < 13; ++i)
+            vorgaben.append(neuer_datensatz(i));
+        const auto vorher = vorgaben.mid(0, 11);
+        zvf::default_fenster_daten(11);
+        QCOMPARE(vorgaben.size(), 11);
+        QCOMPARE(vorgaben, vorher);
+        zvf::default_fenster_daten(-2);
+        QCOMPARE(vorgaben, vorher);
+
+        // A short collection is filled up to eleven places.
+        auto& aktuell = Grund_funktionen::cl_fenster_daten;
+        aktuell = {neuer_datensatz(7)};
+        zvf::setze_default_fensterdaten(99);
+        QCOMPARE(aktuell.size(), 11);
+        QCOMPARE(aktuell[0]->left, 7);
+        QVERIFY(!aktuell[10]);
+    }
+
+    void zuruecksetzen_auf_die_vorgaben()
+    {
+        AufzeichnendeUi fake;
+        ein_bildschirm(fake, 1920, 1080);
+        zvf::default_fenster_daten(-1);
+        auto& aktuell = Grund_funktionen::cl_fenster_daten;
+        auto& vorgaben = Grund_funktionen::cl_default_fenster_daten;
+        for (int i = 0; i < 11; ++i)
+            aktuell[i] = neuer_datensatz(1000 + i);
+        aktuell.append(neuer_datensatz(1));
+        vorgaben[2]->window = 1;
+
+        zvf::setze_default_fensterdaten(5);
+        QCOMPARE(geometrie(aktuell[5]), QList<qint64>({1558, 100, 200, 60}));
+        QCOMPARE(aktuell.size(), 11);
+        QCOMPARE(aktuell[4]->left, 1004);
+        QCOMPARE(aktuell[6]->left, 1006);
+
+        zvf::setze_default_fensterdaten(-1);
+        for (int i = 0; i < 11; ++i) {
+            QCOMPARE(geometrie(aktuell[i]), geometrie(vorgaben[i]));
+            QCOMPARE(aktuell[i]->window, -1); // the default's start flag is not copied
+            QVERIFY(aktuell[i] != vorgaben[i]); // own records, not shared with the defaults
+        }
+        aktuell[1]->left = 5;
+        QCOMPARE(vorgaben[1]->left, 1170);
+    }
+
+    void ohne_vorgabe_bleibt_der_aktuelle_datensatz()
+    {
+        auto& aktuell = Grund_funktionen::cl_fenster_daten;
+        aktuell[3] = neuer_datensatz(33);
+        zvf::setze_default_fensterdaten(-1);
+        QCOMPARE(aktuell[3]->left, 33);
+        QVERIFY(!aktuell[0]);
+    }
+};
+
+QTEST_GUILESS_MAIN(tst_fenster_geometrie)
+#include "tst_fenster_geometrie.moc"
