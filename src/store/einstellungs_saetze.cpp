@@ -1,0 +1,570 @@
+// The settings records at the head of "VYK_Daten.txt": their writer and the readers the start-up
+// check runs for them, the window records and the deleted-items records included.
+
+#include "store/datei_ein_und_ausgabe.h"
+
+#include "core/gel_item.h"
+#include "core/grund_funktionen_zustand.h"
+#include "core/textdaten.h"
+#include "core/ui_schnittstelle.h"
+#include "core/zentrale_variablen_festlegungen.h"
+#include "store/routen_einstellungen.h"
+#include "store/speicher_intern.h"
+
+#include <QDir>
+
+#include <algorithm>
+
+namespace zvf = zentrale_variablen_festlegungen;
+
+namespace Datei_ein_und_ausgabe {
+
+namespace {
+
+const QString k_tab = QStringLiteral("\t");
+const QString k_semikolon = QStringLiteral(";");
+// Where the newest version of the program can be downloaded.
+const QString k_download_seite = QStringLiteral("https://korvane.de/download");
+
+// The stored tick entries when no tick list is plugged in: kept as read, so a save keeps them.
+QString roher_tks_wert;
+
+QString fenster_eintrag(const fenster_positionen& f)
+{
+    return zahl_text(f.left) + k_tab + zahl_text(f.top) + k_tab + zahl_text(f.width) + k_tab + zahl_text(f.height);
+}
+
+// The record at `index` of a window list, made (and the list lengthened) when missing.
+fenster_positionen& fenster_an(QList<std::shared_ptr<fenster_positionen>>& liste, qsizetype index)
+{
+    while (liste.size() <= index)
+        liste.append(std::make_shared<fenster_positionen>());
+    if (!liste[index])
+        liste[index] = std::make_shared<fenster_positionen>();
+    return *liste[index];
+}
+
+fenster_positionen fenster_oder_leer(const QList<std::shared_ptr<fenster_positionen>>& liste, qsizetype index)
+{
+    if (index < liste.size() && liste.at(index))
+        return *liste.at(index);
+    return fenster_positionen{};
+}
+
+// A window's left edge pulled back into the displays' horizontal span; tested once.
+void links_in_bildschirme(fenster_positionen& f)
+{
+    if (f.left < zvf::w_min_left)
+        f.left = zvf::w_min_left;
+    else if (f.left > zvf::w_max_left)
+        f.left = zvf::w_max_left - f.width;
+}
+
+qint64 mindestens(QStringView text, double minimum)
+{
+    return abschneiden(std::max(zahl_wert(text), minimum));
+}
+
+QString wdw_zeile()
+{
+    const auto& liste = Grund_funktionen::cl_fenster_daten;
+    QString zeile = QStringLiteral("WDW:") + fenster_eintrag(fenster_oder_leer(liste, 0));
+    for (qsizetype i = 1; i < liste.size(); ++i)
+        zeile += (i <= 3 ? k_semikolon : k_tab + QStringLiteral("#")) + fenster_eintrag(fenster_oder_leer(liste, i));
+    return zeile;
+}
+
+QString wdd_zeile()
+{
+    const auto& liste = Grund_funktionen::cl_default_fenster_daten;
+    QString zeile = QStringLiteral("WDD:");
+    for (qsizetype i = 0; i < std::max<qsizetype>(liste.size(), 1); ++i) {
+        const fenster_positionen f = fenster_oder_leer(liste, i);
+        if (i > 0)
+            zeile += k_semikolon;
+        zeile += fenster_eintrag(f) + k_tab + zahl_text(f.window);
+    }
+    return zeile;
+}
+
+QString tks_zeile()
+{
+    if (!anbindung().tick_eintraege)
+        return QStringLiteral("TKS:") + roher_tks_wert;
+    QStringList eintraege;
+    const QList<qint64> ticks = anbindung().tick_eintraege();
+    for (qsizetype i = 0; i < ticks.size() && i < 15; ++i)
+        eintraege.append(zahl_text(ticks.at(i)));
+    return QStringLiteral("TKS:") + eintraege.join(k_tab);
+}
+
+QString flg_zeile()
+{
+    QStringList f;
+    f << zahl_text(zvf::flag_periodische_tick_auswertung) << zahl_text(zvf::flag_fraktion_abkuerzen)
+      << flag_text(zvf::flag_fehler_bty_nur_mio) << flag_text(zvf::flag_alle_systeme_speichern)
+      << flag_text(Routenbearbeitung::flag_zeige_fc_sprungfenster)
+      << flag_text(Routenbearbeitung::flag_tmp_routen_darstellen)
+      << flag_text(zvf::flag_einst_fc_ansage_sprung_eingeleitet) << flag_text(zvf::flag_ansage_unentdecktes_system)
+      << flag_text(zvf::flag_einst_fc_ansage_sprungbereit) << flag_text(zvf::flag_einst_zeige_wp_peilung_statt_kurs)
+      << zahl_text(zvf::w_tick_abstand)
+      << flag_text(zvf::flag_einst_alte_prospektordaten_an_stelle_1) + flag_text(zvf::flag_einst_zeige_Prospektor_fenster)
+      << zahl_text(zvf::w_flag_ton_auswahl) + k_semikolon + zahl_text(zvf::w_index_tonauswahl);
+    return QStringLiteral("FLG:") + f.join(k_tab);
+}
+
+QString maw_zeile()
+{
+    QStringList f;
+    f << zahl_text(zvf::m_planet_min_wert_zur_anz) << zahl_text(zvf::m_bio_anz_min_wert_zur_anz)
+      << flag_text(zvf::flag_einst_zeige_hval) << flag_text(zvf::flag_einst_zeige_hval_perm)
+      << flag_text(Routenbearbeitung::flag_einst_bio_scans_als_route_speichern)
+      << zahl_text(Routenbearbeitung::w_max_bio_scans_als_route) << flag_text(zvf::flag_einst_zeige_bio_dat_im_system)
+      << flag_text(zvf::flag_einst_zeige_bio_dat_auf_planet) << flag_text(zvf::flag_einst_bio_daten_ermitteln_erlaubt)
+      << flag_text(zvf::flag_einst_sys_daten_in_farbe);
+    return QStringLiteral("MAW:") + f.join(k_tab);
+}
+
+QString roi_zeile()
+{
+    QStringList f;
+    f << QStringLiteral("0:") + zahl_text(Routenbearbeitung::w_min_sprung_anz_tmp_rte)
+      << QStringLiteral("1:") + flag_text(Routenbearbeitung::flag_einst_zeige_kompassfenster)
+      << QStringLiteral("2:") + flag_text(Routenbearbeitung::flag_next_wp_waehlen)
+      << QStringLiteral("3:") + zahl_text(zvf::w_min_abst_srv_nxt_wp)
+      << QStringLiteral("4:") + zahl_text(zvf::w_min_abst_rs_nxt_wp);
+    return QStringLiteral("ROI:") + f.join(k_tab);
+}
+
+// 100 times the multiplier, "." as decimal point, no needless zeros (50, 33.3).
+QString mmp_zahl(double multiplikator)
+{
+    QString text = QString::number(multiplikator * 100.0, 'f', 6);
+    while (text.contains(QLatin1Char('.')) && (text.endsWith(QLatin1Char('0')) || text.endsWith(QLatin1Char('.'))))
+        text.chop(1);
+    return text == QStringLiteral("-0") ? QStringLiteral("0") : text;
+}
+
+// ---- readers of the start-up check ----
+
+void lese_vrs(const QString& wert)
+{
+    const qint64 v = ganzzahl(wert);
+    zvf::w_daten_version = v;
+    if (v <= 141)
+        zvf::e_start_msg.append(QStringLiteral("Folgende automatische Änderungen bei den Einstellungen: "));
+    const QString beenden = text_aus_tabelle(Textdaten::k_wtxt_Programm_beenden, QStringLiteral("Programm beenden"));
+    if (v >= 200) {
+        ui().warn_dialog(
+            QStringLiteral("Achtung!! Die Datenversion der eingelesenen Daten ist mit dieser Programmversion "
+                           "inkompatibel. Lade die neueste Version von der Seite ") +
+                k_download_seite + QStringLiteral(" herunter"),
+            QStringLiteral("Die Datenstruktur hat sich so verändert, dass das alte Programm diese nicht mehr "
+                           "Interpretiieren kann"),
+            {beenden});
+        zvf::flag_alle_daten_speichern = false;
+        flag_speichern_gesperrt = true;
+        ui().anwendung_beenden(0);
+    } else if (v >= 158) {
+        const QString trotzdem = text_aus_tabelle(Textdaten::k_wtxt_Trotzdem_Starten, QStringLiteral("Trotzdem Starten"));
+        const int knopf = ui().warn_dialog(
+            QStringLiteral("Achtung!! Die Datenversion der eingelesenen Daten ist neuer. Es könnten Daten verloren "
+                           "gehen oder Programmfehler auftreten"),
+            QStringLiteral("Startest Du das Programm trotzdem, gehen beim Beenden die neueren Daten verloren"),
+            {beenden, trotzdem});
+        if (knopf != 1) {
+            zvf::flag_alle_daten_speichern = false;
+            flag_speichern_gesperrt = true;
+            ui().anwendung_beenden(0);
+        }
+    }
+}
+
+void lese_sop(const QString& wert)
+{
+    zvf::flag_spielstands_ordner_vorhanden = checke_spielstandsordner(wert);
+    if (!zvf::flag_spielstands_ordner_vorhanden) {
+        if (anbindung().spielstandsordner_auswaehlen)
+            zvf::flag_spielstands_ordner_vorhanden = anbindung().spielstandsordner_auswaehlen();
+    }
+    if (!zvf::flag_spielstands_ordner_vorhanden)
+        ui().anwendung_beenden(0);
+}
+
+void lese_fnt(const QString& wert) { zvf::k_font_size = ganzzahl(wert); }
+
+void lese_wrw(const QString& wert)
+{
+    zvf::w_wdw_fehlende_waren_schliesszeit = ganzzahl(feld(wert, k_semikolon, 1));
+    if (zahl_wert(feld(wert, k_semikolon, 2)) == 0.0)
+        zvf::flag_einst_zeige_fehlende_waren = false;
+}
+
+void lese_wfm(const QString& wert)
+{
+    const QString f1 = feld(wert, k_tab, 1);
+    zvf::w_wdw_fael_missionen_schliesszeit = ganzzahl(feld(f1, k_semikolon, 1));
+    if (zahl_wert(feld(f1, k_semikolon, 2)) == 1.0)
+        zvf::flag_einst_zeige_start_anz_fael_mis = true;
+    zvf::w_einst_tab_bei_programmstart = ganzzahl(feld(wert, k_tab, 2));
+    if (zahl_wert(feld(wert, k_tab, 3)) > 0.0)
+        zvf::flag_zeige_missions_fenster = true;
+}
+
+void lese_flg(const QString& wert)
+{
+    const auto f = [&](int n) { return feld(wert, k_tab, n); };
+    const auto nicht_null = [](const QString& t) { return zahl_wert(t) != 0.0; };
+    const qint64 version = zvf::w_daten_version;
+
+    zvf::flag_periodische_tick_auswertung = ganzzahl(f(1));
+    zvf::flag_fraktion_abkuerzen = ganzzahl(f(2));
+    if (!f(3).isEmpty()) {
+        if (version <= 141) {
+            zvf::flag_fehler_bty_nur_mio = false;
+            if (zahl_wert(f(3)) == 1.0)
+                zvf::e_start_msg.append(
+                    QStringLiteral("Fehler Kopfgelder auf 1 Mio abrunden ist behoben. Das Flag wurde auf false gesetzt"));
+        } else {
+            zvf::flag_fehler_bty_nur_mio = nicht_null(f(3));
+        }
+    }
+    zvf::flag_alle_systeme_speichern = true;
+    if (zahl_wert(f(4)) == 0.0)
+        zvf::e_start_msg.append(QStringLiteral("Ab sofort werden immer alle besuchten Systeme gespeichert"));
+    if (!f(5).isEmpty()) {
+        Routenbearbeitung::flag_einst_zeige_fc_sprungfenster = nicht_null(f(5));
+        Routenbearbeitung::flag_zeige_fc_sprungfenster = Routenbearbeitung::flag_einst_zeige_fc_sprungfenster;
+    }
+    if (!f(6).isEmpty())
+        Routenbearbeitung::flag_tmp_routen_darstellen = nicht_null(f(6));
+    if (!f(7).isEmpty()) {
+        zvf::flag_einst_fc_ansage_sprung_eingeleitet = nicht_null(f(7));
+        if (version < 144)
+            zvf::flag_einst_fc_ansage_sprungbereit = zvf::flag_einst_fc_ansage_sprung_eingeleitet;
+    }
+    if (zahl_wert(f(8)) == 1.0)
+        zvf::flag_ansage_unentdecktes_system = true;
+    if (!f(9).isEmpty() && version >= 144)
+        zvf::flag_einst_fc_ansage_sprungbereit = nicht_null(f(9));
+    if (zahl_wert(f(10)) == 1.0)
+        zvf::flag_einst_zeige_wp_peilung_statt_kurs = true;
+    zvf::w_tick_abstand = zahl_wert(f(11)) > 0.0 ? 32 : -32;
+    const QString f12 = f(12);
+    if (f12.size() >= 2) {
+        if (f12.endsWith(QLatin1Char('0')))
+            zvf::flag_einst_zeige_Prospektor_fenster = false;
+        if (f12.startsWith(QLatin1Char('1')))
+            zvf::flag_einst_alte_prospektordaten_an_stelle_1 = true;
+    }
+    const QString f13 = f(13);
+    if (f13.size() >= 2) {
+        zvf::w_flag_ton_auswahl = ganzzahl(feld(f13, k_semikolon, 1));
+        zvf::w_index_tonauswahl = ganzzahl(feld(f13, k_semikolon, 2));
+    }
+}
+
+void lese_mbc(const QString& wert)
+{
+    zvf::w_max_wert_bcz_low = ganzzahl(feld(wert, k_tab, 1));
+    zvf::w_min_wert_bcz_mid = abschneiden(std::max(zahl_wert(feld(wert, k_tab, 2)), double(zvf::w_max_wert_bcz_low)));
+    zvf::w_min_wert_bcz_high = ganzzahl(feld(wert, k_tab, 3));
+}
+
+void lese_mrc(const QString& wert)
+{
+    zvf::w_min_anz_rcz_low = ganzzahl(feld(wert, k_tab, 1));
+    zvf::w_min_anz_rcz_mid = ganzzahl(feld(wert, k_tab, 2));
+    zvf::w_min_anz_rcz_high = ganzzahl(feld(wert, k_tab, 3));
+}
+
+void lese_maw(const QString& wert)
+{
+    const auto f = [&](int n) { return feld(wert, k_tab, n); };
+    // Fields 5 to 10 only ever switch a flag off, and only when they hold something.
+    const auto schaltet_aus = [](const QString& t) { return !t.isEmpty() && zahl_wert(t) == 0.0; };
+
+    zvf::m_planet_min_wert_zur_anz = ganzzahl(f(1));
+    zvf::m_bio_anz_min_wert_zur_anz = ganzzahl(f(2));
+    if (zvf::w_daten_version <= 141 && zvf::m_bio_anz_min_wert_zur_anz == 3) {
+        zvf::e_start_msg.append(QStringLiteral("Min. Anzahl von Bios zur Anzeige wurde auf 1 gesetzt"));
+        zvf::m_bio_anz_min_wert_zur_anz = 1;
+    }
+    if (zahl_wert(f(3)) == 0.0)
+        zvf::flag_einst_zeige_hval = false;
+    zvf::flag_zusatzfenster_expl_dat_zeigen = zvf::flag_einst_zeige_hval;
+    if (zahl_wert(f(4)) == 1.0)
+        zvf::flag_einst_zeige_hval_perm = true;
+    if (schaltet_aus(f(5)))
+        Routenbearbeitung::flag_einst_bio_scans_als_route_speichern = false;
+    if (!f(6).isEmpty())
+        Routenbearbeitung::w_max_bio_scans_als_route = ganzzahl(f(6));
+    if (schaltet_aus(f(7)))
+        zvf::flag_einst_zeige_bio_dat_im_system = false;
+    zvf::flag_zeige_bio_dat_im_system = zvf::flag_einst_zeige_bio_dat_im_system;
+    if (schaltet_aus(f(8)))
+        zvf::flag_einst_zeige_bio_dat_auf_planet = false;
+    zvf::flag_zeige_bio_dat_auf_planet = zvf::flag_einst_zeige_bio_dat_auf_planet;
+    if (schaltet_aus(f(9))) {
+        zvf::flag_einst_bio_daten_ermitteln_erlaubt = false;
+        zvf::flag_bio_daten_ermitteln_erlaubt = false;
+        zvf::flag_zeige_bio_dat_auf_planet = false;
+        zvf::flag_zeige_bio_dat_im_system = false;
+    } else if (zvf::flag_keine_bio_daten_zum_ermitteln) {
+        zvf::flag_bio_daten_ermitteln_erlaubt = false;
+        zvf::flag_zeige_bio_dat_auf_planet = false;
+        zvf::flag_zeige_bio_dat_im_system = false;
+    }
+    if (schaltet_aus(f(10))) {
+        zvf::flag_einst_sys_daten_in_farbe = false;
+        zvf::flag_sys_daten_in_farbe = false;
+    }
+}
+
+void lese_roi(const QString& wert)
+{
+    for (const QString& teil : wert.split(k_tab)) {
+        const QString schluessel = feld(teil, QStringLiteral(":"), 1);
+        const QString w = feld(teil, QStringLiteral(":"), 2);
+        if (schluessel == QStringLiteral("0")) {
+            Routenbearbeitung::w_min_sprung_anz_tmp_rte = ganzzahl(w);
+        } else if (schluessel == QStringLiteral("1")) {
+            if (w == QStringLiteral("0"))
+                Routenbearbeitung::flag_einst_zeige_kompassfenster = false;
+            Routenbearbeitung::flag_zeige_kurs_window = Routenbearbeitung::flag_einst_zeige_kompassfenster;
+        } else if (schluessel == QStringLiteral("2")) {
+            if (w == QStringLiteral("0"))
+                Routenbearbeitung::flag_next_wp_waehlen = false;
+        } else if (schluessel == QStringLiteral("3")) {
+            zvf::w_min_abst_srv_nxt_wp = ganzzahl(w);
+        } else if (schluessel == QStringLiteral("4")) {
+            zvf::w_min_abst_rs_nxt_wp = ganzzahl(w);
+            Routenbearbeitung::w_planet_route_inner_grenze = std::max<qint64>(5000, 2 * zvf::w_min_abst_rs_nxt_wp);
+            Routenbearbeitung::w_planet_route_aus_grenze = std::max<qint64>(7500, 3 * zvf::w_min_abst_rs_nxt_wp);
+        }
+    }
+}
+
+}
+
+// ---- the journal folder ----
+
+bool checke_spielstandsordner(const QString& pfad)
+{
+    if (anbindung().checke_Spielstandsordner)
+        return anbindung().checke_Spielstandsordner(pfad);
+    // Without the journal module: an existing folder is taken as it stands.
+    const QDir ordner(pfad);
+    if (pfad.isEmpty() || !ordner.exists())
+        return false;
+    e_gamefolder_pfad = pfad.endsWith(QLatin1Char('/')) ? pfad : pfad + QLatin1Char('/');
+    return true;
+}
+
+// ---- window records ----
+
+void lese_fenster_daten(const QString& wert)
+{
+    auto& liste = Grund_funktionen::cl_fenster_daten;
+    if (!wert.contains(QLatin1Char(';')) && !wert.contains(QLatin1Char('#'))) {
+        fenster_positionen& f = fenster_an(liste, 0);
+        f.left = ganzzahl(feld(wert, k_tab, 1));
+        f.top = mindestens(feld(wert, k_tab, 2), 20);
+        f.width = mindestens(feld(wert, k_tab, 3), 970);
+        f.height = mindestens(feld(wert, k_tab, 4), 590);
+        links_in_bildschirme(f);
+        return;
+    }
+    QString neu = wert;
+    neu.replace(QLatin1Char('#'), QLatin1Char(';'));
+    const QStringList eintraege = neu.split(k_semikolon);
+    for (qsizetype i = 0; i < eintraege.size(); ++i) {
+        const QString& e = eintraege.at(i);
+        fenster_positionen& f = fenster_an(liste, i);
+        f.left = ganzzahl(feld(e, k_tab, 1));
+        f.top = mindestens(feld(e, k_tab, 2), 40);
+        f.width = ganzzahl(feld(e, k_tab, 3));
+        f.height = ganzzahl(feld(e, k_tab, 4));
+        links_in_bildschirme(f);
+    }
+    fenster_positionen& haupt = fenster_an(liste, 0);
+    haupt.width = std::max<qint64>(haupt.width, 970);
+    haupt.height = std::max<qint64>(haupt.height, 590);
+    fenster_an(liste, 5).height = 60;
+}
+
+void lese_default_fenster_daten(const QString& wert)
+{
+    if (wert.isEmpty()) {
+        ui().fehler_anzeige(QStringLiteral("Default Fensterdaten konnten nicht gelesen werden"));
+        return;
+    }
+    auto& liste = Grund_funktionen::cl_default_fenster_daten;
+    const QStringList eintraege = wert.split(k_semikolon);
+    for (qsizetype i = 0; i < eintraege.size() && i <= 15; ++i) {
+        const QString& e = eintraege.at(i);
+        if (i >= 9 && e.size() <= 9)
+            break;
+        fenster_positionen& f = fenster_an(liste, i);
+        f.left = ganzzahl(feld(e, k_tab, 1));
+        f.top = ganzzahl(feld(e, k_tab, 2));
+        f.width = ganzzahl(feld(e, k_tab, 3));
+        f.height = ganzzahl(feld(e, k_tab, 4));
+        f.window = mindestens(feld(e, k_tab, 5), 0);
+    }
+}
+
+void fenster_daten_vervollstaendigen()
+{
+    auto& aktuell = Grund_funktionen::cl_fenster_daten;
+    const auto& vorgabe = Grund_funktionen::cl_default_fenster_daten;
+    const qsizetype n = std::min(aktuell.size(), vorgabe.size());
+    for (qsizetype i = 0; i < n; ++i) {
+        if (!vorgabe.at(i) || vorgabe.at(i)->window <= 0)
+            continue;
+        fenster_positionen& f = fenster_an(aktuell, i);
+        f.top = vorgabe.at(i)->top;
+        f.left = vorgabe.at(i)->left;
+        f.width = vorgabe.at(i)->width;
+        f.height = vorgabe.at(i)->height;
+    }
+}
+
+// ---- ticks ----
+
+void inf_ticks_auwerten(const QString& wert)
+{
+    if (!anbindung().tick_einfuegen) {
+        // No tick list to take them: keep the entries so that the next save writes them again.
+        roher_tks_wert = wert;
+        return;
+    }
+    for (const QString& teil : wert.split(k_tab)) {
+        if (teil.size() <= 8)
+            continue;
+        const qint64 n = ganzzahl(teil);
+        const qint64 zeit = n < 0 ? -n : n;
+        if (zeit > zvf::w_datumzeit_vor_sieben_tagen)
+            anbindung().tick_einfuegen(zeit, n < 0);
+    }
+}
+
+// ---- deleted items ----
+
+QString export_geloeschte_items()
+{
+    QStringList zeilen;
+    for (const auto& item : std::as_const(zvf::cl_gel_items)) {
+        if (!item || item->flag_do_not_save)
+            continue;
+        QString zeile = QStringLiteral("GLI:0:") + zahl_text(item->m_datum);
+        if (item->id != 0 && item->id != item->m_datum)
+            zeile += k_tab + QStringLiteral("1:") + zahl_text(item->id);
+        zeile += k_tab + QStringLiteral("2:") + zahl_text(item->w_typ);
+        zeile += k_tab + QStringLiteral("3:") + zahl_text(item->w_flag);
+        zeilen.append(zeile);
+    }
+    return zeilen.join(QStringLiteral("\r\n"));
+}
+
+void import_geloeschte_items(const QString& wert)
+{
+    auto item = std::make_shared<gel_item>();
+    for (const QString& teil : wert.split(k_tab)) {
+        const qsizetype doppelpunkt = teil.indexOf(QLatin1Char(':'));
+        const QString schluessel = doppelpunkt < 0 ? teil : teil.left(doppelpunkt);
+        const QString w = doppelpunkt < 0 ? QString() : teil.mid(doppelpunkt + 1);
+        if (schluessel == QStringLiteral("0"))
+            item->m_datum = int64_ohne_trenner(w);
+        else if (schluessel == QStringLiteral("1"))
+            item->id = ganzzahl(w);
+        else if (schluessel == QStringLiteral("2"))
+            item->w_typ = ganzzahl(w);
+        else if (schluessel == QStringLiteral("3"))
+            item->w_flag = ganzzahl(w);
+    }
+    if (item->m_datum < zvf::w_datumzeit_vor_sieben_tagen)
+        return;
+    if (item->id == 0)
+        item->id = item->m_datum;
+    zvf::cl_gel_items.append(item);
+}
+
+// ---- the settings block ----
+
+QString export_inf_daten()
+{
+    QStringList zeilen;
+    zeilen << QStringLiteral("VRS:157") << wdw_zeile() << wdd_zeile() << QStringLiteral("SOP:") + e_gamefolder_pfad
+           << QStringLiteral("DOP:") + zvf::e_download_folder << tks_zeile() << flg_zeile()
+           << QStringLiteral("MBC:") + zahl_text(zvf::w_max_wert_bcz_low) + k_tab + zahl_text(zvf::w_min_wert_bcz_mid) +
+                  k_tab + zahl_text(zvf::w_min_wert_bcz_high)
+           << QStringLiteral("MRC:") + zahl_text(zvf::w_min_anz_rcz_low) + k_tab + zahl_text(zvf::w_min_anz_rcz_mid) +
+                  k_tab + zahl_text(zvf::w_min_anz_rcz_high)
+           << maw_zeile() << QStringLiteral("CNI:") + zahl_text(Grund_funktionen::next_cmdr_id)
+           << QStringLiteral("CFI:") + zvf::e_fid_cid.join(k_tab)
+           << QStringLiteral("RNI:") + zahl_text(Routenbearbeitung::w_next_routen_id) << roi_zeile()
+           << QStringLiteral("MMP:") + mmp_zahl(zvf::m_bgs_verkaufsmultiplikator_zu_wenig) + k_tab +
+                  flag_text(zvf::flag_bgs_verkauf_faktor)
+           << QStringLiteral("BVP:") + flag_text(zvf::flag_bgs_kaufpreis_anrechnen)
+           << QStringLiteral("WRW:") + zahl_text(zvf::w_wdw_fehlende_waren_schliesszeit) + k_semikolon +
+                  flag_text(zvf::flag_einst_zeige_fehlende_waren)
+           << QStringLiteral("FNT:") + zahl_text(zvf::k_font_size)
+           << QStringLiteral("WFM:") + zahl_text(zvf::w_wdw_fael_missionen_schliesszeit) + k_semikolon +
+                  flag_text(zvf::flag_einst_zeige_start_anz_fael_mis) + k_tab +
+                  zahl_text(zvf::w_einst_tab_bei_programmstart) + k_tab + flag_text(zvf::flag_zeige_missions_fenster);
+    if (!zvf::e_gewaehlte_fraktionen.isEmpty())
+        zeilen << QStringLiteral("GFN:") + zvf::e_gewaehlte_fraktionen;
+    const QString multiplikatoren = zvf::e_verk_multipl.join(k_tab);
+    if (!multiplikatoren.trimmed().isEmpty())
+        zeilen << QStringLiteral("MPL:") + multiplikatoren;
+    const QString geloescht = export_geloeschte_items();
+    if (!geloescht.isEmpty())
+        zeilen << geloescht;
+    return zeilen.join(QStringLiteral("\r\n"));
+}
+
+bool einstellungs_satz_lesen(const QString& tag, const QString& wert)
+{
+    const QString t = tag.toUpper();
+    if (t == QStringLiteral("VRS"))
+        lese_vrs(wert);
+    else if (t == QStringLiteral("WDW"))
+        lese_fenster_daten(wert);
+    else if (t == QStringLiteral("WDD"))
+        lese_default_fenster_daten(wert);
+    else if (t == QStringLiteral("SOP"))
+        lese_sop(wert);
+    else if (t == QStringLiteral("DOP"))
+        zvf::e_download_folder = wert;
+    else if (t == QStringLiteral("TKS"))
+        inf_ticks_auwerten(wert);
+    else if (t == QStringLiteral("FNT"))
+        lese_fnt(wert);
+    else if (t == QStringLiteral("WRW"))
+        lese_wrw(wert);
+    else if (t == QStringLiteral("WFM"))
+        lese_wfm(wert);
+    else if (t == QStringLiteral("FLG"))
+        lese_flg(wert);
+    else if (t == QStringLiteral("MBC"))
+        lese_mbc(wert);
+    else if (t == QStringLiteral("MRC"))
+        lese_mrc(wert);
+    else if (t == QStringLiteral("MAW"))
+        lese_maw(wert);
+    else if (t == QStringLiteral("GLI"))
+        import_geloeschte_items(wert);
+    else if (t == QStringLiteral("ROI"))
+        lese_roi(wert);
+    else
+        return false;
+    return true;
+}
+
+void einstellungs_saetze_zuruecksetzen()
+{
+    roher_tks_wert.clear();
+}
+
+}

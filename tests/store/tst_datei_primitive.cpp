@@ -1,0 +1,210 @@
+#include "core/grund_funktionen_zustand.h"
+#include "core/zentrale_variablen_festlegungen.h"
+#include "store/datei_ein_und_ausgabe.h"
+#include "store/speicher_intern.h"
+#include "support/test_umgebung.h"
+
+#include <QtTest>
+
+#ifdef Q_OS_UNIX
+#include <unistd.h>
+#endif
+
+using namespace korvane_test;
+namespace dea = Datei_ein_und_ausgabe;
+
+// Reading, writing, deleting and renaming whole text files.
+class tst_datei_primitive : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase() { init_test_umgebung(); }
+    void init()
+    {
+        dea::zuruecksetzen();
+        Grund_funktionen::setze_zustand_zurueck();
+    }
+
+    void fehlende_datei_und_ordner_geben_die_marke()
+    {
+        TestOrdner o;
+        QCOMPARE(dea::lade_text_file(o.datei(QStringLiteral("fehlt.txt")), false), dea::e_no_file);
+        QCOMPARE(dea::lade_text_file(o.pfad(), false), dea::e_no_file);
+        QCOMPARE(dea::lade_text_file(QString(), false), dea::e_no_file);
+        // An existing empty file is the empty text, not the marker.
+        QCOMPARE(dea::lade_text_file(o.schreibe(QStringLiteral("leer.txt"), {}), false), QString());
+    }
+
+    void startposition_data()
+    {
+        QTest::addColumn<qint64>("start");
+        QTest::addColumn<int>("erwartete_laenge");
+        QTest::newRow("null") << qint64(0) << 100;
+        QTest::newRow("minus eins") << qint64(-1) << 100;
+        QTest::newRow("gleich der Laenge") << qint64(100) << 100;
+        QTest::newRow("hinter dem Ende") << qint64(500) << 100;
+        QTest::newRow("zehn") << qint64(10) << 90;
+    }
+    void startposition()
+    {
+        QFETCH(qint64, start);
+        QFETCH(int, erwartete_laenge);
+        TestOrdner o;
+        QByteArray inhalt;
+        for (int i = 0; i < 100; ++i)
+            inhalt.append(char('a' + i % 26));
+        const QString pfad = o.schreibe(QStringLiteral("x.txt"), inhalt);
+        const QString text = dea::lade_text_file_mit_startpos(pfad, false, start);
+        QCOMPARE(text.size(), erwartete_laenge);
+        QCOMPARE(text, QString::fromLatin1(inhalt.right(erwartete_laenge)));
+        QCOMPARE(dea::m_letzte_geladene_dateilaenge, qint64(100));
+    }
+
+    void journal_flag_merkt_die_aktive_datei()
+    {
+        TestOrdner o;
+        const QString pfad = o.schreibe(QStringLiteral("Journal.1.log"), "abcd");
+        dea::m_letzte_geladene_dateilaenge = 7;
+        dea::lade_text_file(pfad, true);
+        QCOMPARE(Grund_funktionen::e_aktive_datei, QStringLiteral("Journal.1.log"));
+        QCOMPARE(Grund_funktionen::m_aktive_datei_laenge, qint64(4));
+        QCOMPARE(dea::m_letzte_geladene_dateilaenge, qint64(7));
+        dea::lade_text_file(o.schreibe(QStringLiteral("b.txt"), "xy"), false);
+        QCOMPARE(dea::m_letzte_geladene_dateilaenge, qint64(2));
+        QCOMPARE(Grund_funktionen::m_aktive_datei_laenge, qint64(4));
+    }
+
+    void schreiben_ohne_bom_als_utf8()
+    {
+        TestOrdner o;
+        const QString pfad = o.datei(QStringLiteral("t.txt"));
+        dea::text_daten_speichern(QStringLiteral("a\r\nb"), pfad);
+        QCOMPARE(o.lies(QStringLiteral("t.txt")), QByteArray("a\r\nb"));
+        dea::text_daten_speichern(QStringLiteral("Ä"), pfad);
+        QCOMPARE(o.lies(QStringLiteral("t.txt")), QByteArray("\xc3\x84"));
+        // The previous version stays beside it.
+        QCOMPARE(o.lies(QStringLiteral("t.txt.bak")), QByteArray("a\r\nb"));
+    }
+
+    void schreiben_in_fehlenden_ordner_meldet_zweimal()
+    {
+        AufzeichnendeUi fake;
+        TestOrdner o;
+        const QString pfad = o.datei(QStringLiteral("gibtsnicht/t.txt"));
+        dea::text_daten_speichern(QStringLiteral("x"), pfad);
+        QCOMPARE(fake.texte(QStringLiteral("meldung")),
+                 (QStringList{QStringLiteral("File konnte nicht geöffnet werden"),
+                              QStringLiteral("sub text_daten_speichern: ") + pfad}));
+        QVERIFY(!QFileInfo::exists(pfad));
+    }
+
+    void abgebrochenes_schreiben_behaelt_die_alte_datei()
+    {
+        AufzeichnendeUi fake;
+        TestOrdner o;
+        const QString pfad = o.schreibe(QStringLiteral("VYK_Daten.txt"), "VRS:157\r\nalt");
+        dea::setze_schreibfehler_fuer_test(QStringLiteral("VYK_Daten.txt"));
+        dea::text_daten_speichern(QStringLiteral("VRS:157\r\nneu und viel laenger"), pfad);
+        dea::setze_schreibfehler_fuer_test(QString());
+        QCOMPARE(o.lies(QStringLiteral("VYK_Daten.txt")), QByteArray("VRS:157\r\nalt"));
+        QCOMPARE(fake.anzahl(QStringLiteral("meldung")), 2);
+        // No temporary file is left behind.
+        QCOMPARE(QDir(o.pfad()).entryList(QDir::Files), QStringList{QStringLiteral("VYK_Daten.txt")});
+    }
+
+    void schreibgeschuetzter_ordner_behaelt_die_datei()
+    {
+#ifdef Q_OS_UNIX
+        if (::geteuid() == 0)
+            QSKIP("root writes into read-only folders");
+#endif
+        AufzeichnendeUi fake;
+        TestOrdner o;
+        const QString pfad = o.schreibe(QStringLiteral("ro/VYK_Daten.txt"), "alt");
+        QFile::setPermissions(o.datei(QStringLiteral("ro")), QFileDevice::ReadOwner | QFileDevice::ExeOwner);
+        dea::text_daten_speichern(QStringLiteral("neu"), pfad);
+        QFile::setPermissions(o.datei(QStringLiteral("ro")),
+                              QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+        QCOMPARE(o.lies(QStringLiteral("ro/VYK_Daten.txt")), QByteArray("alt"));
+        QCOMPARE(fake.anzahl(QStringLiteral("meldung")), 2);
+    }
+
+    void speichern_ueber_dialog_data()
+    {
+        QTest::addColumn<QStringList>("zeilen");
+        QTest::addColumn<QByteArray>("erwartet");
+        QTest::newRow("zwei Zeilen") << QStringList{QStringLiteral("a"), QStringLiteral("b")} << QByteArray("a\r\nb");
+        QTest::newRow("keine Zeile") << QStringList{} << QByteArray();
+    }
+    void speichern_ueber_dialog()
+    {
+        QFETCH(QStringList, zeilen);
+        QFETCH(QByteArray, erwartet);
+        AufzeichnendeUi fake;
+        TestOrdner o;
+        fake.antworte(QStringLiteral("datei_speichern_dialog"), o.datei(QStringLiteral("export.txt")));
+        dea::Speichere_Text_daten(zeilen, QStringLiteral("vorschlag.txt"), QStringLiteral("Titel"), QStringLiteral("Text"));
+        QVERIFY(QFileInfo::exists(o.datei(QStringLiteral("export.txt"))));
+        QCOMPARE(o.lies(QStringLiteral("export.txt")), erwartet);
+        const auto aufrufe = fake.aufrufe_von(QStringLiteral("datei_speichern_dialog"));
+        QCOMPARE(aufrufe.size(), 1);
+        QCOMPARE(aufrufe.first().argumente.value(1).toString(), QStringLiteral("vorschlag.txt"));
+    }
+
+    void abgebrochener_dialog_schreibt_nichts()
+    {
+        AufzeichnendeUi fake;
+        TestOrdner o;
+        dea::Speichere_Text_daten({QStringLiteral("a")}, QStringLiteral("x.txt"), QString(), QString());
+        QCOMPARE(QDir(o.pfad()).entryList(QDir::Files).size(), 0);
+        QCOMPARE(fake.anzahl(QStringLiteral("meldung")), 0);
+    }
+
+    void loeschen_und_umbenennen()
+    {
+        AufzeichnendeUi fake;
+        TestOrdner o;
+        dea::loesche_datei(o.datei(QStringLiteral("fehlt.txt")));
+        QCOMPARE(fake.anzahl(QStringLiteral("fehler_anzeige")), 0);
+
+        const QString pfad = o.schreibe(QStringLiteral("weg.txt"), "x");
+        QFile(pfad).setPermissions(QFileDevice::ReadOwner);
+        dea::loesche_datei(pfad);
+        QVERIFY(!QFileInfo::exists(pfad));
+
+        dea::nenne_datei_um(o.datei(QStringLiteral("fehlt.txt")), o.datei(QStringLiteral("neu.txt")));
+        QVERIFY(!QFileInfo::exists(o.datei(QStringLiteral("neu.txt"))));
+
+        const QString bio = o.schreibe(QStringLiteral("VYK_bio_Daten.txt"), "bio");
+        o.schreibe(QStringLiteral("VYK_bio_Daten.bak"), "alt");
+        dea::nenne_datei_um(bio, o.datei(QStringLiteral("VYK_bio_Daten.bak")));
+        QVERIFY(!QFileInfo::exists(bio));
+        QCOMPARE(o.lies(QStringLiteral("VYK_bio_Daten.bak")), QByteArray("bio"));
+    }
+
+    void zeilen_bei_lf_und_crlf()
+    {
+        QCOMPARE(dea::zeilen_von(QStringLiteral("a\r\nb\nc")),
+                 (QStringList{QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("c")}));
+        QCOMPARE(dea::zeilen_von(QStringLiteral("a\r\n")), (QStringList{QStringLiteral("a"), QString()}));
+    }
+
+    void system_pfade()
+    {
+        Grund_funktionen::e_datei_trenner = QStringLiteral("/");
+        dea::checke_system_pfade();
+        QVERIFY(dea::inf_datei_folder_system.endsWith(QLatin1Char('/')));
+        QVERIFY(!dea::inf_datei_folder_system.endsWith(QStringLiteral("//")));
+        QCOMPARE(dea::e_user_folder, QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation));
+        QCOMPARE(zentrale_variablen_festlegungen::e_download_folder, dea::e_user_folder);
+    }
+
+    void marke_erkennen()
+    {
+        QVERIFY(dea::ist_keine_datei(dea::e_no_file));
+        QVERIFY(dea::ist_keine_datei(QString()));
+        QVERIFY(!dea::ist_keine_datei(QStringLiteral("VRS:157")));
+    }
+};
+
+QTEST_GUILESS_MAIN(tst_datei_primitive)
+#include "tst_datei_primitive.moc"

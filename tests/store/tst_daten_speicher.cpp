@@ -1,0 +1,383 @@
+#include "speicher_test_hilfe.h"
+#include "store/speicher_intern.h"
+
+#include <QtTest>
+
+#include <stdexcept>
+
+using namespace korvane_test;
+using namespace speicher_test;
+
+namespace {
+
+const QByteArray k_kopf = "VRS:157\r\nFNT:9\r\nMMP:60\t1";
+
+// Commander records and records of a newer version, none of which this store reads itself.
+const QByteArray k_fremde_saetze = "CDR:1\tCmdr Eins\tF1\r\nCLT:1\t20250305120000\r\nZZZ:ein neuer Satz\r\n"
+                                   "FLS:Journal.2025-03-05T120000.01.log\t123\r\nMSN:4711\tMission";
+
+QStringList dateien_in(const TestOrdner& o)
+{
+    QStringList namen = QDir(o.pfad()).entryList(QDir::Files);
+    namen.sort();
+    return namen;
+}
+
+}
+
+// The main data file's frame, loading and saving everything, and the rule that files which
+// could not be read are never saved over.
+class tst_daten_speicher : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase() { init_test_umgebung(); }
+
+    void fremde_saetze_werden_unveraendert_zurueckgeschrieben()
+    {
+        TestOrdner o;
+        sauberer_start(o);
+        dea::import_aller_daten(QString::fromUtf8(k_kopf + "\r\n\r\n" + k_fremde_saetze));
+        const QString geschrieben = dea::export_aller_daten();
+        QVERIFY(geschrieben.contains(QString::fromUtf8("\r\n" + k_fremde_saetze + "\r\n")));
+        QCOMPARE(zvf::m_bgs_verkaufsmultiplikator_zu_wenig, 0.6);
+        // Settings of the start-up check are not kept twice: the writer writes them anew.
+        QCOMPARE(geschrieben.count(QStringLiteral("FNT:")), 1);
+
+        sauberer_start(o);
+        dea::import_aller_daten(geschrieben);
+        QCOMPARE(dea::export_aller_daten(), geschrieben);
+    }
+
+    void lf_zeilenenden_werden_gelesen()
+    {
+        AufzeichnendeUi fake;
+        TestOrdner o;
+        QByteArray text = k_kopf + "\r\n" + k_fremde_saetze;
+        text.replace("\r\n", "\n");
+        o.schreibe(QStringLiteral("VYK_Daten.txt"), text);
+        o.schreibe(QStringLiteral("VYK_Sternensysteme.txt"), "SYS:x");
+        sauberer_start(o);
+        QVERIFY(!dea::checke_dateien());
+        QCOMPARE(zvf::k_font_size, qint64(9));
+        QCOMPARE(zvf::w_daten_version, qint64(157));
+        dea::lade_alle_daten();
+        QVERIFY(!zvf::flag_erster_start);
+        QCOMPARE(dea::cl_unbekannte_zeilen.size(), 5);
+        QCOMPARE(zvf::m_bgs_verkaufsmultiplikator_zu_wenig, 0.6);
+    }
+
+    void leere_bloecke_lassen_leere_zeilen()
+    {
+        TestOrdner o;
+        sauberer_start(o);
+        const QString text = dea::export_aller_daten();
+        QVERIFY(text.endsWith(QStringLiteral("WFM:2;0\t0\t0\r\n\r\n")));
+        dea::anbindung().aktive_missionen_zeilen = [] { return QStringList{QStringLiteral("MSN:1")}; };
+        dea::anbindung().beendete_missionen_zeilen = [] { return QStringList{QStringLiteral("MSN:2")}; };
+        dea::anbindung().export_kolonisationsdaten = [] { return QString(); };
+        QVERIFY(dea::export_aller_daten().endsWith(QStringLiteral("\r\n\r\n\r\nMSN:1\r\nMSN:2")));
+    }
+
+    void verteiler_und_befehlshaber_schritt()
+    {
+        TestOrdner o;
+        sauberer_start(o);
+        QStringList gelesen;
+        const auto merke = [&](const QString& tag, const QString& rest, const QString&, dea::lese_zustand& z) {
+            gelesen << tag + QLatin1Char('@') + QString::number(z.cmdr_index) + QLatin1Char('/') +
+                           QString::number(z.gutschein_gruppe) + QLatin1Char(' ') + rest;
+        };
+        auto& a = dea::anbindung();
+        a.cmdr_index_aus_interne_id = [](qint64 id) { return id == 3 ? qint64(0) : qint64(-1); };
+        a.satz_leser.insert(QStringLiteral("CDR"), [&](const QString& t, const QString& r, const QString& l,
+                                                       dea::lese_zustand& z) {
+            z.cmdr_index = 0;
+            z.cmdr_id = 3;
+            z.gutschein_gruppe = -1;
+            merke(t, r, l, z);
+        });
+        a.satz_leser.insert(QStringLiteral("CKC"), [&](const QString& t, const QString& r, const QString& l,
+                                                       dea::lese_zustand& z) {
+            z.gutschein_gruppe = 0;
+            merke(t, r, l, z);
+        });
+        a.satz_leser.insert(QStringLiteral("KUC"), merke);
+        a.satz_leser.insert(QStringLiteral("CST"), merke);
+        dea::import_aller_daten(QStringLiteral("CDR:3\tEins\r\n"
+                                               "KUC:TME:1\r\n"       // no voucher group yet
+                                               "ckc:3\tgruppe\r\n"   // lower-case tag
+                                               "KUC:TME:2\r\n"
+                                               "CST:9\tfremd\r\n"    // unknown commander: ends the group
+                                               "KUC:TME:3\r\n"
+                                               "CST\r\n"             // no rest
+                                               "CST:3\tStatistik"));
+        QCOMPARE(gelesen, (QStringList{QStringLiteral("CDR@0/-1 3\tEins"), QStringLiteral("CKC@0/0 3\tgruppe"),
+                                       QStringLiteral("KUC@0/0 TME:2"), QStringLiteral("CST@0/-1 3\tStatistik")}));
+        QVERIFY(dea::cl_unbekannte_zeilen.isEmpty());
+    }
+
+    void erster_start_nur_ohne_beide_dateien()
+    {
+        AufzeichnendeUi fake;
+        TestOrdner o;
+        sauberer_start(o);
+        QVERIFY(dea::checke_dateien());
+        dea::lade_alle_daten();
+        QVERIFY(zvf::flag_erster_start);
+        QCOMPARE(fake.anzahl(QStringLiteral("frage_ja_nein")), 0);
+        // An empty main data file is a folder of this program, not a first start.
+        o.schreibe(QStringLiteral("VYK_Daten.txt"), {});
+        o.schreibe(QStringLiteral("VYK_Sternensysteme.txt"), {});
+        QVERIFY(!dea::checke_dateien());
+        // So is one whose version record follows an empty line.
+        o.schreibe(QStringLiteral("VYK_Daten.txt"), "\r\nvrs:157\r\nFNT:7");
+        QVERIFY(!dea::checke_dateien());
+        QCOMPARE(zvf::k_font_size, qint64(7));
+        QCOMPARE(fake.anzahl(QStringLiteral("frage_ja_nein")), 0);
+    }
+
+    void leere_sternendatei_laedt_die_daten()
+    {
+        TestOrdner o;
+        o.schreibe(QStringLiteral("VYK_Daten.txt"), k_kopf + "\r\n" + k_fremde_saetze);
+        o.schreibe(QStringLiteral("VYK_Sternensysteme.txt"), {});
+        sauberer_start(o);
+        dea::lade_alle_daten();
+        QVERIFY(!zvf::flag_erster_start);
+        QCOMPARE(dea::cl_unbekannte_zeilen.size(), 5);
+    }
+
+    void unlesbare_datei_bleibt_unberuehrt_data()
+    {
+        QTest::addColumn<QByteArray>("daten");
+        QTest::addColumn<bool>("mit_sternen");
+        QTest::addColumn<QString>("in_meldung");
+        QTest::newRow("abgeschnitten mit Nullbytes")
+            << (k_kopf + "\r\nCDR:1\tEins" + QByteArray(64, '\0')) << true << QStringLiteral("Nullbytes");
+        QTest::newRow("kein UTF-8") << (k_kopf + "\r\nGFN:\xff\xfe") << true << QStringLiteral("UTF-8");
+        QTest::newRow("Sternendatei fehlt") << (k_kopf + "\r\n" + k_fremde_saetze) << false
+                                            << QStringLiteral("VYK_Sternensysteme.txt");
+        QTest::newRow("ohne Versionssatz") << QByteArray("WDW:1\t2\t3\t4\r\nVRS:157") << true << QStringLiteral("Zeile 1");
+    }
+    void unlesbare_datei_bleibt_unberuehrt()
+    {
+        QFETCH(QByteArray, daten);
+        QFETCH(bool, mit_sternen);
+        QFETCH(QString, in_meldung);
+        AufzeichnendeUi fake;
+        TestOrdner o;
+        o.schreibe(QStringLiteral("VYK_Daten.txt"), daten);
+        if (mit_sternen)
+            o.schreibe(QStringLiteral("VYK_Sternensysteme.txt"), "SYS:alt");
+        const QStringList vorher = dateien_in(o);
+        sauberer_start(o);
+        fake.antworte(QStringLiteral("frage_ja_nein"), false);
+        QVERIFY(!dea::checke_dateien());
+        QVERIFY(dea::flag_speichern_gesperrt);
+        const QStringList fragen = fake.texte(QStringLiteral("frage_ja_nein"));
+        QCOMPARE(fragen.size(), 1);
+        QVERIFY2(fragen.first().contains(in_meldung), qPrintable(fragen.first()));
+        QVERIFY(fragen.first().contains(QStringLiteral("konnte nicht gelesen werden")) ||
+                fragen.first().contains(QStringLiteral("fehlt")));
+
+        // The program runs on and ends: the start sequence arms saving, the end saves.
+        zvf::flag_alle_daten_speichern = true;
+        dea::lade_alle_daten();
+        dea::speichere_alle_daten_neu();
+        QCOMPARE(o.lies(QStringLiteral("VYK_Daten.txt")), daten);
+        QCOMPARE(dateien_in(o), vorher);
+    }
+
+    void neu_beginnen_behaelt_eine_kopie()
+    {
+        AufzeichnendeUi fake;
+        TestUhr uhr(QStringLiteral("2025-03-08 10:00:00"));
+        TestOrdner o;
+        const QByteArray kaputt = k_kopf + QByteArray(8, '\0');
+        o.schreibe(QStringLiteral("VYK_Daten.txt"), kaputt);
+        o.schreibe(QStringLiteral("VYK_Sternensysteme.txt"), "SYS:alt");
+        sauberer_start(o);
+        fake.antworte(QStringLiteral("frage_ja_nein"), true);
+        QVERIFY(dea::checke_dateien());
+        QVERIFY(!dea::flag_speichern_gesperrt);
+        QCOMPARE(o.lies(QStringLiteral("VYK_Daten.txt.unlesbar-20250308-100000")), kaputt);
+        QCOMPARE(o.lies(QStringLiteral("VYK_Sternensysteme.txt.unlesbar-20250308-100000")), QByteArray("SYS:alt"));
+        zvf::flag_alle_daten_speichern = true;
+        dea::speichere_alle_daten_neu();
+        QVERIFY(o.lies(QStringLiteral("VYK_Daten.txt")).startsWith("VRS:157\r\n"));
+    }
+
+    void fehler_eines_satzes_nennt_die_zeile()
+    {
+        AufzeichnendeUi fake;
+        TestOrdner o;
+        const QByteArray daten = k_kopf + "\r\n" + k_fremde_saetze;
+        o.schreibe(QStringLiteral("VYK_Daten.txt"), daten);
+        o.schreibe(QStringLiteral("VYK_Sternensysteme.txt"), "SYS:alt");
+        sauberer_start(o);
+        dea::anbindung().satz_leser.insert(
+            QStringLiteral("MSN"), [](const QString&, const QString&, const QString&, dea::lese_zustand&) {
+                throw std::out_of_range("Feld fehlt");
+            });
+        QVERIFY(!dea::checke_dateien());
+        zvf::flag_alle_daten_speichern = true;
+        dea::lade_alle_daten();
+        QVERIFY(!zvf::flag_erster_start);
+        QVERIFY(dea::flag_speichern_gesperrt);
+        const QString frage = fake.texte(QStringLiteral("frage_ja_nein")).value(0);
+        QVERIFY2(frage.contains(QStringLiteral("VYK_Daten.txt")) && frage.contains(QStringLiteral("Zeile 8")) &&
+                     frage.contains(QStringLiteral("Feld fehlt")),
+                 qPrintable(frage));
+        dea::speichere_alle_daten_neu();
+        QCOMPARE(o.lies(QStringLiteral("VYK_Daten.txt")), daten);
+    }
+
+    void unterbrochenes_speichern_behaelt_die_alte_datei()
+    {
+        AufzeichnendeUi fake;
+        TestOrdner o;
+        const QByteArray alt = k_kopf + "\r\n" + k_fremde_saetze;
+        o.schreibe(QStringLiteral("VYK_Daten.txt"), alt);
+        o.schreibe(QStringLiteral("VYK_Sternensysteme.txt"), "SYS:alt");
+        sauberer_start(o);
+        QVERIFY(!dea::checke_dateien());
+        dea::lade_alle_daten();
+        zvf::k_font_size = 12;
+        zvf::flag_alle_daten_speichern = true;
+        dea::setze_schreibfehler_fuer_test(QStringLiteral("VYK_Daten.txt"));
+        dea::speichere_alle_daten_neu();
+        dea::setze_schreibfehler_fuer_test(QString());
+        QCOMPARE(o.lies(QStringLiteral("VYK_Daten.txt")), alt);
+        QVERIFY(fake.texte(QStringLiteral("meldung")).contains(QStringLiteral("File konnte nicht geöffnet werden")));
+
+        // The next save goes through and keeps the previous version beside it.
+        dea::speichere_alle_daten_neu();
+        QVERIFY(o.lies(QStringLiteral("VYK_Daten.txt")).contains("FNT:12"));
+        QCOMPARE(o.lies(QStringLiteral("VYK_Daten.txt.bak")), alt);
+    }
+
+    void speichern_nur_wenn_scharf()
+    {
+        TestOrdner o;
+        sauberer_start(o);
+        o.schreibe(QStringLiteral("VYK_Routen.txt"), "RTE:alt");
+        dea::speichere_alle_daten_neu();
+        QCOMPARE(dateien_in(o), QStringList{QStringLiteral("VYK_Routen.txt")});
+
+        zvf::flag_alle_daten_speichern = true;
+        bool routen = false;
+        dea::anbindung().routen_vorhanden = [&] { return routen; };
+        dea::anbindung().export_routen = [] { return QStringLiteral("RTE:neu"); };
+        dea::speichere_alle_daten_neu();
+        // With no route at all the routes file keeps its old routes.
+        QCOMPARE(o.lies(QStringLiteral("VYK_Routen.txt")), QByteArray("RTE:alt"));
+        QVERIFY(QFileInfo::exists(o.datei(QStringLiteral("VYK_Daten.txt"))));
+        QVERIFY(QFileInfo::exists(o.datei(QStringLiteral("VYK_Sternensysteme.txt"))));
+        routen = true;
+        dea::speichere_alle_daten_neu();
+        QCOMPARE(o.lies(QStringLiteral("VYK_Routen.txt")), QByteArray("RTE:neu"));
+    }
+
+    void geloeschte_routen_kommen_nicht_wieder()
+    {
+        TestOrdner o;
+        o.schreibe(QStringLiteral("VYK_Daten.txt"), k_kopf);
+        o.schreibe(QStringLiteral("VYK_Sternensysteme.txt"), "SYS:x");
+        o.schreibe(QStringLiteral("VYK_Routen.txt"), "RTE:alt");
+        sauberer_start(o);
+        QStringList routen;
+        dea::anbindung().import_routen = [&](const QString& t) { routen = {t}; };
+        dea::anbindung().routen_vorhanden = [&] { return !routen.isEmpty(); };
+        dea::anbindung().export_routen = [&] { return routen.join(QStringLiteral("\r\n")); };
+        dea::lade_alle_daten();
+        QCOMPARE(routen, QStringList{QStringLiteral("RTE:alt")});
+        routen.clear(); // the user deletes the last route
+        zvf::flag_alle_daten_speichern = true;
+        dea::speichere_alle_daten_neu();
+        QCOMPARE(o.lies(QStringLiteral("VYK_Routen.txt")), QByteArray());
+    }
+
+    void zusammengefuehrte_bio_datei_wird_einmal_umbenannt()
+    {
+        TestOrdner o;
+        sauberer_start(o);
+        zvf::e_sonderdaten_extra_pfad = o.schreibe(QStringLiteral("prg/VYK_bio_Daten.txt"), "BIO:1");
+        zvf::e_sonderdaten_bak_pfad = o.datei(QStringLiteral("prg/VYK_bio_Daten.bak"));
+        QStringList gemischt;
+        dea::anbindung().import_zusatzdaten = [&](const QString& t) { gemischt << t; };
+        o.schreibe(QStringLiteral("VYK_Daten.txt"), k_kopf);
+        o.schreibe(QStringLiteral("VYK_Sternensysteme.txt"), {});
+        zvf::w_version_zusatzdaten = 123;
+        QVERIFY(!dea::checke_dateien());
+        QCOMPARE(gemischt, QStringList{QStringLiteral("BIO:1")});
+        QCOMPARE(zvf::w_version_zusatzdaten, qint64(123));
+        QVERIFY(zvf::flag_sonderdaten_gefunden);
+        zvf::flag_alle_daten_speichern = true;
+        dea::speichere_alle_daten_neu();
+        QVERIFY(!QFileInfo::exists(zvf::e_sonderdaten_extra_pfad));
+        QCOMPARE(o.lies(QStringLiteral("prg/VYK_bio_Daten.bak")), QByteArray("BIO:1"));
+        QVERIFY(!zvf::flag_sonderdaten_gefunden);
+    }
+
+    void altes_format_wird_einmal_umgewandelt()
+    {
+        AufzeichnendeUi fake;
+        TestOrdner o;
+        o.schreibe(QStringLiteral("Korvane.inf"),
+                   "VRS:999\r\nWDW:-50\t-20\t800\t400\r\nFLG:0\t1\t1\r\nMMP:75\t1\r\nBVP:true\r\nCNI:12.9\r\n"
+                   "\r\nCDR:1\tAlter Cmdr\r\nMSN:1\tMission\r\nGFN:hinter MSN");
+        o.schreibe(QStringLiteral("VYK_Sternensysteme.txt"), "fni:alte Systeme");
+        o.schreibe(QStringLiteral("VYK_Daten.txt"), "VRS:140\r\nFLS:Journal.log\t1");
+        sauberer_start(o);
+        QString alte_systeme;
+        dea::anbindung().sternensysteme_erstellen = [&](const QString& t) { alte_systeme = t; };
+        dea::anbindung().export_fraktionen_sternensysteme = [](bool) { return QStringLiteral("SYS:neu"); };
+        dea::lade_alle_daten();
+
+        QVERIFY(!zvf::flag_erster_start);
+        QCOMPARE(fake.anzahl(QStringLiteral("warn_dialog")), 0);
+        QCOMPARE(alte_systeme, QStringLiteral("fni:alte Systeme"));
+        const fenster_positionen& haupt = *Grund_funktionen::cl_fenster_daten.at(0);
+        QCOMPARE((QList<qint64>{haupt.left, haupt.top, haupt.width, haupt.height}), (QList<qint64>{0, 0, 970, 590}));
+        QCOMPARE(zvf::flag_periodische_tick_auswertung, qint64(0));
+        QCOMPARE(zvf::m_bgs_verkaufsmultiplikator_zu_wenig, 0.75);
+        QVERIFY(zvf::flag_bgs_verkauf_faktor);
+        QVERIFY(!zvf::flag_bgs_kaufpreis_anrechnen);
+        QCOMPARE(Grund_funktionen::next_cmdr_id, qint64(12));
+        QVERIFY(zvf::e_gewaehlte_fraktionen.isEmpty());
+        QVERIFY(zvf::bgs_aufdatieren_flag);
+
+        QVERIFY(!QFileInfo::exists(o.datei(QStringLiteral("Korvane.inf"))));
+        QCOMPARE(o.lies(QStringLiteral("VYK_Sternensysteme.txt")), QByteArray("SYS:neu"));
+        const QByteArray daten = o.lies(QStringLiteral("VYK_Daten.txt"));
+        QVERIFY(daten.startsWith("VRS:157\r\n"));
+        // The old commander and the main file's records are kept in the new file.
+        QVERIFY(daten.contains("\r\nCDR:1\tAlter Cmdr\r\nFLS:Journal.log\t1"));
+    }
+
+    void altes_format_bleibt_wenn_nichts_sicher_ist()
+    {
+        AufzeichnendeUi fake;
+        TestOrdner o;
+        o.schreibe(QStringLiteral("Korvane.inf"), "FLG:0\t1");
+        o.schreibe(QStringLiteral("VYK_Sternensysteme.txt"), "FNI:alt");
+        sauberer_start(o);
+        // Without a main data file nothing is written and the old file stays.
+        dea::import_alte_daten();
+        QVERIFY(zvf::flag_erster_start);
+        QVERIFY(QFileInfo::exists(o.datei(QStringLiteral("Korvane.inf"))));
+        QVERIFY(!QFileInfo::exists(o.datei(QStringLiteral("VYK_Daten.txt"))));
+
+        // A save that fails keeps the old settings file too.
+        o.schreibe(QStringLiteral("VYK_Daten.txt"), "VRS:157");
+        sauberer_start(o);
+        dea::setze_schreibfehler_fuer_test(QStringLiteral("VYK_Daten.txt"));
+        dea::import_alte_daten();
+        dea::setze_schreibfehler_fuer_test(QString());
+        QVERIFY(QFileInfo::exists(o.datei(QStringLiteral("Korvane.inf"))));
+        QCOMPARE(o.lies(QStringLiteral("VYK_Daten.txt")), QByteArray("VRS:157"));
+    }
+};
+
+QTEST_GUILESS_MAIN(tst_daten_speicher)
+#include "tst_daten_speicher.moc"

@@ -1,0 +1,149 @@
+#include "speicher_test_hilfe.h"
+
+#include <QtTest>
+
+using namespace korvane_test;
+using namespace speicher_test;
+
+namespace {
+
+fenster_positionen& aktuell(int i) { return *Grund_funktionen::cl_fenster_daten.at(i); }
+fenster_positionen& vorgabe(int i) { return *Grund_funktionen::cl_default_fenster_daten.at(i); }
+
+QString eintrag(qint64 l, qint64 t, qint64 b, qint64 h)
+{
+    return QStringLiteral("%1\t%2\t%3\t%4").arg(l).arg(t).arg(b).arg(h);
+}
+
+}
+
+// The window records "WDW:" and "WDD:": form, screen correction, lower limits and the defaults
+// laid over the current geometry at start.
+class tst_fenster_saetze : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase() { init_test_umgebung(); }
+
+    void neue_form_an_den_bildschirm_geklemmt_data()
+    {
+        QTest::addColumn<int>("fenster");
+        QTest::addColumn<QString>("gespeichert");
+        QTest::addColumn<QList<qint64>>("erwartet"); // left, top, width, height
+        QTest::newRow("links zu weit") << 2 << eintrag(-50, 100, 400, 300) << QList<qint64>{0, 100, 400, 300};
+        QTest::newRow("rechts hinaus") << 2 << eintrag(2000, 100, 400, 300) << QList<qint64>{1520, 100, 400, 300};
+        QTest::newRow("ragt nur hinaus") << 2 << eintrag(1800, 100, 400, 300) << QList<qint64>{1800, 100, 400, 300};
+        QTest::newRow("top unter 40") << 2 << eintrag(10, 5, 100, 300) << QList<qint64>{10, 40, 100, 300};
+        QTest::newRow("Hauptfenster Mindestgroesse") << 0 << eintrag(10, 50, 500, 200) << QList<qint64>{10, 50, 970, 590};
+        QTest::newRow("Fenster 5 immer 60 hoch") << 5 << eintrag(10, 50, 300, 300) << QList<qint64>{10, 50, 300, 60};
+        QTest::newRow("leerer Eintrag") << 2 << QString() << QList<qint64>{0, 40, 0, 0};
+    }
+    void neue_form_an_den_bildschirm_geklemmt()
+    {
+        QFETCH(int, fenster);
+        QFETCH(QString, gespeichert);
+        QFETCH(QList<qint64>, erwartet);
+        TestOrdner o;
+        sauberer_start(o);
+        QStringList eintraege;
+        for (int i = 0; i <= 10; ++i)
+            eintraege << (i == fenster ? gespeichert : eintrag(100, 100, 1000, 600));
+        QString wert = eintraege.mid(0, 4).join(QLatin1Char(';'));
+        for (int i = 4; i <= 10; ++i)
+            wert += QStringLiteral("\t#") + eintraege.at(i);
+        dea::lese_fenster_daten(wert);
+        const fenster_positionen& f = aktuell(fenster);
+        QCOMPARE((QList<qint64>{f.left, f.top, f.width, f.height}), erwartet);
+    }
+
+    void alte_form_nur_hauptfenster()
+    {
+        TestOrdner o;
+        sauberer_start(o);
+        const fenster_positionen vorher = aktuell(3);
+        dea::lese_fenster_daten(eintrag(-50, 5, 500, 400));
+        QCOMPARE((QList<qint64>{aktuell(0).left, aktuell(0).top, aktuell(0).width, aktuell(0).height}),
+                 (QList<qint64>{0, 20, 970, 590}));
+        QCOMPARE(aktuell(3).left, vorher.left);
+        QCOMPARE(aktuell(3).top, vorher.top);
+    }
+
+    void mehr_eintraege_verlaengern_die_liste()
+    {
+        TestOrdner o;
+        sauberer_start(o);
+        QString wert = QStringList(4, eintrag(100, 100, 1000, 600)).join(QLatin1Char(';'));
+        for (int i = 4; i < 13; ++i)
+            wert += QStringLiteral("\t#") + eintrag(100, 100, 1000, 600);
+        dea::lese_fenster_daten(wert);
+        QCOMPARE(Grund_funktionen::cl_fenster_daten.size(), 13);
+        const QString wdw = dea::export_inf_daten().split(QStringLiteral("\r\n")).at(1);
+        QCOMPARE(wdw.count(QStringLiteral("\t#")), 9);
+        QCOMPARE(wdw.count(QLatin1Char(';')), 3);
+    }
+
+    void vorgaben_lesen_und_beim_start_anwenden()
+    {
+        AufzeichnendeUi fake;
+        TestOrdner o;
+        sauberer_start(o);
+        QStringList eintraege;
+        for (int i = 0; i < 20; ++i)
+            eintraege << eintrag(10 + i, 200, 640, 480) + QStringLiteral("\t-3");
+        eintraege[2] = eintrag(12, 200, 640, 480) + QStringLiteral("\t1");
+        eintraege[4] = eintrag(14, 200, 640, 480); // no fifth value: off
+        eintraege[9] = QStringLiteral("7");        // short entry from window 9 on: reading ends
+        const fenster_positionen alt9 = vorgabe(9);
+        dea::lese_default_fenster_daten(eintraege.join(QLatin1Char(';')));
+        QCOMPARE(vorgabe(0).window, qint64(0));
+        QCOMPARE(vorgabe(2).window, qint64(1));
+        QCOMPARE(vorgabe(4).window, qint64(0));
+        QCOMPARE(vorgabe(8).left, qint64(18));
+        QCOMPARE(vorgabe(9).left, alt9.left);
+        QCOMPARE(Grund_funktionen::cl_default_fenster_daten.size(), 11);
+
+        dea::lese_fenster_daten(QStringList(11, eintrag(900, 900, 300, 300)).join(QLatin1Char(';')));
+        dea::fenster_daten_vervollstaendigen();
+        QCOMPARE((QList<qint64>{aktuell(2).left, aktuell(2).top, aktuell(2).width, aktuell(2).height}),
+                 (QList<qint64>{12, 200, 640, 480}));
+        QCOMPARE(aktuell(3).left, qint64(900));
+
+        dea::lese_default_fenster_daten(QString());
+        QCOMPARE(fake.texte(QStringLiteral("fehler_anzeige")),
+                 QStringList{QStringLiteral("Default Fensterdaten konnten nicht gelesen werden")});
+        QCOMPARE(vorgabe(2).window, qint64(1));
+    }
+
+    void sechzehn_vorgaben_hoechstens()
+    {
+        TestOrdner o;
+        sauberer_start(o);
+        QStringList eintraege;
+        for (int i = 0; i < 20; ++i)
+            eintraege << eintrag(10 + i, 200, 640, 480) + QStringLiteral("\t0");
+        dea::lese_default_fenster_daten(eintraege.join(QLatin1Char(';')));
+        QCOMPARE(Grund_funktionen::cl_default_fenster_daten.size(), 16);
+    }
+
+    void schreiben_und_lesen_geben_dieselben_plaetze()
+    {
+        TestOrdner o;
+        sauberer_start(o);
+        for (int i = 0; i <= 10; ++i) {
+            aktuell(i).left = 100 + i;
+            aktuell(i).top = 50 + i;
+            aktuell(i).width = 1000 + i;
+            aktuell(i).height = 600 + i;
+        }
+        const QStringList zeilen = dea::export_inf_daten().split(QStringLiteral("\r\n"));
+        sauberer_start(o);
+        dea::lese_fenster_daten(zeilen.at(1).mid(4));
+        dea::lese_default_fenster_daten(zeilen.at(2).mid(4));
+        for (int i = 0; i <= 10; ++i) {
+            QCOMPARE(aktuell(i).left, qint64(100 + i));
+            QCOMPARE(aktuell(i).height, i == 5 ? qint64(60) : qint64(600 + i));
+        }
+    }
+};
+
+QTEST_GUILESS_MAIN(tst_fenster_saetze)
+#include "tst_fenster_saetze.moc"
