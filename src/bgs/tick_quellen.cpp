@@ -1,0 +1,371 @@
+#include "bgs/tick_quellen.h"
+
+#include "bgs/tick_inara.h"
+#include "bgs/tick_liste.h"
+#include "bgs/tick_web_lesen.h"
+#include "core/basiczusatzfunktionen.h"
+#include "core/ed_tick_ergebnis.h"
+#include "core/grund_funktionen_hilfe.h"
+#include "core/grund_funktionen_zeit.h"
+#include "core/textdaten.h"
+#include "core/ui_schnittstelle.h"
+#include "core/uhr.h"
+#include "core/zentrale_variablen_festlegungen.h"
+#include "journal/event_auswertung.h"
+
+#include <QDate>
+#include <QDateTime>
+#include <QStringList>
+#include <QTime>
+#include <QTimeZone>
+
+#include <optional>
+
+namespace Event_auswertung {
+
+namespace {
+
+namespace zvf = zentrale_variablen_festlegungen;
+using Auswertung_von_files::lese_web_daten_ein_ms;
+
+// A source's tick is new only when it lies more than this after the newest known tick.
+constexpr qint64 k_neu_abstand_sek = 64'800;
+// The newest tick is too old when it lies more than this before now: a tick is generated.
+// Fixed, whatever hours the automatic-tick setting holds.
+constexpr qint64 k_zu_alt_sek = 115'200;
+// Age of the stand-in tick when no source answers, and the watch's horizon after the newest.
+constexpr qint64 k_zweiundzwanzig_std_sek = 79'200;
+// Step between generated ticks.
+constexpr qint64 k_tag_sek = 86'400;
+// Lines of the tick list sorted into an empty tick list.
+constexpr qsizetype k_max_zeilen_leere_liste = 8;
+// A tick-list body shorter than one stamp holds no tick.
+constexpr qsizetype k_stempel_laenge = 14;
+// The watch asks the Inara estimate once the counter is above this.
+constexpr qint64 k_inara_ab_zaehler = 2;
+
+// The instant of a tick-list line: a 14-digit stamp yyyymmddhhmmss in UTC. A line that is no
+// stamp (an empty last line, the text of an error page) gives none.
+std::optional<QDateTime> zeile_als_zeitpunkt(QStringView zeile)
+{
+    const QStringView stempel = zeile.trimmed();
+    if (stempel.size() != k_stempel_laenge)
+        return std::nullopt;
+    for (const QChar z : stempel) {
+        if (z < u'0' || z > u'9')
+            return std::nullopt;
+    }
+    const QDateTime zeit = Grund_funktionen::tick_zeit_als_utc(stempel.toLongLong());
+    if (!zeit.isValid())
+        return std::nullopt;
+    return zeit;
+}
+
+// The lines of a tick-list body, each as its instant when it is a stamp. CR LF separates the
+// lines; a lone LF is taken as well.
+QList<std::optional<QDateTime>> listen_zeitpunkte(const QString& text)
+{
+    QList<std::optional<QDateTime>> zeiten;
+    for (const QStringView zeile : QStringView(text).split(u'\n'))
+        zeiten.append(zeile_als_zeitpunkt(zeile));
+    return zeiten;
+}
+
+bool enthaelt_tick(const QList<std::optional<QDateTime>>& zeiten)
+{
+    for (const auto& zeit : zeiten) {
+        if (zeit)
+            return true;
+    }
+    return false;
+}
+
+// The tick list, read; empty when it is unreadable or holds no stamp at all.
+QList<std::optional<QDateTime>> lies_tick_liste()
+{
+    const QString text = lese_web_daten_ein_ms(Auswertung_von_files::tick_liste_adresse(),
+                                               Auswertung_von_files::w_zeitlimit_tick_quellen_ms);
+    if (text == zvf::e_no_file || text.size() < k_stempel_laenge)
+        return {};
+    QList<std::optional<QDateTime>> zeiten = listen_zeitpunkte(text);
+    if (!enthaelt_tick(zeiten))
+        return {};
+    return zeiten;
+}
+
+// The galaxy tick: the value after "lastGalaxyTick:" (double quotes removed) up to its first
+// ".", in the form yyyy-mm-ddThh:mm:ss UTC. None when the document is unreadable, lacks the
+// key or gives its value in another form.
+std::optional<QDateTime> lies_galaxie_tick()
+{
+    const QString text = lese_web_daten_ein_ms(Auswertung_von_files::galaxie_tick_adresse(),
+                                               Auswertung_von_files::w_zeitlimit_tick_quellen_ms);
+    if (text == zvf::e_no_file || !text.contains(QLatin1String("lastGalaxyTick"), Qt::CaseInsensitive))
+        return std::nullopt;
+    QString ohne_anfuehrung = text;
+    ohne_anfuehrung.remove(QLatin1Char('"'));
+    QStringView wert = Basiczusatzfunktionen::feld_ansicht(ohne_anfuehrung, u"lastGalaxyTick:", 2);
+    wert = Basiczusatzfunktionen::feld_ansicht(wert, u".", 1);
+    if (wert.size() != 19 || (wert[10] != u'T' && wert[10] != u't' && wert[10] != u' '))
+        return std::nullopt;
+    const QDate tag = QDate::fromString(wert.first(10).toString(), QStringLiteral("yyyy-MM-dd"));
+    const QTime uhrzeit = QTime::fromString(wert.sliced(11).toString(), QStringLiteral("HH:mm:ss"));
+    if (!tag.isValid() || !uhrzeit.isValid())
+        return std::nullopt;
+    return QDateTime(tag, uhrzeit, QTimeZone::utc());
+}
+
+ed_tick_ergebnis_ptr neuester_tick()
+{
+    return c_ticks.isEmpty() ? nullptr : c_ticks.constFirst();
+}
+
+// Whether `kandidat` lies more than 18 hours after the newest tick. A newest tick without
+// seconds (the stand-in tick) is older than any candidate.
+bool ist_neu(const ed_tick_ergebnis& kandidat)
+{
+    const ed_tick_ergebnis_ptr neuester = neuester_tick();
+    if (!neuester || neuester->m_tick_datum_in_sek == -1)
+        return true;
+    return neuester->m_tick_datum_in_sek + k_neu_abstand_sek < kandidat.m_tick_datum_in_sek;
+}
+
+bool vom_nutzer_geloescht(const ed_tick_ergebnis& tick)
+{
+    return Grund_funktionen::geloeschter_tick_index(tick.w_last_tick) >= 0;
+}
+
+// Puts a tick at the front of the list, newer than every tick in it. A tick the user deleted
+// stays out: the sources would otherwise bring it back after every deletion.
+bool setze_vorne(const ed_tick_ergebnis_ptr& tick)
+{
+    if (vom_nutzer_geloescht(*tick))
+        return false;
+    if (const ed_tick_ergebnis_ptr alt = neuester_tick())
+        alt->w_next_tick = tick->w_last_tick;
+    tick->w_next_tick = ed_tick_ergebnis::k_offenes_ende;
+    c_ticks.prepend(tick);
+    return true;
+}
+
+// The first tick of an empty list; a tick the user deleted stays out.
+bool haenge_an_leere_liste_an(const ed_tick_ergebnis_ptr& tick)
+{
+    if (vom_nutzer_geloescht(*tick))
+        return false;
+    c_ticks.append(tick);
+    return true;
+}
+
+qint64 neuester_in_sek()
+{
+    const ed_tick_ergebnis_ptr neuester = neuester_tick();
+    return neuester ? neuester->m_tick_datum_in_sek : -1;
+}
+
+// The generated tick due now: a day after the newest tick when that is more than 32 hours
+// old; none otherwise (also when the newest tick names no instant).
+ed_tick_ergebnis_ptr faelliger_tick(qint64 jetzt_sek)
+{
+    const ed_tick_ergebnis_ptr neuester = neuester_tick();
+    if (!neuester)
+        return nullptr;
+    const QDateTime zeit = Grund_funktionen::tick_zeit_als_utc(neuester->w_last_tick);
+    if (!zeit.isValid() || jetzt_sek - zeit.toSecsSinceEpoch() <= k_zu_alt_sek)
+        return nullptr;
+    ed_tick_ergebnis_ptr tick = Grund_funktionen::tick_zum_zeitpunkt(zeit.addSecs(k_tag_sek));
+    tick->flag_tick_not_internet = true;
+    return tick;
+}
+
+bool automatischer_tick_an() { return zvf::w_tick_abstand > 0; }
+
+// The notice of a new tick: the text of the pop-up's first row; when the pop-up lists no tick
+// (it shows seven days only), the newest tick in the display zone.
+QString neuer_tick_hinweis()
+{
+    QString zeile = ui().tick_pop_up_anzahl() > 0 ? ui().tick_pop_up_text(0) : QString();
+    if (zeile.isEmpty()) {
+        if (const ed_tick_ergebnis_ptr neuester = neuester_tick()) {
+            const QString anzeige = Grund_funktionen::zeitzone_umrechnen(QString::number(neuester->w_last_tick), 1);
+            zeile = Grund_funktionen::Integerzeit_zu_text(anzeige.toLongLong(), true);
+        }
+    }
+    return Textdaten::wtxt(Textdaten::k_wtxt_Achtung_neuer_Tick_am) + QStringLiteral(": ") + zeile;
+}
+
+void neuen_tick_ankuendigen()
+{
+    const qint64 gewaehlt = ui().tick_pop_up_auswahl();
+    ui().tick_pop_up_belegen();
+    // The tick chosen before stays chosen; the new tick took the first row.
+    const qint64 letzte_zeile = ui().tick_pop_up_anzahl() - 1;
+    ui().waehle_tick_pop_up_zeile(gewaehlt < letzte_zeile ? gewaehlt + 1 : gewaehlt);
+    ui().ticks_neu_berechnen(true);
+    ui().zeige_neuer_tick(neuer_tick_hinweis());
+}
+
+// Milliseconds from now until 22 hours after the newest tick.
+qint64 zeit_bis_tick_horizont()
+{
+    if (c_ticks.isEmpty())
+        return -1;
+    const qint64 jetzt_ms = Uhr::jetzt_utc().toMSecsSinceEpoch();
+    return (neuester_in_sek() + k_zweiundzwanzig_std_sek) * 1000 - jetzt_ms;
+}
+
+}
+
+void lade_ticks()
+{
+    // Entered from inside another read's wait: the list is being changed there.
+    if (Auswertung_von_files::web_abfrage_laeuft())
+        return;
+    if (zvf::f_start_flag)
+        ui().zeige_status(QStringLiteral("Lade Ticks"));
+
+    const qint64 jetzt = Uhr::jetzt_utc().toSecsSinceEpoch();
+    const qint64 grenze = jetzt - k_zu_alt_sek;
+    const QString keine_verbindung = Textdaten::wtxt(Textdaten::k_wtxt_fehleranz_keine_verbindung_BGS_app);
+    // Below 0: no source has yet given a newest tick young enough.
+    qint64 status = -1;
+    QString fehler;
+
+    const QList<std::optional<QDateTime>> zeilen = lies_tick_liste();
+    if (zeilen.isEmpty()) {
+        fehler = keine_verbindung;
+    } else {
+        if (c_ticks.isEmpty()) {
+            if (zeilen.constFirst())
+                haenge_an_leere_liste_an(Grund_funktionen::tick_zum_zeitpunkt(*zeilen.constFirst()));
+            for (qsizetype j = 0; j < qMin(k_max_zeilen_leere_liste, zeilen.size()); ++j) {
+                if (zeilen.at(j)) {
+                    const ed_tick_ergebnis_ptr tick = Grund_funktionen::tick_zum_zeitpunkt(*zeilen.at(j));
+                    status = Grund_funktionen::sortiere_tick_ein(tick, false);
+                }
+            }
+        }
+        // Oldest first, so each tick beyond the newest known one lands in front of the last.
+        for (qsizetype j = zeilen.size() - 1; j >= 0; --j) {
+            if (!zeilen.at(j) || c_ticks.isEmpty())
+                continue;
+            const ed_tick_ergebnis_ptr tick = Grund_funktionen::tick_zum_zeitpunkt(*zeilen.at(j));
+            if (ist_neu(*tick) && setze_vorne(tick))
+                status = 0;
+        }
+        if (!c_ticks.isEmpty() && neuester_in_sek() < grenze)
+            status = -1;
+    }
+
+    if (c_ticks.isEmpty() || status < 0) {
+        if (const std::optional<QDateTime> galaxie = lies_galaxie_tick()) {
+            const ed_tick_ergebnis_ptr tick = Grund_funktionen::tick_zum_zeitpunkt(*galaxie);
+            if (c_ticks.isEmpty())
+                haenge_an_leere_liste_an(tick);
+            else if (ist_neu(*tick) && setze_vorne(tick))
+                status = 0;
+            if (!c_ticks.isEmpty() && neuester_in_sek() < grenze)
+                status = -1;
+            fehler.clear();
+        } else {
+            fehler = keine_verbindung;
+        }
+    }
+
+    if (c_ticks.isEmpty()) {
+        // A stand-in 22 hours back, without seconds, so the first source tick counts as new.
+        auto ersatz = std::make_shared<ed_tick_ergebnis>();
+        ersatz->w_last_tick = Grund_funktionen::aktuelle_zulu_zeit(-k_zweiundzwanzig_std_sek, 0).toLongLong();
+        c_ticks.append(ersatz);
+        status = 0;
+    }
+
+    if (status < 0 && automatischer_tick_an()) {
+        qint64 erzeugt = 0;
+        // Each pass moves the newest tick a day on; a refused tick (the user deleted it) would
+        // leave it where it is, so generation stops there.
+        while (const ed_tick_ergebnis_ptr tick = faelliger_tick(jetzt)) {
+            if (Grund_funktionen::sortiere_tick_ein(tick, false) != 0)
+                break;
+            ++erzeugt;
+        }
+        if (erzeugt > 0) {
+            const QString generiert = Textdaten::wtxt(Textdaten::k_wtxt_Neuer_Tick_wurde_automatisch_generiert);
+            fehler = fehler.isEmpty()
+                ? generiert
+                : fehler + QLatin1Char(' ') + Textdaten::wtxt(Textdaten::k_wtxt_und) + QLatin1Char(' ') + generiert;
+        }
+    }
+
+    ui().tick_pop_up_belegen();
+    ui().waehle_tick_pop_up_zeile(0);
+    if (!fehler.isEmpty())
+        Grund_funktionen::fehler_anzeige(fehler);
+    const QDateTime neuester = Grund_funktionen::tick_zeit_als_utc(c_ticks.constFirst()->w_last_tick);
+    if (neuester.isValid())
+        Auswertung_von_files::m_letzte_tickzeit_in_ms = neuester.toSecsSinceEpoch() * 1000;
+}
+
+qint64 checke_akt_ticks()
+{
+    // Entered from inside another read's wait (the timer fired during a long estimate).
+    if (Auswertung_von_files::web_abfrage_laeuft())
+        return zeit_bis_tick_horizont();
+
+    const qint64 jetzt = Uhr::jetzt_utc().toSecsSinceEpoch();
+    ++w_counter;
+    bool neuer_tick = false;
+
+    // A tick into an empty list is no new tick to announce.
+    const auto uebernehme = [&](const ed_tick_ergebnis_ptr& tick) {
+        if (c_ticks.isEmpty())
+            haenge_an_leere_liste_an(tick);
+        else if (ist_neu(*tick) && setze_vorne(tick))
+            neuer_tick = true;
+    };
+
+    if (const std::optional<QDateTime> galaxie = lies_galaxie_tick())
+        uebernehme(Grund_funktionen::tick_zum_zeitpunkt(*galaxie));
+
+    if (!neuer_tick) {
+        // Only the first line: the newest tick the list knows.
+        const QList<std::optional<QDateTime>> zeilen = lies_tick_liste();
+        if (!zeilen.isEmpty() && zeilen.constFirst())
+            uebernehme(Grund_funktionen::tick_zum_zeitpunkt(*zeilen.constFirst()));
+    }
+
+    if (w_counter > k_inara_ab_zaehler) {
+        if (!neuer_tick) {
+            const ed_tick_ergebnis_ptr geschaetzt = Auswertung_von_files::Tick_mittels_inara_bestimmen();
+            if (geschaetzt && geschaetzt->m_tick_datum_in_sek >= 0) {
+                auto tick = std::make_shared<ed_tick_ergebnis>();
+                tick->w_last_tick = geschaetzt->w_last_tick;
+                tick->m_tick_datum_in_sek = geschaetzt->m_tick_datum_in_sek;
+                if (c_ticks.isEmpty())
+                    neuer_tick = haenge_an_leere_liste_an(tick);
+                else if (ist_neu(*tick))
+                    neuer_tick = setze_vorne(tick);
+            }
+        }
+        w_counter = 0;
+    }
+
+    // At most one generated tick per call; after a long absence each call adds a day.
+    if (!neuer_tick && automatischer_tick_an()) {
+        if (const ed_tick_ergebnis_ptr tick = faelliger_tick(jetzt))
+            neuer_tick = setze_vorne(tick);
+    }
+
+    if (neuer_tick)
+        neuen_tick_ankuendigen();
+    return zeit_bis_tick_horizont();
+}
+
+void tick_zeiten_zuruecksetzen()
+{
+    w_counter = 0;
+    Auswertung_von_files::m_letzte_tickzeit_in_ms = 0;
+    Auswertung_von_files::web_einstellungen_zuruecksetzen();
+}
+
+}

@@ -1,0 +1,33 @@
+#pragma once
+// The BGS tick times from the web: loading them at start and watching for a new tick while the
+// program runs. Two sources deliver them, the program's own tick list (one stamp
+// yyyymmddhhmmss per line, newest first) and the community galaxy tick (a JSON document whose
+// key "lastGalaxyTick" names the last tick); the Inara estimate backs them up in the watch.
+// A tick counts as new only when it lies more than 18 hours after the newest known tick, and
+// when none has come for more than 32 hours a tick is generated a day after the newest.
+
+#include <QtGlobal>
+
+namespace Event_auswertung {
+
+// Fills the tick list from the tick sources at start (and when the first-start window's inputs
+// are accepted): a tick 22 hours back when no source answers, generated ticks when the newest
+// is more than 32 hours old and the automatic tick is on; then refills the tick pop-up and
+// reports problems on the error line. Does nothing when entered while a web read waits.
+void lade_ticks();
+
+// The tick watch, called by its timer: takes over a new tick from the galaxy tick, the tick
+// list, the Inara estimate (every third call without a new tick) or, with the automatic tick
+// on, generates one when the newest is more than 32 hours old; announces a new tick and
+// recomputes the last seven days. Returns the milliseconds from now until 22 hours after the
+// newest tick (negative once that has passed; -1 when the list is empty).
+qint64 checke_akt_ticks();
+
+// Calls of the watch since the last Inara estimate.
+inline qint64 w_counter = 0;
+
+// Every value of the tick times (counter, last tick time, addresses, time-outs) back to its
+// start value (tests start clean with it).
+void tick_zeiten_zuruecksetzen();
+
+}

@@ -1,0 +1,527 @@
+// The web read and the tick sources against a real HTTP server on 127.0.0.1: start-up loading,
+// the tick watch, the 18-hour rule, generated ticks and the user's deleted ticks.
+
+#include "bgs/tick_inara.h"
+#include "bgs/tick_liste.h"
+#include "bgs/tick_quellen.h"
+#include "bgs/tick_web_lesen.h"
+#include "core/gel_item.h"
+#include "core/textdaten.h"
+#include "core/zentrale_variablen_festlegungen.h"
+#include "journal/event_auswertung.h"
+#include "support/http_test_server.h"
+#include "support/test_umgebung.h"
+
+#include <QElapsedTimer>
+#include <QTcpServer>
+#include <QtTest>
+
+namespace zvf = zentrale_variablen_festlegungen;
+namespace avf = Auswertung_von_files;
+using korvane_test::AufzeichnendeUi;
+using korvane_test::TestUhr;
+
+namespace {
+
+const QString k_liste = QStringLiteral("/elite-ticks/bgs-ticks.txt");
+const QString k_galaxie = QStringLiteral("/galtick.json");
+const QString k_keine_verbindung = QStringLiteral("Keine Verbindung zu BGS-Webseiten. Konnte keine Ticks laden");
+const QString k_generiert = QStringLiteral("Neuer Tick wurde automatisch generiert");
+const QString k_marke = QStringLiteral("////NoFile////");
+
+// "Now" in every test unless a test sets its own.
+const QDateTime k_jetzt(QDate(2025, 3, 10), QTime(20, 0), QTimeZone::utc());
+
+qint64 stempel(const QDateTime& t) { return t.toUTC().toString(QStringLiteral("yyyyMMddHHmmss")).toLongLong(); }
+
+QByteArray liste(const QList<QDateTime>& ticks)
+{
+    QByteArray text;
+    for (const QDateTime& t : ticks)
+        text += QByteArray::number(stempel(t)) + "\r\n";
+    return text;
+}
+
+QByteArray galaxie(const QDateTime& t)
+{
+    return "{\"lastGalaxyTick\":\"" + t.toUTC().toString(QStringLiteral("yyyy-MM-ddTHH:mm:ss")).toLatin1()
+        + ".000Z\"}";
+}
+
+// One stored tick as the sources leave it.
+void setze_liste(const QList<QDateTime>& ticks)
+{
+    Event_auswertung::c_ticks.clear();
+    for (const QDateTime& t : ticks) {
+        const auto tick = Grund_funktionen::tick_zum_zeitpunkt(t);
+        if (!Event_auswertung::c_ticks.isEmpty())
+            tick->w_next_tick = Event_auswertung::c_ticks.constLast()->w_last_tick;
+        Event_auswertung::c_ticks.append(tick);
+    }
+}
+
+QList<qint64> zeiten()
+{
+    QList<qint64> z;
+    for (const auto& t : std::as_const(Event_auswertung::c_ticks))
+        z.append(t->w_last_tick);
+    return z;
+}
+
+void als_geloescht_merken(const QDateTime& t)
+{
+    auto item = std::make_shared<gel_item>();
+    item->w_typ = gel_item::k_tick;
+    item->id = stempel(t);
+    zvf::cl_gel_items.append(item);
+}
+
+// A port on 127.0.0.1 on which nothing listens.
+quint16 freier_port()
+{
+    QTcpServer s;
+    s.listen(QHostAddress::LocalHost, 0);
+    const quint16 port = s.serverPort();
+    s.close();
+    return port;
+}
+
+}
+
+class tst_tick_quellen : public QObject {
+    Q_OBJECT
+
+    korvane_test::HttpTestServer m_server;
+
+    void quellen_auf(const QString& server)
+    {
+        avf::e_tick_liste_server = server;
+        avf::e_galaxie_tick_server = server;
+        avf::e_inara_server = server;
+    }
+
+private slots:
+    void initTestCase()
+    {
+        korvane_test::init_test_umgebung();
+        Textdaten::definiere_texte();
+        QVERIFY(m_server.starte());
+    }
+    void init()
+    {
+        m_server.leeren();
+        Event_auswertung::c_ticks.clear();
+        Event_auswertung::tick_zeiten_zuruecksetzen();
+        zvf::cl_gel_items.clear();
+        zvf::e_tick_systeme.clear();
+        zvf::w_tick_abstand = 32;
+        zvf::f_start_flag = true;
+        zvf::flag_interne_daten_zeigen = false;
+        quellen_auf(m_server.adresse());
+    }
+    void cleanupTestCase() { Event_auswertung::tick_zeiten_zuruecksetzen(); }
+
+    // ---- the web read ----
+
+    void web_lesen_data()
+    {
+        QTest::addColumn<QString>("ziel");          // what the server answers
+        QTest::addColumn<int>("status");
+        QTest::addColumn<QByteArray>("inhalt");
+        QTest::addColumn<QString>("angefragt");     // what the caller asks for
+        QTest::addColumn<QString>("ergebnis");
+
+        QTest::newRow("200 mit Text") << "/text" << 200 << QByteArray("Hallo Welt\r\n") << "/text"
+                                      << "Hallo Welt\r\n";
+        QTest::newRow("200 leer") << "/leer" << 200 << QByteArray() << "/leer" << "";
+        QTest::newRow("404 mit Text") << "/fehlt" << 404 << QByteArray("<html>Nicht da</html>") << "/fehlt" << k_marke;
+        QTest::newRow("500 mit Text") << "/kaputt" << 500 << QByteArray("Fehler") << "/kaputt" << k_marke;
+        QTest::newRow("Leerzeichen") << "/zwei%20worte?search=Wolf%20397" << 200 << QByteArray("ok")
+                                     << "/zwei worte?search=Wolf 397" << "ok";
+    }
+    void web_lesen()
+    {
+        QFETCH(QString, ziel);
+        QFETCH(int, status);
+        QFETCH(QByteArray, inhalt);
+        QFETCH(QString, angefragt);
+        QFETCH(QString, ergebnis);
+        m_server.setze(ziel, status, inhalt);
+        QCOMPARE(avf::lese_web_daten_ein(m_server.adresse() + angefragt, 5), ergebnis);
+        QCOMPARE(m_server.anfragen, QStringList{ziel});
+    }
+
+    void web_lesen_fehler_data()
+    {
+        QTest::addColumn<QString>("adresse");
+        QTest::newRow("nicht erreichbar") << QStringLiteral("http://127.0.0.1:%1/x").arg(freier_port());
+        QTest::newRow("leer") << QString();
+        QTest::newRow("keine Web-Adresse") << QStringLiteral("file:///etc/hostname");
+        QTest::newRow("ohne Host") << QStringLiteral("http:///x");
+    }
+    void web_lesen_fehler()
+    {
+        QFETCH(QString, adresse);
+        QCOMPARE(avf::lese_web_daten_ein(adresse, 5), k_marke);
+    }
+
+    // An answer later than the time-out is a failure, reported at the time-out; the time-out in
+    // seconds is a whole second, not a thousandth of one.
+    void web_lesen_zeitlimit()
+    {
+        m_server.setze(QStringLiteral("/langsam"), 200, "spät", 1500);
+        QElapsedTimer uhr;
+        uhr.start();
+        QCOMPARE(avf::lese_web_daten_ein_ms(m_server.adresse() + QStringLiteral("/langsam"), 150), k_marke);
+        QVERIFY2(uhr.elapsed() < 1200, qPrintable(QString::number(uhr.elapsed())));
+
+        m_server.setze(QStringLiteral("/etwas_langsam"), 200, "rechtzeitig", 200);
+        QCOMPARE(avf::lese_web_daten_ein(m_server.adresse() + QStringLiteral("/etwas_langsam"), 1),
+                 QStringLiteral("rechtzeitig"));
+    }
+
+    // While a read waits, timers run, but nothing re-enters: a second read fails at once and the
+    // tick routines leave the list alone.
+    void keine_wiedereintritte()
+    {
+        TestUhr uhr(k_jetzt);
+        setze_liste({k_jetzt.addSecs(-30 * 3600)});
+        m_server.setze(QStringLiteral("/warten"), 200, "fertig", 300);
+        m_server.setze(k_galaxie, 200, galaxie(k_jetzt.addSecs(-3600)));
+        bool gelaufen = false;
+        QTimer::singleShot(0, [&] {
+            gelaufen = true;
+            QVERIFY(avf::web_abfrage_laeuft());
+            QCOMPARE(avf::lese_web_daten_ein(m_server.adresse() + k_galaxie, 5), k_marke);
+            Event_auswertung::checke_akt_ticks();
+            Event_auswertung::lade_ticks();
+        });
+        QCOMPARE(avf::lese_web_daten_ein(m_server.adresse() + QStringLiteral("/warten"), 5), QStringLiteral("fertig"));
+        QVERIFY(gelaufen);
+        QVERIFY(!avf::web_abfrage_laeuft());
+        QCOMPARE(zeiten(), QList<qint64>{stempel(k_jetzt.addSecs(-30 * 3600))});
+        QCOMPARE(Event_auswertung::w_counter, qint64(0));
+        QCOMPARE(m_server.anzahl_anfragen(k_galaxie), 0);
+    }
+
+    // ---- start-up loading ----
+
+    void laden_ohne_quellen_data()
+    {
+        QTest::addColumn<QString>("fall");
+        QTest::newRow("404 mit Text") << "404";
+        QTest::newRow("nicht erreichbar") << "weg";
+        QTest::newRow("leere Antworten") << "leer";
+        QTest::newRow("zu langsam") << "langsam";
+    }
+    void laden_ohne_quellen()
+    {
+        QFETCH(QString, fall);
+        TestUhr uhr(k_jetzt);
+        AufzeichnendeUi fake;
+        if (fall == QLatin1String("weg")) {
+            quellen_auf(QStringLiteral("http://127.0.0.1:%1").arg(freier_port()));
+        } else if (fall == QLatin1String("leer")) {
+            m_server.setze(k_liste, 200, QByteArray());
+            m_server.setze(k_galaxie, 200, QByteArray());
+        } else if (fall == QLatin1String("langsam")) {
+            avf::w_zeitlimit_tick_quellen_ms = 150;
+            m_server.setze(k_liste, 200, liste({k_jetzt.addSecs(-3600)}), 1000);
+            m_server.setze(k_galaxie, 200, galaxie(k_jetzt.addSecs(-3600)), 1000);
+        }
+
+        Event_auswertung::lade_ticks();
+
+        const QDateTime ersatz = k_jetzt.addSecs(-22 * 3600);
+        QCOMPARE(zeiten(), QList<qint64>{stempel(ersatz)});
+        QCOMPARE(Event_auswertung::c_ticks.at(0)->m_tick_datum_in_sek, qint64(-1));
+        QCOMPARE(Event_auswertung::c_ticks.at(0)->w_next_tick, ed_tick_ergebnis::k_offenes_ende);
+        QCOMPARE(fake.texte(QStringLiteral("fehler_anzeige")), QStringList{k_keine_verbindung});
+        QCOMPARE(fake.texte(QStringLiteral("zeige_status")), QStringList{QStringLiteral("Lade Ticks")});
+        QCOMPARE(fake.anzahl(QStringLiteral("tick_pop_up_belegen")), 1);
+        QCOMPARE(fake.aufrufe_von(QStringLiteral("waehle_tick_pop_up_zeile")).at(0).argumente.at(0).toLongLong(), 0);
+        QCOMPARE(avf::m_letzte_tickzeit_in_ms, ersatz.toMSecsSinceEpoch());
+    }
+
+    void laden_leere_liste_data()
+    {
+        QTest::addColumn<int>("zeilen");
+        QTest::addColumn<int>("erwartet");
+        QTest::addColumn<bool>("galaxie_gelesen");
+        QTest::newRow("20 Zeilen") << 20 << 8 << false;
+        QTest::newRow("eine Zeile") << 1 << 1 << true;
+    }
+    void laden_leere_liste()
+    {
+        QFETCH(int, zeilen);
+        QFETCH(int, erwartet);
+        QFETCH(bool, galaxie_gelesen);
+        TestUhr uhr(k_jetzt);
+        AufzeichnendeUi fake;
+        QList<QDateTime> ticks;
+        for (int i = 0; i < zeilen; ++i)
+            ticks.append(k_jetzt.addSecs(-5 * 3600 - qint64(i) * 86400));
+        m_server.setze(k_liste, 200, liste(ticks));
+
+        Event_auswertung::lade_ticks();
+
+        QCOMPARE(Event_auswertung::c_ticks.size(), erwartet);
+        for (int i = 0; i < erwartet; ++i) {
+            const auto& t = Event_auswertung::c_ticks.at(i);
+            QCOMPARE(t->w_last_tick, stempel(ticks.at(i)));
+            QCOMPARE(t->m_tick_datum_in_sek, ticks.at(i).toSecsSinceEpoch());
+            QCOMPARE(t->w_next_tick, i == 0 ? ed_tick_ergebnis::k_offenes_ende : stempel(ticks.at(i - 1)));
+            QVERIFY(!t->flag_tick_not_internet);
+        }
+        QCOMPARE(m_server.anzahl_anfragen(k_galaxie) > 0, galaxie_gelesen);
+        // The galaxy document of the one-line case is missing: that is reported.
+        QCOMPARE(fake.texte(QStringLiteral("fehler_anzeige")),
+                 galaxie_gelesen ? QStringList{k_keine_verbindung} : QStringList{});
+        QCOMPARE(avf::m_letzte_tickzeit_in_ms, ticks.at(0).toMSecsSinceEpoch());
+    }
+
+    void laden_nur_galaxie()
+    {
+        TestUhr uhr(k_jetzt);
+        AufzeichnendeUi fake;
+        const QDateTime tick = k_jetzt.addSecs(-3 * 3600);
+        m_server.setze(k_galaxie, 200, galaxie(tick));
+        Event_auswertung::lade_ticks();
+        QCOMPARE(zeiten(), QList<qint64>{stempel(tick)});
+        QCOMPARE(fake.anzahl(QStringLiteral("fehler_anzeige")), 0);
+    }
+
+    // A tick counts as new only strictly more than 18 hours after the newest, at start and in
+    // the watch.
+    void achtzehn_stunden_data()
+    {
+        QTest::addColumn<bool>("wache");
+        QTest::addColumn<qint64>("abstand");
+        QTest::addColumn<bool>("neu");
+        QTest::newRow("Laden 64800") << false << qint64(64800) << false;
+        QTest::newRow("Laden 64801") << false << qint64(64801) << true;
+        QTest::newRow("Wache 64800") << true << qint64(64800) << false;
+        QTest::newRow("Wache 64801") << true << qint64(64801) << true;
+    }
+    void achtzehn_stunden()
+    {
+        QFETCH(bool, wache);
+        QFETCH(qint64, abstand);
+        QFETCH(bool, neu);
+        const QDateTime alt = k_jetzt.addSecs(-20 * 3600);
+        const QDateTime kandidat = alt.addSecs(abstand);
+        TestUhr uhr(k_jetzt);
+        AufzeichnendeUi fake;
+        setze_liste({alt});
+        m_server.setze(k_liste, 200, liste({kandidat, alt}));
+        m_server.setze(k_galaxie, 200, galaxie(kandidat));
+
+        if (wache)
+            Event_auswertung::checke_akt_ticks();
+        else
+            Event_auswertung::lade_ticks();
+
+        QCOMPARE(zeiten(), neu ? (QList<qint64>{stempel(kandidat), stempel(alt)}) : QList<qint64>{stempel(alt)});
+        if (neu)
+            QCOMPARE(Event_auswertung::c_ticks.at(1)->w_next_tick, stempel(kandidat));
+    }
+
+    void erzeugte_ticks_beim_laden_data()
+    {
+        QTest::addColumn<qint64>("tick_abstand");
+        QTest::addColumn<bool>("quellen_da");
+        QTest::addColumn<bool>("erster_geloescht");
+        QTest::addColumn<int>("erzeugt");
+        QTest::addColumn<QStringList>("meldungen");
+        QTest::newRow("an") << qint64(32) << true << false << 2 << QStringList{k_generiert};
+        QTest::newRow("an, ohne Quellen") << qint64(32) << false << false << 2
+                                          << QStringList{k_keine_verbindung + QStringLiteral(" und ") + k_generiert};
+        QTest::newRow("aus") << qint64(-32) << true << false << 0 << QStringList{};
+        QTest::newRow("aus, Wert 0") << qint64(0) << true << false << 0 << QStringList{};
+        // The user deleted the first tick generation would add: it stops there.
+        QTest::newRow("erster gelöscht") << qint64(32) << true << true << 0 << QStringList{};
+    }
+    void erzeugte_ticks_beim_laden()
+    {
+        QFETCH(qint64, tick_abstand);
+        QFETCH(bool, quellen_da);
+        QFETCH(bool, erster_geloescht);
+        QFETCH(int, erzeugt);
+        QFETCH(QStringList, meldungen);
+        const QDateTime alt = k_jetzt.addSecs(-73 * 3600);
+        TestUhr uhr(k_jetzt);
+        AufzeichnendeUi fake;
+        zvf::w_tick_abstand = tick_abstand;
+        setze_liste({alt});
+        if (quellen_da) {
+            m_server.setze(k_liste, 200, liste({alt, alt.addSecs(-86400)}));
+            m_server.setze(k_galaxie, 200, galaxie(alt));
+        } else {
+            m_server.setze(k_galaxie, 200, "{\"anderer_schluessel\":\"2025-03-10T00:00:00.000Z\"}");
+        }
+        if (erster_geloescht)
+            als_geloescht_merken(alt.addSecs(86400));
+
+        Event_auswertung::lade_ticks();
+
+        QCOMPARE(Event_auswertung::c_ticks.size(), erzeugt + 1);
+        for (int i = 0; i < erzeugt; ++i) {
+            const auto& t = Event_auswertung::c_ticks.at(erzeugt - 1 - i);
+            const QDateTime zeit = alt.addSecs(qint64(i + 1) * 86400);
+            QCOMPARE(t->w_last_tick, stempel(zeit));
+            QCOMPARE(t->m_tick_datum_in_sek, zeit.toSecsSinceEpoch());
+            QVERIFY(t->flag_tick_not_internet);
+        }
+        QCOMPARE(Event_auswertung::c_ticks.constLast()->w_last_tick, stempel(alt));
+        QCOMPARE(fake.texte(QStringLiteral("fehler_anzeige")), meldungen);
+    }
+
+    // Ticks the user deleted do not come back from a source, at start or in the watch.
+    void geloeschter_tick_kommt_nicht_zurueck_data()
+    {
+        QTest::addColumn<bool>("wache");
+        QTest::newRow("Laden") << false;
+        QTest::newRow("Wache") << true;
+    }
+    void geloeschter_tick_kommt_nicht_zurueck()
+    {
+        QFETCH(bool, wache);
+        const QDateTime alt = k_jetzt.addSecs(-30 * 3600);
+        const QDateTime geloescht = alt.addSecs(24 * 3600);
+        TestUhr uhr(k_jetzt);
+        AufzeichnendeUi fake;
+        setze_liste({alt});
+        als_geloescht_merken(geloescht);
+        m_server.setze(k_liste, 200, liste({geloescht, alt}));
+        m_server.setze(k_galaxie, 200, galaxie(geloescht));
+
+        if (wache)
+            Event_auswertung::checke_akt_ticks();
+        else
+            Event_auswertung::lade_ticks();
+
+        QCOMPARE(zeiten(), QList<qint64>{stempel(alt)});
+        QCOMPARE(fake.anzahl(QStringLiteral("zeige_neuer_tick")), 0);
+    }
+
+    // ---- the tick watch ----
+
+    void wache_ergebnis_data()
+    {
+        QTest::addColumn<qint64>("alter_sek");
+        QTest::addColumn<int>("ms_bruchteil");
+        QTest::addColumn<qint64>("ergebnis");
+        QTest::newRow("10 h") << qint64(10 * 3600) << 0 << qint64(43'200'000);
+        QTest::newRow("10 h und 250 ms") << qint64(10 * 3600) << 250 << qint64(43'199'750);
+        QTest::newRow("30 h") << qint64(30 * 3600) << 0 << qint64(-28'800'000);
+    }
+    void wache_ergebnis()
+    {
+        QFETCH(qint64, alter_sek);
+        QFETCH(int, ms_bruchteil);
+        QFETCH(qint64, ergebnis);
+        AufzeichnendeUi fake;
+        setze_liste({k_jetzt.addSecs(-alter_sek)});
+        TestUhr uhr(k_jetzt.addMSecs(ms_bruchteil));
+        QCOMPARE(Event_auswertung::checke_akt_ticks(), ergebnis);
+        QCOMPARE(Event_auswertung::c_ticks.size(), 1);
+        QCOMPARE(fake.anzahl(QStringLiteral("fehler_anzeige")), 0);
+    }
+
+    void wache_galaxie_meldet_neuen_tick()
+    {
+        const QDateTime alt = k_jetzt.addSecs(-26 * 3600);
+        const QDateTime neu = alt.addSecs(24 * 3600);
+        TestUhr uhr(k_jetzt);
+        AufzeichnendeUi fake;
+        setze_liste({alt});
+        Event_auswertung::w_counter = 2;
+        m_server.setze(k_galaxie, 200, galaxie(neu));
+        m_server.setze(k_liste, 200, liste({neu.addSecs(3600)}));
+        fake.antworte(QStringLiteral("tick_pop_up_auswahl"), qint64(2));
+        fake.antworte(QStringLiteral("tick_pop_up_anzahl"), qint64(5));
+        fake.antworte(QStringLiteral("tick_pop_up_anzahl"), qint64(5));
+        fake.antworte(QStringLiteral("tick_pop_up_text"), QStringLiteral("10.03.2025 19:00"));
+
+        const qint64 rest = Event_auswertung::checke_akt_ticks();
+
+        QCOMPARE(zeiten(), (QList<qint64>{stempel(neu), stempel(alt)}));
+        QCOMPARE(Event_auswertung::c_ticks.at(1)->w_next_tick, stempel(neu));
+        QCOMPARE(m_server.anzahl_anfragen(k_liste), 0);
+        QCOMPARE(Event_auswertung::w_counter, qint64(0));
+        QCOMPARE(fake.aufrufe_von(QStringLiteral("waehle_tick_pop_up_zeile")).at(0).argumente.at(0).toLongLong(), 3);
+        QCOMPARE(fake.aufrufe_von(QStringLiteral("ticks_neu_berechnen")).at(0).argumente.at(0).toBool(), true);
+        QCOMPARE(fake.texte(QStringLiteral("zeige_neuer_tick")),
+                 QStringList{QStringLiteral("Achtung neuer Tick am: 10.03.2025 19:00")});
+        QCOMPARE(rest, qint64(20 * 3600) * 1000);
+    }
+
+    // Calls 1 and 2 without a new tick ask no estimate, call 3 does and takes its tick; after
+    // that the count starts again.
+    void wache_inara_jeder_dritte_aufruf()
+    {
+        const QDateTime alt = k_jetzt.addSecs(-20 * 3600);
+        const QDateTime geschaetzt = alt.addSecs(19 * 3600);
+        TestUhr uhr(k_jetzt);
+        AufzeichnendeUi fake;
+        setze_liste({alt});
+        // The estimate measures from the tick known at start, here three hours before the newest.
+        avf::m_letzte_tickzeit_in_ms = alt.addSecs(-3 * 3600).toMSecsSinceEpoch();
+        zvf::e_tick_systeme = {QStringLiteral("Sol")};
+        const QString sol = QStringLiteral("/elite/starsystem/?search=Sol");
+        const QByteArray seite = "<h3>Traffic</h3><span class=\"tooltip \"Stand.\"> 25 Inara commanders</span>"
+                                 "data: [{x: 1, y: 0, c: 0}, {x: "
+            + QByteArray::number(geschaetzt.toMSecsSinceEpoch() - 3'600'000) + ", y: 4, c: 1}, {x: "
+            + QByteArray::number(geschaetzt.toMSecsSinceEpoch()) + ", y: 5, c: 1}] options: {}";
+        m_server.setze(sol, 200, seite);
+
+        Event_auswertung::checke_akt_ticks();
+        Event_auswertung::checke_akt_ticks();
+        QCOMPARE(m_server.anzahl_anfragen(sol), 0);
+        QCOMPARE(Event_auswertung::c_ticks.size(), 1);
+
+        Event_auswertung::checke_akt_ticks();
+        QCOMPARE(m_server.anzahl_anfragen(sol), 1);
+        QCOMPARE(zeiten(), (QList<qint64>{stempel(geschaetzt), stempel(alt)}));
+        QCOMPARE(Event_auswertung::c_ticks.at(0)->m_tick_datum_in_sek, geschaetzt.toSecsSinceEpoch());
+        QCOMPARE(fake.anzahl(QStringLiteral("zeige_neuer_tick")), 1);
+
+        for (int i = 0; i < 3; ++i)
+            Event_auswertung::checke_akt_ticks();
+        QCOMPARE(m_server.anzahl_anfragen(sol), 2);
+        QCOMPARE(Event_auswertung::c_ticks.size(), 2);
+    }
+
+    void wache_erzeugt_einen_tick_data()
+    {
+        QTest::addColumn<qint64>("tick_abstand");
+        QTest::addColumn<bool>("erzeugt");
+        QTest::newRow("an") << qint64(32) << true;
+        QTest::newRow("aus") << qint64(-32) << false;
+    }
+    void wache_erzeugt_einen_tick()
+    {
+        QFETCH(qint64, tick_abstand);
+        QFETCH(bool, erzeugt);
+        const QDateTime alt = k_jetzt.addSecs(-33 * 3600);
+        TestUhr uhr(k_jetzt);
+        AufzeichnendeUi fake;
+        zvf::w_tick_abstand = tick_abstand;
+        setze_liste({alt});
+
+        Event_auswertung::checke_akt_ticks();
+        Event_auswertung::checke_akt_ticks();
+
+        if (erzeugt) {
+            QCOMPARE(zeiten(), (QList<qint64>{stempel(alt.addSecs(86400)), stempel(alt)}));
+            QVERIFY(Event_auswertung::c_ticks.at(0)->flag_tick_not_internet);
+            QCOMPARE(fake.anzahl(QStringLiteral("zeige_neuer_tick")), 1);
+        } else {
+            QCOMPARE(zeiten(), QList<qint64>{stempel(alt)});
+            QCOMPARE(fake.anzahl(QStringLiteral("zeige_neuer_tick")), 0);
+        }
+    }
+};
+
+QTEST_GUILESS_MAIN(tst_tick_quellen)
+#include "tst_tick_quellen.moc"
