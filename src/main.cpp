@@ -1,28 +1,62 @@
+#include "ui/app/korvane_app.h"
 #include "ui/app/qt_ui_schnittstelle.h"
 
-#include <QApplication>
-#include <QLabel>
-#include <QMainWindow>
-#include <QStatusBar>
+#include <QWidget>
+
+#include <unistd.h>
+
+namespace {
+
+// Settings that must stand before the application object exists.
+void vor_dem_start()
+{
+    // The web engine's sandbox refuses to run as root.
+    if (::geteuid() == 0 && !qEnvironmentVariableIsSet("QTWEBENGINE_DISABLE_SANDBOX"))
+        qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
+    // Under Wayland a program can neither place its windows nor keep them in front; the X
+    // server's compatibility layer can, so prefer it when one is there.
+    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM") && qEnvironmentVariableIsSet("WAYLAND_DISPLAY") &&
+        qEnvironmentVariableIsSet("DISPLAY"))
+        qputenv("QT_QPA_PLATFORM", "xcb");
+    // The web views share their drawing contexts with the rest of the program.
+    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
+}
+
+bool ein_fenster_offen()
+{
+    for (QWidget* w : QApplication::topLevelWidgets()) {
+        if (w->isVisible())
+            return true;
+    }
+    return false;
+}
+
+}
 
 int main(int argc, char* argv[])
 {
-    QApplication app(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("Korvane"));
-    QApplication::setApplicationVersion(QStringLiteral(KORVANE_VERSION));
-
+    vor_dem_start();
+    Korvane app(argc, argv);
     qt_ui_schnittstelle oberflaeche;
     setze_ui(&oberflaeche);
 
-    QMainWindow fenster;
-    fenster.setWindowTitle(QStringLiteral("Korvane"));
-    fenster.resize(1200, 800);
-    auto* fehlerzeile = new QLabel(&fenster);
-    fenster.statusBar()->addWidget(fehlerzeile, 1);
-    oberflaeche.setze_fehlerzeile(fehlerzeile);
-    fenster.show();
+    int rc = 0;
+    bool weiter = true;
+    try {
+        if (app.Event_Opening(Korvane::programm_schritte()) == start_ablauf::start_weg::beendet) {
+            rc = oberflaeche.ende_angefordert().value_or(0);
+            weiter = false;
+        }
+    } catch (...) {
+        // The start stopped in the failing step; the user gets the error report. Without any
+        // window left there is nothing to go on with.
+        app.melde_ausnahme(std::current_exception());
+        weiter = ein_fenster_offen();
+        rc = 1;
+    }
+    if (weiter)
+        rc = app.exec();
 
-    const int rc = app.exec();
     setze_ui(nullptr);
     return rc;
 }

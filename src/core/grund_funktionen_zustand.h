@@ -11,6 +11,7 @@
 
 #include <QDateTime>
 #include <QList>
+#include <QSemaphore>
 #include <QString>
 #include <QStringList>
 
@@ -128,6 +129,10 @@ struct datums_intervall {
 namespace Grund_funktionen {
 
 KORVANE_GRUND_FUNKTIONEN_ZUSTAND(KORVANE_MODULWERT_DEKLARIEREN)
+
+// Guards the organic-value calculation of the bio-data completion job (count 1). The application
+// object creates and owns it at start; logic reaches it here, and finds none before the start.
+inline QSemaphore* Biodaten_berechnung = nullptr;
 
 // Returns every value above to its start value (tests start clean with it).
 void setze_zustand_zurueck();

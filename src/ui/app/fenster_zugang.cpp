@@ -1,0 +1,66 @@
+#include "ui/app/fenster_zugang.h"
+
+#include "bgs/tick_quellen.h"
+#include "core/ui_schnittstelle.h"
+#include "journal/programm_ablauf.h"
+#include "ui/app/platzhalter_fenster.h"
+
+#include <QPointer>
+
+namespace fenster_zugang {
+
+namespace {
+
+QPointer<haupt_fenster_basis> g_haupt_fenster;
+QPointer<QWidget> g_erster_start;
+
+std::function<void()> noch_nicht_da(const QString& fenster)
+{
+    return [fenster] {
+        ui().meldung(QStringLiteral("Das Fenster \u201E%1\u201C gibt es in dieser Version noch nicht.").arg(fenster));
+    };
+}
+
+zugaenge platzhalter()
+{
+    zugaenge z;
+    z.erzeuge_haupt_fenster = [] { return new platzhalter_haupt_fenster(); };
+    z.zeige_erster_start = [] {
+        if (!g_erster_start)
+            g_erster_start = new platzhalter_erster_start();
+        g_erster_start->show();
+        g_erster_start->raise();
+    };
+    z.zeige_einstellungen = noch_nicht_da(QStringLiteral("Einstellungen"));
+    z.zeige_fensterdaten_modal = noch_nicht_da(QStringLiteral("Fensterpositionen editieren"));
+    z.zeige_kolonisation = noch_nicht_da(QStringLiteral("Kolonisationsfenster"));
+    z.zeige_fraktionen = noch_nicht_da(QStringLiteral("Fraktionenfenster"));
+    z.beende_programm = &Grund_funktionen::beende_programm;
+    z.lade_ticks = &Event_auswertung::lade_ticks;
+    z.starte_datei_ueberwachung = &Grund_funktionen::Starte_datei_ueberwachung;
+    return z;
+}
+
+}
+
+zugaenge& eintraege()
+{
+    static zugaenge z = platzhalter();
+    return z;
+}
+
+void setze_platzhalter() { eintraege() = platzhalter(); }
+
+haupt_fenster_basis* haupt_fenster()
+{
+    if (!g_haupt_fenster) {
+        g_haupt_fenster = eintraege().erzeuge_haupt_fenster();
+        // Closing ends the window, so the next request builds a fresh one.
+        g_haupt_fenster->setAttribute(Qt::WA_DeleteOnClose);
+    }
+    return g_haupt_fenster;
+}
+
+haupt_fenster_basis* haupt_fenster_wenn_offen() { return g_haupt_fenster; }
+
+}

@@ -1,0 +1,59 @@
+#pragma once
+// How the application shell reaches the windows and routines that other parts of the program
+// own: the main window, the first-start window, the settings window, the window positions editor,
+// the colonisation and factions windows, the tick times, the journal watch and the orderly end.
+//
+// Each owner puts its routine into `eintraege()` when its window exists in the program; until
+// then a stand-in keeps the shell usable (a plain main window that still runs the start-up timer,
+// a notice for the other windows). Tests replace entries to watch the shell use them.
+
+#include <QMainWindow>
+
+#include <functional>
+
+// What the start-up and the about window need of the main window.
+class haupt_fenster_basis : public QMainWindow {
+    Q_OBJECT
+public:
+    using QMainWindow::QMainWindow;
+    // The tab strip `tp_main_tab`; disabled while the start-up runs.
+    virtual void setze_tab_leiste_aktiv(bool aktiv) = 0;
+    // Arms the start-up timer `timer_Starte_programm` to fire once.
+    virtual void starte_start_timer() = 0;
+};
+
+namespace fenster_zugang {
+
+struct zugaenge {
+    // Creates the main window (not shown yet).
+    std::function<haupt_fenster_basis*()> erzeuge_haupt_fenster;
+    // Shows the first-start window `vyk_erster_start`, not modal.
+    std::function<void()> zeige_erster_start;
+    // Shows the settings window `vyk_einstellungen`, not modal, without parent.
+    std::function<void()> zeige_einstellungen;
+    // Shows the window positions editor `vyk_fensterdaten` modally; returns when it is closed.
+    std::function<void()> zeige_fensterdaten_modal;
+    // Shows the colonisation window `kolonisations_fenster`, not modal, without parent.
+    std::function<void()> zeige_kolonisation;
+    // Shows the factions window `Fraktionswindow`, not modal, without parent.
+    std::function<void()> zeige_fraktionen;
+    // The orderly program end (`Grund_funktionen::beende_programm`).
+    std::function<void()> beende_programm;
+    // Loads the BGS tick times at a normal start (`Event_auswertung::lade_ticks`).
+    std::function<void()> lade_ticks;
+    // The journal read-in and watch, started by the start-up timer
+    // (`Grund_funktionen::Starte_datei_ueberwachung`).
+    std::function<void()> starte_datei_ueberwachung;
+};
+
+// The routines in use; the stand-ins until an owner replaces them.
+zugaenge& eintraege();
+// Puts the stand-ins back (tests).
+void setze_platzhalter();
+
+// The one main window, created when none is open.
+haupt_fenster_basis* haupt_fenster();
+// The main window when one is open, else nullptr; never creates it.
+haupt_fenster_basis* haupt_fenster_wenn_offen();
+
+}

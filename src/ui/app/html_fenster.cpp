@@ -1,0 +1,268 @@
+#include "ui/app/html_fenster.h"
+
+#include "core/ui_schnittstelle.h"
+#include "routes/spansh_route_import.h"
+#include "ui/app/daten_link.h"
+
+#include <QChildEvent>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QUrl>
+#include <QWebEngineDownloadRequest>
+#include <QWebEnginePage>
+#include <QWebEngineProfile>
+#include <QWebEngineView>
+
+namespace {
+
+// The page asks its window before every load of the main frame.
+class html_seite : public QWebEnginePage {
+public:
+    html_seite(std::function<bool(const QString&)> vor_laden, QObject* parent)
+        : QWebEnginePage(parent), m_vor_laden(std::move(vor_laden))
+    {
+    }
+
+protected:
+    bool acceptNavigationRequest(const QUrl& url, NavigationType typ, bool hauptrahmen) override
+    {
+        if (hauptrahmen && m_vor_laden(url.toString(QUrl::FullyEncoded)))
+            return false;
+        return QWebEnginePage::acceptNavigationRequest(url, typ, hauptrahmen);
+    }
+
+private:
+    std::function<bool(const QString&)> m_vor_laden;
+};
+
+constexpr double k_zoom_schritt = 0.1;
+constexpr double k_zoom_min = 0.25;
+constexpr double k_zoom_max = 5.0;
+
+QPointer<help_viewer> g_hilfe;
+QPointer<rs_routen_viewer> g_planer;
+
+// The one window of a class: the open one, or a new one shown at once.
+template <typename T>
+T* oeffne(QPointer<T>& zeiger, std::function<T*()> neu)
+{
+    if (!zeiger) {
+        zeiger = neu();
+        zeiger->show();
+    }
+    return zeiger;
+}
+
+bool ist_web_adresse(const QUrl& url)
+{
+    const QString schema = url.scheme().toLower();
+    return url.isValid() && (schema == QLatin1String("http") || schema == QLatin1String("https"));
+}
+
+}
+
+// ---------------------------------------------------------------- shared build
+
+html_fenster::html_fenster(const QString& titel, bool adressleiste_sichtbar, int oben, QWidget* parent)
+    : QWidget(parent), m_oben(oben)
+{
+    setAttribute(Qt::WA_DeleteOnClose);
+    setWindowTitle(titel);
+
+    PushButton1 = new QPushButton(QStringLiteral("Button"), this);
+    PushButton1->setObjectName(QStringLiteral("PushButton1"));
+    PushButton1->setGeometry(786, 14, 80, 22);
+    PushButton1->setVisible(adressleiste_sichtbar);
+
+    TextArea1 = new QLineEdit(this);
+    TextArea1->setObjectName(QStringLiteral("TextArea1"));
+    TextArea1->setGeometry(9, 14, 736, 23);
+    QPalette p = TextArea1->palette();
+    p.setColor(QPalette::Base, Qt::white);
+    p.setColor(QPalette::Text, Qt::black);
+    TextArea1->setPalette(p);
+    TextArea1->setVisible(adressleiste_sichtbar);
+
+    HTML_bereich = new QWebEngineView(this);
+    HTML_bereich->setObjectName(QStringLiteral("HTML_bereich"));
+    auto* seite = new html_seite([this](const QString& adresse) { return HTML_bereich_CancelLoad(adresse); },
+                                 HTML_bereich);
+    HTML_bereich->setPage(seite);
+    connect(seite->profile(), &QWebEngineProfile::downloadRequested, this,
+            [this, seite](QWebEngineDownloadRequest* download) {
+                if (download->page() == seite)
+                    HTML_bereich_Download(download);
+            });
+
+    setTabOrder(HTML_bereich, TextArea1);
+    setTabOrder(TextArea1, PushButton1);
+    connect(PushButton1, &QPushButton::clicked, this, &html_fenster::PushButton1_Pressed);
+
+    // The web view takes keys on inner widgets that it creates as it goes.
+    beobachte_tasten(HTML_bereich);
+}
+
+void html_fenster::beobachte_tasten(QObject* objekt)
+{
+    objekt->installEventFilter(this);
+    for (QObject* kind : objekt->children()) {
+        if (kind->isWidgetType())
+            kind->installEventFilter(this);
+    }
+}
+
+bool html_fenster::eventFilter(QObject* objekt, QEvent* ereignis)
+{
+    if (objekt == HTML_bereich && ereignis->type() == QEvent::ChildAdded) {
+        QObject* kind = static_cast<QChildEvent*>(ereignis)->child();
+        if (kind->isWidgetType())
+            kind->installEventFilter(this);
+    } else if (ereignis->type() == QEvent::KeyPress && objekt != HTML_bereich) {
+        if (HTML_bereich_KeyDown(static_cast<QKeyEvent*>(ereignis)->text()))
+            return true;
+    }
+    return QWidget::eventFilter(objekt, ereignis);
+}
+
+void html_fenster::resizeEvent(QResizeEvent* ereignis)
+{
+    // The web view keeps its distance to all four edges; the address bar stays at the top left.
+    HTML_bereich->setGeometry(0, m_oben, width(), qMax(0, height() - m_oben));
+    QWidget::resizeEvent(ereignis);
+}
+
+void html_fenster::lade_adresse(const QString& adresse) { HTML_bereich->load(QUrl(adresse)); }
+
+void html_fenster::PushButton1_Pressed()
+{
+    // A typed address is loaded only as a web address, so the field cannot open local files or
+    // scripts inside the program.
+    const QUrl url(TextArea1->text());
+    if (!ist_web_adresse(url)) {
+        ui().meldung(QStringLiteral("Es k\u00F6nnen nur Adressen mit http:// oder https:// geladen werden."));
+        return;
+    }
+    HTML_bereich->load(url);
+}
+
+bool html_fenster::HTML_bereich_CancelLoad(const QString& adresse)
+{
+    Q_UNUSED(adresse)
+    return false;
+}
+
+bool html_fenster::HTML_bereich_KeyDown(const QString& taste)
+{
+    Q_UNUSED(taste)
+    return false;
+}
+
+void html_fenster::HTML_bereich_Download(QWebEngineDownloadRequest* download)
+{
+    // Not accepted, so the web view drops it.
+    Q_UNUSED(download)
+}
+
+// ---------------------------------------------------------------- help viewer
+
+help_viewer::help_viewer(QWidget* parent) : html_fenster(QStringLiteral("Korvane Hilfe"), false, 0, parent)
+{
+    setObjectName(QStringLiteral("help_viewer"));
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
+                   Qt::WindowMinimizeButtonHint);
+    setMinimumSize(1064, 200);
+    setMaximumSize(1064, 32000);
+    resize(1064, 800);
+}
+
+help_viewer* help_viewer::instanz()
+{
+    return oeffne<help_viewer>(g_hilfe, [] { return new help_viewer(); });
+}
+
+help_viewer* help_viewer::wenn_offen() { return g_hilfe; }
+
+bool help_viewer::zeige_seite(const QString& adresse)
+{
+    help_viewer* fenster = instanz();
+    fenster->show();
+    fenster->raise();
+    fenster->activateWindow();
+    fenster->TextArea1->setText(adresse);
+    const QUrl url(adresse);
+    if (!url.isValid() || url.isEmpty()) {
+        fenster->close();
+        return false;
+    }
+    fenster->HTML_bereich->load(url);
+    return true;
+}
+
+// ---------------------------------------------------------------- route planner
+
+QString rs_routen_viewer::e_planer_adresse = QStringLiteral("https://spansh.co.uk/fleet-carrier");
+
+std::function<void(const QString&)> rs_routen_viewer::route_importieren = [](const QString& text) {
+    Routenbearbeitung::spansh_route_bearbeiten(text, 0);
+};
+
+rs_routen_viewer::rs_routen_viewer(QWidget* parent)
+    : html_fenster(QStringLiteral("Korvane Spansh Routen Ploter (RS)"), true, 48, parent)
+{
+    setObjectName(QStringLiteral("rs_routen_viewer"));
+    setMinimumSize(1024, 200);
+    setMaximumSize(32000, 32000);
+    resize(1024, 800);
+}
+
+rs_routen_viewer* rs_routen_viewer::instanz()
+{
+    return oeffne<rs_routen_viewer>(g_planer, [] { return new rs_routen_viewer(); });
+}
+
+rs_routen_viewer* rs_routen_viewer::wenn_offen() { return g_planer; }
+
+rs_routen_viewer* rs_routen_viewer::zeige_planer()
+{
+    rs_routen_viewer* fenster = instanz();
+    fenster->show();
+    fenster->raise();
+    fenster->activateWindow();
+    fenster->TextArea1->setText(e_planer_adresse);
+    fenster->lade_adresse(e_planer_adresse);
+    return fenster;
+}
+
+bool rs_routen_viewer::importiere_daten_link(const QString& adresse)
+{
+    const std::optional<QString> text = daten_link::inhalt(adresse);
+    if (!text)
+        return false;
+    route_importieren(*text);
+    return true;
+}
+
+bool rs_routen_viewer::HTML_bereich_CancelLoad(const QString& adresse)
+{
+    // Only a download handed over as a Base64 data link is taken; the page stays where it is.
+    return importiere_daten_link(adresse);
+}
+
+void rs_routen_viewer::HTML_bereich_Download(QWebEngineDownloadRequest* download)
+{
+    // The planner's download arrives here when the page offers it as a file rather than
+    // navigating to it. Left unaccepted, the web view drops it afterwards.
+    importiere_daten_link(download->url().toString(QUrl::FullyEncoded));
+}
+
+bool rs_routen_viewer::HTML_bereich_KeyDown(const QString& taste)
+{
+    if (taste == QLatin1String("+"))
+        HTML_bereich->setZoomFactor(qMin(k_zoom_max, HTML_bereich->zoomFactor() + k_zoom_schritt));
+    else if (taste == QLatin1String("-"))
+        HTML_bereich->setZoomFactor(qMax(k_zoom_min, HTML_bereich->zoomFactor() - k_zoom_schritt));
+    // Never consumed: the key also reaches the page (a "+" typed into a field is typed too).
+    return false;
+}

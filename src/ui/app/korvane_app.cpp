@@ -1,0 +1,218 @@
+#include "ui/app/korvane_app.h"
+
+#include "core/basiczusatzfunktionen.h"
+#include "journal/programm_ablauf.h"
+#include "core/fenster_positionen.h"
+#include "core/grund_funktionen_zustand.h"
+#include "core/textdaten.h"
+#include "core/ui_schnittstelle.h"
+#include "core/zentrale_variablen_festlegungen.h"
+#include "store/datei_ein_und_ausgabe.h"
+#include "ui/app/about_window.h"
+#include "ui/app/fenster_zugang.h"
+#include "ui/app/main_menu_bar.h"
+#include "ui/app/qt_ui_schnittstelle.h"
+
+#include <QPalette>
+#include <QThread>
+
+namespace zvf = zentrale_variablen_festlegungen;
+
+namespace {
+
+farbe_rgb als_farbe(const QColor& c) { return farbe_rgb(c.red(), c.green(), c.blue()); }
+
+// Where the error came from, as far as the event loop knows it.
+QStringList ort_von(const QMetaObject* empfaenger, QEvent::Type typ)
+{
+    QStringList ort;
+    if (empfaenger)
+        ort.append(QStringLiteral("Empf\u00E4nger: ") + QString::fromLatin1(empfaenger->className()));
+    ort.append(QStringLiteral("Ereignis: ") + QString::number(int(typ)));
+    return ort;
+}
+
+// A text of the text table; empty when the table does not hold it.
+QString wtxt_oder_leer(qint64 index) { return Textdaten::e_alle_texte.value(index); }
+
+}
+
+Korvane::Korvane(int& argc, char** argv) : QApplication(argc, argv)
+{
+    setApplicationName(QStringLiteral("Korvane"));
+    setApplicationVersion(QStringLiteral(KORVANE_VERSION));
+}
+
+Korvane::~Korvane()
+{
+    if (Grund_funktionen::Biodaten_berechnung == m_biodaten_berechnung.get())
+        Grund_funktionen::Biodaten_berechnung = nullptr;
+}
+
+Korvane* Korvane::instanz() { return qobject_cast<Korvane*>(QCoreApplication::instance()); }
+
+// ---------------------------------------------------------------- start-up
+
+void Korvane::lege_farbschema_fest()
+{
+    // Qt 6.4 has no colour-scheme query: a window colour darker than its text means dark mode.
+    const QPalette palette = QGuiApplication::palette();
+    const QColor fuellung = palette.color(QPalette::Window);
+    const QColor text = palette.color(QPalette::WindowText);
+    const bool dunkel = fuellung.lightnessF() < text.lightnessF();
+    zvf::lege_farbschema_fest(dunkel, als_farbe(fuellung), als_farbe(text));
+}
+
+start_ablauf::start_weg Korvane::Event_Opening(const start_ablauf::start_schritte& schritte)
+{
+    using start_ablauf::start_weg;
+
+    Grund_funktionen::e_version = start_ablauf::version_text();
+    Grund_funktionen::m_start_ticks = Basiczusatzfunktionen::plattform_ticks();
+    lege_farbschema_fest();
+    m_biodaten_berechnung = std::make_unique<QSemaphore>(1);
+    Grund_funktionen::Biodaten_berechnung = m_biodaten_berechnung.get();
+    schritte.definiere_grundvariablen();
+
+    if (schritte.laeuft_schon()) {
+        const int knopf = ui().warn_dialog(wtxt_oder_leer(Textdaten::k_wtxt_programm_laeuft_schon),
+                                           wtxt_oder_leer(Textdaten::k_wtxt_programm_laeuft_2_mal),
+                                           {wtxt_oder_leer(Textdaten::k_wtxt_Programm_beenden),
+                                            wtxt_oder_leer(Textdaten::k_wtxt_Trotzdem_Starten)},
+                                           0);
+        // Only the quit button ends the start; closing the dialog starts as the other button does.
+        if (knopf == 0) {
+            zvf::flag_alle_daten_speichern = false;
+            return start_weg::beendet;
+        }
+    }
+
+    if (!start_ablauf::suche_datenordner(schritte))
+        return start_weg::beendet;
+
+    if (zvf::flag_erster_start) {
+        schritte.erster_start();
+        return start_weg::erster_start;
+    }
+    schritte.normaler_start();
+    return start_weg::normaler_start;
+}
+
+void Korvane::erster_start()
+{
+    const Datei_ein_und_ausgabe::anbindungen& a = Datei_ein_und_ausgabe::anbindung();
+    // A shipped file that is missing or empty is skipped without a message.
+    const auto importiere = [](const QString& pfad, const std::function<void(const QString&)>& import) {
+        const QString text = Datei_ein_und_ausgabe::lade_text_file(pfad, false);
+        if (!text.isEmpty() && text != zvf::e_no_file && import)
+            import(text);
+    };
+    importiere(zvf::e_pfad_kolonisierungs_grunddaten_prg_pfad, a.import_externe_basis_kolonisationsdaten);
+    importiere(Datei_ein_und_ausgabe::e_pfad_fdev_texte_prg_pfad, a.import_fdev_texte);
+    zvf::flag_erster_start = true;
+    fenster_zugang::eintraege().zeige_erster_start();
+}
+
+void Korvane::normaler_start()
+{
+    haupt_fenster_basis* haupt = fenster_zugang::haupt_fenster();
+    const auto& daten = Grund_funktionen::cl_fenster_daten;
+    if (fenster_nummer::haupt_fenster < daten.size() && daten[fenster_nummer::haupt_fenster]) {
+        const fenster_positionen& p = *daten[fenster_nummer::haupt_fenster];
+        haupt->setGeometry(int(p.left), int(p.top), int(p.width), int(p.height));
+    }
+    haupt->show();
+    haupt->setze_tab_leiste_aktiv(false);
+    // The splash is shown without waiting; the start-up timer closes it.
+    AboutWindow::instanz()->show();
+    // Returns when its web requests have answered or timed out.
+    fenster_zugang::eintraege().lade_ticks();
+    haupt->starte_start_timer();
+}
+
+start_ablauf::start_schritte Korvane::programm_schritte()
+{
+    start_ablauf::start_schritte s;
+    s.definiere_grundvariablen = &zvf::definiere_grundvariablen;
+    s.laeuft_schon = &Grund_funktionen::isApplicationRunningWAD;
+    s.checke_dateien = &Datei_ein_und_ausgabe::checke_dateien;
+    s.ende_angefordert = [] {
+        auto* oberflaeche = dynamic_cast<qt_ui_schnittstelle*>(&ui());
+        return oberflaeche && oberflaeche->ende_angefordert().has_value();
+    };
+    s.erster_start = &Korvane::erster_start;
+    s.normaler_start = &Korvane::normaler_start;
+    return s;
+}
+
+// ---------------------------------------------------------------- errors
+
+bool Korvane::notify(QObject* empfaenger, QEvent* ereignis)
+{
+    // Noted before the event is delivered: a handler may delete its receiver before it throws.
+    const QMetaObject* klasse = empfaenger ? empfaenger->metaObject() : nullptr;
+    const QEvent::Type typ = ereignis ? ereignis->type() : QEvent::None;
+    try {
+        return QApplication::notify(empfaenger, ereignis);
+    } catch (...) {
+        melde_ausnahme(std::current_exception(), ort_von(klasse, typ));
+        // The event counts as handled, so the program goes on.
+        return true;
+    }
+}
+
+void Korvane::melde_ausnahme(const std::exception_ptr& ausnahme, const QStringList& ort)
+{
+    const fehler_info info = fehler_info::aus(ausnahme, ort);
+    if (QThread::currentThread() != thread()) {
+        // Dialogs and the error line live on the GUI thread.
+        QMetaObject::invokeMethod(
+            this, [this, info] { m_fehler.Event_UnhandledException(&info); }, Qt::QueuedConnection);
+        return;
+    }
+    try {
+        m_fehler.Event_UnhandledException(&info);
+    } catch (...) {
+        // A failure inside the handler itself is not reported again.
+    }
+}
+
+// ---------------------------------------------------------------- menu items
+
+bool Korvane::FileQuit()
+{
+    fenster_zugang::eintraege().beende_programm();
+    return true;
+}
+
+bool Korvane::About()
+{
+    AboutWindow* fenster = AboutWindow::instanz();
+    fenster->setParent(fenster_zugang::haupt_fenster(), fenster->windowFlags());
+    fenster->exec();
+    return true;
+}
+
+bool Korvane::editeinstellungen()
+{
+    fenster_zugang::eintraege().zeige_einstellungen();
+    return true;
+}
+
+bool Korvane::editmen_fensterpos_edit()
+{
+    fenster_zugang::eintraege().zeige_fensterdaten_modal();
+    return true;
+}
+
+bool Korvane::FensterKolonisation()
+{
+    fenster_zugang::eintraege().zeige_kolonisation();
+    return true;
+}
+
+bool Korvane::FensterFraktionenfenster()
+{
+    fenster_zugang::eintraege().zeige_fraktionen();
+    return true;
+}

@@ -1,0 +1,290 @@
+#include "core/grund_funktionen_zustand.h"
+#include "core/textdaten.h"
+#include "core/zentrale_variablen_festlegungen.h"
+#include "store/datei_ein_und_ausgabe.h"
+#include "support/test_umgebung.h"
+#include "ui/app/about_window.h"
+#include "ui/app/fenster_zugang.h"
+#include "ui/app/korvane_app.h"
+
+#include <QTabWidget>
+#include <QtTest>
+
+using namespace korvane_test;
+using start_ablauf::start_weg;
+namespace zvf = zentrale_variablen_festlegungen;
+
+Q_DECLARE_METATYPE(start_ablauf::start_weg)
+
+// The start-up's order, its second-instance dialog, the data-folder search over three temporary
+// candidate folders, and the flags it leaves behind.
+class tst_anwendungs_start : public QObject {
+    Q_OBJECT
+
+    // Records the steps in order; a candidate folder holds data when both data files are there.
+    struct aufzeichnung {
+        TestOrdner ordner;
+        QStringList schritte;
+        bool vorarbeit_fertig = false; // version, colours and semaphore stood before the set-up
+        bool laeuft_schon = false;
+        bool check_beendet = false;
+
+        QString kandidat(const QString& name) const { return ordner.pfad() + name; }
+
+        start_ablauf::start_schritte schritte_zum_start()
+        {
+            start_ablauf::start_schritte s;
+            s.definiere_grundvariablen = [this] {
+                schritte << QStringLiteral("grundvariablen");
+                const QSemaphore* sem = Korvane::instanz()->Biodaten_berechnung();
+                vorarbeit_fertig = !Grund_funktionen::e_version.isEmpty() && sem && sem->available() == 1 &&
+                                   (zvf::my_tab_fillcolor == farbe_rgb(230, 230, 230) ||
+                                    zvf::my_tab_fillcolor == farbe_rgb(37, 37, 37));
+                Textdaten::definiere_texte();
+                Grund_funktionen::e_datei_trenner = QStringLiteral("/");
+                Datei_ein_und_ausgabe::e_user_folder = kandidat(QStringLiteral("Dokumente/Korvane"));
+                Datei_ein_und_ausgabe::inf_datei_folder_system = kandidat(QStringLiteral("Einstellungen/Korvane"));
+                start_ablauf::setze_datenpfade(kandidat(QStringLiteral("Data")), Datei_ein_und_ausgabe::e_user_folder);
+            };
+            s.laeuft_schon = [this] {
+                schritte << QStringLiteral("laeuft_schon");
+                return laeuft_schon;
+            };
+            s.checke_dateien = [this] {
+                schritte << QStringLiteral("checke_dateien");
+                if (check_beendet)
+                    ui().anwendung_beenden(0);
+                return !(QFile::exists(Datei_ein_und_ausgabe::daten_pfad) &&
+                         QFile::exists(Datei_ein_und_ausgabe::sternen_systeme_pfad));
+            };
+            s.ende_angefordert = [] {
+                auto* fake = dynamic_cast<AufzeichnendeUi*>(&ui());
+                return fake && fake->anzahl(QStringLiteral("anwendung_beenden")) > 0;
+            };
+            s.erster_start = [this] { schritte << QStringLiteral("erster_start"); };
+            s.normaler_start = [this] { schritte << QStringLiteral("normaler_start"); };
+            return s;
+        }
+
+        void lege_daten_an(const QString& name)
+        {
+            ordner.schreibe(name + QStringLiteral("/VYK_Daten.txt"), "VRS:157\r\n");
+            ordner.schreibe(name + QStringLiteral("/VYK_Sternensysteme.txt"), "\r\n");
+        }
+    };
+
+    static void alles_zuruecksetzen()
+    {
+        zvf::setze_zurueck();
+        Grund_funktionen::setze_zustand_zurueck();
+        Datei_ein_und_ausgabe::zuruecksetzen();
+        fenster_zugang::setze_platzhalter();
+    }
+
+private slots:
+    void init() { alles_zuruecksetzen(); }
+    void cleanup()
+    {
+        delete fenster_zugang::haupt_fenster_wenn_offen();
+        delete AboutWindow::wenn_offen();
+        alles_zuruecksetzen();
+    }
+
+    void reihenfolge_und_zweite_instanz_data()
+    {
+        QTest::addColumn<bool>("laeuft_schon");
+        QTest::addColumn<int>("antwort");
+        QTest::addColumn<QStringList>("erwartet");
+        QTest::addColumn<start_weg>("weg");
+
+        const QStringList ganz{QStringLiteral("grundvariablen"), QStringLiteral("laeuft_schon"),
+                               QStringLiteral("checke_dateien"), QStringLiteral("normaler_start")};
+        QTest::newRow("allein") << false << 0 << ganz << start_weg::normaler_start;
+        QTest::newRow("zweite, Programm beenden")
+            << true << 0 << QStringList{QStringLiteral("grundvariablen"), QStringLiteral("laeuft_schon")}
+            << start_weg::beendet;
+        QTest::newRow("zweite, Trotzdem Starten") << true << 1 << ganz << start_weg::normaler_start;
+        QTest::newRow("zweite, Dialog geschlossen") << true << -1 << ganz << start_weg::normaler_start;
+    }
+
+    void reihenfolge_und_zweite_instanz()
+    {
+        QFETCH(bool, laeuft_schon);
+        QFETCH(int, antwort);
+        QFETCH(QStringList, erwartet);
+        QFETCH(start_weg, weg);
+
+        aufzeichnung a;
+        a.lege_daten_an(QStringLiteral("Data"));
+        a.laeuft_schon = laeuft_schon;
+        AufzeichnendeUi fake;
+        fake.antworte(QStringLiteral("warn_dialog"), antwort);
+        // Saving stands armed here only to see that the quit answer clears it.
+        zvf::flag_alle_daten_speichern = true;
+
+        QCOMPARE(Korvane::instanz()->Event_Opening(a.schritte_zum_start()), weg);
+        QCOMPARE(a.schritte, erwartet);
+        QVERIFY2(a.vorarbeit_fertig, "Version, Farben und Semaphor vor der Grundeinrichtung");
+        QCOMPARE(fake.anzahl(QStringLiteral("warn_dialog")), laeuft_schon ? 1 : 0);
+        if (laeuft_schon) {
+            const QVariantList argumente = fake.aufrufe_von(QStringLiteral("warn_dialog")).constFirst().argumente;
+            QCOMPARE(argumente.value(0).toString(),
+                     QStringLiteral("Startest Du das Programm trotzdem, l\u00E4uft das Programm mindestens 2 Mal"));
+            QCOMPARE(argumente.value(2).toStringList(),
+                     (QStringList{QStringLiteral("Programm beenden"), QStringLiteral("Trotzdem Starten")}));
+        }
+        if (weg == start_weg::beendet)
+            QVERIFY(!zvf::flag_alle_daten_speichern);
+    }
+
+    void datenordner_suche_data()
+    {
+        QTest::addColumn<QStringList>("mit_daten");
+        QTest::addColumn<QString>("gewaehlt");
+        QTest::addColumn<int>("pruefungen");
+        QTest::addColumn<start_weg>("weg");
+
+        const QString data = QStringLiteral("Data");
+        const QString dok = QStringLiteral("Dokumente/Korvane");
+        const QString einst = QStringLiteral("Einstellungen/Korvane");
+        QTest::newRow("nur beim Programm") << QStringList{data} << data << 1 << start_weg::normaler_start;
+        QTest::newRow("nur in Dokumente") << QStringList{dok} << dok << 2 << start_weg::normaler_start;
+        QTest::newRow("nur in Einstellungen") << QStringList{einst} << einst << 3 << start_weg::normaler_start;
+        QTest::newRow("Programm vor Dokumente") << QStringList{dok, data} << data << 1 << start_weg::normaler_start;
+        QTest::newRow("nirgends: erster Start") << QStringList{} << einst << 3 << start_weg::erster_start;
+    }
+
+    void datenordner_suche()
+    {
+        QFETCH(QStringList, mit_daten);
+        QFETCH(QString, gewaehlt);
+        QFETCH(int, pruefungen);
+        QFETCH(start_weg, weg);
+
+        aufzeichnung a;
+        for (const QString& name : mit_daten)
+            a.lege_daten_an(name);
+        AufzeichnendeUi fake;
+
+        QCOMPARE(Korvane::instanz()->Event_Opening(a.schritte_zum_start()), weg);
+        QCOMPARE(a.schritte.count(QStringLiteral("checke_dateien")), pruefungen);
+        QCOMPARE(zvf::flag_erster_start, weg == start_weg::erster_start);
+        QCOMPARE(a.schritte.constLast(),
+                 weg == start_weg::erster_start ? QStringLiteral("erster_start") : QStringLiteral("normaler_start"));
+
+        const QString ordner = a.kandidat(gewaehlt) + QLatin1Char('/');
+        QCOMPARE(Grund_funktionen::inf_datei_pfad, ordner + QStringLiteral("Korvane.inf"));
+        QCOMPARE(Datei_ein_und_ausgabe::sternen_systeme_pfad, ordner + QStringLiteral("VYK_Sternensysteme.txt"));
+        QCOMPARE(Datei_ein_und_ausgabe::daten_pfad, ordner + QStringLiteral("VYK_Daten.txt"));
+        QCOMPARE(Datei_ein_und_ausgabe::allgemeiner_daten_pfad, ordner + QStringLiteral("VYK_sonstige_Daten.txt"));
+        QCOMPARE(Datei_ein_und_ausgabe::e_routen_pfad, ordner + QStringLiteral("VYK_Routen.txt"));
+        QCOMPARE(zvf::e_pfad_kolonisierungs_grunddaten_user_pfd, ordner + QStringLiteral("kolonisation_materialien.txt"));
+        // The user's copy of the display texts is always looked for in Documents.
+        QCOMPARE(Datei_ein_und_ausgabe::e_pfad_fdev_texte_user_folder,
+                 a.kandidat(QStringLiteral("Dokumente/Korvane/VYK_Mat_Texte.txt")));
+    }
+
+    void pruefung_beendet_den_start()
+    {
+        aufzeichnung a;
+        a.check_beendet = true;
+        AufzeichnendeUi fake;
+        QCOMPARE(Korvane::instanz()->Event_Opening(a.schritte_zum_start()), start_weg::beendet);
+        QCOMPARE(a.schritte.count(QStringLiteral("checke_dateien")), 1);
+        QVERIFY(!a.schritte.contains(QStringLiteral("erster_start")));
+        QVERIFY(!zvf::flag_alle_daten_speichern);
+    }
+
+    // The normal way with the stand-in main window: saving is armed only by the start-up timer,
+    // which also closes the splash and enables the tab strip.
+    void normaler_start_schaerft_speichern_erst_mit_timer()
+    {
+        AufzeichnendeUi fake;
+        Grund_funktionen::cl_fenster_daten[0] = std::make_shared<fenster_positionen>();
+        Grund_funktionen::cl_fenster_daten[0]->left = 100;
+        Grund_funktionen::cl_fenster_daten[0]->top = 50;
+        Grund_funktionen::cl_fenster_daten[0]->width = 1000;
+        Grund_funktionen::cl_fenster_daten[0]->height = 700;
+        // A first start pending: the timer then loads no data files.
+        zvf::flag_erster_start = true;
+        QStringList gerufen;
+        auto& z = fenster_zugang::eintraege();
+        z.beende_programm = [&gerufen] { gerufen << QStringLiteral("ende"); };
+        z.lade_ticks = [&gerufen] { gerufen << QStringLiteral("ticks"); };
+        z.starte_datei_ueberwachung = [&gerufen] { gerufen << QStringLiteral("journale"); };
+
+        Korvane::normaler_start();
+        haupt_fenster_basis* haupt = fenster_zugang::haupt_fenster_wenn_offen();
+        QVERIFY(haupt && haupt->isVisible());
+        QCOMPARE(haupt->geometry().size(), QSize(1000, 700));
+        auto* tabs = haupt->findChild<QTabWidget*>(QStringLiteral("tp_main_tab"));
+        QVERIFY(tabs && !tabs->isEnabled());
+        QVERIFY(AboutWindow::wenn_offen());
+        QVERIFY(!zvf::flag_alle_daten_speichern);
+        QCOMPARE(gerufen, QStringList{QStringLiteral("ticks")});
+
+        QTRY_VERIFY(zvf::flag_alle_daten_speichern);
+        QVERIFY(!zvf::flag_erster_start);
+        QVERIFY(tabs->isEnabled());
+        QTRY_VERIFY(!AboutWindow::wenn_offen());
+
+        // Closing with saving armed goes through the orderly end.
+        haupt->close();
+        QCOMPARE(gerufen, (QStringList{QStringLiteral("ticks"), QStringLiteral("journale"), QStringLiteral("ende")}));
+    }
+
+    // The first-start way imports the shipped reference files that exist and skips a missing
+    // one without a message, then opens the first-start window; saving stays unarmed.
+    void erster_start_importiert_mitgelieferte_dateien()
+    {
+        TestOrdner ordner;
+        AufzeichnendeUi fake;
+        zvf::e_pfad_kolonisierungs_grunddaten_prg_pfad =
+            ordner.schreibe(QStringLiteral("kolonisation_materialien.txt"), "Typ\tName\r\n");
+        Datei_ein_und_ausgabe::e_pfad_fdev_texte_prg_pfad = ordner.datei(QStringLiteral("VYK_Mat_Texte.txt"));
+        QStringList importiert;
+        auto& a = Datei_ein_und_ausgabe::anbindung();
+        const auto alt_kolonie = a.import_externe_basis_kolonisationsdaten;
+        const auto alt_texte = a.import_fdev_texte;
+        a.import_externe_basis_kolonisationsdaten = [&importiert](const QString& t) { importiert << QStringLiteral("kolonie:") + t; };
+        a.import_fdev_texte = [&importiert](const QString& t) { importiert << QStringLiteral("texte:") + t; };
+        bool fenster = false;
+        fenster_zugang::eintraege().zeige_erster_start = [&fenster] { fenster = true; };
+
+        Korvane::erster_start();
+        a.import_externe_basis_kolonisationsdaten = alt_kolonie;
+        a.import_fdev_texte = alt_texte;
+
+        QCOMPARE(importiert, QStringList{QStringLiteral("kolonie:Typ\tName\r\n")});
+        QVERIFY(fenster);
+        QVERIFY(zvf::flag_erster_start);
+        QVERIFY(!zvf::flag_alle_daten_speichern);
+        QCOMPARE(fake.anzahl(QStringLiteral("meldung")), 0);
+    }
+
+    void about_fenster_mittig_ueber_hauptfenster_data()
+    {
+        QTest::addColumn<QRect>("haupt");
+        QTest::addColumn<QPoint>("erwartet");
+        QTest::newRow("gewoehnlich") << QRect(100, 50, 1000, 700) << QPoint(330, 315);
+        QTest::newRow("halber Punkt abgeschnitten") << QRect(100, 50, 1001, 700) << QPoint(330, 315);
+        QTest::newRow("kleiner als das Fenster") << QRect(0, 0, 400, 100) << QPoint(-70, -35);
+    }
+
+    void about_fenster_mittig_ueber_hauptfenster()
+    {
+        QFETCH(QRect, haupt);
+        QFETCH(QPoint, erwartet);
+        QCOMPARE(AboutWindow::position_ueber(haupt, QSize(540, 170)), erwartet);
+    }
+};
+
+int main(int argc, char* argv[])
+{
+    Korvane app(argc, argv);
+    init_test_umgebung();
+    tst_anwendungs_start test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "tst_anwendungs_start.moc"
