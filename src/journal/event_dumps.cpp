@@ -1,0 +1,88 @@
+// Text files of the data tab's journal searches, for studying the game's events.
+
+#include "journal/journal_dateien.h"
+
+#include "core/basiczusatzfunktionen.h"
+#include "core/grund_funktionen_zustand.h"
+#include "core/textdaten.h"
+#include "core/ui_schnittstelle.h"
+#include "journal/journal_anschluesse.h"
+#include "store/datei_ein_und_ausgabe.h"
+
+#include <QSaveFile>
+#include <QStandardPaths>
+
+namespace Datei_ein_und_ausgabe {
+
+namespace {
+
+const QString k_gleich = QString(91, u'=');
+const QString k_sterne = QString(90, u'*');
+
+QString tab_feld(const QString& eintrag, qint64 n) { return Basiczusatzfunktionen::mynthfield(eintrag, u"\t", n); }
+
+}
+
+QString eventbeispiele_text()
+{
+    QStringList namen{QStringLiteral("Liste aller Events"), k_gleich, QString()};
+    QStringList beispiele{QString(), k_sterne, QStringLiteral("Beipiel pro Event"), k_sterne, QString()};
+    // The search may refill the list meanwhile: its length is read again before each entry.
+    const QStringList& liste = Auswertung_von_files::Event_namen;
+    for (qsizetype i = 0; i < liste.size(); ++i) {
+        const QString name = tab_feld(liste[i], 1);
+        namen.append(name);
+        beispiele << QString() << name << tab_feld(liste[i], 2);
+    }
+    // The two sections are joined directly: the example section's first, empty line makes
+    // the break between them.
+    return namen.join(QStringLiteral("\r\n")) + beispiele.join(QStringLiteral("\r\n"));
+}
+
+QStringList event_untertypen_zeilen()
+{
+    QStringList zeilen;
+    if (Grund_funktionen::flag_untertyp) {
+        zeilen << QStringLiteral("Liste aller Eventuntertypen von : ") + Grund_funktionen::event_fuer_untertyp << k_gleich
+               << QString() << k_sterne << QStringLiteral("Beipiel pro Eventuntertyp") << k_sterne << QString();
+        const QStringList& liste = Grund_funktionen::Event_untertyp_namen;
+        for (qsizetype i = 0; i < liste.size(); ++i) {
+            const QString wert = tab_feld(liste[i], 1);
+            zeilen << wert << wert << tab_feld(liste[i], 2);
+        }
+    } else {
+        zeilen << QStringLiteral("Beispiele für Event : ") + Grund_funktionen::event_fuer_suche << k_gleich << QString();
+        const QStringList& liste = Auswertung_von_files::event_texte;
+        for (qsizetype i = 0; i < liste.size(); ++i)
+            zeilen << liste[i];
+    }
+    return zeilen;
+}
+
+void Speichere_eventbeispiele()
+{
+    const QString pfad = ui().datei_speichern_dialog(
+        QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation), QStringLiteral("Elite dangerous Events.txt"),
+        QStringLiteral("Speichern von Daten"), QStringLiteral("Speichern der Eventbeispiele"));
+    if (pfad.isEmpty())
+        return;
+    // A write error ends the export without a message; the file is replaced only when the
+    // new text was written whole.
+    QSaveFile datei(pfad);
+    if (datei.open(QIODevice::WriteOnly)) {
+        datei.write(eventbeispiele_text().toUtf8());
+        datei.commit();
+    }
+}
+
+void Speichere_event_untertypen()
+{
+    const QStringList zeilen = event_untertypen_zeilen();
+    const QString name = Grund_funktionen::flag_untertyp
+        ? QStringLiteral("Elite dangerous Eventuntetypen von ") + Grund_funktionen::event_fuer_untertyp + QStringLiteral(".txt")
+        : QStringLiteral("Elite dangerous Eventbsp von ") + Grund_funktionen::event_fuer_suche + QStringLiteral(".txt");
+    Speichere_Text_daten(zeilen, name, zeilen.value(0),
+                         Textdaten::wtxt(Textdaten::k_wtxt_Ermittelte_Daten_in_Datei_speichern));
+}
+
+}

@@ -1,0 +1,469 @@
+#include "journal/journal_dateien.h"
+
+#include "core/basiczusatzfunktionen.h"
+#include "core/grund_funktionen_ereignis.h"
+#include "core/grund_funktionen_hilfe.h"
+#include "core/grund_funktionen_zeit.h"
+#include "core/grund_funktionen_zustand.h"
+#include "core/textdaten.h"
+#include "core/ui_schnittstelle.h"
+#include "core/zentrale_variablen_festlegungen.h"
+#include "store/datei_ein_und_ausgabe.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+#include <algorithm>
+#include <limits>
+#include <memory>
+
+namespace zvf = zentrale_variablen_festlegungen;
+
+namespace Datei_ein_und_ausgabe {
+
+namespace {
+
+// Older stamps (yymmddhhmmss) from this key on are not loaded: the game has written the newer
+// form since then, so such a name is no game journal.
+constexpr qint64 k_letzter_alter_schluessel = 221129095900LL;
+
+// More unreadable files in a row than this mean the journal folder is not usable.
+constexpr int k_max_lesefehler = 5;
+
+bool ist_leerraum(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
+
+// True when the bytes hold exactly one whole JSON object (blanks around it allowed): the game
+// has finished writing a line even when it wrote no line end behind it.
+bool ist_ganzes_objekt(const char* p, qsizetype n)
+{
+    qsizetype i = 0;
+    while (i < n && ist_leerraum(p[i]))
+        ++i;
+    if (i >= n || p[i] != '{')
+        return false;
+    int tiefe = 0;
+    bool in_text = false;
+    bool maskiert = false;
+    for (; i < n; ++i) {
+        const char c = p[i];
+        if (in_text) {
+            if (maskiert)
+                maskiert = false;
+            else if (c == '\\')
+                maskiert = true;
+            else if (c == '"')
+                in_text = false;
+            continue;
+        }
+        if (c == '"') {
+            in_text = true;
+        } else if (c == '{' || c == '[') {
+            ++tiefe;
+        } else if (c == '}' || c == ']') {
+            if (--tiefe == 0) {
+                for (++i; i < n; ++i) {
+                    if (!ist_leerraum(p[i]))
+                        return false;
+                }
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
+// How many leading bytes form complete lines.
+qsizetype vollstaendige_laenge(const QByteArray& inhalt)
+{
+    const qsizetype letztes_lf = inhalt.lastIndexOf('\n');
+    const qsizetype rest_ab = letztes_lf + 1;
+    const char* rest = inhalt.constData() + rest_ab;
+    const qsizetype rest_laenge = inhalt.size() - rest_ab;
+    bool nur_leerraum = true;
+    for (qsizetype i = 0; i < rest_laenge && nur_leerraum; ++i)
+        nur_leerraum = ist_leerraum(rest[i]);
+    if (nur_leerraum || ist_ganzes_objekt(rest, rest_laenge))
+        return inhalt.size();
+    return rest_ab;
+}
+
+// A line that begins an event: "{", then the key timestamp (quoted or not) and its ":".
+bool beginnt_event(QStringView zeile)
+{
+    qsizetype i = 0;
+    const qsizetype n = zeile.size();
+    while (i < n && zeile[i].isSpace())
+        ++i;
+    if (i >= n || zeile[i] != u'{')
+        return false;
+    ++i;
+    while (i < n && zeile[i].isSpace())
+        ++i;
+    if (i < n && zeile[i] == u'"')
+        ++i;
+    static constexpr QStringView k_schluessel = u"timestamp";
+    if (!zeile.mid(i).startsWith(k_schluessel, Qt::CaseInsensitive))
+        return false;
+    i += k_schluessel.size();
+    if (i < n && zeile[i] == u'"')
+        ++i;
+    while (i < n && zeile[i].isSpace())
+        ++i;
+    return i < n && zeile[i] == u':';
+}
+
+// The line without its double quotes, written behind what `ziel` holds: one allocation.
+void ohne_anfuehrungszeichen_anhaengen(QString& ziel, QStringView zeile)
+{
+    const qsizetype alt = ziel.size();
+    ziel.resize(alt + zeile.size());
+    QChar* schreib = ziel.data() + alt;
+    for (const QChar c : zeile) {
+        if (c != u'"')
+            *schreib++ = c;
+    }
+    ziel.resize(schreib - ziel.constData());
+}
+
+QString ohne_anfuehrungszeichen(QStringView zeile)
+{
+    QString ergebnis;
+    ohne_anfuehrungszeichen_anhaengen(ergebnis, zeile);
+    return ergebnis;
+}
+
+QString ordner_pfad_mit_trenner(const QString& pfad)
+{
+    const QString& trenner = Grund_funktionen::e_datei_trenner;
+    if (pfad.isEmpty() || trenner.isEmpty() || pfad.endsWith(trenner))
+        return pfad;
+    return pfad + trenner;
+}
+
+bool journal_ordner_vorhanden()
+{
+    const QFileInfo info(e_gamefolder_pfad);
+    return !e_gamefolder_pfad.isEmpty() && info.exists() && info.isDir();
+}
+
+struct kandidat {
+    QString schluessel;
+    QString name;
+    QString pfad;
+};
+
+// Ascending by key; parts of one play period (same key) by their names, so ".01" comes
+// before ".02".
+void sortiere(QList<kandidat>& liste)
+{
+    std::sort(liste.begin(), liste.end(), [](const kandidat& a, const kandidat& b) {
+        if (a.schluessel != b.schluessel)
+            return a.schluessel < b.schluessel;
+        return a.name < b.name;
+    });
+}
+
+struct zeitraum {
+    qint64 unten = 0;
+    qint64 oben = 0;
+    bool enthaelt(qint64 datum) const { return datum >= unten && datum <= oben; }
+};
+
+zeitraum zeitraum_aus(const QString& von, const QString& bis)
+{
+    const qint64 a = fuehrende_zahl(von);
+    const qint64 b = fuehrende_zahl(bis);
+    return {std::min(a, b), std::max(a, b)};
+}
+
+// The folder's entries that the listing takes. `zum_laden` adds the loader's own conditions:
+// a key that starts with a digit, and an older stamp only before the newer form came.
+QList<kandidat> kandidaten(const QString& von, const QString& bis, bool zum_laden)
+{
+    const zeitraum z = zeitraum_aus(von, bis);
+    QList<kandidat> liste;
+    const QFileInfoList eintraege = QDir(e_gamefolder_pfad).entryInfoList(QDir::Files | QDir::System | QDir::Hidden);
+    for (const QFileInfo& info : eintraege) {
+        const QString name = info.fileName();
+        const QString schluessel = journal_datums_schluessel(name);
+        if (zum_laden) {
+            if (schluessel.isEmpty() || schluessel.front() < u'0' || schluessel.front() > u'9')
+                continue;
+            const bool neue_form = Basiczusatzfunktionen::feld_ansicht(name, u".", 2).contains(u'-');
+            if (!neue_form && fuehrende_zahl(schluessel) >= k_letzter_alter_schluessel)
+                continue;
+        }
+        if (!von.isEmpty()) {
+            if (!z.enthaelt(datum_aus_schluessel(schluessel)))
+                continue;
+        } else {
+            // The name alone decides: a folder path holding "Alpha" or ".log" says nothing
+            // about the files in it.
+            if (!name.contains(QStringLiteral(".log"), Qt::CaseInsensitive)
+                || name.contains(QStringLiteral("Alpha"), Qt::CaseInsensitive))
+                continue;
+        }
+        liste.append({schluessel, name, QDir::toNativeSeparators(info.absoluteFilePath())});
+    }
+    sortiere(liste);
+    return liste;
+}
+
+void journal_dialog()
+{
+    const int knopf = ui().warn_dialog(
+        QStringLiteral("Möchtest Du das Programm weiter benutzen, muss ein 1. Start durchgeführt werden"),
+        QStringLiteral("Der Pfad zu den Logdateien ist nicht gültig. Ohne Zugriff auf Logdateien funktioniert das "
+                       "Programm nicht."),
+        {QStringLiteral("1. Start initialisieren"), Textdaten::wtxt(Textdaten::k_wtxt_Programm_beenden)}, 0);
+    if (knopf == 0)
+        zvf::flag_erster_start = true;
+    else if (knopf == 1)
+        ui().anwendung_beenden(0);
+}
+
+bool status_zeigen() { return zvf::f_start_flag && !zvf::f_erster_start_flag; }
+
+// The status strip from the newest loaded file's last event.
+void status_aus_neuester_datei()
+{
+    // The loading texts give way to the game mode even when nothing was loaded.
+    const auto& dateien = Grund_funktionen::geladene_dateien;
+    if (dateien.isEmpty() || !dateien.back() || dateien.back()->events.isEmpty()) {
+        ui().zeige_status(Grund_funktionen::e_game_mode);
+        return;
+    }
+    const QString& letztes = dateien.back()->events.back();
+    const QString name = Grund_funktionen::Extrahiere_event_type(letztes);
+    QString zeit_text;
+    if (Basiczusatzfunktionen::finde(letztes, u"timestamp:") >= 0) {
+        const QString stempel = Basiczusatzfunktionen::mynthfield(
+            Basiczusatzfunktionen::mynthfield(letztes, u"timestamp:", 2), u", ", 1);
+        const o_datum_ptr datum = Grund_funktionen::erstelle_zeit_objekt(stempel.trimmed());
+        if (datum && datum->isValid())
+            zeit_text = datum->datum_zeit_zu_text(true);
+    }
+    ui().zeige_letztes_event(name, zeit_text);
+    ui().zeige_status(Grund_funktionen::e_game_mode);
+}
+
+}
+
+// ---- names and dates ----
+
+qint64 fuehrende_zahl(QStringView text)
+{
+    qsizetype i = 0;
+    while (i < text.size() && text[i] == u' ')
+        ++i;
+    bool negativ = false;
+    if (i < text.size() && (text[i] == u'-' || text[i] == u'+')) {
+        negativ = text[i] == u'-';
+        ++i;
+    }
+    qint64 wert = 0;
+    for (; i < text.size() && text[i] >= u'0' && text[i] <= u'9'; ++i) {
+        const int ziffer = text[i].unicode() - u'0';
+        if (wert > (std::numeric_limits<qint64>::max() - ziffer) / 10)
+            return negativ ? std::numeric_limits<qint64>::min() : std::numeric_limits<qint64>::max();
+        wert = wert * 10 + ziffer;
+    }
+    return negativ ? -wert : wert;
+}
+
+QString journal_datums_schluessel(QStringView name)
+{
+    QString feld = Basiczusatzfunktionen::mynthfield1(name, u".", 2);
+    if (feld.contains(u'-')) {
+        feld.remove(u'-');
+        feld.remove(QChar(u'T'), Qt::CaseInsensitive);
+        feld = feld.mid(std::min<qsizetype>(2, feld.size()));
+    }
+    return feld;
+}
+
+qint64 datum_aus_schluessel(QStringView schluessel) { return fuehrende_zahl(schluessel.left(6)); }
+
+qint64 datei_datum_aus_name(QStringView name)
+{
+    const QString stempel = Basiczusatzfunktionen::mynthfield1(name, u".", 2);
+    if (stempel.isEmpty() || stempel.front() < u'0' || stempel.front() > u'9')
+        return 0;
+    if (!stempel.contains(u'-'))
+        return fuehrende_zahl(QStringView(stempel).left(6));
+    QString datum = Basiczusatzfunktionen::mynthfield1(stempel, u"T", 1);
+    datum.remove(u'-');
+    return fuehrende_zahl(QStringView(datum).right(6));
+}
+
+// ---- splitting ----
+
+QStringList journal_events_aus_text(const QByteArray& inhalt)
+{
+    const qsizetype laenge = vollstaendige_laenge(inhalt);
+    QString text = QString::fromUtf8(inhalt.constData(), laenge);
+    if (text.startsWith(QChar(0xFEFF)))
+        text.remove(0, 1);
+
+    QStringList events;
+    events.reserve(text.count(u'\n') + 2);
+    events.append(QString());
+    for (QStringView zeile : QStringView(text).tokenize(u'\n')) {
+        if (zeile.endsWith(u'\r'))
+            zeile.chop(1);
+        if (zeile.trimmed().isEmpty())
+            continue;
+        if (beginnt_event(zeile)) {
+            events.append(ohne_anfuehrungszeichen(zeile));
+        } else {
+            // Text outside an event line stays with what precedes it (element 0 before the
+            // first event), so nothing is lost and event positions do not move.
+            ohne_anfuehrungszeichen_anhaengen(events.back(), zeile);
+        }
+    }
+    return events;
+}
+
+// ---- listing and loading ----
+
+void Lade_Files(const QString& von, const QString& bis, QStringList& pfade)
+{
+    if (!journal_ordner_vorhanden()) {
+        ui().meldung(QStringLiteral("keinen Spielstandordner gefunden"));
+        return;
+    }
+    pfade.clear();
+    for (const kandidat& k : kandidaten(von, bis, false))
+        pfade.append(k.pfad);
+}
+
+qint64 suche_geladenen_datei_index(const QString& name)
+{
+    const auto& dateien = Grund_funktionen::geladene_dateien;
+    for (qsizetype i = 0; i < dateien.size(); ++i) {
+        if (dateien[i] && dateien[i]->e_datei_name.compare(name, Qt::CaseInsensitive) == 0)
+            return i;
+    }
+    return -1;
+}
+
+void Lade_Files1(const QString& von, const QString& bis)
+{
+    if (!journal_ordner_vorhanden()) {
+        journal_dialog();
+        return;
+    }
+    int lesefehler = 0;
+    bool hinzugefuegt = false;
+    auto& dateien = Grund_funktionen::geladene_dateien;
+
+    for (const kandidat& k : kandidaten(von, bis, true)) {
+        if (!k.pfad.endsWith(QStringLiteral(".log"), Qt::CaseInsensitive))
+            continue;
+        const qint64 index = suche_geladenen_datei_index(k.name);
+        const QFileInfo info(k.pfad);
+        if (index >= 0 && info.size() == dateien[index]->m_letzte_datei_laenge)
+            continue;
+
+        QFile datei(k.pfad);
+        QByteArray inhalt;
+        bool ok = datei.open(QIODevice::ReadOnly);
+        if (ok) {
+            inhalt = datei.readAll();
+            ok = datei.error() == QFileDevice::NoError;
+        }
+        if (!ok) {
+            Grund_funktionen::fehler_anzeige(Textdaten::wtxt(Textdaten::k_wtxt_Datei_nicht_gefunden_dp) + k.pfad);
+            ++lesefehler;
+            continue;
+        }
+        lesefehler = 0;
+
+        QStringList events = journal_events_aus_text(inhalt);
+        if (events.size() == 1 && events.front().trimmed().isEmpty())
+            continue; // nothing complete in it yet: no record, so the next load tries again
+
+        if (status_zeigen())
+            ui().zeige_status(Textdaten::wtxt(Textdaten::k_wtxt_Lade_Datei) + QStringLiteral(": ") + k.name);
+
+        // The length of what was read, not of the file now: should the game have written on
+        // since, the difference brings the next read.
+        const qint64 gelesen = inhalt.size();
+        if (index < 0) {
+            auto neu = std::make_shared<cl_datei>();
+            neu->e_datei_name = k.name;
+            neu->m_letzte_datei_laenge = gelesen;
+            neu->m_datei_datum = datei_datum_aus_name(k.name);
+            neu->events = std::move(events);
+            if (zvf::f_start_flag)
+                checke_datei_bei_start(*neu);
+            dateien.append(neu);
+            hinzugefuegt = true;
+        } else {
+            cl_datei& alt = *dateien[index];
+            alt.events = std::move(events);
+            alt.m_letzte_datei_laenge = gelesen;
+        }
+    }
+
+    if (hinzugefuegt) {
+        QList<std::pair<QString, std::shared_ptr<cl_datei>>> sortiert;
+        sortiert.reserve(dateien.size());
+        for (const auto& d : dateien)
+            sortiert.append({d ? journal_datums_schluessel(d->e_datei_name) : QString(), d});
+        std::stable_sort(sortiert.begin(), sortiert.end(), [](const auto& a, const auto& b) {
+            if (a.first != b.first)
+                return a.first < b.first;
+            const QString na = a.second ? a.second->e_datei_name : QString();
+            const QString nb = b.second ? b.second->e_datei_name : QString();
+            return na < nb;
+        });
+        for (qsizetype i = 0; i < sortiert.size(); ++i)
+            dateien[i] = sortiert[i].second;
+    }
+
+    if (status_zeigen())
+        status_aus_neuester_datei();
+    if (lesefehler > k_max_lesefehler)
+        journal_dialog();
+}
+
+}
+
+// ---- the journal folder ----
+
+namespace Suchen {
+
+bool checke_Spielstandsordner(const QString& pfad)
+{
+    const QFileInfo info(pfad);
+    if (pfad.isEmpty() || !info.exists() || !info.isDir())
+        return false;
+    Datei_ein_und_ausgabe::e_gamefolder_pfad = Datei_ein_und_ausgabe::ordner_pfad_mit_trenner(pfad);
+    QStringList dateien;
+    Datei_ein_und_ausgabe::Lade_Files(QString(), QString(), dateien);
+    if (!dateien.isEmpty())
+        return true;
+    ui().meldung(QStringLiteral("Es gibt keine Logfiles im Ordner: ") + Datei_ein_und_ausgabe::e_gamefolder_pfad);
+    return false;
+}
+
+}
+
+namespace Grund_funktionen {
+
+void spielstandsordner_auswaehlen()
+{
+    const QString gewaehlt = ui().ordner_auswahl_dialog(
+        QStringLiteral("Ordnerauswahl"),
+        QStringLiteral("Wähle den Spieldateiordner (normalerweise unter gespeicherte Spiele)"),
+        QStringLiteral("Auswahl"), QDir::homePath());
+    if (gewaehlt.isEmpty()) {
+        ui().meldung(Textdaten::wtxt(Textdaten::k_wtxt_keine_spiel_dateien));
+        return;
+    }
+    zvf::flag_spielstands_ordner_vorhanden = Suchen::checke_Spielstandsordner(QDir::toNativeSeparators(gewaehlt));
+}
+
+}

@@ -1,0 +1,95 @@
+#pragma once
+// The game's journal files: finding them by the date stamp in their names, reading them into
+// `cl_datei` records of event lines, remembering across runs how far each has been evaluated
+// ("FLS:" records of the main data file), the journal folder, and the text dumps of the data
+// tab's journal searches.
+//
+// A journal is one JSON event per line. A file is read whole and cut at its line ends first,
+// so no text inside an event (a chat message holding "{ timestamp:") can start another one.
+// Only complete lines count: a last line the game is still writing is left for the next read,
+// which comes because the file's length then differs from the length recorded.
+
+#include "core/cl_datei.h"
+
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+#include <QStringView>
+#include <QtGlobal>
+
+namespace Datei_ein_und_ausgabe {
+
+// ---- names and dates ----
+
+// The date key of a journal file name: its second "."-separated field; a field holding "-"
+// (stamp yyyy-mm-ddThhmmss) loses every "-" and "T" and then its first two characters, so the
+// game's names give twelve digits yymmddhhmmss ("Journal.2024-03-05T101500.01.log" and
+// "Journal.240305101500.01.log" both give "240305101500").
+QString journal_datums_schluessel(QStringView name);
+// The leading whole number of a text (optional sign, then digits); 0 when it starts with none.
+qint64 fuehrende_zahl(QStringView text);
+// The date yymmdd of a key: the leading number of its first six characters.
+qint64 datum_aus_schluessel(QStringView schluessel);
+// The file date yymmdd of a journal file name; 0 when the stamp does not begin with a digit.
+qint64 datei_datum_aus_name(QStringView name);
+
+// ---- listing and loading ----
+
+// The full paths of the journal folder's files whose name date lies between `von` and `bis`
+// (yymmdd, either order, both included), ascending by date key. With an empty `von` every file
+// whose name holds ".log" and not "Alpha" is taken, whatever its date. A missing journal folder
+// is told in a message box and leaves `pfade` as it was.
+void Lade_Files(const QString& von, const QString& bis, QStringList& pfade);
+// Loads the journal files of the period into `Grund_funktionen::geladene_dateien`: a file not
+// loaded yet gets a record, a loaded one whose length changed gets its events and length
+// anew; an unchanged file is not read. During start-up a new record takes over the stored
+// progress of its file. Too many unreadable files, or a missing journal folder, bring the
+// journal dialog.
+void Lade_Files1(const QString& von, const QString& bis);
+// Index in `Grund_funktionen::geladene_dateien` of the first record named `name` (letter case
+// ignored); -1 when there is none.
+qint64 suche_geladenen_datei_index(const QString& name);
+
+// The event lines of a journal file's bytes, from its complete lines only (a last line without
+// line end counts when it is a whole JSON object). Element 0 holds what stands before the first event (usually nothing),
+// elements 1 and up the events without double quotes and line ends.
+QStringList journal_events_aus_text(const QByteArray& inhalt);
+
+// ---- per-file progress ("FLS:" records) ----
+
+// The "FLS:" lines of every loaded journal file, joined by CR LF. Completes the records first:
+// a progress of 0 becomes the last event index; a missing commander id is looked up by name.
+QString aktuelle_dateidaten_ausgeben();
+// Reads the payload of one "FLS:" line (the line without its tag) into
+// `Grund_funktionen::aus_inf_datei_geladene_dateien`.
+void letzte_benutzte_dateien_laden(const QString& payload);
+// Copies the stored progress of the file of the same name into a record just created.
+void checke_datei_bei_start(cl_datei& datei);
+
+// Plugs the "FLS:" reader and writer, the journal folder check and choice and the commander
+// look-up by id into the data store. Called once at start, before the data files are read.
+void journal_anbindungen_einrichten();
+
+// ---- journal search dumps ----
+
+// Saves every event name with one example line (save dialog in the Documents folder).
+void Speichere_eventbeispiele();
+// Saves the sub-types of the last sub-type search, or the lines of the last one-event search.
+void Speichere_event_untertypen();
+// The text and the lines those two write, without the dialog.
+QString eventbeispiele_text();
+QStringList event_untertypen_zeilen();
+
+}
+
+namespace Suchen {
+// True when `pfad` is an existing folder holding a journal file; an existing folder becomes the
+// journal folder (with a trailing separator) even when it holds none, which a message tells.
+bool checke_Spielstandsordner(const QString& pfad);
+}
+
+namespace Grund_funktionen {
+// Lets the user choose the journal folder and checks it into
+// `zentrale_variablen_festlegungen::flag_spielstands_ordner_vorhanden`.
+void spielstandsordner_auswaehlen();
+}

@@ -1,0 +1,242 @@
+#include "journal/zusatzdaten.h"
+
+#include "core/basiczusatzfunktionen.h"
+#include "core/ed_cmdr.h"
+#include "core/grund_funktionen_ereignis.h"
+#include "core/grund_funktionen_hilfe.h"
+#include "core/grund_funktionen_zustand.h"
+#include "core/textdaten.h"
+#include "core/ui_schnittstelle.h"
+#include "core/zentrale_variablen_festlegungen.h"
+#include "journal/cmdr_kontext.h"
+#include "journal/event_auswertung.h"
+#include "journal/journal_anschluesse.h"
+#include "journal/journal_dateien.h"
+#include "store/datei_ein_und_ausgabe.h"
+#include "store/routen_einstellungen.h"
+
+#include <QTimer>
+
+#include <memory>
+
+namespace ea = Event_auswertung;
+namespace zvf = zentrale_variablen_festlegungen;
+namespace zs = Datei_ein_und_ausgabe::zusatz_daten_laden_zustand;
+
+namespace Datei_ein_und_ausgabe {
+
+namespace {
+
+// Steps per request; after the last one without a usable file the request is given up.
+constexpr qint64 k_max_versuche = 3; // a step count above this ends the request
+constexpr qint64 k_erledigt = 10;
+
+int intervall_ms = k_zusatz_daten_intervall;
+
+QString anfrage_feld(const QString& anfrage, qint64 n)
+{
+    return Basiczusatzfunktionen::mynthfield1(anfrage, u"\t", n);
+}
+
+QString datei_name_fuer(const QString& art)
+{
+    if (art.compare(u"Market", Qt::CaseInsensitive) == 0)
+        return QStringLiteral("Market.json");
+    if (art.compare(u"Cargo", Qt::CaseInsensitive) == 0)
+        return QStringLiteral("Cargo.json");
+    if (art.compare(u"NavRoute", Qt::CaseInsensitive) == 0)
+        return QStringLiteral("NavRoute.json");
+    return {};
+}
+
+void market_behandeln(const QString& text, qint64 datei_zeit)
+{
+    // The id is compared as a whole value: the game may write a blank after the ":", and one
+    // id must not match inside a longer one.
+    const QString id = Grund_funktionen::extrahiere_typ_aus_event("MarketID", text);
+    const bool passt = datei_zeit == ea::m_market_time && !ea::e_aktuelle_markt_id.trimmed().isEmpty()
+        && id == ea::e_aktuelle_markt_id.trimmed();
+    if (!passt) {
+        // The previous market's marks must not stay while this one is awaited.
+        ea::e_aktueller_market.clear();
+        ui().kolonisation_market_kennzeichen();
+        return;
+    }
+    if (zvf::flag_interne_daten_zeigen)
+        ui().interne_daten_anhaengen(0, QStringLiteral("\r\nMarketdaten: \r\n") + text);
+    ea::e_aktueller_market = text;
+    zs::w_versuche = k_erledigt;
+    const Grund_funktionen::journal_anschluesse& a = Grund_funktionen::anschluesse();
+    if (zvf::flag_einst_zeige_fehlende_waren && a.ermittele_ob_benoetigte_commodies_vorhanden)
+        a.ermittele_ob_benoetigte_commodies_vorhanden();
+    if (zvf::flag_station_is_fc && ea::w_akt_fc_cmdr_index >= 0 && a.event_market_fuer_fc)
+        a.event_market_fuer_fc(ea::e_aktueller_market, ea::w_akt_fc_cmdr_index);
+    ui().kolonisation_market_kennzeichen();
+}
+
+void cargo_behandeln(const QString& text, qint64 datei_zeit, qint64 event_zeit)
+{
+    if (datei_zeit != event_zeit)
+        return;
+    if (Grund_funktionen::anschluesse().event_cargo)
+        Grund_funktionen::anschluesse().event_cargo(text);
+    zs::w_versuche = k_erledigt;
+    if (zvf::flag_interne_daten_zeigen)
+        ui().interne_daten_ersetzen(1, text);
+}
+
+// The owner of a new temporary route: the current commander's account number.
+qint64 nav_route_besitzer()
+{
+    if (ea::m_aktuelle_interne_cmdr_fid > 1000)
+        return ea::m_aktuelle_interne_cmdr_fid;
+    const auto& cmdrs = ea::cl_cmdrs;
+    qint64 index = ea::w_aktueller_cmdr_index;
+    if (index < 0 || index >= cmdrs.size())
+        index = Suchen::cmdr_index_aus_interne_id_ermitteln(ea::w_aktuelle_interne_cmdr_id);
+    if (index < 0 || index >= cmdrs.size() || !cmdrs[index])
+        return -1;
+    ea::m_aktuelle_interne_cmdr_fid = cmdrs[index]->m_fid;
+    return cmdrs[index]->m_fid;
+}
+
+void nav_route_behandeln(const QString& text, qint64 datei_zeit, qint64 event_zeit)
+{
+    if (datei_zeit != event_zeit)
+        return;
+    zs::w_versuche = k_erledigt;
+    const Grund_funktionen::journal_anschluesse& a = Grund_funktionen::anschluesse();
+    ed_route_ptr route = a.import_navroute ? a.import_navroute(text) : nullptr;
+    if (!route)
+        route = std::make_shared<ed_route>();
+    route->m_time = datei_zeit;
+    route->w_typ = route_typ::nav_temporaer;
+    route->w_cmdr_id = nav_route_besitzer();
+
+    // The commander's earlier temporary route gives way to the new one.
+    auto& routen = Routenbearbeitung::cl_rs_routen;
+    QList<qint64> entfernt;
+    if (ea::m_aktuelle_interne_cmdr_fid > k_kleinste_fid_nummer) {
+        for (qsizetype i = routen.size() - 1; i >= 0; --i) {
+            if (routen[i] && routen[i]->w_typ == route_typ::nav_temporaer
+                && routen[i]->w_cmdr_id == ea::m_aktuelle_interne_cmdr_fid) {
+                routen.removeAt(i);
+                entfernt.append(i);
+            }
+        }
+    }
+
+    if (route->cl_sprung_ziele.size() <= Routenbearbeitung::w_min_sprung_anz_tmp_rte) {
+        if (!entfernt.isEmpty()) {
+            if (entfernt.contains(ui().rs_routen_auswahl_zeile() - 1)) {
+                Routenbearbeitung::w_akt_rs_route = -1;
+                ui().waehle_rs_routen_zeile(0);
+                ui().setze_nav_route_darstellen(true);
+            }
+            ui().datiere_routen_auswahl_auf(-1, 1);
+        }
+        return;
+    }
+    if (zvf::flag_fraktionswindow_offen && ui().fraktions_route_ausfuehren())
+        return;
+
+    routen.append(route);
+    const qint64 k = routen.size() - 1;
+    const qint64 j = a.suche_system_in_route ? a.suche_system_in_route(route, ea::e_aktuelles_system) : -1;
+    if (j >= 0 && j < route->cl_sprung_ziele.size() && route->cl_sprung_ziele[j])
+        route->cl_sprung_ziele[j]->flag_erreicht = true;
+    if (ui().nav_route_darstellen(Routenbearbeitung::flag_tmp_routen_darstellen)) {
+        ui().datiere_routen_auswahl_auf(-1, 1);
+        if (ui().rs_routen_auswahl_zeile() - 1 == k)
+            ui().stelle_route_dar();
+        else
+            ui().waehle_rs_route_mit_id(route->id);
+        ui().setze_route_ist_aktiv(true);
+    }
+}
+
+}
+
+void zusatz_daten_laden()
+{
+    const QString anfrage = zvf::e_zusatzdaten;
+    const QString art = anfrage_feld(anfrage, 1);
+    QString pfad = e_gamefolder_pfad;
+    const QString& trenner = Grund_funktionen::e_datei_trenner;
+    if (!pfad.endsWith(trenner))
+        pfad += trenner;
+    pfad += datei_name_fuer(art);
+
+    if (art.compare(zs::e_lade_event, Qt::CaseInsensitive) != 0) {
+        zs::e_lade_event = art;
+        zs::w_versuche = 0;
+    }
+
+    QString text = datei_name_fuer(art).isEmpty() ? e_no_file : lade_text_file(pfad, false);
+    ++zs::w_versuche;
+    if (text == e_no_file) {
+        Grund_funktionen::fehler_anzeige(Textdaten::wtxt(Textdaten::k_wtxt_Datei_nicht_gefunden_dp) + pfad);
+    } else {
+        text.remove(u'"');
+        const qint64 datei_zeit = Grund_funktionen::extrahiere_event_zeit(text);
+        const qint64 event_zeit = fuehrende_zahl(anfrage_feld(anfrage, 2).trimmed());
+        if (art.compare(u"Market", Qt::CaseInsensitive) == 0)
+            market_behandeln(text, datei_zeit);
+        else if (art.compare(u"Cargo", Qt::CaseInsensitive) == 0)
+            cargo_behandeln(text, datei_zeit, event_zeit);
+        else
+            nav_route_behandeln(text, datei_zeit, event_zeit);
+    }
+
+    if (zs::w_versuche > k_max_versuche) {
+        if (zs::w_versuche < k_erledigt)
+            Grund_funktionen::fehler_anzeige(QStringLiteral("Konnte folgende Zusatzdaten nicht laden: ") + art);
+        zs::w_versuche = 0;
+        zs::e_lade_event.clear();
+        zvf::e_zusatzdaten.clear();
+    }
+}
+
+QTimer& timer_lade_zusatz_daten()
+{
+    static QTimer* timer = [] {
+        auto* t = new QTimer();
+        t->setInterval(intervall_ms);
+        QObject::connect(t, &QTimer::timeout, t, [t] {
+            if (!zvf::e_zusatzdaten.isEmpty())
+                zusatz_daten_laden();
+            if (zvf::e_zusatzdaten.isEmpty())
+                t->stop();
+        });
+        return t;
+    }();
+    return *timer;
+}
+
+void setze_zusatz_daten_intervall(int ms)
+{
+    intervall_ms = ms;
+    timer_lade_zusatz_daten().setInterval(ms);
+}
+
+void zusatz_daten_zuruecksetzen()
+{
+    zvf::e_zusatzdaten.clear();
+    zs::e_lade_event.clear();
+    zs::w_versuche = 0;
+    timer_lade_zusatz_daten().stop();
+}
+
+}
+
+namespace Grund_funktionen {
+
+void externe_zusatzdaten_laden_anstossen(const QString& anfrage)
+{
+    zvf::e_zusatzdaten = anfrage;
+    QTimer& timer = Datei_ein_und_ausgabe::timer_lade_zusatz_daten();
+    if (!timer.isActive())
+        timer.start();
+}
+
+}

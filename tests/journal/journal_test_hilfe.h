@@ -1,0 +1,29 @@
+#pragma once
+// Clean state for the journal tests: every module the journal side reads or writes back at its
+// start values, the texts set up, "/" as path separator.
+
+#include "core/grund_funktionen_zustand.h"
+#include "core/textdaten.h"
+#include "core/zentrale_variablen_festlegungen.h"
+#include "journal/event_auswertung.h"
+#include "journal/journal_anschluesse.h"
+#include "journal/zusatzdaten.h"
+#include "store/datei_ein_und_ausgabe.h"
+
+namespace journal_test {
+
+inline void sauberer_zustand()
+{
+    Grund_funktionen::setze_zustand_zurueck();
+    Event_auswertung::setze_zustand_zurueck();
+    zentrale_variablen_festlegungen::setze_zurueck();
+    Datei_ein_und_ausgabe::zuruecksetzen();
+    Datei_ein_und_ausgabe::zusatz_daten_zuruecksetzen();
+    Grund_funktionen::journal_zustand_zuruecksetzen();
+    Grund_funktionen::anschluesse() = {};
+    Grund_funktionen::e_datei_trenner = QStringLiteral("/");
+    if (Textdaten::e_alle_texte.isEmpty())
+        Textdaten::definiere_texte();
+}
+
+}

@@ -1,0 +1,434 @@
+#include "journal/journal_dateien.h"
+
+#include "core/ed_cmdr.h"
+#include "journal_test_hilfe.h"
+#include "support/test_umgebung.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QtTest>
+
+using namespace korvane_test;
+namespace dea = Datei_ein_und_ausgabe;
+namespace gf = Grund_funktionen;
+namespace zvf = zentrale_variablen_festlegungen;
+
+namespace {
+
+const QString k_neu = QStringLiteral("Journal.2023-04-22T122232.01.log");  // 2 events, LF
+const QString k_neu2 = QStringLiteral("Journal.2023-04-22T123523.01.log"); // 2 events, LF
+const QString k_alt = QStringLiteral("Journal.220904170833.01.log");       // 4 events, last one unterminated
+
+QByteArray zeile(const QString& event, const QString& rest = {})
+{
+    return QStringLiteral("{ \"timestamp\":\"2023-04-22T12:00:00Z\", \"event\":\"%1\"%2 }\r\n").arg(event, rest).toUtf8();
+}
+
+void anhaengen(const QString& pfad, const QByteArray& text)
+{
+    QFile f(pfad);
+    QVERIFY(f.open(QIODevice::Append));
+    f.write(text);
+}
+
+std::shared_ptr<cl_datei> geladen(const QString& name)
+{
+    const qint64 i = dea::suche_geladenen_datei_index(name);
+    return i >= 0 ? gf::geladene_dateien[i] : nullptr;
+}
+
+}
+
+// Listing journal files by the date in their names, loading them into event lines, and the
+// per-file progress records.
+class tst_journal_dateien : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase() { init_test_umgebung(); }
+    void init() { journal_test::sauberer_zustand(); }
+
+    void datums_schluessel_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("schluessel");
+        QTest::addColumn<qint64>("datum");
+        QTest::addColumn<qint64>("datei_datum");
+        QTest::newRow("neue Form") << "Journal.2024-03-05T101500.01.log" << "240305101500" << 240305LL << 240305LL;
+        QTest::newRow("zweiter Teil") << "Journal.2024-03-05T101500.02.log" << "240305101500" << 240305LL << 240305LL;
+        QTest::newRow("alte Form") << "Journal.220315093000.01.log" << "220315093000" << 220315LL << 220315LL;
+        QTest::newRow("Statusdatei") << "Status.json" << "json" << 0LL << 0LL;
+        QTest::newRow("ohne Punkt") << "Journal" << "" << 0LL << 0LL;
+    }
+    void datums_schluessel()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, schluessel);
+        QFETCH(qint64, datum);
+        QFETCH(qint64, datei_datum);
+        QCOMPARE(dea::journal_datums_schluessel(name), schluessel);
+        QCOMPARE(dea::datum_aus_schluessel(dea::journal_datums_schluessel(name)), datum);
+        QCOMPARE(dea::datei_datum_aus_name(name), datei_datum);
+    }
+
+    void auflistung_data()
+    {
+        QTest::addColumn<QString>("von");
+        QTest::addColumn<QString>("bis");
+        QTest::addColumn<QStringList>("namen");
+        const QStringList tag = {"Journal.2023-04-22T122232.01.log", "Journal.2023-04-22T123000.01.txt",
+                                 "JournalAlpha.2023-04-22T123100.01.log", "Journal.2023-04-22T123523.01.log"};
+        QTest::newRow("ein Tag") << "230422" << "230422" << tag;
+        QTest::newRow("vertauscht") << "230423" << "230421" << tag;
+        // An empty upper bound runs the period from 0.
+        // Within a period nothing but the date is tested: a name without a date counts as 0.
+        QTest::newRow("bis leer") << "220904" << "" << QStringList{"Journal.200920073149.01.log",
+                                                                   "Journal.220904170833.01.log", "Cargo.json"};
+        // Without a period: ".log" files whose name holds no "Alpha", every date.
+        QTest::newRow("alle") << "" << "" << QStringList{"Journal.200920073149.01.log", "Journal.220904170833.01.log",
+                                                         "Journal.2023-04-22T122232.01.log",
+                                                         "Journal.2023-04-22T123523.01.log"};
+    }
+    void auflistung()
+    {
+        QFETCH(QString, von);
+        QFETCH(QString, bis);
+        QFETCH(QStringList, namen);
+        // A folder whose own path holds "Alpha" still lists its files: the name decides.
+        TestOrdner o;
+        const QString ordner = QStringLiteral("Alpha.logs/");
+        for (const QString& n : {k_neu, k_neu2, k_alt, QStringLiteral("Journal.200920073149.01.log")})
+            o.kopiere_hinein(journal_ordner() + n, ordner + n);
+        o.kopiere_hinein(journal_ordner() + k_neu, ordner + "Journal.2023-04-22T123000.01.txt");
+        o.kopiere_hinein(journal_ordner() + k_neu, ordner + "JournalAlpha.2023-04-22T123100.01.log");
+        o.kopiere_hinein(json_ordner() + "Cargo.json", ordner + "Cargo.json");
+        dea::e_gamefolder_pfad = o.datei(ordner);
+
+        QStringList pfade{QStringLiteral("alt")};
+        dea::Lade_Files(von, bis, pfade);
+        QStringList gefunden;
+        for (const QString& p : pfade)
+            gefunden << QFileInfo(p).fileName();
+        QCOMPARE(gefunden, namen);
+    }
+
+    void fehlender_ordner_laesst_liste_und_meldet()
+    {
+        AufzeichnendeUi ui;
+        dea::e_gamefolder_pfad = QStringLiteral("/gibt/es/nicht/");
+        QStringList pfade{QStringLiteral("bleibt")};
+        dea::Lade_Files(QStringLiteral("230101"), QStringLiteral("230101"), pfade);
+        QCOMPARE(pfade, QStringList{QStringLiteral("bleibt")});
+        QCOMPARE(ui.texte(QStringLiteral("meldung")), QStringList{QStringLiteral("keinen Spielstandordner gefunden")});
+        // Loading brings the journal dialog; its first button asks for a first start.
+        ui.antworte(QStringLiteral("warn_dialog"), 0);
+        dea::Lade_Files1(QStringLiteral("230101"), QStringLiteral("230101"));
+        QCOMPARE(ui.anzahl(QStringLiteral("warn_dialog")), 1);
+        QVERIFY(zvf::flag_erster_start);
+    }
+
+    void laden_beider_namensformen()
+    {
+        AufzeichnendeUi ui;
+        TestOrdner o;
+        o.kopiere_hinein(journal_ordner() + k_neu2);
+        o.kopiere_hinein(journal_ordner() + k_alt);
+        o.kopiere_hinein(journal_ordner() + k_neu);
+        o.kopiere_hinein(journal_ordner() + k_neu, "Journal.2023-04-22T123000.01.txt");
+        o.schreibe(QStringLiteral("Journal.2023-04-22T124000.01.log"), {});
+        // An older stamp from the time the newer form came is no game journal.
+        o.kopiere_hinein(journal_ordner() + k_alt, "Journal.221129095900.01.log");
+        dea::e_gamefolder_pfad = o.pfad();
+
+        dea::Lade_Files1(QStringLiteral("220101"), QStringLiteral("231231"));
+        QStringList namen;
+        for (const auto& d : gf::geladene_dateien)
+            namen << d->e_datei_name;
+        QCOMPARE(namen, (QStringList{k_alt, k_neu, k_neu2}));
+
+        const auto alt = geladen(k_alt);
+        // Element 0 is what precedes the first event; the last line has no line end but is a
+        // whole event, so it counts.
+        QCOMPARE(alt->events.size(), 5);
+        QCOMPARE(alt->events[0], QString());
+        QVERIFY(alt->events[1].startsWith(QStringLiteral("{timestamp:2022-09-04T15:08:33Z,event:Fileheader")));
+        QCOMPARE(alt->events[4], QStringLiteral("{timestamp:2022-09-04T15:12:30Z,event:Shutdown}"));
+        QCOMPARE(alt->m_datei_datum, 220904);
+        QCOMPARE(alt->m_letzte_zeile, -1);
+        QCOMPARE(alt->m_letzte_datei_laenge, QFileInfo(o.datei(k_alt)).size());
+        const auto neu = geladen(k_neu);
+        QCOMPARE(neu->events.size(), 3);
+        QVERIFY(!neu->events[1].contains(u'"') && !neu->events[1].contains(u'\n'));
+        QVERIFY(neu->events[2].startsWith(QStringLiteral("{ timestamp:2023-04-22T11:34:16Z, event:Shutdown")));
+        // The status strip names the files read and ends with the newest event.
+        QVERIFY(ui.texte(QStringLiteral("zeige_status")).contains(QStringLiteral("Lade Datei: ") + k_neu));
+        QCOMPARE(ui.aufrufe_von(QStringLiteral("zeige_letztes_event")).last().argumente.value(0).toString(),
+                 QStringLiteral("Shutdown"));
+        QCOMPARE(dea::suche_geladenen_datei_index(k_neu.toLower()), dea::suche_geladenen_datei_index(k_neu));
+        QCOMPARE(dea::suche_geladenen_datei_index(QStringLiteral("fehlt.log")), -1);
+    }
+
+    void nur_geaenderte_dateien_werden_neu_gelesen()
+    {
+        TestOrdner o;
+        const QString pfad = o.schreibe(k_neu, zeile("Fileheader") + zeile("Music"));
+        dea::e_gamefolder_pfad = o.pfad();
+        dea::Lade_Files1(QStringLiteral("230422"), QStringLiteral("230422"));
+        auto d = geladen(k_neu);
+        QVERIFY(d);
+        QCOMPARE(d->events.size(), 3);
+        d->m_letzte_zeile = 2;
+        d->e_cmdr = QStringLiteral("Jameson");
+
+        // Same length, other content: not read again.
+        o.schreibe(k_neu, zeile("Fileheader") + zeile("Xusic"));
+        dea::Lade_Files1(QStringLiteral("230422"), QStringLiteral("230422"));
+        QVERIFY(d->events[2].contains(QStringLiteral("event:Music")));
+
+        // Grown: the new events stand behind the old ones at the same places; progress and
+        // commander stay.
+        o.schreibe(k_neu, zeile("Fileheader") + zeile("Music") + zeile("Docked", ", \"StationName\":\"Jameson Memorial\""));
+        dea::Lade_Files1(QStringLiteral("230422"), QStringLiteral("230422"));
+        QCOMPARE(gf::geladene_dateien.size(), 1);
+        QCOMPARE(d->events.size(), 4);
+        QVERIFY(d->events[2].contains(QStringLiteral("event:Music")));
+        QCOMPARE(d->events[3], QStringLiteral("{ timestamp:2023-04-22T12:00:00Z, event:Docked, StationName:Jameson Memorial }"));
+        QCOMPARE(d->m_letzte_zeile, 2);
+        QCOMPARE(d->e_cmdr, QStringLiteral("Jameson"));
+        QCOMPARE(d->m_letzte_datei_laenge, QFileInfo(pfad).size());
+    }
+
+    void halbe_letzte_zeile_wartet_auf_ihr_ende()
+    {
+        TestOrdner o;
+        const QByteArray fertig = zeile("Fileheader") + zeile("Music");
+        const QString pfad = o.schreibe(k_neu, fertig);
+        anhaengen(pfad, "{ \"timestamp\":\"2023-04-22T12:00:05Z\", \"event\":\"ReceiveText\", \"Message\":\"{ time");
+        dea::e_gamefolder_pfad = o.pfad();
+        dea::Lade_Files1(QStringLiteral("230422"), QStringLiteral("230422"));
+        auto d = geladen(k_neu);
+        QCOMPARE(d->events.size(), 3);
+        // The bytes read are recorded, so the line's end makes the length differ.
+        QCOMPARE(d->m_letzte_datei_laenge, QFileInfo(pfad).size());
+
+        // Its end arrives; a chat text holding "{ timestamp:" stays inside its event.
+        anhaengen(pfad, "stamp: hallo\", \"Channel\":\"local\" }\r\n");
+        dea::Lade_Files1(QStringLiteral("230422"), QStringLiteral("230422"));
+        QCOMPARE(d->events.size(), 4);
+        QCOMPARE(d->events[3], QStringLiteral("{ timestamp:2023-04-22T12:00:05Z, event:ReceiveText, "
+                                              "Message:{ timestamp: hallo, Channel:local }"));
+        QCOMPARE(d->m_letzte_datei_laenge, QFileInfo(pfad).size());
+    }
+
+    void datei_nur_mit_halber_zeile_bekommt_keinen_satz()
+    {
+        TestOrdner o;
+        const QString pfad = o.schreibe(k_neu, "{ \"timestamp\":\"2023-04-22T12:00:00Z\", \"ev");
+        dea::e_gamefolder_pfad = o.pfad();
+        dea::Lade_Files1(QStringLiteral("230422"), QStringLiteral("230422"));
+        QVERIFY(gf::geladene_dateien.isEmpty());
+        anhaengen(pfad, "ent\":\"Fileheader\" }\r\n");
+        dea::Lade_Files1(QStringLiteral("230422"), QStringLiteral("230422"));
+        QCOMPARE(gf::geladene_dateien.size(), 1);
+        QCOMPARE(gf::geladene_dateien[0]->events.size(), 2);
+    }
+
+    void text_vor_dem_ersten_event_und_ohne_event()
+    {
+        const QStringList mit = dea::journal_events_aus_text("Kopf\r\n{ \"timestamp\":\"x\", \"event\":\"A\" }\r\n");
+        QCOMPARE(mit, (QStringList{QStringLiteral("Kopf"), QStringLiteral("{ timestamp:x, event:A }")}));
+        QCOMPARE(dea::journal_events_aus_text("nur Text\nzweite Zeile\n"), QStringList{QStringLiteral("nur Textzweite Zeile")});
+    }
+
+    void unlesbare_dateien_data()
+    {
+        QTest::addColumn<int>("kaputt");
+        QTest::addColumn<bool>("gute_danach");
+        QTest::addColumn<int>("dialoge");
+        QTest::newRow("sechs") << 6 << false << 1;
+        QTest::newRow("fuenf") << 5 << false << 0;
+        QTest::newRow("sechs, dann eine lesbare") << 6 << true << 0;
+    }
+    void unlesbare_dateien()
+    {
+        QFETCH(int, kaputt);
+        QFETCH(bool, gute_danach);
+        QFETCH(int, dialoge);
+        AufzeichnendeUi ui;
+        ui.antworte(QStringLiteral("warn_dialog"), -1);
+        TestOrdner o;
+        // Links to nowhere are listed but cannot be opened.
+        for (int i = 0; i < kaputt; ++i)
+            QFile::link(o.datei(QStringLiteral("fehlt")), o.datei(QStringLiteral("Journal.2023-04-22T12000%1.01.log").arg(i)));
+        if (gute_danach)
+            o.kopiere_hinein(journal_ordner() + k_neu);
+        dea::e_gamefolder_pfad = o.pfad();
+        dea::Lade_Files1(QStringLiteral("230422"), QStringLiteral("230422"));
+        QCOMPARE(ui.anzahl(QStringLiteral("warn_dialog")), dialoge);
+        const QStringList fehler = ui.texte(QStringLiteral("fehler_anzeige"));
+        QCOMPARE(fehler.size(), kaputt);
+        QCOMPARE(fehler.value(0), QStringLiteral("Datei nicht gefunden: ") + o.datei("Journal.2023-04-22T120000.01.log"));
+        QCOMPARE(gf::geladene_dateien.size(), gute_danach ? 1 : 0);
+        QVERIFY(!zvf::flag_erster_start);
+    }
+
+    // ---- progress records ----
+
+    void fls_hin_und_zurueck()
+    {
+        auto d = std::make_shared<cl_datei>();
+        d->e_datei_name = QStringLiteral("Journal.2024-03-05T101500.01.log");
+        d->m_letzte_datei_laenge = 512;
+        d->m_letzte_zeile = 57;
+        d->e_cmdr = QStringLiteral("Jameson");
+        d->e_akt_system = QStringLiteral("Shinrarta Dezhra");
+        d->e_akt_station = QStringLiteral("Jameson Memorial");
+        d->e_akt_system_fraktion = QStringLiteral("Pilots' Federation");
+        d->e_akt_station_fraktion = QString();
+        d->w_interne_cmdr_id = 3;
+        d->m_fid = 221000;
+        gf::geladene_dateien = {d};
+        const QString block = dea::aktuelle_dateidaten_ausgeben();
+        QCOMPARE(block, QStringLiteral("FLS:Journal.2024-03-05T101500.01.log\t512\t57\tJameson\tShinrarta Dezhra\t"
+                                       "Jameson Memorial\tPilots' Federation\t\t3\t221000"));
+
+        dea::letzte_benutzte_dateien_laden(block.mid(4));
+        QCOMPARE(gf::aus_inf_datei_geladene_dateien.size(), 1);
+        const cl_datei& r = *gf::aus_inf_datei_geladene_dateien[0];
+        QCOMPARE(r.e_datei_name, d->e_datei_name);
+        QCOMPARE(r.m_letzte_datei_laenge, 512);
+        QCOMPARE(r.m_letzte_zeile, 57);
+        QCOMPARE(r.e_cmdr, d->e_cmdr);
+        QCOMPARE(r.e_akt_system, d->e_akt_system);
+        QCOMPARE(r.e_akt_station, d->e_akt_station);
+        QCOMPARE(r.e_akt_system_fraktion, d->e_akt_system_fraktion);
+        QCOMPARE(r.e_akt_station_fraktion, QString());
+        QCOMPARE(r.w_interne_cmdr_id, 3);
+        QCOMPARE(r.m_fid, 221000);
+        QCOMPARE(r.m_datei_datum, 240305);
+        QCOMPARE(gf::m_datum_letzte_datei, 240305);
+    }
+
+    void fls_schreiber_vervollstaendigt()
+    {
+        auto cmdr = std::make_shared<ed_cmdr>();
+        cmdr->name = QStringLiteral("Jameson");
+        cmdr->w_interne_id = 4;
+        cmdr->m_fid = 221000;
+        Event_auswertung::cl_cmdrs = {cmdr};
+        auto a = std::make_shared<cl_datei>();
+        a->e_datei_name = QStringLiteral("a.log");
+        a->events = QStringList(12);
+        a->m_letzte_zeile = 0;
+        a->e_cmdr = QStringLiteral("jameson");
+        auto b = std::make_shared<cl_datei>();
+        b->e_datei_name = QStringLiteral("b.log");
+        b->events = QStringList(1);
+        b->m_letzte_zeile = 0;
+        b->m_letzte_datei_laenge = -5;
+        gf::geladene_dateien = {a, b};
+        const QStringList zeilen = dea::aktuelle_dateidaten_ausgeben().split(QStringLiteral("\r\n"));
+        QCOMPARE(zeilen, (QStringList{QStringLiteral("FLS:a.log\t0\t11\tjameson\t\t\t\t\t4\t221000"),
+                                      QStringLiteral("FLS:b.log\t-5\t0\t\t\t\t\t\t-1\t0")}));
+        QCOMPARE(a->m_letzte_zeile, 11);
+        QCOMPARE(a->w_interne_cmdr_id, 4);
+        QCOMPARE(Event_auswertung::cl_cmdrs.size(), 1);
+        gf::geladene_dateien.clear();
+        QCOMPARE(dea::aktuelle_dateidaten_ausgeben(), QString());
+    }
+
+    void fls_feldanzahl_data()
+    {
+        QTest::addColumn<QString>("payload");
+        QTest::addColumn<int>("anzahl");
+        QTest::addColumn<qint64>("id");
+        QTest::addColumn<qint64>("fid");
+        // Eight fields: the id comes from the commander of that name.
+        QTest::newRow("acht") << "Journal.220315093000.01.log\t10\t2\tJameson\tSol\t\t\t" << 1 << 7LL << 221234LL;
+        QTest::newRow("zehn") << "x.log\t10\t2\tJameson\tSol\t\t\t\t5\t229" << 1 << 5LL << 229LL;
+        QTest::newRow("zehn, id negativ") << "x.log\t10\t2\tJameson\tSol\t\t\t\t-1\t229" << 1 << 7LL << 221234LL;
+        QTest::newRow("elf") << "x.log\t10\t2\tNiemand\tSol\t\t\t\t5\t229\tmehr" << 1 << 5LL << 229LL;
+        QTest::newRow("sieben") << "x.log\t10\t2\tJameson\tSol\t\t" << 0 << 0LL << 0LL;
+    }
+    void fls_feldanzahl()
+    {
+        QFETCH(QString, payload);
+        QFETCH(int, anzahl);
+        QFETCH(qint64, id);
+        QFETCH(qint64, fid);
+        auto cmdr = std::make_shared<ed_cmdr>();
+        cmdr->name = QStringLiteral("Jameson");
+        cmdr->w_interne_id = 7;
+        cmdr->m_fid = 221234;
+        Event_auswertung::cl_cmdrs = {cmdr};
+        dea::letzte_benutzte_dateien_laden(payload);
+        QCOMPARE(gf::aus_inf_datei_geladene_dateien.size(), anzahl);
+        if (anzahl == 0)
+            return;
+        QCOMPARE(gf::aus_inf_datei_geladene_dateien[0]->w_interne_cmdr_id, id);
+        QCOMPARE(gf::aus_inf_datei_geladene_dateien[0]->m_fid, fid);
+    }
+
+    void fls_datum_und_alte_form()
+    {
+        dea::letzte_benutzte_dateien_laden(QStringLiteral("Journal.2024-03-05T101500.01.log\t1\t1\t\t\t\t\t"));
+        dea::letzte_benutzte_dateien_laden(QStringLiteral("Journal.2025-01-02T101500.01.log\t1\t1\t\t\t\t\t"));
+        dea::letzte_benutzte_dateien_laden(QStringLiteral("Journal.220315093000.01.log\t1\t1\t\t\t\t\t"));
+        dea::letzte_benutzte_dateien_laden(QStringLiteral("Status.json\t1\t1\t\t\t\t\t"));
+        QCOMPARE(gf::m_datum_letzte_datei, 250102);
+        QCOMPARE(gf::aus_inf_datei_geladene_dateien.size(), 4);
+
+        // The older form replaces every state read before and leaves the date alone.
+        const QChar c8(8);
+        dea::letzte_benutzte_dateien_laden(QStringLiteral("a.log\t1\t1\t\t\t\t\t") + c8 + QStringLiteral("b.log\t2\t2\t\t\t\t\t\t9")
+                                           + c8 + QStringLiteral("Journal.2026-01-01T000000.01.log\t3\t3\t\t\t\t\t"));
+        QCOMPARE(gf::aus_inf_datei_geladene_dateien.size(), 3);
+        QCOMPARE(gf::aus_inf_datei_geladene_dateien[1]->w_interne_cmdr_id, 9);
+        QCOMPARE(gf::aus_inf_datei_geladene_dateien[2]->m_datei_datum, 0);
+        QCOMPARE(gf::m_datum_letzte_datei, 250102);
+    }
+
+    void gespeicherter_fortschritt_beim_start()
+    {
+        TestOrdner o;
+        o.kopiere_hinein(journal_ordner() + k_neu);
+        o.kopiere_hinein(journal_ordner() + k_neu2);
+        dea::e_gamefolder_pfad = o.pfad();
+        // The first state of a name counts, letter case ignored; a file shorter than its stored
+        // length keeps the stored one, so the next load reads it again.
+        dea::letzte_benutzte_dateien_laden(k_neu.toUpper() + QStringLiteral("\t99999\t1\tJameson\tSol\tAbe\tF1\tF2\t-1\t0"));
+        dea::letzte_benutzte_dateien_laden(k_neu + QStringLiteral("\t1\t2\tAnders\t\t\t\t\t-1\t0"));
+        dea::letzte_benutzte_dateien_laden(k_neu2 + QStringLiteral("\t10\t1\tJameson\t\t\t\t\t-1\t0"));
+        zvf::f_start_flag = true;
+        dea::Lade_Files1(QStringLiteral("230422"), QStringLiteral("230422"));
+        const auto a = geladen(k_neu);
+        QCOMPARE(a->m_letzte_zeile, 1);
+        QCOMPARE(a->e_cmdr, QStringLiteral("Jameson"));
+        QCOMPARE(a->e_akt_station, QStringLiteral("Abe"));
+        QCOMPARE(a->e_akt_station_fraktion, QStringLiteral("F2"));
+        QCOMPARE(a->m_letzte_datei_laenge, 99999);
+        QCOMPARE(geladen(k_neu2)->m_letzte_datei_laenge, QFileInfo(o.datei(k_neu2)).size());
+
+        // After start-up a new file no longer takes over stored progress.
+        zvf::f_start_flag = false;
+        o.kopiere_hinein(journal_ordner() + k_alt, QStringLiteral("Journal.2023-04-22T130000.01.log"));
+        dea::letzte_benutzte_dateien_laden(QStringLiteral("Journal.2023-04-22T130000.01.log\t1\t3\tX\t\t\t\t\t-1\t0"));
+        dea::Lade_Files1(QStringLiteral("230422"), QStringLiteral("230422"));
+        QCOMPARE(geladen(QStringLiteral("Journal.2023-04-22T130000.01.log"))->m_letzte_zeile, -1);
+    }
+
+    void fls_ueber_den_datenspeicher()
+    {
+        dea::journal_anbindungen_einrichten();
+        const auto& a = dea::anbindung();
+        QVERIFY(a.satz_leser.contains(QStringLiteral("FLS")));
+        dea::lese_zustand z;
+        a.satz_leser.value(QStringLiteral("FLS"))(QStringLiteral("FLS"), QStringLiteral("x.log\t1\t2\t\t\t\t\t"),
+                                                   QStringLiteral("FLS:x.log\t1\t2\t\t\t\t\t"), z);
+        QCOMPARE(gf::aus_inf_datei_geladene_dateien.size(), 1);
+        QVERIFY(a.aktuelle_dateidaten_ausgeben);
+        QVERIFY(a.checke_Spielstandsordner && a.spielstandsordner_auswaehlen && a.cmdr_index_aus_interne_id);
+    }
+};
+
+QTEST_GUILESS_MAIN(tst_journal_dateien)
+#include "tst_journal_dateien.moc"

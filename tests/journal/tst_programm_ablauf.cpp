@@ -1,0 +1,268 @@
+#include "journal/programm_ablauf.h"
+
+#include "core/ed_mission.h"
+#include "journal/journal_dateien.h"
+#include "journal_test_hilfe.h"
+#include "support/test_umgebung.h"
+
+#include <QDir>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QtTest>
+
+using namespace korvane_test;
+namespace dea = Datei_ein_und_ausgabe;
+namespace ea = Event_auswertung;
+namespace gf = Grund_funktionen;
+namespace zvf = zentrale_variablen_festlegungen;
+
+// Start-up read-in and reset, the journal folder, the second-instance test, the orderly end and
+// the search dumps.
+class tst_programm_ablauf : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase() { init_test_umgebung(); }
+    void init() { journal_test::sauberer_zustand(); }
+
+    void start_fenster_data()
+    {
+        QTest::addColumn<qint64>("letzte_datei");
+        QTest::addColumn<QString>("beginn");
+        // Start on 20 June 2025: seven days before is 250613.
+        QTest::newRow("lange her") << 250601LL << "250601";
+        QTest::newRow("innerhalb der Woche") << 250615LL << "250613";
+        QTest::newRow("kein Fortschritt") << 0LL << "250613";
+        QTest::newRow("ein Tag davor") << 250612LL << "250612";
+        QTest::newRow("gleicher Tag") << 250613LL << "250613";
+    }
+    void start_fenster()
+    {
+        QFETCH(qint64, letzte_datei);
+        QFETCH(QString, beginn);
+        gf::e_vor_sieben_tagen = QStringLiteral("250613");
+        gf::e_aktuelles_datei_datum = QStringLiteral("250620");
+        gf::m_datum_letzte_datei = letzte_datei;
+        QCOMPARE(gf::start_fenster_beginn(), beginn);
+    }
+
+    void erster_start_oeffnet_nur_das_fenster()
+    {
+        AufzeichnendeUi ui;
+        int missionen = 0;
+        gf::anschluesse().beende_mission = [&](const std::shared_ptr<ed_mission>&) { ++missionen; };
+        dea::cl_geladene_beendete_missionen = {std::make_shared<ed_mission>()};
+        zvf::flag_erster_start = true;
+        gf::Starte_datei_ueberwachung();
+        QStringList namen;
+        for (const auto& a : ui.aufrufe)
+            namen << a.name;
+        QCOMPARE(namen, (QStringList{"stoppe_periodische_auswertung", "zeige_erster_start_fenster"}));
+        QCOMPARE(missionen, 0);
+        QVERIFY(!zvf::bgs_aufdatieren_flag);
+    }
+
+    void normaler_start_liest_ein_und_spielt_ab()
+    {
+        AufzeichnendeUi ui;
+        TestOrdner o;
+        o.kopiere_hinein(journal_ordner() + QStringLiteral("Journal.2023-04-22T122232.01.log"));
+        o.kopiere_hinein(journal_ordner() + QStringLiteral("Journal.2023-04-16T000453.01.log"));
+        dea::e_gamefolder_pfad = o.pfad();
+        gf::e_vor_sieben_tagen = QStringLiteral("230420");
+        gf::e_aktuelles_datei_datum = QStringLiteral("230427");
+        gf::w_akt_bgs_tick_index = 2;
+        zvf::e_gewaehlte_fraktionen = QStringLiteral("Pilots' Federation");
+
+        QStringList ablauf;
+        auto& a = gf::anschluesse();
+        a.beende_mission = [&](const std::shared_ptr<ed_mission>&) {
+            ablauf << QStringLiteral("mission");
+            QVERIFY(zvf::bgs_aufdatieren_flag);
+        };
+        a.event_auswertung_von_files1 = [&] { ablauf << QStringLiteral("abspielen %1").arg(gf::geladene_dateien.size()); };
+        a.abgelaufene_missionen_bereinigen = [&] { ablauf << QStringLiteral("bereinigen"); };
+        dea::cl_geladene_beendete_missionen = {std::make_shared<ed_mission>(), std::make_shared<ed_mission>()};
+
+        gf::Starte_datei_ueberwachung();
+        QCOMPARE(ablauf, (QStringList{"mission", "mission", "abspielen 1", "bereinigen"}));
+        QVERIFY(dea::cl_geladene_beendete_missionen.isEmpty());
+        QCOMPARE(zvf::e_akt_gew_fraktionen, zvf::e_gewaehlte_fraktionen);
+        const auto tick = ui.aufrufe_von(QStringLiteral("stelle_tick_ergebnisse_dar_fuer"));
+        QCOMPARE(tick.size(), 1);
+        QCOMPARE(tick[0].argumente, (QVariantList{qint64(2), false}));
+        for (const char* n : {"setze_haupt_tabs_aktiv", "stelle_akt_missionen_dar", "stelle_beendete_missionen_dar",
+                              "setze_auswertungs_knoepfe_aktiv", "datiere_vorauswahl_auf", "starte_tick_ueberwachung",
+                              "belege_waren_kategorien"})
+            QCOMPARE(ui.anzahl(QLatin1String(n)), 1);
+    }
+
+    void ohne_gewaehlten_tick_keine_tickanzeige()
+    {
+        AufzeichnendeUi ui;
+        TestOrdner o;
+        dea::e_gamefolder_pfad = o.pfad();
+        gf::Starte_datei_ueberwachung();
+        QCOMPARE(ui.anzahl(QStringLiteral("stelle_tick_ergebnisse_dar_fuer")), 0);
+        QCOMPARE(ui.anzahl(QStringLiteral("starte_tick_ueberwachung")), 1);
+    }
+
+    void zuruecksetzen_vor_neuberechnung()
+    {
+        qint64 tick = 0;
+        gf::anschluesse().loesche_tick_ergebnisse = [&](qint64 i) { tick = i; };
+        ea::c_aktive_missionen = {std::make_shared<ed_mission>()};
+        ea::c_beendete_missionen = {std::make_shared<ed_mission>()};
+        gf::geladene_dateien = {std::make_shared<cl_datei>()};
+        gf::aus_inf_datei_geladene_dateien = {std::make_shared<cl_datei>()};
+        gf::m_datum_letzte_datei = 250601;
+        gf::loesche_event_daten();
+        QVERIFY(ea::c_aktive_missionen.isEmpty() && ea::c_beendete_missionen.isEmpty());
+        QVERIFY(gf::geladene_dateien.isEmpty() && gf::aus_inf_datei_geladene_dateien.isEmpty());
+        QCOMPARE(tick, -1);
+        QCOMPARE(gf::m_datum_letzte_datei, 250601);
+    }
+
+    // ---- journal folder ----
+
+    void spielstandsordner_pruefen_data()
+    {
+        QTest::addColumn<QString>("art");
+        QTest::addColumn<bool>("ergebnis");
+        QTest::addColumn<bool>("uebernommen");
+        QTest::addColumn<bool>("meldung");
+        QTest::newRow("mit Journal, ohne Trenner") << "journal" << true << true << false;
+        QTest::newRow("mit Journal, mit Trenner") << "journal/" << true << true << false;
+        QTest::newRow("leer") << "leer" << false << true << true;
+        QTest::newRow("fehlt") << "fehlt" << false << false << false;
+        QTest::newRow("Windows-Vorgabe") << "windows" << false << false << false;
+        QTest::newRow("Datei") << "datei" << false << false << false;
+    }
+    void spielstandsordner_pruefen()
+    {
+        QFETCH(QString, art);
+        QFETCH(bool, ergebnis);
+        QFETCH(bool, uebernommen);
+        QFETCH(bool, meldung);
+        AufzeichnendeUi ui;
+        TestOrdner o;
+        o.kopiere_hinein(journal_ordner() + QStringLiteral("Journal.220904170833.01.log"), QStringLiteral("journal/")
+                             + QStringLiteral("Journal.220904170833.01.log"));
+        o.schreibe(QStringLiteral("leer/Status.json"), "{}");
+        o.schreibe(QStringLiteral("datei"), "x");
+        QString pfad = o.datei(art);
+        if (art == QStringLiteral("windows"))
+            pfad = QStringLiteral("C:\\Users\\x\\Saved Games\\Frontier Developments\\Elite Dangerous\\");
+        dea::e_gamefolder_pfad = QStringLiteral("vorher");
+        QCOMPARE(Suchen::checke_Spielstandsordner(pfad), ergebnis);
+        const QString erwartet = o.datei(art.endsWith(u'/') ? art : art + u'/');
+        QCOMPARE(dea::e_gamefolder_pfad, uebernommen ? erwartet : QStringLiteral("vorher"));
+        QCOMPARE(ui.texte(QStringLiteral("meldung")),
+                 meldung ? QStringList{QStringLiteral("Es gibt keine Logfiles im Ordner: ") + erwartet} : QStringList{});
+    }
+
+    void spielstandsordner_auswaehlen()
+    {
+        AufzeichnendeUi ui;
+        TestOrdner o;
+        o.kopiere_hinein(journal_ordner() + QStringLiteral("Journal.220904170833.01.log"));
+        zvf::flag_spielstands_ordner_vorhanden = true;
+        ui.antworte(QStringLiteral("ordner_auswahl_dialog"), QString());
+        gf::spielstandsordner_auswaehlen();
+        QVERIFY(zvf::flag_spielstands_ordner_vorhanden);
+        QCOMPARE(ui.texte(QStringLiteral("meldung")), QStringList{QStringLiteral("Ohne Spieldateien läuft das Programm nicht")});
+        const auto dialog = ui.aufrufe_von(QStringLiteral("ordner_auswahl_dialog"));
+        QCOMPARE(dialog[0].argumente,
+                 (QVariantList{QStringLiteral("Ordnerauswahl"),
+                               QStringLiteral("Wähle den Spieldateiordner (normalerweise unter gespeicherte Spiele)"),
+                               QStringLiteral("Auswahl"), QDir::homePath()}));
+
+        zvf::flag_spielstands_ordner_vorhanden = false;
+        ui.antworte(QStringLiteral("ordner_auswahl_dialog"), o.pfad());
+        gf::spielstandsordner_auswaehlen();
+        QVERIFY(zvf::flag_spielstands_ordner_vorhanden);
+        QCOMPARE(dea::e_gamefolder_pfad, o.pfad());
+    }
+
+    // ---- second instance and end ----
+
+    void zweite_instanz()
+    {
+        // This test program runs once: no other process carries its name.
+        QVERIFY(!gf::isApplicationRunningWAD());
+        QVERIFY(!gf::laeuft_anderer_prozess(QString()));
+        // A name that is no command for a shell, passed as it stands.
+        QVERIFY(!gf::laeuft_anderer_prozess(QStringLiteral("x; touch /tmp/korvane_nie")));
+        QVERIFY(!QFile::exists(QStringLiteral("/tmp/korvane_nie")));
+
+        // Another process under a name of 20 characters: the process list keeps 15 of them,
+        // and the query is cut alike.
+        const QString sleep = QStandardPaths::findExecutable(QStringLiteral("sleep"));
+        if (sleep.isEmpty())
+            QSKIP("sleep is not available");
+        TestOrdner o;
+        const QString name = QStringLiteral("korvane_zwanzig_zch");
+        QVERIFY(QFile::link(sleep, o.datei(name + u'x')));
+        QVERIFY(!gf::laeuft_anderer_prozess(name + u'x'));
+        QProcess anderer;
+        anderer.start(o.datei(name + u'x'), {QStringLiteral("30")});
+        QVERIFY(anderer.waitForStarted(5000));
+        QVERIFY(gf::laeuft_anderer_prozess(name + u'x'));
+        anderer.kill();
+        anderer.waitForFinished(5000);
+    }
+
+    void beenden_ohne_scharfes_speichern_schreibt_nichts()
+    {
+        AufzeichnendeUi ui;
+        TestOrdner o;
+        dea::daten_pfad = o.datei(QStringLiteral("VYK_Daten.txt"));
+        dea::sternen_systeme_pfad = o.datei(QStringLiteral("VYK_Sternensysteme.txt"));
+        zvf::flag_alle_daten_speichern = false;
+        zvf::flag_zeige_missions_fenster = false;
+        ui.antworte(QStringLiteral("extra_missions_fenster_gewaehlt"), true);
+        gf::beende_programm();
+        QVERIFY(zvf::flag_zeige_missions_fenster);
+        QVERIFY(QDir(o.pfad()).entryList(QDir::Files).isEmpty());
+        QCOMPARE(ui.aufrufe_von(QStringLiteral("anwendung_beenden")).size(), 1);
+    }
+
+    // ---- search dumps ----
+
+    void eventbeispiele()
+    {
+        QCOMPARE(dea::eventbeispiele_text(),
+                 QStringLiteral("Liste aller Events\r\n") + QString(91, u'=') + QStringLiteral("\r\n\r\n")
+                     + QString(90, u'*') + QStringLiteral("\r\nBeipiel pro Event\r\n") + QString(90, u'*')
+                     + QStringLiteral("\r\n"));
+        Auswertung_von_files::Event_namen = {QStringLiteral("Docked\t{ event:Docked }"), QStringLiteral("FSDJump"),
+                                             QStringLiteral("Scan\tbsp\tmehr")};
+        const QStringList zeilen = dea::eventbeispiele_text().split(QStringLiteral("\r\n"));
+        QCOMPARE(zeilen.mid(3, 3), (QStringList{"Docked", "FSDJump", "Scan"}));
+        QCOMPARE(zeilen.mid(9), (QStringList{"", "", "Docked", "{ event:Docked }", "", "FSDJump", "", "", "Scan", "bsp"}));
+    }
+
+    void untertypen_und_beispiele()
+    {
+        gf::flag_untertyp = true;
+        gf::event_fuer_untertyp = QStringLiteral("Scan");
+        gf::Event_untertyp_namen = {QStringLiteral("A\ta1"), QStringLiteral("B\tb1"), QStringLiteral("C\tc1")};
+        QStringList zeilen = dea::event_untertypen_zeilen();
+        QCOMPARE(zeilen.size(), 16);
+        QCOMPARE(zeilen[0], QStringLiteral("Liste aller Eventuntertypen von : Scan"));
+        QCOMPARE(zeilen.mid(7, 3), (QStringList{"A", "A", "a1"}));
+
+        AufzeichnendeUi ui;
+        gf::flag_untertyp = false;
+        gf::event_fuer_suche = QStringLiteral("Docked");
+        Auswertung_von_files::event_texte = {QStringLiteral("{ event:Docked }")};
+        zeilen = dea::event_untertypen_zeilen();
+        QCOMPARE(zeilen, (QStringList{"Beispiele für Event : Docked", QString(91, u'='), "", "{ event:Docked }"}));
+        dea::Speichere_event_untertypen();
+        const auto dialog = ui.aufrufe_von(QStringLiteral("datei_speichern_dialog"));
+        QCOMPARE(dialog.size(), 1);
+        QCOMPARE(dialog[0].argumente.value(1).toString(), QStringLiteral("Elite dangerous Eventbsp von Docked.txt"));
+    }
+};
+
+QTEST_GUILESS_MAIN(tst_programm_ablauf)
+#include "tst_programm_ablauf.moc"

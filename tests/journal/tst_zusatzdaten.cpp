@@ -1,0 +1,215 @@
+#include "journal/zusatzdaten.h"
+
+#include "core/ed_cmdr.h"
+#include "journal_test_hilfe.h"
+#include "support/test_umgebung.h"
+
+#include <QTimer>
+#include <QtTest>
+
+using namespace korvane_test;
+namespace dea = Datei_ein_und_ausgabe;
+namespace ea = Event_auswertung;
+namespace gf = Grund_funktionen;
+namespace zvf = zentrale_variablen_festlegungen;
+namespace zs = Datei_ein_und_ausgabe::zusatz_daten_laden_zustand;
+
+namespace {
+
+// The times and ids of the shared companion files.
+constexpr qint64 k_market_zeit = 20240508212512LL;
+const QString k_market_id = QStringLiteral("3702668288");
+constexpr qint64 k_cargo_zeit = 20240516163815LL;
+constexpr qint64 k_nav_zeit = 20240509165030LL;
+
+QString anfrage(const QString& art, qint64 zeit, const QString& drittes = {})
+{
+    return art + u'\t' + QString::number(zeit) + u'\t' + drittes;
+}
+
+const QString k_aufgegeben = QStringLiteral("Konnte folgende Zusatzdaten nicht laden: ");
+
+ed_route_ptr route_mit(int ziele)
+{
+    auto r = std::make_shared<ed_route>();
+    for (int i = 0; i < ziele; ++i) {
+        auto item = std::make_shared<ed_routen_item>();
+        item->e_name = QStringLiteral("System %1").arg(i);
+        r->cl_sprung_ziele.append(item);
+    }
+    return r;
+}
+
+}
+
+// Reading the game's companion files after their journal events, with retries until the file
+// belongs to the event.
+class tst_zusatzdaten : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase() { init_test_umgebung(); }
+    void init()
+    {
+        journal_test::sauberer_zustand();
+        m_ordner = std::make_unique<TestOrdner>();
+        for (const char* n : {"Market.json", "Cargo.json", "NavRoute.json"})
+            m_ordner->kopiere_hinein(json_ordner() + QLatin1String(n));
+        // Without the trailing separator: the reader adds it.
+        dea::e_gamefolder_pfad = m_ordner->pfad().chopped(1);
+        dea::setze_zusatz_daten_intervall(5);
+    }
+    void cleanup() { dea::setze_zusatz_daten_intervall(dea::k_zusatz_daten_intervall); }
+
+    void veralteter_market_gibt_nach_vier_schritten_auf()
+    {
+        AufzeichnendeUi ui;
+        ea::m_market_time = k_market_zeit + 60; // the file still holds the previous market
+        ea::e_aktuelle_markt_id = k_market_id;
+        gf::externe_zusatzdaten_laden_anstossen(anfrage(QStringLiteral("Market"), ea::m_market_time, k_market_id));
+        QVERIFY(dea::timer_lade_zusatz_daten().isActive());
+        QTRY_VERIFY(!dea::timer_lade_zusatz_daten().isActive());
+        QCOMPARE(ui.texte(QStringLiteral("fehler_anzeige")), QStringList{k_aufgegeben + QStringLiteral("Market")});
+        // Each step dropped the marks of the market shown before.
+        QCOMPARE(ui.anzahl(QStringLiteral("kolonisation_market_kennzeichen")), 4);
+        QVERIFY(ea::e_aktueller_market.isEmpty());
+        QVERIFY(zvf::e_zusatzdaten.isEmpty());
+        QCOMPARE(zs::w_versuche, 0);
+    }
+
+    void passender_market_wird_uebernommen()
+    {
+        AufzeichnendeUi ui;
+        int fehlende_waren = 0;
+        qint64 fc_index = -2;
+        gf::anschluesse().ermittele_ob_benoetigte_commodies_vorhanden = [&] { ++fehlende_waren; };
+        gf::anschluesse().event_market_fuer_fc = [&](const QString&, qint64 i) { fc_index = i; };
+        zvf::flag_station_is_fc = true;
+        ea::w_akt_fc_cmdr_index = 0;
+        ea::m_market_time = k_market_zeit;
+        ea::e_aktuelle_markt_id = QStringLiteral("370266828"); // a prefix of the file's id
+        zvf::e_zusatzdaten = anfrage(QStringLiteral("market"), k_market_zeit, k_market_id);
+        dea::zusatz_daten_laden();
+        QVERIFY(ea::e_aktueller_market.isEmpty());
+
+        ea::e_aktuelle_markt_id = k_market_id;
+        dea::zusatz_daten_laden();
+        QVERIFY(ea::e_aktueller_market.contains(QStringLiteral("StationName: T9L-95Z")));
+        QVERIFY(!ea::e_aktueller_market.contains(u'"'));
+        QCOMPARE(fehlende_waren, 1);
+        QCOMPARE(fc_index, 0);
+        QVERIFY(zvf::e_zusatzdaten.isEmpty());
+        QCOMPARE(ui.anzahl(QStringLiteral("fehler_anzeige")), 0);
+    }
+
+    void fehlende_cargo_datei()
+    {
+        AufzeichnendeUi ui;
+        QFile::remove(m_ordner->datei(QStringLiteral("Cargo.json")));
+        zvf::e_zusatzdaten = anfrage(QStringLiteral("cargo"), k_cargo_zeit);
+        for (int i = 0; i < 4; ++i)
+            dea::zusatz_daten_laden();
+        const QString pfad = m_ordner->datei(QStringLiteral("Cargo.json"));
+        const QString fehlt = QStringLiteral("Datei nicht gefunden: ") + pfad;
+        QCOMPARE(ui.texte(QStringLiteral("fehler_anzeige")), (QStringList{fehlt, fehlt, fehlt, fehlt, k_aufgegeben + "cargo"}));
+        QVERIFY(zvf::e_zusatzdaten.isEmpty());
+    }
+
+    void cargo_und_wechsel_der_art()
+    {
+        AufzeichnendeUi ui;
+        QString uebergeben;
+        gf::anschluesse().event_cargo = [&](const QString& t) { uebergeben = t; };
+        // Two failed market steps, then a cargo request replaces it: the count starts anew.
+        ea::m_market_time = 1;
+        zvf::e_zusatzdaten = anfrage(QStringLiteral("Market"), 1, k_market_id);
+        dea::zusatz_daten_laden();
+        dea::zusatz_daten_laden();
+        QCOMPARE(zs::w_versuche, 2);
+        zvf::e_zusatzdaten = anfrage(QStringLiteral("Cargo"), k_cargo_zeit - 1);
+        dea::zusatz_daten_laden();
+        QCOMPARE(zs::w_versuche, 1);
+        QVERIFY(uebergeben.isEmpty());
+        // The game writes the file before the last step: it is used, without a message.
+        zvf::e_zusatzdaten = anfrage(QStringLiteral("Cargo"), k_cargo_zeit);
+        dea::zusatz_daten_laden();
+        QVERIFY(uebergeben.contains(QStringLiteral("Name:biowaste")));
+        QVERIFY(zvf::e_zusatzdaten.isEmpty());
+        QCOMPARE(ui.anzahl(QStringLiteral("fehler_anzeige")), 0);
+    }
+
+    void gleiche_art_zaehlt_weiter()
+    {
+        AufzeichnendeUi ui;
+        ea::m_market_time = 1;
+        zvf::e_zusatzdaten = anfrage(QStringLiteral("Market"), 1, k_market_id);
+        dea::zusatz_daten_laden();
+        dea::zusatz_daten_laden();
+        zvf::e_zusatzdaten = anfrage(QStringLiteral("Market"), 2, k_market_id);
+        dea::zusatz_daten_laden();
+        QVERIFY(!zvf::e_zusatzdaten.isEmpty());
+        dea::zusatz_daten_laden();
+        QVERIFY(zvf::e_zusatzdaten.isEmpty());
+        QCOMPARE(ui.texte(QStringLiteral("fehler_anzeige")), QStringList{k_aufgegeben + QStringLiteral("Market")});
+    }
+
+    void nav_route_data()
+    {
+        QTest::addColumn<int>("ziele");
+        QTest::addColumn<bool>("gespeichert");
+        QTest::newRow("so viele wie die Grenze") << 5 << false;
+        QTest::newRow("einer mehr") << 6 << true;
+    }
+    void nav_route()
+    {
+        QFETCH(int, ziele);
+        QFETCH(bool, gespeichert);
+        AufzeichnendeUi ui;
+        ui.antworte(QStringLiteral("nav_route_darstellen"), true);
+        gf::anschluesse().import_navroute = [&](const QString& text) {
+            return text.contains(QStringLiteral("StarSystem: Deciat")) ? route_mit(ziele) : nullptr;
+        };
+        gf::anschluesse().suche_system_in_route = [](const ed_route_ptr&, const QString& s) {
+            return s == QStringLiteral("System 1") ? qint64(1) : qint64(-1);
+        };
+        auto cmdr = std::make_shared<ed_cmdr>();
+        cmdr->m_fid = 221000;
+        ea::cl_cmdrs = {cmdr};
+        ea::w_aktueller_cmdr_index = 0;
+        ea::e_aktuelles_system = QStringLiteral("System 1");
+        // An earlier temporary route of this commander, one of another, and an own plain route.
+        auto alt = route_mit(7);
+        alt->w_typ = route_typ::nav_temporaer;
+        alt->w_cmdr_id = 221000;
+        auto fremd = route_mit(7);
+        fremd->w_typ = route_typ::nav_temporaer;
+        fremd->w_cmdr_id = 229999;
+        auto eigen = route_mit(7);
+        eigen->w_cmdr_id = 221000;
+        Routenbearbeitung::cl_rs_routen = {alt, fremd, eigen};
+
+        zvf::e_zusatzdaten = anfrage(QStringLiteral("NavRoute"), k_nav_zeit, QStringLiteral("0"));
+        dea::zusatz_daten_laden();
+        QVERIFY(zvf::e_zusatzdaten.isEmpty());
+        QCOMPARE(ea::m_aktuelle_interne_cmdr_fid, 221000);
+        const auto& routen = Routenbearbeitung::cl_rs_routen;
+        QVERIFY(!routen.contains(alt));
+        QVERIFY(routen.contains(fremd) && routen.contains(eigen));
+        QCOMPARE(routen.size(), gespeichert ? 3 : 2);
+        QCOMPARE(ui.anzahl(QStringLiteral("datiere_routen_auswahl_auf")), 1);
+        if (gespeichert) {
+            const ed_route& neu = *routen.back();
+            QCOMPARE(neu.w_typ, route_typ::nav_temporaer);
+            QCOMPARE(neu.w_cmdr_id, 221000);
+            QCOMPARE(neu.m_time, k_nav_zeit);
+            QVERIFY(!neu.cl_sprung_ziele[0]->flag_erreicht);
+            QVERIFY(neu.cl_sprung_ziele[1]->flag_erreicht);
+            QCOMPARE(ui.anzahl(QStringLiteral("setze_route_ist_aktiv")), 1);
+        }
+    }
+
+private:
+    std::unique_ptr<TestOrdner> m_ordner;
+};
+
+QTEST_GUILESS_MAIN(tst_zusatzdaten)
+#include "tst_zusatzdaten.moc"
