@@ -1,0 +1,38 @@
+#pragma once
+// The faction table (faction names and their internal numbers) and the faction effects of a
+// completed mission.
+
+#include <QString>
+#include <QtGlobal>
+
+class ed_mission;
+
+namespace Suchen {
+
+// The internal number of a faction name: -1 for a name that is blank; otherwise the number of
+// the last table entry equal to the name (letter case ignored); a name not in the table is
+// appended, untrimmed, with the next free number.
+qint64 Fraktions_nr_ermitteln(const QString& fraktion);
+// The name that carries `nr` in the table; empty when none does.
+QString fraktion_aus_nr_ermitteln(qint64 nr);
+
+}
+
+namespace Grund_funktionen {
+
+// The table as one text: "number Chr(7) name" per entry, entries joined by TAB.
+QString merge_alle_fraktionen();
+// The initials of the words of a name (split at single blanks; empty words add nothing).
+QString fraktion_abkuerzen(const QString& name);
+// The initials, or the first three characters of the name when the initials are fewer than two.
+QString fraktions_name_abkuerzen(const QString& name);
+
+}
+
+namespace Event_auswertung {
+
+// Writes the signed influence and reputation of the mission's source and target faction, their
+// systems and, where missing, the target faction, from the "FactionEffects:" list of `zeile`.
+void Auswertung_fraktionen_effekt(ed_mission& mission, const QString& zeile);
+
+}

@@ -1,0 +1,545 @@
+#include "bgs/missionen.h"
+
+#include "bgs/bgs_buchung.h"
+#include "core/basiczusatzfunktionen.h"
+#include "core/ed_cmdr.h"
+#include "core/ed_mission.h"
+#include "core/ed_systeme.h"
+#include "core/gel_item.h"
+#include "core/grund_funktionen_ereignis.h"
+#include "core/grund_funktionen_zeit.h"
+#include "core/grund_funktionen_zustand.h"
+#include "core/o_datum.h"
+#include "core/ui_schnittstelle.h"
+#include "core/uhr.h"
+#include "core/zentrale_variablen_festlegungen.h"
+#include "journal/cmdr_kontext.h"
+#include "journal/event_auswertung.h"
+#include "journal/event_handler_spaeter.h"
+#include "journal/journal_anschluesse.h"
+#include "store/datei_ein_und_ausgabe.h"
+
+#include <cmath>
+#include <limits>
+
+namespace zvf = zentrale_variablen_festlegungen;
+namespace ea = Event_auswertung;
+using Basiczusatzfunktionen::mynthfield;
+using Basiczusatzfunktionen::mystringtoint64;
+
+namespace {
+
+// The raw value of `schluessel` in `zeile`: from its first occurrence to its next one.
+QString roh(QStringView zeile, QStringView schluessel)
+{
+    return mynthfield(zeile, schluessel, 2);
+}
+
+// `text` up to the first `trenner` (all of it when there is none).
+QString schnitt(const QString& text, QStringView trenner)
+{
+    return mynthfield(text, trenner, 1);
+}
+
+QString wert(QStringView zeile, QStringView schluessel, QStringView trenner)
+{
+    return schnitt(roh(zeile, schluessel), trenner);
+}
+
+bool enthaelt(const QString& text, QLatin1String wort)
+{
+    return text.contains(wort, Qt::CaseInsensitive);
+}
+
+bool gleich(const QString& a, const QString& b)
+{
+    return a.compare(b, Qt::CaseInsensitive) == 0;
+}
+
+// A money text read as a decimal number with "." as decimal sign (its leading numeric part),
+// cut toward zero; an empty or non-numeric text gives 0.
+qint64 geldbetrag(const QString& text)
+{
+    const QString t = text.trimmed();
+    qsizetype ende = 0;
+    if (ende < t.size() && (t.at(ende) == QLatin1Char('-') || t.at(ende) == QLatin1Char('+')))
+        ++ende;
+    bool punkt = false;
+    while (ende < t.size() && (t.at(ende).isDigit() || (!punkt && t.at(ende) == QLatin1Char('.')))) {
+        punkt = punkt || t.at(ende) == QLatin1Char('.');
+        ++ende;
+    }
+    bool ok = false;
+    const double d = t.left(ende).toDouble(&ok);
+    if (!ok || !std::isfinite(d))
+        return 0;
+    if (d >= double(std::numeric_limits<qint64>::max()))
+        return std::numeric_limits<qint64>::max();
+    if (d <= double(std::numeric_limits<qint64>::min()))
+        return std::numeric_limits<qint64>::min();
+    return qint64(std::trunc(d));
+}
+
+gel_item_ptr geloeschtes_item(qint64 id)
+{
+    return zvf::cl_gel_items.value(Suchen::checke_auf_geloescht(id, gel_item::k_mission));
+}
+
+void aktuellen_cmdr_eintragen(ed_mission& m)
+{
+    m.e_cmdr = ea::e_aktueller_cmdr;
+    m.w_interne_cmdr_id = ea::w_aktuelle_interne_cmdr_id;
+    m.m_fid = ea::m_aktuelle_interne_cmdr_fid;
+}
+
+// Takes the active mission at `index` out of the list and out of the main window.
+ed_mission_ptr aus_aktiven_nehmen(qint64 index)
+{
+    if (index < 0 || index >= ea::c_aktive_missionen.size())
+        return nullptr;
+    ed_mission_ptr m = ea::c_aktive_missionen.takeAt(index);
+    if (m)
+        ui().loesche_aktive_mission_aus_darstellung(m->id);
+    return m;
+}
+
+// The expiry of an acceptance line: its "Expiry:" time, or one day after the event.
+void ablauf_setzen(ed_mission& m, const QString& z)
+{
+    if (enthaelt(z, QLatin1String("Expiry:"))) {
+        const QString text = wert(z, u"Expiry:", u", ").trimmed();
+        if (text.size() > 5) {
+            m.m_ablauf_datum = Grund_funktionen::event_time_in_integer(text);
+            m.c_ablauf_datum = Grund_funktionen::erstelle_zeit_objekt(text);
+        }
+        return;
+    }
+    const o_datum_ptr ereignis = Grund_funktionen::erstelle_zeit_objekt(Grund_funktionen::e_aktuelle_event_zeit);
+    if (!ereignis || !ereignis->isValid())
+        return;
+    // The interval is a fixed day; before the start-up set-up filled it, a day is still meant.
+    const datums_intervall tag =
+        zvf::ein_tag_intervall.ist_leer() ? datums_intervall::von_tagen(1) : zvf::ein_tag_intervall;
+    m.c_ablauf_datum = o_datum::erstelle(tag.nach(ereignis->zeitpunkt()));
+    m.m_ablauf_datum = m.c_ablauf_datum->m_datum_zeit;
+}
+
+} // namespace
+
+namespace Suchen {
+
+qint64 Index_zu_erledigter_mission_suchen(qint64 id)
+{
+    for (qsizetype i = 0; i < ea::c_beendete_missionen.size(); ++i) {
+        if (ea::c_beendete_missionen.at(i) && ea::c_beendete_missionen.at(i)->id == id)
+            return i;
+    }
+    return -1;
+}
+
+qint64 Index_zu_aktiver_mission_suchen(qint64 id)
+{
+    for (qsizetype i = 0; i < ea::c_aktive_missionen.size(); ++i) {
+        if (ea::c_aktive_missionen.at(i) && ea::c_aktive_missionen.at(i)->id == id)
+            return i;
+    }
+    return -1;
+}
+
+qint64 checke_auf_geloescht(qint64 id, qint64 typ)
+{
+    const auto& items = zvf::cl_gel_items;
+    for (qsizetype i = 0; i < items.size(); ++i) {
+        if (items.at(i) && items.at(i)->w_typ == typ && items.at(i)->id == id)
+            return i;
+    }
+    return -1;
+}
+
+} // namespace Suchen
+
+namespace Event_auswertung {
+
+void event_mission_accepted()
+{
+    const QString& z = e_aktuelles_event;
+    const qint64 id = mystringtoint64(schnitt(schnitt(roh(z, u"MissionID:"), u" "), u", "));
+    const gel_item_ptr item = geloeschtes_item(id);
+    if (item && item->w_flag == gel_item::k_verworfen)
+        return; // discarded by the user or abandoned in this run: a replay must not bring it back
+    if (Suchen::Index_zu_erledigter_mission_suchen(id) >= 0 || Suchen::Index_zu_aktiver_mission_suchen(id) >= 0)
+        return;
+    if (item) {
+        // Finished by hand: book that decision again instead of reopening the mission. An item
+        // read back from the data file holds no mission; then there is nothing to finish.
+        if (item->mission)
+            beende_mission(item->mission);
+        return;
+    }
+
+    auto m = std::make_shared<ed_mission>();
+    m->id = id;
+    if (zvf::flag_debug_build)
+        m->e_accepted = z;
+    m->missions_typ = missions_typ_code::mission;
+    m->m_start_time = m_aktuelle_event_zeit;
+    m->c_start_zeit = c_aktuelle_event_zeit;
+    m->quell_fraktion = wert(z, u"Faction:", u", ");
+    m->w_interne_quell_frkt_id = Suchen::Fraktions_nr_ermitteln(m->quell_fraktion);
+    m->e_missions_name = wert(z, u"LocalisedName:", u", ");
+    const QString ziel = wert(z, u"TargetFaction:", u", ").trimmed();
+    if (!ziel.isEmpty()) {
+        m->ziel_fraction = ziel;
+        m->w_interne_ziel_frkt_id = Suchen::Fraktions_nr_ermitteln(ziel);
+    } else if ((enthaelt(z, QLatin1String("Mission_Passenger")) || enthaelt(z, QLatin1String("Mission_Salvage")))
+               && enthaelt(z, QLatin1String("DestinationSystem"))) {
+        // passenger and salvage missions name a destination but no faction there
+    } else if (enthaelt(z, QLatin1String("Altruism"))) {
+        m->flag_spende = true;
+    }
+    if (enthaelt(z, QLatin1String("DestinationSystem:"))) {
+        const QString y = roh(z, u"DestinationSystem:");
+        const QLatin1String mehrfach("$MISSIONUTIL_MULTIPLE_FINAL_SEPARATOR");
+        m->ziel_system = y.contains(mehrfach, Qt::CaseInsensitive) ? schnitt(y, u"$MISSIONUTIL_MULTIPLE_FINAL_SEPARATOR")
+                                                                   : schnitt(y, u", ");
+    }
+    if (enthaelt(z, QLatin1String("DestinationStation:")))
+        m->ziel_station = wert(z, u"DestinationStation:", u", ");
+    if (enthaelt(z, QLatin1String("DestinationSettlement:")))
+        m->ziel_station = wert(z, u"DestinationSettlement:", u", ");
+    ablauf_setzen(*m, z);
+    if (enthaelt(z, QLatin1String("PassengerCount:")))
+        m->w_zu_liefernde_menge = -mystringtoint64(wert(z, u"Count:", u", "));
+    else if (enthaelt(z, QLatin1String("Count:")))
+        m->w_zu_liefernde_menge = mystringtoint64(wert(z, u"Count:", u", "));
+    m->quell_system = e_aktuelles_system;
+    m->w_mission_inf = wert(z, u"Influence:", u",").size();
+    m->w_mission_rep = wert(z, u"Reputation:", u",").size();
+    m->flag_wing_mission = gleich(wert(z, u"Wing:", u", "), QStringLiteral("true"));
+    m->m_bezahlung = m->flag_spende ? -mystringtoint64(wert(z, u"Donation:", u", "))
+                                    : mystringtoint64(wert(z, u"Reward:", u", "));
+    m->quell_system_nr = m_aktuelles_system_nr;
+    m->quell_station = e_aktuelle_station;
+    m->e_mission_typ = wert(z, u"Name:", u" ");
+    if (enthaelt(m->e_mission_typ, QLatin1String("Collect")) || enthaelt(m->e_mission_typ, QLatin1String("Mining"))
+        || enthaelt(m->e_mission_typ, QLatin1String("Altruism")))
+        m->e_commody = wert(z, u"Commodity:", u",");
+    m->missions_typ = missions_typ_code::mission;
+    if (e_aktueller_cmdr.trimmed().isEmpty())
+        Suchen::cmdr_aus_aktuellen_dateifile_ermitteln();
+    aktuellen_cmdr_eintragen(*m);
+
+    if (m->e_missions_name.isEmpty() || m->id <= 0)
+        return;
+    c_aktive_missionen.append(m);
+    neue_events_flag = true;
+    if (Grund_funktionen::missions_update_flag)
+        ui().stelle_akt_missionen_dar_ab(c_aktive_missionen.size() - 1, false);
+}
+
+std::shared_ptr<ed_mission> completed_mission_ohne_mission_auswerten(const QString& z)
+{
+    auto m = std::make_shared<ed_mission>();
+    m->quell_fraktion = wert(z, u"Faction:", u",").trimmed();
+    m->w_interne_quell_frkt_id = Suchen::Fraktions_nr_ermitteln(m->quell_fraktion);
+    const QString ziel_system = wert(z, u"DestinationSystem:", u",").trimmed();
+    const QString ziel_station = wert(z, u"DestinationStation:", u",").trimmed();
+    const bool mit_ziel_fraktion = enthaelt(z, QLatin1String("TargetFaction:"));
+    if (mit_ziel_fraktion) {
+        m->ziel_fraction = wert(z, u"TargetFaction:", u",").trimmed();
+        m->ziel_system = ziel_system;
+        m->ziel_station = ziel_station;
+        // The source system is the one of the source faction's first influence entry.
+        const QString effekte = roh(z, u"FactionEffects:");
+        const QString abschnitt = mynthfield(effekte, m->quell_fraktion, 2);
+        m->quell_system_nr = mystringtoint64(wert(abschnitt, u"SystemAddress:", u",").trimmed());
+        const qint64 i = Suchen::Suche_System(QString(), m->quell_system_nr);
+        const ed_systeme_ptr s = Grund_funktionen::Systeme.value(i);
+        m->quell_system = s ? s->e_name
+                            : QStringLiteral("n.n. SystemNr.: ") + Basiczusatzfunktionen::myint64tostring(m->quell_system_nr);
+    } else {
+        // Without a target faction the mission was handed in where it led to.
+        m->quell_system = ziel_system;
+        m->quell_station = ziel_station;
+        m->quell_system_nr = mystringtoint64(wert(z, u"SystemAddress:", u",").trimmed());
+    }
+    m->m_bezahlung = mystringtoint64(wert(z, u"Reward:", u",").trimmed());
+    m->e_missions_name = wert(z, u"Name:", u",").trimmed().replace(QLatin1Char('_'), QLatin1Char(' '));
+    m->missions_typ = missions_typ_code::mission;
+    aktuellen_cmdr_eintragen(*m);
+    m->m_start_time = m_aktuelle_event_zeit;
+    return m;
+}
+
+void event_mission_completed()
+{
+    const QString z = e_aktuelles_event;
+    const qint64 id = mystringtoint64(wert(z, u"MissionID:", u", ").trimmed());
+    const gel_item_ptr item = geloeschtes_item(id);
+    if (item && item->flag_do_not_save)
+        return; // abandoned earlier in this run
+    if (Suchen::Index_zu_erledigter_mission_suchen(id) >= 0)
+        return;
+    ed_mission_ptr r = aus_aktiven_nehmen(Suchen::Index_zu_aktiver_mission_suchen(id));
+    if (!r) {
+        r = completed_mission_ohne_mission_auswerten(z);
+        r->id = id;
+    }
+    if (zvf::flag_debug_build && r->missions_typ == missions_typ_code::mission)
+        r->e_completed = z;
+    r->m_bezahlung = r->flag_spende ? -geldbetrag(wert(z, u"Donated:", u",")) : geldbetrag(wert(z, u"Reward:", u","));
+    if (enthaelt(r->e_mission_typ, QLatin1String("salvage"))) {
+        r->ziel_station.clear();
+        r->ziel_system.clear();
+        r->ziel_fraction.clear();
+        r->ziel_system_nr = -1;
+        r->w_interne_ziel_frkt_id = -1;
+    }
+    Auswertung_fraktionen_effekt(*r, z);
+    if (enthaelt(z, QLatin1String("MaterialsReward:")))
+        auswertung_material_belohnung(z);
+    r->m_abgabe_zeit = m_aktuelle_event_zeit;
+    r->c_abgabe_zeit = c_aktuelle_event_zeit;
+    beende_mission(r);
+}
+
+void beende_mission(const std::shared_ptr<ed_mission>& mission)
+{
+    if (!mission)
+        return;
+    if (Suchen::Index_zu_erledigter_mission_suchen(mission->id) >= 0)
+        return;
+    const gel_item_ptr item = geloeschtes_item(mission->id);
+    if (item && item->w_flag == gel_item::k_verworfen && !item->flag_do_not_save)
+        return; // the user discarded it
+    ed_mission_ptr r = mission;
+    if (item) {
+        if (item->mission) {
+            r = item->mission;
+        } else if (item->w_flag < 0) {
+            // failed by hand before the last save; values already negative stay as they are
+            if (r->w_mission_inf > 0) {
+                r->w_mission_inf = -r->w_mission_inf;
+                r->w_quell_system_inf = r->w_mission_inf;
+            }
+            if (r->w_mission_rep > 0) {
+                r->w_mission_rep = -r->w_mission_rep;
+                r->w_quell_system_rep = r->w_mission_rep;
+            }
+            r->w_ziel_system_inf = 0;
+            r->w_ziel_system_rep = 0;
+            r->m_abgabe_zeit = item->m_datum;
+        }
+        r->tick_flag = false;
+    }
+    neue_events_flag = true;
+    if (r->e_cmdr.trimmed().isEmpty() && r->w_interne_cmdr_id < 0) {
+        Suchen::cmdr_aus_aktuellen_dateifile_ermitteln();
+        aktuellen_cmdr_eintragen(*r);
+    }
+    c_beendete_missionen.append(r);
+    if (Grund_funktionen::missions_update_flag)
+        ui().stelle_beendete_missionen_dar_ab(c_beendete_missionen.size() - 1);
+    if (zvf::bgs_aufdatieren_flag)
+        bgs_mission_auswertung(r, -1);
+}
+
+void event_mission_redirected()
+{
+    const QString& z = e_aktuelles_event;
+    const qint64 id = mystringtoint64(wert(z, u"MissionID:", u",").trimmed());
+    if (Suchen::checke_auf_geloescht(id, gel_item::k_mission) >= 0)
+        return;
+    if (Suchen::Index_zu_erledigter_mission_suchen(id) >= 0)
+        return;
+    const ed_mission_ptr m = c_aktive_missionen.value(Suchen::Index_zu_aktiver_mission_suchen(id));
+    if (!m)
+        return;
+    neue_events_flag = true;
+    const QString station = wert(z, u"NewDestinationStation:", u",").trimmed();
+    const QString system = wert(z, u"NewDestinationSystem:", u",");
+    if (enthaelt(m->e_mission_typ, QLatin1String("salvage"))) {
+        // back where it was taken: no target of its own
+        m->ziel_station = gleich(station, m->quell_station) ? QString() : station;
+        m->ziel_system = gleich(system, m->quell_system) ? QString() : system;
+        return;
+    }
+    if (!m->ziel_station.isEmpty())
+        m->ziel_station = station;
+    else if (!station.isEmpty())
+        m->quell_station = station;
+    if (!m->ziel_system.isEmpty())
+        m->ziel_system = system;
+    else
+        m->quell_system = system;
+}
+
+void event_mission_failed()
+{
+    const QString& z = e_aktuelles_event;
+    const qint64 id = mystringtoint64(wert(z, u"MissionID:", u"}").trimmed());
+    if (Suchen::Index_zu_erledigter_mission_suchen(id) >= 0)
+        return;
+    const qint64 p = Suchen::Index_zu_aktiver_mission_suchen(id);
+    ed_mission_ptr r = c_aktive_missionen.value(p);
+    qint64 e = -1;
+    if (!r) {
+        e = Suchen::checke_auf_geloescht(id, gel_item::k_mission);
+        if (const gel_item_ptr item = zvf::cl_gel_items.value(e))
+            r = item->mission;
+    }
+    neue_events_flag = true;
+    if (!r)
+        return;
+    r->m_abgabe_zeit = m_aktuelle_event_zeit;
+    r->c_abgabe_zeit = c_aktuelle_event_zeit;
+    r->flag_erfolgreich = false;
+    r->w_quell_system_inf = -r->w_mission_inf;
+    r->w_quell_system_rep = -r->w_mission_rep;
+    r->m_bezahlung = 0;
+    if (!enthaelt(r->e_missions_name, QLatin1String("FAILED MISSION")))
+        r->e_missions_name = QStringLiteral("FAILED MISSION - ") + r->e_missions_name;
+    beende_mission(r);
+    ui().loesche_aktive_mission_aus_darstellung(r->id);
+    if (p >= 0) {
+        // the finishing may not have moved the list, but look again rather than trust `p`
+        const qint64 jetzt = Suchen::Index_zu_aktiver_mission_suchen(id);
+        if (jetzt >= 0)
+            c_aktive_missionen.removeAt(jetzt);
+    } else if (e >= 0 && e < zvf::cl_gel_items.size() && zvf::cl_gel_items.at(e)
+               && zvf::cl_gel_items.at(e)->flag_do_not_save) {
+        zvf::cl_gel_items.removeAt(e);
+    }
+}
+
+void event_mission_abandoned()
+{
+    const QString& z = e_aktuelles_event;
+    const qint64 id = mystringtoint64(wert(z, u"MissionID:", u"}").trimmed());
+    if (const ed_mission_ptr m = c_aktive_missionen.value(Suchen::Index_zu_aktiver_mission_suchen(id))) {
+        auto item = std::make_shared<gel_item>();
+        item->id = id;
+        item->w_typ = gel_item::k_mission;
+        item->w_flag = gel_item::k_verworfen;
+        item->mission = m;
+        item->m_datum = m_aktuelle_event_zeit;
+        item->flag_do_not_save = true;
+        zvf::cl_gel_items.append(item);
+    }
+    Grund_funktionen::aktive_mission_loeschen(id);
+    neue_events_flag = true;
+}
+
+void event_CargoDepot()
+{
+    const QString& z = e_aktuelles_event;
+    if (!enthaelt(z, QLatin1String("UpdateType:Deliver")) && !enthaelt(z, QLatin1String("UpdateType:WingUpdate")))
+        return;
+    const qint64 id = mystringtoint64(wert(z, u"MissionID:", u","));
+    if (const ed_mission_ptr m = c_aktive_missionen.value(Suchen::Index_zu_aktiver_mission_suchen(id)))
+        m->w_gelieferte_menge = mystringtoint64(wert(z, u"ItemsDelivered:", u","));
+    if (flag_akt_event_zeit_ist_jetzt)
+        ui().stelle_akt_missionen_dar_ab(-1, true);
+}
+
+void event_manuell_mission_beenden(qint64 mission_id, bool erfolg)
+{
+    const o_datum_ptr jetzt = o_datum::erstelle(Uhr::jetzt_utc());
+    const ed_mission_ptr m = aus_aktiven_nehmen(Suchen::Index_zu_aktiver_mission_suchen(mission_id));
+    if (!m)
+        return;
+    qint64 flag = gel_item::k_erfolg;
+    if (erfolg) {
+        m->w_quell_system_inf = m->w_mission_inf;
+        m->w_quell_system_rep = m->w_mission_rep;
+        if (!m->ziel_fraction.isEmpty()) {
+            m->w_ziel_system_inf = m->w_mission_inf;
+            m->w_ziel_system_rep = m->w_mission_rep;
+        }
+    } else {
+        m->w_quell_system_inf = -m->w_mission_inf;
+        m->w_quell_system_rep = -m->w_mission_rep;
+        m->w_mission_inf = m->w_quell_system_inf;
+        m->w_mission_rep = m->w_quell_system_rep;
+        m->m_bezahlung = 0;
+        m->e_missions_name = QStringLiteral("FAILED MISSION - ") + m->e_missions_name;
+        flag = gel_item::k_fehlschlag;
+    }
+    if (m->m_ablauf_datum < jetzt->m_datum_zeit) {
+        m->m_abgabe_zeit = m->m_ablauf_datum;
+        m->c_abgabe_zeit = m->c_ablauf_datum;
+    } else {
+        m->m_abgabe_zeit = jetzt->m_datum_zeit;
+        m->c_abgabe_zeit = jetzt;
+    }
+    auto item = std::make_shared<gel_item>();
+    item->id = mission_id;
+    item->m_datum = m->m_ablauf_datum;
+    item->mission = m;
+    item->w_typ = gel_item::k_mission;
+    item->w_flag = flag;
+    const bool vorher = Grund_funktionen::missions_update_flag;
+    Grund_funktionen::missions_update_flag = true;
+    beende_mission(m);
+    ui().stelle_tick_ergebnisse_dar_fuer(-1, false);
+    m->tick_flag = false;
+    zvf::cl_gel_items.append(item);
+    Grund_funktionen::missions_update_flag = vorher;
+}
+
+void auswertung_material_belohnung(const QString& zeile)
+{
+    const ed_cmdr_ptr cmdr = cl_cmdrs.value(w_aktueller_cmdr_index);
+    if (w_aktueller_cmdr_index < 0 || !cmdr || cmdr->m_lst_upd_time >= m_aktuelle_event_zeit)
+        return;
+    const QString text = zeile.isEmpty() ? e_aktuelles_event : zeile;
+    QString r = schnitt(roh(text, u"MaterialsReward:"), u"]");
+    r.remove(QStringLiteral("$MICRORESOURCE_CATEGORY_"), Qt::CaseInsensitive);
+    r.replace(QStringLiteral(";,"), QStringLiteral(","));
+    r.remove(QLatin1Char('['));
+    const QString schluessel = QStringLiteral("Category_Localised:");
+    for (qsizetype p = r.indexOf(schluessel, 0, Qt::CaseInsensitive); p >= 0;
+         p = r.indexOf(schluessel, 0, Qt::CaseInsensitive)) {
+        // key, value and the comma after it; without a comma the rest of the list is that value
+        const qsizetype komma = r.indexOf(QLatin1Char(','), p + schluessel.size());
+        r.remove(p, komma < 0 ? r.size() - p : komma + 1 - p);
+    }
+    r.replace(QStringLiteral("  "), QStringLiteral(" "));
+    const bool schiff = enthaelt(r, QLatin1String("Raw,")) || enthaelt(r, QLatin1String("Manufactured,"))
+        || enthaelt(r, QLatin1String("Encoded,"));
+    QString& schnappschuss = schiff ? cmdr->e_materials : cmdr->e_shiplocker;
+    schnappschuss = material_anzahl_veraendern(r, QStringLiteral("MissionCompleted"), schnappschuss);
+    cmdr->m_lst_upd_time = m_aktuelle_event_zeit;
+}
+
+} // namespace Event_auswertung
+
+namespace Grund_funktionen {
+
+void aktive_mission_loeschen(qint64 mission_id)
+{
+    aus_aktiven_nehmen(Suchen::Index_zu_aktiver_mission_suchen(mission_id));
+}
+
+void abgelaufene_missionen_bereinigen()
+{
+    for (qsizetype i = ea::c_aktive_missionen.size() - 1; i >= 0; --i) {
+        const ed_mission_ptr& m = ea::c_aktive_missionen.at(i);
+        if (m && m->m_ablauf_datum < zvf::w_datumzeit_vor_sieben_tagen)
+            aus_aktiven_nehmen(i);
+    }
+}
+
+void missionen_anbinden()
+{
+    journal_anschluesse& j = anschluesse();
+    j.beende_mission = &Event_auswertung::beende_mission;
+    j.abgelaufene_missionen_bereinigen = &abgelaufene_missionen_bereinigen;
+    j.Suche_System = &Suchen::Suche_System;
+    j.ermittele_ob_benoetigte_commodies_vorhanden = &Suchen::ermittele_ob_benoetigte_commodies_vorhanden;
+    Datei_ein_und_ausgabe::anbindungen& d = Datei_ein_und_ausgabe::anbindung();
+    d.verkauf_mtpl_indexe_erstellen = &verkauf_mtpl_indexe_erstellen;
+    d.datiere_kgb_cB_uc_auf = &datiere_kgb_cB_uc_auf;
+}
+
+} // namespace Grund_funktionen

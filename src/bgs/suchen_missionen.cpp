@@ -1,0 +1,266 @@
+#include "bgs/suchen_missionen.h"
+
+#include "core/basiczusatzfunktionen.h"
+#include "core/ed_cmdr.h"
+#include "core/ed_kgb_cb_uc.h"
+#include "core/ed_mission.h"
+#include "core/ed_systeme.h"
+#include "core/ed_tick_ergebnis.h"
+#include "core/fenster_positionen.h"
+#include "core/grund_funktionen_hilfe.h"
+#include "core/grund_funktionen_zustand.h"
+#include "core/textdaten.h"
+#include "core/ui_schnittstelle.h"
+#include "core/zentrale_variablen_festlegungen.h"
+#include "journal/cmdr_kontext.h"
+#include "journal/event_auswertung.h"
+#include "journal/journal_anschluesse.h"
+
+#include <QStringView>
+
+#include <algorithm>
+#include <cmath>
+#include <numeric>
+
+namespace zvf = zentrale_variablen_festlegungen;
+namespace ea = Event_auswertung;
+using Basiczusatzfunktionen::mynthfield;
+
+namespace {
+
+bool gleich(const QString& a, const QString& b)
+{
+    return a.compare(b, Qt::CaseInsensitive) == 0;
+}
+
+// The time field of a stored multiplier entry (its leading number).
+qint64 mtpl_zeit(const QString& eintrag)
+{
+    return qint64(std::trunc(Basiczusatzfunktionen::myval(mynthfield(eintrag, u";", 1))));
+}
+
+} // namespace
+
+namespace Suchen {
+
+qint64 Suche_System(const QString& name, qint64 adresse)
+{
+    const auto& systeme = Grund_funktionen::Systeme;
+    for (qsizetype i = 0; i < systeme.size(); ++i) {
+        const auto& s = systeme.at(i);
+        if (!s)
+            continue;
+        if (adresse >= 0 && s->m_system_id == adresse)
+            return i;
+        if (!name.isEmpty() && gleich(s->e_name, name))
+            return i;
+    }
+    return -1;
+}
+
+qint64 suche_tick(qint64 zeit)
+{
+    for (qsizetype i = 0; i < ea::c_ticks.size(); ++i) {
+        const auto& t = ea::c_ticks.at(i);
+        if (t && t->w_last_tick <= zeit && zeit < t->w_next_tick)
+            return i;
+    }
+    return -1;
+}
+
+qint64 Suche_system_in_tick(qint64 system_nr, const QString& system_name, qint64 tick_index, qint64 fraktions_index)
+{
+    const ed_tick_ergebnis_ptr tick = (tick_index >= 0 && tick_index < ea::c_ticks.size()) ? ea::c_ticks.at(tick_index)
+                                                                                           : nullptr;
+    const bgs_fraktion_ptr fraktion = (tick && fraktions_index >= 0 && fraktions_index < tick->c_fraktionen.size())
+        ? tick->c_fraktionen.at(fraktions_index)
+        : nullptr;
+    if (!fraktion) {
+        QString was = system_name;
+        if (was.isEmpty() && system_nr > 0)
+            was = QStringLiteral("ED id: ") + Basiczusatzfunktionen::myint64tostring(system_nr);
+        Grund_funktionen::fehler_anzeige(Textdaten::wtxt(Textdaten::k_wtxt_Sternensystem_nicht_gefunden_dp) + was);
+        return -1;
+    }
+    QList<bgs_star_system_ptr>& liste = fraktion->c_systeme;
+    const QString getrimmt = system_name.trimmed();
+    if (!getrimmt.isEmpty()) {
+        for (qsizetype i = 0; i < liste.size(); ++i) {
+            if (liste.at(i) && gleich(liste.at(i)->system_name, getrimmt))
+                return i;
+        }
+    }
+    if (system_nr > 0) {
+        for (qsizetype i = 0; i < liste.size(); ++i) {
+            if (liste.at(i) && liste.at(i)->system_nr == system_nr)
+                return i;
+        }
+    }
+    auto neu = std::make_shared<bgs_star_system>();
+    neu->system_nr = system_nr;
+    if (!system_name.isEmpty()) {
+        neu->system_name = system_name;
+    } else {
+        const qint64 p = Suche_System(QString(), system_nr);
+        if (p >= 0 && Grund_funktionen::Systeme.at(p))
+            neu->system_name = Grund_funktionen::Systeme.at(p)->e_name;
+        else
+            neu->system_name = QStringLiteral("SystemNr.: ") + Basiczusatzfunktionen::myint64tostring(system_nr);
+    }
+    liste.append(neu);
+    const QString neu_getrimmt = neu->system_name.trimmed();
+    const bool gelistet = std::any_of(tick->e_system_liste.cbegin(), tick->e_system_liste.cend(),
+                                      [&](const QString& s) { return gleich(s, neu_getrimmt); });
+    if (!gelistet)
+        tick->e_system_liste.append(neu->system_name);
+    return liste.size() - 1;
+}
+
+qint64 suche_kgb_item_index_in_cmdr(qint64 cmdr_index, qint64 interne_cmdr_id, const QString& typ)
+{
+    if (interne_cmdr_id >= 0)
+        cmdr_index = cmdr_index_aus_interne_id_ermitteln(interne_cmdr_id);
+    if (cmdr_index < 0 || cmdr_index >= ea::cl_cmdrs.size() || !ea::cl_cmdrs.at(cmdr_index))
+        return -1;
+    const auto& gruppen = ea::cl_cmdrs.at(cmdr_index)->cl_items_kgb_etc;
+    for (qsizetype i = 0; i < gruppen.size(); ++i) {
+        if (gruppen.at(i) && gleich(gruppen.at(i)->e_typ, typ))
+            return i;
+    }
+    return -1;
+}
+
+double suche_vergangene_verk_multipl(qint64 zeit, qint64 id)
+{
+    for (const QString& e : zvf::e_verk_multipl) {
+        const qint64 t = mtpl_zeit(e);
+        if (t == zeit) {
+            // Ids are whole numbers of up to 19 digits, beyond what a double holds exactly.
+            if (Basiczusatzfunktionen::mystringtoint64(mynthfield(e, u";", 2).trimmed()) == id)
+                return Basiczusatzfunktionen::myval(mynthfield(e, u";", 3));
+        } else if (t > zeit) {
+            return 1;
+        }
+    }
+    return 1;
+}
+
+QStringList benoetigte_waren_im_markt()
+{
+    struct ware {
+        QString name;
+        qint64 benoetigt = 0;
+        qint64 bestand = 0;
+        QString details;
+    };
+    QList<ware> waren;
+    const QString& markt = ea::e_aktueller_market;
+    for (const auto& m : ea::c_aktive_missionen) {
+        if (!m || m->w_interne_cmdr_id != ea::w_aktuelle_interne_cmdr_id || m->e_commody.isEmpty())
+            continue;
+        const QString abschnitt = mynthfield(markt, m->e_commody, 2);
+        if (abschnitt.isEmpty())
+            continue;
+        const qint64 bestand = qint64(std::trunc(Basiczusatzfunktionen::myval(
+            mynthfield(mynthfield(abschnitt, u"Stock:", 2), u",", 1))));
+        if (bestand <= 0)
+            continue;
+        const QString name = mynthfield(mynthfield(abschnitt, u"Name_Localised:", 2), u",", 1);
+        const qint64 menge = m->w_zu_liefernde_menge - m->w_gelieferte_menge;
+        const QString zeile = m->quell_station + QLatin1Char('\t') + Basiczusatzfunktionen::myint64tostring(menge);
+        auto it = std::find_if(waren.begin(), waren.end(), [&](const ware& w) { return gleich(w.name, name); });
+        if (it == waren.end()) {
+            waren.append(ware{name, menge, bestand, zeile});
+        } else {
+            it->benoetigt += menge;
+            it->details += QStringLiteral("\r\n") + zeile;
+        }
+    }
+    // Stable, so goods whose names differ only in case keep the order they were met in.
+    std::stable_sort(waren.begin(), waren.end(), [](const ware& a, const ware& b) { return a.name < b.name; });
+    auto zahl = [](qint64 n) {
+        if (n > 99999)
+            return Basiczusatzfunktionen::myint64tostring(qint64(std::round(double(n) / 1000.0))) + QLatin1Char('K');
+        return Basiczusatzfunktionen::myint64tostring(n);
+    };
+    QStringList ergebnis;
+    for (const ware& w : waren)
+        ergebnis << w.name + QLatin1Char('\t') + zahl(w.benoetigt) + QLatin1Char('\t') + zahl(w.bestand)
+                + QStringLiteral("//") + w.details;
+    return ergebnis;
+}
+
+void ermittele_ob_benoetigte_commodies_vorhanden()
+{
+    const QStringList zeilen = benoetigte_waren_im_markt();
+    if (zeilen.isEmpty())
+        return;
+    if (!zvf::flag_window_waren_vorh_open) {
+        const auto& daten = Grund_funktionen::cl_fenster_daten;
+        const auto f = daten.value(fenster_nummer::missions_waren_im_markt);
+        if (f)
+            ui().missions_waren_im_markt_zeigen(f->top, f->left, f->width);
+        else
+            ui().missions_waren_im_markt_zeigen(0, 0, 0);
+    }
+    ui().missions_waren_im_markt_datiere_anzeigen_auf(zeilen);
+}
+
+} // namespace Suchen
+
+namespace Grund_funktionen {
+
+QString Bounty_etc_zu_three_ltr(const QString& typ)
+{
+    static const std::pair<const char*, const char*> regeln[] = {
+        {"BOUNTY", "KGB"},  {"FACTIONKILLBOND", "CBD"}, {"CAPSHIPBOND", "CBD"},
+        {"CODEXENTRY", "CDX"}, {"CODEX", "CDX"},         {"COMBATBOND", "CBD"},
+        {"SETTLEMENT", "STT"}, {"SCANNABLE", "SCA"},     {"SCANORGANIC", "BIO"},
+    };
+    for (const auto& [art, code] : regeln) {
+        if (typ.compare(QLatin1String(art), Qt::CaseInsensitive) == 0)
+            return QLatin1String(code);
+    }
+    return typ.left(3);
+}
+
+void datiere_kgb_cB_uc_auf()
+{
+    ui().stelle_kgb_cB_uc_dar();
+    ui().cmdr_raw_data_darstellen();
+}
+
+void verkauf_mtpl_indexe_erstellen(const QString& nutzlast)
+{
+    QStringList eintraege = nutzlast.split(QLatin1Char('\t'));
+    std::sort(eintraege.begin(), eintraege.end());
+    qsizetype alt = 0;
+    while (alt < eintraege.size() && mtpl_zeit(eintraege.at(alt)) < zvf::w_datumzeit_vor_sieben_tagen)
+        ++alt;
+    eintraege.remove(0, alt);
+    zvf::e_verk_multipl = eintraege;
+}
+
+void verkauf_mtpl_eintragen(qint64 zeit, qint64 id, double multiplikator)
+{
+    const QString eintrag = Basiczusatzfunktionen::myint64tostring(zeit) + QLatin1Char(';')
+        + Basiczusatzfunktionen::myint64tostring(id) + QLatin1Char(';') + Basiczusatzfunktionen::mystr(multiplikator);
+    // After every entry of the same or an earlier time, so an earlier entry for the same sale
+    // still wins, as it did when entries were only appended.
+    auto& liste = zvf::e_verk_multipl;
+    const auto stelle = std::find_if(liste.begin(), liste.end(), [&](const QString& e) { return mtpl_zeit(e) > zeit; });
+    liste.insert(stelle, eintrag);
+}
+
+qint64 list_box_sort(QList<listen_zeile>& zeilen, bool absteigend)
+{
+    std::stable_sort(zeilen.begin(), zeilen.end(),
+                     [](const listen_zeile& a, const listen_zeile& b) { return a.schluessel < b.schluessel; });
+    if (absteigend) {
+        std::reverse(zeilen.begin(), zeilen.end());
+        return -1;
+    }
+    return 1;
+}
+
+} // namespace Grund_funktionen

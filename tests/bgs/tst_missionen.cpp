@@ -1,0 +1,506 @@
+// Missions from acceptance to their end: replays book each mission once, completions without a
+// seen acceptance, failures, abandonments, finishing by hand, expiry, the stored sale
+// multipliers and the look-ups the booking uses.
+
+#include "bgs/missionen.h"
+#include "core/ed_cmdr.h"
+#include "core/ed_mission.h"
+#include "core/ed_systeme.h"
+#include "core/ed_tick_ergebnis.h"
+#include "core/fenster_positionen.h"
+#include "core/gel_item.h"
+#include "core/grund_funktionen_ereignis.h"
+#include "core/grund_funktionen_zeit.h"
+#include "core/grund_funktionen_zustand.h"
+#include "core/textdaten.h"
+#include "core/zentrale_variablen_festlegungen.h"
+#include "journal/event_auswertung.h"
+#include "journal/journal_anschluesse.h"
+#include "support/test_umgebung.h"
+
+#include <QtTest>
+
+namespace zvf = zentrale_variablen_festlegungen;
+namespace ea = Event_auswertung;
+using korvane_test::AufzeichnendeUi;
+
+namespace {
+
+// Real journal lines (quotes removed).
+const QString k_annahme = QStringLiteral(
+    "{ timestamp:2023-04-17T14:42:08Z, event:MissionAccepted, Faction:Official Iah Bulu Freedom Party, "
+    "Name:Mission_AltruismCredits, LocalisedName:Donate 300,000 Cr to the cause, Donation:300000, "
+    "Expiry:2023-04-17T18:12:54Z, Wing:false, Influence:++, Reputation:+, MissionID:924409814 }");
+const QString k_abschluss = QStringLiteral(
+    "{ timestamp:2023-04-17T14:42:27Z, event:MissionCompleted, Faction:Official Iah Bulu Freedom Party, "
+    "Name:Mission_AltruismCredits_name, MissionID:924409814, Donation:300000, Donated:300000, FactionEffects:[ { "
+    "Faction:Official Iah Bulu Freedom Party, Effects:[ { Effect:$MISSIONUTIL_Interaction_Summary_EP_up;, "
+    "Effect_Localised:The economic status of $#MinorFaction; has improved in the $#System; system., Trend:UpGood } ], "
+    "Influence:[ { SystemAddress:2868635706801, Trend:UpGood, Influence:++ } ], ReputationTrend:UpGood, Reputation:+ } ] }");
+const QString k_kurier = QStringLiteral(
+    "{ timestamp:2023-04-17T16:18:58Z, event:MissionCompleted, Faction:Dingos of Duwali, Name:Mission_Courier_name, "
+    "MissionID:924420505, TargetFaction:Nationals of BD+43 2989, DestinationSystem:BD+43 2989, "
+    "DestinationStation:Levi-Strauss Hub, Reward:70000, FactionEffects:[ { Faction:Nationals of BD+43 2989, Effects:[ ], "
+    "Influence:[ { SystemAddress:2007863694042, Trend:UpGood, Influence:++ } ], ReputationTrend:UpGood, Reputation:++ }, "
+    "{ Faction:Dingos of Duwali, Effects:[ ], Influence:[ { SystemAddress:2868635706801, Trend:UpGood, Influence:++ } ], "
+    "ReputationTrend:UpGood, Reputation:++ } ] }");
+const QString k_sammeln = QStringLiteral(
+    "{ timestamp:2020-09-21T16:25:30Z, event:MissionCompleted, Faction:Noblemen of Quilmes, "
+    "Name:Mission_Collect_CivilLiberty_name, MissionID:632725897, Commodity:$PerformanceEnhancers_Name;, Count:36, "
+    "DestinationSystem:Nona, DestinationStation:Savinykh Orbital, Reward:606282.9, FactionEffects:[ { "
+    "Faction:Noblemen of Quilmes, Effects:[ ], Influence:[ { SystemAddress:358730404570, Trend:UpGood, Influence:+ } ], "
+    "ReputationTrend:UpGood, Reputation:++ } ] }");
+
+void ereignis(const QString& zeile)
+{
+    ea::e_aktuelles_event = zeile;
+    ea::m_aktuelle_event_zeit = Grund_funktionen::extrahiere_event_zeit(zeile);
+    ea::c_aktuelle_event_zeit = Grund_funktionen::erstelle_zeit_objekt(Grund_funktionen::e_aktuelle_event_zeit);
+}
+
+QString zeile(const QString& zeit, const QString& event, const QString& rest)
+{
+    return QStringLiteral("{ timestamp:%1, event:%2, %3 }").arg(zeit, event, rest);
+}
+
+ed_mission_ptr aktive(qint64 id)
+{
+    return ea::c_aktive_missionen.value(Suchen::Index_zu_aktiver_mission_suchen(id));
+}
+
+ed_mission_ptr beendete(qint64 id)
+{
+    return ea::c_beendete_missionen.value(Suchen::Index_zu_erledigter_mission_suchen(id));
+}
+
+} // namespace
+
+class tst_missionen : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase()
+    {
+        korvane_test::init_test_umgebung();
+        Textdaten::definiere_texte();
+    }
+
+    void init()
+    {
+        zvf::setze_zurueck();
+        Grund_funktionen::setze_zustand_zurueck();
+        Grund_funktionen::journal_zustand_zuruecksetzen();
+        ea::setze_zustand_zurueck();
+        ea::e_aktueller_cmdr = QStringLiteral("Tester");
+        ea::w_aktuelle_interne_cmdr_id = 0;
+        auto s = std::make_shared<ed_systeme>();
+        s->m_system_id = 2868635706801;
+        s->e_name = QStringLiteral("Iah Bulu");
+        Grund_funktionen::Systeme.append(s);
+    }
+
+    void annahme_data()
+    {
+        QTest::addColumn<QString>("rest");
+        QTest::addColumn<qint64>("menge");
+        QTest::addColumn<QString>("ziel_system");
+        QTest::addColumn<QString>("ziel_station");
+        QTest::addColumn<qint64>("ablauf");
+        QTest::newRow("passengers") << "Name:Mission_Sightseeing, LocalisedName:Tour, PassengerCount:4, Expiry:2025-05-03T09:00:00Z, MissionID:5"
+                                    << qint64(-4) << "" << "" << qint64(20250503090000);
+        QTest::newRow("count, no expiry: one day") << "Name:Mission_Delivery, LocalisedName:Liefern, Count:36, MissionID:5"
+                                                   << qint64(36) << "" << "" << qint64(20250502100000);
+        QTest::newRow("short expiry") << "Name:Mission_Delivery, LocalisedName:Liefern, Expiry:ab, MissionID:5"
+                                      << qint64(0) << "" << "" << qint64(0);
+        QTest::newRow("several destinations, settlement")
+            << "Name:Mission_Rescue, LocalisedName:Retten, DestinationSystem:Sol$MISSIONUTIL_MULTIPLE_FINAL_SEPARATOR;Ross, "
+               "DestinationStation:Abe Port, DestinationSettlement:Camp, Expiry:2025-05-03T09:00:00Z, MissionID:5"
+            << qint64(0) << "Sol" << "Camp" << qint64(20250503090000);
+    }
+
+    void annahme()
+    {
+        QFETCH(QString, rest);
+        QFETCH(qint64, menge);
+        QFETCH(QString, ziel_system);
+        QFETCH(QString, ziel_station);
+        QFETCH(qint64, ablauf);
+        ereignis(zeile(QStringLiteral("2025-05-01T10:00:00Z"), QStringLiteral("MissionAccepted"),
+                       QStringLiteral("Faction:Quelle, ") + rest));
+        ea::event_mission_accepted();
+        const ed_mission_ptr m = aktive(5);
+        QVERIFY(m);
+        QCOMPARE(m->w_zu_liefernde_menge, menge);
+        QCOMPARE(m->ziel_system, ziel_system);
+        QCOMPARE(m->ziel_station, ziel_station);
+        QCOMPARE(m->m_ablauf_datum, ablauf);
+        QCOMPARE(m->quell_fraktion, QStringLiteral("Quelle"));
+        QCOMPARE(m->e_cmdr, QStringLiteral("Tester"));
+    }
+
+    // Replaying the same lines (start-up, recompute) leaves one record and finishes it once.
+    void wiederholung_bucht_einmal()
+    {
+        AufzeichnendeUi ui;
+        Grund_funktionen::missions_update_flag = true;
+        for (int runde = 0; runde < 2; ++runde) {
+            ereignis(k_annahme);
+            ea::event_mission_accepted();
+        }
+        QCOMPARE(ea::c_aktive_missionen.size(), 1);
+        const ed_mission_ptr m = ea::c_aktive_missionen.first();
+        QVERIFY(m->flag_spende);
+        QCOMPARE(m->m_bezahlung, qint64(-300000));
+        QCOMPARE(m->w_mission_inf, qint64(2));
+        QCOMPARE(m->w_mission_rep, qint64(1));
+        QCOMPARE(zvf::e_alle_fraktionen.size(), 1);
+        for (int runde = 0; runde < 2; ++runde) {
+            ereignis(k_abschluss);
+            ea::event_mission_completed();
+            ereignis(k_annahme);
+            ea::event_mission_accepted();
+        }
+        QVERIFY(ea::c_aktive_missionen.isEmpty());
+        QCOMPARE(ea::c_beendete_missionen.size(), 1);
+        QCOMPARE(ea::c_beendete_missionen.first(), m);
+        QCOMPARE(ui.anzahl(QStringLiteral("stelle_beendete_missionen_dar_ab")), 1);
+        QCOMPARE(m->m_abgabe_zeit, qint64(20230417144227));
+        QCOMPARE(m->w_quell_system_inf, qint64(2));
+        QCOMPARE(m->quell_system, QStringLiteral("Iah Bulu"));
+    }
+
+    void abschluss_ohne_annahme_data()
+    {
+        QTest::addColumn<QString>("ereignis");
+        QTest::addColumn<QString>("quell_system");
+        QTest::addColumn<QString>("quell_station");
+        QTest::addColumn<qint64>("quell_nr");
+        QTest::addColumn<QString>("ziel_system");
+        QTest::addColumn<qint64>("bezahlung");
+        QTest::newRow("target faction, source system known") << k_kurier << "Iah Bulu" << "" << qint64(2868635706801)
+                                                             << "BD+43 2989" << qint64(70000);
+        QTest::newRow("no target faction: handed in at the destination")
+            << k_sammeln << "Nona" << "Savinykh Orbital" << qint64(358730404570) << "" << qint64(606282);
+        QString unbekannt = k_kurier;
+        unbekannt.replace(QStringLiteral("2868635706801"), QStringLiteral("77"));
+        QTest::newRow("target faction, source system unknown")
+            << unbekannt << "n.n. SystemNr.: 77" << "" << qint64(77) << "BD+43 2989" << qint64(70000);
+    }
+
+    void abschluss_ohne_annahme()
+    {
+        QFETCH(QString, ereignis);
+        QFETCH(QString, quell_system);
+        QFETCH(QString, quell_station);
+        QFETCH(qint64, quell_nr);
+        QFETCH(QString, ziel_system);
+        QFETCH(qint64, bezahlung);
+        ::ereignis(ereignis);
+        ea::event_mission_completed();
+        QCOMPARE(ea::c_beendete_missionen.size(), 1);
+        const ed_mission_ptr m = ea::c_beendete_missionen.first();
+        QCOMPARE(m->quell_system, quell_system);
+        QCOMPARE(m->quell_station, quell_station);
+        QCOMPARE(m->quell_system_nr, quell_nr);
+        QCOMPARE(m->ziel_system, ziel_system);
+        QCOMPARE(m->m_bezahlung, bezahlung);
+        QCOMPARE(m->e_cmdr, QStringLiteral("Tester"));
+        QVERIFY(m->w_quell_system_inf > 0);
+    }
+
+    // An abandoned mission stays out on replays; its later failure is finished as a failure and
+    // its abandonment entry goes.
+    void aufgeben_dann_scheitern()
+    {
+        const QString annahme = zeile(QStringLiteral("2025-05-01T10:00:00Z"), QStringLiteral("MissionAccepted"),
+                                      QStringLiteral("Faction:Q, Name:Mission_Delivery, LocalisedName:Liefern, "
+                                                     "Influence:++, Reputation:+, Reward:1000, MissionID:7"));
+        ereignis(annahme);
+        ea::event_mission_accepted();
+        ereignis(zeile(QStringLiteral("2025-05-01T11:00:00Z"), QStringLiteral("MissionAbandoned"),
+                       QStringLiteral("Name:Mission_Delivery, MissionID:7")));
+        ea::event_mission_abandoned();
+        QVERIFY(ea::c_aktive_missionen.isEmpty());
+        QCOMPARE(zvf::cl_gel_items.size(), 1);
+        QVERIFY(zvf::cl_gel_items.first()->flag_do_not_save);
+
+        ereignis(annahme);
+        ea::event_mission_accepted();
+        QVERIFY(ea::c_aktive_missionen.isEmpty());
+        ereignis(zeile(QStringLiteral("2025-05-01T11:30:00Z"), QStringLiteral("MissionCompleted"),
+                       QStringLiteral("Faction:Q, Name:Mission_Delivery, MissionID:7, Reward:1000")));
+        ea::event_mission_completed();
+        QVERIFY(ea::c_beendete_missionen.isEmpty());
+
+        ereignis(zeile(QStringLiteral("2025-05-01T12:00:00Z"), QStringLiteral("MissionFailed"),
+                       QStringLiteral("Name:Mission_Delivery, MissionID:7, Fine:500")));
+        ea::event_mission_failed();
+        QVERIFY(zvf::cl_gel_items.isEmpty());
+        const ed_mission_ptr m = beendete(7);
+        QVERIFY(m);
+        QVERIFY(!m->flag_erfolgreich);
+        QCOMPARE(m->w_quell_system_inf, qint64(-2));
+        QCOMPARE(m->w_quell_system_rep, qint64(-1));
+        QCOMPARE(m->w_mission_inf, qint64(2));
+        QCOMPARE(m->m_bezahlung, qint64(0));
+        QCOMPARE(m->e_missions_name, QStringLiteral("FAILED MISSION - Liefern"));
+        QCOMPARE(m->m_abgabe_zeit, qint64(20250501120000));
+        ea::event_mission_failed();
+        QCOMPARE(ea::c_beendete_missionen.size(), 1);
+    }
+
+    void umleitung_und_frachtdepot()
+    {
+        AufzeichnendeUi ui;
+        ea::e_aktuelle_station = QStringLiteral("Heim");
+        ea::e_aktuelles_system = QStringLiteral("Sol");
+        ereignis(zeile(QStringLiteral("2025-05-01T10:00:00Z"), QStringLiteral("MissionAccepted"),
+                       QStringLiteral("Faction:Q, Name:Mission_Salvage, LocalisedName:Bergen, DestinationSystem:Ross, "
+                                      "DestinationStation:Fern, Count:12, MissionID:8")));
+        ea::event_mission_accepted();
+        ereignis(zeile(QStringLiteral("2025-05-01T11:00:00Z"), QStringLiteral("MissionRedirected"),
+                       QStringLiteral("MissionID:8, Name:Mission_Salvage, NewDestinationStation:HEIM, "
+                                      "NewDestinationSystem:Sol, OldDestinationStation:Fern")));
+        ea::event_mission_redirected();
+        const ed_mission_ptr m = aktive(8);
+        QVERIFY(m);
+        QCOMPARE(m->ziel_station, QString());
+        QCOMPARE(m->ziel_system, QString());
+
+        ereignis(zeile(QStringLiteral("2025-05-01T11:05:00Z"), QStringLiteral("CargoDepot"),
+                       QStringLiteral("MissionID:8, UpdateType:Collect, ItemsDelivered:3")));
+        ea::event_CargoDepot();
+        QCOMPARE(m->w_gelieferte_menge, qint64(0));
+        ereignis(zeile(QStringLiteral("2025-05-01T11:06:00Z"), QStringLiteral("CargoDepot"),
+                       QStringLiteral("MissionID:8, UpdateType:Deliver, ItemsDelivered:12, TotalItemsToDeliver:12")));
+        ea::event_CargoDepot();
+        QCOMPARE(m->w_gelieferte_menge, qint64(12));
+        QCOMPARE(ui.anzahl(QStringLiteral("stelle_akt_missionen_dar_ab")), 0);
+    }
+
+    void von_hand_beenden_data()
+    {
+        QTest::addColumn<bool>("erfolg");
+        QTest::addColumn<qint64>("ablauf");
+        QTest::addColumn<QList<qint64>>("werte"); // source inf, source rep, target inf, hand-in time, flag
+        QTest::newRow("success, not yet expired")
+            << true << qint64(20250602000000) << QList<qint64>{2, 1, 2, 20250601120000, 1};
+        QTest::newRow("failure after expiry: handed in at expiry")
+            << false << qint64(20250531000000) << QList<qint64>{-2, -1, 0, 20250531000000, -1};
+    }
+
+    void von_hand_beenden()
+    {
+        QFETCH(bool, erfolg);
+        QFETCH(qint64, ablauf);
+        QFETCH(QList<qint64>, werte);
+        korvane_test::TestUhr uhr(QStringLiteral("2025-06-01 12:00:00"));
+        AufzeichnendeUi ui;
+        auto m = std::make_shared<ed_mission>();
+        m->id = 9;
+        m->ziel_fraction = QStringLiteral("Z");
+        m->w_mission_inf = 2;
+        m->w_mission_rep = 1;
+        m->m_bezahlung = -500000;
+        m->m_ablauf_datum = ablauf;
+        m->e_cmdr = QStringLiteral("Tester");
+        ea::c_aktive_missionen.append(m);
+        ea::event_manuell_mission_beenden(10, erfolg);
+        QCOMPARE(ea::c_aktive_missionen.size(), 1);
+        ea::event_manuell_mission_beenden(9, erfolg);
+        QVERIFY(ea::c_aktive_missionen.isEmpty());
+        QCOMPARE(beendete(9), m);
+        QCOMPARE(QList<qint64>({m->w_quell_system_inf, m->w_quell_system_rep, m->w_ziel_system_inf, m->m_abgabe_zeit,
+                                zvf::cl_gel_items.value(0) ? zvf::cl_gel_items.first()->w_flag : 99}),
+                 werte);
+        QCOMPARE(m->m_bezahlung, erfolg ? qint64(-500000) : qint64(0));
+        QVERIFY(!Grund_funktionen::missions_update_flag);
+        QCOMPARE(ui.anzahl(QStringLiteral("stelle_beendete_missionen_dar_ab")), 1);
+
+        // At the next start the finished missions are re-booked; the stored decision holds.
+        ea::c_beendete_missionen.clear();
+        auto geladen = std::make_shared<ed_mission>(*m);
+        ea::beende_mission(geladen);
+        QCOMPARE(beendete(9), m);
+    }
+
+    // A failure decided by hand before the last save (no mission stored with it) is applied
+    // to the re-booked record once.
+    void gespeicherter_fehlschlag()
+    {
+        auto item = std::make_shared<gel_item>();
+        item->id = 11;
+        item->w_typ = gel_item::k_mission;
+        item->w_flag = gel_item::k_fehlschlag;
+        item->m_datum = 20250501000000;
+        zvf::cl_gel_items.append(item);
+        auto m = std::make_shared<ed_mission>();
+        m->id = 11;
+        m->w_mission_inf = 3;
+        m->w_ziel_system_inf = 3;
+        m->e_cmdr = QStringLiteral("Tester");
+        for (int start = 0; start < 2; ++start) {
+            ea::c_beendete_missionen.clear();
+            ea::beende_mission(m);
+            QCOMPARE(m->w_quell_system_inf, qint64(-3));
+            QCOMPARE(m->w_ziel_system_inf, qint64(0));
+            QCOMPARE(m->m_abgabe_zeit, qint64(20250501000000));
+        }
+        item->w_flag = gel_item::k_verworfen;
+        ea::c_beendete_missionen.clear();
+        ea::beende_mission(m);
+        QVERIFY(ea::c_beendete_missionen.isEmpty());
+    }
+
+    void abgelaufene_bereinigen()
+    {
+        zvf::w_datumzeit_vor_sieben_tagen = 20250501000000;
+        for (qint64 ablauf : {qint64(0), qint64(20250430235959), qint64(20250501000000), qint64(20250101000000)}) {
+            auto m = std::make_shared<ed_mission>();
+            m->id = ablauf + 1;
+            m->m_ablauf_datum = ablauf;
+            ea::c_aktive_missionen.append(m);
+        }
+        Grund_funktionen::abgelaufene_missionen_bereinigen();
+        QCOMPARE(ea::c_aktive_missionen.size(), 1);
+        QCOMPARE(ea::c_aktive_missionen.first()->m_ablauf_datum, qint64(20250501000000));
+    }
+
+    void verkaufs_multiplikatoren()
+    {
+        zvf::w_datumzeit_vor_sieben_tagen = 20250501000000;
+        Grund_funktionen::verkauf_mtpl_indexe_erstellen(
+            QStringLiteral("20250502100000;-7;0.5\t20250430235959;-1;0.2\t\t20250501000000;-3;0.25\t20250502100000;-8;0.75"));
+        QCOMPARE(zvf::e_verk_multipl.size(), 3);
+        QCOMPARE(Suchen::suche_vergangene_verk_multipl(20250501000000, -3), 0.25);
+        QCOMPARE(Suchen::suche_vergangene_verk_multipl(20250502100000, -8), 0.75);
+        QCOMPARE(Suchen::suche_vergangene_verk_multipl(20250430235959, -1), 1.0);
+        // An older sale evaluated late in the run is still found.
+        Grund_funktionen::verkauf_mtpl_eintragen(20250501120000, -4, 0.6);
+        QCOMPARE(Suchen::suche_vergangene_verk_multipl(20250501120000, -4), 0.6);
+        QCOMPARE(Suchen::suche_vergangene_verk_multipl(20250502100000, -7), 0.5);
+        // Pseudo-mission ids have 19 digits; neighbouring ids must not be taken for each other.
+        Grund_funktionen::verkauf_mtpl_eintragen(20250503070409, -2025050307040923400, 0.3);
+        QCOMPARE(Suchen::suche_vergangene_verk_multipl(20250503070409, -2025050307040923401), 1.0);
+        QCOMPARE(Suchen::suche_vergangene_verk_multipl(20250503070409, -2025050307040923400), 0.3);
+        Grund_funktionen::verkauf_mtpl_indexe_erstellen(QString());
+        QVERIFY(zvf::e_verk_multipl.isEmpty());
+    }
+
+    void tick_suche()
+    {
+        AufzeichnendeUi ui;
+        QCOMPARE(Suchen::suche_tick(20250501000000), qint64(-1));
+        auto neu = std::make_shared<ed_tick_ergebnis>();
+        neu->w_last_tick = 20250502000000;
+        auto alt = std::make_shared<ed_tick_ergebnis>();
+        alt->w_last_tick = 20250501000000;
+        alt->w_next_tick = 20250502000000;
+        ea::c_ticks = {neu, alt};
+        QCOMPARE(Suchen::suche_tick(20250501000000), qint64(1));
+        QCOMPARE(Suchen::suche_tick(20250502000000), qint64(0));
+        QCOMPARE(Suchen::suche_tick(20250430000000), qint64(-1));
+
+        alt->c_fraktionen = {std::make_shared<bgs_fraktion>(), std::make_shared<bgs_fraktion>()};
+        QCOMPARE(Suchen::Suche_system_in_tick(0, QString(), 1, 0), qint64(0));
+        QCOMPARE(alt->c_fraktionen.at(0)->c_systeme.at(0)->system_name, QStringLiteral("SystemNr.: 0"));
+        QCOMPARE(Suchen::Suche_system_in_tick(2868635706801, QString(), 1, 0), qint64(1));
+        QCOMPARE(Suchen::Suche_system_in_tick(2868635706801, QString(), 1, 0), qint64(1));
+        QCOMPARE(Suchen::Suche_system_in_tick(5, QStringLiteral(" iah bulu "), 1, 0), qint64(1));
+        QCOMPARE(Suchen::Suche_system_in_tick(2868635706801, QStringLiteral("Iah Bulu"), 1, 1), qint64(0));
+        QCOMPARE(alt->e_system_liste, QStringList({QStringLiteral("SystemNr.: 0"), QStringLiteral("Iah Bulu")}));
+        QCOMPARE(Suchen::Suche_system_in_tick(42, QString(), 1, -1), qint64(-1));
+        QCOMPARE(Suchen::Suche_system_in_tick(1, QStringLiteral("Sol"), 7, 0), qint64(-1));
+        QCOMPARE(ui.texte(QStringLiteral("fehler_anzeige")),
+                 QStringList({QStringLiteral("Sternensystem nicht gefunden: ED id: 42"),
+                              QStringLiteral("Sternensystem nicht gefunden: Sol")}));
+    }
+
+    void liste_sortieren()
+    {
+        QList<Grund_funktionen::listen_zeile> zeilen = {
+            {{QStringLiteral(""), QStringLiteral("9")}, QStringLiteral("9")},
+            {{QStringLiteral("a"), QStringLiteral("10")}, QStringLiteral("10")},
+            {{QStringLiteral("b"), QStringLiteral("9")}, QStringLiteral("9")},
+        };
+        QCOMPARE(Grund_funktionen::list_box_sort(zeilen, false), qint64(1));
+        QCOMPARE(zeilen.at(0).zellen.at(1), QStringLiteral("10"));
+        QCOMPARE(zeilen.at(1).zellen.at(0), QString());
+        QCOMPARE(Grund_funktionen::list_box_sort(zeilen, true), qint64(-1));
+        QCOMPARE(zeilen.at(0).zellen.at(0), QStringLiteral("b"));
+        QCOMPARE(zeilen.at(2).zellen.at(1), QStringLiteral("10"));
+    }
+
+    void waren_im_markt()
+    {
+        AufzeichnendeUi ui;
+        ea::e_aktueller_market = QStringLiteral(
+            "{ timestamp:2025-05-01T10:00:00Z, event:Market, Items:[ { id:1, Name:$gold_name;, Name_Localised:Gold, "
+            "Stock:150000, Demand:0 }, { id:2, Name:$tea_name;, Name_Localised:Tea, Stock:0, Demand:5 } ] }");
+        auto mission = [](qint64 id, const QString& ware, qint64 soll, qint64 geliefert, qint64 cmdr) {
+            auto m = std::make_shared<ed_mission>();
+            m->id = id;
+            m->e_commody = ware;
+            m->w_zu_liefernde_menge = soll;
+            m->w_gelieferte_menge = geliefert;
+            m->w_interne_cmdr_id = cmdr;
+            m->quell_station = QStringLiteral("S%1").arg(id);
+            ea::c_aktive_missionen.append(m);
+        };
+        mission(1, QStringLiteral("$tea_name;"), 10, 0, 0);
+        Suchen::ermittele_ob_benoetigte_commodies_vorhanden();
+        QCOMPARE(ui.anzahl(QStringLiteral("missions_waren_im_markt_datiere_anzeigen_auf")), 0);
+
+        mission(2, QStringLiteral("$gold_name;"), 99990, 0, 0);
+        mission(3, QStringLiteral("$gold_name;"), 20, 10, 0);
+        mission(4, QStringLiteral("$gold_name;"), 500, 0, 1);
+        QCOMPARE(Suchen::benoetigte_waren_im_markt(),
+                 QStringList({QStringLiteral("Gold\t100K\t150K//S2\t99990\r\nS3\t10")}));
+        Suchen::ermittele_ob_benoetigte_commodies_vorhanden();
+        QCOMPARE(ui.anzahl(QStringLiteral("missions_waren_im_markt_zeigen")), 1);
+        QCOMPARE(ui.anzahl(QStringLiteral("missions_waren_im_markt_datiere_anzeigen_auf")), 1);
+    }
+
+    // A reward counts once: the commander's update time moves to the event, so a replay of the
+    // same or an older completion leaves the snapshot alone.
+    void material_belohnung()
+    {
+        auto cmdr = std::make_shared<ed_cmdr>();
+        cmdr->m_lst_upd_time = 20250501000000;
+        ea::cl_cmdrs.append(cmdr);
+        ereignis(zeile(QStringLiteral("2025-05-01T10:00:00Z"), QStringLiteral("MissionCompleted"),
+                       QStringLiteral("MissionID:1, MaterialsReward:[ { Name:Iron, Category:Raw, Category_Localised:Roh ] ")));
+        ea::auswertung_material_belohnung();
+        QCOMPARE(cmdr->m_lst_upd_time, qint64(20250501000000)); // no current commander yet
+        ea::w_aktueller_cmdr_index = 0;
+        ea::auswertung_material_belohnung();
+        QCOMPARE(cmdr->m_lst_upd_time, qint64(20250501100000));
+        ereignis(zeile(QStringLiteral("2025-05-01T09:00:00Z"), QStringLiteral("MissionCompleted"),
+                       QStringLiteral("MissionID:2, MaterialsReward:[ ]")));
+        ea::auswertung_material_belohnung();
+        QCOMPARE(cmdr->m_lst_upd_time, qint64(20250501100000));
+    }
+
+    void kurz_codes_data()
+    {
+        QTest::addColumn<QString>("art");
+        QTest::addColumn<QString>("code");
+        QTest::newRow("bounty") << "bounty" << "KGB";
+        QTest::newRow("BOUNTY") << "BOUNTY" << "KGB";
+        QTest::newRow("codex") << "CodexEntry" << "CDX";
+        QTest::newRow("organic") << "ScanOrganic" << "BIO";
+        QTest::newRow("short") << "ab" << "ab";
+        QTest::newRow("other") << "Trade" << "Tra";
+        QTest::newRow("empty") << "" << "";
+    }
+
+    void kurz_codes()
+    {
+        QFETCH(QString, art);
+        QFETCH(QString, code);
+        QCOMPARE(Grund_funktionen::Bounty_etc_zu_three_ltr(art), code);
+    }
+};
+
+QTEST_GUILESS_MAIN(tst_missionen)
+#include "tst_missionen.moc"
