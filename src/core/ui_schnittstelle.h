@@ -94,6 +94,34 @@ public:
     virtual void stelle_beendete_missionen_dar() { aufruf(QStringLiteral("stelle_beendete_missionen_dar"), {}); }
     virtual void stelle_tick_ergebnisse_dar() { aufruf(QStringLiteral("stelle_tick_ergebnisse_dar"), {}); }
     virtual void stelle_akt_system_daten_dar() { aufruf(QStringLiteral("stelle_akt_system_daten_dar"), {}); }
+    // Mission lists: `index` 0 or more adds the row of that entry of the active (finished)
+    // missions, below 0 rebuilds the list; `sofort` repaints at once. Removes the active
+    // mission's row whose tag is `mission_id`.
+    virtual void stelle_akt_missionen_dar_ab(qint64 index, bool sofort)
+    {
+        aufruf(QStringLiteral("stelle_akt_missionen_dar_ab"), {index, sofort});
+    }
+    virtual void stelle_beendete_missionen_dar_ab(qint64 index)
+    {
+        aufruf(QStringLiteral("stelle_beendete_missionen_dar_ab"), {index});
+    }
+    virtual void loesche_aktive_mission_aus_darstellung(qint64 mission_id)
+    {
+        aufruf(QStringLiteral("loesche_aktive_mission_aus_darstellung"), {mission_id});
+    }
+    // The voucher summary and the commander data view of the main window (when it exists).
+    virtual void stelle_kgb_cB_uc_dar() { aufruf(QStringLiteral("stelle_kgb_cB_uc_dar"), {}); }
+    virtual void cmdr_raw_data_darstellen() { aufruf(QStringLiteral("cmdr_raw_data_darstellen"), {}); }
+    // Side window of mission goods in the market: open it at top, left and width; refill it
+    // with "cells//details" lines (restarts its self-closing timer).
+    virtual void missions_waren_im_markt_zeigen(qint64 oben, qint64 links, qint64 breite)
+    {
+        aufruf(QStringLiteral("missions_waren_im_markt_zeigen"), {oben, links, breite});
+    }
+    virtual void missions_waren_im_markt_datiere_anzeigen_auf(const QStringList& zeilen)
+    {
+        aufruf(QStringLiteral("missions_waren_im_markt_datiere_anzeigen_auf"), {zeilen});
+    }
 
     // ---- data store: files, status and start-up dialogs ----
     // The modal save-file dialog (text file filter); the chosen path, empty when cancelled.

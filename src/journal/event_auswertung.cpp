@@ -1,5 +1,7 @@
 #include "journal/event_auswertung.h"
 
+#include "journal/journal_anschluesse.h"
+
 #include <utility>
 
 namespace Event_auswertung {
@@ -7,6 +9,13 @@ namespace Event_auswertung {
 void setze_zustand_zurueck()
 {
     KORVANE_EVENT_AUSWERTUNG_ZUSTAND(KORVANE_MODULWERT_ZURUECKSETZEN)
+}
+
+void anschluesse_einrichten()
+{
+    auto& a = Grund_funktionen::anschluesse();
+    a.event_auswertung_von_files1 = &event_auswertung_von_files1;
+    a.loesche_zusatzdaten = &loesche_zusatzdaten;
 }
 
 }

@@ -1,6 +1,7 @@
 #include "ui/app/korvane_app.h"
 
 #include "core/basiczusatzfunktionen.h"
+#include "journal/anbindungen.h"
 #include "journal/programm_ablauf.h"
 #include "core/fenster_positionen.h"
 #include "core/grund_funktionen_zustand.h"
@@ -133,7 +134,11 @@ void Korvane::normaler_start()
 start_ablauf::start_schritte Korvane::programm_schritte()
 {
     start_ablauf::start_schritte s;
-    s.definiere_grundvariablen = &zvf::definiere_grundvariablen;
+    s.definiere_grundvariablen = [] {
+        zvf::definiere_grundvariablen();
+        // Before the data-folder check: it reads records through these connections.
+        Grund_funktionen::alle_anbindungen_einrichten();
+    };
     s.laeuft_schon = &Grund_funktionen::isApplicationRunningWAD;
     s.checke_dateien = &Datei_ein_und_ausgabe::checke_dateien;
     s.ende_angefordert = [] {

@@ -1,0 +1,134 @@
+// The start-up read-in as the program runs it: the journal files of a folder are listed and
+// loaded into file records, then every line is replayed through the event dispatcher with all
+// handlers built so far. The data folder is a temporary one, so nothing of the user's is
+// touched. Prints MB/s, events/s and peak memory, and the number of error lines shown.
+//
+//   bench_einlesen [journal folder] [passes]
+//   folder: default the shared journal folder beside the sources; passes: default 3 (best counts)
+
+#include "core/grund_funktionen_zustand.h"
+#include "core/textdaten.h"
+#include "core/ui_schnittstelle.h"
+#include "core/zentrale_variablen_festlegungen.h"
+#include "journal/event_auswertung.h"
+#include "journal/journal_anschluesse.h"
+#include "journal/journal_dateien.h"
+#include "store/datei_ein_und_ausgabe.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFileInfo>
+#include <QTemporaryDir>
+
+#include <sys/resource.h>
+
+#include <cstdio>
+
+namespace {
+
+// Counts the error lines; everything else the read-in asks of the user interface is dropped.
+class zaehlende_ui : public ui_schnittstelle {
+public:
+    qint64 fehler = 0;
+    QString erster_fehler;
+    void fehler_anzeige(const QString& text) override
+    {
+        if (fehler++ == 0)
+            erster_fehler = text;
+    }
+};
+
+struct ergebnis {
+    qint64 bytes = 0;
+    qint64 events = 0;
+    qint64 laden_ns = 0;
+    qint64 auswerten_ns = 0;
+    qint64 fehler = 0;
+    QString erster_fehler;
+};
+
+ergebnis ein_durchgang(const QString& ordner, const QString& daten_ordner)
+{
+    Grund_funktionen::setze_zustand_zurueck();
+    Event_auswertung::setze_zustand_zurueck();
+    Grund_funktionen::journal_zustand_zuruecksetzen();
+    Event_auswertung::anschluesse_einrichten();
+    Event_auswertung::m_last_ticks = {-1};
+    Datei_ein_und_ausgabe::e_gamefolder_pfad = QDir(ordner).absolutePath() + QDir::separator();
+    Datei_ein_und_ausgabe::daten_pfad = daten_ordner + QStringLiteral("/VYK_Daten.txt");
+    Datei_ein_und_ausgabe::sternen_systeme_pfad = daten_ordner + QStringLiteral("/VYK_Sternensysteme.txt");
+    Datei_ein_und_ausgabe::allgemeiner_daten_pfad = daten_ordner + QStringLiteral("/VYK_sonstige_Daten.txt");
+
+    zaehlende_ui oberflaeche;
+    ui_schnittstelle* vorher = &ui();
+    setze_ui(&oberflaeche);
+
+    ergebnis e;
+    QElapsedTimer uhr;
+    uhr.start();
+    Datei_ein_und_ausgabe::Lade_Files1({}, {});
+    e.laden_ns = uhr.nsecsElapsed();
+    for (const auto& d : Grund_funktionen::geladene_dateien) {
+        e.bytes += d->m_letzte_datei_laenge;
+        e.events += d->events.size() - 1;
+    }
+    uhr.start();
+    Event_auswertung::event_auswertung_von_files1();
+    e.auswerten_ns = uhr.nsecsElapsed();
+    e.fehler = oberflaeche.fehler;
+    e.erster_fehler = oberflaeche.erster_fehler;
+    setze_ui(vorher);
+    return e;
+}
+
+double spitzen_speicher_mb()
+{
+    rusage r{};
+    getrusage(RUSAGE_SELF, &r);
+    return double(r.ru_maxrss) / 1024.0;
+}
+
+}
+
+int main(int argc, char** argv)
+{
+    QCoreApplication app(argc, argv);
+    const QStringList args = app.arguments();
+    const QString ordner = args.size() > 1 ? args.at(1) : QStringLiteral(KORVANE_QUELLEN "/../shared/journals");
+    const int durchgaenge = args.size() > 2 ? std::max(1, args.at(2).toInt()) : 3;
+    if (!QFileInfo(ordner).isDir()) {
+        std::fprintf(stderr, "Journalordner nicht gefunden: %s\n", qPrintable(ordner));
+        return 1;
+    }
+    QTemporaryDir daten;
+    if (!daten.isValid()) {
+        std::fprintf(stderr, "Kein temporärer Datenordner\n");
+        return 1;
+    }
+    Textdaten::definiere_texte();
+    zentrale_variablen_festlegungen::f_start_flag = true;
+    zentrale_variablen_festlegungen::flag_erster_start = false;
+
+    ergebnis bestes;
+    qint64 bestes_ns = -1;
+    for (int i = 0; i < durchgaenge; ++i) {
+        const ergebnis e = ein_durchgang(ordner, daten.path());
+        const qint64 ns = e.laden_ns + e.auswerten_ns;
+        if (bestes_ns < 0 || ns < bestes_ns) {
+            bestes = e;
+            bestes_ns = ns;
+        }
+    }
+    const double s = double(bestes_ns) / 1e9;
+    const double mb = double(bestes.bytes) / (1024.0 * 1024.0);
+    std::printf("Ordner:        %s\n", qPrintable(ordner));
+    std::printf("Daten:         %.1f MB, %lld Events\n", mb, static_cast<long long>(bestes.events));
+    std::printf("Laden:         %.3f s\n", double(bestes.laden_ns) / 1e9);
+    std::printf("Auswerten:     %.3f s\n", double(bestes.auswerten_ns) / 1e9);
+    std::printf("Durchsatz:     %.1f MB/s, %.0f Events/s\n", mb / s, double(bestes.events) / s);
+    std::printf("Spitzenspeicher: %.1f MB\n", spitzen_speicher_mb());
+    std::printf("Fehlerzeilen:  %lld%s%s\n", static_cast<long long>(bestes.fehler),
+                bestes.fehler ? "  erste: " : "", qPrintable(bestes.erster_fehler));
+    return 0;
+}

@@ -1,0 +1,451 @@
+// The journal event dispatcher: every journal line of the game passes through here, from the
+// start-up replay, the rebuild, the seven-day recompute, the live check and the developer
+// window alike. The branches are looked up in a hash of the lower-case event names, which keeps
+// the chain's behaviour (one branch per name; the mission and commander-record gates) without
+// ninety string comparisons per line.
+
+#include "journal/event_auswertung.h"
+#include "journal/event_intern.h"
+
+#include "bgs/missionen.h"
+#include "core/basiczusatzfunktionen.h"
+#include "core/ed_cmdr.h"
+#include "core/grund_funktionen_ereignis.h"
+#include "core/grund_funktionen_hilfe.h"
+#include "core/grund_funktionen_zeit.h"
+#include "core/textdaten.h"
+#include "core/ui_schnittstelle.h"
+#include "core/uhr.h"
+#include "core/zentrale_variablen_festlegungen.h"
+#include "journal/event_handler_spaeter.h"
+
+#include <QHash>
+
+#include <algorithm>
+#include <iterator>
+#include <limits>
+#include <stdexcept>
+
+namespace zvf = zentrale_variablen_festlegungen;
+
+namespace Event_auswertung {
+
+namespace {
+
+enum class zweig {
+    ReceiveText, ShipTargeted, Music, LoadGame, ApproachBody, LeaveBody, ColonisationConstructionDepot,
+    ColonisationContribution, Commander, NewCommander, Docked, Fileheader, StartJump, SupercruiseEntry,
+    SupercruiseExit, SupercruiseDestinationDrop, Touchdown, Liftoff, LaunchSRV, DockSRV, Disembark, Embark,
+    DropshipDeploy, WingJoin, WingLeave, FSDJump, Location, CarrierLocation, Shutdown, Undocked, CodexEntry,
+    Scan, FSSDiscoveryScan, FSSBodySignals, SAAScanComplete, ScanOrganic, SAASignalsFound, FactionKillBond,
+    Bounty, RedeemVoucher, MultiSellExplorationData, SellExplorationData, SellOrganicData, Died, CarrierBuy,
+    CarrierJumpRequest, CarrierJumpCancelled, CarrierStats, CarrierJump, SelfDestruct, CargoTransfer, NavRoute,
+    NavRouteClear, LaunchDrone, ProspectedAsteroid, Loadout, Cargo, Market, MarketBuy, MarketSell,
+    // behind the seven-day mission gate
+    CargoDepot, MissionAbandoned, MissionAccepted, MissionCompleted, MissionFailed, MissionRedirected,
+    // behind the commander-record gate
+    Backpack, EngineerProgress, Materials, Progress, Rank, Reputation, ShipLocker, Statistics, PowerPlay,
+    PowerplayLeave, SquadronStartup, KickedFromSquadron, LeftSquadron, Synthesis, MaterialCollected,
+    MaterialTrade, EngineerCraft, BuyMicroResources, SellMicroResources, CollectItems, TransferMicroResources,
+    TradeMicroResources, UpgradeSuit,
+};
+
+constexpr auto k_erster_missions_zweig = zweig::CargoDepot;
+constexpr auto k_erster_cmdr_zweig = zweig::Backpack;
+
+// The event names in the order of the enumeration above.
+constexpr const char16_t* k_namen[] = {
+    u"ReceiveText", u"ShipTargeted", u"Music", u"LoadGame", u"ApproachBody", u"LeaveBody",
+    u"ColonisationConstructionDepot", u"ColonisationContribution", u"Commander", u"NewCommander", u"Docked",
+    u"Fileheader", u"StartJump", u"SupercruiseEntry", u"SupercruiseExit", u"SupercruiseDestinationDrop",
+    u"Touchdown", u"Liftoff", u"LaunchSRV", u"DockSRV", u"Disembark", u"Embark", u"DropshipDeploy", u"WingJoin",
+    u"WingLeave", u"FSDJump", u"Location", u"CarrierLocation", u"Shutdown", u"Undocked", u"CodexEntry", u"Scan",
+    u"FSSDiscoveryScan", u"FSSBodySignals", u"SAAScanComplete", u"ScanOrganic", u"SAASignalsFound",
+    u"FactionKillBond", u"Bounty", u"RedeemVoucher", u"MultiSellExplorationData", u"SellExplorationData",
+    u"SellOrganicData", u"Died", u"CarrierBuy", u"CarrierJumpRequest", u"CarrierJumpCancelled", u"CarrierStats",
+    u"CarrierJump", u"SelfDestruct", u"CargoTransfer", u"NavRoute", u"NavRouteClear", u"LaunchDrone",
+    u"ProspectedAsteroid", u"Loadout", u"Cargo", u"Market", u"MarketBuy", u"MarketSell", u"CargoDepot",
+    u"MissionAbandoned", u"MissionAccepted", u"MissionCompleted", u"MissionFailed", u"MissionRedirected",
+    u"Backpack", u"EngineerProgress", u"Materials", u"Progress", u"Rank", u"Reputation", u"ShipLocker",
+    u"Statistics", u"PowerPlay", u"PowerplayLeave", u"SquadronStartup", u"KickedFromSquadron", u"LeftSquadron",
+    u"Synthesis", u"MaterialCollected", u"MaterialTrade", u"EngineerCraft", u"BuyMicroResources",
+    u"SellMicroResources", u"CollectItems", u"TransferMicroResources", u"TradeMicroResources", u"UpgradeSuit",
+};
+static_assert(std::size(k_namen) == std::size_t(zweig::UpgradeSuit) + 1);
+
+// Event names are ASCII; folding them by hand avoids a lower-case copy of every name.
+char16_t klein(char16_t c) { return (c >= u'A' && c <= u'Z') ? char16_t(c + 32) : c; }
+
+struct name_hash {
+    size_t operator()(QStringView s) const noexcept
+    {
+        size_t h = 1469598103934665603ULL;
+        for (QChar c : s) {
+            h ^= klein(c.unicode());
+            h *= 1099511628211ULL;
+        }
+        return h;
+    }
+};
+
+// Open-addressing table over the names; a name is found with one hash and one comparison.
+class namens_tabelle {
+public:
+    namens_tabelle()
+    {
+        std::fill(std::begin(m_platz), std::end(m_platz), -1);
+        for (size_t i = 0; i < std::size(k_namen); ++i) {
+            const QStringView name(k_namen[i]);
+            size_t p = name_hash{}(name) & (k_groesse - 1);
+            while (m_platz[p] >= 0)
+                p = (p + 1) & (k_groesse - 1);
+            m_platz[p] = int(i);
+        }
+    }
+    // The branch of `name` (letter case ignored); -1 when no branch has that name.
+    int finde(QStringView name) const
+    {
+        if (name.isEmpty())
+            return -1;
+        size_t p = name_hash{}(name) & (k_groesse - 1);
+        while (m_platz[p] >= 0) {
+            if (name.compare(QStringView(k_namen[m_platz[p]]), Qt::CaseInsensitive) == 0)
+                return m_platz[p];
+            p = (p + 1) & (k_groesse - 1);
+        }
+        return -1;
+    }
+
+private:
+    static constexpr size_t k_groesse = 256;
+    int m_platz[k_groesse];
+};
+
+const namens_tabelle& tabelle()
+{
+    static const namens_tabelle t;
+    return t;
+}
+
+// A text of the table, or `vorgabe` while the table is not filled: the error report itself must
+// never fail.
+QString text_oder(qint64 index, const QString& vorgabe)
+{
+    return index < Textdaten::e_alle_texte.size() && !Textdaten::e_alle_texte.at(index).isEmpty()
+        ? Textdaten::e_alle_texte.at(index)
+        : vorgabe;
+}
+
+bool ist(zweig z, zweig erster) { return int(z) >= int(erster); }
+
+// The commander-record gate: a commander-wide line older than what the record holds is never
+// evaluated again.
+std::shared_ptr<ed_cmdr> cmdr_tor()
+{
+    if (zvf::flag_keine_tick_daten_auswerten)
+        return nullptr;
+    auto cmdr = aktueller_cmdr();
+    if (!cmdr || cmdr->m_lst_upd_time > m_aktuelle_event_zeit)
+        return nullptr;
+    return cmdr;
+}
+
+void missions_zweig(zweig z)
+{
+    switch (z) {
+    case zweig::CargoDepot: event_CargoDepot(); break;
+    case zweig::MissionAbandoned: event_mission_abandoned(); break;
+    case zweig::MissionAccepted: event_mission_accepted(); break;
+    case zweig::MissionCompleted: event_mission_completed(); break;
+    case zweig::MissionFailed: event_mission_failed(); break;
+    case zweig::MissionRedirected: event_mission_redirected(); break;
+    default: break;
+    }
+}
+
+// The material list of UpgradeSuit: the "Resources:" array up to its first "]".
+QString upgrade_ressourcen(const QString& zeile)
+{
+    return Basiczusatzfunktionen::mynthfield1(Basiczusatzfunktionen::mynthfield1(zeile, u"Resources:", 2), u"]", 1);
+}
+
+void cmdr_zweig(zweig z, const QString& name, ed_cmdr& c)
+{
+    const QString& zeile = e_aktuelles_event;
+    switch (z) {
+    case zweig::Backpack:
+        c.e_back_pack = zeile.contains(u"Name:", Qt::CaseInsensitive) ? zeile : QString();
+        break;
+    case zweig::EngineerProgress: c.e_engineer_progress = zeile; break;
+    case zweig::Materials: c.e_materials = zeile; break;
+    case zweig::Progress: c.e_progress = zeile; break;
+    case zweig::Rank: c.e_rank = zeile; break;
+    case zweig::Reputation: c.e_reputation = zeile; break;
+    case zweig::ShipLocker:
+        // A short ShipLocker line only says that the locker file changed; it holds no content.
+        if (zeile.size() <= 66)
+            return;
+        c.e_shiplocker = zeile;
+        break;
+    case zweig::Statistics: c.e_statistic = zeile; break;
+    case zweig::PowerPlay: c.e_powerplay = zeile; break;
+    case zweig::PowerplayLeave: c.e_powerplay.clear(); break;
+    case zweig::SquadronStartup: c.e_squadron = Grund_funktionen::extrahiere_typ_aus_event("SquadronName"); break;
+    case zweig::KickedFromSquadron:
+    case zweig::LeftSquadron: c.e_squadron.clear(); break;
+    case zweig::Synthesis:
+    case zweig::MaterialCollected:
+    case zweig::MaterialTrade:
+    case zweig::EngineerCraft: c.e_materials = material_anzahl_veraendern({}, name, c.e_materials); break;
+    case zweig::BuyMicroResources:
+    case zweig::SellMicroResources:
+    case zweig::TradeMicroResources:
+        c.e_shiplocker = material_anzahl_veraendern({}, name, c.e_shiplocker);
+        break;
+    case zweig::UpgradeSuit:
+        c.e_shiplocker = material_anzahl_veraendern(upgrade_ressourcen(zeile), name, c.e_shiplocker);
+        break;
+    case zweig::CollectItems:
+    case zweig::TransferMicroResources:
+    default: return;
+    }
+    c.m_lst_upd_time = m_aktuelle_event_zeit;
+}
+
+// The branches of the chain before the two gates.
+void zweig_ausfuehren(zweig z, const QString& name)
+{
+    using namespace zweige;
+    switch (z) {
+    case zweig::ReceiveText: event_ReceiveText(); break;
+    case zweig::ShipTargeted: ship_targeted(); break;
+    case zweig::Music: music(); break;
+    case zweig::LoadGame: load_game(); break;
+    case zweig::ApproachBody: event_approachBody(); break;
+    case zweig::LeaveBody: leave_body(); break;
+    case zweig::ColonisationConstructionDepot: event_ColonisationConstructionDepot({}); break;
+    case zweig::ColonisationContribution: event_ColonisationContribution({}); break;
+    case zweig::Commander: commander(); break;
+    case zweig::NewCommander: new_commander(); break;
+    case zweig::Docked:
+        e_aktueller_zustand = QStringLiteral(" gedockt");
+        event_docked();
+        break;
+    case zweig::Fileheader: fileheader(); break;
+    case zweig::StartJump: start_jump(); break;
+    case zweig::SupercruiseEntry: supercruise_entry(); break;
+    case zweig::SupercruiseExit: schiffs_zustand(z_supercruise_exit); break;
+    case zweig::SupercruiseDestinationDrop: supercruise_destination_drop(); break;
+    case zweig::Touchdown: schiffs_zustand(z_touchdown); break;
+    case zweig::Liftoff: schiffs_zustand(z_liftoff); break;
+    case zweig::LaunchSRV: schiffs_zustand(z_launch_srv); break;
+    case zweig::DockSRV: schiffs_zustand(z_dock_srv); break;
+    case zweig::Disembark: schiffs_zustand(z_disembark); break;
+    case zweig::Embark: embark(); break;
+    case zweig::DropshipDeploy: flag_on_foot = true; break;
+    case zweig::WingJoin: flag_in_wing = true; break;
+    case zweig::WingLeave: flag_in_wing = false; break;
+    case zweig::FSDJump:
+        event_fsdjump();
+        e_aktueller_zustand = QStringLiteral(" im Hyperjump");
+        break;
+    case zweig::Location: event_location(); break;
+    case zweig::CarrierLocation: event_carrierlocation(); break;
+    case zweig::Shutdown: shutdown(); break;
+    case zweig::Undocked: undocked(); break;
+    case zweig::CodexEntry: codex_entry(name); break;
+    case zweig::Scan: event_Scan(); break;
+    case zweig::FSSDiscoveryScan: event_FSSDiscoveryScan(); break;
+    case zweig::FSSBodySignals: event_FSSBodySignals(); break;
+    case zweig::SAAScanComplete: event_SAAScanComplete(); break;
+    case zweig::ScanOrganic: event_ScanOrganic(); break;
+    case zweig::SAASignalsFound: event_SAASignalsFound(); break;
+    case zweig::FactionKillBond: event_factionKillBound(name); break;
+    case zweig::Bounty: event_bounty(name); break;
+    case zweig::RedeemVoucher: event_redeem_voucher(); break;
+    case zweig::MultiSellExplorationData:
+    case zweig::SellExplorationData: event_multi_sell_expl_data(); break;
+    case zweig::SellOrganicData: event_sell_organic_data(); break;
+    case zweig::Died: tod(false); break;
+    case zweig::CarrierBuy: break;
+    case zweig::CarrierJumpRequest: event_CarrierJumpRequest(); break;
+    case zweig::CarrierJumpCancelled: carrier_jump_cancelled(); break;
+    case zweig::CarrierStats: carrier_stats(); break;
+    case zweig::CarrierJump: carrier_jump(); break;
+    case zweig::SelfDestruct: tod(true); break;
+    case zweig::CargoTransfer: event_cargo_transfer(); break;
+    case zweig::NavRoute: nav_route(); break;
+    case zweig::NavRouteClear:
+        if (flag_akt_event_zeit_ist_jetzt)
+            event_NavRouteClear();
+        break;
+    case zweig::LaunchDrone:
+    case zweig::ProspectedAsteroid: event_ProspectedAsteroid(name); break;
+    case zweig::Loadout: event_loadout(); break;
+    case zweig::Cargo:
+        if (w_aktueller_cmdr_index >= 0)
+            event_cargo({});
+        break;
+    case zweig::Market: market(); break;
+    case zweig::MarketBuy: event_market_buy(); break;
+    case zweig::MarketSell: event_market_sell(); break;
+    default: break;
+    }
+}
+
+void verteile(const QString& name)
+{
+    const int i = tabelle().finde(name);
+    const auto z = i < 0 ? zweig::UpgradeSuit : zweig(i);
+    if (i >= 0 && !ist(z, k_erster_missions_zweig)) {
+        zweig_ausfuehren(z, name);
+        return;
+    }
+    if (i >= 0 && ist(z, k_erster_missions_zweig) && !ist(z, k_erster_cmdr_zweig) && zweige::missions_tor_offen()) {
+        missions_zweig(z);
+        return;
+    }
+    if (i < 0 || !ist(z, k_erster_cmdr_zweig))
+        return;
+    if (auto cmdr = cmdr_tor())
+        cmdr_zweig(z, name, *cmdr);
+}
+
+// Body or system, then station, then the ship state.
+QString positions_text()
+{
+    QString position;
+    if (!e_akt_body.isEmpty())
+        position = e_akt_body + u' ';
+    else if (!e_aktuelles_system.isEmpty())
+        position = e_aktuelles_system + u' ';
+    else if (e_aktuelle_station.isEmpty())
+        position = text_oder(Textdaten::k_wtxt_Unbekannt, QStringLiteral("Unbekannt")) + u' ';
+    if (!e_aktuelle_station.isEmpty())
+        position += e_aktuelle_station;
+    if (!e_aktueller_zustand.isEmpty())
+        position = position.trimmed() + u' ' + e_aktueller_zustand;
+    return position;
+}
+
+// Position text and the commander's stored position, for every line that did not fail.
+void gemeinsamer_schluss()
+{
+    // Most lines change none of the four parts; then the text stays as it is.
+    static QString body, system, station, zustand;
+    const bool gleich_wie_vorher = !e_aktuelle_position.isEmpty() && body == e_akt_body && system == e_aktuelles_system
+        && station == e_aktuelle_station && zustand == e_aktueller_zustand;
+    if (!gleich_wie_vorher) {
+        body = e_akt_body;
+        system = e_aktuelles_system;
+        station = e_aktuelle_station;
+        zustand = e_aktueller_zustand;
+        e_aktuelle_position = positions_text();
+    }
+
+    if (auto cmdr = aktueller_cmdr()) {
+        if (cmdr->m_lst_upd_time <= m_aktuelle_event_zeit && cmdr->e_position != e_aktuelle_position) {
+            cmdr->e_position = e_aktuelle_position;
+            cmdr->m_lst_upd_time = m_aktuelle_event_zeit;
+        }
+    }
+
+    if (zvf::flag_material_audatiert) {
+        zvf::m_timer_materialien_aufdatieren =
+            Basiczusatzfunktionen::myticks() + (flag_akt_event_zeit_ist_jetzt ? 60 : 300);
+        zvf::flag_material_audatiert = false;
+    }
+}
+
+// "Now minus 20 seconds" changes once a second; a replay asks for it hundreds of thousands of
+// times, so it is worked out again only when the clock has moved on to another second.
+qint64 live_grenze()
+{
+    static qint64 letzte_sekunde = std::numeric_limits<qint64>::min();
+    static qint64 grenze = 0;
+    const qint64 sekunde = Uhr::jetzt_utc().toSecsSinceEpoch();
+    if (sekunde != letzte_sekunde) {
+        letzte_sekunde = sekunde;
+        grenze = Grund_funktionen::aktuelle_zulu_zeit(-20, 0).toLongLong();
+    }
+    return grenze;
+}
+
+// The date object of the current event. Building one is the dearest step of a line, and most
+// lines share their second with the line before (the game writes its start-up burst in one
+// second), so the object of the last timestamp text is kept and each event gets a copy of it:
+// handlers may keep or change their object without touching another event's.
+o_datum_ptr zeit_objekt(const QString& zeitstempel)
+{
+    static QString letzter_text;
+    static o_datum_ptr letztes;
+    if (!letztes || zeitstempel != letzter_text) {
+        letztes = Grund_funktionen::erstelle_zeit_objekt(zeitstempel);
+        letzter_text = zeitstempel;
+        if (!letztes)
+            return nullptr;
+    }
+    return std::make_shared<o_datum>(*letztes);
+}
+
+void werte_aus(const QString& zeile, QString& name)
+{
+    if (!zeile.startsWith(u'{'))
+        return;
+    name = Grund_funktionen::Extrahiere_event_type(zeile);
+    if (name.compare(u"FSSSignalDiscovered", Qt::CaseInsensitive) == 0
+        || name.compare(u"UnderAttack", Qt::CaseInsensitive) == 0)
+        return;
+
+    zvf::flag_datei_abgeschlossen = false;
+    e_aktuelles_event = zeile;
+    m_aktuelle_event_zeit = Grund_funktionen::extrahiere_event_zeit(zeile);
+    c_aktuelle_event_zeit = zeit_objekt(Grund_funktionen::e_aktuelle_event_zeit);
+    if (!m_last_ticks.isEmpty() && m_last_ticks.first() < 1)
+        m_last_ticks.first() = m_aktuelle_event_zeit;
+
+    flag_akt_event_zeit_ist_jetzt = live_grenze() < m_aktuelle_event_zeit;
+
+    if (!zvf::flag_erster_start)
+        ui().zeige_letztes_event(name, c_aktuelle_event_zeit ? c_aktuelle_event_zeit->datum_zeit_zu_text(true)
+                                                              : QString());
+    verteile(name);
+}
+
+}
+
+// The seven-day mission gate: closed during a rebuild; open for lines after the seven-day mark,
+// when everything is evaluated, or for a mission that is still running at the mark.
+bool zweige::missions_tor_offen()
+{
+    if (zvf::flag_keine_tick_daten_auswerten)
+        return false;
+    return zvf::w_datumzeit_vor_sieben_tagen < m_aktuelle_event_zeit || zvf::flag_alle_daten_auswerten
+        || zvf::w_datumzeit_vor_sieben_tagen < m_aktuelle_Mission_end_zeit;
+}
+
+bool zweige::cmdr_tor_offen() { return cmdr_tor() != nullptr; }
+
+std::shared_ptr<ed_cmdr> aktueller_cmdr()
+{
+    if (w_aktueller_cmdr_index < 0)
+        return nullptr;
+    if (w_aktueller_cmdr_index >= cl_cmdrs.size())
+        throw std::out_of_range("Kommandantenindex außerhalb der Liste");
+    return cl_cmdrs.at(w_aktueller_cmdr_index);
+}
+
+void event_auswertung(const QString& zeile)
+{
+    QString name;
+    try {
+        werte_aus(zeile, name);
+        gemeinsamer_schluss();
+    } catch (...) {
+        Grund_funktionen::fehler_anzeige(
+            text_oder(Textdaten::k_wtxt_fehleranz_bei_ausvertung_event, QStringLiteral("Fehler bei Auswertung von Event"))
+            + QStringLiteral(": ") + name);
+    }
+}
+
+}

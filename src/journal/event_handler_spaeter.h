@@ -1,0 +1,71 @@
+#pragma once
+// Event handlers of the parts of the program that are not built yet. The dispatcher calls them
+// by name so that its table is complete; each block is replaced by the part that owns it, and
+// until then an event of that kind is recognised and changes nothing else.
+//
+// Handlers without an argument read the current line `Event_auswertung::e_aktuelles_event`;
+// an empty text argument means the same.
+
+#include <QString>
+#include <QtGlobal>
+
+namespace Event_auswertung {
+
+// ---- vouchers and combat ----
+void event_factionKillBound(const QString& event_name);
+void event_bounty(const QString& event_name);
+void event_redeem_voucher();
+void event_CdexEntry(const QString& event_name);
+// Evaluates and books a combat zone in progress.
+void event_beende_kampfzone();
+
+// ---- exploration ----
+void event_Scan();
+void event_FSSDiscoveryScan();
+void event_SAAScanComplete();
+void event_multi_sell_expl_data();
+
+// ---- exobiology ----
+void event_FSSBodySignals();
+void event_ScanOrganic();
+void event_SAASignalsFound();
+void event_sell_organic_data();
+void event_CodexEntry_bio();
+
+// ---- cargo, market, materials and prospector ----
+void event_cargo_transfer();
+void event_ProspectedAsteroid(const QString& event_name);
+void event_loadout();
+void event_cargo(const QString& text);
+void event_market_buy();
+void event_market_sell();
+// The material list `liste` with the counts of event `event_name` applied; an empty
+// `zusatz` means the current line. Until built: the list unchanged.
+QString material_anzahl_veraendern(const QString& zusatz, const QString& event_name, const QString& liste);
+
+// ---- routes ----
+void event_carrierlocation();
+void event_CarrierJumpRequest();
+void event_NavRouteClear();
+
+// ---- colonisation ----
+void event_ColonisationConstructionDepot(const QString& zeile);
+void event_ColonisationContribution(const QString& zeile);
+
+}
+
+namespace Grund_funktionen {
+// ---- planet bio window ----
+void oeffne_datiere_bio_daten_fenster_auf(qint64 body_id);
+}
+
+namespace Routenbearbeitung {
+// ---- routes ----
+// The carrier position before the last jump request, for a cancelled jump to restore.
+inline QString e_alte_fc_position;
+// The ship is in normal space (not in supercruise or a jump).
+inline bool flag_im_normalen_raum = false;
+// What a system change or a jump forgets of the position on a body ----
+// (heading and planet radius, which the routes part keeps)
+void koerper_position_vergessen();
+}

@@ -1,0 +1,90 @@
+// Replay of journal files through the dispatcher: the loaded files from behind their stored
+// progress (start-up, rebuild, seven-day recompute), and listed files from their first line.
+
+#include "journal/event_auswertung.h"
+
+#include "core/cl_datei.h"
+#include "core/grund_funktionen_hilfe.h"
+#include "core/textdaten.h"
+#include "core/ui_schnittstelle.h"
+#include "core/zentrale_variablen_festlegungen.h"
+#include "journal/cmdr_kontext.h"
+#include "journal/journal_dateien.h"
+#include "store/datei_ein_und_ausgabe.h"
+
+namespace zvf = zentrale_variablen_festlegungen;
+
+namespace Event_auswertung {
+
+namespace {
+
+// The game state after a line, kept in the file record so that a later start resumes there.
+void zustand_in_datei_schreiben(cl_datei& datei)
+{
+    if (!e_aktueller_cmdr.isEmpty() && e_aktueller_cmdr != datei.e_cmdr) {
+        datei.e_cmdr = e_aktueller_cmdr;
+        datei.w_interne_cmdr_id = w_aktuelle_interne_cmdr_id;
+        datei.m_fid = m_aktuelle_interne_cmdr_fid;
+    }
+    datei.e_akt_system = e_aktuelles_system;
+    datei.e_akt_station = e_aktuelle_station;
+    datei.e_akt_system_fraktion = e_aktuelle_system_fraktion;
+    datei.e_akt_station_fraktion = e_aktuelle_stations_fraktion;
+    if (e_akt_body != datei.e_akt_body) {
+        datei.e_akt_body = e_akt_body;
+        datei.w_akt_body_id = Routenbearbeitung::w_akt_body_id;
+    }
+}
+
+}
+
+void event_auswertung_von_files1()
+{
+    neue_events_flag = false;
+    // A copy of the list: a handler that loads files must not pull the list from under the loop.
+    const auto dateien = Grund_funktionen::geladene_dateien;
+    for (const auto& datei : dateien) {
+        if (!datei)
+            continue;
+        cl_aktueller_dateifile = datei;
+        const qint64 letzte = datei->events.size() - 1;
+        if (datei->m_letzte_zeile >= letzte)
+            continue;
+        if (zvf::f_start_flag)
+            ui().zeige_status(QStringLiteral("Bearbeite Events in Datei: ") + datei->e_datei_name);
+        Grund_funktionen::aktuelle_daten_des_files_setzen(*datei);
+        for (qint64 j = std::max<qint64>(datei->m_letzte_zeile + 1, 0); j <= letzte; ++j) {
+            event_auswertung(datei->events.at(j));
+            if (zvf::flag_datei_abgeschlossen)
+                datei->flag_beendet = true;
+            zustand_in_datei_schreiben(*datei);
+        }
+        datei->m_letzte_zeile = letzte;
+    }
+    if (zvf::f_start_flag)
+        ui().zeige_status(Grund_funktionen::e_game_mode);
+}
+
+void Suche_events_in_file(const QString& pfad)
+{
+    const QString text = Datei_ein_und_ausgabe::lade_text_file(pfad, true);
+    if (text == Datei_ein_und_ausgabe::e_no_file) {
+        Grund_funktionen::fehler_anzeige(Textdaten::wtxt(Textdaten::k_wtxt_Datei_nicht_gefunden_dp) + pfad);
+        return;
+    }
+    // Cut at line ends, not before every "{ timestamp:": a chat message holding that text must
+    // not become an event of its own.
+    const QStringList zeilen = Datei_ein_und_ausgabe::journal_events_aus_text(text.toUtf8());
+    for (const QString& zeile : zeilen)
+        event_auswertung(zeile);
+    if (!Grund_funktionen::e_aktive_datei.isEmpty() || !e_aktueller_cmdr.isEmpty())
+        loesche_zusatzdaten(true);
+}
+
+void event_auswertung_von_files()
+{
+    for (qsizetype i = 0; i < Grund_funktionen::Datei_namen.size(); ++i)
+        Suche_events_in_file(Grund_funktionen::Datei_namen.at(i));
+}
+
+}

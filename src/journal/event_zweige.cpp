@@ -1,0 +1,413 @@
+// The branches the dispatcher handles itself: game start and commander, ship state, combat-zone
+// markers, undocking and shutdown, death, codex region, fleet carrier, companion-file requests.
+
+#include "journal/event_auswertung.h"
+#include "journal/event_handler_spaeter.h"
+#include "journal/event_intern.h"
+
+#include "bgs/missionen.h"
+#include "core/basiczusatzfunktionen.h"
+#include "core/ed_cmdr.h"
+#include "core/ed_kgb_cb_uc.h"
+#include "core/ed_systeme.h"
+#include "core/grund_funktionen_ereignis.h"
+#include "core/grund_funktionen_zeit.h"
+#include "core/ui_schnittstelle.h"
+#include "core/zentrale_variablen_festlegungen.h"
+#include "journal/cmdr_kontext.h"
+#include "journal/zusatzdaten.h"
+
+namespace zvf = zentrale_variablen_festlegungen;
+namespace bzf = Basiczusatzfunktionen;
+
+namespace Event_auswertung::zweige {
+
+namespace {
+
+bool enthaelt(const QString& zeile, QStringView text) { return zeile.contains(text, Qt::CaseInsensitive); }
+
+bool gleich(QStringView a, QStringView b) { return a.compare(b, Qt::CaseInsensitive) == 0; }
+
+void odyssey_setzen()
+{
+    zvf::f_odyssey_flag = gleich(wert_bis_getrimmt(e_aktuelles_event, u"Odyssey:", u","), u"true");
+}
+
+void status_zeigen(const QString& text)
+{
+    if (zvf::f_start_flag || !zvf::flag_erster_start)
+        ui().zeige_status(text);
+}
+
+// The commander's internal id and account number from its record, -1 while none.
+void cmdr_ids_aus_record(bool mit_ladung)
+{
+    auto cmdr = aktueller_cmdr();
+    if (!cmdr) {
+        w_aktuelle_interne_cmdr_id = -1;
+        m_aktuelle_interne_cmdr_fid = -1;
+        return;
+    }
+    w_aktuelle_interne_cmdr_id = cmdr->w_interne_id;
+    m_aktuelle_interne_cmdr_fid = cmdr->m_fid;
+    if (mit_ladung)
+        w_aktuelle_ladungskpazitaet = cmdr->e_ship.isEmpty()
+            ? 0
+            : bzf::mystringtoint64(Grund_funktionen::extrahiere_typ_aus_event("CargoCapacity", cmdr->e_ship));
+}
+
+// The commander of a Commander or NewCommander line; negative indexes mean none.
+void cmdr_setzen(const QString& name)
+{
+    e_aktueller_cmdr = name;
+    const QString fid = wert_bis_getrimmt(e_aktuelles_event, u"FID:", u",");
+    const qint64 index = Suchen::checke_cmdr(fid, name);
+    w_aktueller_cmdr_index = index < 0 ? -1 : index;
+}
+
+}
+
+QString wert_bis(QStringView zeile, QStringView schluessel, QStringView ende)
+{
+    return bzf::feld_ansicht(bzf::feld_ansicht(zeile, schluessel, 2), ende, 1).toString();
+}
+
+QString wert_bis_getrimmt(QStringView zeile, QStringView schluessel, QStringView ende)
+{
+    return bzf::feld_ansicht(bzf::feld_ansicht(zeile, schluessel, 2), ende, 1).trimmed().toString();
+}
+
+void cmdr_zeit_vorruecken()
+{
+    if (auto cmdr = aktueller_cmdr(); cmdr && cmdr->m_lst_upd_time < m_aktuelle_event_zeit)
+        cmdr->m_lst_upd_time = m_aktuelle_event_zeit;
+}
+
+// ---- combat-zone markers ----
+
+void ship_targeted()
+{
+    const QString& z = e_aktuelles_event;
+    if (!(enthaelt(z, u"$LUASC") && enthaelt(z, u"Warzone"))) {
+        flag_rkz_ziel_ist_spez_targed = false;
+        return;
+    }
+    w_rkz_anz_zerst_spec_ops = std::max<qint64>(0, w_rkz_anz_zerst_spec_ops);
+    flag_rkz_ziel_ist_spez_targed = true;
+    w_flag_in_cz = std::max<qint64>(0, w_flag_in_cz);
+    if (enthaelt(z, u"WarzoneGeneral"))
+        w_flag_in_cz = std::max<qint64>(3, w_flag_in_cz);
+    if (enthaelt(z, u"WarzoneCorrespondent") || enthaelt(z, u"NPC_SpecOps"))
+        w_flag_in_cz = std::max<qint64>(2, w_flag_in_cz);
+}
+
+void music()
+{
+    if (enthaelt(e_aktuelles_event, u"Combat_CapitalShip"))
+        w_flag_in_cz = std::max<qint64>(3, w_flag_in_cz);
+    if (enthaelt(e_aktuelles_event, u":Supercruise"))
+        e_aktueller_zustand = QStringLiteral(" im Supercruise");
+}
+
+void supercruise_destination_drop()
+{
+    const QString typ = Grund_funktionen::extrahiere_typ_aus_event("Type");
+    if (!typ.contains(u"$Warzone_PointRace_", Qt::CaseInsensitive))
+        return;
+    if (typ.contains(u"_High", Qt::CaseInsensitive))
+        w_flag_in_rkz = 3;
+    else if (typ.contains(u"_Med", Qt::CaseInsensitive))
+        w_flag_in_rkz = 2;
+    else
+        w_flag_in_rkz = 1;
+}
+
+// ---- game start and commander ----
+
+void fileheader()
+{
+    event_beende_kampfzone();
+    loesche_zusatzdaten(true);
+    odyssey_setzen();
+    if (flag_akt_event_zeit_ist_jetzt) {
+        Grund_funktionen::e_game_mode.clear();
+        status_zeigen({});
+        e_akt_game_lng = Grund_funktionen::extrahiere_typ_aus_event("language");
+    }
+}
+
+void commander()
+{
+    event_beende_kampfzone();
+    flag_in_wing = false;
+    const QString name = wert_bis_getrimmt(e_aktuelles_event, u"Name:", u"}");
+    if (gleich(name, e_aktueller_cmdr))
+        return;
+    loesche_zusatzdaten(true);
+    cmdr_setzen(name);
+    cmdr_ids_aus_record(true);
+    if (flag_akt_event_zeit_ist_jetzt && w_aktueller_cmdr_index >= 0)
+        ui().kolonisation_beladung_auffrischen(m_aktuelle_event_zeit, w_aktueller_cmdr_index);
+    flag_on_foot = false;
+}
+
+void new_commander()
+{
+    event_beende_kampfzone();
+    cmdr_setzen(wert_bis_getrimmt(e_aktuelles_event, u"Name:", u","));
+    cmdr_ids_aus_record(false);
+    // The record is created; the commander becomes current with the game's next Commander line.
+    loesche_zusatzdaten(true);
+}
+
+void load_game()
+{
+    odyssey_setzen();
+    if (!flag_akt_event_zeit_ist_jetzt)
+        return;
+    flag_in_wing = false;
+    QString modus = Grund_funktionen::extrahiere_typ_aus_event("GameMode");
+    if (gleich(modus, u"Group"))
+        modus = QStringLiteral("In Gruppe ") + Grund_funktionen::extrahiere_typ_aus_event("Group");
+    Grund_funktionen::e_game_mode = QStringLiteral("Spielmodus: ") + modus;
+    status_zeigen(Grund_funktionen::e_game_mode);
+}
+
+// ---- ship state ----
+
+void leave_body()
+{
+    // Without the compass window (which is not part of this program yet) the body is left.
+    e_akt_body.clear();
+    Routenbearbeitung::w_akt_body_id = -1;
+}
+
+void start_jump()
+{
+    e_aktueller_zustand = enthaelt(e_aktuelles_event, u"Hyperspace") ? QStringLiteral(" Hyperraum Sprung")
+                                                                       : QStringLiteral(" Sprung in den Supercruise");
+    cmdr_zeit_vorruecken();
+}
+
+void supercruise_entry()
+{
+    e_aktueller_zustand = QStringLiteral(" im Supercruse");
+    event_beende_kampfzone();
+    Routenbearbeitung::flag_im_normalen_raum = false;
+    cmdr_zeit_vorruecken();
+}
+
+void schiffs_zustand(schiffs_zustands_event art)
+{
+    switch (art) {
+    case z_supercruise_exit:
+        Routenbearbeitung::flag_im_normalen_raum = true;
+        return;
+    case z_touchdown: e_aktueller_zustand = QStringLiteral(" gelandet"); break;
+    case z_liftoff: e_aktueller_zustand = QStringLiteral(" im normalen Raum"); break;
+    case z_launch_srv:
+        e_aktueller_zustand = QStringLiteral(" im SRV");
+        flag_im_srv = true;
+        break;
+    case z_dock_srv:
+        e_aktueller_zustand = QStringLiteral(" gelandet");
+        flag_im_srv = false;
+        break;
+    case z_disembark:
+        e_aktueller_zustand = QStringLiteral(" zu Fuß");
+        flag_on_foot = true;
+        flag_im_srv = false;
+        break;
+    }
+    Grund_funktionen::checke_aktuelle_positions_daten();
+}
+
+void embark()
+{
+    flag_on_foot = false;
+    if (flag_akt_event_zeit_ist_jetzt) {
+        if (wert_bis(e_aktuelles_event, u"SRV", u",").contains(u"true", Qt::CaseInsensitive)) {
+            e_aktueller_zustand = QStringLiteral(" im SRV");
+            flag_im_srv = true;
+        } else {
+            e_aktueller_zustand = wert_bis(e_aktuelles_event, u"Taxi", u",").contains(u"true", Qt::CaseInsensitive)
+                ? QStringLiteral(" im Taxi")
+                : QStringLiteral(" gelandet");
+            flag_im_srv = false;
+        }
+    }
+    Grund_funktionen::checke_aktuelle_positions_daten();
+}
+
+// ---- undocking and shutdown ----
+
+void undocked()
+{
+    e_aktueller_zustand = QStringLiteral(" im normalen Raum");
+    loesche_zusatzdaten(false);
+    cmdr_zeit_vorruecken();
+}
+
+void shutdown()
+{
+    zvf::flag_datei_abgeschlossen = true;
+    event_beende_kampfzone();
+    cmdr_zeit_vorruecken();
+    if (flag_akt_event_zeit_ist_jetzt) {
+        Grund_funktionen::e_game_mode.clear();
+        status_zeigen({});
+    }
+}
+
+// ---- death ----
+
+void tod(bool selbstzerstoerung)
+{
+    if (auto cmdr = aktueller_cmdr()) {
+        for (const auto& gruppe : cmdr->cl_items_kgb_etc) {
+            if (!gruppe)
+                continue;
+            const bool leeren = selbstzerstoerung || !flag_on_foot || gleich(gruppe->e_typ, u"BIO")
+                || gleich(gruppe->e_typ, u"KGB") || gleich(gruppe->e_typ, u"CDX");
+            if (leeren) {
+                gruppe->cl_items.clear();
+                gruppe->m_ges_summe = 0;
+            }
+        }
+    }
+    if (!selbstzerstoerung)
+        flag_on_foot = false;
+    Grund_funktionen::setze_cz_flags_zurueck();
+    w_akt_ucc_index = -1;
+    w_akt_ucc_item_index = -1;
+    Grund_funktionen::datiere_kgb_cB_uc_auf();
+}
+
+// ---- codex region ----
+
+void codex_entry(const QString& name)
+{
+    // Only an entry that names its region sets it; one without leaves the known region alone
+    // instead of claiming region 0.
+    const qsizetype pos = e_aktuelles_event.indexOf(u"$Codex_RegionName_", 0, Qt::CaseInsensitive);
+    if (pos >= 0) {
+        const QString nummer = wert_bis(e_aktuelles_event, u"$Codex_RegionName_", u";");
+        e_akt_gal_reg_nr = QString::number(bzf::mystringtoint64(nummer) + 100);
+        if (auto cmdr = aktueller_cmdr(); cmdr && w_akt_ucc_index >= 0 && w_akt_ucc_item_index >= 0) {
+            const auto gruppe = cmdr->cl_items_kgb_etc.value(w_akt_ucc_index);
+            const auto item = gruppe ? gruppe->cl_items.value(w_akt_ucc_item_index) : nullptr;
+            if (item && item->cl_system)
+                item->cl_system->e_galactic_region_nr = e_akt_gal_reg_nr;
+        }
+    }
+    if (enthaelt(e_aktuelles_event, u"VoucherAmount"))
+        event_CdexEntry(name);
+    if (enthaelt(e_aktuelles_event, u"$Codex_Category_Biology;")
+        && enthaelt(e_aktuelles_event, u"$Codex_SubCategory_Organic_Structures;"))
+        event_CodexEntry_bio();
+}
+
+// ---- fleet carrier ----
+
+void carrier_jump_cancelled()
+{
+    auto cmdr = aktueller_cmdr();
+    if (!Routenbearbeitung::e_alte_fc_position.isEmpty() && cmdr && cmdr->m_lst_upd_time <= m_aktuelle_event_zeit) {
+        cmdr->e_fc_pos = Routenbearbeitung::e_alte_fc_position;
+        cmdr->m_lst_upd_time = m_aktuelle_event_zeit;
+        Routenbearbeitung::e_alte_fc_position.clear();
+    }
+}
+
+void carrier_stats()
+{
+    if (gleich(Grund_funktionen::extrahiere_typ_aus_event("CarrierType"), u"SquadronCarrier"))
+        return;
+    if (flag_akt_event_zeit_ist_jetzt) {
+        e_akt_mngmt_fc_id = wert_bis_getrimmt(e_aktuelles_event, u"CarrierID:", u",");
+        e_akt_mngmt_fc_cs = wert_bis_getrimmt(e_aktuelles_event, u"Callsign:", u",");
+    }
+    auto cmdr = aktueller_cmdr();
+    if (cmdr && cmdr->m_lst_upd_time <= m_aktuelle_event_zeit) {
+        cmdr->e_fc_status = e_aktuelles_event;
+        cmdr->m_lst_upd_time = m_aktuelle_event_zeit;
+    }
+}
+
+void carrier_jump()
+{
+    event_fsdjump();
+    e_aktuelle_station = wert_bis_getrimmt(e_aktuelles_event, u"StationName:", u",");
+    e_aktueller_zustand = QStringLiteral(" gedockt");
+}
+
+void fleet_carrier_erkennen(const QString& zeile)
+{
+    zvf::flag_station_is_fc = true;
+    auto cmdr = aktueller_cmdr();
+    if (cmdr && cmdr->m_lst_upd_time <= m_aktuelle_event_zeit && cmdr->cl_fc_daten
+        && cmdr->cl_fc_daten->e_callsign == e_aktuelle_station) {
+        cmdr->e_fc_pos = e_aktuelles_system;
+        cmdr->m_lst_upd_time = m_aktuelle_event_zeit;
+        w_akt_fc_cmdr_index = w_aktueller_cmdr_index;
+    } else {
+        w_akt_fc_cmdr_index = Suchen::suche_fc_cmdr_index(
+            {}, bzf::mystringtoint64(Grund_funktionen::extrahiere_typ_aus_event("MarketID", zeile)));
+        if (w_akt_fc_cmdr_index >= 0) {
+            const auto besitzer = cl_cmdrs.value(w_akt_fc_cmdr_index);
+            if (besitzer && besitzer->m_lst_upd_time <= m_aktuelle_event_zeit) {
+                besitzer->e_fc_pos = e_aktuelles_system;
+                besitzer->m_lst_upd_time = m_aktuelle_event_zeit;
+            }
+        }
+    }
+    e_aktuelle_station = QStringLiteral("Fleetcarrier ") + e_aktuelle_station;
+}
+
+// ---- companion files ----
+
+void nav_route()
+{
+    if (e_aktuelles_event.size() <= 48 || !flag_akt_event_zeit_ist_jetzt || w_aktueller_cmdr_index < 0)
+        return;
+    event_NavRouteClear();
+    Grund_funktionen::externe_zusatzdaten_laden_anstossen(QStringLiteral("NavRoute\t%1\t%2")
+                                                              .arg(m_aktuelle_event_zeit)
+                                                              .arg(w_aktueller_cmdr_index));
+}
+
+void market()
+{
+    if (m_aktuelle_event_zeit <= Grund_funktionen::aktuelle_zulu_zeit(-60, 0).toLongLong())
+        return;
+    e_akt_stations_typ = wert_bis_getrimmt(e_aktuelles_event, u"StationType:", u",");
+    m_market_time = m_aktuelle_event_zeit;
+    e_aktuelle_markt_id = wert_bis(e_aktuelles_event, u"MarketID:", u",");
+    if (gleich(e_akt_stations_typ, u"FleetCarrier")) {
+        zvf::flag_station_is_fc = true;
+        w_akt_fc_cmdr_index = Suchen::suche_fc_cmdr_index({}, bzf::mystringtoint64(e_aktuelle_markt_id));
+    }
+    Grund_funktionen::externe_zusatzdaten_laden_anstossen(
+        QStringLiteral("Market\t%1\t%2").arg(m_aktuelle_event_zeit).arg(e_aktuelle_markt_id));
+}
+
+}
+
+namespace Grund_funktionen {
+
+void setze_cz_flags_zurueck()
+{
+    namespace ea = Event_auswertung;
+    ea::w_flag_in_cz = -1;
+    ea::w_flag_in_rkz = -1;
+    ea::w_rkz_anz_zerst_spec_ops = -1;
+    ea::flag_rkz_ziel_ist_spez_targed = false;
+    ea::w_rkz_anz_zerstoerter_ziele = 0;
+    ea::m_rkz_start_zeit = 0;
+    ea::e_rkz_allied_fra.clear();
+    ea::e_rkz_target_fra.clear();
+    ea::flag_cz_on_foot = false;
+    ea::w_cz_max_reward = 0;
+}
+
+}

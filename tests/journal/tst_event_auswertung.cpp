@@ -1,0 +1,419 @@
+#include "journal/event_auswertung.h"
+#include "journal/event_intern.h"
+
+#include "core/cl_datei.h"
+#include "core/ed_cmdr.h"
+#include "core/ed_systeme.h"
+#include "journal/journal_dateien.h"
+#include "journal_test_hilfe.h"
+#include "support/test_umgebung.h"
+
+#include <QDir>
+#include <QFile>
+#include <QtTest>
+
+using namespace korvane_test;
+namespace ea = Event_auswertung;
+namespace gf = Grund_funktionen;
+namespace zvf = zentrale_variablen_festlegungen;
+
+namespace {
+
+const QString k_jetzt = QStringLiteral("2025-03-14 18:22:25");
+
+// A quote-stripped journal line of `event` at `zeit` (ISO, UTC) with the further keys `rest`.
+QString zeile(const QString& zeit, const QString& event, const QString& rest = {})
+{
+    return QStringLiteral("{ timestamp:%1, event:%2%3 }").arg(zeit, event, rest.isEmpty() ? QString() : QStringLiteral(", ") + rest);
+}
+
+std::shared_ptr<ed_cmdr> neuer_cmdr(const QString& name)
+{
+    auto c = std::make_shared<ed_cmdr>();
+    c->name = name;
+    c->w_interne_id = ea::cl_cmdrs.size();
+    ea::cl_cmdrs.append(c);
+    return c;
+}
+
+const QString k_jump_a = QStringLiteral(
+    "StarSystem:Alpha, SystemAddress:111, StarPos:[-25.5,0.03125,100], Population:1234.9, "
+    "Factions:[ { Name:Alpha Partei, FactionState:None }, { Name:Alpha Union, FactionState:None } ], "
+    "SystemFaction:{ Name:Alpha Partei, FactionState:None }");
+const QString k_jump_b = QStringLiteral(
+    "StarSystem:Beta, SystemAddress:222, StarPos:[1,2,3], Population:10, "
+    "Factions:[ { Name:Beta Front, FactionState:None } ], SystemFaction:{ Name:Beta Front }");
+
+}
+
+class tst_event_auswertung : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init()
+    {
+        init_test_umgebung();
+        journal_test::sauberer_zustand();
+        Event_auswertung::anschluesse_einrichten();
+    }
+
+    void live_flag_data();
+    void live_flag();
+    void missions_tor_data();
+    void missions_tor();
+    void cmdr_record_tor_data();
+    void cmdr_record_tor();
+    void zusatzdatei_anfrage_data();
+    void zusatzdatei_anfrage();
+    void spielernachricht_data();
+    void spielernachricht();
+    void fehler_im_handler_wird_gemeldet();
+    void erste_ankunft_und_register();
+    void neues_system_vor_dem_aktuellen_ist_ein_wechsel();
+    void fleet_carrier_erkennung();
+    void region_nur_mit_schluessel();
+    void wiedergabe_setzt_nach_gespeicherter_zeile_fort();
+    void echte_datei_ohne_fehler();
+};
+
+void tst_event_auswertung::live_flag_data()
+{
+    QTest::addColumn<QString>("zeit");
+    QTest::addColumn<bool>("live");
+    QTest::newRow("19 s alt") << QStringLiteral("2025-03-14T18:22:06Z") << true;
+    QTest::newRow("20 s alt") << QStringLiteral("2025-03-14T18:22:05Z") << false;
+    QTest::newRow("Zukunft") << QStringLiteral("2025-03-14T18:30:00Z") << true;
+    QTest::newRow("gestern") << QStringLiteral("2025-03-13T18:22:25Z") << false;
+}
+
+void tst_event_auswertung::live_flag()
+{
+    QFETCH(QString, zeit);
+    QFETCH(bool, live);
+    TestUhr uhr(k_jetzt);
+    ea::event_auswertung(zeile(zeit, QStringLiteral("Music"), QStringLiteral("MusicTrack:NoTrack")));
+    QCOMPARE(ea::flag_akt_event_zeit_ist_jetzt, live);
+}
+
+void tst_event_auswertung::missions_tor_data()
+{
+    QTest::addColumn<bool>("ohne_buchung");
+    QTest::addColumn<bool>("alle_daten");
+    QTest::addColumn<qint64>("event_zeit");
+    QTest::addColumn<qint64>("mission_ende");
+    QTest::addColumn<bool>("offen");
+    QTest::newRow("gestern") << false << false << 20250313120000LL << ea::k_kein_ende << true;
+    QTest::newRow("zwei Wochen alt, keine Annahme") << false << false << 20250228120000LL << ea::k_kein_ende << true;
+    QTest::newRow("alte Annahme, endet nach der Marke") << false << false << 20250228120000LL << 20250310000000LL << true;
+    QTest::newRow("alte Annahme, endet vor der Marke") << false << false << 20250228120000LL << 20250301000000LL << false;
+    QTest::newRow("alte Annahme, alle Daten") << false << true << 20250228120000LL << 20250301000000LL << true;
+    QTest::newRow("Neuaufbau sperrt") << true << true << 20250313120000LL << ea::k_kein_ende << false;
+}
+
+void tst_event_auswertung::missions_tor()
+{
+    QFETCH(bool, ohne_buchung);
+    QFETCH(bool, alle_daten);
+    QFETCH(qint64, event_zeit);
+    QFETCH(qint64, mission_ende);
+    QFETCH(bool, offen);
+    zvf::w_datumzeit_vor_sieben_tagen = 20250307000000LL;
+    zvf::flag_keine_tick_daten_auswerten = ohne_buchung;
+    zvf::flag_alle_daten_auswerten = alle_daten;
+    ea::m_aktuelle_event_zeit = event_zeit;
+    ea::m_aktuelle_Mission_end_zeit = mission_ende;
+    QCOMPARE(ea::zweige::missions_tor_offen(), offen);
+}
+
+void tst_event_auswertung::cmdr_record_tor_data()
+{
+    QTest::addColumn<QString>("event");
+    QTest::addColumn<qint64>("record_zeit");
+    QTest::addColumn<bool>("ohne_buchung");
+    QTest::addColumn<bool>("gespeichert");
+    // the line's time is 2025-03-14 12:00:00
+    QTest::newRow("Rank, älter als der Record") << QStringLiteral("Rank") << 20250314120001LL << false << false;
+    QTest::newRow("Rank, gleiche Zeit") << QStringLiteral("Rank") << 20250314120000LL << false << true;
+    QTest::newRow("Rank, neuer") << QStringLiteral("Rank") << 20250301000000LL << false << true;
+    QTest::newRow("Rank, Neuaufbau") << QStringLiteral("Rank") << 0LL << true << false;
+    QTest::newRow("Backpack, gleiche Zeit") << QStringLiteral("Backpack") << 20250314120000LL << false << true;
+    QTest::newRow("Backpack, älter") << QStringLiteral("Backpack") << 20250314120001LL << false << false;
+    QTest::newRow("Statistics, klein geschrieben") << QStringLiteral("statistics") << 0LL << false << true;
+}
+
+void tst_event_auswertung::cmdr_record_tor()
+{
+    QFETCH(QString, event);
+    QFETCH(qint64, record_zeit);
+    QFETCH(bool, ohne_buchung);
+    QFETCH(bool, gespeichert);
+    AufzeichnendeUi oberflaeche;
+    auto cmdr = neuer_cmdr(QStringLiteral("Tester"));
+    cmdr->m_lst_upd_time = record_zeit;
+    ea::w_aktueller_cmdr_index = 0;
+    zvf::flag_keine_tick_daten_auswerten = ohne_buchung;
+    const QString z = zeile(QStringLiteral("2025-03-14T12:00:00Z"), event, QStringLiteral("Combat:3, Items:[ { Name:x } ]"));
+    ea::event_auswertung(z);
+    const QString gesehen = event == u"Rank" ? cmdr->e_rank : event == u"Backpack" ? cmdr->e_back_pack : cmdr->e_statistic;
+    QCOMPARE(gesehen == z, gespeichert);
+    QCOMPARE(oberflaeche.anzahl(QStringLiteral("fehler_anzeige")), 0);
+}
+
+void tst_event_auswertung::zusatzdatei_anfrage_data()
+{
+    QTest::addColumn<QString>("event");
+    QTest::addColumn<QString>("zeit");
+    QTest::addColumn<QString>("rest");
+    QTest::addColumn<bool>("mit_cmdr");
+    QTest::addColumn<QString>("anfrage");
+    const QString markt = QStringLiteral("MarketID:1234567890, StationName:Hub, StationType:Orbis, StarSystem:Alpha");
+    const QString route = QStringLiteral("Route:[ { StarSystem:Alpha } ]");
+    QTest::newRow("Market 30 s alt") << QStringLiteral("Market") << QStringLiteral("2025-03-14T18:21:55Z") << markt << false
+                                     << QStringLiteral("Market\t20250314182155\t1234567890");
+    QTest::newRow("Market 90 s alt") << QStringLiteral("Market") << QStringLiteral("2025-03-14T18:20:55Z") << markt << true
+                                     << QString();
+    QTest::newRow("NavRoute live") << QStringLiteral("NavRoute") << QStringLiteral("2025-03-14T18:22:20Z") << route << true
+                                   << QStringLiteral("NavRoute\t20250314182220\t0");
+    QTest::newRow("NavRoute ohne Kommandant") << QStringLiteral("NavRoute") << QStringLiteral("2025-03-14T18:22:20Z")
+                                              << route << false << QString();
+    QTest::newRow("NavRoute 25 s alt") << QStringLiteral("NavRoute") << QStringLiteral("2025-03-14T18:22:00Z") << route
+                                       << true << QString();
+}
+
+void tst_event_auswertung::zusatzdatei_anfrage()
+{
+    QFETCH(QString, event);
+    QFETCH(QString, zeit);
+    QFETCH(QString, rest);
+    QFETCH(bool, mit_cmdr);
+    QFETCH(QString, anfrage);
+    TestUhr uhr(k_jetzt);
+    AufzeichnendeUi oberflaeche;
+    if (mit_cmdr) {
+        neuer_cmdr(QStringLiteral("Tester"));
+        ea::w_aktueller_cmdr_index = 0;
+    }
+    ea::event_auswertung(zeile(zeit, event, rest));
+    QCOMPARE(zvf::e_zusatzdaten, anfrage);
+    if (event == u"Market" && !anfrage.isEmpty()) {
+        QCOMPARE(ea::e_aktuelle_markt_id, QStringLiteral("1234567890"));
+        QCOMPARE(ea::e_akt_stations_typ, QStringLiteral("Orbis"));
+        QVERIFY(!zvf::flag_station_is_fc);
+    }
+    Datei_ein_und_ausgabe::zusatz_daten_zuruecksetzen();
+}
+
+void tst_event_auswertung::spielernachricht_data()
+{
+    QTest::addColumn<qint64>("auswahl");
+    QTest::addColumn<QString>("kanal");
+    QTest::addColumn<QString>("zeit");
+    QTest::addColumn<QStringList>("gesprochen");
+    QTest::addColumn<int>("toene");
+    const QString live = QStringLiteral("2025-03-14T18:22:20Z");
+    QTest::newRow("Ton") << qint64(1) << QStringLiteral("player") << live << QStringList() << 1;
+    QTest::newRow("Absender") << qint64(2) << QStringLiteral("Player") << live
+                              << QStringList{QStringLiteral("Nachricht von Kira")} << 0;
+    QTest::newRow("Absender und Text") << qint64(3) << QStringLiteral("player") << live
+                                       << QStringList{QStringLiteral("Nachricht von Kira"), QStringLiteral("Hallo da")} << 0;
+    QTest::newRow("lokaler Kanal") << qint64(3) << QStringLiteral("local") << live << QStringList() << 0;
+    QTest::newRow("abgeschaltet") << qint64(0) << QStringLiteral("player") << live << QStringList() << 0;
+    QTest::newRow("wiedergegeben") << qint64(3) << QStringLiteral("player") << QStringLiteral("2025-03-14T18:00:00Z")
+                                   << QStringList() << 0;
+}
+
+void tst_event_auswertung::spielernachricht()
+{
+    QFETCH(qint64, auswahl);
+    QFETCH(QString, kanal);
+    QFETCH(QString, zeit);
+    QFETCH(QStringList, gesprochen);
+    QFETCH(int, toene);
+    TestUhr uhr(k_jetzt);
+    AufzeichnendeUi oberflaeche;
+    zvf::w_flag_ton_auswahl = auswahl;
+    ea::event_auswertung(zeile(zeit, QStringLiteral("ReceiveText"),
+                               QStringLiteral("From:Kira, Message:Hallo da, Channel:") + kanal));
+    QCOMPARE(oberflaeche.texte(QStringLiteral("sprich")), gesprochen);
+    QCOMPARE(oberflaeche.anzahl(QStringLiteral("spiele_benachrichtigung")), toene);
+}
+
+void tst_event_auswertung::fehler_im_handler_wird_gemeldet()
+{
+    AufzeichnendeUi oberflaeche;
+    TestUhr uhr(k_jetzt);
+    // A StarPos with two coordinates fails inside the arrival handler.
+    ea::event_auswertung(zeile(QStringLiteral("2025-03-14T12:00:00Z"), QStringLiteral("Location"),
+                               QStringLiteral("StarSystem:Gamma, SystemAddress:333, StarPos:[1,2]")));
+    QCOMPARE(oberflaeche.texte(QStringLiteral("fehler_anzeige")),
+             QStringList{QStringLiteral("Fehler bei Auswertung von Event: Location")});
+    ea::event_auswertung(zeile(QStringLiteral("2025-03-14T12:00:01Z"), QStringLiteral("Docked"),
+                               QStringLiteral("StationName:Tarn Gateway, StationType:Coriolis, StarSystem:Gamma, "
+                                              "SystemAddress:333, StationFaction:{ Name:Gamma Rat }")));
+    QCOMPARE(oberflaeche.anzahl(QStringLiteral("fehler_anzeige")), 1);
+    QCOMPARE(ea::e_aktuelle_station, QStringLiteral("Tarn Gateway"));
+    QCOMPARE(ea::e_aktuelle_stations_fraktion, QStringLiteral("Gamma Rat"));
+    QCOMPARE(ea::e_aktuelle_position, QStringLiteral("Gamma Tarn Gateway  gedockt"));
+}
+
+void tst_event_auswertung::erste_ankunft_und_register()
+{
+    AufzeichnendeUi oberflaeche;
+    auto alt = std::make_shared<ed_systeme>();
+    alt->e_name = QStringLiteral("Altes");
+    alt->m_system_id = 5;
+    gf::Systeme.append(alt);
+
+    ea::event_auswertung(zeile(QStringLiteral("2025-03-14T12:00:00Z"), QStringLiteral("FSDJump"), k_jump_a));
+    QCOMPARE(gf::Systeme.size(), 2);
+    const auto& a = gf::Systeme.at(0);
+    QCOMPARE(a->e_name, QStringLiteral("Alpha"));
+    QCOMPARE(a->m_system_id, 111);
+    QCOMPARE(a->w_system_population, 1234);
+    QCOMPARE(a->d_x_pos, -25.5);
+    QCOMPARE(a->d_y_pos, 0.03125);
+    QCOMPARE(a->d_z_pos, 100.0);
+    QCOMPARE(a->e_system_fraktion, QStringLiteral("Alpha Partei"));
+    QCOMPARE(a->c_fraktionen.size(), 2);
+    QCOMPARE(gf::Systeme.at(1)->e_name, QStringLiteral("Altes"));
+    QCOMPARE(ea::w_aktueller_system_index, 0);
+    QCOMPARE(ea::e_aktuelles_system, QStringLiteral("Alpha"));
+    QCOMPARE(ea::m_aktuelles_system_nr, 111);
+    QCOMPARE(ea::e_aktuelle_system_fraktion, QStringLiteral("Alpha Partei"));
+    QCOMPARE(ea::e_aktueller_zustand, QStringLiteral(" im Hyperjump"));
+
+    // Again, with one faction gone and one new: the entry is updated in place.
+    ea::event_auswertung(zeile(QStringLiteral("2025-03-14T12:10:00Z"), QStringLiteral("Location"),
+                               QStringLiteral("StarSystem:ALPHA, SystemAddress:111, StarPos:[0,0,0], Docked:false, "
+                                              "Factions:[ { Name:Alpha Partei, FactionState:None }, { Name:Neue Liga, FactionState:None } ], "
+                                              "SystemFaction:{ Name:Alpha Partei }")));
+    QCOMPARE(gf::Systeme.size(), 2);
+    QCOMPARE(a->e_name, QStringLiteral("Alpha"));
+    QCOMPARE(a->c_fraktionen.size(), 2);
+    QCOMPARE(a->c_fraktionen.at(1)->e_name, QStringLiteral("Neue Liga"));
+    QCOMPARE(ea::e_aktueller_zustand, QStringLiteral(" im All"));
+    QCOMPARE(oberflaeche.anzahl(QStringLiteral("fehler_anzeige")), 0);
+}
+
+void tst_event_auswertung::neues_system_vor_dem_aktuellen_ist_ein_wechsel()
+{
+    // The current system stands at index 0; a first visit to a system with a controlling
+    // faction lands at index 0 too and must still count as a change.
+    ea::event_auswertung(zeile(QStringLiteral("2025-03-14T12:00:00Z"), QStringLiteral("FSDJump"), k_jump_a));
+    ea::e_akt_body = QStringLiteral("Alpha 1");
+    ea::event_auswertung(zeile(QStringLiteral("2025-03-14T12:05:00Z"), QStringLiteral("FSDJump"), k_jump_b));
+    QCOMPARE(ea::w_aktueller_system_index, 0);
+    QCOMPARE(ea::e_aktuelles_system, QStringLiteral("Beta"));
+    QCOMPARE(ea::m_aktuelles_system_nr, 222);
+    QCOMPARE(ea::e_aktuelle_system_fraktion, QStringLiteral("Beta Front"));
+    QVERIFY(ea::e_akt_body.isEmpty());
+    // Back to Alpha, now at index 1.
+    ea::event_auswertung(zeile(QStringLiteral("2025-03-14T12:10:00Z"), QStringLiteral("FSDJump"), k_jump_a));
+    QCOMPARE(ea::w_aktueller_system_index, 1);
+    QCOMPARE(ea::e_aktuelles_system, QStringLiteral("Alpha"));
+}
+
+void tst_event_auswertung::fleet_carrier_erkennung()
+{
+    AufzeichnendeUi oberflaeche;
+    auto ich = neuer_cmdr(QStringLiteral("Ich"));
+    auto besitzer = neuer_cmdr(QStringLiteral("Besitzer"));
+    ich->cl_fc_daten->e_callsign = QStringLiteral("ABC-123");
+    besitzer->cl_fc_daten->id = 3700000001LL;
+    ea::w_aktueller_cmdr_index = 0;
+
+    const QString fremd = QStringLiteral("StationName:XYZ-999, StationType:FleetCarrier, MarketID:3700000001, "
+                                         "StarSystem:Alpha, SystemAddress:111, StationFaction:{ Name:FleetCarrier }");
+    ea::event_auswertung(zeile(QStringLiteral("2025-03-14T12:00:00Z"), QStringLiteral("Docked"), fremd));
+    QVERIFY(zvf::flag_station_is_fc);
+    QCOMPARE(ea::w_akt_fc_cmdr_index, 1);
+    QCOMPARE(besitzer->e_fc_pos, QStringLiteral("Alpha"));
+    QCOMPARE(ea::e_aktuelle_station, QStringLiteral("Fleetcarrier XYZ-999"));
+    QVERIFY(ea::e_aktuelle_stations_fraktion.isEmpty());
+    QCOMPARE(ea::e_akt_stations_typ, QStringLiteral("FleetCarrier"));
+
+    const QString eigen = QStringLiteral("StationName:ABC-123, StationType:FleetCarrier, MarketID:3700000002, "
+                                         "StarSystem:Beta, SystemAddress:222");
+    ea::event_auswertung(zeile(QStringLiteral("2025-03-14T12:30:00Z"), QStringLiteral("Docked"), eigen));
+    QCOMPARE(ea::w_akt_fc_cmdr_index, 0);
+    QCOMPARE(ich->e_fc_pos, QStringLiteral("Beta"));
+    QCOMPARE(ea::e_aktuelle_station, QStringLiteral("Fleetcarrier ABC-123"));
+
+    // An older line never moves a carrier position back.
+    ea::event_auswertung(zeile(QStringLiteral("2025-03-14T11:00:00Z"), QStringLiteral("Docked"), fremd));
+    QCOMPARE(besitzer->e_fc_pos, QStringLiteral("Alpha"));
+    QCOMPARE(oberflaeche.anzahl(QStringLiteral("fehler_anzeige")), 0);
+}
+
+void tst_event_auswertung::region_nur_mit_schluessel()
+{
+    const QString mit = QStringLiteral("Name:$Codex_Ent_X;, Region:$Codex_RegionName_18;, System:Alpha");
+    ea::event_auswertung(zeile(QStringLiteral("2025-03-14T12:00:00Z"), QStringLiteral("CodexEntry"), mit));
+    QCOMPARE(ea::e_akt_gal_reg_nr, QStringLiteral("118"));
+    ea::event_auswertung(zeile(QStringLiteral("2025-03-14T12:01:00Z"), QStringLiteral("CodexEntry"),
+                               QStringLiteral("Name:$Codex_Ent_Y;")));
+    QCOMPARE(ea::e_akt_gal_reg_nr, QStringLiteral("118"));
+    ea::event_auswertung(zeile(QStringLiteral("2025-03-14T12:02:00Z"), QStringLiteral("FSDJump"), k_jump_b));
+    QVERIFY(ea::e_akt_gal_reg_nr.isEmpty());
+}
+
+void tst_event_auswertung::wiedergabe_setzt_nach_gespeicherter_zeile_fort()
+{
+    AufzeichnendeUi oberflaeche;
+    auto datei = std::make_shared<cl_datei>();
+    datei->e_datei_name = QStringLiteral("Journal.2025-03-14T120000.01.log");
+    datei->e_cmdr = QStringLiteral("Tester");
+    datei->e_akt_system = QStringLiteral("Alpha");
+    datei->events = {QString(),
+                     zeile(QStringLiteral("2025-03-14T12:00:00Z"), QStringLiteral("FSDJump"), k_jump_a),
+                     zeile(QStringLiteral("2025-03-14T12:05:00Z"), QStringLiteral("FSDJump"), k_jump_b),
+                     zeile(QStringLiteral("2025-03-14T12:06:00Z"), QStringLiteral("Docked"),
+                           QStringLiteral("StationName:Beta Hub, StationType:Orbis, StarSystem:Beta, SystemAddress:222, "
+                                          "StationFaction:{ Name:Beta Front }")),
+                     zeile(QStringLiteral("2025-03-14T12:09:00Z"), QStringLiteral("Shutdown"))};
+    datei->m_letzte_zeile = 1;
+    gf::geladene_dateien = {datei};
+
+    gf::anschluesse().event_auswertung_von_files1();
+
+    // Line 1 was evaluated before: Alpha is never registered.
+    QCOMPARE(gf::Systeme.size(), 1);
+    QCOMPARE(gf::Systeme.at(0)->e_name, QStringLiteral("Beta"));
+    QCOMPARE(datei->m_letzte_zeile, 4);
+    QVERIFY(datei->flag_beendet);
+    QCOMPARE(datei->e_cmdr, QStringLiteral("Tester"));
+    QCOMPARE(datei->e_akt_system, QStringLiteral("Beta"));
+    QCOMPARE(datei->e_akt_station, QStringLiteral("Beta Hub"));
+    QCOMPARE(datei->e_akt_station_fraktion, QStringLiteral("Beta Front"));
+    QCOMPARE(ea::cl_aktueller_dateifile, datei);
+
+    // A second replay finds nothing new.
+    gf::Systeme.clear();
+    ea::event_auswertung_von_files1();
+    QVERIFY(gf::Systeme.isEmpty());
+    QCOMPARE(oberflaeche.anzahl(QStringLiteral("fehler_anzeige")), 0);
+}
+
+void tst_event_auswertung::echte_datei_ohne_fehler()
+{
+    AufzeichnendeUi oberflaeche;
+    const QString pfad = journal_ordner() + QStringLiteral("/Journal.2023-04-17T123711.01.log");
+    QFile f(pfad);
+    QVERIFY2(f.open(QIODevice::ReadOnly), qPrintable(pfad));
+    auto datei = std::make_shared<cl_datei>();
+    datei->e_datei_name = QFileInfo(pfad).fileName();
+    datei->events = Datei_ein_und_ausgabe::journal_events_aus_text(f.readAll());
+    QVERIFY(datei->events.size() > 100);
+    gf::geladene_dateien = {datei};
+
+    ea::event_auswertung_von_files1();
+
+    QCOMPARE(oberflaeche.texte(QStringLiteral("fehler_anzeige")), QStringList());
+    QCOMPARE(datei->m_letzte_zeile, datei->events.size() - 1);
+    QVERIFY(!ea::cl_cmdrs.isEmpty());
+    QVERIFY(!gf::Systeme.isEmpty());
+    QVERIFY(!datei->e_akt_system.isEmpty());
+}
+
+QTEST_GUILESS_MAIN(tst_event_auswertung)
+#include "tst_event_auswertung.moc"
