@@ -15,6 +15,8 @@
 #include "store/datei_ein_und_ausgabe.h"
 #include "store/routen_einstellungen.h"
 
+#include <QSet>
+#include <QStringList>
 #include <QTimer>
 
 #include <memory>
@@ -31,11 +33,47 @@ namespace {
 constexpr qint64 k_max_versuche = 3; // a step count above this ends the request
 constexpr qint64 k_erledigt = 10;
 
+// Pending requests stand one per line in the slot; their own fields are TAB-separated.
+constexpr QChar k_anfrage_trenner = u'\n';
+
 int intervall_ms = k_zusatz_daten_intervall;
 
 QString anfrage_feld(const QString& anfrage, qint64 n)
 {
     return Basiczusatzfunktionen::mynthfield1(anfrage, u"\t", n);
+}
+
+// The game names the kind; "market" and "Market" are one kind.
+QString art_schluessel(const QString& anfrage)
+{
+    return anfrage_feld(anfrage, 1).toCaseFolded();
+}
+
+// A request takes the place of a pending one of its kind, else it joins the end.
+void anfrage_einreihen(QStringList& anfragen, const QString& anfrage)
+{
+    const QString art = art_schluessel(anfrage);
+    for (QString& a : anfragen) {
+        if (art_schluessel(a) == art) {
+            a = anfrage;
+            return;
+        }
+    }
+    anfragen.append(anfrage);
+}
+
+// The pending requests, at most one per kind even if the slot was written by hand.
+QStringList anstehende_anfragen()
+{
+    QStringList anfragen;
+    for (const QString& zeile : zvf::e_zusatzdaten.split(k_anfrage_trenner, Qt::SkipEmptyParts))
+        anfrage_einreihen(anfragen, zeile);
+    return anfragen;
+}
+
+void speichere_anfragen(const QStringList& anfragen)
+{
+    zvf::e_zusatzdaten = anfragen.join(k_anfrage_trenner);
 }
 
 QString datei_name_fuer(const QString& art)
@@ -49,7 +87,8 @@ QString datei_name_fuer(const QString& art)
     return {};
 }
 
-void market_behandeln(const QString& text, qint64 datei_zeit)
+// Each handler says whether the file belonged to the request and was used.
+bool market_behandeln(const QString& text, qint64 datei_zeit)
 {
     // The id is compared as a whole value: the game may write a blank after the ":", and one
     // id must not match inside a longer one.
@@ -60,29 +99,29 @@ void market_behandeln(const QString& text, qint64 datei_zeit)
         // The previous market's marks must not stay while this one is awaited.
         ea::e_aktueller_market.clear();
         ui().kolonisation_market_kennzeichen();
-        return;
+        return false;
     }
     if (zvf::flag_interne_daten_zeigen)
         ui().interne_daten_anhaengen(0, QStringLiteral("\r\nMarketdaten: \r\n") + text);
     ea::e_aktueller_market = text;
-    zs::w_versuche = k_erledigt;
     const Grund_funktionen::journal_anschluesse& a = Grund_funktionen::anschluesse();
     if (zvf::flag_einst_zeige_fehlende_waren && a.ermittele_ob_benoetigte_commodies_vorhanden)
         a.ermittele_ob_benoetigte_commodies_vorhanden();
     if (zvf::flag_station_is_fc && ea::w_akt_fc_cmdr_index >= 0 && a.event_market_fuer_fc)
         a.event_market_fuer_fc(ea::e_aktueller_market, ea::w_akt_fc_cmdr_index);
     ui().kolonisation_market_kennzeichen();
+    return true;
 }
 
-void cargo_behandeln(const QString& text, qint64 datei_zeit, qint64 event_zeit)
+bool cargo_behandeln(const QString& text, qint64 datei_zeit, qint64 event_zeit)
 {
     if (datei_zeit != event_zeit)
-        return;
+        return false;
     if (Grund_funktionen::anschluesse().event_cargo)
         Grund_funktionen::anschluesse().event_cargo(text);
-    zs::w_versuche = k_erledigt;
     if (zvf::flag_interne_daten_zeigen)
         ui().interne_daten_ersetzen(1, text);
+    return true;
 }
 
 // The owner of a new temporary route: the current commander's account number.
@@ -100,11 +139,12 @@ qint64 nav_route_besitzer()
     return cmdrs[index]->m_fid;
 }
 
-void nav_route_behandeln(const QString& text, qint64 datei_zeit, qint64 event_zeit)
+// A matching file is used whatever becomes of the route: too short or refused, it is not
+// read again.
+bool nav_route_behandeln(const QString& text, qint64 datei_zeit, qint64 event_zeit)
 {
     if (datei_zeit != event_zeit)
-        return;
-    zs::w_versuche = k_erledigt;
+        return false;
     const Grund_funktionen::journal_anschluesse& a = Grund_funktionen::anschluesse();
     ed_route_ptr route = a.import_navroute ? a.import_navroute(text) : nullptr;
     if (!route)
@@ -135,10 +175,10 @@ void nav_route_behandeln(const QString& text, qint64 datei_zeit, qint64 event_ze
             }
             ui().datiere_routen_auswahl_auf(-1, 1);
         }
-        return;
+        return true;
     }
     if (zvf::flag_fraktionswindow_offen && ui().fraktions_route_ausfuehren())
-        return;
+        return true;
 
     routen.append(route);
     const qint64 k = routen.size() - 1;
@@ -153,48 +193,72 @@ void nav_route_behandeln(const QString& text, qint64 datei_zeit, qint64 event_ze
             ui().waehle_rs_route_mit_id(route->id);
         ui().setze_route_ist_aktiv(true);
     }
+    return true;
 }
 
-}
-
-void zusatz_daten_laden()
+// One attempt at one request; true when the request has ended, served or given up.
+bool versuch(const QString& anfrage)
 {
-    const QString anfrage = zvf::e_zusatzdaten;
     const QString art = anfrage_feld(anfrage, 1);
+    const QString name = datei_name_fuer(art);
     QString pfad = e_gamefolder_pfad;
     const QString& trenner = Grund_funktionen::e_datei_trenner;
     if (!pfad.endsWith(trenner))
         pfad += trenner;
-    pfad += datei_name_fuer(art);
+    pfad += name;
 
-    if (art.compare(zs::e_lade_event, Qt::CaseInsensitive) != 0) {
-        zs::e_lade_event = art;
-        zs::w_versuche = 0;
-    }
-
-    QString text = datei_name_fuer(art).isEmpty() ? e_no_file : lade_text_file(pfad, false);
-    ++zs::w_versuche;
+    // Kept in a local: the handlers reach into other modules, which may place new requests.
+    qint64 versuche = zs::w_versuche.value(art.toCaseFolded()) + 1;
+    QString text = name.isEmpty() ? e_no_file : lade_text_file(pfad, false);
     if (text == e_no_file) {
         Grund_funktionen::fehler_anzeige(Textdaten::wtxt(Textdaten::k_wtxt_Datei_nicht_gefunden_dp) + pfad);
     } else {
         text.remove(u'"');
         const qint64 datei_zeit = Grund_funktionen::extrahiere_event_zeit(text);
         const qint64 event_zeit = fuehrende_zahl(anfrage_feld(anfrage, 2).trimmed());
+        bool benutzt = false;
         if (art.compare(u"Market", Qt::CaseInsensitive) == 0)
-            market_behandeln(text, datei_zeit);
+            benutzt = market_behandeln(text, datei_zeit);
         else if (art.compare(u"Cargo", Qt::CaseInsensitive) == 0)
-            cargo_behandeln(text, datei_zeit, event_zeit);
+            benutzt = cargo_behandeln(text, datei_zeit, event_zeit);
         else
-            nav_route_behandeln(text, datei_zeit, event_zeit);
+            benutzt = nav_route_behandeln(text, datei_zeit, event_zeit);
+        if (benutzt)
+            versuche = k_erledigt;
     }
 
-    if (zs::w_versuche > k_max_versuche) {
-        if (zs::w_versuche < k_erledigt)
-            Grund_funktionen::fehler_anzeige(QStringLiteral("Konnte folgende Zusatzdaten nicht laden: ") + art);
-        zs::w_versuche = 0;
-        zs::e_lade_event.clear();
-        zvf::e_zusatzdaten.clear();
+    if (versuche <= k_max_versuche) {
+        zs::w_versuche.insert(art.toCaseFolded(), versuche);
+        return false;
     }
+    if (versuche < k_erledigt)
+        Grund_funktionen::fehler_anzeige(QStringLiteral("Konnte folgende Zusatzdaten nicht laden: ") + art);
+    zs::w_versuche.remove(art.toCaseFolded());
+    return true;
+}
+
+}
+
+void zusatz_daten_laden()
+{
+    const QStringList anfragen = anstehende_anfragen();
+
+    // A kind whose request is gone from the slot starts anew with its next request.
+    QSet<QString> arten;
+    for (const QString& a : anfragen)
+        arten.insert(art_schluessel(a));
+    zs::w_versuche.removeIf([&](const auto& eintrag) { return !arten.contains(eintrag.key()); });
+
+    QStringList beendet;
+    for (const QString& a : anfragen) {
+        if (versuch(a))
+            beendet.append(a);
+    }
+
+    // Read the slot again: a handler may have placed a newer request of some kind, which stays.
+    QStringList bleibend = anstehende_anfragen();
+    bleibend.removeIf([&](const QString& a) { return beendet.contains(a); });
+    speichere_anfragen(bleibend);
 }
 
 QTimer& timer_lade_zusatz_daten()
@@ -222,8 +286,7 @@ void setze_zusatz_daten_intervall(int ms)
 void zusatz_daten_zuruecksetzen()
 {
     zvf::e_zusatzdaten.clear();
-    zs::e_lade_event.clear();
-    zs::w_versuche = 0;
+    zs::w_versuche.clear();
     timer_lade_zusatz_daten().stop();
 }
 
@@ -233,7 +296,9 @@ namespace Grund_funktionen {
 
 void externe_zusatzdaten_laden_anstossen(const QString& anfrage)
 {
-    zvf::e_zusatzdaten = anfrage;
+    QStringList anfragen = Datei_ein_und_ausgabe::anstehende_anfragen();
+    Datei_ein_und_ausgabe::anfrage_einreihen(anfragen, anfrage);
+    Datei_ein_und_ausgabe::speichere_anfragen(anfragen);
     QTimer& timer = Datei_ein_und_ausgabe::timer_lade_zusatz_daten();
     if (!timer.isActive())
         timer.start();

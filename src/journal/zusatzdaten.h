@@ -4,7 +4,10 @@
 // leaves a request; a repeating timer then reads the file until its time stamp shows that it
 // belongs to that event, and hands the content on. A request gets four attempts; after the
 // fourth without a usable file the error line says which companion data could not be loaded.
+// Each kind has its own pending request and its own attempts: the game often writes a market
+// and a plotted route within a second, and neither may push the other out.
 
+#include <QHash>
 #include <QString>
 #include <QtGlobal>
 
@@ -12,31 +15,34 @@ class QTimer;
 
 namespace Grund_funktionen {
 // Stores the request (kind, TAB, event time yyyymmddhhmmss, TAB, a third value) in
-// `zentrale_variablen_festlegungen::e_zusatzdaten`, replacing a pending one, and sets the timer
-// running. A running timer keeps its period.
+// `zentrale_variablen_festlegungen::e_zusatzdaten`, replacing only a pending request of the same
+// kind (compared without regard to case), and sets the timer running. The slot holds one line
+// per pending kind, in the order the kinds were first requested. A running timer keeps its
+// period.
 void externe_zusatzdaten_laden_anstossen(const QString& anfrage);
 }
 
 namespace Datei_ein_und_ausgabe {
 
-// One attempt at the pending request.
+// One attempt at each pending request.
 void zusatz_daten_laden();
 
-// What the attempts remember between steps: the kind being worked on and the steps spent on it
-// (10 marks a request served).
+// What the attempts remember between steps: the steps spent on each pending kind, keyed by the
+// kind in case-folded form ("market", "cargo", ...). A kind leaves it when its request ends, so
+// the next request of that kind starts at 0; a new request of a kind still pending continues
+// its count.
 namespace zusatz_daten_laden_zustand {
-inline QString e_lade_event;
-inline qint64 w_versuche = 0;
+inline QHash<QString, qint64> w_versuche;
 }
 
-// The timer that runs the attempts: each run makes one, and it stops itself once no request
-// is pending. Created on first use; needs the application's event loop.
+// The timer that runs the attempts: each run makes one per pending kind, and it stops itself
+// once no request is pending. Created on first use; needs the application's event loop.
 QTimer& timer_lade_zusatz_daten();
 // The timer's period in ms (1500 unless a test shortens it).
 void setze_zusatz_daten_intervall(int ms);
 inline constexpr int k_zusatz_daten_intervall = 1500;
 
-// Empties the request, the reader state and stops the timer (tests start clean with it).
+// Empties the requests, the reader state and stops the timer (tests start clean with it).
 void zusatz_daten_zuruecksetzen();
 
 }

@@ -73,7 +73,7 @@ private slots:
         QCOMPARE(ui.anzahl(QStringLiteral("kolonisation_market_kennzeichen")), 4);
         QVERIFY(ea::e_aktueller_market.isEmpty());
         QVERIFY(zvf::e_zusatzdaten.isEmpty());
-        QCOMPARE(zs::w_versuche, 0);
+        QVERIFY(zs::w_versuche.isEmpty());
     }
 
     void passender_market_wird_uebernommen()
@@ -119,22 +119,62 @@ private slots:
         AufzeichnendeUi ui;
         QString uebergeben;
         gf::anschluesse().event_cargo = [&](const QString& t) { uebergeben = t; };
-        // Two failed market steps, then a cargo request replaces it: the count starts anew.
+        // Two failed market steps, then a cargo request: it gets a count of its own, and the
+        // market request stays with its count.
         ea::m_market_time = 1;
-        zvf::e_zusatzdaten = anfrage(QStringLiteral("Market"), 1, k_market_id);
+        gf::externe_zusatzdaten_laden_anstossen(anfrage(QStringLiteral("Market"), 1, k_market_id));
         dea::zusatz_daten_laden();
         dea::zusatz_daten_laden();
-        QCOMPARE(zs::w_versuche, 2);
-        zvf::e_zusatzdaten = anfrage(QStringLiteral("Cargo"), k_cargo_zeit - 1);
+        QCOMPARE(zs::w_versuche.value(QStringLiteral("market")), 2);
+        gf::externe_zusatzdaten_laden_anstossen(anfrage(QStringLiteral("Cargo"), k_cargo_zeit - 1));
         dea::zusatz_daten_laden();
-        QCOMPARE(zs::w_versuche, 1);
+        QCOMPARE(zs::w_versuche.value(QStringLiteral("market")), 3);
+        QCOMPARE(zs::w_versuche.value(QStringLiteral("cargo")), 1);
         QVERIFY(uebergeben.isEmpty());
-        // The game writes the file before the last step: it is used, without a message.
-        zvf::e_zusatzdaten = anfrage(QStringLiteral("Cargo"), k_cargo_zeit);
+        // A newer cargo request replaces only the cargo one; the game has written its file, which
+        // is used without a message, while the market gives up on its own fourth step.
+        gf::externe_zusatzdaten_laden_anstossen(anfrage(QStringLiteral("cargo"), k_cargo_zeit));
+        QCOMPARE(zvf::e_zusatzdaten.count(u'\n'), 1);
         dea::zusatz_daten_laden();
         QVERIFY(uebergeben.contains(QStringLiteral("Name:biowaste")));
         QVERIFY(zvf::e_zusatzdaten.isEmpty());
-        QCOMPARE(ui.anzahl(QStringLiteral("fehler_anzeige")), 0);
+        QCOMPARE(ui.texte(QStringLiteral("fehler_anzeige")), QStringList{k_aufgegeben + QStringLiteral("Market")});
+    }
+
+    // The game writes Market.json and NavRoute.json within a second: both requests are placed
+    // before the timer's first run, and neither may push the other out.
+    void market_und_nav_route_data()
+    {
+        QTest::addColumn<qint64>("market_zeit");
+        QTest::addColumn<int>("market_schritte");
+        QTest::addColumn<QStringList>("fehler");
+        QTest::newRow("beide Dateien passen") << k_market_zeit << 1 << QStringList{};
+        QTest::newRow("Market.json veraltet") << k_market_zeit + 60 << 4 << QStringList{k_aufgegeben + QStringLiteral("Market")};
+    }
+    void market_und_nav_route()
+    {
+        QFETCH(qint64, market_zeit);
+        QFETCH(int, market_schritte);
+        QFETCH(QStringList, fehler);
+        AufzeichnendeUi ui;
+        int nav_gelesen = 0;
+        gf::anschluesse().import_navroute = [&](const QString& text) {
+            if (text.contains(QStringLiteral("StarSystem: Deciat")))
+                ++nav_gelesen;
+            return ed_route_ptr();
+        };
+        ea::m_market_time = market_zeit;
+        ea::e_aktuelle_markt_id = k_market_id;
+        gf::externe_zusatzdaten_laden_anstossen(anfrage(QStringLiteral("Market"), market_zeit, k_market_id));
+        gf::externe_zusatzdaten_laden_anstossen(anfrage(QStringLiteral("NavRoute"), k_nav_zeit, QStringLiteral("0")));
+        QTRY_VERIFY(!dea::timer_lade_zusatz_daten().isActive());
+        QCOMPARE(nav_gelesen, 1);
+        // Every market step, used or not, refreshes the colonisation marks once.
+        QCOMPARE(ui.anzahl(QStringLiteral("kolonisation_market_kennzeichen")), market_schritte);
+        QCOMPARE(ea::e_aktueller_market.isEmpty(), !fehler.isEmpty());
+        QCOMPARE(ui.texte(QStringLiteral("fehler_anzeige")), fehler);
+        QVERIFY(zvf::e_zusatzdaten.isEmpty());
+        QVERIFY(zs::w_versuche.isEmpty());
     }
 
     void gleiche_art_zaehlt_weiter()
