@@ -191,17 +191,23 @@ suchtext::suchtext(QAnyStringView text, QStringView anhang)
 
 // ---- numbers ----
 
+namespace {
+// Moves `i` past leading blanks and one sign; true when that sign was "-".
+bool ueberspringe_vorzeichen(QStringView text, qsizetype& i)
+{
+    while (i < text.size() && text[i].isSpace())
+        ++i;
+    if (i < text.size() && (text[i] == u'-' || text[i] == u'+'))
+        return text[i++] == u'-';
+    return false;
+}
+}
+
 qint64 mystringtoint64(QStringView text)
 {
     qsizetype i = 0;
     const qsizetype ende = text.size();
-    while (i < ende && text[i].isSpace())
-        ++i;
-    bool negativ = false;
-    if (i < ende && (text[i] == u'-' || text[i] == u'+')) {
-        negativ = text[i] == u'-';
-        ++i;
-    }
+    const bool negativ = ueberspringe_vorzeichen(text, i);
     // Accumulated as a negative number, whose range is one larger.
     constexpr qint64 kleinste = std::numeric_limits<qint64>::min();
     qint64 wert = 0;
@@ -258,13 +264,7 @@ double myval(QStringView text)
             return u'.';
         return c;
     };
-    while (i < ende && text[i].isSpace())
-        ++i;
-    bool negativ = false;
-    if (i < ende && (text[i] == u'-' || text[i] == u'+')) {
-        negativ = text[i] == u'-';
-        ++i;
-    }
+    const bool negativ = ueberspringe_vorzeichen(text, i);
     bool ziffern = false;
     bool punkt = false;
     for (; i < ende; ++i) {
