@@ -6,6 +6,7 @@
 #include "journal/event_intern.h"
 
 #include "bgs/missionen.h"
+#include "bgs/suchen_missionen.h"
 #include "core/basiczusatzfunktionen.h"
 #include "core/ed_cmdr.h"
 #include "core/ed_systeme.h"
@@ -123,15 +124,8 @@ bool wahr(const QString& zeile, QStringView schluessel)
 
 qint64 suche_system_index(const QString& name, qint64 adresse)
 {
-    const auto& systeme = Grund_funktionen::Systeme;
-    for (qsizetype i = 0; i < systeme.size(); ++i) {
-        const auto& s = systeme.at(i);
-        if (!s)
-            continue;
-        if ((adresse >= 0 && s->m_system_id == adresse) || (!name.isEmpty() && gleich(s->e_name, name)))
-            return i;
-    }
-    return -1;
+    // One register look-up for the whole program: by SystemAddress, else by name.
+    return Suchen::Suche_System(name, adresse);
 }
 
 void erstelle_system_fraktionen(ed_systeme& system, const QString& zeile)
