@@ -3,9 +3,15 @@
 // handlers built so far. The data folder is a temporary one, so nothing of the user's is
 // touched. Prints MB/s, events/s and peak memory, and the number of error lines shown.
 //
-//   bench_einlesen [journal folder] [passes]
+//   bench_einlesen [--ticks FILE] [--dump] [journal folder] [passes]
 //   folder: default the shared journal folder beside the sources; passes: default 3 (best counts)
+//   --ticks: the tick times from FILE (lines as in the web tick list, yyyymmddhhmmss UTC) instead
+//            of the web sources, so a run repeats without the network
+//   --dump:  the booked tick results as tab-separated lines on stdout after the read-in; the
+//            figures then go to stderr so the lines can be piped on their own
 
+#include "bgs/tick_ergebnis_dump.h"
+#include "bgs/tick_liste.h"
 #include "core/grund_funktionen_zustand.h"
 #include "core/textdaten.h"
 #include "core/ui_schnittstelle.h"
@@ -18,6 +24,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
 
@@ -48,13 +55,39 @@ struct ergebnis {
     QString erster_fehler;
 };
 
-ergebnis ein_durchgang(const QString& ordner, const QString& daten_ordner)
+// The tick times of a tick list file placed into the tick list as the web tick list's are:
+// each line a stamp yyyymmddhhmmss, anything else skipped. False when the file is unreadable.
+bool lade_tick_datei(const QString& pfad)
+{
+    QFile datei(pfad);
+    if (!datei.open(QIODevice::ReadOnly | QIODevice::Text))
+        return false;
+    const QString text = QString::fromUtf8(datei.readAll());
+    for (const QStringView zeile : QStringView(text).split(u'\n')) {
+        bool ok = false;
+        const qint64 stempel = zeile.trimmed().toLongLong(&ok);
+        if (!ok)
+            continue;
+        const QDateTime zeit = Grund_funktionen::tick_zeit_als_utc(stempel);
+        if (zeit.isValid())
+            Grund_funktionen::sortiere_tick_ein(Grund_funktionen::tick_zum_zeitpunkt(zeit), false);
+    }
+    return true;
+}
+
+ergebnis ein_durchgang(const QString& ordner, const QString& daten_ordner, const QString& tick_datei)
 {
     Grund_funktionen::setze_zustand_zurueck();
     Event_auswertung::setze_zustand_zurueck();
     Grund_funktionen::journal_zustand_zuruecksetzen();
     Event_auswertung::anschluesse_einrichten();
     Event_auswertung::m_last_ticks = {-1};
+    // The tick list is filled only after the reset above, which would empty it again. With ticks
+    // the finished missions are booked, as at the program's start once its data file is loaded.
+    if (!tick_datei.isEmpty()) {
+        lade_tick_datei(tick_datei);
+        zentrale_variablen_festlegungen::bgs_aufdatieren_flag = true;
+    }
     Datei_ein_und_ausgabe::e_gamefolder_pfad = QDir(ordner).absolutePath() + QDir::separator();
     Datei_ein_und_ausgabe::daten_pfad = daten_ordner + QStringLiteral("/VYK_Daten.txt");
     Datei_ein_und_ausgabe::sternen_systeme_pfad = daten_ordner + QStringLiteral("/VYK_Sternensysteme.txt");
@@ -94,7 +127,24 @@ double spitzen_speicher_mb()
 int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
-    const QStringList args = app.arguments();
+    QStringList args = app.arguments();
+    QString tick_datei;
+    bool dump = false;
+    for (qsizetype i = 1; i < args.size();) {
+        if (args.at(i) == QLatin1String("--dump")) {
+            dump = true;
+            args.removeAt(i);
+        } else if (args.at(i) == QLatin1String("--ticks") && i + 1 < args.size()) {
+            tick_datei = args.at(i + 1);
+            args.remove(i, 2);
+        } else {
+            ++i;
+        }
+    }
+    if (!tick_datei.isEmpty() && !QFile(tick_datei).open(QIODevice::ReadOnly)) {
+        std::fprintf(stderr, "Tickdatei nicht lesbar: %s\n", qPrintable(tick_datei));
+        return 1;
+    }
     const QString ordner = args.size() > 1 ? args.at(1) : QStringLiteral(KORVANE_QUELLEN "/../shared/journals");
     const int durchgaenge = args.size() > 2 ? std::max(1, args.at(2).toInt()) : 3;
     if (!QFileInfo(ordner).isDir()) {
@@ -113,22 +163,29 @@ int main(int argc, char** argv)
     ergebnis bestes;
     qint64 bestes_ns = -1;
     for (int i = 0; i < durchgaenge; ++i) {
-        const ergebnis e = ein_durchgang(ordner, daten.path());
+        const ergebnis e = ein_durchgang(ordner, daten.path(), tick_datei);
         const qint64 ns = e.laden_ns + e.auswerten_ns;
         if (bestes_ns < 0 || ns < bestes_ns) {
             bestes = e;
             bestes_ns = ns;
         }
     }
+    // The lines are those of the last pass; every pass starts from the same state.
+    FILE* zahlen = dump ? stderr : stdout;
+    if (dump) {
+        for (const QString& zeile : Event_auswertung::tick_ergebnisse_als_zeilen())
+            std::printf("%s\n", qPrintable(zeile));
+        std::fflush(stdout);
+    }
     const double s = double(bestes_ns) / 1e9;
     const double mb = double(bestes.bytes) / (1024.0 * 1024.0);
-    std::printf("Ordner:        %s\n", qPrintable(ordner));
-    std::printf("Daten:         %.1f MB, %lld Events\n", mb, static_cast<long long>(bestes.events));
-    std::printf("Laden:         %.3f s\n", double(bestes.laden_ns) / 1e9);
-    std::printf("Auswerten:     %.3f s\n", double(bestes.auswerten_ns) / 1e9);
-    std::printf("Durchsatz:     %.1f MB/s, %.0f Events/s\n", mb / s, double(bestes.events) / s);
-    std::printf("Spitzenspeicher: %.1f MB\n", spitzen_speicher_mb());
-    std::printf("Fehlerzeilen:  %lld%s%s\n", static_cast<long long>(bestes.fehler),
+    std::fprintf(zahlen, "Ordner:        %s\n", qPrintable(ordner));
+    std::fprintf(zahlen, "Daten:         %.1f MB, %lld Events\n", mb, static_cast<long long>(bestes.events));
+    std::fprintf(zahlen, "Laden:         %.3f s\n", double(bestes.laden_ns) / 1e9);
+    std::fprintf(zahlen, "Auswerten:     %.3f s\n", double(bestes.auswerten_ns) / 1e9);
+    std::fprintf(zahlen, "Durchsatz:     %.1f MB/s, %.0f Events/s\n", mb / s, double(bestes.events) / s);
+    std::fprintf(zahlen, "Spitzenspeicher: %.1f MB\n", spitzen_speicher_mb());
+    std::fprintf(zahlen, "Fehlerzeilen:  %lld%s%s\n", static_cast<long long>(bestes.fehler),
                 bestes.fehler ? "  erste: " : "", qPrintable(bestes.erster_fehler));
     return 0;
 }
