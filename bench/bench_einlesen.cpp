@@ -11,6 +11,7 @@
 //            figures then go to stderr so the lines can be piped on their own
 
 #include "bgs/tick_ergebnis_dump.h"
+#include "bgs/tick_quellen.h"
 #include "bgs/tick_liste.h"
 #include "core/grund_funktionen_zustand.h"
 #include "core/textdaten.h"
@@ -62,15 +63,10 @@ bool lade_tick_datei(const QString& pfad)
     QFile datei(pfad);
     if (!datei.open(QIODevice::ReadOnly | QIODevice::Text))
         return false;
-    const QString text = QString::fromUtf8(datei.readAll());
-    for (const QStringView zeile : QStringView(text).split(u'\n')) {
-        bool ok = false;
-        const qint64 stempel = zeile.trimmed().toLongLong(&ok);
-        if (!ok)
-            continue;
-        const QDateTime zeit = Grund_funktionen::tick_zeit_als_utc(stempel);
-        if (zeit.isValid())
-            Grund_funktionen::sortiere_tick_ein(Grund_funktionen::tick_zum_zeitpunkt(zeit), false);
+    // Read as the web tick list is, so the file means what the program would make of it.
+    for (const auto& zeit : Event_auswertung::listen_zeitpunkte(QString::fromUtf8(datei.readAll()))) {
+        if (zeit)
+            Grund_funktionen::sortiere_tick_ein(Grund_funktionen::tick_zum_zeitpunkt(*zeit), false);
     }
     return true;
 }

@@ -24,25 +24,9 @@
 namespace Event_auswertung {
 
 namespace {
-
-namespace zvf = zentrale_variablen_festlegungen;
-using Auswertung_von_files::lese_web_daten_ein_ms;
-
-// A source's tick is new only when it lies more than this after the newest known tick.
-constexpr qint64 k_neu_abstand_sek = 64'800;
-// The newest tick is too old when it lies more than this before now: a tick is generated.
-// Fixed, whatever hours the automatic-tick setting holds.
-constexpr qint64 k_zu_alt_sek = 115'200;
-// Age of the stand-in tick when no source answers, and the watch's horizon after the newest.
-constexpr qint64 k_zweiundzwanzig_std_sek = 79'200;
-// Step between generated ticks.
-constexpr qint64 k_tag_sek = 86'400;
-// Lines of the tick list sorted into an empty tick list.
-constexpr qsizetype k_max_zeilen_leere_liste = 8;
 // A tick-list body shorter than one stamp holds no tick.
 constexpr qsizetype k_stempel_laenge = 14;
-// The watch asks the Inara estimate once the counter is above this.
-constexpr qint64 k_inara_ab_zaehler = 2;
+}
 
 // The instant of a tick-list line: a 14-digit stamp yyyymmddhhmmss in UTC. A line that is no
 // stamp (an empty last line, the text of an error page) gives none.
@@ -70,6 +54,25 @@ QList<std::optional<QDateTime>> listen_zeitpunkte(const QString& text)
         zeiten.append(zeile_als_zeitpunkt(zeile));
     return zeiten;
 }
+
+namespace {
+
+namespace zvf = zentrale_variablen_festlegungen;
+using Auswertung_von_files::lese_web_daten_ein_ms;
+
+// A source's tick is new only when it lies more than this after the newest known tick.
+constexpr qint64 k_neu_abstand_sek = 64'800;
+// The newest tick is too old when it lies more than this before now: a tick is generated.
+// Fixed, whatever hours the automatic-tick setting holds.
+constexpr qint64 k_zu_alt_sek = 115'200;
+// Age of the stand-in tick when no source answers, and the watch's horizon after the newest.
+constexpr qint64 k_zweiundzwanzig_std_sek = 79'200;
+// Step between generated ticks.
+constexpr qint64 k_tag_sek = 86'400;
+// Lines of the tick list sorted into an empty tick list.
+constexpr qsizetype k_max_zeilen_leere_liste = 8;
+// The watch asks the Inara estimate once the counter is above this.
+constexpr qint64 k_inara_ab_zaehler = 2;
 
 bool enthaelt_tick(const QList<std::optional<QDateTime>>& zeiten)
 {

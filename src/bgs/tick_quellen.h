@@ -8,7 +8,20 @@
 
 #include <QtGlobal>
 
+#include <QDateTime>
+#include <QList>
+#include <QString>
+#include <QStringView>
+
+#include <optional>
+
 namespace Event_auswertung {
+
+// The instant of a tick-list line: a 14-digit stamp yyyymmddhhmmss in UTC; none for a line that
+// is no stamp.
+std::optional<QDateTime> zeile_als_zeitpunkt(QStringView zeile);
+// The lines of a tick-list body (CR LF or LF), each as its instant when it is a stamp.
+QList<std::optional<QDateTime>> listen_zeitpunkte(const QString& text);
 
 // Fills the tick list from the tick sources at start (and when the first-start window's inputs
 // are accepted): a tick 22 hours back when no source answers, generated ticks when the newest
