@@ -202,10 +202,7 @@ qint64 zaehlung(const QString& text, const QString& trend, qint64 versprochen)
     return n;
 }
 
-bool gleich(const QString& a, const QString& b)
-{
-    return a.compare(b, Qt::CaseInsensitive) == 0;
-}
+using Basiczusatzfunktionen::gleich;
 
 // System name and, while unknown, number of one side from its row.
 void system_uebernehmen(const effekt_zeile& z, QString& system, qint64& system_nr)

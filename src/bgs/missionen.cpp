@@ -51,10 +51,7 @@ bool enthaelt(const QString& text, QLatin1String wort)
     return text.contains(wort, Qt::CaseInsensitive);
 }
 
-bool gleich(const QString& a, const QString& b)
-{
-    return a.compare(b, Qt::CaseInsensitive) == 0;
-}
+using Basiczusatzfunktionen::gleich;
 
 // A money text read as a decimal number with "." as decimal sign (its leading numeric part),
 // cut toward zero; an empty or non-numeric text gives 0.

@@ -28,10 +28,7 @@ using Basiczusatzfunktionen::mynthfield;
 
 namespace {
 
-bool gleich(const QString& a, const QString& b)
-{
-    return a.compare(b, Qt::CaseInsensitive) == 0;
-}
+using Basiczusatzfunktionen::gleich;
 
 // The time field of a stored multiplier entry (its leading number).
 qint64 mtpl_zeit(const QString& eintrag)

@@ -25,6 +25,10 @@ inline QRecursiveMutex crs_mynthfield;
 
 namespace Basiczusatzfunktionen {
 
+// Texts are compared without regard to letter case throughout the program.
+inline bool gleich(QStringView a, QStringView b) { return a.compare(b, Qt::CaseInsensitive) == 0; }
+
+
 // ---- fields ----
 
 // Field `n` (counted from 1) of `text` split at every occurrence of `trenner`, which may be

@@ -2,6 +2,7 @@
 // display-text file.
 
 #include "core/textdaten.h"
+#include "core/basiczusatzfunktionen.h"
 
 #include "journal/event_auswertung.h"
 
@@ -18,7 +19,7 @@ const QString k_kind_ware = QStringLiteral("mtl");
 const QString k_ende_alte_tabelle = QStringLiteral("chk");
 const QString k_vorgabe_sprache = QStringLiteral("German");
 
-bool gleich(const QString& a, const QString& b) { return a.compare(b, Qt::CaseInsensitive) == 0; }
+using Basiczusatzfunktionen::gleich;
 
 // The cell of a row in a column; a row too short for the column (or a missing row) yields the
 // empty text.

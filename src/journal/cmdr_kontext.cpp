@@ -22,7 +22,7 @@ namespace {
 
 bool ist_leer(const QString& text) { return text.trimmed().isEmpty(); }
 
-bool gleich(const QString& a, const QString& b) { return a.compare(b, Qt::CaseInsensitive) == 0; }
+using Basiczusatzfunktionen::gleich;
 
 const ed_cmdr* cmdr_an(qint64 index)
 {

@@ -26,7 +26,7 @@ namespace Event_auswertung {
 
 namespace {
 
-bool gleich(QStringView a, QStringView b) { return a.compare(b, Qt::CaseInsensitive) == 0; }
+using Basiczusatzfunktionen::gleich;
 
 // A faction name out of an object value ("{ Name:X, ... }" or "{ Name:X }").
 QString fraktions_name(QStringView wert)

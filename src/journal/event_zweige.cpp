@@ -26,7 +26,7 @@ namespace {
 
 bool enthaelt(const QString& zeile, QStringView text) { return zeile.contains(text, Qt::CaseInsensitive); }
 
-bool gleich(QStringView a, QStringView b) { return a.compare(b, Qt::CaseInsensitive) == 0; }
+using Basiczusatzfunktionen::gleich;
 
 void odyssey_setzen()
 {
