@@ -1,0 +1,85 @@
+// One real journal file read in with a fixed tick list: the booked tick results must match the
+// lines checked by hand once (tests/data/tick_buchung_2023-04-17.tsv).
+//
+// The file holds nine completed courier missions (all "++", each also for its target faction),
+// a failed and an abandoned on-foot mission and one completed "+" mission. The tick at 17:30
+// splits them: the couriers land in the period from 16:00, the on-foot missions after 17:30,
+// where the failure (-2) and the completion (+1) give -1 and the abandonment books nothing.
+// The file's two voucher redemptions are not in the lines: vouchers are not booked as missions
+// yet, and the expected lines grow once they are (check the new lines by hand again then).
+
+#include "bgs/tick_ergebnis_dump.h"
+#include "bgs/tick_liste.h"
+#include "bgs/tick_quellen.h"
+#include "core/cl_datei.h"
+#include "journal/journal_dateien.h"
+#include "journal/journal_test_hilfe.h"
+#include "support/test_umgebung.h"
+
+#include <QtTest>
+
+namespace ea = Event_auswertung;
+namespace gf = Grund_funktionen;
+using namespace korvane_test;
+
+class tst_tick_buchung_journal : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { init_test_umgebung(); }
+    void init() { journal_test::sauberer_zustand(); }
+    void echte_datei_ergibt_die_geprueften_ergebnisse();
+};
+
+namespace {
+
+QStringList zeilen_aus(const QString& pfad)
+{
+    QFile f(pfad);
+    if (!f.open(QIODevice::ReadOnly | QIODevice::Text))
+        return {QStringLiteral("nicht lesbar: ") + pfad};
+    QStringList zeilen = QString::fromUtf8(f.readAll()).split(QLatin1Char('\n'));
+    while (!zeilen.isEmpty() && zeilen.constLast().isEmpty())
+        zeilen.removeLast();
+    return zeilen;
+}
+
+}
+
+void tst_tick_buchung_journal::echte_datei_ergibt_die_geprueften_ergebnisse()
+{
+    // Read in on the morning after the session, as a player would start the program.
+    TestUhr uhr(QStringLiteral("2023-04-18 09:00:00"));
+    AufzeichnendeUi oberflaeche;
+    ea::anschluesse_einrichten();
+    ea::m_last_ticks = {-1};
+
+    QFile tick_datei(testdaten_ordner() + QStringLiteral("ticks_2023-04-17.txt"));
+    QVERIFY(tick_datei.open(QIODevice::ReadOnly));
+    for (const auto& zeit : ea::listen_zeitpunkte(QString::fromUtf8(tick_datei.readAll()))) {
+        if (zeit)
+            gf::sortiere_tick_ein(gf::tick_zum_zeitpunkt(*zeit), false);
+    }
+    QCOMPARE(ea::c_ticks.size(), 4);
+    zentrale_variablen_festlegungen::bgs_aufdatieren_flag = true;
+
+    const QString pfad = journal_ordner() + QStringLiteral("Journal.2023-04-17T170538.01.log");
+    QFile f(pfad);
+    QVERIFY2(f.open(QIODevice::ReadOnly), qPrintable(pfad));
+    auto datei = std::make_shared<cl_datei>();
+    datei->e_datei_name = QFileInfo(pfad).fileName();
+    datei->events = Datei_ein_und_ausgabe::journal_events_aus_text(f.readAll());
+    gf::geladene_dateien = {datei};
+
+    ea::event_auswertung_von_files1();
+
+    QCOMPARE(oberflaeche.texte(QStringLiteral("fehler_anzeige")), QStringList());
+    const QStringList erwartet = zeilen_aus(testdaten_ordner() + QStringLiteral("tick_buchung_2023-04-17.tsv"));
+    const QStringList ist = ea::tick_ergebnisse_als_zeilen();
+    if (ist != erwartet)
+        qWarning().noquote() << "Gebuchte Zeilen:\n" + ist.join(QLatin1Char('\n'));
+    QCOMPARE(ist, erwartet);
+}
+
+QTEST_GUILESS_MAIN(tst_tick_buchung_journal)
+#include "tst_tick_buchung_journal.moc"
