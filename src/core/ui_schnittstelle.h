@@ -15,6 +15,10 @@
 #include <QVariant>
 #include <QVariantList>
 
+#include <memory>
+
+class ed_systeme;
+
 class ui_schnittstelle {
 public:
     virtual ~ui_schnittstelle() = default;
@@ -199,6 +203,27 @@ public:
     }
     // Colonisation window, only while it is open: mark the goods of the current market anew.
     virtual void kolonisation_market_kennzeichen() { aufruf(QStringLiteral("kolonisation_market_kennzeichen"), {}); }
+    // Colonisation window: the current commander's cargo capacity changed as of `zeit`.
+    virtual void kolonisation_ladungskapazitaet_geaendert(qint64 zeit, qint64 cmdr_index)
+    {
+        aufruf(QStringLiteral("kolonisation_ladungskapazitaet_geaendert"), {zeit, cmdr_index});
+    }
+    // ---- side windows closed by journal events ----
+    // Closes the side window of that name ("kompass_Window", "missions_waren_im_markt",
+    // "Bio_daten_planet", "Anzeige_prospektor", "kolonisations_fenster"). The logic calls it only
+    // while the window's open flag is set.
+    virtual void schliesse_seitenfenster(const QString& name)
+    {
+        aufruf(QStringLiteral("schliesse_seitenfenster"), {name});
+    }
+    // Starts the planet bio window's close timer for one run; the window closes when it fires.
+    virtual void starte_bio_fenster_schliess_timer() { aufruf(QStringLiteral("starte_bio_fenster_schliess_timer"), {}); }
+    // The main window's text area of the data tab: its text, and emptying it.
+    virtual QString text_darstellung()
+    {
+        return antwort(QStringLiteral("text_darstellung"), {}, QString()).toString();
+    }
+    virtual void leere_text_darstellung() { aufruf(QStringLiteral("leere_text_darstellung"), {}); }
     // Developer window trace area `bereich`: append a text, or replace its whole text.
     virtual void interne_daten_anhaengen(int bereich, const QString& text)
     {
@@ -259,6 +284,59 @@ public:
     virtual QString interne_daten_zusatzdaten(int feld)
     {
         return antwort(QStringLiteral("interne_daten_zusatzdaten"), {feld}, QString()).toString();
+    }
+
+    // ---- ship state and station windows ----
+    // Routes page, carrier route list `lb_fc_route`: clears the reached mark of one row; and
+    // carries the mark of one row to the rows before it, copies the marks into the followed
+    // carrier route and sets its next jump target.
+    virtual void fc_route_haken_loeschen(qint64 zeile) { aufruf(QStringLiteral("fc_route_haken_loeschen"), {zeile}); }
+    virtual void checke_fc_routen_haken(qint64 zeile) { aufruf(QStringLiteral("checke_fc_routen_haken"), {zeile}); }
+    // Routes page: the carrier fuel-planning fields for that commander's carrier (`modus` -2:
+    // after new carrier statistics).
+    virtual void belege_tritium_werte(qint64 modus, qint64 cmdr_index)
+    {
+        aufruf(QStringLiteral("belege_tritium_werte"), {modus, cmdr_index});
+    }
+    // Commander-data page: the selected row of the category pop-up (0: the first row) and that
+    // row's category code ("FCL": the carrier-cargo editor); refilling the carrier-cargo editor.
+    virtual qint64 cmdr_daten_auswahl_zeile()
+    {
+        return antwort(QStringLiteral("cmdr_daten_auswahl_zeile"), {}, qint64(0)).toLongLong();
+    }
+    virtual QString cmdr_daten_auswahl_kennung()
+    {
+        return antwort(QStringLiteral("cmdr_daten_auswahl_kennung"), {}, QString()).toString();
+    }
+    virtual void belege_mit_fc_beladung() { aufruf(QStringLiteral("belege_mit_fc_beladung"), {}); }
+    // Colonisation window, called only while it is open: its carrier-loading list for that
+    // commander's carrier as of `zeit`.
+    virtual void kolonisation_belege_mit_fc_beladung(qint64 zeit, qint64 cmdr_index)
+    {
+        aufruf(QStringLiteral("kolonisation_belege_mit_fc_beladung"), {zeit, cmdr_index});
+    }
+
+    // ---- arrival, docking and position ----
+    // Shows the side window of that name ("kompass_Window"), creating it when it does not exist.
+    virtual void oeffne_seitenfenster(const QString& name) { aufruf(QStringLiteral("oeffne_seitenfenster"), {name}); }
+    // Planet-route page: selects row `zeile` of the route pop-up (row k + 1 is planet route k,
+    // row 0 "no route"); the pop-up's own selection handling shows that route.
+    virtual void waehle_wp_routen_zeile(qint64 zeile) { aufruf(QStringLiteral("waehle_wp_routen_zeile"), {zeile}); }
+    // Ship-route list `lb_rs_route`: ticks the reached box of row `zeile`; and carries the mark
+    // of one row to the rows before it, into the followed route's jumps and its next target.
+    virtual void setze_rs_route_haken(qint64 zeile) { aufruf(QStringLiteral("setze_rs_route_haken"), {zeile}); }
+    virtual void checke_rs_routen_haken(qint64 zeile) { aufruf(QStringLiteral("checke_rs_routen_haken"), {zeile}); }
+    // Factions window, open with "Liste als Route abfliegen" ticked: ticks the system just
+    // reached in its system list and puts the first unticked system on the clipboard.
+    virtual void fraktions_naechstes_sprungsystem(const QString& system)
+    {
+        aufruf(QStringLiteral("fraktions_naechstes_sprungsystem"), {system});
+    }
+    // Exploration tab: the current system's unsold cartographic data (`stelle_akt_system_daten_dar`
+    // above shows the view without a system).
+    virtual void stelle_akt_system_daten_dar_mit(const std::shared_ptr<ed_systeme>& system)
+    {
+        aufruf(QStringLiteral("stelle_akt_system_daten_dar_mit"), {QVariant::fromValue(system)});
     }
 };
 

@@ -262,7 +262,12 @@ void zweig_ausfuehren(zweig z, const QString& name)
     case zweig::SAASignalsFound: event_SAASignalsFound(); break;
     case zweig::FactionKillBond: event_factionKillBound(name); break;
     case zweig::Bounty: event_bounty(name); break;
-    case zweig::RedeemVoucher: event_redeem_voucher(); break;
+    case zweig::RedeemVoucher:
+        // The goods a mission needs are of no more interest once its reward is collected.
+        if (flag_akt_event_zeit_ist_jetzt)
+            Seitenfenster::schliesse_wenn_offen(Seitenfenster::fenster::missions_waren);
+        event_redeem_voucher();
+        break;
     case zweig::MultiSellExplorationData:
     case zweig::SellExplorationData: event_multi_sell_expl_data(); break;
     case zweig::SellOrganicData: event_sell_organic_data(); break;

@@ -49,5 +49,11 @@ void oeffne_datiere_bio_daten_fenster_auf(qint64) {}
 
 namespace Routenbearbeitung {
 // ---- routes ----
-void koerper_position_vergessen() {}
+void cmdr_aktive_routen_checken() {}
+void fc_jump_bearbeiten(const QString&) {}
+}
+
+namespace Datei_ein_und_ausgabe {
+// ---- commander records ----
+void importiere_fc_daten(const QString&, qint64) {}
 }

@@ -63,9 +63,16 @@ namespace Routenbearbeitung {
 // ---- routes ----
 // The carrier position before the last jump request, for a cancelled jump to restore.
 inline QString e_alte_fc_position;
-// The ship is in normal space (not in supercruise or a jump).
-inline bool flag_im_normalen_raum = false;
-// What a system change or a jump forgets of the position on a body ----
-// (heading and planet radius, which the routes part keeps)
-void koerper_position_vergessen();
+// Selects the current commander's first own carrier and ship route in the main window's route
+// pop-ups and puts the planet-route pop-up back to its first row.
+void cmdr_aktive_routen_checken();
+// One step of the carrier jump countdown; a three-character marker ("END") switches the jump
+// display to the cancelled jump.
+void fc_jump_bearbeiten(const QString& marke);
+}
+
+namespace Datei_ein_und_ausgabe {
+// ---- commander records ----
+// Fills the carrier record of commander `cmdr_index` from a CarrierStats line.
+void importiere_fc_daten(const QString& zeile, qint64 cmdr_index);
 }

@@ -1,6 +1,8 @@
 #pragma once
-// What the dispatcher's files share among themselves: reading values out of the current line
-// and the inline branches of the event chain.
+// What the dispatcher's files share among themselves: reading values out of the current line,
+// the side windows that events close, and the inline branches of the event chain.
+
+#include "journal/seitenfenster.h"
 
 #include <QString>
 #include <QStringView>

@@ -9,16 +9,25 @@
 #include "bgs/suchen_missionen.h"
 #include "core/basiczusatzfunktionen.h"
 #include "core/ed_cmdr.h"
+#include "core/ed_kgb_cb_uc.h"
+#include "core/ed_route.h"
 #include "core/ed_systeme.h"
 #include "core/grund_funktionen_ereignis.h"
 #include "core/ui_schnittstelle.h"
 #include "core/zentrale_variablen_festlegungen.h"
 #include "journal/journal_anschluesse.h"
+#include "journal/seitenfenster.h"
+#include "routes/naechstes_sprungziel.h"
+#include "routes/routen_suche.h"
+#include "routes/routen_zustand.h"
+#include "store/routen_einstellungen.h"
 
+#include <algorithm>
 #include <stdexcept>
 
 namespace zvf = zentrale_variablen_festlegungen;
 namespace bzf = Basiczusatzfunktionen;
+namespace rb = Routenbearbeitung;
 using Event_auswertung::zweige::wert_bis;
 using Event_auswertung::zweige::wert_bis_getrimmt;
 
@@ -118,6 +127,44 @@ bool wahr(const QString& zeile, QStringView schluessel)
     return gleich(QStringView(wert_bis(zeile, schluessel, u", ")).trimmed(), u"true");
 }
 
+// The body id of a journal value; -1 (no body) when the line gives none or no number, so that
+// a line without a body never claims body 0, which is mostly the star.
+qint64 body_id_aus(const QString& wert)
+{
+    const QString w = wert.trimmed();
+    const qsizetype ziffer = w.startsWith(u'-') ? 1 : 0;
+    if (w.size() <= ziffer || !w.at(ziffer).isDigit())
+        return -1;
+    return bzf::mystringtoint64(w);
+}
+
+// Looks up the stored planet route of the current body: the first one with the body's name, or
+// with system address `system_nr` and the current body id. A list of scan positions becomes the
+// scan index, any other route the route index; without a match both stay as they are.
+void planet_route_des_koerpers_suchen(qint64 system_nr)
+{
+    const auto& routen = rb::cl_planet_routen;
+    for (qsizetype i = 0; i < routen.size(); ++i) {
+        const auto& r = routen.at(i);
+        if (!r)
+            continue;
+        if (gleich(r->e_body, e_akt_body) || (r->m_system_nr == system_nr && r->w_body_id == rb::w_akt_body_id)) {
+            if (r->w_typ == planet_route_typ::bio_scan)
+                rb::w_akt_wp_scan_index = i;
+            else
+                rb::w_akt_wp_route = i;
+            return;
+        }
+    }
+}
+
+// Shows the compass on a body, live, when the option is on and the compass is not open yet.
+void kompass_zeigen()
+{
+    if (rb::flag_zeige_kurs_window && !rb::flag_kompass_window_open)
+        Seitenfenster::zeige(Seitenfenster::fenster::kompass);
+}
+
 }
 
 // ---- star-system register ----
@@ -169,7 +216,7 @@ qint64 checke_neues_system(const QString& zeile)
 
     qint64 index = suche_system_index(name, adresse);
     const auto gefunden = Grund_funktionen::Systeme.value(index);
-    if (gefunden && gefunden->e_name != QStringLiteral("n.n.")) {
+    if (gefunden && !gleich(gefunden->e_name, u"n.n.")) {
         Checke_system_fraktionen(zeile, index);
     } else {
         auto neu = gefunden ? gefunden : std::make_shared<ed_systeme>();
@@ -208,6 +255,9 @@ void event_fsdjump()
 {
     ankunft_registrieren();
     loesche_zusatzdaten(false);
+    // The prospector results belong to the asteroid field left behind.
+    if (flag_akt_event_zeit_ist_jetzt)
+        Seitenfenster::schliesse_wenn_offen(Seitenfenster::fenster::prospektor);
 }
 
 void event_location()
@@ -254,13 +304,28 @@ void event_location()
         e_aktuelle_system_fraktion = f.trimmed();
     }
 
+    // A followed planet route stays; otherwise an arrival starts with none chosen.
+    if (!rb::flag_wp_route_ist_aktiv) {
+        rb::w_akt_wp_route = -1;
+        rb::w_akt_wp_scan_index = -1;
+    }
+
     if (zeile.contains(u"BodyType:", Qt::CaseInsensitive)
         && gleich(Grund_funktionen::extrahiere_typ_aus_event("BodyType", zeile).trimmed(), u"Planet")) {
         e_aktueller_zustand = QStringLiteral(" gelandet");
-        Routenbearbeitung::w_akt_body_id = bzf::mystringtoint64(Grund_funktionen::extrahiere_typ_aus_event("BodyID", zeile));
+        rb::w_akt_body_id = body_id_aus(Grund_funktionen::extrahiere_typ_aus_event("BodyID", zeile));
         if (flag_akt_event_zeit_ist_jetzt)
-            Grund_funktionen::oeffne_datiere_bio_daten_fenster_auf(Routenbearbeitung::w_akt_body_id);
+            Grund_funktionen::oeffne_datiere_bio_daten_fenster_auf(rb::w_akt_body_id);
         e_akt_body = Grund_funktionen::extrahiere_typ_aus_event("Body", zeile).trimmed();
+        if (!rb::flag_wp_route_ist_aktiv)
+            planet_route_des_koerpers_suchen(m_aktuelles_system_nr);
+        // Without a route of its own the body is steered by its scan positions.
+        if (rb::w_akt_wp_route < 0 && rb::w_akt_wp_scan_index >= 0)
+            rb::w_akt_wp_route = rb::w_akt_wp_scan_index;
+        if (rb::w_akt_wp_route >= 0)
+            ui().waehle_wp_routen_zeile(rb::w_akt_wp_route + 1);
+        if (flag_akt_event_zeit_ist_jetzt)
+            kompass_zeigen();
     }
 
     if (e_aktueller_zustand.isEmpty())
@@ -292,11 +357,33 @@ void event_docked()
 
 void event_approachBody()
 {
+    // A replayed approach is long over: the ship may be anywhere by now.
     if (!flag_akt_event_zeit_ist_jetzt)
         return;
-    Routenbearbeitung::w_akt_body_id = bzf::mystringtoint64(Grund_funktionen::extrahiere_typ_aus_event("BodyID"));
+    kompass_zeigen();
+    const qint64 system_nr = bzf::mystringtoint64(Grund_funktionen::extrahiere_typ_aus_event("SystemAddress"));
+    rb::w_akt_body_id = body_id_aus(Grund_funktionen::extrahiere_typ_aus_event("BodyID"));
     e_akt_body = Grund_funktionen::extrahiere_typ_aus_event("Body").trimmed();
-    Grund_funktionen::oeffne_datiere_bio_daten_fenster_auf(Routenbearbeitung::w_akt_body_id);
+
+    // Near the surface the compass needs fresh positions: the next reading within 0.1 s, then
+    // every 0.2 s. A reading already due sooner keeps its time.
+    rb::m_timer_diff_lade_statusdaten = 12;
+    rb::m_timer_lade_statudaten = std::min(rb::m_timer_lade_statudaten, bzf::myticks() + 6);
+
+    Grund_funktionen::oeffne_datiere_bio_daten_fenster_auf(rb::w_akt_body_id);
+
+    if (rb::flag_wp_route_ist_aktiv)
+        return;
+    rb::w_akt_wp_route = -1;
+    rb::w_akt_wp_scan_index = -1;
+    planet_route_des_koerpers_suchen(system_nr);
+    // The body's scan positions come before its route; row 0 is the pop-up's "no route".
+    qint64 zeile = 0;
+    if (rb::w_akt_wp_scan_index >= 0)
+        zeile = rb::w_akt_wp_scan_index + 1;
+    else if (rb::w_akt_wp_route >= 0)
+        zeile = rb::w_akt_wp_route + 1;
+    ui().waehle_wp_routen_zeile(zeile);
 }
 
 // ---- player messages ----
@@ -328,11 +415,16 @@ void loesche_zusatzdaten(bool alles)
     e_aktuelle_stations_fraktion.clear();
     e_akt_stations_typ.clear();
     e_aktueller_market.clear();
-    ui().kolonisation_market_kennzeichen();
+    // With the market text empty the colonisation window takes its market marks off.
+    if (Kolonisation::flag_fenster_kolonisation_open)
+        ui().kolonisation_market_kennzeichen();
     e_aktuelle_markt_id.clear();
     m_market_time = 0;
     zvf::flag_station_is_fc = false;
     w_akt_fc_cmdr_index = -1;
+    // A market shown in the data tab belongs to the station just left; any other line stays.
+    if (ui().text_darstellung().contains(u"event:market", Qt::CaseInsensitive))
+        ui().leere_text_darstellung();
     if (!alles)
         return;
     e_aktueller_cmdr.clear();
@@ -348,25 +440,94 @@ void loesche_zusatzdaten(bool alles)
     w_akt_ucc_item_index = -1;
     e_akt_gal_reg_nr.clear();
     ui().stelle_akt_system_daten_dar();
+    Seitenfenster::schliesse_wenn_offen(Seitenfenster::fenster::kompass);
+    Seitenfenster::schliesse_wenn_offen(Seitenfenster::fenster::bio_daten_planet);
 }
 
 }
 
 namespace Grund_funktionen {
 
+namespace {
+
+namespace ea = Event_auswertung;
+
+// Advances the followed ship route to the system just reached; true when the route took the
+// jump. A chosen route takes every jump, found on it or not: it ticks the reached rows and puts
+// the next target on the clipboard. Without a chosen route the commander's first route (in list
+// order) takes the jump only when the system is on it, and just marks the jumps up to it reached.
+bool schiffsroute_nachfuehren()
+{
+    if (!rb::flag_rs_route_ist_aktiv)
+        return false;
+    const QString& system = ea::e_aktuelles_system;
+    if (rb::w_akt_rs_route >= 0) {
+        const ed_route_ptr route = rb::cl_rs_routen.value(rb::w_akt_rs_route);
+        if (!route)
+            throw std::out_of_range("Schiffsroute außerhalb der Routenliste");
+        const qint64 n = rb::suche_system_in_route(route, system);
+        if (n >= 0) {
+            ui().setze_rs_route_haken(n);
+            ui().checke_rs_routen_haken(n);
+            // At the destination the destination itself stays the next target.
+            rb::w_akt_rs_sprung_ziel_index = std::min<qint64>(n + 1, route->cl_sprung_ziele.size() - 1);
+            ea::next_jump_target_to_clipbd(route, rb::w_akt_rs_sprung_ziel_index);
+        }
+        return true;
+    }
+    for (const ed_route_ptr& route : rb::cl_rs_routen) {
+        if (!route || route->w_cmdr_id != ea::m_aktuelle_interne_cmdr_fid)
+            continue;
+        const qint64 n = rb::suche_system_in_route(route, system);
+        if (n < 0)
+            return false;
+        // Down to the first jump already reached: everything before it was marked then.
+        for (qint64 j = n; j >= 0; --j) {
+            const auto& ziel = route->cl_sprung_ziele.at(j);
+            if (!ziel || ziel->flag_erreicht)
+                break;
+            ziel->flag_erreicht = true;
+        }
+        return true;
+    }
+    return false;
+}
+
+// The exploration tab shows the current system's unsold cartographic data, or its empty view.
+void akt_system_daten_darstellen()
+{
+    ed_systeme_ptr system;
+    if (ea::w_akt_ucc_index >= 0 && ea::w_akt_ucc_item_index >= 0 && ea::w_aktueller_cmdr_index >= 0) {
+        const auto cmdr = ea::aktueller_cmdr();
+        const auto gruppe = cmdr ? cmdr->cl_items_kgb_etc.value(ea::w_akt_ucc_index) : nullptr;
+        const auto item = gruppe ? gruppe->cl_items.value(ea::w_akt_ucc_item_index) : nullptr;
+        if (!item)
+            throw std::out_of_range("Kartographie-Eintrag außerhalb der Liste");
+        system = item->cl_system;
+    }
+    if (system)
+        ui().stelle_akt_system_daten_dar_mit(system);
+    else
+        ui().stelle_akt_system_daten_dar();
+}
+
+}
+
 void system_wechsel(qint64 alt, qint64 neu, qint64 cmdr_index)
 {
+    // Callers pass the current system and commander; only the new index is needed.
     Q_UNUSED(alt)
-    namespace ea = Event_auswertung;
+    Q_UNUSED(cmdr_index)
     ea::event_beende_kampfzone();
     const ed_systeme& s = ea::system_im_register(neu);
     ea::w_aktueller_system_index = neu;
     ea::e_aktuelles_system = s.e_name;
     ea::m_aktuelles_system_nr = s.m_system_id;
 
-    Routenbearbeitung::w_akt_body_id = -1;
+    rb::w_akt_body_id = -1;
     ea::d_akt_height = -1.0;
-    Routenbearbeitung::koerper_position_vergessen();
+    rb::w_akt_kurs = 999;
+    rb::d_akt_planet_radius = -1.0;
     ea::e_akt_body.clear();
     ea::e_akt_stations_typ.clear();
     ea::d_akt_lat = 999.0;
@@ -377,16 +538,22 @@ void system_wechsel(qint64 alt, qint64 neu, qint64 cmdr_index)
 
     const auto& a = anschluesse();
     ea::w_akt_ucc_item_index = a.suche_sternsystem_in_ucc_daten
-        ? a.suche_sternsystem_in_ucc_daten(ea::e_aktuelles_system, cmdr_index, -1, ea::w_akt_ucc_index, false)
+        ? a.suche_sternsystem_in_ucc_daten(ea::e_aktuelles_system, ea::w_aktueller_cmdr_index, -1, ea::w_akt_ucc_index,
+                                           false)
         : -1;
 
-    if (ea::flag_akt_event_zeit_ist_jetzt)
-        ui().stelle_akt_system_daten_dar();
+    // Routes, clipboard and display follow the player only; a replay just moves the system.
+    if (!ea::flag_akt_event_zeit_ist_jetzt)
+        return;
+    const bool route_hat_sprung = schiffsroute_nachfuehren();
+    // A ship route that took the jump keeps the clipboard for its own next target.
+    if (!route_hat_sprung && zvf::flag_fraktionswindow_offen && ui().fraktions_route_ausfuehren())
+        ui().fraktions_naechstes_sprungsystem(ea::e_aktuelles_system);
+    akt_system_daten_darstellen();
 }
 
 void checke_aktuelle_positions_daten(const QString& zeile)
 {
-    namespace ea = Event_auswertung;
     if (ea::w_aktueller_cmdr_index < 0)
         return;
     const QString& z = zeile.isEmpty() ? ea::e_aktuelles_event : zeile;

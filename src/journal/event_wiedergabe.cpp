@@ -3,6 +3,7 @@
 
 #include "journal/event_auswertung.h"
 
+#include "core/basiczusatzfunktionen.h"
 #include "core/cl_datei.h"
 #include "core/grund_funktionen_hilfe.h"
 #include "core/textdaten.h"
@@ -21,7 +22,7 @@ namespace {
 // The game state after a line, kept in the file record so that a later start resumes there.
 void zustand_in_datei_schreiben(cl_datei& datei)
 {
-    if (!e_aktueller_cmdr.isEmpty() && e_aktueller_cmdr != datei.e_cmdr) {
+    if (!e_aktueller_cmdr.isEmpty() && !Basiczusatzfunktionen::gleich(e_aktueller_cmdr, datei.e_cmdr)) {
         datei.e_cmdr = e_aktueller_cmdr;
         datei.w_interne_cmdr_id = w_aktuelle_interne_cmdr_id;
         datei.m_fid = m_aktuelle_interne_cmdr_fid;
@@ -30,7 +31,7 @@ void zustand_in_datei_schreiben(cl_datei& datei)
     datei.e_akt_station = e_aktuelle_station;
     datei.e_akt_system_fraktion = e_aktuelle_system_fraktion;
     datei.e_akt_station_fraktion = e_aktuelle_stations_fraktion;
-    if (e_akt_body != datei.e_akt_body) {
+    if (!Basiczusatzfunktionen::gleich(e_akt_body, datei.e_akt_body)) {
         datei.e_akt_body = e_akt_body;
         datei.w_akt_body_id = Routenbearbeitung::w_akt_body_id;
     }

@@ -15,10 +15,15 @@
 #include "core/ui_schnittstelle.h"
 #include "core/zentrale_variablen_festlegungen.h"
 #include "journal/cmdr_kontext.h"
+#include "journal/seitenfenster.h"
 #include "journal/zusatzdaten.h"
+#include "routes/naechstes_sprungziel.h"
+#include "routes/routen_zustand.h"
 
 namespace zvf = zentrale_variablen_festlegungen;
 namespace bzf = Basiczusatzfunktionen;
+using Seitenfenster::fenster;
+using Seitenfenster::schliesse_wenn_offen;
 
 namespace Event_auswertung::zweige {
 
@@ -33,11 +38,8 @@ void odyssey_setzen()
     zvf::f_odyssey_flag = gleich(wert_bis_getrimmt(e_aktuelles_event, u"Odyssey:", u","), u"true");
 }
 
-void status_zeigen(const QString& text)
-{
-    if (zvf::f_start_flag || !zvf::flag_erster_start)
-        ui().zeige_status(text);
-}
+// The status label; while there is no main window (first start) the UI drops the text.
+void status_zeigen(const QString& text) { ui().zeige_status(text); }
 
 // The commander's internal id and account number from its record, -1 while none.
 void cmdr_ids_aus_record(bool mit_ladung)
@@ -56,6 +58,27 @@ void cmdr_ids_aus_record(bool mit_ladung)
             : bzf::mystringtoint64(Grund_funktionen::extrahiere_typ_aus_event("CargoCapacity", cmdr->e_ship));
 }
 
+// The prospector results belong to the asteroid field just left.
+void prospektor_zuruecksetzen()
+{
+    schliesse_wenn_offen(fenster::prospektor);
+    zvf::e_prospector_ergebnisse.clear();
+    zvf::w_anz_launched_prosp_drohnen = 0;
+}
+
+// The developer window shows the opening brace and the time of the line that placed a request.
+void entwickler_spur()
+{
+    if (zvf::flag_interne_daten_zeigen)
+        ui().interne_daten_ersetzen(0, bzf::feld_ansicht(e_aktuelles_event, u"event", 1).toString());
+}
+
+// A carrier route is followed only with one chosen.
+bool fc_route_verfolgt()
+{
+    return Routenbearbeitung::flag_fc_route_ist_aktiv && w_akt_fc_route >= 0;
+}
+
 // The commander of a Commander or NewCommander line; negative indexes mean none.
 void cmdr_setzen(const QString& name)
 {
@@ -69,12 +92,12 @@ void cmdr_setzen(const QString& name)
 
 QString wert_bis(QStringView zeile, QStringView schluessel, QStringView ende)
 {
-    return bzf::feld_ansicht(bzf::feld_ansicht(zeile, schluessel, 2), ende, 1).toString();
+    return bzf::wert_ansicht(zeile, schluessel, ende).toString();
 }
 
 QString wert_bis_getrimmt(QStringView zeile, QStringView schluessel, QStringView ende)
 {
-    return bzf::feld_ansicht(bzf::feld_ansicht(zeile, schluessel, 2), ende, 1).trimmed().toString();
+    return bzf::wert_ansicht(zeile, schluessel, ende).trimmed().toString();
 }
 
 void cmdr_zeit_vorruecken()
@@ -146,8 +169,15 @@ void commander()
     loesche_zusatzdaten(true);
     cmdr_setzen(name);
     cmdr_ids_aus_record(true);
-    if (flag_akt_event_zeit_ist_jetzt && w_aktueller_cmdr_index >= 0)
+    // A replayed change of commander refreshes the loading too: the window shows the commander
+    // the files end with.
+    if (w_aktueller_cmdr_index >= 0 && Kolonisation::flag_fenster_kolonisation_open)
         ui().kolonisation_beladung_auffrischen(m_aktuelle_event_zeit, w_aktueller_cmdr_index);
+    if (flag_akt_event_zeit_ist_jetzt) {
+        Routenbearbeitung::cmdr_aktive_routen_checken();
+        if (w_aktueller_cmdr_index >= 0 && Kolonisation::flag_fenster_kolonisation_open)
+            ui().kolonisation_ladungskapazitaet_geaendert(m_aktuelle_event_zeit, w_aktueller_cmdr_index);
+    }
     flag_on_foot = false;
 }
 
@@ -156,6 +186,8 @@ void new_commander()
     event_beende_kampfzone();
     cmdr_setzen(wert_bis_getrimmt(e_aktuelles_event, u"Name:", u","));
     cmdr_ids_aus_record(false);
+    if (flag_akt_event_zeit_ist_jetzt)
+        Routenbearbeitung::cmdr_aktive_routen_checken();
     // The record is created; the commander becomes current with the game's next Commander line.
     loesche_zusatzdaten(true);
 }
@@ -177,20 +209,51 @@ void load_game()
 
 void leave_body()
 {
-    // Without the compass window (which is not part of this program yet) the body is left.
-    e_akt_body.clear();
-    Routenbearbeitung::w_akt_body_id = -1;
+    // The compass stays a while after lift-off; an old line from a replay must not close a
+    // compass the player opened since. The live flag's twenty seconds are too wide for that.
+    if (!Routenbearbeitung::flag_wp_route_ist_aktiv
+        && m_aktuelle_event_zeit > Grund_funktionen::aktuelle_zulu_zeit(-10, 0).toLongLong())
+        Routenbearbeitung::m_kursfenster_close_time = Grund_funktionen::aktuelle_zulu_zeit(30, 0).toLongLong();
+    if (zvf::flag_bio_daten_planet_open)
+        ui().starte_bio_fenster_schliess_timer();
+    // With the compass open the player still steers to the body.
+    if (!Routenbearbeitung::flag_kompass_window_open) {
+        e_akt_body.clear();
+        Routenbearbeitung::w_akt_body_id = -1;
+    }
 }
 
 void start_jump()
 {
     e_aktueller_zustand = enthaelt(e_aktuelles_event, u"Hyperspace") ? QStringLiteral(" Hyperraum Sprung")
                                                                        : QStringLiteral(" Sprung in den Supercruise");
+    // A compass left open by a replayed jump would point at a body the ship has long left.
+    if (Routenbearbeitung::flag_kompass_window_open) {
+        schliesse_wenn_offen(fenster::kompass);
+        e_akt_body.clear();
+        Routenbearbeitung::w_akt_body_id = -1;
+        d_akt_height = -1.0;
+        Routenbearbeitung::w_akt_kurs = 999;
+        Routenbearbeitung::d_akt_planet_radius = -1.0;
+        d_akt_lat = 999.0;
+        d_akt_lng = 999.0;
+    }
+    if (flag_akt_event_zeit_ist_jetzt) {
+        schliesse_wenn_offen(fenster::missions_waren);
+        if (zvf::flag_bio_daten_planet_open) {
+            schliesse_wenn_offen(fenster::bio_daten_planet);
+            Routenbearbeitung::w_akt_body_id = -1;
+            e_akt_body.clear();
+        }
+        prospektor_zuruecksetzen();
+    }
     cmdr_zeit_vorruecken();
 }
 
 void supercruise_entry()
 {
+    if (flag_akt_event_zeit_ist_jetzt)
+        prospektor_zuruecksetzen();
     e_aktueller_zustand = QStringLiteral(" im Supercruse");
     event_beende_kampfzone();
     Routenbearbeitung::flag_im_normalen_raum = false;
@@ -220,6 +283,8 @@ void schiffs_zustand(schiffs_zustands_event art)
         break;
     }
     Grund_funktionen::checke_aktuelle_positions_daten();
+    if (art == z_disembark && flag_akt_event_zeit_ist_jetzt)
+        schliesse_wenn_offen(fenster::missions_waren);
 }
 
 void embark()
@@ -245,6 +310,8 @@ void undocked()
 {
     e_aktueller_zustand = QStringLiteral(" im normalen Raum");
     loesche_zusatzdaten(false);
+    if (flag_akt_event_zeit_ist_jetzt)
+        schliesse_wenn_offen(fenster::missions_waren);
     cmdr_zeit_vorruecken();
 }
 
@@ -254,6 +321,9 @@ void shutdown()
     event_beende_kampfzone();
     cmdr_zeit_vorruecken();
     if (flag_akt_event_zeit_ist_jetzt) {
+        schliesse_wenn_offen(fenster::kompass);
+        schliesse_wenn_offen(fenster::bio_daten_planet);
+        schliesse_wenn_offen(fenster::missions_waren);
         Grund_funktionen::e_game_mode.clear();
         status_zeigen({});
     }
@@ -317,6 +387,16 @@ void carrier_jump_cancelled()
         cmdr->m_lst_upd_time = m_aktuelle_event_zeit;
         Routenbearbeitung::e_alte_fc_position.clear();
     }
+    if (!flag_akt_event_zeit_ist_jetzt)
+        return;
+    if (fc_route_verfolgt()) {
+        // The cancelled jump's target counts as not reached again.
+        const qint64 index = std::max<qint64>(Routenbearbeitung::w_akt_fc_sprung_ziel_index - 1, 0);
+        Routenbearbeitung::w_akt_fc_sprung_ziel_index = index;
+        ui().fc_route_haken_loeschen(index);
+        ui().checke_fc_routen_haken(index);
+    }
+    Routenbearbeitung::fc_jump_bearbeiten(QStringLiteral("END"));
 }
 
 void carrier_stats()
@@ -326,18 +406,28 @@ void carrier_stats()
     if (flag_akt_event_zeit_ist_jetzt) {
         e_akt_mngmt_fc_id = wert_bis_getrimmt(e_aktuelles_event, u"CarrierID:", u",");
         e_akt_mngmt_fc_cs = wert_bis_getrimmt(e_aktuelles_event, u"Callsign:", u",");
+        if (fc_route_verfolgt())
+            next_jump_target_to_clipbd(Routenbearbeitung::cl_fc_routen.value(w_akt_fc_route),
+                                       Routenbearbeitung::w_akt_fc_sprung_ziel_index);
     }
     auto cmdr = aktueller_cmdr();
-    if (cmdr && cmdr->m_lst_upd_time <= m_aktuelle_event_zeit) {
-        cmdr->e_fc_status = e_aktuelles_event;
-        cmdr->m_lst_upd_time = m_aktuelle_event_zeit;
-    }
+    if (!cmdr || cmdr->m_lst_upd_time > m_aktuelle_event_zeit)
+        return;
+    cmdr->e_fc_status = e_aktuelles_event;
+    Datei_ein_und_ausgabe::importiere_fc_daten(e_aktuelles_event, w_aktueller_cmdr_index);
+    ui().belege_tritium_werte(-2, w_aktueller_cmdr_index);
+    cmdr->m_lst_upd_time = m_aktuelle_event_zeit;
+    if (Kolonisation::flag_fenster_kolonisation_open)
+        ui().kolonisation_belege_mit_fc_beladung(m_aktuelle_event_zeit, w_aktueller_cmdr_index);
+    if (ui().cmdr_daten_auswahl_zeile() > 0 && gleich(ui().cmdr_daten_auswahl_kennung(), u"FCL"))
+        ui().belege_mit_fc_beladung();
 }
 
 void carrier_jump()
 {
     event_fsdjump();
-    e_aktuelle_station = wert_bis_getrimmt(e_aktuelles_event, u"StationName:", u",");
+    // As the last key of a line the name would carry the closing brace along.
+    e_aktuelle_station = wert_bis(e_aktuelles_event, u"StationName:", u",").remove(u'}').trimmed();
     e_aktueller_zustand = QStringLiteral(" gedockt");
 }
 
@@ -346,7 +436,7 @@ void fleet_carrier_erkennen(const QString& zeile)
     zvf::flag_station_is_fc = true;
     auto cmdr = aktueller_cmdr();
     if (cmdr && cmdr->m_lst_upd_time <= m_aktuelle_event_zeit && cmdr->cl_fc_daten
-        && cmdr->cl_fc_daten->e_callsign == e_aktuelle_station) {
+        && gleich(cmdr->cl_fc_daten->e_callsign, e_aktuelle_station)) {
         cmdr->e_fc_pos = e_aktuelles_system;
         cmdr->m_lst_upd_time = m_aktuelle_event_zeit;
         w_akt_fc_cmdr_index = w_aktueller_cmdr_index;
@@ -374,6 +464,7 @@ void nav_route()
     Grund_funktionen::externe_zusatzdaten_laden_anstossen(QStringLiteral("NavRoute\t%1\t%2")
                                                               .arg(m_aktuelle_event_zeit)
                                                               .arg(w_aktueller_cmdr_index));
+    entwickler_spur();
 }
 
 void market()
@@ -389,6 +480,7 @@ void market()
     }
     Grund_funktionen::externe_zusatzdaten_laden_anstossen(
         QStringLiteral("Market\t%1\t%2").arg(m_aktuelle_event_zeit).arg(e_aktuelle_markt_id));
+    entwickler_spur();
 }
 
 }

@@ -15,6 +15,7 @@
 #include <QFileInfo>
 
 #include <algorithm>
+#include <cstring>
 #include <limits>
 #include <memory>
 
@@ -119,9 +120,10 @@ void ohne_anfuehrungszeichen_anhaengen(QString& ziel, QStringView zeile)
     const qsizetype alt = ziel.size();
     ziel.resize(alt + zeile.size());
     QChar* schreib = ziel.data() + alt;
+    // Without a branch: a journal line is about one tenth quotes, too many for prediction.
     for (const QChar c : zeile) {
-        if (c != u'"')
-            *schreib++ = c;
+        *schreib = c;
+        schreib += c != u'"';
     }
     ziel.resize(schreib - ziel.constData());
 }
@@ -299,6 +301,26 @@ qint64 datei_datum_aus_name(QStringView name)
 
 // ---- splitting ----
 
+namespace {
+
+// Line ends in the raw bytes (UTF-8 keeps "\n" a byte of its own); memchr beats a QChar count.
+qsizetype zeilen_anzahl(QByteArrayView bytes)
+{
+    qsizetype anzahl = 0;
+    const char* p = bytes.data();
+    const char* const ende = p + bytes.size();
+    while (p < ende) {
+        const void* fund = std::memchr(p, '\n', size_t(ende - p));
+        if (!fund)
+            break;
+        ++anzahl;
+        p = static_cast<const char*>(fund) + 1;
+    }
+    return anzahl;
+}
+
+}
+
 QStringList journal_events_aus_text(const QByteArray& inhalt)
 {
     const qsizetype laenge = vollstaendige_laenge(inhalt);
@@ -307,7 +329,7 @@ QStringList journal_events_aus_text(const QByteArray& inhalt)
         text.remove(0, 1);
 
     QStringList events;
-    events.reserve(text.count(u'\n') + 2);
+    events.reserve(zeilen_anzahl(QByteArrayView(inhalt.constData(), laenge)) + 2);
     events.append(QString());
     for (QStringView zeile : QStringView(text).tokenize(u'\n')) {
         if (zeile.endsWith(u'\r'))

@@ -1,5 +1,7 @@
 #include "journal/zusatzdaten.h"
 
+#include "journal/seitenfenster.h"
+
 #include "core/basiczusatzfunktionen.h"
 #include "core/ed_cmdr.h"
 #include "core/grund_funktionen_ereignis.h"
@@ -12,6 +14,7 @@
 #include "journal/event_auswertung.h"
 #include "journal/journal_anschluesse.h"
 #include "journal/journal_dateien.h"
+#include "journal/seitenfenster.h"
 #include "store/datei_ein_und_ausgabe.h"
 #include "store/routen_einstellungen.h"
 
@@ -98,7 +101,8 @@ bool market_behandeln(const QString& text, qint64 datei_zeit)
     if (!passt) {
         // The previous market's marks must not stay while this one is awaited.
         ea::e_aktueller_market.clear();
-        ui().kolonisation_market_kennzeichen();
+        if (Kolonisation::flag_fenster_kolonisation_open)
+            ui().kolonisation_market_kennzeichen();
         return false;
     }
     if (zvf::flag_interne_daten_zeigen)
@@ -109,7 +113,8 @@ bool market_behandeln(const QString& text, qint64 datei_zeit)
         a.ermittele_ob_benoetigte_commodies_vorhanden();
     if (zvf::flag_station_is_fc && ea::w_akt_fc_cmdr_index >= 0 && a.event_market_fuer_fc)
         a.event_market_fuer_fc(ea::e_aktueller_market, ea::w_akt_fc_cmdr_index);
-    ui().kolonisation_market_kennzeichen();
+    if (Kolonisation::flag_fenster_kolonisation_open)
+        ui().kolonisation_market_kennzeichen();
     return true;
 }
 

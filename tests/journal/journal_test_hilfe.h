@@ -7,7 +7,9 @@
 #include "core/zentrale_variablen_festlegungen.h"
 #include "journal/event_auswertung.h"
 #include "journal/journal_anschluesse.h"
+#include "journal/seitenfenster.h"
 #include "journal/zusatzdaten.h"
+#include "routes/routen_zustand.h"
 #include "store/datei_ein_und_ausgabe.h"
 
 namespace journal_test {
@@ -21,6 +23,9 @@ inline void sauberer_zustand()
     Datei_ein_und_ausgabe::zusatz_daten_zuruecksetzen();
     Grund_funktionen::journal_zustand_zuruecksetzen();
     Grund_funktionen::anschluesse() = {};
+    Routenbearbeitung::routen_zustand_zuruecksetzen();
+    Routenbearbeitung::flag_kompass_window_open = false;
+    Kolonisation::flag_fenster_kolonisation_open = false;
     Grund_funktionen::e_datei_trenner = QStringLiteral("/");
     if (Textdaten::e_alle_texte.isEmpty())
         Textdaten::definiere_texte();

@@ -57,6 +57,8 @@ private slots:
         // Without the trailing separator: the reader adds it.
         dea::e_gamefolder_pfad = m_ordner->pfad().chopped(1);
         dea::setze_zusatz_daten_intervall(5);
+        // The colonisation window is open, so every market step reaches its marks.
+        Kolonisation::flag_fenster_kolonisation_open = true;
     }
     void cleanup() { dea::setze_zusatz_daten_intervall(dea::k_zusatz_daten_intervall); }
 

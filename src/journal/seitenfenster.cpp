@@ -1,0 +1,49 @@
+#include "journal/seitenfenster.h"
+
+#include "core/ui_schnittstelle.h"
+#include "core/zentrale_variablen_festlegungen.h"
+
+namespace zvf = zentrale_variablen_festlegungen;
+
+namespace Seitenfenster {
+
+QString name(fenster f)
+{
+    switch (f) {
+    case fenster::kompass: return QStringLiteral("kompass_Window");
+    case fenster::missions_waren: return QStringLiteral("missions_waren_im_markt");
+    case fenster::bio_daten_planet: return QStringLiteral("Bio_daten_planet");
+    case fenster::prospektor: return QStringLiteral("Anzeige_prospektor");
+    case fenster::kolonisation: return QStringLiteral("kolonisations_fenster");
+    }
+    return {};
+}
+
+bool& offen(fenster f)
+{
+    switch (f) {
+    case fenster::kompass: return Routenbearbeitung::flag_kompass_window_open;
+    case fenster::missions_waren: return zvf::flag_window_waren_vorh_open;
+    case fenster::bio_daten_planet: return zvf::flag_bio_daten_planet_open;
+    case fenster::prospektor: return zvf::flag_prospector_anzeige_open;
+    case fenster::kolonisation: return Kolonisation::flag_fenster_kolonisation_open;
+    }
+    return Routenbearbeitung::flag_kompass_window_open;
+}
+
+void schliesse_wenn_offen(fenster f)
+{
+    bool& flag = offen(f);
+    if (!flag)
+        return;
+    ui().schliesse_seitenfenster(name(f));
+    flag = false;
+}
+
+void zeige(fenster f)
+{
+    ui().oeffne_seitenfenster(name(f));
+    offen(f) = true;
+}
+
+}

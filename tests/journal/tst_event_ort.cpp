@@ -1,0 +1,687 @@
+#include "journal/event_auswertung.h"
+#include "journal/event_handler_spaeter.h"
+#include "journal/seitenfenster.h"
+
+#include "core/basiczusatzfunktionen.h"
+#include "core/ed_cmdr.h"
+#include "core/ed_kgb_cb_uc.h"
+#include "core/ed_route.h"
+#include "core/ed_systeme.h"
+#include "journal_test_hilfe.h"
+#include "routes/routen_suche.h"
+#include "routes/routen_zustand.h"
+#include "store/routen_einstellungen.h"
+#include "support/test_umgebung.h"
+
+#include <QtTest>
+
+using namespace korvane_test;
+namespace ea = Event_auswertung;
+namespace gf = Grund_funktionen;
+namespace rb = Routenbearbeitung;
+namespace zvf = zentrale_variablen_festlegungen;
+
+namespace {
+
+const QString k_jetzt = QStringLiteral("2025-03-14 18:22:25");
+const QString k_live = QStringLiteral("2025-03-14T18:22:20Z");
+const QString k_alt = QStringLiteral("2025-03-14T12:00:00Z");
+const qint64 k_fid = 4711;
+
+QString zeile(const QString& zeit, const QString& event, const QString& rest = {})
+{
+    return QStringLiteral("{ timestamp:%1, event:%2%3 }")
+        .arg(zeit, event, rest.isEmpty() ? QString() : QStringLiteral(", ") + rest);
+}
+
+// The system keys of an arrival line.
+QString system_teil(const QString& name, qint64 adresse)
+{
+    return QStringLiteral("StarSystem:%1, SystemAddress:%2, StarPos:[1,2,3], SystemFaction:{ Name:%1 Rat }")
+        .arg(name)
+        .arg(adresse);
+}
+
+std::shared_ptr<ed_cmdr> cmdr_anlegen(const QString& name)
+{
+    auto c = std::make_shared<ed_cmdr>();
+    c->name = name;
+    c->m_fid = k_fid + ea::cl_cmdrs.size();
+    ea::cl_cmdrs.append(c);
+    return c;
+}
+
+void aktueller_cmdr()
+{
+    cmdr_anlegen(QStringLiteral("Tester"));
+    ea::w_aktueller_cmdr_index = 0;
+    ea::m_aktuelle_interne_cmdr_fid = k_fid;
+}
+
+ed_route_ptr route_aus(const QStringList& systeme, qint64 besitzer, const QString& erreicht = {})
+{
+    auto r = std::make_shared<ed_route>();
+    r->w_cmdr_id = besitzer;
+    for (qsizetype i = 0; i < systeme.size(); ++i) {
+        auto z = std::make_shared<ed_routen_item>();
+        z->e_name = systeme.at(i);
+        z->flag_erreicht = erreicht.mid(i, 1) == u"1";
+        r->cl_sprung_ziele.append(z);
+    }
+    return r;
+}
+
+QString erreicht_text(const ed_route_ptr& r)
+{
+    QString t;
+    for (const auto& z : r->cl_sprung_ziele)
+        t += z->flag_erreicht ? u'1' : u'0';
+    return t;
+}
+
+// Planet routes given as "type:body:system:body id" items.
+void planet_routen(const QStringList& angaben)
+{
+    for (const QString& a : angaben) {
+        const QStringList f = a.split(u':');
+        auto w = std::make_shared<ed_wegpunkte>();
+        w->w_typ = f.at(0).toLongLong();
+        w->e_body = f.at(1);
+        w->m_system_nr = f.at(2).toLongLong();
+        w->w_body_id = f.at(3).toLongLong();
+        rb::cl_planet_routen.append(w);
+    }
+}
+
+QVariantList erste_argumente(const AufzeichnendeUi& ui, const QString& name)
+{
+    QVariantList r;
+    for (const auto& a : ui.aufrufe_von(name))
+        r.append(a.argumente.value(0));
+    return r;
+}
+
+const QStringList k_route_a = {QStringLiteral("Start"), QStringLiteral("Alpha"), QStringLiteral("Beta"),
+                               QStringLiteral("Gamma"), QStringLiteral("Delta")};
+const QStringList k_route_b = {QStringLiteral("Xi"), QStringLiteral("Omikron")};
+
+}
+
+class tst_event_ort : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init()
+    {
+        init_test_umgebung();
+        journal_test::sauberer_zustand();
+        ea::anschluesse_einrichten();
+        rb::routen_zustand_zuruecksetzen();
+        rb::route_einstellungen_zuruecksetzen();
+        rb::flag_kompass_window_open = false;
+        rb::flag_im_normalen_raum = true;
+    }
+
+    void suche_system_in_route_data();
+    void suche_system_in_route();
+    void ankunft_mit_schiffsroute_data();
+    void ankunft_mit_schiffsroute();
+    void systemwechsel_vergisst_koerper_und_zeigt_system_data();
+    void systemwechsel_vergisst_koerper_und_zeigt_system();
+    void sprung_schliesst_prospektor_data();
+    void sprung_schliesst_prospektor();
+    void location_zustand_data();
+    void location_zustand();
+    void location_planetenroute_data();
+    void location_planetenroute();
+    void annaeherung_data();
+    void annaeherung();
+    void annaeherung_abfrage_takt_data();
+    void annaeherung_abfrage_takt();
+    void andocken_data();
+    void andocken();
+    void positions_check_data();
+    void positions_check();
+};
+
+void tst_event_ort::suche_system_in_route_data()
+{
+    QTest::addColumn<QStringList>("systeme");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<qint64>("index");
+    QTest::newRow("Groß- und Kleinschreibung") << QStringList{QStringLiteral("Achenar"), QStringLiteral("Sol")}
+                                             << QStringLiteral("sol") << qint64(1);
+    QTest::newRow("erster von zweien") << QStringList{QStringLiteral("Sol"), QStringLiteral("Lave"), QStringLiteral("Lave")}
+                                       << QStringLiteral("Lave") << qint64(1);
+    QTest::newRow("nicht enthalten") << QStringList{QStringLiteral("Sol")} << QStringLiteral("Solati") << qint64(-1);
+    QTest::newRow("leere Route") << QStringList() << QStringLiteral("Sol") << qint64(-1);
+}
+
+void tst_event_ort::suche_system_in_route()
+{
+    QFETCH(QStringList, systeme);
+    QFETCH(QString, name);
+    QFETCH(qint64, index);
+    QCOMPARE(rb::suche_system_in_route(route_aus(systeme, -1), name), index);
+    QCOMPARE(rb::suche_system_in_route(nullptr, name), qint64(-1));
+}
+
+void tst_event_ort::ankunft_mit_schiffsroute_data()
+{
+    QTest::addColumn<bool>("aktiv");
+    QTest::addColumn<qint64>("gewaehlt");
+    QTest::addColumn<bool>("live");
+    QTest::addColumn<QString>("system");
+    QTest::addColumn<QVariantList>("haken");
+    QTest::addColumn<qint64>("naechstes");
+    QTest::addColumn<QStringList>("zwischenablage");
+    QTest::addColumn<QString>("erreicht_a");
+    QTest::addColumn<QString>("erreicht_b");
+    QTest::addColumn<bool>("fraktionsroute");
+
+    const QString beta = QStringLiteral("Beta");
+    QTest::newRow("gewählte Route, System darauf")
+        << true << qint64(0) << true << beta << QVariantList{2, 2} << qint64(3) << QStringList{QStringLiteral("Gamma")}
+        << QStringLiteral("11000") << QStringLiteral("00") << false;
+    QTest::newRow("gewählte Route, Ziel erreicht")
+        << true << qint64(0) << true << QStringLiteral("DELTA") << QVariantList{4, 4} << qint64(4)
+        << QStringList{QStringLiteral("Delta")} << QStringLiteral("11000") << QStringLiteral("00") << false;
+    QTest::newRow("gewählte Route, System fehlt")
+        << true << qint64(0) << true << QStringLiteral("Omega") << QVariantList() << qint64(-1) << QStringList()
+        << QStringLiteral("11000") << QStringLiteral("00") << false;
+    QTest::newRow("ohne Wahl: Sprünge bis zum System erreicht")
+        << true << qint64(-1) << true << QStringLiteral("Delta") << QVariantList() << qint64(-1) << QStringList()
+        << QStringLiteral("11111") << QStringLiteral("00") << false;
+    QTest::newRow("ohne Wahl: nur die erste eigene Route zählt")
+        << true << qint64(-1) << true << QStringLiteral("Omikron") << QVariantList() << qint64(-1) << QStringList()
+        << QStringLiteral("11000") << QStringLiteral("00") << true;
+    QTest::newRow("Route nicht ausgeführt")
+        << false << qint64(0) << true << beta << QVariantList() << qint64(-1) << QStringList() << QStringLiteral("11000")
+        << QStringLiteral("00") << true;
+    QTest::newRow("wiedergegeben") << true << qint64(0) << false << beta << QVariantList() << qint64(-1) << QStringList()
+                                   << QStringLiteral("11000") << QStringLiteral("00") << false;
+}
+
+void tst_event_ort::ankunft_mit_schiffsroute()
+{
+    QFETCH(bool, aktiv);
+    QFETCH(qint64, gewaehlt);
+    QFETCH(bool, live);
+    QFETCH(QString, system);
+    QFETCH(QVariantList, haken);
+    QFETCH(qint64, naechstes);
+    QFETCH(QStringList, zwischenablage);
+    QFETCH(QString, erreicht_a);
+    QFETCH(QString, erreicht_b);
+    QFETCH(bool, fraktionsroute);
+    TestUhr uhr(k_jetzt);
+    AufzeichnendeUi oberflaeche;
+    aktueller_cmdr();
+    // A foreign route first: the walk without a chosen route skips it.
+    const auto fremd = route_aus(k_route_a, k_fid + 1);
+    const auto a = route_aus(k_route_a, k_fid, QStringLiteral("11000"));
+    const auto b = route_aus(k_route_b, k_fid);
+    rb::cl_rs_routen = {fremd, a, b};
+    rb::flag_rs_route_ist_aktiv = aktiv;
+    rb::w_akt_rs_route = gewaehlt < 0 ? -1 : 1;
+    zvf::flag_fraktionswindow_offen = true;
+    oberflaeche.antworte(QStringLiteral("fraktions_route_ausfuehren"), true);
+
+    ea::event_auswertung(zeile(live ? k_live : k_alt, QStringLiteral("FSDJump"), system_teil(system, 900)));
+
+    QCOMPARE(ea::e_aktuelles_system, system);
+    QCOMPARE(erste_argumente(oberflaeche, QStringLiteral("setze_rs_route_haken"))
+                 + erste_argumente(oberflaeche, QStringLiteral("checke_rs_routen_haken")),
+             haken);
+    QCOMPARE(rb::w_akt_rs_sprung_ziel_index, naechstes);
+    QCOMPARE(oberflaeche.texte(QStringLiteral("in_zwischenablage")), zwischenablage);
+    QCOMPARE(erreicht_text(a), erreicht_a);
+    QCOMPARE(erreicht_text(b), erreicht_b);
+    QCOMPARE(erreicht_text(fremd), QStringLiteral("00000"));
+    QCOMPARE(oberflaeche.texte(QStringLiteral("fraktions_naechstes_sprungsystem")),
+             fraktionsroute ? QStringList{system} : QStringList());
+    QCOMPARE(oberflaeche.anzahl(QStringLiteral("fehler_anzeige")), 0);
+}
+
+void tst_event_ort::systemwechsel_vergisst_koerper_und_zeigt_system_data()
+{
+    QTest::addColumn<bool>("live");
+    QTest::addColumn<bool>("ucc_daten");
+    QTest::addColumn<int>("leer_anzeigen");
+    QTest::addColumn<int>("mit_system_anzeigen");
+    QTest::newRow("live mit Kartographie-Daten") << true << true << 0 << 1;
+    QTest::newRow("live ohne Kartographie-Daten") << true << false << 1 << 0;
+    QTest::newRow("wiedergegeben") << false << true << 0 << 0;
+}
+
+void tst_event_ort::systemwechsel_vergisst_koerper_und_zeigt_system()
+{
+    QFETCH(bool, live);
+    QFETCH(bool, ucc_daten);
+    QFETCH(int, leer_anzeigen);
+    QFETCH(int, mit_system_anzeigen);
+    TestUhr uhr(k_jetzt);
+    AufzeichnendeUi oberflaeche;
+    aktueller_cmdr();
+    auto system = std::make_shared<ed_systeme>();
+    system->e_name = QStringLiteral("Beta");
+    auto gruppe = std::make_shared<ed_kgb_cb_uc>();
+    auto item = std::make_shared<ed_item_kgb_cb_uc>();
+    item->cl_system = system;
+    gruppe->cl_items = {item};
+    ea::cl_cmdrs.first()->cl_items_kgb_etc = {gruppe};
+    gf::anschluesse().suche_sternsystem_in_ucc_daten = [&](const QString& name, qint64 cmdr, qint64, qint64& gruppe_index,
+                                                            bool anlegen) -> qint64 {
+        if (cmdr != 0 || anlegen || !ucc_daten)
+            return -1;
+        gruppe_index = 0;
+        return name == u"Beta" ? 0 : -1;
+    };
+    ea::e_akt_body = QStringLiteral("Alpha 1");
+    ea::e_akt_stations_typ = QStringLiteral("Orbis");
+    rb::w_akt_body_id = 4;
+    rb::w_akt_kurs = 90;
+    rb::d_akt_planet_radius = 1200000.0;
+    ea::d_akt_lat = 10.0;
+    ea::d_akt_lng = 20.0;
+    ea::d_akt_height = 300.0;
+
+    ea::event_auswertung(zeile(live ? k_live : k_alt, QStringLiteral("FSDJump"), system_teil(QStringLiteral("Beta"), 222)));
+
+    QCOMPARE(ea::m_aktuelles_system_nr, 222);
+    QVERIFY(ea::e_akt_body.isEmpty());
+    QVERIFY(ea::e_akt_stations_typ.isEmpty());
+    QCOMPARE(rb::w_akt_body_id, -1);
+    QCOMPARE(rb::w_akt_kurs, 999);
+    QCOMPARE(rb::d_akt_planet_radius, -1.0);
+    QCOMPARE(ea::d_akt_lat, 999.0);
+    QCOMPARE(ea::d_akt_lng, 999.0);
+    QCOMPARE(ea::d_akt_height, -1.0);
+    QCOMPARE(ea::w_akt_ucc_item_index, ucc_daten ? 0 : -1);
+    QCOMPARE(oberflaeche.anzahl(QStringLiteral("stelle_akt_system_daten_dar")), leer_anzeigen);
+    const auto mit = oberflaeche.aufrufe_von(QStringLiteral("stelle_akt_system_daten_dar_mit"));
+    QCOMPARE(mit.size(), mit_system_anzeigen);
+    if (!mit.isEmpty())
+        QCOMPARE(mit.first().argumente.value(0).value<ed_systeme_ptr>(), system);
+}
+
+void tst_event_ort::sprung_schliesst_prospektor_data()
+{
+    QTest::addColumn<QString>("event");
+    QTest::addColumn<bool>("live");
+    QTest::addColumn<bool>("geschlossen");
+    QTest::newRow("FSDJump live") << QStringLiteral("FSDJump") << true << true;
+    QTest::newRow("CarrierJump live") << QStringLiteral("CarrierJump") << true << true;
+    QTest::newRow("FSDJump wiedergegeben") << QStringLiteral("FSDJump") << false << false;
+}
+
+void tst_event_ort::sprung_schliesst_prospektor()
+{
+    QFETCH(QString, event);
+    QFETCH(bool, live);
+    QFETCH(bool, geschlossen);
+    TestUhr uhr(k_jetzt);
+    AufzeichnendeUi oberflaeche;
+    // Already in the target system: no change of system, the station context goes all the same.
+    ea::event_auswertung(zeile(k_alt, QStringLiteral("FSDJump"), system_teil(QStringLiteral("Alpha"), 111)));
+    ea::e_aktuelle_station = QStringLiteral("Alpha Hub");
+    ea::e_akt_body = QStringLiteral("Alpha 2");
+    zvf::flag_prospector_anzeige_open = true;
+    oberflaeche.leeren();
+
+    ea::event_auswertung(zeile(live ? k_live : k_alt, event,
+                               system_teil(QStringLiteral("Alpha"), 111) + QStringLiteral(", StationName:X9Z-1T2")));
+
+    QCOMPARE(ea::e_akt_body, QStringLiteral("Alpha 2"));
+    QCOMPARE(ea::e_aktuelle_station, event == u"CarrierJump" ? QStringLiteral("X9Z-1T2") : QString());
+    QCOMPARE(oberflaeche.texte(QStringLiteral("schliesse_seitenfenster")),
+             geschlossen ? QStringList{QStringLiteral("Anzeige_prospektor")} : QStringList());
+    QCOMPARE(zvf::flag_prospector_anzeige_open, !geschlossen);
+}
+
+void tst_event_ort::location_zustand_data()
+{
+    QTest::addColumn<QString>("rest");
+    QTest::addColumn<QString>("zustand");
+    QTest::addColumn<QString>("station");
+    QTest::addColumn<QString>("typ");
+    QTest::addColumn<bool>("carrier");
+    QTest::addColumn<qint64>("carrier_cmdr");
+    QTest::addColumn<QString>("stations_fraktion");
+    QTest::addColumn<bool>("zu_fuss");
+
+    const QString vorher = QStringLiteral("Vorher");
+    QTest::newRow("frei im All") << QStringLiteral("Docked:false") << QStringLiteral(" im All") << QString() << vorher
+                                 << false << qint64(5) << QString() << false;
+    QTest::newRow("an einer Station")
+        << QStringLiteral("Docked:true, StationName:Alpha Hub, StationType:Orbis, MarketID:1, "
+                          "StationFaction:{ Name:Alpha Rat }, OnFoot:false")
+        << QStringLiteral(" gedockt") << QStringLiteral("Alpha Hub") << QStringLiteral("Orbis") << false << qint64(-1)
+        << QStringLiteral("Alpha Rat") << false;
+    QTest::newRow("am eigenen Carrier")
+        << QStringLiteral("Docked:true, StationName:ABC-123, StationType:FleetCarrier, MarketID:3700000001, "
+                          "StationFaction:{ Name:FleetCarrier }")
+        << QStringLiteral(" gedockt") << QStringLiteral("Fleetcarrier ABC-123") << QStringLiteral("FleetCarrier") << true
+        << qint64(0) << vorher << false;
+    QTest::newRow("fremder unbekannter Carrier")
+        << QStringLiteral("Docked:true, StationName:ZZZ-999, StationType:FleetCarrier, MarketID:3700000009")
+        << QStringLiteral(" gedockt") << QStringLiteral("Fleetcarrier ZZZ-999") << QStringLiteral("FleetCarrier") << true
+        << qint64(-1) << vorher << false;
+    QTest::newRow("Planetenstation")
+        << QStringLiteral("Docked:true, StationName:Port, StationType:CraterOutpost, StationFaction:{ Name:Alpha Rat }, "
+                          "Body:Alpha 1, BodyID:4, BodyType:Planet")
+        << QStringLiteral(" gelandet") << QStringLiteral("Port") << QStringLiteral("CraterOutpost") << false << qint64(-1)
+        << QStringLiteral("Alpha Rat") << false;
+    QTest::newRow("zu Fuß auf einem Planeten")
+        << QStringLiteral("Docked:false, OnFoot:true, Body:Alpha 1, BodyID:4, BodyType:Planet")
+        << QStringLiteral(" gelandet") << QString() << vorher << false << qint64(5) << QString() << true;
+    QTest::newRow("im Taxi im All") << QStringLiteral("Docked:false, Taxi:true, Body:Alpha, BodyID:0, BodyType:Star")
+                                    << QStringLiteral(" m Taxi") << QString() << vorher << false << qint64(5) << QString()
+                                    << false;
+    QTest::newRow("gedockt, zu Fuß, im SRV") << QStringLiteral("Docked:true, StationName:Hub, StationType:Orbis, "
+                                                               "StationFaction:{ Name:Alpha Rat }, OnFoot:true, InSRV:true")
+                                             << QStringLiteral(" gedockt zu Fuß im SRV") << QStringLiteral("Hub")
+                                             << QStringLiteral("Orbis") << false << qint64(-1)
+                                             << QStringLiteral("Alpha Rat") << true;
+}
+
+void tst_event_ort::location_zustand()
+{
+    QFETCH(QString, rest);
+    QFETCH(QString, zustand);
+    QFETCH(QString, station);
+    QFETCH(QString, typ);
+    QFETCH(bool, carrier);
+    QFETCH(qint64, carrier_cmdr);
+    QFETCH(QString, stations_fraktion);
+    QFETCH(bool, zu_fuss);
+    AufzeichnendeUi oberflaeche;
+    aktueller_cmdr();
+    ea::cl_cmdrs.first()->cl_fc_daten->e_callsign = QStringLiteral("ABC-123");
+    // Already in Alpha, so that no system change clears the station type.
+    ea::event_auswertung(zeile(k_alt, QStringLiteral("FSDJump"), system_teil(QStringLiteral("Alpha"), 111)));
+    ea::e_akt_stations_typ = QStringLiteral("Vorher");
+    ea::e_aktuelle_stations_fraktion = QStringLiteral("Vorher");
+    ea::w_akt_fc_cmdr_index = 5;
+    ea::e_aktuelle_station = QStringLiteral("Vorher");
+
+    ea::event_auswertung(zeile(QStringLiteral("2025-03-14T12:05:00Z"), QStringLiteral("Location"),
+                               system_teil(QStringLiteral("Alpha"), 111) + QStringLiteral(", ") + rest));
+
+    QCOMPARE(ea::e_aktueller_zustand, zustand);
+    QCOMPARE(ea::e_aktuelle_station, station);
+    QCOMPARE(ea::e_akt_stations_typ, typ);
+    QCOMPARE(zvf::flag_station_is_fc, carrier);
+    QCOMPARE(ea::w_akt_fc_cmdr_index, carrier_cmdr);
+    QCOMPARE(ea::e_aktuelle_stations_fraktion, stations_fraktion);
+    QCOMPARE(ea::flag_on_foot, zu_fuss);
+    QCOMPARE(ea::e_aktuelle_system_fraktion, QStringLiteral("Alpha Rat"));
+    QVERIFY(rb::flag_im_normalen_raum);
+    if (carrier_cmdr == 0)
+        QCOMPARE(ea::cl_cmdrs.first()->e_fc_pos, QStringLiteral("Alpha"));
+    QCOMPARE(oberflaeche.anzahl(QStringLiteral("fehler_anzeige")), 0);
+}
+
+void tst_event_ort::location_planetenroute_data()
+{
+    QTest::addColumn<QStringList>("routen");
+    QTest::addColumn<QString>("koerper");
+    QTest::addColumn<bool>("verfolgt");
+    QTest::addColumn<bool>("live");
+    QTest::addColumn<bool>("kompass_offen");
+    QTest::addColumn<qint64>("route");
+    QTest::addColumn<qint64>("scan");
+    QTest::addColumn<QVariantList>("pop_up");
+    QTest::addColumn<int>("kompass_gezeigt");
+
+    const QString planet = QStringLiteral("Body:Alpha 1, BodyID:4, BodyType:Planet");
+    QTest::newRow("Scanliste vor manueller Route")
+        << QStringList{QStringLiteral("5:Alpha 1:111:4"), QStringLiteral("1:Alpha 1:111:4")} << planet << false << true
+        << false << qint64(0) << qint64(0) << QVariantList{1} << 1;
+    QTest::newRow("anderer Name, gleiche Adresse und Id")
+        << QStringList{QStringLiteral("1:Beta 2:222:4"), QStringLiteral("3:Alpha 1 neu:111:4")} << planet << false
+        << true << false << qint64(1) << qint64(-1) << QVariantList{2} << 1;
+    QTest::newRow("keine Route zum Körper") << QStringList{QStringLiteral("1:Beta 2:222:4")} << planet << false << true
+                                            << false << qint64(-1) << qint64(-1) << QVariantList() << 1;
+    QTest::newRow("verfolgte Route bleibt")
+        << QStringList{QStringLiteral("1:Beta 2:222:4"), QStringLiteral("1:Alpha 1:111:4"), QStringLiteral("1:Gamma:333:1")}
+        << planet << true << true << false << qint64(2) << qint64(-1) << QVariantList{3} << 1;
+    QTest::newRow("wiedergegeben: Auswahl ja, Kompass nein")
+        << QStringList{QStringLiteral("1:Alpha 1:111:4")} << planet << false << false << false << qint64(0) << qint64(-1)
+        << QVariantList{1} << 0;
+    QTest::newRow("Kompass schon offen") << QStringList{QStringLiteral("1:Alpha 1:111:4")} << planet << false << true
+                                         << true << qint64(0) << qint64(-1) << QVariantList{1} << 0;
+    QTest::newRow("kein Planet: Auswahl gelöscht")
+        << QStringList{QStringLiteral("1:Alpha 1:111:4")} << QStringLiteral("Body:Alpha, BodyID:0, BodyType:Star")
+        << false << true << false << qint64(-1) << qint64(-1) << QVariantList() << 0;
+}
+
+void tst_event_ort::location_planetenroute()
+{
+    QFETCH(QStringList, routen);
+    QFETCH(QString, koerper);
+    QFETCH(bool, verfolgt);
+    QFETCH(bool, live);
+    QFETCH(bool, kompass_offen);
+    QFETCH(qint64, route);
+    QFETCH(qint64, scan);
+    QFETCH(QVariantList, pop_up);
+    QFETCH(int, kompass_gezeigt);
+    TestUhr uhr(k_jetzt);
+    AufzeichnendeUi oberflaeche;
+    planet_routen(routen);
+    rb::flag_wp_route_ist_aktiv = verfolgt;
+    rb::w_akt_wp_route = verfolgt ? 2 : 0;
+    rb::w_akt_wp_scan_index = verfolgt ? -1 : 0;
+    rb::flag_kompass_window_open = kompass_offen;
+
+    ea::event_auswertung(zeile(live ? k_live : k_alt, QStringLiteral("Location"),
+                               system_teil(QStringLiteral("Alpha"), 111) + QStringLiteral(", Docked:false, ") + koerper));
+
+    QCOMPARE(rb::w_akt_wp_route, route);
+    QCOMPARE(rb::w_akt_wp_scan_index, scan);
+    QCOMPARE(erste_argumente(oberflaeche, QStringLiteral("waehle_wp_routen_zeile")), pop_up);
+    QCOMPARE(oberflaeche.anzahl(QStringLiteral("oeffne_seitenfenster")), kompass_gezeigt);
+    QCOMPARE(rb::flag_kompass_window_open, kompass_offen || kompass_gezeigt > 0);
+    if (koerper.contains(u"Planet")) {
+        QCOMPARE(ea::e_akt_body, QStringLiteral("Alpha 1"));
+        QCOMPARE(rb::w_akt_body_id, 4);
+    }
+}
+
+void tst_event_ort::annaeherung_data()
+{
+    QTest::addColumn<QStringList>("routen");
+    QTest::addColumn<QString>("koerper");
+    QTest::addColumn<bool>("verfolgt");
+    QTest::addColumn<bool>("live");
+    QTest::addColumn<bool>("kompass_offen");
+    QTest::addColumn<qint64>("route");
+    QTest::addColumn<qint64>("scan");
+    QTest::addColumn<QVariantList>("pop_up");
+    QTest::addColumn<int>("kompass_gezeigt");
+
+    const QString alpha = QStringLiteral("Body:Alpha 1, BodyID:4");
+    QTest::newRow("manuelle Route vor Scanliste")
+        << QStringList{QStringLiteral("1:Alpha 1:111:4"), QStringLiteral("5:Alpha 1:111:4")} << alpha << false << true
+        << false << qint64(0) << qint64(-1) << QVariantList{1} << 1;
+    QTest::newRow("nur Scanliste") << QStringList{QStringLiteral("1:Beta:222:1"), QStringLiteral("5:Alpha 1:111:4")}
+                                   << alpha << false << true << false << qint64(-1) << qint64(1) << QVariantList{2} << 1;
+    QTest::newRow("Name in anderer Schreibung") << QStringList{QStringLiteral("1:ALPHA 1:999:9")} << alpha << false << true
+                                                << false << qint64(0) << qint64(-1) << QVariantList{1} << 1;
+    QTest::newRow("anderer Name, gleiche Adresse und Id")
+        << QStringList{QStringLiteral("3:Alpha 1 alt:111:4")} << alpha << false << true << false << qint64(0) << qint64(-1)
+        << QVariantList{1} << 1;
+    QTest::newRow("keine Route") << QStringList{QStringLiteral("3:Alpha 2:111:5")} << alpha << false << true << false
+                                 << qint64(-1) << qint64(-1) << QVariantList{0} << 1;
+    QTest::newRow("verfolgte Route bleibt") << QStringList{QStringLiteral("1:Alpha 1:111:4")} << alpha << true << true
+                                            << false << qint64(7) << qint64(6) << QVariantList() << 1;
+    QTest::newRow("Kompass schon offen") << QStringList{QStringLiteral("1:Alpha 1:111:4")} << alpha << false << true
+                                         << true << qint64(0) << qint64(-1) << QVariantList{1} << 0;
+    QTest::newRow("wiedergegeben") << QStringList{QStringLiteral("1:Alpha 1:111:4")} << alpha << false << false << false
+                                   << qint64(7) << qint64(6) << QVariantList() << 0;
+}
+
+void tst_event_ort::annaeherung()
+{
+    QFETCH(QStringList, routen);
+    QFETCH(QString, koerper);
+    QFETCH(bool, verfolgt);
+    QFETCH(bool, live);
+    QFETCH(bool, kompass_offen);
+    QFETCH(qint64, route);
+    QFETCH(qint64, scan);
+    QFETCH(QVariantList, pop_up);
+    QFETCH(int, kompass_gezeigt);
+    TestUhr uhr(k_jetzt);
+    AufzeichnendeUi oberflaeche;
+    planet_routen(routen);
+    rb::flag_wp_route_ist_aktiv = verfolgt;
+    rb::w_akt_wp_route = 7;
+    rb::w_akt_wp_scan_index = 6;
+    rb::flag_kompass_window_open = kompass_offen;
+    ea::e_akt_body = QStringLiteral("vorher");
+    rb::w_akt_body_id = 99;
+
+    ea::event_auswertung(zeile(live ? k_live : k_alt, QStringLiteral("ApproachBody"),
+                               QStringLiteral("StarSystem:Alpha, SystemAddress:111, ") + koerper));
+
+    QCOMPARE(rb::w_akt_wp_route, route);
+    QCOMPARE(rb::w_akt_wp_scan_index, scan);
+    QCOMPARE(erste_argumente(oberflaeche, QStringLiteral("waehle_wp_routen_zeile")), pop_up);
+    QCOMPARE(oberflaeche.texte(QStringLiteral("oeffne_seitenfenster")),
+             kompass_gezeigt ? QStringList{QStringLiteral("kompass_Window")} : QStringList());
+    QCOMPARE(ea::e_akt_body, live ? QStringLiteral("Alpha 1") : QStringLiteral("vorher"));
+    QCOMPARE(rb::w_akt_body_id, live ? 4 : 99);
+}
+
+void tst_event_ort::annaeherung_abfrage_takt_data()
+{
+    QTest::addColumn<QString>("koerper");
+    QTest::addColumn<bool>("frueher_faellig");
+    QTest::addColumn<qint64>("body_id");
+    QTest::newRow("nächste Lesung bald") << QStringLiteral("Body:Alpha 1, BodyID:4") << false << qint64(4);
+    QTest::newRow("frühere Lesung bleibt") << QStringLiteral("Body:Alpha 1, BodyID:4") << true << qint64(4);
+    QTest::newRow("ohne BodyID kein Körper") << QStringLiteral("Body:Alpha 1") << false << qint64(-1);
+}
+
+void tst_event_ort::annaeherung_abfrage_takt()
+{
+    QFETCH(QString, koerper);
+    QFETCH(bool, frueher_faellig);
+    QFETCH(qint64, body_id);
+    TestUhr uhr(k_jetzt);
+    AufzeichnendeUi oberflaeche;
+    rb::m_timer_diff_lade_statusdaten = 300;
+    const qint64 vorher = Basiczusatzfunktionen::myticks();
+    rb::m_timer_lade_statudaten = frueher_faellig ? vorher + 2 : vorher + 300;
+
+    ea::event_auswertung(zeile(k_live, QStringLiteral("ApproachBody"),
+                               QStringLiteral("StarSystem:Alpha, SystemAddress:111, ") + koerper));
+
+    QCOMPARE(rb::m_timer_diff_lade_statusdaten, 12);
+    if (frueher_faellig) {
+        QCOMPARE(rb::m_timer_lade_statudaten, vorher + 2);
+    } else {
+        QVERIFY(rb::m_timer_lade_statudaten >= vorher + 6);
+        QVERIFY(rb::m_timer_lade_statudaten <= Basiczusatzfunktionen::myticks() + 6);
+    }
+    QCOMPARE(rb::w_akt_body_id, body_id);
+}
+
+void tst_event_ort::andocken_data()
+{
+    QTest::addColumn<QString>("rest");
+    QTest::addColumn<QString>("station");
+    QTest::addColumn<QString>("fraktion");
+    QTest::addColumn<bool>("carrier");
+    QTest::addColumn<qint64>("carrier_cmdr");
+    QTest::newRow("Station") << QStringLiteral("StationName: Beta Hub , StationType:Orbis, StationFaction:{ Name:Beta Rat }, "
+                                               "MarketID:1")
+                             << QStringLiteral("Beta Hub") << QStringLiteral("Beta Rat") << false << qint64(5);
+    QTest::newRow("fremder bekannter Carrier")
+        << QStringLiteral("StationName:XYZ-999, StationType:FleetCarrier, MarketID:3700000002, "
+                          "StationFaction:{ Name:FleetCarrier }")
+        << QStringLiteral("Fleetcarrier XYZ-999") << QString() << true << qint64(1);
+    QTest::newRow("unbekannter Carrier") << QStringLiteral("StationName:QQQ-111, StationType:FleetCarrier, MarketID:1")
+                                         << QStringLiteral("Fleetcarrier QQQ-111") << QString() << true << qint64(-1);
+}
+
+void tst_event_ort::andocken()
+{
+    QFETCH(QString, rest);
+    QFETCH(QString, station);
+    QFETCH(QString, fraktion);
+    QFETCH(bool, carrier);
+    QFETCH(qint64, carrier_cmdr);
+    AufzeichnendeUi oberflaeche;
+    aktueller_cmdr();
+    auto andere = cmdr_anlegen(QStringLiteral("Andere"));
+    andere->cl_fc_daten->id = 3700000002LL;
+    ea::event_auswertung(zeile(k_alt, QStringLiteral("FSDJump"), system_teil(QStringLiteral("Alpha"), 111)));
+    ea::w_akt_fc_cmdr_index = 5;
+
+    // A docking line naming another system: name and address follow the line, the index does not.
+    ea::event_auswertung(zeile(QStringLiteral("2025-03-14T12:05:00Z"), QStringLiteral("Docked"),
+                               rest + QStringLiteral(", StarSystem:Beta, SystemAddress:222")));
+
+    QCOMPARE(ea::e_aktuelle_station, station);
+    QCOMPARE(ea::e_aktuelle_stations_fraktion, fraktion);
+    QCOMPARE(zvf::flag_station_is_fc, carrier);
+    QCOMPARE(ea::w_akt_fc_cmdr_index, carrier_cmdr);
+    QCOMPARE(ea::e_aktuelles_system, QStringLiteral("Beta"));
+    QCOMPARE(ea::m_aktuelles_system_nr, 222);
+    QCOMPARE(ea::w_aktueller_system_index, 0);
+    QCOMPARE(gf::Systeme.size(), 1);
+    QCOMPARE(andere->e_fc_pos, carrier_cmdr == 1 ? QStringLiteral("Beta") : QString());
+    QCOMPARE(oberflaeche.anzahl(QStringLiteral("fehler_anzeige")), 0);
+}
+
+void tst_event_ort::positions_check_data()
+{
+    QTest::addColumn<bool>("mit_cmdr");
+    QTest::addColumn<QString>("rest");
+    QTest::addColumn<QString>("system");
+    QTest::addColumn<qint64>("body_id");
+    QTest::newRow("ohne Schlüssel") << true << QStringLiteral("PlayerControlled:true") << QStringLiteral("Alpha")
+                                    << qint64(7);
+    QTest::newRow("gleiches System, gleicher Körper")
+        << true << QStringLiteral("StarSystem:Alpha, SystemAddress:111, Body:Alpha 1, BodyID:7") << QStringLiteral("Alpha")
+        << qint64(7);
+    QTest::newRow("anderer Körper") << true << QStringLiteral("StarSystem:Alpha, SystemAddress:111, BodyID:3.9")
+                                    << QStringLiteral("Alpha") << qint64(3);
+    QTest::newRow("bekanntes anderes System")
+        << true << QStringLiteral("StarSystem:Beta, SystemAddress:222, BodyID:2") << QStringLiteral("Beta") << qint64(2);
+    QTest::newRow("unbekanntes System, Körper trotzdem")
+        << true << QStringLiteral("StarSystem:Gamma, SystemAddress:333, BodyID:2") << QStringLiteral("Alpha") << qint64(2);
+    QTest::newRow("kein Kommandant") << false << QStringLiteral("StarSystem:Beta, SystemAddress:222, BodyID:2")
+                                     << QStringLiteral("Alpha") << qint64(7);
+}
+
+void tst_event_ort::positions_check()
+{
+    QFETCH(bool, mit_cmdr);
+    QFETCH(QString, rest);
+    QFETCH(QString, system);
+    QFETCH(qint64, body_id);
+    TestUhr uhr(k_jetzt);
+    AufzeichnendeUi oberflaeche;
+    if (mit_cmdr)
+        aktueller_cmdr();
+    ea::event_auswertung(zeile(k_alt, QStringLiteral("FSDJump"), system_teil(QStringLiteral("Beta"), 222)));
+    ea::event_auswertung(zeile(k_alt, QStringLiteral("FSDJump"), system_teil(QStringLiteral("Alpha"), 111)));
+    rb::w_akt_body_id = 7;
+    ea::e_akt_body = QStringLiteral("Alpha 1");
+
+    ea::event_auswertung(zeile(k_live, QStringLiteral("Touchdown"), rest));
+
+    QCOMPARE(ea::e_aktuelles_system, system);
+    QCOMPARE(rb::w_akt_body_id, body_id);
+    // The body name is the approach's business; only a change of system forgets it.
+    QCOMPARE(ea::e_akt_body, system == u"Alpha" ? QStringLiteral("Alpha 1") : QString());
+    QCOMPARE(ea::e_aktueller_zustand, QStringLiteral(" gelandet"));
+    QCOMPARE(oberflaeche.anzahl(QStringLiteral("fehler_anzeige")), 0);
+}
+
+QTEST_GUILESS_MAIN(tst_event_ort)
+#include "tst_event_ort.moc"
