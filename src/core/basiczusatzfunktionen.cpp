@@ -7,6 +7,7 @@
 #include <QMutexLocker>
 #include <QThread>
 
+#include <algorithm>
 #include <atomic>
 #include <bit>
 #include <charconv>
@@ -137,6 +138,31 @@ QStringView feld_ansicht(QStringView text, QStringView trenner, qint64 n)
             return text.sliced(anfang, fund - anfang);
         anfang = fund + trenner.size();
     }
+}
+
+QStringView wert_ansicht(QStringView text, QStringView schluessel, QStringView ende)
+{
+    if (schluessel.isEmpty())
+        return {};
+    const qsizetype p = finde(text, schluessel);
+    return p < 0 ? QStringView() : wert_ansicht_ab(text, p + schluessel.size(), schluessel, ende);
+}
+
+QStringView wert_ansicht_ab(QStringView text, qsizetype ab, QStringView schluessel, QStringView ende)
+{
+    if (ab < 0 || ab > text.size())
+        return {};
+    if (schluessel.isEmpty() || ende.isEmpty())
+        return feld_ansicht(feld_ansicht(text.sliced(ab), schluessel, 1), ende, 1);
+    const qsizetype q = finde(text, ende, ab);
+    // Only a key that begins before the end of `ende` can cut the value short.
+    const qsizetype grenze = q < 0 ? text.size() : q + ende.size();
+    const qsizetype r
+        = finde(text.first(std::min(text.size(), grenze - 1 + schluessel.size())), schluessel, ab);
+    if (r < 0)
+        return text.sliced(ab, (q < 0 ? text.size() : q) - ab);
+    // The value ends at the second key unless `ende` lies wholly before it.
+    return text.sliced(ab, (q >= 0 && q + ende.size() <= r ? q : r) - ab);
 }
 
 QStringView feld_ansicht_gesperrt(QStringView text, QStringView trenner, qint64 n)

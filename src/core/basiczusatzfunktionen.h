@@ -52,6 +52,13 @@ QStringView feld_ansicht(QStringView text, QStringView trenner, qint64 n);
 // The same under the field-splitting lock.
 QStringView feld_ansicht_gesperrt(QStringView text, QStringView trenner, qint64 n);
 
+// The text after the first `schluessel` up to the next `ende`: the same view as field 1 at `ende`
+// of field 2 at `schluessel`, so a second `schluessel` before `ende` still ends it. Unlike the
+// two splits it does not search the rest of a long line for that second key. No lock needed.
+QStringView wert_ansicht(QStringView text, QStringView schluessel, QStringView ende);
+// The same from position `ab`, which stands just behind a `schluessel`.
+QStringView wert_ansicht_ab(QStringView text, qsizetype ab, QStringView schluessel, QStringView ende);
+
 // A search text in UTF-16, whatever form the caller passed, optionally with a text appended
 // (a key and its ":"). Short texts stay on the stack.
 class suchtext {

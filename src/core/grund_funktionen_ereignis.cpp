@@ -7,6 +7,8 @@
 
 #include <QVarLengthArray>
 
+#include <algorithm>
+
 using Basiczusatzfunktionen::feld_ansicht_gesperrt;
 
 namespace {
@@ -36,7 +38,7 @@ QString bereinigt(QStringView wert, QStringView weg = {})
 // the way times are taken from a line ("timestamp:", "Expiry:").
 QString wert_bis_komma(QStringView zeile, QStringView schluessel)
 {
-    return bereinigt(feld_ansicht_gesperrt(feld_ansicht_gesperrt(zeile, schluessel, 2), u",", 1));
+    return bereinigt(Basiczusatzfunktionen::wert_ansicht(zeile, schluessel, u","));
 }
 
 // The event name without storing it.
@@ -70,12 +72,19 @@ qint64 extrahiere_event_zeit(QStringView zeile)
 {
     if (zeile.isEmpty() || Basiczusatzfunktionen::finde(zeile, u"timestamp:") < 0)
         return 0;
+    return extrahiere_event_zeit(zeile, event_name(zeile));
+}
+
+qint64 extrahiere_event_zeit(QStringView zeile, QStringView name)
+{
+    if (zeile.isEmpty() || Basiczusatzfunktionen::finde(zeile, u"timestamp:") < 0)
+        return 0;
     const QString zeitstempel = wert_bis_komma(zeile, u"timestamp:");
     const qint64 zeit = event_time_in_integer(zeitstempel);
 
     // The end time is worked out on every thread (same work everywhere), stored on the GUI thread.
     qint64 mission_ende = Event_auswertung::k_kein_ende;
-    if (event_name(zeile).compare(u"MissionAccepted", Qt::CaseInsensitive) == 0)
+    if (name.compare(u"MissionAccepted", Qt::CaseInsensitive) == 0)
         mission_ende = event_time_in_integer(wert_bis_komma(zeile, u"Expiry:"));
 
     if (Basiczusatzfunktionen::ist_hauptthread()) {
@@ -124,15 +133,24 @@ QString extrahiere_typ_aus_event(QAnyStringView schluessel, QStringView zeile)
             return {};
         zeile = Event_auswertung::e_aktuelles_event;
     }
-    // Field 2 is empty when the key does not occur.
-    const QStringView roh = feld_ansicht_gesperrt(zeile, such.ansicht(), 2).trimmed();
-    if (roh.isEmpty())
+    // The value is field 2 of the line split at the key, trimmed, up to its end mark; it is
+    // empty when the key does not occur or a second key follows after blanks only. The value is
+    // found from the key on, without splitting the whole line.
+    const QStringView schluessel_text = such.ansicht();
+    if (schluessel_text.isEmpty())
         return {};
-    if (roh.front() == u'[')
-        return bereinigt(feld_ansicht_gesperrt(roh, u"]", 1), u"[");
-    if (roh.front() == u'{')
-        return bereinigt(feld_ansicht_gesperrt(roh, u"}", 1), u"{");
-    return bereinigt(feld_ansicht_gesperrt(roh, u",", 1), u"}");
+    const qsizetype p = Basiczusatzfunktionen::finde(zeile, schluessel_text);
+    if (p < 0)
+        return {};
+    qsizetype anfang = p + schluessel_text.size();
+    while (anfang < zeile.size() && zeile[anfang].isSpace())
+        ++anfang;
+    if (anfang >= zeile.size() || Basiczusatzfunktionen::finde(zeile.first(std::min(zeile.size(), anfang + schluessel_text.size())), schluessel_text, anfang) == anfang)
+        return {};
+    const QChar vorne = zeile[anfang];
+    const QStringView ende = vorne == u'[' ? QStringView(u"]") : vorne == u'{' ? QStringView(u"}") : QStringView(u",");
+    const QStringView weg = vorne == u'[' ? QStringView(u"[") : vorne == u'{' ? QStringView(u"{") : QStringView(u"}");
+    return bereinigt(Basiczusatzfunktionen::wert_ansicht_ab(zeile, anfang, schluessel_text, ende), weg);
 }
 
 }

@@ -33,6 +33,8 @@ QString Extrahiere_event_type(QStringView zeile);
 // `Event_auswertung::m_aktuelle_Mission_end_zeit`: the line's "Expiry:" time for a
 // MissionAccepted event, otherwise 99999999999999.
 qint64 extrahiere_event_zeit(QStringView zeile);
+// The same for a line whose event name the caller has already read.
+qint64 extrahiere_event_zeit(QStringView zeile, QStringView event_name);
 
 // A journal timestamp text as yyyymmddhhmmss: "2025-03-14T18:22:05Z" gives 20250314182205.
 // Date and time are separated by a blank when the text holds one, else by "T"; the time is cut

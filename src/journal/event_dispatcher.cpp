@@ -404,7 +404,7 @@ void werte_aus(const QString& zeile, QString& name)
 
     zvf::flag_datei_abgeschlossen = false;
     e_aktuelles_event = zeile;
-    m_aktuelle_event_zeit = Grund_funktionen::extrahiere_event_zeit(zeile);
+    m_aktuelle_event_zeit = Grund_funktionen::extrahiere_event_zeit(zeile, name);
     c_aktuelle_event_zeit = zeit_objekt(Grund_funktionen::e_aktuelle_event_zeit);
     if (!m_last_ticks.isEmpty() && m_last_ticks.first() < 1)
         m_last_ticks.first() = m_aktuelle_event_zeit;

@@ -2,6 +2,8 @@
 #include "core/grund_funktionen_zustand.h"
 #include "support/test_umgebung.h"
 
+#include <QDir>
+#include <QFile>
 #include <QLocale>
 #include <QThread>
 #include <QtTest>
@@ -59,6 +61,56 @@ private slots:
     }
 
     // The fast search finds what the general case-insensitive search finds.
+    // The value after a key must be exactly what the two splits give, second key included.
+    void wert_ansicht_wie_zwei_felder_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("schluessel");
+        QTest::addColumn<QString>("ende");
+        QTest::addColumn<QString>("wert");
+        QTest::newRow("einfach") << "a, Name:Bob, x:1" << "Name:" << "," << "Bob";
+        QTest::newRow("bis zum ende") << "a, Name:Bob" << "Name:" << "," << "Bob";
+        QTest::newRow("kein schluessel") << "a, b" << "Name:" << "," << "";
+        QTest::newRow("zweiter schluessel vor dem ende") << "Name:ab Name:cd, x" << "Name:" << "," << "ab ";
+        QTest::newRow("ende ragt in zweiten schluessel") << "k:ab,k:c" << "k:" << ",k" << "ab,";
+        QTest::newRow("ende ueberlappt schluessel") << "k:abk:x" << "k:" << "bk" << "ab";
+        QTest::newRow("zweiter schluessel gleich dahinter") << "k:k:x," << "k:" << "," << "";
+        QTest::newRow("gross klein") << "a, NAME:Bob, x" << "name:" << "," << "Bob";
+        QTest::newRow("leeres ende") << "k:ab k:c" << "k:" << "" << "ab ";
+        QTest::newRow("leerer schluessel") << "k:ab" << "" << "," << "";
+        QTest::newRow("schluessel am zeilenende") << "a, Name:" << "Name:" << "," << "";
+    }
+    void wert_ansicht_wie_zwei_felder()
+    {
+        QFETCH(QString, text);
+        QFETCH(QString, schluessel);
+        QFETCH(QString, ende);
+        QFETCH(QString, wert);
+        QCOMPARE(feld_ansicht(feld_ansicht(text, schluessel, 2), ende, 1).toString(), wert);
+        QCOMPARE(wert_ansicht(text, schluessel, ende).toString(), wert);
+    }
+    void wert_ansicht_wie_zwei_felder_in_echten_journalen()
+    {
+        const QStringList schluessel{QStringLiteral("timestamp:"), QStringLiteral("StarSystem:"),
+                                     QStringLiteral("Faction:"), QStringLiteral("Name:")};
+        const QStringList enden{QStringLiteral(","), QStringLiteral("}")};
+        qint64 zeilen = 0;
+        for (const QFileInfo& info : QDir(journal_ordner()).entryInfoList({QStringLiteral("*.log")}, QDir::Files)) {
+            QFile f(info.filePath());
+            QVERIFY(f.open(QIODevice::ReadOnly));
+            for (const QString& zeile : QString::fromUtf8(f.readAll()).remove(u'"').split(u'\n')) {
+                ++zeilen;
+                for (const QString& k : schluessel) {
+                    for (const QString& e : enden) {
+                        if (wert_ansicht(zeile, k, e) != feld_ansicht(feld_ansicht(zeile, k, 2), e, 1))
+                            QFAIL(qPrintable(k + QStringLiteral(" / ") + e + QStringLiteral(": ") + zeile.left(200)));
+                    }
+                }
+            }
+        }
+        QVERIFY(zeilen > 50000);
+    }
+
     void finde_wie_allgemeine_suche_data()
     {
         QTest::addColumn<QString>("text");

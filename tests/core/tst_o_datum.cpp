@@ -30,6 +30,10 @@ private slots:
         // The game's calendar: only the year's last two digits stand in the day key.
         QTest::newRow("spieljahr 3311") << utc(3311, 3, 14, 12, 0, 1) << "14.3.3311" << "12:00:01" << "110314"
                                         << qint64(33110314) << qint64(33110314120001);
+        QTest::newRow("dreistelliges jahr") << utc(999, 1, 2, 3, 4, 5) << "2.1.999" << "03:04:05" << "990102"
+                                            << qint64(9990102) << qint64(9990102030405);
+        QTest::newRow("fuenfstelliges jahr") << utc(12025, 1, 2, 3, 4, 5) << "2.1.12025" << "03:04:05" << "250102"
+                                             << qint64(120250102) << qint64(120250102030405);
         // Values are those of the object's own zone, not UTC.
         QTest::newRow("eigene zone") << QDateTime(QDate(2025, 1, 1), QTime(0, 30, 0), QTimeZone(3600))
                                      << "1.1.2025" << "00:30:00" << "250101" << qint64(20250101)
