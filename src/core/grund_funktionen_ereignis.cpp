@@ -68,12 +68,7 @@ QString Extrahiere_event_type(QStringView zeile)
     return name;
 }
 
-qint64 extrahiere_event_zeit(QStringView zeile)
-{
-    if (zeile.isEmpty() || Basiczusatzfunktionen::finde(zeile, u"timestamp:") < 0)
-        return 0;
-    return extrahiere_event_zeit(zeile, event_name(zeile));
-}
+qint64 extrahiere_event_zeit(QStringView zeile) { return extrahiere_event_zeit(zeile, event_name(zeile)); }
 
 qint64 extrahiere_event_zeit(QStringView zeile, QStringView name)
 {
