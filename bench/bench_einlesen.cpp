@@ -11,8 +11,6 @@
 //            figures then go to stderr so the lines can be piped on their own
 
 #include "bgs/tick_ergebnis_dump.h"
-#include "bgs/tick_quellen.h"
-#include "bgs/tick_liste.h"
 #include "core/grund_funktionen_zustand.h"
 #include "core/textdaten.h"
 #include "core/ui_schnittstelle.h"
@@ -56,21 +54,6 @@ struct ergebnis {
     QString erster_fehler;
 };
 
-// The tick times of a tick list file placed into the tick list as the web tick list's are:
-// each line a stamp yyyymmddhhmmss, anything else skipped. False when the file is unreadable.
-bool lade_tick_datei(const QString& pfad)
-{
-    QFile datei(pfad);
-    if (!datei.open(QIODevice::ReadOnly | QIODevice::Text))
-        return false;
-    // Read as the web tick list is, so the file means what the program would make of it.
-    for (const auto& zeit : Event_auswertung::listen_zeitpunkte(QString::fromUtf8(datei.readAll()))) {
-        if (zeit)
-            Grund_funktionen::sortiere_tick_ein(Grund_funktionen::tick_zum_zeitpunkt(*zeit), false);
-    }
-    return true;
-}
-
 ergebnis ein_durchgang(const QString& ordner, const QString& daten_ordner, const QString& tick_datei)
 {
     Grund_funktionen::setze_zustand_zurueck();
@@ -81,7 +64,7 @@ ergebnis ein_durchgang(const QString& ordner, const QString& daten_ordner, const
     // The tick list is filled only after the reset above, which would empty it again. With ticks
     // the finished missions are booked, as at the program's start once its data file is loaded.
     if (!tick_datei.isEmpty()) {
-        lade_tick_datei(tick_datei);
+        Event_auswertung::ticks_aus_datei_laden(tick_datei);
         zentrale_variablen_festlegungen::bgs_aufdatieren_flag = true;
     }
     Datei_ein_und_ausgabe::e_gamefolder_pfad = QDir(ordner).absolutePath() + QDir::separator();

@@ -1,7 +1,11 @@
 #include "bgs/tick_ergebnis_dump.h"
 
+#include "bgs/tick_liste.h"
+#include "bgs/tick_quellen.h"
 #include "core/ed_tick_ergebnis.h"
 #include "journal/event_auswertung.h"
+
+#include <QFile>
 
 namespace Event_auswertung {
 
@@ -48,6 +52,18 @@ QStringList tick_ergebnisse_als_zeilen()
         }
     }
     return zeilen;
+}
+
+bool ticks_aus_datei_laden(const QString& pfad)
+{
+    QFile datei(pfad);
+    if (!datei.open(QIODevice::ReadOnly | QIODevice::Text))
+        return false;
+    for (const auto& zeit : listen_zeitpunkte(QString::fromUtf8(datei.readAll()))) {
+        if (zeit)
+            Grund_funktionen::sortiere_tick_ein(Grund_funktionen::tick_zum_zeitpunkt(*zeit), false);
+    }
+    return true;
 }
 
 }

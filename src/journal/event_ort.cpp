@@ -40,7 +40,7 @@ using Basiczusatzfunktionen::gleich;
 // A faction name out of an object value ("{ Name:X, ... }" or "{ Name:X }").
 QString fraktions_name(QStringView wert)
 {
-    return bzf::feld_ansicht(bzf::feld_ansicht(wert, u":", 2), u"}", 1).trimmed().toString();
+    return bzf::wert_ansicht(wert, u":", u"}").trimmed().toString();
 }
 
 // The controlling faction named by an arrival line; empty when it names none.
@@ -416,8 +416,7 @@ void loesche_zusatzdaten(bool alles)
     e_akt_stations_typ.clear();
     e_aktueller_market.clear();
     // With the market text empty the colonisation window takes its market marks off.
-    if (Kolonisation::flag_fenster_kolonisation_open)
-        ui().kolonisation_market_kennzeichen();
+    Seitenfenster::kolonisation_market_kennzeichnen();
     e_aktuelle_markt_id.clear();
     m_market_time = 0;
     zvf::flag_station_is_fc = false;

@@ -46,4 +46,10 @@ void zeige(fenster f)
     offen(f) = true;
 }
 
+void kolonisation_market_kennzeichnen()
+{
+    if (Kolonisation::flag_fenster_kolonisation_open)
+        ui().kolonisation_market_kennzeichen();
+}
+
 }

@@ -28,6 +28,8 @@ QString name(fenster f);
 bool& offen(fenster f);
 // Closes the window when its flag is set and clears the flag; a closed window is not touched.
 void schliesse_wenn_offen(fenster f);
+// The colonisation window marks the goods of the current market anew; nothing while it is closed.
+void kolonisation_market_kennzeichnen();
 // Shows the window (creating it) and sets its flag, as the window's own opening does.
 void zeige(fenster f);
 

@@ -101,8 +101,7 @@ bool market_behandeln(const QString& text, qint64 datei_zeit)
     if (!passt) {
         // The previous market's marks must not stay while this one is awaited.
         ea::e_aktueller_market.clear();
-        if (Kolonisation::flag_fenster_kolonisation_open)
-            ui().kolonisation_market_kennzeichen();
+        Seitenfenster::kolonisation_market_kennzeichnen();
         return false;
     }
     if (zvf::flag_interne_daten_zeigen)
@@ -113,8 +112,7 @@ bool market_behandeln(const QString& text, qint64 datei_zeit)
         a.ermittele_ob_benoetigte_commodies_vorhanden();
     if (zvf::flag_station_is_fc && ea::w_akt_fc_cmdr_index >= 0 && a.event_market_fuer_fc)
         a.event_market_fuer_fc(ea::e_aktueller_market, ea::w_akt_fc_cmdr_index);
-    if (Kolonisation::flag_fenster_kolonisation_open)
-        ui().kolonisation_market_kennzeichen();
+    Seitenfenster::kolonisation_market_kennzeichnen();
     return true;
 }
 

@@ -9,10 +9,6 @@
 // yet, and the expected lines grow once they are (check the new lines by hand again then).
 
 #include "bgs/tick_ergebnis_dump.h"
-#include "bgs/tick_liste.h"
-#include "bgs/tick_quellen.h"
-#include "core/cl_datei.h"
-#include "journal/journal_dateien.h"
 #include "journal/journal_test_hilfe.h"
 #include "support/test_umgebung.h"
 
@@ -54,21 +50,13 @@ void tst_tick_buchung_journal::echte_datei_ergibt_die_geprueften_ergebnisse()
     ea::anschluesse_einrichten();
     ea::m_last_ticks = {-1};
 
-    QFile tick_datei(testdaten_ordner() + QStringLiteral("ticks_2023-04-17.txt"));
-    QVERIFY(tick_datei.open(QIODevice::ReadOnly));
-    for (const auto& zeit : ea::listen_zeitpunkte(QString::fromUtf8(tick_datei.readAll()))) {
-        if (zeit)
-            gf::sortiere_tick_ein(gf::tick_zum_zeitpunkt(*zeit), false);
-    }
+    QVERIFY(ea::ticks_aus_datei_laden(testdaten_ordner() + QStringLiteral("ticks_2023-04-17.txt")));
     QCOMPARE(ea::c_ticks.size(), 4);
     zentrale_variablen_festlegungen::bgs_aufdatieren_flag = true;
 
     const QString pfad = journal_ordner() + QStringLiteral("Journal.2023-04-17T170538.01.log");
-    QFile f(pfad);
-    QVERIFY2(f.open(QIODevice::ReadOnly), qPrintable(pfad));
-    auto datei = std::make_shared<cl_datei>();
-    datei->e_datei_name = QFileInfo(pfad).fileName();
-    datei->events = Datei_ein_und_ausgabe::journal_events_aus_text(f.readAll());
+    const auto datei = journal_test::journal_datei_laden(pfad);
+    QVERIFY2(datei, qPrintable(pfad));
     gf::geladene_dateien = {datei};
 
     ea::event_auswertung_von_files1();

@@ -1,16 +1,23 @@
 #pragma once
 // Clean state for the journal tests: every module the journal side reads or writes back at its
-// start values, the texts set up, "/" as path separator.
+// start values, the texts set up, "/" as path separator. And a journal file's record for replays.
 
+#include "core/cl_datei.h"
 #include "core/grund_funktionen_zustand.h"
 #include "core/textdaten.h"
 #include "core/zentrale_variablen_festlegungen.h"
 #include "journal/event_auswertung.h"
 #include "journal/journal_anschluesse.h"
+#include "journal/journal_dateien.h"
 #include "journal/seitenfenster.h"
 #include "journal/zusatzdaten.h"
 #include "routes/routen_zustand.h"
 #include "store/datei_ein_und_ausgabe.h"
+
+#include <QFile>
+#include <QFileInfo>
+
+#include <memory>
 
 namespace journal_test {
 
@@ -29,6 +36,18 @@ inline void sauberer_zustand()
     Grund_funktionen::e_datei_trenner = QStringLiteral("/");
     if (Textdaten::e_alle_texte.isEmpty())
         Textdaten::definiere_texte();
+}
+
+// A journal file's record with its events, as the loader makes it; nullptr when it is unreadable.
+inline std::shared_ptr<cl_datei> journal_datei_laden(const QString& pfad)
+{
+    QFile f(pfad);
+    if (!f.open(QIODevice::ReadOnly))
+        return nullptr;
+    auto datei = std::make_shared<cl_datei>();
+    datei->e_datei_name = QFileInfo(pfad).fileName();
+    datei->events = Datei_ein_und_ausgabe::journal_events_aus_text(f.readAll());
+    return datei;
 }
 
 }

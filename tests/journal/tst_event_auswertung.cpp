@@ -398,11 +398,8 @@ void tst_event_auswertung::echte_datei_ohne_fehler()
 {
     AufzeichnendeUi oberflaeche;
     const QString pfad = journal_ordner() + QStringLiteral("/Journal.2023-04-17T123711.01.log");
-    QFile f(pfad);
-    QVERIFY2(f.open(QIODevice::ReadOnly), qPrintable(pfad));
-    auto datei = std::make_shared<cl_datei>();
-    datei->e_datei_name = QFileInfo(pfad).fileName();
-    datei->events = Datei_ein_und_ausgabe::journal_events_aus_text(f.readAll());
+    const auto datei = journal_test::journal_datei_laden(pfad);
+    QVERIFY2(datei, qPrintable(pfad));
     QVERIFY(datei->events.size() > 100);
     gf::geladene_dateien = {datei};
 

@@ -101,6 +101,32 @@ QVariantList erste_argumente(const AufzeichnendeUi& ui, const QString& name)
     return r;
 }
 
+// The columns of the planet-route look-up on Location and ApproachBody: the stored routes, the
+// line's body part, the situation, and what is chosen and shown afterwards.
+void planetenrouten_spalten()
+{
+    QTest::addColumn<QStringList>("routen");
+    QTest::addColumn<QString>("koerper");
+    QTest::addColumn<bool>("verfolgt");
+    QTest::addColumn<bool>("live");
+    QTest::addColumn<bool>("kompass_offen");
+    QTest::addColumn<qint64>("route");
+    QTest::addColumn<qint64>("scan");
+    QTest::addColumn<QVariantList>("pop_up");
+    QTest::addColumn<int>("kompass_gezeigt");
+}
+
+// The chosen planet route, scan list and pop-up row against the row's expectations.
+void planetenroute_pruefen(const AufzeichnendeUi& oberflaeche)
+{
+    QFETCH(qint64, route);
+    QFETCH(qint64, scan);
+    QFETCH(QVariantList, pop_up);
+    QCOMPARE(rb::w_akt_wp_route, route);
+    QCOMPARE(rb::w_akt_wp_scan_index, scan);
+    QCOMPARE(erste_argumente(oberflaeche, QStringLiteral("waehle_wp_routen_zeile")), pop_up);
+}
+
 const QStringList k_route_a = {QStringLiteral("Start"), QStringLiteral("Alpha"), QStringLiteral("Beta"),
                                QStringLiteral("Gamma"), QStringLiteral("Delta")};
 const QStringList k_route_b = {QStringLiteral("Xi"), QStringLiteral("Omikron")};
@@ -424,15 +450,7 @@ void tst_event_ort::location_zustand()
 
 void tst_event_ort::location_planetenroute_data()
 {
-    QTest::addColumn<QStringList>("routen");
-    QTest::addColumn<QString>("koerper");
-    QTest::addColumn<bool>("verfolgt");
-    QTest::addColumn<bool>("live");
-    QTest::addColumn<bool>("kompass_offen");
-    QTest::addColumn<qint64>("route");
-    QTest::addColumn<qint64>("scan");
-    QTest::addColumn<QVariantList>("pop_up");
-    QTest::addColumn<int>("kompass_gezeigt");
+    planetenrouten_spalten();
 
     const QString planet = QStringLiteral("Body:Alpha 1, BodyID:4, BodyType:Planet");
     QTest::newRow("Scanliste vor manueller Route")
@@ -463,9 +481,6 @@ void tst_event_ort::location_planetenroute()
     QFETCH(bool, verfolgt);
     QFETCH(bool, live);
     QFETCH(bool, kompass_offen);
-    QFETCH(qint64, route);
-    QFETCH(qint64, scan);
-    QFETCH(QVariantList, pop_up);
     QFETCH(int, kompass_gezeigt);
     TestUhr uhr(k_jetzt);
     AufzeichnendeUi oberflaeche;
@@ -478,9 +493,7 @@ void tst_event_ort::location_planetenroute()
     ea::event_auswertung(zeile(live ? k_live : k_alt, QStringLiteral("Location"),
                                system_teil(QStringLiteral("Alpha"), 111) + QStringLiteral(", Docked:false, ") + koerper));
 
-    QCOMPARE(rb::w_akt_wp_route, route);
-    QCOMPARE(rb::w_akt_wp_scan_index, scan);
-    QCOMPARE(erste_argumente(oberflaeche, QStringLiteral("waehle_wp_routen_zeile")), pop_up);
+    planetenroute_pruefen(oberflaeche);
     QCOMPARE(oberflaeche.anzahl(QStringLiteral("oeffne_seitenfenster")), kompass_gezeigt);
     QCOMPARE(rb::flag_kompass_window_open, kompass_offen || kompass_gezeigt > 0);
     if (koerper.contains(u"Planet")) {
@@ -491,15 +504,7 @@ void tst_event_ort::location_planetenroute()
 
 void tst_event_ort::annaeherung_data()
 {
-    QTest::addColumn<QStringList>("routen");
-    QTest::addColumn<QString>("koerper");
-    QTest::addColumn<bool>("verfolgt");
-    QTest::addColumn<bool>("live");
-    QTest::addColumn<bool>("kompass_offen");
-    QTest::addColumn<qint64>("route");
-    QTest::addColumn<qint64>("scan");
-    QTest::addColumn<QVariantList>("pop_up");
-    QTest::addColumn<int>("kompass_gezeigt");
+    planetenrouten_spalten();
 
     const QString alpha = QStringLiteral("Body:Alpha 1, BodyID:4");
     QTest::newRow("manuelle Route vor Scanliste")
@@ -529,9 +534,6 @@ void tst_event_ort::annaeherung()
     QFETCH(bool, verfolgt);
     QFETCH(bool, live);
     QFETCH(bool, kompass_offen);
-    QFETCH(qint64, route);
-    QFETCH(qint64, scan);
-    QFETCH(QVariantList, pop_up);
     QFETCH(int, kompass_gezeigt);
     TestUhr uhr(k_jetzt);
     AufzeichnendeUi oberflaeche;
@@ -546,9 +548,7 @@ void tst_event_ort::annaeherung()
     ea::event_auswertung(zeile(live ? k_live : k_alt, QStringLiteral("ApproachBody"),
                                QStringLiteral("StarSystem:Alpha, SystemAddress:111, ") + koerper));
 
-    QCOMPARE(rb::w_akt_wp_route, route);
-    QCOMPARE(rb::w_akt_wp_scan_index, scan);
-    QCOMPARE(erste_argumente(oberflaeche, QStringLiteral("waehle_wp_routen_zeile")), pop_up);
+    planetenroute_pruefen(oberflaeche);
     QCOMPARE(oberflaeche.texte(QStringLiteral("oeffne_seitenfenster")),
              kompass_gezeigt ? QStringList{QStringLiteral("kompass_Window")} : QStringList());
     QCOMPARE(ea::e_akt_body, live ? QStringLiteral("Alpha 1") : QStringLiteral("vorher"));
