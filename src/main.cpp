@@ -1,4 +1,5 @@
 #include "ui/app/korvane_app.h"
+#include "ui/app/qt_plattform_dienste.h"
 #include "ui/app/qt_ui_schnittstelle.h"
 
 #include <QWidget>
@@ -39,12 +40,14 @@ int main(int argc, char* argv[])
     Korvane app(argc, argv);
     qt_ui_schnittstelle oberflaeche;
     setze_ui(&oberflaeche);
+    qt_plattform_dienste plattform;
+    setze_dienste(&plattform);
 
     int rc = 0;
     bool weiter = true;
     try {
         if (app.Event_Opening(Korvane::programm_schritte()) == start_ablauf::start_weg::beendet) {
-            rc = oberflaeche.ende_angefordert().value_or(0);
+            rc = plattform.ende_angefordert().value_or(0);
             weiter = false;
         }
     } catch (...) {
@@ -57,6 +60,7 @@ int main(int argc, char* argv[])
     if (weiter)
         rc = app.exec();
 
+    setze_dienste(nullptr);
     setze_ui(nullptr);
     return rc;
 }

@@ -1,8 +1,8 @@
 #include "bgs/tick_liste.h"
 
 #include "core/gel_item.h"
+#include "core/plattform_dienste.h"
 #include "core/textdaten.h"
-#include "core/ui_schnittstelle.h"
 #include "core/zentrale_variablen_festlegungen.h"
 #include "journal/event_auswertung.h"
 #include "store/datei_ein_und_ausgabe.h"
@@ -25,7 +25,7 @@ bool geloeschten_tick_zuruecknehmen()
     const QStringList knoepfe{wtxt(k_wtxt_neuen_Tick_uebernehmen), wtxt(k_wtxt_Diesen_Tick_geloescht_lassen)};
     // Nobody to ask: the deletion stands.
     const int gewaehlt =
-        ui().warn_dialog(wtxt(k_wtxt_bitte_auswahl_treffen), wtxt(k_wtxt_erkl_tick_ist_geloescht), knoepfe, 1);
+        dienste().warn_dialog(wtxt(k_wtxt_bitte_auswahl_treffen), wtxt(k_wtxt_erkl_tick_ist_geloescht), knoepfe, 1);
     return gewaehlt == 0;
 }
 

@@ -1,7 +1,7 @@
 #include "core/basiczusatzfunktionen.h"
 
 #include "core/grund_funktionen_zustand.h"
-#include "core/ui_schnittstelle.h"
+#include "core/plattform_dienste.h"
 
 #include <QCoreApplication>
 #include <QMutexLocker>
@@ -402,7 +402,7 @@ double MeasureString(const QString& text, const QString& schrift, double groesse
     // "system" keeps the platform's default size: the user interface takes 0 as "no size".
     if (schrift.compare(QLatin1String("system"), Qt::CaseInsensitive) == 0)
         groesse = 0;
-    return ui().text_breite(text, schrift, groesse);
+    return dienste().text_breite(text, schrift, groesse);
 }
 
 }

@@ -1,5 +1,6 @@
 #include "core/grund_funktionen_hilfe.h"
 
+#include "core/plattform_dienste.h"
 #include "core/ui_schnittstelle.h"
 #include "core/zentrale_variablen_festlegungen.h"
 
@@ -112,18 +113,18 @@ void zeige_hilfe(qint64 index)
 {
     using zentrale_variablen_festlegungen::e_hilfe_pfade;
     if (index < 0 || index >= e_hilfe_pfade.size()) {
-        ui().meldung(QStringLiteral("Diese Hilfe ist noch nicht verfügbar"));
+        dienste().meldung(QStringLiteral("Diese Hilfe ist noch nicht verfügbar"));
         return;
     }
     bool gezeigt = false;
     try {
-        gezeigt = ui().zeige_hilfeseite(e_hilfe_pfade.at(index));
+        gezeigt = dienste().zeige_hilfeseite(e_hilfe_pfade.at(index));
     } catch (...) {
         // Whatever went wrong while showing the page, the program goes on; the user is told below.
         gezeigt = false;
     }
     if (!gezeigt)
-        ui().meldung(QStringLiteral("Hilfe ist nicht installiert"));
+        dienste().meldung(QStringLiteral("Hilfe ist nicht installiert"));
 }
 
 }

@@ -1,6 +1,6 @@
 #include "core/zentrale_variablen_festlegungen.h"
 
-#include "core/ui_schnittstelle.h"
+#include "core/plattform_dienste.h"
 
 namespace zentrale_variablen_festlegungen {
 
@@ -55,8 +55,8 @@ void default_fenster_daten(qint64 window)
     fenster_liste& liste = Grund_funktionen::cl_default_fenster_daten;
     auf_elf_plaetze(liste);
     // The whole size of the first display, read now: the user may have changed displays.
-    const QList<ui_schnittstelle::bildschirm> bildschirme = ui().bildschirme();
-    const ui_schnittstelle::bildschirm erster = bildschirme.value(0);
+    const QList<plattform_dienste::bildschirm> bildschirme = dienste().bildschirme();
+    const plattform_dienste::bildschirm erster = bildschirme.value(0);
     for (int n = 0; n <= fenster_nummer::letzte; ++n) {
         if (!ist_gemeint(window, n))
             continue;

@@ -1,9 +1,9 @@
 #include "core/zentrale_variablen_festlegungen.h"
 
 #include "core/grund_funktionen_hilfe.h"
+#include "core/plattform_dienste.h"
 #include "core/textdaten.h"
 #include "core/uhr.h"
-#include "core/ui_schnittstelle.h"
 #include "journal/event_auswertung.h"
 #include "store/datei_ein_und_ausgabe.h"
 
@@ -59,7 +59,7 @@ QString vorgabe_spielstandsordner(const QString& heim)
 // Smallest left edge and largest right edge of all displays; the range always holds 0.
 void bildschirm_grenzen()
 {
-    for (const ui_schnittstelle::bildschirm& b : ui().bildschirme()) {
+    for (const plattform_dienste::bildschirm& b : dienste().bildschirme()) {
         w_min_left = qMin(w_min_left, qint64(b.links));
         w_max_left = qMax(w_max_left, qint64(b.links) + b.breite);
     }

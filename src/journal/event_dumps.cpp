@@ -4,8 +4,8 @@
 
 #include "core/basiczusatzfunktionen.h"
 #include "core/grund_funktionen_zustand.h"
+#include "core/plattform_dienste.h"
 #include "core/textdaten.h"
-#include "core/ui_schnittstelle.h"
 #include "journal/journal_anschluesse.h"
 #include "store/datei_ein_und_ausgabe.h"
 
@@ -61,7 +61,7 @@ QStringList event_untertypen_zeilen()
 
 void Speichere_eventbeispiele()
 {
-    const QString pfad = ui().datei_speichern_dialog(
+    const QString pfad = dienste().datei_speichern_dialog(
         QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation), QStringLiteral("Elite dangerous Events.txt"),
         QStringLiteral("Speichern von Daten"), QStringLiteral("Speichern der Eventbeispiele"));
     if (pfad.isEmpty())

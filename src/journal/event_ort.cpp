@@ -13,6 +13,7 @@
 #include "core/ed_route.h"
 #include "core/ed_systeme.h"
 #include "core/grund_funktionen_ereignis.h"
+#include "core/plattform_dienste.h"
 #include "core/ui_schnittstelle.h"
 #include "core/zentrale_variablen_festlegungen.h"
 #include "journal/journal_anschluesse.h"
@@ -397,11 +398,11 @@ void event_ReceiveText()
         return;
     const QString von = QStringLiteral("Nachricht von ") + wert_bis_getrimmt(zeile, u"From:", u",");
     switch (zvf::w_flag_ton_auswahl) {
-    case 1: ui().spiele_benachrichtigung(zvf::w_index_tonauswahl); break;
-    case 2: ui().sprich(von); break;
+    case 1: dienste().spiele_benachrichtigung(zvf::w_index_tonauswahl); break;
+    case 2: dienste().sprich(von); break;
     case 3:
-        ui().sprich(von);
-        ui().sprich(wert_bis_getrimmt(zeile, u"Message:", u","));
+        dienste().sprich(von);
+        dienste().sprich(wert_bis_getrimmt(zeile, u"Message:", u","));
         break;
     default: break;
     }

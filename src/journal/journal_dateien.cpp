@@ -5,6 +5,7 @@
 #include "core/grund_funktionen_hilfe.h"
 #include "core/grund_funktionen_zeit.h"
 #include "core/grund_funktionen_zustand.h"
+#include "core/plattform_dienste.h"
 #include "core/textdaten.h"
 #include "core/ui_schnittstelle.h"
 #include "core/zentrale_variablen_festlegungen.h"
@@ -214,7 +215,7 @@ QList<kandidat> kandidaten(const QString& von, const QString& bis, bool zum_lade
 
 void journal_dialog()
 {
-    const int knopf = ui().warn_dialog(
+    const int knopf = dienste().warn_dialog(
         QStringLiteral("Möchtest Du das Programm weiter benutzen, muss ein 1. Start durchgeführt werden"),
         QStringLiteral("Der Pfad zu den Logdateien ist nicht gültig. Ohne Zugriff auf Logdateien funktioniert das "
                        "Programm nicht."),
@@ -222,7 +223,7 @@ void journal_dialog()
     if (knopf == 0)
         zvf::flag_erster_start = true;
     else if (knopf == 1)
-        ui().anwendung_beenden(0);
+        dienste().anwendung_beenden(0);
 }
 
 bool status_zeigen() { return zvf::f_start_flag && !zvf::f_erster_start_flag; }
@@ -352,7 +353,7 @@ QStringList journal_events_aus_text(const QByteArray& inhalt)
 void Lade_Files(const QString& von, const QString& bis, QStringList& pfade)
 {
     if (!journal_ordner_vorhanden()) {
-        ui().meldung(QStringLiteral("keinen Spielstandordner gefunden"));
+        dienste().meldung(QStringLiteral("keinen Spielstandordner gefunden"));
         return;
     }
     pfade.clear();
@@ -467,7 +468,7 @@ bool checke_Spielstandsordner(const QString& pfad)
     Datei_ein_und_ausgabe::Lade_Files(QString(), QString(), dateien);
     if (!dateien.isEmpty())
         return true;
-    ui().meldung(QStringLiteral("Es gibt keine Logfiles im Ordner: ") + Datei_ein_und_ausgabe::e_gamefolder_pfad);
+    dienste().meldung(QStringLiteral("Es gibt keine Logfiles im Ordner: ") + Datei_ein_und_ausgabe::e_gamefolder_pfad);
     return false;
 }
 
@@ -477,12 +478,12 @@ namespace Grund_funktionen {
 
 void spielstandsordner_auswaehlen()
 {
-    const QString gewaehlt = ui().ordner_auswahl_dialog(
+    const QString gewaehlt = dienste().ordner_auswahl_dialog(
         QStringLiteral("Ordnerauswahl"),
         QStringLiteral("Wähle den Spieldateiordner (normalerweise unter gespeicherte Spiele)"),
         QStringLiteral("Auswahl"), QDir::homePath());
     if (gewaehlt.isEmpty()) {
-        ui().meldung(Textdaten::wtxt(Textdaten::k_wtxt_keine_spiel_dateien));
+        dienste().meldung(Textdaten::wtxt(Textdaten::k_wtxt_keine_spiel_dateien));
         return;
     }
     zvf::flag_spielstands_ordner_vorhanden = Suchen::checke_Spielstandsordner(QDir::toNativeSeparators(gewaehlt));

@@ -1,6 +1,7 @@
 #include "journal/programm_ablauf.h"
 
 #include "core/grund_funktionen_zustand.h"
+#include "core/plattform_dienste.h"
 #include "core/ui_schnittstelle.h"
 #include "core/zentrale_variablen_festlegungen.h"
 #include "journal/event_auswertung.h"
@@ -117,7 +118,7 @@ void beende_programm()
 {
     zvf::flag_zeige_missions_fenster = ui().extra_missions_fenster_gewaehlt(zvf::flag_zeige_missions_fenster);
     Datei_ein_und_ausgabe::speichere_alle_daten_neu();
-    ui().anwendung_beenden(0);
+    dienste().anwendung_beenden(0);
 }
 
 }

@@ -1,6 +1,6 @@
 #include "routes/naechstes_sprungziel.h"
 
-#include "core/ui_schnittstelle.h"
+#include "core/plattform_dienste.h"
 #include "journal/event_auswertung.h"
 #include "routes/routen_zustand.h"
 
@@ -18,7 +18,7 @@ void next_jump_target_to_clipbd(const ed_route_ptr& route, qint64 index)
     // The copy is a convenience for the player; a clipboard that refuses must not end the
     // evaluation of the event that asked for it.
     try {
-        ui().in_zwischenablage(ziel->e_name);
+        dienste().in_zwischenablage(ziel->e_name);
     } catch (...) {
     }
 }

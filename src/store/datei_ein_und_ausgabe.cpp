@@ -1,6 +1,7 @@
 #include "store/datei_ein_und_ausgabe.h"
 
 #include "core/grund_funktionen_zustand.h"
+#include "core/plattform_dienste.h"
 #include "core/textdaten.h"
 #include "core/zentrale_variablen_festlegungen.h"
 #include "core/ui_schnittstelle.h"
@@ -171,8 +172,8 @@ void text_daten_speichern(const QString& text, const QString& pfad)
 {
     // The old file is replaced only once the new one is complete: a failed write keeps it.
     if (!text_daten_sicher_speichern(text, pfad)) {
-        ui().meldung(QStringLiteral("File konnte nicht geöffnet werden"));
-        ui().meldung(QStringLiteral("sub text_daten_speichern: ") + pfad);
+        dienste().meldung(QStringLiteral("File konnte nicht geöffnet werden"));
+        dienste().meldung(QStringLiteral("sub text_daten_speichern: ") + pfad);
     }
 }
 
@@ -180,11 +181,11 @@ void Speichere_Text_daten(const QStringList& zeilen, const QString& dateiname_vo
                           const QString& prompt_text)
 {
     const QString ordner = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-    const QString gewaehlt = ui().datei_speichern_dialog(ordner, dateiname_vorschlag, titel, prompt_text);
+    const QString gewaehlt = dienste().datei_speichern_dialog(ordner, dateiname_vorschlag, titel, prompt_text);
     if (gewaehlt.isEmpty())
         return;
     if (!schreibe_datei_atomar(zeilen.join(QStringLiteral("\r\n")).toUtf8(), gewaehlt, false))
-        ui().meldung(QStringLiteral("File konnte nicht geöffnet werden"));
+        dienste().meldung(QStringLiteral("File konnte nicht geöffnet werden"));
 }
 
 void loesche_datei(const QString& pfad)

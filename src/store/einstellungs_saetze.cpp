@@ -5,6 +5,7 @@
 
 #include "core/gel_item.h"
 #include "core/grund_funktionen_zustand.h"
+#include "core/plattform_dienste.h"
 #include "core/textdaten.h"
 #include "core/ui_schnittstelle.h"
 #include "core/zentrale_variablen_festlegungen.h"
@@ -155,7 +156,7 @@ void lese_vrs(const QString& wert)
         zvf::e_start_msg.append(QStringLiteral("Folgende automatische Änderungen bei den Einstellungen: "));
     const QString beenden = text_aus_tabelle(Textdaten::k_wtxt_Programm_beenden, QStringLiteral("Programm beenden"));
     if (v >= 200) {
-        ui().warn_dialog(
+        dienste().warn_dialog(
             QStringLiteral("Achtung!! Die Datenversion der eingelesenen Daten ist mit dieser Programmversion "
                            "inkompatibel. Lade die neueste Version von der Seite ") +
                 k_download_seite + QStringLiteral(" herunter"),
@@ -164,10 +165,10 @@ void lese_vrs(const QString& wert)
             {beenden});
         zvf::flag_alle_daten_speichern = false;
         flag_speichern_gesperrt = true;
-        ui().anwendung_beenden(0);
+        dienste().anwendung_beenden(0);
     } else if (v >= 158) {
         const QString trotzdem = text_aus_tabelle(Textdaten::k_wtxt_Trotzdem_Starten, QStringLiteral("Trotzdem Starten"));
-        const int knopf = ui().warn_dialog(
+        const int knopf = dienste().warn_dialog(
             QStringLiteral("Achtung!! Die Datenversion der eingelesenen Daten ist neuer. Es könnten Daten verloren "
                            "gehen oder Programmfehler auftreten"),
             QStringLiteral("Startest Du das Programm trotzdem, gehen beim Beenden die neueren Daten verloren"),
@@ -175,7 +176,7 @@ void lese_vrs(const QString& wert)
         if (knopf != 1) {
             zvf::flag_alle_daten_speichern = false;
             flag_speichern_gesperrt = true;
-            ui().anwendung_beenden(0);
+            dienste().anwendung_beenden(0);
         }
     }
 }
@@ -188,7 +189,7 @@ void lese_sop(const QString& wert)
             zvf::flag_spielstands_ordner_vorhanden = anbindung().spielstandsordner_auswaehlen();
     }
     if (!zvf::flag_spielstands_ordner_vorhanden)
-        ui().anwendung_beenden(0);
+        dienste().anwendung_beenden(0);
 }
 
 void lese_fnt(const QString& wert) { zvf::k_font_size = ganzzahl(wert); }

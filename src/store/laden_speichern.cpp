@@ -9,6 +9,7 @@
 #include "store/datei_ein_und_ausgabe.h"
 
 #include "core/grund_funktionen_zustand.h"
+#include "core/plattform_dienste.h"
 #include "core/ui_schnittstelle.h"
 #include "core/zentrale_variablen_festlegungen.h"
 #include "store/speicher_intern.h"
@@ -102,7 +103,7 @@ bool unlesbar_melden(const QString& meldung)
     // The user already chose to keep the files as they are: asking again changes nothing.
     if (flag_speichern_gesperrt)
         return false;
-    const bool neu = ui().frage_ja_nein(
+    const bool neu = dienste().frage_ja_nein(
         meldung +
             QStringLiteral("\n\nSollen die Daten neu aufgebaut werden? Die bisherigen Dateien werden vorher als "
                            "Kopie (Endung \".unlesbar-…\") aufbewahrt.\nBei \"Nein\" wird nichts gespeichert und "
@@ -161,11 +162,12 @@ void bio_referenzen_zusammenfuehren()
         if (!allgemein.isEmpty() && allgemein != e_no_file) {
             import(allgemein);
             if (zvf::cl_bio_entf.isEmpty()) {
-                ui().warn_dialog(QStringLiteral("Keine Entfernungen für biologische Daten gefunden."),
-                                 QStringLiteral("Es können im Kompassfenster keine Entfernungen angezeigt werden. "
-                                                "Im Programmordner die Datei VYK_bio_Daten.bak in VYK_bio_Daten.txt "
-                                                "umbenenen und dann neu starten."),
-                                 {QStringLiteral("Weiter")});
+                dienste().warn_dialog(
+                    QStringLiteral("Keine Entfernungen für biologische Daten gefunden."),
+                    QStringLiteral("Es können im Kompassfenster keine Entfernungen angezeigt werden. "
+                                   "Im Programmordner die Datei VYK_bio_Daten.bak in VYK_bio_Daten.txt "
+                                   "umbenenen und dann neu starten."),
+                    {QStringLiteral("Weiter")});
             }
         }
     } catch (const std::exception&) {
@@ -200,8 +202,8 @@ bool speichere_alles(bool erzwingen)
     const auto schreibe = [&](const QString& text, const QString& pfad) {
         if (!text_daten_sicher_speichern(text, pfad)) {
             alles_gut = false;
-            ui().meldung(QStringLiteral("File konnte nicht geöffnet werden"));
-            ui().meldung(QStringLiteral("sub text_daten_speichern: ") + pfad);
+            dienste().meldung(QStringLiteral("File konnte nicht geöffnet werden"));
+            dienste().meldung(QStringLiteral("sub text_daten_speichern: ") + pfad);
         }
     };
     // A file whose writer is not part of this program stays as it is on disk; a missing

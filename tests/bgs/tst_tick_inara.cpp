@@ -13,6 +13,7 @@
 
 namespace zvf = zentrale_variablen_festlegungen;
 namespace avf = Auswertung_von_files;
+using korvane_test::AufzeichnendeDienste;
 using korvane_test::AufzeichnendeUi;
 
 namespace {
@@ -182,6 +183,7 @@ private slots:
     void entwickler_tabelle_und_export()
     {
         AufzeichnendeUi fake;
+        AufzeichnendeDienste plattform;
         korvane_test::TestOrdner ordner;
         zvf::flag_interne_daten_zeigen = true;
         const qint64 l = k_letzter.toMSecsSinceEpoch();
@@ -193,7 +195,7 @@ private slots:
         m_server.setze(pfad(QStringLiteral("Wenig")), 200, seite_mit_aenderung(l + 20 * h, 5));
         fake.antworte(QStringLiteral("interne_daten_zusatzdaten"), QString());
         fake.antworte(QStringLiteral("interne_daten_zusatzdaten"), QStringLiteral("Speichern"));
-        fake.antworte(QStringLiteral("datei_speichern_dialog"), ordner.datei(QStringLiteral("Tickdaten.txt")));
+        plattform.antworte(QStringLiteral("datei_speichern_dialog"), ordner.datei(QStringLiteral("Tickdaten.txt")));
 
         const ed_tick_ergebnis_ptr tick = avf::Tick_mittels_inara_bestimmen();
 
@@ -213,7 +215,7 @@ private slots:
         QCOMPARE(angehaengt.at(1).argumente.at(1).toString(),
                  QStringLiteral("neuertick ") + utc(l + 23 * h) + QStringLiteral(" Z"));
 
-        const auto dialog = fake.aufrufe_von(QStringLiteral("datei_speichern_dialog"));
+        const auto dialog = plattform.aufrufe_von(QStringLiteral("datei_speichern_dialog"));
         QCOMPARE(dialog.size(), 1);
         QCOMPARE(dialog.at(0).argumente.at(1).toString(), QStringLiteral("Tickdaten.txt"));
         QCOMPARE(dialog.at(0).argumente.at(2).toString(), QStringLiteral("Tickdaten von Inaraauswertung speichern"));
@@ -224,6 +226,7 @@ private slots:
     void entwickler_einzelseite()
     {
         AufzeichnendeUi fake;
+        AufzeichnendeDienste plattform;
         zvf::flag_interne_daten_zeigen = true;
         zvf::e_tick_systeme = {QStringLiteral("Sol"), QStringLiteral("Colonia")};
         const qint64 zeit = k_letzter.toMSecsSinceEpoch() + 3 * h;
@@ -238,7 +241,7 @@ private slots:
         QCOMPARE(ersetzt.size(), 1);
         QCOMPARE(ersetzt.at(0).argumente,
                  (QVariantList{1, QString::number(zeit) + QStringLiteral(" - ") + lokal(zeit)}));
-        QCOMPARE(fake.anzahl(QStringLiteral("datei_speichern_dialog")), 0);
+        QCOMPARE(plattform.anzahl(QStringLiteral("datei_speichern_dialog")), 0);
     }
 };
 

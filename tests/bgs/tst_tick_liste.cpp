@@ -12,7 +12,7 @@
 #include <QtTest>
 
 namespace zvf = zentrale_variablen_festlegungen;
-using korvane_test::AufzeichnendeUi;
+using korvane_test::AufzeichnendeDienste;
 
 namespace {
 
@@ -131,7 +131,7 @@ private slots:
         QFETCH(QList<qint64>, erwartete_naechste);
         QFETCH(bool, merker_bleibt);
 
-        AufzeichnendeUi fake;
+        AufzeichnendeDienste fake;
         if (!leer)
             zwei_ticks();
         if (geloescht)

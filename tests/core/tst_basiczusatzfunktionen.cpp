@@ -275,18 +275,18 @@ private slots:
 
     void measurestring_fragt_die_oberflaeche()
     {
-        AufzeichnendeUi ui;
+        AufzeichnendeDienste plattform;
         const double breite = Grund_funktionen::MeasureString(QStringLiteral("Hallo"), QStringLiteral("Arial"), 12);
         QVERIFY(breite > 0);
-        const auto aufrufe = ui.aufrufe_von(QStringLiteral("text_breite"));
+        const auto aufrufe = plattform.aufrufe_von(QStringLiteral("text_breite"));
         QCOMPARE(aufrufe.size(), 1);
         QCOMPARE(aufrufe[0].argumente, (QVariantList{QStringLiteral("Hallo"), QStringLiteral("Arial"), 12.0}));
 
         // "system" keeps the default size whatever size is passed: the interface is asked for none.
-        ui.leeren();
+        plattform.leeren();
         Grund_funktionen::MeasureString(QStringLiteral("Hallo"), QStringLiteral("System"), 8);
         Grund_funktionen::MeasureString(QStringLiteral("Hallo"), QStringLiteral("system"), 30);
-        const auto system = ui.aufrufe_von(QStringLiteral("text_breite"));
+        const auto system = plattform.aufrufe_von(QStringLiteral("text_breite"));
         QCOMPARE(system.size(), 2);
         QCOMPARE(system[0].argumente.value(2).toDouble(), 0.0);
         QCOMPARE(system[1].argumente.value(2).toDouble(), 0.0);

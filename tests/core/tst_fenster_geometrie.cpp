@@ -11,7 +11,7 @@ namespace zvf = zentrale_variablen_festlegungen;
 namespace {
 
 // One display of `breite` by `hoehe` as the first display, for the next question of the logic.
-void ein_bildschirm(AufzeichnendeUi& fake, int breite, int hoehe)
+void ein_bildschirm(AufzeichnendeDienste& fake, int breite, int hoehe)
 {
     fake.antworte(QStringLiteral("bildschirme"), QVariantList{QVariantList{0, 0, breite, hoehe}});
 }
@@ -85,7 +85,7 @@ private slots:
         QFETCH(int, hoehe);
         QFETCH(int, fenster);
         QFETCH(QList<qint64>, erwartet);
-        AufzeichnendeUi fake;
+        AufzeichnendeDienste fake;
         ein_bildschirm(fake, breite, hoehe);
         zvf::default_fenster_daten(-1);
         const auto& vorgaben = Grund_funktionen::cl_default_fenster_daten;
@@ -98,7 +98,7 @@ private slots:
 
     void ein_fenster_neu_laesst_die_anderen_stehen()
     {
-        AufzeichnendeUi fake;
+        AufzeichnendeDienste fake;
         ein_bildschirm(fake, 1920, 1080);
         zvf::default_fenster_daten(-1);
         auto& vorgaben = Grund_funktionen::cl_default_fenster_daten;
@@ -139,7 +139,7 @@ private slots:
 
     void zuruecksetzen_auf_die_vorgaben()
     {
-        AufzeichnendeUi fake;
+        AufzeichnendeDienste fake;
         ein_bildschirm(fake, 1920, 1080);
         zvf::default_fenster_daten(-1);
         auto& aktuell = Grund_funktionen::cl_fenster_daten;

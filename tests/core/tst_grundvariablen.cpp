@@ -161,7 +161,7 @@ private slots:
         QFETCH(QVariantList, bildschirme);
         QFETCH(qint64, min_left);
         QFETCH(qint64, max_left);
-        AufzeichnendeUi fake;
+        AufzeichnendeDienste fake;
         // Asked once for the window defaults and once for the span.
         fake.antworte(QStringLiteral("bildschirme"), bildschirme);
         fake.antworte(QStringLiteral("bildschirme"), bildschirme);

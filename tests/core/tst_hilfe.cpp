@@ -14,12 +14,12 @@ namespace {
 const QString k_nicht_verfuegbar = QStringLiteral("Diese Hilfe ist noch nicht verfügbar");
 const QString k_nicht_installiert = QStringLiteral("Hilfe ist nicht installiert");
 
-// A UI whose help window fails with an error while showing a page.
-class WerfendeUi : public AufzeichnendeUi {
+// A platform whose help window fails with an error while showing a page.
+class WerfendeDienste : public AufzeichnendeDienste {
 public:
     bool zeige_hilfeseite(const QString& pfad) override
     {
-        aufruf(QStringLiteral("zeige_hilfeseite"), {pfad});
+        aufrufe.append({QStringLiteral("zeige_hilfeseite"), {pfad}});
         throw std::runtime_error("help window broke");
     }
 };
@@ -124,7 +124,7 @@ private slots:
         ordner.schreibe(QStringLiteral("Hilfe/vorwort.html"), "<html></html>");
         zvf::hilfe_pfade_in(ordner.pfad());
 
-        AufzeichnendeUi fake;
+        AufzeichnendeDienste fake;
         Grund_funktionen::zeige_hilfe(index);
         if (!gezeigt) {
             QCOMPARE(fake.anzahl(QStringLiteral("zeige_hilfeseite")), 0);
@@ -137,7 +137,7 @@ private slots:
 
     void zeige_hilfe_vor_dem_setup()
     {
-        AufzeichnendeUi fake;
+        AufzeichnendeDienste fake;
         Grund_funktionen::zeige_hilfe(zvf::k_w_hilfe_index_hauptfenster);
         QCOMPARE(fake.texte(QStringLiteral("meldung")), QStringList{k_nicht_verfuegbar});
     }
@@ -146,14 +146,14 @@ private slots:
     {
         zvf::hilfe_pfade_in(QString());
         {
-            AufzeichnendeUi fake;
+            AufzeichnendeDienste fake;
             fake.antworte(QStringLiteral("zeige_hilfeseite"), false);
             Grund_funktionen::zeige_hilfe(zvf::k_w_hilfe_index_einstellungen);
             QCOMPARE(fake.texte(QStringLiteral("zeige_hilfeseite")), QStringList{QStringLiteral("einstellungen.html")});
             QCOMPARE(fake.texte(QStringLiteral("meldung")), QStringList{k_nicht_installiert});
         }
         {
-            WerfendeUi fake;
+            WerfendeDienste fake;
             Grund_funktionen::zeige_hilfe(zvf::k_w_hilfe_index_einstellungen);
             QCOMPARE(fake.texte(QStringLiteral("meldung")), QStringList{k_nicht_installiert});
         }

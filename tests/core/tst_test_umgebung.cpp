@@ -1,3 +1,4 @@
+#include "core/plattform_dienste.h"
 #include "core/uhr.h"
 #include "core/ui_schnittstelle.h"
 #include "support/test_umgebung.h"
@@ -29,16 +30,58 @@ private slots:
         {
             AufzeichnendeUi fake;
             ui().fehler_anzeige(QStringLiteral("x"));
-            fake.antworte(QStringLiteral("frage_ja_nein"), true);
-            QVERIFY(ui().frage_ja_nein(QStringLiteral("weiter?"), false));
-            QVERIFY(!ui().frage_ja_nein(QStringLiteral("nochmal?"), false));
+            fake.antworte(QStringLiteral("extra_missions_fenster_gewaehlt"), true);
+            QVERIFY(ui().extra_missions_fenster_gewaehlt(false));
+            QVERIFY(!ui().extra_missions_fenster_gewaehlt(false));
             QCOMPARE(fake.texte(QStringLiteral("fehler_anzeige")), QStringList{QStringLiteral("x")});
-            QCOMPARE(fake.anzahl(QStringLiteral("frage_ja_nein")), 2);
+            QCOMPARE(fake.anzahl(QStringLiteral("extra_missions_fenster_gewaehlt")), 2);
         }
         // Without a fake the defaults answer and nothing breaks.
-        QVERIFY(!ui().frage_ja_nein(QStringLiteral("?"), false));
+        QVERIFY(!ui().extra_missions_fenster_gewaehlt(false));
     }
 
+    // Queued answers come in order, one per call, then the default stands again; every call is
+    // recorded with its arguments, and the previous services come back when the fake goes.
+    void dienste_fake_zeichnet_auf_und_antwortet()
+    {
+        AufzeichnendeDienste aussen;
+        {
+            AufzeichnendeDienste fake;
+            QCOMPARE(&dienste(), &fake);
+            fake.antworte(QStringLiteral("frage_ja_nein"), true);
+            fake.antworte(QStringLiteral("warn_dialog"), 2);
+            fake.antworte(QStringLiteral("warn_dialog"), -1);
+            fake.antworte(QStringLiteral("bildschirme"),
+                          QVariantList{QVariantList{0, 0, 800, 600}, QVariantList{-1280, 10, 1280, 1024}});
+            QVERIFY(dienste().frage_ja_nein(QStringLiteral("weiter?"), false));
+            QVERIFY(!dienste().frage_ja_nein(QStringLiteral("nochmal?"), false));
+            const QStringList knoepfe{QStringLiteral("Ja"), QStringLiteral("Nein"), QStringLiteral("Egal")};
+            QCOMPARE(dienste().warn_dialog(QStringLiteral("m"), QStringLiteral("e"), knoepfe), 2);
+            QCOMPARE(dienste().warn_dialog(QStringLiteral("m"), QStringLiteral("e"), knoepfe), -1);
+            QCOMPARE(dienste().warn_dialog(QStringLiteral("m"), QStringLiteral("e"), knoepfe, 1), 1);
+            const auto schirme = dienste().bildschirme();
+            QCOMPARE(schirme.size(), 2);
+            QCOMPARE((QList<int>{schirme[1].links, schirme[1].oben, schirme[1].breite, schirme[1].hoehe}),
+                     (QList<int>{-1280, 10, 1280, 1024}));
+            QCOMPARE(dienste().bildschirme().size(), 1);
+            dienste().sprich(QStringLiteral("eins"));
+            dienste().in_zwischenablage(QStringLiteral("Sol"));
+            dienste().sprich(QStringLiteral("zwei"));
+
+            QCOMPARE(fake.texte(QStringLiteral("frage_ja_nein")),
+                     (QStringList{QStringLiteral("weiter?"), QStringLiteral("nochmal?")}));
+            QCOMPARE(fake.aufrufe_von(QStringLiteral("warn_dialog")).constFirst().argumente,
+                     (QVariantList{QStringLiteral("m"), QStringLiteral("e"), knoepfe}));
+            QCOMPARE(fake.texte(QStringLiteral("sprich")), (QStringList{QStringLiteral("eins"), QStringLiteral("zwei")}));
+            QCOMPARE(fake.anzahl(QStringLiteral("bildschirme")), 2);
+            QCOMPARE(fake.aufrufe.size(), 10);
+            QCOMPARE(fake.aufrufe.at(8).name, QStringLiteral("in_zwischenablage"));
+            fake.leeren();
+            QVERIFY(fake.aufrufe.isEmpty());
+            QVERIFY(aussen.aufrufe.isEmpty());
+        }
+        QCOMPARE(&dienste(), &aussen);
+    }
     void shared_daten_sind_da()
     {
         QVERIFY2(QDir(journal_ordner()).exists(), qPrintable(journal_ordner()));

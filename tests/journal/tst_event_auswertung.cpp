@@ -230,12 +230,13 @@ void tst_event_auswertung::spielernachricht()
     QFETCH(QStringList, gesprochen);
     QFETCH(int, toene);
     TestUhr uhr(k_jetzt);
-    AufzeichnendeUi oberflaeche;
+    AufzeichnendeDienste plattform;
     zvf::w_flag_ton_auswahl = auswahl;
     ea::event_auswertung(zeile(zeit, QStringLiteral("ReceiveText"),
                                QStringLiteral("From:Kira, Message:Hallo da, Channel:") + kanal));
-    QCOMPARE(oberflaeche.texte(QStringLiteral("sprich")), gesprochen);
-    QCOMPARE(oberflaeche.anzahl(QStringLiteral("spiele_benachrichtigung")), toene);
+    QCOMPARE(plattform.texte(QStringLiteral("sprich")), gesprochen);
+    // The sound index stands at its default, the system beep.
+    QCOMPARE(plattform.anzahl(QStringLiteral("piep")) + plattform.anzahl(QStringLiteral("spiele_ton")), toene);
 }
 
 void tst_event_auswertung::fehler_im_handler_wird_gemeldet()

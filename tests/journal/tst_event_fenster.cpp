@@ -442,6 +442,7 @@ void tst_event_fenster::carrier_stats()
     QFETCH(bool, ladung_editor);
     TestUhr uhr(k_jetzt);
     AufzeichnendeUi oberflaeche;
+    AufzeichnendeDienste plattform;
     oberflaeche.antworte(QStringLiteral("cmdr_daten_auswahl_zeile"), cmdr_zeile);
     oberflaeche.antworte(QStringLiteral("cmdr_daten_auswahl_kennung"), kennung);
     auto cmdr = aktueller_cmdr_mit_zeit(record_zeit);
@@ -460,7 +461,7 @@ void tst_event_fenster::carrier_stats()
 
     QCOMPARE(ea::e_akt_mngmt_fc_id, verwaltung ? QStringLiteral("3700000001") : QString());
     QCOMPARE(ea::e_akt_mngmt_fc_cs, verwaltung ? QStringLiteral("XYZ-123") : QString());
-    QCOMPARE(oberflaeche.texte(QStringLiteral("in_zwischenablage")),
+    QCOMPARE(plattform.texte(QStringLiteral("in_zwischenablage")),
              verwaltung ? QStringList{QStringLiteral("Ziel 2")} : QStringList());
     QCOMPARE(cmdr->e_fc_status, record ? z : QString());
     QCOMPARE(cmdr->m_lst_upd_time, record ? 20250314000000LL + (zeit == k_live ? 182223 : 120000) : record_zeit);

@@ -242,6 +242,7 @@ void tst_event_ort::ankunft_mit_schiffsroute()
     QFETCH(bool, fraktionsroute);
     TestUhr uhr(k_jetzt);
     AufzeichnendeUi oberflaeche;
+    AufzeichnendeDienste plattform;
     aktueller_cmdr();
     // A foreign route first: the walk without a chosen route skips it.
     const auto fremd = route_aus(k_route_a, k_fid + 1);
@@ -260,7 +261,7 @@ void tst_event_ort::ankunft_mit_schiffsroute()
                  + erste_argumente(oberflaeche, QStringLiteral("checke_rs_routen_haken")),
              haken);
     QCOMPARE(rb::w_akt_rs_sprung_ziel_index, naechstes);
-    QCOMPARE(oberflaeche.texte(QStringLiteral("in_zwischenablage")), zwischenablage);
+    QCOMPARE(plattform.texte(QStringLiteral("in_zwischenablage")), zwischenablage);
     QCOMPARE(erreicht_text(a), erreicht_a);
     QCOMPARE(erreicht_text(b), erreicht_b);
     QCOMPARE(erreicht_text(fremd), QStringLiteral("00000"));

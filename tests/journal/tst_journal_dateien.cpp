@@ -113,16 +113,16 @@ private slots:
 
     void fehlender_ordner_laesst_liste_und_meldet()
     {
-        AufzeichnendeUi ui;
+        AufzeichnendeDienste plattform;
         dea::e_gamefolder_pfad = QStringLiteral("/gibt/es/nicht/");
         QStringList pfade{QStringLiteral("bleibt")};
         dea::Lade_Files(QStringLiteral("230101"), QStringLiteral("230101"), pfade);
         QCOMPARE(pfade, QStringList{QStringLiteral("bleibt")});
-        QCOMPARE(ui.texte(QStringLiteral("meldung")), QStringList{QStringLiteral("keinen Spielstandordner gefunden")});
+        QCOMPARE(plattform.texte(QStringLiteral("meldung")), QStringList{QStringLiteral("keinen Spielstandordner gefunden")});
         // Loading brings the journal dialog; its first button asks for a first start.
-        ui.antworte(QStringLiteral("warn_dialog"), 0);
+        plattform.antworte(QStringLiteral("warn_dialog"), 0);
         dea::Lade_Files1(QStringLiteral("230101"), QStringLiteral("230101"));
-        QCOMPARE(ui.anzahl(QStringLiteral("warn_dialog")), 1);
+        QCOMPARE(plattform.anzahl(QStringLiteral("warn_dialog")), 1);
         QVERIFY(zvf::flag_erster_start);
     }
 
@@ -254,7 +254,8 @@ private slots:
         QFETCH(bool, gute_danach);
         QFETCH(int, dialoge);
         AufzeichnendeUi ui;
-        ui.antworte(QStringLiteral("warn_dialog"), -1);
+        AufzeichnendeDienste plattform;
+        plattform.antworte(QStringLiteral("warn_dialog"), -1);
         TestOrdner o;
         // Links to nowhere are listed but cannot be opened.
         for (int i = 0; i < kaputt; ++i)
@@ -263,7 +264,7 @@ private slots:
             o.kopiere_hinein(journal_ordner() + k_neu);
         dea::e_gamefolder_pfad = o.pfad();
         dea::Lade_Files1(QStringLiteral("230422"), QStringLiteral("230422"));
-        QCOMPARE(ui.anzahl(QStringLiteral("warn_dialog")), dialoge);
+        QCOMPARE(plattform.anzahl(QStringLiteral("warn_dialog")), dialoge);
         const QStringList fehler = ui.texte(QStringLiteral("fehler_anzeige"));
         QCOMPARE(fehler.size(), kaputt);
         QCOMPARE(fehler.value(0), QStringLiteral("Datei nicht gefunden: ") + o.datei("Journal.2023-04-22T120000.01.log"));

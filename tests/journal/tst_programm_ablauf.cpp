@@ -143,7 +143,7 @@ private slots:
         QFETCH(bool, ergebnis);
         QFETCH(bool, uebernommen);
         QFETCH(bool, meldung);
-        AufzeichnendeUi ui;
+        AufzeichnendeDienste plattform;
         TestOrdner o;
         o.kopiere_hinein(journal_ordner() + QStringLiteral("Journal.220904170833.01.log"), QStringLiteral("journal/")
                              + QStringLiteral("Journal.220904170833.01.log"));
@@ -156,28 +156,28 @@ private slots:
         QCOMPARE(Suchen::checke_Spielstandsordner(pfad), ergebnis);
         const QString erwartet = o.datei(art.endsWith(u'/') ? art : art + u'/');
         QCOMPARE(dea::e_gamefolder_pfad, uebernommen ? erwartet : QStringLiteral("vorher"));
-        QCOMPARE(ui.texte(QStringLiteral("meldung")),
+        QCOMPARE(plattform.texte(QStringLiteral("meldung")),
                  meldung ? QStringList{QStringLiteral("Es gibt keine Logfiles im Ordner: ") + erwartet} : QStringList{});
     }
 
     void spielstandsordner_auswaehlen()
     {
-        AufzeichnendeUi ui;
+        AufzeichnendeDienste plattform;
         TestOrdner o;
         o.kopiere_hinein(journal_ordner() + QStringLiteral("Journal.220904170833.01.log"));
         zvf::flag_spielstands_ordner_vorhanden = true;
-        ui.antworte(QStringLiteral("ordner_auswahl_dialog"), QString());
+        plattform.antworte(QStringLiteral("ordner_auswahl_dialog"), QString());
         gf::spielstandsordner_auswaehlen();
         QVERIFY(zvf::flag_spielstands_ordner_vorhanden);
-        QCOMPARE(ui.texte(QStringLiteral("meldung")), QStringList{QStringLiteral("Ohne Spieldateien läuft das Programm nicht")});
-        const auto dialog = ui.aufrufe_von(QStringLiteral("ordner_auswahl_dialog"));
+        QCOMPARE(plattform.texte(QStringLiteral("meldung")), QStringList{QStringLiteral("Ohne Spieldateien läuft das Programm nicht")});
+        const auto dialog = plattform.aufrufe_von(QStringLiteral("ordner_auswahl_dialog"));
         QCOMPARE(dialog[0].argumente,
                  (QVariantList{QStringLiteral("Ordnerauswahl"),
                                QStringLiteral("Wähle den Spieldateiordner (normalerweise unter gespeicherte Spiele)"),
                                QStringLiteral("Auswahl"), QDir::homePath()}));
 
         zvf::flag_spielstands_ordner_vorhanden = false;
-        ui.antworte(QStringLiteral("ordner_auswahl_dialog"), o.pfad());
+        plattform.antworte(QStringLiteral("ordner_auswahl_dialog"), o.pfad());
         gf::spielstandsordner_auswaehlen();
         QVERIFY(zvf::flag_spielstands_ordner_vorhanden);
         QCOMPARE(dea::e_gamefolder_pfad, o.pfad());
@@ -214,6 +214,7 @@ private slots:
     void beenden_ohne_scharfes_speichern_schreibt_nichts()
     {
         AufzeichnendeUi ui;
+        AufzeichnendeDienste plattform;
         TestOrdner o;
         dea::daten_pfad = o.datei(QStringLiteral("VYK_Daten.txt"));
         dea::sternen_systeme_pfad = o.datei(QStringLiteral("VYK_Sternensysteme.txt"));
@@ -223,7 +224,7 @@ private slots:
         gf::beende_programm();
         QVERIFY(zvf::flag_zeige_missions_fenster);
         QVERIFY(QDir(o.pfad()).entryList(QDir::Files).isEmpty());
-        QCOMPARE(ui.aufrufe_von(QStringLiteral("anwendung_beenden")).size(), 1);
+        QCOMPARE(plattform.aufrufe_von(QStringLiteral("anwendung_beenden")).size(), 1);
     }
 
     // ---- search dumps ----
@@ -251,14 +252,14 @@ private slots:
         QCOMPARE(zeilen[0], QStringLiteral("Liste aller Eventuntertypen von : Scan"));
         QCOMPARE(zeilen.mid(7, 3), (QStringList{"A", "A", "a1"}));
 
-        AufzeichnendeUi ui;
+        AufzeichnendeDienste plattform;
         gf::flag_untertyp = false;
         gf::event_fuer_suche = QStringLiteral("Docked");
         Auswertung_von_files::event_texte = {QStringLiteral("{ event:Docked }")};
         zeilen = dea::event_untertypen_zeilen();
         QCOMPARE(zeilen, (QStringList{"Beispiele für Event : Docked", QString(91, u'='), "", "{ event:Docked }"}));
         dea::Speichere_event_untertypen();
-        const auto dialog = ui.aufrufe_von(QStringLiteral("datei_speichern_dialog"));
+        const auto dialog = plattform.aufrufe_von(QStringLiteral("datei_speichern_dialog"));
         QCOMPARE(dialog.size(), 1);
         QCOMPARE(dialog[0].argumente.value(1).toString(), QStringLiteral("Elite dangerous Eventbsp von Docked.txt"));
     }

@@ -87,7 +87,7 @@ private slots:
 
     void schreiben_in_fehlenden_ordner_meldet_zweimal()
     {
-        AufzeichnendeUi fake;
+        AufzeichnendeDienste fake;
         TestOrdner o;
         const QString pfad = o.datei(QStringLiteral("gibtsnicht/t.txt"));
         dea::text_daten_speichern(QStringLiteral("x"), pfad);
@@ -99,7 +99,7 @@ private slots:
 
     void abgebrochenes_schreiben_behaelt_die_alte_datei()
     {
-        AufzeichnendeUi fake;
+        AufzeichnendeDienste fake;
         TestOrdner o;
         const QString pfad = o.schreibe(QStringLiteral("VYK_Daten.txt"), "VRS:157\r\nalt");
         dea::setze_schreibfehler_fuer_test(QStringLiteral("VYK_Daten.txt"));
@@ -117,7 +117,7 @@ private slots:
         if (::geteuid() == 0)
             QSKIP("root writes into read-only folders");
 #endif
-        AufzeichnendeUi fake;
+        AufzeichnendeDienste fake;
         TestOrdner o;
         const QString pfad = o.schreibe(QStringLiteral("ro/VYK_Daten.txt"), "alt");
         QFile::setPermissions(o.datei(QStringLiteral("ro")), QFileDevice::ReadOwner | QFileDevice::ExeOwner);
@@ -139,7 +139,7 @@ private slots:
     {
         QFETCH(QStringList, zeilen);
         QFETCH(QByteArray, erwartet);
-        AufzeichnendeUi fake;
+        AufzeichnendeDienste fake;
         TestOrdner o;
         fake.antworte(QStringLiteral("datei_speichern_dialog"), o.datei(QStringLiteral("export.txt")));
         dea::Speichere_Text_daten(zeilen, QStringLiteral("vorschlag.txt"), QStringLiteral("Titel"), QStringLiteral("Text"));
@@ -152,7 +152,7 @@ private slots:
 
     void abgebrochener_dialog_schreibt_nichts()
     {
-        AufzeichnendeUi fake;
+        AufzeichnendeDienste fake;
         TestOrdner o;
         dea::Speichere_Text_daten({QStringLiteral("a")}, QStringLiteral("x.txt"), QString(), QString());
         QCOMPARE(QDir(o.pfad()).entryList(QDir::Files).size(), 0);

@@ -118,7 +118,7 @@ private slots:
 
     void erster_start_nur_ohne_beide_dateien()
     {
-        AufzeichnendeUi fake;
+        AufzeichnendeDienste fake;
         TestOrdner o;
         sauberer_start(o);
         QVERIFY(dea::checke_dateien());
@@ -164,7 +164,7 @@ private slots:
         QFETCH(QByteArray, daten);
         QFETCH(bool, mit_sternen);
         QFETCH(QString, in_meldung);
-        AufzeichnendeUi fake;
+        AufzeichnendeDienste fake;
         TestOrdner o;
         o.schreibe(QStringLiteral("VYK_Daten.txt"), daten);
         if (mit_sternen)
@@ -190,7 +190,7 @@ private slots:
 
     void neu_beginnen_behaelt_eine_kopie()
     {
-        AufzeichnendeUi fake;
+        AufzeichnendeDienste fake;
         TestUhr uhr(QStringLiteral("2025-03-08 10:00:00"));
         TestOrdner o;
         const QByteArray kaputt = k_kopf + QByteArray(8, '\0');
@@ -209,7 +209,7 @@ private slots:
 
     void fehler_eines_satzes_nennt_die_zeile()
     {
-        AufzeichnendeUi fake;
+        AufzeichnendeDienste fake;
         TestOrdner o;
         const QByteArray daten = k_kopf + "\r\n" + k_fremde_saetze;
         o.schreibe(QStringLiteral("VYK_Daten.txt"), daten);
@@ -234,7 +234,7 @@ private slots:
 
     void unterbrochenes_speichern_behaelt_die_alte_datei()
     {
-        AufzeichnendeUi fake;
+        AufzeichnendeDienste fake;
         TestOrdner o;
         const QByteArray alt = k_kopf + "\r\n" + k_fremde_saetze;
         o.schreibe(QStringLiteral("VYK_Daten.txt"), alt);
@@ -321,7 +321,7 @@ private slots:
 
     void altes_format_wird_einmal_umgewandelt()
     {
-        AufzeichnendeUi fake;
+        AufzeichnendeDienste fake;
         TestOrdner o;
         o.schreibe(QStringLiteral("Korvane.inf"),
                    "VRS:999\r\nWDW:-50\t-20\t800\t400\r\nFLG:0\t1\t1\r\nMMP:75\t1\r\nBVP:true\r\nCNI:12.9\r\n"

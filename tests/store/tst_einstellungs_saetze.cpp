@@ -41,7 +41,7 @@ private slots:
 
     void rundreise_gibt_dieselben_bytes()
     {
-        AufzeichnendeUi fake;
+        AufzeichnendeDienste fake;
         TestOrdner o;
         sauberer_start(o);
         dea::e_gamefolder_pfad = o.pfad();
@@ -150,7 +150,7 @@ private slots:
         QFETCH(bool, ueberschrift);
         QFETCH(int, knoepfe);
         QFETCH(bool, beendet);
-        AufzeichnendeUi fake;
+        AufzeichnendeDienste fake;
         TestOrdner o;
         sauberer_start(o);
         zvf::flag_alle_daten_speichern = true;
@@ -394,18 +394,18 @@ private slots:
 
     void sop_ohne_ordner_beendet()
     {
-        AufzeichnendeUi fake;
+        AufzeichnendeDienste plattform;
         TestOrdner o;
         sauberer_start(o);
         dea::einstellungs_satz_lesen(QStringLiteral("SOP"), o.datei(QStringLiteral("gibtsnicht")));
         QVERIFY(!zvf::flag_spielstands_ordner_vorhanden);
-        QCOMPARE(fake.anzahl(QStringLiteral("anwendung_beenden")), 1);
+        QCOMPARE(plattform.anzahl(QStringLiteral("anwendung_beenden")), 1);
 
-        fake.leeren();
+        plattform.leeren();
         dea::einstellungs_satz_lesen(QStringLiteral("SOP"), o.pfad().chopped(1));
         QVERIFY(zvf::flag_spielstands_ordner_vorhanden);
         QCOMPARE(dea::e_gamefolder_pfad, o.pfad());
-        QCOMPARE(fake.anzahl(QStringLiteral("anwendung_beenden")), 0);
+        QCOMPARE(plattform.anzahl(QStringLiteral("anwendung_beenden")), 0);
     }
 };
 

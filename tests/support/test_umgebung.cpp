@@ -75,6 +75,34 @@ void TestUhr::setze(const QDateTime& jetzt_utc) { Uhr::setze_jetzt(jetzt_utc); }
 
 void TestUhr::weiter(qint64 sekunden) { Uhr::weiter(sekunden); }
 
+void Aufzeichner::antworte(const QString& name, const QVariant& wert) { m_antworten[name].enqueue(wert); }
+
+QVariant Aufzeichner::beantworte(const QString& name, const QVariantList& argumente, const QVariant& vorgabe)
+{
+    aufrufe.append({name, argumente});
+    auto it = m_antworten.find(name);
+    if (it != m_antworten.end() && !it->isEmpty())
+        return it->dequeue();
+    return vorgabe;
+}
+
+QList<Aufzeichner::aufzeichnung> Aufzeichner::aufrufe_von(const QString& name) const
+{
+    QList<aufzeichnung> r;
+    for (const auto& a : aufrufe)
+        if (a.name == name)
+            r.append(a);
+    return r;
+}
+
+QStringList Aufzeichner::texte(const QString& name) const
+{
+    QStringList r;
+    for (const auto& a : aufrufe_von(name))
+        r.append(a.argumente.isEmpty() ? QString() : a.argumente.first().toString());
+    return r;
+}
+
 AufzeichnendeUi::AufzeichnendeUi() { m_vorher = setze_ui(this); }
 
 AufzeichnendeUi::~AufzeichnendeUi() { setze_ui(m_vorher); }
@@ -86,30 +114,82 @@ void AufzeichnendeUi::aufruf(const QString& name, const QVariantList& argumente)
 
 QVariant AufzeichnendeUi::antwort(const QString& name, const QVariantList& argumente, const QVariant& vorgabe)
 {
-    aufrufe.append({name, argumente});
-    auto it = m_antworten.find(name);
-    if (it != m_antworten.end() && !it->isEmpty())
-        return it->dequeue();
-    return vorgabe;
+    return beantworte(name, argumente, vorgabe);
 }
 
-void AufzeichnendeUi::antworte(const QString& name, const QVariant& wert) { m_antworten[name].enqueue(wert); }
+AufzeichnendeDienste::AufzeichnendeDienste() { m_vorher = setze_dienste(this); }
 
-QList<AufzeichnendeUi::aufzeichnung> AufzeichnendeUi::aufrufe_von(const QString& name) const
+AufzeichnendeDienste::~AufzeichnendeDienste() { setze_dienste(m_vorher); }
+
+void AufzeichnendeDienste::meldung(const QString& text) { aufrufe.append({QStringLiteral("meldung"), {text}}); }
+
+bool AufzeichnendeDienste::frage_ja_nein(const QString& text, bool vorgabe)
 {
-    QList<aufzeichnung> r;
-    for (const auto& a : aufrufe)
-        if (a.name == name)
-            r.append(a);
+    return beantworte(QStringLiteral("frage_ja_nein"), {text}, vorgabe).toBool();
+}
+
+int AufzeichnendeDienste::warn_dialog(const QString& meldung, const QString& erklaerung, const QStringList& knoepfe,
+                                      int vorgabe)
+{
+    return beantworte(QStringLiteral("warn_dialog"), {meldung, erklaerung, knoepfe}, vorgabe).toInt();
+}
+
+QString AufzeichnendeDienste::datei_speichern_dialog(const QString& startordner, const QString& vorschlag,
+                                                     const QString& titel, const QString& prompt)
+{
+    return beantworte(QStringLiteral("datei_speichern_dialog"), {startordner, vorschlag, titel, prompt}, QString())
+        .toString();
+}
+
+QString AufzeichnendeDienste::ordner_auswahl_dialog(const QString& titel, const QString& prompt, const QString& knopf,
+                                                    const QString& startordner)
+{
+    return beantworte(QStringLiteral("ordner_auswahl_dialog"), {titel, prompt, knopf, startordner}, QString())
+        .toString();
+}
+
+void AufzeichnendeDienste::in_zwischenablage(const QString& text)
+{
+    aufrufe.append({QStringLiteral("in_zwischenablage"), {text}});
+}
+
+void AufzeichnendeDienste::sprich(const QString& text) { aufrufe.append({QStringLiteral("sprich"), {text}}); }
+
+void AufzeichnendeDienste::spiele_ton(const QString& name) { aufrufe.append({QStringLiteral("spiele_ton"), {name}}); }
+
+void AufzeichnendeDienste::piep() { aufrufe.append({QStringLiteral("piep"), {}}); }
+
+QList<plattform_dienste::bildschirm> AufzeichnendeDienste::bildschirme()
+{
+    const QVariantList liste = beantworte(QStringLiteral("bildschirme"), {}, QVariant()).toList();
+    if (liste.isEmpty())
+        return plattform_dienste::bildschirme();
+    QList<bildschirm> r;
+    for (const QVariant& e : liste) {
+        const QVariantList werte = e.toList();
+        bildschirm b;
+        if (werte.size() >= 4)
+            b = {werte[0].toInt(), werte[1].toInt(), werte[2].toInt(), werte[3].toInt()};
+        r.append(b);
+    }
     return r;
 }
 
-QStringList AufzeichnendeUi::texte(const QString& name) const
+double AufzeichnendeDienste::text_breite(const QString& text, const QString& schrift, double groesse)
 {
-    QStringList r;
-    for (const auto& a : aufrufe_von(name))
-        r.append(a.argumente.isEmpty() ? QString() : a.argumente.first().toString());
-    return r;
+    return beantworte(QStringLiteral("text_breite"), {text, schrift, groesse},
+                      plattform_dienste::text_breite(text, schrift, groesse))
+        .toDouble();
+}
+
+bool AufzeichnendeDienste::zeige_hilfeseite(const QString& pfad)
+{
+    return beantworte(QStringLiteral("zeige_hilfeseite"), {pfad}, plattform_dienste::zeige_hilfeseite(pfad)).toBool();
+}
+
+void AufzeichnendeDienste::anwendung_beenden(int code)
+{
+    aufrufe.append({QStringLiteral("anwendung_beenden"), {code}});
 }
 
 }

@@ -1,7 +1,9 @@
 #pragma once
 // Helpers every test program needs: a temporary folder with the platform's test paths, a settable
-// clock, a recording fake of the UI seam, and the paths of the shared fixture files.
+// clock, recording fakes of the UI seam and of the platform services, and the paths of the shared
+// fixture files.
 
+#include "core/plattform_dienste.h"
 #include "core/ui_schnittstelle.h"
 
 #include <QDateTime>
@@ -56,20 +58,13 @@ public:
     TestUhr& operator=(const TestUhr&) = delete;
 };
 
-// A fake of the UI seam that records every call and answers questions from queues.
-// Installed while it lives.
-class AufzeichnendeUi : public ui_schnittstelle {
+// The record both fakes keep: each call with its arguments in order, and queues of answers.
+class Aufzeichner {
 public:
     struct aufzeichnung {
         QString name;
         QVariantList argumente;
     };
-
-    AufzeichnendeUi();
-    ~AufzeichnendeUi() override;
-
-    void aufruf(const QString& name, const QVariantList& argumente) override;
-    QVariant antwort(const QString& name, const QVariantList& argumente, const QVariant& vorgabe) override;
 
     // The next question `name` gets `wert`; without a queued answer the default stands.
     void antworte(const QString& name, const QVariant& wert);
@@ -82,9 +77,57 @@ public:
     QStringList texte(const QString& name) const;
     void leeren() { aufrufe.clear(); }
 
+protected:
+    // Records the call and returns its queued answer, or `vorgabe` when none is queued.
+    QVariant beantworte(const QString& name, const QVariantList& argumente, const QVariant& vorgabe);
+
 private:
     QMap<QString, QQueue<QVariant>> m_antworten;
+};
+
+// A fake of the UI seam that records every call and answers questions from queues.
+// Installed while it lives.
+class AufzeichnendeUi : public ui_schnittstelle, public Aufzeichner {
+public:
+    AufzeichnendeUi();
+    ~AufzeichnendeUi() override;
+
+    void aufruf(const QString& name, const QVariantList& argumente) override;
+    QVariant antwort(const QString& name, const QVariantList& argumente, const QVariant& vorgabe) override;
+
+private:
     ui_schnittstelle* m_vorher = nullptr;
+};
+
+// A fake of the platform services that records every call (name and arguments) and answers
+// questions and dialogs from queues ("bildschirme" takes a list of {links, oben, breite, hoehe}
+// lists); without a queued answer the default of the real door stands. Installed while it lives.
+class AufzeichnendeDienste : public plattform_dienste, public Aufzeichner {
+public:
+    AufzeichnendeDienste();
+    ~AufzeichnendeDienste() override;
+    AufzeichnendeDienste(const AufzeichnendeDienste&) = delete;
+    AufzeichnendeDienste& operator=(const AufzeichnendeDienste&) = delete;
+
+    void meldung(const QString& text) override;
+    bool frage_ja_nein(const QString& text, bool vorgabe) override;
+    int warn_dialog(const QString& meldung, const QString& erklaerung, const QStringList& knoepfe,
+                    int vorgabe) override;
+    QString datei_speichern_dialog(const QString& startordner, const QString& vorschlag, const QString& titel,
+                                   const QString& prompt) override;
+    QString ordner_auswahl_dialog(const QString& titel, const QString& prompt, const QString& knopf,
+                                  const QString& startordner) override;
+    void in_zwischenablage(const QString& text) override;
+    void sprich(const QString& text) override;
+    void spiele_ton(const QString& name) override;
+    void piep() override;
+    QList<bildschirm> bildschirme() override;
+    double text_breite(const QString& text, const QString& schrift, double groesse) override;
+    bool zeige_hilfeseite(const QString& pfad) override;
+    void anwendung_beenden(int code) override;
+
+private:
+    plattform_dienste* m_vorher = nullptr;
 };
 
 }

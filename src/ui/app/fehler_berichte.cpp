@@ -2,8 +2,8 @@
 
 #include "core/basiczusatzfunktionen.h"
 #include "core/grund_funktionen_hilfe.h"
+#include "core/plattform_dienste.h"
 #include "core/textdaten.h"
-#include "core/ui_schnittstelle.h"
 
 #include <QGuiApplication>
 #include <QSaveFile>
@@ -115,15 +115,15 @@ bool unbehandelte_fehler::zeige_dialog(const QString& klassen_name)
     }
 
     m_dialog_offen = true;
-    const int knopf = ui().warn_dialog(meldung, sende_bitte(),
-                                       {QStringLiteral("Fehlerdatei speichern"), QStringLiteral("Abbrechen")}, 1);
+    const int knopf = dienste().warn_dialog(meldung, sende_bitte(),
+                                            {QStringLiteral("Fehlerdatei speichern"), QStringLiteral("Abbrechen")}, 1);
     if (knopf == 0) {
-        const QString pfad = ui().datei_speichern_dialog(QString(), QStringLiteral("Korvane_fehler.txt"),
-                                                         QStringLiteral("Fehlerdatei speichern"), QString());
+        const QString pfad = dienste().datei_speichern_dialog(QString(), QStringLiteral("Korvane_fehler.txt"),
+                                                              QStringLiteral("Fehlerdatei speichern"), QString());
         if (!pfad.isEmpty() && !speichere(pfad)) {
             // Everything is kept, so the next error offers all reports again.
             m_dialog_offen = false;
-            ui().meldung(QStringLiteral("Die Fehlerdatei konnte nicht gespeichert werden: ") + pfad);
+            dienste().meldung(QStringLiteral("Die Fehlerdatei konnte nicht gespeichert werden: ") + pfad);
             return false;
         }
     }

@@ -1,7 +1,7 @@
 #include "ui/app/fenster_zugang.h"
 
 #include "bgs/tick_quellen.h"
-#include "core/ui_schnittstelle.h"
+#include "core/plattform_dienste.h"
 #include "journal/programm_ablauf.h"
 #include "ui/app/platzhalter_fenster.h"
 
@@ -17,7 +17,8 @@ QPointer<QWidget> g_erster_start;
 std::function<void()> noch_nicht_da(const QString& fenster)
 {
     return [fenster] {
-        ui().meldung(QStringLiteral("Das Fenster \u201E%1\u201C gibt es in dieser Version noch nicht.").arg(fenster));
+        dienste().meldung(
+            QStringLiteral("Das Fenster \u201E%1\u201C gibt es in dieser Version noch nicht.").arg(fenster));
     };
 }
 

@@ -1,6 +1,6 @@
 #include "ui/app/html_fenster.h"
 
-#include "core/ui_schnittstelle.h"
+#include "core/plattform_dienste.h"
 #include "routes/spansh_route_import.h"
 #include "ui/app/daten_link.h"
 
@@ -141,7 +141,7 @@ void html_fenster::PushButton1_Pressed()
     // scripts inside the program.
     const QUrl url(TextArea1->text());
     if (!ist_web_adresse(url)) {
-        ui().meldung(QStringLiteral("Es k\u00F6nnen nur Adressen mit http:// oder https:// geladen werden."));
+        dienste().meldung(QStringLiteral("Es k\u00F6nnen nur Adressen mit http:// oder https:// geladen werden."));
         return;
     }
     HTML_bereich->load(url);

@@ -5,14 +5,14 @@
 #include "journal/programm_ablauf.h"
 #include "core/fenster_positionen.h"
 #include "core/grund_funktionen_zustand.h"
+#include "core/plattform_dienste.h"
 #include "core/textdaten.h"
-#include "core/ui_schnittstelle.h"
 #include "core/zentrale_variablen_festlegungen.h"
 #include "store/datei_ein_und_ausgabe.h"
 #include "ui/app/about_window.h"
 #include "ui/app/fenster_zugang.h"
 #include "ui/app/main_menu_bar.h"
-#include "ui/app/qt_ui_schnittstelle.h"
+#include "ui/app/qt_plattform_dienste.h"
 
 #include <QPalette>
 #include <QThread>
@@ -76,11 +76,11 @@ start_ablauf::start_weg Korvane::Event_Opening(const start_ablauf::start_schritt
     schritte.definiere_grundvariablen();
 
     if (schritte.laeuft_schon()) {
-        const int knopf = ui().warn_dialog(wtxt_oder_leer(Textdaten::k_wtxt_programm_laeuft_schon),
-                                           wtxt_oder_leer(Textdaten::k_wtxt_programm_laeuft_2_mal),
-                                           {wtxt_oder_leer(Textdaten::k_wtxt_Programm_beenden),
-                                            wtxt_oder_leer(Textdaten::k_wtxt_Trotzdem_Starten)},
-                                           0);
+        const int knopf = dienste().warn_dialog(wtxt_oder_leer(Textdaten::k_wtxt_programm_laeuft_schon),
+                                                wtxt_oder_leer(Textdaten::k_wtxt_programm_laeuft_2_mal),
+                                                {wtxt_oder_leer(Textdaten::k_wtxt_Programm_beenden),
+                                                 wtxt_oder_leer(Textdaten::k_wtxt_Trotzdem_Starten)},
+                                                0);
         // Only the quit button ends the start; closing the dialog starts as the other button does.
         if (knopf == 0) {
             zvf::flag_alle_daten_speichern = false;
@@ -142,8 +142,8 @@ start_ablauf::start_schritte Korvane::programm_schritte()
     s.laeuft_schon = &Grund_funktionen::isApplicationRunningWAD;
     s.checke_dateien = &Datei_ein_und_ausgabe::checke_dateien;
     s.ende_angefordert = [] {
-        auto* oberflaeche = dynamic_cast<qt_ui_schnittstelle*>(&ui());
-        return oberflaeche && oberflaeche->ende_angefordert().has_value();
+        auto* plattform = dynamic_cast<qt_plattform_dienste*>(&dienste());
+        return plattform && plattform->ende_angefordert().has_value();
     };
     s.erster_start = &Korvane::erster_start;
     s.normaler_start = &Korvane::normaler_start;

@@ -53,12 +53,12 @@ class tst_anwendungs_start : public QObject {
             s.checke_dateien = [this] {
                 schritte << QStringLiteral("checke_dateien");
                 if (check_beendet)
-                    ui().anwendung_beenden(0);
+                    dienste().anwendung_beenden(0);
                 return !(QFile::exists(Datei_ein_und_ausgabe::daten_pfad) &&
                          QFile::exists(Datei_ein_und_ausgabe::sternen_systeme_pfad));
             };
             s.ende_angefordert = [] {
-                auto* fake = dynamic_cast<AufzeichnendeUi*>(&ui());
+                auto* fake = dynamic_cast<AufzeichnendeDienste*>(&dienste());
                 return fake && fake->anzahl(QStringLiteral("anwendung_beenden")) > 0;
             };
             s.erster_start = [this] { schritte << QStringLiteral("erster_start"); };
@@ -117,7 +117,7 @@ private slots:
         aufzeichnung a;
         a.lege_daten_an(QStringLiteral("Data"));
         a.laeuft_schon = laeuft_schon;
-        AufzeichnendeUi fake;
+        AufzeichnendeDienste fake;
         fake.antworte(QStringLiteral("warn_dialog"), antwort);
         // Saving stands armed here only to see that the quit answer clears it.
         zvf::flag_alle_daten_speichern = true;
@@ -165,6 +165,7 @@ private slots:
         for (const QString& name : mit_daten)
             a.lege_daten_an(name);
         AufzeichnendeUi fake;
+        AufzeichnendeDienste plattform;
 
         QCOMPARE(Korvane::instanz()->Event_Opening(a.schritte_zum_start()), weg);
         QCOMPARE(a.schritte.count(QStringLiteral("checke_dateien")), pruefungen);
@@ -188,7 +189,7 @@ private slots:
     {
         aufzeichnung a;
         a.check_beendet = true;
-        AufzeichnendeUi fake;
+        AufzeichnendeDienste fake;
         QCOMPARE(Korvane::instanz()->Event_Opening(a.schritte_zum_start()), start_weg::beendet);
         QCOMPARE(a.schritte.count(QStringLiteral("checke_dateien")), 1);
         QVERIFY(!a.schritte.contains(QStringLiteral("erster_start")));
@@ -200,6 +201,7 @@ private slots:
     void normaler_start_schaerft_speichern_erst_mit_timer()
     {
         AufzeichnendeUi fake;
+        AufzeichnendeDienste plattform;
         Grund_funktionen::cl_fenster_daten[0] = std::make_shared<fenster_positionen>();
         Grund_funktionen::cl_fenster_daten[0]->left = 100;
         Grund_funktionen::cl_fenster_daten[0]->top = 50;
@@ -238,7 +240,7 @@ private slots:
     void erster_start_importiert_mitgelieferte_dateien()
     {
         TestOrdner ordner;
-        AufzeichnendeUi fake;
+        AufzeichnendeDienste fake;
         zvf::e_pfad_kolonisierungs_grunddaten_prg_pfad =
             ordner.schreibe(QStringLiteral("kolonisation_materialien.txt"), "Typ\tName\r\n");
         Datei_ein_und_ausgabe::e_pfad_fdev_texte_prg_pfad = ordner.datei(QStringLiteral("VYK_Mat_Texte.txt"));

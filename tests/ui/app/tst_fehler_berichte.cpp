@@ -63,19 +63,20 @@ private slots:
         QFETCH(bool, dialog);
 
         AufzeichnendeUi fake;
-        fake.antworte(QStringLiteral("warn_dialog"), 1); // cancel
+        AufzeichnendeDienste plattform;
+        plattform.antworte(QStringLiteral("warn_dialog"), 1); // cancel
         wirf_in_slot(std::runtime_error("erster"));
-        QCOMPARE(fake.anzahl(QStringLiteral("warn_dialog")), 1);
+        QCOMPARE(plattform.anzahl(QStringLiteral("warn_dialog")), 1);
         // The first error's dialog shows the class name alone.
-        QCOMPARE(fake.aufrufe_von(QStringLiteral("warn_dialog")).constFirst().argumente.value(0).toString(),
+        QCOMPARE(plattform.aufrufe_von(QStringLiteral("warn_dialog")).constFirst().argumente.value(0).toString(),
                  QStringLiteral("std::runtime_error"));
         QCOMPARE(handler().fehler_counter(), 0);
         QCOMPARE(handler().next_error_time(), 1000 + 3600);
 
         m_jetzt += abstand;
-        fake.antworte(QStringLiteral("warn_dialog"), 1);
+        plattform.antworte(QStringLiteral("warn_dialog"), 1);
         wirf_in_slot(eigener_fehler());
-        QCOMPARE(fake.anzahl(QStringLiteral("warn_dialog")), dialog ? 2 : 1);
+        QCOMPARE(plattform.anzahl(QStringLiteral("warn_dialog")), dialog ? 2 : 1);
         if (dialog) {
             QVERIFY(fake.texte(QStringLiteral("fehler_anzeige")).isEmpty());
         } else {
@@ -90,7 +91,7 @@ private slots:
     void gesammelte_berichte_speichern()
     {
         TestOrdner ordner;
-        AufzeichnendeUi fake;
+        AufzeichnendeDienste fake;
         fake.antworte(QStringLiteral("warn_dialog"), 1);
         wirf_in_slot(std::runtime_error("vorab"));
 
@@ -133,7 +134,7 @@ private slots:
     void fehlgeschlagenes_speichern_behaelt_berichte()
     {
         TestOrdner ordner;
-        AufzeichnendeUi fake;
+        AufzeichnendeDienste fake;
         fake.antworte(QStringLiteral("warn_dialog"), 0);
         fake.antworte(QStringLiteral("datei_speichern_dialog"), ordner.datei(QStringLiteral("fehlt/gibt_es_nicht/x.txt")));
         wirf_in_slot(std::runtime_error("a"));
@@ -169,9 +170,11 @@ private slots:
     void ohne_fehlerobjekt_nichts()
     {
         AufzeichnendeUi fake;
+        AufzeichnendeDienste plattform;
         QVERIFY(handler().Event_UnhandledException(nullptr));
         QCOMPARE(handler().fehler_counter(), 0);
         QVERIFY(fake.aufrufe.isEmpty());
+        QVERIFY(plattform.aufrufe.isEmpty());
     }
 };
 

@@ -1,0 +1,85 @@
+#include "core/plattform_dienste.h"
+
+namespace {
+plattform_dienste g_vorgabe;
+plattform_dienste* g_aktuell = &g_vorgabe;
+}
+
+plattform_dienste& dienste() { return *g_aktuell; }
+
+plattform_dienste* setze_dienste(plattform_dienste* neu)
+{
+    plattform_dienste* alt = g_aktuell == &g_vorgabe ? nullptr : g_aktuell;
+    g_aktuell = neu ? neu : &g_vorgabe;
+    return alt;
+}
+
+void plattform_dienste::meldung(const QString& text) { Q_UNUSED(text) }
+
+bool plattform_dienste::frage_ja_nein(const QString& text, bool vorgabe)
+{
+    Q_UNUSED(text)
+    return vorgabe;
+}
+
+int plattform_dienste::warn_dialog(const QString& meldung, const QString& erklaerung, const QStringList& knoepfe,
+                                   int vorgabe)
+{
+    Q_UNUSED(meldung) Q_UNUSED(erklaerung) Q_UNUSED(knoepfe)
+    return vorgabe;
+}
+
+QString plattform_dienste::datei_speichern_dialog(const QString& startordner, const QString& vorschlag,
+                                                  const QString& titel, const QString& prompt)
+{
+    Q_UNUSED(startordner) Q_UNUSED(vorschlag) Q_UNUSED(titel) Q_UNUSED(prompt)
+    return {};
+}
+
+QString plattform_dienste::ordner_auswahl_dialog(const QString& titel, const QString& prompt, const QString& knopf,
+                                                 const QString& startordner)
+{
+    Q_UNUSED(titel) Q_UNUSED(prompt) Q_UNUSED(knopf) Q_UNUSED(startordner)
+    return {};
+}
+
+void plattform_dienste::in_zwischenablage(const QString& text) { Q_UNUSED(text) }
+
+void plattform_dienste::sprich(const QString& text) { Q_UNUSED(text) }
+
+void plattform_dienste::spiele_ton(const QString& name) { Q_UNUSED(name) }
+
+void plattform_dienste::piep() {}
+
+void plattform_dienste::spiele_benachrichtigung(qint64 ton_index)
+{
+    if (ton_index == -1)
+        piep();
+    else if (ton_index >= 0 && ton_index < ton_namen().size())
+        spiele_ton(ton_namen().at(ton_index));
+}
+
+const QStringList& plattform_dienste::ton_namen()
+{
+    static const QStringList namen{QStringLiteral("SMSTonSchiffshorn"),        QStringLiteral("Ping"),
+                                   QStringLiteral("EineNeueNachricht"),        QStringLiteral("Schiffshorngeraeusche"),
+                                   QStringLiteral("TimbaSoundEffectAcapella"), QStringLiteral("FairydustSound")};
+    return namen;
+}
+
+QList<plattform_dienste::bildschirm> plattform_dienste::bildschirme() { return {bildschirm{}}; }
+
+double plattform_dienste::text_breite(const QString& text, const QString& schrift, double groesse)
+{
+    Q_UNUSED(schrift)
+    // A rough guess without a font: about six tenths of the size per character.
+    return double(text.size()) * groesse * 0.6;
+}
+
+bool plattform_dienste::zeige_hilfeseite(const QString& pfad)
+{
+    Q_UNUSED(pfad)
+    return true;
+}
+
+void plattform_dienste::anwendung_beenden(int code) { Q_UNUSED(code) }

@@ -1,0 +1,78 @@
+#pragma once
+// What the logic needs of the platform: messages, questions, file and folder dialogs, the
+// clipboard, speech, sounds, the screens, text width, the help page and quitting.
+//
+// This door carries only what a person sees, hears or answers from the platform, and it stays
+// closed at about a dozen methods. Redraws of windows go through change notices, and logic never
+// reads a widget: neither belongs here.
+//
+// Every method has a harmless default (questions give their `vorgabe`, dialogs come back empty,
+// sounds stay silent), so logic runs without any window. The program installs its Qt
+// implementation at start; tests install a recording fake.
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+class plattform_dienste {
+public:
+    virtual ~plattform_dienste() = default;
+
+    // ---- messages and questions ----
+    // A modal notice with one OK button.
+    virtual void meldung(const QString& text);
+    // A yes/no question; `vorgabe` is the answer when nobody can be asked.
+    virtual bool frage_ja_nein(const QString& text, bool vorgabe = false);
+    // A modal caution dialog without parent: message, explanation and buttons (the first is the
+    // default). Returns the index of the button pressed; `vorgabe` when nobody can be asked;
+    // -1 when the user closed the dialog without choosing a button.
+    virtual int warn_dialog(const QString& meldung, const QString& erklaerung, const QStringList& knoepfe,
+                            int vorgabe = 0);
+
+    // ---- file and folder dialogs ----
+    // The modal save-file dialog (text file filter); the chosen path, empty when cancelled.
+    virtual QString datei_speichern_dialog(const QString& startordner, const QString& vorschlag,
+                                           const QString& titel, const QString& prompt);
+    // The modal folder dialog; the chosen folder's path, empty when cancelled.
+    virtual QString ordner_auswahl_dialog(const QString& titel, const QString& prompt, const QString& knopf,
+                                          const QString& startordner);
+
+    // ---- clipboard, speech and sound ----
+    virtual void in_zwischenablage(const QString& text);
+    // Speaks the text after whatever is still being spoken; silence when there is no engine.
+    virtual void sprich(const QString& text);
+    // One of the built-in sounds by its name (see `ton_namen`); an unknown name plays nothing.
+    virtual void spiele_ton(const QString& name);
+    virtual void piep();
+
+    // Plays the notification of a sound index once: -1 the system beep, 0 to 5 the built-in
+    // sounds in the order of the settings pop-up, any other index nothing.
+    void spiele_benachrichtigung(qint64 ton_index);
+    // The built-in sounds' names, in the order of the settings pop-up (the sound index).
+    static const QStringList& ton_namen();
+
+    // ---- screens and text measurement ----
+    // Each display's left edge, top edge, width and height, the main display first.
+    struct bildschirm {
+        int links = 0;
+        int oben = 0;
+        int breite = 1920;
+        int hoehe = 1080;
+    };
+    // Never empty: without a platform one display of the default size.
+    virtual QList<bildschirm> bildschirme();
+    // Width in points of `text` in the font `schrift` of `groesse` points; "system" keeps the
+    // default size.
+    virtual double text_breite(const QString& text, const QString& schrift, double groesse);
+
+    // ---- help and program end ----
+    // Shows a help page file in the help window; false when it could not be shown.
+    virtual bool zeige_hilfeseite(const QString& pfad);
+    // Asks the application to end with `code`; the call returns and the end comes later.
+    virtual void anwendung_beenden(int code);
+};
+
+// The installed implementation; a default one with harmless answers until something is installed.
+plattform_dienste& dienste();
+// Installs `neu` (not owned; nullptr restores the default). Returns the previous one.
+plattform_dienste* setze_dienste(plattform_dienste* neu);

@@ -1,0 +1,174 @@
+#include "ui/app/qt_plattform_dienste.h"
+
+#include "core/dateityp.h"
+#include "ui/app/html_fenster.h"
+#include "ui/app/medien.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QFileDialog>
+#include <QFont>
+#include <QFontMetricsF>
+#include <QImage>
+#include <QMessageBox>
+#include <QPainter>
+#include <QPushButton>
+#include <QScreen>
+#include <QTextToSpeech>
+
+namespace {
+
+// Runs the dialog with `knopf` on its accept button (the platform's own text when empty); the
+// chosen path, empty when cancelled.
+QString gewaehlter_pfad(QFileDialog& dialog, const QString& knopf)
+{
+    if (!knopf.isEmpty())
+        dialog.setLabelText(QFileDialog::Accept, knopf);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return {};
+    return dialog.selectedFiles().constFirst();
+}
+
+}
+
+qt_plattform_dienste::qt_plattform_dienste() = default;
+
+qt_plattform_dienste::~qt_plattform_dienste() { delete m_sprache; }
+
+void qt_plattform_dienste::meldung(const QString& text)
+{
+    QMessageBox::information(QApplication::activeWindow(), QStringLiteral("Korvane"), text);
+}
+
+bool qt_plattform_dienste::frage_ja_nein(const QString& text, bool vorgabe)
+{
+    const auto r = QMessageBox::question(QApplication::activeWindow(), QStringLiteral("Korvane"), text,
+                                         QMessageBox::Yes | QMessageBox::No,
+                                         vorgabe ? QMessageBox::Yes : QMessageBox::No);
+    return r == QMessageBox::Yes;
+}
+
+int qt_plattform_dienste::warn_dialog(const QString& meldung, const QString& erklaerung, const QStringList& knoepfe,
+                                      int vorgabe)
+{
+    QMessageBox box(QMessageBox::Warning, QStringLiteral("Korvane"), meldung);
+    box.setInformativeText(erklaerung);
+    QList<QAbstractButton*> tasten;
+    for (const QString& beschriftung : knoepfe)
+        tasten.append(box.addButton(beschriftung, QMessageBox::ActionRole));
+    Q_UNUSED(vorgabe) // someone is there to ask
+    if (!tasten.isEmpty())
+        box.setDefaultButton(qobject_cast<QPushButton*>(tasten.constFirst()));
+    box.exec();
+    // Closed by the title bar: no button chosen.
+    return int(tasten.indexOf(box.clickedButton()));
+}
+
+QString qt_plattform_dienste::datei_speichern_dialog(const QString& startordner, const QString& vorschlag,
+                                                     const QString& titel, const QString& prompt)
+{
+    QFileDialog dialog(nullptr, titel.isEmpty() ? prompt : titel);
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setFileMode(QFileDialog::AnyFile);
+    dialog.setNameFilter(FileTypeGroup1::Text().filter());
+    if (!startordner.isEmpty())
+        dialog.setDirectory(startordner);
+    dialog.selectFile(vorschlag);
+    return gewaehlter_pfad(dialog, prompt);
+}
+
+QString qt_plattform_dienste::ordner_auswahl_dialog(const QString& titel, const QString& prompt, const QString& knopf,
+                                                    const QString& startordner)
+{
+    // The folder dialog has no line of its own for the prompt: it goes into the title, which is
+    // the one place every platform's dialog shows.
+    QString ueberschrift = titel;
+    if (!prompt.isEmpty())
+        ueberschrift = titel.isEmpty() ? prompt : titel + QStringLiteral(": ") + prompt;
+    QFileDialog dialog(nullptr, ueberschrift);
+    dialog.setAcceptMode(QFileDialog::AcceptOpen);
+    dialog.setFileMode(QFileDialog::Directory);
+    dialog.setOption(QFileDialog::ShowDirsOnly, true);
+    if (!startordner.isEmpty())
+        dialog.setDirectory(startordner);
+    return gewaehlter_pfad(dialog, knopf);
+}
+
+void qt_plattform_dienste::in_zwischenablage(const QString& text)
+{
+    if (auto* cb = QGuiApplication::clipboard())
+        cb->setText(text);
+}
+
+void qt_plattform_dienste::sprich(const QString& text)
+{
+    if (!m_sprache) {
+        m_sprache = new QTextToSpeech();
+        QObject::connect(m_sprache, &QTextToSpeech::stateChanged, [this](QTextToSpeech::State zustand) {
+            if (zustand == QTextToSpeech::Ready)
+                sprich_naechstes();
+            else if (zustand == QTextToSpeech::Error)
+                m_sprach_warteschlange.clear(); // no working engine means silence, not an error
+        });
+    }
+    if (m_sprache->state() == QTextToSpeech::Error)
+        return;
+    m_sprach_warteschlange.enqueue(text);
+    sprich_naechstes();
+}
+
+void qt_plattform_dienste::sprich_naechstes()
+{
+    if (m_sprache && m_sprache->state() == QTextToSpeech::Ready && !m_sprach_warteschlange.isEmpty())
+        m_sprache->say(m_sprach_warteschlange.dequeue());
+}
+
+void qt_plattform_dienste::spiele_ton(const QString& name)
+{
+    const qsizetype index = ton_namen().indexOf(name);
+    if (index >= 0)
+        korvane_medien::spiele_benachrichtigung(index);
+}
+
+void qt_plattform_dienste::piep() { QApplication::beep(); }
+
+QList<plattform_dienste::bildschirm> qt_plattform_dienste::bildschirme()
+{
+    QList<bildschirm> liste;
+    const auto screens = QGuiApplication::screens();
+    QScreen* haupt = QGuiApplication::primaryScreen();
+    if (haupt) {
+        const QRect g = haupt->geometry();
+        liste.append({g.left(), g.top(), g.width(), g.height()});
+    }
+    for (QScreen* s : screens) {
+        if (s == haupt)
+            continue;
+        const QRect g = s->geometry();
+        liste.append({g.left(), g.top(), g.width(), g.height()});
+    }
+    if (liste.isEmpty())
+        liste.append(bildschirm{});
+    return liste;
+}
+
+double qt_plattform_dienste::text_breite(const QString& text, const QString& schrift, double groesse)
+{
+    QImage flaeche(1, 1, QImage::Format_ARGB32);
+    QPainter p(&flaeche);
+    QFont f = p.font();
+    if (!schrift.isEmpty())
+        f.setFamily(schrift);
+    // "system" keeps the platform's own default size.
+    if (schrift.compare(QLatin1String("system"), Qt::CaseInsensitive) != 0 && groesse > 0)
+        f.setPointSizeF(groesse);
+    return QFontMetricsF(f, &flaeche).horizontalAdvance(text);
+}
+
+bool qt_plattform_dienste::zeige_hilfeseite(const QString& pfad) { return help_viewer::zeige_seite(pfad); }
+
+void qt_plattform_dienste::anwendung_beenden(int code)
+{
+    m_ende_code = code;
+    QCoreApplication::exit(code);
+}

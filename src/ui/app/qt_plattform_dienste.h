@@ -1,0 +1,48 @@
+#pragma once
+// The platform services done with Qt: message boxes, file dialogs, the clipboard, speech,
+// sounds, the screens, font metrics, the help window and quitting.
+
+#include "core/plattform_dienste.h"
+
+#include <QQueue>
+
+#include <optional>
+
+class QTextToSpeech;
+
+class qt_plattform_dienste : public plattform_dienste {
+public:
+    qt_plattform_dienste();
+    ~qt_plattform_dienste() override;
+    qt_plattform_dienste(const qt_plattform_dienste&) = delete;
+    qt_plattform_dienste& operator=(const qt_plattform_dienste&) = delete;
+
+    // The exit code asked for through `anwendung_beenden`, when any (the start-up stops there,
+    // since quitting before the event loop runs would otherwise be lost).
+    std::optional<int> ende_angefordert() const { return m_ende_code; }
+
+    void meldung(const QString& text) override;
+    bool frage_ja_nein(const QString& text, bool vorgabe) override;
+    int warn_dialog(const QString& meldung, const QString& erklaerung, const QStringList& knoepfe,
+                    int vorgabe) override;
+    QString datei_speichern_dialog(const QString& startordner, const QString& vorschlag, const QString& titel,
+                                   const QString& prompt) override;
+    QString ordner_auswahl_dialog(const QString& titel, const QString& prompt, const QString& knopf,
+                                  const QString& startordner) override;
+    void in_zwischenablage(const QString& text) override;
+    void sprich(const QString& text) override;
+    void spiele_ton(const QString& name) override;
+    void piep() override;
+    QList<bildschirm> bildschirme() override;
+    double text_breite(const QString& text, const QString& schrift, double groesse) override;
+    bool zeige_hilfeseite(const QString& pfad) override;
+    void anwendung_beenden(int code) override;
+
+private:
+    void sprich_naechstes();
+
+    // Qt 6.4's speech has no queue of its own: texts wait here until the engine is ready again.
+    QTextToSpeech* m_sprache = nullptr;
+    QQueue<QString> m_sprach_warteschlange;
+    std::optional<int> m_ende_code;
+};
