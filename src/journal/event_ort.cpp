@@ -28,8 +28,8 @@
 namespace zvf = zentrale_variablen_festlegungen;
 namespace bzf = Basiczusatzfunktionen;
 namespace rb = Routenbearbeitung;
-using Event_auswertung::zweige::wert_bis;
-using Event_auswertung::zweige::wert_bis_getrimmt;
+using Grund_funktionen::wert_bis;
+using Grund_funktionen::wert_bis_getrimmt;
 
 namespace Event_auswertung {
 

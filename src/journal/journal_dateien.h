@@ -28,6 +28,10 @@ namespace Datei_ein_und_ausgabe {
 QString journal_datums_schluessel(QStringView name);
 // The leading whole number of a text (optional sign, then digits); 0 when it starts with none.
 qint64 fuehrende_zahl(QStringView text);
+// The order of journal files: ascending by date key; the parts of one play period (same key) by
+// name, so ".01" comes before ".02". Strict: a name never comes before itself. The listing and
+// the loaded records are kept in this order.
+bool journal_datei_vor(const QString& name_a, const QString& name_b);
 // The date yymmdd of a key: the leading number of its first six characters.
 qint64 datum_aus_schluessel(QStringView schluessel);
 // The file date yymmdd of a journal file name; 0 when the stamp does not begin with a digit.
