@@ -56,7 +56,8 @@ qint64 suche_geladenen_datei_index(const QString& name);
 
 // The event lines of a journal file's bytes, from its complete lines only (a last line without
 // line end counts when it is a whole JSON object). Element 0 holds what stands before the first event (usually nothing),
-// elements 1 and up the events without double quotes and line ends.
+// elements 1 and up the events without double quotes, line ends and the blanks around them. A line
+// is an event when `Grund_funktionen::ist_event_zeile` says so, the dispatcher's own test.
 QStringList journal_events_aus_text(const QByteArray& inhalt);
 
 // ---- per-file progress ("FLS:" records) ----
