@@ -1,3 +1,4 @@
+#include "core/protokoll.h"
 #include "ui/app/korvane_app.h"
 #include "ui/app/qt_plattform_dienste.h"
 #include "ui/app/qt_ui_schnittstelle.h"
@@ -60,6 +61,9 @@ int main(int argc, char* argv[])
     if (weiter)
         rc = app.exec();
 
+    // The log file is closed while the program's objects still exist; later messages go to the
+    // standard output only.
+    Protokoll::beenden();
     setze_dienste(nullptr);
     setze_ui(nullptr);
     return rc;

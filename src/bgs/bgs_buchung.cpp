@@ -4,6 +4,7 @@
 #include "core/ed_mission.h"
 #include "core/ed_tick_ergebnis.h"
 #include "core/grund_funktionen_hilfe.h"
+#include "core/protokoll.h"
 #include "core/textdaten.h"
 #include "journal/event_auswertung.h"
 
@@ -183,11 +184,13 @@ void bgs_mission_auswertung(const std::shared_ptr<ed_mission>& mission, qint64 t
         return;
     try {
         buche(*mission, tick_index);
-    } catch (const std::exception&) {
+    } catch (const std::exception& e) {
         // The caller goes on with the next event; the user sees which record was not booked.
-        Grund_funktionen::fehler_anzeige(Textdaten::wtxt(Textdaten::k_wtxt_Mission) + QStringLiteral(": ")
-                                         + mission->e_missions_name
-                                         + Textdaten::wtxt(Textdaten::k_wtxt_fehleranz_inkorrekte_BGS_Auswertung));
+        Grund_funktionen::melde_fehler(korvane_bgs(),
+                                       Textdaten::wtxt(Textdaten::k_wtxt_Mission) + QStringLiteral(": ")
+                                           + mission->e_missions_name
+                                           + Textdaten::wtxt(Textdaten::k_wtxt_fehleranz_inkorrekte_BGS_Auswertung),
+                                       QString::fromUtf8(e.what()));
     }
 }
 

@@ -41,10 +41,8 @@ QString schnitt(const QString& text, QStringView trenner)
     return mynthfield(text, trenner, 1);
 }
 
-QString wert(QStringView zeile, QStringView schluessel, QStringView trenner)
-{
-    return schnitt(roh(zeile, schluessel), trenner);
-}
+using Grund_funktionen::wert_bis;
+using Grund_funktionen::wert_bis_getrimmt;
 
 bool enthaelt(const QString& text, QLatin1String wort)
 {
@@ -104,7 +102,7 @@ ed_mission_ptr aus_aktiven_nehmen(qint64 index)
 void ablauf_setzen(ed_mission& m, const QString& z)
 {
     if (enthaelt(z, QLatin1String("Expiry:"))) {
-        const QString text = wert(z, u"Expiry:", u", ").trimmed();
+        const QString text = wert_bis_getrimmt(z, u"Expiry:", u", ");
         if (text.size() > 5) {
             m.m_ablauf_datum = Grund_funktionen::event_time_in_integer(text);
             m.c_ablauf_datum = Grund_funktionen::erstelle_zeit_objekt(text);
@@ -181,10 +179,10 @@ void event_mission_accepted()
     m->missions_typ = missions_typ_code::mission;
     m->m_start_time = m_aktuelle_event_zeit;
     m->c_start_zeit = c_aktuelle_event_zeit;
-    m->quell_fraktion = wert(z, u"Faction:", u", ");
+    m->quell_fraktion = wert_bis(z, u"Faction:", u", ");
     m->w_interne_quell_frkt_id = Suchen::Fraktions_nr_ermitteln(m->quell_fraktion);
-    m->e_missions_name = wert(z, u"LocalisedName:", u", ");
-    const QString ziel = wert(z, u"TargetFaction:", u", ").trimmed();
+    m->e_missions_name = wert_bis(z, u"LocalisedName:", u", ");
+    const QString ziel = wert_bis_getrimmt(z, u"TargetFaction:", u", ");
     if (!ziel.isEmpty()) {
         m->ziel_fraction = ziel;
         m->w_interne_ziel_frkt_id = Suchen::Fraktions_nr_ermitteln(ziel);
@@ -201,26 +199,26 @@ void event_mission_accepted()
                                                                    : schnitt(y, u", ");
     }
     if (enthaelt(z, QLatin1String("DestinationStation:")))
-        m->ziel_station = wert(z, u"DestinationStation:", u", ");
+        m->ziel_station = wert_bis(z, u"DestinationStation:", u", ");
     if (enthaelt(z, QLatin1String("DestinationSettlement:")))
-        m->ziel_station = wert(z, u"DestinationSettlement:", u", ");
+        m->ziel_station = wert_bis(z, u"DestinationSettlement:", u", ");
     ablauf_setzen(*m, z);
     if (enthaelt(z, QLatin1String("PassengerCount:")))
-        m->w_zu_liefernde_menge = -mystringtoint64(wert(z, u"Count:", u", "));
+        m->w_zu_liefernde_menge = -mystringtoint64(wert_bis(z, u"Count:", u", "));
     else if (enthaelt(z, QLatin1String("Count:")))
-        m->w_zu_liefernde_menge = mystringtoint64(wert(z, u"Count:", u", "));
+        m->w_zu_liefernde_menge = mystringtoint64(wert_bis(z, u"Count:", u", "));
     m->quell_system = e_aktuelles_system;
-    m->w_mission_inf = wert(z, u"Influence:", u",").size();
-    m->w_mission_rep = wert(z, u"Reputation:", u",").size();
-    m->flag_wing_mission = gleich(wert(z, u"Wing:", u", "), QStringLiteral("true"));
-    m->m_bezahlung = m->flag_spende ? -mystringtoint64(wert(z, u"Donation:", u", "))
-                                    : mystringtoint64(wert(z, u"Reward:", u", "));
+    m->w_mission_inf = wert_bis(z, u"Influence:", u",").size();
+    m->w_mission_rep = wert_bis(z, u"Reputation:", u",").size();
+    m->flag_wing_mission = gleich(wert_bis(z, u"Wing:", u", "), QStringLiteral("true"));
+    m->m_bezahlung = m->flag_spende ? -mystringtoint64(wert_bis(z, u"Donation:", u", "))
+                                    : mystringtoint64(wert_bis(z, u"Reward:", u", "));
     m->quell_system_nr = m_aktuelles_system_nr;
     m->quell_station = e_aktuelle_station;
-    m->e_mission_typ = wert(z, u"Name:", u" ");
+    m->e_mission_typ = wert_bis(z, u"Name:", u" ");
     if (enthaelt(m->e_mission_typ, QLatin1String("Collect")) || enthaelt(m->e_mission_typ, QLatin1String("Mining"))
         || enthaelt(m->e_mission_typ, QLatin1String("Altruism")))
-        m->e_commody = wert(z, u"Commodity:", u",");
+        m->e_commody = wert_bis(z, u"Commodity:", u",");
     m->missions_typ = missions_typ_code::mission;
     if (e_aktueller_cmdr.trimmed().isEmpty())
         Suchen::cmdr_aus_aktuellen_dateifile_ermitteln();
@@ -237,19 +235,19 @@ void event_mission_accepted()
 std::shared_ptr<ed_mission> completed_mission_ohne_mission_auswerten(const QString& z)
 {
     auto m = std::make_shared<ed_mission>();
-    m->quell_fraktion = wert(z, u"Faction:", u",").trimmed();
+    m->quell_fraktion = wert_bis_getrimmt(z, u"Faction:", u",");
     m->w_interne_quell_frkt_id = Suchen::Fraktions_nr_ermitteln(m->quell_fraktion);
-    const QString ziel_system = wert(z, u"DestinationSystem:", u",").trimmed();
-    const QString ziel_station = wert(z, u"DestinationStation:", u",").trimmed();
+    const QString ziel_system = wert_bis_getrimmt(z, u"DestinationSystem:", u",");
+    const QString ziel_station = wert_bis_getrimmt(z, u"DestinationStation:", u",");
     const bool mit_ziel_fraktion = enthaelt(z, QLatin1String("TargetFaction:"));
     if (mit_ziel_fraktion) {
-        m->ziel_fraction = wert(z, u"TargetFaction:", u",").trimmed();
+        m->ziel_fraction = wert_bis_getrimmt(z, u"TargetFaction:", u",");
         m->ziel_system = ziel_system;
         m->ziel_station = ziel_station;
         // The source system is the one of the source faction's first influence entry.
         const QString effekte = roh(z, u"FactionEffects:");
         const QString abschnitt = mynthfield(effekte, m->quell_fraktion, 2);
-        m->quell_system_nr = mystringtoint64(wert(abschnitt, u"SystemAddress:", u",").trimmed());
+        m->quell_system_nr = mystringtoint64(wert_bis_getrimmt(abschnitt, u"SystemAddress:", u","));
         const qint64 i = Suchen::Suche_System(QString(), m->quell_system_nr);
         const ed_systeme_ptr s = Grund_funktionen::Systeme.value(i);
         m->quell_system = s ? s->e_name
@@ -258,10 +256,10 @@ std::shared_ptr<ed_mission> completed_mission_ohne_mission_auswerten(const QStri
         // Without a target faction the mission was handed in where it led to.
         m->quell_system = ziel_system;
         m->quell_station = ziel_station;
-        m->quell_system_nr = mystringtoint64(wert(z, u"SystemAddress:", u",").trimmed());
+        m->quell_system_nr = mystringtoint64(wert_bis_getrimmt(z, u"SystemAddress:", u","));
     }
-    m->m_bezahlung = mystringtoint64(wert(z, u"Reward:", u",").trimmed());
-    m->e_missions_name = wert(z, u"Name:", u",").trimmed().replace(QLatin1Char('_'), QLatin1Char(' '));
+    m->m_bezahlung = mystringtoint64(wert_bis_getrimmt(z, u"Reward:", u","));
+    m->e_missions_name = wert_bis_getrimmt(z, u"Name:", u",").replace(QLatin1Char('_'), QLatin1Char(' '));
     m->missions_typ = missions_typ_code::mission;
     aktuellen_cmdr_eintragen(*m);
     m->m_start_time = m_aktuelle_event_zeit;
@@ -271,7 +269,7 @@ std::shared_ptr<ed_mission> completed_mission_ohne_mission_auswerten(const QStri
 void event_mission_completed()
 {
     const QString z = e_aktuelles_event;
-    const qint64 id = mystringtoint64(wert(z, u"MissionID:", u", ").trimmed());
+    const qint64 id = mystringtoint64(wert_bis_getrimmt(z, u"MissionID:", u", "));
     const gel_item_ptr item = geloeschtes_item(id);
     if (item && item->flag_do_not_save)
         return; // abandoned earlier in this run
@@ -284,7 +282,8 @@ void event_mission_completed()
     }
     if (zvf::flag_debug_build && r->missions_typ == missions_typ_code::mission)
         r->e_completed = z;
-    r->m_bezahlung = r->flag_spende ? -geldbetrag(wert(z, u"Donated:", u",")) : geldbetrag(wert(z, u"Reward:", u","));
+    r->m_bezahlung =
+        r->flag_spende ? -geldbetrag(wert_bis(z, u"Donated:", u",")) : geldbetrag(wert_bis(z, u"Reward:", u","));
     if (enthaelt(r->e_mission_typ, QLatin1String("salvage"))) {
         r->ziel_station.clear();
         r->ziel_system.clear();
@@ -344,7 +343,7 @@ void beende_mission(const std::shared_ptr<ed_mission>& mission)
 void event_mission_redirected()
 {
     const QString& z = e_aktuelles_event;
-    const qint64 id = mystringtoint64(wert(z, u"MissionID:", u",").trimmed());
+    const qint64 id = mystringtoint64(wert_bis_getrimmt(z, u"MissionID:", u","));
     if (Suchen::checke_auf_geloescht(id, gel_item::k_mission) >= 0)
         return;
     if (Suchen::Index_zu_erledigter_mission_suchen(id) >= 0)
@@ -353,8 +352,8 @@ void event_mission_redirected()
     if (!m)
         return;
     neue_events_flag = true;
-    const QString station = wert(z, u"NewDestinationStation:", u",").trimmed();
-    const QString system = wert(z, u"NewDestinationSystem:", u",");
+    const QString station = wert_bis_getrimmt(z, u"NewDestinationStation:", u",");
+    const QString system = wert_bis(z, u"NewDestinationSystem:", u",");
     if (enthaelt(m->e_mission_typ, QLatin1String("salvage"))) {
         // back where it was taken: no target of its own
         m->ziel_station = gleich(station, m->quell_station) ? QString() : station;
@@ -374,7 +373,7 @@ void event_mission_redirected()
 void event_mission_failed()
 {
     const QString& z = e_aktuelles_event;
-    const qint64 id = mystringtoint64(wert(z, u"MissionID:", u"}").trimmed());
+    const qint64 id = mystringtoint64(wert_bis_getrimmt(z, u"MissionID:", u"}"));
     if (Suchen::Index_zu_erledigter_mission_suchen(id) >= 0)
         return;
     const qint64 p = Suchen::Index_zu_aktiver_mission_suchen(id);
@@ -412,7 +411,7 @@ void event_mission_failed()
 void event_mission_abandoned()
 {
     const QString& z = e_aktuelles_event;
-    const qint64 id = mystringtoint64(wert(z, u"MissionID:", u"}").trimmed());
+    const qint64 id = mystringtoint64(wert_bis_getrimmt(z, u"MissionID:", u"}"));
     if (const ed_mission_ptr m = c_aktive_missionen.value(Suchen::Index_zu_aktiver_mission_suchen(id))) {
         auto item = std::make_shared<gel_item>();
         item->id = id;
@@ -432,9 +431,9 @@ void event_CargoDepot()
     const QString& z = e_aktuelles_event;
     if (!enthaelt(z, QLatin1String("UpdateType:Deliver")) && !enthaelt(z, QLatin1String("UpdateType:WingUpdate")))
         return;
-    const qint64 id = mystringtoint64(wert(z, u"MissionID:", u","));
+    const qint64 id = mystringtoint64(wert_bis(z, u"MissionID:", u","));
     if (const ed_mission_ptr m = c_aktive_missionen.value(Suchen::Index_zu_aktiver_mission_suchen(id)))
-        m->w_gelieferte_menge = mystringtoint64(wert(z, u"ItemsDelivered:", u","));
+        m->w_gelieferte_menge = mystringtoint64(wert_bis(z, u"ItemsDelivered:", u","));
     if (flag_akt_event_zeit_ist_jetzt)
         ui().stelle_akt_missionen_dar_ab(-1, true);
 }

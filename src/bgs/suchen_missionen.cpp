@@ -7,6 +7,7 @@
 #include "core/ed_systeme.h"
 #include "core/ed_tick_ergebnis.h"
 #include "core/fenster_positionen.h"
+#include "core/grund_funktionen_ereignis.h"
 #include "core/grund_funktionen_hilfe.h"
 #include "core/grund_funktionen_zustand.h"
 #include "core/textdaten.h"
@@ -159,10 +160,10 @@ QStringList benoetigte_waren_im_markt()
         if (abschnitt.isEmpty())
             continue;
         const qint64 bestand = qint64(std::trunc(Basiczusatzfunktionen::myval(
-            mynthfield(mynthfield(abschnitt, u"Stock:", 2), u",", 1))));
+            Grund_funktionen::wert_bis(abschnitt, u"Stock:", u","))));
         if (bestand <= 0)
             continue;
-        const QString name = mynthfield(mynthfield(abschnitt, u"Name_Localised:", 2), u",", 1);
+        const QString name = Grund_funktionen::wert_bis(abschnitt, u"Name_Localised:", u",");
         const qint64 menge = m->w_zu_liefernde_menge - m->w_gelieferte_menge;
         const QString zeile = m->quell_station + QLatin1Char('\t') + Basiczusatzfunktionen::myint64tostring(menge);
         auto it = std::find_if(waren.begin(), waren.end(), [&](const ware& w) { return gleich(w.name, name); });

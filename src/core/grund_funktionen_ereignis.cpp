@@ -34,11 +34,18 @@ QString bereinigt(QStringView wert, QStringView weg = {})
     return ergebnis;
 }
 
-// The text after the first occurrence of `schluessel` up to the next ",", cleaned and trimmed:
-// the way times are taken from a line ("timestamp:", "Expiry:").
-QString wert_bis_komma(QStringView zeile, QStringView schluessel)
+// `wert` without CR and LF; a copy of the view when it holds none (a journal line never does).
+QString ohne_zeilenenden(QStringView wert)
 {
-    return bereinigt(Basiczusatzfunktionen::wert_ansicht(zeile, schluessel, u","));
+    if (!wert.contains(u'\r') && !wert.contains(u'\n'))
+        return wert.toString();
+    QString ergebnis;
+    ergebnis.reserve(wert.size());
+    for (QChar c : wert) {
+        if (!ist_zeilenende(c))
+            ergebnis.append(c);
+    }
+    return ergebnis;
 }
 
 // The event name without storing it.
@@ -60,6 +67,30 @@ QString event_name(QStringView zeile)
 
 namespace Grund_funktionen {
 
+bool ist_event_zeile(QStringView zeile)
+{
+    qsizetype i = 0;
+    const qsizetype n = zeile.size();
+    while (i < n && zeile[i].isSpace())
+        ++i;
+    if (i >= n || zeile[i] != u'{')
+        return false;
+    ++i;
+    while (i < n && zeile[i].isSpace())
+        ++i;
+    if (i < n && zeile[i] == u'"')
+        ++i;
+    constexpr QStringView k_schluessel = u"timestamp";
+    if (!zeile.sliced(i).startsWith(k_schluessel, Qt::CaseInsensitive))
+        return false;
+    i += k_schluessel.size();
+    if (i < n && zeile[i] == u'"')
+        ++i;
+    while (i < n && zeile[i].isSpace())
+        ++i;
+    return i < n && zeile[i] == u':';
+}
+
 QString Extrahiere_event_type(QStringView zeile)
 {
     QString name = event_name(zeile);
@@ -74,13 +105,13 @@ qint64 extrahiere_event_zeit(QStringView zeile, QStringView name)
 {
     if (zeile.isEmpty() || Basiczusatzfunktionen::finde(zeile, u"timestamp:") < 0)
         return 0;
-    const QString zeitstempel = wert_bis_komma(zeile, u"timestamp:");
+    const QString zeitstempel = wert_bis_getrimmt(zeile, u"timestamp:", u",");
     const qint64 zeit = event_time_in_integer(zeitstempel);
 
     // The end time is worked out on every thread (same work everywhere), stored on the GUI thread.
     qint64 mission_ende = Event_auswertung::k_kein_ende;
     if (name.compare(u"MissionAccepted", Qt::CaseInsensitive) == 0)
-        mission_ende = event_time_in_integer(wert_bis_komma(zeile, u"Expiry:"));
+        mission_ende = event_time_in_integer(wert_bis_getrimmt(zeile, u"Expiry:", u","));
 
     if (Basiczusatzfunktionen::ist_hauptthread()) {
         e_aktuelle_event_zeit = zeitstempel;
@@ -114,6 +145,16 @@ qint64 event_time_in_integer(QStringView zeitstempel)
         }
     }
     return Basiczusatzfunktionen::mystringtoint64(QStringView(ziffern.constData(), ziffern.size()));
+}
+
+QString wert_bis(QStringView zeile, QStringView schluessel, QStringView ende)
+{
+    return ohne_zeilenenden(Basiczusatzfunktionen::wert_ansicht(zeile, schluessel, ende));
+}
+
+QString wert_bis_getrimmt(QStringView zeile, QStringView schluessel, QStringView ende)
+{
+    return bereinigt(Basiczusatzfunktionen::wert_ansicht(zeile, schluessel, ende));
 }
 
 QString extrahiere_typ_aus_event(QAnyStringView schluessel, QStringView zeile)

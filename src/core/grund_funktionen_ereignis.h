@@ -21,6 +21,14 @@
 
 namespace Grund_funktionen {
 
+// True when `zeile` is an event line: after optional blanks "{", then the key "timestamp"
+// (quoted or not, letter case ignored) and its ":". The one definition for both readers of a
+// journal: the splitter makes an event of exactly these lines, the dispatcher evaluates exactly
+// these, each in its normal form below.
+bool ist_event_zeile(QStringView zeile);
+// An event line as it is kept and evaluated: without the blanks around it.
+inline QStringView event_zeile_normalform(QStringView zeile) { return zeile.trimmed(); }
+
 // The event name of a line: the text after "event:" in the line's second ", " field, without
 // double quotes and "}", trimmed; empty when the line's first field holds no "timestamp".
 // A line written without blanks ({timestamp:...,event:...}) is cut at "," instead.
@@ -41,6 +49,14 @@ qint64 extrahiere_event_zeit(QStringView zeile, QStringView event_name);
 // at its first "," and before the first occurrence of its own last character (the zone
 // letter). Callers pass the trimmed timestamp alone.
 qint64 event_time_in_integer(QStringView zeitstempel);
+
+// The text after the first `schluessel` (letter case ignored) up to the next `ende`; a second
+// `schluessel` before `ende` ends it as well. CR and LF are left out; empty when the key does not
+// occur. The reader for a value whose end the caller names; `extrahiere_typ_aus_event` below
+// chooses the end from the value itself.
+QString wert_bis(QStringView zeile, QStringView schluessel, QStringView ende);
+// The same, trimmed.
+QString wert_bis_getrimmt(QStringView zeile, QStringView schluessel, QStringView ende);
 
 // The value of `schluessel` (":" appended unless it ends with one) in `zeile`; an empty line
 // means the current event line `Event_auswertung::e_aktuelles_event` (on the GUI thread only:

@@ -1,6 +1,7 @@
 #include "core/grund_funktionen_hilfe.h"
 
 #include "core/plattform_dienste.h"
+#include "core/protokoll.h"
 #include "core/ui_schnittstelle.h"
 #include "core/zentrale_variablen_festlegungen.h"
 
@@ -119,8 +120,12 @@ void zeige_hilfe(qint64 index)
     bool gezeigt = false;
     try {
         gezeigt = dienste().zeige_hilfeseite(e_hilfe_pfade.at(index));
-    } catch (...) {
+    } catch (const std::exception& e) {
         // Whatever went wrong while showing the page, the program goes on; the user is told below.
+        qCWarning(korvane_programm).noquote() << "Hilfeseite" << index << "nicht angezeigt:" << e.what();
+        gezeigt = false;
+    } catch (...) {
+        qCWarning(korvane_programm).noquote() << "Hilfeseite" << index << "nicht angezeigt: unbekannter Fehler";
         gezeigt = false;
     }
     if (!gezeigt)

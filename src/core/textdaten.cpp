@@ -335,6 +335,13 @@ const QString& wtxt(qint64 index)
     return e_alle_texte.at(index);
 }
 
+QString wtxt_oder(qint64 index, const QString& vorgabe)
+{
+    if (index < 0 || index >= e_alle_texte.size() || e_alle_texte.at(index).isEmpty())
+        return vorgabe;
+    return e_alle_texte.at(index);
+}
+
 void zuruecksetzen()
 {
     e_alle_texte.clear();

@@ -39,6 +39,10 @@ void definiere_texte_in_arrray();
 // The entry at `index`; throws std::out_of_range for an index outside the table (a programming
 // error, never undefined behaviour).
 const QString& wtxt(qint64 index);
+// The entry at `index`, or `vorgabe` when the index lies outside the table or its entry is
+// empty: for texts that may be needed before the table is filled (start-up, error reports,
+// which must never fail themselves).
+QString wtxt_oder(qint64 index, const QString& vorgabe);
 
 // The index of each entry. A name ending in `_dp` marks a text that ends in a colon, one ending
 // in `_pkt` a text that ends in a point. Entries 57 ("KGB und dazugehörige Daten") and 177 (the

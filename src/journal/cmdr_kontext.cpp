@@ -32,12 +32,6 @@ const ed_cmdr* cmdr_an(qint64 index)
     return cmdrs[index].get();
 }
 
-// The text after `schluessel` up to `ende`, trimmed.
-QString wert_zwischen(QStringView zeile, QStringView schluessel, QStringView ende)
-{
-    return mynthfield(mynthfield(zeile, schluessel, 2), ende, 1).trimmed();
-}
-
 void ladungskapazitaet_setzen(const ed_cmdr& cmdr)
 {
     // A Loadout line without a readable capacity counts as an empty hold.
@@ -57,8 +51,8 @@ void cmdr_werte_uebernehmen(const ed_cmdr& cmdr)
 // window compares its loading view with (0: refresh in any case).
 void cmdr_schritt(QStringView zeile, qint64 zeit)
 {
-    const QString fid = wert_zwischen(zeile, u"FID:", u",");
-    const QString name = wert_zwischen(zeile, u"Name:", u"}");
+    const QString fid = Grund_funktionen::wert_bis_getrimmt(zeile, u"FID:", u",");
+    const QString name = Grund_funktionen::wert_bis_getrimmt(zeile, u"Name:", u"}");
     ea::e_aktueller_cmdr = name;
     const qint64 index = Suchen::checke_cmdr(fid, name);
     ea::w_aktueller_cmdr_index = index;
@@ -76,7 +70,7 @@ void cmdr_schritt(QStringView zeile, qint64 zeit)
 
 void kopfzeile_lesen(QStringView zeile)
 {
-    zvf::f_odyssey_flag = gleich(wert_zwischen(zeile, u"Odyssey:", u","), QStringLiteral("true"));
+    zvf::f_odyssey_flag = gleich(Grund_funktionen::wert_bis_getrimmt(zeile, u"Odyssey:", u","), QStringLiteral("true"));
     ea::e_akt_game_lng = Grund_funktionen::extrahiere_typ_aus_event("language", zeile);
 }
 

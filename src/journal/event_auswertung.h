@@ -104,9 +104,11 @@ void setze_zustand_zurueck();
 
 // Evaluates one journal line (double quotes and line end removed): records it as the current
 // event with its time and live flag and hands it to the branch of its event name. An error
-// inside a branch is caught and shown on the error line with the event name; the call always
-// returns normally.
-void event_auswertung(const QString& zeile);
+// inside a branch is caught, shown on the error line with the event name and its reason, and
+// written to the log with the line's file, its line index there and the line itself; the call
+// always returns normally. `datei` empty means the file of `cl_aktueller_dateifile`;
+// `zeilen_index` -1 an unknown place.
+void event_auswertung(const QString& zeile, qint64 zeilen_index = -1, const QString& datei = {});
 
 // Replays the loaded journal files, each from behind its stored progress, and writes the game
 // state and the progress back into each file record.

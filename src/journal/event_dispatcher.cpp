@@ -9,10 +9,12 @@
 
 #include "bgs/missionen.h"
 #include "core/basiczusatzfunktionen.h"
+#include "core/cl_datei.h"
 #include "core/ed_cmdr.h"
 #include "core/grund_funktionen_ereignis.h"
 #include "core/grund_funktionen_hilfe.h"
 #include "core/grund_funktionen_zeit.h"
+#include "core/protokoll.h"
 #include "core/textdaten.h"
 #include "core/ui_schnittstelle.h"
 #include "core/uhr.h"
@@ -127,15 +129,6 @@ const namens_tabelle& tabelle()
     return t;
 }
 
-// A text of the table, or `vorgabe` while the table is not filled: the error report itself must
-// never fail.
-QString text_oder(qint64 index, const QString& vorgabe)
-{
-    return index < Textdaten::e_alle_texte.size() && !Textdaten::e_alle_texte.at(index).isEmpty()
-        ? Textdaten::e_alle_texte.at(index)
-        : vorgabe;
-}
-
 bool ist(zweig z, zweig erster) { return int(z) >= int(erster); }
 
 // The commander-record gate: a commander-wide line older than what the record holds is never
@@ -166,7 +159,7 @@ void missions_zweig(zweig z)
 // The material list of UpgradeSuit: the "Resources:" array up to its first "]".
 QString upgrade_ressourcen(const QString& zeile)
 {
-    return Basiczusatzfunktionen::mynthfield1(Basiczusatzfunktionen::mynthfield1(zeile, u"Resources:", 2), u"]", 1);
+    return Grund_funktionen::wert_bis(zeile, u"Resources:", u"]");
 }
 
 void cmdr_zweig(zweig z, const QString& name, ed_cmdr& c)
@@ -325,7 +318,7 @@ QString positions_text()
     else if (!e_aktuelles_system.isEmpty())
         position = e_aktuelles_system + u' ';
     else if (e_aktuelle_station.isEmpty())
-        position = text_oder(Textdaten::k_wtxt_Unbekannt, QStringLiteral("Unbekannt")) + u' ';
+        position = Textdaten::wtxt_oder(Textdaten::k_wtxt_Unbekannt, QStringLiteral("Unbekannt")) + u' ';
     if (!e_aktuelle_station.isEmpty())
         position += e_aktuelle_station;
     if (!e_aktueller_zustand.isEmpty())
@@ -393,10 +386,13 @@ o_datum_ptr zeit_objekt(const QString& zeitstempel)
     return std::make_shared<o_datum>(*letztes);
 }
 
-void werte_aus(const QString& zeile, QString& name)
+void werte_aus(const QString& roh, QString& name)
 {
-    if (!zeile.startsWith(u'{'))
+    // The same test the splitter makes an event by, so every line it splits off is evaluated.
+    if (!Grund_funktionen::ist_event_zeile(roh))
         return;
+    // Split lines are in normal form already, so this shares their text instead of copying it.
+    const QString zeile = roh.trimmed();
     name = Grund_funktionen::Extrahiere_event_type(zeile);
     if (name.compare(u"FSSSignalDiscovered", Qt::CaseInsensitive) == 0
         || name.compare(u"UnderAttack", Qt::CaseInsensitive) == 0)
@@ -440,16 +436,28 @@ std::shared_ptr<ed_cmdr> aktueller_cmdr()
     return cl_cmdrs.at(w_aktueller_cmdr_index);
 }
 
-void event_auswertung(const QString& zeile)
+void event_auswertung(const QString& zeile, qint64 zeilen_index, const QString& datei)
 {
     QString name;
+    // The report is built only when a line failed: the read-in pays nothing for it.
+    const auto melde = [&](const QString& grund) {
+        const QString datei_name = !datei.isEmpty() ? datei
+            : cl_aktueller_dateifile                ? cl_aktueller_dateifile->e_datei_name
+                                                    : QString();
+        Grund_funktionen::melde_fehler(
+            korvane_journal(),
+            Textdaten::wtxt_oder(Textdaten::k_wtxt_fehleranz_bei_ausvertung_event,
+                                 QStringLiteral("Fehler bei Auswertung von Event"))
+                + QStringLiteral(": ") + name,
+            grund, Protokoll::ort_text(datei_name, zeilen_index, zeile));
+    };
     try {
         werte_aus(zeile, name);
         gemeinsamer_schluss();
+    } catch (const std::exception& e) {
+        melde(QString::fromUtf8(e.what()));
     } catch (...) {
-        Grund_funktionen::fehler_anzeige(
-            text_oder(Textdaten::k_wtxt_fehleranz_bei_ausvertung_event, QStringLiteral("Fehler bei Auswertung von Event"))
-            + QStringLiteral(": ") + name);
+        melde(QStringLiteral("unbekannter Fehler"));
     }
 }
 

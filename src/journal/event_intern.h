@@ -10,10 +10,6 @@
 
 namespace Event_auswertung::zweige {
 
-// The text after the first `schluessel` up to the next `ende` (empty when the key is missing).
-QString wert_bis(QStringView zeile, QStringView schluessel, QStringView ende);
-// The same, trimmed.
-QString wert_bis_getrimmt(QStringView zeile, QStringView schluessel, QStringView ende);
 // Advances the current commander's update time to the current event when that is later.
 void cmdr_zeit_vorruecken();
 

@@ -29,8 +29,8 @@
 namespace zvf = zentrale_variablen_festlegungen;
 namespace bzf = Basiczusatzfunktionen;
 namespace rb = Routenbearbeitung;
-using Event_auswertung::zweige::wert_bis;
-using Event_auswertung::zweige::wert_bis_getrimmt;
+using Grund_funktionen::wert_bis;
+using Grund_funktionen::wert_bis_getrimmt;
 
 namespace Event_auswertung {
 
@@ -279,7 +279,7 @@ void event_location()
             zvf::flag_station_is_fc = false;
             w_akt_fc_cmdr_index = -1;
         }
-        e_akt_stations_typ = bzf::feld_ansicht(typ_rest, u",", 1).trimmed().toString();
+        e_akt_stations_typ = wert_bis_getrimmt(zeile, u"StationType:", u",");
         if (!zvf::flag_station_is_fc)
             e_aktuelle_stations_fraktion = stations_fraktion_location(zeile);
     } else {
@@ -343,7 +343,7 @@ void event_docked()
     e_aktuelles_system = wert_bis(zeile, u"StarSystem:", u", ");
     m_aktuelles_system_nr = bzf::mystringtoint64(wert_bis(zeile, u"SystemAddress:", u", "));
     const QString typ_rest = bzf::feld_ansicht(zeile, u"StationType:", 2).toString();
-    e_akt_stations_typ = bzf::feld_ansicht(typ_rest, u",", 1).trimmed().toString();
+    e_akt_stations_typ = wert_bis_getrimmt(zeile, u"StationType:", u",");
     if (typ_rest.contains(u"FleetCarrier", Qt::CaseInsensitive))
         zweige::fleet_carrier_erkennen(zeile);
     else

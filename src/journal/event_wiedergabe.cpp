@@ -55,7 +55,7 @@ void event_auswertung_von_files1()
             ui().zeige_status(QStringLiteral("Bearbeite Events in Datei: ") + datei->e_datei_name);
         Grund_funktionen::aktuelle_daten_des_files_setzen(*datei);
         for (qint64 j = std::max<qint64>(datei->m_letzte_zeile + 1, 0); j <= letzte; ++j) {
-            event_auswertung(datei->events.at(j));
+            event_auswertung(datei->events.at(j), j);
             if (zvf::flag_datei_abgeschlossen)
                 datei->flag_beendet = true;
             zustand_in_datei_schreiben(*datei);
@@ -76,8 +76,8 @@ void Suche_events_in_file(const QString& pfad)
     // Cut at line ends, not before every "{ timestamp:": a chat message holding that text must
     // not become an event of its own.
     const QStringList zeilen = Datei_ein_und_ausgabe::journal_events_aus_text(text.toUtf8());
-    for (const QString& zeile : zeilen)
-        event_auswertung(zeile);
+    for (qsizetype i = 0; i < zeilen.size(); ++i)
+        event_auswertung(zeilen.at(i), i, pfad);
     if (!Grund_funktionen::e_aktive_datei.isEmpty() || !e_aktueller_cmdr.isEmpty())
         loesche_zusatzdaten(true);
 }

@@ -22,6 +22,8 @@
 
 namespace zvf = zentrale_variablen_festlegungen;
 namespace bzf = Basiczusatzfunktionen;
+using Grund_funktionen::wert_bis;
+using Grund_funktionen::wert_bis_getrimmt;
 using Seitenfenster::fenster;
 using Seitenfenster::schliesse_wenn_offen;
 
@@ -88,16 +90,6 @@ void cmdr_setzen(const QString& name)
     w_aktueller_cmdr_index = index < 0 ? -1 : index;
 }
 
-}
-
-QString wert_bis(QStringView zeile, QStringView schluessel, QStringView ende)
-{
-    return bzf::wert_ansicht(zeile, schluessel, ende).toString();
-}
-
-QString wert_bis_getrimmt(QStringView zeile, QStringView schluessel, QStringView ende)
-{
-    return bzf::wert_ansicht(zeile, schluessel, ende).trimmed().toString();
 }
 
 void cmdr_zeit_vorruecken()

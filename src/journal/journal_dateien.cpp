@@ -90,31 +90,6 @@ qsizetype vollstaendige_laenge(const QByteArray& inhalt)
     return rest_ab;
 }
 
-// A line that begins an event: "{", then the key timestamp (quoted or not) and its ":".
-bool beginnt_event(QStringView zeile)
-{
-    qsizetype i = 0;
-    const qsizetype n = zeile.size();
-    while (i < n && zeile[i].isSpace())
-        ++i;
-    if (i >= n || zeile[i] != u'{')
-        return false;
-    ++i;
-    while (i < n && zeile[i].isSpace())
-        ++i;
-    if (i < n && zeile[i] == u'"')
-        ++i;
-    static constexpr QStringView k_schluessel = u"timestamp";
-    if (!zeile.mid(i).startsWith(k_schluessel, Qt::CaseInsensitive))
-        return false;
-    i += k_schluessel.size();
-    if (i < n && zeile[i] == u'"')
-        ++i;
-    while (i < n && zeile[i].isSpace())
-        ++i;
-    return i < n && zeile[i] == u':';
-}
-
 // The line without its double quotes, written behind what `ziel` holds: one allocation.
 void ohne_anfuehrungszeichen_anhaengen(QString& ziel, QStringView zeile)
 {
@@ -156,15 +131,23 @@ struct kandidat {
     QString pfad;
 };
 
-// Ascending by key; parts of one play period (same key) by their names, so ".01" comes
-// before ".02".
-void sortiere(QList<kandidat>& liste)
+// Where a journal file stands among the others: its date key, then its name.
+using journal_rang = std::pair<QString, QString>;
+journal_rang rang_von(const QString& name) { return {journal_datums_schluessel(name), name}; }
+
+// Puts `liste` into the order of `journal_datei_vor`; `name_von` gives an element's file name.
+// Each key is worked out once, not once per comparison; equal ranks keep their order.
+template <typename T, typename Name>
+void sortiere_journal_dateien(QList<T>& liste, Name name_von)
 {
-    std::sort(liste.begin(), liste.end(), [](const kandidat& a, const kandidat& b) {
-        if (a.schluessel != b.schluessel)
-            return a.schluessel < b.schluessel;
-        return a.name < b.name;
-    });
+    QList<std::pair<journal_rang, T>> sortiert;
+    sortiert.reserve(liste.size());
+    for (auto& element : liste)
+        sortiert.append({rang_von(name_von(element)), std::move(element)});
+    std::stable_sort(sortiert.begin(), sortiert.end(),
+                     [](const auto& a, const auto& b) { return a.first < b.first; });
+    for (qsizetype i = 0; i < sortiert.size(); ++i)
+        liste[i] = std::move(sortiert[i].second);
 }
 
 struct zeitraum {
@@ -209,7 +192,7 @@ QList<kandidat> kandidaten(const QString& von, const QString& bis, bool zum_lade
         }
         liste.append({schluessel, name, QDir::toNativeSeparators(info.absoluteFilePath())});
     }
-    sortiere(liste);
+    sortiere_journal_dateien(liste, [](const kandidat& k) { return k.name; });
     return liste;
 }
 
@@ -241,9 +224,8 @@ void status_aus_neuester_datei()
     const QString name = Grund_funktionen::Extrahiere_event_type(letztes);
     QString zeit_text;
     if (Basiczusatzfunktionen::finde(letztes, u"timestamp:") >= 0) {
-        const QString stempel = Basiczusatzfunktionen::mynthfield(
-            Basiczusatzfunktionen::mynthfield(letztes, u"timestamp:", 2), u", ", 1);
-        const o_datum_ptr datum = Grund_funktionen::erstelle_zeit_objekt(stempel.trimmed());
+        const QString stempel = Grund_funktionen::wert_bis_getrimmt(letztes, u"timestamp:", u", ");
+        const o_datum_ptr datum = Grund_funktionen::erstelle_zeit_objekt(stempel);
         if (datum && datum->isValid())
             zeit_text = datum->datum_zeit_zu_text(true);
     }
@@ -287,6 +269,8 @@ QString journal_datums_schluessel(QStringView name)
 }
 
 qint64 datum_aus_schluessel(QStringView schluessel) { return fuehrende_zahl(schluessel.left(6)); }
+
+bool journal_datei_vor(const QString& name_a, const QString& name_b) { return rang_von(name_a) < rang_von(name_b); }
 
 qint64 datei_datum_aus_name(QStringView name)
 {
@@ -337,8 +321,8 @@ QStringList journal_events_aus_text(const QByteArray& inhalt)
             zeile.chop(1);
         if (zeile.trimmed().isEmpty())
             continue;
-        if (beginnt_event(zeile)) {
-            events.append(ohne_anfuehrungszeichen(zeile));
+        if (Grund_funktionen::ist_event_zeile(zeile)) {
+            events.append(ohne_anfuehrungszeichen(Grund_funktionen::event_zeile_normalform(zeile)));
         } else {
             // Text outside an event line stays with what precedes it (element 0 before the
             // first event), so nothing is lost and event positions do not move.
@@ -431,19 +415,9 @@ void Lade_Files1(const QString& von, const QString& bis)
     }
 
     if (hinzugefuegt) {
-        QList<std::pair<QString, std::shared_ptr<cl_datei>>> sortiert;
-        sortiert.reserve(dateien.size());
-        for (const auto& d : dateien)
-            sortiert.append({d ? journal_datums_schluessel(d->e_datei_name) : QString(), d});
-        std::stable_sort(sortiert.begin(), sortiert.end(), [](const auto& a, const auto& b) {
-            if (a.first != b.first)
-                return a.first < b.first;
-            const QString na = a.second ? a.second->e_datei_name : QString();
-            const QString nb = b.second ? b.second->e_datei_name : QString();
-            return na < nb;
+        sortiere_journal_dateien(dateien, [](const std::shared_ptr<cl_datei>& d) {
+            return d ? d->e_datei_name : QString();
         });
-        for (qsizetype i = 0; i < sortiert.size(); ++i)
-            dateien[i] = sortiert[i].second;
     }
 
     if (status_zeigen())

@@ -28,6 +28,10 @@ namespace Datei_ein_und_ausgabe {
 QString journal_datums_schluessel(QStringView name);
 // The leading whole number of a text (optional sign, then digits); 0 when it starts with none.
 qint64 fuehrende_zahl(QStringView text);
+// The order of journal files: ascending by date key; the parts of one play period (same key) by
+// name, so ".01" comes before ".02". Strict: a name never comes before itself. The listing and
+// the loaded records are kept in this order.
+bool journal_datei_vor(const QString& name_a, const QString& name_b);
 // The date yymmdd of a key: the leading number of its first six characters.
 qint64 datum_aus_schluessel(QStringView schluessel);
 // The file date yymmdd of a journal file name; 0 when the stamp does not begin with a digit.
@@ -52,7 +56,8 @@ qint64 suche_geladenen_datei_index(const QString& name);
 
 // The event lines of a journal file's bytes, from its complete lines only (a last line without
 // line end counts when it is a whole JSON object). Element 0 holds what stands before the first event (usually nothing),
-// elements 1 and up the events without double quotes and line ends.
+// elements 1 and up the events without double quotes, line ends and the blanks around them. A line
+// is an event when `Grund_funktionen::ist_event_zeile` says so, the dispatcher's own test.
 QStringList journal_events_aus_text(const QByteArray& inhalt);
 
 // ---- per-file progress ("FLS:" records) ----

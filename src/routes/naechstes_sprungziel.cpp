@@ -1,6 +1,7 @@
 #include "routes/naechstes_sprungziel.h"
 
 #include "core/plattform_dienste.h"
+#include "core/protokoll.h"
 #include "journal/event_auswertung.h"
 #include "routes/routen_zustand.h"
 
@@ -19,7 +20,10 @@ void next_jump_target_to_clipbd(const ed_route_ptr& route, qint64 index)
     // evaluation of the event that asked for it.
     try {
         dienste().in_zwischenablage(ziel->e_name);
+    } catch (const std::exception& e) {
+        qCWarning(korvane_routes).noquote() << "Zwischenablage nicht beschrieben:" << e.what();
     } catch (...) {
+        qCWarning(korvane_routes).noquote() << "Zwischenablage nicht beschrieben: unbekannter Fehler";
     }
 }
 

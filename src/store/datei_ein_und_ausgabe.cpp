@@ -198,9 +198,9 @@ void loesche_datei(const QString& pfad)
     if (!info.isWritable())
         datei.setPermissions(datei.permissions() | QFileDevice::WriteOwner | QFileDevice::WriteUser);
     if (!datei.remove()) {
-        ui().fehler_anzeige(text_aus_tabelle(Textdaten::k_wtxt_Loeschen_von, QStringLiteral("Löschen von")) +
+        ui().fehler_anzeige(Textdaten::wtxt_oder(Textdaten::k_wtxt_Loeschen_von, QStringLiteral("Löschen von")) +
                             QLatin1Char(' ') + pfad + QLatin1Char(' ') +
-                            text_aus_tabelle(Textdaten::k_wtxt_fehlgeschlagen, QStringLiteral("fehlgeschlagen")));
+                            Textdaten::wtxt_oder(Textdaten::k_wtxt_fehlgeschlagen, QStringLiteral("fehlgeschlagen")));
     }
 }
 

@@ -154,7 +154,7 @@ void lese_vrs(const QString& wert)
     zvf::w_daten_version = v;
     if (v <= 141)
         zvf::e_start_msg.append(QStringLiteral("Folgende automatische Änderungen bei den Einstellungen: "));
-    const QString beenden = text_aus_tabelle(Textdaten::k_wtxt_Programm_beenden, QStringLiteral("Programm beenden"));
+    const QString beenden = Textdaten::wtxt_oder(Textdaten::k_wtxt_Programm_beenden, QStringLiteral("Programm beenden"));
     if (v >= 200) {
         dienste().warn_dialog(
             QStringLiteral("Achtung!! Die Datenversion der eingelesenen Daten ist mit dieser Programmversion "
@@ -167,7 +167,7 @@ void lese_vrs(const QString& wert)
         flag_speichern_gesperrt = true;
         dienste().anwendung_beenden(0);
     } else if (v >= 158) {
-        const QString trotzdem = text_aus_tabelle(Textdaten::k_wtxt_Trotzdem_Starten, QStringLiteral("Trotzdem Starten"));
+        const QString trotzdem = Textdaten::wtxt_oder(Textdaten::k_wtxt_Trotzdem_Starten, QStringLiteral("Trotzdem Starten"));
         const int knopf = dienste().warn_dialog(
             QStringLiteral("Achtung!! Die Datenversion der eingelesenen Daten ist neuer. Es könnten Daten verloren "
                            "gehen oder Programmfehler auftreten"),

@@ -10,6 +10,7 @@
 
 #include "core/grund_funktionen_zustand.h"
 #include "core/plattform_dienste.h"
+#include "core/protokoll.h"
 #include "core/ui_schnittstelle.h"
 #include "core/zentrale_variablen_festlegungen.h"
 #include "store/speicher_intern.h"
@@ -100,6 +101,7 @@ void sichere_kopien()
 bool unlesbar_melden(const QString& meldung)
 {
     e_lesefehler_meldung = meldung;
+    qCWarning(korvane_store).noquote() << meldung;
     // The user already chose to keep the files as they are: asking again changes nothing.
     if (flag_speichern_gesperrt)
         return false;
@@ -170,8 +172,10 @@ void bio_referenzen_zusammenfuehren()
                     {QStringLiteral("Weiter")});
             }
         }
-    } catch (const std::exception&) {
+    } catch (const std::exception& e) {
         // A reference file that cannot be merged leaves the tables as they are; the start goes on.
+        Grund_funktionen::melde_fehler(korvane_store(), QStringLiteral("Referenzdaten nicht vollständig übernommen"),
+                                       QString::fromUtf8(e.what()));
     }
 }
 

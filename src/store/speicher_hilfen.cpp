@@ -1,7 +1,6 @@
 #include "store/speicher_intern.h"
 
 #include "core/basiczusatzfunktionen.h"
-#include "core/textdaten.h"
 
 #include <cmath>
 #include <limits>
@@ -56,11 +55,5 @@ QString feld(const QString& text, QStringView trenner, int n)
     return Basiczusatzfunktionen::mynthfield(text, trenner, n);
 }
 
-QString text_aus_tabelle(qint64 index, const QString& ersatz)
-{
-    if (index >= 0 && index < Textdaten::e_alle_texte.size())
-        return Textdaten::e_alle_texte.at(index);
-    return ersatz;
-}
 
 }

@@ -45,9 +45,6 @@ QString feld(const QString& text, QStringView trenner, int n);
 inline QString flag_text(bool wert) { return wert ? QStringLiteral("1") : QStringLiteral("0"); }
 inline QString zahl_text(qint64 wert) { return QString::number(wert); }
 
-// The text-table entry at `index`, or `ersatz` while the table is not built.
-QString text_aus_tabelle(qint64 index, const QString& ersatz);
-
 // Writes `inhalt` through a temporary file that replaces `pfad` only once complete; with
 // `mit_sicherung` the previous version is kept as "<pfad>.bak". False when nothing was replaced.
 bool schreibe_datei_atomar(const QByteArray& inhalt, const QString& pfad, bool mit_sicherung);

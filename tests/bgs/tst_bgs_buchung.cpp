@@ -400,12 +400,13 @@ private slots:
         auto kaputt = mission(typ, QStringLiteral("   "));
         kaputt->e_missions_name = QStringLiteral("Kaputt");
         kaputt->m_bezahlung = 500;
+        QTest::ignoreMessage(QtWarningMsg, "Mission: Kaputt konnte nicht korrekt im BGS ausgewertet werden: fraktion");
         ea::bgs_mission_auswertung(kaputt, -1);
         // The record stays marked, so it is not booked again.
         QVERIFY(kaputt->tick_flag);
         const QStringList texte = ui.texte(QStringLiteral("fehler_anzeige"));
         QVERIFY(!texte.isEmpty());
-        QCOMPARE(texte.last(), QStringLiteral("Mission: Kaputt konnte nicht korrekt im BGS ausgewertet werden"));
+        QCOMPARE(texte.last(), QStringLiteral("Mission: Kaputt konnte nicht korrekt im BGS ausgewertet werden: fraktion"));
         QVERIFY(ea::c_ticks.at(0)->c_fraktionen.isEmpty());
 
         ui.leeren();

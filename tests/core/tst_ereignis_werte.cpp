@@ -146,6 +146,61 @@ private slots:
         QCOMPARE(extrahiere_typ_aus_event(schluessel, zeile), wert);
     }
 
+    void wert_bis_data()
+    {
+        QTest::addColumn<QString>("zeile");
+        QTest::addColumn<QString>("schluessel");
+        QTest::addColumn<QString>("ende");
+        QTest::addColumn<QString>("wert");
+        QTest::addColumn<QString>("getrimmt");
+        QTest::newRow("bis zum ende") << L << "StationName:" << ", " << "Tarn Gateway" << "Tarn Gateway";
+        QTest::newRow("blanks bleiben ungetrimmt") << "{ a: x , b:1 }" << "a:" << "," << " x " << "x";
+        QTest::newRow("gross klein") << L << "stationname:" << "," << "Tarn Gateway" << "Tarn Gateway";
+        QTest::newRow("fehlt") << L << "Government:" << "," << "" << "";
+        QTest::newRow("ohne ende bis zum zeilenende") << "{ a:1, Resources:[ x, y" << "Resources:" << "]"
+                                                       << "[ x, y" << "[ x, y";
+        QTest::newRow("zweiter schluessel vor dem ende") << "{ Name:A Name:B, x:1 }" << "Name:" << "," << "A " << "A";
+        QTest::newRow("ende vor dem zweiten schluessel") << "{ Name:A, Name:B }" << "Name:" << "," << "A" << "A";
+        QTest::newRow("zeilenenden fallen weg") << "{ a:x\r\ny, b:1 }" << "a:" << "," << "xy" << "xy";
+        QTest::newRow("erstes vorkommen, auch als ende eines schluessels") << L << "Name:" << "," << "Tarn Gateway"
+                                                                          << "Tarn Gateway";
+    }
+    void wert_bis()
+    {
+        QFETCH(QString, zeile);
+        QFETCH(QString, schluessel);
+        QFETCH(QString, ende);
+        QFETCH(QString, wert);
+        QFETCH(QString, getrimmt);
+        QCOMPARE(Grund_funktionen::wert_bis(zeile, schluessel, ende), wert);
+        QCOMPARE(Grund_funktionen::wert_bis_getrimmt(zeile, schluessel, ende), getrimmt);
+    }
+
+    void event_zeile_data()
+    {
+        QTest::addColumn<QString>("zeile");
+        QTest::addColumn<bool>("event");
+        QTest::addColumn<QString>("normalform");
+        QTest::newRow("ohne anfuehrungszeichen") << "{ timestamp:x, event:A }" << true << "{ timestamp:x, event:A }";
+        QTest::newRow("roh") << "{ \"timestamp\":\"x\" }" << true << "{ \"timestamp\":\"x\" }";
+        QTest::newRow("kompakt") << "{\"timestamp\":\"x\"}" << true << "{\"timestamp\":\"x\"}";
+        QTest::newRow("leerraum davor und danach") << " \t{ timestamp:x } \r" << true << "{ timestamp:x }";
+        QTest::newRow("blank vor dem doppelpunkt, gross") << "{ TimeStamp :x }" << true << "{ TimeStamp :x }";
+        QTest::newRow("anderer erster schluessel") << "{ event:A, timestamp:x }" << false << "{ event:A, timestamp:x }";
+        QTest::newRow("laengerer schluessel") << "{ timestamps:x }" << false << "{ timestamps:x }";
+        QTest::newRow("ohne klammer") << "timestamp:x" << false << "timestamp:x";
+        QTest::newRow("nur klammer") << "  {" << false << "{";
+        QTest::newRow("leer") << "" << false << "";
+    }
+    void event_zeile()
+    {
+        QFETCH(QString, zeile);
+        QFETCH(bool, event);
+        QFETCH(QString, normalform);
+        QCOMPARE(Grund_funktionen::ist_event_zeile(zeile), event);
+        QCOMPARE(Grund_funktionen::event_zeile_normalform(zeile).toString(), normalform);
+    }
+
     void ohne_zeile_gilt_das_aktuelle_event()
     {
         Event_auswertung::e_aktuelles_event = L;

@@ -425,6 +425,28 @@ private slots:
         QVERIFY(!gesehen.count(177));
     }
 
+    void text_oder_vorgabe_data()
+    {
+        QTest::addColumn<bool>("tabelle");
+        QTest::addColumn<qint64>("index");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("eintrag") << true << Textdaten::k_wtxt_speichern << "Speichern";
+        QTest::newRow("letzter eintrag") << true << Textdaten::k_anzahl_texte - 1 << "Liste als Route abfliegen";
+        QTest::newRow("leerer eintrag") << true << qint64(177) << "Vorgabe";
+        QTest::newRow("hinter der tabelle") << true << Textdaten::k_anzahl_texte << "Vorgabe";
+        QTest::newRow("negativ") << true << qint64(-1) << "Vorgabe";
+        QTest::newRow("tabelle noch leer") << false << Textdaten::k_wtxt_speichern << "Vorgabe";
+    }
+    void text_oder_vorgabe()
+    {
+        QFETCH(bool, tabelle);
+        QFETCH(qint64, index);
+        QFETCH(QString, text);
+        if (!tabelle)
+            Textdaten::zuruecksetzen();
+        QCOMPARE(Textdaten::wtxt_oder(index, QStringLiteral("Vorgabe")), text);
+    }
+
     void lesen_ausserhalb_wirft()
     {
         QVERIFY_THROWS_EXCEPTION(std::out_of_range, Textdaten::wtxt(271));

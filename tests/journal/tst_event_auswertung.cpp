@@ -4,6 +4,7 @@
 #include "core/cl_datei.h"
 #include "core/ed_cmdr.h"
 #include "core/ed_systeme.h"
+#include "core/protokoll.h"
 #include "journal/journal_dateien.h"
 #include "journal_test_hilfe.h"
 #include "support/test_umgebung.h"
@@ -68,6 +69,8 @@ private slots:
     void spielernachricht_data();
     void spielernachricht();
     void fehler_im_handler_wird_gemeldet();
+    void fehler_mit_datei_und_zeile_im_protokoll();
+    void event_zeile_mit_leerraum_wird_ausgewertet();
     void erste_ankunft_und_register();
     void neues_system_vor_dem_aktuellen_ist_ein_wechsel();
     void fleet_carrier_erkennung();
@@ -243,11 +246,14 @@ void tst_event_auswertung::fehler_im_handler_wird_gemeldet()
 {
     AufzeichnendeUi oberflaeche;
     TestUhr uhr(k_jetzt);
-    // A StarPos with two coordinates fails inside the arrival handler.
+    // A StarPos with two coordinates fails inside the arrival handler; the reason goes to the log too.
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral(
+                                           "^Fehler bei Auswertung von Event: Location: StarPos mit weniger als drei")));
     ea::event_auswertung(zeile(QStringLiteral("2025-03-14T12:00:00Z"), QStringLiteral("Location"),
                                QStringLiteral("StarSystem:Gamma, SystemAddress:333, StarPos:[1,2]")));
     QCOMPARE(oberflaeche.texte(QStringLiteral("fehler_anzeige")),
-             QStringList{QStringLiteral("Fehler bei Auswertung von Event: Location")});
+             QStringList{QStringLiteral(
+                 "Fehler bei Auswertung von Event: Location: StarPos mit weniger als drei Koordinaten")});
     ea::event_auswertung(zeile(QStringLiteral("2025-03-14T12:00:01Z"), QStringLiteral("Docked"),
                                QStringLiteral("StationName:Tarn Gateway, StationType:Coriolis, StarSystem:Gamma, "
                                               "SystemAddress:333, StationFaction:{ Name:Gamma Rat }")));
@@ -255,6 +261,65 @@ void tst_event_auswertung::fehler_im_handler_wird_gemeldet()
     QCOMPARE(ea::e_aktuelle_station, QStringLiteral("Tarn Gateway"));
     QCOMPARE(ea::e_aktuelle_stations_fraktion, QStringLiteral("Gamma Rat"));
     QCOMPARE(ea::e_aktuelle_position, QStringLiteral("Gamma Tarn Gateway  gedockt"));
+}
+
+void tst_event_auswertung::fehler_mit_datei_und_zeile_im_protokoll()
+{
+    TestOrdner ordner;
+    QVERIFY(Protokoll::einrichten(ordner.pfad()));
+    AufzeichnendeUi oberflaeche;
+    TestUhr uhr(k_jetzt);
+    // A StarPos with two coordinates fails inside the arrival handler.
+    auto datei = std::make_shared<cl_datei>();
+    datei->e_datei_name = QStringLiteral("Journal.2025-03-14T120000.01.log");
+    const QString lang = QString(600, u'x');
+    datei->events = {QString(),
+                     zeile(QStringLiteral("2025-03-14T12:00:00Z"), QStringLiteral("Location"),
+                           QStringLiteral("StarSystem:Gamma, SystemAddress:333, StarPos:[1,2]")),
+                     zeile(QStringLiteral("2025-03-14T12:00:01Z"), QStringLiteral("Location"),
+                           QStringLiteral("StarSystem:Gamma, SystemAddress:333, StarPos:[1,2], Info:") + lang)};
+    datei->m_letzte_zeile = 0;
+    gf::geladene_dateien = {datei};
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("^Fehler bei Auswertung von Event: Location")));
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("^Fehler bei Auswertung von Event: Location")));
+    gf::anschluesse().event_auswertung_von_files1();
+    Protokoll::beenden();
+
+    const QString grund = QStringLiteral("StarPos mit weniger als drei Koordinaten");
+    QCOMPARE(oberflaeche.texte(QStringLiteral("fehler_anzeige")),
+             QStringList(2, QStringLiteral("Fehler bei Auswertung von Event: Location: ") + grund));
+    QFile log(ordner.datei(QStringLiteral("Korvane.log")));
+    QVERIFY(log.open(QIODevice::ReadOnly));
+    const QStringList eintraege = QString::fromUtf8(log.readAll()).split(u'\n', Qt::SkipEmptyParts);
+    QCOMPARE(eintraege.size(), 2);
+    QVERIFY2(eintraege.at(0).endsWith(QStringLiteral("korvane.journal: Fehler bei Auswertung von Event: Location: ") + grund
+                                      + QStringLiteral(" (Datei Journal.2025-03-14T120000.01.log, Zeile 1, ")
+                                      + datei->events.at(1) + u')'),
+             qPrintable(eintraege.at(0)));
+    // A long line is cut, so one broken line cannot fill the log.
+    QVERIFY2(eintraege.at(1).contains(QStringLiteral(", Zeile 2, { timestamp:2025-03-14T12:00:01Z")), qPrintable(eintraege.at(1)));
+    QVERIFY(eintraege.at(1).endsWith(QStringLiteral(" …)")));
+    QVERIFY(!eintraege.at(1).contains(lang));
+}
+
+void tst_event_auswertung::event_zeile_mit_leerraum_wird_ausgewertet()
+{
+    AufzeichnendeUi oberflaeche;
+    TestUhr uhr(k_jetzt);
+    // What the splitter takes as an event, the dispatcher evaluates: blanks before the "{" too.
+    const QByteArray text = "{\"timestamp\":\"2025-03-14T12:00:00Z\", \"event\":\"Music\", \"MusicTrack\":\"NoTrack\"}\r\n"
+                            " \t{ \"timestamp\":\"2025-03-14T12:06:00Z\", \"event\":\"Docked\", "
+                            "\"StationName\":\"Beta Hub\", \"StationType\":\"Orbis\", \"StarSystem\":\"Beta\", "
+                            "\"SystemAddress\":222, \"StationFaction\":{ \"Name\":\"Beta Front\" } }\r\n";
+    auto datei = std::make_shared<cl_datei>();
+    datei->e_datei_name = QStringLiteral("Journal.2025-03-14T120000.01.log");
+    datei->events = Datei_ein_und_ausgabe::journal_events_aus_text(text);
+    QCOMPARE(datei->events.size(), 3);
+    gf::geladene_dateien = {datei};
+    gf::anschluesse().event_auswertung_von_files1();
+    QCOMPARE(ea::e_aktuelle_station, QStringLiteral("Beta Hub"));
+    QCOMPARE(zvf::e_letztes_bearbeites_event, QStringLiteral("Docked"));
+    QCOMPARE(oberflaeche.anzahl(QStringLiteral("fehler_anzeige")), 0);
 }
 
 void tst_event_auswertung::erste_ankunft_und_register()

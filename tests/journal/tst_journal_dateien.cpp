@@ -70,6 +70,31 @@ private slots:
         QCOMPARE(dea::datei_datum_aus_name(name), datei_datum);
     }
 
+    void reihenfolge_data()
+    {
+        QTest::addColumn<QString>("a");
+        QTest::addColumn<QString>("b");
+        QTest::addColumn<bool>("a_vor_b");
+        QTest::newRow("frueherer tag") << "Journal.2024-03-05T101500.01.log" << "Journal.2024-03-06T090000.01.log" << true;
+        QTest::newRow("spaeterer tag") << "Journal.2024-03-06T090000.01.log" << "Journal.2024-03-05T101500.01.log" << false;
+        QTest::newRow("teile einer sitzung") << "Journal.2024-03-05T101500.01.log" << "Journal.2024-03-05T101500.02.log"
+                                            << true;
+        QTest::newRow("zweiter teil nach erstem") << "Journal.2024-03-05T101500.02.log"
+                                                 << "Journal.2024-03-05T101500.01.log" << false;
+        QTest::newRow("alte vor neuer form") << "Journal.221128093000.01.log" << "Journal.2022-11-29T101500.01.log" << true;
+        QTest::newRow("nach schluessel, nicht nach name") << "Journal.2024-03-05T101500.01.log"
+                                                         << "Journal.220101000000.01.log" << false;
+        QTest::newRow("streng: nicht vor sich selbst") << "Journal.2024-03-05T101500.01.log"
+                                                      << "Journal.2024-03-05T101500.01.log" << false;
+    }
+    void reihenfolge()
+    {
+        QFETCH(QString, a);
+        QFETCH(QString, b);
+        QFETCH(bool, a_vor_b);
+        QCOMPARE(dea::journal_datei_vor(a, b), a_vor_b);
+    }
+
     void auflistung_data()
     {
         QTest::addColumn<QString>("von");

@@ -3,6 +3,7 @@
 #include "core/basiczusatzfunktionen.h"
 #include "core/grund_funktionen_hilfe.h"
 #include "core/plattform_dienste.h"
+#include "core/protokoll.h"
 #include "core/textdaten.h"
 
 #include <QGuiApplication>
@@ -30,18 +31,11 @@ QString entschluesselt(const char* name)
     return QString::fromUtf8(status == 0 && klar ? klar.get() : name);
 }
 
-// A text of the text table; the error may come before the table is filled at start.
-QString text(qint64 index, const char* ersatz)
-{
-    if (index >= 0 && index < Textdaten::e_alle_texte.size() && !Textdaten::e_alle_texte.at(index).isEmpty())
-        return Textdaten::e_alle_texte.at(index);
-    return QString::fromUtf8(ersatz);
-}
-
 QString sende_bitte()
 {
-    return text(Textdaten::k_wtxt_an_tarrowby_senden,
-                "Bitte die gespeicherte Datei an den Hersteller von Korvane senden. Danke");
+    return Textdaten::wtxt_oder(
+        Textdaten::k_wtxt_an_tarrowby_senden,
+        QStringLiteral("Bitte die gespeicherte Datei an den Hersteller von Korvane senden. Danke"));
 }
 
 }
@@ -71,7 +65,8 @@ QString unbehandelte_fehler::bericht(qint64 nummer, const fehler_info& fehler)
 {
     QString b = QStringLiteral("Fehler start ") + k_zeilenende;
     b += QStringLiteral("FehlerNr: ") + QString::number(nummer) + k_zeilenende;
-    b += text(Textdaten::k_wtxt_fehler_ist_dp, "Fehler ist :") + fehler.klassen_name + k_zeilenende;
+    b += Textdaten::wtxt_oder(Textdaten::k_wtxt_fehler_ist_dp, QStringLiteral("Fehler ist :")) + fehler.klassen_name
+        + k_zeilenende;
     // The last stack entry carries no line end of its own: "Fehler ende" follows it directly.
     b += fehler.stapel.join(k_zeilenende);
     b += QStringLiteral("Fehler ende") + k_zeilenende;
@@ -93,6 +88,7 @@ bool unbehandelte_fehler::Event_UnhandledException(const fehler_info* fehler)
 
     const qint64 nummer = ++m_fehler_counter;
     m_alle_fehler.append(bericht(nummer, *fehler));
+    qCCritical(korvane_programm).noquote() << m_alle_fehler.back();
 
     if (m_dialog_offen || ticks() <= m_next_error_time) {
         Grund_funktionen::fehler_anzeige(QStringLiteral("Programmfehler Nr.: ") + QString::number(nummer) +
@@ -107,11 +103,12 @@ bool unbehandelte_fehler::zeige_dialog(const QString& klassen_name)
     QString meldung = klassen_name;
     if (m_fehler_counter > 1) {
         meldung += k_zeilenende +
-                   text(Textdaten::k_wtxt_fehler_aufgetreten,
-                        "Es ist ein Fehler aufgetreten. Bitte im folgenden Dialog die Fehlerdatei abspeichern") +
+                   Textdaten::wtxt_oder(Textdaten::k_wtxt_fehler_aufgetreten,
+                                        QStringLiteral("Es ist ein Fehler aufgetreten. Bitte im folgenden Dialog "
+                                                       "die Fehlerdatei abspeichern")) +
                    k_zeilenende + QString::number(m_fehler_counter) + QLatin1Char(' ') +
-                   text(Textdaten::k_wtxt_Programmfehler_seit_der_letzten_Anzeige,
-                        "Programmfehler seit der letzten Anzeige.");
+                   Textdaten::wtxt_oder(Textdaten::k_wtxt_Programmfehler_seit_der_letzten_Anzeige,
+                                        QStringLiteral("Programmfehler seit der letzten Anzeige."));
     }
 
     m_dialog_offen = true;

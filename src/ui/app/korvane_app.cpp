@@ -6,6 +6,7 @@
 #include "core/fenster_positionen.h"
 #include "core/grund_funktionen_zustand.h"
 #include "core/plattform_dienste.h"
+#include "core/protokoll.h"
 #include "core/textdaten.h"
 #include "core/zentrale_variablen_festlegungen.h"
 #include "store/datei_ein_und_ausgabe.h"
@@ -14,6 +15,7 @@
 #include "ui/app/main_menu_bar.h"
 #include "ui/app/qt_plattform_dienste.h"
 
+#include <QFileInfo>
 #include <QPalette>
 #include <QThread>
 
@@ -32,9 +34,6 @@ QStringList ort_von(const QMetaObject* empfaenger, QEvent::Type typ)
     ort.append(QStringLiteral("Ereignis: ") + QString::number(int(typ)));
     return ort;
 }
-
-// A text of the text table; empty when the table does not hold it.
-QString wtxt_oder_leer(qint64 index) { return Textdaten::e_alle_texte.value(index); }
 
 }
 
@@ -76,10 +75,10 @@ start_ablauf::start_weg Korvane::Event_Opening(const start_ablauf::start_schritt
     schritte.definiere_grundvariablen();
 
     if (schritte.laeuft_schon()) {
-        const int knopf = dienste().warn_dialog(wtxt_oder_leer(Textdaten::k_wtxt_programm_laeuft_schon),
-                                                wtxt_oder_leer(Textdaten::k_wtxt_programm_laeuft_2_mal),
-                                                {wtxt_oder_leer(Textdaten::k_wtxt_Programm_beenden),
-                                                 wtxt_oder_leer(Textdaten::k_wtxt_Trotzdem_Starten)},
+        const int knopf = dienste().warn_dialog(Textdaten::wtxt_oder(Textdaten::k_wtxt_programm_laeuft_schon, {}),
+                                                Textdaten::wtxt_oder(Textdaten::k_wtxt_programm_laeuft_2_mal, {}),
+                                                     {Textdaten::wtxt_oder(Textdaten::k_wtxt_Programm_beenden, {}),
+                                                 Textdaten::wtxt_oder(Textdaten::k_wtxt_Trotzdem_Starten, {})},
                                                 0);
         // Only the quit button ends the start; closing the dialog starts as the other button does.
         if (knopf == 0) {
@@ -90,6 +89,8 @@ start_ablauf::start_weg Korvane::Event_Opening(const start_ablauf::start_schritt
 
     if (!start_ablauf::suche_datenordner(schritte))
         return start_weg::beendet;
+    // Only now is the data folder known; the log is kept beside the data files.
+    Protokoll::einrichten(QFileInfo(Datei_ein_und_ausgabe::daten_pfad).absolutePath());
 
     if (zvf::flag_erster_start) {
         schritte.erster_start();
@@ -177,8 +178,11 @@ void Korvane::melde_ausnahme(const std::exception_ptr& ausnahme, const QStringLi
     }
     try {
         m_fehler.Event_UnhandledException(&info);
+    } catch (const std::exception& e) {
+        // A failure inside the handler itself is not shown again, only logged.
+        qCCritical(korvane_programm).noquote() << "Fehler in der Fehlerbehandlung:" << e.what();
     } catch (...) {
-        // A failure inside the handler itself is not reported again.
+        qCCritical(korvane_programm).noquote() << "Fehler in der Fehlerbehandlung: unbekannter Fehler";
     }
 }
 

@@ -1,4 +1,5 @@
 #include "core/grund_funktionen_zustand.h"
+#include "core/protokoll.h"
 #include "core/textdaten.h"
 #include "core/zentrale_variablen_festlegungen.h"
 #include "store/datei_ein_und_ausgabe.h"
@@ -87,6 +88,7 @@ private slots:
     {
         delete fenster_zugang::haupt_fenster_wenn_offen();
         delete AboutWindow::wenn_offen();
+        Protokoll::beenden();
         alles_zuruecksetzen();
     }
 
@@ -179,6 +181,8 @@ private slots:
         QCOMPARE(Datei_ein_und_ausgabe::daten_pfad, ordner + QStringLiteral("VYK_Daten.txt"));
         QCOMPARE(Datei_ein_und_ausgabe::allgemeiner_daten_pfad, ordner + QStringLiteral("VYK_sonstige_Daten.txt"));
         QCOMPARE(Datei_ein_und_ausgabe::e_routen_pfad, ordner + QStringLiteral("VYK_Routen.txt"));
+        // The log is kept beside the data files of the folder found.
+        QCOMPARE(Protokoll::datei_pfad(), ordner + QStringLiteral("Korvane.log"));
         QCOMPARE(zvf::e_pfad_kolonisierungs_grunddaten_user_pfd, ordner + QStringLiteral("kolonisation_materialien.txt"));
         // The user's copy of the display texts is always looked for in Documents.
         QCOMPARE(Datei_ein_und_ausgabe::e_pfad_fdev_texte_user_folder,

@@ -1,0 +1,185 @@
+#include "core/protokoll.h"
+
+#include "core/basiczusatzfunktionen.h"
+#include "core/grund_funktionen_hilfe.h"
+
+#include <QDateTime>
+#include <QDir>
+#include <QFile>
+#include <QMutex>
+#include <QMutexLocker>
+
+#include <cstdio>
+
+Q_LOGGING_CATEGORY(korvane_journal, "korvane.journal")
+Q_LOGGING_CATEGORY(korvane_store, "korvane.store")
+Q_LOGGING_CATEGORY(korvane_bgs, "korvane.bgs")
+Q_LOGGING_CATEGORY(korvane_routes, "korvane.routes")
+Q_LOGGING_CATEGORY(korvane_programm, "korvane.programm")
+
+namespace Protokoll {
+
+namespace {
+
+// The platform's own line end: the log is read by people, not by the program.
+#ifdef Q_OS_WIN
+constexpr char k_zeilenende[] = "\r\n";
+#else
+constexpr char k_zeilenende[] = "\n";
+#endif
+
+const char* stufe(QtMsgType typ)
+{
+    switch (typ) {
+    case QtDebugMsg: return "DEBUG";
+    case QtInfoMsg: return "INFO";
+    case QtWarningMsg: return "WARNUNG";
+    case QtCriticalMsg: return "FEHLER";
+    case QtFatalMsg: return "ABBRUCH";
+    }
+    return "?";
+}
+
+// The log file behind the message handler. The handler is a plain function that Qt calls on
+// whatever thread logs, so the file is one object for the whole process, guarded by its lock.
+class protokoll_datei {
+public:
+    bool oeffnen(const QString& ordner, qint64 max_groesse)
+    {
+        QMutexLocker sperre(&m_sperre);
+        m_datei.close();
+        m_max_groesse = std::max<qint64>(1, max_groesse);
+        if (!QDir().mkpath(ordner))
+            return false;
+        m_datei.setFileName(QDir(ordner).filePath(QString::fromLatin1(k_datei_name)));
+        return m_datei.open(QIODevice::WriteOnly | QIODevice::Append);
+    }
+
+    void schliessen()
+    {
+        QMutexLocker sperre(&m_sperre);
+        m_datei.close();
+    }
+
+    QString pfad()
+    {
+        QMutexLocker sperre(&m_sperre);
+        return m_datei.isOpen() ? m_datei.fileName() : QString();
+    }
+
+    void schreibe(const QByteArray& zeile)
+    {
+        QMutexLocker sperre(&m_sperre);
+        if (!m_datei.isOpen())
+            return;
+        if (m_datei.size() > 0 && m_datei.size() + zeile.size() > m_max_groesse)
+            rotieren();
+        if (!m_datei.isOpen())
+            return;
+        m_datei.write(zeile);
+        // A crash right after an error must not take the error's entry with it.
+        m_datei.flush();
+    }
+
+    QtMessageHandler vorher = nullptr;
+    bool eingerichtet = false;
+
+private:
+    // Lock held. The oldest copy goes, each other moves one number up, the file becomes ".1".
+    void rotieren()
+    {
+        const QString name = m_datei.fileName();
+        m_datei.close();
+        QFile::remove(name + QLatin1Char('.') + QString::number(k_alte_dateien));
+        for (int i = k_alte_dateien - 1; i >= 1; --i)
+            QFile::rename(name + QLatin1Char('.') + QString::number(i), name + QLatin1Char('.') + QString::number(i + 1));
+        if (!QFile::rename(name, name + QStringLiteral(".1")))
+            QFile::remove(name);
+        m_datei.setFileName(name);
+        if (!m_datei.open(QIODevice::WriteOnly | QIODevice::Append))
+            std::fprintf(stderr, "Protokolldatei nicht beschreibbar: %s\n", qPrintable(name));
+    }
+
+    QMutex m_sperre;
+    QFile m_datei;
+    qint64 m_max_groesse = k_max_groesse;
+};
+
+protokoll_datei g_datei;
+
+// Set while a thread writes a message: a message raised by the writing itself is passed on
+// only, never written again into the file it came from.
+thread_local bool g_schreibt = false;
+
+void handler(QtMsgType typ, const QMessageLogContext& kontext, const QString& text)
+{
+    if (!g_schreibt) {
+        g_schreibt = true;
+        // The wall clock, not the program's settable clock: the log tells when it happened.
+        QString zeile = QDateTime::currentDateTimeUtc().toString(Qt::ISODateWithMs) + QLatin1Char(' ')
+            + QLatin1String(stufe(typ)) + QLatin1Char(' ')
+            + QLatin1String(kontext.category ? kontext.category : "default") + QStringLiteral(": ") + text;
+        zeile.replace(QLatin1Char('\n'), QLatin1String(k_zeilenende) + QStringLiteral("    "));
+        g_datei.schreibe(zeile.toUtf8() + k_zeilenende);
+        g_schreibt = false;
+    }
+    if (g_datei.vorher)
+        g_datei.vorher(typ, kontext, text);
+}
+
+}
+
+bool einrichten(const QString& ordner, qint64 max_groesse)
+{
+    const bool offen = g_datei.oeffnen(ordner, max_groesse);
+    if (!g_datei.eingerichtet) {
+        g_datei.vorher = qInstallMessageHandler(&handler);
+        g_datei.eingerichtet = true;
+    }
+    if (!offen)
+        qCWarning(korvane_programm).noquote() << "Die Protokolldatei in" << ordner << "kann nicht geschrieben werden.";
+    return offen;
+}
+
+void beenden()
+{
+    if (g_datei.eingerichtet) {
+        qInstallMessageHandler(g_datei.vorher);
+        g_datei.vorher = nullptr;
+        g_datei.eingerichtet = false;
+    }
+    g_datei.schliessen();
+}
+
+QString datei_pfad() { return g_datei.pfad(); }
+
+QString ort_text(const QString& datei, qint64 zeile, const QString& inhalt)
+{
+    QStringList teile;
+    if (!datei.isEmpty())
+        teile.append(QStringLiteral("Datei ") + datei);
+    if (zeile >= 0)
+        teile.append(QStringLiteral("Zeile ") + QString::number(zeile));
+    if (!inhalt.isEmpty()) {
+        teile.append(inhalt.size() > k_max_zeilen_text ? inhalt.left(k_max_zeilen_text) + QStringLiteral(" …")
+                                                       : inhalt);
+    }
+    return teile.join(QStringLiteral(", "));
+}
+
+}
+
+namespace Grund_funktionen {
+
+void melde_fehler(const QLoggingCategory& bereich, const QString& was, const QString& grund, const QString& ort)
+{
+    const QString text = grund.isEmpty() ? was : was + QStringLiteral(": ") + grund;
+    if (ort.isEmpty())
+        qCWarning(bereich).noquote() << text;
+    else
+        qCWarning(bereich).noquote() << text + QStringLiteral(" (") + ort + QLatin1Char(')');
+    if (Basiczusatzfunktionen::ist_hauptthread())
+        fehler_anzeige(text);
+}
+
+}

@@ -1,0 +1,56 @@
+#pragma once
+// The program's log. Caught errors are written with their reason and, where a journal line
+// caused them, its file and line, so that nothing a user reports is lost when the error line
+// has cleared itself.
+//
+// Messages go through Qt's logging categories, one per area ("korvane.journal",
+// "korvane.store", ...), so QT_LOGGING_RULES can switch them. Once the data folder is known,
+// every message is also appended to "Korvane.log" in that folder. The file is kept small: when
+// a message would take it past the size limit it becomes "Korvane.log.1" (the old ".1" becomes
+// ".2", the old ".2" is dropped) and a new file starts. Any thread may log; one lock orders the
+// lines, so a line is never mixed with another.
+
+#include <QLoggingCategory>
+#include <QString>
+#include <QtGlobal>
+
+Q_DECLARE_LOGGING_CATEGORY(korvane_journal)
+Q_DECLARE_LOGGING_CATEGORY(korvane_store)
+Q_DECLARE_LOGGING_CATEGORY(korvane_bgs)
+Q_DECLARE_LOGGING_CATEGORY(korvane_routes)
+Q_DECLARE_LOGGING_CATEGORY(korvane_programm)
+
+namespace Protokoll {
+
+inline constexpr qint64 k_max_groesse = 1024 * 1024;
+inline constexpr int k_alte_dateien = 2;
+inline constexpr auto k_datei_name = "Korvane.log";
+
+// Writes every further message to "Korvane.log" in `ordner` as well (the folder is created when
+// missing); a file of `max_groesse` bytes or more is rotated. Installs the message handler the
+// first time; the handler passes each message on to the one before it. Called again, it moves
+// the log to the new folder. False when the file cannot be opened: the messages then reach only
+// the handler before.
+bool einrichten(const QString& ordner, qint64 max_groesse = k_max_groesse);
+// Stops writing to the file and puts the handler before back.
+void beenden();
+// The full path of the log file now written; empty when there is none.
+QString datei_pfad();
+
+// The text of a log entry's place: "Datei <datei>, Zeile <zeile>" and then the cut line itself,
+// each left out when unknown (empty `datei`, `zeile` below 0, empty `inhalt`). A long line is
+// cut to `k_max_zeilen_text` characters, so one broken line cannot fill the log.
+inline constexpr qsizetype k_max_zeilen_text = 400;
+QString ort_text(const QString& datei, qint64 zeile, const QString& inhalt);
+
+}
+
+namespace Grund_funktionen {
+
+// Tells the user an error that the program caught and goes on from: "<was>: <grund>" on the
+// error line (only on the GUI thread, which owns it), and the same with `ort` (where it
+// happened, see `Protokoll::ort_text`) as a warning in the log under `bereich`.
+void melde_fehler(const QLoggingCategory& bereich, const QString& was, const QString& grund,
+                  const QString& ort = {});
+
+}

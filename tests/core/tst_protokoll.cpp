@@ -1,0 +1,156 @@
+#include "core/protokoll.h"
+
+#include "core/grund_funktionen_zustand.h"
+#include "support/test_umgebung.h"
+
+#include <QFile>
+#include <QRegularExpression>
+#include <QThread>
+#include <QtTest>
+
+#include <memory>
+#include <vector>
+
+using namespace korvane_test;
+
+namespace {
+
+QStringList zeilen_in(const QString& pfad)
+{
+    QFile f(pfad);
+    if (!f.open(QIODevice::ReadOnly))
+        return {};
+    return QString::fromUtf8(f.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+}
+
+// "<time> <level> <category>: <text>", nothing else, nothing mixed.
+const QRegularExpression k_eintrag(
+    QStringLiteral(R"(^\d{4}-\d\d-\d\dT\d\d:\d\d:\d\d\.\d{3}Z WARNUNG korvane\.\w+: .*$)"));
+
+}
+
+// The log file: what an entry holds, rotation at the size limit, logging from several threads.
+class tst_protokoll : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase() { init_test_umgebung(); }
+    void cleanup() { Protokoll::beenden(); }
+
+    void eintrag_mit_bereich_und_grund()
+    {
+        TestOrdner ordner;
+        AufzeichnendeUi oberflaeche;
+        QVERIFY(Protokoll::einrichten(ordner.pfad() + QStringLiteral("neu")));
+        QCOMPARE(Protokoll::datei_pfad(), ordner.pfad() + QStringLiteral("neu/Korvane.log"));
+        // The message still reaches the handler before (here the test's own).
+        QTest::ignoreMessage(QtWarningMsg, "Nicht gebucht: Index 7 (Datei Journal.1.log, Zeile 3)");
+        Grund_funktionen::melde_fehler(korvane_bgs(), QStringLiteral("Nicht gebucht"), QStringLiteral("Index 7"),
+                                       Protokoll::ort_text(QStringLiteral("Journal.1.log"), 3, {}));
+        QCOMPARE(oberflaeche.texte(QStringLiteral("fehler_anzeige")), QStringList{QStringLiteral("Nicht gebucht: Index 7")});
+        const QStringList zeilen = zeilen_in(Protokoll::datei_pfad());
+        QCOMPARE(zeilen.size(), 1);
+        QVERIFY2(k_eintrag.match(zeilen.first()).hasMatch(), qPrintable(zeilen.first()));
+        QVERIFY(zeilen.first().endsWith(
+            QStringLiteral("korvane.bgs: Nicht gebucht: Index 7 (Datei Journal.1.log, Zeile 3)")));
+    }
+
+    void ort_text_data()
+    {
+        QTest::addColumn<QString>("datei");
+        QTest::addColumn<qint64>("zeile");
+        QTest::addColumn<QString>("inhalt");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("alles") << "J.log" << qint64(12) << "{ a:1 }" << "Datei J.log, Zeile 12, { a:1 }";
+        QTest::newRow("zeile 0 zaehlt") << "J.log" << qint64(0) << "" << "Datei J.log, Zeile 0";
+        QTest::newRow("ohne datei und zeile") << "" << qint64(-1) << "{ a:1 }" << "{ a:1 }";
+        QTest::newRow("nichts") << "" << qint64(-1) << "" << "";
+        QTest::newRow("lange zeile gekuerzt") << "" << qint64(-1) << QString(Protokoll::k_max_zeilen_text + 1, u'x')
+                                            << QString(Protokoll::k_max_zeilen_text, u'x') + QStringLiteral(" …");
+        QTest::newRow("genau die grenze bleibt") << "" << qint64(-1) << QString(Protokoll::k_max_zeilen_text, u'y')
+                                               << QString(Protokoll::k_max_zeilen_text, u'y');
+    }
+    void ort_text()
+    {
+        QFETCH(QString, datei);
+        QFETCH(qint64, zeile);
+        QFETCH(QString, inhalt);
+        QFETCH(QString, text);
+        QCOMPARE(Protokoll::ort_text(datei, zeile, inhalt), text);
+    }
+
+    void rotation_an_der_grenze()
+    {
+        TestOrdner ordner;
+        constexpr qint64 grenze = 1000;
+        QVERIFY(Protokoll::einrichten(ordner.pfad(), grenze));
+        const QString pfad = Protokoll::datei_pfad();
+        // About 100 bytes an entry: ten entries fill a file, 45 give four rotations.
+        for (int i = 0; i < 45; ++i) {
+            QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("^Eintrag ")));
+            qCWarning(korvane_store).noquote() << QStringLiteral("Eintrag %1 ").arg(i, 3, 10, QLatin1Char('0'))
+                    + QString(40, u'.');
+        }
+        for (const QString& name : {pfad, pfad + QStringLiteral(".1"), pfad + QStringLiteral(".2")}) {
+            QVERIFY2(QFile::exists(name), qPrintable(name));
+            QVERIFY2(QFileInfo(name).size() <= grenze, qPrintable(name));
+            for (const QString& z : zeilen_in(name))
+                QVERIFY2(k_eintrag.match(z).hasMatch(), qPrintable(z));
+        }
+        QVERIFY(!QFile::exists(pfad + QStringLiteral(".3")));
+        // The newest entry in the current file, the oldest kept ones in ".2"; nothing in between lost.
+        QVERIFY(zeilen_in(pfad).last().contains(QStringLiteral("Eintrag 044")));
+        const QStringList alle = zeilen_in(pfad + QStringLiteral(".2")) + zeilen_in(pfad + QStringLiteral(".1"))
+            + zeilen_in(pfad);
+        const int erste = alle.first().section(QStringLiteral("Eintrag "), 1).left(3).toInt();
+        QVERIFY(erste > 0);
+        for (int i = 0; i < alle.size(); ++i)
+            QVERIFY2(alle.at(i).contains(QStringLiteral("Eintrag %1").arg(erste + i, 3, 10, QLatin1Char('0'))),
+                     qPrintable(alle.at(i)));
+        QCOMPARE(erste + alle.size(), 45);
+    }
+
+    void mehrere_threads()
+    {
+        // Only the file is looked at here; the messages go nowhere else.
+        const QtMessageHandler test_handler =
+            qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString&) {});
+        TestOrdner ordner;
+        QVERIFY(Protokoll::einrichten(ordner.pfad()));
+
+        constexpr int k_threads = 4;
+        constexpr int k_je_thread = 300;
+        std::vector<std::unique_ptr<QThread>> threads;
+        for (int t = 0; t < k_threads; ++t) {
+            threads.emplace_back(QThread::create([t] {
+                for (int i = 0; i < k_je_thread; ++i)
+                    qCWarning(korvane_journal).noquote() << QStringLiteral("Thread %1 Nachricht %2").arg(t).arg(i);
+            }));
+            threads.back()->start();
+        }
+        for (int i = 0; i < k_je_thread; ++i)
+            qCWarning(korvane_journal).noquote() << QStringLiteral("Haupt Nachricht %1").arg(i);
+        for (auto& t : threads)
+            QVERIFY(t->wait(30000));
+        Protokoll::beenden();
+        qInstallMessageHandler(test_handler);
+
+        const QStringList zeilen = zeilen_in(ordner.pfad() + QStringLiteral("Korvane.log"));
+        QCOMPARE(zeilen.size(), (k_threads + 1) * k_je_thread);
+        QList<int> naechste(k_threads, 0);
+        int haupt = 0;
+        for (const QString& z : zeilen) {
+            QVERIFY2(k_eintrag.match(z).hasMatch(), qPrintable(z));
+            // Each thread's entries in its own order.
+            const QString text = z.section(QStringLiteral("korvane.journal: "), 1);
+            if (text.startsWith(QStringLiteral("Haupt"))) {
+                QCOMPARE(text, QStringLiteral("Haupt Nachricht %1").arg(haupt++));
+            } else {
+                const int t = text.section(u' ', 1, 1).toInt();
+                QCOMPARE(text, QStringLiteral("Thread %1 Nachricht %2").arg(t).arg(naechste[t]++));
+            }
+        }
+    }
+};
+
+QTEST_GUILESS_MAIN(tst_protokoll)
+#include "tst_protokoll.moc"
