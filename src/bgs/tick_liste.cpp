@@ -12,6 +12,7 @@
 #include <QTime>
 #include <QTimeZone>
 
+#include <algorithm>
 #include <stdexcept>
 
 namespace Grund_funktionen {
@@ -63,6 +64,17 @@ qint64 geloeschter_tick_index(qint64 zeit)
     return -1;
 }
 
+void tick_einfuegen(qsizetype position, const ed_tick_ergebnis_ptr& tick)
+{
+    auto& ticks = Event_auswertung::c_ticks;
+    const qsizetype vorher = ticks.size();
+    position = std::clamp<qsizetype>(position, 0, vorher);
+    ticks.insert(position, tick);
+    // Only an index that named a tick follows it.
+    if (w_akt_bgs_tick_index >= position && w_akt_bgs_tick_index < vorher)
+        ++w_akt_bgs_tick_index;
+}
+
 qint64 sortiere_tick_ein(const ed_tick_ergebnis_ptr& tick, bool fragen)
 {
     if (!tick)
@@ -77,7 +89,7 @@ qint64 sortiere_tick_ein(const ed_tick_ergebnis_ptr& tick, bool fragen)
 
     auto& ticks = Event_auswertung::c_ticks;
     if (ticks.isEmpty()) {
-        ticks.append(tick);
+        tick_einfuegen(0, tick);
         return k_tick_in_leere_liste;
     }
     for (qsizetype i = 0; i < ticks.size(); ++i) {
@@ -89,12 +101,12 @@ qint64 sortiere_tick_ein(const ed_tick_ergebnis_ptr& tick, bool fragen)
         if (alt->w_last_tick == neu)
             return -(i + 1);
         alt->w_next_tick = neu;
-        ticks.insert(i, tick);
+        tick_einfuegen(i, tick);
         if (i > 0 && ticks.at(i - 1))
             tick->w_next_tick = ticks.at(i - 1)->w_last_tick;
         return i;
     }
-    ticks.append(tick);
+    tick_einfuegen(ticks.size(), tick);
     const qsizetype index = ticks.size() - 1;
     if (ticks.at(index - 1))
         tick->w_next_tick = ticks.at(index - 1)->w_last_tick;

@@ -8,9 +8,6 @@
 
 namespace Textdaten {
 
-QList<std::shared_ptr<ed_fdev_bez_zu_sprache>> cl_fdev_bezeichnungen;
-QString e_informal_kategorie;
-
 namespace {
 
 const QString k_kind_spalte = QStringLiteral("Typ");

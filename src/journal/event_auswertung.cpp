@@ -7,11 +7,6 @@
 
 namespace Event_auswertung {
 
-void setze_zustand_zurueck()
-{
-    KORVANE_EVENT_AUSWERTUNG_ZUSTAND(KORVANE_MODULWERT_ZURUECKSETZEN)
-}
-
 void anschluesse_einrichten()
 {
     auto& a = Grund_funktionen::anschluesse();

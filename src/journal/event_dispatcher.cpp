@@ -337,14 +337,11 @@ QString positions_text()
 void gemeinsamer_schluss()
 {
     // Most lines change none of the four parts; then the text stays as it is.
-    static QString body, system, station, zustand;
-    const bool gleich_wie_vorher = !e_aktuelle_position.isEmpty() && body == e_akt_body && system == e_aktuelles_system
-        && station == e_aktuelle_station && zustand == e_aktueller_zustand;
+    positions_teile& t = c_letzte_positions_teile;
+    const bool gleich_wie_vorher = !e_aktuelle_position.isEmpty() && t.body == e_akt_body && t.system == e_aktuelles_system
+        && t.station == e_aktuelle_station && t.zustand == e_aktueller_zustand;
     if (!gleich_wie_vorher) {
-        body = e_akt_body;
-        system = e_aktuelles_system;
-        station = e_aktuelle_station;
-        zustand = e_aktueller_zustand;
+        t = {e_akt_body, e_aktuelles_system, e_aktuelle_station, e_aktueller_zustand};
         e_aktuelle_position = positions_text();
     }
 
@@ -366,14 +363,12 @@ void gemeinsamer_schluss()
 // times, so it is worked out again only when the clock has moved on to another second.
 qint64 live_grenze()
 {
-    static qint64 letzte_sekunde = std::numeric_limits<qint64>::min();
-    static qint64 grenze = 0;
     const qint64 sekunde = Uhr::jetzt_utc().toSecsSinceEpoch();
-    if (sekunde != letzte_sekunde) {
-        letzte_sekunde = sekunde;
-        grenze = Grund_funktionen::aktuelle_zulu_zeit(-20, 0).toLongLong();
+    if (sekunde != m_live_grenze_sekunde) {
+        m_live_grenze_sekunde = sekunde;
+        m_live_grenze = Grund_funktionen::aktuelle_zulu_zeit(-20, 0).toLongLong();
     }
-    return grenze;
+    return m_live_grenze;
 }
 
 // The date object of the current event. Building one is the dearest step of a line, and most
@@ -382,15 +377,13 @@ qint64 live_grenze()
 // handlers may keep or change their object without touching another event's.
 o_datum_ptr zeit_objekt(const QString& zeitstempel)
 {
-    static QString letzter_text;
-    static o_datum_ptr letztes;
-    if (!letztes || zeitstempel != letzter_text) {
-        letztes = Grund_funktionen::erstelle_zeit_objekt(zeitstempel);
-        letzter_text = zeitstempel;
-        if (!letztes)
+    if (!c_letztes_zeit_objekt || zeitstempel != e_letzter_zeitstempel) {
+        c_letztes_zeit_objekt = Grund_funktionen::erstelle_zeit_objekt(zeitstempel);
+        e_letzter_zeitstempel = zeitstempel;
+        if (!c_letztes_zeit_objekt)
             return nullptr;
     }
-    return std::make_shared<o_datum>(*letztes);
+    return std::make_shared<o_datum>(*c_letztes_zeit_objekt);
 }
 
 void werte_aus(const QString& zeile, QString& name)

@@ -19,8 +19,7 @@
 #include "journal/seitenfenster.h"
 #include "routes/naechstes_sprungziel.h"
 #include "routes/routen_suche.h"
-#include "routes/routen_zustand.h"
-#include "store/routen_einstellungen.h"
+#include "store/routen_zustand.h"
 
 #include <algorithm>
 #include <stdexcept>
@@ -207,6 +206,18 @@ void Checke_system_fraktionen(const QString& zeile, qint64 index)
     fehlende_fraktionen_anfuegen(system, namen);
 }
 
+void system_einfuegen(qsizetype position, const std::shared_ptr<ed_systeme>& system)
+{
+    auto& systeme = Grund_funktionen::Systeme;
+    const qsizetype vorher = systeme.size();
+    position = std::clamp<qsizetype>(position, 0, vorher);
+    systeme.insert(position, system);
+    // Only an index that named an entry follows it; one beyond the list (the start value 0 of
+    // an empty register) keeps its value.
+    if (w_aktueller_system_index >= position && w_aktueller_system_index < vorher)
+        ++w_aktueller_system_index;
+}
+
 qint64 checke_neues_system(const QString& zeile)
 {
     const QString name = wert_bis_getrimmt(zeile, u"StarSystem:", u",");
@@ -227,15 +238,11 @@ qint64 checke_neues_system(const QString& zeile)
         erstelle_system_fraktionen(*neu, zeile);
         if (!gefunden) {
             if (!neu->e_system_fraktion.isEmpty()) {
-                Grund_funktionen::Systeme.prepend(neu);
                 index = 0;
-                // The current system moved one place back with everything else; keep pointing
-                // at it, not at the newcomer.
-                if (w_aktueller_system_index >= 0 && w_aktueller_system_index + 1 < Grund_funktionen::Systeme.size())
-                    ++w_aktueller_system_index;
+                system_einfuegen(index, neu);
             } else {
-                Grund_funktionen::Systeme.append(neu);
-                index = Grund_funktionen::Systeme.size() - 1;
+                index = Grund_funktionen::Systeme.size();
+                system_einfuegen(index, neu);
             }
         }
     }

@@ -18,7 +18,7 @@
 #include "journal/seitenfenster.h"
 #include "journal/zusatzdaten.h"
 #include "routes/naechstes_sprungziel.h"
-#include "routes/routen_zustand.h"
+#include "store/routen_zustand.h"
 
 namespace zvf = zentrale_variablen_festlegungen;
 namespace bzf = Basiczusatzfunktionen;

@@ -16,7 +16,7 @@
 #include "journal/journal_dateien.h"
 #include "journal/seitenfenster.h"
 #include "store/datei_ein_und_ausgabe.h"
-#include "store/routen_einstellungen.h"
+#include "store/routen_zustand.h"
 
 #include <QSet>
 #include <QStringList>
@@ -38,8 +38,6 @@ constexpr qint64 k_erledigt = 10;
 
 // Pending requests stand one per line in the slot; their own fields are TAB-separated.
 constexpr QChar k_anfrage_trenner = u'\n';
-
-int intervall_ms = k_zusatz_daten_intervall;
 
 QString anfrage_feld(const QString& anfrage, qint64 n)
 {
@@ -266,9 +264,9 @@ void zusatz_daten_laden()
 
 QTimer& timer_lade_zusatz_daten()
 {
-    static QTimer* timer = [] {
+    static QTimer* timer = [] { // kein Modulzustand: the one timer object; the reset stops it and puts its period back
         auto* t = new QTimer();
-        t->setInterval(intervall_ms);
+        t->setInterval(zs::intervall_ms);
         QObject::connect(t, &QTimer::timeout, t, [t] {
             if (!zvf::e_zusatzdaten.isEmpty())
                 zusatz_daten_laden();
@@ -282,15 +280,19 @@ QTimer& timer_lade_zusatz_daten()
 
 void setze_zusatz_daten_intervall(int ms)
 {
-    intervall_ms = ms;
+    zs::intervall_ms = ms;
     timer_lade_zusatz_daten().setInterval(ms);
 }
 
 void zusatz_daten_zuruecksetzen()
 {
     zvf::e_zusatzdaten.clear();
-    zs::w_versuche.clear();
+    {
+        using namespace zusatz_daten_laden_zustand;
+        KORVANE_ZUSATZ_DATEN_ZUSTAND(KORVANE_MODULWERT_ZURUECKSETZEN)
+    }
     timer_lade_zusatz_daten().stop();
+    timer_lade_zusatz_daten().setInterval(zs::intervall_ms);
 }
 
 }

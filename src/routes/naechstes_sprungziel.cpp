@@ -2,7 +2,7 @@
 
 #include "core/ui_schnittstelle.h"
 #include "journal/event_auswertung.h"
-#include "routes/routen_zustand.h"
+#include "store/routen_zustand.h"
 
 namespace Event_auswertung {
 

@@ -11,8 +11,9 @@
 #include "journal/journal_dateien.h"
 #include "journal/seitenfenster.h"
 #include "journal/zusatzdaten.h"
-#include "routes/routen_zustand.h"
+#include "store/routen_zustand.h"
 #include "store/datei_ein_und_ausgabe.h"
+#include "programm/module_zuruecksetzen.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -23,16 +24,8 @@ namespace journal_test {
 
 inline void sauberer_zustand()
 {
-    Grund_funktionen::setze_zustand_zurueck();
-    Event_auswertung::setze_zustand_zurueck();
-    zentrale_variablen_festlegungen::setze_zurueck();
-    Datei_ein_und_ausgabe::zuruecksetzen();
-    Datei_ein_und_ausgabe::zusatz_daten_zuruecksetzen();
-    Grund_funktionen::journal_zustand_zuruecksetzen();
+    Grund_funktionen::alle_module_zuruecksetzen();
     Grund_funktionen::anschluesse() = {};
-    Routenbearbeitung::routen_zustand_zuruecksetzen();
-    Routenbearbeitung::flag_kompass_window_open = false;
-    Kolonisation::flag_fenster_kolonisation_open = false;
     Grund_funktionen::e_datei_trenner = QStringLiteral("/");
     if (Textdaten::e_alle_texte.isEmpty())
         Textdaten::definiere_texte();

@@ -1,4 +1,4 @@
-#include "journal/anbindungen.h"
+#include "programm/anbindungen.h"
 
 #include "bgs/missionen.h"
 #include "bgs/tick_liste.h"
