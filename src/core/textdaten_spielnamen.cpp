@@ -4,7 +4,7 @@
 #include "core/textdaten.h"
 #include "core/basiczusatzfunktionen.h"
 
-#include "journal/event_auswertung.h"
+#include "core/event_auswertung_zustand.h"
 
 namespace Textdaten {
 

@@ -1,7 +1,6 @@
 #include "journal/event_auswertung.h"
 
 #include "journal/journal_anschluesse.h"
-#include "routes/routen_suche.h"
 
 #include <utility>
 
@@ -12,7 +11,6 @@ void anschluesse_einrichten()
     auto& a = Grund_funktionen::anschluesse();
     a.event_auswertung_von_files1 = &event_auswertung_von_files1;
     a.loesche_zusatzdaten = &loesche_zusatzdaten;
-    a.suche_system_in_route = &Routenbearbeitung::suche_system_in_route;
 }
 
 }

@@ -7,7 +7,6 @@
 #include "journal/event_auswertung.h"
 #include "journal/event_intern.h"
 
-#include "bgs/missionen.h"
 #include "core/basiczusatzfunktionen.h"
 #include "core/ed_cmdr.h"
 #include "core/grund_funktionen_ereignis.h"
@@ -153,12 +152,12 @@ std::shared_ptr<ed_cmdr> cmdr_tor()
 void missions_zweig(zweig z)
 {
     switch (z) {
-    case zweig::CargoDepot: event_CargoDepot(); break;
-    case zweig::MissionAbandoned: event_mission_abandoned(); break;
-    case zweig::MissionAccepted: event_mission_accepted(); break;
-    case zweig::MissionCompleted: event_mission_completed(); break;
-    case zweig::MissionFailed: event_mission_failed(); break;
-    case zweig::MissionRedirected: event_mission_redirected(); break;
+    case zweig::CargoDepot: Grund_funktionen::rufe_anschluss(Grund_funktionen::anschluesse().event_CargoDepot, "event_CargoDepot"); break;
+    case zweig::MissionAbandoned: Grund_funktionen::rufe_anschluss(Grund_funktionen::anschluesse().event_mission_abandoned, "event_mission_abandoned"); break;
+    case zweig::MissionAccepted: Grund_funktionen::rufe_anschluss(Grund_funktionen::anschluesse().event_mission_accepted, "event_mission_accepted"); break;
+    case zweig::MissionCompleted: Grund_funktionen::rufe_anschluss(Grund_funktionen::anschluesse().event_mission_completed, "event_mission_completed"); break;
+    case zweig::MissionFailed: Grund_funktionen::rufe_anschluss(Grund_funktionen::anschluesse().event_mission_failed, "event_mission_failed"); break;
+    case zweig::MissionRedirected: Grund_funktionen::rufe_anschluss(Grund_funktionen::anschluesse().event_mission_redirected, "event_mission_redirected"); break;
     default: break;
     }
 }

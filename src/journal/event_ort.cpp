@@ -5,20 +5,17 @@
 #include "journal/event_handler_spaeter.h"
 #include "journal/event_intern.h"
 
-#include "bgs/missionen.h"
-#include "bgs/suchen_missionen.h"
 #include "core/basiczusatzfunktionen.h"
 #include "core/ed_cmdr.h"
 #include "core/ed_kgb_cb_uc.h"
 #include "core/ed_route.h"
 #include "core/ed_systeme.h"
+#include "core/fraktions_tabelle.h"
 #include "core/grund_funktionen_ereignis.h"
 #include "core/ui_schnittstelle.h"
 #include "core/zentrale_variablen_festlegungen.h"
 #include "journal/journal_anschluesse.h"
 #include "journal/seitenfenster.h"
-#include "routes/naechstes_sprungziel.h"
-#include "routes/routen_suche.h"
 #include "store/routen_zustand.h"
 
 #include <algorithm>
@@ -171,7 +168,7 @@ void kompass_zeigen()
 qint64 suche_system_index(const QString& name, qint64 adresse)
 {
     // One register look-up for the whole program: by SystemAddress, else by name.
-    return Suchen::Suche_System(name, adresse);
+    return Grund_funktionen::rufe_anschluss(Grund_funktionen::anschluesse().Suche_System, "Suche_System", name, adresse);
 }
 
 void erstelle_system_fraktionen(ed_systeme& system, const QString& zeile)
@@ -471,20 +468,20 @@ bool schiffsroute_nachfuehren()
         const ed_route_ptr route = rb::cl_rs_routen.value(rb::w_akt_rs_route);
         if (!route)
             throw std::out_of_range("Schiffsroute außerhalb der Routenliste");
-        const qint64 n = rb::suche_system_in_route(route, system);
+        const qint64 n = Grund_funktionen::rufe_anschluss(Grund_funktionen::anschluesse().suche_system_in_route, "suche_system_in_route", route, system);
         if (n >= 0) {
             ui().setze_rs_route_haken(n);
             ui().checke_rs_routen_haken(n);
             // At the destination the destination itself stays the next target.
             rb::w_akt_rs_sprung_ziel_index = std::min<qint64>(n + 1, route->cl_sprung_ziele.size() - 1);
-            ea::next_jump_target_to_clipbd(route, rb::w_akt_rs_sprung_ziel_index);
+            Grund_funktionen::rufe_anschluss(Grund_funktionen::anschluesse().next_jump_target_to_clipbd, "next_jump_target_to_clipbd", route, rb::w_akt_rs_sprung_ziel_index);
         }
         return true;
     }
     for (const ed_route_ptr& route : rb::cl_rs_routen) {
         if (!route || route->w_cmdr_id != ea::m_aktuelle_interne_cmdr_fid)
             continue;
-        const qint64 n = rb::suche_system_in_route(route, system);
+        const qint64 n = Grund_funktionen::rufe_anschluss(Grund_funktionen::anschluesse().suche_system_in_route, "suche_system_in_route", route, system);
         if (n < 0)
             return false;
         // Down to the first jump already reached: everything before it was marked then.

@@ -8,6 +8,7 @@
 // The current game state that the file context sets and the companion files fill, and the
 // route and analysis lists they touch, are in the state lists included below.
 
+#include "core/anschluss_aufruf.h"
 #include "core/ed_route.h"
 
 #include <QList>
@@ -52,9 +53,21 @@ struct journal_anschluesse {
     std::function<ed_route_ptr(const QString&)> import_navroute;
     // Index of a system among a route's jump targets, -1 none.
     std::function<qint64(const ed_route_ptr&, const QString&)> suche_system_in_route;
+    // Copies the jump target `index` of a route to the clipboard when the settings ask (routes).
+    std::function<void(const ed_route_ptr&, qint64)> next_jump_target_to_clipbd;
+    // The mission events' handlers, on the current event line (missions).
+    std::function<void()> event_mission_accepted;
+    std::function<void()> event_mission_completed;
+    std::function<void()> event_mission_failed;
+    std::function<void()> event_mission_abandoned;
+    std::function<void()> event_mission_redirected;
+    std::function<void()> event_CargoDepot;
+    // Brings the current commander's bounty, bond and cartographic data up to date (missions).
+    std::function<void()> datiere_kgb_cB_uc_auf;
 };
 
-// The one set of connections; its functions are empty until their owners set them.
+// The one set of connections; its functions are empty until the program's wiring sets them.
+// Call them through `rufe_anschluss` (core/anschluss_aufruf.h).
 journal_anschluesse& anschluesse();
 
 }

@@ -9,7 +9,7 @@
 #include "journal/auswertung_von_files_zustand.h"
 #include "journal/kolonisation_zustand.h"
 #include "journal/zusatzdaten.h"
-#include "store/datei_ein_und_ausgabe_zustand.h"
+#include "core/datei_ein_und_ausgabe_zustand.h"
 #include "store/routen_zustand.h"
 
 namespace Grund_funktionen {

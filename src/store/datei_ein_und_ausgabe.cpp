@@ -27,23 +27,6 @@ bool ist_keine_datei(const QString& text)
     return text.isEmpty() || text.contains(QStringLiteral("/NoFile/"));
 }
 
-void setze_zustand_zurueck()
-{
-    KORVANE_DATEI_EIN_UND_AUSGABE_ZUSTAND(KORVANE_MODULWERT_ZURUECKSETZEN)
-}
-
-void checke_system_pfade()
-{
-    // The user's preferences folder is the platform's general configuration folder.
-    const QString pref = QDir::toNativeSeparators(QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation));
-    const QString docs = QDir::toNativeSeparators(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation));
-    inf_datei_folder_system = pref;
-    e_user_folder = docs;
-    zentrale_variablen_festlegungen::e_download_folder = docs;
-    if (!inf_datei_folder_system.endsWith(trenner()))
-        inf_datei_folder_system += trenner();
-}
-
 // ---- reading ----
 
 QString lade_text_file_mit_startpos(const QString& pfad, bool aktive_datei, qint64 startpos)

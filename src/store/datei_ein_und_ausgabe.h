@@ -19,7 +19,7 @@ class ed_cmdr;
 class ed_item_kgb_cb_uc;
 class ed_mission;
 
-#include "store/datei_ein_und_ausgabe_zustand.h"
+#include "core/datei_ein_und_ausgabe_zustand.h"
 
 namespace Datei_ein_und_ausgabe {
 
@@ -35,8 +35,6 @@ bool ist_keine_datei(const QString& text);
 // store/datei_ein_und_ausgabe_zustand.h.
 
 
-// Fetches the user's preferences and Documents folders (start-up set-up).
-void checke_system_pfade();
 
 // ---- text-file primitives ----
 // The whole file as text (UTF-8), or `e_no_file` when it is missing, a folder or unreadable.

@@ -1,6 +1,7 @@
 #pragma once
-// Clean state for the journal tests: every module the journal side reads or writes back at its
-// start values, the texts set up, "/" as path separator. And a journal file's record for replays.
+// Clean state for the journal tests: every module back at its start values and wired as the
+// program wires itself, the texts set up, "/" as path separator. And a journal file's record
+// for replays.
 
 #include "core/cl_datei.h"
 #include "core/grund_funktionen_zustand.h"
@@ -11,6 +12,8 @@
 #include "journal/journal_dateien.h"
 #include "journal/seitenfenster.h"
 #include "journal/zusatzdaten.h"
+#include "programm/anbindungen.h"
+#include "programm/module_zuruecksetzen.h"
 #include "store/routen_zustand.h"
 #include "store/datei_ein_und_ausgabe.h"
 #include "programm/module_zuruecksetzen.h"
@@ -25,7 +28,11 @@ namespace journal_test {
 inline void sauberer_zustand()
 {
     Grund_funktionen::alle_module_zuruecksetzen();
+    // Wired as the program wires itself at start, and nothing else: a hook a test set (often
+    // onto its own locals) goes.
     Grund_funktionen::anschluesse() = {};
+    Datei_ein_und_ausgabe::anbindung() = {};
+    Grund_funktionen::alle_anbindungen_einrichten();
     Grund_funktionen::e_datei_trenner = QStringLiteral("/");
     if (Textdaten::e_alle_texte.isEmpty())
         Textdaten::definiere_texte();

@@ -1,6 +1,7 @@
 #pragma once
 // State of the data store: the data folders and file paths (native full paths; set at start,
-// re-pointed by the data-folder search), what the last load left, and the save lock.
+// re-pointed by the data-folder search), what the last load left, and the save lock. It lives
+// below the store because the start-up set-up of the basic values fills a path.
 
 #include "core/modulzustand.h"
 
@@ -56,5 +57,8 @@ KORVANE_DATEI_EIN_UND_AUSGABE_ZUSTAND(KORVANE_MODULWERT_DEKLARIEREN)
 
 // Every value above back to its start value. The hook table `anbindung()` stays as set.
 void setze_zustand_zurueck();
+
+// Fetches the user's preferences and Documents folders (start-up set-up).
+void checke_system_pfade();
 
 }
