@@ -1,6 +1,7 @@
 #include "bgs/tick_liste.h"
 
 #include "core/gel_item.h"
+#include "core/listen_einfuegen.h"
 #include "core/textdaten.h"
 #include "core/ui_schnittstelle.h"
 #include "core/zentrale_variablen_festlegungen.h"
@@ -12,7 +13,6 @@
 #include <QTime>
 #include <QTimeZone>
 
-#include <algorithm>
 #include <stdexcept>
 
 namespace Grund_funktionen {
@@ -66,13 +66,7 @@ qint64 geloeschter_tick_index(qint64 zeit)
 
 void tick_einfuegen(qsizetype position, const ed_tick_ergebnis_ptr& tick)
 {
-    auto& ticks = Event_auswertung::c_ticks;
-    const qsizetype vorher = ticks.size();
-    position = std::clamp<qsizetype>(position, 0, vorher);
-    ticks.insert(position, tick);
-    // Only an index that named a tick follows it.
-    if (w_akt_bgs_tick_index >= position && w_akt_bgs_tick_index < vorher)
-        ++w_akt_bgs_tick_index;
+    einfuegen_mit_indexen(Event_auswertung::c_ticks, position, tick, {&w_akt_bgs_tick_index});
 }
 
 qint64 sortiere_tick_ein(const ed_tick_ergebnis_ptr& tick, bool fragen)

@@ -12,6 +12,7 @@
 #include "core/ed_systeme.h"
 #include "core/fraktions_tabelle.h"
 #include "core/grund_funktionen_ereignis.h"
+#include "core/listen_einfuegen.h"
 #include "core/ui_schnittstelle.h"
 #include "core/zentrale_variablen_festlegungen.h"
 #include "journal/journal_anschluesse.h"
@@ -205,14 +206,8 @@ void Checke_system_fraktionen(const QString& zeile, qint64 index)
 
 void system_einfuegen(qsizetype position, const std::shared_ptr<ed_systeme>& system)
 {
-    auto& systeme = Grund_funktionen::Systeme;
-    const qsizetype vorher = systeme.size();
-    position = std::clamp<qsizetype>(position, 0, vorher);
-    systeme.insert(position, system);
-    // Only an index that named an entry follows it; one beyond the list (the start value 0 of
-    // an empty register) keeps its value.
-    if (w_aktueller_system_index >= position && w_aktueller_system_index < vorher)
-        ++w_aktueller_system_index;
+    // The start value 0 of the current index names no entry while the register is empty.
+    Grund_funktionen::einfuegen_mit_indexen(Grund_funktionen::Systeme, position, system, {&w_aktueller_system_index});
 }
 
 qint64 checke_neues_system(const QString& zeile)
