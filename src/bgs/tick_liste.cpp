@@ -6,6 +6,7 @@
 #include "core/ui_schnittstelle.h"
 #include "core/zentrale_variablen_festlegungen.h"
 #include "journal/event_auswertung.h"
+#include "journal/journal_anschluesse.h"
 #include "store/datei_ein_und_ausgabe.h"
 
 #include <QDate>
@@ -125,6 +126,7 @@ void loesche_tick_ergebnisse(qint64 index)
 
 void tick_liste_anbinden()
 {
+    anschluesse().loesche_tick_ergebnisse = &loesche_tick_ergebnisse;
     auto& anbindung = Datei_ein_und_ausgabe::anbindung();
     anbindung.tick_einfuegen = [](qint64 zeit, bool geloescht) {
         const QDateTime zeitpunkt = tick_zeit_als_utc(zeit);

@@ -535,10 +535,8 @@ void system_wechsel(qint64 alt, qint64 neu, qint64 cmdr_index)
     ea::e_aktuelle_system_fraktion = s.e_system_fraktion;
 
     const auto& a = anschluesse();
-    ea::w_akt_ucc_item_index = a.suche_sternsystem_in_ucc_daten
-        ? a.suche_sternsystem_in_ucc_daten(ea::e_aktuelles_system, ea::w_aktueller_cmdr_index, -1, ea::w_akt_ucc_index,
-                                           false)
-        : -1;
+    ea::w_akt_ucc_item_index = Grund_funktionen::rufe_anschluss(a.suche_sternsystem_in_ucc_daten, "suche_sternsystem_in_ucc_daten",
+        ea::e_aktuelles_system, ea::w_aktueller_cmdr_index, qint64(-1), ea::w_akt_ucc_index, false);
 
     // Routes, clipboard and display follow the player only; a replay just moves the system.
     if (!ea::flag_akt_event_zeit_ist_jetzt)
