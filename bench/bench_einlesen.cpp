@@ -18,6 +18,8 @@
 #include "journal/event_auswertung.h"
 #include "journal/journal_anschluesse.h"
 #include "journal/journal_dateien.h"
+#include "programm/anbindungen.h"
+#include "programm/module_zuruecksetzen.h"
 #include "store/datei_ein_und_ausgabe.h"
 
 #include <QCoreApplication>
@@ -56,10 +58,11 @@ struct ergebnis {
 
 ergebnis ein_durchgang(const QString& ordner, const QString& daten_ordner, const QString& tick_datei)
 {
-    Grund_funktionen::setze_zustand_zurueck();
-    Event_auswertung::setze_zustand_zurueck();
-    Grund_funktionen::journal_zustand_zuruecksetzen();
-    Event_auswertung::anschluesse_einrichten();
+    // Every module at its start values, wired as the program wires them at start.
+    Grund_funktionen::alle_module_zuruecksetzen();
+    Grund_funktionen::alle_anbindungen_einrichten();
+    zentrale_variablen_festlegungen::f_start_flag = true;
+    zentrale_variablen_festlegungen::flag_erster_start = false;
     Event_auswertung::m_last_ticks = {-1};
     // The tick list is filled only after the reset above, which would empty it again. With ticks
     // the finished missions are booked, as at the program's start once its data file is loaded.
@@ -136,8 +139,6 @@ int main(int argc, char** argv)
         return 1;
     }
     Textdaten::definiere_texte();
-    zentrale_variablen_festlegungen::f_start_flag = true;
-    zentrale_variablen_festlegungen::flag_erster_start = false;
 
     ergebnis bestes;
     qint64 bestes_ns = -1;

@@ -18,45 +18,9 @@ using Basiczusatzfunktionen::mynthfield;
 
 namespace {
 
-// ---- name-to-number index ----
-// Journal events name factions thousands of times; a hash of the folded names spares the scan
-// of the whole table. The table itself is also written elsewhere (the star-systems reader
-// appends, the data rebuild empties it), so the index notes how many entries it covers and the
-// first and last of them, and is built anew whenever those no longer match.
-struct fraktions_index {
-    QHash<QString, qsizetype> position; // folded name -> last position with that name
-    qsizetype erfasst = 0;
-    QString erster;
-    QString letzter;
-};
-
-fraktions_index& index_zustand()
-{
-    static fraktions_index i;
-    return i;
-}
-
 qsizetype tabellen_laenge()
 {
     return qMin(zvf::e_alle_fraktionen.size(), zvf::w_alle_fraktionen_interne_nr.size());
-}
-
-void index_aktualisieren()
-{
-    fraktions_index& ix = index_zustand();
-    const qsizetype n = tabellen_laenge();
-    const bool passt = ix.erfasst <= n
-        && (ix.erfasst == 0
-            || (zvf::e_alle_fraktionen.at(0) == ix.erster && zvf::e_alle_fraktionen.at(ix.erfasst - 1) == ix.letzter));
-    if (!passt) {
-        ix.position.clear();
-        ix.erfasst = 0;
-    }
-    for (qsizetype i = ix.erfasst; i < n; ++i)
-        ix.position.insert(zvf::e_alle_fraktionen.at(i).toCaseFolded(), i);
-    ix.erfasst = n;
-    ix.erster = n > 0 ? zvf::e_alle_fraktionen.at(0) : QString();
-    ix.letzter = n > 0 ? zvf::e_alle_fraktionen.at(n - 1) : QString();
 }
 
 QString initialen(const QString& name)
@@ -72,39 +36,7 @@ QString initialen(const QString& name)
 
 } // namespace
 
-namespace Suchen {
 
-qint64 Fraktions_nr_ermitteln(const QString& fraktion)
-{
-    if (fraktion.trimmed().isEmpty())
-        return -1;
-    index_aktualisieren();
-    fraktions_index& ix = index_zustand();
-    const auto treffer = ix.position.constFind(fraktion.toCaseFolded());
-    if (treffer != ix.position.constEnd() && treffer.value() < tabellen_laenge())
-        return zvf::w_alle_fraktionen_interne_nr.at(treffer.value());
-    const qint64 nr = zvf::w_next_frn_index;
-    zvf::w_alle_fraktionen_interne_nr.append(nr);
-    zvf::e_alle_fraktionen.append(fraktion);
-    zvf::w_next_frn_index = nr + 1;
-    index_aktualisieren();
-    return nr;
-}
-
-QString fraktion_aus_nr_ermitteln(qint64 nr)
-{
-    const qsizetype n = tabellen_laenge();
-    const qint64 p = qMax<qint64>(nr - 1, 0);
-    if (p < n && zvf::w_alle_fraktionen_interne_nr.at(p) == nr && !zvf::e_alle_fraktionen.at(p).isEmpty())
-        return zvf::e_alle_fraktionen.at(p);
-    for (qsizetype i = 0; i < n; ++i) {
-        if (zvf::w_alle_fraktionen_interne_nr.at(i) == nr)
-            return zvf::e_alle_fraktionen.at(i);
-    }
-    return {};
-}
-
-} // namespace Suchen
 
 namespace Grund_funktionen {
 

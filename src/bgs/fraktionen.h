@@ -1,22 +1,13 @@
 #pragma once
-// The faction table (faction names and their internal numbers) and the faction effects of a
+// The faction table as one text, name abbreviations, and the faction effects of a
 // completed mission.
+
+#include "core/fraktions_tabelle.h"
 
 #include <QString>
 #include <QtGlobal>
 
 class ed_mission;
-
-namespace Suchen {
-
-// The internal number of a faction name: -1 for a name that is blank; otherwise the number of
-// the last table entry equal to the name (letter case ignored); a name not in the table is
-// appended, untrimmed, with the next free number.
-qint64 Fraktions_nr_ermitteln(const QString& fraktion);
-// The name that carries `nr` in the table; empty when none does.
-QString fraktion_aus_nr_ermitteln(qint64 nr);
-
-}
 
 namespace Grund_funktionen {
 

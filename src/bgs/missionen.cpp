@@ -533,6 +533,13 @@ void missionen_anbinden()
     j.abgelaufene_missionen_bereinigen = &abgelaufene_missionen_bereinigen;
     j.Suche_System = &Suchen::Suche_System;
     j.ermittele_ob_benoetigte_commodies_vorhanden = &Suchen::ermittele_ob_benoetigte_commodies_vorhanden;
+    j.event_mission_accepted = &Event_auswertung::event_mission_accepted;
+    j.event_mission_completed = &Event_auswertung::event_mission_completed;
+    j.event_mission_failed = &Event_auswertung::event_mission_failed;
+    j.event_mission_abandoned = &Event_auswertung::event_mission_abandoned;
+    j.event_mission_redirected = &Event_auswertung::event_mission_redirected;
+    j.event_CargoDepot = &Event_auswertung::event_CargoDepot;
+    j.datiere_kgb_cB_uc_auf = &datiere_kgb_cB_uc_auf;
     Datei_ein_und_ausgabe::anbindungen& d = Datei_ein_und_ausgabe::anbindung();
     d.verkauf_mtpl_indexe_erstellen = &verkauf_mtpl_indexe_erstellen;
     d.datiere_kgb_cB_uc_auf = &datiere_kgb_cB_uc_auf;

@@ -5,13 +5,12 @@
 #include "core/ed_tick_ergebnis.h"
 
 #include <QString>
+#include "bgs/tick_zeiten_zustand.h"
+
 #include <QtGlobal>
 
 namespace Auswertung_von_files {
 
-// The newest tick known after the start-up tick loading, in milliseconds since 1970 (UTC); the
-// estimate looks for a new tick from 22 hours after it. 0 until the loading has set it.
-inline qint64 m_letzte_tickzeit_in_ms = 0;
 
 // Reads the page of every tick system (`zentrale_variablen_festlegungen::e_tick_systeme`) and
 // derives one tick from the newest change of each page's traffic chart. Returns the tick found

@@ -2,9 +2,11 @@
 
 #include "core/gel_item.h"
 #include "core/plattform_dienste.h"
+#include "core/listen_einfuegen.h"
 #include "core/textdaten.h"
 #include "core/zentrale_variablen_festlegungen.h"
 #include "journal/event_auswertung.h"
+#include "journal/journal_anschluesse.h"
 #include "store/datei_ein_und_ausgabe.h"
 
 #include <QDate>
@@ -63,6 +65,11 @@ qint64 geloeschter_tick_index(qint64 zeit)
     return -1;
 }
 
+void tick_einfuegen(qsizetype position, const ed_tick_ergebnis_ptr& tick)
+{
+    einfuegen_mit_indexen(Event_auswertung::c_ticks, position, tick, {&w_akt_bgs_tick_index});
+}
+
 qint64 sortiere_tick_ein(const ed_tick_ergebnis_ptr& tick, bool fragen)
 {
     if (!tick)
@@ -77,7 +84,7 @@ qint64 sortiere_tick_ein(const ed_tick_ergebnis_ptr& tick, bool fragen)
 
     auto& ticks = Event_auswertung::c_ticks;
     if (ticks.isEmpty()) {
-        ticks.append(tick);
+        tick_einfuegen(0, tick);
         return k_tick_in_leere_liste;
     }
     for (qsizetype i = 0; i < ticks.size(); ++i) {
@@ -89,12 +96,12 @@ qint64 sortiere_tick_ein(const ed_tick_ergebnis_ptr& tick, bool fragen)
         if (alt->w_last_tick == neu)
             return -(i + 1);
         alt->w_next_tick = neu;
-        ticks.insert(i, tick);
+        tick_einfuegen(i, tick);
         if (i > 0 && ticks.at(i - 1))
             tick->w_next_tick = ticks.at(i - 1)->w_last_tick;
         return i;
     }
-    ticks.append(tick);
+    tick_einfuegen(ticks.size(), tick);
     const qsizetype index = ticks.size() - 1;
     if (ticks.at(index - 1))
         tick->w_next_tick = ticks.at(index - 1)->w_last_tick;
@@ -119,6 +126,7 @@ void loesche_tick_ergebnisse(qint64 index)
 
 void tick_liste_anbinden()
 {
+    anschluesse().loesche_tick_ergebnisse = &loesche_tick_ergebnisse;
     auto& anbindung = Datei_ein_und_ausgabe::anbindung();
     anbindung.tick_einfuegen = [](qint64 zeit, bool geloescht) {
         const QDateTime zeitpunkt = tick_zeit_als_utc(zeit);

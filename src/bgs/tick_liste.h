@@ -17,6 +17,10 @@ QDateTime tick_zeit_als_utc(qint64 zeit);
 // `m_tick_datum_in_sek` its seconds since 1970; every other field at its start value.
 ed_tick_ergebnis_ptr tick_zum_zeitpunkt(const QDateTime& zeitpunkt);
 
+// The one way into the tick list: puts `tick` at `position` (0 front, size() end) and moves every
+// held index into the list (the tick chosen on the BGS tab) with the entries it pointed at.
+void tick_einfuegen(qsizetype position, const ed_tick_ergebnis_ptr& tick);
+
 // Result of `sortiere_tick_ein` when the list was empty.
 inline constexpr qint64 k_tick_in_leere_liste = -1000001;
 

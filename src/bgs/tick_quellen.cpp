@@ -147,7 +147,7 @@ bool setze_vorne(const ed_tick_ergebnis_ptr& tick)
     if (const ed_tick_ergebnis_ptr alt = neuester_tick())
         alt->w_next_tick = tick->w_last_tick;
     tick->w_next_tick = ed_tick_ergebnis::k_offenes_ende;
-    c_ticks.prepend(tick);
+    Grund_funktionen::tick_einfuegen(0, tick);
     return true;
 }
 
@@ -156,7 +156,7 @@ bool haenge_an_leere_liste_an(const ed_tick_ergebnis_ptr& tick)
 {
     if (vom_nutzer_geloescht(*tick))
         return false;
-    c_ticks.append(tick);
+    Grund_funktionen::tick_einfuegen(c_ticks.size(), tick);
     return true;
 }
 
@@ -279,7 +279,7 @@ void lade_ticks()
         // A stand-in 22 hours back, without seconds, so the first source tick counts as new.
         auto ersatz = std::make_shared<ed_tick_ergebnis>();
         ersatz->w_last_tick = Grund_funktionen::aktuelle_zulu_zeit(-k_zweiundzwanzig_std_sek, 0).toLongLong();
-        c_ticks.append(ersatz);
+        Grund_funktionen::tick_einfuegen(c_ticks.size(), ersatz);
         status = 0;
     }
 
@@ -362,13 +362,6 @@ qint64 checke_akt_ticks()
     if (neuer_tick)
         neuen_tick_ankuendigen();
     return zeit_bis_tick_horizont();
-}
-
-void tick_zeiten_zuruecksetzen()
-{
-    w_counter = 0;
-    Auswertung_von_files::m_letzte_tickzeit_in_ms = 0;
-    Auswertung_von_files::web_einstellungen_zuruecksetzen();
 }
 
 }

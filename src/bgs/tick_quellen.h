@@ -6,6 +6,8 @@
 // A tick counts as new only when it lies more than 18 hours after the newest known tick, and
 // when none has come for more than 32 hours a tick is generated a day after the newest.
 
+#include "bgs/tick_zeiten_zustand.h"
+
 #include <QtGlobal>
 
 #include <QDateTime>
@@ -36,11 +38,6 @@ void lade_ticks();
 // newest tick (negative once that has passed; -1 when the list is empty).
 qint64 checke_akt_ticks();
 
-// Calls of the watch since the last Inara estimate.
-inline qint64 w_counter = 0;
 
-// Every value of the tick times (counter, last tick time, addresses, time-outs) back to its
-// start value (tests start clean with it).
-void tick_zeiten_zuruecksetzen();
 
 }

@@ -18,7 +18,7 @@ namespace Auswertung_von_files {
 namespace {
 
 // Per thread: a read waits on this thread's local event loop.
-thread_local bool t_abfrage_laeuft = false;
+thread_local bool t_abfrage_laeuft = false; // kein Modulzustand: set only while a read waits on this thread
 
 // Marks the wait for its lifetime, also when the loop is left by an exception.
 class abfrage_markierung {
@@ -110,15 +110,5 @@ QString lese_web_daten_ein_ms(const QString& adresse, qint64 zeitlimit_ms)
 }
 
 bool web_abfrage_laeuft() { return t_abfrage_laeuft; }
-
-void web_einstellungen_zuruecksetzen()
-{
-    e_tick_liste_server = k_vorgabe_tick_liste_server;
-    e_galaxie_tick_server = k_vorgabe_galaxie_tick_server;
-    e_inara_server = k_vorgabe_inara_server;
-    w_zeitlimit_tick_quellen_ms = k_vorgabe_zeitlimit_tick_quellen_ms;
-    w_zeitlimit_inara_ms = k_vorgabe_zeitlimit_inara_ms;
-    w_zeitlimit_inara_einzeltest_ms = k_vorgabe_zeitlimit_inara_einzeltest_ms;
-}
 
 }

@@ -12,19 +12,15 @@
 // A worker thread blocking the GUI thread would avoid this but freeze the window for the whole
 // tick estimate (fifteen pages of up to ten seconds each), so the local loop was chosen.
 
+#include "bgs/tick_zeiten_zustand.h"
+
 #include <QString>
 #include <QtGlobal>
 
 namespace Auswertung_von_files {
 
 // ---- addresses: settings with a built-in default ----
-// Server part of each address (scheme, host, optional port and path prefix, no trailing "/").
-inline const QString k_vorgabe_tick_liste_server = QStringLiteral("https://korvane.de");
-inline const QString k_vorgabe_galaxie_tick_server = QStringLiteral("https://tick.infomancer.uk");
-inline const QString k_vorgabe_inara_server = QStringLiteral("https://inara.cz");
-inline QString e_tick_liste_server = k_vorgabe_tick_liste_server;
-inline QString e_galaxie_tick_server = k_vorgabe_galaxie_tick_server;
-inline QString e_inara_server = k_vorgabe_inara_server;
+// The server parts and time-outs in use are in bgs/tick_zeiten_zustand.h.
 
 // The fixed paths behind the servers.
 inline const QString k_pfad_tick_liste = QStringLiteral("/elite-ticks/bgs-ticks.txt");
@@ -32,12 +28,6 @@ inline const QString k_pfad_galaxie_tick = QStringLiteral("/galtick.json");
 inline const QString k_pfad_inara_system_suche = QStringLiteral("/elite/starsystem/?search=");
 
 // ---- time-outs in milliseconds ----
-inline constexpr qint64 k_vorgabe_zeitlimit_tick_quellen_ms = 5000;
-inline constexpr qint64 k_vorgabe_zeitlimit_inara_ms = 10000;
-inline constexpr qint64 k_vorgabe_zeitlimit_inara_einzeltest_ms = 5000;
-inline qint64 w_zeitlimit_tick_quellen_ms = k_vorgabe_zeitlimit_tick_quellen_ms;
-inline qint64 w_zeitlimit_inara_ms = k_vorgabe_zeitlimit_inara_ms;
-inline qint64 w_zeitlimit_inara_einzeltest_ms = k_vorgabe_zeitlimit_inara_einzeltest_ms;
 
 // Server and path joined; a "/" at the end of the server is dropped.
 QString web_adresse(const QString& server, const QString& pfad);
@@ -58,8 +48,5 @@ QString lese_web_daten_ein_ms(const QString& adresse, qint64 zeitlimit_ms);
 
 // True while a read of `lese_web_daten_ein` waits on the calling thread.
 bool web_abfrage_laeuft();
-
-// Addresses and time-outs back to their built-in values.
-void web_einstellungen_zuruecksetzen();
 
 }

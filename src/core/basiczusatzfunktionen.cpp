@@ -26,7 +26,7 @@ namespace {
 const std::thread::id g_lade_thread = std::this_thread::get_id();
 
 // The last result of `myticks`, so that it never falls.
-std::atomic<qint64> g_letzte_ticks{0};
+std::atomic<qint64> g_letzte_ticks{0}; // kein Modulzustand: keeps the count from falling for the whole process; a reset must not let it fall
 
 bool ist_zeilenende(QChar c) { return c == u'\r' || c == u'\n'; }
 

@@ -20,7 +20,7 @@
 namespace zentrale_variablen_festlegungen {
 // The one lock of the field split, shared by every thread; the same thread may enter it again.
 // It exists from the program's load to its end, so no split can come before it.
-inline QRecursiveMutex crs_mynthfield;
+inline QRecursiveMutex crs_mynthfield; // kein Modulzustand: lock of the field split
 }
 
 namespace Basiczusatzfunktionen {

@@ -3,7 +3,7 @@
 #include "core/basiczusatzfunktionen.h"
 #include "core/grund_funktionen_zustand.h"
 #include "core/zentrale_variablen_festlegungen.h"
-#include "journal/event_auswertung.h"
+#include "core/event_auswertung_zustand.h"
 
 #include <QVarLengthArray>
 

@@ -10,10 +10,6 @@
 
 namespace zentrale_variablen_festlegungen {
 
-bool flag_hilfe_ist_da = true;
-QString e_grund_hilfe_pfad;
-QStringList e_hilfe_pfade{QString()};
-
 const QStringList k_hilfe_seiten{
     QStringLiteral("vorwort.html"),
     QStringLiteral("hf_tab_bgs-auswertung.html"),
@@ -96,13 +92,6 @@ void hilfe_pfade_in(const QString& programm_pfad)
 }
 
 void hilfe_pfade() { hilfe_pfade_in(e_programm_pfad); }
-
-void hilfe_zuruecksetzen()
-{
-    flag_hilfe_ist_da = true;
-    e_grund_hilfe_pfad.clear();
-    e_hilfe_pfade = QStringList{QString()};
-}
 
 }
 

@@ -5,6 +5,8 @@
 // label empties itself 30 seconds after the last text. The help is a set of local HTML pages in
 // the folder "Hilfe" beside the program, opened in the help window by page index.
 
+#include "core/zentrale_variablen_festlegungen.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -23,15 +25,8 @@ void zeige_hilfe(qint64 index);
 
 namespace zentrale_variablen_festlegungen {
 
-// The help folder with its "vorwort.html" was found at start. Every help button takes it as its
-// visibility.
-extern bool flag_hilfe_ist_da;
-// The address (file URL) of the help folder, ending in "/", blanks written "%20"; empty when
-// "vorwort.html" was not found.
-extern QString e_grund_hilfe_pfad;
-// Entry 0 the help folder's address, entry n the address of help page n (1 to 33). Before the
-// help set-up it holds entry 0 alone, empty.
-extern QStringList e_hilfe_pfade;
+// The help state (`flag_hilfe_ist_da`, `e_grund_hilfe_pfad`, `e_hilfe_pfade`) is in the
+// module's list in core/zentrale_variablen_festlegungen.h.
 
 // The help pages, by index. The pages must carry exactly the names in `k_hilfe_seiten`.
 inline constexpr qint64 k_w_hilfe_index_vorwort = 1;
@@ -77,8 +72,5 @@ extern const QStringList k_hilfe_seiten;
 void hilfe_pfade();
 // The same for the program folder `programm_pfad` (ending in "/").
 void hilfe_pfade_in(const QString& programm_pfad);
-
-// Returns the help state above to its start value (tests start clean with it).
-void hilfe_zuruecksetzen();
 
 }

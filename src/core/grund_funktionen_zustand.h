@@ -8,6 +8,7 @@
 // every value holds the start value given in the list below.
 
 #include "core/fenster_positionen.h"
+#include "core/modulzustand.h"
 
 #include <QDateTime>
 #include <QList>
@@ -59,7 +60,7 @@ struct datums_intervall {
 };
 
 // Type, name and start value of every property. The list declares the properties and gives
-// `setze_zurueck` its values, so a start value is written down once.
+// `setze_zustand_zurueck` its values, so a start value is written down once.
 #define KORVANE_GRUND_FUNKTIONEN_ZUSTAND(X)                                                          \
     /* the star systems known to the BGS evaluation, with their factions */                         \
     X(QList<std::shared_ptr<ed_systeme>>, Systeme, {})                                               \
@@ -117,22 +118,13 @@ struct datums_intervall {
     /* the game-mode text shown in the main window's status strip */                                \
     X(QString, e_game_mode, {})
 
-// Helpers for such lists of module values: declare each value with its start value, and put
-// each back to it (copy-initialised first, so `{}` means "empty" for every type).
-#define KORVANE_MODULWERT_DEKLARIEREN(typ, name, vorgabe) inline typ name = vorgabe;
-#define KORVANE_MODULWERT_ZURUECKSETZEN(typ, name, vorgabe)                                       \
-    {                                                                                              \
-        typ neu_ = vorgabe;                                                                        \
-        name = std::move(neu_);                                                                    \
-    }
-
 namespace Grund_funktionen {
 
 KORVANE_GRUND_FUNKTIONEN_ZUSTAND(KORVANE_MODULWERT_DEKLARIEREN)
 
 // Guards the organic-value calculation of the bio-data completion job (count 1). The application
 // object creates and owns it at start; logic reaches it here, and finds none before the start.
-inline QSemaphore* Biodaten_berechnung = nullptr;
+inline QSemaphore* Biodaten_berechnung = nullptr; // kein Modulzustand: a handle the application object sets once; it owns the semaphore
 
 // Returns every value above to its start value (tests start clean with it).
 void setze_zustand_zurueck();

@@ -1,8 +1,8 @@
 #include "core/plattform_dienste.h"
 
 namespace {
-plattform_dienste g_vorgabe;
-plattform_dienste* g_aktuell = &g_vorgabe;
+plattform_dienste g_vorgabe; // kein Modulzustand: the door's silent stand-in, without data
+plattform_dienste* g_aktuell = &g_vorgabe; // kein Modulzustand: the installed door, set by its owner (program or a test's fake)
 }
 
 plattform_dienste& dienste() { return *g_aktuell; }

@@ -105,11 +105,11 @@ private:
     qint64 m_max_groesse = k_max_groesse;
 };
 
-protokoll_datei g_datei;
+protokoll_datei g_datei; // kein Modulzustand: the process-wide log sink that Qt's plain-function message handler writes to
 
 // Set while a thread writes a message: a message raised by the writing itself is passed on
 // only, never written again into the file it came from.
-thread_local bool g_schreibt = false;
+thread_local bool g_schreibt = false; // kein Modulzustand: per-thread re-entry guard of the message handler
 
 void handler(QtMsgType typ, const QMessageLogContext& kontext, const QString& text)
 {

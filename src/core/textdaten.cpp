@@ -9,9 +9,9 @@
 
 namespace Textdaten {
 
-QStringList e_alle_texte;
-QString k_txt_bio_gesamtwert;
-QString k_txt_trenner8;
+QStringList e_alle_texte; // kein Modulzustand: filled once from the constant table, the same after every fill
+QString k_txt_bio_gesamtwert; // kein Modulzustand: filled once with the text table
+QString k_txt_trenner8; // kein Modulzustand: filled once with the text table
 
 namespace {
 
@@ -342,13 +342,16 @@ QString wtxt_oder(qint64 index, const QString& vorgabe)
     return e_alle_texte.at(index);
 }
 
-void zuruecksetzen()
+void texte_leeren()
 {
     e_alle_texte.clear();
     k_txt_bio_gesamtwert.clear();
     k_txt_trenner8.clear();
-    cl_fdev_bezeichnungen.clear();
-    e_informal_kategorie.clear();
+}
+
+void setze_zustand_zurueck()
+{
+    KORVANE_TEXTDATEN_ZUSTAND(KORVANE_MODULWERT_ZURUECKSETZEN)
 }
 
 }

@@ -10,6 +10,7 @@
 // entry is ever moved, removed or inserted between others.
 
 #include "core/ed_kolonisierung.h"
+#include "core/textdaten_zustand.h"
 
 #include <QList>
 #include <QString>
@@ -21,14 +22,14 @@ namespace Textdaten {
 
 // ---- the text table ----
 // Empty until `definiere_texte` has run; afterwards exactly `k_anzahl_texte` entries.
-extern QStringList e_alle_texte;
+extern QStringList e_alle_texte; // kein Modulzustand: filled once from the constant table, the same after every fill
 inline constexpr qint64 k_anzahl_texte = 271;
 
 // "BIO Gesamtwert" (the same text as entry 21); empty until the set-up.
-extern QString k_txt_bio_gesamtwert;
+extern QString k_txt_bio_gesamtwert; // kein Modulzustand: filled once with the text table
 // The one-character text of code 8, a separator inside the records of the data files;
 // empty until the set-up.
-extern QString k_txt_trenner8;
+extern QString k_txt_trenner8; // kein Modulzustand: filled once with the text table
 
 // The set-up of the module: the two texts above, then the table. Called once by the start-up
 // set-up; calling it again rebuilds the same table.
@@ -318,12 +319,8 @@ inline constexpr qint64 k_wtxt_freie_FC_Kapazität = 269;
 inline constexpr qint64 k_wtxt_Liste_als_Route_abfliegen = 270;
 
 // ---- display texts of the game's internal names ----
-// One element per line of the display-text file with at least two TAB fields; element 0 is the
-// header line, whose `e_sprachwerte` name the columns. Filled by the reference-file reader.
-extern QList<std::shared_ptr<ed_fdev_bez_zu_sprache>> cl_fdev_bezeichnungen;
-// Side result of a translation: the display text of the category of the material looked up
-// last, or empty.
-extern QString e_informal_kategorie;
+// The table read from the display-text file and the last category found are in the module's
+// state list, core/textdaten_zustand.h.
 
 // Translation (empty `ueberschrift`): the display text of the internal name `name` in `sprache`
 // (empty: the game's language), or `name` unchanged when the table lacks it; the category of a
@@ -332,8 +329,8 @@ extern QString e_informal_kategorie;
 // that column contains `name`, joined by TAB.
 QString fdev_bez_zu_sprache(const QString& name, const QString& sprache, const QString& ueberschrift);
 
-// Returns every value of this module to its start value (tests start clean with it).
-void zuruecksetzen();
+// Empties the text table (and the texts filled with it); `definiere_texte` fills it again.
+void texte_leeren();
 
 }
 

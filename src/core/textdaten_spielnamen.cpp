@@ -4,12 +4,9 @@
 #include "core/textdaten.h"
 #include "core/basiczusatzfunktionen.h"
 
-#include "journal/event_auswertung.h"
+#include "core/event_auswertung_zustand.h"
 
 namespace Textdaten {
-
-QList<std::shared_ptr<ed_fdev_bez_zu_sprache>> cl_fdev_bezeichnungen;
-QString e_informal_kategorie;
 
 namespace {
 

@@ -4,8 +4,8 @@
 #include <QMutexLocker>
 
 namespace {
-QMutex g_sperre;
-QDateTime g_testzeit;
+QMutex g_sperre; // kein Modulzustand: lock of the clock
+QDateTime g_testzeit; // kein Modulzustand: the clock a test sets; each test sets or clears it itself (Uhr::echte_zeit)
 }
 
 namespace Uhr {

@@ -1,8 +1,8 @@
 #include "core/ui_schnittstelle.h"
 
 namespace {
-ui_schnittstelle g_vorgabe;
-ui_schnittstelle* g_aktuell = &g_vorgabe;
+ui_schnittstelle g_vorgabe; // kein Modulzustand: the seam's silent stand-in, without data
+ui_schnittstelle* g_aktuell = &g_vorgabe; // kein Modulzustand: the installed seam, set by its owner (program or a test's fake)
 }
 
 ui_schnittstelle& ui() { return *g_aktuell; }

@@ -5,8 +5,9 @@
 //
 // All of them are plain module values, read and assigned directly; assigning one has no side
 // effect. The lists below declare them together with their start values, so that
-// `setze_zurueck` can give every value its start value again without writing it twice.
+// `setze_zustand_zurueck` can give every value its start value again without writing it twice.
 
+#include "core/fraktions_index.h"
 #include "core/grund_funktionen_zustand.h"
 
 #include <QList>
@@ -301,7 +302,19 @@ struct farbgruppe {
     X(bool, flag_keine_alte_daten_gefunden, true)                                                  \
     X(bool, flag_alle_daten_auswerten, false)                                                      \
     X(bool, f_erster_start_flag, false)                                                            \
-    X(bool, flag_beta_version, false)
+    X(bool, flag_beta_version, false)                                                              \
+    /* the help folder with its "vorwort.html" was found at start; every help button takes it  */ \
+    /* as its visibility                                                                        */ \
+    X(bool, flag_hilfe_ist_da, true)                                                               \
+    /* the address (file URL) of the help folder, ending in "/", blanks written "%20"; empty   */ \
+    /* when "vorwort.html" was not found                                                        */ \
+    X(QString, e_grund_hilfe_pfad, {})                                                             \
+    /* entry 0 the help folder's address, entry n the address of help page n (1 to 33); before */ \
+    /* the help set-up it holds entry 0 alone, empty                                            */ \
+    X(QStringList, e_hilfe_pfade, QStringList{QString()})                                          \
+    /* the name-to-number index over e_alle_fraktionen; whoever changes the table other than   */ \
+    /* by appending tells it through `ungueltig()`                                              */ \
+    X(fraktions_index, c_fraktions_index, {})
 
 namespace zentrale_variablen_festlegungen {
 
@@ -330,6 +343,6 @@ void default_fenster_daten(qint64 window);
 void setze_default_fensterdaten(qint64 window);
 
 // Returns every value of this file to its start value (tests start clean with it).
-void setze_zurueck();
+void setze_zustand_zurueck();
 
 }

@@ -4,8 +4,9 @@
 #include "core/plattform_dienste.h"
 #include "core/textdaten.h"
 #include "core/uhr.h"
-#include "journal/event_auswertung.h"
-#include "store/datei_ein_und_ausgabe.h"
+#include "core/ui_schnittstelle.h"
+#include "core/event_auswertung_zustand.h"
+#include "core/datei_ein_und_ausgabe_zustand.h"
 
 #include <QCoreApplication>
 #include <QDir>

@@ -4,7 +4,7 @@
 
 namespace zentrale_variablen_festlegungen {
 
-void setze_zurueck()
+void setze_zustand_zurueck()
 {
 #define KORVANE_EINSTELLUNG_ZURUECKSETZEN(typ, name, vorgabe, satz)                                \
     KORVANE_MODULWERT_ZURUECKSETZEN(typ, name, vorgabe)

@@ -205,8 +205,7 @@ void aktuelle_daten_des_files_setzen(const cl_datei& d)
         ea::m_aktuelle_interne_cmdr_fid = d.m_fid;
     }
     if (ea::e_aktueller_cmdr.isEmpty()) {
-        if (anschluesse().loesche_zusatzdaten)
-            anschluesse().loesche_zusatzdaten(true);
+        rufe_anschluss(anschluesse().loesche_zusatzdaten, "loesche_zusatzdaten", true);
         return;
     }
 
@@ -233,12 +232,10 @@ void aktuelle_daten_des_files_setzen(const cl_datei& d)
     }
 
     const journal_anschluesse& a = anschluesse();
-    ea::w_aktueller_system_index = a.Suche_System ? a.Suche_System(ea::e_aktuelles_system, -1) : -1;
+    ea::w_aktueller_system_index = Grund_funktionen::rufe_anschluss(a.Suche_System, "Suche_System", ea::e_aktuelles_system, qint64(-1));
     ea::w_akt_ucc_index = -1;
-    ea::w_akt_ucc_item_index = a.suche_sternsystem_in_ucc_daten
-        ? a.suche_sternsystem_in_ucc_daten(ea::e_aktuelles_system, ea::w_aktueller_cmdr_index, -1, ea::w_akt_ucc_index,
-                                           false)
-        : -1;
+    ea::w_akt_ucc_item_index = Grund_funktionen::rufe_anschluss(a.suche_sternsystem_in_ucc_daten, "suche_sternsystem_in_ucc_daten",
+        ea::e_aktuelles_system, ea::w_aktueller_cmdr_index, qint64(-1), ea::w_akt_ucc_index, false);
 
     const auto& systeme = Grund_funktionen::Systeme;
     if (ea::w_aktueller_system_index >= 0 && ea::w_aktueller_system_index < systeme.size()

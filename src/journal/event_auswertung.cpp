@@ -1,23 +1,16 @@
 #include "journal/event_auswertung.h"
 
 #include "journal/journal_anschluesse.h"
-#include "routes/routen_suche.h"
 
 #include <utility>
 
 namespace Event_auswertung {
-
-void setze_zustand_zurueck()
-{
-    KORVANE_EVENT_AUSWERTUNG_ZUSTAND(KORVANE_MODULWERT_ZURUECKSETZEN)
-}
 
 void anschluesse_einrichten()
 {
     auto& a = Grund_funktionen::anschluesse();
     a.event_auswertung_von_files1 = &event_auswertung_von_files1;
     a.loesche_zusatzdaten = &loesche_zusatzdaten;
-    a.suche_system_in_route = &Routenbearbeitung::suche_system_in_route;
 }
 
 }

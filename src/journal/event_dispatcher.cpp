@@ -7,7 +7,6 @@
 #include "journal/event_auswertung.h"
 #include "journal/event_intern.h"
 
-#include "bgs/missionen.h"
 #include "core/basiczusatzfunktionen.h"
 #include "core/cl_datei.h"
 #include "core/ed_cmdr.h"
@@ -146,12 +145,12 @@ std::shared_ptr<ed_cmdr> cmdr_tor()
 void missions_zweig(zweig z)
 {
     switch (z) {
-    case zweig::CargoDepot: event_CargoDepot(); break;
-    case zweig::MissionAbandoned: event_mission_abandoned(); break;
-    case zweig::MissionAccepted: event_mission_accepted(); break;
-    case zweig::MissionCompleted: event_mission_completed(); break;
-    case zweig::MissionFailed: event_mission_failed(); break;
-    case zweig::MissionRedirected: event_mission_redirected(); break;
+    case zweig::CargoDepot: Grund_funktionen::rufe_anschluss(Grund_funktionen::anschluesse().event_CargoDepot, "event_CargoDepot"); break;
+    case zweig::MissionAbandoned: Grund_funktionen::rufe_anschluss(Grund_funktionen::anschluesse().event_mission_abandoned, "event_mission_abandoned"); break;
+    case zweig::MissionAccepted: Grund_funktionen::rufe_anschluss(Grund_funktionen::anschluesse().event_mission_accepted, "event_mission_accepted"); break;
+    case zweig::MissionCompleted: Grund_funktionen::rufe_anschluss(Grund_funktionen::anschluesse().event_mission_completed, "event_mission_completed"); break;
+    case zweig::MissionFailed: Grund_funktionen::rufe_anschluss(Grund_funktionen::anschluesse().event_mission_failed, "event_mission_failed"); break;
+    case zweig::MissionRedirected: Grund_funktionen::rufe_anschluss(Grund_funktionen::anschluesse().event_mission_redirected, "event_mission_redirected"); break;
     default: break;
     }
 }
@@ -330,14 +329,11 @@ QString positions_text()
 void gemeinsamer_schluss()
 {
     // Most lines change none of the four parts; then the text stays as it is.
-    static QString body, system, station, zustand;
-    const bool gleich_wie_vorher = !e_aktuelle_position.isEmpty() && body == e_akt_body && system == e_aktuelles_system
-        && station == e_aktuelle_station && zustand == e_aktueller_zustand;
+    positions_teile& t = c_letzte_positions_teile;
+    const bool gleich_wie_vorher = !e_aktuelle_position.isEmpty() && t.body == e_akt_body && t.system == e_aktuelles_system
+        && t.station == e_aktuelle_station && t.zustand == e_aktueller_zustand;
     if (!gleich_wie_vorher) {
-        body = e_akt_body;
-        system = e_aktuelles_system;
-        station = e_aktuelle_station;
-        zustand = e_aktueller_zustand;
+        t = {e_akt_body, e_aktuelles_system, e_aktuelle_station, e_aktueller_zustand};
         e_aktuelle_position = positions_text();
     }
 
@@ -359,14 +355,12 @@ void gemeinsamer_schluss()
 // times, so it is worked out again only when the clock has moved on to another second.
 qint64 live_grenze()
 {
-    static qint64 letzte_sekunde = std::numeric_limits<qint64>::min();
-    static qint64 grenze = 0;
     const qint64 sekunde = Uhr::jetzt_utc().toSecsSinceEpoch();
-    if (sekunde != letzte_sekunde) {
-        letzte_sekunde = sekunde;
-        grenze = Grund_funktionen::aktuelle_zulu_zeit(-20, 0).toLongLong();
+    if (sekunde != m_live_grenze_sekunde) {
+        m_live_grenze_sekunde = sekunde;
+        m_live_grenze = Grund_funktionen::aktuelle_zulu_zeit(-20, 0).toLongLong();
     }
-    return grenze;
+    return m_live_grenze;
 }
 
 // The date object of the current event. Building one is the dearest step of a line, and most
@@ -375,15 +369,13 @@ qint64 live_grenze()
 // handlers may keep or change their object without touching another event's.
 o_datum_ptr zeit_objekt(const QString& zeitstempel)
 {
-    static QString letzter_text;
-    static o_datum_ptr letztes;
-    if (!letztes || zeitstempel != letzter_text) {
-        letztes = Grund_funktionen::erstelle_zeit_objekt(zeitstempel);
-        letzter_text = zeitstempel;
-        if (!letztes)
+    if (!c_letztes_zeit_objekt || zeitstempel != e_letzter_zeitstempel) {
+        c_letztes_zeit_objekt = Grund_funktionen::erstelle_zeit_objekt(zeitstempel);
+        e_letzter_zeitstempel = zeitstempel;
+        if (!c_letztes_zeit_objekt)
             return nullptr;
     }
-    return std::make_shared<o_datum>(*letztes);
+    return std::make_shared<o_datum>(*c_letztes_zeit_objekt);
 }
 
 void werte_aus(const QString& roh, QString& name)

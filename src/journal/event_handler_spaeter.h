@@ -6,6 +6,8 @@
 // Handlers without an argument read the current line `Event_auswertung::e_aktuelles_event`;
 // an empty text argument means the same.
 
+#include "store/routen_zustand.h"
+
 #include <QString>
 #include <QtGlobal>
 
@@ -61,8 +63,6 @@ void oeffne_datiere_bio_daten_fenster_auf(qint64 body_id);
 
 namespace Routenbearbeitung {
 // ---- routes ----
-// The carrier position before the last jump request, for a cancelled jump to restore.
-inline QString e_alte_fc_position;
 // Selects the current commander's first own carrier and ship route in the main window's route
 // pop-ups and puts the planet-route pop-up back to its first row.
 void cmdr_aktive_routen_checken();

@@ -5,23 +5,20 @@
 #include "journal/event_handler_spaeter.h"
 #include "journal/event_intern.h"
 
-#include "bgs/missionen.h"
-#include "bgs/suchen_missionen.h"
 #include "core/basiczusatzfunktionen.h"
 #include "core/ed_cmdr.h"
 #include "core/ed_kgb_cb_uc.h"
 #include "core/ed_route.h"
 #include "core/ed_systeme.h"
+#include "core/fraktions_tabelle.h"
 #include "core/grund_funktionen_ereignis.h"
 #include "core/plattform_dienste.h"
+#include "core/listen_einfuegen.h"
 #include "core/ui_schnittstelle.h"
 #include "core/zentrale_variablen_festlegungen.h"
 #include "journal/journal_anschluesse.h"
 #include "journal/seitenfenster.h"
-#include "routes/naechstes_sprungziel.h"
-#include "routes/routen_suche.h"
-#include "routes/routen_zustand.h"
-#include "store/routen_einstellungen.h"
+#include "store/routen_zustand.h"
 
 #include <algorithm>
 #include <stdexcept>
@@ -173,7 +170,7 @@ void kompass_zeigen()
 qint64 suche_system_index(const QString& name, qint64 adresse)
 {
     // One register look-up for the whole program: by SystemAddress, else by name.
-    return Suchen::Suche_System(name, adresse);
+    return Grund_funktionen::rufe_anschluss(Grund_funktionen::anschluesse().Suche_System, "Suche_System", name, adresse);
 }
 
 void erstelle_system_fraktionen(ed_systeme& system, const QString& zeile)
@@ -208,6 +205,12 @@ void Checke_system_fraktionen(const QString& zeile, qint64 index)
     fehlende_fraktionen_anfuegen(system, namen);
 }
 
+void system_einfuegen(qsizetype position, const std::shared_ptr<ed_systeme>& system)
+{
+    // The start value 0 of the current index names no entry while the register is empty.
+    Grund_funktionen::einfuegen_mit_indexen(Grund_funktionen::Systeme, position, system, {&w_aktueller_system_index});
+}
+
 qint64 checke_neues_system(const QString& zeile)
 {
     const QString name = wert_bis_getrimmt(zeile, u"StarSystem:", u",");
@@ -228,15 +231,11 @@ qint64 checke_neues_system(const QString& zeile)
         erstelle_system_fraktionen(*neu, zeile);
         if (!gefunden) {
             if (!neu->e_system_fraktion.isEmpty()) {
-                Grund_funktionen::Systeme.prepend(neu);
                 index = 0;
-                // The current system moved one place back with everything else; keep pointing
-                // at it, not at the newcomer.
-                if (w_aktueller_system_index >= 0 && w_aktueller_system_index + 1 < Grund_funktionen::Systeme.size())
-                    ++w_aktueller_system_index;
+                system_einfuegen(index, neu);
             } else {
-                Grund_funktionen::Systeme.append(neu);
-                index = Grund_funktionen::Systeme.size() - 1;
+                index = Grund_funktionen::Systeme.size();
+                system_einfuegen(index, neu);
             }
         }
     }
@@ -465,20 +464,20 @@ bool schiffsroute_nachfuehren()
         const ed_route_ptr route = rb::cl_rs_routen.value(rb::w_akt_rs_route);
         if (!route)
             throw std::out_of_range("Schiffsroute außerhalb der Routenliste");
-        const qint64 n = rb::suche_system_in_route(route, system);
+        const qint64 n = Grund_funktionen::rufe_anschluss(Grund_funktionen::anschluesse().suche_system_in_route, "suche_system_in_route", route, system);
         if (n >= 0) {
             ui().setze_rs_route_haken(n);
             ui().checke_rs_routen_haken(n);
             // At the destination the destination itself stays the next target.
             rb::w_akt_rs_sprung_ziel_index = std::min<qint64>(n + 1, route->cl_sprung_ziele.size() - 1);
-            ea::next_jump_target_to_clipbd(route, rb::w_akt_rs_sprung_ziel_index);
+            Grund_funktionen::rufe_anschluss(Grund_funktionen::anschluesse().next_jump_target_to_clipbd, "next_jump_target_to_clipbd", route, rb::w_akt_rs_sprung_ziel_index);
         }
         return true;
     }
     for (const ed_route_ptr& route : rb::cl_rs_routen) {
         if (!route || route->w_cmdr_id != ea::m_aktuelle_interne_cmdr_fid)
             continue;
-        const qint64 n = rb::suche_system_in_route(route, system);
+        const qint64 n = Grund_funktionen::rufe_anschluss(Grund_funktionen::anschluesse().suche_system_in_route, "suche_system_in_route", route, system);
         if (n < 0)
             return false;
         // Down to the first jump already reached: everything before it was marked then.
@@ -537,10 +536,8 @@ void system_wechsel(qint64 alt, qint64 neu, qint64 cmdr_index)
     ea::e_aktuelle_system_fraktion = s.e_system_fraktion;
 
     const auto& a = anschluesse();
-    ea::w_akt_ucc_item_index = a.suche_sternsystem_in_ucc_daten
-        ? a.suche_sternsystem_in_ucc_daten(ea::e_aktuelles_system, ea::w_aktueller_cmdr_index, -1, ea::w_akt_ucc_index,
-                                           false)
-        : -1;
+    ea::w_akt_ucc_item_index = Grund_funktionen::rufe_anschluss(a.suche_sternsystem_in_ucc_daten, "suche_sternsystem_in_ucc_daten",
+        ea::e_aktuelles_system, ea::w_aktueller_cmdr_index, qint64(-1), ea::w_akt_ucc_index, false);
 
     // Routes, clipboard and display follow the player only; a replay just moves the system.
     if (!ea::flag_akt_event_zeit_ist_jetzt)

@@ -5,7 +5,6 @@
 #include "journal/event_handler_spaeter.h"
 #include "journal/event_intern.h"
 
-#include "bgs/missionen.h"
 #include "core/basiczusatzfunktionen.h"
 #include "core/ed_cmdr.h"
 #include "core/ed_kgb_cb_uc.h"
@@ -17,8 +16,7 @@
 #include "journal/cmdr_kontext.h"
 #include "journal/seitenfenster.h"
 #include "journal/zusatzdaten.h"
-#include "routes/naechstes_sprungziel.h"
-#include "routes/routen_zustand.h"
+#include "store/routen_zustand.h"
 
 namespace zvf = zentrale_variablen_festlegungen;
 namespace bzf = Basiczusatzfunktionen;
@@ -342,7 +340,7 @@ void tod(bool selbstzerstoerung)
     Grund_funktionen::setze_cz_flags_zurueck();
     w_akt_ucc_index = -1;
     w_akt_ucc_item_index = -1;
-    Grund_funktionen::datiere_kgb_cB_uc_auf();
+    Grund_funktionen::rufe_anschluss(Grund_funktionen::anschluesse().datiere_kgb_cB_uc_auf, "datiere_kgb_cB_uc_auf");
 }
 
 // ---- codex region ----
@@ -399,7 +397,7 @@ void carrier_stats()
         e_akt_mngmt_fc_id = wert_bis_getrimmt(e_aktuelles_event, u"CarrierID:", u",");
         e_akt_mngmt_fc_cs = wert_bis_getrimmt(e_aktuelles_event, u"Callsign:", u",");
         if (fc_route_verfolgt())
-            next_jump_target_to_clipbd(Routenbearbeitung::cl_fc_routen.value(w_akt_fc_route),
+            Grund_funktionen::rufe_anschluss(Grund_funktionen::anschluesse().next_jump_target_to_clipbd, "next_jump_target_to_clipbd", Routenbearbeitung::cl_fc_routen.value(w_akt_fc_route),
                                        Routenbearbeitung::w_akt_fc_sprung_ziel_index);
     }
     auto cmdr = aktueller_cmdr();

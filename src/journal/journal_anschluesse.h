@@ -5,10 +5,10 @@
 // sets when it is in the program; until then the call does nothing (or answers "not found"),
 // so loading, progress records and companion files work on their own.
 //
-// Also here: the current game state that the file context sets and the companion files fill,
-// and the route and analysis lists they touch, for as long as their owners' headers do not
-// declare them.
+// The current game state that the file context sets and the companion files fill, and the
+// route and analysis lists they touch, are in the state lists included below.
 
+#include "core/anschluss_aufruf.h"
 #include "core/ed_route.h"
 
 #include <QList>
@@ -21,44 +21,9 @@
 
 class ed_mission;
 
-namespace Event_auswertung {
-// The current commander: name, internal id, account id text and number, cargo capacity.
-inline QString e_aktueller_cmdr;
-inline qint64 w_aktuelle_interne_cmdr_id = -1;
-inline QString e_aktuelle_cmdr_fid;
-inline qint64 m_aktuelle_interne_cmdr_fid = -1;
-inline qint64 w_aktuelle_ladungskpazitaet = 0;
-// Where the commander is: system, station, their controlling factions, body.
-inline QString e_aktuelles_system;
-inline QString e_aktuelle_station;
-inline QString e_aktuelle_system_fraktion;
-inline QString e_aktuelle_stations_fraktion;
-inline QString e_akt_body;
-// Index of the current system in `Grund_funktionen::Systeme` (-1 not there) and its address.
-inline qint64 w_aktueller_system_index = 0;
-inline qint64 m_aktuelles_system_nr = 0;
-// The last live market: its event time and id, the matching "Market.json" text (quotes
-// removed; empty when none matched) and the owner of the carrier whose market it is.
-inline qint64 m_market_time = 0;
-inline QString e_aktuelle_markt_id;
-inline QString e_aktueller_market;
-inline qint64 w_akt_fc_cmdr_index = -1;
-}
-
-namespace Routenbearbeitung {
-// The ship routes (every route type but carrier routes) and the one shown; -1 none.
-inline QList<ed_route_ptr> cl_rs_routen;
-inline qint64 w_akt_rs_route = -1;
-// Body id of the current body; -1 none.
-inline qint64 w_akt_body_id = -1;
-}
-
-namespace Auswertung_von_files {
-// Results of the data tab's journal searches: "name TAB example" entries, and every line of
-// one searched event.
-inline QStringList Event_namen;
-inline QStringList event_texte;
-}
+#include "core/event_auswertung_zustand.h"
+#include "journal/auswertung_von_files_zustand.h"
+#include "store/routen_zustand.h"
 
 namespace Grund_funktionen {
 
@@ -88,12 +53,21 @@ struct journal_anschluesse {
     std::function<ed_route_ptr(const QString&)> import_navroute;
     // Index of a system among a route's jump targets, -1 none.
     std::function<qint64(const ed_route_ptr&, const QString&)> suche_system_in_route;
+    // Copies the jump target `index` of a route to the clipboard when the settings ask (routes).
+    std::function<void(const ed_route_ptr&, qint64)> next_jump_target_to_clipbd;
+    // The mission events' handlers, on the current event line (missions).
+    std::function<void()> event_mission_accepted;
+    std::function<void()> event_mission_completed;
+    std::function<void()> event_mission_failed;
+    std::function<void()> event_mission_abandoned;
+    std::function<void()> event_mission_redirected;
+    std::function<void()> event_CargoDepot;
+    // Brings the current commander's bounty, bond and cartographic data up to date (missions).
+    std::function<void()> datiere_kgb_cB_uc_auf;
 };
 
-// The one set of connections; its functions are empty until their owners set them.
+// The one set of connections; its functions are empty until the program's wiring sets them.
+// Call them through `rufe_anschluss` (core/anschluss_aufruf.h).
 journal_anschluesse& anschluesse();
-
-// Returns the game state and lists above to their start values (the connections stay).
-void journal_zustand_zuruecksetzen();
 
 }

@@ -40,17 +40,14 @@ void Starte_datei_ueberwachung()
     if (!beendete.isEmpty()) {
         const auto missionen = beendete;
         for (const auto& m : missionen) {
-            if (a.beende_mission)
-                a.beende_mission(m);
+            rufe_anschluss(a.beende_mission, "beende_mission", m);
         }
         beendete.clear();
     }
 
     Datei_ein_und_ausgabe::Lade_Files1(start_fenster_beginn(), e_aktuelles_datei_datum);
-    if (a.event_auswertung_von_files1)
-        a.event_auswertung_von_files1();
-    if (a.abgelaufene_missionen_bereinigen)
-        a.abgelaufene_missionen_bereinigen();
+    rufe_anschluss(a.event_auswertung_von_files1, "event_auswertung_von_files1");
+    rufe_anschluss(a.abgelaufene_missionen_bereinigen, "abgelaufene_missionen_bereinigen");
 
     ui().setze_haupt_tabs_aktiv(true);
     if (w_akt_bgs_tick_index >= 0) {
@@ -75,8 +72,7 @@ void loesche_event_daten()
     ea::c_beendete_missionen.clear();
     geladene_dateien.clear();
     aus_inf_datei_geladene_dateien.clear();
-    if (anschluesse().loesche_tick_ergebnisse)
-        anschluesse().loesche_tick_ergebnisse(-1);
+    rufe_anschluss(anschluesse().loesche_tick_ergebnisse, "loesche_tick_ergebnisse", qint64(-1));
 }
 
 bool laeuft_anderer_prozess(const QString& programm_name, int wartezeit_ms)

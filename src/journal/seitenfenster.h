@@ -6,17 +6,10 @@
 // window's own closing handling clears the flag as well; clearing it here keeps the logic right
 // when no window exists (tests, start-up read-in).
 
+#include "journal/kolonisation_zustand.h"
+#include "store/routen_zustand.h"
+
 #include <QString>
-
-namespace Routenbearbeitung {
-// The compass window is open.
-inline bool flag_kompass_window_open = false;
-}
-
-namespace Kolonisation {
-// The colonisation window is open.
-inline bool flag_fenster_kolonisation_open = false;
-}
 
 namespace Seitenfenster {
 

@@ -16,7 +16,7 @@
 #include "journal/journal_dateien.h"
 #include "journal/seitenfenster.h"
 #include "store/datei_ein_und_ausgabe.h"
-#include "store/routen_einstellungen.h"
+#include "store/routen_zustand.h"
 
 #include <QSet>
 #include <QStringList>
@@ -38,8 +38,6 @@ constexpr qint64 k_erledigt = 10;
 
 // Pending requests stand one per line in the slot; their own fields are TAB-separated.
 constexpr QChar k_anfrage_trenner = u'\n';
-
-int intervall_ms = k_zusatz_daten_intervall;
 
 QString anfrage_feld(const QString& anfrage, qint64 n)
 {
@@ -108,10 +106,10 @@ bool market_behandeln(const QString& text, qint64 datei_zeit)
         ui().interne_daten_anhaengen(0, QStringLiteral("\r\nMarketdaten: \r\n") + text);
     ea::e_aktueller_market = text;
     const Grund_funktionen::journal_anschluesse& a = Grund_funktionen::anschluesse();
-    if (zvf::flag_einst_zeige_fehlende_waren && a.ermittele_ob_benoetigte_commodies_vorhanden)
-        a.ermittele_ob_benoetigte_commodies_vorhanden();
-    if (zvf::flag_station_is_fc && ea::w_akt_fc_cmdr_index >= 0 && a.event_market_fuer_fc)
-        a.event_market_fuer_fc(ea::e_aktueller_market, ea::w_akt_fc_cmdr_index);
+    if (zvf::flag_einst_zeige_fehlende_waren)
+        Grund_funktionen::rufe_anschluss(a.ermittele_ob_benoetigte_commodies_vorhanden, "ermittele_ob_benoetigte_commodies_vorhanden");
+    if (zvf::flag_station_is_fc && ea::w_akt_fc_cmdr_index >= 0)
+        Grund_funktionen::rufe_anschluss(a.event_market_fuer_fc, "event_market_fuer_fc", ea::e_aktueller_market, ea::w_akt_fc_cmdr_index);
     Seitenfenster::kolonisation_market_kennzeichnen();
     return true;
 }
@@ -120,8 +118,7 @@ bool cargo_behandeln(const QString& text, qint64 datei_zeit, qint64 event_zeit)
 {
     if (datei_zeit != event_zeit)
         return false;
-    if (Grund_funktionen::anschluesse().event_cargo)
-        Grund_funktionen::anschluesse().event_cargo(text);
+    Grund_funktionen::rufe_anschluss(Grund_funktionen::anschluesse().event_cargo, "event_cargo", text);
     if (zvf::flag_interne_daten_zeigen)
         ui().interne_daten_ersetzen(1, text);
     return true;
@@ -149,7 +146,7 @@ bool nav_route_behandeln(const QString& text, qint64 datei_zeit, qint64 event_ze
     if (datei_zeit != event_zeit)
         return false;
     const Grund_funktionen::journal_anschluesse& a = Grund_funktionen::anschluesse();
-    ed_route_ptr route = a.import_navroute ? a.import_navroute(text) : nullptr;
+    ed_route_ptr route = Grund_funktionen::rufe_anschluss(a.import_navroute, "import_navroute", text);
     if (!route)
         route = std::make_shared<ed_route>();
     route->m_time = datei_zeit;
@@ -185,7 +182,7 @@ bool nav_route_behandeln(const QString& text, qint64 datei_zeit, qint64 event_ze
 
     routen.append(route);
     const qint64 k = routen.size() - 1;
-    const qint64 j = a.suche_system_in_route ? a.suche_system_in_route(route, ea::e_aktuelles_system) : -1;
+    const qint64 j = Grund_funktionen::rufe_anschluss(a.suche_system_in_route, "suche_system_in_route", route, ea::e_aktuelles_system);
     if (j >= 0 && j < route->cl_sprung_ziele.size() && route->cl_sprung_ziele[j])
         route->cl_sprung_ziele[j]->flag_erreicht = true;
     if (ui().nav_route_darstellen(Routenbearbeitung::flag_tmp_routen_darstellen)) {
@@ -266,9 +263,9 @@ void zusatz_daten_laden()
 
 QTimer& timer_lade_zusatz_daten()
 {
-    static QTimer* timer = [] {
+    static QTimer* timer = [] { // kein Modulzustand: the one timer object; the reset stops it and puts its period back
         auto* t = new QTimer();
-        t->setInterval(intervall_ms);
+        t->setInterval(zs::intervall_ms);
         QObject::connect(t, &QTimer::timeout, t, [t] {
             if (!zvf::e_zusatzdaten.isEmpty())
                 zusatz_daten_laden();
@@ -282,15 +279,19 @@ QTimer& timer_lade_zusatz_daten()
 
 void setze_zusatz_daten_intervall(int ms)
 {
-    intervall_ms = ms;
+    zs::intervall_ms = ms;
     timer_lade_zusatz_daten().setInterval(ms);
 }
 
 void zusatz_daten_zuruecksetzen()
 {
     zvf::e_zusatzdaten.clear();
-    zs::w_versuche.clear();
+    {
+        using namespace zusatz_daten_laden_zustand;
+        KORVANE_ZUSATZ_DATEN_ZUSTAND(KORVANE_MODULWERT_ZURUECKSETZEN)
+    }
     timer_lade_zusatz_daten().stop();
+    timer_lade_zusatz_daten().setInterval(zs::intervall_ms);
 }
 
 }

@@ -22,27 +22,20 @@ namespace Grund_funktionen {
 void externe_zusatzdaten_laden_anstossen(const QString& anfrage);
 }
 
+#include "journal/zusatzdaten_zustand.h"
+
 namespace Datei_ein_und_ausgabe {
 
 // One attempt at each pending request.
 void zusatz_daten_laden();
-
-// What the attempts remember between steps: the steps spent on each pending kind, keyed by the
-// kind in case-folded form ("market", "cargo", ...). A kind leaves it when its request ends, so
-// the next request of that kind starts at 0; a new request of a kind still pending continues
-// its count.
-namespace zusatz_daten_laden_zustand {
-inline QHash<QString, qint64> w_versuche;
-}
 
 // The timer that runs the attempts: each run makes one per pending kind, and it stops itself
 // once no request is pending. Created on first use; needs the application's event loop.
 QTimer& timer_lade_zusatz_daten();
 // The timer's period in ms (1500 unless a test shortens it).
 void setze_zusatz_daten_intervall(int ms);
-inline constexpr int k_zusatz_daten_intervall = 1500;
 
-// Empties the requests, the reader state and stops the timer (tests start clean with it).
+// Empties the requests and the reader state, stops the timer and puts its period back.
 void zusatz_daten_zuruecksetzen();
 
 }

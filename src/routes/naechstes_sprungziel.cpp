@@ -3,7 +3,7 @@
 #include "core/plattform_dienste.h"
 #include "core/protokoll.h"
 #include "journal/event_auswertung.h"
-#include "routes/routen_zustand.h"
+#include "store/routen_zustand.h"
 
 namespace Event_auswertung {
 

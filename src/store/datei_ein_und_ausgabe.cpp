@@ -5,7 +5,7 @@
 #include "core/textdaten.h"
 #include "core/zentrale_variablen_festlegungen.h"
 #include "core/ui_schnittstelle.h"
-#include "store/routen_einstellungen.h"
+#include "store/routen_zustand.h"
 #include "store/speicher_intern.h"
 
 #include <QDir>
@@ -16,24 +16,7 @@
 
 namespace Datei_ein_und_ausgabe {
 
-QString inf_datei_folder_programm;
-QString e_user_folder;
-QString inf_datei_folder_system;
-QString daten_pfad;
-QString sternen_systeme_pfad;
-QString allgemeiner_daten_pfad;
-QString e_routen_pfad;
-QString e_pfad_fdev_texte_user_folder;
-QString e_pfad_fdev_texte_prg_pfad;
-QString e_gamefolder_pfad;
-const QString k_cannon_bios_basis = QStringLiteral("https://us-central1-canonn-api-236217.cloudfunctions.net/query/biostats/");
-QString e_html_pfad_cannon_bios = k_cannon_bios_basis;
-qint64 m_letzte_geladene_dateilaenge = 0;
-QList<std::shared_ptr<ed_mission>> cl_geladene_beendete_missionen;
-
 namespace {
-QString schreibfehler_test_endung;
-
 QString trenner()
 {
     return Grund_funktionen::e_datei_trenner.isEmpty() ? QStringLiteral("/") : Grund_funktionen::e_datei_trenner;
@@ -43,38 +26,6 @@ QString trenner()
 bool ist_keine_datei(const QString& text)
 {
     return text.isEmpty() || text.contains(QStringLiteral("/NoFile/"));
-}
-
-void zuruecksetzen()
-{
-    inf_datei_folder_programm.clear();
-    e_user_folder.clear();
-    inf_datei_folder_system.clear();
-    daten_pfad.clear();
-    sternen_systeme_pfad.clear();
-    allgemeiner_daten_pfad.clear();
-    e_routen_pfad.clear();
-    e_pfad_fdev_texte_user_folder.clear();
-    e_pfad_fdev_texte_prg_pfad.clear();
-    e_gamefolder_pfad.clear();
-    e_html_pfad_cannon_bios = k_cannon_bios_basis;
-    m_letzte_geladene_dateilaenge = 0;
-    cl_geladene_beendete_missionen.clear();
-    schreibfehler_test_endung.clear();
-    speicher_zustand_zuruecksetzen();
-    Routenbearbeitung::route_einstellungen_zuruecksetzen();
-}
-
-void checke_system_pfade()
-{
-    // The user's preferences folder is the platform's general configuration folder.
-    const QString pref = QDir::toNativeSeparators(QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation));
-    const QString docs = QDir::toNativeSeparators(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation));
-    inf_datei_folder_system = pref;
-    e_user_folder = docs;
-    zentrale_variablen_festlegungen::e_download_folder = docs;
-    if (!inf_datei_folder_system.endsWith(trenner()))
-        inf_datei_folder_system += trenner();
 }
 
 // ---- reading ----

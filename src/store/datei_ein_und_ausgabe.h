@@ -19,6 +19,8 @@ class ed_cmdr;
 class ed_item_kgb_cb_uc;
 class ed_mission;
 
+#include "core/datei_ein_und_ausgabe_zustand.h"
+
 namespace Datei_ein_und_ausgabe {
 
 // ---- the missing-file marker ----
@@ -28,30 +30,11 @@ inline const QString e_no_file = QStringLiteral("////NoFile////");
 // True for the marker, for an empty text and for any text holding "/NoFile/".
 bool ist_keine_datei(const QString& text);
 
-// ---- folders and paths (native full paths; set at start, re-pointed by the data-folder search) ----
-extern QString inf_datei_folder_programm;     // candidate 1: "Data" beside the program
-extern QString e_user_folder;                 // candidate 2: "Korvane" in Documents
-extern QString inf_datei_folder_system;       // candidate 3: "Korvane" in the preferences folder
-extern QString daten_pfad;                    // "VYK_Daten.txt"
-extern QString sternen_systeme_pfad;          // "VYK_Sternensysteme.txt"
-extern QString allgemeiner_daten_pfad;        // "VYK_sonstige_Daten.txt"
-extern QString e_routen_pfad;                 // "VYK_Routen.txt"
-extern QString e_pfad_fdev_texte_user_folder; // user copy of "VYK_Mat_Texte.txt"
-extern QString e_pfad_fdev_texte_prg_pfad;    // shipped "VYK_Mat_Texte.txt"
-extern QString e_gamefolder_pfad;             // the game's journal folder (setting "SOP")
-extern QString e_html_pfad_cannon_bios;       // base address of the biological statistics service
+// The module's values (folders and paths, the last file length, the finished missions read,
+// the unknown lines, the read-error message and the save lock) are in its state list,
+// store/datei_ein_und_ausgabe_zustand.h.
 
-// Length in bytes of the last file read without the journal flag.
-extern qint64 m_letzte_geladene_dateilaenge;
 
-// Finished missions read from the main data file, booked again by the journal watch at start.
-extern QList<std::shared_ptr<ed_mission>> cl_geladene_beendete_missionen;
-
-// Returns every value of this module to its start value (tests start clean with it).
-void zuruecksetzen();
-
-// Fetches the user's preferences and Documents folders (start-up set-up).
-void checke_system_pfade();
 
 // ---- text-file primitives ----
 // The whole file as text (UTF-8), or `e_no_file` when it is missing, a folder or unreadable.
@@ -149,8 +132,6 @@ struct anbindungen {
 };
 anbindungen& anbindung();
 
-// Lines of the main data file whose tag no reader took, in file order; written back unchanged.
-extern QStringList cl_unbekannte_zeilen;
 
 // The settings block of the main data file, "VRS:157" first.
 QString export_inf_daten();
@@ -206,11 +187,6 @@ void import_geloeschte_items(const QString& wert);
 
 // ---- loading and saving everything ----
 
-// Why the last check or load could not use the data folder's files; empty when it could.
-extern QString e_lesefehler_meldung;
-// Saving is locked for this run: the files on disk could not be read whole, and saving what
-// was read would overwrite them. Only the user's explicit choice to start anew unlocks it.
-extern bool flag_speichern_gesperrt;
 
 // The start-up check of one candidate data folder: true means first start.
 bool checke_dateien();

@@ -14,8 +14,6 @@ namespace zvf = zentrale_variablen_festlegungen;
 
 namespace Datei_ein_und_ausgabe {
 
-QStringList cl_unbekannte_zeilen;
-
 namespace {
 
 const QString k_tab = QStringLiteral("\t");
@@ -23,7 +21,7 @@ const QString k_crlf = QStringLiteral("\r\n");
 
 anbindungen& anbindungen_objekt()
 {
-    static anbindungen a;
+    static anbindungen a; // kein Modulzustand: hook table, set once at start
     return a;
 }
 
@@ -194,12 +192,6 @@ void import_aller_daten(const QString& text)
         if (!bau.isEmpty() && bau != e_no_file)
             anbindung().kolonisationsdatei_uebernehmen(bau);
     }
-}
-
-void daten_datei_zuruecksetzen()
-{
-    cl_unbekannte_zeilen.clear();
-    anbindungen_objekt() = anbindungen{};
 }
 
 }

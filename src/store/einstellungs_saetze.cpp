@@ -9,7 +9,7 @@
 #include "core/textdaten.h"
 #include "core/ui_schnittstelle.h"
 #include "core/zentrale_variablen_festlegungen.h"
-#include "store/routen_einstellungen.h"
+#include "store/routen_zustand.h"
 #include "store/speicher_intern.h"
 
 #include <QDir>
@@ -27,8 +27,6 @@ const QString k_semikolon = QStringLiteral(";");
 // Where the newest version of the program can be downloaded.
 const QString k_download_seite = QStringLiteral("https://korvane.de/download");
 
-// The stored tick entries when no tick list is plugged in: kept as read, so a save keeps them.
-QString roher_tks_wert;
 
 QString fenster_eintrag(const fenster_positionen& f)
 {
@@ -561,11 +559,6 @@ bool einstellungs_satz_lesen(const QString& tag, const QString& wert)
     else
         return false;
     return true;
-}
-
-void einstellungs_saetze_zuruecksetzen()
-{
-    roher_tks_wert.clear();
 }
 
 }

@@ -27,14 +27,7 @@ namespace zvf = zentrale_variablen_festlegungen;
 
 namespace Datei_ein_und_ausgabe {
 
-QString e_lesefehler_meldung;
-bool flag_speichern_gesperrt = false;
-
 namespace {
-
-// The routes file was read into the route lists this run (or there was none), so an empty
-// list means the user deleted the routes, not that they were never loaded.
-bool flag_routen_geladen = false;
 
 struct daten_text {
     enum class art { fehlt, gelesen, unlesbar };
@@ -432,15 +425,6 @@ void import_alte_daten()
     // The old settings file goes only once everything it held is safely on disk.
     if (speichere_alles(true))
         loesche_datei(inf_pfad);
-}
-
-void speicher_zustand_zuruecksetzen()
-{
-    e_lesefehler_meldung.clear();
-    flag_speichern_gesperrt = false;
-    flag_routen_geladen = false;
-    einstellungs_saetze_zuruecksetzen();
-    daten_datei_zuruecksetzen();
 }
 
 }

@@ -9,7 +9,7 @@
 #include "core/ed_mission.h"
 #include "core/gel_item.h"
 #include "core/zentrale_variablen_festlegungen.h"
-#include "journal/event_auswertung.h"
+#include "core/event_auswertung_zustand.h"
 #include "store/speicher_intern.h"
 
 #include <stdexcept>

@@ -58,9 +58,4 @@ bool checke_spielstandsordner(const QString& pfad);
 // "MMP", "BVP", "MPL"; tag in upper case); false for any other tag.
 bool einstellung_beim_laden(const QString& tag, const QString& wert);
 
-// Returns the state of the loading and saving code to its start values.
-void daten_datei_zuruecksetzen();
-void speicher_zustand_zuruecksetzen();
-void einstellungs_saetze_zuruecksetzen();
-
 }

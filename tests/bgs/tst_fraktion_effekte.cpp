@@ -8,6 +8,7 @@
 #include "core/zentrale_variablen_festlegungen.h"
 #include "journal/event_auswertung.h"
 #include "support/test_umgebung.h"
+#include "programm/module_zuruecksetzen.h"
 
 #include <QtTest>
 
@@ -64,9 +65,7 @@ class tst_fraktion_effekte : public QObject {
 private slots:
     void init()
     {
-        zvf::setze_zurueck();
-        Grund_funktionen::setze_zustand_zurueck();
-        Event_auswertung::setze_zustand_zurueck();
+        Grund_funktionen::alle_module_zuruecksetzen();
         auto s = std::make_shared<ed_systeme>();
         s->m_system_id = k_iah_bulu;
         s->e_name = QStringLiteral("Iah Bulu");
@@ -177,9 +176,10 @@ private slots:
             QStringLiteral("1") + QChar(7) + QStringLiteral("Iah Bulu League\t2") + QChar(7) + QStringLiteral("Fatal\t3")));
 
         // A table written elsewhere (restored with gaps, then emptied and refilled) is read as it
-        // stands now, not as the name index last saw it.
+        // stands now, not as the name index last saw it, once the writer tells the index.
         zvf::e_alle_fraktionen = {QStringLiteral("X"), QStringLiteral("Y"), QStringLiteral("y")};
         zvf::w_alle_fraktionen_interne_nr = {1, 5, 7};
+        zvf::c_fraktions_index.ungueltig();
         zvf::w_next_frn_index = 8;
         QCOMPARE(Suchen::fraktion_aus_nr_ermitteln(5), QStringLiteral("Y"));
         QCOMPARE(Suchen::fraktion_aus_nr_ermitteln(6), QString());
@@ -188,6 +188,7 @@ private slots:
         QCOMPARE(Suchen::Fraktions_nr_ermitteln(QStringLiteral("Fatal")), qint64(8));
         zvf::e_alle_fraktionen.clear();
         zvf::w_alle_fraktionen_interne_nr.clear();
+        zvf::c_fraktions_index.ungueltig();
         zvf::w_next_frn_index = 1;
         QCOMPARE(Suchen::Fraktions_nr_ermitteln(QStringLiteral("Y")), qint64(1));
         QCOMPARE(Grund_funktionen::merge_alle_fraktionen(), QStringLiteral("1") + QChar(7) + QStringLiteral("Y"));

@@ -17,6 +17,7 @@
 #include "journal/event_auswertung.h"
 #include "journal/journal_anschluesse.h"
 #include "support/test_umgebung.h"
+#include "programm/module_zuruecksetzen.h"
 
 #include <QtTest>
 
@@ -87,10 +88,7 @@ private slots:
 
     void init()
     {
-        zvf::setze_zurueck();
-        Grund_funktionen::setze_zustand_zurueck();
-        Grund_funktionen::journal_zustand_zuruecksetzen();
-        ea::setze_zustand_zurueck();
+        Grund_funktionen::alle_module_zuruecksetzen();
         ea::e_aktueller_cmdr = QStringLiteral("Tester");
         ea::w_aktuelle_interne_cmdr_id = 0;
         auto s = std::make_shared<ed_systeme>();

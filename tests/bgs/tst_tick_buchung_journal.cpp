@@ -9,6 +9,7 @@
 // yet, and the expected lines grow once they are (check the new lines by hand again then).
 
 #include "bgs/tick_ergebnis_dump.h"
+#include "core/ed_systeme.h"
 #include "journal/journal_test_hilfe.h"
 #include "support/test_umgebung.h"
 
@@ -47,7 +48,6 @@ void tst_tick_buchung_journal::echte_datei_ergibt_die_geprueften_ergebnisse()
     // Read in on the morning after the session, as a player would start the program.
     TestUhr uhr(QStringLiteral("2023-04-18 09:00:00"));
     AufzeichnendeUi oberflaeche;
-    ea::anschluesse_einrichten();
     ea::m_last_ticks = {-1};
 
     QVERIFY(ea::ticks_aus_datei_laden(testdaten_ordner() + QStringLiteral("ticks_2023-04-17.txt")));
@@ -67,6 +67,11 @@ void tst_tick_buchung_journal::echte_datei_ergibt_die_geprueften_ergebnisse()
     if (ist != erwartet)
         qWarning().noquote() << "Gebuchte Zeilen:\n" + ist.join(QLatin1Char('\n'));
     QCOMPARE(ist, erwartet);
+
+    // With the program's wiring the register knows the system the session ended in.
+    QVERIFY(!ea::e_aktuelles_system.isEmpty());
+    QVERIFY(ea::w_aktueller_system_index >= 0 && ea::w_aktueller_system_index < gf::Systeme.size());
+    QCOMPARE(gf::Systeme.at(ea::w_aktueller_system_index)->e_name, ea::e_aktuelles_system);
 }
 
 QTEST_GUILESS_MAIN(tst_tick_buchung_journal)

@@ -156,6 +156,32 @@ private slots:
         }
     }
 
+    // The tick chosen on the BGS tab stays the same tick when another is placed before it.
+    void gewaehlter_tick_bleibt_data()
+    {
+        QTest::addColumn<qint64>("gewaehlt");
+        QTest::addColumn<qint64>("neu");
+        QTest::addColumn<qint64>("erwartet");
+        QTest::newRow("neuer Tick vorne") << qint64(0) << qint64(20250311150000) << qint64(1);
+        QTest::newRow("zwischen, gewählter dahinter") << qint64(1) << qint64(20250309200000) << qint64(2);
+        QTest::newRow("am Ende, gewählter davor") << qint64(1) << qint64(20250308150000) << qint64(1);
+        QTest::newRow("keiner gewählt") << qint64(-1) << qint64(20250311150000) << qint64(-1);
+    }
+    void gewaehlter_tick_bleibt()
+    {
+        QFETCH(qint64, gewaehlt);
+        QFETCH(qint64, neu);
+        QFETCH(qint64, erwartet);
+        zwei_ticks();
+        Grund_funktionen::w_akt_bgs_tick_index = gewaehlt;
+        const qint64 vorher = gewaehlt >= 0 ? Event_auswertung::c_ticks.at(gewaehlt)->w_last_tick : 0;
+        QVERIFY(Grund_funktionen::sortiere_tick_ein(tick_bei(neu), false) >= 0);
+        QCOMPARE(Grund_funktionen::w_akt_bgs_tick_index, erwartet);
+        if (gewaehlt >= 0)
+            QCOMPARE(Event_auswertung::c_ticks.at(erwartet)->w_last_tick, vorher);
+        Grund_funktionen::w_akt_bgs_tick_index = -1;
+    }
+
     void loesche_tick_ergebnisse()
     {
         // An empty list: nothing to do, no error.

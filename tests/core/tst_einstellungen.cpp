@@ -35,7 +35,7 @@ class tst_einstellungen : public QObject {
     Q_OBJECT
 private slots:
     void initTestCase() { init_test_umgebung(); }
-    void init() { zvf::setze_zurueck(); }
+    void init() { zvf::setze_zustand_zurueck(); }
 
     void vorgaben_data()
     {
@@ -97,7 +97,7 @@ private slots:
         zvf::zeit_zone = QTimeZone::utc();
         QVERIFY(einstellungen_jetzt() != vorher);
 
-        zvf::setze_zurueck();
+        zvf::setze_zustand_zurueck();
         QCOMPARE(einstellungen_jetzt(), vorher);
         QVERIFY(!zvf::flag_fraktionswindow_offen);
         QVERIFY(zvf::cl_gel_items.isEmpty());

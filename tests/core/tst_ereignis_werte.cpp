@@ -3,6 +3,7 @@
 #include "core/zentrale_variablen_festlegungen.h"
 #include "journal/event_auswertung.h"
 #include "support/test_umgebung.h"
+#include "programm/module_zuruecksetzen.h"
 
 #include <QDir>
 #include <QFile>
@@ -46,9 +47,7 @@ private slots:
     void initTestCase() { init_test_umgebung(); }
     void init()
     {
-        Grund_funktionen::setze_zustand_zurueck();
-        zentrale_variablen_festlegungen::setze_zurueck();
-        Event_auswertung::setze_zustand_zurueck();
+        Grund_funktionen::alle_module_zuruecksetzen();
     }
 
     void event_name_data()

@@ -2,6 +2,7 @@
 #include "core/grund_funktionen_zustand.h"
 #include "core/zentrale_variablen_festlegungen.h"
 #include "support/test_umgebung.h"
+#include "programm/module_zuruecksetzen.h"
 
 #include <QtTest>
 
@@ -36,8 +37,7 @@ private slots:
     void initTestCase() { init_test_umgebung(); }
     void init()
     {
-        Grund_funktionen::setze_zustand_zurueck();
-        zvf::setze_zurueck();
+        Grund_funktionen::alle_module_zuruecksetzen();
     }
 
     void neuer_datensatz_hat_seine_vorgaben()

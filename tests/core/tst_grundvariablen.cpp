@@ -5,6 +5,7 @@
 #include "journal/event_auswertung.h"
 #include "store/datei_ein_und_ausgabe.h"
 #include "support/test_umgebung.h"
+#include "programm/module_zuruecksetzen.h"
 
 #include <QCoreApplication>
 #include <QStandardPaths>
@@ -20,11 +21,7 @@ namespace {
 
 void alles_zuruecksetzen()
 {
-    zvf::setze_zurueck();
-    Grund_funktionen::setze_zustand_zurueck();
-    dea::zuruecksetzen();
-    zvf::hilfe_zuruecksetzen();
-    Event_auswertung::setze_zustand_zurueck();
+    Grund_funktionen::alle_module_zuruecksetzen();
 }
 
 // Points the user's home folder at `heim` while it lives.

@@ -30,8 +30,8 @@ class tst_hilfe : public QObject {
     Q_OBJECT
 private slots:
     void initTestCase() { init_test_umgebung(); }
-    void init() { zvf::hilfe_zuruecksetzen(); }
-    void cleanupTestCase() { zvf::hilfe_zuruecksetzen(); }
+    void init() { zvf::setze_zustand_zurueck(); }
+    void cleanupTestCase() { zvf::setze_zustand_zurueck(); }
 
     void hilfe_ordner_gefunden()
     {
@@ -59,7 +59,7 @@ private slots:
 
         // The start-up set-up's program folder is where the help is looked for; a folder given
         // without its trailing "/" is found as well.
-        zvf::hilfe_zuruecksetzen();
+        zvf::setze_zustand_zurueck();
         zvf::e_programm_pfad = ordner.pfad().chopped(1);
         zvf::hilfe_pfade();
         zvf::e_programm_pfad.clear();

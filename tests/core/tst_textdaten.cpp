@@ -48,7 +48,8 @@ private slots:
 
     void init()
     {
-        Textdaten::zuruecksetzen();
+        Textdaten::texte_leeren();
+        Textdaten::setze_zustand_zurueck();
         Textdaten::definiere_texte();
         Event_auswertung::e_akt_game_lng.clear();
     }
@@ -443,7 +444,7 @@ private slots:
         QFETCH(qint64, index);
         QFETCH(QString, text);
         if (!tabelle)
-            Textdaten::zuruecksetzen();
+            Textdaten::texte_leeren();
         QCOMPARE(Textdaten::wtxt_oder(index, QStringLiteral("Vorgabe")), text);
     }
 
@@ -451,7 +452,7 @@ private slots:
     {
         QVERIFY_THROWS_EXCEPTION(std::out_of_range, Textdaten::wtxt(271));
         QVERIFY_THROWS_EXCEPTION(std::out_of_range, Textdaten::wtxt(-1));
-        Textdaten::zuruecksetzen();
+        Textdaten::texte_leeren();
         QVERIFY(Textdaten::e_alle_texte.isEmpty());
         QVERIFY_THROWS_EXCEPTION(std::out_of_range, Textdaten::wtxt(Textdaten::k_wtxt_speichern));
     }

@@ -15,7 +15,7 @@ class tst_zeit_funktionen : public QObject {
     Q_OBJECT
 private slots:
     void initTestCase() { init_test_umgebung(); }
-    void init() { zentrale_variablen_festlegungen::setze_zurueck(); }
+    void init() { zentrale_variablen_festlegungen::setze_zustand_zurueck(); }
 
     void integerzeit_zu_text_data()
     {

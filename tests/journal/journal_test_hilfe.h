@@ -1,6 +1,7 @@
 #pragma once
-// Clean state for the journal tests: every module the journal side reads or writes back at its
-// start values, the texts set up, "/" as path separator. And a journal file's record for replays.
+// Clean state for the journal tests: every module back at its start values and wired as the
+// program wires itself, the texts set up, "/" as path separator. And a journal file's record
+// for replays.
 
 #include "core/cl_datei.h"
 #include "core/grund_funktionen_zustand.h"
@@ -11,8 +12,11 @@
 #include "journal/journal_dateien.h"
 #include "journal/seitenfenster.h"
 #include "journal/zusatzdaten.h"
-#include "routes/routen_zustand.h"
+#include "programm/anbindungen.h"
+#include "programm/module_zuruecksetzen.h"
+#include "store/routen_zustand.h"
 #include "store/datei_ein_und_ausgabe.h"
+#include "programm/module_zuruecksetzen.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -23,16 +27,12 @@ namespace journal_test {
 
 inline void sauberer_zustand()
 {
-    Grund_funktionen::setze_zustand_zurueck();
-    Event_auswertung::setze_zustand_zurueck();
-    zentrale_variablen_festlegungen::setze_zurueck();
-    Datei_ein_und_ausgabe::zuruecksetzen();
-    Datei_ein_und_ausgabe::zusatz_daten_zuruecksetzen();
-    Grund_funktionen::journal_zustand_zuruecksetzen();
+    Grund_funktionen::alle_module_zuruecksetzen();
+    // Wired as the program wires itself at start, and nothing else: a hook a test set (often
+    // onto its own locals) goes.
     Grund_funktionen::anschluesse() = {};
-    Routenbearbeitung::routen_zustand_zuruecksetzen();
-    Routenbearbeitung::flag_kompass_window_open = false;
-    Kolonisation::flag_fenster_kolonisation_open = false;
+    Datei_ein_und_ausgabe::anbindung() = {};
+    Grund_funktionen::alle_anbindungen_einrichten();
     Grund_funktionen::e_datei_trenner = QStringLiteral("/");
     if (Textdaten::e_alle_texte.isEmpty())
         Textdaten::definiere_texte();

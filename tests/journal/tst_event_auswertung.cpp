@@ -73,6 +73,8 @@ private slots:
     void event_zeile_mit_leerraum_wird_ausgewertet();
     void erste_ankunft_und_register();
     void neues_system_vor_dem_aktuellen_ist_ein_wechsel();
+    void einfuegen_haelt_aktuelles_system_data();
+    void einfuegen_haelt_aktuelles_system();
     void fleet_carrier_erkennung();
     void region_nur_mit_schluessel();
     void wiedergabe_setzt_nach_gespeicherter_zeile_fort();
@@ -377,6 +379,42 @@ void tst_event_auswertung::neues_system_vor_dem_aktuellen_ist_ein_wechsel()
     ea::event_auswertung(zeile(QStringLiteral("2025-03-14T12:10:00Z"), QStringLiteral("FSDJump"), k_jump_a));
     QCOMPARE(ea::w_aktueller_system_index, 1);
     QCOMPARE(ea::e_aktuelles_system, QStringLiteral("Alpha"));
+}
+
+void tst_event_auswertung::einfuegen_haelt_aktuelles_system_data()
+{
+    QTest::addColumn<qint64>("aktuell");
+    QTest::addColumn<qint64>("position");
+    QTest::addColumn<qint64>("erwartet");
+    QTest::addColumn<QString>("name_danach");
+    // Register [A, B, C]; the current index names an entry or, at its start value, nothing.
+    QTest::newRow("vorne, aktuell dahinter") << qint64(1) << qint64(0) << qint64(2) << QStringLiteral("B");
+    QTest::newRow("auf dem aktuellen Platz") << qint64(1) << qint64(1) << qint64(2) << QStringLiteral("B");
+    QTest::newRow("hinter dem aktuellen") << qint64(1) << qint64(2) << qint64(1) << QStringLiteral("B");
+    QTest::newRow("am Ende") << qint64(2) << qint64(3) << qint64(2) << QStringLiteral("C");
+    QTest::newRow("keiner aktuell") << qint64(-1) << qint64(0) << qint64(-1) << QString();
+}
+
+void tst_event_auswertung::einfuegen_haelt_aktuelles_system()
+{
+    QFETCH(qint64, aktuell);
+    QFETCH(qint64, position);
+    QFETCH(qint64, erwartet);
+    QFETCH(QString, name_danach);
+    for (const char* name : {"A", "B", "C"}) {
+        auto s = std::make_shared<ed_systeme>();
+        s->e_name = QString::fromLatin1(name);
+        ea::system_einfuegen(gf::Systeme.size(), s);
+    }
+    ea::w_aktueller_system_index = aktuell;
+    auto neu = std::make_shared<ed_systeme>();
+    neu->e_name = QStringLiteral("Neu");
+    ea::system_einfuegen(position, neu);
+    QCOMPARE(gf::Systeme.size(), 4);
+    QCOMPARE(gf::Systeme.at(position)->e_name, QStringLiteral("Neu"));
+    QCOMPARE(ea::w_aktueller_system_index, erwartet);
+    if (!name_danach.isEmpty())
+        QCOMPARE(gf::Systeme.at(erwartet)->e_name, name_danach);
 }
 
 void tst_event_auswertung::fleet_carrier_erkennung()

@@ -4,7 +4,7 @@
 
 #include "core/ed_cmdr.h"
 #include "journal_test_hilfe.h"
-#include "routes/routen_zustand.h"
+#include "store/routen_zustand.h"
 #include "support/test_umgebung.h"
 
 #include <QtTest>
@@ -85,9 +85,7 @@ private slots:
     {
         init_test_umgebung();
         journal_test::sauberer_zustand();
-        rb::routen_zustand_zuruecksetzen();
         alle_fenster_offen(false);
-        rb::e_alte_fc_position.clear();
     }
 
     void fenster_schliessen_data();

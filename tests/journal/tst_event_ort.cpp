@@ -9,8 +9,7 @@
 #include "core/ed_systeme.h"
 #include "journal_test_hilfe.h"
 #include "routes/routen_suche.h"
-#include "routes/routen_zustand.h"
-#include "store/routen_einstellungen.h"
+#include "store/routen_zustand.h"
 #include "support/test_umgebung.h"
 
 #include <QtTest>
@@ -142,10 +141,6 @@ private slots:
         init_test_umgebung();
         journal_test::sauberer_zustand();
         ea::anschluesse_einrichten();
-        rb::routen_zustand_zuruecksetzen();
-        rb::route_einstellungen_zuruecksetzen();
-        rb::flag_kompass_window_open = false;
-        rb::flag_im_normalen_raum = true;
     }
 
     void suche_system_in_route_data();

@@ -5,8 +5,9 @@
 #include "core/grund_funktionen_zustand.h"
 #include "core/zentrale_variablen_festlegungen.h"
 #include "store/datei_ein_und_ausgabe.h"
-#include "store/routen_einstellungen.h"
+#include "store/routen_zustand.h"
 #include "support/test_umgebung.h"
+#include "programm/module_zuruecksetzen.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -37,9 +38,9 @@ inline void tick_liste_anbinden()
 // limit at 1 March 2025, and the data paths in `ordner`.
 inline void sauberer_start(const korvane_test::TestOrdner& ordner)
 {
-    dea::zuruecksetzen();
-    zvf::setze_zurueck();
-    Grund_funktionen::setze_zustand_zurueck();
+    Grund_funktionen::alle_module_zuruecksetzen();
+    // The store is tested on its own: the hooks a test set (often onto its own locals) go too.
+    dea::anbindung() = {};
     Grund_funktionen::e_datei_trenner = QStringLiteral("/");
     zvf::default_fenster_daten(-1);
     zvf::setze_default_fensterdaten(-1);

@@ -3,6 +3,7 @@
 #include "store/datei_ein_und_ausgabe.h"
 #include "store/speicher_intern.h"
 #include "support/test_umgebung.h"
+#include "programm/module_zuruecksetzen.h"
 
 #include <QtTest>
 
@@ -20,8 +21,7 @@ private slots:
     void initTestCase() { init_test_umgebung(); }
     void init()
     {
-        dea::zuruecksetzen();
-        Grund_funktionen::setze_zustand_zurueck();
+        Grund_funktionen::alle_module_zuruecksetzen();
     }
 
     void fehlende_datei_und_ordner_geben_die_marke()

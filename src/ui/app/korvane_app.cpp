@@ -1,7 +1,7 @@
 #include "ui/app/korvane_app.h"
 
 #include "core/basiczusatzfunktionen.h"
-#include "journal/anbindungen.h"
+#include "programm/anbindungen.h"
 #include "journal/programm_ablauf.h"
 #include "core/fenster_positionen.h"
 #include "core/grund_funktionen_zustand.h"

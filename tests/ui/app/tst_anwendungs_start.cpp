@@ -7,6 +7,7 @@
 #include "ui/app/about_window.h"
 #include "ui/app/fenster_zugang.h"
 #include "ui/app/korvane_app.h"
+#include "programm/module_zuruecksetzen.h"
 
 #include <QTabWidget>
 #include <QtTest>
@@ -76,9 +77,7 @@ class tst_anwendungs_start : public QObject {
 
     static void alles_zuruecksetzen()
     {
-        zvf::setze_zurueck();
-        Grund_funktionen::setze_zustand_zurueck();
-        Datei_ein_und_ausgabe::zuruecksetzen();
+        Grund_funktionen::alle_module_zuruecksetzen();
         fenster_zugang::setze_platzhalter();
     }
 

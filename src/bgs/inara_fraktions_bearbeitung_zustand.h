@@ -1,0 +1,27 @@
+#pragma once
+// State of the factions window's Inara lists and its current page load.
+
+#include "core/modulzustand.h"
+
+#include <QString>
+#include <QStringList>
+
+#define KORVANE_INARA_FRAKTIONS_BEARBEITUNG_ZUSTAND(X)                                             \
+    /* the faction lists, in the order the factions window shows them */                          \
+    X(QStringList, e_inara_fraktionen, {})                                                         \
+    /* the address of the presence page the factions window loads next */                         \
+    X(QString, e_aktueller_inara_link, {})                                                         \
+    /* the faction name of the list chosen in the factions window */                              \
+    X(QString, e_aktuelle_inara_fraktion, {})                                                      \
+    /* the chosen list's fields while its page is loaded and compared: afterwards the systems  */ \
+    /* the page does not show, and "fraktionsende:"                                             */ \
+    X(QStringList, e_fraktion_systeme, {})
+
+namespace Inara_fraktions_bearbeitung {
+
+KORVANE_INARA_FRAKTIONS_BEARBEITUNG_ZUSTAND(KORVANE_MODULWERT_DEKLARIEREN)
+
+// Every value above back to its start value.
+void setze_zustand_zurueck();
+
+}

@@ -1,0 +1,64 @@
+#pragma once
+// State of the data store: the data folders and file paths (native full paths; set at start,
+// re-pointed by the data-folder search), what the last load left, and the save lock. It lives
+// below the store because the start-up set-up of the basic values fills a path.
+
+#include "core/modulzustand.h"
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+#include <memory>
+
+class ed_mission;
+
+namespace Datei_ein_und_ausgabe {
+// Base address of the biological statistics service.
+inline const QString k_cannon_bios_basis =
+    QStringLiteral("https://us-central1-canonn-api-236217.cloudfunctions.net/query/biostats/");
+}
+
+#define KORVANE_DATEI_EIN_UND_AUSGABE_ZUSTAND(X)                                                   \
+    X(QString, inf_datei_folder_programm, {})     /* candidate 1: "Data" beside the program */    \
+    X(QString, e_user_folder, {})                 /* candidate 2: "Korvane" in Documents */       \
+    X(QString, inf_datei_folder_system, {})       /* candidate 3: "Korvane" in the preferences */ \
+    X(QString, daten_pfad, {})                    /* "VYK_Daten.txt" */                           \
+    X(QString, sternen_systeme_pfad, {})          /* "VYK_Sternensysteme.txt" */                  \
+    X(QString, allgemeiner_daten_pfad, {})        /* "VYK_sonstige_Daten.txt" */                  \
+    X(QString, e_routen_pfad, {})                 /* "VYK_Routen.txt" */                          \
+    X(QString, e_pfad_fdev_texte_user_folder, {}) /* user copy of "VYK_Mat_Texte.txt" */          \
+    X(QString, e_pfad_fdev_texte_prg_pfad, {})    /* shipped "VYK_Mat_Texte.txt" */               \
+    X(QString, e_gamefolder_pfad, {})             /* the game's journal folder (setting "SOP") */ \
+    X(QString, e_html_pfad_cannon_bios, k_cannon_bios_basis)                                       \
+    /* length in bytes of the last file read without the journal flag */                          \
+    X(qint64, m_letzte_geladene_dateilaenge, 0)                                                    \
+    /* finished missions read from the main data file, booked again by the journal watch */       \
+    X(QList<std::shared_ptr<ed_mission>>, cl_geladene_beendete_missionen, {})                      \
+    /* lines of the main data file whose tag no reader took, in file order; written back as read */ \
+    X(QStringList, cl_unbekannte_zeilen, {})                                                       \
+    /* why the last check or load could not use the data folder's files; empty when it could */   \
+    X(QString, e_lesefehler_meldung, {})                                                           \
+    /* saving is locked for this run: the files on disk could not be read whole, and saving     */ \
+    /* what was read would overwrite them. Only the user's choice to start anew unlocks it      */ \
+    X(bool, flag_speichern_gesperrt, false)                                                        \
+    /* the routes file was read into the route lists this run (or there was none), so an empty  */ \
+    /* list means the user deleted the routes, not that they were never loaded                   */ \
+    X(bool, flag_routen_geladen, false)                                                            \
+    /* the stored tick entries when no tick list is plugged in: kept as read, so a save keeps   */ \
+    /* them                                                                                      */ \
+    X(QString, roher_tks_wert, {})                                                                 \
+    /* a test's simulated write failure: writes to paths ending so fail; empty none */            \
+    X(QString, schreibfehler_test_endung, {})
+
+namespace Datei_ein_und_ausgabe {
+
+KORVANE_DATEI_EIN_UND_AUSGABE_ZUSTAND(KORVANE_MODULWERT_DEKLARIEREN)
+
+// Every value above back to its start value. The hook table `anbindung()` stays as set.
+void setze_zustand_zurueck();
+
+// Fetches the user's preferences and Documents folders (start-up set-up).
+void checke_system_pfade();
+
+}

@@ -1,0 +1,149 @@
+#pragma once
+// State of the journal event dispatcher that the rest of the program reads: the event being
+// evaluated, the commanders, missions and ticks known, the current commander and position, and
+// the dispatcher's caches. It lives in the lowest layer that reads it, so the data store and
+// the basic routines can read it without reaching up to the journal side.
+//
+// Everything here is written and read on the GUI thread; the journal-analysis worker thread
+// passes its own lines to the value routines and never touches these values.
+
+#include "core/modulzustand.h"
+#include "core/o_datum.h"
+
+#include <QList>
+#include <QString>
+
+#include <limits>
+#include <memory>
+
+class ed_cmdr;
+class ed_mission;
+class ed_tick_ergebnis;
+class cl_datei;
+
+namespace Event_auswertung {
+
+// The parts of the position text: body, system, station and ship state.
+struct positions_teile {
+    QString body;
+    QString system;
+    QString station;
+    QString zustand;
+};
+
+// The open end of a mission.
+inline constexpr qint64 k_kein_ende = 99999999999999LL;
+
+}
+
+// Type, name and start value of every value of the module (see KORVANE_MODULWERT_DEKLARIEREN).
+#define KORVANE_EVENT_AUSWERTUNG_ZUSTAND(X)                                                          \
+    /* the journal event line being evaluated, without its double quotes; set by the dispatcher */  \
+    /* before it calls any handler; the value routines search it when given no line             */  \
+    X(QString, e_aktuelles_event, {})                                                                \
+    /* yyyymmddhhmmss (UTC) of the event being evaluated; set only by the dispatcher            */  \
+    X(qint64, m_aktuelle_event_zeit, 0)                                                              \
+    /* date object of the event being evaluated; none before the first event                   */  \
+    X(o_datum_ptr, c_aktuelle_event_zeit, nullptr)                                                   \
+    /* end time (yyyymmddhhmmss, UTC) of the mission of the line whose time was taken last;     */  \
+    /* k_kein_ende when that line is no mission acceptance                                      */  \
+    X(qint64, m_aktuelle_Mission_end_zeit, 99999999999999LL)                                         \
+    /* event times noted for the tick estimate; the start-up set-up appends one element -1      */  \
+    X(QList<qint64>, m_last_ticks, {})                                                               \
+    /* the commander's position: body or system, station, state                                */  \
+    X(QString, e_aktuelle_position, {})                                                              \
+    /* the game's language from the journal's Fileheader event; empty until one was read       */  \
+    X(QString, e_akt_game_lng, {})                                                                   \
+    /* every commander known, in order of creation; none is removed during a run               */  \
+    X(QList<std::shared_ptr<ed_cmdr>>, cl_cmdrs, {})                                                 \
+    /* index into cl_cmdrs of the current commander; -1 while none                             */  \
+    X(qint64, w_aktueller_cmdr_index, -1)                                                            \
+    /* active missions of all commanders in order of acceptance; a MissionID at most once      */  \
+    X(QList<std::shared_ptr<ed_mission>>, c_aktive_missionen, {})                                    \
+    /* finished missions and pseudo-missions in order of finishing; an id at most once         */  \
+    X(QList<std::shared_ptr<ed_mission>>, c_beendete_missionen, {})                                  \
+    /* index of the current commander's "UCC" group and of the current system's item in it      */  \
+    X(qint64, w_akt_ucc_index, -1)                                                                   \
+    X(qint64, w_akt_ucc_item_index, -1)                                                              \
+    /* the known BGS ticks, newest first                                                        */  \
+    X(QList<std::shared_ptr<ed_tick_ergebnis>>, c_ticks, {})                                         \
+    /* the journal-file record whose events are being evaluated; none before the first file    */  \
+    X(std::shared_ptr<cl_datei>, cl_aktueller_dateifile, nullptr)                                    \
+    /* index of the fleet-carrier route being followed; -1 while none                          */  \
+    X(qint64, w_akt_fc_route, -1)                                                                    \
+    /* the event being evaluated was written less than 20 seconds ago (a live event)           */  \
+    X(bool, flag_akt_event_zeit_ist_jetzt, false)                                                    \
+    /* mission data changed since the mission lists were last redrawn                          */  \
+    X(bool, neue_events_flag, false)                                                                 \
+    /* position on the body's surface: 999 while none is given; height -1 while none           */  \
+    X(double, d_akt_lat, 999.0)                                                                      \
+    X(double, d_akt_lng, 999.0)                                                                      \
+    X(double, d_akt_height, -1.0)                                                                    \
+    /* galactic region number plus 100 as text; empty while none is known                      */  \
+    X(QString, e_akt_gal_reg_nr, {})                                                                 \
+    /* ship state appended to the position, always beginning with a blank (" gedockt")          */  \
+    X(QString, e_aktueller_zustand, {})                                                              \
+    X(bool, flag_on_foot, false)                                                                     \
+    X(bool, flag_im_srv, false)                                                                      \
+    X(bool, flag_in_wing, false)                                                                     \
+    /* StationType of the current station                                                      */  \
+    X(QString, e_akt_stations_typ, {})                                                               \
+    /* type of the ship route chosen on the routes tab                                         */  \
+    X(qint64, w_routen_typ, 0)                                                                       \
+    /* id and callsign of the carrier last shown on the game's carrier management screen       */  \
+    X(QString, e_akt_mngmt_fc_id, {})                                                                \
+    X(QString, e_akt_mngmt_fc_cs, {})                                                                \
+    /* combat zone: level so far (-1 none, 0 unknown, 1 low .. 3 high), space-zone intensity,  */  \
+    /* special ships destroyed (-1 none targeted) and the rest kept while the zone lasts       */  \
+    X(qint64, w_flag_in_cz, -1)                                                                      \
+    X(qint64, w_flag_in_rkz, -1)                                                                     \
+    X(qint64, w_rkz_anz_zerst_spec_ops, -1)                                                          \
+    X(bool, flag_rkz_ziel_ist_spez_targed, false)                                                    \
+    X(qint64, w_rkz_anz_zerstoerter_ziele, 0)                                                        \
+    X(qint64, m_rkz_start_zeit, 0)                                                                   \
+    X(QString, e_rkz_allied_fra, {})                                                                 \
+    X(QString, e_rkz_target_fra, {})                                                                 \
+    X(bool, flag_cz_on_foot, false)                                                                  \
+    X(qint64, w_cz_max_reward, 0)                                                                    \
+    /* the current commander: name, internal id, account id text and number, cargo capacity    */  \
+    X(QString, e_aktueller_cmdr, {})                                                                 \
+    X(qint64, w_aktuelle_interne_cmdr_id, -1)                                                        \
+    X(QString, e_aktuelle_cmdr_fid, {})                                                              \
+    X(qint64, m_aktuelle_interne_cmdr_fid, -1)                                                       \
+    X(qint64, w_aktuelle_ladungskpazitaet, 0)                                                        \
+    /* where the commander is: system, station, their controlling factions, body               */  \
+    X(QString, e_aktuelles_system, {})                                                               \
+    X(QString, e_aktuelle_station, {})                                                               \
+    X(QString, e_aktuelle_system_fraktion, {})                                                       \
+    X(QString, e_aktuelle_stations_fraktion, {})                                                     \
+    X(QString, e_akt_body, {})                                                                       \
+    /* index of the current system in `Grund_funktionen::Systeme` (-1 not there; moved by      */  \
+    /* `system_einfuegen`) and its address                                                      */  \
+    X(qint64, w_aktueller_system_index, 0)                                                           \
+    X(qint64, m_aktuelles_system_nr, 0)                                                              \
+    /* the last live market: its event time and id, the matching "Market.json" text (quotes    */  \
+    /* removed; empty when none matched) and the owner of the carrier whose market it is        */  \
+    X(qint64, m_market_time, 0)                                                                      \
+    X(QString, e_aktuelle_markt_id, {})                                                              \
+    X(QString, e_aktueller_market, {})                                                               \
+    X(qint64, w_akt_fc_cmdr_index, -1)                                                               \
+    /* the four parts the last position text was made of: most lines change none of them, and  */  \
+    /* the text is made again only when one did                                                 */  \
+    X(positions_teile, c_letzte_positions_teile, {})                                                 \
+    /* the live limit ("now" minus 20 seconds) and the second of the clock it was worked out    */  \
+    /* for: a replay asks for it hundreds of thousands of times, so it is made once a second    */  \
+    X(qint64, m_live_grenze, 0)                                                                      \
+    X(qint64, m_live_grenze_sekunde, std::numeric_limits<qint64>::min())                             \
+    /* the date object of the last timestamp text and that text: most lines share their second */  \
+    /* with the line before, and building the object is the dearest step of a line             */  \
+    X(QString, e_letzter_zeitstempel, {})                                                            \
+    X(o_datum_ptr, c_letztes_zeit_objekt, nullptr)
+
+namespace Event_auswertung {
+
+KORVANE_EVENT_AUSWERTUNG_ZUSTAND(KORVANE_MODULWERT_DEKLARIEREN)
+
+// Returns every value above to its start value.
+void setze_zustand_zurueck();
+
+}

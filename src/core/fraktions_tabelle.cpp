@@ -1,0 +1,46 @@
+#include "core/fraktions_tabelle.h"
+
+#include "core/zentrale_variablen_festlegungen.h"
+
+namespace zvf = zentrale_variablen_festlegungen;
+
+namespace {
+
+// The two lists are read only as far as both go.
+qsizetype tabellen_laenge()
+{
+    return qMin(zvf::e_alle_fraktionen.size(), zvf::w_alle_fraktionen_interne_nr.size());
+}
+
+}
+
+namespace Suchen {
+
+qint64 Fraktions_nr_ermitteln(const QString& fraktion)
+{
+    if (fraktion.trimmed().isEmpty())
+        return -1;
+    const qsizetype treffer = zvf::c_fraktions_index.suche(zvf::e_alle_fraktionen, tabellen_laenge(), fraktion);
+    if (treffer >= 0)
+        return zvf::w_alle_fraktionen_interne_nr.at(treffer);
+    const qint64 nr = zvf::w_next_frn_index;
+    zvf::w_alle_fraktionen_interne_nr.append(nr);
+    zvf::e_alle_fraktionen.append(fraktion);
+    zvf::w_next_frn_index = nr + 1;
+    return nr;
+}
+
+QString fraktion_aus_nr_ermitteln(qint64 nr)
+{
+    const qsizetype n = tabellen_laenge();
+    const qint64 p = qMax<qint64>(nr - 1, 0);
+    if (p < n && zvf::w_alle_fraktionen_interne_nr.at(p) == nr && !zvf::e_alle_fraktionen.at(p).isEmpty())
+        return zvf::e_alle_fraktionen.at(p);
+    for (qsizetype i = 0; i < n; ++i) {
+        if (zvf::w_alle_fraktionen_interne_nr.at(i) == nr)
+            return zvf::e_alle_fraktionen.at(i);
+    }
+    return {};
+}
+
+}

@@ -1,0 +1,36 @@
+#include "programm/module_zuruecksetzen.h"
+
+#include "bgs/inara_fraktions_bearbeitung_zustand.h"
+#include "bgs/tick_zeiten_zustand.h"
+#include "core/event_auswertung_zustand.h"
+#include "core/grund_funktionen_zustand.h"
+#include "core/textdaten_zustand.h"
+#include "core/zentrale_variablen_festlegungen.h"
+#include "journal/auswertung_von_files_zustand.h"
+#include "journal/kolonisation_zustand.h"
+#include "journal/zusatzdaten.h"
+#include "core/datei_ein_und_ausgabe_zustand.h"
+#include "store/routen_zustand.h"
+
+namespace Grund_funktionen {
+
+void alle_module_zuruecksetzen()
+{
+    // core
+    setze_zustand_zurueck();
+    zentrale_variablen_festlegungen::setze_zustand_zurueck();
+    Textdaten::setze_zustand_zurueck();
+    Event_auswertung::setze_zustand_zurueck();
+    // store
+    Datei_ein_und_ausgabe::setze_zustand_zurueck();
+    Routenbearbeitung::setze_zustand_zurueck();
+    // journal
+    Auswertung_von_files::setze_zustand_zurueck();
+    Kolonisation::setze_zustand_zurueck();
+    Datei_ein_und_ausgabe::zusatz_daten_zuruecksetzen();
+    // bgs
+    Event_auswertung::tick_zeiten_zuruecksetzen();
+    Inara_fraktions_bearbeitung::setze_zustand_zurueck();
+}
+
+}

@@ -1,0 +1,89 @@
+#pragma once
+// The route module's state: its settings, the position on a body, the compass timing, which
+// routes are followed, the ship and carrier route lists. The journal events read and change
+// much of it, so it lives below the journal side, beside the data store that saves it.
+
+#include "core/ed_route.h"
+#include "core/modulzustand.h"
+
+#include <QList>
+#include <QString>
+#include <QtGlobal>
+
+#define KORVANE_ROUTENBEARBEITUNG_ZUSTAND(X)                                                        \
+    /* the settings that travel in the settings records of "VYK_Daten.txt" ("FLG:", "MAW:", */      \
+    /* "ROI:", "RNI:"); the data store writes them at every save and reads them at start */         \
+    /* open the carrier-jump window automatically: the setting and the current state */             \
+    X(bool, flag_einst_zeige_fc_sprungfenster, true)                                                \
+    X(bool, flag_zeige_fc_sprungfenster, true)                                                      \
+    /* show the game's plotted route as a temporary ship route */                                   \
+    X(bool, flag_tmp_routen_darstellen, true)                                                       \
+    /* keep the biological scans of a planet as a planet route, and how many of these routes */     \
+    X(bool, flag_einst_bio_scans_als_route_speichern, true)                                         \
+    X(qint64, w_max_bio_scans_als_route, 15)                                                        \
+    /* least number of jumps of a plotted route for a temporary ship route */                       \
+    X(qint64, w_min_sprung_anz_tmp_rte, 5)                                                          \
+    /* open the compass window near a planet: the setting and the current state */                  \
+    X(bool, flag_einst_zeige_kompassfenster, true)                                                  \
+    X(bool, flag_zeige_kurs_window, true)                                                           \
+    /* choose the next planet waypoint by itself once the current one is reached */                 \
+    X(bool, flag_next_wp_waehlen, true)                                                             \
+    /* id of the next new or loaded route */                                                        \
+    X(qint64, w_next_routen_id, 1)                                                                  \
+    /* inner and outer limit (metres) of the planet-route guidance; derived from the ship */        \
+    /* distance */                                                                                  \
+    X(qint64, w_planet_route_inner_grenze, -1)                                                      \
+    X(qint64, w_planet_route_aus_grenze, 0)                                                         \
+    /* the stored planet routes and scan-position lists, in the order of the planet-route pop-up */ \
+    /* (pop-up row k + 1 shows list k; row 0 is the pop-up's no-route row) */                       \
+    X(QList<ed_wegpunkte_ptr>, cl_planet_routen, {})                                                \
+    /* index into cl_planet_routen of the current planet route; -1 none */                          \
+    X(qint64, w_akt_wp_route, -1)                                                                   \
+    /* index into cl_planet_routen of the scan-position list of the current body; -1 none */        \
+    X(qint64, w_akt_wp_scan_index, -1)                                                              \
+    /* the current planet route is followed (the compass gives waypoint guidance only then) */      \
+    X(bool, flag_wp_route_ist_aktiv, false)                                                         \
+    /* the current ship route is followed (mirrors the main window's "Route wird ausgeführt") */    \
+    X(bool, flag_rs_route_ist_aktiv, false)                                                         \
+    /* index of the next jump target within the current ship route; -1 none */                      \
+    X(qint64, w_akt_rs_sprung_ziel_index, -1)                                                       \
+    /* the fleet-carrier routes (type 2 only), in the order of the carrier-route pop-up (row n */   \
+    /* shows route n - 1); the chosen one is Event_auswertung::w_akt_fc_route */                    \
+    X(QList<ed_route_ptr>, cl_fc_routen, {})                                                        \
+    /* the current carrier route is followed (mirrors the main window's check box) */               \
+    X(bool, flag_fc_route_ist_aktiv, false)                                                         \
+    /* index of the next jump target within the current carrier route; -1 none */                   \
+    X(qint64, w_akt_fc_sprung_ziel_index, -1)                                                       \
+    /* the present route action comes from the user (a route button or check box); while it is */   \
+    /* set the next-target clipboard copy runs for replayed events too */                           \
+    X(bool, flag_button_pressed, false)                                                             \
+    /* radius of the current planet in metres from Status.json; -1 while none has been read */      \
+    X(double, d_akt_planet_radius, -1.0)                                                            \
+    /* the ship's heading in whole degrees; 999 while no heading is known, -1 at start */           \
+    X(qint64, w_akt_kurs, -1)                                                                       \
+    /* the ship is in normal space (not in supercruise or a jump); a program start finds it there */\
+    X(bool, flag_im_normalen_raum, true)                                                            \
+    /* time (yyyymmddhhmmss UTC) after which the open compass window is closed; -1 none */          \
+    X(qint64, m_kursfenster_close_time, -1)                                                         \
+    /* Status.json polling: scheduler tick (1/60 s) of the next reading, and ticks between */       \
+    /* readings */                                                                                  \
+    X(qint64, m_timer_lade_statudaten, 0)                                                           \
+    X(qint64, m_timer_diff_lade_statusdaten, 12)                                                    \
+    /* the ship routes (every route type but carrier routes) and the one shown; -1 none */          \
+    X(QList<ed_route_ptr>, cl_rs_routen, {})                                                        \
+    X(qint64, w_akt_rs_route, -1)                                                                   \
+    /* body id of the current body; -1 none */                                                      \
+    X(qint64, w_akt_body_id, -1)                                                                    \
+    /* the compass window is open */                                                                \
+    X(bool, flag_kompass_window_open, false)                                                        \
+    /* the carrier position before the last jump request, for a cancelled jump to restore */        \
+    X(QString, e_alte_fc_position, {})
+
+namespace Routenbearbeitung {
+
+KORVANE_ROUTENBEARBEITUNG_ZUSTAND(KORVANE_MODULWERT_DEKLARIEREN)
+
+// Every value above back to its start value.
+void setze_zustand_zurueck();
+
+}
