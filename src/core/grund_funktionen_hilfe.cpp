@@ -1,5 +1,6 @@
 #include "core/grund_funktionen_hilfe.h"
 
+#include "core/aenderungs_meldungen.h"
 #include "core/ui_schnittstelle.h"
 #include "core/zentrale_variablen_festlegungen.h"
 
@@ -106,7 +107,7 @@ void hilfe_zuruecksetzen()
 
 namespace Grund_funktionen {
 
-void fehler_anzeige(const QString& text) { ui().fehler_anzeige(text); }
+void fehler_anzeige(const QString& text) { emit aenderungs_meldungen::spiel_zustand().fehler_zeile(text); }
 
 void zeige_hilfe(qint64 index)
 {

@@ -4,6 +4,7 @@
 #include "bgs/tick_liste.h"
 #include "journal/event_auswertung.h"
 #include "journal/journal_dateien.h"
+#include "routes/routen_haken.h"
 
 namespace Grund_funktionen {
 
@@ -14,6 +15,7 @@ void alle_anbindungen_einrichten()
     Event_auswertung::anschluesse_einrichten();
     tick_liste_anbinden();
     missionen_anbinden();
+    Routenbearbeitung::routen_haken_anbinden();
 }
 
 }

@@ -1,5 +1,18 @@
 #include "journal/journal_anschluesse.h"
 
+#include "core/aenderungs_meldungen.h"
+
+namespace Routenbearbeitung {
+
+void waehle_rs_routen_zeile(qint64 zeile)
+{
+    w_rs_routen_auswahl_zeile = zeile;
+    w_akt_rs_route = zeile - 1;
+    emit aenderungs_meldungen::routen().rs_zeile_gewaehlt(zeile);
+}
+
+}
+
 namespace Grund_funktionen {
 
 journal_anschluesse& anschluesse()
@@ -29,6 +42,7 @@ void journal_zustand_zuruecksetzen()
     ea::w_akt_fc_cmdr_index = -1;
     Routenbearbeitung::cl_rs_routen.clear();
     Routenbearbeitung::w_akt_rs_route = -1;
+    Routenbearbeitung::w_rs_routen_auswahl_zeile = 0;
     Routenbearbeitung::w_akt_body_id = -1;
     Auswertung_von_files::Event_namen.clear();
     Auswertung_von_files::event_texte.clear();

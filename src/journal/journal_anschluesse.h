@@ -49,6 +49,12 @@ namespace Routenbearbeitung {
 // The ship routes (every route type but carrier routes) and the one shown; -1 none.
 inline QList<ed_route_ptr> cl_rs_routen;
 inline qint64 w_akt_rs_route = -1;
+// The selected row of the ship route pop-up (row k + 1 shows route k, row 0 none); the pop-up
+// writes it when the user chooses, the logic through `waehle_rs_routen_zeile`.
+inline qint64 w_rs_routen_auswahl_zeile = 0;
+// The logic chooses row `zeile` of the ship route pop-up: that route (row - 1) becomes the shown
+// one, and the pop-up follows.
+void waehle_rs_routen_zeile(qint64 zeile);
 // Body id of the current body; -1 none.
 inline qint64 w_akt_body_id = -1;
 }
@@ -88,6 +94,20 @@ struct journal_anschluesse {
     std::function<ed_route_ptr(const QString&)> import_navroute;
     // Index of a system among a route's jump targets, -1 none.
     std::function<qint64(const ed_route_ptr&, const QString&)> suche_system_in_route;
+    // Ticks the reached mark of jump `zeile` of the chosen ship route and carries the marks along
+    // the route (routes).
+    std::function<void(qint64)> rs_route_haken_setzen;
+    // Clears the reached mark of jump `zeile` of the chosen carrier route and carries the marks
+    // along the route (routes).
+    std::function<void(qint64)> fc_route_haken_loeschen;
+    // Switches "Route wird ausgeführt" of the chosen ship route (routes).
+    std::function<void(bool)> setze_rs_route_ist_aktiv;
+    // Recomputes missions and tick results of the last seven days from the journal files
+    // (`alle` true: everything) and redraws the displays (the main window).
+    std::function<void(bool)> ticks_neu_berechnen;
+    // The factions window following its list as a route: ticks the system just reached and puts
+    // the next one on the clipboard (the factions window).
+    std::function<void(const QString&)> fraktions_naechstes_sprungsystem;
 };
 
 // The one set of connections; its functions are empty until their owners set them.

@@ -1,6 +1,7 @@
 #include "store/datei_ein_und_ausgabe.h"
 
 #include "core/grund_funktionen_zustand.h"
+#include "core/grund_funktionen_hilfe.h"
 #include "core/textdaten.h"
 #include "core/zentrale_variablen_festlegungen.h"
 #include "core/ui_schnittstelle.h"
@@ -197,7 +198,7 @@ void loesche_datei(const QString& pfad)
     if (!info.isWritable())
         datei.setPermissions(datei.permissions() | QFileDevice::WriteOwner | QFileDevice::WriteUser);
     if (!datei.remove()) {
-        ui().fehler_anzeige(text_aus_tabelle(Textdaten::k_wtxt_Loeschen_von, QStringLiteral("Löschen von")) +
+        Grund_funktionen::fehler_anzeige(text_aus_tabelle(Textdaten::k_wtxt_Loeschen_von, QStringLiteral("Löschen von")) +
                             QLatin1Char(' ') + pfad + QLatin1Char(' ') +
                             text_aus_tabelle(Textdaten::k_wtxt_fehlgeschlagen, QStringLiteral("fehlgeschlagen")));
     }

@@ -12,41 +12,13 @@
 #include <QFont>
 #include <QFontMetricsF>
 #include <QImage>
-#include <QLabel>
 #include <QMessageBox>
 #include <QPainter>
 #include <QScreen>
-#include <QTimer>
 
-qt_ui_schnittstelle::qt_ui_schnittstelle()
-{
-    // The error line clears itself 30 seconds after its last text.
-    m_loesche_fehleranzeige = new QTimer();
-    m_loesche_fehleranzeige->setSingleShot(true);
-    m_loesche_fehleranzeige->setInterval(30000);
-    QObject::connect(m_loesche_fehleranzeige, &QTimer::timeout, [this] {
-        if (m_fehlerzeile)
-            m_fehlerzeile->clear();
-    });
-}
+qt_ui_schnittstelle::qt_ui_schnittstelle() = default;
 
-qt_ui_schnittstelle::~qt_ui_schnittstelle()
-{
-    delete m_loesche_fehleranzeige;
-    delete m_sprache;
-}
-
-void qt_ui_schnittstelle::setze_fehlerzeile(QLabel* label) { m_fehlerzeile = label; }
-
-void qt_ui_schnittstelle::setze_statuszeile(QLabel* label) { m_statuszeile = label; }
-
-void qt_ui_schnittstelle::fehler_anzeige(const QString& text)
-{
-    if (!m_fehlerzeile)
-        return;
-    m_fehlerzeile->setText(text);
-    m_loesche_fehleranzeige->start();
-}
+qt_ui_schnittstelle::~qt_ui_schnittstelle() { delete m_sprache; }
 
 void qt_ui_schnittstelle::meldung(const QString& text)
 {
@@ -180,12 +152,4 @@ void qt_ui_schnittstelle::anwendung_beenden(int code)
 {
     m_ende_code = code;
     QCoreApplication::exit(code);
-}
-
-void qt_ui_schnittstelle::zeige_status(const QString& text)
-{
-    if (!m_statuszeile)
-        return;
-    m_statuszeile->setText(text);
-    m_statuszeile->repaint();
 }

@@ -8,25 +8,17 @@
 
 #include <optional>
 
-class QLabel;
 class QTextToSpeech;
-class QTimer;
 
 class qt_ui_schnittstelle : public ui_schnittstelle {
 public:
     qt_ui_schnittstelle();
     ~qt_ui_schnittstelle() override;
 
-    // The main window's error label; the error line stays silent while there is none.
-    void setze_fehlerzeile(QLabel* label);
-    // The main window's status label.
-    void setze_statuszeile(QLabel* label);
-
     // The exit code asked for through `anwendung_beenden`, when any (the start-up stops there,
     // since quitting before the event loop runs would otherwise be lost).
     std::optional<int> ende_angefordert() const { return m_ende_code; }
 
-    void fehler_anzeige(const QString& text) override;
     void meldung(const QString& text) override;
     bool frage_ja_nein(const QString& text, bool vorgabe) override;
     void in_zwischenablage(const QString& text) override;
@@ -41,15 +33,11 @@ public:
     int warn_dialog(const QString& meldung, const QString& erklaerung, const QStringList& knoepfe,
                     int vorgabe) override;
     void anwendung_beenden(int code) override;
-    void zeige_status(const QString& text) override;
     void spiele_benachrichtigung(qint64 ton_index) override;
 
 private:
     void sprich_naechstes();
 
-    QPointer<QLabel> m_fehlerzeile;
-    QPointer<QLabel> m_statuszeile;
-    QTimer* m_loesche_fehleranzeige = nullptr;
     // Qt 6.4's speech has no queue of its own: texts wait here until the engine is ready again.
     QTextToSpeech* m_sprache = nullptr;
     QQueue<QString> m_sprach_warteschlange;
