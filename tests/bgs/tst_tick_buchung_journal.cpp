@@ -9,6 +9,7 @@
 // yet, and the expected lines grow once they are (check the new lines by hand again then).
 
 #include "bgs/tick_ergebnis_dump.h"
+#include "core/aenderungs_meldungen.h"
 #include "journal/journal_test_hilfe.h"
 #include "support/test_umgebung.h"
 
@@ -47,6 +48,7 @@ void tst_tick_buchung_journal::echte_datei_ergibt_die_geprueften_ergebnisse()
     // Read in on the morning after the session, as a player would start the program.
     TestUhr uhr(QStringLiteral("2023-04-18 09:00:00"));
     AufzeichnendeUi oberflaeche;
+    QSignalSpy fehlerzeile(&aenderungs_meldungen::spiel_zustand(), &spiel_zustand_meldungen::fehler_zeile);
     ea::anschluesse_einrichten();
     ea::m_last_ticks = {-1};
 
@@ -61,7 +63,7 @@ void tst_tick_buchung_journal::echte_datei_ergibt_die_geprueften_ergebnisse()
 
     ea::event_auswertung_von_files1();
 
-    QCOMPARE(oberflaeche.texte(QStringLiteral("fehler_anzeige")), QStringList());
+    QCOMPARE(korvane_test::texte(fehlerzeile), QStringList());
     const QStringList erwartet = zeilen_aus(testdaten_ordner() + QStringLiteral("tick_buchung_2023-04-17.tsv"));
     const QStringList ist = ea::tick_ergebnisse_als_zeilen();
     if (ist != erwartet)

@@ -28,11 +28,11 @@ private slots:
     {
         {
             AufzeichnendeUi fake;
-            ui().fehler_anzeige(QStringLiteral("x"));
+            ui().meldung(QStringLiteral("x"));
             fake.antworte(QStringLiteral("frage_ja_nein"), true);
             QVERIFY(ui().frage_ja_nein(QStringLiteral("weiter?"), false));
             QVERIFY(!ui().frage_ja_nein(QStringLiteral("nochmal?"), false));
-            QCOMPARE(fake.texte(QStringLiteral("fehler_anzeige")), QStringList{QStringLiteral("x")});
+            QCOMPARE(fake.texte(QStringLiteral("meldung")), QStringList{QStringLiteral("x")});
             QCOMPARE(fake.anzahl(QStringLiteral("frage_ja_nein")), 2);
         }
         // Without a fake the defaults answer and nothing breaks.

@@ -104,6 +104,14 @@ QList<AufzeichnendeUi::aufzeichnung> AufzeichnendeUi::aufrufe_von(const QString&
     return r;
 }
 
+QStringList texte(const QSignalSpy& spion)
+{
+    QStringList liste;
+    for (const QList<QVariant>& argumente : spion)
+        liste.append(argumente.value(0).toString());
+    return liste;
+}
+
 QStringList AufzeichnendeUi::texte(const QString& name) const
 {
     QStringList r;

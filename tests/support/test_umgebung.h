@@ -8,6 +8,7 @@
 #include <QList>
 #include <QMap>
 #include <QQueue>
+#include <QSignalSpy>
 #include <QString>
 #include <QTemporaryDir>
 #include <QVariant>
@@ -55,6 +56,9 @@ public:
     TestUhr(const TestUhr&) = delete;
     TestUhr& operator=(const TestUhr&) = delete;
 };
+
+// The first argument of each signal a spy caught, as text (the texts of the error line, say).
+QStringList texte(const QSignalSpy& spion);
 
 // A fake of the UI seam that records every call and answers questions from queues.
 // Installed while it lives.

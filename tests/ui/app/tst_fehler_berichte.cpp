@@ -1,4 +1,5 @@
 #include "core/textdaten.h"
+#include "core/aenderungs_meldungen.h"
 #include "support/test_umgebung.h"
 #include "ui/app/korvane_app.h"
 
@@ -63,6 +64,7 @@ private slots:
         QFETCH(bool, dialog);
 
         AufzeichnendeUi fake;
+        QSignalSpy fehlerzeile(&aenderungs_meldungen::spiel_zustand(), &spiel_zustand_meldungen::fehler_zeile);
         fake.antworte(QStringLiteral("warn_dialog"), 1); // cancel
         wirf_in_slot(std::runtime_error("erster"));
         QCOMPARE(fake.anzahl(QStringLiteral("warn_dialog")), 1);
@@ -77,9 +79,9 @@ private slots:
         wirf_in_slot(eigener_fehler());
         QCOMPARE(fake.anzahl(QStringLiteral("warn_dialog")), dialog ? 2 : 1);
         if (dialog) {
-            QVERIFY(fake.texte(QStringLiteral("fehler_anzeige")).isEmpty());
+            QVERIFY(korvane_test::texte(fehlerzeile).isEmpty());
         } else {
-            QCOMPARE(fake.texte(QStringLiteral("fehler_anzeige")),
+            QCOMPARE(korvane_test::texte(fehlerzeile),
                      QStringList{QStringLiteral("Programmfehler Nr.: 1 abgefangen!!  Fehlertyp ist: eigener_fehler")});
             QCOMPARE(handler().e_alle_fehler().size(), 1);
         }
@@ -91,6 +93,7 @@ private slots:
     {
         TestOrdner ordner;
         AufzeichnendeUi fake;
+        QSignalSpy fehlerzeile(&aenderungs_meldungen::spiel_zustand(), &spiel_zustand_meldungen::fehler_zeile);
         fake.antworte(QStringLiteral("warn_dialog"), 1);
         wirf_in_slot(std::runtime_error("vorab"));
 
@@ -134,6 +137,7 @@ private slots:
     {
         TestOrdner ordner;
         AufzeichnendeUi fake;
+        QSignalSpy fehlerzeile(&aenderungs_meldungen::spiel_zustand(), &spiel_zustand_meldungen::fehler_zeile);
         fake.antworte(QStringLiteral("warn_dialog"), 0);
         fake.antworte(QStringLiteral("datei_speichern_dialog"), ordner.datei(QStringLiteral("fehlt/gibt_es_nicht/x.txt")));
         wirf_in_slot(std::runtime_error("a"));
@@ -169,6 +173,7 @@ private slots:
     void ohne_fehlerobjekt_nichts()
     {
         AufzeichnendeUi fake;
+        QSignalSpy fehlerzeile(&aenderungs_meldungen::spiel_zustand(), &spiel_zustand_meldungen::fehler_zeile);
         QVERIFY(handler().Event_UnhandledException(nullptr));
         QCOMPARE(handler().fehler_counter(), 0);
         QVERIFY(fake.aufrufe.isEmpty());
