@@ -4,47 +4,29 @@
 
 namespace aenderungs_meldungen {
 
-missions_meldungen& missionen()
+namespace {
+
+template <typename T> T& einzig()
 {
-    static missions_meldungen m; // kein Modulzustand: holds only connections, no data
-    return m;
+    static T meldungen; // kein Modulzustand: holds only connections, no data
+    return meldungen;
 }
 
-tick_meldungen& ticks()
-{
-    static tick_meldungen m; // kein Modulzustand: holds only connections, no data
-    return m;
 }
 
-spiel_zustand_meldungen& spiel_zustand()
-{
-    static spiel_zustand_meldungen m; // kein Modulzustand: holds only connections, no data
-    return m;
-}
+missions_meldungen& missionen() { return einzig<missions_meldungen>(); }
 
-routen_meldungen& routen()
-{
-    static routen_meldungen m; // kein Modulzustand: holds only connections, no data
-    return m;
-}
+tick_meldungen& ticks() { return einzig<tick_meldungen>(); }
 
-erkundungs_meldungen& erkundung()
-{
-    static erkundungs_meldungen m; // kein Modulzustand: holds only connections, no data
-    return m;
-}
+spiel_zustand_meldungen& spiel_zustand() { return einzig<spiel_zustand_meldungen>(); }
 
-kolonisations_meldungen& kolonisation()
-{
-    static kolonisations_meldungen m; // kein Modulzustand: holds only connections, no data
-    return m;
-}
+routen_meldungen& routen() { return einzig<routen_meldungen>(); }
 
-cmdr_meldungen& cmdr()
-{
-    static cmdr_meldungen m; // kein Modulzustand: holds only connections, no data
-    return m;
-}
+erkundungs_meldungen& erkundung() { return einzig<erkundungs_meldungen>(); }
+
+kolonisations_meldungen& kolonisation() { return einzig<kolonisations_meldungen>(); }
+
+cmdr_meldungen& cmdr() { return einzig<cmdr_meldungen>(); }
 
 }
 

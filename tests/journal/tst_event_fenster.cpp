@@ -48,6 +48,17 @@ std::shared_ptr<ed_cmdr> aktueller_cmdr_mit_zeit(qint64 zeit)
     return c;
 }
 
+// The notices one evaluated line may send, caught while the test runs.
+struct meldungs_spione {
+    QSignalSpy fehlerzeile{&aenderungs_meldungen::spiel_zustand(), &spiel_zustand_meldungen::fehler_zeile};
+    QSignalSpy statuszeile{&aenderungs_meldungen::spiel_zustand(), &spiel_zustand_meldungen::status};
+    QSignalSpy schliessen{&Seitenfenster::fenster_steuerung(), &Seitenfenster::steuerung::schliessen};
+    QSignalSpy bio_timer{&Seitenfenster::fenster_steuerung(), &Seitenfenster::steuerung::bio_schliess_timer_starten};
+    QSignalSpy market{&aenderungs_meldungen::kolonisation(), &kolonisations_meldungen::market_kennzeichnen};
+    QSignalSpy beladung{&aenderungs_meldungen::kolonisation(), &kolonisations_meldungen::beladung_auffrischen};
+    QSignalSpy kapazitaet_spion{&aenderungs_meldungen::kolonisation(), &kolonisations_meldungen::ladungskapazitaet_geaendert};
+};
+
 // The names of the windows the controller was asked to close, in order.
 QStringList geschlossene(const QSignalSpy& spion)
 {
@@ -160,19 +171,13 @@ void tst_event_fenster::fenster_schliessen()
     QFETCH(QStringList, geschlossen);
     TestUhr uhr(k_jetzt);
     AufzeichnendeUi oberflaeche;
-    QSignalSpy schliessen(&Seitenfenster::fenster_steuerung(), &Seitenfenster::steuerung::schliessen);
-    QSignalSpy bio_timer(&Seitenfenster::fenster_steuerung(), &Seitenfenster::steuerung::bio_schliess_timer_starten);
-    QSignalSpy market(&aenderungs_meldungen::kolonisation(), &kolonisations_meldungen::market_kennzeichnen);
-    QSignalSpy beladung(&aenderungs_meldungen::kolonisation(), &kolonisations_meldungen::beladung_auffrischen);
-    QSignalSpy kapazitaet_spion(&aenderungs_meldungen::kolonisation(), &kolonisations_meldungen::ladungskapazitaet_geaendert);
-    QSignalSpy fehlerzeile(&aenderungs_meldungen::spiel_zustand(), &spiel_zustand_meldungen::fehler_zeile);
-    QSignalSpy statuszeile(&aenderungs_meldungen::spiel_zustand(), &spiel_zustand_meldungen::status);
+    meldungs_spione spione;
     alle_fenster_offen(offen);
     ea::event_auswertung(zeile(live ? k_live : k_alt, event, QStringLiteral("JumpType:Hyperspace")));
-    QCOMPARE(geschlossene(schliessen), geschlossen);
+    QCOMPARE(geschlossene(spione.schliessen), geschlossen);
     for (fenster f : k_alle_fenster)
         QCOMPARE(Seitenfenster::offen(f), offen && !geschlossen.contains(Seitenfenster::name(f)));
-    QCOMPARE(fehlerzeile.count(), 0);
+    QCOMPARE(spione.fehlerzeile.count(), 0);
 }
 
 void tst_event_fenster::start_jump_position_data()
@@ -206,13 +211,7 @@ void tst_event_fenster::start_jump_position()
     QFETCH(QString, zustand);
     TestUhr uhr(k_jetzt);
     AufzeichnendeUi oberflaeche;
-    QSignalSpy schliessen(&Seitenfenster::fenster_steuerung(), &Seitenfenster::steuerung::schliessen);
-    QSignalSpy bio_timer(&Seitenfenster::fenster_steuerung(), &Seitenfenster::steuerung::bio_schliess_timer_starten);
-    QSignalSpy market(&aenderungs_meldungen::kolonisation(), &kolonisations_meldungen::market_kennzeichnen);
-    QSignalSpy beladung(&aenderungs_meldungen::kolonisation(), &kolonisations_meldungen::beladung_auffrischen);
-    QSignalSpy kapazitaet_spion(&aenderungs_meldungen::kolonisation(), &kolonisations_meldungen::ladungskapazitaet_geaendert);
-    QSignalSpy fehlerzeile(&aenderungs_meldungen::spiel_zustand(), &spiel_zustand_meldungen::fehler_zeile);
-    QSignalSpy statuszeile(&aenderungs_meldungen::spiel_zustand(), &spiel_zustand_meldungen::status);
+    meldungs_spione spione;
     koerper_setzen();
     Seitenfenster::offen(fenster::kompass) = kompass;
     Seitenfenster::offen(fenster::bio_daten_planet) = bio;
@@ -262,13 +261,7 @@ void tst_event_fenster::leave_body()
     QFETCH(bool, body_bleibt);
     TestUhr uhr(k_jetzt);
     AufzeichnendeUi oberflaeche;
-    QSignalSpy schliessen(&Seitenfenster::fenster_steuerung(), &Seitenfenster::steuerung::schliessen);
-    QSignalSpy bio_timer(&Seitenfenster::fenster_steuerung(), &Seitenfenster::steuerung::bio_schliess_timer_starten);
-    QSignalSpy market(&aenderungs_meldungen::kolonisation(), &kolonisations_meldungen::market_kennzeichnen);
-    QSignalSpy beladung(&aenderungs_meldungen::kolonisation(), &kolonisations_meldungen::beladung_auffrischen);
-    QSignalSpy kapazitaet_spion(&aenderungs_meldungen::kolonisation(), &kolonisations_meldungen::ladungskapazitaet_geaendert);
-    QSignalSpy fehlerzeile(&aenderungs_meldungen::spiel_zustand(), &spiel_zustand_meldungen::fehler_zeile);
-    QSignalSpy statuszeile(&aenderungs_meldungen::spiel_zustand(), &spiel_zustand_meldungen::status);
+    meldungs_spione spione;
     koerper_setzen();
     rb::flag_wp_route_ist_aktiv = route_aktiv;
     Seitenfenster::offen(fenster::kompass) = kompass;
@@ -277,10 +270,10 @@ void tst_event_fenster::leave_body()
     ea::event_auswertung(zeile(zeit, QStringLiteral("LeaveBody"), QStringLiteral("Body:Alpha 1 a, BodyID:7")));
 
     QCOMPARE(rb::m_kursfenster_close_time, schliesszeit);
-    QCOMPARE(bio_timer.count(), bio ? 1 : 0);
+    QCOMPARE(spione.bio_timer.count(), bio ? 1 : 0);
     QCOMPARE(ea::e_akt_body, body_bleibt ? QStringLiteral("Alpha 1 a") : QString());
     QCOMPARE(rb::w_akt_body_id, body_bleibt ? 7 : -1);
-    QCOMPARE(schliessen.count(), 0);
+    QCOMPARE(spione.schliessen.count(), 0);
 }
 
 void tst_event_fenster::normaler_raum()
@@ -315,13 +308,7 @@ void tst_event_fenster::stationsreset()
     QFETCH(bool, text_geleert);
     QFETCH(QStringList, geschlossen);
     AufzeichnendeUi oberflaeche;
-    QSignalSpy schliessen(&Seitenfenster::fenster_steuerung(), &Seitenfenster::steuerung::schliessen);
-    QSignalSpy bio_timer(&Seitenfenster::fenster_steuerung(), &Seitenfenster::steuerung::bio_schliess_timer_starten);
-    QSignalSpy market(&aenderungs_meldungen::kolonisation(), &kolonisations_meldungen::market_kennzeichnen);
-    QSignalSpy beladung(&aenderungs_meldungen::kolonisation(), &kolonisations_meldungen::beladung_auffrischen);
-    QSignalSpy kapazitaet_spion(&aenderungs_meldungen::kolonisation(), &kolonisations_meldungen::ladungskapazitaet_geaendert);
-    QSignalSpy fehlerzeile(&aenderungs_meldungen::spiel_zustand(), &spiel_zustand_meldungen::fehler_zeile);
-    QSignalSpy statuszeile(&aenderungs_meldungen::spiel_zustand(), &spiel_zustand_meldungen::status);
+    meldungs_spione spione;
     zvf::e_text_darstellung = text;
     QSignalSpy geleert(&aenderungs_meldungen::spiel_zustand(), &spiel_zustand_meldungen::text_darstellung_geleert);
     alle_fenster_offen(fenster_offen);
@@ -345,8 +332,8 @@ void tst_event_fenster::stationsreset()
     QCOMPARE(geleert.count(), text_geleert ? 1 : 0);
     QCOMPARE(zvf::e_text_darstellung.isEmpty(), text_geleert || text.isEmpty());
     // The colonisation window is asked to take its market marks off only while it is open, and it stays open.
-    QCOMPARE(market.count(), fenster_offen ? 1 : 0);
-    QCOMPARE(geschlossene(schliessen), geschlossen);
+    QCOMPARE(spione.market.count(), fenster_offen ? 1 : 0);
+    QCOMPARE(geschlossene(spione.schliessen), geschlossen);
     QCOMPARE(Seitenfenster::offen(fenster::kolonisation), fenster_offen);
     QCOMPARE(ea::w_aktueller_cmdr_index, alles ? -1 : 0);
     QCOMPARE(ea::e_aktuelles_system, alles ? QString() : QStringLiteral("Alpha"));
@@ -375,13 +362,7 @@ void tst_event_fenster::undocked_und_shutdown()
     QFETCH(qint64, danach);
     TestUhr uhr(k_jetzt);
     AufzeichnendeUi oberflaeche;
-    QSignalSpy schliessen(&Seitenfenster::fenster_steuerung(), &Seitenfenster::steuerung::schliessen);
-    QSignalSpy bio_timer(&Seitenfenster::fenster_steuerung(), &Seitenfenster::steuerung::bio_schliess_timer_starten);
-    QSignalSpy market(&aenderungs_meldungen::kolonisation(), &kolonisations_meldungen::market_kennzeichnen);
-    QSignalSpy beladung(&aenderungs_meldungen::kolonisation(), &kolonisations_meldungen::beladung_auffrischen);
-    QSignalSpy kapazitaet_spion(&aenderungs_meldungen::kolonisation(), &kolonisations_meldungen::ladungskapazitaet_geaendert);
-    QSignalSpy fehlerzeile(&aenderungs_meldungen::spiel_zustand(), &spiel_zustand_meldungen::fehler_zeile);
-    QSignalSpy statuszeile(&aenderungs_meldungen::spiel_zustand(), &spiel_zustand_meldungen::status);
+    meldungs_spione spione;
     auto cmdr = aktueller_cmdr_mit_zeit(record_zeit);
     ea::e_aktuelle_station = QStringLiteral("Hub");
     ea::e_aktueller_zustand = QStringLiteral(" gedockt");
@@ -396,7 +377,7 @@ void tst_event_fenster::undocked_und_shutdown()
     QCOMPARE(ea::e_aktueller_zustand, shutdown ? QStringLiteral(" gedockt") : QStringLiteral(" im normalen Raum"));
     // A replayed shutdown leaves the game mode shown.
     QCOMPARE(gf::e_game_mode, QStringLiteral("Spielmodus: Open"));
-    QCOMPARE(statuszeile.count(), 0);
+    QCOMPARE(spione.statuszeile.count(), 0);
 }
 
 void tst_event_fenster::sprung_abgebrochen_data()
@@ -426,13 +407,7 @@ void tst_event_fenster::sprung_abgebrochen()
     QFETCH(bool, zurueck);
     TestUhr uhr(k_jetzt);
     AufzeichnendeUi oberflaeche;
-    QSignalSpy schliessen(&Seitenfenster::fenster_steuerung(), &Seitenfenster::steuerung::schliessen);
-    QSignalSpy bio_timer(&Seitenfenster::fenster_steuerung(), &Seitenfenster::steuerung::bio_schliess_timer_starten);
-    QSignalSpy market(&aenderungs_meldungen::kolonisation(), &kolonisations_meldungen::market_kennzeichnen);
-    QSignalSpy beladung(&aenderungs_meldungen::kolonisation(), &kolonisations_meldungen::beladung_auffrischen);
-    QSignalSpy kapazitaet_spion(&aenderungs_meldungen::kolonisation(), &kolonisations_meldungen::ladungskapazitaet_geaendert);
-    QSignalSpy fehlerzeile(&aenderungs_meldungen::spiel_zustand(), &spiel_zustand_meldungen::fehler_zeile);
-    QSignalSpy statuszeile(&aenderungs_meldungen::spiel_zustand(), &spiel_zustand_meldungen::status);
+    meldungs_spione spione;
     auto cmdr = aktueller_cmdr_mit_zeit(record_zeit);
     cmdr->e_fc_pos = QStringLiteral("Ziel");
     rb::e_alte_fc_position = QStringLiteral("Start");
@@ -493,13 +468,7 @@ void tst_event_fenster::carrier_stats()
     QFETCH(bool, ladung_editor);
     TestUhr uhr(k_jetzt);
     AufzeichnendeUi oberflaeche;
-    QSignalSpy schliessen(&Seitenfenster::fenster_steuerung(), &Seitenfenster::steuerung::schliessen);
-    QSignalSpy bio_timer(&Seitenfenster::fenster_steuerung(), &Seitenfenster::steuerung::bio_schliess_timer_starten);
-    QSignalSpy market(&aenderungs_meldungen::kolonisation(), &kolonisations_meldungen::market_kennzeichnen);
-    QSignalSpy beladung(&aenderungs_meldungen::kolonisation(), &kolonisations_meldungen::beladung_auffrischen);
-    QSignalSpy kapazitaet_spion(&aenderungs_meldungen::kolonisation(), &kolonisations_meldungen::ladungskapazitaet_geaendert);
-    QSignalSpy fehlerzeile(&aenderungs_meldungen::spiel_zustand(), &spiel_zustand_meldungen::fehler_zeile);
-    QSignalSpy statuszeile(&aenderungs_meldungen::spiel_zustand(), &spiel_zustand_meldungen::status);
+    meldungs_spione spione;
     zvf::w_cmdr_daten_auswahl_zeile = cmdr_zeile;
     zvf::e_cmdr_daten_auswahl_kennung = kennung;
     QSignalSpy tritium(&aenderungs_meldungen::routen(), &routen_meldungen::tritium_werte_geaendert);
@@ -549,19 +518,13 @@ void tst_event_fenster::carrier_jump()
     QFETCH(QString, rest);
     TestUhr uhr(k_jetzt);
     AufzeichnendeUi oberflaeche;
-    QSignalSpy schliessen(&Seitenfenster::fenster_steuerung(), &Seitenfenster::steuerung::schliessen);
-    QSignalSpy bio_timer(&Seitenfenster::fenster_steuerung(), &Seitenfenster::steuerung::bio_schliess_timer_starten);
-    QSignalSpy market(&aenderungs_meldungen::kolonisation(), &kolonisations_meldungen::market_kennzeichnen);
-    QSignalSpy beladung(&aenderungs_meldungen::kolonisation(), &kolonisations_meldungen::beladung_auffrischen);
-    QSignalSpy kapazitaet_spion(&aenderungs_meldungen::kolonisation(), &kolonisations_meldungen::ladungskapazitaet_geaendert);
-    QSignalSpy fehlerzeile(&aenderungs_meldungen::spiel_zustand(), &spiel_zustand_meldungen::fehler_zeile);
-    QSignalSpy statuszeile(&aenderungs_meldungen::spiel_zustand(), &spiel_zustand_meldungen::status);
+    meldungs_spione spione;
     ea::e_aktuelle_station = QStringLiteral("Alte Station");
     ea::event_auswertung(zeile(zeit, QStringLiteral("CarrierJump"), rest));
     QCOMPARE(ea::e_aktuelle_station, QStringLiteral("X9Z-1T2"));
     QCOMPARE(ea::e_aktueller_zustand, QStringLiteral(" gedockt"));
     QCOMPARE(ea::e_aktuelles_system, QStringLiteral("Alpha"));
-    QCOMPARE(fehlerzeile.count(), 0);
+    QCOMPARE(spione.fehlerzeile.count(), 0);
 }
 
 void tst_event_fenster::entwickler_spur_data()
@@ -584,13 +547,7 @@ void tst_event_fenster::entwickler_spur()
     QFETCH(bool, fenster_offen);
     TestUhr uhr(k_jetzt);
     AufzeichnendeUi oberflaeche;
-    QSignalSpy schliessen(&Seitenfenster::fenster_steuerung(), &Seitenfenster::steuerung::schliessen);
-    QSignalSpy bio_timer(&Seitenfenster::fenster_steuerung(), &Seitenfenster::steuerung::bio_schliess_timer_starten);
-    QSignalSpy market(&aenderungs_meldungen::kolonisation(), &kolonisations_meldungen::market_kennzeichnen);
-    QSignalSpy beladung(&aenderungs_meldungen::kolonisation(), &kolonisations_meldungen::beladung_auffrischen);
-    QSignalSpy kapazitaet_spion(&aenderungs_meldungen::kolonisation(), &kolonisations_meldungen::ladungskapazitaet_geaendert);
-    QSignalSpy fehlerzeile(&aenderungs_meldungen::spiel_zustand(), &spiel_zustand_meldungen::fehler_zeile);
-    QSignalSpy statuszeile(&aenderungs_meldungen::spiel_zustand(), &spiel_zustand_meldungen::status);
+    meldungs_spione spione;
     aktueller_cmdr_mit_zeit(0);
     zvf::flag_interne_daten_zeigen = fenster_offen;
     QSignalSpy spur(&aenderungs_meldungen::spiel_zustand(), &spiel_zustand_meldungen::interne_daten_ersetzt);
@@ -624,13 +581,7 @@ void tst_event_fenster::cmdr_wechsel()
     QFETCH(int, kapazitaet);
     TestUhr uhr(k_jetzt);
     AufzeichnendeUi oberflaeche;
-    QSignalSpy schliessen(&Seitenfenster::fenster_steuerung(), &Seitenfenster::steuerung::schliessen);
-    QSignalSpy bio_timer(&Seitenfenster::fenster_steuerung(), &Seitenfenster::steuerung::bio_schliess_timer_starten);
-    QSignalSpy market(&aenderungs_meldungen::kolonisation(), &kolonisations_meldungen::market_kennzeichnen);
-    QSignalSpy beladung(&aenderungs_meldungen::kolonisation(), &kolonisations_meldungen::beladung_auffrischen);
-    QSignalSpy kapazitaet_spion(&aenderungs_meldungen::kolonisation(), &kolonisations_meldungen::ladungskapazitaet_geaendert);
-    QSignalSpy fehlerzeile(&aenderungs_meldungen::spiel_zustand(), &spiel_zustand_meldungen::fehler_zeile);
-    QSignalSpy statuszeile(&aenderungs_meldungen::spiel_zustand(), &spiel_zustand_meldungen::status);
+    meldungs_spione spione;
     auto c = std::make_shared<ed_cmdr>();
     c->name = QStringLiteral("Neu");
     c->e_fid = QStringLiteral("F77");
@@ -641,13 +592,13 @@ void tst_event_fenster::cmdr_wechsel()
                                QStringLiteral("FID:F77, Name:Neu")));
 
     QCOMPARE(ea::w_aktueller_cmdr_index, 0);
-    QCOMPARE(beladung.count(), auffrischen);
-    QCOMPARE(kapazitaet_spion.count(), kapazitaet);
+    QCOMPARE(spione.beladung.count(), auffrischen);
+    QCOMPARE(spione.kapazitaet_spion.count(), kapazitaet);
     // The same commander again changes nothing.
     ea::event_auswertung(zeile(live ? k_live : k_alt, QStringLiteral("Commander"),
                                QStringLiteral("FID:F77, Name:neu")));
-    QCOMPARE(beladung.count(), auffrischen);
-    QCOMPARE(fehlerzeile.count(), 0);
+    QCOMPARE(spione.beladung.count(), auffrischen);
+    QCOMPARE(spione.fehlerzeile.count(), 0);
 }
 
 QTEST_GUILESS_MAIN(tst_event_fenster)

@@ -95,6 +95,15 @@ void planet_routen(const QStringList& angaben)
     }
 }
 
+// The notices one evaluated line may send, caught while the test runs.
+struct meldungs_spione {
+    QSignalSpy fehlerzeile{&aenderungs_meldungen::spiel_zustand(), &spiel_zustand_meldungen::fehler_zeile};
+    QSignalSpy schliessen{&Seitenfenster::fenster_steuerung(), &Seitenfenster::steuerung::schliessen};
+    QSignalSpy oeffnen{&Seitenfenster::fenster_steuerung(), &Seitenfenster::steuerung::oeffnen};
+    QSignalSpy wp_zeile{&aenderungs_meldungen::routen(), &routen_meldungen::wp_zeile_gewaehlt};
+    QSignalSpy system_daten{&aenderungs_meldungen::erkundung(), &erkundungs_meldungen::akt_system_daten_geaendert};
+};
+
 QVariantList erste_argumente(const QSignalSpy& spion)
 {
     QVariantList r;
@@ -242,11 +251,7 @@ void tst_event_ort::ankunft_mit_schiffsroute()
     QFETCH(bool, fraktionsroute);
     TestUhr uhr(k_jetzt);
     AufzeichnendeUi oberflaeche;
-    QSignalSpy schliessen(&Seitenfenster::fenster_steuerung(), &Seitenfenster::steuerung::schliessen);
-    QSignalSpy oeffnen(&Seitenfenster::fenster_steuerung(), &Seitenfenster::steuerung::oeffnen);
-    QSignalSpy wp_zeile(&aenderungs_meldungen::routen(), &routen_meldungen::wp_zeile_gewaehlt);
-    QSignalSpy system_daten(&aenderungs_meldungen::erkundung(), &erkundungs_meldungen::akt_system_daten_geaendert);
-    QSignalSpy fehlerzeile(&aenderungs_meldungen::spiel_zustand(), &spiel_zustand_meldungen::fehler_zeile);
+    meldungs_spione spione;
     aktueller_cmdr();
     // A foreign route first: the walk without a chosen route skips it.
     const auto fremd = route_aus(k_route_a, k_fid + 1);
@@ -274,7 +279,7 @@ void tst_event_ort::ankunft_mit_schiffsroute()
     QCOMPARE(erreicht_text(fremd), QStringLiteral("00000"));
     QCOMPARE(fraktions_sprung,
              fraktionsroute ? QStringList{system} : QStringList());
-    QCOMPARE(fehlerzeile.count(), 0);
+    QCOMPARE(spione.fehlerzeile.count(), 0);
 }
 
 void tst_event_ort::systemwechsel_vergisst_koerper_und_zeigt_system_data()
@@ -296,11 +301,7 @@ void tst_event_ort::systemwechsel_vergisst_koerper_und_zeigt_system()
     QFETCH(int, mit_system_anzeigen);
     TestUhr uhr(k_jetzt);
     AufzeichnendeUi oberflaeche;
-    QSignalSpy schliessen(&Seitenfenster::fenster_steuerung(), &Seitenfenster::steuerung::schliessen);
-    QSignalSpy oeffnen(&Seitenfenster::fenster_steuerung(), &Seitenfenster::steuerung::oeffnen);
-    QSignalSpy wp_zeile(&aenderungs_meldungen::routen(), &routen_meldungen::wp_zeile_gewaehlt);
-    QSignalSpy system_daten(&aenderungs_meldungen::erkundung(), &erkundungs_meldungen::akt_system_daten_geaendert);
-    QSignalSpy fehlerzeile(&aenderungs_meldungen::spiel_zustand(), &spiel_zustand_meldungen::fehler_zeile);
+    meldungs_spione spione;
     aktueller_cmdr();
     auto system = std::make_shared<ed_systeme>();
     system->e_name = QStringLiteral("Beta");
@@ -339,7 +340,7 @@ void tst_event_ort::systemwechsel_vergisst_koerper_und_zeigt_system()
     QCOMPARE(ea::w_akt_ucc_item_index, ucc_daten ? 0 : -1);
     int leer = 0;
     QList<ed_systeme_ptr> mit;
-    for (const QList<QVariant>& argumente : std::as_const(system_daten)) {
+    for (const QList<QVariant>& argumente : std::as_const(spione.system_daten)) {
         const auto gezeigt = argumente.value(0).value<ed_systeme_ptr>();
         if (gezeigt)
             mit.append(gezeigt);
@@ -369,28 +370,24 @@ void tst_event_ort::sprung_schliesst_prospektor()
     QFETCH(bool, geschlossen);
     TestUhr uhr(k_jetzt);
     AufzeichnendeUi oberflaeche;
-    QSignalSpy schliessen(&Seitenfenster::fenster_steuerung(), &Seitenfenster::steuerung::schliessen);
-    QSignalSpy oeffnen(&Seitenfenster::fenster_steuerung(), &Seitenfenster::steuerung::oeffnen);
-    QSignalSpy wp_zeile(&aenderungs_meldungen::routen(), &routen_meldungen::wp_zeile_gewaehlt);
-    QSignalSpy system_daten(&aenderungs_meldungen::erkundung(), &erkundungs_meldungen::akt_system_daten_geaendert);
-    QSignalSpy fehlerzeile(&aenderungs_meldungen::spiel_zustand(), &spiel_zustand_meldungen::fehler_zeile);
+    meldungs_spione spione;
     // Already in the target system: no change of system, the station context goes all the same.
     ea::event_auswertung(zeile(k_alt, QStringLiteral("FSDJump"), system_teil(QStringLiteral("Alpha"), 111)));
     ea::e_aktuelle_station = QStringLiteral("Alpha Hub");
     ea::e_akt_body = QStringLiteral("Alpha 2");
     zvf::flag_prospector_anzeige_open = true;
     oberflaeche.leeren();
-    fehlerzeile.clear();
-    schliessen.clear();
+    spione.fehlerzeile.clear();
+    spione.schliessen.clear();
 
     ea::event_auswertung(zeile(live ? k_live : k_alt, event,
                                system_teil(QStringLiteral("Alpha"), 111) + QStringLiteral(", StationName:X9Z-1T2")));
 
     QCOMPARE(ea::e_akt_body, QStringLiteral("Alpha 2"));
     QCOMPARE(ea::e_aktuelle_station, event == u"CarrierJump" ? QStringLiteral("X9Z-1T2") : QString());
-    QCOMPARE(schliessen.count(), geschlossen ? 1 : 0);
+    QCOMPARE(spione.schliessen.count(), geschlossen ? 1 : 0);
     if (geschlossen)
-        QCOMPARE(schliessen.at(0).at(0).value<Seitenfenster::fenster>(), Seitenfenster::fenster::prospektor);
+        QCOMPARE(spione.schliessen.at(0).at(0).value<Seitenfenster::fenster>(), Seitenfenster::fenster::prospektor);
     QCOMPARE(zvf::flag_prospector_anzeige_open, !geschlossen);
 }
 
@@ -451,11 +448,7 @@ void tst_event_ort::location_zustand()
     QFETCH(QString, stations_fraktion);
     QFETCH(bool, zu_fuss);
     AufzeichnendeUi oberflaeche;
-    QSignalSpy schliessen(&Seitenfenster::fenster_steuerung(), &Seitenfenster::steuerung::schliessen);
-    QSignalSpy oeffnen(&Seitenfenster::fenster_steuerung(), &Seitenfenster::steuerung::oeffnen);
-    QSignalSpy wp_zeile(&aenderungs_meldungen::routen(), &routen_meldungen::wp_zeile_gewaehlt);
-    QSignalSpy system_daten(&aenderungs_meldungen::erkundung(), &erkundungs_meldungen::akt_system_daten_geaendert);
-    QSignalSpy fehlerzeile(&aenderungs_meldungen::spiel_zustand(), &spiel_zustand_meldungen::fehler_zeile);
+    meldungs_spione spione;
     aktueller_cmdr();
     ea::cl_cmdrs.first()->cl_fc_daten->e_callsign = QStringLiteral("ABC-123");
     // Already in Alpha, so that no system change clears the station type.
@@ -479,7 +472,7 @@ void tst_event_ort::location_zustand()
     QVERIFY(rb::flag_im_normalen_raum);
     if (carrier_cmdr == 0)
         QCOMPARE(ea::cl_cmdrs.first()->e_fc_pos, QStringLiteral("Alpha"));
-    QCOMPARE(fehlerzeile.count(), 0);
+    QCOMPARE(spione.fehlerzeile.count(), 0);
 }
 
 void tst_event_ort::location_planetenroute_data()
@@ -518,11 +511,7 @@ void tst_event_ort::location_planetenroute()
     QFETCH(int, kompass_gezeigt);
     TestUhr uhr(k_jetzt);
     AufzeichnendeUi oberflaeche;
-    QSignalSpy schliessen(&Seitenfenster::fenster_steuerung(), &Seitenfenster::steuerung::schliessen);
-    QSignalSpy oeffnen(&Seitenfenster::fenster_steuerung(), &Seitenfenster::steuerung::oeffnen);
-    QSignalSpy wp_zeile(&aenderungs_meldungen::routen(), &routen_meldungen::wp_zeile_gewaehlt);
-    QSignalSpy system_daten(&aenderungs_meldungen::erkundung(), &erkundungs_meldungen::akt_system_daten_geaendert);
-    QSignalSpy fehlerzeile(&aenderungs_meldungen::spiel_zustand(), &spiel_zustand_meldungen::fehler_zeile);
+    meldungs_spione spione;
     planet_routen(routen);
     rb::flag_wp_route_ist_aktiv = verfolgt;
     rb::w_akt_wp_route = verfolgt ? 2 : 0;
@@ -532,8 +521,8 @@ void tst_event_ort::location_planetenroute()
     ea::event_auswertung(zeile(live ? k_live : k_alt, QStringLiteral("Location"),
                                system_teil(QStringLiteral("Alpha"), 111) + QStringLiteral(", Docked:false, ") + koerper));
 
-    planetenroute_pruefen(wp_zeile);
-    QCOMPARE(oeffnen.count(), kompass_gezeigt);
+    planetenroute_pruefen(spione.wp_zeile);
+    QCOMPARE(spione.oeffnen.count(), kompass_gezeigt);
     QCOMPARE(rb::flag_kompass_window_open, kompass_offen || kompass_gezeigt > 0);
     if (koerper.contains(u"Planet")) {
         QCOMPARE(ea::e_akt_body, QStringLiteral("Alpha 1"));
@@ -576,11 +565,7 @@ void tst_event_ort::annaeherung()
     QFETCH(int, kompass_gezeigt);
     TestUhr uhr(k_jetzt);
     AufzeichnendeUi oberflaeche;
-    QSignalSpy schliessen(&Seitenfenster::fenster_steuerung(), &Seitenfenster::steuerung::schliessen);
-    QSignalSpy oeffnen(&Seitenfenster::fenster_steuerung(), &Seitenfenster::steuerung::oeffnen);
-    QSignalSpy wp_zeile(&aenderungs_meldungen::routen(), &routen_meldungen::wp_zeile_gewaehlt);
-    QSignalSpy system_daten(&aenderungs_meldungen::erkundung(), &erkundungs_meldungen::akt_system_daten_geaendert);
-    QSignalSpy fehlerzeile(&aenderungs_meldungen::spiel_zustand(), &spiel_zustand_meldungen::fehler_zeile);
+    meldungs_spione spione;
     planet_routen(routen);
     rb::flag_wp_route_ist_aktiv = verfolgt;
     rb::w_akt_wp_route = 7;
@@ -592,10 +577,10 @@ void tst_event_ort::annaeherung()
     ea::event_auswertung(zeile(live ? k_live : k_alt, QStringLiteral("ApproachBody"),
                                QStringLiteral("StarSystem:Alpha, SystemAddress:111, ") + koerper));
 
-    planetenroute_pruefen(wp_zeile);
-    QCOMPARE(oeffnen.count(), kompass_gezeigt ? 1 : 0);
+    planetenroute_pruefen(spione.wp_zeile);
+    QCOMPARE(spione.oeffnen.count(), kompass_gezeigt ? 1 : 0);
     if (kompass_gezeigt)
-        QCOMPARE(oeffnen.at(0).at(0).value<Seitenfenster::fenster>(), Seitenfenster::fenster::kompass);
+        QCOMPARE(spione.oeffnen.at(0).at(0).value<Seitenfenster::fenster>(), Seitenfenster::fenster::kompass);
     QCOMPARE(ea::e_akt_body, live ? QStringLiteral("Alpha 1") : QStringLiteral("vorher"));
     QCOMPARE(rb::w_akt_body_id, live ? 4 : 99);
 }
@@ -617,11 +602,7 @@ void tst_event_ort::annaeherung_abfrage_takt()
     QFETCH(qint64, body_id);
     TestUhr uhr(k_jetzt);
     AufzeichnendeUi oberflaeche;
-    QSignalSpy schliessen(&Seitenfenster::fenster_steuerung(), &Seitenfenster::steuerung::schliessen);
-    QSignalSpy oeffnen(&Seitenfenster::fenster_steuerung(), &Seitenfenster::steuerung::oeffnen);
-    QSignalSpy wp_zeile(&aenderungs_meldungen::routen(), &routen_meldungen::wp_zeile_gewaehlt);
-    QSignalSpy system_daten(&aenderungs_meldungen::erkundung(), &erkundungs_meldungen::akt_system_daten_geaendert);
-    QSignalSpy fehlerzeile(&aenderungs_meldungen::spiel_zustand(), &spiel_zustand_meldungen::fehler_zeile);
+    meldungs_spione spione;
     rb::m_timer_diff_lade_statusdaten = 300;
     const qint64 vorher = Basiczusatzfunktionen::myticks();
     rb::m_timer_lade_statudaten = frueher_faellig ? vorher + 2 : vorher + 300;
@@ -665,11 +646,7 @@ void tst_event_ort::andocken()
     QFETCH(bool, carrier);
     QFETCH(qint64, carrier_cmdr);
     AufzeichnendeUi oberflaeche;
-    QSignalSpy schliessen(&Seitenfenster::fenster_steuerung(), &Seitenfenster::steuerung::schliessen);
-    QSignalSpy oeffnen(&Seitenfenster::fenster_steuerung(), &Seitenfenster::steuerung::oeffnen);
-    QSignalSpy wp_zeile(&aenderungs_meldungen::routen(), &routen_meldungen::wp_zeile_gewaehlt);
-    QSignalSpy system_daten(&aenderungs_meldungen::erkundung(), &erkundungs_meldungen::akt_system_daten_geaendert);
-    QSignalSpy fehlerzeile(&aenderungs_meldungen::spiel_zustand(), &spiel_zustand_meldungen::fehler_zeile);
+    meldungs_spione spione;
     aktueller_cmdr();
     auto andere = cmdr_anlegen(QStringLiteral("Andere"));
     andere->cl_fc_daten->id = 3700000002LL;
@@ -689,7 +666,7 @@ void tst_event_ort::andocken()
     QCOMPARE(ea::w_aktueller_system_index, 0);
     QCOMPARE(gf::Systeme.size(), 1);
     QCOMPARE(andere->e_fc_pos, carrier_cmdr == 1 ? QStringLiteral("Beta") : QString());
-    QCOMPARE(fehlerzeile.count(), 0);
+    QCOMPARE(spione.fehlerzeile.count(), 0);
 }
 
 void tst_event_ort::positions_check_data()
@@ -721,11 +698,7 @@ void tst_event_ort::positions_check()
     QFETCH(qint64, body_id);
     TestUhr uhr(k_jetzt);
     AufzeichnendeUi oberflaeche;
-    QSignalSpy schliessen(&Seitenfenster::fenster_steuerung(), &Seitenfenster::steuerung::schliessen);
-    QSignalSpy oeffnen(&Seitenfenster::fenster_steuerung(), &Seitenfenster::steuerung::oeffnen);
-    QSignalSpy wp_zeile(&aenderungs_meldungen::routen(), &routen_meldungen::wp_zeile_gewaehlt);
-    QSignalSpy system_daten(&aenderungs_meldungen::erkundung(), &erkundungs_meldungen::akt_system_daten_geaendert);
-    QSignalSpy fehlerzeile(&aenderungs_meldungen::spiel_zustand(), &spiel_zustand_meldungen::fehler_zeile);
+    meldungs_spione spione;
     if (mit_cmdr)
         aktueller_cmdr();
     ea::event_auswertung(zeile(k_alt, QStringLiteral("FSDJump"), system_teil(QStringLiteral("Beta"), 222)));
@@ -740,7 +713,7 @@ void tst_event_ort::positions_check()
     // The body name is the approach's business; only a change of system forgets it.
     QCOMPARE(ea::e_akt_body, system == u"Alpha" ? QStringLiteral("Alpha 1") : QString());
     QCOMPARE(ea::e_aktueller_zustand, QStringLiteral(" gelandet"));
-    QCOMPARE(fehlerzeile.count(), 0);
+    QCOMPARE(spione.fehlerzeile.count(), 0);
 }
 
 QTEST_GUILESS_MAIN(tst_event_ort)
