@@ -143,7 +143,6 @@ private slots:
     // Replaying the same lines (start-up, recompute) leaves one record and finishes it once.
     void wiederholung_bucht_einmal()
     {
-        AufzeichnendeUi ui;
         QSignalSpy beendete_dar(&aenderungs_meldungen::missionen(), &missions_meldungen::beendete_darstellen);
         QSignalSpy fehlerzeile(&aenderungs_meldungen::spiel_zustand(), &spiel_zustand_meldungen::fehler_zeile);
         Grund_funktionen::missions_update_flag = true;
@@ -255,7 +254,6 @@ private slots:
 
     void umleitung_und_frachtdepot()
     {
-        AufzeichnendeUi ui;
         QSignalSpy aktive_dar(&aenderungs_meldungen::missionen(), &missions_meldungen::aktive_darstellen);
         QSignalSpy fehlerzeile(&aenderungs_meldungen::spiel_zustand(), &spiel_zustand_meldungen::fehler_zeile);
         ea::e_aktuelle_station = QStringLiteral("Heim");
@@ -301,7 +299,6 @@ private slots:
         QFETCH(qint64, ablauf);
         QFETCH(QList<qint64>, werte);
         korvane_test::TestUhr uhr(QStringLiteral("2025-06-01 12:00:00"));
-        AufzeichnendeUi ui;
         QSignalSpy beendete_dar(&aenderungs_meldungen::missionen(), &missions_meldungen::beendete_darstellen);
         QSignalSpy fehlerzeile(&aenderungs_meldungen::spiel_zustand(), &spiel_zustand_meldungen::fehler_zeile);
         auto m = std::make_shared<ed_mission>();
@@ -397,7 +394,6 @@ private slots:
 
     void tick_suche()
     {
-        AufzeichnendeUi ui;
         QSignalSpy fehlerzeile(&aenderungs_meldungen::spiel_zustand(), &spiel_zustand_meldungen::fehler_zeile);
         QCOMPARE(Suchen::suche_tick(20250501000000), qint64(-1));
         auto neu = std::make_shared<ed_tick_ergebnis>();
@@ -442,7 +438,6 @@ private slots:
 
     void waren_im_markt()
     {
-        AufzeichnendeUi ui;
         QSignalSpy oeffnen(&Seitenfenster::fenster_steuerung(), &Seitenfenster::steuerung::oeffnen);
         QSignalSpy waren(&Seitenfenster::fenster_steuerung(), &Seitenfenster::steuerung::missions_waren_zeilen);
         QSignalSpy fehlerzeile(&aenderungs_meldungen::spiel_zustand(), &spiel_zustand_meldungen::fehler_zeile);

@@ -47,7 +47,6 @@ void tst_tick_buchung_journal::echte_datei_ergibt_die_geprueften_ergebnisse()
 {
     // Read in on the morning after the session, as a player would start the program.
     TestUhr uhr(QStringLiteral("2023-04-18 09:00:00"));
-    AufzeichnendeUi oberflaeche;
     QSignalSpy fehlerzeile(&aenderungs_meldungen::spiel_zustand(), &spiel_zustand_meldungen::fehler_zeile);
     ea::anschluesse_einrichten();
     ea::m_last_ticks = {-1};

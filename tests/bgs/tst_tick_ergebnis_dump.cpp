@@ -63,7 +63,6 @@ private slots:
         ea::setze_zustand_zurueck();
         ea::c_ticks = {tick(k_tick_neu, ed_tick_ergebnis::k_offenes_ende), tick(k_tick_mitte, k_tick_neu),
                        tick(k_tick_alt, k_tick_mitte)};
-        korvane_test::AufzeichnendeUi ui;
         QSignalSpy fehlerzeile(&aenderungs_meldungen::spiel_zustand(), &spiel_zustand_meldungen::fehler_zeile);
         ea::bgs_mission_auswertung(kopfgeld(-1, QStringLiteral("Fraktion B"), 20260105080000, 500), -1);
         ea::bgs_mission_auswertung(kopfgeld(-2, QStringLiteral("Fraktion A"), 20260118080000, 1000), -1);

@@ -223,7 +223,6 @@ private slots:
     {
         QFETCH(QString, fall);
         TestUhr uhr(k_jetzt);
-        AufzeichnendeUi fake;
         QSignalSpy fehlerzeile(&aenderungs_meldungen::spiel_zustand(), &spiel_zustand_meldungen::fehler_zeile);
         QSignalSpy statuszeile(&aenderungs_meldungen::spiel_zustand(), &spiel_zustand_meldungen::status);
         QSignalSpy neuer_tick(&aenderungs_meldungen::ticks(), &tick_meldungen::neuer_tick);
@@ -267,7 +266,6 @@ private slots:
         QFETCH(int, erwartet);
         QFETCH(bool, galaxie_gelesen);
         TestUhr uhr(k_jetzt);
-        AufzeichnendeUi fake;
         QSignalSpy fehlerzeile(&aenderungs_meldungen::spiel_zustand(), &spiel_zustand_meldungen::fehler_zeile);
         QSignalSpy statuszeile(&aenderungs_meldungen::spiel_zustand(), &spiel_zustand_meldungen::status);
         QSignalSpy neuer_tick(&aenderungs_meldungen::ticks(), &tick_meldungen::neuer_tick);
@@ -296,7 +294,6 @@ private slots:
     void laden_nur_galaxie()
     {
         TestUhr uhr(k_jetzt);
-        AufzeichnendeUi fake;
         QSignalSpy fehlerzeile(&aenderungs_meldungen::spiel_zustand(), &spiel_zustand_meldungen::fehler_zeile);
         QSignalSpy statuszeile(&aenderungs_meldungen::spiel_zustand(), &spiel_zustand_meldungen::status);
         QSignalSpy neuer_tick(&aenderungs_meldungen::ticks(), &tick_meldungen::neuer_tick);
@@ -327,7 +324,6 @@ private slots:
         const QDateTime alt = k_jetzt.addSecs(-20 * 3600);
         const QDateTime kandidat = alt.addSecs(abstand);
         TestUhr uhr(k_jetzt);
-        AufzeichnendeUi fake;
         QSignalSpy fehlerzeile(&aenderungs_meldungen::spiel_zustand(), &spiel_zustand_meldungen::fehler_zeile);
         QSignalSpy statuszeile(&aenderungs_meldungen::spiel_zustand(), &spiel_zustand_meldungen::status);
         QSignalSpy neuer_tick(&aenderungs_meldungen::ticks(), &tick_meldungen::neuer_tick);
@@ -369,7 +365,6 @@ private slots:
         QFETCH(QStringList, meldungen);
         const QDateTime alt = k_jetzt.addSecs(-73 * 3600);
         TestUhr uhr(k_jetzt);
-        AufzeichnendeUi fake;
         QSignalSpy fehlerzeile(&aenderungs_meldungen::spiel_zustand(), &spiel_zustand_meldungen::fehler_zeile);
         QSignalSpy statuszeile(&aenderungs_meldungen::spiel_zustand(), &spiel_zustand_meldungen::status);
         QSignalSpy neuer_tick(&aenderungs_meldungen::ticks(), &tick_meldungen::neuer_tick);
@@ -411,7 +406,6 @@ private slots:
         const QDateTime alt = k_jetzt.addSecs(-30 * 3600);
         const QDateTime geloescht = alt.addSecs(24 * 3600);
         TestUhr uhr(k_jetzt);
-        AufzeichnendeUi fake;
         QSignalSpy fehlerzeile(&aenderungs_meldungen::spiel_zustand(), &spiel_zustand_meldungen::fehler_zeile);
         QSignalSpy statuszeile(&aenderungs_meldungen::spiel_zustand(), &spiel_zustand_meldungen::status);
         QSignalSpy neuer_tick(&aenderungs_meldungen::ticks(), &tick_meldungen::neuer_tick);
@@ -445,7 +439,6 @@ private slots:
         QFETCH(qint64, alter_sek);
         QFETCH(int, ms_bruchteil);
         QFETCH(qint64, ergebnis);
-        AufzeichnendeUi fake;
         QSignalSpy fehlerzeile(&aenderungs_meldungen::spiel_zustand(), &spiel_zustand_meldungen::fehler_zeile);
         QSignalSpy statuszeile(&aenderungs_meldungen::spiel_zustand(), &spiel_zustand_meldungen::status);
         QSignalSpy neuer_tick(&aenderungs_meldungen::ticks(), &tick_meldungen::neuer_tick);
@@ -461,7 +454,6 @@ private slots:
         const QDateTime alt = k_jetzt.addSecs(-26 * 3600);
         const QDateTime neu = alt.addSecs(24 * 3600);
         TestUhr uhr(k_jetzt);
-        AufzeichnendeUi fake;
         QSignalSpy fehlerzeile(&aenderungs_meldungen::spiel_zustand(), &spiel_zustand_meldungen::fehler_zeile);
         QSignalSpy statuszeile(&aenderungs_meldungen::spiel_zustand(), &spiel_zustand_meldungen::status);
         QSignalSpy neuer_tick(&aenderungs_meldungen::ticks(), &tick_meldungen::neuer_tick);
@@ -499,7 +491,6 @@ private slots:
         const QDateTime alt = k_jetzt.addSecs(-20 * 3600);
         const QDateTime geschaetzt = alt.addSecs(19 * 3600);
         TestUhr uhr(k_jetzt);
-        AufzeichnendeUi fake;
         QSignalSpy fehlerzeile(&aenderungs_meldungen::spiel_zustand(), &spiel_zustand_meldungen::fehler_zeile);
         QSignalSpy statuszeile(&aenderungs_meldungen::spiel_zustand(), &spiel_zustand_meldungen::status);
         QSignalSpy neuer_tick(&aenderungs_meldungen::ticks(), &tick_meldungen::neuer_tick);
@@ -544,7 +535,6 @@ private slots:
         QFETCH(bool, erzeugt);
         const QDateTime alt = k_jetzt.addSecs(-33 * 3600);
         TestUhr uhr(k_jetzt);
-        AufzeichnendeUi fake;
         QSignalSpy fehlerzeile(&aenderungs_meldungen::spiel_zustand(), &spiel_zustand_meldungen::fehler_zeile);
         QSignalSpy statuszeile(&aenderungs_meldungen::spiel_zustand(), &spiel_zustand_meldungen::status);
         QSignalSpy neuer_tick(&aenderungs_meldungen::ticks(), &tick_meldungen::neuer_tick);

@@ -68,7 +68,6 @@ private slots:
 
     void veralteter_market_gibt_nach_vier_schritten_auf()
     {
-        AufzeichnendeUi ui;
         QSignalSpy market(&aenderungs_meldungen::kolonisation(), &kolonisations_meldungen::market_kennzeichnen);
         QSignalSpy fehlerzeile(&aenderungs_meldungen::spiel_zustand(), &spiel_zustand_meldungen::fehler_zeile);
         ea::m_market_time = k_market_zeit + 60; // the file still holds the previous market
@@ -86,7 +85,6 @@ private slots:
 
     void passender_market_wird_uebernommen()
     {
-        AufzeichnendeUi ui;
         QSignalSpy market(&aenderungs_meldungen::kolonisation(), &kolonisations_meldungen::market_kennzeichnen);
         QSignalSpy fehlerzeile(&aenderungs_meldungen::spiel_zustand(), &spiel_zustand_meldungen::fehler_zeile);
         int fehlende_waren = 0;
@@ -113,7 +111,6 @@ private slots:
 
     void fehlende_cargo_datei()
     {
-        AufzeichnendeUi ui;
         QSignalSpy market(&aenderungs_meldungen::kolonisation(), &kolonisations_meldungen::market_kennzeichnen);
         QSignalSpy fehlerzeile(&aenderungs_meldungen::spiel_zustand(), &spiel_zustand_meldungen::fehler_zeile);
         QFile::remove(m_ordner->datei(QStringLiteral("Cargo.json")));
@@ -128,7 +125,6 @@ private slots:
 
     void cargo_und_wechsel_der_art()
     {
-        AufzeichnendeUi ui;
         QSignalSpy market(&aenderungs_meldungen::kolonisation(), &kolonisations_meldungen::market_kennzeichnen);
         QSignalSpy fehlerzeile(&aenderungs_meldungen::spiel_zustand(), &spiel_zustand_meldungen::fehler_zeile);
         QString uebergeben;
@@ -170,7 +166,6 @@ private slots:
         QFETCH(qint64, market_zeit);
         QFETCH(int, market_schritte);
         QFETCH(QStringList, fehler);
-        AufzeichnendeUi ui;
         QSignalSpy market(&aenderungs_meldungen::kolonisation(), &kolonisations_meldungen::market_kennzeichnen);
         QSignalSpy fehlerzeile(&aenderungs_meldungen::spiel_zustand(), &spiel_zustand_meldungen::fehler_zeile);
         int nav_gelesen = 0;
@@ -195,7 +190,6 @@ private slots:
 
     void gleiche_art_zaehlt_weiter()
     {
-        AufzeichnendeUi ui;
         QSignalSpy market(&aenderungs_meldungen::kolonisation(), &kolonisations_meldungen::market_kennzeichnen);
         QSignalSpy fehlerzeile(&aenderungs_meldungen::spiel_zustand(), &spiel_zustand_meldungen::fehler_zeile);
         ea::m_market_time = 1;

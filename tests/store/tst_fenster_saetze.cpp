@@ -84,7 +84,6 @@ private slots:
 
     void vorgaben_lesen_und_beim_start_anwenden()
     {
-        AufzeichnendeUi fake;
         QSignalSpy fehlerzeile(&aenderungs_meldungen::spiel_zustand(), &spiel_zustand_meldungen::fehler_zeile);
         TestOrdner o;
         sauberer_start(o);
