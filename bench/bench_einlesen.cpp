@@ -13,7 +13,7 @@
 #include "bgs/tick_ergebnis_dump.h"
 #include "core/grund_funktionen_zustand.h"
 #include "core/textdaten.h"
-#include "core/ui_schnittstelle.h"
+#include "core/aenderungs_meldungen.h"
 #include "core/zentrale_variablen_festlegungen.h"
 #include "journal/event_auswertung.h"
 #include "journal/journal_anschluesse.h"
@@ -35,16 +35,10 @@
 
 namespace {
 
-// Counts the error lines; everything else the read-in asks of the user interface is dropped.
-class zaehlende_ui : public ui_schnittstelle {
-public:
+// Counts the error lines; everything else the read-in tells the windows is dropped.
+struct fehler_zaehler {
     qint64 fehler = 0;
     QString erster_fehler;
-    void fehler_anzeige(const QString& text) override
-    {
-        if (fehler++ == 0)
-            erster_fehler = text;
-    }
 };
 
 struct ergebnis {
@@ -75,9 +69,13 @@ ergebnis ein_durchgang(const QString& ordner, const QString& daten_ordner, const
     Datei_ein_und_ausgabe::sternen_systeme_pfad = daten_ordner + QStringLiteral("/VYK_Sternensysteme.txt");
     Datei_ein_und_ausgabe::allgemeiner_daten_pfad = daten_ordner + QStringLiteral("/VYK_sonstige_Daten.txt");
 
-    zaehlende_ui oberflaeche;
-    ui_schnittstelle* vorher = &ui();
-    setze_ui(&oberflaeche);
+    fehler_zaehler zaehler;
+    QObject kontext;
+    QObject::connect(&aenderungs_meldungen::spiel_zustand(), &spiel_zustand_meldungen::fehler_zeile, &kontext,
+                     [&zaehler](const QString& text) {
+                         if (zaehler.fehler++ == 0)
+                             zaehler.erster_fehler = text;
+                     });
 
     ergebnis e;
     QElapsedTimer uhr;
@@ -91,9 +89,8 @@ ergebnis ein_durchgang(const QString& ordner, const QString& daten_ordner, const
     uhr.start();
     Event_auswertung::event_auswertung_von_files1();
     e.auswerten_ns = uhr.nsecsElapsed();
-    e.fehler = oberflaeche.fehler;
-    e.erster_fehler = oberflaeche.erster_fehler;
-    setze_ui(vorher);
+    e.fehler = zaehler.fehler;
+    e.erster_fehler = zaehler.erster_fehler;
     return e;
 }
 

@@ -1,7 +1,6 @@
 #include "core/protokoll.h"
 #include "ui/app/korvane_app.h"
 #include "ui/app/qt_plattform_dienste.h"
-#include "ui/app/qt_ui_schnittstelle.h"
 
 #include <QWidget>
 
@@ -39,8 +38,6 @@ int main(int argc, char* argv[])
 {
     vor_dem_start();
     Korvane app(argc, argv);
-    qt_ui_schnittstelle oberflaeche;
-    setze_ui(&oberflaeche);
     qt_plattform_dienste plattform;
     setze_dienste(&plattform);
 
@@ -65,6 +62,5 @@ int main(int argc, char* argv[])
     // standard output only.
     Protokoll::beenden();
     setze_dienste(nullptr);
-    setze_ui(nullptr);
     return rc;
 }

@@ -10,7 +10,7 @@
 #include "core/grund_funktionen_zeit.h"
 #include "core/grund_funktionen_zustand.h"
 #include "core/o_datum.h"
-#include "core/ui_schnittstelle.h"
+#include "core/aenderungs_meldungen.h"
 #include "core/uhr.h"
 #include "core/zentrale_variablen_festlegungen.h"
 #include "journal/cmdr_kontext.h"
@@ -87,14 +87,15 @@ void aktuellen_cmdr_eintragen(ed_mission& m)
     m.m_fid = ea::m_aktuelle_interne_cmdr_fid;
 }
 
-// Takes the active mission at `index` out of the list and out of the main window.
+// Takes the active mission at `index` out of the list; its row goes with the notices.
 ed_mission_ptr aus_aktiven_nehmen(qint64 index)
 {
     if (index < 0 || index >= ea::c_aktive_missionen.size())
         return nullptr;
+    auto& meldungen = aenderungs_meldungen::missionen();
+    emit meldungen.aktive_entfernen_beginnt(index);
     ed_mission_ptr m = ea::c_aktive_missionen.takeAt(index);
-    if (m)
-        ui().loesche_aktive_mission_aus_darstellung(m->id);
+    emit meldungen.aktive_entfernt(index, m ? m->id : 0);
     return m;
 }
 
@@ -226,10 +227,14 @@ void event_mission_accepted()
 
     if (m->e_missions_name.isEmpty() || m->id <= 0)
         return;
+    auto& meldungen = aenderungs_meldungen::missionen();
+    const qint64 index = c_aktive_missionen.size();
+    emit meldungen.aktive_einfuegen_beginnt(index);
     c_aktive_missionen.append(m);
+    emit meldungen.aktive_eingefuegt(index);
     neue_events_flag = true;
     if (Grund_funktionen::missions_update_flag)
-        ui().stelle_akt_missionen_dar_ab(c_aktive_missionen.size() - 1, false);
+        Grund_funktionen::stelle_akt_missionen_dar_ab(index, false);
 }
 
 std::shared_ptr<ed_mission> completed_mission_ohne_mission_auswerten(const QString& z)
@@ -333,9 +338,13 @@ void beende_mission(const std::shared_ptr<ed_mission>& mission)
         Suchen::cmdr_aus_aktuellen_dateifile_ermitteln();
         aktuellen_cmdr_eintragen(*r);
     }
+    auto& meldungen = aenderungs_meldungen::missionen();
+    const qint64 index = c_beendete_missionen.size();
+    emit meldungen.beendete_einfuegen_beginnt(index);
     c_beendete_missionen.append(r);
+    emit meldungen.beendete_eingefuegt(index);
     if (Grund_funktionen::missions_update_flag)
-        ui().stelle_beendete_missionen_dar_ab(c_beendete_missionen.size() - 1);
+        Grund_funktionen::stelle_beendete_missionen_dar_ab(index);
     if (zvf::bgs_aufdatieren_flag)
         bgs_mission_auswertung(r, -1);
 }
@@ -396,12 +405,9 @@ void event_mission_failed()
     if (!enthaelt(r->e_missions_name, QLatin1String("FAILED MISSION")))
         r->e_missions_name = QStringLiteral("FAILED MISSION - ") + r->e_missions_name;
     beende_mission(r);
-    ui().loesche_aktive_mission_aus_darstellung(r->id);
     if (p >= 0) {
         // the finishing may not have moved the list, but look again rather than trust `p`
-        const qint64 jetzt = Suchen::Index_zu_aktiver_mission_suchen(id);
-        if (jetzt >= 0)
-            c_aktive_missionen.removeAt(jetzt);
+        aus_aktiven_nehmen(Suchen::Index_zu_aktiver_mission_suchen(id));
     } else if (e >= 0 && e < zvf::cl_gel_items.size() && zvf::cl_gel_items.at(e)
                && zvf::cl_gel_items.at(e)->flag_do_not_save) {
         zvf::cl_gel_items.removeAt(e);
@@ -432,10 +438,13 @@ void event_CargoDepot()
     if (!enthaelt(z, QLatin1String("UpdateType:Deliver")) && !enthaelt(z, QLatin1String("UpdateType:WingUpdate")))
         return;
     const qint64 id = mystringtoint64(wert_bis(z, u"MissionID:", u","));
-    if (const ed_mission_ptr m = c_aktive_missionen.value(Suchen::Index_zu_aktiver_mission_suchen(id)))
+    const qint64 index = Suchen::Index_zu_aktiver_mission_suchen(id);
+    if (const ed_mission_ptr m = c_aktive_missionen.value(index)) {
         m->w_gelieferte_menge = mystringtoint64(wert_bis(z, u"ItemsDelivered:", u","));
+        emit aenderungs_meldungen::missionen().aktive_zeile_geaendert(index);
+    }
     if (flag_akt_event_zeit_ist_jetzt)
-        ui().stelle_akt_missionen_dar_ab(-1, true);
+        Grund_funktionen::stelle_akt_missionen_dar_ab(-1, true);
 }
 
 void event_manuell_mission_beenden(qint64 mission_id, bool erfolg)
@@ -477,7 +486,7 @@ void event_manuell_mission_beenden(qint64 mission_id, bool erfolg)
     const bool vorher = Grund_funktionen::missions_update_flag;
     Grund_funktionen::missions_update_flag = true;
     beende_mission(m);
-    ui().stelle_tick_ergebnisse_dar_fuer(-1, false);
+    Grund_funktionen::stelle_tick_ergebnisse_dar_fuer(-1, false);
     m->tick_flag = false;
     zvf::cl_gel_items.append(item);
     Grund_funktionen::missions_update_flag = vorher;

@@ -11,11 +11,12 @@
 #include "core/grund_funktionen_hilfe.h"
 #include "core/grund_funktionen_zustand.h"
 #include "core/textdaten.h"
-#include "core/ui_schnittstelle.h"
+#include "core/aenderungs_meldungen.h"
 #include "core/zentrale_variablen_festlegungen.h"
 #include "journal/cmdr_kontext.h"
 #include "journal/event_auswertung.h"
 #include "journal/journal_anschluesse.h"
+#include "journal/seitenfenster.h"
 
 #include <QStringView>
 
@@ -197,11 +198,11 @@ void ermittele_ob_benoetigte_commodies_vorhanden()
         const auto& daten = Grund_funktionen::cl_fenster_daten;
         const auto f = daten.value(fenster_nummer::missions_waren_im_markt);
         if (f)
-            ui().missions_waren_im_markt_zeigen(f->top, f->left, f->width);
+            Seitenfenster::zeige(Seitenfenster::fenster::missions_waren, f->top, f->left, f->width);
         else
-            ui().missions_waren_im_markt_zeigen(0, 0, 0);
+            Seitenfenster::zeige(Seitenfenster::fenster::missions_waren);
     }
-    ui().missions_waren_im_markt_datiere_anzeigen_auf(zeilen);
+    Seitenfenster::missions_waren_im_markt_datiere_anzeigen_auf(zeilen);
 }
 
 } // namespace Suchen
@@ -224,8 +225,8 @@ QString Bounty_etc_zu_three_ltr(const QString& typ)
 
 void datiere_kgb_cB_uc_auf()
 {
-    ui().stelle_kgb_cB_uc_dar();
-    ui().cmdr_raw_data_darstellen();
+    emit aenderungs_meldungen::missionen().gutscheine_geaendert();
+    emit aenderungs_meldungen::cmdr().daten_geaendert();
 }
 
 void verkauf_mtpl_indexe_erstellen(const QString& nutzlast)

@@ -3,7 +3,7 @@
 #include "bgs/tick_liste.h"
 #include "bgs/tick_web_lesen.h"
 #include "core/basiczusatzfunktionen.h"
-#include "core/ui_schnittstelle.h"
+#include "core/aenderungs_meldungen.h"
 #include "core/zentrale_variablen_festlegungen.h"
 #include "store/datei_ein_und_ausgabe.h"
 
@@ -128,7 +128,7 @@ QStringList zeilen_von(const QString& feld_text)
 // The developer's test of one page: its change times, each with its local time.
 void einzelseite_testen()
 {
-    const QString eingabe = ui().interne_daten_zusatzdaten(0);
+    const QString eingabe = zvf::e_interne_daten_zusatzdaten.value(0);
     // The name as typed, blanks included; only a name of nothing but blanks means the default.
     const QString system = eingabe.trimmed().isEmpty() ? k_einzeltest_vorgabe_system : eingabe;
     const QString seite = lese_web_daten_ein_ms(inara_system_adresse(system), w_zeitlimit_inara_einzeltest_ms);
@@ -136,7 +136,7 @@ void einzelseite_testen()
     QStringList zeilen;
     for (const QString& zeit : zeilen_von(feld(auswertung, QString(k_tab), 1).toString()))
         zeilen.append(zeit + QStringLiteral(" - ") + lokaler_text(Basiczusatzfunktionen::mystringtoint64(zeit)));
-    ui().interne_daten_ersetzen(1, zeilen.join(k_crlf));
+    Grund_funktionen::interne_daten_ersetzen(1, zeilen.join(k_crlf));
 }
 
 // The developer's table of the change times: row 0 the systems read, row 1 their changes.
@@ -172,8 +172,8 @@ public:
     {
         if (!m_aktiv)
             return;
-        ui().interne_daten_ersetzen(1, m_zeilen.join(k_crlf));
-        const QString speichern = ui().interne_daten_zusatzdaten(1);
+        Grund_funktionen::interne_daten_ersetzen(1, m_zeilen.join(k_crlf));
+        const QString speichern = zvf::e_interne_daten_zusatzdaten.value(1);
         if (m_mit_aenderung && speichern.startsWith(QLatin1Char('s'), Qt::CaseInsensitive))
             Datei_ein_und_ausgabe::Speichere_Text_daten(m_zeilen, QStringLiteral("Tickdaten.txt"),
                                                         QStringLiteral("Tickdaten von Inaraauswertung speichern"),
@@ -218,7 +218,7 @@ ed_tick_ergebnis_ptr Tick_mittels_inara_bestimmen()
     const qint64 letzter_tick_ms = m_letzte_tickzeit_in_ms;
     const bool entwickler = zvf::flag_interne_daten_zeigen;
     if (entwickler
-        && (zvf::e_tick_systeme.size() < 2 || !ui().interne_daten_zusatzdaten(0).trimmed().isEmpty())) {
+        && (zvf::e_tick_systeme.size() < 2 || !zvf::e_interne_daten_zusatzdaten.value(0).trimmed().isEmpty())) {
         einzelseite_testen();
         return nullptr;
     }
@@ -245,9 +245,9 @@ ed_tick_ergebnis_ptr Tick_mittels_inara_bestimmen()
 
     const qint64 haupt_grenze = letzter_tick_ms + k_zweiundzwanzig_std_ms;
     if (entwickler) {
-        ui().interne_daten_ersetzen(0, QStringLiteral("letzter_tick  ") + utc_text(letzter_tick_ms)
+        Grund_funktionen::interne_daten_ersetzen(0, QStringLiteral("letzter_tick  ") + utc_text(letzter_tick_ms)
                                            + QStringLiteral(" Z") + k_crlf);
-        ui().interne_daten_anhaengen(0, QStringLiteral("tick + 22h ") + utc_text(haupt_grenze) + QStringLiteral(" Z")
+        Grund_funktionen::interne_daten_anhaengen(0, QStringLiteral("tick + 22h ") + utc_text(haupt_grenze) + QStringLiteral(" Z")
                                             + k_crlf);
     }
     if (kandidaten.isEmpty())
@@ -257,7 +257,7 @@ ed_tick_ergebnis_ptr Tick_mittels_inara_bestimmen()
     if (geschaetzt < 0)
         return std::make_shared<ed_tick_ergebnis>();
     if (entwickler)
-        ui().interne_daten_anhaengen(0, QStringLiteral("neuertick ") + utc_text(geschaetzt) + QStringLiteral(" Z"));
+        Grund_funktionen::interne_daten_anhaengen(0, QStringLiteral("neuertick ") + utc_text(geschaetzt) + QStringLiteral(" Z"));
     return Grund_funktionen::tick_zum_zeitpunkt(QDateTime::fromMSecsSinceEpoch(geschaetzt, QTimeZone::utc()));
 }
 

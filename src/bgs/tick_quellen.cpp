@@ -3,12 +3,13 @@
 #include "bgs/tick_inara.h"
 #include "bgs/tick_liste.h"
 #include "bgs/tick_web_lesen.h"
+#include "core/anschluss_aufruf.h"
 #include "core/basiczusatzfunktionen.h"
 #include "core/ed_tick_ergebnis.h"
 #include "core/grund_funktionen_hilfe.h"
 #include "core/grund_funktionen_zeit.h"
 #include "core/textdaten.h"
-#include "core/ui_schnittstelle.h"
+#include "core/aenderungs_meldungen.h"
 #include "core/uhr.h"
 #include "core/zentrale_variablen_festlegungen.h"
 #include "journal/event_auswertung.h"
@@ -187,7 +188,7 @@ bool automatischer_tick_an() { return zvf::w_tick_abstand > 0; }
 // (it shows seven days only), the newest tick in the display zone.
 QString neuer_tick_hinweis()
 {
-    QString zeile = ui().tick_pop_up_anzahl() > 0 ? ui().tick_pop_up_text(0) : QString();
+    QString zeile = e_tick_pop_up_zeilen.value(0);
     if (zeile.isEmpty()) {
         if (const ed_tick_ergebnis_ptr neuester = neuester_tick()) {
             const QString anzeige = Grund_funktionen::zeitzone_umrechnen(QString::number(neuester->w_last_tick), 1);
@@ -199,13 +200,13 @@ QString neuer_tick_hinweis()
 
 void neuen_tick_ankuendigen()
 {
-    const qint64 gewaehlt = ui().tick_pop_up_auswahl();
-    ui().tick_pop_up_belegen();
+    const qint64 gewaehlt = w_tick_pop_up_auswahl;
+    tick_pop_up_belegen();
     // The tick chosen before stays chosen; the new tick took the first row.
-    const qint64 letzte_zeile = ui().tick_pop_up_anzahl() - 1;
-    ui().waehle_tick_pop_up_zeile(gewaehlt < letzte_zeile ? gewaehlt + 1 : gewaehlt);
-    ui().ticks_neu_berechnen(true);
-    ui().zeige_neuer_tick(neuer_tick_hinweis());
+    const qint64 letzte_zeile = e_tick_pop_up_zeilen.size() - 1;
+    waehle_tick_pop_up_zeile(gewaehlt < letzte_zeile ? gewaehlt + 1 : gewaehlt);
+    Grund_funktionen::rufe_anschluss(Grund_funktionen::anschluesse().ticks_neu_berechnen, "ticks_neu_berechnen", true);
+    emit aenderungs_meldungen::ticks().neuer_tick(neuer_tick_hinweis());
 }
 
 // Milliseconds from now until 22 hours after the newest tick.
@@ -219,13 +220,33 @@ qint64 zeit_bis_tick_horizont()
 
 }
 
+void tick_pop_up_belegen()
+{
+    e_tick_pop_up_zeilen.clear();
+    m_tick_pop_up_zeiten.clear();
+    for (const ed_tick_ergebnis_ptr& tick : std::as_const(c_ticks)) {
+        if (!tick || tick->w_last_tick < zentrale_variablen_festlegungen::w_datumzeit_vor_sieben_tagen)
+            continue;
+        const QString anzeige = Grund_funktionen::zeitzone_umrechnen(QString::number(tick->w_last_tick), 1);
+        e_tick_pop_up_zeilen.append(Grund_funktionen::Integerzeit_zu_text(anzeige.toLongLong(), true));
+        m_tick_pop_up_zeiten.append(tick->w_last_tick);
+    }
+    emit aenderungs_meldungen::ticks().pop_up_zeilen_geaendert();
+}
+
+void waehle_tick_pop_up_zeile(qint64 zeile)
+{
+    w_tick_pop_up_auswahl = zeile;
+    emit aenderungs_meldungen::ticks().pop_up_auswahl_geaendert(zeile);
+}
+
 void lade_ticks()
 {
     // Entered from inside another read's wait: the list is being changed there.
     if (Auswertung_von_files::web_abfrage_laeuft())
         return;
     if (zvf::f_start_flag)
-        ui().zeige_status(QStringLiteral("Lade Ticks"));
+        Grund_funktionen::zeige_status(QStringLiteral("Lade Ticks"));
 
     const qint64 jetzt = Uhr::jetzt_utc().toSecsSinceEpoch();
     const qint64 grenze = jetzt - k_zu_alt_sek;
@@ -300,8 +321,8 @@ void lade_ticks()
         }
     }
 
-    ui().tick_pop_up_belegen();
-    ui().waehle_tick_pop_up_zeile(0);
+    tick_pop_up_belegen();
+    waehle_tick_pop_up_zeile(0);
     if (!fehler.isEmpty())
         Grund_funktionen::fehler_anzeige(fehler);
     const QDateTime neuester = Grund_funktionen::tick_zeit_als_utc(c_ticks.constFirst()->w_last_tick);

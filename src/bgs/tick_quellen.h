@@ -38,6 +38,13 @@ void lade_ticks();
 // newest tick (negative once that has passed; -1 when the list is empty).
 qint64 checke_akt_ticks();
 
+// The BGS tab's tick pop-up: its rows anew from the tick list (`e_tick_pop_up_zeilen`, one per
+// tick of the last seven days, newest first, as the tick time in the display zone); the
+// selection is left to the caller.
+void tick_pop_up_belegen();
+// The logic chooses row `zeile` of the tick pop-up (-1: none).
+void waehle_tick_pop_up_zeile(qint64 zeile);
+
 
 
 }

@@ -2,7 +2,7 @@
 
 #include "core/plattform_dienste.h"
 #include "core/protokoll.h"
-#include "core/ui_schnittstelle.h"
+#include "core/aenderungs_meldungen.h"
 #include "core/zentrale_variablen_festlegungen.h"
 
 #include <QFileInfo>
@@ -97,7 +97,7 @@ void hilfe_pfade() { hilfe_pfade_in(e_programm_pfad); }
 
 namespace Grund_funktionen {
 
-void fehler_anzeige(const QString& text) { ui().fehler_anzeige(text); }
+void fehler_anzeige(const QString& text) { emit aenderungs_meldungen::spiel_zustand().fehler_zeile(text); }
 
 void zeige_hilfe(qint64 index)
 {

@@ -290,6 +290,16 @@ struct farbgruppe {
     X(bool, flag_prospector_anzeige_open, false)                                                   \
     X(bool, flag_fraktionswindow_offen, false)                                                     \
     X(bool, flag_fenstereditor_offen, false)                                                       \
+    /* control values the windows write when the user changes them; logic reads them here     */ \
+    /* the data tab's text area                                                                  */ \
+    X(QString, e_text_darstellung, {})                                                             \
+    /* the factions window is open with "Liste als Route abfliegen" ticked                      */ \
+    X(bool, flag_fraktions_route_ausfuehren, false)                                                \
+    /* the commander-data page's category pop-up: selected row (0 the first) and its code      */ \
+    X(qint64, w_cmdr_daten_auswahl_zeile, 0)                                                       \
+    X(QString, e_cmdr_daten_auswahl_kennung, {})                                                   \
+    /* the developer window's extra-data fields 0 and 1; empty while it is closed              */ \
+    X(QStringList, e_interne_daten_zusatzdaten, {})                                                \
     /* developer mode; the developer account id has no built-in value: empty means never       */ \
     X(QString, e_entwickler_fid, {})                                                               \
     X(bool, flag_debug_build, false)                                                               \

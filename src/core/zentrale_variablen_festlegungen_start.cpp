@@ -4,7 +4,6 @@
 #include "core/plattform_dienste.h"
 #include "core/textdaten.h"
 #include "core/uhr.h"
-#include "core/ui_schnittstelle.h"
 #include "core/event_auswertung_zustand.h"
 #include "core/datei_ein_und_ausgabe_zustand.h"
 

@@ -5,7 +5,7 @@
 #include "core/ed_systeme.h"
 #include "core/grund_funktionen_ereignis.h"
 #include "core/grund_funktionen_zustand.h"
-#include "core/ui_schnittstelle.h"
+#include "core/aenderungs_meldungen.h"
 #include "core/zentrale_variablen_festlegungen.h"
 #include "journal/event_auswertung.h"
 #include "journal/journal_anschluesse.h"
@@ -65,7 +65,7 @@ void cmdr_schritt(QStringView zeile, qint64 zeit)
     }
     cmdr_werte_uebernehmen(*cmdr);
     ladungskapazitaet_setzen(*cmdr);
-    ui().kolonisation_beladung_auffrischen(zeit, index);
+    emit aenderungs_meldungen::kolonisation().beladung_auffrischen(zeit, index);
 }
 
 void kopfzeile_lesen(QStringView zeile)
@@ -105,7 +105,7 @@ qint64 checke_cmdr(const QString& fid, const QString& name)
     neu->e_fid = fid;
     neu->w_interne_id = Grund_funktionen::next_cmdr_id++;
     cmdrs.append(neu);
-    ui().cmdr_pop_up_aufdatieren();
+    emit aenderungs_meldungen::cmdr().liste_geaendert();
     return cmdrs.size() - 1;
 }
 
@@ -228,7 +228,7 @@ void aktuelle_daten_des_files_setzen(const cl_datei& d)
         ea::e_aktueller_cmdr = cmdr->name;
         cmdr_werte_uebernehmen(*cmdr);
         ladungskapazitaet_setzen(*cmdr);
-        ui().kolonisation_beladung_auffrischen(0, index);
+        emit aenderungs_meldungen::kolonisation().beladung_auffrischen(0, index);
     }
 
     const journal_anschluesse& a = anschluesse();

@@ -15,7 +15,7 @@
 #include "core/grund_funktionen_zeit.h"
 #include "core/protokoll.h"
 #include "core/textdaten.h"
-#include "core/ui_schnittstelle.h"
+#include "core/aenderungs_meldungen.h"
 #include "core/uhr.h"
 #include "core/zentrale_variablen_festlegungen.h"
 #include "journal/event_handler_spaeter.h"
@@ -399,9 +399,10 @@ void werte_aus(const QString& roh, QString& name)
 
     flag_akt_event_zeit_ist_jetzt = live_grenze() < m_aktuelle_event_zeit;
 
-    if (!zvf::flag_erster_start)
-        ui().zeige_letztes_event(name, c_aktuelle_event_zeit ? c_aktuelle_event_zeit->datum_zeit_zu_text(true)
-                                                              : QString());
+    // The time text is built only for someone who shows it: this runs for every line read.
+    if (!zvf::flag_erster_start && aenderungs_meldungen::spiel_zustand().letztes_event_verbunden())
+        Grund_funktionen::zeige_letztes_event(
+            name, c_aktuelle_event_zeit ? c_aktuelle_event_zeit->datum_zeit_zu_text(true) : QString());
     verteile(name);
 }
 

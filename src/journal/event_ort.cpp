@@ -14,7 +14,7 @@
 #include "core/grund_funktionen_ereignis.h"
 #include "core/plattform_dienste.h"
 #include "core/listen_einfuegen.h"
-#include "core/ui_schnittstelle.h"
+#include "core/aenderungs_meldungen.h"
 #include "core/zentrale_variablen_festlegungen.h"
 #include "journal/journal_anschluesse.h"
 #include "journal/seitenfenster.h"
@@ -323,7 +323,7 @@ void event_location()
         if (rb::w_akt_wp_route < 0 && rb::w_akt_wp_scan_index >= 0)
             rb::w_akt_wp_route = rb::w_akt_wp_scan_index;
         if (rb::w_akt_wp_route >= 0)
-            ui().waehle_wp_routen_zeile(rb::w_akt_wp_route + 1);
+            emit aenderungs_meldungen::routen().wp_zeile_gewaehlt(rb::w_akt_wp_route + 1);
         if (flag_akt_event_zeit_ist_jetzt)
             kompass_zeigen();
     }
@@ -383,7 +383,7 @@ void event_approachBody()
         zeile = rb::w_akt_wp_scan_index + 1;
     else if (rb::w_akt_wp_route >= 0)
         zeile = rb::w_akt_wp_route + 1;
-    ui().waehle_wp_routen_zeile(zeile);
+    emit aenderungs_meldungen::routen().wp_zeile_gewaehlt(zeile);
 }
 
 // ---- player messages ----
@@ -422,8 +422,8 @@ void loesche_zusatzdaten(bool alles)
     zvf::flag_station_is_fc = false;
     w_akt_fc_cmdr_index = -1;
     // A market shown in the data tab belongs to the station just left; any other line stays.
-    if (ui().text_darstellung().contains(u"event:market", Qt::CaseInsensitive))
-        ui().leere_text_darstellung();
+    if (zvf::e_text_darstellung.contains(u"event:market", Qt::CaseInsensitive))
+        Grund_funktionen::leere_text_darstellung();
     if (!alles)
         return;
     e_aktueller_cmdr.clear();
@@ -438,7 +438,7 @@ void loesche_zusatzdaten(bool alles)
     w_akt_ucc_index = -1;
     w_akt_ucc_item_index = -1;
     e_akt_gal_reg_nr.clear();
-    ui().stelle_akt_system_daten_dar();
+    Grund_funktionen::stelle_akt_system_daten_dar();
     Seitenfenster::schliesse_wenn_offen(Seitenfenster::fenster::kompass);
     Seitenfenster::schliesse_wenn_offen(Seitenfenster::fenster::bio_daten_planet);
 }
@@ -466,8 +466,7 @@ bool schiffsroute_nachfuehren()
             throw std::out_of_range("Schiffsroute außerhalb der Routenliste");
         const qint64 n = Grund_funktionen::rufe_anschluss(Grund_funktionen::anschluesse().suche_system_in_route, "suche_system_in_route", route, system);
         if (n >= 0) {
-            ui().setze_rs_route_haken(n);
-            ui().checke_rs_routen_haken(n);
+            Grund_funktionen::rufe_anschluss(Grund_funktionen::anschluesse().rs_route_haken_setzen, "rs_route_haken_setzen", n);
             // At the destination the destination itself stays the next target.
             rb::w_akt_rs_sprung_ziel_index = std::min<qint64>(n + 1, route->cl_sprung_ziele.size() - 1);
             Grund_funktionen::rufe_anschluss(Grund_funktionen::anschluesse().next_jump_target_to_clipbd, "next_jump_target_to_clipbd", route, rb::w_akt_rs_sprung_ziel_index);
@@ -504,10 +503,7 @@ void akt_system_daten_darstellen()
             throw std::out_of_range("Kartographie-Eintrag außerhalb der Liste");
         system = item->cl_system;
     }
-    if (system)
-        ui().stelle_akt_system_daten_dar_mit(system);
-    else
-        ui().stelle_akt_system_daten_dar();
+    Grund_funktionen::stelle_akt_system_daten_dar(system);
 }
 
 }
@@ -544,8 +540,9 @@ void system_wechsel(qint64 alt, qint64 neu, qint64 cmdr_index)
         return;
     const bool route_hat_sprung = schiffsroute_nachfuehren();
     // A ship route that took the jump keeps the clipboard for its own next target.
-    if (!route_hat_sprung && zvf::flag_fraktionswindow_offen && ui().fraktions_route_ausfuehren())
-        ui().fraktions_naechstes_sprungsystem(ea::e_aktuelles_system);
+    if (!route_hat_sprung && zvf::flag_fraktionswindow_offen && zvf::flag_fraktions_route_ausfuehren)
+        Grund_funktionen::rufe_anschluss(Grund_funktionen::anschluesse().fraktions_naechstes_sprungsystem,
+                                         "fraktions_naechstes_sprungsystem", ea::e_aktuelles_system);
     akt_system_daten_darstellen();
 }
 

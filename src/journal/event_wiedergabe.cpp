@@ -7,7 +7,7 @@
 #include "core/cl_datei.h"
 #include "core/grund_funktionen_hilfe.h"
 #include "core/textdaten.h"
-#include "core/ui_schnittstelle.h"
+#include "core/aenderungs_meldungen.h"
 #include "core/zentrale_variablen_festlegungen.h"
 #include "journal/cmdr_kontext.h"
 #include "journal/journal_dateien.h"
@@ -52,7 +52,7 @@ void event_auswertung_von_files1()
         if (datei->m_letzte_zeile >= letzte)
             continue;
         if (zvf::f_start_flag)
-            ui().zeige_status(QStringLiteral("Bearbeite Events in Datei: ") + datei->e_datei_name);
+            Grund_funktionen::zeige_status(QStringLiteral("Bearbeite Events in Datei: ") + datei->e_datei_name);
         Grund_funktionen::aktuelle_daten_des_files_setzen(*datei);
         for (qint64 j = std::max<qint64>(datei->m_letzte_zeile + 1, 0); j <= letzte; ++j) {
             event_auswertung(datei->events.at(j), j);
@@ -63,7 +63,7 @@ void event_auswertung_von_files1()
         datei->m_letzte_zeile = letzte;
     }
     if (zvf::f_start_flag)
-        ui().zeige_status(Grund_funktionen::e_game_mode);
+        Grund_funktionen::zeige_status(Grund_funktionen::e_game_mode);
 }
 
 void Suche_events_in_file(const QString& pfad)

@@ -5,13 +5,14 @@
 #include "journal/event_handler_spaeter.h"
 #include "journal/event_intern.h"
 
+#include "core/anschluss_aufruf.h"
 #include "core/basiczusatzfunktionen.h"
 #include "core/ed_cmdr.h"
 #include "core/ed_kgb_cb_uc.h"
 #include "core/ed_systeme.h"
 #include "core/grund_funktionen_ereignis.h"
 #include "core/grund_funktionen_zeit.h"
-#include "core/ui_schnittstelle.h"
+#include "core/aenderungs_meldungen.h"
 #include "core/zentrale_variablen_festlegungen.h"
 #include "journal/cmdr_kontext.h"
 #include "journal/seitenfenster.h"
@@ -39,7 +40,7 @@ void odyssey_setzen()
 }
 
 // The status label; while there is no main window (first start) the UI drops the text.
-void status_zeigen(const QString& text) { ui().zeige_status(text); }
+void status_zeigen(const QString& text) { Grund_funktionen::zeige_status(text); }
 
 // The commander's internal id and account number from its record, -1 while none.
 void cmdr_ids_aus_record(bool mit_ladung)
@@ -70,7 +71,7 @@ void prospektor_zuruecksetzen()
 void entwickler_spur()
 {
     if (zvf::flag_interne_daten_zeigen)
-        ui().interne_daten_ersetzen(0, bzf::feld_ansicht(e_aktuelles_event, u"event", 1).toString());
+        Grund_funktionen::interne_daten_ersetzen(0, bzf::feld_ansicht(e_aktuelles_event, u"event", 1).toString());
 }
 
 // A carrier route is followed only with one chosen.
@@ -162,11 +163,12 @@ void commander()
     // A replayed change of commander refreshes the loading too: the window shows the commander
     // the files end with.
     if (w_aktueller_cmdr_index >= 0 && Kolonisation::flag_fenster_kolonisation_open)
-        ui().kolonisation_beladung_auffrischen(m_aktuelle_event_zeit, w_aktueller_cmdr_index);
+        emit aenderungs_meldungen::kolonisation().beladung_auffrischen(m_aktuelle_event_zeit, w_aktueller_cmdr_index);
     if (flag_akt_event_zeit_ist_jetzt) {
         Routenbearbeitung::cmdr_aktive_routen_checken();
         if (w_aktueller_cmdr_index >= 0 && Kolonisation::flag_fenster_kolonisation_open)
-            ui().kolonisation_ladungskapazitaet_geaendert(m_aktuelle_event_zeit, w_aktueller_cmdr_index);
+            emit aenderungs_meldungen::kolonisation().ladungskapazitaet_geaendert(m_aktuelle_event_zeit,
+                                                                                  w_aktueller_cmdr_index);
     }
     flag_on_foot = false;
 }
@@ -205,7 +207,7 @@ void leave_body()
         && m_aktuelle_event_zeit > Grund_funktionen::aktuelle_zulu_zeit(-10, 0).toLongLong())
         Routenbearbeitung::m_kursfenster_close_time = Grund_funktionen::aktuelle_zulu_zeit(30, 0).toLongLong();
     if (zvf::flag_bio_daten_planet_open)
-        ui().starte_bio_fenster_schliess_timer();
+        Seitenfenster::starte_bio_fenster_schliess_timer();
     // With the compass open the player still steers to the body.
     if (!Routenbearbeitung::flag_kompass_window_open) {
         e_akt_body.clear();
@@ -383,8 +385,7 @@ void carrier_jump_cancelled()
         // The cancelled jump's target counts as not reached again.
         const qint64 index = std::max<qint64>(Routenbearbeitung::w_akt_fc_sprung_ziel_index - 1, 0);
         Routenbearbeitung::w_akt_fc_sprung_ziel_index = index;
-        ui().fc_route_haken_loeschen(index);
-        ui().checke_fc_routen_haken(index);
+        Grund_funktionen::rufe_anschluss(Grund_funktionen::anschluesse().fc_route_haken_loeschen, "fc_route_haken_loeschen", index);
     }
     Routenbearbeitung::fc_jump_bearbeiten(QStringLiteral("END"));
 }
@@ -405,12 +406,12 @@ void carrier_stats()
         return;
     cmdr->e_fc_status = e_aktuelles_event;
     Datei_ein_und_ausgabe::importiere_fc_daten(e_aktuelles_event, w_aktueller_cmdr_index);
-    ui().belege_tritium_werte(-2, w_aktueller_cmdr_index);
+    emit aenderungs_meldungen::routen().tritium_werte_geaendert(-2, w_aktueller_cmdr_index);
     cmdr->m_lst_upd_time = m_aktuelle_event_zeit;
     if (Kolonisation::flag_fenster_kolonisation_open)
-        ui().kolonisation_belege_mit_fc_beladung(m_aktuelle_event_zeit, w_aktueller_cmdr_index);
-    if (ui().cmdr_daten_auswahl_zeile() > 0 && gleich(ui().cmdr_daten_auswahl_kennung(), u"FCL"))
-        ui().belege_mit_fc_beladung();
+        emit aenderungs_meldungen::kolonisation().fc_beladung_geaendert(m_aktuelle_event_zeit, w_aktueller_cmdr_index);
+    if (zvf::w_cmdr_daten_auswahl_zeile > 0 && gleich(zvf::e_cmdr_daten_auswahl_kennung, u"FCL"))
+        emit aenderungs_meldungen::cmdr().fc_beladung_geaendert();
 }
 
 void carrier_jump()

@@ -25,6 +25,12 @@ class ed_mission;
 #include "journal/auswertung_von_files_zustand.h"
 #include "store/routen_zustand.h"
 
+namespace Routenbearbeitung {
+// The logic chooses row `zeile` of the ship route pop-up: that route (row - 1) becomes the shown
+// one, and the pop-up follows.
+void waehle_rs_routen_zeile(qint64 zeile);
+}
+
 namespace Grund_funktionen {
 
 struct journal_anschluesse {
@@ -64,6 +70,20 @@ struct journal_anschluesse {
     std::function<void()> event_CargoDepot;
     // Brings the current commander's bounty, bond and cartographic data up to date (missions).
     std::function<void()> datiere_kgb_cB_uc_auf;
+    // Ticks the reached mark of jump `zeile` of the chosen ship route and carries the marks along
+    // the route (routes).
+    std::function<void(qint64)> rs_route_haken_setzen;
+    // Clears the reached mark of jump `zeile` of the chosen carrier route and carries the marks
+    // along the route (routes).
+    std::function<void(qint64)> fc_route_haken_loeschen;
+    // Switches "Route wird ausgeführt" of the chosen ship route (routes).
+    std::function<void(bool)> setze_rs_route_ist_aktiv;
+    // Recomputes missions and tick results of the last seven days from the journal files
+    // (`alle` true: everything) and redraws the displays (the main window).
+    std::function<void(bool)> ticks_neu_berechnen;
+    // The factions window following its list as a route: ticks the system just reached and puts
+    // the next one on the clipboard (the factions window).
+    std::function<void(const QString&)> fraktions_naechstes_sprungsystem;
 };
 
 // The one set of connections; its functions are empty until the program's wiring sets them.

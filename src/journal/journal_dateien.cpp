@@ -7,7 +7,7 @@
 #include "core/grund_funktionen_zustand.h"
 #include "core/plattform_dienste.h"
 #include "core/textdaten.h"
-#include "core/ui_schnittstelle.h"
+#include "core/aenderungs_meldungen.h"
 #include "core/zentrale_variablen_festlegungen.h"
 #include "store/datei_ein_und_ausgabe.h"
 
@@ -217,7 +217,7 @@ void status_aus_neuester_datei()
     // The loading texts give way to the game mode even when nothing was loaded.
     const auto& dateien = Grund_funktionen::geladene_dateien;
     if (dateien.isEmpty() || !dateien.back() || dateien.back()->events.isEmpty()) {
-        ui().zeige_status(Grund_funktionen::e_game_mode);
+        Grund_funktionen::zeige_status(Grund_funktionen::e_game_mode);
         return;
     }
     const QString& letztes = dateien.back()->events.back();
@@ -229,8 +229,8 @@ void status_aus_neuester_datei()
         if (datum && datum->isValid())
             zeit_text = datum->datum_zeit_zu_text(true);
     }
-    ui().zeige_letztes_event(name, zeit_text);
-    ui().zeige_status(Grund_funktionen::e_game_mode);
+    Grund_funktionen::zeige_letztes_event(name, zeit_text);
+    Grund_funktionen::zeige_status(Grund_funktionen::e_game_mode);
 }
 
 }
@@ -392,7 +392,7 @@ void Lade_Files1(const QString& von, const QString& bis)
             continue; // nothing complete in it yet: no record, so the next load tries again
 
         if (status_zeigen())
-            ui().zeige_status(Textdaten::wtxt(Textdaten::k_wtxt_Lade_Datei) + QStringLiteral(": ") + k.name);
+            Grund_funktionen::zeige_status(Textdaten::wtxt(Textdaten::k_wtxt_Lade_Datei) + QStringLiteral(": ") + k.name);
 
         // The length of what was read, not of the file now: should the game have written on
         // since, the difference brings the next read.

@@ -2,7 +2,7 @@
 
 #include "core/grund_funktionen_zustand.h"
 #include "core/plattform_dienste.h"
-#include "core/ui_schnittstelle.h"
+#include "core/aenderungs_meldungen.h"
 #include "core/zentrale_variablen_festlegungen.h"
 #include "journal/event_auswertung.h"
 #include "journal/journal_anschluesse.h"
@@ -29,8 +29,8 @@ QString start_fenster_beginn()
 void Starte_datei_ueberwachung()
 {
     if (zvf::flag_erster_start) {
-        ui().stoppe_periodische_auswertung();
-        ui().zeige_erster_start_fenster();
+        emit aenderungs_meldungen::spiel_zustand().periodische_auswertung_stoppen();
+        emit aenderungs_meldungen::spiel_zustand().erster_start_zeigen();
         return;
     }
     const journal_anschluesse& a = anschluesse();
@@ -49,27 +49,33 @@ void Starte_datei_ueberwachung()
     rufe_anschluss(a.event_auswertung_von_files1, "event_auswertung_von_files1");
     rufe_anschluss(a.abgelaufene_missionen_bereinigen, "abgelaufene_missionen_bereinigen");
 
-    ui().setze_haupt_tabs_aktiv(true);
+    emit aenderungs_meldungen::spiel_zustand().haupt_tabs_aktiv(true);
     if (w_akt_bgs_tick_index >= 0) {
         if (!zvf::e_gewaehlte_fraktionen.isEmpty()) {
             zvf::e_akt_gew_fraktionen = zvf::e_gewaehlte_fraktionen;
-            ui().stelle_tick_ergebnisse_dar_fuer(w_akt_bgs_tick_index, false);
+            stelle_tick_ergebnisse_dar_fuer(w_akt_bgs_tick_index, false);
         } else {
-            ui().stelle_tick_ergebnisse_dar_fuer(w_akt_bgs_tick_index, true);
+            stelle_tick_ergebnisse_dar_fuer(w_akt_bgs_tick_index, true);
         }
     }
-    ui().stelle_akt_missionen_dar();
-    ui().stelle_beendete_missionen_dar();
-    ui().setze_auswertungs_knoepfe_aktiv(true);
-    ui().datiere_vorauswahl_auf();
-    ui().starte_tick_ueberwachung();
-    ui().belege_waren_kategorien();
+    stelle_akt_missionen_dar();
+    stelle_beendete_missionen_dar();
+    auto& zustand = aenderungs_meldungen::spiel_zustand();
+    emit zustand.auswertungs_knoepfe_aktiv(true);
+    emit zustand.vorauswahl_geaendert();
+    emit aenderungs_meldungen::ticks().ueberwachung_starten();
+    emit zustand.waren_kategorien_geaendert();
 }
 
 void loesche_event_daten()
 {
+    auto& missionen = aenderungs_meldungen::missionen();
+    emit missionen.aktive_zuruecksetzen_beginnt();
     ea::c_aktive_missionen.clear();
+    emit missionen.aktive_zurueckgesetzt();
+    emit missionen.beendete_zuruecksetzen_beginnt();
     ea::c_beendete_missionen.clear();
+    emit missionen.beendete_zurueckgesetzt();
     geladene_dateien.clear();
     aus_inf_datei_geladene_dateien.clear();
     rufe_anschluss(anschluesse().loesche_tick_ergebnisse, "loesche_tick_ergebnisse", qint64(-1));
@@ -112,7 +118,6 @@ bool isApplicationRunningWAD()
 
 void beende_programm()
 {
-    zvf::flag_zeige_missions_fenster = ui().extra_missions_fenster_gewaehlt(zvf::flag_zeige_missions_fenster);
     Datei_ein_und_ausgabe::speichere_alle_daten_neu();
     dienste().anwendung_beenden(0);
 }

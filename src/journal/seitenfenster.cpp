@@ -1,11 +1,17 @@
 #include "journal/seitenfenster.h"
 
-#include "core/ui_schnittstelle.h"
+#include "core/aenderungs_meldungen.h"
 #include "core/zentrale_variablen_festlegungen.h"
 
 namespace zvf = zentrale_variablen_festlegungen;
 
 namespace Seitenfenster {
+
+steuerung& fenster_steuerung()
+{
+    static steuerung s; // kein Modulzustand: holds only connections, the open flags are logic state
+    return s;
+}
 
 QString name(fenster f)
 {
@@ -36,20 +42,27 @@ void schliesse_wenn_offen(fenster f)
     bool& flag = offen(f);
     if (!flag)
         return;
-    ui().schliesse_seitenfenster(name(f));
+    emit fenster_steuerung().schliessen(f);
     flag = false;
 }
 
-void zeige(fenster f)
+void zeige(fenster f, qint64 oben, qint64 links, qint64 breite)
 {
-    ui().oeffne_seitenfenster(name(f));
+    emit fenster_steuerung().oeffnen(f, oben, links, breite);
     offen(f) = true;
+}
+
+void starte_bio_fenster_schliess_timer() { emit fenster_steuerung().bio_schliess_timer_starten(); }
+
+void missions_waren_im_markt_datiere_anzeigen_auf(const QStringList& zeilen)
+{
+    emit fenster_steuerung().missions_waren_zeilen(zeilen);
 }
 
 void kolonisation_market_kennzeichnen()
 {
     if (Kolonisation::flag_fenster_kolonisation_open)
-        ui().kolonisation_market_kennzeichen();
+        emit aenderungs_meldungen::kolonisation().market_kennzeichnen();
 }
 
 }

@@ -2,13 +2,14 @@
 
 #include "journal/seitenfenster.h"
 
+#include "core/anschluss_aufruf.h"
 #include "core/basiczusatzfunktionen.h"
 #include "core/ed_cmdr.h"
 #include "core/grund_funktionen_ereignis.h"
 #include "core/grund_funktionen_hilfe.h"
 #include "core/grund_funktionen_zustand.h"
 #include "core/textdaten.h"
-#include "core/ui_schnittstelle.h"
+#include "core/aenderungs_meldungen.h"
 #include "core/zentrale_variablen_festlegungen.h"
 #include "journal/cmdr_kontext.h"
 #include "journal/event_auswertung.h"
@@ -103,7 +104,7 @@ bool market_behandeln(const QString& text, qint64 datei_zeit)
         return false;
     }
     if (zvf::flag_interne_daten_zeigen)
-        ui().interne_daten_anhaengen(0, QStringLiteral("\r\nMarketdaten: \r\n") + text);
+        Grund_funktionen::interne_daten_anhaengen(0, QStringLiteral("\r\nMarketdaten: \r\n") + text);
     ea::e_aktueller_market = text;
     const Grund_funktionen::journal_anschluesse& a = Grund_funktionen::anschluesse();
     if (zvf::flag_einst_zeige_fehlende_waren)
@@ -120,7 +121,7 @@ bool cargo_behandeln(const QString& text, qint64 datei_zeit, qint64 event_zeit)
         return false;
     Grund_funktionen::rufe_anschluss(Grund_funktionen::anschluesse().event_cargo, "event_cargo", text);
     if (zvf::flag_interne_daten_zeigen)
-        ui().interne_daten_ersetzen(1, text);
+        Grund_funktionen::interne_daten_ersetzen(1, text);
     return true;
 }
 
@@ -168,16 +169,17 @@ bool nav_route_behandeln(const QString& text, qint64 datei_zeit, qint64 event_ze
 
     if (route->cl_sprung_ziele.size() <= Routenbearbeitung::w_min_sprung_anz_tmp_rte) {
         if (!entfernt.isEmpty()) {
-            if (entfernt.contains(ui().rs_routen_auswahl_zeile() - 1)) {
+            if (entfernt.contains(Routenbearbeitung::w_rs_routen_auswahl_zeile - 1)) {
                 Routenbearbeitung::w_akt_rs_route = -1;
-                ui().waehle_rs_routen_zeile(0);
-                ui().setze_nav_route_darstellen(true);
+                Routenbearbeitung::waehle_rs_routen_zeile(0);
+                Routenbearbeitung::flag_tmp_routen_darstellen = true;
+                emit aenderungs_meldungen::routen().nav_route_darstellen_geaendert(true);
             }
-            ui().datiere_routen_auswahl_auf(-1, 1);
+            emit aenderungs_meldungen::routen().auswahl_geaendert(-1, 1);
         }
         return true;
     }
-    if (zvf::flag_fraktionswindow_offen && ui().fraktions_route_ausfuehren())
+    if (zvf::flag_fraktionswindow_offen && zvf::flag_fraktions_route_ausfuehren)
         return true;
 
     routen.append(route);
@@ -185,13 +187,13 @@ bool nav_route_behandeln(const QString& text, qint64 datei_zeit, qint64 event_ze
     const qint64 j = Grund_funktionen::rufe_anschluss(a.suche_system_in_route, "suche_system_in_route", route, ea::e_aktuelles_system);
     if (j >= 0 && j < route->cl_sprung_ziele.size() && route->cl_sprung_ziele[j])
         route->cl_sprung_ziele[j]->flag_erreicht = true;
-    if (ui().nav_route_darstellen(Routenbearbeitung::flag_tmp_routen_darstellen)) {
-        ui().datiere_routen_auswahl_auf(-1, 1);
-        if (ui().rs_routen_auswahl_zeile() - 1 == k)
-            ui().stelle_route_dar();
+    if (Routenbearbeitung::flag_tmp_routen_darstellen) {
+        emit aenderungs_meldungen::routen().auswahl_geaendert(-1, 1);
+        if (Routenbearbeitung::w_rs_routen_auswahl_zeile - 1 == k)
+            emit aenderungs_meldungen::routen().route_darstellen();
         else
-            ui().waehle_rs_route_mit_id(route->id);
-        ui().setze_route_ist_aktiv(true);
+            Routenbearbeitung::waehle_rs_routen_zeile(k + 1);
+        Grund_funktionen::rufe_anschluss(a.setze_rs_route_ist_aktiv, "setze_rs_route_ist_aktiv", true);
     }
     return true;
 }

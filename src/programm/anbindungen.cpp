@@ -4,6 +4,7 @@
 #include "bgs/tick_liste.h"
 #include "journal/event_auswertung.h"
 #include "journal/journal_dateien.h"
+#include "routes/routen_haken.h"
 #include "routes/routen_suche.h"
 
 namespace Grund_funktionen {
@@ -16,6 +17,7 @@ void alle_anbindungen_einrichten()
     tick_liste_anbinden();
     missionen_anbinden();
     Routenbearbeitung::routen_anbinden();
+    Routenbearbeitung::routen_haken_anbinden();
 
     // Hooks whose owners are not built yet: they answer "nothing found" and do nothing, here in
     // one place, until their owners set them.
@@ -24,6 +26,8 @@ void alle_anbindungen_einrichten()
     a.event_market_fuer_fc = [](const QString&, qint64) {};
     a.event_cargo = [](const QString&) {};
     a.import_navroute = [](const QString&) -> ed_route_ptr { return nullptr; };
+    a.ticks_neu_berechnen = [](bool) {};
+    a.fraktions_naechstes_sprungsystem = [](const QString&) {};
 }
 
 }

@@ -2,9 +2,9 @@
 
 #include "core/grund_funktionen_zustand.h"
 #include "core/plattform_dienste.h"
+#include "core/grund_funktionen_hilfe.h"
 #include "core/textdaten.h"
 #include "core/zentrale_variablen_festlegungen.h"
-#include "core/ui_schnittstelle.h"
 #include "store/routen_zustand.h"
 #include "store/speicher_intern.h"
 
@@ -149,7 +149,7 @@ void loesche_datei(const QString& pfad)
     if (!info.isWritable())
         datei.setPermissions(datei.permissions() | QFileDevice::WriteOwner | QFileDevice::WriteUser);
     if (!datei.remove()) {
-        ui().fehler_anzeige(Textdaten::wtxt_oder(Textdaten::k_wtxt_Loeschen_von, QStringLiteral("Löschen von")) +
+        Grund_funktionen::fehler_anzeige(Textdaten::wtxt_oder(Textdaten::k_wtxt_Loeschen_von, QStringLiteral("Löschen von")) +
                             QLatin1Char(' ') + pfad + QLatin1Char(' ') +
                             Textdaten::wtxt_oder(Textdaten::k_wtxt_fehlgeschlagen, QStringLiteral("fehlgeschlagen")));
     }

@@ -4,7 +4,7 @@
 #include "store/datei_ein_und_ausgabe.h"
 
 #include "core/grund_funktionen_zustand.h"
-#include "core/ui_schnittstelle.h"
+#include "core/aenderungs_meldungen.h"
 #include "core/zentrale_variablen_festlegungen.h"
 #include "store/speicher_intern.h"
 
@@ -135,7 +135,7 @@ bool einstellung_beim_laden(const QString& tag, const QString& wert)
 
 QString export_aller_daten()
 {
-    ui().zeige_status(QStringLiteral("Speichere alle Inf- und Missionsdaten"));
+    Grund_funktionen::zeige_status(QStringLiteral("Speichere alle Inf- und Missionsdaten"));
     const anbindungen& a = anbindung();
     QStringList bloecke;
     bloecke << export_inf_daten();

@@ -6,8 +6,8 @@
 #include "core/gel_item.h"
 #include "core/grund_funktionen_zustand.h"
 #include "core/plattform_dienste.h"
+#include "core/grund_funktionen_hilfe.h"
 #include "core/textdaten.h"
-#include "core/ui_schnittstelle.h"
 #include "core/zentrale_variablen_festlegungen.h"
 #include "store/routen_zustand.h"
 #include "store/speicher_intern.h"
@@ -395,7 +395,7 @@ void lese_fenster_daten(const QString& wert)
 void lese_default_fenster_daten(const QString& wert)
 {
     if (wert.isEmpty()) {
-        ui().fehler_anzeige(QStringLiteral("Default Fensterdaten konnten nicht gelesen werden"));
+        Grund_funktionen::fehler_anzeige(QStringLiteral("Default Fensterdaten konnten nicht gelesen werden"));
         return;
     }
     auto& liste = Grund_funktionen::cl_default_fenster_daten;

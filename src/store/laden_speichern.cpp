@@ -11,7 +11,7 @@
 #include "core/grund_funktionen_zustand.h"
 #include "core/plattform_dienste.h"
 #include "core/protokoll.h"
-#include "core/ui_schnittstelle.h"
+#include "core/aenderungs_meldungen.h"
 #include "core/zentrale_variablen_festlegungen.h"
 #include "store/speicher_intern.h"
 
@@ -303,14 +303,14 @@ void lade_alle_daten()
             return;
         }
         if (sterne.text.left(3).compare(QStringLiteral("FNI"), Qt::CaseInsensitive) == 0) {
-            ui().zeige_status(QStringLiteral("Lade Daten im alten Datenformat"));
+            Grund_funktionen::zeige_status(QStringLiteral("Lade Daten im alten Datenformat"));
             import_alte_daten();
         } else {
-            ui().zeige_status(QStringLiteral("Lade Fraktionen und Sternensysteme"));
+            Grund_funktionen::zeige_status(QStringLiteral("Lade Fraktionen und Sternensysteme"));
             if (a.importiert_fraktionen_sternensysteme && sterne.brauchbar())
                 a.importiert_fraktionen_sternensysteme(sterne.text);
             if (daten.brauchbar()) {
-                ui().zeige_status(QStringLiteral("Lade Inf- und Missionsdaten"));
+                Grund_funktionen::zeige_status(QStringLiteral("Lade Inf- und Missionsdaten"));
                 import_aller_daten(daten.text);
                 if (a.datiere_kgb_cB_uc_auf)
                     a.datiere_kgb_cB_uc_auf();
@@ -320,7 +320,7 @@ void lade_alle_daten()
         if (routen.zustand == daten_text::art::unlesbar)
             throw daten_lesefehler(routen.grund, 0, e_routen_pfad);
         if (routen.brauchbar()) {
-            ui().zeige_status(QStringLiteral("Lade Routen"));
+            Grund_funktionen::zeige_status(QStringLiteral("Lade Routen"));
             if (a.import_routen) {
                 a.import_routen(routen.text);
                 flag_routen_geladen = true;

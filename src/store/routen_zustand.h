@@ -72,6 +72,8 @@
     /* the ship routes (every route type but carrier routes) and the one shown; -1 none */          \
     X(QList<ed_route_ptr>, cl_rs_routen, {})                                                        \
     X(qint64, w_akt_rs_route, -1)                                                                   \
+    /* the selected row of the ship-route pop-up (row 0 is "none"); the pop-up writes it        */ \
+    X(qint64, w_rs_routen_auswahl_zeile, 0)                                                         \
     /* body id of the current body; -1 none */                                                      \
     X(qint64, w_akt_body_id, -1)                                                                    \
     /* the compass window is open */                                                                \

@@ -1,6 +1,7 @@
 // Booking of finished missions and pseudo-missions into the BGS tick results.
 
 #include "bgs/bgs_buchung.h"
+#include "core/aenderungs_meldungen.h"
 #include "core/ed_mission.h"
 #include "core/ed_tick_ergebnis.h"
 #include "core/textdaten.h"
@@ -102,7 +103,7 @@ private slots:
     {
         QFETCH(qint64, zeit);
         QFETCH(int, tick);
-        korvane_test::AufzeichnendeUi ui;
+        QSignalSpy fehlerzeile(&aenderungs_meldungen::spiel_zustand(), &spiel_zustand_meldungen::fehler_zeile);
         auto m = mission(mt::kopfgeld, QStringLiteral("Fraktion A"), QString(), zeit);
         m->m_bezahlung = 1000;
         ea::bgs_mission_auswertung(m, -1);
@@ -118,7 +119,7 @@ private slots:
                 QVERIFY(ea::c_ticks.at(t)->c_fraktionen.isEmpty());
             }
         }
-        QCOMPARE(ui.anzahl(QStringLiteral("fehler_anzeige")), 0);
+        QCOMPARE(fehlerzeile.count(), 0);
     }
 
     void tickfilter_anderer_periode_bucht_nicht()
@@ -396,7 +397,7 @@ private slots:
     void fehlerhafte_buchung_meldet_und_naechste_bucht()
     {
         QFETCH(qint64, typ);
-        korvane_test::AufzeichnendeUi ui;
+        QSignalSpy fehlerzeile(&aenderungs_meldungen::spiel_zustand(), &spiel_zustand_meldungen::fehler_zeile);
         auto kaputt = mission(typ, QStringLiteral("   "));
         kaputt->e_missions_name = QStringLiteral("Kaputt");
         kaputt->m_bezahlung = 500;
@@ -404,19 +405,19 @@ private slots:
         ea::bgs_mission_auswertung(kaputt, -1);
         // The record stays marked, so it is not booked again.
         QVERIFY(kaputt->tick_flag);
-        const QStringList texte = ui.texte(QStringLiteral("fehler_anzeige"));
+        const QStringList texte = korvane_test::texte(fehlerzeile);
         QVERIFY(!texte.isEmpty());
         QCOMPARE(texte.last(), QStringLiteral("Mission: Kaputt konnte nicht korrekt im BGS ausgewertet werden: fraktion"));
         QVERIFY(ea::c_ticks.at(0)->c_fraktionen.isEmpty());
 
-        ui.leeren();
+        fehlerzeile.clear();
         auto gut = mission(mt::kopfgeld, QStringLiteral("Fraktion A"));
         gut->m_bezahlung = 700;
         ea::bgs_mission_auswertung(gut, -1);
         const auto s = eintrag(0, QStringLiteral("Fraktion A"));
         QVERIFY(s);
         QCOMPARE(s->w_ergebnisse.at(bgs_star_system::k_kopfgeld), 700);
-        QCOMPARE(ui.anzahl(QStringLiteral("fehler_anzeige")), 0);
+        QCOMPARE(fehlerzeile.count(), 0);
     }
 
     void eingangspruefung_data()
@@ -434,7 +435,7 @@ private slots:
         QFETCH(QString, quelle);
         QFETCH(bool, schon_gebucht);
         QFETCH(qint64, typ);
-        korvane_test::AufzeichnendeUi ui;
+        QSignalSpy fehlerzeile(&aenderungs_meldungen::spiel_zustand(), &spiel_zustand_meldungen::fehler_zeile);
         auto m = mission(typ, quelle);
         m->tick_flag = schon_gebucht;
         m->m_bezahlung = 100;
@@ -442,7 +443,7 @@ private slots:
         ea::bgs_mission_auswertung(nullptr, -1);
         QCOMPARE(m->tick_flag, schon_gebucht);
         QVERIFY(ea::c_ticks.at(0)->c_fraktionen.isEmpty());
-        QCOMPARE(ui.anzahl(QStringLiteral("fehler_anzeige")), 0);
+        QCOMPARE(fehlerzeile.count(), 0);
     }
 
     void fraktion_in_tick()

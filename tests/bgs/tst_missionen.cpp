@@ -3,6 +3,8 @@
 // multipliers and the look-ups the booking uses.
 
 #include "bgs/missionen.h"
+#include "core/aenderungs_meldungen.h"
+#include "journal/seitenfenster.h"
 #include "core/ed_cmdr.h"
 #include "core/ed_mission.h"
 #include "core/ed_systeme.h"
@@ -23,7 +25,6 @@
 
 namespace zvf = zentrale_variablen_festlegungen;
 namespace ea = Event_auswertung;
-using korvane_test::AufzeichnendeUi;
 
 namespace {
 
@@ -139,7 +140,8 @@ private slots:
     // Replaying the same lines (start-up, recompute) leaves one record and finishes it once.
     void wiederholung_bucht_einmal()
     {
-        AufzeichnendeUi ui;
+        QSignalSpy beendete_dar(&aenderungs_meldungen::missionen(), &missions_meldungen::beendete_darstellen);
+        QSignalSpy fehlerzeile(&aenderungs_meldungen::spiel_zustand(), &spiel_zustand_meldungen::fehler_zeile);
         Grund_funktionen::missions_update_flag = true;
         for (int runde = 0; runde < 2; ++runde) {
             ereignis(k_annahme);
@@ -161,7 +163,7 @@ private slots:
         QVERIFY(ea::c_aktive_missionen.isEmpty());
         QCOMPARE(ea::c_beendete_missionen.size(), 1);
         QCOMPARE(ea::c_beendete_missionen.first(), m);
-        QCOMPARE(ui.anzahl(QStringLiteral("stelle_beendete_missionen_dar_ab")), 1);
+        QCOMPARE(beendete_dar.count(), 1);
         QCOMPARE(m->m_abgabe_zeit, qint64(20230417144227));
         QCOMPARE(m->w_quell_system_inf, qint64(2));
         QCOMPARE(m->quell_system, QStringLiteral("Iah Bulu"));
@@ -249,7 +251,8 @@ private slots:
 
     void umleitung_und_frachtdepot()
     {
-        AufzeichnendeUi ui;
+        QSignalSpy aktive_dar(&aenderungs_meldungen::missionen(), &missions_meldungen::aktive_darstellen);
+        QSignalSpy fehlerzeile(&aenderungs_meldungen::spiel_zustand(), &spiel_zustand_meldungen::fehler_zeile);
         ea::e_aktuelle_station = QStringLiteral("Heim");
         ea::e_aktuelles_system = QStringLiteral("Sol");
         ereignis(zeile(QStringLiteral("2025-05-01T10:00:00Z"), QStringLiteral("MissionAccepted"),
@@ -273,7 +276,7 @@ private slots:
                        QStringLiteral("MissionID:8, UpdateType:Deliver, ItemsDelivered:12, TotalItemsToDeliver:12")));
         ea::event_CargoDepot();
         QCOMPARE(m->w_gelieferte_menge, qint64(12));
-        QCOMPARE(ui.anzahl(QStringLiteral("stelle_akt_missionen_dar_ab")), 0);
+        QCOMPARE(aktive_dar.count(), 0);
     }
 
     void von_hand_beenden_data()
@@ -293,7 +296,8 @@ private slots:
         QFETCH(qint64, ablauf);
         QFETCH(QList<qint64>, werte);
         korvane_test::TestUhr uhr(QStringLiteral("2025-06-01 12:00:00"));
-        AufzeichnendeUi ui;
+        QSignalSpy beendete_dar(&aenderungs_meldungen::missionen(), &missions_meldungen::beendete_darstellen);
+        QSignalSpy fehlerzeile(&aenderungs_meldungen::spiel_zustand(), &spiel_zustand_meldungen::fehler_zeile);
         auto m = std::make_shared<ed_mission>();
         m->id = 9;
         m->ziel_fraction = QStringLiteral("Z");
@@ -313,7 +317,7 @@ private slots:
                  werte);
         QCOMPARE(m->m_bezahlung, erfolg ? qint64(-500000) : qint64(0));
         QVERIFY(!Grund_funktionen::missions_update_flag);
-        QCOMPARE(ui.anzahl(QStringLiteral("stelle_beendete_missionen_dar_ab")), 1);
+        QCOMPARE(beendete_dar.count(), 1);
 
         // At the next start the finished missions are re-booked; the stored decision holds.
         ea::c_beendete_missionen.clear();
@@ -387,7 +391,7 @@ private slots:
 
     void tick_suche()
     {
-        AufzeichnendeUi ui;
+        QSignalSpy fehlerzeile(&aenderungs_meldungen::spiel_zustand(), &spiel_zustand_meldungen::fehler_zeile);
         QCOMPARE(Suchen::suche_tick(20250501000000), qint64(-1));
         auto neu = std::make_shared<ed_tick_ergebnis>();
         neu->w_last_tick = 20250502000000;
@@ -409,7 +413,7 @@ private slots:
         QCOMPARE(alt->e_system_liste, QStringList({QStringLiteral("SystemNr.: 0"), QStringLiteral("Iah Bulu")}));
         QCOMPARE(Suchen::Suche_system_in_tick(42, QString(), 1, -1), qint64(-1));
         QCOMPARE(Suchen::Suche_system_in_tick(1, QStringLiteral("Sol"), 7, 0), qint64(-1));
-        QCOMPARE(ui.texte(QStringLiteral("fehler_anzeige")),
+        QCOMPARE(korvane_test::texte(fehlerzeile),
                  QStringList({QStringLiteral("Sternensystem nicht gefunden: ED id: 42"),
                               QStringLiteral("Sternensystem nicht gefunden: Sol")}));
     }
@@ -431,7 +435,9 @@ private slots:
 
     void waren_im_markt()
     {
-        AufzeichnendeUi ui;
+        QSignalSpy oeffnen(&Seitenfenster::fenster_steuerung(), &Seitenfenster::steuerung::oeffnen);
+        QSignalSpy waren(&Seitenfenster::fenster_steuerung(), &Seitenfenster::steuerung::missions_waren_zeilen);
+        QSignalSpy fehlerzeile(&aenderungs_meldungen::spiel_zustand(), &spiel_zustand_meldungen::fehler_zeile);
         ea::e_aktueller_market = QStringLiteral(
             "{ timestamp:2025-05-01T10:00:00Z, event:Market, Items:[ { id:1, Name:$gold_name;, Name_Localised:Gold, "
             "Stock:150000, Demand:0 }, { id:2, Name:$tea_name;, Name_Localised:Tea, Stock:0, Demand:5 } ] }");
@@ -447,7 +453,7 @@ private slots:
         };
         mission(1, QStringLiteral("$tea_name;"), 10, 0, 0);
         Suchen::ermittele_ob_benoetigte_commodies_vorhanden();
-        QCOMPARE(ui.anzahl(QStringLiteral("missions_waren_im_markt_datiere_anzeigen_auf")), 0);
+        QCOMPARE(waren.count(), 0);
 
         mission(2, QStringLiteral("$gold_name;"), 99990, 0, 0);
         mission(3, QStringLiteral("$gold_name;"), 20, 10, 0);
@@ -455,8 +461,10 @@ private slots:
         QCOMPARE(Suchen::benoetigte_waren_im_markt(),
                  QStringList({QStringLiteral("Gold\t100K\t150K//S2\t99990\r\nS3\t10")}));
         Suchen::ermittele_ob_benoetigte_commodies_vorhanden();
-        QCOMPARE(ui.anzahl(QStringLiteral("missions_waren_im_markt_zeigen")), 1);
-        QCOMPARE(ui.anzahl(QStringLiteral("missions_waren_im_markt_datiere_anzeigen_auf")), 1);
+        QCOMPARE(oeffnen.count(), 1);
+        QCOMPARE(oeffnen.at(0).at(0).value<Seitenfenster::fenster>(), Seitenfenster::fenster::missions_waren);
+        QVERIFY(zvf::flag_window_waren_vorh_open);
+        QCOMPARE(waren.count(), 1);
     }
 
     // A reward counts once: the commander's update time moves to the event, so a replay of the

@@ -10,6 +10,7 @@
 
 #include "bgs/tick_ergebnis_dump.h"
 #include "core/ed_systeme.h"
+#include "core/aenderungs_meldungen.h"
 #include "journal/journal_test_hilfe.h"
 #include "support/test_umgebung.h"
 
@@ -47,7 +48,7 @@ void tst_tick_buchung_journal::echte_datei_ergibt_die_geprueften_ergebnisse()
 {
     // Read in on the morning after the session, as a player would start the program.
     TestUhr uhr(QStringLiteral("2023-04-18 09:00:00"));
-    AufzeichnendeUi oberflaeche;
+    QSignalSpy fehlerzeile(&aenderungs_meldungen::spiel_zustand(), &spiel_zustand_meldungen::fehler_zeile);
     ea::m_last_ticks = {-1};
 
     QVERIFY(ea::ticks_aus_datei_laden(testdaten_ordner() + QStringLiteral("ticks_2023-04-17.txt")));
@@ -61,7 +62,7 @@ void tst_tick_buchung_journal::echte_datei_ergibt_die_geprueften_ergebnisse()
 
     ea::event_auswertung_von_files1();
 
-    QCOMPARE(oberflaeche.texte(QStringLiteral("fehler_anzeige")), QStringList());
+    QCOMPARE(korvane_test::texte(fehlerzeile), QStringList());
     const QStringList erwartet = zeilen_aus(testdaten_ordner() + QStringLiteral("tick_buchung_2023-04-17.tsv"));
     const QStringList ist = ea::tick_ergebnisse_als_zeilen();
     if (ist != erwartet)

@@ -1,6 +1,7 @@
 // The tick results as text lines, after booking hand-made missions.
 
 #include "bgs/bgs_buchung.h"
+#include "core/aenderungs_meldungen.h"
 #include "bgs/tick_ergebnis_dump.h"
 #include "core/ed_mission.h"
 #include "core/ed_tick_ergebnis.h"
@@ -62,7 +63,7 @@ private slots:
         ea::setze_zustand_zurueck();
         ea::c_ticks = {tick(k_tick_neu, ed_tick_ergebnis::k_offenes_ende), tick(k_tick_mitte, k_tick_neu),
                        tick(k_tick_alt, k_tick_mitte)};
-        korvane_test::AufzeichnendeUi ui;
+        QSignalSpy fehlerzeile(&aenderungs_meldungen::spiel_zustand(), &spiel_zustand_meldungen::fehler_zeile);
         ea::bgs_mission_auswertung(kopfgeld(-1, QStringLiteral("Fraktion B"), 20260105080000, 500), -1);
         ea::bgs_mission_auswertung(kopfgeld(-2, QStringLiteral("Fraktion A"), 20260118080000, 1000), -1);
 
@@ -72,7 +73,7 @@ private slots:
             QStringLiteral("20260103120000\t20260110120000\tSol\tFraktion B\t0\t0\t500\t0\t0\t0\t"),
         };
         QCOMPARE(ea::tick_ergebnisse_als_zeilen(), erwartet);
-        QCOMPARE(ui.anzahl(QStringLiteral("fehler_anzeige")), 0);
+        QCOMPARE(fehlerzeile.count(), 0);
     }
 };
 

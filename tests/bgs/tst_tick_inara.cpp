@@ -2,6 +2,7 @@
 // a real HTTP server on 127.0.0.1; the developer trace and the export "Tickdaten.txt".
 
 #include "bgs/tick_inara.h"
+#include "core/aenderungs_meldungen.h"
 #include "bgs/tick_quellen.h"
 #include "bgs/tick_web_lesen.h"
 #include "core/textdaten.h"
@@ -14,7 +15,6 @@
 namespace zvf = zentrale_variablen_festlegungen;
 namespace avf = Auswertung_von_files;
 using korvane_test::AufzeichnendeDienste;
-using korvane_test::AufzeichnendeUi;
 
 namespace {
 
@@ -147,7 +147,7 @@ private slots:
         QFETCH(QList<qint64>, aenderungen);
         QFETCH(QList<int>, commander);
         QFETCH(qint64, erwartet);
-        AufzeichnendeUi fake;
+        QSignalSpy ersetzt(&aenderungs_meldungen::spiel_zustand(), &spiel_zustand_meldungen::interne_daten_ersetzt);
         const qint64 l = k_letzter.toMSecsSinceEpoch();
         // One unreachable system besides the pages that answer.
         zvf::e_tick_systeme = {QStringLiteral("Fehlt")};
@@ -161,7 +161,7 @@ private slots:
 
         QCOMPARE(m_server.anfragen.size(), zvf::e_tick_systeme.size());
         QCOMPARE(avf::m_letzte_tickzeit_in_ms, l);
-        QCOMPARE(fake.anzahl(QStringLiteral("interne_daten_ersetzen")), 0);
+        QCOMPARE(ersetzt.count(), 0);
         if (erwartet == -2) {
             QVERIFY(!tick);
             return;
@@ -182,8 +182,9 @@ private slots:
     // Developer window open: the trace, the table, and its export through the save dialog.
     void entwickler_tabelle_und_export()
     {
-        AufzeichnendeUi fake;
         AufzeichnendeDienste plattform;
+        QSignalSpy ersetzt(&aenderungs_meldungen::spiel_zustand(), &spiel_zustand_meldungen::interne_daten_ersetzt);
+        QSignalSpy angehaengt(&aenderungs_meldungen::spiel_zustand(), &spiel_zustand_meldungen::interne_daten_angehaengt);
         korvane_test::TestOrdner ordner;
         zvf::flag_interne_daten_zeigen = true;
         const qint64 l = k_letzter.toMSecsSinceEpoch();
@@ -193,8 +194,7 @@ private slots:
         m_server.setze(pfad(QStringLiteral("Elf")), 200, "01234567890");
         m_server.setze(pfad(QStringLiteral("Sol")), 200, seite_mit_aenderung(l + 23 * h, 25));
         m_server.setze(pfad(QStringLiteral("Wenig")), 200, seite_mit_aenderung(l + 20 * h, 5));
-        fake.antworte(QStringLiteral("interne_daten_zusatzdaten"), QString());
-        fake.antworte(QStringLiteral("interne_daten_zusatzdaten"), QStringLiteral("Speichern"));
+        zvf::e_interne_daten_zusatzdaten = {QString(), QStringLiteral("Speichern")};
         plattform.antworte(QStringLiteral("datei_speichern_dialog"), ordner.datei(QStringLiteral("Tickdaten.txt")));
 
         const ed_tick_ergebnis_ptr tick = avf::Tick_mittels_inara_bestimmen();
@@ -203,16 +203,13 @@ private slots:
         QCOMPARE(tick->m_tick_datum_in_sek, (l + 23 * h) / 1000);
         const QString tabelle = QStringLiteral("Elf\tSol\tWenig\r\n") + lokal(l + 23 * h)
             + QStringLiteral(" - 1 - 25\t") + lokal(l + 20 * h) + QStringLiteral(" - 0 - 5\t");
-        const auto ersetzt = fake.aufrufe_von(QStringLiteral("interne_daten_ersetzen"));
         QCOMPARE(ersetzt.size(), 2);
-        QCOMPARE(ersetzt.at(0).argumente, (QVariantList{1, tabelle}));
-        QCOMPARE(ersetzt.at(1).argumente,
-                 (QVariantList{0, QStringLiteral("letzter_tick  ") + utc(l) + QStringLiteral(" Z\r\n")}));
-        QCOMPARE(fake.aufrufe_von(QStringLiteral("interne_daten_anhaengen")).size(), 2);
-        const auto angehaengt = fake.aufrufe_von(QStringLiteral("interne_daten_anhaengen"));
-        QCOMPARE(angehaengt.at(0).argumente.at(1).toString(),
+        QCOMPARE(ersetzt.at(0), (QVariantList{1, tabelle}));
+        QCOMPARE(ersetzt.at(1), (QVariantList{0, QStringLiteral("letzter_tick  ") + utc(l) + QStringLiteral(" Z\r\n")}));
+        QCOMPARE(angehaengt.size(), 2);
+        QCOMPARE(angehaengt.at(0).at(1).toString(),
                  QStringLiteral("tick + 22h ") + utc(l + 22 * h) + QStringLiteral(" Z\r\n"));
-        QCOMPARE(angehaengt.at(1).argumente.at(1).toString(),
+        QCOMPARE(angehaengt.at(1).at(1).toString(),
                  QStringLiteral("neuertick ") + utc(l + 23 * h) + QStringLiteral(" Z"));
 
         const auto dialog = plattform.aufrufe_von(QStringLiteral("datei_speichern_dialog"));
@@ -225,21 +222,19 @@ private slots:
     // With a system name in extra-data field 0 only that page is read and its change times shown.
     void entwickler_einzelseite()
     {
-        AufzeichnendeUi fake;
         AufzeichnendeDienste plattform;
+        QSignalSpy ersetzt(&aenderungs_meldungen::spiel_zustand(), &spiel_zustand_meldungen::interne_daten_ersetzt);
         zvf::flag_interne_daten_zeigen = true;
         zvf::e_tick_systeme = {QStringLiteral("Sol"), QStringLiteral("Colonia")};
         const qint64 zeit = k_letzter.toMSecsSinceEpoch() + 3 * h;
         m_server.setze(pfad(QStringLiteral("Wolf%20397")), 200, seite_mit_aenderung(zeit, 30));
-        fake.antworte(QStringLiteral("interne_daten_zusatzdaten"), QStringLiteral("Wolf 397"));
-        fake.antworte(QStringLiteral("interne_daten_zusatzdaten"), QStringLiteral("Wolf 397"));
+        zvf::e_interne_daten_zusatzdaten = {QStringLiteral("Wolf 397")};
 
         QVERIFY(!avf::Tick_mittels_inara_bestimmen());
 
         QCOMPARE(m_server.anfragen, QStringList{pfad(QStringLiteral("Wolf%20397"))});
-        const auto ersetzt = fake.aufrufe_von(QStringLiteral("interne_daten_ersetzen"));
         QCOMPARE(ersetzt.size(), 1);
-        QCOMPARE(ersetzt.at(0).argumente,
+        QCOMPARE(ersetzt.at(0),
                  (QVariantList{1, QString::number(zeit) + QStringLiteral(" - ") + lokal(zeit)}));
         QCOMPARE(plattform.anzahl(QStringLiteral("datei_speichern_dialog")), 0);
     }

@@ -1,11 +1,14 @@
 // The web read and the tick sources against a real HTTP server on 127.0.0.1: start-up loading,
 // the tick watch, the 18-hour rule, generated ticks and the user's deleted ticks.
 
+#include "programm/anbindungen.h"
 #include "bgs/tick_inara.h"
+#include "core/aenderungs_meldungen.h"
 #include "bgs/tick_liste.h"
 #include "bgs/tick_quellen.h"
 #include "bgs/tick_web_lesen.h"
 #include "core/gel_item.h"
+#include "core/grund_funktionen_zeit.h"
 #include "core/textdaten.h"
 #include "core/zentrale_variablen_festlegungen.h"
 #include "journal/event_auswertung.h"
@@ -18,7 +21,6 @@
 
 namespace zvf = zentrale_variablen_festlegungen;
 namespace avf = Auswertung_von_files;
-using korvane_test::AufzeichnendeUi;
 using korvane_test::TestUhr;
 
 namespace {
@@ -109,8 +111,13 @@ private slots:
     }
     void init()
     {
+        // The program's wiring: a test that records a hook sets its own over it.
+        Grund_funktionen::alle_anbindungen_einrichten();
         m_server.leeren();
         Event_auswertung::c_ticks.clear();
+        Event_auswertung::e_tick_pop_up_zeilen.clear();
+        Event_auswertung::m_tick_pop_up_zeiten.clear();
+        Event_auswertung::w_tick_pop_up_auswahl = -1;
         Event_auswertung::tick_zeiten_zuruecksetzen();
         zvf::cl_gel_items.clear();
         zvf::e_tick_systeme.clear();
@@ -218,7 +225,9 @@ private slots:
     {
         QFETCH(QString, fall);
         TestUhr uhr(k_jetzt);
-        AufzeichnendeUi fake;
+        QSignalSpy fehlerzeile(&aenderungs_meldungen::spiel_zustand(), &spiel_zustand_meldungen::fehler_zeile);
+        QSignalSpy statuszeile(&aenderungs_meldungen::spiel_zustand(), &spiel_zustand_meldungen::status);
+        QSignalSpy neuer_tick(&aenderungs_meldungen::ticks(), &tick_meldungen::neuer_tick);
         if (fall == QLatin1String("weg")) {
             quellen_auf(QStringLiteral("http://127.0.0.1:%1").arg(freier_port()));
         } else if (fall == QLatin1String("leer")) {
@@ -236,10 +245,12 @@ private slots:
         QCOMPARE(zeiten(), QList<qint64>{stempel(ersatz)});
         QCOMPARE(Event_auswertung::c_ticks.at(0)->m_tick_datum_in_sek, qint64(-1));
         QCOMPARE(Event_auswertung::c_ticks.at(0)->w_next_tick, ed_tick_ergebnis::k_offenes_ende);
-        QCOMPARE(fake.texte(QStringLiteral("fehler_anzeige")), QStringList{k_keine_verbindung});
-        QCOMPARE(fake.texte(QStringLiteral("zeige_status")), QStringList{QStringLiteral("Lade Ticks")});
-        QCOMPARE(fake.anzahl(QStringLiteral("tick_pop_up_belegen")), 1);
-        QCOMPARE(fake.aufrufe_von(QStringLiteral("waehle_tick_pop_up_zeile")).at(0).argumente.at(0).toLongLong(), 0);
+        QCOMPARE(korvane_test::texte(fehlerzeile), QStringList{k_keine_verbindung});
+        QCOMPARE(korvane_test::texte(statuszeile), QStringList{QStringLiteral("Lade Ticks")});
+        // The pop-up holds the stand-in tick and has it chosen.
+        QCOMPARE(Event_auswertung::m_tick_pop_up_zeiten, QList<qint64>{stempel(ersatz)});
+        QCOMPARE(Event_auswertung::e_tick_pop_up_zeilen.size(), 1);
+        QCOMPARE(Event_auswertung::w_tick_pop_up_auswahl, qint64(0));
         QCOMPARE(avf::m_letzte_tickzeit_in_ms, ersatz.toMSecsSinceEpoch());
     }
 
@@ -257,7 +268,9 @@ private slots:
         QFETCH(int, erwartet);
         QFETCH(bool, galaxie_gelesen);
         TestUhr uhr(k_jetzt);
-        AufzeichnendeUi fake;
+        QSignalSpy fehlerzeile(&aenderungs_meldungen::spiel_zustand(), &spiel_zustand_meldungen::fehler_zeile);
+        QSignalSpy statuszeile(&aenderungs_meldungen::spiel_zustand(), &spiel_zustand_meldungen::status);
+        QSignalSpy neuer_tick(&aenderungs_meldungen::ticks(), &tick_meldungen::neuer_tick);
         QList<QDateTime> ticks;
         for (int i = 0; i < zeilen; ++i)
             ticks.append(k_jetzt.addSecs(-5 * 3600 - qint64(i) * 86400));
@@ -275,7 +288,7 @@ private slots:
         }
         QCOMPARE(m_server.anzahl_anfragen(k_galaxie) > 0, galaxie_gelesen);
         // The galaxy document of the one-line case is missing: that is reported.
-        QCOMPARE(fake.texte(QStringLiteral("fehler_anzeige")),
+        QCOMPARE(korvane_test::texte(fehlerzeile),
                  galaxie_gelesen ? QStringList{k_keine_verbindung} : QStringList{});
         QCOMPARE(avf::m_letzte_tickzeit_in_ms, ticks.at(0).toMSecsSinceEpoch());
     }
@@ -283,12 +296,14 @@ private slots:
     void laden_nur_galaxie()
     {
         TestUhr uhr(k_jetzt);
-        AufzeichnendeUi fake;
+        QSignalSpy fehlerzeile(&aenderungs_meldungen::spiel_zustand(), &spiel_zustand_meldungen::fehler_zeile);
+        QSignalSpy statuszeile(&aenderungs_meldungen::spiel_zustand(), &spiel_zustand_meldungen::status);
+        QSignalSpy neuer_tick(&aenderungs_meldungen::ticks(), &tick_meldungen::neuer_tick);
         const QDateTime tick = k_jetzt.addSecs(-3 * 3600);
         m_server.setze(k_galaxie, 200, galaxie(tick));
         Event_auswertung::lade_ticks();
         QCOMPARE(zeiten(), QList<qint64>{stempel(tick)});
-        QCOMPARE(fake.anzahl(QStringLiteral("fehler_anzeige")), 0);
+        QCOMPARE(fehlerzeile.count(), 0);
     }
 
     // A tick counts as new only strictly more than 18 hours after the newest, at start and in
@@ -311,7 +326,9 @@ private slots:
         const QDateTime alt = k_jetzt.addSecs(-20 * 3600);
         const QDateTime kandidat = alt.addSecs(abstand);
         TestUhr uhr(k_jetzt);
-        AufzeichnendeUi fake;
+        QSignalSpy fehlerzeile(&aenderungs_meldungen::spiel_zustand(), &spiel_zustand_meldungen::fehler_zeile);
+        QSignalSpy statuszeile(&aenderungs_meldungen::spiel_zustand(), &spiel_zustand_meldungen::status);
+        QSignalSpy neuer_tick(&aenderungs_meldungen::ticks(), &tick_meldungen::neuer_tick);
         setze_liste({alt});
         m_server.setze(k_liste, 200, liste({kandidat, alt}));
         m_server.setze(k_galaxie, 200, galaxie(kandidat));
@@ -350,7 +367,9 @@ private slots:
         QFETCH(QStringList, meldungen);
         const QDateTime alt = k_jetzt.addSecs(-73 * 3600);
         TestUhr uhr(k_jetzt);
-        AufzeichnendeUi fake;
+        QSignalSpy fehlerzeile(&aenderungs_meldungen::spiel_zustand(), &spiel_zustand_meldungen::fehler_zeile);
+        QSignalSpy statuszeile(&aenderungs_meldungen::spiel_zustand(), &spiel_zustand_meldungen::status);
+        QSignalSpy neuer_tick(&aenderungs_meldungen::ticks(), &tick_meldungen::neuer_tick);
         zvf::w_tick_abstand = tick_abstand;
         setze_liste({alt});
         if (quellen_da) {
@@ -373,7 +392,7 @@ private slots:
             QVERIFY(t->flag_tick_not_internet);
         }
         QCOMPARE(Event_auswertung::c_ticks.constLast()->w_last_tick, stempel(alt));
-        QCOMPARE(fake.texte(QStringLiteral("fehler_anzeige")), meldungen);
+        QCOMPARE(korvane_test::texte(fehlerzeile), meldungen);
     }
 
     // Ticks the user deleted do not come back from a source, at start or in the watch.
@@ -389,7 +408,9 @@ private slots:
         const QDateTime alt = k_jetzt.addSecs(-30 * 3600);
         const QDateTime geloescht = alt.addSecs(24 * 3600);
         TestUhr uhr(k_jetzt);
-        AufzeichnendeUi fake;
+        QSignalSpy fehlerzeile(&aenderungs_meldungen::spiel_zustand(), &spiel_zustand_meldungen::fehler_zeile);
+        QSignalSpy statuszeile(&aenderungs_meldungen::spiel_zustand(), &spiel_zustand_meldungen::status);
+        QSignalSpy neuer_tick(&aenderungs_meldungen::ticks(), &tick_meldungen::neuer_tick);
         setze_liste({alt});
         als_geloescht_merken(geloescht);
         m_server.setze(k_liste, 200, liste({geloescht, alt}));
@@ -401,7 +422,7 @@ private slots:
             Event_auswertung::lade_ticks();
 
         QCOMPARE(zeiten(), QList<qint64>{stempel(alt)});
-        QCOMPARE(fake.anzahl(QStringLiteral("zeige_neuer_tick")), 0);
+        QCOMPARE(neuer_tick.count(), 0);
     }
 
     // ---- the tick watch ----
@@ -420,12 +441,14 @@ private slots:
         QFETCH(qint64, alter_sek);
         QFETCH(int, ms_bruchteil);
         QFETCH(qint64, ergebnis);
-        AufzeichnendeUi fake;
+        QSignalSpy fehlerzeile(&aenderungs_meldungen::spiel_zustand(), &spiel_zustand_meldungen::fehler_zeile);
+        QSignalSpy statuszeile(&aenderungs_meldungen::spiel_zustand(), &spiel_zustand_meldungen::status);
+        QSignalSpy neuer_tick(&aenderungs_meldungen::ticks(), &tick_meldungen::neuer_tick);
         setze_liste({k_jetzt.addSecs(-alter_sek)});
         TestUhr uhr(k_jetzt.addMSecs(ms_bruchteil));
         QCOMPARE(Event_auswertung::checke_akt_ticks(), ergebnis);
         QCOMPARE(Event_auswertung::c_ticks.size(), 1);
-        QCOMPARE(fake.anzahl(QStringLiteral("fehler_anzeige")), 0);
+        QCOMPARE(fehlerzeile.count(), 0);
     }
 
     void wache_galaxie_meldet_neuen_tick()
@@ -433,15 +456,18 @@ private slots:
         const QDateTime alt = k_jetzt.addSecs(-26 * 3600);
         const QDateTime neu = alt.addSecs(24 * 3600);
         TestUhr uhr(k_jetzt);
-        AufzeichnendeUi fake;
+        QSignalSpy fehlerzeile(&aenderungs_meldungen::spiel_zustand(), &spiel_zustand_meldungen::fehler_zeile);
+        QSignalSpy statuszeile(&aenderungs_meldungen::spiel_zustand(), &spiel_zustand_meldungen::status);
+        QSignalSpy neuer_tick(&aenderungs_meldungen::ticks(), &tick_meldungen::neuer_tick);
         setze_liste({alt});
         Event_auswertung::w_counter = 2;
         m_server.setze(k_galaxie, 200, galaxie(neu));
         m_server.setze(k_liste, 200, liste({neu.addSecs(3600)}));
-        fake.antworte(QStringLiteral("tick_pop_up_auswahl"), qint64(2));
-        fake.antworte(QStringLiteral("tick_pop_up_anzahl"), qint64(5));
-        fake.antworte(QStringLiteral("tick_pop_up_anzahl"), qint64(5));
-        fake.antworte(QStringLiteral("tick_pop_up_text"), QStringLiteral("10.03.2025 19:00"));
+        // The old tick is chosen; it moves one row down when the new one comes.
+        Event_auswertung::tick_pop_up_belegen();
+        Event_auswertung::w_tick_pop_up_auswahl = 0;
+        QList<bool> neu_berechnet;
+        Grund_funktionen::anschluesse().ticks_neu_berechnen = [&neu_berechnet](bool alle) { neu_berechnet.append(alle); };
 
         const qint64 rest = Event_auswertung::checke_akt_ticks();
 
@@ -449,10 +475,13 @@ private slots:
         QCOMPARE(Event_auswertung::c_ticks.at(1)->w_next_tick, stempel(neu));
         QCOMPARE(m_server.anzahl_anfragen(k_liste), 0);
         QCOMPARE(Event_auswertung::w_counter, qint64(0));
-        QCOMPARE(fake.aufrufe_von(QStringLiteral("waehle_tick_pop_up_zeile")).at(0).argumente.at(0).toLongLong(), 3);
-        QCOMPARE(fake.aufrufe_von(QStringLiteral("ticks_neu_berechnen")).at(0).argumente.at(0).toBool(), true);
-        QCOMPARE(fake.texte(QStringLiteral("zeige_neuer_tick")),
-                 QStringList{QStringLiteral("Achtung neuer Tick am: 10.03.2025 19:00")});
+        QCOMPARE(Event_auswertung::m_tick_pop_up_zeiten, (QList<qint64>{stempel(neu), stempel(alt)}));
+        QCOMPARE(Event_auswertung::w_tick_pop_up_auswahl, qint64(1));
+        QCOMPARE(neu_berechnet, QList<bool>{true});
+        const QString neu_angezeigt = Grund_funktionen::Integerzeit_zu_text(
+            Grund_funktionen::zeitzone_umrechnen(QString::number(stempel(neu)), 1).toLongLong(), true);
+        QCOMPARE(Event_auswertung::e_tick_pop_up_zeilen.value(0), neu_angezeigt);
+        QCOMPARE(korvane_test::texte(neuer_tick), QStringList{QStringLiteral("Achtung neuer Tick am: ") + neu_angezeigt});
         QCOMPARE(rest, qint64(20 * 3600) * 1000);
     }
 
@@ -463,7 +492,9 @@ private slots:
         const QDateTime alt = k_jetzt.addSecs(-20 * 3600);
         const QDateTime geschaetzt = alt.addSecs(19 * 3600);
         TestUhr uhr(k_jetzt);
-        AufzeichnendeUi fake;
+        QSignalSpy fehlerzeile(&aenderungs_meldungen::spiel_zustand(), &spiel_zustand_meldungen::fehler_zeile);
+        QSignalSpy statuszeile(&aenderungs_meldungen::spiel_zustand(), &spiel_zustand_meldungen::status);
+        QSignalSpy neuer_tick(&aenderungs_meldungen::ticks(), &tick_meldungen::neuer_tick);
         setze_liste({alt});
         // The estimate measures from the tick known at start, here three hours before the newest.
         avf::m_letzte_tickzeit_in_ms = alt.addSecs(-3 * 3600).toMSecsSinceEpoch();
@@ -484,7 +515,7 @@ private slots:
         QCOMPARE(m_server.anzahl_anfragen(sol), 1);
         QCOMPARE(zeiten(), (QList<qint64>{stempel(geschaetzt), stempel(alt)}));
         QCOMPARE(Event_auswertung::c_ticks.at(0)->m_tick_datum_in_sek, geschaetzt.toSecsSinceEpoch());
-        QCOMPARE(fake.anzahl(QStringLiteral("zeige_neuer_tick")), 1);
+        QCOMPARE(neuer_tick.count(), 1);
 
         for (int i = 0; i < 3; ++i)
             Event_auswertung::checke_akt_ticks();
@@ -505,7 +536,9 @@ private slots:
         QFETCH(bool, erzeugt);
         const QDateTime alt = k_jetzt.addSecs(-33 * 3600);
         TestUhr uhr(k_jetzt);
-        AufzeichnendeUi fake;
+        QSignalSpy fehlerzeile(&aenderungs_meldungen::spiel_zustand(), &spiel_zustand_meldungen::fehler_zeile);
+        QSignalSpy statuszeile(&aenderungs_meldungen::spiel_zustand(), &spiel_zustand_meldungen::status);
+        QSignalSpy neuer_tick(&aenderungs_meldungen::ticks(), &tick_meldungen::neuer_tick);
         zvf::w_tick_abstand = tick_abstand;
         setze_liste({alt});
 
@@ -515,10 +548,10 @@ private slots:
         if (erzeugt) {
             QCOMPARE(zeiten(), (QList<qint64>{stempel(alt.addSecs(86400)), stempel(alt)}));
             QVERIFY(Event_auswertung::c_ticks.at(0)->flag_tick_not_internet);
-            QCOMPARE(fake.anzahl(QStringLiteral("zeige_neuer_tick")), 1);
+            QCOMPARE(neuer_tick.count(), 1);
         } else {
             QCOMPARE(zeiten(), QList<qint64>{stempel(alt)});
-            QCOMPARE(fake.anzahl(QStringLiteral("zeige_neuer_tick")), 0);
+            QCOMPARE(neuer_tick.count(), 0);
         }
     }
 };

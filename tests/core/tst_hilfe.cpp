@@ -1,4 +1,5 @@
 #include "core/grund_funktionen_hilfe.h"
+#include "core/aenderungs_meldungen.h"
 #include "core/zentrale_variablen_festlegungen.h"
 #include "support/test_umgebung.h"
 
@@ -125,6 +126,7 @@ private slots:
         zvf::hilfe_pfade_in(ordner.pfad());
 
         AufzeichnendeDienste fake;
+        QSignalSpy fehlerzeile(&aenderungs_meldungen::spiel_zustand(), &spiel_zustand_meldungen::fehler_zeile);
         Grund_funktionen::zeige_hilfe(index);
         if (!gezeigt) {
             QCOMPARE(fake.anzahl(QStringLiteral("zeige_hilfeseite")), 0);
@@ -138,6 +140,7 @@ private slots:
     void zeige_hilfe_vor_dem_setup()
     {
         AufzeichnendeDienste fake;
+        QSignalSpy fehlerzeile(&aenderungs_meldungen::spiel_zustand(), &spiel_zustand_meldungen::fehler_zeile);
         Grund_funktionen::zeige_hilfe(zvf::k_w_hilfe_index_hauptfenster);
         QCOMPARE(fake.texte(QStringLiteral("meldung")), QStringList{k_nicht_verfuegbar});
     }
@@ -147,6 +150,7 @@ private slots:
         zvf::hilfe_pfade_in(QString());
         {
             AufzeichnendeDienste fake;
+            QSignalSpy fehlerzeile(&aenderungs_meldungen::spiel_zustand(), &spiel_zustand_meldungen::fehler_zeile);
             fake.antworte(QStringLiteral("zeige_hilfeseite"), false);
             Grund_funktionen::zeige_hilfe(zvf::k_w_hilfe_index_einstellungen);
             QCOMPARE(fake.texte(QStringLiteral("zeige_hilfeseite")), QStringList{QStringLiteral("einstellungen.html")});
@@ -161,12 +165,11 @@ private slots:
 
     void fehler_anzeige_geht_an_die_fehlerzeile()
     {
-        AufzeichnendeUi fake;
+        QSignalSpy fehlerzeile(&aenderungs_meldungen::spiel_zustand(), &spiel_zustand_meldungen::fehler_zeile);
         Grund_funktionen::fehler_anzeige(QStringLiteral("Falsches Datum oder falsche Zeit"));
         Grund_funktionen::fehler_anzeige(QString());
-        QCOMPARE(fake.texte(QStringLiteral("fehler_anzeige")),
+        QCOMPARE(korvane_test::texte(fehlerzeile),
                  (QStringList{QStringLiteral("Falsches Datum oder falsche Zeit"), QString()}));
-        QCOMPARE(fake.aufrufe.size(), 2);
     }
 };
 

@@ -1,4 +1,5 @@
 #include "core/protokoll.h"
+#include "core/aenderungs_meldungen.h"
 
 #include "core/grund_funktionen_zustand.h"
 #include "support/test_umgebung.h"
@@ -38,15 +39,15 @@ private slots:
 
     void eintrag_mit_bereich_und_grund()
     {
+        QSignalSpy fehlerzeile(&aenderungs_meldungen::spiel_zustand(), &spiel_zustand_meldungen::fehler_zeile);
         TestOrdner ordner;
-        AufzeichnendeUi oberflaeche;
         QVERIFY(Protokoll::einrichten(ordner.pfad() + QStringLiteral("neu")));
         QCOMPARE(Protokoll::datei_pfad(), ordner.pfad() + QStringLiteral("neu/Korvane.log"));
         // The message still reaches the handler before (here the test's own).
         QTest::ignoreMessage(QtWarningMsg, "Nicht gebucht: Index 7 (Datei Journal.1.log, Zeile 3)");
         Grund_funktionen::melde_fehler(korvane_bgs(), QStringLiteral("Nicht gebucht"), QStringLiteral("Index 7"),
                                        Protokoll::ort_text(QStringLiteral("Journal.1.log"), 3, {}));
-        QCOMPARE(oberflaeche.texte(QStringLiteral("fehler_anzeige")), QStringList{QStringLiteral("Nicht gebucht: Index 7")});
+        QCOMPARE(korvane_test::texte(fehlerzeile), QStringList{QStringLiteral("Nicht gebucht: Index 7")});
         const QStringList zeilen = zeilen_in(Protokoll::datei_pfad());
         QCOMPARE(zeilen.size(), 1);
         QVERIFY2(k_eintrag.match(zeilen.first()).hasMatch(), qPrintable(zeilen.first()));

@@ -1,6 +1,5 @@
 #include "core/plattform_dienste.h"
 #include "core/uhr.h"
-#include "core/ui_schnittstelle.h"
 #include "support/test_umgebung.h"
 
 #include <QtTest>
@@ -23,21 +22,6 @@ private slots:
         }
         QVERIFY(!Uhr::ist_gesetzt());
         QVERIFY(qAbs(Uhr::jetzt_utc().secsTo(QDateTime::currentDateTimeUtc())) < 5);
-    }
-
-    void fake_zeichnet_auf_und_antwortet()
-    {
-        {
-            AufzeichnendeUi fake;
-            ui().fehler_anzeige(QStringLiteral("x"));
-            fake.antworte(QStringLiteral("extra_missions_fenster_gewaehlt"), true);
-            QVERIFY(ui().extra_missions_fenster_gewaehlt(false));
-            QVERIFY(!ui().extra_missions_fenster_gewaehlt(false));
-            QCOMPARE(fake.texte(QStringLiteral("fehler_anzeige")), QStringList{QStringLiteral("x")});
-            QCOMPARE(fake.anzahl(QStringLiteral("extra_missions_fenster_gewaehlt")), 2);
-        }
-        // Without a fake the defaults answer and nothing breaks.
-        QVERIFY(!ui().extra_missions_fenster_gewaehlt(false));
     }
 
     // Queued answers come in order, one per call, then the default stands again; every call is

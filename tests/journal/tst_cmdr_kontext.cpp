@@ -1,5 +1,6 @@
 #include "journal/cmdr_kontext.h"
 
+#include "core/aenderungs_meldungen.h"
 #include "core/ed_cmdr.h"
 #include "journal_test_hilfe.h"
 #include "support/test_umgebung.h"
@@ -74,7 +75,7 @@ private slots:
         QFETCH(QString, name);
         QFETCH(qint64, ergebnis);
         QFETCH(int, anzahl_danach);
-        AufzeichnendeUi ui;
+        QSignalSpy cmdr_liste(&aenderungs_meldungen::cmdr(), &cmdr_meldungen::liste_geaendert);
         gf::next_cmdr_id = 5;
         if (mit_bekanntem) {
             neuer_cmdr(QStringLiteral("Jameson"), QStringLiteral("F1000"), 0);
@@ -84,7 +85,7 @@ private slots:
         QCOMPARE(Suchen::checke_cmdr(fid, name), ergebnis);
         QCOMPARE(int(ea::cl_cmdrs.size()), anzahl_danach);
         const bool neu = ea::cl_cmdrs.size() > vorher;
-        QCOMPARE(ui.anzahl(QStringLiteral("cmdr_pop_up_aufdatieren")), neu ? 1 : 0);
+        QCOMPARE(cmdr_liste.count(), neu ? 1 : 0);
         if (neu) {
             const ed_cmdr& c = *ea::cl_cmdrs.back();
             QCOMPARE(c.name, name);
@@ -121,7 +122,7 @@ private slots:
 
     void neue_datei_setzt_kontext_aus_dem_journal()
     {
-        AufzeichnendeUi ui;
+        QSignalSpy beladung(&aenderungs_meldungen::kolonisation(), &kolonisations_meldungen::beladung_auffrischen);
         qint64 gesuchtes_system_aufrufe = 0;
         gf::anschluesse().Suche_System = [&](const QString&, qint64) {
             ++gesuchtes_system_aufrufe;
@@ -138,7 +139,7 @@ private slots:
         QCOMPARE(ea::e_aktuelle_cmdr_fid, QStringLiteral("F1000"));
         QCOMPARE(ea::w_aktueller_system_index, -1);
         QCOMPARE(gesuchtes_system_aufrufe, 1);
-        QVERIFY(ui.anzahl(QStringLiteral("kolonisation_beladung_auffrischen")) >= 1);
+        QVERIFY(beladung.count() >= 1);
     }
 
     void kopfzeile_data()

@@ -1,4 +1,5 @@
 #include "journal/event_auswertung.h"
+#include "core/aenderungs_meldungen.h"
 #include "journal/event_intern.h"
 
 #include "core/cl_datei.h"
@@ -152,7 +153,7 @@ void tst_event_auswertung::cmdr_record_tor()
     QFETCH(qint64, record_zeit);
     QFETCH(bool, ohne_buchung);
     QFETCH(bool, gespeichert);
-    AufzeichnendeUi oberflaeche;
+    QSignalSpy fehlerzeile(&aenderungs_meldungen::spiel_zustand(), &spiel_zustand_meldungen::fehler_zeile);
     auto cmdr = neuer_cmdr(QStringLiteral("Tester"));
     cmdr->m_lst_upd_time = record_zeit;
     ea::w_aktueller_cmdr_index = 0;
@@ -161,7 +162,7 @@ void tst_event_auswertung::cmdr_record_tor()
     ea::event_auswertung(z);
     const QString gesehen = event == u"Rank" ? cmdr->e_rank : event == u"Backpack" ? cmdr->e_back_pack : cmdr->e_statistic;
     QCOMPARE(gesehen == z, gespeichert);
-    QCOMPARE(oberflaeche.anzahl(QStringLiteral("fehler_anzeige")), 0);
+    QCOMPARE(fehlerzeile.count(), 0);
 }
 
 void tst_event_auswertung::zusatzdatei_anfrage_data()
@@ -193,7 +194,7 @@ void tst_event_auswertung::zusatzdatei_anfrage()
     QFETCH(bool, mit_cmdr);
     QFETCH(QString, anfrage);
     TestUhr uhr(k_jetzt);
-    AufzeichnendeUi oberflaeche;
+    QSignalSpy fehlerzeile(&aenderungs_meldungen::spiel_zustand(), &spiel_zustand_meldungen::fehler_zeile);
     if (mit_cmdr) {
         neuer_cmdr(QStringLiteral("Tester"));
         ea::w_aktueller_cmdr_index = 0;
@@ -236,6 +237,7 @@ void tst_event_auswertung::spielernachricht()
     QFETCH(int, toene);
     TestUhr uhr(k_jetzt);
     AufzeichnendeDienste plattform;
+    QSignalSpy fehlerzeile(&aenderungs_meldungen::spiel_zustand(), &spiel_zustand_meldungen::fehler_zeile);
     zvf::w_flag_ton_auswahl = auswahl;
     ea::event_auswertung(zeile(zeit, QStringLiteral("ReceiveText"),
                                QStringLiteral("From:Kira, Message:Hallo da, Channel:") + kanal));
@@ -246,20 +248,19 @@ void tst_event_auswertung::spielernachricht()
 
 void tst_event_auswertung::fehler_im_handler_wird_gemeldet()
 {
-    AufzeichnendeUi oberflaeche;
+    QSignalSpy fehlerzeile(&aenderungs_meldungen::spiel_zustand(), &spiel_zustand_meldungen::fehler_zeile);
     TestUhr uhr(k_jetzt);
     // A StarPos with two coordinates fails inside the arrival handler; the reason goes to the log too.
     QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral(
                                            "^Fehler bei Auswertung von Event: Location: StarPos mit weniger als drei")));
     ea::event_auswertung(zeile(QStringLiteral("2025-03-14T12:00:00Z"), QStringLiteral("Location"),
                                QStringLiteral("StarSystem:Gamma, SystemAddress:333, StarPos:[1,2]")));
-    QCOMPARE(oberflaeche.texte(QStringLiteral("fehler_anzeige")),
-             QStringList{QStringLiteral(
-                 "Fehler bei Auswertung von Event: Location: StarPos mit weniger als drei Koordinaten")});
+    QCOMPARE(korvane_test::texte(fehlerzeile),
+             QStringList{QStringLiteral("Fehler bei Auswertung von Event: Location: StarPos mit weniger als drei Koordinaten")});
     ea::event_auswertung(zeile(QStringLiteral("2025-03-14T12:00:01Z"), QStringLiteral("Docked"),
                                QStringLiteral("StationName:Tarn Gateway, StationType:Coriolis, StarSystem:Gamma, "
                                               "SystemAddress:333, StationFaction:{ Name:Gamma Rat }")));
-    QCOMPARE(oberflaeche.anzahl(QStringLiteral("fehler_anzeige")), 1);
+    QCOMPARE(fehlerzeile.count(), 1);
     QCOMPARE(ea::e_aktuelle_station, QStringLiteral("Tarn Gateway"));
     QCOMPARE(ea::e_aktuelle_stations_fraktion, QStringLiteral("Gamma Rat"));
     QCOMPARE(ea::e_aktuelle_position, QStringLiteral("Gamma Tarn Gateway  gedockt"));
@@ -267,9 +268,9 @@ void tst_event_auswertung::fehler_im_handler_wird_gemeldet()
 
 void tst_event_auswertung::fehler_mit_datei_und_zeile_im_protokoll()
 {
+    QSignalSpy fehlerzeile(&aenderungs_meldungen::spiel_zustand(), &spiel_zustand_meldungen::fehler_zeile);
     TestOrdner ordner;
     QVERIFY(Protokoll::einrichten(ordner.pfad()));
-    AufzeichnendeUi oberflaeche;
     TestUhr uhr(k_jetzt);
     // A StarPos with two coordinates fails inside the arrival handler.
     auto datei = std::make_shared<cl_datei>();
@@ -288,7 +289,7 @@ void tst_event_auswertung::fehler_mit_datei_und_zeile_im_protokoll()
     Protokoll::beenden();
 
     const QString grund = QStringLiteral("StarPos mit weniger als drei Koordinaten");
-    QCOMPARE(oberflaeche.texte(QStringLiteral("fehler_anzeige")),
+    QCOMPARE(korvane_test::texte(fehlerzeile),
              QStringList(2, QStringLiteral("Fehler bei Auswertung von Event: Location: ") + grund));
     QFile log(ordner.datei(QStringLiteral("Korvane.log")));
     QVERIFY(log.open(QIODevice::ReadOnly));
@@ -306,7 +307,7 @@ void tst_event_auswertung::fehler_mit_datei_und_zeile_im_protokoll()
 
 void tst_event_auswertung::event_zeile_mit_leerraum_wird_ausgewertet()
 {
-    AufzeichnendeUi oberflaeche;
+    QSignalSpy fehlerzeile(&aenderungs_meldungen::spiel_zustand(), &spiel_zustand_meldungen::fehler_zeile);
     TestUhr uhr(k_jetzt);
     // What the splitter takes as an event, the dispatcher evaluates: blanks before the "{" too.
     const QByteArray text = "{\"timestamp\":\"2025-03-14T12:00:00Z\", \"event\":\"Music\", \"MusicTrack\":\"NoTrack\"}\r\n"
@@ -321,12 +322,12 @@ void tst_event_auswertung::event_zeile_mit_leerraum_wird_ausgewertet()
     gf::anschluesse().event_auswertung_von_files1();
     QCOMPARE(ea::e_aktuelle_station, QStringLiteral("Beta Hub"));
     QCOMPARE(zvf::e_letztes_bearbeites_event, QStringLiteral("Docked"));
-    QCOMPARE(oberflaeche.anzahl(QStringLiteral("fehler_anzeige")), 0);
+    QCOMPARE(fehlerzeile.count(), 0);
 }
 
 void tst_event_auswertung::erste_ankunft_und_register()
 {
-    AufzeichnendeUi oberflaeche;
+    QSignalSpy fehlerzeile(&aenderungs_meldungen::spiel_zustand(), &spiel_zustand_meldungen::fehler_zeile);
     auto alt = std::make_shared<ed_systeme>();
     alt->e_name = QStringLiteral("Altes");
     alt->m_system_id = 5;
@@ -360,7 +361,7 @@ void tst_event_auswertung::erste_ankunft_und_register()
     QCOMPARE(a->c_fraktionen.size(), 2);
     QCOMPARE(a->c_fraktionen.at(1)->e_name, QStringLiteral("Neue Liga"));
     QCOMPARE(ea::e_aktueller_zustand, QStringLiteral(" im All"));
-    QCOMPARE(oberflaeche.anzahl(QStringLiteral("fehler_anzeige")), 0);
+    QCOMPARE(fehlerzeile.count(), 0);
 }
 
 void tst_event_auswertung::neues_system_vor_dem_aktuellen_ist_ein_wechsel()
@@ -419,7 +420,7 @@ void tst_event_auswertung::einfuegen_haelt_aktuelles_system()
 
 void tst_event_auswertung::fleet_carrier_erkennung()
 {
-    AufzeichnendeUi oberflaeche;
+    QSignalSpy fehlerzeile(&aenderungs_meldungen::spiel_zustand(), &spiel_zustand_meldungen::fehler_zeile);
     auto ich = neuer_cmdr(QStringLiteral("Ich"));
     auto besitzer = neuer_cmdr(QStringLiteral("Besitzer"));
     ich->cl_fc_daten->e_callsign = QStringLiteral("ABC-123");
@@ -446,7 +447,7 @@ void tst_event_auswertung::fleet_carrier_erkennung()
     // An older line never moves a carrier position back.
     ea::event_auswertung(zeile(QStringLiteral("2025-03-14T11:00:00Z"), QStringLiteral("Docked"), fremd));
     QCOMPARE(besitzer->e_fc_pos, QStringLiteral("Alpha"));
-    QCOMPARE(oberflaeche.anzahl(QStringLiteral("fehler_anzeige")), 0);
+    QCOMPARE(fehlerzeile.count(), 0);
 }
 
 void tst_event_auswertung::region_nur_mit_schluessel()
@@ -463,7 +464,7 @@ void tst_event_auswertung::region_nur_mit_schluessel()
 
 void tst_event_auswertung::wiedergabe_setzt_nach_gespeicherter_zeile_fort()
 {
-    AufzeichnendeUi oberflaeche;
+    QSignalSpy fehlerzeile(&aenderungs_meldungen::spiel_zustand(), &spiel_zustand_meldungen::fehler_zeile);
     auto datei = std::make_shared<cl_datei>();
     datei->e_datei_name = QStringLiteral("Journal.2025-03-14T120000.01.log");
     datei->e_cmdr = QStringLiteral("Tester");
@@ -495,12 +496,12 @@ void tst_event_auswertung::wiedergabe_setzt_nach_gespeicherter_zeile_fort()
     gf::Systeme.clear();
     ea::event_auswertung_von_files1();
     QVERIFY(gf::Systeme.isEmpty());
-    QCOMPARE(oberflaeche.anzahl(QStringLiteral("fehler_anzeige")), 0);
+    QCOMPARE(fehlerzeile.count(), 0);
 }
 
 void tst_event_auswertung::echte_datei_ohne_fehler()
 {
-    AufzeichnendeUi oberflaeche;
+    QSignalSpy fehlerzeile(&aenderungs_meldungen::spiel_zustand(), &spiel_zustand_meldungen::fehler_zeile);
     const QString pfad = journal_ordner() + QStringLiteral("/Journal.2023-04-17T123711.01.log");
     const auto datei = journal_test::journal_datei_laden(pfad);
     QVERIFY2(datei, qPrintable(pfad));
@@ -509,7 +510,7 @@ void tst_event_auswertung::echte_datei_ohne_fehler()
 
     ea::event_auswertung_von_files1();
 
-    QCOMPARE(oberflaeche.texte(QStringLiteral("fehler_anzeige")), QStringList());
+    QCOMPARE(korvane_test::texte(fehlerzeile), QStringList());
     QCOMPARE(datei->m_letzte_zeile, datei->events.size() - 1);
     QVERIFY(!ea::cl_cmdrs.isEmpty());
     QVERIFY(!gf::Systeme.isEmpty());

@@ -1,4 +1,5 @@
 #include "journal/event_auswertung.h"
+#include "core/aenderungs_meldungen.h"
 #include "journal/event_handler_spaeter.h"
 #include "journal/seitenfenster.h"
 
@@ -45,6 +46,26 @@ std::shared_ptr<ed_cmdr> aktueller_cmdr_mit_zeit(qint64 zeit)
     ea::cl_cmdrs.append(c);
     ea::w_aktueller_cmdr_index = 0;
     return c;
+}
+
+// The notices one evaluated line may send, caught while the test runs.
+struct meldungs_spione {
+    QSignalSpy fehlerzeile{&aenderungs_meldungen::spiel_zustand(), &spiel_zustand_meldungen::fehler_zeile};
+    QSignalSpy statuszeile{&aenderungs_meldungen::spiel_zustand(), &spiel_zustand_meldungen::status};
+    QSignalSpy schliessen{&Seitenfenster::fenster_steuerung(), &Seitenfenster::steuerung::schliessen};
+    QSignalSpy bio_timer{&Seitenfenster::fenster_steuerung(), &Seitenfenster::steuerung::bio_schliess_timer_starten};
+    QSignalSpy market{&aenderungs_meldungen::kolonisation(), &kolonisations_meldungen::market_kennzeichnen};
+    QSignalSpy beladung{&aenderungs_meldungen::kolonisation(), &kolonisations_meldungen::beladung_auffrischen};
+    QSignalSpy kapazitaet_spion{&aenderungs_meldungen::kolonisation(), &kolonisations_meldungen::ladungskapazitaet_geaendert};
+};
+
+// The names of the windows the controller was asked to close, in order.
+QStringList geschlossene(const QSignalSpy& spion)
+{
+    QStringList namen;
+    for (const QList<QVariant>& argumente : spion)
+        namen.append(Seitenfenster::name(argumente.value(0).value<fenster>()));
+    return namen;
 }
 
 void alle_fenster_offen(bool offen)
@@ -147,13 +168,13 @@ void tst_event_fenster::fenster_schliessen()
     QFETCH(bool, offen);
     QFETCH(QStringList, geschlossen);
     TestUhr uhr(k_jetzt);
-    AufzeichnendeUi oberflaeche;
+    meldungs_spione spione;
     alle_fenster_offen(offen);
     ea::event_auswertung(zeile(live ? k_live : k_alt, event, QStringLiteral("JumpType:Hyperspace")));
-    QCOMPARE(oberflaeche.texte(QStringLiteral("schliesse_seitenfenster")), geschlossen);
+    QCOMPARE(geschlossene(spione.schliessen), geschlossen);
     for (fenster f : k_alle_fenster)
         QCOMPARE(Seitenfenster::offen(f), offen && !geschlossen.contains(Seitenfenster::name(f)));
-    QCOMPARE(oberflaeche.anzahl(QStringLiteral("fehler_anzeige")), 0);
+    QCOMPARE(spione.fehlerzeile.count(), 0);
 }
 
 void tst_event_fenster::start_jump_position_data()
@@ -186,7 +207,7 @@ void tst_event_fenster::start_jump_position()
     QFETCH(bool, body_weg);
     QFETCH(QString, zustand);
     TestUhr uhr(k_jetzt);
-    AufzeichnendeUi oberflaeche;
+    meldungs_spione spione;
     koerper_setzen();
     Seitenfenster::offen(fenster::kompass) = kompass;
     Seitenfenster::offen(fenster::bio_daten_planet) = bio;
@@ -235,7 +256,7 @@ void tst_event_fenster::leave_body()
     QFETCH(qint64, schliesszeit);
     QFETCH(bool, body_bleibt);
     TestUhr uhr(k_jetzt);
-    AufzeichnendeUi oberflaeche;
+    meldungs_spione spione;
     koerper_setzen();
     rb::flag_wp_route_ist_aktiv = route_aktiv;
     Seitenfenster::offen(fenster::kompass) = kompass;
@@ -244,10 +265,10 @@ void tst_event_fenster::leave_body()
     ea::event_auswertung(zeile(zeit, QStringLiteral("LeaveBody"), QStringLiteral("Body:Alpha 1 a, BodyID:7")));
 
     QCOMPARE(rb::m_kursfenster_close_time, schliesszeit);
-    QCOMPARE(oberflaeche.anzahl(QStringLiteral("starte_bio_fenster_schliess_timer")), bio ? 1 : 0);
+    QCOMPARE(spione.bio_timer.count(), bio ? 1 : 0);
     QCOMPARE(ea::e_akt_body, body_bleibt ? QStringLiteral("Alpha 1 a") : QString());
     QCOMPARE(rb::w_akt_body_id, body_bleibt ? 7 : -1);
-    QCOMPARE(oberflaeche.anzahl(QStringLiteral("schliesse_seitenfenster")), 0);
+    QCOMPARE(spione.schliessen.count(), 0);
 }
 
 void tst_event_fenster::normaler_raum()
@@ -281,8 +302,9 @@ void tst_event_fenster::stationsreset()
     QFETCH(bool, fenster_offen);
     QFETCH(bool, text_geleert);
     QFETCH(QStringList, geschlossen);
-    AufzeichnendeUi oberflaeche;
-    oberflaeche.antworte(QStringLiteral("text_darstellung"), text);
+    meldungs_spione spione;
+    zvf::e_text_darstellung = text;
+    QSignalSpy geleert(&aenderungs_meldungen::spiel_zustand(), &spiel_zustand_meldungen::text_darstellung_geleert);
     alle_fenster_offen(fenster_offen);
     ea::e_aktuelle_station = QStringLiteral("Hub");
     ea::e_aktueller_market = QStringLiteral("{ timestamp:x, event:Market }");
@@ -301,10 +323,11 @@ void tst_event_fenster::stationsreset()
     QVERIFY(ea::e_aktuelle_markt_id.isEmpty());
     QCOMPARE(ea::w_akt_fc_cmdr_index, -1);
     QVERIFY(!zvf::flag_station_is_fc);
-    QCOMPARE(oberflaeche.anzahl(QStringLiteral("leere_text_darstellung")), text_geleert ? 1 : 0);
+    QCOMPARE(geleert.count(), text_geleert ? 1 : 0);
+    QCOMPARE(zvf::e_text_darstellung.isEmpty(), text_geleert || text.isEmpty());
     // The colonisation window is asked to take its market marks off only while it is open, and it stays open.
-    QCOMPARE(oberflaeche.anzahl(QStringLiteral("kolonisation_market_kennzeichen")), fenster_offen ? 1 : 0);
-    QCOMPARE(oberflaeche.texte(QStringLiteral("schliesse_seitenfenster")), geschlossen);
+    QCOMPARE(spione.market.count(), fenster_offen ? 1 : 0);
+    QCOMPARE(geschlossene(spione.schliessen), geschlossen);
     QCOMPARE(Seitenfenster::offen(fenster::kolonisation), fenster_offen);
     QCOMPARE(ea::w_aktueller_cmdr_index, alles ? -1 : 0);
     QCOMPARE(ea::e_aktuelles_system, alles ? QString() : QStringLiteral("Alpha"));
@@ -332,7 +355,7 @@ void tst_event_fenster::undocked_und_shutdown()
     QFETCH(qint64, record_zeit);
     QFETCH(qint64, danach);
     TestUhr uhr(k_jetzt);
-    AufzeichnendeUi oberflaeche;
+    meldungs_spione spione;
     auto cmdr = aktueller_cmdr_mit_zeit(record_zeit);
     ea::e_aktuelle_station = QStringLiteral("Hub");
     ea::e_aktueller_zustand = QStringLiteral(" gedockt");
@@ -347,7 +370,7 @@ void tst_event_fenster::undocked_und_shutdown()
     QCOMPARE(ea::e_aktueller_zustand, shutdown ? QStringLiteral(" gedockt") : QStringLiteral(" im normalen Raum"));
     // A replayed shutdown leaves the game mode shown.
     QCOMPARE(gf::e_game_mode, QStringLiteral("Spielmodus: Open"));
-    QCOMPARE(oberflaeche.anzahl(QStringLiteral("zeige_status")), 0);
+    QCOMPARE(spione.statuszeile.count(), 0);
 }
 
 void tst_event_fenster::sprung_abgebrochen_data()
@@ -376,7 +399,7 @@ void tst_event_fenster::sprung_abgebrochen()
     QFETCH(qint64, record_zeit);
     QFETCH(bool, zurueck);
     TestUhr uhr(k_jetzt);
-    AufzeichnendeUi oberflaeche;
+    meldungs_spione spione;
     auto cmdr = aktueller_cmdr_mit_zeit(record_zeit);
     cmdr->e_fc_pos = QStringLiteral("Ziel");
     rb::e_alte_fc_position = QStringLiteral("Start");
@@ -384,22 +407,19 @@ void tst_event_fenster::sprung_abgebrochen()
     ea::w_akt_fc_route = 0;
     rb::flag_fc_route_ist_aktiv = route;
     rb::w_akt_fc_sprung_ziel_index = index;
+    QList<qint64> haken_geloescht;
+    gf::anschluesse().fc_route_haken_loeschen = [&haken_geloescht](qint64 z) { haken_geloescht.append(z); };
 
     ea::event_auswertung(zeile(live ? k_live : k_alt, QStringLiteral("CarrierJumpCancelled"),
                                QStringLiteral("CarrierID:3700000001")));
+    gf::anschluesse().fc_route_haken_loeschen = nullptr;
 
     QCOMPARE(cmdr->e_fc_pos, zurueck ? QStringLiteral("Start") : QStringLiteral("Ziel"));
     // A position not put back stays saved for a later line.
     QCOMPARE(rb::e_alte_fc_position, zurueck ? QString() : QStringLiteral("Start"));
     QCOMPARE(rb::w_akt_fc_sprung_ziel_index, neuer_index);
     const bool haken = live && route;
-    const QVariantList zeile_arg{neuer_index};
-    QCOMPARE(oberflaeche.anzahl(QStringLiteral("fc_route_haken_loeschen")), haken ? 1 : 0);
-    QCOMPARE(oberflaeche.anzahl(QStringLiteral("checke_fc_routen_haken")), haken ? 1 : 0);
-    if (haken) {
-        QCOMPARE(oberflaeche.aufrufe_von(QStringLiteral("fc_route_haken_loeschen")).first().argumente, zeile_arg);
-        QCOMPARE(oberflaeche.aufrufe_von(QStringLiteral("checke_fc_routen_haken")).first().argumente, zeile_arg);
-    }
+    QCOMPARE(haken_geloescht, haken ? QList<qint64>{neuer_index} : QList<qint64>{});
 }
 
 void tst_event_fenster::carrier_stats_data()
@@ -439,10 +459,13 @@ void tst_event_fenster::carrier_stats()
     QFETCH(bool, record);
     QFETCH(bool, ladung_editor);
     TestUhr uhr(k_jetzt);
-    AufzeichnendeUi oberflaeche;
     AufzeichnendeDienste plattform;
-    oberflaeche.antworte(QStringLiteral("cmdr_daten_auswahl_zeile"), cmdr_zeile);
-    oberflaeche.antworte(QStringLiteral("cmdr_daten_auswahl_kennung"), kennung);
+    meldungs_spione spione;
+    zvf::w_cmdr_daten_auswahl_zeile = cmdr_zeile;
+    zvf::e_cmdr_daten_auswahl_kennung = kennung;
+    QSignalSpy tritium(&aenderungs_meldungen::routen(), &routen_meldungen::tritium_werte_geaendert);
+    QSignalSpy kolonisation_fc(&aenderungs_meldungen::kolonisation(), &kolonisations_meldungen::fc_beladung_geaendert);
+    QSignalSpy fc_ladung(&aenderungs_meldungen::cmdr(), &cmdr_meldungen::fc_beladung_geaendert);
     auto cmdr = aktueller_cmdr_mit_zeit(record_zeit);
     // The common tail of every line finds the position unchanged and leaves the record alone.
     ea::e_aktuelles_system = QStringLiteral("Alpha");
@@ -463,9 +486,9 @@ void tst_event_fenster::carrier_stats()
              verwaltung ? QStringList{QStringLiteral("Ziel 2")} : QStringList());
     QCOMPARE(cmdr->e_fc_status, record ? z : QString());
     QCOMPARE(cmdr->m_lst_upd_time, record ? 20250314000000LL + (zeit == k_live ? 182223 : 120000) : record_zeit);
-    QCOMPARE(oberflaeche.anzahl(QStringLiteral("belege_tritium_werte")), record ? 1 : 0);
-    QCOMPARE(oberflaeche.anzahl(QStringLiteral("kolonisation_belege_mit_fc_beladung")), record ? 1 : 0);
-    QCOMPARE(oberflaeche.anzahl(QStringLiteral("belege_mit_fc_beladung")), ladung_editor ? 1 : 0);
+    QCOMPARE(tritium.count(), record ? 1 : 0);
+    QCOMPARE(kolonisation_fc.count(), record ? 1 : 0);
+    QCOMPARE(fc_ladung.count(), ladung_editor ? 1 : 0);
 }
 
 void tst_event_fenster::carrier_jump_data()
@@ -486,13 +509,13 @@ void tst_event_fenster::carrier_jump()
     QFETCH(QString, zeit);
     QFETCH(QString, rest);
     TestUhr uhr(k_jetzt);
-    AufzeichnendeUi oberflaeche;
+    meldungs_spione spione;
     ea::e_aktuelle_station = QStringLiteral("Alte Station");
     ea::event_auswertung(zeile(zeit, QStringLiteral("CarrierJump"), rest));
     QCOMPARE(ea::e_aktuelle_station, QStringLiteral("X9Z-1T2"));
     QCOMPARE(ea::e_aktueller_zustand, QStringLiteral(" gedockt"));
     QCOMPARE(ea::e_aktuelles_system, QStringLiteral("Alpha"));
-    QCOMPARE(oberflaeche.anzahl(QStringLiteral("fehler_anzeige")), 0);
+    QCOMPARE(spione.fehlerzeile.count(), 0);
 }
 
 void tst_event_fenster::entwickler_spur_data()
@@ -514,16 +537,16 @@ void tst_event_fenster::entwickler_spur()
     QFETCH(QString, rest);
     QFETCH(bool, fenster_offen);
     TestUhr uhr(k_jetzt);
-    AufzeichnendeUi oberflaeche;
+    meldungs_spione spione;
     aktueller_cmdr_mit_zeit(0);
     zvf::flag_interne_daten_zeigen = fenster_offen;
+    QSignalSpy spur(&aenderungs_meldungen::spiel_zustand(), &spiel_zustand_meldungen::interne_daten_ersetzt);
 
     ea::event_auswertung(zeile(k_live, event, rest));
 
-    const auto spur = oberflaeche.aufrufe_von(QStringLiteral("interne_daten_ersetzen"));
     QCOMPARE(spur.size(), fenster_offen ? 1 : 0);
     if (fenster_offen)
-        QCOMPARE(spur.first().argumente, (QVariantList{0, QStringLiteral("{ timestamp:2025-03-14T18:22:23Z, ")}));
+        QCOMPARE(spur.first(), (QVariantList{0, QStringLiteral("{ timestamp:2025-03-14T18:22:23Z, ")}));
     Datei_ein_und_ausgabe::zusatz_daten_zuruecksetzen();
 }
 
@@ -547,7 +570,7 @@ void tst_event_fenster::cmdr_wechsel()
     QFETCH(int, auffrischen);
     QFETCH(int, kapazitaet);
     TestUhr uhr(k_jetzt);
-    AufzeichnendeUi oberflaeche;
+    meldungs_spione spione;
     auto c = std::make_shared<ed_cmdr>();
     c->name = QStringLiteral("Neu");
     c->e_fid = QStringLiteral("F77");
@@ -558,13 +581,13 @@ void tst_event_fenster::cmdr_wechsel()
                                QStringLiteral("FID:F77, Name:Neu")));
 
     QCOMPARE(ea::w_aktueller_cmdr_index, 0);
-    QCOMPARE(oberflaeche.anzahl(QStringLiteral("kolonisation_beladung_auffrischen")), auffrischen);
-    QCOMPARE(oberflaeche.anzahl(QStringLiteral("kolonisation_ladungskapazitaet_geaendert")), kapazitaet);
+    QCOMPARE(spione.beladung.count(), auffrischen);
+    QCOMPARE(spione.kapazitaet_spion.count(), kapazitaet);
     // The same commander again changes nothing.
     ea::event_auswertung(zeile(live ? k_live : k_alt, QStringLiteral("Commander"),
                                QStringLiteral("FID:F77, Name:neu")));
-    QCOMPARE(oberflaeche.anzahl(QStringLiteral("kolonisation_beladung_auffrischen")), auffrischen);
-    QCOMPARE(oberflaeche.anzahl(QStringLiteral("fehler_anzeige")), 0);
+    QCOMPARE(spione.beladung.count(), auffrischen);
+    QCOMPARE(spione.fehlerzeile.count(), 0);
 }
 
 QTEST_GUILESS_MAIN(tst_event_fenster)

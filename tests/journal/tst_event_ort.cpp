@@ -1,4 +1,6 @@
 #include "journal/event_auswertung.h"
+#include "core/aenderungs_meldungen.h"
+#include "routes/routen_haken.h"
 #include "journal/event_handler_spaeter.h"
 #include "journal/seitenfenster.h"
 
@@ -92,11 +94,20 @@ void planet_routen(const QStringList& angaben)
     }
 }
 
-QVariantList erste_argumente(const AufzeichnendeUi& ui, const QString& name)
+// The notices one evaluated line may send, caught while the test runs.
+struct meldungs_spione {
+    QSignalSpy fehlerzeile{&aenderungs_meldungen::spiel_zustand(), &spiel_zustand_meldungen::fehler_zeile};
+    QSignalSpy schliessen{&Seitenfenster::fenster_steuerung(), &Seitenfenster::steuerung::schliessen};
+    QSignalSpy oeffnen{&Seitenfenster::fenster_steuerung(), &Seitenfenster::steuerung::oeffnen};
+    QSignalSpy wp_zeile{&aenderungs_meldungen::routen(), &routen_meldungen::wp_zeile_gewaehlt};
+    QSignalSpy system_daten{&aenderungs_meldungen::erkundung(), &erkundungs_meldungen::akt_system_daten_geaendert};
+};
+
+QVariantList erste_argumente(const QSignalSpy& spion)
 {
     QVariantList r;
-    for (const auto& a : ui.aufrufe_von(name))
-        r.append(a.argumente.value(0));
+    for (const QList<QVariant>& argumente : spion)
+        r.append(argumente.value(0));
     return r;
 }
 
@@ -116,14 +127,14 @@ void planetenrouten_spalten()
 }
 
 // The chosen planet route, scan list and pop-up row against the row's expectations.
-void planetenroute_pruefen(const AufzeichnendeUi& oberflaeche)
+void planetenroute_pruefen(const QSignalSpy& wp_zeile)
 {
     QFETCH(qint64, route);
     QFETCH(qint64, scan);
     QFETCH(QVariantList, pop_up);
     QCOMPARE(rb::w_akt_wp_route, route);
     QCOMPARE(rb::w_akt_wp_scan_index, scan);
-    QCOMPARE(erste_argumente(oberflaeche, QStringLiteral("waehle_wp_routen_zeile")), pop_up);
+    QCOMPARE(erste_argumente(wp_zeile), pop_up);
 }
 
 const QStringList k_route_a = {QStringLiteral("Start"), QStringLiteral("Alpha"), QStringLiteral("Beta"),
@@ -193,7 +204,6 @@ void tst_event_ort::ankunft_mit_schiffsroute_data()
     QTest::addColumn<qint64>("gewaehlt");
     QTest::addColumn<bool>("live");
     QTest::addColumn<QString>("system");
-    QTest::addColumn<QVariantList>("haken");
     QTest::addColumn<qint64>("naechstes");
     QTest::addColumn<QStringList>("zwischenablage");
     QTest::addColumn<QString>("erreicht_a");
@@ -202,24 +212,24 @@ void tst_event_ort::ankunft_mit_schiffsroute_data()
 
     const QString beta = QStringLiteral("Beta");
     QTest::newRow("gewählte Route, System darauf")
-        << true << qint64(0) << true << beta << QVariantList{2, 2} << qint64(3) << QStringList{QStringLiteral("Gamma")}
-        << QStringLiteral("11000") << QStringLiteral("00") << false;
+        << true << qint64(0) << true << beta << qint64(3) << QStringList{QStringLiteral("Gamma")}
+        << QStringLiteral("11100") << QStringLiteral("00") << false;
     QTest::newRow("gewählte Route, Ziel erreicht")
-        << true << qint64(0) << true << QStringLiteral("DELTA") << QVariantList{4, 4} << qint64(4)
-        << QStringList{QStringLiteral("Delta")} << QStringLiteral("11000") << QStringLiteral("00") << false;
+        << true << qint64(0) << true << QStringLiteral("DELTA") << qint64(4)
+        << QStringList{QStringLiteral("Delta")} << QStringLiteral("11111") << QStringLiteral("00") << false;
     QTest::newRow("gewählte Route, System fehlt")
-        << true << qint64(0) << true << QStringLiteral("Omega") << QVariantList() << qint64(-1) << QStringList()
+        << true << qint64(0) << true << QStringLiteral("Omega") << qint64(-1) << QStringList()
         << QStringLiteral("11000") << QStringLiteral("00") << false;
     QTest::newRow("ohne Wahl: Sprünge bis zum System erreicht")
-        << true << qint64(-1) << true << QStringLiteral("Delta") << QVariantList() << qint64(-1) << QStringList()
+        << true << qint64(-1) << true << QStringLiteral("Delta") << qint64(-1) << QStringList()
         << QStringLiteral("11111") << QStringLiteral("00") << false;
     QTest::newRow("ohne Wahl: nur die erste eigene Route zählt")
-        << true << qint64(-1) << true << QStringLiteral("Omikron") << QVariantList() << qint64(-1) << QStringList()
+        << true << qint64(-1) << true << QStringLiteral("Omikron") << qint64(-1) << QStringList()
         << QStringLiteral("11000") << QStringLiteral("00") << true;
     QTest::newRow("Route nicht ausgeführt")
-        << false << qint64(0) << true << beta << QVariantList() << qint64(-1) << QStringList() << QStringLiteral("11000")
+        << false << qint64(0) << true << beta << qint64(-1) << QStringList() << QStringLiteral("11000")
         << QStringLiteral("00") << true;
-    QTest::newRow("wiedergegeben") << true << qint64(0) << false << beta << QVariantList() << qint64(-1) << QStringList()
+    QTest::newRow("wiedergegeben") << true << qint64(0) << false << beta << qint64(-1) << QStringList()
                                    << QStringLiteral("11000") << QStringLiteral("00") << false;
 }
 
@@ -229,15 +239,14 @@ void tst_event_ort::ankunft_mit_schiffsroute()
     QFETCH(qint64, gewaehlt);
     QFETCH(bool, live);
     QFETCH(QString, system);
-    QFETCH(QVariantList, haken);
     QFETCH(qint64, naechstes);
     QFETCH(QStringList, zwischenablage);
     QFETCH(QString, erreicht_a);
     QFETCH(QString, erreicht_b);
     QFETCH(bool, fraktionsroute);
     TestUhr uhr(k_jetzt);
-    AufzeichnendeUi oberflaeche;
     AufzeichnendeDienste plattform;
+    meldungs_spione spione;
     aktueller_cmdr();
     // A foreign route first: the walk without a chosen route skips it.
     const auto fremd = route_aus(k_route_a, k_fid + 1);
@@ -247,22 +256,25 @@ void tst_event_ort::ankunft_mit_schiffsroute()
     rb::flag_rs_route_ist_aktiv = aktiv;
     rb::w_akt_rs_route = gewaehlt < 0 ? -1 : 1;
     zvf::flag_fraktionswindow_offen = true;
-    oberflaeche.antworte(QStringLiteral("fraktions_route_ausfuehren"), true);
+    zvf::flag_fraktions_route_ausfuehren = true;
+    // The reached marks of a chosen route go through the route logic itself.
+    Routenbearbeitung::routen_haken_anbinden();
+    QStringList fraktions_sprung;
+    gf::anschluesse().fraktions_naechstes_sprungsystem = [&fraktions_sprung](const QString& s) {
+        fraktions_sprung.append(s);
+    };
 
     ea::event_auswertung(zeile(live ? k_live : k_alt, QStringLiteral("FSDJump"), system_teil(system, 900)));
 
     QCOMPARE(ea::e_aktuelles_system, system);
-    QCOMPARE(erste_argumente(oberflaeche, QStringLiteral("setze_rs_route_haken"))
-                 + erste_argumente(oberflaeche, QStringLiteral("checke_rs_routen_haken")),
-             haken);
     QCOMPARE(rb::w_akt_rs_sprung_ziel_index, naechstes);
     QCOMPARE(plattform.texte(QStringLiteral("in_zwischenablage")), zwischenablage);
     QCOMPARE(erreicht_text(a), erreicht_a);
     QCOMPARE(erreicht_text(b), erreicht_b);
     QCOMPARE(erreicht_text(fremd), QStringLiteral("00000"));
-    QCOMPARE(oberflaeche.texte(QStringLiteral("fraktions_naechstes_sprungsystem")),
+    QCOMPARE(fraktions_sprung,
              fraktionsroute ? QStringList{system} : QStringList());
-    QCOMPARE(oberflaeche.anzahl(QStringLiteral("fehler_anzeige")), 0);
+    QCOMPARE(spione.fehlerzeile.count(), 0);
 }
 
 void tst_event_ort::systemwechsel_vergisst_koerper_und_zeigt_system_data()
@@ -283,7 +295,7 @@ void tst_event_ort::systemwechsel_vergisst_koerper_und_zeigt_system()
     QFETCH(int, leer_anzeigen);
     QFETCH(int, mit_system_anzeigen);
     TestUhr uhr(k_jetzt);
-    AufzeichnendeUi oberflaeche;
+    meldungs_spione spione;
     aktueller_cmdr();
     auto system = std::make_shared<ed_systeme>();
     system->e_name = QStringLiteral("Beta");
@@ -320,11 +332,19 @@ void tst_event_ort::systemwechsel_vergisst_koerper_und_zeigt_system()
     QCOMPARE(ea::d_akt_lng, 999.0);
     QCOMPARE(ea::d_akt_height, -1.0);
     QCOMPARE(ea::w_akt_ucc_item_index, ucc_daten ? 0 : -1);
-    QCOMPARE(oberflaeche.anzahl(QStringLiteral("stelle_akt_system_daten_dar")), leer_anzeigen);
-    const auto mit = oberflaeche.aufrufe_von(QStringLiteral("stelle_akt_system_daten_dar_mit"));
+    int leer = 0;
+    QList<ed_systeme_ptr> mit;
+    for (const QList<QVariant>& argumente : std::as_const(spione.system_daten)) {
+        const auto gezeigt = argumente.value(0).value<ed_systeme_ptr>();
+        if (gezeigt)
+            mit.append(gezeigt);
+        else
+            ++leer;
+    }
+    QCOMPARE(leer, leer_anzeigen);
     QCOMPARE(mit.size(), mit_system_anzeigen);
     if (!mit.isEmpty())
-        QCOMPARE(mit.first().argumente.value(0).value<ed_systeme_ptr>(), system);
+        QCOMPARE(mit.first(), system);
 }
 
 void tst_event_ort::sprung_schliesst_prospektor_data()
@@ -343,21 +363,23 @@ void tst_event_ort::sprung_schliesst_prospektor()
     QFETCH(bool, live);
     QFETCH(bool, geschlossen);
     TestUhr uhr(k_jetzt);
-    AufzeichnendeUi oberflaeche;
+    meldungs_spione spione;
     // Already in the target system: no change of system, the station context goes all the same.
     ea::event_auswertung(zeile(k_alt, QStringLiteral("FSDJump"), system_teil(QStringLiteral("Alpha"), 111)));
     ea::e_aktuelle_station = QStringLiteral("Alpha Hub");
     ea::e_akt_body = QStringLiteral("Alpha 2");
     zvf::flag_prospector_anzeige_open = true;
-    oberflaeche.leeren();
+    spione.fehlerzeile.clear();
+    spione.schliessen.clear();
 
     ea::event_auswertung(zeile(live ? k_live : k_alt, event,
                                system_teil(QStringLiteral("Alpha"), 111) + QStringLiteral(", StationName:X9Z-1T2")));
 
     QCOMPARE(ea::e_akt_body, QStringLiteral("Alpha 2"));
     QCOMPARE(ea::e_aktuelle_station, event == u"CarrierJump" ? QStringLiteral("X9Z-1T2") : QString());
-    QCOMPARE(oberflaeche.texte(QStringLiteral("schliesse_seitenfenster")),
-             geschlossen ? QStringList{QStringLiteral("Anzeige_prospektor")} : QStringList());
+    QCOMPARE(spione.schliessen.count(), geschlossen ? 1 : 0);
+    if (geschlossen)
+        QCOMPARE(spione.schliessen.at(0).at(0).value<Seitenfenster::fenster>(), Seitenfenster::fenster::prospektor);
     QCOMPARE(zvf::flag_prospector_anzeige_open, !geschlossen);
 }
 
@@ -417,7 +439,7 @@ void tst_event_ort::location_zustand()
     QFETCH(qint64, carrier_cmdr);
     QFETCH(QString, stations_fraktion);
     QFETCH(bool, zu_fuss);
-    AufzeichnendeUi oberflaeche;
+    meldungs_spione spione;
     aktueller_cmdr();
     ea::cl_cmdrs.first()->cl_fc_daten->e_callsign = QStringLiteral("ABC-123");
     // Already in Alpha, so that no system change clears the station type.
@@ -441,7 +463,7 @@ void tst_event_ort::location_zustand()
     QVERIFY(rb::flag_im_normalen_raum);
     if (carrier_cmdr == 0)
         QCOMPARE(ea::cl_cmdrs.first()->e_fc_pos, QStringLiteral("Alpha"));
-    QCOMPARE(oberflaeche.anzahl(QStringLiteral("fehler_anzeige")), 0);
+    QCOMPARE(spione.fehlerzeile.count(), 0);
 }
 
 void tst_event_ort::location_planetenroute_data()
@@ -479,7 +501,7 @@ void tst_event_ort::location_planetenroute()
     QFETCH(bool, kompass_offen);
     QFETCH(int, kompass_gezeigt);
     TestUhr uhr(k_jetzt);
-    AufzeichnendeUi oberflaeche;
+    meldungs_spione spione;
     planet_routen(routen);
     rb::flag_wp_route_ist_aktiv = verfolgt;
     rb::w_akt_wp_route = verfolgt ? 2 : 0;
@@ -489,8 +511,8 @@ void tst_event_ort::location_planetenroute()
     ea::event_auswertung(zeile(live ? k_live : k_alt, QStringLiteral("Location"),
                                system_teil(QStringLiteral("Alpha"), 111) + QStringLiteral(", Docked:false, ") + koerper));
 
-    planetenroute_pruefen(oberflaeche);
-    QCOMPARE(oberflaeche.anzahl(QStringLiteral("oeffne_seitenfenster")), kompass_gezeigt);
+    planetenroute_pruefen(spione.wp_zeile);
+    QCOMPARE(spione.oeffnen.count(), kompass_gezeigt);
     QCOMPARE(rb::flag_kompass_window_open, kompass_offen || kompass_gezeigt > 0);
     if (koerper.contains(u"Planet")) {
         QCOMPARE(ea::e_akt_body, QStringLiteral("Alpha 1"));
@@ -532,7 +554,7 @@ void tst_event_ort::annaeherung()
     QFETCH(bool, kompass_offen);
     QFETCH(int, kompass_gezeigt);
     TestUhr uhr(k_jetzt);
-    AufzeichnendeUi oberflaeche;
+    meldungs_spione spione;
     planet_routen(routen);
     rb::flag_wp_route_ist_aktiv = verfolgt;
     rb::w_akt_wp_route = 7;
@@ -544,9 +566,10 @@ void tst_event_ort::annaeherung()
     ea::event_auswertung(zeile(live ? k_live : k_alt, QStringLiteral("ApproachBody"),
                                QStringLiteral("StarSystem:Alpha, SystemAddress:111, ") + koerper));
 
-    planetenroute_pruefen(oberflaeche);
-    QCOMPARE(oberflaeche.texte(QStringLiteral("oeffne_seitenfenster")),
-             kompass_gezeigt ? QStringList{QStringLiteral("kompass_Window")} : QStringList());
+    planetenroute_pruefen(spione.wp_zeile);
+    QCOMPARE(spione.oeffnen.count(), kompass_gezeigt ? 1 : 0);
+    if (kompass_gezeigt)
+        QCOMPARE(spione.oeffnen.at(0).at(0).value<Seitenfenster::fenster>(), Seitenfenster::fenster::kompass);
     QCOMPARE(ea::e_akt_body, live ? QStringLiteral("Alpha 1") : QStringLiteral("vorher"));
     QCOMPARE(rb::w_akt_body_id, live ? 4 : 99);
 }
@@ -567,7 +590,7 @@ void tst_event_ort::annaeherung_abfrage_takt()
     QFETCH(bool, frueher_faellig);
     QFETCH(qint64, body_id);
     TestUhr uhr(k_jetzt);
-    AufzeichnendeUi oberflaeche;
+    meldungs_spione spione;
     rb::m_timer_diff_lade_statusdaten = 300;
     const qint64 vorher = Basiczusatzfunktionen::myticks();
     rb::m_timer_lade_statudaten = frueher_faellig ? vorher + 2 : vorher + 300;
@@ -610,7 +633,7 @@ void tst_event_ort::andocken()
     QFETCH(QString, fraktion);
     QFETCH(bool, carrier);
     QFETCH(qint64, carrier_cmdr);
-    AufzeichnendeUi oberflaeche;
+    meldungs_spione spione;
     aktueller_cmdr();
     auto andere = cmdr_anlegen(QStringLiteral("Andere"));
     andere->cl_fc_daten->id = 3700000002LL;
@@ -630,7 +653,7 @@ void tst_event_ort::andocken()
     QCOMPARE(ea::w_aktueller_system_index, 0);
     QCOMPARE(gf::Systeme.size(), 1);
     QCOMPARE(andere->e_fc_pos, carrier_cmdr == 1 ? QStringLiteral("Beta") : QString());
-    QCOMPARE(oberflaeche.anzahl(QStringLiteral("fehler_anzeige")), 0);
+    QCOMPARE(spione.fehlerzeile.count(), 0);
 }
 
 void tst_event_ort::positions_check_data()
@@ -661,7 +684,7 @@ void tst_event_ort::positions_check()
     QFETCH(QString, system);
     QFETCH(qint64, body_id);
     TestUhr uhr(k_jetzt);
-    AufzeichnendeUi oberflaeche;
+    meldungs_spione spione;
     if (mit_cmdr)
         aktueller_cmdr();
     ea::event_auswertung(zeile(k_alt, QStringLiteral("FSDJump"), system_teil(QStringLiteral("Beta"), 222)));
@@ -676,7 +699,7 @@ void tst_event_ort::positions_check()
     // The body name is the approach's business; only a change of system forgets it.
     QCOMPARE(ea::e_akt_body, system == u"Alpha" ? QStringLiteral("Alpha 1") : QString());
     QCOMPARE(ea::e_aktueller_zustand, QStringLiteral(" gelandet"));
-    QCOMPARE(oberflaeche.anzahl(QStringLiteral("fehler_anzeige")), 0);
+    QCOMPARE(spione.fehlerzeile.count(), 0);
 }
 
 QTEST_GUILESS_MAIN(tst_event_ort)

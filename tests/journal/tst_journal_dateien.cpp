@@ -1,4 +1,5 @@
 #include "journal/journal_dateien.h"
+#include "core/aenderungs_meldungen.h"
 
 #include "core/ed_cmdr.h"
 #include "journal_test_hilfe.h"
@@ -153,7 +154,8 @@ private slots:
 
     void laden_beider_namensformen()
     {
-        AufzeichnendeUi ui;
+        QSignalSpy statuszeile(&aenderungs_meldungen::spiel_zustand(), &spiel_zustand_meldungen::status);
+        QSignalSpy letztes_event(&aenderungs_meldungen::spiel_zustand(), &spiel_zustand_meldungen::letztes_event);
         TestOrdner o;
         o.kopiere_hinein(journal_ordner() + k_neu2);
         o.kopiere_hinein(journal_ordner() + k_alt);
@@ -185,8 +187,9 @@ private slots:
         QVERIFY(!neu->events[1].contains(u'"') && !neu->events[1].contains(u'\n'));
         QVERIFY(neu->events[2].startsWith(QStringLiteral("{ timestamp:2023-04-22T11:34:16Z, event:Shutdown")));
         // The status strip names the files read and ends with the newest event.
-        QVERIFY(ui.texte(QStringLiteral("zeige_status")).contains(QStringLiteral("Lade Datei: ") + k_neu));
-        QCOMPARE(ui.aufrufe_von(QStringLiteral("zeige_letztes_event")).last().argumente.value(0).toString(),
+        QVERIFY(korvane_test::texte(statuszeile).contains(QStringLiteral("Lade Datei: ") + k_neu));
+        QVERIFY(!letztes_event.isEmpty());
+        QCOMPARE(letztes_event.last().value(0).toString(),
                  QStringLiteral("Shutdown"));
         QCOMPARE(dea::suche_geladenen_datei_index(k_neu.toLower()), dea::suche_geladenen_datei_index(k_neu));
         QCOMPARE(dea::suche_geladenen_datei_index(QStringLiteral("fehlt.log")), -1);
@@ -278,9 +281,10 @@ private slots:
         QFETCH(int, kaputt);
         QFETCH(bool, gute_danach);
         QFETCH(int, dialoge);
-        AufzeichnendeUi ui;
         AufzeichnendeDienste plattform;
         plattform.antworte(QStringLiteral("warn_dialog"), -1);
+        QSignalSpy fehlerzeile(&aenderungs_meldungen::spiel_zustand(), &spiel_zustand_meldungen::fehler_zeile);
+        QSignalSpy statuszeile(&aenderungs_meldungen::spiel_zustand(), &spiel_zustand_meldungen::status);
         TestOrdner o;
         // Links to nowhere are listed but cannot be opened.
         for (int i = 0; i < kaputt; ++i)
@@ -290,7 +294,7 @@ private slots:
         dea::e_gamefolder_pfad = o.pfad();
         dea::Lade_Files1(QStringLiteral("230422"), QStringLiteral("230422"));
         QCOMPARE(plattform.anzahl(QStringLiteral("warn_dialog")), dialoge);
-        const QStringList fehler = ui.texte(QStringLiteral("fehler_anzeige"));
+        const QStringList fehler = korvane_test::texte(fehlerzeile);
         QCOMPARE(fehler.size(), kaputt);
         QCOMPARE(fehler.value(0), QStringLiteral("Datei nicht gefunden: ") + o.datei("Journal.2023-04-22T120000.01.log"));
         QCOMPARE(gf::geladene_dateien.size(), gute_danach ? 1 : 0);

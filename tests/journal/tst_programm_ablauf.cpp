@@ -1,5 +1,7 @@
 #include "journal/programm_ablauf.h"
 
+#include "core/aenderungs_meldungen.h"
+
 #include "core/ed_mission.h"
 #include "journal/journal_dateien.h"
 #include "journal_test_hilfe.h"
@@ -18,6 +20,31 @@ namespace zvf = zentrale_variablen_festlegungen;
 
 // Start-up read-in and reset, the journal folder, the second-instance test, the orderly end and
 // the search dumps.
+// The notices of the start-up, by name in the order they came, and the tick results drawn.
+struct start_meldungen {
+    QStringList namen;
+    QList<QVariantList> tick_ergebnisse;
+    QObject kontext;
+    start_meldungen()
+    {
+        auto& z = aenderungs_meldungen::spiel_zustand();
+        auto& m = aenderungs_meldungen::missionen();
+        auto& t = aenderungs_meldungen::ticks();
+        const auto merke = [this](const char* name) { return [this, name] { namen << QLatin1String(name); }; };
+        QObject::connect(&z, &spiel_zustand_meldungen::periodische_auswertung_stoppen, &kontext, merke("periodische_auswertung_stoppen"));
+        QObject::connect(&z, &spiel_zustand_meldungen::erster_start_zeigen, &kontext, merke("erster_start_zeigen"));
+        QObject::connect(&z, &spiel_zustand_meldungen::haupt_tabs_aktiv, &kontext, merke("haupt_tabs_aktiv"));
+        QObject::connect(&m, &missions_meldungen::aktive_darstellen, &kontext, merke("aktive_darstellen"));
+        QObject::connect(&m, &missions_meldungen::beendete_darstellen, &kontext, merke("beendete_darstellen"));
+        QObject::connect(&z, &spiel_zustand_meldungen::auswertungs_knoepfe_aktiv, &kontext, merke("auswertungs_knoepfe_aktiv"));
+        QObject::connect(&z, &spiel_zustand_meldungen::vorauswahl_geaendert, &kontext, merke("vorauswahl_geaendert"));
+        QObject::connect(&t, &tick_meldungen::ueberwachung_starten, &kontext, merke("ueberwachung_starten"));
+        QObject::connect(&z, &spiel_zustand_meldungen::waren_kategorien_geaendert, &kontext, merke("waren_kategorien_geaendert"));
+        QObject::connect(&t, &tick_meldungen::ergebnisse_geaendert, &kontext,
+                         [this](qint64 index, bool alle) { tick_ergebnisse.append(QVariantList{index, alle}); });
+    }
+};
+
 class tst_programm_ablauf : public QObject {
     Q_OBJECT
 private slots:
@@ -47,23 +74,20 @@ private slots:
 
     void erster_start_oeffnet_nur_das_fenster()
     {
-        AufzeichnendeUi ui;
+        start_meldungen meldungen;
         int missionen = 0;
         gf::anschluesse().beende_mission = [&](const std::shared_ptr<ed_mission>&) { ++missionen; };
         dea::cl_geladene_beendete_missionen = {std::make_shared<ed_mission>()};
         zvf::flag_erster_start = true;
         gf::Starte_datei_ueberwachung();
-        QStringList namen;
-        for (const auto& a : ui.aufrufe)
-            namen << a.name;
-        QCOMPARE(namen, (QStringList{"stoppe_periodische_auswertung", "zeige_erster_start_fenster"}));
+        QCOMPARE(meldungen.namen, (QStringList{"periodische_auswertung_stoppen", "erster_start_zeigen"}));
         QCOMPARE(missionen, 0);
         QVERIFY(!zvf::bgs_aufdatieren_flag);
     }
 
     void normaler_start_liest_ein_und_spielt_ab()
     {
-        AufzeichnendeUi ui;
+        start_meldungen meldungen;
         TestOrdner o;
         o.kopiere_hinein(journal_ordner() + QStringLiteral("Journal.2023-04-22T122232.01.log"));
         o.kopiere_hinein(journal_ordner() + QStringLiteral("Journal.2023-04-16T000453.01.log"));
@@ -87,23 +111,20 @@ private slots:
         QCOMPARE(ablauf, (QStringList{"mission", "mission", "abspielen 1", "bereinigen"}));
         QVERIFY(dea::cl_geladene_beendete_missionen.isEmpty());
         QCOMPARE(zvf::e_akt_gew_fraktionen, zvf::e_gewaehlte_fraktionen);
-        const auto tick = ui.aufrufe_von(QStringLiteral("stelle_tick_ergebnisse_dar_fuer"));
-        QCOMPARE(tick.size(), 1);
-        QCOMPARE(tick[0].argumente, (QVariantList{qint64(2), false}));
-        for (const char* n : {"setze_haupt_tabs_aktiv", "stelle_akt_missionen_dar", "stelle_beendete_missionen_dar",
-                              "setze_auswertungs_knoepfe_aktiv", "datiere_vorauswahl_auf", "starte_tick_ueberwachung",
-                              "belege_waren_kategorien"})
-            QCOMPARE(ui.anzahl(QLatin1String(n)), 1);
+        QCOMPARE(meldungen.tick_ergebnisse, QList<QVariantList>{(QVariantList{qint64(2), false})});
+        QCOMPARE(meldungen.namen, (QStringList{"haupt_tabs_aktiv", "aktive_darstellen", "beendete_darstellen",
+                                               "auswertungs_knoepfe_aktiv", "vorauswahl_geaendert",
+                                               "ueberwachung_starten", "waren_kategorien_geaendert"}));
     }
 
     void ohne_gewaehlten_tick_keine_tickanzeige()
     {
-        AufzeichnendeUi ui;
+        start_meldungen meldungen;
         TestOrdner o;
         dea::e_gamefolder_pfad = o.pfad();
         gf::Starte_datei_ueberwachung();
-        QCOMPARE(ui.anzahl(QStringLiteral("stelle_tick_ergebnisse_dar_fuer")), 0);
-        QCOMPARE(ui.anzahl(QStringLiteral("starte_tick_ueberwachung")), 1);
+        QVERIFY(meldungen.tick_ergebnisse.isEmpty());
+        QCOMPARE(meldungen.namen.count(QStringLiteral("ueberwachung_starten")), 1);
     }
 
     void zuruecksetzen_vor_neuberechnung()
@@ -213,14 +234,13 @@ private slots:
 
     void beenden_ohne_scharfes_speichern_schreibt_nichts()
     {
-        AufzeichnendeUi ui;
         AufzeichnendeDienste plattform;
         TestOrdner o;
         dea::daten_pfad = o.datei(QStringLiteral("VYK_Daten.txt"));
         dea::sternen_systeme_pfad = o.datei(QStringLiteral("VYK_Sternensysteme.txt"));
         zvf::flag_alle_daten_speichern = false;
-        zvf::flag_zeige_missions_fenster = false;
-        ui.antworte(QStringLiteral("extra_missions_fenster_gewaehlt"), true);
+        // The main window's box writes its value into the setting; the end saves what it holds.
+        zvf::flag_zeige_missions_fenster = true;
         gf::beende_programm();
         QVERIFY(zvf::flag_zeige_missions_fenster);
         QVERIFY(QDir(o.pfad()).entryList(QDir::Files).isEmpty());

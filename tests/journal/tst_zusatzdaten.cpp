@@ -1,4 +1,8 @@
 #include "journal/zusatzdaten.h"
+#include "core/aenderungs_meldungen.h"
+#include "routes/routen_haken.h"
+#include "store/routen_zustand.h"
+#include "store/routen_zustand.h"
 
 #include "core/ed_cmdr.h"
 #include "journal_test_hilfe.h"
@@ -64,15 +68,16 @@ private slots:
 
     void veralteter_market_gibt_nach_vier_schritten_auf()
     {
-        AufzeichnendeUi ui;
+        QSignalSpy market(&aenderungs_meldungen::kolonisation(), &kolonisations_meldungen::market_kennzeichnen);
+        QSignalSpy fehlerzeile(&aenderungs_meldungen::spiel_zustand(), &spiel_zustand_meldungen::fehler_zeile);
         ea::m_market_time = k_market_zeit + 60; // the file still holds the previous market
         ea::e_aktuelle_markt_id = k_market_id;
         gf::externe_zusatzdaten_laden_anstossen(anfrage(QStringLiteral("Market"), ea::m_market_time, k_market_id));
         QVERIFY(dea::timer_lade_zusatz_daten().isActive());
         QTRY_VERIFY(!dea::timer_lade_zusatz_daten().isActive());
-        QCOMPARE(ui.texte(QStringLiteral("fehler_anzeige")), QStringList{k_aufgegeben + QStringLiteral("Market")});
+        QCOMPARE(korvane_test::texte(fehlerzeile), QStringList{k_aufgegeben + QStringLiteral("Market")});
         // Each step dropped the marks of the market shown before.
-        QCOMPARE(ui.anzahl(QStringLiteral("kolonisation_market_kennzeichen")), 4);
+        QCOMPARE(market.count(), 4);
         QVERIFY(ea::e_aktueller_market.isEmpty());
         QVERIFY(zvf::e_zusatzdaten.isEmpty());
         QVERIFY(zs::w_versuche.isEmpty());
@@ -80,7 +85,8 @@ private slots:
 
     void passender_market_wird_uebernommen()
     {
-        AufzeichnendeUi ui;
+        QSignalSpy market(&aenderungs_meldungen::kolonisation(), &kolonisations_meldungen::market_kennzeichnen);
+        QSignalSpy fehlerzeile(&aenderungs_meldungen::spiel_zustand(), &spiel_zustand_meldungen::fehler_zeile);
         int fehlende_waren = 0;
         qint64 fc_index = -2;
         gf::anschluesse().ermittele_ob_benoetigte_commodies_vorhanden = [&] { ++fehlende_waren; };
@@ -100,25 +106,27 @@ private slots:
         QCOMPARE(fehlende_waren, 1);
         QCOMPARE(fc_index, 0);
         QVERIFY(zvf::e_zusatzdaten.isEmpty());
-        QCOMPARE(ui.anzahl(QStringLiteral("fehler_anzeige")), 0);
+        QCOMPARE(fehlerzeile.count(), 0);
     }
 
     void fehlende_cargo_datei()
     {
-        AufzeichnendeUi ui;
+        QSignalSpy market(&aenderungs_meldungen::kolonisation(), &kolonisations_meldungen::market_kennzeichnen);
+        QSignalSpy fehlerzeile(&aenderungs_meldungen::spiel_zustand(), &spiel_zustand_meldungen::fehler_zeile);
         QFile::remove(m_ordner->datei(QStringLiteral("Cargo.json")));
         zvf::e_zusatzdaten = anfrage(QStringLiteral("cargo"), k_cargo_zeit);
         for (int i = 0; i < 4; ++i)
             dea::zusatz_daten_laden();
         const QString pfad = m_ordner->datei(QStringLiteral("Cargo.json"));
         const QString fehlt = QStringLiteral("Datei nicht gefunden: ") + pfad;
-        QCOMPARE(ui.texte(QStringLiteral("fehler_anzeige")), (QStringList{fehlt, fehlt, fehlt, fehlt, k_aufgegeben + "cargo"}));
+        QCOMPARE(korvane_test::texte(fehlerzeile), (QStringList{fehlt, fehlt, fehlt, fehlt, k_aufgegeben + "cargo"}));
         QVERIFY(zvf::e_zusatzdaten.isEmpty());
     }
 
     void cargo_und_wechsel_der_art()
     {
-        AufzeichnendeUi ui;
+        QSignalSpy market(&aenderungs_meldungen::kolonisation(), &kolonisations_meldungen::market_kennzeichnen);
+        QSignalSpy fehlerzeile(&aenderungs_meldungen::spiel_zustand(), &spiel_zustand_meldungen::fehler_zeile);
         QString uebergeben;
         gf::anschluesse().event_cargo = [&](const QString& t) { uebergeben = t; };
         // Two failed market steps, then a cargo request: it gets a count of its own, and the
@@ -140,7 +148,7 @@ private slots:
         dea::zusatz_daten_laden();
         QVERIFY(uebergeben.contains(QStringLiteral("Name:biowaste")));
         QVERIFY(zvf::e_zusatzdaten.isEmpty());
-        QCOMPARE(ui.texte(QStringLiteral("fehler_anzeige")), QStringList{k_aufgegeben + QStringLiteral("Market")});
+        QCOMPARE(korvane_test::texte(fehlerzeile), QStringList{k_aufgegeben + QStringLiteral("Market")});
     }
 
     // The game writes Market.json and NavRoute.json within a second: both requests are placed
@@ -158,7 +166,8 @@ private slots:
         QFETCH(qint64, market_zeit);
         QFETCH(int, market_schritte);
         QFETCH(QStringList, fehler);
-        AufzeichnendeUi ui;
+        QSignalSpy market(&aenderungs_meldungen::kolonisation(), &kolonisations_meldungen::market_kennzeichnen);
+        QSignalSpy fehlerzeile(&aenderungs_meldungen::spiel_zustand(), &spiel_zustand_meldungen::fehler_zeile);
         int nav_gelesen = 0;
         gf::anschluesse().import_navroute = [&](const QString& text) {
             if (text.contains(QStringLiteral("StarSystem: Deciat")))
@@ -172,16 +181,17 @@ private slots:
         QTRY_VERIFY(!dea::timer_lade_zusatz_daten().isActive());
         QCOMPARE(nav_gelesen, 1);
         // Every market step, used or not, refreshes the colonisation marks once.
-        QCOMPARE(ui.anzahl(QStringLiteral("kolonisation_market_kennzeichen")), market_schritte);
+        QCOMPARE(market.count(), market_schritte);
         QCOMPARE(ea::e_aktueller_market.isEmpty(), !fehler.isEmpty());
-        QCOMPARE(ui.texte(QStringLiteral("fehler_anzeige")), fehler);
+        QCOMPARE(korvane_test::texte(fehlerzeile), fehler);
         QVERIFY(zvf::e_zusatzdaten.isEmpty());
         QVERIFY(zs::w_versuche.isEmpty());
     }
 
     void gleiche_art_zaehlt_weiter()
     {
-        AufzeichnendeUi ui;
+        QSignalSpy market(&aenderungs_meldungen::kolonisation(), &kolonisations_meldungen::market_kennzeichnen);
+        QSignalSpy fehlerzeile(&aenderungs_meldungen::spiel_zustand(), &spiel_zustand_meldungen::fehler_zeile);
         ea::m_market_time = 1;
         zvf::e_zusatzdaten = anfrage(QStringLiteral("Market"), 1, k_market_id);
         dea::zusatz_daten_laden();
@@ -191,7 +201,7 @@ private slots:
         QVERIFY(!zvf::e_zusatzdaten.isEmpty());
         dea::zusatz_daten_laden();
         QVERIFY(zvf::e_zusatzdaten.isEmpty());
-        QCOMPARE(ui.texte(QStringLiteral("fehler_anzeige")), QStringList{k_aufgegeben + QStringLiteral("Market")});
+        QCOMPARE(korvane_test::texte(fehlerzeile), QStringList{k_aufgegeben + QStringLiteral("Market")});
     }
 
     void nav_route_data()
@@ -205,8 +215,12 @@ private slots:
     {
         QFETCH(int, ziele);
         QFETCH(bool, gespeichert);
-        AufzeichnendeUi ui;
-        ui.antworte(QStringLiteral("nav_route_darstellen"), true);
+        QSignalSpy fehlerzeile(&aenderungs_meldungen::spiel_zustand(), &spiel_zustand_meldungen::fehler_zeile);
+        QSignalSpy auswahl(&aenderungs_meldungen::routen(), &routen_meldungen::auswahl_geaendert);
+        QSignalSpy aktiv(&aenderungs_meldungen::routen(), &routen_meldungen::route_ist_aktiv_geaendert);
+        Routenbearbeitung::flag_tmp_routen_darstellen = true;
+        Routenbearbeitung::flag_rs_route_ist_aktiv = false;
+        Routenbearbeitung::routen_haken_anbinden();
         gf::anschluesse().import_navroute = [&](const QString& text) {
             return text.contains(QStringLiteral("StarSystem: Deciat")) ? route_mit(ziele) : nullptr;
         };
@@ -237,7 +251,7 @@ private slots:
         QVERIFY(!routen.contains(alt));
         QVERIFY(routen.contains(fremd) && routen.contains(eigen));
         QCOMPARE(routen.size(), gespeichert ? 3 : 2);
-        QCOMPARE(ui.anzahl(QStringLiteral("datiere_routen_auswahl_auf")), 1);
+        QCOMPARE(auswahl.count(), 1);
         if (gespeichert) {
             const ed_route& neu = *routen.back();
             QCOMPARE(neu.w_typ, route_typ::nav_temporaer);
@@ -245,7 +259,11 @@ private slots:
             QCOMPARE(neu.m_time, k_nav_zeit);
             QVERIFY(!neu.cl_sprung_ziele[0]->flag_erreicht);
             QVERIFY(neu.cl_sprung_ziele[1]->flag_erreicht);
-            QCOMPARE(ui.anzahl(QStringLiteral("setze_route_ist_aktiv")), 1);
+            // The new route is chosen in the pop-up and followed.
+            QCOMPARE(Routenbearbeitung::w_rs_routen_auswahl_zeile, routen.size());
+            QCOMPARE(Routenbearbeitung::w_akt_rs_route, routen.size() - 1);
+            QCOMPARE(aktiv.count(), 1);
+            QVERIFY(Routenbearbeitung::flag_rs_route_ist_aktiv);
         }
     }
 

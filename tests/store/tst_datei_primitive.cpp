@@ -1,4 +1,5 @@
 #include "core/grund_funktionen_zustand.h"
+#include "core/aenderungs_meldungen.h"
 #include "core/zentrale_variablen_festlegungen.h"
 #include "store/datei_ein_und_ausgabe.h"
 #include "store/speicher_intern.h"
@@ -88,6 +89,7 @@ private slots:
     void schreiben_in_fehlenden_ordner_meldet_zweimal()
     {
         AufzeichnendeDienste fake;
+        QSignalSpy fehlerzeile(&aenderungs_meldungen::spiel_zustand(), &spiel_zustand_meldungen::fehler_zeile);
         TestOrdner o;
         const QString pfad = o.datei(QStringLiteral("gibtsnicht/t.txt"));
         dea::text_daten_speichern(QStringLiteral("x"), pfad);
@@ -100,6 +102,7 @@ private slots:
     void abgebrochenes_schreiben_behaelt_die_alte_datei()
     {
         AufzeichnendeDienste fake;
+        QSignalSpy fehlerzeile(&aenderungs_meldungen::spiel_zustand(), &spiel_zustand_meldungen::fehler_zeile);
         TestOrdner o;
         const QString pfad = o.schreibe(QStringLiteral("VYK_Daten.txt"), "VRS:157\r\nalt");
         dea::setze_schreibfehler_fuer_test(QStringLiteral("VYK_Daten.txt"));
@@ -118,6 +121,7 @@ private slots:
             QSKIP("root writes into read-only folders");
 #endif
         AufzeichnendeDienste fake;
+        QSignalSpy fehlerzeile(&aenderungs_meldungen::spiel_zustand(), &spiel_zustand_meldungen::fehler_zeile);
         TestOrdner o;
         const QString pfad = o.schreibe(QStringLiteral("ro/VYK_Daten.txt"), "alt");
         QFile::setPermissions(o.datei(QStringLiteral("ro")), QFileDevice::ReadOwner | QFileDevice::ExeOwner);
@@ -140,6 +144,7 @@ private slots:
         QFETCH(QStringList, zeilen);
         QFETCH(QByteArray, erwartet);
         AufzeichnendeDienste fake;
+        QSignalSpy fehlerzeile(&aenderungs_meldungen::spiel_zustand(), &spiel_zustand_meldungen::fehler_zeile);
         TestOrdner o;
         fake.antworte(QStringLiteral("datei_speichern_dialog"), o.datei(QStringLiteral("export.txt")));
         dea::Speichere_Text_daten(zeilen, QStringLiteral("vorschlag.txt"), QStringLiteral("Titel"), QStringLiteral("Text"));
@@ -153,6 +158,7 @@ private slots:
     void abgebrochener_dialog_schreibt_nichts()
     {
         AufzeichnendeDienste fake;
+        QSignalSpy fehlerzeile(&aenderungs_meldungen::spiel_zustand(), &spiel_zustand_meldungen::fehler_zeile);
         TestOrdner o;
         dea::Speichere_Text_daten({QStringLiteral("a")}, QStringLiteral("x.txt"), QString(), QString());
         QCOMPARE(QDir(o.pfad()).entryList(QDir::Files).size(), 0);
@@ -161,10 +167,10 @@ private slots:
 
     void loeschen_und_umbenennen()
     {
-        AufzeichnendeUi fake;
+        QSignalSpy fehlerzeile(&aenderungs_meldungen::spiel_zustand(), &spiel_zustand_meldungen::fehler_zeile);
         TestOrdner o;
         dea::loesche_datei(o.datei(QStringLiteral("fehlt.txt")));
-        QCOMPARE(fake.anzahl(QStringLiteral("fehler_anzeige")), 0);
+        QCOMPARE(fehlerzeile.count(), 0);
 
         const QString pfad = o.schreibe(QStringLiteral("weg.txt"), "x");
         QFile(pfad).setPermissions(QFileDevice::ReadOwner);

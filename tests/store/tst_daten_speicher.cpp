@@ -50,7 +50,6 @@ private slots:
 
     void lf_zeilenenden_werden_gelesen()
     {
-        AufzeichnendeUi fake;
         TestOrdner o;
         QByteArray text = k_kopf + "\r\n" + k_fremde_saetze;
         text.replace("\r\n", "\n");
@@ -357,7 +356,6 @@ private slots:
 
     void altes_format_bleibt_wenn_nichts_sicher_ist()
     {
-        AufzeichnendeUi fake;
         TestOrdner o;
         o.schreibe(QStringLiteral("Korvane.inf"), "FLG:0\t1");
         o.schreibe(QStringLiteral("VYK_Sternensysteme.txt"), "FNI:alt");

@@ -1,4 +1,5 @@
 #include "speicher_test_hilfe.h"
+#include "core/aenderungs_meldungen.h"
 
 #include <QtTest>
 
@@ -83,7 +84,7 @@ private slots:
 
     void vorgaben_lesen_und_beim_start_anwenden()
     {
-        AufzeichnendeUi fake;
+        QSignalSpy fehlerzeile(&aenderungs_meldungen::spiel_zustand(), &spiel_zustand_meldungen::fehler_zeile);
         TestOrdner o;
         sauberer_start(o);
         QStringList eintraege;
@@ -108,7 +109,7 @@ private slots:
         QCOMPARE(aktuell(3).left, qint64(900));
 
         dea::lese_default_fenster_daten(QString());
-        QCOMPARE(fake.texte(QStringLiteral("fehler_anzeige")),
+        QCOMPARE(korvane_test::texte(fehlerzeile),
                  QStringList{QStringLiteral("Default Fensterdaten konnten nicht gelesen werden")});
         QCOMPARE(vorgabe(2).window, qint64(1));
     }

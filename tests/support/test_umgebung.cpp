@@ -103,20 +103,6 @@ QStringList Aufzeichner::texte(const QString& name) const
     return r;
 }
 
-AufzeichnendeUi::AufzeichnendeUi() { m_vorher = setze_ui(this); }
-
-AufzeichnendeUi::~AufzeichnendeUi() { setze_ui(m_vorher); }
-
-void AufzeichnendeUi::aufruf(const QString& name, const QVariantList& argumente)
-{
-    aufrufe.append({name, argumente});
-}
-
-QVariant AufzeichnendeUi::antwort(const QString& name, const QVariantList& argumente, const QVariant& vorgabe)
-{
-    return beantworte(name, argumente, vorgabe);
-}
-
 AufzeichnendeDienste::AufzeichnendeDienste() { m_vorher = setze_dienste(this); }
 
 AufzeichnendeDienste::~AufzeichnendeDienste() { setze_dienste(m_vorher); }
@@ -173,6 +159,14 @@ QList<plattform_dienste::bildschirm> AufzeichnendeDienste::bildschirme()
         r.append(b);
     }
     return r;
+}
+
+QStringList texte(const QSignalSpy& spion)
+{
+    QStringList liste;
+    for (const QList<QVariant>& argumente : spion)
+        liste.append(argumente.value(0).toString());
+    return liste;
 }
 
 double AufzeichnendeDienste::text_breite(const QString& text, const QString& schrift, double groesse)

@@ -4,12 +4,12 @@
 // fixture files.
 
 #include "core/plattform_dienste.h"
-#include "core/ui_schnittstelle.h"
 
 #include <QDateTime>
 #include <QList>
 #include <QMap>
 #include <QQueue>
+#include <QSignalSpy>
 #include <QString>
 #include <QTemporaryDir>
 #include <QVariant>
@@ -58,7 +58,10 @@ public:
     TestUhr& operator=(const TestUhr&) = delete;
 };
 
-// The record both fakes keep: each call with its arguments in order, and queues of answers.
+// The first argument of each signal a spy caught, as text (the texts of the error line, say).
+QStringList texte(const QSignalSpy& spion);
+
+// The record the fake keeps: each call with its arguments in order, and queues of answers.
 class Aufzeichner {
 public:
     struct aufzeichnung {
@@ -83,20 +86,6 @@ protected:
 
 private:
     QMap<QString, QQueue<QVariant>> m_antworten;
-};
-
-// A fake of the UI seam that records every call and answers questions from queues.
-// Installed while it lives.
-class AufzeichnendeUi : public ui_schnittstelle, public Aufzeichner {
-public:
-    AufzeichnendeUi();
-    ~AufzeichnendeUi() override;
-
-    void aufruf(const QString& name, const QVariantList& argumente) override;
-    QVariant antwort(const QString& name, const QVariantList& argumente, const QVariant& vorgabe) override;
-
-private:
-    ui_schnittstelle* m_vorher = nullptr;
 };
 
 // A fake of the platform services that records every call (name and arguments) and answers

@@ -39,6 +39,10 @@ zugaenge platzhalter()
     z.beende_programm = &Grund_funktionen::beende_programm;
     z.lade_ticks = &Event_auswertung::lade_ticks;
     z.starte_datei_ueberwachung = &Grund_funktionen::Starte_datei_ueberwachung;
+    z.zeige_seitenfenster = [](Seitenfenster::fenster, qint64, qint64, qint64) {};
+    z.schliesse_seitenfenster = [](Seitenfenster::fenster) {};
+    z.starte_bio_schliess_timer = [] {};
+    z.zeige_missions_waren = [](const QStringList&) {};
     return z;
 }
 
@@ -51,6 +55,25 @@ zugaenge& eintraege()
 }
 
 void setze_platzhalter() { eintraege() = platzhalter(); }
+
+void seitenfenster_verbinden()
+{
+    static QObject* empfaenger = nullptr; // kein Modulzustand: the connections' context, no data
+    delete empfaenger;
+    empfaenger = new QObject();
+    using Seitenfenster::steuerung;
+    steuerung& s = Seitenfenster::fenster_steuerung();
+    QObject::connect(&s, &steuerung::oeffnen, empfaenger,
+                     [](Seitenfenster::fenster f, qint64 oben, qint64 links, qint64 breite) {
+                         eintraege().zeige_seitenfenster(f, oben, links, breite);
+                     });
+    QObject::connect(&s, &steuerung::schliessen, empfaenger,
+                     [](Seitenfenster::fenster f) { eintraege().schliesse_seitenfenster(f); });
+    QObject::connect(&s, &steuerung::bio_schliess_timer_starten, empfaenger,
+                     [] { eintraege().starte_bio_schliess_timer(); });
+    QObject::connect(&s, &steuerung::missions_waren_zeilen, empfaenger,
+                     [](const QStringList& zeilen) { eintraege().zeige_missions_waren(zeilen); });
+}
 
 haupt_fenster_basis* haupt_fenster()
 {

@@ -139,6 +139,7 @@ start_ablauf::start_schritte Korvane::programm_schritte()
         zvf::definiere_grundvariablen();
         // Before the data-folder check: it reads records through these connections.
         Grund_funktionen::alle_anbindungen_einrichten();
+        fenster_zugang::seitenfenster_verbinden();
     };
     s.laeuft_schon = &Grund_funktionen::isApplicationRunningWAD;
     s.checke_dateien = &Datei_ein_und_ausgabe::checke_dateien;

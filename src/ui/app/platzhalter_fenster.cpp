@@ -1,13 +1,12 @@
 #include "ui/app/platzhalter_fenster.h"
 
+#include "core/aenderungs_meldungen.h"
 #include "core/fenster_positionen.h"
 #include "core/grund_funktionen_zustand.h"
-#include "core/ui_schnittstelle.h"
 #include "core/zentrale_variablen_festlegungen.h"
 #include "store/datei_ein_und_ausgabe.h"
 #include "ui/app/about_window.h"
 #include "ui/app/main_menu_bar.h"
-#include "ui/app/qt_ui_schnittstelle.h"
 
 #include <QCloseEvent>
 #include <QCoreApplication>
@@ -35,10 +34,20 @@ platzhalter_haupt_fenster::platzhalter_haupt_fenster(QWidget* parent) : haupt_fe
     la_fehleranzeige = new QLabel(this);
     statusBar()->addWidget(la_anzeige_status, 1);
     statusBar()->addWidget(la_fehleranzeige, 2);
-    if (auto* oberflaeche = dynamic_cast<qt_ui_schnittstelle*>(&ui())) {
-        oberflaeche->setze_fehlerzeile(la_fehleranzeige);
-        oberflaeche->setze_statuszeile(la_anzeige_status);
-    }
+    // The error line clears itself 30 seconds after its last text.
+    auto* loesche_fehleranzeige = new QTimer(this);
+    loesche_fehleranzeige->setSingleShot(true);
+    loesche_fehleranzeige->setInterval(30000);
+    connect(loesche_fehleranzeige, &QTimer::timeout, la_fehleranzeige, &QLabel::clear);
+    auto& zustand = aenderungs_meldungen::spiel_zustand();
+    connect(&zustand, &spiel_zustand_meldungen::fehler_zeile, this, [this, loesche_fehleranzeige](const QString& text) {
+        la_fehleranzeige->setText(text);
+        loesche_fehleranzeige->start();
+    });
+    connect(&zustand, &spiel_zustand_meldungen::status, this, [this](const QString& text) {
+        la_anzeige_status->setText(text);
+        la_anzeige_status->repaint();
+    });
 
     timer_Starte_programm = new QTimer(this);
     timer_Starte_programm->setInterval(100);
@@ -57,7 +66,7 @@ void platzhalter_haupt_fenster::starte_start_timer()
 
 void platzhalter_haupt_fenster::timer_Starte_programm_Action()
 {
-    ui().zeige_status(QStringLiteral("Starte Programm"));
+    Grund_funktionen::zeige_status(QStringLiteral("Starte Programm"));
     if (zvf::flag_erster_start)
         zvf::flag_erster_start = false;
     else

@@ -165,7 +165,6 @@ private slots:
         aufzeichnung a;
         for (const QString& name : mit_daten)
             a.lege_daten_an(name);
-        AufzeichnendeUi fake;
         AufzeichnendeDienste plattform;
 
         QCOMPARE(Korvane::instanz()->Event_Opening(a.schritte_zum_start()), weg);
@@ -203,7 +202,6 @@ private slots:
     // which also closes the splash and enables the tab strip.
     void normaler_start_schaerft_speichern_erst_mit_timer()
     {
-        AufzeichnendeUi fake;
         AufzeichnendeDienste plattform;
         Grund_funktionen::cl_fenster_daten[0] = std::make_shared<fenster_positionen>();
         Grund_funktionen::cl_fenster_daten[0]->left = 100;

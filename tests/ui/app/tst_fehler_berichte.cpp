@@ -1,4 +1,5 @@
 #include "core/textdaten.h"
+#include "core/aenderungs_meldungen.h"
 #include "support/test_umgebung.h"
 #include "ui/app/korvane_app.h"
 
@@ -62,9 +63,9 @@ private slots:
         QFETCH(qint64, abstand);
         QFETCH(bool, dialog);
 
-        AufzeichnendeUi fake;
         AufzeichnendeDienste plattform;
         plattform.antworte(QStringLiteral("warn_dialog"), 1); // cancel
+        QSignalSpy fehlerzeile(&aenderungs_meldungen::spiel_zustand(), &spiel_zustand_meldungen::fehler_zeile);
         wirf_in_slot(std::runtime_error("erster"));
         QCOMPARE(plattform.anzahl(QStringLiteral("warn_dialog")), 1);
         // The first error's dialog shows the class name alone.
@@ -78,9 +79,9 @@ private slots:
         wirf_in_slot(eigener_fehler());
         QCOMPARE(plattform.anzahl(QStringLiteral("warn_dialog")), dialog ? 2 : 1);
         if (dialog) {
-            QVERIFY(fake.texte(QStringLiteral("fehler_anzeige")).isEmpty());
+            QVERIFY(korvane_test::texte(fehlerzeile).isEmpty());
         } else {
-            QCOMPARE(fake.texte(QStringLiteral("fehler_anzeige")),
+            QCOMPARE(korvane_test::texte(fehlerzeile),
                      QStringList{QStringLiteral("Programmfehler Nr.: 1 abgefangen!!  Fehlertyp ist: eigener_fehler")});
             QCOMPARE(handler().e_alle_fehler().size(), 1);
         }
@@ -92,6 +93,7 @@ private slots:
     {
         TestOrdner ordner;
         AufzeichnendeDienste fake;
+        QSignalSpy fehlerzeile(&aenderungs_meldungen::spiel_zustand(), &spiel_zustand_meldungen::fehler_zeile);
         fake.antworte(QStringLiteral("warn_dialog"), 1);
         wirf_in_slot(std::runtime_error("vorab"));
 
@@ -135,6 +137,7 @@ private slots:
     {
         TestOrdner ordner;
         AufzeichnendeDienste fake;
+        QSignalSpy fehlerzeile(&aenderungs_meldungen::spiel_zustand(), &spiel_zustand_meldungen::fehler_zeile);
         fake.antworte(QStringLiteral("warn_dialog"), 0);
         fake.antworte(QStringLiteral("datei_speichern_dialog"), ordner.datei(QStringLiteral("fehlt/gibt_es_nicht/x.txt")));
         wirf_in_slot(std::runtime_error("a"));
@@ -169,11 +172,11 @@ private slots:
 
     void ohne_fehlerobjekt_nichts()
     {
-        AufzeichnendeUi fake;
         AufzeichnendeDienste plattform;
+        QSignalSpy fehlerzeile(&aenderungs_meldungen::spiel_zustand(), &spiel_zustand_meldungen::fehler_zeile);
         QVERIFY(handler().Event_UnhandledException(nullptr));
         QCOMPARE(handler().fehler_counter(), 0);
-        QVERIFY(fake.aufrufe.isEmpty());
+        QVERIFY(fehlerzeile.isEmpty());
         QVERIFY(plattform.aufrufe.isEmpty());
     }
 };

@@ -1,0 +1,78 @@
+#include "core/aenderungs_meldungen.h"
+
+#include "core/zentrale_variablen_festlegungen.h"
+
+namespace aenderungs_meldungen {
+
+namespace {
+
+template <typename T> T& einzig()
+{
+    static T meldungen; // kein Modulzustand: holds only connections, no data
+    return meldungen;
+}
+
+}
+
+missions_meldungen& missionen() { return einzig<missions_meldungen>(); }
+
+tick_meldungen& ticks() { return einzig<tick_meldungen>(); }
+
+spiel_zustand_meldungen& spiel_zustand() { return einzig<spiel_zustand_meldungen>(); }
+
+routen_meldungen& routen() { return einzig<routen_meldungen>(); }
+
+erkundungs_meldungen& erkundung() { return einzig<erkundungs_meldungen>(); }
+
+kolonisations_meldungen& kolonisation() { return einzig<kolonisations_meldungen>(); }
+
+cmdr_meldungen& cmdr() { return einzig<cmdr_meldungen>(); }
+
+}
+
+namespace Grund_funktionen {
+
+namespace am = aenderungs_meldungen;
+
+void zeige_status(const QString& text) { emit am::spiel_zustand().status(text); }
+
+void zeige_letztes_event(const QString& name, const QString& zeit)
+{
+    emit am::spiel_zustand().letztes_event(name, zeit);
+}
+
+void stelle_akt_missionen_dar() { stelle_akt_missionen_dar_ab(-1, true); }
+
+void stelle_akt_missionen_dar_ab(qint64 index, bool sofort) { emit am::missionen().aktive_darstellen(index, sofort); }
+
+void stelle_beendete_missionen_dar() { stelle_beendete_missionen_dar_ab(-1); }
+
+void stelle_beendete_missionen_dar_ab(qint64 index) { emit am::missionen().beendete_darstellen(index); }
+
+void stelle_tick_ergebnisse_dar_fuer(qint64 tick_index, bool alle)
+{
+    emit am::ticks().ergebnisse_geaendert(tick_index, alle);
+}
+
+void stelle_akt_system_daten_dar(const std::shared_ptr<ed_systeme>& system)
+{
+    emit am::erkundung().akt_system_daten_geaendert(system);
+}
+
+void leere_text_darstellung()
+{
+    zentrale_variablen_festlegungen::e_text_darstellung.clear();
+    emit am::spiel_zustand().text_darstellung_geleert();
+}
+
+void interne_daten_anhaengen(int bereich, const QString& text)
+{
+    emit am::spiel_zustand().interne_daten_angehaengt(bereich, text);
+}
+
+void interne_daten_ersetzen(int bereich, const QString& text)
+{
+    emit am::spiel_zustand().interne_daten_ersetzt(bereich, text);
+}
+
+}

@@ -1,0 +1,197 @@
+#pragma once
+// Change notices: what the logic tells the windows after it changed data.
+//
+// One QObject per area; its signals say what changed, never how to draw it. A window connects
+// to the areas it shows when it is created, so "only while the window is open" holds by
+// construction, and tests watch the signals with QSignalSpy. A signal nobody is connected to
+// costs next to nothing; where building an argument would cost something on the read-in path,
+// the area says whether anyone listens.
+//
+// The redraw routines that the logic calls by name (`stelle_akt_missionen_dar`, `fehler_anzeige`,
+// `zeige_status`, ...) are the free functions at the end; they only emit.
+
+#include <QMetaMethod>
+#include <QObject>
+#include <QString>
+#include <QStringList>
+#include <QtGlobal>
+
+#include <memory>
+
+class ed_systeme;
+
+// The active and the finished missions (`Event_auswertung::c_aktive_missionen`,
+// `c_beendete_missionen`). The structural notices come with every change of a list, before and
+// after it, so a list model can follow the rows exactly; the redraw notices come when the Parts
+// ask for a redraw (rows added during the start-up read-in, for instance, are drawn at its end).
+class missions_meldungen : public QObject {
+    Q_OBJECT
+signals:
+    void aktive_einfuegen_beginnt(qint64 index);
+    void aktive_eingefuegt(qint64 index);
+    void aktive_entfernen_beginnt(qint64 index);
+    void aktive_entfernt(qint64 index, qint64 mission_id);
+    // Values of the active mission at `index` changed (its delivered amount, for instance).
+    void aktive_zeile_geaendert(qint64 index);
+    void aktive_zuruecksetzen_beginnt();
+    void aktive_zurueckgesetzt();
+    // Redraw: `index` 0 or more the entry of that index was added, below 0 the whole list;
+    // `sofort` asks for a repaint at once.
+    void aktive_darstellen(qint64 index, bool sofort);
+
+    void beendete_einfuegen_beginnt(qint64 index);
+    void beendete_eingefuegt(qint64 index);
+    void beendete_zuruecksetzen_beginnt();
+    void beendete_zurueckgesetzt();
+    // Redraw of the finished list: `index` 0 or more that entry was added, below 0 all of it.
+    void beendete_darstellen(qint64 index);
+
+    // The voucher summary changed.
+    void gutscheine_geaendert();
+};
+
+// Tick times and tick results.
+class tick_meldungen : public QObject {
+    Q_OBJECT
+signals:
+    // The results of tick `tick_index` (-1: the tick shown) changed; `alle`: every faction and
+    // system, not only the chosen ones.
+    void ergebnisse_geaendert(qint64 tick_index, bool alle);
+    // The rows of the tick pop-up were computed anew (`Event_auswertung::e_tick_pop_up_zeilen`).
+    void pop_up_zeilen_geaendert();
+    // The logic chose a row of the tick pop-up (`Event_auswertung::w_tick_pop_up_auswahl`).
+    void pop_up_auswahl_geaendert(qint64 zeile);
+    // A new tick was announced; the notice's text.
+    void neuer_tick(const QString& text);
+    // The start-up is done: the tick watch may run.
+    void ueberwachung_starten();
+};
+
+// What the main window shows of the program's state: the error line, the status label, the last
+// event, which controls are usable, and the developer window's trace areas.
+class spiel_zustand_meldungen : public QObject {
+    Q_OBJECT
+public:
+    // Someone shows the last event: building its time text is worth it only then.
+    bool letztes_event_verbunden() const
+    {
+        return isSignalConnected(QMetaMethod::fromSignal(&spiel_zustand_meldungen::letztes_event));
+    }
+
+signals:
+    void fehler_zeile(const QString& text);
+    void status(const QString& text);
+    void letztes_event(const QString& name, const QString& zeit);
+    void haupt_tabs_aktiv(bool aktiv);
+    void auswertungs_knoepfe_aktiv(bool aktiv);
+    // The start-up found a first start: stop the live evaluation and show the first-start window.
+    void periodische_auswertung_stoppen();
+    void erster_start_zeigen();
+    // The stored preselections and the goods categories are to be shown anew.
+    void vorauswahl_geaendert();
+    void waren_kategorien_geaendert();
+    // The data tab's text area was emptied (`zentrale_variablen_festlegungen::e_text_darstellung`).
+    void text_darstellung_geleert();
+    // Developer window trace area `bereich`: a text appended, or its whole text replaced.
+    void interne_daten_angehaengt(int bereich, const QString& text);
+    void interne_daten_ersetzt(int bereich, const QString& text);
+};
+
+// Ship, carrier and planet routes of the routes tab.
+class routen_meldungen : public QObject {
+    Q_OBJECT
+signals:
+    // The route pop-ups are to be rebuilt: `route` below 0 all rows, else only the row of the
+    // last route appended; `art` 1 ship routes, 2 carrier routes, -1 both.
+    void auswahl_geaendert(qint64 route, qint64 art);
+    // The logic chose row `zeile` of the ship route pop-up (`Routenbearbeitung::w_rs_routen_auswahl_zeile`).
+    void rs_zeile_gewaehlt(qint64 zeile);
+    // The chosen ship route is to be shown anew.
+    void route_darstellen();
+    // Reached marks of the chosen ship route, or of the chosen carrier route, changed.
+    void rs_haken_geaendert();
+    void fc_haken_geaendert();
+    // The logic switched "akt. Nav-Route laden und darstellen" (`Routenbearbeitung::flag_tmp_routen_darstellen`)
+    // or "Route wird ausgeführt" (`Routenbearbeitung::flag_rs_route_ist_aktiv`).
+    void nav_route_darstellen_geaendert(bool an);
+    void route_ist_aktiv_geaendert(bool an);
+    // The logic chose row `zeile` of the planet route pop-up (row k + 1 is planet route k).
+    void wp_zeile_gewaehlt(qint64 zeile);
+    // The carrier fuel-planning values of that commander's carrier changed (`modus` -2: after
+    // new carrier statistics).
+    void tritium_werte_geaendert(qint64 modus, qint64 cmdr_index);
+};
+
+// Exploration tab.
+class erkundungs_meldungen : public QObject {
+    Q_OBJECT
+signals:
+    // The current system's unsold cartographic data changed; null shows the view without a system.
+    void akt_system_daten_geaendert(const std::shared_ptr<ed_systeme>& system);
+};
+
+// Colonisation window.
+class kolonisations_meldungen : public QObject {
+    Q_OBJECT
+signals:
+    // Carrier and ship loading as of `zeit` (0: in any case) of commander `cmdr_index`.
+    void beladung_auffrischen(qint64 zeit, qint64 cmdr_index);
+    // The goods of the current market are to be marked anew.
+    void market_kennzeichnen();
+    // The current commander's cargo capacity changed as of `zeit`.
+    void ladungskapazitaet_geaendert(qint64 zeit, qint64 cmdr_index);
+    // The carrier-loading list of that commander's carrier as of `zeit`.
+    void fc_beladung_geaendert(qint64 zeit, qint64 cmdr_index);
+};
+
+// Commanders.
+class cmdr_meldungen : public QObject {
+    Q_OBJECT
+signals:
+    // A commander was added: the commander pop-ups are to be filled anew.
+    void liste_geaendert();
+    // The commander data view is to be shown anew.
+    void daten_geaendert();
+    // The carrier cargo of the commander-data page's carrier-cargo editor changed.
+    void fc_beladung_geaendert();
+};
+
+// The notice objects, one per area; they live as long as the program.
+namespace aenderungs_meldungen {
+missions_meldungen& missionen();
+tick_meldungen& ticks();
+spiel_zustand_meldungen& spiel_zustand();
+routen_meldungen& routen();
+erkundungs_meldungen& erkundung();
+kolonisations_meldungen& kolonisation();
+cmdr_meldungen& cmdr();
+}
+
+// The redraw routines the logic calls by name; each emits its notice.
+namespace Grund_funktionen {
+
+// The main window's status label.
+void zeige_status(const QString& text);
+// The status strip's last event name and its time text.
+void zeige_letztes_event(const QString& name, const QString& zeit);
+
+// Mission lists: rebuild the active (finished) list, or add the row of the entry at `index`.
+void stelle_akt_missionen_dar();
+void stelle_akt_missionen_dar_ab(qint64 index, bool sofort);
+void stelle_beendete_missionen_dar();
+void stelle_beendete_missionen_dar_ab(qint64 index);
+
+// The tick results of tick `tick_index` (-1: the tick shown); `alle`: every faction and system.
+void stelle_tick_ergebnisse_dar_fuer(qint64 tick_index, bool alle);
+
+// The exploration tab's view of the current system (null: without a system).
+void stelle_akt_system_daten_dar(const std::shared_ptr<ed_systeme>& system = nullptr);
+
+// The data tab's text area is emptied.
+void leere_text_darstellung();
+
+// Developer window trace area `bereich`: append a text, or replace its whole text.
+void interne_daten_anhaengen(int bereich, const QString& text);
+void interne_daten_ersetzen(int bereich, const QString& text);
+
+}
