@@ -16,13 +16,6 @@
 
 namespace Datei_ein_und_ausgabe {
 
-namespace {
-QString trenner()
-{
-    return Grund_funktionen::e_datei_trenner.isEmpty() ? QStringLiteral("/") : Grund_funktionen::e_datei_trenner;
-}
-}
-
 bool ist_keine_datei(const QString& text)
 {
     return text.isEmpty() || text.contains(QStringLiteral("/NoFile/"));
