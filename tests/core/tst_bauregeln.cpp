@@ -7,16 +7,20 @@
 // - one reset returns every module to its start values.
 
 #include "bgs/inara_fraktions_bearbeitung.h"
+#include "core/aenderungs_meldungen.h"
+#include "core/anschluss_aufruf.h"
 #include "bgs/tick_web_lesen.h"
 #include "core/grund_funktionen_zustand.h"
 #include "core/textdaten.h"
 #include "core/zentrale_variablen_festlegungen.h"
 #include "journal/event_auswertung.h"
+#include "journal/journal_anschluesse.h"
 #include "programm/module_zuruecksetzen.h"
 #include "store/routen_zustand.h"
 
 #include <QDirIterator>
 #include <QFile>
+#include <QProcess>
 #include <QRegularExpression>
 #include <QtTest>
 
@@ -406,6 +410,34 @@ private slots:
         QCOMPARE(Auswertung_von_files::e_inara_server, Auswertung_von_files::k_vorgabe_inara_server);
         QVERIFY(Inara_fraktions_bearbeitung::e_aktuelle_inara_fraktion.isEmpty());
         QVERIFY(zentrale_variablen_festlegungen::e_start_msg.isEmpty());
+    }
+    // A hook that the wiring did not set is a failure that shows: the debug build stops with the
+    // hook's name (seen from a child run of this program), the program puts it on the error line.
+    void ungesetzter_anschluss_wird_gesehen()
+    {
+        Grund_funktionen::journal_anschluesse leer;
+        if (qEnvironmentVariableIsSet("KORVANE_UNGESETZTER_ANSCHLUSS")) {
+            Grund_funktionen::rufe_anschluss(leer.loesche_tick_ergebnisse, "loesche_tick_ergebnisse", qint64(-1));
+            return;
+        }
+#ifdef QT_NO_DEBUG
+        QSignalSpy fehlerzeile(&aenderungs_meldungen::spiel_zustand(), &spiel_zustand_meldungen::fehler_zeile);
+        Grund_funktionen::rufe_anschluss(leer.loesche_tick_ergebnisse, "loesche_tick_ergebnisse", qint64(-1));
+        QCOMPARE(fehlerzeile.size(), 1);
+        QVERIFY(fehlerzeile.at(0).at(0).toString().contains(QStringLiteral("loesche_tick_ergebnisse")));
+#else
+        QProcess kind;
+        QProcessEnvironment umgebung = QProcessEnvironment::systemEnvironment();
+        umgebung.insert(QStringLiteral("KORVANE_UNGESETZTER_ANSCHLUSS"), QStringLiteral("1"));
+        kind.setProcessEnvironment(umgebung);
+        kind.start(QCoreApplication::applicationFilePath(), {QStringLiteral("ungesetzter_anschluss_wird_gesehen")});
+        QVERIFY(kind.waitForFinished(60000));
+        QVERIFY(kind.exitStatus() == QProcess::CrashExit || kind.exitCode() != 0);
+        const QString ausgabe = QString::fromLocal8Bit(kind.readAllStandardError() + kind.readAllStandardOutput());
+        QVERIFY2(ausgabe.contains(QStringLiteral("loesche_tick_ergebnisse")), qPrintable(ausgabe.left(2000)));
+        QVERIFY2(ausgabe.contains(QStringLiteral("hook called before the program's wiring set it")),
+                 qPrintable(ausgabe.left(2000)));
+#endif
     }
 };
 
