@@ -1,5 +1,5 @@
-// Reads every file of a journal folder the way the journal reader does (split at line ends, double
-// quotes removed) and takes from each event line its name, its time and three values with the
+// Reads every file of a journal folder the way the journal reader does (split at line ends, brought
+// into the read form) and takes from each event line its name, its time and three values with the
 // program's own routines. Prints throughput and peak memory.
 //
 //   bench_journal_lesen [folder] [passes]
@@ -31,7 +31,7 @@ struct ergebnis {
 };
 
 // The event lines of one file: split at line ends first (so no text inside an event can start
-// a new one), CR dropped, double quotes removed.
+// a new one), CR dropped, then in the read form the value routines take.
 QStringList event_zeilen(const QByteArray& inhalt)
 {
     QStringList zeilen;
@@ -41,9 +41,7 @@ QStringList event_zeilen(const QByteArray& inhalt)
             zeile.chop(1);
         if (!zeile.trimmed().startsWith(u'{'))
             continue;
-        QString ohne = zeile.toString();
-        ohne.remove(u'"');
-        zeilen.append(std::move(ohne));
+        zeilen.append(Grund_funktionen::in_lese_form(zeile));
     }
     return zeilen;
 }

@@ -48,6 +48,51 @@ QString ohne_zeilenenden(QStringView wert)
     return ergebnis;
 }
 
+bool ist_leerraum(QChar c) { return c == u' ' || c == u'\t' || ist_zeilenende(c); }
+
+// True when the text opens with "{" (after blanks) and no blank follows it.
+bool ist_kompakt(QStringView zeile)
+{
+    qsizetype i = 0;
+    while (i < zeile.size() && ist_leerraum(zeile[i]))
+        ++i;
+    return i + 1 < zeile.size() && zeile[i] == u'{' && !ist_leerraum(zeile[i + 1]);
+}
+
+// One walk over a compact line, handing each character of its read form to `aus`: quotes
+// dropped, a blank added after "{", "[", "," and before "}", "]" where none stands, outside
+// string values only. Run once to count and once to write, so the result takes one allocation.
+template <typename Aus>
+void kompakt_durchlaufen(QStringView zeile, Aus&& aus)
+{
+    const qsizetype n = zeile.size();
+    bool in_text = false;
+    bool maskiert = false;
+    for (qsizetype i = 0; i < n; ++i) {
+        const QChar c = zeile[i];
+        if (in_text) {
+            if (maskiert)
+                maskiert = false;
+            else if (c == u'\\')
+                maskiert = true;
+            else if (c == u'"')
+                in_text = false;
+            if (c != u'"')
+                aus(c);
+            continue;
+        }
+        if (c == u'"') {
+            in_text = true;
+            continue;
+        }
+        if ((c == u'}' || c == u']') && i > 0 && !ist_leerraum(zeile[i - 1]))
+            aus(QChar(u' '));
+        aus(c);
+        if ((c == u'{' || c == u'[' || c == u',') && i + 1 < n && !ist_leerraum(zeile[i + 1]))
+            aus(QChar(u' '));
+    }
+}
+
 // The event name without storing it.
 QString event_name(QStringView zeile)
 {
@@ -66,6 +111,34 @@ QString event_name(QStringView zeile)
 }
 
 namespace Grund_funktionen {
+
+void in_lese_form_anhaengen(QString& ziel, QStringView zeile)
+{
+    const qsizetype alt = ziel.size();
+    if (ist_kompakt(zeile)) {
+        qsizetype laenge = 0;
+        kompakt_durchlaufen(zeile, [&laenge](QChar) { ++laenge; });
+        ziel.resize(alt + laenge);
+        QChar* schreib = ziel.data() + alt;
+        kompakt_durchlaufen(zeile, [&schreib](QChar c) { *schreib++ = c; });
+        return;
+    }
+    ziel.resize(alt + zeile.size());
+    QChar* schreib = ziel.data() + alt;
+    // Without a branch: a journal line is about one tenth quotes, too many for prediction.
+    for (const QChar c : zeile) {
+        *schreib = c;
+        schreib += c != u'"';
+    }
+    ziel.resize(schreib - ziel.constData());
+}
+
+QString in_lese_form(QStringView zeile)
+{
+    QString ergebnis;
+    in_lese_form_anhaengen(ergebnis, zeile);
+    return ergebnis;
+}
 
 bool ist_event_zeile(QStringView zeile)
 {

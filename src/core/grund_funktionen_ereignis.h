@@ -29,6 +29,19 @@ bool ist_event_zeile(QStringView zeile);
 // An event line as it is kept and evaluated: without the blanks around it.
 inline QStringView event_zeile_normalform(QStringView zeile) { return zeile.trimmed(); }
 
+// A raw journal line as the value readers take it: without its double quotes (escaped ones
+// too, their backslash stays) and in the game's layout. The game writes a blank after "{", "["
+// and "," and before "}" and "]" of an event's entries; tools that rewrite journals leave them
+// out ({"timestamp":"...","event":"..."}), and the readers, which cut values at ", " and "}",
+// would then read past a value's end. A line whose opening "{" is followed by a character other
+// than a blank is such a compact line and gets every missing blank outside its string values;
+// any other text keeps its layout byte for byte, as the game's own layout is not uniform
+// ("Parents":[ {"Null":0} ], "StarPos":[1.0,2.0,3.0], "Others":[]). Companion files and
+// journal lines take this one step alike.
+QString in_lese_form(QStringView zeile);
+// The same, written behind what `ziel` holds.
+void in_lese_form_anhaengen(QString& ziel, QStringView zeile);
+
 // The event name of a line: the text after "event:" in the line's second ", " field, without
 // double quotes and "}", trimmed; empty when the line's first field holds no "timestamp".
 // A line written without blanks ({timestamp:...,event:...}) is cut at "," instead.

@@ -90,27 +90,6 @@ qsizetype vollstaendige_laenge(const QByteArray& inhalt)
     return rest_ab;
 }
 
-// The line without its double quotes, written behind what `ziel` holds: one allocation.
-void ohne_anfuehrungszeichen_anhaengen(QString& ziel, QStringView zeile)
-{
-    const qsizetype alt = ziel.size();
-    ziel.resize(alt + zeile.size());
-    QChar* schreib = ziel.data() + alt;
-    // Without a branch: a journal line is about one tenth quotes, too many for prediction.
-    for (const QChar c : zeile) {
-        *schreib = c;
-        schreib += c != u'"';
-    }
-    ziel.resize(schreib - ziel.constData());
-}
-
-QString ohne_anfuehrungszeichen(QStringView zeile)
-{
-    QString ergebnis;
-    ohne_anfuehrungszeichen_anhaengen(ergebnis, zeile);
-    return ergebnis;
-}
-
 QString ordner_pfad_mit_trenner(const QString& pfad)
 {
     const QString& trenner = Grund_funktionen::e_datei_trenner;
@@ -322,11 +301,11 @@ QStringList journal_events_aus_text(const QByteArray& inhalt)
         if (zeile.trimmed().isEmpty())
             continue;
         if (Grund_funktionen::ist_event_zeile(zeile)) {
-            events.append(ohne_anfuehrungszeichen(Grund_funktionen::event_zeile_normalform(zeile)));
+            events.append(Grund_funktionen::in_lese_form(Grund_funktionen::event_zeile_normalform(zeile)));
         } else {
             // Text outside an event line stays with what precedes it (element 0 before the
             // first event), so nothing is lost and event positions do not move.
-            ohne_anfuehrungszeichen_anhaengen(events.back(), zeile);
+            Grund_funktionen::in_lese_form_anhaengen(events.back(), zeile);
         }
     }
     return events;

@@ -215,7 +215,7 @@ bool versuch(const QString& anfrage)
     if (text == e_no_file) {
         Grund_funktionen::fehler_anzeige(Textdaten::wtxt(Textdaten::k_wtxt_Datei_nicht_gefunden_dp) + pfad);
     } else {
-        text.remove(u'"');
+        text = Grund_funktionen::in_lese_form(text);
         const qint64 datei_zeit = Grund_funktionen::extrahiere_event_zeit(text);
         const qint64 event_zeit = fuehrende_zahl(anfrage_feld(anfrage, 2).trimmed());
         bool benutzt = false;
