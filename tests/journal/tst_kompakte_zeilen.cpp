@@ -246,6 +246,8 @@ void tst_kompakte_zeilen::kompakte_dateien_wie_im_spiel_layout()
     QCOMPARE(Datei_ein_und_ausgabe::journal_events_aus_text(inhalt),
              Datei_ein_und_ausgabe::journal_events_aus_text(im_spiel_layout));
 
+    // These files finish no mission, so today their tick results are empty alike; they hold
+    // vouchers, trade and exploration sales, which count here once they are booked.
     const buchung aus_kompakt = gebucht(inhalt, name);
     const buchung aus_spiel_layout = gebucht(im_spiel_layout, name);
     QCOMPARE(aus_kompakt.fehler, aus_spiel_layout.fehler);
