@@ -174,11 +174,12 @@ private slots:
 
         const auto alt = geladen(k_alt);
         // Element 0 is what precedes the first event; the last line has no line end but is a
-        // whole event, so it counts.
+        // whole event, so it counts. The file is written compact; its events are kept in the
+        // game's layout.
         QCOMPARE(alt->events.size(), 5);
         QCOMPARE(alt->events[0], QString());
-        QVERIFY(alt->events[1].startsWith(QStringLiteral("{timestamp:2022-09-04T15:08:33Z,event:Fileheader")));
-        QCOMPARE(alt->events[4], QStringLiteral("{timestamp:2022-09-04T15:12:30Z,event:Shutdown}"));
+        QVERIFY(alt->events[1].startsWith(QStringLiteral("{ timestamp:2022-09-04T15:08:33Z, event:Fileheader")));
+        QCOMPARE(alt->events[4], QStringLiteral("{ timestamp:2022-09-04T15:12:30Z, event:Shutdown }"));
         QCOMPARE(alt->m_datei_datum, 220904);
         QCOMPARE(alt->m_letzte_zeile, -1);
         QCOMPARE(alt->m_letzte_datei_laenge, QFileInfo(o.datei(k_alt)).size());
