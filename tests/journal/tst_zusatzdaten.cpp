@@ -109,6 +109,34 @@ private slots:
         QCOMPARE(fehlerzeile.count(), 0);
     }
 
+    void kompakter_market_kommt_im_spiel_layout_an()
+    {
+        // A companion file written without blanks, as tools that rewrite the game's files leave
+        // it, is read like the game's own: its values end where the readers expect.
+        QFile datei(m_ordner->datei(QStringLiteral("Market.json")));
+        QVERIFY(datei.open(QIODevice::ReadOnly));
+        // The file holds one entry a line; a JSON library would sort its keys, so by hand.
+        QByteArray kompakt;
+        for (const QByteArray& zeile : datei.readAll().split('\n'))
+            kompakt += zeile.trimmed().replace("\": ", "\":");
+        datei.close();
+        QVERIFY(kompakt.startsWith("{\"") && kompakt.contains(R"("StationName":"T9L-95Z",)"));
+        QVERIFY(datei.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        datei.write(kompakt);
+        datei.close();
+
+        int fehlende_waren = 0;
+        gf::anschluesse().ermittele_ob_benoetigte_commodies_vorhanden = [&] { ++fehlende_waren; };
+        ea::m_market_time = k_market_zeit;
+        ea::e_aktuelle_markt_id = k_market_id;
+        zvf::e_zusatzdaten = anfrage(QStringLiteral("market"), k_market_zeit, k_market_id);
+        dea::zusatz_daten_laden();
+        QVERIFY(ea::e_aktueller_market.startsWith(QStringLiteral("{ ")));
+        QVERIFY(ea::e_aktueller_market.contains(QStringLiteral(", StationName:T9L-95Z, ")));
+        QCOMPARE(fehlende_waren, 1);
+        QVERIFY(zvf::e_zusatzdaten.isEmpty());
+    }
+
     void fehlende_cargo_datei()
     {
         QSignalSpy market(&aenderungs_meldungen::kolonisation(), &kolonisations_meldungen::market_kennzeichnen);
