@@ -61,7 +61,7 @@ bool ist_kompakt(QStringView zeile)
 
 // One walk over a compact line, handing each character of its read form to `aus`: quotes
 // dropped, a blank added after "{", "[", "," and before "}", "]" where none stands, outside
-// string values only. Run once to count and once to write, so the result takes one allocation.
+// string values only.
 template <typename Aus>
 void kompakt_durchlaufen(QStringView zeile, Aus&& aus)
 {
@@ -116,11 +116,12 @@ void in_lese_form_anhaengen(QString& ziel, QStringView zeile)
 {
     const qsizetype alt = ziel.size();
     if (ist_kompakt(zeile)) {
-        qsizetype laenge = 0;
-        kompakt_durchlaufen(zeile, [&laenge](QChar) { ++laenge; });
-        ziel.resize(alt + laenge);
-        QChar* schreib = ziel.data() + alt;
+        // At most one blank comes with each character; the line is built on the stack and
+        // copied once, so `ziel` takes only what it holds.
+        QVarLengthArray<QChar, 4096> puffer(2 * zeile.size());
+        QChar* schreib = puffer.data();
         kompakt_durchlaufen(zeile, [&schreib](QChar c) { *schreib++ = c; });
+        ziel.append(puffer.constData(), schreib - puffer.constData());
         return;
     }
     ziel.resize(alt + zeile.size());
