@@ -1,7 +1,8 @@
 #pragma once
 // Values of journal event lines, found by plain text search.
 //
-// A journal event is handled as one line of text with all double quotes removed:
+// A journal event is handled as one line of text in the game's layout with all double quotes
+// removed (`in_lese_form`):
 //   { timestamp:2025-03-14T18:22:05Z, event:Docked, StationName:Tarn Gateway, ... }
 // The value of a key is found by searching the key followed by ":" without regard to letter
 // case; the first occurrence counts wherever it stands, so a key also matches as the tail of a
