@@ -56,6 +56,16 @@ QList<std::optional<QDateTime>> listen_zeitpunkte(const QString& text)
     return zeiten;
 }
 
+bool tick_zeit_plausibel(const QDateTime& zeit)
+{
+    // The game's first year; nothing before it can be a tick.
+    constexpr int k_erstes_jahr = 2014;
+    constexpr qint64 k_periode_sek = 86'400;
+    if (!zeit.isValid() || zeit.toUTC().date().year() < k_erstes_jahr)
+        return false;
+    return zeit.toSecsSinceEpoch() <= Uhr::jetzt_utc().toSecsSinceEpoch() + k_periode_sek;
+}
+
 namespace {
 
 namespace zvf = zentrale_variablen_festlegungen;
@@ -70,6 +80,8 @@ constexpr qint64 k_zu_alt_sek = 115'200;
 constexpr qint64 k_zweiundzwanzig_std_sek = 79'200;
 // Step between generated ticks.
 constexpr qint64 k_tag_sek = 86'400;
+// Days the tick pop-up shows; generated ticks begin no earlier.
+constexpr qint64 k_anzeige_tage = 7;
 // Lines of the tick list sorted into an empty tick list.
 constexpr qsizetype k_max_zeilen_leere_liste = 8;
 // The watch asks the Inara estimate once the counter is above this.
@@ -84,14 +96,29 @@ bool enthaelt_tick(const QList<std::optional<QDateTime>>& zeiten)
     return false;
 }
 
-// The tick list, read; empty when it is unreadable or holds no stamp at all.
-QList<std::optional<QDateTime>> lies_tick_liste()
+// The error line for a source that gave a time no tick can have; said once per source and read.
+QString unplausibel_text(const QString& quelle, const QDateTime& zeit)
+{
+    return QStringLiteral("%1: unmögliche Tickzeit %2 verworfen")
+        .arg(quelle, zeit.toUTC().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")));
+}
+
+// The tick list, read; empty when it is unreadable or holds no stamp at all. Stamps outside the
+// plausible window are dropped; the first of them is described in `fehler`.
+QList<std::optional<QDateTime>> lies_tick_liste(QString& fehler)
 {
     const QString text = lese_web_daten_ein_ms(Auswertung_von_files::tick_liste_adresse(),
                                                Auswertung_von_files::w_zeitlimit_tick_quellen_ms);
     if (text == zvf::e_no_file || text.size() < k_stempel_laenge)
         return {};
     QList<std::optional<QDateTime>> zeiten = listen_zeitpunkte(text);
+    for (auto& zeit : zeiten) {
+        if (zeit && !tick_zeit_plausibel(*zeit)) {
+            if (fehler.isEmpty())
+                fehler = unplausibel_text(QStringLiteral("Tick-Liste"), *zeit);
+            zeit.reset();
+        }
+    }
     if (!enthaelt_tick(zeiten))
         return {};
     return zeiten;
@@ -99,8 +126,9 @@ QList<std::optional<QDateTime>> lies_tick_liste()
 
 // The galaxy tick: the value after "lastGalaxyTick:" (double quotes removed) up to its first
 // ".", in the form yyyy-mm-ddThh:mm:ss UTC. None when the document is unreadable, lacks the
-// key or gives its value in another form.
-std::optional<QDateTime> lies_galaxie_tick()
+// key or gives its value in another form, and when the time lies outside the plausible window
+// (then described in `fehler`).
+std::optional<QDateTime> lies_galaxie_tick(QString& fehler)
 {
     const QString text = lese_web_daten_ein_ms(Auswertung_von_files::galaxie_tick_adresse(),
                                                Auswertung_von_files::w_zeitlimit_tick_quellen_ms);
@@ -116,7 +144,12 @@ std::optional<QDateTime> lies_galaxie_tick()
     const QTime uhrzeit = QTime::fromString(wert.sliced(11).toString(), QStringLiteral("HH:mm:ss"));
     if (!tag.isValid() || !uhrzeit.isValid())
         return std::nullopt;
-    return QDateTime(tag, uhrzeit, QTimeZone::utc());
+    const QDateTime zeit(tag, uhrzeit, QTimeZone::utc());
+    if (!tick_zeit_plausibel(zeit)) {
+        fehler = unplausibel_text(QStringLiteral("Galaxie-Tick"), zeit);
+        return std::nullopt;
+    }
+    return zeit;
 }
 
 ed_tick_ergebnis_ptr neuester_tick()
@@ -168,7 +201,9 @@ qint64 neuester_in_sek()
 }
 
 // The generated tick due now: a day after the newest tick when that is more than 32 hours
-// old; none otherwise (also when the newest tick names no instant).
+// old; none otherwise (also when the newest tick names no instant). After a long gap it moves
+// on by whole days to the first step inside the seven days shown, so no more ticks are made
+// than that period needs.
 ed_tick_ergebnis_ptr faelliger_tick(qint64 jetzt_sek)
 {
     const ed_tick_ergebnis_ptr neuester = neuester_tick();
@@ -177,7 +212,12 @@ ed_tick_ergebnis_ptr faelliger_tick(qint64 jetzt_sek)
     const QDateTime zeit = Grund_funktionen::tick_zeit_als_utc(neuester->w_last_tick);
     if (!zeit.isValid() || jetzt_sek - zeit.toSecsSinceEpoch() <= k_zu_alt_sek)
         return nullptr;
-    ed_tick_ergebnis_ptr tick = Grund_funktionen::tick_zum_zeitpunkt(zeit.addSecs(k_tag_sek));
+    const qint64 anzeige_anfang = jetzt_sek - k_anzeige_tage * k_tag_sek;
+    qint64 tage = 1;
+    const qint64 erster = zeit.toSecsSinceEpoch() + k_tag_sek;
+    if (erster < anzeige_anfang)
+        tage += (anzeige_anfang - erster + k_tag_sek - 1) / k_tag_sek;
+    ed_tick_ergebnis_ptr tick = Grund_funktionen::tick_zum_zeitpunkt(zeit.addSecs(tage * k_tag_sek));
     tick->flag_tick_not_internet = true;
     return tick;
 }
@@ -254,8 +294,10 @@ void lade_ticks()
     // Below 0: no source has yet given a newest tick young enough.
     qint64 status = -1;
     QString fehler;
+    // Implausible source times: one line, kept apart from the connection message.
+    QString quellen_fehler;
 
-    const QList<std::optional<QDateTime>> zeilen = lies_tick_liste();
+    const QList<std::optional<QDateTime>> zeilen = lies_tick_liste(quellen_fehler);
     if (zeilen.isEmpty()) {
         fehler = keine_verbindung;
     } else {
@@ -282,7 +324,11 @@ void lade_ticks()
     }
 
     if (c_ticks.isEmpty() || status < 0) {
-        if (const std::optional<QDateTime> galaxie = lies_galaxie_tick()) {
+        QString galaxie_fehler;
+        const std::optional<QDateTime> galaxie = lies_galaxie_tick(galaxie_fehler);
+        if (quellen_fehler.isEmpty())
+            quellen_fehler = galaxie_fehler;
+        if (galaxie) {
             const ed_tick_ergebnis_ptr tick = Grund_funktionen::tick_zum_zeitpunkt(*galaxie);
             if (c_ticks.isEmpty())
                 haenge_an_leere_liste_an(tick);
@@ -323,6 +369,8 @@ void lade_ticks()
 
     tick_pop_up_belegen();
     waehle_tick_pop_up_zeile(0);
+    if (!quellen_fehler.isEmpty())
+        fehler = fehler.isEmpty() ? quellen_fehler : quellen_fehler + QStringLiteral("; ") + fehler;
     if (!fehler.isEmpty())
         Grund_funktionen::fehler_anzeige(fehler);
     const QDateTime neuester = Grund_funktionen::tick_zeit_als_utc(c_ticks.constFirst()->w_last_tick);
@@ -348,12 +396,16 @@ qint64 checke_akt_ticks()
             neuer_tick = true;
     };
 
-    if (const std::optional<QDateTime> galaxie = lies_galaxie_tick())
+    QString quellen_fehler;
+    if (const std::optional<QDateTime> galaxie = lies_galaxie_tick(quellen_fehler))
         uebernehme(Grund_funktionen::tick_zum_zeitpunkt(*galaxie));
 
     if (!neuer_tick) {
         // Only the first line: the newest tick the list knows.
-        const QList<std::optional<QDateTime>> zeilen = lies_tick_liste();
+        QString listen_fehler;
+        const QList<std::optional<QDateTime>> zeilen = lies_tick_liste(listen_fehler);
+        if (quellen_fehler.isEmpty())
+            quellen_fehler = listen_fehler;
         if (!zeilen.isEmpty() && zeilen.constFirst())
             uebernehme(Grund_funktionen::tick_zum_zeitpunkt(*zeilen.constFirst()));
     }
@@ -361,7 +413,13 @@ qint64 checke_akt_ticks()
     if (w_counter > k_inara_ab_zaehler) {
         if (!neuer_tick) {
             const ed_tick_ergebnis_ptr geschaetzt = Auswertung_von_files::Tick_mittels_inara_bestimmen();
-            if (geschaetzt && geschaetzt->m_tick_datum_in_sek >= 0) {
+            const bool plausibel = geschaetzt && geschaetzt->m_tick_datum_in_sek >= 0
+                && tick_zeit_plausibel(QDateTime::fromSecsSinceEpoch(geschaetzt->m_tick_datum_in_sek, QTimeZone::utc()));
+            if (geschaetzt && geschaetzt->m_tick_datum_in_sek >= 0 && !plausibel && quellen_fehler.isEmpty())
+                quellen_fehler = unplausibel_text(
+                    QStringLiteral("Inara"),
+                    QDateTime::fromSecsSinceEpoch(geschaetzt->m_tick_datum_in_sek, QTimeZone::utc()));
+            if (plausibel) {
                 auto tick = std::make_shared<ed_tick_ergebnis>();
                 tick->w_last_tick = geschaetzt->w_last_tick;
                 tick->m_tick_datum_in_sek = geschaetzt->m_tick_datum_in_sek;
@@ -380,6 +438,8 @@ qint64 checke_akt_ticks()
             neuer_tick = setze_vorne(tick);
     }
 
+    if (!quellen_fehler.isEmpty())
+        Grund_funktionen::fehler_anzeige(quellen_fehler);
     if (neuer_tick)
         neuen_tick_ankuendigen();
     return zeit_bis_tick_horizont();

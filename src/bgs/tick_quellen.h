@@ -24,6 +24,9 @@ namespace Event_auswertung {
 std::optional<QDateTime> zeile_als_zeitpunkt(QStringView zeile);
 // The lines of a tick-list body (CR LF or LF), each as its instant when it is a stamp.
 QList<std::optional<QDateTime>> listen_zeitpunkte(const QString& text);
+// Whether a source's tick time can be a real tick: not before the game's first year and not
+// more than one tick period (a day) after now.
+bool tick_zeit_plausibel(const QDateTime& zeit);
 
 // Fills the tick list from the tick sources at start (and when the first-start window's inputs
 // are accepted): a tick 22 hours back when no source answers, generated ticks when the newest

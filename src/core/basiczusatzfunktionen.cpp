@@ -12,6 +12,7 @@
 #include <bit>
 #include <charconv>
 #include <chrono>
+#include <cmath>
 #include <limits>
 #include <thread>
 #include <type_traits>
@@ -255,6 +256,25 @@ qint64 mystringtoint64(QStringView text)
     if (negativ)
         return wert;
     return wert == kleinste ? std::numeric_limits<qint64>::max() : -wert;
+}
+
+qint64 journal_ganzzahl(QStringView text, qint64 unbekannt)
+{
+    const QStringView t = text.trimmed();
+    // Digit runs (system addresses beyond a double's precision) are read exactly.
+    bool ok = false;
+    const qint64 genau = t.toLongLong(&ok);
+    if (ok)
+        return genau;
+    const double wert = t.toDouble(&ok);
+    if (!ok || !std::isfinite(wert))
+        return unbekannt;
+    const double ganz = std::trunc(wert);
+    // 2^63 is exact as a double; everything from there on has no Int64 value.
+    constexpr double grenze = 9223372036854775808.0;
+    if (ganz >= grenze || ganz < -grenze)
+        return unbekannt;
+    return static_cast<qint64>(ganz);
 }
 
 QString myint64tostring(qint64 n) { return QString::number(n); }

@@ -79,6 +79,10 @@ private:
 // optional sign, then digits up to the first other character ("123 }" gives 123). A text
 // without digits gives 0; a number beyond the Int64 range stops at its limit.
 qint64 mystringtoint64(QStringView text);
+// A journal number (JSON: sign, digits, fraction, exponent) as a whole number, cut toward zero;
+// `unbekannt` (the field's unset value) when the text is no number, not finite or beyond the
+// Int64 range. Every journal number that becomes a whole number goes through here.
+qint64 journal_ganzzahl(QStringView text, qint64 unbekannt);
 // Plain decimal digits, "-" before a negative value, no group separators.
 QString myint64tostring(qint64 n);
 // A decimal number with "." or "," as decimal sign: with both, the later first occurrence is the

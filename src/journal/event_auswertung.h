@@ -52,6 +52,9 @@ void event_ReceiveText();
 // and moves every held index into the register (the current system) with the entry it
 // pointed at.
 void system_einfuegen(qsizetype position, const std::shared_ptr<ed_systeme>& system);
+// The three StarPos coordinates of an arrival line as texts; throws, naming the fault, when
+// there are fewer, so an arrival is checked before it changes anything.
+QStringList sternposition(const QString& zeile);
 // Registers the arrival system of `zeile` in `Grund_funktionen::Systeme`; returns its index.
 qint64 checke_neues_system(const QString& zeile);
 // Brings the factions of register entry `index` up to date from an arrival line.

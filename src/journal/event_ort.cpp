@@ -129,11 +129,7 @@ bool wahr(const QString& zeile, QStringView schluessel)
 // a line without a body never claims body 0, which is mostly the star.
 qint64 body_id_aus(const QString& wert)
 {
-    const QString w = wert.trimmed();
-    const qsizetype ziffer = w.startsWith(u'-') ? 1 : 0;
-    if (w.size() <= ziffer || !w.at(ziffer).isDigit())
-        return -1;
-    return bzf::mystringtoint64(w);
+    return bzf::journal_ganzzahl(wert, -1);
 }
 
 // Looks up the stored planet route of the current body: the first one with the body's name, or
@@ -211,12 +207,21 @@ void system_einfuegen(qsizetype position, const std::shared_ptr<ed_systeme>& sys
     Grund_funktionen::einfuegen_mit_indexen(Grund_funktionen::Systeme, position, system, {&w_aktueller_system_index});
 }
 
+QStringList sternposition(const QString& zeile)
+{
+    const QStringList stuecke = wert_bis(zeile, u"StarPos:[", u"]").split(u',');
+    if (stuecke.size() < 3)
+        throw std::runtime_error("StarPos mit weniger als drei Koordinaten");
+    return stuecke;
+}
+
 qint64 checke_neues_system(const QString& zeile)
 {
     const QString name = wert_bis_getrimmt(zeile, u"StarSystem:", u",");
     const QString adresse_text = Grund_funktionen::extrahiere_typ_aus_event("SystemAddress", zeile);
     const qint64 adresse = adresse_text.isEmpty() ? -1 : bzf::mystringtoint64(adresse_text);
-    const QStringList stuecke = wert_bis(zeile, u"StarPos:[", u"]").split(u',');
+    // Checked before the register changes: a line that fails leaves it as it was.
+    const QStringList stuecke = sternposition(zeile);
 
     qint64 index = suche_system_index(name, adresse);
     const auto gefunden = Grund_funktionen::Systeme.value(index);
@@ -225,7 +230,7 @@ qint64 checke_neues_system(const QString& zeile)
     } else {
         auto neu = gefunden ? gefunden : std::make_shared<ed_systeme>();
         neu->w_system_population =
-            qint64(bzf::myval(Grund_funktionen::extrahiere_typ_aus_event("Population", zeile)));
+            bzf::journal_ganzzahl(Grund_funktionen::extrahiere_typ_aus_event("Population", zeile), 0);
         neu->m_system_id = adresse;
         neu->e_name = name;
         erstelle_system_fraktionen(*neu, zeile);
@@ -242,10 +247,8 @@ qint64 checke_neues_system(const QString& zeile)
 
     ed_systeme& s = system_im_register(index);
     double* ziele[] = {&s.d_x_pos, &s.d_y_pos, &s.d_z_pos};
-    for (qsizetype k = 0; k < 3 && k < stuecke.size(); ++k)
+    for (qsizetype k = 0; k < 3; ++k)
         *ziele[k] = bzf::myval(stuecke.at(k).trimmed());
-    if (stuecke.size() < 3)
-        throw std::runtime_error("StarPos mit weniger als drei Koordinaten");
     return index;
 }
 
@@ -253,6 +256,7 @@ qint64 checke_neues_system(const QString& zeile)
 
 void event_fsdjump()
 {
+    sternposition(e_aktuelles_event);
     ankunft_registrieren();
     loesche_zusatzdaten(false);
     // The prospector results belong to the asteroid field left behind.
@@ -263,6 +267,7 @@ void event_fsdjump()
 void event_location()
 {
     const QString& zeile = e_aktuelles_event;
+    sternposition(zeile);
     flag_on_foot = false;
     flag_im_srv = false;
     ankunft_registrieren();
@@ -561,7 +566,7 @@ void checke_aktuelle_positions_daten(const QString& zeile)
     const QString body_id = extrahiere_typ_aus_event("BodyID", z);
     if (body_id.isEmpty())
         return;
-    const qint64 id = qint64(bzf::myval(body_id));
+    const qint64 id = bzf::journal_ganzzahl(body_id, -1);
     if (id != Routenbearbeitung::w_akt_body_id) {
         Routenbearbeitung::w_akt_body_id = id;
         if (ea::flag_akt_event_zeit_ist_jetzt)

@@ -143,8 +143,10 @@ void cmdr_saetze_anbinden()
         {QStringLiteral("CSL"), &ed_cmdr::e_shiplocker},     {QStringLiteral("CBP"), &ed_cmdr::e_back_pack},
         {QStringLiteral("CPP"), &ed_cmdr::e_powerplay},      {QStringLiteral("CSN"), &ed_cmdr::e_squadron},
         {QStringLiteral("CAR"), &ed_cmdr::e_ship},           {QStringLiteral("CFT"), &ed_cmdr::e_ship_cargo}};
-    for (const auto& [tag, eigenschaft] : texte) {
-        leser.insert(tag, [eigenschaft](const QString&, const QString& rest, const QString&, lese_zustand& z) {
+    for (const auto& eintrag : texte) {
+        // Captured as a plain variable: clang 14 cannot capture a structured binding.
+        const auto eigenschaft = eintrag.second;
+        leser.insert(eintrag.first, [eigenschaft](const QString&, const QString& rest, const QString&, lese_zustand& z) {
             aktueller_cmdr(z).*eigenschaft = pflichtfeld(rest, 1);
         });
     }

@@ -306,6 +306,73 @@ private slots:
         QCOMPARE(fehlerzeile.count(), 0);
     }
 
+    // A source time outside the game's years or beyond the next tick period is dropped with
+    // one line naming the source; a normal tick is taken.
+    void tick_zeitfenster_data()
+    {
+        QTest::addColumn<bool>("ueber_liste");
+        QTest::addColumn<QDateTime>("zeit");
+        QTest::addColumn<bool>("angenommen");
+        QTest::newRow("Galaxie 1012") << false << QDateTime(QDate(1012, 6, 30), QTime(15, 1, 2), QTimeZone::utc()) << false;
+        QTest::newRow("Liste 1601") << true << QDateTime(QDate(1601, 1, 1), QTime(0, 0), QTimeZone::utc()) << false;
+        QTest::newRow("Galaxie 1970") << false << QDateTime(QDate(1970, 1, 1), QTime(0, 0), QTimeZone::utc()) << false;
+        QTest::newRow("Liste morgen + 1 Tag") << true << k_jetzt.addDays(2) << false;
+        QTest::newRow("Galaxie normal") << false << k_jetzt.addSecs(-3 * 3600) << true;
+        QTest::newRow("Liste normal") << true << k_jetzt.addSecs(-3 * 3600) << true;
+    }
+    void tick_zeitfenster()
+    {
+        QFETCH(bool, ueber_liste);
+        QFETCH(QDateTime, zeit);
+        QFETCH(bool, angenommen);
+        TestUhr uhr(k_jetzt);
+        QSignalSpy fehlerzeile(&aenderungs_meldungen::spiel_zustand(), &spiel_zustand_meldungen::fehler_zeile);
+        QSignalSpy statuszeile(&aenderungs_meldungen::spiel_zustand(), &spiel_zustand_meldungen::status);
+        if (ueber_liste)
+            m_server.setze(k_liste, 200, zeit.toUTC().toString(QStringLiteral("yyyyMMddHHmmss")).toLatin1() + "\r\n");
+        else
+            m_server.setze(k_galaxie, 200, galaxie(zeit));
+        QElapsedTimer dauer;
+        dauer.start();
+
+        Event_auswertung::lade_ticks();
+
+        QVERIFY(dauer.elapsed() < 5000);
+        // Without a source the stand-in and at most the ticks the seven days need.
+        QVERIFY(Event_auswertung::c_ticks.size() <= 9);
+        QCOMPARE(zeiten().contains(stempel(zeit)), angenommen);
+        const QStringList texte = korvane_test::texte(fehlerzeile);
+        if (angenommen) {
+            QVERIFY(texte.isEmpty() || !texte.constFirst().contains(QStringLiteral("Tickzeit")));
+        } else {
+            QCOMPARE(texte.size(), 1);
+            QVERIFY2(texte.constFirst().startsWith(ueber_liste ? QStringLiteral("Tick-Liste: unmögliche Tickzeit")
+                                                               : QStringLiteral("Galaxie-Tick: unmögliche Tickzeit")),
+                     qPrintable(texte.constFirst()));
+        }
+    }
+
+    // After a long gap generation begins inside the seven days shown, on the old tick's time.
+    void erzeugte_ticks_nach_langer_pause()
+    {
+        const QDateTime alt(QDate(2020, 1, 1), QTime(12, 0), QTimeZone::utc());
+        TestUhr uhr(k_jetzt);
+        QSignalSpy fehlerzeile(&aenderungs_meldungen::spiel_zustand(), &spiel_zustand_meldungen::fehler_zeile);
+        QSignalSpy statuszeile(&aenderungs_meldungen::spiel_zustand(), &spiel_zustand_meldungen::status);
+        setze_liste({alt});
+        m_server.setze(k_galaxie, 200, galaxie(alt));
+
+        Event_auswertung::lade_ticks();
+
+        QVERIFY(Event_auswertung::c_ticks.size() <= 9);
+        QVERIFY(Event_auswertung::c_ticks.size() >= 7);
+        const auto& erster_erzeugter = Event_auswertung::c_ticks.at(Event_auswertung::c_ticks.size() - 2);
+        const QDateTime zeit = Grund_funktionen::tick_zeit_als_utc(erster_erzeugter->w_last_tick);
+        QVERIFY(zeit >= k_jetzt.addDays(-7));
+        QCOMPARE(zeit.time(), alt.time());
+        QVERIFY(k_jetzt.toSecsSinceEpoch() - Event_auswertung::c_ticks.constFirst()->m_tick_datum_in_sek <= 115200);
+    }
+
     // A tick counts as new only strictly more than 18 hours after the newest, at start and in
     // the watch.
     void achtzehn_stunden_data()

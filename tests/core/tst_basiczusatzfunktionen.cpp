@@ -168,6 +168,32 @@ private slots:
         QVERIFY(ok_worker);
     }
 
+    // Out of range, not finite or no number: the caller's unset value, never a conversion.
+    void journal_ganzzahl_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<qint64>("erwartet");
+        QTest::newRow("ganz") << QStringLiteral(" 42 ") << qint64(42);
+        QTest::newRow("exakt groß") << QStringLiteral("9223372036854775807") << qint64(9223372036854775807LL);
+        QTest::newRow("Bruch") << QStringLiteral("-3.9") << qint64(-3);
+        QTest::newRow("Exponent") << QStringLiteral("2.5e3") << qint64(2500);
+        QTest::newRow("1e20") << QStringLiteral("1e20") << qint64(-1);
+        QTest::newRow("-1e308") << QStringLiteral("-1e308") << qint64(-1);
+        QTest::newRow("20 Ziffern") << QStringLiteral("99999999999999999999") << qint64(-1);
+        QTest::newRow("2^63") << QStringLiteral("9223372036854775808.0") << qint64(-1);
+        QTest::newRow("1e400") << QStringLiteral("1e400") << qint64(-1);
+        QTest::newRow("nan") << QStringLiteral("nan") << qint64(-1);
+        QTest::newRow("inf") << QStringLiteral("-inf") << qint64(-1);
+        QTest::newRow("leer") << QString() << qint64(-1);
+        QTest::newRow("Text") << QStringLiteral("abc") << qint64(-1);
+    }
+    void journal_ganzzahl()
+    {
+        QFETCH(QString, text);
+        QFETCH(qint64, erwartet);
+        QCOMPARE(Basiczusatzfunktionen::journal_ganzzahl(text, -1), erwartet);
+    }
+
     void mystringtoint64_data()
     {
         QTest::addColumn<QString>("text");

@@ -174,6 +174,10 @@ private slots:
     void andocken();
     void positions_check_data();
     void positions_check();
+    void unmoegliche_zahlen_data();
+    void unmoegliche_zahlen();
+    void ankunft_ohne_sternposition_data();
+    void ankunft_ohne_sternposition();
 };
 
 void tst_event_ort::suche_system_in_route_data()
@@ -700,6 +704,79 @@ void tst_event_ort::positions_check()
     QCOMPARE(ea::e_akt_body, system == u"Alpha" ? QStringLiteral("Alpha 1") : QString());
     QCOMPARE(ea::e_aktueller_zustand, QStringLiteral(" gelandet"));
     QCOMPARE(spione.fehlerzeile.count(), 0);
+}
+
+// A number no whole number can hold counts as unknown; the rest of the line still counts.
+void tst_event_ort::unmoegliche_zahlen_data()
+{
+    QTest::addColumn<QString>("event");
+    QTest::addColumn<QString>("rest");
+    const QString neu = QStringLiteral("StarSystem:Neu, SystemAddress:1, StarPos:[0,0,0], Population:%1");
+    for (const QString& event : {QStringLiteral("FSDJump"), QStringLiteral("Location"), QStringLiteral("CarrierJump")})
+        QTest::newRow(qPrintable(event + QStringLiteral(" 1e20"))) << event << neu.arg(QStringLiteral("1e20"));
+    QTest::newRow("FSDJump -1e308") << QStringLiteral("FSDJump") << neu.arg(QStringLiteral("-1e308"));
+    QTest::newRow("FSDJump 20 Ziffern") << QStringLiteral("FSDJump") << neu.arg(QStringLiteral("99999999999999999999"));
+    QTest::newRow("FSDJump nan") << QStringLiteral("FSDJump") << neu.arg(QStringLiteral("nan"));
+    for (const QString& event : {QStringLiteral("Touchdown"), QStringLiteral("Liftoff"), QStringLiteral("Embark"),
+                                 QStringLiteral("Disembark")})
+        QTest::newRow(qPrintable(event)) << event
+                                         << QStringLiteral("StarSystem:Neu, SystemAddress:1, BodyID:1e20");
+}
+
+void tst_event_ort::unmoegliche_zahlen()
+{
+    QFETCH(QString, event);
+    QFETCH(QString, rest);
+    TestUhr uhr(k_jetzt);
+    meldungs_spione spione;
+    aktueller_cmdr();
+    ea::event_auswertung(zeile(k_alt, QStringLiteral("FSDJump"), system_teil(QStringLiteral("Neu"), 1)));
+    ea::event_auswertung(zeile(k_alt, QStringLiteral("FSDJump"), system_teil(QStringLiteral("Alpha"), 111)));
+    rb::w_akt_body_id = 7;
+
+    ea::event_auswertung(zeile(k_alt, event, rest));
+
+    QCOMPARE(spione.fehlerzeile.count(), 0);
+    QCOMPARE(ea::e_aktuelles_system, QStringLiteral("Neu"));
+    const qint64 index = ea::suche_system_index(QStringLiteral("Neu"), 1);
+    QVERIFY(index >= 0);
+    QCOMPARE(gf::Systeme.at(index)->w_system_population, qint64(0));
+    if (rest.contains(u"BodyID"))
+        QCOMPARE(rb::w_akt_body_id, qint64(-1));
+}
+
+// An arrival without three coordinates changes nothing and says why.
+void tst_event_ort::ankunft_ohne_sternposition_data()
+{
+    QTest::addColumn<QString>("event");
+    QTest::addColumn<QString>("position");
+    QTest::newRow("FSDJump zwei") << QStringLiteral("FSDJump") << QStringLiteral("StarPos:[1,2], ");
+    QTest::newRow("Location keine") << QStringLiteral("Location") << QString();
+    QTest::newRow("CarrierJump leer") << QStringLiteral("CarrierJump") << QStringLiteral("StarPos:[], ");
+}
+
+void tst_event_ort::ankunft_ohne_sternposition()
+{
+    QFETCH(QString, event);
+    QFETCH(QString, position);
+    TestUhr uhr(k_jetzt);
+    meldungs_spione spione;
+    aktueller_cmdr();
+    ea::event_auswertung(zeile(k_alt, QStringLiteral("FSDJump"), system_teil(QStringLiteral("Alpha"), 111)));
+    const qsizetype vorher = gf::Systeme.size();
+    ea::e_aktueller_zustand = QStringLiteral(" im All");
+
+    ea::event_auswertung(zeile(k_alt, event,
+                               QStringLiteral("StarSystem:Neu, SystemAddress:5, ") + position
+                                   + QStringLiteral("Population:10, SystemFaction:{ Name:Neu Rat }")));
+
+    QCOMPARE(gf::Systeme.size(), vorher);
+    QCOMPARE(ea::suche_system_index(QStringLiteral("Neu"), 5), qint64(-1));
+    QCOMPARE(ea::e_aktuelles_system, QStringLiteral("Alpha"));
+    QCOMPARE(ea::e_aktueller_zustand, QStringLiteral(" im All"));
+    QCOMPARE(spione.fehlerzeile.count(), 1);
+    QVERIFY(spione.fehlerzeile.at(0).at(0).toString().endsWith(
+        QStringLiteral(": ") + event + QStringLiteral(": StarPos mit weniger als drei Koordinaten")));
 }
 
 QTEST_GUILESS_MAIN(tst_event_ort)
