@@ -35,7 +35,7 @@ using Basiczusatzfunktionen::gleich;
 // The time field of a stored multiplier entry (its leading number).
 qint64 mtpl_zeit(const QString& eintrag)
 {
-    return qint64(std::trunc(Basiczusatzfunktionen::myval(mynthfield(eintrag, u";", 1))));
+    return Basiczusatzfunktionen::ganzzahl_aus(Basiczusatzfunktionen::myval(mynthfield(eintrag, u";", 1)), 0);
 }
 
 } // namespace
@@ -160,8 +160,8 @@ QStringList benoetigte_waren_im_markt()
         const QString abschnitt = mynthfield(markt, m->e_commody, 2);
         if (abschnitt.isEmpty())
             continue;
-        const qint64 bestand = qint64(std::trunc(Basiczusatzfunktionen::myval(
-            Grund_funktionen::wert_bis(abschnitt, u"Stock:", u","))));
+        const qint64 bestand = Basiczusatzfunktionen::ganzzahl_aus(
+            Basiczusatzfunktionen::myval(Grund_funktionen::wert_bis(abschnitt, u"Stock:", u",")), 0);
         if (bestand <= 0)
             continue;
         const QString name = Grund_funktionen::wert_bis(abschnitt, u"Name_Localised:", u",");

@@ -267,7 +267,12 @@ qint64 journal_ganzzahl(QStringView text, qint64 unbekannt)
     if (ok)
         return genau;
     const double wert = t.toDouble(&ok);
-    if (!ok || !std::isfinite(wert))
+    return ok ? ganzzahl_aus(wert, unbekannt) : unbekannt;
+}
+
+qint64 ganzzahl_aus(double wert, qint64 unbekannt)
+{
+    if (!std::isfinite(wert))
         return unbekannt;
     const double ganz = std::trunc(wert);
     // 2^63 is exact as a double; everything from there on has no Int64 value.

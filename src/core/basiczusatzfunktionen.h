@@ -83,6 +83,9 @@ qint64 mystringtoint64(QStringView text);
 // `unbekannt` (the field's unset value) when the text is no number, not finite or beyond the
 // Int64 range. Every journal number that becomes a whole number goes through here.
 qint64 journal_ganzzahl(QStringView text, qint64 unbekannt);
+// A read number as a whole number, cut toward zero; `unbekannt` when it is not finite or beyond
+// the Int64 range (a plain cast would be undefined there).
+qint64 ganzzahl_aus(double wert, qint64 unbekannt);
 // Plain decimal digits, "-" before a negative value, no group separators.
 QString myint64tostring(qint64 n);
 // A decimal number with "." or "," as decimal sign: with both, the later first occurrence is the

@@ -465,6 +465,10 @@ private slots:
         QCOMPARE(oeffnen.at(0).at(0).value<Seitenfenster::fenster>(), Seitenfenster::fenster::missions_waren);
         QVERIFY(zvf::flag_window_waren_vorh_open);
         QCOMPARE(waren.count(), 1);
+
+        // A stock beyond any whole number is no stock: no undefined conversion, nothing offered.
+        ea::e_aktueller_market.replace(QStringLiteral("Stock:150000"), QStringLiteral("Stock:1e20"));
+        QCOMPARE(Suchen::benoetigte_waren_im_markt(), QStringList());
     }
 
     // A reward counts once: the commander's update time moves to the event, so a replay of the
