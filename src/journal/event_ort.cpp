@@ -256,7 +256,7 @@ qint64 checke_neues_system(const QString& zeile)
 
 void event_fsdjump()
 {
-    sternposition(e_aktuelles_event);
+    // The registration checks the star position before it changes anything.
     ankunft_registrieren();
     loesche_zusatzdaten(false);
     // The prospector results belong to the asteroid field left behind.
