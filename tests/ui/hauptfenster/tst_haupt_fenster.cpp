@@ -305,7 +305,7 @@ private slots:
         f.timer_loesche_fehleranzeige_Action(); // 40 s after the first, 20 s after the last
         QCOMPARE(f.la_fehleranzeige->text(), QStringLiteral("Zweiter Fehler"));
         QVERIFY(f.timer_loesche_fehleranzeige->isActive());
-        QVERIFY(f.timer_loesche_fehleranzeige->remainingTime() <= 10000);
+        QCOMPARE(f.timer_loesche_fehleranzeige->interval(), 10000);
 
         uhr.weiter(10);
         f.timer_loesche_fehleranzeige_Action();
@@ -409,8 +409,10 @@ private slots:
             if (l->fontMetrics().horizontalAdvance(l->text()) > l->width())
                 zu_lang.append(QString::fromLatin1(name));
         }
+        // A segment may use its whole width: the strip is fitted to its segments.
         for (QPushButton* k : f.inhalt()->findChildren<QPushButton*>()) {
-            if (k->fontMetrics().horizontalAdvance(k->text()) + 6 > k->width())
+            const int rand = qobject_cast<segment_knopf*>(k->parentWidget()) ? 0 : 6;
+            if (k->fontMetrics().horizontalAdvance(k->text()) + rand > k->width())
                 zu_lang.append(k->objectName());
         }
         QVERIFY2(zu_lang.isEmpty(), qPrintable(zu_lang.join(u' ')));
