@@ -4,6 +4,7 @@
 #include "core/plattform_dienste.h"
 #include "journal/programm_ablauf.h"
 #include "ui/app/platzhalter_fenster.h"
+#include "ui/hauptfenster/haupt_fenster.h"
 
 #include <QPointer>
 
@@ -25,7 +26,7 @@ std::function<void()> noch_nicht_da(const QString& fenster)
 zugaenge platzhalter()
 {
     zugaenge z;
-    z.erzeuge_haupt_fenster = [] { return new platzhalter_haupt_fenster(); };
+    z.erzeuge_haupt_fenster = [] { return new Haupt_fenster(); };
     z.zeige_erster_start = [] {
         if (!g_erster_start)
             g_erster_start = new platzhalter_erster_start();

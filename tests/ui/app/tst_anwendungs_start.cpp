@@ -9,7 +9,7 @@
 #include "ui/app/korvane_app.h"
 #include "programm/module_zuruecksetzen.h"
 
-#include <QTabWidget>
+#include <QWidget>
 #include <QtTest>
 
 using namespace korvane_test;
@@ -220,7 +220,7 @@ private slots:
         haupt_fenster_basis* haupt = fenster_zugang::haupt_fenster_wenn_offen();
         QVERIFY(haupt && haupt->isVisible());
         QCOMPARE(haupt->geometry().size(), QSize(1000, 700));
-        auto* tabs = haupt->findChild<QTabWidget*>(QStringLiteral("tp_main_tab"));
+        auto* tabs = haupt->findChild<QWidget*>(QStringLiteral("tp_main_tab"));
         QVERIFY(tabs && !tabs->isEnabled());
         QVERIFY(AboutWindow::wenn_offen());
         QVERIFY(!zvf::flag_alle_daten_speichern);

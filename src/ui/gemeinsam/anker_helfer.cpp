@@ -1,0 +1,53 @@
+#include "ui/gemeinsam/anker_helfer.h"
+
+#include <QEvent>
+
+anker_helfer::anker_helfer(QWidget* wurzel) : QObject(wurzel), m_wurzel(wurzel)
+{
+    wurzel->installEventFilter(this);
+}
+
+void anker_helfer::fuege_hinzu(QWidget* element, const QRect& relativ, const QSize& eltern_entwurf, QStringView anker)
+{
+    eintrag e{element, relativ, eltern_entwurf};
+    const auto hat = [&](char16_t c) { return anker.contains(QChar(c), Qt::CaseInsensitive); };
+    if (hat(u'L') || hat(u'T') || hat(u'R') || hat(u'B')) {
+        e.links = hat(u'L');
+        e.oben = hat(u'T');
+        e.rechts = hat(u'R');
+        e.unten = hat(u'B');
+    }
+    m_eintraege.append(e);
+    element->setGeometry(relativ);
+}
+
+void anker_helfer::wende_an()
+{
+    for (const eintrag& e : std::as_const(m_eintraege)) {
+        QWidget* w = e.element;
+        if (!w || !w->parentWidget())
+            continue;
+        const QSize eltern = w->parentWidget()->size();
+        const int dx = eltern.width() - e.eltern_entwurf.width();
+        const int dy = eltern.height() - e.eltern_entwurf.height();
+        QRect r = e.relativ;
+        if (e.rechts && e.links)
+            r.setWidth(r.width() + dx);
+        else if (e.rechts)
+            r.translate(dx, 0);
+        if (e.unten && e.oben)
+            r.setHeight(r.height() + dy);
+        else if (e.unten)
+            r.translate(0, dy);
+        if (w->geometry() != r)
+            w->setGeometry(r);
+    }
+    emit angewendet();
+}
+
+bool anker_helfer::eventFilter(QObject* ziel, QEvent* ereignis)
+{
+    if (ziel == m_wurzel && ereignis->type() == QEvent::Resize)
+        wende_an();
+    return QObject::eventFilter(ziel, ereignis);
+}

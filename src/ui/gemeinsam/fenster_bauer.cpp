@@ -1,0 +1,364 @@
+#include "ui/gemeinsam/fenster_bauer.h"
+
+#include "ui/app/medien.h"
+#include "ui/gemeinsam/anker_helfer.h"
+#include "ui/gemeinsam/haken_beschriftung.h"
+#include "ui/gemeinsam/listen_feld.h"
+#include "ui/gemeinsam/rechteck.h"
+#include "ui/gemeinsam/segment_knopf.h"
+#include "ui/gemeinsam/tab_leiste.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDateTimeEdit>
+#include <QHeaderView>
+#include <QLineEdit>
+#include <QMetaMethod>
+#include <QPushButton>
+#include <QStackedWidget>
+#include <QTimer>
+#include <QToolButton>
+
+#include <algorithm>
+#include <map>
+
+namespace {
+
+// The settings of a row: key to value ("" for a bare flag).
+QHash<QString, QString> lies_einstellungen(const char* text)
+{
+    QHash<QString, QString> aus;
+    for (const QString& teil : QString::fromUtf8(text).split(u';', Qt::SkipEmptyParts)) {
+        const qsizetype gleich = teil.indexOf(u'=');
+        if (gleich < 0)
+            aus.insert(teil.trimmed(), QString());
+        else
+            aus.insert(teil.left(gleich).trimmed(), teil.mid(gleich + 1).trimmed());
+    }
+    return aus;
+}
+
+QColor farbe(const QString& rgb)
+{
+    const QStringList t = rgb.split(u',');
+    return t.size() == 3 ? QColor(t[0].toInt(), t[1].toInt(), t[2].toInt()) : QColor();
+}
+
+void setze_text_farbe(QWidget* w, const QColor& c)
+{
+    QPalette p = w->palette();
+    p.setColor(QPalette::WindowText, c);
+    p.setColor(QPalette::Text, c);
+    p.setColor(QPalette::ButtonText, c);
+    w->setPalette(p);
+}
+
+// The signal by which a control of `art` reports `ereignis`; an invalid method where the event is
+// not a signal (Opening, paint and mouse events are called by their owners).
+QMetaMethod signal_fuer(QObject* element, QStringView ereignis)
+{
+    const auto m = [](auto zeiger) { return QMetaMethod::fromSignal(zeiger); };
+    if (ereignis == u"Pressed") {
+        if (qobject_cast<segment_knopf*>(element))
+            return m(&segment_knopf::gedrueckt);
+        if (qobject_cast<QAbstractButton*>(element))
+            return m(&QAbstractButton::clicked);
+    } else if (ereignis == u"ValueChanged" && qobject_cast<QCheckBox*>(element)) {
+        return m(&QCheckBox::toggled);
+    } else if (ereignis == u"SelectionChanged" && qobject_cast<QComboBox*>(element)) {
+        return m(&QComboBox::currentIndexChanged);
+    } else if (ereignis == u"Action" && qobject_cast<QTimer*>(element)) {
+        return m(&QTimer::timeout);
+    } else if (ereignis == u"TextChanged" && qobject_cast<QLineEdit*>(element)) {
+        return m(&QLineEdit::textChanged);
+    } else if (ereignis == u"FocusLost" && qobject_cast<QLineEdit*>(element)) {
+        return m(&QLineEdit::editingFinished);
+    } else if (ereignis == u"PanelChanged" && qobject_cast<QStackedWidget*>(element)) {
+        return m(&QStackedWidget::currentChanged);
+    } else if (ereignis == u"CellPressed" && qobject_cast<QAbstractItemView*>(element)) {
+        return m(&QAbstractItemView::pressed);
+    }
+    return {};
+}
+
+QMetaMethod slot_namens(const QObject* ziel, const QString& name)
+{
+    const QMetaObject* meta = ziel->metaObject();
+    const QByteArray gesucht = name.toUtf8();
+    for (int i = meta->methodOffset(); i < meta->methodCount(); ++i) {
+        const QMetaMethod methode = meta->method(i);
+        if (methode.methodType() == QMetaMethod::Slot && methode.name() == gesucht)
+            return methode;
+    }
+    return {};
+}
+
+}
+
+fenster_bauer::fenster_bauer(QWidget* wurzel, QSize entwurf, QObject* handler)
+    : m_wurzel(wurzel), m_entwurf(entwurf), m_handler(handler), m_anker(new anker_helfer(wurzel))
+{
+}
+
+fenster_bauer::~fenster_bauer() = default;
+
+QString fenster_bauer::baue(std::span<const element_zeile> zeilen)
+{
+    for (const element_zeile& z : zeilen) {
+        const QString fehler = baue_zeile(z);
+        if (!fehler.isEmpty())
+            return fehler;
+    }
+    return {};
+}
+
+QObject* fenster_bauer::element(const QString& name) const { return m_elemente.value(name); }
+
+QRect fenster_bauer::entwurf(const QString& name) const { return m_rechtecke.value(name); }
+
+QString fenster_bauer::baue_zeile(const element_zeile& z)
+{
+    const QString name = QString::fromUtf8(z.name);
+    const QHash<QString, QString> e = lies_einstellungen(z.einstellungen);
+    const QString schluessel = e.contains(QStringLiteral("index"))
+                                   ? name + u'[' + e.value(QStringLiteral("index")) + u']'
+                                   : name;
+    if (m_elemente.contains(schluessel))
+        return QStringLiteral("Das Steuerelement \u201E%1\u201C gibt es schon.").arg(schluessel);
+
+    if (z.art == element_art::timer) {
+        auto* timer = new QTimer(m_handler);
+        timer->setObjectName(name);
+        timer->setInterval(e.value(QStringLiteral("periode")).toInt());
+        m_elemente.insert(schluessel, timer);
+        m_reihenfolge.append(schluessel);
+        verbinde_ereignisse(timer, name, QString::fromUtf8(z.ereignisse));
+        return {};
+    }
+
+    // The parent widget and where it lies in the window.
+    QWidget* eltern = m_wurzel;
+    QRect eltern_rechteck(QPoint(0, 0), m_entwurf);
+    const QString eltern_name = QString::fromUtf8(z.eltern);
+    if (!eltern_name.isEmpty()) {
+        QObject* o = m_elemente.value(eltern_name);
+        eltern = qobject_cast<QWidget*>(o);
+        if (!eltern)
+            return QStringLiteral("Das Elternelement \u201E%1\u201C von \u201E%2\u201C fehlt.").arg(eltern_name, name);
+        eltern_rechteck = m_rechtecke.value(eltern_name);
+        if (auto* seiten = qobject_cast<QStackedWidget*>(eltern)) {
+            eltern = seiten->widget(z.seite - 1);
+            if (!eltern)
+                return QStringLiteral("Die Seite %1 von \u201E%2\u201C fehlt.").arg(z.seite).arg(eltern_name);
+        }
+    }
+
+    QWidget* w = nullptr;
+    const QString text = QString::fromUtf8(z.text);
+    switch (z.art) {
+    case element_art::label: {
+        // A label named like a check box with "_tx" is that box's caption.
+        QLabel* l = name.endsWith(QStringLiteral("_tx")) ? new haken_beschriftung(eltern) : new QLabel(eltern);
+        l->setText(text);
+        l->setTextInteractionFlags(Qt::NoTextInteraction);
+        if (e.contains(QStringLiteral("zentriert")))
+            l->setAlignment(Qt::AlignCenter);
+        else if (e.contains(QStringLiteral("rechts")))
+            l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        else
+            l->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+        w = l;
+        break;
+    }
+    case element_art::knopf: {
+        auto* k = new QPushButton(text, eltern);
+        k->setAutoDefault(false);
+        if (e.contains(QStringLiteral("abbrechen")))
+            k->setProperty("abbrechen_knopf", true);
+        w = k;
+        break;
+    }
+    case element_art::bevel_knopf: {
+        auto* k = new QToolButton(eltern);
+        k->setAutoRaise(true);
+        k->setToolButtonStyle(Qt::ToolButtonIconOnly);
+        const QString bild = e.value(QStringLiteral("bild"));
+        if (!bild.isEmpty()) {
+            k->setIcon(QIcon(korvane_medien::bild(qPrintable(bild + QStringLiteral(".png")))));
+            k->setIconSize(QSize(z.breite - 4, z.hoehe - 4));
+        }
+        // In the tab chain, but a click does not take the focus.
+        k->setFocusPolicy(Qt::TabFocus);
+        w = k;
+        break;
+    }
+    case element_art::haken: {
+        auto* h = new QCheckBox(eltern);
+        h->setChecked(e.contains(QStringLiteral("haken")));
+        w = h;
+        break;
+    }
+    case element_art::popup: {
+        auto* p = new QComboBox(eltern);
+        if (!text.isEmpty())
+            p->addItems(text.split(u'\n'));
+        p->setCurrentIndex(e.value(QStringLiteral("gewaehlt"), QStringLiteral("-1")).toInt());
+        w = p;
+        break;
+    }
+    case element_art::textfeld: {
+        auto* t = new QLineEdit(text, eltern);
+        if (e.contains(QStringLiteral("rechts")))
+            t->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        if (e.contains(QStringLiteral("max")))
+            t->setMaxLength(e.value(QStringLiteral("max")).toInt());
+        if (e.contains(QStringLiteral("format")))
+            t->setProperty("anzeige_format", e.value(QStringLiteral("format")));
+        w = t;
+        break;
+    }
+    case element_art::liste: {
+        auto* l = new listen_feld(eltern);
+        QStringList zeilen = text.split(u'\n');
+        const QStringList ueberschriften = zeilen.takeFirst().split(u'\t');
+        l->setze_spalten(ueberschriften, e.value(QStringLiteral("spalten")).toInt(), e.value(QStringLiteral("breiten")));
+        QList<QStringList> inhalt;
+        for (const QString& zeile : std::as_const(zeilen))
+            inhalt.append(zeile.split(u'\t'));
+        l->setze_zeilen(inhalt);
+        if (e.contains(QStringLiteral("mehrfach")))
+            l->setSelectionMode(QAbstractItemView::ExtendedSelection);
+        l->setze_senkrechte_linien(e.contains(QStringLiteral("gitter")));
+        l->setRootIsDecorated(e.contains(QStringLiteral("aufklappbar")));
+        w = l;
+        break;
+    }
+    case element_art::rechteck:
+    case element_art::tab_rahmen: {
+        rechteck* r = z.art == element_art::tab_rahmen ? new tab_leiste(eltern) : new rechteck(eltern);
+        r->setze_farben(farbe(e.value(QStringLiteral("rahmen"), QStringLiteral("255,255,255"))),
+                        farbe(e.value(QStringLiteral("fuellung"), QStringLiteral("155,155,155"))));
+        r->setze_ecke(e.value(QStringLiteral("ecke")).toInt());
+        w = r;
+        break;
+    }
+    case element_art::segment_knopf:
+        w = new segment_knopf(eltern);
+        break;
+    case element_art::seiten_feld: {
+        auto* s = new QStackedWidget(eltern);
+        const int seiten = std::max(e.value(QStringLiteral("seiten")).toInt(), 1);
+        for (int i = 0; i < seiten; ++i) {
+            auto* seite = new QWidget(s);
+            seite->setObjectName(name + QStringLiteral("_seite_") + QString::number(i + 1));
+            s->addWidget(seite);
+        }
+        s->setCurrentIndex(0);
+        w = s;
+        break;
+    }
+    case element_art::datum_zeit: {
+        auto* d = new QDateTimeEdit(eltern);
+        d->setDisplayFormat(QStringLiteral("dd.MM.yyyy HH:mm"));
+        d->setCalendarPopup(false);
+        w = d;
+        break;
+    }
+    case element_art::timer:
+        break;
+    }
+
+    w->setObjectName(name);
+    if (e.contains(QStringLiteral("index")))
+        w->setProperty("element_index", e.value(QStringLiteral("index")).toInt());
+    if (e.contains(QStringLiteral("farbe")))
+        setze_text_farbe(w, farbe(e.value(QStringLiteral("farbe"))));
+    if (e.contains(QStringLiteral("fett")) || e.contains(QStringLiteral("groesse"))) {
+        QFont f = w->font();
+        f.setBold(e.contains(QStringLiteral("fett")));
+        if (e.contains(QStringLiteral("groesse")))
+            f.setPointSize(e.value(QStringLiteral("groesse")).toInt());
+        w->setFont(f);
+    }
+    if (e.contains(QStringLiteral("kein_fokus")) || e.contains(QStringLiteral("kein_tab")))
+        w->setFocusPolicy(Qt::NoFocus);
+    w->setEnabled(!e.contains(QStringLiteral("aus")));
+
+    const QRect rechteck_fenster(z.links, z.oben, z.breite, z.hoehe);
+    m_anker->fuege_hinzu(w, rechteck_fenster.translated(-eltern_rechteck.topLeft()), eltern_rechteck.size(),
+                         QString::fromUtf8(z.anker));
+    if (auto* s = qobject_cast<QStackedWidget*>(w)) {
+        // The pages fill their panel.
+        for (int i = 0; i < s->count(); ++i)
+            m_anker->fuege_hinzu(s->widget(i), QRect(QPoint(0, 0), rechteck_fenster.size()), rechteck_fenster.size(),
+                                 u"LTRB");
+    }
+    if (auto* k = qobject_cast<segment_knopf*>(w)) {
+        const int breite = e.value(QStringLiteral("segment")).toInt();
+        for (const QString& s : text.split(u'\n'))
+            k->fuege_segment_hinzu(s, breite);
+        if (e.contains(QStringLiteral("anpassen")))
+            k->passe_an();
+    }
+    w->setVisible(!e.contains(QStringLiteral("unsichtbar")));
+
+    m_elemente.insert(schluessel, w);
+    m_rechtecke.insert(schluessel, rechteck_fenster);
+    m_tab.insert(schluessel, z.tab);
+    m_reihenfolge.append(schluessel);
+    verbinde_ereignisse(w, name, QString::fromUtf8(z.ereignisse));
+    return {};
+}
+
+void fenster_bauer::verbinde_ereignisse(QObject* element, const QString& name, QStringView ereignisse)
+{
+    for (const QStringView roh : ereignisse.split(u',', Qt::SkipEmptyParts)) {
+        const QStringView ereignis = roh.trimmed();
+        const QString slot_name = name + u'_' + ereignis.toString();
+        QObject* sender = element;
+        QMetaMethod signal = signal_fuer(element, ereignis);
+        if (ereignis == u"HeaderPressed") {
+            if (auto* l = qobject_cast<QTreeView*>(element)) {
+                sender = l->header();
+                signal = QMetaMethod::fromSignal(&QHeaderView::sectionClicked);
+            }
+        }
+        const QMetaMethod slot = slot_namens(m_handler, slot_name);
+        if (signal.isValid() && slot.isValid() && QObject::connect(sender, signal, m_handler, slot))
+            continue;
+        if (!m_offen.contains(slot_name))
+            m_offen.append(slot_name);
+    }
+}
+
+void fenster_bauer::schliesse_ab()
+{
+    // Tab frames and captions find their partners among their own children and names.
+    std::map<QWidget*, std::vector<std::pair<int, QWidget*>>> folge;
+    for (const QString& schluessel : std::as_const(m_reihenfolge)) {
+        QObject* o = m_elemente.value(schluessel);
+        if (auto* rahmen = qobject_cast<tab_leiste*>(o)) {
+            segment_knopf* knopf = nullptr;
+            QStackedWidget* seiten = nullptr;
+            for (QObject* kind : rahmen->children()) {
+                if (!knopf)
+                    knopf = qobject_cast<segment_knopf*>(kind);
+                if (!seiten)
+                    seiten = qobject_cast<QStackedWidget*>(kind);
+            }
+            if (knopf && seiten)
+                rahmen->verbinde(knopf, seiten);
+        }
+        if (auto* beschriftung = qobject_cast<haken_beschriftung*>(o))
+            beschriftung->verbinde(element_als<QCheckBox>(schluessel.chopped(3)));
+        if (auto* w = qobject_cast<QWidget*>(o); w && w->focusPolicy() != Qt::NoFocus && w->parentWidget())
+            folge[w->parentWidget()].emplace_back(m_tab.value(schluessel), w);
+    }
+    for (auto& [eltern, elemente] : folge) {
+        std::stable_sort(elemente.begin(), elemente.end(),
+                         [](const auto& a, const auto& b) { return a.first < b.first; });
+        for (size_t i = 1; i < elemente.size(); ++i)
+            QWidget::setTabOrder(elemente[i - 1].second, elemente[i].second);
+    }
+    m_anker->wende_an();
+}

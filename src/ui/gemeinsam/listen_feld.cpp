@@ -1,0 +1,93 @@
+#include "ui/gemeinsam/listen_feld.h"
+
+#include "ui/gemeinsam/spalten_breiten.h"
+#include "ui/gemeinsam/zellen_delegat.h"
+
+#include <QHeaderView>
+#include <QStandardItemModel>
+
+listen_feld::listen_feld(QWidget* parent) : QTreeView(parent), m_entwurf(new QStandardItemModel(this))
+{
+    setItemDelegate(new zellen_delegat(this));
+    setRootIsDecorated(false);
+    setUniformRowHeights(true);
+    setSortingEnabled(false);
+    setDragEnabled(false);
+    setDropIndicatorShown(false);
+    setSelectionBehavior(QAbstractItemView::SelectRows);
+    setSelectionMode(QAbstractItemView::SingleSelection);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    header()->setSectionsMovable(false);
+    header()->setSectionResizeMode(QHeaderView::Fixed);
+    header()->setStretchLastSection(false);
+    QTreeView::setModel(m_entwurf);
+}
+
+void listen_feld::setze_spalten(const QStringList& ueberschriften, int spalten, const QString& breiten)
+{
+    m_entwurf->setColumnCount(std::max(spalten, int(ueberschriften.size())));
+    m_entwurf->setHorizontalHeaderLabels(ueberschriften);
+    m_breiten = breiten;
+    breiten_anwenden();
+}
+
+void listen_feld::setze_breiten_angabe(const QString& breiten)
+{
+    m_breiten = breiten;
+    breiten_anwenden();
+}
+
+void listen_feld::setze_zeilen(const QList<QStringList>& zeilen)
+{
+    m_entwurf->setRowCount(0);
+    for (const QStringList& zeile : zeilen) {
+        QList<QStandardItem*> zellen;
+        for (const QString& text : zeile)
+            zellen.append(new QStandardItem(text));
+        m_entwurf->appendRow(zellen);
+    }
+}
+
+Qt::Alignment listen_feld::spalten_ausrichtung(int spalte) const
+{
+    return m_ausrichtungen.value(spalte, Qt::AlignLeft);
+}
+
+void listen_feld::setze_spalten_ausrichtung(int spalte, Qt::Alignment ausrichtung)
+{
+    if (spalte < 0)
+        return;
+    while (m_ausrichtungen.size() <= spalte)
+        m_ausrichtungen.append(Qt::AlignLeft);
+    m_ausrichtungen[spalte] = ausrichtung;
+    viewport()->update();
+}
+
+void listen_feld::setze_senkrechte_linien(bool an)
+{
+    m_linien = an;
+    viewport()->update();
+}
+
+void listen_feld::setModel(QAbstractItemModel* modell)
+{
+    QTreeView::setModel(modell ? modell : m_entwurf);
+    breiten_anwenden();
+}
+
+void listen_feld::resizeEvent(QResizeEvent* ereignis)
+{
+    QTreeView::resizeEvent(ereignis);
+    breiten_anwenden();
+}
+
+void listen_feld::breiten_anwenden()
+{
+    if (!model())
+        return;
+    const int spalten = model()->columnCount();
+    const QList<int> breiten = spalten_breiten(m_breiten, spalten, viewport()->width());
+    for (int i = 0; i < spalten; ++i)
+        header()->resizeSection(i, breiten.value(i));
+}

@@ -1,0 +1,83 @@
+#include "ui/gemeinsam/segment_knopf.h"
+
+#include <QButtonGroup>
+#include <QPushButton>
+
+segment_knopf::segment_knopf(QWidget* parent) : QWidget(parent), m_gruppe(new QButtonGroup(this))
+{
+    m_gruppe->setExclusive(true);
+    connect(m_gruppe, &QButtonGroup::idClicked, this, &segment_knopf::gedrueckt);
+}
+
+void segment_knopf::fuege_segment_hinzu(const QString& text, int breite)
+{
+    auto* knopf = new QPushButton(text, this);
+    knopf->setCheckable(true);
+    knopf->setFocusPolicy(Qt::NoFocus);
+    knopf->setObjectName(objectName() + QStringLiteral("_segment_") + QString::number(m_breiten.size()));
+    m_gruppe->addButton(knopf, int(m_breiten.size()));
+    m_breiten.append(breite);
+    if (m_breiten.size() == 1)
+        knopf->setChecked(true);
+    knopf->show();
+    ordne_an();
+}
+
+void segment_knopf::passe_an()
+{
+    if (m_breiten.isEmpty())
+        return;
+    const int n = int(m_breiten.size());
+    for (int i = 0; i < n; ++i)
+        m_breiten[i] = width() / n + (i == n - 1 ? width() % n : 0);
+    ordne_an();
+}
+
+int segment_knopf::anzahl() const { return int(m_breiten.size()); }
+
+QString segment_knopf::segment_text(int index) const
+{
+    const QPushButton* k = segment(index);
+    return k ? k->text() : QString();
+}
+
+void segment_knopf::setze_segment_text(int index, const QString& text)
+{
+    if (QPushButton* k = segment(index))
+        k->setText(text);
+}
+
+int segment_knopf::segment_breite(int index) const { return m_breiten.value(index, 0); }
+
+void segment_knopf::setze_segment_breite(int index, int breite)
+{
+    if (index < 0 || index >= m_breiten.size())
+        return;
+    m_breiten[index] = breite;
+    ordne_an();
+}
+
+int segment_knopf::gewaehlt() const { return m_gruppe->checkedId(); }
+
+void segment_knopf::setze_gewaehlt(int index)
+{
+    if (QPushButton* k = segment(index))
+        k->setChecked(true);
+}
+
+QPushButton* segment_knopf::segment(int index) const
+{
+    return qobject_cast<QPushButton*>(m_gruppe->button(index));
+}
+
+void segment_knopf::resizeEvent(QResizeEvent*) { ordne_an(); }
+
+void segment_knopf::ordne_an()
+{
+    int x = 0;
+    for (int i = 0; i < m_breiten.size(); ++i) {
+        if (QPushButton* k = segment(i))
+            k->setGeometry(x, 0, m_breiten[i], height());
+        x += m_breiten[i];
+    }
+}

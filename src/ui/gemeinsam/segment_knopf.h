@@ -1,0 +1,41 @@
+#pragma once
+// A row of segments of which one is selected at a time, as the top edge of a home-made tab strip.
+// Each segment has a caption and a width; `passe_an` spreads the control's width over them.
+
+#include <QWidget>
+
+class QButtonGroup;
+class QPushButton;
+
+class segment_knopf : public QWidget {
+    Q_OBJECT
+public:
+    explicit segment_knopf(QWidget* parent = nullptr);
+
+    void fuege_segment_hinzu(const QString& text, int breite);
+    // Gives every segment the same share of the control's width.
+    void passe_an();
+    int anzahl() const;
+    QString segment_text(int index) const;
+    void setze_segment_text(int index, const QString& text);
+    int segment_breite(int index) const;
+    void setze_segment_breite(int index, int breite);
+    // The selected segment, -1 none.
+    int gewaehlt() const;
+    // Selects a segment without reporting a press.
+    void setze_gewaehlt(int index);
+    QPushButton* segment(int index) const;
+
+signals:
+    // The user pressed segment `index` (counted from 0).
+    void gedrueckt(int index);
+
+protected:
+    void resizeEvent(QResizeEvent* ereignis) override;
+
+private:
+    void ordne_an();
+
+    QButtonGroup* m_gruppe;
+    QList<int> m_breiten;
+};

@@ -1,0 +1,54 @@
+#include "ui/gemeinsam/spalten_breiten.h"
+
+#include <algorithm>
+
+QList<int> spalten_breiten(QStringView angabe, int spalten, int gesamt)
+{
+    QList<int> breiten(std::max(spalten, 0), 0);
+    QList<int> gewichte(breiten.size(), 0);
+    const auto teile = angabe.split(u',');
+    int fest = 0;
+    for (qsizetype i = 0; i < breiten.size(); ++i) {
+        const QStringView teil = i < teile.size() ? teile.at(i).trimmed() : QStringView();
+        bool ok = false;
+        if (teil.endsWith(u'%')) {
+            const double anteil = teil.chopped(1).trimmed().toDouble(&ok);
+            if (ok && anteil >= 0) {
+                breiten[i] = int(gesamt * anteil / 100.0);
+                fest += breiten[i];
+                continue;
+            }
+        } else if (teil.endsWith(u'*')) {
+            const QStringView zahl = teil.chopped(1).trimmed();
+            const int gewicht = zahl.isEmpty() ? 1 : zahl.toInt(&ok);
+            gewichte[i] = (zahl.isEmpty() || (ok && gewicht >= 0)) ? gewicht : 1;
+            continue;
+        } else if (!teil.isEmpty()) {
+            const int pixel = teil.toInt(&ok);
+            if (ok && pixel >= 0) {
+                breiten[i] = pixel;
+                fest += pixel;
+                continue;
+            }
+        }
+        gewichte[i] = 1;
+    }
+    // The rest goes to the weighted columns; the last of them takes what rounding leaves.
+    const int rest = std::max(gesamt - fest, 0);
+    int summe_gewichte = 0;
+    for (const int g : std::as_const(gewichte))
+        summe_gewichte += g;
+    if (summe_gewichte == 0)
+        return breiten;
+    int vergeben = 0;
+    qsizetype letzte = -1;
+    for (qsizetype i = 0; i < breiten.size(); ++i) {
+        if (gewichte[i] == 0)
+            continue;
+        breiten[i] = int(qint64(rest) * gewichte[i] / summe_gewichte);
+        vergeben += breiten[i];
+        letzte = i;
+    }
+    breiten[letzte] += rest - vergeben;
+    return breiten;
+}

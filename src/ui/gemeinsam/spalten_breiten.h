@@ -1,0 +1,10 @@
+#pragma once
+// Column widths of a list from a width text such as "*,*,60,80,15%" or "82,80*,78": a number is
+// pixels, a number with "%" that share of the list's width, "*" an equal share of the width the
+// other columns leave and "N*" a share of that rest weighted N. An empty entry, a missing entry
+// and an entry that cannot be read count as "*".
+
+#include <QList>
+#include <QStringView>
+
+QList<int> spalten_breiten(QStringView angabe, int spalten, int gesamt);

@@ -1,0 +1,266 @@
+#pragma once
+// The program's central window: the status strip at the top, the main tab strip with its six
+// pages (BGS evaluation, missions, exploration, commander data, routes, data) and the error line
+// and version label at the bottom. It also owns the program's central timers; each is created
+// stopped, and the code that needs it starts it.
+//
+// The controls come from the tables in haupt_fenster_layout.cpp. Each is a member under its own
+// name and can be found by that name (`element`). An event of a control reaches the window's slot
+// named after the control and the event (for example `timer_Starte_programm_Action`) as soon as
+// that slot exists; until then the event does nothing.
+
+#include "ui/app/fenster_zugang.h"
+#include "ui/gemeinsam/fenster_bauer.h"
+
+#include <QDateTime>
+
+#include <memory>
+
+class QCheckBox;
+class QComboBox;
+class QDateTimeEdit;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QStackedWidget;
+class QTimer;
+class QToolButton;
+class ed_route;
+class haken_beschriftung;
+class listen_feld;
+class rechteck;
+class segment_knopf;
+class tab_leiste;
+
+// Every named control of the window, with its type.
+#define HAUPT_FENSTER_ELEMENTE(X) \
+    X(QLabel, la_fehleranzeige) \
+    X(QTimer, timer_LB_aufdatieren) \
+    X(QTimer, timer_tm_check_setzer) \
+    X(QTimer, timer_tick_ueberwachung) \
+    X(QTimer, timer_Starte_programm) \
+    X(QLabel, Label6) \
+    X(QTimer, timer_periodische_tickauswertung) \
+    X(QLabel, la_anzeige_status) \
+    X(QTimer, timer_lade_zusatz_daten) \
+    X(QTimer, timer_resizing_at_start) \
+    X(QLabel, Label14) \
+    X(QLabel, la_game_time) \
+    X(QTimer, timer_loesche_fehleranzeige) \
+    X(QLabel, Label17) \
+    X(QLabel, la_akt_cmdr) \
+    X(QLabel, Label15) \
+    X(QLabel, Label18) \
+    X(QLabel, La_anzeige_letztes_event) \
+    X(QLabel, Label19) \
+    X(QLabel, la_akt_event_zeit) \
+    X(QTimer, timer_datiere_datenbank_auf) \
+    X(QLabel, la_neuer_tick) \
+    X(QToolButton, BevelButton1) \
+    X(QLabel, la_fc_jump_anzeige) \
+    X(QTimer, Timer_lade_statusdaten) \
+    X(QLabel, la_cmdr_position) \
+    X(tab_leiste, tp_main_tab) \
+    X(QStackedWidget, tp_main_tab_pp) \
+    X(QPushButton, pb_tick_loeschen) \
+    X(QLabel, la_nxt_tick) \
+    X(QLabel, Label9) \
+    X(QPushButton, pb_interne_daten) \
+    X(QCheckBox, cb_periodische_tickauswertung) \
+    X(QPushButton, pb_neue_tick_zeit) \
+    X(QPushButton, pb_neuer_tick) \
+    X(QLabel, Label5) \
+    X(QComboBox, co_alle_ticks) \
+    X(QPushButton, auswertung_events) \
+    X(QPushButton, pb_tick_auswerten) \
+    X(QCheckBox, cb_sternensysteme) \
+    X(QCheckBox, cb_fraktionen) \
+    X(listen_feld, lb_bgs_ergebnisse) \
+    X(listen_feld, lb_sternen_systeme_bgs) \
+    X(listen_feld, lb_fraktionen_bgs) \
+    X(QCheckBox, cb_bevorzugte_fraktionen_anzeigen) \
+    X(QLabel, Label4) \
+    X(QLabel, angezeigte_zeitzone) \
+    X(haken_beschriftung, cb_periodische_tickauswertung_tx) \
+    X(haken_beschriftung, cb_fraktionen_tx) \
+    X(haken_beschriftung, cb_bevorzugte_fraktionen_anzeigen_tx) \
+    X(haken_beschriftung, cb_sternensysteme_tx) \
+    X(QPushButton, pb_discord_kopieren) \
+    X(haken_beschriftung, cb_fraktion_abkuerzen_tx) \
+    X(QCheckBox, cb_fraktion_abkuerzen) \
+    X(listen_feld, LB_kgb_anz_etc) \
+    X(QLabel, label_anzahl_akt_missionen) \
+    X(QLabel, Label8) \
+    X(QComboBox, PU_cmdr_auswahl_mission) \
+    X(QLabel, Label7) \
+    X(tab_leiste, tp_missionen) \
+    X(segment_knopf, tp_missionen_sb) \
+    X(QStackedWidget, tp_missionen_pp) \
+    X(listen_feld, lb_aktive_missionen) \
+    X(QPushButton, pb_beendete_mission_speichern) \
+    X(listen_feld, lb_beendete_missionen) \
+    X(listen_feld, LB_starsystem) \
+    X(QLabel, la_akt_sys_ges_wert) \
+    X(QLabel, la_text_Bonus1) \
+    X(haken_beschriftung, cb_hval_window_anzeigen_tx) \
+    X(QCheckBox, cb_hval_window_anzeigen) \
+    X(QLabel, Label27) \
+    X(QLabel, la_akt_system_gesamt_wert) \
+    X(QLabel, la_text_Wert) \
+    X(QLabel, la_text_akt_anz_hk) \
+    X(QLabel, la_text_system) \
+    X(QLabel, la_akt_system) \
+    X(QLabel, la_akt_honk_bonus) \
+    X(QLabel, la_text_Bonus) \
+    X(QLabel, Label25) \
+    X(QLabel, La_anzeige_ucc_gesamtwert) \
+    X(QLabel, La_anzeige_bio_gesamtwert) \
+    X(tab_leiste, tp_alle_sys_besond) \
+    X(segment_knopf, tp_alle_sys_besond_sb) \
+    X(QStackedWidget, tp_alle_sys_besond_pp) \
+    X(rechteck, gb_wertv_planeten) \
+    X(QLabel, gb_wertv_planeten_txt) \
+    X(listen_feld, lb_hval_planeten) \
+    X(rechteck, gb_bio_sign) \
+    X(haken_beschriftung, gb_bio_sign_tx) \
+    X(listen_feld, lb_bio_signale) \
+    X(listen_feld, LB_nicht_abgegebene_systeme) \
+    X(QLabel, Label20) \
+    X(QComboBox, pu_cmdr_for_eplor_ausw) \
+    X(listen_feld, lb_alle_bios_system) \
+    X(QLabel, Label10) \
+    X(QComboBox, pu_cmdr_for_data_ausw) \
+    X(QLabel, Label11) \
+    X(QComboBox, pu_cmdr_daten_ausw) \
+    X(QLabel, tl_ueberschrift) \
+    X(tab_leiste, tp_routen1) \
+    X(segment_knopf, tp_routen_sb) \
+    X(QStackedWidget, tp_routen_pp) \
+    X(QComboBox, pu_fc_routen_auswahl) \
+    X(QLabel, Label21) \
+    X(QLabel, Label24) \
+    X(QLineEdit, tf_fc_routen_name) \
+    X(listen_feld, lb_fc_route) \
+    X(QLabel, Label38) \
+    X(QComboBox, pu_fc_auswahl) \
+    X(QPushButton, pb_fc_route_loeschen) \
+    X(QPushButton, pb_fc_nxt_ziel_kopieren) \
+    X(QCheckBox, cb_fc_route_ist_aktiv) \
+    X(QCheckBox, cb_fc_sprungfenster_darstellen) \
+    X(haken_beschriftung, cb_fc_sprungfenster_darstellen_tx) \
+    X(haken_beschriftung, cb_fc_route_ist_aktiv_tx) \
+    X(rechteck, gb_fc_daten_eingabe) \
+    X(QLineEdit, tf_fc_gesamt_gewicht) \
+    X(QLineEdit, tf_eingabe_tritium_markt) \
+    X(QLineEdit, tf_eingabe_tritium_tank) \
+    X(QLabel, Label23) \
+    X(QLabel, Label22) \
+    X(QComboBox, pu_rs_routen_auswahl) \
+    X(haken_beschriftung, cb_rs_route_ist_aktiv_tx) \
+    X(QLineEdit, tf_rs_routen_name) \
+    X(QCheckBox, cb_rs_route_ist_aktiv) \
+    X(QCheckBox, cb_rs_akt_nav_route_darstellen) \
+    X(haken_beschriftung, cb_rs_akt_nav_route_darstellen_tx) \
+    X(QPushButton, pb_fc_route_berechnen) \
+    X(QPushButton, pb_in_nav_route_umwandeln) \
+    X(QPushButton, pb_rs_nxt_ziel_kopieren) \
+    X(QPushButton, pb_rs_route_loeschen) \
+    X(listen_feld, lb_rs_route) \
+    X(QPushButton, pb_rs_route_exportieren) \
+    X(QLabel, Label54) \
+    X(QLabel, Label55) \
+    X(QLabel, Label56) \
+    X(QLabel, Label37) \
+    X(QLabel, Label35) \
+    X(QLabel, Label36) \
+    X(QPushButton, pb_tritium_verbr_berechnen) \
+    X(QLabel, Label39) \
+    X(QPushButton, pb_fc_route_exportieren) \
+    X(QLabel, Label57) \
+    X(QLabel, Label58) \
+    X(QLabel, Label59) \
+    X(QToolButton, bb_hile_hf_utab_routen) \
+    X(QCheckBox, cb_extra_mission_fenster) \
+    X(haken_beschriftung, cb_extra_mission_fenster_tx) \
+    X(QPushButton, pb_inara_fenster_oeffnen) \
+    X(QStackedWidget, pp_datum_uhrzeit_win_lin) \
+    X(QDateTimeEdit, neues_tick_datum) \
+    X(QLineEdit, tf_linux_datum) \
+    X(QLineEdit, tf_linux_zeit) \
+    X(segment_knopf, tp_main_tab_sb) \
+    X(QToolButton, bb_zentraler_tab) \
+
+class Haupt_fenster : public haupt_fenster_basis {
+    Q_OBJECT
+public:
+    explicit Haupt_fenster(QWidget* parent = nullptr);
+    ~Haupt_fenster() override;
+
+    void setze_tab_leiste_aktiv(bool aktiv) override;
+    void starte_start_timer() override;
+
+    // A control by its name; a member of a control set as "name[index]". nullptr when unknown.
+    QObject* element(const QString& name) const;
+    template <class T> T* element_als(const QString& name) const { return qobject_cast<T*>(element(name)); }
+    // The content area that holds all controls; its coordinates are the tables' coordinates.
+    QWidget* inhalt() const { return m_inhalt; }
+    // The failure that stopped the building of the controls; empty when all were built.
+    const QString& bau_fehler() const { return m_bau_fehler; }
+    // The events of the tables that reach no slot yet ("control_event").
+    QStringList offene_ereignisse() const;
+
+    // The enabled states of the ship route page for the chosen route (nullptr: the first row).
+    void setze_rs_routen_zustand(const ed_route* route);
+
+#define HAUPT_FENSTER_MITGLIED(typ, name) typ* name = nullptr;
+    HAUPT_FENSTER_ELEMENTE(HAUPT_FENSTER_MITGLIED)
+#undef HAUPT_FENSTER_MITGLIED
+    // Control sets: members in index order.
+    QList<QPushButton*> pb_lade_spange_csv;
+    QList<QPushButton*> pb_spansh_website;
+
+    // The window's display state, read and written by the tabs' handlers.
+    bool cb_fraktionen_aufdatierungs_flag = true;
+    bool cb_sternensysteme_aufdatierungs_flag = true;
+    qint64 lb_check_schalter = 0;
+    qint64 lb_check_row = 0;
+    QList<qint64> w_gewaehlte_daten_spalten;
+    QStringList e_daten_spalten_name;
+    double d_wp_gesamt_route = 0.0;
+    bool flag_startanz_fael_mis_oeffnen = false;
+    bool flag_pu_fc_routen_auswahl_mouse_down = false;
+    bool flag_pu_rs_routen_auswahl_mouse_down = false;
+    QString e_bio_ein_atmos;
+    QString e_bio_ein_body_typen;
+    QString e_bio_ein_local_stars;
+    QString e_bio_ein_mats;
+    QString e_bio_ein_regions;
+    QString e_bio_ein_vulkanismus;
+    qint64 w_gewaehlte_bio_eingabe = -1;
+    qint64 w_akt_gew_fc_cmdr = -1;
+    bool flag_button_test = false;
+    QString e_ausgew_waren_kategorie = QStringLiteral("mtl");
+    QString e_benutzte_fc_waren;
+
+public slots:
+    void timer_Starte_programm_Action();
+    // Empties the error line once 30 seconds have passed since the last error text.
+    void timer_loesche_fehleranzeige_Action();
+    // Keeps the voucher summary between 245 and 395 pixels wide after the anchors have placed it.
+    void resize_tp_alle_syst_bes();
+
+protected:
+    void closeEvent(QCloseEvent* ereignis) override;
+
+private:
+    void Layout();
+    void CreateControls();
+    void zeige_fehler(const QString& text);
+
+    QWidget* m_inhalt = nullptr;
+    std::unique_ptr<fenster_bauer> m_bauer;
+    QString m_bau_fehler;
+    QDateTime m_letzter_fehler;
+    // The nav-route box's value, remembered while the box is usable.
+    bool m_nav_route_gemerkt = true;
+};

@@ -1,0 +1,29 @@
+#pragma once
+// The main window's control tables, one per area, in the order in which the window builds them.
+// Coordinates are those of the window's content area at its design size of 970 by 590.
+
+#include "ui/gemeinsam/fenster_bauer.h"
+
+#include <span>
+
+namespace haupt_fenster_layout {
+
+inline constexpr QSize k_entwurf{970, 590};
+
+// Status strip, error line, version label, the window's timers and the main tab frame with its
+// page panel (pages: 1 BGS evaluation, 2 missions, 3 exploration, 4 commander data, 5 routes,
+// 6 data).
+std::span<const element_zeile> rahmen();
+std::span<const element_zeile> bgs_seite();
+std::span<const element_zeile> missionen_seite();
+std::span<const element_zeile> exploration_seite();
+std::span<const element_zeile> cmdr_seite();
+// The routes tab's strip and the first controls of its carrier route page.
+std::span<const element_zeile> routen_seite();
+std::span<const element_zeile> raumschiff_routen_seite();
+std::span<const element_zeile> fc_routen_zusatz();
+// Built last, so that they lie above everything else: the main tab strip's segments and help
+// button, the tick date entry, the factions button and the missions window box.
+std::span<const element_zeile> haupt_tab_zusatz();
+
+}

@@ -1,0 +1,467 @@
+// The main window as built from its tables: where the controls stand at the design size and after
+// a resize, the tab strips, the timers, the error line, the ship route page's enabled states,
+// captions that fit their controls, and pictures of every page for a look.
+
+#include "core/aenderungs_meldungen.h"
+#include "core/ed_route.h"
+#include "core/grund_funktionen_hilfe.h"
+#include "core/zentrale_variablen_festlegungen.h"
+#include "programm/module_zuruecksetzen.h"
+#include "support/test_umgebung.h"
+#include "ui/app/korvane_app.h"
+#include "ui/gemeinsam/haken_beschriftung.h"
+#include "ui/gemeinsam/listen_feld.h"
+#include "ui/gemeinsam/segment_knopf.h"
+#include "ui/gemeinsam/tab_leiste.h"
+#include "ui/hauptfenster/haupt_fenster.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDir>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QStackedWidget>
+#include <QTimer>
+#include <QtTest>
+
+using namespace korvane_test;
+namespace zvf = zentrale_variablen_festlegungen;
+
+namespace {
+
+// A control's rectangle in the window's content coordinates.
+QRect im_fenster(const Haupt_fenster& f, const QString& name)
+{
+    auto* w = f.element_als<QWidget>(name);
+    if (!w)
+        return {};
+    return QRect(w->mapTo(f.inhalt(), QPoint(0, 0)), w->size());
+}
+
+void groesse_setzen(Haupt_fenster& f, int dx, int dy)
+{
+    const QSize rand = f.size() - f.inhalt()->size();
+    f.resize(QSize(970 + dx, 590 + dy) + rand);
+    QTRY_COMPARE(f.inhalt()->size(), QSize(970 + dx, 590 + dy));
+}
+
+ed_route_ptr route(qint64 typ, double strecke, const QString& position)
+{
+    auto r = std::make_shared<ed_route>();
+    r->w_typ = typ;
+    r->d_gesamt_strecke = strecke;
+    auto start = std::make_shared<ed_routen_item>();
+    start->e_name = QStringLiteral("Sol");
+    start->e_position = position;
+    r->cl_sprung_ziele.append(start);
+    return r;
+}
+
+}
+
+class tst_haupt_fenster : public QObject {
+    Q_OBJECT
+
+    void lage_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QRect>("entwurf");
+        QTest::addColumn<QRect>("groesser"); // 100 pixels wider and higher
+        const auto zeile = [](const char* n, QRect a, QRect b) { QTest::newRow(n) << QString::fromLatin1(n) << a << b; };
+        // Status strip and frame
+        zeile("la_fehleranzeige", {20, 565, 724, 20}, {120, 665, 724, 20});
+        zeile("Label6", {748, 569, 202, 15}, {848, 669, 202, 15});
+        zeile("la_anzeige_status", {246, 0, 424, 20}, {246, 0, 424, 20});
+        zeile("BevelButton1", {941, 20, 22, 22}, {1041, 20, 22, 22});
+        zeile("la_fc_jump_anzeige", {598, 40, 365, 20}, {698, 40, 365, 20});
+        zeile("tp_main_tab", {10, 68, 950, 485}, {10, 68, 1050, 585});
+        zeile("tp_main_tab_pp", {12, 88, 948, 463}, {12, 88, 1048, 563});
+        zeile("tp_main_tab_sb", {10, 68, 700, 22}, {10, 68, 700, 22});
+        zeile("bb_zentraler_tab", {936, 68, 22, 22}, {1036, 68, 22, 22});
+        // BGS evaluation (the voucher summary is 245 at the design size, see below)
+        zeile("lb_bgs_ergebnisse", {19, 369, 932, 151}, {19, 369, 1032, 251});
+        zeile("pb_discord_kopieren", {368, 524, 215, 22}, {468, 624, 215, 22});
+        zeile("cb_fraktion_abkuerzen", {595, 524, 20, 20}, {695, 624, 20, 20});
+        zeile("cb_fraktion_abkuerzen_tx", {618, 524, 189, 20}, {718, 624, 189, 20});
+        zeile("LB_kgb_anz_etc", {709, 112, 245, 200}, {709, 112, 342, 200});
+        zeile("lb_fraktionen_bgs", {284, 112, 210, 200}, {284, 112, 210, 200});
+        zeile("tf_linux_zeit", {214, 200, 62, 22}, {214, 200, 62, 22});
+        // Missions
+        zeile("Label7", {19, 98, 193, 20}, {19, 98, 193, 20});
+        zeile("tp_missionen", {18, 154, 922, 390}, {18, 154, 1022, 490});
+        zeile("tp_missionen_sb", {18, 154, 462, 22}, {18, 154, 462, 22});
+        zeile("lb_aktive_missionen", {29, 189, 901, 344}, {29, 189, 1001, 444});
+        zeile("lb_beendete_missionen", {29, 184, 901, 321}, {29, 184, 1001, 421});
+        zeile("pb_beendete_mission_speichern", {394, 517, 262, 22}, {494, 617, 262, 22});
+        // Exploration
+        zeile("la_akt_system", {80, 129, 175, 20}, {80, 129, 175, 20});
+        zeile("LB_starsystem", {20, 180, 632, 351}, {20, 180, 732, 451});
+        zeile("tp_alle_sys_besond", {664, 112, 291, 429}, {764, 112, 291, 529});
+        zeile("tp_alle_sys_besond_sb", {665, 112, 285, 22}, {765, 112, 285, 22});
+        zeile("tp_alle_sys_besond_pp", {665, 132, 289, 407}, {765, 132, 289, 507});
+        zeile("gb_wertv_planeten", {671, 140, 270, 206}, {771, 140, 270, 206});
+        zeile("lb_bio_signale", {681, 380, 256, 144}, {781, 380, 256, 144});
+        zeile("lb_alle_bios_system", {667, 141, 283, 389}, {767, 141, 283, 389});
+        zeile("Label20", {672, 143, 76, 20}, {772, 143, 76, 20});
+        zeile("LB_nicht_abgegebene_systeme", {672, 175, 280, 346}, {772, 175, 280, 446});
+        // Commander data
+        zeile("pu_cmdr_daten_ausw", {142, 121, 201, 20}, {142, 121, 201, 20});
+        // Routes
+        zeile("tp_routen1", {21, 101, 930, 442}, {21, 101, 1030, 542});
+        zeile("tp_routen_sb", {21, 101, 422, 22}, {21, 101, 422, 22});
+        zeile("tp_routen_pp", {23, 123, 928, 420}, {23, 123, 1028, 520});
+        zeile("bb_hile_hf_utab_routen", {929, 101, 22, 22}, {1029, 101, 22, 22});
+        zeile("lb_rs_route", {321, 135, 606, 387}, {321, 135, 706, 487});
+        zeile("pb_fc_route_berechnen", {70, 246, 210, 20}, {70, 246, 210, 20});
+        zeile("lb_fc_route", {314, 143, 631, 392}, {314, 143, 631, 492});
+        zeile("gb_fc_daten_eingabe", {30, 343, 270, 138}, {30, 343, 270, 138});
+        zeile("tf_eingabe_tritium_tank", {203, 420, 75, 22}, {203, 420, 75, 22});
+        zeile("Label39", {42, 347, 251, 20}, {42, 347, 251, 20});
+    }
+
+private slots:
+    void initTestCase()
+    {
+        zvf::lege_farbschema_fest(false, farbe_rgb(255, 255, 255), farbe_rgb(0, 0, 0));
+    }
+    void init() { Grund_funktionen::alle_module_zuruecksetzen(); }
+
+    void fenster_einstellungen()
+    {
+        Haupt_fenster f;
+        QVERIFY(f.bau_fehler().isEmpty());
+        QCOMPARE(f.windowTitle(), QStringLiteral("Korvane: Hauptfenster"));
+        QCOMPARE(f.inhalt()->size(), QSize(970, 590));
+        f.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&f));
+        // The window cannot be made smaller than its design size.
+        f.resize(600, 400);
+        QTRY_COMPARE(f.inhalt()->size(), QSize(970, 590));
+        QCOMPARE(f.e_ausgew_waren_kategorie, QStringLiteral("mtl"));
+        QCOMPARE(f.w_gewaehlte_bio_eingabe, -1);
+        QVERIFY(f.cb_fraktionen_aufdatierungs_flag && f.cb_sternensysteme_aufdatierungs_flag);
+    }
+
+    void lage_bei_entwurfsgroesse_data() { lage_data(); }
+    void lage_bei_entwurfsgroesse()
+    {
+        QFETCH(QString, name);
+        QFETCH(QRect, entwurf);
+        Haupt_fenster f;
+        f.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&f));
+        QCOMPARE(im_fenster(f, name), entwurf);
+    }
+
+    void lage_nach_vergroesserung_data() { lage_data(); }
+    void lage_nach_vergroesserung()
+    {
+        QFETCH(QString, name);
+        QFETCH(QRect, groesser);
+        Haupt_fenster f;
+        f.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&f));
+        groesse_setzen(f, 100, 100);
+        QCOMPARE(im_fenster(f, name), groesser);
+        // Back at the design size, nothing has drifted.
+        groesse_setzen(f, 0, 0);
+        QFETCH(QRect, entwurf);
+        QCOMPARE(im_fenster(f, name), entwurf);
+    }
+
+    // The voucher summary follows its anchors between 245 and 395 pixels.
+    void gutschein_liste_breite_data()
+    {
+        QTest::addColumn<int>("dx");
+        QTest::addColumn<int>("rahmen");
+        QTest::addColumn<int>("liste");
+        QTest::newRow("Entwurf: 242 wird 245") << 0 << 950 << 245;
+        QTest::newRow("plus 100") << 100 << 1050 << 342;
+        QTest::newRow("plus 200: Rahmen über 1100") << 200 << 1150 << 395;
+        QTest::newRow("plus 140: Anker gäben 382") << 140 << 1090 << 382;
+        QTest::newRow("plus 160: Rahmen über 1100") << 160 << 1110 << 395;
+    }
+    void gutschein_liste_breite()
+    {
+        QFETCH(int, dx);
+        QFETCH(int, rahmen);
+        QFETCH(int, liste);
+        Haupt_fenster f;
+        f.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&f));
+        groesse_setzen(f, dx, 0);
+        QCOMPARE(f.tp_main_tab->width(), rahmen);
+        QCOMPARE(f.LB_kgb_anz_etc->width(), liste);
+    }
+
+    // Every strip and its panel agree, whichever side changes; the pages have their counts.
+    void tab_leisten_im_takt_data()
+    {
+        QTest::addColumn<QString>("leiste");
+        QTest::addColumn<QStringList>("segmente");
+        QTest::newRow("Hauptfenster") << "tp_main_tab"
+                                      << QStringList{"BGS-Auswertung", "Missionen", "Exploration", "Cmdr Daten", "Routen", "Daten"};
+        QTest::newRow("Missionen") << "tp_missionen" << QStringList{"Aktive Missionen", "Beendete Missionen"};
+        QTest::newRow("Exploration") << "tp_alle_sys_besond" << QStringList{"Besonderheiten", "Bio's", "Alle Systeme"};
+        QTest::newRow("Routen") << "tp_routen1" << QStringList{"Raumschiffroute", "FC-Route", "Planetenroute"};
+    }
+    void tab_leisten_im_takt()
+    {
+        QFETCH(QString, leiste);
+        QFETCH(QStringList, segmente);
+        Haupt_fenster f;
+        auto* rahmen = f.element_als<tab_leiste>(leiste);
+        QVERIFY(rahmen && rahmen->knopf() && rahmen->seiten());
+        segment_knopf* knopf = rahmen->knopf();
+        QStackedWidget* seiten = rahmen->seiten();
+        QCOMPARE(knopf->anzahl(), segmente.size());
+        QCOMPARE(seiten->count(), segmente.size());
+        for (int i = 0; i < segmente.size(); ++i)
+            QCOMPARE(knopf->segment_text(i), segmente.at(i));
+        QCOMPARE(knopf->gewaehlt(), 0);
+        QCOMPARE(seiten->currentIndex(), 0);
+
+        const int letzte = int(segmente.size()) - 1;
+        seiten->setCurrentIndex(letzte);
+        QCOMPARE(knopf->gewaehlt(), letzte);
+        knopf->segment(1)->click();
+        QCOMPARE(seiten->currentIndex(), 1);
+        knopf->segment(1)->click();
+        QCOMPARE(seiten->currentIndex(), 1);
+        QCOMPARE(knopf->gewaehlt(), 1);
+    }
+
+    void segment_breiten()
+    {
+        Haupt_fenster f;
+        QCOMPARE(f.tp_main_tab_sb->segment_breite(0), 112);
+        QCOMPARE(f.tp_main_tab_sb->segment_breite(5), 112);
+        // Fitted to the control: 462 over two, 422 over three (the last takes the odd pixel).
+        QCOMPARE(f.tp_missionen_sb->segment_breite(1), 231);
+        QCOMPARE(f.tp_routen_sb->segment_breite(0) + f.tp_routen_sb->segment_breite(1) + f.tp_routen_sb->segment_breite(2),
+                 422);
+    }
+
+    void entwurfs_zustand()
+    {
+        Haupt_fenster f;
+        QCOMPARE(f.pu_cmdr_daten_ausw->count(), 9);
+        QCOMPARE(f.pu_cmdr_daten_ausw->currentIndex(), 0);
+        QCOMPARE(f.pu_cmdr_for_data_ausw->currentIndex(), -1);
+        QCOMPARE(f.lb_beendete_missionen->model()->columnCount(), 8);
+        QCOMPARE(f.lb_bgs_ergebnisse->selectionMode(), QAbstractItemView::ExtendedSelection);
+        QCOMPARE(f.lb_fraktionen_bgs->selectionMode(), QAbstractItemView::SingleSelection);
+        QCOMPARE(f.lb_sternen_systeme_bgs->model()->headerData(0, Qt::Horizontal).toString(), QStringLiteral(" Sternensysteme"));
+        QCOMPARE(f.lb_alle_bios_system->model()->rowCount(), 1);
+        QVERIFY(!f.auswertung_events->isVisibleTo(&f) && f.auswertung_events->focusPolicy() == Qt::NoFocus);
+        QVERIFY(!f.pb_tick_auswerten->isEnabled() && !f.cb_fraktionen->isEnabled());
+        QVERIFY(f.cb_fraktionen_tx->isEnabled());
+        QCOMPARE(f.pb_lade_spange_csv.size(), 4);
+        QCOMPARE(f.pb_lade_spange_csv[3]->text(), QStringLiteral("Korvane"));
+        QCOMPARE(f.pb_spansh_website.size(), 2);
+        QCOMPARE(f.tf_eingabe_tritium_tank->property("anzeige_format").toString(), QStringLiteral("####"));
+        QCOMPARE(f.tf_eingabe_tritium_tank->alignment() & Qt::AlignRight, Qt::AlignRight);
+        // The first column of the carrier route list takes what the six fixed shares leave.
+        const int breite = f.lb_fc_route->viewport()->width();
+        QCOMPARE(f.lb_fc_route->columnWidth(0), breite - (breite * 10 / 100 + breite * 12 / 100 + breite * 8 / 100
+                                                         + breite * 11 / 100 + breite * 12 / 100 + breite * 10 / 100));
+        // Events of later parts reach no slot yet; the window's own ones do.
+        QVERIFY(f.offene_ereignisse().contains(QStringLiteral("co_alle_ticks_SelectionChanged")));
+        QVERIFY(!f.offene_ereignisse().contains(QStringLiteral("timer_loesche_fehleranzeige_Action")));
+    }
+
+    void kein_timer_laeuft_nach_dem_bau()
+    {
+        Haupt_fenster f;
+        const QList<QTimer*> timer = f.findChildren<QTimer*>(QString(), Qt::FindDirectChildrenOnly);
+        QCOMPARE(timer.size(), 10);
+        QList<std::shared_ptr<QSignalSpy>> spione;
+        for (QTimer* t : timer) {
+            QVERIFY2(!t->isActive(), qPrintable(t->objectName()));
+            spione.append(std::make_shared<QSignalSpy>(t, &QTimer::timeout));
+        }
+        QCOMPARE(f.timer_periodische_tickauswertung->interval(), 200);
+        QCOMPARE(f.timer_loesche_fehleranzeige->interval(), 30000);
+        f.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&f));
+        QTest::qWait(150);
+        for (const auto& s : spione)
+            QCOMPARE(s->size(), 0);
+    }
+
+    // The error line is emptied 30 seconds after the last error, by the program's clock.
+    void fehlerzeile_leert_sich_nach_30_sekunden()
+    {
+        TestUhr uhr(QStringLiteral("2026-03-01 12:00:00"));
+        Haupt_fenster f;
+        Grund_funktionen::fehler_anzeige(QStringLiteral("Erster Fehler"));
+        QCOMPARE(f.la_fehleranzeige->text(), QStringLiteral("Erster Fehler"));
+        QVERIFY(f.timer_loesche_fehleranzeige->isActive() && f.timer_loesche_fehleranzeige->isSingleShot());
+
+        uhr.weiter(20);
+        Grund_funktionen::fehler_anzeige(QStringLiteral("Zweiter Fehler"));
+        uhr.weiter(20);
+        f.timer_loesche_fehleranzeige_Action(); // 40 s after the first, 20 s after the last
+        QCOMPARE(f.la_fehleranzeige->text(), QStringLiteral("Zweiter Fehler"));
+        QVERIFY(f.timer_loesche_fehleranzeige->isActive());
+        QCOMPARE(f.timer_loesche_fehleranzeige->interval(), 10000);
+
+        uhr.weiter(10);
+        f.timer_loesche_fehleranzeige_Action();
+        QVERIFY(f.la_fehleranzeige->text().isEmpty());
+    }
+
+    void statuszeilen_folgen_den_meldungen()
+    {
+        Haupt_fenster f;
+        Grund_funktionen::zeige_status(QStringLiteral("Lese Journaldateien ein"));
+        Grund_funktionen::zeige_letztes_event(QStringLiteral("FSDJump"), QStringLiteral("01.03.3312 12:00"));
+        QCOMPARE(f.la_anzeige_status->text(), QStringLiteral("Lese Journaldateien ein"));
+        QCOMPARE(f.La_anzeige_letztes_event->text(), QStringLiteral("FSDJump"));
+        QCOMPARE(f.la_akt_event_zeit->text(), QStringLiteral("01.03.3312 12:00"));
+    }
+
+    // A window gone takes its connections with it: a later notice reaches nothing.
+    void geschlossenes_fenster_hoert_nicht_mehr_zu()
+    {
+        {
+            Haupt_fenster f;
+        }
+        Grund_funktionen::fehler_anzeige(QStringLiteral("nach dem Fenster"));
+        Grund_funktionen::zeige_status(QStringLiteral("nach dem Fenster"));
+    }
+
+    // The ship route page's enabled states by the chosen row.
+    void rs_routen_zustand_data()
+    {
+        QTest::addColumn<ed_route_ptr>("gewaehlt"); // nullptr: the first row
+        // aktiv, nav box, nav ticked, FC route, convert, copy, delete, export
+        QTest::addColumn<QList<bool>>("erwartet");
+        QTest::newRow("temporäre Route") << route(route_typ::nav_temporaer, 800, QStringLiteral("1,2,3"))
+                                         << QList<bool>{true, true, true, true, true, true, true, true};
+        QTest::newRow("andere Route") << route(route_typ::normal, 800, QStringLiteral("1,2,3"))
+                                      << QList<bool>{true, false, false, true, false, true, true, true};
+        QTest::newRow("500 ly reichen nicht") << route(route_typ::neutron_spansh, 500, QStringLiteral("1,2,3"))
+                                              << QList<bool>{true, false, false, false, false, true, true, true};
+        QTest::newRow("Start ohne Position") << route(route_typ::nav, 5000, QString())
+                                             << QList<bool>{true, false, false, false, false, true, true, true};
+        QTest::newRow("erste Zeile") << ed_route_ptr() << QList<bool>{false, true, true, false, false, false, false, false};
+    }
+    void rs_routen_zustand()
+    {
+        QFETCH(ed_route_ptr, gewaehlt);
+        QFETCH(QList<bool>, erwartet);
+        Haupt_fenster f;
+        // A usable FC button must not stay usable for a route that cannot give a carrier route.
+        f.pb_fc_route_berechnen->setEnabled(true);
+        f.cb_rs_route_ist_aktiv->setEnabled(true);
+        f.cb_rs_route_ist_aktiv->setChecked(true);
+        f.setze_rs_routen_zustand(gewaehlt.get());
+        const QList<bool> ist = {f.cb_rs_route_ist_aktiv->isEnabled() && f.cb_rs_route_ist_aktiv_tx->isEnabled(),
+                              f.cb_rs_akt_nav_route_darstellen->isEnabled() && f.cb_rs_akt_nav_route_darstellen_tx->isEnabled(),
+                              f.cb_rs_akt_nav_route_darstellen->isChecked(),
+                              f.pb_fc_route_berechnen->isEnabled(),
+                              f.pb_in_nav_route_umwandeln->isEnabled(),
+                              f.pb_rs_nxt_ziel_kopieren->isEnabled(),
+                              f.pb_rs_route_loeschen->isEnabled(),
+                              f.pb_rs_route_exportieren->isEnabled()};
+        QCOMPARE(ist, erwartet);
+        QVERIFY(!f.cb_rs_route_ist_aktiv->isChecked());
+    }
+
+    // The nav-route box keeps the user's value across routes that disable it.
+    void nav_route_haken_wird_gemerkt()
+    {
+        Haupt_fenster f;
+        const auto normal = route(route_typ::normal, 800, QStringLiteral("1,2,3"));
+        const auto temporaer = route(route_typ::nav_temporaer, 800, QStringLiteral("1,2,3"));
+        f.setze_rs_routen_zustand(nullptr);
+        QVERIFY(f.cb_rs_akt_nav_route_darstellen->isChecked());
+        f.cb_rs_akt_nav_route_darstellen->setChecked(false);
+        f.setze_rs_routen_zustand(normal.get());
+        QVERIFY(!f.cb_rs_akt_nav_route_darstellen->isEnabled());
+        f.setze_rs_routen_zustand(temporaer.get());
+        QVERIFY(f.cb_rs_akt_nav_route_darstellen->isEnabled() && !f.cb_rs_akt_nav_route_darstellen->isChecked());
+        f.cb_rs_akt_nav_route_darstellen->setChecked(true);
+        f.setze_rs_routen_zustand(normal.get());
+        f.setze_rs_routen_zustand(nullptr);
+        QVERIFY(f.cb_rs_akt_nav_route_darstellen->isChecked());
+    }
+
+    // Captions and button texts are not cut off by their controls.
+    void texte_passen()
+    {
+        Haupt_fenster f;
+        QStringList zu_lang;
+        for (const char* name : {"Label14", "Label15", "Label17", "Label18", "Label19", "la_game_time", "Label9",
+                                    "Label4", "Label5", "cb_periodische_tickauswertung_tx", "cb_fraktionen_tx",
+                                    "cb_sternensysteme_tx", "cb_bevorzugte_fraktionen_anzeigen_tx", "cb_fraktion_abkuerzen_tx",
+                                    "Label7", "Label8", "cb_extra_mission_fenster_tx", "Label25", "la_text_system",
+                                    "la_text_Wert", "la_text_Bonus", "la_text_Bonus1", "cb_hval_window_anzeigen_tx",
+                                    "gb_wertv_planeten_txt", "gb_bio_sign_tx", "Label20", "Label10", "Label11", "Label21",
+                                    "Label22", "Label23", "Label24", "Label38", "Label35", "Label36", "Label37", "Label39",
+                                    "Label54", "Label55", "Label56", "Label57", "Label58", "Label59",
+                                    "cb_fc_route_ist_aktiv_tx", "cb_fc_sprungfenster_darstellen_tx",
+                                    "cb_rs_route_ist_aktiv_tx", "cb_rs_akt_nav_route_darstellen_tx"}) {
+            auto* l = f.element_als<QLabel>(QString::fromLatin1(name));
+            QVERIFY2(l, name);
+            if (l->fontMetrics().horizontalAdvance(l->text()) > l->width())
+                zu_lang.append(QString::fromLatin1(name));
+        }
+        // A segment may use its whole width: the strip is fitted to its segments.
+        for (QPushButton* k : f.inhalt()->findChildren<QPushButton*>()) {
+            const int rand = qobject_cast<segment_knopf*>(k->parentWidget()) ? 0 : 6;
+            if (k->fontMetrics().horizontalAdvance(k->text()) + rand > k->width())
+                zu_lang.append(k->objectName());
+        }
+        QVERIFY2(zu_lang.isEmpty(), qPrintable(zu_lang.join(u' ')));
+    }
+
+    // For a look at the window: KORVANE_BILDER_ORDNER names a folder for a picture of every page
+    // (run with QT_SCALE_FACTOR to see it scaled).
+    void bilder_aller_seiten()
+    {
+        const QString ordner = qEnvironmentVariable("KORVANE_BILDER_ORDNER");
+        if (ordner.isEmpty())
+            QSKIP("KORVANE_BILDER_ORDNER nicht gesetzt");
+        const QString faktor = qEnvironmentVariable("QT_SCALE_FACTOR", QStringLiteral("1"));
+        Haupt_fenster f;
+        f.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&f));
+        Grund_funktionen::zeige_status(QStringLiteral("Starte Programm"));
+        Grund_funktionen::fehler_anzeige(QStringLiteral("Fehler bei Auswertung von Event: Beispiel"));
+        const auto bild = [&](const QString& name) {
+            QCoreApplication::processEvents();
+            QVERIFY(f.grab().save(QDir(ordner).filePath(QStringLiteral("haupt_fenster_%1_%2.png").arg(name, faktor))));
+        };
+        for (int seite = 0; seite < 6; ++seite) {
+            f.tp_main_tab_pp->setCurrentIndex(seite);
+            bild(QStringLiteral("seite%1").arg(seite + 1));
+        }
+        f.tp_main_tab_pp->setCurrentIndex(1);
+        f.tp_missionen_pp->setCurrentIndex(1);
+        bild(QStringLiteral("missionen_beendet"));
+        f.tp_main_tab_pp->setCurrentIndex(2);
+        for (int seite = 1; seite < 3; ++seite) {
+            f.tp_alle_sys_besond_pp->setCurrentIndex(seite);
+            bild(QStringLiteral("exploration_seite%1").arg(seite + 1));
+        }
+        f.tp_main_tab_pp->setCurrentIndex(4);
+        f.tp_routen_pp->setCurrentIndex(1);
+        bild(QStringLiteral("routen_fc"));
+        groesse_setzen(f, 200, 100);
+        f.tp_main_tab_pp->setCurrentIndex(0);
+        bild(QStringLiteral("seite1_groesser"));
+    }
+};
+
+int main(int argc, char* argv[])
+{
+    Korvane app(argc, argv);
+    init_test_umgebung();
+    tst_haupt_fenster test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "tst_haupt_fenster.moc"
