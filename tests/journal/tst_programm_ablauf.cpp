@@ -249,12 +249,13 @@ private slots:
 
     void beenden_nach_fehlgeschlagenem_speichern_nur_auf_wunsch()
     {
+        // The disk is full from the start of the save on.
+        dea::schreibfehler_test_endung = QStringLiteral("VYK_Daten.txt");
+        zvf::flag_alle_daten_speichern = true;
         AufzeichnendeDienste plattform;
         TestOrdner o;
         dea::daten_pfad = o.datei(QStringLiteral("VYK_Daten.txt"));
         dea::sternen_systeme_pfad = o.datei(QStringLiteral("VYK_Sternensysteme.txt"));
-        zvf::flag_alle_daten_speichern = true;
-        dea::schreibfehler_test_endung = QStringLiteral("VYK_Daten.txt");
         // No to trying again, no to quitting: the program stays open with the run's data.
         gf::beende_programm();
         QCOMPARE(plattform.anzahl(QStringLiteral("anwendung_beenden")), 0);
