@@ -5,6 +5,7 @@
 
 #include "core/modulzustand.h"
 
+#include <QHash>
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -17,6 +18,8 @@ namespace Datei_ein_und_ausgabe {
 // Base address of the biological statistics service.
 inline const QString k_cannon_bios_basis =
     QStringLiteral("https://us-central1-canonn-api-236217.cloudfunctions.net/query/biostats/");
+// File texts by path.
+using texte_nach_pfad = QHash<QString, QString>;
 }
 
 #define KORVANE_DATEI_EIN_UND_AUSGABE_ZUSTAND(X)                                                   \
@@ -49,7 +52,17 @@ inline const QString k_cannon_bios_basis =
     /* them                                                                                      */ \
     X(QString, roher_tks_wert, {})                                                                 \
     /* a test's simulated write failure: writes to paths ending so fail; empty none */            \
-    X(QString, schreibfehler_test_endung, {})
+    X(QString, schreibfehler_test_endung, {})                                                      \
+    /* the data files this run read whole or wrote whole: only these may become the ".bak", so  */ \
+    /* no save puts a damaged file in place of the last good copy                                */ \
+    X(QStringList, cl_ganze_dateien, {})                                                           \
+    /* text of a data file read whole whose writer is not plugged in, by path: written back     */ \
+    /* with every save, so all files of one save carry the same save id                         */ \
+    X(texte_nach_pfad, m_texte_ohne_schreiber, {})                                                 \
+    /* the backup copies were offered once this run; a second failure does not offer them again */ \
+    X(bool, flag_sicherung_angeboten, false)                                                       \
+    /* a number of the settings record being read lay outside its range and took its default    */ \
+    X(bool, flag_wert_ausser_bereich, false)
 
 namespace Datei_ein_und_ausgabe {
 

@@ -118,7 +118,14 @@ bool isApplicationRunningWAD()
 
 void beende_programm()
 {
-    Datei_ein_und_ausgabe::speichere_alle_daten_neu();
+    // A save that failed (a full disk) ends the program only when the user says so: staying
+    // open keeps everything of the run, and the user can make room and quit again.
+    if (!Datei_ein_und_ausgabe::speichere_alle_daten_neu() &&
+        !dienste().frage_ja_nein(QStringLiteral("Die Daten wurden nicht gespeichert. Soll das Programm trotzdem "
+                                                "beendet werden? Was sich seit dem letzten Speichern geändert hat, "
+                                                "geht dann verloren."),
+                                 false))
+        return;
     dienste().anwendung_beenden(0);
 }
 

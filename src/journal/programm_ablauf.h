@@ -25,7 +25,8 @@ bool isApplicationRunningWAD();
 bool laeuft_anderer_prozess(const QString& programm_name, int wartezeit_ms = 30000);
 
 // The orderly end: remembers the missions-window choice, writes all data when saving is armed,
-// and ends the application.
+// and ends the application. When the save fails and the user does not want to try again, the
+// program ends only if the user confirms it.
 void beende_programm();
 
 }

@@ -63,11 +63,19 @@ QString lade_text_file(const QString& pfad, bool aktive_datei)
 
 QStringList zeilen_von(const QString& text)
 {
-    QStringList zeilen = text.split(QLatin1Char('\n'));
-    for (QString& z : zeilen) {
-        if (z.endsWith(QLatin1Char('\r')))
-            z.chop(1);
+    // CR LF, LF and a lone CR each end a line (editors and sync tools leave any of them).
+    QStringList zeilen;
+    qsizetype anfang = 0;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar c = text.at(i);
+        if (c != QLatin1Char('\r') && c != QLatin1Char('\n'))
+            continue;
+        zeilen.append(text.mid(anfang, i - anfang));
+        if (c == QLatin1Char('\r') && i + 1 < text.size() && text.at(i + 1) == QLatin1Char('\n'))
+            ++i;
+        anfang = i + 1;
     }
+    zeilen.append(text.mid(anfang));
     return zeilen;
 }
 
@@ -78,7 +86,29 @@ void setze_schreibfehler_fuer_test(const QString& pfad_endung)
     schreibfehler_test_endung = pfad_endung;
 }
 
-bool schreibe_datei_atomar(const QByteArray& inhalt, const QString& pfad, bool mit_sicherung)
+QString schreib_fehler::meldungstext() const
+{
+    if (platte_voll)
+        return QStringLiteral("Der Datenträger ist voll: Die Datei \"%1\" konnte nicht gespeichert werden.").arg(datei);
+    return QStringLiteral("Die Datei \"%1\" konnte nicht gespeichert werden: %2").arg(datei, grund);
+}
+
+namespace {
+
+bool melde_schreibfehler(schreib_fehler* fehler, const QString& pfad, const QFileDevice& datei)
+{
+    if (fehler) {
+        fehler->datei = pfad;
+        fehler->platte_voll = datei.error() == QFileDevice::ResourceError;
+        fehler->grund = fehler->platte_voll ? QStringLiteral("Auf dem Datenträger ist kein Platz mehr.")
+                                            : datei.errorString();
+    }
+    return false;
+}
+
+}
+
+bool schreibe_datei_atomar(const QByteArray& inhalt, const QString& pfad, bool mit_sicherung, schreib_fehler* fehler)
 {
     if (pfad.isEmpty())
         return false;
@@ -87,24 +117,38 @@ bool schreibe_datei_atomar(const QByteArray& inhalt, const QString& pfad, bool m
     const QString ziel = info.isSymLink() && !info.symLinkTarget().isEmpty() ? info.symLinkTarget() : pfad;
     QSaveFile datei(ziel);
     if (!datei.open(QIODevice::WriteOnly))
-        return false;
-    if (!schreibfehler_test_endung.isEmpty() && ziel.endsWith(schreibfehler_test_endung)) {
+        return melde_schreibfehler(fehler, pfad, datei);
+    if (!schreibfehler_test_endung.isEmpty() && ziel.contains(schreibfehler_test_endung)) {
         // Stands in for a full disk: part of the text reaches the temporary file, then writing fails.
         datei.write(inhalt.left(inhalt.size() / 2));
         datei.cancelWriting();
+        if (fehler)
+            *fehler = {pfad, QStringLiteral("Auf dem Datenträger ist kein Platz mehr."), true};
         return false;
     }
     if (datei.write(inhalt) != inhalt.size()) {
+        melde_schreibfehler(fehler, pfad, datei);
         datei.cancelWriting();
         return false;
     }
-    // The previous version stays beside the new one, so one bad save never costs the data.
+    // The previous version stays beside the new one, so one bad save never costs the data. The
+    // copy is made under a temporary name and renamed over the old copy: a kill in between
+    // still leaves a copy.
     if (mit_sicherung && QFileInfo::exists(ziel)) {
         const QString sicherung = ziel + QStringLiteral(".bak");
-        QFile::remove(sicherung);
-        QFile::copy(ziel, sicherung);
+        const QString temp = sicherung + QStringLiteral(".tmp-") + neue_speicher_kennung();
+        QString grund;
+        if (!QFile::copy(ziel, temp) || !ersetze_datei(temp, sicherung, grund)) {
+            QFile::remove(temp);
+            if (fehler)
+                *fehler = {sicherung, QStringLiteral("Die Sicherungskopie ließ sich nicht anlegen."), false};
+            datei.cancelWriting();
+            return false;
+        }
     }
-    return datei.commit();
+    if (!datei.commit())
+        return melde_schreibfehler(fehler, pfad, datei);
+    return true;
 }
 
 bool text_daten_sicher_speichern(const QString& text, const QString& pfad)
@@ -115,9 +159,11 @@ bool text_daten_sicher_speichern(const QString& text, const QString& pfad)
 void text_daten_speichern(const QString& text, const QString& pfad)
 {
     // The old file is replaced only once the new one is complete: a failed write keeps it.
-    if (!text_daten_sicher_speichern(text, pfad)) {
-        dienste().meldung(QStringLiteral("File konnte nicht geöffnet werden"));
-        dienste().meldung(QStringLiteral("sub text_daten_speichern: ") + pfad);
+    schreib_fehler fehler;
+    if (!schreibe_datei_atomar(text.toUtf8(), pfad, true, &fehler)) {
+        if (fehler.datei.isEmpty())
+            fehler.datei = pfad;
+        dienste().meldung(fehler.meldungstext());
     }
 }
 
@@ -128,8 +174,11 @@ void Speichere_Text_daten(const QStringList& zeilen, const QString& dateiname_vo
     const QString gewaehlt = dienste().datei_speichern_dialog(ordner, dateiname_vorschlag, titel, prompt_text);
     if (gewaehlt.isEmpty())
         return;
-    if (!schreibe_datei_atomar(zeilen.join(QStringLiteral("\r\n")).toUtf8(), gewaehlt, false))
-        dienste().meldung(QStringLiteral("File konnte nicht geöffnet werden"));
+    schreib_fehler fehler;
+    if (!schreibe_datei_atomar(zeilen.join(QStringLiteral("\r\n")).toUtf8(), gewaehlt, false, &fehler)) {
+        fehler.datei = gewaehlt;
+        dienste().meldung(fehler.meldungstext());
+    }
 }
 
 void loesche_datei(const QString& pfad)

@@ -4,7 +4,7 @@
 //
 // Every file is read whole and written whole. Writes go through a temporary file that replaces
 // the old one only when it was written completely; the previous version of a data file stays
-// beside it as "<name>.bak". Readers accept CR LF and LF line ends alike.
+// beside it as "<name>.bak". Readers accept CR LF, LF and CR line ends alike.
 
 #include <QList>
 #include <QString>
@@ -20,6 +20,7 @@ class ed_item_kgb_cb_uc;
 class ed_mission;
 
 #include "core/datei_ein_und_ausgabe_zustand.h"
+#include "store/lade_ergebnis.h"
 
 namespace Datei_ein_und_ausgabe {
 
@@ -56,7 +57,7 @@ void loesche_datei(const QString& pfad);
 // Copies the old file to the new name, then removes the old one; silent on failure.
 void nenne_datei_um(const QString& alter_pfad, const QString& neuer_pfad);
 
-// Splits a file's text into lines at CR LF or LF (a lone trailing CR is dropped).
+// Splits a file's text into lines at CR LF, LF or a lone CR.
 QStringList zeilen_von(const QString& text);
 
 // ---- the main data file "VYK_Daten.txt" ----
@@ -188,13 +189,21 @@ void import_geloeschte_items(const QString& wert);
 // ---- loading and saving everything ----
 
 
-// The start-up check of one candidate data folder: true means first start.
+// The start-up check of one candidate data folder: removes what a killed save left, checks that
+// the data files form one whole save and reads the settings head. An unreadable set is told to
+// the user, who may load the backup copies or start anew; otherwise saving stays off for the
+// run. A choice to start anew comes back as `erster_start`.
+lade_ergebnis pruefe_dateien();
+// The same, true meaning first start.
 bool checke_dateien();
-// Loads all data files after the main window has opened.
-void lade_alle_daten();
+// Loads all data files after the main window has opened; an unreadable file is handled as in
+// `pruefe_dateien`.
+lade_ergebnis lade_alle_daten();
 // Writes every data file anew when saving is armed (`erzwingen`: the old-format conversion,
-// which writes before saving is armed).
-void speichere_alle_daten_neu(bool erzwingen = false);
+// which writes before saving is armed). When a write fails (a full disk) the user is told why
+// and may try again; false when the user gave up, and then the files on disk are still those of
+// the last save. True also when there was nothing to save.
+bool speichere_alle_daten_neu(bool erzwingen = false);
 // Converts the old data format ("Korvane.inf" with an "FNI" star-systems file) once.
 void import_alte_daten();
 

@@ -8,6 +8,7 @@
 #include "core/zentrale_variablen_festlegungen.h"
 #include "store/speicher_intern.h"
 
+#include <QScopeGuard>
 #include <QSet>
 
 namespace zvf = zentrale_variablen_festlegungen;
@@ -34,7 +35,9 @@ const QSet<QString>& start_einstellungen()
         QStringLiteral("WRW"), QStringLiteral("WFW"), QStringLiteral("WFM"), QStringLiteral("SOP"),
         QStringLiteral("TKS"), QStringLiteral("FLG"), QStringLiteral("MBC"), QStringLiteral("MRC"),
         QStringLiteral("MAW"), QStringLiteral("DOP"), QStringLiteral("RNI"), QStringLiteral("ROI"),
-        QStringLiteral("GLI")};
+        QStringLiteral("GLI"),
+        // A closing record inside the file (one added by hand after it) is the frame's, not data.
+        k_abschluss_tag};
     return tags;
 }
 
@@ -54,10 +57,16 @@ void lese_mmp(const QString& wert)
 
 void lese_mpl(const QString& wert)
 {
+    // Each entry begins with its time (yyyymmddhhmmss); an entry whose time is out of range is
+    // dropped rather than handed on.
+    QStringList eintraege = wert.split(k_tab);
+    eintraege.removeIf([](const QString& e) {
+        return zahl_im_bereich(feld(e, u";", 1), 0, 99991231235959, -1) < 0;
+    });
     if (anbindung().verkauf_mtpl_indexe_erstellen)
-        anbindung().verkauf_mtpl_indexe_erstellen(wert);
+        anbindung().verkauf_mtpl_indexe_erstellen(eintraege.join(k_tab));
     else
-        zvf::e_verk_multipl = wert.split(k_tab);
+        zvf::e_verk_multipl = eintraege;
 }
 
 // The commander-keyed step: field 0 of the rest names the commander the record belongs to.
@@ -115,6 +124,8 @@ anbindungen& anbindung()
 
 bool einstellung_beim_laden(const QString& tag, const QString& wert)
 {
+    flag_wert_ausser_bereich = false;
+    const auto melden = qScopeGuard([&tag] { melde_werte_ausser_bereich(tag); });
     if (tag == QStringLiteral("MCI") || tag == QStringLiteral("CNI")) {
         Grund_funktionen::next_cmdr_id = ganzzahl(wert);
     } else if (tag == QStringLiteral("CFI")) {

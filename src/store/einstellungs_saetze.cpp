@@ -13,6 +13,7 @@
 #include "store/speicher_intern.h"
 
 #include <QDir>
+#include <QScopeGuard>
 
 #include <algorithm>
 
@@ -24,6 +25,12 @@ namespace {
 
 const QString k_tab = QStringLiteral("\t");
 const QString k_semikolon = QStringLiteral(";");
+// Window coordinates and sizes beyond this are no screen's: such a value takes its default.
+constexpr qint64 k_max_pixel = 1000000;
+// More window records than the program has windows come from a damaged file.
+constexpr qsizetype k_max_fenster = 64;
+// Stored times are yyyymmddhhmmss.
+constexpr qint64 k_max_zeitstempel = 99991231235959;
 // Where the newest version of the program can be downloaded.
 const QString k_download_seite = QStringLiteral("https://korvane.de/download");
 
@@ -57,6 +64,12 @@ void links_in_bildschirme(fenster_positionen& f)
         f.left = zvf::w_min_left;
     else if (f.left > zvf::w_max_left)
         f.left = zvf::w_max_left - f.width;
+}
+
+// A window coordinate or size in [minimum, k_max_pixel]; otherwise `vorgabe`.
+qint64 pixel(QStringView text, qint64 minimum, qint64 vorgabe)
+{
+    return zahl_im_bereich(text, minimum, k_max_pixel, vorgabe);
 }
 
 qint64 mindestens(QStringView text, double minimum)
@@ -190,7 +203,7 @@ void lese_sop(const QString& wert)
         dienste().anwendung_beenden(0);
 }
 
-void lese_fnt(const QString& wert) { zvf::k_font_size = ganzzahl(wert); }
+void lese_fnt(const QString& wert) { zvf::k_font_size = zahl_im_bereich(wert, 1, 200, zvf::k_font_size); }
 
 void lese_wrw(const QString& wert)
 {
@@ -322,11 +335,14 @@ void lese_maw(const QString& wert)
 
 void lese_roi(const QString& wert)
 {
+    // Distances far beyond any planet's; the route limits are multiples of them.
+    constexpr qint64 k_max_abstand = 1000000000000;
     for (const QString& teil : wert.split(k_tab)) {
         const QString schluessel = feld(teil, QStringLiteral(":"), 1);
         const QString w = feld(teil, QStringLiteral(":"), 2);
         if (schluessel == QStringLiteral("0")) {
-            Routenbearbeitung::w_min_sprung_anz_tmp_rte = ganzzahl(w);
+            Routenbearbeitung::w_min_sprung_anz_tmp_rte =
+                zahl_im_bereich(w, 0, k_max_pixel, Routenbearbeitung::w_min_sprung_anz_tmp_rte);
         } else if (schluessel == QStringLiteral("1")) {
             if (w == QStringLiteral("0"))
                 Routenbearbeitung::flag_einst_zeige_kompassfenster = false;
@@ -335,9 +351,9 @@ void lese_roi(const QString& wert)
             if (w == QStringLiteral("0"))
                 Routenbearbeitung::flag_next_wp_waehlen = false;
         } else if (schluessel == QStringLiteral("3")) {
-            zvf::w_min_abst_srv_nxt_wp = ganzzahl(w);
+            zvf::w_min_abst_srv_nxt_wp = zahl_im_bereich(w, 0, k_max_abstand, zvf::w_min_abst_srv_nxt_wp);
         } else if (schluessel == QStringLiteral("4")) {
-            zvf::w_min_abst_rs_nxt_wp = ganzzahl(w);
+            zvf::w_min_abst_rs_nxt_wp = zahl_im_bereich(w, 0, k_max_abstand, zvf::w_min_abst_rs_nxt_wp);
             Routenbearbeitung::w_planet_route_inner_grenze = std::max<qint64>(5000, 2 * zvf::w_min_abst_rs_nxt_wp);
             Routenbearbeitung::w_planet_route_aus_grenze = std::max<qint64>(7500, 3 * zvf::w_min_abst_rs_nxt_wp);
         }
@@ -367,23 +383,28 @@ void lese_fenster_daten(const QString& wert)
     auto& liste = Grund_funktionen::cl_fenster_daten;
     if (!wert.contains(QLatin1Char(';')) && !wert.contains(QLatin1Char('#'))) {
         fenster_positionen& f = fenster_an(liste, 0);
-        f.left = ganzzahl(feld(wert, k_tab, 1));
-        f.top = mindestens(feld(wert, k_tab, 2), 20);
-        f.width = mindestens(feld(wert, k_tab, 3), 970);
-        f.height = mindestens(feld(wert, k_tab, 4), 590);
+        f.left = pixel(feld(wert, k_tab, 1), -k_max_pixel, 0);
+        f.top = std::max<qint64>(pixel(feld(wert, k_tab, 2), -k_max_pixel, 20), 20);
+        f.width = std::max<qint64>(pixel(feld(wert, k_tab, 3), 0, 970), 970);
+        f.height = std::max<qint64>(pixel(feld(wert, k_tab, 4), 0, 590), 590);
         links_in_bildschirme(f);
         return;
     }
     QString neu = wert;
     neu.replace(QLatin1Char('#'), QLatin1Char(';'));
-    const QStringList eintraege = neu.split(k_semikolon);
+    QStringList eintraege = neu.split(k_semikolon);
+    if (eintraege.size() > k_max_fenster) {
+        eintraege.resize(k_max_fenster);
+        flag_wert_ausser_bereich = true;
+    }
     for (qsizetype i = 0; i < eintraege.size(); ++i) {
         const QString& e = eintraege.at(i);
+        const fenster_positionen vorgabe = fenster_oder_leer(Grund_funktionen::cl_default_fenster_daten, i);
         fenster_positionen& f = fenster_an(liste, i);
-        f.left = ganzzahl(feld(e, k_tab, 1));
-        f.top = mindestens(feld(e, k_tab, 2), 40);
-        f.width = ganzzahl(feld(e, k_tab, 3));
-        f.height = ganzzahl(feld(e, k_tab, 4));
+        f.left = pixel(feld(e, k_tab, 1), -k_max_pixel, vorgabe.left);
+        f.top = std::max<qint64>(pixel(feld(e, k_tab, 2), -k_max_pixel, vorgabe.top), 40);
+        f.width = pixel(feld(e, k_tab, 3), 0, vorgabe.width);
+        f.height = pixel(feld(e, k_tab, 4), 0, vorgabe.height);
         links_in_bildschirme(f);
     }
     fenster_positionen& haupt = fenster_an(liste, 0);
@@ -405,10 +426,10 @@ void lese_default_fenster_daten(const QString& wert)
         if (i >= 9 && e.size() <= 9)
             break;
         fenster_positionen& f = fenster_an(liste, i);
-        f.left = ganzzahl(feld(e, k_tab, 1));
-        f.top = ganzzahl(feld(e, k_tab, 2));
-        f.width = ganzzahl(feld(e, k_tab, 3));
-        f.height = ganzzahl(feld(e, k_tab, 4));
+        f.left = pixel(feld(e, k_tab, 1), -k_max_pixel, f.left);
+        f.top = pixel(feld(e, k_tab, 2), -k_max_pixel, f.top);
+        f.width = pixel(feld(e, k_tab, 3), 0, f.width);
+        f.height = pixel(feld(e, k_tab, 4), 0, f.height);
         f.window = mindestens(feld(e, k_tab, 5), 0);
     }
 }
@@ -441,7 +462,8 @@ void inf_ticks_auwerten(const QString& wert)
     for (const QString& teil : wert.split(k_tab)) {
         if (teil.size() <= 8)
             continue;
-        const qint64 n = ganzzahl(teil);
+        // A negative entry is a tick marked deleted; beyond a time stamp's range there is none.
+        const qint64 n = zahl_im_bereich(teil, -k_max_zeitstempel, k_max_zeitstempel, 0);
         const qint64 zeit = n < 0 ? -n : n;
         if (zeit > zvf::w_datumzeit_vor_sieben_tagen)
             anbindung().tick_einfuegen(zeit, n < 0);
@@ -526,6 +548,9 @@ QString export_inf_daten()
 bool einstellungs_satz_lesen(const QString& tag, const QString& wert)
 {
     const QString t = tag.toUpper();
+    flag_wert_ausser_bereich = false;
+    // Whatever the record held, a value out of range is named once when it is read.
+    const auto melden = qScopeGuard([&t] { melde_werte_ausser_bereich(t); });
     if (t == QStringLiteral("VRS"))
         lese_vrs(wert);
     else if (t == QStringLiteral("WDW"))

@@ -3,8 +3,12 @@
 //
 // A data file is either absent (a first start may build it), or present and read whole, or
 // present and unreadable. An unreadable file is never saved over: the user is told which file
-// and line failed, and only an explicit choice to start anew (which keeps a copy of the files
-// first) lets this run write the data folder.
+// and line failed, the backup copies are offered once, and only an explicit choice to start
+// anew (which keeps a copy of the files first) lets this run write the data folder.
+//
+// The files of one save are one set: each ends in a closing record with the save's id, all are
+// written under temporary names and put in place together, so a cut-off file or a set of two
+// saves is seen at the next start instead of being read as good.
 
 #include "store/datei_ein_und_ausgabe.h"
 
@@ -32,14 +36,15 @@ namespace {
 struct daten_text {
     enum class art { fehlt, gelesen, unlesbar };
     art zustand = art::fehlt;
-    QString text;
+    QString text;     // CR LF line ends, the closing record taken off
+    QString kennung;  // save id of the closing record; empty when the file has none
     QString grund;
     bool brauchbar() const { return zustand == art::gelesen && !text.isEmpty(); }
 };
 
 // Reads one of the store's own files. Unlike `lade_text_file` it tells a missing file from one
 // that exists but cannot be read, is not valid UTF-8 or holds NUL bytes (what a crash during
-// writing leaves behind).
+// writing leaves behind). Line ends become CR LF, whatever the file had.
 daten_text lies_datendatei(const QString& pfad)
 {
     daten_text d;
@@ -49,7 +54,8 @@ daten_text lies_datendatei(const QString& pfad)
     QFile datei(pfad);
     if (info.isDir() || !datei.open(QIODevice::ReadOnly)) {
         d.zustand = daten_text::art::unlesbar;
-        d.grund = QStringLiteral("Die Datei lässt sich nicht öffnen.");
+        d.grund = info.isDir() ? QStringLiteral("An ihrer Stelle steht ein Ordner.")
+                               : QStringLiteral("Die Datei lässt sich nicht öffnen.");
         return d;
     }
     const QByteArray bytes = datei.readAll();
@@ -73,9 +79,104 @@ daten_text lies_datendatei(const QString& pfad)
     }
     if (text.startsWith(QChar(0xFEFF)))
         text.remove(0, 1);
+    gerahmter_text g = rahmen_abnehmen(zeilenenden_vereinheitlichen(text));
     d.zustand = daten_text::art::gelesen;
-    d.text = text;
+    d.text = std::move(g.text);
+    d.kennung = std::move(g.kennung);
     return d;
+}
+
+// The data files of one save, as they lie in the folder.
+struct datei_satz {
+    daten_text daten, sterne, sonstige, routen;
+    QList<std::pair<QString, const daten_text*>> alle() const
+    {
+        return {{daten_pfad, &daten}, {sternen_systeme_pfad, &sterne}, {allgemeiner_daten_pfad, &sonstige},
+                {e_routen_pfad, &routen}};
+    }
+};
+
+QStringList satz_pfade()
+{
+    return {daten_pfad, sternen_systeme_pfad, allgemeiner_daten_pfad, e_routen_pfad};
+}
+
+datei_satz lies_satz()
+{
+    datei_satz s;
+    s.daten = lies_datendatei(daten_pfad);
+    s.sterne = lies_datendatei(sternen_systeme_pfad);
+    s.sonstige = lies_datendatei(allgemeiner_daten_pfad);
+    s.routen = lies_datendatei(e_routen_pfad);
+    return s;
+}
+
+lade_ergebnis unlesbar(const QString& datei, const QString& grund)
+{
+    lade_ergebnis e;
+    e.ergebnis = lade_ergebnis::art::unlesbar;
+    e.datei = datei;
+    e.grund = grund;
+    e.meldung = daten_lesefehler(grund, 0, datei).meldungstext();
+    return e;
+}
+
+QString fehlt_neben(const QString& fehlt, const QString& vorhanden)
+{
+    return QStringLiteral("Die Datei \"%1\" fehlt, obwohl \"%2\" vorhanden ist. Die Daten sind unvollständig.")
+        .arg(fehlt, vorhanden);
+}
+
+// Whether the files form one whole save: each readable, the two main files present and not
+// empty, and every file ending in the closing record of the same save. A set in which no file
+// has a closing record was written before the record existed and is taken as it stands.
+lade_ergebnis pruefe_satz(const datei_satz& s)
+{
+    using art = daten_text::art;
+    const auto alle = s.alle();
+    for (const auto& [pfad, d] : alle) {
+        if (d->zustand == art::unlesbar)
+            return unlesbar(pfad, d->grund);
+    }
+    if (s.daten.zustand == art::fehlt && s.sterne.zustand == art::fehlt) {
+        lade_ergebnis e;
+        e.ergebnis = lade_ergebnis::art::erster_start;
+        return e;
+    }
+    if (s.sterne.zustand == art::fehlt) {
+        lade_ergebnis e = unlesbar(sternen_systeme_pfad, {});
+        e.meldung = e.grund = fehlt_neben(sternen_systeme_pfad, daten_pfad);
+        return e;
+    }
+    if (s.daten.zustand == art::fehlt) {
+        lade_ergebnis e = unlesbar(daten_pfad, {});
+        e.meldung = e.grund = fehlt_neben(daten_pfad, sternen_systeme_pfad);
+        return e;
+    }
+    // Even with nothing to keep this program writes its closing record: an empty main file was
+    // emptied by something else.
+    for (const auto& [pfad, d] : {std::pair{daten_pfad, &s.daten}, std::pair{sternen_systeme_pfad, &s.sterne}}) {
+        if (d->kennung.isEmpty() && d->text.trimmed().isEmpty())
+            return unlesbar(pfad, QStringLiteral("Die Datei ist leer."));
+    }
+    QString kennung = s.daten.kennung;
+    for (const auto& [pfad, d] : alle) {
+        if (kennung.isEmpty() && d->zustand == art::gelesen)
+            kennung = d->kennung;
+    }
+    if (kennung.isEmpty())
+        return {};
+    for (const auto& [pfad, d] : alle) {
+        if (d->zustand != art::gelesen)
+            continue;
+        if (d->kennung.isEmpty())
+            return unlesbar(pfad, QStringLiteral("Die Datei ist unvollständig: ihr Abschlusssatz fehlt "
+                                                 "(wohl beim Schreiben abgeschnitten)."));
+        if (d->kennung != kennung)
+            return unlesbar(pfad, QStringLiteral("Die Datei stammt aus einem anderen Speichervorgang als die übrigen "
+                                                 "Datendateien (das Speichern wurde wohl unterbrochen)."));
+    }
+    return {};
 }
 
 // Keeps a copy of each existing data file as "<name>.unlesbar-<time>" before anything may
@@ -83,21 +184,77 @@ daten_text lies_datendatei(const QString& pfad)
 void sichere_kopien()
 {
     const QString stempel = Uhr::jetzt_utc().toString(QStringLiteral("yyyyMMdd-HHmmss"));
-    for (const QString& pfad : {daten_pfad, sternen_systeme_pfad, allgemeiner_daten_pfad, e_routen_pfad}) {
+    for (const QString& pfad : satz_pfade()) {
         if (!pfad.isEmpty() && QFileInfo(pfad).isFile())
             QFile::copy(pfad, pfad + QStringLiteral(".unlesbar-") + stempel);
     }
 }
 
-// Tells the user that the data folder's files could not be read and asks whether to start anew.
-// True: start anew (copies kept, saving allowed); false: saving stays locked for this run.
-bool unlesbar_melden(const QString& meldung)
+QString sicherung_von(const QString& pfad)
+{
+    return pfad + QStringLiteral(".bak");
+}
+
+// Puts every data file's backup copy in its place (copied under a temporary name, renamed over
+// the file). False when a copy could not be put in place.
+bool sicherungen_zurueckholen()
+{
+    bool alles_gut = true;
+    const QString endung = QStringLiteral(".tmp-") + neue_speicher_kennung();
+    for (const QString& pfad : satz_pfade()) {
+        const QString bak = sicherung_von(pfad);
+        if (pfad.isEmpty() || !QFileInfo(bak).isFile())
+            continue;
+        QString grund;
+        if (!QFile::copy(bak, pfad + endung) || !ersetze_datei(pfad + endung, pfad, grund)) {
+            QFile::remove(pfad + endung);
+            Grund_funktionen::melde_fehler(korvane_store(), QStringLiteral("Sicherungskopie nicht geladen"),
+                                           grund.isEmpty() ? bak : bak + QStringLiteral(": ") + grund);
+            alles_gut = false;
+        }
+    }
+    return alles_gut;
+}
+
+// The newest backup copy's time, or an empty text when there is none.
+QString sicherungs_zeit()
+{
+    QDateTime neueste;
+    for (const QString& pfad : satz_pfade()) {
+        const QFileInfo bak(sicherung_von(pfad));
+        if (!pfad.isEmpty() && bak.isFile() && (!neueste.isValid() || bak.lastModified() > neueste))
+            neueste = bak.lastModified();
+    }
+    return neueste.isValid() ? neueste.toString(QStringLiteral("dd.MM.yyyy HH:mm")) : QString();
+}
+
+enum class wahl { gesperrt, neu_beginnen, sicherung_geladen };
+
+// Tells the user that the data folder's files could not be read. Offers the backup copies once,
+// then asks whether to start anew. Saving stays off for this run unless the user starts anew.
+wahl unlesbar_melden(const QString& meldung)
 {
     e_lesefehler_meldung = meldung;
     qCWarning(korvane_store).noquote() << meldung;
     // The user already chose to keep the files as they are: asking again changes nothing.
     if (flag_speichern_gesperrt)
-        return false;
+        return wahl::gesperrt;
+    const QString zeit = sicherungs_zeit();
+    if (!flag_sicherung_angeboten && !zeit.isEmpty()) {
+        flag_sicherung_angeboten = true;
+        const bool laden = dienste().frage_ja_nein(
+            meldung +
+                QStringLiteral("\n\nEs gibt eine Sicherungskopie der Daten (Endung \".bak\", Stand %1). Soll sie "
+                               "geladen werden? Die jetzigen Dateien werden vorher als Kopie (Endung "
+                               "\".unlesbar-…\") aufbewahrt.")
+                    .arg(zeit),
+            false);
+        if (laden) {
+            sichere_kopien();
+            if (sicherungen_zurueckholen())
+                return wahl::sicherung_geladen;
+        }
+    }
     const bool neu = dienste().frage_ja_nein(
         meldung +
             QStringLiteral("\n\nSollen die Daten neu aufgebaut werden? Die bisherigen Dateien werden vorher als "
@@ -107,17 +264,11 @@ bool unlesbar_melden(const QString& meldung)
     if (neu) {
         sichere_kopien();
         flag_speichern_gesperrt = false;
-        return true;
+        return wahl::neu_beginnen;
     }
     flag_speichern_gesperrt = true;
     zvf::flag_alle_daten_speichern = false;
-    return false;
-}
-
-QString fehlt_neben(const QString& fehlt, const QString& vorhanden)
-{
-    return QStringLiteral("Die Datei \"%1\" fehlt, obwohl \"%2\" vorhanden ist. Die Daten sind unvollständig.")
-        .arg(fehlt, vorhanden);
+    return wahl::gesperrt;
 }
 
 // The settings head: everything before the first "CDR:". Throws with the line number when a
@@ -138,8 +289,33 @@ void lese_einstellungskopf(const QString& text)
     }
 }
 
+// The main data file's head: the writer always puts the version record first; a file without
+// it was not written by this program whole, and saving over it would lose its settings.
+lade_ergebnis pruefe_einstellungskopf(const QString& text)
+{
+    try {
+        // Empty lines ahead of the version record (a file edited by hand) do not matter.
+        qsizetype anfang = 0;
+        while (anfang < text.size() && (text.at(anfang) == QLatin1Char('\r') || text.at(anfang) == QLatin1Char('\n')))
+            ++anfang;
+        if (text.mid(anfang, 3).compare(QStringLiteral("VRS"), Qt::CaseInsensitive) != 0)
+            throw daten_lesefehler(QStringLiteral("Die Datei beginnt nicht mit dem Versionssatz \"VRS\"."),
+                                   text.left(anfang).count(QLatin1Char('\n')) + 1, daten_pfad);
+        lese_einstellungskopf(text);
+        fenster_daten_vervollstaendigen();
+    } catch (const daten_lesefehler& f) {
+        lade_ergebnis e = unlesbar(daten_pfad, f.grund());
+        e.meldung = f.meldungstext();
+        return e;
+    } catch (const std::exception& e) {
+        return unlesbar(daten_pfad, QString::fromUtf8(e.what()));
+    }
+    return {};
+}
+
 // Merges the shipped and the user's biological reference files (errors here only end the merge).
-void bio_referenzen_zusammenfuehren()
+// `allgemein`: the other-data file's text as the data-file check read it (empty: none).
+void bio_referenzen_zusammenfuehren(const QString& allgemein)
 {
     const auto& import = anbindung().import_zusatzdaten;
     if (!import)
@@ -149,12 +325,11 @@ void bio_referenzen_zusammenfuehren()
         if (!extra.contains(QStringLiteral("/NoFile/"))) {
             // The shipped file never changes the reference version; only the user's file may.
             const qint64 version = zvf::w_version_zusatzdaten;
-            import(extra);
+            import(zeilenenden_vereinheitlichen(extra));
             zvf::flag_sonderdaten_gefunden = true;
             zvf::w_version_zusatzdaten = version;
         }
-        const QString allgemein = lade_text_file(allgemeiner_daten_pfad, false);
-        if (!allgemein.isEmpty() && allgemein != e_no_file) {
+        if (!allgemein.isEmpty()) {
             import(allgemein);
             if (zvf::cl_bio_entf.isEmpty()) {
                 dienste().warn_dialog(
@@ -180,102 +355,116 @@ void lade_erste_brauchbare(const QStringList& pfade, const std::function<void(co
     for (const QString& pfad : pfade) {
         const QString text = lade_text_file(pfad, false);
         if (!text.isEmpty() && text != e_no_file) {
-            import(text);
+            import(zeilenenden_vereinheitlichen(text));
             return;
         }
     }
 }
 
-bool speichere_alles(bool erzwingen)
+// After a whole load: the files may become backup copies, and the text of a file whose writer
+// is not plugged in is kept so that every save writes it back with the others.
+void satz_ganz_geladen(const datei_satz& s)
+{
+    const anbindungen& a = anbindung();
+    const QHash<QString, bool> hat_schreiber = {{daten_pfad, true},
+                                                {sternen_systeme_pfad, bool(a.export_fraktionen_sternensysteme)},
+                                                {allgemeiner_daten_pfad, bool(a.export_zusatzdaten)},
+                                                {e_routen_pfad, bool(a.export_routen) && flag_routen_geladen}};
+    for (const auto& [pfad, d] : s.alle()) {
+        if (d->zustand != daten_text::art::gelesen || pfad.isEmpty())
+            continue;
+        if (!cl_ganze_dateien.contains(pfad))
+            cl_ganze_dateien << pfad;
+        if (!hat_schreiber.value(pfad))
+            m_texte_ohne_schreiber.insert(pfad, d->text);
+    }
+}
+
+bool speichere_alles(bool erzwingen, schreib_fehler& fehler)
 {
     if (flag_speichern_gesperrt)
-        return false;
+        return true;
     if (!zvf::flag_alle_daten_speichern && !erzwingen)
-        return false;
+        return true;
     const anbindungen& a = anbindung();
     if (!daten_pfad.isEmpty())
         QDir().mkpath(QFileInfo(daten_pfad).absolutePath());
-    bool alles_gut = true;
-    const auto schreibe = [&](const QString& text, const QString& pfad) {
-        if (!text_daten_sicher_speichern(text, pfad)) {
-            alles_gut = false;
-            dienste().meldung(QStringLiteral("File konnte nicht geöffnet werden"));
-            dienste().meldung(QStringLiteral("sub text_daten_speichern: ") + pfad);
-        }
+    QList<satz_datei> dateien;
+    // A file whose writer is not part of this program is written back as it was read; one never
+    // read stays as it is on disk.
+    const auto wie_gelesen = [&](const QString& pfad) {
+        if (m_texte_ohne_schreiber.contains(pfad))
+            dateien.append({pfad, m_texte_ohne_schreiber.value(pfad)});
     };
-    // A file whose writer is not part of this program stays as it is on disk; a missing
-    // star-systems file is created empty so that the two main files always come as a pair.
+    // A missing star-systems file is created empty so that the two main files always come as a
+    // pair.
     if (a.export_fraktionen_sternensysteme)
-        schreibe(a.export_fraktionen_sternensysteme(zvf::flag_alle_systeme_speichern), sternen_systeme_pfad);
+        dateien.append({sternen_systeme_pfad, a.export_fraktionen_sternensysteme(zvf::flag_alle_systeme_speichern)});
+    else if (m_texte_ohne_schreiber.contains(sternen_systeme_pfad))
+        wie_gelesen(sternen_systeme_pfad);
     else if (!QFileInfo::exists(sternen_systeme_pfad))
-        schreibe(QString(), sternen_systeme_pfad);
-    schreibe(export_aller_daten(), daten_pfad);
+        dateien.append({sternen_systeme_pfad, QString()});
+    dateien.append({daten_pfad, export_aller_daten()});
     if (a.export_zusatzdaten)
-        schreibe(a.export_zusatzdaten(), allgemeiner_daten_pfad);
+        dateien.append({allgemeiner_daten_pfad, a.export_zusatzdaten()});
+    else
+        wie_gelesen(allgemeiner_daten_pfad);
     // Routes deleted down to none must not come back from the old file; a file whose routes
     // were never loaded stays as it is.
-    if (a.export_routen) {
-        const bool vorhanden = a.routen_vorhanden && a.routen_vorhanden();
-        if (vorhanden)
-            schreibe(a.export_routen(), e_routen_pfad);
-        else if (flag_routen_geladen && QFileInfo::exists(e_routen_pfad))
-            schreibe(QString(), e_routen_pfad);
-    }
+    if (a.export_routen && a.routen_vorhanden && a.routen_vorhanden())
+        dateien.append({e_routen_pfad, a.export_routen()});
+    else if (a.export_routen && flag_routen_geladen && QFileInfo::exists(e_routen_pfad))
+        dateien.append({e_routen_pfad, QString()});
+    else
+        wie_gelesen(e_routen_pfad);
+    if (!schreibe_dateisatz(dateien, neue_speicher_kennung(), fehler))
+        return false;
     if (a.export_inara_fraktionsdaten)
         a.export_inara_fraktionsdaten();
     if (zvf::flag_sonderdaten_gefunden) {
         nenne_datei_um(zvf::e_sonderdaten_extra_pfad, zvf::e_sonderdaten_bak_pfad);
         zvf::flag_sonderdaten_gefunden = false;
     }
-    return alles_gut;
+    return true;
 }
 
+}
+
+lade_ergebnis pruefe_dateien()
+{
+    entferne_speicher_reste(satz_pfade());
+    lade_ergebnis ergebnis;
+    QString allgemein;
+    for (;;) {
+        const datei_satz satz = lies_satz();
+        ergebnis = pruefe_satz(satz);
+        if (ergebnis.ergebnis == lade_ergebnis::art::ok) {
+            allgemein = satz.sonstige.text;
+            ergebnis = pruefe_einstellungskopf(satz.daten.text);
+        }
+        if (ergebnis.ergebnis != lade_ergebnis::art::unlesbar)
+            break;
+        const wahl w = unlesbar_melden(ergebnis.meldung);
+        if (w == wahl::sicherung_geladen)
+            continue;
+        if (w == wahl::neu_beginnen)
+            ergebnis.ergebnis = lade_ergebnis::art::erster_start;
+        break;
+    }
+    bio_referenzen_zusammenfuehren(allgemein);
+    return ergebnis;
 }
 
 bool checke_dateien()
 {
-    bio_referenzen_zusammenfuehren();
-
-    const daten_text sterne = lies_datendatei(sternen_systeme_pfad);
-    const daten_text daten = lies_datendatei(daten_pfad);
-    using art = daten_text::art;
-    if (sterne.zustand == art::fehlt && daten.zustand == art::fehlt)
-        return true;
-    if (sterne.zustand == art::unlesbar)
-        return unlesbar_melden(daten_lesefehler(sterne.grund, 0, sternen_systeme_pfad).meldungstext());
-    if (daten.zustand == art::unlesbar)
-        return unlesbar_melden(daten_lesefehler(daten.grund, 0, daten_pfad).meldungstext());
-    if (sterne.zustand == art::fehlt)
-        return unlesbar_melden(fehlt_neben(sternen_systeme_pfad, daten_pfad));
-    if (daten.zustand == art::fehlt)
-        return unlesbar_melden(fehlt_neben(daten_pfad, sternen_systeme_pfad));
-
-    try {
-        // The writer always puts the version record first; a file holding text without it
-        // was not written by this program whole, and saving over it would lose its settings.
-        const QString& text = daten.text;
-        // Empty lines ahead of the version record (a file edited by hand) do not matter.
-        qsizetype anfang = 0;
-        while (anfang < text.size() && (text.at(anfang) == QLatin1Char('\r') || text.at(anfang) == QLatin1Char('\n')))
-            ++anfang;
-        if (text.mid(anfang, 3).compare(QStringLiteral("VRS"), Qt::CaseInsensitive) == 0)
-            lese_einstellungskopf(text);
-        else if (!text.trimmed().isEmpty())
-            throw daten_lesefehler(QStringLiteral("Die Datei beginnt nicht mit dem Versionssatz \"VRS\"."),
-                                   text.left(anfang).count(QLatin1Char('\n')) + 1, daten_pfad);
-        fenster_daten_vervollstaendigen();
-    } catch (const daten_lesefehler& f) {
-        return unlesbar_melden(f.meldungstext());
-    } catch (const std::exception& e) {
-        return unlesbar_melden(daten_lesefehler(QString::fromUtf8(e.what()), 0, daten_pfad).meldungstext());
-    }
-    return false;
+    return pruefe_dateien().ergebnis == lade_ergebnis::art::erster_start;
 }
 
-void lade_alle_daten()
+lade_ergebnis lade_alle_daten()
 {
     zvf::flag_erster_start = false;
     const anbindungen& a = anbindung();
+    lade_ergebnis ergebnis;
     try {
         lade_erste_brauchbare({zvf::e_pfad_kolonisierungs_grunddaten_user_pfd,
                                zvf::e_pfad_kolonisierungs_grunddaten_prg_pfad},
@@ -284,45 +473,34 @@ void lade_alle_daten()
         if (a.import_inara_fraktionsdaten)
             a.import_inara_fraktionsdaten(zvf::e_inara_fraktions_pfad);
 
-        const daten_text sterne = lies_datendatei(sternen_systeme_pfad);
-        if (sterne.zustand == daten_text::art::unlesbar)
-            throw daten_lesefehler(sterne.grund, 0, sternen_systeme_pfad);
-        const daten_text daten = lies_datendatei(daten_pfad);
-        if (daten.zustand == daten_text::art::unlesbar)
-            throw daten_lesefehler(daten.grund, 0, daten_pfad);
-        if (sterne.zustand == daten_text::art::fehlt) {
-            if (daten.brauchbar())
-                throw daten_lesefehler(fehlt_neben(sternen_systeme_pfad, daten_pfad), 0, sternen_systeme_pfad);
+        const datei_satz satz = lies_satz();
+        ergebnis = pruefe_satz(satz);
+        if (ergebnis.ergebnis == lade_ergebnis::art::erster_start) {
             zvf::flag_erster_start = true;
-            return;
+            return ergebnis;
         }
-        // An empty star-systems file only means no system was kept: the main data file beside
-        // it still holds the commanders and missions, so it is read, not rebuilt.
-        if (!sterne.brauchbar() && !daten.brauchbar()) {
-            zvf::flag_erster_start = true;
-            return;
-        }
+        if (ergebnis.ergebnis == lade_ergebnis::art::unlesbar)
+            throw daten_lesefehler(ergebnis.grund, 0, ergebnis.datei);
+        const daten_text& sterne = satz.sterne;
+        const daten_text& daten = satz.daten;
         if (sterne.text.left(3).compare(QStringLiteral("FNI"), Qt::CaseInsensitive) == 0) {
             Grund_funktionen::zeige_status(QStringLiteral("Lade Daten im alten Datenformat"));
+            // The conversion saves at once: files without a writer go back as they were read.
+            satz_ganz_geladen(satz);
             import_alte_daten();
         } else {
             Grund_funktionen::zeige_status(QStringLiteral("Lade Fraktionen und Sternensysteme"));
             if (a.importiert_fraktionen_sternensysteme && sterne.brauchbar())
                 a.importiert_fraktionen_sternensysteme(sterne.text);
-            if (daten.brauchbar()) {
-                Grund_funktionen::zeige_status(QStringLiteral("Lade Inf- und Missionsdaten"));
-                import_aller_daten(daten.text);
-                if (a.datiere_kgb_cB_uc_auf)
-                    a.datiere_kgb_cB_uc_auf();
-            }
+            Grund_funktionen::zeige_status(QStringLiteral("Lade Inf- und Missionsdaten"));
+            import_aller_daten(daten.text);
+            if (a.datiere_kgb_cB_uc_auf)
+                a.datiere_kgb_cB_uc_auf();
         }
-        const daten_text routen = lies_datendatei(e_routen_pfad);
-        if (routen.zustand == daten_text::art::unlesbar)
-            throw daten_lesefehler(routen.grund, 0, e_routen_pfad);
-        if (routen.brauchbar()) {
+        if (satz.routen.brauchbar()) {
             Grund_funktionen::zeige_status(QStringLiteral("Lade Routen"));
             if (a.import_routen) {
-                a.import_routen(routen.text);
+                a.import_routen(satz.routen.text);
                 flag_routen_geladen = true;
             }
         } else if (a.import_routen) {
@@ -330,18 +508,43 @@ void lade_alle_daten()
         }
         if (a.datiere_routen_auswahl_auf)
             a.datiere_routen_auswahl_auf();
+        satz_ganz_geladen(satz);
     } catch (const daten_lesefehler& f) {
         // What was read is incomplete: only a fresh start, chosen by the user, may write.
-        zvf::flag_erster_start = unlesbar_melden(f.meldungstext());
+        ergebnis = unlesbar(f.datei(), f.grund());
+        ergebnis.meldung = f.meldungstext();
     } catch (const std::exception& e) {
-        zvf::flag_erster_start = unlesbar_melden(
-            daten_lesefehler(QString::fromUtf8(e.what()), 0, daten_pfad).meldungstext());
+        ergebnis = unlesbar(daten_pfad, QString::fromUtf8(e.what()));
     }
+    if (ergebnis.ergebnis == lade_ergebnis::art::unlesbar) {
+        // A backup copy put in place is read as a new start would: from the check on.
+        const wahl w = unlesbar_melden(ergebnis.meldung);
+        if (w == wahl::sicherung_geladen) {
+            // The backup's settings head is read as the start-up check would, then everything else.
+            const datei_satz zurueck = lies_satz();
+            if (pruefe_satz(zurueck).ergebnis == lade_ergebnis::art::ok)
+                pruefe_einstellungskopf(zurueck.daten.text);
+            return lade_alle_daten();
+        }
+        zvf::flag_erster_start = w == wahl::neu_beginnen;
+    }
+    return ergebnis;
 }
 
-void speichere_alle_daten_neu(bool erzwingen)
+bool speichere_alle_daten_neu(bool erzwingen)
 {
-    speichere_alles(erzwingen);
+    for (;;) {
+        schreib_fehler fehler;
+        if (speichere_alles(erzwingen, fehler))
+            return true;
+        const QString text = fehler.meldungstext();
+        Grund_funktionen::melde_fehler(korvane_store(), QStringLiteral("Speichern fehlgeschlagen"), text);
+        // The files in place are those of the last save: nothing is lost by trying again.
+        if (!dienste().frage_ja_nein(text + QStringLiteral("\n\nDie zuletzt gespeicherten Dateien sind unverändert. "
+                                                           "Erneut versuchen?"),
+                                     false))
+            return false;
+    }
 }
 
 // ---- the old data format ----
@@ -416,14 +619,14 @@ void import_alte_daten()
         zvf::flag_erster_start = true;
         return;
     }
-    import_aller_daten(daten);
+    import_aller_daten(rahmen_abnehmen(zeilenenden_vereinheitlichen(daten)).text);
     // Commanders of the old file that no reader took are kept in front of the main file's lines.
     cl_unbekannte_zeilen = alte_cdr_zeilen + cl_unbekannte_zeilen;
     zvf::bgs_aufdatieren_flag = true;
     if (anbindung().ticks_neu_berechnen)
         anbindung().ticks_neu_berechnen(true);
     // The old settings file goes only once everything it held is safely on disk.
-    if (speichere_alles(true))
+    if (!flag_speichern_gesperrt && speichere_alle_daten_neu(true))
         loesche_datei(inf_pfad);
 }
 

@@ -1,6 +1,8 @@
 #include "store/speicher_intern.h"
 
 #include "core/basiczusatzfunktionen.h"
+#include "core/protokoll.h"
+#include "core/datei_ein_und_ausgabe_zustand.h"
 
 #include <cmath>
 #include <limits>
@@ -48,6 +50,32 @@ qint64 ganzzahl(QStringView text)
 qint64 int64_ohne_trenner(QStringView text)
 {
     return Basiczusatzfunktionen::mystringtoint64(text);
+}
+
+qint64 zahl_im_bereich(QStringView text, qint64 minimum, qint64 maximum, qint64 vorgabe)
+{
+    // Compared before any conversion: a value beyond the 64-bit range has no integer to clamp.
+    bool ok = false;
+    const qint64 genau = text.trimmed().toLongLong(&ok);
+    if (ok) {
+        if (genau >= minimum && genau <= maximum)
+            return genau;
+    } else {
+        const double wert = Basiczusatzfunktionen::myval(text);
+        if (std::isfinite(wert) && std::trunc(wert) >= double(minimum) && std::trunc(wert) <= double(maximum))
+            return abschneiden(wert);
+    }
+    flag_wert_ausser_bereich = true;
+    return vorgabe;
+}
+
+void melde_werte_ausser_bereich(const QString& tag)
+{
+    if (!flag_wert_ausser_bereich)
+        return;
+    flag_wert_ausser_bereich = false;
+    Grund_funktionen::melde_fehler(korvane_store(), QStringLiteral("Einstellung \"%1\" in \"%2\"").arg(tag.toUpper(), daten_pfad),
+                                   QStringLiteral("ein Wert liegt außerhalb des gültigen Bereichs; es gilt der Standardwert"));
 }
 
 QString feld(const QString& text, QStringView trenner, int n)

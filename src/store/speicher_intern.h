@@ -45,11 +45,63 @@ QString feld(const QString& text, QStringView trenner, int n);
 inline QString flag_text(bool wert) { return wert ? QStringLiteral("1") : QStringLiteral("0"); }
 inline QString zahl_text(qint64 wert) { return QString::number(wert); }
 
+// Why a write failed: the file, the reason in German, and whether the disk is full.
+struct schreib_fehler {
+    QString datei;
+    QString grund;
+    bool platte_voll = false;
+    // "Der Datenträger ist voll …" or "Die Datei … konnte nicht geschrieben werden: …".
+    QString meldungstext() const;
+};
+
 // Writes `inhalt` through a temporary file that replaces `pfad` only once complete; with
-// `mit_sicherung` the previous version is kept as "<pfad>.bak". False when nothing was replaced.
-bool schreibe_datei_atomar(const QByteArray& inhalt, const QString& pfad, bool mit_sicherung);
-// Test aid: every write to a path ending in `pfad_endung` fails half-way (empty: none).
+// `mit_sicherung` the previous version is kept as "<pfad>.bak" (copied under a temporary name
+// and renamed, so a kill never leaves no copy at all). False when nothing was replaced; then
+// `fehler`, when given, says why.
+bool schreibe_datei_atomar(const QByteArray& inhalt, const QString& pfad, bool mit_sicherung,
+                           schreib_fehler* fehler = nullptr);
+// Renames `von` over `nach` in one step (an existing `nach` is replaced, never deleted first).
+bool ersetze_datei(const QString& von, const QString& nach, QString& grund);
+// Test aid: every write to a path ending in `pfad_endung` fails half-way as on a full disk
+// (empty: none).
 void setze_schreibfehler_fuer_test(const QString& pfad_endung);
+
+// ---- the frame of the data files ----
+// Every data file ends in a closing record "ABS:<save id>". A file without it was cut off (or
+// written by a version before the record existed); files whose ids differ come from different
+// saves. Older readers skip the record as a tag they do not know.
+inline const QString k_abschluss_tag = QStringLiteral("ABS");
+// A new save id: the time to the millisecond and a random part.
+QString neue_speicher_kennung();
+// A file's text without its closing record, and the record's save id (empty when none).
+struct gerahmter_text {
+    QString text;
+    QString kennung;
+};
+// Takes the closing record off (the last non-blank line). The text must have CR LF line ends.
+gerahmter_text rahmen_abnehmen(const QString& text);
+// CR LF, LF and a lone CR all become CR LF (editors and sync tools leave any of them).
+QString zeilenenden_vereinheitlichen(const QString& text);
+
+// One file of a save: where it goes and its text without the closing record.
+struct satz_datei {
+    QString pfad;
+    QString text;
+};
+// Writes every file of one save under a temporary name, each ending in the closing record of
+// `kennung`, and puts them in place only once all are written; the ".bak" of a file is renewed
+// (under a temporary name first) only from a file of `cl_ganze_dateien`. False with `fehler`
+// filled when a file could not be written; the files in place then stay as they were.
+bool schreibe_dateisatz(const QList<satz_datei>& dateien, const QString& kennung, schreib_fehler& fehler);
+// Removes what a save killed half-way left beside the files at `pfade`.
+void entferne_speicher_reste(const QStringList& pfade);
+
+// ---- range-checked numbers ----
+// The number of `text` when it lies in [minimum, maximum]; otherwise `vorgabe`, and the record
+// being read is marked (`flag_wert_ausser_bereich`) so that one error line names it.
+qint64 zahl_im_bereich(QStringView text, qint64 minimum, qint64 maximum, qint64 vorgabe);
+// After a record was read: one error line naming it when a value was out of range.
+void melde_werte_ausser_bereich(const QString& tag);
 
 // The journal-folder check of the "SOP:" record (the journal module's when plugged in).
 bool checke_spielstandsordner(const QString& pfad);

@@ -247,6 +247,27 @@ private slots:
         QCOMPARE(plattform.aufrufe_von(QStringLiteral("anwendung_beenden")).size(), 1);
     }
 
+    void beenden_nach_fehlgeschlagenem_speichern_nur_auf_wunsch()
+    {
+        // The disk is full from the start of the save on.
+        dea::schreibfehler_test_endung = QStringLiteral("VYK_Daten.txt");
+        zvf::flag_alle_daten_speichern = true;
+        AufzeichnendeDienste plattform;
+        TestOrdner o;
+        dea::daten_pfad = o.datei(QStringLiteral("VYK_Daten.txt"));
+        dea::sternen_systeme_pfad = o.datei(QStringLiteral("VYK_Sternensysteme.txt"));
+        // No to trying again, no to quitting: the program stays open with the run's data.
+        gf::beende_programm();
+        QCOMPARE(plattform.anzahl(QStringLiteral("anwendung_beenden")), 0);
+        QCOMPARE(plattform.anzahl(QStringLiteral("frage_ja_nein")), 2);
+        plattform.antworte(QStringLiteral("frage_ja_nein"), false);
+        plattform.antworte(QStringLiteral("frage_ja_nein"), true);
+        gf::beende_programm();
+        dea::schreibfehler_test_endung.clear();
+        QCOMPARE(plattform.anzahl(QStringLiteral("anwendung_beenden")), 1);
+        QVERIFY(!QFileInfo::exists(dea::daten_pfad));
+    }
+
     // ---- search dumps ----
 
     void eventbeispiele()

@@ -86,16 +86,19 @@ private slots:
         QCOMPARE(o.lies(QStringLiteral("t.txt.bak")), QByteArray("a\r\nb"));
     }
 
-    void schreiben_in_fehlenden_ordner_meldet_zweimal()
+    void schreiben_in_fehlenden_ordner_meldet_den_grund()
     {
         AufzeichnendeDienste fake;
         QSignalSpy fehlerzeile(&aenderungs_meldungen::spiel_zustand(), &spiel_zustand_meldungen::fehler_zeile);
         TestOrdner o;
         const QString pfad = o.datei(QStringLiteral("gibtsnicht/t.txt"));
         dea::text_daten_speichern(QStringLiteral("x"), pfad);
-        QCOMPARE(fake.texte(QStringLiteral("meldung")),
-                 (QStringList{QStringLiteral("File konnte nicht geöffnet werden"),
-                              QStringLiteral("sub text_daten_speichern: ") + pfad}));
+        const QStringList meldungen = fake.texte(QStringLiteral("meldung"));
+        QCOMPARE(meldungen.size(), 1);
+        QVERIFY2(meldungen.first().startsWith(QStringLiteral("Die Datei \"") + pfad +
+                                              QStringLiteral("\" konnte nicht gespeichert werden: ")) &&
+                     meldungen.first().size() > pfad.size() + 45,
+                 qPrintable(meldungen.first()));
         QVERIFY(!QFileInfo::exists(pfad));
     }
 
@@ -109,7 +112,9 @@ private slots:
         dea::text_daten_speichern(QStringLiteral("VRS:157\r\nneu und viel laenger"), pfad);
         dea::setze_schreibfehler_fuer_test(QString());
         QCOMPARE(o.lies(QStringLiteral("VYK_Daten.txt")), QByteArray("VRS:157\r\nalt"));
-        QCOMPARE(fake.anzahl(QStringLiteral("meldung")), 2);
+        QCOMPARE(fake.texte(QStringLiteral("meldung")),
+                 QStringList{QStringLiteral("Der Datenträger ist voll: Die Datei \"") + pfad +
+                             QStringLiteral("\" konnte nicht gespeichert werden.")});
         // No temporary file is left behind.
         QCOMPARE(QDir(o.pfad()).entryList(QDir::Files), QStringList{QStringLiteral("VYK_Daten.txt")});
     }
@@ -129,7 +134,7 @@ private slots:
         QFile::setPermissions(o.datei(QStringLiteral("ro")),
                               QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
         QCOMPARE(o.lies(QStringLiteral("ro/VYK_Daten.txt")), QByteArray("alt"));
-        QCOMPARE(fake.anzahl(QStringLiteral("meldung")), 2);
+        QCOMPARE(fake.anzahl(QStringLiteral("meldung")), 1);
     }
 
     void speichern_ueber_dialog_data()
@@ -192,6 +197,9 @@ private slots:
         QCOMPARE(dea::zeilen_von(QStringLiteral("a\r\nb\nc")),
                  (QStringList{QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("c")}));
         QCOMPARE(dea::zeilen_von(QStringLiteral("a\r\n")), (QStringList{QStringLiteral("a"), QString()}));
+        // A lone CR ends a line too; LF then CR are two line ends.
+        QCOMPARE(dea::zeilen_von(QStringLiteral("a\rb\n\rc\r")),
+                 (QStringList{QStringLiteral("a"), QStringLiteral("b"), QString(), QStringLiteral("c"), QString()}));
     }
 
     void system_pfade()

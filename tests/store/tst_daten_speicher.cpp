@@ -16,6 +16,12 @@ const QByteArray k_kopf = "VRS:157\r\nFNT:9\r\nMMP:60\t1";
 const QByteArray k_fremde_saetze = "CDR:1\tCmdr Eins\tF1\r\nCLT:1\t20250305120000\r\nZZZ:ein neuer Satz\r\n"
                                    "FLS:Journal.2025-03-05T120000.01.log\t123\r\nMSN:4711\tMission";
 
+// A data file's text without its closing record.
+QByteArray ohne_abschluss(const QByteArray& text)
+{
+    return dea::rahmen_abnehmen(QString::fromUtf8(text)).text.toUtf8();
+}
+
 QStringList dateien_in(const TestOrdner& o)
 {
     QStringList namen = QDir(o.pfad()).entryList(QDir::Files);
@@ -124,22 +130,21 @@ private slots:
         dea::lade_alle_daten();
         QVERIFY(zvf::flag_erster_start);
         QCOMPARE(fake.anzahl(QStringLiteral("frage_ja_nein")), 0);
-        // An empty main data file is a folder of this program, not a first start.
-        o.schreibe(QStringLiteral("VYK_Daten.txt"), {});
-        o.schreibe(QStringLiteral("VYK_Sternensysteme.txt"), {});
-        QVERIFY(!dea::checke_dateien());
-        // So is one whose version record follows an empty line.
+        // A main data file whose version record follows an empty line is a folder of this
+        // program, not a first start.
+        o.schreibe(QStringLiteral("VYK_Sternensysteme.txt"), "SYS:x");
         o.schreibe(QStringLiteral("VYK_Daten.txt"), "\r\nvrs:157\r\nFNT:7");
         QVERIFY(!dea::checke_dateien());
         QCOMPARE(zvf::k_font_size, qint64(7));
         QCOMPARE(fake.anzahl(QStringLiteral("frage_ja_nein")), 0);
     }
 
-    void leere_sternendatei_laedt_die_daten()
+    void sternendatei_ohne_systeme_laedt_die_daten()
     {
         TestOrdner o;
-        o.schreibe(QStringLiteral("VYK_Daten.txt"), k_kopf + "\r\n" + k_fremde_saetze);
-        o.schreibe(QStringLiteral("VYK_Sternensysteme.txt"), {});
+        // No system kept: the star-systems file holds its closing record alone.
+        o.schreibe(QStringLiteral("VYK_Daten.txt"), k_kopf + "\r\n" + k_fremde_saetze + "\r\nABS:7");
+        o.schreibe(QStringLiteral("VYK_Sternensysteme.txt"), "ABS:7");
         sauberer_start(o);
         dea::lade_alle_daten();
         QVERIFY(!zvf::flag_erster_start);
@@ -247,7 +252,7 @@ private slots:
         dea::speichere_alle_daten_neu();
         dea::setze_schreibfehler_fuer_test(QString());
         QCOMPARE(o.lies(QStringLiteral("VYK_Daten.txt")), alt);
-        QVERIFY(fake.texte(QStringLiteral("meldung")).contains(QStringLiteral("File konnte nicht geöffnet werden")));
+        QVERIFY(fake.texte(QStringLiteral("frage_ja_nein")).value(0).startsWith(QStringLiteral("Der Datenträger ist voll")));
 
         // The next save goes through and keeps the previous version beside it.
         dea::speichere_alle_daten_neu();
@@ -274,7 +279,7 @@ private slots:
         QVERIFY(QFileInfo::exists(o.datei(QStringLiteral("VYK_Sternensysteme.txt"))));
         routen = true;
         dea::speichere_alle_daten_neu();
-        QCOMPARE(o.lies(QStringLiteral("VYK_Routen.txt")), QByteArray("RTE:neu"));
+        QCOMPARE(ohne_abschluss(o.lies(QStringLiteral("VYK_Routen.txt"))), QByteArray("RTE:neu"));
     }
 
     void geloeschte_routen_kommen_nicht_wieder()
@@ -293,7 +298,7 @@ private slots:
         routen.clear(); // the user deletes the last route
         zvf::flag_alle_daten_speichern = true;
         dea::speichere_alle_daten_neu();
-        QCOMPARE(o.lies(QStringLiteral("VYK_Routen.txt")), QByteArray());
+        QCOMPARE(ohne_abschluss(o.lies(QStringLiteral("VYK_Routen.txt"))), QByteArray());
     }
 
     void zusammengefuehrte_bio_datei_wird_einmal_umbenannt()
@@ -305,7 +310,7 @@ private slots:
         QStringList gemischt;
         dea::anbindung().import_zusatzdaten = [&](const QString& t) { gemischt << t; };
         o.schreibe(QStringLiteral("VYK_Daten.txt"), k_kopf);
-        o.schreibe(QStringLiteral("VYK_Sternensysteme.txt"), {});
+        o.schreibe(QStringLiteral("VYK_Sternensysteme.txt"), "SYS:x");
         zvf::w_version_zusatzdaten = 123;
         QVERIFY(!dea::checke_dateien());
         QCOMPARE(gemischt, QStringList{QStringLiteral("BIO:1")});
@@ -347,7 +352,7 @@ private slots:
         QVERIFY(zvf::bgs_aufdatieren_flag);
 
         QVERIFY(!QFileInfo::exists(o.datei(QStringLiteral("Korvane.inf"))));
-        QCOMPARE(o.lies(QStringLiteral("VYK_Sternensysteme.txt")), QByteArray("SYS:neu"));
+        QCOMPARE(ohne_abschluss(o.lies(QStringLiteral("VYK_Sternensysteme.txt"))), QByteArray("SYS:neu"));
         const QByteArray daten = o.lies(QStringLiteral("VYK_Daten.txt"));
         QVERIFY(daten.startsWith("VRS:157\r\n"));
         // The old commander and the main file's records are kept in the new file.

@@ -18,12 +18,12 @@ QString zeile_mit(const QString& text, const QString& tag)
     return QString();
 }
 
-// Writes `daten` as the main data file beside an empty star-systems file, starts clean, runs
+// Writes `daten` as the main data file beside a star-systems file, starts clean, runs
 // the start-up check and the loader, and returns what a save would write now.
 QString lesen_und_wieder_schreiben(const TestOrdner& o, const QString& daten)
 {
     o.schreibe(QStringLiteral("VYK_Daten.txt"), daten.toUtf8());
-    o.schreibe(QStringLiteral("VYK_Sternensysteme.txt"), QByteArray());
+    o.schreibe(QStringLiteral("VYK_Sternensysteme.txt"), "SYS:x");
     sauberer_start(o);
     if (dea::checke_dateien())
         return QStringLiteral("<erster Start>");

@@ -1,0 +1,188 @@
+// The frame of the data files: the closing record that shows a file was written whole, the
+// writing of all files of one save as a set, the backup copies, and the clean-up after a save
+// that was killed half-way.
+
+#include "store/datei_ein_und_ausgabe.h"
+
+#include "core/uhr.h"
+#include "store/speicher_intern.h"
+
+#include <QDateTime>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QRandomGenerator>
+#include <QSaveFile>
+
+#include <filesystem>
+#include <system_error>
+
+namespace Datei_ein_und_ausgabe {
+
+namespace {
+
+const QString k_crlf = QStringLiteral("\r\n");
+const QString k_temp_endung = QStringLiteral(".tmp-");
+
+std::filesystem::path fs_pfad(const QString& pfad)
+{
+#ifdef Q_OS_WIN
+    return std::filesystem::path(pfad.toStdWString());
+#else
+    return std::filesystem::path(QFile::encodeName(pfad).toStdString());
+#endif
+}
+
+// The file a path stands for: a link is followed, so that the file it points to is replaced.
+QString ziel_von(const QString& pfad)
+{
+    const QFileInfo info(pfad);
+    return info.isSymLink() && !info.symLinkTarget().isEmpty() ? info.symLinkTarget() : pfad;
+}
+
+void entferne_alle(const QStringList& pfade)
+{
+    for (const QString& p : pfade)
+        QFile::remove(p);
+}
+
+}
+
+bool ersetze_datei(const QString& von, const QString& nach, QString& grund)
+{
+    std::error_code fehler;
+    std::filesystem::rename(fs_pfad(von), fs_pfad(nach), fehler);
+    if (!fehler)
+        return true;
+    grund = QString::fromLocal8Bit(fehler.message().c_str());
+    return false;
+}
+
+QString neue_speicher_kennung()
+{
+    return Uhr::jetzt_utc().toString(QStringLiteral("yyyyMMddHHmmsszzz")) + QLatin1Char('-') +
+           QString::number(QRandomGenerator::global()->bounded(0x10000), 16);
+}
+
+QString zeilenenden_vereinheitlichen(const QString& text)
+{
+    if (!text.contains(QLatin1Char('\r')) && !text.contains(QLatin1Char('\n')))
+        return text;
+    QString neu;
+    neu.reserve(text.size() + text.size() / 16);
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar c = text.at(i);
+        if (c == QLatin1Char('\r')) {
+            if (i + 1 < text.size() && text.at(i + 1) == QLatin1Char('\n'))
+                ++i;
+            neu += k_crlf;
+        } else if (c == QLatin1Char('\n')) {
+            neu += k_crlf;
+        } else {
+            neu += c;
+        }
+    }
+    return neu;
+}
+
+gerahmter_text rahmen_abnehmen(const QString& text)
+{
+    gerahmter_text g;
+    qsizetype ende = text.size();
+    // Blank lines after the closing record (an editor adds one) do not matter.
+    while (ende > 0 && text.at(ende - 1).isSpace())
+        --ende;
+    if (ende == 0) {
+        g.text = text;
+        return g;
+    }
+    const qsizetype zeilen_ende = text.lastIndexOf(k_crlf, ende - 1);
+    const qsizetype anfang = zeilen_ende < 0 ? 0 : zeilen_ende + 2;
+    const QStringView letzte = QStringView(text).mid(anfang, ende - anfang);
+    if (letzte.size() < 4 || !letzte.left(3).startsWith(k_abschluss_tag, Qt::CaseInsensitive) ||
+        letzte.at(3) != QLatin1Char(':')) {
+        g.text = text;
+        return g;
+    }
+    g.kennung = letzte.mid(4).trimmed().toString();
+    g.text = text.left(zeilen_ende < 0 ? 0 : zeilen_ende);
+    return g;
+}
+
+bool schreibe_dateisatz(const QList<satz_datei>& dateien, const QString& kennung, schreib_fehler& fehler)
+{
+    const QString abschluss = k_abschluss_tag + QLatin1Char(':') + kennung;
+    const QString endung = k_temp_endung + kennung;
+    // Temporary files first, paired with the name each replaces; nothing in place is touched
+    // before all of them are written.
+    QList<std::pair<QString, QString>> umbenennen;
+    QStringList temporaere;
+    for (const satz_datei& d : dateien) {
+        const QString ziel = ziel_von(d.pfad);
+        const QString temp = ziel + endung;
+        const QString text = d.text.isEmpty() ? abschluss : d.text + k_crlf + abschluss;
+        if (!schreibe_datei_atomar(text.toUtf8(), temp, false, &fehler)) {
+            fehler.datei = d.pfad;
+            entferne_alle(temporaere);
+            return false;
+        }
+        temporaere << temp;
+        umbenennen.append({temp, ziel});
+    }
+    // The backup copy is made only from a file this run read or wrote whole, under a temporary
+    // name and renamed over the old copy: a kill in between leaves the old copy.
+    QList<std::pair<QString, QString>> sicherungen;
+    for (const satz_datei& d : dateien) {
+        const QString ziel = ziel_von(d.pfad);
+        if (!cl_ganze_dateien.contains(d.pfad) || !QFileInfo(ziel).isFile())
+            continue;
+        const QString bak = ziel + QStringLiteral(".bak");
+        const QString temp = bak + endung;
+        QFile::remove(temp);
+        if (!QFile::copy(ziel, temp)) {
+            fehler = {d.pfad, QStringLiteral("Die Sicherungskopie ließ sich nicht anlegen."), false};
+            entferne_alle(temporaere);
+            return false;
+        }
+        temporaere << temp;
+        sicherungen.append({temp, bak});
+    }
+    for (const auto& [temp, bak] : std::as_const(sicherungen)) {
+        QString grund;
+        if (!ersetze_datei(temp, bak, grund)) {
+            fehler = {bak, grund, false};
+            entferne_alle(temporaere);
+            return false;
+        }
+    }
+    for (qsizetype i = 0; i < umbenennen.size(); ++i) {
+        QString grund;
+        if (!ersetze_datei(umbenennen.at(i).first, umbenennen.at(i).second, grund)) {
+            // Files already renamed are of the new save, the rest of the old one: the next start
+            // sees the mixed set by the save ids.
+            fehler = {dateien.at(i).pfad, grund, false};
+            entferne_alle(temporaere);
+            return false;
+        }
+        if (!cl_ganze_dateien.contains(dateien.at(i).pfad))
+            cl_ganze_dateien << dateien.at(i).pfad;
+    }
+    return true;
+}
+
+void entferne_speicher_reste(const QStringList& pfade)
+{
+    for (const QString& pfad : pfade) {
+        if (pfad.isEmpty())
+            continue;
+        const QFileInfo info(ziel_von(pfad));
+        QDir ordner = info.absoluteDir();
+        const QString name = info.fileName();
+        const QStringList muster = {name + k_temp_endung + QLatin1Char('*'),
+                                    name + QStringLiteral(".bak") + k_temp_endung + QLatin1Char('*')};
+        for (const QString& rest : ordner.entryList(muster, QDir::Files | QDir::Hidden | QDir::System))
+            QFile::remove(ordner.filePath(rest));
+    }
+}
+
+}

@@ -1,0 +1,276 @@
+#include "speicher_test_hilfe.h"
+#include "core/aenderungs_meldungen.h"
+#include "store/speicher_intern.h"
+
+#include <QtTest>
+
+using namespace korvane_test;
+using namespace speicher_test;
+
+namespace {
+
+const QByteArray k_daten = "VRS:157\r\nFNT:9\r\nMMP:60\t1\r\nCDR:1\tCmdr Eins\tF1\r\nCLT:1\t20250305120000\r\n"
+                           "ZZZ:ein neuer Satz\r\nFLS:Journal.2025-03-05T120000.01.log\t123\r\nMSN:4711\tMission";
+const QString k_daten_datei = QStringLiteral("VYK_Daten.txt");
+const QString k_sterne_datei = QStringLiteral("VYK_Sternensysteme.txt");
+const QString k_sonstige_datei = QStringLiteral("VYK_sonstige_Daten.txt");
+
+QStringList dateien_in(const TestOrdner& o)
+{
+    QStringList namen = QDir(o.pfad()).entryList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot);
+    namen.sort();
+    return namen;
+}
+
+// A data folder as one whole save leaves it: main data file and star-systems file with their
+// closing records, and a backup copy of each.
+void guter_satz(const TestOrdner& o)
+{
+    o.schreibe(k_daten_datei, k_daten);
+    o.schreibe(k_sterne_datei, "SYS:alt");
+    o.schreibe(k_sonstige_datei, "BIO:1");
+    for (int i = 0; i < 2; ++i) {
+        sauberer_start(o);
+        QVERIFY(!dea::checke_dateien());
+        dea::lade_alle_daten();
+        zvf::flag_alle_daten_speichern = true;
+        QVERIFY(dea::speichere_alle_daten_neu());
+    }
+}
+
+// The main data file's text without its closing record; what a start reads of it.
+QString inhalt(const TestOrdner& o, const QString& name)
+{
+    return dea::rahmen_abnehmen(QString::fromUtf8(o.lies(name))).text;
+}
+
+}
+
+// Damaged data files, the backup copy, saves that span several files, a full disk and hostile
+// values: no start and no save may lose what the last good save kept.
+class tst_datensicherheit : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase() { init_test_umgebung(); }
+
+    void beschaedigte_dateien_data()
+    {
+        QTest::addColumn<QString>("datei");
+        QTest::addColumn<QString>("schaden");
+        QTest::addColumn<QString>("in_meldung"); // empty: the file is read whole, nothing is said
+        QTest::newRow("abgeschnitten") << k_daten_datei << "halb" << "Abschlusssatz fehlt";
+        QTest::newRow("leer") << k_daten_datei << "leer" << "leer";
+        QTest::newRow("nur Leerzeilen") << k_daten_datei << "leerzeilen" << "leer";
+        QTest::newRow("Nullbytes") << k_daten_datei << "nullbytes" << "Nullbytes";
+        QTest::newRow("Ordner statt Datei") << k_daten_datei << "ordner" << "Ordner";
+        QTest::newRow("leere Sternendatei") << k_sterne_datei << "leer" << "leer";
+        QTest::newRow("Sternendatei abgeschnitten") << k_sterne_datei << "ohne_abschluss" << "Abschlusssatz fehlt";
+        QTest::newRow("sonstige Daten kein UTF-8") << k_sonstige_datei << "utf8" << "UTF-8";
+        QTest::newRow("nur CR") << k_daten_datei << "cr" << QString();
+        QTest::newRow("gemischte Zeilenenden") << k_daten_datei << "gemischt" << QString();
+    }
+    void beschaedigte_dateien()
+    {
+        QFETCH(QString, datei);
+        QFETCH(QString, schaden);
+        QFETCH(QString, in_meldung);
+        TestOrdner o;
+        guter_satz(o);
+        const QByteArray gut = o.lies(datei);
+        const QByteArray sicherung = o.lies(datei + QStringLiteral(".bak"));
+        QByteArray kaputt;
+        if (schaden == QStringLiteral("halb")) {
+            kaputt = gut.left(gut.lastIndexOf("\r\n", gut.size() / 2) + 2);
+        } else if (schaden == QStringLiteral("leerzeilen")) {
+            kaputt = "\r\n\r\n  \r\n";
+        } else if (schaden == QStringLiteral("nullbytes")) {
+            kaputt = gut;
+            kaputt.replace(gut.size() / 2, 40, QByteArray(40, '\0'));
+        } else if (schaden == QStringLiteral("ohne_abschluss")) {
+            kaputt = inhalt(o, datei).toUtf8();
+        } else if (schaden == QStringLiteral("utf8")) {
+            kaputt = QByteArray(gut).replace("BIO:1", "BIO:\xff");
+        } else if (schaden == QStringLiteral("cr")) {
+            kaputt = gut;
+            kaputt.replace("\r\n", "\r");
+        } else if (schaden == QStringLiteral("gemischt")) {
+            kaputt = gut;
+            kaputt.replace("FNT:9\r\n", "FNT:9\n").replace("MMP:60\t1\r\n", "MMP:60\t1\r");
+        }
+        QFile::remove(o.datei(datei));
+        if (schaden == QStringLiteral("ordner"))
+            QVERIFY(QDir(o.pfad()).mkdir(datei));
+        else
+            o.schreibe(datei, kaputt);
+        const QStringList vorher = dateien_in(o);
+
+        AufzeichnendeDienste fake;
+        sauberer_start(o);
+        // No to the backup copy, no to starting anew: the files stay as they are.
+        fake.antworte(QStringLiteral("frage_ja_nein"), false);
+        fake.antworte(QStringLiteral("frage_ja_nein"), false);
+        const dea::lade_ergebnis pruefung = dea::pruefe_dateien();
+        zvf::flag_alle_daten_speichern = true;
+        dea::lade_alle_daten();
+        const QStringList fragen = fake.texte(QStringLiteral("frage_ja_nein"));
+        if (in_meldung.isEmpty()) {
+            QCOMPARE(pruefung.ergebnis, dea::lade_ergebnis::art::ok);
+            QCOMPARE(fragen, QStringList());
+            QCOMPARE(zvf::k_font_size, qint64(9));
+            QCOMPARE(zvf::m_bgs_verkaufsmultiplikator_zu_wenig, 0.6);
+            QCOMPARE(dea::cl_unbekannte_zeilen.size(), 5);
+            return;
+        }
+        QCOMPARE(pruefung.ergebnis, dea::lade_ergebnis::art::unlesbar);
+        QCOMPARE(QFileInfo(pruefung.datei).fileName(), datei);
+        QVERIFY2(pruefung.grund.contains(in_meldung), qPrintable(pruefung.grund));
+        QCOMPARE(fragen.size(), 2);
+        QVERIFY2(fragen.at(0).contains(datei) && fragen.at(0).contains(QStringLiteral("Sicherungskopie")),
+                 qPrintable(fragen.at(0)));
+        QVERIFY(dea::flag_speichern_gesperrt);
+
+        dea::speichere_alle_daten_neu();
+        QCOMPARE(dateien_in(o), vorher);
+        if (schaden != QStringLiteral("ordner"))
+            QCOMPARE(o.lies(datei), kaputt);
+        QCOMPARE(o.lies(datei + QStringLiteral(".bak")), sicherung);
+    }
+
+    void sicherung_wird_geladen()
+    {
+        TestUhr uhr(QStringLiteral("2025-03-08 10:00:00"));
+        TestOrdner o;
+        guter_satz(o);
+        const QByteArray gut = o.lies(k_daten_datei);
+        o.schreibe(k_daten_datei, gut.left(gut.size() / 2));
+        // The user had edited the file after the backup: the backup is what comes back.
+        o.schreibe(QStringLiteral("VYK_Daten.txt.bak"), QByteArray(gut).replace("FNT:9", "FNT:11"));
+        o.schreibe(QStringLiteral("VYK_Sternensysteme.txt.bak"), o.lies(k_sterne_datei));
+        o.schreibe(k_sonstige_datei + QStringLiteral(".bak"), o.lies(k_sonstige_datei));
+
+        AufzeichnendeDienste fake;
+        sauberer_start(o);
+        fake.antworte(QStringLiteral("frage_ja_nein"), true);
+        QCOMPARE(dea::pruefe_dateien().ergebnis, dea::lade_ergebnis::art::ok);
+        QCOMPARE(fake.anzahl(QStringLiteral("frage_ja_nein")), 1);
+        QCOMPARE(zvf::k_font_size, qint64(11));
+        QCOMPARE(o.lies(QStringLiteral("VYK_Daten.txt.unlesbar-20250308-100000")), gut.left(gut.size() / 2));
+        dea::lade_alle_daten();
+        QVERIFY(!dea::flag_speichern_gesperrt);
+        QCOMPARE(dea::cl_unbekannte_zeilen.size(), 5);
+    }
+
+    void unterbrochenes_speichern_und_gemischter_satz()
+    {
+        TestOrdner o;
+        guter_satz(o);
+        const QByteArray sterne_a = o.lies(k_sterne_datei);
+        const QByteArray daten_a = o.lies(k_daten_datei);
+
+        // The second file of the save cannot be written: nothing of the save is put in place.
+        AufzeichnendeDienste fake;
+        zvf::k_font_size = 12;
+        dea::setze_schreibfehler_fuer_test(k_daten_datei);
+        QVERIFY(!dea::speichere_alle_daten_neu());
+        dea::setze_schreibfehler_fuer_test(QString());
+        QCOMPARE(o.lies(k_sterne_datei), sterne_a);
+        QCOMPARE(o.lies(k_daten_datei), daten_a);
+        QCOMPARE(dateien_in(o).size(), 6);
+
+        sauberer_start(o);
+        QCOMPARE(dea::pruefe_dateien().ergebnis, dea::lade_ergebnis::art::ok);
+        QCOMPARE(fake.anzahl(QStringLiteral("frage_ja_nein")), 1);
+
+        // A kill while the files are put in place leaves files of two saves, and temporary files.
+        dea::lade_alle_daten();
+        zvf::flag_alle_daten_speichern = true;
+        QVERIFY(dea::speichere_alle_daten_neu());
+        o.schreibe(k_sterne_datei, sterne_a);
+        o.schreibe(QStringLiteral("VYK_Daten.txt.tmp-20250308100000000-1a"), "VRS:1");
+        o.schreibe(QStringLiteral("VYK_Sternensysteme.txt.bak.tmp-20250308100000000-1a"), "SYS");
+        fake.leeren();
+        sauberer_start(o);
+        const dea::lade_ergebnis e = dea::pruefe_dateien();
+        QCOMPARE(e.ergebnis, dea::lade_ergebnis::art::unlesbar);
+        QCOMPARE(QFileInfo(e.datei).fileName(), k_sterne_datei);
+        QVERIFY2(e.meldung.contains(QStringLiteral("anderen Speichervorgang")), qPrintable(e.meldung));
+        QVERIFY(dea::flag_speichern_gesperrt);
+        QCOMPARE(dateien_in(o), (QStringList{QStringLiteral("VYK_Daten.txt"), QStringLiteral("VYK_Daten.txt.bak"),
+                                             QStringLiteral("VYK_Sternensysteme.txt"),
+                                             QStringLiteral("VYK_Sternensysteme.txt.bak"), k_sonstige_datei,
+                                             k_sonstige_datei + QStringLiteral(".bak")}));
+    }
+
+    void voller_datentraeger_fragt_nach()
+    {
+        TestOrdner o;
+        guter_satz(o);
+        const QByteArray daten = o.lies(k_daten_datei);
+        AufzeichnendeDienste fake;
+        QSignalSpy fehlerzeile(&aenderungs_meldungen::spiel_zustand(), &spiel_zustand_meldungen::fehler_zeile);
+        zvf::k_font_size = 12;
+        dea::setze_schreibfehler_fuer_test(k_sterne_datei);
+        fake.antworte(QStringLiteral("frage_ja_nein"), true); // try again: the disk is still full
+        fake.antworte(QStringLiteral("frage_ja_nein"), false);
+        QVERIFY(!dea::speichere_alle_daten_neu());
+        dea::setze_schreibfehler_fuer_test(QString());
+        const QStringList fragen = fake.texte(QStringLiteral("frage_ja_nein"));
+        QCOMPARE(fragen.size(), 2);
+        QVERIFY2(fragen.at(0).startsWith(QStringLiteral("Der Datenträger ist voll")) &&
+                     fragen.at(0).contains(k_sterne_datei) && fragen.at(0).contains(QStringLiteral("Erneut versuchen?")),
+                 qPrintable(fragen.at(0)));
+        QCOMPARE(fake.anzahl(QStringLiteral("meldung")), 0);
+        QCOMPARE(fehlerzeile.size(), 2);
+        QCOMPARE(o.lies(k_daten_datei), daten);
+
+        // Room made, the same run saves.
+        QVERIFY(dea::speichere_alle_daten_neu());
+        QVERIFY(inhalt(o, k_daten_datei).contains(QStringLiteral("FNT:12")));
+    }
+
+    void feindliche_einstellungswerte_data()
+    {
+        QTest::addColumn<QString>("zeile");
+        QTest::newRow("Fensterbreite") << "WDW:5000\t0\t-9223372036854775808\t0;1\t1\t1\t1";
+        QTest::newRow("Tickzeit kleinste Zahl") << "TKS:-9223372036854775808";
+        QTest::newRow("Tickzeit zu lang") << "TKS:-99999999999999999999";
+        QTest::newRow("Routenoption gross") << "ROI:0:3\t4:9223372036854775807";
+        QTest::newRow("Routenoption Exponent") << "ROI:4:3e150";
+        QTest::newRow("Verkaufsmultiplikator") << "MPL:1e300";
+        QTest::newRow("Schriftgroesse") << "FNT:1e300";
+    }
+    void feindliche_einstellungswerte()
+    {
+        QFETCH(QString, zeile);
+        TestOrdner o;
+        sauberer_start(o);
+        QSignalSpy fehlerzeile(&aenderungs_meldungen::spiel_zustand(), &spiel_zustand_meldungen::fehler_zeile);
+        const QString tag = zeile.left(3);
+        const QString wert = zeile.mid(4);
+        const qint64 abstand = zvf::w_min_abst_rs_nxt_wp;
+        const qint64 schrift = zvf::k_font_size;
+        if (!dea::einstellungs_satz_lesen(tag, wert))
+            QVERIFY(dea::einstellung_beim_laden(tag, wert));
+        QCOMPARE(fehlerzeile.size(), 1);
+        QVERIFY2(texte(fehlerzeile).first().contains(tag), qPrintable(texte(fehlerzeile).first()));
+        // Each takes its default.
+        QCOMPARE(zvf::w_min_abst_rs_nxt_wp, abstand);
+        QCOMPARE(ticks, QList<qint64>());
+        QCOMPARE(zvf::k_font_size, schrift);
+        QVERIFY(zvf::e_verk_multipl.isEmpty());
+        for (const auto& f : std::as_const(Grund_funktionen::cl_fenster_daten))
+            QVERIFY(f && f->width >= 0 && f->width <= 1000000);
+    }
+
+    void fenstersatz_hat_eine_obergrenze()
+    {
+        TestOrdner o;
+        sauberer_start(o);
+        QStringList eintraege(200000, QStringLiteral("1\t1\t1\t1"));
+        dea::lese_fenster_daten(eintraege.join(QLatin1Char(';')));
+        QVERIFY(Grund_funktionen::cl_fenster_daten.size() <= 64);
+    }
+};
+
+QTEST_GUILESS_MAIN(tst_datensicherheit)
+#include "tst_datensicherheit.moc"
