@@ -271,7 +271,8 @@ void event_Scan()
     const qint64 body_id = body_id_der_zeile(z);
     body_liste_verlaengern(system, body_id, name_nach_system(extrahiere_typ_aus_event(u"BodyName:"), system.e_name), true);
 
-    const bool auto_scan = gleich(extrahiere_typ_aus_event(u"ScanType:"), u"AutoScan");
+    const QString scan_typ = extrahiere_typ_aus_event(u"ScanType:");
+    const bool auto_scan = gleich(scan_typ, u"AutoScan");
     const QString voller_name = wert(z, u"BodyName:");
     const QString kurzname = Basiczusatzfunktionen::mynthfield(voller_name, e_aktuelles_system, 2).trimmed();
 
@@ -301,6 +302,12 @@ void event_Scan()
         }
     }
 
+    // The game does not pay for data taken from a nav beacon: such a body stays in the list
+    // without a value until a scan of the commander's own.
+    if (!gleich(scan_typ, u"NavBeaconDetail"))
+        body.flag_nur_navboje = false;
+    else if (erster_scan)
+        body.flag_nur_navboje = true;
     body.e_scan = z;
     if (enthaelt(z, u"WasDiscovered:true")) {
         body.flag_discovered = true;
@@ -354,6 +361,8 @@ void event_FSSDiscoveryScan()
         if (!b)
             b = std::make_shared<ed_body>();
     }
+    // The honk share belongs to bodies scanned before the honk as well.
+    Grund_funktionen::ucc_system_wert_neu(w_aktueller_cmdr_index, w_akt_ucc_index, w_akt_ucc_item_index);
     item->m_time = m_aktuelle_event_zeit;
     anzeigen(item->cl_system);
 }

@@ -23,6 +23,7 @@ constexpr double k_q = 0.56591828;
 constexpr double k_erstentdeckung = 2.6;
 constexpr double k_effizienz = 1.25;
 constexpr double k_mindestwert = 500;
+constexpr double k_platzhalter_masse = 0.000001;
 
 struct planet_klasse {
     QStringView name;
@@ -69,8 +70,9 @@ koerper_pfad pfad_zu(qint64 cmdr_index, qint64 gruppen_index, qint64 item_index,
     const auto item = item_index < 0 ? nullptr : gruppe->cl_items.value(item_index);
     if (!item || !item->cl_system)
         throw std::out_of_range("System der Kartografiedaten fehlt");
-    const auto body = item->cl_system->body(body_id);
-    if (!body)
+    // Body id -1: the path to the system alone.
+    const auto body = body_id < 0 ? nullptr : item->cl_system->body(body_id);
+    if (!body && body_id >= 0)
         throw std::out_of_range("Himmelskörper der Kartografiedaten fehlt");
     return {gruppe.get(), item.get(), item->cl_system.get(), body.get()};
 }
@@ -129,14 +131,38 @@ double planet_pass(ed_body& body, int pass, double& multiplikator)
     return v;
 }
 
+// A body has a value once a Scan of its own gave it a mass: not a ring or belt (no mass), not a
+// body known only from a mapping or a signal event (placeholder), not one known only from a nav
+// beacon.
+bool hat_wert(const ed_body& body)
+{
+    return body.w_body_id >= 0 && body.d_masse > 0 && body.d_masse != k_platzhalter_masse && !body.flag_nur_navboje;
+}
+
+// The honk share of a valued body: a third of its base value (for a planet at least 500 cr),
+// times 2.6 in a system the commander discovered first.
 double honk_anteil(const ed_body& body, const ed_systeme& system)
 {
     const double k = double(body.w_k);
-    double v = (std::pow(body.d_masse, 0.2) * (k * k_q) + k) / 3;
-    v = std::max(k_mindestwert, v);
+    double v = body.flag_is_sun ? (k * body.d_masse / 66.25 + k) / 3
+                                : std::max(k_mindestwert, (std::pow(body.d_masse, 0.2) * (k * k_q) + k) / 3);
     if (system.flag_erste_entdkg)
         v *= k_erstentdeckung;
     return v;
+}
+
+// The game pays the honk share for every valued body but the main star, whichever came first,
+// the honk or the scans: the bonus is the sum over the bodies as they stand.
+void honk_bonus_neu(ed_systeme& system)
+{
+    qint64 summe = 0;
+    if (system.flag_honk) {
+        for (const auto& b : system.bodies) {
+            if (b && hat_wert(*b) && b->w_wert > 0 && !b->flag_is_main_star)
+                summe += gerundet(honk_anteil(*b, system));
+        }
+    }
+    system.w_honk_bonus = summe;
 }
 
 void planet_bewerten(ed_body& body, ed_systeme& system)
@@ -151,8 +177,6 @@ void planet_bewerten(ed_body& body, ed_systeme& system)
             // The system's value is the sum of its bodies' values: a body valued again moves it
             // by its change, also when the value fell (a mapping above the efficiency target).
             system.w_system_wert += body.w_wert - vorher;
-        } else if (system.flag_honk) {
-            system.w_honk_bonus += gerundet(honk_anteil(body, system));
         }
     }
 }
@@ -199,10 +223,22 @@ QString bestimme_faktor_k(const QString& typ, bool terraformierbar, bool stern)
 void Berechne_ucc_body_wert(qint64 cmdr_index, qint64 gruppen_index, qint64 item_index, qint64 body_id)
 {
     const koerper_pfad p = pfad_zu(cmdr_index, gruppen_index, item_index, body_id);
-    if (p.body->flag_is_sun)
+    if (!hat_wert(*p.body)) {
+        p.system->w_system_wert -= p.body->w_wert;
+        p.body->w_wert = 0;
+    } else if (p.body->flag_is_sun) {
         stern_bewerten(*p.body, *p.system);
-    else
+    } else {
         planet_bewerten(*p.body, *p.system);
+    }
+    honk_bonus_neu(*p.system);
+    wert_gutschreiben(*p.gruppe, *p.item, *p.system);
+}
+
+void ucc_system_wert_neu(qint64 cmdr_index, qint64 gruppen_index, qint64 item_index)
+{
+    const koerper_pfad p = pfad_zu(cmdr_index, gruppen_index, item_index, -1);
+    honk_bonus_neu(*p.system);
     wert_gutschreiben(*p.gruppe, *p.item, *p.system);
 }
 

@@ -23,6 +23,10 @@ QString bestimme_faktor_k(const QString& typ, bool terraformierbar, bool stern);
 // lead to a body.
 void Berechne_ucc_body_wert(qint64 cmdr_index, qint64 gruppen_index, qint64 item_index, qint64 body_id);
 
+// The system's honk bonus summed anew over its bodies and its worth carried into the item and
+// the group (after the discovery scan, which may come after the scans).
+void ucc_system_wert_neu(qint64 cmdr_index, qint64 gruppen_index, qint64 item_index);
+
 // Sets the total of the commander's cartographic-data group to the sum of its items' values
 // (commander by index, or when that is negative by internal id); nothing without such a group.
 void ucc_wert_eines_cmdrs_neu_berechnen(qint64 cmdr_index, qint64 cmdr_id);

@@ -67,7 +67,7 @@ QString body_teil(const ed_body& b)
         {b.flag_discovered, QLatin1Char('D')}, {b.flag_ist_gemappt, QLatin1Char('M')},
         {b.flag_wurde_gemappt, QLatin1Char('W')}, {b.flag_effz_mapped, QLatin1Char('E')},
         {b.flag_is_sun, QLatin1Char('S')}, {b.flag_is_main_star, QLatin1Char('H')},
-        {b.flag_autoscan, QLatin1Char('Y')}};
+        {b.flag_autoscan, QLatin1Char('Y')}, {b.flag_nur_navboje, QLatin1Char('N')}};
     for (const auto& [gesetzt, buchstabe] : weitere) {
         if (gesetzt)
             flags << QString(buchstabe);
@@ -134,6 +134,7 @@ void flags_lesen(ed_body& b, const QString& liste)
         case 'S': b.flag_is_sun = true; break;
         case 'H': b.flag_is_main_star = true; break;
         case 'Y': b.flag_autoscan = true; break;
+        case 'N': b.flag_nur_navboje = true; break;
         default: break;
         }
     }
@@ -273,11 +274,11 @@ ed_systeme_ptr import_ucc_system(const QString& satz, const std::function<std::o
                 f << sterne << region;
             }
             s->e_name = feld_lesen(f.at(0));
-            s->w_total_body_count = ganz(f.at(1));
-            s->w_planet_count = ganz(f.at(2));
-            s->w_total_planet_count = ganz(f.at(3));
-            s->w_system_wert = ganz(f.at(4));
-            s->w_honk_bonus = ganz(f.at(5));
+            qint64 ed_systeme::* const zahlen[] = {&ed_systeme::w_total_body_count, &ed_systeme::w_planet_count,
+                                                   &ed_systeme::w_total_planet_count, &ed_systeme::w_system_wert,
+                                                   &ed_systeme::w_honk_bonus};
+            for (qsizetype i = 0; i < qsizetype(std::size(zahlen)); ++i)
+                (*s).*zahlen[i] = ganz(f.at(i + 1));
             if (f.size() >= 8) {
                 gespeicherte_adresse = Basiczusatzfunktionen::mystringtoint64(f.at(6));
                 s->e_system_sterne = feld_lesen(f.at(7));

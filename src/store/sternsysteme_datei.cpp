@@ -48,6 +48,12 @@ QList<qint64> fraktions_nummern(const ed_systeme& s)
     return nummern;
 }
 
+// Name and address, the beginning of a system's line in both layouts.
+QString system_kopf(const ed_systeme& s)
+{
+    return QStringLiteral("STS:") + s.e_name + k_tab + QStringLiteral("SID:") + myint64tostring(s.m_system_id);
+}
+
 bool hat_kontrolle(const ed_systeme& s)
 {
     return !s.e_system_fraktion.trimmed().isEmpty();
@@ -114,7 +120,7 @@ QString export_fraktionen_sternensysteme(bool alle_systeme)
     for (const auto& s : Grund_funktionen::Systeme) {
         if (!s)
             continue;
-        QString zeile = QStringLiteral("STS:") + s->e_name + k_tab + QStringLiteral("SID:") + myint64tostring(s->m_system_id);
+        QString zeile = system_kopf(*s);
         if (s->hat_position())
             zeile += k_tab + QStringLiteral("POS:") + mystr(s->d_x_pos) + QLatin1Char(';') + mystr(s->d_y_pos)
                 + QLatin1Char(';') + mystr(s->d_z_pos);
@@ -172,17 +178,15 @@ void ausgabe_Sternen_systeme_mit_fraktionen(QStringList& zeilen, bool alle_syste
     QString ohne_kontrolle;
     QStringList neue;
     for (const auto& s : Grund_funktionen::Systeme) {
-        if (!s)
-            continue;
-        QString zeile = QStringLiteral("STS:") + s->e_name + k_tab + QStringLiteral("SID:") + myint64tostring(s->m_system_id);
-        if (hat_kontrolle(*s)) {
-            zeile += QStringLiteral("SFR:0") + QString::number(Suchen::Fraktions_nr_ermitteln(s->e_system_fraktion))
-                + QStringLiteral("FRN:");
+        // The old layout has no separator before "SFR:", and each faction entry ends in TAB.
+        if (s && hat_kontrolle(*s)) {
+            QString zeile = system_kopf(*s) + QStringLiteral("SFR:0")
+                + QString::number(Suchen::Fraktions_nr_ermitteln(s->e_system_fraktion)) + QStringLiteral("FRN:");
             for (const qint64 nr : fraktions_nummern(*s))
                 zeile += QLatin1Char('0') + QString::number(nr) + k_tab;
             neue << zeile;
-        } else if (alle_systeme) {
-            ohne_kontrolle += zeile;
+        } else if (s && alle_systeme) {
+            ohne_kontrolle += system_kopf(*s);
         }
     }
     QString kopf = QStringLiteral("FNI:") + QStringLiteral("%1").arg(zvf::w_next_frn_index, 6, 10, QLatin1Char('0'))

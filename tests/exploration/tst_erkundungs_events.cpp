@@ -179,6 +179,61 @@ private slots:
         QVERIFY(!item || item->cl_system->bodies.size() < 100);
     }
 
+    // The honk share of every valued body but the main star, whether its scan came before or
+    // after the honk: the same system value in either order.
+    void honk_in_jeder_reihenfolge()
+    {
+        const QString honk = zeile(QStringLiteral("{ \"timestamp\":\"2023-04-15T22:11:00Z\", \"event\":\"FSSDiscoveryScan\", "
+                                                  "\"BodyCount\":3, \"NonBodyCount\":0, \"SystemName\":\"%1\", \"SystemAddress\":%2 }")
+                                       .arg(k_system)
+                                       .arg(k_adresse));
+        const QStringList scans = {stern(0, QStringLiteral("A"), 0.0, true), stern(1, QStringLiteral("B"), 400.0, true),
+                                   planet(2, QStringLiteral("A 1"), 10.0)};
+        QList<qint64> werte;
+        for (int reihenfolge = 0; reihenfolge < 3; ++reihenfolge) {
+            init();
+            if (reihenfolge == 0)
+                ea::event_auswertung(honk);
+            for (int i = 0; i < scans.size(); ++i) {
+                ea::event_auswertung(scans.at(i));
+                if (reihenfolge == 2 && i == 0)
+                    ea::event_auswertung(honk);
+            }
+            if (reihenfolge == 1)
+                ea::event_auswertung(honk);
+            // B: a third of 1212.68; the planet: a third of 14410.14; the main star: none.
+            QCOMPARE(system().w_honk_bonus, 404 + 4803);
+            werte << item_von(k_system)->m_wert;
+        }
+        QCOMPARE(werte.at(1), werte.at(0));
+        QCOMPARE(werte.at(2), werte.at(0));
+        QCOMPARE(werte.at(0), system().w_system_wert + 404 + 4803);
+        QCOMPARE(ucc_gruppe()->m_ges_summe, werte.at(0));
+    }
+
+    // Bodies the game does not pay: one known only from a nav beacon, and a ring mapped
+    // before any scan of it. They stay in the list without a value.
+    void navboje_und_ring_ohne_wert()
+    {
+        ea::event_auswertung(zeile(QStringLiteral("{ \"timestamp\":\"2023-04-15T22:11:00Z\", \"event\":\"FSSDiscoveryScan\", "
+                                                  "\"BodyCount\":3, \"SystemName\":\"%1\", \"SystemAddress\":%2 }")
+                                       .arg(k_system)
+                                       .arg(k_adresse)));
+        ea::event_auswertung(planet(1, QStringLiteral("A 1"), 10.0));
+        const qint64 vorher = item_von(k_system)->m_wert;
+        ea::event_auswertung(planet(2, QStringLiteral("A 2"), 20.0).replace(QStringLiteral("Detailed"), QStringLiteral("NavBeaconDetail")));
+        ea::event_auswertung(kartiert(5, 1, 5));
+        QCOMPARE(system().bodies.size(), 6);
+        QCOMPARE(system().bodies.at(2)->d_masse, 0.5);
+        QCOMPARE(system().bodies.at(2)->w_wert, 0);
+        QCOMPARE(system().bodies.at(5)->w_wert, 0);
+        QCOMPARE(item_von(k_system)->m_wert, vorher);
+        // A scan of the commander's own gives the beacon body its value.
+        ea::event_auswertung(planet(2, QStringLiteral("A 2"), 20.0));
+        QVERIFY(system().bodies.at(2)->w_wert > 0);
+        QVERIFY(item_von(k_system)->m_wert > vorher);
+    }
+
     void fss_zaehlt_data()
     {
         QTest::addColumn<QString>("werte");

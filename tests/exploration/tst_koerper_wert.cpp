@@ -24,6 +24,7 @@ class tst_koerper_wert : public QObject {
         auto& bodies = system().bodies;
         while (bodies.size() <= id)
             bodies.append(std::make_shared<ed_body>());
+        bodies[id]->w_body_id = id; // scanned
         return *bodies[id];
     }
     void bewerte(qint64 id)
