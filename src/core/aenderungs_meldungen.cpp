@@ -59,6 +59,11 @@ void stelle_akt_system_daten_dar(const std::shared_ptr<ed_systeme>& system)
     emit am::erkundung().akt_system_daten_geaendert(system);
 }
 
+void datiere_nicht_abgegebenes_system_auf(qint64 cmdr_index)
+{
+    emit am::erkundung().nicht_abgegebene_systeme_geaendert(cmdr_index);
+}
+
 void leere_text_darstellung()
 {
     zentrale_variablen_festlegungen::e_text_darstellung.clear();

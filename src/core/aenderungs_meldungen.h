@@ -128,6 +128,8 @@ class erkundungs_meldungen : public QObject {
 signals:
     // The current system's unsold cartographic data changed; null shows the view without a system.
     void akt_system_daten_geaendert(const std::shared_ptr<ed_systeme>& system);
+    // The list of systems with unsold data of commander `cmdr_index` is to be drawn anew.
+    void nicht_abgegebene_systeme_geaendert(qint64 cmdr_index);
 };
 
 // Colonisation window.
@@ -186,6 +188,8 @@ void stelle_tick_ergebnisse_dar_fuer(qint64 tick_index, bool alle);
 
 // The exploration tab's view of the current system (null: without a system).
 void stelle_akt_system_daten_dar(const std::shared_ptr<ed_systeme>& system = nullptr);
+// The exploration tab's list of systems with unsold data, for commander `cmdr_index`.
+void datiere_nicht_abgegebenes_system_auf(qint64 cmdr_index);
 
 // The data tab's text area is emptied.
 void leere_text_darstellung();

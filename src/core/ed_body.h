@@ -52,6 +52,7 @@ public:
     ed_wegpunkte_ptr cl_scan_positionen; // sample positions on the body; shared with the commander
     QString e_mats;                     // rare-material numbers joined by ","
     bool flag_autoscan = false;         // ("Y")
+    bool flag_nur_navboje = false;      // known only from a nav beacon's data, which the game does not pay ("N")
     QString e_sas_scan_compl;           // last SAAScanComplete line
     qint64 w_typ = 0;
     double d_schwerkraft = 0;

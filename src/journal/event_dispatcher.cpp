@@ -246,10 +246,14 @@ void zweig_ausfuehren(zweig z, const QString& name)
     case zweig::Shutdown: shutdown(); break;
     case zweig::Undocked: undocked(); break;
     case zweig::CodexEntry: codex_entry(name); break;
-    case zweig::Scan: event_Scan(); break;
-    case zweig::FSSDiscoveryScan: event_FSSDiscoveryScan(); break;
+    case zweig::Scan: Grund_funktionen::rufe_anschluss(Grund_funktionen::anschluesse().event_Scan, "event_Scan"); break;
+    case zweig::FSSDiscoveryScan:
+        Grund_funktionen::rufe_anschluss(Grund_funktionen::anschluesse().event_FSSDiscoveryScan, "event_FSSDiscoveryScan");
+        break;
     case zweig::FSSBodySignals: event_FSSBodySignals(); break;
-    case zweig::SAAScanComplete: event_SAAScanComplete(); break;
+    case zweig::SAAScanComplete:
+        Grund_funktionen::rufe_anschluss(Grund_funktionen::anschluesse().event_SAAScanComplete, "event_SAAScanComplete");
+        break;
     case zweig::ScanOrganic: event_ScanOrganic(); break;
     case zweig::SAASignalsFound: event_SAASignalsFound(); break;
     case zweig::FactionKillBond: event_factionKillBound(name); break;
@@ -261,7 +265,10 @@ void zweig_ausfuehren(zweig z, const QString& name)
         event_redeem_voucher();
         break;
     case zweig::MultiSellExplorationData:
-    case zweig::SellExplorationData: event_multi_sell_expl_data(); break;
+    case zweig::SellExplorationData:
+        Grund_funktionen::rufe_anschluss(Grund_funktionen::anschluesse().event_multi_sell_expl_data,
+                                         "event_multi_sell_expl_data");
+        break;
     case zweig::SellOrganicData: event_sell_organic_data(); break;
     case zweig::Died: tod(false); break;
     case zweig::CarrierBuy: break;
@@ -445,6 +452,7 @@ void event_auswertung(const QString& zeile, qint64 zeilen_index, const QString& 
             grund, Protokoll::ort_text(datei_name, zeilen_index, zeile));
     };
     try {
+        w_akt_event_zeilen_index = zeilen_index;
         werte_aus(zeile, name);
         gemeinsamer_schluss();
     } catch (const std::exception& e) {

@@ -9,12 +9,6 @@ void event_redeem_voucher() {}
 void event_CdexEntry(const QString&) {}
 void event_beende_kampfzone() {}
 
-// ---- exploration ----
-void event_Scan() {}
-void event_FSSDiscoveryScan() {}
-void event_SAAScanComplete() {}
-void event_multi_sell_expl_data() {}
-
 // ---- exobiology ----
 void event_FSSBodySignals() {}
 void event_ScanOrganic() {}

@@ -21,12 +21,6 @@ void event_CdexEntry(const QString& event_name);
 // Evaluates and books a combat zone in progress.
 void event_beende_kampfzone();
 
-// ---- exploration ----
-void event_Scan();
-void event_FSSDiscoveryScan();
-void event_SAAScanComplete();
-void event_multi_sell_expl_data();
-
 // ---- exobiology ----
 void event_FSSBodySignals();
 void event_ScanOrganic();

@@ -68,6 +68,11 @@ struct journal_anschluesse {
     std::function<void()> event_mission_abandoned;
     std::function<void()> event_mission_redirected;
     std::function<void()> event_CargoDepot;
+    // The exploration events' handlers, on the current event line (exploration).
+    std::function<void()> event_Scan;
+    std::function<void()> event_FSSDiscoveryScan;
+    std::function<void()> event_SAAScanComplete;
+    std::function<void()> event_multi_sell_expl_data;
     // Brings the current commander's bounty, bond and cartographic data up to date (missions).
     std::function<void()> datiere_kgb_cB_uc_auf;
     // Ticks the reached mark of jump `zeile` of the chosen ship route and carries the marks along

@@ -1,13 +1,50 @@
 #include "programm/anbindungen.h"
 
 #include "bgs/missionen.h"
+#include "bgs/suchen_missionen.h"
 #include "bgs/tick_liste.h"
+#include "core/grund_funktionen_zustand.h"
+#include "core/protokoll.h"
+#include "exploration/erkundungs_events.h"
 #include "journal/event_auswertung.h"
 #include "journal/journal_dateien.h"
 #include "routes/routen_haken.h"
 #include "routes/routen_suche.h"
+#include "store/datei_ein_und_ausgabe.h"
+#include "store/erkundungs_saetze.h"
+#include "store/sternsysteme_datei.h"
 
 namespace Grund_funktionen {
+
+namespace {
+
+// The star-systems file and the exploration records of the main data file. A stored system
+// takes the address of the known star system of its name.
+void erkundungs_saetze_anbinden()
+{
+    namespace dea = Datei_ein_und_ausgabe;
+    dea::sternsysteme_anbinden();
+    dea::anbindung().import_bio_daten = [](ed_item_kgb_cb_uc& item, const QString& nutzlast) {
+        dea::import_bio_daten(item, nutzlast);
+    };
+    dea::anbindung().import_ucc_system = [](ed_item_kgb_cb_uc& item, const QString& satz) {
+        const auto bekannte_adresse = [](const QString& name) -> std::optional<qint64> {
+            const auto s = Systeme.value(Suchen::Suche_System(name, -1));
+            return s ? std::optional<qint64>(s->m_system_id) : std::nullopt;
+        };
+        try {
+            item.cl_system = dea::import_ucc_system(satz, bekannte_adresse);
+        } catch (const std::exception& e) {
+            // The item keeps its value and time; only the system's bodies cannot be restored.
+            item.cl_system = std::make_shared<ed_systeme>();
+            item.cl_system->e_name = dea::feld_lesen(satz.mid(4).section(QLatin1Char(';'), 0, 0));
+            melde_fehler(korvane_store(), QStringLiteral("Kartografiedaten von %1 nicht lesbar").arg(item.cl_system->e_name),
+                         QString::fromUtf8(e.what()), Protokoll::ort_text(dea::daten_pfad, -1, satz));
+        }
+    };
+}
+
+}
 
 void alle_anbindungen_einrichten()
 {
@@ -18,11 +55,12 @@ void alle_anbindungen_einrichten()
     missionen_anbinden();
     Routenbearbeitung::routen_anbinden();
     Routenbearbeitung::routen_haken_anbinden();
+    Event_auswertung::erkundung_anbinden();
+    erkundungs_saetze_anbinden();
 
     // Hooks whose owners are not built yet: they answer "nothing found" and do nothing, here in
     // one place, until their owners set them.
     journal_anschluesse& a = anschluesse();
-    a.suche_sternsystem_in_ucc_daten = [](const QString&, qint64, qint64, qint64&, bool) -> qint64 { return -1; };
     a.event_market_fuer_fc = [](const QString&, qint64) {};
     a.event_cargo = [](const QString&) {};
     a.import_navroute = [](const QString&) -> ed_route_ptr { return nullptr; };

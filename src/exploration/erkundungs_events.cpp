@@ -1,0 +1,471 @@
+#include "exploration/erkundungs_events.h"
+
+#include "core/aenderungs_meldungen.h"
+#include "core/basiczusatzfunktionen.h"
+#include "core/ed_cmdr.h"
+#include "core/ed_mission.h"
+#include "core/fraktions_tabelle.h"
+#include "core/grund_funktionen_ereignis.h"
+#include "core/plattform_dienste.h"
+#include "core/pseudo_mission_id.h"
+#include "core/zentrale_variablen_festlegungen.h"
+#include "exploration/koerper_wert.h"
+#include "exploration/referenz_abfragen.h"
+#include "exploration/ucc_suche.h"
+#include "journal/event_auswertung.h"
+#include "journal/journal_anschluesse.h"
+
+#include <stdexcept>
+
+namespace Event_auswertung {
+
+namespace {
+
+namespace zvf = zentrale_variablen_festlegungen;
+using Basiczusatzfunktionen::finde;
+using Basiczusatzfunktionen::gleich;
+using Basiczusatzfunktionen::myval;
+using Basiczusatzfunktionen::mystringtoint64;
+using Grund_funktionen::extrahiere_typ_aus_event;
+using Grund_funktionen::wert_bis_getrimmt;
+
+bool enthaelt(QStringView zeile, QStringView schluessel)
+{
+    return finde(zeile, schluessel) >= 0;
+}
+
+// The plain value of a key: up to the next ",", trimmed.
+QString wert(QStringView zeile, QStringView schluessel)
+{
+    return wert_bis_getrimmt(zeile, schluessel, u",");
+}
+
+qint64 ganzzahl(const QString& text)
+{
+    return Basiczusatzfunktionen::ganzzahl_aus(myval(text), 0);
+}
+
+// The line's own system address; -1 when the line has none.
+qint64 zeilen_adresse(QStringView zeile)
+{
+    return enthaelt(zeile, u"SystemAddress:") ? mystringtoint64(wert(zeile, u"SystemAddress:")) : -1;
+}
+
+// The body id of the line (0 when it names none), refused outside the ids a system can have.
+qint64 body_id_der_zeile(QStringView zeile)
+{
+    const qint64 id = ganzzahl(wert(zeile, u"BodyID:"));
+    if (id < 0 || id > k_max_body_id)
+        throw std::out_of_range(QStringLiteral("BodyID %1 liegt außerhalb von 0 bis %2")
+                                    .arg(id)
+                                    .arg(k_max_body_id)
+                                    .toStdString());
+    return id;
+}
+
+std::shared_ptr<ed_cmdr> cmdr_pflicht()
+{
+    const auto cmdr = aktueller_cmdr();
+    if (!cmdr)
+        throw std::out_of_range("kein aktueller Kommandant");
+    return cmdr;
+}
+
+// The item the two cached indexes point at, when they point at an item of a "UCC" group of the
+// current commander whose system has an address (and, when `adresse` is 0 or more, that one).
+ed_item_kgb_cb_uc_ptr gemerktes_item(qint64 adresse)
+{
+    const auto cmdr = cmdr_pflicht();
+    if (w_akt_ucc_index < 0 || w_akt_ucc_item_index < 0)
+        return nullptr;
+    const auto gruppe = cmdr->cl_items_kgb_etc.value(w_akt_ucc_index);
+    if (!gruppe || !gleich(gruppe->e_typ, ed_kgb_cb_uc::k_kartographie))
+        return nullptr;
+    const auto item = gruppe->cl_items.value(w_akt_ucc_item_index);
+    if (!item || !item->cl_system || item->cl_system->m_system_id < 0)
+        return nullptr;
+    if (adresse >= 0 && item->cl_system->m_system_id != adresse)
+        return nullptr;
+    return item;
+}
+
+// Looks the item of system `name` up again (creating group and item when missing) and gives
+// its system the address `adresse`.
+ed_item_kgb_cb_uc_ptr item_neu_suchen(const QString& name, qint64 adresse)
+{
+    w_akt_ucc_index = -1;
+    w_akt_ucc_item_index =
+        Suchen::suche_sternsystem_in_ucc_daten(name, w_aktueller_cmdr_index, -1, w_akt_ucc_index, true);
+    const auto cmdr = cmdr_pflicht();
+    const auto gruppe = cmdr->cl_items_kgb_etc.value(w_akt_ucc_index);
+    const auto item = gruppe ? gruppe->cl_items.value(w_akt_ucc_item_index) : nullptr;
+    if (!item || !item->cl_system)
+        throw std::out_of_range("Kartografiedaten des Systems nicht gefunden");
+    item->cl_system->m_system_id = adresse;
+    return item;
+}
+
+// The text after the system's name in a body name (the blank after the name kept); empty when
+// the body name does not hold it.
+QString name_nach_system(const QString& body_name, const QString& system_name)
+{
+    if (system_name.isEmpty())
+        return {};
+    const qsizetype p = body_name.indexOf(system_name);
+    if (p < 0)
+        return {};
+    const qsizetype ab = p + system_name.size();
+    const qsizetype weiter = body_name.indexOf(system_name, ab);
+    return body_name.mid(ab, weiter < 0 ? -1 : weiter - ab);
+}
+
+// Lengthens the body list so that `body_id` has a slot; every empty slot gets a record. The
+// record of `body_id` becomes a placeholder. Returns true when the list was lengthened.
+bool body_liste_verlaengern(ed_systeme& system, qint64 body_id, const QString& name, bool alle_benennen)
+{
+    if (system.bodies.size() - 1 >= body_id)
+        return false;
+    system.w_total_body_count = body_id;
+    system.bodies.resize(body_id + 1);
+    for (auto& b : system.bodies) {
+        if (!b) {
+            b = std::make_shared<ed_body>();
+            if (alle_benennen)
+                b->e_name = name;
+        }
+    }
+    ed_body& body = *system.bodies[body_id];
+    body.e_name = name;
+    body.w_body_id = body_id;
+    body.d_masse = k_platzhalter_masse;
+    return true;
+}
+
+void stern_daten(QStringView z, ed_systeme& system, ed_body& body)
+{
+    body.flag_is_sun = true;
+    body.d_masse = myval(wert(z, u"StellarMass:"));
+    QString typ = wert(z, u"StarType:");
+    const qint64 klasse = Suchen::ermittele_stern_id(typ);
+    const QString leuchtkraft = extrahiere_typ_aus_event(u"Luminosity:");
+    body.e_stern_typen = QString::number(klasse) + QLatin1Char(';') + leuchtkraft;
+    if (gleich(body.e_name, u"A") && system.e_system_sterne.isEmpty())
+        system.e_system_sterne = QStringLiteral("A-") + body.e_stern_typen;
+    else
+        system.e_system_sterne += QLatin1Char(',') + body.e_name + QLatin1Char('-') + body.e_stern_typen;
+    typ += wert(z, u"Subclass:");
+    body.e_typ_lang = typ;
+    const auto klasse_k = Grund_funktionen::faktor_k(body.e_typ_lang, false, true);
+    body.w_k = klasse_k.k;
+    body.e_typ_kurz = klasse_k.kurz.trimmed();
+}
+
+// The two star entries of a planet: the main star's and its parent star's.
+QString stern_typen_des_planeten(const ed_systeme& system, const ed_body& body)
+{
+    const QString& sterne = system.e_system_sterne;
+    QString typen = sterne.section(QLatin1Char(','), 0, 0);
+    const qsizetype blank = body.e_name.indexOf(QLatin1Char(' '));
+    const QString praefix = (blank < 0 ? body.e_name : body.e_name.left(blank)) + QLatin1Char('-');
+    const qsizetype p = sterne.indexOf(praefix, 0, Qt::CaseInsensitive);
+    if (p >= 0) {
+        const qsizetype ab = p + praefix.size();
+        const qsizetype ende = sterne.indexOf(QLatin1Char(','), ab);
+        return typen + QLatin1Char(',') + praefix + sterne.mid(ab, ende < 0 ? -1 : ende - ab);
+    }
+    return typen + QLatin1Char(',') + typen;
+}
+
+void planet_daten(QStringView z, ed_systeme& system, qint64 body_id, bool auto_scan, bool hatte_masse)
+{
+    ed_body& body = *system.bodies.at(body_id);
+    body.d_masse = myval(wert(z, u"MassEM:"));
+    body.flag_is_sun = false;
+    if (gleich(wert(z, u"TerraformState:"), u"Terraformable"))
+        body.flag_terraformierbar = true;
+    body.e_typ_lang = wert(z, u"PlanetClass:");
+    body.flag_landable = gleich(wert(z, u"Landable:"), u"true");
+    body.e_atmosph_typ = Suchen::ermittle_atmosphaeren_nr(extrahiere_typ_aus_event(u"Atmosphere:").trimmed());
+    body.d_suface_gravity = ed_body::schwerkraft_aus_journal(myval(extrahiere_typ_aus_event(u"SurfaceGravity:").trimmed()));
+    body.d_surface_temp = myval(extrahiere_typ_aus_event(u"SurfaceTemperature:").trimmed());
+    body.d_suface_pressure = ed_body::druck_aus_journal(myval(extrahiere_typ_aus_event(u"SurfacePressure:").trimmed()));
+    body.e_volcanism = Suchen::ermittle_vulkanismus_nr(extrahiere_typ_aus_event(u"Volcanism:").trimmed(), false);
+    body.e_mats = Suchen::ermittele_bio_mats_von_planet(extrahiere_typ_aus_event(u"Materials:"));
+    const auto klasse_k = Grund_funktionen::faktor_k(body.e_typ_lang, body.flag_terraformierbar, body.flag_is_sun);
+    body.e_typ_kurz = klasse_k.kurz.trimmed();
+    body.w_k = klasse_k.k;
+    body.e_stern_typen = stern_typen_des_planeten(system, body);
+
+    // The prediction may put another record in the body's place.
+    const auto vorhersagen = [&] {
+        ed_body_ptr b = system.bodies.at(body_id);
+        Suchen::ermittele_mgl_bios_aus_scan1(b, QString(), system.e_galactic_region_nr, auto_scan);
+        system.bodies[body_id] = b;
+    };
+    if (zvf::flag_bio_daten_ermitteln_erlaubt
+        && ((body.w_anz_bio_signale >= 1 && body.e_bio_spzies.isEmpty()) || (hatte_masse && !auto_scan))) {
+        if (hatte_masse)
+            body.e_bio_spzies.clear();
+        vorhersagen();
+    }
+    ed_body& b = *system.bodies.at(body_id);
+    if (auto_scan) {
+        if (b.flag_landable && !gleich(b.e_atmosph_typ, u"100") && !gleich(b.e_atmosph_typ, u"999"))
+            vorhersagen();
+    } else if (b.flag_autoscan) {
+        b.flag_autoscan = false;
+    }
+}
+
+void anzeigen(const ed_systeme_ptr& system)
+{
+    Grund_funktionen::stelle_akt_system_daten_dar(system);
+    Grund_funktionen::datiere_nicht_abgegebenes_system_auf(w_aktueller_cmdr_index);
+}
+
+// The names of the systems a sale names: every "SystemName:" of the new event, every entry of
+// the old event's "Systems:" list.
+QStringList verkaufte_systeme(const QString& z)
+{
+    QStringList namen;
+    if (enthaelt(z, u"event:SellExplorationData")) {
+        QString liste = Grund_funktionen::wert_bis(z, u"Systems:", u"]");
+        liste.remove(QLatin1Char('['));
+        for (const QString& teil : liste.split(QLatin1Char(','))) {
+            const QString name = teil.trimmed();
+            if (!name.isEmpty())
+                namen << name;
+        }
+        return namen;
+    }
+    qsizetype p = finde(z, u"SystemName:");
+    while (p >= 0) {
+        const qsizetype ab = p + qsizetype(std::char_traits<char16_t>::length(u"SystemName:"));
+        const qsizetype weiter = finde(z, u"SystemName:", ab);
+        const QStringView stueck = QStringView(z).mid(ab, weiter < 0 ? -1 : weiter - ab);
+        namen << stueck.left(stueck.indexOf(QLatin1Char(','))).trimmed().toString();
+        p = weiter;
+    }
+    return namen;
+}
+
+}
+
+void event_Scan()
+{
+    const QString& z = e_aktuelles_event;
+    // A scan names its system: one that reaches us after the jump to another system belongs to
+    // the system left behind and must not land in the new one.
+    const qint64 adresse = zeilen_adresse(z);
+    if (adresse >= 0 && m_aktuelles_system_nr > 0 && adresse != m_aktuelles_system_nr)
+        return;
+
+    ed_item_kgb_cb_uc_ptr item = gemerktes_item(adresse);
+    if (!item)
+        item = item_neu_suchen(e_aktuelles_system, m_aktuelles_system_nr);
+    const ed_systeme_ptr system_ptr = item->cl_system;
+    ed_systeme& system = *system_ptr;
+    if (!e_akt_gal_reg_nr.isEmpty())
+        system.e_galactic_region_nr = e_akt_gal_reg_nr;
+
+    const qint64 body_id = body_id_der_zeile(z);
+    body_liste_verlaengern(system, body_id, name_nach_system(extrahiere_typ_aus_event(u"BodyName:"), system.e_name), true);
+
+    const QString scan_typ = extrahiere_typ_aus_event(u"ScanType:");
+    const bool auto_scan = gleich(scan_typ, u"AutoScan");
+    const QString voller_name = wert(z, u"BodyName:");
+    const QString kurzname = Basiczusatzfunktionen::mynthfield(voller_name, e_aktuelles_system, 2).trimmed();
+
+    ed_body& body = *system.bodies.at(body_id);
+    const bool erster_scan = body.w_body_id < 0 || body.d_masse == k_platzhalter_masse;
+    bool hatte_masse = false;
+    bool stern = false;
+    if (erster_scan) {
+        hatte_masse = body.d_masse > 0;
+        stern = enthaelt(z, u"StellarMass:");
+        body.w_body_id = body_id;
+        if (stern && gleich(kurzname, u"A")) {
+            body.flag_is_main_star = true;
+            body.e_name = QStringLiteral("A");
+        } else if (body_id == 0 && stern) {
+            body.e_name = QStringLiteral("A");
+            body.flag_is_main_star = true;
+        } else {
+            body.d_distanz = myval(wert(z, u"DistanceFromArrivalLS:"));
+            if (body.d_distanz < 0.0000001) {
+                body.flag_is_main_star = true;
+                system.w_main_star_id = body_id;
+                body.e_name = QStringLiteral("A");
+            } else {
+                body.e_name = kurzname;
+            }
+        }
+    }
+
+    // The game does not pay for data taken from a nav beacon: such a body stays in the list
+    // without a value until a scan of the commander's own.
+    if (!gleich(scan_typ, u"NavBeaconDetail"))
+        body.flag_nur_navboje = false;
+    else if (erster_scan)
+        body.flag_nur_navboje = true;
+    body.e_scan = z;
+    if (enthaelt(z, u"WasDiscovered:true")) {
+        body.flag_discovered = true;
+    } else if (body.flag_is_main_star) {
+        system.flag_erste_entdkg = true;
+        if (zvf::flag_ansage_unentdecktes_system && flag_akt_event_zeit_ist_jetzt)
+            dienste().sprich(QStringLiteral("System ist unentdeckt"));
+    }
+    if (enthaelt(z, u"WasMapped")) {
+        const QString gemappt = Basiczusatzfunktionen::mynthfield(z, u"WasMapped:", 2);
+        if (gemappt.startsWith(QLatin1String("true"), Qt::CaseInsensitive))
+            body.flag_ist_gemappt = true;
+    }
+
+    if (stern)
+        stern_daten(z, system, body);
+    else if (enthaelt(z, u"MassEM:"))
+        planet_daten(z, system, body_id, auto_scan, hatte_masse);
+    else if (!enthaelt(z, u"StellarMass:"))
+        body.d_masse = 0;
+    // A star scanned again keeps what its first scan gave it: its entry in the star list is
+    // made once, and its mass, class and value stay.
+
+    const ed_body& b = *system.bodies.at(body_id);
+    if (erster_scan && b.d_masse != 0.0)
+        ++system.w_planet_count;
+    if (b.d_masse > 0.0)
+        Grund_funktionen::Berechne_ucc_body_wert(w_aktueller_cmdr_index, w_akt_ucc_index, w_akt_ucc_item_index, body_id);
+    item->m_time = m_aktuelle_event_zeit;
+    anzeigen(system_ptr);
+}
+
+void event_FSSDiscoveryScan()
+{
+    const QString& z = e_aktuelles_event;
+    const QString name = Grund_funktionen::wert_bis_getrimmt(z, u"SystemName:", u", ");
+    const qint64 adresse = zeilen_adresse(z);
+    // The discovery scan names its system: the totals go to that system's item even when the
+    // cached item is still that of the system before.
+    ed_item_kgb_cb_uc_ptr item = gemerktes_item(adresse);
+    if (!item)
+        item = item_neu_suchen(name, adresse);
+    ed_systeme& system = *item->cl_system;
+    const qint64 koerper = ganzzahl(Grund_funktionen::wert_bis_getrimmt(z, u"BodyCount:", u", "));
+    const qint64 andere = ganzzahl(Grund_funktionen::wert_bis_getrimmt(z, u"NonBodyCount:", u", "));
+    system.w_total_planet_count = koerper;
+    system.w_total_body_count = koerper + andere;
+    system.flag_honk = true;
+    // Empty slots of the body list get records; the list is not lengthened to the total.
+    for (auto& b : system.bodies) {
+        if (!b)
+            b = std::make_shared<ed_body>();
+    }
+    // The honk share belongs to bodies scanned before the honk as well.
+    Grund_funktionen::ucc_system_wert_neu(w_aktueller_cmdr_index, w_akt_ucc_index, w_akt_ucc_item_index);
+    item->m_time = m_aktuelle_event_zeit;
+    anzeigen(item->cl_system);
+}
+
+void event_SAAScanComplete()
+{
+    const QString& z = e_aktuelles_event;
+    const qint64 adresse = zeilen_adresse(z);
+    ed_item_kgb_cb_uc_ptr item = gemerktes_item(-1);
+    if (!item)
+        item = item_neu_suchen(e_aktuelles_system, adresse);
+    // A mapping of another system than the current item's changes nothing.
+    if (item->cl_system->m_system_id != adresse)
+        return;
+    ed_systeme& system = *item->cl_system;
+    if (ganzzahl(wert(z, u"BodyID:")) < 0)
+        return;
+    const qint64 body_id = body_id_der_zeile(z);
+    if (system.bodies.size() - 1 < body_id) {
+        const QString name = name_nach_system(extrahiere_typ_aus_event(u"BodyName:"), system.e_name);
+        body_liste_verlaengern(system, body_id, name, false);
+    }
+    const auto body = system.body(body_id);
+    if (!body)
+        throw std::out_of_range("Himmelskörper der Kartierung fehlt");
+    const double sonden = myval(wert(z, u"ProbesUsed:"));
+    const double ziel = myval(Basiczusatzfunktionen::mynthfield(Basiczusatzfunktionen::mynthfield(z, u"EfficiencyTarget:", 2), u" ", 1).trimmed());
+    body->flag_effz_mapped = sonden <= ziel;
+    if (body->flag_autoscan && !body->e_bio_spzies.isEmpty()) {
+        body->e_bio_spzies.clear();
+        body->w_anz_bio_signale = 0;
+        body->flag_autoscan = false;
+    }
+    body->flag_wurde_gemappt = true;
+    Grund_funktionen::Berechne_ucc_body_wert(w_aktueller_cmdr_index, w_akt_ucc_index, w_akt_ucc_item_index, body_id);
+    item->m_time = m_aktuelle_event_zeit;
+    anzeigen(item->cl_system);
+}
+
+void event_multi_sell_expl_data()
+{
+    const QString& z = e_aktuelles_event;
+    if (!zvf::flag_keine_tick_daten_auswerten && zvf::w_datumzeit_vor_sieben_tagen < m_aktuelle_event_zeit) {
+        qint64 erloes = ganzzahl(Grund_funktionen::wert_bis_getrimmt(z, u"TotalEarnings:", u"}"));
+        if (erloes == 0)
+            erloes = Basiczusatzfunktionen::ganzzahl_aus(myval(wert(z, u"BaseValue:")) + myval(wert(z, u"Bonus:")), 0);
+        auto m = std::make_shared<ed_mission>();
+        m->id = pseudo_mission_id(m_aktuelle_event_zeit, w_akt_event_zeilen_index);
+        m->m_bezahlung = erloes;
+        m->quell_fraktion = e_aktuelle_stations_fraktion;
+        m->w_interne_quell_frkt_id = Suchen::Fraktions_nr_ermitteln(m->quell_fraktion);
+        m->quell_system = e_aktuelles_system;
+        m->quell_system_nr = m_aktuelles_system_nr;
+        m->quell_station = e_aktuelle_station;
+        m->e_missions_name = QStringLiteral("Verkauf von Explorationsdaten");
+        m->missions_typ = 4;
+        m->e_mission_typ = QStringLiteral("Mission_intern_sell_uc");
+        m->m_abgabe_zeit = m_aktuelle_event_zeit;
+        m->c_abgabe_zeit = c_aktuelle_event_zeit;
+        m->e_cmdr = e_aktueller_cmdr;
+        m->w_interne_cmdr_id = w_aktuelle_interne_cmdr_id;
+        m->m_fid = m_aktuelle_interne_cmdr_fid;
+        // The station type tells a sale at a fleet carrier from one at a station, as for the
+        // other sales and hand-ins.
+        m->e_stations_typ = e_akt_stations_typ;
+        Grund_funktionen::rufe_anschluss(Grund_funktionen::anschluesse().beende_mission, "beende_mission", m);
+    }
+
+    const auto cmdr = cmdr_pflicht();
+    const qint64 g = Suchen::ucc_gruppen_index(w_aktueller_cmdr_index);
+    if (g >= 0) {
+        ed_kgb_cb_uc& gruppe = *cmdr->cl_items_kgb_etc.at(g);
+        for (const QString& name : verkaufte_systeme(z)) {
+            for (qsizetype i = 0; i < gruppe.cl_items.size(); ++i) {
+                const auto& item = gruppe.cl_items.at(i);
+                if (item && item->cl_system && gleich(item->cl_system->e_name, name)) {
+                    gruppe.cl_items.removeAt(i);
+                    break;
+                }
+            }
+        }
+        if (gruppe.cl_items.isEmpty())
+            gruppe.m_ges_summe = 0;
+        else
+            Grund_funktionen::ucc_wert_eines_cmdrs_neu_berechnen(w_aktueller_cmdr_index, -1);
+        gruppe.m_letztes_abgabe_datum = m_aktuelle_event_zeit;
+    }
+    w_akt_ucc_item_index =
+        Suchen::suche_sternsystem_in_ucc_daten(e_aktuelles_system, w_aktueller_cmdr_index, -1, w_akt_ucc_index, false);
+    if (w_akt_ucc_index < 0 || w_akt_ucc_item_index < 0)
+        Grund_funktionen::stelle_akt_system_daten_dar();
+    Grund_funktionen::datiere_nicht_abgegebenes_system_auf(w_aktueller_cmdr_index);
+    Grund_funktionen::rufe_anschluss(Grund_funktionen::anschluesse().datiere_kgb_cB_uc_auf, "datiere_kgb_cB_uc_auf");
+}
+
+void erkundung_anbinden()
+{
+    auto& a = Grund_funktionen::anschluesse();
+    a.suche_sternsystem_in_ucc_daten = &Suchen::suche_sternsystem_in_ucc_daten;
+    a.event_Scan = &event_Scan;
+    a.event_FSSDiscoveryScan = &event_FSSDiscoveryScan;
+    a.event_SAAScanComplete = &event_SAAScanComplete;
+    a.event_multi_sell_expl_data = &event_multi_sell_expl_data;
+}
+
+}

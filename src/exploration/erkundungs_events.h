@@ -1,0 +1,24 @@
+#pragma once
+// The exploration events of the journal: body scans, the system discovery scan, surface
+// mapping and the sale of exploration data. Each works on the current event line
+// (`Event_auswertung::e_aktuelles_event`) and the current commander's unsold cartographic data.
+
+#include <QtGlobal>
+
+namespace Event_auswertung {
+
+// The mass a body record carries while it is known only from another event than its own Scan.
+inline constexpr double k_platzhalter_masse = 0.000001;
+// Body ids a star system can have; a line naming another is refused.
+inline constexpr qint64 k_max_body_id = 4095;
+
+void event_Scan();
+void event_FSSDiscoveryScan();
+void event_SAAScanComplete();
+// MultiSellExplorationData and the older SellExplorationData.
+void event_multi_sell_expl_data();
+
+// Sets the exploration hooks of the journal side.
+void erkundung_anbinden();
+
+}

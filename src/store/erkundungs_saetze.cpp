@@ -1,0 +1,326 @@
+#include "store/erkundungs_saetze.h"
+
+#include "core/basiczusatzfunktionen.h"
+
+#include <stdexcept>
+
+namespace Datei_ein_und_ausgabe {
+
+namespace {
+
+using Basiczusatzfunktionen::myval;
+using Basiczusatzfunktionen::mystr;
+
+const QChar k_trenner7(7);
+
+// The characters that separate the parts of a record, with their written form. "%" comes
+// first so that writing escapes it before any other code is put in.
+struct ersatz {
+    QChar zeichen;
+    QLatin1String code;
+};
+const ersatz k_ersatz[] = {
+    {QLatin1Char('%'), QLatin1String("%25")}, {QLatin1Char(';'), QLatin1String("%3B")},
+    {QLatin1Char('$'), QLatin1String("%24")}, {QLatin1Char(':'), QLatin1String("%3A")},
+    {QChar(0x00A7), QLatin1String("%A7")},    {QLatin1Char('\t'), QLatin1String("%09")},
+    {QLatin1Char('\r'), QLatin1String("%0D")}, {QLatin1Char('\n'), QLatin1String("%0A")},
+    {QChar(7), QLatin1String("%07")},
+};
+
+QString zahl(double wert)
+{
+    return mystr(wert);
+}
+
+QString maske(qint64 wert)
+{
+    return QString::number(wert);
+}
+
+qint64 ganz(const QString& text)
+{
+    return Basiczusatzfunktionen::ganzzahl_aus(myval(text), 0);
+}
+
+// The text between the first and the second ":" (to the end without a second one).
+QString nutzlast(const QString& teil)
+{
+    return teil.section(QLatin1Char(':'), 1, 1);
+}
+
+QString body_teil(const ed_body& b)
+{
+    QStringList teile;
+    teile << QStringLiteral("BDY:")
+            + QStringList{zahl(double(b.w_body_id)), feld_schuetzen(b.e_name), feld_schuetzen(b.e_typ_kurz),
+                          zahl(double(b.w_k)), zahl(b.d_distanz), zahl(b.d_masse), maske(b.w_max_wert),
+                          maske(b.w_wert)}
+                  .join(QLatin1Char(';'));
+    QStringList flags;
+    if (b.flag_terraformierbar)
+        flags << QStringLiteral("T");
+    if (b.flag_landable)
+        flags << QStringLiteral("L");
+    if (!b.e_atmosph_typ.isEmpty())
+        flags << QStringLiteral("A-") + feld_schuetzen(b.e_atmosph_typ);
+    const std::pair<bool, QLatin1Char> weitere[] = {
+        {b.flag_discovered, QLatin1Char('D')}, {b.flag_ist_gemappt, QLatin1Char('M')},
+        {b.flag_wurde_gemappt, QLatin1Char('W')}, {b.flag_effz_mapped, QLatin1Char('E')},
+        {b.flag_is_sun, QLatin1Char('S')}, {b.flag_is_main_star, QLatin1Char('H')},
+        {b.flag_autoscan, QLatin1Char('Y')}, {b.flag_nur_navboje, QLatin1Char('N')}};
+    for (const auto& [gesetzt, buchstabe] : weitere) {
+        if (gesetzt)
+            flags << QString(buchstabe);
+    }
+    teile << QStringLiteral("FLG:") + flags.join(QLatin1Char(';'));
+    if (!b.e_signale.isEmpty()) {
+        // The signal text is a ";" list of its own; only what would split the body is escaped.
+        QString s = b.e_signale;
+        s.replace(QLatin1Char('%'), QLatin1String("%25")).replace(QLatin1Char('$'), QLatin1String("%24"));
+        s.replace(k_trenner7, QLatin1String("%07")).replace(QLatin1Char('\t'), QLatin1String("%09"));
+        teile << QStringLiteral("SIG:") + s;
+    }
+    if (b.w_anz_bio_signale > 0 || b.w_anz_geo_signale > 0) {
+        QStringList w;
+        if (b.w_anz_bio_signale > 0) {
+            w << QStringLiteral("B&") + zahl(double(b.w_anz_bio_signale));
+            if (!b.e_bio_spzies.isEmpty()) {
+                QStringList arten;
+                for (const QString& a : b.e_bio_spzies)
+                    arten << feld_schuetzen(a);
+                w << QStringLiteral("0&") + arten.join(QChar(0x00A7));
+            }
+            const std::pair<QLatin1Char, const QString*> texte[] = {
+                {QLatin1Char('1'), &b.e_bio_arten}, {QLatin1Char('2'), &b.e_atmosphere},
+                {QLatin1Char('3'), &b.e_volcanism}, {QLatin1Char('4'), &b.e_atmosph_typ},
+                {QLatin1Char('5'), &b.e_stern_typen}};
+            for (const auto& [schluessel, text] : texte) {
+                if (!text->isEmpty())
+                    w << QString(schluessel) + QLatin1Char('&') + feld_schuetzen(*text);
+            }
+            const std::pair<QLatin1Char, double> zahlen[] = {{QLatin1Char('6'), b.d_surface_temp},
+                                                            {QLatin1Char('7'), b.d_suface_gravity},
+                                                            {QLatin1Char('8'), b.d_suface_pressure}};
+            for (const auto& [schluessel, wert] : zahlen) {
+                if (wert != 0)
+                    w << QString(schluessel) + QLatin1Char('&') + zahl(wert);
+            }
+            if (!b.e_mats.isEmpty())
+                w << QStringLiteral("A&") + feld_schuetzen(b.e_mats);
+        }
+        if (b.w_anz_geo_signale > 0)
+            w << QStringLiteral("G&") + zahl(double(b.w_anz_geo_signale));
+        teile << QStringLiteral("UWD:") + w.join(QLatin1Char(';'));
+    }
+    return teile.join(QLatin1Char('$'));
+}
+
+void flags_lesen(ed_body& b, const QString& liste)
+{
+    for (const QString& eintrag : liste.split(QLatin1Char(';'))) {
+        if (eintrag.isEmpty())
+            continue;
+        switch (eintrag.at(0).toUpper().unicode()) {
+        case 'T': b.flag_terraformierbar = true; break;
+        case 'L': b.flag_landable = true; break;
+        case 'A':
+            b.e_atmosph_typ = feld_lesen(eintrag.contains(QLatin1Char('.')) ? eintrag.section(QLatin1Char(':'), 1, 1)
+                                                                           : eintrag.section(QLatin1Char('-'), 1, 1));
+            break;
+        case 'D': b.flag_discovered = true; break;
+        case 'M': b.flag_ist_gemappt = true; break;
+        case 'W': b.flag_wurde_gemappt = true; break;
+        case 'E': b.flag_effz_mapped = true; break;
+        case 'S': b.flag_is_sun = true; break;
+        case 'H': b.flag_is_main_star = true; break;
+        case 'Y': b.flag_autoscan = true; break;
+        case 'N': b.flag_nur_navboje = true; break;
+        default: break;
+        }
+    }
+}
+
+void umwelt_lesen(ed_body& b, const QString& liste)
+{
+    for (const QString& eintrag : liste.split(QLatin1Char(';'))) {
+        if (eintrag.isEmpty())
+            continue;
+        const QString wert = eintrag.mid(2);
+        switch (eintrag.at(0).toUpper().unicode()) {
+        case 'B': b.w_anz_bio_signale = ganz(wert); break;
+        case '0':
+            b.e_bio_spzies.clear();
+            for (const QString& a : wert.split(QChar(0x00A7)))
+                b.e_bio_spzies << feld_lesen(a);
+            break;
+        case '1': b.e_bio_arten = feld_lesen(wert); break;
+        case '2': b.e_atmosphere = feld_lesen(wert); break;
+        case '3': b.e_volcanism = feld_lesen(wert); break;
+        case '4': b.e_atmosph_typ = feld_lesen(wert); break;
+        case '5': b.e_stern_typen = feld_lesen(wert); break;
+        case '6': b.d_surface_temp = myval(wert); break;
+        case '7': b.d_suface_gravity = myval(wert); break;
+        case '8': b.d_suface_pressure = myval(wert); break;
+        case 'A': b.e_mats = feld_lesen(wert); break;
+        case 'G': b.w_anz_geo_signale = ganz(wert); break;
+        default: break;
+        }
+    }
+}
+
+}
+
+QString feld_schuetzen(const QString& text)
+{
+    QString s = text;
+    for (const ersatz& e : k_ersatz)
+        s.replace(e.zeichen, e.code);
+    return s;
+}
+
+QString feld_lesen(const QString& text)
+{
+    if (!text.contains(QLatin1Char('%')))
+        return text;
+    QString s = text;
+    // Backwards, so that "%25" becomes "%" only after every other code is back.
+    for (qsizetype i = std::size(k_ersatz) - 1; i >= 0; --i)
+        s.replace(k_ersatz[i].code, QString(k_ersatz[i].zeichen), Qt::CaseInsensitive);
+    return s;
+}
+
+QString export_ucc_system(const ed_systeme& system)
+{
+    QStringList elemente;
+    elemente << QStringLiteral("STS:")
+            + QStringList{feld_schuetzen(system.e_name), zahl(double(system.w_total_body_count)),
+                          zahl(double(system.w_planet_count)), zahl(double(system.w_total_planet_count)),
+                          maske(system.w_system_wert), maske(system.w_honk_bonus), maske(system.m_system_id),
+                          feld_schuetzen(system.e_system_sterne), feld_schuetzen(system.e_galactic_region_nr)}
+                  .join(QLatin1Char(';'));
+    for (const auto& b : system.bodies) {
+        if (b && b->d_masse != 0)
+            elemente << body_teil(*b);
+    }
+    return elemente.join(k_trenner7);
+}
+
+ed_body_ptr import_ucc_body(const QString& teil)
+{
+    auto b = std::make_shared<ed_body>();
+    const QStringList stuecke = teil.split(QLatin1Char('$'));
+    const QStringList kopf = stuecke.first().split(QLatin1Char(';'));
+    if (kopf.size() < 8)
+        throw std::runtime_error("Himmelskörper-Satz mit weniger als acht Feldern");
+    b->w_body_id = ganz(nutzlast(kopf.at(0)));
+    b->e_name = feld_lesen(kopf.at(1));
+    b->e_typ_kurz = feld_lesen(kopf.at(2));
+    b->w_k = ganz(kopf.at(3));
+    b->d_distanz = myval(kopf.at(4));
+    b->d_masse = myval(kopf.at(5));
+    b->w_max_wert = ganz(kopf.at(6));
+    b->w_wert = ganz(kopf.at(7));
+    for (qsizetype i = 1; i < stuecke.size(); ++i) {
+        const QString& stueck = stuecke.at(i);
+        const QString tag = stueck.section(QLatin1Char(':'), 0, 0).trimmed().toUpper();
+        const qsizetype doppelpunkt = stueck.indexOf(QLatin1Char(':'));
+        const QString liste = doppelpunkt < 0 ? QString() : stueck.mid(doppelpunkt + 1);
+        if (tag == QLatin1String("FLG")) {
+            flags_lesen(*b, liste);
+        } else if (tag == QLatin1String("SIG")) {
+            for (const QString& eintrag : liste.split(QLatin1Char(';'))) {
+                if (eintrag.startsWith(QLatin1Char('B'), Qt::CaseInsensitive))
+                    b->w_anz_bio_signale = ganz(eintrag.mid(1));
+                else if (eintrag.startsWith(QLatin1Char('G'), Qt::CaseInsensitive))
+                    b->w_anz_geo_signale = ganz(eintrag.mid(1));
+            }
+            b->e_signale = feld_lesen(liste);
+        } else if (tag == QLatin1String("UWD")) {
+            umwelt_lesen(*b, liste);
+        }
+    }
+    for (const QString& art : b->e_bio_spzies) {
+        if (art.endsWith(QLatin1Char('4')))
+            ++b->w_anz_bio_scans;
+    }
+    if (!b->e_mats.isEmpty()) {
+        // Codes of six rare materials from before their renumbering.
+        const std::pair<QLatin1String, QLatin1String> neu[] = {
+            {QLatin1String("274"), QLatin1String("474")}, {QLatin1String("284"), QLatin1String("484")},
+            {QLatin1String("244"), QLatin1String("444")}, {QLatin1String("243"), QLatin1String("443")},
+            {QLatin1String("252"), QLatin1String("452")}, {QLatin1String("239"), QLatin1String("439")}};
+        for (const auto& [alt, aktuell] : neu)
+            b->e_mats.replace(alt, aktuell);
+    }
+    return b;
+}
+
+ed_systeme_ptr import_ucc_system(const QString& satz, const std::function<std::optional<qint64>(const QString&)>& adresse_von_name)
+{
+    auto s = std::make_shared<ed_systeme>();
+    qint64 gespeicherte_adresse = 0;
+    for (const QString& teil : satz.split(k_trenner7)) {
+        const QString tag = teil.section(QLatin1Char(':'), 0, 0).trimmed().toUpper();
+        if (tag == QLatin1String("STS")) {
+            QStringList f = nutzlast(teil).split(QLatin1Char(';'));
+            if (f.size() < 6)
+                throw std::runtime_error("Systemsatz mit weniger als sechs Feldern");
+            // Records written before texts were escaped: the star list's entries hold ";" and
+            // spread over several fields, with the region in the last one.
+            if (f.size() > 9) {
+                const QString region = f.last();
+                const QString sterne = f.mid(7, f.size() - 8).join(QLatin1Char(';'));
+                f = f.mid(0, 7);
+                f << sterne << region;
+            }
+            s->e_name = feld_lesen(f.at(0));
+            qint64 ed_systeme::* const zahlen[] = {&ed_systeme::w_total_body_count, &ed_systeme::w_planet_count,
+                                                   &ed_systeme::w_total_planet_count, &ed_systeme::w_system_wert,
+                                                   &ed_systeme::w_honk_bonus};
+            for (qsizetype i = 0; i < qsizetype(std::size(zahlen)); ++i)
+                (*s).*zahlen[i] = ganz(f.at(i + 1));
+            if (f.size() >= 8) {
+                gespeicherte_adresse = Basiczusatzfunktionen::mystringtoint64(f.at(6));
+                s->e_system_sterne = feld_lesen(f.at(7));
+            }
+            if (f.size() >= 9)
+                s->e_galactic_region_nr = feld_lesen(f.at(8));
+            const std::optional<qint64> bekannt = adresse_von_name ? adresse_von_name(s->e_name) : std::nullopt;
+            if (bekannt)
+                s->m_system_id = *bekannt;
+            else if (gespeicherte_adresse > 0)
+                s->m_system_id = gespeicherte_adresse;
+            for (qint64 i = 0; i <= s->w_total_body_count && i <= 4095; ++i)
+                s->bodies.append(std::make_shared<ed_body>());
+        } else if (tag == QLatin1String("BDY")) {
+            const qint64 nr = ganz(nutzlast(teil.section(QLatin1Char('$'), 0, 0).section(QLatin1Char(';'), 0, 0)));
+            if (nr < 0 || nr > 4095)
+                throw std::runtime_error(QStringLiteral("Himmelskörper-Nummer %1 außerhalb von 0 bis 4095").arg(nr).toStdString());
+            while (s->bodies.size() - 1 < nr)
+                s->bodies.append(std::make_shared<ed_body>());
+            s->bodies[nr] = import_ucc_body(teil);
+        }
+    }
+    return s;
+}
+
+QString export_bio_daten(const ed_item_kgb_cb_uc& item)
+{
+    return QStringLiteral("BIO:")
+        + QStringList{item.e_system, item.e_planet, item.e_genus_gen, item.e_genus_local, item.e_species_gen,
+                      item.e_species_local}
+              .join(QLatin1Char(';'));
+}
+
+ed_item_kgb_cb_uc& import_bio_daten(ed_item_kgb_cb_uc& item, const QString& nutzlast_text)
+{
+    const QStringList f = nutzlast_text.split(QLatin1Char(';'));
+    QString* ziele[] = {&item.e_system, &item.e_planet, &item.e_genus_gen, &item.e_genus_local,
+                        &item.e_species_gen, &item.e_species_local};
+    for (qsizetype i = 0; i < f.size() && i < qsizetype(std::size(ziele)); ++i)
+        *ziele[i] = f.at(i);
+    item.m_wert = std::max<qint64>(item.m_wert, 1000000);
+    return item;
+}
+
+}

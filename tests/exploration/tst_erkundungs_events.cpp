@@ -1,0 +1,360 @@
+// The exploration events through the dispatcher: scans growing the body list, the discovery
+// scan's counts, surface mapping, the sale of exploration data, and lines that name another
+// system than the one the commander is in.
+
+#include "core/aenderungs_meldungen.h"
+#include "core/ed_mission.h"
+#include "core/zentrale_variablen_festlegungen.h"
+#include "erkundung_test_hilfe.h"
+#include "exploration/erkundungs_events.h"
+#include "journal/event_auswertung.h"
+#include "journal/journal_anschluesse.h"
+#include "programm/anbindungen.h"
+#include "programm/module_zuruecksetzen.h"
+#include "support/test_umgebung.h"
+
+#include <QtTest>
+
+using namespace erkundung_test;
+namespace zvf = zentrale_variablen_festlegungen;
+
+namespace {
+
+const QString k_system = QStringLiteral("Blu Thua HR-W d1-65");
+constexpr qint64 k_adresse = 2243877161491LL;
+
+QString scan(qint64 body_id, const QString& name, const QString& rest, qint64 adresse = k_adresse)
+{
+    return zeile(QStringLiteral("{ \"timestamp\":\"2023-04-15T22:12:17Z\", \"event\":\"Scan\", \"ScanType\":\"Detailed\", "
+                                "\"BodyName\":\"%1\", \"BodyID\":%2, \"StarSystem\":\"%3\", \"SystemAddress\":%4, %5 }")
+                     .arg(name)
+                     .arg(body_id)
+                     .arg(k_system)
+                     .arg(adresse)
+                     .arg(rest));
+}
+
+QString planet(qint64 body_id, const QString& kurz, double abstand, const QString& extra = {})
+{
+    return scan(body_id, k_system + QLatin1Char(' ') + kurz,
+                QStringLiteral("\"DistanceFromArrivalLS\":%1, \"TerraformState\":\"\", \"PlanetClass\":\"High metal content body\", "
+                               "\"Atmosphere\":\"\", \"Volcanism\":\"\", \"MassEM\":0.5, \"SurfaceGravity\":9.98, "
+                               "\"SurfaceTemperature\":300.0, \"SurfacePressure\":101325.0, \"Landable\":true, %2"
+                               "\"WasDiscovered\":true, \"WasMapped\":false")
+                    .arg(abstand)
+                    .arg(extra));
+}
+
+QString stern(qint64 body_id, const QString& kurz, double abstand, bool entdeckt)
+{
+    return scan(body_id, kurz.isEmpty() ? k_system : k_system + QLatin1Char(' ') + kurz,
+                QStringLiteral("\"DistanceFromArrivalLS\":%1, \"StarType\":\"K\", \"Subclass\":5, \"StellarMass\":0.7, "
+                               "\"Luminosity\":\"Va\", \"WasDiscovered\":%2, \"WasMapped\":false")
+                    .arg(abstand)
+                    .arg(entdeckt ? QStringLiteral("true") : QStringLiteral("false")));
+}
+
+QString kartiert(qint64 body_id, int sonden, int ziel, qint64 adresse = k_adresse)
+{
+    return zeile(QStringLiteral("{ \"timestamp\":\"2023-04-15T22:20:00Z\", \"event\":\"SAAScanComplete\", \"BodyName\":\"%1 A 1\", "
+                                "\"SystemAddress\":%2, \"BodyID\":%3, \"ProbesUsed\":%4, \"EfficiencyTarget\":%5 }")
+                     .arg(k_system)
+                     .arg(adresse)
+                     .arg(body_id)
+                     .arg(sonden)
+                     .arg(ziel));
+}
+
+}
+
+class tst_erkundungs_events : public QObject {
+    Q_OBJECT
+
+    ed_systeme& system()
+    {
+        const auto item = item_von(k_system);
+        if (!item)
+            throw std::runtime_error("kein Eintrag");
+        return *item->cl_system;
+    }
+
+private slots:
+    void initTestCase() { korvane_test::init_test_umgebung(); }
+    void init()
+    {
+        Grund_funktionen::alle_module_zuruecksetzen();
+        Grund_funktionen::anschluesse() = {};
+        Grund_funktionen::alle_anbindungen_einrichten();
+        cmdr_im_system(k_system, k_adresse);
+    }
+
+    // The list is indexed by BodyID: it grows to the scanned id, every empty slot gets a record
+    // and the scanned one becomes a placeholder first; a gap later filled keeps its place.
+    void body_liste_waechst_mit_luecken()
+    {
+        ea::event_auswertung(planet(5, QStringLiteral("A 5"), 1200.0));
+        ed_systeme& s = system();
+        QCOMPARE(s.bodies.size(), 6);
+        QCOMPARE(s.w_total_body_count, 5);
+        QCOMPARE(s.m_system_id, k_adresse);
+        for (int i = 0; i < 5; ++i) {
+            QVERIFY(s.bodies.at(i));
+            QCOMPARE(s.bodies.at(i)->w_body_id, -1);
+        }
+        const ed_body& b5 = *s.bodies.at(5);
+        QCOMPARE(b5.w_body_id, 5);
+        QCOMPARE(b5.e_name, QStringLiteral("A 5"));
+        QCOMPARE(b5.d_masse, 0.5);
+        QCOMPARE(b5.e_typ_kurz, QStringLiteral("HMC"));
+        QCOMPARE(b5.d_suface_gravity, 1.0);
+        QCOMPARE(b5.d_suface_pressure, 1.0);
+        QCOMPARE(s.w_planet_count, 1);
+
+        ea::event_auswertung(stern(2, QStringLiteral("B"), 400.0, true));
+        QCOMPARE(s.bodies.size(), 6);
+        QCOMPARE(s.bodies.at(2)->e_name, QStringLiteral("B"));
+        QCOMPARE(s.e_system_sterne, QStringLiteral(",B-0;Va"));
+        QCOMPARE(s.w_planet_count, 2);
+        // The same planet scanned again is neither counted nor renamed.
+        ea::event_auswertung(planet(5, QStringLiteral("A 5"), 1.0));
+        QCOMPARE(s.w_planet_count, 2);
+        QCOMPARE(b5.d_distanz, 1200.0);
+        QCOMPARE(s.w_system_wert, b5.w_wert + s.bodies.at(2)->w_wert);
+    }
+
+    // The main star of an undiscovered system makes it a first discovery; a live line says so
+    // when the user asked for it.
+    void unentdecktes_system_wird_angesagt()
+    {
+        korvane_test::AufzeichnendeDienste dienste;
+        zvf::flag_ansage_unentdecktes_system = true;
+        ea::event_auswertung(stern(0, QString(), 0.0, false));
+        QVERIFY(system().flag_erste_entdkg);
+        QVERIFY(system().bodies.at(0)->flag_is_main_star);
+        QCOMPARE(system().bodies.at(0)->e_name, QStringLiteral("A"));
+        QCOMPARE(system().e_system_sterne, QStringLiteral("A-0;Va"));
+        QCOMPARE(dienste.anzahl(QStringLiteral("sprich")), 0); // a line of 2023 is not live
+        korvane_test::TestUhr uhr(QStringLiteral("2023-04-15 22:12:30"));
+        ea::event_auswertung(stern(0, QString(), 0.0, false));
+        QCOMPARE(dienste.texte(QStringLiteral("sprich")), QStringList{QStringLiteral("System ist unentdeckt")});
+        QCOMPARE(system().e_system_sterne, QStringLiteral("A-0;Va")); // a star is listed once
+    }
+
+    // A scan naming another system than the current one (it arrives after the jump) is not
+    // booked to the current system; one whose cached item is another system's is booked to
+    // the current one.
+    void scan_einer_anderen_adresse()
+    {
+        ea::event_auswertung(planet(1, QStringLiteral("A 1"), 10.0));
+        QCOMPARE(system().w_planet_count, 1);
+        ea::event_auswertung(planet(2, QStringLiteral("A 2"), 10.0, {}).replace(QString::number(k_adresse), QStringLiteral("77")));
+        QCOMPARE(system().bodies.size(), 2);
+        QCOMPARE(system().w_planet_count, 1);
+
+        // Jump to another system while the cached indexes still point at the old item.
+        ea::e_aktuelles_system = QStringLiteral("Neu");
+        ea::m_aktuelles_system_nr = 77;
+        ea::event_auswertung(planet(2, QStringLiteral("A 2"), 10.0).replace(QString::number(k_adresse), QStringLiteral("77")));
+        QCOMPARE(system().w_planet_count, 1);
+        const auto neu = item_von(QStringLiteral("Neu"));
+        QVERIFY(neu);
+        QCOMPARE(neu->cl_system->m_system_id, 77);
+        QCOMPARE(neu->cl_system->w_planet_count, 1);
+    }
+
+    void body_id_ausserhalb_ist_fehler_data()
+    {
+        QTest::addColumn<QString>("zeile");
+        QTest::newRow("scan") << planet(5000, QStringLiteral("A 1"), 10.0);
+        QTest::newRow("kartierung") << kartiert(70000, 3, 5);
+    }
+    void body_id_ausserhalb_ist_fehler()
+    {
+        QFETCH(QString, zeile);
+        QSignalSpy fehler(&aenderungs_meldungen::spiel_zustand(), &spiel_zustand_meldungen::fehler_zeile);
+        ea::event_auswertung(zeile);
+        QCOMPARE(fehler.count(), 1);
+        QVERIFY(korvane_test::texte(fehler).first().contains(QStringLiteral("BodyID")));
+        const auto item = item_von(k_system);
+        QVERIFY(!item || item->cl_system->bodies.size() < 100);
+    }
+
+    // The honk share of every valued body but the main star, whether its scan came before or
+    // after the honk: the same system value in either order.
+    void honk_in_jeder_reihenfolge()
+    {
+        const QString honk = zeile(QStringLiteral("{ \"timestamp\":\"2023-04-15T22:11:00Z\", \"event\":\"FSSDiscoveryScan\", "
+                                                  "\"BodyCount\":3, \"NonBodyCount\":0, \"SystemName\":\"%1\", \"SystemAddress\":%2 }")
+                                       .arg(k_system)
+                                       .arg(k_adresse));
+        const QStringList scans = {stern(0, QStringLiteral("A"), 0.0, true), stern(1, QStringLiteral("B"), 400.0, true),
+                                   planet(2, QStringLiteral("A 1"), 10.0)};
+        QList<qint64> werte;
+        for (int reihenfolge = 0; reihenfolge < 3; ++reihenfolge) {
+            init();
+            if (reihenfolge == 0)
+                ea::event_auswertung(honk);
+            for (int i = 0; i < scans.size(); ++i) {
+                ea::event_auswertung(scans.at(i));
+                if (reihenfolge == 2 && i == 0)
+                    ea::event_auswertung(honk);
+            }
+            if (reihenfolge == 1)
+                ea::event_auswertung(honk);
+            // B: a third of 1212.68; the planet: a third of 14410.14; the main star: none.
+            QCOMPARE(system().w_honk_bonus, 404 + 4803);
+            werte << item_von(k_system)->m_wert;
+        }
+        QCOMPARE(werte.at(1), werte.at(0));
+        QCOMPARE(werte.at(2), werte.at(0));
+        QCOMPARE(werte.at(0), system().w_system_wert + 404 + 4803);
+        QCOMPARE(ucc_gruppe()->m_ges_summe, werte.at(0));
+    }
+
+    // Bodies the game does not pay: one known only from a nav beacon, and a ring mapped
+    // before any scan of it. They stay in the list without a value.
+    void navboje_und_ring_ohne_wert()
+    {
+        ea::event_auswertung(zeile(QStringLiteral("{ \"timestamp\":\"2023-04-15T22:11:00Z\", \"event\":\"FSSDiscoveryScan\", "
+                                                  "\"BodyCount\":3, \"SystemName\":\"%1\", \"SystemAddress\":%2 }")
+                                       .arg(k_system)
+                                       .arg(k_adresse)));
+        ea::event_auswertung(planet(1, QStringLiteral("A 1"), 10.0));
+        const qint64 vorher = item_von(k_system)->m_wert;
+        ea::event_auswertung(planet(2, QStringLiteral("A 2"), 20.0).replace(QStringLiteral("Detailed"), QStringLiteral("NavBeaconDetail")));
+        ea::event_auswertung(kartiert(5, 1, 5));
+        QCOMPARE(system().bodies.size(), 6);
+        QCOMPARE(system().bodies.at(2)->d_masse, 0.5);
+        QCOMPARE(system().bodies.at(2)->w_wert, 0);
+        QCOMPARE(system().bodies.at(5)->w_wert, 0);
+        QCOMPARE(item_von(k_system)->m_wert, vorher);
+        // A scan of the commander's own gives the beacon body its value.
+        ea::event_auswertung(planet(2, QStringLiteral("A 2"), 20.0));
+        QVERIFY(system().bodies.at(2)->w_wert > 0);
+        QVERIFY(item_von(k_system)->m_wert > vorher);
+    }
+
+    void fss_zaehlt_data()
+    {
+        QTest::addColumn<QString>("werte");
+        QTest::addColumn<qint64>("koerper");
+        QTest::addColumn<qint64>("gesamt");
+        QTest::newRow("beide") << "\"BodyCount\":17, \"NonBodyCount\":27" << 17LL << 44LL;
+        QTest::newRow("bruch") << "\"BodyCount\":12.9, \"NonBodyCount\":0" << 12LL << 12LL;
+        QTest::newRow("ohne andere") << "\"BodyCount\":5" << 5LL << 5LL;
+        QTest::newRow("keine zahl") << "\"BodyCount\":\"x\", \"NonBodyCount\":3" << 0LL << 3LL;
+    }
+    void fss_zaehlt()
+    {
+        QFETCH(QString, werte);
+        QFETCH(qint64, koerper);
+        QFETCH(qint64, gesamt);
+        ea::event_auswertung(zeile(QStringLiteral("{ \"timestamp\":\"2023-04-15T22:11:00Z\", \"event\":\"FSSDiscoveryScan\", "
+                                                  "\"Progress\":0.5, %1, \"SystemName\":\"%2\", \"SystemAddress\":%3 }")
+                                       .arg(werte, k_system)
+                                       .arg(k_adresse)));
+        QCOMPARE(system().w_total_planet_count, koerper);
+        QCOMPARE(system().w_total_body_count, gesamt);
+        QVERIFY(system().flag_honk);
+        QCOMPARE(system().m_system_id, k_adresse);
+        QCOMPARE(item_von(k_system)->m_time, 20230415221100LL);
+    }
+
+    // The discovery scan of a system the commander left goes to that system, not to the item
+    // the cache still points at.
+    void fss_eines_anderen_systems()
+    {
+        ea::event_auswertung(planet(1, QStringLiteral("A 1"), 10.0));
+        ea::event_auswertung(zeile(QStringLiteral("{ \"timestamp\":\"2023-04-15T22:11:00Z\", \"event\":\"FSSDiscoveryScan\", "
+                                                  "\"BodyCount\":4, \"NonBodyCount\":0, \"SystemName\":\"Anders\", \"SystemAddress\":99 }")));
+        QVERIFY(!system().flag_honk);
+        const auto anders = item_von(QStringLiteral("Anders"));
+        QVERIFY(anders);
+        QVERIFY(anders->cl_system->flag_honk);
+        QCOMPARE(anders->cl_system->m_system_id, 99);
+    }
+
+    // Efficiency is taken both ways; a mapping of another system changes nothing.
+    void kartierung()
+    {
+        ea::event_auswertung(planet(1, QStringLiteral("A 1"), 10.0));
+        ed_body& b = *system().bodies.at(1);
+        const qint64 ungemappt = b.w_wert;
+        ea::event_auswertung(kartiert(1, 5, 5));
+        QVERIFY(b.flag_wurde_gemappt);
+        QVERIFY(b.flag_effz_mapped);
+        const qint64 effizient = b.w_wert;
+        QVERIFY(effizient > ungemappt);
+        ea::event_auswertung(kartiert(1, 6, 5));
+        QVERIFY(!b.flag_effz_mapped);
+        QVERIFY(b.w_wert < effizient);
+        QCOMPARE(system().w_system_wert, b.w_wert);
+        QCOMPARE(item_von(k_system)->m_wert, b.w_wert);
+
+        ea::event_auswertung(kartiert(1, 1, 5, 123));
+        QVERIFY(!b.flag_effz_mapped);
+        // A body mapped before its scan becomes a placeholder; the gap before it stays unnamed.
+        ea::event_auswertung(kartiert(4, 1, 5));
+        QCOMPARE(system().bodies.size(), 5);
+        QCOMPARE(system().bodies.at(4)->d_masse, ea::k_platzhalter_masse);
+        QCOMPARE(system().bodies.at(4)->e_name, QStringLiteral(" A 1"));
+        QCOMPARE(system().bodies.at(3)->e_name, QString());
+    }
+
+    void verkauf_data()
+    {
+        QTest::addColumn<QString>("json");
+        QTest::addColumn<qint64>("erloes");
+        QTest::addColumn<QStringList>("bleiben");
+        const QString neu = QStringLiteral("{ \"timestamp\":\"2023-04-16T10:00:00Z\", \"event\":\"MultiSellExplorationData\", "
+                                           "\"Discovered\":[ { \"SystemName\":\"alpha\", \"NumBodies\":3 }, "
+                                           "{ \"SystemName\":\"GAMMA\", \"NumBodies\":1 } ], %1 }");
+        QTest::newRow("gesamt") << neu.arg(QStringLiteral("\"BaseValue\":1000, \"Bonus\":500, \"TotalEarnings\":2000"))
+                                << 2000LL << QStringList{QStringLiteral("Beta")};
+        QTest::newRow("ohne gesamt") << neu.arg(QStringLiteral("\"BaseValue\":1000, \"Bonus\":500, \"TotalEarnings\":0"))
+                                     << 1500LL << QStringList{QStringLiteral("Beta")};
+        QTest::newRow("alt, mehrere systeme")
+            << QStringLiteral("{ \"timestamp\":\"2023-04-16T10:00:00Z\", \"event\":\"SellExplorationData\", "
+                              "\"Systems\":[ \"Alpha\", \"beta\" ], \"Discovered\":[  ], \"BaseValue\":800, \"Bonus\":0, "
+                              "\"TotalEarnings\":800 }")
+            << 800LL << QStringList{QStringLiteral("Gamma")};
+    }
+    // Sold systems leave the unsold data (names compared without regard to case); inside the
+    // evaluated period the sale is booked once, for the station's faction and type.
+    void verkauf()
+    {
+        QFETCH(QString, json);
+        QFETCH(qint64, erloes);
+        QFETCH(QStringList, bleiben);
+        QList<std::shared_ptr<ed_mission>> gebucht;
+        Grund_funktionen::anschluesse().beende_mission = [&](const std::shared_ptr<ed_mission>& m) { gebucht << m; };
+        for (const QString& name : {QStringLiteral("Alpha"), QStringLiteral("Beta"), QStringLiteral("Gamma")}) {
+            qint64 g = -1;
+            const qint64 i = Suchen::suche_sternsystem_in_ucc_daten(name, 0, -1, g, true);
+            ucc_gruppe()->cl_items.at(i)->m_wert = 100;
+        }
+        ea::e_aktuelle_stations_fraktion = QStringLiteral("Carrier Owner");
+        ea::e_akt_stations_typ = QStringLiteral("FleetCarrier");
+        zvf::w_datumzeit_vor_sieben_tagen = 20230410000000LL;
+        ea::event_auswertung(zeile(json));
+        QStringList namen;
+        for (const auto& item : ucc_gruppe()->cl_items)
+            namen << item->cl_system->e_name;
+        QCOMPARE(namen, bleiben);
+        QCOMPARE(ucc_gruppe()->m_ges_summe, 100);
+        QCOMPARE(ucc_gruppe()->m_letztes_abgabe_datum, 20230416100000LL);
+        QCOMPARE(gebucht.size(), 1);
+        QCOMPARE(gebucht.first()->m_bezahlung, erloes);
+        QCOMPARE(gebucht.first()->e_stations_typ, QStringLiteral("FleetCarrier"));
+        QCOMPARE(gebucht.first()->quell_fraktion, QStringLiteral("Carrier Owner"));
+        QVERIFY(gebucht.first()->id < 0);
+
+        // Before the evaluated period nothing is booked, the systems still leave.
+        zvf::w_datumzeit_vor_sieben_tagen = 20230417000000LL;
+        ea::event_auswertung(zeile(json));
+        QCOMPARE(gebucht.size(), 1);
+    }
+};
+
+QTEST_GUILESS_MAIN(tst_erkundungs_events)
+#include "tst_erkundungs_events.moc"

@@ -1,0 +1,271 @@
+// The exploration records of the main data file and the star-systems file: what is written
+// reads back, records of the old forms are still read, and a broken line costs only itself.
+
+#include "core/aenderungs_meldungen.h"
+#include "core/ed_systeme.h"
+#include "core/grund_funktionen_zustand.h"
+#include "core/zentrale_variablen_festlegungen.h"
+#include "programm/anbindungen.h"
+#include "programm/module_zuruecksetzen.h"
+#include "store/datei_ein_und_ausgabe.h"
+#include "store/erkundungs_saetze.h"
+#include "store/sternsysteme_datei.h"
+#include "support/test_umgebung.h"
+
+#include <QtTest>
+
+namespace dea = Datei_ein_und_ausgabe;
+namespace zvf = zentrale_variablen_festlegungen;
+
+namespace {
+
+ed_systeme_ptr system_mit_koerpern()
+{
+    auto s = std::make_shared<ed_systeme>();
+    s->e_name = QStringLiteral("Col 285 Sector AB-C d1-2");
+    s->w_total_body_count = 3;
+    s->w_planet_count = 2;
+    s->w_total_planet_count = 3;
+    s->w_system_wert = 12345;
+    s->w_honk_bonus = 678;
+    s->m_system_id = 2243877161491LL;
+    s->e_system_sterne = QStringLiteral("A-105;Va,B-106;V");
+    s->e_galactic_region_nr = QStringLiteral("118");
+    s->bodies = {std::make_shared<ed_body>(), std::make_shared<ed_body>(), std::make_shared<ed_body>()};
+    ed_body& stern = *s->bodies[0];
+    stern.w_body_id = 0;
+    stern.e_name = QStringLiteral("A");
+    stern.e_typ_kurz = QStringLiteral("K");
+    stern.w_k = 1200;
+    stern.d_masse = 0.703125;
+    stern.w_wert = 3100;
+    stern.flag_is_sun = stern.flag_is_main_star = stern.flag_discovered = true;
+    ed_body& planet = *s->bodies[2];
+    planet.w_body_id = 2;
+    planet.e_name = QStringLiteral("A 1; $ odd");
+    planet.e_typ_kurz = QStringLiteral("HMC");
+    planet.w_k = 9654;
+    planet.d_distanz = 512.25;
+    planet.d_masse = 0.5;
+    planet.w_max_wert = 40000;
+    planet.w_wert = 9245;
+    planet.flag_landable = planet.flag_wurde_gemappt = planet.flag_effz_mapped = true;
+    planet.e_atmosph_typ = QStringLiteral("100");
+    planet.e_signale = QStringLiteral("B3;G2");
+    planet.w_anz_bio_signale = 3;
+    planet.w_anz_geo_signale = 2;
+    planet.e_bio_spzies = {QStringLiteral("110=1"), QStringLiteral("120=4")};
+    planet.e_stern_typen = QStringLiteral("105;Va,A-105;Va");
+    planet.d_surface_temp = 180.5;
+    planet.e_mats = QStringLiteral("274,248");
+    return s;
+}
+
+}
+
+class tst_erkundungs_saetze : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { korvane_test::init_test_umgebung(); }
+    void init()
+    {
+        Grund_funktionen::alle_module_zuruecksetzen();
+        dea::anbindung() = {};
+        Grund_funktionen::alle_anbindungen_einrichten();
+    }
+
+    // Every field comes back, texts holding the record's separators among them; a body without
+    // mass is not written and its slot comes back empty.
+    void system_satz_rundreise()
+    {
+        const auto s = system_mit_koerpern();
+        const QString satz = dea::export_ucc_system(*s);
+        QVERIFY(satz.startsWith(QStringLiteral("STS:")));
+        QVERIFY(!satz.contains(QLatin1Char('\t')));
+        QCOMPARE(satz.count(QChar(7)), 2);
+        const auto z = dea::import_ucc_system(satz, [](const QString&) { return std::nullopt; });
+        QCOMPARE(z->e_name, s->e_name);
+        QCOMPARE(z->e_system_sterne, s->e_system_sterne);
+        QCOMPARE(z->e_galactic_region_nr, QStringLiteral("118"));
+        QCOMPARE(z->w_system_wert, 12345);
+        QCOMPARE(z->w_honk_bonus, 678);
+        QCOMPARE(z->m_system_id, s->m_system_id);
+        QCOMPARE(z->bodies.size(), 4);
+        QCOMPARE(z->bodies.at(1)->w_body_id, -1);
+        const ed_body& p = *z->bodies.at(2);
+        QCOMPARE(p.e_name, QStringLiteral("A 1; $ odd"));
+        QCOMPARE(p.d_distanz, 512.25);
+        QCOMPARE(p.w_wert, 9245);
+        QCOMPARE(p.w_max_wert, 40000);
+        QVERIFY(p.flag_landable && p.flag_wurde_gemappt && p.flag_effz_mapped && !p.flag_discovered);
+        QCOMPARE(p.e_atmosph_typ, QStringLiteral("100"));
+        QCOMPARE(p.e_signale, QStringLiteral("B3;G2"));
+        QCOMPARE(p.e_bio_spzies, (QStringList{QStringLiteral("110=1"), QStringLiteral("120=4")}));
+        QCOMPARE(p.w_anz_bio_scans, 1);
+        QCOMPARE(p.e_stern_typen, QStringLiteral("105;Va,A-105;Va"));
+        QCOMPARE(p.d_surface_temp, 180.5);
+        QCOMPARE(p.e_mats, QStringLiteral("474,248")); // the old code is renumbered
+        QVERIFY(z->bodies.at(0)->flag_is_main_star);
+    }
+
+    // Records written before texts were escaped: the star list spread over several fields.
+    void alter_satz_mit_sternliste()
+    {
+        const QString satz = QStringLiteral("STS:Alpha;2;1;2;500;0;42;A-105;Va,B-106;V;118") + QChar(7)
+            + QStringLiteral("BDY:0;A;K;1200;0;0.7;0;500$FLG:D;S;H");
+        const auto s = dea::import_ucc_system(satz, [](const QString&) { return std::nullopt; });
+        QCOMPARE(s->e_system_sterne, QStringLiteral("A-105;Va,B-106;V"));
+        QCOMPARE(s->e_galactic_region_nr, QStringLiteral("118"));
+        QCOMPARE(s->m_system_id, 42);
+        QVERIFY(s->bodies.at(0)->flag_is_sun);
+        // A known star system of that name gives the address.
+        const auto bekannt = dea::import_ucc_system(satz, [](const QString&) { return std::optional<qint64>(-1); });
+        QCOMPARE(bekannt->m_system_id, -1);
+    }
+
+    void kaputter_satz_data()
+    {
+        QTest::addColumn<QString>("satz");
+        QTest::newRow("zu wenig systemfelder") << QStringLiteral("STS:Alpha;1;2");
+        QTest::newRow("kurzer koerperkopf") << QStringLiteral("STS:Alpha;1;1;1;0;0;1;;") + QChar(7) + QStringLiteral("BDY:0;A;K");
+        QTest::newRow("koerpernummer negativ") << QStringLiteral("STS:Alpha;1;1;1;0;0;1;;") + QChar(7)
+                + QStringLiteral("BDY:-3;A;K;1;0;1;0;0");
+    }
+    void kaputter_satz()
+    {
+        QFETCH(QString, satz);
+        QVERIFY_THROWS_EXCEPTION(std::runtime_error,
+                                 dea::import_ucc_system(satz, [](const QString&) { return std::nullopt; }));
+    }
+
+    void bio_satz()
+    {
+        ed_item_kgb_cb_uc item;
+        item.e_system = QStringLiteral("Alpha A 1");
+        item.e_species_local = QStringLiteral("Bacterium Nebulus");
+        const QString satz = dea::export_bio_daten(item);
+        QCOMPARE(satz, QStringLiteral("BIO:Alpha A 1;;;;;Bacterium Nebulus"));
+        ed_item_kgb_cb_uc neu;
+        neu.m_wert = 250000;
+        dea::import_bio_daten(neu, satz.mid(4));
+        QCOMPARE(neu.e_species_local, item.e_species_local);
+        QCOMPARE(neu.m_wert, 1000000);
+    }
+
+    // The star-systems file: factions numbered while the systems are written are in the faction
+    // line, and positions (negative, whole) and file positions come back.
+    void sternsysteme_rundreise()
+    {
+        zvf::e_alle_fraktionen = {QStringLiteral("Alte Fraktion")};
+        zvf::w_alle_fraktionen_interne_nr = {1};
+        zvf::w_next_frn_index = 2;
+        auto a = std::make_shared<ed_systeme>();
+        a->e_name = QStringLiteral("Alpha");
+        a->m_system_id = 42;
+        a->d_x_pos = -33.65625;
+        a->d_y_pos = -5.25;
+        a->d_z_pos = 50.1875;
+        a->m_file_position = 0;
+        a->e_system_fraktion = QStringLiteral("Neue Kontrolle");
+        auto f0 = std::make_shared<ed_system_fraktion>();
+        f0->e_name = QStringLiteral("Neue Kontrolle");
+        auto f1 = std::make_shared<ed_system_fraktion>();
+        f1->interne_id = 1;
+        auto f2 = std::make_shared<ed_system_fraktion>(); // neither number nor name: left out
+        a->c_fraktionen = {f0, f1, f2};
+        auto b = std::make_shared<ed_systeme>();
+        b->e_name = QStringLiteral("Beta");
+        b->d_x_pos = 0;
+        b->d_y_pos = 0;
+        b->d_z_pos = 0;
+        Grund_funktionen::Systeme = {a, b};
+        const QString text = dea::export_fraktionen_sternensysteme(true);
+        QVERIFY(text.startsWith(QStringLiteral("AFN:1") + QChar(7) + QStringLiteral("Alte Fraktion\t2") + QChar(7)
+                                + QStringLiteral("Neue Kontrolle\r\n")));
+
+        Grund_funktionen::alle_module_zuruecksetzen();
+        // Lines ending in LF alone are read too.
+        dea::importiert_fraktionen_sternensysteme(QString(text).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
+        QCOMPARE(Grund_funktionen::Systeme.size(), 2);
+        const ed_systeme& ra = *Grund_funktionen::Systeme.at(0);
+        QCOMPARE(ra.e_system_fraktion, QStringLiteral("Neue Kontrolle"));
+        QCOMPARE(ra.c_fraktionen.size(), 2);
+        QCOMPARE(ra.c_fraktionen.at(1)->name(), QStringLiteral("Alte Fraktion"));
+        QCOMPARE(ra.d_x_pos, -33.65625);
+        QCOMPARE(ra.d_y_pos, -5.25);
+        QCOMPARE(ra.d_z_pos, 50.1875);
+        QCOMPARE(ra.m_file_position, 0);
+        const ed_systeme& rb = *Grund_funktionen::Systeme.at(1);
+        QVERIFY(rb.hat_position());
+        QCOMPARE(rb.d_x_pos, 0.0);
+        QCOMPARE(rb.m_file_position, -1);
+        QCOMPARE(zvf::w_next_frn_index, 3);
+    }
+
+    void sternsysteme_alte_schreibweisen()
+    {
+        QSignalSpy fehler(&aenderungs_meldungen::spiel_zustand(), &spiel_zustand_meldungen::fehler_zeile);
+        const QString text = QStringLiteral("AFN:12") + QChar(7) + QStringLiteral("Zwölf\r\n")
+            + QStringLiteral("sts:Alpha\tSID:42\tPOS:-33,65625;-5,25;50,1875\tSFR:12\tFRN:12;x\tKFE:1\r\n")
+            + QStringLiteral("STS:Kaputt\tPOS:1.5;2\r\n") + QStringLiteral("STS:Gamma\tSID:7\r\n");
+        dea::importiert_fraktionen_sternensysteme(text);
+        QCOMPARE(Grund_funktionen::Systeme.size(), 2);
+        const ed_systeme& a = *Grund_funktionen::Systeme.at(0);
+        QCOMPARE(a.d_x_pos, -33.65625);
+        QCOMPARE(a.e_system_fraktion, QStringLiteral("Zwölf"));
+        QCOMPARE(a.c_fraktionen.size(), 1);
+        QCOMPARE(Grund_funktionen::Systeme.at(1)->e_name, QStringLiteral("Gamma"));
+        QCOMPARE(fehler.count(), 1);
+        QVERIFY(korvane_test::texte(fehler).first().contains(QStringLiteral("Zeile 3")));
+        QCOMPARE(zvf::w_next_frn_index, 13);
+    }
+
+    // The old layout: what the export writes, the conversion reads back; faction entries of
+    // the older form and names without number are taken.
+    void altes_format()
+    {
+        zvf::e_alle_fraktionen = {QStringLiteral("Drei"), QStringLiteral("Sieben")};
+        zvf::w_alle_fraktionen_interne_nr = {3, 7};
+        zvf::w_next_frn_index = 8;
+        auto a = std::make_shared<ed_systeme>();
+        a->e_name = QStringLiteral("Alpha");
+        a->m_system_id = 42;
+        a->e_system_fraktion = QStringLiteral("Drei");
+        for (const qint64 nr : {3, 7}) {
+            auto f = std::make_shared<ed_system_fraktion>();
+            f->interne_id = nr;
+            a->c_fraktionen << f;
+        }
+        auto b = std::make_shared<ed_systeme>();
+        b->e_name = QStringLiteral("Beta");
+        b->m_system_id = 5;
+        Grund_funktionen::Systeme = {a, b};
+        QStringList zeilen;
+        dea::ausgabe_Sternen_systeme_mit_fraktionen(zeilen, true);
+        QCOMPARE(zeilen.at(1), QStringLiteral("STS:Alpha\tSID:42SFR:03FRN:03\t07\t"));
+
+        Grund_funktionen::alle_module_zuruecksetzen();
+        dea::sternensysteme_erstellen(zeilen.join(QStringLiteral("\r\n")));
+        QCOMPARE(zvf::w_next_frn_index, 8);
+        QCOMPARE(zvf::e_alle_fraktionen, (QStringList{QStringLiteral("Drei"), QStringLiteral("Sieben")}));
+        QCOMPARE(Grund_funktionen::Systeme.size(), 2);
+        QCOMPARE(Grund_funktionen::Systeme.at(0)->e_system_fraktion, QStringLiteral("Drei"));
+        QCOMPARE(Grund_funktionen::Systeme.at(0)->c_fraktionen.at(1)->name(), QStringLiteral("Sieben"));
+        QCOMPARE(Grund_funktionen::Systeme.at(1)->m_system_id, 5);
+
+        Grund_funktionen::alle_module_zuruecksetzen();
+        dea::sternensysteme_erstellen(QStringLiteral("FNI:000005AFN:12:Zwölf;\tOhne Nummer\tSTS:Delta SID:9 SFR:Neu FRN:012\t"));
+        QCOMPARE(zvf::w_alle_fraktionen_interne_nr.size(), zvf::e_alle_fraktionen.size());
+        QCOMPARE(zvf::e_alle_fraktionen.first(), QStringLiteral("Zwölf"));
+        QCOMPARE(zvf::w_alle_fraktionen_interne_nr, (QList<qint64>{12, 13, 14}));
+        const ed_systeme& d = *Grund_funktionen::Systeme.first();
+        QCOMPARE(d.e_name, QStringLiteral("Delta"));
+        QCOMPARE(d.m_system_id, 9);
+        QCOMPARE(d.e_system_fraktion, QStringLiteral("Neu"));
+        QCOMPARE(d.c_fraktionen.first()->name(), QStringLiteral("Zwölf"));
+    }
+};
+
+QTEST_GUILESS_MAIN(tst_erkundungs_saetze)
+#include "tst_erkundungs_saetze.moc"
