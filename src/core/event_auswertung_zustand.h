@@ -45,7 +45,7 @@ inline constexpr qint64 k_kein_ende = 99999999999999LL;
     /* yyyymmddhhmmss (UTC) of the event being evaluated; set only by the dispatcher            */  \
     X(qint64, m_aktuelle_event_zeit, 0)                                                              \
     /* index of the event being evaluated in its journal file's event list; -1 unknown          */  \
-    X(qint64, w_akt_event_zeilen_index, -1)                                                          \
+    X(qint64, w_aktuelle_zeile, -1)                                                          \
     /* date object of the event being evaluated; none before the first event                   */  \
     X(o_datum_ptr, c_aktuelle_event_zeit, nullptr)                                                   \
     /* end time (yyyymmddhhmmss, UTC) of the mission of the line whose time was taken last;     */  \

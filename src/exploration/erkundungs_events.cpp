@@ -410,7 +410,7 @@ void event_multi_sell_expl_data()
         if (erloes == 0)
             erloes = Basiczusatzfunktionen::ganzzahl_aus(myval(wert(z, u"BaseValue:")) + myval(wert(z, u"Bonus:")), 0);
         auto m = std::make_shared<ed_mission>();
-        m->id = pseudo_mission_id(m_aktuelle_event_zeit, w_akt_event_zeilen_index);
+        m->id = pseudo_mission_id(m_aktuelle_event_zeit, w_aktuelle_zeile);
         m->m_bezahlung = erloes;
         m->quell_fraktion = e_aktuelle_stations_fraktion;
         m->w_interne_quell_frkt_id = Suchen::Fraktions_nr_ermitteln(m->quell_fraktion);

@@ -452,7 +452,7 @@ void event_auswertung(const QString& zeile, qint64 zeilen_index, const QString& 
             grund, Protokoll::ort_text(datei_name, zeilen_index, zeile));
     };
     try {
-        w_akt_event_zeilen_index = zeilen_index;
+        w_aktuelle_zeile = zeilen_index;
         werte_aus(zeile, name);
         gemeinsamer_schluss();
     } catch (const std::exception& e) {
