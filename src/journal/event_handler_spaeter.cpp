@@ -2,13 +2,6 @@
 
 namespace Event_auswertung {
 
-// ---- vouchers and combat ----
-void event_factionKillBound(const QString&) {}
-void event_bounty(const QString&) {}
-void event_redeem_voucher() {}
-void event_CdexEntry(const QString&) {}
-void event_beende_kampfzone() {}
-
 // ---- exploration ----
 void event_Scan() {}
 void event_FSSDiscoveryScan() {}
