@@ -28,10 +28,11 @@
 
 namespace zvf = zentrale_variablen_festlegungen;
 namespace tx = Textdaten;
-using Basiczusatzfunktionen::gleich;
-using Basiczusatzfunktionen::mynthfield;
 
 namespace Event_auswertung {
+
+using Basiczusatzfunktionen::gleich;
+using Basiczusatzfunktionen::mynthfield;
 
 namespace {
 
