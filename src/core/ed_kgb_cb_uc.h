@@ -15,6 +15,7 @@ class ed_item_kgb_cb_uc {
 public:
     QString e_body;              // the item's description (body, voucher text)
     qint64 m_time = 0;           // yyyymmddhhmmss of the event that earned it
+    qint64 w_zeile = -1;         // index of that event's line in its journal file; -1 unknown
     qint64 m_wert = 0;           // cr
     QString e_genus_gen;         // organic: genus code
     QString e_genus_local;       // organic: genus display name

@@ -44,8 +44,9 @@ inline constexpr qint64 k_kein_ende = 99999999999999LL;
     X(QString, e_aktuelles_event, {})                                                                \
     /* yyyymmddhhmmss (UTC) of the event being evaluated; set only by the dispatcher            */  \
     X(qint64, m_aktuelle_event_zeit, 0)                                                              \
-    /* index of the event being evaluated in its journal file's event list; -1 unknown          */  \
-    X(qint64, w_aktuelle_zeile, -1)                                                          \
+    /* index of the event being evaluated in its journal file's lines; -1 an unknown place;    */  \
+    /* with the time it tells a line read again from a second line of the same second         */  \
+    X(qint64, w_aktuelle_zeile, -1)                                                                  \
     /* date object of the event being evaluated; none before the first event                   */  \
     X(o_datum_ptr, c_aktuelle_event_zeit, nullptr)                                                   \
     /* end time (yyyymmddhhmmss, UTC) of the mission of the line whose time was taken last;     */  \
@@ -109,6 +110,7 @@ inline constexpr qint64 k_kein_ende = 99999999999999LL;
     X(bool, flag_rkz_ziel_ist_spez_targed, false)                                                    \
     X(qint64, w_rkz_anz_zerstoerter_ziele, 0)                                                        \
     X(qint64, m_rkz_start_zeit, 0)                                                                   \
+    X(qint64, w_rkz_start_zeile, -1)                                                                 \
     X(QString, e_rkz_allied_fra, {})                                                                 \
     X(QString, e_rkz_target_fra, {})                                                                 \
     X(bool, flag_cz_on_foot, false)                                                                  \

@@ -75,6 +75,8 @@ void anschluesse_einrichten();
 }
 
 namespace Grund_funktionen {
+// Puts the combat-zone state back to its start values, without evaluating or booking the zone.
+void setze_cz_flags_zurueck();
 // Makes register entry `neu` the current system (combat zone closed, body position forgotten,
 // unsold cartographic data looked up, routes advanced for live events).
 void system_wechsel(qint64 alt, qint64 neu, qint64 cmdr_index);

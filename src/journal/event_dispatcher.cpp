@@ -256,13 +256,18 @@ void zweig_ausfuehren(zweig z, const QString& name)
         break;
     case zweig::ScanOrganic: event_ScanOrganic(); break;
     case zweig::SAASignalsFound: event_SAASignalsFound(); break;
-    case zweig::FactionKillBond: event_factionKillBound(name); break;
-    case zweig::Bounty: event_bounty(name); break;
+    case zweig::FactionKillBond:
+        Grund_funktionen::rufe_anschluss(Grund_funktionen::anschluesse().event_factionKillBound,
+                                         "event_factionKillBound", name);
+        break;
+    case zweig::Bounty:
+        Grund_funktionen::rufe_anschluss(Grund_funktionen::anschluesse().event_bounty, "event_bounty", name);
+        break;
     case zweig::RedeemVoucher:
         // The goods a mission needs are of no more interest once its reward is collected.
         if (flag_akt_event_zeit_ist_jetzt)
             Seitenfenster::schliesse_wenn_offen(Seitenfenster::fenster::missions_waren);
-        event_redeem_voucher();
+        Grund_funktionen::rufe_anschluss(Grund_funktionen::anschluesse().event_redeem_voucher, "event_redeem_voucher");
         break;
     case zweig::MultiSellExplorationData:
     case zweig::SellExplorationData:
@@ -385,7 +390,7 @@ o_datum_ptr zeit_objekt(const QString& zeitstempel)
     return std::make_shared<o_datum>(*c_letztes_zeit_objekt);
 }
 
-void werte_aus(const QString& roh, QString& name)
+void werte_aus(const QString& roh, qint64 zeilen_index, QString& name)
 {
     // The same test the splitter makes an event by, so every line it splits off is evaluated.
     if (!Grund_funktionen::ist_event_zeile(roh))
@@ -400,6 +405,7 @@ void werte_aus(const QString& roh, QString& name)
     zvf::flag_datei_abgeschlossen = false;
     e_aktuelles_event = zeile;
     m_aktuelle_event_zeit = Grund_funktionen::extrahiere_event_zeit(zeile, name);
+    w_aktuelle_zeile = zeilen_index;
     c_aktuelle_event_zeit = zeit_objekt(Grund_funktionen::e_aktuelle_event_zeit);
     if (!m_last_ticks.isEmpty() && m_last_ticks.first() < 1)
         m_last_ticks.first() = m_aktuelle_event_zeit;
@@ -452,8 +458,7 @@ void event_auswertung(const QString& zeile, qint64 zeilen_index, const QString& 
             grund, Protokoll::ort_text(datei_name, zeilen_index, zeile));
     };
     try {
-        w_aktuelle_zeile = zeilen_index;
-        werte_aus(zeile, name);
+        werte_aus(zeile, zeilen_index, name);
         gemeinsamer_schluss();
     } catch (const std::exception& e) {
         melde(QString::fromUtf8(e.what()));

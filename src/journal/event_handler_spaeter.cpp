@@ -2,12 +2,6 @@
 
 namespace Event_auswertung {
 
-// ---- vouchers and combat ----
-void event_factionKillBound(const QString&) {}
-void event_bounty(const QString&) {}
-void event_redeem_voucher() {}
-void event_CdexEntry(const QString&) {}
-void event_beende_kampfzone() {}
 
 // ---- exobiology ----
 void event_FSSBodySignals() {}

@@ -13,13 +13,6 @@
 
 namespace Event_auswertung {
 
-// ---- vouchers and combat ----
-void event_factionKillBound(const QString& event_name);
-void event_bounty(const QString& event_name);
-void event_redeem_voucher();
-void event_CdexEntry(const QString& event_name);
-// Evaluates and books a combat zone in progress.
-void event_beende_kampfzone();
 
 // ---- exobiology ----
 void event_FSSBodySignals();

@@ -17,6 +17,9 @@ void cmdr_zeit_vorruecken();
 bool missions_tor_offen();
 bool cmdr_tor_offen();
 
+// Ends the running combat zone: books it when it counts and resets the zone state.
+void kampfzone_beenden();
+
 void ship_targeted();
 void music();
 void load_game();
@@ -46,9 +49,4 @@ void schiffs_zustand(schiffs_zustands_event art);
 // Carrier recognition of the docking and arrival handlers; `zeile` is the current line.
 void fleet_carrier_erkennen(const QString& zeile);
 
-}
-
-namespace Grund_funktionen {
-// Resets the combat-zone markers to their start values.
-void setze_cz_flags_zurueck();
 }

@@ -518,7 +518,7 @@ void system_wechsel(qint64 alt, qint64 neu, qint64 cmdr_index)
     // Callers pass the current system and commander; only the new index is needed.
     Q_UNUSED(alt)
     Q_UNUSED(cmdr_index)
-    ea::event_beende_kampfzone();
+    ea::zweige::kampfzone_beenden();
     const ed_systeme& s = ea::system_im_register(neu);
     ea::w_aktueller_system_index = neu;
     ea::e_aktuelles_system = s.e_name;

@@ -136,11 +136,16 @@ void supercruise_destination_drop()
         w_flag_in_rkz = 1;
 }
 
+void kampfzone_beenden()
+{
+    Grund_funktionen::rufe_anschluss(Grund_funktionen::anschluesse().event_beende_kampfzone, "event_beende_kampfzone");
+}
+
 // ---- game start and commander ----
 
 void fileheader()
 {
-    event_beende_kampfzone();
+    kampfzone_beenden();
     loesche_zusatzdaten(true);
     odyssey_setzen();
     if (flag_akt_event_zeit_ist_jetzt) {
@@ -152,7 +157,7 @@ void fileheader()
 
 void commander()
 {
-    event_beende_kampfzone();
+    kampfzone_beenden();
     flag_in_wing = false;
     const QString name = wert_bis_getrimmt(e_aktuelles_event, u"Name:", u"}");
     if (gleich(name, e_aktueller_cmdr))
@@ -175,7 +180,7 @@ void commander()
 
 void new_commander()
 {
-    event_beende_kampfzone();
+    kampfzone_beenden();
     cmdr_setzen(wert_bis_getrimmt(e_aktuelles_event, u"Name:", u","));
     cmdr_ids_aus_record(false);
     if (flag_akt_event_zeit_ist_jetzt)
@@ -247,7 +252,7 @@ void supercruise_entry()
     if (flag_akt_event_zeit_ist_jetzt)
         prospektor_zuruecksetzen();
     e_aktueller_zustand = QStringLiteral(" im Supercruse");
-    event_beende_kampfzone();
+    kampfzone_beenden();
     Routenbearbeitung::flag_im_normalen_raum = false;
     cmdr_zeit_vorruecken();
 }
@@ -310,7 +315,7 @@ void undocked()
 void shutdown()
 {
     zvf::flag_datei_abgeschlossen = true;
-    event_beende_kampfzone();
+    kampfzone_beenden();
     cmdr_zeit_vorruecken();
     if (flag_akt_event_zeit_ist_jetzt) {
         schliesse_wenn_offen(fenster::kompass);
@@ -363,7 +368,7 @@ void codex_entry(const QString& name)
         }
     }
     if (enthaelt(e_aktuelles_event, u"VoucherAmount"))
-        event_CdexEntry(name);
+        Grund_funktionen::rufe_anschluss(Grund_funktionen::anschluesse().event_CdexEntry, "event_CdexEntry", name);
     if (enthaelt(e_aktuelles_event, u"$Codex_Category_Biology;")
         && enthaelt(e_aktuelles_event, u"$Codex_SubCategory_Organic_Structures;"))
         event_CodexEntry_bio();
@@ -487,6 +492,7 @@ void setze_cz_flags_zurueck()
     ea::flag_rkz_ziel_ist_spez_targed = false;
     ea::w_rkz_anz_zerstoerter_ziele = 0;
     ea::m_rkz_start_zeit = 0;
+    ea::w_rkz_start_zeile = -1;
     ea::e_rkz_allied_fra.clear();
     ea::e_rkz_target_fra.clear();
     ea::flag_cz_on_foot = false;

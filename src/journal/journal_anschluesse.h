@@ -73,6 +73,14 @@ struct journal_anschluesse {
     std::function<void()> event_FSSDiscoveryScan;
     std::function<void()> event_SAAScanComplete;
     std::function<void()> event_multi_sell_expl_data;
+    // The voucher and combat events' handlers, on the current event line; the event name
+    // chooses the voucher kind (vouchers).
+    std::function<void(const QString&)> event_bounty;
+    std::function<void(const QString&)> event_factionKillBound;
+    std::function<void(const QString&)> event_CdexEntry;
+    std::function<void()> event_redeem_voucher;
+    // Ends the running combat zone: books it when it counts, then resets the zone (vouchers).
+    std::function<void()> event_beende_kampfzone;
     // Brings the current commander's bounty, bond and cartographic data up to date (missions).
     std::function<void()> datiere_kgb_cB_uc_auf;
     // Ticks the reached mark of jump `zeile` of the chosen ship route and carries the marks along

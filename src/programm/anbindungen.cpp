@@ -1,5 +1,6 @@
 #include "programm/anbindungen.h"
 
+#include "bgs/gutscheine.h"
 #include "bgs/missionen.h"
 #include "bgs/suchen_missionen.h"
 #include "bgs/tick_liste.h"
@@ -53,6 +54,7 @@ void alle_anbindungen_einrichten()
     Event_auswertung::anschluesse_einrichten();
     tick_liste_anbinden();
     missionen_anbinden();
+    gutscheine_anbinden();
     Routenbearbeitung::routen_anbinden();
     Routenbearbeitung::routen_haken_anbinden();
     Event_auswertung::erkundung_anbinden();

@@ -5,10 +5,15 @@
 // a failed and an abandoned on-foot mission and one completed "+" mission. The tick at 17:30
 // splits them: the couriers land in the period from 16:00, the on-foot missions after 17:30,
 // where the failure (-2) and the completion (+1) give -1 and the abandonment books nothing.
-// The file's two voucher redemptions are not in the lines: vouchers are not booked as missions
-// yet, and the expected lines grow once they are (check the new lines by hand again then).
+// Vouchers, checked by hand against the file: of the sixteen bounties of Blood Brothers from
+// Alrai the eight before the death on foot at 17:51 are lost; the eight from 18:04 to 18:08 make
+// 16600 cr, handed in at Illy City, Corbin, at 18:16, which lands in the bounty slot of Corbin
+// after 17:30 and leaves the bounty group empty. The combat-bond hand-in of 16:30 names no
+// faction ("Faction":""): it books nothing and says so on the error line.
 
 #include "bgs/tick_ergebnis_dump.h"
+#include "core/ed_cmdr.h"
+#include "core/ed_kgb_cb_uc.h"
 #include "core/ed_systeme.h"
 #include "core/aenderungs_meldungen.h"
 #include "journal/journal_test_hilfe.h"
@@ -62,12 +67,26 @@ void tst_tick_buchung_journal::echte_datei_ergibt_die_geprueften_ergebnisse()
 
     ea::event_auswertung_von_files1();
 
-    QCOMPARE(korvane_test::texte(fehlerzeile), QStringList());
+    QCOMPARE(korvane_test::texte(fehlerzeile),
+             QStringList{QStringLiteral("Abgabe CB: Fraktion fehlt im Logfile oder nicht erkannt und konnte interne CB nicht löschen")});
     const QStringList erwartet = zeilen_aus(testdaten_ordner() + QStringLiteral("tick_buchung_2023-04-17.tsv"));
     const QStringList ist = ea::tick_ergebnisse_als_zeilen();
     if (ist != erwartet)
         qWarning().noquote() << "Gebuchte Zeilen:\n" + ist.join(QLatin1Char('\n'));
     QCOMPARE(ist, erwartet);
+
+    const auto cmdr = ea::aktueller_cmdr();
+    QVERIFY(cmdr);
+    qsizetype kopfgeld_gruppen = 0;
+    for (const auto& g : std::as_const(cmdr->cl_items_kgb_etc)) {
+        if (g && g->e_typ == ed_kgb_cb_uc::k_kopfgeld) {
+            ++kopfgeld_gruppen;
+            QCOMPARE(g->m_ges_summe, qint64(0));
+            QVERIFY(g->cl_items.isEmpty());
+            QCOMPARE(g->m_letztes_abgabe_datum, qint64(20230417181624));
+        }
+    }
+    QCOMPARE(kopfgeld_gruppen, 1);
 
     // With the program's wiring the register knows the system the session ended in.
     QVERIFY(!ea::e_aktuelles_system.isEmpty());

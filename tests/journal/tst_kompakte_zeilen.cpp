@@ -263,7 +263,9 @@ void tst_kompakte_zeilen::kompakte_missionsbuchung_wie_von_hand_geprueft()
     QVERIFY(kompakte_datei.contains(R"({"timestamp":"2023-04-17T16:24:42Z","event":"MissionCompleted","Faction":"Fatal Shadows",)"));
 
     const buchung b = gebucht(kompakte_datei, name, testdaten_ordner() + QStringLiteral("ticks_2023-04-17.txt"));
-    QCOMPARE(b.fehler, QStringList());
+    // The file's combat-bond hand-in names no faction; that is said, as in the game's layout.
+    QCOMPARE(b.fehler, QStringList{QStringLiteral(
+                           "Abgabe CB: Fraktion fehlt im Logfile oder nicht erkannt und konnte interne CB nicht löschen")});
     // Two courier missions for Fatal Shadows, "++" each, in the period from 16:00 to 17:30.
     QVERIFY(b.zeilen.contains(QStringLiteral("20230417160000\t20230417173000\tIah Bulu\tFatal Shadows\t4\t0\t0\t0\t0\t0\t")));
 

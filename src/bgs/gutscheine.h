@@ -1,0 +1,64 @@
+#pragma once
+// A commander's voucher book: bounty vouchers, combat bonds and codex vouchers earned and not
+// yet handed in, and their hand-in, which books the BGS actions as pseudo-missions.
+//
+// The book is `cl_items_kgb_etc` of the commander record, a list of groups (`ed_kgb_cb_uc`),
+// one per kind code and paying faction, each holding its items in time order. A group's
+// `m_letztes_abgabe_datum` is the time of its last hand-in: only later items are taken, so
+// journals read again after a hand-in add nothing.
+//
+// A line read again must not be counted twice, while two different lines of the same second
+// (two kills in one second) are both real. An item therefore remembers its line's index in
+// its journal file beside its time: the same time and the same line is the line read again.
+// An item whose line is not known (-1) falls back to the time alone.
+//
+// The handlers read the current line `Event_auswertung::e_aktuelles_event`, its time and its
+// line index, as the journal dispatcher set them.
+
+#include "core/ed_kgb_cb_uc.h"
+
+#include <QList>
+#include <QString>
+#include <QtGlobal>
+
+#include <memory>
+
+class ed_mission;
+
+namespace Event_auswertung {
+
+// ---- journal event handlers ----
+// Bounty: one "KGB" item per paying faction.
+void event_bounty(const QString& event_name);
+// CodexEntry with a voucher: one "CDX" item in the commander's one codex group.
+void event_CdexEntry(const QString& event_name);
+// RedeemVoucher: empties the handed-in groups and books the hand-in.
+void event_redeem_voucher();
+
+}
+
+namespace Grund_funktionen {
+
+// Records `item` (its m_time, w_zeile and m_wert set) in `buch` under kind `typ` and faction
+// `fraktion`. The first group of that kind and faction takes it when its last hand-in lies
+// before the item, in time order, unless it already holds the item's line (same time, same
+// line, or the same time where a line is unknown). Without such a group, one is appended for
+// a faction of 0 or more and a kind that is not blank. Returns whether the item was recorded.
+bool gutschein_eintragen(QList<ed_kgb_cb_uc_ptr>& buch, const QString& typ, qint64 fraktion,
+                         const ed_item_kgb_cb_uc_ptr& item);
+
+// A voucher value of a journal line: the leading decimal number, cut toward zero; 0 when the
+// text does not start with one.
+qint64 gutschein_betrag(const QString& text);
+
+// Empties `gruppe`: no items, total 0, last hand-in at `zeit`.
+void gutschein_gruppe_leeren(ed_kgb_cb_uc& gruppe, qint64 zeit);
+
+// A new pseudo-mission of the current commander in the current system, finished at the current
+// event's time; the caller gives it its kind, faction, amount and id.
+std::shared_ptr<ed_mission> pseudo_mission_hier();
+
+// Plugs the voucher and combat handlers into the journal side (called once at start).
+void gutscheine_anbinden();
+
+}
