@@ -46,6 +46,9 @@ inline constexpr qint64 k_kein_ende = 99999999999999LL;
     X(qint64, m_aktuelle_event_zeit, 0)                                                              \
     /* date object of the event being evaluated; none before the first event                   */  \
     X(o_datum_ptr, c_aktuelle_event_zeit, nullptr)                                                   \
+    /* index of the line being evaluated in its journal file's event list; -1 an unknown place; */  \
+    /* the pseudo-missions take their ids from it together with the event time                  */  \
+    X(qint64, w_aktueller_zeilen_index, -1)                                                          \
     /* end time (yyyymmddhhmmss, UTC) of the mission of the line whose time was taken last;     */  \
     /* k_kein_ende when that line is no mission acceptance                                      */  \
     X(qint64, m_aktuelle_Mission_end_zeit, 99999999999999LL)                                         \

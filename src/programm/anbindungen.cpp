@@ -6,6 +6,7 @@
 #include "journal/journal_dateien.h"
 #include "routes/routen_haken.h"
 #include "routes/routen_suche.h"
+#include "trade/handel.h"
 
 namespace Grund_funktionen {
 
@@ -18,13 +19,12 @@ void alle_anbindungen_einrichten()
     missionen_anbinden();
     Routenbearbeitung::routen_anbinden();
     Routenbearbeitung::routen_haken_anbinden();
+    handel_anbinden();
 
     // Hooks whose owners are not built yet: they answer "nothing found" and do nothing, here in
     // one place, until their owners set them.
     journal_anschluesse& a = anschluesse();
     a.suche_sternsystem_in_ucc_daten = [](const QString&, qint64, qint64, qint64&, bool) -> qint64 { return -1; };
-    a.event_market_fuer_fc = [](const QString&, qint64) {};
-    a.event_cargo = [](const QString&) {};
     a.import_navroute = [](const QString&) -> ed_route_ptr { return nullptr; };
     a.ticks_neu_berechnen = [](bool) {};
     a.fraktions_naechstes_sprungsystem = [](const QString&) {};

@@ -11,6 +11,7 @@
 #include "journal/zusatzdaten.h"
 #include "core/datei_ein_und_ausgabe_zustand.h"
 #include "store/routen_zustand.h"
+#include "trade/handel_zustand.h"
 
 namespace Grund_funktionen {
 
@@ -31,6 +32,8 @@ void alle_module_zuruecksetzen()
     // bgs
     Event_auswertung::tick_zeiten_zuruecksetzen();
     Inara_fraktions_bearbeitung::setze_zustand_zurueck();
+    // trade
+    Handel::setze_zustand_zurueck();
 }
 
 }
