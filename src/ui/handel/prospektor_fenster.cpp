@@ -155,7 +155,8 @@ void Anzeige_prospektor::resizeEvent(QResizeEvent* e)
     QWidget::resizeEvent(e);
     const int b = width();
     QFont f = m_liste->font();
-    f.setPointSize(b > 218 ? 15 : b >= 200 ? 14 : 13);
+    // Sizes in pixels: the window is only 180 to 220 pixels wide.
+    f.setPixelSize(b > 218 ? 15 : b >= 200 ? 14 : 13);
     m_liste->setFont(f);
     const int nutzbar = m_liste->viewport()->width();
     m_liste->setColumnWidth(0, nutzbar * 75 / 100);
