@@ -19,12 +19,17 @@ namespace {
 // A commodity's row: display text and category from the text table.
 fc_ladungs_zeile ladungs_zeile(const QString& kennung, const QString& menge)
 {
+    // Without a text table the look-up leaves the category of the name before untouched.
+    Textdaten::e_informal_kategorie.clear();
     const QString text = Textdaten::fdev_bez_zu_sprache(kennung, {}, {});
     return {kennung, text, menge, Textdaten::e_informal_kategorie};
 }
 
 QStringList kennungen_der_art(const QString& art)
 {
+    // Without a text table the look-up gives the kind itself back, which names no commodity.
+    if (Textdaten::cl_fdev_bezeichnungen.size() < 2)
+        return {};
     const QString liste = Textdaten::fdev_bez_zu_sprache(art, {}, QStringLiteral("Typ"));
     return liste.isEmpty() ? QStringList() : liste.split(u'\t', Qt::SkipEmptyParts);
 }

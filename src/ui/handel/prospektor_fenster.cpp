@@ -106,6 +106,7 @@ void Anzeige_prospektor::datiere_anzeigen_auf()
         flag_auto_bewegt = true;
         move(x(), ziel);
     }
+    spalten_breiten();
 }
 
 void Anzeige_prospektor::showEvent(QShowEvent* e)
@@ -158,6 +159,12 @@ void Anzeige_prospektor::resizeEvent(QResizeEvent* e)
     // Sizes in pixels: the window is only 180 to 220 pixels wide.
     f.setPixelSize(b > 218 ? 15 : b >= 200 ? 14 : 13);
     m_liste->setFont(f);
+    spalten_breiten();
+}
+
+void Anzeige_prospektor::spalten_breiten()
+{
+    // 75 % and 25 % of what the list shows beside its scroll bar, which comes and goes with the rows.
     const int nutzbar = m_liste->viewport()->width();
     m_liste->setColumnWidth(0, nutzbar * 75 / 100);
     m_liste->setColumnWidth(1, nutzbar - nutzbar * 75 / 100);

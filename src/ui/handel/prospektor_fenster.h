@@ -32,6 +32,7 @@ protected:
 
 private:
     void kontext_menue(const QPoint& ort);
+    void spalten_breiten();
 
     prospektor_modell m_modell;
     QTableView* m_liste = nullptr;
