@@ -513,7 +513,9 @@ void auswertung_material_belohnung(const QString& zeile)
     const bool schiff = enthaelt(r, QLatin1String("Raw,")) || enthaelt(r, QLatin1String("Manufactured,"))
         || enthaelt(r, QLatin1String("Encoded,"));
     QString& schnappschuss = schiff ? cmdr->e_materials : cmdr->e_shiplocker;
-    schnappschuss = material_anzahl_veraendern(r, QStringLiteral("MissionCompleted"), schnappschuss);
+    schnappschuss = Grund_funktionen::rufe_anschluss(Grund_funktionen::anschluesse().material_anzahl_veraendern,
+                                                     "material_anzahl_veraendern", r,
+                                                     QStringLiteral("MissionCompleted"), schnappschuss);
     cmdr->m_lst_upd_time = m_aktuelle_event_zeit;
 }
 
@@ -539,6 +541,7 @@ void missionen_anbinden()
 {
     journal_anschluesse& j = anschluesse();
     j.beende_mission = &Event_auswertung::beende_mission;
+    j.suche_vergangene_verk_multipl = &Suchen::suche_vergangene_verk_multipl;
     j.abgelaufene_missionen_bereinigen = &abgelaufene_missionen_bereinigen;
     j.Suche_System = &Suchen::Suche_System;
     j.ermittele_ob_benoetigte_commodies_vorhanden = &Suchen::ermittele_ob_benoetigte_commodies_vorhanden;

@@ -155,6 +155,14 @@ void missions_zweig(zweig z)
     }
 }
 
+// The material snapshot `liste` with the change event `name` applied (`zusatz` empty: the current
+// line).
+QString materialien(const QString& zusatz, const QString& name, const QString& liste)
+{
+    return Grund_funktionen::rufe_anschluss(Grund_funktionen::anschluesse().material_anzahl_veraendern,
+                                            "material_anzahl_veraendern", zusatz, name, liste);
+}
+
 // The material list of UpgradeSuit: the "Resources:" array up to its first "]".
 QString upgrade_ressourcen(const QString& zeile)
 {
@@ -188,14 +196,14 @@ void cmdr_zweig(zweig z, const QString& name, ed_cmdr& c)
     case zweig::Synthesis:
     case zweig::MaterialCollected:
     case zweig::MaterialTrade:
-    case zweig::EngineerCraft: c.e_materials = material_anzahl_veraendern({}, name, c.e_materials); break;
+    case zweig::EngineerCraft: c.e_materials = materialien(QString(), name, c.e_materials); break;
     case zweig::BuyMicroResources:
     case zweig::SellMicroResources:
     case zweig::TradeMicroResources:
-        c.e_shiplocker = material_anzahl_veraendern({}, name, c.e_shiplocker);
+        c.e_shiplocker = materialien(QString(), name, c.e_shiplocker);
         break;
     case zweig::UpgradeSuit:
-        c.e_shiplocker = material_anzahl_veraendern(upgrade_ressourcen(zeile), name, c.e_shiplocker);
+        c.e_shiplocker = materialien(upgrade_ressourcen(zeile), name, c.e_shiplocker);
         break;
     case zweig::CollectItems:
     case zweig::TransferMicroResources:
@@ -282,22 +290,24 @@ void zweig_ausfuehren(zweig z, const QString& name)
     case zweig::CarrierStats: carrier_stats(); break;
     case zweig::CarrierJump: carrier_jump(); break;
     case zweig::SelfDestruct: tod(true); break;
-    case zweig::CargoTransfer: event_cargo_transfer(); break;
+    case zweig::CargoTransfer: Grund_funktionen::rufe_anschluss(Grund_funktionen::anschluesse().event_cargo_transfer, "event_cargo_transfer"); break;
     case zweig::NavRoute: nav_route(); break;
     case zweig::NavRouteClear:
         if (flag_akt_event_zeit_ist_jetzt)
             event_NavRouteClear();
         break;
     case zweig::LaunchDrone:
-    case zweig::ProspectedAsteroid: event_ProspectedAsteroid(name); break;
-    case zweig::Loadout: event_loadout(); break;
+    case zweig::ProspectedAsteroid:
+        Grund_funktionen::rufe_anschluss(Grund_funktionen::anschluesse().event_ProspectedAsteroid, "event_ProspectedAsteroid", name);
+        break;
+    case zweig::Loadout: Grund_funktionen::rufe_anschluss(Grund_funktionen::anschluesse().event_loadout, "event_loadout"); break;
     case zweig::Cargo:
         if (w_aktueller_cmdr_index >= 0)
-            event_cargo({});
+            Grund_funktionen::rufe_anschluss(Grund_funktionen::anschluesse().event_cargo, "event_cargo", QString());
         break;
     case zweig::Market: market(); break;
-    case zweig::MarketBuy: event_market_buy(); break;
-    case zweig::MarketSell: event_market_sell(); break;
+    case zweig::MarketBuy: Grund_funktionen::rufe_anschluss(Grund_funktionen::anschluesse().event_market_buy, "event_market_buy"); break;
+    case zweig::MarketSell: Grund_funktionen::rufe_anschluss(Grund_funktionen::anschluesse().event_market_sell, "event_market_sell"); break;
     default: break;
     }
 }

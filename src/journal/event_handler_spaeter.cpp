@@ -10,15 +10,6 @@ void event_SAASignalsFound() {}
 void event_sell_organic_data() {}
 void event_CodexEntry_bio() {}
 
-// ---- cargo, market, materials and prospector ----
-void event_cargo_transfer() {}
-void event_ProspectedAsteroid(const QString&) {}
-void event_loadout() {}
-void event_cargo(const QString&) {}
-void event_market_buy() {}
-void event_market_sell() {}
-QString material_anzahl_veraendern(const QString&, const QString&, const QString& liste) { return liste; }
-
 // ---- routes ----
 void event_carrierlocation() {}
 void event_CarrierJumpRequest() {}

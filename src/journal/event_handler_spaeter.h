@@ -21,17 +21,6 @@ void event_SAASignalsFound();
 void event_sell_organic_data();
 void event_CodexEntry_bio();
 
-// ---- cargo, market, materials and prospector ----
-void event_cargo_transfer();
-void event_ProspectedAsteroid(const QString& event_name);
-void event_loadout();
-void event_cargo(const QString& text);
-void event_market_buy();
-void event_market_sell();
-// The material list `liste` with the counts of event `event_name` applied; an empty
-// `zusatz` means the current line. Until built: the list unchanged.
-QString material_anzahl_veraendern(const QString& zusatz, const QString& event_name, const QString& liste);
-
 // ---- routes ----
 void event_carrierlocation();
 void event_CarrierJumpRequest();

@@ -97,6 +97,18 @@ struct journal_anschluesse {
     // The factions window following its list as a route: ticks the system just reached and puts
     // the next one on the clipboard (the factions window).
     std::function<void(const QString&)> fraktions_naechstes_sprungsystem;
+    // The trade, cargo and prospector events' handlers, on the current event line (trade).
+    std::function<void()> event_market_sell;
+    std::function<void()> event_market_buy;
+    std::function<void()> event_cargo_transfer;
+    std::function<void()> event_loadout;
+    // "LaunchDrone" or "ProspectedAsteroid".
+    std::function<void(const QString&)> event_ProspectedAsteroid;
+    // A commander's material snapshot with one change event applied: (line, event name,
+    // snapshot); an empty line means the current line (trade).
+    std::function<QString(const QString&, const QString&, const QString&)> material_anzahl_veraendern;
+    // The sale multiplier stored for the sale of time and pseudo-mission id; 1 none (missions).
+    std::function<double(qint64, qint64)> suche_vergangene_verk_multipl;
 };
 
 // The one set of connections; its functions are empty until the program's wiring sets them.

@@ -14,6 +14,7 @@
 #include "store/datei_ein_und_ausgabe.h"
 #include "store/erkundungs_saetze.h"
 #include "store/sternsysteme_datei.h"
+#include "trade/handel.h"
 
 namespace Grund_funktionen {
 
@@ -59,12 +60,11 @@ void alle_anbindungen_einrichten()
     Routenbearbeitung::routen_haken_anbinden();
     Event_auswertung::erkundung_anbinden();
     erkundungs_saetze_anbinden();
+    handel_anbinden();
 
     // Hooks whose owners are not built yet: they answer "nothing found" and do nothing, here in
     // one place, until their owners set them.
     journal_anschluesse& a = anschluesse();
-    a.event_market_fuer_fc = [](const QString&, qint64) {};
-    a.event_cargo = [](const QString&) {};
     a.import_navroute = [](const QString&) -> ed_route_ptr { return nullptr; };
     a.ticks_neu_berechnen = [](bool) {};
     a.fraktions_naechstes_sprungsystem = [](const QString&) {};

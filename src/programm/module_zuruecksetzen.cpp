@@ -12,6 +12,7 @@
 #include "journal/zusatzdaten.h"
 #include "core/datei_ein_und_ausgabe_zustand.h"
 #include "store/routen_zustand.h"
+#include "trade/handel_zustand.h"
 
 namespace Grund_funktionen {
 
@@ -34,6 +35,8 @@ void alle_module_zuruecksetzen()
     Inara_fraktions_bearbeitung::setze_zustand_zurueck();
     // exploration
     Erkundung::setze_zustand_zurueck();
+    // trade
+    Handel::setze_zustand_zurueck();
 }
 
 }

@@ -19,6 +19,7 @@
 #include "journal/event_auswertung.h"
 #include "journal/journal_anschluesse.h"
 #include "support/test_umgebung.h"
+#include "trade/handel.h"
 #include "programm/module_zuruecksetzen.h"
 
 #include <QtTest>
@@ -475,6 +476,8 @@ private slots:
     // same or an older completion leaves the snapshot alone.
     void material_belohnung()
     {
+        // The count itself belongs to the trade part, reached as the program's wiring reaches it.
+        Grund_funktionen::anschluesse().material_anzahl_veraendern = &Grund_funktionen::material_anzahl_veraendern;
         auto cmdr = std::make_shared<ed_cmdr>();
         cmdr->m_lst_upd_time = 20250501000000;
         ea::cl_cmdrs.append(cmdr);

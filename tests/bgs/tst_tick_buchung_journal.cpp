@@ -32,6 +32,8 @@ private slots:
     void initTestCase() { init_test_umgebung(); }
     void init() { journal_test::sauberer_zustand(); }
     void echte_datei_ergibt_die_geprueften_ergebnisse();
+    void handelsgewinn_aus_echter_datei_data();
+    void handelsgewinn_aus_echter_datei();
 };
 
 namespace {
@@ -92,6 +94,55 @@ void tst_tick_buchung_journal::echte_datei_ergibt_die_geprueften_ergebnisse()
     QVERIFY(!ea::e_aktuelles_system.isEmpty());
     QVERIFY(ea::w_aktueller_system_index >= 0 && ea::w_aktueller_system_index < gf::Systeme.size());
     QCOMPARE(gf::Systeme.at(ea::w_aktueller_system_index)->e_name, ea::e_aktuelles_system);
+}
+
+// The trade profit of a real session, checked by hand against its MarketSell lines: per station
+// the sales' proceeds minus the average price paid times the count (multiplier 1), in slot 1 of
+// the period, for the station's faction; nothing on the black market (slot 5).
+void tst_tick_buchung_journal::handelsgewinn_aus_echter_datei_data()
+{
+    QTest::addColumn<QString>("system");
+    QTest::addColumn<QString>("fraktion");
+    QTest::addColumn<qint64>("gewinn");
+
+    // Fallows Enterprise: five sales of mined goods bought for nothing.
+    QTest::newRow("Fallows Enterprise") << "Alrai Sector NN-K a8-4" << "51 Aquilae Independents"
+                                        << qint64(1568842 + 5768780 + 72864 + 470493 + 574752);
+    // Oliver Enterprise: ten sales, one of them below the price paid (12 cooling hoses at 1832).
+    QTest::newRow("Oliver Enterprise") << "Lwen" << "Diamond Frogs"
+                                       << qint64(30532 + 61464 + 68364 + 179626 + 111720 + 5104140 + 114862 + 83643
+                                                 + (9420 - 12 * 1832) + 45374);
+    // McIntyre's Folly: reactive armour bought for 1567 a unit.
+    QTest::newRow("McIntyre's Folly") << "Lwen" << "Lwen Labour" << qint64(348668 - 134 * 1567);
+}
+
+void tst_tick_buchung_journal::handelsgewinn_aus_echter_datei()
+{
+    QFETCH(QString, system);
+    QFETCH(QString, fraktion);
+    QFETCH(qint64, gewinn);
+    TestUhr uhr(QStringLiteral("2025-06-09 09:00:00"));
+    ea::m_last_ticks = {-1};
+    QVERIFY(ea::ticks_aus_datei_laden(testdaten_ordner() + QStringLiteral("ticks_2025-06-08.txt")));
+    zentrale_variablen_festlegungen::bgs_aufdatieren_flag = true;
+    const QString pfad = journal_ordner() + QStringLiteral("Journal.2025-06-08T171834.01.log");
+    const auto datei = journal_test::journal_datei_laden(pfad);
+    QVERIFY2(datei, qPrintable(pfad));
+    gf::geladene_dateien = {datei};
+
+    ea::event_auswertung_von_files1();
+
+    QStringList gefunden;
+    for (const QString& z : ea::tick_ergebnisse_als_zeilen()) {
+        const QStringList f = z.split(QLatin1Char('\t'));
+        if (f.value(2) == system && f.value(3) == fraktion)
+            gefunden.append(z);
+    }
+    QCOMPARE(gefunden.size(), 1);
+    const QStringList f = gefunden.at(0).split(QLatin1Char('\t'));
+    QCOMPARE(f.value(0), QStringLiteral("20250608150000"));
+    QCOMPARE(f.value(4 + 1).toLongLong(), gewinn);
+    QCOMPARE(f.value(4 + 5).toLongLong(), 0);
 }
 
 QTEST_GUILESS_MAIN(tst_tick_buchung_journal)

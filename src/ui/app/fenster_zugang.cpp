@@ -5,6 +5,7 @@
 #include "journal/programm_ablauf.h"
 #include "ui/app/platzhalter_fenster.h"
 #include "ui/hauptfenster/haupt_fenster.h"
+#include "ui/handel/prospektor_fenster.h"
 
 #include <QPointer>
 
@@ -40,8 +41,16 @@ zugaenge platzhalter()
     z.beende_programm = &Grund_funktionen::beende_programm;
     z.lade_ticks = &Event_auswertung::lade_ticks;
     z.starte_datei_ueberwachung = &Grund_funktionen::Starte_datei_ueberwachung;
-    z.zeige_seitenfenster = [](Seitenfenster::fenster, qint64, qint64, qint64) {};
-    z.schliesse_seitenfenster = [](Seitenfenster::fenster) {};
+    z.zeige_seitenfenster = [](Seitenfenster::fenster f, qint64, qint64, qint64) {
+        if (f == Seitenfenster::fenster::prospektor)
+            handel_fenster::anzeige_prospektor()->show();
+    };
+    z.schliesse_seitenfenster = [](Seitenfenster::fenster f) {
+        if (f != Seitenfenster::fenster::prospektor)
+            return;
+        if (auto* fenster = handel_fenster::anzeige_prospektor_wenn_offen())
+            fenster->close();
+    };
     z.starte_bio_schliess_timer = [] {};
     z.zeige_missions_waren = [](const QStringList&) {};
     return z;

@@ -1,0 +1,40 @@
+#pragma once
+// Trade, cargo, carrier stock, materials and the prospector: the journal events' handlers of
+// this part. The dispatcher reaches them through the hook table (`handel_anbinden`); each reads
+// the current line from the shared event state unless it takes a text.
+
+#include <QString>
+#include <QtGlobal>
+
+namespace Event_auswertung {
+
+// MarketSell and MarketBuy: the ship's hold, a known carrier's cargo, and outside carriers the
+// trade booked as a pseudo-mission.
+void event_market_sell();
+void event_market_buy();
+// CargoTransfer: goods between the ship and the own carrier or the SRV.
+void event_cargo_transfer();
+// A "Cargo" line (empty text) or the text of Cargo.json: the ship's cargo snapshot.
+void event_cargo(const QString& text);
+// The stock of a carrier's market (Market.json text) into the carrier list of its owner
+// `cmdr_index`.
+void event_market_fuer_fc(const QString& text, qint64 cmdr_index);
+// "LaunchDrone" or "ProspectedAsteroid" (live events only): the prospector results.
+void event_ProspectedAsteroid(const QString& event_name);
+// Loadout: the number of prospector results from the limpet controllers, the commander's ship
+// line and the cargo capacity.
+void event_loadout();
+
+}
+
+namespace Grund_funktionen {
+
+// The material snapshot `liste` (a Materials or ShipLocker line) with the counts of change event
+// `event_name` applied and its time set to the current event's; `zusatz` is the text to apply,
+// empty for the current line. Counts stop at 0; a used-up entry stays.
+QString material_anzahl_veraendern(const QString& zusatz, const QString& event_name, const QString& liste);
+
+// Plugs the handlers above into the journal side's hook table (called once at start).
+void handel_anbinden();
+
+}

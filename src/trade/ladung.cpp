@@ -1,0 +1,173 @@
+#include "trade/ladung.h"
+
+#include "trade/handel_intern.h"
+#include "trade/handel_zustand.h"
+
+#include "core/basiczusatzfunktionen.h"
+#include "core/ed_cmdr.h"
+#include "core/event_auswertung_zustand.h"
+#include "core/protokoll.h"
+#include "journal/cmdr_kontext.h"
+
+#include <QStringList>
+
+#include <cstdlib>
+
+namespace bzf = Basiczusatzfunktionen;
+namespace ea = Event_auswertung;
+
+namespace Handel {
+
+void setze_zustand_zurueck()
+{
+    KORVANE_HANDEL_ZUSTAND(KORVANE_MODULWERT_ZURUECKSETZEN)
+}
+
+std::shared_ptr<ed_cmdr> cmdr_bei(qint64 index)
+{
+    if (index < 0 || index >= ea::cl_cmdrs.size())
+        return nullptr;
+    return ea::cl_cmdrs.at(index);
+}
+
+qint64 nicht_unter_null(qint64 wert, const QString& was)
+{
+    if (wert >= 0)
+        return wert;
+    if (!flag_unter_null_gemeldet) {
+        flag_unter_null_gemeldet = true;
+        Grund_funktionen::melde_fehler(
+            korvane_journal(), QStringLiteral("Ladungsbuchung"),
+            QStringLiteral("%1 wäre unter 0 gefallen (%2) und steht jetzt auf 0; die gespeicherte Ladung "
+                           "stimmt nicht mehr mit dem Spiel überein")
+                .arg(was)
+                .arg(wert));
+    }
+    return 0;
+}
+
+QString name_teil(QStringView eintrag)
+{
+    const qsizetype p = eintrag.indexOf(u':');
+    return (p < 0 ? eintrag : eintrag.left(p)).trimmed().toString();
+}
+
+QString zahl_teil(QStringView eintrag)
+{
+    return bzf::mynthfield(eintrag, u":", 2).trimmed();
+}
+
+}
+
+namespace Grund_funktionen {
+
+QString normalisierter_warenname(const QString& name)
+{
+    if (!name.contains(u'_'))
+        return name;
+    QString n = name.left(name.indexOf(u'_')).trimmed();
+    n.remove(u'$');
+    return n;
+}
+
+void datiere_schiffladung_auf(qint64 cmdr_index, const QString& name, qint64 aenderung)
+{
+    const auto cmdr = Handel::cmdr_bei(cmdr_index);
+    if (!cmdr)
+        return;
+    const QString ware = normalisierter_warenname(name);
+    QStringList liste;
+    if (!cmdr->e_ship_cargo.isEmpty())
+        liste = cmdr->e_ship_cargo.split(u'\t');
+    const qint64 gesamt = liste.isEmpty() ? 0 : bzf::journal_ganzzahl(Handel::zahl_teil(liste.at(0)), 0);
+    bool gefunden = false;
+    // Entry 0 is the total; the commodities follow it.
+    for (qsizetype i = liste.size() - 1; i >= 1; --i) {
+        if (!bzf::gleich(Handel::name_teil(liste.at(i)), ware))
+            continue;
+        gefunden = true;
+        const qint64 neu = bzf::mystringtoint64(Handel::zahl_teil(liste.at(i))) + aenderung;
+        if (neu > 0)
+            liste[i] = ware + u':' + bzf::myint64tostring(neu);
+        else
+            liste.removeAt(i);
+    }
+    if (!gefunden && aenderung >= 1) {
+        liste.append(ware + u':' + bzf::myint64tostring(aenderung));
+        if (liste.size() == 1)
+            liste.prepend(QString());
+    }
+    if (liste.size() < 2) {
+        cmdr->e_ship_cargo.clear();
+        return;
+    }
+    liste[0] = QStringLiteral("Gesamt:")
+        + bzf::myint64tostring(Handel::nicht_unter_null(gesamt + aenderung, QStringLiteral("Die Gesamtladung des Schiffs")));
+    cmdr->e_ship_cargo = liste.join(u'\t');
+}
+
+void datiere_fc_ladung_auf(qint64 cmdr_index, const QString& name, qint64 aenderung, bool aus_kaufauftrag)
+{
+    const auto cmdr = Handel::cmdr_bei(cmdr_index);
+    if (!cmdr || !cmdr->cl_fc_daten)
+        return;
+    ed_carrier& fc = *cmdr->cl_fc_daten;
+    const QString ware = normalisierter_warenname(name);
+    const qint64 k = Suchen::suche_ware_in_fc(ware, cmdr_index, -1);
+    if (k < 0) {
+        if (aenderung >= 1)
+            fc.e_cargo.append(ware + u':' + bzf::myint64tostring(aenderung));
+    } else {
+        const qint64 neu = bzf::journal_ganzzahl(Handel::zahl_teil(fc.e_cargo.at(k)), 0) + aenderung;
+        if (neu > 0)
+            fc.e_cargo[k] = ware + u':' + bzf::myint64tostring(neu);
+        else
+            fc.e_cargo.removeAt(k);
+    }
+    fc.w_cargo_space = Handel::nicht_unter_null(fc.w_cargo_space + aenderung, QStringLiteral("Die Ladung des Carriers"));
+    if (aus_kaufauftrag)
+        fc.w_reserved_space = Handel::nicht_unter_null(fc.w_reserved_space - std::llabs(aenderung),
+                                                       QStringLiteral("Der reservierte Platz des Carriers"));
+    else
+        fc.w_free_space = Handel::nicht_unter_null(fc.w_free_space - aenderung, QStringLiteral("Der freie Platz des Carriers"));
+}
+
+qint64 extrahiere_ware_aus_market(const QString& schluessel)
+{
+    if (ea::e_aktueller_market.isEmpty() || schluessel.isEmpty())
+        return 0;
+    const QString rest = bzf::mynthfield(ea::e_aktueller_market, schluessel, 2);
+    if (rest.isEmpty())
+        return 0;
+    const auto zahl = [&](QStringView schluessel_zahl) {
+        const QString t = bzf::mynthfield(bzf::mynthfield(rest, schluessel_zahl, 2), u",", 1).trimmed();
+        return bzf::ganzzahl_aus(bzf::myval(t), 0);
+    };
+    const qint64 bestand = zahl(u"Stock:");
+    return bestand != 0 ? bestand : -zahl(u"Demand:");
+}
+
+}
+
+namespace Suchen {
+
+qint64 suche_ware_in_fc(const QString& name, qint64 cmdr_index, qint64 carrier_id)
+{
+    qint64 index = cmdr_index;
+    if (carrier_id > 0)
+        index = suche_fc_cmdr_index(QString(), carrier_id);
+    else if (cmdr_index == -1)
+        index = ea::w_aktueller_cmdr_index;
+    const auto cmdr = Handel::cmdr_bei(index);
+    if (!cmdr || !cmdr->cl_fc_daten)
+        return -1;
+    const QString ware = Handel::name_teil(name);
+    const QStringList& liste = cmdr->cl_fc_daten->e_cargo;
+    for (qsizetype i = 0; i < liste.size(); ++i) {
+        if (bzf::gleich(Handel::name_teil(liste.at(i)), ware))
+            return i;
+    }
+    return -1;
+}
+
+}

@@ -1,0 +1,178 @@
+#include "ui/handel/fc_ladungs_editor_seite.h"
+
+#include "core/aenderungs_meldungen.h"
+#include "core/grund_funktionen_hilfe.h"
+#include "core/textdaten.h"
+#include "core/zentrale_variablen_festlegungen.h"
+
+#include <QGridLayout>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QStyledItemDelegate>
+#include <QTableView>
+#include <QToolButton>
+
+namespace zvf = zentrale_variablen_festlegungen;
+
+namespace {
+
+// The amount cell's editor: digits are typed, Return, Tab, the arrows and their shifted forms
+// move the editing to the next or previous row, every other key is swallowed.
+class mengen_delegat : public QStyledItemDelegate {
+public:
+    explicit mengen_delegat(QTableView* liste)
+        : QStyledItemDelegate(liste)
+        , m_liste(liste)
+    {
+    }
+
+    QWidget* createEditor(QWidget* eltern, const QStyleOptionViewItem&, const QModelIndex&) const override
+    {
+        auto* feld = new QLineEdit(eltern);
+        feld->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        feld->installEventFilter(const_cast<mengen_delegat*>(this));
+        return feld;
+    }
+
+protected:
+    bool eventFilter(QObject* objekt, QEvent* ereignis) override
+    {
+        if (ereignis->type() != QEvent::KeyPress)
+            return QStyledItemDelegate::eventFilter(objekt, ereignis);
+        const auto* taste = static_cast<QKeyEvent*>(ereignis);
+        const QModelIndex aktuell = m_liste->currentIndex();
+        bool verbraucht = false;
+        const qint64 ziel = fc_ladungs_editor::tasten_schritt(taste->key(), taste->modifiers(), aktuell.row(),
+                                                              m_liste->model()->rowCount() - 1, verbraucht);
+        if (ziel >= 0) {
+            auto* feld = static_cast<QWidget*>(objekt);
+            emit const_cast<mengen_delegat*>(this)->commitData(feld);
+            emit const_cast<mengen_delegat*>(this)->closeEditor(feld, QAbstractItemDelegate::NoHint);
+            const QModelIndex naechste = m_liste->model()->index(int(ziel), 1);
+            m_liste->setCurrentIndex(naechste);
+            m_liste->edit(naechste);
+            return true;
+        }
+        if (verbraucht)
+            return true;
+        return QStyledItemDelegate::eventFilter(objekt, ereignis);
+    }
+
+private:
+    QTableView* m_liste;
+};
+
+QTableView* liste(QWidget* eltern, const QString& name, QAbstractItemModel* modell)
+{
+    auto* l = new QTableView(eltern);
+    l->setObjectName(name);
+    l->setModel(modell);
+    l->verticalHeader()->hide();
+    l->setSelectionBehavior(QAbstractItemView::SelectRows);
+    l->setSelectionMode(QAbstractItemView::SingleSelection);
+    l->horizontalHeader()->setStretchLastSection(true);
+    l->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    return l;
+}
+
+int zeile_gewaehlt(const QTableView* l)
+{
+    const QModelIndexList z = l->selectionModel()->selectedRows();
+    if (z.isEmpty())
+        return -1;
+    int erste = z.at(0).row();
+    for (const QModelIndex& i : z)
+        erste = qMin(erste, i.row());
+    return erste;
+}
+
+}
+
+fc_ladungs_editor_seite::fc_ladungs_editor_seite(QWidget* eltern)
+    : QWidget(eltern)
+{
+    lb_fc_ladungs_daten = liste(this, QStringLiteral("lb_fc_ladungs_daten"), &m_editor.ladung());
+    lb_fc_ladungs_daten->setSelectionMode(QAbstractItemView::ExtendedSelection);
+    lb_fc_ladungs_daten->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::SelectedClicked
+                                         | QAbstractItemView::EditKeyPressed);
+    lb_fc_ladungs_daten->setItemDelegateForColumn(1, new mengen_delegat(lb_fc_ladungs_daten));
+    lb_fc_ladungs_daten->setSortingEnabled(true);
+    lb_fc_ladungs_daten->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Stretch);
+    lb_fc_ladungs_daten->horizontalHeader()->setStretchLastSection(false);
+    lb_fc_ladungs_daten->setColumnWidth(1, 70);
+    lb_fc_ladungs_daten->setColumnWidth(2, 120);
+    lb_auswahl_mat_kat = liste(this, QStringLiteral("lb_auswahl_mat_kat"), &m_editor.kategorien());
+    lb_auswahl_material_fuer_fc = liste(this, QStringLiteral("lb_auswahl_material_fuer_fc"), &m_editor.auswahl());
+
+    pb_fc_aenderung_uebernehmen
+        = new QPushButton(Textdaten::wtxt_oder(Textdaten::k_wtxt_uebernehmen, QStringLiteral("Übernehmen")), this);
+    pb_fc_aenderung_verwerfen
+        = new QPushButton(Textdaten::wtxt_oder(Textdaten::k_wtxt_verwerfen, QStringLiteral("Verwerfen")), this);
+    pb_ausgew_fc_mat_loeschen = new QPushButton(QStringLiteral("Augewähltes Material löschen"), this);
+    pb_fc_mat_uebernehmen = new QPushButton(QStringLiteral("Material übernehmen"), this);
+    bb_zentraler_tab1 = new QToolButton(this);
+    bb_zentraler_tab1->setText(QStringLiteral("?"));
+    bb_zentraler_tab1->setVisible(zvf::flag_hilfe_ist_da);
+    for (QPushButton* b : {pb_fc_aenderung_uebernehmen, pb_fc_aenderung_verwerfen, pb_ausgew_fc_mat_loeschen, pb_fc_mat_uebernehmen})
+        b->setEnabled(false);
+
+    auto* raster = new QGridLayout(this);
+    raster->addWidget(lb_fc_ladungs_daten, 0, 0, 1, 2);
+    raster->addWidget(lb_auswahl_mat_kat, 0, 2);
+    raster->addWidget(lb_auswahl_material_fuer_fc, 0, 3);
+    raster->addWidget(pb_fc_aenderung_uebernehmen, 1, 0);
+    raster->addWidget(pb_fc_aenderung_verwerfen, 1, 1);
+    raster->addWidget(pb_ausgew_fc_mat_loeschen, 2, 0, 1, 2);
+    raster->addWidget(pb_fc_mat_uebernehmen, 1, 3);
+    raster->addWidget(bb_zentraler_tab1, 2, 3, Qt::AlignRight);
+    raster->setColumnStretch(0, 2);
+    raster->setColumnStretch(1, 2);
+    raster->setColumnStretch(2, 1);
+    raster->setColumnStretch(3, 2);
+
+    connect(&m_editor, &fc_ladungs_editor::zustand_geaendert, this, &fc_ladungs_editor_seite::knoepfe_auffrischen);
+    connect(lb_fc_ladungs_daten->selectionModel(), &QItemSelectionModel::selectionChanged, this,
+            &fc_ladungs_editor_seite::knoepfe_auffrischen);
+    connect(lb_auswahl_material_fuer_fc->selectionModel(), &QItemSelectionModel::selectionChanged, this,
+            &fc_ladungs_editor_seite::knoepfe_auffrischen);
+    connect(lb_auswahl_mat_kat->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
+            [this](const QModelIndex& i) {
+                if (i.isValid())
+                    m_editor.kategorie_gewaehlt(i.data(Qt::UserRole).toString());
+            });
+    connect(&m_editor.kategorien(), &QAbstractItemModel::modelReset, this,
+            [this] { lb_auswahl_mat_kat->selectRow(0); });
+    connect(pb_fc_mat_uebernehmen, &QPushButton::clicked, this, [this] {
+        m_editor.material_hinzufuegen(zeile_gewaehlt(lb_auswahl_material_fuer_fc));
+        lb_auswahl_material_fuer_fc->clearSelection();
+    });
+    connect(pb_ausgew_fc_mat_loeschen, &QPushButton::clicked, this, [this] {
+        m_editor.material_entfernen(zeile_gewaehlt(lb_fc_ladungs_daten));
+        lb_fc_ladungs_daten->clearSelection();
+    });
+    connect(pb_fc_aenderung_uebernehmen, &QPushButton::clicked, this, [this] { m_editor.uebernehmen(m_cmdr_index); });
+    connect(pb_fc_aenderung_verwerfen, &QPushButton::clicked, this, &fc_ladungs_editor_seite::belege_mit_fc_beladung);
+    connect(bb_zentraler_tab1, &QToolButton::clicked, this,
+            [] { Grund_funktionen::zeige_hilfe(zvf::k_w_hilfe_index_cmdr_daten_fcbeladung); });
+    // The journal changed the carrier's cargo: shown anew, the user's changes kept.
+    connect(&aenderungs_meldungen::cmdr(), &cmdr_meldungen::fc_beladung_geaendert, this,
+            [this] { m_editor.belege_mit_fc_beladung(m_cmdr_index, true); });
+}
+
+void fc_ladungs_editor_seite::setze_cmdr_index(qint64 cmdr_index)
+{
+    m_cmdr_index = cmdr_index;
+    belege_mit_fc_beladung();
+}
+
+void fc_ladungs_editor_seite::belege_mit_fc_beladung() { m_editor.belege_mit_fc_beladung(m_cmdr_index); }
+
+void fc_ladungs_editor_seite::knoepfe_auffrischen()
+{
+    pb_fc_aenderung_uebernehmen->setEnabled(m_editor.geaendert());
+    pb_fc_aenderung_verwerfen->setEnabled(m_editor.geaendert());
+    pb_ausgew_fc_mat_loeschen->setEnabled(zeile_gewaehlt(lb_fc_ladungs_daten) >= 0);
+    pb_fc_mat_uebernehmen->setEnabled(zeile_gewaehlt(lb_auswahl_material_fuer_fc) >= 0);
+}

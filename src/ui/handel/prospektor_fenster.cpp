@@ -1,0 +1,207 @@
+#include "ui/handel/prospektor_fenster.h"
+
+#include "core/fenster_positionen.h"
+#include "core/grund_funktionen_zustand.h"
+#include "core/textdaten.h"
+#include "core/zentrale_variablen_festlegungen.h"
+
+#include <QGuiApplication>
+#include <QHeaderView>
+#include <QMenu>
+#include <QPainter>
+#include <QPointer>
+#include <QScreen>
+#include <QStyledItemDelegate>
+#include <QTableView>
+#include <QVBoxLayout>
+
+namespace zvf = zentrale_variablen_festlegungen;
+
+namespace {
+
+QPointer<Anzeige_prospektor> g_fenster;
+
+// Black cells; white text, the marked material in light blue; the share ends 3 pixels before
+// the cell's right edge; a text too wide is cut with an ellipsis.
+class prospektor_delegat : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+    void paint(QPainter* maler, const QStyleOptionViewItem& option, const QModelIndex& index) const override
+    {
+        maler->save();
+        maler->fillRect(option.rect, Qt::black);
+        const bool markiert = index.data(Qt::UserRole).toInt() == int(prospektor_zeilen_art::markiert);
+        const auto& blau = zvf::Hell_blau;
+        maler->setPen(markiert ? QColor(blau.r, blau.g, blau.b) : QColor(Qt::white));
+        maler->setFont(option.font);
+        const QFontMetrics fm(option.font);
+        const QString text = fm.elidedText(index.data().toString(), Qt::ElideRight, option.rect.width() - 2);
+        int x = option.rect.left() + 1;
+        if (index.column() == 1)
+            x = option.rect.left() + qMax(1, option.rect.width() - fm.horizontalAdvance(text) - 3);
+        maler->drawText(x, option.rect.bottom() - 4, text);
+        maler->restore();
+    }
+};
+
+}
+
+Anzeige_prospektor::Anzeige_prospektor(QWidget* eltern)
+    : QWidget(eltern, Qt::Tool | Qt::WindowStaysOnTopHint | Qt::CustomizeWindowHint | Qt::WindowTitleHint
+                          | Qt::WindowCloseButtonHint)
+{
+    setWindowTitle(QStringLiteral("Anzeige Prospektoergebnisse"));
+    setMinimumSize(180, 90);
+    setMaximumSize(220, 300);
+    resize(180, 144);
+    QPalette p = palette();
+    p.setColor(QPalette::Window, Qt::black);
+    setPalette(p);
+    setAutoFillBackground(true);
+
+    m_liste = new QTableView(this);
+    m_liste->setObjectName(QStringLiteral("lb_prospektor_inhalt_anz"));
+    m_liste->setModel(&m_modell);
+    m_liste->setItemDelegate(new prospektor_delegat(m_liste));
+    m_liste->setSelectionMode(QAbstractItemView::SingleSelection);
+    m_liste->setSelectionBehavior(QAbstractItemView::SelectRows);
+    m_liste->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_liste->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    m_liste->verticalHeader()->hide();
+    m_liste->horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    m_liste->horizontalHeader()->setSectionsClickable(false);
+    m_liste->setShowGrid(true);
+    m_liste->setStyleSheet(QStringLiteral("QTableView { background: black; gridline-color: #505050; }"
+                                          "QHeaderView::section { background: black; color: white; border: 1px solid #505050; }"));
+    m_liste->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(m_liste, &QWidget::customContextMenuRequested, this, &Anzeige_prospektor::kontext_menue);
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(m_liste);
+
+    m_timer_reset_flag.setSingleShot(true);
+    m_timer_reset_flag.setInterval(500);
+    connect(&m_timer_reset_flag, &QTimer::timeout, this, [this] { flag_auto_bewegt = false; });
+    connect(&Handel::prospektor(), &Handel::prospektor_meldungen::datiere_anzeigen_auf, this,
+            &Anzeige_prospektor::datiere_anzeigen_auf);
+}
+
+void Anzeige_prospektor::datiere_anzeigen_auf()
+{
+    if (w_start_fenster_Position < 0)
+        w_start_fenster_Position = y();
+    m_modell.datiere_anzeigen_auf();
+    const int zeilen_hoehe = m_liste->verticalHeader()->defaultSectionSize();
+    const qint64 h = qBound(qint64(90), (m_modell.rowCount() + 2) * qint64(zeilen_hoehe), qint64(360));
+    resize(width(), int(h));
+    const int hoehe = height();
+    int ziel = int(w_start_fenster_Position);
+    if (hoehe > 90) {
+        const QScreen* schirm = QGuiApplication::primaryScreen();
+        const int oben = schirm ? schirm->availableGeometry().top() : 0;
+        ziel = qMax<int>(oben + 25, int(w_start_fenster_Position - (hoehe - 90)));
+    }
+    // The window's bottom stays where a 90-pixel window at the anchor would end.
+    if (y() != ziel) {
+        flag_auto_bewegt = true;
+        move(x(), ziel);
+    }
+    spalten_breiten();
+}
+
+void Anzeige_prospektor::showEvent(QShowEvent* e)
+{
+    QWidget::showEvent(e);
+    // The opening runs once per window: a later show of the open window changes nothing.
+    if (m_geoeffnet)
+        return;
+    m_geoeffnet = true;
+    setWindowTitle(Textdaten::wtxt_oder(Textdaten::k_wtxt_fenster_titel_anzeige_prospektoren_ergebnisse,
+                                        QStringLiteral("Prospektorenergebnisse")));
+    zvf::flag_prospector_anzeige_open = true;
+    flag_auto_bewegt = false;
+    w_start_fenster_Position = -1;
+    const auto satz = Grund_funktionen::cl_fenster_daten.value(fenster_nummer::anzeige_prospektor);
+    if (satz && satz->width > 0)
+        setGeometry(int(satz->left), int(satz->top), int(satz->width), height());
+    datiere_anzeigen_auf();
+}
+
+void Anzeige_prospektor::closeEvent(QCloseEvent* e)
+{
+    if (zvf::flag_prospector_anzeige_open) {
+        if (const auto satz = Grund_funktionen::cl_fenster_daten.value(fenster_nummer::anzeige_prospektor)) {
+            satz->left = x();
+            satz->top = w_start_fenster_Position;
+            satz->width = width();
+            satz->height = qMin(90, height());
+        }
+    }
+    zvf::flag_prospector_anzeige_open = false;
+    zvf::e_prospector_ergebnisse.clear();
+    QWidget::closeEvent(e);
+}
+
+void Anzeige_prospektor::moveEvent(QMoveEvent* e)
+{
+    QWidget::moveEvent(e);
+    if (flag_auto_bewegt)
+        m_timer_reset_flag.start();
+    else
+        w_start_fenster_Position = y();
+}
+
+void Anzeige_prospektor::resizeEvent(QResizeEvent* e)
+{
+    QWidget::resizeEvent(e);
+    const int b = width();
+    QFont f = m_liste->font();
+    // Sizes in pixels: the window is only 180 to 220 pixels wide.
+    f.setPixelSize(b > 218 ? 15 : b >= 200 ? 14 : 13);
+    m_liste->setFont(f);
+    spalten_breiten();
+}
+
+void Anzeige_prospektor::spalten_breiten()
+{
+    // 75 % and 25 % of what the list shows beside its scroll bar, which comes and goes with the rows.
+    const int nutzbar = m_liste->viewport()->width();
+    m_liste->setColumnWidth(0, nutzbar * 75 / 100);
+    m_liste->setColumnWidth(1, nutzbar - nutzbar * 75 / 100);
+}
+
+void Anzeige_prospektor::kontext_menue(const QPoint& ort)
+{
+    const QModelIndex index = m_liste->indexAt(ort);
+    w_contextual_menue_zeile = index.isValid() ? index.row() : -1;
+    qint64 gewaehlt = -1;
+    const QStringList eintraege = m_modell.menue_eintraege(w_contextual_menue_zeile, gewaehlt);
+    QMenu menue(this);
+    for (qsizetype i = 0; i < eintraege.size(); ++i) {
+        QAction* a = menue.addAction(eintraege.at(i));
+        if (i == gewaehlt) {
+            a->setCheckable(true);
+            a->setChecked(true);
+        }
+    }
+    const QAction* wahl = menue.exec(m_liste->viewport()->mapToGlobal(ort));
+    if (!wahl)
+        return;
+    m_modell.menue_wahl(wahl->text(), w_contextual_menue_zeile);
+    datiere_anzeigen_auf();
+}
+
+namespace handel_fenster {
+
+Anzeige_prospektor* anzeige_prospektor()
+{
+    if (!g_fenster) {
+        g_fenster = new Anzeige_prospektor();
+        g_fenster->setAttribute(Qt::WA_DeleteOnClose);
+    }
+    return g_fenster;
+}
+
+Anzeige_prospektor* anzeige_prospektor_wenn_offen() { return g_fenster; }
+
+}

@@ -1,0 +1,123 @@
+// The two trade windows as a user sees them: the prospector results window growing upward from
+// its anchor, and the carrier-cargo editor page taking keys in its amount cells.
+
+#include "core/ed_cmdr.h"
+#include "core/event_auswertung_zustand.h"
+#include "core/zentrale_variablen_festlegungen.h"
+#include "programm/module_zuruecksetzen.h"
+#include "support/test_umgebung.h"
+#include "trade/prospektor.h"
+#include "ui/app/korvane_app.h"
+#include "ui/handel/fc_ladungs_editor_seite.h"
+#include "ui/handel/prospektor_fenster.h"
+
+#include <QDir>
+#include <QHeaderView>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTableView>
+#include <QtTest>
+
+using namespace korvane_test;
+namespace zvf = zentrale_variablen_festlegungen;
+
+namespace {
+
+// For a look at a window: KORVANE_BILDER_ORDNER names a folder for the picture.
+void bild(QWidget& w, const QString& name)
+{
+    const QString ordner = qEnvironmentVariable("KORVANE_BILDER_ORDNER");
+    if (!ordner.isEmpty())
+        QVERIFY(w.grab().save(QDir(ordner).filePath(name)));
+}
+
+}
+
+class tst_handel_fenster : public QObject {
+    Q_OBJECT
+private slots:
+    void init()
+    {
+        Grund_funktionen::alle_module_zuruecksetzen();
+        zvf::k_txt_tab = QStringLiteral("\t");
+    }
+
+    // Two results of three materials and a content line: ten rows; the window grows upward from
+    // its anchor, and its own moves leave the anchor alone.
+    void prospektor_fenster_waechst_nach_oben()
+    {
+        zvf::w_max_anz_akt_prospektoren = 4;
+        zvf::e_prospector_ergebnisse = {
+            QStringLiteral("Painit\t31.2\r\nPlatin\t7.3\r\nGold\t0.4\r\nMaterialgehalt\t Hoch"),
+            QStringLiteral("Bromellit\t12.0\r\nLowtemperaturdiamant\t4.5\r\nSilber\t1.0\r\nMaterialgehalt\t Mittel")};
+        auto* fenster = handel_fenster::anzeige_prospektor();
+        QVERIFY(!handel_fenster::anzeige_prospektor_wenn_offen() || handel_fenster::anzeige_prospektor_wenn_offen() == fenster);
+        fenster->move(100, 600);
+        fenster->show();
+        QVERIFY(QTest::qWaitForWindowExposed(fenster));
+        QVERIFY(zvf::flag_prospector_anzeige_open);
+        QCOMPARE(fenster->modell().rowCount(), 10);
+        QCOMPARE(fenster->modell().index(0, 0).data().toString(), QStringLiteral("Prospektor 2/4"));
+        const int hoehe = fenster->height();
+        QVERIFY(hoehe > 90 && hoehe <= 300);
+        QCOMPARE(fenster->y(), int(fenster->w_start_fenster_Position) - (hoehe - 90));
+        bild(*fenster, QStringLiteral("prospektor_fenster.png"));
+
+        // Emptied: back to 90 pixels at the anchor.
+        const qint64 anker = fenster->w_start_fenster_Position;
+        zvf::e_prospector_ergebnisse.clear();
+        emit Handel::prospektor().datiere_anzeigen_auf();
+        QCOMPARE(fenster->height(), 90);
+        QCOMPARE(fenster->y(), int(anker));
+        QCOMPARE(fenster->w_start_fenster_Position, anker);
+
+        fenster->close();
+        QVERIFY(!zvf::flag_prospector_anzeige_open);
+        QTRY_VERIFY(!handel_fenster::anzeige_prospektor_wenn_offen());
+    }
+
+    // Keys in an amount cell: digits typed, a letter swallowed, Return goes on to the next row;
+    // accepting stores the new amount.
+    void fc_ladungs_editor_tasten_und_uebernehmen()
+    {
+        auto c = std::make_shared<ed_cmdr>();
+        c->cl_fc_daten->e_cargo = {QStringLiteral("gold:30"), QStringLiteral("tritium:1200"), QStringLiteral("steel:9")};
+        Event_auswertung::cl_cmdrs = {c};
+        fc_ladungs_editor_seite seite;
+        seite.resize(760, 320);
+        seite.setze_cmdr_index(0);
+        seite.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&seite));
+        QTableView* liste = seite.lb_fc_ladungs_daten;
+        QCOMPARE(liste->model()->rowCount(), 3);
+        QVERIFY(!seite.pb_fc_aenderung_uebernehmen->isEnabled());
+
+        const QModelIndex menge = liste->model()->index(0, 1);
+        liste->setCurrentIndex(menge);
+        liste->edit(menge);
+        auto* feld = liste->findChild<QLineEdit*>();
+        QVERIFY(feld);
+        feld->selectAll();
+        QTest::keyClicks(feld, QStringLiteral("4x2"));
+        QCOMPARE(feld->text(), QStringLiteral("42"));
+        QTest::keyClick(feld, Qt::Key_Return);
+        QCOMPARE(liste->currentIndex().row(), 1);
+        QCOMPARE(menge.data().toString(), QStringLiteral("42"));
+        QVERIFY(seite.pb_fc_aenderung_uebernehmen->isEnabled());
+        bild(seite, QStringLiteral("fc_ladungs_editor.png"));
+
+        seite.pb_fc_aenderung_uebernehmen->click();
+        QCOMPARE(c->cl_fc_daten->e_cargo, (QStringList{"gold:42", "tritium:1200", "steel:9"}));
+        QVERIFY(!seite.pb_fc_aenderung_uebernehmen->isEnabled());
+    }
+};
+
+int main(int argc, char* argv[])
+{
+    Korvane app(argc, argv);
+    init_test_umgebung();
+    tst_handel_fenster test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "tst_handel_fenster.moc"
