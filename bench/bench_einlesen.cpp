@@ -89,7 +89,7 @@ ergebnis ein_durchgang(const QString& ordner, const QString& daten_ordner, const
     e.laden_ns = uhr.nsecsElapsed();
     for (const auto& d : Grund_funktionen::geladene_dateien) {
         e.bytes += d->m_letzte_datei_laenge;
-        e.events += d->events.size() - 1;
+        e.events += d->event_anzahl() - 1;
     }
     uhr.start();
     Event_auswertung::event_auswertung_von_files1();
