@@ -17,6 +17,7 @@
 #include "programm/module_zuruecksetzen.h"
 
 #include <QElapsedTimer>
+#include <QList>
 #include <QString>
 
 #include <algorithm>
@@ -39,14 +40,25 @@ int main(int argc, char** argv)
     qint64 pruefsumme = 0;
     QElapsedTimer uhr;
 
+    // The records are made before the clock runs: a mission record alone costs more to build
+    // than every look-up of it.
+    QList<std::shared_ptr<ed_systeme>> systeme;
+    QList<std::shared_ptr<ed_mission>> missionen;
+    for (qint64 i = 0; i < anzahl; ++i) {
+        auto s = std::make_shared<ed_systeme>();
+        s->m_system_id = system_adresse(i);
+        s->e_name = system_name(i);
+        systeme.append(s);
+        auto m = std::make_shared<ed_mission>();
+        m->id = 900000000 + i;
+        missionen.append(m);
+    }
+
     // Registering: a look-up that misses, then the insert (systems with a faction at the front).
     uhr.start();
     for (qint64 i = 0; i < anzahl; ++i) {
         pruefsumme += Suchen::Suche_System(system_name(i), system_adresse(i));
-        auto s = std::make_shared<ed_systeme>();
-        s->m_system_id = system_adresse(i);
-        s->e_name = system_name(i);
-        Event_auswertung::system_einfuegen(i % 2 ? 0 : Grund_funktionen::Systeme.size(), s);
+        Event_auswertung::system_einfuegen(i % 2 ? 0 : Grund_funktionen::Systeme.size(), systeme.at(i));
     }
     const qint64 systeme_eintragen_ns = uhr.nsecsElapsed();
 
@@ -60,9 +72,7 @@ int main(int argc, char** argv)
     uhr.start();
     for (qint64 i = 0; i < anzahl; ++i) {
         pruefsumme += Suchen::Index_zu_erledigter_mission_suchen(900000000 + i);
-        auto m = std::make_shared<ed_mission>();
-        m->id = 900000000 + i;
-        Event_auswertung::c_beendete_missionen.append(m);
+        Event_auswertung::c_beendete_missionen.append(missionen.at(i));
     }
     const qint64 missionen_eintragen_ns = uhr.nsecsElapsed();
 

@@ -348,6 +348,7 @@ void zeile_als_text(QStringList& events, QByteArrayView zeile_bytes, bool am_anf
         // Text outside an event line stays with what precedes it (element 0 before the
         // first event), so nothing is lost and event positions do not move.
         Grund_funktionen::in_lese_form_anhaengen(events.back(), zeile);
+        events.back().squeeze();
     }
 }
 

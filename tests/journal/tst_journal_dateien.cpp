@@ -2,6 +2,7 @@
 #include "core/aenderungs_meldungen.h"
 
 #include "core/ed_cmdr.h"
+#include "core/grund_funktionen_ereignis.h"
 #include "journal_test_hilfe.h"
 #include "support/test_umgebung.h"
 
@@ -291,7 +292,7 @@ private slots:
         QTest::newRow("Tab nach der Klammer") << QByteArray("{\t\"timestamp\":\"x\", \"event\":\"A\" }\n");
         QTest::newRow("kompakt") << QByteArray("{\"timestamp\":\"x\",\"event\":\"A\",\"L\":[1,2]}\n");
         QTest::newRow("Vertikaltab nach der Klammer") << QByteArray("{\v\"timestamp\":\"x\", \"event\":\"A\" }\n");
-        QTest::newRow("Umlaute") << QByteArray("{ \"timestamp\":\"x\", \"event\":\"Docked\", \"StationName\":\"M\xc3\xbcller \xe2\x80\x9cA\xe2\x80\x9d\" }\n");
+        QTest::newRow("Umlaute") << QByteArray("{ \"timestamp\":\"x\", \"event\":\"Docked\", \"StationName\":\"M\xc3\xbcller \xe2\x80\x9c" "A\xe2\x80\x9d\" }\n");
         QTest::newRow("BOM") << QByteArray("\xef\xbb\xbf{ \"timestamp\":\"x\", \"event\":\"A\" }\n");
         QTest::newRow("Schluessel anders geschrieben") << QByteArray("{ TimeStamp : x, \"event\":\"A\" }\n{ \"time\":1 }\n");
         QTest::newRow("Text zwischen Events") << QByteArray("Kopf\n{ \"timestamp\":\"x\", \"event\":\"A\" }\nmitten \"drin\"\n{\n");
