@@ -423,20 +423,30 @@ void Lade_Files(const QString& von, const QString& bis, QStringList& pfade)
         pfade.append(k.pfad);
 }
 
-bool zeilen_laden(cl_datei& datei)
+namespace {
+
+// The whole file; false, with the reason on the error line, when it cannot be read.
+bool journal_datei_lesen(const QString& pfad, QByteArray& inhalt)
 {
-    const QString pfad = QDir::toNativeSeparators(QDir(e_gamefolder_pfad).filePath(datei.e_datei_name));
     QFile f(pfad);
-    QByteArray inhalt;
     bool ok = f.open(QIODevice::ReadOnly);
     if (ok) {
         inhalt = f.readAll();
         ok = f.error() == QFileDevice::NoError;
     }
-    if (!ok) {
+    if (!ok)
         Grund_funktionen::fehler_anzeige(Textdaten::wtxt(Textdaten::k_wtxt_Datei_nicht_gefunden_dp) + pfad);
+    return ok;
+}
+
+}
+
+bool zeilen_laden(cl_datei& datei)
+{
+    const QString pfad = QDir::toNativeSeparators(QDir(e_gamefolder_pfad).filePath(datei.e_datei_name));
+    QByteArray inhalt;
+    if (!journal_datei_lesen(pfad, inhalt))
         return false;
-    }
     datei.zeilen_setzen(journal_events_aus_text(inhalt));
     datei.m_letzte_datei_laenge = inhalt.size();
     return true;
@@ -472,15 +482,8 @@ void Lade_Files1(const QString& von, const QString& bis)
         if (index >= 0 && info.size() == dateien[index]->m_letzte_datei_laenge)
             continue;
 
-        QFile datei(k.pfad);
         QByteArray inhalt;
-        bool ok = datei.open(QIODevice::ReadOnly);
-        if (ok) {
-            inhalt = datei.readAll();
-            ok = datei.error() == QFileDevice::NoError;
-        }
-        if (!ok) {
-            Grund_funktionen::fehler_anzeige(Textdaten::wtxt(Textdaten::k_wtxt_Datei_nicht_gefunden_dp) + k.pfad);
+        if (!journal_datei_lesen(k.pfad, inhalt)) {
             ++lesefehler;
             continue;
         }
