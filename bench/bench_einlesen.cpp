@@ -3,12 +3,15 @@
 // handlers built so far. The data folder is a temporary one, so nothing of the user's is
 // touched. Prints MB/s, events/s and peak memory, and the number of error lines shown.
 //
-//   bench_einlesen [--ticks FILE] [--dump] [journal folder] [passes]
+//   bench_einlesen [--ticks FILE] [--dump] [--fach N] [journal folder] [passes]
 //   folder: default the shared journal folder beside the sources; passes: default 3 (best counts)
 //   --ticks: the tick times from FILE (lines as in the web tick list, yyyymmddhhmmss UTC) instead
 //            of the web sources, so a run repeats without the network
 //   --dump:  the booked tick results as tab-separated lines on stdout after the read-in; the
 //            figures then go to stderr so the lines can be piped on their own
+//   --fach N: reads a folder of N copies of the journal folder instead (built in a temporary
+//            folder first), as years of journals would be: every copy's files get their own,
+//            later date stamps, so the copies follow each other in the journal order
 
 #include "bgs/tick_ergebnis_dump.h"
 #include "core/grund_funktionen_zustand.h"
@@ -23,6 +26,7 @@
 #include "store/datei_ein_und_ausgabe.h"
 
 #include <QCoreApplication>
+#include <QDate>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
@@ -31,6 +35,7 @@
 
 #include <sys/resource.h>
 
+#include <algorithm>
 #include <cstdio>
 
 namespace {
@@ -84,7 +89,7 @@ ergebnis ein_durchgang(const QString& ordner, const QString& daten_ordner, const
     e.laden_ns = uhr.nsecsElapsed();
     for (const auto& d : Grund_funktionen::geladene_dateien) {
         e.bytes += d->m_letzte_datei_laenge;
-        e.events += d->events.size() - 1;
+        e.events += d->event_anzahl() - 1;
     }
     uhr.start();
     Event_auswertung::event_auswertung_von_files1();
@@ -92,6 +97,33 @@ ergebnis ein_durchgang(const QString& ordner, const QString& daten_ordner, const
     e.fehler = zaehler.fehler;
     e.erster_fehler = zaehler.erster_fehler;
     return e;
+}
+
+// The journal files of `quelle` copied `fach` times into `ziel`. The names get new stamps
+// "yyyy-mm-ddThhmmss" from one day counter over all copies, so every file of a copy comes after
+// every file of the copy before; the time of day and the part number stay those of the source.
+bool vielfachen_ordner_bauen(const QString& quelle, const QString& ziel, int fach)
+{
+    QStringList namen;
+    for (const QFileInfo& info : QDir(quelle).entryInfoList(QDir::Files, QDir::Name)) {
+        if (Datei_ein_und_ausgabe::datei_datum_aus_name(info.fileName()) > 0)
+            namen.append(info.fileName());
+    }
+    std::sort(namen.begin(), namen.end(), Datei_ein_und_ausgabe::journal_datei_vor);
+    const QDate erster_tag(2030, 1, 1);
+    qint64 tag = 0;
+    for (int kopie = 0; kopie < fach; ++kopie) {
+        for (const QString& name : std::as_const(namen)) {
+            const QString schluessel = Datei_ein_und_ausgabe::journal_datums_schluessel(name);
+            const QString uhrzeit = schluessel.mid(6, 6);
+            const QString teil = name.section(u'.', 2, 2);
+            const QString neu = QStringLiteral("Journal.%1T%2.%3.log")
+                                    .arg(erster_tag.addDays(tag++).toString(QStringLiteral("yyyy-MM-dd")), uhrzeit, teil);
+            if (!QFile::copy(quelle + u'/' + name, ziel + u'/' + neu))
+                return false;
+        }
+    }
+    return true;
 }
 
 double spitzen_speicher_mb()
@@ -109,10 +141,14 @@ int main(int argc, char** argv)
     QStringList args = app.arguments();
     QString tick_datei;
     bool dump = false;
+    int fach = 0;
     for (qsizetype i = 1; i < args.size();) {
         if (args.at(i) == QLatin1String("--dump")) {
             dump = true;
             args.removeAt(i);
+        } else if (args.at(i) == QLatin1String("--fach") && i + 1 < args.size()) {
+            fach = std::max(1, args.at(i + 1).toInt());
+            args.remove(i, 2);
         } else if (args.at(i) == QLatin1String("--ticks") && i + 1 < args.size()) {
             tick_datei = args.at(i + 1);
             args.remove(i, 2);
@@ -124,7 +160,7 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "Tickdatei nicht lesbar: %s\n", qPrintable(tick_datei));
         return 1;
     }
-    const QString ordner = args.size() > 1 ? args.at(1) : QStringLiteral(KORVANE_QUELLEN "/../shared/journals");
+    QString ordner = args.size() > 1 ? args.at(1) : QStringLiteral(KORVANE_QUELLEN "/../shared/journals");
     const int durchgaenge = args.size() > 2 ? std::max(1, args.at(2).toInt()) : 3;
     if (!QFileInfo(ordner).isDir()) {
         std::fprintf(stderr, "Journalordner nicht gefunden: %s\n", qPrintable(ordner));
@@ -134,6 +170,14 @@ int main(int argc, char** argv)
     if (!daten.isValid()) {
         std::fprintf(stderr, "Kein temporärer Datenordner\n");
         return 1;
+    }
+    QTemporaryDir vielfach;
+    if (fach > 0) {
+        if (!vielfach.isValid() || !vielfachen_ordner_bauen(ordner, vielfach.path(), fach)) {
+            std::fprintf(stderr, "Vielfacher Journalordner nicht anzulegen\n");
+            return 1;
+        }
+        ordner = vielfach.path();
     }
     Textdaten::definiere_texte();
 

@@ -56,7 +56,7 @@ test)
 bench)
     baue build/bench -DCMAKE_BUILD_TYPE=Release -DKORVANE_TESTS=OFF -DKORVANE_GUI=OFF
     for b in build/bench/bench/bench_*; do
-        [ -x "$b" ] || continue
+        [ -f "$b" ] && [ -x "$b" ] || continue # the build leaves folders (*_autogen) beside them
         echo "== $(basename "$b")"
         "$b" "${@:2}"
     done

@@ -126,11 +126,7 @@ namespace Suchen {
 
 qint64 Index_zu_erledigter_mission_suchen(qint64 id)
 {
-    for (qsizetype i = 0; i < ea::c_beendete_missionen.size(); ++i) {
-        if (ea::c_beendete_missionen.at(i) && ea::c_beendete_missionen.at(i)->id == id)
-            return i;
-    }
-    return -1;
+    return ea::c_beendete_missionen.erste_mit_zahl(id);
 }
 
 qint64 Index_zu_aktiver_mission_suchen(qint64 id)

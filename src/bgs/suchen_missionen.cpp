@@ -44,17 +44,15 @@ namespace Suchen {
 
 qint64 Suche_System(const QString& name, qint64 adresse)
 {
+    // The first entry that matches either way: the register keeps a hash for each key.
     const auto& systeme = Grund_funktionen::Systeme;
-    for (qsizetype i = 0; i < systeme.size(); ++i) {
-        const auto& s = systeme.at(i);
-        if (!s)
-            continue;
-        if (adresse >= 0 && s->m_system_id == adresse)
-            return i;
-        if (!name.isEmpty() && gleich(s->e_name, name))
-            return i;
+    qint64 gefunden = adresse >= 0 ? systeme.erste_mit_zahl(adresse) : -1;
+    if (!name.isEmpty()) {
+        const qint64 nach_name = systeme.erste_mit_text(name.toCaseFolded());
+        if (nach_name >= 0 && (gefunden < 0 || nach_name < gefunden))
+            gefunden = nach_name;
     }
-    return -1;
+    return gefunden;
 }
 
 qint64 suche_tick(qint64 zeit)

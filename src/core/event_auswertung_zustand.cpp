@@ -13,3 +13,5 @@ void setze_zustand_zurueck()
 }
 
 }
+
+qint64 missions_schluessel::zahl(const ed_mission& m) { return m.id; }

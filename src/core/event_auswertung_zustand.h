@@ -8,6 +8,7 @@
 // passes its own lines to the value routines and never touches these values.
 
 #include "core/modulzustand.h"
+#include "core/schluessel_liste.h"
 #include "core/o_datum.h"
 
 #include <QList>
@@ -19,6 +20,14 @@
 
 class ed_cmdr;
 class ed_mission;
+
+// The key of a finished mission: its id.
+struct missions_schluessel {
+    static qint64 zahl(const ed_mission& m);
+    static constexpr bool mit_text = false;
+    static QString text(const ed_mission&) { return {}; }
+};
+using missions_liste = schluessel_liste<ed_mission, missions_schluessel>;
 class ed_tick_ergebnis;
 class cl_datei;
 
@@ -65,7 +74,7 @@ inline constexpr qint64 k_kein_ende = 99999999999999LL;
     /* active missions of all commanders in order of acceptance; a MissionID at most once      */  \
     X(QList<std::shared_ptr<ed_mission>>, c_aktive_missionen, {})                                    \
     /* finished missions and pseudo-missions in order of finishing; an id at most once         */  \
-    X(QList<std::shared_ptr<ed_mission>>, c_beendete_missionen, {})                                  \
+    X(missions_liste, c_beendete_missionen, {})                                                      \
     /* index of the current commander's "UCC" group and of the current system's item in it      */  \
     X(qint64, w_akt_ucc_index, -1)                                                                   \
     X(qint64, w_akt_ucc_item_index, -1)                                                              \

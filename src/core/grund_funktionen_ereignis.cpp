@@ -138,6 +138,8 @@ QString in_lese_form(QStringView zeile)
 {
     QString ergebnis;
     in_lese_form_anhaengen(ergebnis, zeile);
+    // Kept lines take only what they hold: dropped quotes leave room behind the text.
+    ergebnis.squeeze();
     return ergebnis;
 }
 

@@ -9,6 +9,7 @@
 
 #include "core/fenster_positionen.h"
 #include "core/modulzustand.h"
+#include "core/schluessel_liste.h"
 
 #include <QDateTime>
 #include <QList>
@@ -20,6 +21,14 @@
 #include <utility>
 
 class ed_systeme;
+
+// The keys of a known star system: its SystemAddress and its name with letter case folded.
+struct system_schluessel {
+    static qint64 zahl(const ed_systeme& s);
+    static constexpr bool mit_text = true;
+    static QString text(const ed_systeme& s);
+};
+using system_liste = schluessel_liste<ed_systeme, system_schluessel>;
 class cl_datei;
 
 // A calendar interval (years, months, days and a time part), added to or taken from dates.
@@ -63,7 +72,7 @@ struct datums_intervall {
 // `setze_zustand_zurueck` its values, so a start value is written down once.
 #define KORVANE_GRUND_FUNKTIONEN_ZUSTAND(X)                                                          \
     /* the star systems known to the BGS evaluation, with their factions */                         \
-    X(QList<std::shared_ptr<ed_systeme>>, Systeme, {})                                               \
+    X(system_liste, Systeme, {})                                                                     \
     /* the journal files read since the start, with their progress */                               \
     X(QList<std::shared_ptr<cl_datei>>, geladene_dateien, {})                                        \
     /* the journal-file states of the main data file's "FLS" records */                             \

@@ -13,8 +13,9 @@ namespace Grund_funktionen {
 // Puts `eintrag` at `position` of `liste` (clamped to 0 .. size()) and moves each held index
 // that named an entry at or behind it one place on. An index that named no entry (negative, or
 // beyond the list, such as a start value) keeps its value.
-template <typename T>
-void einfuegen_mit_indexen(QList<T>& liste, qsizetype position, const T& eintrag, std::initializer_list<qint64*> indexe)
+template <typename Liste>
+void einfuegen_mit_indexen(Liste& liste, qsizetype position, const typename Liste::value_type& eintrag,
+                           std::initializer_list<qint64*> indexe)
 {
     const qsizetype vorher = liste.size();
     position = std::clamp<qsizetype>(position, 0, vorher);

@@ -72,7 +72,7 @@ QString aktuelle_dateidaten_ausgeben()
         if (!d)
             continue;
         if (d->m_letzte_zeile == 0)
-            d->m_letzte_zeile = d->events.size() - 1;
+            d->m_letzte_zeile = d->event_anzahl() - 1;
         if (d->w_interne_cmdr_id < 0)
             cmdr_nach_name(*d, true);
         zeilen.append(QStringLiteral("FLS:") + d->e_datei_name + k_tab + myint64tostring(d->m_letzte_datei_laenge)

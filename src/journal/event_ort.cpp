@@ -233,6 +233,8 @@ qint64 checke_neues_system(const QString& zeile)
             bzf::journal_ganzzahl(Grund_funktionen::extrahiere_typ_aus_event("Population", zeile), 0);
         neu->m_system_id = adresse;
         neu->e_name = name;
+        if (gefunden)
+            Grund_funktionen::Systeme.schluessel_geaendert(); // a placeholder took its real keys
         erstelle_system_fraktionen(*neu, zeile);
         if (!gefunden) {
             if (!neu->e_system_fraktion.isEmpty()) {

@@ -47,10 +47,22 @@ void event_auswertung_von_files1()
     for (const auto& datei : dateien) {
         if (!datei)
             continue;
+        // Evaluated to its end: only the newest file, the one the game may still write, keeps
+        // its lines.
+        const auto freigeben_ausser_neuester = [&datei] {
+            const auto& liste = Grund_funktionen::geladene_dateien;
+            if (liste.isEmpty() || datei != liste.back())
+                datei->zeilen_freigeben();
+        };
         cl_aktueller_dateifile = datei;
-        const qint64 letzte = datei->events.size() - 1;
-        if (datei->m_letzte_zeile >= letzte)
+        if (datei->m_letzte_zeile >= datei->event_anzahl() - 1) {
+            freigeben_ausser_neuester();
             continue;
+        }
+        // Lines let go at loading are read again now, one file at a time.
+        if (datei->zeilen_freigegeben() && !Datei_ein_und_ausgabe::zeilen_laden(*datei))
+            continue;
+        const qint64 letzte = datei->events.size() - 1;
         if (zvf::f_start_flag)
             Grund_funktionen::zeige_status(QStringLiteral("Bearbeite Events in Datei: ") + datei->e_datei_name);
         Grund_funktionen::aktuelle_daten_des_files_setzen(*datei);
@@ -61,6 +73,7 @@ void event_auswertung_von_files1()
             zustand_in_datei_schreiben(*datei);
         }
         datei->m_letzte_zeile = letzte;
+        freigeben_ausser_neuester();
     }
     if (zvf::f_start_flag)
         Grund_funktionen::zeige_status(Grund_funktionen::e_game_mode);

@@ -33,6 +33,19 @@ constexpr qint64 k_letzter_alter_schluessel = 221129095900LL;
 // More unreadable files in a row than this mean the journal folder is not usable.
 constexpr int k_max_lesefehler = 5;
 
+// The characters of lines one load keeps held (about 64 MB): a rebuild over years of journals
+// then holds what a few weeks of play write, and the files beyond are read again one at a time
+// when they are evaluated.
+constexpr qint64 k_max_gehaltene_zeichen = 32LL * 1024 * 1024;
+
+qint64 zeichen_von(const QStringList& zeilen)
+{
+    qint64 n = 0;
+    for (const QString& z : zeilen)
+        n += z.size();
+    return n;
+}
+
 bool ist_leerraum(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
 
 // True when the bytes hold exactly one whole JSON object (blanks around it allowed): the game
@@ -76,11 +89,11 @@ bool ist_ganzes_objekt(const char* p, qsizetype n)
 }
 
 // How many leading bytes form complete lines.
-qsizetype vollstaendige_laenge(const QByteArray& inhalt)
+qsizetype vollstaendige_laenge(QByteArrayView inhalt)
 {
     const qsizetype letztes_lf = inhalt.lastIndexOf('\n');
     const qsizetype rest_ab = letztes_lf + 1;
-    const char* rest = inhalt.constData() + rest_ab;
+    const char* rest = inhalt.data() + rest_ab;
     const qsizetype rest_laenge = inhalt.size() - rest_ab;
     bool nur_leerraum = true;
     for (qsizetype i = 0; i < rest_laenge && nur_leerraum; ++i)
@@ -195,11 +208,12 @@ void status_aus_neuester_datei()
 {
     // The loading texts give way to the game mode even when nothing was loaded.
     const auto& dateien = Grund_funktionen::geladene_dateien;
-    if (dateien.isEmpty() || !dateien.back() || dateien.back()->events.isEmpty()) {
+    if (dateien.isEmpty() || !dateien.back() || dateien.back()->event_anzahl() == 0) {
         Grund_funktionen::zeige_status(Grund_funktionen::e_game_mode);
         return;
     }
-    const QString& letztes = dateien.back()->events.back();
+    const QString& letztes = dateien.back()->events.isEmpty() ? dateien.back()->e_letztes_event
+                                                               : dateien.back()->events.back();
     const QString name = Grund_funktionen::Extrahiere_event_type(letztes);
     QString zeit_text;
     if (Basiczusatzfunktionen::finde(letztes, u"timestamp:") >= 0) {
@@ -285,28 +299,113 @@ qsizetype zeilen_anzahl(QByteArrayView bytes)
 
 }
 
-QStringList journal_events_aus_text(const QByteArray& inhalt)
+namespace {
+
+bool ist_ascii_leerraum(char c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
+
+// The event test of `Grund_funktionen::ist_event_zeile` for a line of ASCII bytes already
+// trimmed: "{", blanks, the key "timestamp" (quoted or not, any letter case), blanks, ":".
+bool ist_event_zeile_ascii(const char* p, qsizetype n)
 {
-    const qsizetype laenge = vollstaendige_laenge(inhalt);
-    QString text = QString::fromUtf8(inhalt.constData(), laenge);
-    if (text.startsWith(QChar(0xFEFF)))
+    qsizetype i = 0;
+    if (n == 0 || p[i] != '{')
+        return false;
+    ++i;
+    while (i < n && ist_ascii_leerraum(p[i]))
+        ++i;
+    if (i < n && p[i] == '"')
+        ++i;
+    static constexpr char k_schluessel[] = "timestamp";
+    constexpr qsizetype k_laenge = sizeof(k_schluessel) - 1;
+    if (n - i < k_laenge)
+        return false;
+    for (qsizetype k = 0; k < k_laenge; ++k) {
+        if ((p[i + k] | 0x20) != k_schluessel[k])
+            return false;
+    }
+    i += k_laenge;
+    if (i < n && p[i] == '"')
+        ++i;
+    while (i < n && ist_ascii_leerraum(p[i]))
+        ++i;
+    return i < n && p[i] == ':';
+}
+
+// One line (CR already dropped) the slow way: decoded on its own and handed to the routines
+// that work on text. Lines with other than ASCII bytes, compact lines and text outside events
+// come here; they are few.
+void zeile_als_text(QStringList& events, QByteArrayView zeile_bytes, bool am_anfang)
+{
+    QString text = QString::fromUtf8(zeile_bytes);
+    if (am_anfang && text.startsWith(QChar(0xFEFF)))
         text.remove(0, 1);
+    const QStringView zeile(text);
+    if (zeile.trimmed().isEmpty())
+        return;
+    if (Grund_funktionen::ist_event_zeile(zeile)) {
+        events.append(Grund_funktionen::in_lese_form(Grund_funktionen::event_zeile_normalform(zeile)));
+    } else {
+        // Text outside an event line stays with what precedes it (element 0 before the
+        // first event), so nothing is lost and event positions do not move.
+        Grund_funktionen::in_lese_form_anhaengen(events.back(), zeile);
+        events.back().squeeze();
+    }
+}
+
+}
+
+QStringList journal_events_aus_text(QByteArrayView inhalt)
+{
+    // One pass over the bytes: each line is found with memchr and, in the common case of an
+    // event line of ASCII in the game's layout, written straight into its read form at its exact
+    // size (one allocation per line, no text of the whole file).
+    const qsizetype laenge = vollstaendige_laenge(inhalt);
+    const char* const anfang = inhalt.data();
+    const char* const ende = anfang + laenge;
 
     QStringList events;
-    events.reserve(zeilen_anzahl(QByteArrayView(inhalt.constData(), laenge)) + 2);
+    events.reserve(zeilen_anzahl(QByteArrayView(anfang, laenge)) + 2);
     events.append(QString());
-    for (QStringView zeile : QStringView(text).tokenize(u'\n')) {
-        if (zeile.endsWith(u'\r'))
-            zeile.chop(1);
-        if (zeile.trimmed().isEmpty())
-            continue;
-        if (Grund_funktionen::ist_event_zeile(zeile)) {
-            events.append(Grund_funktionen::in_lese_form(Grund_funktionen::event_zeile_normalform(zeile)));
-        } else {
-            // Text outside an event line stays with what precedes it (element 0 before the
-            // first event), so nothing is lost and event positions do not move.
-            Grund_funktionen::in_lese_form_anhaengen(events.back(), zeile);
+    for (const char* p = anfang; p < ende;) {
+        const char* lf = static_cast<const char*>(std::memchr(p, '\n', size_t(ende - p)));
+        const char* zeilen_ende = lf ? lf : ende;
+        const char* naechste = lf ? lf + 1 : ende;
+        if (zeilen_ende > p && zeilen_ende[-1] == '\r')
+            --zeilen_ende;
+        const qsizetype n = zeilen_ende - p;
+
+        unsigned char oder = 0;
+        qsizetype anfuehrungen = 0;
+        for (qsizetype i = 0; i < n; ++i) {
+            oder |= static_cast<unsigned char>(p[i]);
+            anfuehrungen += p[i] == '"';
         }
+        bool erledigt = false;
+        if (oder < 0x80) {
+            const char* a = p;
+            const char* b = zeilen_ende;
+            while (a < b && ist_ascii_leerraum(*a))
+                ++a;
+            while (b > a && ist_ascii_leerraum(b[-1]))
+                --b;
+            if (a == b) {
+                erledigt = true; // a blank line
+            } else if (ist_event_zeile_ascii(a, b - a) && b - a > 1 && (a[1] == ' ' || a[1] == '\t'
+                                                                       || a[1] == '\r' || a[1] == '\n')) {
+                // The trimmed part holds every quote: blanks hold none.
+                QString zeile(b - a - anfuehrungen, Qt::Uninitialized);
+                QChar* schreib = zeile.data();
+                for (const char* c = a; c < b; ++c) {
+                    *schreib = QChar(uchar(*c));
+                    schreib += *c != '"';
+                }
+                events.append(std::move(zeile));
+                erledigt = true;
+            }
+        }
+        if (!erledigt)
+            zeile_als_text(events, QByteArrayView(p, n), p == anfang);
+        p = naechste;
     }
     return events;
 }
@@ -322,6 +421,35 @@ void Lade_Files(const QString& von, const QString& bis, QStringList& pfade)
     pfade.clear();
     for (const kandidat& k : kandidaten(von, bis, false))
         pfade.append(k.pfad);
+}
+
+namespace {
+
+// The whole file; false, with the reason on the error line, when it cannot be read.
+bool journal_datei_lesen(const QString& pfad, QByteArray& inhalt)
+{
+    QFile f(pfad);
+    bool ok = f.open(QIODevice::ReadOnly);
+    if (ok) {
+        inhalt = f.readAll();
+        ok = f.error() == QFileDevice::NoError;
+    }
+    if (!ok)
+        Grund_funktionen::fehler_anzeige(Textdaten::wtxt(Textdaten::k_wtxt_Datei_nicht_gefunden_dp) + pfad);
+    return ok;
+}
+
+}
+
+bool zeilen_laden(cl_datei& datei)
+{
+    const QString pfad = QDir::toNativeSeparators(QDir(e_gamefolder_pfad).filePath(datei.e_datei_name));
+    QByteArray inhalt;
+    if (!journal_datei_lesen(pfad, inhalt))
+        return false;
+    datei.zeilen_setzen(journal_events_aus_text(inhalt));
+    datei.m_letzte_datei_laenge = inhalt.size();
+    return true;
 }
 
 qint64 suche_geladenen_datei_index(const QString& name)
@@ -342,25 +470,20 @@ void Lade_Files1(const QString& von, const QString& bis)
     }
     int lesefehler = 0;
     bool hinzugefuegt = false;
+    qint64 gehalten = 0;
     auto& dateien = Grund_funktionen::geladene_dateien;
 
-    for (const kandidat& k : kandidaten(von, bis, true)) {
-        if (!k.pfad.endsWith(QStringLiteral(".log"), Qt::CaseInsensitive))
-            continue;
+    QList<kandidat> liste = kandidaten(von, bis, true);
+    liste.removeIf([](const kandidat& k) { return !k.pfad.endsWith(QStringLiteral(".log"), Qt::CaseInsensitive); });
+    for (const kandidat& k : std::as_const(liste)) {
+        const bool neueste = &k == &std::as_const(liste).back();
         const qint64 index = suche_geladenen_datei_index(k.name);
         const QFileInfo info(k.pfad);
         if (index >= 0 && info.size() == dateien[index]->m_letzte_datei_laenge)
             continue;
 
-        QFile datei(k.pfad);
         QByteArray inhalt;
-        bool ok = datei.open(QIODevice::ReadOnly);
-        if (ok) {
-            inhalt = datei.readAll();
-            ok = datei.error() == QFileDevice::NoError;
-        }
-        if (!ok) {
-            Grund_funktionen::fehler_anzeige(Textdaten::wtxt(Textdaten::k_wtxt_Datei_nicht_gefunden_dp) + k.pfad);
+        if (!journal_datei_lesen(k.pfad, inhalt)) {
             ++lesefehler;
             continue;
         }
@@ -369,6 +492,10 @@ void Lade_Files1(const QString& von, const QString& bis)
         QStringList events = journal_events_aus_text(inhalt);
         if (events.size() == 1 && events.front().trimmed().isEmpty())
             continue; // nothing complete in it yet: no record, so the next load tries again
+        const qint64 zeichen = zeichen_von(events);
+        const bool halten = neueste || gehalten + zeichen <= k_max_gehaltene_zeichen;
+        if (halten && !neueste)
+            gehalten += zeichen;
 
         if (status_zeigen())
             Grund_funktionen::zeige_status(Textdaten::wtxt(Textdaten::k_wtxt_Lade_Datei) + QStringLiteral(": ") + k.name);
@@ -381,14 +508,18 @@ void Lade_Files1(const QString& von, const QString& bis)
             neu->e_datei_name = k.name;
             neu->m_letzte_datei_laenge = gelesen;
             neu->m_datei_datum = datei_datum_aus_name(k.name);
-            neu->events = std::move(events);
+            neu->zeilen_setzen(std::move(events));
+            if (!halten)
+                neu->zeilen_freigeben();
             if (zvf::f_start_flag)
                 checke_datei_bei_start(*neu);
             dateien.append(neu);
             hinzugefuegt = true;
         } else {
             cl_datei& alt = *dateien[index];
-            alt.events = std::move(events);
+            alt.zeilen_setzen(std::move(events));
+            if (!halten)
+                alt.zeilen_freigeben();
             alt.m_letzte_datei_laenge = gelesen;
         }
     }

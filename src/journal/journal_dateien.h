@@ -12,6 +12,7 @@
 #include "core/cl_datei.h"
 
 #include <QByteArray>
+#include <QByteArrayView>
 #include <QString>
 #include <QStringList>
 #include <QStringView>
@@ -46,10 +47,16 @@ qint64 datei_datum_aus_name(QStringView name);
 void Lade_Files(const QString& von, const QString& bis, QStringList& pfade);
 // Loads the journal files of the period into `Grund_funktionen::geladene_dateien`: a file not
 // loaded yet gets a record, a loaded one whose length changed gets its events and length
-// anew; an unchanged file is not read. During start-up a new record takes over the stored
+// anew; an unchanged file is not read. The lines stay held up to a bound on the characters
+// held in one call and always for the newest file; beyond it a record keeps count and last
+// line only, and the evaluation reads it again when its turn comes (`zeilen_laden`). During start-up a new record takes over the stored
 // progress of its file. Too many unreadable files, or a missing journal folder, bring the
 // journal dialog.
 void Lade_Files1(const QString& von, const QString& bis);
+// Reads the lines of a record's file (in the journal folder) again, for a record whose lines were
+// let go; length, count and last line follow what is read. False, with the reason on the error
+// line, when the file cannot be read; the record then stays as it was.
+bool zeilen_laden(cl_datei& datei);
 // Index in `Grund_funktionen::geladene_dateien` of the first record named `name` (letter case
 // ignored); -1 when there is none.
 qint64 suche_geladenen_datei_index(const QString& name);
@@ -58,7 +65,7 @@ qint64 suche_geladenen_datei_index(const QString& name);
 // line end counts when it is a whole JSON object). Element 0 holds what stands before the first event (usually nothing),
 // elements 1 and up the events without double quotes, line ends and the blanks around them. A line
 // is an event when `Grund_funktionen::ist_event_zeile` says so, the dispatcher's own test.
-QStringList journal_events_aus_text(const QByteArray& inhalt);
+QStringList journal_events_aus_text(QByteArrayView inhalt);
 
 // ---- per-file progress ("FLS:" records) ----
 

@@ -2,9 +2,11 @@
 #include "core/aenderungs_meldungen.h"
 
 #include "core/ed_cmdr.h"
+#include "core/grund_funktionen_ereignis.h"
 #include "journal_test_hilfe.h"
 #include "support/test_umgebung.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QtTest>
@@ -30,6 +32,27 @@ void anhaengen(const QString& pfad, const QByteArray& text)
     QFile f(pfad);
     QVERIFY(f.open(QIODevice::Append));
     f.write(text);
+}
+
+// The split as the whole text decoded at once, cut at LF, each line trimmed, tested and brought
+// into the read form gives it: the reader's one pass over bytes must give exactly this.
+QStringList events_ueber_den_ganzen_text(const QByteArray& inhalt, qsizetype laenge)
+{
+    QString text = QString::fromUtf8(inhalt.constData(), laenge);
+    if (text.startsWith(QChar(0xFEFF)))
+        text.remove(0, 1);
+    QStringList events{QString()};
+    for (QStringView z : QStringView(text).tokenize(u'\n')) {
+        if (z.endsWith(u'\r'))
+            z.chop(1);
+        if (z.trimmed().isEmpty())
+            continue;
+        if (gf::ist_event_zeile(z))
+            events.append(gf::in_lese_form(gf::event_zeile_normalform(z)));
+        else
+            gf::in_lese_form_anhaengen(events.back(), z);
+    }
+    return events;
 }
 
 std::shared_ptr<cl_datei> geladen(const QString& name)
@@ -259,6 +282,80 @@ private slots:
         dea::Lade_Files1(QStringLiteral("230422"), QStringLiteral("230422"));
         QCOMPARE(gf::geladene_dateien.size(), 1);
         QCOMPARE(gf::geladene_dateien[0]->events.size(), 2);
+    }
+
+    void zeilen_wie_aus_dem_ganzen_text_data()
+    {
+        QTest::addColumn<QByteArray>("inhalt");
+        QTest::newRow("Spielform, CRLF") << QByteArray("{ \"timestamp\":\"2023-04-22T12:00:00Z\", \"event\":\"Music\" }\r\n");
+        QTest::newRow("LF, Leerzeilen, Blanks") << QByteArray("\n  { \"timestamp\":\"x\", \"event\":\"A\" }  \n\r\n\t\n");
+        QTest::newRow("Tab nach der Klammer") << QByteArray("{\t\"timestamp\":\"x\", \"event\":\"A\" }\n");
+        QTest::newRow("kompakt") << QByteArray("{\"timestamp\":\"x\",\"event\":\"A\",\"L\":[1,2]}\n");
+        QTest::newRow("Vertikaltab nach der Klammer") << QByteArray("{\v\"timestamp\":\"x\", \"event\":\"A\" }\n");
+        QTest::newRow("Umlaute") << QByteArray("{ \"timestamp\":\"x\", \"event\":\"Docked\", \"StationName\":\"M\xc3\xbcller \xe2\x80\x9c" "A\xe2\x80\x9d\" }\n");
+        QTest::newRow("BOM") << QByteArray("\xef\xbb\xbf{ \"timestamp\":\"x\", \"event\":\"A\" }\n");
+        QTest::newRow("Schluessel anders geschrieben") << QByteArray("{ TimeStamp : x, \"event\":\"A\" }\n{ \"time\":1 }\n");
+        QTest::newRow("Text zwischen Events") << QByteArray("Kopf\n{ \"timestamp\":\"x\", \"event\":\"A\" }\nmitten \"drin\"\n{\n");
+        QTest::newRow("nur Klammer und Blank") << QByteArray("{ \n{\n");
+        QTest::newRow("CR mitten in der Zeile") << QByteArray("{ \"timestamp\":\"x\",\r \"event\":\"A\" }\r\r\n");
+        QTest::newRow("ungueltiges UTF-8") << QByteArray("{ \"timestamp\":\"x\", \"event\":\"\xff\xc3\" }\n");
+        QTest::newRow("halbe letzte Zeile") << QByteArray("{ \"timestamp\":\"x\", \"event\":\"A\" }\n{ \"timestamp\":\"y\", \"ev");
+        QTest::newRow("letzte Zeile ohne Ende, ganz") << QByteArray("{ \"timestamp\":\"x\", \"event\":\"A\" }");
+        for (const QFileInfo& info : QDir(journal_ordner()).entryInfoList({QStringLiteral("*.log")}, QDir::Files)) {
+            QFile f(info.absoluteFilePath());
+            QVERIFY(f.open(QIODevice::ReadOnly));
+            QTest::newRow(qPrintable(info.fileName())) << f.readAll();
+        }
+    }
+    void zeilen_wie_aus_dem_ganzen_text()
+    {
+        QFETCH(QByteArray, inhalt);
+        const QStringList events = dea::journal_events_aus_text(inhalt);
+        // A last line without end that is no whole object is left for the next read.
+        const qsizetype laenge = inhalt.endsWith("\"ev") ? inhalt.lastIndexOf('\n') + 1 : inhalt.size();
+        QCOMPARE(events, events_ueber_den_ganzen_text(inhalt, laenge));
+        for (qsizetype i = 1; i < events.size(); ++i)
+            QCOMPARE(events[i].capacity(), events[i].size()); // kept at their exact size
+    }
+
+    void beendete_datei_gibt_ihre_zeilen_frei()
+    {
+        TestOrdner o;
+        const QString pfad = o.schreibe(k_neu, zeile("Fileheader") + zeile("Music"));
+        o.schreibe(k_neu2, zeile("Fileheader") + zeile("Music", ", \"MusicTrack\":\"Space\""));
+        dea::e_gamefolder_pfad = o.pfad();
+        dea::Lade_Files1(QStringLiteral("230422"), QStringLiteral("230422"));
+        auto alt = geladen(k_neu);
+        auto neu = geladen(k_neu2);
+        QVERIFY(alt && neu);
+        // As beyond the loader's bound: the evaluation reads the file again when its turn comes.
+        alt->zeilen_freigeben();
+        QVERIFY(alt->zeilen_freigegeben());
+        QCOMPARE(alt->event_anzahl(), 3);
+        Event_auswertung::event_auswertung_von_files1();
+        QCOMPARE(alt->m_letzte_zeile, 2);
+        QCOMPARE(neu->m_letzte_zeile, 2);
+        // Evaluated: the older file keeps its record without its text, the newest keeps its lines.
+        QVERIFY(alt->events.isEmpty());
+        QCOMPARE(alt->event_anzahl(), 3);
+        QCOMPARE(alt->e_letztes_event, QStringLiteral("{ timestamp:2023-04-22T12:00:00Z, event:Music }"));
+        QCOMPARE(neu->events.size(), 3);
+        QVERIFY(dea::aktuelle_dateidaten_ausgeben().contains(k_neu + QStringLiteral("\t") + QString::number(QFileInfo(pfad).size()) + QStringLiteral("\t2\t")));
+
+        // Unchanged, it is not read again.
+        dea::Lade_Files1(QStringLiteral("230422"), QStringLiteral("230422"));
+        QVERIFY(alt->events.isEmpty());
+
+        // Grown, it is read again and its new line evaluated at its place, then let go again.
+        anhaengen(pfad, zeile("Docked", ", \"StationName\":\"Jameson Memorial\""));
+        dea::Lade_Files1(QStringLiteral("230422"), QStringLiteral("230422"));
+        QCOMPARE(alt->events.size(), 4);
+        QCOMPARE(alt->m_letzte_zeile, 2);
+        Event_auswertung::event_auswertung_von_files1();
+        QCOMPARE(alt->m_letzte_zeile, 3);
+        QVERIFY(alt->events.isEmpty());
+        QCOMPARE(alt->event_anzahl(), 4);
+        QCOMPARE(alt->m_letzte_datei_laenge, QFileInfo(pfad).size());
     }
 
     void text_vor_dem_ersten_event_und_ohne_event()
