@@ -4,6 +4,8 @@
 #include "bgs/tick_liste.h"
 #include "journal/event_auswertung.h"
 #include "journal/journal_dateien.h"
+#include "journal/kolonisation_zustand.h"
+#include "store/cmdr_saetze.h"
 #include "routes/routen_haken.h"
 #include "routes/routen_suche.h"
 
@@ -13,6 +15,8 @@ void alle_anbindungen_einrichten()
 {
     // The journal file records and folder checks first: the data-file check reads them.
     Datei_ein_und_ausgabe::journal_anbindungen_einrichten();
+    Datei_ein_und_ausgabe::cmdr_speicher_anbinden();
+    Datei_ein_und_ausgabe::kolonisation_saetze_anbinden(Kolonisation::cl_aktive_kolonisationen);
     Event_auswertung::anschluesse_einrichten();
     tick_liste_anbinden();
     missionen_anbinden();
