@@ -147,7 +147,7 @@ void cmdr_saetze_anbinden()
         {QStringLiteral("CRA"), &ed_cmdr::e_rank},           {QStringLiteral("CRP"), &ed_cmdr::e_reputation},
         {QStringLiteral("CSL"), &ed_cmdr::e_shiplocker},     {QStringLiteral("CBP"), &ed_cmdr::e_back_pack},
         {QStringLiteral("CPP"), &ed_cmdr::e_powerplay},      {QStringLiteral("CSN"), &ed_cmdr::e_squadron},
-        {QStringLiteral("CAR"), &ed_cmdr::e_ship},           {QStringLiteral("CFT"), &ed_cmdr::e_ship_cargo}};
+        {QStringLiteral("CAR"), &ed_cmdr::e_ship}};
     for (const auto& eintrag : texte) {
         // Captured as a plain variable: clang 14 cannot capture a structured binding.
         const auto eigenschaft = eintrag.second;
@@ -157,6 +157,11 @@ void cmdr_saetze_anbinden()
     }
     leser.insert(QStringLiteral("CLT"), [](const QString&, const QString& rest, const QString&, lese_zustand& z) {
         aktueller_cmdr(z).m_lst_upd_time = satz_ganzzahl(pflichtfeld(rest, 1), QStringLiteral("CLT Zeit"));
+    });
+    // The cargo tally is itself a TAB-separated list: everything after the id.
+    leser.insert(QStringLiteral("CFT"), [](const QString&, const QString& rest, const QString&, lese_zustand& z) {
+        pflichtfeld(rest, 1);
+        aktueller_cmdr(z).e_ship_cargo = rest.mid(rest.indexOf(k_tab) + 1);
     });
     leser.insert(QStringLiteral("CPS"), [](const QString&, const QString& rest, const QString&, lese_zustand& z) {
         ed_cmdr& c = aktueller_cmdr(z);

@@ -115,7 +115,10 @@ private slots:
         start(o);
         dea::import_aller_daten(QStringLiteral("VRS:157\r\n") + k_datei);
         QVERIFY(dea::cl_unbekannte_zeilen.isEmpty());
-        QCOMPARE(ab_cmdr(dea::export_aller_daten()), k_datei);
+        // Line by line first, so a difference names its line.
+        const QString geschrieben = ab_cmdr(dea::export_aller_daten());
+        QCOMPARE(dea::zeilen_von(geschrieben), dea::zeilen_von(k_datei));
+        QCOMPARE(geschrieben, k_datei);
 
         QCOMPARE(ea::cl_cmdrs.size(), 2);
         const ed_cmdr& c = cmdr(0);
@@ -347,7 +350,7 @@ private slots:
         QFETCH(int, behalten);
         TestOrdner o;
         start(o);
-        QSignalSpy fehler(&aenderungs_meldungen::spiel_zustand(), &aenderungs_meldungen::spiel_zustand_meldungen::fehler_zeile);
+        QSignalSpy fehler(&aenderungs_meldungen::spiel_zustand(), &spiel_zustand_meldungen::fehler_zeile);
         dea::import_aller_daten(QStringLiteral("VRS:157\r\nCDR:Eins\tF1\t0\r\n") + zeile +
                                 QStringLiteral("\r\nCST:0\tdanach"));
         QCOMPARE(fehler.size(), 1);

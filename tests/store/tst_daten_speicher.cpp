@@ -214,7 +214,7 @@ private slots:
     {
         AufzeichnendeDienste fake;
         QSignalSpy fehler(&aenderungs_meldungen::spiel_zustand(),
-                          &aenderungs_meldungen::spiel_zustand_meldungen::fehler_zeile);
+                          &spiel_zustand_meldungen::fehler_zeile);
         TestOrdner o;
         const QByteArray daten = k_kopf + "\r\n" + k_fremde_saetze;
         o.schreibe(QStringLiteral("VYK_Daten.txt"), daten);

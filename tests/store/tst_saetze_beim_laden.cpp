@@ -170,7 +170,7 @@ private slots:
 
         // A commander record without its field is skipped with its line named, and kept.
         QSignalSpy fehler(&aenderungs_meldungen::spiel_zustand(),
-                          &aenderungs_meldungen::spiel_zustand_meldungen::fehler_zeile);
+                          &spiel_zustand_meldungen::fehler_zeile);
         dea::import_aller_daten(QStringLiteral("CDR:3\tEins\tF1\r\nCPS:3\tnur"));
         QCOMPARE(fehler.size(), 1);
         QVERIFY(fehler.at(0).at(0).toString().contains(QStringLiteral("Zeile 2")));
