@@ -41,50 +41,55 @@ QString dezimal_text(double wert, int stellen, bool eine_stelle)
 
 namespace {
 
-// Splits a number text into sign, whole digits and decimal digits; false when it is no number.
-bool zerlege(QStringView text, bool& negativ, QStringView& ganz, QStringView& bruch)
-{
-    text = text.trimmed();
-    negativ = false;
-    if (!text.isEmpty() && (text.front() == QLatin1Char('-') || text.front() == QLatin1Char('+'))) {
-        negativ = text.front() == QLatin1Char('-');
-        text = text.mid(1);
-    }
-    qsizetype i = 0;
-    while (i < text.size() && text.at(i).isDigit() && text.at(i).unicode() < 128)
-        ++i;
-    ganz = text.left(i);
-    bruch = {};
-    if (i < text.size() && (text.at(i) == QLatin1Char('.') || text.at(i) == QLatin1Char(','))) {
-        qsizetype j = i + 1;
-        while (j < text.size() && text.at(j).isDigit() && text.at(j).unicode() < 128)
-            ++j;
-        bruch = text.mid(i + 1, j - i - 1);
-        i = j;
-    }
-    return i == text.size() && (!ganz.isEmpty() || !bruch.isEmpty());
-}
-
 [[noreturn]] void keine_zahl(QStringView text, const QString& was)
 {
     throw std::invalid_argument(
         QStringLiteral("\"%1\" ist keine gültige Zahl (%2)").arg(text.left(40).toString(), was).toStdString());
 }
 
+// A number text cut into sign, whole digits and decimal digits.
+struct zahl_teile {
+    bool negativ = false;
+    QStringView ganz;
+    QStringView bruch;
+};
+
+// Throws for a text that is no number.
+zahl_teile zerlege(QStringView original, const QString& was)
+{
+    zahl_teile t;
+    QStringView text = original.trimmed();
+    if (!text.isEmpty() && (text.front() == QLatin1Char('-') || text.front() == QLatin1Char('+'))) {
+        t.negativ = text.front() == QLatin1Char('-');
+        text = text.mid(1);
+    }
+    const auto ziffern_ab = [&](qsizetype i) {
+        while (i < text.size() && text.at(i).unicode() >= '0' && text.at(i).unicode() <= '9')
+            ++i;
+        return i;
+    };
+    qsizetype i = ziffern_ab(0);
+    t.ganz = text.left(i);
+    if (i < text.size() && (text.at(i) == QLatin1Char('.') || text.at(i) == QLatin1Char(','))) {
+        const qsizetype j = ziffern_ab(i + 1);
+        t.bruch = text.mid(i + 1, j - i - 1);
+        i = j;
+    }
+    if (i != text.size() || (t.ganz.isEmpty() && t.bruch.isEmpty()))
+        keine_zahl(original, was);
+    return t;
+}
+
 }
 
 qint64 satz_ganzzahl(QStringView text, const QString& was)
 {
-    bool negativ = false;
-    QStringView ganz;
-    QStringView bruch;
-    if (!zerlege(text, negativ, ganz, bruch))
-        keine_zahl(text, was);
-    if (ganz.isEmpty())
+    const zahl_teile t = zerlege(text, was);
+    if (t.ganz.isEmpty())
         return 0;
     bool ok = false;
     // Read digit by digit, not through a double: a SystemAddress above 2^53 stays exact.
-    const qint64 wert = (negativ ? QStringLiteral("-") + ganz.toString() : ganz.toString()).toLongLong(&ok);
+    const qint64 wert = ((t.negativ ? QStringLiteral("-") : QString()) + t.ganz.toString()).toLongLong(&ok);
     if (!ok)
         keine_zahl(text, was);
     return wert;
@@ -92,14 +97,10 @@ qint64 satz_ganzzahl(QStringView text, const QString& was)
 
 double satz_dezimal(QStringView text, const QString& was)
 {
-    bool negativ = false;
-    QStringView ganz;
-    QStringView bruch;
-    if (!zerlege(text, negativ, ganz, bruch))
-        keine_zahl(text, was);
-    const QString c_text = (negativ ? QStringLiteral("-") : QString()) +
-                           (ganz.isEmpty() ? QStringLiteral("0") : ganz.toString()) + QLatin1Char('.') +
-                           (bruch.isEmpty() ? QStringLiteral("0") : bruch.toString());
+    const zahl_teile t = zerlege(text, was);
+    const QString c_text = (t.negativ ? QStringLiteral("-") : QString()) +
+                           (t.ganz.isEmpty() ? QStringLiteral("0") : t.ganz.toString()) + QLatin1Char('.') +
+                           (t.bruch.isEmpty() ? QStringLiteral("0") : t.bruch.toString());
     bool ok = false;
     const double wert = QLocale::c().toDouble(c_text, &ok);
     if (!ok || !std::isfinite(wert))

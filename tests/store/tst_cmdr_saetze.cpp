@@ -91,11 +91,6 @@ class tst_cmdr_saetze : public QObject {
     Q_OBJECT
 private slots:
     void initTestCase() { init_test_umgebung(); }
-    void cleanup()
-    {
-        QLocale::setDefault(QLocale::c());
-        std::setlocale(LC_ALL, "C");
-    }
 
     // Read under either locale and saved again, the file comes back byte for byte.
     void ganze_datei_rundreise_data()
@@ -107,6 +102,14 @@ private slots:
     void ganze_datei_rundreise()
     {
         QFETCH(QString, gebietsschema);
+        // Back to the C locale however the test ends.
+        struct zurueck {
+            ~zurueck()
+            {
+                QLocale::setDefault(QLocale::c());
+                std::setlocale(LC_ALL, "C");
+            }
+        } wiederherstellen;
         if (gebietsschema == QStringLiteral("de_DE")) {
             QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
             std::setlocale(LC_ALL, "de_DE.UTF-8");
