@@ -17,6 +17,7 @@
 #include "journal/event_auswertung.h"
 #include "journal/event_handler_spaeter.h"
 #include "journal/journal_anschluesse.h"
+#include "store/cmdr_saetze.h"
 #include "store/datei_ein_und_ausgabe.h"
 
 #include <cmath>
@@ -131,11 +132,7 @@ qint64 Index_zu_erledigter_mission_suchen(qint64 id)
 
 qint64 Index_zu_aktiver_mission_suchen(qint64 id)
 {
-    for (qsizetype i = 0; i < ea::c_aktive_missionen.size(); ++i) {
-        if (ea::c_aktive_missionen.at(i) && ea::c_aktive_missionen.at(i)->id == id)
-            return i;
-    }
-    return -1;
+    return Datei_ein_und_ausgabe::Index_zu_unerledigter_mission_suchen(id);
 }
 
 qint64 checke_auf_geloescht(qint64 id, qint64 typ)

@@ -30,6 +30,9 @@ public:
     qint64 m_sys_wert = 0;       // cartographic: value of the whole system
     ed_systeme_ptr cl_system;    // cartographic: the exploration record of the system
     QString e_planet;
+    // cartographic: the star-system record as read, written back unchanged while no reader of
+    // that record is part of the program
+    QString e_sts_satz;
 };
 using ed_item_kgb_cb_uc_ptr = std::shared_ptr<ed_item_kgb_cb_uc>;
 

@@ -155,6 +155,7 @@ void journal_anbindungen_einrichten()
         return zentrale_variablen_festlegungen::flag_spielstands_ordner_vorhanden;
     };
     a.cmdr_index_aus_interne_id = &Suchen::cmdr_index_aus_interne_id_ermitteln;
+    a.cmdr_index_aus_name = &Suchen::cmdr_index_aus_name_ermitteln;
 }
 
 }

@@ -31,8 +31,3 @@ namespace Routenbearbeitung {
 void cmdr_aktive_routen_checken() {}
 void fc_jump_bearbeiten(const QString&) {}
 }
-
-namespace Datei_ein_und_ausgabe {
-// ---- commander records ----
-void importiere_fc_daten(const QString&, qint64) {}
-}

@@ -46,9 +46,3 @@ void cmdr_aktive_routen_checken();
 // display to the cancelled jump.
 void fc_jump_bearbeiten(const QString& marke);
 }
-
-namespace Datei_ein_und_ausgabe {
-// ---- commander records ----
-// Fills the carrier record of commander `cmdr_index` from a CarrierStats line.
-void importiere_fc_daten(const QString& zeile, qint64 cmdr_index);
-}

@@ -17,6 +17,7 @@
 #include "journal/cmdr_kontext.h"
 #include "journal/seitenfenster.h"
 #include "journal/zusatzdaten.h"
+#include "store/cmdr_saetze.h"
 #include "store/routen_zustand.h"
 
 namespace zvf = zentrale_variablen_festlegungen;

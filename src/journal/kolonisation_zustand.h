@@ -1,11 +1,18 @@
 #pragma once
 // The colonisation module's state that the journal side reads.
 
+#include "core/ed_kolonisierung.h"
 #include "core/modulzustand.h"
+
+#include <QList>
+
+#include <memory>
 
 #define KORVANE_KOLONISATION_ZUSTAND(X)                                                            \
     /* the colonisation window is open */                                                         \
-    X(bool, flag_fenster_kolonisation_open, false)
+    X(bool, flag_fenster_kolonisation_open, false)                                                 \
+    /* the construction projects the user follows, in the order the user added them */            \
+    X(QList<std::shared_ptr<ed_aktive_kolonisierungen>>, cl_aktive_kolonisationen, {})
 
 namespace Kolonisation {
 

@@ -9,6 +9,8 @@
 #include "exploration/erkundungs_events.h"
 #include "journal/event_auswertung.h"
 #include "journal/journal_dateien.h"
+#include "journal/kolonisation_zustand.h"
+#include "store/cmdr_saetze.h"
 #include "routes/routen_haken.h"
 #include "routes/routen_suche.h"
 #include "store/datei_ein_und_ausgabe.h"
@@ -52,6 +54,8 @@ void alle_anbindungen_einrichten()
 {
     // The journal file records and folder checks first: the data-file check reads them.
     Datei_ein_und_ausgabe::journal_anbindungen_einrichten();
+    Datei_ein_und_ausgabe::cmdr_speicher_anbinden();
+    Datei_ein_und_ausgabe::kolonisation_saetze_anbinden(Kolonisation::cl_aktive_kolonisationen);
     Event_auswertung::anschluesse_einrichten();
     tick_liste_anbinden();
     missionen_anbinden();

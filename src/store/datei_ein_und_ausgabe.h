@@ -18,6 +18,7 @@
 class ed_cmdr;
 class ed_item_kgb_cb_uc;
 class ed_mission;
+class ed_systeme;
 
 #include "core/datei_ein_und_ausgabe_zustand.h"
 #include "store/lade_ergebnis.h"
@@ -67,6 +68,7 @@ struct lese_zustand {
     qint64 cmdr_index = -1;       // position in the commander list of the current commander
     qint64 cmdr_id = -1;          // the commander id that index was resolved from
     qint64 gutschein_gruppe = -1; // position of the current voucher group of that commander
+    bool gruppe_unlesbar = false; // the last group line could not be read: its items are kept unread
 };
 
 // A reader of one record kind: tag (upper case), the rest after the fourth character, the whole
@@ -86,6 +88,10 @@ struct anbindungen {
     std::function<void(ed_item_kgb_cb_uc&, const QString&)> import_ucc_system;
     // Commander look-up of the commander-keyed records: id -> list position, or -1.
     std::function<qint64(qint64)> cmdr_index_aus_interne_id;
+    // Commander look-up by name (letter case ignored): list position, or -1.
+    std::function<qint64(const QString&)> cmdr_index_aus_name;
+    // The star-system record ("STS:" ...) of a voucher item's system.
+    std::function<QString(const ed_systeme&)> export_ucc_system;
     // Account id ";" internal id of every loaded commander (fills an empty "CFI:" list).
     std::function<QStringList()> cmdr_fid_cid;
 
@@ -139,7 +145,8 @@ QString export_inf_daten();
 // The whole main data file.
 QString export_aller_daten();
 // Reads the whole main data file's records (its settings of the start-up check passed over).
-// Throws `daten_lesefehler` with the line number when a record cannot be read.
+// A record that cannot be read is skipped, named on the error line with its line number, and
+// kept for the next save (`satz_unlesbar`).
 void import_aller_daten(const QString& text);
 
 // ---- rules of the record readers of the main data file ----
@@ -162,16 +169,6 @@ bool mission_einordnen(const std::shared_ptr<ed_mission>& mission, QList<std::sh
 // calls it together with plugging in its writer `export_cmdrs`: a record read without being
 // written back would be lost at the next save.
 void cmdr_saetze_anbinden();
-// A colonisation project: at the end while the list is empty or it needs no more goods,
-// otherwise at the front.
-template <class T>
-void projekt_einreihen(QList<std::shared_ptr<T>>& liste, const std::shared_ptr<T>& projekt, bool braucht_noch_waren)
-{
-    if (liste.isEmpty() || !braucht_noch_waren)
-        liste.append(projekt);
-    else
-        liste.prepend(projekt);
-}
 
 // One settings record of the start-up check ("VRS", "WDW", ... "ROI"); false for a tag it
 // does not take.

@@ -6,6 +6,7 @@
 #include "core/grund_funktionen_zustand.h"
 #include "core/aenderungs_meldungen.h"
 #include "core/zentrale_variablen_festlegungen.h"
+#include "store/cmdr_saetze.h"
 #include "store/speicher_intern.h"
 
 #include <QScopeGuard>
@@ -45,7 +46,7 @@ const QSet<QString>& start_einstellungen()
 const QSet<QString>& eigene_saetze()
 {
     static const QSet<QString> tags = {QStringLiteral("CDR"), QStringLiteral("FLS"), QStringLiteral("MSN"),
-                                       QStringLiteral("AKD"), QStringLiteral("KUC")};
+                                       QStringLiteral("AKD"), QStringLiteral("KUC"), QStringLiteral("CSC")};
     return tags;
 }
 
@@ -88,6 +89,8 @@ void lese_zeile(const QString& zeile, lese_zustand& z)
     const QString tag = zeile.left(3).toUpper();
     const QString rest = zeile.size() > 4 ? zeile.mid(4) : QString();
     const auto& leser = anbindung().satz_leser;
+    if (tag != QStringLiteral("KUC"))
+        z.gruppe_unlesbar = false;
 
     if (einstellung_beim_laden(tag, rest))
         return;
@@ -99,9 +102,13 @@ void lese_zeile(const QString& zeile, lese_zustand& z)
             cl_unbekannte_zeilen.append(zeile);
             return;
         }
-        // Items of a voucher group belong to the group read last for this commander.
-        if (tag == QStringLiteral("KUC") && z.gutschein_gruppe < 0)
+        // Items of a voucher group belong to the group read last for this commander; those of a
+        // group that could not be read stay unread with it.
+        if (tag == QStringLiteral("KUC") && z.gutschein_gruppe < 0) {
+            if (z.gruppe_unlesbar)
+                cl_unbekannte_zeilen.append(zeile);
             return;
+        }
         it.value()(tag, rest, zeile, z);
         return;
     }
@@ -185,12 +192,14 @@ void import_aller_daten(const QString& text)
         const QString& zeile = zeilen.at(i);
         if (zeile.trimmed().isEmpty())
             continue;
+        // One record that cannot be read costs that record only: it is named on the error line
+        // and kept as it stands, and the rest of the file loads.
         try {
             lese_zeile(zeile, z);
         } catch (const daten_lesefehler& f) {
-            throw daten_lesefehler(f.grund(), i + 1, daten_pfad);
+            satz_unlesbar(zeile, i + 1, f.grund(), z);
         } catch (const std::exception& e) {
-            throw daten_lesefehler(QString::fromUtf8(e.what()), i + 1, daten_pfad);
+            satz_unlesbar(zeile, i + 1, QString::fromUtf8(e.what()), z);
         }
     }
     if (zvf::e_fid_cid.isEmpty() && anbindung().cmdr_fid_cid)

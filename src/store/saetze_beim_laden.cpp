@@ -10,6 +10,7 @@
 #include "core/gel_item.h"
 #include "core/zentrale_variablen_festlegungen.h"
 #include "core/event_auswertung_zustand.h"
+#include "store/satz_felder.h"
 #include "store/speicher_intern.h"
 
 #include <stdexcept>
@@ -118,15 +119,19 @@ void lese_kuc(const QString& rest, const lese_zustand& z)
         const QString schluessel = feld(teil, QStringLiteral(":"), 1).toUpper();
         const QString wert = feld(teil, QStringLiteral(":"), 2);
         if (schluessel == QStringLiteral("TME"))
-            item->m_time = int64_ohne_trenner(wert);
+            item->m_time = satz_ganzzahl(wert, QStringLiteral("KUC TME"));
         else if (schluessel == QStringLiteral("VAL"))
-            item->m_wert = int64_ohne_trenner(wert);
+            item->m_wert = satz_ganzzahl(wert, QStringLiteral("KUC VAL"));
         else if (schluessel == QStringLiteral("BUN"))
             item->e_body = teil.mid(4); // a body name may hold ":"
         else if (schluessel == QStringLiteral("BIO") && anbindung().import_bio_daten)
             anbindung().import_bio_daten(*item, wert);
         else if (schluessel == QStringLiteral("STS") && anbindung().import_ucc_system)
             anbindung().import_ucc_system(*item, teil);
+        else if (schluessel == QStringLiteral("STS"))
+            item->e_sts_satz = teil;
+        else if (schluessel == QStringLiteral("FLG"))
+            item->flag_bkz_gescannt = wert == QStringLiteral("1");
     }
     c.cl_items_kgb_etc.at(z.gutschein_gruppe)->cl_items.append(item);
 }
@@ -142,7 +147,7 @@ void cmdr_saetze_anbinden()
         {QStringLiteral("CRA"), &ed_cmdr::e_rank},           {QStringLiteral("CRP"), &ed_cmdr::e_reputation},
         {QStringLiteral("CSL"), &ed_cmdr::e_shiplocker},     {QStringLiteral("CBP"), &ed_cmdr::e_back_pack},
         {QStringLiteral("CPP"), &ed_cmdr::e_powerplay},      {QStringLiteral("CSN"), &ed_cmdr::e_squadron},
-        {QStringLiteral("CAR"), &ed_cmdr::e_ship},           {QStringLiteral("CFT"), &ed_cmdr::e_ship_cargo}};
+        {QStringLiteral("CAR"), &ed_cmdr::e_ship}};
     for (const auto& eintrag : texte) {
         // Captured as a plain variable: clang 14 cannot capture a structured binding.
         const auto eigenschaft = eintrag.second;
@@ -151,7 +156,12 @@ void cmdr_saetze_anbinden()
         });
     }
     leser.insert(QStringLiteral("CLT"), [](const QString&, const QString& rest, const QString&, lese_zustand& z) {
-        aktueller_cmdr(z).m_lst_upd_time = int64_ohne_trenner(pflichtfeld(rest, 1));
+        aktueller_cmdr(z).m_lst_upd_time = satz_ganzzahl(pflichtfeld(rest, 1), QStringLiteral("CLT Zeit"));
+    });
+    // The cargo tally is itself a TAB-separated list: everything after the id.
+    leser.insert(QStringLiteral("CFT"), [](const QString&, const QString& rest, const QString&, lese_zustand& z) {
+        pflichtfeld(rest, 1);
+        aktueller_cmdr(z).e_ship_cargo = rest.mid(rest.indexOf(k_tab) + 1);
     });
     leser.insert(QStringLiteral("CPS"), [](const QString&, const QString& rest, const QString&, lese_zustand& z) {
         ed_cmdr& c = aktueller_cmdr(z);

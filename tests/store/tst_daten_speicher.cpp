@@ -1,6 +1,8 @@
+#include "core/aenderungs_meldungen.h"
 #include "speicher_test_hilfe.h"
 #include "store/speicher_intern.h"
 
+#include <QSignalSpy>
 #include <QtTest>
 
 #include <stdexcept>
@@ -211,9 +213,13 @@ private slots:
         QVERIFY(o.lies(QStringLiteral("VYK_Daten.txt")).startsWith("VRS:157\r\n"));
     }
 
+    // One record that cannot be read is skipped and named; the file still loads and saving
+    // writes the record back as it stood.
     void fehler_eines_satzes_nennt_die_zeile()
     {
         AufzeichnendeDienste fake;
+        QSignalSpy fehler(&aenderungs_meldungen::spiel_zustand(),
+                          &spiel_zustand_meldungen::fehler_zeile);
         TestOrdner o;
         const QByteArray daten = k_kopf + "\r\n" + k_fremde_saetze;
         o.schreibe(QStringLiteral("VYK_Daten.txt"), daten);
@@ -227,13 +233,15 @@ private slots:
         zvf::flag_alle_daten_speichern = true;
         dea::lade_alle_daten();
         QVERIFY(!zvf::flag_erster_start);
-        QVERIFY(dea::flag_speichern_gesperrt);
-        const QString frage = fake.texte(QStringLiteral("frage_ja_nein")).value(0);
-        QVERIFY2(frage.contains(QStringLiteral("VYK_Daten.txt")) && frage.contains(QStringLiteral("Zeile 8")) &&
-                     frage.contains(QStringLiteral("Feld fehlt")),
-                 qPrintable(frage));
+        QVERIFY(!dea::flag_speichern_gesperrt);
+        QVERIFY(fake.texte(QStringLiteral("frage_ja_nein")).isEmpty());
+        QCOMPARE(fehler.size(), 1);
+        const QString meldung = fehler.at(0).at(0).toString();
+        QVERIFY2(meldung.contains(QStringLiteral("\"MSN\"")) && meldung.contains(QStringLiteral("Zeile 8")) &&
+                     meldung.contains(QStringLiteral("Feld fehlt")),
+                 qPrintable(meldung));
         dea::speichere_alle_daten_neu();
-        QCOMPARE(o.lies(QStringLiteral("VYK_Daten.txt")), daten);
+        QVERIFY(o.lies(QStringLiteral("VYK_Daten.txt")).contains("\r\nMSN:4711\tMission"));
     }
 
     void unterbrochenes_speichern_behaelt_die_alte_datei()

@@ -1,11 +1,15 @@
+#include "core/aenderungs_meldungen.h"
 #include "core/ed_cmdr.h"
+#include "core/ed_kolonisierung.h"
 #include "core/ed_kgb_cb_uc.h"
 #include "core/ed_mission.h"
 #include "core/gel_item.h"
 #include "journal/event_auswertung.h"
+#include "store/cmdr_saetze.h"
 #include "store/speicher_intern.h"
 #include "speicher_test_hilfe.h"
 
+#include <QSignalSpy>
 #include <QtTest>
 
 using namespace korvane_test;
@@ -164,28 +168,29 @@ private slots:
         QCOMPARE(items.at(0)->e_body, QStringLiteral("Planet:A 1"));
         QCOMPARE(items.at(1)->m_wert, qint64(0));
 
-        // A commander record without its field: the file cannot be read, and the line is named.
-        bool geworfen = false;
-        try {
-            dea::import_aller_daten(QStringLiteral("CDR:3\tEins\tF1\r\nCPS:3\tnur"));
-        } catch (const dea::daten_lesefehler& f) {
-            geworfen = true;
-            QCOMPARE(f.zeile(), qint64(2));
-        }
-        QVERIFY(geworfen);
+        // A commander record without its field is skipped with its line named, and kept.
+        QSignalSpy fehler(&aenderungs_meldungen::spiel_zustand(),
+                          &spiel_zustand_meldungen::fehler_zeile);
+        dea::import_aller_daten(QStringLiteral("CDR:3\tEins\tF1\r\nCPS:3\tnur"));
+        QCOMPARE(fehler.size(), 1);
+        QVERIFY(fehler.at(0).at(0).toString().contains(QStringLiteral("Zeile 2")));
+        QCOMPARE(dea::cl_unbekannte_zeilen, QStringList{QStringLiteral("CPS:3\tnur")});
         Event_auswertung::setze_zustand_zurueck();
     }
 
+    // Projects stand in the order of their records, with or without goods still needed.
     void projekte_reihenfolge()
     {
-        QList<std::shared_ptr<QString>> liste;
-        dea::projekt_einreihen(liste, std::make_shared<QString>(QStringLiteral("fertig")), false);
-        dea::projekt_einreihen(liste, std::make_shared<QString>(QStringLiteral("A")), true);
-        dea::projekt_einreihen(liste, std::make_shared<QString>(QStringLiteral("B")), true);
+        TestOrdner o;
+        sauberer_start(o);
+        QList<std::shared_ptr<ed_aktive_kolonisierungen>> liste;
+        dea::kolonisation_saetze_anbinden(liste);
+        dea::import_aller_daten(QStringLiteral("AKD:F1\t1:fertig\r\nAKD:F1\t1:A\t6:steel:5\r\n"
+                                               "AKD:F1\t1:B\t6:gold:1"));
         QStringList namen;
         for (const auto& p : liste)
-            namen << *p;
-        QCOMPARE(namen, (QStringList{QStringLiteral("B"), QStringLiteral("A"), QStringLiteral("fertig")}));
+            namen << p->e_system_name;
+        QCOMPARE(namen, (QStringList{QStringLiteral("fertig"), QStringLiteral("A"), QStringLiteral("B")}));
     }
 };
 

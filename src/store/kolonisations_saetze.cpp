@@ -1,0 +1,132 @@
+// The followed colonisation projects: one "AKD:" line per project at the end of the main data
+// file, and in a beta build or developer mode the same lines in the construction file. Projects
+// come back in the order they were written.
+
+#include "store/cmdr_saetze.h"
+
+#include "core/ed_kolonisierung.h"
+#include "core/zentrale_variablen_festlegungen.h"
+#include "store/satz_felder.h"
+
+namespace zvf = zentrale_variablen_festlegungen;
+
+namespace Datei_ein_und_ausgabe {
+
+namespace {
+
+const QString k_tab = QStringLiteral("\t");
+
+// The amount of a goods entry "key:amount".
+qint64 menge(const QString& eintrag)
+{
+    return satz_ganzzahl(eintrag.section(QLatin1Char(':'), 1, 1), QStringLiteral("Warenmenge"));
+}
+
+// Keys of goods as older game versions named them.
+void waren_schluessel_berichtigen(QString& waren)
+{
+    static const std::pair<const char*, const char*> k_alt_neu[] = {
+        {"Planetstabilisers", "surfacestabilisers"},
+        {"non-lethalweapons", "nonlethalweapons"},
+        {"hesuits", "hazardousenvironmentsuits"},
+        {"muonimager", "mutomimager"},
+        {"agri-medicines", "agriculturalmedicines"},
+        {"landenrichmentsystems", "terrainenrichmentsystems"}};
+    for (const auto& [alt, neu] : k_alt_neu) {
+        const QString a = QLatin1String(alt);
+        const qsizetype stelle = waren.indexOf(a, 0, Qt::CaseInsensitive);
+        if (stelle >= 0)
+            waren.replace(stelle, a.size(), QLatin1String(neu));
+    }
+}
+
+}
+
+QString export_kolonisationsdaten(QList<std::shared_ptr<ed_aktive_kolonisierungen>>& projekte)
+{
+    QStringList zeilen;
+    for (const auto& p : std::as_const(projekte)) {
+        if (!p)
+            continue;
+        QString zeile = QStringLiteral("AKD:") + feld_text(p->e_fid);
+        zeile += k_tab + QStringLiteral("1:") + feld_text(p->e_system_name);
+        zeile += k_tab + QStringLiteral("2:") + QString::number(p->m_system_nr);
+        zeile += k_tab + QStringLiteral("3:") + feld_text(p->e_station_name);
+        zeile += k_tab + QStringLiteral("4:") + feld_text(p->e_market_id);
+        zeile += k_tab + QStringLiteral("5:") + feld_text(p->e_aufbau);
+        zeile += k_tab + QStringLiteral("7:") + QString::number(p->m_lst_update);
+        if (!p->e_waren.isEmpty()) {
+            p->e_waren.removeIf([](const QString& e) { return menge(e) == 0; });
+            QStringList waren;
+            for (const QString& e : std::as_const(p->e_waren))
+                waren << feld_text(e);
+            zeile += k_tab + QStringLiteral("6:") + waren.join(QLatin1Char(';'));
+        }
+        zeilen << zeile;
+    }
+    const QString text = zeilen.join(QStringLiteral("\r\n"));
+    // Written also when empty: projects deleted down to none must not come back from the file.
+    if (zvf::flag_beta_version || zvf::flag_debug_build)
+        text_daten_speichern(text, zvf::e_beta_Baum_pfad);
+    return text;
+}
+
+std::shared_ptr<ed_aktive_kolonisierungen> import_kolonisationsdaten(const QString& text)
+{
+    auto p = std::make_shared<ed_aktive_kolonisierungen>();
+    const QStringList felder = text.split(k_tab);
+    p->e_fid = felder.first();
+    for (qsizetype i = 1; i < felder.size(); ++i) {
+        const QString& f = felder.at(i);
+        if (f.isEmpty())
+            continue;
+        const QChar schluessel = f.at(0);
+        const QString wert = f.mid(2);
+        if (schluessel == QLatin1Char('1')) {
+            p->e_system_name = wert;
+        } else if (schluessel == QLatin1Char('2')) {
+            p->m_system_nr = satz_ganzzahl(wert, QStringLiteral("AKD 2"));
+        } else if (schluessel == QLatin1Char('3')) {
+            p->e_station_name = wert;
+        } else if (schluessel == QLatin1Char('4')) {
+            p->e_market_id = wert;
+        } else if (schluessel == QLatin1Char('5')) {
+            p->e_aufbau = wert;
+        } else if (schluessel == QLatin1Char('6')) {
+            QString waren = wert;
+            waren_schluessel_berichtigen(waren);
+            p->e_waren = waren.isEmpty() ? QStringList() : waren.split(QLatin1Char(';'));
+        } else if (schluessel == QLatin1Char('7')) {
+            p->m_lst_update = satz_ganzzahl(wert, QStringLiteral("AKD 7"));
+        }
+    }
+    return p;
+}
+
+void kolonisationsdatei_lesen(const QString& text, QList<std::shared_ptr<ed_aktive_kolonisierungen>>& projekte)
+{
+    if (text.isEmpty() || text == e_no_file)
+        return;
+    if (zvf::flag_debug_build)
+        projekte.clear();
+    for (const QString& zeile : zeilen_von(text)) {
+        if (zeile.trimmed().isEmpty())
+            continue;
+        if (zeile.left(3).compare(QStringLiteral("AKD"), Qt::CaseInsensitive) == 0)
+            projekte.append(import_kolonisationsdaten(zeile.mid(4)));
+    }
+}
+
+void kolonisation_saetze_anbinden(QList<std::shared_ptr<ed_aktive_kolonisierungen>>& projekte)
+{
+    anbindungen& a = anbindung();
+    auto* liste = &projekte;
+    a.satz_leser.insert(QStringLiteral("AKD"), [liste](const QString&, const QString& rest, const QString&,
+                                                       lese_zustand&) {
+        liste->append(import_kolonisationsdaten(rest));
+    });
+    a.export_kolonisationsdaten = [liste] { return export_kolonisationsdaten(*liste); };
+    a.kolonisationsdatei_uebernehmen = [liste](const QString& text) { kolonisationsdatei_lesen(text, *liste); };
+}
+
+}

@@ -1,0 +1,244 @@
+// The mission record "MSN:": sub-fields of a three-letter tag, ":" and the value, joined by TAB.
+// An active mission carries its acceptance and expiry times and what it announced; a finished
+// one its hand-in time and its effects on the factions.
+
+#include "store/cmdr_saetze.h"
+
+#include "core/ed_cmdr.h"
+#include "core/ed_mission.h"
+#include "core/event_auswertung_zustand.h"
+#include "core/fraktions_tabelle.h"
+#include "store/satz_felder.h"
+
+namespace ea = Event_auswertung;
+
+namespace Datei_ein_und_ausgabe {
+
+namespace {
+
+const ed_cmdr* cmdr_an(qint64 index)
+{
+    if (index < 0 || index >= ea::cl_cmdrs.size())
+        return nullptr;
+    return ea::cl_cmdrs.at(index).get();
+}
+
+const ed_cmdr* cmdr_aus_id(qint64 id)
+{
+    const auto& suche = anbindung().cmdr_index_aus_interne_id;
+    return suche ? cmdr_an(suche(id)) : nullptr;
+}
+
+const ed_cmdr* cmdr_aus_name(const QString& name)
+{
+    const auto& suche = anbindung().cmdr_index_aus_name;
+    return suche && !name.trimmed().isEmpty() ? cmdr_an(suche(name)) : nullptr;
+}
+
+}
+
+QString wandele_mission_in_text(const ed_mission& m, bool mit_journal_zeilen, bool mit_praefix)
+{
+    QStringList f;
+    const auto zahl = [&](const char* tag, qint64 wert) {
+        f << QLatin1String(tag) + QLatin1Char(':') + QString::number(wert);
+    };
+    const auto text = [&](const char* tag, const QString& wert) {
+        f << QLatin1String(tag) + QLatin1Char(':') + feld_text(wert);
+    };
+    const bool beendet = m.m_abgabe_zeit > 0;
+    if (beendet) {
+        zahl("MAZ", m.m_abgabe_zeit);
+    } else {
+        zahl("MSZ", m.m_start_time);
+        zahl("MEZ", m.m_ablauf_datum);
+    }
+    if (m.w_interne_cmdr_id >= 0)
+        zahl("CID", m.w_interne_cmdr_id);
+    else
+        text("CDR", m.e_cmdr);
+    if (m.m_fid >= 0) {
+        zahl("FID", m.m_fid);
+    } else {
+        const ed_cmdr* c = m.w_interne_cmdr_id >= 0 ? cmdr_aus_id(m.w_interne_cmdr_id) : cmdr_aus_name(m.e_cmdr);
+        if (c)
+            zahl("FID", c->m_fid);
+    }
+    text("MNA", m.e_missions_name);
+    text("NMT", m.e_mission_typ);
+    zahl("MID", m.id);
+    text("QFA", m.quell_fraktion);
+    text("QSM", m.quell_system);
+    zahl("QSN", m.quell_system_nr);
+    text("QST", m.quell_station);
+    if (!m.ziel_system.isEmpty()) {
+        if (!m.ziel_fraction.isEmpty())
+            text("ZFA", m.ziel_fraction);
+        text("ZSM", m.ziel_system);
+        zahl("ZSN", m.ziel_system_nr);
+        text("ZST", m.ziel_station);
+    }
+    if (m.w_zu_liefernde_menge > 0) {
+        zahl("ZLM", m.w_zu_liefernde_menge);
+        zahl("GLM", m.w_gelieferte_menge);
+    }
+    if (!m.e_commody.isEmpty())
+        text("WTP", m.e_commody);
+    zahl("BEZ", m.m_bezahlung);
+    if (!beendet) {
+        zahl("INF", m.w_mission_inf);
+        zahl("REP", m.w_mission_rep);
+    }
+    zahl("TYP", m.missions_typ);
+    if (m.m_bgs_verkauf_multiplikator != 1)
+        f << QStringLiteral("VMP:") + dezimal_text(m.m_bgs_verkauf_multiplikator, 5, false);
+    if (m.m_bracket_multiplikator != 1)
+        f << QStringLiteral("BMP:") + dezimal_text(m.m_bracket_multiplikator, 5, false);
+    if (m.flag_wing_mission)
+        f << QStringLiteral("WIF:1");
+    if (m.flag_abandoned)
+        f << QStringLiteral("ABD:1");
+    if (m.flag_spende)
+        f << QStringLiteral("FSP:1");
+    if (!m.flag_erfolgreich)
+        f << QStringLiteral("MEF:0");
+    if (m.e_stations_typ.compare(QStringLiteral("FleetCarrier"), Qt::CaseInsensitive) == 0)
+        f << QStringLiteral("FCR:1");
+    if (m.m_start_time <= m.m_abgabe_zeit) {
+        if (m.w_quell_system_inf != 0)
+            zahl("QIF", m.w_quell_system_inf);
+        if (m.w_quell_system_rep != 0)
+            zahl("QRP", m.w_quell_system_rep);
+        if (m.w_ziel_system_inf != 0)
+            zahl("ZIF", m.w_ziel_system_inf);
+        if (m.w_ziel_system_rep != 0)
+            zahl("ZRP", m.w_ziel_system_rep);
+    }
+    QString satz = f.join(QLatin1Char('\t'));
+    if (mit_praefix)
+        satz.prepend(QStringLiteral("MSN:"));
+    if (mit_journal_zeilen && m.missions_typ == missions_typ_code::mission)
+        satz += QStringLiteral("\r\n") + m.e_accepted + QStringLiteral("\r\n") + m.e_completed;
+    return satz;
+}
+
+std::shared_ptr<ed_mission> wandele_text_in_mission(const QString& text)
+{
+    auto m = std::make_shared<ed_mission>();
+    for (const QString& teil : text.split(QLatin1Char('\t'))) {
+        if (teil.size() < 3)
+            continue;
+        const QString tag = teil.left(3).toUpper();
+        const QString wert = teil.mid(4);
+        const auto zahl = [&] { return satz_ganzzahl(wert, QStringLiteral("MSN ") + tag); };
+        const auto ja = [&] { return satz_dezimal(wert, QStringLiteral("MSN ") + tag) > 0; };
+        if (tag == QStringLiteral("MSZ")) {
+            m->m_start_time = zahl();
+        } else if (tag == QStringLiteral("MEZ")) {
+            m->m_ablauf_datum = zahl();
+        } else if (tag == QStringLiteral("MAZ")) {
+            m->m_abgabe_zeit = zahl();
+        } else if (tag == QStringLiteral("CDR")) {
+            m->e_cmdr = wert;
+        } else if (tag == QStringLiteral("CID")) {
+            m->w_interne_cmdr_id = zahl();
+            if (m->w_interne_cmdr_id >= 0 && m->e_cmdr.isEmpty()) {
+                if (const ed_cmdr* c = cmdr_aus_id(m->w_interne_cmdr_id)) {
+                    m->e_cmdr = c->name;
+                    if (m->m_fid < 0)
+                        m->m_fid = c->m_fid;
+                }
+            }
+        } else if (tag == QStringLiteral("FID")) {
+            m->m_fid = zahl();
+            if (m->m_fid >= 0 && m->e_cmdr.isEmpty()) {
+                if (const ed_cmdr* c = cmdr_aus_id(m->m_fid)) {
+                    m->e_cmdr = c->name;
+                    if (m->w_interne_cmdr_id < 0)
+                        m->w_interne_cmdr_id = c->w_interne_id;
+                }
+            }
+        } else if (tag == QStringLiteral("MNA")) {
+            m->e_missions_name = wert;
+        } else if (tag == QStringLiteral("NMT")) {
+            m->e_mission_typ = wert;
+        } else if (tag == QStringLiteral("QSM")) {
+            m->quell_system = wert;
+        } else if (tag == QStringLiteral("QST")) {
+            m->quell_station = wert;
+        } else if (tag == QStringLiteral("ZSM")) {
+            m->ziel_system = wert;
+        } else if (tag == QStringLiteral("ZST")) {
+            m->ziel_station = wert;
+        } else if (tag == QStringLiteral("WTP")) {
+            m->e_commody = wert;
+        } else if (tag == QStringLiteral("QFA")) {
+            m->quell_fraktion = wert;
+            m->w_interne_quell_frkt_id = Suchen::Fraktions_nr_ermitteln(wert);
+        } else if (tag == QStringLiteral("ZFA")) {
+            m->ziel_fraction = wert;
+            m->w_interne_ziel_frkt_id = Suchen::Fraktions_nr_ermitteln(wert);
+        } else if (tag == QStringLiteral("QFN")) {
+            m->w_interne_quell_frkt_id = zahl();
+        } else if (tag == QStringLiteral("ZFN")) {
+            m->w_interne_ziel_frkt_id = zahl();
+        } else if (tag == QStringLiteral("MID")) {
+            m->id = zahl();
+        } else if (tag == QStringLiteral("QSN")) {
+            m->quell_system_nr = zahl();
+        } else if (tag == QStringLiteral("ZSN")) {
+            m->ziel_system_nr = zahl();
+        } else if (tag == QStringLiteral("ZLM")) {
+            m->w_zu_liefernde_menge = zahl();
+        } else if (tag == QStringLiteral("GLM")) {
+            m->w_gelieferte_menge = zahl();
+        } else if (tag == QStringLiteral("BEZ")) {
+            m->m_bezahlung = zahl();
+        } else if (tag == QStringLiteral("INF")) {
+            m->w_mission_inf = zahl();
+        } else if (tag == QStringLiteral("REP")) {
+            m->w_mission_rep = zahl();
+        } else if (tag == QStringLiteral("TYP")) {
+            m->missions_typ = zahl();
+        } else if (tag == QStringLiteral("QIF")) {
+            m->w_quell_system_inf = zahl();
+        } else if (tag == QStringLiteral("QRP")) {
+            m->w_quell_system_rep = zahl();
+        } else if (tag == QStringLiteral("ZIF")) {
+            m->w_ziel_system_inf = zahl();
+        } else if (tag == QStringLiteral("ZRP")) {
+            m->w_ziel_system_rep = zahl();
+        } else if (tag == QStringLiteral("VMP")) {
+            m->m_bgs_verkauf_multiplikator = satz_dezimal(wert, QStringLiteral("MSN VMP"));
+        } else if (tag == QStringLiteral("BMP")) {
+            m->m_bracket_multiplikator = satz_dezimal(wert, QStringLiteral("MSN BMP"));
+        } else if (tag == QStringLiteral("WIF")) {
+            m->flag_wing_mission = ja();
+        } else if (tag == QStringLiteral("ABD")) {
+            m->flag_abandoned = ja();
+        } else if (tag == QStringLiteral("FSP")) {
+            m->flag_spende = ja();
+        } else if (tag == QStringLiteral("MEF")) {
+            m->flag_erfolgreich = ja();
+        } else if (tag == QStringLiteral("FCR") || tag == QStringLiteral("FSR")) {
+            if (wert == QStringLiteral("1"))
+                m->e_stations_typ = QStringLiteral("FleetCarrier");
+        }
+    }
+    if (m->w_interne_cmdr_id < 0) {
+        if (const ed_cmdr* c = cmdr_aus_name(m->e_cmdr))
+            m->w_interne_cmdr_id = c->w_interne_id;
+    }
+    return m;
+}
+
+qint64 Index_zu_unerledigter_mission_suchen(qint64 id)
+{
+    for (qsizetype i = 0; i < ea::c_aktive_missionen.size(); ++i) {
+        if (ea::c_aktive_missionen.at(i) && ea::c_aktive_missionen.at(i)->id == id)
+            return i;
+    }
+    return -1;
+}
+
+}

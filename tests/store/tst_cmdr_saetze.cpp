@@ -1,0 +1,371 @@
+#include "core/aenderungs_meldungen.h"
+#include "core/ed_cmdr.h"
+#include "core/ed_kgb_cb_uc.h"
+#include "core/ed_kolonisierung.h"
+#include "core/ed_mission.h"
+#include "core/event_auswertung_zustand.h"
+#include "journal/kolonisation_zustand.h"
+#include "programm/anbindungen.h"
+#include "store/cmdr_saetze.h"
+#include "speicher_test_hilfe.h"
+
+#include <QSignalSpy>
+#include <QtTest>
+
+#include <clocale>
+
+using namespace korvane_test;
+using namespace speicher_test;
+namespace ea = Event_auswertung;
+
+namespace {
+
+// A data file as the writer leaves it, from the first commander on: every record kind, a
+// SystemAddress above 2^53 (9007199254740993), vouchers of 51 and 50 cr, a waypoint with
+// negative coordinates, a list radius of -1, and three projects whose order must hold.
+const QString k_datei = QStringLiteral(
+    "CDR:Cmdr Eins\tF100\t0\r\n"
+    "CLT:0\t20250305120000\r\n"
+    "CST:0\tevent:Statistics, Bank_Account:{ Current_Wealth:1 }\tFID:22100\r\n"
+    "CEP:0\tevent:EngineerProgress\tFID:22100\r\n"
+    "CMA:0\tevent:Materials\tFID:22100\r\n"
+    "CPG:0\tevent:Progress\tFID:22100\r\n"
+    "CRA:0\tevent:Rank\tFID:22100\r\n"
+    "CRP:0\tevent:Reputation\tFID:22100\r\n"
+    "CSL:0\tevent:ShipLocker\tFID:22100\r\n"
+    "CFC:0\t{ event:CarrierStats, CarrierID:3700000000, Callsign:K7Q-1HT, Name:KORVANE, FuelLevel:800, "
+    "SpaceUsage:{ TotalCapacity:25000, Crew:6170, Cargo:1200, CargoSpaceReserved:0, ShipPacks:0, "
+    "ModulePacks:4600, FreeSpace:13030 } }\b1:Sol\b2:gold:10;silver:5\r\n"
+    "CBP:0\tevent:Backpack, Items:[ ]\tFID:22100\r\n"
+    "CPP:0\tevent:Powerplay, Power:Aisling Duval\r\n"
+    "CSN:0\tKorvane Geschwader\r\n"
+    "CPS:0\tSol - Abraham Lincoln\tLHS 20\t\tFID:22100\r\n"
+    "CFT:0\tGesamt:15\tgold:10\tsilver:5\r\n"
+    "CAR:0\tevent:Loadout, Ship:python\r\n"
+    "CKC:0\tTYP:KGB\tFRA:3\tGVL:150101\tLAG:20250304100000\r\n"
+    "KUC:TME:20250304090000\tVAL:150000\tBUN:Planet:A 1\r\n"
+    "KUC:TME:20250304091000\tVAL:51\r\n"
+    "KUC:TME:20250304092000\tVAL:50\r\n"
+    "CKC:0\tTYP:BIO\tGVL:5000000\r\n"
+    "KUC:TME:20250304093000\tVAL:5000000\tBIO:Sol;Earth;$Codex_Ent_Bacterial_Genus_Name;Bacterium;"
+    "$Codex_Ent_Bacterial_01_Name;Bacterium Aurasus\tFLG:1\r\n"
+    "CKC:0\tTYP:UCC\r\n"
+    "KUC:TME:20250304094000\tVAL:120000\tSTS:Sol;1;2;3\r\n"
+    "CSC:0\tWPE:0:Bacterium Aurasus\t1:Sol\t2:Earth\t3:9007199254740993\t4:3\t5:100\t7:0\t8:-1.0\t"
+    "9:20250305110000CRLFWPI:0:-12.5\t1:130.25\t3:erste Probe\t4:1CRLFWPI:0:45.0\t1:-0.000001\t3:\t4:0\r\n"
+    "CDR:Zwei\tF200\t1\r\n"
+    "CLT:1\t0\r\n"
+    "\r\n"
+    "MSN:MSZ:20250305100000\tMEZ:20250310100000\tCID:0\tFID:22100\tMNA:Liefere Gold\tNMT:Mission_Delivery\t"
+    "MID:998877\tQFA:Korvane Partei\tQSM:Sol\tQSN:9007199254740993\tQST:Abraham Lincoln\tZFA:Andere Partei\t"
+    "ZSM:Lave\tZSN:2\tZST:Lave Station\tZLM:10\tGLM:4\tWTP:gold\tBEZ:250000\tINF:2\tREP:3\tTYP:0\tVMP:0.5\t"
+    "WIF:1\tFCR:1\r\n"
+    "MSN:MAZ:20250306100000\tCDR:Fremder\tMNA:Kopfgeld\tNMT:Bounty\tMID:-20250306100000001\tQFA:X\tQSM:Y\t"
+    "QSN:-1\tQST:\tBEZ:5000\tTYP:2\tMEF:0\tQIF:1\tQRP:-2\r\n"
+    "AKD:F100\t1:Col 285 Sector\t2:-1\t3:Baustelle\t4:3900000001\t5:Coriolis\t7:20250305120000\t"
+    "6:steel:100;aluminium:50\r\n"
+    "AKD:F100\t1:Zweites\t2:12345\t3:ColonisationShip\t4:3900000002\t5:Outpost\t7:0\r\n"
+    "AKD:F200\t1:Drittes\t2:5\t3:X\t4:1\t5:Y\t7:1\t6:gold:1");
+
+void start(const TestOrdner& o)
+{
+    sauberer_start(o);
+    Grund_funktionen::alle_anbindungen_einrichten();
+}
+
+// The written file from its first commander on.
+QString ab_cmdr(const QString& text)
+{
+    return text.mid(text.indexOf(QStringLiteral("CDR:")));
+}
+
+const ed_cmdr& cmdr(qsizetype i)
+{
+    return *ea::cl_cmdrs.at(i);
+}
+
+}
+
+// The commander, mission, voucher, waypoint and project records of the main data file.
+class tst_cmdr_saetze : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase() { init_test_umgebung(); }
+
+    // Read under either locale and saved again, the file comes back byte for byte.
+    void ganze_datei_rundreise_data()
+    {
+        QTest::addColumn<QString>("gebietsschema");
+        QTest::newRow("C") << QStringLiteral("C");
+        QTest::newRow("de_DE") << QStringLiteral("de_DE");
+    }
+    void ganze_datei_rundreise()
+    {
+        QFETCH(QString, gebietsschema);
+        // Back to the C locale however the test ends.
+        struct zurueck {
+            ~zurueck()
+            {
+                QLocale::setDefault(QLocale::c());
+                std::setlocale(LC_ALL, "C");
+            }
+        } wiederherstellen;
+        if (gebietsschema == QStringLiteral("de_DE")) {
+            QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+            std::setlocale(LC_ALL, "de_DE.UTF-8");
+        }
+        TestOrdner o;
+        start(o);
+        dea::import_aller_daten(QStringLiteral("VRS:157\r\n") + k_datei);
+        QVERIFY(dea::cl_unbekannte_zeilen.isEmpty());
+        // Line by line first, so a difference names its line.
+        const QString geschrieben = ab_cmdr(dea::export_aller_daten());
+        QCOMPARE(dea::zeilen_von(geschrieben), dea::zeilen_von(k_datei));
+        QCOMPARE(geschrieben, k_datei);
+
+        QCOMPARE(ea::cl_cmdrs.size(), 2);
+        const ed_cmdr& c = cmdr(0);
+        QCOMPARE(c.m_fid, qint64(22100));
+        QCOMPARE(c.cl_fc_daten->e_callsign, QStringLiteral("K7Q-1HT"));
+        QCOMPARE(c.cl_fc_daten->w_free_space, qint64(13030));
+        QCOMPARE(c.cl_fc_daten->e_cargo, (QStringList{QStringLiteral("gold:10"), QStringLiteral("silver:5")}));
+        QCOMPARE(c.e_ship_cargo, QStringLiteral("Gesamt:15\tgold:10\tsilver:5"));
+        QCOMPARE(c.cl_items_kgb_etc.size(), 3);
+        QCOMPARE(c.cl_items_kgb_etc.at(0)->cl_items.size(), 3);
+        QCOMPARE(c.cl_items_kgb_etc.at(1)->cl_items.at(0)->e_species_local, QStringLiteral("Bacterium Aurasus"));
+        const auto& scan = *c.cl_bio_scan_positionen;
+        QCOMPARE(scan.m_system_nr, qint64(9007199254740993));
+        QCOMPARE(scan.d_radius, -1.0);
+        QCOMPARE(scan.way_points.size(), 2);
+        QCOMPARE(scan.way_points.at(0)->m_lat, -12.5);
+        QCOMPARE(scan.way_points.at(0)->m_lng, 130.25);
+        QVERIFY(scan.way_points.at(0)->flag_erreicht);
+
+        QCOMPARE(ea::c_aktive_missionen.size(), 1);
+        const ed_mission& m = *ea::c_aktive_missionen.at(0);
+        QCOMPARE(m.e_cmdr, QStringLiteral("Cmdr Eins"));
+        QCOMPARE(m.w_interne_cmdr_id, qint64(0));
+        QCOMPARE(m.quell_system_nr, qint64(9007199254740993));
+        QCOMPARE(m.m_bgs_verkauf_multiplikator, 0.5);
+        QCOMPARE(m.e_stations_typ, QStringLiteral("FleetCarrier"));
+        QCOMPARE(dea::cl_geladene_beendete_missionen.size(), 1);
+        QVERIFY(!dea::cl_geladene_beendete_missionen.at(0)->flag_erfolgreich);
+
+        // The projects keep their order; none comes back in reverse.
+        QStringList systeme;
+        for (const auto& p : std::as_const(Kolonisation::cl_aktive_kolonisationen))
+            systeme << p->e_system_name;
+        QCOMPARE(systeme, (QStringList{QStringLiteral("Col 285 Sector"), QStringLiteral("Zweites"),
+                                       QStringLiteral("Drittes")}));
+    }
+
+    void missionen_rundreise_data()
+    {
+        QTest::addColumn<qint64>("abgabe");
+        QTest::addColumn<QStringList>("mit");
+        QTest::addColumn<QStringList>("ohne");
+        QTest::newRow("aktiv") << qint64(0)
+                               << QStringList{QStringLiteral("MSZ:"), QStringLiteral("MEZ:"), QStringLiteral("INF:"),
+                                              QStringLiteral("REP:")}
+                               << QStringList{QStringLiteral("MAZ:"), QStringLiteral("QIF:"), QStringLiteral("QRP:")};
+        QTest::newRow("beendet") << qint64(20250306100000)
+                                 << QStringList{QStringLiteral("MAZ:"), QStringLiteral("QRP:-4"),
+                                                QStringLiteral("ZIF:2")}
+                                 << QStringList{QStringLiteral("MSZ:"), QStringLiteral("INF:"), QStringLiteral("QIF:")};
+    }
+    void missionen_rundreise()
+    {
+        QFETCH(qint64, abgabe);
+        QFETCH(QStringList, mit);
+        QFETCH(QStringList, ohne);
+        TestOrdner o;
+        start(o);
+        ed_mission m;
+        m.id = 4711;
+        m.m_start_time = abgabe ? 0 : 20250305100000;
+        m.m_ablauf_datum = abgabe ? 0 : 20250310100000;
+        m.m_abgabe_zeit = abgabe;
+        m.e_cmdr = QStringLiteral("Fremder");
+        m.e_missions_name = QStringLiteral("Gold");
+        m.quell_fraktion = QStringLiteral("Partei");
+        m.ziel_fraction = QStringLiteral("Ziel");
+        m.ziel_system = QStringLiteral("Lave");
+        m.w_mission_inf = abgabe ? 0 : 3;
+        m.w_mission_rep = abgabe ? 0 : 2;
+        m.w_quell_system_rep = -4;
+        m.w_ziel_system_inf = 2;
+        m.m_bracket_multiplikator = 1.123456;
+        m.flag_abandoned = true;
+        const QString text = dea::wandele_mission_in_text(m, false, true);
+        for (const QString& t : mit)
+            QVERIFY2(text.contains(t), qPrintable(t));
+        for (const QString& t : ohne)
+            QVERIFY2(!text.contains(t), qPrintable(t));
+        const auto zurueck = dea::wandele_text_in_mission(text.mid(4));
+        QCOMPARE(dea::wandele_mission_in_text(*zurueck, false, true), text);
+        QCOMPARE(zurueck->m_bracket_multiplikator, 1.12346);
+        QCOMPARE(zurueck->w_mission_inf, m.w_mission_inf);
+        QVERIFY(zurueck->flag_abandoned);
+        QVERIFY(zurueck->flag_erfolgreich);
+    }
+
+    // Files of a German locale hold a decimal comma; they still read, and are written with ".".
+    void alte_dezimalkommas()
+    {
+        TestOrdner o;
+        start(o);
+        const auto m = dea::wandele_text_in_mission(QStringLiteral("MID:1\tVMP:0,5\tBMP:1,25"));
+        QCOMPARE(m->m_bgs_verkauf_multiplikator, 0.5);
+        QVERIFY(dea::wandele_mission_in_text(*m, false, false).contains(QStringLiteral("VMP:0.5\tBMP:1.25")));
+        const auto p = dea::import_wpi(QStringLiteral("0:-12,5\t1:130,25\t3:"));
+        QCOMPARE(p->m_lat, -12.5);
+        QCOMPARE(p->m_lng, 130.25);
+        QCOMPARE(dea::import_wpe(QStringLiteral("0:x\t8:6371000,5"))->d_radius, 6371000.5);
+    }
+
+    // A TAB or a line break in user text must not split its field or its line.
+    void steuerzeichen_in_benutzertext_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::newRow("TAB") << QStringLiteral("gute\tStelle");
+        QTest::newRow("CR LF") << QStringLiteral("gute\r\nStelle");
+        QTest::newRow("LF") << QStringLiteral("gute\nStelle");
+        QTest::newRow("CR") << QStringLiteral("gute\rStelle");
+    }
+    void steuerzeichen_in_benutzertext()
+    {
+        QFETCH(QString, text);
+        TestOrdner o;
+        start(o);
+        dea::import_aller_daten(QStringLiteral("VRS:157\r\n") + k_datei);
+        cmdr(0).cl_bio_scan_positionen->way_points.at(0)->e_kommentar = text;
+        ea::c_aktive_missionen.at(0)->e_missions_name = text;
+        Kolonisation::cl_aktive_kolonisationen.at(0)->e_station_name = text;
+        const QString geschrieben = dea::export_aller_daten();
+        QCOMPARE(dea::zeilen_von(geschrieben).size(), dea::zeilen_von(dea::export_aller_daten()).size());
+
+        start(o);
+        dea::import_aller_daten(geschrieben);
+        QVERIFY(dea::cl_unbekannte_zeilen.isEmpty());
+        const QString erwartet = QStringLiteral("gute Stelle");
+        QCOMPARE(cmdr(0).cl_bio_scan_positionen->way_points.at(0)->e_kommentar, erwartet);
+        QCOMPARE(ea::c_aktive_missionen.at(0)->e_missions_name, erwartet);
+        QCOMPARE(Kolonisation::cl_aktive_kolonisationen.at(0)->e_station_name, erwartet);
+        QCOMPARE(ab_cmdr(dea::export_aller_daten()), ab_cmdr(geschrieben));
+    }
+
+    void befehlshaber_nummern_zaehler_data()
+    {
+        QTest::addColumn<QString>("id");
+        QTest::addColumn<qint64>("zaehler_vorher");
+        QTest::addColumn<qint64>("erwartete_id");
+        QTest::addColumn<qint64>("zaehler_nachher");
+        QTest::newRow("hebt den Zaehler") << QStringLiteral("7") << qint64(3) << qint64(7) << qint64(8);
+        QTest::newRow("Zaehler schon hoeher") << QStringLiteral("7") << qint64(12) << qint64(7) << qint64(12);
+        QTest::newRow("Nachkommastellen") << QStringLiteral("3.9") << qint64(0) << qint64(3) << qint64(4);
+        QTest::newRow("ohne Nummer") << QString() << qint64(5) << qint64(-1) << qint64(5);
+    }
+    void befehlshaber_nummern_zaehler()
+    {
+        QFETCH(QString, id);
+        QFETCH(qint64, zaehler_vorher);
+        QFETCH(qint64, erwartete_id);
+        QFETCH(qint64, zaehler_nachher);
+        TestOrdner o;
+        start(o);
+        Grund_funktionen::next_cmdr_id = zaehler_vorher;
+        const QString text = id.isNull() ? QStringLiteral("Name\tF1") : QStringLiteral("Name\tF1\t") + id;
+        QCOMPARE(dea::import_cmdr(text)->w_interne_id, erwartete_id);
+        QCOMPARE(Grund_funktionen::next_cmdr_id, zaehler_nachher);
+    }
+
+    // Only a commander with a name and an account id gets a block; a bare one gets two lines.
+    void befehlshaber_bloecke()
+    {
+        TestOrdner o;
+        start(o);
+        auto leer = std::make_shared<ed_cmdr>();
+        leer->name = QStringLiteral("   ");
+        leer->e_fid = QStringLiteral("F9");
+        auto bare = std::make_shared<ed_cmdr>();
+        bare->name = QStringLiteral(" Rand ");
+        bare->e_fid = QStringLiteral("F5");
+        bare->w_interne_id = 4;
+        bare->e_back_pack = QStringLiteral("\r\n");
+        ea::cl_cmdrs = {leer, bare};
+        QCOMPARE(dea::export_cmdrs(),
+                 QStringLiteral("CDR: Rand \tF5\t4\r\nCLT:4\t0\r\nCBP:4\t\tFID:-1"));
+        QVERIFY(bare->e_back_pack.isEmpty());
+    }
+
+    // The old scan-position record without a commander id changes nobody's list; the new one
+    // comes back to its commander, without the points that have no position yet.
+    void scan_positionen()
+    {
+        TestOrdner o;
+        start(o);
+        dea::import_aller_daten(QStringLiteral("CDR:Null\tF1\t0\r\nCDR:Eins\tF2\t1\r\n"
+                                               "CSC:1\tWPE:0:Probe\t8:5.0CRLFWPI:0:1.5\t1:2.5\t3:x\t4:0\r\n"
+                                               "CSC:WPE:0:alt\t1:Sol\t7:0CRLFWPI:0:1\t1:2\t3:\t4:0"));
+        QVERIFY(!cmdr(0).cl_bio_scan_positionen);
+        QCOMPARE(cmdr(1).cl_bio_scan_positionen->e_name, QStringLiteral("Probe"));
+        QCOMPARE(cmdr(1).cl_bio_scan_positionen->way_points.size(), 1);
+        QVERIFY(dea::cl_unbekannte_zeilen.isEmpty());
+
+        auto unbekannt = std::make_shared<ed_wegpunkt_position>();
+        unbekannt->m_lat = 999;
+        cmdr(1).cl_bio_scan_positionen->way_points.prepend(unbekannt);
+        QCOMPARE(dea::export_scan_positionen(cmdr(1)),
+                 QStringLiteral("CSC:1\tWPE:0:Probe\t1:\t2:\t3:-1\t4:-1\t5:0\t7:0\t8:5.0\t9:0"
+                                "CRLFWPI:0:1.5\t1:2.5\t3:x\t4:0"));
+    }
+
+    // Item lines without a voucher group before them are passed over.
+    void gutschein_ohne_gruppe()
+    {
+        TestOrdner o;
+        start(o);
+        dea::import_aller_daten(QStringLiteral("CDR:Eins\tF1\t0\r\nKUC:TME:1\tVAL:99\r\nCKC:0\tTYP:KGB\r\n"
+                                               "KUC:TME:2\tVAL:7"));
+        QCOMPARE(cmdr(0).cl_items_kgb_etc.size(), 1);
+        QCOMPARE(cmdr(0).cl_items_kgb_etc.at(0)->cl_items.size(), 1);
+        QCOMPARE(cmdr(0).cl_items_kgb_etc.at(0)->cl_items.at(0)->m_wert, qint64(7));
+        QVERIFY(dea::cl_unbekannte_zeilen.isEmpty());
+    }
+
+    // A record that cannot be read is named with its tag and line, kept for the next save, and
+    // the rest of the file loads; a group that cannot be read keeps its items with it.
+    void unlesbarer_satz_data()
+    {
+        QTest::addColumn<QString>("zeile");
+        QTest::addColumn<QString>("tag");
+        QTest::addColumn<int>("behalten");
+        QTest::newRow("Zahl") << QStringLiteral("MSN:MID:12x\tMEZ:20250310100000") << QStringLiteral("MSN") << 1;
+        QTest::newRow("Feld fehlt") << QStringLiteral("CPS:0\tnur") << QStringLiteral("CPS") << 1;
+        QTest::newRow("Gruppe") << QStringLiteral("CKC:0\tTYP:KGB\tGVL:viel\r\nKUC:TME:1\tVAL:5")
+                                << QStringLiteral("CKC") << 2;
+        QTest::newRow("Projekt") << QStringLiteral("AKD:F1\t2:Sol") << QStringLiteral("AKD") << 1;
+    }
+    void unlesbarer_satz()
+    {
+        QFETCH(QString, zeile);
+        QFETCH(QString, tag);
+        QFETCH(int, behalten);
+        TestOrdner o;
+        start(o);
+        QSignalSpy fehler(&aenderungs_meldungen::spiel_zustand(), &spiel_zustand_meldungen::fehler_zeile);
+        dea::import_aller_daten(QStringLiteral("VRS:157\r\nCDR:Eins\tF1\t0\r\n") + zeile +
+                                QStringLiteral("\r\nCST:0\tdanach"));
+        QCOMPARE(fehler.size(), 1);
+        const QString meldung = fehler.at(0).at(0).toString();
+        QVERIFY2(meldung.contains(QLatin1Char('"') + tag + QLatin1Char('"')) && meldung.contains(QStringLiteral("Zeile 3")),
+                 qPrintable(meldung));
+        QCOMPARE(cmdr(0).e_statistic, QStringLiteral("danach"));
+        QVERIFY(!zvf::flag_erster_start);
+        QCOMPARE(dea::cl_unbekannte_zeilen.size(), behalten);
+        QVERIFY(dea::export_aller_daten().contains(zeile));
+    }
+};
+
+QTEST_GUILESS_MAIN(tst_cmdr_saetze)
+#include "tst_cmdr_saetze.moc"
