@@ -59,6 +59,8 @@ qint64 suche_geladenen_datei_index(const QString& name);
 // elements 1 and up the events without double quotes, line ends and the blanks around them. A line
 // is an event when `Grund_funktionen::ist_event_zeile` says so, the dispatcher's own test.
 QStringList journal_events_aus_text(const QByteArray& inhalt);
+// How many leading bytes of `inhalt` form complete lines in the sense above.
+qsizetype journal_vollstaendige_laenge(const QByteArray& inhalt);
 
 // ---- per-file progress ("FLS:" records) ----
 

@@ -8,9 +8,11 @@
 #include "core/zentrale_variablen_festlegungen.h"
 #include "journal/auswertung_von_files_zustand.h"
 #include "journal/kolonisation_zustand.h"
+#include "journal/live_leser_zustand.h"
 #include "journal/zusatzdaten.h"
 #include "core/datei_ein_und_ausgabe_zustand.h"
 #include "store/routen_zustand.h"
+#include "programm/periodische_auswertung_zustand.h"
 
 namespace Grund_funktionen {
 
@@ -28,9 +30,12 @@ void alle_module_zuruecksetzen()
     Auswertung_von_files::setze_zustand_zurueck();
     Kolonisation::setze_zustand_zurueck();
     Datei_ein_und_ausgabe::zusatz_daten_zuruecksetzen();
+    Live_leser::setze_zustand_zurueck();
     // bgs
     Event_auswertung::tick_zeiten_zuruecksetzen();
     Inara_fraktions_bearbeitung::setze_zustand_zurueck();
+    // programm
+    Periodische_auswertung::setze_zustand_zurueck();
 }
 
 }
