@@ -12,6 +12,7 @@
 #include "journal/zusatzdaten.h"
 #include "core/datei_ein_und_ausgabe_zustand.h"
 #include "store/routen_zustand.h"
+#include "programm/journal_neuaufbau_zustand.h"
 #include "programm/periodische_auswertung_zustand.h"
 
 namespace Grund_funktionen {
@@ -36,6 +37,7 @@ void alle_module_zuruecksetzen()
     Inara_fraktions_bearbeitung::setze_zustand_zurueck();
     // programm
     Periodische_auswertung::setze_zustand_zurueck();
+    Journal_neuaufbau::setze_zustand_zurueck();
 }
 
 }

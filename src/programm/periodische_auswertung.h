@@ -37,6 +37,10 @@ signals:
     void tick_ueberwachung(bool an, qint64 periode_ms);
     // The scheduler timer is to run.
     void scheduler_starten();
+    // The journal rebuild has replayed `fertig` of `gesamt` files.
+    void neuaufbau_fortschritt(qint64 fertig, qint64 gesamt);
+    // The start-up timer `timer_Starte_programm` is to fire once (end of a first-start rebuild).
+    void start_ablauf_anstossen();
 };
 
 namespace Periodische_auswertung {
