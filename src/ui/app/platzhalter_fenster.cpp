@@ -1,57 +1,82 @@
 #include "ui/app/platzhalter_fenster.h"
 
-#include "core/aenderungs_meldungen.h"
-#include "core/fenster_positionen.h"
-#include "core/grund_funktionen_zustand.h"
-#include "core/zentrale_variablen_festlegungen.h"
-#include "store/datei_ein_und_ausgabe.h"
-#include "ui/app/about_window.h"
 #include "ui/app/main_menu_bar.h"
+#include "ui/hauptfenster/haupt_fenster_ablauf.h"
 
-#include <QCloseEvent>
 #include <QCoreApplication>
+#include <QGridLayout>
 #include <QLabel>
 #include <QPushButton>
+#include <QStackedWidget>
+#include <QToolButton>
 #include <QStatusBar>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTimer>
 #include <QVBoxLayout>
 
-namespace zvf = zentrale_variablen_festlegungen;
-
 platzhalter_haupt_fenster::platzhalter_haupt_fenster(QWidget* parent) : haupt_fenster_basis(parent)
 {
-    setWindowTitle(QStringLiteral("Korvane"));
-    resize(1200, 800);
+    setWindowTitle(QStringLiteral("Korvane: Hauptfenster"));
+    setMinimumSize(970, 590);
+    resize(970, 590);
     setMenuBar(MainMenuBar::instanz());
 
-    tp_main_tab = new QTabWidget(this);
+    // The status strip's upper rows, the tab strip and the error line; the behaviour comes from
+    // `haupt_fenster_ablauf`, which finds them by name.
+    auto* mitte = new QWidget(this);
+    auto* spalte = new QVBoxLayout(mitte);
+    auto* zeilen = new QGridLayout();
+    const auto label = [this](const char* name) {
+        auto* l = new QLabel(this);
+        l->setObjectName(QLatin1String(name));
+        return l;
+    };
+    la_anzeige_status = label("la_anzeige_status");
+    la_fehleranzeige = label("la_fehleranzeige");
+    zeilen->addWidget(new QLabel(QStringLiteral("Zeit im Spiel:"), this), 0, 0);
+    zeilen->addWidget(label("la_game_time"), 0, 1);
+    zeilen->addWidget(la_anzeige_status, 0, 2);
+    zeilen->addWidget(label("la_neuer_tick"), 0, 3);
+    zeilen->addWidget(new QLabel(QStringLiteral("Aktueller Cmdr:"), this), 1, 0);
+    zeilen->addWidget(label("la_akt_cmdr"), 1, 1);
+    zeilen->addWidget(label("La_anzeige_letztes_event"), 1, 2);
+    zeilen->addWidget(label("la_akt_event_zeit"), 1, 3);
+    zeilen->addWidget(new QLabel(QStringLiteral("Position:"), this), 2, 0);
+    zeilen->addWidget(label("la_cmdr_position"), 2, 1, 1, 3);
+    spalte->addLayout(zeilen);
+
+    tp_main_tab = new QTabWidget(mitte);
     tp_main_tab->setObjectName(QStringLiteral("tp_main_tab"));
-    tp_main_tab->addTab(new QLabel(QStringLiteral("Korvane"), tp_main_tab), QStringLiteral("Start"));
-    setCentralWidget(tp_main_tab);
+    // The tab widget's own bar and page stack are the strip's segments and pages.
+    tp_main_tab->tabBar()->setObjectName(QStringLiteral("tp_main_tab_sb"));
+    for (int i = 0; i < 6; ++i)
+        tp_main_tab->addTab(new QWidget(tp_main_tab), QString());
+    if (auto* seiten = tp_main_tab->findChild<QStackedWidget*>())
+        seiten->setObjectName(QStringLiteral("tp_main_tab_pp"));
+    auto* hilfe = new QToolButton(tp_main_tab);
+    hilfe->setObjectName(QStringLiteral("bb_zentraler_tab"));
+    hilfe->setText(QStringLiteral("?"));
+    tp_main_tab->setCornerWidget(hilfe);
+    spalte->addWidget(tp_main_tab, 1);
+    setCentralWidget(mitte);
+    statusBar()->addWidget(la_fehleranzeige, 1);
 
-    la_anzeige_status = new QLabel(this);
-    la_fehleranzeige = new QLabel(this);
-    statusBar()->addWidget(la_anzeige_status, 1);
-    statusBar()->addWidget(la_fehleranzeige, 2);
-    // The error line clears itself 30 seconds after its last text.
-    auto* loesche_fehleranzeige = new QTimer(this);
-    loesche_fehleranzeige->setSingleShot(true);
-    loesche_fehleranzeige->setInterval(30000);
-    connect(loesche_fehleranzeige, &QTimer::timeout, la_fehleranzeige, &QLabel::clear);
-    auto& zustand = aenderungs_meldungen::spiel_zustand();
-    connect(&zustand, &spiel_zustand_meldungen::fehler_zeile, this, [this, loesche_fehleranzeige](const QString& text) {
-        la_fehleranzeige->setText(text);
-        loesche_fehleranzeige->start();
-    });
-    connect(&zustand, &spiel_zustand_meldungen::status, this, [this](const QString& text) {
-        la_anzeige_status->setText(text);
-        la_anzeige_status->repaint();
-    });
+    const auto timer = [this](const char* name, int ms, bool einmal) {
+        auto* t = new QTimer(this);
+        t->setObjectName(QLatin1String(name));
+        t->setInterval(ms);
+        t->setSingleShot(einmal);
+        return t;
+    };
+    timer_Starte_programm = timer("timer_Starte_programm", 100, true);
+    timer("timer_periodische_tickauswertung", 200, false);
+    timer("timer_tick_ueberwachung", 1000, false);
+    timer("timer_datiere_datenbank_auf", 5, true);
+    timer("timer_resizing_at_start", 1, true);
+    timer("timer_loesche_fehleranzeige", 30000, true);
 
-    timer_Starte_programm = new QTimer(this);
-    timer_Starte_programm->setInterval(100);
-    connect(timer_Starte_programm, &QTimer::timeout, this, &platzhalter_haupt_fenster::timer_Starte_programm_Action);
+    new haupt_fenster_ablauf(this);
 }
 
 platzhalter_haupt_fenster::~platzhalter_haupt_fenster() = default;
@@ -62,43 +87,6 @@ void platzhalter_haupt_fenster::starte_start_timer()
 {
     timer_Starte_programm->setSingleShot(true);
     timer_Starte_programm->start();
-}
-
-void platzhalter_haupt_fenster::timer_Starte_programm_Action()
-{
-    Grund_funktionen::zeige_status(QStringLiteral("Starte Programm"));
-    if (zvf::flag_erster_start)
-        zvf::flag_erster_start = false;
-    else
-        Datei_ein_und_ausgabe::lade_alle_daten();
-    fenster_zugang::eintraege().starte_datei_ueberwachung();
-    zvf::f_start_flag = false;
-    setze_tab_leiste_aktiv(true);
-    if (AboutWindow* splash = AboutWindow::wenn_offen())
-        splash->close();
-    tp_main_tab->setCurrentIndex(0);
-    // The only place that arms saving at exit: everything before it ends without writing.
-    zvf::flag_alle_daten_speichern = true;
-}
-
-void platzhalter_haupt_fenster::closeEvent(QCloseEvent* ereignis)
-{
-    ereignis->accept();
-    if (!zvf::flag_alle_daten_speichern) {
-        QCoreApplication::exit(0);
-        return;
-    }
-    const qsizetype nr = fenster_nummer::haupt_fenster;
-    auto& daten = Grund_funktionen::cl_fenster_daten;
-    if (nr < daten.size()) {
-        if (!daten[nr])
-            daten[nr] = std::make_shared<fenster_positionen>();
-        daten[nr]->left = geometry().left();
-        daten[nr]->top = geometry().top();
-        daten[nr]->width = geometry().width();
-        daten[nr]->height = geometry().height();
-    }
-    fenster_zugang::eintraege().beende_programm();
 }
 
 platzhalter_erster_start::platzhalter_erster_start(QWidget* parent) : QWidget(parent)

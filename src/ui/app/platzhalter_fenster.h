@@ -1,7 +1,8 @@
 #pragma once
-// Stand-ins for windows whose own parts are not in the program yet. They keep the start-up's
-// order and its flags real: the main window's start-up timer loads the data, closes the splash
-// and is the only place that arms saving at exit.
+// Stand-ins for windows whose own parts are not in the program yet. The main window stand-in
+// carries the named controls and timers that the main window's behaviour
+// (`haupt_fenster_ablauf`) attaches to: its start-up timer loads the data, closes the splash and
+// is the only place that arms saving at exit.
 
 #include "ui/app/fenster_zugang.h"
 
@@ -22,12 +23,6 @@ public:
     QTimer* timer_Starte_programm = nullptr;
     QLabel* la_fehleranzeige = nullptr;
     QLabel* la_anzeige_status = nullptr;
-
-protected:
-    void closeEvent(QCloseEvent* ereignis) override;
-
-private:
-    void timer_Starte_programm_Action();
 };
 
 // The stand-in of the first-start window: tells the user that the first-start set-up is not
