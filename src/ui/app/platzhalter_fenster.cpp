@@ -36,7 +36,6 @@ platzhalter_haupt_fenster::platzhalter_haupt_fenster(QWidget* parent) : haupt_fe
     la_fehleranzeige = label("la_fehleranzeige");
     zeilen->addWidget(new QLabel(QStringLiteral("Zeit im Spiel:"), this), 0, 0);
     zeilen->addWidget(label("la_game_time"), 0, 1);
-    zeilen->addWidget(la_anzeige_status, 0, 2);
     zeilen->addWidget(label("la_neuer_tick"), 0, 3);
     zeilen->addWidget(new QLabel(QStringLiteral("Aktueller Cmdr:"), this), 1, 0);
     zeilen->addWidget(label("la_akt_cmdr"), 1, 1);
@@ -60,7 +59,8 @@ platzhalter_haupt_fenster::platzhalter_haupt_fenster(QWidget* parent) : haupt_fe
     tp_main_tab->setCornerWidget(hilfe);
     spalte->addWidget(tp_main_tab, 1);
     setCentralWidget(mitte);
-    statusBar()->addWidget(la_fehleranzeige, 1);
+    statusBar()->addWidget(la_anzeige_status, 1);
+    statusBar()->addWidget(la_fehleranzeige, 2);
 
     const auto timer = [this](const char* name, int ms, bool einmal) {
         auto* t = new QTimer(this);
