@@ -336,6 +336,8 @@ qint64 suche_geladenen_datei_index(const QString& name)
     return -1;
 }
 
+void journal_ordner_dialog() { journal_dialog(); }
+
 void Lade_Files1(const QString& von, const QString& bis)
 {
     if (!journal_ordner_vorhanden()) {

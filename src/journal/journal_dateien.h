@@ -50,6 +50,9 @@ void Lade_Files(const QString& von, const QString& bis, QStringList& pfade);
 // progress of its file. Too many unreadable files, or a missing journal folder, bring the
 // journal dialog.
 void Lade_Files1(const QString& von, const QString& bis);
+// Asks the user, the journal folder being unusable, for a first start ("1. Start initialisieren"
+// sets `flag_erster_start`) or the program's end.
+void journal_ordner_dialog();
 // Index in `Grund_funktionen::geladene_dateien` of the first record named `name` (letter case
 // ignored); -1 when there is none.
 qint64 suche_geladenen_datei_index(const QString& name);

@@ -4,9 +4,7 @@
 #include "core/event_auswertung_zustand.h"
 #include "core/grund_funktionen_hilfe.h"
 #include "core/grund_funktionen_zustand.h"
-#include "core/plattform_dienste.h"
 #include "core/protokoll.h"
-#include "core/textdaten.h"
 #include "core/uhr.h"
 #include "core/zentrale_variablen_festlegungen.h"
 #include "journal/cmdr_kontext.h"
@@ -61,17 +59,10 @@ bool ordner_pruefen()
 
 void erster_start_dialog()
 {
-    const int knopf = dienste().warn_dialog(
-        QStringLiteral("Möchtest Du das Programm weiter benutzen, muss ein 1. Start durchgeführt werden"),
-        QStringLiteral("Der Pfad zu den Logdateien ist nicht gültig. Ohne Zugriff auf Logdateien funktioniert das "
-                       "Programm nicht."),
-        {QStringLiteral("1. Start initialisieren"), Textdaten::wtxt(Textdaten::k_wtxt_Programm_beenden)}, 0);
-    if (knopf == 0) {
-        zvf::flag_erster_start = true;
+    Datei_ein_und_ausgabe::journal_ordner_dialog();
+    if (zvf::flag_erster_start) {
         emit aenderungs_meldungen::spiel_zustand().periodische_auswertung_stoppen();
         emit aenderungs_meldungen::spiel_zustand().erster_start_zeigen();
-    } else if (knopf == 1) {
-        dienste().anwendung_beenden(0);
     }
 }
 

@@ -8,15 +8,19 @@
 #include <QSignalSpy>
 #include <QtTest>
 
+namespace {
+
+const QString k_datei = QStringLiteral("Journal.2023-04-22T122232.01.log");
+const QString k_nach_mitternacht = QStringLiteral("Journal.2023-04-23T000512.01.log");
+
+}
+
 using namespace korvane_test;
 namespace dea = Datei_ein_und_ausgabe;
 namespace gf = Grund_funktionen;
 namespace zvf = zentrale_variablen_festlegungen;
 
 namespace {
-
-const QString k_datei = QStringLiteral("Journal.2023-04-22T122232.01.log");
-const QString k_nach_mitternacht = QStringLiteral("Journal.2023-04-23T000512.01.log");
 
 QByteArray zeile(const QString& event, int nr = 0)
 {

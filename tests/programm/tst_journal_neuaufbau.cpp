@@ -10,6 +10,7 @@
 #include "programm/module_zuruecksetzen.h"
 #include "programm/programm_start.h"
 #include "store/datei_ein_und_ausgabe.h"
+#include "journal/journal_test_hilfe.h"
 #include "support/test_umgebung.h"
 
 #include <QFile>
@@ -20,7 +21,7 @@
 
 using namespace korvane_test;
 namespace dea = Datei_ein_und_ausgabe;
-namespace jn = Journal_neuaufbau;
+namespace na = Journal_neuaufbau;
 namespace zvf = zentrale_variablen_festlegungen;
 
 namespace {
@@ -50,13 +51,7 @@ private slots:
     void initTestCase() { init_test_umgebung(); }
     void init()
     {
-        Grund_funktionen::alle_module_zuruecksetzen();
-        Grund_funktionen::anschluesse() = {};
-        dea::anbindung() = {};
-        Grund_funktionen::alle_anbindungen_einrichten();
-        Grund_funktionen::e_datei_trenner = QStringLiteral("/");
-        if (Textdaten::e_alle_texte.isEmpty())
-            Textdaten::definiere_texte();
+        journal_test::sauberer_zustand();
         zvf::e_datei_start_datum_alle_dateien = QStringLiteral("20230420");
     }
 
@@ -78,17 +73,17 @@ private slots:
         QSignalSpy status(&aenderungs_meldungen::spiel_zustand(), &spiel_zustand_meldungen::status);
         QSignalSpy tabs(&aenderungs_meldungen::spiel_zustand(), &spiel_zustand_meldungen::haupt_tabs_aktiv);
 
-        QVERIFY(jn::timer_datiere_datenbank_auf_Action());
-        QCOMPARE(jn::naechste_datei, 25);
+        QVERIFY(na::timer_datiere_datenbank_auf_Action());
+        QCOMPARE(na::naechste_datei, 25);
         QCOMPARE(texte(status).size(), 25);
         QCOMPARE(texte(status).front(), QStringLiteral("0 von %1 Dateien bearbeitet").arg(anzahl));
-        QVERIFY(!jn::timer_datiere_datenbank_auf_Action());
+        QVERIFY(!na::timer_datiere_datenbank_auf_Action());
         QCOMPARE(texte(status).size(), anzahl);
         QCOMPARE(texte(status).back(), letzter_stand);
         // Disabled at the set-up, enabled again at the end; the job state starts anew.
         QCOMPARE(tabs.size(), 2);
         QCOMPARE(tabs.at(1).at(0).toBool(), true);
-        QVERIFY(jn::flag_erster_lauf);
+        QVERIFY(na::flag_erster_lauf);
         QCOMPARE(zvf::e_letztes_bearbeites_event, QStringLiteral("Music"));
     }
 
@@ -100,9 +95,9 @@ private slots:
         dea::e_gamefolder_pfad = ordner.pfad();
         const QStringList pfade = journale(ordner, 27);
         QSignalSpy fehler(&aenderungs_meldungen::spiel_zustand(), &spiel_zustand_meldungen::fehler_zeile);
-        QVERIFY(jn::timer_datiere_datenbank_auf_Action());
+        QVERIFY(na::timer_datiere_datenbank_auf_Action());
         QVERIFY(QFile::remove(pfade.at(25)));
-        QVERIFY(!jn::timer_datiere_datenbank_auf_Action());
+        QVERIFY(!na::timer_datiere_datenbank_auf_Action());
         QCOMPARE(fehler.size(), 1);
         QVERIFY(texte(fehler).front().contains(QFileInfo(pfade.at(25)).fileName()));
     }
@@ -122,10 +117,10 @@ private slots:
         Grund_funktionen::anschluesse().ticks_neu_berechnen = [](bool) { throw std::runtime_error("kaputt"); };
         zvf::flag_alle_daten_speichern = true;
 
-        QVERIFY(!jn::timer_datiere_datenbank_auf_Action());
-        QVERIFY(jn::flag_fehlgeschlagen);
+        QVERIFY(!na::timer_datiere_datenbank_auf_Action());
+        QVERIFY(na::flag_fehlgeschlagen);
         QVERIFY(!zvf::flag_alle_daten_speichern);
-        QVERIFY(!jn::flag_erster_lauf); // a later start goes on where the job stopped
+        QVERIFY(!na::flag_erster_lauf); // a later start goes on where the job stopped
         dea::speichere_alle_daten_neu();
         QCOMPARE(ordner.lies(QStringLiteral("VYK_Daten.txt")), alt);
     }

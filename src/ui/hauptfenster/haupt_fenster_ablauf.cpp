@@ -8,6 +8,7 @@
 #include "core/grund_funktionen_zustand.h"
 #include "core/plattform_dienste.h"
 #include "core/textdaten.h"
+#include "core/textdaten_zustand.h"
 #include "core/zentrale_variablen_festlegungen.h"
 #include "programm/haupt_fenster_geometrie.h"
 #include "programm/journal_neuaufbau.h"
@@ -202,7 +203,8 @@ void haupt_fenster_ablauf::verbinde_tab_leiste()
 {
     m_tab_leiste = m_fenster->findChild<QTabBar*>(QStringLiteral("tp_main_tab_sb"));
     m_seiten = m_fenster->findChild<QStackedWidget*>(QStringLiteral("tp_main_tab_pp"));
-    if (m_tab_leiste) {
+    // Before the text table is set up (a window made on its own) the captions stay as laid out.
+    if (m_tab_leiste && !Textdaten::e_alle_texte.isEmpty()) {
         const QStringList texte = tab_beschriftungen();
         for (int i = 0; i < m_tab_leiste->count() && i < texte.size(); ++i)
             m_tab_leiste->setTabText(i, texte.at(i));
@@ -303,7 +305,8 @@ void haupt_fenster_ablauf::timer_resizing_at_start_Action()
 
 void haupt_fenster_ablauf::beim_oeffnen()
 {
-    if (auto* menue = m_fenster->findChild<QAction*>(QStringLiteral("editeinstellungen")))
+    auto* menue = m_fenster->findChild<QAction*>(QStringLiteral("editeinstellungen"));
+    if (menue && !Textdaten::e_alle_texte.isEmpty())
         menue->setText(Textdaten::wtxt(Textdaten::k_wtxt_Einstellungen));
     if (auto satz = haupt_satz()) {
         const auto bildschirme = dienste().bildschirme();
