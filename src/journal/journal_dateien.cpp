@@ -377,10 +377,9 @@ void Lade_Files1(const QString& von, const QString& bis)
         if (status_zeigen())
             Grund_funktionen::zeige_status(Textdaten::wtxt(Textdaten::k_wtxt_Lade_Datei) + QStringLiteral(": ") + k.name);
 
-        // The length of the complete lines read, not of the file now: should the game have
-        // written on since, or be writing a last line, the difference brings the next read,
-        // and the live reader goes on from a line start.
-        const qint64 gelesen = vollstaendige_laenge(inhalt);
+        // The length of what was read, not of the file now: should the game have written on
+        // since, the difference brings the next read.
+        const qint64 gelesen = inhalt.size();
         if (index < 0) {
             auto neu = std::make_shared<cl_datei>();
             neu->e_datei_name = k.name;

@@ -17,6 +17,8 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <algorithm>
+
 namespace ea = Event_auswertung;
 namespace zvf = zentrale_variablen_festlegungen;
 
@@ -140,7 +142,19 @@ pruef_ergebnis datei_nachlesen(cl_datei& datei, const QString& pfad, const verte
         return ergebnis;
     if (bekannt > 0 && !gleiche_datei(f, datei))
         return ergebnis;
-    if (!f.seek(bekannt))
+    // The loader records the bytes it read, a held-back half line included: reading goes on
+    // from the start of that line.
+    qint64 start = bekannt;
+    char letztes = '\n';
+    if (bekannt > 0 && (!f.seek(bekannt - 1) || !f.getChar(&letztes)))
+        return ergebnis;
+    if (letztes != '\n') {
+        const qint64 von = std::max<qint64>(0, bekannt - k_max_kopfzeile);
+        if (!f.seek(von))
+            return ergebnis;
+        start = von + Datei_ein_und_ausgabe::journal_vollstaendige_laenge(f.read(bekannt - von));
+    }
+    if (!f.seek(start))
         return ergebnis;
     const QByteArray neu = f.readAll();
     ergebnis.gelesene_bytes = neu.size();
@@ -174,7 +188,7 @@ pruef_ergebnis datei_nachlesen(cl_datei& datei, const QString& pfad, const verte
         ++ergebnis.verteilt;
     }
     datei.m_letzte_zeile = datei.events.size() - 1;
-    datei.m_letzte_datei_laenge = bekannt + ganz;
+    datei.m_letzte_datei_laenge = start + ganz;
     return ergebnis;
 }
 
