@@ -34,6 +34,8 @@ void event_auswertung(const QString& zeile, qint64 zeilen_index = -1, const QStr
 // Replays the loaded journal files, each from behind its stored progress, and writes the game
 // state and the progress back into each file record.
 void event_auswertung_von_files1();
+// Copies the current game state (commander, location, body) into the file's record.
+void zustand_in_datei_schreiben(cl_datei& datei);
 // Evaluates every journal file of `Grund_funktionen::Datei_namen` from its first line.
 void event_auswertung_von_files();
 // Reads one journal file and evaluates all its events; ends with the game state cleared.

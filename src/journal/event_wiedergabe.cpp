@@ -17,8 +17,6 @@ namespace zvf = zentrale_variablen_festlegungen;
 
 namespace Event_auswertung {
 
-namespace {
-
 // The game state after a line, kept in the file record so that a later start resumes there.
 void zustand_in_datei_schreiben(cl_datei& datei)
 {
@@ -35,8 +33,6 @@ void zustand_in_datei_schreiben(cl_datei& datei)
         datei.e_akt_body = e_akt_body;
         datei.w_akt_body_id = Routenbearbeitung::w_akt_body_id;
     }
-}
-
 }
 
 void event_auswertung_von_files1()

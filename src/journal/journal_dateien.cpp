@@ -279,6 +279,8 @@ qint64 datei_datum_aus_name(QStringView name)
 
 // ---- splitting ----
 
+qsizetype journal_vollstaendige_laenge(const QByteArray& inhalt) { return vollstaendige_laenge(inhalt); }
+
 namespace {
 
 // Line ends in the raw bytes (UTF-8 keeps "\n" a byte of its own); memchr beats a QChar count.
@@ -461,6 +463,8 @@ qint64 suche_geladenen_datei_index(const QString& name)
     }
     return -1;
 }
+
+void journal_ordner_dialog() { journal_dialog(); }
 
 void Lade_Files1(const QString& von, const QString& bis)
 {

@@ -57,6 +57,9 @@ void Lade_Files1(const QString& von, const QString& bis);
 // let go; length, count and last line follow what is read. False, with the reason on the error
 // line, when the file cannot be read; the record then stays as it was.
 bool zeilen_laden(cl_datei& datei);
+// Asks the user, the journal folder being unusable, for a first start ("1. Start initialisieren"
+// sets `flag_erster_start`) or the program's end.
+void journal_ordner_dialog();
 // Index in `Grund_funktionen::geladene_dateien` of the first record named `name` (letter case
 // ignored); -1 when there is none.
 qint64 suche_geladenen_datei_index(const QString& name);
@@ -66,6 +69,8 @@ qint64 suche_geladenen_datei_index(const QString& name);
 // elements 1 and up the events without double quotes, line ends and the blanks around them. A line
 // is an event when `Grund_funktionen::ist_event_zeile` says so, the dispatcher's own test.
 QStringList journal_events_aus_text(QByteArrayView inhalt);
+// How many leading bytes of `inhalt` form complete lines in the sense above.
+qsizetype journal_vollstaendige_laenge(const QByteArray& inhalt);
 
 // ---- per-file progress ("FLS:" records) ----
 

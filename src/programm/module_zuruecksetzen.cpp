@@ -9,10 +9,13 @@
 #include "exploration/erkundung_zustand.h"
 #include "journal/auswertung_von_files_zustand.h"
 #include "journal/kolonisation_zustand.h"
+#include "journal/live_leser_zustand.h"
 #include "journal/zusatzdaten.h"
 #include "core/datei_ein_und_ausgabe_zustand.h"
 #include "store/routen_zustand.h"
 #include "trade/handel_zustand.h"
+#include "programm/journal_neuaufbau_zustand.h"
+#include "programm/periodische_auswertung_zustand.h"
 
 namespace Grund_funktionen {
 
@@ -30,6 +33,7 @@ void alle_module_zuruecksetzen()
     Auswertung_von_files::setze_zustand_zurueck();
     Kolonisation::setze_zustand_zurueck();
     Datei_ein_und_ausgabe::zusatz_daten_zuruecksetzen();
+    Live_leser::setze_zustand_zurueck();
     // bgs
     Event_auswertung::tick_zeiten_zuruecksetzen();
     Inara_fraktions_bearbeitung::setze_zustand_zurueck();
@@ -37,6 +41,9 @@ void alle_module_zuruecksetzen()
     Erkundung::setze_zustand_zurueck();
     // trade
     Handel::setze_zustand_zurueck();
+    // programm
+    Periodische_auswertung::setze_zustand_zurueck();
+    Journal_neuaufbau::setze_zustand_zurueck();
 }
 
 }

@@ -69,6 +69,10 @@
     /* readings */                                                                                  \
     X(qint64, m_timer_lade_statudaten, 0)                                                           \
     X(qint64, m_timer_diff_lade_statusdaten, 12)                                                    \
+    X(bool, flag_timer_lade_statudaten_an, false)                                                   \
+    /* carrier-jump countdown on, and the scheduler tick of its next step */                        \
+    X(bool, flag_timer_fc_an, false)                                                                \
+    X(qint64, m_timer_fc, 0)                                                                        \
     /* the ship routes (every route type but carrier routes) and the one shown; -1 none */          \
     X(QList<ed_route_ptr>, cl_rs_routen, {})                                                        \
     X(qint64, w_akt_rs_route, -1)                                                                   \

@@ -1,6 +1,7 @@
 #include "ui/app/platzhalter_fenster.h"
 
 #include <QCoreApplication>
+#include <QGridLayout>
 #include <QLabel>
 #include <QPushButton>
 #include <QVBoxLayout>

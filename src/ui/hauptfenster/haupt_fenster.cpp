@@ -1,4 +1,5 @@
 #include "ui/hauptfenster/haupt_fenster.h"
+#include "ui/hauptfenster/haupt_fenster_ablauf.h"
 
 #include "core/aenderungs_meldungen.h"
 #include "core/fenster_positionen.h"
@@ -60,6 +61,8 @@ Haupt_fenster::Haupt_fenster(QWidget* parent) : haupt_fenster_basis(parent)
             La_anzeige_letztes_event->setText(name);
             la_akt_event_zeit->setText(zeit);
         });
+    // Window events, timers, start-up and the status strip's other texts.
+    new haupt_fenster_ablauf(this);
 }
 
 Haupt_fenster::~Haupt_fenster() = default;
@@ -129,23 +132,6 @@ void Haupt_fenster::starte_start_timer()
     timer_Starte_programm->start();
 }
 
-void Haupt_fenster::timer_Starte_programm_Action()
-{
-    Grund_funktionen::zeige_status(QStringLiteral("Starte Programm"));
-    if (zvf::flag_erster_start)
-        zvf::flag_erster_start = false;
-    else
-        Datei_ein_und_ausgabe::lade_alle_daten();
-    fenster_zugang::eintraege().starte_datei_ueberwachung();
-    zvf::f_start_flag = false;
-    setze_tab_leiste_aktiv(true);
-    if (AboutWindow* splash = AboutWindow::wenn_offen())
-        splash->close();
-    tp_main_tab_pp->setCurrentIndex(0);
-    // The only place that arms saving at exit: everything before it ends without writing.
-    zvf::flag_alle_daten_speichern = true;
-}
-
 void Haupt_fenster::zeige_fehler(const QString& text)
 {
     la_fehleranzeige->setText(text);
@@ -200,22 +186,3 @@ void Haupt_fenster::setze_rs_routen_zustand(const ed_route* route)
     pb_rs_route_exportieren->setEnabled(z.route_exportieren);
 }
 
-void Haupt_fenster::closeEvent(QCloseEvent* ereignis)
-{
-    ereignis->accept();
-    if (!zvf::flag_alle_daten_speichern) {
-        QCoreApplication::exit(0);
-        return;
-    }
-    const qsizetype nr = fenster_nummer::haupt_fenster;
-    auto& daten = Grund_funktionen::cl_fenster_daten;
-    if (nr < daten.size()) {
-        if (!daten[nr])
-            daten[nr] = std::make_shared<fenster_positionen>();
-        daten[nr]->left = geometry().left();
-        daten[nr]->top = geometry().top();
-        daten[nr]->width = geometry().width();
-        daten[nr]->height = geometry().height();
-    }
-    fenster_zugang::eintraege().beende_programm();
-}

@@ -243,14 +243,10 @@ public:
     QString e_benutzte_fc_waren;
 
 public slots:
-    void timer_Starte_programm_Action();
     // Empties the error line once 30 seconds have passed since the last error text.
     void timer_loesche_fehleranzeige_Action();
     // Keeps the voucher summary between 245 and 395 pixels wide after the anchors have placed it.
     void resize_tp_alle_syst_bes();
-
-protected:
-    void closeEvent(QCloseEvent* ereignis) override;
 
 private:
     void Layout();

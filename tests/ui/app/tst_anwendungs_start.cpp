@@ -10,6 +10,7 @@
 #include "programm/module_zuruecksetzen.h"
 
 #include <QWidget>
+#include "programm/anbindungen.h"
 #include <QtTest>
 
 using namespace korvane_test;
@@ -202,6 +203,8 @@ private slots:
     // which also closes the splash and enables the tab strip.
     void normaler_start_schaerft_speichern_erst_mit_timer()
     {
+        // The start-up's first-start steps reach the tick recompute through its hook.
+        Grund_funktionen::alle_anbindungen_einrichten();
         AufzeichnendeDienste plattform;
         Grund_funktionen::cl_fenster_daten[0] = std::make_shared<fenster_positionen>();
         Grund_funktionen::cl_fenster_daten[0]->left = 100;

@@ -1,0 +1,162 @@
+// Live reading while the game writes: a journal grows by one real event line every few
+// milliseconds (written from a second thread, as the game would), while the program's scheduler
+// runs every 200 ms on the main thread with the live reader and the real event dispatcher.
+// Prints the delay from a line's append to its dispatch (median and maximum), the main thread's
+// CPU time per second, and how many bytes the reader read against the file's final size.
+//
+//   bench_live_lesen [seconds] [interval_ms] [source journal]
+//   defaults: 60 seconds, 5 ms, a journal of the shared folder beside the sources
+
+#include "core/basiczusatzfunktionen.h"
+#include "core/grund_funktionen_zustand.h"
+#include "core/textdaten.h"
+#include "core/zentrale_variablen_festlegungen.h"
+#include "journal/event_auswertung.h"
+#include "journal/journal_dateien.h"
+#include "journal/live_leser.h"
+#include "programm/anbindungen.h"
+#include "programm/module_zuruecksetzen.h"
+#include "programm/periodische_auswertung.h"
+#include "store/datei_ein_und_ausgabe.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTimer>
+
+#include <sys/resource.h>
+
+#include <algorithm>
+#include <atomic>
+#include <chrono>
+#include <cstdio>
+#include <mutex>
+#include <thread>
+#include <vector>
+
+namespace {
+
+qint64 thread_cpu_ns()
+{
+    rusage r{};
+    getrusage(RUSAGE_THREAD, &r);
+    return (qint64(r.ru_utime.tv_sec) + r.ru_stime.tv_sec) * 1000000000LL
+           + (qint64(r.ru_utime.tv_usec) + r.ru_stime.tv_usec) * 1000LL;
+}
+
+QList<QByteArray> quell_zeilen(const QString& pfad)
+{
+    QFile f(pfad);
+    if (!f.open(QIODevice::ReadOnly))
+        return {};
+    QList<QByteArray> zeilen;
+    for (const QByteArray& z : f.readAll().split('\n')) {
+        if (z.trimmed().startsWith('{'))
+            zeilen.append(z.trimmed() + "\r\n");
+    }
+    return zeilen;
+}
+
+}
+
+int main(int argc, char** argv)
+{
+    QCoreApplication app(argc, argv);
+    const int sekunden = argc > 1 ? std::max(1, atoi(argv[1])) : 60;
+    const int intervall_ms = argc > 2 ? std::max(1, atoi(argv[2])) : 5;
+    const QString quelle = argc > 3 ? QString::fromLocal8Bit(argv[3])
+                                    : QStringLiteral(KORVANE_QUELLEN "/../shared/journals/Journal.2023-04-17T080947.01.log");
+    const QList<QByteArray> zeilen = quell_zeilen(quelle);
+    if (zeilen.size() < 10) {
+        std::fprintf(stderr, "no usable source journal: %s\n", qPrintable(quelle));
+        return 1;
+    }
+
+    Grund_funktionen::alle_module_zuruecksetzen();
+    Grund_funktionen::alle_anbindungen_einrichten();
+    Grund_funktionen::e_datei_trenner = QStringLiteral("/");
+    Textdaten::definiere_texte();
+    QTemporaryDir ordner;
+    Datei_ein_und_ausgabe::e_gamefolder_pfad = ordner.path() + QLatin1Char('/');
+    const QString name = QStringLiteral("Journal.%1.01.log")
+                             .arg(QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-ddTHHmmss")));
+    const QString pfad = ordner.path() + QLatin1Char('/') + name;
+    {
+        QFile f(pfad);
+        if (!f.open(QIODevice::WriteOnly))
+            return 1;
+        for (int i = 0; i < 5; ++i)
+            f.write(zeilen.at(i));
+    }
+    const QString heute = QDate::currentDate().toString(QStringLiteral("yyMMdd"));
+    Datei_ein_und_ausgabe::Lade_Files1(heute, heute);
+    zentrale_variablen_festlegungen::f_start_flag = false;
+    zentrale_variablen_festlegungen::flag_periodische_tick_auswertung = 1;
+
+    QElapsedTimer uhr;
+    uhr.start();
+    std::mutex sperre;
+    std::vector<qint64> angehaengt; // ns of each appended line
+    std::vector<qint64> verzoegerung;
+    std::atomic<bool> ende{false};
+    qint64 gelesen = 0;
+    qint64 verteilt = 0;
+
+    namespace pa = Periodische_auswertung;
+    pa::jobs.datei_pruefen = [&] {
+        const auto e = Live_leser::letzte_datei_auf_veraenderung_pruefen(
+            [&](const QString& zeile, qint64 index, const QString& datei) {
+                Event_auswertung::event_auswertung(zeile, index, datei);
+                const qint64 jetzt = uhr.nsecsElapsed();
+                std::lock_guard<std::mutex> lock(sperre);
+                if (verteilt < qint64(angehaengt.size()))
+                    verzoegerung.push_back(jetzt - angehaengt.at(size_t(verteilt)));
+                ++verteilt;
+            });
+        gelesen += e.gelesene_bytes;
+    };
+
+    std::thread schreiber([&] {
+        QFile f(pfad);
+        if (!f.open(QIODevice::Append))
+            return;
+        qsizetype i = 5;
+        while (!ende) {
+            f.write(zeilen.at(i % zeilen.size()));
+            f.flush();
+            {
+                std::lock_guard<std::mutex> lock(sperre);
+                angehaengt.push_back(uhr.nsecsElapsed());
+            }
+            ++i;
+            std::this_thread::sleep_for(std::chrono::milliseconds(intervall_ms));
+        }
+    });
+
+    QTimer scheduler;
+    scheduler.setInterval(200);
+    QObject::connect(&scheduler, &QTimer::timeout, [] { pa::timer_periodische_tickauswertung_Action(); });
+    const qint64 cpu_start = thread_cpu_ns();
+    scheduler.start();
+    QTimer::singleShot(sekunden * 1000, &app, [&] {
+        ende = true;
+        schreiber.join();
+        // One last check takes what was written before the writer stopped.
+        pa::jobs.datei_pruefen();
+        app.quit();
+    });
+    app.exec();
+    const double cpu_ms_pro_s = double(thread_cpu_ns() - cpu_start) / 1e6 / sekunden;
+
+    std::sort(verzoegerung.begin(), verzoegerung.end());
+    const double median = verzoegerung.empty() ? 0 : verzoegerung.at(verzoegerung.size() / 2) / 1e6;
+    const double maximum = verzoegerung.empty() ? 0 : verzoegerung.back() / 1e6;
+    std::printf("appended lines:        %zu\n", angehaengt.size());
+    std::printf("dispatched lines:      %lld\n", static_cast<long long>(verteilt));
+    std::printf("append->dispatch ms:   median %.1f, max %.1f\n", median, maximum);
+    std::printf("main thread CPU:       %.2f ms per second\n", cpu_ms_pro_s);
+    std::printf("bytes read by reader:  %lld (final file %lld bytes)\n", static_cast<long long>(gelesen),
+                static_cast<long long>(QFileInfo(pfad).size()));
+    return verteilt == qint64(angehaengt.size()) ? 0 : 2;
+}

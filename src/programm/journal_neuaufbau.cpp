@@ -1,0 +1,136 @@
+#include "programm/journal_neuaufbau.h"
+
+#include "core/aenderungs_meldungen.h"
+#include "core/event_auswertung_zustand.h"
+#include "core/grund_funktionen_hilfe.h"
+#include "core/grund_funktionen_zustand.h"
+#include "core/o_datum.h"
+#include "core/plattform_dienste.h"
+#include "core/protokoll.h"
+#include "core/textdaten.h"
+#include "core/uhr.h"
+#include "core/zentrale_variablen_festlegungen.h"
+#include "journal/event_auswertung.h"
+#include "journal/journal_anschluesse.h"
+#include "journal/journal_dateien.h"
+#include "programm/journal_neuaufbau_zustand.h"
+#include "programm/periodische_auswertung.h"
+#include "store/datei_ein_und_ausgabe.h"
+
+#include <QDir>
+#include <QTimeZone>
+
+#include <exception>
+
+namespace zvf = zentrale_variablen_festlegungen;
+
+namespace Journal_neuaufbau {
+
+void setze_zustand_zurueck() { KORVANE_JOURNAL_NEUAUFBAU_ZUSTAND(KORVANE_MODULWERT_ZURUECKSETZEN) }
+
+namespace {
+
+QString tag_text(const QDateTime& zeit) { return zeit.toString(QStringLiteral("yyMMdd")); }
+
+void einrichten()
+{
+    heute = Uhr::jetzt_utc().toLocalTime();
+    e_heute = tag_text(heute);
+    const QDate tag = QDate::fromString(zvf::e_datei_start_datum_alle_dateien.left(8), QStringLiteral("yyyyMMdd"));
+    start_datum = QDateTime(tag, QTime(0, 0, 1), QTimeZone::utc());
+    e_beginn_datum = tag_text(start_datum);
+    Datei_ein_und_ausgabe::Lade_Files(e_beginn_datum, e_heute, e_dateien);
+    e_anzahl = QStringLiteral(" von ") + QString::number(e_dateien.size()) + QStringLiteral(" Dateien bearbeitet");
+
+    emit aenderungs_meldungen::spiel_zustand().haupt_tabs_aktiv(false);
+    emit Periodische_auswertung::meldungen().cmdr(QString());
+    emit Periodische_auswertung::meldungen().position(QString());
+    Grund_funktionen::zeige_letztes_event(QString(), QString());
+    zvf::f_start_flag = true;
+    flag_erster_lauf = false;
+}
+
+void datei_wiedergeben(const QString& pfad)
+{
+    const QString text = Datei_ein_und_ausgabe::lade_text_file(pfad, true);
+    if (text == zvf::e_no_file) {
+        Grund_funktionen::melde_fehler(korvane_journal(), Textdaten::wtxt(Textdaten::k_wtxt_Datei_nicht_gefunden_dp) + pfad,
+                                       QStringLiteral("beim Neuaufbau übersprungen"));
+        return;
+    }
+    const QStringList teile = Datei_ein_und_ausgabe::journal_events_aus_text(text.toUtf8());
+    for (qsizetype i = 0; i < teile.size(); ++i)
+        Event_auswertung::event_auswertung(teile.at(i), i, pfad);
+}
+
+void stapel()
+{
+    for (int zaehler = 0; zaehler < k_dateien_pro_lauf; ++zaehler) {
+        if (naechste_datei >= e_dateien.size()) {
+            flag = false;
+            return;
+        }
+        Grund_funktionen::zeige_status(QString::number(naechste_datei) + e_anzahl);
+        emit Periodische_auswertung::meldungen().neuaufbau_fortschritt(naechste_datei, e_dateien.size());
+        datei_wiedergeben(e_dateien.at(naechste_datei));
+        ++naechste_datei;
+        const auto& zeit = Event_auswertung::c_aktuelle_event_zeit;
+        Grund_funktionen::zeige_letztes_event(zvf::e_letztes_bearbeites_event,
+                                              zeit ? zeit->datum_zeit_zu_text(true) : QString());
+    }
+}
+
+void abschliessen()
+{
+    zvf::flag_keine_tick_daten_auswerten = false;
+    if (!zvf::flag_erster_start) {
+        zvf::bgs_aufdatieren_flag = true;
+        Grund_funktionen::rufe_anschluss(Grund_funktionen::anschluesse().ticks_neu_berechnen, "ticks_neu_berechnen",
+                                         true);
+        Periodische_auswertung::starte_periodische_tickauswertung();
+        emit aenderungs_meldungen::spiel_zustand().haupt_tabs_aktiv(true);
+        emit aenderungs_meldungen::spiel_zustand().auswertungs_knoepfe_aktiv(true);
+    } else {
+        Grund_funktionen::geladene_dateien.clear();
+        const QString ordner = QDir::fromNativeSeparators(zvf::e_daten_folder);
+        if (!QDir().mkpath(ordner) || !QDir(ordner).exists()) {
+            dienste().meldung(QStringLiteral("Fehler bei Einrichten Ordner Korvane"));
+            dienste().anwendung_beenden(0);
+            return;
+        }
+        zvf::flag_periodische_tick_auswertung = 1;
+        Datei_ein_und_ausgabe::speichere_alle_daten_neu();
+        emit Periodische_auswertung::meldungen().start_ablauf_anstossen();
+    }
+    setze_zustand_zurueck();
+}
+
+}
+
+bool timer_datiere_datenbank_auf_Action()
+{
+    Periodische_auswertung::beschaeftigt_sperre sperre;
+    if (!sperre.erhalten())
+        return true;
+    try {
+        if (flag_erster_lauf) {
+            flag_fehlgeschlagen = false;
+            einrichten();
+        }
+        stapel();
+        if (flag)
+            return true;
+        abschliessen();
+    } catch (const std::exception& e) {
+        // The job keeps its place, so a later start goes on from there; what it built so far
+        // is incomplete and must not replace the data files.
+        flag_fehlgeschlagen = true;
+        zvf::flag_alle_daten_speichern = false;
+        Grund_funktionen::melde_fehler(korvane_journal(), QStringLiteral("Neuaufbau aus den Logdateien abgebrochen"),
+                                       QString::fromUtf8(e.what()),
+                                       e_dateien.value(naechste_datei));
+    }
+    return false;
+}
+
+}

@@ -1,0 +1,240 @@
+#include "programm/periodische_auswertung.h"
+
+#include "bgs/suchen_missionen.h"
+#include "bgs/tick_quellen.h"
+#include "bgs/tick_web_lesen.h"
+#include "core/aenderungs_meldungen.h"
+#include "core/basiczusatzfunktionen.h"
+#include "core/ed_cmdr.h"
+#include "core/event_auswertung_zustand.h"
+#include "core/grund_funktionen_hilfe.h"
+#include "core/grund_funktionen_zeit.h"
+#include "core/grund_funktionen_zustand.h"
+#include "core/zentrale_variablen_festlegungen.h"
+#include "journal/cmdr_kontext.h"
+#include "journal/event_handler_spaeter.h"
+#include "journal/journal_anschluesse.h"
+#include "journal/kolonisation_zustand.h"
+#include "journal/live_leser.h"
+#include "store/routen_zustand.h"
+
+#include <QVariant>
+
+#include <algorithm>
+#include <stdexcept>
+
+namespace ea = Event_auswertung;
+namespace rb = Routenbearbeitung;
+namespace zvf = zentrale_variablen_festlegungen;
+
+namespace Periodische_auswertung {
+
+void setze_zustand_zurueck() { KORVANE_PERIODISCHE_AUSWERTUNG_ZUSTAND(KORVANE_MODULWERT_ZURUECKSETZEN) }
+
+auftraege standard_auftraege()
+{
+    auftraege a;
+    a.spielzeit = [] { return Grund_funktionen::aktuelle_spielzeit(); };
+    a.fc_jump_bearbeiten = [] { rb::fc_jump_bearbeiten(QString()); };
+    // Status.json has no reader in the program yet: its polling switch stays off until it has.
+    a.lade_statusdaten = [] {};
+    a.ticks_neu_berechnen = [](bool alle) {
+        Grund_funktionen::rufe_anschluss(Grund_funktionen::anschluesse().ticks_neu_berechnen, "ticks_neu_berechnen",
+                                         alle);
+    };
+    a.datei_pruefen = [] { Live_leser::letzte_datei_auf_veraenderung_pruefen(); };
+    return a;
+}
+
+haupt_fenster_meldungen& meldungen()
+{
+    static haupt_fenster_meldungen m; // kein Modulzustand: holds only connections, no data
+    return m;
+}
+
+beschaeftigt_sperre::beschaeftigt_sperre() : m_erhalten(!flag_beschaeftigt) { flag_beschaeftigt = true; }
+
+beschaeftigt_sperre::~beschaeftigt_sperre()
+{
+    if (m_erhalten)
+        flag_beschaeftigt = false;
+}
+
+QString positions_text(const QString& system, const QString& station, const QString& zustand)
+{
+    QString text = system;
+    if (!station.isEmpty()) {
+        // A carrier's callsign has the form ABC-123.
+        const bool carrier = station.size() == 7 && station.indexOf(u'-') == 3;
+        text += QStringLiteral(" Station: ") + (carrier ? QStringLiteral("Fleetcarrier ") + station : station);
+    }
+    return text + zustand;
+}
+
+namespace {
+
+bool ist_faellig(qint64 zeit, qint64 jetzt) { return zeit <= jetzt; }
+
+void zeige_auffrischung()
+{
+    haupt_fenster_meldungen& m = meldungen();
+    if (e_angez_cmdr != ea::e_aktueller_cmdr) {
+        e_angez_cmdr = ea::e_aktueller_cmdr;
+        emit m.cmdr(e_angez_cmdr);
+        Grund_funktionen::datiere_kgb_cB_uc_auf();
+        const qint64 index = ea::w_aktueller_cmdr_index;
+        if (index >= 0 && index < ea::cl_cmdrs.size() && ea::cl_cmdrs.at(index)) {
+            emit m.cmdr_auswahl(ea::cl_cmdrs.at(index)->e_fid, !zvf::flag_start_tab_wahl);
+            zvf::flag_start_tab_wahl = false;
+            if (Kolonisation::flag_fenster_kolonisation_open) {
+                const qint64 zeit = Grund_funktionen::aktuelle_zulu_zeit(0, 0).toLongLong();
+                emit aenderungs_meldungen::kolonisation().ladungskapazitaet_geaendert(zeit, index);
+            }
+        }
+    }
+    if (e_angez_position != ea::e_aktuelles_system || e_angez_station != ea::e_aktuelle_station
+        || e_angez_zustand != ea::e_aktueller_zustand) {
+        e_angez_position = ea::e_aktuelles_system;
+        e_angez_station = ea::e_aktuelle_station;
+        e_angez_zustand = ea::e_aktueller_zustand;
+        emit m.position(positions_text(e_angez_position, e_angez_station, e_angez_zustand));
+        emit m.system(e_angez_position);
+    }
+}
+
+// The journal work of a run: at most one of recompute and file check. True when one ran.
+bool journal_arbeit(qint64 jetzt, lauf_ergebnis& ergebnis)
+{
+    if (jetzt - m_refresh_zaehler > k_neuberechnung_zu_spaet)
+        m_refresh_zaehler = jetzt + k_neuberechnung_aufschub;
+    if (ist_faellig(m_refresh_zaehler, jetzt)) {
+        jobs.ticks_neu_berechnen(false);
+        m_refresh_zaehler = jetzt + k_takt_neuberechnung;
+        ergebnis.neuberechnung = true;
+        ergebnis.spur += QStringLiteral(" Alle dateien");
+        return true;
+    }
+    if (ist_faellig(m_timer_datei_lesen, jetzt)) {
+        jobs.datei_pruefen();
+        m_timer_datei_lesen = jetzt + k_takt_datei;
+        ergebnis.datei = true;
+        ergebnis.spur += QStringLiteral(" akt. datei");
+        return true;
+    }
+    return false;
+}
+
+void lauf_schritte(qint64 jetzt, lauf_ergebnis& ergebnis)
+{
+    // A run entered while a long job or a tick-time web read waits keeps only the clocks going:
+    // the job's state is half built, and its dialog must not stack up.
+    const bool frei = !flag_beschaeftigt && !Auswertung_von_files::web_abfrage_laeuft();
+    bool auffrischen = false;
+
+    if (frei && e_angez_cmdr.isEmpty() && !Grund_funktionen::geladene_dateien.isEmpty()
+        && Grund_funktionen::geladene_dateien.back()) {
+        beschaeftigt_sperre sperre;
+        Suchen::cmdr_aus_aktuellen_dateifile_ermitteln();
+        Grund_funktionen::aktuelle_daten_des_files_setzen(*Grund_funktionen::geladene_dateien.back());
+        auffrischen = true;
+    }
+
+    if (ist_faellig(m_tick_allgemein_zaehler, jetzt)) {
+        const QString text = jobs.spielzeit();
+        if (text != e_game_time) {
+            e_game_time = text;
+            emit meldungen().spielzeit(text);
+        }
+        m_tick_allgemein_zaehler = jetzt + k_takt_uhr;
+        ergebnis.uhr = true;
+        ergebnis.spur += QStringLiteral(" datumsanz");
+    }
+    if (rb::flag_timer_fc_an && ist_faellig(rb::m_timer_fc, jetzt)) {
+        jobs.fc_jump_bearbeiten();
+        rb::m_timer_fc = jetzt + k_takt_datei;
+        ergebnis.fc = true;
+        ergebnis.spur += QStringLiteral(" fc");
+    }
+    if (rb::flag_timer_lade_statudaten_an && ist_faellig(rb::m_timer_lade_statudaten, jetzt)) {
+        jobs.lade_statusdaten();
+        rb::m_timer_lade_statudaten = jetzt + rb::m_timer_diff_lade_statusdaten;
+        ergebnis.statusdaten = true;
+        ergebnis.spur += QStringLiteral(" kompass");
+    }
+    if (frei && zvf::flag_periodische_tick_auswertung > 0 && ist_faellig(m_min_timer, jetzt)) {
+        beschaeftigt_sperre sperre;
+        auffrischen = journal_arbeit(jetzt, ergebnis) || auffrischen;
+    }
+    if (frei && auffrischen) {
+        beschaeftigt_sperre sperre;
+        zeige_auffrischung();
+    }
+
+    if (zvf::m_timer_materialien_aufdatieren > 0 && zvf::m_timer_materialien_aufdatieren >= m_min_timer) {
+        emit meldungen().materialien_auffrischen();
+        zvf::m_timer_materialien_aufdatieren = 0;
+    }
+    if (frei && flag_startanz_fael_mis_oeffnen) {
+        flag_startanz_fael_mis_oeffnen = false;
+        emit meldungen().faellige_missionen_zeigen();
+    }
+    m_min_timer = std::min({jetzt + k_takt_uhr, m_refresh_zaehler, m_timer_datei_lesen, rb::m_timer_fc,
+                            rb::m_timer_lade_statudaten, m_tick_allgemein_zaehler});
+}
+
+}
+
+lauf_ergebnis lauf(qint64 jetzt)
+{
+    lauf_ergebnis ergebnis;
+    try {
+        lauf_schritte(jetzt, ergebnis);
+    } catch (const std::exception& e) {
+        // A failing job is tried again next run: its due time moves only after it returned.
+        if (m_error_timer <= jetzt) {
+            const bool bereich = dynamic_cast<const std::out_of_range*>(&e) != nullptr;
+            Grund_funktionen::fehler_anzeige(bereich ? QStringLiteral(" Fehler: Index außerhalb des Bereichs in der "
+                                                                      "periodischen Überwachung")
+                                                     : QStringLiteral(" Fehler in der periodischen Überwachung: ")
+                                                           + QString::fromUtf8(e.what()));
+            m_error_timer = jetzt + k_fehler_pause;
+        }
+    }
+    ergebnis.spur = ergebnis.spur.trimmed();
+    if (ergebnis.spur.isEmpty())
+        ergebnis.spur = QStringLiteral("nichts");
+    return ergebnis;
+}
+
+void timer_periodische_tickauswertung_Action() { lauf(Basiczusatzfunktionen::myticks()); }
+
+void Stoppe_periodische_auswertung()
+{
+    zvf::flag_periodische_tick_auswertung = 0;
+    emit meldungen().tick_ueberwachung(false, m_tick_pruef_periode);
+}
+
+void starte_periodische_tickauswertung()
+{
+    if (flag_cb_periodische_tickauswertung)
+        zvf::flag_periodische_tick_auswertung = 1;
+    emit meldungen().tick_ueberwachung(true, m_tick_pruef_periode);
+    emit meldungen().scheduler_starten();
+}
+
+qint64 tick_pruef_periode(qint64 ms_bis_erwartet)
+{
+    if (ms_bis_erwartet > 9990000)
+        return 7200000;
+    if (ms_bis_erwartet > 2000000)
+        return 1800000;
+    return 270000;
+}
+
+void timer_tick_ueberwachung_Action()
+{
+    m_tick_pruef_periode = tick_pruef_periode(Event_auswertung::checke_akt_ticks());
+    emit meldungen().tick_ueberwachung(true, m_tick_pruef_periode);
+}
+
+}

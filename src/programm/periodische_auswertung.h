@@ -1,0 +1,102 @@
+#pragma once
+// The main window's scheduler `timer_periodische_tickauswertung` (every 200 ms) and the service
+// timers beside it.
+//
+// A run keeps due times in ticks of 1/60 s: the game clock every 30 ticks, the carrier
+// countdown, Status.json, and, while periodic evaluation is on, either the seven-day recompute
+// (every 600 ticks) or the live journal check (every 60 ticks), never both in one run. The
+// scheduler runs whatever the evaluation switch says, so the clock, the countdown and the
+// compass never stop; the switch only gates the journal work. Journal work is skipped while a
+// long job holds the busy flag or a web read of the tick times waits in its local event loop,
+// so no evaluation runs inside another. A run reads no widget: it says what to show through
+// `meldungen()`.
+
+#include "programm/periodische_auswertung_zustand.h"
+
+#include <QObject>
+#include <QString>
+#include <QtGlobal>
+
+class haupt_fenster_meldungen : public QObject {
+    Q_OBJECT
+signals:
+    // Texts of the status strip's labels `la_game_time`, `la_akt_cmdr`, `la_cmdr_position`,
+    // `la_akt_system`.
+    void spielzeit(const QString& text);
+    void cmdr(const QString& text);
+    void position(const QString& text);
+    void system(const QString& text);
+    // The commander pop-ups select the row tagged `fid`; the missions tab's too unless the start
+    // tab chose "all commanders" for it.
+    void cmdr_auswahl(const QString& fid, bool missionen_auch);
+    // The missions-due window `startanzeige_faellige_missionen` is to be shown.
+    void faellige_missionen_zeigen();
+    // The commander materials view is to be refreshed.
+    void materialien_auffrischen();
+    // The tick-watch timer is to run (with its period) or stop.
+    void tick_ueberwachung(bool an, qint64 periode_ms);
+    // The scheduler timer is to run.
+    void scheduler_starten();
+    // The journal rebuild has replayed `fertig` of `gesamt` files.
+    void neuaufbau_fortschritt(qint64 fertig, qint64 gesamt);
+    // The start-up timer `timer_Starte_programm` is to fire once (end of a first-start rebuild).
+    void start_ablauf_anstossen();
+};
+
+namespace Periodische_auswertung {
+
+// Tick constants of a run.
+inline constexpr qint64 k_takt_uhr = 30;        // 0.5 s: game clock, latest next run
+inline constexpr qint64 k_takt_datei = 60;      // 1 s: journal check, carrier countdown
+inline constexpr qint64 k_takt_neuberechnung = 600;
+inline constexpr qint64 k_neuberechnung_zu_spaet = 720;
+inline constexpr qint64 k_neuberechnung_aufschub = 420;
+inline constexpr qint64 k_fehler_pause = 300;   // at most one error message per 5 s
+
+haupt_fenster_meldungen& meldungen();
+
+// Holds the busy flag for its lifetime; `erhalten()` is false when it was already held, and
+// then this holder leaves it alone.
+class beschaeftigt_sperre {
+public:
+    beschaeftigt_sperre();
+    ~beschaeftigt_sperre();
+    beschaeftigt_sperre(const beschaeftigt_sperre&) = delete;
+    beschaeftigt_sperre& operator=(const beschaeftigt_sperre&) = delete;
+    bool erhalten() const { return m_erhalten; }
+
+private:
+    bool m_erhalten = false;
+};
+
+// What one run did, for the tests and the developer trace.
+struct lauf_ergebnis {
+    bool uhr = false;
+    bool fc = false;
+    bool statusdaten = false;
+    bool neuberechnung = false;
+    bool datei = false;
+    QString spur; // the trace text ("nichts" when nothing ran)
+};
+
+// One run at tick `jetzt` (the timer passes `Basiczusatzfunktionen::myticks()`).
+lauf_ergebnis lauf(qint64 jetzt);
+// The timer's action.
+void timer_periodische_tickauswertung_Action();
+
+// `Stoppe_periodische_auswertung`: journal work and the tick watch stop; the scheduler runs on.
+void Stoppe_periodische_auswertung();
+// `starte_periodische_tickauswertung`: evaluation on when the check box is set; the tick watch
+// and the scheduler run.
+void starte_periodische_tickauswertung();
+
+// The tick watch's next period from the milliseconds until 22 hours after the newest tick.
+qint64 tick_pruef_periode(qint64 ms_bis_erwartet);
+// The tick watch's action: checks the tick sources and sets the next period.
+void timer_tick_ueberwachung_Action();
+
+// The position text: system, then " Station: " and the station ("Fleetcarrier " and the
+// callsign for a carrier), then the ship state text.
+QString positions_text(const QString& system, const QString& station, const QString& zustand);
+
+}

@@ -1,0 +1,147 @@
+#include "programm/programm_start.h"
+
+#include "bgs/suchen_missionen.h"
+#include "core/aenderungs_meldungen.h"
+#include "core/datei_ein_und_ausgabe_zustand.h"
+#include "core/ed_bio_daten.h"
+#include "core/event_auswertung_zustand.h"
+#include "core/grund_funktionen_zustand.h"
+#include "core/plattform_dienste.h"
+#include "core/zentrale_variablen_festlegungen.h"
+#include "journal/event_handler_spaeter.h"
+#include "journal/journal_anschluesse.h"
+#include "programm/periodische_auswertung.h"
+#include "store/datei_ein_und_ausgabe.h"
+#include "store/routen_zustand.h"
+
+namespace zvf = zentrale_variablen_festlegungen;
+namespace rb = Routenbearbeitung;
+
+namespace Programm_start {
+
+namespace {
+
+// Every 300 scheduler ticks (5 s) while the compass option is on.
+constexpr qint64 k_statusdaten_takt = 300;
+
+void bio_referenz_importieren()
+{
+    const auto& import = Datei_ein_und_ausgabe::anbindung().import_zusatzdaten;
+    if (!import)
+        return;
+    for (const QString& pfad : {zvf::e_sonderdaten_extra_pfad, zvf::e_sonderdaten_bak_pfad}) {
+        const QString text = Datei_ein_und_ausgabe::lade_text_file(pfad, true);
+        if (!text.contains(QStringLiteral("/NoFile/"))) {
+            import(text);
+            return;
+        }
+    }
+}
+
+void bio_pruefen()
+{
+    const auto& bios = zvf::cl_liste_aller_gef_bios;
+    if (!bios.isEmpty() && bios.front() && bios.front()->id >= 100)
+        return;
+    dienste().piep();
+    dienste().warn_dialog(QStringLiteral("Es wurden keine gültigen Biodaten für die Voraussagen von Bio`s ofrt keine "
+                                         "Bio-Id's gefunden\r\nDie Vorhersage wird deaktiviert"),
+                          QStringLiteral("Es muss im Programmordner die Datei VYK_bio_Daten.txt/bak vorhanden sein, "
+                                         "ohne diese ist eine Vorhersage nicht möglich"),
+                          {QStringLiteral("Weiter")});
+    zvf::flag_keine_bio_daten_zum_ermitteln = true;
+    zvf::flag_einst_bio_daten_ermitteln_erlaubt = false;
+}
+
+void erster_start_abschliessen()
+{
+    try {
+        bio_referenz_importieren();
+    } catch (const std::exception&) {
+        // The bio reference is optional: the bio check below tells the user when it is missing.
+    }
+    Grund_funktionen::rufe_anschluss(Grund_funktionen::anschluesse().ticks_neu_berechnen, "ticks_neu_berechnen",
+                                     true);
+    Grund_funktionen::datiere_kgb_cB_uc_auf();
+    zvf::flag_alle_daten_speichern = true;
+    Datei_ein_und_ausgabe::speichere_alle_daten_neu();
+    Grund_funktionen::zeige_status(Grund_funktionen::e_game_mode);
+    emit aenderungs_meldungen::ticks().neuer_tick(QString());
+    bio_pruefen();
+}
+
+}
+
+lade_ergebnis alle_daten_laden()
+{
+    lade_ergebnis ergebnis = Datei_ein_und_ausgabe::lade_alle_daten();
+    if (Datei_ein_und_ausgabe::flag_speichern_gesperrt) {
+        ergebnis.ergebnis = lade_ergebnis::art::unlesbar;
+        if (ergebnis.meldung.isEmpty())
+            ergebnis.meldung = Datei_ein_und_ausgabe::e_lesefehler_meldung;
+    } else if (zvf::flag_erster_start) {
+        ergebnis.ergebnis = lade_ergebnis::art::erster_start;
+    }
+    return ergebnis;
+}
+
+int start_tab_index(qint64 einstellung)
+{
+    return int(einstellung < 10 ? einstellung : einstellung - 10);
+}
+
+start_anzeige timer_Starte_programm_Action(const std::function<void()>& datei_ueberwachung)
+{
+    Periodische_auswertung::beschaeftigt_sperre sperre;
+    start_anzeige anzeige;
+    Grund_funktionen::zeige_status(QStringLiteral("Starte Programm"));
+    QString pfad = Datei_ein_und_ausgabe::e_gamefolder_pfad;
+    if (!pfad.endsWith(Grund_funktionen::e_datei_trenner))
+        pfad += Grund_funktionen::e_datei_trenner;
+    zvf::e_status_datei_pfad = pfad + QStringLiteral("Status.json");
+
+    if (zvf::flag_erster_start) {
+        zvf::flag_erster_start = false;
+        anzeige.erster_start_lauf = true;
+    } else {
+        anzeige.laden = alle_daten_laden();
+    }
+    datei_ueberwachung();
+    zvf::f_start_flag = false;
+    emit aenderungs_meldungen::spiel_zustand().haupt_tabs_aktiv(true);
+    anzeige.bevorzugte_fraktionen = !zvf::e_gewaehlte_fraktionen.isEmpty();
+    if (anzeige.erster_start_lauf) {
+        erster_start_abschliessen();
+        anzeige.einstellungen_zeigen = true;
+    }
+
+    if (zvf::flag_einst_zeige_start_anz_fael_mis && !Event_auswertung::c_aktive_missionen.isEmpty())
+        Periodische_auswertung::flag_startanz_fael_mis_oeffnen = true;
+    const qint64 tab = zvf::w_einst_tab_bei_programmstart;
+    anzeige.start_tab = start_tab_index(tab);
+    if (tab == 11) {
+        anzeige.missionen_alle_cmdrs = true;
+        zvf::flag_start_tab_wahl = true;
+    }
+    anzeige.kompass = rb::flag_einst_zeige_kompassfenster;
+    if (anzeige.kompass) {
+        rb::m_timer_diff_lade_statusdaten = k_statusdaten_takt;
+        rb::flag_timer_lade_statudaten_an = true;
+    }
+    anzeige.hval_fenster = zvf::flag_einst_zeige_hval;
+    anzeige.missions_fenster = zvf::flag_zeige_missions_fenster;
+    rb::cmdr_aktive_routen_checken();
+
+    // A start that turned into a first start, or that found a data file it could not read,
+    // leaves saving off: what is in memory is not the whole of what is on disk.
+    if (!zvf::flag_erster_start && anzeige.laden.ergebnis == lade_ergebnis::art::ok)
+        zvf::flag_alle_daten_speichern = true;
+
+    if (zvf::e_start_msg.size() >= 2) {
+        dienste().piep();
+        dienste().meldung(zvf::e_start_msg.join(QStringLiteral("\r\n")));
+    }
+    return anzeige;
+}
+
+}

@@ -1,0 +1,326 @@
+#include "ui/hauptfenster/haupt_fenster_ablauf.h"
+#include "ui/gemeinsam/segment_knopf.h"
+
+#include "core/aenderungs_meldungen.h"
+#include "core/ed_cmdr.h"
+#include "core/event_auswertung_zustand.h"
+#include "core/fenster_positionen.h"
+#include "core/grund_funktionen_hilfe.h"
+#include "core/grund_funktionen_zustand.h"
+#include "core/plattform_dienste.h"
+#include "core/textdaten.h"
+#include "core/textdaten_zustand.h"
+#include "core/zentrale_variablen_festlegungen.h"
+#include "programm/haupt_fenster_geometrie.h"
+#include "programm/journal_neuaufbau.h"
+#include "programm/periodische_auswertung.h"
+#include "ui/app/about_window.h"
+#include "ui/app/fenster_zugang.h"
+
+#include <QAbstractButton>
+#include <QComboBox>
+#include <QEvent>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QMainWindow>
+#include <QStackedWidget>
+#include <QTimer>
+
+namespace zvf = zentrale_variablen_festlegungen;
+namespace pa = Periodische_auswertung;
+
+namespace {
+
+// The window's laid-out and minimum size.
+constexpr int k_breite = 970;
+constexpr int k_hoehe = 590;
+
+constexpr qint64 k_tab_texte[] = {Textdaten::k_wtxt_BGS_Auswertung, Textdaten::k_wtxt_missionen,
+                                  Textdaten::k_wtxt_Exploration,    Textdaten::k_wtxt_cmdr_daten,
+                                  Textdaten::k_wtxt_routen,         Textdaten::k_wtxt_Daten};
+constexpr qint64 k_tab_hilfe[] = {zvf::k_w_hilfe_index_hf_tab_bgs_auswertung,
+                                  zvf::k_w_hilfe_index_hf_tab_missionen,
+                                  zvf::k_w_hilfe_index_hf_tab_exploration,
+                                  zvf::k_w_hilfe_index_hf_tab_cmdr_daten,
+                                  zvf::k_w_hilfe_index_hf_tab_routen,
+                                  zvf::k_w_hilfe_index_hf_tab_daten};
+
+std::shared_ptr<fenster_positionen> haupt_satz()
+{
+    auto& daten = Grund_funktionen::cl_fenster_daten;
+    const qsizetype nr = fenster_nummer::haupt_fenster;
+    if (nr >= daten.size())
+        return nullptr;
+    if (!daten[nr])
+        daten[nr] = std::make_shared<fenster_positionen>();
+    return daten[nr];
+}
+
+// Under Wayland a program cannot place its windows: the compositor does, so only the size is
+// given.
+bool kann_platzieren() { return QGuiApplication::platformName() != QStringLiteral("wayland"); }
+
+// The pop-ups' first rows; the commander-data pop-up's first row means "none chosen".
+struct pop_up_art {
+    const char* name;
+    bool keiner;
+};
+constexpr pop_up_art k_cmdr_pop_ups[] = {
+    {"PU_cmdr_auswahl_mission", false}, {"pu_cmdr_for_data_ausw", true}, {"pu_cmdr_for_eplor_ausw", false}};
+
+}
+
+haupt_fenster_ablauf::haupt_fenster_ablauf(QMainWindow* fenster) : QObject(fenster), m_fenster(fenster)
+{
+    fenster->installEventFilter(this);
+    verbinde_timer();
+    verbinde_anzeigen();
+    verbinde_tab_leiste();
+}
+
+qint64 haupt_fenster_ablauf::hilfe_seite(int tab_index)
+{
+    if (tab_index < 0 || tab_index >= int(std::size(k_tab_hilfe)))
+        return zvf::k_w_hilfe_index_hauptfenster;
+    return k_tab_hilfe[tab_index];
+}
+
+QStringList haupt_fenster_ablauf::tab_beschriftungen()
+{
+    QStringList texte;
+    for (qint64 nr : k_tab_texte)
+        texte.append(Textdaten::wtxt(nr));
+    return texte;
+}
+
+void haupt_fenster_ablauf::setze_text(const char* name, const QString& text)
+{
+    if (auto* label = m_fenster->findChild<QLabel*>(QLatin1String(name)))
+        label->setText(text);
+}
+
+void haupt_fenster_ablauf::verbinde_timer()
+{
+    if (auto* t = m_fenster->findChild<QTimer*>(QStringLiteral("timer_periodische_tickauswertung"))) {
+        connect(t, &QTimer::timeout, this, [this] {
+            pa::timer_periodische_tickauswertung_Action();
+            // The key chord Shift + Alt + Control puts the window back where it can be reached.
+            const Qt::KeyboardModifiers tasten = QGuiApplication::queryKeyboardModifiers();
+            if ((tasten & Qt::ShiftModifier) && (tasten & Qt::AltModifier) && (tasten & Qt::ControlModifier)) {
+                if (auto satz = haupt_satz()) {
+                    satz->left = 100;
+                    satz->top = 100;
+                    satz->width = k_breite;
+                    satz->height = k_hoehe;
+                }
+                m_fenster->setGeometry(100, 100, k_breite, k_hoehe);
+            }
+        });
+        connect(&pa::meldungen(), &haupt_fenster_meldungen::scheduler_starten, t, [t] {
+            if (!t->isActive())
+                t->start();
+        });
+    }
+    if (auto* t = m_fenster->findChild<QTimer*>(QStringLiteral("timer_tick_ueberwachung"))) {
+        connect(t, &QTimer::timeout, this, [] { pa::timer_tick_ueberwachung_Action(); });
+        connect(&pa::meldungen(), &haupt_fenster_meldungen::tick_ueberwachung, t, [t](bool an, qint64 periode) {
+            t->setInterval(int(periode));
+            if (!an)
+                t->stop();
+            else if (!t->isActive())
+                t->start();
+        });
+        connect(&aenderungs_meldungen::ticks(), &tick_meldungen::ueberwachung_starten, t, [t] {
+            t->start();
+        });
+    }
+    m_neuaufbau = m_fenster->findChild<QTimer*>(QStringLiteral("timer_datiere_datenbank_auf"));
+    if (m_neuaufbau) {
+        m_neuaufbau->setSingleShot(true);
+        connect(m_neuaufbau, &QTimer::timeout, this, [this] {
+            if (Journal_neuaufbau::timer_datiere_datenbank_auf_Action())
+                m_neuaufbau->start();
+        });
+    }
+    if (auto* t = m_fenster->findChild<QTimer*>(QStringLiteral("timer_Starte_programm"))) {
+        connect(t, &QTimer::timeout, this, &haupt_fenster_ablauf::timer_Starte_programm_Action);
+        connect(&pa::meldungen(), &haupt_fenster_meldungen::start_ablauf_anstossen, t, [t] {
+            t->setSingleShot(true);
+            t->start();
+        });
+    }
+    if (auto* t = m_fenster->findChild<QTimer*>(QStringLiteral("timer_resizing_at_start"))) {
+        t->setSingleShot(true);
+        connect(t, &QTimer::timeout, this, &haupt_fenster_ablauf::timer_resizing_at_start_Action);
+    }
+}
+
+void haupt_fenster_ablauf::verbinde_anzeigen()
+{
+    auto& zustand = aenderungs_meldungen::spiel_zustand();
+    // The error line, the status line and the last event are the window's own display.
+    connect(&zustand, &spiel_zustand_meldungen::haupt_tabs_aktiv, this, [this](bool aktiv) {
+        if (auto* tabs = m_fenster->findChild<QWidget*>(QStringLiteral("tp_main_tab")))
+            tabs->setEnabled(aktiv);
+    });
+    connect(&zustand, &spiel_zustand_meldungen::vorauswahl_geaendert, this, &haupt_fenster_ablauf::cmdr_pop_up_aufdatieren);
+    connect(&aenderungs_meldungen::cmdr(), &cmdr_meldungen::liste_geaendert, this,
+            &haupt_fenster_ablauf::cmdr_pop_up_aufdatieren);
+    connect(&aenderungs_meldungen::ticks(), &tick_meldungen::neuer_tick, this, [this](const QString& text) {
+        setze_text("la_neuer_tick", text);
+    });
+
+    auto& m = pa::meldungen();
+    connect(&m, &haupt_fenster_meldungen::spielzeit, this, [this](const QString& t) { setze_text("la_game_time", t); });
+    connect(&m, &haupt_fenster_meldungen::cmdr, this, [this](const QString& t) { setze_text("la_akt_cmdr", t); });
+    connect(&m, &haupt_fenster_meldungen::position, this,
+            [this](const QString& t) { setze_text("la_cmdr_position", t); });
+    connect(&m, &haupt_fenster_meldungen::system, this, [this](const QString& t) { setze_text("la_akt_system", t); });
+    connect(&m, &haupt_fenster_meldungen::cmdr_auswahl, this, &haupt_fenster_ablauf::waehle_cmdr);
+}
+
+void haupt_fenster_ablauf::verbinde_tab_leiste()
+{
+    m_tab_leiste = m_fenster->findChild<segment_knopf*>(QStringLiteral("tp_main_tab_sb"));
+    m_seiten = m_fenster->findChild<QStackedWidget*>(QStringLiteral("tp_main_tab_pp"));
+    // Before the text table is set up (a window made on its own) the captions stay as laid out.
+    // The strip itself keeps segments and pages in step.
+    if (m_tab_leiste && !Textdaten::e_alle_texte.isEmpty()) {
+        const QStringList texte = tab_beschriftungen();
+        for (int i = 0; i < m_tab_leiste->anzahl() && i < texte.size(); ++i)
+            m_tab_leiste->setze_segment_text(i, texte.at(i));
+    }
+    if (auto* hilfe = m_fenster->findChild<QAbstractButton*>(QStringLiteral("bb_zentraler_tab"))) {
+        hilfe->setVisible(zvf::flag_hilfe_ist_da);
+        connect(hilfe, &QAbstractButton::clicked, this, [this] {
+            Grund_funktionen::zeige_hilfe(hilfe_seite(m_seiten ? m_seiten->currentIndex() : -1));
+        });
+    }
+    if (auto* hilfe = m_fenster->findChild<QAbstractButton*>(QStringLiteral("BevelButton1"))) {
+        hilfe->setVisible(zvf::flag_hilfe_ist_da);
+        connect(hilfe, &QAbstractButton::clicked, this,
+                [] { Grund_funktionen::zeige_hilfe(zvf::k_w_hilfe_index_hauptfenster); });
+    }
+}
+
+void haupt_fenster_ablauf::cmdr_pop_up_aufdatieren()
+{
+    const auto& cmdrs = Event_auswertung::cl_cmdrs;
+    for (const pop_up_art& art : k_cmdr_pop_ups) {
+        auto* pop_up = m_fenster->findChild<QComboBox*>(QLatin1String(art.name));
+        if (!pop_up)
+            continue;
+        const QString behalten = pop_up->currentIndex() > 0 ? pop_up->currentData().toString() : QString();
+        const QSignalBlocker sperre(pop_up);
+        pop_up->clear();
+        const QString erste = art.keiner ? Textdaten::wtxt(Textdaten::k_wtxt_keiner_gew_dp) : QStringLiteral("Alle Cmdrs");
+        pop_up->addItem(erste, erste);
+        if (cmdrs.isEmpty()) {
+            pop_up->setCurrentIndex(-1);
+            continue;
+        }
+        for (const auto& c : cmdrs) {
+            if (c)
+                pop_up->addItem(c->name, c->e_fid);
+        }
+        const int zeile = behalten.isEmpty() ? 0 : pop_up->findData(behalten);
+        pop_up->setCurrentIndex(std::max(zeile, 0));
+    }
+}
+
+void haupt_fenster_ablauf::waehle_cmdr(const QString& fid, bool missionen_auch)
+{
+    for (const pop_up_art& art : k_cmdr_pop_ups) {
+        if (!missionen_auch && qstrcmp(art.name, "PU_cmdr_auswahl_mission") == 0)
+            continue;
+        auto* pop_up = m_fenster->findChild<QComboBox*>(QLatin1String(art.name));
+        if (!pop_up)
+            continue;
+        const int zeile = pop_up->findData(fid);
+        if (zeile >= 0)
+            pop_up->setCurrentIndex(zeile);
+    }
+}
+
+void haupt_fenster_ablauf::timer_Starte_programm_Action()
+{
+    const Programm_start::start_anzeige anzeige =
+        Programm_start::timer_Starte_programm_Action([] { fenster_zugang::eintraege().starte_datei_ueberwachung(); });
+    if (anzeige.einstellungen_zeigen && fenster_zugang::eintraege().zeige_einstellungen)
+        fenster_zugang::eintraege().zeige_einstellungen();
+    if (AboutWindow* splash = AboutWindow::wenn_offen())
+        splash->close();
+    if (m_seiten && anzeige.start_tab >= 0 && anzeige.start_tab < m_seiten->count())
+        m_seiten->setCurrentIndex(anzeige.start_tab);
+    if (anzeige.missionen_alle_cmdrs) {
+        if (auto* pop_up = m_fenster->findChild<QComboBox*>(QStringLiteral("PU_cmdr_auswahl_mission"));
+            pop_up && pop_up->count() > 0)
+            pop_up->setCurrentIndex(0);
+    }
+    // The scheduler runs from now on whatever the evaluation switch says: the clock, the carrier
+    // countdown and the compass depend on it.
+    if (auto* t = m_fenster->findChild<QTimer*>(QStringLiteral("timer_periodische_tickauswertung")); t && !t->isActive())
+        t->start();
+}
+
+void haupt_fenster_ablauf::timer_resizing_at_start_Action()
+{
+    const auto satz = haupt_satz();
+    if (!satz)
+        return;
+    const auto r = Haupt_fenster_geometrie::auf_bildschirm(*satz, dienste().bildschirme(), m_fenster->minimumWidth(),
+                                                          m_fenster->minimumHeight());
+    if (kann_platzieren())
+        m_fenster->setGeometry(int(r.links), int(r.oben), int(r.breite), int(r.hoehe));
+    else
+        m_fenster->resize(int(r.breite), int(r.hoehe));
+}
+
+void haupt_fenster_ablauf::beim_oeffnen()
+{
+    auto* menue = m_fenster->findChild<QAction*>(QStringLiteral("editeinstellungen"));
+    if (menue && !Textdaten::e_alle_texte.isEmpty())
+        menue->setText(Textdaten::wtxt(Textdaten::k_wtxt_Einstellungen));
+    if (auto satz = haupt_satz()) {
+        const auto bildschirme = dienste().bildschirme();
+        Haupt_fenster_geometrie::beim_oeffnen(*satz, zvf::flag_erster_start, m_fenster->width(), m_fenster->height(),
+                                              bildschirme.value(0));
+    }
+    if (!zvf::e_gewaehlte_fraktionen.isEmpty())
+        zvf::e_akt_gew_fraktionen = zvf::e_gewaehlte_fraktionen;
+    if (zvf::f_start_flag && !zvf::flag_erster_start)
+        timer_resizing_at_start_Action();
+    // Once more when the window is on screen: a window manager may have placed it meanwhile.
+    if (auto* t = m_fenster->findChild<QTimer*>(QStringLiteral("timer_resizing_at_start")))
+        t->start();
+}
+
+void haupt_fenster_ablauf::beim_schliessen()
+{
+    // Before the start-up has armed saving nothing is written: the files of the last run stay.
+    if (!zvf::flag_alle_daten_speichern) {
+        dienste().anwendung_beenden(0);
+        return;
+    }
+    if (auto satz = haupt_satz()) {
+        const QRect g = m_fenster->geometry();
+        satz->left = g.left();
+        satz->top = g.top();
+        satz->width = g.width();
+        satz->height = g.height();
+    }
+    fenster_zugang::eintraege().beende_programm();
+}
+
+bool haupt_fenster_ablauf::eventFilter(QObject* objekt, QEvent* ereignis)
+{
+    if (objekt == m_fenster) {
+        if (ereignis->type() == QEvent::Show && !m_geoeffnet) {
+            m_geoeffnet = true;
+            beim_oeffnen();
+        } else if (ereignis->type() == QEvent::Close) {
+            beim_schliessen();
+        }
+    }
+    return QObject::eventFilter(objekt, ereignis);
+}

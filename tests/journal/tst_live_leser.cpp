@@ -1,0 +1,218 @@
+#include "journal/live_leser.h"
+
+#include "core/aenderungs_meldungen.h"
+#include "journal_test_hilfe.h"
+#include "support/test_umgebung.h"
+
+#include <QFile>
+#include <QSignalSpy>
+#include <QtTest>
+
+namespace {
+
+const QString k_datei = QStringLiteral("Journal.2023-04-22T122232.01.log");
+const QString k_nach_mitternacht = QStringLiteral("Journal.2023-04-23T000512.01.log");
+
+}
+
+using namespace korvane_test;
+namespace dea = Datei_ein_und_ausgabe;
+namespace gf = Grund_funktionen;
+namespace zvf = zentrale_variablen_festlegungen;
+
+namespace {
+
+QByteArray zeile(const QString& event, int nr = 0)
+{
+    return QStringLiteral("{ \"timestamp\":\"2023-04-22T12:00:%1Z\", \"event\":\"%2\" }\r\n")
+        .arg(nr % 60, 2, 10, QLatin1Char('0'))
+        .arg(event)
+        .toUtf8();
+}
+
+void anhaengen(const QString& pfad, const QByteArray& text)
+{
+    QFile f(pfad);
+    QVERIFY(f.open(QIODevice::Append));
+    QCOMPARE(f.write(text), text.size());
+}
+
+// Collects what the reader hands on, instead of the dispatcher.
+struct sammler {
+    QStringList zeilen;
+    QList<qint64> indizes;
+    Live_leser::verteiler verteiler()
+    {
+        return [this](const QString& z, qint64 i, const QString&) {
+            zeilen.append(z);
+            indizes.append(i);
+        };
+    }
+};
+
+}
+
+// The live journal reader: only appended complete lines, exactly the lines of the whole file,
+// nothing from a file that shrank or was replaced, newer files followed.
+class tst_live_leser : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase() { init_test_umgebung(); }
+    void init()
+    {
+        journal_test::sauberer_zustand();
+        m_uhr = std::make_unique<TestUhr>(QStringLiteral("2023-04-22 13:00:00"));
+    }
+    void cleanup() { m_uhr.reset(); }
+
+    // A real journal grows piece by piece, cut in the middle of lines too: the lines handed on
+    // are those of the whole file after the part loaded at start, in order, each once.
+    void angehaengte_stuecke_geben_genau_die_zeilen_der_ganzen_datei_data()
+    {
+        QTest::addColumn<int>("stueck");
+        QTest::newRow("kleine Stücke, mitten in Zeilen") << 97;
+        QTest::newRow("große Stücke") << 4093;
+    }
+    void angehaengte_stuecke_geben_genau_die_zeilen_der_ganzen_datei()
+    {
+        QFETCH(int, stueck);
+        QFile quelle(journal_ordner() + QStringLiteral("Journal.2023-04-17T080947.01.log"));
+        QVERIFY(quelle.open(QIODevice::ReadOnly));
+        const QByteArray ganz = quelle.readAll();
+        const QStringList erwartet = dea::journal_events_aus_text(ganz);
+        QVERIFY(erwartet.size() > 20);
+
+        TestOrdner ordner;
+        dea::e_gamefolder_pfad = ordner.pfad();
+        const qsizetype start = ganz.size() / 3;
+        const QString pfad = ordner.schreibe(k_datei, ganz.left(start));
+        dea::Lade_Files1(QStringLiteral("230422"), QStringLiteral("230422"));
+        QCOMPARE(gf::geladene_dateien.size(), 1);
+        const auto satz = gf::geladene_dateien.front();
+        const qint64 geladen = satz->events.size();
+
+        sammler s;
+        for (qsizetype pos = start; pos < ganz.size(); pos += stueck) {
+            anhaengen(pfad, ganz.mid(pos, stueck));
+            Live_leser::letzte_datei_auf_veraenderung_pruefen(s.verteiler());
+        }
+        QCOMPARE(s.zeilen, erwartet.mid(geladen));
+        QCOMPARE(satz->events, erwartet);
+        QCOMPARE(s.indizes.front(), geladen);
+        QCOMPARE(satz->m_letzte_zeile, erwartet.size() - 1);
+        QCOMPARE(satz->m_letzte_datei_laenge, qint64(ganz.size()));
+    }
+
+    void halbe_zeile_wartet_auf_ihr_ende()
+    {
+        TestOrdner ordner;
+        dea::e_gamefolder_pfad = ordner.pfad();
+        const QString pfad = ordner.schreibe(k_datei, zeile(QStringLiteral("Fileheader")));
+        dea::Lade_Files1(QStringLiteral("230422"), QStringLiteral("230422"));
+        sammler s;
+
+        const QByteArray halb = zeile(QStringLiteral("Docked"), 2);
+        anhaengen(pfad, zeile(QStringLiteral("Location"), 1) + halb.left(20));
+        QCOMPARE(Live_leser::letzte_datei_auf_veraenderung_pruefen(s.verteiler()).verteilt, 1);
+        QCOMPARE(Live_leser::letzte_datei_auf_veraenderung_pruefen(s.verteiler()).verteilt, 0);
+        anhaengen(pfad, halb.mid(20));
+        QCOMPARE(Live_leser::letzte_datei_auf_veraenderung_pruefen(s.verteiler()).verteilt, 1);
+        QCOMPARE(s.zeilen.size(), 2);
+        QVERIFY(s.zeilen.at(1).contains(QStringLiteral("event:Docked")));
+        // An idle check reads nothing at all.
+        QCOMPARE(Live_leser::letzte_datei_auf_veraenderung_pruefen(s.verteiler()).gelesene_bytes, 0);
+    }
+
+    void geschrumpfte_oder_fremde_datei_gibt_nichts_data()
+    {
+        QTest::addColumn<QByteArray>("neuer_inhalt");
+        QTest::newRow("geschrumpft") << zeile(QStringLiteral("Fileheader"));
+        QTest::newRow("fremd und länger") << zeile(QStringLiteral("Fileheader"), 7) + zeile(QStringLiteral("Music"), 8)
+                                                   + zeile(QStringLiteral("Docked"), 9)
+                                                   + zeile(QStringLiteral("Undocked"), 10);
+    }
+    void geschrumpfte_oder_fremde_datei_gibt_nichts()
+    {
+        QFETCH(QByteArray, neuer_inhalt);
+        TestOrdner ordner;
+        dea::e_gamefolder_pfad = ordner.pfad();
+        ordner.schreibe(k_datei, zeile(QStringLiteral("Fileheader")) + zeile(QStringLiteral("Location"), 1));
+        dea::Lade_Files1(QStringLiteral("230422"), QStringLiteral("230422"));
+        const auto satz = gf::geladene_dateien.front();
+        const QStringList vorher = satz->events;
+        const qint64 laenge = satz->m_letzte_datei_laenge;
+
+        ordner.schreibe(k_datei, neuer_inhalt);
+        sammler s;
+        QCOMPARE(Live_leser::letzte_datei_auf_veraenderung_pruefen(s.verteiler()).verteilt, 0);
+        QVERIFY(s.zeilen.isEmpty());
+        QCOMPARE(satz->events, vorher);
+        QCOMPARE(satz->m_letzte_datei_laenge, laenge);
+    }
+
+    // The game begins a new journal after midnight: the followed file's last lines come first,
+    // then the new file from its first line, and it is followed from then on.
+    void datei_nach_mitternacht_wird_gefolgt()
+    {
+        TestOrdner ordner;
+        dea::e_gamefolder_pfad = ordner.pfad();
+        gf::e_aktuelles_datei_datum = QStringLiteral("230422");
+        const QString alt = ordner.schreibe(k_datei, zeile(QStringLiteral("Fileheader")));
+        dea::Lade_Files1(QStringLiteral("230422"), QStringLiteral("230422"));
+        sammler s;
+
+        m_uhr->setze(QDateTime(QDate(2023, 4, 23), QTime(0, 10), QTimeZone::utc()));
+        anhaengen(alt, zeile(QStringLiteral("Shutdown"), 1));
+        const QString neu = ordner.schreibe(k_nach_mitternacht, zeile(QStringLiteral("Fileheader"), 3)
+                                                                    + zeile(QStringLiteral("LoadGame"), 4));
+        const auto e = Live_leser::letzte_datei_auf_veraenderung_pruefen(s.verteiler());
+        QCOMPARE(e.neue_dateien, 1);
+        QCOMPARE(s.zeilen.size(), 3);
+        QVERIFY(s.zeilen.at(0).contains(QStringLiteral("event:Shutdown")));
+        QVERIFY(s.zeilen.at(2).contains(QStringLiteral("event:LoadGame")));
+        QCOMPARE(gf::geladene_dateien.size(), 2);
+        QCOMPARE(gf::geladene_dateien.back()->e_datei_name, k_nach_mitternacht);
+
+        anhaengen(neu, zeile(QStringLiteral("Location"), 5));
+        QCOMPARE(Live_leser::letzte_datei_auf_veraenderung_pruefen(s.verteiler()).verteilt, 1);
+        QCOMPARE(gf::geladene_dateien.size(), 2);
+        QCOMPARE(s.indizes.back(), 3);
+    }
+
+    void fehlender_ordner_wird_einmal_gemeldet()
+    {
+        AufzeichnendeDienste dienste;
+        QSignalSpy fehler(&aenderungs_meldungen::spiel_zustand(), &spiel_zustand_meldungen::fehler_zeile);
+        auto satz = std::make_shared<cl_datei>();
+        satz->e_datei_name = k_datei;
+        gf::geladene_dateien.append(satz);
+        dea::e_gamefolder_pfad = QStringLiteral("/gibt/es/nicht/");
+        for (int i = 0; i < 3; ++i)
+            Live_leser::letzte_datei_auf_veraenderung_pruefen([](const QString&, qint64, const QString&) {});
+        QCOMPARE(fehler.size(), 1);
+        QVERIFY(texte(fehler).front().contains(QStringLiteral("/gibt/es/nicht/")));
+        QCOMPARE(dienste.anzahl(QStringLiteral("meldung")), 0);
+
+        dea::e_gamefolder_pfad = QStringLiteral("/gibt/es/auch/nicht/");
+        Live_leser::letzte_datei_auf_veraenderung_pruefen([](const QString&, qint64, const QString&) {});
+        Live_leser::letzte_datei_auf_veraenderung_pruefen([](const QString&, qint64, const QString&) {});
+        QCOMPARE(fehler.size(), 2);
+    }
+
+    void ohne_geladene_datei_fragt_nach_erstem_start()
+    {
+        AufzeichnendeDienste dienste;
+        QSignalSpy stopp(&aenderungs_meldungen::spiel_zustand(), &spiel_zustand_meldungen::periodische_auswertung_stoppen);
+        dienste.antworte(QStringLiteral("warn_dialog"), 0);
+        Live_leser::letzte_datei_auf_veraenderung_pruefen();
+        QCOMPARE(dienste.anzahl(QStringLiteral("warn_dialog")), 1);
+        QVERIFY(zvf::flag_erster_start);
+        QCOMPARE(stopp.size(), 1);
+    }
+
+private:
+    std::unique_ptr<TestUhr> m_uhr;
+};
+
+QTEST_GUILESS_MAIN(tst_live_leser)
+#include "tst_live_leser.moc"

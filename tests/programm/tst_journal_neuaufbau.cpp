@@ -1,0 +1,178 @@
+#include "programm/journal_neuaufbau.h"
+
+#include "core/aenderungs_meldungen.h"
+#include "core/grund_funktionen_zustand.h"
+#include "core/textdaten.h"
+#include "core/zentrale_variablen_festlegungen.h"
+#include "journal/journal_anschluesse.h"
+#include "programm/anbindungen.h"
+#include "programm/journal_neuaufbau_zustand.h"
+#include "programm/module_zuruecksetzen.h"
+#include "programm/programm_start.h"
+#include "store/datei_ein_und_ausgabe.h"
+#include "journal/journal_test_hilfe.h"
+#include "support/test_umgebung.h"
+
+#include <QFile>
+#include <QSignalSpy>
+#include <QtTest>
+
+#include <stdexcept>
+
+using namespace korvane_test;
+namespace dea = Datei_ein_und_ausgabe;
+namespace na = Journal_neuaufbau;
+namespace zvf = zentrale_variablen_festlegungen;
+
+namespace {
+
+// `anzahl` one-line journals on 22 April 2023, a minute apart; their paths in order.
+QStringList journale(const TestOrdner& ordner, int anzahl)
+{
+    QStringList pfade;
+    for (int i = 0; i < anzahl; ++i) {
+        const QString name = QStringLiteral("Journal.2023-04-22T12%1%2.01.log")
+                                 .arg(i / 60, 2, 10, QLatin1Char('0'))
+                                 .arg(i % 60, 2, 10, QLatin1Char('0'));
+        pfade.append(ordner.schreibe(
+            name, QStringLiteral("{ \"timestamp\":\"2023-04-22T12:00:00Z\", \"event\":\"Music\", \"MusicTrack\":\"T%1\" }\r\n")
+                      .arg(i)
+                      .toUtf8()));
+    }
+    return pfade;
+}
+
+}
+
+// The journal rebuild in runs of 25 files, and the start-up's three load outcomes.
+class tst_journal_neuaufbau : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase() { init_test_umgebung(); }
+    void init()
+    {
+        journal_test::sauberer_zustand();
+        zvf::e_datei_start_datum_alle_dateien = QStringLiteral("20230420");
+    }
+
+    void laeufe_zu_25_dateien_data()
+    {
+        QTest::addColumn<int>("anzahl");
+        QTest::addColumn<QString>("letzter_stand");
+        QTest::newRow("25 Dateien") << 25 << "24 von 25 Dateien bearbeitet";
+        QTest::newRow("26 Dateien") << 26 << "25 von 26 Dateien bearbeitet";
+    }
+    void laeufe_zu_25_dateien()
+    {
+        QFETCH(int, anzahl);
+        QFETCH(QString, letzter_stand);
+        TestUhr uhr(QStringLiteral("2023-04-23 10:00:00"));
+        TestOrdner ordner;
+        dea::e_gamefolder_pfad = ordner.pfad();
+        journale(ordner, anzahl);
+        QSignalSpy status(&aenderungs_meldungen::spiel_zustand(), &spiel_zustand_meldungen::status);
+        QSignalSpy tabs(&aenderungs_meldungen::spiel_zustand(), &spiel_zustand_meldungen::haupt_tabs_aktiv);
+
+        QVERIFY(na::timer_datiere_datenbank_auf_Action());
+        QCOMPARE(na::naechste_datei, 25);
+        QCOMPARE(texte(status).size(), 25);
+        QCOMPARE(texte(status).front(), QStringLiteral("0 von %1 Dateien bearbeitet").arg(anzahl));
+        QVERIFY(!na::timer_datiere_datenbank_auf_Action());
+        QCOMPARE(texte(status).size(), anzahl);
+        QCOMPARE(texte(status).back(), letzter_stand);
+        // Disabled at the set-up, enabled again at the end; the job state starts anew.
+        QCOMPARE(tabs.size(), 2);
+        QCOMPARE(tabs.at(1).at(0).toBool(), true);
+        QVERIFY(na::flag_erster_lauf);
+        QCOMPARE(zvf::e_letztes_bearbeites_event, QStringLiteral("Music"));
+    }
+
+    // A file gone when its turn comes is told on the error line and counted as done.
+    void fehlende_datei_wird_gemeldet()
+    {
+        TestUhr uhr(QStringLiteral("2023-04-23 10:00:00"));
+        TestOrdner ordner;
+        dea::e_gamefolder_pfad = ordner.pfad();
+        const QStringList pfade = journale(ordner, 27);
+        QSignalSpy fehler(&aenderungs_meldungen::spiel_zustand(), &spiel_zustand_meldungen::fehler_zeile);
+        QVERIFY(na::timer_datiere_datenbank_auf_Action());
+        QVERIFY(QFile::remove(pfade.at(25)));
+        QVERIFY(!na::timer_datiere_datenbank_auf_Action());
+        QCOMPARE(fehler.size(), 1);
+        QVERIFY(texte(fehler).front().contains(QFileInfo(pfade.at(25)).fileName()));
+    }
+
+    // A run that fails stops the job where it was and disarms saving: nothing half-built is
+    // written over the data files.
+    void gescheiterter_neuaufbau_speichert_nichts()
+    {
+        AufzeichnendeDienste dienste;
+        TestUhr uhr(QStringLiteral("2023-04-23 10:00:00"));
+        TestOrdner ordner;
+        dea::e_gamefolder_pfad = ordner.pfad();
+        journale(ordner, 3);
+        const QByteArray alt("VRS:157\r\nCDR:1\tEins\r\n");
+        dea::daten_pfad = ordner.schreibe(QStringLiteral("VYK_Daten.txt"), alt);
+        dea::sternen_systeme_pfad = ordner.schreibe(QStringLiteral("VYK_Sternensysteme.txt"), "SYS:alt");
+        Grund_funktionen::anschluesse().ticks_neu_berechnen = [](bool) { throw std::runtime_error("kaputt"); };
+        zvf::flag_alle_daten_speichern = true;
+
+        QVERIFY(!na::timer_datiere_datenbank_auf_Action());
+        QVERIFY(na::flag_fehlgeschlagen);
+        QVERIFY(!zvf::flag_alle_daten_speichern);
+        QVERIFY(!na::flag_erster_lauf); // a later start goes on where the job stopped
+        dea::speichere_alle_daten_neu();
+        QCOMPARE(ordner.lies(QStringLiteral("VYK_Daten.txt")), alt);
+    }
+
+    // A data file that cannot be read: told with its name, kept as it is, the journals still
+    // read, saving off for the run.
+    void unlesbare_datendatei_wird_gemeldet_und_nicht_ueberschrieben()
+    {
+        AufzeichnendeDienste dienste;
+        TestOrdner ordner;
+        const QByteArray kaputt = QByteArray("VRS:157\r\nCDR:1\tEins") + QByteArray(32, '\0');
+        dea::daten_pfad = ordner.schreibe(QStringLiteral("VYK_Daten.txt"), kaputt);
+        dea::sternen_systeme_pfad = ordner.schreibe(QStringLiteral("VYK_Sternensysteme.txt"), "SYS:alt");
+        dea::e_routen_pfad = ordner.datei(QStringLiteral("VYK_Routen.txt"));
+        dienste.antworte(QStringLiteral("frage_ja_nein"), false);
+        bool ueberwacht = false;
+
+        const auto anzeige = Programm_start::timer_Starte_programm_Action([&] { ueberwacht = true; });
+        QCOMPARE(anzeige.laden.ergebnis, Programm_start::lade_ergebnis::art::unlesbar);
+        QVERIFY(anzeige.laden.meldung.contains(QStringLiteral("VYK_Daten.txt")));
+        QVERIFY(ueberwacht);
+        QVERIFY(!zvf::flag_alle_daten_speichern);
+        dea::speichere_alle_daten_neu();
+        QCOMPARE(ordner.lies(QStringLiteral("VYK_Daten.txt")), kaputt);
+    }
+
+    void start_tab_data()
+    {
+        QTest::addColumn<qint64>("einstellung");
+        QTest::addColumn<int>("tab");
+        QTest::addColumn<bool>("alle_cmdrs");
+        QTest::newRow("1") << 1LL << 1 << false;
+        QTest::newRow("11") << 11LL << 1 << true;
+        QTest::newRow("5") << 5LL << 5 << false;
+    }
+    void start_tab()
+    {
+        QFETCH(qint64, einstellung);
+        QFETCH(int, tab);
+        QFETCH(bool, alle_cmdrs);
+        AufzeichnendeDienste dienste;
+        zvf::flag_erster_start = true; // the data are in memory: nothing is loaded
+        zvf::w_einst_tab_bei_programmstart = einstellung;
+        zvf::cl_liste_aller_gef_bios.clear();
+        const auto anzeige = Programm_start::timer_Starte_programm_Action([] {});
+        QCOMPARE(anzeige.start_tab, tab);
+        QCOMPARE(anzeige.missionen_alle_cmdrs, alle_cmdrs);
+        QCOMPARE(zvf::flag_start_tab_wahl, alle_cmdrs);
+        QVERIFY(anzeige.erster_start_lauf);
+        QVERIFY(!zvf::f_start_flag);
+    }
+};
+
+QTEST_GUILESS_MAIN(tst_journal_neuaufbau)
+#include "tst_journal_neuaufbau.moc"

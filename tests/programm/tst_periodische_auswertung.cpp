@@ -1,0 +1,195 @@
+#include "programm/periodische_auswertung.h"
+
+#include "core/aenderungs_meldungen.h"
+#include "core/grund_funktionen_zustand.h"
+#include "core/zentrale_variablen_festlegungen.h"
+#include "programm/anbindungen.h"
+#include "programm/module_zuruecksetzen.h"
+#include "store/routen_zustand.h"
+#include "support/test_umgebung.h"
+
+#include <QSignalSpy>
+#include <QtTest>
+
+#include <stdexcept>
+
+using namespace korvane_test;
+namespace pa = Periodische_auswertung;
+namespace zvf = zentrale_variablen_festlegungen;
+
+namespace {
+
+// Counts the jobs a run calls.
+struct zaehler {
+    int uhr = 0;
+    int neuberechnung = 0;
+    int datei = 0;
+    bool datei_wirft = false;
+    void einsetzen()
+    {
+        pa::jobs.spielzeit = [this] {
+            ++uhr;
+            return QStringLiteral("22.4.3309 12:%1").arg(uhr);
+        };
+        pa::jobs.ticks_neu_berechnen = [this](bool) { ++neuberechnung; };
+        pa::jobs.datei_pruefen = [this] {
+            ++datei;
+            if (datei_wirft)
+                throw std::out_of_range("index");
+        };
+        pa::jobs.fc_jump_bearbeiten = [] {};
+        pa::jobs.lade_statusdaten = [] {};
+    }
+};
+
+}
+
+// The 200 ms scheduler: what runs when, the evaluation switch, the busy flag, the error throttle.
+class tst_periodische_auswertung : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase() { init_test_umgebung(); }
+    void init()
+    {
+        Grund_funktionen::alle_module_zuruecksetzen();
+        Grund_funktionen::alle_anbindungen_einrichten();
+        m_z = {};
+        m_z.einsetzen();
+    }
+
+    // The first runs: recompute at once, the file check in the next run, neither again before
+    // its time; the clock every 30 ticks.
+    void reihenfolge_der_auftraege()
+    {
+        zvf::flag_periodische_tick_auswertung = 1;
+        auto e = pa::lauf(12);
+        QVERIFY(e.uhr);
+        QVERIFY(e.neuberechnung);
+        QVERIFY(!e.datei); // both due: the recompute first, the file check next run
+        e = pa::lauf(24);
+        QVERIFY(e.datei);
+        QVERIFY(!e.uhr);
+        QCOMPARE(e.spur, QStringLiteral("akt. datei"));
+        QCOMPARE(pa::lauf(36).spur, QStringLiteral("nichts")); // nothing due: m_min_timer is 42
+        e = pa::lauf(84);
+        QVERIFY(e.uhr && e.datei);
+        QCOMPARE(m_z.neuberechnung, 1);
+        pa::lauf(612);
+        QCOMPARE(m_z.neuberechnung, 2);
+    }
+
+    // The late-recompute rule: more than 720 ticks behind waits 420 ticks; 720 runs at once.
+    void spaete_neuberechnung_data()
+    {
+        QTest::addColumn<qint64>("rueckstand");
+        QTest::addColumn<bool>("neuberechnung");
+        QTest::addColumn<qint64>("neue_faelligkeit");
+        QTest::newRow("720 zurück") << 720LL << true << 10000LL + 600;
+        QTest::newRow("721 zurück") << 721LL << false << 10000LL + 420;
+    }
+    void spaete_neuberechnung()
+    {
+        QFETCH(qint64, rueckstand);
+        QFETCH(bool, neuberechnung);
+        QFETCH(qint64, neue_faelligkeit);
+        zvf::flag_periodische_tick_auswertung = 1;
+        pa::m_refresh_zaehler = 10000 - rueckstand;
+        const auto e = pa::lauf(10000);
+        QCOMPARE(e.neuberechnung, neuberechnung);
+        QCOMPARE(e.datei, !neuberechnung);
+        QCOMPARE(pa::m_refresh_zaehler, neue_faelligkeit);
+    }
+
+    // Evaluation off: the clock goes on, no journal work. The busy flag or a waiting web read
+    // hold the journal work back the same way.
+    void ohne_auswertung_laeuft_nur_die_uhr_data()
+    {
+        QTest::addColumn<qint64>("schalter");
+        QTest::addColumn<bool>("beschaeftigt");
+        QTest::newRow("Auswertung aus") << 0LL << false;
+        QTest::newRow("beschäftigt") << 1LL << true;
+    }
+    void ohne_auswertung_laeuft_nur_die_uhr()
+    {
+        QFETCH(qint64, schalter);
+        QFETCH(bool, beschaeftigt);
+        zvf::flag_periodische_tick_auswertung = schalter;
+        pa::flag_beschaeftigt = beschaeftigt;
+        QSignalSpy uhr(&pa::meldungen(), &haupt_fenster_meldungen::spielzeit);
+        for (qint64 t = 0; t <= 600; t += 12)
+            pa::lauf(t);
+        QCOMPARE(m_z.neuberechnung + m_z.datei, 0);
+        QCOMPARE(uhr.size(), 17); // due every 30 ticks, met by the runs at 0, 36, 72, ... 576
+    }
+
+    void fehler_werden_gedrosselt()
+    {
+        zvf::flag_periodische_tick_auswertung = 1;
+        m_z.datei_wirft = true;
+        pa::m_refresh_zaehler = 100000; // no recompute in the way
+        QSignalSpy fehler(&aenderungs_meldungen::spiel_zustand(), &spiel_zustand_meldungen::fehler_zeile);
+        pa::lauf(1000);
+        pa::lauf(1100);
+        QCOMPARE(m_z.datei, 2); // a failed check is tried again: its due time did not move
+        QCOMPARE(fehler.size(), 1);
+        pa::lauf(1300);
+        QCOMPARE(fehler.size(), 2);
+        QVERIFY(texte(fehler).front().contains(QStringLiteral("periodischen Überwachung")));
+    }
+
+    void stationsanzeige_data()
+    {
+        QTest::addColumn<QString>("station");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("Carrier") << "ABC-123" << "Sol Station: Fleetcarrier ABC-123 gedockt";
+        QTest::newRow("Strich an Stelle 2") << "AB-1234" << "Sol Station: AB-1234 gedockt";
+        QTest::newRow("acht Zeichen") << "ABC-1234" << "Sol Station: ABC-1234 gedockt";
+        QTest::newRow("keine Station") << "" << "Sol gedockt";
+    }
+    void stationsanzeige()
+    {
+        QFETCH(QString, station);
+        QFETCH(QString, text);
+        QCOMPARE(pa::positions_text(QStringLiteral("Sol"), station, QStringLiteral(" gedockt")), text);
+    }
+
+    void tick_pruef_periode_data()
+    {
+        QTest::addColumn<qint64>("ms");
+        QTest::addColumn<qint64>("periode");
+        QTest::newRow("9990001") << 9990001LL << 7200000LL;
+        QTest::newRow("9990000") << 9990000LL << 1800000LL;
+        QTest::newRow("2000001") << 2000001LL << 1800000LL;
+        QTest::newRow("2000000") << 2000000LL << 270000LL;
+        QTest::newRow("negativ") << -5LL << 270000LL;
+    }
+    void tick_pruef_periode()
+    {
+        QFETCH(qint64, ms);
+        QFETCH(qint64, periode);
+        QCOMPARE(pa::tick_pruef_periode(ms), periode);
+    }
+
+    // Stopping keeps the scheduler running; starting switches evaluation on only when the box is.
+    void stoppen_und_starten()
+    {
+        QSignalSpy ueberwachung(&pa::meldungen(), &haupt_fenster_meldungen::tick_ueberwachung);
+        QSignalSpy scheduler(&pa::meldungen(), &haupt_fenster_meldungen::scheduler_starten);
+        zvf::flag_periodische_tick_auswertung = 1;
+        pa::Stoppe_periodische_auswertung();
+        QCOMPARE(zvf::flag_periodische_tick_auswertung, 0);
+        QCOMPARE(ueberwachung.takeFirst().at(0).toBool(), false);
+        pa::starte_periodische_tickauswertung();
+        QCOMPARE(zvf::flag_periodische_tick_auswertung, 0);
+        pa::flag_cb_periodische_tickauswertung = true;
+        pa::starte_periodische_tickauswertung();
+        QCOMPARE(zvf::flag_periodische_tick_auswertung, 1);
+        QCOMPARE(scheduler.size(), 2);
+    }
+
+private:
+    zaehler m_z;
+};
+
+QTEST_GUILESS_MAIN(tst_periodische_auswertung)
+#include "tst_periodische_auswertung.moc"

@@ -1,0 +1,171 @@
+// The main window's behaviour on an offscreen window: where it opens, what closing writes, the
+// tab strip's coupling and help pages.
+
+#include "core/fenster_positionen.h"
+#include "core/grund_funktionen_zustand.h"
+#include "core/textdaten.h"
+#include "core/zentrale_variablen_festlegungen.h"
+#include "programm/anbindungen.h"
+#include "programm/haupt_fenster_geometrie.h"
+#include "programm/module_zuruecksetzen.h"
+#include "support/test_umgebung.h"
+#include "ui/app/fenster_zugang.h"
+#include "ui/app/korvane_app.h"
+#include "ui/gemeinsam/segment_knopf.h"
+#include "ui/hauptfenster/haupt_fenster.h"
+#include "ui/hauptfenster/haupt_fenster_ablauf.h"
+
+#include <QStackedWidget>
+#include <QtTest>
+
+using namespace korvane_test;
+namespace hg = Haupt_fenster_geometrie;
+namespace zvf = zentrale_variablen_festlegungen;
+
+namespace {
+
+fenster_positionen satz(qint64 links, qint64 oben, qint64 breite, qint64 hoehe)
+{
+    fenster_positionen f;
+    f.left = links;
+    f.top = oben;
+    f.width = breite;
+    f.height = hoehe;
+    return f;
+}
+
+QList<qint64> werte(const fenster_positionen& f) { return {f.left, f.top, f.width, f.height}; }
+
+std::shared_ptr<fenster_positionen> haupt_satz() { return Grund_funktionen::cl_fenster_daten.value(0); }
+
+}
+
+class tst_haupt_fenster_ablauf : public QObject {
+    Q_OBJECT
+private slots:
+    void init()
+    {
+        Grund_funktionen::alle_module_zuruecksetzen();
+        Grund_funktionen::alle_anbindungen_einrichten();
+        fenster_zugang::setze_platzhalter();
+        zvf::default_fenster_daten(-1);
+        zvf::setze_default_fensterdaten(-1);
+        if (Textdaten::e_alle_texte.isEmpty())
+            Textdaten::definiere_texte();
+    }
+
+    void oeffnen_data()
+    {
+        QTest::addColumn<bool>("erster_start");
+        QTest::addColumn<int>("anzeige_breite");
+        QTest::addColumn<QList<qint64>>("gespeichert");
+        QTest::addColumn<QList<qint64>>("erwartet");
+        const QList<qint64> gross{300, 12, 1000, 600};
+        QTest::newRow("oben 12 wird 40") << false << 1920 << gross << QList<qint64>{300, 40, 1000, 600};
+        QTest::newRow("oben 40 bleibt") << false << 1920 << QList<qint64>{300, 40, 1000, 600}
+                                         << QList<qint64>{300, 40, 1000, 600};
+        QTest::newRow("erster Start mittig") << true << 1920 << gross << QList<qint64>{475, 245, 970, 590};
+        QTest::newRow("erster Start, schmale Anzeige") << true << 800 << gross << QList<qint64>{0, 245, 970, 590};
+    }
+    void oeffnen()
+    {
+        QFETCH(bool, erster_start);
+        QFETCH(int, anzeige_breite);
+        QFETCH(QList<qint64>, gespeichert);
+        QFETCH(QList<qint64>, erwartet);
+        fenster_positionen f = satz(gespeichert[0], gespeichert[1], gespeichert[2], gespeichert[3]);
+        plattform_dienste::bildschirm b;
+        b.breite = anzeige_breite;
+        b.hoehe = 1080;
+        hg::beim_oeffnen(f, erster_start, 970, 590, b);
+        QCOMPARE(werte(f), erwartet);
+    }
+
+    // The window is kept on the display it was saved on, and on a display present.
+    void auf_bildschirm_data()
+    {
+        QTest::addColumn<QList<qint64>>("gespeichert");
+        QTest::addColumn<QList<qint64>>("erwartet");
+        QTest::newRow("auf der zweiten Anzeige") << QList<qint64>{2000, 100, 1000, 600}
+                                                  << QList<qint64>{2000, 100, 1000, 600};
+        QTest::newRow("über den rechten Rand") << QList<qint64>{3500, 100, 1000, 600}
+                                                << QList<qint64>{3280, 100, 1000, 600};
+        QTest::newRow("Anzeige nicht mehr da") << QList<qint64>{5000, 2000, 1000, 600}
+                                                << QList<qint64>{920, 480, 1000, 600};
+        QTest::newRow("zu klein gespeichert") << QList<qint64>{10, 40, 100, 100} << QList<qint64>{10, 40, 970, 590};
+    }
+    void auf_bildschirm()
+    {
+        QFETCH(QList<qint64>, gespeichert);
+        QFETCH(QList<qint64>, erwartet);
+        QList<plattform_dienste::bildschirm> anzeigen(2);
+        anzeigen[1].links = 1920;
+        anzeigen[1].breite = 2360;
+        anzeigen[1].hoehe = 1440;
+        const auto r = hg::auf_bildschirm(satz(gespeichert[0], gespeichert[1], gespeichert[2], gespeichert[3]),
+                                          anzeigen, 970, 590);
+        QCOMPARE((QList<qint64>{r.links, r.oben, r.breite, r.hoehe}), erwartet);
+    }
+
+    // A first start on a 1920 × 1080 display: the window opens centred.
+    void erster_start_oeffnet_mittig()
+    {
+        AufzeichnendeDienste dienste;
+        dienste.antworte(QStringLiteral("bildschirme"), QVariantList{QVariantList{0, 0, 1920, 1080}});
+        dienste.antworte(QStringLiteral("bildschirme"), QVariantList{QVariantList{0, 0, 1920, 1080}});
+        zvf::flag_erster_start = true;
+        Haupt_fenster fenster;
+        fenster.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&fenster));
+        QCOMPARE(werte(*haupt_satz()), (QList<qint64>{475, 245, 970, 590}));
+        QTRY_COMPARE(fenster.geometry().topLeft(), QPoint(475, 245));
+    }
+
+    void schliessen_data()
+    {
+        QTest::addColumn<bool>("scharf");
+        QTest::newRow("Speichern nicht scharf") << false;
+        QTest::newRow("Speichern scharf") << true;
+    }
+    void schliessen()
+    {
+        QFETCH(bool, scharf);
+        AufzeichnendeDienste dienste;
+        int beendet = 0;
+        fenster_zugang::eintraege().beende_programm = [&] { ++beendet; };
+        *haupt_satz() = satz(100, 100, 970, 590);
+        Haupt_fenster fenster;
+        fenster.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&fenster));
+        fenster.setGeometry(200, 150, 1000, 620);
+        zvf::flag_alle_daten_speichern = scharf;
+        fenster.close();
+        QCOMPARE(beendet, scharf ? 1 : 0);
+        QCOMPARE(dienste.anzahl(QStringLiteral("anwendung_beenden")), scharf ? 0 : 1);
+        QCOMPARE(haupt_satz()->width, scharf ? 1000 : 970);
+    }
+
+    void tab_leiste()
+    {
+        Haupt_fenster fenster;
+        auto* leiste = fenster.findChild<segment_knopf*>(QStringLiteral("tp_main_tab_sb"));
+        auto* seiten = fenster.findChild<QStackedWidget*>(QStringLiteral("tp_main_tab_pp"));
+        QVERIFY(leiste && seiten);
+        QCOMPARE(leiste->segment_text(4), QStringLiteral("Routen"));
+        QCOMPARE(leiste->segment_text(3), QStringLiteral("Cmdr Daten"));
+        seiten->setCurrentIndex(1);
+        QCOMPARE(leiste->gewaehlt(), 1);
+        QCOMPARE(haupt_fenster_ablauf::hilfe_seite(3), 5);
+        QCOMPARE(haupt_fenster_ablauf::hilfe_seite(4), 9);
+    }
+};
+
+int main(int argc, char* argv[])
+{
+    Korvane app(argc, argv);
+    init_test_umgebung();
+    tst_haupt_fenster_ablauf test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "tst_haupt_fenster_ablauf.moc"
