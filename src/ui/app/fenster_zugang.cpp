@@ -5,6 +5,7 @@
 #include "journal/programm_ablauf.h"
 #include "ui/app/platzhalter_fenster.h"
 #include "ui/hauptfenster/haupt_fenster.h"
+#include "ui/missionen/missions_seitenfenster.h"
 
 #include <QPointer>
 
@@ -40,10 +41,20 @@ zugaenge platzhalter()
     z.beende_programm = &Grund_funktionen::beende_programm;
     z.lade_ticks = &Event_auswertung::lade_ticks;
     z.starte_datei_ueberwachung = &Grund_funktionen::Starte_datei_ueberwachung;
-    z.zeige_seitenfenster = [](Seitenfenster::fenster, qint64, qint64, qint64) {};
-    z.schliesse_seitenfenster = [](Seitenfenster::fenster) {};
+    z.zeige_seitenfenster = [](Seitenfenster::fenster f, qint64, qint64, qint64) {
+        if (f == Seitenfenster::fenster::missions_waren)
+            missions_waren_im_markt::instanz();
+    };
+    z.schliesse_seitenfenster = [](Seitenfenster::fenster f) {
+        if (f == Seitenfenster::fenster::missions_waren)
+            if (auto* w = missions_waren_im_markt::wenn_offen())
+                w->close();
+    };
     z.starte_bio_schliess_timer = [] {};
-    z.zeige_missions_waren = [](const QStringList&) {};
+    z.zeige_missions_waren = [](const QStringList& zeilen) {
+        if (auto* w = missions_waren_im_markt::wenn_offen())
+            w->datiere_anzeigen_auf(zeilen);
+    };
     return z;
 }
 

@@ -16,6 +16,7 @@
 #include "ui/gemeinsam/segment_knopf.h"
 #include "ui/gemeinsam/tab_leiste.h"
 #include "ui/hauptfenster/haupt_fenster_layout.h"
+#include "ui/missionen/missions_seitenfenster.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -46,6 +47,7 @@ Haupt_fenster::Haupt_fenster(QWidget* parent) : haupt_fenster_basis(parent)
     setCentralWidget(m_inhalt);
     Layout();
     CreateControls();
+    missionen_einrichten();
 
     auto& zustand = aenderungs_meldungen::spiel_zustand();
     if (la_fehleranzeige)
@@ -217,5 +219,6 @@ void Haupt_fenster::closeEvent(QCloseEvent* ereignis)
         daten[nr]->width = geometry().width();
         daten[nr]->height = geometry().height();
     }
+    missions_fenster_geometrie_merken();
     fenster_zugang::eintraege().beende_programm();
 }
