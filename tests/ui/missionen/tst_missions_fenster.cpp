@@ -75,10 +75,10 @@ void bild(QWidget* w, const QString& name)
 class tst_missions_fenster : public QObject {
     Q_OBJECT
 private slots:
-    void initTestCase() { zvf::lege_farbschema_fest(false, farbe_rgb(255, 255, 255), farbe_rgb(0, 0, 0)); }
     void init()
     {
         journal_test::sauberer_zustand();
+        zvf::lege_farbschema_fest(false, farbe_rgb(255, 255, 255), farbe_rgb(0, 0, 0));
         zvf::k_txt_tab = QStringLiteral("\t");
         zvf::zeit_zone = QTimeZone::utc();
     }
