@@ -8,6 +8,7 @@
 #include "ui/gemeinsam/fenster_bauer.h"
 #include "ui/gemeinsam/listen_feld.h"
 #include "ui/hauptfenster/haupt_fenster.h"
+#include "ui/hauptfenster/haupt_fenster_layout.h"
 #include "ui/missionen/missions_listen_steuerung.h"
 
 #include <QCheckBox>
@@ -21,29 +22,47 @@ namespace zvf = zentrale_variablen_festlegungen;
 
 namespace {
 
-using enum element_art;
-
 constexpr QSize k_entwurf{970, 590};
-constexpr const char* k_listen_malen = "PaintCellBackground,PaintCellText,PaintHeaderBackground,PaintHeaderContent";
 
-// clang-format off
-constexpr element_zeile k_steuerelemente[] = {
-    {"Label7", label, "", 0, 52, 21, 183, 20, "LT", 0, "Missionen anzeigen für Cmdr", "farbe=0,0,0", "Opening"},
-    {"Label8", label, "", 0, 386, 21, 161, 20, "LT", 0, "Anzahl aktiver Missionen", "farbe=0,0,0", "Opening"},
-    {"label_anzahl_akt_missionen", label, "", 0, 559, 21, 33, 20, "LT", 0, "00", "farbe=0,0,0;transparent", "Opening"},
-    {"PU_cmdr_auswahl_mission", popup, "", 0, 238, 22, 136, 20, "LT", 1, "", "", "SelectionChanged"},
-    {"tp_missionen", tab_rahmen, "", 0, 37, 62, 922, 508, "LTRB", 0, "", "rahmen=255,255,255;fuellung=155,155,155", "Opening"},
-    {"tp_missionen_sb", segment_knopf, "tp_missionen", 0, 37, 62, 462, 22, "LT", 0, "Aktive Missionen\nBeendete Missionen", "segment=227;anpassen;kein_tab", "Pressed,Opening"},
-    {"tp_missionen_pp", seiten_feld, "tp_missionen", 0, 38, 82, 920, 486, "LTRB", 2, "", "seiten=2;kein_tab;transparent", "PanelChanged,Opening"},
-    {"lb_aktive_missionen", liste, "tp_missionen_pp", 1, 48, 97, 901, 462, "LTRB", 0,
-     "Enddatum\tStartdatum\tCmdr\tBezeichnung\tStart\tZiel\tBel. + BGS", "breiten=99,99,120,*,*,*,90;gitter",
-     "Opening,PaintCellText,HeaderPressed,SelectionChanged,ConstructContextualMenu,ContextualMenuItemSelected,PaintCellBackground,PaintHeaderBackground,PaintHeaderContent"},
-    {"pb_beendete_mission_speichern", knopf, "tp_missionen_pp", 2, 413, 543, 211, 22, "RB", 1, "Beendete Missionen speichern", "abbrechen", "Pressed,Opening"},
-    {"lb_beendete_missionen", liste, "tp_missionen_pp", 2, 48, 92, 901, 434, "LTRB", 0,
-     "Beendet\tCmdr\tBezeichnung\tStart\tStart BGS\tZiel\tBel. + Ziel-BGS", "spalten=8;breiten=99,120,30%,*,90,*,90,0;gitter",
-     "Opening,PaintCellText,HeaderPressed,PaintCellBackground,PaintHeaderBackground,PaintHeaderContent"},
+// The window shows the missions tab's controls, with their kinds, texts, columns and settings,
+// directly in the window and at these places.
+struct platz {
+    const char* name;
+    int links, oben, breite, hoehe;
 };
-// clang-format on
+constexpr platz k_plaetze[] = {
+    {"Label7", 52, 21, 183, 20},
+    {"Label8", 386, 21, 161, 20},
+    {"label_anzahl_akt_missionen", 559, 21, 33, 20},
+    {"PU_cmdr_auswahl_mission", 238, 22, 136, 20},
+    {"tp_missionen", 37, 62, 922, 508},
+    {"tp_missionen_sb", 37, 62, 462, 22},
+    {"tp_missionen_pp", 38, 82, 920, 486},
+    {"lb_aktive_missionen", 48, 97, 901, 462},
+    {"pb_beendete_mission_speichern", 413, 543, 211, 22},
+    {"lb_beendete_missionen", 48, 92, 901, 434},
+};
+
+std::vector<element_zeile> steuerelemente()
+{
+    std::vector<element_zeile> zeilen;
+    for (const element_zeile& z : haupt_fenster_layout::missionen_seite())
+        for (const platz& p : k_plaetze) {
+            if (qstrcmp(z.name, p.name) != 0)
+                continue;
+            element_zeile n = z;
+            if (qstrcmp(n.eltern, "tp_main_tab_pp") == 0) {
+                n.eltern = "";
+                n.seite = 0;
+            }
+            n.links = p.links;
+            n.oben = p.oben;
+            n.breite = p.breite;
+            n.hoehe = p.hoehe;
+            zeilen.push_back(n);
+        }
+    return zeilen;
+}
 
 QPointer<Missions_fenster>& einziges() // kein Modulzustand: the one window while it lives, no data
 {
@@ -85,7 +104,8 @@ Missions_fenster::Missions_fenster() : QWidget(nullptr, Qt::Window)
     setMaximumSize(32000, 32000);
     resize(k_entwurf);
     m_bauer = std::make_unique<fenster_bauer>(this, k_entwurf, this);
-    const QString fehler = m_bauer->baue(k_steuerelemente);
+    const std::vector<element_zeile> zeilen = steuerelemente();
+    const QString fehler = m_bauer->baue(zeilen);
     m_bauer->schliesse_ab();
     if (!fehler.isEmpty())
         Grund_funktionen::melde_fehler(korvane_programm(), QStringLiteral("Missionsfenster unvollständig"), fehler);
