@@ -6,6 +6,7 @@
 #include "ui/app/platzhalter_fenster.h"
 #include "ui/hauptfenster/haupt_fenster.h"
 #include "ui/handel/prospektor_fenster.h"
+#include "ui/missionen/missions_seitenfenster.h"
 
 #include <QPointer>
 
@@ -44,15 +45,23 @@ zugaenge platzhalter()
     z.zeige_seitenfenster = [](Seitenfenster::fenster f, qint64, qint64, qint64) {
         if (f == Seitenfenster::fenster::prospektor)
             handel_fenster::anzeige_prospektor()->show();
+        else if (f == Seitenfenster::fenster::missions_waren)
+            missions_waren_im_markt::instanz();
     };
     z.schliesse_seitenfenster = [](Seitenfenster::fenster f) {
-        if (f != Seitenfenster::fenster::prospektor)
-            return;
-        if (auto* fenster = handel_fenster::anzeige_prospektor_wenn_offen())
-            fenster->close();
+        if (f == Seitenfenster::fenster::prospektor) {
+            if (auto* fenster = handel_fenster::anzeige_prospektor_wenn_offen())
+                fenster->close();
+        } else if (f == Seitenfenster::fenster::missions_waren) {
+            if (auto* w = missions_waren_im_markt::wenn_offen())
+                w->close();
+        }
     };
     z.starte_bio_schliess_timer = [] {};
-    z.zeige_missions_waren = [](const QStringList&) {};
+    z.zeige_missions_waren = [](const QStringList& zeilen) {
+        if (auto* w = missions_waren_im_markt::wenn_offen())
+            w->datiere_anzeigen_auf(zeilen);
+    };
     return z;
 }
 

@@ -17,6 +17,7 @@
 #include "ui/gemeinsam/segment_knopf.h"
 #include "ui/gemeinsam/tab_leiste.h"
 #include "ui/hauptfenster/haupt_fenster_layout.h"
+#include "ui/missionen/missions_seitenfenster.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -47,6 +48,7 @@ Haupt_fenster::Haupt_fenster(QWidget* parent) : haupt_fenster_basis(parent)
     setCentralWidget(m_inhalt);
     Layout();
     CreateControls();
+    missionen_einrichten();
 
     auto& zustand = aenderungs_meldungen::spiel_zustand();
     if (la_fehleranzeige)

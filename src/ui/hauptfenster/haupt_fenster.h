@@ -28,6 +28,7 @@ class QToolButton;
 class ed_route;
 class haken_beschriftung;
 class listen_feld;
+class missions_listen_steuerung;
 class rechteck;
 class segment_knopf;
 class tab_leiste;
@@ -209,6 +210,15 @@ public:
     // The events of the tables that reach no slot yet ("control_event").
     QStringList offene_ereignisse() const;
 
+    // Whether the main tab strip is enabled, that is the data are loaded and no long job runs.
+    bool tab_leiste_aktiv() const;
+    // The missions tab's lists (index 0 or above: add that mission's row; below 0: rebuild),
+    // passed on to the missions window and the missions-due window while they are open.
+    void stelle_akt_missionen_dar(qint64 index, bool sofort_zeichnen);
+    void stelle_beendete_missionen_dar(qint64 index);
+    void loesche_aktive_mission_aus_darstellung(qint64 id);
+    missions_listen_steuerung* missionen() const { return m_missionen; }
+
     // The enabled states of the ship route page for the chosen route (nullptr: the first row).
     void setze_rs_routen_zustand(const ed_route* route);
 
@@ -247,11 +257,17 @@ public slots:
     void timer_loesche_fehleranzeige_Action();
     // Keeps the voucher summary between 245 and 395 pixels wide after the anchors have placed it.
     void resize_tp_alle_syst_bes();
+    void PU_cmdr_auswahl_mission_SelectionChanged(int zeile);
+    void lb_aktive_missionen_HeaderPressed(int spalte);
+    void lb_beendete_missionen_HeaderPressed(int spalte);
+    void pb_beendete_mission_speichern_Pressed();
+    void cb_extra_mission_fenster_ValueChanged(bool an);
 
 private:
     void Layout();
     void CreateControls();
     void zeige_fehler(const QString& text);
+    void missionen_einrichten();
 
     QWidget* m_inhalt = nullptr;
     std::unique_ptr<fenster_bauer> m_bauer;
@@ -259,4 +275,7 @@ private:
     QDateTime m_letzter_fehler;
     // The nav-route box's value, remembered while the box is usable.
     bool m_nav_route_gemerkt = true;
+    missions_listen_steuerung* m_missionen = nullptr;
+    // The commander choice the missions tab's lists were last built for.
+    QString m_letzte_missions_wahl = QStringLiteral("1111111");
 };

@@ -16,6 +16,7 @@
 #include "programm/periodische_auswertung.h"
 #include "ui/app/about_window.h"
 #include "ui/app/fenster_zugang.h"
+#include "ui/missionen/missions_seitenfenster.h"
 
 #include <QAbstractButton>
 #include <QComboBox>
@@ -309,6 +310,8 @@ void haupt_fenster_ablauf::beim_schliessen()
         satz->width = g.width();
         satz->height = g.height();
     }
+    // Open missions windows give their geometry before the data files are written.
+    missions_fenster_geometrie_merken();
     fenster_zugang::eintraege().beende_programm();
 }
 

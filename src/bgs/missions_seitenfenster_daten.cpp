@@ -1,0 +1,139 @@
+#include "bgs/missions_seitenfenster_daten.h"
+
+#include "core/basiczusatzfunktionen.h"
+#include "core/ed_mission.h"
+#include "core/plattform_dienste.h"
+#include "core/grund_funktionen_zeit.h"
+#include "core/zentrale_variablen_festlegungen.h"
+#include "journal/cmdr_kontext.h"
+#include "journal/event_auswertung.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace zvf = zentrale_variablen_festlegungen;
+
+namespace Grund_funktionen {
+
+namespace {
+
+QStringList faellige_zellen(const ed_mission& m)
+{
+    const QString zeit = Integerzeit_zu_text(
+        qint64(zeitzone_umrechnen(Basiczusatzfunktionen::myint64tostring(m.m_ablauf_datum), 1).toDouble()), true);
+    const QString cmdr =
+        m.w_interne_cmdr_id < 0 ? m.e_cmdr : Suchen::cmdr_name_aus_interne_id_ermitteln(m.w_interne_cmdr_id);
+    return {zeit, cmdr, m.e_missions_name, m.ziel_system + QStringLiteral(", ") + m.ziel_station};
+}
+
+void merke_laengste(QStringList& laengste, const QStringList& zellen)
+{
+    for (int k = 0; k < zellen.size(); ++k)
+        if (zellen[k].size() > laengste[k].size())
+            laengste[k] = zellen[k];
+}
+
+}
+
+QRect auf_bildschirme_begrenzt(const QRect& fenster)
+{
+    const QList<plattform_dienste::bildschirm> schirme = dienste().bildschirme();
+    if (schirme.isEmpty())
+        return fenster;
+    plattform_dienste::bildschirm s = schirme.first();
+    for (const auto& b : schirme)
+        if (QRect(b.links, b.oben, b.breite, b.hoehe).contains(fenster.topLeft())) {
+            s = b;
+            break;
+        }
+    const int breite = std::min(fenster.width(), s.breite);
+    const int hoehe = std::min(fenster.height(), s.hoehe);
+    const int links = std::clamp(fenster.left(), s.links, s.links + s.breite - breite);
+    const int oben = std::clamp(fenster.top(), s.oben, s.oben + s.hoehe - hoehe);
+    return {links, oben, breite, hoehe};
+}
+
+faellige_anzeige faellige_missionen_ermitteln()
+{
+    faellige_anzeige a;
+    a.laengste_texte = QStringList(4, QString());
+    const auto& missionen = Event_auswertung::c_aktive_missionen;
+    const qint64 tag = zvf::m_sekunden_eines_tages;
+    const qint64 jetzt = aktuelle_zulu_zeit(0, 0).toLongLong();
+    const qint64 grenze = aktuelle_zulu_zeit(tag + tag / 4, 0).toLongLong();
+    ed_mission_ptr naechste;
+    for (const ed_mission_ptr& m : missionen) {
+        if (!m)
+            continue;
+        if (m->m_ablauf_datum <= grenze) {
+            faellige_zeile z{m->m_ablauf_datum <= jetzt, m->m_ablauf_datum, faellige_zellen(*m)};
+            merke_laengste(a.laengste_texte, z.zellen);
+            a.zeilen.append(z);
+        } else if (!naechste || m->m_ablauf_datum < naechste->m_ablauf_datum) {
+            naechste = m;
+        }
+    }
+    std::stable_sort(a.zeilen.begin(), a.zeilen.end(),
+                     [](const faellige_zeile& x, const faellige_zeile& y) { return x.ablauf < y.ablauf; });
+    // Nothing due: the mission that falls due next, as the window's title promises.
+    if (a.zeilen.isEmpty() && naechste) {
+        faellige_zeile z{false, naechste->m_ablauf_datum, faellige_zellen(*naechste)};
+        merke_laengste(a.laengste_texte, z.zellen);
+        a.zeilen.append(z);
+    }
+    return a;
+}
+
+int faellige_fenster_hoehe(int listen_oben, int zeilen_hoehe, int zeilen)
+{
+    return std::min(700, std::max(70, listen_oben + (zeilen_hoehe + 2) * (zeilen + 2)));
+}
+
+QList<int> faellige_spalten_breiten(const QList<double>& gemessen, int listen_breite)
+{
+    QList<int> breiten;
+    int summe = 0;
+    for (double w : gemessen) {
+        breiten.append(int(w + 1));
+        summe += breiten.last();
+    }
+    if (breiten.size() != 4 || summe >= listen_breite)
+        return {};
+    breiten[3] = listen_breite - breiten[0] - breiten[1] - breiten[2];
+    return breiten;
+}
+
+QList<waren_zeile> missions_waren_zeilen_lesen(const QStringList& zeilen)
+{
+    QList<waren_zeile> ergebnis;
+    for (const QString& zeile : zeilen) {
+        const QStringList teile = zeile.split(QStringLiteral("//"));
+        waren_zeile w;
+        w.zellen = teile.value(0).trimmed().split(zvf::k_txt_tab);
+        const QString details = teile.value(1).trimmed();
+        if (!details.isEmpty())
+            w.details = details.split(QStringLiteral("\r\n"));
+        ergebnis.append(w);
+    }
+    return ergebnis;
+}
+
+int missions_waren_fenster_hoehe(int zeilen, int zeilen_hoehe)
+{
+    return zeilen > 2 ? std::min(600, zeilen_hoehe * zeilen + 40) : 60;
+}
+
+QPair<int, int> missions_waren_spalten_breiten(int breite)
+{
+    if (breite <= 209)
+        return {40, 44};
+    const int b = int(double(breite) / 10.0 * 2.0);
+    return {b + 40, b + 44};
+}
+
+qint64 missions_waren_vorh_wert(const QString& zelle)
+{
+    return qint64(Basiczusatzfunktionen::myval(zelle.section(QLatin1Char(' '), 0, 0).trimmed()));
+}
+
+}

@@ -1,0 +1,62 @@
+#pragma once
+// What the two small mission side windows show, worked out without any window: the missions
+// falling due within 30 hours (window "Fällige Missionen") and the goods of the active
+// missions that the market offers (window "Missionswaren im Markt"), with the sizes the
+// windows take from their rows.
+
+#include <QList>
+#include <QRect>
+#include <QString>
+#include <QStringList>
+#include <QtGlobal>
+
+namespace Grund_funktionen {
+
+// A stored window rectangle moved and cut so that it lies on a screen present: the screen that
+// holds its top-left corner, else the main screen.
+QRect auf_bildschirme_begrenzt(const QRect& fenster);
+
+// ---- missions due ----
+
+struct faellige_zeile {
+    bool abgelaufen = false; // shown in red
+    qint64 ablauf = 0;       // yyyymmddhhmmss, UTC
+    // "Abgabezeit", "Cmdr.", "Text", "Ziel"
+    QStringList zellen;
+};
+
+struct faellige_anzeige {
+    QList<faellige_zeile> zeilen;
+    // Per column the text with the most characters among the rows looked at, from which the
+    // column's width is measured.
+    QStringList laengste_texte;
+};
+
+// The active missions (all commanders) that expire no later than 30 hours from now, soonest
+// first. When none does, the one active mission that expires next. Nothing without active
+// missions.
+faellige_anzeige faellige_missionen_ermitteln();
+// The window's height for `zeilen` rows of `zeilen_hoehe` in a list at `listen_oben`: at least
+// 70, at most 700.
+int faellige_fenster_hoehe(int listen_oben, int zeilen_hoehe, int zeilen);
+// The columns' widths from the measured widths of the longest texts: the first three whole
+// widths and the rest for the fourth; empty when they do not fit into `listen_breite`.
+QList<int> faellige_spalten_breiten(const QList<double>& gemessen, int listen_breite);
+
+// ---- mission goods on sale ----
+
+struct waren_zeile {
+    QStringList zellen;  // goods name, amount needed, amount in stock
+    QStringList details; // one entry per mission: its TAB-separated cells
+};
+
+// The lines "cells//details" as the market check hands them over; details are CR LF lines.
+QList<waren_zeile> missions_waren_zeilen_lesen(const QStringList& zeilen);
+// The window's height for `zeilen` shown rows (child rows counted) of `zeilen_hoehe`.
+int missions_waren_fenster_hoehe(int zeilen, int zeilen_hoehe);
+// The widths of the columns "ben." and "vorh." for a window `breite` wide.
+QPair<int, int> missions_waren_spalten_breiten(int breite);
+// The sort value of a "vorh." cell: its leading number, "12K" counting as 12.
+qint64 missions_waren_vorh_wert(const QString& zelle);
+
+}

@@ -1,0 +1,274 @@
+#include "ui/missionen/missions_seitenfenster.h"
+
+#include "bgs/missions_seitenfenster_daten.h"
+#include "core/fenster_positionen.h"
+#include "core/grund_funktionen_zustand.h"
+#include "core/plattform_dienste.h"
+#include "core/textdaten.h"
+#include "core/zentrale_variablen_festlegungen.h"
+#include "journal/seitenfenster.h"
+#include "ui/app/fenster_zugang.h"
+#include "ui/gemeinsam/listen_feld.h"
+#include "ui/missionen/missions_fenster.h"
+
+#include <QCloseEvent>
+#include <QHeaderView>
+#include <QPointer>
+#include <QStandardItemModel>
+#include <QTimer>
+
+namespace zvf = zentrale_variablen_festlegungen;
+
+namespace {
+
+std::shared_ptr<fenster_positionen> satz(int nr)
+{
+    auto& daten = Grund_funktionen::cl_fenster_daten;
+    if (nr >= daten.size())
+        return nullptr;
+    if (!daten[nr])
+        daten[nr] = std::make_shared<fenster_positionen>();
+    return daten[nr];
+}
+
+void merke(const QWidget* w, int nr)
+{
+    if (const auto s = satz(nr)) {
+        s->left = w->geometry().left();
+        s->top = w->geometry().top();
+        s->width = w->geometry().width();
+        s->height = w->geometry().height();
+    }
+}
+
+// The stored place and width (the height follows the rows), kept on the screens present.
+void platziere(QWidget* w, int nr)
+{
+    if (const auto s = satz(nr))
+        w->setGeometry(Grund_funktionen::auf_bildschirme_begrenzt(
+            QRect(int(s->left), int(s->top), int(s->width), w->height())));
+}
+
+void richte_seitenfenster_ein(QWidget* w, listen_feld* liste)
+{
+    w->setAttribute(Qt::WA_DeleteOnClose);
+    w->setWindowFlags(Qt::Tool | Qt::WindowStaysOnTopHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+    QPalette p = w->palette();
+    p.setColor(QPalette::Window, Qt::black);
+    p.setColor(QPalette::Base, Qt::black);
+    p.setColor(QPalette::Text, Qt::white);
+    p.setColor(QPalette::Button, Qt::black);
+    p.setColor(QPalette::ButtonText, Qt::white);
+    w->setAutoFillBackground(true);
+    w->setPalette(p);
+    liste->setPalette(p);
+    liste->header()->setPalette(p);
+    liste->setSelectionMode(QAbstractItemView::SingleSelection);
+    liste->setSortingEnabled(true);
+    liste->header()->setSortIndicatorShown(false);
+}
+
+QPointer<startanzeige_faellige_missionen>& faellige() // kein Modulzustand: the open window, no data
+{
+    static QPointer<startanzeige_faellige_missionen> f;
+    return f;
+}
+
+QPointer<missions_waren_im_markt>& waren() // kein Modulzustand: the open window, no data
+{
+    static QPointer<missions_waren_im_markt> f;
+    return f;
+}
+
+// A "vorh." cell sorts by its leading number ("12K" counts as 12).
+class vorh_zelle : public QStandardItem {
+public:
+    using QStandardItem::QStandardItem;
+    bool operator<(const QStandardItem& andere) const override
+    {
+        return Grund_funktionen::missions_waren_vorh_wert(text())
+            < Grund_funktionen::missions_waren_vorh_wert(andere.text());
+    }
+};
+
+QList<QStandardItem*> zellen(const QStringList& texte, const QColor& farbe, bool vorh_spalte)
+{
+    QList<QStandardItem*> l;
+    for (int i = 0; i < texte.size(); ++i) {
+        auto* z = vorh_spalte && i == 2 ? new vorh_zelle(texte[i]) : new QStandardItem(texte[i]);
+        z->setEditable(false);
+        z->setForeground(farbe);
+        z->setBackground(Qt::black);
+        l << z;
+    }
+    return l;
+}
+
+}
+
+// ---- missions due ----
+
+startanzeige_faellige_missionen* startanzeige_faellige_missionen::instanz()
+{
+    if (!faellige()) {
+        auto* f = new startanzeige_faellige_missionen();
+        faellige() = f;
+        f->setWindowTitle(Textdaten::wtxt_oder(
+            Textdaten::k_wtxt_fenster_titel_startanz_flg_missionen,
+            QStringLiteral("Fällige Missionen  (binnen 30 h oder nächste danach, rot bedeutet abgelaufen)")));
+        zvf::flag_start_anz_fael_mis_open = true;
+        platziere(f, fenster_nummer::startanzeige_faellige_missionen);
+        f->datiere_anzeigen_auf();
+        f->tm_close_timer->start(int(zvf::w_wdw_fael_missionen_schliesszeit * 60000));
+        f->show();
+    }
+    return faellige();
+}
+
+startanzeige_faellige_missionen* startanzeige_faellige_missionen::wenn_offen() { return faellige(); }
+
+startanzeige_faellige_missionen::startanzeige_faellige_missionen() : QWidget(nullptr)
+{
+    lb_missionen = new listen_feld(this);
+    richte_seitenfenster_ein(this, lb_missionen);
+    setMinimumSize(300, 70);
+    setMaximumSize(800, 700);
+    resize(460, 60);
+    lb_missionen->setGeometry(0, 0, 460, 60);
+    m_modell = new QStandardItemModel(0, 4, this);
+    m_modell->setHorizontalHeaderLabels(
+        {QStringLiteral("Abgabezeit"), QStringLiteral("Cmdr."), QStringLiteral("Text"), QStringLiteral("Ziel")});
+    lb_missionen->setze_breiten_angabe(QStringLiteral("110,22%,,29%"));
+    lb_missionen->setModel(m_modell);
+    tm_close_timer = new QTimer(this);
+    tm_close_timer->setSingleShot(true);
+    connect(tm_close_timer, &QTimer::timeout, this, &QWidget::close);
+}
+
+void startanzeige_faellige_missionen::datiere_anzeigen_auf()
+{
+    const Grund_funktionen::faellige_anzeige a = Grund_funktionen::faellige_missionen_ermitteln();
+    QList<double> gemessen;
+    for (const QString& t : a.laengste_texte)
+        gemessen << dienste().text_breite(t, lb_missionen->font().family(), lb_missionen->font().pointSizeF());
+    const QList<int> breiten = Grund_funktionen::faellige_spalten_breiten(gemessen, lb_missionen->width());
+    if (!breiten.isEmpty())
+        lb_missionen->setze_breiten_angabe(
+            QStringLiteral("%1,%2,%3,").arg(breiten[0]).arg(breiten[1]).arg(breiten[2]));
+    m_modell->removeRows(0, m_modell->rowCount());
+    for (const Grund_funktionen::faellige_zeile& z : a.zeilen)
+        m_modell->appendRow(zellen(z.zellen, z.abgelaufen ? QColor(255, 0, 0) : QColor(255, 255, 255), false));
+    const int zeilen_hoehe = lb_missionen->sizeHintForRow(0) > 0 ? lb_missionen->sizeHintForRow(0)
+                                                                  : lb_missionen->fontMetrics().height() + 4;
+    resize(width(), Grund_funktionen::faellige_fenster_hoehe(lb_missionen->y(), zeilen_hoehe, m_modell->rowCount()));
+    lb_missionen->resize(width(), height());
+}
+
+void startanzeige_faellige_missionen::geometrie_merken() const
+{
+    merke(this, fenster_nummer::startanzeige_faellige_missionen);
+}
+
+void startanzeige_faellige_missionen::closeEvent(QCloseEvent* ereignis)
+{
+    if (zvf::flag_start_anz_fael_mis_open)
+        geometrie_merken();
+    zvf::flag_start_anz_fael_mis_open = false;
+    ereignis->accept();
+}
+
+// ---- mission goods on sale ----
+
+missions_waren_im_markt* missions_waren_im_markt::instanz()
+{
+    if (!waren()) {
+        auto* f = new missions_waren_im_markt();
+        waren() = f;
+        platziere(f, fenster_nummer::missions_waren_im_markt);
+        if (const auto s = satz(fenster_nummer::missions_waren_im_markt))
+            f->resize(f->width(), int(s->height));
+        zvf::flag_window_waren_vorh_open = true;
+        f->Timer_self_close->setInterval(int(zvf::w_wdw_fehlende_waren_schliesszeit * 1000));
+        f->Timer_self_close->start();
+        f->show();
+    }
+    return waren();
+}
+
+missions_waren_im_markt* missions_waren_im_markt::wenn_offen() { return waren(); }
+
+missions_waren_im_markt::missions_waren_im_markt() : QWidget(nullptr)
+{
+    setWindowTitle(QStringLiteral("Missionswaren im Markt"));
+    lb_alle_vorh_waren = new listen_feld(this);
+    richte_seitenfenster_ein(this, lb_alle_vorh_waren);
+    lb_alle_vorh_waren->setRootIsDecorated(true);
+    lb_alle_vorh_waren->setUniformRowHeights(true);
+    setMinimumSize(200, 60);
+    setMaximumSize(300, 600);
+    resize(260, 48);
+    m_modell = new QStandardItemModel(0, 3, this);
+    m_modell->setHorizontalHeaderLabels({QStringLiteral("Warenname"), QStringLiteral("ben."), QStringLiteral("vorh.")});
+    lb_alle_vorh_waren->setModel(m_modell);
+    lb_alle_vorh_waren->setze_spalten_ausrichtung(2, Qt::AlignRight);
+    connect(lb_alle_vorh_waren, &QTreeView::expanded, this, &missions_waren_im_markt::hoehe_anpassen);
+    connect(lb_alle_vorh_waren, &QTreeView::collapsed, this, &missions_waren_im_markt::hoehe_anpassen);
+    Timer_self_close = new QTimer(this);
+    Timer_self_close->setSingleShot(true);
+    connect(Timer_self_close, &QTimer::timeout, this, &QWidget::close);
+}
+
+void missions_waren_im_markt::datiere_anzeigen_auf(const QStringList& zeilen)
+{
+    Timer_self_close->stop();
+    Timer_self_close->start();
+    m_modell->removeRows(0, m_modell->rowCount());
+    for (const Grund_funktionen::waren_zeile& w : Grund_funktionen::missions_waren_zeilen_lesen(zeilen)) {
+        const QList<QStandardItem*> zeile = zellen(w.zellen, Qt::white, true);
+        for (const QString& d : w.details)
+            zeile.first()->appendRow(zellen(d.split(zvf::k_txt_tab), Qt::white, false));
+        m_modell->appendRow(zeile);
+    }
+    hoehe_anpassen();
+}
+
+void missions_waren_im_markt::hoehe_anpassen()
+{
+    int zeilen = 0;
+    for (int r = 0; r < m_modell->rowCount(); ++r) {
+        ++zeilen;
+        if (lb_alle_vorh_waren->isExpanded(m_modell->index(r, 0)))
+            zeilen += m_modell->item(r)->rowCount();
+    }
+    const int zeilen_hoehe = lb_alle_vorh_waren->sizeHintForRow(0) > 0 ? lb_alle_vorh_waren->sizeHintForRow(0)
+                                                                         : fontMetrics().height() + 4;
+    resize(width(), Grund_funktionen::missions_waren_fenster_hoehe(zeilen, zeilen_hoehe));
+}
+
+void missions_waren_im_markt::resizeEvent(QResizeEvent* ereignis)
+{
+    QWidget::resizeEvent(ereignis);
+    const auto [ben, vorh] = Grund_funktionen::missions_waren_spalten_breiten(width());
+    lb_alle_vorh_waren->setGeometry(0, 0, width(), height());
+    lb_alle_vorh_waren->setze_breiten_angabe(QStringLiteral("*,%1,%2").arg(ben).arg(vorh));
+}
+
+void missions_waren_im_markt::geometrie_merken() const { merke(this, fenster_nummer::missions_waren_im_markt); }
+
+void missions_waren_im_markt::closeEvent(QCloseEvent* ereignis)
+{
+    geometrie_merken();
+    zvf::flag_window_waren_vorh_open = false;
+    Timer_self_close->stop();
+    ereignis->accept();
+}
+
+void missions_fenster_geometrie_merken()
+{
+    if (Missions_fenster* f = Missions_fenster::wenn_offen(); f && zvf::flag_missions_fenster_offen)
+        f->geometrie_merken();
+    if (auto* f = missions_waren_im_markt::wenn_offen())
+        f->geometrie_merken();
+    if (auto* f = startanzeige_faellige_missionen::wenn_offen(); f && zvf::flag_start_anz_fael_mis_open)
+        f->geometrie_merken();
+}
