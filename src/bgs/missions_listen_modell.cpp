@@ -16,8 +16,9 @@ const char* const k_beendete_titel[] = {"Beendet", "Cmdr",  "Bezeichnung", "Star
 
 const QList<ed_mission_ptr>& sammlung(missions_listen_modell::art a)
 {
-    return a == missions_listen_modell::art::aktiv ? Event_auswertung::c_aktive_missionen
-                                                   : Event_auswertung::c_beendete_missionen;
+    if (a == missions_listen_modell::art::aktiv)
+        return Event_auswertung::c_aktive_missionen;
+    return Event_auswertung::c_beendete_missionen;
 }
 
 }

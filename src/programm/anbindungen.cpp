@@ -31,6 +31,7 @@ void erkundungs_saetze_anbinden()
     dea::anbindung().import_bio_daten = [](ed_item_kgb_cb_uc& item, const QString& nutzlast) {
         dea::import_bio_daten(item, nutzlast);
     };
+    dea::anbindung().export_ucc_system = [](const ed_systeme& system) { return dea::export_ucc_system(system); };
     dea::anbindung().import_ucc_system = [](ed_item_kgb_cb_uc& item, const QString& satz) {
         const auto bekannte_adresse = [](const QString& name) -> std::optional<qint64> {
             const auto s = Systeme.value(Suchen::Suche_System(name, -1));

@@ -218,8 +218,6 @@ void cmdr_speicher_anbinden()
     a.satz_leser.insert(QStringLiteral("MSN"), [](const QString&, const QString& rest, const QString&, lese_zustand&) {
         mission_einordnen(wandele_text_in_mission(rest), ea::c_aktive_missionen);
     });
-    if (!a.import_bio_daten)
-        a.import_bio_daten = &import_bio_daten;
     a.export_cmdrs = &export_cmdrs;
     a.aktive_missionen_zeilen = [] {
         QStringList zeilen;
@@ -233,7 +231,10 @@ void cmdr_speicher_anbinden()
     // between must not lose them.
     a.beendete_missionen_zeilen = [] {
         QStringList zeilen;
-        for (const auto* liste : {&ea::c_beendete_missionen, &cl_geladene_beendete_missionen}) {
+        using mission_liste = QList<std::shared_ptr<ed_mission>>;
+        const mission_liste& beendete = ea::c_beendete_missionen;
+        const mission_liste& geladene = cl_geladene_beendete_missionen;
+        for (const mission_liste* liste : {&beendete, &geladene}) {
             for (const auto& m : *liste) {
                 if (m)
                     zeilen << wandele_mission_in_text(*m, false, true);

@@ -51,10 +51,6 @@ void importiere_fc_daten(const QString& text, qint64 cmdr_index);
 QString export_kgb_etc(const ed_cmdr& cmdr);
 // A new group from a whole "CKC:" line.
 std::shared_ptr<ed_kgb_cb_uc> import_kgb_etc(const QString& zeile);
-// The organic part of an item: "BIO:" and its six names joined by ";"; and back (the value is
-// raised to at least 1,000,000).
-QString export_bio_daten(const ed_item_kgb_cb_uc& item);
-void import_bio_daten(ed_item_kgb_cb_uc& item, const QString& wert);
 
 // ---- waypoint lists ----
 QString export_wpe(const ed_wegpunkte& liste);

@@ -2,6 +2,7 @@
 
 #include "core/grund_funktionen_zustand.h"
 #include "core/plattform_dienste.h"
+#include "core/protokoll.h"
 #include "core/grund_funktionen_hilfe.h"
 #include "core/textdaten.h"
 #include "core/zentrale_variablen_festlegungen.h"
@@ -176,8 +177,10 @@ void Speichere_Text_daten(const QStringList& zeilen, const QString& dateiname_vo
         return;
     schreib_fehler fehler;
     if (!schreibe_datei_atomar(zeilen.join(QStringLiteral("\r\n")).toUtf8(), gewaehlt, false, &fehler)) {
+        // The user chose the file, so the short message says it; the reason goes to the log.
         fehler.datei = gewaehlt;
-        dienste().meldung(fehler.meldungstext());
+        qCWarning(korvane_store) << fehler.meldungstext();
+        dienste().meldung(QStringLiteral("File konnte nicht geöffnet werden"));
     }
 }
 

@@ -1,4 +1,5 @@
 #include "store/erkundungs_saetze.h"
+#include "store/satz_felder.h"
 
 #include "core/basiczusatzfunktionen.h"
 
@@ -306,10 +307,11 @@ ed_systeme_ptr import_ucc_system(const QString& satz, const std::function<std::o
 
 QString export_bio_daten(const ed_item_kgb_cb_uc& item)
 {
-    return QStringLiteral("BIO:")
-        + QStringList{item.e_system, item.e_planet, item.e_genus_gen, item.e_genus_local, item.e_species_gen,
-                      item.e_species_local}
-              .join(QLatin1Char(';'));
+    QStringList namen;
+    for (const QString* n : {&item.e_system, &item.e_planet, &item.e_genus_gen, &item.e_genus_local,
+                             &item.e_species_gen, &item.e_species_local})
+        namen << feld_text(*n);
+    return QStringLiteral("BIO:") + namen.join(QLatin1Char(';'));
 }
 
 ed_item_kgb_cb_uc& import_bio_daten(ed_item_kgb_cb_uc& item, const QString& nutzlast_text)

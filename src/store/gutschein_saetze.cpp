@@ -6,6 +6,7 @@
 
 #include "core/ed_cmdr.h"
 #include "core/ed_kgb_cb_uc.h"
+#include "store/erkundungs_saetze.h"
 #include "store/satz_felder.h"
 
 #include <algorithm>
@@ -46,28 +47,6 @@ std::shared_ptr<ed_item_kgb_cb_uc> inline_item(const QString& wert)
     return item;
 }
 
-}
-
-QString export_bio_daten(const ed_item_kgb_cb_uc& item)
-{
-    const QStringList namen = {item.e_system,     item.e_planet,       item.e_genus_gen,
-                               item.e_genus_local, item.e_species_gen, item.e_species_local};
-    QStringList sauber;
-    for (const QString& n : namen)
-        sauber << feld_text(n);
-    return QStringLiteral("BIO:") + sauber.join(QLatin1Char(';'));
-}
-
-void import_bio_daten(ed_item_kgb_cb_uc& item, const QString& wert)
-{
-    const QStringList n = wert.split(QLatin1Char(';'));
-    item.e_system = n.value(0);
-    item.e_planet = n.value(1);
-    item.e_genus_gen = n.value(2);
-    item.e_genus_local = n.value(3);
-    item.e_species_gen = n.value(4);
-    item.e_species_local = n.value(5);
-    item.m_wert = std::max<qint64>(item.m_wert, 1000000);
 }
 
 QString export_kgb_etc(const ed_cmdr& cmdr)

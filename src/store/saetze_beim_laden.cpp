@@ -126,10 +126,12 @@ void lese_kuc(const QString& rest, const lese_zustand& z)
             item->e_body = teil.mid(4); // a body name may hold ":"
         else if (schluessel == QStringLiteral("BIO") && anbindung().import_bio_daten)
             anbindung().import_bio_daten(*item, wert);
-        else if (schluessel == QStringLiteral("STS") && anbindung().import_ucc_system)
-            anbindung().import_ucc_system(*item, teil);
-        else if (schluessel == QStringLiteral("STS"))
+        else if (schluessel == QStringLiteral("STS")) {
+            // Kept as read too: a system that earns nothing is written back unchanged.
             item->e_sts_satz = teil;
+            if (anbindung().import_ucc_system)
+                anbindung().import_ucc_system(*item, teil);
+        }
         else if (schluessel == QStringLiteral("FLG"))
             item->flag_bkz_gescannt = wert == QStringLiteral("1");
     }

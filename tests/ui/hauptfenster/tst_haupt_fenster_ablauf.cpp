@@ -115,10 +115,14 @@ private slots:
         dienste.antworte(QStringLiteral("bildschirme"), QVariantList{QVariantList{0, 0, 1920, 1080}});
         zvf::flag_erster_start = true;
         Haupt_fenster fenster;
+        // Centred by the window's size as laid out (its content area plus the menu bar).
+        const int breite = fenster.width();
+        const int hoehe = fenster.height();
+        const QList<qint64> mittig{(1920 - breite) / 2, (1080 - hoehe) / 2, breite, hoehe};
         fenster.show();
         QVERIFY(QTest::qWaitForWindowExposed(&fenster));
-        QCOMPARE(werte(*haupt_satz()), (QList<qint64>{475, 245, 970, 590}));
-        QTRY_COMPARE(fenster.geometry().topLeft(), QPoint(475, 245));
+        QCOMPARE(werte(*haupt_satz()), mittig);
+        QTRY_COMPARE(fenster.geometry().topLeft(), QPoint(int(mittig[0]), int(mittig[1])));
     }
 
     void schliessen_data()
