@@ -46,6 +46,7 @@ Haupt_fenster::Haupt_fenster(QWidget* parent) : haupt_fenster_basis(parent)
     setCentralWidget(m_inhalt);
     Layout();
     CreateControls();
+    bgs_seite_anbinden();
 
     auto& zustand = aenderungs_meldungen::spiel_zustand();
     if (la_fehleranzeige)
