@@ -20,11 +20,7 @@ struct bgs_ergebnis_zeile {
     QString system;
     QString fraktion;
     QString influenz; // whole number, possibly followed by "+" and more
-    qint64 profit = 0;
-    qint64 kopfgeld = 0;
-    qint64 kampfbonds = 0;
-    qint64 uc_daten = 0;
-    qint64 schwarzmarkt = 0;
+    qint64 profit = 0, kopfgeld = 0, kampfbonds = 0, uc_daten = 0, schwarzmarkt = 0;
     QString kampfzonen;
 };
 

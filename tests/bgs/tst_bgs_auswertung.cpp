@@ -9,6 +9,7 @@
 #include "core/uhr.h"
 #include "core/zentrale_variablen_festlegungen.h"
 #include "journal/event_auswertung.h"
+#include "programm/module_zuruecksetzen.h"
 #include "support/test_umgebung.h"
 
 #include <QTimeZone>
@@ -24,15 +25,7 @@ namespace {
 bgs_ergebnis_zeile zeile(const QString& system, const QString& fraktion, const QString& inf, qint64 profit,
                          qint64 kgb, qint64 kb = 0, const QString& cz = {})
 {
-    bgs_ergebnis_zeile z;
-    z.system = system;
-    z.fraktion = fraktion;
-    z.influenz = inf;
-    z.profit = profit;
-    z.kopfgeld = kgb;
-    z.kampfbonds = kb;
-    z.kampfzonen = cz;
-    return z;
+    return {system, fraktion, inf, profit, kgb, kb, 0, 0, cz};
 }
 
 QList<qint64> zeiten()
@@ -73,16 +66,11 @@ class tst_bgs_auswertung : public QObject {
     Q_OBJECT
 
 private slots:
-    void initTestCase()
-    {
-        korvane_test::init_test_umgebung();
-        Textdaten::definiere_texte();
-    }
+    void initTestCase() { korvane_test::init_test_umgebung(); }
     void init()
     {
-        Event_auswertung::c_ticks.clear();
-        zvf::cl_gel_items.clear();
-        Grund_funktionen::w_akt_bgs_tick_index = -1;
+        Grund_funktionen::alle_module_zuruecksetzen();
+        Textdaten::definiere_texte();
         zvf::zeit_zone = QTimeZone::utc();
         Uhr::setze_jetzt(QDateTime(QDate(2026, 12, 20), QTime(12, 0), QTimeZone::utc()));
     }
