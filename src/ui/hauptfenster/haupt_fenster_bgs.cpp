@@ -23,6 +23,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSignalBlocker>
+#include <QStackedWidget>
 
 namespace zvf = zentrale_variablen_festlegungen;
 
@@ -46,6 +47,9 @@ void Haupt_fenster::bgs_seite_anbinden()
     lb_bgs_ergebnisse->header()->setSortIndicator(-1, Qt::AscendingOrder);
     // The fields show the chosen tick's time; with no tick chosen they stay empty, so that
     // "Neuer Tick" never takes a placeholder for a time.
+    // The ticks are edited in the two text fields; their page of the panel is the one shown.
+    if (pp_datum_uhrzeit_win_lin && tf_linux_datum && tf_linux_datum->parentWidget())
+        pp_datum_uhrzeit_win_lin->setCurrentWidget(tf_linux_datum->parentWidget());
     if (tf_linux_datum)
         tf_linux_datum->clear();
     if (tf_linux_zeit)

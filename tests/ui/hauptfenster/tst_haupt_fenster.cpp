@@ -301,6 +301,7 @@ private slots:
         fraktion->c_systeme.append(system);
         Event_auswertung::c_ticks[1]->c_fraktionen.append(fraktion);
 
+        zvf::lege_farbschema_fest(false, farbe_rgb(255, 255, 255), farbe_rgb(0, 0, 0));
         Haupt_fenster f;
         QVERIFY(f.tf_linux_datum->text().isEmpty());
         Event_auswertung::tick_pop_up_belegen();
