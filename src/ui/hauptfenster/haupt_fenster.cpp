@@ -49,6 +49,7 @@ Haupt_fenster::Haupt_fenster(QWidget* parent) : haupt_fenster_basis(parent)
     Layout();
     CreateControls();
     missionen_einrichten();
+    bgs_seite_anbinden();
 
     auto& zustand = aenderungs_meldungen::spiel_zustand();
     if (la_fehleranzeige)

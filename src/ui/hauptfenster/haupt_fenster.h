@@ -25,6 +25,7 @@ class QPushButton;
 class QStackedWidget;
 class QTimer;
 class QToolButton;
+class bgs_ergebnis_modell;
 class ed_route;
 class haken_beschriftung;
 class listen_feld;
@@ -263,11 +264,27 @@ public slots:
     void pb_beendete_mission_speichern_Pressed();
     void cb_extra_mission_fenster_ValueChanged(bool an);
 
+    // BGS evaluation page.
+    void co_alle_ticks_SelectionChanged();
+    void pb_tick_auswerten_Pressed();
+    void pb_neuer_tick_Pressed();
+    void pb_neue_tick_zeit_Pressed();
+    void pb_tick_loeschen_Pressed();
+    void pb_discord_kopieren_Pressed();
+    void cb_fraktion_abkuerzen_ValueChanged();
+
+
 private:
     void Layout();
     void CreateControls();
     void zeige_fehler(const QString& text);
     void missionen_einrichten();
+    // BGS evaluation page: the model of the result list and the tick notices.
+    void bgs_seite_anbinden();
+    // Chooses row `zeile` of the tick pop-up (-1: none) and runs the choice's steps.
+    void waehle_tick_zeile(qint64 zeile);
+    void bgs_ergebnisse_darstellen(qint64 tick_index, bool alle);
+    bgs_ergebnis_modell* m_bgs_ergebnisse = nullptr;
 
     QWidget* m_inhalt = nullptr;
     std::unique_ptr<fenster_bauer> m_bauer;

@@ -2,7 +2,14 @@
 // a resize, the tab strips, the timers, the error line, the ship route page's enabled states,
 // captions that fit their controls, and pictures of every page for a look.
 
+#include "bgs/tick_liste.h"
+#include "bgs/tick_quellen.h"
 #include "core/aenderungs_meldungen.h"
+#include "core/ed_tick_ergebnis.h"
+#include "core/grund_funktionen_zustand.h"
+#include "core/uhr.h"
+#include "journal/event_auswertung.h"
+#include "journal/journal_anschluesse.h"
 #include "core/ed_route.h"
 #include "core/grund_funktionen_hilfe.h"
 #include "core/zentrale_variablen_festlegungen.h"
@@ -267,8 +274,62 @@ private slots:
         QCOMPARE(f.lb_fc_route->columnWidth(0), breite - (breite * 10 / 100 + breite * 12 / 100 + breite * 8 / 100
                                                          + breite * 11 / 100 + breite * 12 / 100 + breite * 10 / 100));
         // Events of later parts reach no slot yet; the window's own ones do.
-        QVERIFY(f.offene_ereignisse().contains(QStringLiteral("co_alle_ticks_SelectionChanged")));
+        QVERIFY(f.offene_ereignisse().contains(QStringLiteral("lb_fraktionen_bgs_CellPressed")));
         QVERIFY(!f.offene_ereignisse().contains(QStringLiteral("timer_loesche_fehleranzeige_Action")));
+    }
+
+    // The BGS page: choosing a tick fills the fields and the period's end, the list shows its
+    // results, the Discord text goes to the clipboard, and deleting relinks the periods.
+    void bgs_seite_tick_wahl_und_discord()
+    {
+        korvane_test::AufzeichnendeDienste dienste;
+        int neu_berechnet = 0;
+        Grund_funktionen::anschluesse().ticks_neu_berechnen = [&](bool) { ++neu_berechnet; };
+        Uhr::setze_jetzt(QDateTime(QDate(2026, 12, 15), QTime(12, 0), QTimeZone::utc()));
+        zvf::zeit_zone = QTimeZone("Europe/Berlin");
+        for (qint64 zeit : {20261214100500LL, 20261213100000LL, 20261212100000LL}) {
+            auto t = std::make_shared<ed_tick_ergebnis>();
+            t->w_last_tick = zeit;
+            Grund_funktionen::sortiere_tick_ein(t, false);
+        }
+        auto fraktion = std::make_shared<bgs_fraktion>();
+        fraktion->name = QStringLiteral("Oskarn Union");
+        auto system = std::make_shared<bgs_star_system>();
+        system->system_name = QStringLiteral("Oskarn");
+        system->w_ergebnisse[bgs_star_system::k_influenz] = 2;
+        system->w_ergebnisse[bgs_star_system::k_profit] = 1234567;
+        fraktion->c_systeme.append(system);
+        Event_auswertung::c_ticks[1]->c_fraktionen.append(fraktion);
+
+        zvf::lege_farbschema_fest(false, farbe_rgb(255, 255, 255), farbe_rgb(0, 0, 0));
+        Haupt_fenster f;
+        QVERIFY(f.tf_linux_datum->text().isEmpty());
+        Event_auswertung::tick_pop_up_belegen();
+        Event_auswertung::waehle_tick_pop_up_zeile(1);
+        QCOMPARE(f.co_alle_ticks->count(), 3);
+        QCOMPARE(Grund_funktionen::w_akt_bgs_tick_index, 1);
+        QCOMPARE(f.tf_linux_datum->text(), QStringLiteral("13.12.2026"));
+        QCOMPARE(f.tf_linux_zeit->text(), QStringLiteral("11:00"));
+        QCOMPARE(f.la_nxt_tick->text(), f.co_alle_ticks->itemText(0));
+        QCOMPARE(f.lb_bgs_ergebnisse->model()->rowCount(), 1);
+        f.cb_fraktion_abkuerzen->setChecked(true);
+        f.pb_discord_kopieren->click();
+        QCOMPARE(dienste.texte(QStringLiteral("in_zwischenablage")).value(0).section(u'/', 1),
+                 QLocale().toString(1.2, 'f', 1).prepend(QStringLiteral(" OU: 2 Inf, ")) + QStringLiteral(" Mio Profit"));
+
+        f.pb_tick_loeschen->click();
+        QCOMPARE(f.co_alle_ticks->count(), 2);
+        QCOMPARE(f.co_alle_ticks->currentIndex(), 0);
+        QCOMPARE(f.la_nxt_tick->text(), QStringLiteral("N.N."));
+        QCOMPARE(Event_auswertung::c_ticks.at(1)->w_next_tick, 20261214100500LL);
+        QCOMPARE(neu_berechnet, 1);
+
+        // A time that does not exist changes nothing and says why.
+        f.tf_linux_datum->setText(QStringLiteral("31.2.2026"));
+        f.pb_neuer_tick->click();
+        QCOMPARE(Event_auswertung::c_ticks.size(), 2);
+        QVERIFY(f.la_fehleranzeige->text().startsWith(QStringLiteral("Falsches Datum")));
+        Uhr::echte_zeit();
     }
 
     void kein_timer_laeuft_nach_dem_bau()

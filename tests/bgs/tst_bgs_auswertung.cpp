@@ -1,0 +1,286 @@
+// The BGS page's logic: the Discord text from stored values, the result order, whole-name
+// selections, typed tick times in the display zone, and hand edits of the tick list that keep
+// every booking in its period.
+
+#include "bgs/bgs_auswertung.h"
+#include "bgs/tick_liste.h"
+#include "core/gel_item.h"
+#include "core/textdaten.h"
+#include "core/uhr.h"
+#include "core/zentrale_variablen_festlegungen.h"
+#include "journal/event_auswertung.h"
+#include "programm/module_zuruecksetzen.h"
+#include "support/test_umgebung.h"
+
+#include <QTimeZone>
+#include <QtTest>
+
+#include <algorithm>
+
+namespace zvf = zentrale_variablen_festlegungen;
+using Grund_funktionen::bgs_ergebnis_zeile;
+
+namespace {
+
+bgs_ergebnis_zeile zeile(const QString& system, const QString& fraktion, const QString& inf, qint64 profit,
+                         qint64 kgb, qint64 kb = 0, const QString& cz = {})
+{
+    return {system, fraktion, inf, profit, kgb, kb, 0, 0, cz};
+}
+
+QList<qint64> zeiten()
+{
+    QList<qint64> z;
+    for (const auto& t : std::as_const(Event_auswertung::c_ticks))
+        z.append(t->w_last_tick);
+    return z;
+}
+
+// Every tick's period ends where the next newer tick begins; the newest stays open.
+bool perioden_verkettet()
+{
+    const auto& t = Event_auswertung::c_ticks;
+    for (qsizetype i = 0; i < t.size(); ++i) {
+        const qint64 ende = i == 0 ? ed_tick_ergebnis::k_offenes_ende : t.at(i - 1)->w_last_tick;
+        if (t.at(i)->w_next_tick != ende)
+            return false;
+        if (i > 0 && t.at(i)->w_last_tick >= t.at(i - 1)->w_last_tick)
+            return false;
+    }
+    return true;
+}
+
+void ticks_setzen(const QList<qint64>& neueste_zuerst)
+{
+    Event_auswertung::c_ticks.clear();
+    for (qint64 zeit : neueste_zuerst) {
+        auto t = std::make_shared<ed_tick_ergebnis>();
+        t->w_last_tick = zeit;
+        Grund_funktionen::sortiere_tick_ein(t, false);
+    }
+}
+
+}
+
+class tst_bgs_auswertung : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { korvane_test::init_test_umgebung(); }
+    void init()
+    {
+        Grund_funktionen::alle_module_zuruecksetzen();
+        Textdaten::definiere_texte();
+        zvf::zeit_zone = QTimeZone::utc();
+        Uhr::setze_jetzt(QDateTime(QDate(2026, 12, 20), QTime(12, 0), QTimeZone::utc()));
+    }
+    void cleanup() { Uhr::echte_zeit(); }
+
+    void discord_text_data()
+    {
+        QTest::addColumn<QString>("sprache");
+        QTest::addColumn<bool>("abkuerzen");
+        QTest::addColumn<QString>("erwartet");
+        QTest::newRow("deutsch") << "de_DE" << false
+                                 << "**Oskarn** / Blue Kettle Collective: 3 Inf, 1,2 Mio Profit, 85.000 KGB\r\n"
+                                    "**Oskarn** / Oskarn Union: -1 Inf, -12.000 Profit, 1,5 Mio KB\r\n"
+                                    "**Vorn** / Vorn: -99.999 Profit, 99.999 KB, 1 HRCZ\r\n"
+                                    "**Vorn** / Oskarn Union: -0,1 Mio Profit, 0,1 Mio KGB\r\n"
+                                    "**Leer** / Leer Partei: ";
+        QTest::newRow("abgekuerzt") << "de_DE" << true
+                                    << "**Oskarn** / BKC: 3 Inf, 1,2 Mio Profit, 85.000 KGB\r\n"
+                                       "**Oskarn** / OU: -1 Inf, -12.000 Profit, 1,5 Mio KB\r\n"
+                                       "**Vorn** / Vor: -99.999 Profit, 99.999 KB, 1 HRCZ\r\n"
+                                       "**Vorn** / OU: -0,1 Mio Profit, 0,1 Mio KGB\r\n"
+                                       "**Leer** / LP: ";
+        // The figures come from the stored values, so another locale only changes separators.
+        QTest::newRow("englisch") << "en_US" << false
+                                  << "**Oskarn** / Blue Kettle Collective: 3 Inf, 1.2 Mio Profit, 85,000 KGB\r\n"
+                                     "**Oskarn** / Oskarn Union: -1 Inf, -12,000 Profit, 1.5 Mio KB\r\n"
+                                     "**Vorn** / Vorn: -99,999 Profit, 99,999 KB, 1 HRCZ\r\n"
+                                     "**Vorn** / Oskarn Union: -0.1 Mio Profit, 0.1 Mio KGB\r\n"
+                                     "**Leer** / Leer Partei: ";
+    }
+    void discord_text()
+    {
+        QFETCH(QString, sprache);
+        QFETCH(bool, abkuerzen);
+        QFETCH(QString, erwartet);
+        // Just below the threshold the grouped form, from 100000 on (a loss by its magnitude) the
+        // million form; zero and empty values are left out.
+        const QList<bgs_ergebnis_zeile> zeilen{
+            zeile("Oskarn", "Blue Kettle Collective", "3", 1234567, 85000),
+            zeile("Oskarn", "Oskarn Union", "-1", -12000, 0, 1500000),
+            zeile("Vorn", "Vorn", "0", -99999, 0, 99999, "1 HRCZ"),
+            zeile("Vorn", "Oskarn Union", "", -100000, 100000),
+            zeile("Leer", "Leer Partei", "0", 0, 0),
+        };
+        QCOMPARE(Grund_funktionen::discord_text(zeilen, abkuerzen, QLocale(sprache)), erwartet);
+        QCOMPARE(Grund_funktionen::discord_text({}, false, QLocale(sprache)), QString());
+    }
+
+    void vergleich_ist_streng()
+    {
+        QList<bgs_ergebnis_zeile> zeilen{
+            zeile("B", "x", "2+1", 5, 0), zeile("a", "y", "10", 5, 0), zeile("A", "z", "-3", -7, 0)};
+        for (int spalte = 0; spalte < Grund_funktionen::k_bgs_spalten_anzahl; ++spalte) {
+            for (const auto& a : zeilen) {
+                QCOMPARE(Grund_funktionen::bgs_zeilen_vergleich(a, a, spalte), 0);
+                for (const auto& b : zeilen)
+                    QCOMPARE(Grund_funktionen::bgs_zeilen_vergleich(a, b, spalte),
+                             -Grund_funktionen::bgs_zeilen_vergleich(b, a, spalte));
+            }
+        }
+        // Influence by its leading number ("10" after "2+1"), names without regard to case.
+        std::stable_sort(zeilen.begin(), zeilen.end(), [](const auto& a, const auto& b) {
+            return Grund_funktionen::bgs_zeilen_vergleich(a, b, Grund_funktionen::k_sp_influenz) < 0;
+        });
+        QCOMPARE(zeilen.at(0).influenz, QString("-3"));
+        QCOMPARE(zeilen.at(2).influenz, QString("10"));
+        QCOMPARE(Grund_funktionen::bgs_zeilen_vergleich(zeilen.at(0), zeilen.at(2), Grund_funktionen::k_sp_system), 0);
+    }
+
+    void filter_ganze_namen_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("auswahl");
+        QTest::addColumn<bool>("erwartet");
+        QTest::newRow("gleich") << "Beta" << "Alpha\tBeta" << true;
+        QTest::newRow("gross klein, Rand") << " beta " << "Alpha\tBETA" << true;
+        QTest::newRow("Teil eines Namens") << "Beta" << "Alpha\tBeta Union" << false;
+        QTest::newRow("Name enthaelt Auswahl") << "Alliance Party" << "Alliance" << false;
+        QTest::newRow("leer") << "Beta" << "" << false;
+    }
+    void filter_ganze_namen()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, auswahl);
+        QFETCH(bool, erwartet);
+        QCOMPARE(Grund_funktionen::name_in_auswahl(name, auswahl), erwartet);
+    }
+
+    void ergebnis_zeilen_gefiltert()
+    {
+        ed_tick_ergebnis tick;
+        for (const char* name : {"Beta", "Beta Union"}) {
+            auto f = std::make_shared<bgs_fraktion>();
+            f->name = QString::fromLatin1(name);
+            for (const char* sys : {"Oskarn", "Oskarn Prime"}) {
+                auto s = std::make_shared<bgs_star_system>();
+                s->system_name = QString::fromLatin1(sys);
+                s->w_ergebnisse[bgs_star_system::k_profit] = 1000;
+                f->c_systeme.append(s);
+            }
+            tick.c_fraktionen.append(f);
+        }
+        QCOMPARE(Grund_funktionen::bgs_ergebnis_zeilen(tick, {}, {}).size(), 4);
+        const auto zeilen = Grund_funktionen::bgs_ergebnis_zeilen(tick, "Beta", "Oskarn");
+        QCOMPARE(zeilen.size(), 1);
+        QCOMPARE(zeilen.at(0).fraktion, QString("Beta"));
+        QCOMPARE(zeilen.at(0).system, QString("Oskarn"));
+        QCOMPARE(zeilen.at(0).profit, 1000);
+    }
+
+    void tick_eingabe_data()
+    {
+        QTest::addColumn<QString>("zone");
+        QTest::addColumn<QString>("datum");
+        QTest::addColumn<QString>("zeit");
+        QTest::addColumn<qint64>("erwartet");
+        QTest::newRow("UTC+1") << "Europe/Berlin" << "14.12.2026" << "10:05" << qint64(20261214090500);
+        QTest::newRow("Sommerzeit") << "Europe/Berlin" << "5.7.2026" << "10:05" << qint64(20260705080500);
+        QTest::newRow("UTC") << "UTC" << "05.03.2026" << "09:07" << qint64(20260305090700);
+        QTest::newRow("31. Februar") << "UTC" << "31.2.2026" << "10:05" << qint64(-1);
+        QTest::newRow("zwei Teile") << "UTC" << "14.12" << "10:05" << qint64(-1);
+        QTest::newRow("25 Uhr") << "UTC" << "14.12.2026" << "25:00" << qint64(-1);
+        QTest::newRow("ohne Minuten") << "UTC" << "14.12.2026" << "10" << qint64(-1);
+        QTest::newRow("leer") << "UTC" << "" << "" << qint64(-1);
+        // The old placeholder would make a tick in the year 9999 the newest forever.
+        QTest::newRow("Zukunft") << "UTC" << "25.12.9999" << "23:59" << qint64(-1);
+    }
+    void tick_eingabe()
+    {
+        QFETCH(QString, zone);
+        QFETCH(QString, datum);
+        QFETCH(QString, zeit);
+        QFETCH(qint64, erwartet);
+        zvf::zeit_zone = QTimeZone(zone.toLatin1());
+        QString fehler;
+        QCOMPARE(Grund_funktionen::tick_zeit_aus_eingabe(datum, zeit, &fehler), erwartet);
+        QCOMPARE(fehler.isEmpty(), erwartet >= 0);
+        if (erwartet >= 0) {
+            const auto text = Grund_funktionen::tick_zeit_als_eingabe(erwartet);
+            QCOMPARE(text.datum, QDate::fromString(datum, "d.M.yyyy").toString("d.M.yyyy"));
+            QCOMPARE(text.zeit, zeit);
+        }
+    }
+
+    void tick_verschieben_ordnet_neu()
+    {
+        ticks_setzen({20261214100000, 20261213100000, 20261212100000});
+        Grund_funktionen::w_akt_bgs_tick_index = 0;
+        // The newest tick moved behind the oldest: it takes its place by time.
+        QString fehler;
+        QCOMPARE(Grund_funktionen::tick_verschieben(0, 20261211100000, &fehler), 2);
+        QCOMPARE(zeiten(), (QList<qint64>{20261213100000, 20261212100000, 20261211100000}));
+        QVERIFY(perioden_verkettet());
+        QCOMPARE(Grund_funktionen::geloeschter_tick_index(20261214100000), 0);
+        // Onto another tick's time: refused, nothing changed.
+        QCOMPARE(Grund_funktionen::tick_verschieben(2, 20261213100000, &fehler), -1);
+        QVERIFY(fehler.contains("schon einen Tick"));
+        QCOMPARE(zeiten(), (QList<qint64>{20261213100000, 20261212100000, 20261211100000}));
+        QCOMPARE(zvf::cl_gel_items.size(), 1);
+        // Back onto the deleted time: the user's choice, the record goes and the old one is kept.
+        QCOMPARE(Grund_funktionen::tick_verschieben(2, 20261214100000, &fehler), 0);
+        QCOMPARE(zeiten(), (QList<qint64>{20261214100000, 20261213100000, 20261212100000}));
+        QVERIFY(perioden_verkettet());
+        QCOMPARE(Grund_funktionen::geloeschter_tick_index(20261214100000), -1);
+        QCOMPARE(Grund_funktionen::geloeschter_tick_index(20261211100000), 0);
+    }
+
+    void tick_loeschen_verkettet_data()
+    {
+        QTest::addColumn<qint64>("index");
+        QTest::newRow("neuester") << qint64(0);
+        QTest::newRow("mitte") << qint64(1);
+        QTest::newRow("aeltester") << qint64(2);
+    }
+    void tick_loeschen_verkettet()
+    {
+        QFETCH(qint64, index);
+        ticks_setzen({20261214100000, 20261213100000, 20261212100000});
+        const qint64 zeit = Event_auswertung::c_ticks.at(index)->w_last_tick;
+        Grund_funktionen::w_akt_bgs_tick_index = 2;
+        QVERIFY(Grund_funktionen::tick_loeschen(index));
+        QCOMPARE(Event_auswertung::c_ticks.size(), 2);
+        QVERIFY(perioden_verkettet());
+        QCOMPARE(Grund_funktionen::geloeschter_tick_index(zeit), 0);
+        // The chosen tick index follows its tick, or is cleared with it.
+        QCOMPARE(Grund_funktionen::w_akt_bgs_tick_index, index == 2 ? -1 : 1);
+        QVERIFY(!Grund_funktionen::tick_loeschen(5));
+        // A booking at 13.12. 11:00 lands in the period that now covers it.
+        const qint64 buchung = 20261213110000;
+        const auto treffer = std::count_if(Event_auswertung::c_ticks.cbegin(), Event_auswertung::c_ticks.cend(),
+                                           [&](const auto& t) { return t->enthaelt(buchung); });
+        QCOMPARE(treffer, 1);
+    }
+
+    void neuer_tick_in_der_zone()
+    {
+        zvf::zeit_zone = QTimeZone("Europe/Berlin");
+        ticks_setzen({20261213100000});
+        const qint64 utc = Grund_funktionen::tick_zeit_aus_eingabe("14.12.2026", "10:05", nullptr);
+        QCOMPARE(Grund_funktionen::tick_hinzufuegen(utc), 0);
+        const auto& neu = Event_auswertung::c_ticks.at(0);
+        QCOMPARE(neu->w_last_tick, 20261214090500);
+        QCOMPARE(neu->m_tick_datum_in_sek, QDateTime(QDate(2026, 12, 14), QTime(9, 5), QTimeZone::utc()).toSecsSinceEpoch());
+        QVERIFY(neu->flag_tick_not_internet);
+        QVERIFY(perioden_verkettet());
+        // The same time again places nothing.
+        QCOMPARE(Grund_funktionen::tick_hinzufuegen(utc), -1);
+        QCOMPARE(Event_auswertung::c_ticks.size(), 2);
+    }
+};
+
+QTEST_GUILESS_MAIN(tst_bgs_auswertung)
+#include "tst_bgs_auswertung.moc"
