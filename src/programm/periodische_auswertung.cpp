@@ -116,7 +116,7 @@ bool journal_arbeit(qint64 jetzt, lauf_ergebnis& ergebnis)
     }
     if (ist_faellig(m_timer_datei_lesen, jetzt)) {
         jobs.datei_pruefen();
-        m_timer_datei_lesen = jetzt + k_takt_datei;
+        m_timer_datei_lesen = jetzt + k_takt_journal;
         ergebnis.datei = true;
         ergebnis.spur += QStringLiteral(" akt. datei");
         return true;

@@ -47,7 +47,10 @@ namespace Periodische_auswertung {
 
 // Tick constants of a run.
 inline constexpr qint64 k_takt_uhr = 30;        // 0.5 s: game clock, latest next run
-inline constexpr qint64 k_takt_datei = 60;      // 1 s: journal check, carrier countdown
+inline constexpr qint64 k_takt_datei = 60;      // 1 s: carrier countdown
+// 0.5 s: journal check. An idle check is one size query, and checking twice a second keeps a
+// new line on screen within a second of the game writing it, scheduler steps included.
+inline constexpr qint64 k_takt_journal = 30;
 inline constexpr qint64 k_takt_neuberechnung = 600;
 inline constexpr qint64 k_neuberechnung_zu_spaet = 720;
 inline constexpr qint64 k_neuberechnung_aufschub = 420;
