@@ -54,9 +54,6 @@ qint64 gutschein_betrag(const QString& text);
 // Empties `gruppe`: no items, total 0, last hand-in at `zeit`.
 void gutschein_gruppe_leeren(ed_kgb_cb_uc& gruppe, qint64 zeit);
 
-// A new pseudo-mission of the current commander in the current system, finished at the current
-// event's time; the caller gives it its kind, faction, amount and id.
-std::shared_ptr<ed_mission> pseudo_mission_hier();
 
 // Plugs the voucher and combat handlers into the journal side (called once at start).
 void gutscheine_anbinden();

@@ -252,19 +252,3 @@ void event_redeem_voucher()
 
 }
 
-namespace Grund_funktionen {
-
-std::shared_ptr<ed_mission> pseudo_mission_hier()
-{
-    namespace ea = Event_auswertung;
-    auto m = std::make_shared<ed_mission>();
-    m->quell_system = ea::e_aktuelles_system;
-    m->quell_system_nr = ea::m_aktuelles_system_nr;
-    m->m_abgabe_zeit = ea::m_aktuelle_event_zeit;
-    m->e_cmdr = ea::e_aktueller_cmdr;
-    m->w_interne_cmdr_id = ea::w_aktuelle_interne_cmdr_id;
-    m->m_fid = ea::m_aktuelle_interne_cmdr_fid;
-    return m;
-}
-
-}

@@ -409,22 +409,15 @@ void event_multi_sell_expl_data()
         qint64 erloes = ganzzahl(Grund_funktionen::wert_bis_getrimmt(z, u"TotalEarnings:", u"}"));
         if (erloes == 0)
             erloes = Basiczusatzfunktionen::ganzzahl_aus(myval(wert(z, u"BaseValue:")) + myval(wert(z, u"Bonus:")), 0);
-        auto m = std::make_shared<ed_mission>();
+        auto m = Grund_funktionen::pseudo_mission_hier();
         m->id = pseudo_mission_id(m_aktuelle_event_zeit, w_aktuelle_zeile);
         m->m_bezahlung = erloes;
         m->quell_fraktion = e_aktuelle_stations_fraktion;
         m->w_interne_quell_frkt_id = Suchen::Fraktions_nr_ermitteln(m->quell_fraktion);
-        m->quell_system = e_aktuelles_system;
-        m->quell_system_nr = m_aktuelles_system_nr;
         m->quell_station = e_aktuelle_station;
         m->e_missions_name = QStringLiteral("Verkauf von Explorationsdaten");
         m->missions_typ = 4;
         m->e_mission_typ = QStringLiteral("Mission_intern_sell_uc");
-        m->m_abgabe_zeit = m_aktuelle_event_zeit;
-        m->c_abgabe_zeit = c_aktuelle_event_zeit;
-        m->e_cmdr = e_aktueller_cmdr;
-        m->w_interne_cmdr_id = w_aktuelle_interne_cmdr_id;
-        m->m_fid = m_aktuelle_interne_cmdr_fid;
         // The station type tells a sale at a fleet carrier from one at a station, as for the
         // other sales and hand-ins.
         m->e_stations_typ = e_akt_stations_typ;

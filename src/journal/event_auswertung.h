@@ -84,4 +84,7 @@ void setze_cz_flags_zurueck();
 void system_wechsel(qint64 alt, qint64 neu, qint64 cmdr_index);
 // Follows system address and body id of a line (the current line when `zeile` is empty).
 void checke_aktuelle_positions_daten(const QString& zeile = {});
+// A new pseudo-mission of the current commander in the current system, finished at the current
+// event's time; the caller gives it its kind, faction, amount and id.
+std::shared_ptr<ed_mission> pseudo_mission_hier();
 }

@@ -8,6 +8,7 @@
 #include "core/basiczusatzfunktionen.h"
 #include "core/ed_cmdr.h"
 #include "core/ed_kgb_cb_uc.h"
+#include "core/ed_mission.h"
 #include "core/ed_route.h"
 #include "core/ed_systeme.h"
 #include "core/fraktions_tabelle.h"
@@ -574,6 +575,24 @@ void checke_aktuelle_positions_daten(const QString& zeile)
         if (ea::flag_akt_event_zeit_ist_jetzt)
             oeffne_datiere_bio_daten_fenster_auf(id);
     }
+}
+
+}
+
+namespace Grund_funktionen {
+
+std::shared_ptr<ed_mission> pseudo_mission_hier()
+{
+    namespace ea = Event_auswertung;
+    auto m = std::make_shared<ed_mission>();
+    m->quell_system = ea::e_aktuelles_system;
+    m->quell_system_nr = ea::m_aktuelles_system_nr;
+    m->m_abgabe_zeit = ea::m_aktuelle_event_zeit;
+    m->c_abgabe_zeit = ea::c_aktuelle_event_zeit;
+    m->e_cmdr = ea::e_aktueller_cmdr;
+    m->w_interne_cmdr_id = ea::w_aktuelle_interne_cmdr_id;
+    m->m_fid = ea::m_aktuelle_interne_cmdr_fid;
+    return m;
 }
 
 }

@@ -2,6 +2,7 @@
 // the stock of a carrier's market.
 
 #include "trade/handel.h"
+#include "journal/event_auswertung.h"
 #include "trade/handel_intern.h"
 #include "trade/ladung.h"
 
@@ -152,7 +153,7 @@ void buche_handel(const handel& h, qint64 typ)
 {
     const qint64 id = pseudo_mission_id(m_aktuelle_event_zeit, w_aktuelle_zeile);
     const QString ware = warenname(h);
-    auto m = std::make_shared<ed_mission>();
+    auto m = gf::pseudo_mission_hier();
     m->id = id;
     m->missions_typ = typ;
     const QString anzahl = bzf::myint64tostring(h.anzahl);
@@ -173,15 +174,8 @@ void buche_handel(const handel& h, qint64 typ)
     m->quell_fraktion = e_aktuelle_stations_fraktion.trimmed().isEmpty() ? e_aktuelle_system_fraktion
                                                                           : e_aktuelle_stations_fraktion;
     m->w_interne_quell_frkt_id = Suchen::Fraktions_nr_ermitteln(m->quell_fraktion);
-    m->quell_system = e_aktuelles_system;
     m->quell_station = e_aktuelle_station;
-    m->quell_system_nr = m_aktuelles_system_nr;
     m->e_stations_typ = e_akt_stations_typ;
-    m->m_abgabe_zeit = m_aktuelle_event_zeit;
-    m->c_abgabe_zeit = c_aktuelle_event_zeit;
-    m->e_cmdr = e_aktueller_cmdr;
-    m->w_interne_cmdr_id = w_aktuelle_interne_cmdr_id;
-    m->m_fid = m_aktuelle_interne_cmdr_fid;
     // A replayed line has the same id, which the finished missions already hold: booked once.
     gf::rufe_anschluss(gf::anschluesse().beende_mission, "beende_mission", m);
 }
