@@ -59,6 +59,9 @@ QString export_wpi(const ed_wegpunkt_position& punkt);
 // fewer than three fields.
 std::shared_ptr<ed_wegpunkte> import_wpe(const QString& text);
 std::shared_ptr<ed_wegpunkt_position> import_wpi(const QString& text);
+// False for a point whose latitude or longitude is 361 or more in magnitude: it has no
+// position yet (999) and is not written.
+bool wegpunkt_hat_position(const ed_wegpunkt_position& punkt);
 // The scan-position record of a commander ("CSC:" id TAB list line, then "CRLF" and a point
 // line per point with known coordinates); empty when the commander has no points.
 QString export_scan_positionen(const ed_cmdr& cmdr);

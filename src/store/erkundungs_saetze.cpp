@@ -1,7 +1,9 @@
 #include "store/erkundungs_saetze.h"
+#include "store/cmdr_saetze.h"
 #include "store/satz_felder.h"
 
 #include "core/basiczusatzfunktionen.h"
+#include "core/ed_route.h"
 
 #include <stdexcept>
 
@@ -27,6 +29,38 @@ const ersatz k_ersatz[] = {
     {QLatin1Char('\r'), QLatin1String("%0D")}, {QLatin1Char('\n'), QLatin1String("%0A")},
     {QChar(7), QLatin1String("%07")},
 };
+
+// A waypoint line inside the scan-position piece: its TABs become "&". What a text of the line
+// holds that would split the piece or the record ("&", ";", "$", character 7) is written as "%"
+// and two hexadecimal digits, "%" itself first.
+const ersatz k_wegpunkt_ersatz[] = {
+    {QLatin1Char('%'), QLatin1String("%25")}, {QLatin1Char('&'), QLatin1String("%26")},
+    {QLatin1Char(';'), QLatin1String("%3B")}, {QLatin1Char('$'), QLatin1String("%24")},
+    {QChar(7), QLatin1String("%07")},
+};
+
+QString wegpunkt_eintrag(const QString& zeile)
+{
+    QStringList felder = zeile.split(QLatin1Char('\t'));
+    for (QString& feld : felder) {
+        for (const ersatz& e : k_wegpunkt_ersatz)
+            feld.replace(e.zeichen, e.code);
+    }
+    return felder.join(QLatin1Char('&'));
+}
+
+// The line of an item with "&" back to TAB and its texts unescaped.
+QString wegpunkt_zeile(const QString& eintrag)
+{
+    QStringList felder = eintrag.split(QLatin1Char('&'));
+    for (QString& feld : felder) {
+        if (!feld.contains(QLatin1Char('%')))
+            continue;
+        for (qsizetype i = std::size(k_wegpunkt_ersatz) - 1; i >= 0; --i)
+            feld.replace(k_wegpunkt_ersatz[i].code, QString(k_wegpunkt_ersatz[i].zeichen), Qt::CaseInsensitive);
+    }
+    return felder.join(QLatin1Char('\t'));
+}
 
 QString zahl(double wert)
 {
@@ -112,6 +146,15 @@ QString body_teil(const ed_body& b)
         if (b.w_anz_geo_signale > 0)
             w << QStringLiteral("G&") + zahl(double(b.w_anz_geo_signale));
         teile << QStringLiteral("UWD:") + w.join(QLatin1Char(';'));
+        if (b.cl_scan_positionen) {
+            // Points without a position yet are left out; a list without points is its head alone.
+            QStringList zeilen{wegpunkt_eintrag(export_wpe(*b.cl_scan_positionen))};
+            for (const auto& p : b.cl_scan_positionen->way_points) {
+                if (p && wegpunkt_hat_position(*p))
+                    zeilen << wegpunkt_eintrag(export_wpi(*p));
+            }
+            teile << QStringLiteral("WPT:") + zeilen.join(QLatin1Char(';'));
+        }
     }
     return teile.join(QLatin1Char('$'));
 }
@@ -137,6 +180,23 @@ void flags_lesen(ed_body& b, const QString& liste)
         case 'Y': b.flag_autoscan = true; break;
         case 'N': b.flag_nur_navboje = true; break;
         default: break;
+        }
+    }
+}
+
+// A list head replaces any list read before; a point before any head, or one that gives no
+// waypoint, is passed over.
+void scan_positionen_lesen(ed_body& b, const QString& liste)
+{
+    for (const QString& eintrag : liste.split(QLatin1Char(';'))) {
+        if (eintrag.isEmpty())
+            continue;
+        const QString zeile = wegpunkt_zeile(eintrag.mid(4));
+        if (eintrag.startsWith(QLatin1String("WPE"), Qt::CaseInsensitive)) {
+            b.cl_scan_positionen = import_wpe(zeile);
+        } else if (b.cl_scan_positionen) {
+            if (auto p = import_wpi(zeile))
+                b.cl_scan_positionen->way_points.append(p);
         }
     }
 }
@@ -238,6 +298,8 @@ ed_body_ptr import_ucc_body(const QString& teil)
             b->e_signale = feld_lesen(liste);
         } else if (tag == QLatin1String("UWD")) {
             umwelt_lesen(*b, liste);
+        } else if (tag == QLatin1String("WPT")) {
+            scan_positionen_lesen(*b, liste);
         }
     }
     for (const QString& art : b->e_bio_spzies) {

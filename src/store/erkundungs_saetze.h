@@ -7,6 +7,9 @@
 // parts (";", "$", ":", "§", "%", TAB, line ends and the character 7) is written as "%" and two
 // hexadecimal digits. Records written before this escaping are still read, among them those
 // whose star list split the system part at the ";" inside its entries.
+//
+// A body with signals carries its scan positions as the waypoint-list lines (TAB written as "&")
+// in a "WPT:" piece.
 
 #include "core/ed_kgb_cb_uc.h"
 

@@ -19,12 +19,6 @@ namespace {
 
 const QString k_tab = QStringLiteral("\t");
 
-// A point whose latitude or longitude is 361 or more in magnitude has no position yet (999).
-bool hat_position(const ed_wegpunkt_position& p)
-{
-    return std::abs(p.m_lat) < 361 && std::abs(p.m_lng) < 361;
-}
-
 // Key and value of a field: the text before its first ":" and everything after it.
 bool schluessel_und_wert(const QString& feld, QString& schluessel, QString& wert)
 {
@@ -38,6 +32,11 @@ bool schluessel_und_wert(const QString& feld, QString& schluessel, QString& wert
     return true;
 }
 
+}
+
+bool wegpunkt_hat_position(const ed_wegpunkt_position& p)
+{
+    return std::abs(p.m_lat) < 361 && std::abs(p.m_lng) < 361;
 }
 
 QString export_wpe(const ed_wegpunkte& l)
@@ -128,7 +127,7 @@ QString export_scan_positionen(const ed_cmdr& cmdr)
         return {};
     QString text = QStringLiteral("CSC:") + QString::number(cmdr.w_interne_id) + k_tab + export_wpe(*liste);
     for (const auto& p : liste->way_points) {
-        if (p && hat_position(*p))
+        if (p && wegpunkt_hat_position(*p))
             text += QStringLiteral("CRLF") + export_wpi(*p);
     }
     return text;

@@ -2,6 +2,7 @@
 // reads back, records of the old forms are still read, and a broken line costs only itself.
 
 #include "core/aenderungs_meldungen.h"
+#include "core/ed_route.h"
 #include "core/ed_systeme.h"
 #include "core/grund_funktionen_zustand.h"
 #include "core/zentrale_variablen_festlegungen.h"
@@ -61,6 +62,21 @@ ed_systeme_ptr system_mit_koerpern()
     return s;
 }
 
+std::shared_ptr<ed_wegpunkt_position> punkt(double lat, double lng, const QString& kommentar = {})
+{
+    auto p = std::make_shared<ed_wegpunkt_position>();
+    p->m_lat = lat;
+    p->m_lng = lng;
+    p->e_kommentar = kommentar;
+    return p;
+}
+
+// The body parts of a system record, without the system head.
+QStringList koerper_teile(const QString& satz)
+{
+    return satz.split(QChar(7)).mid(1);
+}
+
 }
 
 class tst_erkundungs_saetze : public QObject {
@@ -107,6 +123,111 @@ private slots:
         QCOMPARE(p.d_surface_temp, 180.5);
         QCOMPARE(p.e_mats, QStringLiteral("474,248")); // the old code is renumbered
         QVERIFY(z->bodies.at(0)->flag_is_main_star);
+    }
+
+    // Scan positions come back with their list fields and signs; points without a position yet
+    // are left out, texts holding the piece's separators read back whole.
+    void scan_positionen_rundreise()
+    {
+        const auto s = system_mit_koerpern();
+        auto liste = std::make_shared<ed_wegpunkte>();
+        liste->e_name = QStringLiteral("Proben & Co; 1");
+        liste->e_system_name = s->e_name;
+        liste->e_body = QStringLiteral("A 1");
+        liste->m_system_nr = s->m_system_id;
+        liste->w_body_id = 2;
+        liste->w_typ = planet_route_typ::bio_scan;
+        liste->d_radius = 1234567.5;
+        liste->m_wert = 7500000;
+        liste->way_points = {punkt(-12.5, -170.25, QStringLiteral("Rand & Grat; $ Nord")), punkt(361, 5),
+                             punkt(-400, 5), punkt(5, 361), punkt(-1, -1, QStringLiteral("neu\tTab"))};
+        liste->way_points[0]->flag_erreicht = true;
+        s->bodies[2]->cl_scan_positionen = liste;
+        const QString satz = dea::export_ucc_system(*s);
+        QVERIFY(!satz.contains(QLatin1Char('\t')));
+        QVERIFY(koerper_teile(satz).at(1).split(QLatin1Char('$')).last().startsWith(QStringLiteral("WPT:WPE:")));
+
+        const auto z = dea::import_ucc_system(satz, [](const QString&) { return std::nullopt; });
+        const auto& l = z->bodies.at(2)->cl_scan_positionen;
+        QVERIFY(l);
+        QCOMPARE(l->e_name, liste->e_name);
+        QCOMPARE(l->e_body, QStringLiteral("A 1"));
+        QCOMPARE(l->m_system_nr, s->m_system_id);
+        QCOMPARE(l->w_body_id, 2);
+        QCOMPARE(l->w_typ, planet_route_typ::bio_scan);
+        QCOMPARE(l->d_radius, 1234567.5);
+        QCOMPARE(l->m_wert, 7500000);
+        QCOMPARE(l->way_points.size(), 2);
+        QCOMPARE(l->way_points[0]->m_lat, -12.5);
+        QCOMPARE(l->way_points[0]->m_lng, -170.25);
+        QCOMPARE(l->way_points[0]->e_kommentar, QStringLiteral("Rand & Grat; $ Nord"));
+        QVERIFY(l->way_points[0]->flag_erreicht);
+        QCOMPARE(l->way_points[1]->m_lat, -1.0);
+        QCOMPARE(l->way_points[1]->m_lng, -1.0);
+        QCOMPARE(l->way_points[1]->e_kommentar, QStringLiteral("neu Tab"));
+        QVERIFY(!l->way_points[1]->flag_erreicht);
+        // The other bodies and the body's other pieces are untouched by the list.
+        QVERIFY(!z->bodies.at(0)->cl_scan_positionen);
+        QCOMPARE(z->bodies.at(2)->e_mats, QStringLiteral("474,248"));
+    }
+
+    // When the scan-position piece is written: only for a body with signals and a list; an empty
+    // list gives its head alone.
+    void scan_positionen_schreiben_data()
+    {
+        QTest::addColumn<qint64>("bio");
+        QTest::addColumn<qint64>("geo");
+        QTest::addColumn<bool>("mit_liste");
+        QTest::addColumn<QString>("letzter_teil");
+        const QString kopf = QStringLiteral("WPT:WPE:0:Leer&1:&2:&3:-1&4:-1&5:0&7:0&8:0.0&9:0");
+        QTest::newRow("ohne signale, mit liste") << qint64(0) << qint64(0) << true << QStringLiteral("FLG:L");
+        QTest::newRow("signale, ohne liste") << qint64(2) << qint64(0) << false << QStringLiteral("UWD:B&2");
+        QTest::newRow("nur geo, leere liste") << qint64(0) << qint64(1) << true << kopf;
+    }
+    void scan_positionen_schreiben()
+    {
+        QFETCH(qint64, bio);
+        QFETCH(qint64, geo);
+        QFETCH(bool, mit_liste);
+        QFETCH(QString, letzter_teil);
+        ed_systeme s;
+        s.e_name = QStringLiteral("Alpha");
+        auto b = std::make_shared<ed_body>();
+        b->w_body_id = 1;
+        b->e_name = QStringLiteral("Alpha 1");
+        b->d_masse = 0.5;
+        b->flag_landable = true;
+        b->w_anz_bio_signale = bio;
+        b->w_anz_geo_signale = geo;
+        if (mit_liste) {
+            b->cl_scan_positionen = std::make_shared<ed_wegpunkte>();
+            b->cl_scan_positionen->e_name = QStringLiteral("Leer");
+        }
+        s.bodies = {b};
+        const QString teil = koerper_teile(dea::export_ucc_system(s)).at(0);
+        QCOMPARE(teil.split(QLatin1Char('$')).last(), letzter_teil);
+        const auto z = dea::import_ucc_body(teil);
+        QCOMPARE(bool(z->cl_scan_positionen), letzter_teil.startsWith(QStringLiteral("WPT:")));
+        if (z->cl_scan_positionen)
+            QVERIFY(z->cl_scan_positionen->way_points.isEmpty());
+    }
+
+    // Records without the piece still read; points before a list head and lines that give no
+    // waypoint are passed over, a second head replaces the first list.
+    void scan_positionen_lesen()
+    {
+        const QString kopf = QStringLiteral("BDY:3;A 1;HMC;1;0;0.5;0;0$FLG:L$UWD:B&2");
+        QVERIFY(!dea::import_ucc_body(kopf)->cl_scan_positionen);
+        const auto b = dea::import_ucc_body(kopf
+                                            + QStringLiteral("$WPT:WPI:0:1&1:2&3:vorher&4:0;WPE:0:Erste;WPI:0:3&1:4&3:&4:0;"
+                                                             "WPE:0:Zweite&4:3;wpi:0:-5.5&1:6&3:Bach&4:1;WPI:0:7;;WPI:"));
+        QVERIFY(b->cl_scan_positionen);
+        QCOMPARE(b->cl_scan_positionen->e_name, QStringLiteral("Zweite"));
+        QCOMPARE(b->cl_scan_positionen->w_body_id, 3);
+        QCOMPARE(b->cl_scan_positionen->way_points.size(), 1);
+        QCOMPARE(b->cl_scan_positionen->way_points[0]->m_lat, -5.5);
+        QCOMPARE(b->cl_scan_positionen->way_points[0]->e_kommentar, QStringLiteral("Bach"));
+        QCOMPARE(b->w_anz_bio_signale, 2);
     }
 
     // Records written before texts were escaped: the star list spread over several fields.
