@@ -18,9 +18,6 @@ QStringList missions_kontextmenue_eintraege();
 // Any other text does nothing.
 void missions_kontextmenue_gewaehlt(qint64 mission_id, const QString& eintrag);
 
-// The record line of a mission ("MSN:" and its sub-fields); `mit_journal_zeilen` appends the
-// stored journal lines of a game mission.
-QString mission_als_satz(const ed_mission& m, bool mit_journal_zeilen);
 // One line per finished mission of all commanders, in the collection's order.
 QStringList beendete_missionen_export_zeilen();
 // Asks for a file (proposed "Beendete_Missionen.txt") and writes the lines there, joined by
