@@ -5,6 +5,7 @@
 #include "core/textdaten.h"
 #include "core/zentrale_variablen_festlegungen.h"
 
+#include <QEvent>
 #include <QGuiApplication>
 #include <QHeaderView>
 #include <QMenu>
@@ -67,6 +68,8 @@ Anzeige_prospektor::Anzeige_prospektor(QWidget* eltern)
     m_liste->setSelectionBehavior(QAbstractItemView::SelectRows);
     m_liste->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     m_liste->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    // The scroll bar comes and goes with the rows and narrows the list's view when it comes.
+    m_liste->viewport()->installEventFilter(this);
     m_liste->verticalHeader()->hide();
     m_liste->horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     m_liste->horizontalHeader()->setSectionsClickable(false);
@@ -160,6 +163,13 @@ void Anzeige_prospektor::resizeEvent(QResizeEvent* e)
     f.setPixelSize(b > 218 ? 15 : b >= 200 ? 14 : 13);
     m_liste->setFont(f);
     spalten_breiten();
+}
+
+bool Anzeige_prospektor::eventFilter(QObject* objekt, QEvent* e)
+{
+    if (objekt == m_liste->viewport() && e->type() == QEvent::Resize)
+        spalten_breiten();
+    return QWidget::eventFilter(objekt, e);
 }
 
 void Anzeige_prospektor::spalten_breiten()
