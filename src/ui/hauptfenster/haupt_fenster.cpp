@@ -88,7 +88,8 @@ void Haupt_fenster::CreateControls()
     // Pages of later parts of the window go before the last table, whose strip must lie on top.
     const std::span<const element_zeile> tabellen[] = {
         rahmen(),      bgs_seite(),   missionen_seite(),       exploration_seite(), cmdr_seite(),
-        routen_seite(), raumschiff_routen_seite(), fc_routen_zusatz(), haupt_tab_zusatz(),
+        routen_seite(), raumschiff_routen_seite(), fc_routen_zusatz(), daten_tab_rahmen(),
+        haupt_tab_zusatz(),
     };
     for (const auto& tabelle : tabellen) {
         m_bau_fehler = m_bauer->baue(tabelle);

@@ -182,6 +182,10 @@ class tab_leiste;
     X(QLabel, Label58) \
     X(QLabel, Label59) \
     X(QToolButton, bb_hile_hf_utab_routen) \
+    X(tab_leiste, tp_Daten_auswertungs_panel) \
+    X(segment_knopf, tp_Daten_auswertungs_panel_sb) \
+    X(QStackedWidget, tp_Daten_auswertungs_panel_pp) \
+    X(QToolButton, bb_hile_hf_utab_daten) \
     X(QCheckBox, cb_extra_mission_fenster) \
     X(haken_beschriftung, cb_extra_mission_fenster_tx) \
     X(QPushButton, pb_inara_fenster_oeffnen) \

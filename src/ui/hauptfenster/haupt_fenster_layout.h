@@ -22,6 +22,9 @@ std::span<const element_zeile> cmdr_seite();
 std::span<const element_zeile> routen_seite();
 std::span<const element_zeile> raumschiff_routen_seite();
 std::span<const element_zeile> fc_routen_zusatz();
+// The data tab's frame: its strip, its page panel (1 journal evaluation, 2 data editing,
+// 3 database viewer) and its help button.
+std::span<const element_zeile> daten_tab_rahmen();
 // Built last, so that they lie above everything else: the main tab strip's segments and help
 // button, the tick date entry, the factions button and the missions window box.
 std::span<const element_zeile> haupt_tab_zusatz();
