@@ -26,6 +26,18 @@ namespace zvf = zentrale_variablen_festlegungen;
 
 namespace Journal_neuaufbau {
 
+QString start_datum_aus_zeitraum(const QString& tag, const QDateTime& jetzt)
+{
+    bool ok = false;
+    const double wert = tag.trimmed().toDouble(&ok);
+    if (!ok)
+        return {};
+    if (static_cast<qint64>(wert) == k_tag_start_horizon)
+        return QString::number(k_tag_start_horizon);
+    const QDateTime beginn = jetzt.toLocalTime().addSecs(-static_cast<qint64>(wert));
+    return beginn.toString(QStringLiteral("yyyyMMdd"));
+}
+
 void setze_zustand_zurueck() { KORVANE_JOURNAL_NEUAUFBAU_ZUSTAND(KORVANE_MODULWERT_ZURUECKSETZEN) }
 
 namespace {

@@ -6,6 +6,8 @@
 // read is told on the error line and counted as done. A run that fails stops the job where it
 // was and disarms saving, so a half-built state is never written over the data files.
 
+#include <QDateTime>
+#include <QString>
 #include <QtGlobal>
 
 namespace Journal_neuaufbau {
@@ -16,5 +18,13 @@ inline constexpr int k_pause_ms = 5;
 // One run of the timer. True when the timer is to fire once more (files remain, or another
 // long job holds the busy flag); false when the job ended or failed.
 bool timer_datiere_datenbank_auf_Action();
+
+// The tag of the Horizon start, a date rather than a number of seconds.
+inline constexpr qint64 k_tag_start_horizon = 20151215;
+
+// The first day of a read-in period as yyyymmdd. `tag` is a read-in period's row tag: the date
+// 20151215 itself, or a number of seconds counted back from `jetzt` in the computer's zone.
+// Returns an empty text for a tag that is not a number.
+QString start_datum_aus_zeitraum(const QString& tag, const QDateTime& jetzt);
 
 }

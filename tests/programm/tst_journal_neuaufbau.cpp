@@ -48,6 +48,25 @@ QStringList journale(const TestOrdner& ordner, int anzahl)
 class tst_journal_neuaufbau : public QObject {
     Q_OBJECT
 private slots:
+    void start_datum_aus_zeitraum_data()
+    {
+        QTest::addColumn<QString>("tag");
+        QTest::addColumn<QDateTime>("jetzt");
+        QTest::addColumn<QString>("start");
+        const QDateTime zehnter(QDate(2024, 1, 10), QTime(12, 0), Qt::LocalTime);
+        QTest::newRow("14 Tage") << QString::number(14 * 86400) << zehnter << "20231227";
+        QTest::newRow("30 Tage") << QString::number(30 * 86400) << QDateTime(QDate(2024, 5, 31), QTime(8, 0), Qt::LocalTime) << "20240501";
+        QTest::newRow("Horizon") << "20151215" << zehnter << "20151215";
+        QTest::newRow("kein Wert") << "abc" << zehnter << "";
+    }
+    void start_datum_aus_zeitraum()
+    {
+        QFETCH(QString, tag);
+        QFETCH(QDateTime, jetzt);
+        QFETCH(QString, start);
+        QCOMPARE(Journal_neuaufbau::start_datum_aus_zeitraum(tag, jetzt), start);
+    }
+
     void initTestCase() { init_test_umgebung(); }
     void init()
     {
