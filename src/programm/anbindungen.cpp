@@ -6,6 +6,7 @@
 #include "bgs/tick_liste.h"
 #include "core/grund_funktionen_zustand.h"
 #include "core/protokoll.h"
+#include "exploration/bio_referenz.h"
 #include "exploration/erkundungs_events.h"
 #include "journal/event_auswertung.h"
 #include "journal/journal_dateien.h"
@@ -65,6 +66,8 @@ void alle_anbindungen_einrichten()
     Routenbearbeitung::routen_haken_anbinden();
     Event_auswertung::erkundung_anbinden();
     erkundungs_saetze_anbinden();
+    Datei_ein_und_ausgabe::anbindung().import_zusatzdaten = &Bio_referenz::import_zusatzdaten;
+    Datei_ein_und_ausgabe::anbindung().export_zusatzdaten = &Bio_referenz::export_zusatzdaten;
     handel_anbinden();
 
     // Hooks whose owners are not built yet: they answer "nothing found" and do nothing, here in

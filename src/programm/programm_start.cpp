@@ -8,6 +8,7 @@
 #include "core/grund_funktionen_zustand.h"
 #include "core/plattform_dienste.h"
 #include "core/zentrale_variablen_festlegungen.h"
+#include "exploration/bio_referenz.h"
 #include "journal/event_handler_spaeter.h"
 #include "journal/journal_anschluesse.h"
 #include "programm/periodische_auswertung.h"
@@ -23,20 +24,6 @@ namespace {
 
 // Every 300 scheduler ticks (5 s) while the compass option is on.
 constexpr qint64 k_statusdaten_takt = 300;
-
-void bio_referenz_importieren()
-{
-    const auto& import = Datei_ein_und_ausgabe::anbindung().import_zusatzdaten;
-    if (!import)
-        return;
-    for (const QString& pfad : {zvf::e_sonderdaten_extra_pfad, zvf::e_sonderdaten_bak_pfad}) {
-        const QString text = Datei_ein_und_ausgabe::lade_text_file(pfad, true);
-        if (!text.contains(QStringLiteral("/NoFile/"))) {
-            import(text);
-            return;
-        }
-    }
-}
 
 void bio_pruefen()
 {
@@ -56,7 +43,7 @@ void bio_pruefen()
 void erster_start_abschliessen()
 {
     try {
-        bio_referenz_importieren();
+        Bio_referenz::lade_vorgefertigte_bio_daten();
     } catch (const std::exception&) {
         // The bio reference is optional: the bio check below tells the user when it is missing.
     }

@@ -186,6 +186,9 @@ void import_geloeschte_items(const QString& wert);
 // ---- loading and saving everything ----
 
 
+// Keeps a copy of each existing data file as "<name>.<anlass>-<time>" beside it. False when a
+// copy could not be made.
+bool sichere_datei_kopien(const QString& anlass);
 // The start-up check of one candidate data folder: removes what a killed save left, checks that
 // the data files form one whole save and reads the settings head. An unreadable set is told to
 // the user, who may load the backup copies or start anew; otherwise saving stays off for the

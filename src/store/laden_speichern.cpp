@@ -181,14 +181,7 @@ lade_ergebnis pruefe_satz(const datei_satz& s)
 
 // Keeps a copy of each existing data file as "<name>.unlesbar-<time>" before anything may
 // overwrite it.
-void sichere_kopien()
-{
-    const QString stempel = Uhr::jetzt_utc().toString(QStringLiteral("yyyyMMdd-HHmmss"));
-    for (const QString& pfad : satz_pfade()) {
-        if (!pfad.isEmpty() && QFileInfo(pfad).isFile())
-            QFile::copy(pfad, pfad + QStringLiteral(".unlesbar-") + stempel);
-    }
-}
+void sichere_kopien() { sichere_datei_kopien(QStringLiteral("unlesbar")); }
 
 QString sicherung_von(const QString& pfad)
 {
@@ -428,6 +421,17 @@ bool speichere_alles(bool erzwingen, schreib_fehler& fehler)
     return true;
 }
 
+}
+
+bool sichere_datei_kopien(const QString& anlass)
+{
+    const QString stempel = Uhr::jetzt_utc().toString(QStringLiteral("yyyyMMdd-HHmmss"));
+    bool alle = true;
+    for (const QString& pfad : satz_pfade()) {
+        if (!pfad.isEmpty() && QFileInfo(pfad).isFile())
+            alle = QFile::copy(pfad, pfad + u'.' + anlass + u'-' + stempel) && alle;
+    }
+    return alle;
 }
 
 lade_ergebnis pruefe_dateien()

@@ -25,7 +25,9 @@ class QPushButton;
 class QStackedWidget;
 class QTimer;
 class QToolButton;
+class QStandardItemModel;
 class bgs_ergebnis_modell;
+class bio_referenz_modell;
 class ed_route;
 class haken_beschriftung;
 class listen_feld;
@@ -195,6 +197,47 @@ class tab_leiste;
     X(QLineEdit, tf_linux_zeit) \
     X(segment_knopf, tp_main_tab_sb) \
     X(QToolButton, bb_zentraler_tab) \
+    X(tab_leiste, tp_datenbearbeitung_grd) \
+    X(segment_knopf, tp_datenbearbeitung_sb) \
+    X(QToolButton, bb_hile_hf_utab_daten2) \
+    X(QStackedWidget, tp_datenbearbeitung_pp) \
+    X(rechteck, GroupBox1) \
+    X(rechteck, GroupBox6) \
+    X(QLabel, Label2) \
+    X(QComboBox, pu_daten_einlese_zeitraum) \
+    X(QLabel, Label40) \
+    X(QPushButton, pb_daten_neu_einlesen) \
+    X(rechteck, GroupBox7) \
+    X(QStackedWidget, pp_bio_daten_2) \
+    X(QLabel, Label31) \
+    X(QPushButton, pb_fenster_zuruecksetzen) \
+    X(listen_feld, lb_anz_bio_daten) \
+    X(rechteck, GroupBox2) \
+    X(QLineEdit, tf_min_tem) \
+    X(QLineEdit, tf_max_tem) \
+    X(QLineEdit, tf_min_g) \
+    X(QLineEdit, tf_max_g) \
+    X(QLineEdit, tf_min_p) \
+    X(QLineEdit, tf_max_p) \
+    X(QLineEdit, tf_min_dist) \
+    X(QLineEdit, tf_interne_id) \
+    X(QLineEdit, tf_lokaler_name) \
+    X(QLineEdit, tf_fdev_name) \
+    X(QLineEdit, tf_wert) \
+    X(QComboBox, pu_auswahl_eingabe) \
+    X(listen_feld, lb_auswahl_daten_fuer_bios) \
+    X(QLabel, tl_anz_von_ausgew) \
+    X(QPushButton, pb_ubernehme_bio_daten) \
+    X(QPushButton, pb_verwerfe_bio_daten) \
+    X(QPushButton, pb_neue_bio_daten) \
+    X(QLineEdit, tf_genus) \
+    X(QPushButton, pb_alle_temp_rs_routen_loeschen) \
+    X(QStackedWidget, pp_eingabe_bio_daten) \
+    X(QCheckBox, cb_cannon_daten_speichern) \
+    X(haken_beschriftung, cb_cannon_daten_speichern_tx) \
+    X(QPushButton, pb_bio_daten_aus_internet_aufdatieren) \
+    X(QPushButton, pb_alle_temp_rs_routen_loeschen1) \
+    X(QLabel, Label53) \
 
 class Haupt_fenster : public haupt_fenster_basis {
     Q_OBJECT
@@ -233,6 +276,10 @@ public:
     // Control sets: members in index order.
     QList<QPushButton*> pb_lade_spange_csv;
     QList<QPushButton*> pb_spansh_website;
+    QList<QPushButton*> pb_lade_bio_daten;
+    // Controls whose names hold an umlaut (no member name): found by name.
+    QPushButton* knopf_daten_ergaenzen() const;
+    QPushButton* knopf_bio_daten_ergaenzen() const;
 
     // The window's display state, read and written by the tabs' handlers.
     bool cb_fraktionen_aufdatierungs_flag = true;
@@ -277,6 +324,22 @@ public slots:
     void pb_discord_kopieren_Pressed();
     void cb_fraktion_abkuerzen_ValueChanged();
 
+    // Data editing page: maintenance.
+    void pb_daten_neu_einlesen_Pressed();
+    void pb_fenster_zuruecksetzen_Pressed();
+    void pb_alle_temp_rs_routen_loeschen_Pressed();
+    void pb_alle_temp_rs_routen_loeschen1_Pressed();
+    void pb_lade_bio_daten_Pressed();
+    void pb_bio_daten_aus_internet_aufdatieren_Pressed();
+    // Data editing page: the biological reference editor.
+    void pu_auswahl_eingabe_SelectionChanged();
+    void pb_ubernehme_bio_daten_Pressed();
+    void pb_verwerfe_bio_daten_Pressed();
+    void pb_neue_bio_daten_Pressed();
+    void tf_interne_id_TextChanged();
+    void tf_lokaler_name_TextChanged();
+    void tf_fdev_name_TextChanged();
+
 
 private:
     void Layout();
@@ -289,6 +352,24 @@ private:
     void waehle_tick_zeile(qint64 zeile);
     void bgs_ergebnisse_darstellen(qint64 tick_index, bool alle);
     bgs_ergebnis_modell* m_bgs_ergebnisse = nullptr;
+
+    // Data editing page.
+    void datenbearbeitung_anbinden();
+    // Disables the three rebuild buttons and starts the rebuild of the chosen period.
+    void daten_neu_einlesen_starten();
+    void setze_neuaufbau_knoepfe_aktiv(bool aktiv);
+    // `stelle_bio_umweltdaten_dar`: the reference list anew, at its scroll position.
+    void stelle_bio_umweltdaten_dar();
+    // `belege_biodaten_eingabe`: the entry for a row tag (a species, -1 none; a genus: unchanged).
+    void belege_biodaten_eingabe(qint64 tag);
+    // `belege_bio_daten_gem_auswahl`: the check list for the pop-up's choice.
+    void belege_bio_daten_gem_auswahl();
+    // `bio_daten_aus_lb_auslesen`: the ticks into the entry's list of the current choice.
+    void bio_daten_aus_lb_auslesen();
+    void bio_liste_waehlen(int zeile);
+    void neue_bio_daten_pruefen();
+    bio_referenz_modell* m_bio_liste = nullptr;
+    QStandardItemModel* m_bio_auswahl = nullptr;
 
     QWidget* m_inhalt = nullptr;
     std::unique_ptr<fenster_bauer> m_bauer;

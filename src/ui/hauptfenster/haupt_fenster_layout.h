@@ -25,6 +25,9 @@ std::span<const element_zeile> fc_routen_zusatz();
 // The data tab's frame: its strip, its page panel (1 journal evaluation, 2 data editing,
 // 3 database viewer) and its help button.
 std::span<const element_zeile> daten_tab_rahmen();
+// Page 2 of the data tab: its inner strip with the biological reference editor (page 1) and the
+// maintenance page (page 2).
+std::span<const element_zeile> datenbearbeitung_seite();
 // Built last, so that they lie above everything else: the main tab strip's segments and help
 // button, the tick date entry, the factions button and the missions window box.
 std::span<const element_zeile> haupt_tab_zusatz();

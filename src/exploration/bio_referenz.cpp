@@ -1,0 +1,472 @@
+#include "exploration/bio_referenz.h"
+
+#include "core/basiczusatzfunktionen.h"
+#include "core/ed_bio_daten.h"
+#include "core/plattform_dienste.h"
+#include "core/textdaten.h"
+#include "core/zentrale_variablen_festlegungen.h"
+#include "store/datei_ein_und_ausgabe.h"
+
+#include <QRegularExpression>
+
+#include <algorithm>
+#include <array>
+
+namespace zvf = zentrale_variablen_festlegungen;
+namespace bz = Basiczusatzfunktionen;
+
+namespace Bio_referenz {
+
+namespace {
+
+const QString k_tab = QStringLiteral("\t");
+
+// Species with an internal id from here on are named by a word of their code, not its structure.
+constexpr qint64 k_erste_sonder_id = 900000;
+constexpr qint64 k_mindest_wert_aenderung = 1000000;
+
+// The leading number of a text with "." as decimal sign; 0 when it does not begin with one.
+double zahl_am_anfang(const QString& text)
+{
+    static const QRegularExpression zahl(QStringLiteral("^\\s*[-+]?(\\d+(\\.\\d*)?|\\.\\d+)([eE][-+]?\\d+)?")); // kein Modulzustand: constant pattern
+    const auto treffer = zahl.match(text);
+    return treffer.hasMatch() ? treffer.captured(0).trimmed().toDouble() : 0.0;
+}
+
+qint64 ganz(double wert) { return bz::ganzzahl_aus(wert, 0); }
+
+qsizetype spezies_index(const QString& code)
+{
+    QString gesucht = code;
+    gesucht.remove(u';');
+    const auto& liste = zvf::cl_liste_aller_gef_bios;
+    for (qsizetype i = 0; i < liste.size(); ++i) {
+        if (liste.at(i) && bz::gleich(liste.at(i)->e_generelle_bezeichnug, gesucht))
+            return i;
+    }
+    return -1;
+}
+
+qsizetype genus_index(const QString& name)
+{
+    const auto& liste = zvf::cl_bio_entf;
+    for (qsizetype i = 0; i < liste.size(); ++i) {
+        if (liste.at(i) && !liste.at(i)->e_generelle_bezeichnug.isEmpty()
+            && name.contains(liste.at(i)->e_generelle_bezeichnug, Qt::CaseInsensitive))
+            return i;
+    }
+    return -1;
+}
+
+QString genus_wort(const QString& code, qint64 id)
+{
+    if (id >= k_erste_sonder_id) {
+        for (const char* wort : {"Vents", "Sphere", "Cone", "Seed", "Ground_Struct_Ice", "Tube"}) {
+            if (code.contains(QLatin1String(wort), Qt::CaseInsensitive))
+                return QString::fromLatin1(wort);
+        }
+        return {};
+    }
+    return bz::mynthfield(bz::mynthfield(code, u"Ent_", 2), u"_", 1);
+}
+
+QString materialien_umnummern(QString text)
+{
+    // Old codes of six rare materials, renumbered to the material table's codes.
+    static constexpr std::array<std::pair<const char*, const char*>, 6> k_neu{ // kein Modulzustand: constant table
+        {{"274", "474"}, {"284", "484"}, {"244", "444"}, {"243", "443"}, {"252", "452"}, {"239", "439"}}};
+    for (const auto& [alt, neu] : k_neu)
+        text.replace(QLatin1String(alt), QLatin1String(neu));
+    return text;
+}
+
+void spezies_zeile(const QStringList& f)
+{
+    if (f.size() < 3)
+        return;
+    const qint64 wert = ganz(zahl_am_anfang(f.at(2)));
+    const qsizetype index = spezies_index(f.at(0));
+    std::shared_ptr<ed_bio_daten> s;
+    if (index < 0) {
+        s = std::make_shared<ed_bio_daten>();
+        s->e_generelle_bezeichnug = f.at(0);
+        const qint64 id = f.size() > 4 ? ganz(zahl_am_anfang(f.at(4))) : 0;
+        s->e_genus = QStringLiteral("$Codex_Ent_") + genus_wort(f.at(0), id) + QStringLiteral("_Genus_Name");
+        s->e_lokale_bezeichnung = f.at(1);
+        s->m_wert = wert;
+        zvf::cl_liste_aller_gef_bios.append(s);
+    } else {
+        s = zvf::cl_liste_aller_gef_bios.at(index);
+        if (wert >= k_mindest_wert_aenderung && wert != s->m_wert)
+            s->m_wert = wert;
+    }
+    for (qsizetype i = 3; i < f.size() && i <= 20; ++i) {
+        const QString& feld = f.at(i);
+        const double v = bz::myval(feld);
+        switch (i) {
+        case 3: if (v != 0) s->w_anzahl = ganz(v); break;
+        case 4: if (v != 0 && s->id < 100) s->id = ganz(v); break;
+        case 5: if (v != 0) s->d_min_temp = v; break;
+        case 6: if (v != 0) s->d_max_temp = v; break;
+        case 7: if (v != 0) s->d_min_g = v; break;
+        case 8: if (v != 0) s->d_max_g = v; break;
+        case 9: if (v != 0) s->d_min_p = v; break;
+        case 10: if (v != 0) s->d_max_p = v; break;
+        case 11: if (!feld.isEmpty()) s->e_atmo = feld; break;
+        case 12: if (!feld.isEmpty()) s->e_body_typen = feld; break;
+        case 13: if (!feld.isEmpty()) s->e_vulkanismus = feld; break;
+        case 14: if (!feld.isEmpty()) s->e_local_stars = feld; break;
+        case 15: if (!feld.isEmpty()) s->e_primary_stars = feld; break;
+        case 16: if (!feld.isEmpty()) s->e_regions = feld; break;
+        case 17: if (!feld.isEmpty()) s->e_mats = materialien_umnummern(feld); break;
+        case 18: s->w_flags = bz::mystringtoint64(feld); break;
+        case 19: s->d_min_d = v; break;
+        case 20: s->d_max_d = v; break;
+        default: break;
+        }
+    }
+}
+
+void genus_zeile(const QStringList& g)
+{
+    const qsizetype index = genus_index(g.at(0));
+    std::shared_ptr<ed_bio_daten> genus;
+    if (index < 0) {
+        genus = std::make_shared<ed_bio_daten>();
+        zvf::cl_bio_entf.append(genus);
+    } else {
+        genus = zvf::cl_bio_entf.at(index);
+    }
+    const qint64 entfernung = g.size() > 1 ? ganz(zahl_am_anfang(g.at(1))) : 0;
+    genus->e_generelle_bezeichnug = g.at(0);
+    if (entfernung > 0 && entfernung != genus->m_wert)
+        genus->m_wert = entfernung;
+    if (g.size() > 2 && (genus->id < 100 || genus->id > 999))
+        genus->id = ganz(bz::myval(g.at(2)));
+    if (g.size() > 3)
+        genus->e_lokale_bezeichnung = g.at(3);
+    if (entfernung <= 0 || g.at(0).isEmpty())
+        return;
+    for (const auto& s : std::as_const(zvf::cl_liste_aller_gef_bios)) {
+        if (s && s->e_generelle_bezeichnug.contains(g.at(0), Qt::CaseInsensitive))
+            s->w_anzahl = entfernung;
+    }
+}
+
+QString sortier_schluessel(const ed_bio_daten& s)
+{
+    if (s.id >= k_erste_sonder_id)
+        return QStringLiteral("z") + QString::number(s.id) + s.e_generelle_bezeichnug;
+    return s.e_generelle_bezeichnug;
+}
+
+QString ganz_text(qint64 wert) { return bz::myint64tostring(wert); }
+
+// A number with "." as decimal sign, between `min` and `max` decimals.
+QString zahl_text(double wert, int min, int max)
+{
+    QString t = QString::number(wert, 'f', max);
+    if (max > 0) {
+        const qsizetype punkt = t.indexOf(u'.');
+        while (t.size() - punkt - 1 > min && t.endsWith(u'0'))
+            t.chop(1);
+        if (t.endsWith(u'.'))
+            t.chop(1);
+    }
+    return t;
+}
+
+QString genus_aus_code(const QString& e_genus)
+{
+    const qsizetype a = e_genus.indexOf(QStringLiteral("Ent_"));
+    if (a < 0)
+        return {};
+    const qsizetype ende = e_genus.indexOf(QStringLiteral("_Genus_"), a + 4);
+    return e_genus.mid(a + 4, ende < 0 ? -1 : ende - a - 4);
+}
+
+// The codes of a condition list, which holds them between ";" (as the statistics import writes
+// them) or separated by ",".
+QStringList codes(const QString& liste)
+{
+    static const QRegularExpression trenner(QStringLiteral("[;,]")); // kein Modulzustand: constant pattern
+    QStringList ergebnis;
+    for (const QString& c : liste.split(trenner, Qt::SkipEmptyParts)) {
+        if (!c.trimmed().isEmpty())
+            ergebnis.append(c.trimmed());
+    }
+    return ergebnis;
+}
+
+struct quelle {
+    const QStringList* tabelle;
+    int tag_feld;            // field (from 1) of a reference row that is its code
+    const char* auslassen;   // rows whose shown text contains / is this are left out
+    bool ganz_gleich;        // compare `auslassen` with the whole text (else: contains)
+    bool nach_text;          // ordered by shown text
+};
+
+quelle quelle_von(bedingung art)
+{
+    switch (art) {
+    case bedingung::planetentypen: return {&zvf::e_k_planeten_daten, 2, "Earth", false, false};
+    case bedingung::atmosphaeren: return {&zvf::e_k_atmosphaeren_typen, 2, nullptr, false, false};
+    case bedingung::lokale_sterne: return {&zvf::e_cannon_sterne, 2, nullptr, false, false};
+    case bedingung::vulkanismus: return {&zvf::e_k_vulkanismus_typen, 2, "None", true, true};
+    case bedingung::materialien: return {&zvf::e_vyk_mats, 3, nullptr, false, false};
+    case bedingung::regionen: return {&zvf::e_galactic_regions, 2, nullptr, false, true};
+    }
+    return {&zvf::e_k_planeten_daten, 2, nullptr, false, false};
+}
+
+void melde(const QString& text) { dienste().meldung(text); }
+
+double zahl(const QString& text) { return bz::myval(text.trimmed()); }
+
+// What both ways of storing an entry take from it as it stands: the local name, the ranges and
+// the condition lists (numbers with "," or "." as decimal sign).
+void name_bereiche_bedingungen(ed_bio_daten& s, const bio_eingabe& e)
+{
+    s.e_lokale_bezeichnung = e.lokaler_name;
+    s.d_min_temp = zahl(e.min_tem);
+    s.d_max_temp = zahl(e.max_tem);
+    s.d_min_g = zahl(e.min_g);
+    s.d_max_g = zahl(e.max_g);
+    s.d_min_p = zahl(e.min_p);
+    s.d_max_p = zahl(e.max_p);
+    s.e_atmo = e.atmos;
+    s.e_body_typen = e.body_typen;
+    s.e_local_stars = e.local_stars;
+    s.e_mats = e.mats;
+    s.e_regions = e.regions;
+    s.e_vulkanismus = e.vulkanismus;
+}
+
+}
+
+void import_zusatzdaten(const QString& text)
+{
+    static const QRegularExpression zeilenende(QStringLiteral("\r\n|\n|\r")); // kein Modulzustand: constant pattern
+    const QStringList zeilen = text.split(zeilenende);
+    if (!zeilen.isEmpty() && zeilen.front().contains(QStringLiteral("VRS:"))) {
+        const QString version = bz::mynthfield(bz::mynthfield(zeilen.front(), u"VRS:", 2), u"VRS:", 1);
+        if (version.size() == 3)
+            zvf::w_version_zusatzdaten = ganz(zahl_am_anfang(version));
+    }
+    for (const QString& zeile : zeilen) {
+        if (zeile.trimmed().isEmpty())
+            continue;
+        const QString art = zeile.left(3).toUpper();
+        const QStringList felder = zeile.mid(4).split(k_tab);
+        if (art == u"BIO")
+            spezies_zeile(felder);
+        else if (art == u"BIE")
+            genus_zeile(felder);
+        else if (art == u"ATM" && zvf::e_atmosphaeren_typen.isEmpty())
+            zvf::e_atmosphaeren_typen = felder;
+    }
+    auto& spezies = zvf::cl_liste_aller_gef_bios;
+    std::stable_sort(spezies.begin(), spezies.end(), [](const auto& a, const auto& b) {
+        return sortier_schluessel(*a) < sortier_schluessel(*b);
+    });
+    if (spezies.isEmpty() || spezies.front()->id < 100)
+        zvf::flag_keine_bio_daten_zum_ermitteln = true;
+    if (zvf::flag_keine_bio_daten_zum_ermitteln) {
+        zvf::flag_bio_daten_ermitteln_erlaubt = false;
+        zvf::flag_zeige_bio_dat_auf_planet = false;
+        zvf::flag_zeige_bio_dat_im_system = false;
+    }
+}
+
+QString export_zusatzdaten()
+{
+    QStringList zeilen;
+    zeilen << QStringLiteral("Start:\tVRS:") + QStringLiteral("%1").arg(zvf::w_version_zusatzdaten, 3, 10, QLatin1Char('0'));
+    zeilen << QStringList{QStringLiteral("TTL:Ind/Frontier ID"), QStringLiteral("lokaler Name"), QStringLiteral("Wert"),
+                          Textdaten::wtxt(Textdaten::k_wtxt_Distanz), QStringLiteral("Interne ID"),
+                          QStringLiteral("min T"), QStringLiteral("max T"), QStringLiteral("min G"),
+                          QStringLiteral("max G"), QStringLiteral("min P"), QStringLiteral("max P"),
+                          QStringLiteral("Atmosphere"), QStringLiteral("Planetentyp"), QStringLiteral("Vulkanismus"),
+                          QStringLiteral("Lokale Sterne"), QStringLiteral("Hauptsterne"),
+                          QStringLiteral("Galaktische Regionen"), QStringLiteral("Besondere Materialien"),
+                          QStringLiteral("Flaggen"), QStringLiteral("min D"), QStringLiteral("max D")}
+                      .join(k_tab);
+    for (const auto& s : std::as_const(zvf::cl_liste_aller_gef_bios)) {
+        QStringList f{s->e_generelle_bezeichnug, s->e_lokale_bezeichnung, ganz_text(s->m_wert), ganz_text(s->w_anzahl),
+                      bz::mystr(double(s->id))};
+        if (!s->e_atmo.isEmpty() || s->id > k_erste_sonder_id) {
+            f << bz::mystr(s->d_min_temp) << bz::mystr(s->d_max_temp) << bz::mystr(s->d_min_g) << bz::mystr(s->d_max_g)
+              << bz::mystr(s->d_min_p) << bz::mystr(s->d_max_p) << s->e_atmo << s->e_body_typen << s->e_vulkanismus
+              << s->e_local_stars << s->e_primary_stars << s->e_regions << s->e_mats << ganz_text(s->w_flags)
+              << bz::mystr(s->d_min_d) << bz::mystr(s->d_max_d);
+        }
+        zeilen << QStringLiteral("BIO:") + f.join(k_tab);
+    }
+    for (const auto& g : std::as_const(zvf::cl_bio_entf)) {
+        zeilen << QStringLiteral("BIE:")
+                      + QStringList{g->e_generelle_bezeichnug, ganz_text(g->m_wert), QString::number(g->id),
+                                    g->e_lokale_bezeichnung}
+                            .join(k_tab);
+    }
+    zeilen << QStringLiteral("END:BIO-Werte") << QStringLiteral("START:Galaxiebezeichner")
+           << QStringLiteral("TTL:Typ/Name\tInterne Nummer");
+    const std::pair<const char*, const QStringList*> listen[] = {
+        {"ATM:", &zvf::e_atmosphaeren_typen}, {"VLK:", &zvf::e_k_vulkanismus_typen},
+        {"STR:", &zvf::e_sternen_klassen},    {"GRG:", &zvf::e_galactic_regions},
+        {"CST:", &zvf::e_cannon_sterne},      {"MAT:", &zvf::e_vyk_mats},
+    };
+    for (const auto& [tag, liste] : listen) {
+        for (const QString& zeile : *liste)
+            zeilen << QLatin1String(tag) + zeile;
+    }
+    zeilen << QStringLiteral("END:Galaxiebezeichner");
+    return zeilen.join(QStringLiteral("\r\n"));
+}
+
+bool lade_vorgefertigte_bio_daten()
+{
+    for (const QString& pfad : {zvf::e_sonderdaten_extra_pfad, zvf::e_sonderdaten_bak_pfad}) {
+        const QString text = Datei_ein_und_ausgabe::lade_text_file(pfad, false);
+        if (!text.contains(QStringLiteral("/NoFile/"))) {
+            import_zusatzdaten(text);
+            return true;
+        }
+    }
+    return false;
+}
+
+bio_eingabe eingabe_aus_spezies(const ed_bio_daten& s)
+{
+    bio_eingabe e;
+    e.lokaler_name = s.e_lokale_bezeichnung;
+    e.interne_id = ganz_text(s.id);
+    e.fdev_name = s.e_generelle_bezeichnug;
+    e.wert = ganz_text(s.m_wert);
+    e.min_tem = zahl_text(s.d_min_temp, 0, 0);
+    e.max_tem = zahl_text(s.d_max_temp, 0, 0);
+    e.min_g = zahl_text(s.d_min_g, 1, 5);
+    e.max_g = zahl_text(s.d_max_g, 1, 5);
+    e.min_p = zahl_text(s.d_min_p, 1, 5);
+    e.max_p = zahl_text(s.d_max_p, 1, 5);
+    e.min_dist = ganz_text(s.w_anzahl);
+    e.genus = genus_aus_code(s.e_genus);
+    e.body_typen = s.e_body_typen;
+    e.atmos = s.e_atmo;
+    e.local_stars = s.e_local_stars;
+    e.vulkanismus = s.e_vulkanismus;
+    e.mats = s.e_mats;
+    e.regions = s.e_regions;
+    return e;
+}
+
+QString& bedingungs_liste(bio_eingabe& e, bedingung art)
+{
+    switch (art) {
+    case bedingung::planetentypen: return e.body_typen;
+    case bedingung::atmosphaeren: return e.atmos;
+    case bedingung::lokale_sterne: return e.local_stars;
+    case bedingung::vulkanismus: return e.vulkanismus;
+    case bedingung::materialien: return e.mats;
+    case bedingung::regionen: return e.regions;
+    }
+    return e.body_typen;
+}
+
+QList<auswahl_zeile> auswahl_zeilen(bedingung art, const bio_eingabe& eingabe)
+{
+    const quelle q = quelle_von(art);
+    bio_eingabe kopie = eingabe;
+    const QStringList vorhanden = codes(bedingungs_liste(kopie, art));
+    QList<auswahl_zeile> zeilen;
+    for (const QString& roh : *q.tabelle) {
+        const QStringList felder = roh.split(k_tab);
+        const QString text = felder.value(0).trimmed();
+        if (q.auslassen) {
+            const QLatin1String aus(q.auslassen);
+            if (q.ganz_gleich ? text == aus : text.contains(aus))
+                continue;
+        }
+        const QString code = felder.value(q.tag_feld - 1).trimmed();
+        const QString tag = art == bedingung::planetentypen ? u';' + code + u';' : code;
+        zeilen.append({text, tag, !code.isEmpty() && vorhanden.contains(code)});
+    }
+    if (q.nach_text)
+        std::stable_sort(zeilen.begin(), zeilen.end(), [](const auto& a, const auto& b) { return a.text < b.text; });
+    return zeilen;
+}
+
+void auswahl_uebernehmen(bio_eingabe& eingabe, bedingung art, const QList<auswahl_zeile>& zeilen)
+{
+    QStringList tags;
+    for (const auto& z : zeilen) {
+        if (z.haken)
+            tags.append(z.tag);
+    }
+    bedingungs_liste(eingabe, art) = tags.join(art == bedingung::planetentypen ? QString() : QStringLiteral(","));
+}
+
+QString zaehl_text(qsizetype angehakt, qsizetype zeilen)
+{
+    return QString::number(angehakt) + QStringLiteral("  von ") + QString::number(zeilen) + QStringLiteral(" ausgewählt");
+}
+
+qint64 uebernehme_bio_daten(qint64 gewaehlt, const bio_eingabe& e)
+{
+    auto& liste = zvf::cl_liste_aller_gef_bios;
+    if (gewaehlt >= k_tag_erster_genus) {
+        melde(QStringLiteral("Eine Gattung wird hier nicht geändert. Bitte eine Spezies aus der Liste wählen."));
+        return -1;
+    }
+    if (gewaehlt >= liste.size()) {
+        melde(QStringLiteral("Die gewählte Spezies gibt es nicht mehr. Daten wurden nicht übernommen"));
+        return -1;
+    }
+    if (e.fdev_name.trimmed().isEmpty()) {
+        melde(QStringLiteral("Es fehlen Daten. Daten wurden nicht übernommen"));
+        return -1;
+    }
+    std::shared_ptr<ed_bio_daten> s;
+    if (gewaehlt < 0) {
+        s = std::make_shared<ed_bio_daten>();
+        // The genus field shows the genus word; the species keeps the game's genus code.
+        const QString genus = e.genus.trimmed();
+        s->e_genus = genus.startsWith(u'$') || genus.isEmpty()
+                         ? genus
+                         : QStringLiteral("$Codex_Ent_") + genus + QStringLiteral("_Genus_Name");
+        liste.append(s);
+        gewaehlt = liste.size() - 1;
+    } else {
+        s = liste.at(gewaehlt);
+    }
+    s->id = ganz(zahl(e.interne_id));
+    s->e_generelle_bezeichnug = e.fdev_name;
+    s->m_wert = ganz(zahl(e.wert));
+    s->w_anzahl = ganz(zahl(e.min_dist));
+    name_bereiche_bedingungen(*s, e);
+    return gewaehlt;
+}
+
+neues_bio_ergebnis neues_bio(const bio_eingabe& e)
+{
+    auto neu = std::make_shared<ed_bio_daten>();
+    neu->id = ganz(zahl(e.interne_id));
+    neu->w_anzahl = std::max<qint64>(ganz(zahl(e.min_dist)), 100);
+    neu->e_generelle_bezeichnug = e.fdev_name;
+    const auto nach_id = [](const auto& a, const auto& b) { return a->id < b->id; };
+    if (neu->id < 100) {
+        melde(QStringLiteral("Es fehlen Daten. Daten wurden nicht übernommen"));
+        return neues_bio_ergebnis::abgelehnt;
+    }
+    if (neu->id <= 1000) {
+        zvf::cl_bio_entf.append(neu);
+        std::stable_sort(zvf::cl_bio_entf.begin(), zvf::cl_bio_entf.end(), nach_id);
+        return neues_bio_ergebnis::genus;
+    }
+    neu->m_wert = std::max<qint64>(ganz(zahl(e.wert)), k_mindest_wert_aenderung);
+    name_bereiche_bedingungen(*neu, e);
+    zvf::cl_liste_aller_gef_bios.append(neu);
+    std::stable_sort(zvf::cl_liste_aller_gef_bios.begin(), zvf::cl_liste_aller_gef_bios.end(), nach_id);
+    return neues_bio_ergebnis::spezies;
+}
+
+}

@@ -1,0 +1,117 @@
+#include "programm/daten_bearbeitung.h"
+
+#include "core/aenderungs_meldungen.h"
+#include "core/anschluss_aufruf.h"
+#include "core/ed_route.h"
+#include "core/event_auswertung_zustand.h"
+#include "core/grund_funktionen_zustand.h"
+#include "core/plattform_dienste.h"
+#include "core/uhr.h"
+#include "core/zentrale_variablen_festlegungen.h"
+#include "journal/journal_anschluesse.h"
+#include "programm/journal_neuaufbau.h"
+#include "programm/periodische_auswertung.h"
+#include "store/datei_ein_und_ausgabe.h"
+#include "store/routen_zustand.h"
+
+#include <initializer_list>
+
+namespace zvf = zentrale_variablen_festlegungen;
+namespace rb = Routenbearbeitung;
+
+namespace Daten_bearbeitung {
+
+namespace {
+
+// Removes the entries of type `typ`, last to first, and moves each held index: one that pointed
+// at a removed entry becomes -1, the others move down by the entries removed before them.
+template <class T>
+qsizetype typ_entfernen(QList<std::shared_ptr<T>>& liste, qint64 typ, std::initializer_list<qint64*> gehalten)
+{
+    qsizetype entfernt = 0;
+    for (qsizetype i = liste.size() - 1; i >= 0; --i) {
+        if (!liste.at(i) || liste.at(i)->w_typ != typ)
+            continue;
+        liste.removeAt(i);
+        ++entfernt;
+        for (qint64* index : gehalten) {
+            if (*index == i)
+                *index = -1;
+            else if (*index > i)
+                --*index;
+        }
+    }
+    return entfernt;
+}
+
+}
+
+QList<zeitraum_zeile> einlese_zeitraeume()
+{
+    QList<zeitraum_zeile> zeilen;
+    const std::pair<const char*, qint64> tage[] = {{"14 Tage", 14},          {"30 Tage", 30},
+                                                   {"90 Tage", 90},          {"180 Tage", 180},
+                                                   {"365 Tage/1 Jahr", 365}, {"730 Tage/2 Jahre", 730}};
+    for (const auto& [text, anzahl] : tage)
+        zeilen.append({QString::fromUtf8(text), QString::number(anzahl * zvf::m_sekunden_eines_tages)});
+    zeilen.append({QStringLiteral("Ab 15.12.2015 (Start Horizon)"), QString::number(Journal_neuaufbau::k_tag_start_horizon)});
+    return zeilen;
+}
+
+bool daten_neu_einlesen_starten(const QString& tag)
+{
+    const QString beginn = Journal_neuaufbau::start_datum_aus_zeitraum(tag, Uhr::jetzt_utc());
+    if (beginn.isEmpty()) {
+        dienste().meldung(QStringLiteral("Bitte einen Zeitraum zum Einlesen wählen."));
+        return false;
+    }
+    zvf::e_datei_start_datum_alle_dateien = beginn;
+    Periodische_auswertung::Stoppe_periodische_auswertung();
+    return true;
+}
+
+bool alle_daten_loeschen()
+{
+    if (!dienste().frage_ja_nein(QStringLiteral("Alle Cmdr-, Sternsystem- und Fraktionsdaten werden gelöscht und nur "
+                                                "aus den Logdateien des gewählten Zeitraums neu eingelesen. Ältere "
+                                                "Daten gehen dabei verloren.\r\nVon den Datendateien wird vorher eine "
+                                                "Kopie (Endung \".vor-neuaufbau-…\") angelegt.\r\n\r\nFortfahren?"),
+                                 false))
+        return false;
+    if (!Datei_ein_und_ausgabe::sichere_datei_kopien(QStringLiteral("vor-neuaufbau"))) {
+        dienste().meldung(QStringLiteral("Von den Datendateien konnte keine Kopie angelegt werden. Es wurde nichts "
+                                         "gelöscht."));
+        return false;
+    }
+    zvf::e_alle_fraktionen.clear();
+    zvf::w_alle_fraktionen_interne_nr.clear();
+    zvf::c_fraktions_index.ungueltig();
+    zvf::w_next_frn_index = 1;
+    Grund_funktionen::Systeme.clear();
+    Event_auswertung::cl_cmdrs.clear();
+    Grund_funktionen::rufe_anschluss(Grund_funktionen::anschluesse().loesche_zusatzdaten, "loesche_zusatzdaten", true);
+    Grund_funktionen::next_cmdr_id = 0;
+    emit aenderungs_meldungen::cmdr().liste_geaendert();
+    return true;
+}
+
+qsizetype temporaere_rs_routen_loeschen()
+{
+    const qsizetype entfernt = typ_entfernen(rb::cl_rs_routen, route_typ::nav_temporaer, {&rb::w_akt_rs_route});
+    if (entfernt > 0) {
+        rb::w_rs_routen_auswahl_zeile = rb::w_akt_rs_route + 1;
+        emit aenderungs_meldungen::routen().auswahl_geaendert(-1, 1);
+    }
+    return entfernt;
+}
+
+qsizetype temporaere_planeten_routen_loeschen()
+{
+    const qsizetype entfernt = typ_entfernen(rb::cl_planet_routen, planet_route_typ::bio_scan,
+                                             {&rb::w_akt_wp_route, &rb::w_akt_wp_scan_index});
+    if (entfernt > 0)
+        emit aenderungs_meldungen::routen().wp_zeile_gewaehlt(rb::w_akt_wp_route + 1);
+    return entfernt;
+}
+
+}

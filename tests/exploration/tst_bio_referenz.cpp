@@ -1,0 +1,288 @@
+// The biological reference table: reading and writing its file, the prepared file and its
+// backup, the editor's take-over and check list, and the rows of its list.
+
+#include "exploration/bio_referenz.h"
+#include "exploration/bio_referenz_modell.h"
+
+#include "core/ed_bio_daten.h"
+#include "core/zentrale_variablen_festlegungen.h"
+#include "journal/journal_test_hilfe.h"
+#include "support/test_umgebung.h"
+
+#include <QFile>
+#include <QtTest>
+
+using namespace korvane_test;
+namespace br = Bio_referenz;
+namespace zvf = zentrale_variablen_festlegungen;
+
+namespace {
+
+QString fixtur_text()
+{
+    QFile f(testdaten_ordner() + QStringLiteral("bio/VYK_bio_Daten.txt"));
+    return f.open(QIODevice::ReadOnly) ? QString::fromUtf8(f.readAll()) : QString();
+}
+
+QStringList codes_der_spezies()
+{
+    QStringList codes;
+    for (const auto& s : std::as_const(zvf::cl_liste_aller_gef_bios))
+        codes.append(s->e_generelle_bezeichnug);
+    return codes;
+}
+
+// A filled-in entry for a species, as the fields would hold it.
+br::bio_eingabe eingabe(const QString& fdev)
+{
+    br::bio_eingabe e;
+    e.fdev_name = fdev;
+    e.lokaler_name = QStringLiteral("Neu");
+    e.interne_id = QStringLiteral("1299");
+    e.wert = QStringLiteral("2500000");
+    e.min_g = QStringLiteral("0,05");
+    e.genus = QStringLiteral("Bacterial");
+    return e;
+}
+
+}
+
+class tst_bio_referenz : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase() { init_test_umgebung(); }
+    void init() { journal_test::sauberer_zustand(); }
+
+    // The prepared file: species sorted with the special ones last, genus distances handed to
+    // their species, old material codes renumbered, the version taken; writing it and reading
+    // the result into empty tables gives the same text.
+    void datei_lesen_und_schreiben()
+    {
+        br::import_zusatzdaten(fixtur_text());
+        QCOMPARE(codes_der_spezies(), (QStringList{QStringLiteral("$Codex_Ent_Bacterial_01_Name"),
+                                                   QStringLiteral("$Codex_Ent_Stratum_07_Name"),
+                                                   QStringLiteral("$Codex_Ent_Seed_Name")}));
+        const auto& stratum = *zvf::cl_liste_aller_gef_bios.at(1);
+        QCOMPARE(stratum.w_anzahl, 500);
+        QCOMPARE(stratum.e_mats, QStringLiteral("474,439"));
+        QCOMPARE(stratum.d_max_p, 0.1);
+        QCOMPARE(stratum.e_genus, QStringLiteral("$Codex_Ent_Stratum_Genus_Name"));
+        QCOMPARE(zvf::cl_liste_aller_gef_bios.at(2)->e_genus, QStringLiteral("$Codex_Ent_Seed_Genus_Name"));
+        QCOMPARE(zvf::cl_bio_entf.size(), 2);
+        QCOMPARE(zvf::w_version_zusatzdaten, 107);
+        QVERIFY(!zvf::flag_keine_bio_daten_zum_ermitteln);
+
+        const QString geschrieben = br::export_zusatzdaten();
+        journal_test::sauberer_zustand();
+        br::import_zusatzdaten(geschrieben);
+        QCOMPARE(br::export_zusatzdaten(), geschrieben);
+    }
+
+    // A second file merges: a known species keeps its name and takes a new value only from
+    // 1000000 on; lines ending in LF alone are read as well.
+    void zweite_datei_fuehrt_zusammen()
+    {
+        br::import_zusatzdaten(fixtur_text());
+        br::import_zusatzdaten(QStringLiteral("BIO:$codex_ent_bacterial_01_name\tAnders\t999999\n"
+                                              "BIO:$Codex_Ent_Stratum_07_Name\tAnders\t1500000\n"));
+        QCOMPARE(zvf::cl_liste_aller_gef_bios.size(), 3);
+        QCOMPARE(zvf::cl_liste_aller_gef_bios.at(0)->m_wert, 1000000);
+        QCOMPARE(zvf::cl_liste_aller_gef_bios.at(0)->e_lokale_bezeichnung, QStringLiteral("Bacterium Aurasus"));
+        QCOMPARE(zvf::cl_liste_aller_gef_bios.at(1)->m_wert, 1500000);
+    }
+
+    void vorgefertigte_datei_data()
+    {
+        QTest::addColumn<bool>("txt");
+        QTest::addColumn<bool>("bak");
+        QTest::addColumn<bool>("geladen");
+        QTest::newRow("txt") << true << false << true;
+        QTest::newRow("nur bak") << false << true << true;
+        QTest::newRow("keine") << false << false << false;
+    }
+    void vorgefertigte_datei()
+    {
+        QFETCH(bool, txt);
+        QFETCH(bool, bak);
+        QFETCH(bool, geladen);
+        TestOrdner ordner;
+        zvf::e_sonderdaten_extra_pfad = ordner.datei(QStringLiteral("VYK_bio_Daten.txt"));
+        zvf::e_sonderdaten_bak_pfad = ordner.datei(QStringLiteral("VYK_bio_Daten.bak"));
+        if (txt)
+            ordner.schreibe(QStringLiteral("VYK_bio_Daten.txt"), fixtur_text().toUtf8());
+        if (bak)
+            ordner.schreibe(QStringLiteral("VYK_bio_Daten.bak"), fixtur_text().toUtf8());
+        QCOMPARE(br::lade_vorgefertigte_bio_daten(), geladen);
+        QCOMPARE(zvf::cl_liste_aller_gef_bios.size(), geladen ? 3 : 0);
+    }
+
+    // "Uebernehmen": a species row writes that species; no row appends one; a genus row, a row
+    // that no longer exists and an entry without game identifier are refused and change nothing.
+    void uebernehmen_data()
+    {
+        QTest::addColumn<qint64>("gewaehlt");
+        QTest::addColumn<QString>("fdev");
+        QTest::addColumn<qint64>("ergebnis");
+        QTest::addColumn<int>("anzahl");
+        QTest::newRow("Spezies") << qint64(1) << "$Codex_Ent_Stratum_07_Name" << qint64(1) << 3;
+        QTest::newRow("keine Zeile: neue Spezies") << qint64(-1) << "$Codex_Ent_Bacterial_02_Name" << qint64(3) << 4;
+        QTest::newRow("Genus") << qint64(1000) << "$Codex_Ent_Stratum_07_Name" << qint64(-1) << 3;
+        QTest::newRow("zweiter Genus") << qint64(1001) << "$Codex_Ent_Bacterial" << qint64(-1) << 3;
+        QTest::newRow("keine Zeile, leer") << qint64(-1) << "  " << qint64(-1) << 3;
+        QTest::newRow("Zeile gibt es nicht mehr") << qint64(3) << "$Codex_Ent_X_Name" << qint64(-1) << 3;
+    }
+    void uebernehmen()
+    {
+        QFETCH(qint64, gewaehlt);
+        QFETCH(QString, fdev);
+        QFETCH(qint64, ergebnis);
+        QFETCH(int, anzahl);
+        br::import_zusatzdaten(fixtur_text());
+        const QString vorher = br::export_zusatzdaten();
+        AufzeichnendeDienste dienste;
+
+        QCOMPARE(br::uebernehme_bio_daten(gewaehlt, eingabe(fdev)), ergebnis);
+        QCOMPARE(zvf::cl_liste_aller_gef_bios.size(), anzahl);
+        if (ergebnis < 0) {
+            QCOMPARE(dienste.anzahl(QStringLiteral("meldung")), 1);
+            QCOMPARE(br::export_zusatzdaten(), vorher);
+            return;
+        }
+        const auto& s = *zvf::cl_liste_aller_gef_bios.at(ergebnis);
+        QCOMPARE(s.e_generelle_bezeichnug, fdev);
+        QCOMPARE(s.m_wert, 2500000);
+        QCOMPARE(s.d_min_g, 0.05);
+        QCOMPARE(s.id, 1299);
+        if (gewaehlt < 0)
+            QCOMPARE(s.e_genus, QStringLiteral("$Codex_Ent_Bacterial_Genus_Name"));
+        QCOMPARE(dienste.anzahl(QStringLiteral("meldung")), 0);
+    }
+
+    void neues_bio_data()
+    {
+        QTest::addColumn<QString>("id");
+        QTest::addColumn<int>("ergebnis");
+        QTest::addColumn<int>("spezies");
+        QTest::addColumn<int>("genera");
+        QTest::newRow("Id unter 100") << "99" << int(br::neues_bio_ergebnis::abgelehnt) << 3 << 2;
+        QTest::newRow("Genus") << "1000" << int(br::neues_bio_ergebnis::genus) << 3 << 3;
+        QTest::newRow("Spezies") << "1001" << int(br::neues_bio_ergebnis::spezies) << 4 << 2;
+    }
+    void neues_bio()
+    {
+        QFETCH(QString, id);
+        QFETCH(int, ergebnis);
+        QFETCH(int, spezies);
+        QFETCH(int, genera);
+        br::import_zusatzdaten(fixtur_text());
+        AufzeichnendeDienste dienste;
+        br::bio_eingabe e = eingabe(QStringLiteral("$Codex_Ent_Neu_01_Name"));
+        e.interne_id = id;
+        e.wert = QStringLiteral("5");
+        QCOMPARE(int(br::neues_bio(e)), ergebnis);
+        QCOMPARE(zvf::cl_liste_aller_gef_bios.size(), spezies);
+        QCOMPARE(zvf::cl_bio_entf.size(), genera);
+        if (ergebnis == int(br::neues_bio_ergebnis::spezies)) {
+            // Sorted by id: 1001 comes first, with the least value a species may have.
+            QCOMPARE(zvf::cl_liste_aller_gef_bios.front()->id, 1001);
+            QCOMPARE(zvf::cl_liste_aller_gef_bios.front()->m_wert, 1000000);
+        }
+    }
+
+    // The check list: rows from the reference table (some left out, some by text), ticked where
+    // the entry's own list holds the row's whole code.
+    void auswahl_data()
+    {
+        QTest::addColumn<int>("art");
+        QTest::addColumn<QString>("liste");
+        QTest::addColumn<QStringList>("texte");
+        QTest::addColumn<QStringList>("angehakt");
+        QTest::newRow("Planeten") << int(br::bedingung::planetentypen) << ";3;;7;"
+                                  << QStringList{"Felsig", "Eisig", "Gasriese"} << QStringList{";3;", ";7;"};
+        QTest::newRow("Atmosphären: ganze Codes") << int(br::bedingung::atmosphaeren) << "1,12"
+                                                  << QStringList{"Ammoniak", "Argon", "Wasser"} << QStringList{"1", "12"};
+        QTest::newRow("Vulkanismus nach Text") << int(br::bedingung::vulkanismus) << ";2;"
+                                               << QStringList{"Eis", "Silikat"} << QStringList{"2"};
+        QTest::newRow("Materialien der Spezies") << int(br::bedingung::materialien) << "474,439"
+                                                 << QStringList{"Polonium", "Wolfram", "Yttrium"}
+                                                 << QStringList{"474", "439"};
+    }
+    void auswahl()
+    {
+        QFETCH(int, art);
+        QFETCH(QString, liste);
+        QFETCH(QStringList, texte);
+        QFETCH(QStringList, angehakt);
+        zvf::e_k_planeten_daten = {"Felsig\t3", "Earth-like world\t5", "Eisig\t7", "Gasriese\t9"};
+        zvf::e_k_atmosphaeren_typen = {"Ammoniak\t1", "Argon\t2", "Wasser\t12"};
+        zvf::e_k_vulkanismus_typen = {"Silikat\t1", "None\t0", "Eis\t2"};
+        zvf::e_vyk_mats = {"Polonium\tPo\t484", "Wolfram\tW\t474", "Yttrium\tY\t439"};
+        br::bio_eingabe e;
+        const auto b = br::bedingung(art);
+        br::bedingungs_liste(e, b) = liste;
+
+        QList<br::auswahl_zeile> zeilen = br::auswahl_zeilen(b, e);
+        QStringList gezeigt, haken;
+        for (const auto& z : std::as_const(zeilen)) {
+            gezeigt.append(z.text);
+            if (z.haken)
+                haken.append(z.tag);
+        }
+        QCOMPARE(gezeigt, texte);
+        QCOMPARE(haken, angehakt);
+
+        // Ticking one more row adds its code to what the entry had.
+        zeilen.front().haken = true;
+        br::auswahl_uebernehmen(e, b, zeilen);
+        QStringList erwartet;
+        for (const auto& z : std::as_const(zeilen)) {
+            if (z.haken)
+                erwartet.append(z.tag);
+        }
+        QCOMPARE(br::bedingungs_liste(e, b), erwartet.join(b == br::bedingung::planetentypen ? "" : ","));
+        QCOMPARE(br::zaehl_text(erwartet.size(), zeilen.size()),
+                 QStringLiteral("%1  von %2 ausgewählt").arg(erwartet.size()).arg(zeilen.size()));
+    }
+
+    // The list: species, the heading row, the genera; tags; an empty distance for a species
+    // without value; condition codes shown with ",".
+    void liste()
+    {
+        br::import_zusatzdaten(fixtur_text());
+        zvf::cl_liste_aller_gef_bios.at(2)->m_wert = 0;
+        bio_referenz_modell m;
+        m.setze_sprache(QLocale::c());
+        m.neu_fuellen();
+        QCOMPARE(m.rowCount(), 3 + 1 + 2);
+        const auto zelle = [&](int zeile, int spalte) { return m.index(zeile, spalte).data().toString(); };
+        QCOMPARE(m.tag(1), 1);
+        QCOMPARE(m.tag(3), br::k_tag_ueberschrift);
+        QCOMPARE(m.tag(5), br::k_tag_erster_genus + 1);
+        QCOMPARE(zelle(1, 3), QStringLiteral("500"));
+        QCOMPARE(zelle(1, 4), QStringLiteral("19,010,800"));
+        QCOMPARE(zelle(1, 5), QStringLiteral("2,5"));
+        QCOMPARE(zelle(1, 10), QStringLiteral("0.045"));
+        QCOMPARE(zelle(1, 13), QStringLiteral("0.1"));
+        QCOMPARE(zelle(2, 3), QString());
+        QCOMPARE(zelle(3, 1), QStringLiteral("Genus"));
+        QVERIFY(m.index(3, 1).data(bio_referenz_modell::fett_rolle).toBool());
+        QCOMPARE(zelle(4, 1), QStringLiteral("$Codex_Ent_Stratum"));
+        QCOMPARE(zelle(4, 3), QStringLiteral("500"));
+    }
+
+    // The entry of a species: numbers with ".", the genus word from the genus code.
+    void eingabe_der_spezies()
+    {
+        br::import_zusatzdaten(fixtur_text());
+        const br::bio_eingabe e = br::eingabe_aus_spezies(*zvf::cl_liste_aller_gef_bios.at(1));
+        QCOMPARE(e.genus, QStringLiteral("Stratum"));
+        QCOMPARE(e.min_g, QStringLiteral("0.045"));
+        QCOMPARE(e.max_p, QStringLiteral("0.1"));
+        QCOMPARE(e.min_tem, QStringLiteral("165"));
+        QCOMPARE(e.wert, QStringLiteral("19010800"));
+        QCOMPARE(e.mats, QStringLiteral("474,439"));
+    }
+};
+
+QTEST_GUILESS_MAIN(tst_bio_referenz)
+#include "tst_bio_referenz.moc"

@@ -1,0 +1,197 @@
+// The data tab's maintenance page: the read-in periods, starting a rebuild, clearing all data
+// before it (asked first, copies kept), and deleting the temporary routes.
+
+#include "programm/daten_bearbeitung.h"
+
+#include "core/aenderungs_meldungen.h"
+#include "core/datei_ein_und_ausgabe_zustand.h"
+#include "core/ed_cmdr.h"
+#include "core/ed_route.h"
+#include "core/event_auswertung_zustand.h"
+#include "core/grund_funktionen_zustand.h"
+#include "core/zentrale_variablen_festlegungen.h"
+#include "journal/journal_test_hilfe.h"
+#include "programm/journal_neuaufbau.h"
+#include "store/routen_zustand.h"
+#include "support/test_umgebung.h"
+
+#include <QDir>
+#include <QSignalSpy>
+#include <QtTest>
+
+using namespace korvane_test;
+namespace db = Daten_bearbeitung;
+namespace dea = Datei_ein_und_ausgabe;
+namespace rb = Routenbearbeitung;
+namespace zvf = zentrale_variablen_festlegungen;
+
+namespace {
+
+ed_route_ptr rs_route(const QString& name, qint64 typ)
+{
+    auto r = std::make_shared<ed_route>();
+    r->e_name = name;
+    r->w_typ = typ;
+    return r;
+}
+
+ed_wegpunkte_ptr wp_route(const QString& name, qint64 typ)
+{
+    auto r = std::make_shared<ed_wegpunkte>();
+    r->e_name = name;
+    r->w_typ = typ;
+    return r;
+}
+
+QStringList namen(const auto& liste)
+{
+    QStringList n;
+    for (const auto& r : liste)
+        n.append(r->e_name);
+    return n;
+}
+
+}
+
+class tst_daten_bearbeitung : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase() { init_test_umgebung(); }
+    void init() { journal_test::sauberer_zustand(); }
+
+    // The pop-up offers exactly these seven periods; each tag starts the read-in where it says
+    // (on 10 January 2024 at noon).
+    void zeitraeume_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("tag");
+        QTest::addColumn<QString>("start");
+        QTest::newRow("0") << "14 Tage" << "1209600" << "20231227";
+        QTest::newRow("1") << "30 Tage" << "2592000" << "20231211";
+        QTest::newRow("2") << "90 Tage" << "7776000" << "20231012";
+        QTest::newRow("3") << "180 Tage" << "15552000" << "20230714";
+        QTest::newRow("4") << "365 Tage/1 Jahr" << "31536000" << "20230110";
+        QTest::newRow("5") << "730 Tage/2 Jahre" << "63072000" << "20220110";
+        QTest::newRow("6") << "Ab 15.12.2015 (Start Horizon)" << "20151215" << "20151215";
+    }
+    void zeitraeume()
+    {
+        QFETCH(QString, text);
+        QFETCH(QString, tag);
+        QFETCH(QString, start);
+        const auto zeilen = db::einlese_zeitraeume();
+        QCOMPARE(zeilen.size(), 7);
+        const int i = QString::fromLatin1(QTest::currentDataTag()).toInt();
+        QCOMPARE(zeilen.at(i).text, text);
+        QCOMPARE(zeilen.at(i).tag, tag);
+
+        TestUhr uhr(QDateTime(QDate(2024, 1, 10), QTime(12, 0), Qt::LocalTime).toUTC());
+        zvf::flag_periodische_tick_auswertung = 1;
+        QVERIFY(db::daten_neu_einlesen_starten(zeilen.at(i).tag));
+        QCOMPARE(zvf::e_datei_start_datum_alle_dateien, start);
+        QCOMPARE(zvf::flag_periodische_tick_auswertung, 0);
+    }
+
+    void ohne_zeitraum_kein_start()
+    {
+        AufzeichnendeDienste dienste;
+        zvf::e_datei_start_datum_alle_dateien = QStringLiteral("20230420");
+        QVERIFY(!db::daten_neu_einlesen_starten(QString()));
+        QCOMPARE(zvf::e_datei_start_datum_alle_dateien, QStringLiteral("20230420"));
+        QCOMPARE(dienste.anzahl(QStringLiteral("meldung")), 1);
+    }
+
+    // "Alle Daten löschen": asked first; "no" (or nobody to ask) deletes nothing and copies
+    // nothing; "yes" keeps a copy of every data file and then empties the data.
+    void alle_daten_loeschen_data()
+    {
+        QTest::addColumn<QVariant>("antwort");
+        QTest::addColumn<bool>("geloescht");
+        QTest::newRow("nein") << QVariant(false) << false;
+        QTest::newRow("keine Antwort") << QVariant() << false;
+        QTest::newRow("ja") << QVariant(true) << true;
+    }
+    void alle_daten_loeschen()
+    {
+        QFETCH(QVariant, antwort);
+        QFETCH(bool, geloescht);
+        TestOrdner ordner;
+        dea::daten_pfad = ordner.schreibe(QStringLiteral("VYK_Daten.txt"), "VRS:157\r\nABS:1\r\n");
+        dea::sternen_systeme_pfad = ordner.schreibe(QStringLiteral("VYK_Sternensysteme.txt"), "STS:Sol\r\nABS:1\r\n");
+        dea::allgemeiner_daten_pfad = ordner.datei(QStringLiteral("VYK_sonstige_Daten.txt"));
+        dea::e_routen_pfad = ordner.datei(QStringLiteral("VYK_Routen.txt"));
+        Event_auswertung::cl_cmdrs.append(std::make_shared<ed_cmdr>());
+        zvf::e_alle_fraktionen = {QStringLiteral("Fraktion")};
+        zvf::w_alle_fraktionen_interne_nr = {1};
+        zvf::w_next_frn_index = 2;
+        Grund_funktionen::next_cmdr_id = 4;
+        AufzeichnendeDienste dienste;
+        if (antwort.isValid())
+            dienste.antworte(QStringLiteral("frage_ja_nein"), antwort);
+        QSignalSpy cmdr_liste(&aenderungs_meldungen::cmdr(), &cmdr_meldungen::liste_geaendert);
+
+        QCOMPARE(db::alle_daten_loeschen(), geloescht);
+        QCOMPARE(dienste.anzahl(QStringLiteral("frage_ja_nein")), 1);
+        const QStringList kopien = QDir(ordner.pfad()).entryList({QStringLiteral("*.vor-neuaufbau-*")}, QDir::Files);
+        QCOMPARE(Event_auswertung::cl_cmdrs.isEmpty(), geloescht);
+        QCOMPARE(zvf::e_alle_fraktionen.isEmpty(), geloescht);
+        QCOMPARE(cmdr_liste.size(), geloescht ? 1 : 0);
+        if (!geloescht) {
+            QVERIFY(kopien.isEmpty());
+            QCOMPARE(Grund_funktionen::next_cmdr_id, 4);
+            return;
+        }
+        QCOMPARE(kopien.size(), 2);
+        for (const QString& kopie : kopien) {
+            const QString original = kopie.section(QStringLiteral(".vor-neuaufbau-"), 0, 0);
+            QCOMPARE(ordner.lies(kopie), ordner.lies(original));
+        }
+        QCOMPARE(Grund_funktionen::next_cmdr_id, 0);
+        QCOMPARE(zvf::w_next_frn_index, 1);
+    }
+
+    // Temporary routes go; the others stay in their order, the held choice follows its route
+    // (or is dropped with it), and only a deletion tells the pop-ups.
+    void temporaere_routen_data()
+    {
+        QTest::addColumn<bool>("planeten");
+        QTest::addColumn<QList<qint64>>("typen");
+        QTest::addColumn<qint64>("gewaehlt");
+        QTest::addColumn<QStringList>("bleiben");
+        QTest::addColumn<qint64>("danach");
+        const qint64 rs = route_typ::nav_temporaer;
+        const qint64 wp = planet_route_typ::bio_scan;
+        QTest::newRow("Schiff: Wahl rückt nach") << false << QList<qint64>{rs, 0, rs, 1} << qint64(3) << QStringList{"r1", "r3"} << qint64(1);
+        QTest::newRow("Schiff: gewählte geht") << false << QList<qint64>{0, rs} << qint64(1) << QStringList{"r0"} << qint64(-1);
+        QTest::newRow("Schiff: keine temporäre") << false << QList<qint64>{0, 3} << qint64(1) << QStringList{"r0", "r1"} << qint64(1);
+        QTest::newRow("Planet: Wahl rückt nach") << true << QList<qint64>{wp, 1, 3, wp} << qint64(2) << QStringList{"r1", "r2"} << qint64(1);
+        QTest::newRow("Planet: keine temporäre") << true << QList<qint64>{1, 3} << qint64(0) << QStringList{"r0", "r1"} << qint64(0);
+    }
+    void temporaere_routen()
+    {
+        QFETCH(bool, planeten);
+        QFETCH(QList<qint64>, typen);
+        QFETCH(qint64, gewaehlt);
+        QFETCH(QStringList, bleiben);
+        QFETCH(qint64, danach);
+        for (qsizetype i = 0; i < typen.size(); ++i) {
+            const QString name = QStringLiteral("r%1").arg(i);
+            if (planeten)
+                rb::cl_planet_routen.append(wp_route(name, typen.at(i)));
+            else
+                rb::cl_rs_routen.append(rs_route(name, typen.at(i)));
+        }
+        (planeten ? rb::w_akt_wp_route : rb::w_akt_rs_route) = gewaehlt;
+        QSignalSpy rs_pop_up(&aenderungs_meldungen::routen(), &routen_meldungen::auswahl_geaendert);
+        QSignalSpy wp_pop_up(&aenderungs_meldungen::routen(), &routen_meldungen::wp_zeile_gewaehlt);
+
+        const qsizetype entfernt = planeten ? db::temporaere_planeten_routen_loeschen() : db::temporaere_rs_routen_loeschen();
+        QCOMPARE(entfernt, typen.size() - bleiben.size());
+        QCOMPARE(planeten ? namen(rb::cl_planet_routen) : namen(rb::cl_rs_routen), bleiben);
+        QCOMPARE(planeten ? rb::w_akt_wp_route : rb::w_akt_rs_route, danach);
+        QCOMPARE((planeten ? wp_pop_up : rs_pop_up).size(), entfernt > 0 ? 1 : 0);
+    }
+};
+
+QTEST_GUILESS_MAIN(tst_daten_bearbeitung)
+#include "tst_daten_bearbeitung.moc"
