@@ -251,7 +251,7 @@ private slots:
         br::import_zusatzdaten(fixtur_text());
         zvf::cl_liste_aller_gef_bios.at(2)->m_wert = 0;
         bio_referenz_modell m;
-        m.setze_sprache(QLocale::c());
+        m.setze_sprache(QLocale(QLocale::English));
         m.neu_fuellen();
         QCOMPARE(m.rowCount(), 3 + 1 + 2);
         const auto zelle = [&](int zeile, int spalte) { return m.index(zeile, spalte).data().toString(); };

@@ -119,6 +119,10 @@ void Haupt_fenster::datenbearbeitung_anbinden()
     for (const auto& zeile : Daten_bearbeitung::einlese_zeitraeume())
         pu_daten_einlese_zeitraum->addItem(zeile.text, zeile.tag);
     pu_daten_einlese_zeitraum->setCurrentIndex(0);
+    for (const char* name : {"Label31", "Label12"}) {
+        if (auto* l = element_als<QLabel>(QString::fromLatin1(name)))
+            l->setWordWrap(true);
+    }
     if (auto* k = knopf_daten_ergaenzen())
         connect(k, &QPushButton::clicked, this, &Haupt_fenster::daten_neu_einlesen_starten);
     if (auto* k = knopf_bio_daten_ergaenzen())
@@ -138,6 +142,8 @@ void Haupt_fenster::datenbearbeitung_anbinden()
     lb_anz_bio_daten->setModel(anzeige);
     lb_anz_bio_daten->setSelectionMode(QAbstractItemView::SingleSelection);
     lb_anz_bio_daten->setSortingEnabled(false);
+    // Fourteen columns are wider than the list: it scrolls sideways.
+    lb_anz_bio_daten->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     lb_anz_bio_daten->header()->setSectionsClickable(false);
     connect(lb_anz_bio_daten->selectionModel(), &QItemSelectionModel::selectionChanged, this, [this] {
         const QModelIndexList zeilen = lb_anz_bio_daten->selectionModel()->selectedRows();

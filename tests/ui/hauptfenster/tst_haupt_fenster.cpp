@@ -7,12 +7,15 @@
 #include "core/aenderungs_meldungen.h"
 #include "core/ed_tick_ergebnis.h"
 #include "core/grund_funktionen_zustand.h"
+#include "core/textdaten.h"
 #include "core/uhr.h"
 #include "journal/event_auswertung.h"
 #include "journal/journal_anschluesse.h"
+#include "core/ed_bio_daten.h"
 #include "core/ed_route.h"
 #include "core/grund_funktionen_hilfe.h"
 #include "core/zentrale_variablen_festlegungen.h"
+#include "programm/anbindungen.h"
 #include "programm/module_zuruecksetzen.h"
 #include "support/test_umgebung.h"
 #include "ui/app/korvane_app.h"
@@ -30,6 +33,7 @@
 #include <QPushButton>
 #include <QStackedWidget>
 #include <QTimer>
+#include <QToolButton>
 #include <QtTest>
 
 using namespace korvane_test;
@@ -125,6 +129,14 @@ class tst_haupt_fenster : public QObject {
         zeile("gb_fc_daten_eingabe", {30, 343, 270, 138}, {30, 343, 270, 138});
         zeile("tf_eingabe_tritium_tank", {203, 420, 75, 22}, {203, 420, 75, 22});
         zeile("Label39", {42, 347, 251, 20}, {42, 347, 251, 20});
+        // Data editing
+        zeile("tp_datenbearbeitung_grd", {23, 128, 922, 412}, {23, 128, 1022, 512});
+        zeile("lb_anz_bio_daten", {48, 165, 353, 301}, {48, 165, 453, 401});
+        zeile("GroupBox2", {418, 157, 515, 365}, {518, 157, 515, 465});
+        zeile("pb_ubernehme_bio_daten", {816, 495, 106, 20}, {916, 595, 106, 20});
+        zeile("lb_auswahl_daten_fuer_bios", {685, 329, 237, 157}, {785, 329, 237, 257});
+        zeile("pp_eingabe_bio_daten", {48, 475, 353, 45}, {48, 575, 353, 45});
+        zeile("pb_daten_neu_einlesen", {251, 384, 284, 20}, {251, 384, 284, 20});
     }
 
 private slots:
@@ -453,6 +465,64 @@ private slots:
         QVERIFY(f.cb_rs_akt_nav_route_darstellen->isChecked());
     }
 
+    // The data editing page: the read-in periods replace the design rows; a rebuild that clears
+    // the data is asked first and starts only on "yes"; the reference editor loads a species into
+    // the entry, writes it back, and refuses a genus row without touching the tables.
+    void datenbearbeitung()
+    {
+        Grund_funktionen::alle_anbindungen_einrichten();
+        Textdaten::definiere_texte();
+        korvane_test::AufzeichnendeDienste dienste;
+        zvf::e_sonderdaten_extra_pfad = korvane_test::testdaten_ordner() + QStringLiteral("bio/VYK_bio_Daten.txt");
+        Haupt_fenster f;
+        QCOMPARE(f.pu_daten_einlese_zeitraum->count(), 7);
+        QCOMPARE(f.pu_daten_einlese_zeitraum->currentText(), QStringLiteral("14 Tage"));
+        QCOMPARE(f.pu_daten_einlese_zeitraum->currentData().toString(), QStringLiteral("1209600"));
+        QVERIFY(f.bb_hile_hf_utab_daten2->isHidden());
+
+        dienste.antworte(QStringLiteral("frage_ja_nein"), false);
+        f.pb_daten_neu_einlesen->click();
+        QVERIFY(f.pb_daten_neu_einlesen->isEnabled() && !f.timer_datiere_datenbank_auf->isActive());
+        dienste.antworte(QStringLiteral("frage_ja_nein"), true);
+        f.pb_daten_neu_einlesen->click();
+        QVERIFY(!f.pb_daten_neu_einlesen->isEnabled() && !f.knopf_daten_ergaenzen()->isEnabled());
+        QVERIFY(f.timer_datiere_datenbank_auf->isActive());
+        f.timer_datiere_datenbank_auf->stop();
+        emit aenderungs_meldungen::spiel_zustand().auswertungs_knoepfe_aktiv(true);
+        QVERIFY(f.pb_daten_neu_einlesen->isEnabled() && f.knopf_bio_daten_ergaenzen()->isEnabled());
+
+        QCOMPARE(f.pb_lade_bio_daten.size(), 2);
+        f.pb_lade_bio_daten.at(1)->click();
+        auto* liste = f.lb_anz_bio_daten;
+        QCOMPARE(liste->model()->rowCount(), 6);
+        const auto waehle = [&](int zeile) {
+            liste->selectionModel()->select(liste->model()->index(zeile, 0),
+                                            QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+        };
+        waehle(4);
+        QCOMPARE(f.w_gewaehlte_bio_eingabe, 1000);
+        f.pb_ubernehme_bio_daten->click();
+        QCOMPARE(dienste.anzahl(QStringLiteral("meldung")), 1);
+        QCOMPARE(zvf::cl_liste_aller_gef_bios.size(), 3);
+
+        waehle(1);
+        QCOMPARE(f.tf_fdev_name->text(), QStringLiteral("$Codex_Ent_Stratum_07_Name"));
+        QCOMPARE(f.tf_genus->text(), QStringLiteral("Stratum"));
+        QVERIFY(!f.tf_interne_id->isEnabled());
+        f.tf_wert->setText(QStringLiteral("20000000"));
+        f.pb_ubernehme_bio_daten->click();
+        QCOMPARE(zvf::cl_liste_aller_gef_bios.at(1)->m_wert, 20000000);
+        QCOMPARE(zvf::cl_liste_aller_gef_bios.size(), 3);
+        QCOMPARE(f.w_gewaehlte_bio_eingabe, -1);
+        QVERIFY(f.tf_fdev_name->text().isEmpty() && f.tf_interne_id->isEnabled());
+
+        // Number fields take digits (and one decimal sign where a fraction is possible).
+        QTest::keyClicks(f.tf_min_tem, QStringLiteral("1a-2.5"));
+        QCOMPARE(f.tf_min_tem->text(), QStringLiteral("125"));
+        QTest::keyClicks(f.tf_min_g, QStringLiteral("0,1.5"));
+        QCOMPARE(f.tf_min_g->text(), QStringLiteral("0,15"));
+    }
+
     // Captions and button texts are not cut off by their controls.
     void texte_passen()
     {
@@ -467,7 +537,11 @@ private slots:
                                     "Label22", "Label23", "Label24", "Label38", "Label35", "Label36", "Label37", "Label39",
                                     "Label54", "Label55", "Label56", "Label57", "Label58", "Label59",
                                     "cb_fc_route_ist_aktiv_tx", "cb_fc_sprungfenster_darstellen_tx",
-                                    "cb_rs_route_ist_aktiv_tx", "cb_rs_akt_nav_route_darstellen_tx"}) {
+                                    "cb_rs_route_ist_aktiv_tx", "cb_rs_akt_nav_route_darstellen_tx", "Label2", "Label40",
+                                    "GroupBox1_txt", "GroupBox6_txt", "GroupBox7_txt", "GroupBox2_txt", "Label41",
+                                    "Label42", "Label43", "Label44", "Label26", "Label45", "Label46", "Label47",
+                                    "Label48", "Label49", "Label50", "Label52", "Label53", "tl_anz_von_ausgew",
+                                    "cb_cannon_daten_speichern_tx"}) {
             auto* l = f.element_als<QLabel>(QString::fromLatin1(name));
             QVERIFY2(l, name);
             if (l->fontMetrics().horizontalAdvance(l->text()) > l->width())
@@ -514,6 +588,17 @@ private slots:
         f.tp_main_tab_pp->setCurrentIndex(4);
         f.tp_routen_pp->setCurrentIndex(1);
         bild(QStringLiteral("routen_fc"));
+        // The colours as the program sets them at start (the reset before each case clears them).
+        zvf::lege_farbschema_fest(false, farbe_rgb(255, 255, 255), farbe_rgb(0, 0, 0));
+        Textdaten::definiere_texte();
+        zvf::e_sonderdaten_extra_pfad = korvane_test::testdaten_ordner() + QStringLiteral("bio/VYK_bio_Daten.txt");
+        f.pb_lade_bio_daten.at(0)->click();
+        f.tp_main_tab_pp->setCurrentIndex(5);
+        f.tp_Daten_auswertungs_panel_pp->setCurrentIndex(1);
+        for (int seite = 0; seite < 2; ++seite) {
+            f.tp_datenbearbeitung_pp->setCurrentIndex(seite);
+            bild(QStringLiteral("datenbearbeitung%1").arg(seite + 1));
+        }
         groesse_setzen(f, 200, 100);
         f.tp_main_tab_pp->setCurrentIndex(0);
         bild(QStringLiteral("seite1_groesser"));
