@@ -28,7 +28,7 @@ constexpr qint64 k_mindest_wert_aenderung = 1000000;
 // The leading number of a text with "." as decimal sign; 0 when it does not begin with one.
 double zahl_am_anfang(const QString& text)
 {
-    static const QRegularExpression zahl(QStringLiteral("^\\s*[-+]?(\\d+(\\.\\d*)?|\\.\\d+)([eE][-+]?\\d+)?")); // kein Modulzustand: constant pattern
+    static const QRegularExpression zahl(QStringLiteral("^\\s*[-+]?(\\d+(\\.\\d*)?|\\.\\d+)([eE][-+]?\\d+)?"));
     const auto treffer = zahl.match(text);
     return treffer.hasMatch() ? treffer.captured(0).trimmed().toDouble() : 0.0;
 }
@@ -73,7 +73,7 @@ QString genus_wort(const QString& code, qint64 id)
 QString materialien_umnummern(QString text)
 {
     // Old codes of six rare materials, renumbered to the material table's codes.
-    static constexpr std::array<std::pair<const char*, const char*>, 6> k_neu{ // kein Modulzustand: constant table
+    static constexpr std::array<std::pair<const char*, const char*>, 6> k_neu{
         {{"274", "474"}, {"284", "484"}, {"244", "444"}, {"243", "443"}, {"252", "452"}, {"239", "439"}}};
     for (const auto& [alt, neu] : k_neu)
         text.replace(QLatin1String(alt), QLatin1String(neu));
@@ -189,7 +189,7 @@ QString genus_aus_code(const QString& e_genus)
 // them) or separated by ",".
 QStringList codes(const QString& liste)
 {
-    static const QRegularExpression trenner(QStringLiteral("[;,]")); // kein Modulzustand: constant pattern
+    static const QRegularExpression trenner(QStringLiteral("[;,]"));
     QStringList ergebnis;
     for (const QString& c : liste.split(trenner, Qt::SkipEmptyParts)) {
         if (!c.trimmed().isEmpty())
@@ -223,6 +223,13 @@ void melde(const QString& text) { dienste().meldung(text); }
 
 double zahl(const QString& text) { return bz::myval(text.trimmed()); }
 
+// The species' condition lists and the entry's lists that edit them.
+constexpr std::pair<QString ed_bio_daten::*, QString bio_eingabe::*> k_bedingungs_listen[] = {
+    {&ed_bio_daten::e_atmo, &bio_eingabe::atmos},          {&ed_bio_daten::e_body_typen, &bio_eingabe::body_typen},
+    {&ed_bio_daten::e_local_stars, &bio_eingabe::local_stars}, {&ed_bio_daten::e_mats, &bio_eingabe::mats},
+    {&ed_bio_daten::e_regions, &bio_eingabe::regions},     {&ed_bio_daten::e_vulkanismus, &bio_eingabe::vulkanismus},
+};
+
 // What both ways of storing an entry take from it as it stands: the local name, the ranges and
 // the condition lists (numbers with "," or "." as decimal sign).
 void name_bereiche_bedingungen(ed_bio_daten& s, const bio_eingabe& e)
@@ -234,19 +241,15 @@ void name_bereiche_bedingungen(ed_bio_daten& s, const bio_eingabe& e)
     s.d_max_g = zahl(e.max_g);
     s.d_min_p = zahl(e.min_p);
     s.d_max_p = zahl(e.max_p);
-    s.e_atmo = e.atmos;
-    s.e_body_typen = e.body_typen;
-    s.e_local_stars = e.local_stars;
-    s.e_mats = e.mats;
-    s.e_regions = e.regions;
-    s.e_vulkanismus = e.vulkanismus;
+    for (const auto& [spezies, eingabe] : k_bedingungs_listen)
+        s.*spezies = e.*eingabe;
 }
 
 }
 
 void import_zusatzdaten(const QString& text)
 {
-    static const QRegularExpression zeilenende(QStringLiteral("\r\n|\n|\r")); // kein Modulzustand: constant pattern
+    static const QRegularExpression zeilenende(QStringLiteral("\r\n|\n|\r"));
     const QStringList zeilen = text.split(zeilenende);
     if (!zeilen.isEmpty() && zeilen.front().contains(QStringLiteral("VRS:"))) {
         const QString version = bz::mynthfield(bz::mynthfield(zeilen.front(), u"VRS:", 2), u"VRS:", 1);
@@ -350,12 +353,8 @@ bio_eingabe eingabe_aus_spezies(const ed_bio_daten& s)
     e.max_p = zahl_text(s.d_max_p, 1, 5);
     e.min_dist = ganz_text(s.w_anzahl);
     e.genus = genus_aus_code(s.e_genus);
-    e.body_typen = s.e_body_typen;
-    e.atmos = s.e_atmo;
-    e.local_stars = s.e_local_stars;
-    e.vulkanismus = s.e_vulkanismus;
-    e.mats = s.e_mats;
-    e.regions = s.e_regions;
+    for (const auto& [spezies, eingabe] : k_bedingungs_listen)
+        e.*eingabe = s.*spezies;
     return e;
 }
 
