@@ -60,8 +60,11 @@ QStringList spalte(const Haupt_fenster& f, int s)
 class tst_haupt_fenster_planetenroute : public QObject {
     Q_OBJECT
 private slots:
-    void initTestCase() { zvf::lege_farbschema_fest(false, farbe_rgb(255, 255, 255), farbe_rgb(0, 0, 0)); }
-    void init() { Grund_funktionen::alle_module_zuruecksetzen(); }
+    void init()
+    {
+        Grund_funktionen::alle_module_zuruecksetzen();
+        zvf::lege_farbschema_fest(false, farbe_rgb(255, 255, 255), farbe_rgb(0, 0, 0));
+    }
 
     // Without routes the choice says so and only "Route manuell erstellen" is usable; a new
     // manual route is chosen at once and opens the panel; typed positions are appended, the
