@@ -117,6 +117,13 @@ signals:
     void route_ist_aktiv_geaendert(bool an);
     // The logic chose row `zeile` of the planet route pop-up (row k + 1 is planet route k).
     void wp_zeile_gewaehlt(qint64 zeile);
+    // The planet route pop-up is to be rebuilt from `Routenbearbeitung::cl_planet_routen`.
+    void wp_auswahl_aufdatieren();
+    // The current planet route (`Routenbearbeitung::w_akt_wp_route`) is to be shown anew.
+    void wp_route_darstellen();
+    // The ship's surface position can be taken into a planet route (a status read found an
+    // altitude below 2000 m), or no longer.
+    void akt_position_uebernehmbar(bool an);
     // The carrier fuel-planning values of that commander's carrier changed (`modus` -2: after
     // new carrier statistics).
     void tritium_werte_geaendert(qint64 modus, qint64 cmdr_index);

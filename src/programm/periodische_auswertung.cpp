@@ -16,6 +16,7 @@
 #include "journal/journal_anschluesse.h"
 #include "journal/kolonisation_zustand.h"
 #include "journal/live_leser.h"
+#include "routes/status_datei.h"
 #include "store/routen_zustand.h"
 
 #include <QVariant>
@@ -36,8 +37,7 @@ auftraege standard_auftraege()
     auftraege a;
     a.spielzeit = [] { return Grund_funktionen::aktuelle_spielzeit(); };
     a.fc_jump_bearbeiten = [] { rb::fc_jump_bearbeiten(QString()); };
-    // Status.json has no reader in the program yet: its polling switch stays off until it has.
-    a.lade_statusdaten = [] {};
+    a.lade_statusdaten = [] { rb::lade_statusdaten(); };
     a.ticks_neu_berechnen = [](bool alle) {
         Grund_funktionen::rufe_anschluss(Grund_funktionen::anschluesse().ticks_neu_berechnen, "ticks_neu_berechnen",
                                          alle);

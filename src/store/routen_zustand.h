@@ -83,7 +83,15 @@
     /* the compass window is open */                                                                \
     X(bool, flag_kompass_window_open, false)                                                        \
     /* the carrier position before the last jump request, for a cancelled jump to restore */        \
-    X(QString, e_alte_fc_position, {})
+    X(QString, e_alte_fc_position, {})                                                          \
+    /* the compass shows the bearing to the waypoint instead of the course */                       \
+    X(bool, flag_plg_statt_kurs, false)                                                             \
+    /* the next status read evaluates Status.json even when the file has not changed */             \
+    X(bool, flag_kompass_fenster_aufdatiern, false)                                                 \
+    /* number of leading reached waypoints of the planet route last shown */                        \
+    X(qint64, w_next_wp_in_wpoints, 0)                                                              \
+    /* modification time (ms since 1970) of the Status.json last evaluated; -1 none */              \
+    X(qint64, m_status_datei_zeit, -1)
 
 namespace Routenbearbeitung {
 

@@ -51,6 +51,7 @@ Haupt_fenster::Haupt_fenster(QWidget* parent) : haupt_fenster_basis(parent)
     missionen_einrichten();
     bgs_seite_anbinden();
     datenbearbeitung_anbinden();
+    planeten_routen_seite_anbinden();
 
     auto& zustand = aenderungs_meldungen::spiel_zustand();
     if (la_fehleranzeige)
@@ -90,7 +91,8 @@ void Haupt_fenster::CreateControls()
     const std::span<const element_zeile> tabellen[] = {
         rahmen(),      bgs_seite(),   missionen_seite(),       exploration_seite(), cmdr_seite(),
         routen_seite(), raumschiff_routen_seite(), fc_routen_zusatz(), daten_tab_rahmen(),
-        datenbearbeitung_seite(), haupt_tab_zusatz(),
+        datenbearbeitung_seite(), planeten_routen_seite(),
+        haupt_tab_zusatz(),
     };
     for (const auto& tabelle : tabellen) {
         m_bau_fehler = m_bauer->baue(tabelle);

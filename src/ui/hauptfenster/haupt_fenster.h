@@ -35,6 +35,7 @@ class missions_listen_steuerung;
 class rechteck;
 class segment_knopf;
 class tab_leiste;
+class wp_route_modell;
 
 // Every named control of the window, with its type.
 #define HAUPT_FENSTER_ELEMENTE(X) \
@@ -238,6 +239,43 @@ class tab_leiste;
     X(QPushButton, pb_bio_daten_aus_internet_aufdatieren) \
     X(QPushButton, pb_alle_temp_rs_routen_loeschen1) \
     X(QLabel, Label53) \
+    X(QComboBox, pu_wp_routen_auswahl) \
+    X(QLabel, Label29) \
+    X(QLabel, Label28) \
+    X(QLineEdit, tf_wp_routen_name) \
+    X(haken_beschriftung, cb_zeige_kompassfenster_tx) \
+    X(haken_beschriftung, cb_wp_peilung_statt_kurs_anz_tx) \
+    X(haken_beschriftung, cb_wp_route_ist_aktiv_tx) \
+    X(QCheckBox, cb_wp_route_ist_aktiv) \
+    X(QCheckBox, cb_zeige_kompassfenster) \
+    X(QCheckBox, cb_wp_peilung_statt_kurs_anz) \
+    X(QPushButton, pb_wp_route_manuell) \
+    X(QPushButton, pb_wp_route_loeschen) \
+    X(QPushButton, pb_akt_position_uebernehmen) \
+    X(QPushButton, pb_importiere_route) \
+    X(QPushButton, pb_exportiere_route) \
+    X(QComboBox, pu_export_format_wp) \
+    X(QLabel, tl_wp_planet) \
+    X(QLabel, tl_wp_zusatz_infos) \
+    X(listen_feld, lb_wp_planeten) \
+    X(haken_beschriftung, cb_positions_uebernahme_fenster_tx) \
+    X(QCheckBox, cb_positions_uebernahme_fenster) \
+    X(QCheckBox, cb_ohne_verzoegerung) \
+    X(haken_beschriftung, cb_ohne_verzoegerung_tx) \
+    X(tab_leiste, tp_planeten_man_pos) \
+    X(segment_knopf, tp_planetn_man_pos_sb) \
+    X(QStackedWidget, tp_planetn_man_pos_pp) \
+    X(QLabel, Label33) \
+    X(QLineEdit, tf_body_eingabe) \
+    X(QLabel, Label34) \
+    X(QLineEdit, tf_planeten_radius) \
+    X(QPushButton, pb_zurueck1) \
+    X(QLabel, Label30) \
+    X(QLineEdit, tf_breite) \
+    X(QLabel, Label32) \
+    X(QLineEdit, tf_laenge) \
+    X(QPushButton, pb_position_uebernehmen) \
+    X(QPushButton, pb_deselekt_wp_route) \
 
 class Haupt_fenster : public haupt_fenster_basis {
     Q_OBJECT
@@ -339,6 +377,23 @@ public slots:
     void tf_interne_id_TextChanged();
     void tf_lokaler_name_TextChanged();
     void tf_fdev_name_TextChanged();
+    // Planet route page.
+    void pu_wp_routen_auswahl_SelectionChanged(int zeile);
+    void tf_wp_routen_name_FocusLost();
+    void pb_wp_route_manuell_Pressed();
+    void pb_wp_route_loeschen_Pressed();
+    void pb_akt_position_uebernehmen_Pressed();
+    void cb_wp_route_ist_aktiv_ValueChanged(bool an);
+    void cb_zeige_kompassfenster_ValueChanged(bool an);
+    void cb_wp_peilung_statt_kurs_anz_ValueChanged(bool an);
+    void cb_ohne_verzoegerung_ValueChanged(bool an);
+    void tf_breite_TextChanged();
+    void tf_laenge_TextChanged();
+    void pb_position_uebernehmen_Pressed();
+    void pb_deselekt_wp_route_Pressed();
+    void tf_body_eingabe_FocusLost();
+    void tf_planeten_radius_FocusLost();
+    void pb_zurueck1_Pressed();
 
 
 private:
@@ -352,6 +407,16 @@ private:
     void waehle_tick_zeile(qint64 zeile);
     void bgs_ergebnisse_darstellen(qint64 tick_index, bool alle);
     bgs_ergebnis_modell* m_bgs_ergebnisse = nullptr;
+    // Planet route page: the waypoint list's model and the page's wiring.
+    void planeten_routen_seite_anbinden();
+    // Rebuilds the route choice and runs the choice of the row it lands on.
+    void datiere_wp_routen_auswahl_auf();
+    // Shows the current planet route (or none) in the list, its labels and the planet fields.
+    void stelle_wp_route_dar();
+    // The waypoint list's selected row; -1 none.
+    qint64 gewaehlter_wegpunkt() const;
+    void wegpunkt_gewaehlt();
+    wp_route_modell* m_wp_route = nullptr;
 
     // Data editing page.
     void datenbearbeitung_anbinden();

@@ -22,6 +22,9 @@ std::span<const element_zeile> cmdr_seite();
 std::span<const element_zeile> routen_seite();
 std::span<const element_zeile> raumschiff_routen_seite();
 std::span<const element_zeile> fc_routen_zusatz();
+// The routes tab's planet route page: route choice, waypoint list, options and the panel for
+// positions typed by hand and the planet's data.
+std::span<const element_zeile> planeten_routen_seite();
 // The data tab's frame: its strip, its page panel (1 journal evaluation, 2 data editing,
 // 3 database viewer) and its help button.
 std::span<const element_zeile> daten_tab_rahmen();

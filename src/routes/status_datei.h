@@ -1,0 +1,34 @@
+#pragma once
+// The game's status file Status.json: where the ship (or the commander on foot) is on a body.
+// The game rewrites the file whenever its state changes; near a body it carries the position,
+// and in flight the altitude above the surface.
+
+#include <QByteArray>
+#include <QString>
+#include <QtGlobal>
+
+namespace Routenbearbeitung {
+
+// Below this altitude (metres) the ship's position can be taken as a waypoint.
+inline constexpr double k_wegpunkt_hoehe = 2000;
+
+struct status_position {
+    bool auf_koerper = false; // the file carries a position ("Altitude" or "Heading")
+    double hoehe = -1;        // metres; -1 when the file gives none
+    double lat = 999;
+    double lng = 999;
+    qint64 kurs = 999;
+    QString body;
+    double radius = -1;       // metres; -1 when the file gives none
+};
+
+// The position in the text of a status file; nothing on a body for a text that is no status.
+status_position status_position_lesen(const QByteArray& json);
+// Takes `s` into the shared position state and says whether the ship's position can be taken
+// now (an altitude below 2000 m was reported).
+void status_position_uebernehmen(const status_position& s);
+// Reads the status file at `zentrale_variablen_festlegungen::e_status_datei_pfad` when it
+// changed since the last read (or a refresh was asked for) and takes its position over.
+void lade_statusdaten();
+
+}

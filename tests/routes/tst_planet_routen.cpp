@@ -1,0 +1,380 @@
+// Planet routes: the route choice, reached marks, waypoints typed by hand or taken from the
+// ship's position, the list's texts and the status file's altitude rule.
+
+#include "core/aenderungs_meldungen.h"
+#include "core/event_auswertung_zustand.h"
+#include "core/zentrale_variablen_festlegungen.h"
+#include "programm/module_zuruecksetzen.h"
+#include "routes/planet_geometrie.h"
+#include "routes/planet_routen.h"
+#include "routes/status_datei.h"
+#include "routes/wp_route_modell.h"
+#include "store/routen_zustand.h"
+#include "support/test_umgebung.h"
+
+#include <QtTest>
+
+namespace rb = Routenbearbeitung;
+namespace ea = Event_auswertung;
+using korvane_test::AufzeichnendeDienste;
+
+namespace {
+
+// A route with one waypoint per character of `marken`, "1" marking a reached one; waypoint i
+// lies at latitude i, longitude 2 i.
+ed_wegpunkte_ptr route_mit(const QString& marken, qint64 id = 1, qint64 typ = 0, const QString& name = {})
+{
+    auto r = std::make_shared<ed_wegpunkte>();
+    r->id = id;
+    r->w_typ = typ;
+    r->e_name = name;
+    for (qsizetype i = 0; i < marken.size(); ++i) {
+        auto p = std::make_shared<ed_wegpunkt_position>();
+        p->m_lat = double(i);
+        p->m_lng = double(2 * i);
+        p->flag_erreicht = marken.at(i) == u'1';
+        p->e_kommentar = QStringLiteral("P%1").arg(i + 1);
+        r->way_points.append(p);
+    }
+    return r;
+}
+
+// The waypoints' reached marks ("1" reached, "0" not) or, with `bemerkungen`, their remarks
+// joined by commas.
+QString je_wegpunkt(const ed_wegpunkte& r, bool bemerkungen = false)
+{
+    QStringList s;
+    for (const auto& p : r.way_points)
+        s.append(bemerkungen ? p->e_kommentar : QString(p->flag_erreicht ? u'1' : u'0'));
+    return s.join(bemerkungen ? QStringLiteral(",") : QString());
+}
+
+}
+
+class tst_planet_routen : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase() { korvane_test::init_test_umgebung(); }
+    void init() { Grund_funktionen::alle_module_zuruecksetzen(); }
+
+    // A box ticked or cleared in the list carries its mark along the route; the route then
+    // steers to its first unreached waypoint and every box shows the new marks.
+    void haken_data()
+    {
+        QTest::addColumn<QString>("vorher");
+        QTest::addColumn<int>("zeile");
+        QTest::addColumn<bool>("haken");
+        QTest::addColumn<QString>("nachher");
+        QTest::addColumn<qint64>("ziel");
+        QTest::newRow("Zeile 3 setzen") << "00000" << 2 << true << "11100" << qint64(3);
+        QTest::newRow("Zeile 2 löschen") << "11111" << 1 << false << "10000" << qint64(1);
+        QTest::newRow("erste löschen") << "11100" << 0 << false << "00000" << qint64(0);
+        QTest::newRow("letzte setzen") << "00000" << 4 << true << "11111" << qint64(-1);
+    }
+    void haken()
+    {
+        QFETCH(QString, vorher);
+        QFETCH(int, zeile);
+        QFETCH(bool, haken);
+        QFETCH(QString, nachher);
+        QFETCH(qint64, ziel);
+        const auto r = route_mit(vorher);
+        rb::cl_planet_routen = {r};
+        wp_route_modell m;
+        m.zeige(0);
+        QVERIFY(m.setData(m.index(zeile, 0), haken ? Qt::Checked : Qt::Unchecked, Qt::CheckStateRole));
+        QCOMPARE(je_wegpunkt(*r), nachher);
+        QCOMPARE(r->w_akt_wp_index, ziel);
+        QString kaesten;
+        for (int i = 0; i < m.rowCount(); ++i)
+            kaesten += m.data(m.index(i, 0), Qt::CheckStateRole).toInt() == Qt::Checked ? u'1' : u'0';
+        QCOMPARE(kaesten, nachher);
+    }
+
+    // Only the remark can be edited, and the edit goes into the waypoint; showing a route makes
+    // its marks a leading run again.
+    void bemerkung_und_fuehrende_haken()
+    {
+        const auto r = route_mit(QStringLiteral("1011"));
+        rb::cl_planet_routen = {r};
+        wp_route_modell m;
+        m.zeige(0);
+        QCOMPARE(je_wegpunkt(*r), QStringLiteral("1000"));
+        QCOMPARE(r->w_akt_wp_index, qint64(1));
+        QVERIFY(!(m.flags(m.index(0, 1)) & Qt::ItemIsEditable));
+        QVERIFY(!m.setData(m.index(0, 1), QStringLiteral("5"), Qt::EditRole));
+        QVERIFY(m.setData(m.index(2, 4), QStringLiteral("Fonticula"), Qt::EditRole));
+        QCOMPARE(r->way_points.at(2)->e_kommentar, QStringLiteral("Fonticula"));
+        QCOMPARE(m.data(m.index(2, 4)).toString(), QStringLiteral("Fonticula"));
+        QCOMPARE(m.headerData(3, Qt::Horizontal).toString(), QStringLiteral("Plg. - Abst."));
+    }
+
+    // Typed coordinates: blanks dropped, "," read as "."; only numbers within ±90 and ±180
+    // become a waypoint, anything else is refused with a message and changes nothing.
+    void man_position_data()
+    {
+        QTest::addColumn<QString>("breite");
+        QTest::addColumn<QString>("laenge");
+        QTest::addColumn<bool>("angenommen");
+        QTest::addColumn<double>("lat");
+        QTest::addColumn<double>("lng");
+        QTest::newRow("Komma und Leerzeichen") << "12,5" << "7 3,25" << true << 12.5 << 73.25;
+        QTest::newRow("Ränder") << "90" << "-180" << true << 90.0 << -180.0;
+        QTest::newRow("Breite zu groß") << "90.0001" << "0" << false << 0.0 << 0.0;
+        QTest::newRow("Länge zu klein") << "0" << "-180.0001" << false << 0.0 << 0.0;
+        QTest::newRow("Buchstaben") << "ab" << "cd" << false << 0.0 << 0.0;
+        QTest::newRow("Zahl mit Rest") << "12x" << "5" << false << 0.0 << 0.0;
+        QTest::newRow("zwei Kommas") << "1,2,3" << "5" << false << 0.0 << 0.0;
+        QTest::newRow("leer") << "" << "5" << false << 0.0 << 0.0;
+        QTest::newRow("unendlich") << "inf" << "5" << false << 0.0 << 0.0;
+    }
+    void man_position()
+    {
+        QFETCH(QString, breite);
+        QFETCH(QString, laenge);
+        QFETCH(bool, angenommen);
+        QFETCH(double, lat);
+        QFETCH(double, lng);
+        AufzeichnendeDienste dienste;
+        const auto r = route_mit(QStringLiteral("1"));
+        rb::cl_planet_routen = {r};
+        rb::w_akt_wp_route = 0;
+        QCOMPARE(rb::man_position_uebernehmen(breite, laenge, -1), angenommen);
+        if (angenommen) {
+            QCOMPARE(r->way_points.size(), 2);
+            QCOMPARE(r->way_points.last()->m_lat, lat);
+            QCOMPARE(r->way_points.last()->m_lng, lng);
+            QCOMPARE(dienste.anzahl(QStringLiteral("meldung")), 0);
+        } else {
+            QCOMPARE(r->way_points.size(), 1);
+            QCOMPARE(dienste.texte(QStringLiteral("meldung")).size(), 1);
+            QVERIFY(dienste.texte(QStringLiteral("meldung")).first().startsWith(QStringLiteral("Falsche Breite oder Länge")));
+        }
+    }
+
+    // With a waypoint chosen, a typed position moves it and keeps its remark and mark; without
+    // a current route nothing happens.
+    void man_position_verschiebt_gewaehlten()
+    {
+        AufzeichnendeDienste dienste;
+        const auto r = route_mit(QStringLiteral("110"));
+        rb::cl_planet_routen = {r};
+        QVERIFY(!rb::man_position_uebernehmen(QStringLiteral("1"), QStringLiteral("1"), 1));
+        rb::w_akt_wp_route = 0;
+        QVERIFY(rb::man_position_uebernehmen(QStringLiteral("-12,5"), QStringLiteral("100"), 1));
+        QCOMPARE(r->way_points.size(), 3);
+        QCOMPARE(r->way_points.at(1)->m_lat, -12.5);
+        QCOMPARE(r->way_points.at(1)->m_lng, 100.0);
+        QCOMPARE(r->way_points.at(1)->e_kommentar, QStringLiteral("P2"));
+        QVERIFY(r->way_points.at(1)->flag_erreicht);
+    }
+
+    // The status file decides whether the ship's position can be taken: an altitude below
+    // 2000 m only; a file without an altitude (on foot, in space) never.
+    void status_hoehe_data()
+    {
+        QTest::addColumn<QByteArray>("json");
+        QTest::addColumn<bool>("moeglich");
+        QTest::addColumn<double>("hoehe");
+        QTest::addColumn<double>("lat");
+        const QByteArray kopf = R"({ "timestamp":"2024-07-10T22:06:04Z", "event":"Status", "Flags":153157646, )";
+        const QByteArray ort = R"("Latitude":11.391524, "Longitude":137.176407, "Heading":319, "BodyName":"Hypiae Aed DS-J c22-0 6", "PlanetRadius":1782178.000000 })";
+        QTest::newRow("1999") << kopf + R"("Altitude":1999, )" + ort << true << 1999.0 << 11.391524;
+        QTest::newRow("2000") << kopf + R"("Altitude":2000, )" + ort << false << 2000.0 << 11.391524;
+        QTest::newRow("keine Höhe") << kopf + ort << false << -1.0 << 11.391524;
+        QTest::newRow("im All") << kopf + R"("Balance":1 })" << false << -1.0 << 999.0;
+    }
+    void status_hoehe()
+    {
+        QFETCH(QByteArray, json);
+        QFETCH(bool, moeglich);
+        QFETCH(double, hoehe);
+        QFETCH(double, lat);
+        korvane_test::TestOrdner ordner;
+        const QString pfad = ordner.schreibe(QStringLiteral("Status.json"), json);
+        zentrale_variablen_festlegungen::e_status_datei_pfad = pfad;
+        ea::d_akt_lat = 5;
+        QSignalSpy knopf(&aenderungs_meldungen::routen(), &routen_meldungen::akt_position_uebernehmbar);
+        rb::lade_statusdaten();
+        QCOMPARE(knopf.size(), 1);
+        QCOMPARE(knopf.first().first().toBool(), moeglich);
+        QCOMPARE(ea::d_akt_height, hoehe);
+        QCOMPARE(ea::d_akt_lat, lat);
+        // An unchanged file is not read again.
+        rb::lade_statusdaten();
+        QCOMPARE(knopf.size(), 1);
+    }
+
+    // The ship's position goes into the current route, or into a new one for the current body;
+    // the same position twice gives one waypoint; no known position gives a message only.
+    void akt_position()
+    {
+        AufzeichnendeDienste dienste;
+        QSignalSpy auswahl(&aenderungs_meldungen::routen(), &routen_meldungen::wp_auswahl_aufdatieren);
+        rb::Aktuelle_position_in_planetenroute_uebernehmen();
+        QCOMPARE(dienste.texte(QStringLiteral("meldung")), QStringList{QStringLiteral("Position ungültig oder nicht vorhanden")});
+        QVERIFY(rb::cl_planet_routen.isEmpty());
+
+        ea::e_akt_body = QStringLiteral("Hypiae Aed DS-J c22-0 6");
+        ea::d_akt_lat = 11.5;
+        ea::d_akt_lng = 137.25;
+        rb::d_akt_planet_radius = 1782178;
+        rb::Aktuelle_position_in_planetenroute_uebernehmen();
+        rb::Aktuelle_position_in_planetenroute_uebernehmen();
+        QCOMPARE(rb::cl_planet_routen.size(), 1);
+        QCOMPARE(rb::w_akt_wp_route, qint64(0));
+        QCOMPARE(auswahl.size(), 1);
+        const auto& r = *rb::cl_planet_routen.first();
+        QCOMPARE(r.e_body, ea::e_akt_body);
+        QCOMPARE(r.d_radius, 1782178.0);
+        QCOMPARE(r.way_points.size(), 1);
+        QCOMPARE(r.way_points.first()->m_lng, 137.25);
+    }
+
+    // The route choice: a placeholder, then each route with the prefix of its type; the route
+    // chosen before stays chosen by its id even when the list moved under it.
+    void routen_auswahl()
+    {
+        QCOMPARE(rb::datiere_wp_routen_auswahl_auf(-1).zeilen, QStringList{QStringLiteral("Keine Route vorhanden")});
+        QVERIFY(!rb::datiere_wp_routen_auswahl_auf(-1).aktiv);
+        rb::cl_planet_routen = {route_mit({}, 7, 0, QStringLiteral("A")), route_mit({}, 8, 5, QStringLiteral("B")),
+                                route_mit({}, 9, 3, QStringLiteral("C")), route_mit({}, 10, 1, QStringLiteral("D"))};
+        rb::w_akt_wp_scan_index = 3;
+        auto a = rb::datiere_wp_routen_auswahl_auf(9);
+        QCOMPARE(a.zeilen, (QStringList{QStringLiteral("Keine Route ausgewählt"), QStringLiteral("A"),
+                                        QStringLiteral("Tmp - B"), QStringLiteral("Imp - C"), QStringLiteral("Man - D")}));
+        QCOMPARE(a.gewaehlt, qint64(3));
+        rb::wp_route_loeschen(1);
+        QCOMPARE(rb::w_akt_wp_scan_index, qint64(2));
+        a = rb::datiere_wp_routen_auswahl_auf(9);
+        QCOMPARE(a.gewaehlt, qint64(2));
+        QCOMPARE(a.ids, (QList<qint64>{-1, 8, 9, 10}));
+        QVERIFY(a.aktiv);
+    }
+
+    // Choosing a row stores the typed name in the route being left, stops a followed route and
+    // steers the new one to its first unreached waypoint; the placeholder leaves none current.
+    void zeile_waehlen()
+    {
+        rb::cl_planet_routen = {route_mit(QStringLiteral("0"), 1, 0, QStringLiteral("A")),
+                                route_mit(QStringLiteral("110"), 2, 0, QStringLiteral("B"))};
+        QVERIFY(rb::wp_routen_zeile_waehlen(1, QString()));
+        QVERIFY(!rb::wp_routen_zeile_waehlen(1, QStringLiteral("A")));
+        rb::flag_wp_route_ist_aktiv = true;
+        QVERIFY(rb::wp_routen_zeile_waehlen(2, QStringLiteral("Neu")));
+        QCOMPARE(rb::cl_planet_routen.at(0)->e_name, QStringLiteral("Neu"));
+        QCOMPARE(rb::w_akt_wp_route, qint64(1));
+        QCOMPARE(rb::cl_planet_routen.at(1)->w_akt_wp_index, qint64(2));
+        QVERIFY(!rb::flag_wp_route_ist_aktiv);
+        QVERIFY(rb::wp_routen_zeile_waehlen(0, QStringLiteral("B")));
+        QCOMPARE(rb::w_akt_wp_route, qint64(-1));
+    }
+
+    // Dragging a waypoint to another place: dropped before the waypoint that was at `nach`.
+    void verschieben_data()
+    {
+        QTest::addColumn<qint64>("von");
+        QTest::addColumn<qint64>("nach");
+        QTest::addColumn<bool>("geaendert");
+        QTest::addColumn<QString>("reihe");
+        QTest::newRow("nach vorn") << qint64(2) << qint64(0) << true << "P3,P1,P2,P4";
+        QTest::newRow("nach hinten") << qint64(0) << qint64(3) << true << "P2,P3,P1,P4";
+        QTest::newRow("ans Ende") << qint64(1) << qint64(99) << true << "P1,P3,P4,P2";
+        QTest::newRow("auf sich") << qint64(1) << qint64(2) << false << "P1,P2,P3,P4";
+    }
+    void verschieben()
+    {
+        QFETCH(qint64, von);
+        QFETCH(qint64, nach);
+        QFETCH(bool, geaendert);
+        QFETCH(QString, reihe);
+        const auto r = route_mit(QStringLiteral("0000"));
+        rb::cl_planet_routen = {r};
+        rb::w_akt_wp_route = 0;
+        QCOMPARE(rb::wegpunkt_verschieben(von, nach), geaendert);
+        QCOMPARE(je_wegpunkt(*r, true), reihe);
+    }
+
+    // The bearing and distance column and the summary: none without a planet radius, none for
+    // small bodies and the last waypoint.
+    void strecken_texte_data()
+    {
+        QTest::addColumn<double>("radius");
+        QTest::addColumn<QString>("erster");
+        QTest::addColumn<QString>("letzter");
+        QTest::addColumn<QString>("zusatz");
+        QTest::newRow("Planet") << 1000000.0 << "90 - 1.57 tkm" << "N.b" << "2 Wegpunkte, kalkulierte Entfernung: 1.57 tkm";
+        QTest::newRow("kleiner Körper") << 500.0 << "N.b" << "N.b" << "2 Wegpunkte, kalkulierte Entfernung: 0 m";
+        QTest::newRow("kein Radius") << 49.0 << "Kein Planetenradius" << "Kein Planetenradius"
+                                     << "2 Wegpunkte, kalkulierte Entfernung: 0 m";
+    }
+    void strecken_texte()
+    {
+        QFETCH(double, radius);
+        QFETCH(QString, erster);
+        QFETCH(QString, letzter);
+        QFETCH(QString, zusatz);
+        auto r = route_mit(QStringLiteral("00"));
+        r->way_points.at(1)->m_lat = 0;
+        r->way_points.at(1)->m_lng = 90;
+        r->d_radius = radius;
+        r->e_body = QStringLiteral("Col 285 Sector 1 a");
+        rb::cl_planet_routen = {r};
+        const auto a = rb::wp_route_darstellen(0);
+        QCOMPARE(a.zeilen.at(0).at(3), erster);
+        QCOMPARE(a.zeilen.at(1).at(3), letzter);
+        QCOMPARE(a.zeilen.at(1).mid(0, 3), (QStringList{QStringLiteral("2"), QStringLiteral("0.0"), QStringLiteral("90.0")}));
+        QCOMPARE(a.zusatz, zusatz);
+        QCOMPARE(a.planet, r->e_body);
+    }
+
+    void abstand_text_data()
+    {
+        QTest::addColumn<double>("meter");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("999") << 999.0 << "999 m";
+        QTest::newRow("999.6") << 999.6 << "1000 m";
+        QTest::newRow("1000") << 1000.0 << "1.00 km";
+        QTest::newRow("1500000") << 1500000.0 << "1.50 tkm";
+    }
+    void abstand_text()
+    {
+        QFETCH(double, meter);
+        QFETCH(QString, text);
+        QCOMPARE(rb::format_abstand(meter), text);
+    }
+
+    void peilung_data()
+    {
+        QTest::addColumn<double>("lat2");
+        QTest::addColumn<double>("lng2");
+        QTest::addColumn<double>("grad");
+        QTest::newRow("Osten") << 0.0 << 10.0 << 90.0;
+        QTest::newRow("Norden") << 10.0 << 0.0 << 0.0;
+        QTest::newRow("Westen") << 0.0 << -10.0 << 270.0;
+        QTest::newRow("selbst") << 0.0 << 0.0 << 0.0;
+    }
+    void peilung()
+    {
+        QFETCH(double, lat2);
+        QFETCH(double, lng2);
+        QFETCH(double, grad);
+        QCOMPARE(rb::CalcPeilung(0, 0, lat2, lng2), grad);
+    }
+
+    // Planet data typed on the page: the radius in whole kilometres, stored in metres.
+    void planeten_daten()
+    {
+        rb::cl_planet_routen = {route_mit({})};
+        rb::w_akt_wp_route = 0;
+        rb::planeten_daten_setzen(QStringLiteral("Sol 3"), QStringLiteral("3400"));
+        QCOMPARE(rb::cl_planet_routen.first()->d_radius, 3400000.0);
+        QCOMPARE(rb::wp_route_darstellen(0).radius_km, QStringLiteral("3400"));
+        rb::planeten_daten_setzen(QStringLiteral("Sol 3"), QStringLiteral("x"));
+        QCOMPARE(rb::cl_planet_routen.first()->d_radius, 3400000.0);
+        QCOMPARE(rb::cl_planet_routen.first()->e_body, QStringLiteral("Sol 3"));
+    }
+};
+
+QTEST_GUILESS_MAIN(tst_planet_routen)
+#include "tst_planet_routen.moc"

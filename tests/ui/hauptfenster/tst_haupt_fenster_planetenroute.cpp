@@ -1,0 +1,201 @@
+// The planet route page of the main window: the route choice and the controls it switches, a
+// position typed by hand, the reached boxes, the ship's position button and a picture of the
+// page for a look.
+
+#include "core/aenderungs_meldungen.h"
+#include "core/ed_route.h"
+#include "core/event_auswertung_zustand.h"
+#include "core/zentrale_variablen_festlegungen.h"
+#include "programm/module_zuruecksetzen.h"
+#include "store/routen_zustand.h"
+#include "support/test_umgebung.h"
+#include "ui/app/korvane_app.h"
+#include "ui/gemeinsam/haken_beschriftung.h"
+#include "ui/gemeinsam/listen_feld.h"
+#include "ui/gemeinsam/tab_leiste.h"
+#include "ui/hauptfenster/haupt_fenster.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDir>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QStackedWidget>
+#include <QtTest>
+
+using namespace korvane_test;
+namespace rb = Routenbearbeitung;
+namespace zvf = zentrale_variablen_festlegungen;
+
+namespace {
+
+ed_wegpunkte_ptr route(qint64 id, const QString& name, const QList<QPair<double, double>>& punkte)
+{
+    auto r = std::make_shared<ed_wegpunkte>();
+    r->id = id;
+    r->e_name = name;
+    r->e_body = QStringLiteral("Hypiae Aed DS-J c22-0 6");
+    r->d_radius = 1782178;
+    for (const auto& [lat, lng] : punkte) {
+        auto p = std::make_shared<ed_wegpunkt_position>();
+        p->m_lat = lat;
+        p->m_lng = lng;
+        r->way_points.append(p);
+    }
+    return r;
+}
+
+QStringList spalte(const Haupt_fenster& f, int s)
+{
+    QStringList t;
+    const auto* m = f.lb_wp_planeten->model();
+    for (int i = 0; i < m->rowCount(); ++i)
+        t.append(m->index(i, s).data().toString());
+    return t;
+}
+
+}
+
+class tst_haupt_fenster_planetenroute : public QObject {
+    Q_OBJECT
+private slots:
+    void init()
+    {
+        Grund_funktionen::alle_module_zuruecksetzen();
+        zvf::lege_farbschema_fest(false, farbe_rgb(255, 255, 255), farbe_rgb(0, 0, 0));
+    }
+
+    // Without routes the choice says so and only "Route manuell erstellen" is usable; a new
+    // manual route is chosen at once and opens the panel; typed positions are appended, the
+    // placeholder empties the page again.
+    void routen_wahl_und_man_position()
+    {
+        AufzeichnendeDienste dienste;
+        Haupt_fenster f;
+        QVERIFY(!f.pu_wp_routen_auswahl->isEnabled());
+        QCOMPARE(f.pu_wp_routen_auswahl->itemText(0), QStringLiteral("Keine Roten vorhanden"));
+        QCOMPARE(f.pu_export_format_wp->currentText(), QStringLiteral("Als Tab getrennter Text"));
+        QCOMPARE(f.pb_position_uebernehmen->text(), QStringLiteral("Übernehmen"));
+        emit aenderungs_meldungen::spiel_zustand().haupt_tabs_aktiv(true);
+        QCOMPARE(f.pu_wp_routen_auswahl->currentText(), QStringLiteral("Keine Route vorhanden"));
+        QVERIFY(!f.pu_wp_routen_auswahl->isEnabled() && !f.tf_wp_routen_name->isEnabled());
+        QVERIFY(f.pb_wp_route_manuell->isEnabled() && !f.pb_wp_route_loeschen->isEnabled());
+        QVERIFY(!f.pb_exportiere_route->isEnabled() && !f.tp_planeten_man_pos->isEnabled());
+        QCOMPARE(f.lb_wp_planeten->model()->rowCount(), 0);
+
+        f.tp_routen_pp->setCurrentIndex(0);
+        f.pb_wp_route_manuell->click();
+        QCOMPARE(f.pu_wp_routen_auswahl->currentText(), QStringLiteral("Man - Manuelle Route"));
+        QCOMPARE(f.tp_routen_pp->currentIndex(), 2);
+        QCOMPARE(rb::w_akt_wp_route, qint64(0));
+        QCOMPARE(f.tl_wp_planet->text(), QStringLiteral("N.N."));
+        QVERIFY(f.tp_planeten_man_pos->isEnabled() && f.pb_wp_route_loeschen->isEnabled());
+        QVERIFY(!f.pb_wp_route_manuell->isEnabled() && f.cb_wp_route_ist_aktiv->isEnabled());
+
+        // Letters never reach the field; one character in a field keeps the button off.
+        int stelle = 0;
+        QString buchstaben = QStringLiteral("ab");
+        QCOMPARE(f.tf_breite->validator()->validate(buchstaben, stelle), QValidator::Invalid);
+        f.tf_breite->setText(QStringLiteral("12,5"));
+        f.tf_laenge->setText(QStringLiteral("7"));
+        QVERIFY(!f.pb_position_uebernehmen->isEnabled());
+        f.tf_laenge->setText(QStringLiteral("7 3,25"));
+        QVERIFY(f.pb_position_uebernehmen->isEnabled());
+        f.pb_position_uebernehmen->click();
+        f.tf_breite->setText(QStringLiteral("90.0001"));
+        f.tf_laenge->setText(QStringLiteral("0.0"));
+        f.pb_position_uebernehmen->click();
+        QCOMPARE(spalte(f, 1), QStringList{QStringLiteral("12.5")});
+        QCOMPARE(spalte(f, 2), QStringList{QStringLiteral("73.25")});
+        QCOMPARE(dienste.anzahl(QStringLiteral("meldung")), 1);
+
+        f.pu_wp_routen_auswahl->setCurrentIndex(0);
+        QCOMPARE(rb::w_akt_wp_route, qint64(-1));
+        QCOMPARE(f.lb_wp_planeten->model()->rowCount(), 0);
+        QVERIFY(f.tl_wp_zusatz_infos->text().isEmpty() && f.tf_planeten_radius->text().isEmpty());
+        QVERIFY(!f.tp_planeten_man_pos->isEnabled() && !f.pb_wp_route_loeschen->isEnabled());
+        QVERIFY(f.pb_wp_route_manuell->isEnabled());
+    }
+
+    // A typed name goes into the route that was shown when another one is chosen; a chosen
+    // waypoint's position fills the fields and is moved by a typed one.
+    void name_und_gewaehlter_wegpunkt()
+    {
+        AufzeichnendeDienste dienste;
+        rb::cl_planet_routen = {route(1, QStringLiteral("A"), {{1, 2}, {3, 4}}), route(2, QStringLiteral("B"), {})};
+        Haupt_fenster f;
+        emit aenderungs_meldungen::spiel_zustand().haupt_tabs_aktiv(true);
+        f.pu_wp_routen_auswahl->setCurrentIndex(1);
+        f.tf_wp_routen_name->setText(QStringLiteral("Neuer Name"));
+        f.pu_wp_routen_auswahl->setCurrentIndex(2);
+        QCOMPARE(rb::cl_planet_routen.at(0)->e_name, QStringLiteral("Neuer Name"));
+        QCOMPARE(f.tf_wp_routen_name->text(), QStringLiteral("B"));
+
+        f.pu_wp_routen_auswahl->setCurrentIndex(1);
+        f.lb_wp_planeten->setCurrentIndex(f.lb_wp_planeten->model()->index(1, 1));
+        QCOMPARE(f.tf_breite->text(), QStringLiteral("3.0"));
+        QVERIFY(f.pb_deselekt_wp_route->isEnabled());
+        f.tf_breite->setText(QStringLiteral("-5,5"));
+        f.pb_position_uebernehmen->click();
+        QCOMPARE(rb::cl_planet_routen.at(0)->way_points.size(), 2);
+        QCOMPARE(rb::cl_planet_routen.at(0)->way_points.at(1)->m_lat, -5.5);
+        // The redraw leaves no waypoint chosen.
+        QVERIFY(f.tf_breite->text().isEmpty() && !f.pb_deselekt_wp_route->isEnabled());
+    }
+
+    // The status reader's verdict switches the ship's position button; a route whose last
+    // waypoint is reached cannot be followed.
+    void position_knopf_und_beendete_route()
+    {
+        AufzeichnendeDienste dienste;
+        auto r = route(1, QStringLiteral("A"), {{1, 2}});
+        r->way_points.first()->flag_erreicht = true;
+        rb::cl_planet_routen = {r};
+        Haupt_fenster f;
+        emit aenderungs_meldungen::spiel_zustand().haupt_tabs_aktiv(true);
+        QVERIFY(!f.pb_akt_position_uebernehmen->isEnabled());
+        emit aenderungs_meldungen::routen().akt_position_uebernehmbar(true);
+        QVERIFY(f.pb_akt_position_uebernehmen->isEnabled());
+        emit aenderungs_meldungen::routen().akt_position_uebernehmbar(false);
+        QVERIFY(!f.pb_akt_position_uebernehmen->isEnabled());
+
+        f.pu_wp_routen_auswahl->setCurrentIndex(1);
+        f.cb_wp_route_ist_aktiv->setChecked(true);
+        QVERIFY(!f.cb_wp_route_ist_aktiv->isChecked());
+        QVERIFY(!rb::flag_wp_route_ist_aktiv);
+        QCOMPARE(dienste.texte(QStringLiteral("meldung")), QStringList{QStringLiteral("Route ist beendet")});
+    }
+
+    // For a look at the page: KORVANE_BILDER_ORDNER names a folder for its pictures.
+    void bild_der_seite()
+    {
+        const QString ordner = qEnvironmentVariable("KORVANE_BILDER_ORDNER");
+        if (ordner.isEmpty())
+            QSKIP("KORVANE_BILDER_ORDNER nicht gesetzt");
+        rb::cl_planet_routen = {route(1, QStringLiteral("Fonticula"), {{11.391524, 137.176407}, {11.5, 137.3}, {-12.25, 140.0}})};
+        rb::cl_planet_routen.first()->way_points.first()->flag_erreicht = true;
+        rb::cl_planet_routen.first()->way_points.first()->e_kommentar = QStringLiteral("Fonticula scan 1");
+        Haupt_fenster f;
+        f.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&f));
+        emit aenderungs_meldungen::spiel_zustand().haupt_tabs_aktiv(true);
+        f.tp_main_tab_pp->setCurrentIndex(4);
+        f.pu_wp_routen_auswahl->setCurrentIndex(1);
+        QCoreApplication::processEvents();
+        QVERIFY(f.grab().save(QDir(ordner).filePath(QStringLiteral("haupt_fenster_planetenroute.png"))));
+        f.tp_planetn_man_pos_pp->setCurrentIndex(1);
+        QCoreApplication::processEvents();
+        QVERIFY(f.grab().save(QDir(ordner).filePath(QStringLiteral("haupt_fenster_planetenroute_daten.png"))));
+    }
+};
+
+int main(int argc, char* argv[])
+{
+    Korvane app(argc, argv);
+    init_test_umgebung();
+    tst_haupt_fenster_planetenroute test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "tst_haupt_fenster_planetenroute.moc"
