@@ -1,5 +1,6 @@
 #include "programm/einstellungs_eingaben.h"
 
+#include "core/grund_funktionen_hilfe.h"
 #include "core/textdaten.h"
 #include "core/zentrale_variablen_festlegungen.h"
 #include "programm/anbindungen.h"
@@ -119,7 +120,7 @@ private slots:
         QFETCH(double, erwartet);
         zvf::w_tick_abstand = 48;
         ein::einstellungs_eingaben e = ein::eingaben_beim_oeffnen();
-        const auto* f = std::find_if(felder().cbegin(), felder().cend(),
+        const auto f = std::find_if(felder().cbegin(), felder().cend(),
                                      [&](const feld_und_einstellung& x) { return feld == QLatin1String(x.name); });
         QVERIFY(f != felder().cend());
         f->setzen(e, text);

@@ -157,11 +157,19 @@ void setze_text(QObject* o, const QString& text)
         k->setText(text);
 }
 
-const char* const k_hilfe_knoepfe[] = {
-    "bb_hilfe_einst_interressante_planeten", "bb_hilfe_einst_interressante_planeten1",
-    "bb_hilfe_einst_erkennung_bkz_rkz1",     "bb_hilfe_einst_prospektorfenster",
-    "bb_hilfe_einst_missionswaren",          "bb_hilfe_einst_erkennung_bkz_rkz",
-    "bb_hilfe_einst_gesamt",
+// The help buttons of single groups and the page each shows; the window's general help button
+// chooses its page by the shown page.
+struct hilfe_knopf {
+    const char* name;
+    qint64 seite;
+};
+constexpr hilfe_knopf k_hilfe_knoepfe[] = {
+    {"bb_hilfe_einst_interressante_planeten", zvf::k_w_hilfe_index_fenster_int_planeten},
+    {"bb_hilfe_einst_erkennung_bkz_rkz1", zvf::k_w_hilfe_index_fenster_int_planeten},
+    {"bb_hilfe_einst_interressante_planeten1", zvf::k_w_hilfe_index_kompassfenster},
+    {"bb_hilfe_einst_prospektorfenster", zvf::k_w_hilfe_index_fenster_prospektor},
+    {"bb_hilfe_einst_missionswaren", zvf::k_w_hilfe_index_missionswaren_im_markt},
+    {"bb_hilfe_einst_erkennung_bkz_rkz", zvf::k_w_hilfe_index_erkennung_rkz_bkz},
 };
 
 void fuelle(QComboBox* p, const QList<ein::popup_zeile>& zeilen)
@@ -227,6 +235,9 @@ vyk_einstellungen::vyk_einstellungen(bool erster_start) : m_erster_start(erster_
     }
     if (auto* t = steuerelement<QTimer>(QStringLiteral("cell_klick")))
         t->setSingleShot(true);
+    for (const hilfe_knopf& h : k_hilfe_knoepfe)
+        if (auto* k = steuerelement<QAbstractButton>(QLatin1String(h.name)))
+            connect(k, &QAbstractButton::clicked, this, [seite = h.seite] { Grund_funktionen::zeige_hilfe(seite); });
     if (m_baufehler.isEmpty()) {
         beim_oeffnen();
         initialisiere_fenster();
@@ -321,9 +332,11 @@ void vyk_einstellungen::beim_oeffnen()
     if (auto* seiten = steuerelement<QStackedWidget>(QStringLiteral("tp_einstellungen_pp")))
         seiten->setCurrentIndex(0);
 
-    for (const char* name : k_hilfe_knoepfe)
-        if (auto* k = steuerelement<QWidget>(QLatin1String(name)))
+    for (const hilfe_knopf& h : k_hilfe_knoepfe)
+        if (auto* k = steuerelement<QWidget>(QLatin1String(h.name)))
             k->setVisible(zvf::flag_hilfe_ist_da);
+    if (auto* k = steuerelement<QWidget>(QStringLiteral("bb_hilfe_einst_gesamt")))
+        k->setVisible(zvf::flag_hilfe_ist_da);
 
     fuelle(steuerelement<QComboBox>(QStringLiteral("pu_ton_auswahl_fue_spielernachricht")), ein::ton_zeilen());
     fuelle(steuerelement<QComboBox>(QStringLiteral("pu_fontgroesse")), ein::font_zeilen());
@@ -606,36 +619,6 @@ void vyk_einstellungen::Button1_Pressed()
         QStringLiteral("Auswahl"), l->text());
     if (!ordner.isEmpty())
         l->setText(QDir::toNativeSeparators(ordner));
-}
-
-void vyk_einstellungen::bb_hilfe_einst_interressante_planeten_Pressed()
-{
-    Grund_funktionen::zeige_hilfe(zvf::k_w_hilfe_index_fenster_int_planeten);
-}
-
-void vyk_einstellungen::bb_hilfe_einst_interressante_planeten1_Pressed()
-{
-    Grund_funktionen::zeige_hilfe(zvf::k_w_hilfe_index_kompassfenster);
-}
-
-void vyk_einstellungen::bb_hilfe_einst_erkennung_bkz_rkz1_Pressed()
-{
-    Grund_funktionen::zeige_hilfe(zvf::k_w_hilfe_index_fenster_int_planeten);
-}
-
-void vyk_einstellungen::bb_hilfe_einst_prospektorfenster_Pressed()
-{
-    Grund_funktionen::zeige_hilfe(zvf::k_w_hilfe_index_fenster_prospektor);
-}
-
-void vyk_einstellungen::bb_hilfe_einst_missionswaren_Pressed()
-{
-    Grund_funktionen::zeige_hilfe(zvf::k_w_hilfe_index_missionswaren_im_markt);
-}
-
-void vyk_einstellungen::bb_hilfe_einst_erkennung_bkz_rkz_Pressed()
-{
-    Grund_funktionen::zeige_hilfe(zvf::k_w_hilfe_index_erkennung_rkz_bkz);
 }
 
 void vyk_einstellungen::bb_hilfe_einst_gesamt_Pressed()

@@ -66,12 +66,6 @@ public slots:
     void rb_ton_bei_spieler_nachricht_ValueChanged(bool an);
     void pb_test_ton_Pressed();
     void Button1_Pressed();
-    void bb_hilfe_einst_interressante_planeten_Pressed();
-    void bb_hilfe_einst_interressante_planeten1_Pressed();
-    void bb_hilfe_einst_erkennung_bkz_rkz1_Pressed();
-    void bb_hilfe_einst_prospektorfenster_Pressed();
-    void bb_hilfe_einst_missionswaren_Pressed();
-    void bb_hilfe_einst_erkennung_bkz_rkz_Pressed();
     void bb_hilfe_einst_gesamt_Pressed();
 
     // Escape, like the cancel button and the close box, closes without taking anything over.

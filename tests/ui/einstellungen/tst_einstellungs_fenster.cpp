@@ -10,6 +10,7 @@
 #include "ui/einstellungen/einstellungs_fenster.h"
 #include "ui/gemeinsam/segment_knopf.h"
 
+#include <QAbstractItemView>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
@@ -29,9 +30,7 @@ namespace {
 vyk_einstellungen* oeffnen(bool erster_start = false)
 {
     vyk_einstellungen* f = erster_start ? vyk_einstellungen::zeige_im_ersten_start() : vyk_einstellungen::zeige();
-    if (f)
-        QTest::qWaitForWindowExposed(f);
-    return f;
+    return f && QTest::qWaitForWindowExposed(f) ? f : nullptr;
 }
 
 void schliessen()
