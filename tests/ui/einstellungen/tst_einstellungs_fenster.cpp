@@ -7,6 +7,7 @@
 #include "programm/module_zuruecksetzen.h"
 #include "support/test_umgebung.h"
 #include "ui/app/korvane_app.h"
+#include "ui/app/qt_plattform_dienste.h"
 #include "ui/einstellungen/einstellungs_fenster.h"
 #include "ui/gemeinsam/segment_knopf.h"
 
@@ -52,6 +53,7 @@ private slots:
         Grund_funktionen::alle_anbindungen_einrichten();
         Textdaten::definiere_texte();
         zvf::k_txt_tab = QStringLiteral("\t");
+        zvf::lege_farbschema_fest(false, farbe_rgb(255, 255, 255), farbe_rgb(0, 0, 0));
         zvf::e_alle_fraktionen = {QStringLiteral("Alpha Union"), QStringLiteral("Beta Corp"),
                                   QStringLiteral("Gamma Front")};
     }
@@ -185,7 +187,11 @@ private slots:
         if (ordner.isEmpty())
             QSKIP("KORVANE_BILDER_ORDNER nicht gesetzt");
         zvf::e_gewaehlte_fraktionen = QStringLiteral("Gamma Front");
+        // The real text widths fit the rows to their captions.
+        qt_plattform_dienste plattform;
+        plattform_dienste* vorher = setze_dienste(&plattform);
         vyk_einstellungen* f = oeffnen();
+        setze_dienste(vorher);
         auto* seiten = f->steuerelement<QStackedWidget>(QStringLiteral("tp_einstellungen_pp"));
         for (int seite = 0; seite < 4; ++seite) {
             seiten->setCurrentIndex(seite);
