@@ -21,6 +21,7 @@
 #include <QRadioButton>
 #include <QStackedWidget>
 #include <QStandardItemModel>
+#include <QValidator>
 #include <QtTest>
 
 using namespace korvane_test;
@@ -178,6 +179,34 @@ private slots:
             QVERIFY(!f->rb_ton_bei_spieler_nachricht(i)->isChecked());
         f->steuerelement<QPushButton>(QStringLiteral("pb_aenderungen_uebernehmen"))->click();
         QCOMPARE(zvf::w_flag_ton_auswahl, 7);
+    }
+
+    // The masks' "#" is one digit; the factor takes a decimal point or comma.
+    void eingabe_masken_data()
+    {
+        QTest::addColumn<QString>("feld");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("erlaubt");
+        QTest::newRow("faktor komma") << "tf_faktor_ueber_demand" << "0,5" << true;
+        QTest::newRow("faktor punkt") << "tf_faktor_ueber_demand" << "0.5" << true;
+        QTest::newRow("faktor zwei stellen") << "tf_faktor_ueber_demand" << "12" << false;
+        QTest::newRow("faktor buchstabe") << "tf_faktor_ueber_demand" << "a" << false;
+        QTest::newRow("minuten drei ziffern") << "tf_zeit_fael_mis_zeigen" << "007" << true;
+        QTest::newRow("minuten vier ziffern") << "tf_zeit_fael_mis_zeigen" << "1000" << false;
+        QTest::newRow("planetenwert acht ziffern") << "tf_min_wert_fuer_planeten_extra_anz" << "12345678" << true;
+        QTest::newRow("bio zeichen") << "tf_min_wert_fuer_biosign_extra_anz" << "-1" << false;
+    }
+    void eingabe_masken()
+    {
+        QFETCH(QString, feld);
+        QFETCH(QString, text);
+        QFETCH(bool, erlaubt);
+        vyk_einstellungen* f = oeffnen();
+        const QValidator* pruefer = f->steuerelement<QLineEdit>(feld)->validator();
+        QVERIFY(pruefer);
+        QString t = text;
+        int pos = 0;
+        QCOMPARE(pruefer->validate(t, pos) == QValidator::Acceptable, erlaubt);
     }
 
     // Pictures of the four pages (with KORVANE_BILDER_ORDNER set).
