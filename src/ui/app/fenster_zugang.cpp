@@ -4,6 +4,7 @@
 #include "core/plattform_dienste.h"
 #include "journal/programm_ablauf.h"
 #include "ui/app/platzhalter_fenster.h"
+#include "ui/einstellungen/einstellungs_fenster.h"
 #include "ui/hauptfenster/haupt_fenster.h"
 #include "ui/handel/prospektor_fenster.h"
 #include "ui/missionen/missions_seitenfenster.h"
@@ -35,7 +36,7 @@ zugaenge platzhalter()
         g_erster_start->show();
         g_erster_start->raise();
     };
-    z.zeige_einstellungen = noch_nicht_da(QStringLiteral("Einstellungen"));
+    z.zeige_einstellungen = [] { vyk_einstellungen::zeige(); };
     z.zeige_fensterdaten_modal = noch_nicht_da(QStringLiteral("Fensterpositionen editieren"));
     z.zeige_kolonisation = noch_nicht_da(QStringLiteral("Kolonisationsfenster"));
     z.zeige_fraktionen = noch_nicht_da(QStringLiteral("Fraktionenfenster"));

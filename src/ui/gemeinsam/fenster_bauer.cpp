@@ -11,6 +11,9 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateTimeEdit>
+#include <QGroupBox>
+#include <QRadioButton>
+#include <QRegularExpressionValidator>
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QMetaMethod>
@@ -63,8 +66,8 @@ QMetaMethod signal_fuer(QObject* element, QStringView ereignis)
             return m(&segment_knopf::gedrueckt);
         if (qobject_cast<QAbstractButton*>(element))
             return m(&QAbstractButton::clicked);
-    } else if (ereignis == u"ValueChanged" && qobject_cast<QCheckBox*>(element)) {
-        return m(&QCheckBox::toggled);
+    } else if (ereignis == u"ValueChanged" && (qobject_cast<QCheckBox*>(element) || qobject_cast<QRadioButton*>(element))) {
+        return m(&QAbstractButton::toggled);
     } else if (ereignis == u"SelectionChanged" && qobject_cast<QComboBox*>(element)) {
         return m(&QComboBox::currentIndexChanged);
     } else if (ereignis == u"Action" && qobject_cast<QTimer*>(element)) {
@@ -91,6 +94,18 @@ QMetaMethod slot_namens(const QObject* ziel, const QString& name)
             return methode;
     }
     return {};
+}
+
+// A validator for an input mask of digit positions ("###", "#.#"): each "#" admits one digit or
+// nothing, a "." a decimal point or comma.
+QValidator* masken_pruefer(const QString& maske, QObject* eltern)
+{
+    const qsizetype punkt = maske.indexOf(u'.');
+    const qsizetype vorne = (punkt < 0 ? maske : maske.left(punkt)).count(u'#');
+    QString muster = QStringLiteral("\\d{0,%1}").arg(vorne);
+    if (punkt >= 0)
+        muster += QStringLiteral("([.,]\\d{0,%1})?").arg(maske.mid(punkt + 1).count(u'#'));
+    return new QRegularExpressionValidator(QRegularExpression(muster), eltern);
 }
 
 }
@@ -161,8 +176,11 @@ QString fenster_bauer::baue_zeile(const element_zeile& z)
         QLabel* l = name.endsWith(QStringLiteral("_tx")) ? new haken_beschriftung(eltern) : new QLabel(eltern);
         l->setText(text);
         l->setTextInteractionFlags(Qt::NoTextInteraction);
+        l->setWordWrap(e.contains(QStringLiteral("mehrzeilig")));
         if (e.contains(QStringLiteral("zentriert")))
             l->setAlignment(Qt::AlignCenter);
+        else if (l->wordWrap())
+            l->setAlignment(Qt::AlignLeft | Qt::AlignTop);
         else if (e.contains(QStringLiteral("rechts")))
             l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         else
@@ -214,6 +232,10 @@ QString fenster_bauer::baue_zeile(const element_zeile& z)
             t->setMaxLength(e.value(QStringLiteral("max")).toInt());
         if (e.contains(QStringLiteral("format")))
             t->setProperty("anzeige_format", e.value(QStringLiteral("format")));
+        if (e.contains(QStringLiteral("maske")))
+            t->setValidator(masken_pruefer(e.value(QStringLiteral("maske")), t));
+        if (e.contains(QStringLiteral("zentriert")))
+            t->setAlignment(Qt::AlignCenter);
         w = t;
         break;
     }
@@ -262,6 +284,15 @@ QString fenster_bauer::baue_zeile(const element_zeile& z)
         d->setDisplayFormat(QStringLiteral("dd.MM.yyyy HH:mm"));
         d->setCalendarPopup(false);
         w = d;
+        break;
+    }
+    case element_art::gruppe:
+        w = new QGroupBox(text, eltern);
+        break;
+    case element_art::radio: {
+        auto* r = new QRadioButton(text, eltern);
+        r->setChecked(e.contains(QStringLiteral("haken")));
+        w = r;
         break;
     }
     case element_art::timer:
@@ -349,8 +380,12 @@ void fenster_bauer::schliesse_ab()
             if (knopf && seiten)
                 rahmen->verbinde(knopf, seiten);
         }
-        if (auto* beschriftung = qobject_cast<haken_beschriftung*>(o))
-            beschriftung->verbinde(element_als<QCheckBox>(schluessel.chopped(3)));
+        if (auto* beschriftung = qobject_cast<haken_beschriftung*>(o)) {
+            // "box_tx" captions "box", and "box_tx[i]" the member "box[i]" of a set.
+            const qsizetype klammer = schluessel.endsWith(u']') ? schluessel.lastIndexOf(u'[') : schluessel.size();
+            const QString box = schluessel.left(klammer).chopped(3) + schluessel.mid(klammer);
+            beschriftung->verbinde(element_als<QAbstractButton>(box));
+        }
         if (auto* w = qobject_cast<QWidget*>(o); w && w->focusPolicy() != Qt::NoFocus && w->parentWidget())
             folge[w->parentWidget()].emplace_back(m_tab.value(schluessel), w);
     }

@@ -16,6 +16,8 @@
 //   spalten=n  breiten=<width text>  mehrfach  gitter  aufklappbar (lists)
 //   gewaehlt=n (pop-up row)  segment=n  anpassen (segmented button)  periode=ms (timers)
 //   bild=<name>  format=<pattern>  max=n  abbrechen  haken (checked)  index=n (member of a set)
+//   maske=<pattern> (text fields: each "#" admits one digit, "." a decimal point or comma)
+//   mehrzeilig (labels that wrap)
 
 #include <QHash>
 #include <QObject>
@@ -41,6 +43,8 @@ enum class element_art {
     seiten_feld,  // page panel
     datum_zeit,
     timer,
+    gruppe,       // group box with a caption
+    radio,        // radio button; those of one parent form one choice
 };
 
 struct element_zeile {

@@ -6,7 +6,7 @@
 
 haken_beschriftung::haken_beschriftung(QWidget* parent) : QLabel(parent) {}
 
-void haken_beschriftung::verbinde(QCheckBox* box)
+void haken_beschriftung::verbinde(QAbstractButton* box)
 {
     if (m_box)
         m_box->removeEventFilter(this);
@@ -19,7 +19,9 @@ void haken_beschriftung::verbinde(QCheckBox* box)
 void haken_beschriftung::mousePressEvent(QMouseEvent* ereignis)
 {
     if (ereignis->button() == Qt::LeftButton && isEnabled() && m_box && m_box->isEnabled()) {
-        m_box->toggle();
+        // A radio button that is on stays on: pressing its caption chooses it.
+        if (!m_box->autoExclusive() || !m_box->isChecked())
+            m_box->toggle();
         ereignis->accept();
         return;
     }

@@ -1,0 +1,241 @@
+// The settings window offscreen: how it is left, what a take-over stores, the favourite list, the
+// governed options, a stored value no control carries, and pictures of its pages.
+
+#include "core/textdaten.h"
+#include "core/zentrale_variablen_festlegungen.h"
+#include "programm/anbindungen.h"
+#include "programm/module_zuruecksetzen.h"
+#include "support/test_umgebung.h"
+#include "ui/app/korvane_app.h"
+#include "ui/app/qt_plattform_dienste.h"
+#include "ui/einstellungen/einstellungs_fenster.h"
+#include "ui/gemeinsam/segment_knopf.h"
+
+#include <QAbstractItemView>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDir>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QStackedWidget>
+#include <QStandardItemModel>
+#include <QValidator>
+#include <QtTest>
+
+using namespace korvane_test;
+namespace zvf = zentrale_variablen_festlegungen;
+
+namespace {
+
+vyk_einstellungen* oeffnen(bool erster_start = false)
+{
+    vyk_einstellungen* f = erster_start ? vyk_einstellungen::zeige_im_ersten_start() : vyk_einstellungen::zeige();
+    return f && QTest::qWaitForWindowExposed(f) ? f : nullptr;
+}
+
+void schliessen()
+{
+    if (auto* f = vyk_einstellungen::wenn_offen()) {
+        f->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+}
+
+}
+
+class tst_einstellungs_fenster : public QObject {
+    Q_OBJECT
+private slots:
+    void init()
+    {
+        Grund_funktionen::alle_module_zuruecksetzen();
+        Grund_funktionen::alle_anbindungen_einrichten();
+        Textdaten::definiere_texte();
+        zvf::k_txt_tab = QStringLiteral("\t");
+        zvf::lege_farbschema_fest(false, farbe_rgb(255, 255, 255), farbe_rgb(0, 0, 0));
+        zvf::e_alle_fraktionen = {QStringLiteral("Alpha Union"), QStringLiteral("Beta Corp"),
+                                  QStringLiteral("Gamma Front")};
+    }
+    void cleanup() { schliessen(); }
+
+    // Escape, the cancel button and the close box all leave the settings as they were; during a
+    // first start each of them ends the program.
+    void verlassen_ohne_uebernahme_data()
+    {
+        QTest::addColumn<QString>("weg");
+        QTest::addColumn<bool>("erster_start");
+        for (const char* weg : {"escape", "abbruch", "schliessfeld"}) {
+            QTest::newRow(qPrintable(QStringLiteral("%1 normal").arg(QLatin1String(weg)))) << weg << false;
+            QTest::newRow(qPrintable(QStringLiteral("%1 erster start").arg(QLatin1String(weg)))) << weg << true;
+        }
+    }
+    void verlassen_ohne_uebernahme()
+    {
+        QFETCH(QString, weg);
+        QFETCH(bool, erster_start);
+        AufzeichnendeDienste d;
+        zvf::flag_keine_bio_daten_zum_ermitteln = true;
+        vyk_einstellungen* f = oeffnen(erster_start);
+        QVERIFY(f);
+        f->tf_rkz_min_wert(2)->setText(QStringLiteral("99"));
+        f->steuerelement<QCheckBox>(QStringLiteral("cb_automatischer_tick"))->setChecked(false);
+        if (weg == u"escape")
+            QTest::keyClick(f, Qt::Key_Escape);
+        else if (weg == u"abbruch")
+            f->steuerelement<QPushButton>(QStringLiteral("pb_cancel_fraktionen_uebernahme"))->click();
+        else
+            QVERIFY(f->close());
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(!vyk_einstellungen::wenn_offen());
+        QCOMPARE(zvf::w_min_anz_rcz_high, 13);
+        QCOMPARE(zvf::w_tick_abstand, 32);
+        QCOMPARE(zvf::flag_einst_zeige_bio_dat_im_system, true);
+        QCOMPARE(d.anzahl(QStringLiteral("anwendung_beenden")), erster_start ? 1 : 0);
+    }
+
+    // The accept button takes every page over, also pages never shown, and closes the window;
+    // the next opening shows the stored values.
+    void uebernahme()
+    {
+        AufzeichnendeDienste d;
+        vyk_einstellungen* f = oeffnen(true);
+        QCOMPARE(f->steuerelement<QLineEdit>(QStringLiteral("tf_faktor_ueber_demand"))->text(),
+                 QLocale().toString(0.5, 'f', 1));
+        f->steuerelement<QLineEdit>(QStringLiteral("tf_faktor_ueber_demand"))->setText(QStringLiteral("0,7"));
+        f->tf_bkz_min_wert(0)->setText(QStringLiteral("20000"));
+        f->steuerelement<QLineEdit>(QStringLiteral("tf_zeit_fael_mis_zeigen"))->clear();
+        f->rb_ton_bei_spieler_nachricht(3)->setChecked(true);
+        f->steuerelement<QComboBox>(QStringLiteral("pu_fontgroesse"))->setCurrentIndex(3);
+        f->steuerelement<QPushButton>(QStringLiteral("pb_aenderungen_uebernehmen"))->click();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(!vyk_einstellungen::wenn_offen());
+        QCOMPARE(d.anzahl(QStringLiteral("anwendung_beenden")), 0);
+        QCOMPARE(zvf::m_bgs_verkaufsmultiplikator_zu_wenig, 0.7);
+        QCOMPARE(zvf::w_max_wert_bcz_low, 20000);
+        QCOMPARE(zvf::w_min_wert_bcz_mid, 20000);
+        QCOMPARE(zvf::w_wdw_fael_missionen_schliesszeit, 1);
+        QCOMPARE(zvf::w_flag_ton_auswahl, 3);
+        QCOMPARE(zvf::k_font_size, 12);
+        f = oeffnen();
+        QCOMPARE(f->tf_bkz_min_wert(0)->text(), QStringLiteral("20000"));
+        QVERIFY(f->rb_ton_bei_spieler_nachricht(3)->isChecked());
+    }
+
+    // Favourites on top, ticked; the search narrows the others by their beginning; a tick moves
+    // its row up a moment later and survives a new search.
+    void favoriten()
+    {
+        zvf::e_gewaehlte_fraktionen = QStringLiteral("Gamma Front");
+        vyk_einstellungen* f = oeffnen();
+        using zeile = Einstellungen::fraktions_zeile;
+        QCOMPARE(f->fraktions_zeilen(), (QList<zeile>{{"Gamma Front", true}, {"Alpha Union", false}, {"Beta Corp", false}}));
+        f->steuerelement<QLineEdit>(QStringLiteral("tf_suche_fuer_fraktionen"))->setText(QStringLiteral("be"));
+        QCOMPARE(f->fraktions_zeilen(), (QList<zeile>{{"Gamma Front", true}, {"Beta Corp", false}}));
+        f->steuerelement<QLineEdit>(QStringLiteral("tf_suche_fuer_fraktionen"))->clear();
+        auto* liste = f->steuerelement<QAbstractItemView>(QStringLiteral("lb_bevorzugte_fraktionen"));
+        auto* modell = qobject_cast<QStandardItemModel*>(liste->model());
+        QVERIFY(modell);
+        modell->item(2, 0)->setCheckState(Qt::Checked);
+        QTRY_COMPARE(f->fraktions_zeilen(),
+                     (QList<zeile>{{"Beta Corp", true}, {"Gamma Front", true}, {"Alpha Union", false}}));
+        f->steuerelement<QPushButton>(QStringLiteral("pb_aenderungen_uebernehmen"))->click();
+        QCOMPARE(zvf::e_gewaehlte_fraktionen, QStringLiteral("Beta Corp\tGamma Front"));
+    }
+
+    // A click on a caption acts like a click on its box, with the box's governing effect.
+    void freigabe_ueber_beschriftung()
+    {
+        zvf::flag_einst_zeige_hval_perm = true;
+        vyk_einstellungen* f = oeffnen();
+        auto* dauerhaft = f->steuerelement<QCheckBox>(QStringLiteral("cb_zusatzfenster_expl_dat_perm_zeigen"));
+        QVERIFY(dauerhaft->isChecked());
+        f->steuerelement<QStackedWidget>(QStringLiteral("tp_einstellungen_pp"))->setCurrentIndex(2);
+        QTest::mouseClick(f->steuerelement<QLabel>(QStringLiteral("cb_zusatzfenster_expl_dat_zeigen_tx")), Qt::LeftButton);
+        QVERIFY(!f->steuerelement<QCheckBox>(QStringLiteral("cb_zusatzfenster_expl_dat_zeigen"))->isChecked());
+        QVERIFY(!dauerhaft->isChecked());
+        QVERIFY(!dauerhaft->isEnabled());
+        QVERIFY(!f->steuerelement<QLabel>(QStringLiteral("cb_zusatzfenster_expl_dat_perm_zeigen_tx"))->isEnabled());
+        f->steuerelement<QCheckBox>(QStringLiteral("cb_bio_daten_ermitteln_erlauben"))->setChecked(false);
+        auto* bio = f->steuerelement<QCheckBox>(QStringLiteral("cb_zusatzfenster_bio_dat_im_syst_zeigen"));
+        QVERIFY(!bio->isEnabled());
+        QVERIFY(bio->isChecked());
+    }
+
+    // A stored reaction that no radio button carries opens none and is kept; a set index outside
+    // its range finds no control.
+    void index_ausserhalb()
+    {
+        zvf::w_flag_ton_auswahl = 7;
+        zvf::w_index_tonauswahl = 42;
+        vyk_einstellungen* f = oeffnen();
+        QVERIFY(f);
+        QCOMPARE(f->rb_ton_bei_spieler_nachricht(7), nullptr);
+        QCOMPARE(f->rb_ton_bei_spieler_nachricht(-1), nullptr);
+        QCOMPARE(f->tf_bkz_min_wert(2), nullptr);
+        QCOMPARE(f->tf_rkz_min_wert(3), nullptr);
+        for (qint64 i = 0; i < 4; ++i)
+            QVERIFY(!f->rb_ton_bei_spieler_nachricht(i)->isChecked());
+        f->steuerelement<QPushButton>(QStringLiteral("pb_aenderungen_uebernehmen"))->click();
+        QCOMPARE(zvf::w_flag_ton_auswahl, 7);
+    }
+
+    // The masks' "#" is one digit; the factor takes a decimal point or comma.
+    void eingabe_masken_data()
+    {
+        QTest::addColumn<QString>("feld");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("erlaubt");
+        QTest::newRow("faktor komma") << "tf_faktor_ueber_demand" << "0,5" << true;
+        QTest::newRow("faktor punkt") << "tf_faktor_ueber_demand" << "0.5" << true;
+        QTest::newRow("faktor zwei stellen") << "tf_faktor_ueber_demand" << "12" << false;
+        QTest::newRow("faktor buchstabe") << "tf_faktor_ueber_demand" << "a" << false;
+        QTest::newRow("minuten drei ziffern") << "tf_zeit_fael_mis_zeigen" << "007" << true;
+        QTest::newRow("minuten vier ziffern") << "tf_zeit_fael_mis_zeigen" << "1000" << false;
+        QTest::newRow("planetenwert acht ziffern") << "tf_min_wert_fuer_planeten_extra_anz" << "12345678" << true;
+        QTest::newRow("bio zeichen") << "tf_min_wert_fuer_biosign_extra_anz" << "-1" << false;
+    }
+    void eingabe_masken()
+    {
+        QFETCH(QString, feld);
+        QFETCH(QString, text);
+        QFETCH(bool, erlaubt);
+        vyk_einstellungen* f = oeffnen();
+        const QValidator* pruefer = f->steuerelement<QLineEdit>(feld)->validator();
+        QVERIFY(pruefer);
+        QString t = text;
+        int pos = 0;
+        QCOMPARE(pruefer->validate(t, pos) == QValidator::Acceptable, erlaubt);
+    }
+
+    // Pictures of the four pages (with KORVANE_BILDER_ORDNER set).
+    void bilder_aller_seiten()
+    {
+        const QString ordner = qEnvironmentVariable("KORVANE_BILDER_ORDNER");
+        if (ordner.isEmpty())
+            QSKIP("KORVANE_BILDER_ORDNER nicht gesetzt");
+        zvf::e_gewaehlte_fraktionen = QStringLiteral("Gamma Front");
+        // The real text widths fit the rows to their captions.
+        qt_plattform_dienste plattform;
+        plattform_dienste* vorher = setze_dienste(&plattform);
+        vyk_einstellungen* f = oeffnen();
+        setze_dienste(vorher);
+        auto* seiten = f->steuerelement<QStackedWidget>(QStringLiteral("tp_einstellungen_pp"));
+        for (int seite = 0; seite < 4; ++seite) {
+            seiten->setCurrentIndex(seite);
+            QCoreApplication::processEvents();
+            QVERIFY(f->grab().save(QDir(ordner).filePath(QStringLiteral("einstellungen_seite%1.png").arg(seite + 1))));
+        }
+    }
+};
+
+int main(int argc, char* argv[])
+{
+    Korvane app(argc, argv);
+    init_test_umgebung();
+    tst_einstellungs_fenster test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "tst_einstellungs_fenster.moc"
