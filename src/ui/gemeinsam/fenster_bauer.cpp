@@ -16,6 +16,7 @@
 #include <QMetaMethod>
 #include <QPushButton>
 #include <QStackedWidget>
+#include <QTextEdit>
 #include <QTimer>
 #include <QToolButton>
 
@@ -195,6 +196,8 @@ QString fenster_bauer::baue_zeile(const element_zeile& z)
     case element_art::haken: {
         auto* h = new QCheckBox(eltern);
         h->setChecked(e.contains(QStringLiteral("haken")));
+        // Boxes whose caption is a label of its own have no text here.
+        h->setText(text);
         w = h;
         break;
     }
@@ -266,6 +269,13 @@ QString fenster_bauer::baue_zeile(const element_zeile& z)
     }
     case element_art::timer:
         break;
+    case element_art::textbereich: {
+        auto* t = new QTextEdit(eltern);
+        t->setPlainText(text);
+        t->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+        w = t;
+        break;
+    }
     }
 
     w->setObjectName(name);

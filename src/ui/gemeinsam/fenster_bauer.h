@@ -41,6 +41,7 @@ enum class element_art {
     seiten_feld,  // page panel
     datum_zeit,
     timer,
+    textbereich,  // multi-line text area
 };
 
 struct element_zeile {

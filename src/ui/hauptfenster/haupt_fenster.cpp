@@ -18,6 +18,9 @@
 #include "ui/gemeinsam/tab_leiste.h"
 #include "ui/hauptfenster/haupt_fenster_layout.h"
 #include "ui/missionen/missions_seitenfenster.h"
+#include "programm/datenbank_betrachter.h"
+#include "journal/journal_such_arbeiter.h"
+#include "ui/handel/fc_ladungs_editor_seite.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -28,6 +31,7 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QStackedWidget>
+#include <QTextEdit>
 #include <QTimer>
 #include <QToolButton>
 
@@ -50,6 +54,8 @@ Haupt_fenster::Haupt_fenster(QWidget* parent) : haupt_fenster_basis(parent)
     CreateControls();
     missionen_einrichten();
     bgs_seite_anbinden();
+    daten_seite_anbinden();
+    cmdr_daten_seite_anbinden();
 
     auto& zustand = aenderungs_meldungen::spiel_zustand();
     if (la_fehleranzeige)
@@ -89,6 +95,7 @@ void Haupt_fenster::CreateControls()
     const std::span<const element_zeile> tabellen[] = {
         rahmen(),      bgs_seite(),   missionen_seite(),       exploration_seite(), cmdr_seite(),
         routen_seite(), raumschiff_routen_seite(), fc_routen_zusatz(), daten_tab_rahmen(),
+        daten_auswertung_seite(), datenbank_seite(), cmdr_daten_zusatz(),
         haupt_tab_zusatz(),
     };
     for (const auto& tabelle : tabellen) {

@@ -25,6 +25,11 @@ std::span<const element_zeile> fc_routen_zusatz();
 // The data tab's frame: its strip, its page panel (1 journal evaluation, 2 data editing,
 // 3 database viewer) and its help button.
 std::span<const element_zeile> daten_tab_rahmen();
+// The data tab's journal evaluation page (page 1) and database viewer (page 3).
+std::span<const element_zeile> daten_auswertung_seite();
+std::span<const element_zeile> datenbank_seite();
+// The commander data tab's value labels, page switch and raw-data list.
+std::span<const element_zeile> cmdr_daten_zusatz();
 // Built last, so that they lie above everything else: the main tab strip's segments and help
 // button, the tick date entry, the factions button and the missions window box.
 std::span<const element_zeile> haupt_tab_zusatz();
