@@ -36,6 +36,12 @@ QString plattform_dienste::datei_speichern_dialog(const QString& startordner, co
     return {};
 }
 
+QString plattform_dienste::datei_oeffnen_dialog(const QString& titel, const QString& startordner)
+{
+    Q_UNUSED(titel) Q_UNUSED(startordner)
+    return {};
+}
+
 QString plattform_dienste::ordner_auswahl_dialog(const QString& titel, const QString& prompt, const QString& knopf,
                                                  const QString& startordner)
 {

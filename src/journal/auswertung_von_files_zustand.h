@@ -9,7 +9,9 @@
 #define KORVANE_AUSWERTUNG_VON_FILES_ZUSTAND(X)                                                    \
     /* "name TAB example" entries, and every line of one searched event */                        \
     X(QStringList, Event_namen, {})                                                                \
-    X(QStringList, event_texte, {})
+    X(QStringList, event_texte, {})                                                                \
+    /* the planet search lists only bodies on which a species was logged */                       \
+    X(bool, flag_nur_planeten_mit_bio_scans, false)
 
 namespace Auswertung_von_files {
 

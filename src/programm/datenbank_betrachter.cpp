@@ -3,7 +3,6 @@
 #include <QFileInfo>
 #include <QMap>
 #include <QSqlDatabase>
-#include <QSqlDriver>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QSqlRecord>
@@ -14,18 +13,29 @@ namespace {
 QString meldung(const QSqlError& fehler)
 {
     QString grund = fehler.text().trimmed();
-    // SQLite's own word for a file of another kind; the user gets it in German.
+    // SQLite's own words for a file of another kind; the user gets them in German.
     if (grund.contains(QStringLiteral("not a database"), Qt::CaseInsensitive)
         || grund.contains(QStringLiteral("malformed"), Qt::CaseInsensitive))
         grund = QStringLiteral("Die Datei ist keine lesbare SQLite-Datenbank (%1).").arg(grund);
     return QStringLiteral("DB Connection Error: ") + grund;
 }
 
+// Doubling the quotes inside keeps a name with blanks or quotes one identifier.
+QString bezeichner(const QString& name)
+{
+    QString innen = name;
+    innen.replace(u'"', QStringLiteral("\"\""));
+    return u'"' + innen + u'"';
 }
 
-event_zahlen_modell::event_zahlen_modell(QObject* eltern) : zeilen_modell<QStringList>(3, eltern) {}
+}
 
-QVariant event_zahlen_modell::data(const QModelIndex& index, int rolle) const
+text_zeilen_modell::text_zeilen_modell(const QStringList& ueberschriften, QObject* eltern)
+    : zeilen_modell<QStringList>(int(ueberschriften.size()), eltern), m_ueberschriften(ueberschriften)
+{
+}
+
+QVariant text_zeilen_modell::data(const QModelIndex& index, int rolle) const
 {
     const QStringList* z = zeile_bei(index);
     if (!z || rolle != Qt::DisplayRole)
@@ -33,44 +43,97 @@ QVariant event_zahlen_modell::data(const QModelIndex& index, int rolle) const
     return z->value(index.column());
 }
 
-QVariant event_zahlen_modell::headerData(int abschnitt, Qt::Orientation richtung, int rolle) const
+QVariant text_zeilen_modell::headerData(int abschnitt, Qt::Orientation richtung, int rolle) const
 {
     if (richtung != Qt::Horizontal || rolle != Qt::DisplayRole)
         return {};
-    static const QStringList k_ueberschriften{QStringLiteral("EventID"), QStringLiteral("Event"),
-                                              QStringLiteral("Eventanzahl")};
-    return k_ueberschriften.value(abschnitt);
+    return m_ueberschriften.value(abschnitt);
+}
+
+spalten_wahl_modell::spalten_wahl_modell(QObject* eltern) : QAbstractListModel(eltern) {}
+
+int spalten_wahl_modell::rowCount(const QModelIndex& eltern) const { return eltern.isValid() ? 0 : int(m_namen.size()); }
+
+QVariant spalten_wahl_modell::data(const QModelIndex& index, int rolle) const
+{
+    if (!index.isValid() || index.row() >= m_namen.size())
+        return {};
+    if (rolle == Qt::DisplayRole)
+        return m_namen.at(index.row());
+    if (rolle == Qt::CheckStateRole)
+        return m_an.at(index.row()) ? Qt::Checked : Qt::Unchecked;
+    return {};
+}
+
+bool spalten_wahl_modell::setData(const QModelIndex& index, const QVariant& wert, int rolle)
+{
+    if (!index.isValid() || index.row() >= m_namen.size() || rolle != Qt::CheckStateRole)
+        return false;
+    m_an[index.row()] = wert.toInt() == Qt::Checked;
+    emit dataChanged(index, index, {Qt::CheckStateRole});
+    return true;
+}
+
+Qt::ItemFlags spalten_wahl_modell::flags(const QModelIndex& index) const
+{
+    return QAbstractListModel::flags(index) | Qt::ItemIsUserCheckable;
+}
+
+QVariant spalten_wahl_modell::headerData(int abschnitt, Qt::Orientation richtung, int rolle) const
+{
+    if (abschnitt != 0 || richtung != Qt::Horizontal || rolle != Qt::DisplayRole)
+        return {};
+    return QStringLiteral("Spaltennamen der gew. Table");
+}
+
+void spalten_wahl_modell::setze(const QStringList& namen)
+{
+    beginResetModel();
+    m_namen = namen;
+    m_an = QList<bool>(namen.size(), false);
+    endResetModel();
+}
+
+void spalten_wahl_modell::alle_setzen(bool an)
+{
+    if (m_an.isEmpty())
+        return;
+    m_an.fill(an);
+    emit dataChanged(index(0), index(int(m_an.size()) - 1), {Qt::CheckStateRole});
+}
+
+QList<qint64> spalten_wahl_modell::gewaehlte() const
+{
+    QList<qint64> indizes;
+    for (qsizetype i = 0; i < m_an.size(); ++i) {
+        if (m_an.at(i))
+            indizes.append(i);
+    }
+    return indizes;
 }
 
 datenbank_betrachter::datenbank_betrachter()
     : m_verbindung(QStringLiteral("datenbank_betrachter_") + QUuid::createUuid().toString(QUuid::WithoutBraces))
+    , m_events({QStringLiteral("EventID"), QStringLiteral("Event"), QStringLiteral("Eventanzahl")})
+    , m_tabellen({QStringLiteral("Table")})
 {
 }
 
 datenbank_betrachter::~datenbank_betrachter() { schliesse(); }
 
-QString datenbank_betrachter::quote(const QString& bezeichner) const
-{
-    // Doubling the quotes inside keeps a name with blanks or quotes one identifier.
-    QString innen = bezeichner;
-    innen.replace(u'"', QStringLiteral("\"\""));
-    return u'"' + innen + u'"';
-}
-
 void datenbank_betrachter::schliesse()
 {
     m_daten.clear();
     m_events.setze({});
+    m_tabellen.setze({});
+    m_spalten_wahl.setze({});
     m_tabelle.clear();
     m_spalten.clear();
     m_zeilen_anzahl = -1;
     m_name.clear();
     m_offen = false;
     if (QSqlDatabase::contains(m_verbindung)) {
-        {
-            QSqlDatabase db = QSqlDatabase::database(m_verbindung, false);
-            db.close();
-        }
+        QSqlDatabase::database(m_verbindung, false).close();
         QSqlDatabase::removeDatabase(m_verbindung);
     }
 }
@@ -78,47 +141,39 @@ void datenbank_betrachter::schliesse()
 QString datenbank_betrachter::oeffne(const QString& pfad)
 {
     schliesse();
+    QString fehler;
+    QStringList namen;
     {
         QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), m_verbindung);
-        db.setDatabaseName(pfad);
         db.setConnectOptions(QStringLiteral("QSQLITE_OPEN_READONLY"));
-        QString fehler;
+        db.setDatabaseName(pfad);
         if (!db.open()) {
             fehler = meldung(db.lastError());
         } else {
             // SQLite opens any file; the first read tells whether it is a database.
-            QSqlQuery probe(db);
-            if (!probe.exec(QStringLiteral("SELECT count(*) FROM sqlite_master")))
-                fehler = meldung(probe.lastError());
-            else
+            QSqlQuery q(db);
+            if (!q.exec(QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'table' ORDER BY rowid"))) {
+                fehler = meldung(q.lastError());
+            } else {
+                while (q.next())
+                    namen.append(q.value(0).toString());
                 QSqlQuery(db).exec(QStringLiteral("PRAGMA cache_size = 8000000"));
+            }
         }
-        if (!fehler.isEmpty()) {
+        if (!fehler.isEmpty())
             db.close();
-            db = QSqlDatabase();
-            QSqlDatabase::removeDatabase(m_verbindung);
-            return fehler;
-        }
+    }
+    if (!fehler.isEmpty()) {
+        QSqlDatabase::removeDatabase(m_verbindung);
+        return fehler;
     }
     m_offen = true;
     m_name = QFileInfo(pfad).fileName();
+    QList<QStringList> zeilen;
+    for (const QString& n : std::as_const(namen))
+        zeilen.append({n});
+    m_tabellen.setze(zeilen);
     return {};
-}
-
-QStringList datenbank_betrachter::tabellen(QString& fehler) const
-{
-    fehler.clear();
-    if (!m_offen)
-        return {};
-    QSqlQuery q(QSqlDatabase::database(m_verbindung, false));
-    if (!q.exec(QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'table' ORDER BY rowid"))) {
-        fehler = meldung(q.lastError());
-        return {};
-    }
-    QStringList namen;
-    while (q.next())
-        namen.append(q.value(0).toString());
-    return namen;
 }
 
 QString datenbank_betrachter::waehle_tabelle(const QString& tabelle)
@@ -127,11 +182,11 @@ QString datenbank_betrachter::waehle_tabelle(const QString& tabelle)
         return {};
     const QSqlDatabase db = QSqlDatabase::database(m_verbindung, false);
     QSqlQuery anzahl(db);
-    if (!anzahl.exec(QStringLiteral("SELECT count(*) FROM ") + quote(tabelle)) || !anzahl.next())
+    if (!anzahl.exec(QStringLiteral("SELECT count(*) FROM ") + bezeichner(tabelle)) || !anzahl.next())
         return meldung(anzahl.lastError());
     QSqlQuery spalten(db);
     // No row is read here: the record of an empty result still names the columns.
-    if (!spalten.exec(QStringLiteral("SELECT * FROM ") + quote(tabelle) + QStringLiteral(" LIMIT 0")))
+    if (!spalten.exec(QStringLiteral("SELECT * FROM ") + bezeichner(tabelle) + QStringLiteral(" LIMIT 0")))
         return meldung(spalten.lastError());
     const QSqlRecord satz = spalten.record();
     m_spalten.clear();
@@ -139,26 +194,24 @@ QString datenbank_betrachter::waehle_tabelle(const QString& tabelle)
         m_spalten.append(satz.fieldName(i));
     m_tabelle = tabelle;
     m_zeilen_anzahl = anzahl.value(0).toLongLong();
+    m_spalten_wahl.setze(m_spalten);
     return {};
 }
 
-QString datenbank_betrachter::zeige_spalten(const QList<qint64>& indizes)
+QString datenbank_betrachter::zeige_spalten()
 {
     if (!m_offen || m_tabelle.isEmpty())
         return {};
     QStringList auswahl;
-    for (const qint64 i : indizes) {
-        if (i >= 0 && i < m_spalten.size())
-            auswahl.append(quote(m_spalten.at(i)));
-    }
+    for (const qint64 i : m_spalten_wahl.gewaehlte())
+        auswahl.append(bezeichner(m_spalten.at(i)));
     if (auswahl.isEmpty()) {
         m_daten.clear();
         return {};
     }
-    const QSqlDatabase db = QSqlDatabase::database(m_verbindung, false);
     m_daten.setQuery(QStringLiteral("SELECT ") + auswahl.join(QStringLiteral(", ")) + QStringLiteral(" FROM ")
-                         + quote(m_tabelle),
-                     db);
+                         + bezeichner(m_tabelle),
+                     QSqlDatabase::database(m_verbindung, false));
     if (m_daten.lastError().isValid())
         return meldung(m_daten.lastError());
     return {};
@@ -169,11 +222,11 @@ QString datenbank_betrachter::zeige_events()
     if (!m_offen || m_tabelle.isEmpty())
         return {};
     if (m_spalten.size() < 5)
-        return QStringLiteral("Die Tabelle hat keine Event-Spalten (mindestens fünf Spalten nötig).");
+        return QStringLiteral("Die Tabelle „%1“ hat keine Event-Spalten (vierte und fünfte Spalte).").arg(m_tabelle);
     QSqlQuery q(QSqlDatabase::database(m_verbindung, false));
     q.setForwardOnly(true);
-    if (!q.exec(QStringLiteral("SELECT ") + quote(m_spalten.at(3)) + QStringLiteral(", ") + quote(m_spalten.at(4))
-                + QStringLiteral(" FROM ") + quote(m_tabelle)))
+    if (!q.exec(QStringLiteral("SELECT ") + bezeichner(m_spalten.at(3)) + QStringLiteral(", ")
+                + bezeichner(m_spalten.at(4)) + QStringLiteral(" FROM ") + bezeichner(m_tabelle)))
         return meldung(q.lastError());
     struct zaehlung {
         QString name;

@@ -155,8 +155,11 @@ bool fc_ladungs_editor::uebernehmen(qint64 cmdr_index)
     const auto cmdr = Handel::cmdr_bei(cmdr_index);
     if (!cmdr || !cmdr->cl_fc_daten)
         return false;
+    // A copy of the rows: a journal event that refills the list while the rows are taken
+    // must not change them under the loop.
+    const QList<fc_ladungs_zeile> zeilen = m_ladung.zeilen();
     QStringList neu;
-    for (const auto& z : m_ladung.zeilen()) {
+    for (const auto& z : zeilen) {
         if (bzf::mystringtoint64(z.menge) > 0)
             neu.append(z.kennung + u':' + z.menge);
     }

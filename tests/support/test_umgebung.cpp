@@ -127,6 +127,11 @@ QString AufzeichnendeDienste::datei_speichern_dialog(const QString& startordner,
         .toString();
 }
 
+QString AufzeichnendeDienste::datei_oeffnen_dialog(const QString& titel, const QString& startordner)
+{
+    return beantworte(QStringLiteral("datei_oeffnen_dialog"), {titel, startordner}, QString()).toString();
+}
+
 QString AufzeichnendeDienste::ordner_auswahl_dialog(const QString& titel, const QString& prompt, const QString& knopf,
                                                     const QString& startordner)
 {

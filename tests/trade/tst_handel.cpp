@@ -123,6 +123,8 @@ private slots:
     void editor_behaelt_aenderung_bei_journal_auffrischung();
     void editor_tasten_data();
     void editor_tasten();
+    void editor_sortiert_mengen_als_zahlen_data();
+    void editor_sortiert_mengen_als_zahlen();
 };
 
 // One change event on a snapshot: counts stop at 0, entries stay, a gain of an unknown material
@@ -577,6 +579,33 @@ void tst_handel::editor_tasten()
     bool ist_verbraucht = false;
     QCOMPARE(fc_ladungs_editor::tasten_schritt(taste, Qt::KeyboardModifiers(umschalter), zeile, 3, ist_verbraucht), ziel);
     QCOMPARE(ist_verbraucht, verbraucht);
+}
+
+// The amount column sorts by value (9 before 10), the name column as text; accepting stores
+// the rows in the order shown and drops those without an amount above 0.
+void tst_handel::editor_sortiert_mengen_als_zahlen_data()
+{
+    QTest::addColumn<int>("spalte");
+    QTest::addColumn<int>("reihenfolge");
+    QTest::addColumn<QStringList>("gespeichert");
+    QTest::newRow("Anzahl aufsteigend") << 1 << int(Qt::AscendingOrder) << QStringList{"tea:9", "gold:10", "steel:100"};
+    QTest::newRow("Anzahl absteigend") << 1 << int(Qt::DescendingOrder) << QStringList{"steel:100", "gold:10", "tea:9"};
+    QTest::newRow("Material") << 0 << int(Qt::AscendingOrder) << QStringList{"gold:10", "steel:100", "tea:9"};
+}
+
+void tst_handel::editor_sortiert_mengen_als_zahlen()
+{
+    QFETCH(int, spalte);
+    QFETCH(int, reihenfolge);
+    QFETCH(QStringList, gespeichert);
+    zwei_cmdrs();
+    ed_carrier& fc = *cmdr(0).cl_fc_daten;
+    fc.e_cargo = {QStringLiteral("steel:100"), QStringLiteral("tea:9"), QStringLiteral("gold:10"), QStringLiteral("tritium:0")};
+    fc_ladungs_editor editor;
+    QVERIFY(editor.belege_mit_fc_beladung(0));
+    editor.ladung().sort(spalte, Qt::SortOrder(reihenfolge));
+    QVERIFY(editor.uebernehmen(0));
+    QCOMPARE(fc.e_cargo, gespeichert);
 }
 
 QTEST_GUILESS_MAIN(tst_handel)

@@ -77,6 +77,11 @@ QString qt_plattform_dienste::datei_speichern_dialog(const QString& startordner,
     return gewaehlter_pfad(dialog, prompt);
 }
 
+QString qt_plattform_dienste::datei_oeffnen_dialog(const QString& titel, const QString& startordner)
+{
+    return QFileDialog::getOpenFileName(nullptr, titel, startordner);
+}
+
 QString qt_plattform_dienste::ordner_auswahl_dialog(const QString& titel, const QString& prompt, const QString& knopf,
                                                     const QString& startordner)
 {

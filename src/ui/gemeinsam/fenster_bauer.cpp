@@ -19,6 +19,7 @@
 #include <QMetaMethod>
 #include <QPushButton>
 #include <QStackedWidget>
+#include <QTextEdit>
 #include <QTimer>
 #include <QToolButton>
 
@@ -213,6 +214,8 @@ QString fenster_bauer::baue_zeile(const element_zeile& z)
     case element_art::haken: {
         auto* h = new QCheckBox(eltern);
         h->setChecked(e.contains(QStringLiteral("haken")));
+        // Boxes whose caption is a label of its own have no text here.
+        h->setText(text);
         w = h;
         break;
     }
@@ -297,6 +300,13 @@ QString fenster_bauer::baue_zeile(const element_zeile& z)
     }
     case element_art::timer:
         break;
+    case element_art::textbereich: {
+        auto* t = new QTextEdit(eltern);
+        t->setPlainText(text);
+        t->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+        w = t;
+        break;
+    }
     }
 
     w->setObjectName(name);

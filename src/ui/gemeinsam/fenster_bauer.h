@@ -45,6 +45,7 @@ enum class element_art {
     timer,
     gruppe,       // group box with a caption
     radio,        // radio button; those of one parent form one choice
+    textbereich,  // multi-line text area
 };
 
 struct element_zeile {

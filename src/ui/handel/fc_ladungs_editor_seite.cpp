@@ -4,8 +4,9 @@
 #include "core/grund_funktionen_hilfe.h"
 #include "core/textdaten.h"
 #include "core/zentrale_variablen_festlegungen.h"
+#include "ui/gemeinsam/anker_helfer.h"
 
-#include <QGridLayout>
+#include <QLabel>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -101,8 +102,6 @@ fc_ladungs_editor_seite::fc_ladungs_editor_seite(QWidget* eltern)
     lb_fc_ladungs_daten->setSortingEnabled(true);
     lb_fc_ladungs_daten->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Stretch);
     lb_fc_ladungs_daten->horizontalHeader()->setStretchLastSection(false);
-    lb_fc_ladungs_daten->setColumnWidth(1, 70);
-    lb_fc_ladungs_daten->setColumnWidth(2, 120);
     lb_auswahl_mat_kat = liste(this, QStringLiteral("lb_auswahl_mat_kat"), &m_editor.kategorien());
     lb_auswahl_material_fuer_fc = liste(this, QStringLiteral("lb_auswahl_material_fuer_fc"), &m_editor.auswahl());
 
@@ -118,19 +117,36 @@ fc_ladungs_editor_seite::fc_ladungs_editor_seite(QWidget* eltern)
     for (QPushButton* b : {pb_fc_aenderung_uebernehmen, pb_fc_aenderung_verwerfen, pb_ausgew_fc_mat_loeschen, pb_fc_mat_uebernehmen})
         b->setEnabled(false);
 
-    auto* raster = new QGridLayout(this);
-    raster->addWidget(lb_fc_ladungs_daten, 0, 0, 1, 2);
-    raster->addWidget(lb_auswahl_mat_kat, 0, 2);
-    raster->addWidget(lb_auswahl_material_fuer_fc, 0, 3);
-    raster->addWidget(pb_fc_aenderung_uebernehmen, 1, 0);
-    raster->addWidget(pb_fc_aenderung_verwerfen, 1, 1);
-    raster->addWidget(pb_ausgew_fc_mat_loeschen, 2, 0, 1, 2);
-    raster->addWidget(pb_fc_mat_uebernehmen, 1, 3);
-    raster->addWidget(bb_zentraler_tab1, 2, 3, Qt::AlignRight);
-    raster->setColumnStretch(0, 2);
-    raster->setColumnStretch(1, 2);
-    raster->setColumnStretch(2, 1);
-    raster->setColumnStretch(3, 2);
+    Label60 = new QLabel(Textdaten::wtxt_oder(Textdaten::k_wtxt_aenderungen, QStringLiteral("Änderungen")) + u':', this);
+
+    // The page's design: 920 by 364 points; the lists grow downwards with the page, the buttons
+    // keep their distance to its bottom edge, the help button to its right edge.
+    auto* anker = new anker_helfer(this);
+    const QSize entwurf(920, 364);
+    const struct {
+        QWidget* element;
+        QRect rechteck;
+        const char* kanten;
+    } plaetze[] = {
+        {Label60, {552, 318, 84, 20}, "LB"},
+        {pb_fc_aenderung_uebernehmen, {648, 318, 123, 20}, "LB"},
+        {pb_ausgew_fc_mat_loeschen, {627, 286, 196, 20}, "LB"},
+        {pb_fc_mat_uebernehmen, {237, 333, 172, 20}, "LB"},
+        {lb_auswahl_material_fuer_fc, {183, 11, 306, 310}, "LTB"},
+        {lb_auswahl_mat_kat, {12, 11, 159, 310}, ""},
+        {pb_fc_aenderung_verwerfen, {783, 318, 109, 20}, "LB"},
+        {lb_fc_ladungs_daten, {501, 11, 391, 271}, "LTB"},
+        {bb_zentraler_tab1, {898, 0, 22, 22}, "TR"},
+    };
+    for (const auto& p : plaetze) {
+        p.element->setGeometry(p.rechteck);
+        anker->fuege_hinzu(p.element, p.rechteck, entwurf, QString::fromLatin1(p.kanten));
+    }
+    setMinimumSize(entwurf);
+    // The fixed columns are at least as wide as their headings, so no caption is cut off.
+    QHeaderView* kopf = lb_fc_ladungs_daten->horizontalHeader();
+    lb_fc_ladungs_daten->setColumnWidth(1, qMax(70, kopf->sectionSizeHint(1)));
+    lb_fc_ladungs_daten->setColumnWidth(2, qMax(120, kopf->sectionSizeHint(2)));
 
     connect(&m_editor, &fc_ladungs_editor::zustand_geaendert, this, &fc_ladungs_editor_seite::knoepfe_auffrischen);
     connect(lb_fc_ladungs_daten->selectionModel(), &QItemSelectionModel::selectionChanged, this,

@@ -8,6 +8,7 @@
 
 #include <QWidget>
 
+class QLabel;
 class QPushButton;
 class QTableView;
 class QToolButton;
@@ -31,6 +32,7 @@ public:
     QPushButton* pb_ausgew_fc_mat_loeschen = nullptr;
     QPushButton* pb_fc_mat_uebernehmen = nullptr;
     QToolButton* bb_zentraler_tab1 = nullptr;
+    QLabel* Label60 = nullptr;
 
 private:
     void knoepfe_auffrischen();

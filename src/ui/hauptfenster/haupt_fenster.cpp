@@ -18,6 +18,9 @@
 #include "ui/gemeinsam/tab_leiste.h"
 #include "ui/hauptfenster/haupt_fenster_layout.h"
 #include "ui/missionen/missions_seitenfenster.h"
+#include "programm/datenbank_betrachter.h"
+#include "journal/journal_such_arbeiter.h"
+#include "ui/handel/fc_ladungs_editor_seite.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -28,6 +31,7 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QStackedWidget>
+#include <QTextEdit>
 #include <QTimer>
 #include <QToolButton>
 
@@ -52,6 +56,8 @@ Haupt_fenster::Haupt_fenster(QWidget* parent) : haupt_fenster_basis(parent)
     bgs_seite_anbinden();
     datenbearbeitung_anbinden();
     planeten_routen_seite_anbinden();
+    daten_seite_anbinden();
+    cmdr_daten_seite_anbinden();
 
     auto& zustand = aenderungs_meldungen::spiel_zustand();
     if (la_fehleranzeige)
@@ -92,6 +98,7 @@ void Haupt_fenster::CreateControls()
         rahmen(),      bgs_seite(),   missionen_seite(),       exploration_seite(), cmdr_seite(),
         routen_seite(), raumschiff_routen_seite(), fc_routen_zusatz(), daten_tab_rahmen(),
         datenbearbeitung_seite(), planeten_routen_seite(),
+        daten_auswertung_seite(), datenbank_seite(), cmdr_daten_zusatz(),
         haupt_tab_zusatz(),
     };
     for (const auto& tabelle : tabellen) {

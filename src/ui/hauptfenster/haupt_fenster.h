@@ -22,12 +22,18 @@ class QDateTimeEdit;
 class QLabel;
 class QLineEdit;
 class QPushButton;
+class QModelIndex;
 class QStackedWidget;
+class QTextEdit;
 class QTimer;
 class QToolButton;
 class QStandardItemModel;
 class bgs_ergebnis_modell;
 class bio_referenz_modell;
+class datenbank_betrachter;
+class fc_ladungs_editor_seite;
+class journal_such_arbeiter;
+class text_zeilen_modell;
 class ed_route;
 class haken_beschriftung;
 class listen_feld;
@@ -276,6 +282,46 @@ class wp_route_modell;
     X(QLineEdit, tf_laenge) \
     X(QPushButton, pb_position_uebernehmen) \
     X(QPushButton, pb_deselekt_wp_route) \
+    X(QLabel, tl_event_name) \
+    X(QPushButton, pb_speicher_eventbeispiele) \
+    X(QPushButton, Eventsuche) \
+    X(QLineEdit, TextField2) \
+    X(QPushButton, Lade_tag_files) \
+    X(QLineEdit, TextField1) \
+    X(QPushButton, Load_files) \
+    X(listen_feld, Auflistung_ergebnisse) \
+    X(QTextEdit, Text_darstellung) \
+    X(QLabel, Label1) \
+    X(QPushButton, pb_suche_ein_event) \
+    X(QLabel, Label3) \
+    X(QLineEdit, tf_unter_typ) \
+    X(QPushButton, pb_suche_unter_typen) \
+    X(QPushButton, event_untertypen_speichern) \
+    X(QPushButton, pb_suche_bio_werte) \
+    X(QPushButton, Speicher_sternensysteme) \
+    X(QLabel, la_fortschritt_anz) \
+    X(QPushButton, pb_planeten_mit_bios_suchen) \
+    X(QCheckBox, CheckBox1) \
+    X(QLabel, la_zeilenzahl) \
+    X(QPushButton, pb_opendata_base) \
+    X(listen_feld, LB_Database_tables) \
+    X(QLabel, la_datenbank_anzeige) \
+    X(listen_feld, lb_daten_zeilen) \
+    X(QLabel, Label13) \
+    X(listen_feld, LB_spalten_namen_gew_table) \
+    X(QCheckBox, cb_table_spalten) \
+    X(QPushButton, cb_gewaehlte_spalten_darstellen) \
+    X(QPushButton, pb_ravazi_events_darstellen) \
+    X(QLabel, tl_cmdr_pos) \
+    X(QLabel, tl_cmdr_pos1) \
+    X(QLabel, tl_fc_pos) \
+    X(QLabel, tl_fc_pos1) \
+    X(QLabel, tl_power) \
+    X(QLabel, tl_squadron3) \
+    X(QLabel, tl_squadron_txt) \
+    X(QLabel, tl_squadron) \
+    X(QStackedWidget, pp_umschaltung_fc_beladung) \
+    X(listen_feld, lb_cmdr_daten) \
 
 class Haupt_fenster : public haupt_fenster_basis {
     Q_OBJECT
@@ -394,6 +440,30 @@ public slots:
     void tf_body_eingabe_FocusLost();
     void tf_planeten_radius_FocusLost();
     void pb_zurueck1_Pressed();
+    // Data tab: the strip's help button, the journal evaluation page and the database viewer.
+    void bb_hile_hf_utab_daten_Pressed();
+    void Load_files_Pressed();
+    void TextField1_TextChanged(const QString& text);
+    void Lade_tag_files_Pressed();
+    void Eventsuche_Pressed();
+    void pb_speicher_eventbeispiele_Pressed();
+    void Auflistung_ergebnisse_CellPressed(const QModelIndex& index);
+    void pb_suche_ein_event_Pressed();
+    void tf_unter_typ_TextChanged(const QString& text);
+    void pb_suche_unter_typen_Pressed();
+    void event_untertypen_speichern_Pressed();
+    void Speicher_sternensysteme_Pressed();
+    void pb_planeten_mit_bios_suchen_Pressed();
+    void CheckBox1_ValueChanged(bool an);
+    void pb_opendata_base_Pressed();
+    void LB_Database_tables_CellPressed(const QModelIndex& index);
+    void cb_table_spalten_ValueChanged(bool an);
+    void cb_gewaehlte_spalten_darstellen_Pressed();
+    void pb_ravazi_events_darstellen_Pressed();
+
+    // Commander data tab: the commander and the category chosen.
+    void pu_cmdr_for_data_ausw_SelectionChanged(int zeile);
+    void pu_cmdr_daten_ausw_SelectionChanged(int zeile);
 
 
 private:
@@ -435,6 +505,21 @@ private:
     void neue_bio_daten_pruefen();
     bio_referenz_modell* m_bio_liste = nullptr;
     QStandardItemModel* m_bio_auswahl = nullptr;
+
+    // Data tab (haupt_fenster_daten.cpp).
+    void daten_seite_anbinden();
+    void Datei_namen_in_listbox();
+    // `zeilen`: "first TAB second" entries; `dritte_anhaengen` joins a third field with " - ".
+    void ergebnisse_in_listbox(const QStringList& zeilen, const QString& breiten, bool dritte_anhaengen);
+    void ergebnis_zeile_zeigen(int zeile, bool suche_freigeben);
+    bool starte_event_suche(int was);
+    void such_ergebnis(int was, const QStringList& ergebnis);
+    std::unique_ptr<datenbank_betrachter> m_datenbank;
+    journal_such_arbeiter* m_such_arbeiter = nullptr;
+    text_zeilen_modell* m_auflistung = nullptr;
+    // Commander data tab (haupt_fenster_daten.cpp).
+    void cmdr_daten_seite_anbinden();
+    fc_ladungs_editor_seite* m_fc_ladungs_editor = nullptr;
 
     QWidget* m_inhalt = nullptr;
     std::unique_ptr<fenster_bauer> m_bauer;

@@ -31,6 +31,11 @@ std::span<const element_zeile> daten_tab_rahmen();
 // Page 2 of the data tab: its inner strip with the biological reference editor (page 1) and the
 // maintenance page (page 2).
 std::span<const element_zeile> datenbearbeitung_seite();
+// The data tab's journal evaluation page (page 1) and database viewer (page 3).
+std::span<const element_zeile> daten_auswertung_seite();
+std::span<const element_zeile> datenbank_seite();
+// The commander data tab's value labels, page switch and raw-data list.
+std::span<const element_zeile> cmdr_daten_zusatz();
 // Built last, so that they lie above everything else: the main tab strip's segments and help
 // button, the tick date entry, the factions button and the missions window box.
 std::span<const element_zeile> haupt_tab_zusatz();

@@ -1,0 +1,44 @@
+#include "journal/journal_such_arbeiter.h"
+
+#include <utility>
+
+journal_such_arbeiter::journal_such_arbeiter(QObject* eltern) : QObject(eltern) {}
+
+journal_such_arbeiter::~journal_such_arbeiter()
+{
+    if (m_faden) {
+        m_faden->requestInterruption();
+        m_faden->wait();
+        delete m_faden.data();
+    }
+}
+
+bool journal_such_arbeiter::starte(art was,
+                                   std::function<QStringList(const Auswertung_von_files::fortschritt_meldung&)> arbeit)
+{
+    if (m_faden)
+        return false;
+    // The destructor waits for the thread, so this object outlives the work; messages are
+    // queued to it and arrive on its thread in order (and are dropped if it is gone by then).
+    m_faden = QThread::create([this, was, arbeit = std::move(arbeit)] {
+        const QStringList ergebnis = arbeit([this](const QString& text) {
+            QMetaObject::invokeMethod(this, [this, text] { emit fortschritt(text); }, Qt::QueuedConnection);
+        });
+        if (QThread::currentThread()->isInterruptionRequested())
+            return;
+        QMetaObject::invokeMethod(
+            this,
+            [this, was, ergebnis] {
+                // The thread has ended its work: a new search may start from the receiver.
+                if (m_faden) {
+                    m_faden->wait();
+                    m_faden->deleteLater();
+                    m_faden = nullptr;
+                }
+                emit fertig(was, ergebnis);
+            },
+            Qt::QueuedConnection);
+    });
+    m_faden->start();
+    return true;
+}

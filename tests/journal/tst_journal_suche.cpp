@@ -1,0 +1,239 @@
+// The data tab's journal searches over a temporary journal folder: the three modes of the event
+// search, the planets with biological signals, and the worker that runs them on a thread and
+// hands the result back by signal.
+
+#include "journal/auswertung_von_files_zustand.h"
+#include "journal/journal_such_arbeiter.h"
+#include "journal/journal_suche.h"
+#include "journal_test_hilfe.h"
+#include "support/test_umgebung.h"
+
+#include <QSignalSpy>
+#include <QtTest>
+
+using namespace korvane_test;
+namespace avf = Auswertung_von_files;
+
+namespace {
+
+QByteArray zeile(const char* zeit, const char* event, const char* rest)
+{
+    return QByteArray("{ \"timestamp\":\"2024-01-10T") + zeit + "Z\", \"event\":\"" + event + "\", " + rest + " }";
+}
+
+// Body 5 of system 1234: landable with atmosphere, 3 biological signals, two genera, two species
+// logged (one of them twice as sample and analysis). Body 6: genera but no species. Body 7:
+// biological signals but never scanned. Body 8: scanned without atmosphere.
+struct journal_ordner {
+    TestOrdner ordner;
+    QStringList dateien;
+    journal_ordner()
+    {
+        const QByteArray a = zeile("10:00:00", "Fileheader", "\"part\":1") + "\r\n"
+            + zeile("10:01:00", "Scan",
+                    "\"ScanType\":\"Detailed\", \"BodyName\":\"Alpha 1 a\", \"BodyID\":5, \"SystemAddress\":1234, "
+                    "\"PlanetClass\":\"Rocky body\", \"Atmosphere\":\"thin ammonia atmosphere\", \"AtmosphereType\":\"Ammonia\", "
+                    "\"AtmosphereComposition\":[ { \"Name\":\"Ammonia\", \"Percent\":99.0 }, { \"Name\":\"Argon\", \"Percent\":1.0 } ], "
+                    "\"Volcanism\":\"\", \"SurfaceGravity\":2.58, \"SurfaceTemperature\":170, \"SurfacePressure\":130.25, "
+                    "\"Landable\":true, \"Materials\":[ { \"Name\":\"iron\", \"Percent\":20.1 }, { \"Name\":\"nickel\", \"Percent\":15.2 } ]")
+            + "\r\n"
+            + zeile("10:02:00", "FSSBodySignals",
+                    "\"BodyName\":\"Alpha 1 a\", \"BodyID\":5, \"SystemAddress\":1234, \"Signals\":[ "
+                    "{ \"Type\":\"$SAA_SignalType_Geological;\", \"Type_Localised\":\"Geologisch\", \"Count\":2 }, "
+                    "{ \"Type\":\"$SAA_SignalType_Biological;\", \"Type_Localised\":\"Biologisch\", \"Count\":3 } ]")
+            + "\r\n"
+            + zeile("10:03:00", "SAASignalsFound",
+                    "\"BodyName\":\"Alpha 1 a\", \"SystemAddress\":1234, \"BodyID\":5, \"Genuses\":[ "
+                    "{ \"Genus\":\"$Codex_Ent_Bacterial_Genus_Name;\", \"Genus_Localised\":\"Bacterium\" }, "
+                    "{ \"Genus\":\"$Codex_Ent_Stratum_Genus_Name;\", \"Genus_Localised\":\"Stratum\" } ]")
+            + "\r\n"
+            + zeile("10:04:00", "Scan",
+                    "\"ScanType\":\"Detailed\", \"BodyName\":\"Alpha 1 b\", \"BodyID\":6, \"SystemAddress\":1234, "
+                    "\"PlanetClass\":\"Icy body\", \"Atmosphere\":\"thin neon atmosphere\", \"Landable\":true")
+            + "\r\n"
+            + zeile("10:05:00", "SAASignalsFound",
+                    "\"BodyName\":\"Alpha 1 b\", \"SystemAddress\":1234, \"BodyID\":6, \"Genuses\":[ "
+                    "{ \"Genus\":\"$Codex_Ent_Fonticulus_Genus_Name;\", \"Genus_Localised\":\"Fonticulua\" } ]")
+            + "\r\n"
+            + zeile("10:06:00", "Scan",
+                    "\"ScanType\":\"Detailed\", \"BodyName\":\"Alpha 1 c\", \"BodyID\":8, \"SystemAddress\":1234, "
+                    "\"Atmosphere\":\"\", \"Landable\":true")
+            + "\r\n";
+        // A later file with LF line ends: the species logged there meet the scan of the first.
+        const QByteArray b = zeile("11:00:00", "Fileheader", "\"part\":1") + "\n"
+            + zeile("11:01:00", "ScanOrganic",
+                    "\"ScanType\":\"Log\", \"Genus_Localised\":\"Bacterium\", \"Species_Localised\":\"Bacterium Aurasus\", "
+                    "\"SystemAddress\":1234, \"Body\":5")
+            + "\n"
+            + zeile("11:02:00", "ScanOrganic",
+                    "\"ScanType\":\"Sample\", \"Genus_Localised\":\"Stratum\", \"Species_Localised\":\"Stratum Tectonicas\", "
+                    "\"SystemAddress\":1234, \"Body\":5")
+            + "\n"
+            + zeile("11:03:00", "ScanOrganic",
+                    "\"ScanType\":\"Log\", \"Genus_Localised\":\"Stratum\", \"Species_Localised\":\"Stratum Tectonicas\", "
+                    "\"SystemAddress\":1234, \"Body\":5")
+            + "\n"
+            + zeile("11:04:00", "FSSBodySignals",
+                    "\"BodyName\":\"Alpha 2\", \"BodyID\":7, \"SystemAddress\":1234, \"Signals\":[ "
+                    "{ \"Type\":\"$SAA_SignalType_Biological;\", \"Count\":1 } ]")
+            + "\n";
+        dateien << ordner.schreibe(QStringLiteral("Journal.2024-01-10T100000.01.log"), a)
+                << ordner.schreibe(QStringLiteral("Journal.2024-01-10T110000.01.log"), b)
+                << ordner.datei(QStringLiteral("Journal.2024-01-09T090000.01.log")); // missing: passed over
+    }
+};
+
+QStringList erste_felder(const QStringList& liste)
+{
+    QStringList f;
+    for (const QString& e : liste)
+        f.append(e.section(u'\t', 0, 0));
+    return f;
+}
+
+}
+
+class tst_journal_suche : public QObject {
+    Q_OBJECT
+private slots:
+    void init() { journal_test::sauberer_zustand(); }
+
+    void event_suche_data()
+    {
+        QTest::addColumn<QString>("event");
+        QTest::addColumn<QString>("untertyp_event");
+        QTest::addColumn<QString>("schluessel");
+        QTest::addColumn<QStringList>("erste");
+        QTest::addColumn<QString>("enthalten");
+
+        QTest::newRow("alle Events, sortiert, längste Zeile")
+            << QString() << QString() << QString()
+            << QStringList{"FSSBodySignals", "Fileheader", "SAASignalsFound", "Scan", "ScanOrganic"}
+            << QStringLiteral("Scan\t{ timestamp:2024-01-10T10:01:00Z");
+        QTest::newRow("ein Event in Dateifolge, Groß/klein egal")
+            << QStringLiteral("scanorganic") << QString() << QString()
+            << QStringList{"{ timestamp:2024-01-10T11:01:00Z", "{ timestamp:2024-01-10T11:02:00Z",
+                           "{ timestamp:2024-01-10T11:03:00Z"}
+            << QStringLiteral("Species_Localised:Bacterium Aurasus");
+        QTest::newRow("Untertypen eines Schlüssels")
+            << QString() << QStringLiteral("ScanOrganic") << QStringLiteral("ScanType:")
+            << QStringList{"Log", "Sample"} << QStringLiteral("Log\t{ timestamp:2024-01-10T11:01:00Z");
+    }
+
+    // The three modes of the event search, each over the same folder.
+    void event_suche()
+    {
+        QFETCH(QString, event);
+        QFETCH(QString, untertyp_event);
+        QFETCH(QString, schluessel);
+        QFETCH(QStringList, erste);
+        QFETCH(QString, enthalten);
+        journal_ordner j;
+        avf::such_auftrag auftrag{j.dateien, event, untertyp_event, schluessel};
+        QStringList fortschritt;
+        const QStringList ergebnis = avf::suche_alle_events(auftrag, [&](const QString& t) { fortschritt.append(t); });
+        QStringList gekuerzt;
+        for (const QString& e : ergebnis)
+            gekuerzt.append(event.isEmpty() ? e.section(u'\t', 0, 0) : e.section(u',', 0, 0));
+        QCOMPARE(gekuerzt, erste);
+        QVERIFY2(std::any_of(ergebnis.begin(), ergebnis.end(), [&](const QString& e) { return e.contains(enthalten); }),
+                 qPrintable(ergebnis.join(u'\n')));
+        QCOMPARE(fortschritt, QStringList{QStringLiteral("0/3")});
+    }
+
+    void planeten_mit_bios_data()
+    {
+        QTest::addColumn<bool>("nur_mit_scans");
+        QTest::addColumn<QStringList>("zeilen");
+        const QString kopf = QStringLiteral("BodyName:\tPlanetClass:\tAtmosphere:\tAtmosphereType:\tAtmosphereComposition\t"
+                                            "SurfaceGravity:\tSurfacePressure:\tSurfaceTemperature:\tMaterials:\tVolcanism:\t"
+                                            "Bios\tArten\tSpezies");
+        const QString a = QStringLiteral("Alpha 1 a\tRocky body\tthin ammonia atmosphere\tAmmonia\tAmmonia;Argon;\t2,58\t"
+                                         "130,25\t170\tiron;nickel;\t\t3\tBacterium;Stratum\t");
+        const QString b = QStringLiteral("Alpha 1 b\tIcy body\tthin neon atmosphere\t\t\t\t\t\t\t\t\tFonticulua\t");
+        QTest::newRow("alle") << false
+                              << QStringList{kopf, a + QStringLiteral("Stratum Tectonicas"), a + QStringLiteral("Bacterium Aurasus"),
+                                             b + QStringLiteral("Unbekannt")};
+        QTest::newRow("nur mit BioScans") << true
+                                          << QStringList{kopf, a + QStringLiteral("Stratum Tectonicas"),
+                                                         a + QStringLiteral("Bacterium Aurasus")};
+    }
+
+    // A row per body and logged species, the species of a later file with the scan of an
+    // earlier one; a body without scan or atmosphere gives none; progress after every file.
+    void planeten_mit_bios()
+    {
+        QFETCH(bool, nur_mit_scans);
+        QFETCH(QStringList, zeilen);
+        journal_ordner j;
+        QStringList fortschritt;
+        const QStringList ergebnis = avf::suche_planeten_mit_bios(j.dateien, nur_mit_scans, QStringLiteral("Unbekannt"),
+                                                                  [&](const QString& t) { fortschritt.append(t); });
+        QCOMPARE(ergebnis, zeilen);
+        QCOMPARE(fortschritt, (QStringList{"1/3", "2/3"}));
+    }
+
+    void fortschritt_schritte_data()
+    {
+        QTest::addColumn<int>("dateien");
+        QTest::addColumn<int>("meldungen");
+        QTest::addColumn<QString>("letzte");
+        QTest::newRow("keine") << 0 << 0 << QString();
+        QTest::newRow("7: jede") << 7 << 7 << QStringLiteral("7/7");
+        QTest::newRow("57: jede fünfte") << 57 << 11 << QStringLiteral("55/57");
+        QTest::newRow("250: jede zehnte") << 250 << 25 << QStringLiteral("250/250");
+    }
+
+    void fortschritt_schritte()
+    {
+        QFETCH(int, dateien);
+        QFETCH(int, meldungen);
+        QFETCH(QString, letzte);
+        TestOrdner ordner;
+        const QString pfad = ordner.schreibe(QStringLiteral("Journal.log"), zeile("10:00:00", "Fileheader", "\"part\":1") + "\r\n");
+        QStringList fortschritt;
+        const QStringList ergebnis = avf::suche_planeten_mit_bios(QStringList(dateien, pfad), false, QString(),
+                                                                  [&](const QString& t) { fortschritt.append(t); });
+        QCOMPARE(ergebnis.size(), 1);
+        QCOMPARE(fortschritt.size(), meldungen);
+        QCOMPARE(fortschritt.value(fortschritt.size() - 1), letzte);
+    }
+
+    // The worker runs the search on another thread; progress and result arrive by signal on
+    // this one, one search at a time.
+    void arbeiter_liefert_per_signal()
+    {
+        journal_ordner j;
+        journal_such_arbeiter arbeiter;
+        QSignalSpy fertig(&arbeiter, &journal_such_arbeiter::fertig);
+        QSignalSpy fortschritt(&arbeiter, &journal_such_arbeiter::fortschritt);
+        const QThread* haupt = QThread::currentThread();
+        const QThread* such_faden = nullptr;
+        const auto dateien = j.dateien;
+        QVERIFY(arbeiter.starte(journal_such_arbeiter::art::planeten, [&, dateien](const avf::fortschritt_meldung& f) {
+            such_faden = QThread::currentThread();
+            return avf::suche_planeten_mit_bios(dateien, true, QString(), f);
+        }));
+        QVERIFY(arbeiter.laeuft());
+        QVERIFY(!arbeiter.starte(journal_such_arbeiter::art::alle_events,
+                                 [](const avf::fortschritt_meldung&) { return QStringList(); }));
+        QVERIFY(fertig.wait(10000));
+        QVERIFY(such_faden && such_faden != haupt);
+        QVERIFY(!arbeiter.laeuft());
+        QCOMPARE(fertig.at(0).at(0).value<journal_such_arbeiter::art>(), journal_such_arbeiter::art::planeten);
+        QCOMPARE(fertig.at(0).at(1).toStringList().size(), 3);
+        QCOMPARE(texte(fortschritt), (QStringList{"1/3", "2/3"}));
+        // The shared lists are the window's to write: the search left them alone.
+        QVERIFY(avf::Event_namen.isEmpty());
+
+        // The next search may start once the result is in.
+        avf::such_auftrag auftrag{j.dateien, {}, {}, {}};
+        QVERIFY(arbeiter.starte(journal_such_arbeiter::art::alle_events,
+                                [auftrag](const avf::fortschritt_meldung& f) { return avf::suche_alle_events(auftrag, f); }));
+        QVERIFY(fertig.wait(10000));
+        QCOMPARE(erste_felder(fertig.at(1).at(1).toStringList()).size(), 5);
+    }
+};
+
+QTEST_GUILESS_MAIN(tst_journal_suche)
+#include "tst_journal_suche.moc"

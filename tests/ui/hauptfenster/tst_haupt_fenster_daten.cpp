@@ -1,0 +1,236 @@
+// The data tab's journal evaluation page and database viewer, and the commander data tab's
+// cargo editor, as a user works them in the main window.
+
+#include "core/datei_ein_und_ausgabe_zustand.h"
+#include "core/ed_cmdr.h"
+#include "core/event_auswertung_zustand.h"
+#include "core/grund_funktionen_zustand.h"
+#include "journal/auswertung_von_files_zustand.h"
+#include "programm/module_zuruecksetzen.h"
+#include "support/test_umgebung.h"
+#include "ui/app/korvane_app.h"
+#include "ui/gemeinsam/listen_feld.h"
+#include "ui/handel/fc_ladungs_editor_seite.h"
+#include "ui/hauptfenster/haupt_fenster.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDir>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSqlDatabase>
+#include <QSqlQuery>
+#include <QStackedWidget>
+#include <QTableView>
+#include <QTextEdit>
+#include <QtTest>
+
+using namespace korvane_test;
+
+namespace {
+
+void bild(QWidget& w, const QString& name)
+{
+    const QString ordner = qEnvironmentVariable("KORVANE_BILDER_ORDNER");
+    if (ordner.isEmpty())
+        return;
+    QCoreApplication::processEvents();
+    QVERIFY(w.grab().save(QDir(ordner).filePath(name)));
+}
+
+QByteArray zeile(const char* zeit, const char* event, const char* rest)
+{
+    return QByteArray("{ \"timestamp\":\"2024-01-") + zeit + "Z\", \"event\":\"" + event + "\", " + rest + " }\r\n";
+}
+
+}
+
+class tst_haupt_fenster_daten : public QObject {
+    Q_OBJECT
+private slots:
+    void init() { Grund_funktionen::alle_module_zuruecksetzen(); }
+
+    // The date field counts the digits typed: the tenth character enables the range listing.
+    void datum_freigabe()
+    {
+        Haupt_fenster f;
+        QCOMPARE(f.tp_Daten_auswertungs_panel_pp->currentIndex(), 1);
+        QVERIFY(!f.Lade_tag_files->isEnabled());
+        QCOMPARE(f.Lade_tag_files->text(), QStringLiteral("Zeige Files von ... bis"));
+        f.TextField1->setFocus();
+        f.TextField1->setCursorPosition(0);
+        QTest::keyClicks(f.TextField1, QStringLiteral("1001202"));
+        QCOMPARE(f.TextField1->text(), QStringLiteral("10.01.202"));
+        QVERIFY(!f.Lade_tag_files->isEnabled());
+        QTest::keyClicks(f.TextField1, QStringLiteral("4"));
+        QCOMPARE(f.TextField1->text(), QStringLiteral("10.01.2024"));
+        QVERIFY(f.Lade_tag_files->isEnabled());
+        QTest::keyClick(f.TextField1, Qt::Key_Backspace);
+        QVERIFY(!f.Lade_tag_files->isEnabled());
+    }
+
+    // Listing, the event search on the worker, one event's lines and the planet search's end.
+    void journal_auswertung()
+    {
+        AufzeichnendeDienste dienste;
+        TestOrdner ordner;
+        ordner.schreibe(QStringLiteral("Journal.2024-01-10T100000.01.log"),
+                        zeile("10T10:00:00", "Fileheader", "\"part\":1")
+                            + zeile("10T10:01:00", "Music", "\"MusicTrack\":\"NoTrack\"")
+                            + zeile("10T10:02:00", "Music", "\"MusicTrack\":\"MainMenu\""));
+        ordner.schreibe(QStringLiteral("Journal.2024-01-12T100000.01.log"), zeile("12T10:00:00", "Fileheader", "\"part\":1"));
+        Datei_ein_und_ausgabe::e_gamefolder_pfad = ordner.pfad();
+        Haupt_fenster f;
+        f.tp_Daten_auswertungs_panel_pp->setCurrentIndex(0);
+
+        f.Load_files->click();
+        QCOMPARE(f.Auflistung_ergebnisse->model()->rowCount(), 2);
+        QVERIFY(f.Eventsuche->isEnabled() && f.pb_planeten_mit_bios_suchen->isEnabled());
+
+        f.Eventsuche->click();
+        QTRY_COMPARE(f.Auflistung_ergebnisse->model()->rowCount(), 2);
+        QTRY_COMPARE(Auswertung_von_files::Event_namen.size(), 2);
+        QCOMPARE(f.Auflistung_ergebnisse->model()->index(1, 0).data().toString(), QStringLiteral("Music"));
+        QVERIFY(f.pb_speicher_eventbeispiele->isEnabled());
+
+        // A row pressed: its example shown, its name chosen for the one-event search.
+        const QRect zelle = f.Auflistung_ergebnisse->visualRect(f.Auflistung_ergebnisse->model()->index(1, 0));
+        f.tp_main_tab_pp->setCurrentIndex(5);
+        f.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&f));
+        QTest::mouseClick(f.Auflistung_ergebnisse->viewport(), Qt::LeftButton, {}, zelle.center());
+        QCOMPARE(f.tl_event_name->text(), QStringLiteral("Music"));
+        QVERIFY(f.Text_darstellung->toPlainText().contains(QStringLiteral("MusicTrack:")));
+        QVERIFY(f.pb_suche_ein_event->isEnabled());
+        f.pb_suche_ein_event->click();
+        QTRY_VERIFY(f.event_untertypen_speichern->isEnabled());
+        QCOMPARE(f.Text_darstellung->toPlainText().split(u'\n', Qt::SkipEmptyParts).size(), 2);
+        QCOMPARE(Auswertung_von_files::event_texte.size(), 2);
+
+        // The range given end first lists the same single day as the start day alone.
+        f.TextField1->setText(QStringLiteral("12.01.2024"));
+        f.TextField2->setText(QStringLiteral("11.01.2024"));
+        f.Lade_tag_files->click();
+        QCOMPARE(f.Auflistung_ergebnisse->model()->rowCount(), 1);
+        bild(f, QStringLiteral("daten_auswertung.png"));
+
+        // The planet search: disabled while it runs, the result offered for saving at its end.
+        f.pb_planeten_mit_bios_suchen->click();
+        QVERIFY(!f.pb_planeten_mit_bios_suchen->isEnabled());
+        QTRY_VERIFY(f.pb_planeten_mit_bios_suchen->isEnabled());
+        QCOMPARE(dienste.aufrufe_von(QStringLiteral("datei_speichern_dialog")).size(), 1);
+        QCOMPARE(f.Auflistung_ergebnisse->model()->index(0, 0).data().toString(), QStringLiteral("BodyName:"));
+    }
+
+    // The viewer through the window: the file chosen in the platform's dialog, a table pressed,
+    // columns shown; a file of another kind gives the message and no database.
+    void datenbank_betrachter()
+    {
+        AufzeichnendeDienste dienste;
+        TestOrdner ordner;
+        const QString pfad = ordner.datei(QStringLiteral("daten bank.sqlite"));
+        {
+            QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("bau"));
+            db.setDatabaseName(pfad);
+            QVERIFY(db.open());
+            QSqlQuery q(db);
+            QVERIFY(q.exec(QStringLiteral("CREATE TABLE \"Event \"\"Log\"\"\" (id INTEGER, zeit TEXT, x TEXT, typ INTEGER, name TEXT)")));
+            QVERIFY(q.exec(QStringLiteral("INSERT INTO \"Event \"\"Log\"\"\" VALUES (1, 'a', 'b', 3, 'Scan'), (2, 'c', 'd', 7, 'Docked'), "
+                                          "(3, 'e', 'f', 3, 'Scan')")));
+            db.close();
+        }
+        QSqlDatabase::removeDatabase(QStringLiteral("bau"));
+        const QString kein = ordner.schreibe(QStringLiteral("notizen.txt"), QByteArray("Keine Datenbank\r\n").repeated(100));
+
+        Haupt_fenster f;
+        QCOMPARE(f.la_datenbank_anzeige->text(), QStringLiteral("Keine Datenbank geöffnet"));
+        QVERIFY(f.la_zeilenzahl->text().isEmpty());
+        dienste.antworte(QStringLiteral("datei_oeffnen_dialog"), pfad);
+        f.pb_opendata_base->click();
+        QCOMPARE(f.la_datenbank_anzeige->text(), QStringLiteral("daten bank.sqlite"));
+        QCOMPARE(f.LB_Database_tables->model()->rowCount(), 1);
+        const QModelIndex tabelle = f.LB_Database_tables->model()->index(0, 0);
+        QCOMPARE(tabelle.data().toString(), QStringLiteral("Event \"Log\""));
+        f.cb_table_spalten->setChecked(true);
+        emit f.LB_Database_tables->pressed(tabelle);
+        QVERIFY(!f.cb_table_spalten->isChecked());
+        QCOMPARE(f.la_zeilenzahl->text(), QStringLiteral("3"));
+        QCOMPARE(f.LB_spalten_namen_gew_table->model()->rowCount(), 5);
+        f.cb_table_spalten->setChecked(true);
+        f.cb_gewaehlte_spalten_darstellen->click();
+        QCOMPARE(f.lb_daten_zeilen->model()->columnCount(), 5);
+        QCOMPARE(f.lb_daten_zeilen->model()->rowCount(), 3);
+        f.tp_Daten_auswertungs_panel_pp->setCurrentIndex(2);
+        f.tp_main_tab_pp->setCurrentIndex(5);
+        f.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&f));
+        bild(f, QStringLiteral("daten_datenbank.png"));
+        f.pb_ravazi_events_darstellen->click();
+        QCOMPARE(f.lb_daten_zeilen->model()->rowCount(), 2);
+        QCOMPARE(f.lb_daten_zeilen->model()->index(0, 0).data().toString(), QStringLiteral("7"));
+        QCOMPARE(dienste.anzahl(QStringLiteral("meldung")), 0);
+
+        dienste.antworte(QStringLiteral("datei_oeffnen_dialog"), kein);
+        f.pb_opendata_base->click();
+        QCOMPARE(f.LB_Database_tables->model()->rowCount(), 0);
+        QCOMPARE(f.la_datenbank_anzeige->text(), QStringLiteral("Keine Datenbank geöffnet"));
+        QCOMPARE(dienste.anzahl(QStringLiteral("meldung")), 1);
+        QVERIFY(dienste.texte(QStringLiteral("meldung")).at(0).startsWith(
+            QStringLiteral("DB Connection Error: Die Datei ist keine lesbare SQLite-Datenbank")));
+    }
+
+    // The commander data tab: the labels' texts, the cargo editor offered for a commander with
+    // a carrier, its headings not cut off.
+    void cmdr_daten_und_fc_ladung()
+    {
+        auto c = std::make_shared<ed_cmdr>();
+        c->name = QStringLiteral("Jameson");
+        c->e_position = QStringLiteral("Shinrarta Dezhra / Jameson Memorial");
+        c->e_fc_status = QStringLiteral("{ event:CarrierStats }");
+        c->e_squadron = QStringLiteral("Fuel Rats");
+        c->cl_fc_daten->e_cargo = {QStringLiteral("gold:30"), QStringLiteral("tritium:1200")};
+        Event_auswertung::cl_cmdrs = {c};
+        Haupt_fenster f;
+        QVERIFY(f.tl_cmdr_pos->text().isEmpty());
+        QCOMPARE(f.tl_fc_pos->text(), QStringLiteral("n. a."));
+        f.pu_cmdr_for_data_ausw->clear();
+        f.pu_cmdr_for_data_ausw->addItems({QStringLiteral("Alle Cmdrs"), c->name});
+        f.pu_cmdr_for_data_ausw->setCurrentIndex(1);
+        QCOMPARE(f.tl_cmdr_pos->text(), c->e_position);
+        QCOMPARE(f.tl_squadron->text(), QStringLiteral("Fuel Rats"));
+        QCOMPARE(f.tl_power->text(), QStringLiteral("n. a."));
+        const int fcl = f.pu_cmdr_daten_ausw->findData(QStringLiteral("FCL"));
+        QVERIFY(fcl > 0);
+        f.pu_cmdr_daten_ausw->setCurrentIndex(fcl);
+        QCOMPARE(f.pp_umschaltung_fc_beladung->currentIndex(), 1);
+        auto* editor = f.findChild<fc_ladungs_editor_seite*>();
+        QVERIFY(editor);
+        QCOMPARE(editor->lb_fc_ladungs_daten->model()->rowCount(), 2);
+        f.tp_main_tab_pp->setCurrentIndex(3);
+        f.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&f));
+        QHeaderView* kopf = editor->lb_fc_ladungs_daten->horizontalHeader();
+        for (int spalte = 0; spalte < 3; ++spalte)
+            QVERIFY2(kopf->sectionSize(spalte) >= kopf->sectionSizeHint(spalte), qPrintable(QString::number(spalte)));
+        QVERIFY(editor->Label60->isVisible());
+        bild(f, QStringLiteral("cmdr_fc_ladung.png"));
+
+        // "Alle Cmdrs": positions emptied, squadron kept.
+        f.pu_cmdr_for_data_ausw->setCurrentIndex(0);
+        QVERIFY(f.tl_cmdr_pos->text().isEmpty());
+        QCOMPARE(f.tl_squadron->text(), QStringLiteral("Fuel Rats"));
+        QCOMPARE(f.pp_umschaltung_fc_beladung->currentIndex(), 0);
+    }
+};
+
+int main(int argc, char* argv[])
+{
+    Korvane app(argc, argv);
+    init_test_umgebung();
+    tst_haupt_fenster_daten test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "tst_haupt_fenster_daten.moc"
