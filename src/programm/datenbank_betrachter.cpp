@@ -123,6 +123,10 @@ datenbank_betrachter::~datenbank_betrachter() { schliesse(); }
 
 void datenbank_betrachter::schliesse()
 {
+    // Closed already: the query model holds nothing, and clearing it again after its database
+    // was removed would touch a driver that is gone.
+    if (!m_offen)
+        return;
     m_daten.clear();
     m_events.setze({});
     m_tabellen.setze({});

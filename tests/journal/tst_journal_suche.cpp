@@ -24,10 +24,10 @@ QByteArray zeile(const char* zeit, const char* event, const char* rest)
 // Body 5 of system 1234: landable with atmosphere, 3 biological signals, two genera, two species
 // logged (one of them twice as sample and analysis). Body 6: genera but no species. Body 7:
 // biological signals but never scanned. Body 8: scanned without atmosphere.
-struct journal_ordner {
+struct such_ordner {
     TestOrdner ordner;
     QStringList dateien;
-    journal_ordner()
+    such_ordner()
     {
         const QByteArray a = zeile("10:00:00", "Fileheader", "\"part\":1") + "\r\n"
             + zeile("10:01:00", "Scan",
@@ -128,7 +128,7 @@ private slots:
         QFETCH(QString, schluessel);
         QFETCH(QStringList, erste);
         QFETCH(QString, enthalten);
-        journal_ordner j;
+        such_ordner j;
         avf::such_auftrag auftrag{j.dateien, event, untertyp_event, schluessel};
         QStringList fortschritt;
         const QStringList ergebnis = avf::suche_alle_events(auftrag, [&](const QString& t) { fortschritt.append(t); });
@@ -165,7 +165,7 @@ private slots:
     {
         QFETCH(bool, nur_mit_scans);
         QFETCH(QStringList, zeilen);
-        journal_ordner j;
+        such_ordner j;
         QStringList fortschritt;
         const QStringList ergebnis = avf::suche_planeten_mit_bios(j.dateien, nur_mit_scans, QStringLiteral("Unbekannt"),
                                                                   [&](const QString& t) { fortschritt.append(t); });
@@ -203,7 +203,7 @@ private slots:
     // this one, one search at a time.
     void arbeiter_liefert_per_signal()
     {
-        journal_ordner j;
+        such_ordner j;
         journal_such_arbeiter arbeiter;
         QSignalSpy fertig(&arbeiter, &journal_such_arbeiter::fertig);
         QSignalSpy fortschritt(&arbeiter, &journal_such_arbeiter::fortschritt);

@@ -61,7 +61,7 @@ private slots:
         QCOMPARE(f.Lade_tag_files->text(), QStringLiteral("Zeige Files von ... bis"));
         f.TextField1->setFocus();
         f.TextField1->setCursorPosition(0);
-        QTest::keyClicks(f.TextField1, QStringLiteral("1001202"));
+        QTest::keyClicks(f.TextField1, QStringLiteral("100102"));
         QCOMPARE(f.TextField1->text(), QStringLiteral("10.01.202"));
         QVERIFY(!f.Lade_tag_files->isEnabled());
         QTest::keyClicks(f.TextField1, QStringLiteral("4"));
