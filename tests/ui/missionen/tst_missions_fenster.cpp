@@ -198,9 +198,12 @@ private slots:
         // A selected row is drawn black like the others: no highlight behind its cells.
         f->lb_missionen->setCurrentIndex(m->index(1, 0));
         QVERIFY(f->lb_missionen->selectionModel()->isRowSelected(1, QModelIndex()));
+        QCoreApplication::processEvents();
         const QRect zelle = f->lb_missionen->visualRect(m->index(1, 3));
         const QImage bild_liste = f->lb_missionen->viewport()->grab().toImage();
-        QCOMPARE(bild_liste.pixelColor(zelle.right() - 3, zelle.center().y()), QColor(0, 0, 0));
+        const QPoint hinter_text(std::min(zelle.right(), bild_liste.width() - 1) - 3, zelle.center().y());
+        QVERIFY(zelle.contains(hinter_text) && bild_liste.rect().contains(hinter_text));
+        QCOMPARE(bild_liste.pixelColor(hinter_text).rgb(), qRgb(0, 0, 0));
         bild(f, QStringLiteral("faellige_missionen"));
 
         // A quit while it is open keeps where it is now.
