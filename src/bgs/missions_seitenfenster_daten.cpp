@@ -89,18 +89,23 @@ int faellige_fenster_hoehe(int listen_oben, int zeilen_hoehe, int zeilen)
     return std::min(700, std::max(70, listen_oben + (zeilen_hoehe + 2) * (zeilen + 2)));
 }
 
-QList<int> faellige_spalten_breiten(const QList<double>& gemessen, int listen_breite)
+QList<int> faellige_spalten_breiten(const QList<double>& gemessen, int listen_breite, int zugabe)
 {
     QList<int> breiten;
-    int summe = 0;
-    for (double w : gemessen) {
-        breiten.append(int(w + 1));
-        summe += breiten.last();
-    }
-    if (breiten.size() != 4 || summe >= listen_breite)
+    for (double w : gemessen)
+        breiten.append(int(w + 1) + zugabe);
+    if (breiten.size() != 4 || faellige_spalten_summe(gemessen, zugabe) >= listen_breite)
         return {};
     breiten[3] = listen_breite - breiten[0] - breiten[1] - breiten[2];
     return breiten;
+}
+
+int faellige_spalten_summe(const QList<double>& gemessen, int zugabe)
+{
+    int summe = 0;
+    for (double w : gemessen)
+        summe += int(w + 1) + zugabe;
+    return summe;
 }
 
 QList<waren_zeile> missions_waren_zeilen_lesen(const QStringList& zeilen)
@@ -129,6 +134,15 @@ QPair<int, int> missions_waren_spalten_breiten(int breite)
         return {40, 44};
     const int b = int(double(breite) / 10.0 * 2.0);
     return {b + 40, b + 44};
+}
+
+std::optional<double> faellige_sortier_wert(int spalte, const QString& zelle)
+{
+    switch (spalte) {
+    case 2: return std::trunc(Basiczusatzfunktionen::myval(Basiczusatzfunktionen::mynthfield(zelle, u" ", 1).trimmed()));
+    case 3: return Basiczusatzfunktionen::myval(zelle);
+    default: return std::nullopt;
+    }
 }
 
 qint64 missions_waren_vorh_wert(const QString& zelle)

@@ -10,6 +10,8 @@
 #include <QStringList>
 #include <QtGlobal>
 
+#include <optional>
+
 namespace Grund_funktionen {
 
 // A stored window rectangle moved and cut so that it lies on a screen present: the screen that
@@ -41,7 +43,14 @@ faellige_anzeige faellige_missionen_ermitteln();
 int faellige_fenster_hoehe(int listen_oben, int zeilen_hoehe, int zeilen);
 // The columns' widths from the measured widths of the longest texts: the first three whole
 // widths and the rest for the fourth; empty when they do not fit into `listen_breite`.
-QList<int> faellige_spalten_breiten(const QList<double>& gemessen, int listen_breite);
+// `zugabe` is what a cell needs beside its text (the painter's margins), added to each column.
+QList<int> faellige_spalten_breiten(const QList<double>& gemessen, int listen_breite, int zugabe = 0);
+// The width all four columns need at their measured widths, `zugabe` added to each.
+int faellige_spalten_summe(const QList<double>& gemessen, int zugabe = 0);
+// The value a header click sorts column `spalte` by: "Text" by the whole number its first word
+// begins with, "Ziel" by the number the whole cell begins with (0 where there is none). The
+// other columns have none (std::nullopt) and sort by their text.
+std::optional<double> faellige_sortier_wert(int spalte, const QString& zelle);
 
 // ---- mission goods on sale ----
 

@@ -297,6 +297,10 @@ private slots:
     {
         QCOMPARE(gf::faellige_spalten_breiten({95.4, 60.2, 120.9, 100.0}, 460), (QList<int>{96, 61, 121, 182}));
         QVERIFY(gf::faellige_spalten_breiten({200, 100, 100, 59}, 460).isEmpty());
+        // The painter's margins count for every column, also when the texts would fit without.
+        QCOMPARE(gf::faellige_spalten_breiten({95.4, 60.2, 120.9, 100.0}, 460, 7), (QList<int>{103, 68, 128, 161}));
+        QCOMPARE(gf::faellige_spalten_summe({95.4, 60.2, 120.9, 100.0}, 7), 407);
+        QVERIFY(gf::faellige_spalten_breiten({200, 100, 100, 30}, 460, 7).isEmpty());
     }
 
     void auf_bildschirme_begrenzt_data()

@@ -6,6 +6,8 @@
 #include <QHeaderView>
 #include <QStandardItemModel>
 
+#include <algorithm>
+
 listen_feld::listen_feld(QWidget* parent) : QTreeView(parent), m_entwurf(new QStandardItemModel(this))
 {
     setItemDelegate(new zellen_delegat(this));
@@ -67,6 +69,34 @@ void listen_feld::setze_spalten_ausrichtung(int spalte, Qt::Alignment ausrichtun
 void listen_feld::setze_senkrechte_linien(bool an)
 {
     m_linien = an;
+    viewport()->update();
+}
+
+void listen_feld::setze_wachsende_zeilen(int grund_zeilen)
+{
+    m_grund_zeilen = std::max(0, grund_zeilen);
+    scheduleDelayedItemsLayout();
+}
+
+int listen_feld::zeilen_hoehe() const
+{
+    if (!wachsende_zeilen())
+        return 0;
+    return std::max(m_grund_zeilen * fontMetrics().lineSpacing() + k_zeilen_rand, m_zeilen_hoehe);
+}
+
+void listen_feld::braucht_zeilen_hoehe(int hoehe)
+{
+    if (!wachsende_zeilen() || hoehe <= zeilen_hoehe())
+        return;
+    m_zeilen_hoehe = hoehe;
+    // Not inside the painting: the view lays out its rows on its next turn and paints again.
+    scheduleDelayedItemsLayout();
+}
+
+void listen_feld::setze_auswahl_sichtbar(bool an)
+{
+    m_auswahl_sichtbar = an;
     viewport()->update();
 }
 

@@ -26,6 +26,22 @@ public:
     bool senkrechte_linien() const { return m_linien; }
     void setze_senkrechte_linien(bool an);
 
+    // Rows at least `grund_zeilen` text lines high that grow, all alike, to the height the
+    // tallest wrapped cell text drawn so far needs, so that no text is cut; they never shrink
+    // while the list exists. 0 (the default): rows as high as the first row's content.
+    void setze_wachsende_zeilen(int grund_zeilen);
+    bool wachsende_zeilen() const { return m_grund_zeilen > 0; }
+    // The rows' height while they grow (0 otherwise).
+    int zeilen_hoehe() const;
+    // Room above and below a cell's lines.
+    static constexpr int k_zeilen_rand = 4;
+    // The cell painter reports the height a drawn cell's text needs; a greater one lays the
+    // rows out anew, once, after the painting.
+    void braucht_zeilen_hoehe(int hoehe);
+    // False: a selected row is drawn like every other row (no highlight, no focus frame).
+    bool auswahl_sichtbar() const { return m_auswahl_sichtbar; }
+    void setze_auswahl_sichtbar(bool an);
+
     void setModel(QAbstractItemModel* modell) override;
 
 protected:
@@ -38,4 +54,7 @@ private:
     QString m_breiten;
     QList<Qt::Alignment> m_ausrichtungen;
     bool m_linien = false;
+    int m_grund_zeilen = 0;
+    int m_zeilen_hoehe = 0; // the tallest need reported so far
+    bool m_auswahl_sichtbar = true;
 };

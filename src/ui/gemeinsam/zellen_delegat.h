@@ -1,7 +1,9 @@
 #pragma once
 // The one painter of list cells: the cell filled in the scheme's fill colour (or the colour the
 // model gives), the text in the scheme's text colour (or the model's), aligned as the list's
-// column says, and a vertical grid line between the columns where the list asks for one.
+// column says, and a vertical grid line between the columns where the list asks for one. Where
+// the list asks for it, a selected row is drawn like the others, and the rows grow to the
+// height the drawn texts need when wrapped at their column's width.
 
 #include <QStyledItemDelegate>
 
@@ -11,6 +13,10 @@ public:
     explicit zellen_delegat(QObject* parent = nullptr);
 
     void paint(QPainter* maler, const QStyleOptionViewItem& option, const QModelIndex& index) const override;
+    QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override;
+    // The row height the cell's text needs, wrapped at the cell's width; 0 for an empty text or
+    // a cell of no width.
+    int benoetigte_hoehe(const QStyleOptionViewItem& option, const QModelIndex& index) const;
 
 protected:
     void initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const override;

@@ -16,6 +16,8 @@
 #include "programm/periodische_auswertung.h"
 #include "ui/app/about_window.h"
 #include "ui/app/fenster_zugang.h"
+#include "ui/missionen/missions_fenster.h"
+#include "ui/missionen/missions_listen_steuerung.h"
 #include "ui/missionen/missions_seitenfenster.h"
 
 #include <QAbstractButton>
@@ -65,9 +67,11 @@ bool kann_platzieren() { return QGuiApplication::platformName() != QStringLitera
 struct pop_up_art {
     const char* name;
     bool keiner;
+    bool missionen;
 };
-constexpr pop_up_art k_cmdr_pop_ups[] = {
-    {"PU_cmdr_auswahl_mission", false}, {"pu_cmdr_for_data_ausw", true}, {"pu_cmdr_for_eplor_ausw", false}};
+constexpr pop_up_art k_cmdr_pop_ups[] = {{"PU_cmdr_auswahl_mission", false, true},
+                                         {"pu_cmdr_for_data_ausw", true, false},
+                                         {"pu_cmdr_for_eplor_ausw", false, false}};
 
 }
 
@@ -178,6 +182,8 @@ void haupt_fenster_ablauf::verbinde_anzeigen()
             [this](const QString& t) { setze_text("la_cmdr_position", t); });
     connect(&m, &haupt_fenster_meldungen::system, this, [this](const QString& t) { setze_text("la_akt_system", t); });
     connect(&m, &haupt_fenster_meldungen::cmdr_auswahl, this, &haupt_fenster_ablauf::waehle_cmdr);
+    connect(&m, &haupt_fenster_meldungen::faellige_missionen_zeigen, this,
+            [] { startanzeige_faellige_missionen::instanz(); });
 }
 
 void haupt_fenster_ablauf::verbinde_tab_leiste()
@@ -212,6 +218,15 @@ void haupt_fenster_ablauf::cmdr_pop_up_aufdatieren()
         if (!pop_up)
             continue;
         const QString behalten = pop_up->currentIndex() > 0 ? pop_up->currentData().toString() : QString();
+        const int zeile = behalten.isEmpty() ? 0 : -1;
+        if (art.missionen) {
+            // Choosing the row again runs the pop-up's handler: the mission lists follow the
+            // commander chosen, or all commanders when the chosen one is gone.
+            missions_listen_steuerung::cmdr_pop_up_fuellen(pop_up);
+            if (!cmdrs.isEmpty())
+                pop_up->setCurrentIndex(std::max(zeile < 0 ? pop_up->findData(behalten) : zeile, 0));
+            continue;
+        }
         const QSignalBlocker sperre(pop_up);
         pop_up->clear();
         const QString erste = art.keiner ? Textdaten::wtxt(Textdaten::k_wtxt_keiner_gew_dp) : QStringLiteral("Alle Cmdrs");
@@ -224,9 +239,11 @@ void haupt_fenster_ablauf::cmdr_pop_up_aufdatieren()
             if (c)
                 pop_up->addItem(c->name, c->e_fid);
         }
-        const int zeile = behalten.isEmpty() ? 0 : pop_up->findData(behalten);
-        pop_up->setCurrentIndex(std::max(zeile, 0));
+        pop_up->setCurrentIndex(std::max(zeile < 0 ? pop_up->findData(behalten) : zeile, 0));
     }
+    if (zvf::flag_missions_fenster_offen)
+        if (Missions_fenster* f = Missions_fenster::wenn_offen())
+            f->cmdr_pop_up_aufdatieren();
 }
 
 void haupt_fenster_ablauf::waehle_cmdr(const QString& fid, bool missionen_auch)

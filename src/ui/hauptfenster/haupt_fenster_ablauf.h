@@ -37,7 +37,8 @@ public:
     void timer_Starte_programm_Action();
     // Applies window record 0 (kept on the displays present) to the window.
     void timer_resizing_at_start_Action();
-    // Refills the three commander pop-ups from the commander list, keeping their choices.
+    // Refills the three commander pop-ups from the commander list, keeping their choices (the
+    // missions pop-up's choice runs its handler), then an open missions window's pop-up.
     void cmdr_pop_up_aufdatieren();
 
 protected:

@@ -58,6 +58,9 @@ missions_listen_steuerung::missions_listen_steuerung(listen_feld* aktive, listen
             l->setFont(f);
         }
         l->setWordWrap(true);
+        // Three lines of an active row, four of a finished one; longer texts make all rows taller.
+        l->setze_wachsende_zeilen(l == aktive ? 3 : 4);
+        l->setze_auswahl_sichtbar(false);
         l->header()->setSortIndicatorShown(false);
     }
     if (aktive) {

@@ -3,7 +3,6 @@
 #include "bgs/missions_seitenfenster_daten.h"
 #include "core/fenster_positionen.h"
 #include "core/grund_funktionen_zustand.h"
-#include "core/plattform_dienste.h"
 #include "core/textdaten.h"
 #include "core/zentrale_variablen_festlegungen.h"
 #include "journal/seitenfenster.h"
@@ -12,9 +11,11 @@
 #include "ui/missionen/missions_fenster.h"
 
 #include <QCloseEvent>
+#include <QFontMetricsF>
 #include <QHeaderView>
 #include <QPointer>
 #include <QStandardItemModel>
+#include <QStyle>
 #include <QTimer>
 
 namespace zvf = zentrale_variablen_festlegungen;
@@ -91,11 +92,40 @@ public:
     }
 };
 
-QList<QStandardItem*> zellen(const QStringList& texte, const QColor& farbe, bool vorh_spalte)
+// A cell of the missions due: "Text" and "Ziel" sort by the numbers read from them, the other
+// columns by their text.
+class faellige_zelle : public QStandardItem {
+public:
+    using QStandardItem::QStandardItem;
+    bool operator<(const QStandardItem& andere) const override
+    {
+        const auto a = Grund_funktionen::faellige_sortier_wert(column(), text());
+        const auto b = Grund_funktionen::faellige_sortier_wert(andere.column(), andere.text());
+        if (a && b)
+            return *a < *b;
+        return QStandardItem::operator<(andere);
+    }
+};
+
+// What a cell needs beside its text: the style's text margins on both sides and the grid line.
+int spalten_zugabe(const QWidget* liste)
+{
+    return 2 * (liste->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, liste) + 1) + 1;
+}
+
+enum class zellen_art { waren, waren_vorh, faellig };
+
+QList<QStandardItem*> zellen(const QStringList& texte, const QColor& farbe, zellen_art art)
 {
     QList<QStandardItem*> l;
     for (int i = 0; i < texte.size(); ++i) {
-        auto* z = vorh_spalte && i == 2 ? new vorh_zelle(texte[i]) : new QStandardItem(texte[i]);
+        QStandardItem* z = nullptr;
+        if (art == zellen_art::faellig)
+            z = new faellige_zelle(texte[i]);
+        else if (art == zellen_art::waren_vorh && i == 2)
+            z = new vorh_zelle(texte[i]);
+        else
+            z = new QStandardItem(texte[i]);
         z->setEditable(false);
         z->setForeground(farbe);
         z->setBackground(Qt::black);
@@ -118,7 +148,7 @@ startanzeige_faellige_missionen* startanzeige_faellige_missionen::instanz()
             QStringLiteral("Fällige Missionen  (binnen 30 h oder nächste danach, rot bedeutet abgelaufen)")));
         zvf::flag_start_anz_fael_mis_open = true;
         platziere(f, fenster_nummer::startanzeige_faellige_missionen);
-        f->datiere_anzeigen_auf();
+        f->auffrischen(true);
         f->tm_close_timer->start(int(zvf::w_wdw_fael_missionen_schliesszeit * 60000));
         f->show();
     }
@@ -131,6 +161,7 @@ startanzeige_faellige_missionen::startanzeige_faellige_missionen() : QWidget(nul
 {
     lb_missionen = new listen_feld(this);
     richte_seitenfenster_ein(this, lb_missionen);
+    lb_missionen->setze_auswahl_sichtbar(false);
     setMinimumSize(300, 70);
     setMaximumSize(800, 700);
     resize(460, 60);
@@ -145,19 +176,36 @@ startanzeige_faellige_missionen::startanzeige_faellige_missionen() : QWidget(nul
     connect(tm_close_timer, &QTimer::timeout, this, &QWidget::close);
 }
 
-void startanzeige_faellige_missionen::datiere_anzeigen_auf()
+void startanzeige_faellige_missionen::datiere_anzeigen_auf() { auffrischen(false); }
+
+void startanzeige_faellige_missionen::auffrischen(bool beim_oeffnen)
 {
     const Grund_funktionen::faellige_anzeige a = Grund_funktionen::faellige_missionen_ermitteln();
+    // Measured on the list itself: its screen's resolution decides how wide the text is drawn.
+    const QFontMetricsF mass(lb_missionen->font(), lb_missionen);
     QList<double> gemessen;
     for (const QString& t : a.laengste_texte)
-        gemessen << dienste().text_breite(t, lb_missionen->font().family(), lb_missionen->font().pointSizeF());
-    const QList<int> breiten = Grund_funktionen::faellige_spalten_breiten(gemessen, lb_missionen->width());
+        gemessen << mass.horizontalAdvance(t);
+    // Opening, the window widens (up to its maximum and the screen) where the stored width is too
+    // narrow for the texts; later refreshes keep the width the user left it at.
+    const int zugabe = spalten_zugabe(lb_missionen);
+    if (beim_oeffnen && !gemessen.isEmpty()) {
+        // The list's frame and a scroll bar that may come beside the columns.
+        const int noetig = Grund_funktionen::faellige_spalten_summe(gemessen, zugabe) + 1
+            + 2 * lb_missionen->frameWidth()
+            + lb_missionen->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, lb_missionen);
+        if (noetig > width())
+            setGeometry(Grund_funktionen::auf_bildschirme_begrenzt(
+                QRect(x(), y(), std::min(noetig, maximumWidth()), height())));
+        lb_missionen->resize(width(), lb_missionen->height());
+    }
+    const QList<int> breiten = Grund_funktionen::faellige_spalten_breiten(gemessen, lb_missionen->width(), zugabe);
     if (!breiten.isEmpty())
         lb_missionen->setze_breiten_angabe(
             QStringLiteral("%1,%2,%3,").arg(breiten[0]).arg(breiten[1]).arg(breiten[2]));
     m_modell->removeRows(0, m_modell->rowCount());
     for (const Grund_funktionen::faellige_zeile& z : a.zeilen)
-        m_modell->appendRow(zellen(z.zellen, z.abgelaufen ? QColor(255, 0, 0) : QColor(255, 255, 255), false));
+        m_modell->appendRow(zellen(z.zellen, z.abgelaufen ? QColor(255, 0, 0) : QColor(255, 255, 255), zellen_art::faellig));
     const int zeilen_hoehe = lb_missionen->sizeHintForRow(0) > 0 ? lb_missionen->sizeHintForRow(0)
                                                                   : lb_missionen->fontMetrics().height() + 4;
     resize(width(), Grund_funktionen::faellige_fenster_hoehe(lb_missionen->y(), zeilen_hoehe, m_modell->rowCount()));
@@ -224,9 +272,9 @@ void missions_waren_im_markt::datiere_anzeigen_auf(const QStringList& zeilen)
     Timer_self_close->start();
     m_modell->removeRows(0, m_modell->rowCount());
     for (const Grund_funktionen::waren_zeile& w : Grund_funktionen::missions_waren_zeilen_lesen(zeilen)) {
-        const QList<QStandardItem*> zeile = zellen(w.zellen, Qt::white, true);
+        const QList<QStandardItem*> zeile = zellen(w.zellen, Qt::white, zellen_art::waren_vorh);
         for (const QString& d : w.details)
-            zeile.first()->appendRow(zellen(d.split(zvf::k_txt_tab), Qt::white, false));
+            zeile.first()->appendRow(zellen(d.split(zvf::k_txt_tab), Qt::white, zellen_art::waren));
         m_modell->appendRow(zeile);
     }
     hoehe_anpassen();

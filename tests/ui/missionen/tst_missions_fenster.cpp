@@ -3,12 +3,16 @@
 
 #include "bgs/missions_seitenfenster_daten.h"
 #include "core/aenderungs_meldungen.h"
+#include "core/basiczusatzfunktionen.h"
+#include "core/ed_cmdr.h"
 #include "core/ed_mission.h"
 #include "core/fenster_positionen.h"
 #include "core/grund_funktionen_zustand.h"
 #include "core/uhr.h"
 #include "core/zentrale_variablen_festlegungen.h"
 #include "journal/journal_test_hilfe.h"
+#include "programm/periodische_auswertung.h"
+#include "programm/periodische_auswertung_zustand.h"
 #include "support/test_umgebung.h"
 #include "ui/app/fenster_zugang.h"
 #include "ui/app/korvane_app.h"
@@ -21,12 +25,17 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
+#include <QHeaderView>
 #include <QLabel>
 #include <QStackedWidget>
+#include <QStandardItemModel>
 #include <QTimeZone>
 #include <QtTest>
 
+#include <algorithm>
+
 namespace ea = Event_auswertung;
+namespace pa = Periodische_auswertung;
 namespace gf = Grund_funktionen;
 namespace zvf = zentrale_variablen_festlegungen;
 
@@ -53,6 +62,23 @@ ed_mission_ptr mission(qint64 id, qint64 ablauf)
     m->e_missions_name = QStringLiteral("Auftrag %1").arg(id);
     m->ziel_system = QStringLiteral("Sol");
     return m;
+}
+
+ed_cmdr_ptr cmdr(const QString& name, const QString& fid, qint64 interne_id)
+{
+    auto c = std::make_shared<ed_cmdr>();
+    c->name = name;
+    c->e_fid = fid;
+    c->w_interne_id = interne_id;
+    return c;
+}
+
+QStringList spalten_texte(const QAbstractItemModel* m, int s)
+{
+    QStringList texte;
+    for (int r = 0; r < m->rowCount(); ++r)
+        texte << m->index(r, s).data().toString();
+    return texte;
 }
 
 qint64 zeit_ab_jetzt(qint64 sekunden)
@@ -111,6 +137,9 @@ private slots:
         f->PU_cmdr_auswahl_mission->setCurrentIndex(0);
         QCOMPARE(f->lb_beendete_missionen->model()->rowCount(), int(ea::c_beendete_missionen.size()));
         QCOMPARE(f->label_anzahl_akt_missionen->text(), QString::number(ea::c_aktive_missionen.size()));
+        // Both lists keep every line of their rows in view and show no selection highlight.
+        for (const listen_feld* l : {f->lb_aktive_missionen, f->lb_beendete_missionen})
+            QVERIFY(l->wachsende_zeilen() && !l->auswahl_sichtbar());
         QVERIFY(!f->offene_ereignisse().contains(QStringLiteral("lb_aktive_missionen_HeaderPressed")));
         f->tp_main_tab_pp->setCurrentIndex(1);
         bild(f, QStringLiteral("missionen_reiter_aktiv"));
@@ -166,6 +195,15 @@ private slots:
         QCOMPARE(m->index(0, 0).data(Qt::ForegroundRole).value<QBrush>().color(), QColor(255, 0, 0));
         QCOMPARE(m->index(1, 0).data(Qt::ForegroundRole).value<QBrush>().color(), QColor(255, 255, 255));
         QCOMPARE(f->height(), gf::faellige_fenster_hoehe(0, f->lb_missionen->sizeHintForRow(0), 2));
+        // A selected row is drawn black like the others: no highlight behind its cells.
+        f->lb_missionen->setCurrentIndex(m->index(1, 0));
+        QVERIFY(f->lb_missionen->selectionModel()->isRowSelected(1, QModelIndex()));
+        QCoreApplication::processEvents();
+        const QRect zelle = f->lb_missionen->visualRect(m->index(1, 3));
+        const QImage bild_liste = f->lb_missionen->viewport()->grab().toImage();
+        const QPoint hinter_text(std::min(zelle.right(), bild_liste.width() - 1) - 3, zelle.center().y());
+        QVERIFY(zelle.contains(hinter_text) && bild_liste.rect().contains(hinter_text));
+        QCOMPARE(bild_liste.pixelColor(hinter_text).rgb(), qRgb(0, 0, 0));
         bild(f, QStringLiteral("faellige_missionen"));
 
         // A quit while it is open keeps where it is now.
@@ -174,6 +212,166 @@ private slots:
         QCOMPARE(gf::cl_fenster_daten[fenster_nummer::startanzeige_faellige_missionen]->left, qint64(300));
         f->close();
         QVERIFY(!zvf::flag_start_anz_fael_mis_open);
+    }
+
+    void zeilen_wachsen_mit_dem_text_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("breite");
+        QTest::addColumn<bool>("waechst");
+        const QString lang = QStringLiteral("Liefere 24 Einheiten Gold an die Station im Zielsystem, "
+                                            "bevor die Frist abläuft, und kehre danach zurück");
+        QTest::newRow("kurz") << QStringLiteral("Sol") << 150 << false;
+        QTest::newRow("umgebrochen") << lang << 150 << true;
+        QTest::newRow("Zeilenenden") << QStringLiteral("1\n2\n3\n4\n5\n6") << 150 << true;
+        QTest::newRow("verborgene Spalte") << lang << 0 << false;
+        QTest::newRow("leer") << QString() << 150 << false;
+    }
+    void zeilen_wachsen_mit_dem_text()
+    {
+        QFETCH(QString, text);
+        QFETCH(int, breite);
+        QFETCH(bool, waechst);
+        listen_feld l;
+        l.setze_spalten({QStringLiteral("A"), QStringLiteral("B")}, 2, QStringLiteral("100,%1").arg(breite));
+        l.setWordWrap(true);
+        l.setze_wachsende_zeilen(3);
+        l.resize(290, 400);
+        const int grund = l.zeilen_hoehe();
+        QVERIFY(grund >= 3 * l.fontMetrics().lineSpacing());
+        l.setze_zeilen({{QStringLiteral("a"), QStringLiteral("kurz")}, {QStringLiteral("b"), text}});
+        l.show();
+        l.grab();
+        QCoreApplication::processEvents();
+        const QStandardItemModel* m = l.entwurfs_modell();
+        if (!waechst) {
+            QCOMPARE(l.zeilen_hoehe(), grund);
+            QCOMPARE(l.visualRect(m->index(1, 0)).height(), grund);
+            return;
+        }
+        // All rows take the height the tallest text needs at its column's width.
+        const int noetig = l.fontMetrics().boundingRect(QRect(0, 0, breite - 8, 10000), Qt::TextWordWrap, text).height();
+        QVERIFY2(l.zeilen_hoehe() >= noetig && l.zeilen_hoehe() > grund, qPrintable(QString::number(l.zeilen_hoehe())));
+        QCOMPARE(l.visualRect(m->index(1, 1)).height(), l.zeilen_hoehe());
+        QCOMPARE(l.visualRect(m->index(0, 0)).height(), l.zeilen_hoehe());
+        // A rebuild with short texts only does not shrink them again.
+        const int gewachsen = l.zeilen_hoehe();
+        l.setze_zeilen({{QStringLiteral("a"), QStringLiteral("kurz")}});
+        l.grab();
+        QCoreApplication::processEvents();
+        QCOMPARE(l.visualRect(m->index(0, 0)).height(), gewachsen);
+    }
+
+    void faellige_nach_zahlen_sortiert_data()
+    {
+        QTest::addColumn<int>("spalte");
+        QTest::addColumn<QStringList>("texte");
+        QTest::addColumn<QStringList>("aufsteigend");
+        // Read as text, "10" would come before "9" and "2,5".
+        QTest::newRow("Text: erstes Wort als ganze Zahl")
+            << 2 << QStringList{"10 t Gold", "9 Passagiere", "Kein Wert", "2,5 Tonnen"}
+            << QStringList{"Kein Wert", "2,5 Tonnen", "9 Passagiere", "10 t Gold"};
+        QTest::newRow("Ziel: Zahl am Anfang")
+            << 3 << QStringList{"12 Trianguli", "Sol", "3 Kappa Fornacis"}
+            << QStringList{"Sol, ", "3 Kappa Fornacis, ", "12 Trianguli, "};
+    }
+    void faellige_nach_zahlen_sortiert()
+    {
+        QFETCH(int, spalte);
+        QFETCH(QStringList, texte);
+        QFETCH(QStringList, aufsteigend);
+        Uhr::setze_jetzt(QDateTime(QDate(2025, 3, 10), QTime(12, 0), Qt::UTC));
+        for (int i = 0; i < texte.size(); ++i) {
+            auto m = mission(i + 1, zeit_ab_jetzt(3600 * (i + 1)));
+            (spalte == 2 ? m->e_missions_name : m->ziel_system) = texte[i];
+            ea::c_aktive_missionen << m;
+        }
+        auto* f = startanzeige_faellige_missionen::instanz();
+        f->lb_missionen->sortByColumn(spalte, Qt::AscendingOrder);
+        QCOMPARE(spalten_texte(f->lb_missionen->model(), spalte), aufsteigend);
+        f->lb_missionen->sortByColumn(spalte, Qt::DescendingOrder);
+        std::reverse(aufsteigend.begin(), aufsteigend.end());
+        QCOMPARE(spalten_texte(f->lb_missionen->model(), spalte), aufsteigend);
+    }
+
+    void faellige_texte_passen_beim_oeffnen()
+    {
+        Uhr::setze_jetzt(QDateTime(QDate(2025, 3, 10), QTime(12, 0), Qt::UTC));
+        auto m = mission(1, zeit_ab_jetzt(3600));
+        m->e_missions_name = QStringLiteral("Auftrag: 48 Einheiten Gold liefern");
+        m->e_cmdr = QStringLiteral("Jameson");
+        m->ziel_station = QStringLiteral("Abraham Lincoln");
+        ea::c_aktive_missionen = {m};
+        auto* f = startanzeige_faellige_missionen::instanz();
+        QCoreApplication::processEvents();
+        const listen_feld* l = f->lb_missionen;
+        // Every cell's text fits beside the painter's margins.
+        for (int s = 0; s < 4; ++s) {
+            const QString t = l->model()->index(0, s).data().toString();
+            QVERIFY2(l->fontMetrics().horizontalAdvance(t) + 6 <= l->header()->sectionSize(s), qPrintable(t));
+        }
+        QVERIFY(f->width() <= f->maximumWidth());
+        bild(f, QStringLiteral("faellige_missionen_breit"));
+    }
+
+    void faellige_oeffnen_beim_start()
+    {
+        QVERIFY(fenster_zugang::haupt_fenster());
+        zvf::flag_periodische_tick_auswertung = 0;
+        Uhr::setze_jetzt(QDateTime(QDate(2025, 3, 10), QTime(12, 0), Qt::UTC));
+        ea::c_aktive_missionen = {mission(1, zeit_ab_jetzt(3600))};
+        // Without the start-up's request the scheduler leaves it closed.
+        pa::lauf(Basiczusatzfunktionen::myticks());
+        QVERIFY(!startanzeige_faellige_missionen::wenn_offen());
+        // With it, the next run opens it and takes the request back.
+        pa::flag_startanz_fael_mis_oeffnen = true;
+        pa::lauf(Basiczusatzfunktionen::myticks() + 1000);
+        QVERIFY(startanzeige_faellige_missionen::wenn_offen());
+        QVERIFY(!pa::flag_startanz_fael_mis_oeffnen);
+        // Once only: after it is closed, later runs do not bring it back.
+        startanzeige_faellige_missionen::wenn_offen()->close();
+        QCoreApplication::processEvents();
+        pa::lauf(Basiczusatzfunktionen::myticks() + 2000);
+        QVERIFY(!startanzeige_faellige_missionen::wenn_offen());
+    }
+
+    void cmdr_pop_up_gefuellt()
+    {
+        auto* f = qobject_cast<Haupt_fenster*>(fenster_zugang::haupt_fenster());
+        QVERIFY(f);
+        f->setze_tab_leiste_aktiv(true);
+        ea::cl_cmdrs = {cmdr(QStringLiteral("Jameson"), QStringLiteral("F100"), 0),
+                        cmdr(QStringLiteral("Rivera"), QStringLiteral("F200"), 1)};
+        emit aenderungs_meldungen::cmdr().liste_geaendert();
+        QComboBox* p = f->PU_cmdr_auswahl_mission;
+        QCOMPARE(p->count(), 3);
+        QCOMPARE(p->itemText(0), QStringLiteral("Alle Cmdrs"));
+        QCOMPARE(p->itemText(2), QStringLiteral("Rivera"));
+        QCOMPARE(p->itemData(2).toString(), QStringLiteral("F200"));
+        QCOMPARE(p->currentIndex(), 0);
+        QCOMPARE(zvf::w_akt_gew_cmdr_id, qint64(-1));
+
+        // The choice survives a refill that moves its row, and the lists follow it.
+        p->setCurrentIndex(2);
+        QCOMPARE(zvf::w_akt_gew_cmdr_id, qint64(1));
+        f->cb_extra_mission_fenster->setChecked(true);
+        ea::cl_cmdrs.prepend(cmdr(QStringLiteral("Okoye"), QStringLiteral("F300"), 2));
+        emit aenderungs_meldungen::cmdr().liste_geaendert();
+        QCOMPARE(p->currentIndex(), 3);
+        QCOMPARE(zvf::e_akt_gew_cmdr, QStringLiteral("Rivera"));
+        // The open missions window is refilled as well.
+        Missions_fenster* mf = Missions_fenster::wenn_offen();
+        QVERIFY(mf);
+        QCOMPARE(mf->PU_cmdr_auswahl_mission->count(), 4);
+        QCOMPARE(mf->PU_cmdr_auswahl_mission->itemText(1), QStringLiteral("Okoye"));
+
+        // The chosen commander gone: all commanders.
+        ea::cl_cmdrs = {cmdr(QStringLiteral("Jameson"), QStringLiteral("F100"), 0)};
+        emit aenderungs_meldungen::cmdr().liste_geaendert();
+        QCOMPARE(p->currentIndex(), 0);
+        QCOMPARE(zvf::w_akt_gew_cmdr_id, qint64(-1));
+        mf->close();
+        f->close();
     }
 
     void missions_waren_fenster()
