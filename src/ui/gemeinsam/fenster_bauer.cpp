@@ -11,10 +11,12 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateTimeEdit>
+#include <QGroupBox>
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QMetaMethod>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QStackedWidget>
 #include <QTimer>
 #include <QToolButton>
@@ -167,6 +169,7 @@ QString fenster_bauer::baue_zeile(const element_zeile& z)
             l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         else
             l->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+        l->setWordWrap(e.contains(QStringLiteral("umbruch")));
         w = l;
         break;
     }
@@ -266,6 +269,15 @@ QString fenster_bauer::baue_zeile(const element_zeile& z)
     }
     case element_art::timer:
         break;
+    case element_art::gruppe:
+        w = new QGroupBox(text, eltern);
+        break;
+    case element_art::radio: {
+        auto* r = new QRadioButton(text, eltern);
+        r->setChecked(e.contains(QStringLiteral("haken")));
+        w = r;
+        break;
+    }
     }
 
     w->setObjectName(name);

@@ -15,7 +15,8 @@
 //   rahmen=r,g,b  fuellung=r,g,b  ecke=n (rectangles)  seiten=n (page panels)
 //   spalten=n  breiten=<width text>  mehrfach  gitter  aufklappbar (lists)
 //   gewaehlt=n (pop-up row)  segment=n  anpassen (segmented button)  periode=ms (timers)
-//   bild=<name>  format=<pattern>  max=n  abbrechen  haken (checked)  index=n (member of a set)
+//   bild=<name>  format=<pattern>  max=n  abbrechen  haken (checked, also a radio button)
+//   umbruch (a label wraps its words)  index=n (member of a set)
 
 #include <QHash>
 #include <QObject>
@@ -41,6 +42,8 @@ enum class element_art {
     seiten_feld,  // page panel
     datum_zeit,
     timer,
+    gruppe,       // group box with its caption
+    radio,        // radio button; those of one parent exclude each other
 };
 
 struct element_zeile {
