@@ -30,7 +30,7 @@ constexpr QSize k_groesse(600, 400);
 
 QPointer<vyk_erster_start>& einziges()
 {
-    static QPointer<vyk_erster_start> fenster; // kein Modulzustand: the window's own accessor, like a window record
+    static QPointer<vyk_erster_start> fenster; // kein Modulzustand: the one window while it lives, no data
     return fenster;
 }
 
