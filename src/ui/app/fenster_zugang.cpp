@@ -1,10 +1,14 @@
 #include "ui/app/fenster_zugang.h"
 
 #include "bgs/tick_quellen.h"
+#include "core/aenderungs_meldungen.h"
+#include "core/fenster_positionen.h"
+#include "core/grund_funktionen_zustand.h"
 #include "core/plattform_dienste.h"
 #include "journal/programm_ablauf.h"
-#include "ui/app/platzhalter_fenster.h"
 #include "ui/einstellungen/einstellungs_fenster.h"
+#include "programm/periodische_auswertung.h"
+#include "ui/erster_start/erster_start_fenster.h"
 #include "ui/hauptfenster/haupt_fenster.h"
 #include "ui/handel/prospektor_fenster.h"
 #include "ui/missionen/missions_seitenfenster.h"
@@ -16,7 +20,6 @@ namespace fenster_zugang {
 namespace {
 
 QPointer<haupt_fenster_basis> g_haupt_fenster;
-QPointer<QWidget> g_erster_start;
 
 std::function<void()> noch_nicht_da(const QString& fenster)
 {
@@ -31,10 +34,9 @@ zugaenge platzhalter()
     zugaenge z;
     z.erzeuge_haupt_fenster = [] { return new Haupt_fenster(); };
     z.zeige_erster_start = [] {
-        if (!g_erster_start)
-            g_erster_start = new platzhalter_erster_start();
-        g_erster_start->show();
-        g_erster_start->raise();
+        vyk_erster_start* fenster = vyk_erster_start::instanz();
+        fenster->show();
+        fenster->raise();
     };
     z.zeige_einstellungen = [] { vyk_einstellungen::zeige(); };
     z.zeige_fensterdaten_modal = noch_nicht_da(QStringLiteral("Fensterpositionen editieren"));
@@ -93,6 +95,12 @@ void seitenfenster_verbinden()
                      [] { eintraege().starte_bio_schliess_timer(); });
     QObject::connect(&s, &steuerung::missions_waren_zeilen, empfaenger,
                      [](const QStringList& zeilen) { eintraege().zeige_missions_waren(zeilen); });
+    // A start that turned into a first start: the live evaluation stops before the window shows.
+    auto& zustand = aenderungs_meldungen::spiel_zustand();
+    QObject::connect(&zustand, &spiel_zustand_meldungen::periodische_auswertung_stoppen, empfaenger,
+                     &Periodische_auswertung::Stoppe_periodische_auswertung);
+    QObject::connect(&zustand, &spiel_zustand_meldungen::erster_start_zeigen, empfaenger,
+                     [] { eintraege().zeige_erster_start(); });
 }
 
 haupt_fenster_basis* haupt_fenster()
@@ -106,5 +114,18 @@ haupt_fenster_basis* haupt_fenster()
 }
 
 haupt_fenster_basis* haupt_fenster_wenn_offen() { return g_haupt_fenster; }
+
+haupt_fenster_basis* haupt_fenster_an_gespeicherter_stelle_zeigen()
+{
+    haupt_fenster_basis* haupt = haupt_fenster();
+    const auto& daten = Grund_funktionen::cl_fenster_daten;
+    if (fenster_nummer::haupt_fenster < daten.size() && daten[fenster_nummer::haupt_fenster]) {
+        const fenster_positionen& p = *daten[fenster_nummer::haupt_fenster];
+        haupt->setGeometry(int(p.left), int(p.top), int(p.width), int(p.height));
+    }
+    haupt->show();
+    haupt->setze_tab_leiste_aktiv(false);
+    return haupt;
+}
 
 }

@@ -61,13 +61,16 @@ struct zugaenge {
 zugaenge& eintraege();
 // Puts the stand-ins back (tests).
 void setze_platzhalter();
-// Connects the side-window controller of the logic to the entries above (once at start; a
-// second call replaces the connections).
+// Connects the side-window controller of the logic, and the start-up's request for the first-start
+// window, to the entries above (once at start; a second call replaces the connections).
 void seitenfenster_verbinden();
 
 // The one main window, created when none is open.
 haupt_fenster_basis* haupt_fenster();
 // The main window when one is open, else nullptr; never creates it.
 haupt_fenster_basis* haupt_fenster_wenn_offen();
+// The main window (created when none is open) shown at its stored place with its tab strip
+// disabled, as a start leaves it until the data are in.
+haupt_fenster_basis* haupt_fenster_an_gespeicherter_stelle_zeigen();
 
 }

@@ -117,14 +117,7 @@ void Korvane::erster_start()
 
 void Korvane::normaler_start()
 {
-    haupt_fenster_basis* haupt = fenster_zugang::haupt_fenster();
-    const auto& daten = Grund_funktionen::cl_fenster_daten;
-    if (fenster_nummer::haupt_fenster < daten.size() && daten[fenster_nummer::haupt_fenster]) {
-        const fenster_positionen& p = *daten[fenster_nummer::haupt_fenster];
-        haupt->setGeometry(int(p.left), int(p.top), int(p.width), int(p.height));
-    }
-    haupt->show();
-    haupt->setze_tab_leiste_aktiv(false);
+    haupt_fenster_basis* haupt = fenster_zugang::haupt_fenster_an_gespeicherter_stelle_zeigen();
     // The splash is shown without waiting; the start-up timer closes it.
     AboutWindow::instanz()->show();
     // Returns when its web requests have answered or timed out.

@@ -11,11 +11,6 @@ namespace start_ablauf {
 
 namespace {
 
-QString pfad_in(const QString& ordner, const QString& datei)
-{
-    return ordner + Grund_funktionen::e_datei_trenner + datei;
-}
-
 // The compiler's build date ("Mmm dd yyyy"), as day.month.year.
 QString bau_datum()
 {
@@ -32,19 +27,6 @@ QString version_text()
     const QString nummer = teile.value(0, QStringLiteral("0")) + QLatin1Char('.') + teile.value(1, QStringLiteral("0"));
     const QString bau = teile.value(2, QStringLiteral("0"));
     return nummer + QStringLiteral(" b") + bau + QStringLiteral(" vom ") + bau_datum();
-}
-
-void setze_datenpfade(const QString& ordner, const QString& texte_ordner)
-{
-    using namespace Datei_ein_und_ausgabe;
-    Grund_funktionen::inf_datei_pfad = pfad_in(ordner, QStringLiteral("Korvane.inf"));
-    sternen_systeme_pfad = pfad_in(ordner, QStringLiteral("VYK_Sternensysteme.txt"));
-    daten_pfad = pfad_in(ordner, QStringLiteral("VYK_Daten.txt"));
-    allgemeiner_daten_pfad = pfad_in(ordner, QStringLiteral("VYK_sonstige_Daten.txt"));
-    e_routen_pfad = pfad_in(ordner, QStringLiteral("VYK_Routen.txt"));
-    zentrale_variablen_festlegungen::e_pfad_kolonisierungs_grunddaten_user_pfd =
-        pfad_in(ordner, QStringLiteral("kolonisation_materialien.txt"));
-    e_pfad_fdev_texte_user_folder = pfad_in(texte_ordner, QStringLiteral("VYK_Mat_Texte.txt"));
 }
 
 bool suche_datenordner(const start_schritte& schritte)

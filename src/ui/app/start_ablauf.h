@@ -7,6 +7,8 @@
 // belong to other parts of the program come in through `start_schritte`, so the order and the
 // search can be driven with temporary folders and recorded steps.
 
+#include "programm/erster_start.h"
+
 #include <QString>
 
 #include <functional>
@@ -37,9 +39,8 @@ struct start_schritte {
 // The version text: "<major>.<minor> b<build> vom <dd.MM.yyyy>" of this build.
 QString version_text();
 
-// Points the seven data-file paths into `ordner`; the user's copy of the display texts goes into
-// `texte_ordner`.
-void setze_datenpfade(const QString& ordner, const QString& texte_ordner);
+// The data-file paths are set by the same routine as the first start's.
+using Erster_start::setze_datenpfade;
 
 // The data-folder search: the folder "Data" beside the program (paths as the base set-up left
 // them), then the folder in Documents, then the one in the preferences folder, each checked by

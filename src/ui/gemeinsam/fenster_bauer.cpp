@@ -12,12 +12,12 @@
 #include <QComboBox>
 #include <QDateTimeEdit>
 #include <QGroupBox>
-#include <QRadioButton>
 #include <QRegularExpressionValidator>
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QMetaMethod>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QStackedWidget>
 #include <QTextEdit>
 #include <QTimer>

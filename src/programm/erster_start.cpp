@@ -1,0 +1,183 @@
+#include "programm/erster_start.h"
+
+#include "core/grund_funktionen_zeit.h"
+#include "core/grund_funktionen_zustand.h"
+#include "core/plattform_dienste.h"
+#include "core/zentrale_variablen_festlegungen.h"
+#include "journal/journal_dateien.h"
+#include "programm/journal_neuaufbau.h"
+#include "programm/periodische_auswertung.h"
+#include "store/datei_ein_und_ausgabe.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QTimeZone>
+
+#include <algorithm>
+
+namespace zvf = zentrale_variablen_festlegungen;
+
+namespace Erster_start {
+
+namespace {
+
+struct zeitraum {
+    qint64 tage;
+    const char* text;
+};
+constexpr zeitraum k_zeitraeume[] = {{14, "14 Tage"},  {30, "30 Tage"},         {90, "90 Tage"},
+                                     {180, "180 Tage"}, {365, "365 Tage/1 Jahr"}, {730, "730 Tage/2 Jahre"}};
+
+QString pfad_in(const QString& ordner, const QString& datei)
+{
+    return ordner + Grund_funktionen::e_datei_trenner + datei;
+}
+
+// The Horizon start, where the span begins when no journal tells otherwise.
+QDateTime horizon_beginn() { return QDateTime(QDate(2015, 12, 15), QTime(0, 0, 1), QTimeZone::utc()); }
+
+}
+
+QDateTime stempel_zeit(QStringView datei_name)
+{
+    // Only the name: a folder holding "." must not move the fields.
+    const qsizetype schraeg = std::max(datei_name.lastIndexOf(u'/'), datei_name.lastIndexOf(u'\\'));
+    const QStringView name = datei_name.mid(schraeg + 1);
+    const qsizetype erster = name.indexOf(u'.');
+    const qsizetype zweiter = erster < 0 ? -1 : name.indexOf(u'.', erster + 1);
+    if (zweiter < 0)
+        return {};
+    QString stempel = name.mid(erster + 1, zweiter - erster - 1).toString();
+    if (stempel.contains(u'-')) {
+        stempel.remove(u'-');
+        stempel.remove(u'T');
+    } else {
+        stempel.prepend(QStringLiteral("20"));
+    }
+    if (stempel.size() != 14 || !std::all_of(stempel.cbegin(), stempel.cend(), [](QChar c) { return c.isDigit(); }))
+        return {};
+    return Grund_funktionen::neues_zeit_objekt(stempel, QStringLiteral("GMT"));
+}
+
+QList<zeitraum_zeile> zeitraum_zeilen(const QStringList& pfade, const QDateTime& jetzt)
+{
+    QDateTime aelteste;
+    QDateTime neueste;
+    for (const QString& pfad : pfade) {
+        const QDateTime zeit = stempel_zeit(pfad);
+        if (!zeit.isValid())
+            continue;
+        if (!aelteste.isValid() || zeit < aelteste)
+            aelteste = zeit;
+        if (!neueste.isValid() || zeit > neueste)
+            neueste = zeit;
+    }
+    if (!aelteste.isValid()) {
+        aelteste = horizon_beginn();
+        neueste = jetzt;
+    }
+    const qint64 spanne = qAbs(neueste.toSecsSinceEpoch() - aelteste.toSecsSinceEpoch());
+
+    QList<zeitraum_zeile> zeilen;
+    for (const zeitraum& z : k_zeitraeume) {
+        const qint64 sekunden = z.tage * zvf::m_sekunden_eines_tages;
+        if (sekunden < spanne)
+            zeilen.append({QString::fromUtf8(z.text), QString::number(sekunden)});
+    }
+    zeilen.append({QStringLiteral("Ab 15.12.2015 (Start Horizon)"), QString::number(Journal_neuaufbau::k_tag_start_horizon)});
+    return zeilen;
+}
+
+QList<zeitraum_zeile> zeitraum_zeilen_des_journal_ordners()
+{
+    QStringList pfade;
+    Datei_ein_und_ausgabe::Lade_Files(QString(), QString(), pfade);
+    return zeitraum_zeilen(pfade, Grund_funktionen::akt_gmt_zeit());
+}
+
+namespace {
+
+ordner_anzeige anzeige_fuer_flag()
+{
+    if (zvf::flag_spielstands_ordner_vorhanden)
+        return {true, Datei_ein_und_ausgabe::e_gamefolder_pfad};
+    return {false, QString::fromUtf8(k_ordner_hinweis)};
+}
+
+}
+
+ordner_anzeige journal_ordner_pruefen()
+{
+    zvf::flag_spielstands_ordner_vorhanden = Suchen::checke_Spielstandsordner(Datei_ein_und_ausgabe::e_gamefolder_pfad);
+    return anzeige_fuer_flag();
+}
+
+ordner_anzeige journal_ordner_waehlen()
+{
+    // The check stores any existing folder before it looks inside; a folder without journals
+    // must not replace the one the read-in is to use.
+    const QString bisher = Datei_ein_und_ausgabe::e_gamefolder_pfad;
+    Grund_funktionen::spielstandsordner_auswaehlen();
+    if (!zvf::flag_spielstands_ordner_vorhanden)
+        Datei_ein_und_ausgabe::e_gamefolder_pfad = bisher;
+    return anzeige_fuer_flag();
+}
+
+void setze_datenpfade(const QString& ordner, const QString& texte_ordner)
+{
+    using namespace Datei_ein_und_ausgabe;
+    Grund_funktionen::inf_datei_pfad = pfad_in(ordner, QStringLiteral("Korvane.inf"));
+    sternen_systeme_pfad = pfad_in(ordner, QStringLiteral("VYK_Sternensysteme.txt"));
+    daten_pfad = pfad_in(ordner, QStringLiteral("VYK_Daten.txt"));
+    allgemeiner_daten_pfad = pfad_in(ordner, QStringLiteral("VYK_sonstige_Daten.txt"));
+    e_routen_pfad = pfad_in(ordner, QStringLiteral("VYK_Routen.txt"));
+    zvf::e_pfad_kolonisierungs_grunddaten_user_pfd = pfad_in(ordner, QStringLiteral("kolonisation_materialien.txt"));
+    e_pfad_fdev_texte_user_folder = pfad_in(texte_ordner, QStringLiteral("VYK_Mat_Texte.txt"));
+}
+
+namespace {
+
+// Makes the data folder when it is missing; false when it cannot be made or something else is
+// in its place.
+bool datenordner_bereit(const QString& ordner)
+{
+    const QString pfad = QDir::fromNativeSeparators(ordner);
+    if (QFileInfo(pfad).isDir())
+        return true;
+    return QDir().mkpath(pfad) && QFileInfo(pfad).isDir();
+}
+
+}
+
+bool eingaben_uebernehmen(const eingaben& e, const uebernahme_schritte& schritte)
+{
+    using Datei_ein_und_ausgabe::e_user_folder;
+    using Datei_ein_und_ausgabe::inf_datei_folder_programm;
+    const QString ordner = e.system_pfad ? e_user_folder : inf_datei_folder_programm;
+    // Checked first: the read-in ends by saving into this folder, and a folder that cannot be
+    // made would lose the whole read-in there.
+    if (!datenordner_bereit(ordner)) {
+        dienste().meldung(QStringLiteral("Der Ordner f\u00FCr die Daten \u201E%1\u201C kann nicht angelegt werden. "
+                                         "Bitte einen anderen Speicherort w\u00E4hlen oder den Ordner frei machen.")
+                              .arg(QDir::toNativeSeparators(ordner)));
+        return false;
+    }
+    zvf::flag_alle_systeme_speichern = true;
+    zvf::e_daten_folder = ordner;
+    setze_datenpfade(ordner, e_user_folder);
+
+    schritte.haupt_fenster_zeigen();
+    schritte.lade_ticks();
+    daten_neu_einlesen_starten(e.zeitraum_tag, Grund_funktionen::akt_gmt_zeit(), schritte.neuaufbau_starten);
+    return true;
+}
+
+void daten_neu_einlesen_starten(const QString& zeitraum_tag, const QDateTime& jetzt,
+                                const std::function<void()>& neuaufbau_starten)
+{
+    zvf::e_datei_start_datum_alle_dateien = Journal_neuaufbau::start_datum_aus_zeitraum(zeitraum_tag, jetzt);
+    Periodische_auswertung::Stoppe_periodische_auswertung();
+    neuaufbau_starten();
+}
+
+}

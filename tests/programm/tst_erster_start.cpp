@@ -1,0 +1,194 @@
+#include "programm/erster_start.h"
+
+#include "core/zentrale_variablen_festlegungen.h"
+#include "journal/journal_test_hilfe.h"
+#include "store/datei_ein_und_ausgabe.h"
+#include "support/test_umgebung.h"
+
+#include <QFileInfo>
+#include <QTimeZone>
+#include <QtTest>
+
+using namespace korvane_test;
+namespace dea = Datei_ein_und_ausgabe;
+namespace es = Erster_start;
+namespace zvf = zentrale_variablen_festlegungen;
+
+namespace {
+
+constexpr qint64 k_tag = 86400;
+
+QDateTime utc(int j, int m, int t, int h = 0, int min = 0, int s = 0)
+{
+    return QDateTime(QDate(j, m, t), QTime(h, min, s), QTimeZone::utc());
+}
+
+// A journal file name stamped with `zeit` in the game's current form.
+QString name_fuer(const QDateTime& zeit)
+{
+    return QStringLiteral("Journal.") + zeit.toString(QStringLiteral("yyyy-MM-ddTHHmmss")) + QStringLiteral(".01.log");
+}
+
+const QString k_horizon = QStringLiteral("Ab 15.12.2015 (Start Horizon)");
+
+}
+
+// The read-in periods from the journal span, the journal-folder choice, and taking the inputs
+// over into the data folder.
+class tst_erster_start : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase() { init_test_umgebung(); }
+    void init() { journal_test::sauberer_zustand(); }
+
+    void stempel_zeit_data()
+    {
+        QTest::addColumn<QString>("pfad");
+        QTest::addColumn<QDateTime>("zeit");
+        const QDateTime moment = utc(2023, 3, 5, 12, 34, 56);
+        QTest::newRow("Stempel mit Bindestrichen") << "Journal.2023-03-05T123456.01.log" << moment;
+        QTest::newRow("alter Stempel") << "Journal.230305123456.01.log" << moment;
+        QTest::newRow("Punkt im Ordnernamen") << "/home/cmdr/.lokal/a.b/Journal.230305123456.02.log" << moment;
+        QTest::newRow("ohne Datumsstempel") << "Journal.Beta.01.log" << QDateTime();
+        QTest::newRow("Stempel zu kurz") << "Journal.2303051234.01.log" << QDateTime();
+    }
+    void stempel_zeit()
+    {
+        QFETCH(QString, pfad);
+        QFETCH(QDateTime, zeit);
+        const QDateTime gelesen = es::stempel_zeit(pfad);
+        QCOMPARE(gelesen.isValid(), zeit.isValid());
+        if (zeit.isValid())
+            QCOMPARE(gelesen.toSecsSinceEpoch(), zeit.toSecsSinceEpoch());
+    }
+
+    void zeitraum_zeilen_data()
+    {
+        QTest::addColumn<QStringList>("namen");
+        QTest::addColumn<QStringList>("zeilen");
+        const QDateTime beginn = utc(2023, 4, 1, 10);
+        const QStringList alle{"14 Tage", "30 Tage", "90 Tage", "180 Tage", "365 Tage/1 Jahr", "730 Tage/2 Jahre", k_horizon};
+        QTest::newRow("genau 14 Tage") << QStringList{name_fuer(beginn), name_fuer(beginn.addSecs(14 * k_tag))}
+                                       << QStringList{k_horizon};
+        QTest::newRow("14 Tage und 1 s")
+            << QStringList{name_fuer(beginn), name_fuer(beginn.addSecs(14 * k_tag + 1))}
+            << QStringList{"14 Tage", k_horizon};
+        QTest::newRow("eine Datei") << QStringList{name_fuer(beginn)} << QStringList{k_horizon};
+        // The span ends at the newest journal, not today, and a name without a stamp is left out.
+        QTest::newRow("alt, 31 Tage, mit Datei ohne Stempel")
+            << QStringList{name_fuer(beginn), "Journal.Beta.01.log", name_fuer(beginn.addSecs(31 * k_tag))}
+            << QStringList{"14 Tage", "30 Tage", k_horizon};
+        QTest::newRow("beide Stempelformen, ein Moment")
+            << QStringList{"Journal.2023-03-05T123456.01.log", "Journal.230305123456.01.log"} << QStringList{k_horizon};
+        QTest::newRow("leerer Ordner") << QStringList{} << alle;
+        QTest::newRow("nur Dateien ohne Stempel") << QStringList{"Journal.Beta.01.log"} << alle;
+    }
+    void zeitraum_zeilen()
+    {
+        QFETCH(QStringList, namen);
+        QFETCH(QStringList, zeilen);
+        const QList<es::zeitraum_zeile> gebaut = es::zeitraum_zeilen(namen, utc(2024, 6, 1));
+        QStringList texte;
+        for (const auto& z : gebaut)
+            texte << z.text;
+        QCOMPARE(texte, zeilen);
+        // A period's tag is its length in seconds; the last row's is the Horizon date.
+        if (gebaut.size() > 1)
+            QCOMPARE(gebaut.constFirst().tag, QStringLiteral("1209600"));
+        QCOMPARE(gebaut.constLast().tag, QStringLiteral("20151215"));
+    }
+
+    // Only a folder that passes the check is stored; one without journals leaves the folder the
+    // read-in would use as it was and disables the start, a cancelled dialog changes nothing.
+    void journal_ordner_waehlen_data()
+    {
+        QTest::addColumn<QString>("wahl");
+        QTest::addColumn<bool>("gueltig");
+        QTest::addColumn<QString>("gespeichert");
+        QTest::addColumn<int>("meldungen");
+        QTest::newRow("Ordner mit Journalen") << "neu" << true << "neu" << 0;
+        QTest::newRow("Ordner ohne Journale") << "leer" << false << "alt" << 1;
+        QTest::newRow("Dialog abgebrochen") << "" << true << "alt" << 1;
+    }
+    void journal_ordner_waehlen()
+    {
+        QFETCH(QString, wahl);
+        QFETCH(bool, gueltig);
+        QFETCH(QString, gespeichert);
+        QFETCH(int, meldungen);
+        TestOrdner ordner;
+        ordner.schreibe(QStringLiteral("alt/Journal.230305123456.01.log"), "{}\r\n");
+        ordner.schreibe(QStringLiteral("neu/Journal.2023-03-06T123456.01.log"), "{}\r\n");
+        QDir(ordner.pfad()).mkpath(QStringLiteral("leer"));
+        AufzeichnendeDienste fake;
+        dea::e_gamefolder_pfad = ordner.pfad() + QStringLiteral("alt/");
+        QVERIFY(es::journal_ordner_pruefen().gueltig);
+        fake.antworte(QStringLiteral("ordner_auswahl_dialog"), wahl.isEmpty() ? QString() : ordner.pfad() + wahl);
+
+        const es::ordner_anzeige anzeige = es::journal_ordner_waehlen();
+        QCOMPARE(anzeige.gueltig, gueltig);
+        QCOMPARE(zvf::flag_spielstands_ordner_vorhanden, gueltig);
+        QCOMPARE(dea::e_gamefolder_pfad, ordner.pfad() + gespeichert + u'/');
+        QCOMPARE(anzeige.text, gueltig ? dea::e_gamefolder_pfad : QString::fromUtf8(es::k_ordner_hinweis));
+        QCOMPARE(fake.anzahl(QStringLiteral("meldung")), meldungen);
+    }
+
+    // The data folder is made when missing (nothing else in it changes), the paths point into
+    // it, and the read-in starts after the main window and the tick times. A folder that cannot
+    // be made is told and stops the take-over before anything changed.
+    void eingaben_uebernehmen_data()
+    {
+        QTest::addColumn<bool>("system_pfad");
+        QTest::addColumn<QByteArray>("im_weg");
+        QTest::addColumn<bool>("angenommen");
+        QTest::newRow("Dokumente") << true << QByteArray() << true;
+        QTest::newRow("Programmordner") << false << QByteArray() << true;
+        QTest::newRow("Dokumente: Datei im Weg") << true << QByteArray("Korvane") << false;
+        QTest::newRow("Programmordner: Datei im Weg") << false << QByteArray("Data") << false;
+    }
+    void eingaben_uebernehmen()
+    {
+        QFETCH(bool, system_pfad);
+        QFETCH(QByteArray, im_weg);
+        QFETCH(bool, angenommen);
+        TestOrdner ordner;
+        dea::e_user_folder = ordner.pfad() + QStringLiteral("Dokumente/Korvane");
+        dea::inf_datei_folder_programm = ordner.pfad() + QStringLiteral("Programm/Data");
+        if (!im_weg.isEmpty())
+            ordner.schreibe((im_weg == "Data" ? QStringLiteral("Programm/") : QStringLiteral("Dokumente/")) + im_weg,
+                            "kein Ordner");
+        const QString daten_vorher = dea::daten_pfad;
+        zvf::flag_alle_systeme_speichern = false;
+        zvf::flag_periodische_tick_auswertung = 1;
+        AufzeichnendeDienste fake;
+        QStringList schritte;
+        es::uebernahme_schritte s;
+        s.haupt_fenster_zeigen = [&] { schritte << QStringLiteral("hauptfenster"); };
+        s.lade_ticks = [&] { schritte << QStringLiteral("ticks"); };
+        s.neuaufbau_starten = [&] { schritte << QStringLiteral("neuaufbau:") + zvf::e_datei_start_datum_alle_dateien; };
+
+        QCOMPARE(es::eingaben_uebernehmen({system_pfad, QStringLiteral("20151215")}, s), angenommen);
+        if (!angenommen) {
+            QVERIFY(schritte.isEmpty());
+            QCOMPARE(fake.anzahl(QStringLiteral("meldung")), 1);
+            QVERIFY(fake.texte(QStringLiteral("meldung")).constFirst().contains(QStringLiteral("kann nicht angelegt werden")));
+            QCOMPARE(dea::daten_pfad, daten_vorher);
+            QVERIFY(!zvf::flag_alle_systeme_speichern);
+            return;
+        }
+        const QString daten = system_pfad ? dea::e_user_folder : dea::inf_datei_folder_programm;
+        QVERIFY(QFileInfo(daten).isDir());
+        QCOMPARE(QFileInfo::exists(dea::e_user_folder), system_pfad);
+        QCOMPARE(zvf::e_daten_folder, daten);
+        QCOMPARE(dea::daten_pfad, daten + QStringLiteral("/VYK_Daten.txt"));
+        QCOMPARE(dea::e_routen_pfad, daten + QStringLiteral("/VYK_Routen.txt"));
+        QCOMPARE(dea::e_pfad_fdev_texte_user_folder, dea::e_user_folder + QStringLiteral("/VYK_Mat_Texte.txt"));
+        QVERIFY(zvf::flag_alle_systeme_speichern);
+        QCOMPARE(zvf::flag_periodische_tick_auswertung, 0);
+        QCOMPARE(schritte, (QStringList{"hauptfenster", "ticks", "neuaufbau:20151215"}));
+        QCOMPARE(fake.anzahl(QStringLiteral("meldung")), 0);
+    }
+};
+
+QTEST_GUILESS_MAIN(tst_erster_start)
+#include "tst_erster_start.moc"

@@ -1,0 +1,271 @@
+// The first-start window on an offscreen screen: how it opens, every way out, the journal-folder
+// choice and the data folder, and one whole first start from the Steam folder of a fresh home
+// folder to the main window and a restart that loads what it saved.
+
+#include "core/ed_cmdr.h"
+#include "core/event_auswertung_zustand.h"
+#include "core/grund_funktionen_zustand.h"
+#include "core/protokoll.h"
+#include "core/textdaten.h"
+#include "core/zentrale_variablen_festlegungen.h"
+#include "programm/anbindungen.h"
+#include "programm/erster_start.h"
+#include "programm/module_zuruecksetzen.h"
+#include "store/datei_ein_und_ausgabe.h"
+#include "support/test_umgebung.h"
+#include "ui/app/about_window.h"
+#include "ui/app/fenster_zugang.h"
+#include "ui/app/korvane_app.h"
+#include "ui/erster_start/erster_start_fenster.h"
+
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QtTest>
+
+using namespace korvane_test;
+namespace dea = Datei_ein_und_ausgabe;
+namespace zvf = zentrale_variablen_festlegungen;
+
+namespace {
+
+void alles_zuruecksetzen()
+{
+    Grund_funktionen::alle_module_zuruecksetzen();
+    fenster_zugang::setze_platzhalter();
+}
+
+// A journal folder `name` in `ordner`; with `journale` it holds one journal file.
+QString journal_ordner(const TestOrdner& ordner, const QString& name, bool journale)
+{
+    QDir(ordner.pfad()).mkpath(name);
+    if (journale)
+        ordner.schreibe(name + QStringLiteral("/Journal.2023-04-16T000453.01.log"), "{}\r\n");
+    return ordner.pfad() + name + u'/';
+}
+
+// The window of a first start on the journal folder `spielordner`, opened and on screen.
+vyk_erster_start* oeffne(const QString& spielordner)
+{
+    zvf::flag_erster_start = true;
+    dea::e_gamefolder_pfad = spielordner;
+    vyk_erster_start* f = vyk_erster_start::instanz();
+    f->show();
+    return QTest::qWaitForWindowExposed(f) ? f : nullptr;
+}
+
+QColor text_farbe(const QWidget* w) { return w->palette().color(QPalette::WindowText); }
+
+void bild(QWidget* fenster, const QString& name)
+{
+    const QString ordner = qEnvironmentVariable("KORVANE_BILDER_ORDNER");
+    if (ordner.isEmpty())
+        return;
+    QCoreApplication::processEvents();
+    fenster->grab().save(QDir(ordner).filePath(QStringLiteral("erster_start_%1.png").arg(name)));
+}
+
+}
+
+class tst_erster_start_fenster : public QObject {
+    Q_OBJECT
+private slots:
+    void init()
+    {
+        alles_zuruecksetzen();
+        Grund_funktionen::alle_anbindungen_einrichten();
+        Textdaten::definiere_texte();
+        Grund_funktionen::e_datei_trenner = QStringLiteral("/");
+    }
+    void cleanup()
+    {
+        delete vyk_erster_start::wenn_offen();
+        delete fenster_zugang::haupt_fenster_wenn_offen();
+        delete AboutWindow::wenn_offen();
+        Protokoll::beenden();
+        alles_zuruecksetzen();
+    }
+
+    // Opening on a folder without journals: every period, the shortest chosen, the start
+    // disabled and the red prompt; the recommended Documents folder chosen.
+    void oeffnen_ohne_journale()
+    {
+        TestOrdner ordner;
+        AufzeichnendeDienste fake;
+        dea::e_user_folder = ordner.pfad() + QStringLiteral("Dokumente/Korvane");
+        dea::inf_datei_folder_programm = ordner.pfad() + QStringLiteral("Programm/Data");
+        vyk_erster_start* f = oeffne(journal_ordner(ordner, QStringLiteral("leer"), false));
+        QVERIFY(f);
+        QCOMPARE(f->size(), QSize(600, 400));
+        QCOMPARE(f->minimumSize(), f->maximumSize());
+        QCOMPARE(f->windowTitle(), QStringLiteral("Korvane: Erster Start"));
+        QVERIFY(f->flag_closing);
+        QVERIFY(f->offene_ereignisse().isEmpty());
+
+        QCOMPARE(f->pu_daten_einlese_zeitraum->count(), 7);
+        QCOMPARE(f->pu_daten_einlese_zeitraum->currentText(), QStringLiteral("14 Tage"));
+        QCOMPARE(f->pu_daten_einlese_zeitraum->itemText(6), QStringLiteral("Ab 15.12.2015 (Start Horizon)"));
+        QVERIFY(!f->pb_aenderungen_uebernehmen->isEnabled());
+        QCOMPARE(f->pb_aenderungen_uebernehmen->text(), QStringLiteral("Programm starten"));
+        QCOMPARE(f->tl_pfad_ordner_spielstands_dateien->toolTip(), QString::fromUtf8(Erster_start::k_ordner_hinweis));
+        QCOMPARE(text_farbe(f->tl_pfad_ordner_spielstands_dateien), QColor(255, 0, 0));
+        QVERIFY(f->gb_daten_speicherort->isEnabled());
+        QVERIFY(f->rb_system_pfad->isChecked());
+        QCOMPARE(f->rb_system_pfad->text(), dea::e_user_folder + QStringLiteral("  (empfohlen)"));
+        QCOMPARE(f->rb_programm_pfad->text(), QStringLiteral("Im Ordner des Programmes: ") + dea::inf_datei_folder_programm);
+        f->rb_programm_pfad->click();
+        QVERIFY(!f->rb_system_pfad->isChecked());
+        f->rb_system_pfad->click();
+        bild(f, QStringLiteral("ohne_journale"));
+    }
+
+    // "Abbruch" and Escape always quit; the close box quits during a first start only; Return
+    // presses nothing.
+    void wege_hinaus_data()
+    {
+        QTest::addColumn<QString>("weg");
+        QTest::addColumn<bool>("erster_start");
+        QTest::addColumn<int>("beendet");
+        QTest::newRow("Abbruch") << "Abbruch" << true << 1;
+        QTest::newRow("Escape") << "Escape" << true << 1;
+        QTest::newRow("Schliessfeld") << "Schliessfeld" << true << 1;
+        QTest::newRow("Schliessfeld ohne ersten Start") << "Schliessfeld" << false << 0;
+        QTest::newRow("Return") << "Return" << true << 0;
+    }
+    void wege_hinaus()
+    {
+        QFETCH(QString, weg);
+        QFETCH(bool, erster_start);
+        QFETCH(int, beendet);
+        TestOrdner ordner;
+        AufzeichnendeDienste fake;
+        vyk_erster_start* f = oeffne(journal_ordner(ordner, QStringLiteral("spiel"), true));
+        QVERIFY(f);
+        QVERIFY(f->pb_aenderungen_uebernehmen->isEnabled());
+        zvf::flag_erster_start = erster_start;
+        if (weg == u"Abbruch")
+            f->pb_cancel_fraktionen_uebernahme->click();
+        else if (weg == u"Escape")
+            QTest::keyClick(f, Qt::Key_Escape);
+        else if (weg == u"Return")
+            QTest::keyClick(f, Qt::Key_Return);
+        else
+            f->close();
+        QCOMPARE(fake.anzahl(QStringLiteral("anwendung_beenden")), beendet);
+        if (beendet)
+            QCOMPARE(fake.aufrufe_von(QStringLiteral("anwendung_beenden")).constFirst().argumente.value(0).toInt(), 0);
+        QVERIFY(!fenster_zugang::haupt_fenster_wenn_offen());
+    }
+
+    // A folder without journals after a good one: the start is disabled again, the label shows the
+    // red prompt, and the folder the read-in would use stays the good one.
+    void abgelehnter_ordner_sperrt_den_start()
+    {
+        TestOrdner ordner;
+        AufzeichnendeDienste fake;
+        const QString gut = journal_ordner(ordner, QStringLiteral("spiel"), true);
+        vyk_erster_start* f = oeffne(gut);
+        QVERIFY(f);
+        QCOMPARE(f->tl_pfad_ordner_spielstands_dateien->toolTip(), gut);
+        QCOMPARE(text_farbe(f->tl_pfad_ordner_spielstands_dateien), QColor(0, 0, 0));
+        bild(f, QStringLiteral("mit_journalen"));
+
+        fake.antworte(QStringLiteral("ordner_auswahl_dialog"), journal_ordner(ordner, QStringLiteral("leer"), false));
+        f->findChild<QPushButton*>(QStringLiteral("Button1"))->click();
+        QVERIFY(!f->pb_aenderungen_uebernehmen->isEnabled());
+        QCOMPARE(text_farbe(f->tl_pfad_ordner_spielstands_dateien), QColor(255, 0, 0));
+        QCOMPARE(dea::e_gamefolder_pfad, gut);
+        QVERIFY(!zvf::flag_spielstands_ordner_vorhanden);
+    }
+
+    // A data folder that cannot be made is told; the window stays open for another choice.
+    void datenordner_nicht_anlegbar_laesst_das_fenster_offen()
+    {
+        TestOrdner ordner;
+        AufzeichnendeDienste fake;
+        dea::e_user_folder = ordner.schreibe(QStringLiteral("Dokumente/Korvane"), "eine Datei");
+        vyk_erster_start* f = oeffne(journal_ordner(ordner, QStringLiteral("spiel"), true));
+        QVERIFY(f);
+        f->pb_aenderungen_uebernehmen->click();
+        QCOMPARE(vyk_erster_start::wenn_offen(), f);
+        QVERIFY(f->isVisible());
+        QVERIFY(f->flag_closing);
+        QCOMPARE(fake.anzahl(QStringLiteral("meldung")), 1);
+        QCOMPARE(fake.anzahl(QStringLiteral("anwendung_beenden")), 0);
+        QVERIFY(!fenster_zugang::haupt_fenster_wenn_offen());
+    }
+
+    // A fresh home folder whose Steam prefix holds the game's journals: the start finds no data,
+    // the window proposes that folder, "Programm starten" reads everything in, saves into
+    // Documents/Korvane and opens the main window; the next start loads those files.
+    void erster_start_bis_zum_hauptfenster()
+    {
+        TestOrdner heim;
+        const QByteArray altes_heim = qgetenv("HOME");
+        qputenv("HOME", QFile::encodeName(QDir(heim.pfad()).absolutePath()));
+        const auto zurueck = qScopeGuard([&] { qputenv("HOME", altes_heim); });
+        const QString spiel = heim.pfad()
+            + QStringLiteral(".steam/steam/steamapps/compatdata/359320/pfx/drive_c/users/steamuser/"
+                             "Saved Games/Frontier Developments/Elite Dangerous/");
+        QVERIFY(QDir().mkpath(spiel));
+        for (const char* name : {"Journal.2023-04-16T000453.01.log", "Journal.2023-04-16T100506.01.log",
+                                 "Journal.2023-04-17T080947.01.log", "Journal.2023-04-17T161711.01.log"})
+            QVERIFY(QFile::copy(korvane_test::journal_ordner() + u'/' + QLatin1String(name), spiel + QLatin1String(name)));
+
+        AufzeichnendeDienste fake;
+        auto& z = fenster_zugang::eintraege();
+        QStringList gerufen;
+        z.lade_ticks = [&gerufen] { gerufen << QStringLiteral("ticks"); };
+        z.beende_programm = [&gerufen] { gerufen << QStringLiteral("ende"); };
+        start_ablauf::start_schritte schritte = Korvane::programm_schritte();
+        // Another copy of the program on this machine must not turn this into a second instance.
+        schritte.laeuft_schon = [] { return false; };
+
+        QCOMPARE(Korvane::instanz()->Event_Opening(schritte), start_ablauf::start_weg::erster_start);
+        vyk_erster_start* f = vyk_erster_start::wenn_offen();
+        QVERIFY(f && QTest::qWaitForWindowExposed(f));
+        QVERIFY(!fenster_zugang::haupt_fenster_wenn_offen());
+        const QString dokumente = QDir(heim.pfad()).filePath(QStringLiteral("Documents/Korvane"));
+        QCOMPARE(dea::e_user_folder, dokumente);
+        QCOMPARE(f->tl_pfad_ordner_spielstands_dateien->toolTip(), spiel);
+        QVERIFY(f->pb_aenderungen_uebernehmen->isEnabled());
+        f->pu_daten_einlese_zeitraum->setCurrentIndex(f->pu_daten_einlese_zeitraum->count() - 1);
+        f->pb_aenderungen_uebernehmen->click();
+
+        QTRY_VERIFY(!vyk_erster_start::wenn_offen());
+        haupt_fenster_basis* haupt = fenster_zugang::haupt_fenster_wenn_offen();
+        QVERIFY(haupt && haupt->isVisible());
+        QCOMPARE(gerufen, QStringList{QStringLiteral("ticks")});
+        QTRY_VERIFY_WITH_TIMEOUT(zvf::flag_alle_daten_speichern, 300000);
+        QVERIFY(!zvf::flag_erster_start);
+        QVERIFY(QFileInfo(dokumente + QStringLiteral("/VYK_Daten.txt")).size() > 0);
+        QVERIFY(QFile::exists(dokumente + QStringLiteral("/VYK_Sternensysteme.txt")));
+        const qsizetype cmdrs = Event_auswertung::cl_cmdrs.size();
+        QVERIFY(cmdrs > 0);
+        QCOMPARE(fake.anzahl(QStringLiteral("anwendung_beenden")), 0);
+
+        // The restart: the data folder search finds the files, the start-up loads them.
+        delete haupt;
+        delete AboutWindow::wenn_offen();
+        Protokoll::beenden();
+        alles_zuruecksetzen();
+        fenster_zugang::eintraege().lade_ticks = [] {};
+        QCOMPARE(Korvane::instanz()->Event_Opening(schritte), start_ablauf::start_weg::normaler_start);
+        QVERIFY(!vyk_erster_start::wenn_offen());
+        QTRY_VERIFY_WITH_TIMEOUT(zvf::flag_alle_daten_speichern, 60000);
+        QCOMPARE(Event_auswertung::cl_cmdrs.size(), cmdrs);
+        QCOMPARE(dea::daten_pfad, dokumente + QStringLiteral("/VYK_Daten.txt"));
+    }
+};
+
+int main(int argc, char* argv[])
+{
+    Korvane app(argc, argv);
+    init_test_umgebung();
+    tst_erster_start_fenster test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "tst_erster_start_fenster.moc"
