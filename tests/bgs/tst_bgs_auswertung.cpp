@@ -5,6 +5,7 @@
 #include "bgs/bgs_auswertung.h"
 #include "bgs/tick_liste.h"
 #include "core/gel_item.h"
+#include "core/grund_funktionen_zeit.h"
 #include "core/textdaten.h"
 #include "core/uhr.h"
 #include "core/zentrale_variablen_festlegungen.h"
@@ -213,6 +214,47 @@ private slots:
             QCOMPARE(text.datum, QDate::fromString(datum, "d.M.yyyy").toString("d.M.yyyy"));
             QCOMPARE(text.zeit, zeit);
         }
+    }
+
+    // The offset has a sign always and one decimal, and no digit before the point below an hour.
+    void zeitzonen_beschriftung_data()
+    {
+        QTest::addColumn<QTimeZone>("zone");
+        QTest::addColumn<QDateTime>("zeit");
+        QTest::addColumn<QString>("versatz");
+        const QDateTime winter(QDate(2026, 1, 15), QTime(12, 0), QTimeZone::utc());
+        const QDateTime sommer(QDate(2026, 7, 15), QTime(12, 0), QTimeZone::utc());
+        QTest::newRow("Berlin Winter") << QTimeZone("Europe/Berlin") << winter << "+1.0";
+        QTest::newRow("Berlin Sommer") << QTimeZone("Europe/Berlin") << sommer << "+2.0";
+        QTest::newRow("Kolkata") << QTimeZone("Asia/Kolkata") << winter << "+5.5";
+        QTest::newRow("New York") << QTimeZone("America/New_York") << winter << "-5.0";
+        QTest::newRow("halbe Stunde") << QTimeZone(1800) << winter << "+.5";
+        QTest::newRow("minus halbe Stunde") << QTimeZone(-1800) << winter << "-.5";
+        QTest::newRow("UTC") << QTimeZone::utc() << winter << "+.0";
+    }
+    void zeitzonen_beschriftung()
+    {
+        QFETCH(QTimeZone, zone);
+        QFETCH(QDateTime, zeit);
+        QFETCH(QString, versatz);
+        QCOMPARE(Grund_funktionen::zeitzonen_beschriftung(zone, zeit),
+                 "Zeitzone: " + zone.abbreviation(zeit) + "/GMT" + versatz + " h");
+    }
+
+    // Zone names from settings: IANA names, and the Windows names a Windows machine stores.
+    void zone_nach_name_data()
+    {
+        QTest::addColumn<QString>("zone");
+        QTest::addColumn<QDateTime>("utc");
+        QTest::newRow("IANA") << "Europe/Berlin" << QDateTime(QDate(2026, 12, 14), QTime(9, 5), QTimeZone::utc());
+        QTest::newRow("Windows") << "W. Europe Standard Time" << QDateTime(QDate(2026, 12, 14), QTime(9, 5), QTimeZone::utc());
+        QTest::newRow("Windows Indien") << "India Standard Time" << QDateTime(QDate(2026, 12, 14), QTime(4, 35), QTimeZone::utc());
+    }
+    void zone_nach_name()
+    {
+        QFETCH(QString, zone);
+        QFETCH(QDateTime, utc);
+        QCOMPARE(Grund_funktionen::neues_zeit_objekt("14.12.2026 10:05", zone).toUTC(), utc);
     }
 
     void tick_verschieben_ordnet_neu()
