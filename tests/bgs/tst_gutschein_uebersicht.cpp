@@ -14,8 +14,7 @@
 #include "core/textdaten.h"
 #include "core/uhr.h"
 #include "core/zentrale_variablen_festlegungen.h"
-#include "programm/anbindungen.h"
-#include "programm/module_zuruecksetzen.h"
+#include "journal/journal_test_hilfe.h"
 #include "support/test_umgebung.h"
 
 #include <QSignalSpy>
@@ -78,12 +77,7 @@ class tst_gutschein_uebersicht : public QObject {
 
 private slots:
     void initTestCase() { korvane_test::init_test_umgebung(); }
-    void init()
-    {
-        Grund_funktionen::alle_module_zuruecksetzen();
-        Grund_funktionen::alle_anbindungen_einrichten();
-        Textdaten::definiere_texte();
-    }
+    void init() { journal_test::sauberer_zustand(); }
     void cleanup() { Uhr::echte_zeit(); }
 
     // Groups without a total get no row but keep their index in the tags; items up to 50 cr get

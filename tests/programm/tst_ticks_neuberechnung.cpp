@@ -218,7 +218,10 @@ private slots:
     // With the switch cleared the recompute leaves periodic evaluation off.
     void schalter_aus_bleibt_aus()
     {
-        gestartet_am(QDate(2023, 4, 23), journal_ordner() + u'/');
+        TestOrdner ordner;
+        ordner.schreibe(QStringLiteral("Journal.2023-04-20T120000.01.log"),
+                        "{ \"timestamp\":\"2023-04-20T12:00:00Z\", \"event\":\"Music\", \"MusicTrack\":\"MainMenu\" }\r\n");
+        gestartet_am(QDate(2023, 4, 23), ordner.pfad());
         Periodische_auswertung::flag_cb_periodische_tickauswertung = false;
         zvf::flag_periodische_tick_auswertung = 1;
         QSignalSpy scheduler(&Periodische_auswertung::meldungen(), &haupt_fenster_meldungen::scheduler_starten);
@@ -228,40 +231,41 @@ private slots:
         QCOMPARE(scheduler.size(), 0);
     }
 
-    // The week of 16 to 23 April 2023 against one tick a day at 14:00 UTC.
-    void woche_ergibt_liste_und_discord_text_data()
-    {
-        QTest::addColumn<qint64>("tick");
-        QTest::addColumn<QString>("fraktionen");
-        QTest::addColumn<QString>("discord");
-        // Combat bonds handed in on 19 and 20 April before 14:00: 657.108 + 575.935 for the Left
-        // Party, 554.135 for the Cartel, 593.950 + 639.624 for Hyroks; no influence, so none shown.
-        QTest::newRow("Kampfzonen") << qint64(20230419140000) << ""
-                                    << "**Aurai** / Movement for Aurai Left Party: 1,2 Mio KB, 2 LBCZ\r\n"
-                                       "**Aurai** / Bestii Vision Commodities: -2 LBCZ\r\n"
-                                       "**Aurai** / Cartel of Aurai: 0,6 Mio KB, 1 LBCZ\r\n"
-                                       "**Aurai** / Blue United Exchange: -1 LBCZ\r\n"
-                                       "**Ross 671** / Hyroks Blue Energy Corporation: 1,2 Mio KB, 2 LBCZ\r\n"
-                                       "**Ross 671** / Hutton Orbital Truckers Co-Operative: -2 LBCZ";
-        // Two missions of one "+" each on 22 April, and the faction's 31.980 of a bounty hand-in
-        // at 07:47 whose other share names no faction.
-        QTest::newRow("Kopfgeld") << qint64(20230421140000) << "Dingos of Duwali"
-                                  << "**Iah Bulu** / Dingos of Duwali: 2 Inf, 31.980 KGB";
-    }
+    // The week of 16 to 23 April 2023 against one tick a day at 14:00 UTC, replayed once.
     void woche_ergibt_liste_und_discord_text()
     {
-        QFETCH(qint64, tick);
-        QFETCH(QString, fraktionen);
-        QFETCH(QString, discord);
+        struct fall {
+            qint64 tick;
+            const char* fraktionen;
+            const char* discord;
+        };
+        const fall faelle[] = {
+            // Combat bonds handed in on 19 and 20 April before 14:00: 657.108 + 575.935 for the
+            // Left Party, 554.135 for the Cartel, 593.950 + 639.624 for Hyroks; no influence, so
+            // none shown.
+            {20230419140000, "",
+             "**Aurai** / Movement for Aurai Left Party: 1,2 Mio KB, 2 LBCZ\r\n"
+             "**Aurai** / Bestii Vision Commodities: -2 LBCZ\r\n"
+             "**Aurai** / Cartel of Aurai: 0,6 Mio KB, 1 LBCZ\r\n"
+             "**Aurai** / Blue United Exchange: -1 LBCZ\r\n"
+             "**Ross 671** / Hyroks Blue Energy Corporation: 1,2 Mio KB, 2 LBCZ\r\n"
+             "**Ross 671** / Hutton Orbital Truckers Co-Operative: -2 LBCZ"},
+            // Two missions of one "+" each on 22 April, and the faction's 31.980 of a bounty
+            // hand-in at 07:47 whose other share names no faction.
+            {20230421140000, "Dingos of Duwali", "**Iah Bulu** / Dingos of Duwali: 2 Inf, 31.980 KGB"},
+        };
         gestartet_am(QDate(2023, 4, 23), journal_ordner() + u'/');
         ticks_setzen(wochen_ticks());
         Ticks_neuberechnung::ticks_neu_berechnen(true);
         Ticks_neuberechnung::zu_ende_fuehren();
-        const qint64 i = tick_index(tick);
-        QVERIFY(i >= 0);
-        const auto zeilen = Grund_funktionen::bgs_ergebnis_zeilen(*ea::c_ticks.at(i), fraktionen, {});
-        QCOMPARE(zeilen.size(), discord.count("\r\n") + 1);
-        QCOMPARE(Grund_funktionen::discord_text(zeilen, false, QLocale(QLocale::German, QLocale::Germany)), discord);
+        for (const fall& f : faelle) {
+            const qint64 i = tick_index(f.tick);
+            QVERIFY(i >= 0);
+            const auto zeilen = Grund_funktionen::bgs_ergebnis_zeilen(*ea::c_ticks.at(i), QString::fromUtf8(f.fraktionen), {});
+            const QString discord = QString::fromUtf8(f.discord);
+            QCOMPARE(zeilen.size(), discord.count("\r\n") + 1);
+            QCOMPARE(Grund_funktionen::discord_text(zeilen, false, QLocale(QLocale::German, QLocale::Germany)), discord);
+        }
     }
 
     // An item removed by hand stays removed through the next full recompute.

@@ -18,6 +18,7 @@
 #include "journal/event_auswertung.h"
 #include "journal/journal_anschluesse.h"
 #include "programm/periodische_auswertung.h"
+#include "ui/gemeinsam/haken_beschriftung.h"
 #include "ui/gemeinsam/listen_feld.h"
 
 #include <QCheckBox>
@@ -31,6 +32,7 @@
 #include <QStackedWidget>
 #include <QStandardItemModel>
 #include <QTimeZone>
+#include <QTimer>
 
 namespace zvf = zentrale_variablen_festlegungen;
 
