@@ -197,7 +197,7 @@ QString zeitzonen_beschriftung(const QTimeZone& zone, const QDateTime& zeitpunkt
     QString stunden = QString::number(std::abs(sekunden) / 3600.0, 'f', 1);
     if (stunden.startsWith(QLatin1String("0.")))
         stunden.remove(0, 1);
-    return Textdaten::wtxt(Textdaten::k_wtxt_zeitzone) + QStringLiteral(": ") + zone.abbreviation(zeitpunkt)
+    return Textdaten::wtxt_oder(Textdaten::k_wtxt_zeitzone, QStringLiteral("Zeitzone")) + QStringLiteral(": ") + zone.abbreviation(zeitpunkt)
         + QStringLiteral("/GMT") + (sekunden < 0 ? u'-' : u'+') + stunden + QStringLiteral(" h");
 }
 

@@ -251,12 +251,16 @@ QList<Grund_funktionen::bgs_ergebnis_zeile> bgs_filter::darstellen(const ed_tick
 
 QString bgs_filter::cb_fraktionen_text() const
 {
-    return Textdaten::wtxt(cb_fraktionen ? Textdaten::k_wtxt_Alle_Fraktionen_deselektieren
-                                         : Textdaten::k_wtxt_Alle_Fraktionen_selektieren);
+    return cb_fraktionen ? Textdaten::wtxt_oder(Textdaten::k_wtxt_Alle_Fraktionen_deselektieren,
+                                                QStringLiteral("Alle Fraktionen deselektieren"))
+                         : Textdaten::wtxt_oder(Textdaten::k_wtxt_Alle_Fraktionen_selektieren,
+                                                QStringLiteral("Alle Fraktionen selektieren"));
 }
 
 QString bgs_filter::cb_sternensysteme_text() const
 {
-    return Textdaten::wtxt(cb_sternensysteme ? Textdaten::k_wtxt_alle_sternensysteme_deselektieren
-                                             : Textdaten::k_wtxt_alle_sternensysteme_selektieren);
+    return cb_sternensysteme ? Textdaten::wtxt_oder(Textdaten::k_wtxt_alle_sternensysteme_deselektieren,
+                                                    QStringLiteral("Alle Sternensysteme deselektieren"))
+                             : Textdaten::wtxt_oder(Textdaten::k_wtxt_alle_sternensysteme_selektieren,
+                                                    QStringLiteral("Alle Sternensysteme selektieren"));
 }

@@ -51,7 +51,7 @@ QString gruppen_text(const ed_kgb_cb_uc& gruppe)
     if (gleich(gruppe.e_typ, ed_kgb_cb_uc::k_codex))
         return QString::number(items.size()) + QStringLiteral(" Eintrg.");
     const QString kurz = fraktion_abkuerzen(Suchen::fraktion_aus_nr_ermitteln(gruppe.w_fraktion_id)).trimmed();
-    return kurz.isEmpty() ? Textdaten::wtxt(Textdaten::k_wtxt_ohne) : kurz;
+    return kurz.isEmpty() ? Textdaten::wtxt_oder(Textdaten::k_wtxt_ohne, QStringLiteral("ohne")) : kurz;
 }
 
 qint64 gerundet(double wert) { return static_cast<qint64>(std::llround(wert)); }

@@ -254,7 +254,7 @@ void Haupt_fenster::gutscheine_anbinden()
     LB_kgb_anz_etc->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(LB_kgb_anz_etc, &QWidget::customContextMenuRequested, this, [this](const QPoint& punkt) {
         QMenu menue(LB_kgb_anz_etc);
-        QAction* loeschen = menue.addAction(Textdaten::wtxt(Textdaten::k_wtxt_item_loeschen));
+        QAction* loeschen = menue.addAction(Textdaten::wtxt_oder(Textdaten::k_wtxt_item_loeschen, QStringLiteral("Item löschen")));
         if (menue.exec(LB_kgb_anz_etc->viewport()->mapToGlobal(punkt)) != loeschen)
             return;
         const QModelIndex gewaehlt = LB_kgb_anz_etc->currentIndex();
@@ -286,13 +286,13 @@ void Haupt_fenster::filter_anbinden()
         timer_tm_check_setzer->setInterval(1000);
     }
     if (Label4)
-        Label4->setText(Textdaten::wtxt(Textdaten::k_wtxt_Tickauswahl));
+        Label4->setText(Textdaten::wtxt_oder(Textdaten::k_wtxt_Tickauswahl, QStringLiteral("Tickauswahl")));
     filter_zeigen();
     // The boxes wait for the first result display.
     if (cb_sternensysteme_tx)
-        cb_sternensysteme_tx->setText(Textdaten::wtxt(Textdaten::k_wtxt_alle_sternensysteme_selektieren));
+        cb_sternensysteme_tx->setText(Textdaten::wtxt_oder(Textdaten::k_wtxt_alle_sternensysteme_selektieren, QStringLiteral("Alle Sternensysteme selektieren")));
     if (cb_bevorzugte_fraktionen_anzeigen_tx)
-        cb_bevorzugte_fraktionen_anzeigen_tx->setText(Textdaten::wtxt(Textdaten::k_wtxt_bevorzugte_Fraktionen_anzeigen));
+        cb_bevorzugte_fraktionen_anzeigen_tx->setText(Textdaten::wtxt_oder(Textdaten::k_wtxt_bevorzugte_Fraktionen_anzeigen, QStringLiteral("Bevorzugte Fraktionen anzeigen")));
 }
 
 void Haupt_fenster::filter_zeigen()
