@@ -53,6 +53,9 @@ auswahl auswahl_der_liste(const bgs_filter::liste& l, bool& alle_box, QString& a
     }
     if (l.namen.isEmpty() && !auswahl_text.isEmpty() && auswahl_text != QLatin1String("True"))
         return {false, auswahl_text};
+    // A list never filled (the first display) restricts nothing.
+    if (l.namen.isEmpty() && auswahl_text.isEmpty())
+        return {true, {}};
     return {false, {}};
 }
 

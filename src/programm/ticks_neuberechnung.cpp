@@ -88,7 +88,12 @@ void beginnen()
     naechster_tag = tag_aus_schluessel(Grund_funktionen::e_vor_sieben_tagen);
     letzter_tag = tag_aus_schluessel(Grund_funktionen::e_aktuelles_datei_datum);
     m_laengster_schritt_ms = 0;
-    flag_laeuft = naechster_tag.isValid() && letzter_tag.isValid();
+    if (!naechster_tag.isValid() || !letzter_tag.isValid()) {
+        // No day to read: the first step ends the job and gives the window back.
+        letzter_tag = QDate(2000, 1, 1);
+        naechster_tag = letzter_tag.addDays(1);
+    }
+    flag_laeuft = true;
 }
 
 void abschliessen()
