@@ -4,6 +4,7 @@
 #include "bgs/tick_liste.h"
 #include "core/gel_item.h"
 #include "core/grund_funktionen_zeit.h"
+#include "core/textdaten.h"
 #include "core/zentrale_variablen_festlegungen.h"
 #include "journal/event_auswertung.h"
 
@@ -12,6 +13,7 @@
 #include <QTime>
 
 #include <algorithm>
+#include <cstdlib>
 
 namespace Grund_funktionen {
 
@@ -187,6 +189,16 @@ tick_eingabe_text tick_zeit_als_eingabe(qint64 utc_zeit)
     text.datum = QStringLiteral("%1.%2.%3").arg(lokal.mid(6, 2).toInt()).arg(lokal.mid(4, 2).toInt()).arg(lokal.left(4));
     text.zeit = lokal.mid(8, 2) + u':' + lokal.mid(10, 2);
     return text;
+}
+
+QString zeitzonen_beschriftung(const QTimeZone& zone, const QDateTime& zeitpunkt)
+{
+    const int sekunden = zone.offsetFromUtc(zeitpunkt);
+    QString stunden = QString::number(std::abs(sekunden) / 3600.0, 'f', 1);
+    if (stunden.startsWith(QLatin1String("0.")))
+        stunden.remove(0, 1);
+    return Textdaten::wtxt_oder(Textdaten::k_wtxt_zeitzone, QStringLiteral("Zeitzone")) + QStringLiteral(": ") + zone.abbreviation(zeitpunkt)
+        + QStringLiteral("/GMT") + (sekunden < 0 ? u'-' : u'+') + stunden + QStringLiteral(" h");
 }
 
 qint64 tick_hinzufuegen(qint64 utc_zeit)

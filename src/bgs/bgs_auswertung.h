@@ -5,10 +5,12 @@
 
 #include "core/ed_tick_ergebnis.h"
 
+#include <QDateTime>
 #include <QList>
 #include <QLocale>
 #include <QString>
 #include <QStringList>
+#include <QTimeZone>
 #include <QtGlobal>
 
 namespace Grund_funktionen {
@@ -74,6 +76,11 @@ struct tick_eingabe_text {
     QString zeit;
 };
 tick_eingabe_text tick_zeit_als_eingabe(qint64 utc_zeit);
+
+// The time-zone label: "Zeitzone: " + the zone's abbreviation at `zeitpunkt` + "/GMT" + its
+// offset in hours with sign and one decimal, no digit before the point below one hour
+// ("+1.0", "-5.0", "+.5") + " h".
+QString zeitzonen_beschriftung(const QTimeZone& zone, const QDateTime& zeitpunkt);
 
 // "Neuer Tick": a tick at `utc_zeit`, placed through `sortiere_tick_ein` (asking when the time
 // was deleted before). Returns what `sortiere_tick_ein` returns.

@@ -8,6 +8,7 @@
 #include "core/basiczusatzfunktionen.h"
 #include "core/ed_cmdr.h"
 #include "core/fraktions_tabelle.h"
+#include "core/gel_item.h"
 #include "core/textdaten.h"
 #include "core/zentrale_variablen_festlegungen.h"
 #include "journal/event_auswertung.h"
@@ -66,7 +67,7 @@ namespace Grund_funktionen {
 bool gutschein_eintragen(QList<ed_kgb_cb_uc_ptr>& buch, const QString& typ, qint64 fraktion,
                          const ed_item_kgb_cb_uc_ptr& item)
 {
-    if (!item)
+    if (!item || gutschein_entfernt(typ, fraktion, *item))
         return false;
     for (const auto& gruppe : std::as_const(buch)) {
         if (gruppe && gleich(gruppe->e_typ, typ) && gruppe->w_fraktion_id == fraktion)
@@ -88,6 +89,30 @@ void gutschein_gruppe_leeren(ed_kgb_cb_uc& gruppe, qint64 zeit)
     gruppe.m_ges_summe = 0;
     gruppe.cl_items.clear();
     gruppe.m_letztes_abgabe_datum = zeit;
+}
+
+void gutschein_als_entfernt_merken(const ed_kgb_cb_uc& gruppe, const ed_item_kgb_cb_uc& item)
+{
+    auto eintrag = std::make_shared<gel_item>();
+    eintrag->w_typ = gel_item::k_gutschein;
+    eintrag->m_datum = item.m_time;
+    eintrag->id = item.m_time;
+    eintrag->e_typ = gruppe.e_typ;
+    eintrag->w_fraktion_id = gruppe.w_fraktion_id;
+    eintrag->w_zeile = item.w_zeile;
+    zvf::cl_gel_items.append(eintrag);
+}
+
+bool gutschein_entfernt(const QString& typ, qint64 fraktion, const ed_item_kgb_cb_uc& item)
+{
+    for (const gel_item_ptr& e : std::as_const(zvf::cl_gel_items)) {
+        if (!e || e->w_typ != gel_item::k_gutschein || e->m_datum != item.m_time || e->w_fraktion_id != fraktion
+            || !gleich(e->e_typ, typ))
+            continue;
+        if (e->w_zeile < 0 || item.w_zeile < 0 || e->w_zeile == item.w_zeile)
+            return true;
+    }
+    return false;
 }
 
 void gutscheine_anbinden()

@@ -54,6 +54,13 @@ qint64 gutschein_betrag(const QString& text);
 // Empties `gruppe`: no items, total 0, last hand-in at `zeit`.
 void gutschein_gruppe_leeren(ed_kgb_cb_uc& gruppe, qint64 zeit);
 
+// Records that the user removed `item` of `gruppe` by hand, so that reading its journal line
+// again does not bring it back (`gutschein_eintragen` refuses it).
+void gutschein_als_entfernt_merken(const ed_kgb_cb_uc& gruppe, const ed_item_kgb_cb_uc& item);
+// Whether an item of kind `typ` and faction `fraktion` at `item`'s time and line was removed by
+// hand (a line not known on either side: the time alone).
+bool gutschein_entfernt(const QString& typ, qint64 fraktion, const ed_item_kgb_cb_uc& item);
+
 
 // Plugs the voucher and combat handlers into the journal side (called once at start).
 void gutscheine_anbinden();

@@ -1,5 +1,5 @@
 #pragma once
-// Something the user deleted or ended by hand (a tick, or a mission). When the journals
+// Something the user deleted or ended by hand (a tick, a mission, or a voucher). When the journals
 // are read again it keeps the item from coming back and keeps a by-hand result in force.
 
 #include "core/ed_mission.h"
@@ -13,6 +13,7 @@ public:
     // Kinds (`w_typ`).
     static constexpr qint64 k_tick = 0;
     static constexpr qint64 k_mission = 1;
+    static constexpr qint64 k_gutschein = 2;
     // Mission results (`w_flag`).
     static constexpr qint64 k_verworfen = 0;   // abandoned or deleted
     static constexpr qint64 k_erfolg = 1;      // finished by hand as a success
@@ -24,5 +25,10 @@ public:
     ed_mission_ptr mission;     // the very mission taken out of the active list; none for a tick
     qint64 m_datum = 0;         // yyyymmddhhmmss
     bool flag_do_not_save = false; // lives only for this run (abandoned missions)
+    // A voucher removed by hand: its kind code, faction number and journal line (the time is
+    // `m_datum`). One journal line can hold vouchers of several factions.
+    QString e_typ;
+    qint64 w_fraktion_id = -1;
+    qint64 w_zeile = -1;
 };
 using gel_item_ptr = std::shared_ptr<gel_item>;

@@ -101,6 +101,10 @@ QTimeZone zone_aus_namen(const QString& name)
     const QTimeZone zone(name.toUtf8());
     if (zone.isValid())
         return zone;
+    // A Windows zone name ("W. Europe Standard Time") from settings written on Windows.
+    const QByteArray iana = QTimeZone::windowsIdToDefaultIanaId(name.toUtf8());
+    if (!iana.isEmpty() && QTimeZone(iana).isValid())
+        return QTimeZone(iana);
     if (name == zentrale_variablen_festlegungen::e_aktuelle_zeitzone && zentrale_variablen_festlegungen::zeit_zone.isValid())
         return zentrale_variablen_festlegungen::zeit_zone;
     return QTimeZone::systemTimeZone();

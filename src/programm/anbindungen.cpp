@@ -11,6 +11,7 @@
 #include "journal/event_auswertung.h"
 #include "journal/journal_dateien.h"
 #include "journal/kolonisation_zustand.h"
+#include "programm/ticks_neuberechnung.h"
 #include "store/cmdr_saetze.h"
 #include "routes/routen_haken.h"
 #include "routes/routen_suche.h"
@@ -69,12 +70,12 @@ void alle_anbindungen_einrichten()
     Datei_ein_und_ausgabe::anbindung().import_zusatzdaten = &Bio_referenz::import_zusatzdaten;
     Datei_ein_und_ausgabe::anbindung().export_zusatzdaten = &Bio_referenz::export_zusatzdaten;
     handel_anbinden();
+    anschluesse().ticks_neu_berechnen = &Ticks_neuberechnung::ticks_neu_berechnen;
 
     // Hooks whose owners are not built yet: they answer "nothing found" and do nothing, here in
     // one place, until their owners set them.
     journal_anschluesse& a = anschluesse();
     a.import_navroute = [](const QString&) -> ed_route_ptr { return nullptr; };
-    a.ticks_neu_berechnen = [](bool) {};
     a.fraktions_naechstes_sprungsystem = [](const QString&) {};
 }
 

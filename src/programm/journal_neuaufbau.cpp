@@ -97,11 +97,10 @@ void abschliessen()
     zvf::flag_keine_tick_daten_auswerten = false;
     if (!zvf::flag_erster_start) {
         zvf::bgs_aufdatieren_flag = true;
+        Periodische_auswertung::starte_periodische_tickauswertung();
+        // The recompute runs on in steps; its end enables the tabs and the tick buttons again.
         Grund_funktionen::rufe_anschluss(Grund_funktionen::anschluesse().ticks_neu_berechnen, "ticks_neu_berechnen",
                                          true);
-        Periodische_auswertung::starte_periodische_tickauswertung();
-        emit aenderungs_meldungen::spiel_zustand().haupt_tabs_aktiv(true);
-        emit aenderungs_meldungen::spiel_zustand().auswertungs_knoepfe_aktiv(true);
     } else {
         Grund_funktionen::geladene_dateien.clear();
         const QString ordner = QDir::fromNativeSeparators(zvf::e_daten_folder);

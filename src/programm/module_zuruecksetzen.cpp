@@ -16,6 +16,7 @@
 #include "trade/handel_zustand.h"
 #include "programm/journal_neuaufbau_zustand.h"
 #include "programm/periodische_auswertung_zustand.h"
+#include "programm/ticks_neuberechnung_zustand.h"
 
 namespace Grund_funktionen {
 
@@ -44,6 +45,7 @@ void alle_module_zuruecksetzen()
     // programm
     Periodische_auswertung::setze_zustand_zurueck();
     Journal_neuaufbau::setze_zustand_zurueck();
+    Ticks_neuberechnung::setze_zustand_zurueck();
 }
 
 }

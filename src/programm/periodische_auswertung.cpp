@@ -17,6 +17,7 @@
 #include "journal/kolonisation_zustand.h"
 #include "journal/live_leser.h"
 #include "routes/status_datei.h"
+#include "programm/ticks_neuberechnung.h"
 #include "store/routen_zustand.h"
 
 #include <QVariant>
@@ -127,8 +128,9 @@ bool journal_arbeit(qint64 jetzt, lauf_ergebnis& ergebnis)
 void lauf_schritte(qint64 jetzt, lauf_ergebnis& ergebnis)
 {
     // A run entered while a long job or a tick-time web read waits keeps only the clocks going:
-    // the job's state is half built, and its dialog must not stack up.
-    const bool frei = !flag_beschaeftigt && !Auswertung_von_files::web_abfrage_laeuft();
+    // the job's state is half built, and its dialog must not stack up. A seven-day recompute
+    // between two of its steps is such a job: the live reader must not read ahead of its replay.
+    const bool frei = !flag_beschaeftigt && !Auswertung_von_files::web_abfrage_laeuft() && !Ticks_neuberechnung::laeuft();
     bool auffrischen = false;
 
     if (frei && e_angez_cmdr.isEmpty() && !Grund_funktionen::geladene_dateien.isEmpty()

@@ -483,6 +483,11 @@ QString export_geloeschte_items()
             zeile += k_tab + QStringLiteral("1:") + zahl_text(item->id);
         zeile += k_tab + QStringLiteral("2:") + zahl_text(item->w_typ);
         zeile += k_tab + QStringLiteral("3:") + zahl_text(item->w_flag);
+        if (item->w_typ == gel_item::k_gutschein) {
+            zeile += k_tab + QStringLiteral("4:") + zahl_text(item->w_zeile);
+            zeile += k_tab + QStringLiteral("5:") + zahl_text(item->w_fraktion_id);
+            zeile += k_tab + QStringLiteral("6:") + item->e_typ;
+        }
         zeilen.append(zeile);
     }
     return zeilen.join(QStringLiteral("\r\n"));
@@ -503,6 +508,12 @@ void import_geloeschte_items(const QString& wert)
             item->w_typ = ganzzahl(w);
         else if (schluessel == QStringLiteral("3"))
             item->w_flag = ganzzahl(w);
+        else if (schluessel == QStringLiteral("4"))
+            item->w_zeile = ganzzahl(w);
+        else if (schluessel == QStringLiteral("5"))
+            item->w_fraktion_id = ganzzahl(w);
+        else if (schluessel == QStringLiteral("6"))
+            item->e_typ = w;
     }
     if (item->m_datum < zvf::w_datumzeit_vor_sieben_tagen)
         return;

@@ -9,6 +9,7 @@
 #include "programm/journal_neuaufbau_zustand.h"
 #include "programm/module_zuruecksetzen.h"
 #include "programm/programm_start.h"
+#include "programm/ticks_neuberechnung.h"
 #include "store/datei_ein_und_ausgabe.h"
 #include "journal/journal_test_hilfe.h"
 #include "support/test_umgebung.h"
@@ -97,11 +98,16 @@ private slots:
         QCOMPARE(texte(status).size(), 25);
         QCOMPARE(texte(status).front(), QStringLiteral("0 von %1 Dateien bearbeitet").arg(anzahl));
         QVERIFY(!na::timer_datiere_datenbank_auf_Action());
-        QCOMPARE(texte(status).size(), anzahl);
-        QCOMPARE(texte(status).back(), letzter_stand);
-        // Disabled at the set-up, enabled again at the end; the job state starts anew.
-        QCOMPARE(tabs.size(), 2);
-        QCOMPARE(tabs.at(1).at(0).toBool(), true);
+        // The progress texts; the seven-day recompute that follows writes its own.
+        const QStringList fortschritt = texte(status).filter(QStringLiteral(" Dateien bearbeitet"));
+        QCOMPARE(fortschritt.size(), anzahl);
+        QCOMPARE(fortschritt.back(), letzter_stand);
+        // Disabled at the set-up, enabled again at the end of the recompute that follows; the
+        // job state starts anew.
+        QVERIFY(Ticks_neuberechnung::laeuft());
+        QCOMPARE(tabs.back().at(0).toBool(), false);
+        Ticks_neuberechnung::zu_ende_fuehren();
+        QCOMPARE(tabs.back().at(0).toBool(), true);
         QVERIFY(na::flag_erster_lauf);
         QCOMPARE(zvf::e_letztes_bearbeites_event, QStringLiteral("Music"));
     }

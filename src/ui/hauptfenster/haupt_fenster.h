@@ -9,6 +9,7 @@
 // named after the control and the event (for example `timer_Starte_programm_Action`) as soon as
 // that slot exists; until then the event does nothing.
 
+#include "bgs/bgs_filter.h"
 #include "ui/app/fenster_zugang.h"
 #include "ui/gemeinsam/fenster_bauer.h"
 
@@ -34,6 +35,7 @@ class datenbank_betrachter;
 class fc_ladungs_editor_seite;
 class journal_such_arbeiter;
 class text_zeilen_modell;
+class gutschein_modell;
 class ed_route;
 class haken_beschriftung;
 class listen_feld;
@@ -407,6 +409,13 @@ public slots:
     void pb_tick_loeschen_Pressed();
     void pb_discord_kopieren_Pressed();
     void cb_fraktion_abkuerzen_ValueChanged();
+    void cb_periodische_tickauswertung_ValueChanged();
+    void cb_fraktionen_ValueChanged();
+    void cb_sternensysteme_ValueChanged();
+    void cb_bevorzugte_fraktionen_anzeigen_ValueChanged();
+    void lb_fraktionen_bgs_CellPressed(const QModelIndex& zelle);
+    void lb_sternen_systeme_bgs_CellPressed(const QModelIndex& zelle);
+    void timer_tm_check_setzer_Action();
 
     // Data editing page: maintenance.
     void pb_daten_neu_einlesen_Pressed();
@@ -520,6 +529,16 @@ private:
     // Commander data tab (haupt_fenster_daten.cpp).
     void cmdr_daten_seite_anbinden();
     fc_ladungs_editor_seite* m_fc_ladungs_editor = nullptr;
+    // BGS evaluation page: the voucher summary with its "Item löschen" menu.
+    void gutscheine_anbinden();
+    gutschein_modell* m_gutscheine = nullptr;
+    // BGS evaluation page: the faction and system filters and their two check lists.
+    void filter_anbinden();
+    void filter_zeigen();
+    void filter_folge(bgs_filter::folge folge);
+    bgs_filter m_bgs_filter;
+    QStandardItemModel* m_fraktions_filter = nullptr;
+    QStandardItemModel* m_system_filter = nullptr;
 
     QWidget* m_inhalt = nullptr;
     std::unique_ptr<fenster_bauer> m_bauer;

@@ -5,15 +5,20 @@
 
 #include "bgs/bgs_auswertung.h"
 #include "bgs/bgs_ergebnis_modell.h"
+#include "bgs/gutschein_modell.h"
 #include "bgs/tick_quellen.h"
 #include "core/aenderungs_meldungen.h"
 #include "core/anschluss_aufruf.h"
 #include "core/grund_funktionen_hilfe.h"
 #include "core/grund_funktionen_zustand.h"
 #include "core/plattform_dienste.h"
+#include "core/textdaten.h"
+#include "core/uhr.h"
 #include "core/zentrale_variablen_festlegungen.h"
 #include "journal/event_auswertung.h"
 #include "journal/journal_anschluesse.h"
+#include "programm/periodische_auswertung.h"
+#include "ui/gemeinsam/haken_beschriftung.h"
 #include "ui/gemeinsam/listen_feld.h"
 
 #include <QCheckBox>
@@ -21,9 +26,13 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPushButton>
 #include <QSignalBlocker>
 #include <QStackedWidget>
+#include <QStandardItemModel>
+#include <QTimeZone>
+#include <QTimer>
 
 namespace zvf = zentrale_variablen_festlegungen;
 
@@ -58,6 +67,27 @@ void Haupt_fenster::bgs_seite_anbinden()
         const QSignalBlocker sperre(cb_fraktion_abkuerzen);
         cb_fraktion_abkuerzen->setChecked(zvf::flag_fraktion_abkuerzen != 0);
     }
+
+    if (cb_periodische_tickauswertung) {
+        // Set from the stored switch. The start-up timer starts the scheduler in any case.
+        const QSignalBlocker sperre(cb_periodische_tickauswertung);
+        cb_periodische_tickauswertung->setChecked(zvf::flag_periodische_tick_auswertung > 0);
+        Periodische_auswertung::flag_cb_periodische_tickauswertung = cb_periodische_tickauswertung->isChecked();
+    }
+    if (angezeigte_zeitzone) {
+        const QTimeZone zone = zvf::zeit_zone.isValid() ? zvf::zeit_zone : QTimeZone::systemTimeZone();
+        angezeigte_zeitzone->setText(Grund_funktionen::zeitzonen_beschriftung(zone, Uhr::jetzt_utc()));
+    }
+    // During a full recompute the tick buttons wait for its end.
+    connect(&aenderungs_meldungen::spiel_zustand(), &spiel_zustand_meldungen::auswertungs_knoepfe_aktiv, this,
+            [this](bool aktiv) {
+                for (QPushButton* knopf : {pb_neuer_tick, pb_neue_tick_zeit, pb_tick_auswerten}) {
+                    if (knopf)
+                        knopf->setEnabled(aktiv);
+                }
+            });
+    gutscheine_anbinden();
+    filter_anbinden();
 
     auto& ticks = aenderungs_meldungen::ticks();
     connect(&ticks, &tick_meldungen::pop_up_zeilen_geaendert, this, [this] {
@@ -95,9 +125,8 @@ void Haupt_fenster::bgs_ergebnisse_darstellen(qint64 tick_index, bool alle)
         m_bgs_ergebnisse->setze_zeilen({});
         return;
     }
-    const QString fraktionen = alle ? QString() : zvf::e_akt_gew_fraktionen;
-    const QString systeme = alle ? QString() : zvf::e_akt_gew_systeme;
-    m_bgs_ergebnisse->setze_zeilen(Grund_funktionen::bgs_ergebnis_zeilen(*ticks.at(tick_index), fraktionen, systeme));
+    m_bgs_ergebnisse->setze_zeilen(m_bgs_filter.darstellen(ticks.at(tick_index).get(), alle));
+    filter_zeigen();
     const int spalte = lb_bgs_ergebnisse->header()->sortIndicatorSection();
     if (spalte >= 0)
         m_bgs_ergebnisse->sort(spalte, lb_bgs_ergebnisse->header()->sortIndicatorOrder());
@@ -189,4 +218,179 @@ void Haupt_fenster::pb_discord_kopieren_Pressed()
 void Haupt_fenster::cb_fraktion_abkuerzen_ValueChanged()
 {
     zvf::flag_fraktion_abkuerzen = cb_fraktion_abkuerzen->isChecked() ? 1 : 0;
+}
+
+void Haupt_fenster::cb_periodische_tickauswertung_ValueChanged()
+{
+    const bool an = cb_periodische_tickauswertung->isChecked();
+    Periodische_auswertung::flag_cb_periodische_tickauswertung = an;
+    // Cleared, the scheduler runs on for the clocks and only skips the journal work.
+    if (an) {
+        emit Periodische_auswertung::meldungen().scheduler_starten();
+        zvf::flag_periodische_tick_auswertung = 1;
+    } else {
+        zvf::flag_periodische_tick_auswertung = 0;
+    }
+}
+
+void Haupt_fenster::gutscheine_anbinden()
+{
+    if (!LB_kgb_anz_etc)
+        return;
+    m_gutscheine = new gutschein_modell(this);
+    LB_kgb_anz_etc->setModel(m_gutscheine);
+    // A click on a heading never sorts this list.
+    LB_kgb_anz_etc->setSortingEnabled(false);
+    LB_kgb_anz_etc->header()->setSectionsClickable(false);
+    LB_kgb_anz_etc->setSelectionMode(QAbstractItemView::SingleSelection);
+    connect(m_gutscheine, &gutschein_modell::summen_geaendert, this, [this] {
+        const auto& summen = m_gutscheine->summen();
+        if (La_anzeige_ucc_gesamtwert)
+            La_anzeige_ucc_gesamtwert->setText(summen.ucc_text());
+        if (La_anzeige_bio_gesamtwert)
+            La_anzeige_bio_gesamtwert->setText(summen.bio_text());
+    });
+    // The entry is offered on every right-click; it acts on the selected row.
+    LB_kgb_anz_etc->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(LB_kgb_anz_etc, &QWidget::customContextMenuRequested, this, [this](const QPoint& punkt) {
+        QMenu menue(LB_kgb_anz_etc);
+        QAction* loeschen = menue.addAction(Textdaten::wtxt_oder(Textdaten::k_wtxt_item_loeschen, QStringLiteral("Item löschen")));
+        if (menue.exec(LB_kgb_anz_etc->viewport()->mapToGlobal(punkt)) != loeschen)
+            return;
+        const QModelIndex gewaehlt = LB_kgb_anz_etc->currentIndex();
+        if (gewaehlt.isValid() && LB_kgb_anz_etc->selectionModel()->isSelected(gewaehlt))
+            Grund_funktionen::gutschein_entfernen(gewaehlt.data(gutschein_modell::tag_rolle).toString());
+    });
+}
+
+void Haupt_fenster::filter_anbinden()
+{
+    if (!lb_fraktionen_bgs || !lb_sternen_systeme_bgs)
+        return;
+    const auto liste_einrichten = [this](listen_feld* feld, const QString& kopf, QStandardItemModel*& modell) {
+        modell = new QStandardItemModel(0, 1, this);
+        modell->setHorizontalHeaderLabels({kopf});
+        feld->setModel(modell);
+        feld->setSelectionMode(QAbstractItemView::SingleSelection);
+        feld->setEditTriggers(QAbstractItemView::NoEditTriggers);
+        connect(modell, &QStandardItemModel::itemChanged, this, [this, modell](QStandardItem* item) {
+            bgs_filter::liste& l = modell == m_fraktions_filter ? m_bgs_filter.fraktionen : m_bgs_filter.systeme;
+            if (item->row() < l.haken.size())
+                l.haken[item->row()] = item->checkState() == Qt::Checked;
+        });
+    };
+    liste_einrichten(lb_fraktionen_bgs, QStringLiteral("Fraktionen"), m_fraktions_filter);
+    liste_einrichten(lb_sternen_systeme_bgs, QStringLiteral(" Sternensysteme"), m_system_filter);
+    if (timer_tm_check_setzer) {
+        timer_tm_check_setzer->setSingleShot(true);
+        timer_tm_check_setzer->setInterval(1000);
+    }
+    if (Label4)
+        Label4->setText(Textdaten::wtxt_oder(Textdaten::k_wtxt_Tickauswahl, QStringLiteral("Tickauswahl")));
+    filter_zeigen();
+    // The boxes wait for the first result display.
+    if (cb_sternensysteme_tx)
+        cb_sternensysteme_tx->setText(Textdaten::wtxt_oder(Textdaten::k_wtxt_alle_sternensysteme_selektieren, QStringLiteral("Alle Sternensysteme selektieren")));
+    if (cb_bevorzugte_fraktionen_anzeigen_tx)
+        cb_bevorzugte_fraktionen_anzeigen_tx->setText(Textdaten::wtxt_oder(Textdaten::k_wtxt_bevorzugte_Fraktionen_anzeigen, QStringLiteral("Bevorzugte Fraktionen anzeigen")));
+}
+
+void Haupt_fenster::filter_zeigen()
+{
+    if (!m_fraktions_filter || !m_system_filter)
+        return;
+    const auto liste_zeigen = [](QStandardItemModel* modell, const bgs_filter::liste& l) {
+        const QSignalBlocker sperre(modell);
+        modell->setRowCount(0);
+        for (qsizetype i = 0; i < l.namen.size(); ++i) {
+            auto* item = new QStandardItem(l.namen.at(i));
+            item->setCheckable(true);
+            item->setCheckState(l.haken.value(i) ? Qt::Checked : Qt::Unchecked);
+            modell->appendRow(item);
+        }
+    };
+    liste_zeigen(m_fraktions_filter, m_bgs_filter.fraktionen);
+    liste_zeigen(m_system_filter, m_bgs_filter.systeme);
+    // A model filled with its signals blocked: the views take the rows from a reset.
+    lb_fraktionen_bgs->reset();
+    lb_sternen_systeme_bgs->reset();
+    const auto box_zeigen = [](QCheckBox* box, bool wert, bool aktiv) {
+        if (!box)
+            return;
+        const QSignalBlocker sperre(box);
+        box->setChecked(wert);
+        box->setEnabled(aktiv);
+    };
+    box_zeigen(cb_fraktionen, m_bgs_filter.cb_fraktionen, m_bgs_filter.cb_fraktionen_aktiv);
+    box_zeigen(cb_sternensysteme, m_bgs_filter.cb_sternensysteme, m_bgs_filter.cb_sternensysteme_aktiv);
+    box_zeigen(cb_bevorzugte_fraktionen_anzeigen, m_bgs_filter.cb_bevorzugte_fraktionen_anzeigen,
+               m_bgs_filter.cb_bevorzugte_aktiv);
+}
+
+void Haupt_fenster::filter_folge(bgs_filter::folge folge)
+{
+    switch (folge) {
+    case bgs_filter::folge::check_setzer_starten:
+        if (timer_tm_check_setzer)
+            timer_tm_check_setzer->start();
+        break;
+    case bgs_filter::folge::ergebnisse_leeren:
+        if (m_bgs_ergebnisse)
+            m_bgs_ergebnisse->setze_zeilen({});
+        break;
+    case bgs_filter::folge::neu_darstellen:
+        bgs_ergebnisse_darstellen(Grund_funktionen::w_akt_bgs_tick_index, false);
+        return;
+    case bgs_filter::folge::nichts:
+        break;
+    }
+    filter_zeigen();
+}
+
+void Haupt_fenster::cb_fraktionen_ValueChanged()
+{
+    const bgs_filter::folge folge = m_bgs_filter.cb_fraktionen_geaendert(cb_fraktionen->isChecked());
+    if (cb_fraktionen_tx && cb_fraktionen->isEnabled())
+        cb_fraktionen_tx->setText(m_bgs_filter.cb_fraktionen_text());
+    filter_folge(folge);
+}
+
+void Haupt_fenster::cb_sternensysteme_ValueChanged()
+{
+    const bgs_filter::folge folge = m_bgs_filter.cb_sternensysteme_geaendert(cb_sternensysteme->isChecked());
+    if (cb_sternensysteme_tx && cb_sternensysteme->isEnabled())
+        cb_sternensysteme_tx->setText(m_bgs_filter.cb_sternensysteme_text());
+    filter_folge(folge);
+}
+
+void Haupt_fenster::cb_bevorzugte_fraktionen_anzeigen_ValueChanged()
+{
+    const bool war_aktiv = m_bgs_filter.cb_bevorzugte_aktiv;
+    const bgs_filter::folge folge = m_bgs_filter.cb_bevorzugte_geaendert(cb_bevorzugte_fraktionen_anzeigen->isChecked());
+    if (war_aktiv && cb_fraktionen_tx && m_bgs_filter.cb_bevorzugte_fraktionen_anzeigen)
+        cb_fraktionen_tx->setText(m_bgs_filter.cb_fraktionen_text());
+    filter_folge(folge);
+}
+
+void Haupt_fenster::lb_fraktionen_bgs_CellPressed(const QModelIndex& zelle)
+{
+    m_bgs_filter.zelle_gedrueckt(1, zelle.row());
+    filter_folge(bgs_filter::folge::check_setzer_starten);
+}
+
+void Haupt_fenster::lb_sternen_systeme_bgs_CellPressed(const QModelIndex& zelle)
+{
+    m_bgs_filter.zelle_gedrueckt(2, zelle.row());
+    filter_folge(bgs_filter::folge::check_setzer_starten);
+}
+
+void Haupt_fenster::timer_tm_check_setzer_Action()
+{
+    const bool fraktionen_vorher = m_bgs_filter.cb_fraktionen;
+    m_bgs_filter.check_setzer();
+    if (cb_fraktionen_tx && fraktionen_vorher != m_bgs_filter.cb_fraktionen)
+        cb_fraktionen_tx->setText(m_bgs_filter.cb_fraktionen_text());
+    if (cb_sternensysteme_tx)
+        cb_sternensysteme_tx->setText(m_bgs_filter.cb_sternensysteme_text());
+    bgs_ergebnisse_darstellen(Grund_funktionen::w_akt_bgs_tick_index, false);
 }

@@ -286,8 +286,9 @@ private slots:
         QCOMPARE(f.lb_fc_route->columnWidth(0), breite - (breite * 10 / 100 + breite * 12 / 100 + breite * 8 / 100
                                                          + breite * 11 / 100 + breite * 12 / 100 + breite * 10 / 100));
         // Events of later parts reach no slot yet; the window's own ones do.
-        QVERIFY(f.offene_ereignisse().contains(QStringLiteral("lb_fraktionen_bgs_CellPressed")));
+        QVERIFY(f.offene_ereignisse().contains(QStringLiteral("LB_kgb_anz_etc_RowExpanded")));
         QVERIFY(!f.offene_ereignisse().contains(QStringLiteral("timer_loesche_fehleranzeige_Action")));
+        QVERIFY(!f.offene_ereignisse().contains(QStringLiteral("lb_fraktionen_bgs_CellPressed")));
     }
 
     // The BGS page: choosing a tick fills the fields and the period's end, the list shows its

@@ -1,0 +1,190 @@
+#include "programm/ticks_neuberechnung.h"
+
+#include "bgs/suchen_missionen.h"
+#include "core/aenderungs_meldungen.h"
+#include "core/event_auswertung_zustand.h"
+#include "core/grund_funktionen_hilfe.h"
+#include "core/grund_funktionen_zeit.h"
+#include "core/grund_funktionen_zustand.h"
+#include "core/protokoll.h"
+#include "core/zentrale_variablen_festlegungen.h"
+#include "journal/journal_anschluesse.h"
+#include "journal/journal_dateien.h"
+#include "journal/programm_ablauf.h"
+#include "programm/periodische_auswertung.h"
+#include "programm/ticks_neuberechnung_zustand.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QTimer>
+
+#include <exception>
+
+namespace ea = Event_auswertung;
+namespace zvf = zentrale_variablen_festlegungen;
+
+namespace Ticks_neuberechnung {
+
+void setze_zustand_zurueck() { KORVANE_TICKS_NEUBERECHNUNG_ZUSTAND(KORVANE_MODULWERT_ZURUECKSETZEN) }
+
+QDate tag_aus_schluessel(const QString& schluessel)
+{
+    if (schluessel.size() != 6)
+        return {};
+    return QDate::fromString(QStringLiteral("20") + schluessel, QStringLiteral("yyyyMMdd"));
+}
+
+QString periodischer_start_tag()
+{
+    // An empty pop-up once ended the catch-up with an error and switched the evaluation off:
+    // the week before the start day is the safe range then.
+    if (ea::m_tick_pop_up_zeiten.isEmpty())
+        return Grund_funktionen::e_vor_sieben_tagen;
+    const QString anzeige = Grund_funktionen::zeitzone_umrechnen(QString::number(ea::m_tick_pop_up_zeiten.front()), 1);
+    const QDate tag = QDate::fromString(anzeige.left(8), QStringLiteral("yyyyMMdd"));
+    if (!tag.isValid())
+        return Grund_funktionen::e_vor_sieben_tagen;
+    return tag.addDays(-1).toString(QStringLiteral("yyMMdd"));
+}
+
+namespace {
+
+const Grund_funktionen::journal_anschluesse& a() { return Grund_funktionen::anschluesse(); }
+
+// Loads the files of `von` to `bis` (yymmdd, both included) and evaluates what is new in them.
+void lesen_und_auswerten(const QString& von, const QString& bis)
+{
+    Datei_ein_und_ausgabe::Lade_Files1(von, bis);
+    Grund_funktionen::rufe_anschluss(a().event_auswertung_von_files1, "event_auswertung_von_files1");
+}
+
+void periodisch()
+{
+    const qsizetype aktive = ea::c_aktive_missionen.size();
+    const qsizetype beendete = ea::c_beendete_missionen.size();
+    lesen_und_auswerten(periodischer_start_tag(), Grund_funktionen::e_aktuelles_datei_datum);
+    Grund_funktionen::rufe_anschluss(a().abgelaufene_missionen_bereinigen, "abgelaufene_missionen_bereinigen");
+    if (aktive == ea::c_aktive_missionen.size() && beendete == ea::c_beendete_missionen.size())
+        return;
+    Grund_funktionen::stelle_tick_ergebnisse_dar_fuer(Grund_funktionen::w_akt_bgs_tick_index, false);
+    Grund_funktionen::stelle_akt_missionen_dar();
+    Grund_funktionen::stelle_beendete_missionen_dar();
+}
+
+void knoepfe_und_tabs(bool aktiv)
+{
+    auto& zustand = aenderungs_meldungen::spiel_zustand();
+    emit zustand.haupt_tabs_aktiv(aktiv);
+    emit zustand.auswertungs_knoepfe_aktiv(aktiv);
+}
+
+void beginnen()
+{
+    Grund_funktionen::zeige_status(QStringLiteral("Berechne die Ticks der letzten 7 Tage neu"));
+    knoepfe_und_tabs(false);
+    ea::w_flag_in_cz = -1;
+    ea::w_flag_in_rkz = -1;
+    Grund_funktionen::loesche_event_daten();
+    naechster_tag = tag_aus_schluessel(Grund_funktionen::e_vor_sieben_tagen);
+    letzter_tag = tag_aus_schluessel(Grund_funktionen::e_aktuelles_datei_datum);
+    m_laengster_schritt_ms = 0;
+    if (!naechster_tag.isValid() || !letzter_tag.isValid()) {
+        // No day to read: the first step ends the job and gives the window back.
+        letzter_tag = QDate(2000, 1, 1);
+        naechster_tag = letzter_tag.addDays(1);
+    }
+    flag_laeuft = true;
+}
+
+void abschliessen()
+{
+    flag_laeuft = false;
+    Grund_funktionen::rufe_anschluss(a().abgelaufene_missionen_bereinigen, "abgelaufene_missionen_bereinigen");
+    knoepfe_und_tabs(true);
+    Grund_funktionen::zeige_status(Grund_funktionen::e_game_mode);
+    Grund_funktionen::stelle_tick_ergebnisse_dar_fuer(Grund_funktionen::w_akt_bgs_tick_index, false);
+    // The mission lists were emptied at the start: without this they would show nothing, or
+    // the rows of before, until the next mission changed.
+    Grund_funktionen::stelle_akt_missionen_dar();
+    Grund_funktionen::stelle_beendete_missionen_dar();
+    Grund_funktionen::datiere_kgb_cB_uc_auf();
+    if (Periodische_auswertung::flag_cb_periodische_tickauswertung) {
+        zvf::flag_periodische_tick_auswertung = 1;
+        emit Periodische_auswertung::meldungen().scheduler_starten();
+    }
+}
+
+// A failed step ends the job: the error is told, and the window is usable again with what was
+// read so far; periodic evaluation stays off until the user switches it on.
+void abbrechen(const std::exception& e)
+{
+    flag_laeuft = false;
+    knoepfe_und_tabs(true);
+    Grund_funktionen::melde_fehler(korvane_journal(), QStringLiteral("Neuberechnung der Ticks abgebrochen"),
+                                   QString::fromUtf8(e.what()));
+}
+
+void naechsten_schritt_planen()
+{
+    if (!flag_laeuft || !QCoreApplication::instance())
+        return;
+    QTimer::singleShot(k_pause_ms, QCoreApplication::instance(), [] {
+        if (schritt())
+            naechsten_schritt_planen();
+    });
+}
+
+}
+
+bool laeuft() { return flag_laeuft; }
+
+bool schritt()
+{
+    if (!flag_laeuft)
+        return false;
+    Periodische_auswertung::beschaeftigt_sperre sperre;
+    if (!sperre.erhalten())
+        return true;
+    QElapsedTimer uhr;
+    uhr.start();
+    try {
+        if (naechster_tag > letzter_tag) {
+            abschliessen();
+        } else {
+            const QString tag = naechster_tag.toString(QStringLiteral("yyMMdd"));
+            naechster_tag = naechster_tag.addDays(1);
+            lesen_und_auswerten(tag, tag);
+        }
+    } catch (const std::exception& e) {
+        abbrechen(e);
+    }
+    m_laengster_schritt_ms = std::max(m_laengster_schritt_ms, uhr.elapsed());
+    return flag_laeuft;
+}
+
+void zu_ende_fuehren()
+{
+    while (schritt()) {
+    }
+}
+
+void ticks_neu_berechnen(bool alle)
+{
+    if (!alle) {
+        if (flag_laeuft)
+            return;
+        const qint64 vorher = zvf::flag_periodische_tick_auswertung;
+        zvf::flag_periodische_tick_auswertung = 0;
+        periodisch();
+        zvf::flag_periodische_tick_auswertung = vorher;
+        return;
+    }
+    zvf::flag_periodische_tick_auswertung = 0;
+    const bool plante_schon = flag_laeuft;
+    beginnen();
+    // A request while a job runs starts it afresh; its steps are already planned.
+    if (!plante_schon)
+        naechsten_schritt_planen();
+}
+
+}

@@ -1,0 +1,24 @@
+#pragma once
+// The job state of the seven-day recompute, kept between its steps.
+
+#include "core/modulzustand.h"
+
+#include <QDate>
+#include <QtGlobal>
+
+#define KORVANE_TICKS_NEUBERECHNUNG_ZUSTAND(X)                                                     \
+    /* a full recompute is under way: its next step replays the journals of `naechster_tag` */   \
+    X(bool, flag_laeuft, false)                                                                    \
+    X(QDate, naechster_tag, {})                                                                    \
+    X(QDate, letzter_tag, {})                                                                      \
+    /* the longest step of the last full recompute in ms (the time the window was held) */       \
+    X(qint64, m_laengster_schritt_ms, 0)
+
+namespace Ticks_neuberechnung {
+
+KORVANE_TICKS_NEUBERECHNUNG_ZUSTAND(KORVANE_MODULWERT_DEKLARIEREN)
+
+// Every value above back to its start value: no recompute under way.
+void setze_zustand_zurueck();
+
+}

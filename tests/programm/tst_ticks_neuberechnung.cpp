@@ -1,0 +1,300 @@
+// The seven-day recompute: the tick pop-up's window, the periodic catch-up's first day, the
+// full replay in steps that leave the window usable, and one real week of journals booked
+// against a fixed tick list, checked once by hand and kept as the expected result.
+
+#include "programm/ticks_neuberechnung.h"
+
+#include "bgs/bgs_auswertung.h"
+#include "bgs/gutschein_uebersicht.h"
+#include "bgs/tick_liste.h"
+#include "bgs/tick_quellen.h"
+#include "core/aenderungs_meldungen.h"
+#include "core/ed_cmdr.h"
+#include "core/event_auswertung_zustand.h"
+#include "core/gel_item.h"
+#include "core/uhr.h"
+#include "core/grund_funktionen_zustand.h"
+#include "core/zentrale_variablen_festlegungen.h"
+#include "journal/journal_test_hilfe.h"
+#include "programm/periodische_auswertung.h"
+#include "programm/ticks_neuberechnung_zustand.h"
+#include "support/test_umgebung.h"
+
+#include <QSignalSpy>
+#include <QTimeZone>
+#include <QtTest>
+
+using namespace korvane_test;
+namespace ea = Event_auswertung;
+namespace zvf = zentrale_variablen_festlegungen;
+
+namespace {
+
+// The program as started on `start_tag` (the computer in UTC), reading `ordner`.
+void gestartet_am(const QDate& start_tag, const QString& ordner)
+{
+    Uhr::setze_jetzt(QDateTime(start_tag, QTime(12, 0), QTimeZone::utc()));
+    const QDate vorher = start_tag.addDays(-7);
+    Grund_funktionen::e_aktuelles_datei_datum = start_tag.toString(QStringLiteral("yyMMdd"));
+    Grund_funktionen::e_vor_sieben_tagen = vorher.toString(QStringLiteral("yyMMdd"));
+    zvf::w_datumzeit_vor_sieben_tagen = (vorher.toString(QStringLiteral("yyyyMMdd")) + QStringLiteral("000000")).toLongLong();
+    zvf::flag_erster_start = false;
+    zvf::bgs_aufdatieren_flag = true;
+    ea::m_last_ticks = {-1};
+    Datei_ein_und_ausgabe::e_gamefolder_pfad = ordner;
+}
+
+void ticks_setzen(const QList<qint64>& zeiten)
+{
+    ea::c_ticks.clear();
+    for (qint64 zeit : zeiten) {
+        auto t = std::make_shared<ed_tick_ergebnis>();
+        t->w_last_tick = zeit;
+        Grund_funktionen::sortiere_tick_ein(t, false);
+    }
+    ea::tick_pop_up_belegen();
+}
+
+// One tick a day at 14:00 UTC from 16 to 23 April 2023.
+QList<qint64> wochen_ticks()
+{
+    QList<qint64> zeiten;
+    for (int tag = 16; tag <= 23; ++tag)
+        zeiten.append(20230400140000 + tag * 1000000LL);
+    return zeiten;
+}
+
+// The index of the tick that began at `zeit`.
+qint64 tick_index(qint64 zeit)
+{
+    for (qsizetype i = 0; i < ea::c_ticks.size(); ++i) {
+        if (ea::c_ticks.at(i)->w_last_tick == zeit)
+            return i;
+    }
+    return -1;
+}
+
+QList<bool> bool_werte(const QSignalSpy& spy)
+{
+    QList<bool> werte;
+    for (const auto& aufruf : spy)
+        werte.append(aufruf.at(0).toBool());
+    return werte;
+}
+
+}
+
+class tst_ticks_neuberechnung : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { init_test_umgebung(); }
+    void init()
+    {
+        journal_test::sauberer_zustand();
+        zvf::zeit_zone = QTimeZone::utc();
+        Periodische_auswertung::flag_cb_periodische_tickauswertung = true;
+    }
+    void cleanup() { Uhr::echte_zeit(); }
+
+    // A tick at the very start of the seven days is listed, one second earlier it is not.
+    void pop_up_sieben_tage_data()
+    {
+        QTest::addColumn<QList<qint64>>("ticks");
+        QTest::addColumn<QList<qint64>>("gelistet");
+        QTest::newRow("Grenze") << QList<qint64>{20251004100000, 20251003000000} << QList<qint64>{20251004100000, 20251003000000};
+        QTest::newRow("eine Sekunde davor") << QList<qint64>{20251004100000, 20251002235959} << QList<qint64>{20251004100000};
+        QTest::newRow("nur alte") << QList<qint64>{20250930100000} << QList<qint64>{};
+        QTest::newRow("keine") << QList<qint64>{} << QList<qint64>{};
+    }
+    void pop_up_sieben_tage()
+    {
+        QFETCH(QList<qint64>, ticks);
+        QFETCH(QList<qint64>, gelistet);
+        gestartet_am(QDate(2025, 10, 10), QString());
+        ticks_setzen(ticks);
+        QCOMPARE(ea::m_tick_pop_up_zeiten, gelistet);
+        QCOMPARE(ea::e_tick_pop_up_zeilen.size(), gelistet.size());
+        if (!gelistet.isEmpty())
+            QCOMPARE(ea::e_tick_pop_up_zeilen.front(), QString("04.10.2025 10:00"));
+    }
+
+    // The catch-up reads from the day before the newest listed tick in the display zone; with
+    // no tick listed from the start of the seven days, instead of failing.
+    void periodischer_start_tag_data()
+    {
+        QTest::addColumn<QString>("zone");
+        QTest::addColumn<QList<qint64>>("ticks");
+        QTest::addColumn<QString>("start");
+        QTest::newRow("00:30 am 5.10. in Berlin") << "Europe/Berlin" << QList<qint64>{20251004223000} << "251004";
+        QTest::newRow("22:30 am 4.10. in UTC") << "UTC" << QList<qint64>{20251004223000} << "251003";
+        QTest::newRow("kein Tick") << "UTC" << QList<qint64>{} << "251003";
+    }
+    void periodischer_start_tag()
+    {
+        QFETCH(QString, zone);
+        QFETCH(QList<qint64>, ticks);
+        QFETCH(QString, start);
+        gestartet_am(QDate(2025, 10, 10), QString());
+        zvf::zeit_zone = QTimeZone(zone.toLatin1());
+        ticks_setzen(ticks);
+        QCOMPARE(Ticks_neuberechnung::periodischer_start_tag(), start);
+    }
+
+    // The catch-up with an empty pop-up reads the week and stays on; it redraws the lists only
+    // when a mission count changed.
+    void periodisch_ohne_ticks()
+    {
+        gestartet_am(QDate(2023, 4, 23), journal_ordner() + u'/');
+        zvf::flag_periodische_tick_auswertung = 1;
+        QSignalSpy aktive(&aenderungs_meldungen::missionen(), &missions_meldungen::aktive_darstellen);
+        Ticks_neuberechnung::ticks_neu_berechnen(false);
+        QVERIFY(!Grund_funktionen::geladene_dateien.isEmpty());
+        QCOMPARE(Grund_funktionen::geladene_dateien.front()->e_datei_name, QString("Journal.2023-04-16T000453.01.log"));
+        QVERIFY(!ea::c_aktive_missionen.isEmpty());
+        QVERIFY(!aktive.isEmpty());
+        QCOMPARE(zvf::flag_periodische_tick_auswertung, 1);
+        const qsizetype vorher = aktive.size();
+        Ticks_neuberechnung::ticks_neu_berechnen(false);
+        QCOMPARE(aktive.size(), vorher);
+    }
+
+    // The full recompute returns to the event loop between days: tabs and tick buttons are
+    // off meanwhile, the scheduler leaves the journals alone, and the end redraws the results,
+    // both mission lists and the voucher summary.
+    void voll_in_schritten()
+    {
+        gestartet_am(QDate(2023, 4, 23), journal_ordner() + u'/');
+        ticks_setzen(wochen_ticks());
+        zvf::flag_periodische_tick_auswertung = 1;
+        auto& zustand = aenderungs_meldungen::spiel_zustand();
+        QSignalSpy tabs(&zustand, &spiel_zustand_meldungen::haupt_tabs_aktiv);
+        QSignalSpy knoepfe(&zustand, &spiel_zustand_meldungen::auswertungs_knoepfe_aktiv);
+        QSignalSpy aktive(&aenderungs_meldungen::missionen(), &missions_meldungen::aktive_darstellen);
+        QSignalSpy beendete(&aenderungs_meldungen::missionen(), &missions_meldungen::beendete_darstellen);
+        QSignalSpy ergebnisse(&aenderungs_meldungen::ticks(), &tick_meldungen::ergebnisse_geaendert);
+        QSignalSpy status(&zustand, &spiel_zustand_meldungen::status);
+
+        Ticks_neuberechnung::ticks_neu_berechnen(true);
+        QVERIFY(Ticks_neuberechnung::laeuft());
+        QCOMPARE(zvf::flag_periodische_tick_auswertung, 0);
+        QCOMPARE(bool_werte(tabs), QList<bool>{false});
+        QCOMPARE(bool_werte(knoepfe), QList<bool>{false});
+        QCOMPARE(status.front().at(0).toString(), QString("Berechne die Ticks der letzten 7 Tage neu"));
+        QVERIFY(Grund_funktionen::geladene_dateien.isEmpty());
+        // Even with the switch turned on meanwhile, the scheduler leaves the journals alone.
+        zvf::flag_periodische_tick_auswertung = 1;
+        const auto lauf = Periodische_auswertung::lauf(1000000);
+        QVERIFY(!lauf.datei && !lauf.neuberechnung);
+        zvf::flag_periodische_tick_auswertung = 0;
+
+        QTRY_VERIFY_WITH_TIMEOUT(!Ticks_neuberechnung::laeuft(), 60000);
+        QCOMPARE(bool_werte(tabs), (QList<bool>{false, true}));
+        QCOMPARE(bool_werte(knoepfe), (QList<bool>{false, true}));
+        QVERIFY(!aktive.isEmpty());
+        QVERIFY(!beendete.isEmpty());
+        QVERIFY(!ergebnisse.isEmpty());
+        QCOMPARE(zvf::flag_periodische_tick_auswertung, 1);
+        QCOMPARE(Grund_funktionen::geladene_dateien.size(), 24);
+
+        // A second full request while one runs starts it afresh.
+        Ticks_neuberechnung::ticks_neu_berechnen(true);
+        Ticks_neuberechnung::schritt();
+        Ticks_neuberechnung::ticks_neu_berechnen(true);
+        QCOMPARE(Grund_funktionen::geladene_dateien.size(), 0);
+        // The last step redraws both mission lists: they were emptied at the start.
+        qsizetype aktive_vorher = 0;
+        qsizetype beendete_vorher = 0;
+        while (Ticks_neuberechnung::laeuft()) {
+            aktive_vorher = aktive.size();
+            beendete_vorher = beendete.size();
+            Ticks_neuberechnung::schritt();
+        }
+        QVERIFY(aktive.size() > aktive_vorher);
+        QVERIFY(beendete.size() > beendete_vorher);
+        QCOMPARE(Grund_funktionen::geladene_dateien.size(), 24);
+    }
+
+    // With the switch cleared the recompute leaves periodic evaluation off.
+    void schalter_aus_bleibt_aus()
+    {
+        TestOrdner ordner;
+        ordner.schreibe(QStringLiteral("Journal.2023-04-20T120000.01.log"),
+                        "{ \"timestamp\":\"2023-04-20T12:00:00Z\", \"event\":\"Music\", \"MusicTrack\":\"MainMenu\" }\r\n");
+        gestartet_am(QDate(2023, 4, 23), ordner.pfad());
+        Periodische_auswertung::flag_cb_periodische_tickauswertung = false;
+        zvf::flag_periodische_tick_auswertung = 1;
+        QSignalSpy scheduler(&Periodische_auswertung::meldungen(), &haupt_fenster_meldungen::scheduler_starten);
+        Ticks_neuberechnung::ticks_neu_berechnen(true);
+        Ticks_neuberechnung::zu_ende_fuehren();
+        QCOMPARE(zvf::flag_periodische_tick_auswertung, 0);
+        QCOMPARE(scheduler.size(), 0);
+    }
+
+    // The week of 16 to 23 April 2023 against one tick a day at 14:00 UTC, replayed once.
+    void woche_ergibt_liste_und_discord_text()
+    {
+        struct fall {
+            qint64 tick;
+            const char* fraktionen;
+            const char* discord;
+        };
+        const fall faelle[] = {
+            // Combat bonds handed in on 19 and 20 April before 14:00: 657.108 + 575.935 for the
+            // Left Party, 554.135 for the Cartel, 593.950 + 639.624 for Hyroks; no influence, so
+            // none shown.
+            {20230419140000, "",
+             "**Aurai** / Movement for Aurai Left Party: 1,2 Mio KB, 2 LBCZ\r\n"
+             "**Aurai** / Bestii Vision Commodities: -2 LBCZ\r\n"
+             "**Aurai** / Cartel of Aurai: 0,6 Mio KB, 1 LBCZ\r\n"
+             "**Aurai** / Blue United Exchange: -1 LBCZ\r\n"
+             "**Ross 671** / Hyroks Blue Energy Corporation: 1,2 Mio KB, 2 LBCZ\r\n"
+             "**Ross 671** / Hutton Orbital Truckers Co-Operative: -2 LBCZ"},
+            // Two missions of one "+" each on 22 April, and the faction's 31.980 of a bounty
+            // hand-in at 07:47 whose other share names no faction.
+            {20230421140000, "Dingos of Duwali", "**Iah Bulu** / Dingos of Duwali: 2 Inf, 31.980 KGB"},
+        };
+        gestartet_am(QDate(2023, 4, 23), journal_ordner() + u'/');
+        ticks_setzen(wochen_ticks());
+        Ticks_neuberechnung::ticks_neu_berechnen(true);
+        Ticks_neuberechnung::zu_ende_fuehren();
+        for (const fall& f : faelle) {
+            const qint64 i = tick_index(f.tick);
+            QVERIFY(i >= 0);
+            const auto zeilen = Grund_funktionen::bgs_ergebnis_zeilen(*ea::c_ticks.at(i), QString::fromUtf8(f.fraktionen), {});
+            const QString discord = QString::fromUtf8(f.discord);
+            QCOMPARE(zeilen.size(), discord.count("\r\n") + 1);
+            QCOMPARE(Grund_funktionen::discord_text(zeilen, false, QLocale(QLocale::German, QLocale::Germany)), discord);
+        }
+    }
+
+    // An item removed by hand stays removed through the next full recompute.
+    void entferntes_item_bleibt_entfernt()
+    {
+        gestartet_am(QDate(2023, 4, 23), journal_ordner() + u'/');
+        ticks_setzen(wochen_ticks());
+        Ticks_neuberechnung::ticks_neu_berechnen(true);
+        Ticks_neuberechnung::zu_ende_fuehren();
+        const auto cmdr = ea::cl_cmdrs.value(ea::w_aktueller_cmdr_index);
+        QVERIFY(cmdr);
+        qsizetype g = 0;
+        while (g < cmdr->cl_items_kgb_etc.size() && cmdr->cl_items_kgb_etc.at(g)->cl_items.size() < 2)
+            ++g;
+        QVERIFY(g < cmdr->cl_items_kgb_etc.size());
+        const auto gruppe = cmdr->cl_items_kgb_etc.at(g);
+        const qsizetype anzahl = gruppe->cl_items.size();
+        const qint64 summe = gruppe->m_ges_summe;
+        const ed_item_kgb_cb_uc entfernt = *gruppe->cl_items.at(1);
+        QVERIFY(Grund_funktionen::gutschein_entfernen(QStringLiteral("%1;1").arg(g)));
+
+        Ticks_neuberechnung::ticks_neu_berechnen(true);
+        Ticks_neuberechnung::zu_ende_fuehren();
+        QCOMPARE(gruppe->cl_items.size(), anzahl - 1);
+        QCOMPARE(gruppe->m_ges_summe, summe - entfernt.m_wert);
+        for (const auto& item : std::as_const(gruppe->cl_items))
+            QVERIFY(item->m_time != entfernt.m_time || item->w_zeile != entfernt.w_zeile);
+    }
+};
+
+QTEST_GUILESS_MAIN(tst_ticks_neuberechnung)
+#include "tst_ticks_neuberechnung.moc"
