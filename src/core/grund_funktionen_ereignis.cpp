@@ -51,26 +51,30 @@ QString ohne_zeilenenden(QStringView wert)
 
 bool ist_leerraum(QChar c) { return c == u' ' || c == u'\t' || ist_zeilenende(c); }
 
+// The routines below read a line as UTF-16 text or, for a line of ASCII bytes, as those bytes;
+// `Ansicht` is QStringView or QLatin1StringView.
+
 // True when the text opens with "{" (after blanks) and no blank follows it.
-bool ist_kompakt(QStringView zeile)
+template <typename Ansicht>
+bool ist_kompakt(Ansicht zeile)
 {
     qsizetype i = 0;
-    while (i < zeile.size() && ist_leerraum(zeile[i]))
+    while (i < zeile.size() && ist_leerraum(QChar(zeile[i])))
         ++i;
-    return i + 1 < zeile.size() && zeile[i] == u'{' && !ist_leerraum(zeile[i + 1]);
+    return i + 1 < zeile.size() && QChar(zeile[i]) == u'{' && !ist_leerraum(QChar(zeile[i + 1]));
 }
 
 // One walk over a compact line, handing each character of its read form to `aus`: quotes
 // dropped, a blank added after "{", "[", "," and before "}", "]" where none stands, outside
 // string values only.
-template <typename Aus>
-void kompakt_durchlaufen(QStringView zeile, Aus&& aus)
+template <typename Ansicht, typename Aus>
+void kompakt_durchlaufen(Ansicht zeile, Aus&& aus)
 {
     const qsizetype n = zeile.size();
     bool in_text = false;
     bool maskiert = false;
     for (qsizetype i = 0; i < n; ++i) {
-        const QChar c = zeile[i];
+        const QChar c = QChar(zeile[i]);
         if (in_text) {
             if (maskiert)
                 maskiert = false;
@@ -86,10 +90,10 @@ void kompakt_durchlaufen(QStringView zeile, Aus&& aus)
             in_text = true;
             continue;
         }
-        if ((c == u'}' || c == u']') && i > 0 && !ist_leerraum(zeile[i - 1]))
+        if ((c == u'}' || c == u']') && i > 0 && !ist_leerraum(QChar(zeile[i - 1])))
             aus(QChar(u' '));
         aus(c);
-        if ((c == u'{' || c == u'[' || c == u',') && i + 1 < n && !ist_leerraum(zeile[i + 1]))
+        if ((c == u'{' || c == u'[' || c == u',') && i + 1 < n && !ist_leerraum(QChar(zeile[i + 1])))
             aus(QChar(u' '));
     }
 }
@@ -143,7 +147,10 @@ QString event_name(QStringView zeile)
 
 namespace Grund_funktionen {
 
-void in_lese_form_anhaengen(QString& ziel, QStringView zeile)
+namespace {
+
+template <typename Ansicht>
+void lese_form_anhaengen(QString& ziel, Ansicht zeile)
 {
     const qsizetype alt = ziel.size();
     if (ist_kompakt(zeile)) {
@@ -158,21 +165,30 @@ void in_lese_form_anhaengen(QString& ziel, QStringView zeile)
     ziel.resize(alt + zeile.size());
     QChar* schreib = ziel.data() + alt;
     // Without a branch: a journal line is about one tenth quotes, too many for prediction.
-    for (const QChar c : zeile) {
-        *schreib = c;
-        schreib += c != u'"';
+    for (const auto c : zeile) {
+        *schreib = QChar(c);
+        schreib += QChar(c) != u'"';
     }
     ziel.resize(schreib - ziel.constData());
 }
 
-QString in_lese_form(QStringView zeile)
+template <typename Ansicht>
+QString lese_form(Ansicht zeile)
 {
     QString ergebnis;
-    in_lese_form_anhaengen(ergebnis, zeile);
+    lese_form_anhaengen(ergebnis, zeile);
     // Kept lines take only what they hold: dropped quotes leave room behind the text.
     ergebnis.squeeze();
     return ergebnis;
 }
+
+}
+
+void in_lese_form_anhaengen(QString& ziel, QStringView zeile) { lese_form_anhaengen(ziel, zeile); }
+
+QString in_lese_form(QStringView zeile) { return lese_form(zeile); }
+
+QString in_lese_form(QLatin1StringView zeile) { return lese_form(zeile); }
 
 bool event_kopf_lesen(QStringView zeile, event_kopf& kopf)
 {

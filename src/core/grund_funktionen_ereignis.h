@@ -18,6 +18,7 @@
 #include <QAnyStringView>
 #include <QString>
 #include <QStringView>
+#include <QLatin1StringView>
 #include <QtGlobal>
 
 namespace Grund_funktionen {
@@ -40,6 +41,8 @@ inline QStringView event_zeile_normalform(QStringView zeile) { return zeile.trim
 // ("Parents":[ {"Null":0} ], "StarPos":[1.0,2.0,3.0], "Others":[]). Companion files and
 // journal lines take this one step alike.
 QString in_lese_form(QStringView zeile);
+// The same for a line of ASCII bytes, read without decoding it first.
+QString in_lese_form(QLatin1StringView zeile);
 // The same, written behind what `ziel` holds.
 void in_lese_form_anhaengen(QString& ziel, QStringView zeile);
 
