@@ -184,6 +184,10 @@ private slots:
         QCOMPARE(Suchen::fraktion_aus_nr_ermitteln(6), QString());
         QCOMPARE(Suchen::fraktion_aus_nr_ermitteln(-1), QString());
         QCOMPARE(Suchen::Fraktions_nr_ermitteln(QStringLiteral("Y")), qint64(7));
+        // With a number list shorter than the names, the last name within its length counts.
+        zvf::w_alle_fraktionen_interne_nr = {1, 5};
+        QCOMPARE(Suchen::Fraktions_nr_ermitteln(QStringLiteral("Y")), qint64(5));
+        zvf::w_alle_fraktionen_interne_nr = {1, 5, 7};
         QCOMPARE(Suchen::Fraktions_nr_ermitteln(QStringLiteral("Fatal")), qint64(8));
         zvf::e_alle_fraktionen.clear();
         zvf::w_alle_fraktionen_interne_nr.clear();
