@@ -2,21 +2,15 @@
 
 fraktions_namen_liste::fraktions_namen_liste(std::initializer_list<QString> namen)
 {
-    *this = namen;
+    setzen(QStringList(namen));
 }
 
-fraktions_namen_liste& fraktions_namen_liste::operator=(const QStringList& namen)
+void fraktions_namen_liste::setzen(const QStringList& namen)
 {
     clear();
     m_namen.reserve(namen.size());
     for (const QString& name : namen)
         append(name);
-    return *this;
-}
-
-fraktions_namen_liste& fraktions_namen_liste::operator=(std::initializer_list<QString> namen)
-{
-    return *this = QStringList(namen);
 }
 
 void fraktions_namen_liste::append(const QString& name)

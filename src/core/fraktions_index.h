@@ -15,8 +15,16 @@ class fraktions_namen_liste {
 public:
     fraktions_namen_liste() = default;
     fraktions_namen_liste(std::initializer_list<QString> namen);
-    fraktions_namen_liste& operator=(const QStringList& namen);
-    fraktions_namen_liste& operator=(std::initializer_list<QString> namen);
+    fraktions_namen_liste& operator=(const QStringList& namen)
+    {
+        setzen(namen);
+        return *this;
+    }
+    fraktions_namen_liste& operator=(std::initializer_list<QString> namen)
+    {
+        setzen(QStringList(namen));
+        return *this;
+    }
 
     // ---- reading, as a QStringList ----
     const QStringList& liste() const { return m_namen; }
@@ -38,6 +46,8 @@ public:
         return *this;
     }
     void clear();
+    // The list becomes `namen`.
+    void setzen(const QStringList& namen);
 
     // ---- looking up ----
     // Position of the last of the first `laenge` entries equal to `name` (letter case ignored,

@@ -2,13 +2,12 @@
 
 #include "core/grund_funktionen_zeit.h"
 
-verzoegertes_zeit_objekt& verzoegertes_zeit_objekt::operator=(o_datum_ptr objekt)
+void verzoegertes_zeit_objekt::objekt_setzen(o_datum_ptr objekt)
 {
     m_objekt = std::move(objekt);
     m_zeitstempel.clear();
     m_hat_zeitstempel = false;
     m_zu_bauen = false;
-    return *this;
 }
 
 void verzoegertes_zeit_objekt::zeitstempel_setzen(const QString& zeitstempel)

@@ -21,8 +21,17 @@ public:
     verzoegertes_zeit_objekt(std::nullptr_t = nullptr) { }
 
     // The object is `objekt` itself, whatever timestamp comes next is built anew.
-    verzoegertes_zeit_objekt& operator=(o_datum_ptr objekt);
-    verzoegertes_zeit_objekt& operator=(std::nullptr_t) { return *this = o_datum_ptr(); }
+    void objekt_setzen(o_datum_ptr objekt);
+    verzoegertes_zeit_objekt& operator=(o_datum_ptr objekt)
+    {
+        objekt_setzen(std::move(objekt));
+        return *this;
+    }
+    verzoegertes_zeit_objekt& operator=(std::nullptr_t)
+    {
+        objekt_setzen(nullptr);
+        return *this;
+    }
 
     // The event's timestamp is `zeitstempel` (as `Grund_funktionen::erstelle_zeit_objekt`
     // takes it). The same text as before keeps the object already made.

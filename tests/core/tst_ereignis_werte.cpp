@@ -319,8 +319,10 @@ private slots:
                 const qint64 erwartet = erwartet_zeit.left(8).toLongLong() * 1000000 + erwartet_zeit.mid(9, 6).toLongLong();
                 QCOMPARE(Extrahiere_event_type(ohne), json.value(QStringLiteral("event")).toString());
                 QCOMPARE(extrahiere_event_zeit(ohne), erwartet);
+                // In the read form a compact line is in the game's layout as well.
+                const QString lese_form = in_lese_form(QString::fromUtf8(zeile).trimmed());
                 Grund_funktionen::event_kopf kopf;
-                if (event_kopf_lesen(ohne, kopf)) {
+                if (event_kopf_lesen(lese_form, kopf)) {
                     QCOMPARE(kopf.name.toString(), json.value(QStringLiteral("event")).toString());
                     QCOMPARE(kopf.zeit, erwartet);
                     ++im_spiel_layout;
@@ -329,7 +331,7 @@ private slots:
             }
         }
         QVERIFY(zeilen > 50000);
-        // The game's own layout is the usual one: nearly every line is read by its head.
+        // The game's own layout is the usual one: nearly every read line is read by its head.
         QVERIFY(im_spiel_layout > zeilen * 9 / 10);
     }
 

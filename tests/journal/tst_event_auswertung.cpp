@@ -5,6 +5,7 @@
 #include "core/cl_datei.h"
 #include "core/ed_cmdr.h"
 #include "core/ed_systeme.h"
+#include "core/grund_funktionen_zeit.h"
 #include "core/protokoll.h"
 #include "journal/journal_dateien.h"
 #include "journal_test_hilfe.h"
