@@ -34,6 +34,7 @@
 #include <QTemporaryDir>
 
 #include <sys/resource.h>
+#include <time.h>
 
 #include <algorithm>
 #include <cstdio>
@@ -51,9 +52,20 @@ struct ergebnis {
     qint64 events = 0;
     qint64 laden_ns = 0;
     qint64 auswerten_ns = 0;
+    qint64 laden_cpu_ns = 0;
+    qint64 auswerten_cpu_ns = 0;
     qint64 fehler = 0;
     QString erster_fehler;
 };
+
+// CPU time of this thread: on a machine busy with other work the wall time also counts the
+// waits for a free core, the CPU time only the read-in's own work.
+qint64 cpu_ns()
+{
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return qint64(t.tv_sec) * 1000000000 + t.tv_nsec;
+}
 
 ergebnis ein_durchgang(const QString& ordner, const QString& daten_ordner, const QString& tick_datei)
 {
@@ -84,16 +96,20 @@ ergebnis ein_durchgang(const QString& ordner, const QString& daten_ordner, const
 
     ergebnis e;
     QElapsedTimer uhr;
+    qint64 cpu = cpu_ns();
     uhr.start();
     Datei_ein_und_ausgabe::Lade_Files1({}, {});
     e.laden_ns = uhr.nsecsElapsed();
+    e.laden_cpu_ns = cpu_ns() - cpu;
     for (const auto& d : Grund_funktionen::geladene_dateien) {
         e.bytes += d->m_letzte_datei_laenge;
         e.events += d->event_anzahl() - 1;
     }
+    cpu = cpu_ns();
     uhr.start();
     Event_auswertung::event_auswertung_von_files1();
     e.auswerten_ns = uhr.nsecsElapsed();
+    e.auswerten_cpu_ns = cpu_ns() - cpu;
     e.fehler = zaehler.fehler;
     e.erster_fehler = zaehler.erster_fehler;
     return e;
@@ -205,6 +221,10 @@ int main(int argc, char** argv)
     std::fprintf(zahlen, "Laden:         %.3f s\n", double(bestes.laden_ns) / 1e9);
     std::fprintf(zahlen, "Auswerten:     %.3f s\n", double(bestes.auswerten_ns) / 1e9);
     std::fprintf(zahlen, "Durchsatz:     %.1f MB/s, %.0f Events/s\n", mb / s, double(bestes.events) / s);
+    const double cpu_s = double(bestes.laden_cpu_ns + bestes.auswerten_cpu_ns) / 1e9;
+    std::fprintf(zahlen, "CPU-Zeit:      Laden %.3f s (%.1f MB/s), Auswerten %.3f s; %.1f MB/s, %.0f Events/s\n",
+                 double(bestes.laden_cpu_ns) / 1e9, mb / (double(bestes.laden_cpu_ns) / 1e9),
+                 double(bestes.auswerten_cpu_ns) / 1e9, mb / cpu_s, double(bestes.events) / cpu_s);
     std::fprintf(zahlen, "Spitzenspeicher: %.1f MB\n", spitzen_speicher_mb());
     std::fprintf(zahlen, "Fehlerzeilen:  %lld%s%s\n", static_cast<long long>(bestes.fehler),
                 bestes.fehler ? "  erste: " : "", qPrintable(bestes.erster_fehler));

@@ -4,7 +4,6 @@
 #include "core/plattform_dienste.h"
 
 #include <QCoreApplication>
-#include <QMutexLocker>
 #include <QThread>
 
 #include <algorithm>
@@ -166,12 +165,6 @@ QStringView wert_ansicht_ab(QStringView text, qsizetype ab, QStringView schluess
     return text.sliced(ab, (q >= 0 && q + ende.size() <= r ? q : r) - ab);
 }
 
-QStringView feld_ansicht_gesperrt(QStringView text, QStringView trenner, qint64 n)
-{
-    QMutexLocker sperre(&zentrale_variablen_festlegungen::crs_mynthfield);
-    return feld_ansicht(text, trenner, n);
-}
-
 QString mynthfield1(QStringView text, QAnyStringView trenner, qint64 n)
 {
     const suchtext such(trenner);
@@ -180,9 +173,7 @@ QString mynthfield1(QStringView text, QAnyStringView trenner, qint64 n)
 
 QString mynthfield(QStringView text, QAnyStringView trenner, qint64 n)
 {
-    const suchtext such(trenner);
-    QMutexLocker sperre(&zentrale_variablen_festlegungen::crs_mynthfield);
-    return ohne_zeilenenden(feld_ansicht(text, such.ansicht(), n));
+    return mynthfield1(text, trenner, n);
 }
 
 suchtext::suchtext(QAnyStringView text, QStringView anhang)

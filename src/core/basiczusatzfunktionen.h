@@ -7,21 +7,14 @@
 // so files written under one locale read correctly under another.
 //
 // Field splitting runs for every value of every journal line, on the GUI thread and on the
-// journal-analysis worker thread. It works on views of the caller's text, holds the splitting
-// lock only for the split itself and builds one QString for the result.
+// journal-analysis worker thread. It works on views of the caller's text and shares nothing
+// between calls, so it needs no lock; it builds one QString for the result.
 
 #include <QAnyStringView>
-#include <QRecursiveMutex>
 #include <QString>
 #include <QStringView>
 #include <QVarLengthArray>
 #include <QtGlobal>
-
-namespace zentrale_variablen_festlegungen {
-// The one lock of the field split, shared by every thread; the same thread may enter it again.
-// It exists from the program's load to its end, so no split can come before it.
-inline QRecursiveMutex crs_mynthfield; // kein Modulzustand: lock of the field split
-}
 
 namespace Basiczusatzfunktionen {
 
@@ -35,10 +28,9 @@ inline bool gleich(QStringView a, QStringView b) { return a.compare(b, Qt::CaseI
 // several characters long and is matched without regard to letter case; occurrences do not
 // overlap. Field 1 is the whole text when the separator does not occur (or is empty); a field
 // number below 1 or beyond the last field gives the empty text. Every CR and LF is removed from
-// the result (the split itself sees them, so a separator may hold them). Runs under the
-// field-splitting lock; any thread may call it.
+// the result (the split itself sees them, so a separator may hold them). Any thread may call it.
 QString mynthfield(QStringView text, QAnyStringView trenner, qint64 n);
-// The same without taking the lock.
+// The same; both names are in use.
 QString mynthfield1(QStringView text, QAnyStringView trenner, qint64 n);
 
 // The position of the first occurrence of `gesucht` in `text` at or after `ab`, letter case
@@ -46,15 +38,13 @@ QString mynthfield1(QStringView text, QAnyStringView trenner, qint64 n);
 // Fast for the usual ASCII keys and separators.
 qsizetype finde(QStringView text, QStringView gesucht, qsizetype ab = 0);
 
-// Field `n` as a view into `text`: no lock, no CR/LF removal, no allocation. The building block
-// of the routines above and of the journal value routines, which clean only what they return.
+// Field `n` as a view into `text`: no CR/LF removal, no allocation. The building block of the
+// routines above and of the journal value routines, which clean only what they return.
 QStringView feld_ansicht(QStringView text, QStringView trenner, qint64 n);
-// The same under the field-splitting lock.
-QStringView feld_ansicht_gesperrt(QStringView text, QStringView trenner, qint64 n);
 
 // The text after the first `schluessel` up to the next `ende`: the same view as field 1 at `ende`
 // of field 2 at `schluessel`, so a second `schluessel` before `ende` still ends it. Unlike the
-// two splits it does not search the rest of a long line for that second key. No lock needed.
+// two splits it does not search the rest of a long line for that second key.
 QStringView wert_ansicht(QStringView text, QStringView schluessel, QStringView ende);
 // The same from position `ab`, which stands just behind a `schluessel`.
 QStringView wert_ansicht_ab(QStringView text, qsizetype ab, QStringView schluessel, QStringView ende);

@@ -10,6 +10,7 @@
 #include "core/modulzustand.h"
 #include "core/schluessel_liste.h"
 #include "core/o_datum.h"
+#include "core/verzoegertes_zeit_objekt.h"
 
 #include <QList>
 #include <QString>
@@ -56,8 +57,9 @@ inline constexpr qint64 k_kein_ende = 99999999999999LL;
     /* index of the event being evaluated in its journal file's lines; -1 an unknown place;    */  \
     /* with the time it tells a line read again from a second line of the same second         */  \
     X(qint64, w_aktuelle_zeile, -1)                                                                  \
-    /* date object of the event being evaluated; none before the first event                   */  \
-    X(o_datum_ptr, c_aktuelle_event_zeit, nullptr)                                                   \
+    /* date object of the event being evaluated, built when first asked for; none before the   */  \
+    /* first event                                                                              */  \
+    X(verzoegertes_zeit_objekt, c_aktuelle_event_zeit, nullptr)                                      \
     /* end time (yyyymmddhhmmss, UTC) of the mission of the line whose time was taken last;     */  \
     /* k_kein_ende when that line is no mission acceptance                                      */  \
     X(qint64, m_aktuelle_Mission_end_zeit, 99999999999999LL)                                         \
@@ -152,11 +154,7 @@ inline constexpr qint64 k_kein_ende = 99999999999999LL;
     /* the live limit ("now" minus 20 seconds) and the second of the clock it was worked out    */  \
     /* for: a replay asks for it hundreds of thousands of times, so it is made once a second    */  \
     X(qint64, m_live_grenze, 0)                                                                      \
-    X(qint64, m_live_grenze_sekunde, std::numeric_limits<qint64>::min())                             \
-    /* the date object of the last timestamp text and that text: most lines share their second */  \
-    /* with the line before, and building the object is the dearest step of a line             */  \
-    X(QString, e_letzter_zeitstempel, {})                                                            \
-    X(o_datum_ptr, c_letztes_zeit_objekt, nullptr)
+    X(qint64, m_live_grenze_sekunde, std::numeric_limits<qint64>::min())
 
 namespace Event_auswertung {
 

@@ -1,20 +1,42 @@
 #include "core/fraktions_index.h"
 
-qsizetype fraktions_index::suche(const QStringList& namen, qsizetype laenge, const QString& name)
+fraktions_namen_liste::fraktions_namen_liste(std::initializer_list<QString> namen)
 {
-    laenge = qMin(laenge, namen.size());
-    // A shorter table than covered cannot come from appending; only a missed `ungueltig()` leads
-    // here, and a fresh index is the safe answer.
-    if (m_erfasst > laenge)
-        ungueltig();
-    for (qsizetype i = m_erfasst; i < laenge; ++i)
-        m_position.insert(namen.at(i).toCaseFolded(), i);
-    m_erfasst = laenge;
-    return m_position.value(name.toCaseFolded(), -1);
+    setzen(QStringList(namen));
 }
 
-void fraktions_index::ungueltig()
+void fraktions_namen_liste::setzen(const QStringList& namen)
 {
+    clear();
+    m_namen.reserve(namen.size());
+    for (const QString& name : namen)
+        append(name);
+}
+
+void fraktions_namen_liste::append(const QString& name)
+{
+    m_position.insert(name.toCaseFolded(), m_namen.size());
+    m_namen.append(name);
+}
+
+void fraktions_namen_liste::clear()
+{
+    m_namen.clear();
     m_position.clear();
-    m_erfasst = 0;
+}
+
+qsizetype fraktions_namen_liste::suche(const QString& name, qsizetype laenge) const
+{
+    laenge = qMin(laenge, m_namen.size());
+    const QString gefaltet = name.toCaseFolded();
+    const qsizetype p = m_position.value(gefaltet, -1);
+    if (p < laenge)
+        return p;
+    // The last entry of that name lies beyond the part asked for (the number list beside the
+    // names is shorter): an earlier one may still lie within it.
+    for (qsizetype i = laenge - 1; i >= 0; --i) {
+        if (m_namen.at(i).toCaseFolded() == gefaltet)
+            return i;
+    }
+    return -1;
 }

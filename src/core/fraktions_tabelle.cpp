@@ -20,7 +20,7 @@ qint64 Fraktions_nr_ermitteln(const QString& fraktion)
 {
     if (fraktion.trimmed().isEmpty())
         return -1;
-    const qsizetype treffer = zvf::c_fraktions_index.suche(zvf::e_alle_fraktionen, tabellen_laenge(), fraktion);
+    const qsizetype treffer = zvf::e_alle_fraktionen.suche(fraktion, tabellen_laenge());
     if (treffer >= 0)
         return zvf::w_alle_fraktionen_interne_nr.at(treffer);
     const qint64 nr = zvf::w_next_frn_index;

@@ -8,8 +8,9 @@
 #include <QVarLengthArray>
 
 #include <algorithm>
+#include <iterator>
 
-using Basiczusatzfunktionen::feld_ansicht_gesperrt;
+using Basiczusatzfunktionen::feld_ansicht;
 
 namespace {
 
@@ -50,26 +51,30 @@ QString ohne_zeilenenden(QStringView wert)
 
 bool ist_leerraum(QChar c) { return c == u' ' || c == u'\t' || ist_zeilenende(c); }
 
+// The routines below read a line as UTF-16 text or, for a line of ASCII bytes, as those bytes;
+// `Ansicht` is QStringView or QLatin1StringView.
+
 // True when the text opens with "{" (after blanks) and no blank follows it.
-bool ist_kompakt(QStringView zeile)
+template <typename Ansicht>
+bool ist_kompakt(Ansicht zeile)
 {
     qsizetype i = 0;
-    while (i < zeile.size() && ist_leerraum(zeile[i]))
+    while (i < zeile.size() && ist_leerraum(QChar(zeile[i])))
         ++i;
-    return i + 1 < zeile.size() && zeile[i] == u'{' && !ist_leerraum(zeile[i + 1]);
+    return i + 1 < zeile.size() && QChar(zeile[i]) == u'{' && !ist_leerraum(QChar(zeile[i + 1]));
 }
 
 // One walk over a compact line, handing each character of its read form to `aus`: quotes
 // dropped, a blank added after "{", "[", "," and before "}", "]" where none stands, outside
 // string values only.
-template <typename Aus>
-void kompakt_durchlaufen(QStringView zeile, Aus&& aus)
+template <typename Ansicht, typename Aus>
+void kompakt_durchlaufen(Ansicht zeile, Aus&& aus)
 {
     const qsizetype n = zeile.size();
     bool in_text = false;
     bool maskiert = false;
     for (qsizetype i = 0; i < n; ++i) {
-        const QChar c = zeile[i];
+        const QChar c = QChar(zeile[i]);
         if (in_text) {
             if (maskiert)
                 maskiert = false;
@@ -85,17 +90,47 @@ void kompakt_durchlaufen(QStringView zeile, Aus&& aus)
             in_text = true;
             continue;
         }
-        if ((c == u'}' || c == u']') && i > 0 && !ist_leerraum(zeile[i - 1]))
+        if ((c == u'}' || c == u']') && i > 0 && !ist_leerraum(QChar(zeile[i - 1])))
             aus(QChar(u' '));
         aus(c);
-        if ((c == u'{' || c == u'[' || c == u',') && i + 1 < n && !ist_leerraum(zeile[i + 1]))
+        if ((c == u'{' || c == u'[' || c == u',') && i + 1 < n && !ist_leerraum(QChar(zeile[i + 1])))
             aus(QChar(u' '));
     }
+}
+
+bool ist_ziffer(QChar c) { return c >= u'0' && c <= u'9'; }
+
+// The timestamp form the game writes: yyyy-mm-ddThh:mm:ssZ.
+bool ist_spiel_zeitstempel(QStringView t)
+{
+    static constexpr char16_t k_muster[] = u"0000-00-00T00:00:00Z";
+    constexpr qsizetype k_laenge = std::size(k_muster) - 1;
+    if (t.size() != k_laenge)
+        return false;
+    for (qsizetype i = 0; i < k_laenge; ++i) {
+        if (k_muster[i] == u'0' ? !ist_ziffer(t[i]) : t[i] != QChar(k_muster[i]))
+            return false;
+    }
+    return true;
+}
+
+// The digits of a timestamp of that form as one number.
+qint64 spiel_zeitstempel_zahl(QStringView t)
+{
+    qint64 zahl = 0;
+    for (QChar c : t) {
+        if (ist_ziffer(c))
+            zahl = zahl * 10 + (c.unicode() - u'0');
+    }
+    return zahl;
 }
 
 // The event name without storing it.
 QString event_name(QStringView zeile)
 {
+    Grund_funktionen::event_kopf kopf;
+    if (Grund_funktionen::event_kopf_lesen(zeile, kopf))
+        return kopf.name.toString();
     // The game separates entries by ", "; some journals were written without the blank
     // ({"timestamp":"...","event":"..."}). Such a compact line, told by the "," right after its
     // time, is cut at "," (its texts may still hold ", ", so the choice is not made on that).
@@ -103,16 +138,19 @@ QString event_name(QStringView zeile)
     const qsizetype komma = zeit < 0 ? -1 : zeile.indexOf(u',', zeit);
     const bool kompakt = komma >= 0 && komma + 1 < zeile.size() && zeile[komma + 1] != u' ';
     const QStringView trenner = kompakt ? QStringView(u",") : QStringView(u", ");
-    if (Basiczusatzfunktionen::finde(feld_ansicht_gesperrt(zeile, trenner, 1), u"timestamp") < 0)
+    if (Basiczusatzfunktionen::finde(feld_ansicht(zeile, trenner, 1), u"timestamp") < 0)
         return {};
-    return bereinigt(feld_ansicht_gesperrt(feld_ansicht_gesperrt(zeile, trenner, 2), u":", 2), u"\"}");
+    return bereinigt(feld_ansicht(feld_ansicht(zeile, trenner, 2), u":", 2), u"\"}");
 }
 
 }
 
 namespace Grund_funktionen {
 
-void in_lese_form_anhaengen(QString& ziel, QStringView zeile)
+namespace {
+
+template <typename Ansicht>
+void lese_form_anhaengen(QString& ziel, Ansicht zeile)
 {
     const qsizetype alt = ziel.size();
     if (ist_kompakt(zeile)) {
@@ -127,20 +165,73 @@ void in_lese_form_anhaengen(QString& ziel, QStringView zeile)
     ziel.resize(alt + zeile.size());
     QChar* schreib = ziel.data() + alt;
     // Without a branch: a journal line is about one tenth quotes, too many for prediction.
-    for (const QChar c : zeile) {
-        *schreib = c;
-        schreib += c != u'"';
+    for (const auto c : zeile) {
+        *schreib = QChar(c);
+        schreib += QChar(c) != u'"';
     }
     ziel.resize(schreib - ziel.constData());
 }
 
-QString in_lese_form(QStringView zeile)
+template <typename Ansicht>
+QString lese_form(Ansicht zeile)
 {
     QString ergebnis;
-    in_lese_form_anhaengen(ergebnis, zeile);
+    lese_form_anhaengen(ergebnis, zeile);
     // Kept lines take only what they hold: dropped quotes leave room behind the text.
     ergebnis.squeeze();
     return ergebnis;
+}
+
+}
+
+void in_lese_form_anhaengen(QString& ziel, QStringView zeile) { lese_form_anhaengen(ziel, zeile); }
+
+QString in_lese_form(QStringView zeile) { return lese_form(zeile); }
+
+QString in_lese_form(QLatin1StringView zeile) { return lese_form(zeile); }
+
+bool event_kopf_lesen(QStringView zeile, event_kopf& kopf)
+{
+    // What the general routines do with such a line, step by step: the first "timestamp:" is at
+    // 2; the first "," follows the timestamp and a blank follows it, so fields are cut at ", ";
+    // field 1 holds "timestamp"; the timestamp has no second "timestamp:", no blank and no line
+    // end, so it stands trimmed as it is and its digits are the time.
+    constexpr QStringView k_anfang = u"{ timestamp:";
+    constexpr qsizetype k_zeit_ab = k_anfang.size();
+    constexpr qsizetype k_zeit_laenge = 20;
+    constexpr qsizetype k_feld2_ab = k_zeit_ab + k_zeit_laenge + 2;
+    if (zeile.size() < k_feld2_ab || !zeile.startsWith(k_anfang))
+        return false;
+    const QStringView zeitstempel = zeile.sliced(k_zeit_ab, k_zeit_laenge);
+    if (!ist_spiel_zeitstempel(zeitstempel) || zeile[k_zeit_ab + k_zeit_laenge] != u','
+        || zeile[k_zeit_ab + k_zeit_laenge + 1] != u' ')
+        return false;
+    // Field 2 runs to the next ", "; the name is its second field at ":", cleaned as
+    // `Extrahiere_event_type` cleans it: CR, LF, double quotes and "}" dropped, blanks trimmed.
+    // A name that would need more than trimming is left to the general routine.
+    const qsizetype feld_ende_fund = zeile.indexOf(u", ", k_feld2_ab);
+    const QStringView feld2 = zeile.sliced(k_feld2_ab, (feld_ende_fund < 0 ? zeile.size() : feld_ende_fund) - k_feld2_ab);
+    const qsizetype doppelpunkt = feld2.indexOf(u':');
+    QStringView name;
+    if (doppelpunkt >= 0) {
+        name = feld2.sliced(doppelpunkt + 1);
+        const qsizetype zweiter = name.indexOf(u':');
+        if (zweiter >= 0)
+            name = name.first(zweiter);
+    }
+    auto faellt_weg = [](QChar c) { return ist_zeilenende(c) || c == u'"' || c == u'}'; };
+    while (!name.isEmpty() && (faellt_weg(name.front()) || name.front().isSpace()))
+        name = name.sliced(1);
+    while (!name.isEmpty() && (faellt_weg(name.back()) || name.back().isSpace()))
+        name.chop(1);
+    for (QChar c : name) {
+        if (faellt_weg(c))
+            return false;
+    }
+    kopf.zeitstempel = zeitstempel;
+    kopf.name = name;
+    kopf.zeit = spiel_zeitstempel_zahl(zeitstempel);
+    return true;
 }
 
 bool ist_event_zeile(QStringView zeile)
@@ -177,23 +268,48 @@ QString Extrahiere_event_type(QStringView zeile)
 
 qint64 extrahiere_event_zeit(QStringView zeile) { return extrahiere_event_zeit(zeile, event_name(zeile)); }
 
-qint64 extrahiere_event_zeit(QStringView zeile, QStringView name)
-{
-    if (zeile.isEmpty() || Basiczusatzfunktionen::finde(zeile, u"timestamp:") < 0)
-        return 0;
-    const QString zeitstempel = wert_bis_getrimmt(zeile, u"timestamp:", u",");
-    const qint64 zeit = event_time_in_integer(zeitstempel);
+namespace {
 
-    // The end time is worked out on every thread (same work everywhere), stored on the GUI thread.
+// The end time of the line's mission: worked out on every thread (same work everywhere),
+// stored on the GUI thread with the timestamp text, which `merken` stores.
+template <typename Merken>
+qint64 zeit_uebernehmen(QStringView zeile, qint64 zeit, QStringView name, Merken&& merken)
+{
     qint64 mission_ende = Event_auswertung::k_kein_ende;
     if (name.compare(u"MissionAccepted", Qt::CaseInsensitive) == 0)
         mission_ende = event_time_in_integer(wert_bis_getrimmt(zeile, u"Expiry:", u","));
 
     if (Basiczusatzfunktionen::ist_hauptthread()) {
-        e_aktuelle_event_zeit = zeitstempel;
+        merken();
         Event_auswertung::m_aktuelle_Mission_end_zeit = mission_ende;
     }
     return zeit;
+}
+
+// Most lines share their second with the line before: the stored text then stays as it is.
+void zeitstempel_merken(QStringView zeitstempel)
+{
+    if (e_aktuelle_event_zeit != zeitstempel)
+        e_aktuelle_event_zeit = zeitstempel.toString();
+}
+
+}
+
+qint64 extrahiere_event_zeit(QStringView zeile, QStringView name)
+{
+    event_kopf kopf;
+    if (event_kopf_lesen(zeile, kopf))
+        return zeit_uebernehmen(zeile, kopf.zeit, name, [&] { zeitstempel_merken(kopf.zeitstempel); });
+    if (zeile.isEmpty() || Basiczusatzfunktionen::finde(zeile, u"timestamp:") < 0)
+        return 0;
+    const QString zeitstempel = wert_bis_getrimmt(zeile, u"timestamp:", u",");
+    return zeit_uebernehmen(zeile, event_time_in_integer(zeitstempel), name,
+                            [&] { e_aktuelle_event_zeit = zeitstempel; });
+}
+
+qint64 extrahiere_event_zeit(QStringView zeile, const event_kopf& kopf)
+{
+    return zeit_uebernehmen(zeile, kopf.zeit, kopf.name, [&] { zeitstempel_merken(kopf.zeitstempel); });
 }
 
 qint64 event_time_in_integer(QStringView zeitstempel)
@@ -206,12 +322,12 @@ qint64 event_time_in_integer(QStringView zeitstempel)
         return event_time_in_integer(sauber);
     }
     const QStringView trenner = zeitstempel.contains(u' ') ? QStringView(u" ") : QStringView(u"T");
-    const QStringView datum = feld_ansicht_gesperrt(zeitstempel, trenner, 1);
-    QStringView zeit = feld_ansicht_gesperrt(feld_ansicht_gesperrt(zeitstempel, trenner, 2), u",", 1);
+    const QStringView datum = feld_ansicht(zeitstempel, trenner, 1);
+    QStringView zeit = feld_ansicht(feld_ansicht(zeitstempel, trenner, 2), u",", 1);
     // Cut before the first occurrence of the time's last character: the zone letter "Z".
     if (!zeit.isEmpty()) {
         const QChar letztes = zeit.back();
-        zeit = feld_ansicht_gesperrt(zeit, QStringView(&letztes, 1), 1);
+        zeit = feld_ansicht(zeit, QStringView(&letztes, 1), 1);
     }
     QVarLengthArray<QChar, 32> ziffern;
     for (QStringView teil : {datum, zeit}) {

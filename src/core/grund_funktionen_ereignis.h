@@ -18,6 +18,7 @@
 #include <QAnyStringView>
 #include <QString>
 #include <QStringView>
+#include <QLatin1StringView>
 #include <QtGlobal>
 
 namespace Grund_funktionen {
@@ -40,6 +41,8 @@ inline QStringView event_zeile_normalform(QStringView zeile) { return zeile.trim
 // ("Parents":[ {"Null":0} ], "StarPos":[1.0,2.0,3.0], "Others":[]). Companion files and
 // journal lines take this one step alike.
 QString in_lese_form(QStringView zeile);
+// The same for a line of ASCII bytes, read without decoding it first.
+QString in_lese_form(QLatin1StringView zeile);
 // The same, written behind what `ziel` holds.
 void in_lese_form_anhaengen(QString& ziel, QStringView zeile);
 
@@ -49,6 +52,19 @@ void in_lese_form_anhaengen(QString& ziel, QStringView zeile);
 // On the GUI thread it is also stored in `zentrale_variablen_festlegungen::e_letztes_bearbeites_event`.
 QString Extrahiere_event_type(QStringView zeile);
 
+// The head of an event line in the game's own layout, read in one pass over its first
+// characters: "{ timestamp:" at the very start, a timestamp "yyyy-mm-ddThh:mm:ssZ", ", " and the
+// second field, whose value is the event name. Most lines of a journal are of this form; they
+// are read without allocating. The views point into the line.
+struct event_kopf {
+    QStringView zeitstempel; // the timestamp text as `extrahiere_event_zeit` stores it
+    QStringView name;        // the event name as `Extrahiere_event_type` gives it
+    qint64 zeit = 0;         // the timestamp as yyyymmddhhmmss
+};
+// True, with `kopf` filled, for a line of that form; false for any other line, which the
+// general routines below read (they give the same name and time for a line of that form).
+bool event_kopf_lesen(QStringView zeile, event_kopf& kopf);
+
 // The event time of a line as yyyymmddhhmmss (UTC); 0 when the line is empty or holds no
 // "timestamp:", and then nothing else changes. On the GUI thread it also stores the trimmed
 // timestamp text in `Grund_funktionen::e_aktuelle_event_zeit` and sets
@@ -57,6 +73,8 @@ QString Extrahiere_event_type(QStringView zeile);
 qint64 extrahiere_event_zeit(QStringView zeile);
 // The same for a line whose event name the caller has already read.
 qint64 extrahiere_event_zeit(QStringView zeile, QStringView event_name);
+// The same for a line whose head the caller has read with `event_kopf_lesen`.
+qint64 extrahiere_event_zeit(QStringView zeile, const event_kopf& kopf);
 
 // A journal timestamp text as yyyymmddhhmmss: "2025-03-14T18:22:05Z" gives 20250314182205.
 // Date and time are separated by a blank when the text holds one, else by "T"; the time is cut

@@ -8,7 +8,7 @@
 
 #include <limits>
 
-using Basiczusatzfunktionen::feld_ansicht_gesperrt;
+using Basiczusatzfunktionen::feld_ansicht;
 using Basiczusatzfunktionen::mynthfield;
 using Basiczusatzfunktionen::mystringtoint64;
 
@@ -144,12 +144,12 @@ QString Integerzeit_zu_text(qint64 zeit, bool mit_zeit)
 
 o_datum_ptr erstelle_zeit_objekt(const QString& text)
 {
-    const QStringView datum = feld_ansicht_gesperrt(text, u"T", 1);
-    QStringView zeit = feld_ansicht_gesperrt(feld_ansicht_gesperrt(text, u"T", 2), u"',", 1);
+    const QStringView datum = feld_ansicht(text, u"T", 1);
+    QStringView zeit = feld_ansicht(feld_ansicht(text, u"T", 2), u"',", 1);
     // The time's last character is the zone letter: cut before its first occurrence.
     if (!zeit.isEmpty()) {
         const QChar letztes = zeit.back();
-        zeit = feld_ansicht_gesperrt(zeit, QStringView(&letztes, 1), 1);
+        zeit = feld_ansicht(zeit, QStringView(&letztes, 1), 1);
     }
     QString verbunden = datum.toString() + QLatin1Char(' ') + zeit.toString();
     verbunden.remove(u'\r');
@@ -214,12 +214,12 @@ QDateTime neues_zeit_objekt(const QString& text, const QString& zone_name)
     else
         return aus_ziffern(text, zone);
 
-    const QStringView datum = feld_ansicht_gesperrt(text, trenner, 1);
-    const QStringView uhrzeit = feld_ansicht_gesperrt(text, trenner, 2);
+    const QStringView datum = feld_ansicht(text, trenner, 1);
+    const QStringView uhrzeit = feld_ansicht(text, trenner, 2);
     if (datum.count(u'.') < 2)
         return {};
-    auto datumsteil = [&](qint64 n) { return teil_zahl(feld_ansicht_gesperrt(datum, u".", n)); };
-    auto zeitteil = [&](qint64 n) { return teil_zahl(feld_ansicht_gesperrt(uhrzeit, u":", n)); };
+    auto datumsteil = [&](qint64 n) { return teil_zahl(feld_ansicht(datum, u".", n)); };
+    auto zeitteil = [&](qint64 n) { return teil_zahl(feld_ansicht(uhrzeit, u":", n)); };
     return QDateTime(QDate(datumsteil(3), datumsteil(2), datumsteil(1)), QTime(zeitteil(1), zeitteil(2), zeitteil(3)),
                      zone);
 }

@@ -204,7 +204,8 @@ struct farbgruppe {
     /* notices of the settings loader, shown once at start                                       */ \
     X(QStringList, e_start_msg, {})                                                                \
     /* reference lists, filled by their owners                                                   */ \
-    X(QStringList, e_alle_fraktionen, {})                                                          \
+    /* the faction names, with their name index                                                 */ \
+    X(fraktions_namen_liste, e_alle_fraktionen, {})                                                \
     X(QList<qint64>, w_alle_fraktionen_interne_nr, {})                                             \
     /* deleted or hand-finished items; stored in the "GLI:" records                              */ \
     X(QList<std::shared_ptr<gel_item>>, cl_gel_items, {})                                          \
@@ -321,10 +322,7 @@ struct farbgruppe {
     X(QString, e_grund_hilfe_pfad, {})                                                             \
     /* entry 0 the help folder's address, entry n the address of help page n (1 to 33); before */ \
     /* the help set-up it holds entry 0 alone, empty                                            */ \
-    X(QStringList, e_hilfe_pfade, QStringList{QString()})                                          \
-    /* the name-to-number index over e_alle_fraktionen; whoever changes the table other than   */ \
-    /* by appending tells it through `ungueltig()`                                              */ \
-    X(fraktions_index, c_fraktions_index, {})
+    X(QStringList, e_hilfe_pfade, QStringList{QString()})
 
 namespace zentrale_variablen_festlegungen {
 

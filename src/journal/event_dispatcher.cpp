@@ -73,6 +73,25 @@ constexpr const char16_t* k_namen[] = {
     u"SellMicroResources", u"CollectItems", u"TransferMicroResources", u"TradeMicroResources", u"UpgradeSuit",
 };
 static_assert(std::size(k_namen) == std::size_t(zweig::UpgradeSuit) + 1);
+constexpr int k_zweig_anzahl = int(std::size(k_namen));
+
+// Frequent events without a branch. Known by name, their lines get the name text without an
+// allocation like the others; the first two are not evaluated at all.
+constexpr const char16_t* k_weitere_namen[] = {
+    u"FSSSignalDiscovered", u"UnderAttack", u"BackpackChange", u"FSDTarget", u"FuelScoop", u"MiningRefined",
+    u"SuitLoadout", u"ReservoirReplenished", u"DockingRequested", u"DockingGranted", u"ShieldState",
+    u"CommunityGoal", u"NpcCrewPaidWage", u"ScanBaryCentre", u"FSSAllBodiesFound", u"Friends",
+    u"ApproachSettlement", u"RefuelAll", u"PowerplayMerits", u"DropItems", u"Missions", u"ModuleInfo",
+};
+constexpr int k_nr_FSSSignalDiscovered = k_zweig_anzahl;
+constexpr int k_nr_UnderAttack = k_zweig_anzahl + 1;
+constexpr int k_namens_anzahl = k_zweig_anzahl + int(std::size(k_weitere_namen));
+
+// The name of number `nr` of the table below: a branch's name, then the others.
+QStringView namen_text(int nr)
+{
+    return nr < k_zweig_anzahl ? QStringView(k_namen[nr]) : QStringView(k_weitere_namen[nr - k_zweig_anzahl]);
+}
 
 // Event names are ASCII; folding them by hand avoids a lower-case copy of every name.
 char16_t klein(char16_t c) { return (c >= u'A' && c <= u'Z') ? char16_t(c + 32) : c; }
@@ -95,22 +114,23 @@ public:
     namens_tabelle()
     {
         std::fill(std::begin(m_platz), std::end(m_platz), -1);
-        for (size_t i = 0; i < std::size(k_namen); ++i) {
-            const QStringView name(k_namen[i]);
+        for (int i = 0; i < k_namens_anzahl; ++i) {
+            const QStringView name = namen_text(i);
             size_t p = name_hash{}(name) & (k_groesse - 1);
             while (m_platz[p] >= 0)
                 p = (p + 1) & (k_groesse - 1);
             m_platz[p] = int(i);
         }
     }
-    // The branch of `name` (letter case ignored); -1 when no branch has that name.
+    // The number of `name` (letter case ignored): below `k_zweig_anzahl` its branch; -1 when
+    // the table does not hold it.
     int finde(QStringView name) const
     {
         if (name.isEmpty())
             return -1;
         size_t p = name_hash{}(name) & (k_groesse - 1);
         while (m_platz[p] >= 0) {
-            if (name.compare(QStringView(k_namen[m_platz[p]]), Qt::CaseInsensitive) == 0)
+            if (name.compare(namen_text(m_platz[p]), Qt::CaseInsensitive) == 0)
                 return m_platz[p];
             p = (p + 1) & (k_groesse - 1);
         }
@@ -312,9 +332,10 @@ void zweig_ausfuehren(zweig z, const QString& name)
     }
 }
 
-void verteile(const QString& name)
+// `nr`: the name's number in the table (`tabelle().finde(name)`).
+void verteile(int nr, const QString& name)
 {
-    const int i = tabelle().finde(name);
+    const int i = nr < k_zweig_anzahl ? nr : -1;
     const auto z = i < 0 ? zweig::UpgradeSuit : zweig(i);
     if (i >= 0 && !ist(z, k_erster_missions_zweig)) {
         zweig_ausfuehren(z, name);
@@ -385,19 +406,16 @@ qint64 live_grenze()
     return m_live_grenze;
 }
 
-// The date object of the current event. Building one is the dearest step of a line, and most
-// lines share their second with the line before (the game writes its start-up burst in one
-// second), so the object of the last timestamp text is kept and each event gets a copy of it:
-// handlers may keep or change their object without touching another event's.
-o_datum_ptr zeit_objekt(const QString& zeitstempel)
+// The text of an event name read from a line. A name of the table written exactly as there
+// shares the table's text, so the usual lines allocate nothing for it.
+QString namens_text_aus(int nr, QStringView name)
 {
-    if (!c_letztes_zeit_objekt || zeitstempel != e_letzter_zeitstempel) {
-        c_letztes_zeit_objekt = Grund_funktionen::erstelle_zeit_objekt(zeitstempel);
-        e_letzter_zeitstempel = zeitstempel;
-        if (!c_letztes_zeit_objekt)
-            return nullptr;
+    if (nr >= 0) {
+        const QStringView bekannt = namen_text(nr);
+        if (name == bekannt)
+            return QString::fromRawData(reinterpret_cast<const QChar*>(bekannt.utf16()), bekannt.size());
     }
-    return std::make_shared<o_datum>(*c_letztes_zeit_objekt);
+    return name.toString();
 }
 
 void werte_aus(const QString& roh, qint64 zeilen_index, QString& name)
@@ -407,16 +425,30 @@ void werte_aus(const QString& roh, qint64 zeilen_index, QString& name)
         return;
     // Split lines are in normal form already, so this shares their text instead of copying it.
     const QString zeile = roh.trimmed();
-    name = Grund_funktionen::Extrahiere_event_type(zeile);
-    if (name.compare(u"FSSSignalDiscovered", Qt::CaseInsensitive) == 0
-        || name.compare(u"UnderAttack", Qt::CaseInsensitive) == 0)
+    // A line in the game's own layout is read by its head in one pass; any other line by the
+    // general routines, which give the same for the usual lines.
+    Grund_funktionen::event_kopf kopf;
+    const bool kopf_gelesen = Grund_funktionen::event_kopf_lesen(zeile, kopf);
+    int nr;
+    if (kopf_gelesen) {
+        nr = tabelle().finde(kopf.name);
+        name = namens_text_aus(nr, kopf.name);
+        if (Basiczusatzfunktionen::ist_hauptthread())
+            zvf::e_letztes_bearbeites_event = name;
+    } else {
+        name = Grund_funktionen::Extrahiere_event_type(zeile);
+        nr = tabelle().finde(name);
+    }
+    if (nr == k_nr_FSSSignalDiscovered || nr == k_nr_UnderAttack)
         return;
 
     zvf::flag_datei_abgeschlossen = false;
     e_aktuelles_event = zeile;
-    m_aktuelle_event_zeit = Grund_funktionen::extrahiere_event_zeit(zeile, name);
+    m_aktuelle_event_zeit = kopf_gelesen ? Grund_funktionen::extrahiere_event_zeit(zeile, kopf)
+                                         : Grund_funktionen::extrahiere_event_zeit(zeile, name);
     w_aktuelle_zeile = zeilen_index;
-    c_aktuelle_event_zeit = zeit_objekt(Grund_funktionen::e_aktuelle_event_zeit);
+    // The date object is made only if a handler or the last-event text asks for it.
+    c_aktuelle_event_zeit.zeitstempel_setzen(Grund_funktionen::e_aktuelle_event_zeit);
     if (!m_last_ticks.isEmpty() && m_last_ticks.first() < 1)
         m_last_ticks.first() = m_aktuelle_event_zeit;
 
@@ -426,7 +458,7 @@ void werte_aus(const QString& roh, qint64 zeilen_index, QString& name)
     if (!zvf::flag_erster_start && aenderungs_meldungen::spiel_zustand().letztes_event_verbunden())
         Grund_funktionen::zeige_letztes_event(
             name, c_aktuelle_event_zeit ? c_aktuelle_event_zeit->datum_zeit_zu_text(true) : QString());
-    verteile(name);
+    verteile(nr, name);
 }
 
 }

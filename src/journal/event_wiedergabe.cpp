@@ -40,6 +40,7 @@ void event_auswertung_von_files1()
     neue_events_flag = false;
     // A copy of the list: a handler that loads files must not pull the list from under the loop.
     const auto dateien = Grund_funktionen::geladene_dateien;
+    QByteArray puffer; // for the files read again below, one after the other
     for (const auto& datei : dateien) {
         if (!datei)
             continue;
@@ -56,7 +57,7 @@ void event_auswertung_von_files1()
             continue;
         }
         // Lines let go at loading are read again now, one file at a time.
-        if (datei->zeilen_freigegeben() && !Datei_ein_und_ausgabe::zeilen_laden(*datei))
+        if (datei->zeilen_freigegeben() && !Datei_ein_und_ausgabe::zeilen_laden(*datei, puffer))
             continue;
         const qint64 letzte = datei->events.size() - 1;
         if (zvf::f_start_flag)

@@ -16,9 +16,14 @@
 #include <QFileInfo>
 
 #include <algorithm>
+#include <bit>
 #include <cstring>
 #include <limits>
 #include <memory>
+
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
 
 namespace zvf = zentrale_variablen_festlegungen;
 
@@ -283,20 +288,70 @@ qsizetype journal_vollstaendige_laenge(const QByteArray& inhalt) { return vollst
 
 namespace {
 
-// Line ends in the raw bytes (UTF-8 keeps "\n" a byte of its own); memchr beats a QChar count.
+// The set bits of a 16-bit block mask (a plain popcount becomes a library call without the
+// POPCNT instruction, which the build does not assume).
+int bits_gesetzt(unsigned maske)
+{
+    maske = maske - ((maske >> 1) & 0x5555u);
+    maske = (maske & 0x3333u) + ((maske >> 2) & 0x3333u);
+    maske = (maske + (maske >> 4)) & 0x0F0Fu;
+    return int((maske + (maske >> 8)) & 0x1Fu);
+}
+
+// Line ends in the raw bytes (UTF-8 keeps "\n" a byte of its own), sixteen bytes at a time.
 qsizetype zeilen_anzahl(QByteArrayView bytes)
 {
     qsizetype anzahl = 0;
     const char* p = bytes.data();
     const char* const ende = p + bytes.size();
-    while (p < ende) {
-        const void* fund = std::memchr(p, '\n', size_t(ende - p));
-        if (!fund)
-            break;
-        ++anzahl;
-        p = static_cast<const char*>(fund) + 1;
+#ifdef __SSE2__
+    const __m128i lf = _mm_set1_epi8('\n');
+    for (; ende - p >= 16; p += 16) {
+        const __m128i block = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
+        anzahl += bits_gesetzt(unsigned(_mm_movemask_epi8(_mm_cmpeq_epi8(block, lf))));
     }
+#endif
+    for (; p < ende; ++p)
+        anzahl += *p == '\n';
     return anzahl;
+}
+
+// One line of raw bytes as the splitter needs to know it.
+struct zeilen_befund {
+    const char* lf;          // its "\n", or the end of the bytes
+    bool nur_ascii;          // no byte outside ASCII before it
+    qsizetype anfuehrungen;  // double quotes before it
+};
+
+// The line that begins at `p`, found in one walk over its bytes, sixteen at a time.
+zeilen_befund zeile_finden(const char* p, const char* const ende)
+{
+    unsigned oder = 0;
+    qsizetype anfuehrungen = 0;
+#ifdef __SSE2__
+    const __m128i lf = _mm_set1_epi8('\n');
+    const __m128i quote = _mm_set1_epi8('"');
+    for (; ende - p >= 16; p += 16) {
+        const __m128i block = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
+        const unsigned m_lf = unsigned(_mm_movemask_epi8(_mm_cmpeq_epi8(block, lf)));
+        const unsigned m_quote = unsigned(_mm_movemask_epi8(_mm_cmpeq_epi8(block, quote)));
+        const unsigned m_hoch = unsigned(_mm_movemask_epi8(block)); // the top bit of each byte
+        if (m_lf != 0) {
+            const int stelle = std::countr_zero(m_lf);
+            const unsigned davor = (1u << stelle) - 1;
+            return {p + stelle, (oder | (m_hoch & davor)) == 0, anfuehrungen + bits_gesetzt(m_quote & davor)};
+        }
+        oder |= m_hoch;
+        anfuehrungen += bits_gesetzt(m_quote);
+    }
+#endif
+    for (; p < ende; ++p) {
+        if (*p == '\n')
+            break;
+        oder |= static_cast<unsigned char>(*p) & 0x80u;
+        anfuehrungen += *p == '"';
+    }
+    return {p, oder == 0, anfuehrungen};
 }
 
 }
@@ -369,31 +424,26 @@ QStringList journal_events_aus_text(QByteArrayView inhalt)
     events.reserve(zeilen_anzahl(QByteArrayView(anfang, laenge)) + 2);
     events.append(QString());
     for (const char* p = anfang; p < ende;) {
-        const char* lf = static_cast<const char*>(std::memchr(p, '\n', size_t(ende - p)));
-        const char* zeilen_ende = lf ? lf : ende;
-        const char* naechste = lf ? lf + 1 : ende;
+        const zeilen_befund befund = zeile_finden(p, ende);
+        const char* zeilen_ende = befund.lf;
+        const char* naechste = befund.lf < ende ? befund.lf + 1 : ende;
         if (zeilen_ende > p && zeilen_ende[-1] == '\r')
             --zeilen_ende;
         const qsizetype n = zeilen_ende - p;
+        const qsizetype anfuehrungen = befund.anfuehrungen;
 
-        unsigned char oder = 0;
-        qsizetype anfuehrungen = 0;
-        for (qsizetype i = 0; i < n; ++i) {
-            oder |= static_cast<unsigned char>(p[i]);
-            anfuehrungen += p[i] == '"';
-        }
         bool erledigt = false;
-        if (oder < 0x80) {
+        if (befund.nur_ascii) {
             const char* a = p;
             const char* b = zeilen_ende;
             while (a < b && ist_ascii_leerraum(*a))
                 ++a;
             while (b > a && ist_ascii_leerraum(b[-1]))
                 --b;
+            const bool ereignis = a != b && ist_event_zeile_ascii(a, b - a);
             if (a == b) {
                 erledigt = true; // a blank line
-            } else if (ist_event_zeile_ascii(a, b - a) && b - a > 1 && (a[1] == ' ' || a[1] == '\t'
-                                                                       || a[1] == '\r' || a[1] == '\n')) {
+            } else if (ereignis && b - a > 1 && (a[1] == ' ' || a[1] == '\t' || a[1] == '\r' || a[1] == '\n')) {
                 // The trimmed part holds every quote: blanks hold none.
                 QString zeile(b - a - anfuehrungen, Qt::Uninitialized);
                 QChar* schreib = zeile.data();
@@ -402,6 +452,10 @@ QStringList journal_events_aus_text(QByteArrayView inhalt)
                     schreib += *c != '"';
                 }
                 events.append(std::move(zeile));
+                erledigt = true;
+            } else if (ereignis) {
+                // A compact event line: brought into the game's layout from its bytes.
+                events.append(Grund_funktionen::in_lese_form(QLatin1StringView(a, b - a)));
                 erledigt = true;
             }
         }
@@ -427,13 +481,29 @@ void Lade_Files(const QString& von, const QString& bis, QStringList& pfade)
 
 namespace {
 
-// The whole file; false, with the reason on the error line, when it cannot be read.
+// The whole file into `inhalt`; false, with the reason on the error line, when it cannot be
+// read. The caller's buffer is reused from file to file, so reading a folder takes memory from
+// the system once, not for every file.
 bool journal_datei_lesen(const QString& pfad, QByteArray& inhalt)
 {
     QFile f(pfad);
     bool ok = f.open(QIODevice::ReadOnly);
     if (ok) {
-        inhalt = f.readAll();
+        const qint64 groesse = f.size();
+        if (inhalt.capacity() < groesse)
+            inhalt.reserve(groesse);
+        inhalt.resize(groesse);
+        qint64 gelesen = 0;
+        while (gelesen < groesse) {
+            const qint64 n = f.read(inhalt.data() + gelesen, groesse - gelesen);
+            if (n <= 0)
+                break;
+            gelesen += n;
+        }
+        inhalt.resize(gelesen);
+        // The game may have written on since the size was taken: what came is read as well.
+        if (gelesen == groesse)
+            inhalt.append(f.readAll());
         ok = f.error() == QFileDevice::NoError;
     }
     if (!ok)
@@ -445,8 +515,13 @@ bool journal_datei_lesen(const QString& pfad, QByteArray& inhalt)
 
 bool zeilen_laden(cl_datei& datei)
 {
+    QByteArray puffer;
+    return zeilen_laden(datei, puffer);
+}
+
+bool zeilen_laden(cl_datei& datei, QByteArray& inhalt)
+{
     const QString pfad = QDir::toNativeSeparators(QDir(e_gamefolder_pfad).filePath(datei.e_datei_name));
-    QByteArray inhalt;
     if (!journal_datei_lesen(pfad, inhalt))
         return false;
     datei.zeilen_setzen(journal_events_aus_text(inhalt));
@@ -477,6 +552,7 @@ void Lade_Files1(const QString& von, const QString& bis)
     qint64 gehalten = 0;
     auto& dateien = Grund_funktionen::geladene_dateien;
 
+    QByteArray inhalt; // one buffer for every file read below
     QList<kandidat> liste = kandidaten(von, bis, true);
     liste.removeIf([](const kandidat& k) { return !k.pfad.endsWith(QStringLiteral(".log"), Qt::CaseInsensitive); });
     for (const kandidat& k : std::as_const(liste)) {
@@ -486,7 +562,6 @@ void Lade_Files1(const QString& von, const QString& bis)
         if (index >= 0 && info.size() == dateien[index]->m_letzte_datei_laenge)
             continue;
 
-        QByteArray inhalt;
         if (!journal_datei_lesen(k.pfad, inhalt)) {
             ++lesefehler;
             continue;

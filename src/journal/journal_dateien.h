@@ -57,6 +57,8 @@ void Lade_Files1(const QString& von, const QString& bis);
 // let go; length, count and last line follow what is read. False, with the reason on the error
 // line, when the file cannot be read; the record then stays as it was.
 bool zeilen_laden(cl_datei& datei);
+// The same, reading the file into `puffer`, which a caller reading several files reuses.
+bool zeilen_laden(cl_datei& datei, QByteArray& puffer);
 // Asks the user, the journal folder being unusable, for a first start ("1. Start initialisieren"
 // sets `flag_erster_start`) or the program's end.
 void journal_ordner_dialog();

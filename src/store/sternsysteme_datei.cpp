@@ -161,7 +161,6 @@ void importiert_fraktionen_sternensysteme(const QString& text)
                 zvf::e_alle_fraktionen << eintrag.section(k_sieben, 1, 1);
                 zvf::w_next_frn_index = std::max(zvf::w_next_frn_index, nr);
             }
-            zvf::c_fraktions_index.ungueltig();
         } else if (tag == QLatin1String("STS")) {
             try {
                 Grund_funktionen::Systeme.append(system_lesen(rest));
@@ -235,7 +234,6 @@ void sternensysteme_erstellen(const QString& text)
             zvf::w_alle_fraktionen_interne_nr[i] = hoechste + 1;
             zvf::w_next_frn_index = hoechste + 2;
         }
-        zvf::c_fraktions_index.ungueltig();
     }
     for (const QString& roh : stuecke) {
         QString stueck = roh;

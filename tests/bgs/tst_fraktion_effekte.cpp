@@ -176,19 +176,21 @@ private slots:
             QStringLiteral("1") + QChar(7) + QStringLiteral("Iah Bulu League\t2") + QChar(7) + QStringLiteral("Fatal\t3")));
 
         // A table written elsewhere (restored with gaps, then emptied and refilled) is read as it
-        // stands now, not as the name index last saw it, once the writer tells the index.
+        // stands now, not as the name index last saw it.
         zvf::e_alle_fraktionen = {QStringLiteral("X"), QStringLiteral("Y"), QStringLiteral("y")};
         zvf::w_alle_fraktionen_interne_nr = {1, 5, 7};
-        zvf::c_fraktions_index.ungueltig();
         zvf::w_next_frn_index = 8;
         QCOMPARE(Suchen::fraktion_aus_nr_ermitteln(5), QStringLiteral("Y"));
         QCOMPARE(Suchen::fraktion_aus_nr_ermitteln(6), QString());
         QCOMPARE(Suchen::fraktion_aus_nr_ermitteln(-1), QString());
         QCOMPARE(Suchen::Fraktions_nr_ermitteln(QStringLiteral("Y")), qint64(7));
+        // With a number list shorter than the names, the last name within its length counts.
+        zvf::w_alle_fraktionen_interne_nr = {1, 5};
+        QCOMPARE(Suchen::Fraktions_nr_ermitteln(QStringLiteral("Y")), qint64(5));
+        zvf::w_alle_fraktionen_interne_nr = {1, 5, 7};
         QCOMPARE(Suchen::Fraktions_nr_ermitteln(QStringLiteral("Fatal")), qint64(8));
         zvf::e_alle_fraktionen.clear();
         zvf::w_alle_fraktionen_interne_nr.clear();
-        zvf::c_fraktions_index.ungueltig();
         zvf::w_next_frn_index = 1;
         QCOMPARE(Suchen::Fraktions_nr_ermitteln(QStringLiteral("Y")), qint64(1));
         QCOMPARE(Grund_funktionen::merge_alle_fraktionen(), QStringLiteral("1") + QChar(7) + QStringLiteral("Y"));

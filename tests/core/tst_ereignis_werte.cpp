@@ -99,6 +99,53 @@ private slots:
         QCOMPARE(Event_auswertung::m_aktuelle_Mission_end_zeit, qint64(99999999999999));
     }
 
+    // The one-pass reader of a line's head takes the game's own layout and leaves every other
+    // line to the general routines; both give the same name and time.
+    void event_kopf_data()
+    {
+        QTest::addColumn<QString>("zeile");
+        QTest::addColumn<bool>("gelesen");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<qint64>("zeit");
+        const qint64 t = 20250314182205;
+        QTest::newRow("docked") << L << true << "Docked" << t;
+        QTest::newRow("letzter eintrag") << "{ timestamp:2025-03-14T18:22:05Z, event:Shutdown }" << true << "Shutdown" << t;
+        QTest::newRow("name mit blanks") << "{ timestamp:2025-03-14T18:22:05Z, event: Music , x:1 }" << true << "Music" << t;
+        QTest::newRow("zweiter doppelpunkt") << "{ timestamp:2025-03-14T18:22:05Z, event:A:B, x:1 }" << true << "A" << t;
+        QTest::newRow("ohne doppelpunkt") << "{ timestamp:2025-03-14T18:22:05Z, Music, x:1 }" << true << "" << t;
+        QTest::newRow("nur zeit") << "{ timestamp:2025-03-14T18:22:05Z, " << true << "" << t;
+        QTest::newRow("anfuehrungszeichen im namen") << "{ timestamp:2025-03-14T18:22:05Z, event:Mu\"sic }" << false
+                                                     << "Music" << t;
+        QTest::newRow("klammer im namen") << "{ timestamp:2025-03-14T18:22:05Z, event:Mu}sic, x:1 }" << false << "Music" << t;
+        QTest::newRow("kompakt") << "{timestamp:2025-03-14T18:22:05Z,event:Music}" << false << "Music" << t;
+        QTest::newRow("ohne blank nach dem komma") << "{ timestamp:2025-03-14T18:22:05Z,event:Music }" << false
+                                                   << "Music" << t;
+        QTest::newRow("gross geschrieben") << "{ TimeStamp:2025-03-14T18:22:05Z, event:Music }" << false << "Music" << t;
+        QTest::newRow("blank statt T") << "{ timestamp:2025-03-14 18:22:05Z, event:Music }" << false << "Music" << t;
+        QTest::newRow("sekundenbruchteile") << "{ timestamp:2025-03-14T18:22:05.5Z, event:Music }" << false << "Music"
+                                            << qint64(202503141822055);
+        QTest::newRow("buchstabe statt ziffer") << "{ timestamp:2025-03-1xT18:22:05Z, event:Music }" << false << "Music"
+                                                << qint64(2025031);
+        QTest::newRow("ohne zeit") << "{ event:Music }" << false << "" << qint64(0);
+    }
+    void event_kopf()
+    {
+        QFETCH(QString, zeile);
+        QFETCH(bool, gelesen);
+        QFETCH(QString, name);
+        QFETCH(qint64, zeit);
+        Grund_funktionen::event_kopf kopf;
+        QCOMPARE(event_kopf_lesen(zeile, kopf), gelesen);
+        QCOMPARE(Extrahiere_event_type(zeile), name);
+        QCOMPARE(extrahiere_event_zeit(zeile), zeit);
+        if (gelesen) {
+            QCOMPARE(kopf.name.toString(), name);
+            QCOMPARE(kopf.zeit, zeit);
+            QCOMPARE(kopf.zeitstempel.toString(), e_aktuelle_event_zeit);
+            QCOMPARE(extrahiere_event_zeit(zeile, kopf), zeit);
+        }
+    }
+
     void zeitstempel_als_zahl_data()
     {
         QTest::addColumn<QString>("text");
@@ -257,6 +304,7 @@ private slots:
         const QFileInfoList dateien = QDir(journal_ordner()).entryInfoList({QStringLiteral("*.log")}, QDir::Files);
         QVERIFY(dateien.size() > 10);
         qint64 zeilen = 0;
+        qint64 im_spiel_layout = 0;
         for (const QFileInfo& datei : dateien) {
             QFile f(datei.absoluteFilePath());
             QVERIFY(f.open(QIODevice::ReadOnly));
@@ -268,12 +316,23 @@ private slots:
                 QString ohne = QString::fromUtf8(zeile).trimmed();
                 ohne.remove(u'"');
                 const QString erwartet_zeit = json.value(QStringLiteral("timestamp")).toString().remove(u'-').remove(u':');
+                const qint64 erwartet = erwartet_zeit.left(8).toLongLong() * 1000000 + erwartet_zeit.mid(9, 6).toLongLong();
                 QCOMPARE(Extrahiere_event_type(ohne), json.value(QStringLiteral("event")).toString());
-                QCOMPARE(extrahiere_event_zeit(ohne), erwartet_zeit.left(8).toLongLong() * 1000000 + erwartet_zeit.mid(9, 6).toLongLong());
+                QCOMPARE(extrahiere_event_zeit(ohne), erwartet);
+                // In the read form a compact line is in the game's layout as well.
+                const QString lese_form = in_lese_form(QString::fromUtf8(zeile).trimmed());
+                Grund_funktionen::event_kopf kopf;
+                if (event_kopf_lesen(lese_form, kopf)) {
+                    QCOMPARE(kopf.name.toString(), json.value(QStringLiteral("event")).toString());
+                    QCOMPARE(kopf.zeit, erwartet);
+                    ++im_spiel_layout;
+                }
                 ++zeilen;
             }
         }
         QVERIFY(zeilen > 50000);
+        // The game's own layout is the usual one: nearly every read line is read by its head.
+        QVERIFY(im_spiel_layout > zeilen * 9 / 10);
     }
 
     // The worker thread reads lines of its own: the GUI thread's current texts stay as they were.

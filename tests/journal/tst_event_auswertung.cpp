@@ -5,6 +5,7 @@
 #include "core/cl_datei.h"
 #include "core/ed_cmdr.h"
 #include "core/ed_systeme.h"
+#include "core/grund_funktionen_zeit.h"
 #include "core/protokoll.h"
 #include "journal/journal_dateien.h"
 #include "journal_test_hilfe.h"
@@ -72,6 +73,7 @@ private slots:
     void fehler_im_handler_wird_gemeldet();
     void fehler_mit_datei_und_zeile_im_protokoll();
     void event_zeile_mit_leerraum_wird_ausgewertet();
+    void zeit_objekt_der_zeile();
     void erste_ankunft_und_register();
     void neues_system_vor_dem_aktuellen_ist_ein_wechsel();
     void einfuegen_haelt_aktuelles_system_data();
@@ -323,6 +325,36 @@ void tst_event_auswertung::event_zeile_mit_leerraum_wird_ausgewertet()
     QCOMPARE(ea::e_aktuelle_station, QStringLiteral("Beta Hub"));
     QCOMPARE(zvf::e_letztes_bearbeites_event, QStringLiteral("Docked"));
     QCOMPARE(fehlerzeile.count(), 0);
+}
+
+// The date object is made only when asked for, yet always holds the time of the line being
+// evaluated: shared by the lines of one second, new for the next second, and never an object set
+// directly before (as the rebuild and tests do) that happens to follow a line of the same second.
+void tst_event_auswertung::zeit_objekt_der_zeile()
+{
+    ea::event_auswertung(zeile(QStringLiteral("2025-03-14T18:00:00Z"), QStringLiteral("ShieldState"), QStringLiteral("ShieldsUp:true")), 0, {});
+    const o_datum_ptr erstes = ea::c_aktuelle_event_zeit;
+    QVERIFY(erstes);
+    QCOMPARE(erstes->m_datum_zeit, qint64(20250314180000));
+    QCOMPARE(erstes->e_zeit, QStringLiteral("18:00:00"));
+
+    ea::event_auswertung(zeile(QStringLiteral("2025-03-14T18:00:00Z"), QStringLiteral("ShieldState"), QStringLiteral("ShieldsUp:false")), 1, {});
+    QCOMPARE(o_datum_ptr(ea::c_aktuelle_event_zeit), erstes);
+
+    ea::event_auswertung(zeile(QStringLiteral("2025-03-14T18:00:07Z"), QStringLiteral("ShieldState"), QStringLiteral("ShieldsUp:true")), 2, {});
+    QCOMPARE(ea::c_aktuelle_event_zeit->m_datum_zeit, qint64(20250314180007));
+    QCOMPARE(erstes->m_datum_zeit, qint64(20250314180000));
+
+    ea::c_aktuelle_event_zeit = gf::erstelle_zeit_objekt(QStringLiteral("2020-01-01T00:00:00Z"));
+    QCOMPARE(ea::c_aktuelle_event_zeit->m_datum_zeit, qint64(20200101000000));
+    ea::event_auswertung(zeile(QStringLiteral("2025-03-14T18:00:07Z"), QStringLiteral("ShieldState"), QStringLiteral("ShieldsUp:false")), 3, {});
+    QCOMPARE(ea::c_aktuelle_event_zeit->m_datum_zeit, qint64(20250314180007));
+
+    // A line in another layout is read by the general routines, with the same result.
+    ea::event_auswertung(QStringLiteral("{timestamp:2025-03-14T18:00:09Z,event:ShieldState,ShieldsUp:true}"), 4, {});
+    QCOMPARE(ea::m_aktuelle_event_zeit, qint64(20250314180009));
+    QCOMPARE(zvf::e_letztes_bearbeites_event, QStringLiteral("ShieldState"));
+    QCOMPARE(ea::c_aktuelle_event_zeit->m_datum_zeit, qint64(20250314180009));
 }
 
 void tst_event_auswertung::erste_ankunft_und_register()

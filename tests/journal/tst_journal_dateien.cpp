@@ -301,6 +301,19 @@ private slots:
         QTest::newRow("ungueltiges UTF-8") << QByteArray("{ \"timestamp\":\"x\", \"event\":\"\xff\xc3\" }\n");
         QTest::newRow("halbe letzte Zeile") << QByteArray("{ \"timestamp\":\"x\", \"event\":\"A\" }\n{ \"timestamp\":\"y\", \"ev");
         QTest::newRow("letzte Zeile ohne Ende, ganz") << QByteArray("{ \"timestamp\":\"x\", \"event\":\"A\" }");
+        // Lines are walked sixteen bytes at a time: line ends, quotes and other than ASCII bytes at
+        // every place around the block edges, compact and spaced.
+        QByteArray laengen;
+        QByteArray umlaute;
+        QByteArray kompakte;
+        for (int k = 0; k < 40; ++k) {
+            laengen += "{ \"timestamp\":\"x\", \"event\":\"" + QByteArray(k, 'A') + "\" }" + (k % 2 ? "\r\n" : "\n");
+            umlaute += "{ \"timestamp\":\"x\", \"event\":\"A" + QByteArray(k, 'a') + "\xc3\xbc\" }\n";
+            kompakte += "{\"timestamp\":\"x\",\"event\":\"" + QByteArray(k, '"') + "\"}\n" + QByteArray(k % 17, ' ') + "\n";
+        }
+        QTest::newRow("Zeilen aller Laengen") << laengen;
+        QTest::newRow("Umlaut an jeder Stelle") << umlaute;
+        QTest::newRow("kompakt, Anfuehrungszeichen und Blankzeilen aller Laengen") << kompakte;
         for (const QFileInfo& info : QDir(journal_ordner()).entryInfoList({QStringLiteral("*.log")}, QDir::Files)) {
             QFile f(info.absoluteFilePath());
             QVERIFY(f.open(QIODevice::ReadOnly));

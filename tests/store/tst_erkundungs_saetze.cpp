@@ -369,7 +369,7 @@ private slots:
         Grund_funktionen::alle_module_zuruecksetzen();
         dea::sternensysteme_erstellen(zeilen.join(QStringLiteral("\r\n")));
         QCOMPARE(zvf::w_next_frn_index, 8);
-        QCOMPARE(zvf::e_alle_fraktionen, (QStringList{QStringLiteral("Drei"), QStringLiteral("Sieben")}));
+        QCOMPARE(zvf::e_alle_fraktionen.liste(), (QStringList{QStringLiteral("Drei"), QStringLiteral("Sieben")}));
         QCOMPARE(Grund_funktionen::Systeme.size(), 2);
         QCOMPARE(Grund_funktionen::Systeme.at(0)->e_system_fraktion, QStringLiteral("Drei"));
         QCOMPARE(Grund_funktionen::Systeme.at(0)->c_fraktionen.at(1)->name(), QStringLiteral("Sieben"));
