@@ -85,7 +85,6 @@ bool alle_daten_loeschen()
     }
     zvf::e_alle_fraktionen.clear();
     zvf::w_alle_fraktionen_interne_nr.clear();
-    zvf::c_fraktions_index.ungueltig();
     zvf::w_next_frn_index = 1;
     Grund_funktionen::Systeme.clear();
     Event_auswertung::cl_cmdrs.clear();

@@ -231,7 +231,8 @@ private slots:
 
         QTRY_VERIFY(zvf::flag_alle_daten_speichern);
         QVERIFY(!zvf::flag_erster_start);
-        QVERIFY(tabs->isEnabled());
+        // The strip comes back once the tick recompute that follows the start has run its steps.
+        QTRY_VERIFY(tabs->isEnabled());
         QTRY_VERIFY(!AboutWindow::wenn_offen());
 
         // Closing with saving armed goes through the orderly end.
