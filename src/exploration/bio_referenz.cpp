@@ -313,8 +313,12 @@ QString export_zusatzdaten()
     }
     zeilen << QStringLiteral("END:BIO-Werte") << QStringLiteral("START:Galaxiebezeichner")
            << QStringLiteral("TTL:Typ/Name\tInterne Nummer");
+    // The reader takes the atmosphere list from the fields of one "ATM:" line, so it goes back
+    // as one line; a line per entry would lose all but the first on the next read.
+    if (!zvf::e_atmosphaeren_typen.isEmpty())
+        zeilen << QStringLiteral("ATM:") + zvf::e_atmosphaeren_typen.join(k_tab);
     const std::pair<const char*, const QStringList*> listen[] = {
-        {"ATM:", &zvf::e_atmosphaeren_typen}, {"VLK:", &zvf::e_k_vulkanismus_typen},
+        {"VLK:", &zvf::e_k_vulkanismus_typen},
         {"STR:", &zvf::e_sternen_klassen},    {"GRG:", &zvf::e_galactic_regions},
         {"CST:", &zvf::e_cannon_sterne},      {"MAT:", &zvf::e_vyk_mats},
     };

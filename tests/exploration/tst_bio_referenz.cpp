@@ -71,11 +71,14 @@ private slots:
         QCOMPARE(zvf::cl_bio_entf.size(), 2);
         QCOMPARE(zvf::w_version_zusatzdaten, 107);
         QVERIFY(!zvf::flag_keine_bio_daten_zum_ermitteln);
+        // Only the first atmosphere line is taken, as its fields.
+        QCOMPARE(zvf::e_atmosphaeren_typen, (QStringList{QStringLiteral("Ammoniak"), QStringLiteral("3")}));
 
         const QString geschrieben = br::export_zusatzdaten();
         journal_test::sauberer_zustand();
         br::import_zusatzdaten(geschrieben);
         QCOMPARE(br::export_zusatzdaten(), geschrieben);
+        QCOMPARE(zvf::e_atmosphaeren_typen, (QStringList{QStringLiteral("Ammoniak"), QStringLiteral("3")}));
     }
 
     // A second file merges: a known species keeps its name and takes a new value only from
