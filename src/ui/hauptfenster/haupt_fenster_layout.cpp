@@ -6,10 +6,6 @@ namespace {
 
 using enum element_art;
 
-constexpr const char* k_schwarz = "farbe=0,0,0";
-constexpr const char* k_schwarz_transparent = "farbe=0,0,0;transparent";
-constexpr const char* k_haken_beschriftung = "Opening,MouseEnter,MouseExit,MouseDown";
-constexpr const char* k_listen_malen = "PaintCellBackground,PaintCellText,PaintHeaderBackground,PaintHeaderContent";
 
 // clang-format off
 constexpr element_zeile k_rahmen[] = {

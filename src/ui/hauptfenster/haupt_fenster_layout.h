@@ -10,6 +10,12 @@ namespace haupt_fenster_layout {
 
 inline constexpr QSize k_entwurf{970, 590};
 
+// Settings and event lists that many of the tables share.
+inline constexpr const char* k_schwarz = "farbe=0,0,0";
+inline constexpr const char* k_schwarz_transparent = "farbe=0,0,0;transparent";
+inline constexpr const char* k_haken_beschriftung = "Opening,MouseEnter,MouseExit,MouseDown";
+inline constexpr const char* k_listen_malen = "PaintCellBackground,PaintCellText,PaintHeaderBackground,PaintHeaderContent";
+
 // Status strip, error line, version label, the window's timers and the main tab frame with its
 // page panel (pages: 1 BGS evaluation, 2 missions, 3 exploration, 4 commander data, 5 routes,
 // 6 data).

@@ -14,7 +14,6 @@ constexpr element_zeile k_daten_tab_rahmen[] = {
     {"bb_hile_hf_utab_daten", bevel_knopf, "tp_Daten_auswertungs_panel", 0, 928, 97, 22, 22, "TR", 2, "", "groesse=12;kein_fokus;bild=fragezeichen_gelb", "Pressed,Opening"},
 };
 
-constexpr const char* k_schwarz = "farbe=0,0,0";
 
 constexpr element_zeile k_daten_auswertung_seite[] = {
     {"tl_event_name", label, "tp_Daten_auswertungs_panel_pp", 1, 165, 259, 144, 20, "LB", 9, "", k_schwarz, "Opening"},

@@ -6,7 +6,6 @@ namespace {
 
 using enum element_art;
 
-constexpr const char* k_schwarz = "farbe=0,0,0";
 constexpr const char* k_gruppe = "rahmen=255,255,255;fuellung=155,155,155;ecke=4";
 constexpr const char* k_zahl_feld = "KeyDown,Opening";
 

@@ -7,7 +7,6 @@ namespace {
 using enum element_art;
 
 // Captions of check boxes toggle their box and colour themselves under the pointer.
-constexpr const char* k_beschriftung = "Opening,MouseEnter,MouseExit,MouseDown";
 
 // clang-format off
 constexpr element_zeile k_planeten_routen_seite[] = {
@@ -15,9 +14,9 @@ constexpr element_zeile k_planeten_routen_seite[] = {
     {"Label29", label, "tp_routen_pp", 3, 34, 135, 55, 19, "", 0, "Route:", "farbe=0,0,0", "Opening"},
     {"Label28", label, "tp_routen_pp", 3, 34, 160, 42, 19, "", 4, "Name:", "farbe=0,0,0", "Opening"},
     {"tf_wp_routen_name", textfeld, "tp_routen_pp", 3, 91, 160, 200, 22, "", 5, "", "", "Opening,FocusLost"},
-    {"cb_zeige_kompassfenster_tx", label, "tp_routen_pp", 3, 48, 211, 243, 20, "", 10, "Zeige Kompassfenster automatisch", "farbe=0,0,0;transparent", k_beschriftung},
-    {"cb_wp_peilung_statt_kurs_anz_tx", label, "tp_routen_pp", 3, 48, 234, 243, 20, "", 12, "WP-Peilung statt Kurs anzeigen", "farbe=0,0,0;transparent", k_beschriftung},
-    {"cb_wp_route_ist_aktiv_tx", label, "tp_routen_pp", 3, 48, 189, 243, 20, "", 8, "Route wird ausgeführt", "farbe=0,0,0;transparent", k_beschriftung},
+    {"cb_zeige_kompassfenster_tx", label, "tp_routen_pp", 3, 48, 211, 243, 20, "", 10, "Zeige Kompassfenster automatisch", "farbe=0,0,0;transparent", k_haken_beschriftung},
+    {"cb_wp_peilung_statt_kurs_anz_tx", label, "tp_routen_pp", 3, 48, 234, 243, 20, "", 12, "WP-Peilung statt Kurs anzeigen", "farbe=0,0,0;transparent", k_haken_beschriftung},
+    {"cb_wp_route_ist_aktiv_tx", label, "tp_routen_pp", 3, 48, 189, 243, 20, "", 8, "Route wird ausgeführt", "farbe=0,0,0;transparent", k_haken_beschriftung},
     {"cb_wp_route_ist_aktiv", haken, "tp_routen_pp", 3, 27, 189, 20, 20, "", 7, "", "aus", "ValueChanged,MouseEnter,MouseExit"},
     {"cb_zeige_kompassfenster", haken, "tp_routen_pp", 3, 27, 211, 20, 20, "", 9, "", "", "ValueChanged"},
     {"cb_wp_peilung_statt_kurs_anz", haken, "tp_routen_pp", 3, 27, 234, 20, 20, "", 11, "", "", "ValueChanged,MouseEnter,MouseExit,Opening"},
@@ -33,10 +32,10 @@ constexpr element_zeile k_planeten_routen_seite[] = {
      "Nr.\tLat\tLng\tPlg-Abst\tBemerkung\n999\t-179.999999\t-358,123456\t 260-6000,23 km\tFonticula scan 1",
      "breiten=60,90,90,125,;gitter",
      "Opening,CellPressed,ConstructContextualMenu,ContextualMenuItemSelected,HeaderPressed,CellTextChanged,PaintCellBackground,PaintCellText,PaintHeaderBackground,PaintHeaderContent,SelectionChanged,DragReorderRows"},
-    {"cb_positions_uebernahme_fenster_tx", label, "tp_routen_pp", 3, 48, 255, 243, 20, "", 22, "Positionsübernahmefenster zeigen", "farbe=0,0,0;transparent", k_beschriftung},
+    {"cb_positions_uebernahme_fenster_tx", label, "tp_routen_pp", 3, 48, 255, 243, 20, "", 22, "Positionsübernahmefenster zeigen", "farbe=0,0,0;transparent", k_haken_beschriftung},
     {"cb_positions_uebernahme_fenster", haken, "tp_routen_pp", 3, 27, 255, 20, 20, "", 21, "", "", "ValueChanged,MouseEnter,MouseExit"},
     {"cb_ohne_verzoegerung", haken, "tp_routen_pp", 3, 42, 276, 20, 20, "", 23, "", "", "ValueChanged,MouseEnter,MouseExit"},
-    {"cb_ohne_verzoegerung_tx", label, "tp_routen_pp", 3, 63, 276, 230, 20, "", 24, "ohne Verzögerung übernehmen", "farbe=0,0,0;transparent", k_beschriftung},
+    {"cb_ohne_verzoegerung_tx", label, "tp_routen_pp", 3, 63, 276, 230, 20, "", 24, "ohne Verzögerung übernehmen", "farbe=0,0,0;transparent", k_haken_beschriftung},
     {"tp_planeten_man_pos", tab_rahmen, "tp_routen_pp", 3, 34, 392, 256, 139, "", 16, "", "aus;rahmen=255,255,255;fuellung=155,155,155", "Opening"},
     {"tp_planetn_man_pos_sb", segment_knopf, "tp_planeten_man_pos", 0, 35, 393, 246, 22, "", 0, "Man. Position\nPlanetendaten", "segment=119;anpassen;kein_tab", "Pressed,Opening"},
     {"tp_planetn_man_pos_pp", seiten_feld, "tp_planeten_man_pos", 0, 35, 414, 254, 125, "", 1, "", "seiten=2;kein_tab;transparent", "PanelChanged"},
