@@ -51,6 +51,13 @@ public:
         m_event_anzahl = events.size();
         e_letztes_event = events.isEmpty() ? QString() : events.back();
     }
+    // Count and last line of lines read but not held.
+    void zusammenfassung_setzen(qint64 anzahl, QString letztes)
+    {
+        events = QStringList();
+        m_event_anzahl = anzahl;
+        e_letztes_event = std::move(letztes);
+    }
     // Lets go of the text; count and last line stay.
     void zeilen_freigeben()
     {

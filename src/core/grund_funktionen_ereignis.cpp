@@ -8,7 +8,12 @@
 #include <QVarLengthArray>
 
 #include <algorithm>
+#include <bit>
 #include <iterator>
+
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
 
 using Basiczusatzfunktionen::feld_ansicht;
 
@@ -188,7 +193,115 @@ void in_lese_form_anhaengen(QString& ziel, QStringView zeile) { lese_form_anhaen
 
 QString in_lese_form(QStringView zeile) { return lese_form(zeile); }
 
-QString in_lese_form(QLatin1StringView zeile) { return lese_form(zeile); }
+namespace {
+
+bool ist_leerraum_byte(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
+
+// The bytes [p, ende) widened to UTF-16 at `ziel` without their double quotes; returns the end
+// of what was written. Sixteen bytes at a time: each block is stored whole and the write position
+// moves on only over what stands before its first quote, so `ziel` needs room for sixteen units
+// beyond the bytes.
+char16_t* ohne_anfuehrungen_breit(const char* p, const char* const ende, char16_t* ziel)
+{
+#ifdef __SSE2__
+    const __m128i quote = _mm_set1_epi8('"');
+    const __m128i null = _mm_setzero_si128();
+    while (ende - p >= 16) {
+        const __m128i block = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(ziel), _mm_unpacklo_epi8(block, null));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(ziel + 8), _mm_unpackhi_epi8(block, null));
+        const unsigned quotes = unsigned(_mm_movemask_epi8(_mm_cmpeq_epi8(block, quote)));
+        const int weiter = quotes == 0 ? 16 : std::countr_zero(quotes);
+        ziel += weiter;
+        p += weiter + (quotes != 0);
+    }
+#endif
+    for (; p < ende; ++p) {
+        *ziel = char16_t(uchar(*p));
+        ziel += *p != '"';
+    }
+    return ziel;
+}
+
+// A run of text inside a string value, [p, ende) at most, up to its first quote or backslash,
+// widened to `ziel` (room for sixteen units beyond it); returns where the run stopped.
+const char* textlauf_breit(const char* p, const char* const ende, char16_t*& ziel)
+{
+#ifdef __SSE2__
+    const __m128i quote = _mm_set1_epi8('"');
+    const __m128i rueck = _mm_set1_epi8('\\');
+    const __m128i null = _mm_setzero_si128();
+    while (ende - p >= 16) {
+        const __m128i block = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(ziel), _mm_unpacklo_epi8(block, null));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(ziel + 8), _mm_unpackhi_epi8(block, null));
+        const unsigned halt = unsigned(_mm_movemask_epi8(
+            _mm_or_si128(_mm_cmpeq_epi8(block, quote), _mm_cmpeq_epi8(block, rueck))));
+        if (halt != 0) {
+            const int n = std::countr_zero(halt);
+            ziel += n;
+            return p + n;
+        }
+        ziel += 16;
+        p += 16;
+    }
+#endif
+    for (; p < ende && *p != '"' && *p != '\\'; ++p)
+        *ziel++ = char16_t(uchar(*p));
+    return p;
+}
+
+// `kompakt_durchlaufen` for bytes, the runs of text inside string values taken sixteen bytes at a
+// time. `ziel` needs room for twice the bytes and sixteen units more.
+char16_t* kompakt_breit(const char* const z, const qsizetype n, char16_t* ziel)
+{
+    const char* const ende = z + n;
+    const char* p = z;
+    while (p < ende) {
+        const char c = *p;
+        if (c == '"') {
+            // A string value: its text as it stands, escapes kept, up to the quote that is not
+            // escaped; quotes are dropped, escaped ones too.
+            ++p;
+            while (p < ende) {
+                p = textlauf_breit(p, ende, ziel);
+                if (p == ende)
+                    break;
+                if (*p == '"') {
+                    ++p;
+                    break;
+                }
+                *ziel++ = u'\\';
+                if (++p < ende) {
+                    if (*p != '"')
+                        *ziel++ = char16_t(uchar(*p));
+                    ++p;
+                }
+            }
+            continue;
+        }
+        if ((c == '}' || c == ']') && p > z && !ist_leerraum_byte(p[-1]))
+            *ziel++ = u' ';
+        *ziel++ = char16_t(uchar(c));
+        if ((c == '{' || c == '[' || c == ',') && p + 1 < ende && !ist_leerraum_byte(p[1]))
+            *ziel++ = u' ';
+        ++p;
+    }
+    return ziel;
+}
+
+}
+
+QString in_lese_form(QLatin1StringView zeile)
+{
+    // Built on the stack and copied once into a text of its exact size.
+    const qsizetype n = zeile.size();
+    const bool kompakt = ist_kompakt(zeile);
+    QVarLengthArray<char16_t, 4096> puffer((kompakt ? 2 * n : n) + 16);
+    const char16_t* const ende = kompakt ? kompakt_breit(zeile.data(), n, puffer.data())
+                                         : ohne_anfuehrungen_breit(zeile.data(), zeile.data() + n, puffer.data());
+    return QString(reinterpret_cast<const QChar*>(puffer.constData()), ende - puffer.constData());
+}
 
 bool event_kopf_lesen(QStringView zeile, event_kopf& kopf)
 {

@@ -38,9 +38,9 @@ constexpr qint64 k_letzter_alter_schluessel = 221129095900LL;
 // More unreadable files in a row than this mean the journal folder is not usable.
 constexpr int k_max_lesefehler = 5;
 
-// The characters of lines one load keeps held (about 64 MB): a rebuild over years of journals
-// then holds what a few weeks of play write, and the files beyond are read again one at a time
-// when they are evaluated.
+// The lines one load keeps held, counted in bytes read (at most about 64 MB of text): a rebuild
+// over years of journals then holds what a few weeks of play write, and the files beyond are
+// read again one at a time when they are evaluated.
 constexpr qint64 k_max_gehaltene_zeichen = 32LL * 1024 * 1024;
 
 qint64 zeichen_von(const QStringList& zeilen)
@@ -318,40 +318,34 @@ qsizetype zeilen_anzahl(QByteArrayView bytes)
 
 // One line of raw bytes as the splitter needs to know it.
 struct zeilen_befund {
-    const char* lf;          // its "\n", or the end of the bytes
-    bool nur_ascii;          // no byte outside ASCII before it
-    qsizetype anfuehrungen;  // double quotes before it
+    const char* lf; // its "\n", or the end of the bytes
+    bool nur_ascii; // no byte outside ASCII before it
 };
 
 // The line that begins at `p`, found in one walk over its bytes, sixteen at a time.
 zeilen_befund zeile_finden(const char* p, const char* const ende)
 {
     unsigned oder = 0;
-    qsizetype anfuehrungen = 0;
 #ifdef __SSE2__
     const __m128i lf = _mm_set1_epi8('\n');
-    const __m128i quote = _mm_set1_epi8('"');
     for (; ende - p >= 16; p += 16) {
         const __m128i block = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
         const unsigned m_lf = unsigned(_mm_movemask_epi8(_mm_cmpeq_epi8(block, lf)));
-        const unsigned m_quote = unsigned(_mm_movemask_epi8(_mm_cmpeq_epi8(block, quote)));
         const unsigned m_hoch = unsigned(_mm_movemask_epi8(block)); // the top bit of each byte
         if (m_lf != 0) {
             const int stelle = std::countr_zero(m_lf);
             const unsigned davor = (1u << stelle) - 1;
-            return {p + stelle, (oder | (m_hoch & davor)) == 0, anfuehrungen + bits_gesetzt(m_quote & davor)};
+            return {p + stelle, (oder | (m_hoch & davor)) == 0};
         }
         oder |= m_hoch;
-        anfuehrungen += bits_gesetzt(m_quote);
     }
 #endif
     for (; p < ende; ++p) {
         if (*p == '\n')
             break;
         oder |= static_cast<unsigned char>(*p) & 0x80u;
-        anfuehrungen += *p == '"';
     }
-    return {p, oder == 0, anfuehrungen};
+    return {p, oder == 0};
 }
 
 }
@@ -413,9 +407,9 @@ void zeile_als_text(QStringList& events, QByteArrayView zeile_bytes, bool am_anf
 
 QStringList journal_events_aus_text(QByteArrayView inhalt)
 {
-    // One pass over the bytes: each line is found with memchr and, in the common case of an
-    // event line of ASCII in the game's layout, written straight into its read form at its exact
-    // size (one allocation per line, no text of the whole file).
+    // One pass over the bytes: each line is found and, in the common case of an event line of
+    // ASCII, written straight from its bytes into its read form at its exact size (one
+    // allocation per line, no text of the whole file).
     const qsizetype laenge = vollstaendige_laenge(inhalt);
     const char* const anfang = inhalt.data();
     const char* const ende = anfang + laenge;
@@ -430,7 +424,6 @@ QStringList journal_events_aus_text(QByteArrayView inhalt)
         if (zeilen_ende > p && zeilen_ende[-1] == '\r')
             --zeilen_ende;
         const qsizetype n = zeilen_ende - p;
-        const qsizetype anfuehrungen = befund.anfuehrungen;
 
         bool erledigt = false;
         if (befund.nur_ascii) {
@@ -443,18 +436,9 @@ QStringList journal_events_aus_text(QByteArrayView inhalt)
             const bool ereignis = a != b && ist_event_zeile_ascii(a, b - a);
             if (a == b) {
                 erledigt = true; // a blank line
-            } else if (ereignis && b - a > 1 && (a[1] == ' ' || a[1] == '\t' || a[1] == '\r' || a[1] == '\n')) {
-                // The trimmed part holds every quote: blanks hold none.
-                QString zeile(b - a - anfuehrungen, Qt::Uninitialized);
-                QChar* schreib = zeile.data();
-                for (const char* c = a; c < b; ++c) {
-                    *schreib = QChar(uchar(*c));
-                    schreib += *c != '"';
-                }
-                events.append(std::move(zeile));
-                erledigt = true;
             } else if (ereignis) {
-                // A compact event line: brought into the game's layout from its bytes.
+                // Into its read form straight from its bytes, a compact line brought into the
+                // game's layout on the way.
                 events.append(Grund_funktionen::in_lese_form(QLatin1StringView(a, b - a)));
                 erledigt = true;
             }
@@ -464,6 +448,60 @@ QStringList journal_events_aus_text(QByteArrayView inhalt)
         p = naechste;
     }
     return events;
+}
+
+journal_zusammenfassung journal_events_zaehlen(QByteArrayView inhalt)
+{
+    // The same line walk and the same event test as the split, but a line only counts: the
+    // split's element 0 plus one element per event line. Only the last event line is then
+    // split, with what follows it, into the last element.
+    const qsizetype laenge = vollstaendige_laenge(inhalt);
+    const char* const anfang = inhalt.data();
+    const char* const ende = anfang + laenge;
+
+    qsizetype anzahl = 1;
+    const char* letzte_event_zeile = nullptr;
+    for (const char* p = anfang; p < ende;) {
+        const zeilen_befund befund = zeile_finden(p, ende);
+        const char* zeilen_ende = befund.lf;
+        const char* naechste = befund.lf < ende ? befund.lf + 1 : ende;
+        if (zeilen_ende > p && zeilen_ende[-1] == '\r')
+            --zeilen_ende;
+        bool ereignis = false;
+        bool entschieden = false;
+        if (befund.nur_ascii) {
+            const char* a = p;
+            const char* b = zeilen_ende;
+            while (a < b && ist_ascii_leerraum(*a))
+                ++a;
+            while (b > a && ist_ascii_leerraum(b[-1]))
+                --b;
+            if (a == b) {
+                entschieden = true; // a blank line
+            } else if (ist_event_zeile_ascii(a, b - a)) {
+                ereignis = true;
+                entschieden = true;
+            }
+        }
+        if (!entschieden) {
+            // As `zeile_als_text` decides: decoded, a byte order mark dropped at the very start.
+            QString text = QString::fromUtf8(QByteArrayView(p, zeilen_ende - p));
+            if (p == anfang && text.startsWith(QChar(0xFEFF)))
+                text.remove(0, 1);
+            const QStringView zeile(text);
+            ereignis = !zeile.trimmed().isEmpty() && Grund_funktionen::ist_event_zeile(zeile);
+        }
+        if (ereignis) {
+            ++anzahl;
+            letzte_event_zeile = p;
+        }
+        p = naechste;
+    }
+
+    // No event at all: element 0 is all there is, and the split builds it alone anyway.
+    const char* const ab = letzte_event_zeile ? letzte_event_zeile : anfang;
+    const QStringList rest = journal_events_aus_text(QByteArrayView(ab, ende - ab));
+    return {anzahl, rest.isEmpty() ? QString() : rest.back()};
 }
 
 // ---- listing and loading ----
@@ -568,13 +606,22 @@ void Lade_Files1(const QString& von, const QString& bis)
         }
         lesefehler = 0;
 
-        QStringList events = journal_events_aus_text(inhalt);
-        if (events.size() == 1 && events.front().trimmed().isEmpty())
+        // Whether the lines stay held is told from the bytes, which are never fewer than the
+        // characters the lines take: a file beyond the bound is only counted now, and split when
+        // the evaluation reads it again, so no file is split twice.
+        const bool halten = neueste || gehalten + inhalt.size() <= k_max_gehaltene_zeichen;
+        QStringList events;
+        journal_zusammenfassung zusammenfassung;
+        if (halten) {
+            events = journal_events_aus_text(inhalt);
+            zusammenfassung = {events.size(), events.back()};
+        } else {
+            zusammenfassung = journal_events_zaehlen(inhalt);
+        }
+        if (zusammenfassung.anzahl == 1 && zusammenfassung.letztes.trimmed().isEmpty())
             continue; // nothing complete in it yet: no record, so the next load tries again
-        const qint64 zeichen = zeichen_von(events);
-        const bool halten = neueste || gehalten + zeichen <= k_max_gehaltene_zeichen;
         if (halten && !neueste)
-            gehalten += zeichen;
+            gehalten += zeichen_von(events);
 
         if (status_zeigen())
             Grund_funktionen::zeige_status(Textdaten::wtxt(Textdaten::k_wtxt_Lade_Datei) + QStringLiteral(": ") + k.name);
@@ -587,18 +634,20 @@ void Lade_Files1(const QString& von, const QString& bis)
             neu->e_datei_name = k.name;
             neu->m_letzte_datei_laenge = gelesen;
             neu->m_datei_datum = datei_datum_aus_name(k.name);
-            neu->zeilen_setzen(std::move(events));
-            if (!halten)
-                neu->zeilen_freigeben();
+            if (halten)
+                neu->zeilen_setzen(std::move(events));
+            else
+                neu->zusammenfassung_setzen(zusammenfassung.anzahl, zusammenfassung.letztes);
             if (zvf::f_start_flag)
                 checke_datei_bei_start(*neu);
             dateien.append(neu);
             hinzugefuegt = true;
         } else {
             cl_datei& alt = *dateien[index];
-            alt.zeilen_setzen(std::move(events));
-            if (!halten)
-                alt.zeilen_freigeben();
+            if (halten)
+                alt.zeilen_setzen(std::move(events));
+            else
+                alt.zusammenfassung_setzen(zusammenfassung.anzahl, zusammenfassung.letztes);
             alt.m_letzte_datei_laenge = gelesen;
         }
     }

@@ -299,6 +299,9 @@ private slots:
         QTest::newRow("nur Klammer und Blank") << QByteArray("{ \n{\n");
         QTest::newRow("CR mitten in der Zeile") << QByteArray("{ \"timestamp\":\"x\",\r \"event\":\"A\" }\r\r\n");
         QTest::newRow("ungueltiges UTF-8") << QByteArray("{ \"timestamp\":\"x\", \"event\":\"\xff\xc3\" }\n");
+        QTest::newRow("Text hinter dem letzten Event") << QByteArray("{ \"timestamp\":\"x\", \"event\":\"A\" }\n{ \"timestamp\":\"y\", \"event\":\"B\" }\nnach \"B\"\n\xc3\xbc\n");
+        QTest::newRow("kein Event, nur Text") << QByteArray("nur Text\nzweite Zeile\n");
+        QTest::newRow("leer") << QByteArray();
         QTest::newRow("halbe letzte Zeile") << QByteArray("{ \"timestamp\":\"x\", \"event\":\"A\" }\n{ \"timestamp\":\"y\", \"ev");
         QTest::newRow("letzte Zeile ohne Ende, ganz") << QByteArray("{ \"timestamp\":\"x\", \"event\":\"A\" }");
         // Lines are walked sixteen bytes at a time: line ends, quotes and other than ASCII bytes at
@@ -306,7 +309,9 @@ private slots:
         QByteArray laengen;
         QByteArray umlaute;
         QByteArray kompakte;
+        QByteArray maskierte;
         for (int k = 0; k < 40; ++k) {
+            maskierte += "{\"timestamp\":\"x\",\"event\":\"A\",\"T\":\"" + QByteArray(k, 'a') + "\\\"b\\\\c,[d]\",\"L\":[" + QByteArray(k % 5, '1') + ",{\"N\":\"\"}]}\n";
             laengen += "{ \"timestamp\":\"x\", \"event\":\"" + QByteArray(k, 'A') + "\" }" + (k % 2 ? "\r\n" : "\n");
             umlaute += "{ \"timestamp\":\"x\", \"event\":\"A" + QByteArray(k, 'a') + "\xc3\xbc\" }\n";
             kompakte += "{\"timestamp\":\"x\",\"event\":\"" + QByteArray(k, '"') + "\"}\n" + QByteArray(k % 17, ' ') + "\n";
@@ -314,6 +319,7 @@ private slots:
         QTest::newRow("Zeilen aller Laengen") << laengen;
         QTest::newRow("Umlaut an jeder Stelle") << umlaute;
         QTest::newRow("kompakt, Anfuehrungszeichen und Blankzeilen aller Laengen") << kompakte;
+        QTest::newRow("kompakt, maskierte Zeichen an jeder Stelle") << maskierte;
         for (const QFileInfo& info : QDir(journal_ordner()).entryInfoList({QStringLiteral("*.log")}, QDir::Files)) {
             QFile f(info.absoluteFilePath());
             QVERIFY(f.open(QIODevice::ReadOnly));
@@ -329,6 +335,10 @@ private slots:
         QCOMPARE(events, events_ueber_den_ganzen_text(inhalt, laenge));
         for (qsizetype i = 1; i < events.size(); ++i)
             QCOMPARE(events[i].capacity(), events[i].size()); // kept at their exact size
+        // A file beyond the loader's bound is only counted: count and last line as split.
+        const dea::journal_zusammenfassung z = dea::journal_events_zaehlen(inhalt);
+        QCOMPARE(z.anzahl, events.size());
+        QCOMPARE(z.letztes, events.back());
     }
 
     void beendete_datei_gibt_ihre_zeilen_frei()
