@@ -198,22 +198,42 @@ namespace {
 bool ist_leerraum_byte(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
 
 // The bytes [p, ende) widened to UTF-16 at `ziel` without their double quotes; returns the end
-// of what was written. Sixteen bytes at a time: each block is stored whole and the write position
-// moves on only over what stands before its first quote, so `ziel` needs room for sixteen units
-// beyond the bytes.
+// of what was written. Sixteen bytes at a time: each piece between quotes is loaded again from
+// where it begins and stored as a whole block, the write position moving on only over the
+// piece, so `ziel` needs room for sixteen units beyond the bytes. The blocks follow each other
+// at a fixed step and the pieces of a block depend on its quote mask only, so the work of
+// consecutive pieces overlaps instead of waiting on each other.
 char16_t* ohne_anfuehrungen_breit(const char* p, const char* const ende, char16_t* ziel)
 {
 #ifdef __SSE2__
     const __m128i quote = _mm_set1_epi8('"');
     const __m128i null = _mm_setzero_si128();
-    while (ende - p >= 16) {
+    const auto breit_speichern = [&null](char16_t* an, __m128i bytes) {
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(an), _mm_unpacklo_epi8(bytes, null));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(an + 8), _mm_unpackhi_epi8(bytes, null));
+    };
+    // A piece may begin anywhere in a block and is loaded sixteen bytes wide: two blocks of
+    // bytes must be left.
+    while (ende - p >= 32) {
         const __m128i block = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
-        _mm_storeu_si128(reinterpret_cast<__m128i*>(ziel), _mm_unpacklo_epi8(block, null));
-        _mm_storeu_si128(reinterpret_cast<__m128i*>(ziel + 8), _mm_unpackhi_epi8(block, null));
-        const unsigned quotes = unsigned(_mm_movemask_epi8(_mm_cmpeq_epi8(block, quote)));
-        const int weiter = quotes == 0 ? 16 : std::countr_zero(quotes);
-        ziel += weiter;
-        p += weiter + (quotes != 0);
+        unsigned quotes = unsigned(_mm_movemask_epi8(_mm_cmpeq_epi8(block, quote)));
+        if (quotes == 0) {
+            breit_speichern(ziel, block);
+            ziel += 16;
+            p += 16;
+            continue;
+        }
+        unsigned stueck_ab = 0;
+        do {
+            const unsigned stelle = unsigned(std::countr_zero(quotes));
+            breit_speichern(ziel, _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + stueck_ab)));
+            ziel += stelle - stueck_ab;
+            stueck_ab = stelle + 1;
+            quotes &= quotes - 1;
+        } while (quotes != 0);
+        breit_speichern(ziel, _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + stueck_ab)));
+        ziel += 16 - stueck_ab;
+        p += 16;
     }
 #endif
     for (; p < ende; ++p) {
