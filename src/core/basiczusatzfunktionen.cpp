@@ -96,18 +96,28 @@ qsizetype finde(QStringView text, QStringView gesucht, qsizetype ab)
     };
     qsizetype i = ab;
 #ifdef __SSE2__
-    // Eight characters at a time: skip blocks holding neither form of the first character nor
-    // anything outside ASCII (which could fold to it).
+    // Eight places at a time: a place is a candidate only when both its first and the search
+    // text's last character could match (either letter case, or anything outside ASCII, which
+    // could fold to it). A single letter such as the "s" of a key stands everywhere in a line;
+    // together with the ":" at the key's end it rarely does.
+    const char16_t letztes = klein[laenge - 1];
+    const char16_t letztes_gross = (letztes >= u'a' && letztes <= u'z') ? char16_t(letztes - 32) : letztes;
     const __m128i klein_erstes = _mm_set1_epi16(short(erstes));
     const __m128i gross_erstes = _mm_set1_epi16(short(erstes_gross));
+    const __m128i klein_letztes = _mm_set1_epi16(short(letztes));
+    const __m128i gross_letztes = _mm_set1_epi16(short(letztes_gross));
     const __m128i nicht_ascii = _mm_set1_epi16(short(0xFF80));
     const __m128i null = _mm_setzero_si128();
+    const auto moeglich = [&](const __m128i block, const __m128i klein_z, const __m128i gross_z) {
+        return _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi16(block, klein_z), _mm_cmpeq_epi16(block, gross_z)),
+                            _mm_andnot_si128(_mm_cmpeq_epi16(_mm_and_si128(block, nicht_ascii), null),
+                                             _mm_set1_epi16(-1)));
+    };
     for (; i + 8 <= letzte + 1; i += 8) {
-        const __m128i block = _mm_loadu_si128(reinterpret_cast<const __m128i*>(daten + i));
-        const __m128i treffer = _mm_or_si128(
-            _mm_or_si128(_mm_cmpeq_epi16(block, klein_erstes), _mm_cmpeq_epi16(block, gross_erstes)),
-            _mm_andnot_si128(_mm_cmpeq_epi16(_mm_and_si128(block, nicht_ascii), null), _mm_set1_epi16(-1)));
-        unsigned maske = unsigned(_mm_movemask_epi8(treffer));
+        const __m128i vorn = _mm_loadu_si128(reinterpret_cast<const __m128i*>(daten + i));
+        const __m128i hinten = _mm_loadu_si128(reinterpret_cast<const __m128i*>(daten + i + laenge - 1));
+        unsigned maske = unsigned(_mm_movemask_epi8(
+            _mm_and_si128(moeglich(vorn, klein_erstes, gross_erstes), moeglich(hinten, klein_letztes, gross_letztes))));
         while (maske != 0) {
             const qsizetype pos = i + (std::countr_zero(maske) / 2);
             if (kandidat(daten[pos]) && passt_ab(pos))

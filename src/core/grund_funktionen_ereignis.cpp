@@ -24,7 +24,16 @@ bool ist_zeilenende(QChar c) { return c == u'\r' || c == u'\n'; }
 // `wert` without CR, LF and the characters of `weg`, then trimmed: one allocation.
 QString bereinigt(QStringView wert, QStringView weg = {})
 {
-    auto faellt_weg = [&](QChar c) { return ist_zeilenende(c) || weg.contains(c); };
+    // `weg` holds a character or two: compared in place, not searched as a text per character.
+    auto faellt_weg = [&](QChar c) {
+        if (ist_zeilenende(c))
+            return true;
+        for (QChar w : weg) {
+            if (w == c)
+                return true;
+        }
+        return false;
+    };
     qsizetype anfang = 0;
     qsizetype ende = wert.size();
     while (anfang < ende && (faellt_weg(wert[anfang]) || wert[anfang].isSpace()))
@@ -342,7 +351,14 @@ bool event_kopf_lesen(QStringView zeile, event_kopf& kopf)
     // Field 2 runs to the next ", "; the name is its second field at ":", cleaned as
     // `Extrahiere_event_type` cleans it: CR, LF, double quotes and "}" dropped, blanks trimmed.
     // A name that would need more than trimming is left to the general routine.
-    const qsizetype feld_ende_fund = zeile.indexOf(u", ", k_feld2_ab);
+    // The next ", ": a few characters on, so a plain walk beats a text search.
+    qsizetype feld_ende_fund = -1;
+    for (qsizetype i = k_feld2_ab; i + 1 < zeile.size(); ++i) {
+        if (zeile[i] == u',' && zeile[i + 1] == u' ') {
+            feld_ende_fund = i;
+            break;
+        }
+    }
     const QStringView feld2 = zeile.sliced(k_feld2_ab, (feld_ende_fund < 0 ? zeile.size() : feld_ende_fund) - k_feld2_ab);
     const qsizetype doppelpunkt = feld2.indexOf(u':');
     QStringView name;

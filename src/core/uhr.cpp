@@ -18,6 +18,14 @@ QDateTime jetzt_utc()
     return QDateTime::currentDateTimeUtc();
 }
 
+qint64 jetzt_utc_sekunden()
+{
+    QMutexLocker lock(&g_sperre);
+    if (g_testzeit.isValid())
+        return g_testzeit.toSecsSinceEpoch();
+    return QDateTime::currentSecsSinceEpoch();
+}
+
 void setze_jetzt(const QDateTime& zeit)
 {
     QMutexLocker lock(&g_sperre);

@@ -7,6 +7,8 @@
 namespace Uhr {
 // Now, in UTC (the set test time when one is set).
 QDateTime jetzt_utc();
+// The same as seconds since 1970, without building a date object: asked once per journal line.
+qint64 jetzt_utc_sekunden();
 // Fixes "now" to `zeit` (taken as UTC) until `echte_zeit` is called.
 void setze_jetzt(const QDateTime& zeit);
 // Moves a set test time on by `sekunden`; no effect on the real clock.

@@ -398,7 +398,7 @@ void gemeinsamer_schluss()
 // times, so it is worked out again only when the clock has moved on to another second.
 qint64 live_grenze()
 {
-    const qint64 sekunde = Uhr::jetzt_utc().toSecsSinceEpoch();
+    const qint64 sekunde = Uhr::jetzt_utc_sekunden();
     if (sekunde != m_live_grenze_sekunde) {
         m_live_grenze_sekunde = sekunde;
         m_live_grenze = Grund_funktionen::aktuelle_zulu_zeit(-20, 0).toLongLong();

@@ -31,7 +31,7 @@ namespace Event_auswertung::zweige {
 
 namespace {
 
-bool enthaelt(const QString& zeile, QStringView text) { return zeile.contains(text, Qt::CaseInsensitive); }
+bool enthaelt(const QString& zeile, QStringView text) { return Basiczusatzfunktionen::finde(zeile, text) >= 0; }
 
 using Basiczusatzfunktionen::gleich;
 

@@ -129,6 +129,10 @@ private slots:
         QTest::newRow("lang umlaute") << QStringLiteral("{ äöü ÄÖÜ ßẞ Größe:1, Station:Ørsted, station:2 }") << "station:";
         QTest::newRow("lang am blockende") << "0123456789abcdefXYZ" << "xyz";
         QTest::newRow("lang fehlt") << "{ timestamp:2025-03-14T18:22:05Z, event:Docked }" << "Faction:";
+        QTest::newRow("lang kelvinzeichen am schluss") << QStringLiteral("{ timestamp:x, event:Docked, Mar\u212A, mark:2 }")
+                                                      << "MARK";
+        QTest::newRow("lang ein zeichen") << "{ timestamp:2025-03-14T18:22:05Z, event:Docked }" << "D";
+        QTest::newRow("lang ueberlappend") << "aaaaaaaaaaaaaaaaaaaaaaaaab:aab:" << "AAB:";
     }
     void finde_wie_allgemeine_suche()
     {
