@@ -1,17 +1,23 @@
 // The look-ups a read-in of years of journals makes: star systems by address and by name while
 // new ones are registered at the front and the back of the register, and finished missions by
 // id while new ones are appended. Each look-up first misses (a new system, a new mission) and is
-// then repeated for every known entry. Prints the time of each part.
+// then repeated for every known entry. Then a commander's unsold cartographic data: every jump
+// into a new system looks its item up by name (a miss), adds it at the group's end and gives it
+// its address; a scan there looks it up by address. Prints the time of each part.
 //
 //   bench_suchen [anzahl]
 //   anzahl: systems and missions each; default 40000
 
 #include "bgs/missionen.h"
 #include "bgs/suchen_missionen.h"
+#include "core/ed_cmdr.h"
+#include "core/ed_kgb_cb_uc.h"
 #include "core/ed_mission.h"
 #include "core/ed_systeme.h"
 #include "core/event_auswertung_zustand.h"
 #include "core/grund_funktionen_zustand.h"
+#include "exploration/erkundung_zustand.h"
+#include "exploration/ucc_suche.h"
 #include "journal/event_auswertung.h"
 #include "programm/anbindungen.h"
 #include "programm/module_zuruecksetzen.h"
@@ -81,13 +87,27 @@ int main(int argc, char** argv)
         pruefsumme += Suchen::Index_zu_erledigter_mission_suchen(900000000 + i);
     const qint64 missionen_suchen_ns = uhr.nsecsElapsed();
 
+    Event_auswertung::cl_cmdrs.append(std::make_shared<ed_cmdr>());
+    Event_auswertung::w_aktueller_cmdr_index = 0;
+    qint64 gruppen_index = -1;
+    uhr.start();
+    for (qint64 i = 0; i < anzahl; ++i) {
+        const qint64 k = Suchen::suche_sternsystem_in_ucc_daten(system_name(i), 0, -1, gruppen_index, true);
+        const auto gruppe = Event_auswertung::cl_cmdrs.at(0)->cl_items_kgb_etc.at(gruppen_index);
+        gruppe->cl_items.at(k)->cl_system->m_system_id = system_adresse(i);
+        pruefsumme += k + Erkundung::ucc_systeme.suche_adresse(gruppe, system_adresse(i));
+    }
+    const qint64 kartografie_ns = uhr.nsecsElapsed();
+
     const auto ms = [](qint64 ns) { return double(ns) / 1e6; };
     std::printf("Systeme:   %lld eingetragen in %.1f ms, je zweimal gesucht in %.1f ms\n",
                 static_cast<long long>(anzahl), ms(systeme_eintragen_ns), ms(systeme_suchen_ns));
     std::printf("Missionen: %lld beendet in %.1f ms, je gesucht in %.1f ms\n", static_cast<long long>(anzahl),
                 ms(missionen_eintragen_ns), ms(missionen_suchen_ns));
-    std::printf("Gesamt:    %.1f ms\n",
-                ms(systeme_eintragen_ns + systeme_suchen_ns + missionen_eintragen_ns + missionen_suchen_ns));
+    std::printf("Kartografie: %lld neue Systeme angelegt und je gesucht in %.1f ms\n",
+                static_cast<long long>(anzahl), ms(kartografie_ns));
+    std::printf("Gesamt:    %.1f ms\n", ms(systeme_eintragen_ns + systeme_suchen_ns + missionen_eintragen_ns
+                                            + missionen_suchen_ns + kartografie_ns));
     std::printf("Pruefsumme: %lld\n", static_cast<long long>(pruefsumme));
     return 0;
 }

@@ -32,11 +32,46 @@ ucc_index::eintrag& ucc_index::neu_aufbauen(const ed_kgb_cb_uc_ptr& gruppe)
     return ziel;
 }
 
+bool ucc_index::nur_angehaengt(const eintrag& e, const ed_kgb_cb_uc_ptr& gruppe)
+{
+    const auto& items = gruppe->cl_items;
+    return e.gruppe.lock() == gruppe && e.anzahl > 0 && items.size() > e.anzahl
+        && e.erstes == items.first().get() && e.letztes == items.at(e.anzahl - 1).get();
+}
+
+void ucc_index::ergaenzen(eintrag& e, const ed_kgb_cb_uc_ptr& gruppe)
+{
+    const auto& items = gruppe->cl_items;
+    // An earlier item of the same name or address stays the one found.
+    for (qsizetype i = e.anzahl; i < items.size(); ++i) {
+        const auto& item = items.at(i);
+        if (!item || !item->cl_system)
+            continue;
+        if (!item->cl_system->e_name.isEmpty()) {
+            const QString name = schluessel(item->cl_system->e_name);
+            if (!e.namen.contains(name))
+                e.namen.insert(name, i);
+        }
+        if (!e.adressen.contains(item->cl_system->m_system_id))
+            e.adressen.insert(item->cl_system->m_system_id, i);
+    }
+    e.anzahl = items.size();
+    e.letztes = items.last().get();
+}
+
 ucc_index::eintrag& ucc_index::aktuell(const ed_kgb_cb_uc_ptr& gruppe)
 {
     const auto it = m_gruppen.find(gruppe.get());
-    if (it != m_gruppen.end() && passt(*it, gruppe))
-        return *it;
+    if (it != m_gruppen.end()) {
+        if (passt(*it, gruppe))
+            return *it;
+        // A system reached for the first time adds its item at the end: the index takes the new
+        // items on instead of being built again for every jump.
+        if (nur_angehaengt(*it, gruppe)) {
+            ergaenzen(*it, gruppe);
+            return *it;
+        }
+    }
     return neu_aufbauen(gruppe);
 }
 
@@ -67,9 +102,20 @@ qint64 ucc_index::suche_adresse(const ed_kgb_cb_uc_ptr& gruppe, qint64 adresse)
         const auto item = gruppe->cl_items.value(i);
         return item && item->cl_system && item->cl_system->m_system_id == adresse ? i : -2;
     };
-    const qint64 i = pruefe(aktuell(gruppe));
+    eintrag& e = aktuell(gruppe);
+    const qint64 i = pruefe(e);
     if (i >= 0)
         return i;
-    // Addresses are filled in after an item is made, so a miss is checked on a fresh index.
-    return std::max<qint64>(pruefe(neu_aufbauen(gruppe)), -1);
+    // Addresses are filled in after an item is made, so a miss is checked against the items
+    // themselves: the first item with the address, as a fresh index would give it. A walk over
+    // the addresses costs far less than building the index again (names folded, hashed).
+    const auto& items = gruppe->cl_items;
+    for (qsizetype k = 0; k < items.size(); ++k) {
+        const auto& item = items.at(k);
+        if (item && item->cl_system && item->cl_system->m_system_id == adresse) {
+            e.adressen.insert(adresse, k);
+            return k;
+        }
+    }
+    return -1;
 }

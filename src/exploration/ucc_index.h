@@ -6,7 +6,8 @@
 // vouch for that group: items are only ever appended at the end of a group (the look-up, the
 // data file's reader) or removed from it (a sale, a deletion in the commander data), and either
 // changes the group's item count or its first or last item, which the index notes when it is
-// built. A hit is checked against the item it points at before it is returned.
+// built. A group that only grew at its end is taken on from where the index stopped. A hit is
+// checked against the item it points at before it is returned.
 
 #include "core/ed_kgb_cb_uc.h"
 
@@ -39,6 +40,10 @@ private:
     static bool passt(const eintrag& e, const ed_kgb_cb_uc_ptr& gruppe);
     eintrag& aktuell(const ed_kgb_cb_uc_ptr& gruppe);
     eintrag& neu_aufbauen(const ed_kgb_cb_uc_ptr& gruppe);
+    // True when the group only grew at its end since the index was built.
+    static bool nur_angehaengt(const eintrag& e, const ed_kgb_cb_uc_ptr& gruppe);
+    // Takes the items added at the group's end into the index.
+    static void ergaenzen(eintrag& e, const ed_kgb_cb_uc_ptr& gruppe);
 
     QHash<const ed_kgb_cb_uc*, eintrag> m_gruppen;
 };
