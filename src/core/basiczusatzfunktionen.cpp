@@ -50,6 +50,14 @@ QString ohne_zeilenenden(QStringView feld)
 
 bool ist_ascii_ziffer(QChar c) { return c >= u'0' && c <= u'9'; }
 
+// The one unit outside ASCII whose case-folded form is the ASCII letter `ascii` (the Kelvin sign
+// folds to "k", the long s to "s"); 0 for every other character. A test holds this against
+// the Unicode tables of the Qt in use.
+constexpr char16_t fremd_gefaltet_zu(char16_t ascii)
+{
+    return ascii == u'k' ? char16_t(0x212A) : ascii == u's' ? char16_t(0x017F) : char16_t(0);
+}
+
 // The case-folded form of one UTF-16 unit: a table look-up only outside ASCII.
 inline char16_t gefaltet(char16_t c)
 {
@@ -97,27 +105,24 @@ qsizetype finde(QStringView text, QStringView gesucht, qsizetype ab)
     qsizetype i = ab;
 #ifdef __SSE2__
     // Eight places at a time: a place is a candidate only when both its first and the search
-    // text's last character could match (either letter case, or anything outside ASCII, which
-    // could fold to it). A single letter such as the "s" of a key stands everywhere in a line;
-    // together with the ":" at the key's end it rarely does.
+    // text's last character could match. A single letter such as the "s" of a key stands
+    // everywhere in a line; together with the ":" at the key's end it rarely does. Setting bit 5
+    // folds ASCII letters (and lets a few other characters through, which the check drops); the
+    // only characters outside ASCII that fold to an ASCII letter are compared as they are.
     const char16_t letztes = klein[laenge - 1];
-    const char16_t letztes_gross = (letztes >= u'a' && letztes <= u'z') ? char16_t(letztes - 32) : letztes;
-    const __m128i klein_erstes = _mm_set1_epi16(short(erstes));
-    const __m128i gross_erstes = _mm_set1_epi16(short(erstes_gross));
-    const __m128i klein_letztes = _mm_set1_epi16(short(letztes));
-    const __m128i gross_letztes = _mm_set1_epi16(short(letztes_gross));
-    const __m128i nicht_ascii = _mm_set1_epi16(short(0xFF80));
-    const __m128i null = _mm_setzero_si128();
-    const auto moeglich = [&](const __m128i block, const __m128i klein_z, const __m128i gross_z) {
-        return _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi16(block, klein_z), _mm_cmpeq_epi16(block, gross_z)),
-                            _mm_andnot_si128(_mm_cmpeq_epi16(_mm_and_si128(block, nicht_ascii), null),
-                                             _mm_set1_epi16(-1)));
+    const __m128i bit5 = _mm_set1_epi16(0x20);
+    const __m128i erstes_v = _mm_set1_epi16(short(erstes | 0x20));
+    const __m128i erstes_fremd = _mm_set1_epi16(short(fremd_gefaltet_zu(erstes)));
+    const __m128i letztes_v = _mm_set1_epi16(short(letztes | 0x20));
+    const __m128i letztes_fremd = _mm_set1_epi16(short(fremd_gefaltet_zu(letztes)));
+    const auto moeglich = [&bit5](const __m128i block, const __m128i zeichen, const __m128i fremd) {
+        return _mm_or_si128(_mm_cmpeq_epi16(_mm_or_si128(block, bit5), zeichen), _mm_cmpeq_epi16(block, fremd));
     };
     for (; i + 8 <= letzte + 1; i += 8) {
         const __m128i vorn = _mm_loadu_si128(reinterpret_cast<const __m128i*>(daten + i));
         const __m128i hinten = _mm_loadu_si128(reinterpret_cast<const __m128i*>(daten + i + laenge - 1));
         unsigned maske = unsigned(_mm_movemask_epi8(
-            _mm_and_si128(moeglich(vorn, klein_erstes, gross_erstes), moeglich(hinten, klein_letztes, gross_letztes))));
+            _mm_and_si128(moeglich(vorn, erstes_v, erstes_fremd), moeglich(hinten, letztes_v, letztes_fremd))));
         while (maske != 0) {
             const qsizetype pos = i + (std::countr_zero(maske) / 2);
             if (kandidat(daten[pos]) && passt_ab(pos))

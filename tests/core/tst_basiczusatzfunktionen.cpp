@@ -142,6 +142,28 @@ private slots:
             QCOMPARE(finde(text, gesucht, ab), QStringView(text).indexOf(gesucht, ab, Qt::CaseInsensitive));
     }
 
+    void finde_zeichen_die_zu_ascii_falten()
+    {
+        // Every character outside ASCII whose folded form is ASCII, at a search text's first and
+        // last place, in a text long enough for the block-wise scan.
+        int gefunden = 0;
+        for (char32_t u = 0x80; u <= 0xFFFF; ++u) {
+            if (u >= 0xD800 && u <= 0xDFFF)
+                continue;
+            const QChar fremd{char16_t(u)};
+            const char16_t ascii = fremd.toCaseFolded().unicode();
+            if (ascii >= 0x80)
+                continue;
+            ++gefunden;
+            const QString a(QChar{ascii});
+            const QString text = QStringLiteral("{ timestamp:x, event:Docked, ") + fremd + QStringLiteral("ey:1, mar")
+                + fremd + QStringLiteral(":2 }");
+            for (const QString& gesucht : {a + QStringLiteral("ey:"), QStringLiteral("mar") + a, QStringLiteral("MAR") + a.toUpper()})
+                QCOMPARE(finde(text, gesucht), QStringView(text).indexOf(gesucht, 0, Qt::CaseInsensitive));
+        }
+        QVERIFY(gefunden >= 2);
+    }
+
     void mynthfield_nimmt_jede_textform()
     {
         const QString zeile = QStringLiteral("a;Größe;c");
