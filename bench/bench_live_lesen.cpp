@@ -2,7 +2,9 @@
 // milliseconds (written from a second thread, as the game would), while the program's scheduler
 // runs every 200 ms on the main thread with the live reader and the real event dispatcher.
 // Prints the delay from a line's append to its dispatch (median and maximum), the main thread's
-// CPU time per second, and how many bytes the reader read against the file's final size.
+// CPU time per second, and how many bytes the reader read against the file's final size. A line
+// counts as dispatched whether the live reader or the scheduler's periodic recompute of the
+// recent ticks evaluated it first; the program fails when a line was never evaluated.
 //
 //   bench_live_lesen [seconds] [interval_ms] [source journal]
 //   defaults: 60 seconds, 5 ms, a journal of the shared folder beside the sources
@@ -17,6 +19,7 @@
 #include "programm/anbindungen.h"
 #include "programm/module_zuruecksetzen.h"
 #include "programm/periodische_auswertung.h"
+#include "programm/ticks_neuberechnung.h"
 #include "store/datei_ein_und_ausgabe.h"
 
 #include <QCoreApplication>
@@ -103,19 +106,44 @@ int main(int argc, char** argv)
     qint64 gelesen = 0;
     qint64 verteilt = 0;
 
+    // A line's index in the file record tells which appended line it is: the five lines written
+    // before loading are elements 1 to 5, the first appended line is element 6.
+    constexpr qint64 k_erstes_angehaengtes = 6;
+    qint64 gezaehlt_bis = k_erstes_angehaengtes - 1;
+    const auto bis_zaehlen = [&](qint64 bis) {
+        const qint64 jetzt = uhr.nsecsElapsed();
+        std::lock_guard<std::mutex> lock(sperre);
+        for (; gezaehlt_bis < bis; ++verteilt) {
+            const qint64 nr = ++gezaehlt_bis - k_erstes_angehaengtes;
+            if (nr < qint64(angehaengt.size()))
+                verzoegerung.push_back(jetzt - angehaengt.at(size_t(nr)));
+        }
+    };
+
     namespace pa = Periodische_auswertung;
     pa::jobs.datei_pruefen = [&] {
         const auto e = Live_leser::letzte_datei_auf_veraenderung_pruefen(
             [&](const QString& zeile, qint64 index, const QString& datei) {
                 Event_auswertung::event_auswertung(zeile, index, datei);
-                const qint64 jetzt = uhr.nsecsElapsed();
-                std::lock_guard<std::mutex> lock(sperre);
-                if (verteilt < qint64(angehaengt.size()))
-                    verzoegerung.push_back(jetzt - angehaengt.at(size_t(verteilt)));
-                ++verteilt;
+                bis_zaehlen(index);
             });
         gelesen += e.gelesene_bytes;
     };
+    // The scheduler's periodic recompute of the recent ticks also evaluates the followed file to
+    // its end, by the replay rather than the live reader: such lines count when the file's record
+    // shows them evaluated, looked at every 10 ms while a recompute runs and once after it.
+    const auto bis_zum_satz_zaehlen = [&] {
+        const qint64 k = Datei_ein_und_ausgabe::suche_geladenen_datei_index(name);
+        if (k >= 0 && Grund_funktionen::geladene_dateien.at(k))
+            bis_zaehlen(Grund_funktionen::geladene_dateien.at(k)->m_letzte_zeile);
+    };
+    QTimer nachschau;
+    nachschau.setInterval(10);
+    QObject::connect(&nachschau, &QTimer::timeout, [&] {
+        bis_zum_satz_zaehlen();
+        if (!Ticks_neuberechnung::laeuft())
+            nachschau.stop();
+    });
 
     std::thread schreiber([&] {
         QFile f(pfad);
@@ -136,7 +164,11 @@ int main(int argc, char** argv)
 
     QTimer scheduler;
     scheduler.setInterval(200);
-    QObject::connect(&scheduler, &QTimer::timeout, [] { pa::timer_periodische_tickauswertung_Action(); });
+    QObject::connect(&scheduler, &QTimer::timeout, [&] {
+        pa::timer_periodische_tickauswertung_Action();
+        if (Ticks_neuberechnung::laeuft() && !nachschau.isActive())
+            nachschau.start();
+    });
     const qint64 cpu_start = thread_cpu_ns();
     scheduler.start();
     QTimer::singleShot(sekunden * 1000, &app, [&] {
@@ -144,6 +176,7 @@ int main(int argc, char** argv)
         schreiber.join();
         // One last check takes what was written before the writer stopped.
         pa::jobs.datei_pruefen();
+        bis_zum_satz_zaehlen();
         app.quit();
     });
     app.exec();
