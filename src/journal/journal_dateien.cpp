@@ -382,24 +382,68 @@ bool ist_event_zeile_ascii(const char* p, qsizetype n)
     return i < n && p[i] == ':';
 }
 
-// One line (CR already dropped) the slow way: decoded on its own and handed to the routines
-// that work on text. Lines with other than ASCII bytes, compact lines and text outside events
-// come here; they are few.
-void zeile_als_text(QStringList& events, QByteArrayView zeile_bytes, bool am_anfang)
+// What a line of a journal file is to the split.
+enum class zeilen_art { leer, ereignis_ascii, ereignis_text, text };
+
+// One line found by `zeilen_durchgehen`.
+struct journal_zeile {
+    zeilen_art art;
+    const char* anfang;  // the line's first byte
+    QLatin1StringView ascii; // an ASCII event line, trimmed
+    QString text;        // the decoded line of the other two kinds
+};
+
+// A line (CR already dropped) the slow way: decoded on its own and tested by the routines that
+// work on text. Lines with other than ASCII bytes, compact lines and text outside events come
+// here; they are few.
+void als_text_einordnen(journal_zeile& zeile, QByteArrayView bytes, bool am_anfang)
 {
-    QString text = QString::fromUtf8(zeile_bytes);
-    if (am_anfang && text.startsWith(QChar(0xFEFF)))
-        text.remove(0, 1);
-    const QStringView zeile(text);
-    if (zeile.trimmed().isEmpty())
-        return;
-    if (Grund_funktionen::ist_event_zeile(zeile)) {
-        events.append(Grund_funktionen::in_lese_form(Grund_funktionen::event_zeile_normalform(zeile)));
-    } else {
-        // Text outside an event line stays with what precedes it (element 0 before the
-        // first event), so nothing is lost and event positions do not move.
-        Grund_funktionen::in_lese_form_anhaengen(events.back(), zeile);
-        events.back().squeeze();
+    zeile.text = QString::fromUtf8(bytes);
+    if (am_anfang && zeile.text.startsWith(QChar(0xFEFF)))
+        zeile.text.remove(0, 1);
+    const QStringView ansicht(zeile.text);
+    zeile.art = ansicht.trimmed().isEmpty()                 ? zeilen_art::leer
+        : Grund_funktionen::ist_event_zeile(ansicht) ? zeilen_art::ereignis_text
+                                                     : zeilen_art::text;
+}
+
+// Hands every line of the complete lines of `inhalt` to `f` in order, each found, its ASCII
+// event lines told and trimmed in one walk over the bytes. The split and the count of a file
+// both go through here, so they cannot take a line differently.
+template <typename F>
+void zeilen_durchgehen(QByteArrayView inhalt, F&& f)
+{
+    const char* const anfang = inhalt.data();
+    const char* const ende = anfang + inhalt.size();
+    journal_zeile zeile;
+    for (const char* p = anfang; p < ende;) {
+        const zeilen_befund befund = zeile_finden(p, ende);
+        const char* zeilen_ende = befund.lf;
+        const char* naechste = befund.lf < ende ? befund.lf + 1 : ende;
+        if (zeilen_ende > p && zeilen_ende[-1] == '\r')
+            --zeilen_ende;
+        zeile.anfang = p;
+        bool eingeordnet = false;
+        if (befund.nur_ascii) {
+            const char* a = p;
+            const char* b = zeilen_ende;
+            while (a < b && ist_ascii_leerraum(*a))
+                ++a;
+            while (b > a && ist_ascii_leerraum(b[-1]))
+                --b;
+            if (a == b) {
+                zeile.art = zeilen_art::leer;
+                eingeordnet = true;
+            } else if (ist_event_zeile_ascii(a, b - a)) {
+                zeile.art = zeilen_art::ereignis_ascii;
+                zeile.ascii = QLatin1StringView(a, b - a);
+                eingeordnet = true;
+            }
+        }
+        if (!eingeordnet)
+            als_text_einordnen(zeile, QByteArrayView(p, zeilen_ende - p), p == anfang);
+        f(zeile);
+        p = naechste;
     }
 }
 
@@ -407,101 +451,52 @@ void zeile_als_text(QStringList& events, QByteArrayView zeile_bytes, bool am_anf
 
 QStringList journal_events_aus_text(QByteArrayView inhalt)
 {
-    // One pass over the bytes: each line is found and, in the common case of an event line of
-    // ASCII, written straight from its bytes into its read form at its exact size (one
-    // allocation per line, no text of the whole file).
-    const qsizetype laenge = vollstaendige_laenge(inhalt);
-    const char* const anfang = inhalt.data();
-    const char* const ende = anfang + laenge;
-
+    // One pass over the bytes: in the common case of an event line of ASCII, each line is
+    // written straight from its bytes into its read form at its exact size (one allocation per
+    // line, no text of the whole file).
+    const QByteArrayView ganz = inhalt.first(vollstaendige_laenge(inhalt));
     QStringList events;
-    events.reserve(zeilen_anzahl(QByteArrayView(anfang, laenge)) + 2);
+    events.reserve(zeilen_anzahl(ganz) + 2);
     events.append(QString());
-    for (const char* p = anfang; p < ende;) {
-        const zeilen_befund befund = zeile_finden(p, ende);
-        const char* zeilen_ende = befund.lf;
-        const char* naechste = befund.lf < ende ? befund.lf + 1 : ende;
-        if (zeilen_ende > p && zeilen_ende[-1] == '\r')
-            --zeilen_ende;
-        const qsizetype n = zeilen_ende - p;
-
-        bool erledigt = false;
-        if (befund.nur_ascii) {
-            const char* a = p;
-            const char* b = zeilen_ende;
-            while (a < b && ist_ascii_leerraum(*a))
-                ++a;
-            while (b > a && ist_ascii_leerraum(b[-1]))
-                --b;
-            const bool ereignis = a != b && ist_event_zeile_ascii(a, b - a);
-            if (a == b) {
-                erledigt = true; // a blank line
-            } else if (ereignis) {
-                // Into its read form straight from its bytes, a compact line brought into the
-                // game's layout on the way.
-                events.append(Grund_funktionen::in_lese_form(QLatin1StringView(a, b - a)));
-                erledigt = true;
-            }
+    zeilen_durchgehen(ganz, [&events](const journal_zeile& zeile) {
+        switch (zeile.art) {
+        case zeilen_art::leer:
+            break;
+        case zeilen_art::ereignis_ascii:
+            // A compact line is brought into the game's layout on the way.
+            events.append(Grund_funktionen::in_lese_form(zeile.ascii));
+            break;
+        case zeilen_art::ereignis_text:
+            events.append(Grund_funktionen::in_lese_form(Grund_funktionen::event_zeile_normalform(zeile.text)));
+            break;
+        case zeilen_art::text:
+            // Text outside an event line stays with what precedes it (element 0 before the
+            // first event), so nothing is lost and event positions do not move.
+            Grund_funktionen::in_lese_form_anhaengen(events.back(), zeile.text);
+            events.back().squeeze();
+            break;
         }
-        if (!erledigt)
-            zeile_als_text(events, QByteArrayView(p, n), p == anfang);
-        p = naechste;
-    }
+    });
     return events;
 }
 
 journal_zusammenfassung journal_events_zaehlen(QByteArrayView inhalt)
 {
-    // The same line walk and the same event test as the split, but a line only counts: the
-    // split's element 0 plus one element per event line. Only the last event line is then
-    // split, with what follows it, into the last element.
-    const qsizetype laenge = vollstaendige_laenge(inhalt);
-    const char* const anfang = inhalt.data();
-    const char* const ende = anfang + laenge;
-
+    // The lines are only counted: the split's element 0 plus one element per event line. Only
+    // the last event line is then split, with what follows it, into the last element.
+    const QByteArrayView ganz = inhalt.first(vollstaendige_laenge(inhalt));
     qsizetype anzahl = 1;
     const char* letzte_event_zeile = nullptr;
-    for (const char* p = anfang; p < ende;) {
-        const zeilen_befund befund = zeile_finden(p, ende);
-        const char* zeilen_ende = befund.lf;
-        const char* naechste = befund.lf < ende ? befund.lf + 1 : ende;
-        if (zeilen_ende > p && zeilen_ende[-1] == '\r')
-            --zeilen_ende;
-        bool ereignis = false;
-        bool entschieden = false;
-        if (befund.nur_ascii) {
-            const char* a = p;
-            const char* b = zeilen_ende;
-            while (a < b && ist_ascii_leerraum(*a))
-                ++a;
-            while (b > a && ist_ascii_leerraum(b[-1]))
-                --b;
-            if (a == b) {
-                entschieden = true; // a blank line
-            } else if (ist_event_zeile_ascii(a, b - a)) {
-                ereignis = true;
-                entschieden = true;
-            }
-        }
-        if (!entschieden) {
-            // As `zeile_als_text` decides: decoded, a byte order mark dropped at the very start.
-            QString text = QString::fromUtf8(QByteArrayView(p, zeilen_ende - p));
-            if (p == anfang && text.startsWith(QChar(0xFEFF)))
-                text.remove(0, 1);
-            const QStringView zeile(text);
-            ereignis = !zeile.trimmed().isEmpty() && Grund_funktionen::ist_event_zeile(zeile);
-        }
-        if (ereignis) {
+    zeilen_durchgehen(ganz, [&](const journal_zeile& zeile) {
+        if (zeile.art == zeilen_art::ereignis_ascii || zeile.art == zeilen_art::ereignis_text) {
             ++anzahl;
-            letzte_event_zeile = p;
+            letzte_event_zeile = zeile.anfang;
         }
-        p = naechste;
-    }
-
+    });
     // No event at all: element 0 is all there is, and the split builds it alone anyway.
-    const char* const ab = letzte_event_zeile ? letzte_event_zeile : anfang;
-    const QStringList rest = journal_events_aus_text(QByteArrayView(ab, ende - ab));
-    return {anzahl, rest.isEmpty() ? QString() : rest.back()};
+    const char* const ab = letzte_event_zeile ? letzte_event_zeile : ganz.data();
+    const QStringList rest = journal_events_aus_text(QByteArrayView(ab, ganz.data() + ganz.size() - ab));
+    return {anzahl, rest.back()};
 }
 
 // ---- listing and loading ----
