@@ -65,10 +65,8 @@ QString ohne_zeilenenden(QStringView wert)
 
 bool ist_leerraum(QChar c) { return c == u' ' || c == u'\t' || ist_zeilenende(c); }
 
-// The routines below read a line as UTF-16 text or, for a line of ASCII bytes, as those bytes;
-// `Ansicht` is QStringView or QLatin1StringView.
-
-// True when the text opens with "{" (after blanks) and no blank follows it.
+// True when the text opens with "{" (after blanks) and no blank follows it. `Ansicht` is
+// QStringView, or QLatin1StringView for a line of ASCII bytes.
 template <typename Ansicht>
 bool ist_kompakt(Ansicht zeile)
 {
@@ -80,9 +78,9 @@ bool ist_kompakt(Ansicht zeile)
 
 // One walk over a compact line, handing each character of its read form to `aus`: quotes
 // dropped, a blank added after "{", "[", "," and before "}", "]" where none stands, outside
-// string values only.
-template <typename Ansicht, typename Aus>
-void kompakt_durchlaufen(Ansicht zeile, Aus&& aus)
+// string values only. Lines of ASCII bytes take `kompakt_breit`, which follows the same rules.
+template <typename Aus>
+void kompakt_durchlaufen(QStringView zeile, Aus&& aus)
 {
     const qsizetype n = zeile.size();
     bool in_text = false;
@@ -163,8 +161,7 @@ namespace Grund_funktionen {
 
 namespace {
 
-template <typename Ansicht>
-void lese_form_anhaengen(QString& ziel, Ansicht zeile)
+void lese_form_anhaengen(QString& ziel, QStringView zeile)
 {
     const qsizetype alt = ziel.size();
     if (ist_kompakt(zeile)) {
@@ -179,15 +176,14 @@ void lese_form_anhaengen(QString& ziel, Ansicht zeile)
     ziel.resize(alt + zeile.size());
     QChar* schreib = ziel.data() + alt;
     // Without a branch: a journal line is about one tenth quotes, too many for prediction.
-    for (const auto c : zeile) {
-        *schreib = QChar(c);
-        schreib += QChar(c) != u'"';
+    for (const QChar c : zeile) {
+        *schreib = c;
+        schreib += c != u'"';
     }
     ziel.resize(schreib - ziel.constData());
 }
 
-template <typename Ansicht>
-QString lese_form(Ansicht zeile)
+QString lese_form(QStringView zeile)
 {
     QString ergebnis;
     lese_form_anhaengen(ergebnis, zeile);

@@ -37,9 +37,9 @@ using Textdaten::wtxt;
 
 namespace {
 
-QPointer<vyk_einstellungen>& einziges() // kein Modulzustand: the one window while it lives, no data
+QPointer<vyk_einstellungen>& einziges()
 {
-    static QPointer<vyk_einstellungen> fenster;
+    static QPointer<vyk_einstellungen> fenster; // kein Modulzustand: the one window while it lives, no data
     return fenster;
 }
 
