@@ -2,6 +2,7 @@
 // handlers. The hand-in is in gutscheine_abgabe.cpp, the combat bonds in kampfzonen.cpp.
 
 #include "bgs/gutscheine.h"
+#include "journal/event_register.h"
 
 #include "bgs/kampfzonen.h"
 #include "bgs/suchen_missionen.h"
@@ -118,10 +119,11 @@ bool gutschein_entfernt(const QString& typ, qint64 fraktion, const ed_item_kgb_c
 void gutscheine_anbinden()
 {
     journal_anschluesse& a = anschluesse();
-    a.event_bounty = &Event_auswertung::event_bounty;
+    namespace ea = Event_auswertung;
+    ea::registriere_handler(u"FactionKillBond", [](const ereignis& e) { ea::event_factionKillBound(e.name); });
+    ea::registriere_handler(u"Bounty", [](const ereignis& e) { ea::event_bounty(e.name); });
+    ea::registriere_handler(u"RedeemVoucher", [](const ereignis&) { ea::event_redeem_voucher(); });
     a.event_CdexEntry = &Event_auswertung::event_CdexEntry;
-    a.event_redeem_voucher = &Event_auswertung::event_redeem_voucher;
-    a.event_factionKillBound = &Event_auswertung::event_factionKillBound;
     a.event_beende_kampfzone = &Event_auswertung::event_beende_kampfzone;
 }
 

@@ -1,4 +1,5 @@
 #include "bgs/missionen.h"
+#include "journal/event_register.h"
 
 #include "bgs/bgs_buchung.h"
 #include "core/basiczusatzfunktionen.h"
@@ -538,12 +539,13 @@ void missionen_anbinden()
     j.abgelaufene_missionen_bereinigen = &abgelaufene_missionen_bereinigen;
     j.Suche_System = &Suchen::Suche_System;
     j.ermittele_ob_benoetigte_commodies_vorhanden = &Suchen::ermittele_ob_benoetigte_commodies_vorhanden;
-    j.event_mission_accepted = &Event_auswertung::event_mission_accepted;
-    j.event_mission_completed = &Event_auswertung::event_mission_completed;
-    j.event_mission_failed = &Event_auswertung::event_mission_failed;
-    j.event_mission_abandoned = &Event_auswertung::event_mission_abandoned;
-    j.event_mission_redirected = &Event_auswertung::event_mission_redirected;
-    j.event_CargoDepot = &Event_auswertung::event_CargoDepot;
+    namespace ea = Event_auswertung;
+    ea::registriere_handler(u"CargoDepot", [](const ereignis&) { ea::event_CargoDepot(); });
+    ea::registriere_handler(u"MissionAbandoned", [](const ereignis&) { ea::event_mission_abandoned(); });
+    ea::registriere_handler(u"MissionAccepted", [](const ereignis&) { ea::event_mission_accepted(); });
+    ea::registriere_handler(u"MissionCompleted", [](const ereignis&) { ea::event_mission_completed(); });
+    ea::registriere_handler(u"MissionFailed", [](const ereignis&) { ea::event_mission_failed(); });
+    ea::registriere_handler(u"MissionRedirected", [](const ereignis&) { ea::event_mission_redirected(); });
     j.datiere_kgb_cB_uc_auf = &datiere_kgb_cB_uc_auf;
     Datei_ein_und_ausgabe::anbindungen& d = Datei_ein_und_ausgabe::anbindung();
     d.verkauf_mtpl_indexe_erstellen = &verkauf_mtpl_indexe_erstellen;

@@ -1,4 +1,5 @@
 #include "exploration/erkundungs_events.h"
+#include "journal/event_register.h"
 
 #include "core/aenderungs_meldungen.h"
 #include "core/basiczusatzfunktionen.h"
@@ -455,10 +456,11 @@ void erkundung_anbinden()
 {
     auto& a = Grund_funktionen::anschluesse();
     a.suche_sternsystem_in_ucc_daten = &Suchen::suche_sternsystem_in_ucc_daten;
-    a.event_Scan = &event_Scan;
-    a.event_FSSDiscoveryScan = &event_FSSDiscoveryScan;
-    a.event_SAAScanComplete = &event_SAAScanComplete;
-    a.event_multi_sell_expl_data = &event_multi_sell_expl_data;
+    registriere_handler(u"Scan", [](const ereignis&) { event_Scan(); });
+    registriere_handler(u"FSSDiscoveryScan", [](const ereignis&) { event_FSSDiscoveryScan(); });
+    registriere_handler(u"SAAScanComplete", [](const ereignis&) { event_SAAScanComplete(); });
+    registriere_handler(u"MultiSellExplorationData", [](const ereignis&) { event_multi_sell_expl_data(); });
+    registriere_handler(u"SellExplorationData", [](const ereignis&) { event_multi_sell_expl_data(); });
 }
 
 }

@@ -19,13 +19,16 @@
 #include "core/uhr.h"
 #include "core/zentrale_variablen_festlegungen.h"
 #include "journal/event_handler_spaeter.h"
+#include "journal/event_register.h"
 
 #include <QHash>
+#include <QVarLengthArray>
 
 #include <algorithm>
 #include <iterator>
 #include <limits>
 #include <stdexcept>
+#include <vector>
 
 namespace zvf = zentrale_variablen_festlegungen;
 
@@ -87,12 +90,6 @@ constexpr int k_nr_FSSSignalDiscovered = k_zweig_anzahl;
 constexpr int k_nr_UnderAttack = k_zweig_anzahl + 1;
 constexpr int k_namens_anzahl = k_zweig_anzahl + int(std::size(k_weitere_namen));
 
-// The name of number `nr` of the table below: a branch's name, then the others.
-QStringView namen_text(int nr)
-{
-    return nr < k_zweig_anzahl ? QStringView(k_namen[nr]) : QStringView(k_weitere_namen[nr - k_zweig_anzahl]);
-}
-
 // Event names are ASCII; folding them by hand avoids a lower-case copy of every name.
 char16_t klein(char16_t c) { return (c >= u'A' && c <= u'Z') ? char16_t(c + 32) : c; }
 
@@ -108,19 +105,17 @@ struct name_hash {
     }
 };
 
-// Open-addressing table over the names; a name is found with one hash and one comparison.
+// Open-addressing table over the event names: the dispatcher's own branches, the frequent names
+// without one, and every name a handler is registered for. A name is found with one hash and one
+// comparison; its number also indexes the registered handlers.
 class namens_tabelle {
 public:
     namens_tabelle()
     {
         std::fill(std::begin(m_platz), std::end(m_platz), -1);
-        for (int i = 0; i < k_namens_anzahl; ++i) {
-            const QStringView name = namen_text(i);
-            size_t p = name_hash{}(name) & (k_groesse - 1);
-            while (m_platz[p] >= 0)
-                p = (p + 1) & (k_groesse - 1);
-            m_platz[p] = int(i);
-        }
+        for (int i = 0; i < k_namens_anzahl; ++i)
+            eintragen(i);
+        m_handler.resize(k_namens_anzahl);
     }
     // The number of `name` (letter case ignored): below `k_zweig_anzahl` its branch; -1 when
     // the table does not hold it.
@@ -130,23 +125,67 @@ public:
             return -1;
         size_t p = name_hash{}(name) & (k_groesse - 1);
         while (m_platz[p] >= 0) {
-            if (name.compare(namen_text(m_platz[p]), Qt::CaseInsensitive) == 0)
+            if (name.compare(text(m_platz[p]), Qt::CaseInsensitive) == 0)
                 return m_platz[p];
             p = (p + 1) & (k_groesse - 1);
         }
         return -1;
     }
+    // The name of number `nr`: a branch's name, a frequent one, then the registered ones.
+    QStringView text(int nr) const
+    {
+        if (nr < k_zweig_anzahl)
+            return QStringView(k_namen[nr]);
+        if (nr < k_namens_anzahl)
+            return QStringView(k_weitere_namen[nr - k_zweig_anzahl]);
+        return m_weitere.at(nr - k_namens_anzahl);
+    }
+    // The number of `name`, taken into the table when it is new.
+    int nummer_fuer(QStringView name)
+    {
+        const int nr = finde(name);
+        if (nr >= 0)
+            return nr;
+        // Half full at most keeps the probes short; the game has a few hundred event names.
+        if (k_namens_anzahl + m_weitere.size() + 1 > qsizetype(k_groesse / 2))
+            throw std::length_error("Zu viele Ereignisnamen registriert");
+        m_weitere.append(name.toString());
+        const int neu = k_namens_anzahl + int(m_weitere.size()) - 1;
+        eintragen(neu);
+        m_handler.resize(neu + 1);
+        return neu;
+    }
+    std::vector<QVarLengthArray<event_handler, 2>>& handler() { return m_handler; }
+    const QVarLengthArray<event_handler, 2>* handler_von(int nr) const
+    {
+        return nr >= 0 && size_t(nr) < m_handler.size() && !m_handler[nr].isEmpty() ? &m_handler[nr] : nullptr;
+    }
 
 private:
-    static constexpr size_t k_groesse = 256;
+    void eintragen(int nr)
+    {
+        size_t p = name_hash{}(text(nr)) & (k_groesse - 1);
+        while (m_platz[p] >= 0)
+            p = (p + 1) & (k_groesse - 1);
+        m_platz[p] = nr;
+    }
+
+    static constexpr size_t k_groesse = 1024;
     int m_platz[k_groesse];
+    QStringList m_weitere;
+    std::vector<QVarLengthArray<event_handler, 2>> m_handler;
 };
 
-const namens_tabelle& tabelle()
+// The table is filled at start by the wiring (no module state: a reset of the modules keeps the
+// program's wiring).
+namens_tabelle& tabelle()
 {
-    static const namens_tabelle t;
+    static namens_tabelle t;
     return t;
 }
+
+// The name of number `nr` of the table.
+QStringView namen_text(int nr) { return tabelle().text(nr); }
 
 bool ist(zweig z, zweig erster) { return int(z) >= int(erster); }
 
@@ -160,19 +199,6 @@ std::shared_ptr<ed_cmdr> cmdr_tor()
     if (!cmdr || cmdr->m_lst_upd_time > m_aktuelle_event_zeit)
         return nullptr;
     return cmdr;
-}
-
-void missions_zweig(zweig z)
-{
-    switch (z) {
-    case zweig::CargoDepot: Grund_funktionen::rufe_anschluss(Grund_funktionen::anschluesse().event_CargoDepot, "event_CargoDepot"); break;
-    case zweig::MissionAbandoned: Grund_funktionen::rufe_anschluss(Grund_funktionen::anschluesse().event_mission_abandoned, "event_mission_abandoned"); break;
-    case zweig::MissionAccepted: Grund_funktionen::rufe_anschluss(Grund_funktionen::anschluesse().event_mission_accepted, "event_mission_accepted"); break;
-    case zweig::MissionCompleted: Grund_funktionen::rufe_anschluss(Grund_funktionen::anschluesse().event_mission_completed, "event_mission_completed"); break;
-    case zweig::MissionFailed: Grund_funktionen::rufe_anschluss(Grund_funktionen::anschluesse().event_mission_failed, "event_mission_failed"); break;
-    case zweig::MissionRedirected: Grund_funktionen::rufe_anschluss(Grund_funktionen::anschluesse().event_mission_redirected, "event_mission_redirected"); break;
-    default: break;
-    }
 }
 
 // The material snapshot `liste` with the change event `name` applied (`zusatz` empty: the current
@@ -274,33 +300,13 @@ void zweig_ausfuehren(zweig z, const QString& name)
     case zweig::Shutdown: shutdown(); break;
     case zweig::Undocked: undocked(); break;
     case zweig::CodexEntry: codex_entry(name); break;
-    case zweig::Scan: Grund_funktionen::rufe_anschluss(Grund_funktionen::anschluesse().event_Scan, "event_Scan"); break;
-    case zweig::FSSDiscoveryScan:
-        Grund_funktionen::rufe_anschluss(Grund_funktionen::anschluesse().event_FSSDiscoveryScan, "event_FSSDiscoveryScan");
-        break;
     case zweig::FSSBodySignals: event_FSSBodySignals(); break;
-    case zweig::SAAScanComplete:
-        Grund_funktionen::rufe_anschluss(Grund_funktionen::anschluesse().event_SAAScanComplete, "event_SAAScanComplete");
-        break;
     case zweig::ScanOrganic: event_ScanOrganic(); break;
     case zweig::SAASignalsFound: event_SAASignalsFound(); break;
-    case zweig::FactionKillBond:
-        Grund_funktionen::rufe_anschluss(Grund_funktionen::anschluesse().event_factionKillBound,
-                                         "event_factionKillBound", name);
-        break;
-    case zweig::Bounty:
-        Grund_funktionen::rufe_anschluss(Grund_funktionen::anschluesse().event_bounty, "event_bounty", name);
-        break;
     case zweig::RedeemVoucher:
         // The goods a mission needs are of no more interest once its reward is collected.
         if (flag_akt_event_zeit_ist_jetzt)
             Seitenfenster::schliesse_wenn_offen(Seitenfenster::fenster::missions_waren);
-        Grund_funktionen::rufe_anschluss(Grund_funktionen::anschluesse().event_redeem_voucher, "event_redeem_voucher");
-        break;
-    case zweig::MultiSellExplorationData:
-    case zweig::SellExplorationData:
-        Grund_funktionen::rufe_anschluss(Grund_funktionen::anschluesse().event_multi_sell_expl_data,
-                                         "event_multi_sell_expl_data");
         break;
     case zweig::SellOrganicData: event_sell_organic_data(); break;
     case zweig::Died: tod(false); break;
@@ -310,45 +316,50 @@ void zweig_ausfuehren(zweig z, const QString& name)
     case zweig::CarrierStats: carrier_stats(); break;
     case zweig::CarrierJump: carrier_jump(); break;
     case zweig::SelfDestruct: tod(true); break;
-    case zweig::CargoTransfer: Grund_funktionen::rufe_anschluss(Grund_funktionen::anschluesse().event_cargo_transfer, "event_cargo_transfer"); break;
     case zweig::NavRoute: nav_route(); break;
     case zweig::NavRouteClear:
         if (flag_akt_event_zeit_ist_jetzt)
             event_NavRouteClear();
         break;
-    case zweig::LaunchDrone:
-    case zweig::ProspectedAsteroid:
-        Grund_funktionen::rufe_anschluss(Grund_funktionen::anschluesse().event_ProspectedAsteroid, "event_ProspectedAsteroid", name);
-        break;
-    case zweig::Loadout: Grund_funktionen::rufe_anschluss(Grund_funktionen::anschluesse().event_loadout, "event_loadout"); break;
-    case zweig::Cargo:
-        if (w_aktueller_cmdr_index >= 0)
-            Grund_funktionen::rufe_anschluss(Grund_funktionen::anschluesse().event_cargo, "event_cargo", QString());
-        break;
     case zweig::Market: market(); break;
-    case zweig::MarketBuy: Grund_funktionen::rufe_anschluss(Grund_funktionen::anschluesse().event_market_buy, "event_market_buy"); break;
-    case zweig::MarketSell: Grund_funktionen::rufe_anschluss(Grund_funktionen::anschluesse().event_market_sell, "event_market_sell"); break;
     default: break;
     }
 }
 
-// `nr`: the name's number in the table (`tabelle().finde(name)`).
-void verteile(int nr, const QString& name)
+// The handlers registered for number `nr`, in their order.
+void rufe_handler(int nr, const ereignis& e)
+{
+    if (const auto* liste = tabelle().handler_von(nr)) {
+        for (event_handler h : *liste)
+            h(e);
+    }
+}
+
+// `nr`: the name's number in the table (`tabelle().finde(name)`). The dispatcher's own branch
+// first, then the registered handlers, each behind the gate of its name's range.
+void verteile(int nr, const ereignis& e)
 {
     const int i = nr < k_zweig_anzahl ? nr : -1;
-    const auto z = i < 0 ? zweig::UpgradeSuit : zweig(i);
-    if (i >= 0 && !ist(z, k_erster_missions_zweig)) {
-        zweig_ausfuehren(z, name);
+    if (i < 0) {
+        // A name without a branch of its own: only registered handlers look at it.
+        rufe_handler(nr, e);
         return;
     }
-    if (i >= 0 && ist(z, k_erster_missions_zweig) && !ist(z, k_erster_cmdr_zweig) && zweige::missions_tor_offen()) {
-        missions_zweig(z);
+    const auto z = zweig(i);
+    if (!ist(z, k_erster_missions_zweig)) {
+        zweig_ausfuehren(z, e.name);
+        rufe_handler(nr, e);
         return;
     }
-    if (i < 0 || !ist(z, k_erster_cmdr_zweig))
+    if (!ist(z, k_erster_cmdr_zweig)) {
+        if (zweige::missions_tor_offen())
+            rufe_handler(nr, e);
         return;
-    if (auto cmdr = cmdr_tor())
-        cmdr_zweig(z, name, *cmdr);
+    }
+    if (auto cmdr = cmdr_tor()) {
+        cmdr_zweig(z, e.name, *cmdr);
+        rufe_handler(nr, e);
+    }
 }
 
 // Body or system, then station, then the ship state.
@@ -418,7 +429,15 @@ QString namens_text_aus(int nr, QStringView name)
     return name.toString();
 }
 
-void werte_aus(const QString& roh, qint64 zeilen_index, QString& name)
+// The journal file of a line: the one named by the caller, else the file being evaluated.
+QString datei_von(const QString& datei)
+{
+    if (!datei.isEmpty())
+        return datei;
+    return cl_aktueller_dateifile ? cl_aktueller_dateifile->e_datei_name : QString();
+}
+
+void werte_aus(const QString& roh, qint64 zeilen_index, const QString& datei, QString& name)
 {
     // The same test the splitter makes an event by, so every line it splits off is evaluated.
     if (!Grund_funktionen::ist_event_zeile(roh))
@@ -458,7 +477,9 @@ void werte_aus(const QString& roh, qint64 zeilen_index, QString& name)
     if (!zvf::flag_erster_start && aenderungs_meldungen::spiel_zustand().letztes_event_verbunden())
         Grund_funktionen::zeige_letztes_event(
             name, c_aktuelle_event_zeit ? c_aktuelle_event_zeit->datum_zeit_zu_text(true) : QString());
-    verteile(nr, name);
+    const ereignis e{zeile, name, m_aktuelle_event_zeit, flag_akt_event_zeit_ist_jetzt, datei_von(datei),
+                     zeilen_index};
+    verteile(nr, e);
 }
 
 }
@@ -489,9 +510,7 @@ void event_auswertung(const QString& zeile, qint64 zeilen_index, const QString& 
     QString name;
     // The report is built only when a line failed: the read-in pays nothing for it.
     const auto melde = [&](const QString& grund) {
-        const QString datei_name = !datei.isEmpty() ? datei
-            : cl_aktueller_dateifile                ? cl_aktueller_dateifile->e_datei_name
-                                                    : QString();
+        const QString datei_name = datei_von(datei);
         Grund_funktionen::melde_fehler(
             korvane_journal(),
             Textdaten::wtxt_oder(Textdaten::k_wtxt_fehleranz_bei_ausvertung_event,
@@ -500,13 +519,58 @@ void event_auswertung(const QString& zeile, qint64 zeilen_index, const QString& 
             grund, Protokoll::ort_text(datei_name, zeilen_index, zeile));
     };
     try {
-        werte_aus(zeile, zeilen_index, name);
+        werte_aus(zeile, zeilen_index, datei, name);
         gemeinsamer_schluss();
     } catch (const std::exception& e) {
         melde(QString::fromUtf8(e.what()));
     } catch (...) {
         melde(QStringLiteral("unbekannter Fehler"));
     }
+}
+
+
+void registriere_handler(QStringView name, event_handler handler)
+{
+    if (!handler)
+        return;
+    auto& t = tabelle();
+    auto& liste = t.handler()[t.nummer_fuer(name)];
+    if (!liste.contains(handler))
+        liste.append(handler);
+}
+
+void entferne_handler(QStringView name, event_handler handler)
+{
+    auto& t = tabelle();
+    const int nr = t.finde(name);
+    if (nr < 0)
+        return;
+    auto& liste = t.handler()[nr];
+    liste.removeAll(handler);
+}
+
+QList<event_handler> handler_von(QStringView name)
+{
+    const auto* liste = tabelle().handler_von(tabelle().finde(name));
+    return liste ? QList<event_handler>(liste->begin(), liste->end()) : QList<event_handler>();
+}
+
+void alle_handler_entfernen()
+{
+    for (auto& liste : tabelle().handler())
+        liste.clear();
+}
+
+handler_auf_zeit::handler_auf_zeit(QStringView name, event_handler handler)
+    : m_name(name.toString()), m_handler(handler), m_war_da(handler_von(name).contains(handler))
+{
+    registriere_handler(name, handler);
+}
+
+handler_auf_zeit::~handler_auf_zeit()
+{
+    if (!m_war_da)
+        entferne_handler(m_name, m_handler);
 }
 
 }

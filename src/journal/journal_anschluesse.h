@@ -61,24 +61,8 @@ struct journal_anschluesse {
     std::function<qint64(const ed_route_ptr&, const QString&)> suche_system_in_route;
     // Copies the jump target `index` of a route to the clipboard when the settings ask (routes).
     std::function<void(const ed_route_ptr&, qint64)> next_jump_target_to_clipbd;
-    // The mission events' handlers, on the current event line (missions).
-    std::function<void()> event_mission_accepted;
-    std::function<void()> event_mission_completed;
-    std::function<void()> event_mission_failed;
-    std::function<void()> event_mission_abandoned;
-    std::function<void()> event_mission_redirected;
-    std::function<void()> event_CargoDepot;
-    // The exploration events' handlers, on the current event line (exploration).
-    std::function<void()> event_Scan;
-    std::function<void()> event_FSSDiscoveryScan;
-    std::function<void()> event_SAAScanComplete;
-    std::function<void()> event_multi_sell_expl_data;
-    // The voucher and combat events' handlers, on the current event line; the event name
-    // chooses the voucher kind (vouchers).
-    std::function<void(const QString&)> event_bounty;
-    std::function<void(const QString&)> event_factionKillBound;
+    // The codex entry's voucher; the event name chooses the voucher kind (vouchers).
     std::function<void(const QString&)> event_CdexEntry;
-    std::function<void()> event_redeem_voucher;
     // Ends the running combat zone: books it when it counts, then resets the zone (vouchers).
     std::function<void()> event_beende_kampfzone;
     // Brings the current commander's bounty, bond and cartographic data up to date (missions).
@@ -97,13 +81,6 @@ struct journal_anschluesse {
     // The factions window following its list as a route: ticks the system just reached and puts
     // the next one on the clipboard (the factions window).
     std::function<void(const QString&)> fraktions_naechstes_sprungsystem;
-    // The trade, cargo and prospector events' handlers, on the current event line (trade).
-    std::function<void()> event_market_sell;
-    std::function<void()> event_market_buy;
-    std::function<void()> event_cargo_transfer;
-    std::function<void()> event_loadout;
-    // "LaunchDrone" or "ProspectedAsteroid".
-    std::function<void(const QString&)> event_ProspectedAsteroid;
     // A commander's material snapshot with one change event applied: (line, event name,
     // snapshot); an empty line means the current line (trade).
     std::function<QString(const QString&, const QString&, const QString&)> material_anzahl_veraendern;

@@ -9,6 +9,7 @@
 #include "exploration/bio_referenz.h"
 #include "exploration/erkundungs_events.h"
 #include "journal/event_auswertung.h"
+#include "journal/event_register.h"
 #include "journal/journal_dateien.h"
 #include "journal/kolonisation_zustand.h"
 #include "programm/ticks_neuberechnung.h"
@@ -55,6 +56,9 @@ void erkundungs_saetze_anbinden()
 
 void alle_anbindungen_einrichten()
 {
+    // The wiring is the whole of the registrations: wired twice, every handler is there once and
+    // in its order.
+    Event_auswertung::alle_handler_entfernen();
     // The journal file records and folder checks first: the data-file check reads them.
     Datei_ein_und_ausgabe::journal_anbindungen_einrichten();
     Datei_ein_und_ausgabe::cmdr_speicher_anbinden();

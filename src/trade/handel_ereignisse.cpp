@@ -2,6 +2,7 @@
 // the stock of a carrier's market.
 
 #include "trade/handel.h"
+#include "journal/event_register.h"
 #include "journal/event_auswertung.h"
 #include "trade/handel_intern.h"
 #include "trade/ladung.h"
@@ -317,13 +318,20 @@ namespace Grund_funktionen {
 void handel_anbinden()
 {
     journal_anschluesse& a = anschluesse();
-    a.event_market_sell = &Event_auswertung::event_market_sell;
-    a.event_market_buy = &Event_auswertung::event_market_buy;
-    a.event_cargo_transfer = &Event_auswertung::event_cargo_transfer;
+    namespace ea = Event_auswertung;
+    ea::registriere_handler(u"CargoTransfer", [](const ereignis&) { ea::event_cargo_transfer(); });
+    ea::registriere_handler(u"LaunchDrone", [](const ereignis& e) { ea::event_ProspectedAsteroid(e.name); });
+    ea::registriere_handler(u"ProspectedAsteroid", [](const ereignis& e) { ea::event_ProspectedAsteroid(e.name); });
+    ea::registriere_handler(u"Loadout", [](const ereignis&) { ea::event_loadout(); });
+    // A cargo line with no commander current has nobody to belong to.
+    ea::registriere_handler(u"Cargo", [](const ereignis&) {
+        if (ea::w_aktueller_cmdr_index >= 0)
+            ea::event_cargo(QString());
+    });
+    ea::registriere_handler(u"MarketBuy", [](const ereignis&) { ea::event_market_buy(); });
+    ea::registriere_handler(u"MarketSell", [](const ereignis&) { ea::event_market_sell(); });
     a.event_cargo = &Event_auswertung::event_cargo;
     a.event_market_fuer_fc = &Event_auswertung::event_market_fuer_fc;
-    a.event_loadout = &Event_auswertung::event_loadout;
-    a.event_ProspectedAsteroid = &Event_auswertung::event_ProspectedAsteroid;
     a.material_anzahl_veraendern = &material_anzahl_veraendern;
 }
 

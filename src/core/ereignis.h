@@ -1,0 +1,25 @@
+#pragma once
+// One journal event as the dispatcher hands it to a handler: the line in its read form (double
+// quotes and line end removed, compact lines brought into the game's layout), the event name as
+// it stands in the line, its time, whether it was written just now, and where it was read.
+//
+// Handlers read their values from here rather than from the dispatcher's state, so a handler can
+// be fed one line in a test and can run away from the GUI thread. The texts are shared, not
+// copied: building one costs a few reference counts.
+
+#include <QString>
+#include <QtGlobal>
+
+struct ereignis {
+    // The line in read form.
+    QString zeile;
+    // The event name as the line writes it ("MissionAccepted").
+    QString name;
+    // The event time as yyyymmddhhmmss (UTC); 0 when the line holds none.
+    qint64 zeit = 0;
+    // Written less than 20 seconds ago: the game is being played right now.
+    bool live = false;
+    // The journal file's name (empty: not read from a file) and the line's index in it (-1 unknown).
+    QString datei;
+    qint64 zeilen_index = -1;
+};
