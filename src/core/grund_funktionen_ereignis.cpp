@@ -403,59 +403,50 @@ bool ist_event_zeile(QStringView zeile)
     return i < n && zeile[i] == u':';
 }
 
-QString Extrahiere_event_type(QStringView zeile)
-{
-    QString name = event_name(zeile);
-    if (Basiczusatzfunktionen::ist_hauptthread())
-        zentrale_variablen_festlegungen::e_letztes_bearbeites_event = name;
-    return name;
-}
+QString Extrahiere_event_type(QStringView zeile) { return event_name(zeile); }
 
 qint64 extrahiere_event_zeit(QStringView zeile) { return extrahiere_event_zeit(zeile, event_name(zeile)); }
 
 namespace {
 
-// The end time of the line's mission: worked out on every thread (same work everywhere),
-// stored on the GUI thread with the timestamp text, which `merken` stores.
-template <typename Merken>
-qint64 zeit_uebernehmen(QStringView zeile, qint64 zeit, QStringView name, Merken&& merken)
+// The end time of the line's mission: the "Expiry:" time of a MissionAccepted event, else none.
+qint64 mission_ende_von(QStringView zeile, QStringView name)
 {
-    qint64 mission_ende = Event_auswertung::k_kein_ende;
     if (name.compare(u"MissionAccepted", Qt::CaseInsensitive) == 0)
-        mission_ende = event_time_in_integer(wert_bis_getrimmt(zeile, u"Expiry:", u","));
-
-    if (Basiczusatzfunktionen::ist_hauptthread()) {
-        merken();
-        Event_auswertung::m_aktuelle_Mission_end_zeit = mission_ende;
-    }
-    return zeit;
+        return event_time_in_integer(wert_bis_getrimmt(zeile, u"Expiry:", u","));
+    return Event_auswertung::k_kein_ende;
 }
 
-// Most lines share their second with the line before: the stored text then stays as it is.
-void zeitstempel_merken(QStringView zeitstempel)
+}
+
+event_zeit_teile event_zeit_lesen(QStringView zeile, QStringView name)
 {
-    if (e_aktuelle_event_zeit != zeitstempel)
-        e_aktuelle_event_zeit = zeitstempel.toString();
-}
-
-}
-
-qint64 extrahiere_event_zeit(QStringView zeile, QStringView name)
-{
+    event_zeit_teile t;
     event_kopf kopf;
     if (event_kopf_lesen(zeile, kopf))
-        return zeit_uebernehmen(zeile, kopf.zeit, name, [&] { zeitstempel_merken(kopf.zeitstempel); });
+        return event_zeit_lesen(zeile, kopf);
     if (zeile.isEmpty() || Basiczusatzfunktionen::finde(zeile, u"timestamp:") < 0)
-        return 0;
-    const QString zeitstempel = wert_bis_getrimmt(zeile, u"timestamp:", u",");
-    return zeit_uebernehmen(zeile, event_time_in_integer(zeitstempel), name,
-                            [&] { e_aktuelle_event_zeit = zeitstempel; });
+        return t;
+    t.gelesen = true;
+    t.zeitstempel_text = wert_bis_getrimmt(zeile, u"timestamp:", u",");
+    t.zeit = event_time_in_integer(t.zeitstempel_text);
+    t.mission_ende = mission_ende_von(zeile, name);
+    return t;
 }
 
-qint64 extrahiere_event_zeit(QStringView zeile, const event_kopf& kopf)
+event_zeit_teile event_zeit_lesen(QStringView zeile, const event_kopf& kopf)
 {
-    return zeit_uebernehmen(zeile, kopf.zeit, kopf.name, [&] { zeitstempel_merken(kopf.zeitstempel); });
+    event_zeit_teile t;
+    t.gelesen = true;
+    t.zeitstempel = kopf.zeitstempel;
+    t.zeit = kopf.zeit;
+    t.mission_ende = mission_ende_von(zeile, kopf.name);
+    return t;
 }
+
+qint64 extrahiere_event_zeit(QStringView zeile, QStringView name) { return event_zeit_lesen(zeile, name).zeit; }
+
+qint64 extrahiere_event_zeit(QStringView zeile, const event_kopf& kopf) { return kopf.zeit; }
 
 qint64 event_time_in_integer(QStringView zeitstempel)
 {

@@ -49,7 +49,6 @@ void in_lese_form_anhaengen(QString& ziel, QStringView zeile);
 // The event name of a line: the text after "event:" in the line's second ", " field, without
 // double quotes and "}", trimmed; empty when the line's first field holds no "timestamp".
 // A line written without blanks ({timestamp:...,event:...}) is cut at "," instead.
-// On the GUI thread it is also stored in `zentrale_variablen_festlegungen::e_letztes_bearbeites_event`.
 QString Extrahiere_event_type(QStringView zeile);
 
 // The head of an event line in the game's own layout, read in one pass over its first
@@ -66,15 +65,25 @@ struct event_kopf {
 bool event_kopf_lesen(QStringView zeile, event_kopf& kopf);
 
 // The event time of a line as yyyymmddhhmmss (UTC); 0 when the line is empty or holds no
-// "timestamp:", and then nothing else changes. On the GUI thread it also stores the trimmed
-// timestamp text in `Grund_funktionen::e_aktuelle_event_zeit` and sets
-// `Event_auswertung::m_aktuelle_Mission_end_zeit`: the line's "Expiry:" time for a
-// MissionAccepted event, otherwise 99999999999999.
+// "timestamp:".
 qint64 extrahiere_event_zeit(QStringView zeile);
 // The same for a line whose event name the caller has already read.
 qint64 extrahiere_event_zeit(QStringView zeile, QStringView event_name);
 // The same for a line whose head the caller has read with `event_kopf_lesen`.
 qint64 extrahiere_event_zeit(QStringView zeile, const event_kopf& kopf);
+
+// Everything the dispatcher keeps of a line's time: the time, the timestamp text (a view into
+// the line when its head was read in one pass, else a text of its own) and the end time of the
+// line's mission (the "Expiry:" of a MissionAccepted event, else `k_kein_ende`).
+struct event_zeit_teile {
+    bool gelesen = false; // the line holds a timestamp; otherwise nothing else is set
+    qint64 zeit = 0;
+    QStringView zeitstempel;  // set when the line's head was read in one pass
+    QString zeitstempel_text; // set otherwise
+    qint64 mission_ende = 99999999999999LL;
+};
+event_zeit_teile event_zeit_lesen(QStringView zeile, QStringView event_name);
+event_zeit_teile event_zeit_lesen(QStringView zeile, const event_kopf& kopf);
 
 // A journal timestamp text as yyyymmddhhmmss: "2025-03-14T18:22:05Z" gives 20250314182205.
 // Date and time are separated by a blank when the text holds one, else by "T"; the time is cut

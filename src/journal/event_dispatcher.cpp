@@ -452,19 +452,28 @@ void werte_aus(const QString& roh, qint64 zeilen_index, const QString& datei, QS
     if (kopf_gelesen) {
         nr = tabelle().finde(kopf.name);
         name = namens_text_aus(nr, kopf.name);
-        if (Basiczusatzfunktionen::ist_hauptthread())
-            zvf::e_letztes_bearbeites_event = name;
     } else {
         name = Grund_funktionen::Extrahiere_event_type(zeile);
         nr = tabelle().finde(name);
     }
+    zvf::e_letztes_bearbeites_event = name;
     if (nr == k_nr_FSSSignalDiscovered || nr == k_nr_UnderAttack)
         return;
 
     zvf::flag_datei_abgeschlossen = false;
     e_aktuelles_event = zeile;
-    m_aktuelle_event_zeit = kopf_gelesen ? Grund_funktionen::extrahiere_event_zeit(zeile, kopf)
-                                         : Grund_funktionen::extrahiere_event_zeit(zeile, name);
+    const auto zeit = kopf_gelesen ? Grund_funktionen::event_zeit_lesen(zeile, kopf)
+                                   : Grund_funktionen::event_zeit_lesen(zeile, name);
+    m_aktuelle_event_zeit = zeit.zeit;
+    // A line without a timestamp leaves the time text and the mission end of the line before.
+    if (zeit.gelesen) {
+        if (!kopf_gelesen)
+            Grund_funktionen::e_aktuelle_event_zeit = zeit.zeitstempel_text;
+        else if (Grund_funktionen::e_aktuelle_event_zeit != zeit.zeitstempel)
+            // Most lines share their second with the line before: the stored text then stays.
+            Grund_funktionen::e_aktuelle_event_zeit = zeit.zeitstempel.toString();
+        m_aktuelle_Mission_end_zeit = zeit.mission_ende;
+    }
     w_aktuelle_zeile = zeilen_index;
     // The date object is made only if a handler or the last-event text asks for it.
     c_aktuelle_event_zeit.zeitstempel_setzen(Grund_funktionen::e_aktuelle_event_zeit);

@@ -72,30 +72,36 @@ private slots:
         QFETCH(QString, name);
         zentrale_variablen_festlegungen::e_letztes_bearbeites_event = QStringLiteral("vorher");
         QCOMPARE(Extrahiere_event_type(zeile), name);
-        QCOMPARE(zentrale_variablen_festlegungen::e_letztes_bearbeites_event, name);
+        // Reading a line changes nothing else: a search over other lines leaves the shown event.
+        QCOMPARE(zentrale_variablen_festlegungen::e_letztes_bearbeites_event, QStringLiteral("vorher"));
     }
 
+    // Time, timestamp text and mission end of a line, read without changing any state.
     void event_zeit()
     {
+        e_aktuelle_event_zeit = QStringLiteral("vorher");
         QCOMPARE(extrahiere_event_zeit(L), qint64(20250314182205));
-        QCOMPARE(e_aktuelle_event_zeit, QStringLiteral("2025-03-14T18:22:05Z"));
-        QCOMPARE(Event_auswertung::m_aktuelle_Mission_end_zeit, qint64(99999999999999));
+        auto t = event_zeit_lesen(L, QStringView(u"Docked"));
+        QVERIFY(t.gelesen);
+        QCOMPARE(t.zeitstempel.toString(), QStringLiteral("2025-03-14T18:22:05Z"));
+        QCOMPARE(t.mission_ende, qint64(99999999999999));
 
         const QString annahme = QStringLiteral(
             "{ timestamp:2025-03-15T08:00:00Z, event:MissionAccepted, Faction:A, Expiry:2025-03-20T10:00:00Z, "
             "MissionID:77 }");
         QCOMPARE(extrahiere_event_zeit(annahme), qint64(20250315080000));
-        QCOMPARE(Event_auswertung::m_aktuelle_Mission_end_zeit, qint64(20250320100000));
-        QCOMPARE(e_aktuelle_event_zeit, QStringLiteral("2025-03-15T08:00:00Z"));
+        t = event_zeit_lesen(annahme, QStringView(u"MissionAccepted"));
+        QCOMPARE(t.mission_ende, qint64(20250320100000));
+        // A line the one-pass reader does not take gives its timestamp as a text of its own.
+        t = event_zeit_lesen(QStringLiteral("{timestamp:2025-03-15T08:00:00Z,event:MissionAccepted,Expiry:2025-03-20T10:00:00Z}"),
+                             QStringView(u"MissionAccepted"));
+        QCOMPARE(t.zeitstempel_text, QStringLiteral("2025-03-15T08:00:00Z"));
+        QCOMPARE(t.zeit, qint64(20250315080000));
 
-        // A line without a time changes nothing.
         QCOMPARE(extrahiere_event_zeit(QString()), qint64(0));
         QCOMPARE(extrahiere_event_zeit(QStringLiteral("{ event:Music }")), qint64(0));
-        QCOMPARE(e_aktuelle_event_zeit, QStringLiteral("2025-03-15T08:00:00Z"));
-        QCOMPARE(Event_auswertung::m_aktuelle_Mission_end_zeit, qint64(20250320100000));
-
-        // The next line with a time that is no acceptance opens the end again.
-        QCOMPARE(extrahiere_event_zeit(L), qint64(20250314182205));
+        QVERIFY(!event_zeit_lesen(QStringLiteral("{ event:Music }"), QStringView(u"Music")).gelesen);
+        QCOMPARE(e_aktuelle_event_zeit, QStringLiteral("vorher"));
         QCOMPARE(Event_auswertung::m_aktuelle_Mission_end_zeit, qint64(99999999999999));
     }
 
@@ -141,8 +147,10 @@ private slots:
         if (gelesen) {
             QCOMPARE(kopf.name.toString(), name);
             QCOMPARE(kopf.zeit, zeit);
-            QCOMPARE(kopf.zeitstempel.toString(), e_aktuelle_event_zeit);
             QCOMPARE(extrahiere_event_zeit(zeile, kopf), zeit);
+            // The head's timestamp is the one the general reader would store.
+            QCOMPARE(event_zeit_lesen(zeile, kopf).zeitstempel.toString(),
+                     wert_bis_getrimmt(zeile, u"timestamp:", u","));
         }
     }
 
@@ -286,7 +294,7 @@ private slots:
         const QString annahme = journal_zeile(QStringLiteral("Journal.2023-04-17T123711.01.log"),
                                               QStringLiteral("\"timestamp\":\"2023-04-17T14:42:08Z\""));
         QCOMPARE(extrahiere_event_zeit(annahme), qint64(20230417144208));
-        QCOMPARE(Event_auswertung::m_aktuelle_Mission_end_zeit, qint64(20230417181254));
+        QCOMPARE(event_zeit_lesen(annahme, Extrahiere_event_type(annahme)).mission_ende, qint64(20230417181254));
         QCOMPARE(extrahiere_typ_aus_event("MissionID", annahme), QStringLiteral("924409814"));
         // A comma inside a text value ends it.
         QCOMPARE(extrahiere_typ_aus_event("LocalisedName", annahme), QStringLiteral("Donate 300"));
@@ -363,8 +371,9 @@ private slots:
         QCOMPARE(name_im_worker, QStringLiteral("MissionAccepted"));
         QCOMPARE(zeit_im_worker, qint64(20240101000000));
         QCOMPARE(ohne_zeile_im_worker, QString());
-        QCOMPARE(zentrale_variablen_festlegungen::e_letztes_bearbeites_event, QStringLiteral("Docked"));
-        QCOMPARE(e_aktuelle_event_zeit, QStringLiteral("2025-03-14T18:22:05Z"));
+        // Reading lines changes no state, on either thread.
+        QCOMPARE(zentrale_variablen_festlegungen::e_letztes_bearbeites_event, QString());
+        QCOMPARE(e_aktuelle_event_zeit, QString());
         QCOMPARE(Event_auswertung::m_aktuelle_Mission_end_zeit, qint64(99999999999999));
     }
 };
