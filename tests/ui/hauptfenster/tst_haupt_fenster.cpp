@@ -23,6 +23,7 @@
 #include "ui/gemeinsam/listen_feld.h"
 #include "ui/gemeinsam/segment_knopf.h"
 #include "ui/gemeinsam/tab_leiste.h"
+#include "ui/gemeinsam/tab_seite.h"
 #include "ui/hauptfenster/alle_seiten.h"
 
 #include <QCheckBox>
@@ -348,6 +349,113 @@ private slots:
         QCOMPARE(Event_auswertung::c_ticks.size(), 2);
         QVERIFY(f.la_fehleranzeige->text().startsWith(QStringLiteral("Falsches Datum")));
         Uhr::echte_zeit();
+    }
+
+    // The events a control reports that reach no slot yet, page by page: the handlers still to be
+    // written, and those that others connect by hand (the frame's timers and help buttons in
+    // haupt_fenster_ablauf, the strips inside tab_leiste). A misspelt slot or table event lands
+    // here and changes a list.
+    void wartende_ereignisse_je_seite_data()
+    {
+        QTest::addColumn<QStringList>("erwartet");
+        QTest::newRow("haupt_fenster") << QStringList{
+                   "timer_LB_aufdatieren_Action",
+                   "timer_tick_ueberwachung_Action",
+                   "timer_Starte_programm_Action",
+                   "timer_periodische_tickauswertung_Action",
+                   "timer_lade_zusatz_daten_Action",
+                   "timer_resizing_at_start_Action",
+                   "timer_datiere_datenbank_auf_Action",
+                   "BevelButton1_Pressed",
+                   "Timer_lade_statusdaten_Action",
+                   "tp_main_tab_pp_PanelChanged",
+                   "tp_main_tab_sb_Pressed",
+                   "bb_zentraler_tab_Pressed"};
+        QTest::newRow("bgs_seite") << QStringList{
+                   "pb_interne_daten_Pressed",
+                   "auswertung_events_Pressed",
+                   "LB_kgb_anz_etc_HeaderPressed",
+                   "pb_inara_fenster_oeffnen_Pressed"};
+        QTest::newRow("missionen_seite") << QStringList{
+                   "tp_missionen_sb_Pressed",
+                   "tp_missionen_pp_PanelChanged"};
+        QTest::newRow("exploration_seite") << QStringList{
+                   "cb_hval_window_anzeigen_ValueChanged",
+                   "tp_alle_sys_besond_sb_Pressed",
+                   "tp_alle_sys_besond_pp_PanelChanged",
+                   "pu_cmdr_for_eplor_ausw_SelectionChanged"};
+        QTest::newRow("cmdr_daten_seite") << QStringList{};
+        QTest::newRow("routen_seite") << QStringList{
+                   "tp_routen_sb_Pressed",
+                   "tp_routen_pp_PanelChanged",
+                   "bb_hile_hf_utab_routen_Pressed"};
+        QTest::newRow("raumschiff_routen_seite") << QStringList{
+                   "pu_rs_routen_auswahl_SelectionChanged",
+                   "tf_rs_routen_name_FocusLost",
+                   "cb_rs_route_ist_aktiv_ValueChanged",
+                   "cb_rs_akt_nav_route_darstellen_ValueChanged",
+                   "pb_fc_route_berechnen_Pressed",
+                   "pb_in_nav_route_umwandeln_Pressed",
+                   "pb_rs_nxt_ziel_kopieren_Pressed",
+                   "pb_rs_route_loeschen_Pressed",
+                   "pb_lade_spange_csv_Pressed",
+                   "lb_rs_route_CellPressed",
+                   "lb_rs_route_HeaderPressed",
+                   "pb_spansh_website_Pressed",
+                   "pb_rs_route_exportieren_Pressed"};
+        QTest::newRow("fc_routen_seite") << QStringList{
+                   "pu_fc_routen_auswahl_SelectionChanged",
+                   "tf_fc_routen_name_FocusLost",
+                   "lb_fc_route_CellPressed",
+                   "lb_fc_route_HeaderPressed",
+                   "pu_fc_auswahl_SelectionChanged",
+                   "pb_fc_route_loeschen_Pressed",
+                   "pb_fc_nxt_ziel_kopieren_Pressed",
+                   "cb_fc_route_ist_aktiv_ValueChanged",
+                   "cb_fc_sprungfenster_darstellen_ValueChanged",
+                   "tf_eingabe_tritium_markt_TextChanged",
+                   "pb_tritium_verbr_berechnen_Pressed",
+                   "pb_spansh_website_Pressed",
+                   "pb_fc_route_exportieren_Pressed",
+                   "pb_lade_spange_csv_Pressed"};
+        QTest::newRow("planeten_routen_seite") << QStringList{
+                   "pb_importiere_route_Pressed",
+                   "pb_exportiere_route_Pressed",
+                   "lb_wp_planeten_CellPressed",
+                   "lb_wp_planeten_HeaderPressed",
+                   "cb_positions_uebernahme_fenster_ValueChanged",
+                   "tp_planetn_man_pos_sb_Pressed",
+                   "tp_planetn_man_pos_pp_PanelChanged"};
+        QTest::newRow("daten_seite") << QStringList{
+                   "tp_Daten_auswertungs_panel_sb_Pressed",
+                   "tp_Daten_auswertungs_panel_pp_PanelChanged"};
+        QTest::newRow("journal_auswertungs_seite") << QStringList{
+                   "pb_suche_bio_werte_Pressed"};
+        QTest::newRow("datenbearbeitungs_seite") << QStringList{
+                   "tp_datenbearbeitung_sb_Pressed",
+                   "bb_hile_hf_utab_daten2_Pressed",
+                   "tp_datenbearbeitung_pp_PanelChanged",
+                   "pb_besthende_daten_ergänzen_Pressed",
+                   "pb_bio_daten_ergänzen_Pressed"};
+        QTest::newRow("datenbank_seite") << QStringList{
+                   "LB_spalten_namen_gew_table_HeaderPressed"};
+    }
+    void wartende_ereignisse_je_seite()
+    {
+        QFETCH(QStringList, erwartet);
+        Haupt_fenster f;
+        QVERIFY2(f.bau_fehler().isEmpty(), qPrintable(f.bau_fehler()));
+        const QString seite = QString::fromLatin1(QTest::currentDataTag());
+        if (seite == u"haupt_fenster") {
+            QCOMPARE(f.eigene_wartende_ereignisse(), erwartet);
+            return;
+        }
+        tab_seite* gefunden = nullptr;
+        for (tab_seite* s : f.findChildren<tab_seite*>())
+            if (QString::fromLatin1(s->metaObject()->className()) == seite)
+                gefunden = s;
+        QVERIFY(gefunden);
+        QCOMPARE(gefunden->wartende_ereignisse(), erwartet);
     }
 
     void kein_timer_laeuft_nach_dem_bau()
