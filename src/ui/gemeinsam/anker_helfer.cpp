@@ -21,6 +21,16 @@ void anker_helfer::fuege_hinzu(QWidget* element, const QRect& relativ, const QSi
     element->setGeometry(relativ);
 }
 
+void anker_helfer::ersetze(QWidget* alt, QWidget* neu)
+{
+    for (eintrag& e : m_eintraege) {
+        if (e.element == alt) {
+            e.element = neu;
+            neu->setGeometry(e.relativ);
+        }
+    }
+}
+
 void anker_helfer::wende_an()
 {
     for (const eintrag& e : std::as_const(m_eintraege)) {

@@ -19,6 +19,8 @@ public:
     // `relativ` is the control's design rectangle in its parent's coordinates; `anker` holds the
     // letters of the anchored edges (none means left and top).
     void fuege_hinzu(QWidget* element, const QRect& relativ, const QSize& eltern_entwurf, QStringView anker);
+    // `neu` takes over the place and anchors of `alt`.
+    void ersetze(QWidget* alt, QWidget* neu);
     // Places every control for the current sizes of the parents.
     void wende_an();
 

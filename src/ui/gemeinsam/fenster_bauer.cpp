@@ -18,6 +18,7 @@
 #include <QMetaMethod>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSignalBlocker>
 #include <QStackedWidget>
 #include <QTextEdit>
 #include <QTimer>
@@ -85,6 +86,30 @@ QMetaMethod signal_fuer(QObject* element, QStringView ereignis)
     return {};
 }
 
+// Every event word the tables use: those a signal reports (see `signal_fuer`) and those the
+// control's owner calls. A word outside this list is a typing error in a table.
+constexpr std::u16string_view k_ereignis_woerter[] = {
+    u"Pressed", u"ValueChanged", u"SelectionChanged", u"Action", u"TextChanged", u"FocusLost", u"PanelChanged",
+    u"CellPressed", u"HeaderPressed", u"Opening", u"MouseEnter", u"MouseExit", u"MouseDown", u"MouseMove", u"KeyDown",
+    u"PaintCellBackground", u"PaintCellText", u"PaintHeaderBackground", u"PaintHeaderContent", u"RowComparison",
+    u"ConstructContextualMenu", u"ContextualMenuItemSelected", u"RowExpanded", u"CellAction", u"CellTextChanged",
+    u"DragReorderRows"};
+
+bool ist_ereignis_wort(QStringView wort)
+{
+    return std::any_of(std::begin(k_ereignis_woerter), std::end(k_ereignis_woerter),
+                       [wort](std::u16string_view w) { return wort == QStringView(w.data(), qsizetype(w.size())); });
+}
+
+bool liste_enthaelt(const char* liste, QStringView wort)
+{
+    const QString text = QString::fromUtf8(liste);
+    for (const QStringView teil : QStringView(text).split(u',', Qt::SkipEmptyParts))
+        if (teil.trimmed() == wort)
+            return true;
+    return false;
+}
+
 QMetaMethod slot_namens(const QObject* ziel, const QString& name)
 {
     const QMetaObject* meta = ziel->metaObject();
@@ -112,20 +137,110 @@ QValidator* masken_pruefer(const QString& maske, QObject* eltern)
 }
 
 fenster_bauer::fenster_bauer(QWidget* wurzel, QSize entwurf, QObject* handler)
-    : m_wurzel(wurzel), m_entwurf(entwurf), m_handler(handler), m_anker(new anker_helfer(wurzel))
+    : m_wurzel(wurzel), m_entwurf(QPoint(0, 0), entwurf), m_handler(handler), m_anker(new anker_helfer(wurzel))
+{
+}
+
+fenster_bauer::fenster_bauer(QWidget* wurzel, QRect entwurf, QObject* handler, anker_helfer& anker)
+    : m_wurzel(wurzel), m_entwurf(entwurf), m_handler(handler), m_anker(&anker)
 {
 }
 
 fenster_bauer::~fenster_bauer() = default;
 
+void fenster_bauer::erwarte(std::span<const element_erwartung> erwartet)
+{
+    for (const element_erwartung& e : erwartet) {
+        m_erwartet_index.insert(QString::fromUtf8(e.name), m_erwartet.size());
+        m_erwartet.append(e);
+    }
+}
+
 QString fenster_bauer::baue(std::span<const element_zeile> zeilen)
 {
-    for (const element_zeile& z : zeilen) {
-        const QString fehler = baue_zeile(z);
-        if (!fehler.isEmpty())
-            return fehler;
+    if (m_erwartet.isEmpty()) {
+        for (const element_zeile& z : zeilen) {
+            const QString fehler = baue_zeile(z);
+            if (!fehler.isEmpty())
+                return fehler;
+        }
+        return {};
     }
-    return {};
+    // Checked: every row is built, so the window looks as it should as far as it can, and every
+    // failure is told.
+    QStringList fehler;
+    for (const element_zeile& z : zeilen) {
+        const QString name = QString::fromUtf8(z.name);
+        const QString index = lies_einstellungen(z.einstellungen).value(QStringLiteral("index"));
+        const QString schluessel = index.isEmpty() ? name : name + u'[' + index + u']';
+        const QString f = baue_zeile(z);
+        if (!f.isEmpty())
+            fehler.append(f);
+        else
+            fehler += pruefe_zeile(z, schluessel);
+        fehler += std::exchange(m_ereignis_fehler, {});
+    }
+    return fehler.join(u'\n');
+}
+
+QStringList fenster_bauer::pruefe_zeile(const element_zeile& z, const QString& schluessel)
+{
+    QStringList fehler;
+    const QString name = QString::fromUtf8(z.name);
+    const auto index = m_erwartet_index.constFind(name);
+    if (index == m_erwartet_index.cend()) {
+        fehler.append(QStringLiteral("Das Steuerelement \u201E%1\u201C steht in der Tabelle, aber nicht in der Elementliste.").arg(name));
+        return fehler;
+    }
+    const element_erwartung& e = m_erwartet.at(*index);
+    const bool im_satz = schluessel != name;
+    if (e.satz != im_satz)
+        fehler.append(e.satz ? QStringLiteral("Das Steuerelement \u201E%1\u201C gehört zu einem Satz, seine Zeile hat keinen Index.").arg(name)
+                             : QStringLiteral("Das Steuerelement \u201E%1\u201C hat einen Index, die Elementliste erwartet es allein.").arg(name));
+    QObject* element = m_elemente.value(schluessel);
+    if (!element->metaObject()->inherits(e.art))
+        fehler.append(QStringLiteral("Das Steuerelement \u201E%1\u201C ist ein %2, die Elementliste erwartet ein %3.")
+                          .arg(name, QString::fromLatin1(element->metaObject()->className()), QString::fromLatin1(e.art->className())));
+    QStringList& ereignisse = m_gebaute_ereignisse[name];
+    for (const QString& roh : QString::fromUtf8(z.ereignisse).split(u',', Qt::SkipEmptyParts))
+        ereignisse.append(roh.trimmed());
+    return fehler;
+}
+
+QString fenster_bauer::pruefe_vollstaendig() const
+{
+    QStringList fehler;
+    for (const element_erwartung& e : m_erwartet) {
+        const QString name = QString::fromUtf8(e.name);
+        const auto gebaut = m_gebaute_ereignisse.constFind(name);
+        if (gebaut == m_gebaute_ereignisse.cend()) {
+            fehler.append(QStringLiteral("Das Steuerelement \u201E%1\u201C fehlt in der Tabelle.").arg(name));
+            continue;
+        }
+        for (const QString& roh : QString::fromUtf8(e.ereignisse).split(u',', Qt::SkipEmptyParts))
+            if (!gebaut->contains(roh.trimmed()))
+                fehler.append(QStringLiteral("Das Ereignis \u201E%1_%2\u201C ist als behandelt erklärt, steht aber in keiner Zeile.")
+                                  .arg(name, roh.trimmed()));
+    }
+    return fehler.join(u'\n');
+}
+
+bool fenster_bauer::setze_seite(const QString& feld, int nummer, QWidget* seite)
+{
+    auto* seiten = qobject_cast<QStackedWidget*>(m_elemente.value(feld));
+    QWidget* alt = seiten ? seiten->widget(nummer - 1) : nullptr;
+    if (!alt)
+        return false;
+    const QSignalBlocker sperre(seiten);
+    const int gezeigt = seiten->currentIndex();
+    seite->setObjectName(alt->objectName());
+    seiten->insertWidget(nummer - 1, seite);
+    seiten->removeWidget(alt);
+    seiten->setCurrentIndex(gezeigt);
+    m_anker->ersetze(alt, seite);
+    delete alt;
+    m_seiten.append(seite);
+    return true;
 }
 
 QObject* fenster_bauer::element(const QString& name) const { return m_elemente.value(name); }
@@ -148,13 +263,13 @@ QString fenster_bauer::baue_zeile(const element_zeile& z)
         timer->setInterval(e.value(QStringLiteral("periode")).toInt());
         m_elemente.insert(schluessel, timer);
         m_reihenfolge.append(schluessel);
-        verbinde_ereignisse(timer, name, QString::fromUtf8(z.ereignisse));
+            verbinde_ereignisse(timer, name, QString::fromUtf8(z.ereignisse));
         return {};
     }
 
     // The parent widget and where it lies in the window.
     QWidget* eltern = m_wurzel;
-    QRect eltern_rechteck(QPoint(0, 0), m_entwurf);
+    QRect eltern_rechteck = m_entwurf;
     const QString eltern_name = QString::fromUtf8(z.eltern);
     if (!eltern_name.isEmpty()) {
         QObject* o = m_elemente.value(eltern_name);
@@ -353,6 +468,9 @@ QString fenster_bauer::baue_zeile(const element_zeile& z)
 
 void fenster_bauer::verbinde_ereignisse(QObject* element, const QString& name, QStringView ereignisse)
 {
+    QStringList& fehler = m_ereignis_fehler;
+    const auto index = m_erwartet_index.constFind(name);
+    const element_erwartung* erwartet = index == m_erwartet_index.cend() ? nullptr : &m_erwartet.at(*index);
     for (const QStringView roh : ereignisse.split(u',', Qt::SkipEmptyParts)) {
         const QStringView ereignis = roh.trimmed();
         const QString slot_name = name + u'_' + ereignis.toString();
@@ -365,10 +483,26 @@ void fenster_bauer::verbinde_ereignisse(QObject* element, const QString& name, Q
             }
         }
         const QMetaMethod slot = slot_namens(m_handler, slot_name);
-        if (signal.isValid() && slot.isValid() && QObject::connect(sender, signal, m_handler, slot))
+        if (!m_erwartet.isEmpty()) {
+            // Checked: the member list says which events have their slot; the rest wait.
+            const bool behandelt = erwartet && liste_enthaelt(erwartet->ereignisse, ereignis);
+            if (!ist_ereignis_wort(ereignis))
+                fehler.append(QStringLiteral("Das Ereignis \u201E%1\u201C ist unbekannt.").arg(slot_name));
+            else if (behandelt && !signal.isValid())
+                fehler.append(QStringLiteral("Das Ereignis \u201E%1\u201C ist als behandelt erklärt, das Steuerelement meldet es aber nicht.").arg(slot_name));
+            else if (behandelt && !slot.isValid())
+                fehler.append(QStringLiteral("Das Ereignis \u201E%1\u201C ist als behandelt erklärt, hat aber keinen Slot.").arg(slot_name));
+            else if (!behandelt && slot.isValid())
+                fehler.append(QStringLiteral("Der Slot \u201E%1\u201C ist nicht als behandelt erklärt.").arg(slot_name));
+            else if (behandelt && QObject::connect(sender, signal, m_handler, slot))
+                continue;
+        } else if (signal.isValid() && slot.isValid() && QObject::connect(sender, signal, m_handler, slot)) {
             continue;
+        }
         if (!m_offen.contains(slot_name))
             m_offen.append(slot_name);
+        if (signal.isValid() && !m_wartend.contains(slot_name))
+            m_wartend.append(slot_name);
     }
 }
 

@@ -10,6 +10,11 @@
 // rows after line feeds. Pop-up menus: the rows joined by line feeds. Segmented buttons: the
 // segment captions joined by line feeds.
 //
+// A page checks its table against its member list (`erwarte`): every row must name a control the
+// list expects, of the kind it expects, and every event the list declares handled must reach its
+// slot; an event a control reports whose slot the page has not declared is "waiting" for the
+// subsystem that will handle it. A mismatch is a failure with the control's name.
+//
 // Settings ("a;b=1;c=x,y"): farbe=r,g,b (text colour)  fett  zentriert  rechts  groesse=pt
 //   aus (disabled)  unsichtbar  transparent  kein_fokus  kein_tab
 //   rahmen=r,g,b  fuellung=r,g,b  ecke=n (rectangles)  seiten=n (page panels)
@@ -20,6 +25,7 @@
 //   mehrzeilig (labels that wrap)
 
 #include <QHash>
+#include <QMap>
 #include <QObject>
 #include <QRect>
 #include <QString>
@@ -61,12 +67,32 @@ struct element_zeile {
     const char* ereignisse; // comma-separated, as the toolkit reports them
 };
 
+// What a page expects of one control of its table: its name, its class (or a base class), the
+// events the page handles (comma-separated; each reaches the slot "name_event"), and whether the
+// name is a control set whose rows carry "index=n".
+struct element_erwartung {
+    const char* name;
+    const QMetaObject* art;
+    const char* ereignisse;
+    bool satz = false;
+};
+
 class fenster_bauer {
 public:
     // `wurzel` is the window's content area of design size `entwurf`; `handler` receives the
     // events by slot name.
     fenster_bauer(QWidget* wurzel, QSize entwurf, QObject* handler);
+    // A page of a page panel: `wurzel` lies at `entwurf` in the window's content coordinates (the
+    // tables keep the window's coordinates) and its controls follow the window's anchor helper,
+    // so that the whole window is placed in one pass, hidden pages included.
+    fenster_bauer(QWidget* wurzel, QRect entwurf, QObject* handler, anker_helfer& anker);
     ~fenster_bauer();
+
+    // Turns the checks on: the tables built from now on must match `erwartet`, a page's member
+    // list. `baue` then builds every row and returns all failures, one a line.
+    void erwarte(std::span<const element_erwartung> erwartet);
+    // After all tables: the expected controls no row built, and declared events no row lists.
+    QString pruefe_vollstaendig() const;
 
     // Adds the controls of `zeilen`. Returns an empty text, or the reason of the first failure;
     // the controls added before it stay.
@@ -83,16 +109,46 @@ public:
     const QStringList& namen() const { return m_reihenfolge; }
     // Events that reached no slot yet, as "control_event".
     const QStringList& offene_ereignisse() const { return m_offen; }
+    // Of those, the events a signal of the control reports: handlers still to be written. The
+    // others ("Opening", the paint and mouse events) are called by their owners.
+    const QStringList& wartende_ereignisse() const { return m_wartend; }
+    // The members of control set `name`, by index.
+    template <class T> QMap<int, T*> satz_als(const QString& name) const
+    {
+        QMap<int, T*> satz;
+        for (auto it = m_elemente.cbegin(); it != m_elemente.cend(); ++it) {
+            if (it.key().startsWith(name + u'[') && it.key().endsWith(u']'))
+                if (T* t = qobject_cast<T*>(it.value()))
+                    satz.insert(it.value()->property("element_index").toInt(), t);
+        }
+        return satz;
+    }
+    // Puts `seite` in the place of page `nummer` (from 1) of the page panel `feld`; it takes the
+    // page's name and anchors. Returns false when there is no such page.
+    bool setze_seite(const QString& feld, int nummer, QWidget* seite);
+    // The widgets put in with `setze_seite`, in that order.
+    const QList<QWidget*>& seiten() const { return m_seiten; }
     anker_helfer& anker() const { return *m_anker; }
 
 private:
     QString baue_zeile(const element_zeile& z);
+    // Checks a built row against the member list; returns the failures.
+    QStringList pruefe_zeile(const element_zeile& z, const QString& schluessel);
+    // Connects the events that have their slot; checked, adds failures to `m_ereignis_fehler`.
     void verbinde_ereignisse(QObject* element, const QString& name, QStringView ereignisse);
 
     QWidget* m_wurzel;
-    QSize m_entwurf;
+    QRect m_entwurf;
     QObject* m_handler;
     anker_helfer* m_anker;
+    // The member list (empty: no checks), in its order, and per expected name the events its rows
+    // list (absent: no row built it).
+    QList<element_erwartung> m_erwartet;
+    QHash<QString, qsizetype> m_erwartet_index;
+    QHash<QString, QStringList> m_gebaute_ereignisse;
+    QList<QWidget*> m_seiten;
+    QStringList m_wartend;
+    QStringList m_ereignis_fehler;
     QHash<QString, QObject*> m_elemente;
     QHash<QString, QRect> m_rechtecke;
     QHash<QString, int> m_tab;

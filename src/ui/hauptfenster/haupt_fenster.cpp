@@ -7,7 +7,6 @@
 #include "core/protokoll.h"
 #include "core/uhr.h"
 #include "core/zentrale_variablen_festlegungen.h"
-#include "routes/rs_routen_seite.h"
 #include "store/datei_ein_und_ausgabe.h"
 #include "ui/app/about_window.h"
 #include "ui/app/main_menu_bar.h"
@@ -16,11 +15,14 @@
 #include "ui/gemeinsam/listen_feld.h"
 #include "ui/gemeinsam/segment_knopf.h"
 #include "ui/gemeinsam/tab_leiste.h"
+#include "ui/gemeinsam/tab_seite.h"
+#include "ui/hauptfenster/bgs_seite.h"
+#include "ui/hauptfenster/cmdr_daten_seite.h"
+#include "ui/hauptfenster/daten_seite.h"
+#include "ui/hauptfenster/exploration_seite.h"
 #include "ui/hauptfenster/haupt_fenster_layout.h"
-#include "ui/missionen/missions_seitenfenster.h"
-#include "programm/datenbank_betrachter.h"
-#include "journal/journal_such_arbeiter.h"
-#include "ui/handel/fc_ladungs_editor_seite.h"
+#include "ui/hauptfenster/routen_seite.h"
+#include "ui/missionen/missionen_seite.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -41,6 +43,10 @@ namespace {
 
 constexpr qint64 k_fehler_anzeige_ms = 30000;
 
+#define HAUPT_FENSTER_ERWARTUNG(typ, name, ereignisse) element_erwartung{#name, &typ::staticMetaObject, ereignisse, false},
+constexpr element_erwartung k_erwartet[] = {HAUPT_FENSTER_ELEMENTE(HAUPT_FENSTER_ERWARTUNG, HAUPT_FENSTER_ERWARTUNG)};
+#undef HAUPT_FENSTER_ERWARTUNG
+
 }
 
 Haupt_fenster::Haupt_fenster(QWidget* parent) : haupt_fenster_basis(parent)
@@ -52,12 +58,6 @@ Haupt_fenster::Haupt_fenster(QWidget* parent) : haupt_fenster_basis(parent)
     setCentralWidget(m_inhalt);
     Layout();
     CreateControls();
-    missionen_einrichten();
-    bgs_seite_anbinden();
-    datenbearbeitung_anbinden();
-    planeten_routen_seite_anbinden();
-    daten_seite_anbinden();
-    cmdr_daten_seite_anbinden();
 
     auto& zustand = aenderungs_meldungen::spiel_zustand();
     if (la_fehleranzeige)
@@ -93,46 +93,94 @@ void Haupt_fenster::CreateControls()
 {
     using namespace haupt_fenster_layout;
     m_bauer = std::make_unique<fenster_bauer>(m_inhalt, k_entwurf, this);
-    // Pages of later parts of the window go before the last table, whose strip must lie on top.
-    const std::span<const element_zeile> tabellen[] = {
-        rahmen(),      bgs_seite(),   missionen_seite(),       exploration_seite(), cmdr_seite(),
-        routen_seite(), raumschiff_routen_seite(), fc_routen_zusatz(), daten_tab_rahmen(),
-        datenbearbeitung_seite(), planeten_routen_seite(),
-        daten_auswertung_seite(), datenbank_seite(), cmdr_daten_zusatz(),
-        haupt_tab_zusatz(),
+    m_bauer->erwarte(k_erwartet);
+    QStringList fehler;
+    const auto merke = [&fehler](const QString& f) {
+        if (!f.isEmpty())
+            fehler.append(f);
     };
-    for (const auto& tabelle : tabellen) {
-        m_bau_fehler = m_bauer->baue(tabelle);
-        if (!m_bau_fehler.isEmpty()) {
-            Grund_funktionen::melde_fehler(korvane_programm(), QStringLiteral("Hauptfenster unvollständig"),
-                                           m_bau_fehler);
-            break;
-        }
-    }
+    merke(m_bauer->baue(rahmen()));
+#define HAUPT_FENSTER_ZUWEISUNG(typ, name, ereignisse) name = m_bauer->element_als<typ>(QStringLiteral(#name));
+    HAUPT_FENSTER_ELEMENTE(HAUPT_FENSTER_ZUWEISUNG, HAUPT_FENSTER_ZUWEISUNG)
+    // Each page takes its place in the panel and builds its table; they report their own failures.
+    m_bgs = new bgs_seite(*m_bauer, la_neuer_tick, tp_main_tab);
+    m_missionen = new missionen_seite(*m_bauer, tp_main_tab);
+    m_exploration = new exploration_seite(*m_bauer, m_bgs->gutscheine());
+    m_cmdr_daten = new cmdr_daten_seite(*m_bauer);
+    m_routen = new routen_seite(*m_bauer);
+    m_daten = new daten_seite(*m_bauer, m_bgs->auswertung_events, timer_datiere_datenbank_auf);
+    // The strip goes last, so that it lies above the pages.
+    merke(m_bauer->baue(haupt_tab_leiste()));
+    merke(m_bauer->pruefe_vollstaendig());
     m_bauer->schliesse_ab();
-
-#define HAUPT_FENSTER_ZUWEISUNG(typ, name) name = m_bauer->element_als<typ>(QStringLiteral(#name));
-    HAUPT_FENSTER_ELEMENTE(HAUPT_FENSTER_ZUWEISUNG)
+    HAUPT_FENSTER_ELEMENTE(HAUPT_FENSTER_ZUWEISUNG, HAUPT_FENSTER_ZUWEISUNG)
 #undef HAUPT_FENSTER_ZUWEISUNG
-    for (int i = 0;; ++i) {
-        auto* k = m_bauer->element_als<QPushButton>(QStringLiteral("pb_lade_spange_csv[%1]").arg(i));
-        if (!k)
-            break;
-        pb_lade_spange_csv.append(k);
-    }
-    for (int i = 0;; ++i) {
-        auto* k = m_bauer->element_als<QPushButton>(QStringLiteral("pb_spansh_website[%1]").arg(i));
-        if (!k)
-            break;
-        pb_spansh_website.append(k);
-    }
-    connect(&m_bauer->anker(), &anker_helfer::angewendet, this, &Haupt_fenster::resize_tp_alle_syst_bes);
-    resize_tp_alle_syst_bes();
+    m_bau_fehler = fehler.join(u'\n');
+    if (!m_bau_fehler.isEmpty())
+        melde_bau_fehler(QStringLiteral("Hauptfenster"), m_bau_fehler);
 }
 
-QObject* Haupt_fenster::element(const QString& name) const { return m_bauer ? m_bauer->element(name) : nullptr; }
+namespace {
 
-QStringList Haupt_fenster::offene_ereignisse() const { return m_bauer ? m_bauer->offene_ereignisse() : QStringList(); }
+void sammle_seiten(tab_seite* seite, QList<tab_seite*>& seiten)
+{
+    seiten.append(seite);
+    for (tab_seite* unter : seite->unterseiten())
+        sammle_seiten(unter, seiten);
+}
+
+// The pages put into `oben` and the pages inside them, parents first.
+QList<tab_seite*> alle_seiten(const QList<QWidget*>& oben)
+{
+    QList<tab_seite*> seiten;
+    for (QWidget* w : oben)
+        if (auto* s = qobject_cast<tab_seite*>(w))
+            sammle_seiten(s, seiten);
+    return seiten;
+}
+
+}
+
+QObject* Haupt_fenster::element(const QString& name) const
+{
+    if (!m_bauer)
+        return nullptr;
+    if (QObject* o = m_bauer->element(name))
+        return o;
+    for (QWidget* w : m_bauer->seiten())
+        if (auto* s = qobject_cast<tab_seite*>(w))
+            if (QObject* o = s->element(name))
+                return o;
+    return nullptr;
+}
+
+QString Haupt_fenster::bau_fehler() const
+{
+    QStringList fehler;
+    if (!m_bau_fehler.isEmpty())
+        fehler.append(m_bau_fehler);
+    if (m_bauer)
+        for (tab_seite* s : alle_seiten(m_bauer->seiten()))
+            if (!s->bau_fehler().isEmpty())
+                fehler.append(s->bau_fehler());
+    return fehler.join(u'\n');
+}
+
+QStringList Haupt_fenster::offene_ereignisse() const
+{
+    if (!m_bauer)
+        return {};
+    QStringList offen = m_bauer->offene_ereignisse();
+    for (tab_seite* s : alle_seiten(m_bauer->seiten()))
+        offen += s->offene_ereignisse();
+    return offen;
+}
+
+const QStringList& Haupt_fenster::eigene_offene_ereignisse() const { return m_bauer->offene_ereignisse(); }
+
+const QStringList& Haupt_fenster::eigene_wartende_ereignisse() const { return m_bauer->wartende_ereignisse(); }
+
+bool Haupt_fenster::tab_leiste_aktiv() const { return tp_main_tab && tp_main_tab->isEnabled(); }
 
 void Haupt_fenster::setze_tab_leiste_aktiv(bool aktiv)
 {
@@ -168,35 +216,3 @@ void Haupt_fenster::timer_loesche_fehleranzeige_Action()
     timer_loesche_fehleranzeige->setSingleShot(true);
     timer_loesche_fehleranzeige->start(int(k_fehler_anzeige_ms - vergangen));
 }
-
-void Haupt_fenster::resize_tp_alle_syst_bes()
-{
-    if (!LB_kgb_anz_etc || !tp_main_tab)
-        return;
-    int breite = LB_kgb_anz_etc->width();
-    if (tp_main_tab->width() > 1100 || breite > 395)
-        breite = 395;
-    if (breite < 245)
-        breite = 245;
-    if (breite != LB_kgb_anz_etc->width())
-        LB_kgb_anz_etc->resize(breite, LB_kgb_anz_etc->height());
-}
-
-void Haupt_fenster::setze_rs_routen_zustand(const ed_route* route)
-{
-    if (cb_rs_akt_nav_route_darstellen->isEnabled())
-        m_nav_route_gemerkt = cb_rs_akt_nav_route_darstellen->isChecked();
-    const Routenbearbeitung::rs_seiten_zustand z = Routenbearbeitung::rs_seiten_zustand_fuer(route, m_nav_route_gemerkt);
-    cb_rs_route_ist_aktiv->setChecked(false);
-    cb_rs_route_ist_aktiv->setEnabled(z.route_ist_aktiv);
-    cb_rs_route_ist_aktiv_tx->setEnabled(z.route_ist_aktiv);
-    cb_rs_akt_nav_route_darstellen->setChecked(z.nav_route_haken);
-    cb_rs_akt_nav_route_darstellen->setEnabled(z.nav_route);
-    cb_rs_akt_nav_route_darstellen_tx->setEnabled(z.nav_route);
-    pb_fc_route_berechnen->setEnabled(z.fc_route_berechnen);
-    pb_in_nav_route_umwandeln->setEnabled(z.in_nav_route_umwandeln);
-    pb_rs_nxt_ziel_kopieren->setEnabled(z.naechstes_ziel_kopieren);
-    pb_rs_route_loeschen->setEnabled(z.route_loeschen);
-    pb_rs_route_exportieren->setEnabled(z.route_exportieren);
-}
-

@@ -8,7 +8,7 @@
 #include "ui/gemeinsam/fenster_bauer.h"
 #include "ui/gemeinsam/listen_feld.h"
 #include "ui/hauptfenster/haupt_fenster.h"
-#include "ui/hauptfenster/haupt_fenster_layout.h"
+#include "ui/missionen/missionen_seite.h"
 #include "ui/missionen/missions_listen_steuerung.h"
 
 #include <QCheckBox>
@@ -46,7 +46,7 @@ constexpr platz k_plaetze[] = {
 std::vector<element_zeile> steuerelemente()
 {
     std::vector<element_zeile> zeilen;
-    for (const element_zeile& z : haupt_fenster_layout::missionen_seite())
+    for (const element_zeile& z : missionen_seite::tabelle())
         for (const platz& p : k_plaetze) {
             if (qstrcmp(z.name, p.name) != 0)
                 continue;
@@ -71,6 +71,13 @@ QPointer<Missions_fenster>& einziges() // kein Modulzustand: the one window whil
 }
 
 Haupt_fenster* haupt() { return qobject_cast<Haupt_fenster*>(fenster_zugang::haupt_fenster_wenn_offen()); }
+
+// The main window's missions page while the main window is open.
+missionen_seite* haupt_seite()
+{
+    Haupt_fenster* h = haupt();
+    return h ? h->seite_missionen() : nullptr;
+}
 
 std::shared_ptr<fenster_positionen> satz()
 {
@@ -132,7 +139,7 @@ void Missions_fenster::oeffnen()
         setGeometry(Grund_funktionen::auf_bildschirme_begrenzt(QRect(int(s->left), int(s->top), int(s->width), int(s->height))));
     cmdr_pop_up_aufdatieren();
     show();
-    Haupt_fenster* h = haupt();
+    missionen_seite* h = haupt_seite();
     if (h && h->cb_extra_mission_fenster)
         h->cb_extra_mission_fenster->setChecked(true);
     if (h && h->PU_cmdr_auswahl_mission)
@@ -154,7 +161,7 @@ void Missions_fenster::closeEvent(QCloseEvent* ereignis)
     if (zvf::flag_missions_fenster_offen)
         geometrie_merken();
     zvf::flag_missions_fenster_offen = false;
-    if (Haupt_fenster* h = haupt(); h && h->cb_extra_mission_fenster)
+    if (missionen_seite* h = haupt_seite(); h && h->cb_extra_mission_fenster)
         h->cb_extra_mission_fenster->setChecked(false);
     ereignis->accept();
 }
@@ -188,7 +195,7 @@ void Missions_fenster::PU_cmdr_auswahl_mission_SelectionChanged(int zeile)
         e_letzte_wahl = e_akt_gew_cmdr;
     }
     if (zvf::flag_gleiche_cmdr_wahl) {
-        Haupt_fenster* h = haupt();
+        missionen_seite* h = haupt_seite();
         if (h && h->PU_cmdr_auswahl_mission && h->PU_cmdr_auswahl_mission->count() > zeile)
             h->PU_cmdr_auswahl_mission->setCurrentIndex(zeile);
     }

@@ -12,6 +12,7 @@
 #include "ui/gemeinsam/tab_leiste.h"
 
 #include <QCheckBox>
+#include <QLabel>
 #include <QPushButton>
 #include <QStackedWidget>
 #include <QtTest>
@@ -25,6 +26,25 @@ public:
     int gedrueckt = 0;
 public slots:
     void pb_eins_Pressed() { ++gedrueckt; }
+};
+
+// A page's handler for the checked builder: it handles pb_eins's "Pressed"; its slot for la_zwei's
+// "MouseDown" answers an event no signal reports.
+class pruef_seite : public QObject {
+    Q_OBJECT
+public:
+    int gedrueckt = 0;
+public slots:
+    void pb_eins_Pressed() { ++gedrueckt; }
+    void la_zwei_MouseDown() {}
+};
+
+// One table checked against a member list, and the names the failure must mention (none: the
+// build must succeed).
+struct pruef_fall {
+    std::vector<element_zeile> zeilen;
+    std::vector<element_erwartung> erwartet;
+    QStringList fehler_nennt;
 };
 
 class tst_gemeinsame_bausteine : public QObject {
@@ -183,7 +203,121 @@ private slots:
         QVERIFY(zweiter.element(QStringLiteral("la_gut")));
         QVERIFY(!zweiter.element(QStringLiteral("la_nie")));
     }
+
+    void bauer_prueft_gegen_die_elementliste_data();
+    void bauer_prueft_gegen_die_elementliste();
+    void seite_ersetzt_platzhalter();
+
+private:
+    std::vector<pruef_fall>& faelle() { return m_faelle; }
+    std::vector<pruef_fall> m_faelle;
 };
+
+void tst_gemeinsame_bausteine::bauer_prueft_gegen_die_elementliste_data()
+{
+    using enum element_art;
+    QTest::addColumn<int>("fall");
+    const element_zeile knopf_zeile{"pb_eins", knopf, "", 0, 0, 0, 80, 20, "", 0, "Eins", "", "Pressed,Opening"};
+    const element_zeile label_zeile{"la_zwei", label, "", 0, 0, 30, 80, 20, "", 1, "Zwei", "", "Opening"};
+    const element_erwartung knopf_erwartet{"pb_eins", &QPushButton::staticMetaObject, "Pressed"};
+    const element_erwartung label_erwartet{"la_zwei", &QLabel::staticMetaObject, ""};
+    auto& f = faelle();
+    f.clear();
+    const auto fall = [&](const char* name, pruef_fall p) {
+        QTest::newRow(name) << int(f.size());
+        f.push_back(std::move(p));
+    };
+    fall("passt", {{knopf_zeile, label_zeile}, {knopf_erwartet, label_erwartet}, {}});
+    fall("Zeile ohne Mitglied", {{knopf_zeile, label_zeile}, {knopf_erwartet}, {"la_zwei"}});
+    fall("Mitglied ohne Zeile", {{knopf_zeile}, {knopf_erwartet, label_erwartet}, {"la_zwei"}});
+    fall("andere Art", {{knopf_zeile, label_zeile}, {knopf_erwartet, {"la_zwei", &QCheckBox::staticMetaObject, ""}}, {"la_zwei", "QCheckBox"}});
+    fall("Basisklasse genügt", {{knopf_zeile, label_zeile}, {{"pb_eins", &QAbstractButton::staticMetaObject, "Pressed"}, label_erwartet}, {}});
+    fall("erklärtes Ereignis ohne Slot",
+         {{knopf_zeile, {"la_zwei", haken, "", 0, 0, 30, 80, 20, "", 1, "", "", "ValueChanged"}},
+          {knopf_erwartet, {"la_zwei", &QCheckBox::staticMetaObject, "ValueChanged"}}, {"la_zwei_ValueChanged"}});
+    fall("erklärtes Ereignis ohne Signal",
+         {{knopf_zeile, {"la_zwei", label, "", 0, 0, 30, 80, 20, "", 1, "", "", "MouseDown"}},
+          {knopf_erwartet, {"la_zwei", &QLabel::staticMetaObject, "MouseDown"}}, {"la_zwei_MouseDown"}});
+    fall("Slot nicht erklärt", {{knopf_zeile, label_zeile}, {{"pb_eins", &QPushButton::staticMetaObject, ""}, label_erwartet}, {"pb_eins_Pressed"}});
+    fall("erklärtes Ereignis fehlt in der Zeile",
+         {{{"pb_eins", knopf, "", 0, 0, 0, 80, 20, "", 0, "Eins", "", "Opening"}, label_zeile}, {knopf_erwartet, label_erwartet}, {"pb_eins_Pressed"}});
+    fall("vertipptes Ereignis",
+         {{{"pb_eins", knopf, "", 0, 0, 0, 80, 20, "", 0, "Eins", "", "Pressed,Presed"}, label_zeile}, {knopf_erwartet, label_erwartet}, {"pb_eins_Presed"}});
+    fall("Satz ohne Index",
+         {{knopf_zeile, label_zeile}, {knopf_erwartet, {"la_zwei", &QLabel::staticMetaObject, "", true}}, {"la_zwei"}});
+    fall("Index ohne Satz",
+         {{knopf_zeile, {"la_zwei", label, "", 0, 0, 30, 80, 20, "", 1, "", "index=0", ""}}, {knopf_erwartet, label_erwartet}, {"la_zwei"}});
+}
+
+// Checked against a page's member list, every mismatch between table, members and slots is a
+// failure that names the control or the event; a matching table connects only declared events
+// and lists the rest that a signal reports as waiting.
+void tst_gemeinsame_bausteine::bauer_prueft_gegen_die_elementliste()
+{
+    QFETCH(int, fall);
+    const pruef_fall& p = faelle().at(size_t(fall));
+    QWidget wurzel;
+    pruef_seite seite;
+    fenster_bauer bauer(&wurzel, QSize(200, 100), &seite);
+    bauer.erwarte(p.erwartet);
+    QStringList fehler;
+    for (const QString& f : {bauer.baue(p.zeilen), bauer.pruefe_vollstaendig()})
+        if (!f.isEmpty())
+            fehler.append(f);
+    const QString text = fehler.join(u'\n');
+    if (p.fehler_nennt.isEmpty()) {
+        QVERIFY2(text.isEmpty(), qPrintable(text));
+        bauer.element_als<QAbstractButton>(QStringLiteral("pb_eins"))->click();
+        QCOMPARE(seite.gedrueckt, 1);
+        QCOMPARE(bauer.wartende_ereignisse(), QStringList());
+        QVERIFY(bauer.offene_ereignisse().contains(QStringLiteral("la_zwei_Opening")));
+        return;
+    }
+    QVERIFY(!text.isEmpty());
+    for (const QString& name : p.fehler_nennt)
+        QVERIFY2(text.contains(name), qPrintable(text));
+    // The rows are built all the same, so the window looks as it should as far as it can.
+    QVERIFY(bauer.element(QStringLiteral("pb_eins")));
+}
+
+// A page of a panel takes the page's place, name and anchors; its own table keeps the window's
+// coordinates.
+void tst_gemeinsame_bausteine::seite_ersetzt_platzhalter()
+{
+    using enum element_art;
+    static constexpr element_zeile rahmen[] = {
+        {"tp_x_pp", seiten_feld, "", 0, 10, 20, 300, 200, "LTRB", 0, "", "seiten=2", ""},
+    };
+    static constexpr element_zeile seite_zeilen[] = {
+        {"pb_eins", knopf, "", 0, 30, 60, 80, 20, "RB", 0, "Eins", "", "Pressed"},
+    };
+    const element_erwartung erwartet[] = {{"pb_eins", &QPushButton::staticMetaObject, "Pressed"}};
+    QWidget wurzel;
+    wurzel.resize(320, 220);
+    empfaenger e;
+    fenster_bauer bauer(&wurzel, QSize(320, 220), &e);
+    QCOMPARE(bauer.baue(rahmen), QString());
+    auto* seite = new QWidget;
+    pruef_seite handler;
+    QVERIFY(bauer.setze_seite(QStringLiteral("tp_x_pp"), 2, seite));
+    QVERIFY(!bauer.setze_seite(QStringLiteral("tp_x_pp"), 3, new QWidget(&wurzel)));
+    auto* feld = bauer.element_als<QStackedWidget>(QStringLiteral("tp_x_pp"));
+    QCOMPARE(feld->count(), 2);
+    QCOMPARE(feld->widget(1), seite);
+    QCOMPARE(feld->currentIndex(), 0);
+    QCOMPARE(seite->objectName(), QStringLiteral("tp_x_pp_seite_2"));
+    fenster_bauer seiten_bauer(seite, bauer.entwurf(QStringLiteral("tp_x_pp")), &handler, bauer.anker());
+    seiten_bauer.erwarte(erwartet);
+    QCOMPARE(seiten_bauer.baue(seite_zeilen), QString());
+    QCOMPARE(seiten_bauer.pruefe_vollstaendig(), QString());
+    bauer.schliesse_ab();
+    auto* eins = seiten_bauer.element_als<QPushButton>(QStringLiteral("pb_eins"));
+    QCOMPARE(eins->mapTo(&wurzel, QPoint(0, 0)), QPoint(30, 60));
+    // The window's one anchor helper places the page and its controls, hidden page included.
+    wurzel.resize(370, 250);
+    bauer.anker().wende_an();
+    QCOMPARE(eins->mapTo(&wurzel, QPoint(0, 0)), QPoint(80, 90));
+}
 
 int main(int argc, char* argv[])
 {

@@ -23,7 +23,8 @@
 #include "ui/gemeinsam/listen_feld.h"
 #include "ui/gemeinsam/segment_knopf.h"
 #include "ui/gemeinsam/tab_leiste.h"
-#include "ui/hauptfenster/haupt_fenster.h"
+#include "ui/gemeinsam/tab_seite.h"
+#include "ui/hauptfenster/alle_seiten.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -157,9 +158,9 @@ private slots:
         // The window cannot be made smaller than its design size.
         f.resize(600, 400);
         QTRY_COMPARE(f.inhalt()->size(), QSize(970, 590));
-        QCOMPARE(f.e_ausgew_waren_kategorie, QStringLiteral("mtl"));
-        QCOMPARE(f.w_gewaehlte_bio_eingabe, -1);
-        QVERIFY(f.cb_fraktionen_aufdatierungs_flag && f.cb_sternensysteme_aufdatierungs_flag);
+        QCOMPARE(f.seite_cmdr_daten()->e_ausgew_waren_kategorie, QStringLiteral("mtl"));
+        QCOMPARE(f.seite_daten()->datenbearbeitung()->w_gewaehlte_bio_eingabe, -1);
+        QVERIFY(f.seite_bgs()->cb_fraktionen_aufdatierungs_flag && f.seite_bgs()->cb_sternensysteme_aufdatierungs_flag);
     }
 
     void lage_bei_entwurfsgroesse_data() { lage_data(); }
@@ -211,7 +212,7 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(&f));
         groesse_setzen(f, dx, 0);
         QCOMPARE(f.tp_main_tab->width(), rahmen);
-        QCOMPARE(f.LB_kgb_anz_etc->width(), liste);
+        QCOMPARE(f.seite_bgs()->LB_kgb_anz_etc->width(), liste);
     }
 
     // Every strip and its panel agree, whichever side changes; the pages have their counts.
@@ -257,33 +258,38 @@ private slots:
         QCOMPARE(f.tp_main_tab_sb->segment_breite(0), 112);
         QCOMPARE(f.tp_main_tab_sb->segment_breite(5), 112);
         // Fitted to the control: 462 over two, 422 over three (the last takes the odd pixel).
-        QCOMPARE(f.tp_missionen_sb->segment_breite(1), 231);
-        QCOMPARE(f.tp_routen_sb->segment_breite(0) + f.tp_routen_sb->segment_breite(1) + f.tp_routen_sb->segment_breite(2),
+        QCOMPARE(f.seite_missionen()->tp_missionen_sb->segment_breite(1), 231);
+        QCOMPARE(f.seite_routen()->tp_routen_sb->segment_breite(0) + f.seite_routen()->tp_routen_sb->segment_breite(1) + f.seite_routen()->tp_routen_sb->segment_breite(2),
                  422);
     }
 
     void entwurfs_zustand()
     {
         Haupt_fenster f;
-        QCOMPARE(f.pu_cmdr_daten_ausw->count(), 9);
-        QCOMPARE(f.pu_cmdr_daten_ausw->currentIndex(), 0);
-        QCOMPARE(f.pu_cmdr_for_data_ausw->currentIndex(), -1);
-        QCOMPARE(f.lb_beendete_missionen->model()->columnCount(), 8);
-        QCOMPARE(f.lb_bgs_ergebnisse->selectionMode(), QAbstractItemView::ExtendedSelection);
-        QCOMPARE(f.lb_fraktionen_bgs->selectionMode(), QAbstractItemView::SingleSelection);
-        QCOMPARE(f.lb_sternen_systeme_bgs->model()->headerData(0, Qt::Horizontal).toString(), QStringLiteral(" Sternensysteme"));
-        QCOMPARE(f.lb_alle_bios_system->model()->rowCount(), 1);
-        QVERIFY(!f.auswertung_events->isVisibleTo(&f) && f.auswertung_events->focusPolicy() == Qt::NoFocus);
-        QVERIFY(!f.pb_tick_auswerten->isEnabled() && !f.cb_fraktionen->isEnabled());
-        QVERIFY(f.cb_fraktionen_tx->isEnabled());
-        QCOMPARE(f.pb_lade_spange_csv.size(), 4);
-        QCOMPARE(f.pb_lade_spange_csv[3]->text(), QStringLiteral("Korvane"));
-        QCOMPARE(f.pb_spansh_website.size(), 2);
-        QCOMPARE(f.tf_eingabe_tritium_tank->property("anzeige_format").toString(), QStringLiteral("####"));
-        QCOMPARE(f.tf_eingabe_tritium_tank->alignment() & Qt::AlignRight, Qt::AlignRight);
+        QCOMPARE(f.seite_cmdr_daten()->pu_cmdr_daten_ausw->count(), 9);
+        QCOMPARE(f.seite_cmdr_daten()->pu_cmdr_daten_ausw->currentIndex(), 0);
+        QCOMPARE(f.seite_cmdr_daten()->pu_cmdr_for_data_ausw->currentIndex(), -1);
+        QCOMPARE(f.seite_missionen()->lb_beendete_missionen->model()->columnCount(), 8);
+        QCOMPARE(f.seite_bgs()->lb_bgs_ergebnisse->selectionMode(), QAbstractItemView::ExtendedSelection);
+        QCOMPARE(f.seite_bgs()->lb_fraktionen_bgs->selectionMode(), QAbstractItemView::SingleSelection);
+        QCOMPARE(f.seite_bgs()->lb_sternen_systeme_bgs->model()->headerData(0, Qt::Horizontal).toString(), QStringLiteral(" Sternensysteme"));
+        QCOMPARE(f.seite_exploration()->lb_alle_bios_system->model()->rowCount(), 1);
+        QVERIFY(!f.seite_bgs()->auswertung_events->isVisibleTo(&f) && f.seite_bgs()->auswertung_events->focusPolicy() == Qt::NoFocus);
+        QVERIFY(!f.seite_bgs()->pb_tick_auswerten->isEnabled() && !f.seite_bgs()->cb_fraktionen->isEnabled());
+        QVERIFY(f.seite_bgs()->cb_fraktionen_tx->isEnabled());
+        // The import buttons form one set over the ship and the carrier route pages.
+        const auto& rs_import = f.seite_routen()->raumschiff()->pb_lade_spange_csv;
+        const auto& fc_import = f.seite_routen()->fc()->pb_lade_spange_csv;
+        QCOMPARE(rs_import.keys(), (QList<int>{1, 2}));
+        QCOMPARE(fc_import.keys(), (QList<int>{0, 3}));
+        QCOMPARE(fc_import.value(3)->text(), QStringLiteral("Korvane"));
+        QCOMPARE(f.seite_routen()->raumschiff()->pb_spansh_website.keys(), QList<int>{0});
+        QCOMPARE(f.seite_routen()->fc()->pb_spansh_website.keys(), QList<int>{1});
+        QCOMPARE(f.seite_routen()->fc()->tf_eingabe_tritium_tank->property("anzeige_format").toString(), QStringLiteral("####"));
+        QCOMPARE(f.seite_routen()->fc()->tf_eingabe_tritium_tank->alignment() & Qt::AlignRight, Qt::AlignRight);
         // The first column of the carrier route list takes what the six fixed shares leave.
-        const int breite = f.lb_fc_route->viewport()->width();
-        QCOMPARE(f.lb_fc_route->columnWidth(0), breite - (breite * 10 / 100 + breite * 12 / 100 + breite * 8 / 100
+        const int breite = f.seite_routen()->fc()->lb_fc_route->viewport()->width();
+        QCOMPARE(f.seite_routen()->fc()->lb_fc_route->columnWidth(0), breite - (breite * 10 / 100 + breite * 12 / 100 + breite * 8 / 100
                                                          + breite * 11 / 100 + breite * 12 / 100 + breite * 10 / 100));
         // Events of later parts reach no slot yet; the window's own ones do.
         QVERIFY(f.offene_ereignisse().contains(QStringLiteral("LB_kgb_anz_etc_RowExpanded")));
@@ -316,39 +322,148 @@ private slots:
 
         zvf::lege_farbschema_fest(false, farbe_rgb(255, 255, 255), farbe_rgb(0, 0, 0));
         Haupt_fenster f;
-        QVERIFY(f.tf_linux_datum->text().isEmpty());
+        QVERIFY(f.seite_bgs()->tf_linux_datum->text().isEmpty());
         Event_auswertung::tick_pop_up_belegen();
         Event_auswertung::waehle_tick_pop_up_zeile(1);
-        QCOMPARE(f.co_alle_ticks->count(), 3);
+        QCOMPARE(f.seite_bgs()->co_alle_ticks->count(), 3);
         QCOMPARE(Grund_funktionen::w_akt_bgs_tick_index, 1);
-        QCOMPARE(f.tf_linux_datum->text(), QStringLiteral("13.12.2026"));
-        QCOMPARE(f.tf_linux_zeit->text(), QStringLiteral("11:00"));
-        QCOMPARE(f.la_nxt_tick->text(), f.co_alle_ticks->itemText(0));
-        QCOMPARE(f.lb_bgs_ergebnisse->model()->rowCount(), 1);
-        f.cb_fraktion_abkuerzen->setChecked(true);
-        f.pb_discord_kopieren->click();
+        QCOMPARE(f.seite_bgs()->tf_linux_datum->text(), QStringLiteral("13.12.2026"));
+        QCOMPARE(f.seite_bgs()->tf_linux_zeit->text(), QStringLiteral("11:00"));
+        QCOMPARE(f.seite_bgs()->la_nxt_tick->text(), f.seite_bgs()->co_alle_ticks->itemText(0));
+        QCOMPARE(f.seite_bgs()->lb_bgs_ergebnisse->model()->rowCount(), 1);
+        f.seite_bgs()->cb_fraktion_abkuerzen->setChecked(true);
+        f.seite_bgs()->pb_discord_kopieren->click();
         QCOMPARE(dienste.texte(QStringLiteral("in_zwischenablage")).value(0).section(u'/', 1),
                  QLocale().toString(1.2, 'f', 1).prepend(QStringLiteral(" OU: 2 Inf, ")) + QStringLiteral(" Mio Profit"));
 
-        f.pb_tick_loeschen->click();
-        QCOMPARE(f.co_alle_ticks->count(), 2);
-        QCOMPARE(f.co_alle_ticks->currentIndex(), 0);
-        QCOMPARE(f.la_nxt_tick->text(), QStringLiteral("N.N."));
+        f.seite_bgs()->pb_tick_loeschen->click();
+        QCOMPARE(f.seite_bgs()->co_alle_ticks->count(), 2);
+        QCOMPARE(f.seite_bgs()->co_alle_ticks->currentIndex(), 0);
+        QCOMPARE(f.seite_bgs()->la_nxt_tick->text(), QStringLiteral("N.N."));
         QCOMPARE(Event_auswertung::c_ticks.at(1)->w_next_tick, 20261214100500LL);
         QCOMPARE(neu_berechnet, 1);
 
         // A time that does not exist changes nothing and says why.
-        f.tf_linux_datum->setText(QStringLiteral("31.2.2026"));
-        f.pb_neuer_tick->click();
+        f.seite_bgs()->tf_linux_datum->setText(QStringLiteral("31.2.2026"));
+        f.seite_bgs()->pb_neuer_tick->click();
         QCOMPARE(Event_auswertung::c_ticks.size(), 2);
         QVERIFY(f.la_fehleranzeige->text().startsWith(QStringLiteral("Falsches Datum")));
         Uhr::echte_zeit();
     }
 
+    // The events a control reports that reach no slot yet, page by page: the handlers still to be
+    // written, and those that others connect by hand (the frame's timers and help buttons in
+    // haupt_fenster_ablauf, the strips inside tab_leiste). A misspelt slot or table event lands
+    // here and changes a list.
+    void wartende_ereignisse_je_seite_data()
+    {
+        QTest::addColumn<QStringList>("erwartet");
+        QTest::newRow("haupt_fenster") << QStringList{
+                   "timer_LB_aufdatieren_Action",
+                   "timer_tick_ueberwachung_Action",
+                   "timer_Starte_programm_Action",
+                   "timer_periodische_tickauswertung_Action",
+                   "timer_lade_zusatz_daten_Action",
+                   "timer_resizing_at_start_Action",
+                   "timer_datiere_datenbank_auf_Action",
+                   "BevelButton1_Pressed",
+                   "Timer_lade_statusdaten_Action",
+                   "tp_main_tab_pp_PanelChanged",
+                   "tp_main_tab_sb_Pressed",
+                   "bb_zentraler_tab_Pressed"};
+        QTest::newRow("bgs_seite") << QStringList{
+                   "pb_interne_daten_Pressed",
+                   "auswertung_events_Pressed",
+                   "LB_kgb_anz_etc_HeaderPressed",
+                   "pb_inara_fenster_oeffnen_Pressed"};
+        QTest::newRow("missionen_seite") << QStringList{
+                   "tp_missionen_sb_Pressed",
+                   "tp_missionen_pp_PanelChanged"};
+        QTest::newRow("exploration_seite") << QStringList{
+                   "cb_hval_window_anzeigen_ValueChanged",
+                   "tp_alle_sys_besond_sb_Pressed",
+                   "tp_alle_sys_besond_pp_PanelChanged",
+                   "pu_cmdr_for_eplor_ausw_SelectionChanged"};
+        QTest::newRow("cmdr_daten_seite") << QStringList{};
+        QTest::newRow("routen_seite") << QStringList{
+                   "tp_routen_sb_Pressed",
+                   "tp_routen_pp_PanelChanged",
+                   "bb_hile_hf_utab_routen_Pressed"};
+        QTest::newRow("raumschiff_routen_seite") << QStringList{
+                   "pu_rs_routen_auswahl_SelectionChanged",
+                   "tf_rs_routen_name_FocusLost",
+                   "cb_rs_route_ist_aktiv_ValueChanged",
+                   "cb_rs_akt_nav_route_darstellen_ValueChanged",
+                   "pb_fc_route_berechnen_Pressed",
+                   "pb_in_nav_route_umwandeln_Pressed",
+                   "pb_rs_nxt_ziel_kopieren_Pressed",
+                   "pb_rs_route_loeschen_Pressed",
+                   "pb_lade_spange_csv_Pressed",
+                   "lb_rs_route_CellPressed",
+                   "lb_rs_route_HeaderPressed",
+                   "pb_spansh_website_Pressed",
+                   "pb_rs_route_exportieren_Pressed"};
+        QTest::newRow("fc_routen_seite") << QStringList{
+                   "pu_fc_routen_auswahl_SelectionChanged",
+                   "tf_fc_routen_name_FocusLost",
+                   "lb_fc_route_CellPressed",
+                   "lb_fc_route_HeaderPressed",
+                   "pu_fc_auswahl_SelectionChanged",
+                   "pb_fc_route_loeschen_Pressed",
+                   "pb_fc_nxt_ziel_kopieren_Pressed",
+                   "cb_fc_route_ist_aktiv_ValueChanged",
+                   "cb_fc_sprungfenster_darstellen_ValueChanged",
+                   "tf_eingabe_tritium_markt_TextChanged",
+                   "pb_tritium_verbr_berechnen_Pressed",
+                   "pb_spansh_website_Pressed",
+                   "pb_fc_route_exportieren_Pressed",
+                   "pb_lade_spange_csv_Pressed"};
+        QTest::newRow("planeten_routen_seite") << QStringList{
+                   "pb_importiere_route_Pressed",
+                   "pb_exportiere_route_Pressed",
+                   "lb_wp_planeten_CellPressed",
+                   "lb_wp_planeten_HeaderPressed",
+                   "cb_positions_uebernahme_fenster_ValueChanged",
+                   "tp_planetn_man_pos_sb_Pressed",
+                   "tp_planetn_man_pos_pp_PanelChanged"};
+        QTest::newRow("daten_seite") << QStringList{
+                   "tp_Daten_auswertungs_panel_sb_Pressed",
+                   "tp_Daten_auswertungs_panel_pp_PanelChanged"};
+        QTest::newRow("journal_auswertungs_seite") << QStringList{
+                   "pb_suche_bio_werte_Pressed"};
+        QTest::newRow("datenbearbeitungs_seite") << QStringList{
+                   "tp_datenbearbeitung_sb_Pressed",
+                   "bb_hile_hf_utab_daten2_Pressed",
+                   "tp_datenbearbeitung_pp_PanelChanged",
+                   "pb_besthende_daten_ergänzen_Pressed",
+                   "pb_bio_daten_ergänzen_Pressed"};
+        QTest::newRow("datenbank_seite") << QStringList{
+                   "LB_spalten_namen_gew_table_HeaderPressed"};
+    }
+    void wartende_ereignisse_je_seite()
+    {
+        QFETCH(QStringList, erwartet);
+        Haupt_fenster f;
+        QVERIFY2(f.bau_fehler().isEmpty(), qPrintable(f.bau_fehler()));
+        const QString seite = QString::fromLatin1(QTest::currentDataTag());
+        if (seite == u"haupt_fenster") {
+            QCOMPARE(f.eigene_wartende_ereignisse(), erwartet);
+            return;
+        }
+        tab_seite* gefunden = nullptr;
+        for (tab_seite* s : f.findChildren<tab_seite*>())
+            if (QString::fromLatin1(s->metaObject()->className()) == seite)
+                gefunden = s;
+        QVERIFY(gefunden);
+        QCOMPARE(gefunden->wartende_ereignisse(), erwartet);
+    }
+
     void kein_timer_laeuft_nach_dem_bau()
     {
         Haupt_fenster f;
-        const QList<QTimer*> timer = f.findChildren<QTimer*>(QString(), Qt::FindDirectChildrenOnly);
+        // The frame's nine and the BGS page's filter timer.
+        QList<QTimer*> timer = f.findChildren<QTimer*>(QString(), Qt::FindDirectChildrenOnly);
+        timer += f.seite_bgs()->findChildren<QTimer*>(QString(), Qt::FindDirectChildrenOnly);
         QCOMPARE(timer.size(), 10);
         QList<std::shared_ptr<QSignalSpy>> spione;
         for (QTimer* t : timer) {
@@ -431,20 +546,20 @@ private slots:
         QFETCH(QList<bool>, erwartet);
         Haupt_fenster f;
         // A usable FC button must not stay usable for a route that cannot give a carrier route.
-        f.pb_fc_route_berechnen->setEnabled(true);
-        f.cb_rs_route_ist_aktiv->setEnabled(true);
-        f.cb_rs_route_ist_aktiv->setChecked(true);
-        f.setze_rs_routen_zustand(gewaehlt.get());
-        const QList<bool> ist = {f.cb_rs_route_ist_aktiv->isEnabled() && f.cb_rs_route_ist_aktiv_tx->isEnabled(),
-                              f.cb_rs_akt_nav_route_darstellen->isEnabled() && f.cb_rs_akt_nav_route_darstellen_tx->isEnabled(),
-                              f.cb_rs_akt_nav_route_darstellen->isChecked(),
-                              f.pb_fc_route_berechnen->isEnabled(),
-                              f.pb_in_nav_route_umwandeln->isEnabled(),
-                              f.pb_rs_nxt_ziel_kopieren->isEnabled(),
-                              f.pb_rs_route_loeschen->isEnabled(),
-                              f.pb_rs_route_exportieren->isEnabled()};
+        f.seite_routen()->raumschiff()->pb_fc_route_berechnen->setEnabled(true);
+        f.seite_routen()->raumschiff()->cb_rs_route_ist_aktiv->setEnabled(true);
+        f.seite_routen()->raumschiff()->cb_rs_route_ist_aktiv->setChecked(true);
+        f.seite_routen()->raumschiff()->setze_rs_routen_zustand(gewaehlt.get());
+        const QList<bool> ist = {f.seite_routen()->raumschiff()->cb_rs_route_ist_aktiv->isEnabled() && f.seite_routen()->raumschiff()->cb_rs_route_ist_aktiv_tx->isEnabled(),
+                              f.seite_routen()->raumschiff()->cb_rs_akt_nav_route_darstellen->isEnabled() && f.seite_routen()->raumschiff()->cb_rs_akt_nav_route_darstellen_tx->isEnabled(),
+                              f.seite_routen()->raumschiff()->cb_rs_akt_nav_route_darstellen->isChecked(),
+                              f.seite_routen()->raumschiff()->pb_fc_route_berechnen->isEnabled(),
+                              f.seite_routen()->raumschiff()->pb_in_nav_route_umwandeln->isEnabled(),
+                              f.seite_routen()->raumschiff()->pb_rs_nxt_ziel_kopieren->isEnabled(),
+                              f.seite_routen()->raumschiff()->pb_rs_route_loeschen->isEnabled(),
+                              f.seite_routen()->raumschiff()->pb_rs_route_exportieren->isEnabled()};
         QCOMPARE(ist, erwartet);
-        QVERIFY(!f.cb_rs_route_ist_aktiv->isChecked());
+        QVERIFY(!f.seite_routen()->raumschiff()->cb_rs_route_ist_aktiv->isChecked());
     }
 
     // The nav-route box keeps the user's value across routes that disable it.
@@ -453,17 +568,17 @@ private slots:
         Haupt_fenster f;
         const auto normal = route(route_typ::normal, 800, QStringLiteral("1,2,3"));
         const auto temporaer = route(route_typ::nav_temporaer, 800, QStringLiteral("1,2,3"));
-        f.setze_rs_routen_zustand(nullptr);
-        QVERIFY(f.cb_rs_akt_nav_route_darstellen->isChecked());
-        f.cb_rs_akt_nav_route_darstellen->setChecked(false);
-        f.setze_rs_routen_zustand(normal.get());
-        QVERIFY(!f.cb_rs_akt_nav_route_darstellen->isEnabled());
-        f.setze_rs_routen_zustand(temporaer.get());
-        QVERIFY(f.cb_rs_akt_nav_route_darstellen->isEnabled() && !f.cb_rs_akt_nav_route_darstellen->isChecked());
-        f.cb_rs_akt_nav_route_darstellen->setChecked(true);
-        f.setze_rs_routen_zustand(normal.get());
-        f.setze_rs_routen_zustand(nullptr);
-        QVERIFY(f.cb_rs_akt_nav_route_darstellen->isChecked());
+        f.seite_routen()->raumschiff()->setze_rs_routen_zustand(nullptr);
+        QVERIFY(f.seite_routen()->raumschiff()->cb_rs_akt_nav_route_darstellen->isChecked());
+        f.seite_routen()->raumschiff()->cb_rs_akt_nav_route_darstellen->setChecked(false);
+        f.seite_routen()->raumschiff()->setze_rs_routen_zustand(normal.get());
+        QVERIFY(!f.seite_routen()->raumschiff()->cb_rs_akt_nav_route_darstellen->isEnabled());
+        f.seite_routen()->raumschiff()->setze_rs_routen_zustand(temporaer.get());
+        QVERIFY(f.seite_routen()->raumschiff()->cb_rs_akt_nav_route_darstellen->isEnabled() && !f.seite_routen()->raumschiff()->cb_rs_akt_nav_route_darstellen->isChecked());
+        f.seite_routen()->raumschiff()->cb_rs_akt_nav_route_darstellen->setChecked(true);
+        f.seite_routen()->raumschiff()->setze_rs_routen_zustand(normal.get());
+        f.seite_routen()->raumschiff()->setze_rs_routen_zustand(nullptr);
+        QVERIFY(f.seite_routen()->raumschiff()->cb_rs_akt_nav_route_darstellen->isChecked());
     }
 
     // The data editing page: the read-in periods replace the design rows; a rebuild that clears
@@ -476,52 +591,52 @@ private slots:
         korvane_test::AufzeichnendeDienste dienste;
         zvf::e_sonderdaten_extra_pfad = korvane_test::testdaten_ordner() + QStringLiteral("bio/VYK_bio_Daten.txt");
         Haupt_fenster f;
-        QCOMPARE(f.pu_daten_einlese_zeitraum->count(), 7);
-        QCOMPARE(f.pu_daten_einlese_zeitraum->currentText(), QStringLiteral("14 Tage"));
-        QCOMPARE(f.pu_daten_einlese_zeitraum->currentData().toString(), QStringLiteral("1209600"));
-        QVERIFY(f.bb_hile_hf_utab_daten2->isHidden());
+        QCOMPARE(f.seite_daten()->datenbearbeitung()->pu_daten_einlese_zeitraum->count(), 7);
+        QCOMPARE(f.seite_daten()->datenbearbeitung()->pu_daten_einlese_zeitraum->currentText(), QStringLiteral("14 Tage"));
+        QCOMPARE(f.seite_daten()->datenbearbeitung()->pu_daten_einlese_zeitraum->currentData().toString(), QStringLiteral("1209600"));
+        QVERIFY(f.seite_daten()->datenbearbeitung()->bb_hile_hf_utab_daten2->isHidden());
 
         dienste.antworte(QStringLiteral("frage_ja_nein"), false);
-        f.pb_daten_neu_einlesen->click();
-        QVERIFY(f.pb_daten_neu_einlesen->isEnabled() && !f.timer_datiere_datenbank_auf->isActive());
+        f.seite_daten()->datenbearbeitung()->pb_daten_neu_einlesen->click();
+        QVERIFY(f.seite_daten()->datenbearbeitung()->pb_daten_neu_einlesen->isEnabled() && !f.timer_datiere_datenbank_auf->isActive());
         dienste.antworte(QStringLiteral("frage_ja_nein"), true);
-        f.pb_daten_neu_einlesen->click();
-        QVERIFY(!f.pb_daten_neu_einlesen->isEnabled() && !f.knopf_daten_ergaenzen()->isEnabled());
+        f.seite_daten()->datenbearbeitung()->pb_daten_neu_einlesen->click();
+        QVERIFY(!f.seite_daten()->datenbearbeitung()->pb_daten_neu_einlesen->isEnabled() && !f.seite_daten()->datenbearbeitung()->pb_besthende_daten_ergänzen->isEnabled());
         QVERIFY(f.timer_datiere_datenbank_auf->isActive());
         f.timer_datiere_datenbank_auf->stop();
         emit aenderungs_meldungen::spiel_zustand().auswertungs_knoepfe_aktiv(true);
-        QVERIFY(f.pb_daten_neu_einlesen->isEnabled() && f.knopf_bio_daten_ergaenzen()->isEnabled());
+        QVERIFY(f.seite_daten()->datenbearbeitung()->pb_daten_neu_einlesen->isEnabled() && f.seite_daten()->datenbearbeitung()->pb_bio_daten_ergänzen->isEnabled());
 
-        QCOMPARE(f.pb_lade_bio_daten.size(), 2);
-        f.pb_lade_bio_daten.at(1)->click();
-        auto* liste = f.lb_anz_bio_daten;
+        QCOMPARE(f.seite_daten()->datenbearbeitung()->pb_lade_bio_daten.size(), 2);
+        f.seite_daten()->datenbearbeitung()->pb_lade_bio_daten.value(1)->click();
+        auto* liste = f.seite_daten()->datenbearbeitung()->lb_anz_bio_daten;
         QCOMPARE(liste->model()->rowCount(), 6);
         const auto waehle = [&](int zeile) {
             liste->selectionModel()->select(liste->model()->index(zeile, 0),
                                             QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
         };
         waehle(4);
-        QCOMPARE(f.w_gewaehlte_bio_eingabe, 1000);
-        f.pb_ubernehme_bio_daten->click();
+        QCOMPARE(f.seite_daten()->datenbearbeitung()->w_gewaehlte_bio_eingabe, 1000);
+        f.seite_daten()->datenbearbeitung()->pb_ubernehme_bio_daten->click();
         QCOMPARE(dienste.anzahl(QStringLiteral("meldung")), 1);
         QCOMPARE(zvf::cl_liste_aller_gef_bios.size(), 3);
 
         waehle(1);
-        QCOMPARE(f.tf_fdev_name->text(), QStringLiteral("$Codex_Ent_Stratum_07_Name"));
-        QCOMPARE(f.tf_genus->text(), QStringLiteral("Stratum"));
-        QVERIFY(!f.tf_interne_id->isEnabled());
-        f.tf_wert->setText(QStringLiteral("20000000"));
-        f.pb_ubernehme_bio_daten->click();
+        QCOMPARE(f.seite_daten()->datenbearbeitung()->tf_fdev_name->text(), QStringLiteral("$Codex_Ent_Stratum_07_Name"));
+        QCOMPARE(f.seite_daten()->datenbearbeitung()->tf_genus->text(), QStringLiteral("Stratum"));
+        QVERIFY(!f.seite_daten()->datenbearbeitung()->tf_interne_id->isEnabled());
+        f.seite_daten()->datenbearbeitung()->tf_wert->setText(QStringLiteral("20000000"));
+        f.seite_daten()->datenbearbeitung()->pb_ubernehme_bio_daten->click();
         QCOMPARE(zvf::cl_liste_aller_gef_bios.at(1)->m_wert, 20000000);
         QCOMPARE(zvf::cl_liste_aller_gef_bios.size(), 3);
-        QCOMPARE(f.w_gewaehlte_bio_eingabe, -1);
-        QVERIFY(f.tf_fdev_name->text().isEmpty() && f.tf_interne_id->isEnabled());
+        QCOMPARE(f.seite_daten()->datenbearbeitung()->w_gewaehlte_bio_eingabe, -1);
+        QVERIFY(f.seite_daten()->datenbearbeitung()->tf_fdev_name->text().isEmpty() && f.seite_daten()->datenbearbeitung()->tf_interne_id->isEnabled());
 
         // Number fields take digits (and one decimal sign where a fraction is possible).
-        QTest::keyClicks(f.tf_min_tem, QStringLiteral("1a-2.5"));
-        QCOMPARE(f.tf_min_tem->text(), QStringLiteral("125"));
-        QTest::keyClicks(f.tf_min_g, QStringLiteral("0,1.5"));
-        QCOMPARE(f.tf_min_g->text(), QStringLiteral("0,15"));
+        QTest::keyClicks(f.seite_daten()->datenbearbeitung()->tf_min_tem, QStringLiteral("1a-2.5"));
+        QCOMPARE(f.seite_daten()->datenbearbeitung()->tf_min_tem->text(), QStringLiteral("125"));
+        QTest::keyClicks(f.seite_daten()->datenbearbeitung()->tf_min_g, QStringLiteral("0,1.5"));
+        QCOMPARE(f.seite_daten()->datenbearbeitung()->tf_min_g->text(), QStringLiteral("0,15"));
     }
 
     // Captions and button texts are not cut off by their controls.
@@ -579,25 +694,25 @@ private slots:
             bild(QStringLiteral("seite%1").arg(seite + 1));
         }
         f.tp_main_tab_pp->setCurrentIndex(1);
-        f.tp_missionen_pp->setCurrentIndex(1);
+        f.seite_missionen()->tp_missionen_pp->setCurrentIndex(1);
         bild(QStringLiteral("missionen_beendet"));
         f.tp_main_tab_pp->setCurrentIndex(2);
         for (int seite = 1; seite < 3; ++seite) {
-            f.tp_alle_sys_besond_pp->setCurrentIndex(seite);
+            f.seite_exploration()->tp_alle_sys_besond_pp->setCurrentIndex(seite);
             bild(QStringLiteral("exploration_seite%1").arg(seite + 1));
         }
         f.tp_main_tab_pp->setCurrentIndex(4);
-        f.tp_routen_pp->setCurrentIndex(1);
+        f.seite_routen()->tp_routen_pp->setCurrentIndex(1);
         bild(QStringLiteral("routen_fc"));
         // The colours as the program sets them at start (the reset before each case clears them).
         zvf::lege_farbschema_fest(false, farbe_rgb(255, 255, 255), farbe_rgb(0, 0, 0));
         Textdaten::definiere_texte();
         zvf::e_sonderdaten_extra_pfad = korvane_test::testdaten_ordner() + QStringLiteral("bio/VYK_bio_Daten.txt");
-        f.pb_lade_bio_daten.at(0)->click();
+        f.seite_daten()->datenbearbeitung()->pb_lade_bio_daten.value(0)->click();
         f.tp_main_tab_pp->setCurrentIndex(5);
-        f.tp_Daten_auswertungs_panel_pp->setCurrentIndex(1);
+        f.seite_daten()->tp_Daten_auswertungs_panel_pp->setCurrentIndex(1);
         for (int seite = 0; seite < 2; ++seite) {
-            f.tp_datenbearbeitung_pp->setCurrentIndex(seite);
+            f.seite_daten()->datenbearbeitung()->tp_datenbearbeitung_pp->setCurrentIndex(seite);
             bild(QStringLiteral("datenbearbeitung%1").arg(seite + 1));
         }
         groesse_setzen(f, 200, 100);

@@ -12,7 +12,7 @@
 #include "ui/app/fenster_zugang.h"
 #include "ui/app/korvane_app.h"
 #include "ui/gemeinsam/segment_knopf.h"
-#include "ui/hauptfenster/haupt_fenster.h"
+#include "ui/hauptfenster/alle_seiten.h"
 #include "ui/hauptfenster/haupt_fenster_ablauf.h"
 
 #include <QStackedWidget>

@@ -11,7 +11,7 @@
 #include "ui/app/korvane_app.h"
 #include "ui/gemeinsam/listen_feld.h"
 #include "ui/handel/fc_ladungs_editor_seite.h"
-#include "ui/hauptfenster/haupt_fenster.h"
+#include "ui/hauptfenster/alle_seiten.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -56,19 +56,19 @@ private slots:
     void datum_freigabe()
     {
         Haupt_fenster f;
-        QCOMPARE(f.tp_Daten_auswertungs_panel_pp->currentIndex(), 1);
-        QVERIFY(!f.Lade_tag_files->isEnabled());
-        QCOMPARE(f.Lade_tag_files->text(), QStringLiteral("Zeige Files von ... bis"));
-        f.TextField1->setFocus();
-        f.TextField1->setCursorPosition(0);
-        QTest::keyClicks(f.TextField1, QStringLiteral("100102"));
-        QCOMPARE(f.TextField1->text(), QStringLiteral("10.01.202"));
-        QVERIFY(!f.Lade_tag_files->isEnabled());
-        QTest::keyClicks(f.TextField1, QStringLiteral("4"));
-        QCOMPARE(f.TextField1->text(), QStringLiteral("10.01.2024"));
-        QVERIFY(f.Lade_tag_files->isEnabled());
-        QTest::keyClick(f.TextField1, Qt::Key_Backspace);
-        QVERIFY(!f.Lade_tag_files->isEnabled());
+        QCOMPARE(f.seite_daten()->tp_Daten_auswertungs_panel_pp->currentIndex(), 1);
+        QVERIFY(!f.seite_daten()->journal_auswertung()->Lade_tag_files->isEnabled());
+        QCOMPARE(f.seite_daten()->journal_auswertung()->Lade_tag_files->text(), QStringLiteral("Zeige Files von ... bis"));
+        f.seite_daten()->journal_auswertung()->TextField1->setFocus();
+        f.seite_daten()->journal_auswertung()->TextField1->setCursorPosition(0);
+        QTest::keyClicks(f.seite_daten()->journal_auswertung()->TextField1, QStringLiteral("100102"));
+        QCOMPARE(f.seite_daten()->journal_auswertung()->TextField1->text(), QStringLiteral("10.01.202"));
+        QVERIFY(!f.seite_daten()->journal_auswertung()->Lade_tag_files->isEnabled());
+        QTest::keyClicks(f.seite_daten()->journal_auswertung()->TextField1, QStringLiteral("4"));
+        QCOMPARE(f.seite_daten()->journal_auswertung()->TextField1->text(), QStringLiteral("10.01.2024"));
+        QVERIFY(f.seite_daten()->journal_auswertung()->Lade_tag_files->isEnabled());
+        QTest::keyClick(f.seite_daten()->journal_auswertung()->TextField1, Qt::Key_Backspace);
+        QVERIFY(!f.seite_daten()->journal_auswertung()->Lade_tag_files->isEnabled());
     }
 
     // Listing, the event search on the worker, one event's lines and the planet search's end.
@@ -83,45 +83,45 @@ private slots:
         ordner.schreibe(QStringLiteral("Journal.2024-01-12T100000.01.log"), zeile("12T10:00:00", "Fileheader", "\"part\":1"));
         Datei_ein_und_ausgabe::e_gamefolder_pfad = ordner.pfad();
         Haupt_fenster f;
-        f.tp_Daten_auswertungs_panel_pp->setCurrentIndex(0);
+        f.seite_daten()->tp_Daten_auswertungs_panel_pp->setCurrentIndex(0);
 
-        f.Load_files->click();
-        QCOMPARE(f.Auflistung_ergebnisse->model()->rowCount(), 2);
-        QVERIFY(f.Eventsuche->isEnabled() && f.pb_planeten_mit_bios_suchen->isEnabled());
+        f.seite_daten()->journal_auswertung()->Load_files->click();
+        QCOMPARE(f.seite_daten()->journal_auswertung()->Auflistung_ergebnisse->model()->rowCount(), 2);
+        QVERIFY(f.seite_daten()->journal_auswertung()->Eventsuche->isEnabled() && f.seite_daten()->journal_auswertung()->pb_planeten_mit_bios_suchen->isEnabled());
 
-        f.Eventsuche->click();
-        QTRY_COMPARE(f.Auflistung_ergebnisse->model()->rowCount(), 2);
+        f.seite_daten()->journal_auswertung()->Eventsuche->click();
+        QTRY_COMPARE(f.seite_daten()->journal_auswertung()->Auflistung_ergebnisse->model()->rowCount(), 2);
         QTRY_COMPARE(Auswertung_von_files::Event_namen.size(), 2);
-        QCOMPARE(f.Auflistung_ergebnisse->model()->index(1, 0).data().toString(), QStringLiteral("Music"));
-        QVERIFY(f.pb_speicher_eventbeispiele->isEnabled());
+        QCOMPARE(f.seite_daten()->journal_auswertung()->Auflistung_ergebnisse->model()->index(1, 0).data().toString(), QStringLiteral("Music"));
+        QVERIFY(f.seite_daten()->journal_auswertung()->pb_speicher_eventbeispiele->isEnabled());
 
         // A row pressed: its example shown, its name chosen for the one-event search.
-        const QRect zelle = f.Auflistung_ergebnisse->visualRect(f.Auflistung_ergebnisse->model()->index(1, 0));
+        const QRect zelle = f.seite_daten()->journal_auswertung()->Auflistung_ergebnisse->visualRect(f.seite_daten()->journal_auswertung()->Auflistung_ergebnisse->model()->index(1, 0));
         f.tp_main_tab_pp->setCurrentIndex(5);
         f.show();
         QVERIFY(QTest::qWaitForWindowExposed(&f));
-        QTest::mouseClick(f.Auflistung_ergebnisse->viewport(), Qt::LeftButton, {}, zelle.center());
-        QCOMPARE(f.tl_event_name->text(), QStringLiteral("Music"));
-        QVERIFY(f.Text_darstellung->toPlainText().contains(QStringLiteral("MusicTrack:")));
-        QVERIFY(f.pb_suche_ein_event->isEnabled());
-        f.pb_suche_ein_event->click();
-        QTRY_VERIFY(f.event_untertypen_speichern->isEnabled());
-        QCOMPARE(f.Text_darstellung->toPlainText().split(u'\n', Qt::SkipEmptyParts).size(), 2);
+        QTest::mouseClick(f.seite_daten()->journal_auswertung()->Auflistung_ergebnisse->viewport(), Qt::LeftButton, {}, zelle.center());
+        QCOMPARE(f.seite_daten()->journal_auswertung()->tl_event_name->text(), QStringLiteral("Music"));
+        QVERIFY(f.seite_daten()->journal_auswertung()->Text_darstellung->toPlainText().contains(QStringLiteral("MusicTrack:")));
+        QVERIFY(f.seite_daten()->journal_auswertung()->pb_suche_ein_event->isEnabled());
+        f.seite_daten()->journal_auswertung()->pb_suche_ein_event->click();
+        QTRY_VERIFY(f.seite_daten()->journal_auswertung()->event_untertypen_speichern->isEnabled());
+        QCOMPARE(f.seite_daten()->journal_auswertung()->Text_darstellung->toPlainText().split(u'\n', Qt::SkipEmptyParts).size(), 2);
         QCOMPARE(Auswertung_von_files::event_texte.size(), 2);
 
         // The range given end first lists the same single day as the start day alone.
-        f.TextField1->setText(QStringLiteral("12.01.2024"));
-        f.TextField2->setText(QStringLiteral("11.01.2024"));
-        f.Lade_tag_files->click();
-        QCOMPARE(f.Auflistung_ergebnisse->model()->rowCount(), 1);
+        f.seite_daten()->journal_auswertung()->TextField1->setText(QStringLiteral("12.01.2024"));
+        f.seite_daten()->journal_auswertung()->TextField2->setText(QStringLiteral("11.01.2024"));
+        f.seite_daten()->journal_auswertung()->Lade_tag_files->click();
+        QCOMPARE(f.seite_daten()->journal_auswertung()->Auflistung_ergebnisse->model()->rowCount(), 1);
         bild(f, QStringLiteral("daten_auswertung.png"));
 
         // The planet search: disabled while it runs, the result offered for saving at its end.
-        f.pb_planeten_mit_bios_suchen->click();
-        QVERIFY(!f.pb_planeten_mit_bios_suchen->isEnabled());
-        QTRY_VERIFY(f.pb_planeten_mit_bios_suchen->isEnabled());
+        f.seite_daten()->journal_auswertung()->pb_planeten_mit_bios_suchen->click();
+        QVERIFY(!f.seite_daten()->journal_auswertung()->pb_planeten_mit_bios_suchen->isEnabled());
+        QTRY_VERIFY(f.seite_daten()->journal_auswertung()->pb_planeten_mit_bios_suchen->isEnabled());
         QCOMPARE(dienste.aufrufe_von(QStringLiteral("datei_speichern_dialog")).size(), 1);
-        QCOMPARE(f.Auflistung_ergebnisse->model()->index(0, 0).data().toString(), QStringLiteral("BodyName:"));
+        QCOMPARE(f.seite_daten()->journal_auswertung()->Auflistung_ergebnisse->model()->index(0, 0).data().toString(), QStringLiteral("BodyName:"));
     }
 
     // The viewer through the window: the file chosen in the platform's dialog, a table pressed,
@@ -145,37 +145,37 @@ private slots:
         const QString kein = ordner.schreibe(QStringLiteral("notizen.txt"), QByteArray("Keine Datenbank\r\n").repeated(100));
 
         Haupt_fenster f;
-        QCOMPARE(f.la_datenbank_anzeige->text(), QStringLiteral("Keine Datenbank geöffnet"));
-        QVERIFY(f.la_zeilenzahl->text().isEmpty());
+        QCOMPARE(f.seite_daten()->datenbank()->la_datenbank_anzeige->text(), QStringLiteral("Keine Datenbank geöffnet"));
+        QVERIFY(f.seite_daten()->datenbank()->la_zeilenzahl->text().isEmpty());
         dienste.antworte(QStringLiteral("datei_oeffnen_dialog"), pfad);
-        f.pb_opendata_base->click();
-        QCOMPARE(f.la_datenbank_anzeige->text(), QStringLiteral("daten bank.sqlite"));
-        QCOMPARE(f.LB_Database_tables->model()->rowCount(), 1);
-        const QModelIndex tabelle = f.LB_Database_tables->model()->index(0, 0);
+        f.seite_daten()->datenbank()->pb_opendata_base->click();
+        QCOMPARE(f.seite_daten()->datenbank()->la_datenbank_anzeige->text(), QStringLiteral("daten bank.sqlite"));
+        QCOMPARE(f.seite_daten()->datenbank()->LB_Database_tables->model()->rowCount(), 1);
+        const QModelIndex tabelle = f.seite_daten()->datenbank()->LB_Database_tables->model()->index(0, 0);
         QCOMPARE(tabelle.data().toString(), QStringLiteral("Event \"Log\""));
-        f.cb_table_spalten->setChecked(true);
-        emit f.LB_Database_tables->pressed(tabelle);
-        QVERIFY(!f.cb_table_spalten->isChecked());
-        QCOMPARE(f.la_zeilenzahl->text(), QStringLiteral("3"));
-        QCOMPARE(f.LB_spalten_namen_gew_table->model()->rowCount(), 5);
-        f.cb_table_spalten->setChecked(true);
-        f.cb_gewaehlte_spalten_darstellen->click();
-        QCOMPARE(f.lb_daten_zeilen->model()->columnCount(), 5);
-        QCOMPARE(f.lb_daten_zeilen->model()->rowCount(), 3);
-        f.tp_Daten_auswertungs_panel_pp->setCurrentIndex(2);
+        f.seite_daten()->datenbank()->cb_table_spalten->setChecked(true);
+        emit f.seite_daten()->datenbank()->LB_Database_tables->pressed(tabelle);
+        QVERIFY(!f.seite_daten()->datenbank()->cb_table_spalten->isChecked());
+        QCOMPARE(f.seite_daten()->datenbank()->la_zeilenzahl->text(), QStringLiteral("3"));
+        QCOMPARE(f.seite_daten()->datenbank()->LB_spalten_namen_gew_table->model()->rowCount(), 5);
+        f.seite_daten()->datenbank()->cb_table_spalten->setChecked(true);
+        f.seite_daten()->datenbank()->cb_gewaehlte_spalten_darstellen->click();
+        QCOMPARE(f.seite_daten()->datenbank()->lb_daten_zeilen->model()->columnCount(), 5);
+        QCOMPARE(f.seite_daten()->datenbank()->lb_daten_zeilen->model()->rowCount(), 3);
+        f.seite_daten()->tp_Daten_auswertungs_panel_pp->setCurrentIndex(2);
         f.tp_main_tab_pp->setCurrentIndex(5);
         f.show();
         QVERIFY(QTest::qWaitForWindowExposed(&f));
         bild(f, QStringLiteral("daten_datenbank.png"));
-        f.pb_ravazi_events_darstellen->click();
-        QCOMPARE(f.lb_daten_zeilen->model()->rowCount(), 2);
-        QCOMPARE(f.lb_daten_zeilen->model()->index(0, 0).data().toString(), QStringLiteral("7"));
+        f.seite_daten()->datenbank()->pb_ravazi_events_darstellen->click();
+        QCOMPARE(f.seite_daten()->datenbank()->lb_daten_zeilen->model()->rowCount(), 2);
+        QCOMPARE(f.seite_daten()->datenbank()->lb_daten_zeilen->model()->index(0, 0).data().toString(), QStringLiteral("7"));
         QCOMPARE(dienste.anzahl(QStringLiteral("meldung")), 0);
 
         dienste.antworte(QStringLiteral("datei_oeffnen_dialog"), kein);
-        f.pb_opendata_base->click();
-        QCOMPARE(f.LB_Database_tables->model()->rowCount(), 0);
-        QCOMPARE(f.la_datenbank_anzeige->text(), QStringLiteral("Keine Datenbank geöffnet"));
+        f.seite_daten()->datenbank()->pb_opendata_base->click();
+        QCOMPARE(f.seite_daten()->datenbank()->LB_Database_tables->model()->rowCount(), 0);
+        QCOMPARE(f.seite_daten()->datenbank()->la_datenbank_anzeige->text(), QStringLiteral("Keine Datenbank geöffnet"));
         QCOMPARE(dienste.anzahl(QStringLiteral("meldung")), 1);
         QVERIFY(dienste.texte(QStringLiteral("meldung")).at(0).startsWith(
             QStringLiteral("DB Connection Error: Die Datei ist keine lesbare SQLite-Datenbank")));
@@ -193,18 +193,18 @@ private slots:
         c->cl_fc_daten->e_cargo = {QStringLiteral("gold:30"), QStringLiteral("tritium:1200")};
         Event_auswertung::cl_cmdrs = {c};
         Haupt_fenster f;
-        QVERIFY(f.tl_cmdr_pos->text().isEmpty());
-        QCOMPARE(f.tl_fc_pos->text(), QStringLiteral("n. a."));
-        f.pu_cmdr_for_data_ausw->clear();
-        f.pu_cmdr_for_data_ausw->addItems({QStringLiteral("Alle Cmdrs"), c->name});
-        f.pu_cmdr_for_data_ausw->setCurrentIndex(1);
-        QCOMPARE(f.tl_cmdr_pos->text(), c->e_position);
-        QCOMPARE(f.tl_squadron->text(), QStringLiteral("Fuel Rats"));
-        QCOMPARE(f.tl_power->text(), QStringLiteral("n. a."));
-        const int fcl = f.pu_cmdr_daten_ausw->findData(QStringLiteral("FCL"));
+        QVERIFY(f.seite_cmdr_daten()->tl_cmdr_pos->text().isEmpty());
+        QCOMPARE(f.seite_cmdr_daten()->tl_fc_pos->text(), QStringLiteral("n. a."));
+        f.seite_cmdr_daten()->pu_cmdr_for_data_ausw->clear();
+        f.seite_cmdr_daten()->pu_cmdr_for_data_ausw->addItems({QStringLiteral("Alle Cmdrs"), c->name});
+        f.seite_cmdr_daten()->pu_cmdr_for_data_ausw->setCurrentIndex(1);
+        QCOMPARE(f.seite_cmdr_daten()->tl_cmdr_pos->text(), c->e_position);
+        QCOMPARE(f.seite_cmdr_daten()->tl_squadron->text(), QStringLiteral("Fuel Rats"));
+        QCOMPARE(f.seite_cmdr_daten()->tl_power->text(), QStringLiteral("n. a."));
+        const int fcl = f.seite_cmdr_daten()->pu_cmdr_daten_ausw->findData(QStringLiteral("FCL"));
         QVERIFY(fcl > 0);
-        f.pu_cmdr_daten_ausw->setCurrentIndex(fcl);
-        QCOMPARE(f.pp_umschaltung_fc_beladung->currentIndex(), 1);
+        f.seite_cmdr_daten()->pu_cmdr_daten_ausw->setCurrentIndex(fcl);
+        QCOMPARE(f.seite_cmdr_daten()->pp_umschaltung_fc_beladung->currentIndex(), 1);
         auto* editor = f.findChild<fc_ladungs_editor_seite*>();
         QVERIFY(editor);
         QCOMPARE(editor->lb_fc_ladungs_daten->model()->rowCount(), 2);
@@ -218,10 +218,10 @@ private slots:
         bild(f, QStringLiteral("cmdr_fc_ladung.png"));
 
         // "Alle Cmdrs": positions emptied, squadron kept.
-        f.pu_cmdr_for_data_ausw->setCurrentIndex(0);
-        QVERIFY(f.tl_cmdr_pos->text().isEmpty());
-        QCOMPARE(f.tl_squadron->text(), QStringLiteral("Fuel Rats"));
-        QCOMPARE(f.pp_umschaltung_fc_beladung->currentIndex(), 0);
+        f.seite_cmdr_daten()->pu_cmdr_for_data_ausw->setCurrentIndex(0);
+        QVERIFY(f.seite_cmdr_daten()->tl_cmdr_pos->text().isEmpty());
+        QCOMPARE(f.seite_cmdr_daten()->tl_squadron->text(), QStringLiteral("Fuel Rats"));
+        QCOMPARE(f.seite_cmdr_daten()->pp_umschaltung_fc_beladung->currentIndex(), 0);
     }
 };
 

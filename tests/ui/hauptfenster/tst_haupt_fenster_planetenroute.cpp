@@ -13,7 +13,7 @@
 #include "ui/gemeinsam/haken_beschriftung.h"
 #include "ui/gemeinsam/listen_feld.h"
 #include "ui/gemeinsam/tab_leiste.h"
-#include "ui/hauptfenster/haupt_fenster.h"
+#include "ui/hauptfenster/alle_seiten.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -49,7 +49,7 @@ ed_wegpunkte_ptr route(qint64 id, const QString& name, const QList<QPair<double,
 QStringList spalte(const Haupt_fenster& f, int s)
 {
     QStringList t;
-    const auto* m = f.lb_wp_planeten->model();
+    const auto* m = f.seite_routen()->planeten()->lb_wp_planeten->model();
     for (int i = 0; i < m->rowCount(); ++i)
         t.append(m->index(i, s).data().toString());
     return t;
@@ -73,49 +73,49 @@ private slots:
     {
         AufzeichnendeDienste dienste;
         Haupt_fenster f;
-        QVERIFY(!f.pu_wp_routen_auswahl->isEnabled());
-        QCOMPARE(f.pu_wp_routen_auswahl->itemText(0), QStringLiteral("Keine Roten vorhanden"));
-        QCOMPARE(f.pu_export_format_wp->currentText(), QStringLiteral("Als Tab getrennter Text"));
-        QCOMPARE(f.pb_position_uebernehmen->text(), QStringLiteral("Übernehmen"));
+        QVERIFY(!f.seite_routen()->planeten()->pu_wp_routen_auswahl->isEnabled());
+        QCOMPARE(f.seite_routen()->planeten()->pu_wp_routen_auswahl->itemText(0), QStringLiteral("Keine Roten vorhanden"));
+        QCOMPARE(f.seite_routen()->planeten()->pu_export_format_wp->currentText(), QStringLiteral("Als Tab getrennter Text"));
+        QCOMPARE(f.seite_routen()->planeten()->pb_position_uebernehmen->text(), QStringLiteral("Übernehmen"));
         emit aenderungs_meldungen::spiel_zustand().haupt_tabs_aktiv(true);
-        QCOMPARE(f.pu_wp_routen_auswahl->currentText(), QStringLiteral("Keine Route vorhanden"));
-        QVERIFY(!f.pu_wp_routen_auswahl->isEnabled() && !f.tf_wp_routen_name->isEnabled());
-        QVERIFY(f.pb_wp_route_manuell->isEnabled() && !f.pb_wp_route_loeschen->isEnabled());
-        QVERIFY(!f.pb_exportiere_route->isEnabled() && !f.tp_planeten_man_pos->isEnabled());
-        QCOMPARE(f.lb_wp_planeten->model()->rowCount(), 0);
+        QCOMPARE(f.seite_routen()->planeten()->pu_wp_routen_auswahl->currentText(), QStringLiteral("Keine Route vorhanden"));
+        QVERIFY(!f.seite_routen()->planeten()->pu_wp_routen_auswahl->isEnabled() && !f.seite_routen()->planeten()->tf_wp_routen_name->isEnabled());
+        QVERIFY(f.seite_routen()->planeten()->pb_wp_route_manuell->isEnabled() && !f.seite_routen()->planeten()->pb_wp_route_loeschen->isEnabled());
+        QVERIFY(!f.seite_routen()->planeten()->pb_exportiere_route->isEnabled() && !f.seite_routen()->planeten()->tp_planeten_man_pos->isEnabled());
+        QCOMPARE(f.seite_routen()->planeten()->lb_wp_planeten->model()->rowCount(), 0);
 
-        f.tp_routen_pp->setCurrentIndex(0);
-        f.pb_wp_route_manuell->click();
-        QCOMPARE(f.pu_wp_routen_auswahl->currentText(), QStringLiteral("Man - Manuelle Route"));
-        QCOMPARE(f.tp_routen_pp->currentIndex(), 2);
+        f.seite_routen()->tp_routen_pp->setCurrentIndex(0);
+        f.seite_routen()->planeten()->pb_wp_route_manuell->click();
+        QCOMPARE(f.seite_routen()->planeten()->pu_wp_routen_auswahl->currentText(), QStringLiteral("Man - Manuelle Route"));
+        QCOMPARE(f.seite_routen()->tp_routen_pp->currentIndex(), 2);
         QCOMPARE(rb::w_akt_wp_route, qint64(0));
-        QCOMPARE(f.tl_wp_planet->text(), QStringLiteral("N.N."));
-        QVERIFY(f.tp_planeten_man_pos->isEnabled() && f.pb_wp_route_loeschen->isEnabled());
-        QVERIFY(!f.pb_wp_route_manuell->isEnabled() && f.cb_wp_route_ist_aktiv->isEnabled());
+        QCOMPARE(f.seite_routen()->planeten()->tl_wp_planet->text(), QStringLiteral("N.N."));
+        QVERIFY(f.seite_routen()->planeten()->tp_planeten_man_pos->isEnabled() && f.seite_routen()->planeten()->pb_wp_route_loeschen->isEnabled());
+        QVERIFY(!f.seite_routen()->planeten()->pb_wp_route_manuell->isEnabled() && f.seite_routen()->planeten()->cb_wp_route_ist_aktiv->isEnabled());
 
         // Letters never reach the field; one character in a field keeps the button off.
         int stelle = 0;
         QString buchstaben = QStringLiteral("ab");
-        QCOMPARE(f.tf_breite->validator()->validate(buchstaben, stelle), QValidator::Invalid);
-        f.tf_breite->setText(QStringLiteral("12,5"));
-        f.tf_laenge->setText(QStringLiteral("7"));
-        QVERIFY(!f.pb_position_uebernehmen->isEnabled());
-        f.tf_laenge->setText(QStringLiteral("7 3,25"));
-        QVERIFY(f.pb_position_uebernehmen->isEnabled());
-        f.pb_position_uebernehmen->click();
-        f.tf_breite->setText(QStringLiteral("90.0001"));
-        f.tf_laenge->setText(QStringLiteral("0.0"));
-        f.pb_position_uebernehmen->click();
+        QCOMPARE(f.seite_routen()->planeten()->tf_breite->validator()->validate(buchstaben, stelle), QValidator::Invalid);
+        f.seite_routen()->planeten()->tf_breite->setText(QStringLiteral("12,5"));
+        f.seite_routen()->planeten()->tf_laenge->setText(QStringLiteral("7"));
+        QVERIFY(!f.seite_routen()->planeten()->pb_position_uebernehmen->isEnabled());
+        f.seite_routen()->planeten()->tf_laenge->setText(QStringLiteral("7 3,25"));
+        QVERIFY(f.seite_routen()->planeten()->pb_position_uebernehmen->isEnabled());
+        f.seite_routen()->planeten()->pb_position_uebernehmen->click();
+        f.seite_routen()->planeten()->tf_breite->setText(QStringLiteral("90.0001"));
+        f.seite_routen()->planeten()->tf_laenge->setText(QStringLiteral("0.0"));
+        f.seite_routen()->planeten()->pb_position_uebernehmen->click();
         QCOMPARE(spalte(f, 1), QStringList{QStringLiteral("12.5")});
         QCOMPARE(spalte(f, 2), QStringList{QStringLiteral("73.25")});
         QCOMPARE(dienste.anzahl(QStringLiteral("meldung")), 1);
 
-        f.pu_wp_routen_auswahl->setCurrentIndex(0);
+        f.seite_routen()->planeten()->pu_wp_routen_auswahl->setCurrentIndex(0);
         QCOMPARE(rb::w_akt_wp_route, qint64(-1));
-        QCOMPARE(f.lb_wp_planeten->model()->rowCount(), 0);
-        QVERIFY(f.tl_wp_zusatz_infos->text().isEmpty() && f.tf_planeten_radius->text().isEmpty());
-        QVERIFY(!f.tp_planeten_man_pos->isEnabled() && !f.pb_wp_route_loeschen->isEnabled());
-        QVERIFY(f.pb_wp_route_manuell->isEnabled());
+        QCOMPARE(f.seite_routen()->planeten()->lb_wp_planeten->model()->rowCount(), 0);
+        QVERIFY(f.seite_routen()->planeten()->tl_wp_zusatz_infos->text().isEmpty() && f.seite_routen()->planeten()->tf_planeten_radius->text().isEmpty());
+        QVERIFY(!f.seite_routen()->planeten()->tp_planeten_man_pos->isEnabled() && !f.seite_routen()->planeten()->pb_wp_route_loeschen->isEnabled());
+        QVERIFY(f.seite_routen()->planeten()->pb_wp_route_manuell->isEnabled());
     }
 
     // A typed name goes into the route that was shown when another one is chosen; a chosen
@@ -126,22 +126,22 @@ private slots:
         rb::cl_planet_routen = {route(1, QStringLiteral("A"), {{1, 2}, {3, 4}}), route(2, QStringLiteral("B"), {})};
         Haupt_fenster f;
         emit aenderungs_meldungen::spiel_zustand().haupt_tabs_aktiv(true);
-        f.pu_wp_routen_auswahl->setCurrentIndex(1);
-        f.tf_wp_routen_name->setText(QStringLiteral("Neuer Name"));
-        f.pu_wp_routen_auswahl->setCurrentIndex(2);
+        f.seite_routen()->planeten()->pu_wp_routen_auswahl->setCurrentIndex(1);
+        f.seite_routen()->planeten()->tf_wp_routen_name->setText(QStringLiteral("Neuer Name"));
+        f.seite_routen()->planeten()->pu_wp_routen_auswahl->setCurrentIndex(2);
         QCOMPARE(rb::cl_planet_routen.at(0)->e_name, QStringLiteral("Neuer Name"));
-        QCOMPARE(f.tf_wp_routen_name->text(), QStringLiteral("B"));
+        QCOMPARE(f.seite_routen()->planeten()->tf_wp_routen_name->text(), QStringLiteral("B"));
 
-        f.pu_wp_routen_auswahl->setCurrentIndex(1);
-        f.lb_wp_planeten->setCurrentIndex(f.lb_wp_planeten->model()->index(1, 1));
-        QCOMPARE(f.tf_breite->text(), QStringLiteral("3.0"));
-        QVERIFY(f.pb_deselekt_wp_route->isEnabled());
-        f.tf_breite->setText(QStringLiteral("-5,5"));
-        f.pb_position_uebernehmen->click();
+        f.seite_routen()->planeten()->pu_wp_routen_auswahl->setCurrentIndex(1);
+        f.seite_routen()->planeten()->lb_wp_planeten->setCurrentIndex(f.seite_routen()->planeten()->lb_wp_planeten->model()->index(1, 1));
+        QCOMPARE(f.seite_routen()->planeten()->tf_breite->text(), QStringLiteral("3.0"));
+        QVERIFY(f.seite_routen()->planeten()->pb_deselekt_wp_route->isEnabled());
+        f.seite_routen()->planeten()->tf_breite->setText(QStringLiteral("-5,5"));
+        f.seite_routen()->planeten()->pb_position_uebernehmen->click();
         QCOMPARE(rb::cl_planet_routen.at(0)->way_points.size(), 2);
         QCOMPARE(rb::cl_planet_routen.at(0)->way_points.at(1)->m_lat, -5.5);
         // The redraw leaves no waypoint chosen.
-        QVERIFY(f.tf_breite->text().isEmpty() && !f.pb_deselekt_wp_route->isEnabled());
+        QVERIFY(f.seite_routen()->planeten()->tf_breite->text().isEmpty() && !f.seite_routen()->planeten()->pb_deselekt_wp_route->isEnabled());
     }
 
     // The status reader's verdict switches the ship's position button; a route whose last
@@ -154,15 +154,15 @@ private slots:
         rb::cl_planet_routen = {r};
         Haupt_fenster f;
         emit aenderungs_meldungen::spiel_zustand().haupt_tabs_aktiv(true);
-        QVERIFY(!f.pb_akt_position_uebernehmen->isEnabled());
+        QVERIFY(!f.seite_routen()->planeten()->pb_akt_position_uebernehmen->isEnabled());
         emit aenderungs_meldungen::routen().akt_position_uebernehmbar(true);
-        QVERIFY(f.pb_akt_position_uebernehmen->isEnabled());
+        QVERIFY(f.seite_routen()->planeten()->pb_akt_position_uebernehmen->isEnabled());
         emit aenderungs_meldungen::routen().akt_position_uebernehmbar(false);
-        QVERIFY(!f.pb_akt_position_uebernehmen->isEnabled());
+        QVERIFY(!f.seite_routen()->planeten()->pb_akt_position_uebernehmen->isEnabled());
 
-        f.pu_wp_routen_auswahl->setCurrentIndex(1);
-        f.cb_wp_route_ist_aktiv->setChecked(true);
-        QVERIFY(!f.cb_wp_route_ist_aktiv->isChecked());
+        f.seite_routen()->planeten()->pu_wp_routen_auswahl->setCurrentIndex(1);
+        f.seite_routen()->planeten()->cb_wp_route_ist_aktiv->setChecked(true);
+        QVERIFY(!f.seite_routen()->planeten()->cb_wp_route_ist_aktiv->isChecked());
         QVERIFY(!rb::flag_wp_route_ist_aktiv);
         QCOMPARE(dienste.texte(QStringLiteral("meldung")), QStringList{QStringLiteral("Route ist beendet")});
     }
@@ -181,10 +181,10 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(&f));
         emit aenderungs_meldungen::spiel_zustand().haupt_tabs_aktiv(true);
         f.tp_main_tab_pp->setCurrentIndex(4);
-        f.pu_wp_routen_auswahl->setCurrentIndex(1);
+        f.seite_routen()->planeten()->pu_wp_routen_auswahl->setCurrentIndex(1);
         QCoreApplication::processEvents();
         QVERIFY(f.grab().save(QDir(ordner).filePath(QStringLiteral("haupt_fenster_planetenroute.png"))));
-        f.tp_planetn_man_pos_pp->setCurrentIndex(1);
+        f.seite_routen()->planeten()->tp_planetn_man_pos_pp->setCurrentIndex(1);
         QCoreApplication::processEvents();
         QVERIFY(f.grab().save(QDir(ordner).filePath(QStringLiteral("haupt_fenster_planetenroute_daten.png"))));
     }

@@ -17,7 +17,7 @@
 #include "ui/app/fenster_zugang.h"
 #include "ui/app/korvane_app.h"
 #include "ui/gemeinsam/listen_feld.h"
-#include "ui/hauptfenster/haupt_fenster.h"
+#include "ui/hauptfenster/alle_seiten.h"
 #include "ui/missionen/missions_fenster.h"
 #include "ui/missionen/missions_listen_steuerung.h"
 #include "ui/missionen/missions_seitenfenster.h"
@@ -129,21 +129,21 @@ private slots:
         f->setze_tab_leiste_aktiv(false);
         gf::stelle_akt_missionen_dar();
         gf::stelle_beendete_missionen_dar();
-        QCOMPARE(f->lb_beendete_missionen->model()->rowCount(), 0);
-        QCOMPARE(f->label_anzahl_akt_missionen->text(), QStringLiteral("00"));
+        QCOMPARE(f->seite_missionen()->lb_beendete_missionen->model()->rowCount(), 0);
+        QCOMPARE(f->seite_missionen()->label_anzahl_akt_missionen->text(), QStringLiteral("00"));
 
         f->setze_tab_leiste_aktiv(true);
-        missions_listen_steuerung::cmdr_pop_up_fuellen(f->PU_cmdr_auswahl_mission);
-        f->PU_cmdr_auswahl_mission->setCurrentIndex(0);
-        QCOMPARE(f->lb_beendete_missionen->model()->rowCount(), int(ea::c_beendete_missionen.size()));
-        QCOMPARE(f->label_anzahl_akt_missionen->text(), QString::number(ea::c_aktive_missionen.size()));
+        missions_listen_steuerung::cmdr_pop_up_fuellen(f->seite_missionen()->PU_cmdr_auswahl_mission);
+        f->seite_missionen()->PU_cmdr_auswahl_mission->setCurrentIndex(0);
+        QCOMPARE(f->seite_missionen()->lb_beendete_missionen->model()->rowCount(), int(ea::c_beendete_missionen.size()));
+        QCOMPARE(f->seite_missionen()->label_anzahl_akt_missionen->text(), QString::number(ea::c_aktive_missionen.size()));
         // Both lists keep every line of their rows in view and show no selection highlight.
-        for (const listen_feld* l : {f->lb_aktive_missionen, f->lb_beendete_missionen})
+        for (const listen_feld* l : {f->seite_missionen()->lb_aktive_missionen, f->seite_missionen()->lb_beendete_missionen})
             QVERIFY(l->wachsende_zeilen() && !l->auswahl_sichtbar());
         QVERIFY(!f->offene_ereignisse().contains(QStringLiteral("lb_aktive_missionen_HeaderPressed")));
         f->tp_main_tab_pp->setCurrentIndex(1);
         bild(f, QStringLiteral("missionen_reiter_aktiv"));
-        f->tp_missionen_pp->setCurrentIndex(1);
+        f->seite_missionen()->tp_missionen_pp->setCurrentIndex(1);
         bild(f, QStringLiteral("missionen_reiter_beendet"));
 
         // Ticking the box opens the missions window, which takes the tab's commander choice.
@@ -152,14 +152,14 @@ private slots:
             satz = std::make_shared<fenster_positionen>();
         satz->left = 40;
         satz->top = 50;
-        f->cb_extra_mission_fenster->setChecked(true);
+        f->seite_missionen()->cb_extra_mission_fenster->setChecked(true);
         Missions_fenster* mf = Missions_fenster::wenn_offen();
         QVERIFY(mf);
         QVERIFY(zvf::flag_missions_fenster_offen);
         QVERIFY(mf->offene_ereignisse().filter(QStringLiteral("HeaderPressed")).isEmpty());
         QCOMPARE(mf->PU_cmdr_auswahl_mission->currentIndex(), 0);
         QCOMPARE(mf->lb_beendete_missionen->model()->rowCount(), int(ea::c_beendete_missionen.size()));
-        QCOMPARE(mf->label_anzahl_akt_missionen->text(), f->label_anzahl_akt_missionen->text());
+        QCOMPARE(mf->label_anzahl_akt_missionen->text(), f->seite_missionen()->label_anzahl_akt_missionen->text());
         QVERIFY(mf->minimumSize() == QSize(970, 590));
         bild(mf, QStringLiteral("missionen_fenster"));
 
@@ -174,7 +174,7 @@ private slots:
         mf->close();
         QCoreApplication::processEvents();
         QVERIFY(!zvf::flag_missions_fenster_offen);
-        QVERIFY(!f->cb_extra_mission_fenster->isChecked());
+        QVERIFY(!f->seite_missionen()->cb_extra_mission_fenster->isChecked());
         QCOMPARE(satz->left, qint64(70));
         f->close();
     }
@@ -343,7 +343,7 @@ private slots:
         ea::cl_cmdrs = {cmdr(QStringLiteral("Jameson"), QStringLiteral("F100"), 0),
                         cmdr(QStringLiteral("Rivera"), QStringLiteral("F200"), 1)};
         emit aenderungs_meldungen::cmdr().liste_geaendert();
-        QComboBox* p = f->PU_cmdr_auswahl_mission;
+        QComboBox* p = f->seite_missionen()->PU_cmdr_auswahl_mission;
         QCOMPARE(p->count(), 3);
         QCOMPARE(p->itemText(0), QStringLiteral("Alle Cmdrs"));
         QCOMPARE(p->itemText(2), QStringLiteral("Rivera"));
@@ -354,7 +354,7 @@ private slots:
         // The choice survives a refill that moves its row, and the lists follow it.
         p->setCurrentIndex(2);
         QCOMPARE(zvf::w_akt_gew_cmdr_id, qint64(1));
-        f->cb_extra_mission_fenster->setChecked(true);
+        f->seite_missionen()->cb_extra_mission_fenster->setChecked(true);
         ea::cl_cmdrs.prepend(cmdr(QStringLiteral("Okoye"), QStringLiteral("F300"), 2));
         emit aenderungs_meldungen::cmdr().liste_geaendert();
         QCOMPARE(p->currentIndex(), 3);

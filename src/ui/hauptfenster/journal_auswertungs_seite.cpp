@@ -1,11 +1,4 @@
-// The data tab's journal evaluation page and database viewer, and the commander data tab's
-// value labels and carrier cargo editor.
-//
-// The journal searches run one at a time on a worker thread: each gets copies of the file list
-// and of its search terms when it starts, and its result comes back by signal. Only this window,
-// on its own thread, writes the module lists that the save buttons read.
-
-#include "ui/hauptfenster/haupt_fenster.h"
+#include "ui/hauptfenster/journal_auswertungs_seite.h"
 
 #include "core/basiczusatzfunktionen.h"
 #include "core/ed_cmdr.h"
@@ -23,8 +16,12 @@
 #include "programm/datenbank_betrachter.h"
 #include "store/datei_ein_und_ausgabe.h"
 #include "store/sternsysteme_datei.h"
+#include "ui/gemeinsam/haken_beschriftung.h"
 #include "ui/gemeinsam/listen_feld.h"
-#include "ui/handel/fc_ladungs_editor_seite.h"
+#include "ui/gemeinsam/rechteck.h"
+#include "ui/gemeinsam/segment_knopf.h"
+#include "ui/gemeinsam/tab_leiste.h"
+#include "ui/hauptfenster/haupt_fenster_layout.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -38,7 +35,6 @@
 #include <QStackedWidget>
 #include <QTextEdit>
 #include <QToolButton>
-#include <QVBoxLayout>
 
 namespace zvf = zentrale_variablen_festlegungen;
 namespace avf = Auswertung_von_files;
@@ -54,10 +50,45 @@ QString feld(const QString& eintrag, qint64 n) { return Basiczusatzfunktionen::m
 
 }
 
-void Haupt_fenster::daten_seite_anbinden()
+namespace {
+
+using namespace haupt_fenster_layout;
+using enum element_art;
+
+// clang-format off
+constexpr element_zeile k_tabelle[] = {
+    {"tl_event_name", label, "", 0, 165, 259, 144, 20, "LB", 9, "", k_schwarz, "Opening"},
+    {"pb_speicher_eventbeispiele", knopf, "", 0, 767, 136, 176, 22, "", 6, "Speicher Eventbeispiele", "aus;abbrechen", "Pressed,Opening"},
+    {"Eventsuche", knopf, "", 0, 551, 135, 207, 22, "", 5, "Suche Events plus 1 Beispiel", "aus;abbrechen", "Pressed,Opening"},
+    {"TextField2", textfeld, "", 0, 469, 136, 80, 22, "", 4, "", "", "Opening"},
+    {"Lade_tag_files", knopf, "", 0, 200, 136, 158, 22, "", 2, "ZeigeFiles von bis", "aus;abbrechen", "Pressed,Opening"},
+    {"TextField1", textfeld, "", 0, 370, 136, 80, 22, "", 3, "", "", "Opening,TextChanged"},
+    {"Load_files", knopf, "", 0, 28, 136, 145, 22, "", 1, "Zeige alle Files", "abbrechen", "Pressed"},
+    {"Auflistung_ergebnisse", liste, "", 0, 30, 176, 895, 71, "LTRB", 7, "Liste\tTest", "breiten=90%,10%", "CellPressed,SelectionChanged,Opening"},
+    {"Text_darstellung", textbereich, "", 0, 32, 301, 895, 200, "LRB", 15, "", "", "Opening"},
+    {"Label1", label, "", 0, 29, 259, 129, 20, "LB", 8, "ausgewähltes Event:", k_schwarz, "Opening"},
+    {"pb_suche_ein_event", knopf, "", 0, 312, 260, 80, 22, "LB", 10, "Suche", "aus;abbrechen", "Pressed,Opening"},
+    {"Label3", label, "", 0, 397, 261, 223, 20, "LB", 11, "Suche Untertypen nach Keyword:", k_schwarz, "Opening"},
+    {"tf_unter_typ", textfeld, "", 0, 624, 259, 131, 27, "LB", 12, "", "", "TextChanged,Opening"},
+    {"pb_suche_unter_typen", knopf, "", 0, 767, 260, 80, 21, "LB", 13, "Suche", "aus;abbrechen", "Pressed,Opening"},
+    {"event_untertypen_speichern", knopf, "", 0, 851, 260, 92, 22, "LB", 14, "Speichern", "aus;abbrechen", "Pressed,Opening"},
+    {"pb_suche_bio_werte", knopf, "", 0, 570, 513, 164, 20, "RB", 17, "Suche Bio Werte", "aus", "Pressed,Opening"},
+    {"Speicher_sternensysteme", knopf, "", 0, 750, 513, 186, 20, "RB", 18, "Speicher Systeme", "abbrechen", "Pressed,Opening"},
+    {"la_fortschritt_anz", label, "", 0, 463, 513, 82, 20, "RB", 19, "0/0", "farbe=0,0,0;zentriert", "Opening"},
+    {"pb_planeten_mit_bios_suchen", knopf, "", 0, 28, 513, 192, 20, "RB", 20, "Suche Planeten mit Bios", "aus", "Opening,Pressed"},
+    {"CheckBox1", haken, "", 0, 240, 513, 211, 20, "RB", 21, "nur Planeten mit BioScans", "", "ValueChanged,Opening"},
+};
+// clang-format on
+
+constexpr element_erwartung k_erwartet[] = {TAB_SEITE_ERWARTUNGEN(JOURNAL_AUSWERTUNGS_SEITE_ELEMENTE)};
+
+}
+
+journal_auswertungs_seite::journal_auswertungs_seite(fenster_bauer& eltern, QPushButton* auswertung_events)
+    : tab_seite(eltern, "tp_Daten_auswertungs_panel_pp", 1), m_auswertung_events(auswertung_events)
 {
-    if (!Auflistung_ergebnisse || !Text_darstellung || !LB_Database_tables)
-        return;
+    baue(k_tabelle, k_erwartet);
+    TAB_SEITE_ZUWEISUNGEN(JOURNAL_AUSWERTUNGS_SEITE_ELEMENTE)
     m_auflistung = new text_zeilen_modell({QStringLiteral("Liste"), QStringLiteral("Text")}, this);
     Auflistung_ergebnisse->setModel(m_auflistung);
     Auflistung_ergebnisse->setze_breiten_angabe(QStringLiteral("90%,10%"));
@@ -89,45 +120,17 @@ void Haupt_fenster::daten_seite_anbinden()
         CheckBox1->setChecked(avf::flag_nur_planeten_mit_bio_scans);
     }
     Text_darstellung->setAcceptRichText(false);
-    if (bb_hile_hf_utab_daten)
-        bb_hile_hf_utab_daten->setVisible(zvf::flag_hilfe_ist_da);
-    // The data tab opens on its second page.
-    tp_Daten_auswertungs_panel_pp->setCurrentIndex(1);
-
-    m_datenbank = std::make_unique<datenbank_betrachter>();
-    LB_Database_tables->setModel(&m_datenbank->tabellen_liste());
-    LB_spalten_namen_gew_table->setModel(&m_datenbank->spalten_wahl());
-    // The column list keeps the columns' order: its heading sorts nothing.
-    LB_spalten_namen_gew_table->setSortingEnabled(false);
-    lb_daten_zeilen->setModel(&m_datenbank->daten());
-    la_zeilenzahl->clear();
-    pb_opendata_base->setText(Textdaten::wtxt_oder(Textdaten::k_wtxt_waehle_datenbank, QStringLiteral("Wähle Datenbank")));
-    la_datenbank_anzeige->setText(
-        Textdaten::wtxt_oder(Textdaten::k_wtxt_keine_Datenbank_geoeffnet, QStringLiteral("Keine Datenbank geöffnet")));
-    Label13->setText(Textdaten::wtxt_oder(Textdaten::k_wtxt_zeilenanzahl, QStringLiteral("Zeilenanzahl")) + u':');
-    cb_gewaehlte_spalten_darstellen->setText(
-        Textdaten::wtxt_oder(Textdaten::k_wtxt_Spalten_anzeigen, QStringLiteral("Spalten anzeigen")));
 }
 
-void Haupt_fenster::bb_hile_hf_utab_daten_Pressed()
-{
-    static constexpr qint64 k_seiten[] = {zvf::k_w_hilfe_index_hf_tab_daten_ausw, zvf::k_w_hilfe_index_hf_tab_daten_bear,
-                                          zvf::k_w_hilfe_index_hf_tab_daten_ravazi};
-    const int seite = tp_Daten_auswertungs_panel_pp->currentIndex();
-    Grund_funktionen::zeige_hilfe(seite >= 0 && seite < 3 ? k_seiten[seite] : -1);
-}
-
-// ---- journal evaluation page ----
-
-void Haupt_fenster::Load_files_Pressed()
+void journal_auswertungs_seite::Load_files_Pressed()
 {
     Datei_ein_und_ausgabe::Lade_Files(QString(), QString(), Grund_funktionen::Datei_namen);
     Datei_namen_in_listbox();
 }
 
-void Haupt_fenster::TextField1_TextChanged(const QString& text) { Lade_tag_files->setEnabled(text.size() > 9); }
+void journal_auswertungs_seite::TextField1_TextChanged(const QString& text) { Lade_tag_files->setEnabled(text.size() > 9); }
 
-void Haupt_fenster::Lade_tag_files_Pressed()
+void journal_auswertungs_seite::Lade_tag_files_Pressed()
 {
     const QString von = TextField1->text();
     if (von.size() <= 5) {
@@ -138,11 +141,11 @@ void Haupt_fenster::Lade_tag_files_Pressed()
     const QString ende = TextField2->text().size() > 5 ? Grund_funktionen::wandele_datum_in_jjmmtt(TextField2->text()) : anfang;
     Datei_ein_und_ausgabe::Lade_Files(anfang, ende, Grund_funktionen::Datei_namen);
     Datei_namen_in_listbox();
-    if (auswertung_events)
-        auswertung_events->setEnabled(true);
+    if (m_auswertung_events)
+        m_auswertung_events->setEnabled(true);
 }
 
-void Haupt_fenster::Datei_namen_in_listbox()
+void journal_auswertungs_seite::Datei_namen_in_listbox()
 {
     QStringList zeilen;
     for (const QString& pfad : std::as_const(Grund_funktionen::Datei_namen))
@@ -155,7 +158,7 @@ void Haupt_fenster::Datei_namen_in_listbox()
         pb_suche_ein_event->setEnabled(false);
 }
 
-void Haupt_fenster::ergebnisse_in_listbox(const QStringList& zeilen, const QString& breiten, bool dritte_anhaengen)
+void journal_auswertungs_seite::ergebnisse_in_listbox(const QStringList& zeilen, const QString& breiten, bool dritte_anhaengen)
 {
     QList<QStringList> liste;
     liste.reserve(zeilen.size());
@@ -169,7 +172,7 @@ void Haupt_fenster::ergebnisse_in_listbox(const QStringList& zeilen, const QStri
     Auflistung_ergebnisse->setze_breiten_angabe(breiten);
 }
 
-void Haupt_fenster::ergebnis_zeile_zeigen(int zeile, bool suche_freigeben)
+void journal_auswertungs_seite::ergebnis_zeile_zeigen(int zeile, bool suche_freigeben)
 {
     if (zeile < 0 || zeile >= m_auflistung->rowCount())
         return;
@@ -187,13 +190,13 @@ void Haupt_fenster::ergebnis_zeile_zeigen(int zeile, bool suche_freigeben)
         pb_suche_ein_event->setEnabled(true);
 }
 
-void Haupt_fenster::Auflistung_ergebnisse_CellPressed(const QModelIndex& index)
+void journal_auswertungs_seite::Auflistung_ergebnisse_CellPressed(const QModelIndex& index)
 {
     if (index.isValid())
         ergebnis_zeile_zeigen(index.row(), true);
 }
 
-bool Haupt_fenster::starte_event_suche(int was)
+bool journal_auswertungs_seite::starte_event_suche(int was)
 {
     avf::such_auftrag auftrag;
     auftrag.dateien = Grund_funktionen::Datei_namen;
@@ -208,7 +211,7 @@ bool Haupt_fenster::starte_event_suche(int was)
     return gestartet;
 }
 
-void Haupt_fenster::Eventsuche_Pressed()
+void journal_auswertungs_seite::Eventsuche_Pressed()
 {
     if (m_such_arbeiter->laeuft()) {
         starte_event_suche(int(such_art::alle_events));
@@ -223,9 +226,9 @@ void Haupt_fenster::Eventsuche_Pressed()
     starte_event_suche(int(such_art::alle_events));
 }
 
-void Haupt_fenster::pb_speicher_eventbeispiele_Pressed() { Datei_ein_und_ausgabe::Speichere_eventbeispiele(); }
+void journal_auswertungs_seite::pb_speicher_eventbeispiele_Pressed() { Datei_ein_und_ausgabe::Speichere_eventbeispiele(); }
 
-void Haupt_fenster::pb_suche_ein_event_Pressed()
+void journal_auswertungs_seite::pb_suche_ein_event_Pressed()
 {
     if (m_such_arbeiter->laeuft()) {
         starte_event_suche(int(such_art::ein_event));
@@ -237,9 +240,9 @@ void Haupt_fenster::pb_suche_ein_event_Pressed()
     starte_event_suche(int(such_art::ein_event));
 }
 
-void Haupt_fenster::tf_unter_typ_TextChanged(const QString& text) { pb_suche_unter_typen->setEnabled(!text.isEmpty()); }
+void journal_auswertungs_seite::tf_unter_typ_TextChanged(const QString& text) { pb_suche_unter_typen->setEnabled(!text.isEmpty()); }
 
-void Haupt_fenster::pb_suche_unter_typen_Pressed()
+void journal_auswertungs_seite::pb_suche_unter_typen_Pressed()
 {
     if (m_such_arbeiter->laeuft()) {
         starte_event_suche(int(such_art::untertypen));
@@ -252,9 +255,9 @@ void Haupt_fenster::pb_suche_unter_typen_Pressed()
     starte_event_suche(int(such_art::untertypen));
 }
 
-void Haupt_fenster::event_untertypen_speichern_Pressed() { Datei_ein_und_ausgabe::Speichere_event_untertypen(); }
+void journal_auswertungs_seite::event_untertypen_speichern_Pressed() { Datei_ein_und_ausgabe::Speichere_event_untertypen(); }
 
-void Haupt_fenster::Speicher_sternensysteme_Pressed()
+void journal_auswertungs_seite::Speicher_sternensysteme_Pressed()
 {
     QStringList zeilen;
     Datei_ein_und_ausgabe::ausgabe_Sternen_systeme_mit_fraktionen(zeilen, true);
@@ -263,7 +266,7 @@ void Haupt_fenster::Speicher_sternensysteme_Pressed()
                                                QStringLiteral("Alle Sternensystemdaten werden als Textfile gespeichert"));
 }
 
-void Haupt_fenster::pb_planeten_mit_bios_suchen_Pressed()
+void journal_auswertungs_seite::pb_planeten_mit_bios_suchen_Pressed()
 {
     const QStringList dateien = Grund_funktionen::Datei_namen;
     const bool nur_mit_scans = avf::flag_nur_planeten_mit_bio_scans;
@@ -278,9 +281,9 @@ void Haupt_fenster::pb_planeten_mit_bios_suchen_Pressed()
     pb_planeten_mit_bios_suchen->setEnabled(false);
 }
 
-void Haupt_fenster::CheckBox1_ValueChanged(bool an) { avf::flag_nur_planeten_mit_bio_scans = an; }
+void journal_auswertungs_seite::CheckBox1_ValueChanged(bool an) { avf::flag_nur_planeten_mit_bio_scans = an; }
 
-void Haupt_fenster::such_ergebnis(int was, const QStringList& ergebnis)
+void journal_auswertungs_seite::such_ergebnis(int was, const QStringList& ergebnis)
 {
     switch (such_art(was)) {
     case such_art::alle_events:
@@ -314,122 +317,4 @@ void Haupt_fenster::such_ergebnis(int was, const QStringList& ergebnis)
                                                    QStringLiteral("Die gefundenen Bio-Daten werden als Textfile gespeichert"));
         break;
     }
-}
-
-// ---- database viewer ----
-
-void Haupt_fenster::pb_opendata_base_Pressed()
-{
-    if (m_datenbank->ist_offen()) {
-        m_datenbank->schliesse();
-        la_datenbank_anzeige->clear();
-        la_zeilenzahl->clear();
-        lb_daten_zeilen->setModel(&m_datenbank->daten());
-    }
-    const QString pfad = dienste().datei_oeffnen_dialog(QStringLiteral("Wähle Datenbank"), QString());
-    if (pfad.isEmpty() || !QFileInfo::exists(pfad))
-        return;
-    const QString fehler = m_datenbank->oeffne(pfad);
-    if (!fehler.isEmpty()) {
-        la_datenbank_anzeige->setText(
-            Textdaten::wtxt_oder(Textdaten::k_wtxt_keine_Datenbank_geoeffnet, QStringLiteral("Keine Datenbank geöffnet")));
-        dienste().meldung(fehler);
-        return;
-    }
-    la_datenbank_anzeige->setText(m_datenbank->name());
-    if (m_datenbank->tabellen_liste().rowCount() == 0)
-        dienste().meldung(QStringLiteral("This database has no tables."));
-}
-
-void Haupt_fenster::LB_Database_tables_CellPressed(const QModelIndex& index)
-{
-    if (!index.isValid())
-        return;
-    const QString fehler = m_datenbank->waehle_tabelle(index.sibling(index.row(), 0).data().toString());
-    if (!fehler.isEmpty()) {
-        dienste().meldung(fehler);
-        return;
-    }
-    la_zeilenzahl->setText(QLocale(QLocale::German).toString(m_datenbank->zeilen_anzahl()));
-    const QSignalBlocker sperre(cb_table_spalten);
-    cb_table_spalten->setChecked(false);
-}
-
-void Haupt_fenster::cb_table_spalten_ValueChanged(bool an) { m_datenbank->spalten_wahl().alle_setzen(an); }
-
-void Haupt_fenster::cb_gewaehlte_spalten_darstellen_Pressed()
-{
-    w_gewaehlte_daten_spalten = m_datenbank->spalten_wahl().gewaehlte();
-    const QString fehler = m_datenbank->zeige_spalten();
-    lb_daten_zeilen->setModel(&m_datenbank->daten());
-    if (!fehler.isEmpty())
-        dienste().meldung(fehler);
-}
-
-void Haupt_fenster::pb_ravazi_events_darstellen_Pressed()
-{
-    const QString fehler = m_datenbank->zeige_events();
-    if (!fehler.isEmpty()) {
-        dienste().meldung(fehler);
-        return;
-    }
-    lb_daten_zeilen->setModel(&m_datenbank->event_zahlen());
-}
-
-// ---- commander data tab ----
-
-void Haupt_fenster::cmdr_daten_seite_anbinden()
-{
-    if (!pp_umschaltung_fc_beladung || !tl_cmdr_pos)
-        return;
-    tl_cmdr_pos->clear();
-    for (QLabel* l : {tl_fc_pos, tl_power, tl_squadron})
-        l->setText(QStringLiteral("n. a."));
-    // The carrier cargo editor fills the second page.
-    QWidget* seite = pp_umschaltung_fc_beladung->widget(1);
-    m_fc_ladungs_editor = new fc_ladungs_editor_seite(seite);
-    auto* rahmen = new QVBoxLayout(seite);
-    rahmen->setContentsMargins(0, 0, 0, 0);
-    rahmen->addWidget(m_fc_ladungs_editor);
-    pp_umschaltung_fc_beladung->setCurrentIndex(0);
-}
-
-void Haupt_fenster::pu_cmdr_for_data_ausw_SelectionChanged(int zeile)
-{
-    zvf::w_cmdr_daten_auswahl_zeile = std::max(zeile, 0);
-    const auto& cmdrs = Event_auswertung::cl_cmdrs;
-    const std::shared_ptr<ed_cmdr> cmdr = zeile > 0 && zeile <= cmdrs.size() ? cmdrs.at(zeile - 1) : nullptr;
-    if (!cmdr) {
-        // "Alle Cmdrs": the positions go, squadron and power keep the last commander's texts.
-        tl_cmdr_pos->clear();
-        tl_fc_pos->clear();
-        pp_umschaltung_fc_beladung->setCurrentIndex(0);
-        m_fc_ladungs_editor->setze_cmdr_index(-1);
-        return;
-    }
-    const auto oder_na = [](const QString& text) { return text.isEmpty() ? QStringLiteral("n. a.") : text; };
-    tl_cmdr_pos->setText(cmdr->e_position);
-    tl_fc_pos->setText(oder_na(cmdr->e_fc_pos));
-    tl_squadron->setText(oder_na(cmdr->e_squadron));
-    tl_power->setText(oder_na(Grund_funktionen::extrahiere_typ_aus_event(u"Power:", cmdr->e_powerplay).trimmed()));
-    // The cargo editor is offered for a commander whose carrier is recorded.
-    const QSignalBlocker sperre(pu_cmdr_daten_ausw);
-    const int fcl = pu_cmdr_daten_ausw->findData(QStringLiteral("FCL"));
-    if (cmdr->e_fc_status.isEmpty() && fcl >= 0)
-        pu_cmdr_daten_ausw->removeItem(fcl);
-    else if (!cmdr->e_fc_status.isEmpty() && fcl < 0)
-        pu_cmdr_daten_ausw->addItem(Textdaten::wtxt_oder(Textdaten::k_wtxt_fc_ladung_bearbeiten,
-                                                         QStringLiteral("FC-Ladung bearbeiten")),
-                                    QStringLiteral("FCL"));
-    pu_cmdr_daten_ausw_SelectionChanged(pu_cmdr_daten_ausw->currentIndex());
-}
-
-void Haupt_fenster::pu_cmdr_daten_ausw_SelectionChanged(int zeile)
-{
-    const QString kennung = zeile >= 0 ? pu_cmdr_daten_ausw->itemData(zeile).toString() : QString();
-    zvf::e_cmdr_daten_auswahl_kennung = kennung;
-    const bool fc_ladung = kennung == u"FCL" && zvf::w_cmdr_daten_auswahl_zeile > 0;
-    pp_umschaltung_fc_beladung->setCurrentIndex(fc_ladung ? 1 : 0);
-    if (fc_ladung)
-        m_fc_ladungs_editor->setze_cmdr_index(zvf::w_cmdr_daten_auswahl_zeile - 1);
 }

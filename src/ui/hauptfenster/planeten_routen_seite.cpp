@@ -1,10 +1,4 @@
-// The planet route page of the routes tab: choosing, naming, creating and deleting planet
-// routes, the waypoint list with its reached boxes, remarks, deleting and dragging, the ship's
-// position as a waypoint, the options of route following, and the panel for positions typed by
-// hand and the planet's data. What happens to the routes is in Routenbearbeitung; this file
-// passes on what the user does and shows the result.
-
-#include "ui/hauptfenster/haupt_fenster.h"
+#include "ui/hauptfenster/planeten_routen_seite.h"
 
 #include "core/aenderungs_meldungen.h"
 #include "core/plattform_dienste.h"
@@ -15,8 +9,10 @@
 #include "store/routen_zustand.h"
 #include "ui/gemeinsam/haken_beschriftung.h"
 #include "ui/gemeinsam/listen_feld.h"
+#include "ui/gemeinsam/rechteck.h"
 #include "ui/gemeinsam/segment_knopf.h"
 #include "ui/gemeinsam/tab_leiste.h"
+#include "ui/hauptfenster/haupt_fenster_layout.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -29,7 +25,6 @@
 #include <QRegularExpressionValidator>
 #include <QSignalBlocker>
 #include <QStackedWidget>
-
 #include <functional>
 
 namespace rb = Routenbearbeitung;
@@ -37,7 +32,55 @@ namespace zvf = zentrale_variablen_festlegungen;
 
 namespace {
 
-constexpr int k_routen_seite = 2;
+using namespace haupt_fenster_layout;
+using enum element_art;
+
+// clang-format off
+constexpr element_zeile k_tabelle[] = {
+    {"pu_wp_routen_auswahl", popup, "", 0, 91, 135, 200, 19, "", 1, "", "", "Opening,SelectionChanged"},
+    {"Label29", label, "", 0, 34, 135, 55, 19, "", 0, "Route:", "farbe=0,0,0", "Opening"},
+    {"Label28", label, "", 0, 34, 160, 42, 19, "", 4, "Name:", "farbe=0,0,0", "Opening"},
+    {"tf_wp_routen_name", textfeld, "", 0, 91, 160, 200, 22, "", 5, "", "", "Opening,FocusLost"},
+    {"cb_zeige_kompassfenster_tx", label, "", 0, 48, 211, 243, 20, "", 10, "Zeige Kompassfenster automatisch", "farbe=0,0,0;transparent", k_haken_beschriftung},
+    {"cb_wp_peilung_statt_kurs_anz_tx", label, "", 0, 48, 234, 243, 20, "", 12, "WP-Peilung statt Kurs anzeigen", "farbe=0,0,0;transparent", k_haken_beschriftung},
+    {"cb_wp_route_ist_aktiv_tx", label, "", 0, 48, 189, 243, 20, "", 8, "Route wird ausgeführt", "farbe=0,0,0;transparent", k_haken_beschriftung},
+    {"cb_wp_route_ist_aktiv", haken, "", 0, 27, 189, 20, 20, "", 7, "", "aus", "ValueChanged,MouseEnter,MouseExit"},
+    {"cb_zeige_kompassfenster", haken, "", 0, 27, 211, 20, 20, "", 9, "", "", "ValueChanged"},
+    {"cb_wp_peilung_statt_kurs_anz", haken, "", 0, 27, 234, 20, 20, "", 11, "", "", "ValueChanged,MouseEnter,MouseExit,Opening"},
+    {"pb_wp_route_manuell", knopf, "", 0, 41, 302, 215, 20, "", 13, "Route manuell erstellen", "aus", "Pressed,Opening"},
+    {"pb_wp_route_loeschen", knopf, "", 0, 41, 362, 215, 20, "", 14, "Lösche Planetenroute", "aus", "Pressed,Opening"},
+    {"pb_akt_position_uebernehmen", knopf, "", 0, 41, 332, 215, 22, "", 15, "Akt. Position übernehmen", "aus", "Pressed,Opening"},
+    {"pb_importiere_route", knopf, "", 0, 369, 511, 150, 20, "RB", 17, "Importiere Route", "", "Opening,Pressed"},
+    {"pb_exportiere_route", knopf, "", 0, 550, 511, 150, 20, "RB", 18, "Exportiere Route", "aus", "Opening,Pressed"},
+    {"pu_export_format_wp", popup, "", 0, 714, 511, 226, 20, "RB", 19, "", "", "Opening"},
+    {"tl_wp_planet", label, "", 0, 314, 135, 246, 20, "", 2, "Untitled", "farbe=0,0,0", "Opening"},
+    {"tl_wp_zusatz_infos", label, "", 0, 572, 135, 372, 20, "", 3, "Untitled", "farbe=0,0,0", "Opening"},
+    {"lb_wp_planeten", liste, "", 0, 295, 172, 649, 331, "LTRB", 6,
+     "Nr.\tLat\tLng\tPlg-Abst\tBemerkung\n999\t-179.999999\t-358,123456\t 260-6000,23 km\tFonticula scan 1",
+     "breiten=60,90,90,125,;gitter",
+     "Opening,CellPressed,ConstructContextualMenu,ContextualMenuItemSelected,HeaderPressed,CellTextChanged,PaintCellBackground,PaintCellText,PaintHeaderBackground,PaintHeaderContent,SelectionChanged,DragReorderRows"},
+    {"cb_positions_uebernahme_fenster_tx", label, "", 0, 48, 255, 243, 20, "", 22, "Positionsübernahmefenster zeigen", "farbe=0,0,0;transparent", k_haken_beschriftung},
+    {"cb_positions_uebernahme_fenster", haken, "", 0, 27, 255, 20, 20, "", 21, "", "", "ValueChanged,MouseEnter,MouseExit"},
+    {"cb_ohne_verzoegerung", haken, "", 0, 42, 276, 20, 20, "", 23, "", "", "ValueChanged,MouseEnter,MouseExit"},
+    {"cb_ohne_verzoegerung_tx", label, "", 0, 63, 276, 230, 20, "", 24, "ohne Verzögerung übernehmen", "farbe=0,0,0;transparent", k_haken_beschriftung},
+    {"tp_planeten_man_pos", tab_rahmen, "", 0, 34, 392, 256, 139, "", 16, "", "aus;rahmen=255,255,255;fuellung=155,155,155", "Opening"},
+    {"tp_planetn_man_pos_sb", segment_knopf, "tp_planeten_man_pos", 0, 35, 393, 246, 22, "", 0, "Man. Position\nPlanetendaten", "segment=119;anpassen;kein_tab", "Pressed,Opening"},
+    {"tp_planetn_man_pos_pp", seiten_feld, "tp_planeten_man_pos", 0, 35, 414, 254, 125, "", 1, "", "seiten=2;kein_tab;transparent", "PanelChanged"},
+    {"Label33", label, "tp_planetn_man_pos_pp", 2, 44, 418, 215, 20, "", 0, "System und Planet", "farbe=0,0,0", "Opening"},
+    {"tf_body_eingabe", textfeld, "tp_planetn_man_pos_pp", 2, 42, 441, 239, 22, "", 1, "", "", "FocusLost,Opening"},
+    {"Label34", label, "tp_planetn_man_pos_pp", 2, 41, 473, 140, 20, "", 2, "Radius Planet in KM", "farbe=0,0,0", "Opening"},
+    {"tf_planeten_radius", textfeld, "tp_planetn_man_pos_pp", 2, 193, 473, 92, 22, "", 3, "", "format=################;max=16", "FocusLost,Opening"},
+    {"pb_zurueck1", knopf, "tp_planetn_man_pos_pp", 2, 78, 505, 173, 20, "", 4, "Daten übernehmen", "", "Pressed,Opening"},
+    {"Label30", label, "tp_planetn_man_pos_pp", 1, 45, 423, 85, 20, "", 0, "Breite/Lat", "farbe=0,0,0", "Opening"},
+    {"tf_breite", textfeld, "tp_planetn_man_pos_pp", 1, 150, 423, 125, 22, "", 1, "", "", "TextChanged,Opening"},
+    {"Label32", label, "tp_planetn_man_pos_pp", 1, 45, 457, 85, 20, "", 2, "Länge/Lng", "farbe=0,0,0", "Opening"},
+    {"tf_laenge", textfeld, "tp_planetn_man_pos_pp", 1, 150, 457, 125, 22, "", 3, "", "", "TextChanged,Opening"},
+    {"pb_position_uebernehmen", knopf, "tp_planetn_man_pos_pp", 1, 134, 489, 147, 20, "", 4, "Position Übernehmen", "aus", "Pressed,Opening"},
+    {"pb_deselekt_wp_route", knopf, "tp_planetn_man_pos_pp", 1, 40, 489, 89, 20, "", 5, "Deselekt", "aus", "Pressed,Opening"},
+};
+// clang-format on
+
+constexpr element_erwartung k_erwartet[] = {TAB_SEITE_ERWARTUNGEN(PLANETEN_ROUTEN_SEITE_ELEMENTE)};
 
 // Drops in the waypoint list move the dragged waypoint within the route itself, so the list's
 // model never has to take rows in or out.
@@ -87,10 +130,16 @@ QValidator* koordinaten_pruefer(QObject* eltern)
 
 }
 
-void Haupt_fenster::planeten_routen_seite_anbinden()
+planeten_routen_seite::planeten_routen_seite(fenster_bauer& eltern)
+    : tab_seite(eltern, "tp_routen_pp", 3)
 {
-    if (!lb_wp_planeten || !pu_wp_routen_auswahl || !tp_planeten_man_pos)
-        return;
+    baue(k_tabelle, k_erwartet);
+    TAB_SEITE_ZUWEISUNGEN(PLANETEN_ROUTEN_SEITE_ELEMENTE)
+    anbinden();
+}
+
+void planeten_routen_seite::anbinden()
+{
     // The state of the controls once the window is open, before any data are loaded.
     {
         const QSignalBlocker sperre(pu_wp_routen_auswahl);
@@ -142,7 +191,7 @@ void Haupt_fenster::planeten_routen_seite_anbinden()
             stelle_wp_route_dar();
     });
     connect(lb_wp_planeten->selectionModel(), &QItemSelectionModel::selectionChanged, this,
-            &Haupt_fenster::wegpunkt_gewaehlt);
+            &planeten_routen_seite::wegpunkt_gewaehlt);
     lb_wp_planeten->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(lb_wp_planeten, &QWidget::customContextMenuRequested, this, [this](const QPoint& ort) {
         QMenu menue(lb_wp_planeten);
@@ -158,8 +207,8 @@ void Haupt_fenster::planeten_routen_seite_anbinden()
         if (zeile >= 0 && zeile < pu_wp_routen_auswahl->count())
             pu_wp_routen_auswahl->setCurrentIndex(int(zeile));
     });
-    connect(&routen, &routen_meldungen::wp_auswahl_aufdatieren, this, &Haupt_fenster::datiere_wp_routen_auswahl_auf);
-    connect(&routen, &routen_meldungen::wp_route_darstellen, this, &Haupt_fenster::stelle_wp_route_dar);
+    connect(&routen, &routen_meldungen::wp_auswahl_aufdatieren, this, &planeten_routen_seite::datiere_wp_routen_auswahl_auf);
+    connect(&routen, &routen_meldungen::wp_route_darstellen, this, &planeten_routen_seite::stelle_wp_route_dar);
     connect(&routen, &routen_meldungen::akt_position_uebernehmbar, pb_akt_position_uebernehmen, &QWidget::setEnabled);
     // Once the stored data are loaded the route choice shows them.
     connect(&aenderungs_meldungen::spiel_zustand(), &spiel_zustand_meldungen::haupt_tabs_aktiv, this, [this](bool an) {
@@ -168,7 +217,7 @@ void Haupt_fenster::planeten_routen_seite_anbinden()
     });
 }
 
-void Haupt_fenster::datiere_wp_routen_auswahl_auf()
+void planeten_routen_seite::datiere_wp_routen_auswahl_auf()
 {
     const int vorher = pu_wp_routen_auswahl->currentIndex();
     const QVariant id = vorher > 0 ? pu_wp_routen_auswahl->itemData(vorher) : QVariant();
@@ -188,7 +237,7 @@ void Haupt_fenster::datiere_wp_routen_auswahl_auf()
     }
 }
 
-void Haupt_fenster::pu_wp_routen_auswahl_SelectionChanged(int zeile)
+void planeten_routen_seite::pu_wp_routen_auswahl_SelectionChanged(int zeile)
 {
     const bool gewechselt = rb::wp_routen_zeile_waehlen(zeile, tf_wp_routen_name->text());
     if (gewechselt || rb::w_akt_wp_route < 0) {
@@ -196,8 +245,10 @@ void Haupt_fenster::pu_wp_routen_auswahl_SelectionChanged(int zeile)
         cb_wp_route_ist_aktiv->setChecked(false);
     }
     const auto route = rb::akt_wp_route();
-    if (route && gewechselt && tp_routen_pp)
-        tp_routen_pp->setCurrentIndex(k_routen_seite);
+    // A route newly chosen brings its page to the front of the routes tab.
+    if (route && gewechselt)
+        if (auto* feld = qobject_cast<QStackedWidget*>(parentWidget()))
+            feld->setCurrentWidget(this);
     const bool gewaehlt = route != nullptr;
     tf_wp_routen_name->setText(gewaehlt ? route->e_name : QString());
     pb_wp_route_manuell->setEnabled(!gewaehlt);
@@ -210,7 +261,7 @@ void Haupt_fenster::pu_wp_routen_auswahl_SelectionChanged(int zeile)
     stelle_wp_route_dar();
 }
 
-void Haupt_fenster::stelle_wp_route_dar()
+void planeten_routen_seite::stelle_wp_route_dar()
 {
     if (!m_wp_route)
         return;
@@ -224,13 +275,13 @@ void Haupt_fenster::stelle_wp_route_dar()
     wegpunkt_gewaehlt();
 }
 
-qint64 Haupt_fenster::gewaehlter_wegpunkt() const
+qint64 planeten_routen_seite::gewaehlter_wegpunkt() const
 {
     const QModelIndexList zeilen = lb_wp_planeten->selectionModel()->selectedRows();
     return zeilen.isEmpty() ? -1 : zeilen.first().row();
 }
 
-void Haupt_fenster::wegpunkt_gewaehlt()
+void planeten_routen_seite::wegpunkt_gewaehlt()
 {
     const qint64 zeile = gewaehlter_wegpunkt();
     const auto route = rb::akt_wp_route();
@@ -246,7 +297,7 @@ void Haupt_fenster::wegpunkt_gewaehlt()
     }
 }
 
-void Haupt_fenster::tf_wp_routen_name_FocusLost()
+void planeten_routen_seite::tf_wp_routen_name_FocusLost()
 {
     if (const auto r = rb::akt_wp_route()) {
         r->e_name = tf_wp_routen_name->text();
@@ -256,14 +307,14 @@ void Haupt_fenster::tf_wp_routen_name_FocusLost()
     }
 }
 
-void Haupt_fenster::pb_wp_route_manuell_Pressed()
+void planeten_routen_seite::pb_wp_route_manuell_Pressed()
 {
     const qint64 zeile = rb::neue_manuelle_wp_route();
     datiere_wp_routen_auswahl_auf();
     pu_wp_routen_auswahl->setCurrentIndex(int(zeile));
 }
 
-void Haupt_fenster::pb_wp_route_loeschen_Pressed()
+void planeten_routen_seite::pb_wp_route_loeschen_Pressed()
 {
     const int zeile = pu_wp_routen_auswahl->currentIndex();
     if (zeile <= 0)
@@ -276,12 +327,12 @@ void Haupt_fenster::pb_wp_route_loeschen_Pressed()
     datiere_wp_routen_auswahl_auf();
 }
 
-void Haupt_fenster::pb_akt_position_uebernehmen_Pressed()
+void planeten_routen_seite::pb_akt_position_uebernehmen_Pressed()
 {
     rb::Aktuelle_position_in_planetenroute_uebernehmen();
 }
 
-void Haupt_fenster::cb_wp_route_ist_aktiv_ValueChanged(bool an)
+void planeten_routen_seite::cb_wp_route_ist_aktiv_ValueChanged(bool an)
 {
     const auto route = rb::akt_wp_route();
     // A route whose last waypoint is reached is over: following it again starts nothing. A
@@ -299,7 +350,7 @@ void Haupt_fenster::cb_wp_route_ist_aktiv_ValueChanged(bool an)
     rb::flag_wp_route_ist_aktiv = an;
 }
 
-void Haupt_fenster::cb_zeige_kompassfenster_ValueChanged(bool an)
+void planeten_routen_seite::cb_zeige_kompassfenster_ValueChanged(bool an)
 {
     rb::flag_zeige_kurs_window = an;
     rb::flag_timer_lade_statudaten_an = an;
@@ -309,38 +360,38 @@ void Haupt_fenster::cb_zeige_kompassfenster_ValueChanged(bool an)
     }
 }
 
-void Haupt_fenster::cb_wp_peilung_statt_kurs_anz_ValueChanged(bool an)
+void planeten_routen_seite::cb_wp_peilung_statt_kurs_anz_ValueChanged(bool an)
 {
     rb::flag_plg_statt_kurs = an;
     zvf::flag_einst_zeige_wp_peilung_statt_kurs = an;
 }
 
-void Haupt_fenster::cb_ohne_verzoegerung_ValueChanged(bool an) { zvf::flag_pos_uebernehme_ohne_verzug = an; }
+void planeten_routen_seite::cb_ohne_verzoegerung_ValueChanged(bool an) { zvf::flag_pos_uebernehme_ohne_verzug = an; }
 
-void Haupt_fenster::tf_breite_TextChanged()
+void planeten_routen_seite::tf_breite_TextChanged()
 {
     pb_position_uebernehmen->setEnabled(tf_breite->text().size() >= 2 && tf_laenge->text().size() >= 2);
 }
 
-void Haupt_fenster::tf_laenge_TextChanged() { tf_breite_TextChanged(); }
+void planeten_routen_seite::tf_laenge_TextChanged() { tf_breite_TextChanged(); }
 
-void Haupt_fenster::pb_position_uebernehmen_Pressed()
+void planeten_routen_seite::pb_position_uebernehmen_Pressed()
 {
     if (rb::man_position_uebernehmen(tf_breite->text(), tf_laenge->text(), gewaehlter_wegpunkt()))
         stelle_wp_route_dar();
 }
 
-void Haupt_fenster::pb_deselekt_wp_route_Pressed() { lb_wp_planeten->clearSelection(); }
+void planeten_routen_seite::pb_deselekt_wp_route_Pressed() { lb_wp_planeten->clearSelection(); }
 
-void Haupt_fenster::tf_body_eingabe_FocusLost()
+void planeten_routen_seite::tf_body_eingabe_FocusLost()
 {
     if (const auto r = rb::akt_wp_route())
         r->e_body = tf_body_eingabe->text();
 }
 
-void Haupt_fenster::tf_planeten_radius_FocusLost() { pb_zurueck1_Pressed(); }
+void planeten_routen_seite::tf_planeten_radius_FocusLost() { pb_zurueck1_Pressed(); }
 
-void Haupt_fenster::pb_zurueck1_Pressed()
+void planeten_routen_seite::pb_zurueck1_Pressed()
 {
     rb::planeten_daten_setzen(tf_body_eingabe->text(), tf_planeten_radius->text());
 }

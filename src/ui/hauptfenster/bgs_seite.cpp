@@ -1,7 +1,4 @@
-// The BGS evaluation page of the main window: choosing a tick, editing the tick list by hand,
-// the result list and the Discord text.
-
-#include "ui/hauptfenster/haupt_fenster.h"
+#include "ui/hauptfenster/bgs_seite.h"
 
 #include "bgs/bgs_auswertung.h"
 #include "bgs/bgs_ergebnis_modell.h"
@@ -18,11 +15,17 @@
 #include "journal/event_auswertung.h"
 #include "journal/journal_anschluesse.h"
 #include "programm/periodische_auswertung.h"
+#include "ui/gemeinsam/anker_helfer.h"
 #include "ui/gemeinsam/haken_beschriftung.h"
 #include "ui/gemeinsam/listen_feld.h"
+#include "ui/gemeinsam/rechteck.h"
+#include "ui/gemeinsam/segment_knopf.h"
+#include "ui/gemeinsam/tab_leiste.h"
+#include "ui/hauptfenster/haupt_fenster_layout.h"
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDateTimeEdit>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
@@ -38,6 +41,52 @@ namespace zvf = zentrale_variablen_festlegungen;
 
 namespace {
 
+using namespace haupt_fenster_layout;
+using enum element_art;
+
+// clang-format off
+constexpr element_zeile k_tabelle[] = {
+    {"timer_tm_check_setzer", timer, "", 0, 0, 0, 0, 0, "", 0, "", "periode=1000", "Action"},
+    {"pb_tick_loeschen", knopf, "", 0, 114, 256, 114, 20, "LT", 13, "Tick löschen", "", "Pressed,Opening"},
+    {"la_nxt_tick", label, "", 0, 135, 172, 143, 20, "LT", 8, "N.N.", k_schwarz, "Opening"},
+    {"Label9", label, "", 0, 19, 172, 100, 20, "LT", 7, "Tickdauer bis", k_schwarz_transparent, "Opening"},
+    {"pb_interne_daten", knopf, "", 0, 570, 337, 120, 20, "LT", 23, "Interne Daten", "", "Pressed,Opening"},
+    {"cb_periodische_tickauswertung", haken, "", 0, 27, 313, 20, 20, "LT", 15, "", "transparent", "ValueChanged,MouseEnter,MouseExit"},
+    {"pb_neue_tick_zeit", knopf, "", 0, 146, 228, 132, 20, "LT", 12, "Neue Tick Zeit", "", "Pressed,Opening"},
+    {"pb_neuer_tick", knopf, "", 0, 32, 228, 97, 20, "LT", 11, "Neuer Tick", "", "Pressed,Opening"},
+    {"Label5", label, "", 0, 19, 200, 100, 20, "LT", 9, "Tick bearbeiten", k_schwarz, "Opening"},
+    {"co_alle_ticks", popup, "", 0, 122, 144, 156, 22, "LT", 6, "", "", "SelectionChanged,Opening"},
+    {"auswertung_events", knopf, "", 0, 54, 336, 174, 22, "LT", 24, "Werte Missionen aus", "aus;unsichtbar;kein_fokus", "Pressed,Opening,MouseEnter,MouseExit,MouseDown"},
+    {"pb_tick_auswerten", knopf, "", 0, 46, 279, 203, 22, "LT", 14, "Alle Ticks neu berechnen", "aus;abbrechen", "Pressed,Opening"},
+    {"cb_sternensysteme", haken, "", 0, 515, 313, 20, 20, "LT", 19, "", "aus", "ValueChanged,Opening,MouseExit,MouseEnter"},
+    {"cb_fraktionen", haken, "", 0, 290, 313, 20, 20, "LT", 17, "", "aus", "ValueChanged,Opening,MouseEnter,MouseExit"},
+    {"lb_bgs_ergebnisse", liste, "", 0, 19, 369, 932, 151, "LTRB", 25,
+     "Sternensystem\tFraktion\tInfluenz\tProfit\tKopfgeld\tKampfbel.\tUC-Daten\tSchwarzmarkt\tKampfzonen",
+     "breiten=*,*,60,80,80,80,80,85,15%;mehrfach;gitter", "Opening,RowComparison,PaintHeaderBackground,PaintCellBackground,PaintHeaderContent,PaintCellText"},
+    {"lb_sternen_systeme_bgs", liste, "", 0, 497, 112, 210, 200, "LT", 3, " Sternensysteme", "", "Opening,CellPressed,PaintHeaderBackground,PaintHeaderContent,PaintCellText,PaintCellBackground"},
+    {"lb_fraktionen_bgs", liste, "", 0, 284, 112, 210, 200, "LT", 2, "Fraktionen", "", "Opening,CellPressed,PaintHeaderBackground,PaintHeaderContent,PaintCellBackground,PaintCellText"},
+    {"cb_bevorzugte_fraktionen_anzeigen", haken, "", 0, 289, 337, 20, 20, "LT", 21, "", "aus", "ValueChanged,MouseEnter,MouseExit"},
+    {"Label4", label, "", 0, 19, 144, 91, 20, "LT", 5, "Tickauswahl", k_schwarz_transparent, "Opening"},
+    {"angezeigte_zeitzone", label, "", 0, 19, 112, 265, 20, "LT", 1, "Zeitzone: ", k_schwarz_transparent, "Opening"},
+    {"cb_periodische_tickauswertung_tx", label, "", 0, 48, 313, 220, 20, "LT", 16, "periodische Dateiauswertung", k_schwarz_transparent, k_haken_beschriftung},
+    {"cb_fraktionen_tx", label, "", 0, 311, 313, 199, 20, "LT", 18, "Alle Fraktionen selektieren", k_schwarz_transparent, k_haken_beschriftung},
+    {"cb_bevorzugte_fraktionen_anzeigen_tx", label, "", 0, 310, 336, 227, 20, "LT", 22, "bevorzugte Fraktionen anzeigen", k_schwarz_transparent, k_haken_beschriftung},
+    {"cb_sternensysteme_tx", label, "", 0, 536, 313, 234, 20, "LT", 20, "Alle sternensysteme selektieren", k_schwarz_transparent, k_haken_beschriftung},
+    {"pb_discord_kopieren", knopf, "", 0, 368, 524, 215, 22, "RB", 26, "Kopiere für Discord", "abbrechen", "Pressed,Opening"},
+    {"cb_fraktion_abkuerzen_tx", label, "", 0, 618, 524, 189, 20, "RB", 28, "Fraktionen abkürzen", k_schwarz_transparent, k_haken_beschriftung},
+    {"cb_fraktion_abkuerzen", haken, "", 0, 595, 524, 20, 20, "RB", 27, "", "", "ValueChanged"},
+    {"LB_kgb_anz_etc", liste, "", 0, 709, 112, 242, 200, "LTR", 4, "Typ\tFra./Sys./etc\tSumme", "breiten=82,80*,78;aufklappbar",
+     "Opening,ConstructContextualMenu,ContextualMenuItemSelected,RowExpanded,HeaderPressed,PaintCellBackground,PaintCellText,PaintHeaderBackground,PaintHeaderContent"},
+    {"pb_inara_fenster_oeffnen", knopf, "", 0, 746, 337, 174, 22, "", 29, "Öffne Fraktionsfenster", "", "Pressed,Opening,MouseEnter,MouseExit,MouseDown"},
+    {"pp_datum_uhrzeit_win_lin", seiten_feld, "", 0, 122, 200, 158, 28, "", 30, "", "seiten=2;kein_tab", "Opening"},
+    {"neues_tick_datum", datum_zeit, "pp_datum_uhrzeit_win_lin", 1, 122, 200, 156, 22, "", 0, "", "", "Opening"},
+    {"tf_linux_datum", textfeld, "pp_datum_uhrzeit_win_lin", 2, 122, 200, 90, 22, "", 0, "25.12.9999", "max=10", "Opening"},
+    {"tf_linux_zeit", textfeld, "pp_datum_uhrzeit_win_lin", 2, 214, 200, 62, 22, "", 1, "23:59", "max=5", "Opening"},
+};
+// clang-format on
+
+constexpr element_erwartung k_erwartet[] = {TAB_SEITE_ERWARTUNGEN(BGS_SEITE_ELEMENTE)};
+
 void alle_ticks_neu_berechnen()
 {
     Grund_funktionen::rufe_anschluss(Grund_funktionen::anschluesse().ticks_neu_berechnen, "ticks_neu_berechnen", true);
@@ -45,7 +94,30 @@ void alle_ticks_neu_berechnen()
 
 }
 
-void Haupt_fenster::bgs_seite_anbinden()
+bgs_seite::bgs_seite(fenster_bauer& rahmen, QLabel* neuer_tick, QWidget* haupt_tab)
+    : tab_seite(rahmen, "tp_main_tab_pp", 1), m_neuer_tick(neuer_tick), m_haupt_tab(haupt_tab)
+{
+    baue(k_tabelle, k_erwartet);
+    TAB_SEITE_ZUWEISUNGEN(BGS_SEITE_ELEMENTE)
+    anbinden();
+    connect(&bauer().anker(), &anker_helfer::angewendet, this, &bgs_seite::resize_tp_alle_syst_bes);
+    resize_tp_alle_syst_bes();
+}
+
+void bgs_seite::resize_tp_alle_syst_bes()
+{
+    if (!LB_kgb_anz_etc || !m_haupt_tab)
+        return;
+    int breite = LB_kgb_anz_etc->width();
+    if (m_haupt_tab->width() > 1100 || breite > 395)
+        breite = 395;
+    if (breite < 245)
+        breite = 245;
+    if (breite != LB_kgb_anz_etc->width())
+        LB_kgb_anz_etc->resize(breite, LB_kgb_anz_etc->height());
+}
+
+void bgs_seite::anbinden()
 {
     if (!lb_bgs_ergebnisse || !co_alle_ticks)
         return;
@@ -102,12 +174,12 @@ void Haupt_fenster::bgs_seite_anbinden()
         bgs_ergebnisse_darstellen(tick_index < 0 ? Grund_funktionen::w_akt_bgs_tick_index : tick_index, alle);
     });
     connect(&ticks, &tick_meldungen::neuer_tick, this, [this](const QString& text) {
-        if (la_neuer_tick)
-            la_neuer_tick->setText(text);
+        if (m_neuer_tick)
+            m_neuer_tick->setText(text);
     });
 }
 
-void Haupt_fenster::waehle_tick_zeile(qint64 zeile)
+void bgs_seite::waehle_tick_zeile(qint64 zeile)
 {
     {
         const QSignalBlocker sperre(co_alle_ticks);
@@ -116,7 +188,7 @@ void Haupt_fenster::waehle_tick_zeile(qint64 zeile)
     co_alle_ticks_SelectionChanged();
 }
 
-void Haupt_fenster::bgs_ergebnisse_darstellen(qint64 tick_index, bool alle)
+void bgs_seite::bgs_ergebnisse_darstellen(qint64 tick_index, bool alle)
 {
     if (!m_bgs_ergebnisse)
         return;
@@ -132,7 +204,7 @@ void Haupt_fenster::bgs_ergebnisse_darstellen(qint64 tick_index, bool alle)
         m_bgs_ergebnisse->sort(spalte, lb_bgs_ergebnisse->header()->sortIndicatorOrder());
 }
 
-void Haupt_fenster::co_alle_ticks_SelectionChanged()
+void bgs_seite::co_alle_ticks_SelectionChanged()
 {
     const qint64 i = co_alle_ticks->currentIndex();
     Grund_funktionen::w_akt_bgs_tick_index = i;
@@ -144,18 +216,18 @@ void Haupt_fenster::co_alle_ticks_SelectionChanged()
     tf_linux_zeit->setText(eingabe.zeit);
     la_nxt_tick->setText(i > 0 ? co_alle_ticks->itemText(int(i) - 1) : QStringLiteral("N.N."));
     const QString zeile = co_alle_ticks->itemText(int(i));
-    if (!zeile.isEmpty() && la_neuer_tick->text().contains(zeile))
-        la_neuer_tick->clear();
+    if (!zeile.isEmpty() && m_neuer_tick && m_neuer_tick->text().contains(zeile))
+        m_neuer_tick->clear();
     bgs_ergebnisse_darstellen(i, false);
 }
 
-void Haupt_fenster::pb_tick_auswerten_Pressed()
+void bgs_seite::pb_tick_auswerten_Pressed()
 {
     alle_ticks_neu_berechnen();
     pb_tick_auswerten->setText(QStringLiteral("Neue Tickauswertung"));
 }
 
-void Haupt_fenster::pb_neuer_tick_Pressed()
+void bgs_seite::pb_neuer_tick_Pressed()
 {
     QString fehler;
     const qint64 utc = Grund_funktionen::tick_zeit_aus_eingabe(tf_linux_datum->text(), tf_linux_zeit->text(), &fehler);
@@ -179,7 +251,7 @@ void Haupt_fenster::pb_neuer_tick_Pressed()
     waehle_tick_zeile(-1);
 }
 
-void Haupt_fenster::pb_neue_tick_zeit_Pressed()
+void bgs_seite::pb_neue_tick_zeit_Pressed()
 {
     const qint64 i = co_alle_ticks->currentIndex();
     if (i < 0)
@@ -197,7 +269,7 @@ void Haupt_fenster::pb_neue_tick_zeit_Pressed()
     waehle_tick_zeile(neu < co_alle_ticks->count() ? neu : -1);
 }
 
-void Haupt_fenster::pb_tick_loeschen_Pressed()
+void bgs_seite::pb_tick_loeschen_Pressed()
 {
     qint64 i = co_alle_ticks->currentIndex();
     if (i >= 0 && Grund_funktionen::tick_loeschen(i))
@@ -207,7 +279,7 @@ void Haupt_fenster::pb_tick_loeschen_Pressed()
     alle_ticks_neu_berechnen();
 }
 
-void Haupt_fenster::pb_discord_kopieren_Pressed()
+void bgs_seite::pb_discord_kopieren_Pressed()
 {
     if (!m_bgs_ergebnisse)
         return;
@@ -215,12 +287,12 @@ void Haupt_fenster::pb_discord_kopieren_Pressed()
         Grund_funktionen::discord_text(m_bgs_ergebnisse->zeilen(), cb_fraktion_abkuerzen->isChecked(), QLocale()));
 }
 
-void Haupt_fenster::cb_fraktion_abkuerzen_ValueChanged()
+void bgs_seite::cb_fraktion_abkuerzen_ValueChanged()
 {
     zvf::flag_fraktion_abkuerzen = cb_fraktion_abkuerzen->isChecked() ? 1 : 0;
 }
 
-void Haupt_fenster::cb_periodische_tickauswertung_ValueChanged()
+void bgs_seite::cb_periodische_tickauswertung_ValueChanged()
 {
     const bool an = cb_periodische_tickauswertung->isChecked();
     Periodische_auswertung::flag_cb_periodische_tickauswertung = an;
@@ -233,7 +305,7 @@ void Haupt_fenster::cb_periodische_tickauswertung_ValueChanged()
     }
 }
 
-void Haupt_fenster::gutscheine_anbinden()
+void bgs_seite::gutscheine_anbinden()
 {
     if (!LB_kgb_anz_etc)
         return;
@@ -243,13 +315,6 @@ void Haupt_fenster::gutscheine_anbinden()
     LB_kgb_anz_etc->setSortingEnabled(false);
     LB_kgb_anz_etc->header()->setSectionsClickable(false);
     LB_kgb_anz_etc->setSelectionMode(QAbstractItemView::SingleSelection);
-    connect(m_gutscheine, &gutschein_modell::summen_geaendert, this, [this] {
-        const auto& summen = m_gutscheine->summen();
-        if (La_anzeige_ucc_gesamtwert)
-            La_anzeige_ucc_gesamtwert->setText(summen.ucc_text());
-        if (La_anzeige_bio_gesamtwert)
-            La_anzeige_bio_gesamtwert->setText(summen.bio_text());
-    });
     // The entry is offered on every right-click; it acts on the selected row.
     LB_kgb_anz_etc->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(LB_kgb_anz_etc, &QWidget::customContextMenuRequested, this, [this](const QPoint& punkt) {
@@ -263,7 +328,7 @@ void Haupt_fenster::gutscheine_anbinden()
     });
 }
 
-void Haupt_fenster::filter_anbinden()
+void bgs_seite::filter_anbinden()
 {
     if (!lb_fraktionen_bgs || !lb_sternen_systeme_bgs)
         return;
@@ -295,7 +360,7 @@ void Haupt_fenster::filter_anbinden()
         cb_bevorzugte_fraktionen_anzeigen_tx->setText(Textdaten::wtxt_oder(Textdaten::k_wtxt_bevorzugte_Fraktionen_anzeigen, QStringLiteral("Bevorzugte Fraktionen anzeigen")));
 }
 
-void Haupt_fenster::filter_zeigen()
+void bgs_seite::filter_zeigen()
 {
     if (!m_fraktions_filter || !m_system_filter)
         return;
@@ -327,7 +392,7 @@ void Haupt_fenster::filter_zeigen()
                m_bgs_filter.cb_bevorzugte_aktiv);
 }
 
-void Haupt_fenster::filter_folge(bgs_filter::folge folge)
+void bgs_seite::filter_folge(bgs_filter::folge folge)
 {
     switch (folge) {
     case bgs_filter::folge::check_setzer_starten:
@@ -347,7 +412,7 @@ void Haupt_fenster::filter_folge(bgs_filter::folge folge)
     filter_zeigen();
 }
 
-void Haupt_fenster::cb_fraktionen_ValueChanged()
+void bgs_seite::cb_fraktionen_ValueChanged()
 {
     const bgs_filter::folge folge = m_bgs_filter.cb_fraktionen_geaendert(cb_fraktionen->isChecked());
     if (cb_fraktionen_tx && cb_fraktionen->isEnabled())
@@ -355,7 +420,7 @@ void Haupt_fenster::cb_fraktionen_ValueChanged()
     filter_folge(folge);
 }
 
-void Haupt_fenster::cb_sternensysteme_ValueChanged()
+void bgs_seite::cb_sternensysteme_ValueChanged()
 {
     const bgs_filter::folge folge = m_bgs_filter.cb_sternensysteme_geaendert(cb_sternensysteme->isChecked());
     if (cb_sternensysteme_tx && cb_sternensysteme->isEnabled())
@@ -363,7 +428,7 @@ void Haupt_fenster::cb_sternensysteme_ValueChanged()
     filter_folge(folge);
 }
 
-void Haupt_fenster::cb_bevorzugte_fraktionen_anzeigen_ValueChanged()
+void bgs_seite::cb_bevorzugte_fraktionen_anzeigen_ValueChanged()
 {
     const bool war_aktiv = m_bgs_filter.cb_bevorzugte_aktiv;
     const bgs_filter::folge folge = m_bgs_filter.cb_bevorzugte_geaendert(cb_bevorzugte_fraktionen_anzeigen->isChecked());
@@ -372,19 +437,19 @@ void Haupt_fenster::cb_bevorzugte_fraktionen_anzeigen_ValueChanged()
     filter_folge(folge);
 }
 
-void Haupt_fenster::lb_fraktionen_bgs_CellPressed(const QModelIndex& zelle)
+void bgs_seite::lb_fraktionen_bgs_CellPressed(const QModelIndex& zelle)
 {
     m_bgs_filter.zelle_gedrueckt(1, zelle.row());
     filter_folge(bgs_filter::folge::check_setzer_starten);
 }
 
-void Haupt_fenster::lb_sternen_systeme_bgs_CellPressed(const QModelIndex& zelle)
+void bgs_seite::lb_sternen_systeme_bgs_CellPressed(const QModelIndex& zelle)
 {
     m_bgs_filter.zelle_gedrueckt(2, zelle.row());
     filter_folge(bgs_filter::folge::check_setzer_starten);
 }
 
-void Haupt_fenster::timer_tm_check_setzer_Action()
+void bgs_seite::timer_tm_check_setzer_Action()
 {
     const bool fraktionen_vorher = m_bgs_filter.cb_fraktionen;
     m_bgs_filter.check_setzer();

@@ -1,0 +1,75 @@
+#pragma once
+// A page of a page panel that is a class of its own: it owns its control table, a typed member for
+// each control and the slots of the events it handles. It takes the place of its page in the
+// panel of the table that holds the panel (the window's frame, or the page around it), and builds
+// its table in the window's coordinates, with the window's anchors.
+//
+// A page declares its controls once, in a member list:
+//
+//     #define MEINE_SEITE_ELEMENTE(X, S)
+//         X(QPushButton, pb_speichern, "Pressed")   // a member, checked against the table
+//         X(QLabel, Label3, "")
+//         S(QPushButton, pb_lade, "Pressed")        // a control set "pb_lade[n]", by index
+//
+// The list gives the members (`TAB_SEITE_MITGLIEDER`), what the builder checks the table against
+// (`TAB_SEITE_ERWARTUNGEN`) and their assignment after the build (`TAB_SEITE_ZUWEISUNGEN`). A row
+// the list does not name, a control of another kind, or a declared event without its slot stops
+// a debug build with the name; a release build shows it on the error line.
+
+#include "ui/gemeinsam/fenster_bauer.h"
+
+#include <QMap>
+#include <QWidget>
+
+#include <memory>
+#include <type_traits>
+
+#define TAB_SEITE_MITGLIED(typ, name, ereignisse) typ* name = nullptr;
+#define TAB_SEITE_SATZ_MITGLIED(typ, name, ereignisse) QMap<int, typ*> name;
+#define TAB_SEITE_MITGLIEDER(liste) liste(TAB_SEITE_MITGLIED, TAB_SEITE_SATZ_MITGLIED)
+
+#define TAB_SEITE_ERWARTUNG(typ, name, ereignisse) element_erwartung{#name, &typ::staticMetaObject, ereignisse, false},
+#define TAB_SEITE_SATZ_ERWARTUNG(typ, name, ereignisse) element_erwartung{#name, &typ::staticMetaObject, ereignisse, true},
+#define TAB_SEITE_ERWARTUNGEN(liste) liste(TAB_SEITE_ERWARTUNG, TAB_SEITE_SATZ_ERWARTUNG)
+
+// The members' own types: a table's file may see the element kinds' names as well.
+#define TAB_SEITE_ZUWEISUNG(typ, name, ereignisse) \
+    name = bauer().element_als<std::remove_pointer_t<decltype(name)>>(QString::fromUtf8(#name));
+#define TAB_SEITE_SATZ_ZUWEISUNG(typ, name, ereignisse) \
+    name = bauer().satz_als<std::remove_pointer_t<decltype(name)::mapped_type>>(QString::fromUtf8(#name));
+#define TAB_SEITE_ZUWEISUNGEN(liste) liste(TAB_SEITE_ZUWEISUNG, TAB_SEITE_SATZ_ZUWEISUNG)
+
+class tab_seite : public QWidget {
+    Q_OBJECT
+public:
+    ~tab_seite() override;
+
+    // A control of this page or of a page inside it, by name; a member of a set as "name[index]".
+    QObject* element(const QString& name) const;
+    template <class T> T* element_als(const QString& name) const { return qobject_cast<T*>(element(name)); }
+    // The failures of the build against the member list; empty when the table matched.
+    const QString& bau_fehler() const { return m_bau_fehler; }
+    // This page's events that reach no slot, and of those the ones a signal reports (see
+    // fenster_bauer); pages inside this one answer for themselves.
+    const QStringList& offene_ereignisse() const;
+    const QStringList& wartende_ereignisse() const;
+    // The pages put into this page's panels, in the order they were made.
+    QList<tab_seite*> unterseiten() const;
+
+protected:
+    // Takes the place of page `nummer` (from 1) of the page panel `feld` that `eltern` built.
+    tab_seite(fenster_bauer& eltern, const char* feld, int nummer);
+
+    // Builds the table against the member list and places the page's controls. Call it from the
+    // constructor of the page class (its slots are known from then on), then assign the members.
+    void baue(std::span<const element_zeile> zeilen, std::span<const element_erwartung> erwartet);
+    fenster_bauer& bauer() const { return *m_bauer; }
+
+private:
+    std::unique_ptr<fenster_bauer> m_bauer;
+    QString m_bau_fehler;
+};
+
+// The debug build stops on a table that does not match its page; a release build shows the
+// failure on the error line. `wo` names the window or page.
+void melde_bau_fehler(const QString& wo, const QString& fehler);

@@ -1,0 +1,122 @@
+#include "ui/hauptfenster/datenbank_seite.h"
+
+#include "core/plattform_dienste.h"
+#include "core/textdaten.h"
+#include "programm/datenbank_betrachter.h"
+#include "ui/gemeinsam/haken_beschriftung.h"
+#include "ui/gemeinsam/listen_feld.h"
+#include "ui/gemeinsam/rechteck.h"
+#include "ui/gemeinsam/segment_knopf.h"
+#include "ui/gemeinsam/tab_leiste.h"
+#include "ui/hauptfenster/haupt_fenster_layout.h"
+
+#include <QCheckBox>
+#include <QFileInfo>
+#include <QLabel>
+#include <QLocale>
+#include <QPushButton>
+#include <QSignalBlocker>
+
+namespace {
+
+using namespace haupt_fenster_layout;
+using enum element_art;
+
+// clang-format off
+constexpr element_zeile k_tabelle[] = {
+    {"la_zeilenzahl", label, "", 0, 140, 333, 85, 20, "LB", 6, " 1", k_schwarz, "Opening"},
+    {"pb_opendata_base", knopf, "", 0, 33, 128, 176, 20, "", 1, "Wähle Datenbank", "", "Pressed,Opening"},
+    {"LB_Database_tables", liste, "", 0, 33, 160, 192, 161, "", 3, "Table", "", "CellPressed,Opening"},
+    {"la_datenbank_anzeige", label, "", 0, 227, 128, 358, 20, "", 2, "Keine Datenbank geöffnet", k_schwarz, "Opening"},
+    {"lb_daten_zeilen", liste, "", 0, 237, 160, 691, 336, "LTRB", 4, "Table Inhalt", "mehrfach", "Opening"},
+    {"Label13", label, "", 0, 33, 333, 102, 20, "", 5, "Zeilenanzahl:", k_schwarz, "Opening"},
+    {"LB_spalten_namen_gew_table", liste, "", 0, 33, 360, 192, 121, "LTB", 7, "Spaltennamen der gew. Table", "", "Opening,HeaderPressed"},
+    {"cb_table_spalten", haken, "", 0, 33, 487, 28, 20, "LB", 8, "", "", "ValueChanged"},
+    {"cb_gewaehlte_spalten_darstellen", knopf, "", 0, 66, 487, 149, 20, "LB", 9, "Spalten anzeigen", "", "Pressed,Opening"},
+    {"pb_ravazi_events_darstellen", knopf, "", 0, 66, 512, 149, 20, "LB", 10, "Events darstellen", "", "Pressed,Opening"},
+};
+// clang-format on
+
+constexpr element_erwartung k_erwartet[] = {TAB_SEITE_ERWARTUNGEN(DATENBANK_SEITE_ELEMENTE)};
+
+}
+
+datenbank_seite::datenbank_seite(fenster_bauer& eltern)
+    : tab_seite(eltern, "tp_Daten_auswertungs_panel_pp", 3)
+{
+    baue(k_tabelle, k_erwartet);
+    TAB_SEITE_ZUWEISUNGEN(DATENBANK_SEITE_ELEMENTE)
+    m_datenbank = std::make_unique<datenbank_betrachter>();
+    LB_Database_tables->setModel(&m_datenbank->tabellen_liste());
+    LB_spalten_namen_gew_table->setModel(&m_datenbank->spalten_wahl());
+    // The column list keeps the columns' order: its heading sorts nothing.
+    LB_spalten_namen_gew_table->setSortingEnabled(false);
+    lb_daten_zeilen->setModel(&m_datenbank->daten());
+    la_zeilenzahl->clear();
+    pb_opendata_base->setText(Textdaten::wtxt_oder(Textdaten::k_wtxt_waehle_datenbank, QStringLiteral("Wähle Datenbank")));
+    la_datenbank_anzeige->setText(
+        Textdaten::wtxt_oder(Textdaten::k_wtxt_keine_Datenbank_geoeffnet, QStringLiteral("Keine Datenbank geöffnet")));
+    Label13->setText(Textdaten::wtxt_oder(Textdaten::k_wtxt_zeilenanzahl, QStringLiteral("Zeilenanzahl")) + u':');
+    cb_gewaehlte_spalten_darstellen->setText(
+        Textdaten::wtxt_oder(Textdaten::k_wtxt_Spalten_anzeigen, QStringLiteral("Spalten anzeigen")));
+}
+
+datenbank_seite::~datenbank_seite() = default;
+
+void datenbank_seite::pb_opendata_base_Pressed()
+{
+    if (m_datenbank->ist_offen()) {
+        m_datenbank->schliesse();
+        la_datenbank_anzeige->clear();
+        la_zeilenzahl->clear();
+        lb_daten_zeilen->setModel(&m_datenbank->daten());
+    }
+    const QString pfad = dienste().datei_oeffnen_dialog(QStringLiteral("Wähle Datenbank"), QString());
+    if (pfad.isEmpty() || !QFileInfo::exists(pfad))
+        return;
+    const QString fehler = m_datenbank->oeffne(pfad);
+    if (!fehler.isEmpty()) {
+        la_datenbank_anzeige->setText(
+            Textdaten::wtxt_oder(Textdaten::k_wtxt_keine_Datenbank_geoeffnet, QStringLiteral("Keine Datenbank geöffnet")));
+        dienste().meldung(fehler);
+        return;
+    }
+    la_datenbank_anzeige->setText(m_datenbank->name());
+    if (m_datenbank->tabellen_liste().rowCount() == 0)
+        dienste().meldung(QStringLiteral("This database has no tables."));
+}
+
+void datenbank_seite::LB_Database_tables_CellPressed(const QModelIndex& index)
+{
+    if (!index.isValid())
+        return;
+    const QString fehler = m_datenbank->waehle_tabelle(index.sibling(index.row(), 0).data().toString());
+    if (!fehler.isEmpty()) {
+        dienste().meldung(fehler);
+        return;
+    }
+    la_zeilenzahl->setText(QLocale(QLocale::German).toString(m_datenbank->zeilen_anzahl()));
+    const QSignalBlocker sperre(cb_table_spalten);
+    cb_table_spalten->setChecked(false);
+}
+
+void datenbank_seite::cb_table_spalten_ValueChanged(bool an) { m_datenbank->spalten_wahl().alle_setzen(an); }
+
+void datenbank_seite::cb_gewaehlte_spalten_darstellen_Pressed()
+{
+    w_gewaehlte_daten_spalten = m_datenbank->spalten_wahl().gewaehlte();
+    const QString fehler = m_datenbank->zeige_spalten();
+    lb_daten_zeilen->setModel(&m_datenbank->daten());
+    if (!fehler.isEmpty())
+        dienste().meldung(fehler);
+}
+
+void datenbank_seite::pb_ravazi_events_darstellen_Pressed()
+{
+    const QString fehler = m_datenbank->zeige_events();
+    if (!fehler.isEmpty()) {
+        dienste().meldung(fehler);
+        return;
+    }
+    lb_daten_zeilen->setModel(&m_datenbank->event_zahlen());
+}

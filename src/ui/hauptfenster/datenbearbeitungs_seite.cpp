@@ -1,0 +1,402 @@
+#include "ui/hauptfenster/datenbearbeitungs_seite.h"
+
+#include "core/aenderungs_meldungen.h"
+#include "core/ed_bio_daten.h"
+#include "core/grund_funktionen_hilfe.h"
+#include "core/zentrale_variablen_festlegungen.h"
+#include "exploration/bio_referenz.h"
+#include "exploration/bio_referenz_modell.h"
+#include "programm/daten_bearbeitung.h"
+#include "ui/gemeinsam/haken_beschriftung.h"
+#include "ui/gemeinsam/listen_feld.h"
+#include "ui/gemeinsam/rechteck.h"
+#include "ui/gemeinsam/segment_knopf.h"
+#include "ui/gemeinsam/tab_leiste.h"
+#include "ui/hauptfenster/haupt_fenster_ablauf.h"
+#include "ui/hauptfenster/haupt_fenster_layout.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFont>
+#include <QGuiApplication>
+#include <QHeaderView>
+#include <QIdentityProxyModel>
+#include <QItemSelectionModel>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRegularExpressionValidator>
+#include <QScrollBar>
+#include <QSignalBlocker>
+#include <QStackedWidget>
+#include <QStandardItemModel>
+#include <QTimer>
+#include <QToolButton>
+
+namespace zvf = zentrale_variablen_festlegungen;
+namespace br = Bio_referenz;
+
+namespace {
+
+using namespace haupt_fenster_layout;
+using enum element_art;
+
+constexpr const char* k_gruppe = "rahmen=255,255,255;fuellung=155,155,155;ecke=4";
+constexpr const char* k_zahl_feld = "KeyDown,Opening";
+
+// clang-format off
+constexpr element_zeile k_tabelle[] = {
+    {"tp_datenbearbeitung_grd", tab_rahmen, "", 0, 23, 128, 922, 412, "LTRB", 0, "", "rahmen=255,255,255;fuellung=155,155,155", "Opening"},
+    {"tp_datenbearbeitung_sb", segment_knopf, "tp_datenbearbeitung_grd", 0, 23, 128, 437, 22, "LTR", 0, "Biologische Daten\nAllgemeine Daten", "segment=214;kein_tab", "Pressed,Opening"},
+    {"bb_hile_hf_utab_daten2", bevel_knopf, "tp_datenbearbeitung_grd", 0, 923, 128, 22, 22, "TR", 2, "", "groesse=12;kein_fokus;unsichtbar;bild=fragezeichen_gelb", "Pressed,Opening"},
+    {"tp_datenbearbeitung_pp", seiten_feld, "tp_datenbearbeitung_grd", 0, 28, 152, 910, 375, "LTRB", 4, "", "seiten=2;kein_tab;transparent", "PanelChanged"},
+    {"GroupBox1", rechteck, "tp_datenbearbeitung_pp", 2, 220, 185, 570, 241, "", 0, "", k_gruppe, "Opening"},
+    {"GroupBox1_txt", label, "GroupBox1", 0, 228, 187, 300, 18, "", 0, "Datenbank neu aufbauen", "farbe=0,0,0;fett", "Opening"},
+    {"GroupBox6", rechteck, "GroupBox1", 0, 231, 300, 550, 118, "", 1, "", k_gruppe, "Opening"},
+    {"GroupBox6_txt", label, "GroupBox6", 0, 239, 302, 300, 18, "", 0, "Gesamt- und Sternsystemdaten", "farbe=0,0,0;fett", "Opening"},
+    {"Label2", label, "GroupBox6", 0, 275, 323, 222, 20, "", 0, "Datenzeitraum zum Einlesen:", k_schwarz, "Opening"},
+    {"pu_daten_einlese_zeitraum", popup, "GroupBox6", 0, 509, 324, 183, 20, "", 1, "14 Tage\n1 Monat\n3 Monate\n1 Jahr\n3 Jahre\nAlle", "gewaehlt=0", "Opening"},
+    {"Label40", label, "GroupBox6", 0, 251, 352, 486, 20, "", 2, "Achtung: Alle Zeiträume über 30 Tage benötigen Zeit!!", "farbe=255,58,0;fett;zentriert", "Opening"},
+    {"pb_besthende_daten_ergänzen", knopf, "GroupBox6", 0, 547, 384, 222, 20, "", 3, "Bestehende Daten ergänzen", "", "Pressed,Opening"},
+    {"pb_daten_neu_einlesen", knopf, "GroupBox6", 0, 251, 384, 284, 20, "", 4, "Alle Daten löschen und neu einlesen", "", "Pressed,Opening"},
+    {"GroupBox7", rechteck, "GroupBox1", 0, 231, 207, 550, 80, "", 0, "", k_gruppe, "Opening"},
+    {"GroupBox7_txt", label, "GroupBox7", 0, 239, 209, 200, 18, "", 0, "Biodaten", "farbe=0,0,0;fett", "Opening"},
+    {"pp_bio_daten_2", seiten_feld, "GroupBox1", 0, 239, 228, 544, 50, "", 2, "", "seiten=2;kein_tab;transparent", "Opening"},
+    {"pb_bio_daten_ergänzen", knopf, "pp_bio_daten_2", 2, 247, 245, 208, 20, "", 1, "Biodaten einlesen und ergänzen", "", "Pressed,Opening"},
+    {"Label31", label, "pp_bio_daten_2", 2, 490, 238, 290, 36, "", 0, "Bioverkaufsdaten werden ab dem 29.11.2022 aus den Logfiles eingelesen und gespeichert.", k_schwarz, "Opening"},
+    {"pb_lade_bio_daten", knopf, "pp_bio_daten_2", 1, 359, 243, 275, 20, "RB", 0, "Lade vorgefertigte Bio-Daten", "index=1", "Pressed,Opening"},
+    {"pb_fenster_zuruecksetzen", knopf, "tp_datenbearbeitung_pp", 2, 309, 438, 399, 20, "", 1, "Alle Fenster auf Standardwerte zurücksetzen", "", "Pressed,Opening"},
+    {"lb_anz_bio_daten", liste, "tp_datenbearbeitung_pp", 1, 48, 165, 353, 301, "LTRB", 4,
+     "Id\tSpezies\tFDEV-Id\tmin. E.\tWert in cr\tAtmo\tPlanet\tVul.\tmin T\tmax T\tmin G\tmax G\tmin P\tmax P",
+     "breiten=53,215,160,44,73,63,63,63,44,44,44,44,44,44;gitter", "Opening,SelectionChanged"},
+    {"GroupBox2", rechteck, "tp_datenbearbeitung_pp", 1, 418, 157, 515, 365, "TRB", 0, "", k_gruppe, "Opening"},
+    {"GroupBox2_txt", label, "GroupBox2", 0, 426, 159, 200, 18, "", 0, "Dateneingabe", "farbe=0,0,0;fett", "Opening"},
+    {"Label41", label, "GroupBox2", 0, 461, 231, 111, 20, "", 0, "Temperatur in K", k_schwarz, "Opening"},
+    {"Label42", label, "GroupBox2", 0, 584, 231, 90, 20, "", 1, "Schwerkraft", k_schwarz, "Opening"},
+    {"Label43", label, "GroupBox2", 0, 699, 231, 84, 20, "", 2, "Luftdruck", k_schwarz, "Opening"},
+    {"Label44", label, "GroupBox2", 0, 806, 231, 119, 20, "", 3, "Entfernung in m", k_schwarz, "Opening"},
+    {"Label26", label, "GroupBox2", 0, 428, 255, 35, 20, "", 4, "Min:", k_schwarz, "Opening"},
+    {"Label45", label, "GroupBox2", 0, 428, 276, 35, 20, "", 5, "Max:", k_schwarz, "Opening"},
+    {"tf_min_tem", textfeld, "GroupBox2", 0, 469, 255, 80, 20, "", 6, "", "max=4", k_zahl_feld},
+    {"tf_max_tem", textfeld, "GroupBox2", 0, 469, 276, 80, 20, "", 7, "", "max=4", k_zahl_feld},
+    {"tf_min_g", textfeld, "GroupBox2", 0, 584, 253, 80, 20, "", 8, "", "max=10", k_zahl_feld},
+    {"tf_max_g", textfeld, "GroupBox2", 0, 584, 276, 80, 20, "", 9, "", "max=10", k_zahl_feld},
+    {"tf_min_p", textfeld, "GroupBox2", 0, 699, 255, 80, 20, "", 10, "", "max=10", k_zahl_feld},
+    {"tf_max_p", textfeld, "GroupBox2", 0, 699, 276, 80, 20, "", 11, "", "max=10", k_zahl_feld},
+    {"tf_min_dist", textfeld, "GroupBox2", 0, 814, 253, 80, 20, "", 12, "", "max=4", k_zahl_feld},
+    {"Label46", label, "GroupBox2", 0, 424, 181, 70, 20, "", 13, "Interne ID", k_schwarz, "Opening"},
+    {"Label47", label, "GroupBox2", 0, 499, 181, 140, 20, "", 14, "Lokaler Name", k_schwarz, "Opening"},
+    {"Label48", label, "GroupBox2", 0, 654, 181, 118, 20, "", 15, "FDEV-Id", k_schwarz, "Opening"},
+    {"tf_interne_id", textfeld, "GroupBox2", 0, 424, 202, 64, 20, "", 17, "", "max=6", "KeyDown,Opening,TextChanged,MouseDown"},
+    {"tf_lokaler_name", textfeld, "GroupBox2", 0, 499, 202, 150, 20, "", 18, "", "", "KeyDown,TextChanged,Opening"},
+    {"tf_fdev_name", textfeld, "GroupBox2", 0, 654, 202, 190, 20, "", 19, "", "", "KeyDown,Opening,TextChanged,MouseDown"},
+    {"tf_wert", textfeld, "GroupBox2", 0, 849, 202, 80, 20, "", 20, "", "rechts;max=9", k_zahl_feld},
+    {"Label12", label, "GroupBox2", 0, 428, 358, 252, 40, "", 21, "Auswahl für Eingabe der weiteren Daten:", k_schwarz, "Opening"},
+    {"pu_auswahl_eingabe", popup, "GroupBox2", 0, 428, 406, 235, 20, "", 22, "Planetentypen\nAtmosphären\nLokale Sterne\nVulkanismus\nMaterialien\nGalaktische Regionen", "gewaehlt=0", "SelectionChanged,Opening"},
+    {"lb_auswahl_daten_fuer_bios", liste, "GroupBox2", 0, 685, 329, 237, 157, "TRB", 23, "", "", "Opening,CellAction"},
+    {"tl_anz_von_ausgew", label, "GroupBox2", 0, 500, 438, 175, 20, "", 26, "x von y ausgewählt ", k_schwarz, "Opening"},
+    {"pb_ubernehme_bio_daten", knopf, "GroupBox2", 0, 816, 495, 106, 20, "RB", 27, "Uebernehmen", "", "Opening,Pressed"},
+    {"pb_verwerfe_bio_daten", knopf, "GroupBox2", 0, 692, 495, 115, 20, "RB", 28, "Abbruch", "", "Opening,Pressed"},
+    {"pb_neue_bio_daten", knopf, "GroupBox2", 0, 550, 495, 114, 20, "LB", 29, "Neues Bio", "aus;unsichtbar", "Opening,Pressed"},
+    {"Label49", label, "GroupBox2", 0, 849, 181, 80, 20, "", 16, "Wert in cr", k_schwarz, "Opening"},
+    {"Label50", label, "GroupBox2", 0, 705, 305, 228, 20, "", 30, "Setze Haken zur Auswahl", k_schwarz, "Opening"},
+    {"tf_genus", textfeld, "GroupBox2", 0, 428, 326, 150, 20, "", 31, "", "", "Opening"},
+    {"Label52", label, "GroupBox2", 0, 428, 303, 91, 20, "", 32, "Genus", k_schwarz, "Opening"},
+    {"pb_alle_temp_rs_routen_loeschen", knopf, "tp_datenbearbeitung_pp", 2, 334, 470, 166, 20, "", 2, "Raumschiffrouten", "", "Opening,Pressed"},
+    {"pp_eingabe_bio_daten", seiten_feld, "tp_datenbearbeitung_pp", 1, 48, 475, 353, 45, "LB", 5, "", "seiten=2;transparent", "Opening"},
+    {"cb_cannon_daten_speichern", haken, "pp_eingabe_bio_daten", 2, 57, 500, 20, 20, "", 0, "", "", "MouseEnter,MouseExit,Opening"},
+    {"cb_cannon_daten_speichern_tx", label, "pp_eingabe_bio_daten", 2, 78, 500, 303, 20, "", 1, "Ermittelte Daten in Datei speichern", "farbe=0,0,0;transparent", "Opening,MouseEnter,MouseExit,MouseDown"},
+    {"pb_bio_daten_aus_internet_aufdatieren", knopf, "pp_eingabe_bio_daten", 2, 57, 480, 323, 20, "", 2, "Biodaten aus Cannon Datenbasis aufdatiern", "", "Opening,Pressed"},
+    {"pb_lade_bio_daten", knopf, "pp_eingabe_bio_daten", 1, 68, 480, 297, 20, "RB", 0, "Lade vorgefertigte Bio-Daten", "index=0", "Pressed,Opening"},
+    {"pb_alle_temp_rs_routen_loeschen1", knopf, "tp_datenbearbeitung_pp", 2, 534, 470, 174, 20, "", 3, "Planetenrouten", "", "Opening,Pressed"},
+    {"Label53", label, "tp_datenbearbeitung_pp", 2, 139, 470, 183, 20, "", 4, "Löschen aller temporären:", k_schwarz, "Opening"},
+};
+// clang-format on
+
+constexpr element_erwartung k_erwartet[] = {TAB_SEITE_ERWARTUNGEN(DATENBEARBEITUNGS_SEITE_ELEMENTE)};
+
+// The entry's text fields and the part of the entry each holds.
+constexpr std::pair<QLineEdit* datenbearbeitungs_seite::*, QString br::bio_eingabe::*> k_felder[] = {
+    {&datenbearbeitungs_seite::tf_lokaler_name, &br::bio_eingabe::lokaler_name},
+    {&datenbearbeitungs_seite::tf_interne_id, &br::bio_eingabe::interne_id},
+    {&datenbearbeitungs_seite::tf_fdev_name, &br::bio_eingabe::fdev_name},
+    {&datenbearbeitungs_seite::tf_wert, &br::bio_eingabe::wert},
+    {&datenbearbeitungs_seite::tf_min_tem, &br::bio_eingabe::min_tem},
+    {&datenbearbeitungs_seite::tf_max_tem, &br::bio_eingabe::max_tem},
+    {&datenbearbeitungs_seite::tf_min_g, &br::bio_eingabe::min_g},
+    {&datenbearbeitungs_seite::tf_max_g, &br::bio_eingabe::max_g},
+    {&datenbearbeitungs_seite::tf_min_p, &br::bio_eingabe::min_p},
+    {&datenbearbeitungs_seite::tf_max_p, &br::bio_eingabe::max_p},
+    {&datenbearbeitungs_seite::tf_min_dist, &br::bio_eingabe::min_dist},
+    {&datenbearbeitungs_seite::tf_genus, &br::bio_eingabe::genus},
+};
+
+// The window's condition lists of the entry.
+constexpr std::pair<QString datenbearbeitungs_seite::*, QString br::bio_eingabe::*> k_bedingungen[] = {
+    {&datenbearbeitungs_seite::e_bio_ein_body_typen, &br::bio_eingabe::body_typen},
+    {&datenbearbeitungs_seite::e_bio_ein_atmos, &br::bio_eingabe::atmos},
+    {&datenbearbeitungs_seite::e_bio_ein_local_stars, &br::bio_eingabe::local_stars},
+    {&datenbearbeitungs_seite::e_bio_ein_vulkanismus, &br::bio_eingabe::vulkanismus},
+    {&datenbearbeitungs_seite::e_bio_ein_mats, &br::bio_eingabe::mats},
+    {&datenbearbeitungs_seite::e_bio_ein_regions, &br::bio_eingabe::regions},
+};
+
+constexpr int k_tag_rolle = Qt::UserRole + 1;
+
+// Shows the model's bold cells in a bold font.
+class fett_anzeige : public QIdentityProxyModel {
+public:
+    using QIdentityProxyModel::QIdentityProxyModel;
+    QVariant data(const QModelIndex& index, int role) const override
+    {
+        if (role == Qt::FontRole && QIdentityProxyModel::data(index, bio_referenz_modell::fett_rolle).toBool()) {
+            QFont f;
+            f.setBold(true);
+            return f;
+        }
+        return QIdentityProxyModel::data(index, role);
+    }
+};
+
+bool shift_gehalten() { return QGuiApplication::keyboardModifiers().testFlag(Qt::ShiftModifier); }
+
+br::bio_eingabe eingabe_aus(const datenbearbeitungs_seite& f)
+{
+    br::bio_eingabe e;
+    for (const auto& [feld, teil] : k_felder)
+        e.*teil = (f.*feld)->text();
+    for (const auto& [liste, teil] : k_bedingungen)
+        e.*teil = f.*liste;
+    return e;
+}
+
+}
+
+datenbearbeitungs_seite::datenbearbeitungs_seite(fenster_bauer& eltern, QTimer* neuaufbau)
+    : tab_seite(eltern, "tp_Daten_auswertungs_panel_pp", 2), m_neuaufbau(neuaufbau)
+{
+    baue(k_tabelle, k_erwartet);
+    TAB_SEITE_ZUWEISUNGEN(DATENBEARBEITUNGS_SEITE_ELEMENTE)
+    anbinden();
+}
+
+void datenbearbeitungs_seite::anbinden()
+{
+    // Maintenance page: the seven read-in periods replace the design rows.
+    pu_daten_einlese_zeitraum->clear();
+    for (const auto& zeile : Daten_bearbeitung::einlese_zeitraeume())
+        pu_daten_einlese_zeitraum->addItem(zeile.text, zeile.tag);
+    pu_daten_einlese_zeitraum->setCurrentIndex(0);
+    for (QLabel* l : {Label31, Label12})
+        l->setWordWrap(true);
+    connect(pb_besthende_daten_ergänzen, &QPushButton::clicked, this, &datenbearbeitungs_seite::daten_neu_einlesen_starten);
+    connect(pb_bio_daten_ergänzen, &QPushButton::clicked, this, [this] {
+        // The scan of the organic-data sales is not part of this program; Shift brings the load
+        // button back.
+        if (shift_gehalten())
+            pp_bio_daten_2->setCurrentIndex(0);
+    });
+    connect(&aenderungs_meldungen::spiel_zustand(), &spiel_zustand_meldungen::auswertungs_knoepfe_aktiv, this,
+            &datenbearbeitungs_seite::setze_neuaufbau_knoepfe_aktiv);
+
+    // Reference editor: the list, the check list and the number fields.
+    m_bio_liste = new bio_referenz_modell(this);
+    auto* anzeige = new fett_anzeige(this);
+    anzeige->setSourceModel(m_bio_liste);
+    lb_anz_bio_daten->setModel(anzeige);
+    lb_anz_bio_daten->setSelectionMode(QAbstractItemView::SingleSelection);
+    lb_anz_bio_daten->setSortingEnabled(false);
+    // Fourteen columns are wider than the list: it scrolls sideways.
+    lb_anz_bio_daten->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    lb_anz_bio_daten->header()->setSectionsClickable(false);
+    connect(lb_anz_bio_daten->selectionModel(), &QItemSelectionModel::selectionChanged, this, [this] {
+        const QModelIndexList zeilen = lb_anz_bio_daten->selectionModel()->selectedRows();
+        bio_liste_waehlen(zeilen.isEmpty() ? -1 : zeilen.front().row());
+    });
+    m_bio_auswahl = new QStandardItemModel(this);
+    lb_auswahl_daten_fuer_bios->setModel(m_bio_auswahl);
+    lb_auswahl_daten_fuer_bios->setHeaderHidden(true);
+    connect(m_bio_auswahl, &QStandardItemModel::itemChanged, this, &datenbearbeitungs_seite::bio_daten_aus_lb_auslesen);
+
+    auto* ganzzahl = new QRegularExpressionValidator(QRegularExpression(QStringLiteral("\\d*")), this);
+    auto* dezimal = new QRegularExpressionValidator(QRegularExpression(QStringLiteral("\\d*([.,]\\d*)?")), this);
+    for (QLineEdit* feld : {tf_min_tem, tf_max_tem, tf_min_dist, tf_interne_id, tf_wert})
+        feld->setValidator(ganzzahl);
+    for (QLineEdit* feld : {tf_min_g, tf_max_g, tf_min_p, tf_max_p})
+        feld->setValidator(dezimal);
+
+    // Developer mode, read once: the key fields, "Neues Bio" and the statistics update.
+    const bool entwickler = zvf::flag_debug_build;
+    tf_interne_id->setReadOnly(!entwickler);
+    tf_fdev_name->setReadOnly(!entwickler);
+    pb_neue_bio_daten->setVisible(entwickler);
+    cb_cannon_daten_speichern->setEnabled(entwickler);
+    cb_cannon_daten_speichern_tx->setEnabled(entwickler);
+    pb_bio_daten_aus_internet_aufdatieren->setEnabled(entwickler);
+
+    stelle_bio_umweltdaten_dar();
+    belege_biodaten_eingabe(-1);
+}
+
+void datenbearbeitungs_seite::setze_neuaufbau_knoepfe_aktiv(bool aktiv)
+{
+    for (QPushButton* k : {pb_daten_neu_einlesen, pb_besthende_daten_ergänzen, pb_bio_daten_ergänzen}) {
+        if (k)
+            k->setEnabled(aktiv);
+    }
+}
+
+void datenbearbeitungs_seite::daten_neu_einlesen_starten()
+{
+    setze_neuaufbau_knoepfe_aktiv(false);
+    if (!Daten_bearbeitung::daten_neu_einlesen_starten(pu_daten_einlese_zeitraum->currentData().toString())) {
+        setze_neuaufbau_knoepfe_aktiv(true);
+        return;
+    }
+    if (m_neuaufbau)
+        m_neuaufbau->start();
+}
+
+void datenbearbeitungs_seite::pb_daten_neu_einlesen_Pressed()
+{
+    if (Daten_bearbeitung::alle_daten_loeschen())
+        daten_neu_einlesen_starten();
+}
+
+void datenbearbeitungs_seite::pb_fenster_zuruecksetzen_Pressed()
+{
+    zvf::setze_default_fensterdaten(-1);
+    if (auto* ablauf = window()->findChild<haupt_fenster_ablauf*>())
+        ablauf->timer_resizing_at_start_Action();
+}
+
+void datenbearbeitungs_seite::pb_alle_temp_rs_routen_loeschen_Pressed() { Daten_bearbeitung::temporaere_rs_routen_loeschen(); }
+
+void datenbearbeitungs_seite::pb_alle_temp_rs_routen_loeschen1_Pressed()
+{
+    Daten_bearbeitung::temporaere_planeten_routen_loeschen();
+}
+
+void datenbearbeitungs_seite::pb_lade_bio_daten_Pressed()
+{
+    const auto* knopf = qobject_cast<QPushButton*>(sender());
+    const int mitglied = knopf ? knopf->property("element_index").toInt() : 1;
+    if (mitglied == 0 && shift_gehalten()) {
+        pp_eingabe_bio_daten->setCurrentIndex(1);
+        return;
+    }
+    if (!br::lade_vorgefertigte_bio_daten())
+        Grund_funktionen::fehler_anzeige(QStringLiteral("Keine vorgefertigten Bio-Daten gefunden (VYK_bio_Daten.txt "
+                                                        "oder VYK_bio_Daten.bak im Programmordner)"));
+    stelle_bio_umweltdaten_dar();
+}
+
+void datenbearbeitungs_seite::pb_bio_daten_aus_internet_aufdatieren_Pressed()
+{
+    // The update from the statistics is not part of this program; Shift brings page 1 back.
+    if (shift_gehalten())
+        pp_eingabe_bio_daten->setCurrentIndex(0);
+}
+
+void datenbearbeitungs_seite::stelle_bio_umweltdaten_dar()
+{
+    const int stand = lb_anz_bio_daten->verticalScrollBar()->value();
+    // The rows may move; a choice kept across the refill could name another species.
+    lb_anz_bio_daten->selectionModel()->clearSelection();
+    m_bio_liste->neu_fuellen();
+    lb_anz_bio_daten->verticalScrollBar()->setValue(stand);
+    bio_liste_waehlen(-1);
+}
+
+void datenbearbeitungs_seite::bio_liste_waehlen(int zeile)
+{
+    w_gewaehlte_bio_eingabe = zeile < 0 ? -1 : m_bio_liste->tag(zeile);
+    belege_biodaten_eingabe(w_gewaehlte_bio_eingabe);
+    neue_bio_daten_pruefen();
+}
+
+void datenbearbeitungs_seite::belege_biodaten_eingabe(qint64 tag)
+{
+    if (tag >= br::k_tag_erster_genus)
+        return;
+    const auto& spezies = zvf::cl_liste_aller_gef_bios;
+    const bool gewaehlt = tag >= 0 && tag < spezies.size();
+    const br::bio_eingabe e = gewaehlt ? br::eingabe_aus_spezies(*spezies.at(tag)) : br::bio_eingabe{};
+    for (const auto& [feld, teil] : k_felder) {
+        const QSignalBlocker sperre(this->*feld);
+        (this->*feld)->setText(e.*teil);
+    }
+    for (const auto& [liste, teil] : k_bedingungen)
+        this->*liste = e.*teil;
+    belege_bio_daten_gem_auswahl();
+    for (QLineEdit* feld : {tf_interne_id, tf_fdev_name, tf_genus})
+        feld->setEnabled(!gewaehlt);
+}
+
+void datenbearbeitungs_seite::belege_bio_daten_gem_auswahl()
+{
+    const auto art = static_cast<br::bedingung>(std::clamp(pu_auswahl_eingabe->currentIndex(), 0, br::k_anzahl_bedingungen - 1));
+    const QList<br::auswahl_zeile> zeilen = br::auswahl_zeilen(art, eingabe_aus(*this));
+    const QSignalBlocker sperre(m_bio_auswahl);
+    m_bio_auswahl->clear();
+    qsizetype angehakt = 0;
+    for (const auto& z : zeilen) {
+        auto* item = new QStandardItem(z.text);
+        item->setCheckable(true);
+        item->setEditable(false);
+        item->setCheckState(z.haken ? Qt::Checked : Qt::Unchecked);
+        item->setData(z.tag, k_tag_rolle);
+        m_bio_auswahl->appendRow(item);
+        angehakt += z.haken ? 1 : 0;
+    }
+    tl_anz_von_ausgew->setText(br::zaehl_text(angehakt, zeilen.size()));
+    lb_auswahl_daten_fuer_bios->reset();
+}
+
+void datenbearbeitungs_seite::bio_daten_aus_lb_auslesen()
+{
+    const auto art = static_cast<br::bedingung>(std::clamp(pu_auswahl_eingabe->currentIndex(), 0, br::k_anzahl_bedingungen - 1));
+    QList<br::auswahl_zeile> zeilen;
+    qsizetype angehakt = 0;
+    for (int i = 0; i < m_bio_auswahl->rowCount(); ++i) {
+        const QStandardItem* item = m_bio_auswahl->item(i);
+        const bool haken = item->checkState() == Qt::Checked;
+        zeilen.append({item->text(), item->data(k_tag_rolle).toString(), haken});
+        angehakt += haken ? 1 : 0;
+    }
+    br::bio_eingabe e = eingabe_aus(*this);
+    br::auswahl_uebernehmen(e, art, zeilen);
+    for (const auto& [liste, teil] : k_bedingungen)
+        this->*liste = e.*teil;
+    tl_anz_von_ausgew->setText(br::zaehl_text(angehakt, zeilen.size()));
+}
+
+void datenbearbeitungs_seite::pu_auswahl_eingabe_SelectionChanged() { belege_bio_daten_gem_auswahl(); }
+
+void datenbearbeitungs_seite::pb_ubernehme_bio_daten_Pressed()
+{
+    if (br::uebernehme_bio_daten(w_gewaehlte_bio_eingabe, eingabe_aus(*this)) < 0)
+        return;
+    stelle_bio_umweltdaten_dar();
+}
+
+void datenbearbeitungs_seite::pb_verwerfe_bio_daten_Pressed() { lb_anz_bio_daten->selectionModel()->clearSelection(); }
+
+void datenbearbeitungs_seite::pb_neue_bio_daten_Pressed()
+{
+    // A refused entry stays in the fields to be completed.
+    if (br::neues_bio(eingabe_aus(*this)) != br::neues_bio_ergebnis::abgelehnt)
+        stelle_bio_umweltdaten_dar();
+}
+
+void datenbearbeitungs_seite::neue_bio_daten_pruefen()
+{
+    pb_neue_bio_daten->setEnabled(w_gewaehlte_bio_eingabe == -1 && tf_interne_id->text().size() > 2
+                                  && tf_fdev_name->text().size() > 3);
+}
+
+void datenbearbeitungs_seite::tf_interne_id_TextChanged() { neue_bio_daten_pruefen(); }
+
+void datenbearbeitungs_seite::tf_lokaler_name_TextChanged() { neue_bio_daten_pruefen(); }
+
+void datenbearbeitungs_seite::tf_fdev_name_TextChanged() { neue_bio_daten_pruefen(); }
