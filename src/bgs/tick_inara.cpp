@@ -9,6 +9,7 @@
 
 #include <QDateTime>
 #include <QStringList>
+#include <QTimer>
 #include <QTimeZone>
 
 #include <algorithm>
@@ -125,20 +126,6 @@ QStringList zeilen_von(const QString& feld_text)
     return zeilen;
 }
 
-// The developer's test of one page: its change times, each with its local time.
-void einzelseite_testen()
-{
-    const QString eingabe = zvf::e_interne_daten_zusatzdaten.value(0);
-    // The name as typed, blanks included; only a name of nothing but blanks means the default.
-    const QString system = eingabe.trimmed().isEmpty() ? k_einzeltest_vorgabe_system : eingabe;
-    const QString seite = lese_web_daten_ein_ms(inara_system_adresse(system), w_zeitlimit_inara_einzeltest_ms);
-    const QString auswertung = Inara_sytem_tick_auswertung(seite);
-    QStringList zeilen;
-    for (const QString& zeit : zeilen_von(feld(auswertung, QString(k_tab), 1).toString()))
-        zeilen.append(zeit + QStringLiteral(" - ") + lokaler_text(Basiczusatzfunktionen::mystringtoint64(zeit)));
-    Grund_funktionen::interne_daten_ersetzen(1, zeilen.join(k_crlf));
-}
-
 // The developer's table of the change times: row 0 the systems read, row 1 their changes.
 class entwickler_tabelle {
 public:
@@ -210,30 +197,29 @@ qint64 schaetzung(const QList<qint64>& sortiert, qint64 haupt_grenze)
 
 }
 
-ed_tick_ergebnis_ptr Tick_mittels_inara_bestimmen()
+void inara_einzelseite_zeigen(const QString& seite)
 {
-    // Entered from inside another read's wait: the estimate would re-enter it.
-    if (web_abfrage_laeuft())
-        return nullptr;
-    const qint64 letzter_tick_ms = m_letzte_tickzeit_in_ms;
-    const bool entwickler = zvf::flag_interne_daten_zeigen;
-    if (entwickler
-        && (zvf::e_tick_systeme.size() < 2 || !zvf::e_interne_daten_zusatzdaten.value(0).trimmed().isEmpty())) {
-        einzelseite_testen();
-        return nullptr;
-    }
+    const QString auswertung = Inara_sytem_tick_auswertung(seite);
+    QStringList zeilen;
+    for (const QString& zeit : zeilen_von(feld(auswertung, QString(k_tab), 1).toString()))
+        zeilen.append(zeit + QStringLiteral(" - ") + lokaler_text(Basiczusatzfunktionen::mystringtoint64(zeit)));
+    Grund_funktionen::interne_daten_ersetzen(1, zeilen.join(k_crlf));
+}
 
+ed_tick_ergebnis_ptr Tick_mittels_inara_bestimmen(const QList<inara_seite>& seiten, qint64 letzter_tick_ms,
+                                                  bool entwickler)
+{
     QList<qint64> kandidaten;
     entwickler_tabelle tabelle(entwickler);
-    for (const QString& system : std::as_const(zvf::e_tick_systeme)) {
-        const QString seite = lese_web_daten_ein_ms(inara_system_adresse(system), w_zeitlimit_inara_ms);
+    for (const inara_seite& gelesen : seiten) {
+        const QString& seite = gelesen.text;
         if (seite.size() <= k_min_seitenlaenge)
             continue;
         const QString auswertung = Inara_sytem_tick_auswertung(seite);
         const QStringList aenderungen = zeilen_von(feld(auswertung, QString(k_tab), 1).toString());
         const QString gewicht = feld(auswertung, QString(k_tab), 2).toString();
         const QString commander_text = feld(auswertung, QString(k_tab), 3).toString();
-        tabelle.system_gelesen(system, aenderungen.size());
+        tabelle.system_gelesen(gelesen.system, aenderungen.size());
         if (aenderungen.isEmpty())
             continue;
         const qint64 zeit = Basiczusatzfunktionen::mystringtoint64(aenderungen.constFirst());
@@ -315,6 +301,88 @@ QString Inara_sytem_tick_auswertung(const QString& seite)
         }
     }
     return zeiten.join(k_crlf) + k_tab + gewichte.join(k_crlf) + k_tab + QString::number(commander);
+}
+
+// ---- the fetch ----
+
+inara_tick_abruf::inara_tick_abruf()
+{
+    QObject::connect(&m_leser, &web_leser::fertig, &m_leser, [this](const web_antwort& antwort) { seite_da(antwort); });
+}
+
+bool inara_tick_abruf::starte(fertig_aufruf fertig)
+{
+    if (laeuft())
+        return false;
+    m_laeuft = true;
+    ++m_lauf;
+    m_fertig = std::move(fertig);
+    m_entwickler = zvf::flag_interne_daten_zeigen;
+    m_letzter_tick_ms = m_letzte_tickzeit_in_ms;
+    m_seiten.clear();
+    m_einzeltest = m_entwickler
+        && (zvf::e_tick_systeme.size() < 2 || !zvf::e_interne_daten_zusatzdaten.value(0).trimmed().isEmpty());
+    if (m_einzeltest) {
+        const QString eingabe = zvf::e_interne_daten_zusatzdaten.value(0);
+        // The name as typed, blanks included; only a name of nothing but blanks means the default.
+        m_systeme = {eingabe.trimmed().isEmpty() ? k_einzeltest_vorgabe_system : eingabe};
+    } else {
+        m_systeme = zvf::e_tick_systeme;
+    }
+    if (m_systeme.isEmpty()) {
+        // Nothing to read: the result still comes from the event loop, as after a read.
+        QTimer::singleShot(0, &m_leser, [this, lauf = m_lauf] {
+            if (laeuft() && lauf == m_lauf)
+                beenden(Tick_mittels_inara_bestimmen({}, m_letzter_tick_ms, m_entwickler));
+        });
+        return true;
+    }
+    naechste_seite();
+    return true;
+}
+
+void inara_tick_abruf::abbrechen()
+{
+    m_laeuft = false;
+    ++m_lauf;
+    m_leser.abbrechen();
+    m_fertig = nullptr;
+    m_seiten.clear();
+    m_systeme.clear();
+}
+
+void inara_tick_abruf::naechste_seite()
+{
+    const QString& system = m_systeme.at(m_seiten.size());
+    m_leser.lese(inara_system_adresse(system), m_einzeltest ? w_zeitlimit_inara_einzeltest_ms : w_zeitlimit_inara_ms);
+}
+
+void inara_tick_abruf::seite_da(const web_antwort& antwort)
+{
+    if (!laeuft())
+        return;
+    m_seiten.append(inara_seite{m_systeme.at(m_seiten.size()), antwort_text(antwort)});
+    if (m_einzeltest) {
+        inara_einzelseite_zeigen(m_seiten.constFirst().text);
+        beenden(nullptr);
+        return;
+    }
+    if (m_seiten.size() < m_systeme.size()) {
+        naechste_seite();
+        return;
+    }
+    beenden(Tick_mittels_inara_bestimmen(m_seiten, m_letzter_tick_ms, m_entwickler));
+}
+
+void inara_tick_abruf::beenden(const ed_tick_ergebnis_ptr& tick)
+{
+    const fertig_aufruf fertig = std::move(m_fertig);
+    m_fertig = nullptr;
+    m_laeuft = false;
+    m_seiten.clear();
+    m_systeme.clear();
+    if (fertig)
+        fertig(tick);
 }
 
 }

@@ -14,13 +14,16 @@
 #include "core/zentrale_variablen_festlegungen.h"
 #include "journal/event_auswertung.h"
 
+#include <QCoreApplication>
 #include <QDate>
 #include <QDateTime>
+#include <QPointer>
 #include <QStringList>
 #include <QTime>
 #include <QTimeZone>
 
 #include <optional>
+#include <utility>
 
 namespace Event_auswertung {
 
@@ -69,7 +72,6 @@ bool tick_zeit_plausibel(const QDateTime& zeit)
 namespace {
 
 namespace zvf = zentrale_variablen_festlegungen;
-using Auswertung_von_files::lese_web_daten_ein_ms;
 
 // A source's tick is new only when it lies more than this after the newest known tick.
 constexpr qint64 k_neu_abstand_sek = 64'800;
@@ -103,12 +105,11 @@ QString unplausibel_text(const QString& quelle, const QDateTime& zeit)
         .arg(quelle, zeit.toUTC().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")));
 }
 
-// The tick list, read; empty when it is unreadable or holds no stamp at all. Stamps outside the
-// plausible window are dropped; the first of them is described in `fehler`.
-QList<std::optional<QDateTime>> lies_tick_liste(QString& fehler)
+// The tick list from the text read (see `Auswertung_von_files::antwort_text`); empty when it
+// was unreadable or holds no stamp at all. Stamps outside the plausible window are dropped; the
+// first of them is described in `fehler`.
+QList<std::optional<QDateTime>> tick_liste_aus(const QString& text, QString& fehler)
 {
-    const QString text = lese_web_daten_ein_ms(Auswertung_von_files::tick_liste_adresse(),
-                                               Auswertung_von_files::w_zeitlimit_tick_quellen_ms);
     if (text == zvf::e_no_file || text.size() < k_stempel_laenge)
         return {};
     QList<std::optional<QDateTime>> zeiten = listen_zeitpunkte(text);
@@ -124,14 +125,12 @@ QList<std::optional<QDateTime>> lies_tick_liste(QString& fehler)
     return zeiten;
 }
 
-// The galaxy tick: the value after "lastGalaxyTick:" (double quotes removed) up to its first
+// The galaxy tick from the text read: the value after "lastGalaxyTick:" (double quotes removed) up to its first
 // ".", in the form yyyy-mm-ddThh:mm:ss UTC. None when the document is unreadable, lacks the
 // key or gives its value in another form, and when the time lies outside the plausible window
 // (then described in `fehler`).
-std::optional<QDateTime> lies_galaxie_tick(QString& fehler)
+std::optional<QDateTime> galaxie_tick_aus(const QString& text, QString& fehler)
 {
-    const QString text = lese_web_daten_ein_ms(Auswertung_von_files::galaxie_tick_adresse(),
-                                               Auswertung_von_files::w_zeitlimit_tick_quellen_ms);
     if (text == zvf::e_no_file || !text.contains(QLatin1String("lastGalaxyTick"), Qt::CaseInsensitive))
         return std::nullopt;
     QString ohne_anfuehrung = text;
@@ -280,26 +279,84 @@ void waehle_tick_pop_up_zeile(qint64 zeile)
     emit aenderungs_meldungen::ticks().pop_up_auswahl_geaendert(zeile);
 }
 
-void lade_ticks()
+// ---- the fetches ----
+
+tick_abruf::tick_abruf(QObject* eltern) : QObject(eltern)
 {
-    // Entered from inside another read's wait: the list is being changed there.
-    if (Auswertung_von_files::web_abfrage_laeuft())
+    QObject::connect(&m_leser, &web_leser::fertig, &m_leser, [this](const web_antwort& antwort) { antwort_da(antwort); });
+}
+
+void tick_abruf::lese(schritt naechster, const QString& adresse)
+{
+    m_schritt = naechster;
+    m_leser.lese(adresse, Auswertung_von_files::w_zeitlimit_tick_quellen_ms);
+}
+
+void tick_abruf::antwort_da(const web_antwort& antwort)
+{
+    const QString text = Auswertung_von_files::antwort_text(antwort);
+    switch (m_schritt) {
+    case schritt::laden_liste:
+        laden_liste_da(text);
+        break;
+    case schritt::laden_galaxie:
+        laden_galaxie_da(text);
+        break;
+    case schritt::wache_galaxie:
+        wache_galaxie_da(text);
+        break;
+    case schritt::wache_liste:
+        wache_liste_da(text);
+        break;
+    case schritt::ruht:
+    case schritt::wache_inara:
+        break;
+    }
+}
+
+void tick_abruf::abbrechen()
+{
+    m_leser.abbrechen();
+    m_inara.abbrechen();
+    m_schritt = schritt::ruht;
+    m_nach_laden.clear();
+    m_laden_vorgemerkt = false;
+    m_nach_pruefen = nullptr;
+    m_fehler.clear();
+    m_quellen_fehler.clear();
+}
+
+void tick_abruf::laden(std::function<void()> danach)
+{
+    if (danach)
+        m_nach_laden.append(std::move(danach));
+    if (m_schritt == schritt::laden_liste || m_schritt == schritt::laden_galaxie)
         return;
+    if (laeuft()) {
+        m_laden_vorgemerkt = true;
+        return;
+    }
+    laden_beginnen();
+}
+
+void tick_abruf::laden_beginnen()
+{
+    m_laden_vorgemerkt = false;
     if (zvf::f_start_flag)
         Grund_funktionen::zeige_status(QStringLiteral("Lade Ticks"));
+    m_jetzt = Uhr::jetzt_utc().toSecsSinceEpoch();
+    m_status = -1;
+    m_fehler.clear();
+    m_quellen_fehler.clear();
+    lese(schritt::laden_liste, Auswertung_von_files::tick_liste_adresse());
+}
 
-    const qint64 jetzt = Uhr::jetzt_utc().toSecsSinceEpoch();
-    const qint64 grenze = jetzt - k_zu_alt_sek;
-    const QString keine_verbindung = Textdaten::wtxt(Textdaten::k_wtxt_fehleranz_keine_verbindung_BGS_app);
-    // Below 0: no source has yet given a newest tick young enough.
-    qint64 status = -1;
-    QString fehler;
-    // Implausible source times: one line, kept apart from the connection message.
-    QString quellen_fehler;
-
-    const QList<std::optional<QDateTime>> zeilen = lies_tick_liste(quellen_fehler);
+void tick_abruf::laden_liste_da(const QString& text)
+{
+    const qint64 grenze = m_jetzt - k_zu_alt_sek;
+    const QList<std::optional<QDateTime>> zeilen = tick_liste_aus(text, m_quellen_fehler);
     if (zeilen.isEmpty()) {
-        fehler = keine_verbindung;
+        m_fehler = Textdaten::wtxt(Textdaten::k_wtxt_fehleranz_keine_verbindung_BGS_app);
     } else {
         if (c_ticks.isEmpty()) {
             if (zeilen.constFirst())
@@ -307,7 +364,7 @@ void lade_ticks()
             for (qsizetype j = 0; j < qMin(k_max_zeilen_leere_liste, zeilen.size()); ++j) {
                 if (zeilen.at(j)) {
                     const ed_tick_ergebnis_ptr tick = Grund_funktionen::tick_zum_zeitpunkt(*zeilen.at(j));
-                    status = Grund_funktionen::sortiere_tick_ein(tick, false);
+                    m_status = Grund_funktionen::sortiere_tick_ein(tick, false);
                 }
             }
         }
@@ -317,132 +374,214 @@ void lade_ticks()
                 continue;
             const ed_tick_ergebnis_ptr tick = Grund_funktionen::tick_zum_zeitpunkt(*zeilen.at(j));
             if (ist_neu(*tick) && setze_vorne(tick))
-                status = 0;
+                m_status = 0;
         }
         if (!c_ticks.isEmpty() && neuester_in_sek() < grenze)
-            status = -1;
+            m_status = -1;
     }
 
-    if (c_ticks.isEmpty() || status < 0) {
-        QString galaxie_fehler;
-        const std::optional<QDateTime> galaxie = lies_galaxie_tick(galaxie_fehler);
-        if (quellen_fehler.isEmpty())
-            quellen_fehler = galaxie_fehler;
-        if (galaxie) {
-            const ed_tick_ergebnis_ptr tick = Grund_funktionen::tick_zum_zeitpunkt(*galaxie);
-            if (c_ticks.isEmpty())
-                haenge_an_leere_liste_an(tick);
-            else if (ist_neu(*tick) && setze_vorne(tick))
-                status = 0;
-            if (!c_ticks.isEmpty() && neuester_in_sek() < grenze)
-                status = -1;
-            fehler.clear();
-        } else {
-            fehler = keine_verbindung;
-        }
-    }
+    if (c_ticks.isEmpty() || m_status < 0)
+        lese(schritt::laden_galaxie, Auswertung_von_files::galaxie_tick_adresse());
+    else
+        laden_beenden();
+}
 
+void tick_abruf::laden_galaxie_da(const QString& text)
+{
+    const qint64 grenze = m_jetzt - k_zu_alt_sek;
+    QString galaxie_fehler;
+    const std::optional<QDateTime> galaxie = galaxie_tick_aus(text, galaxie_fehler);
+    if (m_quellen_fehler.isEmpty())
+        m_quellen_fehler = galaxie_fehler;
+    if (galaxie) {
+        const ed_tick_ergebnis_ptr tick = Grund_funktionen::tick_zum_zeitpunkt(*galaxie);
+        if (c_ticks.isEmpty())
+            haenge_an_leere_liste_an(tick);
+        else if (ist_neu(*tick) && setze_vorne(tick))
+            m_status = 0;
+        if (!c_ticks.isEmpty() && neuester_in_sek() < grenze)
+            m_status = -1;
+        m_fehler.clear();
+    } else {
+        m_fehler = Textdaten::wtxt(Textdaten::k_wtxt_fehleranz_keine_verbindung_BGS_app);
+    }
+    laden_beenden();
+}
+
+void tick_abruf::laden_beenden()
+{
+    m_schritt = schritt::ruht;
     if (c_ticks.isEmpty()) {
         // A stand-in 22 hours back, without seconds, so the first source tick counts as new.
         auto ersatz = std::make_shared<ed_tick_ergebnis>();
         ersatz->w_last_tick = Grund_funktionen::aktuelle_zulu_zeit(-k_zweiundzwanzig_std_sek, 0).toLongLong();
         Grund_funktionen::tick_einfuegen(c_ticks.size(), ersatz);
-        status = 0;
+        m_status = 0;
     }
 
-    if (status < 0 && automatischer_tick_an()) {
+    if (m_status < 0 && automatischer_tick_an()) {
         qint64 erzeugt = 0;
         // Each pass moves the newest tick a day on; a refused tick (the user deleted it) would
         // leave it where it is, so generation stops there.
-        while (const ed_tick_ergebnis_ptr tick = faelliger_tick(jetzt)) {
+        while (const ed_tick_ergebnis_ptr tick = faelliger_tick(m_jetzt)) {
             if (Grund_funktionen::sortiere_tick_ein(tick, false) != 0)
                 break;
             ++erzeugt;
         }
         if (erzeugt > 0) {
             const QString generiert = Textdaten::wtxt(Textdaten::k_wtxt_Neuer_Tick_wurde_automatisch_generiert);
-            fehler = fehler.isEmpty()
+            m_fehler = m_fehler.isEmpty()
                 ? generiert
-                : fehler + QLatin1Char(' ') + Textdaten::wtxt(Textdaten::k_wtxt_und) + QLatin1Char(' ') + generiert;
+                : m_fehler + QLatin1Char(' ') + Textdaten::wtxt(Textdaten::k_wtxt_und) + QLatin1Char(' ') + generiert;
         }
     }
 
     tick_pop_up_belegen();
     waehle_tick_pop_up_zeile(0);
-    if (!quellen_fehler.isEmpty())
-        fehler = fehler.isEmpty() ? quellen_fehler : quellen_fehler + QStringLiteral("; ") + fehler;
+    QString fehler = m_fehler;
+    if (!m_quellen_fehler.isEmpty())
+        fehler = fehler.isEmpty() ? m_quellen_fehler : m_quellen_fehler + QStringLiteral("; ") + fehler;
     if (!fehler.isEmpty())
         Grund_funktionen::fehler_anzeige(fehler);
     const QDateTime neuester = Grund_funktionen::tick_zeit_als_utc(c_ticks.constFirst()->w_last_tick);
     if (neuester.isValid())
         Auswertung_von_files::m_letzte_tickzeit_in_ms = neuester.toSecsSinceEpoch() * 1000;
+
+    const QList<std::function<void()>> wartende = std::exchange(m_nach_laden, {});
+    for (const std::function<void()>& danach : wartende)
+        danach();
 }
 
-qint64 checke_akt_ticks()
+bool tick_abruf::pruefen(std::function<void(qint64)> danach)
 {
-    // Entered from inside another read's wait (the timer fired during a long estimate).
-    if (Auswertung_von_files::web_abfrage_laeuft())
-        return zeit_bis_tick_horizont();
-
-    const qint64 jetzt = Uhr::jetzt_utc().toSecsSinceEpoch();
+    if (laeuft())
+        return false;
+    m_nach_pruefen = std::move(danach);
+    m_jetzt = Uhr::jetzt_utc().toSecsSinceEpoch();
     ++w_counter;
-    bool neuer_tick = false;
+    m_neuer_tick = false;
+    m_quellen_fehler.clear();
+    lese(schritt::wache_galaxie, Auswertung_von_files::galaxie_tick_adresse());
+    return true;
+}
 
-    // A tick into an empty list is no new tick to announce.
-    const auto uebernehme = [&](const ed_tick_ergebnis_ptr& tick) {
-        if (c_ticks.isEmpty())
-            haenge_an_leere_liste_an(tick);
-        else if (ist_neu(*tick) && setze_vorne(tick))
-            neuer_tick = true;
-    };
+// A tick into an empty list is no new tick to announce.
+void tick_abruf::uebernehme(const ed_tick_ergebnis_ptr& tick)
+{
+    if (c_ticks.isEmpty())
+        haenge_an_leere_liste_an(tick);
+    else if (ist_neu(*tick) && setze_vorne(tick))
+        m_neuer_tick = true;
+}
 
-    QString quellen_fehler;
-    if (const std::optional<QDateTime> galaxie = lies_galaxie_tick(quellen_fehler))
+void tick_abruf::wache_galaxie_da(const QString& text)
+{
+    if (const std::optional<QDateTime> galaxie = galaxie_tick_aus(text, m_quellen_fehler))
         uebernehme(Grund_funktionen::tick_zum_zeitpunkt(*galaxie));
+    if (!m_neuer_tick)
+        lese(schritt::wache_liste, Auswertung_von_files::tick_liste_adresse());
+    else
+        wache_nach_quellen();
+}
 
-    if (!neuer_tick) {
-        // Only the first line: the newest tick the list knows.
-        QString listen_fehler;
-        const QList<std::optional<QDateTime>> zeilen = lies_tick_liste(listen_fehler);
-        if (quellen_fehler.isEmpty())
-            quellen_fehler = listen_fehler;
-        if (!zeilen.isEmpty() && zeilen.constFirst())
-            uebernehme(Grund_funktionen::tick_zum_zeitpunkt(*zeilen.constFirst()));
-    }
+void tick_abruf::wache_liste_da(const QString& text)
+{
+    // Only the first line: the newest tick the list knows.
+    QString listen_fehler;
+    const QList<std::optional<QDateTime>> zeilen = tick_liste_aus(text, listen_fehler);
+    if (m_quellen_fehler.isEmpty())
+        m_quellen_fehler = listen_fehler;
+    if (!zeilen.isEmpty() && zeilen.constFirst())
+        uebernehme(Grund_funktionen::tick_zum_zeitpunkt(*zeilen.constFirst()));
+    wache_nach_quellen();
+}
 
+void tick_abruf::wache_nach_quellen()
+{
     if (w_counter > k_inara_ab_zaehler) {
-        if (!neuer_tick) {
-            const ed_tick_ergebnis_ptr geschaetzt = Auswertung_von_files::Tick_mittels_inara_bestimmen();
-            const bool plausibel = geschaetzt && geschaetzt->m_tick_datum_in_sek >= 0
-                && tick_zeit_plausibel(QDateTime::fromSecsSinceEpoch(geschaetzt->m_tick_datum_in_sek, QTimeZone::utc()));
-            if (geschaetzt && geschaetzt->m_tick_datum_in_sek >= 0 && !plausibel && quellen_fehler.isEmpty())
-                quellen_fehler = unplausibel_text(
-                    QStringLiteral("Inara"),
-                    QDateTime::fromSecsSinceEpoch(geschaetzt->m_tick_datum_in_sek, QTimeZone::utc()));
-            if (plausibel) {
-                auto tick = std::make_shared<ed_tick_ergebnis>();
-                tick->w_last_tick = geschaetzt->w_last_tick;
-                tick->m_tick_datum_in_sek = geschaetzt->m_tick_datum_in_sek;
-                if (c_ticks.isEmpty())
-                    neuer_tick = haenge_an_leere_liste_an(tick);
-                else if (ist_neu(*tick))
-                    neuer_tick = setze_vorne(tick);
-            }
+        if (!m_neuer_tick) {
+            m_schritt = schritt::wache_inara;
+            m_inara.starte([this](const ed_tick_ergebnis_ptr& geschaetzt) { wache_inara_da(geschaetzt); });
+            return;
         }
         w_counter = 0;
     }
-
-    // At most one generated tick per call; after a long absence each call adds a day.
-    if (!neuer_tick && automatischer_tick_an()) {
-        if (const ed_tick_ergebnis_ptr tick = faelliger_tick(jetzt))
-            neuer_tick = setze_vorne(tick);
-    }
-
-    if (!quellen_fehler.isEmpty())
-        Grund_funktionen::fehler_anzeige(quellen_fehler);
-    if (neuer_tick)
-        neuen_tick_ankuendigen();
-    return zeit_bis_tick_horizont();
+    wache_beenden();
 }
 
+void tick_abruf::wache_inara_da(const ed_tick_ergebnis_ptr& geschaetzt)
+{
+    const bool plausibel = geschaetzt && geschaetzt->m_tick_datum_in_sek >= 0
+        && tick_zeit_plausibel(QDateTime::fromSecsSinceEpoch(geschaetzt->m_tick_datum_in_sek, QTimeZone::utc()));
+    if (geschaetzt && geschaetzt->m_tick_datum_in_sek >= 0 && !plausibel && m_quellen_fehler.isEmpty())
+        m_quellen_fehler = unplausibel_text(
+            QStringLiteral("Inara"), QDateTime::fromSecsSinceEpoch(geschaetzt->m_tick_datum_in_sek, QTimeZone::utc()));
+    if (plausibel) {
+        auto tick = std::make_shared<ed_tick_ergebnis>();
+        tick->w_last_tick = geschaetzt->w_last_tick;
+        tick->m_tick_datum_in_sek = geschaetzt->m_tick_datum_in_sek;
+        if (c_ticks.isEmpty())
+            m_neuer_tick = haenge_an_leere_liste_an(tick);
+        else if (ist_neu(*tick))
+            m_neuer_tick = setze_vorne(tick);
+    }
+    w_counter = 0;
+    wache_beenden();
+}
+
+void tick_abruf::wache_beenden()
+{
+    m_schritt = schritt::ruht;
+    // At most one generated tick per call; after a long absence each call adds a day.
+    if (!m_neuer_tick && automatischer_tick_an()) {
+        if (const ed_tick_ergebnis_ptr tick = faelliger_tick(m_jetzt))
+            m_neuer_tick = setze_vorne(tick);
+    }
+
+    if (!m_quellen_fehler.isEmpty())
+        Grund_funktionen::fehler_anzeige(m_quellen_fehler);
+    if (m_neuer_tick)
+        neuen_tick_ankuendigen();
+
+    const std::function<void(qint64)> danach = std::exchange(m_nach_pruefen, nullptr);
+    // A loading asked for meanwhile starts before anyone is told, so that it cannot be
+    // overtaken by a watch call made from `danach`.
+    if (m_laden_vorgemerkt)
+        laden_beginnen();
+    if (danach)
+        danach(zeit_bis_tick_horizont());
+}
+
+namespace {
+QPointer<tick_abruf>& einziger_abruf()
+{
+    static QPointer<tick_abruf> abruf; // kein Modulzustand: the one flow object, owned by the application object; the reset ends its flow
+    return abruf;
+}
+}
+
+tick_abruf& tick_abrufe()
+{
+    QPointer<tick_abruf>& abruf = einziger_abruf();
+    // Owned by the application object, so that it and its requests end with the program.
+    if (!abruf)
+        abruf = new tick_abruf(QCoreApplication::instance());
+    return *abruf;
+}
+
+void tick_abruf_abbrechen()
+{
+    if (tick_abruf* abruf = einziger_abruf())
+        abruf->abbrechen();
+}
+
+bool tick_abruf_laeuft()
+{
+    const tick_abruf* abruf = einziger_abruf();
+    return abruf && abruf->laeuft();
+}
+
+void lade_ticks(std::function<void()> danach) { tick_abrufe().laden(std::move(danach)); }
+
+bool checke_akt_ticks(std::function<void(qint64)> danach) { return tick_abrufe().pruefen(std::move(danach)); }
 }

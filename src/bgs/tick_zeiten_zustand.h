@@ -42,6 +42,6 @@ namespace Event_auswertung {
 KORVANE_TICK_WACHE_ZUSTAND(KORVANE_MODULWERT_DEKLARIEREN)
 
 // Every value of the tick times (counter, last tick time, addresses, time-outs) back to its
-// start value.
+// start value; a running fetch of the tick times ends without a result.
 void tick_zeiten_zuruecksetzen();
 }

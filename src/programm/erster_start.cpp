@@ -167,8 +167,10 @@ bool eingaben_uebernehmen(const eingaben& e, const uebernahme_schritte& schritte
     setze_datenpfade(ordner, e_user_folder);
 
     schritte.haupt_fenster_zeigen();
-    schritte.lade_ticks();
-    daten_neu_einlesen_starten(e.zeitraum_tag, Grund_funktionen::akt_gmt_zeit(), schritte.neuaufbau_starten);
+    // The read-in books into the tick periods, so it starts once the tick times are there.
+    schritte.lade_ticks([zeitraum = e.zeitraum_tag, neuaufbau = schritte.neuaufbau_starten] {
+        daten_neu_einlesen_starten(zeitraum, Grund_funktionen::akt_gmt_zeit(), neuaufbau);
+    });
     return true;
 }
 

@@ -65,15 +65,15 @@ struct eingaben {
 struct uebernahme_schritte {
     // Shows the main window at its stored place with its tab area disabled.
     std::function<void()> haupt_fenster_zeigen;
-    // Loads the BGS tick times.
-    std::function<void()> lade_ticks;
+    // Loads the BGS tick times and calls its argument once they are loaded.
+    std::function<void(const std::function<void()>&)> lade_ticks;
     // Arms the main window's rebuild timer.
     std::function<void()> neuaufbau_starten;
 };
 
 // Takes the inputs over: makes sure the data folder exists, points the data files into it,
-// opens the main window, loads the tick times and starts the read-in. False, after telling the
-// user, when the data folder cannot be made; then nothing has changed.
+// opens the main window and loads the tick times; once they are loaded the read-in starts.
+// False, after telling the user, when the data folder cannot be made; then nothing has changed.
 bool eingaben_uebernehmen(const eingaben& e, const uebernahme_schritte& schritte);
 
 // Sets the first day to read (from the period tag and `jetzt`), stops the periodic evaluation and

@@ -2,7 +2,6 @@
 
 #include "bgs/suchen_missionen.h"
 #include "bgs/tick_quellen.h"
-#include "bgs/tick_web_lesen.h"
 #include "core/aenderungs_meldungen.h"
 #include "core/basiczusatzfunktionen.h"
 #include "core/ed_cmdr.h"
@@ -127,10 +126,11 @@ bool journal_arbeit(qint64 jetzt, lauf_ergebnis& ergebnis)
 
 void lauf_schritte(qint64 jetzt, lauf_ergebnis& ergebnis)
 {
-    // A run entered while a long job or a tick-time web read waits keeps only the clocks going:
-    // the job's state is half built, and its dialog must not stack up. A seven-day recompute
-    // between two of its steps is such a job: the live reader must not read ahead of its replay.
-    const bool frei = !flag_beschaeftigt && !Auswertung_von_files::web_abfrage_laeuft() && !Ticks_neuberechnung::laeuft();
+    // A run entered while a long job waits keeps only the clocks going: the job's state is half
+    // built, and its dialog must not stack up. A seven-day recompute between two of its steps is
+    // such a job: the live reader must not read ahead of its replay. A fetch of the tick times
+    // is none: it waits for no reply, and changes the tick list only in the slot of one.
+    const bool frei = !flag_beschaeftigt && !Ticks_neuberechnung::laeuft();
     bool auffrischen = false;
 
     if (frei && e_angez_cmdr.isEmpty() && !Grund_funktionen::geladene_dateien.isEmpty()
@@ -235,8 +235,11 @@ qint64 tick_pruef_periode(qint64 ms_bis_erwartet)
 
 void timer_tick_ueberwachung_Action()
 {
-    m_tick_pruef_periode = tick_pruef_periode(Event_auswertung::checke_akt_ticks());
-    emit meldungen().tick_ueberwachung(true, m_tick_pruef_periode);
+    // While a fetch of the tick times still runs no second one starts; the timer keeps its period.
+    Event_auswertung::checke_akt_ticks([](qint64 ms_bis_erwartet) {
+        m_tick_pruef_periode = tick_pruef_periode(ms_bis_erwartet);
+        emit meldungen().tick_ueberwachung(true, m_tick_pruef_periode);
+    });
 }
 
 }

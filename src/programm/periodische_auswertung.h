@@ -7,9 +7,8 @@
 // (every 600 ticks) or the live journal check (every 60 ticks), never both in one run. The
 // scheduler runs whatever the evaluation switch says, so the clock, the countdown and the
 // compass never stop; the switch only gates the journal work. Journal work is skipped while a
-// long job holds the busy flag or a web read of the tick times waits in its local event loop,
-// so no evaluation runs inside another. A run reads no widget: it says what to show through
-// `meldungen()`.
+// long job holds the busy flag, so no evaluation runs inside another. A run reads no widget: it
+// says what to show through `meldungen()`.
 
 #include "programm/periodische_auswertung_zustand.h"
 
@@ -95,7 +94,8 @@ void starte_periodische_tickauswertung();
 
 // The tick watch's next period from the milliseconds until 22 hours after the newest tick.
 qint64 tick_pruef_periode(qint64 ms_bis_erwartet);
-// The tick watch's action: checks the tick sources and sets the next period.
+// The tick watch's action: starts the check of the tick sources, which sets the next period when
+// it has read them; nothing while a fetch of the tick times runs.
 void timer_tick_ueberwachung_Action();
 
 // The position text: system, then " Station: " and the station ("Fleetcarrier " and the

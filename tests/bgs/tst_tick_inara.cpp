@@ -68,6 +68,25 @@ class tst_tick_inara : public QObject {
 
     korvane_test::HttpTestServer m_server;
 
+    // One estimate: reads the pages and waits for its result.
+    static ed_tick_ergebnis_ptr schaetze(bool* beendet = nullptr)
+    {
+        avf::inara_tick_abruf abruf;
+        bool fertig = false;
+        ed_tick_ergebnis_ptr ergebnis;
+        if (!abruf.starte([&](const ed_tick_ergebnis_ptr& tick) {
+                ergebnis = tick;
+                fertig = true;
+            }))
+            return nullptr;
+        // The result never comes inside the call.
+        const bool sofort = fertig;
+        const bool rechtzeitig = QTest::qWaitFor([&fertig] { return fertig; }, 30000);
+        if (beendet)
+            *beendet = rechtzeitig && !sofort;
+        return ergebnis;
+    }
+
 private slots:
     void initTestCase()
     {
@@ -157,9 +176,15 @@ private slots:
             m_server.setze(pfad(system), 200, seite_mit_aenderung(l + aenderungen.at(i), commander.at(i)));
         }
 
-        const ed_tick_ergebnis_ptr tick = avf::Tick_mittels_inara_bestimmen();
+        bool beendet = false;
+        const ed_tick_ergebnis_ptr tick = schaetze(&beendet);
 
-        QCOMPARE(m_server.anfragen.size(), zvf::e_tick_systeme.size());
+        QVERIFY(beendet);
+        // One page after the other, in the order of the tick systems.
+        QStringList pfade;
+        for (const QString& system : std::as_const(zvf::e_tick_systeme))
+            pfade.append(pfad(system));
+        QCOMPARE(m_server.anfragen, pfade);
         QCOMPARE(avf::m_letzte_tickzeit_in_ms, l);
         QCOMPARE(ersetzt.count(), 0);
         if (erwartet == -2) {
@@ -177,6 +202,15 @@ private slots:
         QCOMPARE(tick->m_tick_datum_in_sek, zeit.toSecsSinceEpoch());
         QCOMPARE(tick->w_next_tick, ed_tick_ergebnis::k_offenes_ende);
         QVERIFY(!tick->flag_tick_not_internet);
+    }
+
+    // Without tick systems nothing is read; the result, none, still comes from the event loop.
+    void ohne_ticksysteme()
+    {
+        bool beendet = false;
+        QVERIFY(!schaetze(&beendet));
+        QVERIFY(beendet);
+        QVERIFY(m_server.anfragen.isEmpty());
     }
 
     // Developer window open: the trace, the table, and its export through the save dialog.
@@ -197,7 +231,7 @@ private slots:
         zvf::e_interne_daten_zusatzdaten = {QString(), QStringLiteral("Speichern")};
         plattform.antworte(QStringLiteral("datei_speichern_dialog"), ordner.datei(QStringLiteral("Tickdaten.txt")));
 
-        const ed_tick_ergebnis_ptr tick = avf::Tick_mittels_inara_bestimmen();
+        const ed_tick_ergebnis_ptr tick = schaetze();
 
         QVERIFY(tick);
         QCOMPARE(tick->m_tick_datum_in_sek, (l + 23 * h) / 1000);
@@ -230,7 +264,9 @@ private slots:
         m_server.setze(pfad(QStringLiteral("Wolf%20397")), 200, seite_mit_aenderung(zeit, 30));
         zvf::e_interne_daten_zusatzdaten = {QStringLiteral("Wolf 397")};
 
-        QVERIFY(!avf::Tick_mittels_inara_bestimmen());
+        bool beendet = false;
+        QVERIFY(!schaetze(&beendet));
+        QVERIFY(beendet);
 
         QCOMPARE(m_server.anfragen, QStringList{pfad(QStringLiteral("Wolf%20397"))});
         QCOMPARE(ersetzt.size(), 1);

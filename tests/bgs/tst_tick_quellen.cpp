@@ -1,12 +1,11 @@
-// The web read and the tick sources against a real HTTP server on 127.0.0.1: start-up loading,
-// the tick watch, the 18-hour rule, generated ticks and the user's deleted ticks.
+// The tick sources against a real HTTP server on 127.0.0.1: start-up loading, the tick watch,
+// one fetch at a time, the 18-hour rule, generated ticks and the user's deleted ticks.
 
 #include "programm/anbindungen.h"
 #include "bgs/tick_inara.h"
 #include "core/aenderungs_meldungen.h"
 #include "bgs/tick_liste.h"
 #include "bgs/tick_quellen.h"
-#include "bgs/tick_web_lesen.h"
 #include "core/gel_item.h"
 #include "core/grund_funktionen_zeit.h"
 #include "core/textdaten.h"
@@ -19,6 +18,8 @@
 #include <QTcpServer>
 #include <QtTest>
 
+#include <optional>
+
 namespace zvf = zentrale_variablen_festlegungen;
 namespace avf = Auswertung_von_files;
 using korvane_test::TestUhr;
@@ -29,7 +30,6 @@ const QString k_liste = QStringLiteral("/elite-ticks/bgs-ticks.txt");
 const QString k_galaxie = QStringLiteral("/galtick.json");
 const QString k_keine_verbindung = QStringLiteral("Keine Verbindung zu BGS-Webseiten. Konnte keine Ticks laden");
 const QString k_generiert = QStringLiteral("Neuer Tick wurde automatisch generiert");
-const QString k_marke = QStringLiteral("////NoFile////");
 
 // "Now" in every test unless a test sets its own.
 const QDateTime k_jetzt(QDate(2025, 3, 10), QTime(20, 0), QTimeZone::utc());
@@ -95,6 +95,27 @@ class tst_tick_quellen : public QObject {
 
     korvane_test::HttpTestServer m_server;
 
+    // Loads the tick times and waits until the loading has ended.
+    static bool lade()
+    {
+        bool fertig = false;
+        Event_auswertung::lade_ticks([&fertig] { fertig = true; });
+        if (QTest::qWaitFor([&fertig] { return fertig; }, 20000))
+            return true;
+        Event_auswertung::tick_abruf_abbrechen();
+        return false;
+    }
+    // One call of the tick watch; its result once it has read the sources.
+    static std::optional<qint64> pruefe()
+    {
+        std::optional<qint64> rest;
+        if (!Event_auswertung::checke_akt_ticks([&rest](qint64 ms) { rest = ms; }))
+            return std::nullopt;
+        if (!QTest::qWaitFor([&rest] { return rest.has_value(); }, 30000))
+            Event_auswertung::tick_abruf_abbrechen();
+        return rest;
+    }
+
     void quellen_auf(const QString& server)
     {
         avf::e_tick_liste_server = server;
@@ -128,87 +149,67 @@ private slots:
     }
     void cleanupTestCase() { Event_auswertung::tick_zeiten_zuruecksetzen(); }
 
-    // ---- the web read ----
+    // ---- one fetch at a time ----
 
-    void web_lesen_data()
+    // While the watch reads, a second watch call starts nothing and a loading asked for follows
+    // the watch; its callers are told when it has ended.
+    void ein_abruf_zur_zeit()
     {
-        QTest::addColumn<QString>("ziel");          // what the server answers
-        QTest::addColumn<int>("status");
-        QTest::addColumn<QByteArray>("inhalt");
-        QTest::addColumn<QString>("angefragt");     // what the caller asks for
-        QTest::addColumn<QString>("ergebnis");
+        const QDateTime alt = k_jetzt.addSecs(-30 * 3600);
+        const QDateTime neu = k_jetzt.addSecs(-3600);
+        TestUhr uhr(k_jetzt);
+        QSignalSpy fehlerzeile(&aenderungs_meldungen::spiel_zustand(), &spiel_zustand_meldungen::fehler_zeile);
+        QSignalSpy neuer_tick(&aenderungs_meldungen::ticks(), &tick_meldungen::neuer_tick);
+        setze_liste({alt});
+        m_server.setze(k_galaxie, 200, galaxie(neu), 300);
 
-        QTest::newRow("200 mit Text") << "/text" << 200 << QByteArray("Hallo Welt\r\n") << "/text"
-                                      << "Hallo Welt\r\n";
-        QTest::newRow("200 leer") << "/leer" << 200 << QByteArray() << "/leer" << "";
-        QTest::newRow("404 mit Text") << "/fehlt" << 404 << QByteArray("<html>Nicht da</html>") << "/fehlt" << k_marke;
-        QTest::newRow("500 mit Text") << "/kaputt" << 500 << QByteArray("Fehler") << "/kaputt" << k_marke;
-        QTest::newRow("Leerzeichen") << "/zwei%20worte?search=Wolf%20397" << 200 << QByteArray("ok")
-                                     << "/zwei worte?search=Wolf 397" << "ok";
-    }
-    void web_lesen()
-    {
-        QFETCH(QString, ziel);
-        QFETCH(int, status);
-        QFETCH(QByteArray, inhalt);
-        QFETCH(QString, angefragt);
-        QFETCH(QString, ergebnis);
-        m_server.setze(ziel, status, inhalt);
-        QCOMPARE(avf::lese_web_daten_ein(m_server.adresse() + angefragt, 5), ergebnis);
-        QCOMPARE(m_server.anfragen, QStringList{ziel});
-    }
+        std::optional<qint64> rest;
+        QVERIFY(Event_auswertung::checke_akt_ticks([&rest](qint64 ms) { rest = ms; }));
+        QVERIFY(Event_auswertung::tick_abruf_laeuft());
+        int zweite = 0;
+        QVERIFY(!Event_auswertung::checke_akt_ticks([&zweite](qint64) { ++zweite; }));
+        QCOMPARE(Event_auswertung::w_counter, qint64(1));
+        bool geladen = false;
+        Event_auswertung::lade_ticks([&geladen] { geladen = true; });
+        // Nothing changes before the reply is there.
+        QCOMPARE(zeiten(), QList<qint64>{stempel(alt)});
 
-    void web_lesen_fehler_data()
-    {
-        QTest::addColumn<QString>("adresse");
-        QTest::newRow("nicht erreichbar") << QStringLiteral("http://127.0.0.1:%1/x").arg(freier_port());
-        QTest::newRow("leer") << QString();
-        QTest::newRow("keine Web-Adresse") << QStringLiteral("file:///etc/hostname");
-        QTest::newRow("ohne Host") << QStringLiteral("http:///x");
-    }
-    void web_lesen_fehler()
-    {
-        QFETCH(QString, adresse);
-        QCOMPARE(avf::lese_web_daten_ein(adresse, 5), k_marke);
-    }
+        QTRY_VERIFY(rest.has_value());
+        // The loading began as the watch ended.
+        QVERIFY(Event_auswertung::tick_abruf_laeuft());
+        QCOMPARE(*rest, qint64(21 * 3600) * 1000);
+        QCOMPARE(zeiten(), (QList<qint64>{stempel(neu), stempel(alt)}));
+        QCOMPARE(neuer_tick.count(), 1);
+        QVERIFY(!geladen);
+        QVERIFY(!Event_auswertung::checke_akt_ticks([&zweite](qint64) { ++zweite; }));
 
-    // An answer later than the time-out is a failure, reported at the time-out; the time-out in
-    // seconds is a whole second, not a thousandth of one.
-    void web_lesen_zeitlimit()
-    {
-        m_server.setze(QStringLiteral("/langsam"), 200, "spät", 1500);
-        QElapsedTimer uhr;
-        uhr.start();
-        QCOMPARE(avf::lese_web_daten_ein_ms(m_server.adresse() + QStringLiteral("/langsam"), 150), k_marke);
-        QVERIFY2(uhr.elapsed() < 1200, qPrintable(QString::number(uhr.elapsed())));
-
-        m_server.setze(QStringLiteral("/etwas_langsam"), 200, "rechtzeitig", 200);
-        QCOMPARE(avf::lese_web_daten_ein(m_server.adresse() + QStringLiteral("/etwas_langsam"), 1),
-                 QStringLiteral("rechtzeitig"));
+        QTRY_VERIFY_WITH_TIMEOUT(geladen, 10000);
+        QVERIFY(!Event_auswertung::tick_abruf_laeuft());
+        QCOMPARE(zweite, 0);
+        // The watch read the galaxy tick only; the loading then the list (missing) and the galaxy.
+        QCOMPARE(m_server.anfragen, (QStringList{k_galaxie, k_liste, k_galaxie}));
+        QCOMPARE(zeiten(), (QList<qint64>{stempel(neu), stempel(alt)}));
+        QCOMPARE(korvane_test::texte(fehlerzeile), QStringList{});
     }
 
-    // While a read waits, timers run, but nothing re-enters: a second read fails at once and the
-    // tick routines leave the list alone.
-    void keine_wiedereintritte()
+    // The reset ends a running fetch: the request is aborted, nobody waiting is called and the
+    // list stays as it was.
+    void zuruecksetzen_bricht_ab()
     {
         TestUhr uhr(k_jetzt);
-        setze_liste({k_jetzt.addSecs(-30 * 3600)});
-        m_server.setze(QStringLiteral("/warten"), 200, "fertig", 300);
-        m_server.setze(k_galaxie, 200, galaxie(k_jetzt.addSecs(-3600)));
-        bool gelaufen = false;
-        QTimer::singleShot(0, [&] {
-            gelaufen = true;
-            QVERIFY(avf::web_abfrage_laeuft());
-            QCOMPARE(avf::lese_web_daten_ein(m_server.adresse() + k_galaxie, 5), k_marke);
-            Event_auswertung::checke_akt_ticks();
-            Event_auswertung::lade_ticks();
-        });
-        QCOMPARE(avf::lese_web_daten_ein(m_server.adresse() + QStringLiteral("/warten"), 5), QStringLiteral("fertig"));
-        QVERIFY(gelaufen);
-        QVERIFY(!avf::web_abfrage_laeuft());
-        QCOMPARE(zeiten(), QList<qint64>{stempel(k_jetzt.addSecs(-30 * 3600))});
-        QCOMPARE(Event_auswertung::w_counter, qint64(0));
-        QCOMPARE(m_server.anzahl_anfragen(k_galaxie), 0);
+        m_server.setze(k_liste, 200, liste({k_jetzt.addSecs(-3600)}), 300);
+        bool geladen = false;
+        Event_auswertung::lade_ticks([&geladen] { geladen = true; });
+        QTRY_COMPARE(m_server.anzahl_anfragen(k_liste), 1);
+
+        Event_auswertung::tick_zeiten_zuruecksetzen();
+
+        QVERIFY(!Event_auswertung::tick_abruf_laeuft());
+        QTRY_COMPARE(m_server.abgebrochen, 1);
+        QTest::qWait(500);
+        QVERIFY(!geladen);
+        QVERIFY(Event_auswertung::c_ticks.isEmpty());
+        QCOMPARE(m_server.anfragen, QStringList{k_liste});
     }
 
     // ---- start-up loading ----
@@ -239,7 +240,7 @@ private slots:
             m_server.setze(k_galaxie, 200, galaxie(k_jetzt.addSecs(-3600)), 1000);
         }
 
-        Event_auswertung::lade_ticks();
+        QVERIFY(lade());
 
         const QDateTime ersatz = k_jetzt.addSecs(-22 * 3600);
         QCOMPARE(zeiten(), QList<qint64>{stempel(ersatz)});
@@ -276,7 +277,7 @@ private slots:
             ticks.append(k_jetzt.addSecs(-5 * 3600 - qint64(i) * 86400));
         m_server.setze(k_liste, 200, liste(ticks));
 
-        Event_auswertung::lade_ticks();
+        QVERIFY(lade());
 
         QCOMPARE(Event_auswertung::c_ticks.size(), erwartet);
         for (int i = 0; i < erwartet; ++i) {
@@ -301,7 +302,7 @@ private slots:
         QSignalSpy neuer_tick(&aenderungs_meldungen::ticks(), &tick_meldungen::neuer_tick);
         const QDateTime tick = k_jetzt.addSecs(-3 * 3600);
         m_server.setze(k_galaxie, 200, galaxie(tick));
-        Event_auswertung::lade_ticks();
+        QVERIFY(lade());
         QCOMPARE(zeiten(), QList<qint64>{stempel(tick)});
         QCOMPARE(fehlerzeile.count(), 0);
     }
@@ -335,7 +336,7 @@ private slots:
         QElapsedTimer dauer;
         dauer.start();
 
-        Event_auswertung::lade_ticks();
+        QVERIFY(lade());
 
         QVERIFY(dauer.elapsed() < 5000);
         // Without a source the stand-in and at most the ticks the seven days need.
@@ -362,7 +363,7 @@ private slots:
         setze_liste({alt});
         m_server.setze(k_galaxie, 200, galaxie(alt));
 
-        Event_auswertung::lade_ticks();
+        QVERIFY(lade());
 
         QVERIFY(Event_auswertung::c_ticks.size() <= 9);
         QVERIFY(Event_auswertung::c_ticks.size() >= 7);
@@ -401,9 +402,9 @@ private slots:
         m_server.setze(k_galaxie, 200, galaxie(kandidat));
 
         if (wache)
-            Event_auswertung::checke_akt_ticks();
+            QVERIFY(pruefe());
         else
-            Event_auswertung::lade_ticks();
+            QVERIFY(lade());
 
         QCOMPARE(zeiten(), neu ? (QList<qint64>{stempel(kandidat), stempel(alt)}) : QList<qint64>{stempel(alt)});
         if (neu)
@@ -448,7 +449,7 @@ private slots:
         if (erster_geloescht)
             als_geloescht_merken(alt.addSecs(86400));
 
-        Event_auswertung::lade_ticks();
+        QVERIFY(lade());
 
         QCOMPARE(Event_auswertung::c_ticks.size(), erzeugt + 1);
         for (int i = 0; i < erzeugt; ++i) {
@@ -484,9 +485,9 @@ private slots:
         m_server.setze(k_galaxie, 200, galaxie(geloescht));
 
         if (wache)
-            Event_auswertung::checke_akt_ticks();
+            QVERIFY(pruefe());
         else
-            Event_auswertung::lade_ticks();
+            QVERIFY(lade());
 
         QCOMPARE(zeiten(), QList<qint64>{stempel(alt)});
         QCOMPARE(neuer_tick.count(), 0);
@@ -513,7 +514,9 @@ private slots:
         QSignalSpy neuer_tick(&aenderungs_meldungen::ticks(), &tick_meldungen::neuer_tick);
         setze_liste({k_jetzt.addSecs(-alter_sek)});
         TestUhr uhr(k_jetzt.addMSecs(ms_bruchteil));
-        QCOMPARE(Event_auswertung::checke_akt_ticks(), ergebnis);
+        const std::optional<qint64> rest = pruefe();
+        QVERIFY(rest);
+        QCOMPARE(*rest, ergebnis);
         QCOMPARE(Event_auswertung::c_ticks.size(), 1);
         QCOMPARE(fehlerzeile.count(), 0);
     }
@@ -536,7 +539,8 @@ private slots:
         QList<bool> neu_berechnet;
         Grund_funktionen::anschluesse().ticks_neu_berechnen = [&neu_berechnet](bool alle) { neu_berechnet.append(alle); };
 
-        const qint64 rest = Event_auswertung::checke_akt_ticks();
+        const std::optional<qint64> rest = pruefe();
+        QVERIFY(rest);
 
         QCOMPARE(zeiten(), (QList<qint64>{stempel(neu), stempel(alt)}));
         QCOMPARE(Event_auswertung::c_ticks.at(1)->w_next_tick, stempel(neu));
@@ -549,7 +553,7 @@ private slots:
             Grund_funktionen::zeitzone_umrechnen(QString::number(stempel(neu)), 1).toLongLong(), true);
         QCOMPARE(Event_auswertung::e_tick_pop_up_zeilen.value(0), neu_angezeigt);
         QCOMPARE(korvane_test::texte(neuer_tick), QStringList{QStringLiteral("Achtung neuer Tick am: ") + neu_angezeigt});
-        QCOMPARE(rest, qint64(20 * 3600) * 1000);
+        QCOMPARE(*rest, qint64(20 * 3600) * 1000);
     }
 
     // Calls 1 and 2 without a new tick ask no estimate, call 3 does and takes its tick; after
@@ -573,19 +577,19 @@ private slots:
             + QByteArray::number(geschaetzt.toMSecsSinceEpoch()) + ", y: 5, c: 1}] options: {}";
         m_server.setze(sol, 200, seite);
 
-        Event_auswertung::checke_akt_ticks();
-        Event_auswertung::checke_akt_ticks();
+        QVERIFY(pruefe());
+        QVERIFY(pruefe());
         QCOMPARE(m_server.anzahl_anfragen(sol), 0);
         QCOMPARE(Event_auswertung::c_ticks.size(), 1);
 
-        Event_auswertung::checke_akt_ticks();
+        QVERIFY(pruefe());
         QCOMPARE(m_server.anzahl_anfragen(sol), 1);
         QCOMPARE(zeiten(), (QList<qint64>{stempel(geschaetzt), stempel(alt)}));
         QCOMPARE(Event_auswertung::c_ticks.at(0)->m_tick_datum_in_sek, geschaetzt.toSecsSinceEpoch());
         QCOMPARE(neuer_tick.count(), 1);
 
         for (int i = 0; i < 3; ++i)
-            Event_auswertung::checke_akt_ticks();
+            QVERIFY(pruefe());
         QCOMPARE(m_server.anzahl_anfragen(sol), 2);
         QCOMPARE(Event_auswertung::c_ticks.size(), 2);
     }
@@ -609,8 +613,8 @@ private slots:
         zvf::w_tick_abstand = tick_abstand;
         setze_liste({alt});
 
-        Event_auswertung::checke_akt_ticks();
-        Event_auswertung::checke_akt_ticks();
+        QVERIFY(pruefe());
+        QVERIFY(pruefe());
 
         if (erzeugt) {
             QCOMPARE(zeiten(), (QList<qint64>{stempel(alt.addSecs(86400)), stempel(alt)}));

@@ -164,7 +164,10 @@ private slots:
         QStringList schritte;
         es::uebernahme_schritte s;
         s.haupt_fenster_zeigen = [&] { schritte << QStringLiteral("hauptfenster"); };
-        s.lade_ticks = [&] { schritte << QStringLiteral("ticks"); };
+        s.lade_ticks = [&](const std::function<void()>& danach) {
+            schritte << QStringLiteral("ticks");
+            danach();
+        };
         s.neuaufbau_starten = [&] { schritte << QStringLiteral("neuaufbau:") + zvf::e_datei_start_datum_alle_dateien; };
 
         QCOMPARE(es::eingaben_uebernehmen({system_pfad, QStringLiteral("20151215")}, s), angenommen);

@@ -1,11 +1,15 @@
 #include "programm/periodische_auswertung.h"
 
+#include "bgs/tick_liste.h"
+#include "bgs/tick_zeiten_zustand.h"
 #include "core/aenderungs_meldungen.h"
+#include "core/event_auswertung_zustand.h"
 #include "core/grund_funktionen_zustand.h"
 #include "core/zentrale_variablen_festlegungen.h"
 #include "programm/anbindungen.h"
 #include "programm/module_zuruecksetzen.h"
 #include "store/routen_zustand.h"
+#include "support/http_test_server.h"
 #include "support/test_umgebung.h"
 
 #include <QSignalSpy>
@@ -100,8 +104,8 @@ private slots:
         QCOMPARE(pa::m_refresh_zaehler, neue_faelligkeit);
     }
 
-    // Evaluation off: the clock goes on, no journal work. The busy flag or a waiting web read
-    // hold the journal work back the same way.
+    // Evaluation off: the clock goes on, no journal work. The busy flag holds the journal work
+    // back the same way.
     void ohne_auswertung_laeuft_nur_die_uhr_data()
     {
         QTest::addColumn<qint64>("schalter");
@@ -168,6 +172,32 @@ private slots:
         QFETCH(qint64, ms);
         QFETCH(qint64, periode);
         QCOMPARE(pa::tick_pruef_periode(ms), periode);
+    }
+
+    // The tick watch's timer starts a check of the tick sources; the next period is set when the
+    // sources have answered, and a timer call meanwhile starts no second check.
+    void tick_wache_setzt_periode_nach_den_antworten()
+    {
+        HttpTestServer server;
+        QVERIFY(server.starte());
+        Auswertung_von_files::e_galaxie_tick_server = server.adresse();
+        Auswertung_von_files::e_tick_liste_server = server.adresse();
+        const QDateTime jetzt(QDate(2025, 3, 10), QTime(20, 0), QTimeZone::utc());
+        TestUhr uhr(jetzt);
+        Event_auswertung::c_ticks = {Grund_funktionen::tick_zum_zeitpunkt(jetzt.addSecs(-10 * 3600))};
+        QSignalSpy ueberwachung(&pa::meldungen(), &haupt_fenster_meldungen::tick_ueberwachung);
+
+        pa::timer_tick_ueberwachung_Action();
+        QCOMPARE(ueberwachung.count(), 0);
+        pa::timer_tick_ueberwachung_Action();
+
+        QTRY_COMPARE(ueberwachung.count(), 1);
+        // 12 hours until the horizon: the long period.
+        QCOMPARE(ueberwachung.at(0), (QVariantList{true, 7200000LL}));
+        QCOMPARE(pa::m_tick_pruef_periode, 7200000LL);
+        QCOMPARE(server.anfragen.size(), 2); // the galaxy tick and the tick list, once each
+        QTest::qWait(200);
+        QCOMPARE(ueberwachung.count(), 1);
     }
 
     // Stopping keeps the scheduler running; starting switches evaluation on only when the box is.

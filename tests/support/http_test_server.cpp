@@ -65,14 +65,20 @@ void HttpTestServer::leeren()
 {
     m_antworten.clear();
     anfragen.clear();
+    abgebrochen = 0;
 }
 
 void HttpTestServer::bediene(QTcpSocket* verbindung)
 {
     auto puffer = std::make_shared<QByteArray>();
     auto beantwortet = std::make_shared<bool>(false);
-    QObject::connect(verbindung, &QTcpSocket::disconnected, verbindung, &QObject::deleteLater);
-    QObject::connect(verbindung, &QTcpSocket::readyRead, verbindung, [this, verbindung, puffer, beantwortet] {
+    auto gesendet = std::make_shared<bool>(false);
+    QObject::connect(verbindung, &QTcpSocket::disconnected, verbindung, [this, verbindung, beantwortet, gesendet] {
+        if (*beantwortet && !*gesendet)
+            ++abgebrochen;
+        verbindung->deleteLater();
+    });
+    QObject::connect(verbindung, &QTcpSocket::readyRead, verbindung, [this, verbindung, puffer, beantwortet, gesendet] {
         puffer->append(verbindung->readAll());
         if (*beantwortet || !puffer->contains("\r\n\r\n"))
             return;
@@ -83,9 +89,10 @@ void HttpTestServer::bediene(QTcpSocket* verbindung)
         anfragen.append(ziel);
         const antwort a = m_antworten.value(ziel, antwort{404, "Seite nicht gefunden", 0});
         const QPointer<QTcpSocket> ziel_verbindung(verbindung);
-        const auto senden = [ziel_verbindung, a] {
+        const auto senden = [ziel_verbindung, a, gesendet] {
             if (!ziel_verbindung || ziel_verbindung->state() != QAbstractSocket::ConnectedState)
                 return;
+            *gesendet = true;
             ziel_verbindung->write(antwort_bytes(a));
             ziel_verbindung->disconnectFromHost();
         };

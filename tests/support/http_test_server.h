@@ -1,8 +1,8 @@
 #pragma once
 // A small HTTP server on 127.0.0.1 for tests of web reads: each request target (path and query,
 // as sent) gets a fixed answer (status, body, optional delay); any other target gets a 404 with
-// a body. It runs on the test's thread, so it answers while the code under test waits in a
-// local event loop.
+// a body. It runs on the test's thread, so it answers while the test waits for a result
+// (QSignalSpy::wait, QTRY_VERIFY).
 
 #include <QByteArray>
 #include <QHash>
@@ -42,6 +42,8 @@ public:
     QStringList anfragen;
     // How many requests for `ziel` arrived.
     int anzahl_anfragen(const QString& ziel) const { return int(anfragen.count(ziel)); }
+    // How many connections the client closed after its request and before the answer was sent.
+    int abgebrochen = 0;
 
 private:
     void bediene(class QTcpSocket* verbindung);

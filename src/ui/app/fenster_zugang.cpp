@@ -43,7 +43,7 @@ zugaenge platzhalter()
     z.zeige_kolonisation = noch_nicht_da(QStringLiteral("Kolonisationsfenster"));
     z.zeige_fraktionen = noch_nicht_da(QStringLiteral("Fraktionenfenster"));
     z.beende_programm = &Grund_funktionen::beende_programm;
-    z.lade_ticks = &Event_auswertung::lade_ticks;
+    z.lade_ticks = [](const std::function<void()>& danach) { Event_auswertung::lade_ticks(danach); };
     z.starte_datei_ueberwachung = &Grund_funktionen::Starte_datei_ueberwachung;
     z.zeige_seitenfenster = [](Seitenfenster::fenster f, qint64, qint64, qint64) {
         if (f == Seitenfenster::fenster::prospektor)

@@ -42,8 +42,9 @@ struct zugaenge {
     std::function<void()> zeige_fraktionen;
     // The orderly program end (`Grund_funktionen::beende_programm`).
     std::function<void()> beende_programm;
-    // Loads the BGS tick times at a normal start (`Event_auswertung::lade_ticks`).
-    std::function<void()> lade_ticks;
+    // Loads the BGS tick times (`Event_auswertung::lade_ticks`) and calls its argument once
+    // they are loaded.
+    std::function<void(const std::function<void()>&)> lade_ticks;
     // The journal read-in and watch, started by the start-up timer
     // (`Grund_funktionen::Starte_datei_ueberwachung`).
     std::function<void()> starte_datei_ueberwachung;

@@ -17,6 +17,7 @@
 
 #include <QFileInfo>
 #include <QPalette>
+#include <QPointer>
 #include <QThread>
 
 namespace zvf = zentrale_variablen_festlegungen;
@@ -120,9 +121,12 @@ void Korvane::normaler_start()
     haupt_fenster_basis* haupt = fenster_zugang::haupt_fenster_an_gespeicherter_stelle_zeigen();
     // The splash is shown without waiting; the start-up timer closes it.
     AboutWindow::instanz()->show();
-    // Returns when its web requests have answered or timed out.
-    fenster_zugang::eintraege().lade_ticks();
-    haupt->starte_start_timer();
+    // The start-up reads the journals into the tick periods, so it waits for the tick times; the
+    // window stays usable while their sources answer.
+    fenster_zugang::eintraege().lade_ticks([fenster = QPointer<haupt_fenster_basis>(haupt)] {
+        if (fenster)
+            fenster->starte_start_timer();
+    });
 }
 
 start_ablauf::start_schritte Korvane::programm_schritte()

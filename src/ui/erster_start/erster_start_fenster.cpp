@@ -146,7 +146,7 @@ void vyk_erster_start::pb_aenderungen_uebernehmen_Pressed()
         haupt_fenster_basis* haupt = fenster_zugang::haupt_fenster_an_gespeicherter_stelle_zeigen();
         haupt->repaint();
     };
-    schritte.lade_ticks = [] { fenster_zugang::eintraege().lade_ticks(); };
+    schritte.lade_ticks = [](const std::function<void()>& danach) { fenster_zugang::eintraege().lade_ticks(danach); };
     schritte.neuaufbau_starten = [] {
         // The rebuild timer's action re-arms it until every file of the period is read.
         if (haupt_fenster_basis* haupt = fenster_zugang::haupt_fenster_wenn_offen()) {

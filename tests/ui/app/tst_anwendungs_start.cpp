@@ -216,7 +216,10 @@ private slots:
         QStringList gerufen;
         auto& z = fenster_zugang::eintraege();
         z.beende_programm = [&gerufen] { gerufen << QStringLiteral("ende"); };
-        z.lade_ticks = [&gerufen] { gerufen << QStringLiteral("ticks"); };
+        z.lade_ticks = [&gerufen](const std::function<void()>& danach) {
+            gerufen << QStringLiteral("ticks");
+            danach();
+        };
         z.starte_datei_ueberwachung = [&gerufen] { gerufen << QStringLiteral("journale"); };
 
         Korvane::normaler_start();

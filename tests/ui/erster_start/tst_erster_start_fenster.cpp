@@ -217,7 +217,10 @@ private slots:
         AufzeichnendeDienste fake;
         auto& z = fenster_zugang::eintraege();
         QStringList gerufen;
-        z.lade_ticks = [&gerufen] { gerufen << QStringLiteral("ticks"); };
+        z.lade_ticks = [&gerufen](const std::function<void()>& danach) {
+            gerufen << QStringLiteral("ticks");
+            danach();
+        };
         z.beende_programm = [&gerufen] { gerufen << QStringLiteral("ende"); };
         start_ablauf::start_schritte schritte = Korvane::programm_schritte();
         // Another copy of the program on this machine must not turn this into a second instance.
@@ -251,7 +254,7 @@ private slots:
         delete AboutWindow::wenn_offen();
         Protokoll::beenden();
         alles_zuruecksetzen();
-        fenster_zugang::eintraege().lade_ticks = [] {};
+        fenster_zugang::eintraege().lade_ticks = [](const std::function<void()>& danach) { danach(); };
         QCOMPARE(Korvane::instanz()->Event_Opening(schritte), start_ablauf::start_weg::normaler_start);
         QVERIFY(!vyk_erster_start::wenn_offen());
         QTRY_VERIFY_WITH_TIMEOUT(zvf::flag_alle_daten_speichern, 60000);
