@@ -545,9 +545,13 @@ void missionen_anbinden()
     j.event_mission_redirected = &Event_auswertung::event_mission_redirected;
     j.event_CargoDepot = &Event_auswertung::event_CargoDepot;
     j.datiere_kgb_cB_uc_auf = &datiere_kgb_cB_uc_auf;
-    Datei_ein_und_ausgabe::anbindungen& d = Datei_ein_und_ausgabe::anbindung();
-    d.verkauf_mtpl_indexe_erstellen = &verkauf_mtpl_indexe_erstellen;
-    d.datiere_kgb_cB_uc_auf = &datiere_kgb_cB_uc_auf;
+    namespace dea = Datei_ein_und_ausgabe;
+    // The sale multipliers of the "MPL" record; the vouchers shown anew once the data are loaded.
+    dea::einstellung_eintragen(QStringLiteral("MPL"), {.lesen = &verkauf_mtpl_indexe_erstellen, .schreiben = [] {
+                                                           return zentrale_variablen_festlegungen::e_verk_multipl.join(
+                                                               QLatin1Char('\t'));
+                                                       }});
+    dea::lade_schritt_eintragen(dea::lade_moment::daten_geladen, &datiere_kgb_cB_uc_auf);
 }
 
 } // namespace Grund_funktionen
