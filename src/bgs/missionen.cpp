@@ -547,9 +547,13 @@ void missionen_anbinden()
     ea::registriere_handler(u"MissionFailed", [](const ereignis&) { ea::event_mission_failed(); });
     ea::registriere_handler(u"MissionRedirected", [](const ereignis&) { ea::event_mission_redirected(); });
     j.datiere_kgb_cB_uc_auf = &datiere_kgb_cB_uc_auf;
-    Datei_ein_und_ausgabe::anbindungen& d = Datei_ein_und_ausgabe::anbindung();
-    d.verkauf_mtpl_indexe_erstellen = &verkauf_mtpl_indexe_erstellen;
-    d.datiere_kgb_cB_uc_auf = &datiere_kgb_cB_uc_auf;
+    namespace dea = Datei_ein_und_ausgabe;
+    // The sale multipliers of the "MPL" record; the vouchers shown anew once the data are loaded.
+    dea::einstellung_eintragen(QStringLiteral("MPL"), {.lesen = &verkauf_mtpl_indexe_erstellen, .schreiben = [] {
+                                                           return zentrale_variablen_festlegungen::e_verk_multipl.join(
+                                                               QLatin1Char('\t'));
+                                                       }});
+    dea::lade_schritt_eintragen(dea::lade_moment::daten_geladen, &datiere_kgb_cB_uc_auf);
 }
 
 } // namespace Grund_funktionen

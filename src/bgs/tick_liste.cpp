@@ -124,29 +124,40 @@ void loesche_tick_ergebnisse(qint64 index)
         tick->ergebnisse_loeschen();
 }
 
+void gespeicherten_tick_einfuegen(qint64 zeit, bool geloescht)
+{
+    const QDateTime zeitpunkt = tick_zeit_als_utc(zeit);
+    // A stored entry that names no instant would open a period nobody can book into.
+    if (!zeitpunkt.isValid())
+        return;
+    ed_tick_ergebnis_ptr tick = tick_zum_zeitpunkt(zeitpunkt);
+    tick->flag_tick_not_internet = true;
+    if (geloescht)
+        tick->flag_tick_not_deleted = -1;
+    sortiere_tick_ein(tick, false);
+}
+
+QList<qint64> gespeicherte_tick_eintraege()
+{
+    QList<qint64> eintraege;
+    for (const ed_tick_ergebnis_ptr& tick : std::as_const(Event_auswertung::c_ticks)) {
+        if (tick)
+            eintraege.append(tick->gespeicherte_zeit());
+    }
+    return eintraege;
+}
+
 void tick_liste_anbinden()
 {
     anschluesse().loesche_tick_ergebnisse = &loesche_tick_ergebnisse;
-    auto& anbindung = Datei_ein_und_ausgabe::anbindung();
-    anbindung.tick_einfuegen = [](qint64 zeit, bool geloescht) {
-        const QDateTime zeitpunkt = tick_zeit_als_utc(zeit);
-        // A stored entry that names no instant would open a period nobody can book into.
-        if (!zeitpunkt.isValid())
-            return;
-        ed_tick_ergebnis_ptr tick = tick_zum_zeitpunkt(zeitpunkt);
-        tick->flag_tick_not_internet = true;
-        if (geloescht)
-            tick->flag_tick_not_deleted = -1;
-        sortiere_tick_ein(tick, false);
-    };
-    anbindung.tick_eintraege = [] {
-        QList<qint64> eintraege;
-        for (const ed_tick_ergebnis_ptr& tick : std::as_const(Event_auswertung::c_ticks)) {
-            if (tick)
-                eintraege.append(tick->gespeicherte_zeit());
-        }
-        return eintraege;
-    };
+    namespace dea = Datei_ein_und_ausgabe;
+    // The ticks kept in the main data file's "TKS" record.
+    dea::einstellung_eintragen(QStringLiteral("TKS"), {.lesen = [](const QString& wert) {
+                                                           dea::tick_eintraege_lesen(wert, &gespeicherten_tick_einfuegen);
+                                                       },
+                                                       .schreiben = [] {
+                                                           return dea::tick_eintraege_text(gespeicherte_tick_eintraege());
+                                                       }});
 }
 
 }

@@ -42,8 +42,14 @@ qint64 sortiere_tick_ein(const ed_tick_ergebnis_ptr& tick, bool fragen);
 // index beyond the list, clearing nothing.
 void loesche_tick_ergebnisse(qint64 index);
 
-// Plugs the tick list into the data store: the stored tick times ("TKS:") are placed through
-// `sortiere_tick_ein` without asking, and the store writes the stored form of the list's times.
+// A stored tick (time yyyymmddhhmmss, marked deleted) placed through `sortiere_tick_ein` without
+// asking; an entry that names no instant is left out.
+void gespeicherten_tick_einfuegen(qint64 zeit, bool geloescht);
+// The stored form of the list's times, newest first, negative for a tick marked deleted.
+QList<qint64> gespeicherte_tick_eintraege();
+
+// Registers the tick list's "TKS:" record in the data store: the stored tick times are placed
+// through `gespeicherten_tick_einfuegen`, and the store writes `gespeicherte_tick_eintraege`.
 // Called once at start, before the data folder is checked.
 void tick_liste_anbinden();
 

@@ -68,7 +68,7 @@ namespace Datei_ein_und_ausgabe {
 
 KORVANE_DATEI_EIN_UND_AUSGABE_ZUSTAND(KORVANE_MODULWERT_DEKLARIEREN)
 
-// Every value above back to its start value. The hook table `anbindung()` stays as set.
+// Every value above back to its start value. The store's registry (store/speicher_register.h) stays as set.
 void setze_zustand_zurueck();
 
 // Fetches the user's preferences and Documents folders (start-up set-up).

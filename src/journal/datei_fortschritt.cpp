@@ -143,19 +143,22 @@ void checke_datei_bei_start(cl_datei& datei)
 
 void journal_anbindungen_einrichten()
 {
-    anbindungen& a = anbindung();
-    a.satz_leser.insert(QStringLiteral("FLS"),
-                        [](const QString&, const QString& rest, const QString&, lese_zustand&) {
-                            letzte_benutzte_dateien_laden(rest);
-                        });
-    a.aktuelle_dateidaten_ausgeben = &aktuelle_dateidaten_ausgeben;
-    a.checke_Spielstandsordner = &Suchen::checke_Spielstandsordner;
-    a.spielstandsordner_auswaehlen = [] {
-        Grund_funktionen::spielstandsordner_auswaehlen();
-        return zentrale_variablen_festlegungen::flag_spielstands_ordner_vorhanden;
-    };
-    a.cmdr_index_aus_interne_id = &Suchen::cmdr_index_aus_interne_id_ermitteln;
-    a.cmdr_index_aus_name = &Suchen::cmdr_index_aus_name_ermitteln;
+    satz_leser_eintragen(QStringLiteral("FLS"), daten_block::dateizustaende,
+                         [](const QString&, const QString& rest, const QString&, lese_zustand&) {
+                             letzte_benutzte_dateien_laden(rest);
+                         });
+    block_schreiber_eintragen(daten_block::dateizustaende, &aktuelle_dateidaten_ausgeben);
+    // The journal folder: checked as this module checks it, and chosen anew when it is gone.
+    einstellung_eintragen(QStringLiteral("SOP"), {.lesen =
+                                                      [](const QString& wert) {
+                                                          spielstandsordner_lesen(wert, &Suchen::checke_Spielstandsordner, [] {
+                                                              Grund_funktionen::spielstandsordner_auswaehlen();
+                                                              return zentrale_variablen_festlegungen::flag_spielstands_ordner_vorhanden;
+                                                          });
+                                                      },
+                                                  .schreiben = [] { return e_gamefolder_pfad; }});
+    befehlshaber_suche_eintragen({.nach_nummer = &Suchen::cmdr_index_aus_interne_id_ermitteln,
+                                  .nach_name = &Suchen::cmdr_index_aus_name_ermitteln});
 }
 
 }

@@ -94,8 +94,9 @@ void letzte_benutzte_dateien_laden(const QString& payload);
 // Copies the stored progress of the file of the same name into a record just created.
 void checke_datei_bei_start(cl_datei& datei);
 
-// Plugs the "FLS:" reader and writer, the journal folder check and choice and the commander
-// look-up by id into the data store. Called once at start, before the data files are read.
+// Registers in the data store the "FLS:" reader and writer, the "SOP:" record with this module's
+// journal folder check and choice, and the commander look-ups. Called once at start, before the
+// data files are read.
 void journal_anbindungen_einrichten();
 
 // ---- journal search dumps ----

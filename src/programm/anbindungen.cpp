@@ -25,17 +25,15 @@ namespace Grund_funktionen {
 
 namespace {
 
-// The star-systems file and the exploration records of the main data file. A stored system
-// takes the address of the known star system of its name.
+// The star-systems file, the biological reference data and the star system of a voucher item
+// ("STS:" inside "KUC:"). A stored system takes the address of the known star system of its name.
 void erkundungs_saetze_anbinden()
 {
     namespace dea = Datei_ein_und_ausgabe;
     dea::sternsysteme_anbinden();
-    dea::anbindung().import_bio_daten = [](ed_item_kgb_cb_uc& item, const QString& nutzlast) {
-        dea::import_bio_daten(item, nutzlast);
-    };
-    dea::anbindung().export_ucc_system = [](const ed_systeme& system) { return dea::export_ucc_system(system); };
-    dea::anbindung().import_ucc_system = [](ed_item_kgb_cb_uc& item, const QString& satz) {
+    dea::datei_eintragen(dea::daten_datei::sonstige_daten,
+                         {.lesen = &Bio_referenz::import_zusatzdaten, .schreiben = &Bio_referenz::export_zusatzdaten});
+    dea::gutschein_teil_eintragen(QStringLiteral("STS"), [](ed_item_kgb_cb_uc& item, const QString& satz) {
         const auto bekannte_adresse = [](const QString& name) -> std::optional<qint64> {
             const auto s = Systeme.value(Suchen::Suche_System(name, -1));
             return s ? std::optional<qint64>(s->m_system_id) : std::nullopt;
@@ -49,16 +47,17 @@ void erkundungs_saetze_anbinden()
             melde_fehler(korvane_store(), QStringLiteral("Kartografiedaten von %1 nicht lesbar").arg(item.cl_system->e_name),
                          QString::fromUtf8(e.what()), Protokoll::ort_text(dea::daten_pfad, -1, satz));
         }
-    };
+    });
 }
 
 }
 
 void alle_anbindungen_einrichten()
 {
-    // The wiring is the whole of the registrations: wired twice, every handler is there once and
-    // in its order.
+    // The wiring is the whole of the registrations: wired twice, every handler and registry entry
+    // is there once and in its order.
     Event_auswertung::alle_handler_entfernen();
+    Datei_ein_und_ausgabe::register_leeren();
     // The journal file records and folder checks first: the data-file check reads them.
     Datei_ein_und_ausgabe::journal_anbindungen_einrichten();
     Datei_ein_und_ausgabe::cmdr_speicher_anbinden();
@@ -71,8 +70,6 @@ void alle_anbindungen_einrichten()
     Routenbearbeitung::routen_haken_anbinden();
     Event_auswertung::erkundung_anbinden();
     erkundungs_saetze_anbinden();
-    Datei_ein_und_ausgabe::anbindung().import_zusatzdaten = &Bio_referenz::import_zusatzdaten;
-    Datei_ein_und_ausgabe::anbindung().export_zusatzdaten = &Bio_referenz::export_zusatzdaten;
     handel_anbinden();
     anschluesse().ticks_neu_berechnen = &Ticks_neuberechnung::ticks_neu_berechnen;
 

@@ -196,40 +196,42 @@ void satz_unlesbar(const QString& zeile, qint64 zeile_nr, const QString& grund, 
 
 void cmdr_speicher_anbinden()
 {
-    anbindungen& a = anbindung();
     cmdr_saetze_anbinden();
     scan_positionen_anbinden();
-    a.satz_leser.insert(QStringLiteral("CDR"), [](const QString&, const QString& rest, const QString&, lese_zustand& z) {
+    const auto leser = [](const QString& tag, daten_block block, satz_leser_fn fn) {
+        satz_leser_eintragen(tag, block, std::move(fn));
+    };
+    leser(QStringLiteral("CDR"), daten_block::befehlshaber, [](const QString&, const QString& rest, const QString&, lese_zustand& z) {
         cdr_einordnen(ea::cl_cmdrs, import_cmdr(rest), z);
     });
-    a.satz_leser.insert(QStringLiteral("CFC"), [](const QString&, const QString& rest, const QString&, lese_zustand& z) {
+    leser(QStringLiteral("CFC"), daten_block::befehlshaber, [](const QString&, const QString& rest, const QString&, lese_zustand& z) {
         const qsizetype tab = rest.indexOf(k_tab);
         if (tab < 0)
             throw std::invalid_argument("Feld 1 fehlt");
         importiere_fc_daten(rest.mid(tab + 1), z.cmdr_index);
     });
-    a.satz_leser.insert(QStringLiteral("CKC"), [](const QString&, const QString&, const QString& zeile, lese_zustand& z) {
+    leser(QStringLiteral("CKC"), daten_block::befehlshaber, [](const QString&, const QString&, const QString& zeile, lese_zustand& z) {
         if (z.cmdr_index < 0 || z.cmdr_index >= ea::cl_cmdrs.size() || !ea::cl_cmdrs.at(z.cmdr_index))
             return;
         auto& gruppen = ea::cl_cmdrs.at(z.cmdr_index)->cl_items_kgb_etc;
         gruppen.append(import_kgb_etc(zeile));
         z.gutschein_gruppe = gruppen.size() - 1;
     });
-    a.satz_leser.insert(QStringLiteral("MSN"), [](const QString&, const QString& rest, const QString&, lese_zustand&) {
+    leser(QStringLiteral("MSN"), daten_block::aktive_missionen, [](const QString&, const QString& rest, const QString&, lese_zustand&) {
         mission_einordnen(wandele_text_in_mission(rest), ea::c_aktive_missionen);
     });
-    a.export_cmdrs = &export_cmdrs;
-    a.aktive_missionen_zeilen = [] {
+    block_schreiber_eintragen(daten_block::befehlshaber, &export_cmdrs);
+    block_schreiber_eintragen(daten_block::aktive_missionen, [] {
         QStringList zeilen;
         for (const auto& m : std::as_const(ea::c_aktive_missionen)) {
             if (m)
                 zeilen << wandele_mission_in_text(*m, false, true);
         }
-        return zeilen;
-    };
+        return zeilen.join(k_crlf);
+    });
     // Finished missions read at start but not yet booked again are kept as well: a save in
     // between must not lose them.
-    a.beendete_missionen_zeilen = [] {
+    block_schreiber_eintragen(daten_block::beendete_missionen, [] {
         QStringList zeilen;
         using mission_liste = QList<std::shared_ptr<ed_mission>>;
         const mission_liste& beendete = ea::c_beendete_missionen;
@@ -240,8 +242,8 @@ void cmdr_speicher_anbinden()
                     zeilen << wandele_mission_in_text(*m, false, true);
             }
         }
-        return zeilen;
-    };
+        return zeilen.join(k_crlf);
+    });
 }
 
 }

@@ -82,7 +82,7 @@ void kolonisationsdatei_lesen(const QString& text, QList<std::shared_ptr<ed_akti
 // line, and the line kept as it stands so the next save writes it back. After an unreadable
 // voucher group its item lines are kept with it.
 void satz_unlesbar(const QString& zeile, qint64 zeile_nr, const QString& grund, lese_zustand& zustand);
-// Plugs in the readers and writers of all these records (commanders, missions; the projects
+// Registers the readers and writers of all these records (commanders, missions; the projects
 // come with their list through `kolonisation_saetze_anbinden`).
 void cmdr_speicher_anbinden();
 // The reader of "CSC" alone (part of `cmdr_speicher_anbinden`).

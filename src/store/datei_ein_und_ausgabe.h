@@ -22,6 +22,7 @@ class ed_systeme;
 
 #include "core/datei_ein_und_ausgabe_zustand.h"
 #include "store/lade_ergebnis.h"
+#include "store/speicher_register.h"
 
 namespace Datei_ein_und_ausgabe {
 
@@ -63,82 +64,8 @@ QStringList zeilen_von(const QString& text);
 
 // ---- the main data file "VYK_Daten.txt" ----
 
-// Working state of one reading pass over the main data file.
-struct lese_zustand {
-    qint64 cmdr_index = -1;       // position in the commander list of the current commander
-    qint64 cmdr_id = -1;          // the commander id that index was resolved from
-    qint64 gutschein_gruppe = -1; // position of the current voucher group of that commander
-    bool gruppe_unlesbar = false; // the last group line could not be read: its items are kept unread
-};
-
-// A reader of one record kind: tag (upper case), the rest after the fourth character, the whole
-// line and the pass state. It throws `std::exception` for a record it cannot read.
-using satz_leser_fn = std::function<void(const QString& tag, const QString& rest, const QString& zeile,
-                                      lese_zustand& zustand)>;
-
-// What the other parts of the program plug into the store. A record whose tag has no reader is
-// kept as it stands and written back unchanged, and a file whose writer is missing is left as it
-// is on disk, so nothing a part of the program not present here wrote gets lost.
-struct anbindungen {
-    // Record readers of the main data file by tag ("CDR", "FLS", "MSN", "AKD", "KUC" and the
-    // commander records "CLT" ... "CAR").
-    QHash<QString, satz_leser_fn> satz_leser;
-    // Organic data ("BIO" part) and the star system ("STS" part, given whole) of a voucher item.
-    std::function<void(ed_item_kgb_cb_uc&, const QString&)> import_bio_daten;
-    std::function<void(ed_item_kgb_cb_uc&, const QString&)> import_ucc_system;
-    // Commander look-up of the commander-keyed records: id -> list position, or -1.
-    std::function<qint64(qint64)> cmdr_index_aus_interne_id;
-    // Commander look-up by name (letter case ignored): list position, or -1.
-    std::function<qint64(const QString&)> cmdr_index_aus_name;
-    // The star-system record ("STS:" ...) of a voucher item's system.
-    std::function<QString(const ed_systeme&)> export_ucc_system;
-    // Account id ";" internal id of every loaded commander (fills an empty "CFI:" list).
-    std::function<QStringList()> cmdr_fid_cid;
-
-    // Blocks of the main data file after the settings, each already joined by CR LF.
-    std::function<QString()> export_cmdrs;
-    std::function<QString()> aktuelle_dateidaten_ausgeben;
-    std::function<QStringList()> aktive_missionen_zeilen;
-    std::function<QStringList()> beendete_missionen_zeilen;
-    // Returns the empty text when no project is followed.
-    std::function<QString()> export_kolonisationsdaten;
-    // Developer mode: replaces the projects by those of the construction file's text.
-    std::function<void(const QString&)> kolonisationsdatei_uebernehmen;
-
-    // Tick list: insert one stored tick (time yyyymmddhhmmss, marked deleted) and the stored
-    // entries, newest first, negative for a tick marked deleted.
-    std::function<void(qint64, bool)> tick_einfuegen;
-    std::function<QList<qint64>()> tick_eintraege;
-    // Stored sale multipliers ("MPL:").
-    std::function<void(const QString&)> verkauf_mtpl_indexe_erstellen;
-
-    // Journal folder: check a folder (true when usable) and let the user choose one.
-    std::function<bool(const QString&)> checke_Spielstandsordner;
-    std::function<bool()> spielstandsordner_auswaehlen;
-
-    // The other data files.
-    std::function<void(const QString&)> import_zusatzdaten;
-    std::function<QString()> export_zusatzdaten;
-    std::function<void(const QString&)> import_externe_basis_kolonisationsdaten;
-    std::function<void(const QString&)> import_fdev_texte;
-    std::function<void(const QString&)> import_inara_fraktionsdaten;
-    std::function<void()> export_inara_fraktionsdaten;
-    std::function<void(const QString&)> importiert_fraktionen_sternensysteme;
-    std::function<void(const QString&)> sternensysteme_erstellen;
-    std::function<QString(bool)> export_fraktionen_sternensysteme;
-    std::function<void(const QString&)> import_routen;
-    std::function<QString()> export_routen;
-    std::function<bool()> routen_vorhanden;
-
-    // Redraws and recomputes after loading.
-    std::function<void()> datiere_kgb_cB_uc_auf;
-    std::function<void()> datiere_routen_auswahl_auf;
-    std::function<void(bool)> ticks_neu_berechnen;
-    // Developer mode switched on by a loaded commander (enables the developer window's button).
-    std::function<void()> entwickler_modus_an;
-};
-anbindungen& anbindung();
-
+// The readers and writers of the records and blocks the other modules own are registered in
+// the store's registry, store/speicher_register.h.
 
 // The settings block of the main data file, "VRS:157" first.
 QString export_inf_daten();
@@ -164,11 +91,21 @@ bool mission_im_sieben_tage_fenster(const ed_mission& mission);
 // deleted-items entry, and put among the open missions (`aktive`) while never handed in, else
 // into `cl_geladene_beendete_missionen`. False when dropped.
 bool mission_einordnen(const std::shared_ptr<ed_mission>& mission, QList<std::shared_ptr<ed_mission>>& aktive);
-// Plugs in the readers of the commander records that only set a property of the current
+// Registers the readers of the commander records that only set a property of the current
 // commander ("CLT", "CST" ... "CAR", "CPS") and of the voucher items ("KUC"). The commander store
-// calls it together with plugging in its writer `export_cmdrs`: a record read without being
+// calls it together with registering its writer `export_cmdrs`: a record read without being
 // written back would be lost at the next save.
 void cmdr_saetze_anbinden();
+// The "SOP" record: `pruefen` checks a journal folder (true when usable); when the stored one is
+// not, `auswaehlen` lets the user choose one (true when chosen); without one the program ends.
+// The journal module registers it with its own check; without that an existing folder is taken.
+void spielstandsordner_lesen(const QString& wert, const std::function<bool(const QString&)>& pruefen,
+                             const std::function<bool()>& auswaehlen);
+// The "TKS" record: hands each stored tick after the seven-day limit (time yyyymmddhhmmss, marked
+// deleted) to `einfuegen`; and the record's value of stored entries (newest first, negative for
+// a tick marked deleted), the 15 newest of them.
+void tick_eintraege_lesen(const QString& wert, const std::function<void(qint64 zeit, bool geloescht)>& einfuegen);
+QString tick_eintraege_text(const QList<qint64>& eintraege);
 
 // One settings record of the start-up check ("VRS", "WDW", ... "ROI"); false for a tag it
 // does not take.

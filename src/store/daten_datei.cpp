@@ -21,12 +21,6 @@ namespace {
 const QString k_tab = QStringLiteral("\t");
 const QString k_crlf = QStringLiteral("\r\n");
 
-anbindungen& anbindungen_objekt()
-{
-    static anbindungen a; // kein Modulzustand: hook table, set once at start
-    return a;
-}
-
 // Settings records the start-up check reads (or nobody reads): this reader passes them over,
 // and the settings writer writes them anew, so they are not kept either.
 const QSet<QString>& start_einstellungen()
@@ -64,21 +58,50 @@ void lese_mpl(const QString& wert)
     eintraege.removeIf([](const QString& e) {
         return zahl_im_bereich(feld(e, u";", 1), 0, 99991231235959, -1) < 0;
     });
-    if (anbindung().verkauf_mtpl_indexe_erstellen)
-        anbindung().verkauf_mtpl_indexe_erstellen(eintraege.join(k_tab));
+    const auto eintrag = registrierung().einstellungen.constFind(QStringLiteral("MPL"));
+    if (eintrag != registrierung().einstellungen.constEnd())
+        eintrag->lesen(eintraege.join(k_tab));
     else
         zvf::e_verk_multipl = eintraege;
 }
 
-// The commander-keyed step: field 0 of the rest names the commander the record belongs to.
-void cmdr_aus_feld_null(const QString& rest, lese_zustand& z)
+void lese_cni(const QString& wert)
 {
-    if (rest.isEmpty() || !anbindung().cmdr_index_aus_interne_id)
+    Grund_funktionen::next_cmdr_id = ganzzahl(wert);
+}
+
+// The settings records read with the rest of the data.
+struct einstellungs_leser {
+    QLatin1String tag;
+    void (*lesen)(const QString& wert);
+};
+constexpr einstellungs_leser k_einstellungen_beim_laden[] = {
+    {QLatin1String("MCI"), &lese_cni},
+    {QLatin1String("CNI"), &lese_cni},
+    {QLatin1String("CFI"), [](const QString& wert) { zvf::e_fid_cid = wert.isEmpty() ? QStringList() : wert.split(k_tab); }},
+    {QLatin1String("GFN"), [](const QString& wert) { zvf::e_gewaehlte_fraktionen = QString(wert).remove(QLatin1Char('\r')); }},
+    {QLatin1String("MMP"), &lese_mmp},
+    {QLatin1String("BVP"), [](const QString& wert) { zvf::flag_bgs_kaufpreis_anrechnen = wert == QStringLiteral("1"); }},
+    {QLatin1String("MPL"), &lese_mpl},
+};
+
+// The commander-keyed step: field 0 of the rest names the commander the record belongs to.
+// `gelesen`: the record has a reader, which needs the commander look-up.
+void cmdr_aus_feld_null(const QString& rest, lese_zustand& z, bool gelesen)
+{
+    if (rest.isEmpty())
         return;
+    const auto& suche = registrierung().suche.nach_nummer;
+    if (!suche) {
+        // Records nobody reads are kept without their commander; one that is read needs it.
+        if (gelesen)
+            anschluss_fehlt_melden(QStringLiteral("Befehlshaber-Suche"));
+        return;
+    }
     const qint64 id = ganzzahl(feld(rest, k_tab, 1));
     if (id == z.cmdr_id)
         return;
-    const qint64 index = anbindung().cmdr_index_aus_interne_id(id);
+    const qint64 index = suche(id);
     z.cmdr_index = index;
     z.cmdr_id = index >= 0 ? id : -1;
     z.gutschein_gruppe = -1;
@@ -88,7 +111,7 @@ void lese_zeile(const QString& zeile, lese_zustand& z)
 {
     const QString tag = zeile.left(3).toUpper();
     const QString rest = zeile.size() > 4 ? zeile.mid(4) : QString();
-    const auto& leser = anbindung().satz_leser;
+    const auto& leser = registrierung().satz_leser;
     if (tag != QStringLiteral("KUC"))
         z.gruppe_unlesbar = false;
 
@@ -109,74 +132,80 @@ void lese_zeile(const QString& zeile, lese_zustand& z)
                 cl_unbekannte_zeilen.append(zeile);
             return;
         }
-        it.value()(tag, rest, zeile, z);
+        it->leser(tag, rest, zeile, z);
         return;
     }
-    cmdr_aus_feld_null(rest, z);
+    cmdr_aus_feld_null(rest, z, it != leser.constEnd());
     if (it == leser.constEnd()) {
         cl_unbekannte_zeilen.append(zeile);
         return;
     }
     if (rest.isEmpty() || z.cmdr_index < 0)
         return;
-    it.value()(tag, rest, zeile, z);
+    it->leser(tag, rest, zeile, z);
 }
 
-}
-
-anbindungen& anbindung()
+// The writer of `block`; a block whose records are read but that has no writer is a fault of
+// the wiring (they would be lost at this save).
+const std::function<QString()>& schreiber_von(daten_block block)
 {
-    return anbindungen_objekt();
+    const speicher_register& r = registrierung();
+    const auto& schreiber = r.block_schreiber.at(static_cast<std::size_t>(block));
+    if (!schreiber) {
+        for (const auto& eintrag : r.satz_leser) {
+            if (eintrag.block == block) {
+                anschluss_fehlt_melden(QStringLiteral("Schreiber des Blocks \"%1\"").arg(block_name(block)));
+                break;
+            }
+        }
+    }
+    return schreiber;
+}
+
+// The text of `block`; empty when it has no writer.
+QString block_text(daten_block block)
+{
+    const auto& schreiber = schreiber_von(block);
+    return schreiber ? schreiber() : QString();
+}
+
 }
 
 bool einstellung_beim_laden(const QString& tag, const QString& wert)
 {
     flag_wert_ausser_bereich = false;
     const auto melden = qScopeGuard([&tag] { melde_werte_ausser_bereich(tag); });
-    if (tag == QStringLiteral("MCI") || tag == QStringLiteral("CNI")) {
-        Grund_funktionen::next_cmdr_id = ganzzahl(wert);
-    } else if (tag == QStringLiteral("CFI")) {
-        zvf::e_fid_cid = wert.isEmpty() ? QStringList() : wert.split(k_tab);
-    } else if (tag == QStringLiteral("GFN")) {
-        zvf::e_gewaehlte_fraktionen = QString(wert).remove(QLatin1Char('\r'));
-    } else if (tag == QStringLiteral("MMP")) {
-        lese_mmp(wert);
-    } else if (tag == QStringLiteral("BVP")) {
-        zvf::flag_bgs_kaufpreis_anrechnen = wert == QStringLiteral("1");
-    } else if (tag == QStringLiteral("MPL")) {
-        lese_mpl(wert);
-    } else {
-        return false;
+    for (const einstellungs_leser& l : k_einstellungen_beim_laden) {
+        if (tag == l.tag) {
+            l.lesen(wert);
+            return true;
+        }
     }
-    return true;
+    return false;
 }
 
 QString export_aller_daten()
 {
     Grund_funktionen::zeige_status(QStringLiteral("Speichere alle Inf- und Missionsdaten"));
-    const anbindungen& a = anbindung();
     QStringList bloecke;
     bloecke << export_inf_daten();
 
     // Records no part of this program reads stand with the commanders, in their old order,
     // ahead of the journal-file states and missions that may refer to them.
     QStringList cmdrs;
-    if (a.export_cmdrs) {
-        const QString text = a.export_cmdrs();
-        if (!text.isEmpty())
-            cmdrs << text;
-    }
+    const QString befehlshaber = block_text(daten_block::befehlshaber);
+    if (!befehlshaber.isEmpty())
+        cmdrs << befehlshaber;
     cmdrs << cl_unbekannte_zeilen;
     bloecke << cmdrs.join(k_crlf);
-    bloecke << (a.aktuelle_dateidaten_ausgeben ? a.aktuelle_dateidaten_ausgeben() : QString());
-    if (a.aktive_missionen_zeilen)
-        bloecke << a.aktive_missionen_zeilen();
-    if (a.beendete_missionen_zeilen)
-        bloecke << a.beendete_missionen_zeilen();
-    if (a.export_kolonisationsdaten) {
-        const QString projekte = a.export_kolonisationsdaten();
-        if (!projekte.isEmpty())
-            bloecke << projekte;
+    // The journal-file states always take a line, empty or not; the blocks after them only
+    // when they hold something.
+    bloecke << block_text(daten_block::dateizustaende);
+    for (const daten_block block : {daten_block::aktive_missionen, daten_block::beendete_missionen,
+                                    daten_block::kolonisation}) {
+        const QString text = block_text(block);
+        if (!text.isEmpty())
+            bloecke << text;
     }
     return bloecke.join(k_crlf);
 }
@@ -202,16 +231,12 @@ void import_aller_daten(const QString& text)
             satz_unlesbar(zeile, i + 1, QString::fromUtf8(e.what()), z);
         }
     }
-    if (zvf::e_fid_cid.isEmpty() && anbindung().cmdr_fid_cid)
-        zvf::e_fid_cid = anbindung().cmdr_fid_cid();
+    lade_moment_melden(lade_moment::hauptdatei_gelesen);
 
     // Developer mode keeps the construction projects in a file of their own, which wins when it
     // holds any text.
-    if (zvf::flag_debug_build && anbindung().kolonisationsdatei_uebernehmen) {
-        const QString bau = lade_text_file(zvf::e_beta_Baum_pfad, false);
-        if (!bau.isEmpty() && bau != e_no_file)
-            anbindung().kolonisationsdatei_uebernehmen(bau);
-    }
+    if (zvf::flag_debug_build)
+        datei_lesen(daten_datei::bauprojekte, zvf::e_beta_Baum_pfad);
 }
 
 }

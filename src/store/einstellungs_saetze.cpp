@@ -10,6 +10,7 @@
 #include "core/textdaten.h"
 #include "core/zentrale_variablen_festlegungen.h"
 #include "store/routen_zustand.h"
+#include "store/satz_felder.h"
 #include "store/speicher_intern.h"
 
 #include <QDir>
@@ -99,15 +100,23 @@ QString wdd_zeile()
     return zeile;
 }
 
-QString tks_zeile()
+// A settings record's line: the registered writer's value, or `eigener_wert` when nobody
+// registered the tag.
+QString einstellungs_zeile(const QString& tag, const QString& eigener_wert)
 {
-    if (!anbindung().tick_eintraege)
-        return QStringLiteral("TKS:") + roher_tks_wert;
-    QStringList eintraege;
-    const QList<qint64> ticks = anbindung().tick_eintraege();
-    for (qsizetype i = 0; i < ticks.size() && i < 15; ++i)
-        eintraege.append(zahl_text(ticks.at(i)));
-    return QStringLiteral("TKS:") + eintraege.join(k_tab);
+    const auto eintrag = registrierung().einstellungen.constFind(tag);
+    const QString wert = eintrag != registrierung().einstellungen.constEnd() ? eintrag->schreiben() : eigener_wert;
+    return tag + QLatin1Char(':') + wert;
+}
+
+// The registered reader of a settings record; false when nobody registered the tag.
+bool eingetragen_lesen(const QString& tag, const QString& wert)
+{
+    const auto eintrag = registrierung().einstellungen.constFind(tag);
+    if (eintrag == registrierung().einstellungen.constEnd())
+        return false;
+    eintrag->lesen(wert);
+    return true;
 }
 
 QString flg_zeile()
@@ -192,15 +201,20 @@ void lese_vrs(const QString& wert)
     }
 }
 
+// Without the journal module: an existing folder is taken as it stands.
+bool ordner_vorhanden(const QString& pfad)
+{
+    const QDir ordner(pfad);
+    if (pfad.isEmpty() || !ordner.exists())
+        return false;
+    e_gamefolder_pfad = pfad.endsWith(QLatin1Char('/')) ? pfad : pfad + QLatin1Char('/');
+    return true;
+}
+
 void lese_sop(const QString& wert)
 {
-    zvf::flag_spielstands_ordner_vorhanden = checke_spielstandsordner(wert);
-    if (!zvf::flag_spielstands_ordner_vorhanden) {
-        if (anbindung().spielstandsordner_auswaehlen)
-            zvf::flag_spielstands_ordner_vorhanden = anbindung().spielstandsordner_auswaehlen();
-    }
-    if (!zvf::flag_spielstands_ordner_vorhanden)
-        dienste().anwendung_beenden(0);
+    if (!eingetragen_lesen(QStringLiteral("SOP"), wert))
+        spielstandsordner_lesen(wert, &ordner_vorhanden, {});
 }
 
 void lese_fnt(const QString& wert) { zvf::k_font_size = zahl_im_bereich(wert, 1, 200, zvf::k_font_size); }
@@ -360,20 +374,41 @@ void lese_roi(const QString& wert)
     }
 }
 
+// The settings records of the start-up check, in the order the file has them.
+struct einstellungs_leser {
+    QLatin1String tag;
+    void (*lesen)(const QString& wert);
+};
+constexpr einstellungs_leser k_start_einstellungen[] = {
+    {QLatin1String("VRS"), &lese_vrs},
+    {QLatin1String("WDW"), &lese_fenster_daten},
+    {QLatin1String("WDD"), &lese_default_fenster_daten},
+    {QLatin1String("SOP"), &lese_sop},
+    {QLatin1String("DOP"), [](const QString& wert) { zvf::e_download_folder = wert; }},
+    {QLatin1String("TKS"), &inf_ticks_auwerten},
+    {QLatin1String("FNT"), &lese_fnt},
+    {QLatin1String("WRW"), &lese_wrw},
+    {QLatin1String("WFM"), &lese_wfm},
+    {QLatin1String("FLG"), &lese_flg},
+    {QLatin1String("MBC"), &lese_mbc},
+    {QLatin1String("MRC"), &lese_mrc},
+    {QLatin1String("MAW"), &lese_maw},
+    {QLatin1String("GLI"), &import_geloeschte_items},
+    {QLatin1String("ROI"), &lese_roi},
+};
+
 }
 
 // ---- the journal folder ----
 
-bool checke_spielstandsordner(const QString& pfad)
+void spielstandsordner_lesen(const QString& wert, const std::function<bool(const QString&)>& pruefen,
+                             const std::function<bool()>& auswaehlen)
 {
-    if (anbindung().checke_Spielstandsordner)
-        return anbindung().checke_Spielstandsordner(pfad);
-    // Without the journal module: an existing folder is taken as it stands.
-    const QDir ordner(pfad);
-    if (pfad.isEmpty() || !ordner.exists())
-        return false;
-    e_gamefolder_pfad = pfad.endsWith(QLatin1Char('/')) ? pfad : pfad + QLatin1Char('/');
-    return true;
+    zvf::flag_spielstands_ordner_vorhanden = pruefen(wert);
+    if (!zvf::flag_spielstands_ordner_vorhanden && auswaehlen)
+        zvf::flag_spielstands_ordner_vorhanden = auswaehlen();
+    if (!zvf::flag_spielstands_ordner_vorhanden)
+        dienste().anwendung_beenden(0);
 }
 
 // ---- window records ----
@@ -454,11 +489,13 @@ void fenster_daten_vervollstaendigen()
 
 void inf_ticks_auwerten(const QString& wert)
 {
-    if (!anbindung().tick_einfuegen) {
-        // No tick list to take them: keep the entries so that the next save writes them again.
+    // No tick list to take them: the entries are kept so that the next save writes them again.
+    if (!eingetragen_lesen(QStringLiteral("TKS"), wert))
         roher_tks_wert = wert;
-        return;
-    }
+}
+
+void tick_eintraege_lesen(const QString& wert, const std::function<void(qint64, bool)>& einfuegen)
+{
     for (const QString& teil : wert.split(k_tab)) {
         if (teil.size() <= 8)
             continue;
@@ -466,8 +503,16 @@ void inf_ticks_auwerten(const QString& wert)
         const qint64 n = zahl_im_bereich(teil, -k_max_zeitstempel, k_max_zeitstempel, 0);
         const qint64 zeit = n < 0 ? -n : n;
         if (zeit > zvf::w_datumzeit_vor_sieben_tagen)
-            anbindung().tick_einfuegen(zeit, n < 0);
+            einfuegen(zeit, n < 0);
     }
+}
+
+QString tick_eintraege_text(const QList<qint64>& ticks)
+{
+    QStringList eintraege;
+    for (qsizetype i = 0; i < ticks.size() && i < 15; ++i)
+        eintraege.append(zahl_text(ticks.at(i)));
+    return eintraege.join(k_tab);
 }
 
 // ---- deleted items ----
@@ -493,6 +538,21 @@ QString export_geloeschte_items()
     return zeilen.join(QStringLiteral("\r\n"));
 }
 
+namespace {
+
+// A value that is no number reads as 0 here: the records come from any version of the program.
+constexpr feld_regel<gel_item> k_gel_item_felder[] = {
+    {"0", &gel_item::m_datum, feld_art::zeitstempel},
+    {"1", &gel_item::id, feld_art::ganzzahl_locker},
+    {"2", &gel_item::w_typ, feld_art::ganzzahl_locker},
+    {"3", &gel_item::w_flag, feld_art::ganzzahl_locker},
+    {"4", &gel_item::w_zeile, feld_art::ganzzahl_locker},
+    {"5", &gel_item::w_fraktion_id, feld_art::ganzzahl_locker},
+    {"6", &gel_item::e_typ},
+};
+
+}
+
 void import_geloeschte_items(const QString& wert)
 {
     auto item = std::make_shared<gel_item>();
@@ -500,20 +560,7 @@ void import_geloeschte_items(const QString& wert)
         const qsizetype doppelpunkt = teil.indexOf(QLatin1Char(':'));
         const QString schluessel = doppelpunkt < 0 ? teil : teil.left(doppelpunkt);
         const QString w = doppelpunkt < 0 ? QString() : teil.mid(doppelpunkt + 1);
-        if (schluessel == QStringLiteral("0"))
-            item->m_datum = int64_ohne_trenner(w);
-        else if (schluessel == QStringLiteral("1"))
-            item->id = ganzzahl(w);
-        else if (schluessel == QStringLiteral("2"))
-            item->w_typ = ganzzahl(w);
-        else if (schluessel == QStringLiteral("3"))
-            item->w_flag = ganzzahl(w);
-        else if (schluessel == QStringLiteral("4"))
-            item->w_zeile = ganzzahl(w);
-        else if (schluessel == QStringLiteral("5"))
-            item->w_fraktion_id = ganzzahl(w);
-        else if (schluessel == QStringLiteral("6"))
-            item->e_typ = w;
+        tabellen_feld_lesen<gel_item>(*item, k_gel_item_felder, schluessel, w, u"GLI");
     }
     if (item->m_datum < zvf::w_datumzeit_vor_sieben_tagen)
         return;
@@ -527,8 +574,9 @@ void import_geloeschte_items(const QString& wert)
 QString export_inf_daten()
 {
     QStringList zeilen;
-    zeilen << QStringLiteral("VRS:157") << wdw_zeile() << wdd_zeile() << QStringLiteral("SOP:") + e_gamefolder_pfad
-           << QStringLiteral("DOP:") + zvf::e_download_folder << tks_zeile() << flg_zeile()
+    zeilen << QStringLiteral("VRS:157") << wdw_zeile() << wdd_zeile() << einstellungs_zeile(QStringLiteral("SOP"), e_gamefolder_pfad)
+           << QStringLiteral("DOP:") + zvf::e_download_folder
+           << einstellungs_zeile(QStringLiteral("TKS"), roher_tks_wert) << flg_zeile()
            << QStringLiteral("MBC:") + zahl_text(zvf::w_max_wert_bcz_low) + k_tab + zahl_text(zvf::w_min_wert_bcz_mid) +
                   k_tab + zahl_text(zvf::w_min_wert_bcz_high)
            << QStringLiteral("MRC:") + zahl_text(zvf::w_min_anz_rcz_low) + k_tab + zahl_text(zvf::w_min_anz_rcz_mid) +
@@ -547,7 +595,7 @@ QString export_inf_daten()
                   zahl_text(zvf::w_einst_tab_bei_programmstart) + k_tab + flag_text(zvf::flag_zeige_missions_fenster);
     if (!zvf::e_gewaehlte_fraktionen.isEmpty())
         zeilen << QStringLiteral("GFN:") + zvf::e_gewaehlte_fraktionen;
-    const QString multiplikatoren = zvf::e_verk_multipl.join(k_tab);
+    const QString multiplikatoren = einstellungs_zeile(QStringLiteral("MPL"), zvf::e_verk_multipl.join(k_tab)).mid(4);
     if (!multiplikatoren.trimmed().isEmpty())
         zeilen << QStringLiteral("MPL:") + multiplikatoren;
     const QString geloescht = export_geloeschte_items();
@@ -562,39 +610,13 @@ bool einstellungs_satz_lesen(const QString& tag, const QString& wert)
     flag_wert_ausser_bereich = false;
     // Whatever the record held, a value out of range is named once when it is read.
     const auto melden = qScopeGuard([&t] { melde_werte_ausser_bereich(t); });
-    if (t == QStringLiteral("VRS"))
-        lese_vrs(wert);
-    else if (t == QStringLiteral("WDW"))
-        lese_fenster_daten(wert);
-    else if (t == QStringLiteral("WDD"))
-        lese_default_fenster_daten(wert);
-    else if (t == QStringLiteral("SOP"))
-        lese_sop(wert);
-    else if (t == QStringLiteral("DOP"))
-        zvf::e_download_folder = wert;
-    else if (t == QStringLiteral("TKS"))
-        inf_ticks_auwerten(wert);
-    else if (t == QStringLiteral("FNT"))
-        lese_fnt(wert);
-    else if (t == QStringLiteral("WRW"))
-        lese_wrw(wert);
-    else if (t == QStringLiteral("WFM"))
-        lese_wfm(wert);
-    else if (t == QStringLiteral("FLG"))
-        lese_flg(wert);
-    else if (t == QStringLiteral("MBC"))
-        lese_mbc(wert);
-    else if (t == QStringLiteral("MRC"))
-        lese_mrc(wert);
-    else if (t == QStringLiteral("MAW"))
-        lese_maw(wert);
-    else if (t == QStringLiteral("GLI"))
-        import_geloeschte_items(wert);
-    else if (t == QStringLiteral("ROI"))
-        lese_roi(wert);
-    else
-        return false;
-    return true;
+    for (const einstellungs_leser& l : k_start_einstellungen) {
+        if (t == l.tag) {
+            l.lesen(wert);
+            return true;
+        }
+    }
+    return false;
 }
 
 }

@@ -17,33 +17,33 @@ namespace {
 
 const QString k_tab = QStringLiteral("\t");
 
+// The parts of an item given inside its group line (the older form).
+constexpr feld_regel<ed_item_kgb_cb_uc> k_inline_felder[] = {
+    {"BUN", &ed_item_kgb_cb_uc::e_body},
+    {"STS", &ed_item_kgb_cb_uc::e_system},
+    {"BDS", &ed_item_kgb_cb_uc::w_anz_ges},
+    {"BDA", &ed_item_kgb_cb_uc::w_anz_scan_est_val},
+    {"VLB", &ed_item_kgb_cb_uc::m_sys_wert},
+    {"VLH", &ed_item_kgb_cb_uc::w_honk_bonus},
+    {"TME", &ed_item_kgb_cb_uc::m_time},
+    {"VAL", &ed_item_kgb_cb_uc::m_wert},
+    {"FLG", &ed_item_kgb_cb_uc::flag_bkz_gescannt, feld_art::ja_bei_eins},
+};
+
+// The fields of a group line; "KUC" (an item inside it) does more.
+constexpr feld_regel<ed_kgb_cb_uc> k_gruppen_felder[] = {
+    {"TYP", &ed_kgb_cb_uc::e_typ},
+    {"FRA", &ed_kgb_cb_uc::w_fraktion_id},
+    {"GVL", &ed_kgb_cb_uc::m_ges_summe},
+    {"LAG", &ed_kgb_cb_uc::m_letztes_abgabe_datum},
+};
+
 // An item given inside its group line (the older form): parts separated by character 7.
 std::shared_ptr<ed_item_kgb_cb_uc> inline_item(const QString& wert)
 {
     auto item = std::make_shared<ed_item_kgb_cb_uc>();
-    for (const QString& teil : wert.split(QChar(7))) {
-        const QString tag = teil.left(3).toUpper();
-        const QString w = teil.mid(4);
-        const QString was = QStringLiteral("KUC ") + tag;
-        if (tag == QStringLiteral("BUN"))
-            item->e_body = w;
-        else if (tag == QStringLiteral("STS"))
-            item->e_system = w;
-        else if (tag == QStringLiteral("BDS"))
-            item->w_anz_ges = satz_ganzzahl(w, was);
-        else if (tag == QStringLiteral("BDA"))
-            item->w_anz_scan_est_val = satz_ganzzahl(w, was);
-        else if (tag == QStringLiteral("VLB"))
-            item->m_sys_wert = satz_ganzzahl(w, was);
-        else if (tag == QStringLiteral("VLH"))
-            item->w_honk_bonus = satz_ganzzahl(w, was);
-        else if (tag == QStringLiteral("TME"))
-            item->m_time = satz_ganzzahl(w, was);
-        else if (tag == QStringLiteral("VAL"))
-            item->m_wert = satz_ganzzahl(w, was);
-        else if (tag == QStringLiteral("FLG"))
-            item->flag_bkz_gescannt = w == QStringLiteral("1");
-    }
+    for (const QString& teil : wert.split(QChar(7)))
+        tabellen_feld_lesen<ed_item_kgb_cb_uc>(*item, k_inline_felder, teil.left(3).toUpper(), teil.mid(4), u"KUC");
     return item;
 }
 
@@ -73,9 +73,8 @@ QString export_kgb_etc(const ed_cmdr& cmdr)
             f << QStringLiteral("VAL:") + QString::number(item->m_wert);
             if (!item->e_body.isEmpty())
                 f << QStringLiteral("BUN:") + feld_text(item->e_body);
-            const auto& sys_export = anbindung().export_ucc_system;
-            if (item->cl_system && item->cl_system->w_system_wert > 0 && sys_export)
-                f << feld_text(sys_export(*item->cl_system));
+            if (item->cl_system && item->cl_system->w_system_wert > 0)
+                f << feld_text(export_ucc_system(*item->cl_system));
             else if (!item->e_sts_satz.isEmpty())
                 f << item->e_sts_satz;
             if (bio)
@@ -94,16 +93,7 @@ std::shared_ptr<ed_kgb_cb_uc> import_kgb_etc(const QString& zeile)
     for (const QString& feld : zeile.split(k_tab)) {
         const QString tag = feld.left(3).toUpper();
         const QString wert = feld.mid(4);
-        const QString was = QStringLiteral("CKC ") + tag;
-        if (tag == QStringLiteral("TYP"))
-            g->e_typ = wert;
-        else if (tag == QStringLiteral("FRA"))
-            g->w_fraktion_id = satz_ganzzahl(wert, was);
-        else if (tag == QStringLiteral("GVL"))
-            g->m_ges_summe = satz_ganzzahl(wert, was);
-        else if (tag == QStringLiteral("LAG"))
-            g->m_letztes_abgabe_datum = satz_ganzzahl(wert, was);
-        else if (tag == QStringLiteral("KUC"))
+        if (!tabellen_feld_lesen<ed_kgb_cb_uc>(*g, k_gruppen_felder, tag, wert, u"CKC") && tag == QStringLiteral("KUC"))
             g->cl_items.append(inline_item(wert));
     }
     return g;

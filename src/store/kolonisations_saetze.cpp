@@ -40,6 +40,16 @@ void waren_schluessel_berichtigen(QString& waren)
     }
 }
 
+// The fields of a project that only set their member; "6" (the goods) does more.
+constexpr feld_regel<ed_aktive_kolonisierungen> k_projekt_felder[] = {
+    {"1", &ed_aktive_kolonisierungen::e_system_name},
+    {"2", &ed_aktive_kolonisierungen::m_system_nr},
+    {"3", &ed_aktive_kolonisierungen::e_station_name},
+    {"4", &ed_aktive_kolonisierungen::e_market_id},
+    {"5", &ed_aktive_kolonisierungen::e_aufbau},
+    {"7", &ed_aktive_kolonisierungen::m_lst_update},
+};
+
 }
 
 QString export_kolonisationsdaten(QList<std::shared_ptr<ed_aktive_kolonisierungen>>& projekte)
@@ -80,24 +90,15 @@ std::shared_ptr<ed_aktive_kolonisierungen> import_kolonisationsdaten(const QStri
         const QString& f = felder.at(i);
         if (f.isEmpty())
             continue;
-        const QChar schluessel = f.at(0);
+        // The key is the field's first character, the value begins after the one behind it.
+        const QStringView schluessel = QStringView(f).left(1);
         const QString wert = f.mid(2);
-        if (schluessel == QLatin1Char('1')) {
-            p->e_system_name = wert;
-        } else if (schluessel == QLatin1Char('2')) {
-            p->m_system_nr = satz_ganzzahl(wert, QStringLiteral("AKD 2"));
-        } else if (schluessel == QLatin1Char('3')) {
-            p->e_station_name = wert;
-        } else if (schluessel == QLatin1Char('4')) {
-            p->e_market_id = wert;
-        } else if (schluessel == QLatin1Char('5')) {
-            p->e_aufbau = wert;
-        } else if (schluessel == QLatin1Char('6')) {
+        if (tabellen_feld_lesen<ed_aktive_kolonisierungen>(*p, k_projekt_felder, schluessel, wert, u"AKD"))
+            continue;
+        if (schluessel == QLatin1String("6")) {
             QString waren = wert;
             waren_schluessel_berichtigen(waren);
             p->e_waren = waren.isEmpty() ? QStringList() : waren.split(QLatin1Char(';'));
-        } else if (schluessel == QLatin1Char('7')) {
-            p->m_lst_update = satz_ganzzahl(wert, QStringLiteral("AKD 7"));
         }
     }
     return p;
@@ -119,14 +120,15 @@ void kolonisationsdatei_lesen(const QString& text, QList<std::shared_ptr<ed_akti
 
 void kolonisation_saetze_anbinden(QList<std::shared_ptr<ed_aktive_kolonisierungen>>& projekte)
 {
-    anbindungen& a = anbindung();
     auto* liste = &projekte;
-    a.satz_leser.insert(QStringLiteral("AKD"), [liste](const QString&, const QString& rest, const QString&,
-                                                       lese_zustand&) {
-        liste->append(import_kolonisationsdaten(rest));
-    });
-    a.export_kolonisationsdaten = [liste] { return export_kolonisationsdaten(*liste); };
-    a.kolonisationsdatei_uebernehmen = [liste](const QString& text) { kolonisationsdatei_lesen(text, *liste); };
+    satz_leser_eintragen(QStringLiteral("AKD"), daten_block::kolonisation,
+                         [liste](const QString&, const QString& rest, const QString&, lese_zustand&) {
+                             liste->append(import_kolonisationsdaten(rest));
+                         });
+    block_schreiber_eintragen(daten_block::kolonisation, [liste] { return export_kolonisationsdaten(*liste); });
+    // The construction file is written with the block (see `export_kolonisationsdaten`).
+    datei_eintragen(daten_datei::bauprojekte,
+                    {.lesen = [liste](const QString& text) { kolonisationsdatei_lesen(text, *liste); }});
 }
 
 }

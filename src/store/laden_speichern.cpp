@@ -33,6 +33,41 @@ namespace Datei_ein_und_ausgabe {
 
 namespace {
 
+const datei_block& datei(daten_datei art)
+{
+    return registrierung().dateien.at(static_cast<std::size_t>(art));
+}
+
+// Why a folder cannot be made: the nearest part of the path that exists is a file, or may not
+// be written to.
+QString ordner_grund(const QString& ordner)
+{
+    QFileInfo teil(ordner);
+    while (!teil.exists() && teil.absoluteFilePath() != teil.absolutePath())
+        teil = QFileInfo(teil.absolutePath());
+    if (teil.exists() && !teil.isDir())
+        return QStringLiteral("\"%1\" ist eine Datei, kein Ordner.").arg(QDir::toNativeSeparators(teil.absoluteFilePath()));
+    if (teil.exists() && !teil.isWritable())
+        return QStringLiteral("Keine Schreibrechte für \"%1\".").arg(QDir::toNativeSeparators(teil.absoluteFilePath()));
+    return QStringLiteral("Das Betriebssystem hat das Anlegen abgelehnt.");
+}
+
+// Makes the data folder when it is missing. False with `fehler` filled when it cannot be made:
+// nothing can be written then, and the reason says why rather than the first file's error.
+bool daten_ordner_anlegen(schreib_fehler& fehler)
+{
+    if (daten_pfad.isEmpty())
+        return true;
+    const QString ordner = QFileInfo(daten_pfad).absolutePath();
+    if (QDir().mkpath(ordner))
+        return true;
+    fehler.datei = daten_pfad;
+    fehler.grund = QStringLiteral("Der Datenordner \"%1\" lässt sich nicht anlegen: %2")
+                       .arg(QDir::toNativeSeparators(ordner), ordner_grund(ordner));
+    fehler.platte_voll = false;
+    return false;
+}
+
 struct daten_text {
     enum class art { fehlt, gelesen, unlesbar };
     art zustand = art::fehlt;
@@ -310,7 +345,7 @@ lade_ergebnis pruefe_einstellungskopf(const QString& text)
 // `allgemein`: the other-data file's text as the data-file check read it (empty: none).
 void bio_referenzen_zusammenfuehren(const QString& allgemein)
 {
-    const auto& import = anbindung().import_zusatzdaten;
+    const auto& import = datei(daten_datei::sonstige_daten).lesen;
     if (!import)
         return;
     try {
@@ -340,29 +375,23 @@ void bio_referenzen_zusammenfuehren(const QString& allgemein)
     }
 }
 
-// Hands the first usable of the texts at `pfade` to `import`.
-void lade_erste_brauchbare(const QStringList& pfade, const std::function<void(const QString&)>& import)
+// Hands the first usable of the texts at `pfade` to the reader of `datei`.
+void lade_erste_brauchbare(daten_datei art, const QStringList& pfade)
 {
-    if (!import)
-        return;
     for (const QString& pfad : pfade) {
-        const QString text = lade_text_file(pfad, false);
-        if (!text.isEmpty() && text != e_no_file) {
-            import(zeilenenden_vereinheitlichen(text));
+        if (datei_lesen(art, pfad))
             return;
-        }
     }
 }
 
 // After a whole load: the files may become backup copies, and the text of a file whose writer
-// is not plugged in is kept so that every save writes it back with the others.
+// is not registered is kept so that every save writes it back with the others.
 void satz_ganz_geladen(const datei_satz& s)
 {
-    const anbindungen& a = anbindung();
     const QHash<QString, bool> hat_schreiber = {{daten_pfad, true},
-                                                {sternen_systeme_pfad, bool(a.export_fraktionen_sternensysteme)},
-                                                {allgemeiner_daten_pfad, bool(a.export_zusatzdaten)},
-                                                {e_routen_pfad, bool(a.export_routen) && flag_routen_geladen}};
+                                                {sternen_systeme_pfad, bool(datei(daten_datei::sternensysteme).schreiben)},
+                                                {allgemeiner_daten_pfad, bool(datei(daten_datei::sonstige_daten).schreiben)},
+                                                {e_routen_pfad, bool(datei(daten_datei::routen).schreiben) && flag_routen_geladen}};
     for (const auto& [pfad, d] : s.alle()) {
         if (d->zustand != daten_text::art::gelesen || pfad.isEmpty())
             continue;
@@ -379,9 +408,11 @@ bool speichere_alles(bool erzwingen, schreib_fehler& fehler)
         return true;
     if (!zvf::flag_alle_daten_speichern && !erzwingen)
         return true;
-    const anbindungen& a = anbindung();
-    if (!daten_pfad.isEmpty())
-        QDir().mkpath(QFileInfo(daten_pfad).absolutePath());
+    if (!daten_ordner_anlegen(fehler))
+        return false;
+    const datei_block& sterne = datei(daten_datei::sternensysteme);
+    const datei_block& sonstige = datei(daten_datei::sonstige_daten);
+    const datei_block& routen = datei(daten_datei::routen);
     QList<satz_datei> dateien;
     // A file whose writer is not part of this program is written back as it was read; one never
     // read stays as it is on disk.
@@ -391,29 +422,30 @@ bool speichere_alles(bool erzwingen, schreib_fehler& fehler)
     };
     // A missing star-systems file is created empty so that the two main files always come as a
     // pair.
-    if (a.export_fraktionen_sternensysteme)
-        dateien.append({sternen_systeme_pfad, a.export_fraktionen_sternensysteme(zvf::flag_alle_systeme_speichern)});
+    if (sterne.schreiben)
+        dateien.append({sternen_systeme_pfad, sterne.schreiben()});
     else if (m_texte_ohne_schreiber.contains(sternen_systeme_pfad))
         wie_gelesen(sternen_systeme_pfad);
     else if (!QFileInfo::exists(sternen_systeme_pfad))
         dateien.append({sternen_systeme_pfad, QString()});
     dateien.append({daten_pfad, export_aller_daten()});
-    if (a.export_zusatzdaten)
-        dateien.append({allgemeiner_daten_pfad, a.export_zusatzdaten()});
+    if (sonstige.schreiben)
+        dateien.append({allgemeiner_daten_pfad, sonstige.schreiben()});
     else
         wie_gelesen(allgemeiner_daten_pfad);
     // Routes deleted down to none must not come back from the old file; a file whose routes
     // were never loaded stays as it is.
-    if (a.export_routen && a.routen_vorhanden && a.routen_vorhanden())
-        dateien.append({e_routen_pfad, a.export_routen()});
-    else if (a.export_routen && flag_routen_geladen && QFileInfo::exists(e_routen_pfad))
+    if (routen.schreiben && routen.hat_daten && routen.hat_daten())
+        dateien.append({e_routen_pfad, routen.schreiben()});
+    else if (routen.schreiben && flag_routen_geladen && QFileInfo::exists(e_routen_pfad))
         dateien.append({e_routen_pfad, QString()});
     else
         wie_gelesen(e_routen_pfad);
     if (!schreibe_dateisatz(dateien, neue_speicher_kennung(), fehler))
         return false;
-    if (a.export_inara_fraktionsdaten)
-        a.export_inara_fraktionsdaten();
+    // The Inara factions are kept beside the save set, not as part of it.
+    if (const datei_block& inara = datei(daten_datei::inara_fraktionen); inara.schreiben)
+        text_daten_speichern(inara.schreiben(), zvf::e_inara_fraktions_pfad);
     if (zvf::flag_sonderdaten_gefunden) {
         nenne_datei_um(zvf::e_sonderdaten_extra_pfad, zvf::e_sonderdaten_bak_pfad);
         zvf::flag_sonderdaten_gefunden = false;
@@ -467,15 +499,13 @@ bool checke_dateien()
 lade_ergebnis lade_alle_daten()
 {
     zvf::flag_erster_start = false;
-    const anbindungen& a = anbindung();
     lade_ergebnis ergebnis;
     try {
-        lade_erste_brauchbare({zvf::e_pfad_kolonisierungs_grunddaten_user_pfd,
-                               zvf::e_pfad_kolonisierungs_grunddaten_prg_pfad},
-                              a.import_externe_basis_kolonisationsdaten);
-        lade_erste_brauchbare({e_pfad_fdev_texte_user_folder, e_pfad_fdev_texte_prg_pfad}, a.import_fdev_texte);
-        if (a.import_inara_fraktionsdaten)
-            a.import_inara_fraktionsdaten(zvf::e_inara_fraktions_pfad);
+        lade_erste_brauchbare(daten_datei::kolonisations_grunddaten,
+                              {zvf::e_pfad_kolonisierungs_grunddaten_user_pfd,
+                               zvf::e_pfad_kolonisierungs_grunddaten_prg_pfad});
+        lade_erste_brauchbare(daten_datei::fdev_texte, {e_pfad_fdev_texte_user_folder, e_pfad_fdev_texte_prg_pfad});
+        datei_lesen(daten_datei::inara_fraktionen, zvf::e_inara_fraktions_pfad);
 
         const datei_satz satz = lies_satz();
         ergebnis = pruefe_satz(satz);
@@ -494,24 +524,24 @@ lade_ergebnis lade_alle_daten()
             import_alte_daten();
         } else {
             Grund_funktionen::zeige_status(QStringLiteral("Lade Fraktionen und Sternensysteme"));
-            if (a.importiert_fraktionen_sternensysteme && sterne.brauchbar())
-                a.importiert_fraktionen_sternensysteme(sterne.text);
+            const auto& sterne_lesen = datei(daten_datei::sternensysteme).lesen;
+            if (sterne_lesen && sterne.brauchbar())
+                sterne_lesen(sterne.text);
             Grund_funktionen::zeige_status(QStringLiteral("Lade Inf- und Missionsdaten"));
             import_aller_daten(daten.text);
-            if (a.datiere_kgb_cB_uc_auf)
-                a.datiere_kgb_cB_uc_auf();
+            lade_moment_melden(lade_moment::daten_geladen);
         }
+        const auto& routen_lesen = datei(daten_datei::routen).lesen;
         if (satz.routen.brauchbar()) {
             Grund_funktionen::zeige_status(QStringLiteral("Lade Routen"));
-            if (a.import_routen) {
-                a.import_routen(satz.routen.text);
+            if (routen_lesen) {
+                routen_lesen(satz.routen.text);
                 flag_routen_geladen = true;
             }
-        } else if (a.import_routen) {
+        } else if (routen_lesen) {
             flag_routen_geladen = true;
         }
-        if (a.datiere_routen_auswahl_auf)
-            a.datiere_routen_auswahl_auf();
+        lade_moment_melden(lade_moment::routen_geladen);
         satz_ganz_geladen(satz);
     } catch (const daten_lesefehler& f) {
         // What was read is incomplete: only a fresh start, chosen by the user, may write.
@@ -579,13 +609,13 @@ void lese_alten_satz(const QString& zeile)
         zvf::flag_periodische_tick_auswertung = ganzzahl(feld(wert, tab, 1));
         zvf::flag_fraktion_abkuerzen = ganzzahl(feld(wert, tab, 2));
     } else if (tag == QStringLiteral("CDR")) {
-        const auto it = anbindung().satz_leser.constFind(tag);
-        if (it == anbindung().satz_leser.constEnd()) {
+        const auto it = registrierung().satz_leser.constFind(tag);
+        if (it == registrierung().satz_leser.constEnd()) {
             // Kept for the commander records of a later version; the old file is deleted after.
             cl_unbekannte_zeilen.append(zeile);
         } else {
             lese_zustand z;
-            it.value()(tag, wert, zeile, z);
+            it->leser(tag, wert, zeile, z);
         }
     } else if (tag != QStringLiteral("VRS")) {
         einstellung_beim_laden(tag, wert);
@@ -612,8 +642,8 @@ void import_alte_daten()
 
     const QString sterne = lade_text_file(sternen_systeme_pfad, false);
     if (!sterne.isEmpty() && sterne != e_no_file) {
-        if (anbindung().sternensysteme_erstellen)
-            anbindung().sternensysteme_erstellen(sterne);
+        if (const auto& lesen = datei(daten_datei::sternensysteme_alt).lesen)
+            lesen(sterne);
     } else {
         zvf::flag_erster_start = true;
     }
@@ -627,8 +657,7 @@ void import_alte_daten()
     // Commanders of the old file that no reader took are kept in front of the main file's lines.
     cl_unbekannte_zeilen = alte_cdr_zeilen + cl_unbekannte_zeilen;
     zvf::bgs_aufdatieren_flag = true;
-    if (anbindung().ticks_neu_berechnen)
-        anbindung().ticks_neu_berechnen(true);
+    lade_moment_melden(lade_moment::altdaten_uebernommen);
     // The old settings file goes only once everything it held is safely on disk.
     if (!flag_speichern_gesperrt && speichere_alle_daten_neu(true))
         loesche_datei(inf_pfad);

@@ -25,14 +25,12 @@ const ed_cmdr* cmdr_an(qint64 index)
 
 const ed_cmdr* cmdr_aus_id(qint64 id)
 {
-    const auto& suche = anbindung().cmdr_index_aus_interne_id;
-    return suche ? cmdr_an(suche(id)) : nullptr;
+    return cmdr_an(befehlshaber_nach_nummer(id));
 }
 
 const ed_cmdr* cmdr_aus_name(const QString& name)
 {
-    const auto& suche = anbindung().cmdr_index_aus_name;
-    return suche && !name.trimmed().isEmpty() ? cmdr_an(suche(name)) : nullptr;
+    return name.trimmed().isEmpty() ? nullptr : cmdr_an(befehlshaber_nach_name(name));
 }
 
 }
@@ -122,6 +120,47 @@ QString wandele_mission_in_text(const ed_mission& m, bool mit_journal_zeilen, bo
     return satz;
 }
 
+namespace {
+
+using art = feld_art;
+// The sub-fields that only set their member; "CID", "FID", "QFA", "ZFA", "FCR" and "FSR" do more.
+constexpr feld_regel<ed_mission> k_missions_felder[] = {
+    {"MSZ", &ed_mission::m_start_time},
+    {"MEZ", &ed_mission::m_ablauf_datum},
+    {"MAZ", &ed_mission::m_abgabe_zeit},
+    {"CDR", &ed_mission::e_cmdr},
+    {"MNA", &ed_mission::e_missions_name},
+    {"NMT", &ed_mission::e_mission_typ},
+    {"QSM", &ed_mission::quell_system},
+    {"QST", &ed_mission::quell_station},
+    {"ZSM", &ed_mission::ziel_system},
+    {"ZST", &ed_mission::ziel_station},
+    {"WTP", &ed_mission::e_commody},
+    {"QFN", &ed_mission::w_interne_quell_frkt_id},
+    {"ZFN", &ed_mission::w_interne_ziel_frkt_id},
+    {"MID", &ed_mission::id},
+    {"QSN", &ed_mission::quell_system_nr},
+    {"ZSN", &ed_mission::ziel_system_nr},
+    {"ZLM", &ed_mission::w_zu_liefernde_menge},
+    {"GLM", &ed_mission::w_gelieferte_menge},
+    {"BEZ", &ed_mission::m_bezahlung},
+    {"INF", &ed_mission::w_mission_inf},
+    {"REP", &ed_mission::w_mission_rep},
+    {"TYP", &ed_mission::missions_typ},
+    {"QIF", &ed_mission::w_quell_system_inf},
+    {"QRP", &ed_mission::w_quell_system_rep},
+    {"ZIF", &ed_mission::w_ziel_system_inf},
+    {"ZRP", &ed_mission::w_ziel_system_rep},
+    {"VMP", &ed_mission::m_bgs_verkauf_multiplikator},
+    {"BMP", &ed_mission::m_bracket_multiplikator},
+    {"WIF", &ed_mission::flag_wing_mission, art::ja_bei_positiv},
+    {"ABD", &ed_mission::flag_abandoned, art::ja_bei_positiv},
+    {"FSP", &ed_mission::flag_spende, art::ja_bei_positiv},
+    {"MEF", &ed_mission::flag_erfolgreich, art::ja_bei_positiv},
+};
+
+}
+
 std::shared_ptr<ed_mission> wandele_text_in_mission(const QString& text)
 {
     auto m = std::make_shared<ed_mission>();
@@ -130,18 +169,10 @@ std::shared_ptr<ed_mission> wandele_text_in_mission(const QString& text)
             continue;
         const QString tag = teil.left(3).toUpper();
         const QString wert = teil.mid(4);
-        const auto zahl = [&] { return satz_ganzzahl(wert, QStringLiteral("MSN ") + tag); };
-        const auto ja = [&] { return satz_dezimal(wert, QStringLiteral("MSN ") + tag) > 0; };
-        if (tag == QStringLiteral("MSZ")) {
-            m->m_start_time = zahl();
-        } else if (tag == QStringLiteral("MEZ")) {
-            m->m_ablauf_datum = zahl();
-        } else if (tag == QStringLiteral("MAZ")) {
-            m->m_abgabe_zeit = zahl();
-        } else if (tag == QStringLiteral("CDR")) {
-            m->e_cmdr = wert;
-        } else if (tag == QStringLiteral("CID")) {
-            m->w_interne_cmdr_id = zahl();
+        if (tabellen_feld_lesen<ed_mission>(*m, k_missions_felder, tag, wert, u"MSN"))
+            continue;
+        if (tag == QStringLiteral("CID")) {
+            m->w_interne_cmdr_id = satz_ganzzahl(wert, QStringLiteral("MSN ") + tag);
             if (m->w_interne_cmdr_id >= 0 && m->e_cmdr.isEmpty()) {
                 if (const ed_cmdr* c = cmdr_aus_id(m->w_interne_cmdr_id)) {
                     m->e_cmdr = c->name;
@@ -150,7 +181,7 @@ std::shared_ptr<ed_mission> wandele_text_in_mission(const QString& text)
                 }
             }
         } else if (tag == QStringLiteral("FID")) {
-            m->m_fid = zahl();
+            m->m_fid = satz_ganzzahl(wert, QStringLiteral("MSN ") + tag);
             if (m->m_fid >= 0 && m->e_cmdr.isEmpty()) {
                 if (const ed_cmdr* c = cmdr_aus_id(m->m_fid)) {
                     m->e_cmdr = c->name;
@@ -158,68 +189,12 @@ std::shared_ptr<ed_mission> wandele_text_in_mission(const QString& text)
                         m->w_interne_cmdr_id = c->w_interne_id;
                 }
             }
-        } else if (tag == QStringLiteral("MNA")) {
-            m->e_missions_name = wert;
-        } else if (tag == QStringLiteral("NMT")) {
-            m->e_mission_typ = wert;
-        } else if (tag == QStringLiteral("QSM")) {
-            m->quell_system = wert;
-        } else if (tag == QStringLiteral("QST")) {
-            m->quell_station = wert;
-        } else if (tag == QStringLiteral("ZSM")) {
-            m->ziel_system = wert;
-        } else if (tag == QStringLiteral("ZST")) {
-            m->ziel_station = wert;
-        } else if (tag == QStringLiteral("WTP")) {
-            m->e_commody = wert;
         } else if (tag == QStringLiteral("QFA")) {
             m->quell_fraktion = wert;
             m->w_interne_quell_frkt_id = Suchen::Fraktions_nr_ermitteln(wert);
         } else if (tag == QStringLiteral("ZFA")) {
             m->ziel_fraction = wert;
             m->w_interne_ziel_frkt_id = Suchen::Fraktions_nr_ermitteln(wert);
-        } else if (tag == QStringLiteral("QFN")) {
-            m->w_interne_quell_frkt_id = zahl();
-        } else if (tag == QStringLiteral("ZFN")) {
-            m->w_interne_ziel_frkt_id = zahl();
-        } else if (tag == QStringLiteral("MID")) {
-            m->id = zahl();
-        } else if (tag == QStringLiteral("QSN")) {
-            m->quell_system_nr = zahl();
-        } else if (tag == QStringLiteral("ZSN")) {
-            m->ziel_system_nr = zahl();
-        } else if (tag == QStringLiteral("ZLM")) {
-            m->w_zu_liefernde_menge = zahl();
-        } else if (tag == QStringLiteral("GLM")) {
-            m->w_gelieferte_menge = zahl();
-        } else if (tag == QStringLiteral("BEZ")) {
-            m->m_bezahlung = zahl();
-        } else if (tag == QStringLiteral("INF")) {
-            m->w_mission_inf = zahl();
-        } else if (tag == QStringLiteral("REP")) {
-            m->w_mission_rep = zahl();
-        } else if (tag == QStringLiteral("TYP")) {
-            m->missions_typ = zahl();
-        } else if (tag == QStringLiteral("QIF")) {
-            m->w_quell_system_inf = zahl();
-        } else if (tag == QStringLiteral("QRP")) {
-            m->w_quell_system_rep = zahl();
-        } else if (tag == QStringLiteral("ZIF")) {
-            m->w_ziel_system_inf = zahl();
-        } else if (tag == QStringLiteral("ZRP")) {
-            m->w_ziel_system_rep = zahl();
-        } else if (tag == QStringLiteral("VMP")) {
-            m->m_bgs_verkauf_multiplikator = satz_dezimal(wert, QStringLiteral("MSN VMP"));
-        } else if (tag == QStringLiteral("BMP")) {
-            m->m_bracket_multiplikator = satz_dezimal(wert, QStringLiteral("MSN BMP"));
-        } else if (tag == QStringLiteral("WIF")) {
-            m->flag_wing_mission = ja();
-        } else if (tag == QStringLiteral("ABD")) {
-            m->flag_abandoned = ja();
-        } else if (tag == QStringLiteral("FSP")) {
-            m->flag_spende = ja();
-        } else if (tag == QStringLiteral("MEF")) {
-            m->flag_erfolgreich = ja();
         } else if (tag == QStringLiteral("FCR") || tag == QStringLiteral("FSR")) {
             if (wert == QStringLiteral("1"))
                 m->e_stations_typ = QStringLiteral("FleetCarrier");

@@ -1,6 +1,6 @@
 // The rules the record readers of the main data file follow once a record's object is built:
 // which commander a "CDR" line is, where a loaded mission goes, and where a colonisation
-// project stands. The readers that build the objects plug in through `anbindung()`.
+// project stands. The readers that build the objects are registered in the store's registry.
 
 #include "store/datei_ein_und_ausgabe.h"
 
@@ -10,6 +10,7 @@
 #include "core/gel_item.h"
 #include "core/zentrale_variablen_festlegungen.h"
 #include "core/event_auswertung_zustand.h"
+#include "store/erkundungs_saetze.h"
 #include "store/satz_felder.h"
 #include "store/speicher_intern.h"
 
@@ -34,8 +35,7 @@ qsizetype cdr_einordnen(QList<std::shared_ptr<ed_cmdr>>& cmdrs, const std::share
     if (ist_entwickler_konto(neu->e_fid)) {
         zvf::flag_debug_build = true;
         zvf::flag_eigener_cmdr = true;
-        if (anbindung().entwickler_modus_an)
-            anbindung().entwickler_modus_an();
+        lade_moment_melden(lade_moment::entwickler_konto);
     }
     qsizetype index = -1;
     for (qsizetype i = 0; i < cmdrs.size(); ++i) {
@@ -108,6 +108,13 @@ QString pflichtfeld(const QString& rest, int n)
 
 using text_eigenschaft = QString ed_cmdr::*;
 
+// The fields of a voucher item that only set their member.
+constexpr feld_regel<ed_item_kgb_cb_uc> k_item_felder[] = {
+    {"TME", &ed_item_kgb_cb_uc::m_time},
+    {"VAL", &ed_item_kgb_cb_uc::m_wert},
+    {"FLG", &ed_item_kgb_cb_uc::flag_bkz_gescannt, feld_art::ja_bei_eins},
+};
+
 void lese_kuc(const QString& rest, const lese_zustand& z)
 {
     ed_cmdr& c = aktueller_cmdr(z);
@@ -115,25 +122,23 @@ void lese_kuc(const QString& rest, const lese_zustand& z)
         !c.cl_items_kgb_etc.at(z.gutschein_gruppe))
         return;
     auto item = std::make_shared<ed_item_kgb_cb_uc>();
+    const auto& teil_leser = registrierung().gutschein_teile;
     for (const QString& teil : rest.split(k_tab)) {
         const QString schluessel = feld(teil, QStringLiteral(":"), 1).toUpper();
         const QString wert = feld(teil, QStringLiteral(":"), 2);
-        if (schluessel == QStringLiteral("TME"))
-            item->m_time = satz_ganzzahl(wert, QStringLiteral("KUC TME"));
-        else if (schluessel == QStringLiteral("VAL"))
-            item->m_wert = satz_ganzzahl(wert, QStringLiteral("KUC VAL"));
-        else if (schluessel == QStringLiteral("BUN"))
+        if (tabellen_feld_lesen<ed_item_kgb_cb_uc>(*item, k_item_felder, schluessel, wert, u"KUC"))
+            continue;
+        if (schluessel == QStringLiteral("BUN")) {
             item->e_body = teil.mid(4); // a body name may hold ":"
-        else if (schluessel == QStringLiteral("BIO") && anbindung().import_bio_daten)
-            anbindung().import_bio_daten(*item, wert);
-        else if (schluessel == QStringLiteral("STS")) {
-            // Kept as read too: a system that earns nothing is written back unchanged.
+        } else if (schluessel == QStringLiteral("BIO")) {
+            import_bio_daten(*item, wert);
+        } else if (schluessel == QStringLiteral("STS")) {
+            // Kept as read too: a system that earns nothing (or that nobody reads) is written back
+            // unchanged.
             item->e_sts_satz = teil;
-            if (anbindung().import_ucc_system)
-                anbindung().import_ucc_system(*item, teil);
+            if (const auto leser = teil_leser.constFind(schluessel); leser != teil_leser.constEnd())
+                (*leser)(*item, teil);
         }
-        else if (schluessel == QStringLiteral("FLG"))
-            item->flag_bkz_gescannt = wert == QStringLiteral("1");
     }
     c.cl_items_kgb_etc.at(z.gutschein_gruppe)->cl_items.append(item);
 }
@@ -142,7 +147,9 @@ void lese_kuc(const QString& rest, const lese_zustand& z)
 
 void cmdr_saetze_anbinden()
 {
-    auto& leser = anbindung().satz_leser;
+    const auto leser = [](const QString& tag, satz_leser_fn fn) {
+        satz_leser_eintragen(tag, daten_block::befehlshaber, std::move(fn));
+    };
     const QList<std::pair<QString, text_eigenschaft>> texte = {
         {QStringLiteral("CST"), &ed_cmdr::e_statistic},      {QStringLiteral("CEP"), &ed_cmdr::e_engineer_progress},
         {QStringLiteral("CMA"), &ed_cmdr::e_materials},      {QStringLiteral("CPG"), &ed_cmdr::e_progress},
@@ -153,24 +160,24 @@ void cmdr_saetze_anbinden()
     for (const auto& eintrag : texte) {
         // Captured as a plain variable: clang 14 cannot capture a structured binding.
         const auto eigenschaft = eintrag.second;
-        leser.insert(eintrag.first, [eigenschaft](const QString&, const QString& rest, const QString&, lese_zustand& z) {
+        leser(eintrag.first, [eigenschaft](const QString&, const QString& rest, const QString&, lese_zustand& z) {
             aktueller_cmdr(z).*eigenschaft = pflichtfeld(rest, 1);
         });
     }
-    leser.insert(QStringLiteral("CLT"), [](const QString&, const QString& rest, const QString&, lese_zustand& z) {
+    leser(QStringLiteral("CLT"), [](const QString&, const QString& rest, const QString&, lese_zustand& z) {
         aktueller_cmdr(z).m_lst_upd_time = satz_ganzzahl(pflichtfeld(rest, 1), QStringLiteral("CLT Zeit"));
     });
     // The cargo tally is itself a TAB-separated list: everything after the id.
-    leser.insert(QStringLiteral("CFT"), [](const QString&, const QString& rest, const QString&, lese_zustand& z) {
+    leser(QStringLiteral("CFT"), [](const QString&, const QString& rest, const QString&, lese_zustand& z) {
         pflichtfeld(rest, 1);
         aktueller_cmdr(z).e_ship_cargo = rest.mid(rest.indexOf(k_tab) + 1);
     });
-    leser.insert(QStringLiteral("CPS"), [](const QString&, const QString& rest, const QString&, lese_zustand& z) {
+    leser(QStringLiteral("CPS"), [](const QString&, const QString& rest, const QString&, lese_zustand& z) {
         ed_cmdr& c = aktueller_cmdr(z);
         c.e_position = pflichtfeld(rest, 1);
         c.e_fc_pos = pflichtfeld(rest, 2);
     });
-    leser.insert(QStringLiteral("KUC"), [](const QString&, const QString& rest, const QString&, lese_zustand& z) {
+    leser(QStringLiteral("KUC"), [](const QString&, const QString& rest, const QString&, lese_zustand& z) {
         lese_kuc(rest, z);
     });
 }

@@ -1,5 +1,7 @@
 #include "store/satz_felder.h"
 
+#include "store/speicher_intern.h"
+
 #include <QLocale>
 
 #include <cmath>
@@ -106,6 +108,54 @@ double satz_dezimal(QStringView text, const QString& was)
     if (!ok || !std::isfinite(wert))
         keine_zahl(text, was);
     return wert;
+}
+
+
+namespace tabellen_feld_intern {
+
+namespace {
+
+QString was(QStringView satz, QStringView schluessel)
+{
+    return satz.toString() + QLatin1Char(' ') + schluessel.toString();
+}
+
+}
+
+qint64 ganzzahl_nach_art(feld_art art, const QString& wert, QStringView satz, QStringView schluessel)
+{
+    switch (art) {
+    case feld_art::ganzzahl_locker:
+        return ganzzahl(wert);
+    case feld_art::zeitstempel:
+        return int64_ohne_trenner(wert);
+    default:
+        return satz_ganzzahl(wert, was(satz, schluessel));
+    }
+}
+
+double dezimal_nach_art(const QString& wert, QStringView satz, QStringView schluessel)
+{
+    return satz_dezimal(wert, was(satz, schluessel));
+}
+
+bool ja_nach_art(feld_art art, const QString& wert, QStringView satz, QStringView schluessel)
+{
+    switch (art) {
+    case feld_art::ja_bei_eins:
+        return wert == QLatin1String("1");
+    case feld_art::ja_gefuellt_positiv:
+        return !wert.trimmed().isEmpty() && satz_dezimal(wert, was(satz, schluessel)) > 0;
+    default:
+        return satz_dezimal(wert, was(satz, schluessel)) > 0;
+    }
+}
+
+QString text_nach_art(feld_art art, const QString& wert)
+{
+    return art == feld_art::text_getrimmt ? wert.trimmed() : wert;
+}
+
 }
 
 }

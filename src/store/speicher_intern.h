@@ -103,8 +103,8 @@ qint64 zahl_im_bereich(QStringView text, qint64 minimum, qint64 maximum, qint64 
 // After a record was read: one error line naming it when a value was out of range.
 void melde_werte_ausser_bereich(const QString& tag);
 
-// The journal-folder check of the "SOP:" record (the journal module's when plugged in).
-bool checke_spielstandsordner(const QString& pfad);
+// A fault of the wiring: something the store needs is not registered (see speicher_register.h).
+void anschluss_fehlt_melden(const QString& was);
 
 // The settings records read with the rest of the main data file ("MCI", "CNI", "CFI", "GFN",
 // "MMP", "BVP", "MPL"; tag in upper case); false for any other tag.

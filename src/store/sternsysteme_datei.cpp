@@ -282,10 +282,10 @@ void sternensysteme_erstellen(const QString& text)
 
 void sternsysteme_anbinden()
 {
-    anbindungen& a = anbindung();
-    a.export_fraktionen_sternensysteme = &export_fraktionen_sternensysteme;
-    a.importiert_fraktionen_sternensysteme = &importiert_fraktionen_sternensysteme;
-    a.sternensysteme_erstellen = &sternensysteme_erstellen;
+    datei_eintragen(daten_datei::sternensysteme,
+                    {.lesen = &importiert_fraktionen_sternensysteme,
+                     .schreiben = [] { return export_fraktionen_sternensysteme(zvf::flag_alle_systeme_speichern); }});
+    datei_eintragen(daten_datei::sternensysteme_alt, {.lesen = &sternensysteme_erstellen});
 }
 
 }

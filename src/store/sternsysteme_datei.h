@@ -24,7 +24,7 @@ void ausgabe_Sternen_systeme_mit_fraktionen(QStringList& zeilen, bool alle_syste
 // Reads star systems and factions of the old layout.
 void sternensysteme_erstellen(const QString& text);
 
-// Plugs the readers and the writer of the file into the data store.
+// Registers the readers and the writer of the file in the store's registry.
 void sternsysteme_anbinden();
 
 }

@@ -63,35 +63,38 @@ QString export_wpi(const ed_wegpunkt_position& p)
            QStringLiteral("4:") + (p.flag_erreicht ? QStringLiteral("1") : QStringLiteral("0"));
 }
 
+namespace {
+
+constexpr feld_regel<ed_wegpunkte> k_listen_felder[] = {
+    {"0", &ed_wegpunkte::e_name},
+    {"1", &ed_wegpunkte::e_system_name},
+    {"2", &ed_wegpunkte::e_body},
+    {"3", &ed_wegpunkte::m_system_nr},
+    {"4", &ed_wegpunkte::w_body_id},
+    {"5", &ed_wegpunkte::w_typ},
+    {"6", &ed_wegpunkte::m_wert},
+    {"7", &ed_wegpunkte::m_cmdr_id},
+    {"8", &ed_wegpunkte::d_radius},
+    {"9", &ed_wegpunkte::m_erstellungs_datum},
+};
+
+constexpr feld_regel<ed_wegpunkt_position> k_punkt_felder[] = {
+    {"0", &ed_wegpunkt_position::m_lat},
+    {"1", &ed_wegpunkt_position::m_lng},
+    {"3", &ed_wegpunkt_position::e_kommentar, feld_art::text_getrimmt},
+    {"4", &ed_wegpunkt_position::flag_erreicht, feld_art::ja_gefuellt_positiv},
+};
+
+}
+
 std::shared_ptr<ed_wegpunkte> import_wpe(const QString& text)
 {
     auto l = std::make_shared<ed_wegpunkte>();
     for (const QString& feld : text.split(k_tab)) {
         QString s;
         QString w;
-        if (!schluessel_und_wert(feld, s, w))
-            continue;
-        const QString was = QStringLiteral("WPE ") + s;
-        if (s == QStringLiteral("0"))
-            l->e_name = w;
-        else if (s == QStringLiteral("1"))
-            l->e_system_name = w;
-        else if (s == QStringLiteral("2"))
-            l->e_body = w;
-        else if (s == QStringLiteral("3"))
-            l->m_system_nr = satz_ganzzahl(w, was);
-        else if (s == QStringLiteral("4"))
-            l->w_body_id = satz_ganzzahl(w, was);
-        else if (s == QStringLiteral("5"))
-            l->w_typ = satz_ganzzahl(w, was);
-        else if (s == QStringLiteral("6"))
-            l->m_wert = satz_ganzzahl(w, was);
-        else if (s == QStringLiteral("7"))
-            l->m_cmdr_id = satz_ganzzahl(w, was);
-        else if (s == QStringLiteral("8"))
-            l->d_radius = satz_dezimal(w, was);
-        else if (s == QStringLiteral("9"))
-            l->m_erstellungs_datum = satz_ganzzahl(w, was);
+        if (schluessel_und_wert(feld, s, w))
+            tabellen_feld_lesen<ed_wegpunkte>(*l, k_listen_felder, s, w, u"WPE");
     }
     return l;
 }
@@ -105,17 +108,8 @@ std::shared_ptr<ed_wegpunkt_position> import_wpi(const QString& text)
     for (const QString& feld : felder) {
         QString s;
         QString w;
-        if (!schluessel_und_wert(feld, s, w))
-            continue;
-        const QString was = QStringLiteral("WPI ") + s;
-        if (s == QStringLiteral("0"))
-            p->m_lat = satz_dezimal(w, was);
-        else if (s == QStringLiteral("1"))
-            p->m_lng = satz_dezimal(w, was);
-        else if (s == QStringLiteral("3"))
-            p->e_kommentar = w.trimmed();
-        else if (s == QStringLiteral("4"))
-            p->flag_erreicht = !w.trimmed().isEmpty() && satz_dezimal(w, was) > 0;
+        if (schluessel_und_wert(feld, s, w))
+            tabellen_feld_lesen<ed_wegpunkt_position>(*p, k_punkt_felder, s, w, u"WPI");
     }
     return p;
 }
@@ -146,8 +140,7 @@ void lese_csc(const QString& rest)
     if (tab < 0)
         throw std::invalid_argument("Feld 1 fehlt");
     const qint64 id = satz_ganzzahl(QStringView(rest).left(tab), QStringLiteral("Befehlshaber"));
-    const auto& suche = anbindung().cmdr_index_aus_interne_id;
-    const qint64 index = suche ? suche(id) : -1;
+    const qint64 index = befehlshaber_nach_nummer(id);
     if (index < 0 || index >= Event_auswertung::cl_cmdrs.size() || !Event_auswertung::cl_cmdrs.at(index))
         return;
     // The points follow the list line, each after the literal text "CRLF"; only a "CRLF" that
@@ -177,10 +170,8 @@ void lese_csc(const QString& rest)
 
 void scan_positionen_anbinden()
 {
-    anbindung().satz_leser.insert(QStringLiteral("CSC"),
-                                  [](const QString&, const QString& rest, const QString&, lese_zustand&) {
-                                      lese_csc(rest);
-                                  });
+    satz_leser_eintragen(QStringLiteral("CSC"), daten_block::befehlshaber,
+                         [](const QString&, const QString& rest, const QString&, lese_zustand&) { lese_csc(rest); });
 }
 
 }

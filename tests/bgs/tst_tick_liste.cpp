@@ -216,14 +216,13 @@ private slots:
     // entry that names no instant is left out.
     void gespeicherte_ticks()
     {
-        auto& anbindung = Datei_ein_und_ausgabe::anbindung();
-        Grund_funktionen::tick_liste_anbinden();
-        anbindung.tick_einfuegen(T2, true);
-        anbindung.tick_einfuegen(T1, false);
-        anbindung.tick_einfuegen(T1, false);
-        anbindung.tick_einfuegen(20251399000000, false);
+        using Grund_funktionen::gespeicherten_tick_einfuegen;
+        gespeicherten_tick_einfuegen(T2, true);
+        gespeicherten_tick_einfuegen(T1, false);
+        gespeicherten_tick_einfuegen(T1, false);
+        gespeicherten_tick_einfuegen(20251399000000, false);
         als_geloescht_merken(20250312150000);
-        anbindung.tick_einfuegen(20250312150000, false);
+        gespeicherten_tick_einfuegen(20250312150000, false);
 
         QCOMPARE(zeiten(), (QList<qint64>{T1, T2}));
         QCOMPARE(naechste(), (QList<qint64>{offen, T1}));
@@ -232,9 +231,14 @@ private slots:
         QVERIFY(t2->flag_tick_not_internet);
         const QDateTime t2_zeit(QDate(2025, 3, 9), QTime(15, 0), QTimeZone::utc());
         QCOMPARE(t2->m_tick_datum_in_sek, t2_zeit.toSecsSinceEpoch());
-        QCOMPARE(anbindung.tick_eintraege(), (QList<qint64>{T1, -T2}));
-        anbindung.tick_einfuegen = nullptr;
-        anbindung.tick_eintraege = nullptr;
+        QCOMPARE(Grund_funktionen::gespeicherte_tick_eintraege(), (QList<qint64>{T1, -T2}));
+
+        // Through the store's "TKS" record, as the tick list registers it.
+        Datei_ein_und_ausgabe::register_sicherung sicherung;
+        Datei_ein_und_ausgabe::register_leeren();
+        Grund_funktionen::tick_liste_anbinden();
+        const auto& tks = Datei_ein_und_ausgabe::registrierung().einstellungen.value(QStringLiteral("TKS"));
+        QCOMPARE(tks.schreiben(), QString::number(T1) + QStringLiteral("\t-") + QString::number(T2));
     }
 };
 

@@ -31,7 +31,6 @@ inline void sauberer_zustand()
     // Wired as the program wires itself at start, and nothing else: a hook a test set (often
     // onto its own locals) goes.
     Grund_funktionen::anschluesse() = {};
-    Datei_ein_und_ausgabe::anbindung() = {};
     Grund_funktionen::alle_anbindungen_einrichten();
     Grund_funktionen::e_datei_trenner = QStringLiteral("/");
     if (Textdaten::e_alle_texte.isEmpty())

@@ -570,14 +570,15 @@ private slots:
     void fls_ueber_den_datenspeicher()
     {
         dea::journal_anbindungen_einrichten();
-        const auto& a = dea::anbindung();
+        const dea::speicher_register& a = dea::registrierung();
         QVERIFY(a.satz_leser.contains(QStringLiteral("FLS")));
+        QVERIFY(a.satz_leser.value(QStringLiteral("FLS")).block == dea::daten_block::dateizustaende);
         dea::lese_zustand z;
-        a.satz_leser.value(QStringLiteral("FLS"))(QStringLiteral("FLS"), QStringLiteral("x.log\t1\t2\t\t\t\t\t"),
-                                                   QStringLiteral("FLS:x.log\t1\t2\t\t\t\t\t"), z);
+        a.satz_leser.value(QStringLiteral("FLS")).leser(QStringLiteral("FLS"), QStringLiteral("x.log\t1\t2\t\t\t\t\t"),
+                                                         QStringLiteral("FLS:x.log\t1\t2\t\t\t\t\t"), z);
         QCOMPARE(gf::aus_inf_datei_geladene_dateien.size(), 1);
-        QVERIFY(a.aktuelle_dateidaten_ausgeben);
-        QVERIFY(a.checke_Spielstandsordner && a.spielstandsordner_auswaehlen && a.cmdr_index_aus_interne_id);
+        QVERIFY(a.block_schreiber.at(std::size_t(dea::daten_block::dateizustaende)));
+        QVERIFY(a.einstellungen.contains(QStringLiteral("SOP")) && a.suche.nach_nummer && a.suche.nach_name);
     }
 };
 

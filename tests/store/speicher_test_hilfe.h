@@ -20,18 +20,23 @@ namespace zvf = zentrale_variablen_festlegungen;
 // Ticks as the store stores them: newest first, negative for a tick marked deleted.
 inline QList<qint64> ticks;
 
+inline void tick_einfuegen(qint64 zeit, bool geloescht)
+{
+    for (qint64 t : std::as_const(ticks)) {
+        if (std::llabs(t) == zeit)
+            return;
+    }
+    ticks.append(geloescht ? -zeit : zeit);
+    std::sort(ticks.begin(), ticks.end(), [](qint64 a, qint64 b) { return std::llabs(a) > std::llabs(b); });
+}
+
+// The "TKS" record as the tick module registers it, onto `ticks`.
 inline void tick_liste_anbinden()
 {
     ticks.clear();
-    dea::anbindung().tick_einfuegen = [](qint64 zeit, bool geloescht) {
-        for (qint64 t : std::as_const(ticks)) {
-            if (std::llabs(t) == zeit)
-                return;
-        }
-        ticks.append(geloescht ? -zeit : zeit);
-        std::sort(ticks.begin(), ticks.end(), [](qint64 a, qint64 b) { return std::llabs(a) > std::llabs(b); });
-    };
-    dea::anbindung().tick_eintraege = [] { return ticks; };
+    dea::einstellung_eintragen(QStringLiteral("TKS"),
+                               {.lesen = [](const QString& wert) { dea::tick_eintraege_lesen(wert, &tick_einfuegen); },
+                                .schreiben = [] { return dea::tick_eintraege_text(ticks); }});
 }
 
 // Every module at its start values, eleven windows on one display 1920 wide, the seven-day
@@ -39,8 +44,9 @@ inline void tick_liste_anbinden()
 inline void sauberer_start(const korvane_test::TestOrdner& ordner)
 {
     Grund_funktionen::alle_module_zuruecksetzen();
-    // The store is tested on its own: the hooks a test set (often onto its own locals) go too.
-    dea::anbindung() = {};
+    // The store is tested on its own: only what a test registers (holding a
+    // `dea::register_sicherung` while it does) is in its registry.
+    dea::register_leeren();
     Grund_funktionen::e_datei_trenner = QStringLiteral("/");
     zvf::default_fenster_daten(-1);
     zvf::setze_default_fensterdaten(-1);

@@ -79,14 +79,16 @@ private slots:
         sauberer_start(o);
         const QString text = dea::export_aller_daten();
         QVERIFY(text.endsWith(QStringLiteral("WFM:2;0\t0\t0\r\n\r\n")));
-        dea::anbindung().aktive_missionen_zeilen = [] { return QStringList{QStringLiteral("MSN:1")}; };
-        dea::anbindung().beendete_missionen_zeilen = [] { return QStringList{QStringLiteral("MSN:2")}; };
-        dea::anbindung().export_kolonisationsdaten = [] { return QString(); };
+        dea::register_sicherung sicherung;
+        dea::block_schreiber_eintragen(dea::daten_block::aktive_missionen, [] { return QStringLiteral("MSN:1"); });
+        dea::block_schreiber_eintragen(dea::daten_block::beendete_missionen, [] { return QStringLiteral("MSN:2"); });
+        dea::block_schreiber_eintragen(dea::daten_block::kolonisation, [] { return QString(); });
         QVERIFY(dea::export_aller_daten().endsWith(QStringLiteral("\r\n\r\n\r\nMSN:1\r\nMSN:2")));
     }
 
     void verteiler_und_befehlshaber_schritt()
     {
+        dea::register_sicherung sicherung;
         TestOrdner o;
         sauberer_start(o);
         QStringList gelesen;
@@ -94,22 +96,23 @@ private slots:
             gelesen << tag + QLatin1Char('@') + QString::number(z.cmdr_index) + QLatin1Char('/') +
                            QString::number(z.gutschein_gruppe) + QLatin1Char(' ') + rest;
         };
-        auto& a = dea::anbindung();
-        a.cmdr_index_aus_interne_id = [](qint64 id) { return id == 3 ? qint64(0) : qint64(-1); };
-        a.satz_leser.insert(QStringLiteral("CDR"), [&](const QString& t, const QString& r, const QString& l,
-                                                       dea::lese_zustand& z) {
-            z.cmdr_index = 0;
-            z.cmdr_id = 3;
-            z.gutschein_gruppe = -1;
-            merke(t, r, l, z);
-        });
-        a.satz_leser.insert(QStringLiteral("CKC"), [&](const QString& t, const QString& r, const QString& l,
-                                                       dea::lese_zustand& z) {
-            z.gutschein_gruppe = 0;
-            merke(t, r, l, z);
-        });
-        a.satz_leser.insert(QStringLiteral("KUC"), merke);
-        a.satz_leser.insert(QStringLiteral("CST"), merke);
+        const auto befehlshaber = dea::daten_block::befehlshaber;
+        dea::befehlshaber_suche_eintragen({.nach_nummer = [](qint64 id) { return id == 3 ? qint64(0) : qint64(-1); },
+                                           .nach_name = [](const QString&) { return qint64(-1); }});
+        dea::satz_leser_eintragen(QStringLiteral("CDR"), befehlshaber,
+                                  [&](const QString& t, const QString& r, const QString& l, dea::lese_zustand& z) {
+                                      z.cmdr_index = 0;
+                                      z.cmdr_id = 3;
+                                      z.gutschein_gruppe = -1;
+                                      merke(t, r, l, z);
+                                  });
+        dea::satz_leser_eintragen(QStringLiteral("CKC"), befehlshaber,
+                                  [&](const QString& t, const QString& r, const QString& l, dea::lese_zustand& z) {
+                                      z.gutschein_gruppe = 0;
+                                      merke(t, r, l, z);
+                                  });
+        dea::satz_leser_eintragen(QStringLiteral("KUC"), befehlshaber, merke);
+        dea::satz_leser_eintragen(QStringLiteral("CST"), befehlshaber, merke);
         dea::import_aller_daten(QStringLiteral("CDR:3\tEins\r\n"
                                                "KUC:TME:1\r\n"       // no voucher group yet
                                                "ckc:3\tgruppe\r\n"   // lower-case tag
@@ -224,11 +227,14 @@ private slots:
         const QByteArray daten = k_kopf + "\r\n" + k_fremde_saetze;
         o.schreibe(QStringLiteral("VYK_Daten.txt"), daten);
         o.schreibe(QStringLiteral("VYK_Sternensysteme.txt"), "SYS:alt");
+        dea::register_sicherung sicherung;
         sauberer_start(o);
-        dea::anbindung().satz_leser.insert(
-            QStringLiteral("MSN"), [](const QString&, const QString&, const QString&, dea::lese_zustand&) {
-                throw std::out_of_range("Feld fehlt");
-            });
+        dea::satz_leser_eintragen(QStringLiteral("MSN"), dea::daten_block::aktive_missionen,
+                                  [](const QString&, const QString&, const QString&, dea::lese_zustand&) {
+                                      throw std::out_of_range("Feld fehlt");
+                                  });
+        // Records read are written back by their block: no mission is open.
+        dea::block_schreiber_eintragen(dea::daten_block::aktive_missionen, [] { return QString(); });
         QVERIFY(!dea::checke_dateien());
         zvf::flag_alle_daten_speichern = true;
         dea::lade_alle_daten();
@@ -278,8 +284,9 @@ private slots:
 
         zvf::flag_alle_daten_speichern = true;
         bool routen = false;
-        dea::anbindung().routen_vorhanden = [&] { return routen; };
-        dea::anbindung().export_routen = [] { return QStringLiteral("RTE:neu"); };
+        dea::register_sicherung sicherung;
+        dea::datei_eintragen(dea::daten_datei::routen, {.schreiben = [] { return QStringLiteral("RTE:neu"); },
+                                                        .hat_daten = [&] { return routen; }});
         dea::speichere_alle_daten_neu();
         // With no route at all the routes file keeps its old routes.
         QCOMPARE(o.lies(QStringLiteral("VYK_Routen.txt")), QByteArray("RTE:alt"));
@@ -296,11 +303,13 @@ private slots:
         o.schreibe(QStringLiteral("VYK_Daten.txt"), k_kopf);
         o.schreibe(QStringLiteral("VYK_Sternensysteme.txt"), "SYS:x");
         o.schreibe(QStringLiteral("VYK_Routen.txt"), "RTE:alt");
+        dea::register_sicherung sicherung;
         sauberer_start(o);
         QStringList routen;
-        dea::anbindung().import_routen = [&](const QString& t) { routen = {t}; };
-        dea::anbindung().routen_vorhanden = [&] { return !routen.isEmpty(); };
-        dea::anbindung().export_routen = [&] { return routen.join(QStringLiteral("\r\n")); };
+        dea::datei_eintragen(dea::daten_datei::routen,
+                             {.lesen = [&](const QString& t) { routen = {t}; },
+                              .schreiben = [&] { return routen.join(QStringLiteral("\r\n")); },
+                              .hat_daten = [&] { return !routen.isEmpty(); }});
         dea::lade_alle_daten();
         QCOMPARE(routen, QStringList{QStringLiteral("RTE:alt")});
         routen.clear(); // the user deletes the last route
@@ -311,12 +320,13 @@ private slots:
 
     void zusammengefuehrte_bio_datei_wird_einmal_umbenannt()
     {
+        dea::register_sicherung sicherung;
         TestOrdner o;
         sauberer_start(o);
         zvf::e_sonderdaten_extra_pfad = o.schreibe(QStringLiteral("prg/VYK_bio_Daten.txt"), "BIO:1");
         zvf::e_sonderdaten_bak_pfad = o.datei(QStringLiteral("prg/VYK_bio_Daten.bak"));
         QStringList gemischt;
-        dea::anbindung().import_zusatzdaten = [&](const QString& t) { gemischt << t; };
+        dea::datei_eintragen(dea::daten_datei::sonstige_daten, {.lesen = [&](const QString& t) { gemischt << t; }});
         o.schreibe(QStringLiteral("VYK_Daten.txt"), k_kopf);
         o.schreibe(QStringLiteral("VYK_Sternensysteme.txt"), "SYS:x");
         zvf::w_version_zusatzdaten = 123;
@@ -340,10 +350,11 @@ private slots:
                    "\r\nCDR:1\tAlter Cmdr\r\nMSN:1\tMission\r\nGFN:hinter MSN");
         o.schreibe(QStringLiteral("VYK_Sternensysteme.txt"), "fni:alte Systeme");
         o.schreibe(QStringLiteral("VYK_Daten.txt"), "VRS:140\r\nFLS:Journal.log\t1");
+        dea::register_sicherung sicherung;
         sauberer_start(o);
         QString alte_systeme;
-        dea::anbindung().sternensysteme_erstellen = [&](const QString& t) { alte_systeme = t; };
-        dea::anbindung().export_fraktionen_sternensysteme = [](bool) { return QStringLiteral("SYS:neu"); };
+        dea::datei_eintragen(dea::daten_datei::sternensysteme_alt, {.lesen = [&](const QString& t) { alte_systeme = t; }});
+        dea::datei_eintragen(dea::daten_datei::sternensysteme, {.schreiben = [] { return QStringLiteral("SYS:neu"); }});
         dea::lade_alle_daten();
 
         QVERIFY(!zvf::flag_erster_start);

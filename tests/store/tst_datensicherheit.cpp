@@ -228,6 +228,31 @@ private slots:
         QVERIFY(inhalt(o, k_daten_datei).contains(QStringLiteral("FNT:12")));
     }
 
+    // A data folder that cannot be made is named with the reason, before any file is tried; the
+    // user may try again, and nothing is written.
+    void datenordner_laesst_sich_nicht_anlegen()
+    {
+        TestOrdner o;
+        sauberer_start(o);
+        o.schreibe(QStringLiteral("Daten"), "eine Datei, wo der Ordner hin soll");
+        dea::daten_pfad = o.datei(QStringLiteral("Daten/Korvane/VYK_Daten.txt"));
+        dea::sternen_systeme_pfad = o.datei(QStringLiteral("Daten/Korvane/VYK_Sternensysteme.txt"));
+        zvf::flag_alle_daten_speichern = true;
+        AufzeichnendeDienste fake;
+        QSignalSpy fehlerzeile(&aenderungs_meldungen::spiel_zustand(), &spiel_zustand_meldungen::fehler_zeile);
+        fake.antworte(QStringLiteral("frage_ja_nein"), false);
+        QVERIFY(!dea::speichere_alle_daten_neu());
+        QCOMPARE(fehlerzeile.size(), 1);
+        const QString zeile = fehlerzeile.at(0).at(0).toString();
+        QVERIFY2(zeile.contains(QStringLiteral("lässt sich nicht anlegen")) &&
+                     zeile.contains(QStringLiteral("ist eine Datei, kein Ordner")),
+                 qPrintable(zeile));
+        const QStringList fragen = fake.texte(QStringLiteral("frage_ja_nein"));
+        QCOMPARE(fragen.size(), 1);
+        QVERIFY(fragen.at(0).contains(QStringLiteral("Erneut versuchen?")));
+        QCOMPARE(o.lies(QStringLiteral("Daten")), QByteArray("eine Datei, wo der Ordner hin soll"));
+    }
+
     void feindliche_einstellungswerte_data()
     {
         QTest::addColumn<QString>("zeile");

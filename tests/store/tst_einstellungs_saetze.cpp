@@ -291,8 +291,13 @@ private slots:
     void einstellungen_beim_laden()
     {
         TestOrdner o;
+        dea::register_sicherung sicherung;
         sauberer_start(o);
-        dea::anbindung().cmdr_fid_cid = [] { return QStringList{QStringLiteral("F1;1"), QStringLiteral("F2;2")}; };
+        // A step after reading fills a list that was not stored, as the commander store may.
+        dea::lade_schritt_eintragen(dea::lade_moment::hauptdatei_gelesen, [] {
+            if (zvf::e_fid_cid.isEmpty())
+                zvf::e_fid_cid = QStringList{QStringLiteral("F1;1"), QStringLiteral("F2;2")};
+        });
         dea::import_aller_daten(QStringLiteral("MCI:12.9\r\nMMP:75\r\nBVP:true\r\nGFN:Eins\r\r\nCFI:"));
         QCOMPARE(Grund_funktionen::next_cmdr_id, qint64(12));
         QCOMPARE(zvf::m_bgs_verkaufsmultiplikator_zu_wenig, 0.75);
@@ -357,7 +362,7 @@ private slots:
         TestOrdner o;
         sauberer_start(o);
         for (int i = 1; i <= 20; ++i)
-            dea::anbindung().tick_einfuegen(20250310000000 + i, false);
+            tick_einfuegen(20250310000000 + i, false);
         const QString tks = zeile_mit(dea::export_inf_daten(), QStringLiteral("TKS:"));
         QCOMPARE(tks.mid(4).split(QLatin1Char('\t')).size(), 15);
         QVERIFY(tks.startsWith(QStringLiteral("TKS:20250310000020\t")));
@@ -367,8 +372,7 @@ private slots:
     {
         TestOrdner o;
         sauberer_start(o);
-        dea::anbindung().tick_einfuegen = nullptr;
-        dea::anbindung().tick_eintraege = nullptr;
+        dea::register_leeren();
         dea::inf_ticks_auwerten(QStringLiteral("20250305170000\t-20250304170000"));
         QCOMPARE(zeile_mit(dea::export_inf_daten(), QStringLiteral("TKS:")),
                  QStringLiteral("TKS:20250305170000\t-20250304170000"));

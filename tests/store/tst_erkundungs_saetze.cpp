@@ -87,7 +87,6 @@ private slots:
     void init()
     {
         Grund_funktionen::alle_module_zuruecksetzen();
-        dea::anbindung() = {};
         Grund_funktionen::alle_anbindungen_einrichten();
     }
 

@@ -110,7 +110,8 @@ private slots:
         dea::cdr_einordnen(cmdrs, cmdr(QStringLiteral("Leer"), QString(), 1), z);
         QVERIFY(!zvf::flag_debug_build);
         int eingeschaltet = 0;
-        dea::anbindung().entwickler_modus_an = [&] { ++eingeschaltet; };
+        dea::register_sicherung sicherung;
+        dea::lade_schritt_eintragen(dea::lade_moment::entwickler_konto, [&] { ++eingeschaltet; });
         zvf::e_entwickler_fid = QStringLiteral("F42");
         dea::cdr_einordnen(cmdrs, cmdr(QStringLiteral("Dev"), QStringLiteral("f42"), 2), z);
         QVERIFY(zvf::flag_debug_build);
@@ -123,26 +124,30 @@ private slots:
         TestOrdner o;
         sauberer_start(o);
         Event_auswertung::setze_zustand_zurueck();
-        auto& a = dea::anbindung();
+        dea::register_sicherung sicherung;
         // Stand-ins for the commander store: a commander from "CDR", a voucher group from "CKC".
-        a.satz_leser.insert(QStringLiteral("CDR"), [](const QString&, const QString& rest, const QString&,
-                                                      dea::lese_zustand& z) {
-            const QStringList f = rest.split(QLatin1Char('\t'));
-            dea::cdr_einordnen(Event_auswertung::cl_cmdrs, cmdr(f.value(1), f.value(2), f.value(0).toLongLong()), z);
-        });
-        a.satz_leser.insert(QStringLiteral("CKC"), [](const QString&, const QString&, const QString&,
-                                                      dea::lese_zustand& z) {
-            auto& gruppen = Event_auswertung::cl_cmdrs.at(z.cmdr_index)->cl_items_kgb_etc;
-            gruppen.append(std::make_shared<ed_kgb_cb_uc>());
-            z.gutschein_gruppe = gruppen.size() - 1;
-        });
-        a.cmdr_index_aus_interne_id = [](qint64 id) {
-            for (qsizetype i = 0; i < Event_auswertung::cl_cmdrs.size(); ++i) {
-                if (Event_auswertung::cl_cmdrs.at(i)->w_interne_id == id)
-                    return qint64(i);
-            }
-            return qint64(-1);
-        };
+        const auto befehlshaber = dea::daten_block::befehlshaber;
+        dea::satz_leser_eintragen(QStringLiteral("CDR"), befehlshaber,
+                                  [](const QString&, const QString& rest, const QString&, dea::lese_zustand& z) {
+                                      const QStringList f = rest.split(QLatin1Char('\t'));
+                                      dea::cdr_einordnen(Event_auswertung::cl_cmdrs,
+                                                         cmdr(f.value(1), f.value(2), f.value(0).toLongLong()), z);
+                                  });
+        dea::satz_leser_eintragen(QStringLiteral("CKC"), befehlshaber,
+                                  [](const QString&, const QString&, const QString&, dea::lese_zustand& z) {
+                                      auto& gruppen = Event_auswertung::cl_cmdrs.at(z.cmdr_index)->cl_items_kgb_etc;
+                                      gruppen.append(std::make_shared<ed_kgb_cb_uc>());
+                                      z.gutschein_gruppe = gruppen.size() - 1;
+                                  });
+        dea::befehlshaber_suche_eintragen({.nach_nummer =
+                                               [](qint64 id) {
+                                                   for (qsizetype i = 0; i < Event_auswertung::cl_cmdrs.size(); ++i) {
+                                                       if (Event_auswertung::cl_cmdrs.at(i)->w_interne_id == id)
+                                                           return qint64(i);
+                                                   }
+                                                   return qint64(-1);
+                                               },
+                                           .nach_name = [](const QString&) { return qint64(-1); }});
         dea::cmdr_saetze_anbinden();
         dea::import_aller_daten(QStringLiteral("CDR:3\tEins\tF1\r\n"
                                                "KUC:TME:1\r\n"

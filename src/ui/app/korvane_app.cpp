@@ -103,15 +103,10 @@ start_ablauf::start_weg Korvane::Event_Opening(const start_ablauf::start_schritt
 
 void Korvane::erster_start()
 {
-    const Datei_ein_und_ausgabe::anbindungen& a = Datei_ein_und_ausgabe::anbindung();
+    namespace dea = Datei_ein_und_ausgabe;
     // A shipped file that is missing or empty is skipped without a message.
-    const auto importiere = [](const QString& pfad, const std::function<void(const QString&)>& import) {
-        const QString text = Datei_ein_und_ausgabe::lade_text_file(pfad, false);
-        if (!text.isEmpty() && text != zvf::e_no_file && import)
-            import(text);
-    };
-    importiere(zvf::e_pfad_kolonisierungs_grunddaten_prg_pfad, a.import_externe_basis_kolonisationsdaten);
-    importiere(Datei_ein_und_ausgabe::e_pfad_fdev_texte_prg_pfad, a.import_fdev_texte);
+    dea::datei_lesen(dea::daten_datei::kolonisations_grunddaten, zvf::e_pfad_kolonisierungs_grunddaten_prg_pfad);
+    dea::datei_lesen(dea::daten_datei::fdev_texte, dea::e_pfad_fdev_texte_prg_pfad);
     zvf::flag_erster_start = true;
     fenster_zugang::eintraege().zeige_erster_start();
 }

@@ -253,17 +253,16 @@ private slots:
             ordner.schreibe(QStringLiteral("kolonisation_materialien.txt"), "Typ\tName\r\n");
         Datei_ein_und_ausgabe::e_pfad_fdev_texte_prg_pfad = ordner.datei(QStringLiteral("VYK_Mat_Texte.txt"));
         QStringList importiert;
-        auto& a = Datei_ein_und_ausgabe::anbindung();
-        const auto alt_kolonie = a.import_externe_basis_kolonisationsdaten;
-        const auto alt_texte = a.import_fdev_texte;
-        a.import_externe_basis_kolonisationsdaten = [&importiert](const QString& t) { importiert << QStringLiteral("kolonie:") + t; };
-        a.import_fdev_texte = [&importiert](const QString& t) { importiert << QStringLiteral("texte:") + t; };
+        namespace dea = Datei_ein_und_ausgabe;
+        dea::register_sicherung sicherung;
+        dea::datei_eintragen(dea::daten_datei::kolonisations_grunddaten,
+                             {.lesen = [&importiert](const QString& t) { importiert << QStringLiteral("kolonie:") + t; }});
+        dea::datei_eintragen(dea::daten_datei::fdev_texte,
+                             {.lesen = [&importiert](const QString& t) { importiert << QStringLiteral("texte:") + t; }});
         bool fenster = false;
         fenster_zugang::eintraege().zeige_erster_start = [&fenster] { fenster = true; };
 
         Korvane::erster_start();
-        a.import_externe_basis_kolonisationsdaten = alt_kolonie;
-        a.import_fdev_texte = alt_texte;
 
         QCOMPARE(importiert, QStringList{QStringLiteral("kolonie:Typ\tName\r\n")});
         QVERIFY(fenster);
