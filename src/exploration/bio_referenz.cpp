@@ -7,6 +7,8 @@
 #include "core/zentrale_variablen_festlegungen.h"
 #include "store/datei_ein_und_ausgabe.h"
 
+#include <QFile>
+#include <QFileInfo>
 #include <QRegularExpression>
 
 #include <algorithm>
@@ -34,6 +36,20 @@ double zahl_am_anfang(const QString& text)
 }
 
 qint64 ganz(double wert) { return bz::ganzzahl_aus(wert, 0); }
+
+// Why a file the text reader gave up on cannot be read; empty when it is not there at all.
+QString warum_unlesbar(const QString& pfad)
+{
+    const QFileInfo info(pfad);
+    if (pfad.isEmpty() || !info.exists())
+        return {};
+    if (info.isDir())
+        return QStringLiteral("An ihrer Stelle steht ein Ordner.");
+    QFile datei(pfad);
+    if (!datei.open(QIODevice::ReadOnly))
+        return datei.errorString();
+    return QStringLiteral("Die Datei lässt sich nicht lesen.");
+}
 
 qsizetype spezies_index(const QString& code)
 {
@@ -330,16 +346,24 @@ QString export_zusatzdaten()
     return zeilen.join(QStringLiteral("\r\n"));
 }
 
-bool lade_vorgefertigte_bio_daten()
+vorgefertigte_datei lade_vorgefertigte_bio_datei()
 {
+    vorgefertigte_datei ergebnis;
     for (const QString& pfad : {zvf::e_sonderdaten_extra_pfad, zvf::e_sonderdaten_bak_pfad}) {
         const QString text = Datei_ein_und_ausgabe::lade_text_file(pfad, false);
         if (!text.contains(QStringLiteral("/NoFile/"))) {
             import_zusatzdaten(text);
-            return true;
+            return {vorgefertigte_datei::art::gelesen, pfad, {}};
         }
+        if (QString grund = warum_unlesbar(pfad); !grund.isEmpty())
+            ergebnis = {vorgefertigte_datei::art::unlesbar, pfad, std::move(grund)};
     }
-    return false;
+    return ergebnis;
+}
+
+bool lade_vorgefertigte_bio_daten()
+{
+    return lade_vorgefertigte_bio_datei().ergebnis == vorgefertigte_datei::art::gelesen;
 }
 
 bio_eingabe eingabe_aus_spezies(const ed_bio_daten& s)

@@ -21,8 +21,23 @@ namespace Bio_referenz {
 void import_zusatzdaten(const QString& text);
 // The file text of both tables (and the identifier lists behind them), lines joined by CR LF.
 QString export_zusatzdaten();
-// Merges the prepared file beside the program, or its ".bak" copy when it is missing. False
-// when neither could be read.
+// What became of the prepared file beside the program and its ".bak" copy.
+struct vorgefertigte_datei {
+    enum class art {
+        gelesen,  // one of them was merged
+        fehlt,    // neither is there
+        unlesbar  // one is there, but none could be read
+    };
+    art ergebnis = art::fehlt;
+    // For `gelesen` the file merged; for `unlesbar` the last file that could not be read, and
+    // why, in German.
+    QString datei;
+    QString grund;
+};
+// Merges the prepared file, or its ".bak" copy when it is missing or cannot be read. An error
+// inside the import is not caught here.
+vorgefertigte_datei lade_vorgefertigte_bio_datei();
+// The same; false when neither could be read.
 bool lade_vorgefertigte_bio_daten();
 
 // ---- the editor ----

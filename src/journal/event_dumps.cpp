@@ -5,6 +5,7 @@
 #include "core/basiczusatzfunktionen.h"
 #include "core/grund_funktionen_zustand.h"
 #include "core/plattform_dienste.h"
+#include "core/protokoll.h"
 #include "core/textdaten.h"
 #include "journal/journal_anschluesse.h"
 #include "store/datei_ein_und_ausgabe.h"
@@ -66,13 +67,16 @@ void Speichere_eventbeispiele()
         QStringLiteral("Speichern von Daten"), QStringLiteral("Speichern der Eventbeispiele"));
     if (pfad.isEmpty())
         return;
-    // A write error ends the export without a message; the file is replaced only when the
-    // new text was written whole.
+    // The file is replaced only when the new text was written whole; a failure ends the export
+    // and is told with its reason. The text is flushed before the commit: Qt 6.4's commit puts
+    // the file in place even when writing out its buffer failed (a full disk), and a save file
+    // not committed is dropped without touching the old file.
     QSaveFile datei(pfad);
-    if (datei.open(QIODevice::WriteOnly)) {
-        datei.write(eventbeispiele_text().toUtf8());
-        datei.commit();
-    }
+    const QByteArray text = eventbeispiele_text().toUtf8();
+    if (!datei.open(QIODevice::WriteOnly) || datei.write(text) != text.size() || !datei.flush() || !datei.commit())
+        Grund_funktionen::melde_fehler(
+            korvane_journal(), QStringLiteral("Die Eventbeispiele konnten nicht in \"%1\" gespeichert werden").arg(pfad),
+            datei.errorString());
 }
 
 void Speichere_event_untertypen()

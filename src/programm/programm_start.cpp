@@ -7,6 +7,7 @@
 #include "core/event_auswertung_zustand.h"
 #include "core/grund_funktionen_zustand.h"
 #include "core/plattform_dienste.h"
+#include "core/protokoll.h"
 #include "core/zentrale_variablen_festlegungen.h"
 #include "exploration/bio_referenz.h"
 #include "journal/event_handler_spaeter.h"
@@ -25,28 +26,50 @@ namespace {
 // Every 300 scheduler ticks (5 s) while the compass option is on.
 constexpr qint64 k_statusdaten_takt = 300;
 
-void bio_pruefen()
+using bio_datei = Bio_referenz::vorgefertigte_datei;
+
+// Merges the prepared bio reference. A file that is there but cannot be read is told with its
+// reason at once; a missing one only by the bio check, as the reference is optional.
+bio_datei bio_referenz_laden()
+{
+    bio_datei datei;
+    try {
+        datei = Bio_referenz::lade_vorgefertigte_bio_datei();
+    } catch (const std::exception& e) {
+        datei = {bio_datei::art::unlesbar, {}, QString::fromUtf8(e.what())};
+    }
+    if (datei.ergebnis == bio_datei::art::unlesbar) {
+        const QString was = datei.datei.isEmpty()
+            ? QStringLiteral("Die Bio-Referenzdaten konnten nicht übernommen werden")
+            : QStringLiteral("Die Bio-Referenzdatei \"%1\" ist nicht lesbar").arg(datei.datei);
+        Grund_funktionen::melde_fehler(korvane_programm(), was, datei.grund);
+    }
+    return datei;
+}
+
+void bio_pruefen(const bio_datei& datei)
 {
     const auto& bios = zvf::cl_liste_aller_gef_bios;
     if (!bios.isEmpty() && bios.front() && bios.front()->id >= 100)
         return;
+    // A file that is there but unreadable is not called missing.
+    const QString erklaerung = datei.ergebnis != bio_datei::art::unlesbar
+        ? QStringLiteral("Es muss im Programmordner die Datei VYK_bio_Daten.txt/bak vorhanden sein, "
+                         "ohne diese ist eine Vorhersage nicht möglich")
+        : (datei.datei.isEmpty() ? QStringLiteral("Die Bio-Referenzdaten sind nicht lesbar")
+                                 : QStringLiteral("Die Datei \"%1\" ist nicht lesbar").arg(datei.datei))
+            + QStringLiteral(": ") + datei.grund + QStringLiteral("\r\nOhne sie ist eine Vorhersage nicht möglich.");
     dienste().piep();
     dienste().warn_dialog(QStringLiteral("Es wurden keine gültigen Biodaten für die Voraussagen von Bio`s ofrt keine "
                                          "Bio-Id's gefunden\r\nDie Vorhersage wird deaktiviert"),
-                          QStringLiteral("Es muss im Programmordner die Datei VYK_bio_Daten.txt/bak vorhanden sein, "
-                                         "ohne diese ist eine Vorhersage nicht möglich"),
-                          {QStringLiteral("Weiter")});
+                          erklaerung, {QStringLiteral("Weiter")});
     zvf::flag_keine_bio_daten_zum_ermitteln = true;
     zvf::flag_einst_bio_daten_ermitteln_erlaubt = false;
 }
 
 void erster_start_abschliessen()
 {
-    try {
-        Bio_referenz::lade_vorgefertigte_bio_daten();
-    } catch (const std::exception&) {
-        // The bio reference is optional: the bio check below tells the user when it is missing.
-    }
+    const bio_datei bio = bio_referenz_laden();
     Grund_funktionen::rufe_anschluss(Grund_funktionen::anschluesse().ticks_neu_berechnen, "ticks_neu_berechnen",
                                      true);
     Grund_funktionen::datiere_kgb_cB_uc_auf();
@@ -54,7 +77,7 @@ void erster_start_abschliessen()
     Datei_ein_und_ausgabe::speichere_alle_daten_neu();
     Grund_funktionen::zeige_status(Grund_funktionen::e_game_mode);
     emit aenderungs_meldungen::ticks().neuer_tick(QString());
-    bio_pruefen();
+    bio_pruefen(bio);
 }
 
 }

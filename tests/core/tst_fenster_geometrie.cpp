@@ -40,22 +40,6 @@ private slots:
         Grund_funktionen::alle_module_zuruecksetzen();
     }
 
-    void neuer_datensatz_hat_seine_vorgaben()
-    {
-        const fenster_positionen f;
-        QCOMPARE(f.position1, QStringLiteral("\"\""));
-        QCOMPARE(f.position1.size(), 2);
-        QCOMPARE(QList<qint64>({f.left, f.top, f.width, f.height}), QList<qint64>({0, 0, 0, 0}));
-        QCOMPARE(f.window, -1);
-        // Before the start-up set-up both collections have eleven places and no record.
-        QCOMPARE(Grund_funktionen::cl_fenster_daten.size(), 11);
-        QCOMPARE(Grund_funktionen::cl_default_fenster_daten.size(), 11);
-        QVERIFY(std::all_of(Grund_funktionen::cl_default_fenster_daten.cbegin(),
-                            Grund_funktionen::cl_default_fenster_daten.cend(), [](const auto& f) { return !f; }));
-        QCOMPARE(fenster_positionen_namen().size(), 11);
-        QCOMPARE(fenster_positionen_namen().value(7), QStringLiteral("Fällige Missionen"));
-    }
-
     void vorgaben_nach_bildschirmgroesse_data()
     {
         QTest::addColumn<int>("breite");

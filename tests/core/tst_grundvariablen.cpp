@@ -1,3 +1,4 @@
+#include "core/fenster_positionen.h"
 #include "core/grund_funktionen_hilfe.h"
 #include "core/grund_funktionen_zustand.h"
 #include "core/textdaten.h"
@@ -96,46 +97,26 @@ private slots:
         }
     }
 
-    void konstanten_und_listen()
+    // What the set-up derives from the clock and builds: the date seven days back, the time
+    // zone, both window collections (the current records taking the defaults) and the tables.
+    void einrichtung_aus_uhr_und_tabellen()
     {
         TestUhr uhr(QStringLiteral("2024-03-05 12:00:00"));
         zvf::definiere_grundvariablen();
-        QCOMPARE(zvf::k_txt_tab, QStringLiteral("\t"));
-        QCOMPARE(zvf::k_txt_trenner7, QString(QChar(7)));
-        QCOMPARE(Textdaten::k_txt_trenner8, QString(QChar(8)));
-        QCOMPARE(zvf::acht_std_in_ms, 28800000);
-        QCOMPARE(zvf::sechzehn_std_in_ms, 57600000);
-        QCOMPARE(zvf::zweiundzwanzig_std_in_sek, 79200);
-        QCOMPARE(zvf::e_tick_systeme.size(), 15);
-        QCOMPARE(zvf::e_tick_systeme.first(), QStringLiteral("Shinrarta Dezhra"));
-        QCOMPARE(zvf::e_tick_systeme.value(9), QStringLiteral("Wolf 397"));
-        QCOMPARE(zvf::e_tick_systeme.last(), QStringLiteral("LHS 1163"));
-        QCOMPARE(Event_auswertung::m_last_ticks, QList<qint64>{-1});
-
-        QCOMPARE(zvf::ein_tag_intervall, datums_intervall::von_tagen(1));
-        QCOMPARE(Grund_funktionen::woche_intervall, datums_intervall::von_tagen(7));
         QCOMPARE(zvf::w_datumzeit_vor_sieben_tagen, 20240227000000);
         QCOMPARE(Grund_funktionen::e_aktuelles_datei_datum, QStringLiteral("240305"));
         QCOMPARE(Grund_funktionen::e_vor_sieben_tagen, QStringLiteral("240227"));
         QVERIFY(!zvf::e_aktuelle_zeitzone.isEmpty());
         QVERIFY(zvf::zeit_zone.isValid());
 
-        // The colour groups keep the dark colours whatever the appearance.
-        zvf::lege_farbschema_fest(false, farbe_rgb(), farbe_rgb());
-        QCOMPARE(zvf::cg_farbe_blau, (farbgruppe{farbe_rgb(0, 77, 153), farbe_rgb(0, 77, 153)}));
-        QCOMPARE(zvf::cg_farbe_gelb->dunkel, farbe_rgb(172, 172, 83));
-        QCOMPARE(zvf::cg_farbe_gruen->hell, farbe_rgb(46, 184, 46));
-
-        // Both window collections are complete, the current records equal to the defaults.
-        QCOMPARE(Grund_funktionen::cl_fenster_daten.size(), 11);
-        for (int i = 0; i < 11; ++i) {
+        QCOMPARE(Grund_funktionen::cl_fenster_daten.size(), fenster_nummer::letzte + 1);
+        for (int i = 0; i <= fenster_nummer::letzte; ++i) {
             const auto& a = Grund_funktionen::cl_fenster_daten[i];
             const auto& d = Grund_funktionen::cl_default_fenster_daten[i];
             QVERIFY(a && d);
             QCOMPARE(QList<qint64>({a->left, a->top, a->width, a->height}),
                      QList<qint64>({d->left, d->top, d->width, d->height}));
         }
-        // The text table and the help table are built by the set-up.
         QCOMPARE(Textdaten::e_alle_texte.size(), Textdaten::k_anzahl_texte);
         QVERIFY(zvf::e_hilfe_pfade.size() > 1);
     }

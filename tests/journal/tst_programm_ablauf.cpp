@@ -12,11 +12,57 @@
 #include <QStandardPaths>
 #include <QtTest>
 
+#ifdef Q_OS_LINUX
+#include <csignal>
+#include <sys/resource.h>
+#endif
+
 using namespace korvane_test;
 namespace dea = Datei_ein_und_ausgabe;
 namespace ea = Event_auswertung;
 namespace gf = Grund_funktionen;
 namespace zvf = zentrale_variablen_festlegungen;
+
+namespace {
+
+// Lets no file of the process grow beyond `bytes` while it lives (below 0: no limit is set); a
+// write past it fails as on a full disk instead of ending the process.
+class dateigroessen_grenze {
+public:
+    explicit dateigroessen_grenze(qint64 bytes)
+    {
+#ifdef Q_OS_LINUX
+        if (bytes < 0)
+            return;
+        m_gesetzt = getrlimit(RLIMIT_FSIZE, &m_vorher) == 0;
+        if (!m_gesetzt)
+            return;
+        m_signal = std::signal(SIGXFSZ, SIG_IGN);
+        const rlimit grenze{rlim_t(bytes), m_vorher.rlim_max};
+        setrlimit(RLIMIT_FSIZE, &grenze);
+#endif
+    }
+    ~dateigroessen_grenze()
+    {
+#ifdef Q_OS_LINUX
+        if (!m_gesetzt)
+            return;
+        setrlimit(RLIMIT_FSIZE, &m_vorher);
+        std::signal(SIGXFSZ, m_signal);
+#endif
+    }
+    dateigroessen_grenze(const dateigroessen_grenze&) = delete;
+    dateigroessen_grenze& operator=(const dateigroessen_grenze&) = delete;
+
+private:
+#ifdef Q_OS_LINUX
+    bool m_gesetzt = false;
+    rlimit m_vorher{};
+    void (*m_signal)(int) = SIG_DFL;
+#endif
+};
+
+}
 
 // Start-up read-in and reset, the journal folder, the second-instance test, the orderly end and
 // the search dumps.
@@ -281,6 +327,53 @@ private slots:
         const QStringList zeilen = dea::eventbeispiele_text().split(QStringLiteral("\r\n"));
         QCOMPARE(zeilen.mid(3, 3), (QStringList{"Docked", "FSDJump", "Scan"}));
         QCOMPARE(zeilen.mid(9), (QStringList{"", "", "Docked", "{ event:Docked }", "", "FSDJump", "", "", "Scan", "bsp"}));
+    }
+
+    // The event examples written whole, and a file that cannot be made or completed told with
+    // its reason: a folder that is not there fails on opening, a file that may grow no further
+    // (the limit stands in for a full disk) when the finished file is put in place.
+    void eventbeispiele_speichern_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<qint64>("grenze");
+        QTest::addColumn<bool>("gespeichert");
+        QTest::addColumn<QString>("grund");
+        QTest::newRow("gespeichert") << "Events.txt" << qint64(-1) << true << "";
+        QTest::newRow("Ordner fehlt") << "fehlt/Events.txt" << qint64(-1) << false << "No such file or directory";
+#ifdef Q_OS_LINUX
+        // Qt names no reason for a buffer it could not write out; the failure is still told.
+        QTest::newRow("Datei zu groß") << "Events.txt" << qint64(8) << false << "";
+#endif
+    }
+    void eventbeispiele_speichern()
+    {
+        QFETCH(QString, name);
+        QFETCH(qint64, grenze);
+        QFETCH(bool, gespeichert);
+        QFETCH(QString, grund);
+        AufzeichnendeDienste plattform;
+        TestOrdner o;
+        const QString alt = QStringLiteral("alte Datei");
+        o.schreibe(QStringLiteral("Events.txt"), alt.toUtf8());
+        plattform.antworte(QStringLiteral("datei_speichern_dialog"), o.datei(name));
+        QSignalSpy fehler(&aenderungs_meldungen::spiel_zustand(), &spiel_zustand_meldungen::fehler_zeile);
+        {
+            dateigroessen_grenze g(grenze);
+            dea::Speichere_eventbeispiele();
+        }
+        if (gespeichert) {
+            QVERIFY(fehler.isEmpty());
+            QCOMPARE(QString::fromUtf8(o.lies(QStringLiteral("Events.txt"))), dea::eventbeispiele_text());
+            return;
+        }
+        QCOMPARE(fehler.size(), 1);
+        const QString zeile = texte(fehler).front();
+        QVERIFY2(zeile.startsWith(QStringLiteral("Die Eventbeispiele konnten nicht in \"%1\" gespeichert werden: ")
+                                      .arg(o.datei(name))),
+                 qPrintable(zeile));
+        QVERIFY2(zeile.contains(grund), qPrintable(zeile));
+        // The old file stays as it was.
+        QCOMPARE(QString::fromUtf8(o.lies(QStringLiteral("Events.txt"))), alt);
     }
 
     void untertypen_und_beispiele()

@@ -14,6 +14,7 @@
 #include "journal/journal_test_hilfe.h"
 #include "support/test_umgebung.h"
 
+#include <QDir>
 #include <QFile>
 #include <QSignalSpy>
 #include <QtTest>
@@ -170,6 +171,47 @@ private slots:
         QVERIFY(!zvf::flag_alle_daten_speichern);
         dea::speichere_alle_daten_neu();
         QCOMPARE(ordner.lies(QStringLiteral("VYK_Daten.txt")), kaputt);
+    }
+
+    // The bio reference of a first-start run: a file that is there but cannot be read is told
+    // with its reason on the error line, and the bio check does not call it missing.
+    void bio_referenz_fehlt_oder_unlesbar_data()
+    {
+        QTest::addColumn<bool>("ordner_statt_datei");
+        QTest::newRow("fehlt") << false;
+        QTest::newRow("Ordner statt Datei") << true;
+    }
+    void bio_referenz_fehlt_oder_unlesbar()
+    {
+        QFETCH(bool, ordner_statt_datei);
+        AufzeichnendeDienste dienste;
+        TestOrdner ordner;
+        zvf::e_sonderdaten_extra_pfad = ordner.datei(QStringLiteral("VYK_bio_Daten.txt"));
+        zvf::e_sonderdaten_bak_pfad = ordner.datei(QStringLiteral("VYK_bio_Daten.bak"));
+        if (ordner_statt_datei)
+            QVERIFY(QDir().mkpath(zvf::e_sonderdaten_extra_pfad));
+        zvf::flag_erster_start = true;
+        zvf::cl_liste_aller_gef_bios.clear();
+        QSignalSpy fehler(&aenderungs_meldungen::spiel_zustand(), &spiel_zustand_meldungen::fehler_zeile);
+
+        Programm_start::timer_Starte_programm_Action([] {});
+        const auto warnungen = dienste.aufrufe_von(QStringLiteral("warn_dialog"));
+        QCOMPARE(warnungen.size(), 1);
+        const QString erklaerung = warnungen.front().argumente.value(1).toString();
+        const QStringList bio_fehler = texte(fehler).filter(QStringLiteral("VYK_bio_Daten"));
+        if (ordner_statt_datei) {
+            QCOMPARE(bio_fehler.size(), 1);
+            QCOMPARE(bio_fehler.front(), QStringLiteral("Die Bio-Referenzdatei \"%1\" ist nicht lesbar: An ihrer "
+                                                        "Stelle steht ein Ordner.")
+                                             .arg(zvf::e_sonderdaten_extra_pfad));
+            QVERIFY2(erklaerung.contains(QStringLiteral("nicht lesbar: An ihrer Stelle steht ein Ordner.")),
+                     qPrintable(erklaerung));
+            QVERIFY2(!erklaerung.contains(QStringLiteral("vorhanden sein")), qPrintable(erklaerung));
+        } else {
+            QVERIFY(bio_fehler.isEmpty());
+            QVERIFY2(erklaerung.contains(QStringLiteral("vorhanden sein")), qPrintable(erklaerung));
+        }
+        QVERIFY(zvf::flag_keine_bio_daten_zum_ermitteln);
     }
 
     void start_tab_data()

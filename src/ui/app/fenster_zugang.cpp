@@ -6,6 +6,8 @@
 #include "core/grund_funktionen_zustand.h"
 #include "core/plattform_dienste.h"
 #include "journal/programm_ablauf.h"
+#include "journal/seitenfenster.h"
+#include "ui/app/seitenfenster_register.h"
 #include "ui/einstellungen/einstellungs_fenster.h"
 #include "programm/periodische_auswertung.h"
 #include "ui/erster_start/erster_start_fenster.h"
@@ -45,21 +47,6 @@ zugaenge platzhalter()
     z.beende_programm = &Grund_funktionen::beende_programm;
     z.lade_ticks = [](const std::function<void()>& danach) { Event_auswertung::lade_ticks(danach); };
     z.starte_datei_ueberwachung = &Grund_funktionen::Starte_datei_ueberwachung;
-    z.zeige_seitenfenster = [](Seitenfenster::fenster f, qint64, qint64, qint64) {
-        if (f == Seitenfenster::fenster::prospektor)
-            handel_fenster::anzeige_prospektor()->show();
-        else if (f == Seitenfenster::fenster::missions_waren)
-            missions_waren_im_markt::instanz();
-    };
-    z.schliesse_seitenfenster = [](Seitenfenster::fenster f) {
-        if (f == Seitenfenster::fenster::prospektor) {
-            if (auto* fenster = handel_fenster::anzeige_prospektor_wenn_offen())
-                fenster->close();
-        } else if (f == Seitenfenster::fenster::missions_waren) {
-            if (auto* w = missions_waren_im_markt::wenn_offen())
-                w->close();
-        }
-    };
     z.starte_bio_schliess_timer = [] {};
     z.zeige_missions_waren = [](const QStringList& zeilen) {
         if (auto* w = missions_waren_im_markt::wenn_offen())
@@ -80,17 +67,19 @@ void setze_platzhalter() { eintraege() = platzhalter(); }
 
 void seitenfenster_verbinden()
 {
+    // The side windows of each area; one without an entry is not built yet.
+    handel_fenster::seitenfenster_anbinden();
+    missions_seitenfenster_anbinden();
+
     static QObject* empfaenger = nullptr; // kein Modulzustand: the connections' context, no data
     delete empfaenger;
     empfaenger = new QObject();
     using Seitenfenster::steuerung;
     steuerung& s = Seitenfenster::fenster_steuerung();
+    // The registered windows take their place from their own window records.
     QObject::connect(&s, &steuerung::oeffnen, empfaenger,
-                     [](Seitenfenster::fenster f, qint64 oben, qint64 links, qint64 breite) {
-                         eintraege().zeige_seitenfenster(f, oben, links, breite);
-                     });
-    QObject::connect(&s, &steuerung::schliessen, empfaenger,
-                     [](Seitenfenster::fenster f) { eintraege().schliesse_seitenfenster(f); });
+                     [](Seitenfenster::fenster f, qint64, qint64, qint64) { seitenfenster_register::zeige(f); });
+    QObject::connect(&s, &steuerung::schliessen, empfaenger, &seitenfenster_register::schliesse);
     QObject::connect(&s, &steuerung::bio_schliess_timer_starten, empfaenger,
                      [] { eintraege().starte_bio_schliess_timer(); });
     QObject::connect(&s, &steuerung::missions_waren_zeilen, empfaenger,

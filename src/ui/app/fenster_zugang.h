@@ -7,8 +7,6 @@
 // then a stand-in keeps the shell usable (a plain main window that still runs the start-up timer,
 // a notice for the other windows). Tests replace entries to watch the shell use them.
 
-#include "journal/seitenfenster.h"
-
 #include <QMainWindow>
 #include <QStringList>
 
@@ -48,12 +46,9 @@ struct zugaenge {
     // The journal read-in and watch, started by the start-up timer
     // (`Grund_funktionen::Starte_datei_ueberwachung`).
     std::function<void()> starte_datei_ueberwachung;
-    // The side windows the logic opens and closes (its controller `Seitenfenster::steuerung`):
-    // show one (`breite` above 0: at `oben`, `links` with that width), close one, run the planet
-    // bio window's close timer, fill the mission-goods window. Until a window is in the program
-    // there is nothing to show or close.
-    std::function<void(Seitenfenster::fenster, qint64, qint64, qint64)> zeige_seitenfenster;
-    std::function<void(Seitenfenster::fenster)> schliesse_seitenfenster;
+    // What the side-window controller `Seitenfenster::steuerung` asks beyond showing and closing
+    // (those go through `seitenfenster_register`): run the planet bio window's close timer, fill
+    // the mission-goods window.
     std::function<void()> starte_bio_schliess_timer;
     std::function<void(const QStringList&)> zeige_missions_waren;
 };
@@ -62,8 +57,9 @@ struct zugaenge {
 zugaenge& eintraege();
 // Puts the stand-ins back (tests).
 void setze_platzhalter();
-// Connects the side-window controller of the logic, and the start-up's request for the first-start
-// window, to the entries above (once at start; a second call replaces the connections).
+// Registers every side window in `seitenfenster_register` and connects the side-window
+// controller of the logic to it and to the entries above, and the start-up's request for the
+// first-start window (once at start; a second call replaces the entries and the connections).
 void seitenfenster_verbinden();
 
 // The one main window, created when none is open.

@@ -4,6 +4,8 @@
 #include "core/grund_funktionen_zustand.h"
 #include "core/textdaten.h"
 #include "core/zentrale_variablen_festlegungen.h"
+#include "journal/seitenfenster.h"
+#include "ui/app/seitenfenster_register.h"
 
 #include <QEvent>
 #include <QGuiApplication>
@@ -213,5 +215,13 @@ Anzeige_prospektor* anzeige_prospektor()
 }
 
 Anzeige_prospektor* anzeige_prospektor_wenn_offen() { return g_fenster; }
+
+void seitenfenster_anbinden()
+{
+    seitenfenster_register::registriere(Seitenfenster::fenster::prospektor,
+                                        {[] { return static_cast<QWidget*>(anzeige_prospektor()); },
+                                         [] { return static_cast<QWidget*>(anzeige_prospektor_wenn_offen()); },
+                                         fenster_nummer::anzeige_prospektor});
+}
 
 }

@@ -47,5 +47,7 @@ namespace handel_fenster {
 Anzeige_prospektor* anzeige_prospektor();
 // The prospector window when one exists, else nullptr; never creates it.
 Anzeige_prospektor* anzeige_prospektor_wenn_offen();
+// Enters the prospector window in the side-window table.
+void seitenfenster_anbinden();
 
 }

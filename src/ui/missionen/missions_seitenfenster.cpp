@@ -7,6 +7,7 @@
 #include "core/zentrale_variablen_festlegungen.h"
 #include "journal/seitenfenster.h"
 #include "ui/app/fenster_zugang.h"
+#include "ui/app/seitenfenster_register.h"
 #include "ui/gemeinsam/listen_feld.h"
 #include "ui/missionen/missions_fenster.h"
 
@@ -319,4 +320,12 @@ void missions_fenster_geometrie_merken()
         f->geometrie_merken();
     if (auto* f = startanzeige_faellige_missionen::wenn_offen(); f && zvf::flag_start_anz_fael_mis_open)
         f->geometrie_merken();
+}
+
+void missions_seitenfenster_anbinden()
+{
+    seitenfenster_register::registriere(Seitenfenster::fenster::missions_waren,
+                                        {[] { return static_cast<QWidget*>(missions_waren_im_markt::instanz()); },
+                                         [] { return static_cast<QWidget*>(missions_waren_im_markt::wenn_offen()); },
+                                         fenster_nummer::missions_waren_im_markt});
 }

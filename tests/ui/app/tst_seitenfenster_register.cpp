@@ -1,0 +1,169 @@
+// The side-window table: the logic's controller reaches a window through its entry, "only if
+// open" never builds one, and a window without an entry is left alone.
+
+#include "core/fenster_positionen.h"
+#include "journal/seitenfenster.h"
+#include "programm/module_zuruecksetzen.h"
+#include "support/test_umgebung.h"
+#include "ui/app/fenster_zugang.h"
+#include "ui/app/korvane_app.h"
+#include "ui/app/seitenfenster_register.h"
+
+#include <QPointer>
+#include <QSet>
+#include <QWidget>
+#include <QtTest>
+
+using namespace korvane_test;
+using Seitenfenster::fenster;
+namespace reg = seitenfenster_register;
+
+class tst_seitenfenster_register : public QObject {
+    Q_OBJECT
+
+    // The window of the stand-in entry and how often the entry built one.
+    QPointer<QWidget> m_fenster;
+    int m_gebaut = 0;
+
+    reg::eintrag test_eintrag()
+    {
+        return {[this] {
+                    if (!m_fenster) {
+                        m_fenster = new QWidget();
+                        m_fenster->setAttribute(Qt::WA_DeleteOnClose);
+                        ++m_gebaut;
+                    }
+                    return m_fenster.data();
+                },
+                [this] { return m_fenster.data(); }, fenster_nummer::kompass_window};
+    }
+
+private slots:
+    void initTestCase() { fenster_zugang::seitenfenster_verbinden(); }
+    void init()
+    {
+        Grund_funktionen::alle_module_zuruecksetzen();
+        m_gebaut = 0;
+    }
+    void cleanup() { delete m_fenster; }
+
+    // Opened and closed by its enum through the logic's controller, as journal events do; a
+    // second request shows the window that is open.
+    void oeffnen_und_schliessen_ueber_die_tabelle()
+    {
+        reg::vorlaeufiger_eintrag eintrag(fenster::kompass, test_eintrag());
+        Seitenfenster::zeige(fenster::kompass);
+        QVERIFY(m_fenster && m_fenster->isVisible());
+        QVERIFY(Seitenfenster::offen(fenster::kompass));
+        QCOMPARE(reg::wenn_offen(fenster::kompass), m_fenster.data());
+        Seitenfenster::zeige(fenster::kompass);
+        QCOMPARE(m_gebaut, 1);
+
+        Seitenfenster::schliesse_wenn_offen(fenster::kompass);
+        QVERIFY(!Seitenfenster::offen(fenster::kompass));
+        QTRY_VERIFY(!m_fenster);
+        QVERIFY(!reg::wenn_offen(fenster::kompass));
+    }
+
+    // Asking for the window only if open, or closing it while none is open (the logic's flag
+    // set from a read-in without windows), builds nothing.
+    void nur_wenn_offen_baut_nie()
+    {
+        reg::vorlaeufiger_eintrag eintrag(fenster::kompass, test_eintrag());
+        QVERIFY(!reg::wenn_offen(fenster::kompass));
+        reg::schliesse(fenster::kompass);
+        Seitenfenster::offen(fenster::kompass) = true;
+        Seitenfenster::schliesse_wenn_offen(fenster::kompass);
+        QCOMPARE(m_gebaut, 0);
+        QVERIFY(!m_fenster);
+        QVERIFY(!Seitenfenster::offen(fenster::kompass));
+    }
+
+    // A window without an entry (not built yet, or taken out): showing and closing it do
+    // nothing and no window appears; the logic keeps its flag as before.
+    void ohne_eintrag_geschieht_nichts_data()
+    {
+        QTest::addColumn<fenster>("f");
+        QTest::newRow("Kompass") << fenster::kompass;
+        QTest::newRow("Bio-Daten Planet") << fenster::bio_daten_planet;
+        QTest::newRow("Kolonisation") << fenster::kolonisation;
+        QTest::newRow("Prospektor ausgetragen") << fenster::prospektor;
+    }
+    void ohne_eintrag_geschieht_nichts()
+    {
+        QFETCH(fenster, f);
+        reg::vorlaeufiger_eintrag ohne(f, std::nullopt);
+        const qsizetype fenster_vorher = QApplication::topLevelWidgets().size();
+        QVERIFY(!reg::finde(f));
+        Seitenfenster::zeige(f);
+        QVERIFY(Seitenfenster::offen(f));
+        QVERIFY(!reg::wenn_offen(f));
+        Seitenfenster::schliesse_wenn_offen(f);
+        QVERIFY(!Seitenfenster::offen(f));
+        QCOMPARE(QApplication::topLevelWidgets().size(), fenster_vorher);
+    }
+
+    // The stand-in entry ends with its holder: the entry before is back, or none.
+    void vorlaeufiger_eintrag_endet_mit_dem_test()
+    {
+        const reg::eintrag* prospektor = reg::finde(fenster::prospektor);
+        QVERIFY(prospektor && prospektor->satz_nummer);
+        {
+            reg::vorlaeufiger_eintrag ersetzt(fenster::prospektor, test_eintrag());
+            reg::vorlaeufiger_eintrag neu(fenster::kolonisation, test_eintrag());
+            QCOMPARE(reg::finde(fenster::prospektor)->satz_nummer, std::optional<int>(fenster_nummer::kompass_window));
+            QVERIFY(reg::finde(fenster::kolonisation));
+        }
+        QCOMPARE(reg::finde(fenster::prospektor)->satz_nummer, std::optional<int>(fenster_nummer::anzeige_prospektor));
+        QVERIFY(!reg::finde(fenster::kolonisation));
+    }
+
+    // Every window the program registers opens and closes by its enum, and the window its
+    // "only if open" accessor returns is the one its factory built. Each has a window record of
+    // its own, which the window positions editor edits.
+    void eingetragene_fenster_data()
+    {
+        QTest::addColumn<fenster>("f");
+        fenster_zugang::seitenfenster_verbinden();
+        QVERIFY(!reg::alle().empty());
+        for (const auto& [f, eintrag] : reg::alle())
+            QTest::newRow(qPrintable(Seitenfenster::name(f))) << f;
+    }
+    void eingetragene_fenster()
+    {
+        QFETCH(fenster, f);
+        const reg::eintrag* e = reg::finde(f);
+        QVERIFY(e);
+        QVERIFY(!reg::wenn_offen(f));
+
+        Seitenfenster::zeige(f);
+        QPointer<QWidget> w = reg::wenn_offen(f);
+        QVERIFY(w && w->isVisible());
+        QCOMPARE(e->fenster(), w.data());
+
+        Seitenfenster::schliesse_wenn_offen(f);
+        QTRY_VERIFY(!reg::wenn_offen(f));
+        QVERIFY(!w || !w->isVisible());
+    }
+    void fenster_saetze_sind_eigene()
+    {
+        QSet<int> saetze;
+        for (const auto& [f, eintrag] : reg::alle()) {
+            QVERIFY2(eintrag.satz_nummer, qPrintable(Seitenfenster::name(f)));
+            const int nr = *eintrag.satz_nummer;
+            QVERIFY(nr > fenster_nummer::haupt_fenster && nr <= fenster_nummer::letzte);
+            QVERIFY2(!saetze.contains(nr), qPrintable(Seitenfenster::name(f)));
+            saetze.insert(nr);
+        }
+    }
+};
+
+int main(int argc, char* argv[])
+{
+    Korvane app(argc, argv);
+    init_test_umgebung();
+    tst_seitenfenster_register test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "tst_seitenfenster_register.moc"
