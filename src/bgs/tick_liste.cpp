@@ -6,7 +6,6 @@
 #include "core/textdaten.h"
 #include "core/zentrale_variablen_festlegungen.h"
 #include "journal/event_auswertung.h"
-#include "journal/journal_anschluesse.h"
 #include "store/datei_ein_und_ausgabe.h"
 
 #include <QDate>
@@ -126,7 +125,6 @@ void loesche_tick_ergebnisse(qint64 index)
 
 void tick_liste_anbinden()
 {
-    anschluesse().loesche_tick_ergebnisse = &loesche_tick_ergebnisse;
     auto& anbindung = Datei_ein_und_ausgabe::anbindung();
     anbindung.tick_einfuegen = [](qint64 zeit, bool geloescht) {
         const QDateTime zeitpunkt = tick_zeit_als_utc(zeit);

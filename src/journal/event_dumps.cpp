@@ -6,7 +6,7 @@
 #include "core/grund_funktionen_zustand.h"
 #include "core/plattform_dienste.h"
 #include "core/textdaten.h"
-#include "journal/journal_anschluesse.h"
+#include "journal/event_auswertung.h"
 #include "store/datei_ein_und_ausgabe.h"
 
 #include <QSaveFile>

@@ -10,8 +10,8 @@
 #include "core/zentrale_variablen_festlegungen.h"
 #include "exploration/bio_referenz.h"
 #include "journal/event_handler_spaeter.h"
-#include "journal/journal_anschluesse.h"
 #include "programm/periodische_auswertung.h"
+#include "programm/periodische_auswertung_zustand.h"
 #include "store/datei_ein_und_ausgabe.h"
 #include "store/routen_zustand.h"
 
@@ -47,8 +47,7 @@ void erster_start_abschliessen()
     } catch (const std::exception&) {
         // The bio reference is optional: the bio check below tells the user when it is missing.
     }
-    Grund_funktionen::rufe_anschluss(Grund_funktionen::anschluesse().ticks_neu_berechnen, "ticks_neu_berechnen",
-                                     true);
+    Periodische_auswertung::jobs.ticks_neu_berechnen(true);
     Grund_funktionen::datiere_kgb_cB_uc_auf();
     zvf::flag_alle_daten_speichern = true;
     Datei_ein_und_ausgabe::speichere_alle_daten_neu();

@@ -6,6 +6,7 @@
 #include "core/grund_funktionen_zustand.h"
 #include "core/plattform_dienste.h"
 #include "journal/programm_ablauf.h"
+#include "programm/journal_ablauf.h"
 #include "ui/einstellungen/einstellungs_fenster.h"
 #include "programm/periodische_auswertung.h"
 #include "ui/erster_start/erster_start_fenster.h"

@@ -8,7 +8,6 @@
 #include "bgs/gutschein_modell.h"
 #include "bgs/tick_quellen.h"
 #include "core/aenderungs_meldungen.h"
-#include "core/anschluss_aufruf.h"
 #include "core/grund_funktionen_hilfe.h"
 #include "core/grund_funktionen_zustand.h"
 #include "core/plattform_dienste.h"
@@ -16,7 +15,7 @@
 #include "core/uhr.h"
 #include "core/zentrale_variablen_festlegungen.h"
 #include "journal/event_auswertung.h"
-#include "journal/journal_anschluesse.h"
+#include "programm/periodische_auswertung_zustand.h"
 #include "programm/periodische_auswertung.h"
 #include "ui/gemeinsam/haken_beschriftung.h"
 #include "ui/gemeinsam/listen_feld.h"
@@ -40,7 +39,7 @@ namespace {
 
 void alle_ticks_neu_berechnen()
 {
-    Grund_funktionen::rufe_anschluss(Grund_funktionen::anschluesse().ticks_neu_berechnen, "ticks_neu_berechnen", true);
+    Periodische_auswertung::jobs.ticks_neu_berechnen(true);
 }
 
 }
