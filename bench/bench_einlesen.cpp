@@ -19,7 +19,7 @@
 #include "core/aenderungs_meldungen.h"
 #include "core/zentrale_variablen_festlegungen.h"
 #include "journal/event_auswertung.h"
-#include "journal/journal_anschluesse.h"
+#include "journal/event_auswertung.h"
 #include "journal/journal_dateien.h"
 #include "programm/anbindungen.h"
 #include "programm/module_zuruecksetzen.h"

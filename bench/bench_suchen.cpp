@@ -10,14 +10,14 @@
 
 #include "bgs/missionen.h"
 #include "bgs/suchen_missionen.h"
+#include "core/system_suche.h"
 #include "core/ed_cmdr.h"
 #include "core/ed_kgb_cb_uc.h"
 #include "core/ed_mission.h"
 #include "core/ed_systeme.h"
 #include "core/event_auswertung_zustand.h"
 #include "core/grund_funktionen_zustand.h"
-#include "exploration/erkundung_zustand.h"
-#include "exploration/ucc_suche.h"
+#include "journal/ucc_suche.h"
 #include "journal/event_auswertung.h"
 #include "programm/anbindungen.h"
 #include "programm/module_zuruecksetzen.h"
@@ -95,7 +95,7 @@ int main(int argc, char** argv)
         const qint64 k = Suchen::suche_sternsystem_in_ucc_daten(system_name(i), 0, -1, gruppen_index, true);
         const auto gruppe = Event_auswertung::cl_cmdrs.at(0)->cl_items_kgb_etc.at(gruppen_index);
         gruppe->cl_items.at(k)->cl_system->m_system_id = system_adresse(i);
-        pruefsumme += k + Erkundung::ucc_systeme.suche_adresse(gruppe, system_adresse(i));
+        pruefsumme += k + Event_auswertung::ucc_systeme.suche_adresse(gruppe, system_adresse(i));
     }
     const qint64 kartografie_ns = uhr.nsecsElapsed();
 

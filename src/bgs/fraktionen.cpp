@@ -1,6 +1,7 @@
 #include "bgs/fraktionen.h"
 
 #include "bgs/suchen_missionen.h"
+#include "core/system_suche.h"
 #include "core/basiczusatzfunktionen.h"
 #include "core/ed_mission.h"
 #include "core/ed_systeme.h"

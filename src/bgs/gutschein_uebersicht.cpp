@@ -3,6 +3,7 @@
 #include "bgs/fraktionen.h"
 #include "bgs/gutscheine.h"
 #include "bgs/suchen_missionen.h"
+#include "core/aenderungs_meldungen.h"
 #include "core/basiczusatzfunktionen.h"
 #include "core/fraktions_tabelle.h"
 #include "core/grund_funktionen_zeit.h"

@@ -6,6 +6,7 @@
 
 #include "bgs/kampfzonen.h"
 #include "bgs/suchen_missionen.h"
+#include "core/aenderungs_meldungen.h"
 #include "core/basiczusatzfunktionen.h"
 #include "core/ed_cmdr.h"
 #include "core/fraktions_tabelle.h"
@@ -13,7 +14,9 @@
 #include "core/textdaten.h"
 #include "core/zentrale_variablen_festlegungen.h"
 #include "journal/event_auswertung.h"
-#include "journal/journal_anschluesse.h"
+#include "journal/ucc_suche.h"
+
+#include <QObject>
 
 #include <array>
 
@@ -118,13 +121,17 @@ bool gutschein_entfernt(const QString& typ, qint64 fraktion, const ed_item_kgb_c
 
 void gutscheine_anbinden()
 {
-    journal_anschluesse& a = anschluesse();
     namespace ea = Event_auswertung;
     ea::registriere_handler(u"FactionKillBond", [](const ereignis& e) { ea::event_factionKillBound(e.name); });
     ea::registriere_handler(u"Bounty", [](const ereignis& e) { ea::event_bounty(e.name); });
     ea::registriere_handler(u"RedeemVoucher", [](const ereignis&) { ea::event_redeem_voucher(); });
-    a.event_CdexEntry = &Event_auswertung::event_CdexEntry;
-    a.event_beende_kampfzone = &Event_auswertung::event_beende_kampfzone;
+    // After the dispatcher's own branch, which takes the entry's region.
+    ea::registriere_handler(u"CodexEntry", [](const ereignis& e) {
+        if (Basiczusatzfunktionen::finde(e.zeile, u"VoucherAmount") >= 0)
+            ea::event_CdexEntry(e.name);
+    });
+    QObject::connect(&aenderungs_meldungen::journal(), &journal_meldungen::kampfzone_verlassen,
+                     &aenderungs_meldungen::verdrahtung(), [] { ea::event_beende_kampfzone(); }, Qt::DirectConnection);
 }
 
 }
@@ -172,9 +179,8 @@ void bio_eintrag_verknuepfen(const ed_cmdr& cmdr)
     if (gueltig)
         return;
     w_akt_ucc_index = -1;
-    w_akt_ucc_item_index = Grund_funktionen::rufe_anschluss(Grund_funktionen::anschluesse().suche_sternsystem_in_ucc_daten,
-                                                            "suche_sternsystem_in_ucc_daten", e_aktuelles_system,
-                                                            w_aktueller_cmdr_index, qint64(-1), w_akt_ucc_index, true);
+    w_akt_ucc_item_index =
+        Suchen::suche_sternsystem_in_ucc_daten(e_aktuelles_system, w_aktueller_cmdr_index, qint64(-1), w_akt_ucc_index, true);
     const auto neue_gruppe = cmdr.cl_items_kgb_etc.value(w_akt_ucc_index);
     const auto neues_item = neue_gruppe ? neue_gruppe->cl_items.value(w_akt_ucc_item_index) : nullptr;
     if (neues_item && neues_item->cl_system)

@@ -62,7 +62,8 @@ void gutschein_als_entfernt_merken(const ed_kgb_cb_uc& gruppe, const ed_item_kgb
 bool gutschein_entfernt(const QString& typ, qint64 fraktion, const ed_item_kgb_cb_uc& item);
 
 
-// Plugs the voucher and combat handlers into the journal side (called once at start).
+// Registers the voucher and combat handlers with the journal dispatcher and connects the
+// combat-zone booking to the end of a zone (called once at start).
 void gutscheine_anbinden();
 
 }

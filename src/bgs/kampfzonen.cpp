@@ -3,6 +3,7 @@
 #include "bgs/gutscheine.h"
 #include "bgs/missionen.h"
 #include "bgs/suchen_missionen.h"
+#include "core/aenderungs_meldungen.h"
 #include "core/basiczusatzfunktionen.h"
 #include "core/ed_cmdr.h"
 #include "core/ed_mission.h"

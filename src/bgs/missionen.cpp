@@ -6,6 +6,7 @@
 #include "core/ed_cmdr.h"
 #include "core/ed_mission.h"
 #include "core/ed_systeme.h"
+#include "core/system_suche.h"
 #include "core/gel_item.h"
 #include "core/grund_funktionen_ereignis.h"
 #include "core/grund_funktionen_zeit.h"
@@ -17,7 +18,11 @@
 #include "journal/cmdr_kontext.h"
 #include "journal/event_auswertung.h"
 #include "journal/event_handler_spaeter.h"
-#include "journal/journal_anschluesse.h"
+#include "journal/materialien.h"
+#include "bgs/suchen_missionen.h"
+#include "core/verkaufs_multiplikatoren.h"
+
+#include <QObject>
 #include "store/cmdr_saetze.h"
 #include "store/datei_ein_und_ausgabe.h"
 
@@ -507,9 +512,8 @@ void auswertung_material_belohnung(const QString& zeile)
     const bool schiff = enthaelt(r, QLatin1String("Raw,")) || enthaelt(r, QLatin1String("Manufactured,"))
         || enthaelt(r, QLatin1String("Encoded,"));
     QString& schnappschuss = schiff ? cmdr->e_materials : cmdr->e_shiplocker;
-    schnappschuss = Grund_funktionen::rufe_anschluss(Grund_funktionen::anschluesse().material_anzahl_veraendern,
-                                                     "material_anzahl_veraendern", r,
-                                                     QStringLiteral("MissionCompleted"), schnappschuss);
+    schnappschuss = Grund_funktionen::material_anzahl_veraendern(e_aktuelles_event, r, QStringLiteral("MissionCompleted"),
+                                                                 schnappschuss);
     cmdr->m_lst_upd_time = m_aktuelle_event_zeit;
 }
 
@@ -533,20 +537,21 @@ void abgelaufene_missionen_bereinigen()
 
 void missionen_anbinden()
 {
-    journal_anschluesse& j = anschluesse();
-    j.beende_mission = &Event_auswertung::beende_mission;
-    j.suche_vergangene_verk_multipl = &Suchen::suche_vergangene_verk_multipl;
-    j.abgelaufene_missionen_bereinigen = &abgelaufene_missionen_bereinigen;
-    j.Suche_System = &Suchen::Suche_System;
-    j.ermittele_ob_benoetigte_commodies_vorhanden = &Suchen::ermittele_ob_benoetigte_commodies_vorhanden;
     namespace ea = Event_auswertung;
+    namespace am = aenderungs_meldungen;
     ea::registriere_handler(u"CargoDepot", [](const ereignis&) { ea::event_CargoDepot(); });
     ea::registriere_handler(u"MissionAbandoned", [](const ereignis&) { ea::event_mission_abandoned(); });
     ea::registriere_handler(u"MissionAccepted", [](const ereignis&) { ea::event_mission_accepted(); });
     ea::registriere_handler(u"MissionCompleted", [](const ereignis&) { ea::event_mission_completed(); });
     ea::registriere_handler(u"MissionFailed", [](const ereignis&) { ea::event_mission_failed(); });
     ea::registriere_handler(u"MissionRedirected", [](const ereignis&) { ea::event_mission_redirected(); });
-    j.datiere_kgb_cB_uc_auf = &datiere_kgb_cB_uc_auf;
+    QObject* verdrahtung = &am::verdrahtung();
+    QObject::connect(&am::missionen(), &missions_meldungen::mission_zu_buchen, verdrahtung,
+                     [](const ed_mission_ptr& m) { ea::beende_mission(m); }, Qt::DirectConnection);
+    QObject::connect(&am::journal(), &journal_meldungen::live_missionen_geaendert, verdrahtung,
+                     [] { abgelaufene_missionen_bereinigen(); }, Qt::DirectConnection);
+    QObject::connect(&am::journal(), &journal_meldungen::markt_datei_gelesen, verdrahtung,
+                     [] { Suchen::ermittele_ob_benoetigte_commodies_vorhanden(); }, Qt::DirectConnection);
     namespace dea = Datei_ein_und_ausgabe;
     // The sale multipliers of the "MPL" record; the vouchers shown anew once the data are loaded.
     dea::einstellung_eintragen(QStringLiteral("MPL"), {.lesen = &verkauf_mtpl_indexe_erstellen, .schreiben = [] {

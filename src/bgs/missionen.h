@@ -60,7 +60,8 @@ void aktive_mission_loeschen(qint64 mission_id);
 // Drops the active missions that expired before the seven-day threshold.
 void abgelaufene_missionen_bereinigen();
 
-// Plugs the missions into the journal side and the data store (called once at start).
+// Registers the mission handlers with the journal dispatcher, connects the missions to the
+// notices they book and the data store to its readers (called once at start).
 void missionen_anbinden();
 
 } // namespace Grund_funktionen

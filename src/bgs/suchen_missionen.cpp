@@ -5,6 +5,7 @@
 #include "core/ed_kgb_cb_uc.h"
 #include "core/ed_mission.h"
 #include "core/ed_systeme.h"
+#include "core/system_suche.h"
 #include "core/ed_tick_ergebnis.h"
 #include "core/fenster_positionen.h"
 #include "core/grund_funktionen_ereignis.h"
@@ -15,7 +16,6 @@
 #include "core/zentrale_variablen_festlegungen.h"
 #include "journal/cmdr_kontext.h"
 #include "journal/event_auswertung.h"
-#include "journal/journal_anschluesse.h"
 #include "journal/seitenfenster.h"
 
 #include <QStringView>
@@ -32,28 +32,9 @@ namespace {
 
 using Basiczusatzfunktionen::gleich;
 
-// The time field of a stored multiplier entry (its leading number).
-qint64 mtpl_zeit(const QString& eintrag)
-{
-    return Basiczusatzfunktionen::ganzzahl_aus(Basiczusatzfunktionen::myval(mynthfield(eintrag, u";", 1)), 0);
-}
-
 } // namespace
 
 namespace Suchen {
-
-qint64 Suche_System(const QString& name, qint64 adresse)
-{
-    // The first entry that matches either way: the register keeps a hash for each key.
-    const auto& systeme = Grund_funktionen::Systeme;
-    qint64 gefunden = adresse >= 0 ? systeme.erste_mit_zahl(adresse) : -1;
-    if (!name.isEmpty()) {
-        const qint64 nach_name = systeme.erste_mit_text(name.toCaseFolded());
-        if (nach_name >= 0 && (gefunden < 0 || nach_name < gefunden))
-            gefunden = nach_name;
-    }
-    return gefunden;
-}
 
 qint64 suche_tick(qint64 zeit)
 {
@@ -125,21 +106,6 @@ qint64 suche_kgb_item_index_in_cmdr(qint64 cmdr_index, qint64 interne_cmdr_id, c
             return i;
     }
     return -1;
-}
-
-double suche_vergangene_verk_multipl(qint64 zeit, qint64 id)
-{
-    for (const QString& e : zvf::e_verk_multipl) {
-        const qint64 t = mtpl_zeit(e);
-        if (t == zeit) {
-            // Ids are whole numbers of up to 19 digits, beyond what a double holds exactly.
-            if (Basiczusatzfunktionen::mystringtoint64(mynthfield(e, u";", 2).trimmed()) == id)
-                return Basiczusatzfunktionen::myval(mynthfield(e, u";", 3));
-        } else if (t > zeit) {
-            return 1;
-        }
-    }
-    return 1;
 }
 
 QStringList benoetigte_waren_im_markt()
@@ -219,34 +185,6 @@ QString Bounty_etc_zu_three_ltr(const QString& typ)
             return QLatin1String(code);
     }
     return typ.left(3);
-}
-
-void datiere_kgb_cB_uc_auf()
-{
-    emit aenderungs_meldungen::missionen().gutscheine_geaendert();
-    emit aenderungs_meldungen::cmdr().daten_geaendert();
-}
-
-void verkauf_mtpl_indexe_erstellen(const QString& nutzlast)
-{
-    QStringList eintraege = nutzlast.split(QLatin1Char('\t'));
-    std::sort(eintraege.begin(), eintraege.end());
-    qsizetype alt = 0;
-    while (alt < eintraege.size() && mtpl_zeit(eintraege.at(alt)) < zvf::w_datumzeit_vor_sieben_tagen)
-        ++alt;
-    eintraege.remove(0, alt);
-    zvf::e_verk_multipl = eintraege;
-}
-
-void verkauf_mtpl_eintragen(qint64 zeit, qint64 id, double multiplikator)
-{
-    const QString eintrag = Basiczusatzfunktionen::myint64tostring(zeit) + QLatin1Char(';')
-        + Basiczusatzfunktionen::myint64tostring(id) + QLatin1Char(';') + Basiczusatzfunktionen::mystr(multiplikator);
-    // After every entry of the same or an earlier time, so an earlier entry for the same sale
-    // still wins, as it did when entries were only appended.
-    auto& liste = zvf::e_verk_multipl;
-    const auto stelle = std::find_if(liste.begin(), liste.end(), [&](const QString& e) { return mtpl_zeit(e) > zeit; });
-    liste.insert(stelle, eintrag);
 }
 
 qint64 list_box_sort(QList<listen_zeile>& zeilen, bool absteigend)

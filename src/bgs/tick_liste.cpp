@@ -6,7 +6,6 @@
 #include "core/textdaten.h"
 #include "core/zentrale_variablen_festlegungen.h"
 #include "journal/event_auswertung.h"
-#include "journal/journal_anschluesse.h"
 #include "store/datei_ein_und_ausgabe.h"
 
 #include <QDate>
@@ -149,7 +148,6 @@ QList<qint64> gespeicherte_tick_eintraege()
 
 void tick_liste_anbinden()
 {
-    anschluesse().loesche_tick_ergebnisse = &loesche_tick_ergebnisse;
     namespace dea = Datei_ein_und_ausgabe;
     // The ticks kept in the main data file's "TKS" record.
     dea::einstellung_eintragen(QStringLiteral("TKS"), {.lesen = [](const QString& wert) {

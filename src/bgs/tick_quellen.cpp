@@ -3,7 +3,6 @@
 #include "bgs/tick_inara.h"
 #include "bgs/tick_liste.h"
 #include "bgs/tick_web_lesen.h"
-#include "core/anschluss_aufruf.h"
 #include "core/basiczusatzfunktionen.h"
 #include "core/ed_tick_ergebnis.h"
 #include "core/grund_funktionen_hilfe.h"
@@ -244,7 +243,9 @@ void neuen_tick_ankuendigen()
     // The tick chosen before stays chosen; the new tick took the first row.
     const qint64 letzte_zeile = e_tick_pop_up_zeilen.size() - 1;
     waehle_tick_pop_up_zeile(gewaehlt < letzte_zeile ? gewaehlt + 1 : gewaehlt);
-    Grund_funktionen::rufe_anschluss(Grund_funktionen::anschluesse().ticks_neu_berechnen, "ticks_neu_berechnen", true);
+    auto& meldungen = aenderungs_meldungen::ticks();
+    if (Grund_funktionen::pflicht_empfaenger(meldungen, &tick_meldungen::neu_berechnen_angefordert, "neu_berechnen_angefordert"))
+        emit meldungen.neu_berechnen_angefordert(true);
     emit aenderungs_meldungen::ticks().neuer_tick(neuer_tick_hinweis());
 }
 

@@ -1,6 +1,9 @@
 #include "core/aenderungs_meldungen.h"
 
+#include "core/grund_funktionen_hilfe.h"
 #include "core/zentrale_variablen_festlegungen.h"
+
+#include <memory>
 
 namespace aenderungs_meldungen {
 
@@ -28,11 +31,40 @@ kolonisations_meldungen& kolonisation() { return einzig<kolonisations_meldungen>
 
 cmdr_meldungen& cmdr() { return einzig<cmdr_meldungen>(); }
 
+journal_meldungen& journal() { return einzig<journal_meldungen>(); }
+
+namespace {
+
+std::unique_ptr<QObject>& verdrahtungs_objekt()
+{
+    static std::unique_ptr<QObject> objekt; // kein Modulzustand: the program's wiring, made at start
+    return objekt;
+}
+
+}
+
+QObject& verdrahtung()
+{
+    auto& objekt = verdrahtungs_objekt();
+    if (!objekt)
+        objekt = std::make_unique<QObject>();
+    return *objekt;
+}
+
+void verdrahtung_loesen() { verdrahtungs_objekt().reset(); }
+
 }
 
 namespace Grund_funktionen {
 
 namespace am = aenderungs_meldungen;
+
+void empfaenger_fehlt(const char* name)
+{
+    Q_ASSERT_X(false, name, "notice sent before the program's wiring connected its receiver");
+    fehler_anzeige(QStringLiteral("Interner Fehler: Die Verbindung \"%1\" ist nicht eingerichtet.")
+                       .arg(QString::fromLatin1(name)));
+}
 
 void zeige_status(const QString& text) { emit am::spiel_zustand().status(text); }
 
@@ -62,6 +94,12 @@ void stelle_akt_system_daten_dar(const std::shared_ptr<ed_systeme>& system)
 void datiere_nicht_abgegebenes_system_auf(qint64 cmdr_index)
 {
     emit am::erkundung().nicht_abgegebene_systeme_geaendert(cmdr_index);
+}
+
+void datiere_kgb_cB_uc_auf()
+{
+    emit am::missionen().gutscheine_geaendert();
+    emit am::cmdr().daten_geaendert();
 }
 
 void leere_text_darstellung()

@@ -9,6 +9,13 @@
 //
 // The redraw routines that the logic calls by name (`stelle_akt_missionen_dar`, `fehler_anzeige`,
 // `zeige_status`, ...) are the free functions at the end; they only emit.
+//
+// A few notices carry what a lower part met to the part above it that evaluates it (a finished
+// pseudo-mission to the booking, a companion file to the trade evaluation, the end of a combat
+// zone to the vouchers). The evaluating parts connect to them in their `…_anbinden()` on the
+// object `verdrahtung()`, directly, so the receiver has run when the emit returns. Where the
+// program cannot do without a receiver the sender checks with `pflicht_empfaenger` first: a
+// missing one is a fault of the wiring that shows, never a silent no-op.
 
 #include <QMetaMethod>
 #include <QObject>
@@ -18,7 +25,19 @@
 
 #include <memory>
 
+class ed_mission;
+class ed_route;
 class ed_systeme;
+
+// A notice object that can tell whether anyone receives one of its signals.
+#define KORVANE_MELDUNG_VERBUNDEN                                                                   \
+public:                                                                                            \
+    template <typename S> bool verbunden(S signal) const                                           \
+    {                                                                                              \
+        return isSignalConnected(QMetaMethod::fromSignal(signal));                                 \
+    }                                                                                              \
+                                                                                                   \
+private:
 
 // The active and the finished missions (`Event_auswertung::c_aktive_missionen`,
 // `c_beendete_missionen`). The structural notices come with every change of a list, before and
@@ -26,7 +45,12 @@ class ed_systeme;
 // ask for a redraw (rows added during the start-up read-in, for instance, are drawn at its end).
 class missions_meldungen : public QObject {
     Q_OBJECT
+    KORVANE_MELDUNG_VERBUNDEN
 signals:
+    // A finished mission or pseudo-mission (a trade, a data sale) is to be booked: put among the
+    // finished missions with its effects on the tick results. The missions part receives it.
+    void mission_zu_buchen(const std::shared_ptr<ed_mission>& mission);
+
     void aktive_einfuegen_beginnt(qint64 index);
     void aktive_eingefuegt(qint64 index);
     void aktive_entfernen_beginnt(qint64 index);
@@ -53,7 +77,11 @@ signals:
 // Tick times and tick results.
 class tick_meldungen : public QObject {
     Q_OBJECT
+    KORVANE_MELDUNG_VERBUNDEN
 signals:
+    // A part below the program's frame asks for the recompute of missions and tick results from
+    // the journals (`alle`: the full seven days); the program's wiring runs it.
+    void neu_berechnen_angefordert(bool alle);
     // The results of tick `tick_index` (-1: the tick shown) changed; `alle`: every faction and
     // system, not only the chosen ones.
     void ergebnisse_geaendert(qint64 tick_index, bool alle);
@@ -165,6 +193,35 @@ signals:
     void fc_beladung_geaendert();
 };
 
+// What the journal side met that the parts above it evaluate. The journal names none of them: it
+// says what it read, and whoever evaluates it is connected by the wiring.
+class journal_meldungen : public QObject {
+    Q_OBJECT
+    KORVANE_MELDUNG_VERBUNDEN
+signals:
+    // The combat zone the commander was in is over (a jump, a new game, a shutdown, ...): book it
+    // when it counts, then forget it. Sent before the line's own changes, while the zone's
+    // commander and system are still current.
+    void kampfzone_verlassen();
+    // "Market.json" matching the current market was read (`Event_auswertung::e_aktueller_market`),
+    // with the option "show missing goods" on.
+    void markt_datei_gelesen();
+    // The same file, of a carrier whose owner is commander `cmdr_index`; `text` is the file.
+    void fc_markt_datei_gelesen(const QString& text, qint64 cmdr_index);
+    // "Cargo.json" of a Cargo event, in read form.
+    void cargo_datei_gelesen(const QString& text);
+    // "NavRoute.json" of a NavRoute event: a receiver fills `route`'s jump targets from `text`;
+    // time, kind and owner are set by the reader afterwards. Without a receiver the route stays
+    // empty.
+    void navroute_datei_gelesen(const QString& text, const std::shared_ptr<ed_route>& route);
+    // The live check dispatched new lines that changed missions; the expired missions go before
+    // the lists are drawn anew.
+    void live_missionen_geaendert();
+    // The player reached `system` while the factions window follows its list as a route and no
+    // ship route took the jump.
+    void fraktionsroute_system_erreicht(const QString& system);
+};
+
 // The notice objects, one per area; they live as long as the program.
 namespace aenderungs_meldungen {
 missions_meldungen& missionen();
@@ -174,6 +231,30 @@ routen_meldungen& routen();
 erkundungs_meldungen& erkundung();
 kolonisations_meldungen& kolonisation();
 cmdr_meldungen& cmdr();
+journal_meldungen& journal();
+
+// The receiver object of the connections the program's wiring makes between its parts. Wiring
+// anew first calls `verdrahtung_loesen`, which ends every one of them, so nothing is connected
+// twice and a test's own wiring does not outlive it.
+QObject& verdrahtung();
+void verdrahtung_loesen();
+}
+
+namespace Grund_funktionen {
+
+// Reports that the wiring left the notice `name` without its receiver: a debug build stops with
+// the name; the program shows it on the error line.
+void empfaenger_fehlt(const char* name);
+
+// True when `quelle` has a receiver for `signal`; otherwise reports `name` (above) and is false.
+template <typename K, typename S> bool pflicht_empfaenger(const K& quelle, S signal, const char* name)
+{
+    if (quelle.verbunden(signal)) [[likely]]
+        return true;
+    empfaenger_fehlt(name);
+    return false;
+}
+
 }
 
 // The redraw routines the logic calls by name; each emits its notice.
@@ -197,6 +278,9 @@ void stelle_tick_ergebnisse_dar_fuer(qint64 tick_index, bool alle);
 void stelle_akt_system_daten_dar(const std::shared_ptr<ed_systeme>& system = nullptr);
 // The exploration tab's list of systems with unsold data, for commander `cmdr_index`.
 void datiere_nicht_abgegebenes_system_auf(qint64 cmdr_index);
+
+// The main window's voucher summary and its commander data view.
+void datiere_kgb_cB_uc_auf();
 
 // The data tab's text area is emptied.
 void leere_text_darstellung();

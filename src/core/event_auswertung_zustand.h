@@ -9,6 +9,7 @@
 
 #include "core/modulzustand.h"
 #include "core/schluessel_liste.h"
+#include "core/ucc_index.h"
 #include "core/o_datum.h"
 #include "core/verzoegertes_zeit_objekt.h"
 
@@ -80,6 +81,8 @@ inline constexpr qint64 k_kein_ende = 99999999999999LL;
     /* index of the current commander's "UCC" group and of the current system's item in it      */  \
     X(qint64, w_akt_ucc_index, -1)                                                                   \
     X(qint64, w_akt_ucc_item_index, -1)                                                              \
+    /* system name and address -> item position, per cartographic-data group of cl_cmdrs        */  \
+    X(ucc_index, ucc_systeme, {})                                                                    \
     /* the known BGS ticks, newest first                                                        */  \
     X(QList<std::shared_ptr<ed_tick_ergebnis>>, c_ticks, {})                                         \
     /* the BGS tab's tick pop-up: one row text per tick of the last seven days, newest first,  */  \

@@ -12,9 +12,8 @@
 #include "core/zentrale_variablen_festlegungen.h"
 #include "exploration/koerper_wert.h"
 #include "exploration/referenz_abfragen.h"
-#include "exploration/ucc_suche.h"
+#include "journal/ucc_suche.h"
 #include "journal/event_auswertung.h"
-#include "journal/journal_anschluesse.h"
 
 #include <stdexcept>
 
@@ -422,7 +421,9 @@ void event_multi_sell_expl_data()
         // The station type tells a sale at a fleet carrier from one at a station, as for the
         // other sales and hand-ins.
         m->e_stations_typ = e_akt_stations_typ;
-        Grund_funktionen::rufe_anschluss(Grund_funktionen::anschluesse().beende_mission, "beende_mission", m);
+        auto& meldungen = aenderungs_meldungen::missionen();
+        if (Grund_funktionen::pflicht_empfaenger(meldungen, &missions_meldungen::mission_zu_buchen, "mission_zu_buchen"))
+            emit meldungen.mission_zu_buchen(m);
     }
 
     const auto cmdr = cmdr_pflicht();
@@ -449,13 +450,11 @@ void event_multi_sell_expl_data()
     if (w_akt_ucc_index < 0 || w_akt_ucc_item_index < 0)
         Grund_funktionen::stelle_akt_system_daten_dar();
     Grund_funktionen::datiere_nicht_abgegebenes_system_auf(w_aktueller_cmdr_index);
-    Grund_funktionen::rufe_anschluss(Grund_funktionen::anschluesse().datiere_kgb_cB_uc_auf, "datiere_kgb_cB_uc_auf");
+    Grund_funktionen::datiere_kgb_cB_uc_auf();
 }
 
 void erkundung_anbinden()
 {
-    auto& a = Grund_funktionen::anschluesse();
-    a.suche_sternsystem_in_ucc_daten = &Suchen::suche_sternsystem_in_ucc_daten;
     registriere_handler(u"Scan", [](const ereignis&) { event_Scan(); });
     registriere_handler(u"FSSDiscoveryScan", [](const ereignis&) { event_FSSDiscoveryScan(); });
     registriere_handler(u"SAAScanComplete", [](const ereignis&) { event_SAAScanComplete(); });

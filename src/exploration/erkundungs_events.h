@@ -18,7 +18,7 @@ void event_SAAScanComplete();
 // MultiSellExplorationData and the older SellExplorationData.
 void event_multi_sell_expl_data();
 
-// Sets the exploration hooks of the journal side.
+// Registers the exploration handlers with the journal dispatcher.
 void erkundung_anbinden();
 
 }

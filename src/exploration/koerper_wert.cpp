@@ -1,13 +1,12 @@
 #include "exploration/koerper_wert.h"
 
-#include "core/anschluss_aufruf.h"
+#include "core/aenderungs_meldungen.h"
 #include "core/basiczusatzfunktionen.h"
 #include "core/ed_cmdr.h"
 #include "core/event_auswertung_zustand.h"
 #include "core/zentrale_variablen_festlegungen.h"
-#include "exploration/ucc_suche.h"
+#include "journal/ucc_suche.h"
 #include "journal/cmdr_kontext.h"
-#include "journal/journal_anschluesse.h"
 
 #include <cmath>
 #include <stdexcept>
@@ -190,7 +189,7 @@ void wert_gutschreiben(ed_kgb_cb_uc& gruppe, ed_item_kgb_cb_uc& item, const ed_s
         return;
     gruppe.m_ges_summe += wert - item.m_wert;
     item.m_wert = wert;
-    rufe_anschluss(anschluesse().datiere_kgb_cB_uc_auf, "datiere_kgb_cB_uc_auf");
+    datiere_kgb_cB_uc_auf();
 }
 
 }

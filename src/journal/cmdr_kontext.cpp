@@ -7,8 +7,9 @@
 #include "core/grund_funktionen_zustand.h"
 #include "core/aenderungs_meldungen.h"
 #include "core/zentrale_variablen_festlegungen.h"
+#include "core/system_suche.h"
 #include "journal/event_auswertung.h"
-#include "journal/journal_anschluesse.h"
+#include "journal/ucc_suche.h"
 #include "journal/journal_dateien.h"
 
 #include <memory>
@@ -205,7 +206,7 @@ void aktuelle_daten_des_files_setzen(const cl_datei& d)
         ea::m_aktuelle_interne_cmdr_fid = d.m_fid;
     }
     if (ea::e_aktueller_cmdr.isEmpty()) {
-        rufe_anschluss(anschluesse().loesche_zusatzdaten, "loesche_zusatzdaten", true);
+        Event_auswertung::loesche_zusatzdaten(true);
         return;
     }
 
@@ -231,11 +232,10 @@ void aktuelle_daten_des_files_setzen(const cl_datei& d)
         emit aenderungs_meldungen::kolonisation().beladung_auffrischen(0, index);
     }
 
-    const journal_anschluesse& a = anschluesse();
-    ea::w_aktueller_system_index = Grund_funktionen::rufe_anschluss(a.Suche_System, "Suche_System", ea::e_aktuelles_system, qint64(-1));
+    ea::w_aktueller_system_index = Suchen::Suche_System(ea::e_aktuelles_system, -1);
     ea::w_akt_ucc_index = -1;
-    ea::w_akt_ucc_item_index = Grund_funktionen::rufe_anschluss(a.suche_sternsystem_in_ucc_daten, "suche_sternsystem_in_ucc_daten",
-        ea::e_aktuelles_system, ea::w_aktueller_cmdr_index, qint64(-1), ea::w_akt_ucc_index, false);
+    ea::w_akt_ucc_item_index = Suchen::suche_sternsystem_in_ucc_daten(ea::e_aktuelles_system, ea::w_aktueller_cmdr_index,
+                                                                      qint64(-1), ea::w_akt_ucc_index, false);
 
     const auto& systeme = Grund_funktionen::Systeme;
     if (ea::w_aktueller_system_index >= 0 && ea::w_aktueller_system_index < systeme.size()

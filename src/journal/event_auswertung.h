@@ -5,8 +5,10 @@
 
 #include "core/event_auswertung_zustand.h"
 #include "core/grund_funktionen_zustand.h"
+#include "core/ed_route.h"
 #include "core/o_datum.h"
-#include "journal/journal_anschluesse.h"
+#include "journal/auswertung_von_files_zustand.h"
+#include "store/routen_zustand.h"
 
 #include <QList>
 #include <QString>
@@ -45,11 +47,7 @@ void Suche_events_in_file(const QString& pfad);
 void loesche_zusatzdaten(bool alles);
 
 // ---- arrival, docking and body ----
-void event_fsdjump();
-void event_location();
-void event_docked();
-void event_approachBody();
-void event_ReceiveText();
+// (the branches themselves are the dispatcher's own: journal/event_intern.h)
 // The one way into the star-system register: puts `system` at `position` (0 front, size() end)
 // and moves every held index into the register (the current system) with the entry it
 // pointed at.
@@ -71,19 +69,11 @@ qint64 suche_system_index(const QString& name, qint64 adresse);
 // raises std::out_of_range, which the dispatcher reports.
 std::shared_ptr<ed_cmdr> aktueller_cmdr();
 
-// Connects the journal-file side to the replay and the station-context reset.
-void anschluesse_einrichten();
-
 }
 
 namespace Grund_funktionen {
 // Puts the combat-zone state back to its start values, without evaluating or booking the zone.
 void setze_cz_flags_zurueck();
-// Makes register entry `neu` the current system (combat zone closed, body position forgotten,
-// unsold cartographic data looked up, routes advanced for live events).
-void system_wechsel(qint64 alt, qint64 neu, qint64 cmdr_index);
-// Follows system address and body id of a line (the current line when `zeile` is empty).
-void checke_aktuelle_positions_daten(const QString& zeile = {});
 // A new pseudo-mission of the current commander in the current system, finished at the current
 // event's time; the caller gives it its kind, faction, amount and id.
 std::shared_ptr<ed_mission> pseudo_mission_hier();

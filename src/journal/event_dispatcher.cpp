@@ -20,6 +20,7 @@
 #include "core/zentrale_variablen_festlegungen.h"
 #include "journal/event_handler_spaeter.h"
 #include "journal/event_register.h"
+#include "journal/materialien.h"
 
 #include <QHash>
 #include <QVarLengthArray>
@@ -176,11 +177,10 @@ private:
     std::vector<QVarLengthArray<event_handler, 2>> m_handler;
 };
 
-// The table is filled at start by the wiring (no module state: a reset of the modules keeps the
-// program's wiring).
+// The table is filled at start by the wiring; a reset of the modules keeps the program's wiring.
 namens_tabelle& tabelle()
 {
-    static namens_tabelle t;
+    static namens_tabelle t; // kein Modulzustand: the program's wiring, filled at start
     return t;
 }
 
@@ -201,12 +201,10 @@ std::shared_ptr<ed_cmdr> cmdr_tor()
     return cmdr;
 }
 
-// The material snapshot `liste` with the change event `name` applied (`zusatz` empty: the current
-// line).
-QString materialien(const QString& zusatz, const QString& name, const QString& liste)
+// The material snapshot `liste` with change event `e` applied (`zusatz` empty: the event's line).
+QString materialien(const ereignis& e, const QString& zusatz, const QString& liste)
 {
-    return Grund_funktionen::rufe_anschluss(Grund_funktionen::anschluesse().material_anzahl_veraendern,
-                                            "material_anzahl_veraendern", zusatz, name, liste);
+    return Grund_funktionen::material_anzahl_veraendern(e.zeile, zusatz, e.name, liste);
 }
 
 // The material list of UpgradeSuit: the "Resources:" array up to its first "]".
@@ -215,9 +213,9 @@ QString upgrade_ressourcen(const QString& zeile)
     return Grund_funktionen::wert_bis(zeile, u"Resources:", u"]");
 }
 
-void cmdr_zweig(zweig z, const QString& name, ed_cmdr& c)
+void cmdr_zweig(zweig z, const ereignis& e, ed_cmdr& c)
 {
-    const QString& zeile = e_aktuelles_event;
+    const QString& zeile = e.zeile;
     switch (z) {
     case zweig::Backpack:
         c.e_back_pack = zeile.contains(u"Name:", Qt::CaseInsensitive) ? zeile : QString();
@@ -236,92 +234,92 @@ void cmdr_zweig(zweig z, const QString& name, ed_cmdr& c)
     case zweig::Statistics: c.e_statistic = zeile; break;
     case zweig::PowerPlay: c.e_powerplay = zeile; break;
     case zweig::PowerplayLeave: c.e_powerplay.clear(); break;
-    case zweig::SquadronStartup: c.e_squadron = Grund_funktionen::extrahiere_typ_aus_event("SquadronName"); break;
+    case zweig::SquadronStartup: c.e_squadron = Grund_funktionen::extrahiere_typ_aus_event("SquadronName", zeile); break;
     case zweig::KickedFromSquadron:
     case zweig::LeftSquadron: c.e_squadron.clear(); break;
     case zweig::Synthesis:
     case zweig::MaterialCollected:
     case zweig::MaterialTrade:
-    case zweig::EngineerCraft: c.e_materials = materialien(QString(), name, c.e_materials); break;
+    case zweig::EngineerCraft: c.e_materials = materialien(e, QString(), c.e_materials); break;
     case zweig::BuyMicroResources:
     case zweig::SellMicroResources:
     case zweig::TradeMicroResources:
-        c.e_shiplocker = materialien(QString(), name, c.e_shiplocker);
+        c.e_shiplocker = materialien(e, QString(), c.e_shiplocker);
         break;
     case zweig::UpgradeSuit:
-        c.e_shiplocker = materialien(upgrade_ressourcen(zeile), name, c.e_shiplocker);
+        c.e_shiplocker = materialien(e, upgrade_ressourcen(zeile), c.e_shiplocker);
         break;
     case zweig::CollectItems:
     case zweig::TransferMicroResources:
     default: return;
     }
-    c.m_lst_upd_time = m_aktuelle_event_zeit;
+    c.m_lst_upd_time = e.zeit;
 }
 
 // The branches of the chain before the two gates.
-void zweig_ausfuehren(zweig z, const QString& name)
+void zweig_ausfuehren(zweig z, const ereignis& e)
 {
     using namespace zweige;
     switch (z) {
-    case zweig::ReceiveText: event_ReceiveText(); break;
-    case zweig::ShipTargeted: ship_targeted(); break;
-    case zweig::Music: music(); break;
-    case zweig::LoadGame: load_game(); break;
-    case zweig::ApproachBody: event_approachBody(); break;
-    case zweig::LeaveBody: leave_body(); break;
-    case zweig::ColonisationConstructionDepot: event_ColonisationConstructionDepot({}); break;
-    case zweig::ColonisationContribution: event_ColonisationContribution({}); break;
-    case zweig::Commander: commander(); break;
-    case zweig::NewCommander: new_commander(); break;
+    case zweig::ReceiveText: event_ReceiveText(e); break;
+    case zweig::ShipTargeted: ship_targeted(e); break;
+    case zweig::Music: music(e); break;
+    case zweig::LoadGame: load_game(e); break;
+    case zweig::ApproachBody: event_approachBody(e); break;
+    case zweig::LeaveBody: leave_body(e); break;
+    case zweig::ColonisationConstructionDepot: event_ColonisationConstructionDepot(e); break;
+    case zweig::ColonisationContribution: event_ColonisationContribution(e); break;
+    case zweig::Commander: commander(e); break;
+    case zweig::NewCommander: new_commander(e); break;
     case zweig::Docked:
         e_aktueller_zustand = QStringLiteral(" gedockt");
-        event_docked();
+        event_docked(e);
         break;
-    case zweig::Fileheader: fileheader(); break;
-    case zweig::StartJump: start_jump(); break;
-    case zweig::SupercruiseEntry: supercruise_entry(); break;
-    case zweig::SupercruiseExit: schiffs_zustand(z_supercruise_exit); break;
-    case zweig::SupercruiseDestinationDrop: supercruise_destination_drop(); break;
-    case zweig::Touchdown: schiffs_zustand(z_touchdown); break;
-    case zweig::Liftoff: schiffs_zustand(z_liftoff); break;
-    case zweig::LaunchSRV: schiffs_zustand(z_launch_srv); break;
-    case zweig::DockSRV: schiffs_zustand(z_dock_srv); break;
-    case zweig::Disembark: schiffs_zustand(z_disembark); break;
-    case zweig::Embark: embark(); break;
+    case zweig::Fileheader: fileheader(e); break;
+    case zweig::StartJump: start_jump(e); break;
+    case zweig::SupercruiseEntry: supercruise_entry(e); break;
+    case zweig::SupercruiseExit: schiffs_zustand(e, z_supercruise_exit); break;
+    case zweig::SupercruiseDestinationDrop: supercruise_destination_drop(e); break;
+    case zweig::Touchdown: schiffs_zustand(e, z_touchdown); break;
+    case zweig::Liftoff: schiffs_zustand(e, z_liftoff); break;
+    case zweig::LaunchSRV: schiffs_zustand(e, z_launch_srv); break;
+    case zweig::DockSRV: schiffs_zustand(e, z_dock_srv); break;
+    case zweig::Disembark: schiffs_zustand(e, z_disembark); break;
+    case zweig::Embark: embark(e); break;
     case zweig::DropshipDeploy: flag_on_foot = true; break;
     case zweig::WingJoin: flag_in_wing = true; break;
     case zweig::WingLeave: flag_in_wing = false; break;
     case zweig::FSDJump:
-        event_fsdjump();
+        event_fsdjump(e);
         e_aktueller_zustand = QStringLiteral(" im Hyperjump");
         break;
-    case zweig::Location: event_location(); break;
-    case zweig::CarrierLocation: event_carrierlocation(); break;
-    case zweig::Shutdown: shutdown(); break;
-    case zweig::Undocked: undocked(); break;
-    case zweig::CodexEntry: codex_entry(name); break;
-    case zweig::FSSBodySignals: event_FSSBodySignals(); break;
-    case zweig::ScanOrganic: event_ScanOrganic(); break;
-    case zweig::SAASignalsFound: event_SAASignalsFound(); break;
+    case zweig::Location: event_location(e); break;
+    case zweig::CarrierLocation: event_carrierlocation(e); break;
+    case zweig::Shutdown: shutdown(e); break;
+    case zweig::Undocked: undocked(e); break;
+    case zweig::CodexEntry: codex_entry(e); break;
+    case zweig::FSSBodySignals: event_FSSBodySignals(e); break;
+    case zweig::ScanOrganic: event_ScanOrganic(e); break;
+    case zweig::SAASignalsFound: event_SAASignalsFound(e); break;
     case zweig::RedeemVoucher:
         // The goods a mission needs are of no more interest once its reward is collected.
-        if (flag_akt_event_zeit_ist_jetzt)
+        if (e.live)
             Seitenfenster::schliesse_wenn_offen(Seitenfenster::fenster::missions_waren);
         break;
-    case zweig::SellOrganicData: event_sell_organic_data(); break;
+    case zweig::SellOrganicData: event_sell_organic_data(e); break;
     case zweig::Died: tod(false); break;
     case zweig::CarrierBuy: break;
-    case zweig::CarrierJumpRequest: event_CarrierJumpRequest(); break;
-    case zweig::CarrierJumpCancelled: carrier_jump_cancelled(); break;
-    case zweig::CarrierStats: carrier_stats(); break;
-    case zweig::CarrierJump: carrier_jump(); break;
+    case zweig::CarrierJumpRequest: event_CarrierJumpRequest(e); break;
+    case zweig::CarrierJumpCancelled: carrier_jump_cancelled(e); break;
+    case zweig::CarrierStats: carrier_stats(e); break;
+    case zweig::CarrierJump: carrier_jump(e); break;
     case zweig::SelfDestruct: tod(true); break;
-    case zweig::NavRoute: nav_route(); break;
+    case zweig::NavRoute: nav_route(e); break;
     case zweig::NavRouteClear:
-        if (flag_akt_event_zeit_ist_jetzt)
-            event_NavRouteClear();
+        if (e.live)
+            event_NavRouteClear(e);
         break;
-    case zweig::Market: market(); break;
+    case zweig::Market: market(e); break;
     default: break;
     }
 }
@@ -347,7 +345,7 @@ void verteile(int nr, const ereignis& e)
     }
     const auto z = zweig(i);
     if (!ist(z, k_erster_missions_zweig)) {
-        zweig_ausfuehren(z, e.name);
+        zweig_ausfuehren(z, e);
         rufe_handler(nr, e);
         return;
     }
@@ -357,7 +355,7 @@ void verteile(int nr, const ereignis& e)
         return;
     }
     if (auto cmdr = cmdr_tor()) {
-        cmdr_zweig(z, e.name, *cmdr);
+        cmdr_zweig(z, e, *cmdr);
         rufe_handler(nr, e);
     }
 }

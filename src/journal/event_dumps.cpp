@@ -7,7 +7,7 @@
 #include "core/plattform_dienste.h"
 #include "core/protokoll.h"
 #include "core/textdaten.h"
-#include "journal/journal_anschluesse.h"
+#include "journal/event_auswertung.h"
 #include "store/datei_ein_und_ausgabe.h"
 
 #include <QSaveFile>

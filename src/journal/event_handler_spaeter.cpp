@@ -4,20 +4,20 @@ namespace Event_auswertung {
 
 
 // ---- exobiology ----
-void event_FSSBodySignals() {}
-void event_ScanOrganic() {}
-void event_SAASignalsFound() {}
-void event_sell_organic_data() {}
-void event_CodexEntry_bio() {}
+void event_FSSBodySignals(const ereignis&) {}
+void event_ScanOrganic(const ereignis&) {}
+void event_SAASignalsFound(const ereignis&) {}
+void event_sell_organic_data(const ereignis&) {}
+void event_CodexEntry_bio(const ereignis&) {}
 
 // ---- routes ----
-void event_carrierlocation() {}
-void event_CarrierJumpRequest() {}
-void event_NavRouteClear() {}
+void event_carrierlocation(const ereignis&) {}
+void event_CarrierJumpRequest(const ereignis&) {}
+void event_NavRouteClear(const ereignis&) {}
 
 // ---- colonisation ----
-void event_ColonisationConstructionDepot(const QString&) {}
-void event_ColonisationContribution(const QString&) {}
+void event_ColonisationConstructionDepot(const ereignis&) {}
+void event_ColonisationContribution(const ereignis&) {}
 
 }
 

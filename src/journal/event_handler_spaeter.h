@@ -3,9 +3,9 @@
 // by name so that its table is complete; each block is replaced by the part that owns it, and
 // until then an event of that kind is recognised and changes nothing else.
 //
-// Handlers without an argument read the current line `Event_auswertung::e_aktuelles_event`;
-// an empty text argument means the same.
+// Each handler is given the event it evaluates.
 
+#include "core/ereignis.h"
 #include "store/routen_zustand.h"
 
 #include <QString>
@@ -15,20 +15,20 @@ namespace Event_auswertung {
 
 
 // ---- exobiology ----
-void event_FSSBodySignals();
-void event_ScanOrganic();
-void event_SAASignalsFound();
-void event_sell_organic_data();
-void event_CodexEntry_bio();
+void event_FSSBodySignals(const ereignis& e);
+void event_ScanOrganic(const ereignis& e);
+void event_SAASignalsFound(const ereignis& e);
+void event_sell_organic_data(const ereignis& e);
+void event_CodexEntry_bio(const ereignis& e);
 
 // ---- routes ----
-void event_carrierlocation();
-void event_CarrierJumpRequest();
-void event_NavRouteClear();
+void event_carrierlocation(const ereignis& e);
+void event_CarrierJumpRequest(const ereignis& e);
+void event_NavRouteClear(const ereignis& e);
 
 // ---- colonisation ----
-void event_ColonisationConstructionDepot(const QString& zeile);
-void event_ColonisationContribution(const QString& zeile);
+void event_ColonisationConstructionDepot(const ereignis& e);
+void event_ColonisationContribution(const ereignis& e);
 
 }
 

@@ -14,11 +14,15 @@
 #include "core/fraktions_tabelle.h"
 #include "core/grund_funktionen_ereignis.h"
 #include "core/plattform_dienste.h"
+#include "core/system_suche.h"
 #include "core/listen_einfuegen.h"
 #include "core/aenderungs_meldungen.h"
 #include "core/zentrale_variablen_festlegungen.h"
-#include "journal/journal_anschluesse.h"
+#include "journal/naechstes_sprungziel.h"
 #include "journal/seitenfenster.h"
+#include "journal/ucc_suche.h"
+#include "store/routen_haken.h"
+#include "store/routen_suche.h"
 #include "store/routen_zustand.h"
 
 #include <algorithm>
@@ -106,11 +110,11 @@ bool anderes_system(qint64 index)
     return index != w_aktueller_system_index || eintrag->m_system_id != m_aktuelles_system_nr;
 }
 
-void ankunft_registrieren()
+void ankunft_registrieren(const ereignis& e)
 {
-    const qint64 i = checke_neues_system(e_aktuelles_event);
+    const qint64 i = checke_neues_system(e.zeile);
     if (anderes_system(i))
-        Grund_funktionen::system_wechsel(w_aktueller_system_index, i, w_aktueller_cmdr_index);
+        Grund_funktionen::system_wechsel(w_aktueller_system_index, i, w_aktueller_cmdr_index, e);
 }
 
 // The station faction of a Location line: every "}" removed.
@@ -167,7 +171,7 @@ void kompass_zeigen()
 qint64 suche_system_index(const QString& name, qint64 adresse)
 {
     // One register look-up for the whole program: by SystemAddress, else by name.
-    return Grund_funktionen::rufe_anschluss(Grund_funktionen::anschluesse().Suche_System, "Suche_System", name, adresse);
+    return Suchen::Suche_System(name, adresse);
 }
 
 void erstelle_system_fraktionen(ed_systeme& system, const QString& zeile)
@@ -257,23 +261,23 @@ qint64 checke_neues_system(const QString& zeile)
 
 // ---- arrival ----
 
-void event_fsdjump()
+void event_fsdjump(const ereignis& e)
 {
     // The registration checks the star position before it changes anything.
-    ankunft_registrieren();
+    ankunft_registrieren(e);
     loesche_zusatzdaten(false);
     // The prospector results belong to the asteroid field left behind.
-    if (flag_akt_event_zeit_ist_jetzt)
+    if (e.live)
         Seitenfenster::schliesse_wenn_offen(Seitenfenster::fenster::prospektor);
 }
 
-void event_location()
+void event_location(const ereignis& e)
 {
-    const QString& zeile = e_aktuelles_event;
+    const QString& zeile = e.zeile;
     sternposition(zeile);
     flag_on_foot = false;
     flag_im_srv = false;
-    ankunft_registrieren();
+    ankunft_registrieren(e);
     e_aktueller_zustand.clear();
 
     if (wahr(zeile, u"Docked:")) {
@@ -281,7 +285,7 @@ void event_location()
         e_aktuelle_station = wert_bis(zeile, u"StationName:", u", ");
         const QString typ_rest = bzf::feld_ansicht(zeile, u"StationType:", 2).toString();
         if (typ_rest.contains(u"FleetCarrier", Qt::CaseInsensitive)) {
-            zweige::fleet_carrier_erkennen(zeile);
+            zweige::fleet_carrier_erkennen(e);
         } else {
             zvf::flag_station_is_fc = false;
             w_akt_fc_cmdr_index = -1;
@@ -322,7 +326,7 @@ void event_location()
         && gleich(Grund_funktionen::extrahiere_typ_aus_event("BodyType", zeile).trimmed(), u"Planet")) {
         e_aktueller_zustand = QStringLiteral(" gelandet");
         rb::w_akt_body_id = body_id_aus(Grund_funktionen::extrahiere_typ_aus_event("BodyID", zeile));
-        if (flag_akt_event_zeit_ist_jetzt)
+        if (e.live)
             Grund_funktionen::oeffne_datiere_bio_daten_fenster_auf(rb::w_akt_body_id);
         e_akt_body = Grund_funktionen::extrahiere_typ_aus_event("Body", zeile).trimmed();
         if (!rb::flag_wp_route_ist_aktiv)
@@ -332,7 +336,7 @@ void event_location()
             rb::w_akt_wp_route = rb::w_akt_wp_scan_index;
         if (rb::w_akt_wp_route >= 0)
             emit aenderungs_meldungen::routen().wp_zeile_gewaehlt(rb::w_akt_wp_route + 1);
-        if (flag_akt_event_zeit_ist_jetzt)
+        if (e.live)
             kompass_zeigen();
     }
 
@@ -343,16 +347,16 @@ void event_location()
 
 // ---- docking ----
 
-void event_docked()
+void event_docked(const ereignis& e)
 {
-    const QString& zeile = e_aktuelles_event;
+    const QString& zeile = e.zeile;
     e_aktuelle_station = wert_bis_getrimmt(zeile, u"StationName:", u",");
     e_aktuelles_system = wert_bis(zeile, u"StarSystem:", u", ");
     m_aktuelles_system_nr = bzf::mystringtoint64(wert_bis(zeile, u"SystemAddress:", u", "));
     const QString typ_rest = bzf::feld_ansicht(zeile, u"StationType:", 2).toString();
     e_akt_stations_typ = wert_bis_getrimmt(zeile, u"StationType:", u",");
     if (typ_rest.contains(u"FleetCarrier", Qt::CaseInsensitive))
-        zweige::fleet_carrier_erkennen(zeile);
+        zweige::fleet_carrier_erkennen(e);
     else
         zvf::flag_station_is_fc = false;
     QString f = bzf::feld_ansicht(QStringView(wert_bis(zeile, u"StationFaction:", u", ")), u":", 2).toString();
@@ -363,15 +367,15 @@ void event_docked()
 
 // ---- body approach ----
 
-void event_approachBody()
+void event_approachBody(const ereignis& e)
 {
     // A replayed approach is long over: the ship may be anywhere by now.
-    if (!flag_akt_event_zeit_ist_jetzt)
+    if (!e.live)
         return;
     kompass_zeigen();
-    const qint64 system_nr = bzf::mystringtoint64(Grund_funktionen::extrahiere_typ_aus_event("SystemAddress"));
-    rb::w_akt_body_id = body_id_aus(Grund_funktionen::extrahiere_typ_aus_event("BodyID"));
-    e_akt_body = Grund_funktionen::extrahiere_typ_aus_event("Body").trimmed();
+    const qint64 system_nr = bzf::mystringtoint64(Grund_funktionen::extrahiere_typ_aus_event("SystemAddress", e.zeile));
+    rb::w_akt_body_id = body_id_aus(Grund_funktionen::extrahiere_typ_aus_event("BodyID", e.zeile));
+    e_akt_body = Grund_funktionen::extrahiere_typ_aus_event("Body", e.zeile).trimmed();
 
     // Near the surface the compass needs fresh positions: the next reading within 0.1 s, then
     // every 0.2 s. A reading already due sooner keeps its time.
@@ -396,11 +400,11 @@ void event_approachBody()
 
 // ---- player messages ----
 
-void event_ReceiveText()
+void event_ReceiveText(const ereignis& e)
 {
-    if (!flag_akt_event_zeit_ist_jetzt || zvf::w_flag_ton_auswahl <= 0)
+    if (!e.live || zvf::w_flag_ton_auswahl <= 0)
         return;
-    const QString& zeile = e_aktuelles_event;
+    const QString& zeile = e.zeile;
     if (!gleich(wert_bis_getrimmt(zeile, u"Channel:", u"}"), u"player"))
         return;
     const QString von = QStringLiteral("Nachricht von ") + wert_bis_getrimmt(zeile, u"From:", u",");
@@ -472,19 +476,20 @@ bool schiffsroute_nachfuehren()
         const ed_route_ptr route = rb::cl_rs_routen.value(rb::w_akt_rs_route);
         if (!route)
             throw std::out_of_range("Schiffsroute außerhalb der Routenliste");
-        const qint64 n = Grund_funktionen::rufe_anschluss(Grund_funktionen::anschluesse().suche_system_in_route, "suche_system_in_route", route, system);
+        const qint64 n = rb::suche_system_in_route(route, system);
         if (n >= 0) {
-            Grund_funktionen::rufe_anschluss(Grund_funktionen::anschluesse().rs_route_haken_setzen, "rs_route_haken_setzen", n);
+            rb::setze_rs_route_haken(n);
+            rb::checke_rs_routen_haken(n);
             // At the destination the destination itself stays the next target.
             rb::w_akt_rs_sprung_ziel_index = std::min<qint64>(n + 1, route->cl_sprung_ziele.size() - 1);
-            Grund_funktionen::rufe_anschluss(Grund_funktionen::anschluesse().next_jump_target_to_clipbd, "next_jump_target_to_clipbd", route, rb::w_akt_rs_sprung_ziel_index);
+            ea::next_jump_target_to_clipbd(route, rb::w_akt_rs_sprung_ziel_index);
         }
         return true;
     }
     for (const ed_route_ptr& route : rb::cl_rs_routen) {
         if (!route || route->w_cmdr_id != ea::m_aktuelle_interne_cmdr_fid)
             continue;
-        const qint64 n = Grund_funktionen::rufe_anschluss(Grund_funktionen::anschluesse().suche_system_in_route, "suche_system_in_route", route, system);
+        const qint64 n = rb::suche_system_in_route(route, system);
         if (n < 0)
             return false;
         // Down to the first jump already reached: everything before it was marked then.
@@ -516,7 +521,7 @@ void akt_system_daten_darstellen()
 
 }
 
-void system_wechsel(qint64 alt, qint64 neu, qint64 cmdr_index)
+void system_wechsel(qint64 alt, qint64 neu, qint64 cmdr_index, const ereignis& e)
 {
     // Callers pass the current system and commander; only the new index is needed.
     Q_UNUSED(alt)
@@ -539,32 +544,30 @@ void system_wechsel(qint64 alt, qint64 neu, qint64 cmdr_index)
     ea::e_akt_gal_reg_nr.clear();
     ea::e_aktuelle_system_fraktion = s.e_system_fraktion;
 
-    const auto& a = anschluesse();
-    ea::w_akt_ucc_item_index = Grund_funktionen::rufe_anschluss(a.suche_sternsystem_in_ucc_daten, "suche_sternsystem_in_ucc_daten",
-        ea::e_aktuelles_system, ea::w_aktueller_cmdr_index, qint64(-1), ea::w_akt_ucc_index, false);
+    ea::w_akt_ucc_item_index = Suchen::suche_sternsystem_in_ucc_daten(ea::e_aktuelles_system, ea::w_aktueller_cmdr_index,
+                                                                      qint64(-1), ea::w_akt_ucc_index, false);
 
     // Routes, clipboard and display follow the player only; a replay just moves the system.
-    if (!ea::flag_akt_event_zeit_ist_jetzt)
+    if (!e.live)
         return;
     const bool route_hat_sprung = schiffsroute_nachfuehren();
     // A ship route that took the jump keeps the clipboard for its own next target.
     if (!route_hat_sprung && zvf::flag_fraktionswindow_offen && zvf::flag_fraktions_route_ausfuehren)
-        Grund_funktionen::rufe_anschluss(Grund_funktionen::anschluesse().fraktions_naechstes_sprungsystem,
-                                         "fraktions_naechstes_sprungsystem", ea::e_aktuelles_system);
+        emit aenderungs_meldungen::journal().fraktionsroute_system_erreicht(ea::e_aktuelles_system);
     akt_system_daten_darstellen();
 }
 
-void checke_aktuelle_positions_daten(const QString& zeile)
+void checke_aktuelle_positions_daten(const ereignis& e)
 {
     if (ea::w_aktueller_cmdr_index < 0)
         return;
-    const QString& z = zeile.isEmpty() ? ea::e_aktuelles_event : zeile;
+    const QString& z = e.zeile;
     const QString adresse_text = extrahiere_typ_aus_event("SystemAddress", z);
     const qint64 adresse = bzf::mystringtoint64(adresse_text);
     if (!adresse_text.isEmpty() && adresse != ea::m_aktuelles_system_nr) {
         const qint64 index = ea::suche_system_index(extrahiere_typ_aus_event("StarSystem", z), adresse);
         if (index >= 0)
-            system_wechsel(ea::w_aktueller_system_index, index, ea::w_aktueller_cmdr_index);
+            system_wechsel(ea::w_aktueller_system_index, index, ea::w_aktueller_cmdr_index, e);
     }
     const QString body_id = extrahiere_typ_aus_event("BodyID", z);
     if (body_id.isEmpty())
@@ -572,7 +575,7 @@ void checke_aktuelle_positions_daten(const QString& zeile)
     const qint64 id = bzf::journal_ganzzahl(body_id, -1);
     if (id != Routenbearbeitung::w_akt_body_id) {
         Routenbearbeitung::w_akt_body_id = id;
-        if (ea::flag_akt_event_zeit_ist_jetzt)
+        if (e.live)
             oeffne_datiere_bio_daten_fenster_auf(id);
     }
 }

@@ -5,7 +5,6 @@
 #include "journal/event_handler_spaeter.h"
 #include "journal/event_intern.h"
 
-#include "core/anschluss_aufruf.h"
 #include "core/basiczusatzfunktionen.h"
 #include "core/ed_cmdr.h"
 #include "core/ed_kgb_cb_uc.h"
@@ -15,9 +14,11 @@
 #include "core/aenderungs_meldungen.h"
 #include "core/zentrale_variablen_festlegungen.h"
 #include "journal/cmdr_kontext.h"
+#include "journal/naechstes_sprungziel.h"
 #include "journal/seitenfenster.h"
 #include "journal/zusatzdaten.h"
 #include "store/cmdr_saetze.h"
+#include "store/routen_haken.h"
 #include "store/routen_zustand.h"
 
 namespace zvf = zentrale_variablen_festlegungen;
@@ -35,9 +36,9 @@ bool enthaelt(const QString& zeile, QStringView text) { return Basiczusatzfunkti
 
 using Basiczusatzfunktionen::gleich;
 
-void odyssey_setzen()
+void odyssey_setzen(const ereignis& e)
 {
-    zvf::f_odyssey_flag = gleich(wert_bis_getrimmt(e_aktuelles_event, u"Odyssey:", u","), u"true");
+    zvf::f_odyssey_flag = gleich(wert_bis_getrimmt(e.zeile, u"Odyssey:", u","), u"true");
 }
 
 // The status label; while there is no main window (first start) the UI drops the text.
@@ -69,10 +70,10 @@ void prospektor_zuruecksetzen()
 }
 
 // The developer window shows the opening brace and the time of the line that placed a request.
-void entwickler_spur()
+void entwickler_spur(const ereignis& e)
 {
     if (zvf::flag_interne_daten_zeigen)
-        Grund_funktionen::interne_daten_ersetzen(0, bzf::feld_ansicht(e_aktuelles_event, u"event", 1).toString());
+        Grund_funktionen::interne_daten_ersetzen(0, bzf::feld_ansicht(e.zeile, u"event", 1).toString());
 }
 
 // A carrier route is followed only with one chosen.
@@ -82,27 +83,27 @@ bool fc_route_verfolgt()
 }
 
 // The commander of a Commander or NewCommander line; negative indexes mean none.
-void cmdr_setzen(const QString& name)
+void cmdr_setzen(const ereignis& e, const QString& name)
 {
     e_aktueller_cmdr = name;
-    const QString fid = wert_bis_getrimmt(e_aktuelles_event, u"FID:", u",");
+    const QString fid = wert_bis_getrimmt(e.zeile, u"FID:", u",");
     const qint64 index = Suchen::checke_cmdr(fid, name);
     w_aktueller_cmdr_index = index < 0 ? -1 : index;
 }
 
 }
 
-void cmdr_zeit_vorruecken()
+void cmdr_zeit_vorruecken(const ereignis& e)
 {
-    if (auto cmdr = aktueller_cmdr(); cmdr && cmdr->m_lst_upd_time < m_aktuelle_event_zeit)
-        cmdr->m_lst_upd_time = m_aktuelle_event_zeit;
+    if (auto cmdr = aktueller_cmdr(); cmdr && cmdr->m_lst_upd_time < e.zeit)
+        cmdr->m_lst_upd_time = e.zeit;
 }
 
 // ---- combat-zone markers ----
 
-void ship_targeted()
+void ship_targeted(const ereignis& e)
 {
-    const QString& z = e_aktuelles_event;
+    const QString& z = e.zeile;
     if (!(enthaelt(z, u"$LUASC") && enthaelt(z, u"Warzone"))) {
         flag_rkz_ziel_ist_spez_targed = false;
         return;
@@ -116,17 +117,17 @@ void ship_targeted()
         w_flag_in_cz = std::max<qint64>(2, w_flag_in_cz);
 }
 
-void music()
+void music(const ereignis& e)
 {
-    if (enthaelt(e_aktuelles_event, u"Combat_CapitalShip"))
+    if (enthaelt(e.zeile, u"Combat_CapitalShip"))
         w_flag_in_cz = std::max<qint64>(3, w_flag_in_cz);
-    if (enthaelt(e_aktuelles_event, u":Supercruise"))
+    if (enthaelt(e.zeile, u":Supercruise"))
         e_aktueller_zustand = QStringLiteral(" im Supercruise");
 }
 
-void supercruise_destination_drop()
+void supercruise_destination_drop(const ereignis& e)
 {
-    const QString typ = Grund_funktionen::extrahiere_typ_aus_event("Type");
+    const QString typ = Grund_funktionen::extrahiere_typ_aus_event("Type", e.zeile);
     if (!typ.contains(u"$Warzone_PointRace_", Qt::CaseInsensitive))
         return;
     if (typ.contains(u"_High", Qt::CaseInsensitive))
@@ -139,78 +140,80 @@ void supercruise_destination_drop()
 
 void kampfzone_beenden()
 {
-    Grund_funktionen::rufe_anschluss(Grund_funktionen::anschluesse().event_beende_kampfzone, "event_beende_kampfzone");
+    auto& meldungen = aenderungs_meldungen::journal();
+    if (Grund_funktionen::pflicht_empfaenger(meldungen, &journal_meldungen::kampfzone_verlassen, "kampfzone_verlassen"))
+        emit meldungen.kampfzone_verlassen();
 }
 
 // ---- game start and commander ----
 
-void fileheader()
+void fileheader(const ereignis& e)
 {
     kampfzone_beenden();
     loesche_zusatzdaten(true);
-    odyssey_setzen();
-    if (flag_akt_event_zeit_ist_jetzt) {
+    odyssey_setzen(e);
+    if (e.live) {
         Grund_funktionen::e_game_mode.clear();
         status_zeigen({});
-        e_akt_game_lng = Grund_funktionen::extrahiere_typ_aus_event("language");
+        e_akt_game_lng = Grund_funktionen::extrahiere_typ_aus_event("language", e.zeile);
     }
 }
 
-void commander()
+void commander(const ereignis& e)
 {
     kampfzone_beenden();
     flag_in_wing = false;
-    const QString name = wert_bis_getrimmt(e_aktuelles_event, u"Name:", u"}");
+    const QString name = wert_bis_getrimmt(e.zeile, u"Name:", u"}");
     if (gleich(name, e_aktueller_cmdr))
         return;
     loesche_zusatzdaten(true);
-    cmdr_setzen(name);
+    cmdr_setzen(e, name);
     cmdr_ids_aus_record(true);
     // A replayed change of commander refreshes the loading too: the window shows the commander
     // the files end with.
     if (w_aktueller_cmdr_index >= 0 && Kolonisation::flag_fenster_kolonisation_open)
-        emit aenderungs_meldungen::kolonisation().beladung_auffrischen(m_aktuelle_event_zeit, w_aktueller_cmdr_index);
-    if (flag_akt_event_zeit_ist_jetzt) {
+        emit aenderungs_meldungen::kolonisation().beladung_auffrischen(e.zeit, w_aktueller_cmdr_index);
+    if (e.live) {
         Routenbearbeitung::cmdr_aktive_routen_checken();
         if (w_aktueller_cmdr_index >= 0 && Kolonisation::flag_fenster_kolonisation_open)
-            emit aenderungs_meldungen::kolonisation().ladungskapazitaet_geaendert(m_aktuelle_event_zeit,
+            emit aenderungs_meldungen::kolonisation().ladungskapazitaet_geaendert(e.zeit,
                                                                                   w_aktueller_cmdr_index);
     }
     flag_on_foot = false;
 }
 
-void new_commander()
+void new_commander(const ereignis& e)
 {
     kampfzone_beenden();
-    cmdr_setzen(wert_bis_getrimmt(e_aktuelles_event, u"Name:", u","));
+    cmdr_setzen(e, wert_bis_getrimmt(e.zeile, u"Name:", u","));
     cmdr_ids_aus_record(false);
-    if (flag_akt_event_zeit_ist_jetzt)
+    if (e.live)
         Routenbearbeitung::cmdr_aktive_routen_checken();
     // The record is created; the commander becomes current with the game's next Commander line.
     loesche_zusatzdaten(true);
 }
 
-void load_game()
+void load_game(const ereignis& e)
 {
-    odyssey_setzen();
-    if (!flag_akt_event_zeit_ist_jetzt)
+    odyssey_setzen(e);
+    if (!e.live)
         return;
     flag_in_wing = false;
-    QString modus = Grund_funktionen::extrahiere_typ_aus_event("GameMode");
+    QString modus = Grund_funktionen::extrahiere_typ_aus_event("GameMode", e.zeile);
     if (gleich(modus, u"Group"))
-        modus = QStringLiteral("In Gruppe ") + Grund_funktionen::extrahiere_typ_aus_event("Group");
+        modus = QStringLiteral("In Gruppe ") + Grund_funktionen::extrahiere_typ_aus_event("Group", e.zeile);
     Grund_funktionen::e_game_mode = QStringLiteral("Spielmodus: ") + modus;
     status_zeigen(Grund_funktionen::e_game_mode);
 }
 
 // ---- ship state ----
 
-void leave_body()
+void leave_body(const ereignis& e)
 {
     // The compass stays a while after lift-off; an old line from a replay must not close a
     // compass the player opened since. The live flag's twenty seconds are too wide for that.
     if (!Routenbearbeitung::flag_wp_route_ist_aktiv
-        && m_aktuelle_event_zeit > Grund_funktionen::aktuelle_zulu_zeit(-10, 0).toLongLong())
+        && e.zeit > Grund_funktionen::aktuelle_zulu_zeit(-10, 0).toLongLong())
         Routenbearbeitung::m_kursfenster_close_time = Grund_funktionen::aktuelle_zulu_zeit(30, 0).toLongLong();
     if (zvf::flag_bio_daten_planet_open)
         Seitenfenster::starte_bio_fenster_schliess_timer();
@@ -221,9 +224,9 @@ void leave_body()
     }
 }
 
-void start_jump()
+void start_jump(const ereignis& e)
 {
-    e_aktueller_zustand = enthaelt(e_aktuelles_event, u"Hyperspace") ? QStringLiteral(" Hyperraum Sprung")
+    e_aktueller_zustand = enthaelt(e.zeile, u"Hyperspace") ? QStringLiteral(" Hyperraum Sprung")
                                                                        : QStringLiteral(" Sprung in den Supercruise");
     // A compass left open by a replayed jump would point at a body the ship has long left.
     if (Routenbearbeitung::flag_kompass_window_open) {
@@ -236,7 +239,7 @@ void start_jump()
         d_akt_lat = 999.0;
         d_akt_lng = 999.0;
     }
-    if (flag_akt_event_zeit_ist_jetzt) {
+    if (e.live) {
         schliesse_wenn_offen(fenster::missions_waren);
         if (zvf::flag_bio_daten_planet_open) {
             schliesse_wenn_offen(fenster::bio_daten_planet);
@@ -245,20 +248,20 @@ void start_jump()
         }
         prospektor_zuruecksetzen();
     }
-    cmdr_zeit_vorruecken();
+    cmdr_zeit_vorruecken(e);
 }
 
-void supercruise_entry()
+void supercruise_entry(const ereignis& e)
 {
-    if (flag_akt_event_zeit_ist_jetzt)
+    if (e.live)
         prospektor_zuruecksetzen();
     e_aktueller_zustand = QStringLiteral(" im Supercruse");
     kampfzone_beenden();
     Routenbearbeitung::flag_im_normalen_raum = false;
-    cmdr_zeit_vorruecken();
+    cmdr_zeit_vorruecken(e);
 }
 
-void schiffs_zustand(schiffs_zustands_event art)
+void schiffs_zustand(const ereignis& e, schiffs_zustands_event art)
 {
     switch (art) {
     case z_supercruise_exit:
@@ -280,45 +283,45 @@ void schiffs_zustand(schiffs_zustands_event art)
         flag_im_srv = false;
         break;
     }
-    Grund_funktionen::checke_aktuelle_positions_daten();
-    if (art == z_disembark && flag_akt_event_zeit_ist_jetzt)
+    Grund_funktionen::checke_aktuelle_positions_daten(e);
+    if (art == z_disembark && e.live)
         schliesse_wenn_offen(fenster::missions_waren);
 }
 
-void embark()
+void embark(const ereignis& e)
 {
     flag_on_foot = false;
-    if (flag_akt_event_zeit_ist_jetzt) {
-        if (wert_bis(e_aktuelles_event, u"SRV", u",").contains(u"true", Qt::CaseInsensitive)) {
+    if (e.live) {
+        if (wert_bis(e.zeile, u"SRV", u",").contains(u"true", Qt::CaseInsensitive)) {
             e_aktueller_zustand = QStringLiteral(" im SRV");
             flag_im_srv = true;
         } else {
-            e_aktueller_zustand = wert_bis(e_aktuelles_event, u"Taxi", u",").contains(u"true", Qt::CaseInsensitive)
+            e_aktueller_zustand = wert_bis(e.zeile, u"Taxi", u",").contains(u"true", Qt::CaseInsensitive)
                 ? QStringLiteral(" im Taxi")
                 : QStringLiteral(" gelandet");
             flag_im_srv = false;
         }
     }
-    Grund_funktionen::checke_aktuelle_positions_daten();
+    Grund_funktionen::checke_aktuelle_positions_daten(e);
 }
 
 // ---- undocking and shutdown ----
 
-void undocked()
+void undocked(const ereignis& e)
 {
     e_aktueller_zustand = QStringLiteral(" im normalen Raum");
     loesche_zusatzdaten(false);
-    if (flag_akt_event_zeit_ist_jetzt)
+    if (e.live)
         schliesse_wenn_offen(fenster::missions_waren);
-    cmdr_zeit_vorruecken();
+    cmdr_zeit_vorruecken(e);
 }
 
-void shutdown()
+void shutdown(const ereignis& e)
 {
     zvf::flag_datei_abgeschlossen = true;
     kampfzone_beenden();
-    cmdr_zeit_vorruecken();
-    if (flag_akt_event_zeit_ist_jetzt) {
+    cmdr_zeit_vorruecken(e);
+    if (e.live) {
         schliesse_wenn_offen(fenster::kompass);
         schliesse_wenn_offen(fenster::bio_daten_planet);
         schliesse_wenn_offen(fenster::missions_waren);
@@ -348,18 +351,18 @@ void tod(bool selbstzerstoerung)
     Grund_funktionen::setze_cz_flags_zurueck();
     w_akt_ucc_index = -1;
     w_akt_ucc_item_index = -1;
-    Grund_funktionen::rufe_anschluss(Grund_funktionen::anschluesse().datiere_kgb_cB_uc_auf, "datiere_kgb_cB_uc_auf");
+    Grund_funktionen::datiere_kgb_cB_uc_auf();
 }
 
 // ---- codex region ----
 
-void codex_entry(const QString& name)
+void codex_entry(const ereignis& e)
 {
     // Only an entry that names its region sets it; one without leaves the known region alone
     // instead of claiming region 0.
-    const qsizetype pos = e_aktuelles_event.indexOf(u"$Codex_RegionName_", 0, Qt::CaseInsensitive);
+    const qsizetype pos = e.zeile.indexOf(u"$Codex_RegionName_", 0, Qt::CaseInsensitive);
     if (pos >= 0) {
-        const QString nummer = wert_bis(e_aktuelles_event, u"$Codex_RegionName_", u";");
+        const QString nummer = wert_bis(e.zeile, u"$Codex_RegionName_", u";");
         e_akt_gal_reg_nr = QString::number(bzf::mystringtoint64(nummer) + 100);
         if (auto cmdr = aktueller_cmdr(); cmdr && w_akt_ucc_index >= 0 && w_akt_ucc_item_index >= 0) {
             const auto gruppe = cmdr->cl_items_kgb_etc.value(w_akt_ucc_index);
@@ -368,83 +371,84 @@ void codex_entry(const QString& name)
                 item->cl_system->e_galactic_region_nr = e_akt_gal_reg_nr;
         }
     }
-    if (enthaelt(e_aktuelles_event, u"VoucherAmount"))
-        Grund_funktionen::rufe_anschluss(Grund_funktionen::anschluesse().event_CdexEntry, "event_CdexEntry", name);
-    if (enthaelt(e_aktuelles_event, u"$Codex_Category_Biology;")
-        && enthaelt(e_aktuelles_event, u"$Codex_SubCategory_Organic_Structures;"))
-        event_CodexEntry_bio();
+    // A codex voucher ("VoucherAmount") is booked by the handler the vouchers part registers for
+    // this event, after this branch.
+    if (enthaelt(e.zeile, u"$Codex_Category_Biology;")
+        && enthaelt(e.zeile, u"$Codex_SubCategory_Organic_Structures;"))
+        event_CodexEntry_bio(e);
 }
 
 // ---- fleet carrier ----
 
-void carrier_jump_cancelled()
+void carrier_jump_cancelled(const ereignis& e)
 {
     auto cmdr = aktueller_cmdr();
-    if (!Routenbearbeitung::e_alte_fc_position.isEmpty() && cmdr && cmdr->m_lst_upd_time <= m_aktuelle_event_zeit) {
+    if (!Routenbearbeitung::e_alte_fc_position.isEmpty() && cmdr && cmdr->m_lst_upd_time <= e.zeit) {
         cmdr->e_fc_pos = Routenbearbeitung::e_alte_fc_position;
-        cmdr->m_lst_upd_time = m_aktuelle_event_zeit;
+        cmdr->m_lst_upd_time = e.zeit;
         Routenbearbeitung::e_alte_fc_position.clear();
     }
-    if (!flag_akt_event_zeit_ist_jetzt)
+    if (!e.live)
         return;
     if (fc_route_verfolgt()) {
         // The cancelled jump's target counts as not reached again.
         const qint64 index = std::max<qint64>(Routenbearbeitung::w_akt_fc_sprung_ziel_index - 1, 0);
         Routenbearbeitung::w_akt_fc_sprung_ziel_index = index;
-        Grund_funktionen::rufe_anschluss(Grund_funktionen::anschluesse().fc_route_haken_loeschen, "fc_route_haken_loeschen", index);
+        Routenbearbeitung::fc_route_haken_loeschen(index);
+        Routenbearbeitung::checke_fc_routen_haken(index);
     }
     Routenbearbeitung::fc_jump_bearbeiten(QStringLiteral("END"));
 }
 
-void carrier_stats()
+void carrier_stats(const ereignis& e)
 {
-    if (gleich(Grund_funktionen::extrahiere_typ_aus_event("CarrierType"), u"SquadronCarrier"))
+    if (gleich(Grund_funktionen::extrahiere_typ_aus_event("CarrierType", e.zeile), u"SquadronCarrier"))
         return;
-    if (flag_akt_event_zeit_ist_jetzt) {
-        e_akt_mngmt_fc_id = wert_bis_getrimmt(e_aktuelles_event, u"CarrierID:", u",");
-        e_akt_mngmt_fc_cs = wert_bis_getrimmt(e_aktuelles_event, u"Callsign:", u",");
+    if (e.live) {
+        e_akt_mngmt_fc_id = wert_bis_getrimmt(e.zeile, u"CarrierID:", u",");
+        e_akt_mngmt_fc_cs = wert_bis_getrimmt(e.zeile, u"Callsign:", u",");
         if (fc_route_verfolgt())
-            Grund_funktionen::rufe_anschluss(Grund_funktionen::anschluesse().next_jump_target_to_clipbd, "next_jump_target_to_clipbd", Routenbearbeitung::cl_fc_routen.value(w_akt_fc_route),
+            next_jump_target_to_clipbd(Routenbearbeitung::cl_fc_routen.value(w_akt_fc_route),
                                        Routenbearbeitung::w_akt_fc_sprung_ziel_index);
     }
     auto cmdr = aktueller_cmdr();
-    if (!cmdr || cmdr->m_lst_upd_time > m_aktuelle_event_zeit)
+    if (!cmdr || cmdr->m_lst_upd_time > e.zeit)
         return;
-    cmdr->e_fc_status = e_aktuelles_event;
-    Datei_ein_und_ausgabe::importiere_fc_daten(e_aktuelles_event, w_aktueller_cmdr_index);
+    cmdr->e_fc_status = e.zeile;
+    Datei_ein_und_ausgabe::importiere_fc_daten(e.zeile, w_aktueller_cmdr_index);
     emit aenderungs_meldungen::routen().tritium_werte_geaendert(-2, w_aktueller_cmdr_index);
-    cmdr->m_lst_upd_time = m_aktuelle_event_zeit;
+    cmdr->m_lst_upd_time = e.zeit;
     if (Kolonisation::flag_fenster_kolonisation_open)
-        emit aenderungs_meldungen::kolonisation().fc_beladung_geaendert(m_aktuelle_event_zeit, w_aktueller_cmdr_index);
+        emit aenderungs_meldungen::kolonisation().fc_beladung_geaendert(e.zeit, w_aktueller_cmdr_index);
     if (zvf::w_cmdr_daten_auswahl_zeile > 0 && gleich(zvf::e_cmdr_daten_auswahl_kennung, u"FCL"))
         emit aenderungs_meldungen::cmdr().fc_beladung_geaendert();
 }
 
-void carrier_jump()
+void carrier_jump(const ereignis& e)
 {
-    event_fsdjump();
+    event_fsdjump(e);
     // As the last key of a line the name would carry the closing brace along.
-    e_aktuelle_station = wert_bis(e_aktuelles_event, u"StationName:", u",").remove(u'}').trimmed();
+    e_aktuelle_station = wert_bis(e.zeile, u"StationName:", u",").remove(u'}').trimmed();
     e_aktueller_zustand = QStringLiteral(" gedockt");
 }
 
-void fleet_carrier_erkennen(const QString& zeile)
+void fleet_carrier_erkennen(const ereignis& e)
 {
     zvf::flag_station_is_fc = true;
     auto cmdr = aktueller_cmdr();
-    if (cmdr && cmdr->m_lst_upd_time <= m_aktuelle_event_zeit && cmdr->cl_fc_daten
+    if (cmdr && cmdr->m_lst_upd_time <= e.zeit && cmdr->cl_fc_daten
         && gleich(cmdr->cl_fc_daten->e_callsign, e_aktuelle_station)) {
         cmdr->e_fc_pos = e_aktuelles_system;
-        cmdr->m_lst_upd_time = m_aktuelle_event_zeit;
+        cmdr->m_lst_upd_time = e.zeit;
         w_akt_fc_cmdr_index = w_aktueller_cmdr_index;
     } else {
         w_akt_fc_cmdr_index = Suchen::suche_fc_cmdr_index(
-            {}, bzf::mystringtoint64(Grund_funktionen::extrahiere_typ_aus_event("MarketID", zeile)));
+            {}, bzf::mystringtoint64(Grund_funktionen::extrahiere_typ_aus_event("MarketID", e.zeile)));
         if (w_akt_fc_cmdr_index >= 0) {
             const auto besitzer = cl_cmdrs.value(w_akt_fc_cmdr_index);
-            if (besitzer && besitzer->m_lst_upd_time <= m_aktuelle_event_zeit) {
+            if (besitzer && besitzer->m_lst_upd_time <= e.zeit) {
                 besitzer->e_fc_pos = e_aktuelles_system;
-                besitzer->m_lst_upd_time = m_aktuelle_event_zeit;
+                besitzer->m_lst_upd_time = e.zeit;
             }
         }
     }
@@ -453,31 +457,31 @@ void fleet_carrier_erkennen(const QString& zeile)
 
 // ---- companion files ----
 
-void nav_route()
+void nav_route(const ereignis& e)
 {
-    if (e_aktuelles_event.size() <= 48 || !flag_akt_event_zeit_ist_jetzt || w_aktueller_cmdr_index < 0)
+    if (e.zeile.size() <= 48 || !e.live || w_aktueller_cmdr_index < 0)
         return;
-    event_NavRouteClear();
+    event_NavRouteClear(e);
     Grund_funktionen::externe_zusatzdaten_laden_anstossen(QStringLiteral("NavRoute\t%1\t%2")
-                                                              .arg(m_aktuelle_event_zeit)
+                                                              .arg(e.zeit)
                                                               .arg(w_aktueller_cmdr_index));
-    entwickler_spur();
+    entwickler_spur(e);
 }
 
-void market()
+void market(const ereignis& e)
 {
-    if (m_aktuelle_event_zeit <= Grund_funktionen::aktuelle_zulu_zeit(-60, 0).toLongLong())
+    if (e.zeit <= Grund_funktionen::aktuelle_zulu_zeit(-60, 0).toLongLong())
         return;
-    e_akt_stations_typ = wert_bis_getrimmt(e_aktuelles_event, u"StationType:", u",");
-    m_market_time = m_aktuelle_event_zeit;
-    e_aktuelle_markt_id = wert_bis(e_aktuelles_event, u"MarketID:", u",");
+    e_akt_stations_typ = wert_bis_getrimmt(e.zeile, u"StationType:", u",");
+    m_market_time = e.zeit;
+    e_aktuelle_markt_id = wert_bis(e.zeile, u"MarketID:", u",");
     if (gleich(e_akt_stations_typ, u"FleetCarrier")) {
         zvf::flag_station_is_fc = true;
         w_akt_fc_cmdr_index = Suchen::suche_fc_cmdr_index({}, bzf::mystringtoint64(e_aktuelle_markt_id));
     }
     Grund_funktionen::externe_zusatzdaten_laden_anstossen(
-        QStringLiteral("Market\t%1\t%2").arg(m_aktuelle_event_zeit).arg(e_aktuelle_markt_id));
-    entwickler_spur();
+        QStringLiteral("Market\t%1\t%2").arg(e.zeit).arg(e_aktuelle_markt_id));
+    entwickler_spur(e);
 }
 
 }

@@ -9,7 +9,6 @@
 #include "core/zentrale_variablen_festlegungen.h"
 #include "journal/cmdr_kontext.h"
 #include "journal/event_auswertung.h"
-#include "journal/journal_anschluesse.h"
 #include "journal/journal_dateien.h"
 #include "journal/live_leser_zustand.h"
 #include "store/datei_ein_und_ausgabe.h"
@@ -227,8 +226,10 @@ pruef_ergebnis letzte_datei_auf_veraenderung_pruefen(const verteiler& verteile)
 
     if (ea::neue_events_flag || ea::c_aktive_missionen.size() != aktive_vorher
         || ea::c_beendete_missionen.size() != beendete_vorher) {
-        Grund_funktionen::rufe_anschluss(Grund_funktionen::anschluesse().abgelaufene_missionen_bereinigen,
-                                         "abgelaufene_missionen_bereinigen");
+        auto& meldungen = aenderungs_meldungen::journal();
+        if (Grund_funktionen::pflicht_empfaenger(meldungen, &journal_meldungen::live_missionen_geaendert,
+                                                 "live_missionen_geaendert"))
+            emit meldungen.live_missionen_geaendert();
         Grund_funktionen::stelle_tick_ergebnisse_dar_fuer(Grund_funktionen::w_akt_bgs_tick_index, false);
         Grund_funktionen::stelle_akt_missionen_dar_ab(-1, true);
         Grund_funktionen::stelle_beendete_missionen_dar_ab(-1);

@@ -5,7 +5,6 @@
 #include "core/aenderungs_meldungen.h"
 #include "core/zentrale_variablen_festlegungen.h"
 #include "journal/event_auswertung.h"
-#include "journal/journal_anschluesse.h"
 #include "journal/journal_dateien.h"
 #include "store/datei_ein_und_ausgabe.h"
 
@@ -24,61 +23,6 @@ QString start_fenster_beginn()
     if (d > 0 && Datei_ein_und_ausgabe::fuehrende_zahl(e_vor_sieben_tagen) > d)
         return QString::number(d);
     return e_vor_sieben_tagen;
-}
-
-void Starte_datei_ueberwachung()
-{
-    if (zvf::flag_erster_start) {
-        emit aenderungs_meldungen::spiel_zustand().periodische_auswertung_stoppen();
-        emit aenderungs_meldungen::spiel_zustand().erster_start_zeigen();
-        return;
-    }
-    const journal_anschluesse& a = anschluesse();
-
-    zvf::bgs_aufdatieren_flag = true;
-    auto& beendete = Datei_ein_und_ausgabe::cl_geladene_beendete_missionen;
-    if (!beendete.isEmpty()) {
-        const auto missionen = beendete;
-        for (const auto& m : missionen) {
-            rufe_anschluss(a.beende_mission, "beende_mission", m);
-        }
-        beendete.clear();
-    }
-
-    Datei_ein_und_ausgabe::Lade_Files1(start_fenster_beginn(), e_aktuelles_datei_datum);
-    rufe_anschluss(a.event_auswertung_von_files1, "event_auswertung_von_files1");
-    rufe_anschluss(a.abgelaufene_missionen_bereinigen, "abgelaufene_missionen_bereinigen");
-
-    emit aenderungs_meldungen::spiel_zustand().haupt_tabs_aktiv(true);
-    if (w_akt_bgs_tick_index >= 0) {
-        if (!zvf::e_gewaehlte_fraktionen.isEmpty()) {
-            zvf::e_akt_gew_fraktionen = zvf::e_gewaehlte_fraktionen;
-            stelle_tick_ergebnisse_dar_fuer(w_akt_bgs_tick_index, false);
-        } else {
-            stelle_tick_ergebnisse_dar_fuer(w_akt_bgs_tick_index, true);
-        }
-    }
-    stelle_akt_missionen_dar();
-    stelle_beendete_missionen_dar();
-    auto& zustand = aenderungs_meldungen::spiel_zustand();
-    emit zustand.auswertungs_knoepfe_aktiv(true);
-    emit zustand.vorauswahl_geaendert();
-    emit aenderungs_meldungen::ticks().ueberwachung_starten();
-    emit zustand.waren_kategorien_geaendert();
-}
-
-void loesche_event_daten()
-{
-    auto& missionen = aenderungs_meldungen::missionen();
-    emit missionen.aktive_zuruecksetzen_beginnt();
-    ea::c_aktive_missionen.clear();
-    emit missionen.aktive_zurueckgesetzt();
-    emit missionen.beendete_zuruecksetzen_beginnt();
-    ea::c_beendete_missionen.clear();
-    emit missionen.beendete_zurueckgesetzt();
-    geladene_dateien.clear();
-    aus_inf_datei_geladene_dateien.clear();
-    rufe_anschluss(anschluesse().loesche_tick_ergebnisse, "loesche_tick_ergebnisse", qint64(-1));
 }
 
 bool laeuft_anderer_prozess(const QString& programm_name, int wartezeit_ms)

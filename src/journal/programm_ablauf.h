@@ -1,22 +1,16 @@
 #pragma once
-// The frame of a run on the journal side: the start-up read-in of the journals, the reset before
-// a recompute from them, the test for a second running instance and the orderly end.
+// The frame of a run on the journal side: the start of the start-up window, the test for a second
+// running instance and the orderly end. The start-up read-in and the reset before a recompute
+// reach into the evaluating parts and are the program's (programm/journal_ablauf.h).
 
 #include <QString>
 #include <QtGlobal>
 
 namespace Grund_funktionen {
 
-// The start-up read-in: with a first start pending only the first-start window; otherwise the
-// finished missions of the data file are booked again, the journals of the date window are
-// loaded and replayed, and the main window is opened for use.
-void Starte_datei_ueberwachung();
 // The first day (yymmdd) of the start-up window: the newest file date with stored progress when
 // it lies before the day seven days before start, that day otherwise.
 QString start_fenster_beginn();
-// Empties the missions, the loaded journal files with their stored progress and the booked tick
-// results before a recompute from the journals; commanders, systems and ticks stay.
-void loesche_event_daten();
 
 // True when another process than this one runs under the program's name.
 bool isApplicationRunningWAD();

@@ -2,7 +2,6 @@
 
 #include "journal/seitenfenster.h"
 
-#include "core/anschluss_aufruf.h"
 #include "core/basiczusatzfunktionen.h"
 #include "core/ed_cmdr.h"
 #include "core/grund_funktionen_ereignis.h"
@@ -13,10 +12,11 @@
 #include "core/zentrale_variablen_festlegungen.h"
 #include "journal/cmdr_kontext.h"
 #include "journal/event_auswertung.h"
-#include "journal/journal_anschluesse.h"
 #include "journal/journal_dateien.h"
 #include "journal/seitenfenster.h"
 #include "store/datei_ein_und_ausgabe.h"
+#include "store/routen_haken.h"
+#include "store/routen_suche.h"
 #include "store/routen_zustand.h"
 
 #include <QSet>
@@ -106,11 +106,14 @@ bool market_behandeln(const QString& text, qint64 datei_zeit)
     if (zvf::flag_interne_daten_zeigen)
         Grund_funktionen::interne_daten_anhaengen(0, QStringLiteral("\r\nMarketdaten: \r\n") + text);
     ea::e_aktueller_market = text;
-    const Grund_funktionen::journal_anschluesse& a = Grund_funktionen::anschluesse();
-    if (zvf::flag_einst_zeige_fehlende_waren)
-        Grund_funktionen::rufe_anschluss(a.ermittele_ob_benoetigte_commodies_vorhanden, "ermittele_ob_benoetigte_commodies_vorhanden");
-    if (zvf::flag_station_is_fc && ea::w_akt_fc_cmdr_index >= 0)
-        Grund_funktionen::rufe_anschluss(a.event_market_fuer_fc, "event_market_fuer_fc", ea::e_aktueller_market, ea::w_akt_fc_cmdr_index);
+    auto& meldungen = aenderungs_meldungen::journal();
+    if (zvf::flag_einst_zeige_fehlende_waren
+        && Grund_funktionen::pflicht_empfaenger(meldungen, &journal_meldungen::markt_datei_gelesen, "markt_datei_gelesen"))
+        emit meldungen.markt_datei_gelesen();
+    if (zvf::flag_station_is_fc && ea::w_akt_fc_cmdr_index >= 0
+        && Grund_funktionen::pflicht_empfaenger(meldungen, &journal_meldungen::fc_markt_datei_gelesen,
+                                                "fc_markt_datei_gelesen"))
+        emit meldungen.fc_markt_datei_gelesen(ea::e_aktueller_market, ea::w_akt_fc_cmdr_index);
     Seitenfenster::kolonisation_market_kennzeichnen();
     return true;
 }
@@ -119,7 +122,9 @@ bool cargo_behandeln(const QString& text, qint64 datei_zeit, qint64 event_zeit)
 {
     if (datei_zeit != event_zeit)
         return false;
-    Grund_funktionen::rufe_anschluss(Grund_funktionen::anschluesse().event_cargo, "event_cargo", text);
+    auto& meldungen = aenderungs_meldungen::journal();
+    if (Grund_funktionen::pflicht_empfaenger(meldungen, &journal_meldungen::cargo_datei_gelesen, "cargo_datei_gelesen"))
+        emit meldungen.cargo_datei_gelesen(text);
     if (zvf::flag_interne_daten_zeigen)
         Grund_funktionen::interne_daten_ersetzen(1, text);
     return true;
@@ -146,10 +151,9 @@ bool nav_route_behandeln(const QString& text, qint64 datei_zeit, qint64 event_ze
 {
     if (datei_zeit != event_zeit)
         return false;
-    const Grund_funktionen::journal_anschluesse& a = Grund_funktionen::anschluesse();
-    ed_route_ptr route = Grund_funktionen::rufe_anschluss(a.import_navroute, "import_navroute", text);
-    if (!route)
-        route = std::make_shared<ed_route>();
+    // The routes part fills the jump targets; while none is connected the route stays empty.
+    const ed_route_ptr route = std::make_shared<ed_route>();
+    emit aenderungs_meldungen::journal().navroute_datei_gelesen(text, route);
     route->m_time = datei_zeit;
     route->w_typ = route_typ::nav_temporaer;
     route->w_cmdr_id = nav_route_besitzer();
@@ -184,7 +188,7 @@ bool nav_route_behandeln(const QString& text, qint64 datei_zeit, qint64 event_ze
 
     routen.append(route);
     const qint64 k = routen.size() - 1;
-    const qint64 j = Grund_funktionen::rufe_anschluss(a.suche_system_in_route, "suche_system_in_route", route, ea::e_aktuelles_system);
+    const qint64 j = Routenbearbeitung::suche_system_in_route(route, ea::e_aktuelles_system);
     if (j >= 0 && j < route->cl_sprung_ziele.size() && route->cl_sprung_ziele[j])
         route->cl_sprung_ziele[j]->flag_erreicht = true;
     if (Routenbearbeitung::flag_tmp_routen_darstellen) {
@@ -193,7 +197,7 @@ bool nav_route_behandeln(const QString& text, qint64 datei_zeit, qint64 event_ze
             emit aenderungs_meldungen::routen().route_darstellen();
         else
             Routenbearbeitung::waehle_rs_routen_zeile(k + 1);
-        Grund_funktionen::rufe_anschluss(a.setze_rs_route_ist_aktiv, "setze_rs_route_ist_aktiv", true);
+        Routenbearbeitung::setze_rs_route_ist_aktiv(true);
     }
     return true;
 }

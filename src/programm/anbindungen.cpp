@@ -4,7 +4,9 @@
 #include "bgs/missionen.h"
 #include "bgs/suchen_missionen.h"
 #include "bgs/tick_liste.h"
+#include "core/aenderungs_meldungen.h"
 #include "core/grund_funktionen_zustand.h"
+#include "core/system_suche.h"
 #include "core/protokoll.h"
 #include "exploration/bio_referenz.h"
 #include "exploration/erkundungs_events.h"
@@ -12,10 +14,8 @@
 #include "journal/event_register.h"
 #include "journal/journal_dateien.h"
 #include "journal/kolonisation_zustand.h"
-#include "programm/ticks_neuberechnung.h"
+#include "programm/periodische_auswertung_zustand.h"
 #include "store/cmdr_saetze.h"
-#include "routes/routen_haken.h"
-#include "routes/routen_suche.h"
 #include "store/datei_ein_und_ausgabe.h"
 #include "store/erkundungs_saetze.h"
 #include "store/sternsysteme_datei.h"
@@ -58,26 +58,24 @@ void alle_anbindungen_einrichten()
     // is there once and in its order.
     Event_auswertung::alle_handler_entfernen();
     Datei_ein_und_ausgabe::register_leeren();
+    aenderungs_meldungen::verdrahtung_loesen();
     // The journal file records and folder checks first: the data-file check reads them.
     Datei_ein_und_ausgabe::journal_anbindungen_einrichten();
     Datei_ein_und_ausgabe::cmdr_speicher_anbinden();
     Datei_ein_und_ausgabe::kolonisation_saetze_anbinden(Kolonisation::cl_aktive_kolonisationen);
-    Event_auswertung::anschluesse_einrichten();
     tick_liste_anbinden();
     missionen_anbinden();
     gutscheine_anbinden();
-    Routenbearbeitung::routen_anbinden();
-    Routenbearbeitung::routen_haken_anbinden();
     Event_auswertung::erkundung_anbinden();
     erkundungs_saetze_anbinden();
     handel_anbinden();
-    anschluesse().ticks_neu_berechnen = &Ticks_neuberechnung::ticks_neu_berechnen;
-
-    // Hooks whose owners are not built yet: they answer "nothing found" and do nothing, here in
-    // one place, until their owners set them.
-    journal_anschluesse& a = anschluesse();
-    a.import_navroute = [](const QString&) -> ed_route_ptr { return nullptr; };
-    a.fraktions_naechstes_sprungsystem = [](const QString&) {};
+    // A recompute asked for from below runs as the program's job (which tests can replace).
+    QObject::connect(&aenderungs_meldungen::ticks(), &tick_meldungen::neu_berechnen_angefordert,
+                     &aenderungs_meldungen::verdrahtung(),
+                     [](bool alle) { Periodische_auswertung::jobs.ticks_neu_berechnen(alle); }, Qt::DirectConnection);
+    // The NavRoute.json import and the factions window's route are not built yet: their notices
+    // (`navroute_datei_gelesen`, `fraktionsroute_system_erreicht`) have no receiver, so a read
+    // route stays empty and a reached system changes nothing.
 }
 
 }

@@ -1,14 +1,13 @@
 #include "programm/daten_bearbeitung.h"
 
 #include "core/aenderungs_meldungen.h"
-#include "core/anschluss_aufruf.h"
 #include "core/ed_route.h"
 #include "core/event_auswertung_zustand.h"
 #include "core/grund_funktionen_zustand.h"
 #include "core/plattform_dienste.h"
 #include "core/uhr.h"
 #include "core/zentrale_variablen_festlegungen.h"
-#include "journal/journal_anschluesse.h"
+#include "journal/event_auswertung.h"
 #include "programm/journal_neuaufbau.h"
 #include "programm/periodische_auswertung.h"
 #include "store/datei_ein_und_ausgabe.h"
@@ -88,7 +87,7 @@ bool alle_daten_loeschen()
     zvf::w_next_frn_index = 1;
     Grund_funktionen::Systeme.clear();
     Event_auswertung::cl_cmdrs.clear();
-    Grund_funktionen::rufe_anschluss(Grund_funktionen::anschluesse().loesche_zusatzdaten, "loesche_zusatzdaten", true);
+    Event_auswertung::loesche_zusatzdaten(true);
     Grund_funktionen::next_cmdr_id = 0;
     emit aenderungs_meldungen::cmdr().liste_geaendert();
     return true;

@@ -11,10 +11,10 @@
 #include "core/uhr.h"
 #include "core/zentrale_variablen_festlegungen.h"
 #include "journal/event_auswertung.h"
-#include "journal/journal_anschluesse.h"
 #include "journal/journal_dateien.h"
 #include "programm/journal_neuaufbau_zustand.h"
 #include "programm/periodische_auswertung.h"
+#include "programm/periodische_auswertung_zustand.h"
 #include "store/datei_ein_und_ausgabe.h"
 
 #include <QDir>
@@ -99,8 +99,7 @@ void abschliessen()
         zvf::bgs_aufdatieren_flag = true;
         Periodische_auswertung::starte_periodische_tickauswertung();
         // The recompute runs on in steps; its end enables the tabs and the tick buttons again.
-        Grund_funktionen::rufe_anschluss(Grund_funktionen::anschluesse().ticks_neu_berechnen, "ticks_neu_berechnen",
-                                         true);
+        Periodische_auswertung::jobs.ticks_neu_berechnen(true);
     } else {
         Grund_funktionen::geladene_dateien.clear();
         const QString ordner = QDir::fromNativeSeparators(zvf::e_daten_folder);

@@ -6,7 +6,6 @@
 #include "core/grund_funktionen_zustand.h"
 #include "core/textdaten_zustand.h"
 #include "core/zentrale_variablen_festlegungen.h"
-#include "exploration/erkundung_zustand.h"
 #include "journal/auswertung_von_files_zustand.h"
 #include "journal/kolonisation_zustand.h"
 #include "journal/live_leser_zustand.h"
@@ -38,8 +37,6 @@ void alle_module_zuruecksetzen()
     // bgs
     Event_auswertung::tick_zeiten_zuruecksetzen();
     Inara_fraktions_bearbeitung::setze_zustand_zurueck();
-    // exploration
-    Erkundung::setze_zustand_zurueck();
     // trade
     Handel::setze_zustand_zurueck();
     // programm

@@ -12,7 +12,7 @@
 #include "core/zentrale_variablen_festlegungen.h"
 #include "journal/cmdr_kontext.h"
 #include "journal/event_handler_spaeter.h"
-#include "journal/journal_anschluesse.h"
+#include "programm/ticks_neuberechnung.h"
 #include "journal/kolonisation_zustand.h"
 #include "journal/live_leser.h"
 #include "routes/status_datei.h"
@@ -38,10 +38,7 @@ auftraege standard_auftraege()
     a.spielzeit = [] { return Grund_funktionen::aktuelle_spielzeit(); };
     a.fc_jump_bearbeiten = [] { rb::fc_jump_bearbeiten(QString()); };
     a.lade_statusdaten = [] { rb::lade_statusdaten(); };
-    a.ticks_neu_berechnen = [](bool alle) {
-        Grund_funktionen::rufe_anschluss(Grund_funktionen::anschluesse().ticks_neu_berechnen, "ticks_neu_berechnen",
-                                         alle);
-    };
+    a.ticks_neu_berechnen = [](bool alle) { Ticks_neuberechnung::ticks_neu_berechnen(alle); };
     a.datei_pruefen = [] { Live_leser::letzte_datei_auf_veraenderung_pruefen(); };
     return a;
 }

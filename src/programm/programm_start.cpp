@@ -11,8 +11,8 @@
 #include "core/zentrale_variablen_festlegungen.h"
 #include "exploration/bio_referenz.h"
 #include "journal/event_handler_spaeter.h"
-#include "journal/journal_anschluesse.h"
 #include "programm/periodische_auswertung.h"
+#include "programm/periodische_auswertung_zustand.h"
 #include "store/datei_ein_und_ausgabe.h"
 #include "store/routen_zustand.h"
 
@@ -70,8 +70,7 @@ void bio_pruefen(const bio_datei& datei)
 void erster_start_abschliessen()
 {
     const bio_datei bio = bio_referenz_laden();
-    Grund_funktionen::rufe_anschluss(Grund_funktionen::anschluesse().ticks_neu_berechnen, "ticks_neu_berechnen",
-                                     true);
+    Periodische_auswertung::jobs.ticks_neu_berechnen(true);
     Grund_funktionen::datiere_kgb_cB_uc_auf();
     zvf::flag_alle_daten_speichern = true;
     Datei_ein_und_ausgabe::speichere_alle_daten_neu();

@@ -8,9 +8,10 @@
 #include "core/grund_funktionen_zustand.h"
 #include "core/protokoll.h"
 #include "core/zentrale_variablen_festlegungen.h"
-#include "journal/journal_anschluesse.h"
+#include "journal/event_auswertung.h"
 #include "journal/journal_dateien.h"
-#include "journal/programm_ablauf.h"
+#include "bgs/missionen.h"
+#include "programm/journal_ablauf.h"
 #include "programm/periodische_auswertung.h"
 #include "programm/ticks_neuberechnung_zustand.h"
 
@@ -49,13 +50,11 @@ QString periodischer_start_tag()
 
 namespace {
 
-const Grund_funktionen::journal_anschluesse& a() { return Grund_funktionen::anschluesse(); }
-
 // Loads the files of `von` to `bis` (yymmdd, both included) and evaluates what is new in them.
 void lesen_und_auswerten(const QString& von, const QString& bis)
 {
     Datei_ein_und_ausgabe::Lade_Files1(von, bis);
-    Grund_funktionen::rufe_anschluss(a().event_auswertung_von_files1, "event_auswertung_von_files1");
+    Event_auswertung::event_auswertung_von_files1();
 }
 
 void periodisch()
@@ -63,7 +62,7 @@ void periodisch()
     const qsizetype aktive = ea::c_aktive_missionen.size();
     const qsizetype beendete = ea::c_beendete_missionen.size();
     lesen_und_auswerten(periodischer_start_tag(), Grund_funktionen::e_aktuelles_datei_datum);
-    Grund_funktionen::rufe_anschluss(a().abgelaufene_missionen_bereinigen, "abgelaufene_missionen_bereinigen");
+    Grund_funktionen::abgelaufene_missionen_bereinigen();
     if (aktive == ea::c_aktive_missionen.size() && beendete == ea::c_beendete_missionen.size())
         return;
     Grund_funktionen::stelle_tick_ergebnisse_dar_fuer(Grund_funktionen::w_akt_bgs_tick_index, false);
@@ -99,7 +98,7 @@ void beginnen()
 void abschliessen()
 {
     flag_laeuft = false;
-    Grund_funktionen::rufe_anschluss(a().abgelaufene_missionen_bereinigen, "abgelaufene_missionen_bereinigen");
+    Grund_funktionen::abgelaufene_missionen_bereinigen();
     knoepfe_und_tabs(true);
     Grund_funktionen::zeige_status(Grund_funktionen::e_game_mode);
     Grund_funktionen::stelle_tick_ergebnisse_dar_fuer(Grund_funktionen::w_akt_bgs_tick_index, false);

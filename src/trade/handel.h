@@ -1,7 +1,8 @@
 #pragma once
 // Trade, cargo, carrier stock, materials and the prospector: the journal events' handlers of
-// this part. The dispatcher reaches them through the hook table (`handel_anbinden`); each reads
-// the current line from the shared event state unless it takes a text.
+// this part. The dispatcher reaches them through the handlers `handel_anbinden` registers, the
+// companion-file reader through the notices it connects; each reads the current line from the
+// shared event state unless it takes a text.
 
 #include <QString>
 #include <QtGlobal>
@@ -29,12 +30,8 @@ void event_loadout();
 
 namespace Grund_funktionen {
 
-// The material snapshot `liste` (a Materials or ShipLocker line) with the counts of change event
-// `event_name` applied and its time set to the current event's; `zusatz` is the text to apply,
-// empty for the current line. Counts stop at 0; a used-up entry stays.
-QString material_anzahl_veraendern(const QString& zusatz, const QString& event_name, const QString& liste);
-
-// Plugs the handlers above into the journal side's hook table (called once at start).
+// Registers the handlers above with the journal dispatcher and connects them to the
+// companion-file notices (called once at start).
 void handel_anbinden();
 
 }

@@ -18,7 +18,7 @@
 #include "core/pseudo_mission_id.h"
 #include "core/zentrale_variablen_festlegungen.h"
 #include "journal/cmdr_kontext.h"
-#include "journal/journal_anschluesse.h"
+#include "core/verkaufs_multiplikatoren.h"
 #include "journal/kolonisation_zustand.h"
 #include "journal/zusatzdaten.h"
 
@@ -134,8 +134,7 @@ double verkaufs_multiplikator(const handel& h, const QString& ware, qint64 id)
     const bool eigener_markt = !e_aktueller_market.isEmpty()
         && bzf::finde(e_aktueller_market, QString(u':' + e_aktuelle_markt_id + u',')) >= 0;
     if (!eigener_markt)
-        return gf::rufe_anschluss(gf::anschluesse().suche_vergangene_verk_multipl, "suche_vergangene_verk_multipl",
-                                  m_aktuelle_event_zeit, id);
+        return Suchen::suche_vergangene_verk_multipl(m_aktuelle_event_zeit, id);
     // The whole name between ":" and ",": "Water" must not find the demand of "Water Purifiers".
     const QString a = bzf::mynthfield(e_aktueller_market, QString(u':' + ware + u','), 2);
     const QString b = bzf::mynthfield(a, u"Demand:", 2);
@@ -178,7 +177,9 @@ void buche_handel(const handel& h, qint64 typ)
     m->quell_station = e_aktuelle_station;
     m->e_stations_typ = e_akt_stations_typ;
     // A replayed line has the same id, which the finished missions already hold: booked once.
-    gf::rufe_anschluss(gf::anschluesse().beende_mission, "beende_mission", m);
+    auto& meldungen = aenderungs_meldungen::missionen();
+    if (gf::pflicht_empfaenger(meldungen, &missions_meldungen::mission_zu_buchen, "mission_zu_buchen"))
+        emit meldungen.mission_zu_buchen(m);
 }
 
 }
@@ -317,8 +318,8 @@ namespace Grund_funktionen {
 
 void handel_anbinden()
 {
-    journal_anschluesse& a = anschluesse();
     namespace ea = Event_auswertung;
+    namespace am = aenderungs_meldungen;
     ea::registriere_handler(u"CargoTransfer", [](const ereignis&) { ea::event_cargo_transfer(); });
     ea::registriere_handler(u"LaunchDrone", [](const ereignis& e) { ea::event_ProspectedAsteroid(e.name); });
     ea::registriere_handler(u"ProspectedAsteroid", [](const ereignis& e) { ea::event_ProspectedAsteroid(e.name); });
@@ -330,9 +331,12 @@ void handel_anbinden()
     });
     ea::registriere_handler(u"MarketBuy", [](const ereignis&) { ea::event_market_buy(); });
     ea::registriere_handler(u"MarketSell", [](const ereignis&) { ea::event_market_sell(); });
-    a.event_cargo = &Event_auswertung::event_cargo;
-    a.event_market_fuer_fc = &Event_auswertung::event_market_fuer_fc;
-    a.material_anzahl_veraendern = &material_anzahl_veraendern;
+    QObject* verdrahtung = &am::verdrahtung();
+    QObject::connect(&am::journal(), &journal_meldungen::fc_markt_datei_gelesen, verdrahtung,
+                     [](const QString& text, qint64 cmdr_index) { ea::event_market_fuer_fc(text, cmdr_index); },
+                     Qt::DirectConnection);
+    QObject::connect(&am::journal(), &journal_meldungen::cargo_datei_gelesen, verdrahtung,
+                     [](const QString& text) { ea::event_cargo(text); }, Qt::DirectConnection);
 }
 
 }

@@ -17,7 +17,7 @@
 #include "core/textdaten.h"
 #include "core/zentrale_variablen_festlegungen.h"
 #include "journal/event_auswertung.h"
-#include "journal/journal_anschluesse.h"
+#include "core/verkaufs_multiplikatoren.h"
 #include "support/test_umgebung.h"
 #include "trade/handel.h"
 #include "programm/module_zuruecksetzen.h"
@@ -476,8 +476,6 @@ private slots:
     // same or an older completion leaves the snapshot alone.
     void material_belohnung()
     {
-        // The count itself belongs to the trade part, reached as the program's wiring reaches it.
-        Grund_funktionen::anschluesse().material_anzahl_veraendern = &Grund_funktionen::material_anzahl_veraendern;
         auto cmdr = std::make_shared<ed_cmdr>();
         cmdr->m_lst_upd_time = 20250501000000;
         ea::cl_cmdrs.append(cmdr);

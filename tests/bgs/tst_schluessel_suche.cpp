@@ -2,6 +2,7 @@
 #include "bgs/suchen_missionen.h"
 #include "core/ed_mission.h"
 #include "core/ed_systeme.h"
+#include "core/system_suche.h"
 #include "core/event_auswertung_zustand.h"
 #include "core/grund_funktionen_zustand.h"
 #include "journal/event_auswertung.h"

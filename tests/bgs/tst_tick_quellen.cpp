@@ -2,6 +2,7 @@
 // one fetch at a time, the 18-hour rule, generated ticks and the user's deleted ticks.
 
 #include "programm/anbindungen.h"
+#include "programm/periodische_auswertung_zustand.h"
 #include "bgs/tick_inara.h"
 #include "core/aenderungs_meldungen.h"
 #include "bgs/tick_liste.h"
@@ -15,6 +16,7 @@
 #include "support/test_umgebung.h"
 
 #include <QElapsedTimer>
+#include <QScopeGuard>
 #include <QTcpServer>
 #include <QtTest>
 
@@ -537,7 +539,11 @@ private slots:
         Event_auswertung::tick_pop_up_belegen();
         Event_auswertung::w_tick_pop_up_auswahl = 0;
         QList<bool> neu_berechnet;
-        Grund_funktionen::anschluesse().ticks_neu_berechnen = [&neu_berechnet](bool alle) { neu_berechnet.append(alle); };
+        // Reached as the program's wiring reaches the recompute; the job itself is this test's,
+        // for this test only.
+        auto& job = Periodische_auswertung::jobs.ticks_neu_berechnen;
+        const auto zurueck = qScopeGuard([&job, alt = job] { job = alt; });
+        job = [&neu_berechnet](bool alle) { neu_berechnet.append(alle); };
 
         const std::optional<qint64> rest = pruefe();
         QVERIFY(rest);

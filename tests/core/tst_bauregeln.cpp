@@ -8,13 +8,11 @@
 
 #include "bgs/inara_fraktions_bearbeitung.h"
 #include "core/aenderungs_meldungen.h"
-#include "core/anschluss_aufruf.h"
 #include "bgs/tick_web_lesen.h"
 #include "core/grund_funktionen_zustand.h"
 #include "core/textdaten.h"
 #include "core/zentrale_variablen_festlegungen.h"
 #include "journal/event_auswertung.h"
-#include "journal/journal_anschluesse.h"
 #include "programm/module_zuruecksetzen.h"
 #include "store/routen_zustand.h"
 
@@ -411,20 +409,33 @@ private slots:
         QVERIFY(Inara_fraktions_bearbeitung::e_aktuelle_inara_fraktion.isEmpty());
         QVERIFY(zentrale_variablen_festlegungen::e_start_msg.isEmpty());
     }
-    // A hook that the wiring did not set is a failure that shows: the debug build stops with the
-    // hook's name (seen from a child run of this program), the program puts it on the error line.
+    // A notice the program needs a receiver for, sent while the wiring connected none, is a
+    // failure that shows: the debug build stops with the notice's name (seen from a child run of
+    // this program), the program puts it on the error line. With a receiver nothing is reported.
     void ungesetzter_anschluss_wird_gesehen()
     {
-        Grund_funktionen::journal_anschluesse leer;
+        aenderungs_meldungen::verdrahtung_loesen();
+        auto& meldungen = aenderungs_meldungen::journal();
+        const auto senden = [&meldungen] {
+            return Grund_funktionen::pflicht_empfaenger(meldungen, &journal_meldungen::kampfzone_verlassen,
+                                                        "kampfzone_verlassen");
+        };
         if (qEnvironmentVariableIsSet("KORVANE_UNGESETZTER_ANSCHLUSS")) {
-            Grund_funktionen::rufe_anschluss(leer.loesche_tick_ergebnisse, "loesche_tick_ergebnisse", qint64(-1));
+            senden();
             return;
+        }
+        {
+            QSignalSpy fehlerzeile(&aenderungs_meldungen::spiel_zustand(), &spiel_zustand_meldungen::fehler_zeile);
+            QObject empfaenger;
+            QObject::connect(&meldungen, &journal_meldungen::kampfzone_verlassen, &empfaenger, [] {});
+            QVERIFY(senden());
+            QCOMPARE(fehlerzeile.size(), 0);
         }
 #ifdef QT_NO_DEBUG
         QSignalSpy fehlerzeile(&aenderungs_meldungen::spiel_zustand(), &spiel_zustand_meldungen::fehler_zeile);
-        Grund_funktionen::rufe_anschluss(leer.loesche_tick_ergebnisse, "loesche_tick_ergebnisse", qint64(-1));
+        QVERIFY(!senden());
         QCOMPARE(fehlerzeile.size(), 1);
-        QVERIFY(fehlerzeile.at(0).at(0).toString().contains(QStringLiteral("loesche_tick_ergebnisse")));
+        QVERIFY(fehlerzeile.at(0).at(0).toString().contains(QStringLiteral("kampfzone_verlassen")));
 #else
         QProcess kind;
         QProcessEnvironment umgebung = QProcessEnvironment::systemEnvironment();
@@ -434,8 +445,8 @@ private slots:
         QVERIFY(kind.waitForFinished(60000));
         QVERIFY(kind.exitStatus() == QProcess::CrashExit || kind.exitCode() != 0);
         const QString ausgabe = QString::fromLocal8Bit(kind.readAllStandardError() + kind.readAllStandardOutput());
-        QVERIFY2(ausgabe.contains(QStringLiteral("loesche_tick_ergebnisse")), qPrintable(ausgabe.left(2000)));
-        QVERIFY2(ausgabe.contains(QStringLiteral("hook called before the program's wiring set it")),
+        QVERIFY2(ausgabe.contains(QStringLiteral("kampfzone_verlassen")), qPrintable(ausgabe.left(2000)));
+        QVERIFY2(ausgabe.contains(QStringLiteral("notice sent before the program's wiring connected its receiver")),
                  qPrintable(ausgabe.left(2000)));
 #endif
     }

@@ -5,7 +5,7 @@
 #include "core/ed_cmdr.h"
 #include "core/event_auswertung_zustand.h"
 #include "core/grund_funktionen_ereignis.h"
-#include "exploration/ucc_suche.h"
+#include "journal/ucc_suche.h"
 
 #include <QString>
 

@@ -8,7 +8,7 @@
 #include "erkundung_test_hilfe.h"
 #include "exploration/erkundungs_events.h"
 #include "journal/event_auswertung.h"
-#include "journal/journal_anschluesse.h"
+#include "core/aenderungs_meldungen.h"
 #include "programm/anbindungen.h"
 #include "programm/module_zuruecksetzen.h"
 #include "support/test_umgebung.h"
@@ -83,7 +83,6 @@ private slots:
     void init()
     {
         Grund_funktionen::alle_module_zuruecksetzen();
-        Grund_funktionen::anschluesse() = {};
         Grund_funktionen::alle_anbindungen_einrichten();
         cmdr_im_system(k_system, k_adresse);
     }
@@ -327,7 +326,9 @@ private slots:
         QFETCH(qint64, erloes);
         QFETCH(QStringList, bleiben);
         QList<std::shared_ptr<ed_mission>> gebucht;
-        Grund_funktionen::anschluesse().beende_mission = [&](const std::shared_ptr<ed_mission>& m) { gebucht << m; };
+        QObject kontext; // the connection ends with the test
+        QObject::connect(&aenderungs_meldungen::missionen(), &missions_meldungen::mission_zu_buchen, &kontext,
+                         [&](const std::shared_ptr<ed_mission>& m) { gebucht << m; });
         for (const QString& name : {QStringLiteral("Alpha"), QStringLiteral("Beta"), QStringLiteral("Gamma")}) {
             qint64 g = -1;
             const qint64 i = Suchen::suche_sternsystem_in_ucc_daten(name, 0, -1, g, true);

@@ -4,7 +4,7 @@
 
 #include "core/ed_kgb_cb_uc.h"
 #include "core/ed_systeme.h"
-#include "exploration/ucc_index.h"
+#include "core/ucc_index.h"
 
 #include <QtTest>
 

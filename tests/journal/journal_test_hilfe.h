@@ -8,7 +8,6 @@
 #include "core/textdaten.h"
 #include "core/zentrale_variablen_festlegungen.h"
 #include "journal/event_auswertung.h"
-#include "journal/journal_anschluesse.h"
 #include "journal/journal_dateien.h"
 #include "journal/seitenfenster.h"
 #include "journal/zusatzdaten.h"
@@ -28,9 +27,8 @@ namespace journal_test {
 inline void sauberer_zustand()
 {
     Grund_funktionen::alle_module_zuruecksetzen();
-    // Wired as the program wires itself at start, and nothing else: a hook a test set (often
-    // onto its own locals) goes.
-    Grund_funktionen::anschluesse() = {};
+    // Wired as the program wires itself at start, and nothing else: the wiring replaces every
+    // handler and connection of its own made before (tests register theirs for a scope only).
     Grund_funktionen::alle_anbindungen_einrichten();
     Grund_funktionen::e_datei_trenner = QStringLiteral("/");
     if (Textdaten::e_alle_texte.isEmpty())

@@ -123,11 +123,6 @@ private slots:
     void neue_datei_setzt_kontext_aus_dem_journal()
     {
         QSignalSpy beladung(&aenderungs_meldungen::kolonisation(), &kolonisations_meldungen::beladung_auffrischen);
-        qint64 gesuchtes_system_aufrufe = 0;
-        gf::anschluesse().Suche_System = [&](const QString&, qint64) {
-            ++gesuchtes_system_aufrufe;
-            return qint64(-1);
-        };
         auto d = journal(k_kopf_odyssey, k_cmdr_zeile);
         gf::aktuelle_daten_des_files_setzen(*d);
         QVERIFY(zvf::f_odyssey_flag);
@@ -138,7 +133,6 @@ private slots:
         QCOMPARE(ea::w_aktuelle_interne_cmdr_id, 0);
         QCOMPARE(ea::e_aktuelle_cmdr_fid, QStringLiteral("F1000"));
         QCOMPARE(ea::w_aktueller_system_index, -1);
-        QCOMPARE(gesuchtes_system_aufrufe, 1);
         QVERIFY(beladung.count() >= 1);
     }
 
@@ -201,13 +195,15 @@ private slots:
 
     void leerer_cmdr_name_setzt_zurueck()
     {
-        bool zurueckgesetzt = false;
-        gf::anschluesse().loesche_zusatzdaten = [&](bool alles) { zurueckgesetzt = alles; };
         neuer_cmdr(QStringLiteral("Jameson"), QStringLiteral("F1000"), 0);
+        // The whole station context goes, the commander's part with it.
+        ea::e_aktuelle_station = QStringLiteral("Abraham Lincoln");
+        ea::w_aktueller_cmdr_index = 0;
         auto d = journal(k_kopf_odyssey, QStringLiteral("{ timestamp:x, event:Commander, FID:F1000, Name: }"));
         d->e_akt_system = QStringLiteral("Sol");
         gf::aktuelle_daten_des_files_setzen(*d);
-        QVERIFY(zurueckgesetzt);
+        QVERIFY(ea::e_aktuelle_station.isEmpty());
+        QCOMPARE(ea::w_aktueller_cmdr_index, -1);
         QVERIFY(ea::e_aktueller_cmdr.isEmpty());
         QCOMPARE(ea::e_aktuelles_system, QString());
     }

@@ -57,7 +57,6 @@ private slots:
     {
         init_test_umgebung();
         journal_test::sauberer_zustand();
-        Event_auswertung::anschluesse_einrichten();
     }
 
     void live_flag_data();
@@ -287,7 +286,7 @@ void tst_event_auswertung::fehler_mit_datei_und_zeile_im_protokoll()
     gf::geladene_dateien = {datei};
     QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("^Fehler bei Auswertung von Event: Location")));
     QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("^Fehler bei Auswertung von Event: Location")));
-    gf::anschluesse().event_auswertung_von_files1();
+    ea::event_auswertung_von_files1();
     Protokoll::beenden();
 
     const QString grund = QStringLiteral("StarPos mit weniger als drei Koordinaten");
@@ -321,7 +320,7 @@ void tst_event_auswertung::event_zeile_mit_leerraum_wird_ausgewertet()
     datei->events = Datei_ein_und_ausgabe::journal_events_aus_text(text);
     QCOMPARE(datei->events.size(), 3);
     gf::geladene_dateien = {datei};
-    gf::anschluesse().event_auswertung_von_files1();
+    ea::event_auswertung_von_files1();
     QCOMPARE(ea::e_aktuelle_station, QStringLiteral("Beta Hub"));
     QCOMPARE(zvf::e_letztes_bearbeites_event, QStringLiteral("Docked"));
     QCOMPARE(fehlerzeile.count(), 0);
@@ -511,7 +510,7 @@ void tst_event_auswertung::wiedergabe_setzt_nach_gespeicherter_zeile_fort()
     datei->m_letzte_zeile = 1;
     gf::geladene_dateien = {datei};
 
-    gf::anschluesse().event_auswertung_von_files1();
+    ea::event_auswertung_von_files1();
 
     // Line 1 was evaluated before: Alpha is never registered.
     QCOMPARE(gf::Systeme.size(), 1);

@@ -381,13 +381,16 @@ void tst_event_fenster::sprung_abgebrochen_data()
     QTest::addColumn<qint64>("neuer_index");
     QTest::addColumn<qint64>("record_zeit");
     QTest::addColumn<bool>("zurueck");
+    QTest::addColumn<QString>("marken");
     const qint64 alt = 20250301000000LL;
-    QTest::newRow("live, Index 5") << true << true << qint64(5) << qint64(4) << alt << true;
-    QTest::newRow("live, Index 0") << true << true << qint64(0) << qint64(0) << alt << true;
-    QTest::newRow("live, Index -1") << true << true << qint64(-1) << qint64(0) << alt << true;
-    QTest::newRow("live, keine Route") << true << false << qint64(5) << qint64(5) << alt << true;
-    QTest::newRow("wiedergegeben") << false << true << qint64(5) << qint64(5) << alt << true;
-    QTest::newRow("Record neuer") << false << true << qint64(5) << qint64(5) << 20250315000000LL << false;
+    // The cancelled target loses its mark and the targets after it theirs; the route logic then
+    // makes the first open target from 1 on the next one (the start keeps its mark).
+    QTest::newRow("live, Index 5") << true << true << qint64(5) << qint64(4) << alt << true << "11110000";
+    QTest::newRow("live, Index 0") << true << true << qint64(0) << qint64(1) << alt << true << "10000000";
+    QTest::newRow("live, Index -1") << true << true << qint64(-1) << qint64(1) << alt << true << "10000000";
+    QTest::newRow("live, keine Route") << true << false << qint64(5) << qint64(5) << alt << true << "11111111";
+    QTest::newRow("wiedergegeben") << false << true << qint64(5) << qint64(5) << alt << true << "11111111";
+    QTest::newRow("Record neuer") << false << true << qint64(5) << qint64(5) << 20250315000000LL << false << "11111111";
 }
 
 void tst_event_fenster::sprung_abgebrochen()
@@ -398,28 +401,34 @@ void tst_event_fenster::sprung_abgebrochen()
     QFETCH(qint64, neuer_index);
     QFETCH(qint64, record_zeit);
     QFETCH(bool, zurueck);
+    QFETCH(QString, marken);
     TestUhr uhr(k_jetzt);
     meldungs_spione spione;
     auto cmdr = aktueller_cmdr_mit_zeit(record_zeit);
     cmdr->e_fc_pos = QStringLiteral("Ziel");
     rb::e_alte_fc_position = QStringLiteral("Start");
-    rb::cl_fc_routen = {fc_route(8)};
+    const auto fc = fc_route(8);
+    for (const auto& ziel : fc->cl_sprung_ziele)
+        ziel->flag_erreicht = true;
+    rb::cl_fc_routen = {fc};
     ea::w_akt_fc_route = 0;
     rb::flag_fc_route_ist_aktiv = route;
     rb::w_akt_fc_sprung_ziel_index = index;
-    QList<qint64> haken_geloescht;
-    gf::anschluesse().fc_route_haken_loeschen = [&haken_geloescht](qint64 z) { haken_geloescht.append(z); };
+    QSignalSpy haken(&aenderungs_meldungen::routen(), &routen_meldungen::fc_haken_geaendert);
 
     ea::event_auswertung(zeile(live ? k_live : k_alt, QStringLiteral("CarrierJumpCancelled"),
                                QStringLiteral("CarrierID:3700000001")));
-    gf::anschluesse().fc_route_haken_loeschen = nullptr;
 
     QCOMPARE(cmdr->e_fc_pos, zurueck ? QStringLiteral("Start") : QStringLiteral("Ziel"));
     // A position not put back stays saved for a later line.
     QCOMPARE(rb::e_alte_fc_position, zurueck ? QString() : QStringLiteral("Start"));
     QCOMPARE(rb::w_akt_fc_sprung_ziel_index, neuer_index);
-    const bool haken = live && route;
-    QCOMPARE(haken_geloescht, haken ? QList<qint64>{neuer_index} : QList<qint64>{});
+    QString stand;
+    for (const auto& ziel : fc->cl_sprung_ziele)
+        stand += ziel->flag_erreicht ? u'1' : u'0';
+    QCOMPARE(stand, marken);
+    // Once for the cleared mark, once for the carried marks.
+    QCOMPARE(haken.count(), live && route ? 2 : 0);
 }
 
 void tst_event_fenster::carrier_stats_data()

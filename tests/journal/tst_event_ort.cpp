@@ -1,6 +1,6 @@
 #include "journal/event_auswertung.h"
 #include "core/aenderungs_meldungen.h"
-#include "routes/routen_haken.h"
+#include "store/routen_haken.h"
 #include "journal/event_handler_spaeter.h"
 #include "journal/seitenfenster.h"
 
@@ -10,7 +10,7 @@
 #include "core/ed_route.h"
 #include "core/ed_systeme.h"
 #include "journal_test_hilfe.h"
-#include "routes/routen_suche.h"
+#include "store/routen_suche.h"
 #include "store/routen_zustand.h"
 #include "support/test_umgebung.h"
 
@@ -151,7 +151,6 @@ private slots:
     {
         init_test_umgebung();
         journal_test::sauberer_zustand();
-        ea::anschluesse_einrichten();
     }
 
     void suche_system_in_route_data();
@@ -261,12 +260,7 @@ void tst_event_ort::ankunft_mit_schiffsroute()
     rb::w_akt_rs_route = gewaehlt < 0 ? -1 : 1;
     zvf::flag_fraktionswindow_offen = true;
     zvf::flag_fraktions_route_ausfuehren = true;
-    // The reached marks of a chosen route go through the route logic itself.
-    Routenbearbeitung::routen_haken_anbinden();
-    QStringList fraktions_sprung;
-    gf::anschluesse().fraktions_naechstes_sprungsystem = [&fraktions_sprung](const QString& s) {
-        fraktions_sprung.append(s);
-    };
+    QSignalSpy fraktions_sprung(&aenderungs_meldungen::journal(), &journal_meldungen::fraktionsroute_system_erreicht);
 
     ea::event_auswertung(zeile(live ? k_live : k_alt, QStringLiteral("FSDJump"), system_teil(system, 900)));
 
@@ -276,8 +270,7 @@ void tst_event_ort::ankunft_mit_schiffsroute()
     QCOMPARE(erreicht_text(a), erreicht_a);
     QCOMPARE(erreicht_text(b), erreicht_b);
     QCOMPARE(erreicht_text(fremd), QStringLiteral("00000"));
-    QCOMPARE(fraktions_sprung,
-             fraktionsroute ? QStringList{system} : QStringList());
+    QCOMPARE(korvane_test::texte(fraktions_sprung), fraktionsroute ? QStringList{system} : QStringList());
     QCOMPARE(spione.fehlerzeile.count(), 0);
 }
 
@@ -307,14 +300,9 @@ void tst_event_ort::systemwechsel_vergisst_koerper_und_zeigt_system()
     auto item = std::make_shared<ed_item_kgb_cb_uc>();
     item->cl_system = system;
     gruppe->cl_items = {item};
+    // Without cartographic data the commander holds only a voucher group.
+    gruppe->e_typ = ucc_daten ? QString(ed_kgb_cb_uc::k_kartographie) : QStringLiteral("KGB");
     ea::cl_cmdrs.first()->cl_items_kgb_etc = {gruppe};
-    gf::anschluesse().suche_sternsystem_in_ucc_daten = [&](const QString& name, qint64 cmdr, qint64, qint64& gruppe_index,
-                                                            bool anlegen) -> qint64 {
-        if (cmdr != 0 || anlegen || !ucc_daten)
-            return -1;
-        gruppe_index = 0;
-        return name == u"Beta" ? 0 : -1;
-    };
     ea::e_akt_body = QStringLiteral("Alpha 1");
     ea::e_akt_stations_typ = QStringLiteral("Orbis");
     rb::w_akt_body_id = 4;

@@ -1,8 +1,10 @@
 #include "journal/programm_ablauf.h"
+#include "programm/journal_ablauf.h"
 
 #include "core/aenderungs_meldungen.h"
 
 #include "core/ed_mission.h"
+#include "core/ed_tick_ergebnis.h"
 #include "journal/journal_dateien.h"
 #include "journal_test_hilfe.h"
 #include "support/test_umgebung.h"
@@ -121,13 +123,14 @@ private slots:
     void erster_start_oeffnet_nur_das_fenster()
     {
         start_meldungen meldungen;
-        int missionen = 0;
-        gf::anschluesse().beende_mission = [&](const std::shared_ptr<ed_mission>&) { ++missionen; };
-        dea::cl_geladene_beendete_missionen = {std::make_shared<ed_mission>()};
+        auto m = std::make_shared<ed_mission>();
+        m->id = 11;
+        dea::cl_geladene_beendete_missionen = {m};
         zvf::flag_erster_start = true;
         gf::Starte_datei_ueberwachung();
         QCOMPARE(meldungen.namen, (QStringList{"periodische_auswertung_stoppen", "erster_start_zeigen"}));
-        QCOMPARE(missionen, 0);
+        QVERIFY(ea::c_beendete_missionen.isEmpty());
+        QCOMPARE(dea::cl_geladene_beendete_missionen.size(), 1);
         QVERIFY(!zvf::bgs_aufdatieren_flag);
     }
 
@@ -143,18 +146,40 @@ private slots:
         gf::w_akt_bgs_tick_index = 2;
         zvf::e_gewaehlte_fraktionen = QStringLiteral("Pilots' Federation");
 
+        // The stored finished missions are booked first, with the BGS update armed; then the
+        // journals are loaded and replayed; the expired active missions go last.
         QStringList ablauf;
-        auto& a = gf::anschluesse();
-        a.beende_mission = [&](const std::shared_ptr<ed_mission>&) {
-            ablauf << QStringLiteral("mission");
+        QObject kontext;
+        auto& m = aenderungs_meldungen::missionen();
+        QObject::connect(&m, &missions_meldungen::beendete_eingefuegt, &kontext, [&](qint64 index) {
+            ablauf << QStringLiteral("mission %1, %2 Dateien").arg(ea::c_beendete_missionen.at(index)->id).arg(gf::geladene_dateien.size());
             QVERIFY(zvf::bgs_aufdatieren_flag);
-        };
-        a.event_auswertung_von_files1 = [&] { ablauf << QStringLiteral("abspielen %1").arg(gf::geladene_dateien.size()); };
-        a.abgelaufene_missionen_bereinigen = [&] { ablauf << QStringLiteral("bereinigen"); };
-        dea::cl_geladene_beendete_missionen = {std::make_shared<ed_mission>(), std::make_shared<ed_mission>()};
+        });
+        QObject::connect(&m, &missions_meldungen::aktive_entfernt, &kontext, [&](qint64, qint64 id) {
+            const auto& datei = gf::geladene_dateien.value(0);
+            ablauf << QStringLiteral("bereinigt %1, abgespielt bis %2").arg(id).arg(datei ? datei->m_letzte_zeile : -1);
+        });
+        zvf::w_datumzeit_vor_sieben_tagen = 20230420000000LL;
+        auto abgelaufen = std::make_shared<ed_mission>();
+        abgelaufen->id = 13;
+        abgelaufen->m_ablauf_datum = 20230419000000LL;
+        ea::c_aktive_missionen = {abgelaufen};
+        QList<std::shared_ptr<ed_mission>> gespeichert;
+        for (qint64 id : {11, 12}) {
+            gespeichert.append(std::make_shared<ed_mission>());
+            gespeichert.back()->id = id;
+            gespeichert.back()->e_cmdr = QStringLiteral("Jameson");
+        }
+        dea::cl_geladene_beendete_missionen = gespeichert;
 
         gf::Starte_datei_ueberwachung();
-        QCOMPARE(ablauf, (QStringList{"mission", "mission", "abspielen 1", "bereinigen"}));
+        QCOMPARE(gf::geladene_dateien.size(), 1);
+        const qint64 zeilen = gf::geladene_dateien.at(0)->events.size();
+        QVERIFY(zeilen > 1);
+        QCOMPARE(ablauf, (QStringList{"mission 11, 0 Dateien", "mission 12, 0 Dateien",
+                                      QStringLiteral("bereinigt 13, abgespielt bis %1").arg(gf::geladene_dateien.at(0)->m_letzte_zeile)}));
+        QVERIFY(gf::geladene_dateien.at(0)->m_letzte_zeile > 0);
+        QVERIFY(ea::c_aktive_missionen.isEmpty());
         QVERIFY(dea::cl_geladene_beendete_missionen.isEmpty());
         QCOMPARE(zvf::e_akt_gew_fraktionen, zvf::e_gewaehlte_fraktionen);
         QCOMPARE(meldungen.tick_ergebnisse, QList<QVariantList>{(QVariantList{qint64(2), false})});
@@ -175,8 +200,13 @@ private slots:
 
     void zuruecksetzen_vor_neuberechnung()
     {
-        qint64 tick = 0;
-        gf::anschluesse().loesche_tick_ergebnisse = [&](qint64 i) { tick = i; };
+        // Every tick keeps its time and loses its booked results.
+        for (qint64 zeit : {20250601100000LL, 20250602100000LL}) {
+            auto t = std::make_shared<ed_tick_ergebnis>();
+            t->w_last_tick = zeit;
+            t->c_fraktionen.append(std::make_shared<bgs_fraktion>());
+            ea::c_ticks.append(t);
+        }
         ea::c_aktive_missionen = {std::make_shared<ed_mission>()};
         ea::c_beendete_missionen = {std::make_shared<ed_mission>()};
         gf::geladene_dateien = {std::make_shared<cl_datei>()};
@@ -185,7 +215,9 @@ private slots:
         gf::loesche_event_daten();
         QVERIFY(ea::c_aktive_missionen.isEmpty() && ea::c_beendete_missionen.isEmpty());
         QVERIFY(gf::geladene_dateien.isEmpty() && gf::aus_inf_datei_geladene_dateien.isEmpty());
-        QCOMPARE(tick, -1);
+        QCOMPARE(ea::c_ticks.size(), 2);
+        for (const auto& t : std::as_const(ea::c_ticks))
+            QVERIFY(t->c_fraktionen.isEmpty());
         QCOMPARE(gf::m_datum_letzte_datei, 250601);
     }
 

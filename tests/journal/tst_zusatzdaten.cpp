@@ -1,6 +1,6 @@
 #include "journal/zusatzdaten.h"
 #include "core/aenderungs_meldungen.h"
-#include "routes/routen_haken.h"
+#include "store/routen_haken.h"
 #include "store/routen_zustand.h"
 #include "store/routen_zustand.h"
 
@@ -87,10 +87,10 @@ private slots:
     {
         QSignalSpy market(&aenderungs_meldungen::kolonisation(), &kolonisations_meldungen::market_kennzeichnen);
         QSignalSpy fehlerzeile(&aenderungs_meldungen::spiel_zustand(), &spiel_zustand_meldungen::fehler_zeile);
-        int fehlende_waren = 0;
-        qint64 fc_index = -2;
-        gf::anschluesse().ermittele_ob_benoetigte_commodies_vorhanden = [&] { ++fehlende_waren; };
-        gf::anschluesse().event_market_fuer_fc = [&](const QString&, qint64 i) { fc_index = i; };
+        // Only this test's receivers: the missions and trade parts stay out.
+        aenderungs_meldungen::verdrahtung_loesen();
+        QSignalSpy fehlende_waren(&aenderungs_meldungen::journal(), &journal_meldungen::markt_datei_gelesen);
+        QSignalSpy fc_markt(&aenderungs_meldungen::journal(), &journal_meldungen::fc_markt_datei_gelesen);
         zvf::flag_station_is_fc = true;
         ea::w_akt_fc_cmdr_index = 0;
         ea::m_market_time = k_market_zeit;
@@ -103,8 +103,10 @@ private slots:
         dea::zusatz_daten_laden();
         QVERIFY(ea::e_aktueller_market.contains(QStringLiteral("StationName: T9L-95Z")));
         QVERIFY(!ea::e_aktueller_market.contains(u'"'));
-        QCOMPARE(fehlende_waren, 1);
-        QCOMPARE(fc_index, 0);
+        QCOMPARE(fehlende_waren.count(), 1);
+        QCOMPARE(fc_markt.count(), 1);
+        QCOMPARE(fc_markt.at(0).at(0).toString(), ea::e_aktueller_market);
+        QCOMPARE(fc_markt.at(0).at(1).toLongLong(), qint64(0));
         QVERIFY(zvf::e_zusatzdaten.isEmpty());
         QCOMPARE(fehlerzeile.count(), 0);
     }
@@ -125,15 +127,15 @@ private slots:
         datei.write(kompakt);
         datei.close();
 
-        int fehlende_waren = 0;
-        gf::anschluesse().ermittele_ob_benoetigte_commodies_vorhanden = [&] { ++fehlende_waren; };
+        aenderungs_meldungen::verdrahtung_loesen();
+        QSignalSpy fehlende_waren(&aenderungs_meldungen::journal(), &journal_meldungen::markt_datei_gelesen);
         ea::m_market_time = k_market_zeit;
         ea::e_aktuelle_markt_id = k_market_id;
         zvf::e_zusatzdaten = anfrage(QStringLiteral("market"), k_market_zeit, k_market_id);
         dea::zusatz_daten_laden();
         QVERIFY(ea::e_aktueller_market.startsWith(QStringLiteral("{ ")));
         QVERIFY(ea::e_aktueller_market.contains(QStringLiteral(", StationName:T9L-95Z, ")));
-        QCOMPARE(fehlende_waren, 1);
+        QCOMPARE(fehlende_waren.count(), 1);
         QVERIFY(zvf::e_zusatzdaten.isEmpty());
     }
 
@@ -155,8 +157,11 @@ private slots:
     {
         QSignalSpy market(&aenderungs_meldungen::kolonisation(), &kolonisations_meldungen::market_kennzeichnen);
         QSignalSpy fehlerzeile(&aenderungs_meldungen::spiel_zustand(), &spiel_zustand_meldungen::fehler_zeile);
+        aenderungs_meldungen::verdrahtung_loesen();
         QString uebergeben;
-        gf::anschluesse().event_cargo = [&](const QString& t) { uebergeben = t; };
+        QObject empfaenger; // the connection ends with the test
+        QObject::connect(&aenderungs_meldungen::journal(), &journal_meldungen::cargo_datei_gelesen, &empfaenger,
+                         [&](const QString& t) { uebergeben = t; });
         // Two failed market steps, then a cargo request: it gets a count of its own, and the
         // market request stays with its count.
         ea::m_market_time = 1;
@@ -197,11 +202,12 @@ private slots:
         QSignalSpy market(&aenderungs_meldungen::kolonisation(), &kolonisations_meldungen::market_kennzeichnen);
         QSignalSpy fehlerzeile(&aenderungs_meldungen::spiel_zustand(), &spiel_zustand_meldungen::fehler_zeile);
         int nav_gelesen = 0;
-        gf::anschluesse().import_navroute = [&](const QString& text) {
-            if (text.contains(QStringLiteral("StarSystem: Deciat")))
-                ++nav_gelesen;
-            return ed_route_ptr();
-        };
+        QObject empfaenger;
+        QObject::connect(&aenderungs_meldungen::journal(), &journal_meldungen::navroute_datei_gelesen, &empfaenger,
+                         [&](const QString& text, const ed_route_ptr&) {
+                             if (text.contains(QStringLiteral("StarSystem: Deciat")))
+                                 ++nav_gelesen;
+                         });
         ea::m_market_time = market_zeit;
         ea::e_aktuelle_markt_id = k_market_id;
         gf::externe_zusatzdaten_laden_anstossen(anfrage(QStringLiteral("Market"), market_zeit, k_market_id));
@@ -248,13 +254,13 @@ private slots:
         QSignalSpy aktiv(&aenderungs_meldungen::routen(), &routen_meldungen::route_ist_aktiv_geaendert);
         Routenbearbeitung::flag_tmp_routen_darstellen = true;
         Routenbearbeitung::flag_rs_route_ist_aktiv = false;
-        Routenbearbeitung::routen_haken_anbinden();
-        gf::anschluesse().import_navroute = [&](const QString& text) {
-            return text.contains(QStringLiteral("StarSystem: Deciat")) ? route_mit(ziele) : nullptr;
-        };
-        gf::anschluesse().suche_system_in_route = [](const ed_route_ptr&, const QString& s) {
-            return s == QStringLiteral("System 1") ? qint64(1) : qint64(-1);
-        };
+        // The import fills the route it is given; the routes part is not built yet.
+        QObject empfaenger;
+        QObject::connect(&aenderungs_meldungen::journal(), &journal_meldungen::navroute_datei_gelesen, &empfaenger,
+                         [&](const QString& text, const ed_route_ptr& route) {
+                             if (text.contains(QStringLiteral("StarSystem: Deciat")))
+                                 route->cl_sprung_ziele = route_mit(ziele)->cl_sprung_ziele;
+                         });
         auto cmdr = std::make_shared<ed_cmdr>();
         cmdr->m_fid = 221000;
         ea::cl_cmdrs = {cmdr};

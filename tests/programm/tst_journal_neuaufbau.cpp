@@ -4,7 +4,7 @@
 #include "core/grund_funktionen_zustand.h"
 #include "core/textdaten.h"
 #include "core/zentrale_variablen_festlegungen.h"
-#include "journal/journal_anschluesse.h"
+#include "programm/periodische_auswertung_zustand.h"
 #include "programm/anbindungen.h"
 #include "programm/journal_neuaufbau_zustand.h"
 #include "programm/module_zuruecksetzen.h"
@@ -140,7 +140,7 @@ private slots:
         const QByteArray alt("VRS:157\r\nCDR:1\tEins\r\n");
         dea::daten_pfad = ordner.schreibe(QStringLiteral("VYK_Daten.txt"), alt);
         dea::sternen_systeme_pfad = ordner.schreibe(QStringLiteral("VYK_Sternensysteme.txt"), "SYS:alt");
-        Grund_funktionen::anschluesse().ticks_neu_berechnen = [](bool) { throw std::runtime_error("kaputt"); };
+        Periodische_auswertung::jobs.ticks_neu_berechnen = [](bool) { throw std::runtime_error("kaputt"); };
         zvf::flag_alle_daten_speichern = true;
 
         QVERIFY(!na::timer_datiere_datenbank_auf_Action());

@@ -1,11 +1,10 @@
 // The reached marks of the chosen ship and carrier routes.
 
-#include "routes/routen_haken.h"
+#include "store/routen_haken.h"
 
 #include "core/aenderungs_meldungen.h"
 #include "core/ed_route.h"
 #include "journal/event_auswertung.h"
-#include "journal/journal_anschluesse.h"
 #include "programm/module_zuruecksetzen.h"
 #include "store/routen_zustand.h"
 #include "support/test_umgebung.h"

@@ -9,6 +9,8 @@
 #include "core/aenderungs_meldungen.h"
 #include "core/ed_cmdr.h"
 #include "core/ed_mission.h"
+#include "core/verkaufs_multiplikatoren.h"
+#include "journal/materialien.h"
 #include "core/grund_funktionen_zustand.h"
 #include "core/pseudo_mission_id.h"
 #include "core/zentrale_variablen_festlegungen.h"
@@ -167,9 +169,9 @@ void tst_handel::materialzaehlung()
     QFETCH(QString, liste);
     QFETCH(QString, erwartet_teil);
     QFETCH(QString, nicht_mehr);
-    ea::e_aktuelles_event = zeile(QStringLiteral("2025-03-14T11:00:00Z"), event, rest);
+    const QString z = zeile(QStringLiteral("2025-03-14T11:00:00Z"), event, rest);
     gf::e_aktuelle_event_zeit = QStringLiteral("2025-03-14T11:00:00Z");
-    const QString neu = gf::material_anzahl_veraendern({}, event, liste);
+    const QString neu = gf::material_anzahl_veraendern(z, {}, event, liste);
     QVERIFY2(neu.contains(erwartet_teil), qPrintable(neu));
     if (!nicht_mehr.isEmpty())
         QVERIFY2(!neu.contains(nicht_mehr), qPrintable(neu));
@@ -321,7 +323,7 @@ void tst_handel::gewinn_gebucht()
                                     .arg(schwarz ? QStringLiteral("Schwarzmarktverkauf von") : QStringLiteral("Verkauf von")));
     QCOMPARE(zvf::e_verk_multipl.size(), multiplikator < 1 ? 1 : 0);
     // Evaluated again without this market, the sale takes the multiplier stored for it.
-    QCOMPARE(gf::anschluesse().suche_vergangene_verk_multipl(20250314171000, m.id), multiplikator);
+    QCOMPARE(Suchen::suche_vergangene_verk_multipl(20250314171000, m.id), multiplikator);
 }
 
 // Two sales in one second on different lines are two bookings; a replayed line is booked once.
@@ -413,7 +415,8 @@ void tst_handel::carrier_markt_bestand()
     fc.e_cargo = {QStringLiteral("gold:30"), QStringLiteral("silver:30"), QStringLiteral("tea:5"), QStringLiteral("water:9")};
     fc.w_free_space = 1000;
     fc.w_cargo_space = 74;
-    gf::anschluesse().event_market_fuer_fc(
+    // As the companion-file reader hands it on.
+    emit aenderungs_meldungen::journal().fc_markt_datei_gelesen(
         QStringLiteral("{ MarketID:1, Items:[ { id:1, Name:$gold_name;, Stock:50, Demand:0 }, { id:2, Name:$silver_name;, "
                        "Stock:20, Demand:0 }, { id:3, Name:$tea_name;, Stock:0, Demand:0 }, { id:4, Name:$waterpurifiers_name;, "
                        "Stock:7, Demand:0 } ] }"),

@@ -8,6 +8,7 @@
 #include "journal/programm_ablauf.h"
 #include "journal/seitenfenster.h"
 #include "ui/app/seitenfenster_register.h"
+#include "programm/journal_ablauf.h"
 #include "ui/einstellungen/einstellungs_fenster.h"
 #include "programm/periodische_auswertung.h"
 #include "ui/erster_start/erster_start_fenster.h"

@@ -5,7 +5,6 @@
 #include "bgs/gutschein_modell.h"
 #include "bgs/tick_quellen.h"
 #include "core/aenderungs_meldungen.h"
-#include "core/anschluss_aufruf.h"
 #include "core/grund_funktionen_hilfe.h"
 #include "core/grund_funktionen_zustand.h"
 #include "core/plattform_dienste.h"
@@ -13,7 +12,7 @@
 #include "core/uhr.h"
 #include "core/zentrale_variablen_festlegungen.h"
 #include "journal/event_auswertung.h"
-#include "journal/journal_anschluesse.h"
+#include "programm/periodische_auswertung_zustand.h"
 #include "programm/periodische_auswertung.h"
 #include "ui/gemeinsam/anker_helfer.h"
 #include "ui/gemeinsam/haken_beschriftung.h"
@@ -89,7 +88,7 @@ constexpr element_erwartung k_erwartet[] = {TAB_SEITE_ERWARTUNGEN(BGS_SEITE_ELEM
 
 void alle_ticks_neu_berechnen()
 {
-    Grund_funktionen::rufe_anschluss(Grund_funktionen::anschluesse().ticks_neu_berechnen, "ticks_neu_berechnen", true);
+    Periodische_auswertung::jobs.ticks_neu_berechnen(true);
 }
 
 }

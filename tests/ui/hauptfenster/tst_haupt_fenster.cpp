@@ -10,7 +10,7 @@
 #include "core/textdaten.h"
 #include "core/uhr.h"
 #include "journal/event_auswertung.h"
-#include "journal/journal_anschluesse.h"
+#include "programm/periodische_auswertung_zustand.h"
 #include "core/ed_bio_daten.h"
 #include "core/ed_route.h"
 #include "core/grund_funktionen_hilfe.h"
@@ -303,7 +303,7 @@ private slots:
     {
         korvane_test::AufzeichnendeDienste dienste;
         int neu_berechnet = 0;
-        Grund_funktionen::anschluesse().ticks_neu_berechnen = [&](bool) { ++neu_berechnet; };
+        Periodische_auswertung::jobs.ticks_neu_berechnen = [&](bool) { ++neu_berechnet; };
         Uhr::setze_jetzt(QDateTime(QDate(2026, 12, 15), QTime(12, 0), QTimeZone::utc()));
         zvf::zeit_zone = QTimeZone("Europe/Berlin");
         for (qint64 zeit : {20261214100500LL, 20261213100000LL, 20261212100000LL}) {

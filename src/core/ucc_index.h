@@ -2,7 +2,7 @@
 // The look-up of a star system's item in a commander's cartographic-data group by system name
 // or by system address, without walking the group's items for every event.
 //
-// The index belongs to the exploration module and is rebuilt from a group whenever it cannot
+// The index is kept beside the commanders it covers (`Event_auswertung::ucc_systeme`) and is rebuilt from a group whenever it cannot
 // vouch for that group: items are only ever appended at the end of a group (the look-up, the
 // data file's reader) or removed from it (a sale, a deletion in the commander data), and either
 // changes the group's item count or its first or last item, which the index notes when it is

@@ -28,7 +28,8 @@ void checke_fc_routen_haken(qint64 zeile);
 // Switches "Route wird ausgeführt" of the chosen ship route (`flag_rs_route_ist_aktiv`).
 void setze_rs_route_ist_aktiv(bool an);
 
-// Sets the journal side's hooks to the routines above.
-void routen_haken_anbinden();
+// The logic chooses row `zeile` of the ship route pop-up: that route (row - 1) becomes the shown
+// one, and the pop-up follows.
+void waehle_rs_routen_zeile(qint64 zeile);
 
 }

@@ -1,9 +1,8 @@
-#include "exploration/ucc_suche.h"
+#include "journal/ucc_suche.h"
 
 #include "core/basiczusatzfunktionen.h"
 #include "core/ed_cmdr.h"
 #include "core/event_auswertung_zustand.h"
-#include "exploration/erkundung_zustand.h"
 #include "journal/cmdr_kontext.h"
 
 namespace Suchen {
@@ -55,7 +54,7 @@ qint64 suche_sternsystem_in_ucc_daten(const QString& name, qint64 cmdr_index, qi
     const auto gruppe = gruppen.value(gruppen_index);
     if (!gruppe)
         throw std::out_of_range("Gruppe der Kartografiedaten fehlt");
-    const qint64 gefunden = Erkundung::ucc_systeme.suche_name(gruppe, name);
+    const qint64 gefunden = ea::ucc_systeme.suche_name(gruppe, name);
     if (gefunden >= 0 || !anlegen)
         return gefunden;
     auto item = std::make_shared<ed_item_kgb_cb_uc>();
@@ -73,7 +72,7 @@ ed_body_ptr suche_planet_in_aktuellen_uc_daten(qint64 cmdr_index, qint64 system_
     if (g < 0)
         return nullptr;
     const auto gruppe = cmdr_an(c)->cl_items_kgb_etc.at(g);
-    const qint64 i = Erkundung::ucc_systeme.suche_adresse(gruppe, adresse);
+    const qint64 i = ea::ucc_systeme.suche_adresse(gruppe, adresse);
     if (i < 0)
         return nullptr;
     return gruppe->cl_items.at(i)->cl_system->body(body_id);
@@ -86,7 +85,7 @@ qint64 suche_sternsystem_in_allen_ucc_daten(const QString& name, qint64& cmdr_in
         gruppen_index = ucc_gruppen_index(c);
         if (gruppen_index < 0)
             continue;
-        const qint64 i = Erkundung::ucc_systeme.suche_name(ea::cl_cmdrs.at(c)->cl_items_kgb_etc.at(gruppen_index), name);
+        const qint64 i = ea::ucc_systeme.suche_name(ea::cl_cmdrs.at(c)->cl_items_kgb_etc.at(gruppen_index), name);
         if (i >= 0)
             return i;
     }

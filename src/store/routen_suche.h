@@ -12,7 +12,4 @@ namespace Routenbearbeitung {
 // ignored); -1 when none does, for an empty route and for no route at all.
 qint64 suche_system_in_route(const ed_route_ptr& route, const QString& name);
 
-// Sets the journal side's hooks the route module serves (route look-up, next-target copy).
-void routen_anbinden();
-
 }

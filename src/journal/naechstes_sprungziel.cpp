@@ -1,4 +1,4 @@
-#include "routes/naechstes_sprungziel.h"
+#include "journal/naechstes_sprungziel.h"
 
 #include "core/plattform_dienste.h"
 #include "core/protokoll.h"

@@ -1,4 +1,4 @@
-#include "exploration/ucc_index.h"
+#include "core/ucc_index.h"
 
 #include "core/basiczusatzfunktionen.h"
 

@@ -1,9 +1,8 @@
-#include "routes/routen_haken.h"
+#include "store/routen_haken.h"
 
 #include "core/aenderungs_meldungen.h"
 #include "core/ed_route.h"
-#include "journal/event_auswertung.h"
-#include "journal/journal_anschluesse.h"
+#include "core/event_auswertung_zustand.h"
 #include "store/routen_zustand.h"
 
 #include <algorithm>
@@ -102,18 +101,11 @@ void setze_rs_route_ist_aktiv(bool an)
     emit aenderungs_meldungen::routen().route_ist_aktiv_geaendert(an);
 }
 
-void routen_haken_anbinden()
+void waehle_rs_routen_zeile(qint64 zeile)
 {
-    Grund_funktionen::journal_anschluesse& a = Grund_funktionen::anschluesse();
-    a.setze_rs_route_ist_aktiv = &setze_rs_route_ist_aktiv;
-    a.rs_route_haken_setzen = [](qint64 zeile) {
-        setze_rs_route_haken(zeile);
-        checke_rs_routen_haken(zeile);
-    };
-    a.fc_route_haken_loeschen = [](qint64 zeile) {
-        fc_route_haken_loeschen(zeile);
-        checke_fc_routen_haken(zeile);
-    };
+    w_rs_routen_auswahl_zeile = zeile;
+    w_akt_rs_route = zeile - 1;
+    emit aenderungs_meldungen::routen().rs_zeile_gewaehlt(zeile);
 }
 
 }

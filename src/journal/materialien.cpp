@@ -1,10 +1,9 @@
 // Material and micro-resource counts: one change event applied to a stored Materials or
 // ShipLocker snapshot, in the game's own text form.
 
-#include "trade/handel.h"
+#include "journal/materialien.h"
 
 #include "core/basiczusatzfunktionen.h"
-#include "core/event_auswertung_zustand.h"
 #include "core/grund_funktionen_ereignis.h"
 #include "core/grund_funktionen_zustand.h"
 #include "core/zentrale_variablen_festlegungen.h"
@@ -123,11 +122,12 @@ void posten_anwenden(QString& liste, const QString& posten, qint64 faktor, const
 
 namespace Grund_funktionen {
 
-QString material_anzahl_veraendern(const QString& zusatz, const QString& event_name, const QString& liste)
+QString material_anzahl_veraendern(const QString& event_zeile, const QString& zusatz, const QString& event_name,
+                                   const QString& liste)
 {
-    const QString zeile = zusatz.isEmpty() ? Event_auswertung::e_aktuelles_event : zusatz;
-    const auto kategorie_aus = [](const char* schluessel) {
-        const QString w = extrahiere_typ_aus_event(schluessel);
+    const QString& zeile = zusatz.isEmpty() ? event_zeile : zusatz;
+    const auto kategorie_aus = [&event_zeile](const char* schluessel) {
+        const QString w = extrahiere_typ_aus_event(schluessel, event_zeile);
         return w.isEmpty() ? QString() : w + u':';
     };
     const auto geteilt = [](const QString& text, qint64 f0, qint64 f1) {
