@@ -1,6 +1,6 @@
 #include "store/speicher_register.h"
 
-#include "core/anschluss_aufruf.h"
+#include "core/aenderungs_meldungen.h"
 #include "store/datei_ein_und_ausgabe.h"
 #include "store/speicher_intern.h"
 
@@ -139,7 +139,7 @@ QString datei_name(daten_datei datei)
 
 void anschluss_fehlt_melden(const QString& was)
 {
-    Grund_funktionen::anschluss_fehlt(was.toUtf8().constData());
+    Grund_funktionen::empfaenger_fehlt(was.toUtf8().constData());
 }
 
 }

@@ -12,7 +12,7 @@
 // nobody keeps is written back as it was read. What the program needs and lacks (a block whose
 // records are read but that has no writer, so they would be lost at the next save; the
 // commander look-up of the commander-keyed records; an entry registered half) is a fault of the
-// wiring: `Grund_funktionen::anschluss_fehlt` stops a debug build naming it and puts it on the
+// wiring: `Grund_funktionen::empfaenger_fehlt` stops a debug build naming it and puts it on the
 // error line of the program.
 
 #include <QHash>

@@ -56,8 +56,12 @@ const QString k_sammeln = QStringLiteral(
 
 void ereignis(const QString& zeile)
 {
+    // What the dispatcher keeps of a line before it calls a handler.
+    const auto zeit = Grund_funktionen::event_zeit_lesen(zeile, Grund_funktionen::Extrahiere_event_type(zeile));
     ea::e_aktuelles_event = zeile;
-    ea::m_aktuelle_event_zeit = Grund_funktionen::extrahiere_event_zeit(zeile);
+    ea::m_aktuelle_event_zeit = zeit.zeit;
+    ea::m_aktuelle_Mission_end_zeit = zeit.mission_ende;
+    Grund_funktionen::e_aktuelle_event_zeit = zeit.zeitstempel.isNull() ? zeit.zeitstempel_text : zeit.zeitstempel.toString();
     ea::c_aktuelle_event_zeit = Grund_funktionen::erstelle_zeit_objekt(Grund_funktionen::e_aktuelle_event_zeit);
 }
 
