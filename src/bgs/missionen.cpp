@@ -4,6 +4,7 @@
 #include "bgs/bgs_buchung.h"
 #include "core/basiczusatzfunktionen.h"
 #include "core/ed_cmdr.h"
+#include "core/ereignis_zeit.h"
 #include "core/ed_mission.h"
 #include "core/ed_systeme.h"
 #include "core/gel_item.h"
@@ -101,8 +102,9 @@ ed_mission_ptr aus_aktiven_nehmen(qint64 index)
     return m;
 }
 
-// The expiry of an acceptance line: its "Expiry:" time, or one day after the event.
-void ablauf_setzen(ed_mission& m, const QString& z)
+// The expiry of an acceptance line: its "Expiry:" time, or one day after the event's time
+// `annahme`.
+void ablauf_setzen(ed_mission& m, const QString& z, const o_datum_ptr& annahme)
 {
     if (enthaelt(z, QLatin1String("Expiry:"))) {
         const QString text = wert_bis_getrimmt(z, u"Expiry:", u", ");
@@ -112,13 +114,12 @@ void ablauf_setzen(ed_mission& m, const QString& z)
         }
         return;
     }
-    const o_datum_ptr ereignis = Grund_funktionen::erstelle_zeit_objekt(Grund_funktionen::e_aktuelle_event_zeit);
-    if (!ereignis || !ereignis->isValid())
+    if (!annahme || !annahme->isValid())
         return;
     // The interval is a fixed day; before the start-up set-up filled it, a day is still meant.
     const datums_intervall tag =
         zvf::ein_tag_intervall.ist_leer() ? datums_intervall::von_tagen(1) : zvf::ein_tag_intervall;
-    m.c_ablauf_datum = o_datum::erstelle(tag.nach(ereignis->zeitpunkt()));
+    m.c_ablauf_datum = o_datum::erstelle(tag.nach(annahme->zeitpunkt()));
     m.m_ablauf_datum = m.c_ablauf_datum->m_datum_zeit;
 }
 
@@ -150,9 +151,9 @@ qint64 checke_auf_geloescht(qint64 id, qint64 typ)
 
 namespace Event_auswertung {
 
-void event_mission_accepted()
+void event_mission_accepted(const ereignis& e)
 {
-    const QString& z = e_aktuelles_event;
+    const QString& z = e.zeile;
     const qint64 id = mystringtoint64(schnitt(schnitt(roh(z, u"MissionID:"), u" "), u", "));
     const gel_item_ptr item = geloeschtes_item(id);
     if (item && item->w_flag == gel_item::k_verworfen)
@@ -172,8 +173,8 @@ void event_mission_accepted()
     if (zvf::flag_debug_build)
         m->e_accepted = z;
     m->missions_typ = missions_typ_code::mission;
-    m->m_start_time = m_aktuelle_event_zeit;
-    m->c_start_zeit = c_aktuelle_event_zeit;
+    m->m_start_time = e.zeit;
+    m->c_start_zeit = ereignis_zeit_objekt(e);
     m->quell_fraktion = wert_bis(z, u"Faction:", u", ");
     m->w_interne_quell_frkt_id = Suchen::Fraktions_nr_ermitteln(m->quell_fraktion);
     m->e_missions_name = wert_bis(z, u"LocalisedName:", u", ");
@@ -197,7 +198,7 @@ void event_mission_accepted()
         m->ziel_station = wert_bis(z, u"DestinationStation:", u", ");
     if (enthaelt(z, QLatin1String("DestinationSettlement:")))
         m->ziel_station = wert_bis(z, u"DestinationSettlement:", u", ");
-    ablauf_setzen(*m, z);
+    ablauf_setzen(*m, z, m->c_start_zeit);
     if (enthaelt(z, QLatin1String("PassengerCount:")))
         m->w_zu_liefernde_menge = -mystringtoint64(wert_bis(z, u"Count:", u", "));
     else if (enthaelt(z, QLatin1String("Count:")))
@@ -231,8 +232,9 @@ void event_mission_accepted()
         Grund_funktionen::stelle_akt_missionen_dar_ab(index, false);
 }
 
-std::shared_ptr<ed_mission> completed_mission_ohne_mission_auswerten(const QString& z)
+std::shared_ptr<ed_mission> completed_mission_ohne_mission_auswerten(const ereignis& e)
 {
+    const QString& z = e.zeile;
     auto m = std::make_shared<ed_mission>();
     m->quell_fraktion = wert_bis_getrimmt(z, u"Faction:", u",");
     m->w_interne_quell_frkt_id = Suchen::Fraktions_nr_ermitteln(m->quell_fraktion);
@@ -261,13 +263,13 @@ std::shared_ptr<ed_mission> completed_mission_ohne_mission_auswerten(const QStri
     m->e_missions_name = wert_bis_getrimmt(z, u"Name:", u",").replace(QLatin1Char('_'), QLatin1Char(' '));
     m->missions_typ = missions_typ_code::mission;
     aktuellen_cmdr_eintragen(*m);
-    m->m_start_time = m_aktuelle_event_zeit;
+    m->m_start_time = e.zeit;
     return m;
 }
 
-void event_mission_completed()
+void event_mission_completed(const ereignis& e)
 {
-    const QString z = e_aktuelles_event;
+    const QString& z = e.zeile;
     const qint64 id = mystringtoint64(wert_bis_getrimmt(z, u"MissionID:", u", "));
     const gel_item_ptr item = geloeschtes_item(id);
     if (item && item->flag_do_not_save)
@@ -276,7 +278,7 @@ void event_mission_completed()
         return;
     ed_mission_ptr r = aus_aktiven_nehmen(Suchen::Index_zu_aktiver_mission_suchen(id));
     if (!r) {
-        r = completed_mission_ohne_mission_auswerten(z);
+        r = completed_mission_ohne_mission_auswerten(e);
         r->id = id;
     }
     if (zvf::flag_debug_build && r->missions_typ == missions_typ_code::mission)
@@ -292,9 +294,9 @@ void event_mission_completed()
     }
     Auswertung_fraktionen_effekt(*r, z);
     if (enthaelt(z, QLatin1String("MaterialsReward:")))
-        auswertung_material_belohnung(z);
-    r->m_abgabe_zeit = m_aktuelle_event_zeit;
-    r->c_abgabe_zeit = c_aktuelle_event_zeit;
+        auswertung_material_belohnung(e);
+    r->m_abgabe_zeit = e.zeit;
+    r->c_abgabe_zeit = ereignis_zeit_objekt(e);
     beende_mission(r);
 }
 
@@ -343,9 +345,9 @@ void beende_mission(const std::shared_ptr<ed_mission>& mission)
         bgs_mission_auswertung(r, -1);
 }
 
-void event_mission_redirected()
+void event_mission_redirected(const ereignis& e)
 {
-    const QString& z = e_aktuelles_event;
+    const QString& z = e.zeile;
     const qint64 id = mystringtoint64(wert_bis_getrimmt(z, u"MissionID:", u","));
     if (Suchen::checke_auf_geloescht(id, gel_item::k_mission) >= 0)
         return;
@@ -373,9 +375,9 @@ void event_mission_redirected()
         m->quell_system = system;
 }
 
-void event_mission_failed()
+void event_mission_failed(const ereignis& ev)
 {
-    const QString& z = e_aktuelles_event;
+    const QString& z = ev.zeile;
     const qint64 id = mystringtoint64(wert_bis_getrimmt(z, u"MissionID:", u"}"));
     if (Suchen::Index_zu_erledigter_mission_suchen(id) >= 0)
         return;
@@ -390,8 +392,8 @@ void event_mission_failed()
     neue_events_flag = true;
     if (!r)
         return;
-    r->m_abgabe_zeit = m_aktuelle_event_zeit;
-    r->c_abgabe_zeit = c_aktuelle_event_zeit;
+    r->m_abgabe_zeit = ev.zeit;
+    r->c_abgabe_zeit = ereignis_zeit_objekt(ev);
     r->flag_erfolgreich = false;
     r->w_quell_system_inf = -r->w_mission_inf;
     r->w_quell_system_rep = -r->w_mission_rep;
@@ -408,9 +410,9 @@ void event_mission_failed()
     }
 }
 
-void event_mission_abandoned()
+void event_mission_abandoned(const ereignis& e)
 {
-    const QString& z = e_aktuelles_event;
+    const QString& z = e.zeile;
     const qint64 id = mystringtoint64(wert_bis_getrimmt(z, u"MissionID:", u"}"));
     if (const ed_mission_ptr m = c_aktive_missionen.value(Suchen::Index_zu_aktiver_mission_suchen(id))) {
         auto item = std::make_shared<gel_item>();
@@ -418,7 +420,7 @@ void event_mission_abandoned()
         item->w_typ = gel_item::k_mission;
         item->w_flag = gel_item::k_verworfen;
         item->mission = m;
-        item->m_datum = m_aktuelle_event_zeit;
+        item->m_datum = e.zeit;
         item->flag_do_not_save = true;
         zvf::cl_gel_items.append(item);
     }
@@ -426,9 +428,9 @@ void event_mission_abandoned()
     neue_events_flag = true;
 }
 
-void event_CargoDepot()
+void event_CargoDepot(const ereignis& e)
 {
-    const QString& z = e_aktuelles_event;
+    const QString& z = e.zeile;
     if (!enthaelt(z, QLatin1String("UpdateType:Deliver")) && !enthaelt(z, QLatin1String("UpdateType:WingUpdate")))
         return;
     const qint64 id = mystringtoint64(wert_bis(z, u"MissionID:", u","));
@@ -437,7 +439,7 @@ void event_CargoDepot()
         m->w_gelieferte_menge = mystringtoint64(wert_bis(z, u"ItemsDelivered:", u","));
         emit aenderungs_meldungen::missionen().aktive_zeile_geaendert(index);
     }
-    if (flag_akt_event_zeit_ist_jetzt)
+    if (e.live)
         Grund_funktionen::stelle_akt_missionen_dar_ab(-1, true);
 }
 
@@ -486,13 +488,12 @@ void event_manuell_mission_beenden(qint64 mission_id, bool erfolg)
     Grund_funktionen::missions_update_flag = vorher;
 }
 
-void auswertung_material_belohnung(const QString& zeile)
+void auswertung_material_belohnung(const ereignis& e)
 {
     const ed_cmdr_ptr cmdr = cl_cmdrs.value(w_aktueller_cmdr_index);
-    if (w_aktueller_cmdr_index < 0 || !cmdr || cmdr->m_lst_upd_time >= m_aktuelle_event_zeit)
+    if (w_aktueller_cmdr_index < 0 || !cmdr || cmdr->m_lst_upd_time >= e.zeit)
         return;
-    const QString text = zeile.isEmpty() ? e_aktuelles_event : zeile;
-    QString r = schnitt(roh(text, u"MaterialsReward:"), u"]");
+    QString r = schnitt(roh(e.zeile, u"MaterialsReward:"), u"]");
     r.remove(QStringLiteral("$MICRORESOURCE_CATEGORY_"), Qt::CaseInsensitive);
     r.replace(QStringLiteral(";,"), QStringLiteral(","));
     r.remove(QLatin1Char('['));
@@ -510,7 +511,7 @@ void auswertung_material_belohnung(const QString& zeile)
     schnappschuss = Grund_funktionen::rufe_anschluss(Grund_funktionen::anschluesse().material_anzahl_veraendern,
                                                      "material_anzahl_veraendern", r,
                                                      QStringLiteral("MissionCompleted"), schnappschuss);
-    cmdr->m_lst_upd_time = m_aktuelle_event_zeit;
+    cmdr->m_lst_upd_time = e.zeit;
 }
 
 } // namespace Event_auswertung
@@ -539,13 +540,12 @@ void missionen_anbinden()
     j.abgelaufene_missionen_bereinigen = &abgelaufene_missionen_bereinigen;
     j.Suche_System = &Suchen::Suche_System;
     j.ermittele_ob_benoetigte_commodies_vorhanden = &Suchen::ermittele_ob_benoetigte_commodies_vorhanden;
-    namespace ea = Event_auswertung;
-    ea::registriere_handler(u"CargoDepot", [](const ereignis&) { ea::event_CargoDepot(); });
-    ea::registriere_handler(u"MissionAbandoned", [](const ereignis&) { ea::event_mission_abandoned(); });
-    ea::registriere_handler(u"MissionAccepted", [](const ereignis&) { ea::event_mission_accepted(); });
-    ea::registriere_handler(u"MissionCompleted", [](const ereignis&) { ea::event_mission_completed(); });
-    ea::registriere_handler(u"MissionFailed", [](const ereignis&) { ea::event_mission_failed(); });
-    ea::registriere_handler(u"MissionRedirected", [](const ereignis&) { ea::event_mission_redirected(); });
+    ea::registriere_handler(u"CargoDepot", &ea::event_CargoDepot);
+    ea::registriere_handler(u"MissionAbandoned", &ea::event_mission_abandoned);
+    ea::registriere_handler(u"MissionAccepted", &ea::event_mission_accepted);
+    ea::registriere_handler(u"MissionCompleted", &ea::event_mission_completed);
+    ea::registriere_handler(u"MissionFailed", &ea::event_mission_failed);
+    ea::registriere_handler(u"MissionRedirected", &ea::event_mission_redirected);
     j.datiere_kgb_cB_uc_auf = &datiere_kgb_cB_uc_auf;
     Datei_ein_und_ausgabe::anbindungen& d = Datei_ein_und_ausgabe::anbindung();
     d.verkauf_mtpl_indexe_erstellen = &verkauf_mtpl_indexe_erstellen;
