@@ -92,7 +92,7 @@ int main(int argc, char** argv)
     qint64 gruppen_index = -1;
     uhr.start();
     for (qint64 i = 0; i < anzahl; ++i) {
-        const qint64 k = Suchen::suche_sternsystem_in_ucc_daten(system_name(i), 0, -1, gruppen_index, true);
+        const qint64 k = Suchen::suche_sternsystem_in_ucc_daten(system_name(i), 0, -1, gruppen_index, true, 0);
         const auto gruppe = Event_auswertung::cl_cmdrs.at(0)->cl_items_kgb_etc.at(gruppen_index);
         gruppe->cl_items.at(k)->cl_system->m_system_id = system_adresse(i);
         pruefsumme += k + Event_auswertung::ucc_systeme.suche_adresse(gruppe, system_adresse(i));

@@ -119,40 +119,55 @@ bool gutschein_entfernt(const QString& typ, qint64 fraktion, const ed_item_kgb_c
     return false;
 }
 
+namespace {
+
+// The two connections below are called from the dispatcher's own branches, which do not hand
+// the event over yet: they get the event the dispatcher is evaluating.
+ereignis gehaltenes_ereignis(const QString& name)
+{
+    namespace ea = Event_auswertung;
+    return {ea::e_aktuelles_event, name, ea::m_aktuelle_event_zeit, ea::flag_akt_event_zeit_ist_jetzt, QString(),
+            ea::w_aktuelle_zeile};
+}
+
+}
+
 void gutscheine_anbinden()
 {
     namespace ea = Event_auswertung;
-    ea::registriere_handler(u"FactionKillBond", [](const ereignis& e) { ea::event_factionKillBound(e.name); });
-    ea::registriere_handler(u"Bounty", [](const ereignis& e) { ea::event_bounty(e.name); });
-    ea::registriere_handler(u"RedeemVoucher", [](const ereignis&) { ea::event_redeem_voucher(); });
+    ea::registriere_handler(u"FactionKillBond", &ea::event_factionKillBound);
+    ea::registriere_handler(u"Bounty", &ea::event_bounty);
+    ea::registriere_handler(u"RedeemVoucher", &ea::event_redeem_voucher);
     // After the dispatcher's own branch, which takes the entry's region.
     ea::registriere_handler(u"CodexEntry", [](const ereignis& e) {
         if (Basiczusatzfunktionen::finde(e.zeile, u"VoucherAmount") >= 0)
-            ea::event_CdexEntry(e.name);
+            ea::event_CdexEntry(e);
     });
+    // The zone ends at the event the dispatcher is evaluating.
     QObject::connect(&aenderungs_meldungen::journal(), &journal_meldungen::kampfzone_verlassen,
-                     &aenderungs_meldungen::verdrahtung(), [] { ea::event_beende_kampfzone(); }, Qt::DirectConnection);
+                     &aenderungs_meldungen::verdrahtung(),
+                     [] { ea::event_beende_kampfzone(gehaltenes_ereignis(QString())); }, Qt::DirectConnection);
 }
 
 }
 
 namespace Event_auswertung {
 
-void event_bounty(const QString& event_name)
+void event_bounty(const ereignis& e)
 {
     const auto cmdr = aktueller_cmdr();
     if (!cmdr)
         return;
-    const QString& z = e_aktuelles_event;
-    const QString typ = Grund_funktionen::Bounty_etc_zu_three_ltr(event_name);
+    const QString& z = e.zeile;
+    const QString typ = Grund_funktionen::Bounty_etc_zu_three_ltr(e.name);
     const QString liste = mynthfield(mynthfield(z, "Rewards:", 2), "]", 1);
     QStringList eintraege = liste.split(QStringLiteral("Faction:"), Qt::KeepEmptyParts, Qt::CaseInsensitive);
     eintraege.removeFirst(); // the text before the first faction
     const QString ziel = mynthfield(mynthfield(z, "Target:", 2), ",", 1).trimmed();
     for (const QString& eintrag : std::as_const(eintraege)) {
         auto item = std::make_shared<ed_item_kgb_cb_uc>();
-        item->m_time = m_aktuelle_event_zeit;
-        item->w_zeile = w_aktuelle_zeile;
+        item->m_time = e.zeit;
+        item->w_zeile = e.zeilen_index;
         item->m_wert = Grund_funktionen::gutschein_betrag(mynthfield(mynthfield(eintrag, "Reward:", 2), "}", 1));
         item->e_body = ziel;
         const qint64 fraktion = Suchen::Fraktions_nr_ermitteln(mynthfield(eintrag, ",", 1).trimmed());
@@ -180,7 +195,8 @@ void bio_eintrag_verknuepfen(const ed_cmdr& cmdr)
         return;
     w_akt_ucc_index = -1;
     w_akt_ucc_item_index =
-        Suchen::suche_sternsystem_in_ucc_daten(e_aktuelles_system, w_aktueller_cmdr_index, qint64(-1), w_akt_ucc_index, true);
+        Suchen::suche_sternsystem_in_ucc_daten(e_aktuelles_system, w_aktueller_cmdr_index, qint64(-1), w_akt_ucc_index, true,
+                                               m_aktuelle_event_zeit);
     const auto neue_gruppe = cmdr.cl_items_kgb_etc.value(w_akt_ucc_index);
     const auto neues_item = neue_gruppe ? neue_gruppe->cl_items.value(w_akt_ucc_item_index) : nullptr;
     if (neues_item && neues_item->cl_system)
@@ -189,22 +205,22 @@ void bio_eintrag_verknuepfen(const ed_cmdr& cmdr)
 
 }
 
-void event_CdexEntry(const QString& event_name)
+void event_CdexEntry(const ereignis& e)
 {
     const auto cmdr = aktueller_cmdr();
     if (!cmdr)
         return;
     namespace tx = Textdaten;
-    const QString typ = Grund_funktionen::Bounty_etc_zu_three_ltr(event_name);
+    const QString typ = Grund_funktionen::Bounty_etc_zu_three_ltr(e.name);
     auto item = std::make_shared<ed_item_kgb_cb_uc>();
-    item->m_time = m_aktuelle_event_zeit;
-    item->w_zeile = w_aktuelle_zeile;
+    item->m_time = e.zeit;
+    item->w_zeile = e.zeilen_index;
 
     std::array<QString, c_anzahl> teile;
     QString bio_marke;
     qint64 body = 0;
     qint64 adresse = 0;
-    const QStringList stuecke = e_aktuelles_event.split(QStringLiteral(", "));
+    const QStringList stuecke = e.zeile.split(QStringLiteral(", "));
     for (const QString& stueck : stuecke) {
         const QString schluessel = mynthfield(stueck, ":", 1).trimmed();
         const QString wert = mynthfield(stueck, ":", 2).trimmed();

@@ -12,10 +12,10 @@
 // its journal file beside its time: the same time and the same line is the line read again.
 // An item whose line is not known (-1) falls back to the time alone.
 //
-// The handlers read the current line `Event_auswertung::e_aktuelles_event`, its time and its
-// line index, as the journal dispatcher set them.
+// The handlers read the line, its time and its line index from the event they are given.
 
 #include "core/ed_kgb_cb_uc.h"
+#include "core/ereignis.h"
 
 #include <QList>
 #include <QString>
@@ -29,11 +29,11 @@ namespace Event_auswertung {
 
 // ---- journal event handlers ----
 // Bounty: one "KGB" item per paying faction.
-void event_bounty(const QString& event_name);
+void event_bounty(const ereignis& e);
 // CodexEntry with a voucher: one "CDX" item in the commander's one codex group.
-void event_CdexEntry(const QString& event_name);
+void event_CdexEntry(const ereignis& e);
 // RedeemVoucher: empties the handed-in groups and books the hand-in.
-void event_redeem_voucher();
+void event_redeem_voucher(const ereignis& e);
 
 }
 

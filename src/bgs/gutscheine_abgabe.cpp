@@ -13,9 +13,9 @@
 #include "bgs/suchen_missionen.h"
 #include "core/aenderungs_meldungen.h"
 #include "core/basiczusatzfunktionen.h"
-#include "core/cl_datei.h"
 #include "core/ed_cmdr.h"
 #include "core/ed_mission.h"
+#include "core/ereignis_zeit.h"
 #include "core/fraktions_tabelle.h"
 #include "core/grund_funktionen_hilfe.h"
 #include "core/protokoll.h"
@@ -38,6 +38,15 @@ namespace {
 
 // The working values of one hand-in.
 struct abgabe {
+    explicit abgabe(const ereignis& abgabe_ereignis)
+        : e(abgabe_ereignis), zeit_objekt(ereignis_zeit_objekt(abgabe_ereignis))
+    {
+    }
+
+    // The hand-in event: its line, time and place in its file.
+    const ereignis& e;
+    // The event's time as a date object, shared by every record of the hand-in.
+    o_datum_ptr zeit_objekt;
     // One entry per paying faction; the whole line when the event lists none.
     QStringList eintraege;
     bool mehrere_fraktionen = false;
@@ -51,22 +60,23 @@ struct abgabe {
 };
 
 // Hand-ins are booked while tick booking is on and the event lies within the evaluated days.
-bool buchung_offen()
+bool buchung_offen(const abgabe& a)
 {
     if (zvf::flag_keine_tick_daten_auswerten)
         return false;
-    return zvf::w_datumzeit_vor_sieben_tagen < m_aktuelle_event_zeit || zvf::flag_alle_daten_auswerten;
+    return zvf::w_datumzeit_vor_sieben_tagen < a.e.zeit || zvf::flag_alle_daten_auswerten;
 }
 
-qint64 abgabe_id(int schritt) { return pseudo_mission_id(m_aktuelle_event_zeit, w_aktuelle_zeile, schritt); }
+qint64 abgabe_id(const abgabe& a, int schritt) { return pseudo_mission_id(a.e.zeit, a.e.zeilen_index, schritt); }
 
 // A pseudo-mission with what every hand-in record carries: where, when, who and how much.
-ed_mission_ptr abgabe_mission(qint64 betrag)
+ed_mission_ptr abgabe_mission(const abgabe& a, qint64 betrag)
 {
     auto m = Grund_funktionen::pseudo_mission_hier();
     m->quell_station = e_aktuelle_station;
     m->m_bezahlung = betrag;
-    m->c_abgabe_zeit = c_aktuelle_event_zeit;
+    m->m_abgabe_zeit = a.e.zeit;
+    m->c_abgabe_zeit = a.zeit_objekt;
     return m;
 }
 
@@ -76,9 +86,10 @@ void fraktion_setzen(ed_mission& m, const QString& fraktion)
     m.w_interne_quell_frkt_id = Suchen::Fraktions_nr_ermitteln(fraktion);
 }
 
-abgabe lies_abgabe(const QString& z)
+abgabe lies_abgabe(const ereignis& e)
 {
-    abgabe a;
+    abgabe a(e);
+    const QString& z = e.zeile;
     if (z.contains(u"Factions:", Qt::CaseInsensitive))
         a.eintraege = mynthfield(z, "[", 2).split(QStringLiteral("},"));
     else
@@ -105,11 +116,11 @@ ed_kgb_cb_uc_ptr gruppe_von(const ed_cmdr& cmdr, const QString& art, qint64 frak
 
 // After a hand-in of several factions every group of the kind still holding vouchers counts
 // as handed in: the game pays them all at once.
-void restliche_leeren(ed_cmdr& cmdr, const QString& art)
+void restliche_leeren(const abgabe& a, ed_cmdr& cmdr, const QString& art)
 {
     for (const auto& g : cmdr.cl_items_kgb_etc) {
         if (g && gleich(g->e_typ, art) && g->m_ges_summe > 0)
-            Grund_funktionen::gutschein_gruppe_leeren(*g, m_aktuelle_event_zeit);
+            Grund_funktionen::gutschein_gruppe_leeren(*g, a.e.zeit);
     }
 }
 
@@ -122,13 +133,13 @@ void gutscheine_entfernen(abgabe& a, ed_cmdr& cmdr, const QString& art, qint64 f
 {
     if (fraktion > -1) {
         if (const auto g = gruppe_von(cmdr, art, fraktion))
-            Grund_funktionen::gutschein_gruppe_leeren(*g, m_aktuelle_event_zeit);
+            Grund_funktionen::gutschein_gruppe_leeren(*g, a.e.zeit);
         return;
     }
     a.meldung = tx::wtxt(fehlt);
     for (const auto& g : cmdr.cl_items_kgb_etc) {
         if (g && gleich(g->e_typ, art) && passt(*g)) {
-            Grund_funktionen::gutschein_gruppe_leeren(*g, m_aktuelle_event_zeit);
+            Grund_funktionen::gutschein_gruppe_leeren(*g, a.e.zeit);
             return;
         }
     }
@@ -144,7 +155,7 @@ void kopfgelder_abgeben(abgabe& a, const std::shared_ptr<ed_cmdr>& cmdr)
         const QString fraktion = mynthfield(mynthfield(eintrag, "Faction:", 2).trimmed(), ",", 1).trimmed();
         const qint64 betrag =
             Grund_funktionen::gutschein_betrag(mynthfield(mynthfield(eintrag, "Amount:", 2).trimmed(), " ", 1));
-        auto m = abgabe_mission(betrag);
+        auto m = abgabe_mission(a, betrag);
         m->e_missions_name = tx::wtxt(tx::k_wtxt_Einloesen_von_Kopfgeldern);
         m->e_stations_typ = e_akt_stations_typ;
         m->missions_typ = missions_typ_code::kopfgeld;
@@ -160,28 +171,28 @@ void kopfgelder_abgeben(abgabe& a, const std::shared_ptr<ed_cmdr>& cmdr)
                                      return std::abs(d) < 100.0;
                                  });
         }
-        m->id = abgabe_id(int(i));
+        m->id = abgabe_id(a, int(i));
         // A carrier's hand-in does not move the background simulation.
-        if (!fraktion.isEmpty() && !zvf::flag_station_is_fc && buchung_offen())
+        if (!fraktion.isEmpty() && !zvf::flag_station_is_fc && buchung_offen(a))
             beende_mission(m);
     }
     if (a.mehrere_fraktionen && cmdr)
-        restliche_leeren(*cmdr, art);
+        restliche_leeren(a, *cmdr, art);
 }
 
 void kampfbonds_abgeben(abgabe& a, const std::shared_ptr<ed_cmdr>& cmdr)
 {
-    auto m = abgabe_mission(a.betrag);
+    auto m = abgabe_mission(a, a.betrag);
     m->e_missions_name = tx::wtxt(tx::k_wtxt_Einloesen_von_Kampfbelohnungen);
     m->e_mission_typ = QStringLiteral("Mission_intern_sell_cb");
     m->missions_typ = missions_typ_code::kampfbonds;
     // The faction of the line itself: the first object's when it lists several.
-    const QString t = mynthfield(e_aktuelles_event, "Faction:", 2);
+    const QString t = mynthfield(a.e.zeile, "Faction:", 2);
     const QString fraktion = (t.contains(u',') ? mynthfield(t, ",", 1) : mynthfield(t, "}", 1)).trimmed();
     m->e_stations_typ = e_akt_stations_typ;
     fraktion_setzen(*m, fraktion);
-    m->id = abgabe_id(0);
-    if (!fraktion.isEmpty() && buchung_offen())
+    m->id = abgabe_id(a, 0);
+    if (!fraktion.isEmpty() && buchung_offen(a))
         beende_mission(m);
     if (!cmdr)
         return;
@@ -192,13 +203,13 @@ void kampfbonds_abgeben(abgabe& a, const std::shared_ptr<ed_cmdr>& cmdr)
                              return double(g.m_ges_summe) * a.broker_faktor == double(m->m_bezahlung);
                          });
     if (a.mehrere_fraktionen)
-        restliche_leeren(*cmdr, art);
+        restliche_leeren(a, *cmdr, art);
 }
 
 // Trade dividends, codex data and every other kind: one record for the station's faction.
 void an_station_abgeben(const abgabe& a, const std::shared_ptr<ed_cmdr>& cmdr)
 {
-    auto m = abgabe_mission(a.betrag);
+    auto m = abgabe_mission(a, a.betrag);
     fraktion_setzen(*m, e_aktuelle_stations_fraktion);
     m->e_stations_typ = e_akt_stations_typ;
     if (gleich(a.typ, u"trade")) {
@@ -214,23 +225,23 @@ void an_station_abgeben(const abgabe& a, const std::shared_ptr<ed_cmdr>& cmdr)
             const QString art = Grund_funktionen::Bounty_etc_zu_three_ltr(a.typ);
             for (const auto& g : cmdr->cl_items_kgb_etc) {
                 if (g && gleich(g->e_typ, art)) {
-                    Grund_funktionen::gutschein_gruppe_leeren(*g, m_aktuelle_event_zeit);
+                    Grund_funktionen::gutschein_gruppe_leeren(*g, a.e.zeit);
                     break;
                 }
             }
         }
     }
-    if (buchung_offen()) {
-        m->id = abgabe_id(0);
+    if (buchung_offen(a)) {
+        m->id = abgabe_id(a, 0);
         beende_mission(m);
     }
 }
 
 }
 
-void event_redeem_voucher()
+void event_redeem_voucher(const ereignis& e)
 {
-    abgabe a = lies_abgabe(e_aktuelles_event);
+    abgabe a = lies_abgabe(e);
     const auto cmdr = aktueller_cmdr();
     if (gleich(a.typ, u"bounty"))
         kopfgelder_abgeben(a, cmdr);
@@ -245,8 +256,7 @@ void event_redeem_voucher()
         Grund_funktionen::fehler_anzeige(a.meldung);
         qCWarning(korvane_bgs).noquote()
             << a.meldung
-            << Protokoll::ort_text(cl_aktueller_dateifile ? cl_aktueller_dateifile->e_datei_name : QString(),
-                                   w_aktuelle_zeile, e_aktuelles_event);
+            << Protokoll::ort_text(e.datei, e.zeilen_index, e.zeile);
     }
 }
 

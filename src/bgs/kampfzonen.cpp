@@ -7,6 +7,7 @@
 #include "core/basiczusatzfunktionen.h"
 #include "core/ed_cmdr.h"
 #include "core/ed_mission.h"
+#include "core/ereignis_zeit.h"
 #include "core/fraktions_tabelle.h"
 #include "core/grund_funktionen_ereignis.h"
 #include "core/pseudo_mission_id.h"
@@ -94,7 +95,7 @@ QString fraktions_name(const QString& zeile, QStringView schluessel, QStringView
 
 }
 
-void event_beende_kampfzone()
+void event_beende_kampfzone(const ereignis& e)
 {
     const zone_zuruecksetzen am_ende;
     if (w_aktueller_cmdr_index < 0 || w_rkz_anz_zerstoerter_ziele == 0 || m_rkz_start_zeit == 0)
@@ -107,6 +108,8 @@ void event_beende_kampfzone()
     // The ending event comes before a new system becomes current: the current one is the
     // zone's system, and the zone ends at the ending event's time.
     auto m = Grund_funktionen::pseudo_mission_hier();
+    m->m_abgabe_zeit = e.zeit;
+    m->c_abgabe_zeit = ereignis_zeit_objekt(e);
     m->id = id;
     m->quell_fraktion = e_rkz_allied_fra;
     m->ziel_fraction = e_rkz_target_fra;
@@ -126,22 +129,22 @@ void event_beende_kampfzone()
     beende_mission(m);
 }
 
-void event_factionKillBound(const QString& event_name)
+void event_factionKillBound(const ereignis& e)
 {
-    const QString& z = e_aktuelles_event;
+    const QString& z = e.zeile;
     w_flag_in_cz = std::max<qint64>(w_flag_in_cz, 0);
 
     const QString verleiher = fraktions_name(z, u"AwardingFaction:", u"AwardingFaction_Localised:", u", ");
     if (e_rkz_allied_fra.isEmpty()) {
         e_rkz_allied_fra = verleiher;
     } else if (!gleich(verleiher, e_rkz_allied_fra)) {
-        event_beende_kampfzone();
+        event_beende_kampfzone(e);
         e_rkz_allied_fra = verleiher;
     }
     const QString opfer = fraktions_name(z, u"VictimFaction:", u"VictimFaction_Localised:", u"}").trimmed();
     if (!gleich(opfer, e_rkz_target_fra)) {
         if (!e_rkz_target_fra.isEmpty()) {
-            event_beende_kampfzone();
+            event_beende_kampfzone(e);
             // The new zone is the one this bond was earned in, for its awarding faction too.
             e_rkz_allied_fra = verleiher;
         }
@@ -156,21 +159,21 @@ void event_factionKillBound(const QString& event_name)
         flag_rkz_ziel_ist_spez_targed = false;
     }
     if (m_rkz_start_zeit == 0) {
-        m_rkz_start_zeit = m_aktuelle_event_zeit;
-        w_rkz_start_zeile = w_aktuelle_zeile;
+        m_rkz_start_zeit = e.zeit;
+        w_rkz_start_zeile = e.zeilen_index;
     }
 
     const auto cmdr = aktueller_cmdr();
     if (!cmdr)
         return;
     auto item = std::make_shared<ed_item_kgb_cb_uc>();
-    item->m_time = m_aktuelle_event_zeit;
-    item->w_zeile = w_aktuelle_zeile;
+    item->m_time = e.zeit;
+    item->w_zeile = e.zeilen_index;
     item->m_wert = Grund_funktionen::gutschein_betrag(Grund_funktionen::wert_bis(z, u"Reward:", u","));
     w_cz_max_reward = std::max(w_cz_max_reward, item->m_wert);
     item->e_body = (flag_on_foot ? QStringLiteral("BKZ ") : QStringLiteral("RKZ ")) + opfer;
     item->flag_bkz_gescannt = flag_on_foot;
-    Grund_funktionen::gutschein_eintragen(cmdr->cl_items_kgb_etc, Grund_funktionen::Bounty_etc_zu_three_ltr(event_name),
+    Grund_funktionen::gutschein_eintragen(cmdr->cl_items_kgb_etc, Grund_funktionen::Bounty_etc_zu_three_ltr(e.name),
                                           Suchen::Fraktions_nr_ermitteln(verleiher), item);
     Grund_funktionen::datiere_kgb_cB_uc_auf();
 }

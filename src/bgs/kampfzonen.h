@@ -7,6 +7,8 @@
 // and booked then as a combat-zone pseudo-mission: type 8 in space, 11 on foot, its level and
 // SpecOps marker in the source side's influence and reputation fields.
 
+#include "core/ereignis.h"
+
 #include <QString>
 #include <QtGlobal>
 
@@ -14,10 +16,11 @@ namespace Event_auswertung {
 
 // FactionKillBond: the bond into the voucher book and the kill into the zone; a bond of other
 // factions ends the running zone first and opens the next one.
-void event_factionKillBound(const QString& event_name);
+void event_factionKillBound(const ereignis& e);
 // Books the running zone when a commander is current and it has a kill and a start, unless it
-// was booked before (journals read again); always resets the zone state at the end.
-void event_beende_kampfzone();
+// was booked before (journals read again); always resets the zone state at the end. `e` is the
+// event that ends the zone: the zone is finished at its time.
+void event_beende_kampfzone(const ereignis& e);
 
 }
 

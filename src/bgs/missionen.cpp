@@ -4,6 +4,7 @@
 #include "bgs/bgs_buchung.h"
 #include "core/basiczusatzfunktionen.h"
 #include "core/ed_cmdr.h"
+#include "core/ereignis_zeit.h"
 #include "core/ed_mission.h"
 #include "core/ed_systeme.h"
 #include "core/system_suche.h"
@@ -106,8 +107,9 @@ ed_mission_ptr aus_aktiven_nehmen(qint64 index)
     return m;
 }
 
-// The expiry of an acceptance line: its "Expiry:" time, or one day after the event.
-void ablauf_setzen(ed_mission& m, const QString& z)
+// The expiry of an acceptance line: its "Expiry:" time, or one day after the event's time
+// `annahme`.
+void ablauf_setzen(ed_mission& m, const QString& z, const o_datum_ptr& annahme)
 {
     if (enthaelt(z, QLatin1String("Expiry:"))) {
         const QString text = wert_bis_getrimmt(z, u"Expiry:", u", ");
@@ -117,13 +119,12 @@ void ablauf_setzen(ed_mission& m, const QString& z)
         }
         return;
     }
-    const o_datum_ptr ereignis = Grund_funktionen::erstelle_zeit_objekt(Grund_funktionen::e_aktuelle_event_zeit);
-    if (!ereignis || !ereignis->isValid())
+    if (!annahme || !annahme->isValid())
         return;
     // The interval is a fixed day; before the start-up set-up filled it, a day is still meant.
     const datums_intervall tag =
         zvf::ein_tag_intervall.ist_leer() ? datums_intervall::von_tagen(1) : zvf::ein_tag_intervall;
-    m.c_ablauf_datum = o_datum::erstelle(tag.nach(ereignis->zeitpunkt()));
+    m.c_ablauf_datum = o_datum::erstelle(tag.nach(annahme->zeitpunkt()));
     m.m_ablauf_datum = m.c_ablauf_datum->m_datum_zeit;
 }
 
@@ -155,9 +156,9 @@ qint64 checke_auf_geloescht(qint64 id, qint64 typ)
 
 namespace Event_auswertung {
 
-void event_mission_accepted()
+void event_mission_accepted(const ereignis& e)
 {
-    const QString& z = e_aktuelles_event;
+    const QString& z = e.zeile;
     const qint64 id = mystringtoint64(schnitt(schnitt(roh(z, u"MissionID:"), u" "), u", "));
     const gel_item_ptr item = geloeschtes_item(id);
     if (item && item->w_flag == gel_item::k_verworfen)
@@ -177,8 +178,8 @@ void event_mission_accepted()
     if (zvf::flag_debug_build)
         m->e_accepted = z;
     m->missions_typ = missions_typ_code::mission;
-    m->m_start_time = m_aktuelle_event_zeit;
-    m->c_start_zeit = c_aktuelle_event_zeit;
+    m->m_start_time = e.zeit;
+    m->c_start_zeit = ereignis_zeit_objekt(e);
     m->quell_fraktion = wert_bis(z, u"Faction:", u", ");
     m->w_interne_quell_frkt_id = Suchen::Fraktions_nr_ermitteln(m->quell_fraktion);
     m->e_missions_name = wert_bis(z, u"LocalisedName:", u", ");
@@ -202,7 +203,7 @@ void event_mission_accepted()
         m->ziel_station = wert_bis(z, u"DestinationStation:", u", ");
     if (enthaelt(z, QLatin1String("DestinationSettlement:")))
         m->ziel_station = wert_bis(z, u"DestinationSettlement:", u", ");
-    ablauf_setzen(*m, z);
+    ablauf_setzen(*m, z, m->c_start_zeit);
     if (enthaelt(z, QLatin1String("PassengerCount:")))
         m->w_zu_liefernde_menge = -mystringtoint64(wert_bis(z, u"Count:", u", "));
     else if (enthaelt(z, QLatin1String("Count:")))
@@ -236,8 +237,9 @@ void event_mission_accepted()
         Grund_funktionen::stelle_akt_missionen_dar_ab(index, false);
 }
 
-std::shared_ptr<ed_mission> completed_mission_ohne_mission_auswerten(const QString& z)
+std::shared_ptr<ed_mission> completed_mission_ohne_mission_auswerten(const ereignis& e)
 {
+    const QString& z = e.zeile;
     auto m = std::make_shared<ed_mission>();
     m->quell_fraktion = wert_bis_getrimmt(z, u"Faction:", u",");
     m->w_interne_quell_frkt_id = Suchen::Fraktions_nr_ermitteln(m->quell_fraktion);
@@ -266,13 +268,13 @@ std::shared_ptr<ed_mission> completed_mission_ohne_mission_auswerten(const QStri
     m->e_missions_name = wert_bis_getrimmt(z, u"Name:", u",").replace(QLatin1Char('_'), QLatin1Char(' '));
     m->missions_typ = missions_typ_code::mission;
     aktuellen_cmdr_eintragen(*m);
-    m->m_start_time = m_aktuelle_event_zeit;
+    m->m_start_time = e.zeit;
     return m;
 }
 
-void event_mission_completed()
+void event_mission_completed(const ereignis& e)
 {
-    const QString z = e_aktuelles_event;
+    const QString& z = e.zeile;
     const qint64 id = mystringtoint64(wert_bis_getrimmt(z, u"MissionID:", u", "));
     const gel_item_ptr item = geloeschtes_item(id);
     if (item && item->flag_do_not_save)
@@ -281,7 +283,7 @@ void event_mission_completed()
         return;
     ed_mission_ptr r = aus_aktiven_nehmen(Suchen::Index_zu_aktiver_mission_suchen(id));
     if (!r) {
-        r = completed_mission_ohne_mission_auswerten(z);
+        r = completed_mission_ohne_mission_auswerten(e);
         r->id = id;
     }
     if (zvf::flag_debug_build && r->missions_typ == missions_typ_code::mission)
@@ -297,9 +299,9 @@ void event_mission_completed()
     }
     Auswertung_fraktionen_effekt(*r, z);
     if (enthaelt(z, QLatin1String("MaterialsReward:")))
-        auswertung_material_belohnung(z);
-    r->m_abgabe_zeit = m_aktuelle_event_zeit;
-    r->c_abgabe_zeit = c_aktuelle_event_zeit;
+        auswertung_material_belohnung(e);
+    r->m_abgabe_zeit = e.zeit;
+    r->c_abgabe_zeit = ereignis_zeit_objekt(e);
     beende_mission(r);
 }
 
@@ -348,9 +350,9 @@ void beende_mission(const std::shared_ptr<ed_mission>& mission)
         bgs_mission_auswertung(r, -1);
 }
 
-void event_mission_redirected()
+void event_mission_redirected(const ereignis& e)
 {
-    const QString& z = e_aktuelles_event;
+    const QString& z = e.zeile;
     const qint64 id = mystringtoint64(wert_bis_getrimmt(z, u"MissionID:", u","));
     if (Suchen::checke_auf_geloescht(id, gel_item::k_mission) >= 0)
         return;
@@ -378,9 +380,9 @@ void event_mission_redirected()
         m->quell_system = system;
 }
 
-void event_mission_failed()
+void event_mission_failed(const ereignis& ev)
 {
-    const QString& z = e_aktuelles_event;
+    const QString& z = ev.zeile;
     const qint64 id = mystringtoint64(wert_bis_getrimmt(z, u"MissionID:", u"}"));
     if (Suchen::Index_zu_erledigter_mission_suchen(id) >= 0)
         return;
@@ -395,8 +397,8 @@ void event_mission_failed()
     neue_events_flag = true;
     if (!r)
         return;
-    r->m_abgabe_zeit = m_aktuelle_event_zeit;
-    r->c_abgabe_zeit = c_aktuelle_event_zeit;
+    r->m_abgabe_zeit = ev.zeit;
+    r->c_abgabe_zeit = ereignis_zeit_objekt(ev);
     r->flag_erfolgreich = false;
     r->w_quell_system_inf = -r->w_mission_inf;
     r->w_quell_system_rep = -r->w_mission_rep;
@@ -413,9 +415,9 @@ void event_mission_failed()
     }
 }
 
-void event_mission_abandoned()
+void event_mission_abandoned(const ereignis& e)
 {
-    const QString& z = e_aktuelles_event;
+    const QString& z = e.zeile;
     const qint64 id = mystringtoint64(wert_bis_getrimmt(z, u"MissionID:", u"}"));
     if (const ed_mission_ptr m = c_aktive_missionen.value(Suchen::Index_zu_aktiver_mission_suchen(id))) {
         auto item = std::make_shared<gel_item>();
@@ -423,7 +425,7 @@ void event_mission_abandoned()
         item->w_typ = gel_item::k_mission;
         item->w_flag = gel_item::k_verworfen;
         item->mission = m;
-        item->m_datum = m_aktuelle_event_zeit;
+        item->m_datum = e.zeit;
         item->flag_do_not_save = true;
         zvf::cl_gel_items.append(item);
     }
@@ -431,9 +433,9 @@ void event_mission_abandoned()
     neue_events_flag = true;
 }
 
-void event_CargoDepot()
+void event_CargoDepot(const ereignis& e)
 {
-    const QString& z = e_aktuelles_event;
+    const QString& z = e.zeile;
     if (!enthaelt(z, QLatin1String("UpdateType:Deliver")) && !enthaelt(z, QLatin1String("UpdateType:WingUpdate")))
         return;
     const qint64 id = mystringtoint64(wert_bis(z, u"MissionID:", u","));
@@ -442,7 +444,7 @@ void event_CargoDepot()
         m->w_gelieferte_menge = mystringtoint64(wert_bis(z, u"ItemsDelivered:", u","));
         emit aenderungs_meldungen::missionen().aktive_zeile_geaendert(index);
     }
-    if (flag_akt_event_zeit_ist_jetzt)
+    if (e.live)
         Grund_funktionen::stelle_akt_missionen_dar_ab(-1, true);
 }
 
@@ -491,13 +493,12 @@ void event_manuell_mission_beenden(qint64 mission_id, bool erfolg)
     Grund_funktionen::missions_update_flag = vorher;
 }
 
-void auswertung_material_belohnung(const QString& zeile)
+void auswertung_material_belohnung(const ereignis& e)
 {
     const ed_cmdr_ptr cmdr = cl_cmdrs.value(w_aktueller_cmdr_index);
-    if (w_aktueller_cmdr_index < 0 || !cmdr || cmdr->m_lst_upd_time >= m_aktuelle_event_zeit)
+    if (w_aktueller_cmdr_index < 0 || !cmdr || cmdr->m_lst_upd_time >= e.zeit)
         return;
-    const QString text = zeile.isEmpty() ? e_aktuelles_event : zeile;
-    QString r = schnitt(roh(text, u"MaterialsReward:"), u"]");
+    QString r = schnitt(roh(e.zeile, u"MaterialsReward:"), u"]");
     r.remove(QStringLiteral("$MICRORESOURCE_CATEGORY_"), Qt::CaseInsensitive);
     r.replace(QStringLiteral(";,"), QStringLiteral(","));
     r.remove(QLatin1Char('['));
@@ -512,9 +513,9 @@ void auswertung_material_belohnung(const QString& zeile)
     const bool schiff = enthaelt(r, QLatin1String("Raw,")) || enthaelt(r, QLatin1String("Manufactured,"))
         || enthaelt(r, QLatin1String("Encoded,"));
     QString& schnappschuss = schiff ? cmdr->e_materials : cmdr->e_shiplocker;
-    schnappschuss = Grund_funktionen::material_anzahl_veraendern(e_aktuelles_event, r, QStringLiteral("MissionCompleted"),
-                                                                 schnappschuss);
-    cmdr->m_lst_upd_time = m_aktuelle_event_zeit;
+    schnappschuss = Grund_funktionen::material_anzahl_veraendern(
+        ereignis{e.zeile, QStringLiteral("MissionCompleted"), e.zeit, e.live, e.datei, e.zeilen_index}, r, schnappschuss);
+    cmdr->m_lst_upd_time = e.zeit;
 }
 
 } // namespace Event_auswertung
@@ -539,12 +540,12 @@ void missionen_anbinden()
 {
     namespace ea = Event_auswertung;
     namespace am = aenderungs_meldungen;
-    ea::registriere_handler(u"CargoDepot", [](const ereignis&) { ea::event_CargoDepot(); });
-    ea::registriere_handler(u"MissionAbandoned", [](const ereignis&) { ea::event_mission_abandoned(); });
-    ea::registriere_handler(u"MissionAccepted", [](const ereignis&) { ea::event_mission_accepted(); });
-    ea::registriere_handler(u"MissionCompleted", [](const ereignis&) { ea::event_mission_completed(); });
-    ea::registriere_handler(u"MissionFailed", [](const ereignis&) { ea::event_mission_failed(); });
-    ea::registriere_handler(u"MissionRedirected", [](const ereignis&) { ea::event_mission_redirected(); });
+    ea::registriere_handler(u"CargoDepot", &ea::event_CargoDepot);
+    ea::registriere_handler(u"MissionAbandoned", &ea::event_mission_abandoned);
+    ea::registriere_handler(u"MissionAccepted", &ea::event_mission_accepted);
+    ea::registriere_handler(u"MissionCompleted", &ea::event_mission_completed);
+    ea::registriere_handler(u"MissionFailed", &ea::event_mission_failed);
+    ea::registriere_handler(u"MissionRedirected", &ea::event_mission_redirected);
     QObject* verdrahtung = &am::verdrahtung();
     QObject::connect(&am::missionen(), &missions_meldungen::mission_zu_buchen, verdrahtung,
                      [](const ed_mission_ptr& m) { ea::beende_mission(m); }, Qt::DirectConnection);

@@ -1,13 +1,13 @@
 #pragma once
 // Missions from acceptance to completion or failure, and the look-ups around them.
 //
-// The journal dispatcher calls the event handlers below with the current line in
-// Event_auswertung::e_aktuelles_event (double quotes removed) and its time in
-// Event_auswertung::m_aktuelle_event_zeit / c_aktuelle_event_zeit. Values are cut out of that
-// line by plain text search, the same way as every other journal value of the program.
+// The journal dispatcher hands each event handler below its event: the line (double quotes
+// removed), its time and live flag. Values are cut out of that line by plain text search, the
+// same way as every other journal value of the program.
 
 #include "bgs/fraktionen.h"
 #include "bgs/suchen_missionen.h"
+#include "core/ereignis.h"
 
 #include <QString>
 #include <QStringList>
@@ -19,26 +19,26 @@ class ed_mission;
 
 namespace Event_auswertung {
 
-// ---- journal event handlers (no arguments: they read the current line) ----
-void event_mission_accepted();
-void event_mission_completed();
-void event_mission_failed();
-void event_mission_abandoned();
-void event_mission_redirected();
-void event_CargoDepot();
+// ---- journal event handlers ----
+void event_mission_accepted(const ereignis& e);
+void event_mission_completed(const ereignis& e);
+void event_mission_failed(const ereignis& e);
+void event_mission_abandoned(const ereignis& e);
+void event_mission_redirected(const ereignis& e);
+void event_CargoDepot(const ereignis& e);
 
 // The one road to the finished missions: once per id, honouring what the user decided by hand,
 // then booked into the tick results while BGS booking is on. A null record is ignored.
 void beende_mission(const std::shared_ptr<ed_mission>& mission);
-// A record of a completion whose acceptance was never read, built from the completion line.
-std::shared_ptr<ed_mission> completed_mission_ohne_mission_auswerten(const QString& zeile);
+// A record of a completion whose acceptance was never read, built from the completion event.
+std::shared_ptr<ed_mission> completed_mission_ohne_mission_auswerten(const ereignis& e);
 
 // Finishes an active mission by hand, as a success or a failure, and records that decision.
 void event_manuell_mission_beenden(qint64 mission_id, bool erfolg);
 
-// Credits the material rewards of a completion line (empty: the current line) to the current
-// commander's snapshot, once per event.
-void auswertung_material_belohnung(const QString& zeile = QString());
+// Credits the material rewards of a completion event to the current commander's snapshot, once
+// per event.
+void auswertung_material_belohnung(const ereignis& e);
 
 } // namespace Event_auswertung
 

@@ -5,6 +5,7 @@
 #include "core/basiczusatzfunktionen.h"
 #include "core/ed_cmdr.h"
 #include "core/ed_mission.h"
+#include "core/ereignis_zeit.h"
 #include "core/fraktions_tabelle.h"
 #include "core/grund_funktionen_ereignis.h"
 #include "core/plattform_dienste.h"
@@ -89,13 +90,13 @@ ed_item_kgb_cb_uc_ptr gemerktes_item(qint64 adresse)
     return item;
 }
 
-// Looks the item of system `name` up again (creating group and item when missing) and gives
-// its system the address `adresse`.
-ed_item_kgb_cb_uc_ptr item_neu_suchen(const QString& name, qint64 adresse)
+// Looks the item of system `name` up again (creating group and item when missing, at event time
+// `zeit`) and gives its system the address `adresse`.
+ed_item_kgb_cb_uc_ptr item_neu_suchen(const QString& name, qint64 adresse, qint64 zeit)
 {
     w_akt_ucc_index = -1;
     w_akt_ucc_item_index =
-        Suchen::suche_sternsystem_in_ucc_daten(name, w_aktueller_cmdr_index, -1, w_akt_ucc_index, true);
+        Suchen::suche_sternsystem_in_ucc_daten(name, w_aktueller_cmdr_index, -1, w_akt_ucc_index, true, zeit);
     const auto cmdr = cmdr_pflicht();
     const auto gruppe = cmdr->cl_items_kgb_etc.value(w_akt_ucc_index);
     const auto item = gruppe ? gruppe->cl_items.value(w_akt_ucc_item_index) : nullptr;
@@ -147,7 +148,7 @@ void stern_daten(QStringView z, ed_systeme& system, ed_body& body)
     body.d_masse = myval(wert(z, u"StellarMass:"));
     QString typ = wert(z, u"StarType:");
     const qint64 klasse = Suchen::ermittele_stern_id(typ);
-    const QString leuchtkraft = extrahiere_typ_aus_event(u"Luminosity:");
+    const QString leuchtkraft = extrahiere_typ_aus_event(u"Luminosity:", z);
     body.e_stern_typen = QString::number(klasse) + QLatin1Char(';') + leuchtkraft;
     if (gleich(body.e_name, u"A") && system.e_system_sterne.isEmpty())
         system.e_system_sterne = QStringLiteral("A-") + body.e_stern_typen;
@@ -185,12 +186,12 @@ void planet_daten(QStringView z, ed_systeme& system, qint64 body_id, bool auto_s
         body.flag_terraformierbar = true;
     body.e_typ_lang = wert(z, u"PlanetClass:");
     body.flag_landable = gleich(wert(z, u"Landable:"), u"true");
-    body.e_atmosph_typ = Suchen::ermittle_atmosphaeren_nr(extrahiere_typ_aus_event(u"Atmosphere:").trimmed());
-    body.d_suface_gravity = ed_body::schwerkraft_aus_journal(myval(extrahiere_typ_aus_event(u"SurfaceGravity:").trimmed()));
-    body.d_surface_temp = myval(extrahiere_typ_aus_event(u"SurfaceTemperature:").trimmed());
-    body.d_suface_pressure = ed_body::druck_aus_journal(myval(extrahiere_typ_aus_event(u"SurfacePressure:").trimmed()));
-    body.e_volcanism = Suchen::ermittle_vulkanismus_nr(extrahiere_typ_aus_event(u"Volcanism:").trimmed(), false);
-    body.e_mats = Suchen::ermittele_bio_mats_von_planet(extrahiere_typ_aus_event(u"Materials:"));
+    body.e_atmosph_typ = Suchen::ermittle_atmosphaeren_nr(extrahiere_typ_aus_event(u"Atmosphere:", z).trimmed());
+    body.d_suface_gravity = ed_body::schwerkraft_aus_journal(myval(extrahiere_typ_aus_event(u"SurfaceGravity:", z).trimmed()));
+    body.d_surface_temp = myval(extrahiere_typ_aus_event(u"SurfaceTemperature:", z).trimmed());
+    body.d_suface_pressure = ed_body::druck_aus_journal(myval(extrahiere_typ_aus_event(u"SurfacePressure:", z).trimmed()));
+    body.e_volcanism = Suchen::ermittle_vulkanismus_nr(extrahiere_typ_aus_event(u"Volcanism:", z).trimmed(), false);
+    body.e_mats = Suchen::ermittele_bio_mats_von_planet(extrahiere_typ_aus_event(u"Materials:", z));
     const auto klasse_k = Grund_funktionen::faktor_k(body.e_typ_lang, body.flag_terraformierbar, body.flag_is_sun);
     body.e_typ_kurz = klasse_k.kurz.trimmed();
     body.w_k = klasse_k.k;
@@ -251,9 +252,9 @@ QStringList verkaufte_systeme(const QString& z)
 
 }
 
-void event_Scan()
+void event_Scan(const ereignis& e)
 {
-    const QString& z = e_aktuelles_event;
+    const QString& z = e.zeile;
     // A scan names its system: one that reaches us after the jump to another system belongs to
     // the system left behind and must not land in the new one.
     const qint64 adresse = zeilen_adresse(z);
@@ -262,16 +263,16 @@ void event_Scan()
 
     ed_item_kgb_cb_uc_ptr item = gemerktes_item(adresse);
     if (!item)
-        item = item_neu_suchen(e_aktuelles_system, m_aktuelles_system_nr);
+        item = item_neu_suchen(e_aktuelles_system, m_aktuelles_system_nr, e.zeit);
     const ed_systeme_ptr system_ptr = item->cl_system;
     ed_systeme& system = *system_ptr;
     if (!e_akt_gal_reg_nr.isEmpty())
         system.e_galactic_region_nr = e_akt_gal_reg_nr;
 
     const qint64 body_id = body_id_der_zeile(z);
-    body_liste_verlaengern(system, body_id, name_nach_system(extrahiere_typ_aus_event(u"BodyName:"), system.e_name), true);
+    body_liste_verlaengern(system, body_id, name_nach_system(extrahiere_typ_aus_event(u"BodyName:", z), system.e_name), true);
 
-    const QString scan_typ = extrahiere_typ_aus_event(u"ScanType:");
+    const QString scan_typ = extrahiere_typ_aus_event(u"ScanType:", z);
     const bool auto_scan = gleich(scan_typ, u"AutoScan");
     const QString voller_name = wert(z, u"BodyName:");
     const QString kurzname = Basiczusatzfunktionen::mynthfield(voller_name, e_aktuelles_system, 2).trimmed();
@@ -313,7 +314,7 @@ void event_Scan()
         body.flag_discovered = true;
     } else if (body.flag_is_main_star) {
         system.flag_erste_entdkg = true;
-        if (zvf::flag_ansage_unentdecktes_system && flag_akt_event_zeit_ist_jetzt)
+        if (zvf::flag_ansage_unentdecktes_system && e.live)
             dienste().sprich(QStringLiteral("System ist unentdeckt"));
     }
     if (enthaelt(z, u"WasMapped")) {
@@ -336,20 +337,20 @@ void event_Scan()
         ++system.w_planet_count;
     if (b.d_masse > 0.0)
         Grund_funktionen::Berechne_ucc_body_wert(w_aktueller_cmdr_index, w_akt_ucc_index, w_akt_ucc_item_index, body_id);
-    item->m_time = m_aktuelle_event_zeit;
+    item->m_time = e.zeit;
     anzeigen(system_ptr);
 }
 
-void event_FSSDiscoveryScan()
+void event_FSSDiscoveryScan(const ereignis& e)
 {
-    const QString& z = e_aktuelles_event;
+    const QString& z = e.zeile;
     const QString name = Grund_funktionen::wert_bis_getrimmt(z, u"SystemName:", u", ");
     const qint64 adresse = zeilen_adresse(z);
     // The discovery scan names its system: the totals go to that system's item even when the
     // cached item is still that of the system before.
     ed_item_kgb_cb_uc_ptr item = gemerktes_item(adresse);
     if (!item)
-        item = item_neu_suchen(name, adresse);
+        item = item_neu_suchen(name, adresse, e.zeit);
     ed_systeme& system = *item->cl_system;
     const qint64 koerper = ganzzahl(Grund_funktionen::wert_bis_getrimmt(z, u"BodyCount:", u", "));
     const qint64 andere = ganzzahl(Grund_funktionen::wert_bis_getrimmt(z, u"NonBodyCount:", u", "));
@@ -363,17 +364,17 @@ void event_FSSDiscoveryScan()
     }
     // The honk share belongs to bodies scanned before the honk as well.
     Grund_funktionen::ucc_system_wert_neu(w_aktueller_cmdr_index, w_akt_ucc_index, w_akt_ucc_item_index);
-    item->m_time = m_aktuelle_event_zeit;
+    item->m_time = e.zeit;
     anzeigen(item->cl_system);
 }
 
-void event_SAAScanComplete()
+void event_SAAScanComplete(const ereignis& e)
 {
-    const QString& z = e_aktuelles_event;
+    const QString& z = e.zeile;
     const qint64 adresse = zeilen_adresse(z);
     ed_item_kgb_cb_uc_ptr item = gemerktes_item(-1);
     if (!item)
-        item = item_neu_suchen(e_aktuelles_system, adresse);
+        item = item_neu_suchen(e_aktuelles_system, adresse, e.zeit);
     // A mapping of another system than the current item's changes nothing.
     if (item->cl_system->m_system_id != adresse)
         return;
@@ -382,7 +383,7 @@ void event_SAAScanComplete()
         return;
     const qint64 body_id = body_id_der_zeile(z);
     if (system.bodies.size() - 1 < body_id) {
-        const QString name = name_nach_system(extrahiere_typ_aus_event(u"BodyName:"), system.e_name);
+        const QString name = name_nach_system(extrahiere_typ_aus_event(u"BodyName:", z), system.e_name);
         body_liste_verlaengern(system, body_id, name, false);
     }
     const auto body = system.body(body_id);
@@ -398,19 +399,21 @@ void event_SAAScanComplete()
     }
     body->flag_wurde_gemappt = true;
     Grund_funktionen::Berechne_ucc_body_wert(w_aktueller_cmdr_index, w_akt_ucc_index, w_akt_ucc_item_index, body_id);
-    item->m_time = m_aktuelle_event_zeit;
+    item->m_time = e.zeit;
     anzeigen(item->cl_system);
 }
 
-void event_multi_sell_expl_data()
+void event_multi_sell_expl_data(const ereignis& e)
 {
-    const QString& z = e_aktuelles_event;
-    if (!zvf::flag_keine_tick_daten_auswerten && zvf::w_datumzeit_vor_sieben_tagen < m_aktuelle_event_zeit) {
+    const QString& z = e.zeile;
+    if (!zvf::flag_keine_tick_daten_auswerten && zvf::w_datumzeit_vor_sieben_tagen < e.zeit) {
         qint64 erloes = ganzzahl(Grund_funktionen::wert_bis_getrimmt(z, u"TotalEarnings:", u"}"));
         if (erloes == 0)
             erloes = Basiczusatzfunktionen::ganzzahl_aus(myval(wert(z, u"BaseValue:")) + myval(wert(z, u"Bonus:")), 0);
         auto m = Grund_funktionen::pseudo_mission_hier();
-        m->id = pseudo_mission_id(m_aktuelle_event_zeit, w_aktuelle_zeile);
+        m->m_abgabe_zeit = e.zeit;
+        m->c_abgabe_zeit = ereignis_zeit_objekt(e);
+        m->id = pseudo_mission_id(e.zeit, e.zeilen_index);
         m->m_bezahlung = erloes;
         m->quell_fraktion = e_aktuelle_stations_fraktion;
         m->w_interne_quell_frkt_id = Suchen::Fraktions_nr_ermitteln(m->quell_fraktion);
@@ -443,10 +446,11 @@ void event_multi_sell_expl_data()
             gruppe.m_ges_summe = 0;
         else
             Grund_funktionen::ucc_wert_eines_cmdrs_neu_berechnen(w_aktueller_cmdr_index, -1);
-        gruppe.m_letztes_abgabe_datum = m_aktuelle_event_zeit;
+        gruppe.m_letztes_abgabe_datum = e.zeit;
     }
     w_akt_ucc_item_index =
-        Suchen::suche_sternsystem_in_ucc_daten(e_aktuelles_system, w_aktueller_cmdr_index, -1, w_akt_ucc_index, false);
+        Suchen::suche_sternsystem_in_ucc_daten(e_aktuelles_system, w_aktueller_cmdr_index, -1, w_akt_ucc_index, false,
+                                               e.zeit);
     if (w_akt_ucc_index < 0 || w_akt_ucc_item_index < 0)
         Grund_funktionen::stelle_akt_system_daten_dar();
     Grund_funktionen::datiere_nicht_abgegebenes_system_auf(w_aktueller_cmdr_index);
@@ -455,11 +459,11 @@ void event_multi_sell_expl_data()
 
 void erkundung_anbinden()
 {
-    registriere_handler(u"Scan", [](const ereignis&) { event_Scan(); });
-    registriere_handler(u"FSSDiscoveryScan", [](const ereignis&) { event_FSSDiscoveryScan(); });
-    registriere_handler(u"SAAScanComplete", [](const ereignis&) { event_SAAScanComplete(); });
-    registriere_handler(u"MultiSellExplorationData", [](const ereignis&) { event_multi_sell_expl_data(); });
-    registriere_handler(u"SellExplorationData", [](const ereignis&) { event_multi_sell_expl_data(); });
+    registriere_handler(u"Scan", &event_Scan);
+    registriere_handler(u"FSSDiscoveryScan", &event_FSSDiscoveryScan);
+    registriere_handler(u"SAAScanComplete", &event_SAAScanComplete);
+    registriere_handler(u"MultiSellExplorationData", &event_multi_sell_expl_data);
+    registriere_handler(u"SellExplorationData", &event_multi_sell_expl_data);
 }
 
 }

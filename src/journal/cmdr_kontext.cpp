@@ -235,7 +235,8 @@ void aktuelle_daten_des_files_setzen(const cl_datei& d)
     ea::w_aktueller_system_index = Suchen::Suche_System(ea::e_aktuelles_system, -1);
     ea::w_akt_ucc_index = -1;
     ea::w_akt_ucc_item_index = Suchen::suche_sternsystem_in_ucc_daten(ea::e_aktuelles_system, ea::w_aktueller_cmdr_index,
-                                                                      qint64(-1), ea::w_akt_ucc_index, false);
+                                                                      qint64(-1), ea::w_akt_ucc_index, false,
+                                                                      ea::m_aktuelle_event_zeit);
 
     const auto& systeme = Grund_funktionen::Systeme;
     if (ea::w_aktueller_system_index >= 0 && ea::w_aktueller_system_index < systeme.size()

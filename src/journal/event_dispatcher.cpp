@@ -204,7 +204,7 @@ std::shared_ptr<ed_cmdr> cmdr_tor()
 // The material snapshot `liste` with change event `e` applied (`zusatz` empty: the event's line).
 QString materialien(const ereignis& e, const QString& zusatz, const QString& liste)
 {
-    return Grund_funktionen::material_anzahl_veraendern(e.zeile, zusatz, e.name, liste);
+    return Grund_funktionen::material_anzahl_veraendern(e, zusatz, liste);
 }
 
 // The material list of UpgradeSuit: the "Resources:" array up to its first "]".

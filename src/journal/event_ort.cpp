@@ -545,7 +545,8 @@ void system_wechsel(qint64 alt, qint64 neu, qint64 cmdr_index, const ereignis& e
     ea::e_aktuelle_system_fraktion = s.e_system_fraktion;
 
     ea::w_akt_ucc_item_index = Suchen::suche_sternsystem_in_ucc_daten(ea::e_aktuelles_system, ea::w_aktueller_cmdr_index,
-                                                                      qint64(-1), ea::w_akt_ucc_index, false);
+                                                                      qint64(-1), ea::w_akt_ucc_index, false,
+                                                                      ea::m_aktuelle_event_zeit);
 
     // Routes, clipboard and display follow the player only; a replay just moves the system.
     if (!e.live)

@@ -4,8 +4,8 @@
 #include "journal/materialien.h"
 
 #include "core/basiczusatzfunktionen.h"
+#include "core/ereignis_zeit.h"
 #include "core/grund_funktionen_ereignis.h"
-#include "core/grund_funktionen_zustand.h"
 #include "core/zentrale_variablen_festlegungen.h"
 
 #include <QList>
@@ -122,12 +122,13 @@ void posten_anwenden(QString& liste, const QString& posten, qint64 faktor, const
 
 namespace Grund_funktionen {
 
-QString material_anzahl_veraendern(const QString& event_zeile, const QString& zusatz, const QString& event_name,
-                                   const QString& liste)
+QString material_anzahl_veraendern(const ereignis& e, const QString& zusatz, const QString& liste)
 {
-    const QString& zeile = zusatz.isEmpty() ? event_zeile : zusatz;
-    const auto kategorie_aus = [&event_zeile](const char* schluessel) {
-        const QString w = extrahiere_typ_aus_event(schluessel, event_zeile);
+    const QString& zeile = zusatz.isEmpty() ? e.zeile : zusatz;
+    const QString& event_name = e.name;
+    // The category is the event's own, also where the text to apply is another.
+    const auto kategorie_aus = [&e](const char* schluessel) {
+        const QString w = extrahiere_typ_aus_event(schluessel, e.zeile);
         return w.isEmpty() ? QString() : w + u':';
     };
     const auto geteilt = [](const QString& text, qint64 f0, qint64 f1) {
@@ -171,7 +172,7 @@ QString material_anzahl_veraendern(const QString& event_zeile, const QString& zu
     if (!alte_zeit.isEmpty()) {
         const qsizetype p = bzf::finde(ergebnis, alte_zeit);
         if (p >= 0)
-            ergebnis.replace(p, alte_zeit.size(), e_aktuelle_event_zeit);
+            ergebnis.replace(p, alte_zeit.size(), ereignis_zeitstempel(e));
     }
     zentrale_variablen_festlegungen::flag_material_audatiert = true;
     return ergebnis;

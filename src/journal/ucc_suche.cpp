@@ -32,7 +32,7 @@ qint64 ucc_gruppen_index(qint64 cmdr_index)
 }
 
 qint64 suche_sternsystem_in_ucc_daten(const QString& name, qint64 cmdr_index, qint64 cmdr_id,
-                                      qint64& gruppen_index, bool anlegen)
+                                      qint64& gruppen_index, bool anlegen, qint64 event_zeit)
 {
     const qint64 c = cmdr_index >= 0 ? cmdr_index : cmdr_index_aus_interne_id_ermitteln(cmdr_id);
     const auto cmdr = cmdr_an(c);
@@ -47,7 +47,7 @@ qint64 suche_sternsystem_in_ucc_daten(const QString& name, qint64 cmdr_index, qi
         auto gruppe = std::make_shared<ed_kgb_cb_uc>();
         gruppe->e_typ = ed_kgb_cb_uc::k_kartographie;
         gruppe->e_typ_kurz = ed_kgb_cb_uc::k_kartographie;
-        gruppe->m_letztes_abgabe_datum = ea::m_aktuelle_event_zeit - 1;
+        gruppe->m_letztes_abgabe_datum = event_zeit - 1;
         gruppen.append(gruppe);
         gruppen_index = gruppen.size() - 1;
     }

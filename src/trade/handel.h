@@ -1,8 +1,10 @@
 #pragma once
 // Trade, cargo, carrier stock, materials and the prospector: the journal events' handlers of
-// this part. The dispatcher reaches them through the handlers `handel_anbinden` registers, the
-// companion-file reader through the notices it connects; each reads the current line from the
-// shared event state unless it takes a text.
+// this part. The dispatcher hands each the event it evaluates (`handel_anbinden` registers
+// them); the routines for companion files take their text and times instead, through the
+// notices `handel_anbinden` connects.
+
+#include "core/ereignis.h"
 
 #include <QString>
 #include <QtGlobal>
@@ -11,20 +13,24 @@ namespace Event_auswertung {
 
 // MarketSell and MarketBuy: the ship's hold, a known carrier's cargo, and outside carriers the
 // trade booked as a pseudo-mission.
-void event_market_sell();
-void event_market_buy();
+void event_market_sell(const ereignis& e);
+void event_market_buy(const ereignis& e);
 // CargoTransfer: goods between the ship and the own carrier or the SRV.
-void event_cargo_transfer();
-// A "Cargo" line (empty text) or the text of Cargo.json: the ship's cargo snapshot.
-void event_cargo(const QString& text);
+void event_cargo_transfer(const ereignis& e);
+// A "Cargo" line: the ship's cargo snapshot of the current commander (none current: nothing).
+void event_cargo(const ereignis& e);
+// The same for the text of Cargo.json, read while the event at `event_zeit` with line
+// `event_zeile` is the one last evaluated: a snapshot holding only a total asks for the file
+// again when that event is recent, and the internal-data view shows that event's head.
+void event_cargo_text(const QString& text, qint64 event_zeit, const QString& event_zeile);
 // The stock of a carrier's market (Market.json text) into the carrier list of its owner
-// `cmdr_index`.
-void event_market_fuer_fc(const QString& text, qint64 cmdr_index);
+// `cmdr_index`; `zeit` is the time the colonisation window is refreshed for.
+void event_market_fuer_fc(const QString& text, qint64 cmdr_index, qint64 zeit);
 // "LaunchDrone" or "ProspectedAsteroid" (live events only): the prospector results.
-void event_ProspectedAsteroid(const QString& event_name);
+void event_ProspectedAsteroid(const ereignis& e);
 // Loadout: the number of prospector results from the limpet controllers, the commander's ship
 // line and the cargo capacity.
-void event_loadout();
+void event_loadout(const ereignis& e);
 
 }
 

@@ -11,6 +11,7 @@
 #include "core/basiczusatzfunktionen.h"
 #include "core/ed_cmdr.h"
 #include "core/ed_mission.h"
+#include "core/ereignis_zeit.h"
 #include "core/event_auswertung_zustand.h"
 #include "core/fraktions_tabelle.h"
 #include "core/grund_funktionen_ereignis.h"
@@ -30,18 +31,17 @@ namespace zvf = zentrale_variablen_festlegungen;
 
 namespace Handel {
 
-void kolonisation_laderaum_auffrischen()
+void kolonisation_laderaum_auffrischen(qint64 zeit)
 {
     // The window itself knows whether a project is chosen; closed, it is not asked.
     if (Kolonisation::flag_fenster_kolonisation_open)
-        emit aenderungs_meldungen::kolonisation().beladung_auffrischen(Event_auswertung::m_aktuelle_event_zeit,
-                                                                       Event_auswertung::w_aktueller_cmdr_index);
+        emit aenderungs_meldungen::kolonisation().beladung_auffrischen(zeit, Event_auswertung::w_aktueller_cmdr_index);
 }
 
-void kolonisation_fc_beladung_auffrischen(qint64 cmdr_index)
+void kolonisation_fc_beladung_auffrischen(qint64 cmdr_index, qint64 zeit)
 {
     if (Kolonisation::flag_fenster_kolonisation_open)
-        emit aenderungs_meldungen::kolonisation().fc_beladung_geaendert(Event_auswertung::m_aktuelle_event_zeit, cmdr_index);
+        emit aenderungs_meldungen::kolonisation().fc_beladung_geaendert(zeit, cmdr_index);
 }
 
 void fc_ladungs_editor_auffrischen()
@@ -68,12 +68,12 @@ struct handel {
     qint64 fc_besitzer = -1;
 };
 
-// Reads the current line: the market id (stored as the current one; a known carrier's id marks
-// the station as a carrier) and the keys after it.
-handel lies_handel()
+// Reads a trade line: the market id (stored as the current one; a known carrier's id marks the
+// station as a carrier) and the keys after it.
+handel lies_handel(const QString& zeile)
 {
     handel h;
-    const QString u = bzf::mynthfield(e_aktuelles_event, u"MarketID:", 2);
+    const QString u = bzf::mynthfield(zeile, u"MarketID:", 2);
     e_aktuelle_markt_id = bzf::mynthfield(u, u",", 1).trimmed();
     h.fc_besitzer = Suchen::suche_fc_cmdr_index(QString(), bzf::mystringtoint64(e_aktuelle_markt_id));
     if (h.fc_besitzer >= 0)
@@ -100,23 +100,27 @@ handel lies_handel()
     return h;
 }
 
-// A change to commander `index` is applied only when the event is newer than everything already
-// applied to that commander; applying it moves the stamp. A replay thus changes nothing twice.
-bool stempel_neuer(qint64 index)
+// A change to commander `index` is applied only when the event (at `zeit`) is newer than
+// everything already applied to that commander; applying it moves the stamp. A replay thus
+// changes nothing twice.
+bool stempel_neuer(qint64 index, qint64 zeit)
 {
     const auto cmdr = Handel::cmdr_bei(index);
-    if (!cmdr || cmdr->m_lst_upd_time >= m_aktuelle_event_zeit)
+    if (!cmdr || cmdr->m_lst_upd_time >= zeit)
         return false;
-    cmdr->m_lst_upd_time = m_aktuelle_event_zeit;
+    cmdr->m_lst_upd_time = zeit;
     return true;
 }
 
-bool buchung_offen()
+// The seven-day gate of the missions, for a trade line at `zeit`. Such a line is no mission
+// acceptance, so the mission end the gate also asks about is "none" (k_kein_ende): the gate is
+// open unless tick booking is off.
+bool buchung_offen(qint64 zeit)
 {
     if (zvf::flag_keine_tick_daten_auswerten)
         return false;
-    return zvf::w_datumzeit_vor_sieben_tagen < m_aktuelle_event_zeit || zvf::flag_alle_daten_auswerten
-        || zvf::w_datumzeit_vor_sieben_tagen < m_aktuelle_Mission_end_zeit;
+    return zvf::w_datumzeit_vor_sieben_tagen < zeit || zvf::flag_alle_daten_auswerten
+        || zvf::w_datumzeit_vor_sieben_tagen < k_kein_ende;
 }
 
 QString warenname(const handel& h)
@@ -127,33 +131,36 @@ QString warenname(const handel& h)
     return n;
 }
 
-// The sale multiplier: reduced when the loaded market of this station asks for fewer units than
-// were sold (and the option is on), else what an earlier evaluation of this sale stored.
-double verkaufs_multiplikator(const handel& h, const QString& ware, qint64 id)
+// The sale multiplier of the sale at `zeit`: reduced when the loaded market of this station asks
+// for fewer units than were sold (and the option is on), else what an earlier evaluation of this
+// sale stored.
+double verkaufs_multiplikator(const handel& h, const QString& ware, qint64 id, qint64 zeit)
 {
     const bool eigener_markt = !e_aktueller_market.isEmpty()
         && bzf::finde(e_aktueller_market, QString(u':' + e_aktuelle_markt_id + u',')) >= 0;
     if (!eigener_markt)
-        return Suchen::suche_vergangene_verk_multipl(m_aktuelle_event_zeit, id);
+        return Suchen::suche_vergangene_verk_multipl(zeit, id);
     // The whole name between ":" and ",": "Water" must not find the demand of "Water Purifiers".
     const QString a = bzf::mynthfield(e_aktueller_market, QString(u':' + ware + u','), 2);
     const QString b = bzf::mynthfield(a, u"Demand:", 2);
     const qint64 nachfrage = bzf::ganzzahl_aus(bzf::myval(bzf::mynthfield(b, u",", 1)), 0);
     if (h.anzahl > nachfrage && zvf::flag_bgs_verkauf_faktor) {
         const double m = zvf::m_bgs_verkaufsmultiplikator_zu_wenig;
-        zvf::e_verk_multipl.append(bzf::myint64tostring(m_aktuelle_event_zeit) + u';' + bzf::myint64tostring(id) + u';'
+        zvf::e_verk_multipl.append(bzf::myint64tostring(zeit) + u';' + bzf::myint64tostring(id) + u';'
                                    + bzf::mystr(m));
         return m;
     }
     return 1;
 }
 
-// Books the trade as a finished pseudo-mission of `typ`.
-void buche_handel(const handel& h, qint64 typ)
+// Books the trade of event `e` as a finished pseudo-mission of `typ`.
+void buche_handel(const handel& h, qint64 typ, const ereignis& e)
 {
-    const qint64 id = pseudo_mission_id(m_aktuelle_event_zeit, w_aktuelle_zeile);
+    const qint64 id = pseudo_mission_id(e.zeit, e.zeilen_index);
     const QString ware = warenname(h);
     auto m = gf::pseudo_mission_hier();
+    m->m_abgabe_zeit = e.zeit;
+    m->c_abgabe_zeit = ereignis_zeit_objekt(e);
     m->id = id;
     m->missions_typ = typ;
     const QString anzahl = bzf::myint64tostring(h.anzahl);
@@ -169,7 +176,7 @@ void buche_handel(const handel& h, qint64 typ)
             + u' ' + ware + QStringLiteral(" Verkaufserlös ") + bzf::myint64tostring(h.verkauf_gesamt)
             + QStringLiteral(" cr");
         m->m_bezahlung = h.verkauf_gesamt - h.anzahl * h.preis_bezahlt;
-        m->m_bgs_verkauf_multiplikator = verkaufs_multiplikator(h, ware, id);
+        m->m_bgs_verkauf_multiplikator = verkaufs_multiplikator(h, ware, id, e.zeit);
     }
     m->quell_fraktion = e_aktuelle_stations_fraktion.trimmed().isEmpty() ? e_aktuelle_system_fraktion
                                                                           : e_aktuelle_stations_fraktion;
@@ -184,45 +191,45 @@ void buche_handel(const handel& h, qint64 typ)
 
 }
 
-void event_market_sell()
+void event_market_sell(const ereignis& e)
 {
-    const handel h = lies_handel();
-    if (stempel_neuer(w_aktueller_cmdr_index)) {
+    const handel h = lies_handel(e.zeile);
+    if (stempel_neuer(w_aktueller_cmdr_index, e.zeit)) {
         gf::datiere_schiffladung_auf(w_aktueller_cmdr_index, h.typ, -h.anzahl);
-        Handel::kolonisation_laderaum_auffrischen();
+        Handel::kolonisation_laderaum_auffrischen(e.zeit);
     }
     if (zvf::flag_station_is_fc) {
-        if (stempel_neuer(h.fc_besitzer))
+        if (stempel_neuer(h.fc_besitzer, e.zeit))
             gf::datiere_fc_ladung_auf(h.fc_besitzer, h.typ, h.anzahl, true);
-    } else if (buchung_offen()) {
-        buche_handel(h, h.schwarzmarkt ? missions_typ_code::schwarzmarkt : missions_typ_code::handel);
+    } else if (buchung_offen(e.zeit)) {
+        buche_handel(h, h.schwarzmarkt ? missions_typ_code::schwarzmarkt : missions_typ_code::handel, e);
     }
-    Handel::kolonisation_fc_beladung_auffrischen(w_akt_fc_cmdr_index);
+    Handel::kolonisation_fc_beladung_auffrischen(w_akt_fc_cmdr_index, e.zeit);
     Handel::fc_ladungs_editor_auffrischen();
 }
 
-void event_market_buy()
+void event_market_buy(const ereignis& e)
 {
-    const handel h = lies_handel();
-    if (!zvf::flag_station_is_fc && zvf::flag_bgs_kaufpreis_anrechnen && buchung_offen())
-        buche_handel(h, missions_typ_code::markt_einkauf);
-    if (zvf::flag_station_is_fc && stempel_neuer(h.fc_besitzer)) {
+    const handel h = lies_handel(e.zeile);
+    if (!zvf::flag_station_is_fc && zvf::flag_bgs_kaufpreis_anrechnen && buchung_offen(e.zeit))
+        buche_handel(h, missions_typ_code::markt_einkauf, e);
+    if (zvf::flag_station_is_fc && stempel_neuer(h.fc_besitzer, e.zeit)) {
         gf::datiere_fc_ladung_auf(h.fc_besitzer, h.typ, -h.anzahl, false);
-        Handel::kolonisation_fc_beladung_auffrischen(h.fc_besitzer);
+        Handel::kolonisation_fc_beladung_auffrischen(h.fc_besitzer, e.zeit);
         Handel::fc_ladungs_editor_auffrischen();
     }
-    if (stempel_neuer(w_aktueller_cmdr_index)) {
+    if (stempel_neuer(w_aktueller_cmdr_index, e.zeit)) {
         gf::datiere_schiffladung_auf(w_aktueller_cmdr_index, h.typ, h.anzahl);
-        Handel::kolonisation_laderaum_auffrischen();
+        Handel::kolonisation_laderaum_auffrischen(e.zeit);
     }
 }
 
-void event_cargo_transfer()
+void event_cargo_transfer(const ereignis& e)
 {
     const auto cmdr = Handel::cmdr_bei(w_aktueller_cmdr_index);
-    if (!cmdr || cmdr->m_lst_upd_time >= m_aktuelle_event_zeit)
+    if (!cmdr || cmdr->m_lst_upd_time >= e.zeit)
         return;
-    const QString transfers = gf::extrahiere_typ_aus_event("Transfers");
+    const QString transfers = gf::extrahiere_typ_aus_event("Transfers", e.zeile);
     for (const QString& stueck : transfers.split(u'}')) {
         if (stueck.size() < 10)
             continue;
@@ -234,19 +241,21 @@ void event_cargo_transfer()
         // The SRV's hold is not the carrier.
         if (!flag_im_srv)
             gf::datiere_fc_ladung_auf(w_aktueller_cmdr_index, name, -aenderung, false);
-        cmdr->m_lst_upd_time = m_aktuelle_event_zeit;
+        cmdr->m_lst_upd_time = e.zeit;
     }
     if (Kolonisation::flag_fenster_kolonisation_open) {
-        Handel::kolonisation_fc_beladung_auffrischen(w_aktueller_cmdr_index);
-        Handel::kolonisation_laderaum_auffrischen();
+        Handel::kolonisation_fc_beladung_auffrischen(w_aktueller_cmdr_index, e.zeit);
+        Handel::kolonisation_laderaum_auffrischen(e.zeit);
     }
     Handel::fc_ladungs_editor_auffrischen();
 }
 
-void event_cargo(const QString& text)
+namespace {
+
+// The cargo snapshot of `l` (a Cargo line or Cargo.json) written at `zeit`, while the event at
+// `event_zeit` with line `event_zeile` is the one evaluated.
+void ladung_auswerten(const QString& l, qint64 zeit, qint64 event_zeit, const QString& event_zeile)
 {
-    const QString& l = text.isEmpty() ? e_aktuelles_event : text;
-    const qint64 zeit = text.isEmpty() ? m_aktuelle_event_zeit : gf::extrahiere_event_zeit(text);
     const auto cmdr = Handel::cmdr_bei(w_aktueller_cmdr_index);
     // Cargo.json arriving with no commander current has nobody to belong to.
     if (cmdr && cmdr->m_lst_upd_time <= zeit) {
@@ -266,21 +275,36 @@ void event_cargo(const QString& text)
                 cmdr->m_lst_upd_time = zeit;
             } else if (bzf::myval(gesamt) > 0) {
                 // Only a total: the goods are in Cargo.json, which a live event has just written.
-                if (m_aktuelle_event_zeit > gf::aktuelle_zulu_zeit(-60, 0).toLongLong())
+                if (event_zeit > gf::aktuelle_zulu_zeit(-60, 0).toLongLong())
                     gf::externe_zusatzdaten_laden_anstossen(QStringLiteral("Cargo\t")
-                                                            + bzf::myint64tostring(m_aktuelle_event_zeit) + u'\t');
+                                                            + bzf::myint64tostring(event_zeit) + u'\t');
             } else {
                 cmdr->e_ship_cargo.clear();
                 cmdr->m_lst_upd_time = zeit;
             }
         }
-        Handel::kolonisation_laderaum_auffrischen();
+        Handel::kolonisation_laderaum_auffrischen(event_zeit);
     }
     if (zvf::flag_interne_daten_zeigen)
-        gf::interne_daten_ersetzen(0, bzf::mynthfield(e_aktuelles_event, u"event", 1));
+        gf::interne_daten_ersetzen(0, bzf::mynthfield(event_zeile, u"event", 1));
 }
 
-void event_market_fuer_fc(const QString& text, qint64 cmdr_index)
+}
+
+void event_cargo(const ereignis& e)
+{
+    // A cargo line with no commander current has nobody to belong to.
+    if (w_aktueller_cmdr_index < 0)
+        return;
+    ladung_auswerten(e.zeile, e.zeit, e.zeit, e.zeile);
+}
+
+void event_cargo_text(const QString& text, qint64 event_zeit, const QString& event_zeile)
+{
+    ladung_auswerten(text, gf::extrahiere_event_zeit(text), event_zeit, event_zeile);
+}
+
+void event_market_fuer_fc(const QString& text, qint64 cmdr_index, qint64 zeit)
 {
     const auto cmdr = Handel::cmdr_bei(cmdr_index);
     if (!cmdr || !cmdr->cl_fc_daten)
@@ -308,7 +332,7 @@ void event_market_fuer_fc(const QString& text, qint64 cmdr_index)
         fc.w_free_space = Handel::nicht_unter_null(fc.w_free_space - unterschied, QStringLiteral("Der freie Platz des Carriers"));
         fc.w_cargo_space = Handel::nicht_unter_null(fc.w_cargo_space + unterschied, QStringLiteral("Die Ladung des Carriers"));
     }
-    Handel::kolonisation_fc_beladung_auffrischen(cmdr_index);
+    Handel::kolonisation_fc_beladung_auffrischen(cmdr_index, zeit);
     Handel::fc_ladungs_editor_auffrischen();
 }
 
@@ -320,23 +344,24 @@ void handel_anbinden()
 {
     namespace ea = Event_auswertung;
     namespace am = aenderungs_meldungen;
-    ea::registriere_handler(u"CargoTransfer", [](const ereignis&) { ea::event_cargo_transfer(); });
-    ea::registriere_handler(u"LaunchDrone", [](const ereignis& e) { ea::event_ProspectedAsteroid(e.name); });
-    ea::registriere_handler(u"ProspectedAsteroid", [](const ereignis& e) { ea::event_ProspectedAsteroid(e.name); });
-    ea::registriere_handler(u"Loadout", [](const ereignis&) { ea::event_loadout(); });
-    // A cargo line with no commander current has nobody to belong to.
-    ea::registriere_handler(u"Cargo", [](const ereignis&) {
-        if (ea::w_aktueller_cmdr_index >= 0)
-            ea::event_cargo(QString());
-    });
-    ea::registriere_handler(u"MarketBuy", [](const ereignis&) { ea::event_market_buy(); });
-    ea::registriere_handler(u"MarketSell", [](const ereignis&) { ea::event_market_sell(); });
+    ea::registriere_handler(u"CargoTransfer", &ea::event_cargo_transfer);
+    ea::registriere_handler(u"LaunchDrone", &ea::event_ProspectedAsteroid);
+    ea::registriere_handler(u"ProspectedAsteroid", &ea::event_ProspectedAsteroid);
+    ea::registriere_handler(u"Loadout", &ea::event_loadout);
+    ea::registriere_handler(u"Cargo", &ea::event_cargo);
+    ea::registriere_handler(u"MarketBuy", &ea::event_market_buy);
+    ea::registriere_handler(u"MarketSell", &ea::event_market_sell);
+    // The companion files hand over no event: they are read while the event last evaluated is
+    // the dispatcher's.
     QObject* verdrahtung = &am::verdrahtung();
     QObject::connect(&am::journal(), &journal_meldungen::fc_markt_datei_gelesen, verdrahtung,
-                     [](const QString& text, qint64 cmdr_index) { ea::event_market_fuer_fc(text, cmdr_index); },
+                     [](const QString& text, qint64 cmdr_index) {
+                         ea::event_market_fuer_fc(text, cmdr_index, ea::m_aktuelle_event_zeit);
+                     },
                      Qt::DirectConnection);
     QObject::connect(&am::journal(), &journal_meldungen::cargo_datei_gelesen, verdrahtung,
-                     [](const QString& text) { ea::event_cargo(text); }, Qt::DirectConnection);
+                     [](const QString& text) { ea::event_cargo_text(text, ea::m_aktuelle_event_zeit, ea::e_aktuelles_event); },
+                     Qt::DirectConnection);
 }
 
 }

@@ -20,11 +20,11 @@ QString name_teil(QStringView eintrag);
 // The count text of a "name:count" entry, trimmed; empty without ":".
 QString zahl_teil(QStringView eintrag);
 
-// The refreshes after a cargo change, each only where its window shows it: the colonisation
-// window's hold column, its carrier-loading list of commander `cmdr_index`, and the
-// carrier-cargo editor.
-void kolonisation_laderaum_auffrischen();
-void kolonisation_fc_beladung_auffrischen(qint64 cmdr_index);
+// The refreshes after a cargo change at event time `zeit`, each only where its window shows it:
+// the colonisation window's hold column, its carrier-loading list of commander `cmdr_index`, and
+// the carrier-cargo editor.
+void kolonisation_laderaum_auffrischen(qint64 zeit);
+void kolonisation_fc_beladung_auffrischen(qint64 cmdr_index, qint64 zeit);
 void fc_ladungs_editor_auffrischen();
 
 }

@@ -9,6 +9,7 @@
 #include "core/basiczusatzfunktionen.h"
 #include "core/ed_cmdr.h"
 #include "core/event_auswertung_zustand.h"
+#include "core/ereignis.h"
 #include "core/grund_funktionen_ereignis.h"
 #include "core/textdaten.h"
 #include "core/zentrale_variablen_festlegungen.h"
@@ -72,13 +73,13 @@ QString prospektor_ergebnis(const QString& zeile)
 
 }
 
-void event_ProspectedAsteroid(const QString& event_name)
+void event_ProspectedAsteroid(const ereignis& e)
 {
-    if (!flag_akt_event_zeit_ist_jetzt)
+    if (!e.live)
         return;
     QStringList& liste = zvf::e_prospector_ergebnisse;
     bool faellig = false;
-    if (bzf::gleich(event_name, u"LaunchDrone")) {
+    if (bzf::gleich(e.name, u"LaunchDrone")) {
         if (zvf::w_max_anz_akt_prospektoren < 1)
             zvf::w_max_anz_akt_prospektoren = 2;
         // One place free for the result the limpet is about to bring.
@@ -88,7 +89,7 @@ void event_ProspectedAsteroid(const QString& event_name)
             faellig = true;
         }
     } else {
-        const QString ergebnis = prospektor_ergebnis(e_aktuelles_event);
+        const QString ergebnis = prospektor_ergebnis(e.zeile);
         if (!ergebnis.isEmpty()) {
             liste.prepend(ergebnis);
             faellig = true;
@@ -108,10 +109,10 @@ void event_ProspectedAsteroid(const QString& event_name)
     emit Handel::prospektor().datiere_anzeigen_auf();
 }
 
-void event_loadout()
+void event_loadout(const ereignis& e)
 {
-    const QString& zeile = e_aktuelles_event;
-    if (flag_akt_event_zeit_ist_jetzt) {
+    const QString& zeile = e.zeile;
+    if (e.live) {
         if (bzf::finde(zeile, u"int_dronecontrol_prospector") >= 0) {
             const QString groesse = bzf::mynthfield(bzf::mynthfield(zeile, u"int_dronecontrol_prospector_size", 2), u"_", 1);
             const qint64 n = bzf::ganzzahl_aus(bzf::myval(groesse), 0);
@@ -123,12 +124,12 @@ void event_loadout()
         }
     }
     const auto cmdr = Handel::cmdr_bei(w_aktueller_cmdr_index);
-    if (!cmdr || m_aktuelle_event_zeit < cmdr->m_lst_upd_time)
+    if (!cmdr || e.zeit < cmdr->m_lst_upd_time)
         return;
     cmdr->e_ship = zeile;
-    w_aktuelle_ladungskpazitaet = bzf::journal_ganzzahl(Grund_funktionen::extrahiere_typ_aus_event("CargoCapacity"), 0);
+    w_aktuelle_ladungskpazitaet = bzf::journal_ganzzahl(Grund_funktionen::extrahiere_typ_aus_event("CargoCapacity", zeile), 0);
     if (Kolonisation::flag_fenster_kolonisation_open)
-        emit aenderungs_meldungen::kolonisation().ladungskapazitaet_geaendert(m_aktuelle_event_zeit, w_aktueller_cmdr_index);
+        emit aenderungs_meldungen::kolonisation().ladungskapazitaet_geaendert(e.zeit, w_aktueller_cmdr_index);
 }
 
 }

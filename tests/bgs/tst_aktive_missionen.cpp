@@ -14,6 +14,7 @@
 #include "programm/journal_ablauf.h"
 #include "programm/anbindungen.h"
 #include "programm/module_zuruecksetzen.h"
+#include "support/ereignis_test_hilfe.h"
 #include "support/test_umgebung.h"
 
 #include <QAbstractItemModelTester>
@@ -52,14 +53,11 @@ QString zeilen(std::initializer_list<const char*> teile)
 
 void annahme(qint64 id, const QString& zeit)
 {
-    ea::e_aktuelles_event = QStringLiteral("{ timestamp:%1, event:MissionAccepted, Faction:Quelle, Name:Mission_Courier, "
-                                           "LocalisedName:Kurier %2, Expiry:2025-05-03T10:00:00Z, Reward:1000, "
-                                           "MissionID:%2 }")
-                                .arg(zeit)
-                                .arg(id);
-    ea::m_aktuelle_event_zeit = Grund_funktionen::extrahiere_event_zeit(ea::e_aktuelles_event);
-    ea::c_aktuelle_event_zeit = Grund_funktionen::erstelle_zeit_objekt(Grund_funktionen::e_aktuelle_event_zeit);
-    ea::event_mission_accepted();
+    ea::event_mission_accepted(korvane_test::ereignis_aus_zeile(
+        QStringLiteral("{ timestamp:%1, event:MissionAccepted, Faction:Quelle, Name:Mission_Courier, "
+                       "LocalisedName:Kurier %2, Expiry:2025-05-03T10:00:00Z, Reward:1000, MissionID:%2 }")
+            .arg(zeit)
+            .arg(id)));
 }
 
 }

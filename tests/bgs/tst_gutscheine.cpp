@@ -2,6 +2,7 @@
 // lines read again count once while two lines of one second both count, the hand-in of a
 // faction the journal does not name, the zone level table, and how a zone ends.
 
+#include "bgs/gutscheine.h"
 #include "bgs/kampfzonen.h"
 #include "core/aenderungs_meldungen.h"
 #include "core/ed_cmdr.h"
@@ -10,12 +11,14 @@
 #include "core/fraktions_tabelle.h"
 #include "core/pseudo_mission_id.h"
 #include "journal/journal_test_hilfe.h"
+#include "support/ereignis_test_hilfe.h"
 #include "support/test_umgebung.h"
 
 #include <QtTest>
 
 namespace ea = Event_auswertung;
 namespace gf = Grund_funktionen;
+using korvane_test::ereignis_aus_zeile;
 
 namespace {
 
@@ -81,6 +84,7 @@ private slots:
     }
 
     void wiedergelesene_zeilen_zaehlen_einmal();
+    void handler_nur_aus_dem_ereignis();
     void abgabe_ohne_fraktion_data();
     void abgabe_ohne_fraktion();
     void kampfzonen_stufe_data();
@@ -130,6 +134,50 @@ void tst_gutscheine::wiedergelesene_zeilen_zaehlen_einmal()
         QVERIFY(g->cl_items.isEmpty());
         QCOMPARE(g->m_letztes_abgabe_datum, zeit);
     }
+}
+
+// The voucher handlers work from the event they are given alone: the dispatcher's record holds
+// another event, yet vouchers, the zone and the hand-in take time and line from their own events.
+void tst_gutscheine::handler_nur_aus_dem_ereignis()
+{
+    korvane_test::anderes_ereignis_im_dispatcher();
+    ea::event_bounty(ereignis_aus_zeile(kopfgeld(QStringLiteral("12:00:00"), QStringLiteral("Alpha Partei"), 500), 20));
+    ea::event_bounty(ereignis_aus_zeile(kopfgeld(QStringLiteral("12:00:00"), QStringLiteral("Alpha Partei"), 300), 21));
+    ea::event_factionKillBound(ereignis_aus_zeile(
+        bond(QStringLiteral("12:01:00"), QStringLiteral("Alpha Partei"), QStringLiteral("Alpha Union"), 1000), 22));
+
+    const auto kgb = gruppe(ed_kgb_cb_uc::k_kopfgeld, QStringLiteral("Alpha Partei"));
+    QVERIFY(kgb);
+    QCOMPARE(kgb->m_ges_summe, qint64(800));
+    QCOMPARE(kgb->cl_items.size(), 2);
+    QCOMPARE(kgb->cl_items.at(1)->m_time, qint64(20250314120000));
+    QCOMPARE(kgb->cl_items.at(1)->w_zeile, qint64(21));
+    const auto cb = gruppe(ed_kgb_cb_uc::k_kampfbonds, QStringLiteral("Alpha Partei"));
+    QVERIFY(cb);
+    QCOMPARE(cb->cl_items.first()->m_time, qint64(20250314120100));
+    QCOMPARE(cb->cl_items.first()->w_zeile, qint64(22));
+
+    ea::event_redeem_voucher(ereignis_aus_zeile(
+        zeile(QStringLiteral("12:05:00"), QStringLiteral("RedeemVoucher"),
+              QStringLiteral("Type:bounty, Amount:800, Factions:[ { Faction:Alpha Partei, Amount:800 } ]")),
+        30));
+    QCOMPARE(beendete_ids(), QList<qint64>{pseudo_mission_id(20250314120500, 30)});
+    const ed_mission& abgabe = *ea::c_beendete_missionen.first();
+    QCOMPARE(abgabe.m_abgabe_zeit, qint64(20250314120500));
+    QVERIFY(abgabe.c_abgabe_zeit);
+    QCOMPARE(abgabe.c_abgabe_zeit->m_datum_zeit, qint64(20250314120500));
+    QVERIFY(kgb->cl_items.isEmpty());
+    QCOMPARE(kgb->m_letztes_abgabe_datum, qint64(20250314120500));
+
+    // The zone takes its id from its first bond and ends at the event that ends it.
+    ea::event_beende_kampfzone(ereignis_aus_zeile(
+        zeile(QStringLiteral("12:10:00"), QStringLiteral("SupercruiseEntry"), QStringLiteral("StarSystem:Alpha")), 31));
+    QCOMPARE(beendete_ids(), (QList<qint64>{pseudo_mission_id(20250314120500, 30), pseudo_mission_id(20250314120100, 22)}));
+    const ed_mission& zone = *ea::c_beendete_missionen.last();
+    QCOMPARE(zone.missions_typ, missions_typ_code::raumkampfzone);
+    QCOMPARE(zone.m_start_time, qint64(20250314120100));
+    QCOMPARE(zone.m_abgabe_zeit, qint64(20250314121000));
+    QCOMPARE(zone.c_abgabe_zeit->m_datum_zeit, qint64(20250314121000));
 }
 
 void tst_gutscheine::abgabe_ohne_fraktion_data()

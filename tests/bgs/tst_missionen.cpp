@@ -18,6 +18,7 @@
 #include "core/zentrale_variablen_festlegungen.h"
 #include "journal/event_auswertung.h"
 #include "core/verkaufs_multiplikatoren.h"
+#include "support/ereignis_test_hilfe.h"
 #include "support/test_umgebung.h"
 #include "trade/handel.h"
 #include "programm/module_zuruecksetzen.h"
@@ -26,6 +27,7 @@
 
 namespace zvf = zentrale_variablen_festlegungen;
 namespace ea = Event_auswertung;
+using korvane_test::ereignis_aus_zeile;
 
 namespace {
 
@@ -53,17 +55,6 @@ const QString k_sammeln = QStringLiteral(
     "DestinationSystem:Nona, DestinationStation:Savinykh Orbital, Reward:606282.9, FactionEffects:[ { "
     "Faction:Noblemen of Quilmes, Effects:[ ], Influence:[ { SystemAddress:358730404570, Trend:UpGood, Influence:+ } ], "
     "ReputationTrend:UpGood, Reputation:++ } ] }");
-
-void ereignis(const QString& zeile)
-{
-    // What the dispatcher keeps of a line before it calls a handler.
-    const auto zeit = Grund_funktionen::event_zeit_lesen(zeile, Grund_funktionen::Extrahiere_event_type(zeile));
-    ea::e_aktuelles_event = zeile;
-    ea::m_aktuelle_event_zeit = zeit.zeit;
-    ea::m_aktuelle_Mission_end_zeit = zeit.mission_ende;
-    Grund_funktionen::e_aktuelle_event_zeit = zeit.zeitstempel.isNull() ? zeit.zeitstempel_text : zeit.zeitstempel.toString();
-    ea::c_aktuelle_event_zeit = Grund_funktionen::erstelle_zeit_objekt(Grund_funktionen::e_aktuelle_event_zeit);
-}
 
 QString zeile(const QString& zeit, const QString& event, const QString& rest)
 {
@@ -129,9 +120,9 @@ private slots:
         QFETCH(QString, ziel_system);
         QFETCH(QString, ziel_station);
         QFETCH(qint64, ablauf);
-        ereignis(zeile(QStringLiteral("2025-05-01T10:00:00Z"), QStringLiteral("MissionAccepted"),
-                       QStringLiteral("Faction:Quelle, ") + rest));
-        ea::event_mission_accepted();
+        ea::event_mission_accepted(ereignis_aus_zeile(
+            zeile(QStringLiteral("2025-05-01T10:00:00Z"), QStringLiteral("MissionAccepted"),
+                  QStringLiteral("Faction:Quelle, ") + rest)));
         const ed_mission_ptr m = aktive(5);
         QVERIFY(m);
         QCOMPARE(m->w_zu_liefernde_menge, menge);
@@ -149,8 +140,7 @@ private slots:
         QSignalSpy fehlerzeile(&aenderungs_meldungen::spiel_zustand(), &spiel_zustand_meldungen::fehler_zeile);
         Grund_funktionen::missions_update_flag = true;
         for (int runde = 0; runde < 2; ++runde) {
-            ereignis(k_annahme);
-            ea::event_mission_accepted();
+            ea::event_mission_accepted(ereignis_aus_zeile(k_annahme));
         }
         QCOMPARE(ea::c_aktive_missionen.size(), 1);
         const ed_mission_ptr m = ea::c_aktive_missionen.first();
@@ -160,10 +150,8 @@ private slots:
         QCOMPARE(m->w_mission_rep, qint64(1));
         QCOMPARE(zvf::e_alle_fraktionen.size(), 1);
         for (int runde = 0; runde < 2; ++runde) {
-            ereignis(k_abschluss);
-            ea::event_mission_completed();
-            ereignis(k_annahme);
-            ea::event_mission_accepted();
+            ea::event_mission_completed(ereignis_aus_zeile(k_abschluss));
+            ea::event_mission_accepted(ereignis_aus_zeile(k_annahme));
         }
         QVERIFY(ea::c_aktive_missionen.isEmpty());
         QCOMPARE(ea::c_beendete_missionen.size(), 1);
@@ -174,9 +162,43 @@ private slots:
         QCOMPARE(m->quell_system, QStringLiteral("Iah Bulu"));
     }
 
+    // A handler works from the event it is given alone: the dispatcher's record holds another
+    // event (another time, line and live flag), and nothing of it reaches the mission.
+    void handler_nur_aus_dem_ereignis()
+    {
+        QSignalSpy aktive_dar(&aenderungs_meldungen::missionen(), &missions_meldungen::aktive_darstellen);
+        korvane_test::anderes_ereignis_im_dispatcher();
+        ea::event_mission_accepted(ereignis_aus_zeile(k_annahme, 12));
+        const ed_mission_ptr m = aktive(924409814);
+        QVERIFY(m);
+        QCOMPARE(m->m_start_time, qint64(20230417144208));
+        QVERIFY(m->c_start_zeit);
+        QCOMPARE(m->c_start_zeit->m_datum_zeit, qint64(20230417144208));
+        QCOMPARE(m->m_ablauf_datum, qint64(20230417181254));
+        QCOMPARE(m->quell_fraktion, QStringLiteral("Official Iah Bulu Freedom Party"));
+
+        // Only a live event redraws the active missions at once: the dispatcher's flag says live,
+        // the event does not.
+        const QString depot = zeile(QStringLiteral("2023-04-17T14:42:20Z"), QStringLiteral("CargoDepot"),
+                                    QStringLiteral("MissionID:924409814, UpdateType:Deliver, ItemsDelivered:3"));
+        ea::event_CargoDepot(ereignis_aus_zeile(depot, 13));
+        QCOMPARE(m->w_gelieferte_menge, qint64(3));
+        QCOMPARE(aktive_dar.count(), 0);
+        ea::event_CargoDepot(ereignis_aus_zeile(depot, 13, true));
+        QCOMPARE(aktive_dar.count(), 1);
+
+        ea::event_mission_completed(ereignis_aus_zeile(k_abschluss, 14));
+        QCOMPARE(beendete(924409814), m);
+        QCOMPARE(m->m_abgabe_zeit, qint64(20230417144227));
+        QVERIFY(m->c_abgabe_zeit);
+        QCOMPARE(m->c_abgabe_zeit->m_datum_zeit, qint64(20230417144227));
+        QCOMPARE(m->w_quell_system_inf, qint64(2));
+        QVERIFY(ea::c_aktive_missionen.isEmpty());
+    }
+
     void abschluss_ohne_annahme_data()
     {
-        QTest::addColumn<QString>("ereignis");
+        QTest::addColumn<QString>("abschluss");
         QTest::addColumn<QString>("quell_system");
         QTest::addColumn<QString>("quell_station");
         QTest::addColumn<qint64>("quell_nr");
@@ -194,14 +216,13 @@ private slots:
 
     void abschluss_ohne_annahme()
     {
-        QFETCH(QString, ereignis);
+        QFETCH(QString, abschluss);
         QFETCH(QString, quell_system);
         QFETCH(QString, quell_station);
         QFETCH(qint64, quell_nr);
         QFETCH(QString, ziel_system);
         QFETCH(qint64, bezahlung);
-        ::ereignis(ereignis);
-        ea::event_mission_completed();
+        ea::event_mission_completed(ereignis_aus_zeile(abschluss));
         QCOMPARE(ea::c_beendete_missionen.size(), 1);
         const ed_mission_ptr m = ea::c_beendete_missionen.first();
         QCOMPARE(m->quell_system, quell_system);
@@ -220,26 +241,25 @@ private slots:
         const QString annahme = zeile(QStringLiteral("2025-05-01T10:00:00Z"), QStringLiteral("MissionAccepted"),
                                       QStringLiteral("Faction:Q, Name:Mission_Delivery, LocalisedName:Liefern, "
                                                      "Influence:++, Reputation:+, Reward:1000, MissionID:7"));
-        ereignis(annahme);
-        ea::event_mission_accepted();
-        ereignis(zeile(QStringLiteral("2025-05-01T11:00:00Z"), QStringLiteral("MissionAbandoned"),
-                       QStringLiteral("Name:Mission_Delivery, MissionID:7")));
-        ea::event_mission_abandoned();
+        ea::event_mission_accepted(ereignis_aus_zeile(annahme));
+        ea::event_mission_abandoned(ereignis_aus_zeile(
+            zeile(QStringLiteral("2025-05-01T11:00:00Z"), QStringLiteral("MissionAbandoned"),
+                  QStringLiteral("Name:Mission_Delivery, MissionID:7"))));
         QVERIFY(ea::c_aktive_missionen.isEmpty());
         QCOMPARE(zvf::cl_gel_items.size(), 1);
         QVERIFY(zvf::cl_gel_items.first()->flag_do_not_save);
 
-        ereignis(annahme);
-        ea::event_mission_accepted();
+        ea::event_mission_accepted(ereignis_aus_zeile(annahme));
         QVERIFY(ea::c_aktive_missionen.isEmpty());
-        ereignis(zeile(QStringLiteral("2025-05-01T11:30:00Z"), QStringLiteral("MissionCompleted"),
-                       QStringLiteral("Faction:Q, Name:Mission_Delivery, MissionID:7, Reward:1000")));
-        ea::event_mission_completed();
+        ea::event_mission_completed(ereignis_aus_zeile(
+            zeile(QStringLiteral("2025-05-01T11:30:00Z"), QStringLiteral("MissionCompleted"),
+                  QStringLiteral("Faction:Q, Name:Mission_Delivery, MissionID:7, Reward:1000"))));
         QVERIFY(ea::c_beendete_missionen.isEmpty());
 
-        ereignis(zeile(QStringLiteral("2025-05-01T12:00:00Z"), QStringLiteral("MissionFailed"),
-                       QStringLiteral("Name:Mission_Delivery, MissionID:7, Fine:500")));
-        ea::event_mission_failed();
+        const ereignis gescheitert =
+            ereignis_aus_zeile(zeile(QStringLiteral("2025-05-01T12:00:00Z"), QStringLiteral("MissionFailed"),
+                                     QStringLiteral("Name:Mission_Delivery, MissionID:7, Fine:500")));
+        ea::event_mission_failed(gescheitert);
         QVERIFY(zvf::cl_gel_items.isEmpty());
         const ed_mission_ptr m = beendete(7);
         QVERIFY(m);
@@ -250,7 +270,7 @@ private slots:
         QCOMPARE(m->m_bezahlung, qint64(0));
         QCOMPARE(m->e_missions_name, QStringLiteral("FAILED MISSION - Liefern"));
         QCOMPARE(m->m_abgabe_zeit, qint64(20250501120000));
-        ea::event_mission_failed();
+        ea::event_mission_failed(gescheitert);
         QCOMPARE(ea::c_beendete_missionen.size(), 1);
     }
 
@@ -260,26 +280,26 @@ private slots:
         QSignalSpy fehlerzeile(&aenderungs_meldungen::spiel_zustand(), &spiel_zustand_meldungen::fehler_zeile);
         ea::e_aktuelle_station = QStringLiteral("Heim");
         ea::e_aktuelles_system = QStringLiteral("Sol");
-        ereignis(zeile(QStringLiteral("2025-05-01T10:00:00Z"), QStringLiteral("MissionAccepted"),
-                       QStringLiteral("Faction:Q, Name:Mission_Salvage, LocalisedName:Bergen, DestinationSystem:Ross, "
-                                      "DestinationStation:Fern, Count:12, MissionID:8")));
-        ea::event_mission_accepted();
-        ereignis(zeile(QStringLiteral("2025-05-01T11:00:00Z"), QStringLiteral("MissionRedirected"),
-                       QStringLiteral("MissionID:8, Name:Mission_Salvage, NewDestinationStation:HEIM, "
-                                      "NewDestinationSystem:Sol, OldDestinationStation:Fern")));
-        ea::event_mission_redirected();
+        ea::event_mission_accepted(ereignis_aus_zeile(
+            zeile(QStringLiteral("2025-05-01T10:00:00Z"), QStringLiteral("MissionAccepted"),
+                  QStringLiteral("Faction:Q, Name:Mission_Salvage, LocalisedName:Bergen, DestinationSystem:Ross, "
+                                 "DestinationStation:Fern, Count:12, MissionID:8"))));
+        ea::event_mission_redirected(ereignis_aus_zeile(
+            zeile(QStringLiteral("2025-05-01T11:00:00Z"), QStringLiteral("MissionRedirected"),
+                  QStringLiteral("MissionID:8, Name:Mission_Salvage, NewDestinationStation:HEIM, "
+                                 "NewDestinationSystem:Sol, OldDestinationStation:Fern"))));
         const ed_mission_ptr m = aktive(8);
         QVERIFY(m);
         QCOMPARE(m->ziel_station, QString());
         QCOMPARE(m->ziel_system, QString());
 
-        ereignis(zeile(QStringLiteral("2025-05-01T11:05:00Z"), QStringLiteral("CargoDepot"),
-                       QStringLiteral("MissionID:8, UpdateType:Collect, ItemsDelivered:3")));
-        ea::event_CargoDepot();
+        ea::event_CargoDepot(ereignis_aus_zeile(
+            zeile(QStringLiteral("2025-05-01T11:05:00Z"), QStringLiteral("CargoDepot"),
+                  QStringLiteral("MissionID:8, UpdateType:Collect, ItemsDelivered:3"))));
         QCOMPARE(m->w_gelieferte_menge, qint64(0));
-        ereignis(zeile(QStringLiteral("2025-05-01T11:06:00Z"), QStringLiteral("CargoDepot"),
-                       QStringLiteral("MissionID:8, UpdateType:Deliver, ItemsDelivered:12, TotalItemsToDeliver:12")));
-        ea::event_CargoDepot();
+        ea::event_CargoDepot(ereignis_aus_zeile(
+            zeile(QStringLiteral("2025-05-01T11:06:00Z"), QStringLiteral("CargoDepot"),
+                  QStringLiteral("MissionID:8, UpdateType:Deliver, ItemsDelivered:12, TotalItemsToDeliver:12"))));
         QCOMPARE(m->w_gelieferte_menge, qint64(12));
         QCOMPARE(aktive_dar.count(), 0);
     }
@@ -483,16 +503,17 @@ private slots:
         auto cmdr = std::make_shared<ed_cmdr>();
         cmdr->m_lst_upd_time = 20250501000000;
         ea::cl_cmdrs.append(cmdr);
-        ereignis(zeile(QStringLiteral("2025-05-01T10:00:00Z"), QStringLiteral("MissionCompleted"),
-                       QStringLiteral("MissionID:1, MaterialsReward:[ { Name:Iron, Category:Raw, Category_Localised:Roh ] ")));
-        ea::auswertung_material_belohnung();
+        const ereignis belohnung = ereignis_aus_zeile(
+            zeile(QStringLiteral("2025-05-01T10:00:00Z"), QStringLiteral("MissionCompleted"),
+                  QStringLiteral("MissionID:1, MaterialsReward:[ { Name:Iron, Category:Raw, Category_Localised:Roh ] ")));
+        ea::auswertung_material_belohnung(belohnung);
         QCOMPARE(cmdr->m_lst_upd_time, qint64(20250501000000)); // no current commander yet
         ea::w_aktueller_cmdr_index = 0;
-        ea::auswertung_material_belohnung();
+        ea::auswertung_material_belohnung(belohnung);
         QCOMPARE(cmdr->m_lst_upd_time, qint64(20250501100000));
-        ereignis(zeile(QStringLiteral("2025-05-01T09:00:00Z"), QStringLiteral("MissionCompleted"),
-                       QStringLiteral("MissionID:2, MaterialsReward:[ ]")));
-        ea::auswertung_material_belohnung();
+        ea::auswertung_material_belohnung(ereignis_aus_zeile(
+            zeile(QStringLiteral("2025-05-01T09:00:00Z"), QStringLiteral("MissionCompleted"),
+                  QStringLiteral("MissionID:2, MaterialsReward:[ ]"))));
         QCOMPARE(cmdr->m_lst_upd_time, qint64(20250501100000));
     }
 

@@ -28,7 +28,7 @@ inline void cmdr_im_system(const QString& name, qint64 adresse)
 inline ed_item_kgb_cb_uc_ptr item_von(const QString& name)
 {
     qint64 gruppe = -1;
-    const qint64 i = Suchen::suche_sternsystem_in_ucc_daten(name, ea::w_aktueller_cmdr_index, -1, gruppe, false);
+    const qint64 i = Suchen::suche_sternsystem_in_ucc_daten(name, ea::w_aktueller_cmdr_index, -1, gruppe, false, 0);
     return i < 0 ? nullptr : ea::cl_cmdrs.at(ea::w_aktueller_cmdr_index)->cl_items_kgb_etc.at(gruppe)->cl_items.at(i);
 }
 

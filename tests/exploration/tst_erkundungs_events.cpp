@@ -11,6 +11,7 @@
 #include "core/aenderungs_meldungen.h"
 #include "programm/anbindungen.h"
 #include "programm/module_zuruecksetzen.h"
+#include "support/ereignis_test_hilfe.h"
 #include "support/test_umgebung.h"
 
 #include <QtTest>
@@ -137,6 +138,35 @@ private slots:
         ea::event_auswertung(stern(0, QString(), 0.0, false));
         QCOMPARE(dienste.texte(QStringLiteral("sprich")), QStringList{QStringLiteral("System ist unentdeckt")});
         QCOMPARE(system().e_system_sterne, QStringLiteral("A-0;Va")); // a star is listed once
+    }
+
+    // The handlers work from the event they are given alone: the dispatcher's record holds
+    // another event (and says "live"), yet the values, time and live flag are the scan's own.
+    void handler_nur_aus_dem_ereignis()
+    {
+        korvane_test::AufzeichnendeDienste dienste;
+        zvf::flag_ansage_unentdecktes_system = true;
+        korvane_test::anderes_ereignis_im_dispatcher();
+        const ereignis stern_scan = korvane_test::ereignis_aus_zeile(stern(0, QString(), 0.0, false), 5);
+        ea::event_Scan(stern_scan);
+        // The luminosity is read from the scan's line; the group is begun at the scan.
+        QCOMPARE(system().e_system_sterne, QStringLiteral("A-0;Va"));
+        QCOMPARE(item_von(k_system)->m_time, qint64(20230415221217));
+        QCOMPARE(ucc_gruppe()->m_letztes_abgabe_datum, qint64(20230415221216));
+        QCOMPARE(dienste.anzahl(QStringLiteral("sprich")), 0);
+        ea::event_Scan(korvane_test::ereignis_aus_zeile(stern_scan.zeile, 5, true));
+        QCOMPARE(dienste.texte(QStringLiteral("sprich")), QStringList{QStringLiteral("System ist unentdeckt")});
+
+        ea::event_Scan(korvane_test::ereignis_aus_zeile(planet(1, QStringLiteral("A 1"), 10.0), 6));
+        const ed_body& planet_1 = *system().bodies.at(1);
+        QCOMPARE(planet_1.d_surface_temp, 300.0);
+        QVERIFY(qFuzzyCompare(planet_1.d_suface_gravity, 1.0));
+        QVERIFY(planet_1.w_wert > 0);
+
+        ea::event_SAAScanComplete(korvane_test::ereignis_aus_zeile(kartiert(1, 5, 5), 7));
+        QVERIFY(planet_1.flag_wurde_gemappt);
+        QVERIFY(planet_1.flag_effz_mapped);
+        QCOMPARE(item_von(k_system)->m_time, qint64(20230415222000));
     }
 
     // A scan naming another system than the current one (it arrives after the jump) is not
@@ -331,7 +361,7 @@ private slots:
                          [&](const std::shared_ptr<ed_mission>& m) { gebucht << m; });
         for (const QString& name : {QStringLiteral("Alpha"), QStringLiteral("Beta"), QStringLiteral("Gamma")}) {
             qint64 g = -1;
-            const qint64 i = Suchen::suche_sternsystem_in_ucc_daten(name, 0, -1, g, true);
+            const qint64 i = Suchen::suche_sternsystem_in_ucc_daten(name, 0, -1, g, true, 0);
             ucc_gruppe()->cl_items.at(i)->m_wert = 100;
         }
         ea::e_aktuelle_stations_fraktion = QStringLiteral("Carrier Owner");

@@ -39,7 +39,8 @@ private slots:
         Grund_funktionen::alle_module_zuruecksetzen();
         Grund_funktionen::alle_anbindungen_einrichten();
         cmdr_im_system(QStringLiteral("Sol"), 10477373803LL);
-        ea::w_akt_ucc_item_index = Suchen::suche_sternsystem_in_ucc_daten(QStringLiteral("Sol"), 0, -1, ea::w_akt_ucc_index, true);
+        ea::w_akt_ucc_item_index =
+            Suchen::suche_sternsystem_in_ucc_daten(QStringLiteral("Sol"), 0, -1, ea::w_akt_ucc_index, true, 0);
         m_item = item_von(QStringLiteral("Sol"));
         QVERIFY(m_item);
     }

@@ -76,7 +76,7 @@ private slots:
         QVERIFY(kind.waitForFinished(60000));
         QVERIFY(kind.exitStatus() == QProcess::CrashExit || kind.exitCode() != 0);
         const QString ausgabe = QString::fromLocal8Bit(kind.readAllStandardError() + kind.readAllStandardOutput());
-        QVERIFY2(ausgabe.contains(name) && ausgabe.contains(QStringLiteral("hook called before the program's wiring set it")),
+        QVERIFY2(ausgabe.contains(name) && ausgabe.contains(QStringLiteral("before the program's wiring connected its receiver")),
                  qPrintable(ausgabe.left(2000)));
 #endif
     }

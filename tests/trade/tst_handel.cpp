@@ -18,6 +18,7 @@
 #include "journal/seitenfenster.h"
 #include "journal/zusatzdaten.h"
 #include "../journal/journal_test_hilfe.h"
+#include "support/ereignis_test_hilfe.h"
 #include "support/test_umgebung.h"
 
 #include <QtTest>
@@ -119,6 +120,7 @@ private slots:
     void cargo_meldung_data();
     void cargo_meldung();
     void carrier_markt_bestand();
+    void handler_nur_aus_dem_ereignis();
     void drohnensteuerung_data();
     void drohnensteuerung();
     void prospektor_ergebnisse();
@@ -169,9 +171,8 @@ void tst_handel::materialzaehlung()
     QFETCH(QString, liste);
     QFETCH(QString, erwartet_teil);
     QFETCH(QString, nicht_mehr);
-    const QString z = zeile(QStringLiteral("2025-03-14T11:00:00Z"), event, rest);
-    gf::e_aktuelle_event_zeit = QStringLiteral("2025-03-14T11:00:00Z");
-    const QString neu = gf::material_anzahl_veraendern(z, {}, event, liste);
+    const ereignis e = korvane_test::ereignis_aus_zeile(zeile(QStringLiteral("2025-03-14T11:00:00Z"), event, rest));
+    const QString neu = gf::material_anzahl_veraendern(e, {}, liste);
     QVERIFY2(neu.contains(erwartet_teil), qPrintable(neu));
     if (!nicht_mehr.isEmpty())
         QVERIFY2(!neu.contains(nicht_mehr), qPrintable(neu));
@@ -424,6 +425,53 @@ void tst_handel::carrier_markt_bestand()
     QCOMPARE(fc.e_cargo, (QStringList{"gold:50", "silver:20", "tea:5", "water:9", "waterpurifiers:7"}));
     QCOMPARE(fc.w_cargo_space, 74 + 20 - 10 + 7);
     QCOMPARE(fc.w_free_space, 1000 - 20 + 10 - 7);
+}
+
+// The trade handlers work from the event they are given alone: the dispatcher's record holds
+// another event (and says "live"), yet stamp, booking and live flag are the event's own.
+void tst_handel::handler_nur_aus_dem_ereignis()
+{
+    zwei_cmdrs();
+    cmdr(0).e_ship_cargo = QStringLiteral("Gesamt:10\tgold:10");
+    anderes_ereignis_im_dispatcher();
+    const ereignis verkauft = ereignis_aus_zeile(verkauf(zeit(10), 1234, QStringLiteral("gold"), 4, 400, 50), 17);
+    ea::event_market_sell(verkauft);
+    QCOMPARE(cmdr(0).e_ship_cargo, QStringLiteral("Gesamt:6\tgold:6"));
+    QCOMPARE(cmdr(0).m_lst_upd_time, qint64(20250314171000));
+    QCOMPARE(gebuchte().size(), 1);
+    const ed_mission& m = *gebuchte().first();
+    QCOMPARE(m.id, pseudo_mission_id(20250314171000, 17));
+    QCOMPARE(m.m_bezahlung, qint64(400 - 4 * 50));
+    QCOMPARE(m.m_abgabe_zeit, qint64(20250314171000));
+    QVERIFY(m.c_abgabe_zeit);
+    QCOMPARE(m.c_abgabe_zeit->m_datum_zeit, qint64(20250314171000));
+    // The same event again: not newer than the stamp, and its booking is there already.
+    ea::event_market_sell(verkauft);
+    QCOMPARE(cmdr(0).e_ship_cargo, QStringLiteral("Gesamt:6\tgold:6"));
+    QCOMPARE(gebuchte().size(), 1);
+
+    // A cargo report belongs to the current commander; with none current it changes nothing.
+    const ereignis ladung = ereignis_aus_zeile(
+        zeile(zeit(13), QStringLiteral("Cargo"),
+              QStringLiteral("Vessel:Ship, Count:3, Inventory:[ { Name:tea, Count:3, Stolen:0 } ]")),
+        18);
+    ea::w_aktueller_cmdr_index = -1;
+    ea::event_cargo(ladung);
+    QCOMPARE(cmdr(0).e_ship_cargo, QStringLiteral("Gesamt:6\tgold:6"));
+    ea::w_aktueller_cmdr_index = 0;
+    ea::event_cargo(ladung);
+    QCOMPARE(cmdr(0).e_ship_cargo, QStringLiteral("Gesamt:3\ttea:3"));
+    QCOMPARE(cmdr(0).m_lst_upd_time, qint64(20250314171300));
+
+    // Prospector results come from live events only.
+    const QString asteroid = zeile(zeit(14), QStringLiteral("ProspectedAsteroid"),
+                                   QStringLiteral("Materials:[ { Name:painite, Proportion:20.0 } ], Remaining:100"));
+    ea::event_ProspectedAsteroid(ereignis_aus_zeile(asteroid, 19));
+    QVERIFY(zvf::e_prospector_ergebnisse.isEmpty());
+    ea::event_ProspectedAsteroid(ereignis_aus_zeile(asteroid, 19, true));
+    QCOMPARE(zvf::e_prospector_ergebnisse.size(), 1);
+    QVERIFY2(zvf::e_prospector_ergebnisse.first().startsWith(QStringLiteral("painite\t")),
+             qPrintable(zvf::e_prospector_ergebnisse.first()));
 }
 
 // A live loadout sets the number of results held from the prospector controller's size (N/2+1),
