@@ -491,12 +491,6 @@ QString extrahiere_typ_aus_event(QAnyStringView schluessel, QStringView zeile)
     const bool hat_doppelpunkt = schluessel.size() > 0 && schluessel.back() == u':';
     const Basiczusatzfunktionen::suchtext such(schluessel, hat_doppelpunkt ? QStringView() : QStringView(u":"));
 
-    if (zeile.isEmpty()) {
-        // The current event line belongs to the GUI thread.
-        if (!Basiczusatzfunktionen::ist_hauptthread())
-            return {};
-        zeile = Event_auswertung::e_aktuelles_event;
-    }
     // The value is field 2 of the line split at the key, trimmed, up to its end mark; it is
     // empty when the key does not occur or a second key follows after blanks only. The value is
     // found from the key on, without splitting the whole line.

@@ -99,9 +99,9 @@ QString wert_bis(QStringView zeile, QStringView schluessel, QStringView ende);
 // The same, trimmed.
 QString wert_bis_getrimmt(QStringView zeile, QStringView schluessel, QStringView ende);
 
-// The value of `schluessel` (":" appended unless it ends with one) in `zeile`; an empty line
-// means the current event line `Event_auswertung::e_aktuelles_event` (on the GUI thread only:
-// other threads must pass their line). The empty text when the key does not occur.
-QString extrahiere_typ_aus_event(QAnyStringView schluessel, QStringView zeile = {});
+// The value of `schluessel` (":" appended unless it ends with one) in `zeile`; the empty text
+// when the key does not occur or the line is empty. It reads only the line it is given, on any
+// thread.
+QString extrahiere_typ_aus_event(QAnyStringView schluessel, QStringView zeile);
 
 }

@@ -255,11 +255,11 @@ private slots:
         QCOMPARE(Grund_funktionen::event_zeile_normalform(zeile).toString(), normalform);
     }
 
-    void ohne_zeile_gilt_das_aktuelle_event()
+    // A reader reads the line it is given, never the dispatcher's current one.
+    void leere_zeile_gibt_nichts()
     {
         Event_auswertung::e_aktuelles_event = L;
-        QCOMPARE(extrahiere_typ_aus_event("StationType"), QStringLiteral("Orbis"));
-        QCOMPARE(extrahiere_typ_aus_event(u"MarketID", QString()), QStringLiteral("128123456"));
+        QCOMPARE(extrahiere_typ_aus_event(u"MarketID", QString()), QString());
     }
 
     // Real lines of the shared journals, with the quotes removed as the reader does.
