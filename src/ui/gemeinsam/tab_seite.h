@@ -24,6 +24,24 @@
 #include <memory>
 #include <type_traits>
 
+// The kinds of control a page's table can hold, for the typed members every page declares.
+class QCheckBox;
+class QComboBox;
+class QDateTimeEdit;
+class QLabel;
+class QLineEdit;
+class QModelIndex;
+class QPushButton;
+class QStackedWidget;
+class QTextEdit;
+class QTimer;
+class QToolButton;
+class haken_beschriftung;
+class listen_feld;
+class rechteck;
+class segment_knopf;
+class tab_leiste;
+
 #define TAB_SEITE_MITGLIED(typ, name, ereignisse) typ* name = nullptr;
 #define TAB_SEITE_SATZ_MITGLIED(typ, name, ereignisse) QMap<int, typ*> name;
 #define TAB_SEITE_MITGLIEDER(liste) liste(TAB_SEITE_MITGLIED, TAB_SEITE_SATZ_MITGLIED)

@@ -5,20 +5,9 @@
 #include "bgs/bgs_filter.h"
 #include "ui/gemeinsam/tab_seite.h"
 
-class QCheckBox;
-class QComboBox;
-class QDateTimeEdit;
-class QLabel;
-class QLineEdit;
-class QModelIndex;
-class QPushButton;
-class QStackedWidget;
 class QStandardItemModel;
-class QTimer;
 class bgs_ergebnis_modell;
 class gutschein_modell;
-class haken_beschriftung;
-class listen_feld;
 
 // clang-format off
 #define BGS_SEITE_ELEMENTE(X, S) \

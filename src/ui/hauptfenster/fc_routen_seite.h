@@ -5,23 +5,6 @@
 
 #include "ui/gemeinsam/tab_seite.h"
 
-class QCheckBox;
-class QComboBox;
-class QDateTimeEdit;
-class QLabel;
-class QLineEdit;
-class QModelIndex;
-class QPushButton;
-class QStackedWidget;
-class QTextEdit;
-class QTimer;
-class QToolButton;
-class haken_beschriftung;
-class listen_feld;
-class rechteck;
-class segment_knopf;
-class tab_leiste;
-
 // clang-format off
 #define FC_ROUTEN_SEITE_ELEMENTE(X, S) \
     X(QComboBox, pu_fc_routen_auswahl, "") \

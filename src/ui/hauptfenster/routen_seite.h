@@ -4,22 +4,6 @@
 
 #include "ui/gemeinsam/tab_seite.h"
 
-class QCheckBox;
-class QComboBox;
-class QDateTimeEdit;
-class QLabel;
-class QLineEdit;
-class QModelIndex;
-class QPushButton;
-class QStackedWidget;
-class QTextEdit;
-class QTimer;
-class QToolButton;
-class haken_beschriftung;
-class listen_feld;
-class rechteck;
-class segment_knopf;
-class tab_leiste;
 class fc_routen_seite;
 class planeten_routen_seite;
 class raumschiff_routen_seite;

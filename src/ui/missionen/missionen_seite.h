@@ -4,16 +4,7 @@
 
 #include "ui/gemeinsam/tab_seite.h"
 
-class QCheckBox;
-class QComboBox;
-class QLabel;
-class QPushButton;
-class QStackedWidget;
-class listen_feld;
-class haken_beschriftung;
 class missions_listen_steuerung;
-class segment_knopf;
-class tab_leiste;
 
 // clang-format off
 #define MISSIONEN_SEITE_ELEMENTE(X, S) \
