@@ -259,6 +259,15 @@ QString export_ucc_system(const ed_systeme& system)
                           maske(system.w_system_wert), maske(system.w_honk_bonus), maske(system.m_system_id),
                           feld_schuetzen(system.e_system_sterne), feld_schuetzen(system.e_galactic_region_nr)}
                   .join(QLatin1Char(';'));
+    // The marks the honk bonus is summed from, so a scan after a restart sums it as before.
+    // Written only when set: a record without them reads as one of an older version.
+    QStringList marken;
+    if (system.flag_honk)
+        marken << QStringLiteral("H");
+    if (system.flag_erste_entdkg)
+        marken << QStringLiteral("E");
+    if (!marken.isEmpty())
+        elemente << QStringLiteral("MRK:") + marken.join(QLatin1Char(';'));
     for (const auto& b : system.bodies) {
         if (b && b->d_masse != 0)
             elemente << body_teil(*b);
@@ -355,6 +364,13 @@ ed_systeme_ptr import_ucc_system(const QString& satz, const std::function<std::o
                 s->m_system_id = gespeicherte_adresse;
             for (qint64 i = 0; i <= s->w_total_body_count && i <= 4095; ++i)
                 s->bodies.append(std::make_shared<ed_body>());
+        } else if (tag == QLatin1String("MRK")) {
+            for (const QString& marke : nutzlast(teil).split(QLatin1Char(';'))) {
+                if (marke.trimmed().compare(QLatin1String("H"), Qt::CaseInsensitive) == 0)
+                    s->flag_honk = true;
+                else if (marke.trimmed().compare(QLatin1String("E"), Qt::CaseInsensitive) == 0)
+                    s->flag_erste_entdkg = true;
+            }
         } else if (tag == QLatin1String("BDY")) {
             const qint64 nr = ganz(nutzlast(teil.section(QLatin1Char('$'), 0, 0).section(QLatin1Char(';'), 0, 0)));
             if (nr < 0 || nr > 4095)

@@ -8,6 +8,9 @@
 // hexadecimal digits. Records written before this escaping are still read, among them those
 // whose star list split the system part at the ";" inside its entries.
 //
+// The system's honk and first-discovery marks follow its head as a "MRK:" part ("H", "E"),
+// present only when one of them is set.
+//
 // A body with signals carries its scan positions as the waypoint-list lines (TAB written as "&")
 // in a "WPT:" piece.
 

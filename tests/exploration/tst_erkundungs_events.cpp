@@ -7,6 +7,8 @@
 #include "core/zentrale_variablen_festlegungen.h"
 #include "erkundung_test_hilfe.h"
 #include "exploration/erkundungs_events.h"
+#include "store/datei_ein_und_ausgabe.h"
+#include "store/erkundungs_saetze.h"
 #include "journal/event_auswertung.h"
 #include "core/aenderungs_meldungen.h"
 #include "programm/anbindungen.h"
@@ -238,6 +240,71 @@ private slots:
         QCOMPARE(werte.at(2), werte.at(0));
         QCOMPARE(werte.at(0), system().w_system_wert + 404 + 4803);
         QCOMPARE(ucc_gruppe()->m_ges_summe, werte.at(0));
+    }
+
+    // The honk and the first discovery outlive a restart: a scan after the data file was
+    // written and read again gives the bonus the same scan gives without the restart.
+    void honk_nach_neustart()
+    {
+        const QString honk = zeile(QStringLiteral("{ \"timestamp\":\"2023-04-15T22:11:00Z\", \"event\":\"FSSDiscoveryScan\", "
+                                                  "\"BodyCount\":3, \"NonBodyCount\":0, \"SystemName\":\"%1\", \"SystemAddress\":%2 }")
+                                       .arg(k_system)
+                                       .arg(k_adresse));
+        const QString spaeter = planet(2, QStringLiteral("A 2"), 20.0);
+        QList<qint64> boni;
+        QList<qint64> werte;
+        for (const bool neustart : {false, true}) {
+            init();
+            ea::event_auswertung(honk);
+            ea::event_auswertung(stern(0, QStringLiteral("A"), 0.0, false)); // discovered first
+            ea::event_auswertung(planet(1, QStringLiteral("A 1"), 10.0));
+            QVERIFY(system().flag_honk);
+            QVERIFY(system().flag_erste_entdkg);
+            if (neustart) {
+                ea::cl_cmdrs.first()->name = QStringLiteral("Test");
+                ea::cl_cmdrs.first()->e_fid = QStringLiteral("F1234");
+                const QString daten = Datei_ein_und_ausgabe::export_aller_daten();
+                Grund_funktionen::alle_module_zuruecksetzen();
+                Grund_funktionen::alle_anbindungen_einrichten();
+                Datei_ein_und_ausgabe::import_aller_daten(daten);
+                QCOMPARE(ea::cl_cmdrs.size(), 1);
+                ea::w_aktueller_cmdr_index = 0;
+                ea::e_aktuelles_system = k_system;
+                ea::m_aktuelles_system_nr = k_adresse;
+                QVERIFY(system().flag_honk);
+                QVERIFY(system().flag_erste_entdkg);
+            }
+            ea::event_auswertung(spaeter);
+            boni << system().w_honk_bonus;
+            werte << item_von(k_system)->m_wert;
+        }
+        QVERIFY(boni.at(0) > 0);
+        QCOMPARE(boni.at(1), boni.at(0));
+        QCOMPARE(werte.at(1), werte.at(0));
+    }
+
+    // An exploration record written before the marks were stored reads as it always did:
+    // neither mark set, the stored bonus kept until the next scan sums it anew.
+    void alter_satz_ohne_marken()
+    {
+        ed_systeme s;
+        s.e_name = k_system;
+        s.w_total_body_count = 1;
+        s.w_honk_bonus = 700;
+        s.flag_honk = true;
+        s.flag_erste_entdkg = true;
+        const QString satz = Datei_ein_und_ausgabe::export_ucc_system(s);
+        QVERIFY(satz.contains(QStringLiteral("MRK:")));
+        QString alt = satz;
+        alt.remove(QRegularExpression(QStringLiteral("\\x07MRK:[^\\x07]*")));
+        QVERIFY(!alt.contains(QStringLiteral("MRK")));
+        const auto gelesen = Datei_ein_und_ausgabe::import_ucc_system(alt, {});
+        QVERIFY(!gelesen->flag_honk);
+        QVERIFY(!gelesen->flag_erste_entdkg);
+        QCOMPARE(gelesen->w_honk_bonus, 700);
+        // Without either mark the record is written as before.
+        s.flag_honk = s.flag_erste_entdkg = false;
+        QVERIFY(!Datei_ein_und_ausgabe::export_ucc_system(s).contains(QStringLiteral("MRK")));
     }
 
     // Bodies the game does not pay: one known only from a nav beacon, and a ring mapped
