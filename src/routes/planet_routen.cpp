@@ -219,7 +219,7 @@ bool man_position_uebernehmen(const QString& breite, const QString& laenge, qint
 
 void Aktuelle_position_in_planetenroute_uebernehmen()
 {
-    if (std::abs(ea::d_akt_lat) > 90) {
+    if (!(std::abs(ea::d_akt_lat) <= 90 && std::abs(ea::d_akt_lng) <= 180)) {
         dienste().meldung(QStringLiteral("Position ungültig oder nicht vorhanden"));
         return;
     }

@@ -2,6 +2,7 @@
 
 #include "core/aenderungs_meldungen.h"
 #include "core/event_auswertung_zustand.h"
+#include "core/protokoll.h"
 #include "core/zentrale_variablen_festlegungen.h"
 #include "store/routen_zustand.h"
 
@@ -9,6 +10,7 @@
 #include <QFileInfo>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QStringList>
 
 #include <cmath>
 
@@ -30,9 +32,28 @@ status_position status_position_lesen(const QByteArray& json)
     s.auf_koerper = true;
     if (hat_hoehe)
         s.hoehe = o.value(QStringLiteral("Altitude")).toDouble(-1);
-    s.lat = o.value(QStringLiteral("Latitude")).toDouble(999);
-    s.lng = o.value(QStringLiteral("Longitude")).toDouble(999);
-    s.kurs = qint64(std::llround(o.value(QStringLiteral("Heading")).toDouble(999)));
+    QStringList fehler;
+    const double lat = o.value(QStringLiteral("Latitude")).toDouble(999);
+    const double lng = o.value(QStringLiteral("Longitude")).toDouble(999);
+    const bool lat_da = o.contains(QStringLiteral("Latitude"));
+    const bool lng_da = o.contains(QStringLiteral("Longitude"));
+    if (lat_da && !(std::abs(lat) <= 90))
+        fehler << QStringLiteral("Breite %1 liegt außerhalb von -90 bis 90").arg(lat);
+    if (lng_da && !(std::abs(lng) <= 180))
+        fehler << QStringLiteral("Länge %1 liegt außerhalb von -180 bis 180").arg(lng);
+    if (fehler.isEmpty() && lat_da && lng_da) {
+        s.lat = lat;
+        s.lng = lng;
+    }
+    if (o.contains(QStringLiteral("Heading"))) {
+        const double kurs = o.value(QStringLiteral("Heading")).toDouble(999);
+        // Compared before rounding: a value beyond the 64-bit range has no whole number.
+        if (kurs >= 0 && kurs <= 360)
+            s.kurs = qint64(std::llround(kurs));
+        else
+            fehler << QStringLiteral("Kurs %1 liegt außerhalb von 0 bis 360").arg(kurs);
+    }
+    s.fehler = fehler.join(QStringLiteral("; "));
     s.body = o.value(QStringLiteral("BodyName")).toString();
     s.radius = o.value(QStringLiteral("PlanetRadius")).toDouble(-1);
     return s;
@@ -48,8 +69,9 @@ void status_position_uebernehmen(const status_position& s)
         d_akt_planet_radius = s.radius;
         m_timer_diff_lade_statusdaten = 12;
     }
-    // Without an altitude the game gives no flight position (in space, or on foot).
-    const bool nah = s.hoehe >= 0 && s.hoehe < k_wegpunkt_hoehe;
+    // Without an altitude the game gives no flight position (in space, or on foot); a refused
+    // position cannot be taken either.
+    const bool nah = s.hoehe >= 0 && s.hoehe < k_wegpunkt_hoehe && s.lat != 999;
     emit aenderungs_meldungen::routen().akt_position_uebernehmbar(nah);
 }
 
@@ -72,7 +94,14 @@ void lade_statusdaten()
     if (!QJsonDocument::fromJson(text).isObject())
         return;
     m_status_datei_zeit = zeit;
-    status_position_uebernehmen(status_position_lesen(text));
+    const status_position s = status_position_lesen(text);
+    // A followed route reads the unchanged file at every turn: its fault is told once.
+    if (!s.fehler.isEmpty() && zeit != m_status_fehler_zeit) {
+        m_status_fehler_zeit = zeit;
+        Grund_funktionen::melde_fehler(korvane_routes(), QStringLiteral("Werte aus \"%1\" nicht übernommen").arg(pfad),
+                                       s.fehler, Protokoll::ort_text(pfad, -1, {}));
+    }
+    status_position_uebernehmen(s);
 }
 
 }

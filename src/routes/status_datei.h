@@ -15,20 +15,25 @@ inline constexpr double k_wegpunkt_hoehe = 2000;
 struct status_position {
     bool auf_koerper = false; // the file carries a position ("Altitude" or "Heading")
     double hoehe = -1;        // metres; -1 when the file gives none
-    double lat = 999;
-    double lng = 999;
-    qint64 kurs = 999;
+    double lat = 999;         // degrees, -90..90; 999 when none or refused
+    double lng = 999;         // degrees, -180..180; 999 when none or refused
+    qint64 kurs = 999;        // whole degrees, 0..360; 999 when none or refused
     QString body;
     double radius = -1;       // metres; -1 when the file gives none
+    QString fehler;           // why values of the file were refused (German); empty when none was
 };
 
 // The position in the text of a status file; nothing on a body for a text that is no status.
+// A latitude outside -90..90 or a longitude outside -180..180 makes both unknown (a waypoint
+// must never be made from half a position); a heading outside 0..360 makes the heading unknown.
+// `fehler` then says which value was refused.
 status_position status_position_lesen(const QByteArray& json);
 // Takes `s` into the shared position state and says whether the ship's position can be taken
 // now (an altitude below 2000 m was reported).
 void status_position_uebernehmen(const status_position& s);
 // Reads the status file at `zentrale_variablen_festlegungen::e_status_datei_pfad` when it
-// changed since the last read (or a refresh was asked for) and takes its position over.
+// changed since the last read (or a refresh was asked for) and takes its position over. Refused
+// values are reported on the error line once for each change of the file, not at every read.
 void lade_statusdaten();
 
 }

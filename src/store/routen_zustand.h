@@ -91,7 +91,9 @@
     /* number of leading reached waypoints of the planet route last shown */                        \
     X(qint64, w_next_wp_in_wpoints, 0)                                                              \
     /* modification time (ms since 1970) of the Status.json last evaluated; -1 none */              \
-    X(qint64, m_status_datei_zeit, -1)
+    X(qint64, m_status_datei_zeit, -1)                                                              \
+    /* modification time of the Status.json whose refused values were last reported; -1 none */   \
+    X(qint64, m_status_fehler_zeit, -1)
 
 namespace Routenbearbeitung {
 

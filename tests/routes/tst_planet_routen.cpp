@@ -205,6 +205,100 @@ private slots:
         QCOMPARE(knopf.size(), 1);
     }
 
+    // A latitude outside -90..90 or a longitude outside -180..180 leaves the position unknown, a
+    // heading outside 0..360 the heading; one error line for each change of the file, however
+    // often it is read, and no waypoint from the refused position.
+    void status_bereich_data()
+    {
+        QTest::addColumn<QByteArray>("ort");
+        QTest::addColumn<double>("lat");
+        QTest::addColumn<double>("lng");
+        QTest::addColumn<qint64>("kurs");
+        QTest::addColumn<QString>("fehler");
+        QTest::newRow("Ränder") << QByteArray(R"("Latitude":-90, "Longitude":-180, "Heading":360)") << -90.0 << -180.0
+                                << qint64(360) << QString();
+        QTest::newRow("Ränder 2") << QByteArray(R"("Latitude":90, "Longitude":180, "Heading":0)") << 90.0 << 180.0
+                                  << qint64(0) << QString();
+        QTest::newRow("Länge 500") << QByteArray(R"("Latitude":11.5, "Longitude":500, "Heading":319)") << 999.0 << 999.0
+                                   << qint64(319) << QStringLiteral("Länge");
+        QTest::newRow("Länge 6.7e71") << QByteArray(R"("Latitude":11.5, "Longitude":6.7e71, "Heading":319)") << 999.0
+                                      << 999.0 << qint64(319) << QStringLiteral("Länge");
+        QTest::newRow("Länge -180.5") << QByteArray(R"("Latitude":11.5, "Longitude":-180.5, "Heading":319)") << 999.0
+                                      << 999.0 << qint64(319) << QStringLiteral("Länge");
+        QTest::newRow("Breite 90.5") << QByteArray(R"("Latitude":90.5, "Longitude":137.25, "Heading":319)") << 999.0
+                                     << 999.0 << qint64(319) << QStringLiteral("Breite");
+        QTest::newRow("Kurs 361") << QByteArray(R"("Latitude":11.5, "Longitude":137.25, "Heading":361)") << 11.5 << 137.25
+                                  << qint64(999) << QStringLiteral("Kurs");
+        QTest::newRow("Kurs -1") << QByteArray(R"("Latitude":11.5, "Longitude":137.25, "Heading":-1)") << 11.5 << 137.25
+                                 << qint64(999) << QStringLiteral("Kurs");
+        QTest::newRow("Kurs 1e300") << QByteArray(R"("Latitude":11.5, "Longitude":137.25, "Heading":1e300)") << 11.5
+                                    << 137.25 << qint64(999) << QStringLiteral("Kurs");
+    }
+    void status_bereich()
+    {
+        QFETCH(QByteArray, ort);
+        QFETCH(double, lat);
+        QFETCH(double, lng);
+        QFETCH(qint64, kurs);
+        QFETCH(QString, fehler);
+        AufzeichnendeDienste dienste;
+        korvane_test::TestOrdner ordner;
+        const QByteArray json = R"({ "timestamp":"2024-07-10T22:06:04Z", "event":"Status", "Flags":153157646, "Altitude":150, )"
+                                + ort + R"(, "BodyName":"Hypiae Aed DS-J c22-0 6", "PlanetRadius":1782178.000000 })";
+        const QString pfad = ordner.schreibe(QStringLiteral("Status.json"), json);
+        zentrale_variablen_festlegungen::e_status_datei_pfad = pfad;
+        ea::e_akt_body = QStringLiteral("Hypiae Aed DS-J c22-0 6");
+        QSignalSpy fehler_zeile(&aenderungs_meldungen::spiel_zustand(), &spiel_zustand_meldungen::fehler_zeile);
+        QSignalSpy knopf(&aenderungs_meldungen::routen(), &routen_meldungen::akt_position_uebernehmbar);
+        // A followed route reads the file at every turn, changed or not.
+        rb::flag_wp_route_ist_aktiv = true;
+        rb::lade_statusdaten();
+        rb::lade_statusdaten();
+        rb::lade_statusdaten();
+        QCOMPARE(ea::d_akt_lat, lat);
+        QCOMPARE(ea::d_akt_lng, lng);
+        QCOMPARE(rb::w_akt_kurs, kurs);
+        QCOMPARE(fehler_zeile.size(), fehler.isEmpty() ? 0 : 1);
+        if (!fehler.isEmpty()) {
+            QVERIFY2(fehler_zeile.first().first().toString().contains(fehler), qPrintable(fehler_zeile.first().first().toString()));
+            QVERIFY(fehler_zeile.first().first().toString().contains(QStringLiteral("Status.json")));
+        }
+        const bool position_gut = lat != 999.0;
+        QCOMPARE(knopf.last().first().toBool(), position_gut);
+        rb::Aktuelle_position_in_planetenroute_uebernehmen();
+        if (position_gut) {
+            QCOMPARE(rb::cl_planet_routen.size(), 1);
+            QCOMPARE(rb::cl_planet_routen.first()->way_points.size(), 1);
+        } else {
+            QVERIFY(rb::cl_planet_routen.isEmpty());
+            QCOMPARE(dienste.texte(QStringLiteral("meldung")), QStringList{QStringLiteral("Position ungültig oder nicht vorhanden")});
+        }
+
+        // A changed file with the same fault is reported again.
+        if (!fehler.isEmpty()) {
+            QFile datei(pfad);
+            QVERIFY(datei.open(QIODevice::WriteOnly));
+            datei.write(json + ' ');
+            QVERIFY(datei.setFileTime(QDateTime::currentDateTime().addSecs(5), QFileDevice::FileModificationTime));
+            datei.close();
+            rb::lade_statusdaten();
+            rb::lade_statusdaten();
+            QCOMPARE(fehler_zeile.size(), 2);
+        }
+    }
+
+    // A longitude beyond -180..180 is no position, whatever set it.
+    void keine_wegpunkt_aus_falscher_laenge()
+    {
+        AufzeichnendeDienste dienste;
+        ea::e_akt_body = QStringLiteral("Hypiae Aed DS-J c22-0 6");
+        ea::d_akt_lat = 11.5;
+        ea::d_akt_lng = 500;
+        rb::Aktuelle_position_in_planetenroute_uebernehmen();
+        QVERIFY(rb::cl_planet_routen.isEmpty());
+        QCOMPARE(dienste.texte(QStringLiteral("meldung")), QStringList{QStringLiteral("Position ungültig oder nicht vorhanden")});
+    }
+
     // The ship's position goes into the current route, or into a new one for the current body;
     // the same position twice gives one waypoint; no known position gives a message only.
     void akt_position()
