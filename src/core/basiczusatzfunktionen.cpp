@@ -290,7 +290,7 @@ qint64 ganzzahl_aus(double wert, qint64 unbekannt)
 
 QString myint64tostring(qint64 n) { return QString::number(n); }
 
-double myval(QStringView text)
+std::optional<double> dezimal_geprueft(QStringView text)
 {
     // Which sign is the decimal sign and which one is dropped, decided by the first occurrences.
     const qsizetype erster_punkt = text.indexOf(u'.');
@@ -339,7 +339,7 @@ double myval(QStringView text)
         }
     }
     if (!ziffern)
-        return 0.0;
+        return std::nullopt;
     // An exponent counts only with at least one digit.
     if (i < ende && (zeichen(i) == u'e' || zeichen(i) == u'E')) {
         qsizetype j = i + 1;
@@ -367,18 +367,31 @@ double myval(QStringView text)
     double wert = 0.0;
     const auto [rest, fehler] = std::from_chars(zahl.constData(), zahl.constData() + zahl.size(), wert);
     Q_UNUSED(rest)
-    if (fehler == std::errc::result_out_of_range)
-        wert = zahl.contains('e') && zahl.contains('-') ? 0.0 : std::numeric_limits<double>::infinity();
+    // Too large (or too small even for a subnormal): what would be stored is not what was read.
+    if (fehler != std::errc())
+        return std::nullopt;
     return negativ ? -wert : wert;
+}
+
+double myval(QStringView text)
+{
+    return dezimal_geprueft(text).value_or(0.0);
+}
+
+double journal_dezimal(QStringView text, double unbekannt)
+{
+    return dezimal_geprueft(text).value_or(unbekannt);
 }
 
 QString mystr(double x)
 {
+    if (!std::isfinite(x))
+        return QStringLiteral("0");
     // Eight decimals, rounded; 'f' formatting is locale-free and writes ".".
     QString text = QString::number(x, 'f', 8);
     const qsizetype punkt = text.indexOf(u'.');
     if (punkt < 0)
-        return text; // "inf", "nan"
+        return text;
     qsizetype ende = text.size();
     while (ende > punkt + 1 && text[ende - 1] == u'0')
         --ende;

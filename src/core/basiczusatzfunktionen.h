@@ -16,6 +16,8 @@
 #include <QVarLengthArray>
 #include <QtGlobal>
 
+#include <optional>
+
 namespace Basiczusatzfunktionen {
 
 // Texts are compared without regard to letter case throughout the program.
@@ -81,10 +83,18 @@ QString myint64tostring(qint64 n);
 // A decimal number with "." or "," as decimal sign: with both, the later first occurrence is the
 // decimal sign and the other sign is dropped everywhere; a lone "," becomes the decimal sign
 // (only the first one). Then the leading number (sign, digits, one decimal sign, exponent) is
-// read; characters after it are ignored; no leading number gives 0.
+// read; characters after it are ignored. Nothing when there is no leading number or when it
+// lies beyond the range of a double ("1e999", "1e-400"): never infinite, never NaN.
+std::optional<double> dezimal_geprueft(QStringView text);
+// `dezimal_geprueft` with 0 for a text it refuses.
 double myval(QStringView text);
+// A journal number as a decimal, read as `myval` reads it; `unbekannt` (the field's unset value)
+// when the text is no number or one beyond the range of a double. Every journal number that
+// becomes a decimal goes through here, as every whole one goes through `journal_ganzzahl`.
+double journal_dezimal(QStringView text, double unbekannt);
 // The number with up to eight decimals, "." as decimal sign whatever the locale, no group
 // separators; without decimals when they are all zero (3.0 gives "3", 1/3 gives "0.33333333").
+// Infinity and NaN, which no reader takes back, are written as "0".
 QString mystr(double x);
 
 // ---- time ----

@@ -25,10 +25,16 @@ namespace {
 namespace zvf = zentrale_variablen_festlegungen;
 using Basiczusatzfunktionen::finde;
 using Basiczusatzfunktionen::gleich;
-using Basiczusatzfunktionen::myval;
 using Basiczusatzfunktionen::mystringtoint64;
 using Grund_funktionen::extrahiere_typ_aus_event;
 using Grund_funktionen::wert_bis_getrimmt;
+
+// A decimal of the line through the journal's checked conversion: a number beyond the range of
+// a double counts as the field's unset value 0, never as infinity that a record could not hold.
+double dezimal(QStringView text)
+{
+    return Basiczusatzfunktionen::journal_dezimal(text, 0.0);
+}
 
 bool enthaelt(QStringView zeile, QStringView schluessel)
 {
@@ -43,7 +49,7 @@ QString wert(QStringView zeile, QStringView schluessel)
 
 qint64 ganzzahl(const QString& text)
 {
-    return Basiczusatzfunktionen::ganzzahl_aus(myval(text), 0);
+    return Basiczusatzfunktionen::ganzzahl_aus(dezimal(text), 0);
 }
 
 // The line's own system address; -1 when the line has none.
@@ -145,7 +151,7 @@ bool body_liste_verlaengern(ed_systeme& system, qint64 body_id, const QString& n
 void stern_daten(QStringView z, ed_systeme& system, ed_body& body)
 {
     body.flag_is_sun = true;
-    body.d_masse = myval(wert(z, u"StellarMass:"));
+    body.d_masse = dezimal(wert(z, u"StellarMass:"));
     QString typ = wert(z, u"StarType:");
     const qint64 klasse = Suchen::ermittele_stern_id(typ);
     const QString leuchtkraft = extrahiere_typ_aus_event(u"Luminosity:", z);
@@ -180,16 +186,16 @@ QString stern_typen_des_planeten(const ed_systeme& system, const ed_body& body)
 void planet_daten(QStringView z, ed_systeme& system, qint64 body_id, bool auto_scan, bool hatte_masse)
 {
     ed_body& body = *system.bodies.at(body_id);
-    body.d_masse = myval(wert(z, u"MassEM:"));
+    body.d_masse = dezimal(wert(z, u"MassEM:"));
     body.flag_is_sun = false;
     if (gleich(wert(z, u"TerraformState:"), u"Terraformable"))
         body.flag_terraformierbar = true;
     body.e_typ_lang = wert(z, u"PlanetClass:");
     body.flag_landable = gleich(wert(z, u"Landable:"), u"true");
     body.e_atmosph_typ = Suchen::ermittle_atmosphaeren_nr(extrahiere_typ_aus_event(u"Atmosphere:", z).trimmed());
-    body.d_suface_gravity = ed_body::schwerkraft_aus_journal(myval(extrahiere_typ_aus_event(u"SurfaceGravity:", z).trimmed()));
-    body.d_surface_temp = myval(extrahiere_typ_aus_event(u"SurfaceTemperature:", z).trimmed());
-    body.d_suface_pressure = ed_body::druck_aus_journal(myval(extrahiere_typ_aus_event(u"SurfacePressure:", z).trimmed()));
+    body.d_suface_gravity = ed_body::schwerkraft_aus_journal(dezimal(extrahiere_typ_aus_event(u"SurfaceGravity:", z).trimmed()));
+    body.d_surface_temp = dezimal(extrahiere_typ_aus_event(u"SurfaceTemperature:", z).trimmed());
+    body.d_suface_pressure = ed_body::druck_aus_journal(dezimal(extrahiere_typ_aus_event(u"SurfacePressure:", z).trimmed()));
     body.e_volcanism = Suchen::ermittle_vulkanismus_nr(extrahiere_typ_aus_event(u"Volcanism:", z).trimmed(), false);
     body.e_mats = Suchen::ermittele_bio_mats_von_planet(extrahiere_typ_aus_event(u"Materials:", z));
     const auto klasse_k = Grund_funktionen::faktor_k(body.e_typ_lang, body.flag_terraformierbar, body.flag_is_sun);
@@ -292,7 +298,7 @@ void event_Scan(const ereignis& e)
             body.e_name = QStringLiteral("A");
             body.flag_is_main_star = true;
         } else {
-            body.d_distanz = myval(wert(z, u"DistanceFromArrivalLS:"));
+            body.d_distanz = dezimal(wert(z, u"DistanceFromArrivalLS:"));
             if (body.d_distanz < 0.0000001) {
                 body.flag_is_main_star = true;
                 system.w_main_star_id = body_id;
@@ -389,8 +395,8 @@ void event_SAAScanComplete(const ereignis& e)
     const auto body = system.body(body_id);
     if (!body)
         throw std::out_of_range("Himmelskörper der Kartierung fehlt");
-    const double sonden = myval(wert(z, u"ProbesUsed:"));
-    const double ziel = myval(Basiczusatzfunktionen::mynthfield(Basiczusatzfunktionen::mynthfield(z, u"EfficiencyTarget:", 2), u" ", 1).trimmed());
+    const double sonden = dezimal(wert(z, u"ProbesUsed:"));
+    const double ziel = dezimal(Basiczusatzfunktionen::mynthfield(Basiczusatzfunktionen::mynthfield(z, u"EfficiencyTarget:", 2), u" ", 1).trimmed());
     body->flag_effz_mapped = sonden <= ziel;
     if (body->flag_autoscan && !body->e_bio_spzies.isEmpty()) {
         body->e_bio_spzies.clear();
@@ -409,7 +415,7 @@ void event_multi_sell_expl_data(const ereignis& e)
     if (!zvf::flag_keine_tick_daten_auswerten && zvf::w_datumzeit_vor_sieben_tagen < e.zeit) {
         qint64 erloes = ganzzahl(Grund_funktionen::wert_bis_getrimmt(z, u"TotalEarnings:", u"}"));
         if (erloes == 0)
-            erloes = Basiczusatzfunktionen::ganzzahl_aus(myval(wert(z, u"BaseValue:")) + myval(wert(z, u"Bonus:")), 0);
+            erloes = Basiczusatzfunktionen::ganzzahl_aus(dezimal(wert(z, u"BaseValue:")) + dezimal(wert(z, u"Bonus:")), 0);
         auto m = Grund_funktionen::pseudo_mission_hier();
         m->m_abgabe_zeit = e.zeit;
         m->c_abgabe_zeit = ereignis_zeit_objekt(e);

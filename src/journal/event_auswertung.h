@@ -53,7 +53,8 @@ void loesche_zusatzdaten(bool alles);
 // pointed at.
 void system_einfuegen(qsizetype position, const std::shared_ptr<ed_systeme>& system);
 // The three StarPos coordinates of an arrival line as texts; throws, naming the fault, when
-// there are fewer, so an arrival is checked before it changes anything.
+// there are fewer or one is no number within a double's range, so an arrival is checked before
+// it changes anything.
 QStringList sternposition(const QString& zeile);
 // Registers the arrival system of `zeile` in `Grund_funktionen::Systeme`; returns its index.
 qint64 checke_neues_system(const QString& zeile);

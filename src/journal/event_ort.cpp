@@ -217,6 +217,11 @@ QStringList sternposition(const QString& zeile)
     const QStringList stuecke = wert_bis(zeile, u"StarPos:[", u"]").split(u',');
     if (stuecke.size() < 3)
         throw std::runtime_error("StarPos mit weniger als drei Koordinaten");
+    // A coordinate beyond the range of a double could not be stored: the arrival is refused.
+    for (qsizetype k = 0; k < 3; ++k) {
+        if (!bzf::dezimal_geprueft(stuecke.at(k).trimmed()))
+            throw std::runtime_error("StarPos mit ungültiger Koordinate: " + stuecke.at(k).trimmed().left(40).toStdString());
+    }
     return stuecke;
 }
 

@@ -158,12 +158,10 @@ QString roi_zeile()
 }
 
 // 100 times the multiplier, "." as decimal point, no needless zeros (50, 33.3).
+// Never "inf" or "nan", which no reader takes back: they are written as 0.
 QString mmp_zahl(double multiplikator)
 {
-    QString text = QString::number(multiplikator * 100.0, 'f', 6);
-    while (text.contains(QLatin1Char('.')) && (text.endsWith(QLatin1Char('0')) || text.endsWith(QLatin1Char('.'))))
-        text.chop(1);
-    return text == QStringLiteral("-0") ? QStringLiteral("0") : text;
+    return dezimal_text(multiplikator * 100.0, 6, false);
 }
 
 // ---- readers of the start-up check ----

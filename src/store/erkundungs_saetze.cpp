@@ -5,6 +5,9 @@
 #include "core/basiczusatzfunktionen.h"
 #include "core/ed_route.h"
 
+#include <QLocale>
+
+#include <cmath>
 #include <stdexcept>
 
 namespace Datei_ein_und_ausgabe {
@@ -62,9 +65,15 @@ QString wegpunkt_zeile(const QString& eintrag)
     return felder.join(QLatin1Char('\t'));
 }
 
+// A decimal of the record. Eight decimals as everywhere; a value those would write as "0" is
+// written in full ("1e-10"), so a body with a tiny mass is not read back massless and dropped at
+// the next save. Infinity and NaN are written as "0" (`mystr`).
 QString zahl(double wert)
 {
-    return mystr(wert);
+    QString text = mystr(wert);
+    if (text == QLatin1String("0") && wert != 0 && std::isfinite(wert))
+        text = QString::number(wert, 'g', QLocale::FloatingPointShortest);
+    return text;
 }
 
 QString maske(qint64 wert)
@@ -72,9 +81,13 @@ QString maske(qint64 wert)
     return QString::number(wert);
 }
 
+// A whole number of the record: digit runs exactly (beyond 2^53 a double is not), anything else
+// as before through `myval`.
 qint64 ganz(const QString& text)
 {
-    return Basiczusatzfunktionen::ganzzahl_aus(myval(text), 0);
+    bool ok = false;
+    const qint64 genau = text.trimmed().toLongLong(&ok);
+    return ok ? genau : Basiczusatzfunktionen::ganzzahl_aus(myval(text), 0);
 }
 
 // The text between the first and the second ":" (to the end without a second one).
@@ -87,8 +100,8 @@ QString body_teil(const ed_body& b)
 {
     QStringList teile;
     teile << QStringLiteral("BDY:")
-            + QStringList{zahl(double(b.w_body_id)), feld_schuetzen(b.e_name), feld_schuetzen(b.e_typ_kurz),
-                          zahl(double(b.w_k)), zahl(b.d_distanz), zahl(b.d_masse), maske(b.w_max_wert),
+            + QStringList{maske(b.w_body_id), feld_schuetzen(b.e_name), feld_schuetzen(b.e_typ_kurz),
+                          maske(b.w_k), zahl(b.d_distanz), zahl(b.d_masse), maske(b.w_max_wert),
                           maske(b.w_wert)}
                   .join(QLatin1Char(';'));
     QStringList flags;
@@ -118,7 +131,7 @@ QString body_teil(const ed_body& b)
     if (b.w_anz_bio_signale > 0 || b.w_anz_geo_signale > 0) {
         QStringList w;
         if (b.w_anz_bio_signale > 0) {
-            w << QStringLiteral("B&") + zahl(double(b.w_anz_bio_signale));
+            w << QStringLiteral("B&") + maske(b.w_anz_bio_signale);
             if (!b.e_bio_spzies.isEmpty()) {
                 QStringList arten;
                 for (const QString& a : b.e_bio_spzies)
@@ -144,7 +157,7 @@ QString body_teil(const ed_body& b)
                 w << QStringLiteral("A&") + feld_schuetzen(b.e_mats);
         }
         if (b.w_anz_geo_signale > 0)
-            w << QStringLiteral("G&") + zahl(double(b.w_anz_geo_signale));
+            w << QStringLiteral("G&") + maske(b.w_anz_geo_signale);
         teile << QStringLiteral("UWD:") + w.join(QLatin1Char(';'));
         if (b.cl_scan_positionen) {
             // Points without a position yet are left out; a list without points is its head alone.
@@ -254,8 +267,8 @@ QString export_ucc_system(const ed_systeme& system)
 {
     QStringList elemente;
     elemente << QStringLiteral("STS:")
-            + QStringList{feld_schuetzen(system.e_name), zahl(double(system.w_total_body_count)),
-                          zahl(double(system.w_planet_count)), zahl(double(system.w_total_planet_count)),
+            + QStringList{feld_schuetzen(system.e_name), maske(system.w_total_body_count),
+                          maske(system.w_planet_count), maske(system.w_total_planet_count),
                           maske(system.w_system_wert), maske(system.w_honk_bonus), maske(system.m_system_id),
                           feld_schuetzen(system.e_system_sterne), feld_schuetzen(system.e_galactic_region_nr)}
                   .join(QLatin1Char(';'));

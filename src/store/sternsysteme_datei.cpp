@@ -9,6 +9,8 @@
 #include "core/zentrale_variablen_festlegungen.h"
 #include "store/datei_ein_und_ausgabe.h"
 
+#include <cmath>
+
 namespace Datei_ein_und_ausgabe {
 
 namespace {
@@ -100,9 +102,16 @@ ed_systeme_ptr system_lesen(const QString& rest)
             const QStringList k = wert.split(QLatin1Char(';'));
             if (k.size() != 3)
                 throw std::runtime_error("Position ohne drei Koordinaten: " + wert.toStdString());
-            s->d_x_pos = myval(k.at(0));
-            s->d_y_pos = myval(k.at(1));
-            s->d_z_pos = myval(k.at(2));
+            // A coordinate that is no number or beyond the range of a double leaves the
+            // position unknown rather than putting the system at 0.
+            const auto x = Basiczusatzfunktionen::dezimal_geprueft(k.at(0));
+            const auto y = Basiczusatzfunktionen::dezimal_geprueft(k.at(1));
+            const auto z = Basiczusatzfunktionen::dezimal_geprueft(k.at(2));
+            if (x && y && z) {
+                s->d_x_pos = *x;
+                s->d_y_pos = *y;
+                s->d_z_pos = *z;
+            }
         } else if (tag == QLatin1String("FLP")) {
             s->m_file_position = mystringtoint64(wert);
         }
@@ -121,7 +130,8 @@ QString export_fraktionen_sternensysteme(bool alle_systeme)
         if (!s)
             continue;
         QString zeile = system_kopf(*s);
-        if (s->hat_position())
+        // A position that is not finite is no position: it is left out, never written as "0".
+        if (s->hat_position() && std::isfinite(s->d_x_pos) && std::isfinite(s->d_y_pos) && std::isfinite(s->d_z_pos))
             zeile += k_tab + QStringLiteral("POS:") + mystr(s->d_x_pos) + QLatin1Char(';') + mystr(s->d_y_pos)
                 + QLatin1Char(';') + mystr(s->d_z_pos);
         if (s->m_file_position > -1)

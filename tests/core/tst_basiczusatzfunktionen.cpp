@@ -9,6 +9,8 @@
 #include <QtTest>
 
 #include <clocale>
+#include <cmath>
+#include <limits>
 
 using namespace Basiczusatzfunktionen;
 using namespace korvane_test;
@@ -270,6 +272,15 @@ private slots:
         QTest::newRow("exponent ohne ziffern") << "2e" << 2.0;
         QTest::newRow("zwei punkte") << "1.2.3" << 1.2;
         QTest::newRow("journal wert") << "0.112224" << 0.112224;
+        // Beyond the range of a double: refused like a text without a number, never infinity.
+        QTest::newRow("1e999") << "1e999" << 0.0;
+        QTest::newRow("-1e999") << "-1e999" << 0.0;
+        QTest::newRow("400 Ziffern") << QString(400, u'9') << 0.0;
+        QTest::newRow("1e-400") << "1e-400" << 0.0;
+        QTest::newRow("subnormal") << "4.9e-324" << 4.9e-324;
+        QTest::newRow("größte") << "1.7976931348623157e308" << 1.7976931348623157e308;
+        QTest::newRow("inf") << "inf" << 0.0;
+        QTest::newRow("nan") << "nan" << 0.0;
     }
     void myval()
     {
@@ -280,6 +291,30 @@ private slots:
         QLocale::setDefault(QLocale::German);
         std::setlocale(LC_ALL, "de_DE.UTF-8");
         QCOMPARE(Basiczusatzfunktionen::myval(text), zahl);
+    }
+
+    // A journal decimal out of range or no number: the caller's unset value.
+    void journal_dezimal_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<double>("erwartet");
+        QTest::newRow("Bruch") << QStringLiteral(" 0.112224 ") << 0.112224;
+        QTest::newRow("Exponent") << QStringLiteral("-2.5e3") << -2500.0;
+        QTest::newRow("größte") << QStringLiteral("1.7976931348623157e308") << 1.7976931348623157e308;
+        QTest::newRow("subnormal") << QStringLiteral("1e-310") << 1e-310;
+        QTest::newRow("1e999") << QStringLiteral("1e999") << -1.0;
+        QTest::newRow("-1e999") << QStringLiteral("-1e999") << -1.0;
+        QTest::newRow("1e-400") << QStringLiteral("1e-400") << -1.0;
+        QTest::newRow("inf") << QStringLiteral("inf") << -1.0;
+        QTest::newRow("leer") << QString() << -1.0;
+    }
+    void journal_dezimal()
+    {
+        QFETCH(QString, text);
+        QFETCH(double, erwartet);
+        const double wert = Basiczusatzfunktionen::journal_dezimal(text, -1);
+        QVERIFY(std::isfinite(wert));
+        QCOMPARE(wert, erwartet);
     }
 
     void mystr_data()
@@ -295,6 +330,13 @@ private slots:
         QTest::newRow("minus eins") << -1.0 << "-1";
         QTest::newRow("fast null negativ") << -1e-10 << "0";
         QTest::newRow("gross") << 12345678901234.5 << "12345678901234.5";
+        // No reader takes "inf" or "nan" back: they are written as 0.
+        QTest::newRow("unendlich") << std::numeric_limits<double>::infinity() << "0";
+        QTest::newRow("minus unendlich") << -std::numeric_limits<double>::infinity() << "0";
+        QTest::newRow("nan") << std::numeric_limits<double>::quiet_NaN() << "0";
+        QTest::newRow("minus null") << -0.0 << "0";
+        QTest::newRow("subnormal") << 4.9e-324 << "0";
+        QTest::newRow("groß") << 1e22 << QStringLiteral("1") + QString(22, u'0');
     }
     void mystr()
     {
