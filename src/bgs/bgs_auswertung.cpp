@@ -201,11 +201,18 @@ QString zeitzonen_beschriftung(const QTimeZone& zone, const QDateTime& zeitpunkt
         + QStringLiteral("/GMT") + (sekunden < 0 ? u'-' : u'+') + stunden + QStringLiteral(" h");
 }
 
-qint64 tick_hinzufuegen(qint64 utc_zeit)
+qint64 tick_hinzufuegen(qint64 utc_zeit, QString* fehler)
 {
     const QDateTime zeitpunkt = tick_zeit_als_utc(utc_zeit);
     if (!zeitpunkt.isValid())
         return -1;
+    if (utc_zeit < zentrale_variablen_festlegungen::w_datumzeit_vor_sieben_tagen) {
+        if (fehler)
+            *fehler = QStringLiteral("Der Tick %1 wurde nicht angelegt: er liegt mehr als sieben Tage zurück, und "
+                                     "ausgewertet und zur Wahl gestellt werden nur die Ticks der letzten sieben Tage.")
+                          .arg(Integerzeit_zu_text(zeitzone_umrechnen(QString::number(utc_zeit), 1).toLongLong(), true));
+        return -1;
+    }
     ed_tick_ergebnis_ptr tick = tick_zum_zeitpunkt(zeitpunkt);
     tick->flag_tick_not_internet = true;
     return sortiere_tick_ein(tick, true);

@@ -83,8 +83,10 @@ tick_eingabe_text tick_zeit_als_eingabe(qint64 utc_zeit);
 QString zeitzonen_beschriftung(const QTimeZone& zone, const QDateTime& zeitpunkt);
 
 // "Neuer Tick": a tick at `utc_zeit`, placed through `sortiere_tick_ein` (asking when the time
-// was deleted before). Returns what `sortiere_tick_ein` returns.
-qint64 tick_hinzufuegen(qint64 utc_zeit);
+// was deleted before). Returns what `sortiere_tick_ein` returns. A time before the seven days
+// the tick pop-up lists and the recompute evaluates is refused with -1 and `fehler` set (German,
+// for the error line): such a tick could be neither chosen, evaluated nor deleted again.
+qint64 tick_hinzufuegen(qint64 utc_zeit, QString* fehler = nullptr);
 
 // "Neue Tick Zeit": moves the tick at `index` to `utc_zeit`. The old time is recorded as
 // deleted, the tick is taken out and placed again by time with its neighbours relinked.

@@ -260,6 +260,25 @@ qint64 zeit_bis_tick_horizont()
 
 }
 
+void setze_tick_verbindungs_hinweis(bool keine_verbindung)
+{
+    const QString text = keine_verbindung ? Textdaten::wtxt(Textdaten::k_wtxt_fehleranz_keine_verbindung_BGS_app) : QString();
+    if (text == e_tick_verbindungs_hinweis)
+        return;
+    e_tick_verbindungs_hinweis = text;
+    emit aenderungs_meldungen::ticks().verbindungs_hinweis(text);
+}
+
+QString fehlerzeile_mit_tick_hinweis(const QString& text)
+{
+    const QString& hinweis = e_tick_verbindungs_hinweis;
+    if (hinweis.isEmpty() || text.contains(hinweis))
+        return text;
+    if (text.isEmpty())
+        return hinweis;
+    return hinweis + QStringLiteral(" \u2013 ") + text;
+}
+
 void tick_pop_up_belegen()
 {
     e_tick_pop_up_zeilen.clear();
@@ -347,6 +366,7 @@ void tick_abruf::laden_beginnen()
         Grund_funktionen::zeige_status(QStringLiteral("Lade Ticks"));
     m_jetzt = Uhr::jetzt_utc().toSecsSinceEpoch();
     m_status = -1;
+    m_quelle_antwortet = false;
     m_fehler.clear();
     m_quellen_fehler.clear();
     lese(schritt::laden_liste, Auswertung_von_files::tick_liste_adresse());
@@ -359,6 +379,7 @@ void tick_abruf::laden_liste_da(const QString& text)
     if (zeilen.isEmpty()) {
         m_fehler = Textdaten::wtxt(Textdaten::k_wtxt_fehleranz_keine_verbindung_BGS_app);
     } else {
+        m_quelle_antwortet = true;
         if (c_ticks.isEmpty()) {
             if (zeilen.constFirst())
                 haenge_an_leere_liste_an(Grund_funktionen::tick_zum_zeitpunkt(*zeilen.constFirst()));
@@ -395,6 +416,7 @@ void tick_abruf::laden_galaxie_da(const QString& text)
     if (m_quellen_fehler.isEmpty())
         m_quellen_fehler = galaxie_fehler;
     if (galaxie) {
+        m_quelle_antwortet = true;
         const ed_tick_ergebnis_ptr tick = Grund_funktionen::tick_zum_zeitpunkt(*galaxie);
         if (c_ticks.isEmpty())
             haenge_an_leere_liste_an(tick);
@@ -439,6 +461,7 @@ void tick_abruf::laden_beenden()
 
     tick_pop_up_belegen();
     waehle_tick_pop_up_zeile(0);
+    setze_tick_verbindungs_hinweis(!m_quelle_antwortet);
     QString fehler = m_fehler;
     if (!m_quellen_fehler.isEmpty())
         fehler = fehler.isEmpty() ? m_quellen_fehler : m_quellen_fehler + QStringLiteral("; ") + fehler;
@@ -461,6 +484,7 @@ bool tick_abruf::pruefen(std::function<void(qint64)> danach)
     m_jetzt = Uhr::jetzt_utc().toSecsSinceEpoch();
     ++w_counter;
     m_neuer_tick = false;
+    m_quelle_antwortet = false;
     m_quellen_fehler.clear();
     lese(schritt::wache_galaxie, Auswertung_von_files::galaxie_tick_adresse());
     return true;
@@ -477,8 +501,10 @@ void tick_abruf::uebernehme(const ed_tick_ergebnis_ptr& tick)
 
 void tick_abruf::wache_galaxie_da(const QString& text)
 {
-    if (const std::optional<QDateTime> galaxie = galaxie_tick_aus(text, m_quellen_fehler))
+    if (const std::optional<QDateTime> galaxie = galaxie_tick_aus(text, m_quellen_fehler)) {
+        m_quelle_antwortet = true;
         uebernehme(Grund_funktionen::tick_zum_zeitpunkt(*galaxie));
+    }
     if (!m_neuer_tick)
         lese(schritt::wache_liste, Auswertung_von_files::tick_liste_adresse());
     else
@@ -492,6 +518,8 @@ void tick_abruf::wache_liste_da(const QString& text)
     const QList<std::optional<QDateTime>> zeilen = tick_liste_aus(text, listen_fehler);
     if (m_quellen_fehler.isEmpty())
         m_quellen_fehler = listen_fehler;
+    if (!zeilen.isEmpty())
+        m_quelle_antwortet = true;
     if (!zeilen.isEmpty() && zeilen.constFirst())
         uebernehme(Grund_funktionen::tick_zum_zeitpunkt(*zeilen.constFirst()));
     wache_nach_quellen();
@@ -518,6 +546,7 @@ void tick_abruf::wache_inara_da(const ed_tick_ergebnis_ptr& geschaetzt)
         m_quellen_fehler = unplausibel_text(
             QStringLiteral("Inara"), QDateTime::fromSecsSinceEpoch(geschaetzt->m_tick_datum_in_sek, QTimeZone::utc()));
     if (plausibel) {
+        m_quelle_antwortet = true;
         auto tick = std::make_shared<ed_tick_ergebnis>();
         tick->w_last_tick = geschaetzt->w_last_tick;
         tick->m_tick_datum_in_sek = geschaetzt->m_tick_datum_in_sek;
@@ -533,6 +562,10 @@ void tick_abruf::wache_inara_da(const ed_tick_ergebnis_ptr& geschaetzt)
 void tick_abruf::wache_beenden()
 {
     m_schritt = schritt::ruht;
+    // The watch only takes the notice away: a watch call that finds no source leaves the ticks
+    // the loading had, and the error line tells it.
+    if (m_quelle_antwortet)
+        setze_tick_verbindungs_hinweis(false);
     // At most one generated tick per call; after a long absence each call adds a day.
     if (!m_neuer_tick && automatischer_tick_an()) {
         if (const ed_tick_ergebnis_ptr tick = faelliger_tick(m_jetzt))

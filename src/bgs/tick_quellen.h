@@ -99,9 +99,20 @@ private:
     qint64 m_jetzt = 0;
     qint64 m_status = -1;
     bool m_neuer_tick = false;
+    // A source gave tick times in this flow.
+    bool m_quelle_antwortet = false;
     QString m_fehler;
     QString m_quellen_fehler;
 };
+
+// The notice that no tick source answers: set by a loading that no source answered, cleared by
+// the first loading or watch call that one does; told through `tick_meldungen::verbindungs_hinweis`
+// when it changes.
+void setze_tick_verbindungs_hinweis(bool keine_verbindung);
+// The error line's text for `text` while the notice stands: the notice first, then `text`, so
+// no later message (a voucher warning, say) hides it; `text` alone when there is no notice or
+// it holds the notice already.
+QString fehlerzeile_mit_tick_hinweis(const QString& text);
 
 // The one flow object of the tick times, made on first use and owned by the application object.
 tick_abruf& tick_abrufe();

@@ -32,7 +32,10 @@ inline constexpr qint64 k_vorgabe_zeitlimit_inara_einzeltest_ms = 5000;
 // The tick watch's part, kept in the dispatcher's namespace where the watch lives.
 #define KORVANE_TICK_WACHE_ZUSTAND(X)                                                              \
     /* calls of the watch since the last Inara estimate */                                        \
-    X(qint64, w_counter, 0)
+    X(qint64, w_counter, 0)                                                                        \
+    /* the notice that no tick source answered the loading; kept until one answers, so the user */ \
+    /* knows the week's ticks must be added by hand. Empty while the sources answer             */ \
+    X(QString, e_tick_verbindungs_hinweis, {})
 
 namespace Auswertung_von_files {
 KORVANE_TICK_ZEITEN_ZUSTAND(KORVANE_MODULWERT_DEKLARIEREN)

@@ -93,6 +93,9 @@ signals:
     void neuer_tick(const QString& text);
     // The start-up is done: the tick watch may run.
     void ueberwachung_starten();
+    // The notice that no tick source answers (`Event_auswertung::e_tick_verbindungs_hinweis`)
+    // came or went; empty once a source answered.
+    void verbindungs_hinweis(const QString& text);
 };
 
 // What the main window shows of the program's state: the error line, the status label, the last

@@ -574,6 +574,22 @@ qint64 suche_geladenen_datei_index(const QString& name)
 
 void journal_ordner_dialog() { journal_dialog(); }
 
+bool journal_ordner_lesbar()
+{
+    // An unreadable folder lists as empty: tell it from one that holds nothing.
+    return journal_ordner_vorhanden() && QFileInfo(e_gamefolder_pfad).isReadable()
+        && QDir(e_gamefolder_pfad).isReadable();
+}
+
+QString neueste_journal_datei()
+{
+    if (!journal_ordner_vorhanden())
+        return {};
+    QList<kandidat> liste = kandidaten(QString(), QString(), true);
+    liste.removeIf([](const kandidat& k) { return !k.pfad.endsWith(QStringLiteral(".log"), Qt::CaseInsensitive); });
+    return liste.isEmpty() ? QString() : liste.constLast().name;
+}
+
 void Lade_Files1(const QString& von, const QString& bis)
 {
     if (!journal_ordner_vorhanden()) {

@@ -60,6 +60,12 @@ void Lade_Files1(const QString& von, const QString& bis);
 bool zeilen_laden(cl_datei& datei);
 // The same, reading the file into `puffer`, which a caller reading several files reuses.
 bool zeilen_laden(cl_datei& datei, QByteArray& puffer);
+// True when the journal folder is there and can be listed. A folder that holds no journal, or
+// only old ones, is usable: only a missing or unreadable one is not.
+bool journal_ordner_lesbar();
+// The name of the newest journal file the loader would take (by date key, then name); empty
+// when the folder holds none or cannot be listed. Tells nothing to the user.
+QString neueste_journal_datei();
 // Asks the user, the journal folder being unusable, for a first start ("1. Start initialisieren"
 // sets `flag_erster_start`) or the program's end.
 void journal_ordner_dialog();

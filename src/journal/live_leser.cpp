@@ -86,6 +86,16 @@ bool gleiche_datei(QFile& datei, const cl_datei& satz)
     return erste_event_zeile(datei) == satz.events.at(1);
 }
 
+// An empty record of the journal file `name`, read from its first line when it is followed.
+std::shared_ptr<cl_datei> neuer_satz(const QString& name)
+{
+    auto satz = std::make_shared<cl_datei>();
+    satz->e_datei_name = name;
+    satz->m_datei_datum = Datei_ein_und_ausgabe::datei_datum_aus_name(name);
+    satz->events.append(QString());
+    return satz;
+}
+
 // The records of journal files newer than the followed one, created empty so that they are read
 // from their first line; in file order.
 QList<std::shared_ptr<cl_datei>> neuere_dateien(const cl_datei& aktuell)
@@ -102,10 +112,7 @@ QList<std::shared_ptr<cl_datei>> neuere_dateien(const cl_datei& aktuell)
             || !Datei_ein_und_ausgabe::journal_datei_vor(aktuell.e_datei_name, name)
             || Datei_ein_und_ausgabe::suche_geladenen_datei_index(name) >= 0)
             continue;
-        auto satz = std::make_shared<cl_datei>();
-        satz->e_datei_name = name;
-        satz->m_datei_datum = Datei_ein_und_ausgabe::datei_datum_aus_name(name);
-        satz->events.append(QString());
+        auto satz = neuer_satz(name);
         // The game state carries over: the new file's own header lines set it anew.
         satz->e_cmdr = aktuell.e_cmdr;
         satz->w_interne_cmdr_id = aktuell.w_interne_cmdr_id;
@@ -198,8 +205,18 @@ pruef_ergebnis letzte_datei_auf_veraenderung_pruefen(const verteiler& verteile)
     ea::neue_events_flag = false;
     auto& dateien = Grund_funktionen::geladene_dateien;
     if (dateien.isEmpty() || !dateien.back()) {
-        erster_start_dialog();
-        return ergebnis;
+        // Only a folder that is missing or cannot be read asks for a first start. A usable one
+        // without a journal loaded (all older than the start-up read, or none yet) is followed
+        // from its newest journal on, as soon as there is one.
+        if (!Datei_ein_und_ausgabe::journal_ordner_lesbar()) {
+            erster_start_dialog();
+            return ergebnis;
+        }
+        const QString neueste = Datei_ein_und_ausgabe::neueste_journal_datei();
+        if (neueste.isEmpty())
+            return ergebnis;
+        dateien.append(neuer_satz(neueste));
+        ++ergebnis.neue_dateien;
     }
     if (!ordner_pruefen())
         return ergebnis;

@@ -31,7 +31,9 @@ struct pruef_ergebnis {
 // One check (`Haupt_fenster.letzte_datei_auf_veraenderung_pruefen`): reads what was appended to
 // the followed journal file, takes up newer journal files, dispatches the new lines through
 // `verteile` (empty: the event dispatcher) and redraws the mission lists when missions changed.
-// With no journal file loaded it asks the user for a first start or the program's end.
+// With no journal file loaded it takes up the folder's newest journal and reads it from its
+// first line; it asks the user for a first start or the program's end only when the journal
+// folder is missing or cannot be read. A folder without any journal is waited on quietly.
 pruef_ergebnis letzte_datei_auf_veraenderung_pruefen(const verteiler& verteile = {});
 
 // The new complete lines of `datei` (read from `pfad`) handed to `verteile`; the record gets

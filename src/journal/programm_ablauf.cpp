@@ -17,12 +17,20 @@ namespace zvf = zentrale_variablen_festlegungen;
 
 namespace Grund_funktionen {
 
+QString mit_neuestem_journal(const QString& beginn)
+{
+    const qint64 neueste = Datei_ein_und_ausgabe::datei_datum_aus_name(Datei_ein_und_ausgabe::neueste_journal_datei());
+    if (neueste > 0 && Datei_ein_und_ausgabe::fuehrende_zahl(beginn) > neueste)
+        return QString::number(neueste);
+    return beginn;
+}
+
 QString start_fenster_beginn()
 {
     const qint64 d = m_datum_letzte_datei;
     if (d > 0 && Datei_ein_und_ausgabe::fuehrende_zahl(e_vor_sieben_tagen) > d)
-        return QString::number(d);
-    return e_vor_sieben_tagen;
+        return mit_neuestem_journal(QString::number(d));
+    return mit_neuestem_journal(e_vor_sieben_tagen);
 }
 
 bool laeuft_anderer_prozess(const QString& programm_name, int wartezeit_ms)

@@ -9,8 +9,14 @@
 namespace Grund_funktionen {
 
 // The first day (yymmdd) of the start-up window: the newest file date with stored progress when
-// it lies before the day seven days before start, that day otherwise.
+// it lies before the day seven days before start, that day otherwise; and never after the day
+// of the folder's newest journal, so the window always holds it. A player back after weeks
+// away starts with the commander and place of the last session, and the live reader follows
+// that journal and takes up the new ones.
 QString start_fenster_beginn();
+// `beginn` (yymmdd), moved back to the day of the journal folder's newest journal when that
+// lies before it.
+QString mit_neuestem_journal(const QString& beginn);
 
 // True when another process than this one runs under the program's name.
 bool isApplicationRunningWAD();

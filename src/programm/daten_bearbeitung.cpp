@@ -64,6 +64,12 @@ bool daten_neu_einlesen_starten(const QString& tag)
         dienste().meldung(QStringLiteral("Bitte einen Zeitraum zum Einlesen wählen."));
         return false;
     }
+    // The rebuild ends by saving over the data files: each keeps a copy first.
+    if (!Datei_ein_und_ausgabe::sichere_datei_kopien(QStringLiteral("vor-neuaufbau"))) {
+        dienste().meldung(QStringLiteral("Von den Datendateien konnte keine Kopie angelegt werden. Es wurde nichts neu "
+                                         "eingelesen."));
+        return false;
+    }
     zvf::e_datei_start_datum_alle_dateien = beginn;
     Periodische_auswertung::Stoppe_periodische_auswertung();
     return true;

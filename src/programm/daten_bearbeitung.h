@@ -17,9 +17,10 @@ struct zeitraum_zeile {
 };
 QList<zeitraum_zeile> einlese_zeitraeume();
 
-// `daten_neu_einlesen_starten`: the first day of the period of `tag` becomes the rebuild's start
+// `daten_neu_einlesen_starten`: keeps a copy of every data file (".vor-neuaufbau-…"), since the
+// rebuild saves over them; then the first day of the period of `tag` becomes the rebuild's start
 // date and the live evaluation stops. True when the rebuild timer is to be started; false (with
-// a message) for a tag that names no period.
+// a message, nothing changed) for a tag that names no period or when a copy cannot be made.
 bool daten_neu_einlesen_starten(const QString& tag);
 
 // "Alle Daten löschen und neu einlesen", its clearing part: asks first; on "yes" keeps a copy of

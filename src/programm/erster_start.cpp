@@ -61,28 +61,33 @@ QDateTime stempel_zeit(QStringView datei_name)
 
 QList<zeitraum_zeile> zeitraum_zeilen(const QStringList& pfade, const QDateTime& jetzt)
 {
-    QDateTime aelteste;
-    QDateTime neueste;
+    // The days as the read-in compares them: a journal's day is the date in its name, a
+    // period's first day the local date it counts back to.
+    QDate aeltester;
+    QDate neuester;
     for (const QString& pfad : pfade) {
         const QDateTime zeit = stempel_zeit(pfad);
         if (!zeit.isValid())
             continue;
-        if (!aelteste.isValid() || zeit < aelteste)
-            aelteste = zeit;
-        if (!neueste.isValid() || zeit > neueste)
-            neueste = zeit;
+        const QDate tag = zeit.date();
+        if (!aeltester.isValid() || tag < aeltester)
+            aeltester = tag;
+        if (!neuester.isValid() || tag > neuester)
+            neuester = tag;
     }
-    if (!aelteste.isValid()) {
-        aelteste = horizon_beginn();
-        neueste = jetzt;
+    if (!aeltester.isValid()) {
+        aeltester = horizon_beginn().date();
+        neuester = jetzt.toLocalTime().date();
     }
-    const qint64 spanne = qAbs(neueste.toSecsSinceEpoch() - aelteste.toSecsSinceEpoch());
 
     QList<zeitraum_zeile> zeilen;
     for (const zeitraum& z : k_zeitraeume) {
-        const qint64 sekunden = z.tage * zvf::m_sekunden_eines_tages;
-        if (sekunden < spanne)
-            zeilen.append({QString::fromUtf8(z.text), QString::number(sekunden)});
+        const QString tag = QString::number(z.tage * zvf::m_sekunden_eines_tages);
+        const QDate beginn = QDate::fromString(Journal_neuaufbau::start_datum_aus_zeitraum(tag, jetzt), QStringLiteral("yyyyMMdd"));
+        // A period that ends before the newest journal reads nothing; one that reaches back to
+        // the oldest reads what the Horizon row reads.
+        if (beginn.isValid() && beginn <= neuester && beginn > aeltester)
+            zeilen.append({QString::fromUtf8(z.text), tag});
     }
     zeilen.append({QStringLiteral("Ab 15.12.2015 (Start Horizon)"), QString::number(Journal_neuaufbau::k_tag_start_horizon)});
     return zeilen;
@@ -162,9 +167,17 @@ bool eingaben_uebernehmen(const eingaben& e, const uebernahme_schritte& schritte
                               .arg(QDir::toNativeSeparators(ordner)));
         return false;
     }
+    setze_datenpfade(ordner, e_user_folder);
+    // The read-in saves over data files already in the folder (a start anew after a damaged
+    // file, say): each keeps a copy first.
+    if (!Datei_ein_und_ausgabe::sichere_datei_kopien(QStringLiteral("vor-neuaufbau"))) {
+        dienste().meldung(QStringLiteral("Von den Datendateien im Ordner \u201E%1\u201C konnte keine Kopie angelegt "
+                                         "werden. Es wurde nichts eingelesen.")
+                              .arg(QDir::toNativeSeparators(ordner)));
+        return false;
+    }
     zvf::flag_alle_systeme_speichern = true;
     zvf::e_daten_folder = ordner;
-    setze_datenpfade(ordner, e_user_folder);
 
     schritte.haupt_fenster_zeigen();
     // The read-in books into the tick periods, so it starts once the tick times are there.

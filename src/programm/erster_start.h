@@ -29,10 +29,12 @@ struct zeitraum_zeile {
 // yyyy-mm-ddThhmmss or yymmddhhmmss. Invalid for a name without such a stamp.
 QDateTime stempel_zeit(QStringView datei_name);
 
-// The period rows for the journal files `pfade` (paths or names). The span runs from the oldest
-// to the newest stamp; files without a stamp do not count. Without any stamped file it runs
-// from the Horizon start to `jetzt`. A period is offered when it is strictly shorter than the
-// span; the Horizon row always comes last.
+// The period rows for the journal files `pfade` (paths or names), shortest first. A period,
+// counted back from `jetzt` to its first day in the computer's zone, is offered when it holds
+// the day of the newest journal (it reads something) and begins after the day of the oldest
+// (else it reads what the Horizon row reads). So the first row, which the window selects, is
+// the shortest period that holds the newest journal. Files without a stamp do not count;
+// without any stamped file every period is offered. The Horizon row always comes last.
 QList<zeitraum_zeile> zeitraum_zeilen(const QStringList& pfade, const QDateTime& jetzt);
 // The same for the journal folder as it stands (a missing folder is told by the listing).
 QList<zeitraum_zeile> zeitraum_zeilen_des_journal_ordners();
@@ -72,8 +74,9 @@ struct uebernahme_schritte {
 };
 
 // Takes the inputs over: makes sure the data folder exists, points the data files into it,
-// opens the main window and loads the tick times; once they are loaded the read-in starts.
-// False, after telling the user, when the data folder cannot be made; then nothing has changed.
+// keeps a copy of each data file already there (".vor-neuaufbau-…"), opens the main window and
+// loads the tick times; once they are loaded the read-in starts. False, after telling the user,
+// when the data folder cannot be made or a copy cannot be kept; then nothing on disk changed.
 bool eingaben_uebernehmen(const eingaben& e, const uebernahme_schritte& schritte);
 
 // Sets the first day to read (from the period tag and `jetzt`), stops the periodic evaluation and

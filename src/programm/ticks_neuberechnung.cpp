@@ -11,6 +11,7 @@
 #include "journal/event_auswertung.h"
 #include "journal/journal_dateien.h"
 #include "bgs/missionen.h"
+#include "journal/programm_ablauf.h"
 #include "programm/journal_ablauf.h"
 #include "programm/periodische_auswertung.h"
 #include "programm/ticks_neuberechnung_zustand.h"
@@ -86,6 +87,8 @@ void beginnen()
     Grund_funktionen::loesche_event_daten();
     naechster_tag = tag_aus_schluessel(Grund_funktionen::e_vor_sieben_tagen);
     letzter_tag = tag_aus_schluessel(Grund_funktionen::e_aktuelles_datei_datum);
+    const QDate neuester_journal_tag = tag_aus_schluessel(Grund_funktionen::mit_neuestem_journal(Grund_funktionen::e_vor_sieben_tagen));
+    vorab_tag = neuester_journal_tag.isValid() && neuester_journal_tag < naechster_tag ? neuester_journal_tag : QDate();
     m_laengster_schritt_ms = 0;
     if (!naechster_tag.isValid() || !letzter_tag.isValid()) {
         // No day to read: the first step ends the job and gives the window back.
@@ -147,7 +150,11 @@ bool schritt()
     QElapsedTimer uhr;
     uhr.start();
     try {
-        if (naechster_tag > letzter_tag) {
+        if (vorab_tag.isValid()) {
+            const QString tag = vorab_tag.toString(QStringLiteral("yyMMdd"));
+            vorab_tag = QDate();
+            lesen_und_auswerten(tag, tag);
+        } else if (naechster_tag > letzter_tag) {
             abschliessen();
         } else {
             const QString tag = naechster_tag.toString(QStringLiteral("yyMMdd"));

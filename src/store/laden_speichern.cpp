@@ -460,8 +460,16 @@ bool sichere_datei_kopien(const QString& anlass)
     const QString stempel = Uhr::jetzt_utc().toString(QStringLiteral("yyyyMMdd-HHmmss"));
     bool alle = true;
     for (const QString& pfad : satz_pfade()) {
-        if (!pfad.isEmpty() && QFileInfo(pfad).isFile())
-            alle = QFile::copy(pfad, pfad + u'.' + anlass + u'-' + stempel) && alle;
+        const QFileInfo datei(pfad);
+        if (pfad.isEmpty() || !datei.isFile())
+            continue;
+        // A copy of the same time and size is there already: two steps of one action (clearing,
+        // then the rebuild) keep one copy.
+        const QString kopie = pfad + u'.' + anlass + u'-' + stempel;
+        const QFileInfo da(kopie);
+        if (da.isFile() && da.size() == datei.size())
+            continue;
+        alle = QFile::copy(pfad, kopie) && alle;
     }
     return alle;
 }

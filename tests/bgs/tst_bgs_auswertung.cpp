@@ -359,6 +359,16 @@ private slots:
         // The same time again places nothing.
         QCOMPARE(Grund_funktionen::tick_hinzufuegen(utc), -1);
         QCOMPARE(Event_auswertung::c_ticks.size(), 2);
+        // A time before the seven days evaluated is refused and says why; one on their border is taken.
+        zvf::w_datumzeit_vor_sieben_tagen = 20261207100000;
+        QString fehler;
+        QCOMPARE(Grund_funktionen::tick_hinzufuegen(20261207095900, &fehler), -1);
+        QVERIFY2(fehler.contains(QStringLiteral("07.12.2026")) && fehler.contains(QStringLiteral("sieben Tage")),
+                 qPrintable(fehler));
+        QCOMPARE(Event_auswertung::c_ticks.size(), 2);
+        fehler.clear();
+        QCOMPARE(Grund_funktionen::tick_hinzufuegen(20261207100000, &fehler), 2);
+        QVERIFY(fehler.isEmpty());
     }
 
     // A press on a faction row that is now unmarked, a second later.

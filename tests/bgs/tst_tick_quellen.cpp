@@ -257,6 +257,34 @@ private slots:
         QCOMPARE(avf::m_letzte_tickzeit_in_ms, ersatz.toMSecsSinceEpoch());
     }
 
+    // With no source answering, the notice stays, in front of later error texts, until a source
+    // answers; a watch call that finds none keeps it.
+    void verbindungs_hinweis_bis_eine_quelle_antwortet()
+    {
+        TestUhr uhr(k_jetzt);
+        QSignalSpy hinweis(&aenderungs_meldungen::ticks(), &tick_meldungen::verbindungs_hinweis);
+        quellen_auf(QStringLiteral("http://127.0.0.1:%1").arg(freier_port()));
+        QVERIFY(lade());
+        QCOMPARE(korvane_test::texte(hinweis), QStringList{k_keine_verbindung});
+        QCOMPARE(Event_auswertung::fehlerzeile_mit_tick_hinweis(QStringLiteral("Gutschein verfällt")),
+                 k_keine_verbindung + QStringLiteral(" \u2013 Gutschein verfällt"));
+        QCOMPARE(Event_auswertung::fehlerzeile_mit_tick_hinweis(QString()), k_keine_verbindung);
+        QCOMPARE(Event_auswertung::fehlerzeile_mit_tick_hinweis(k_keine_verbindung + QStringLiteral(" und mehr")),
+                 k_keine_verbindung + QStringLiteral(" und mehr"));
+
+        QVERIFY(pruefe());
+        QCOMPARE(hinweis.size(), 1);
+        QCOMPARE(Event_auswertung::e_tick_verbindungs_hinweis, k_keine_verbindung);
+
+        // The galaxy tick answers (no new tick: two hours after the stand-in).
+        quellen_auf(m_server.adresse());
+        m_server.setze(k_galaxie, 200, galaxie(k_jetzt.addSecs(-20 * 3600)));
+        QVERIFY(pruefe());
+        QCOMPARE(korvane_test::texte(hinweis), (QStringList{k_keine_verbindung, QString()}));
+        QVERIFY(Event_auswertung::e_tick_verbindungs_hinweis.isEmpty());
+        QCOMPARE(Event_auswertung::fehlerzeile_mit_tick_hinweis(QStringLiteral("x")), QStringLiteral("x"));
+    }
+
     void laden_leere_liste_data()
     {
         QTest::addColumn<int>("zeilen");

@@ -4,7 +4,9 @@
 #include "journal_test_hilfe.h"
 #include "support/test_umgebung.h"
 
+#include <QDir>
 #include <QFile>
+#include <QTimeZone>
 #include <QSignalSpy>
 #include <QtTest>
 
@@ -199,15 +201,72 @@ private slots:
         QCOMPARE(fehler.size(), 2);
     }
 
-    void ohne_geladene_datei_fragt_nach_erstem_start()
+    // With no journal loaded, only a missing or unreadable folder asks for a first start; a
+    // usable one is followed from its newest journal on, however old, or waited on while it
+    // holds none.
+    void ohne_geladene_datei_data()
     {
+        QTest::addColumn<QString>("ordner");
+        QTest::addColumn<bool>("dialog");
+        QTest::addColumn<int>("zeilen");
+        QTest::newRow("kein Ordner eingestellt") << "" << true << 0;
+        QTest::newRow("Ordner fehlt") << "fehlt" << true << 0;
+        QTest::newRow("Ordner ohne Journal") << "leer" << false << 0;
+        QTest::newRow("nur Journale vor 30 Tagen") << "alt" << false << 2;
+    }
+    void ohne_geladene_datei()
+    {
+        QFETCH(QString, ordner);
+        QFETCH(bool, dialog);
+        QFETCH(int, zeilen);
         AufzeichnendeDienste dienste;
         QSignalSpy stopp(&aenderungs_meldungen::spiel_zustand(), &spiel_zustand_meldungen::periodische_auswertung_stoppen);
+        QSignalSpy erster_start(&aenderungs_meldungen::spiel_zustand(), &spiel_zustand_meldungen::erster_start_zeigen);
+        m_uhr->setze(QDateTime(QDate(2023, 5, 22), QTime(13, 0), QTimeZone::utc()));
+        TestOrdner o;
+        QDir(o.pfad()).mkpath(QStringLiteral("leer"));
+        o.schreibe(QStringLiteral("alt/Journal.2023-04-21T100000.01.log"), zeile(QStringLiteral("Fileheader")));
+        o.schreibe(QStringLiteral("alt/") + k_datei, zeile(QStringLiteral("Fileheader")) + zeile(QStringLiteral("LoadGame"), 1));
+        dea::e_gamefolder_pfad = ordner.isEmpty() ? QString() : o.pfad() + ordner + u'/';
         dienste.antworte(QStringLiteral("warn_dialog"), 0);
-        Live_leser::letzte_datei_auf_veraenderung_pruefen();
+        sammler s;
+
+        // The periodic evaluation runs on: every check asks again, or none does.
+        for (int i = 0; i < 3; ++i)
+            Live_leser::letzte_datei_auf_veraenderung_pruefen(s.verteiler());
+        QCOMPARE(dienste.anzahl(QStringLiteral("warn_dialog")), dialog ? 3 : 0);
+        QCOMPARE(zvf::flag_erster_start, dialog);
+        QCOMPARE(stopp.size(), dialog ? 3 : 0);
+        QCOMPARE(erster_start.size(), dialog ? 3 : 0);
+        QCOMPARE(s.zeilen.size(), zeilen);
+        if (zeilen == 0)
+            return;
+        // The newest journal is followed, and a journal the game begins later is taken up.
+        QCOMPARE(gf::geladene_dateien.size(), 1);
+        QCOMPARE(gf::geladene_dateien.constLast()->e_datei_name, k_datei);
+        QVERIFY(s.zeilen.constLast().contains(QStringLiteral("LoadGame")));
+        o.schreibe(QStringLiteral("alt/Journal.2023-05-22T125900.01.log"), zeile(QStringLiteral("Commander")));
+        const auto ergebnis = Live_leser::letzte_datei_auf_veraenderung_pruefen(s.verteiler());
+        QCOMPARE(ergebnis.neue_dateien, 1);
+        QVERIFY(s.zeilen.constLast().contains(QStringLiteral("Commander")));
+        QCOMPARE(dienste.anzahl(QStringLiteral("warn_dialog")), 0);
+    }
+
+    // A folder the program may not list is unusable as a missing one is.
+    void unlesbarer_ordner_fragt_nach_erstem_start()
+    {
+        TestOrdner o;
+        o.schreibe(k_datei, zeile(QStringLiteral("Fileheader")));
+        QFile::setPermissions(o.pfad(), QFileDevice::WriteOwner);
+        if (QDir(o.pfad()).isReadable()) {
+            QFile::setPermissions(o.pfad(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+            QSKIP("Dieser Benutzer liest jeden Ordner (root)");
+        }
+        AufzeichnendeDienste dienste;
+        dea::e_gamefolder_pfad = o.pfad();
+        Live_leser::letzte_datei_auf_veraenderung_pruefen([](const QString&, qint64, const QString&) {});
+        QFile::setPermissions(o.pfad(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
         QCOMPARE(dienste.anzahl(QStringLiteral("warn_dialog")), 1);
-        QVERIFY(zvf::flag_erster_start);
-        QCOMPARE(stopp.size(), 1);
     }
 
 private:

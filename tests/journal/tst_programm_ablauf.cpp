@@ -6,6 +6,8 @@
 #include "core/ed_mission.h"
 #include "core/ed_tick_ergebnis.h"
 #include "journal/journal_dateien.h"
+#include "journal/live_leser.h"
+#include "programm/ticks_neuberechnung.h"
 #include "journal_test_hilfe.h"
 #include "support/test_umgebung.h"
 
@@ -102,22 +104,66 @@ private slots:
     void start_fenster_data()
     {
         QTest::addColumn<qint64>("letzte_datei");
+        QTest::addColumn<QString>("neuestes_journal");
         QTest::addColumn<QString>("beginn");
         // Start on 20 June 2025: seven days before is 250613.
-        QTest::newRow("lange her") << 250601LL << "250601";
-        QTest::newRow("innerhalb der Woche") << 250615LL << "250613";
-        QTest::newRow("kein Fortschritt") << 0LL << "250613";
-        QTest::newRow("ein Tag davor") << 250612LL << "250612";
-        QTest::newRow("gleicher Tag") << 250613LL << "250613";
+        QTest::newRow("lange her") << 250601LL << "2025-06-19" << "250601";
+        QTest::newRow("innerhalb der Woche") << 250615LL << "2025-06-19" << "250613";
+        QTest::newRow("kein Fortschritt") << 0LL << "2025-06-19" << "250613";
+        QTest::newRow("ein Tag davor") << 250612LL << "2025-06-19" << "250612";
+        QTest::newRow("gleicher Tag") << 250613LL << "2025-06-13" << "250613";
+        QTest::newRow("ohne Journal") << 0LL << "" << "250613";
+        // The window always holds the newest journal, however old.
+        QTest::newRow("kein Fortschritt, Journal vor 30 Tagen") << 0LL << "2025-05-21" << "250521";
+        QTest::newRow("Fortschritt neuer als das Journal") << 250601LL << "2025-05-21" << "250521";
+        QTest::newRow("Fortschritt älter als das Journal") << 250501LL << "2025-05-21" << "250501";
     }
     void start_fenster()
     {
         QFETCH(qint64, letzte_datei);
+        QFETCH(QString, neuestes_journal);
         QFETCH(QString, beginn);
+        TestOrdner o;
+        if (!neuestes_journal.isEmpty())
+            o.schreibe(QStringLiteral("Journal.%1T101500.01.log").arg(neuestes_journal), "{}\r\n");
+        o.schreibe(QStringLiteral("Status.json"), "{}\r\n");
+        dea::e_gamefolder_pfad = o.pfad();
         gf::e_vor_sieben_tagen = QStringLiteral("250613");
         gf::e_aktuelles_datei_datum = QStringLiteral("250620");
         gf::m_datum_letzte_datei = letzte_datei;
+        AufzeichnendeDienste dienste;
         QCOMPARE(gf::start_fenster_beginn(), beginn);
+        QCOMPARE(dienste.aufrufe.size(), 0);
+    }
+
+    // A player back after 30 days: the start reads the last session's journal, so commander and
+    // place are known, and neither the live check nor the seven-day recompute (which empties the
+    // loaded files) asks for a first start.
+    void start_nach_30_tagen_folgt_dem_letzten_journal()
+    {
+        TestUhr uhr(QStringLiteral("2023-05-17 12:00:00"));
+        TestOrdner o;
+        o.kopiere_hinein(journal_ordner() + QStringLiteral("Journal.2023-04-16T000453.01.log"));
+        o.kopiere_hinein(journal_ordner() + QStringLiteral("Journal.2023-04-17T080947.01.log"));
+        dea::e_gamefolder_pfad = o.pfad();
+        gf::e_vor_sieben_tagen = QStringLiteral("230510");
+        gf::e_aktuelles_datei_datum = QStringLiteral("230517");
+        AufzeichnendeDienste dienste;
+
+        gf::Starte_datei_ueberwachung();
+        QCOMPARE(gf::geladene_dateien.size(), 1);
+        QCOMPARE(gf::geladene_dateien.constLast()->e_datei_name, QStringLiteral("Journal.2023-04-17T080947.01.log"));
+        QVERIFY(!ea::e_aktueller_cmdr.isEmpty());
+        QVERIFY(!ea::e_aktuelles_system.isEmpty());
+        Live_leser::letzte_datei_auf_veraenderung_pruefen();
+
+        Ticks_neuberechnung::ticks_neu_berechnen(true);
+        Ticks_neuberechnung::zu_ende_fuehren();
+        QCOMPARE(gf::geladene_dateien.size(), 1);
+        QCOMPARE(gf::geladene_dateien.constLast()->e_datei_name, QStringLiteral("Journal.2023-04-17T080947.01.log"));
+        Live_leser::letzte_datei_auf_veraenderung_pruefen();
+        QCOMPARE(dienste.anzahl(QStringLiteral("warn_dialog")), 0);
+        QVERIFY(!zvf::flag_erster_start);
     }
 
     void erster_start_oeffnet_nur_das_fenster()

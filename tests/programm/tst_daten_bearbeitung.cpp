@@ -150,6 +150,33 @@ private slots:
         QCOMPARE(zvf::w_next_frn_index, 1);
     }
 
+    // A rebuild saves over the data files: each keeps a copy first. After "Alle Daten löschen"
+    // made its copies in the same second, that one copy stands.
+    void neu_einlesen_behaelt_kopien()
+    {
+        TestUhr uhr(QStringLiteral("2025-03-08 10:00:00"));
+        TestOrdner ordner;
+        dea::daten_pfad = ordner.schreibe(QStringLiteral("VYK_Daten.txt"), "VRS:157\r\nABS:1\r\n");
+        dea::sternen_systeme_pfad = ordner.schreibe(QStringLiteral("VYK_Sternensysteme.txt"), QByteArray(115000, 'S'));
+        dea::allgemeiner_daten_pfad = ordner.datei(QStringLiteral("VYK_sonstige_Daten.txt"));
+        dea::e_routen_pfad = ordner.datei(QStringLiteral("VYK_Routen.txt"));
+        AufzeichnendeDienste dienste;
+        const auto kopien = [&ordner] {
+            return QDir(ordner.pfad()).entryList({QStringLiteral("*.vor-neuaufbau-*")}, QDir::Files, QDir::Name);
+        };
+
+        QVERIFY(db::daten_neu_einlesen_starten(QStringLiteral("1209600")));
+        QCOMPARE(kopien(), (QStringList{QStringLiteral("VYK_Daten.txt.vor-neuaufbau-20250308-100000"),
+                                        QStringLiteral("VYK_Sternensysteme.txt.vor-neuaufbau-20250308-100000")}));
+        QCOMPARE(ordner.lies(kopien().at(1)), QByteArray(115000, 'S'));
+
+        dienste.antworte(QStringLiteral("frage_ja_nein"), true);
+        QVERIFY(db::alle_daten_loeschen());
+        QVERIFY(db::daten_neu_einlesen_starten(QStringLiteral("1209600")));
+        QCOMPARE(kopien().size(), 2);
+        QCOMPARE(dienste.anzahl(QStringLiteral("meldung")), 0);
+    }
+
     // Temporary routes go; the others stay in their order, the held choice follows its route
     // (or is dropped with it), and only a deletion tells the pop-ups.
     void temporaere_routen_data()

@@ -2,6 +2,7 @@
 
 #include "core/zentrale_variablen_festlegungen.h"
 #include "journal/journal_test_hilfe.h"
+#include "programm/journal_neuaufbau.h"
 #include "store/datei_ein_und_ausgabe.h"
 #include "support/test_umgebung.h"
 
@@ -30,6 +31,9 @@ QString name_fuer(const QDateTime& zeit)
 }
 
 const QString k_horizon = QStringLiteral("Ab 15.12.2015 (Start Horizon)");
+// The clock of the period tests: midday, so a day counted back in any zone near UTC is the
+// same calendar day.
+const QDateTime k_jetzt = QDateTime(QDate(2024, 6, 1), QTime(12, 0), QTimeZone::utc());
 
 }
 
@@ -62,22 +66,33 @@ private slots:
             QCOMPARE(gelesen.toSecsSinceEpoch(), zeit.toSecsSinceEpoch());
     }
 
+    // A period is offered when it holds the newest journal's day and starts after the oldest
+    // one's (else it reads nothing, or what "Ab 15.12.2015" reads); the first row, which the
+    // window selects, is the shortest that holds the newest journal.
     void zeitraum_zeilen_data()
     {
         QTest::addColumn<QStringList>("namen");
         QTest::addColumn<QStringList>("zeilen");
-        const QDateTime beginn = utc(2023, 4, 1, 10);
+        const QDateTime jetzt = k_jetzt;
         const QStringList alle{"14 Tage", "30 Tage", "90 Tage", "180 Tage", "365 Tage/1 Jahr", "730 Tage/2 Jahre", k_horizon};
-        QTest::newRow("genau 14 Tage") << QStringList{name_fuer(beginn), name_fuer(beginn.addSecs(14 * k_tag))}
-                                       << QStringList{k_horizon};
-        QTest::newRow("14 Tage und 1 s")
-            << QStringList{name_fuer(beginn), name_fuer(beginn.addSecs(14 * k_tag + 1))}
-            << QStringList{"14 Tage", k_horizon};
-        QTest::newRow("eine Datei") << QStringList{name_fuer(beginn)} << QStringList{k_horizon};
-        // The span ends at the newest journal, not today, and a name without a stamp is left out.
-        QTest::newRow("alt, 31 Tage, mit Datei ohne Stempel")
-            << QStringList{name_fuer(beginn), "Journal.Beta.01.log", name_fuer(beginn.addSecs(31 * k_tag))}
-            << QStringList{"14 Tage", "30 Tage", k_horizon};
+        QTest::newRow("neuestes 30 Tage alt")
+            << QStringList{name_fuer(jetzt.addDays(-60)), "Journal.Beta.01.log", name_fuer(jetzt.addDays(-30))}
+            << QStringList{"30 Tage", k_horizon};
+        QTest::newRow("neuestes 31 Tage alt")
+            << QStringList{name_fuer(jetzt.addDays(-200)), name_fuer(jetzt.addDays(-31))}
+            << QStringList{"90 Tage", "180 Tage", k_horizon};
+        QTest::newRow("neuestes 5 Monate alt")
+            << QStringList{name_fuer(jetzt.addDays(-400)), name_fuer(jetzt.addDays(-150))}
+            << QStringList{"180 Tage", "365 Tage/1 Jahr", k_horizon};
+        QTest::newRow("heute gespielt, seit anderthalb Jahren")
+            << QStringList{name_fuer(jetzt.addDays(-548)), name_fuer(jetzt.addSecs(-3600))}
+            << QStringList{"14 Tage", "30 Tage", "90 Tage", "180 Tage", "365 Tage/1 Jahr", k_horizon};
+        QTest::newRow("seit drei Jahren") << QStringList{name_fuer(jetzt.addDays(-1100)), name_fuer(jetzt.addDays(-2))}
+                                          << alle;
+        // Journals that end a year ago and span 31 days: no period short of everything holds one.
+        QTest::newRow("vor einem Jahr, 31 Tage lang")
+            << QStringList{name_fuer(jetzt.addDays(-400)), name_fuer(jetzt.addDays(-369))} << QStringList{k_horizon};
+        QTest::newRow("eine Datei vor 30 Tagen") << QStringList{name_fuer(jetzt.addDays(-30))} << QStringList{k_horizon};
         QTest::newRow("beide Stempelformen, ein Moment")
             << QStringList{"Journal.2023-03-05T123456.01.log", "Journal.230305123456.01.log"} << QStringList{k_horizon};
         QTest::newRow("leerer Ordner") << QStringList{} << alle;
@@ -87,15 +102,32 @@ private slots:
     {
         QFETCH(QStringList, namen);
         QFETCH(QStringList, zeilen);
-        const QList<es::zeitraum_zeile> gebaut = es::zeitraum_zeilen(namen, utc(2024, 6, 1));
+        const QList<es::zeitraum_zeile> gebaut = es::zeitraum_zeilen(namen, k_jetzt);
         QStringList texte;
         for (const auto& z : gebaut)
             texte << z.text;
         QCOMPARE(texte, zeilen);
         // A period's tag is its length in seconds; the last row's is the Horizon date.
-        if (gebaut.size() > 1)
-            QCOMPARE(gebaut.constFirst().tag, QStringLiteral("1209600"));
+        for (const auto& z : gebaut.first(gebaut.size() - 1))
+            QCOMPARE(z.tag, QString::number(z.text.section(u' ', 0, 0).toLongLong() * k_tag));
         QCOMPARE(gebaut.constLast().tag, QStringLiteral("20151215"));
+    }
+
+    // The journal folder as the first-start window lists it, with the program's clock: a player
+    // whose newest journal is 30 days old gets "30 Tage" first, and that period reads it.
+    void zeitraum_des_journal_ordners_mit_altem_journal()
+    {
+        TestOrdner ordner;
+        const QDateTime jetzt = k_jetzt;
+        TestUhr uhr(jetzt);
+        ordner.schreibe(name_fuer(jetzt.addDays(-45)), "{ \"timestamp\":\"x\", \"event\":\"Fileheader\" }\r\n");
+        ordner.schreibe(name_fuer(jetzt.addDays(-30)), "{ \"timestamp\":\"x\", \"event\":\"Fileheader\" }\r\n");
+        dea::e_gamefolder_pfad = ordner.pfad();
+        const QList<es::zeitraum_zeile> zeilen = es::zeitraum_zeilen_des_journal_ordners();
+        QCOMPARE(zeilen.size(), 2);
+        QCOMPARE(zeilen.constFirst().text, QStringLiteral("30 Tage"));
+        const QString beginn = Journal_neuaufbau::start_datum_aus_zeitraum(zeilen.constFirst().tag, jetzt);
+        QCOMPARE(beginn, jetzt.addDays(-30).toLocalTime().toString(QStringLiteral("yyyyMMdd")));
     }
 
     // Only a folder that passes the check is stored; one without journals leaves the folder the
@@ -189,6 +221,28 @@ private slots:
         QVERIFY(zvf::flag_alle_systeme_speichern);
         QCOMPARE(zvf::flag_periodische_tick_auswertung, 0);
         QCOMPARE(schritte, (QStringList{"hauptfenster", "ticks", "neuaufbau:20151215"}));
+        QCOMPARE(fake.anzahl(QStringLiteral("meldung")), 0);
+    }
+
+    // The read-in saves over data files already in the chosen folder (a start anew after a
+    // damaged file): each keeps a copy first.
+    void datenordner_mit_dateien_behaelt_kopien()
+    {
+        TestUhr uhr(QStringLiteral("2025-03-08 10:00:00"));
+        TestOrdner ordner;
+        dea::e_user_folder = ordner.pfad() + QStringLiteral("Korvane");
+        const QByteArray sterne(115000, 'S');
+        ordner.schreibe(QStringLiteral("Korvane/VYK_Daten.txt"), "VRS:157\r\nCDR:abgeschni");
+        ordner.schreibe(QStringLiteral("Korvane/VYK_Sternensysteme.txt"), sterne);
+        AufzeichnendeDienste fake;
+        es::uebernahme_schritte s;
+        s.haupt_fenster_zeigen = [] {};
+        s.lade_ticks = [](const std::function<void()>& danach) { danach(); };
+        s.neuaufbau_starten = [] {};
+        QVERIFY(es::eingaben_uebernehmen({true, QStringLiteral("1209600")}, s));
+        QCOMPARE(ordner.lies(QStringLiteral("Korvane/VYK_Sternensysteme.txt.vor-neuaufbau-20250308-100000")), sterne);
+        QCOMPARE(ordner.lies(QStringLiteral("Korvane/VYK_Daten.txt.vor-neuaufbau-20250308-100000")),
+                 QByteArray("VRS:157\r\nCDR:abgeschni"));
         QCOMPARE(fake.anzahl(QStringLiteral("meldung")), 0);
     }
 };

@@ -230,21 +230,27 @@ void bgs_seite::pb_neuer_tick_Pressed()
 {
     QString fehler;
     const qint64 utc = Grund_funktionen::tick_zeit_aus_eingabe(tf_linux_datum->text(), tf_linux_zeit->text(), &fehler);
-    if (utc < 0) {
+    if (utc >= 0)
+        Grund_funktionen::tick_hinzufuegen(utc, &fehler);
+    if (!fehler.isEmpty()) {
         dienste().piep();
         Grund_funktionen::fehler_anzeige(fehler);
         return;
     }
-    Grund_funktionen::tick_hinzufuegen(utc);
+    // The tick chosen before, by its time: the insertion moves its row.
+    const auto& ticks = Event_auswertung::c_ticks;
+    const int gewaehlt = co_alle_ticks->currentIndex();
+    const qint64 vorher = gewaehlt >= 0 && gewaehlt < ticks.size() && ticks.at(gewaehlt) ? ticks.at(gewaehlt)->w_last_tick : -1;
     Event_auswertung::tick_pop_up_belegen();
     alle_ticks_neu_berechnen();
-    // The row of the tick at that time, whether new or already there; none when the pop-up does
-    // not list it (older than seven days, or left deleted).
-    const auto& ticks = Event_auswertung::c_ticks;
-    for (int zeile = 0; zeile < co_alle_ticks->count() && zeile < ticks.size(); ++zeile) {
-        if (ticks.at(zeile) && ticks.at(zeile)->w_last_tick == utc) {
-            waehle_tick_zeile(zeile);
-            return;
+    // The row of the tick at that time, whether new or already there; when the pop-up does not
+    // list it (the user kept it deleted), the tick chosen before stays chosen.
+    for (const qint64 zeit : {utc, vorher}) {
+        for (int zeile = 0; zeit >= 0 && zeile < co_alle_ticks->count() && zeile < ticks.size(); ++zeile) {
+            if (ticks.at(zeile) && ticks.at(zeile)->w_last_tick == zeit) {
+                waehle_tick_zeile(zeile);
+                return;
+            }
         }
     }
     waehle_tick_zeile(-1);

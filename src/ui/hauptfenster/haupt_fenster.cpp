@@ -1,6 +1,7 @@
 #include "ui/hauptfenster/haupt_fenster.h"
 #include "ui/hauptfenster/haupt_fenster_ablauf.h"
 
+#include "bgs/tick_quellen.h"
 #include "core/aenderungs_meldungen.h"
 #include "core/fenster_positionen.h"
 #include "core/grund_funktionen_zustand.h"
@@ -60,8 +61,13 @@ Haupt_fenster::Haupt_fenster(QWidget* parent) : haupt_fenster_basis(parent)
     CreateControls();
 
     auto& zustand = aenderungs_meldungen::spiel_zustand();
-    if (la_fehleranzeige)
+    if (la_fehleranzeige) {
         connect(&zustand, &spiel_zustand_meldungen::fehler_zeile, this, &Haupt_fenster::zeige_fehler);
+        // Without tick sources the week stays empty until ticks are added by hand: the notice
+        // stays on the error line until a source answers.
+        connect(&aenderungs_meldungen::ticks(), &tick_meldungen::verbindungs_hinweis, this,
+                &Haupt_fenster::fehlerzeile_zeigen);
+    }
     if (la_anzeige_status)
         connect(&zustand, &spiel_zustand_meldungen::status, this, [this](const QString& text) {
             la_anzeige_status->setText(text);
@@ -194,9 +200,15 @@ void Haupt_fenster::starte_start_timer()
     timer_Starte_programm->start();
 }
 
+void Haupt_fenster::fehlerzeile_zeigen()
+{
+    la_fehleranzeige->setText(Event_auswertung::fehlerzeile_mit_tick_hinweis(m_fehler_text));
+}
+
 void Haupt_fenster::zeige_fehler(const QString& text)
 {
-    la_fehleranzeige->setText(text);
+    m_fehler_text = text;
+    fehlerzeile_zeigen();
     m_letzter_fehler = Uhr::jetzt_utc();
     timer_loesche_fehleranzeige->stop();
     timer_loesche_fehleranzeige->setSingleShot(true);
@@ -209,7 +221,8 @@ void Haupt_fenster::timer_loesche_fehleranzeige_Action()
     // with the time still left.
     const qint64 vergangen = m_letzter_fehler.isValid() ? m_letzter_fehler.msecsTo(Uhr::jetzt_utc()) : k_fehler_anzeige_ms;
     if (vergangen >= k_fehler_anzeige_ms) {
-        la_fehleranzeige->clear();
+        m_fehler_text.clear();
+        fehlerzeile_zeigen();
         timer_loesche_fehleranzeige->setInterval(int(k_fehler_anzeige_ms));
         return;
     }

@@ -110,11 +110,15 @@ private:
     void Layout();
     void CreateControls();
     void zeige_fehler(const QString& text);
+    // The error line from the last error text and the tick sources' notice.
+    void fehlerzeile_zeigen();
 
     QWidget* m_inhalt = nullptr;
     std::unique_ptr<fenster_bauer> m_bauer;
     QString m_bau_fehler;
     QDateTime m_letzter_fehler;
+    // The last error text, until the error line's 30 seconds are over.
+    QString m_fehler_text;
     bgs_seite* m_bgs = nullptr;
     missionen_seite* m_missionen = nullptr;
     exploration_seite* m_exploration = nullptr;

@@ -348,6 +348,33 @@ private slots:
         f.seite_bgs()->pb_neuer_tick->click();
         QCOMPARE(Event_auswertung::c_ticks.size(), 2);
         QVERIFY(f.la_fehleranzeige->text().startsWith(QStringLiteral("Falsches Datum")));
+
+        // A time before the seven days the pop-up lists is refused with its reason, and the tick
+        // chosen stays chosen.
+        zvf::w_datumzeit_vor_sieben_tagen = 20261208120000LL;
+        Event_auswertung::waehle_tick_pop_up_zeile(1);
+        const auto neuer_tick = [&](const char* datum, const char* zeit) {
+            f.seite_bgs()->tf_linux_datum->setText(QString::fromLatin1(datum));
+            f.seite_bgs()->tf_linux_zeit->setText(QString::fromLatin1(zeit));
+            f.seite_bgs()->pb_neuer_tick->click();
+        };
+        neuer_tick("15.11.2026", "10:00");
+        QCOMPARE(Event_auswertung::c_ticks.size(), 2);
+        QVERIFY(f.la_fehleranzeige->text().contains(QStringLiteral("15.11.2026")));
+        QVERIFY(f.la_fehleranzeige->text().contains(QStringLiteral("sieben Tage")));
+        QCOMPARE(f.seite_bgs()->co_alle_ticks->currentIndex(), 1);
+        QCOMPARE(neu_berechnet, 1);
+        // The deleted time, kept deleted: nothing added, the choice stays.
+        Textdaten::definiere_texte();
+        dienste.antworte(QStringLiteral("warn_dialog"), 1);
+        neuer_tick("13.12.2026", "11:00");
+        QCOMPARE(Event_auswertung::c_ticks.size(), 2);
+        QCOMPARE(f.seite_bgs()->co_alle_ticks->currentIndex(), 1);
+        // A time inside the seven days is added and chosen.
+        neuer_tick("14.12.2026", "20:00");
+        QCOMPARE(Event_auswertung::c_ticks.size(), 3);
+        QCOMPARE(f.seite_bgs()->co_alle_ticks->currentIndex(), 0);
+        QCOMPARE(Event_auswertung::c_ticks.at(0)->w_last_tick, 20261214190000LL);
         Uhr::echte_zeit();
     }
 
@@ -501,6 +528,25 @@ private slots:
 
         uhr.weiter(10);
         f.timer_loesche_fehleranzeige_Action();
+        QVERIFY(f.la_fehleranzeige->text().isEmpty());
+    }
+
+    // With no tick source answering, the notice stands on the error line in front of later
+    // texts (a voucher warning), also once their 30 seconds are over, until a source answers.
+    void tick_verbindungs_hinweis_bleibt_bis_eine_quelle_antwortet()
+    {
+        TestUhr uhr(QStringLiteral("2026-03-01 12:00:00"));
+        Textdaten::definiere_texte();
+        const QString hinweis = QStringLiteral("Keine Verbindung zu BGS-Webseiten. Konnte keine Ticks laden");
+        Haupt_fenster f;
+        Event_auswertung::setze_tick_verbindungs_hinweis(true);
+        QCOMPARE(f.la_fehleranzeige->text(), hinweis);
+        Grund_funktionen::fehler_anzeige(QStringLiteral("Gutschein verfällt"));
+        QCOMPARE(f.la_fehleranzeige->text(), hinweis + QStringLiteral(" \u2013 Gutschein verfällt"));
+        uhr.weiter(30);
+        f.timer_loesche_fehleranzeige_Action();
+        QCOMPARE(f.la_fehleranzeige->text(), hinweis);
+        Event_auswertung::setze_tick_verbindungs_hinweis(false);
         QVERIFY(f.la_fehleranzeige->text().isEmpty());
     }
 
