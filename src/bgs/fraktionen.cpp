@@ -167,12 +167,19 @@ void Auswertung_fraktionen_effekt(ed_mission& m, const QString& zeile)
     }
     QList<effekt_zeile> tabelle(qMax<qsizetype>(bloecke.size(), 2));
     const bool ein_block = bloecke.size() == 1;
+    // A single block with one influence entry has no second one: its row 1 is not in the
+    // journal, so it neither borrows the first entry's plus signs nor books an influence of its
+    // own (on-foot massacres name the fought faction as target, which the game gives nothing).
+    bool ohne_zweiten_eintrag = false;
 
     if (ein_block) {
         const QString& s = bloecke.at(0);
-        einfluss_eintrag_lesen(tabelle[0], feld(s, u"SystemAddress:", 2));
+        const QString erster = feld(s, u"SystemAddress:", 2);
+        const QString zweiter = feld(s, u"SystemAddress:", 3);
+        ohne_zweiten_eintrag = !erster.isEmpty() && zweiter.isEmpty();
+        einfluss_eintrag_lesen(tabelle[0], erster);
         tabelle[0].rep_text = QStringLiteral("0");
-        einfluss_eintrag_lesen(tabelle[1], feld(s, u"SystemAddress:", 3));
+        einfluss_eintrag_lesen(tabelle[1], zweiter);
         reputation_lesen(tabelle[1], feld(s, u"ReputationTrend:", 2));
     } else {
         for (qsizetype k = 0; k < bloecke.size(); ++k) {
@@ -197,7 +204,8 @@ void Auswertung_fraktionen_effekt(ed_mission& m, const QString& zeile)
 
     // Rows 0 and 1 lend each other their plus signs (never their trends) where one is empty.
     if (zvf::flag_nutze_def_rep_inf) {
-        leihe_aus(tabelle[1].inf_text, tabelle[0].inf_text);
+        if (!ohne_zweiten_eintrag)
+            leihe_aus(tabelle[1].inf_text, tabelle[0].inf_text);
         leihe_aus(tabelle[1].rep_text, tabelle[0].rep_text);
     }
 
@@ -208,7 +216,8 @@ void Auswertung_fraktionen_effekt(ed_mission& m, const QString& zeile)
         // The single block stands for the source faction; a second influence entry is the target.
         m.w_quell_system_inf = inf(tabelle[0]);
         system_uebernehmen(tabelle[0], m.quell_system, m.quell_system_nr);
-        m.w_ziel_system_inf = inf(tabelle[1]);
+        if (!ohne_zweiten_eintrag)
+            m.w_ziel_system_inf = inf(tabelle[1]);
         m.w_ziel_system_rep = rep(tabelle[1]);
         system_uebernehmen(tabelle[1], m.ziel_system, m.ziel_system_nr);
         if (m.ziel_system_nr > 0 && m.ziel_fraction.isEmpty())

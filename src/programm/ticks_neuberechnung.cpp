@@ -2,6 +2,7 @@
 
 #include "bgs/suchen_missionen.h"
 #include "core/aenderungs_meldungen.h"
+#include "core/ed_mission.h"
 #include "core/event_auswertung_zustand.h"
 #include "core/grund_funktionen_hilfe.h"
 #include "core/grund_funktionen_zeit.h"
@@ -71,6 +72,51 @@ void periodisch()
     Grund_funktionen::stelle_beendete_missionen_dar();
 }
 
+// What the replay of the week cannot bring back: a mission accepted in a journal before the
+// first day read is never accepted again, so its end inside the week would find no record (a
+// failure would not be booked at all, a completion only from its own line).
+struct missionen_vor_der_woche {
+    QList<ed_mission_ptr> aktive;
+    QList<ed_mission_ptr> beendete;
+};
+
+missionen_vor_der_woche missionen_merken()
+{
+    const qint64 grenze = zvf::w_datumzeit_vor_sieben_tagen;
+    missionen_vor_der_woche vorher;
+    // Every active mission stays: one the replay accepts again is passed over as already listed.
+    for (const ed_mission_ptr& m : std::as_const(ea::c_aktive_missionen)) {
+        if (m)
+            vorher.aktive.append(m);
+    }
+    // A mission of the journal that was active when the week began and ended inside it. One
+    // read back from an older data file has no acceptance time (0) and counts as before.
+    for (const ed_mission_ptr& m : std::as_const(ea::c_beendete_missionen)) {
+        if (m && m->missions_typ == missions_typ_code::mission && m->id > 0 && m->m_start_time < grenze
+            && m->m_abgabe_zeit >= grenze)
+            vorher.beendete.append(m);
+    }
+    return vorher;
+}
+
+// Back into the emptied lists before the replay: the active ones as they were, the finished
+// ones booked again into the emptied results; their events in the week then find them and
+// are passed over, as for any mission already finished.
+void missionen_zurueckgeben(const missionen_vor_der_woche& vorher)
+{
+    auto& meldungen = aenderungs_meldungen::missionen();
+    for (const ed_mission_ptr& m : vorher.aktive) {
+        const qint64 index = ea::c_aktive_missionen.size();
+        emit meldungen.aktive_einfuegen_beginnt(index);
+        ea::c_aktive_missionen.append(m);
+        emit meldungen.aktive_eingefuegt(index);
+    }
+    for (const ed_mission_ptr& m : vorher.beendete) {
+        m->tick_flag = false;
+        ea::beende_mission(m);
+    }
+}
+
 void knoepfe_und_tabs(bool aktiv)
 {
     auto& zustand = aenderungs_meldungen::spiel_zustand();
@@ -84,7 +130,9 @@ void beginnen()
     knoepfe_und_tabs(false);
     ea::w_flag_in_cz = -1;
     ea::w_flag_in_rkz = -1;
+    const missionen_vor_der_woche vorher = missionen_merken();
     Grund_funktionen::loesche_event_daten();
+    missionen_zurueckgeben(vorher);
     naechster_tag = tag_aus_schluessel(Grund_funktionen::e_vor_sieben_tagen);
     letzter_tag = tag_aus_schluessel(Grund_funktionen::e_aktuelles_datei_datum);
     const QDate neuester_journal_tag = tag_aus_schluessel(Grund_funktionen::mit_neuestem_journal(Grund_funktionen::e_vor_sieben_tagen));

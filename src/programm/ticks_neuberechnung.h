@@ -5,11 +5,13 @@
 // The full mode empties everything the journals gave (missions, loaded files, booked results;
 // the tick times stay) and replays the journal files from seven days before the start day up to
 // the start day; when the newest journal is older than that, its day is replayed first, as the
-// start-up read-in does, so there is still a journal to follow. A week of heavy play is many megabytes, so the replay runs one calendar day of
-// files per step and returns to the event loop between steps: the window stays usable and
-// shows the progress, while the main tabs and the tick buttons are disabled. A new full request
-// while one runs starts it afresh. The end redraws the results, both mission lists and the
-// voucher summary.
+// start-up read-in does, so there is still a journal to follow. Missions the replay cannot bring
+// back are kept: the active ones, and those accepted before the week and finished inside it,
+// which are booked again. A week of heavy play is many megabytes, so the replay runs one
+// calendar day of files per step and returns to the event loop between steps: the window stays
+// usable and shows the progress, while the main tabs and the tick buttons are disabled. A new
+// full request while one runs starts it afresh. The end redraws the results, both mission lists
+// and the voucher summary.
 //
 // The periodic mode is the scheduler's catch-up every 10 seconds: it loads only new or grown
 // files from the day before the newest listed tick on, evaluates only lines past each file's

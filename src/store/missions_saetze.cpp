@@ -1,6 +1,7 @@
 // The mission record "MSN:": sub-fields of a three-letter tag, ":" and the value, joined by TAB.
 // An active mission carries its acceptance and expiry times and what it announced; a finished
-// one its hand-in time and its effects on the factions.
+// one its hand-in time and its effects on the factions besides. Every field with a value is
+// written; older records without some of them read those as 0.
 
 #include "store/cmdr_saetze.h"
 
@@ -45,12 +46,14 @@ QString wandele_mission_in_text(const ed_mission& m, bool mit_journal_zeilen, bo
         f << QLatin1String(tag) + QLatin1Char(':') + feld_text(wert);
     };
     const bool beendet = m.m_abgabe_zeit > 0;
-    if (beendet) {
+    // A finished mission keeps its acceptance and expiry times and what it announced: restored
+    // at start it must book as the same mission read from the journal.
+    if (beendet)
         zahl("MAZ", m.m_abgabe_zeit);
-    } else {
+    if (!beendet || m.m_start_time != 0)
         zahl("MSZ", m.m_start_time);
+    if (!beendet || m.m_ablauf_datum != 0)
         zahl("MEZ", m.m_ablauf_datum);
-    }
     if (m.w_interne_cmdr_id >= 0)
         zahl("CID", m.w_interne_cmdr_id);
     else
@@ -69,24 +72,29 @@ QString wandele_mission_in_text(const ed_mission& m, bool mit_journal_zeilen, bo
     text("QSM", m.quell_system);
     zahl("QSN", m.quell_system_nr);
     text("QST", m.quell_station);
-    if (!m.ziel_system.isEmpty()) {
-        if (!m.ziel_fraction.isEmpty())
-            text("ZFA", m.ziel_fraction);
+    // Each target field on its own: a target faction without a target system (an on-foot
+    // massacre) is still the mission's target.
+    const bool mit_ziel_system = !m.ziel_system.isEmpty();
+    if (!m.ziel_fraction.isEmpty())
+        text("ZFA", m.ziel_fraction);
+    if (mit_ziel_system)
         text("ZSM", m.ziel_system);
+    if (mit_ziel_system || m.ziel_system_nr != 0)
         zahl("ZSN", m.ziel_system_nr);
+    if (mit_ziel_system || !m.ziel_station.isEmpty())
         text("ZST", m.ziel_station);
-    }
-    if (m.w_zu_liefernde_menge > 0) {
+    // A negative amount is a passenger count.
+    if (m.w_zu_liefernde_menge != 0)
         zahl("ZLM", m.w_zu_liefernde_menge);
+    if (m.w_zu_liefernde_menge != 0 || m.w_gelieferte_menge != 0)
         zahl("GLM", m.w_gelieferte_menge);
-    }
     if (!m.e_commody.isEmpty())
         text("WTP", m.e_commody);
     zahl("BEZ", m.m_bezahlung);
-    if (!beendet) {
+    if (!beendet || m.w_mission_inf != 0)
         zahl("INF", m.w_mission_inf);
+    if (!beendet || m.w_mission_rep != 0)
         zahl("REP", m.w_mission_rep);
-    }
     zahl("TYP", m.missions_typ);
     if (m.m_bgs_verkauf_multiplikator != 1)
         f << QStringLiteral("VMP:") + dezimal_text(m.m_bgs_verkauf_multiplikator, 5, false);
@@ -102,7 +110,8 @@ QString wandele_mission_in_text(const ed_mission& m, bool mit_journal_zeilen, bo
         f << QStringLiteral("MEF:0");
     if (m.e_stations_typ.compare(QStringLiteral("FleetCarrier"), Qt::CaseInsensitive) == 0)
         f << QStringLiteral("FCR:1");
-    if (m.m_start_time <= m.m_abgabe_zeit) {
+    // The effects belong to a finished mission, whatever its acceptance time.
+    if (beendet || m.m_start_time <= m.m_abgabe_zeit) {
         if (m.w_quell_system_inf != 0)
             zahl("QIF", m.w_quell_system_inf);
         if (m.w_quell_system_rep != 0)

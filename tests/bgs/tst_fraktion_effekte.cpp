@@ -94,15 +94,19 @@ private slots:
         QTest::newRow("one block, two systems")
             << zeile({block("A", eintrag(4, "UpGood", "+++") + ", " + eintrag(6, "UpGood", "+"), "UpGood", "++")})
             << "A" << "" << "" << qint64(0) << QList<qint64>{3, 7, 1, 2, 4, 6} << "A";
-        QTest::newRow("one block, one entry, bad: the text is lent, the trend is not")
+        // The second entry is not in the journal: it borrows nothing and its side keeps its value.
+        QTest::newRow("one block, one entry, bad: no second entry to lend to")
             << zeile({block("A", bad2, "UpGood", "+")}) << "A" << "" << "" << qint64(0)
-            << QList<qint64>{-2, 7, 2, 1, 5, 0} << "";
+            << QList<qint64>{-2, 7, 9, 1, 5, 0} << "";
+        QTest::newRow("one block, one entry, target faction named: nothing for the target")
+            << zeile({block("A", eintrag(4, "UpGood", "++"), "UpGood", "++")}) << "A" << "B" << "" << qint64(0)
+            << QList<qint64>{2, 7, 9, 2, 4, 0} << "B";
         QTest::newRow("empty list: promised values, reputation text of row 0")
             << QStringLiteral("{ timestamp:2025-03-10T12:00:00Z, event:MissionCompleted, Faction:A, FactionEffects:[ ] }")
             << "A" << "" << "" << qint64(0) << QList<qint64>{2, 7, 2, 1, 0, 0} << "";
         QTest::newRow("journal: salvage keeps its target empty")
             << QString::fromLatin1(k_salvage) << "Workers of Iah Bulu Future" << "" << "" << qint64(-1)
-            << QList<qint64>{2, 7, 2, 2, k_iah_bulu, -1} << "";
+            << QList<qint64>{2, 7, 9, 2, k_iah_bulu, -1} << "";
         QTest::newRow("no effects list: nothing changes")
             << QStringLiteral("{ timestamp:2025-03-10T12:00:00Z, event:MissionCompleted, Faction:A }") << "A" << "B"
             << "" << qint64(0) << QList<qint64>{9, 7, 9, 9, 0, 0} << "B";

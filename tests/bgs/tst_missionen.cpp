@@ -3,6 +3,7 @@
 // multipliers and the look-ups the booking uses.
 
 #include "bgs/missionen.h"
+#include "bgs/tick_ergebnis_dump.h"
 #include "core/aenderungs_meldungen.h"
 #include "journal/seitenfenster.h"
 #include "core/ed_cmdr.h"
@@ -55,6 +56,20 @@ const QString k_sammeln = QStringLiteral(
     "DestinationSystem:Nona, DestinationStation:Savinykh Orbital, Reward:606282.9, FactionEffects:[ { "
     "Faction:Noblemen of Quilmes, Effects:[ ], Influence:[ { SystemAddress:358730404570, Trend:UpGood, Influence:+ } ], "
     "ReputationTrend:UpGood, Reputation:++ } ] }");
+
+// An on-foot massacre: the target faction is the one fought, and the game's effects name only
+// the giver, with one influence entry.
+const QString k_massaker_annahme = QStringLiteral(
+    "{ timestamp:2023-04-20T11:32:54Z, event:MissionAccepted, Faction:Iah Bulu Purple Advanced & Co, "
+    "Name:Mission_OnFoot_Onslaught_Offline_MB, LocalisedName:Exterminate scavengers at Fujimoto Astrophysics Site, "
+    "TargetFaction:Tai Qing Alliance Bond, DestinationSystem:Dharipai, DestinationSettlement:Fujimoto Astrophysics Site, "
+    "Expiry:2023-04-20T19:41:54Z, Wing:false, Influence:++, Reputation:++, Reward:370654, MissionID:924797220 }");
+const QString k_massaker_abschluss = QStringLiteral(
+    "{ timestamp:2023-04-20T14:52:28Z, event:MissionCompleted, Faction:Iah Bulu Purple Advanced & Co, "
+    "Name:Mission_OnFoot_Onslaught_Offline_MB_name, MissionID:924797220, TargetFaction:Tai Qing Alliance Bond, "
+    "DestinationSystem:Dharipai, DestinationSettlement:Fujimoto Astrophysics Site, Reward:310654, FactionEffects:[ { "
+    "Faction:Iah Bulu Purple Advanced & Co, Effects:[  ], Influence:[ { SystemAddress:2868635706801, Trend:UpGood, "
+    "Influence:++ } ], ReputationTrend:UpGood, Reputation:++ } ] }");
 
 QString zeile(const QString& zeit, const QString& event, const QString& rest)
 {
@@ -232,6 +247,34 @@ private slots:
         QCOMPARE(m->m_bezahlung, bezahlung);
         QCOMPARE(m->e_cmdr, QStringLiteral("Tester"));
         QVERIFY(m->w_quell_system_inf > 0);
+    }
+
+    // The effects of a massacre name only its giver: the target faction gets no influence and no
+    // booked row, with the mission accepted before or not seen at all.
+    void massaker_ohne_effekt_fuer_das_ziel_data()
+    {
+        QTest::addColumn<bool>("mit_annahme");
+        QTest::newRow("accepted") << true;
+        QTest::newRow("completion alone") << false;
+    }
+    void massaker_ohne_effekt_fuer_das_ziel()
+    {
+        QFETCH(bool, mit_annahme);
+        auto tick = std::make_shared<ed_tick_ergebnis>();
+        tick->w_last_tick = 20230419140000;
+        ea::c_ticks = {tick};
+        zvf::bgs_aufdatieren_flag = true;
+        if (mit_annahme)
+            ea::event_mission_accepted(ereignis_aus_zeile(k_massaker_annahme));
+        ea::event_mission_completed(ereignis_aus_zeile(k_massaker_abschluss));
+        const ed_mission_ptr m = beendete(924797220);
+        QVERIFY(m);
+        QCOMPARE(m->ziel_fraction, QStringLiteral("Tai Qing Alliance Bond"));
+        QCOMPARE(m->w_quell_system_inf, qint64(2));
+        QCOMPARE(m->w_ziel_system_inf, qint64(0));
+        const QStringList zeilen = ea::tick_ergebnisse_als_zeilen();
+        QCOMPARE(zeilen.size(), 1);
+        QVERIFY2(zeilen.first().contains(QStringLiteral("\tIah Bulu Purple Advanced & Co\t2\t")), qPrintable(zeilen.first()));
     }
 
     // An abandoned mission stays out on replays; its later failure is finished as a failure and

@@ -229,9 +229,9 @@ private slots:
         QFile datei(pfad);
         QVERIFY(datei.open(QIODevice::ReadOnly));
         const QByteArray erwartet =
-            QByteArray("MSN:MAZ:20250102000000\tCID:0\tMNA:Lieferung f\xc3\xbcr \xc3\x84rzte\tNMT:\tMID:5\tQFA:\tQSM:\t"
+            QByteArray("MSN:MAZ:20250102000000\tMSZ:20250101000000\tCID:0\tMNA:Lieferung f\xc3\xbcr \xc3\x84rzte\tNMT:\tMID:5\tQFA:\tQSM:\t"
                        "QSN:-1\tQST:\tBEZ:0\tTYP:0\tQIF:2\r\n"
-                       "MSN:MAZ:20250103000000\tCDR:Jameson\tMNA:Auftrag 6\tNMT:\tMID:6\tQFA:\tQSM:\tQSN:-1\tQST:\t"
+                       "MSN:MAZ:20250103000000\tMSZ:20250101000000\tCDR:Jameson\tMNA:Auftrag 6\tNMT:\tMID:6\tQFA:\tQSM:\tQSN:-1\tQST:\t"
                        "BEZ:0\tTYP:1\tVMP:1.5");
         QCOMPARE(datei.readAll(), erwartet);
         QCOMPARE(dienste.anzahl(QStringLiteral("meldung")), 0);

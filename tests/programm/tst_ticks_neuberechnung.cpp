@@ -10,12 +10,14 @@
 #include "bgs/tick_quellen.h"
 #include "core/aenderungs_meldungen.h"
 #include "core/ed_cmdr.h"
+#include "core/ed_mission.h"
 #include "core/event_auswertung_zustand.h"
 #include "core/gel_item.h"
 #include "core/uhr.h"
 #include "core/grund_funktionen_zustand.h"
 #include "core/zentrale_variablen_festlegungen.h"
 #include "journal/journal_test_hilfe.h"
+#include "programm/journal_ablauf.h"
 #include "programm/periodische_auswertung.h"
 #include "programm/ticks_neuberechnung_zustand.h"
 #include "support/test_umgebung.h"
@@ -72,6 +74,54 @@ qint64 tick_index(qint64 zeit)
             return i;
     }
     return -1;
+}
+
+// A journal file of one commander with the given events.
+QByteArray journal(const QString& kopf_zeit, const QList<const char*>& zeilen)
+{
+    QByteArray text = QStringLiteral("{ \"timestamp\":\"%1\", \"event\":\"Commander\", \"FID\":\"F1\", \"Name\":\"Tester\" }\r\n")
+                          .arg(kopf_zeit)
+                          .toUtf8();
+    for (const char* z : zeilen)
+        text += QByteArray(z) + "\r\n";
+    return text;
+}
+
+const char* const k_ort_14_april =
+    "{ \"timestamp\":\"2023-04-14T09:59:30Z\", \"event\":\"Location\", \"Docked\":true, \"StationName\":\"Metcalf Ring\", "
+    "\"StarSystem\":\"Iah Bulu\", \"SystemAddress\":2868635706801, "
+    "\"StarPos\":[ 77.00000, -100.00000, 20.00000 ] }";
+const char* const k_annahme_14_april =
+    "{ \"timestamp\":\"2023-04-14T10:00:00Z\", \"event\":\"MissionAccepted\", \"Faction\":\"Dingos of Duwali\", "
+    "\"Name\":\"Mission_Massacre_Wing\", \"LocalisedName\":\"Kill pirates\", \"TargetFaction\":\"Pirates\", "
+    "\"DestinationSystem\":\"Iah Bulu\", \"Expiry\":\"2023-04-24T10:00:00Z\", \"Wing\":true, \"Influence\":\"++\", "
+    "\"Reputation\":\"++\", \"Reward\":5000000, \"MissionID\":900000001 }";
+const char* const k_fehlschlag_20_april =
+    "{ \"timestamp\":\"2023-04-20T13:00:00Z\", \"event\":\"MissionFailed\", \"Name\":\"Mission_Massacre_Wing\", "
+    "\"MissionID\":900000001 }";
+const char* const k_abschluss_20_april =
+    "{ \"timestamp\":\"2023-04-20T16:18:58Z\", \"event\":\"MissionCompleted\", \"Faction\":\"Dingos of Duwali\", "
+    "\"Name\":\"Mission_Courier_name\", \"MissionID\":924420505, \"TargetFaction\":\"Nationals of BD+43 2989\", "
+    "\"DestinationSystem\":\"BD+43 2989\", \"DestinationStation\":\"Levi-Strauss Hub\", \"Reward\":70000, "
+    "\"FactionEffects\":[ { \"Faction\":\"Nationals of BD+43 2989\", \"Effects\":[ ], \"Influence\":[ { "
+    "\"SystemAddress\":2007863694042, \"Trend\":\"UpGood\", \"Influence\":\"+\" } ], \"ReputationTrend\":\"UpGood\", "
+    "\"Reputation\":\"+\" }, { \"Faction\":\"Dingos of Duwali\", \"Effects\":[ ], \"Influence\":[ { "
+    "\"SystemAddress\":2868635706801, \"Trend\":\"UpGood\", \"Influence\":\"++\" } ], \"ReputationTrend\":\"UpGood\", "
+    "\"Reputation\":\"++\" } ] }";
+
+// The influence booked for `fraktion` in `system` in the tick that began at `tick`; empty when
+// there is no such row.
+QString influenz(qint64 tick, const QString& system, const QString& fraktion)
+{
+    for (qsizetype i = 0; i < ea::c_ticks.size(); ++i) {
+        if (ea::c_ticks.at(i)->w_last_tick != tick)
+            continue;
+        for (const auto& z : Grund_funktionen::bgs_ergebnis_zeilen(*ea::c_ticks.at(i), {}, {})) {
+            if (z.system == system && z.fraktion == fraktion)
+                return z.influenz;
+        }
+    }
+    return {};
 }
 
 QList<bool> bool_werte(const QSignalSpy& spy)
@@ -265,6 +315,74 @@ private slots:
             const QString discord = QString::fromUtf8(f.discord);
             QCOMPARE(zeilen.size(), discord.count("\r\n") + 1);
             QCOMPARE(Grund_funktionen::discord_text(zeilen, false, QLocale(QLocale::German, QLocale::Germany)), discord);
+        }
+    }
+
+    // A mission accepted nine days before, still active: its completion inside the week is
+    // booked with the accepted record, not rebuilt from the completion line alone.
+    void annahme_vor_der_woche_abschluss_in_der_woche()
+    {
+        TestOrdner ordner;
+        ordner.schreibe(QStringLiteral("Journal.2023-04-20T120000.01.log"),
+                        journal(QStringLiteral("2023-04-20T12:00:00Z"), {k_abschluss_20_april}));
+        gestartet_am(QDate(2023, 4, 23), ordner.pfad());
+        ticks_setzen(wochen_ticks());
+        auto m = std::make_shared<ed_mission>();
+        m->id = 924420505;
+        m->m_start_time = 20230414100000;
+        m->m_ablauf_datum = 20230424100000;
+        m->e_missions_name = QStringLiteral("Kurier");
+        m->quell_fraktion = QStringLiteral("Dingos of Duwali");
+        m->quell_system = QStringLiteral("Iah Bulu");
+        m->quell_system_nr = 0;
+        m->ziel_fraction = QStringLiteral("Nationals of BD+43 2989");
+        m->ziel_system = QStringLiteral("BD+43 2989");
+        m->w_mission_inf = 2;
+        m->e_cmdr = QStringLiteral("Tester");
+        ea::c_aktive_missionen = {m};
+
+        Ticks_neuberechnung::ticks_neu_berechnen(true);
+        Ticks_neuberechnung::zu_ende_fuehren();
+        QVERIFY(ea::c_aktive_missionen.isEmpty());
+        QCOMPARE(ea::c_beendete_missionen.size(), 1);
+        QCOMPARE(ea::c_beendete_missionen.first(), m);
+        QCOMPARE(m->m_start_time, qint64(20230414100000));
+        QCOMPARE(influenz(20230420140000, QStringLiteral("Iah Bulu"), QStringLiteral("Dingos of Duwali")), QString("2"));
+        QCOMPARE(influenz(20230420140000, QStringLiteral("BD+43 2989"), QStringLiteral("Nationals of BD+43 2989")),
+                 QString("1"));
+    }
+
+    // Accepted, saved, restarted nine days later: the failure read on is booked, and stays
+    // booked through the recompute that the next tick starts, also after a second restart.
+    void neustart_zwischen_annahme_und_fehlschlag()
+    {
+        TestOrdner ordner;
+        ordner.schreibe(QStringLiteral("Journal.2023-04-14T100000.01.log"),
+                        journal(QStringLiteral("2023-04-14T09:59:00Z"), {k_ort_14_april, k_annahme_14_april}));
+        gestartet_am(QDate(2023, 4, 14), ordner.pfad());
+        Ticks_neuberechnung::ticks_neu_berechnen(true);
+        Ticks_neuberechnung::zu_ende_fuehren();
+        QCOMPARE(ea::c_aktive_missionen.size(), 1);
+        QString datei = Datei_ein_und_ausgabe::export_aller_daten();
+
+        ordner.schreibe(QStringLiteral("Journal.2023-04-20T120000.01.log"),
+                        journal(QStringLiteral("2023-04-20T12:00:00Z"), {k_fehlschlag_20_april}));
+        for (int neustart = 0; neustart < 2; ++neustart) {
+            journal_test::sauberer_zustand();
+            gestartet_am(QDate(2023, 4, 23), ordner.pfad());
+            ticks_setzen(wochen_ticks());
+            Datei_ein_und_ausgabe::import_aller_daten(datei);
+            Grund_funktionen::Starte_datei_ueberwachung();
+            QCOMPARE(influenz(20230419140000, QStringLiteral("Iah Bulu"), QStringLiteral("Dingos of Duwali")), QString("-2"));
+
+            Ticks_neuberechnung::ticks_neu_berechnen(true);
+            Ticks_neuberechnung::zu_ende_fuehren();
+            QVERIFY(ea::c_aktive_missionen.isEmpty());
+            QCOMPARE(ea::c_beendete_missionen.size(), 1);
+            QVERIFY(!ea::c_beendete_missionen.first()->flag_erfolgreich);
+            QCOMPARE(ea::c_beendete_missionen.first()->m_start_time, qint64(20230414100000));
+            QCOMPARE(influenz(20230419140000, QStringLiteral("Iah Bulu"), QStringLiteral("Dingos of Duwali")), QString("-2"));
+            datei = Datei_ein_und_ausgabe::export_aller_daten();
         }
     }
 

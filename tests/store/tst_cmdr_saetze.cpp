@@ -209,6 +209,92 @@ private slots:
         QVERIFY(zurueck->flag_erfolgreich);
     }
 
+    // A finished mission saved and read back at start has every field it had: its acceptance
+    // and expiry times and announced values, its target faction also without a target system,
+    // a passenger count; an old record without them still reads, with 0.
+    void beendete_mission_durch_die_datei_data()
+    {
+        QTest::addColumn<QString>("ziel_system");
+        QTest::addColumn<qint64>("menge");
+        QTest::newRow("target system") << QStringLiteral("Lave") << qint64(10);
+        QTest::newRow("target faction alone, passengers") << QString() << qint64(-4);
+    }
+    void beendete_mission_durch_die_datei()
+    {
+        QFETCH(QString, ziel_system);
+        QFETCH(qint64, menge);
+        TestOrdner o;
+        start(o);
+        dea::import_aller_daten(QStringLiteral("VRS:157\r\n") + k_datei);
+        auto m = std::make_shared<ed_mission>();
+        m->id = 924797220;
+        m->m_start_time = 20250305113254;
+        m->m_ablauf_datum = 20250305194154;
+        m->m_abgabe_zeit = 20250305145228;
+        m->w_interne_cmdr_id = 0;
+        m->e_cmdr = QStringLiteral("Cmdr Eins");
+        m->m_fid = 22100;
+        m->e_missions_name = QStringLiteral("Exterminate scavengers");
+        m->e_mission_typ = QStringLiteral("Mission_OnFoot_Onslaught_Offline_MB");
+        m->quell_fraktion = QStringLiteral("Iah Bulu Purple Advanced & Co");
+        m->quell_system = QStringLiteral("Iah Bulu");
+        m->quell_system_nr = 2868635706801;
+        m->quell_station = QStringLiteral("Metcalf Ring");
+        m->ziel_fraction = QStringLiteral("Tai Qing Alliance Bond");
+        m->ziel_system = ziel_system;
+        m->ziel_system_nr = 3;
+        m->ziel_station = QStringLiteral("Fujimoto Astrophysics Site");
+        m->w_zu_liefernde_menge = menge;
+        m->w_gelieferte_menge = 2;
+        m->e_commody = QStringLiteral("gold");
+        m->m_bezahlung = 310654;
+        m->w_mission_inf = 2;
+        m->w_mission_rep = 3;
+        m->m_bgs_verkauf_multiplikator = 0.5;
+        m->m_bracket_multiplikator = 1.25;
+        m->flag_wing_mission = true;
+        m->flag_abandoned = true;
+        m->flag_spende = true;
+        m->flag_erfolgreich = false;
+        m->e_stations_typ = QStringLiteral("FleetCarrier");
+        m->w_quell_system_inf = -2;
+        m->w_quell_system_rep = -3;
+        m->w_ziel_system_inf = 1;
+        m->w_ziel_system_rep = 4;
+        ea::c_beendete_missionen.append(m);
+        const QString datei = dea::export_aller_daten();
+
+        start(o);
+        dea::import_aller_daten(datei);
+        QCOMPARE(dea::cl_geladene_beendete_missionen.size(), 2);
+        const ed_mission& z = *dea::cl_geladene_beendete_missionen.at(0);
+        QCOMPARE(QList<qint64>({z.id, z.m_start_time, z.m_ablauf_datum, z.m_abgabe_zeit, z.w_interne_cmdr_id, z.m_fid,
+                                z.quell_system_nr, z.ziel_system_nr, z.w_zu_liefernde_menge, z.w_gelieferte_menge,
+                                z.m_bezahlung, z.w_mission_inf, z.w_mission_rep, z.missions_typ, z.w_quell_system_inf,
+                                z.w_quell_system_rep, z.w_ziel_system_inf, z.w_ziel_system_rep}),
+                 QList<qint64>({m->id, m->m_start_time, m->m_ablauf_datum, m->m_abgabe_zeit, m->w_interne_cmdr_id,
+                                m->m_fid, m->quell_system_nr, m->ziel_system_nr, m->w_zu_liefernde_menge,
+                                m->w_gelieferte_menge, m->m_bezahlung, m->w_mission_inf, m->w_mission_rep,
+                                m->missions_typ, m->w_quell_system_inf, m->w_quell_system_rep, m->w_ziel_system_inf,
+                                m->w_ziel_system_rep}));
+        QCOMPARE(QStringList({z.e_cmdr, z.e_missions_name, z.e_mission_typ, z.quell_fraktion, z.quell_system,
+                              z.quell_station, z.ziel_fraction, z.ziel_system, z.ziel_station, z.e_commody,
+                              z.e_stations_typ}),
+                 QStringList({m->e_cmdr, m->e_missions_name, m->e_mission_typ, m->quell_fraktion, m->quell_system,
+                              m->quell_station, m->ziel_fraction, m->ziel_system, m->ziel_station, m->e_commody,
+                              m->e_stations_typ}));
+        QCOMPARE(QList<bool>({z.flag_wing_mission, z.flag_abandoned, z.flag_spende, z.flag_erfolgreich}),
+                 QList<bool>({true, true, true, false}));
+        QCOMPARE(z.m_bgs_verkauf_multiplikator, 0.5);
+        QCOMPARE(z.m_bracket_multiplikator, 1.25);
+        QVERIFY(z.w_interne_ziel_frkt_id >= 0);
+
+        // The record of the file above, written before these fields were kept, reads as it did.
+        const ed_mission& alt = *dea::cl_geladene_beendete_missionen.at(1);
+        QCOMPARE(QList<qint64>({alt.m_start_time, alt.m_ablauf_datum, alt.w_mission_inf, alt.m_abgabe_zeit}),
+                 QList<qint64>({0, 0, 0, 20250306100000}));
+    }
+
     // Files of a German locale hold a decimal comma; they still read, and are written with ".".
     void alte_dezimalkommas()
     {
