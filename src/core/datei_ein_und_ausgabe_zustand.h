@@ -53,6 +53,8 @@ using texte_nach_pfad = QHash<QString, QString>;
     X(QString, roher_tks_wert, {})                                                                 \
     /* a test's simulated write failure: writes to paths ending so fail; empty none */            \
     X(QString, schreibfehler_test_endung, {})                                                      \
+    /* a test's stand-in for a nearly full disk: the free space every disk reports; negative none */ \
+    X(qint64, freier_platz_test, -1)                                                               \
     /* the data files this run read whole or wrote whole: only these may become the ".bak", so  */ \
     /* no save puts a damaged file in place of the last good copy                                */ \
     X(QStringList, cl_ganze_dateien, {})                                                           \

@@ -228,6 +228,74 @@ private slots:
         QVERIFY(inhalt(o, k_daten_datei).contains(QStringLiteral("FNT:12")));
     }
 
+    // A backup copy that cannot be made stops the save before anything is replaced, and the
+    // message says which copy failed and why.
+    void sicherungskopie_scheitert_mit_grund()
+    {
+        TestOrdner o;
+        guter_satz(o);
+        const QByteArray daten = o.lies(k_daten_datei);
+        const QByteArray sicherung = o.lies(k_daten_datei + QStringLiteral(".bak"));
+        AufzeichnendeDienste fake;
+        QSignalSpy fehlerzeile(&aenderungs_meldungen::spiel_zustand(), &spiel_zustand_meldungen::fehler_zeile);
+        zvf::k_font_size = 12;
+        dea::setze_schreibfehler_fuer_test(k_daten_datei + QStringLiteral(".bak"));
+        fake.antworte(QStringLiteral("frage_ja_nein"), false);
+        QVERIFY(!dea::speichere_alle_daten_neu());
+        dea::setze_schreibfehler_fuer_test(QString());
+        const QStringList fragen = fake.texte(QStringLiteral("frage_ja_nein"));
+        QCOMPARE(fragen.size(), 1);
+        QVERIFY2(fragen.at(0).contains(k_daten_datei + QStringLiteral(".bak")) &&
+                     fragen.at(0).startsWith(QStringLiteral("Der Datenträger ist voll")),
+                 qPrintable(fragen.at(0)));
+        QCOMPARE(o.lies(k_daten_datei), daten);
+        QCOMPARE(o.lies(k_daten_datei + QStringLiteral(".bak")), sicherung);
+        QCOMPARE(dateien_in(o).size(), 6);
+    }
+
+    // The free space is checked against everything the save puts on the disk before it writes:
+    // the new files and the backup copies, a block each. The message names the first file in the
+    // order of writing that finds no room, and what was needed and free.
+    void zu_wenig_platz_wird_vorher_gemeldet_data()
+    {
+        QTest::addColumn<qint64>("frei");
+        QTest::addColumn<QString>("genannt"); // empty: the save goes through
+        QTest::newRow("nichts frei") << qint64(0) << k_sterne_datei;
+        QTest::newRow("einige Kilobyte") << qint64(5000) << k_daten_datei;
+        QTest::newRow("nicht fuer die Sicherungen") << qint64(16384) << k_daten_datei + QStringLiteral(".bak");
+        QTest::newRow("genug") << qint64(24576) << QString();
+    }
+    void zu_wenig_platz_wird_vorher_gemeldet()
+    {
+        QFETCH(qint64, frei);
+        QFETCH(QString, genannt);
+        TestOrdner o;
+        guter_satz(o);
+        const QStringList vorher = dateien_in(o);
+        const QByteArray daten = o.lies(k_daten_datei);
+        AufzeichnendeDienste fake;
+        zvf::k_font_size = 12;
+        dea::setze_freien_platz_fuer_test(frei);
+        fake.antworte(QStringLiteral("frage_ja_nein"), false);
+        const bool gespeichert = dea::speichere_alle_daten_neu();
+        dea::setze_freien_platz_fuer_test(-1);
+        if (genannt.isEmpty()) {
+            QVERIFY(gespeichert);
+            QVERIFY(inhalt(o, k_daten_datei).contains(QStringLiteral("FNT:12")));
+            return;
+        }
+        QVERIFY(!gespeichert);
+        const QStringList fragen = fake.texte(QStringLiteral("frage_ja_nein"));
+        QCOMPARE(fragen.size(), 1);
+        const QString erwartet = QStringLiteral("Der Datenträger ist voll: Die Datei \"%1\" konnte nicht gespeichert "
+                                                "werden. Gebraucht werden 24,0 kB für die Dateien und ihre "
+                                                "Sicherungskopien, frei sind nur %2.")
+                                     .arg(o.datei(genannt), dea::groesse_text(frei));
+        QVERIFY2(fragen.at(0).startsWith(erwartet), qPrintable(fragen.at(0)));
+        QCOMPARE(dateien_in(o), vorher);
+        QCOMPARE(o.lies(k_daten_datei), daten);
+    }
+
     // A data folder that cannot be made is named with the reason, before any file is tried; the
     // user may try again, and nothing is written.
     void datenordner_laesst_sich_nicht_anlegen()
