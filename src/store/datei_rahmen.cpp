@@ -119,6 +119,27 @@ qint64 auf_der_platte(qint64 bytes)
     return (bytes + block - 1) / block * block;
 }
 
+// The files of `cl_dateien_ohne_abschluss` and their backups, each as "<name>.vor-<time>".
+// A file copied is taken off the list: its copy stays valid while the file is unchanged.
+bool behalte_dateien_ohne_abschluss(schreib_fehler& fehler)
+{
+    const QString endung = QStringLiteral(".vor-") + Uhr::jetzt_utc().toString(QStringLiteral("yyyyMMdd-HHmmss"));
+    while (!cl_dateien_ohne_abschluss.isEmpty()) {
+        const QString ziel = ziel_von(cl_dateien_ohne_abschluss.constFirst());
+        for (const QString& datei : {ziel, ziel + QStringLiteral(".bak")}) {
+            if (!QFileInfo(datei).isFile())
+                continue;
+            schreib_fehler kopie;
+            if (!kopiere_datei(datei, datei + endung, kopie)) {
+                fehler = sicherungs_fehler(datei + endung, kopie);
+                return false;
+            }
+        }
+        cl_dateien_ohne_abschluss.removeFirst();
+    }
+    return true;
+}
+
 }
 
 bool schreibe_dateisatz(const QList<satz_datei>& dateien, const QString& kennung, schreib_fehler& fehler)
@@ -135,10 +156,16 @@ bool schreibe_dateisatz(const QList<satz_datei>& dateien, const QString& kennung
         mit_sicherung << (cl_ganze_dateien.contains(d.pfad) && QFileInfo(ziel_von(d.pfad)).isFile());
 
     // Until the files are put in place the disk holds the old files and their copies beside the
-    // new files and the new backup copies: all of it must fit,
+    // copies of files kept as found, the new files and the new backup copies: all of it must fit,
     // or the save stops before it begins. The file named is the first, in the order of writing,
     // that would find no room.
     QList<std::pair<QString, qint64>> bedarf;
+    for (const QString& pfad : std::as_const(cl_dateien_ohne_abschluss)) {
+        for (const QString& datei : {ziel_von(pfad), ziel_von(pfad) + QStringLiteral(".bak")}) {
+            if (QFileInfo(datei).isFile())
+                bedarf.append({datei, auf_der_platte(QFileInfo(datei).size())});
+        }
+    }
     for (qsizetype i = 0; i < dateien.size(); ++i)
         bedarf.append({dateien.at(i).pfad, auf_der_platte(inhalte.at(i).size())});
     for (qsizetype i = 0; i < dateien.size(); ++i) {
@@ -160,6 +187,8 @@ bool schreibe_dateisatz(const QList<satz_datei>& dateien, const QString& kennung
             return false;
         }
     }
+    if (!behalte_dateien_ohne_abschluss(fehler))
+        return false;
 
     // Temporary files first, paired with the name each replaces; nothing in place is touched
     // before all of them are written.

@@ -109,7 +109,9 @@ struct satz_datei {
 };
 // Writes every file of one save under a temporary name, each ending in the closing record of
 // `kennung`, and puts them in place only once all are written; the ".bak" of a file is renewed
-// (under a temporary name first) only from a file of `cl_ganze_dateien`. False with `fehler`
+// (under a temporary name first) only from a file of `cl_ganze_dateien`, and the files of
+// `cl_dateien_ohne_abschluss` are first kept as found ("<name>.vor-<time>", their ".bak" too).
+// Nothing is written when the free space is less than all of this needs. False with `fehler`
 // filled when a file could not be written; the files in place then stay as they were.
 bool schreibe_dateisatz(const QList<satz_datei>& dateien, const QString& kennung, schreib_fehler& fehler);
 // Removes what a save killed half-way left beside the files at `pfade`.

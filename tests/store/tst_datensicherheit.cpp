@@ -36,6 +36,10 @@ void guter_satz(const TestOrdner& o)
         zvf::flag_alle_daten_speichern = true;
         QVERIFY(dea::speichere_alle_daten_neu());
     }
+    // The files were written without closing records, so the first save kept them as found; a
+    // whole save leaves no such copies.
+    for (const QString& kopie : QDir(o.pfad()).entryList({QStringLiteral("*.vor-*")}, QDir::Files))
+        QVERIFY(QFile::remove(o.datei(kopie)));
 }
 
 // The main data file's text without its closing record; what a start reads of it.
@@ -226,6 +230,44 @@ private slots:
         // Room made, the same run saves.
         QVERIFY(dea::speichere_alle_daten_neu());
         QVERIFY(inhalt(o, k_daten_datei).contains(QStringLiteral("FNT:12")));
+    }
+
+    // A set written before the closing record existed (or by another program) cannot show that a
+    // file is whole: a cut main file loads as it is. The first save keeps each file and its backup
+    // as found, and makes no backup from them; later saves rotate the backup from their own files.
+    void satz_ohne_abschluss_wird_nicht_zur_sicherung()
+    {
+        TestUhr uhr(QStringLiteral("2025-03-08 10:00:00"));
+        TestOrdner o;
+        const QByteArray ganz = QByteArray(k_daten).replace("\tMission", "\tMission\r\nMSN:4712\tMission");
+        const QByteArray abgeschnitten = ganz.left(ganz.indexOf("ZZZ:"));
+        o.schreibe(k_daten_datei, abgeschnitten);
+        o.schreibe(k_daten_datei + QStringLiteral(".bak"), ganz);
+        o.schreibe(k_sterne_datei, "SYS:alt");
+        o.schreibe(k_sterne_datei + QStringLiteral(".bak"), "SYS:alt");
+
+        AufzeichnendeDienste fake;
+        sauberer_start(o);
+        QCOMPARE(dea::pruefe_dateien().ergebnis, dea::lade_ergebnis::art::ok);
+        QCOMPARE(dea::lade_alle_daten().ergebnis, dea::lade_ergebnis::art::ok);
+        zvf::flag_alle_daten_speichern = true;
+        QVERIFY(dea::speichere_alle_daten_neu());
+        QCOMPARE(fake.anzahl(QStringLiteral("frage_ja_nein")), 0);
+        const QString stempel = QStringLiteral(".vor-20250308-100000");
+        QCOMPARE(o.lies(k_daten_datei + QStringLiteral(".bak")), ganz);
+        QCOMPARE(o.lies(k_daten_datei + stempel), abgeschnitten);
+        QCOMPARE(o.lies(k_daten_datei + QStringLiteral(".bak") + stempel), ganz);
+        QCOMPARE(o.lies(k_sterne_datei + stempel), QByteArray("SYS:alt"));
+        QVERIFY(!inhalt(o, k_daten_datei).isEmpty());
+
+        // The set now ends in closing records: the next save takes its backup from it and keeps no
+        // further copies.
+        uhr.weiter(60);
+        const QByteArray erster = o.lies(k_daten_datei);
+        QVERIFY(dea::speichere_alle_daten_neu());
+        QCOMPARE(o.lies(k_daten_datei + QStringLiteral(".bak")), erster);
+        QCOMPARE(o.lies(k_daten_datei + QStringLiteral(".bak") + stempel), ganz);
+        QCOMPARE(dateien_in(o).filter(QStringLiteral(".vor-")).size(), 4);
     }
 
     // A backup copy that cannot be made stops the save before anything is replaced, and the
