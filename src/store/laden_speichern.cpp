@@ -225,21 +225,19 @@ QString sicherung_von(const QString& pfad)
     return pfad + QStringLiteral(".bak");
 }
 
-// Puts every data file's backup copy in its place (copied under a temporary name, renamed over
-// the file). False when a copy could not be put in place.
+// Puts every data file's backup copy in its place (written whole before it replaces the file).
+// False when a copy could not be put in place.
 bool sicherungen_zurueckholen()
 {
     bool alles_gut = true;
-    const QString endung = QStringLiteral(".tmp-") + neue_speicher_kennung();
     for (const QString& pfad : satz_pfade()) {
         const QString bak = sicherung_von(pfad);
         if (pfad.isEmpty() || !QFileInfo(bak).isFile())
             continue;
-        QString grund;
-        if (!QFile::copy(bak, pfad + endung) || !ersetze_datei(pfad + endung, pfad, grund)) {
-            QFile::remove(pfad + endung);
+        schreib_fehler fehler;
+        if (!kopiere_datei(bak, pfad, fehler)) {
             Grund_funktionen::melde_fehler(korvane_store(), QStringLiteral("Sicherungskopie nicht geladen"),
-                                           grund.isEmpty() ? bak : bak + QStringLiteral(": ") + grund);
+                                           fehler.meldungstext());
             alles_gut = false;
         }
     }

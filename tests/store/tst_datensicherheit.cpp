@@ -164,6 +164,29 @@ private slots:
         QCOMPARE(dea::cl_unbekannte_zeilen.size(), 5);
     }
 
+    // A backup copy that cannot be put back is named on the error line with the reason, and the
+    // damaged file stays for the user's next choice.
+    void sicherung_laesst_sich_nicht_zurueckholen()
+    {
+        TestOrdner o;
+        guter_satz(o);
+        const QByteArray gut = o.lies(k_daten_datei);
+        o.schreibe(k_daten_datei, gut.left(gut.size() / 2));
+        AufzeichnendeDienste fake;
+        QSignalSpy fehlerzeile(&aenderungs_meldungen::spiel_zustand(), &spiel_zustand_meldungen::fehler_zeile);
+        sauberer_start(o);
+        fake.antworte(QStringLiteral("frage_ja_nein"), true);  // load the backup
+        fake.antworte(QStringLiteral("frage_ja_nein"), false); // do not start anew
+        dea::setze_schreibfehler_fuer_test(k_daten_datei);
+        const dea::lade_ergebnis e = dea::pruefe_dateien();
+        dea::setze_schreibfehler_fuer_test(QString());
+        QCOMPARE(e.ergebnis, dea::lade_ergebnis::art::unlesbar);
+        const QStringList zeilen = texte(fehlerzeile).filter(QStringLiteral("Sicherungskopie nicht geladen"));
+        QCOMPARE(zeilen.size(), 1);
+        QVERIFY2(zeilen.first().contains(QStringLiteral("Der Datenträger ist voll")), qPrintable(zeilen.first()));
+        QCOMPARE(o.lies(k_daten_datei), gut.left(gut.size() / 2));
+    }
+
     void unterbrochenes_speichern_und_gemischter_satz()
     {
         TestOrdner o;
