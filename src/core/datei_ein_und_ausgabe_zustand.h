@@ -53,9 +53,15 @@ using texte_nach_pfad = QHash<QString, QString>;
     X(QString, roher_tks_wert, {})                                                                 \
     /* a test's simulated write failure: writes to paths ending so fail; empty none */            \
     X(QString, schreibfehler_test_endung, {})                                                      \
+    /* a test's stand-in for a nearly full disk: the free space every disk reports; negative none */ \
+    X(qint64, freier_platz_test, -1)                                                               \
     /* the data files this run read whole or wrote whole: only these may become the ".bak", so  */ \
     /* no save puts a damaged file in place of the last good copy                                */ \
     X(QStringList, cl_ganze_dateien, {})                                                           \
+    /* data files read this run without a closing record (a set from before the record, or from */ \
+    /* another program): whether they are whole cannot be known. The first save keeps a copy of  */ \
+    /* each and of its ".bak" as found ("<name>.vor-<time>") before writing over them            */ \
+    X(QStringList, cl_dateien_ohne_abschluss, {})                                                  \
     /* text of a data file read whole whose writer is not plugged in, by path: written back     */ \
     /* with every save, so all files of one save carry the same save id                         */ \
     X(texte_nach_pfad, m_texte_ohne_schreiber, {})                                                 \

@@ -12,8 +12,12 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QLocale>
 #include <QSaveFile>
 #include <QStandardPaths>
+#include <QStorageInfo>
+
+#include <algorithm>
 
 namespace Datei_ein_und_ausgabe {
 
@@ -87,26 +91,133 @@ void setze_schreibfehler_fuer_test(const QString& pfad_endung)
     schreibfehler_test_endung = pfad_endung;
 }
 
+void setze_freien_platz_fuer_test(qint64 bytes)
+{
+    freier_platz_test = bytes;
+}
+
+qint64 freier_platz(const QString& pfad)
+{
+    if (freier_platz_test >= 0)
+        return freier_platz_test;
+    // The disk of the nearest part of the path that exists: the file may not be there yet.
+    QFileInfo teil(pfad);
+    while (!teil.exists() && teil.absoluteFilePath() != teil.absolutePath())
+        teil = QFileInfo(teil.absolutePath());
+    const QStorageInfo platte(teil.absoluteFilePath());
+    if (!platte.isValid() || !platte.isReady())
+        return -1;
+    return platte.bytesAvailable();
+}
+
+QString groesse_text(qint64 bytes)
+{
+    const QLocale deutsch(QLocale::German, QLocale::Germany);
+    if (bytes < 1024)
+        return QStringLiteral("%1 Byte").arg(bytes);
+    if (bytes < 1024 * 1024)
+        return QStringLiteral("%1 kB").arg(deutsch.toString(double(bytes) / 1024.0, 'f', 1));
+    if (bytes < qint64(1024) * 1024 * 1024)
+        return QStringLiteral("%1 MB").arg(deutsch.toString(double(bytes) / (1024.0 * 1024.0), 'f', 1));
+    return QStringLiteral("%1 GB").arg(deutsch.toString(double(bytes) / (1024.0 * 1024.0 * 1024.0), 'f', 1));
+}
+
 QString schreib_fehler::meldungstext() const
 {
-    if (platte_voll)
-        return QStringLiteral("Der Datenträger ist voll: Die Datei \"%1\" konnte nicht gespeichert werden.").arg(datei);
+    if (platte_voll) {
+        QString text = QStringLiteral("Der Datenträger ist voll: Die Datei \"%1\" konnte nicht gespeichert werden.").arg(datei);
+        if (gebraucht >= 0)
+            text += u' ' + grund;
+        return text;
+    }
     return QStringLiteral("Die Datei \"%1\" konnte nicht gespeichert werden: %2").arg(datei, grund);
+}
+
+schreib_fehler platz_fehler(const QString& pfad, qint64 gebraucht, qint64 frei, const QString& wofuer)
+{
+    return {pfad,
+            QStringLiteral("Gebraucht werden %1 für %2, frei sind nur %3.")
+                .arg(groesse_text(gebraucht), wofuer, groesse_text(std::max<qint64>(frei, 0))),
+            true, gebraucht, frei};
 }
 
 namespace {
 
-bool melde_schreibfehler(schreib_fehler* fehler, const QString& pfad, const QFileDevice& datei)
+// Whether `gebraucht` bytes fit on the disk of `pfad`; a disk that cannot tell its free space is
+// tried, and the write itself then says what failed.
+bool platz_reicht(qint64 gebraucht, const QString& pfad, const QString& wofuer, schreib_fehler* fehler)
 {
-    if (fehler) {
-        fehler->datei = pfad;
-        fehler->platte_voll = datei.error() == QFileDevice::ResourceError;
-        fehler->grund = fehler->platte_voll ? QStringLiteral("Auf dem Datenträger ist kein Platz mehr.")
-                                            : datei.errorString();
-    }
+    const qint64 frei = freier_platz(pfad);
+    if (frei < 0 || gebraucht <= frei)
+        return true;
+    if (fehler)
+        *fehler = platz_fehler(pfad, gebraucht, frei, wofuer);
     return false;
 }
 
+const QString k_kein_platz = QStringLiteral("Auf dem Datenträger ist kein Platz mehr.");
+
+// `noch_offen`: bytes of the text the system did not take.
+bool melde_schreibfehler(schreib_fehler* fehler, const QString& pfad, const QFileDevice& datei, qint64 noch_offen = 0)
+{
+    if (!fehler)
+        return false;
+    fehler->datei = pfad;
+    // A write cut short is a full disk also when the system named no reason, if the rest has no room.
+    const qint64 frei = noch_offen > 0 ? freier_platz(pfad) : -1;
+    fehler->platte_voll = datei.error() == QFileDevice::ResourceError || (frei >= 0 && frei < noch_offen);
+    if (fehler->platte_voll)
+        fehler->grund = k_kein_platz;
+    else if (datei.error() == QFileDevice::NoError)
+        fehler->grund = QStringLiteral("Die Datei wurde nur zum Teil geschrieben.");
+    else
+        fehler->grund = datei.errorString();
+    return false;
+}
+
+// Hands the whole text to the file and empties the write buffer. The system may take only part of
+// a write without an error (a disk filling up, a size limit); the next try then gives the reason,
+// so a short write is continued until it is whole or refused.
+bool schreibe_ganz(QSaveFile& datei, const QByteArray& inhalt, qint64& noch_offen)
+{
+    qint64 geschrieben = 0;
+    while (geschrieben < inhalt.size()) {
+        const qint64 n = datei.write(inhalt.constData() + geschrieben, inhalt.size() - geschrieben);
+        if (n <= 0) {
+            noch_offen = inhalt.size() - geschrieben;
+            return false;
+        }
+        geschrieben += n;
+    }
+    // What waits in the buffer goes out now, where a failure can still be seen: committing
+    // would drop the error and put a cut-off file in place.
+    qint64 vorher = datei.bytesToWrite();
+    while (!datei.flush()) {
+        const qint64 jetzt = datei.bytesToWrite();
+        if (jetzt == 0 || jetzt >= vorher) {
+            noch_offen = jetzt;
+            return false;
+        }
+        vorher = jetzt;
+    }
+    return true;
+}
+
+}
+
+bool kopiere_datei(const QString& von, const QString& nach, schreib_fehler& fehler)
+{
+    QFile quelle(von);
+    if (!quelle.open(QIODevice::ReadOnly)) {
+        fehler = {von, QStringLiteral("Die Datei lässt sich nicht lesen: %1").arg(quelle.errorString()), false};
+        return false;
+    }
+    const QByteArray inhalt = quelle.readAll();
+    if (quelle.error() != QFileDevice::NoError) {
+        fehler = {von, QStringLiteral("Die Datei lässt sich nicht lesen: %1").arg(quelle.errorString()), false};
+        return false;
+    }
+    return schreibe_datei_atomar(inhalt, nach, false, &fehler);
 }
 
 bool schreibe_datei_atomar(const QByteArray& inhalt, const QString& pfad, bool mit_sicherung, schreib_fehler* fehler)
@@ -116,6 +227,12 @@ bool schreibe_datei_atomar(const QByteArray& inhalt, const QString& pfad, bool m
     const QFileInfo info(pfad);
     // Follow a link so that the file it points to is replaced, not the link.
     const QString ziel = info.isSymLink() && !info.symLinkTarget().isEmpty() ? info.symLinkTarget() : pfad;
+    const bool sicherung_anlegen = mit_sicherung && QFileInfo::exists(ziel);
+    // The new text and the copy of the old one lie beside the old file until the new one is in place.
+    if (!platz_reicht(inhalt.size() + (sicherung_anlegen ? QFileInfo(ziel).size() : 0), pfad,
+                      sicherung_anlegen ? QStringLiteral("die Datei und ihre Sicherungskopie") : QStringLiteral("die Datei"),
+                      fehler))
+        return false;
     QSaveFile datei(ziel);
     if (!datei.open(QIODevice::WriteOnly))
         return melde_schreibfehler(fehler, pfad, datei);
@@ -124,25 +241,23 @@ bool schreibe_datei_atomar(const QByteArray& inhalt, const QString& pfad, bool m
         datei.write(inhalt.left(inhalt.size() / 2));
         datei.cancelWriting();
         if (fehler)
-            *fehler = {pfad, QStringLiteral("Auf dem Datenträger ist kein Platz mehr."), true};
+            *fehler = {pfad, k_kein_platz, true};
         return false;
     }
-    if (datei.write(inhalt) != inhalt.size()) {
-        melde_schreibfehler(fehler, pfad, datei);
+    qint64 noch_offen = 0;
+    if (!schreibe_ganz(datei, inhalt, noch_offen)) {
+        melde_schreibfehler(fehler, pfad, datei, noch_offen);
         datei.cancelWriting();
         return false;
     }
     // The previous version stays beside the new one, so one bad save never costs the data. The
-    // copy is made under a temporary name and renamed over the old copy: a kill in between
-    // still leaves a copy.
-    if (mit_sicherung && QFileInfo::exists(ziel)) {
+    // copy replaces the old copy only once it is whole: a kill in between still leaves a copy.
+    if (sicherung_anlegen) {
         const QString sicherung = ziel + QStringLiteral(".bak");
-        const QString temp = sicherung + QStringLiteral(".tmp-") + neue_speicher_kennung();
-        QString grund;
-        if (!QFile::copy(ziel, temp) || !ersetze_datei(temp, sicherung, grund)) {
-            QFile::remove(temp);
+        schreib_fehler kopie_fehler;
+        if (!kopiere_datei(ziel, sicherung, kopie_fehler)) {
             if (fehler)
-                *fehler = {sicherung, QStringLiteral("Die Sicherungskopie ließ sich nicht anlegen."), false};
+                *fehler = sicherungs_fehler(sicherung, kopie_fehler);
             datei.cancelWriting();
             return false;
         }
@@ -150,6 +265,15 @@ bool schreibe_datei_atomar(const QByteArray& inhalt, const QString& pfad, bool m
     if (!datei.commit())
         return melde_schreibfehler(fehler, pfad, datei);
     return true;
+}
+
+schreib_fehler sicherungs_fehler(const QString& sicherung, const schreib_fehler& kopie)
+{
+    schreib_fehler f = kopie;
+    f.datei = sicherung;
+    if (!f.platte_voll)
+        f.grund = QStringLiteral("Die Sicherungskopie ließ sich nicht anlegen: %1").arg(kopie.grund);
+    return f;
 }
 
 bool text_daten_sicher_speichern(const QString& text, const QString& pfad)

@@ -109,38 +109,115 @@ gerahmter_text rahmen_abnehmen(const QString& text)
     return g;
 }
 
+namespace {
+
+// Blocks a file of `bytes` takes on the disk (a file takes whole blocks; the exact size of a
+// block does not matter for a check with room to spare).
+qint64 auf_der_platte(qint64 bytes)
+{
+    constexpr qint64 block = 4096;
+    return (bytes + block - 1) / block * block;
+}
+
+// The files of `cl_dateien_ohne_abschluss` and their backups, each as "<name>.vor-<time>".
+// A file copied is taken off the list: its copy stays valid while the file is unchanged.
+bool behalte_dateien_ohne_abschluss(schreib_fehler& fehler)
+{
+    const QString endung = QStringLiteral(".vor-") + Uhr::jetzt_utc().toString(QStringLiteral("yyyyMMdd-HHmmss"));
+    while (!cl_dateien_ohne_abschluss.isEmpty()) {
+        const QString ziel = ziel_von(cl_dateien_ohne_abschluss.constFirst());
+        for (const QString& datei : {ziel, ziel + QStringLiteral(".bak")}) {
+            if (!QFileInfo(datei).isFile())
+                continue;
+            schreib_fehler kopie;
+            if (!kopiere_datei(datei, datei + endung, kopie)) {
+                fehler = sicherungs_fehler(datei + endung, kopie);
+                return false;
+            }
+        }
+        cl_dateien_ohne_abschluss.removeFirst();
+    }
+    return true;
+}
+
+}
+
 bool schreibe_dateisatz(const QList<satz_datei>& dateien, const QString& kennung, schreib_fehler& fehler)
 {
     const QString abschluss = k_abschluss_tag + QLatin1Char(':') + kennung;
     const QString endung = k_temp_endung + kennung;
+    QList<QByteArray> inhalte;
+    inhalte.reserve(dateien.size());
+    for (const satz_datei& d : dateien)
+        inhalte << (d.text.isEmpty() ? abschluss : d.text + k_crlf + abschluss).toUtf8();
+    // The backup copy is made only from a file this run read or wrote whole.
+    QList<bool> mit_sicherung;
+    for (const satz_datei& d : dateien)
+        mit_sicherung << (cl_ganze_dateien.contains(d.pfad) && QFileInfo(ziel_von(d.pfad)).isFile());
+
+    // Until the files are put in place the disk holds the old files and their copies beside the
+    // copies of files kept as found, the new files and the new backup copies: all of it must fit,
+    // or the save stops before it begins. The file named is the first, in the order of writing,
+    // that would find no room.
+    QList<std::pair<QString, qint64>> bedarf;
+    for (const QString& pfad : std::as_const(cl_dateien_ohne_abschluss)) {
+        for (const QString& datei : {ziel_von(pfad), ziel_von(pfad) + QStringLiteral(".bak")}) {
+            if (QFileInfo(datei).isFile())
+                bedarf.append({datei, auf_der_platte(QFileInfo(datei).size())});
+        }
+    }
+    for (qsizetype i = 0; i < dateien.size(); ++i)
+        bedarf.append({dateien.at(i).pfad, auf_der_platte(inhalte.at(i).size())});
+    for (qsizetype i = 0; i < dateien.size(); ++i) {
+        if (mit_sicherung.at(i))
+            bedarf.append({ziel_von(dateien.at(i).pfad) + QStringLiteral(".bak"),
+                           auf_der_platte(QFileInfo(ziel_von(dateien.at(i).pfad)).size())});
+    }
+    if (!dateien.isEmpty()) {
+        const qint64 frei = freier_platz(dateien.constFirst().pfad);
+        qint64 gebraucht = 0;
+        QString erste_ohne_platz;
+        for (const auto& [datei, bytes] : std::as_const(bedarf)) {
+            gebraucht += bytes;
+            if (frei >= 0 && gebraucht > frei && erste_ohne_platz.isEmpty())
+                erste_ohne_platz = datei;
+        }
+        if (!erste_ohne_platz.isEmpty()) {
+            fehler = platz_fehler(erste_ohne_platz, gebraucht, frei, QStringLiteral("die Dateien und ihre Sicherungskopien"));
+            return false;
+        }
+    }
+    if (!behalte_dateien_ohne_abschluss(fehler))
+        return false;
+
     // Temporary files first, paired with the name each replaces; nothing in place is touched
     // before all of them are written.
     QList<std::pair<QString, QString>> umbenennen;
     QStringList temporaere;
-    for (const satz_datei& d : dateien) {
-        const QString ziel = ziel_von(d.pfad);
+    for (qsizetype i = 0; i < dateien.size(); ++i) {
+        const QString ziel = ziel_von(dateien.at(i).pfad);
         const QString temp = ziel + endung;
-        const QString text = d.text.isEmpty() ? abschluss : d.text + k_crlf + abschluss;
-        if (!schreibe_datei_atomar(text.toUtf8(), temp, false, &fehler)) {
-            fehler.datei = d.pfad;
+        if (!schreibe_datei_atomar(inhalte.at(i), temp, false, &fehler)) {
+            fehler.datei = dateien.at(i).pfad;
             entferne_alle(temporaere);
             return false;
         }
         temporaere << temp;
         umbenennen.append({temp, ziel});
     }
-    // The backup copy is made only from a file this run read or wrote whole, under a temporary
-    // name and renamed over the old copy: a kill in between leaves the old copy.
+    // The backup copies are written under a temporary name and renamed over the old copies: a
+    // kill in between leaves the old copy.
     QList<std::pair<QString, QString>> sicherungen;
-    for (const satz_datei& d : dateien) {
-        const QString ziel = ziel_von(d.pfad);
-        if (!cl_ganze_dateien.contains(d.pfad) || !QFileInfo(ziel).isFile())
+    for (qsizetype i = 0; i < dateien.size(); ++i) {
+        if (!mit_sicherung.at(i))
             continue;
+        const QString ziel = ziel_von(dateien.at(i).pfad);
         const QString bak = ziel + QStringLiteral(".bak");
         const QString temp = bak + endung;
         QFile::remove(temp);
-        if (!QFile::copy(ziel, temp)) {
-            fehler = {d.pfad, QStringLiteral("Die Sicherungskopie ließ sich nicht anlegen."), false};
+        schreib_fehler kopie;
+        if (!kopiere_datei(ziel, temp, kopie)) {
+            fehler = sicherungs_fehler(bak, kopie);
             entferne_alle(temporaere);
             return false;
         }

@@ -164,7 +164,9 @@ QString fehlt_neben(const QString& fehlt, const QString& vorhanden)
 
 // Whether the files form one whole save: each readable, the two main files present and not
 // empty, and every file ending in the closing record of the same save. A set in which no file
-// has a closing record was written before the record existed and is taken as it stands.
+// has a closing record was written before the record existed (or by another program) and is
+// taken as it stands; whether it is whole cannot be told, so its files never become the backup
+// copies and the first save keeps them as found.
 lade_ergebnis pruefe_satz(const datei_satz& s)
 {
     using art = daten_text::art;
@@ -223,21 +225,19 @@ QString sicherung_von(const QString& pfad)
     return pfad + QStringLiteral(".bak");
 }
 
-// Puts every data file's backup copy in its place (copied under a temporary name, renamed over
-// the file). False when a copy could not be put in place.
+// Puts every data file's backup copy in its place (written whole before it replaces the file).
+// False when a copy could not be put in place.
 bool sicherungen_zurueckholen()
 {
     bool alles_gut = true;
-    const QString endung = QStringLiteral(".tmp-") + neue_speicher_kennung();
     for (const QString& pfad : satz_pfade()) {
         const QString bak = sicherung_von(pfad);
         if (pfad.isEmpty() || !QFileInfo(bak).isFile())
             continue;
-        QString grund;
-        if (!QFile::copy(bak, pfad + endung) || !ersetze_datei(pfad + endung, pfad, grund)) {
-            QFile::remove(pfad + endung);
+        schreib_fehler fehler;
+        if (!kopiere_datei(bak, pfad, fehler)) {
             Grund_funktionen::melde_fehler(korvane_store(), QStringLiteral("Sicherungskopie nicht geladen"),
-                                           grund.isEmpty() ? bak : bak + QStringLiteral(": ") + grund);
+                                           fehler.meldungstext());
             alles_gut = false;
         }
     }
@@ -385,7 +385,9 @@ void lade_erste_brauchbare(daten_datei art, const QStringList& pfade)
 }
 
 // After a whole load: the files may become backup copies, and the text of a file whose writer
-// is not registered is kept so that every save writes it back with the others.
+// is not registered is kept so that every save writes it back with the others. A file without a
+// closing record may have been cut off unseen: it never becomes the backup, and the first save
+// keeps it as found.
 void satz_ganz_geladen(const datei_satz& s)
 {
     const QHash<QString, bool> hat_schreiber = {{daten_pfad, true},
@@ -395,8 +397,9 @@ void satz_ganz_geladen(const datei_satz& s)
     for (const auto& [pfad, d] : s.alle()) {
         if (d->zustand != daten_text::art::gelesen || pfad.isEmpty())
             continue;
-        if (!cl_ganze_dateien.contains(pfad))
-            cl_ganze_dateien << pfad;
+        QStringList& liste = d->kennung.isEmpty() ? cl_dateien_ohne_abschluss : cl_ganze_dateien;
+        if (!liste.contains(pfad))
+            liste << pfad;
         if (!hat_schreiber.value(pfad))
             m_texte_ohne_schreiber.insert(pfad, d->text);
     }
@@ -525,7 +528,10 @@ lade_ergebnis lade_alle_daten()
             throw daten_lesefehler(ergebnis.grund, 0, ergebnis.datei);
         const daten_text& sterne = satz.sterne;
         const daten_text& daten = satz.daten;
-        if (sterne.text.left(3).compare(QStringLiteral("FNI"), Qt::CaseInsensitive) == 0) {
+        // Once only: a second time after the conversion's save would mark the files it wrote
+        // as the ones found.
+        const bool altes_format = sterne.text.left(3).compare(QStringLiteral("FNI"), Qt::CaseInsensitive) == 0;
+        if (altes_format) {
             Grund_funktionen::zeige_status(QStringLiteral("Lade Daten im alten Datenformat"));
             // The conversion saves at once: files without a writer go back as they were read.
             satz_ganz_geladen(satz);
@@ -550,7 +556,8 @@ lade_ergebnis lade_alle_daten()
             flag_routen_geladen = true;
         }
         lade_moment_melden(lade_moment::routen_geladen);
-        satz_ganz_geladen(satz);
+        if (!altes_format)
+            satz_ganz_geladen(satz);
     } catch (const daten_lesefehler& f) {
         // What was read is incomplete: only a fresh start, chosen by the user, may write.
         ergebnis = unlesbar(f.datei(), f.grund());

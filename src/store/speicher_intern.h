@@ -50,21 +50,40 @@ struct schreib_fehler {
     QString datei;
     QString grund;
     bool platte_voll = false;
+    // A full disk seen before writing: the bytes the write needed and those free (else -1); the
+    // reason then names both.
+    qint64 gebraucht = -1;
+    qint64 frei = -1;
     // "Der Datenträger ist voll …" or "Die Datei … konnte nicht geschrieben werden: …".
     QString meldungstext() const;
 };
 
 // Writes `inhalt` through a temporary file that replaces `pfad` only once complete; with
-// `mit_sicherung` the previous version is kept as "<pfad>.bak" (copied under a temporary name
-// and renamed, so a kill never leaves no copy at all). False when nothing was replaced; then
-// `fehler`, when given, says why.
+// `mit_sicherung` the previous version is kept as "<pfad>.bak" (written whole before it replaces
+// the old copy, so a kill never leaves no copy at all). Checks the free space first. False when
+// nothing was replaced; then `fehler`, when given, says why.
 bool schreibe_datei_atomar(const QByteArray& inhalt, const QString& pfad, bool mit_sicherung,
                            schreib_fehler* fehler = nullptr);
+// Copies the file `von` to `nach` by the same atomic write: no half copy is left, and a failure
+// says why.
+bool kopiere_datei(const QString& von, const QString& nach, schreib_fehler& fehler);
+// The failure of the copy that was to become `sicherung` (a backup), as the save reports it.
+schreib_fehler sicherungs_fehler(const QString& sicherung, const schreib_fehler& kopie);
 // Renames `von` over `nach` in one step (an existing `nach` is replaced, never deleted first).
 bool ersetze_datei(const QString& von, const QString& nach, QString& grund);
-// Test aid: every write to a path ending in `pfad_endung` fails half-way as on a full disk
+// Bytes free for this user on the disk that holds `pfad` (which need not exist yet); negative
+// when the disk cannot tell.
+qint64 freier_platz(const QString& pfad);
+// A full disk found before writing `pfad`: `gebraucht` bytes (`wofuer`: what they are for,
+// "die Datei") against `frei`.
+schreib_fehler platz_fehler(const QString& pfad, qint64 gebraucht, qint64 frei, const QString& wofuer);
+// "512 Byte", "3,4 kB", "1,2 MB".
+QString groesse_text(qint64 bytes);
+// Test aid: every write to a path holding `pfad_endung` fails half-way as on a full disk
 // (empty: none).
 void setze_schreibfehler_fuer_test(const QString& pfad_endung);
+// Test aid: the free space every disk reports, in bytes (negative: the disk's own).
+void setze_freien_platz_fuer_test(qint64 bytes);
 
 // ---- the frame of the data files ----
 // Every data file ends in a closing record "ABS:<save id>". A file without it was cut off (or
@@ -90,7 +109,9 @@ struct satz_datei {
 };
 // Writes every file of one save under a temporary name, each ending in the closing record of
 // `kennung`, and puts them in place only once all are written; the ".bak" of a file is renewed
-// (under a temporary name first) only from a file of `cl_ganze_dateien`. False with `fehler`
+// (under a temporary name first) only from a file of `cl_ganze_dateien`, and the files of
+// `cl_dateien_ohne_abschluss` are first kept as found ("<name>.vor-<time>", their ".bak" too).
+// Nothing is written when the free space is less than all of this needs. False with `fehler`
 // filled when a file could not be written; the files in place then stay as they were.
 bool schreibe_dateisatz(const QList<satz_datei>& dateien, const QString& kennung, schreib_fehler& fehler);
 // Removes what a save killed half-way left beside the files at `pfade`.

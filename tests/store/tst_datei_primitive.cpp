@@ -11,6 +11,10 @@
 #ifdef Q_OS_UNIX
 #include <unistd.h>
 #endif
+#ifdef Q_OS_LINUX
+#include <csignal>
+#include <sys/resource.h>
+#endif
 
 using namespace korvane_test;
 namespace dea = Datei_ein_und_ausgabe;
@@ -117,6 +121,82 @@ private slots:
                              QStringLiteral("\" konnte nicht gespeichert werden.")});
         // No temporary file is left behind.
         QCOMPARE(QDir(o.pfad()).entryList(QDir::Files), QStringList{QStringLiteral("VYK_Daten.txt")});
+    }
+
+    // A file that cannot grow past a limit stands in for a disk that fills up during the write:
+    // the system takes part of the text, then refuses the rest. Small texts wait in the write
+    // buffer and fail only when it is emptied; large ones are cut short at once.
+    void kurzes_schreiben_behaelt_die_alte_datei_data()
+    {
+        QTest::addColumn<int>("groesse");
+        QTest::newRow("im Puffer") << 14000;
+        QTest::newRow("direkt geschrieben") << 30000;
+    }
+    void kurzes_schreiben_behaelt_die_alte_datei()
+    {
+#ifndef Q_OS_LINUX
+        QSKIP("needs a file size limit");
+#else
+        QFETCH(int, groesse);
+        TestOrdner o;
+        const QString pfad = o.schreibe(QStringLiteral("VYK_Daten.txt"), "alt");
+        dea::schreib_fehler fehler;
+        bool geschrieben = true;
+        {
+            const auto alter_signal = std::signal(SIGXFSZ, SIG_IGN);
+            rlimit alte_grenze{};
+            QVERIFY(::getrlimit(RLIMIT_FSIZE, &alte_grenze) == 0);
+            rlimit grenze = alte_grenze;
+            grenze.rlim_cur = 12288;
+            QVERIFY(::setrlimit(RLIMIT_FSIZE, &grenze) == 0);
+            geschrieben = dea::schreibe_datei_atomar(QByteArray(groesse, 'x'), pfad, false, &fehler);
+            ::setrlimit(RLIMIT_FSIZE, &alte_grenze);
+            std::signal(SIGXFSZ, alter_signal);
+        }
+        QVERIFY(!geschrieben);
+        QCOMPARE(o.lies(QStringLiteral("VYK_Daten.txt")), QByteArray("alt"));
+        QCOMPARE(fehler.datei, pfad);
+        // The reason the system gave, not a write that merely came up short.
+        QVERIFY2(!fehler.grund.isEmpty() && !fehler.grund.contains(QStringLiteral("Unknown error")),
+                 qPrintable(fehler.grund));
+        QCOMPARE(QDir(o.pfad()).entryList(QDir::Files), QStringList{QStringLiteral("VYK_Daten.txt")});
+#endif
+    }
+
+    // A single file and its backup copy must fit beside the old file before anything is written.
+    void zu_wenig_platz_fuer_datei_und_sicherung_data()
+    {
+        QTest::addColumn<qint64>("frei");
+        QTest::addColumn<QString>("meldung"); // empty: written
+        QTest::newRow("kein Byte") << qint64(0)
+                                   << "Gebraucht werden 1,2 kB für die Datei und ihre Sicherungskopie, frei sind nur 0 Byte.";
+        QTest::newRow("nur fuer die Datei") << qint64(1000)
+                                            << "Gebraucht werden 1,2 kB für die Datei und ihre Sicherungskopie, frei "
+                                               "sind nur 1000 Byte.";
+        QTest::newRow("genug") << qint64(1200) << QString();
+    }
+    void zu_wenig_platz_fuer_datei_und_sicherung()
+    {
+        QFETCH(qint64, frei);
+        QFETCH(QString, meldung);
+        AufzeichnendeDienste fake;
+        QSignalSpy fehlerzeile(&aenderungs_meldungen::spiel_zustand(), &spiel_zustand_meldungen::fehler_zeile);
+        TestOrdner o;
+        const QByteArray alt(200, 'a');
+        const QString pfad = o.schreibe(QStringLiteral("t.txt"), alt);
+        dea::setze_freien_platz_fuer_test(frei);
+        dea::text_daten_speichern(QString(1000, QLatin1Char('n')), pfad);
+        dea::setze_freien_platz_fuer_test(-1);
+        if (meldung.isEmpty()) {
+            QCOMPARE(o.lies(QStringLiteral("t.txt")), QByteArray(1000, 'n'));
+            QCOMPARE(o.lies(QStringLiteral("t.txt.bak")), alt);
+            return;
+        }
+        QCOMPARE(fake.texte(QStringLiteral("meldung")),
+                 QStringList{QStringLiteral("Der Datenträger ist voll: Die Datei \"") + pfad +
+                             QStringLiteral("\" konnte nicht gespeichert werden. ") + meldung});
+        QCOMPARE(QDir(o.pfad()).entryList(QDir::Files), QStringList{QStringLiteral("t.txt")});
+        QCOMPARE(o.lies(QStringLiteral("t.txt")), alt);
     }
 
     void schreibgeschuetzter_ordner_behaelt_die_datei()

@@ -268,10 +268,14 @@ private slots:
         QCOMPARE(o.lies(QStringLiteral("VYK_Daten.txt")), alt);
         QVERIFY(fake.texte(QStringLiteral("frage_ja_nein")).value(0).startsWith(QStringLiteral("Der Datenträger ist voll")));
 
-        // The next save goes through and keeps the previous version beside it.
+        // The next save goes through and keeps the previous version beside it; the file has no
+        // closing record, so it is kept as found rather than as the backup.
         dea::speichere_alle_daten_neu();
         QVERIFY(o.lies(QStringLiteral("VYK_Daten.txt")).contains("FNT:12"));
-        QCOMPARE(o.lies(QStringLiteral("VYK_Daten.txt.bak")), alt);
+        const QStringList kopien = QDir(o.pfad()).entryList({QStringLiteral("VYK_Daten.txt.vor-*")}, QDir::Files);
+        QCOMPARE(kopien.size(), 1);
+        QCOMPARE(o.lies(kopien.first()), alt);
+        QVERIFY(!QFileInfo::exists(o.datei(QStringLiteral("VYK_Daten.txt.bak"))));
     }
 
     void speichern_nur_wenn_scharf()
@@ -376,6 +380,29 @@ private slots:
         QVERIFY(daten.startsWith("VRS:157\r\n"));
         // The old commander and the main file's records are kept in the new file.
         QVERIFY(daten.contains("\r\nCDR:1\tAlter Cmdr\r\nFLS:Journal.log\t1"));
+    }
+
+    // The old format has no closing records: the conversion keeps the files as found, once, and
+    // makes no backup copy from them.
+    void altes_format_wird_einmal_aufbewahrt()
+    {
+        TestUhr uhr(QStringLiteral("2025-03-08 10:00:00"));
+        TestOrdner o;
+        o.schreibe(QStringLiteral("Korvane.inf"), "FLG:0\t1");
+        o.schreibe(QStringLiteral("VYK_Sternensysteme.txt"), "FNI:alt");
+        o.schreibe(QStringLiteral("VYK_Daten.txt"), "VRS:157\r\nFNT:9");
+        sauberer_start(o);
+        QVERIFY(!dea::checke_dateien());
+        dea::lade_alle_daten();
+        QCOMPARE(o.lies(QStringLiteral("VYK_Daten.txt.vor-20250308-100000")), QByteArray("VRS:157\r\nFNT:9"));
+        QCOMPARE(o.lies(QStringLiteral("VYK_Sternensysteme.txt.vor-20250308-100000")), QByteArray("FNI:alt"));
+        QVERIFY(!QFileInfo::exists(o.datei(QStringLiteral("VYK_Daten.txt.bak"))));
+
+        uhr.weiter(60);
+        zvf::flag_alle_daten_speichern = true;
+        QVERIFY(dea::speichere_alle_daten_neu());
+        QCOMPARE(dateien_in(o).filter(QStringLiteral(".vor-")).size(), 2);
+        QVERIFY(QFileInfo::exists(o.datei(QStringLiteral("VYK_Daten.txt.bak"))));
     }
 
     void altes_format_bleibt_wenn_nichts_sicher_ist()

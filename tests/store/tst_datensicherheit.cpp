@@ -36,6 +36,10 @@ void guter_satz(const TestOrdner& o)
         zvf::flag_alle_daten_speichern = true;
         QVERIFY(dea::speichere_alle_daten_neu());
     }
+    // The files were written without closing records, so the first save kept them as found; a
+    // whole save leaves no such copies.
+    for (const QString& kopie : QDir(o.pfad()).entryList({QStringLiteral("*.vor-*")}, QDir::Files))
+        QVERIFY(QFile::remove(o.datei(kopie)));
 }
 
 // The main data file's text without its closing record; what a start reads of it.
@@ -160,6 +164,29 @@ private slots:
         QCOMPARE(dea::cl_unbekannte_zeilen.size(), 5);
     }
 
+    // A backup copy that cannot be put back is named on the error line with the reason, and the
+    // damaged file stays for the user's next choice.
+    void sicherung_laesst_sich_nicht_zurueckholen()
+    {
+        TestOrdner o;
+        guter_satz(o);
+        const QByteArray gut = o.lies(k_daten_datei);
+        o.schreibe(k_daten_datei, gut.left(gut.size() / 2));
+        AufzeichnendeDienste fake;
+        QSignalSpy fehlerzeile(&aenderungs_meldungen::spiel_zustand(), &spiel_zustand_meldungen::fehler_zeile);
+        sauberer_start(o);
+        fake.antworte(QStringLiteral("frage_ja_nein"), true);  // load the backup
+        fake.antworte(QStringLiteral("frage_ja_nein"), false); // do not start anew
+        dea::setze_schreibfehler_fuer_test(k_daten_datei);
+        const dea::lade_ergebnis e = dea::pruefe_dateien();
+        dea::setze_schreibfehler_fuer_test(QString());
+        QCOMPARE(e.ergebnis, dea::lade_ergebnis::art::unlesbar);
+        const QStringList zeilen = texte(fehlerzeile).filter(QStringLiteral("Sicherungskopie nicht geladen"));
+        QCOMPARE(zeilen.size(), 1);
+        QVERIFY2(zeilen.first().contains(QStringLiteral("Der Datenträger ist voll")), qPrintable(zeilen.first()));
+        QCOMPARE(o.lies(k_daten_datei), gut.left(gut.size() / 2));
+    }
+
     void unterbrochenes_speichern_und_gemischter_satz()
     {
         TestOrdner o;
@@ -226,6 +253,112 @@ private slots:
         // Room made, the same run saves.
         QVERIFY(dea::speichere_alle_daten_neu());
         QVERIFY(inhalt(o, k_daten_datei).contains(QStringLiteral("FNT:12")));
+    }
+
+    // A set written before the closing record existed (or by another program) cannot show that a
+    // file is whole: a cut main file loads as it is. The first save keeps each file and its backup
+    // as found, and makes no backup from them; later saves rotate the backup from their own files.
+    void satz_ohne_abschluss_wird_nicht_zur_sicherung()
+    {
+        TestUhr uhr(QStringLiteral("2025-03-08 10:00:00"));
+        TestOrdner o;
+        const QByteArray ganz = QByteArray(k_daten).replace("\tMission", "\tMission\r\nMSN:4712\tMission");
+        const QByteArray abgeschnitten = ganz.left(ganz.indexOf("ZZZ:"));
+        o.schreibe(k_daten_datei, abgeschnitten);
+        o.schreibe(k_daten_datei + QStringLiteral(".bak"), ganz);
+        o.schreibe(k_sterne_datei, "SYS:alt");
+        o.schreibe(k_sterne_datei + QStringLiteral(".bak"), "SYS:alt");
+
+        AufzeichnendeDienste fake;
+        sauberer_start(o);
+        QCOMPARE(dea::pruefe_dateien().ergebnis, dea::lade_ergebnis::art::ok);
+        QCOMPARE(dea::lade_alle_daten().ergebnis, dea::lade_ergebnis::art::ok);
+        zvf::flag_alle_daten_speichern = true;
+        QVERIFY(dea::speichere_alle_daten_neu());
+        QCOMPARE(fake.anzahl(QStringLiteral("frage_ja_nein")), 0);
+        const QString stempel = QStringLiteral(".vor-20250308-100000");
+        QCOMPARE(o.lies(k_daten_datei + QStringLiteral(".bak")), ganz);
+        QCOMPARE(o.lies(k_daten_datei + stempel), abgeschnitten);
+        QCOMPARE(o.lies(k_daten_datei + QStringLiteral(".bak") + stempel), ganz);
+        QCOMPARE(o.lies(k_sterne_datei + stempel), QByteArray("SYS:alt"));
+        QVERIFY(!inhalt(o, k_daten_datei).isEmpty());
+
+        // The set now ends in closing records: the next save takes its backup from it and keeps no
+        // further copies.
+        uhr.weiter(60);
+        const QByteArray erster = o.lies(k_daten_datei);
+        QVERIFY(dea::speichere_alle_daten_neu());
+        QCOMPARE(o.lies(k_daten_datei + QStringLiteral(".bak")), erster);
+        QCOMPARE(o.lies(k_daten_datei + QStringLiteral(".bak") + stempel), ganz);
+        QCOMPARE(dateien_in(o).filter(QStringLiteral(".vor-")).size(), 4);
+    }
+
+    // A backup copy that cannot be made stops the save before anything is replaced, and the
+    // message says which copy failed and why.
+    void sicherungskopie_scheitert_mit_grund()
+    {
+        TestOrdner o;
+        guter_satz(o);
+        const QByteArray daten = o.lies(k_daten_datei);
+        const QByteArray sicherung = o.lies(k_daten_datei + QStringLiteral(".bak"));
+        AufzeichnendeDienste fake;
+        QSignalSpy fehlerzeile(&aenderungs_meldungen::spiel_zustand(), &spiel_zustand_meldungen::fehler_zeile);
+        zvf::k_font_size = 12;
+        dea::setze_schreibfehler_fuer_test(k_daten_datei + QStringLiteral(".bak"));
+        fake.antworte(QStringLiteral("frage_ja_nein"), false);
+        QVERIFY(!dea::speichere_alle_daten_neu());
+        dea::setze_schreibfehler_fuer_test(QString());
+        const QStringList fragen = fake.texte(QStringLiteral("frage_ja_nein"));
+        QCOMPARE(fragen.size(), 1);
+        QVERIFY2(fragen.at(0).contains(k_daten_datei + QStringLiteral(".bak")) &&
+                     fragen.at(0).startsWith(QStringLiteral("Der Datenträger ist voll")),
+                 qPrintable(fragen.at(0)));
+        QCOMPARE(o.lies(k_daten_datei), daten);
+        QCOMPARE(o.lies(k_daten_datei + QStringLiteral(".bak")), sicherung);
+        QCOMPARE(dateien_in(o).size(), 6);
+    }
+
+    // The free space is checked against everything the save puts on the disk before it writes:
+    // the new files and the backup copies, a block each. The message names the first file in the
+    // order of writing that finds no room, and what was needed and free.
+    void zu_wenig_platz_wird_vorher_gemeldet_data()
+    {
+        QTest::addColumn<qint64>("frei");
+        QTest::addColumn<QString>("genannt"); // empty: the save goes through
+        QTest::newRow("nichts frei") << qint64(0) << k_sterne_datei;
+        QTest::newRow("einige Kilobyte") << qint64(5000) << k_daten_datei;
+        QTest::newRow("nicht fuer die Sicherungen") << qint64(16384) << k_daten_datei + QStringLiteral(".bak");
+        QTest::newRow("genug") << qint64(24576) << QString();
+    }
+    void zu_wenig_platz_wird_vorher_gemeldet()
+    {
+        QFETCH(qint64, frei);
+        QFETCH(QString, genannt);
+        TestOrdner o;
+        guter_satz(o);
+        const QStringList vorher = dateien_in(o);
+        const QByteArray daten = o.lies(k_daten_datei);
+        AufzeichnendeDienste fake;
+        zvf::k_font_size = 12;
+        dea::setze_freien_platz_fuer_test(frei);
+        fake.antworte(QStringLiteral("frage_ja_nein"), false);
+        const bool gespeichert = dea::speichere_alle_daten_neu();
+        dea::setze_freien_platz_fuer_test(-1);
+        if (genannt.isEmpty()) {
+            QVERIFY(gespeichert);
+            QVERIFY(inhalt(o, k_daten_datei).contains(QStringLiteral("FNT:12")));
+            return;
+        }
+        QVERIFY(!gespeichert);
+        const QStringList fragen = fake.texte(QStringLiteral("frage_ja_nein"));
+        QCOMPARE(fragen.size(), 1);
+        const QString erwartet = QStringLiteral("Der Datenträger ist voll: Die Datei \"%1\" konnte nicht gespeichert "
+                                                "werden. Gebraucht werden 24,0 kB für die Dateien und ihre "
+                                                "Sicherungskopien, frei sind nur %2.")
+                                     .arg(o.datei(genannt), dea::groesse_text(frei));
+        QVERIFY2(fragen.at(0).startsWith(erwartet), qPrintable(fragen.at(0)));
+        QCOMPARE(dateien_in(o), vorher);
+        QCOMPARE(o.lies(k_daten_datei), daten);
     }
 
     // A data folder that cannot be made is named with the reason, before any file is tried; the
