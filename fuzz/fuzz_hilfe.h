@@ -174,12 +174,19 @@ inline void gleich_oder_abbruch(const char* was, const QString& erst_ganz, const
     qsizetype i = 0;
     while (i < erst.size() && i < dann.size() && erst.at(i) == dann.at(i))
         ++i;
-    const qsizetype von = qMax<qsizetype>(0, i - 80);
+    // The line each text has where they part, cut to a readable length around the place.
+    const auto zeile_um = [i](const QString& t) {
+        const qsizetype anfang = t.lastIndexOf(QLatin1Char('\n'), qMax<qsizetype>(0, i - 1)) + 1;
+        qsizetype ende = t.indexOf(QLatin1Char('\n'), i);
+        if (ende < 0)
+            ende = t.size();
+        const qsizetype von = qMax(anfang, i - 200);
+        return t.mid(von, qMin<qsizetype>(ende - von, 400));
+    };
     std::fprintf(stderr,
                  "\n==== Rundreise %s: zweites Schreiben weicht ab bei Zeichen %lld\n"
-                 "---- erstes Schreiben (ab %lld):\n%s\n---- zweites Schreiben (ab %lld):\n%s\n====\n",
-                 was, static_cast<long long>(i), static_cast<long long>(von),
-                 qPrintable(erst.mid(von, 400)), static_cast<long long>(von), qPrintable(dann.mid(von, 400)));
+                 "---- erstes Schreiben:\n%s\n---- zweites Schreiben:\n%s\n====\n",
+                 was, static_cast<long long>(i), qPrintable(zeile_um(erst)), qPrintable(zeile_um(dann)));
     std::abort();
 }
 
