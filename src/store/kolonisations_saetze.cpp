@@ -99,6 +99,11 @@ std::shared_ptr<ed_aktive_kolonisierungen> import_kolonisationsdaten(const QStri
             QString waren = wert;
             waren_schluessel_berichtigen(waren);
             p->e_waren = waren.isEmpty() ? QStringList() : waren.split(QLatin1Char(';'));
+            // Every entry needs its amount: the writer drops the goods delivered in full by it,
+            // and a record it cannot read is better refused here (and kept as it stands) than
+            // stopping the save.
+            for (const QString& e : std::as_const(p->e_waren))
+                menge(e);
         }
     }
     return p;

@@ -431,6 +431,7 @@ private slots:
         QTest::newRow("Gruppe") << QStringLiteral("CKC:0\tTYP:KGB\tGVL:viel\r\nKUC:TME:1\tVAL:5")
                                 << QStringLiteral("CKC") << 2;
         QTest::newRow("Projekt") << QStringLiteral("AKD:F1\t2:Sol") << QStringLiteral("AKD") << 1;
+        QTest::newRow("Projektware") << QStringLiteral("AKD:F1\t1:Sol\t6:steel:viel;gold:5") << QStringLiteral("AKD") << 1;
     }
     void unlesbarer_satz()
     {
