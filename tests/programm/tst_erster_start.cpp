@@ -1,5 +1,6 @@
 #include "programm/erster_start.h"
 
+#include "core/protokoll.h"
 #include "core/zentrale_variablen_festlegungen.h"
 #include "journal/journal_test_hilfe.h"
 #include "store/datei_ein_und_ausgabe.h"
@@ -190,6 +191,24 @@ private slots:
         QCOMPARE(zvf::flag_periodische_tick_auswertung, 0);
         QCOMPARE(schritte, (QStringList{"hauptfenster", "ticks", "neuaufbau:20151215"}));
         QCOMPARE(fake.anzahl(QStringLiteral("meldung")), 0);
+    }
+
+    // Until the data folder is chosen the log is in the configuration folder; from then on
+    // beside the data files.
+    void protokoll_zieht_in_den_datenordner()
+    {
+        TestOrdner ordner;
+        dea::e_user_folder = ordner.pfad() + QStringLiteral("Dokumente/Korvane");
+        QVERIFY(Protokoll::einrichten(ordner.pfad() + QStringLiteral("Einstellungen/Korvane")));
+        AufzeichnendeDienste fake;
+        es::uebernahme_schritte s;
+        s.haupt_fenster_zeigen = [] {};
+        s.lade_ticks = [](const std::function<void()>&) {};
+        s.neuaufbau_starten = [] {};
+        QVERIFY(es::eingaben_uebernehmen({true, QStringLiteral("20151215")}, s));
+        const QString pfad = Protokoll::datei_pfad();
+        Protokoll::beenden();
+        QCOMPARE(pfad, dea::e_user_folder + QStringLiteral("/Korvane.log"));
     }
 };
 
