@@ -14,6 +14,7 @@
 #include "ui/app/fenster_zugang.h"
 #include "ui/app/main_menu_bar.h"
 #include "ui/app/qt_plattform_dienste.h"
+#include "ui/app/uebersetzungen.h"
 
 #include <QFileInfo>
 #include <QPalette>
@@ -42,6 +43,7 @@ Korvane::Korvane(int& argc, char** argv) : QApplication(argc, argv)
 {
     setApplicationName(QStringLiteral("Korvane"));
     setApplicationVersion(QStringLiteral(KORVANE_VERSION));
+    uebersetzungen::lade_qt_uebersetzungen(*this);
 }
 
 Korvane::~Korvane()
