@@ -11,7 +11,8 @@ MODUS=${1:-start}
 JOBS=$(nproc 2>/dev/null || echo 2)
 
 PAKETE=(cmake ninja-build g++ ccache pkg-config procps
-        qt6-base-dev qt6-webengine-dev qt6-speech-dev qt6-multimedia-dev libqt6sql6-sqlite)
+        qt6-base-dev qt6-webengine-dev qt6-speech-dev qt6-multimedia-dev libqt6sql6-sqlite
+        qt6-translations-l10n)
 
 installiere_fehlende() {
     local fehlend=()

@@ -253,10 +253,7 @@ void event_redeem_voucher(const ereignis& e)
     Grund_funktionen::datiere_kgb_cB_uc_auf();
     Grund_funktionen::stelle_tick_ergebnisse_dar_fuer(Grund_funktionen::w_akt_bgs_tick_index, false);
     if (!a.meldung.isEmpty()) {
-        Grund_funktionen::fehler_anzeige(a.meldung);
-        qCWarning(korvane_bgs).noquote()
-            << a.meldung
-            << Protokoll::ort_text(e.datei, e.zeilen_index, e.zeile);
+        Grund_funktionen::melde_fehler(korvane_bgs(), a.meldung, {}, Protokoll::ort_text(e.datei, e.zeilen_index, e.zeile));
     }
 }
 

@@ -97,7 +97,13 @@ void hilfe_pfade() { hilfe_pfade_in(e_programm_pfad); }
 
 namespace Grund_funktionen {
 
-void fehler_anzeige(const QString& text) { emit aenderungs_meldungen::spiel_zustand().fehler_zeile(text); }
+void fehler_anzeige(const QString& text)
+{
+    // The error line clears itself after a while; the log keeps what it said.
+    if (!text.trimmed().isEmpty())
+        qCWarning(korvane_programm).noquote() << text.trimmed();
+    emit aenderungs_meldungen::spiel_zustand().fehler_zeile(text);
+}
 
 void zeige_hilfe(qint64 index)
 {

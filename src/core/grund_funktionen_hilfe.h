@@ -12,8 +12,9 @@
 
 namespace Grund_funktionen {
 
-// Shows `text` in the main window's error line (and restarts the timer that clears it). While no
-// main window exists the text is dropped; no window is opened for it.
+// Shows `text` in the main window's error line (and restarts the timer that clears it), and
+// writes it to the log as a warning. While no main window exists the text is dropped from the
+// screen; no window is opened for it.
 void fehler_anzeige(const QString& text);
 
 // Opens help page `index` (one of the k_w_hilfe_index_ constants; 0 is the help folder itself)

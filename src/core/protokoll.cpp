@@ -1,5 +1,6 @@
 #include "core/protokoll.h"
 
+#include "core/aenderungs_meldungen.h"
 #include "core/basiczusatzfunktionen.h"
 #include "core/grund_funktionen_hilfe.h"
 
@@ -52,13 +53,28 @@ public:
         if (!QDir().mkpath(ordner))
             return false;
         m_datei.setFileName(QDir(ordner).filePath(QString::fromLatin1(k_datei_name)));
-        return m_datei.open(QIODevice::WriteOnly | QIODevice::Append);
+        if (!m_datei.open(QIODevice::WriteOnly | QIODevice::Append))
+            return false;
+        m_halten = false;
+        const QList<QByteArray> gehalten = std::exchange(m_gehalten, {});
+        for (const QByteArray& zeile : gehalten)
+            schreibe_gesperrt(zeile);
+        return true;
+    }
+
+    void halten()
+    {
+        QMutexLocker sperre(&m_sperre);
+        if (!m_datei.isOpen())
+            m_halten = true;
     }
 
     void schliessen()
     {
         QMutexLocker sperre(&m_sperre);
         m_datei.close();
+        m_halten = false;
+        m_gehalten.clear();
     }
 
     QString pfad()
@@ -70,6 +86,22 @@ public:
     void schreibe(const QByteArray& zeile)
     {
         QMutexLocker sperre(&m_sperre);
+        if (!m_datei.isOpen() && m_halten) {
+            if (m_gehalten.size() >= k_max_vorgemerkt)
+                m_gehalten.removeFirst();
+            m_gehalten.append(zeile);
+            return;
+        }
+        schreibe_gesperrt(zeile);
+    }
+
+    QtMessageHandler vorher = nullptr;
+    bool eingerichtet = false;
+
+private:
+    // Lock held.
+    void schreibe_gesperrt(const QByteArray& zeile)
+    {
         if (!m_datei.isOpen())
             return;
         if (m_datei.size() > 0 && m_datei.size() + zeile.size() > m_max_groesse)
@@ -81,10 +113,6 @@ public:
         m_datei.flush();
     }
 
-    QtMessageHandler vorher = nullptr;
-    bool eingerichtet = false;
-
-private:
     // Lock held. The oldest copy goes, each other moves one number up, the file becomes ".1".
     void rotieren()
     {
@@ -102,6 +130,9 @@ private:
 
     QMutex m_sperre;
     QFile m_datei;
+    // Lines logged before the log's folder is known, while `m_halten` is set.
+    bool m_halten = false;
+    QList<QByteArray> m_gehalten;
     qint64 m_max_groesse = k_max_groesse;
 };
 
@@ -129,13 +160,35 @@ void handler(QtMsgType typ, const QMessageLogContext& kontext, const QString& te
 
 }
 
-bool einrichten(const QString& ordner, qint64 max_groesse)
+namespace {
+
+void handler_installieren()
 {
-    const bool offen = g_datei.oeffnen(ordner, max_groesse);
     if (!g_datei.eingerichtet) {
         g_datei.vorher = qInstallMessageHandler(&handler);
         g_datei.eingerichtet = true;
     }
+}
+
+}
+
+void vormerken()
+{
+    g_datei.halten();
+    handler_installieren();
+}
+
+bool verlegen(const QString& ordner)
+{
+    if (!g_datei.eingerichtet)
+        return false;
+    return einrichten(ordner);
+}
+
+bool einrichten(const QString& ordner, qint64 max_groesse)
+{
+    const bool offen = g_datei.oeffnen(ordner, max_groesse);
+    handler_installieren();
     if (!offen)
         qCWarning(korvane_programm).noquote() << "Die Protokolldatei in" << ordner << "kann nicht geschrieben werden.";
     return offen;
@@ -178,8 +231,9 @@ void melde_fehler(const QLoggingCategory& bereich, const QString& was, const QSt
         qCWarning(bereich).noquote() << text;
     else
         qCWarning(bereich).noquote() << text + QStringLiteral(" (") + ort + QLatin1Char(')');
+    // Straight to the error line: `fehler_anzeige` would log the text a second time.
     if (Basiczusatzfunktionen::ist_hauptthread())
-        fehler_anzeige(text);
+        emit aenderungs_meldungen::spiel_zustand().fehler_zeile(text);
 }
 
 }

@@ -29,9 +29,17 @@ inline constexpr auto k_datei_name = "Korvane.log";
 // Writes every further message to "Korvane.log" in `ordner` as well (the folder is created when
 // missing); a file of `max_groesse` bytes or more is rotated. Installs the message handler the
 // first time; the handler passes each message on to the one before it. Called again, it moves
-// the log to the new folder. False when the file cannot be opened: the messages then reach only
-// the handler before.
+// the log to the new folder. Messages held since `vormerken` are written first. False when the
+// file cannot be opened: the messages then reach only the handler before.
 bool einrichten(const QString& ordner, qint64 max_groesse = k_max_groesse);
+// Installs the message handler before the log's folder is known: every message is held (at most
+// `k_max_vorgemerkt` lines, the oldest go) until `einrichten` names the folder, so that the
+// warnings of the start-up check land in the same log as everything after them.
+inline constexpr qsizetype k_max_vorgemerkt = 2000;
+void vormerken();
+// Moves the log to `ordner` when the program keeps one (after `vormerken` or `einrichten`);
+// otherwise does nothing and returns false.
+bool verlegen(const QString& ordner);
 // Stops writing to the file and puts the handler before back.
 void beenden();
 // The full path of the log file now written; empty when there is none.
@@ -49,7 +57,7 @@ namespace Grund_funktionen {
 
 // Tells the user an error that the program caught and goes on from: "<was>: <grund>" on the
 // error line (only on the GUI thread, which owns it), and the same with `ort` (where it
-// happened, see `Protokoll::ort_text`) as a warning in the log under `bereich`.
+// happened, see `Protokoll::ort_text`) as a warning in the log under `bereich`, written once.
 void melde_fehler(const QLoggingCategory& bereich, const QString& was, const QString& grund,
                   const QString& ort = {});
 

@@ -171,6 +171,9 @@ QStringList suche_alle_events(const such_auftrag& auftrag, const fortschritt_mel
         if (fortschritt && gelesen % 25 == 0)
             fortschritt(fortschritt_text(gelesen, anzahl));
     }
+    // The counter ends at the number of files, not at the last multiple of its step.
+    if (fortschritt && gelesen > 0 && gelesen % 25 != 0)
+        fortschritt(fortschritt_text(gelesen, anzahl));
     if (auftrag.event_fuer_suche.isEmpty())
         ergebnis.sort();
     return ergebnis;
@@ -183,6 +186,7 @@ QStringList suche_planeten_mit_bios(const QStringList& dateien, bool nur_mit_sca
     const qint64 schritt = std::min<qint64>(10, anzahl / 10);
     qint64 schwelle = schritt;
     qint64 gelesen = 0;
+    qint64 gemeldet = 0;
     QList<koerper> koerper_liste;
     QHash<QString, qsizetype> koerper_platz;
     for (const QString& pfad : dateien) {
@@ -195,6 +199,7 @@ QStringList suche_planeten_mit_bios(const QStringList& dateien, bool nur_mit_sca
         if (gelesen >= schwelle) {
             if (fortschritt)
                 fortschritt(fortschritt_text(gelesen, anzahl));
+            gemeldet = gelesen;
             schwelle += schritt;
         }
         for (const QString& zeile : std::as_const(zeilen)) {
@@ -255,6 +260,10 @@ QStringList suche_planeten_mit_bios(const QStringList& dateien, bool nur_mit_sca
                 k.bio = true;
         }
     }
+
+    // The counter ends at the files read, not at the last multiple of its step.
+    if (fortschritt && gelesen > gemeldet)
+        fortschritt(fortschritt_text(gelesen, anzahl));
 
     QStringList ergebnis{QStringLiteral("BodyName:\tPlanetClass:\tAtmosphere:\tAtmosphereType:\tAtmosphereComposition\t"
                                         "SurfaceGravity:\tSurfacePressure:\tSurfaceTemperature:\tMaterials:\tVolcanism:\t"

@@ -3,6 +3,7 @@
 #include "core/grund_funktionen_zeit.h"
 #include "core/grund_funktionen_zustand.h"
 #include "core/plattform_dienste.h"
+#include "core/protokoll.h"
 #include "core/zentrale_variablen_festlegungen.h"
 #include "journal/journal_dateien.h"
 #include "programm/journal_neuaufbau.h"
@@ -178,6 +179,8 @@ bool eingaben_uebernehmen(const eingaben& e, const uebernahme_schritte& schritte
     }
     zvf::flag_alle_systeme_speichern = true;
     zvf::e_daten_folder = ordner;
+    // From here on the log lives beside the data files.
+    Protokoll::verlegen(QDir::fromNativeSeparators(ordner));
 
     schritte.haupt_fenster_zeigen();
     // The read-in books into the tick periods, so it starts once the tick times are there.

@@ -13,6 +13,8 @@
 #include "core/protokoll.h"
 #include "store/satz_felder.h"
 
+#include <QFileInfo>
+
 #include <stdexcept>
 
 namespace ea = Event_auswertung;
@@ -184,7 +186,7 @@ void satz_unlesbar(const QString& zeile, qint64 zeile_nr, const QString& grund, 
 {
     const QString tag = zeile.left(3).toUpper();
     Grund_funktionen::melde_fehler(
-        korvane_store(), QStringLiteral("Datensatz \"%1\" in Zeile %2 übersprungen").arg(tag).arg(zeile_nr), grund,
+        korvane_store(), QStringLiteral("Datensatz \"%1\" in %2, Zeile %3 übersprungen").arg(tag, QFileInfo(daten_pfad).fileName()).arg(zeile_nr), grund,
         Protokoll::ort_text(daten_pfad, zeile_nr, zeile));
     cl_unbekannte_zeilen.append(zeile);
     if (tag == QStringLiteral("CKC")) {

@@ -215,7 +215,8 @@ void lese_sop(const QString& wert)
         spielstandsordner_lesen(wert, &ordner_vorhanden, {});
 }
 
-void lese_fnt(const QString& wert) { zvf::k_font_size = zahl_im_bereich(wert, 1, 200, zvf::k_font_size); }
+// 0 is the platform's own size, the default; a size beyond 200 points is no one's choice.
+void lese_fnt(const QString& wert) { zvf::k_font_size = zahl_im_bereich(wert, 0, 200, zvf::k_font_size); }
 
 void lese_wrw(const QString& wert)
 {

@@ -1,6 +1,7 @@
 #include "core/protokoll.h"
 #include "core/aenderungs_meldungen.h"
 
+#include "core/grund_funktionen_hilfe.h"
 #include "core/grund_funktionen_zustand.h"
 #include "support/test_umgebung.h"
 
@@ -53,6 +54,54 @@ private slots:
         QVERIFY2(k_eintrag.match(zeilen.first()).hasMatch(), qPrintable(zeilen.first()));
         QVERIFY(zeilen.first().endsWith(
             QStringLiteral("korvane.bgs: Nicht gebucht: Index 7 (Datei Journal.1.log, Zeile 3)")));
+    }
+
+    // Before the log's folder is known its lines are held, then written first into the file the
+    // folder names; a later move takes the log along, and without a log nothing moves.
+    void vorgemerkt_und_verlegt()
+    {
+        TestOrdner ordner;
+        QVERIFY(!Protokoll::verlegen(ordner.pfad() + QStringLiteral("nirgends")));
+        QVERIFY(!QFileInfo::exists(ordner.pfad() + QStringLiteral("nirgends")));
+        Protokoll::vormerken();
+        QTest::ignoreMessage(QtWarningMsg, "Einstellung vor dem Ordner");
+        qCWarning(korvane_store).noquote() << "Einstellung vor dem Ordner";
+        QVERIFY(Protokoll::datei_pfad().isEmpty());
+        QVERIFY(Protokoll::einrichten(ordner.pfad() + QStringLiteral("Einstellungen")));
+        QTest::ignoreMessage(QtWarningMsg, "danach");
+        qCWarning(korvane_store).noquote() << "danach";
+        QStringList zeilen = zeilen_in(Protokoll::datei_pfad());
+        QCOMPARE(zeilen.size(), 2);
+        QVERIFY(zeilen.at(0).endsWith(QStringLiteral("korvane.store: Einstellung vor dem Ordner")));
+        QVERIFY(zeilen.at(1).endsWith(QStringLiteral("korvane.store: danach")));
+
+        QVERIFY(Protokoll::verlegen(ordner.pfad() + QStringLiteral("Daten")));
+        QCOMPARE(Protokoll::datei_pfad(), ordner.pfad() + QStringLiteral("Daten/Korvane.log"));
+        QTest::ignoreMessage(QtWarningMsg, "im Datenordner");
+        qCWarning(korvane_store).noquote() << "im Datenordner";
+        zeilen = zeilen_in(Protokoll::datei_pfad());
+        QCOMPARE(zeilen.size(), 1);
+        QVERIFY(zeilen.at(0).endsWith(QStringLiteral("im Datenordner")));
+    }
+
+    // Whatever stands on the error line reaches the log once, with its place where it has one.
+    void fehlerzeile_im_protokoll()
+    {
+        TestOrdner ordner;
+        QVERIFY(Protokoll::einrichten(ordner.pfad()));
+        QSignalSpy fehlerzeile(&aenderungs_meldungen::spiel_zustand(), &spiel_zustand_meldungen::fehler_zeile);
+        QTest::ignoreMessage(QtWarningMsg, "Keine Verbindung zu BGS-Webseiten");
+        Grund_funktionen::fehler_anzeige(QStringLiteral("Keine Verbindung zu BGS-Webseiten"));
+        QTest::ignoreMessage(QtWarningMsg, "Kaputt: Grund (Datei VYK_Daten.txt, Zeile 4)");
+        Grund_funktionen::melde_fehler(korvane_store(), QStringLiteral("Kaputt"), QStringLiteral("Grund"),
+                                       Protokoll::ort_text(QStringLiteral("VYK_Daten.txt"), 4, {}));
+        // Clearing the line is no message.
+        Grund_funktionen::fehler_anzeige(QString());
+        QCOMPARE(fehlerzeile.size(), 3);
+        const QStringList zeilen = zeilen_in(Protokoll::datei_pfad());
+        QCOMPARE(zeilen.size(), 2);
+        QVERIFY(zeilen.at(0).endsWith(QStringLiteral("korvane.programm: Keine Verbindung zu BGS-Webseiten")));
+        QVERIFY(zeilen.at(1).endsWith(QStringLiteral("korvane.store: Kaputt: Grund (Datei VYK_Daten.txt, Zeile 4)")));
     }
 
     void ort_text_data()

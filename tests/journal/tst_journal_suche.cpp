@@ -138,7 +138,19 @@ private slots:
         QCOMPARE(gekuerzt, erste);
         QVERIFY2(std::any_of(ergebnis.begin(), ergebnis.end(), [&](const QString& e) { return e.contains(enthalten); }),
                  qPrintable(ergebnis.join(u'\n')));
-        QCOMPARE(fortschritt, QStringList{QStringLiteral("0/3")});
+        // The counter starts at 0 and ends at the number of files.
+        QCOMPARE(fortschritt, (QStringList{QStringLiteral("0/3"), QStringLiteral("3/3")}));
+    }
+
+    // Every 25th file is counted, and the last one: 61 files end at "61/61", not "50/61".
+    void event_suche_zaehlt_bis_zum_ende()
+    {
+        TestOrdner ordner;
+        const QString pfad = ordner.schreibe(QStringLiteral("Journal.log"), zeile("10:00:00", "Fileheader", "\"part\":1") + "\r\n");
+        avf::such_auftrag auftrag{QStringList(61, pfad), {}, {}, {}};
+        QStringList fortschritt;
+        avf::suche_alle_events(auftrag, [&](const QString& t) { fortschritt.append(t); });
+        QCOMPARE(fortschritt, (QStringList{"0/61", "25/61", "50/61", "61/61"}));
     }
 
     void planeten_mit_bios_data()
@@ -180,7 +192,7 @@ private slots:
         QTest::addColumn<QString>("letzte");
         QTest::newRow("keine") << 0 << 0 << QString();
         QTest::newRow("7: jede") << 7 << 7 << QStringLiteral("7/7");
-        QTest::newRow("57: jede fünfte") << 57 << 11 << QStringLiteral("55/57");
+        QTest::newRow("57: jede fünfte, am Ende alle") << 57 << 12 << QStringLiteral("57/57");
         QTest::newRow("250: jede zehnte") << 250 << 25 << QStringLiteral("250/250");
     }
 

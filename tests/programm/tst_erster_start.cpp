@@ -1,5 +1,6 @@
 #include "programm/erster_start.h"
 
+#include "core/protokoll.h"
 #include "core/zentrale_variablen_festlegungen.h"
 #include "journal/journal_test_hilfe.h"
 #include "programm/journal_neuaufbau.h"
@@ -244,6 +245,24 @@ private slots:
         QCOMPARE(ordner.lies(QStringLiteral("Korvane/VYK_Daten.txt.vor-neuaufbau-20250308-100000")),
                  QByteArray("VRS:157\r\nCDR:abgeschni"));
         QCOMPARE(fake.anzahl(QStringLiteral("meldung")), 0);
+    }
+
+    // Until the data folder is chosen the log is in the configuration folder; from then on
+    // beside the data files.
+    void protokoll_zieht_in_den_datenordner()
+    {
+        TestOrdner ordner;
+        dea::e_user_folder = ordner.pfad() + QStringLiteral("Dokumente/Korvane");
+        QVERIFY(Protokoll::einrichten(ordner.pfad() + QStringLiteral("Einstellungen/Korvane")));
+        AufzeichnendeDienste fake;
+        es::uebernahme_schritte s;
+        s.haupt_fenster_zeigen = [] {};
+        s.lade_ticks = [](const std::function<void()>&) {};
+        s.neuaufbau_starten = [] {};
+        QVERIFY(es::eingaben_uebernehmen({true, QStringLiteral("20151215")}, s));
+        const QString pfad = Protokoll::datei_pfad();
+        Protokoll::beenden();
+        QCOMPARE(pfad, dea::e_user_folder + QStringLiteral("/Korvane.log"));
     }
 };
 

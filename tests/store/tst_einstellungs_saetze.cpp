@@ -1,4 +1,7 @@
+#include "core/aenderungs_meldungen.h"
 #include "core/gel_item.h"
+#include "core/textdaten.h"
+#include "programm/einstellungs_eingaben.h"
 #include "speicher_test_hilfe.h"
 
 #include <QtTest>
@@ -122,6 +125,66 @@ private slots:
         const QString dritte = lesen_und_wieder_schreiben(o, zweite);
         QCOMPARE(dritte.toUtf8(), zweite.toUtf8());
         QCOMPARE(fake.anzahl(QStringLiteral("anwendung_beenden")), 0);
+    }
+
+    // What the program writes it must read without a word: the start values, and every value
+    // the settings window offers, taken over as the window does, pass the range checks of the
+    // start-up check and the loader and come back as they were written.
+    void vorgaben_und_angebote_bestehen_die_leser_data()
+    {
+        QTest::addColumn<QString>("auswahl");
+        QTest::addColumn<qint64>("tag");
+        // The start-tab rows are named from the text table.
+        Textdaten::definiere_texte();
+        QTest::newRow("Vorgaben") << QString() << qint64(0);
+        QTest::newRow("Fenster unverändert übernommen") << QStringLiteral("fenster") << qint64(0);
+        for (const Einstellungen::popup_zeile& z : Einstellungen::font_zeilen())
+            QTest::addRow("Schrift %s", qPrintable(z.text)) << QStringLiteral("schrift") << z.tag;
+        for (const Einstellungen::popup_zeile& z : Einstellungen::ton_zeilen())
+            QTest::addRow("Ton %s", qPrintable(z.text)) << QStringLiteral("ton") << z.tag;
+        for (const Einstellungen::popup_zeile& z : Einstellungen::start_tab_zeilen())
+            QTest::addRow("Starttab %lld", qlonglong(z.tag)) << QStringLiteral("start_tab") << z.tag;
+    }
+    void vorgaben_und_angebote_bestehen_die_leser()
+    {
+        QFETCH(QString, auswahl);
+        QFETCH(qint64, tag);
+        AufzeichnendeDienste fake;
+        TestOrdner o;
+        sauberer_start(o);
+        dea::e_gamefolder_pfad = o.pfad();
+        if (!auswahl.isEmpty()) {
+            Einstellungen::einstellungs_eingaben e = Einstellungen::eingaben_beim_oeffnen();
+            if (auswahl == QStringLiteral("schrift")) {
+                e.font_tag = tag;
+            } else if (auswahl == QStringLiteral("ton")) {
+                e.ton_reaktion = 1;
+                e.ton_tag = tag;
+            } else if (auswahl == QStringLiteral("start_tab")) {
+                e.start_tab = tag;
+            }
+            Einstellungen::eingaben_uebernehmen(e);
+        }
+        const QString geschrieben = dea::export_aller_daten();
+        const qint64 schrift = zvf::k_font_size;
+
+        QSignalSpy fehler(&aenderungs_meldungen::spiel_zustand(), &spiel_zustand_meldungen::fehler_zeile);
+        const QString wieder = lesen_und_wieder_schreiben(o, geschrieben);
+        QStringList meldungen;
+        for (const QList<QVariant>& f : std::as_const(fehler))
+            meldungen.append(f.at(0).toString());
+        QVERIFY2(meldungen.isEmpty(), qPrintable(meldungen.join(u'\n')));
+        QCOMPARE(zvf::k_font_size, schrift);
+        // Only the values the reader forces differ, without a word: every system kept, the usual
+        // tick interval, the window records' lower limits (their own tests cover them).
+        const auto ohne_erzwungene = [](const QString& text) {
+            QStringList zeilen = text.split(QStringLiteral("\r\n"));
+            zeilen.removeIf([](const QString& z) {
+                return z.startsWith(QStringLiteral("FLG:")) || z.startsWith(QStringLiteral("WDW:")) || z.startsWith(QStringLiteral("WDD:"));
+            });
+            return zeilen;
+        };
+        QCOMPARE(ohne_erzwungene(wieder), ohne_erzwungene(geschrieben));
     }
 
     void versionsbaender_data()

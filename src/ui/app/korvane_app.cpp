@@ -14,6 +14,7 @@
 #include "ui/app/fenster_zugang.h"
 #include "ui/app/main_menu_bar.h"
 #include "ui/app/qt_plattform_dienste.h"
+#include "ui/app/uebersetzungen.h"
 
 #include <QFileInfo>
 #include <QPalette>
@@ -42,6 +43,7 @@ Korvane::Korvane(int& argc, char** argv) : QApplication(argc, argv)
 {
     setApplicationName(QStringLiteral("Korvane"));
     setApplicationVersion(QStringLiteral(KORVANE_VERSION));
+    uebersetzungen::lade_qt_uebersetzungen(*this);
 }
 
 Korvane::~Korvane()
@@ -68,6 +70,8 @@ start_ablauf::start_weg Korvane::Event_Opening(const start_ablauf::start_schritt
 {
     using start_ablauf::start_weg;
 
+    // Until the data folder is known the log's lines are held; they go to the folder named below.
+    Protokoll::vormerken();
     Grund_funktionen::e_version = start_ablauf::version_text();
     Grund_funktionen::m_start_ticks = Basiczusatzfunktionen::plattform_ticks();
     lege_farbschema_fest();
@@ -84,14 +88,17 @@ start_ablauf::start_weg Korvane::Event_Opening(const start_ablauf::start_schritt
         // Only the quit button ends the start; closing the dialog starts as the other button does.
         if (knopf == 0) {
             zvf::flag_alle_daten_speichern = false;
+            Protokoll::einrichten(start_ablauf::protokoll_ordner());
             return start_weg::beendet;
         }
     }
 
-    if (!start_ablauf::suche_datenordner(schritte))
+    const bool weiter = start_ablauf::suche_datenordner(schritte);
+    // Only now is the data folder known; the log is kept beside the data files, during a first
+    // start in the configuration folder until the user has chosen where the data are to live.
+    Protokoll::einrichten(start_ablauf::protokoll_ordner());
+    if (!weiter)
         return start_weg::beendet;
-    // Only now is the data folder known; the log is kept beside the data files.
-    Protokoll::einrichten(QFileInfo(Datei_ein_und_ausgabe::daten_pfad).absolutePath());
 
     if (zvf::flag_erster_start) {
         schritte.erster_start();

@@ -5,6 +5,7 @@
 #include "store/datei_ein_und_ausgabe.h"
 
 #include <QDate>
+#include <QFileInfo>
 #include <QLocale>
 
 namespace start_ablauf {
@@ -27,6 +28,15 @@ QString version_text()
     const QString nummer = teile.value(0, QStringLiteral("0")) + QLatin1Char('.') + teile.value(1, QStringLiteral("0"));
     const QString bau = teile.value(2, QStringLiteral("0"));
     return nummer + QStringLiteral(" b") + bau + QStringLiteral(" vom ") + bau_datum();
+}
+
+QString protokoll_ordner()
+{
+    namespace zvf = zentrale_variablen_festlegungen;
+    using Datei_ein_und_ausgabe::daten_pfad;
+    if (!zvf::flag_erster_start && !daten_pfad.isEmpty() && QFileInfo::exists(daten_pfad))
+        return QFileInfo(daten_pfad).absolutePath();
+    return Datei_ein_und_ausgabe::inf_datei_folder_system;
 }
 
 bool suche_datenordner(const start_schritte& schritte)

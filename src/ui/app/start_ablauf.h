@@ -42,6 +42,10 @@ QString version_text();
 // The data-file paths are set by the same routine as the first start's.
 using Erster_start::setze_datenpfade;
 
+// The folder of the log: the data folder once the data-folder search found data there (or a
+// check in it asked the program to end), otherwise the configuration folder.
+QString protokoll_ordner();
+
 // The data-folder search: the folder "Data" beside the program (paths as the base set-up left
 // them), then the folder in Documents, then the one in the preferences folder, each checked by
 // `checke_dateien` until one holds data. Sets `flag_erster_start` to each result. Returns false

@@ -226,6 +226,9 @@ vyk_einstellungen::vyk_einstellungen(bool erster_start) : m_erster_start(erster_
     connect(&m_bauer->anker(), &anker_helfer::angewendet, this, &vyk_einstellungen::passe_zeilen_an);
 
     if (auto* liste = steuerelement<listen_feld>(QStringLiteral("lb_bevorzugte_fraktionen"))) {
+        // Faction names are often longer than the list is wide: they wrap instead of being cut.
+        liste->setWordWrap(true);
+        liste->setze_wachsende_zeilen(1);
         m_fraktionen = liste->entwurfs_modell();
         // A tick set by a press that is released only later re-sorts the list as well.
         connect(m_fraktionen, &QStandardItemModel::itemChanged, this, [this] {
@@ -357,6 +360,13 @@ void vyk_einstellungen::passe_zeilen_an()
     passe_zeile_an("dl_bio_sign_min_wert", 451, "tf_min_wert_fuer_biosign_extra_anz", nullptr);
     passe_zeile_an("cb_zeige_fael_mis_fens_tx", 340, "tf_zeit_fael_mis_zeigen", "Label26");
     passe_zeile_an("Label27", 156, "pu_start_tab_auswaehlen", nullptr);
+    // A pop-up as wide as its longest row ("0=Systemfont"), as far as its group leaves room.
+    for (QComboBox* auswahl : findChildren<QComboBox*>()) {
+        const int platz = auswahl->parentWidget()->width() - auswahl->x() - 6;
+        const int breite = std::min(std::max(auswahl->width(), auswahl->sizeHint().width()), platz);
+        if (breite > auswahl->width())
+            auswahl->resize(breite, auswahl->height());
+    }
 }
 
 void vyk_einstellungen::initialisiere_fenster()

@@ -117,7 +117,12 @@ void listen_feld::breiten_anwenden()
     if (!model())
         return;
     const int spalten = model()->columnCount();
-    const QList<int> breiten = spalten_breiten(m_breiten, spalten, viewport()->width());
+    // What each heading needs, so that a fixed column is never narrower than its heading.
+    QList<int> mindestens(spalten, 0);
+    for (int i = 0; i < spalten; ++i)
+        if (!header()->isHidden() && !model()->headerData(i, Qt::Horizontal).toString().isEmpty())
+            mindestens[i] = header()->sectionSizeHint(i);
+    const QList<int> breiten = spalten_breiten(m_breiten, spalten, viewport()->width(), mindestens);
     for (int i = 0; i < spalten; ++i)
         header()->resizeSection(i, breiten.value(i));
 }

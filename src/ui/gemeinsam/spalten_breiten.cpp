@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-QList<int> spalten_breiten(QStringView angabe, int spalten, int gesamt)
+QList<int> spalten_breiten(QStringView angabe, int spalten, int gesamt, const QList<int>& mindestens)
 {
     QList<int> breiten(std::max(spalten, 0), 0);
     QList<int> gewichte(breiten.size(), 0);
@@ -26,8 +26,9 @@ QList<int> spalten_breiten(QStringView angabe, int spalten, int gesamt)
         } else if (!teil.isEmpty()) {
             const int pixel = teil.toInt(&ok);
             if (ok && pixel >= 0) {
-                breiten[i] = pixel;
-                fest += pixel;
+                // A column of 0 pixels is hidden on purpose and stays so.
+                breiten[i] = pixel > 0 ? std::max(pixel, mindestens.value(i)) : 0;
+                fest += breiten[i];
                 continue;
             }
         }

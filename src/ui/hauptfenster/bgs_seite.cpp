@@ -29,6 +29,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QStyle>
 #include <QPushButton>
 #include <QSignalBlocker>
 #include <QStackedWidget>
@@ -123,6 +124,14 @@ void bgs_seite::anbinden()
     m_bgs_ergebnisse = new bgs_ergebnis_modell(this);
     lb_bgs_ergebnisse->setModel(m_bgs_ergebnisse);
     lb_bgs_ergebnisse->setSortingEnabled(true);
+    // Faction names are longer than their column at the window's design size: they wrap, and
+    // the rows grow with the longest, instead of being cut (in the faction choice as well).
+    for (listen_feld* liste : {lb_bgs_ergebnisse, lb_fraktionen_bgs}) {
+        if (!liste)
+            continue;
+        liste->setWordWrap(true);
+        liste->setze_wachsende_zeilen(1);
+    }
     // No column is sorted until the user asks: the rows keep their booking order.
     lb_bgs_ergebnisse->header()->setSortIndicator(-1, Qt::AscendingOrder);
     // The fields show the chosen tick's time; with no tick chosen they stay empty, so that
@@ -316,6 +325,11 @@ void bgs_seite::gutscheine_anbinden()
         return;
     m_gutscheine = new gutschein_modell(this);
     LB_kgb_anz_etc->setModel(m_gutscheine);
+    // An item's date stands in the first column, indented below its group: the column is wide
+    // enough for it at any font size.
+    const int datum = LB_kgb_anz_etc->indentation() + LB_kgb_anz_etc->fontMetrics().horizontalAdvance(QStringLiteral("00.00.00"))
+        + 2 * (LB_kgb_anz_etc->style()->pixelMetric(QStyle::PM_FocusFrameHMargin) + 1) + 4;
+    LB_kgb_anz_etc->setze_breiten_angabe(QStringLiteral("%1,80*,78").arg(std::max(82, datum)));
     // A click on a heading never sorts this list.
     LB_kgb_anz_etc->setSortingEnabled(false);
     LB_kgb_anz_etc->header()->setSectionsClickable(false);

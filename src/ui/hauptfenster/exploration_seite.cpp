@@ -1,6 +1,7 @@
 #include "ui/hauptfenster/exploration_seite.h"
 
 #include "bgs/gutschein_modell.h"
+#include "core/textdaten.h"
 #include "ui/gemeinsam/haken_beschriftung.h"
 #include "ui/gemeinsam/listen_feld.h"
 #include "ui/gemeinsam/rechteck.h"
@@ -71,6 +72,12 @@ exploration_seite::exploration_seite(fenster_bauer& rahmen, const gutschein_mode
 {
     baue(k_tabelle, k_erwartet);
     TAB_SEITE_ZUWEISUNGEN(EXPLORATION_SEITE_ELEMENTE)
+    // The layout names the text it takes; the caption is the text itself.
+    const QString bio_gesamt = Textdaten::k_txt_bio_gesamtwert.isEmpty() ? QStringLiteral("BIO Gesamtwert")
+                                                                         : Textdaten::k_txt_bio_gesamtwert;
+    Label27->setText(bio_gesamt + u':');
+    // No system is known before the first jump is read.
+    la_akt_system->clear();
     if (!gutscheine)
         return;
     connect(gutscheine, &gutschein_modell::summen_geaendert, this, [this, gutscheine] {

@@ -11,6 +11,7 @@
 #include "store/datei_ein_und_ausgabe.h"
 #include "ui/app/about_window.h"
 #include "ui/app/main_menu_bar.h"
+#include "ui/app/start_ablauf.h"
 #include "ui/gemeinsam/anker_helfer.h"
 #include "ui/gemeinsam/haken_beschriftung.h"
 #include "ui/gemeinsam/listen_feld.h"
@@ -59,6 +60,7 @@ Haupt_fenster::Haupt_fenster(QWidget* parent) : haupt_fenster_basis(parent)
     setCentralWidget(m_inhalt);
     Layout();
     CreateControls();
+    anzeigen_oeffnen();
 
     auto& zustand = aenderungs_meldungen::spiel_zustand();
     if (la_fehleranzeige) {
@@ -124,6 +126,22 @@ void Haupt_fenster::CreateControls()
     m_bau_fehler = fehler.join(u'\n');
     if (!m_bau_fehler.isEmpty())
         melde_bau_fehler(QStringLiteral("Hauptfenster"), m_bau_fehler);
+}
+
+void Haupt_fenster::anzeigen_oeffnen()
+{
+    // The layout's texts are placeholders for the designer: the value labels open empty (a red
+    // tick notice or carrier countdown stands only while there is one), the version label shows
+    // this build's version.
+    for (QLabel* leer : {la_fehleranzeige, la_anzeige_status, la_akt_cmdr, La_anzeige_letztes_event, la_akt_event_zeit,
+                         la_cmdr_position, la_neuer_tick, la_fc_jump_anzeige})
+        if (leer)
+            leer->clear();
+    if (Label6) {
+        const QString version =
+            Grund_funktionen::e_version.isEmpty() ? start_ablauf::version_text() : Grund_funktionen::e_version;
+        Label6->setText(version);
+    }
 }
 
 namespace {

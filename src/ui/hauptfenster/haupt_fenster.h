@@ -109,6 +109,8 @@ public slots:
 private:
     void Layout();
     void CreateControls();
+    // The Opening texts of the frame's labels.
+    void anzeigen_oeffnen();
     void zeige_fehler(const QString& text);
     // The error line from the last error text and the tick sources' notice.
     void fehlerzeile_zeigen();

@@ -25,6 +25,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QEvent>
 #include <QHeaderView>
 #include <QItemSelectionModel>
 #include <QLabel>
@@ -38,6 +39,54 @@
 
 namespace zvf = zentrale_variablen_festlegungen;
 namespace avf = Auswertung_von_files;
+
+namespace {
+
+// A date field: day, month and a year of four digits from 2000 on. Once the user types into it,
+// its mask keeps the separators in the text, so a complete date is ten characters and the length
+// rules count the digits typed. Empty and without the focus it has no mask and shows what to
+// type: with the mask its separators and the fixed "2" would stand there alone (".  .2").
+class datums_feld : public QObject {
+public:
+    static void einrichten(QLineEdit* feld)
+    {
+        feld->setInputMask({});
+        feld->clear();
+        feld->setPlaceholderText(QStringLiteral("TT.MM.JJJJ"));
+        feld->installEventFilter(new datums_feld(feld));
+    }
+
+protected:
+    bool eventFilter(QObject* objekt, QEvent* ereignis) override
+    {
+        auto* feld = qobject_cast<QLineEdit*>(objekt);
+        if (!feld)
+            return false;
+        const bool tippen_beginnt = ereignis->type() == QEvent::FocusIn || ereignis->type() == QEvent::KeyPress;
+        if (tippen_beginnt && feld->inputMask().isEmpty()) {
+            const QString bisher = feld->text();
+            feld->setInputMask(QStringLiteral("99.99.\\2999"));
+            feld->setText(bisher);
+            feld->setCursorPosition(0);
+        } else if (ereignis->type() == QEvent::FocusOut && !feld->inputMask().isEmpty() && nichts_getippt(feld->text())) {
+            feld->setInputMask({});
+            feld->clear();
+        }
+        return false;
+    }
+
+private:
+    explicit datums_feld(QObject* eltern) : QObject(eltern) {}
+
+    // The masked text holds only the separators and the fixed "2".
+    static bool nichts_getippt(QString text)
+    {
+        text.remove(u'.');
+        return text.isEmpty() || text == QStringLiteral("2");
+    }
+};
+
+}
 
 namespace {
 
@@ -102,12 +151,8 @@ journal_auswertungs_seite::journal_auswertungs_seite(fenster_bauer& eltern, QPus
     connect(m_such_arbeiter, &journal_such_arbeiter::fertig, this,
             [this](journal_such_arbeiter::art was, const QStringList& ergebnis) { such_ergebnis(int(was), ergebnis); });
 
-    // Day, month and a year of four digits from 2000 on: the separators stay in the text, so a
-    // complete date is ten characters and the length rules count the digits typed.
-    for (QLineEdit* datum : {TextField1, TextField2}) {
-        datum->setInputMask(QStringLiteral("99.99.\\2999"));
-        datum->clear();
-    }
+    for (QLineEdit* datum : {TextField1, TextField2})
+        datums_feld::einrichten(datum);
     Lade_tag_files->setText(Textdaten::wtxt_oder(Textdaten::k_wtxt_Zeige_Files_von_bis, QStringLiteral("Zeige Files von ... bis")));
     Eventsuche->setText(Textdaten::wtxt_oder(Textdaten::k_wtxt_Suche_Events_plus_1_Beispiel,
                                              QStringLiteral("Suche Events plus 1 Beispiel")));
@@ -151,6 +196,9 @@ void journal_auswertungs_seite::Datei_namen_in_listbox()
     for (const QString& pfad : std::as_const(Grund_funktionen::Datei_namen))
         zeilen.append(pfad);
     ergebnisse_in_listbox(zeilen, QStringLiteral("90%,10%"), false);
+    // The paths of one folder differ only at their end: a path too long for its row loses its
+    // middle, so the file names stay apart.
+    Auflistung_ergebnisse->setTextElideMode(Qt::ElideMiddle);
     const bool dateien = !Grund_funktionen::Datei_namen.isEmpty();
     Eventsuche->setEnabled(dateien);
     pb_planeten_mit_bios_suchen->setEnabled(dateien && !m_such_arbeiter->laeuft());
@@ -160,6 +208,7 @@ void journal_auswertungs_seite::Datei_namen_in_listbox()
 
 void journal_auswertungs_seite::ergebnisse_in_listbox(const QStringList& zeilen, const QString& breiten, bool dritte_anhaengen)
 {
+    Auflistung_ergebnisse->setTextElideMode(Qt::ElideRight);
     QList<QStringList> liste;
     liste.reserve(zeilen.size());
     for (const QString& z : zeilen) {

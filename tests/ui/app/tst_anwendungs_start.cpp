@@ -55,6 +55,9 @@ class tst_anwendungs_start : public QObject {
             };
             s.checke_dateien = [this] {
                 schritte << QStringLiteral("checke_dateien");
+                // As the check's own warnings do, before the log's folder is known.
+                QTest::ignoreMessage(QtWarningMsg, qPrintable(QStringLiteral("Pr\u00fcfe ") + Datei_ein_und_ausgabe::daten_pfad));
+                qCWarning(korvane_store).noquote() << QStringLiteral("Pr\u00fcfe ") + Datei_ein_und_ausgabe::daten_pfad;
                 if (check_beendet)
                     dienste().anwendung_beenden(0);
                 return !(QFile::exists(Datei_ein_und_ausgabe::daten_pfad) &&
@@ -180,8 +183,12 @@ private slots:
         QCOMPARE(Datei_ein_und_ausgabe::daten_pfad, ordner + QStringLiteral("VYK_Daten.txt"));
         QCOMPARE(Datei_ein_und_ausgabe::allgemeiner_daten_pfad, ordner + QStringLiteral("VYK_sonstige_Daten.txt"));
         QCOMPARE(Datei_ein_und_ausgabe::e_routen_pfad, ordner + QStringLiteral("VYK_Routen.txt"));
-        // The log is kept beside the data files of the folder found.
+        // The log is kept beside the data files of the folder found (during a first start in the
+        // configuration folder), and holds the check's warnings from before it was known.
         QCOMPARE(Protokoll::datei_pfad(), ordner + QStringLiteral("Korvane.log"));
+        QFile log(Protokoll::datei_pfad());
+        QVERIFY(log.open(QIODevice::ReadOnly));
+        QCOMPARE(QString::fromUtf8(log.readAll()).count(QStringLiteral("korvane.store: Pr\u00fcfe ")), pruefungen);
         QCOMPARE(zvf::e_pfad_kolonisierungs_grunddaten_user_pfd, ordner + QStringLiteral("kolonisation_materialien.txt"));
         // The user's copy of the display texts is always looked for in Documents.
         QCOMPARE(Datei_ein_und_ausgabe::e_pfad_fdev_texte_user_folder,
@@ -195,6 +202,8 @@ private slots:
         AufzeichnendeDienste fake;
         QCOMPARE(Korvane::instanz()->Event_Opening(a.schritte_zum_start()), start_weg::beendet);
         QCOMPARE(a.schritte.count(QStringLiteral("checke_dateien")), 1);
+        // What the check said is in the log all the same.
+        QVERIFY(!Protokoll::datei_pfad().isEmpty());
         QVERIFY(!a.schritte.contains(QStringLiteral("erster_start")));
         QVERIFY(!zvf::flag_alle_daten_speichern);
     }

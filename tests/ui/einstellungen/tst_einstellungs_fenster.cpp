@@ -21,6 +21,7 @@
 #include <QRadioButton>
 #include <QStackedWidget>
 #include <QStandardItemModel>
+#include <QStyle>
 #include <QValidator>
 #include <QtTest>
 
@@ -209,6 +210,43 @@ private slots:
         QCOMPARE(pruefer->validate(t, pos) == QValidator::Acceptable, erlaubt);
     }
 
+    // Nothing the window offers is cut: the font-size pop-up shows "0=Systemfont" whole, and a
+    // long faction name wraps in its row instead of ending at the list's edge.
+    void nichts_abgeschnitten()
+    {
+        zvf::e_alle_fraktionen = {QStringLiteral("Alliance Rapid-reaction Corps of LHS 1234"), QStringLiteral("Beta Corp")};
+        qt_plattform_dienste plattform;
+        plattform_dienste* vorher = setze_dienste(&plattform);
+        vyk_einstellungen* f = oeffnen();
+        setze_dienste(vorher);
+        QVERIFY(f);
+        auto* seiten = f->steuerelement<QStackedWidget>(QStringLiteral("tp_einstellungen_pp"));
+        for (int seite = 0; seite < 4; ++seite) {
+            seiten->setCurrentIndex(seite);
+            QCoreApplication::processEvents();
+            for (QComboBox* auswahl : f->findChildren<QComboBox*>())
+                if (auswahl->isVisible())
+                    QVERIFY2(auswahl->width() >= auswahl->sizeHint().width(), qPrintable(auswahl->objectName()));
+        }
+        auto* font = f->steuerelement<QComboBox>(QStringLiteral("pu_fontgroesse"));
+        QCOMPARE(font->itemText(0), QStringLiteral("0=Systemfont"));
+
+        seiten->setCurrentIndex(0);
+        auto* liste = f->steuerelement<QAbstractItemView>(QStringLiteral("lb_bevorzugte_fraktionen"));
+        QVERIFY(QTest::qWaitForWindowExposed(f));
+        // Painting lets the rows grow to the text they hold.
+        liste->viewport()->repaint();
+        QCoreApplication::processEvents();
+        liste->viewport()->repaint();
+        const QModelIndex lang = liste->model()->index(0, 0);
+        QCOMPARE(lang.data().toString(), QStringLiteral("Alliance Rapid-reaction Corps of LHS 1234"));
+        const QRect zelle = liste->visualRect(lang);
+        const int text_breite = zelle.width() - liste->style()->pixelMetric(QStyle::PM_IndicatorWidth) - 12;
+        const QRect noetig = liste->fontMetrics().boundingRect(QRect(0, 0, text_breite, 1000), Qt::TextWordWrap, lang.data().toString());
+        QVERIFY2(noetig.width() <= text_breite && noetig.height() <= zelle.height(),
+                 qPrintable(QStringLiteral("%1x%2 in %3x%4").arg(noetig.width()).arg(noetig.height()).arg(text_breite).arg(zelle.height())));
+    }
+
     // Pictures of the four pages (with KORVANE_BILDER_ORDNER set).
     void bilder_aller_seiten()
     {
@@ -216,6 +254,7 @@ private slots:
         if (ordner.isEmpty())
             QSKIP("KORVANE_BILDER_ORDNER nicht gesetzt");
         zvf::e_gewaehlte_fraktionen = QStringLiteral("Gamma Front");
+        zvf::e_alle_fraktionen.append(QStringLiteral("Alliance Rapid-reaction Corps of LHS 1234"));
         // The real text widths fit the rows to their captions.
         qt_plattform_dienste plattform;
         plattform_dienste* vorher = setze_dienste(&plattform);

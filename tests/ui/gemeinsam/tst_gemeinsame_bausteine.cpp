@@ -56,20 +56,28 @@ private slots:
         QTest::addColumn<int>("spalten");
         QTest::addColumn<int>("gesamt");
         QTest::addColumn<QList<int>>("erwartet");
+        QTest::addColumn<QList<int>>("mindestens");
         // 15 % of 1000 is 150; the two stars share what 60+4*80+85+150 leave, the last one the odd pixel.
         QTest::newRow("Sterne, Pixel und Anteil") << "*,*,60,80,80,80,80,85,15%" << 9 << 1000
-                                                  << QList<int>{192, 193, 60, 80, 80, 80, 80, 85, 150};
-        QTest::newRow("gewichteter Stern allein") << "82,80*,78" << 3 << 242 << QList<int>{82, 82, 78};
-        QTest::newRow("gewichtete Sterne") << "1*,3*" << 2 << 400 << QList<int>{100, 300};
-        QTest::newRow("leere Angaben teilen den Rest") << "54,40,30,," << 5 << 256 << QList<int>{54, 40, 30, 66, 66};
-        QTest::newRow("erste Spalte leer") << ",10%,12%" << 3 << 200 << QList<int>{156, 20, 24};
+                                                  << QList<int>{192, 193, 60, 80, 80, 80, 80, 85, 150} << QList<int>{};
+        QTest::newRow("gewichteter Stern allein") << "82,80*,78" << 3 << 242 << QList<int>{82, 82, 78} << QList<int>{};
+        QTest::newRow("gewichtete Sterne") << "1*,3*" << 2 << 400 << QList<int>{100, 300} << QList<int>{};
+        QTest::newRow("leere Angaben teilen den Rest") << "54,40,30,," << 5 << 256 << QList<int>{54, 40, 30, 66, 66} << QList<int>{};
+        QTest::newRow("erste Spalte leer") << ",10%,12%" << 3 << 200 << QList<int>{156, 20, 24} << QList<int>{};
         QTest::newRow("unsichtbare letzte Spalte") << "99,120,30%,*,90,*,90,0" << 8 << 901
-                                                   << QList<int>{99, 120, 270, 116, 90, 116, 90, 0};
-        QTest::newRow("fehlende Angaben") << "50" << 3 << 250 << QList<int>{50, 100, 100};
-        QTest::newRow("zu breite feste Spalten") << "300,*,200" << 3 << 400 << QList<int>{300, 0, 200};
-        QTest::newRow("unlesbar wie Stern") << "abc,-5,40" << 3 << 100 << QList<int>{30, 30, 40};
-        QTest::newRow("keine Angabe") << "" << 2 << 201 << QList<int>{100, 101};
-        QTest::newRow("keine Spalten") << "10,20" << 0 << 100 << QList<int>{};
+                                                   << QList<int>{99, 120, 270, 116, 90, 116, 90, 0} << QList<int>{};
+        QTest::newRow("fehlende Angaben") << "50" << 3 << 250 << QList<int>{50, 100, 100} << QList<int>{};
+        QTest::newRow("zu breite feste Spalten") << "300,*,200" << 3 << 400 << QList<int>{300, 0, 200} << QList<int>{};
+        QTest::newRow("unlesbar wie Stern") << "abc,-5,40" << 3 << 100 << QList<int>{30, 30, 40} << QList<int>{};
+        QTest::newRow("keine Angabe") << "" << 2 << 201 << QList<int>{100, 101} << QList<int>{};
+        QTest::newRow("keine Spalten") << "10,20" << 0 << 100 << QList<int>{} << QList<int>{};
+        // Headings wider than their pixel columns widen them; the stars give the room, shares
+        // keep their share, and a hidden column stays hidden.
+        QTest::newRow("Überschriften breiter als Spalten")
+            << "*,*,60,80,80,80,80,85,15%" << 9 << 1000 << QList<int>{172, 173, 60, 80, 80, 80, 120, 85, 150}
+            << QList<int>{200, 0, 40, 0, 0, 0, 120, 0, 300};
+        QTest::newRow("Überschrift und unsichtbare Spalte") << "99,120,30%,*,90,*,90,0" << 8 << 901
+            << QList<int>{99, 120, 270, 106, 90, 106, 110, 0} << QList<int>{0, 0, 0, 0, 0, 0, 110, 30};
     }
     void spalten_breiten()
     {
@@ -77,7 +85,8 @@ private slots:
         QFETCH(int, spalten);
         QFETCH(int, gesamt);
         QFETCH(QList<int>, erwartet);
-        QCOMPARE(::spalten_breiten(angabe, spalten, gesamt), erwartet);
+        QFETCH(QList<int>, mindestens);
+        QCOMPARE(::spalten_breiten(angabe, spalten, gesamt, mindestens), erwartet);
     }
 
     // Segment and page agree whichever side changes, and a press on the chosen segment changes nothing.

@@ -5,6 +5,7 @@
 #include "bgs/tick_liste.h"
 #include "bgs/tick_quellen.h"
 #include "core/aenderungs_meldungen.h"
+#include "core/datei_ein_und_ausgabe_zustand.h"
 #include "core/ed_tick_ergebnis.h"
 #include "core/grund_funktionen_zustand.h"
 #include "core/textdaten.h"
@@ -19,6 +20,7 @@
 #include "programm/module_zuruecksetzen.h"
 #include "support/test_umgebung.h"
 #include "ui/app/korvane_app.h"
+#include "ui/app/start_ablauf.h"
 #include "ui/gemeinsam/haken_beschriftung.h"
 #include "ui/gemeinsam/listen_feld.h"
 #include "ui/gemeinsam/segment_knopf.h"
@@ -29,6 +31,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -685,6 +688,96 @@ private slots:
         QCOMPARE(f.seite_daten()->datenbearbeitung()->tf_min_g->text(), QStringLiteral("0,15"));
     }
 
+    // The layout's placeholder texts are not what the window opens with: the notices of a new
+    // tick and of a carrier jump stand only while there is one, the values stay empty until
+    // they are known, the exploration caption is the text its key names, and the version
+    // label carries the build's version.
+    void anzeigen_beim_oeffnen()
+    {
+        Textdaten::definiere_texte();
+        Grund_funktionen::e_version = start_ablauf::version_text();
+        Haupt_fenster f;
+        for (QLabel* leer : {f.la_neuer_tick, f.la_fc_jump_anzeige, f.la_akt_cmdr, f.la_cmdr_position,
+                             f.La_anzeige_letztes_event, f.la_akt_event_zeit, f.la_fehleranzeige})
+            QVERIFY2(leer->text().isEmpty(), qPrintable(leer->objectName() + u'=' + leer->text()));
+        QCOMPARE(f.seite_exploration()->Label27->text(), QStringLiteral("BIO Gesamtwert:"));
+        const QString nummer = QStringLiteral(KORVANE_VERSION).section(u'.', 0, 1);
+        QVERIFY2(f.Label6->text().startsWith(nummer + QStringLiteral(" b")),
+                 qPrintable(f.Label6->text()));
+        // A tick notice comes and goes with its text.
+        emit aenderungs_meldungen::ticks().neuer_tick(QStringLiteral("Achtung neuer Tick am: 17.12.2026, 14:00"));
+        QCOMPARE(f.la_neuer_tick->text(), QStringLiteral("Achtung neuer Tick am: 17.12.2026, 14:00"));
+    }
+
+    // No heading of a column of fixed pixels is cut at the window's design size: the column is
+    // at least as wide as its heading ("Bel. + Ziel-BGS", "Schwarzmarkt").
+    void ueberschriften_passen()
+    {
+        Haupt_fenster f;
+        f.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&f));
+        QStringList zu_schmal;
+        for (listen_feld* l : f.inhalt()->findChildren<listen_feld*>()) {
+            const QStringList breiten = l->breiten_angabe().split(u',');
+            for (int i = 0; i < l->model()->columnCount(); ++i) {
+                const QString text = l->model()->headerData(i, Qt::Horizontal).toString();
+                bool pixel = false;
+                breiten.value(i).trimmed().toInt(&pixel);
+                if (!pixel || text.isEmpty() || l->header()->isHidden() || l->header()->sectionSize(i) == 0)
+                    continue;
+                if (l->header()->sectionSize(i) < l->header()->sectionSizeHint(i))
+                    zu_schmal.append(l->objectName() + QStringLiteral(": ") + text
+                                     + QStringLiteral(" %1<%2").arg(l->header()->sectionSize(i)).arg(l->header()->sectionSizeHint(i)));
+            }
+        }
+        QVERIFY2(zu_schmal.isEmpty(), qPrintable(zu_schmal.join(QStringLiteral("; "))));
+    }
+
+    // At the design size a long faction name in the BGS results wraps within its row instead of
+    // being cut, and a voucher's date fits its column below its group.
+    void bgs_namen_und_gutschein_daten_passen()
+    {
+        Uhr::setze_jetzt(QDateTime(QDate(2026, 12, 15), QTime(12, 0), QTimeZone::utc()));
+        for (qint64 zeit : {20261214100500LL, 20261213100000LL}) {
+            auto t = std::make_shared<ed_tick_ergebnis>();
+            t->w_last_tick = zeit;
+            Grund_funktionen::sortiere_tick_ein(t, false);
+        }
+        auto fraktion = std::make_shared<bgs_fraktion>();
+        fraktion->name = QStringLiteral("Alliance Rapid-reaction Corps of Col 285 Sector");
+        auto system = std::make_shared<bgs_star_system>();
+        system->system_name = QStringLiteral("Col 285 Sector AB-C d12-34");
+        system->w_ergebnisse[bgs_star_system::k_influenz] = 2;
+        fraktion->c_systeme.append(system);
+        Event_auswertung::c_ticks[1]->c_fraktionen.append(fraktion);
+        zvf::lege_farbschema_fest(false, farbe_rgb(255, 255, 255), farbe_rgb(0, 0, 0));
+
+        Haupt_fenster f;
+        f.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&f));
+        Event_auswertung::tick_pop_up_belegen();
+        Event_auswertung::waehle_tick_pop_up_zeile(1);
+        listen_feld* liste = f.seite_bgs()->lb_bgs_ergebnisse;
+        QCOMPARE(liste->model()->rowCount(), 1);
+        // Painting lets the rows grow to what their texts need.
+        liste->viewport()->repaint();
+        QCoreApplication::processEvents();
+        liste->viewport()->repaint();
+        for (int spalte : {0, 1}) {
+            const QModelIndex zelle = liste->model()->index(0, spalte);
+            const QRect platz = liste->visualRect(zelle).adjusted(4, 0, -4, 0);
+            const QRect noetig =
+                liste->fontMetrics().boundingRect(QRect(0, 0, platz.width(), 1000), Qt::TextWordWrap, zelle.data().toString());
+            QVERIFY2(noetig.width() <= platz.width() && noetig.height() <= platz.height(),
+                     qPrintable(zelle.data().toString() + QStringLiteral(": %1x%2 in %3x%4").arg(noetig.width()).arg(noetig.height())
+                                    .arg(platz.width()).arg(platz.height())));
+        }
+        listen_feld* gutscheine = f.seite_bgs()->LB_kgb_anz_etc;
+        const int datum = gutscheine->indentation() + gutscheine->fontMetrics().horizontalAdvance(QStringLiteral("17.12.26")) + 8;
+        QVERIFY2(gutscheine->columnWidth(0) >= datum, qPrintable(QStringLiteral("%1 < %2").arg(gutscheine->columnWidth(0)).arg(datum)));
+        Uhr::echte_zeit();
+    }
+
     // Captions and button texts are not cut off by their controls.
     void texte_passen()
     {
@@ -703,7 +796,7 @@ private slots:
                                     "GroupBox1_txt", "GroupBox6_txt", "GroupBox7_txt", "GroupBox2_txt", "Label41",
                                     "Label42", "Label43", "Label44", "Label26", "Label45", "Label46", "Label47",
                                     "Label48", "Label49", "Label50", "Label52", "Label53", "tl_anz_von_ausgew",
-                                    "cb_cannon_daten_speichern_tx"}) {
+                                    "cb_cannon_daten_speichern_tx", "Label27", "Label6"}) {
             auto* l = f.element_als<QLabel>(QString::fromLatin1(name));
             QVERIFY2(l, name);
             if (l->fontMetrics().horizontalAdvance(l->text()) > l->width())
@@ -726,13 +819,44 @@ private slots:
         if (ordner.isEmpty())
             QSKIP("KORVANE_BILDER_ORDNER nicht gesetzt");
         const QString faktor = qEnvironmentVariable("QT_SCALE_FACTOR", QStringLiteral("1"));
+        // A tick with a long faction name in its results.
+        Uhr::setze_jetzt(QDateTime(QDate(2026, 12, 15), QTime(12, 0), QTimeZone::utc()));
+        for (qint64 zeit : {20261214100500LL, 20261213100000LL}) {
+            auto t = std::make_shared<ed_tick_ergebnis>();
+            t->w_last_tick = zeit;
+            Grund_funktionen::sortiere_tick_ein(t, false);
+        }
+        for (const char* name : {"Alliance Rapid-reaction Corps of Col 285 Sector", "Oskarn Union"}) {
+            auto fraktion = std::make_shared<bgs_fraktion>();
+            fraktion->name = QString::fromLatin1(name);
+            auto system = std::make_shared<bgs_star_system>();
+            system->system_name = QStringLiteral("Col 285 Sector AB-C d12-34");
+            system->w_ergebnisse[bgs_star_system::k_influenz] = 2;
+            fraktion->c_systeme.append(system);
+            Event_auswertung::c_ticks[1]->c_fraktionen.append(fraktion);
+        }
+        // Journal files in the game's deep folder for the data tab's file list.
+        korvane_test::TestOrdner journale;
+        const QString spiel = QStringLiteral(
+            "steamapps/compatdata/359320/pfx/drive_c/users/steamuser/Saved Games/Frontier Developments/Elite Dangerous/");
+        for (const char* name : {"Journal.2026-12-10T100000.01.log", "Journal.2026-12-11T100000.01.log"})
+            journale.schreibe(spiel + QString::fromLatin1(name), "{ \"timestamp\":\"2026-12-10T10:00:00Z\", \"event\":\"Fileheader\" }\r\n");
+        Datei_ein_und_ausgabe::e_gamefolder_pfad = journale.pfad() + spiel;
+        // The colours as the program sets them at start (the reset before each case clears them).
+        zvf::lege_farbschema_fest(false, farbe_rgb(255, 255, 255), farbe_rgb(0, 0, 0));
         Haupt_fenster f;
         f.show();
         QVERIFY(QTest::qWaitForWindowExposed(&f));
+        Event_auswertung::tick_pop_up_belegen();
+        Event_auswertung::waehle_tick_pop_up_zeile(1);
         Grund_funktionen::zeige_status(QStringLiteral("Starte Programm"));
         Grund_funktionen::fehler_anzeige(QStringLiteral("Fehler bei Auswertung von Event: Beispiel"));
         const auto bild = [&](const QString& name) {
-            QCoreApplication::processEvents();
+            // Twice: rows that grow with their wrapped texts are laid out after a painting.
+            for (int i = 0; i < 2; ++i) {
+                f.grab();
+                QCoreApplication::processEvents();
+            }
             QVERIFY(f.grab().save(QDir(ordner).filePath(QStringLiteral("haupt_fenster_%1_%2.png").arg(name, faktor))));
         };
         for (int seite = 0; seite < 6; ++seite) {
@@ -750,6 +874,12 @@ private slots:
         f.tp_main_tab_pp->setCurrentIndex(4);
         f.seite_routen()->tp_routen_pp->setCurrentIndex(1);
         bild(QStringLiteral("routen_fc"));
+        f.tp_main_tab_pp->setCurrentIndex(5);
+        f.seite_daten()->tp_Daten_auswertungs_panel_pp->setCurrentIndex(0);
+        bild(QStringLiteral("datenauswertung_leer"));
+        f.seite_daten()->journal_auswertung()->Load_files->click();
+        f.seite_daten()->journal_auswertung()->Auflistung_ergebnisse->clearSelection();
+        bild(QStringLiteral("datenauswertung_dateien"));
         // The colours as the program sets them at start (the reset before each case clears them).
         zvf::lege_farbschema_fest(false, farbe_rgb(255, 255, 255), farbe_rgb(0, 0, 0));
         Textdaten::definiere_texte();
@@ -764,6 +894,7 @@ private slots:
         groesse_setzen(f, 200, 100);
         f.tp_main_tab_pp->setCurrentIndex(0);
         bild(QStringLiteral("seite1_groesser"));
+        Uhr::echte_zeit();
     }
 };
 

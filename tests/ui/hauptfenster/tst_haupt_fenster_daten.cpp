@@ -59,6 +59,16 @@ private slots:
         QCOMPARE(f.seite_daten()->tp_Daten_auswertungs_panel_pp->currentIndex(), 1);
         QVERIFY(!f.seite_daten()->journal_auswertung()->Lade_tag_files->isEnabled());
         QCOMPARE(f.seite_daten()->journal_auswertung()->Lade_tag_files->text(), QStringLiteral("Zeige Files von ... bis"));
+        // Before anything is typed the fields show what to type, not their mask's separators.
+        for (QLineEdit* feld : {f.seite_daten()->journal_auswertung()->TextField1, f.seite_daten()->journal_auswertung()->TextField2}) {
+            QVERIFY2(feld->displayText().isEmpty(), qPrintable(feld->displayText()));
+            QCOMPARE(feld->placeholderText(), QStringLiteral("TT.MM.JJJJ"));
+            QFocusEvent rein(QEvent::FocusIn);
+            QCoreApplication::sendEvent(feld, &rein);
+            QFocusEvent raus(QEvent::FocusOut);
+            QCoreApplication::sendEvent(feld, &raus);
+            QVERIFY2(feld->displayText().isEmpty(), qPrintable(feld->displayText()));
+        }
         f.seite_daten()->journal_auswertung()->TextField1->setFocus();
         f.seite_daten()->journal_auswertung()->TextField1->setCursorPosition(0);
         QTest::keyClicks(f.seite_daten()->journal_auswertung()->TextField1, QStringLiteral("100102"));
@@ -87,6 +97,8 @@ private slots:
 
         f.seite_daten()->journal_auswertung()->Load_files->click();
         QCOMPARE(f.seite_daten()->journal_auswertung()->Auflistung_ergebnisse->model()->rowCount(), 2);
+        // Paths of one folder differ at their end: a cut one loses its middle, not its name.
+        QCOMPARE(f.seite_daten()->journal_auswertung()->Auflistung_ergebnisse->textElideMode(), Qt::ElideMiddle);
         QVERIFY(f.seite_daten()->journal_auswertung()->Eventsuche->isEnabled() && f.seite_daten()->journal_auswertung()->pb_planeten_mit_bios_suchen->isEnabled());
 
         f.seite_daten()->journal_auswertung()->Eventsuche->click();
