@@ -143,7 +143,14 @@ void spezies_zeile(const QStringList& f)
     }
 }
 
-void genus_zeile(const QStringList& g)
+// A genus row's distance for the species whose code contains its name; handed to them once the
+// whole file is read, so a genus row ahead of its species counts as much as one after them.
+struct genus_entfernung {
+    QString name;
+    qint64 entfernung = 0;
+};
+
+void genus_zeile(const QStringList& g, QList<genus_entfernung>& entfernungen)
 {
     const qsizetype index = genus_index(g.at(0));
     std::shared_ptr<ed_bio_daten> genus;
@@ -161,11 +168,17 @@ void genus_zeile(const QStringList& g)
         genus->id = ganz(bz::myval(g.at(2)));
     if (g.size() > 3)
         genus->e_lokale_bezeichnung = g.at(3);
-    if (entfernung <= 0 || g.at(0).isEmpty())
-        return;
-    for (const auto& s : std::as_const(zvf::cl_liste_aller_gef_bios)) {
-        if (s && s->e_generelle_bezeichnug.contains(g.at(0), Qt::CaseInsensitive))
-            s->w_anzahl = entfernung;
+    if (entfernung > 0 && !g.at(0).isEmpty())
+        entfernungen.append({g.at(0), entfernung});
+}
+
+void entfernungen_verteilen(const QList<genus_entfernung>& entfernungen)
+{
+    for (const auto& [name, entfernung] : entfernungen) {
+        for (const auto& s : std::as_const(zvf::cl_liste_aller_gef_bios)) {
+            if (s && s->e_generelle_bezeichnug.contains(name, Qt::CaseInsensitive))
+                s->w_anzahl = entfernung;
+        }
     }
 }
 
@@ -272,6 +285,7 @@ void import_zusatzdaten(const QString& text)
         if (version.size() == 3)
             zvf::w_version_zusatzdaten = ganz(zahl_am_anfang(version));
     }
+    QList<genus_entfernung> entfernungen;
     for (const QString& zeile : zeilen) {
         if (zeile.trimmed().isEmpty())
             continue;
@@ -280,10 +294,11 @@ void import_zusatzdaten(const QString& text)
         if (art == u"BIO")
             spezies_zeile(felder);
         else if (art == u"BIE")
-            genus_zeile(felder);
+            genus_zeile(felder, entfernungen);
         else if (art == u"ATM" && zvf::e_atmosphaeren_typen.isEmpty())
             zvf::e_atmosphaeren_typen = felder;
     }
+    entfernungen_verteilen(entfernungen);
     auto& spezies = zvf::cl_liste_aller_gef_bios;
     std::stable_sort(spezies.begin(), spezies.end(), [](const auto& a, const auto& b) {
         return sortier_schluessel(*a) < sortier_schluessel(*b);
