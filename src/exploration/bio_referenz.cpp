@@ -5,6 +5,7 @@
 #include "core/plattform_dienste.h"
 #include "core/textdaten.h"
 #include "core/zentrale_variablen_festlegungen.h"
+#include "exploration/bio_suche.h"
 #include "store/datei_ein_und_ausgabe.h"
 
 #include <QFile>
@@ -51,29 +52,6 @@ QString warum_unlesbar(const QString& pfad)
     return QStringLiteral("Die Datei lässt sich nicht lesen.");
 }
 
-qsizetype spezies_index(const QString& code)
-{
-    QString gesucht = code;
-    gesucht.remove(u';');
-    const auto& liste = zvf::cl_liste_aller_gef_bios;
-    for (qsizetype i = 0; i < liste.size(); ++i) {
-        if (liste.at(i) && bz::gleich(liste.at(i)->e_generelle_bezeichnug, gesucht))
-            return i;
-    }
-    return -1;
-}
-
-qsizetype genus_index(const QString& name)
-{
-    const auto& liste = zvf::cl_bio_entf;
-    for (qsizetype i = 0; i < liste.size(); ++i) {
-        if (liste.at(i) && !liste.at(i)->e_generelle_bezeichnug.isEmpty()
-            && name.contains(liste.at(i)->e_generelle_bezeichnug, Qt::CaseInsensitive))
-            return i;
-    }
-    return -1;
-}
-
 QString genus_wort(const QString& code, qint64 id)
 {
     if (id >= k_erste_sonder_id) {
@@ -101,7 +79,7 @@ void spezies_zeile(const QStringList& f)
     if (f.size() < 3)
         return;
     const qint64 wert = ganz(zahl_am_anfang(f.at(2)));
-    const qsizetype index = spezies_index(f.at(0));
+    const qsizetype index = Suchen::suche_organic_val(f.at(0), false);
     std::shared_ptr<ed_bio_daten> s;
     if (index < 0) {
         s = std::make_shared<ed_bio_daten>();
@@ -152,7 +130,7 @@ struct genus_entfernung {
 
 void genus_zeile(const QStringList& g, QList<genus_entfernung>& entfernungen)
 {
-    const qsizetype index = genus_index(g.at(0));
+    const qsizetype index = Suchen::suche_bio_entfernung(g.at(0), false);
     std::shared_ptr<ed_bio_daten> genus;
     if (index < 0) {
         genus = std::make_shared<ed_bio_daten>();
