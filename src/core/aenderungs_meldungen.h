@@ -168,6 +168,8 @@ signals:
     void akt_system_daten_geaendert(const std::shared_ptr<ed_systeme>& system);
     // The list of systems with unsold data of commander `cmdr_index` is to be drawn anew.
     void nicht_abgegebene_systeme_geaendert(qint64 cmdr_index);
+    // A species was added to the bio reference tables (`stelle_bio_umweltdaten_dar`).
+    void bio_referenz_geaendert();
 };
 
 // Colonisation window.

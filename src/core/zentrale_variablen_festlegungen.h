@@ -340,6 +340,10 @@ void lege_farbschema_fest(bool dunkel, farbe_rgb system_fuellfarbe, farbe_rgb sy
 void definiere_grundvariablen();
 // Sets the start date keys (yymmdd) of today and of seven days ago, in local time.
 void Datei_datum_festlegen();
+// Fills the seven reference tables of body environments (planet classes, atmospheres,
+// volcanism, star classes, Canonn star names, galactic regions, rare materials), rows of
+// name TAB code (materials: name TAB symbol TAB code). The set-up and the reset call it.
+void vyk_umwelt_daten();
 
 // ---- window geometry ----
 // Makes the default record of window `window` (0 to 10) anew, or of all windows for -1, from

@@ -128,6 +128,7 @@ void definiere_grundvariablen()
     ordner_und_pfade(programm_ordner);
 
     k_txt_tab = QString(QChar(9));
+    vyk_umwelt_daten();
     k_txt_trenner7 = QString(QChar(7));
     Textdaten::k_txt_trenner8 = QString(QChar(8));
     // Below 1 until the dispatcher puts the time of the run's first event there.

@@ -11,6 +11,8 @@ void setze_zustand_zurueck()
     KORVANE_EINSTELLUNGEN(KORVANE_EINSTELLUNG_ZURUECKSETZEN)
 #undef KORVANE_EINSTELLUNG_ZURUECKSETZEN
     KORVANE_ZENTRALE_WERTE(KORVANE_MODULWERT_ZURUECKSETZEN)
+    // The reference tables are constants of the game, not state: a reset leaves them filled.
+    vyk_umwelt_daten();
 }
 
 void lege_farbschema_fest(bool dunkel, farbe_rgb system_fuellfarbe, farbe_rgb system_textfarbe)

@@ -5,6 +5,7 @@
 #include "core/plattform_dienste.h"
 #include "core/textdaten.h"
 #include "core/zentrale_variablen_festlegungen.h"
+#include "exploration/bio_suche.h"
 #include "store/datei_ein_und_ausgabe.h"
 
 #include <QFile>
@@ -51,29 +52,6 @@ QString warum_unlesbar(const QString& pfad)
     return QStringLiteral("Die Datei lässt sich nicht lesen.");
 }
 
-qsizetype spezies_index(const QString& code)
-{
-    QString gesucht = code;
-    gesucht.remove(u';');
-    const auto& liste = zvf::cl_liste_aller_gef_bios;
-    for (qsizetype i = 0; i < liste.size(); ++i) {
-        if (liste.at(i) && bz::gleich(liste.at(i)->e_generelle_bezeichnug, gesucht))
-            return i;
-    }
-    return -1;
-}
-
-qsizetype genus_index(const QString& name)
-{
-    const auto& liste = zvf::cl_bio_entf;
-    for (qsizetype i = 0; i < liste.size(); ++i) {
-        if (liste.at(i) && !liste.at(i)->e_generelle_bezeichnug.isEmpty()
-            && name.contains(liste.at(i)->e_generelle_bezeichnug, Qt::CaseInsensitive))
-            return i;
-    }
-    return -1;
-}
-
 QString genus_wort(const QString& code, qint64 id)
 {
     if (id >= k_erste_sonder_id) {
@@ -101,7 +79,7 @@ void spezies_zeile(const QStringList& f)
     if (f.size() < 3)
         return;
     const qint64 wert = ganz(zahl_am_anfang(f.at(2)));
-    const qsizetype index = spezies_index(f.at(0));
+    const qsizetype index = Suchen::suche_organic_val(f.at(0), false);
     std::shared_ptr<ed_bio_daten> s;
     if (index < 0) {
         s = std::make_shared<ed_bio_daten>();
@@ -143,9 +121,16 @@ void spezies_zeile(const QStringList& f)
     }
 }
 
-void genus_zeile(const QStringList& g)
+// A genus row's distance for the species whose code contains its name; handed to them once the
+// whole file is read, so a genus row ahead of its species counts as much as one after them.
+struct genus_entfernung {
+    QString name;
+    qint64 entfernung = 0;
+};
+
+void genus_zeile(const QStringList& g, QList<genus_entfernung>& entfernungen)
 {
-    const qsizetype index = genus_index(g.at(0));
+    const qsizetype index = Suchen::suche_bio_entfernung(g.at(0), false);
     std::shared_ptr<ed_bio_daten> genus;
     if (index < 0) {
         genus = std::make_shared<ed_bio_daten>();
@@ -161,11 +146,17 @@ void genus_zeile(const QStringList& g)
         genus->id = ganz(bz::myval(g.at(2)));
     if (g.size() > 3)
         genus->e_lokale_bezeichnung = g.at(3);
-    if (entfernung <= 0 || g.at(0).isEmpty())
-        return;
-    for (const auto& s : std::as_const(zvf::cl_liste_aller_gef_bios)) {
-        if (s && s->e_generelle_bezeichnug.contains(g.at(0), Qt::CaseInsensitive))
-            s->w_anzahl = entfernung;
+    if (entfernung > 0 && !g.at(0).isEmpty())
+        entfernungen.append({g.at(0), entfernung});
+}
+
+void entfernungen_verteilen(const QList<genus_entfernung>& entfernungen)
+{
+    for (const auto& [name, entfernung] : entfernungen) {
+        for (const auto& s : std::as_const(zvf::cl_liste_aller_gef_bios)) {
+            if (s && s->e_generelle_bezeichnug.contains(name, Qt::CaseInsensitive))
+                s->w_anzahl = entfernung;
+        }
     }
 }
 
@@ -272,6 +263,7 @@ void import_zusatzdaten(const QString& text)
         if (version.size() == 3)
             zvf::w_version_zusatzdaten = ganz(zahl_am_anfang(version));
     }
+    QList<genus_entfernung> entfernungen;
     for (const QString& zeile : zeilen) {
         if (zeile.trimmed().isEmpty())
             continue;
@@ -280,10 +272,11 @@ void import_zusatzdaten(const QString& text)
         if (art == u"BIO")
             spezies_zeile(felder);
         else if (art == u"BIE")
-            genus_zeile(felder);
+            genus_zeile(felder, entfernungen);
         else if (art == u"ATM" && zvf::e_atmosphaeren_typen.isEmpty())
             zvf::e_atmosphaeren_typen = felder;
     }
+    entfernungen_verteilen(entfernungen);
     auto& spezies = zvf::cl_liste_aller_gef_bios;
     std::stable_sort(spezies.begin(), spezies.end(), [](const auto& a, const auto& b) {
         return sortier_schluessel(*a) < sortier_schluessel(*b);

@@ -16,7 +16,8 @@ namespace Bio_referenz {
 // ---- the reference file ----
 // Merges the text of a reference file into the two tables: a species is found by its code, a
 // genus by the first genus whose name occurs in the row's name; a known entry is updated, a new
-// one appended. Lines may end in CR LF, LF or CR. Sorts the species afterwards and switches the
+// one appended; a genus row's distance goes to the species whose code holds its name, once the
+// whole text is read (so the rows' order does not matter). Lines may end in CR LF, LF or CR. Sorts the species afterwards and switches the
 // bio prediction off when no usable species is left.
 void import_zusatzdaten(const QString& text);
 // The file text of both tables (and the identifier lists behind them), lines joined by CR LF.

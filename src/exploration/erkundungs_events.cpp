@@ -12,6 +12,7 @@
 #include "core/pseudo_mission_id.h"
 #include "core/zentrale_variablen_festlegungen.h"
 #include "exploration/koerper_wert.h"
+#include "exploration/bio_vorhersage.h"
 #include "exploration/referenz_abfragen.h"
 #include "journal/ucc_suche.h"
 #include "journal/event_auswertung.h"
@@ -203,11 +204,9 @@ void planet_daten(QStringView z, ed_systeme& system, qint64 body_id, bool auto_s
     body.w_k = klasse_k.k;
     body.e_stern_typen = stern_typen_des_planeten(system, body);
 
-    // The prediction may put another record in the body's place.
     const auto vorhersagen = [&] {
-        ed_body_ptr b = system.bodies.at(body_id);
-        Suchen::ermittele_mgl_bios_aus_scan1(b, QString(), system.e_galactic_region_nr, auto_scan);
-        system.bodies[body_id] = b;
+        Suchen::ermittele_mgl_bios_aus_scan1(*system.bodies.at(body_id), QString(), system.e_galactic_region_nr,
+                                             auto_scan);
     };
     if (zvf::flag_bio_daten_ermitteln_erlaubt
         && ((body.w_anz_bio_signale >= 1 && body.e_bio_spzies.isEmpty()) || (hatte_masse && !auto_scan))) {

@@ -7,57 +7,123 @@ namespace Suchen {
 
 namespace zvf = zentrale_variablen_festlegungen;
 using Basiczusatzfunktionen::gleich;
-using Basiczusatzfunktionen::mynthfield;
 
-qint64 ermittele_stern_id(const QString& stern_klasse)
+namespace {
+
+// Field `n` (from 1) of a table row, fields split at TAB; empty when the row has fewer.
+QStringView feld(QStringView zeile, int n)
 {
-    for (const QString& zeile : zvf::e_sternen_klassen) {
-        if (gleich(mynthfield(zeile, u"\t", 1), stern_klasse))
-            return Basiczusatzfunktionen::ganzzahl_aus(Basiczusatzfunktionen::myval(mynthfield(zeile, u"\t", 2).trimmed()), 0);
+    qsizetype anfang = 0;
+    for (int i = 1; i < n; ++i) {
+        const qsizetype tab = zeile.indexOf(u'\t', anfang);
+        if (tab < 0)
+            return {};
+        anfang = tab + 1;
+    }
+    const qsizetype ende = zeile.indexOf(u'\t', anfang);
+    return zeile.mid(anfang, ende < 0 ? -1 : ende - anfang);
+}
+
+qint64 zahl(QStringView text)
+{
+    return Basiczusatzfunktionen::ganzzahl_aus(Basiczusatzfunktionen::myval(text.trimmed()), 0);
+}
+
+// The code (field `code_feld`) of the first row whose name equals `name`; 0 when none does.
+qint64 code_nach_name(const QStringList& tabelle, QStringView name, int code_feld = 2)
+{
+    for (const QString& zeile : tabelle) {
+        if (gleich(feld(zeile, 1), name))
+            return zahl(feld(zeile, code_feld));
     }
     return 0;
 }
 
-QString ermittle_atmosphaeren_nr(const QString& atmosphaere)
+}
+
+qint64 ermittele_stern_id(QStringView stern_klasse) { return code_nach_name(zvf::e_sternen_klassen, stern_klasse); }
+
+qint64 ermittele_canon_stern_id(QStringView name) { return code_nach_name(zvf::e_cannon_sterne, name); }
+
+qint64 suche_galactic_region_id(QStringView name) { return code_nach_name(zvf::e_galactic_regions, name); }
+
+qint64 suche_material_id(QStringView name) { return code_nach_name(zvf::e_vyk_mats, name, 3); }
+
+QString ermittle_atmosphaeren_nr(QStringView atmosphaere)
 {
     if (atmosphaere.isEmpty())
         return QStringLiteral("100");
-    QString gesucht = atmosphaere;
+    QString gesucht = atmosphaere.toString();
     gesucht.replace(QLatin1Char('-'), QLatin1Char(' '));
-    gesucht = gesucht.toLower();
+    // The exact text first: "carbon dioxide atmosphere" stands inside the earlier row "thin
+    // carbon dioxide atmosphere" and must not take its code. Containment only for a text that
+    // is no row's own (a shortened one such as "thin argon").
+    for (const QString& zeile : zvf::e_k_atmosphaeren_typen) {
+        if (gleich(feld(zeile, 1), gesucht))
+            return feld(zeile, 2).toString();
+    }
     for (const QString& zeile : zvf::e_k_atmosphaeren_typen) {
         if (zeile.contains(gesucht, Qt::CaseInsensitive))
-            return mynthfield(zeile, u"\t", 2);
+            return feld(zeile, 2).toString();
     }
     return QStringLiteral("999");
 }
 
-QString ermittle_vulkanismus_nr(const QString& vulkanismus, bool ganze_zeile)
+QString ermittle_vulkanismus_nr(QStringView vulkanismus, bool ganze_zeile)
 {
     if (vulkanismus.isEmpty())
         return QStringLiteral("100");
+    const auto antwort = [ganze_zeile](const QString& zeile) {
+        if (!ganze_zeile)
+            return feld(zeile, 2).toString();
+        QString z = zeile;
+        z.replace(z.indexOf(QLatin1Char('\t')), 1, QLatin1Char(':'));
+        return z;
+    };
     for (const QString& zeile : zvf::e_k_vulkanismus_typen) {
-        const QString name = mynthfield(zeile, u"\t", 1);
-        if (!name.isEmpty() && vulkanismus.contains(name, Qt::CaseInsensitive)) {
-            if (!ganze_zeile)
-                return mynthfield(zeile, u"\t", 2);
-            QString z = zeile;
-            z.replace(z.indexOf(QLatin1Char('\t')), 1, QLatin1Char(':'));
-            return z;
-        }
+        if (gleich(feld(zeile, 1), vulkanismus))
+            return antwort(zeile);
+    }
+    for (const QString& zeile : zvf::e_k_vulkanismus_typen) {
+        const QStringView name = feld(zeile, 1);
+        if (!name.isEmpty() && vulkanismus.contains(name, Qt::CaseInsensitive))
+            return antwort(zeile);
     }
     return ganze_zeile ? QStringLiteral("unknown:999;") : QStringLiteral("999");
 }
 
-QString ermittele_bio_mats_von_planet(const QString&)
+QString ermittele_vyk_mat_nr(QStringView name)
 {
+    // Name or symbol followed by its TAB: both fields of a row end in one.
+    const QString schluessel = name.toString() + QLatin1Char('\t');
+    for (const QString& zeile : zvf::e_vyk_mats) {
+        if (zeile.contains(schluessel, Qt::CaseInsensitive))
+            return feld(zeile, 3).toString();
+    }
     return {};
 }
 
-void ermittele_mgl_bios_aus_scan1(ed_body_ptr& body, const QString&, const QString&, bool auto_scan)
+QString ermittele_bio_mats_von_planet(QStringView materialien)
 {
-    if (body)
-        body->flag_autoscan = auto_scan;
+    QString ergebnis;
+    if (materialien.isEmpty())
+        return ergebnis;
+    static constexpr QStringView k_name = u"Name:";
+    qsizetype p = materialien.indexOf(k_name, 0, Qt::CaseInsensitive);
+    while (p >= 0) {
+        const qsizetype anfang = p + k_name.size();
+        const qsizetype naechster = materialien.indexOf(k_name, anfang, Qt::CaseInsensitive);
+        const QStringView stueck = materialien.mid(anfang, naechster < 0 ? -1 : naechster - anfang);
+        const qsizetype komma = stueck.indexOf(u',');
+        const QString code = ermittele_vyk_mat_nr((komma < 0 ? stueck : stueck.left(komma)).trimmed());
+        if (!code.isEmpty()) {
+            if (!ergebnis.isEmpty())
+                ergebnis += QLatin1Char(',');
+            ergebnis += code;
+        }
+        p = naechster;
+    }
+    return ergebnis;
 }
 
 }

@@ -1,28 +1,35 @@
 #pragma once
-// What the Scan handling asks of the exobiology reference tables: the codes of star classes,
-// atmospheres, volcanism and rare materials, and the prediction of the species a planet may
-// carry. The tables are filled by the exobiology part; while it is not in the program the
-// tables are empty, the codes are those of an unknown entry and the prediction adds nothing.
-
-#include "core/ed_body.h"
+// The look-ups that turn the game's texts and those of the Canonn statistics into the short
+// codes of the reference tables (star classes, Canonn star names, galactic regions, rare
+// materials, atmospheres, volcanism). They only read the tables; letter case never matters.
 
 #include <QString>
+#include <QStringView>
 #include <QtGlobal>
 
 namespace Suchen {
 
-// Code of a star class ("K" -> 105) from the star-class table; 0 when the table lacks it.
-qint64 ermittele_stern_id(const QString& stern_klasse);
-// Code of an atmosphere text: "100" for none, "999" when the table lacks it.
-QString ermittle_atmosphaeren_nr(const QString& atmosphaere);
-// Code of a volcanism text: "100" for none, "999" when the table lacks it; with `ganze_zeile`
-// the table row ("name:code") instead.
-QString ermittle_vulkanismus_nr(const QString& vulkanismus, bool ganze_zeile);
-// The rare-material codes of a Scan line's "Materials:" value, joined by ","; the program has
-// no rare-material table yet, so none is found.
-QString ermittele_bio_mats_von_planet(const QString& materialien);
-// Predicts the biological species of `body` and notes for which kind of scan it did. The
-// reference data of the species are not in the program yet: nothing is predicted.
-void ermittele_mgl_bios_aus_scan1(ed_body_ptr& body, const QString& arten, const QString& region, bool auto_scan);
+// Code of a journal star class ("K" -> 105, "DA" -> 126, never the code of "D"); 0 when the
+// table lacks it.
+qint64 ermittele_stern_id(QStringView stern_klasse);
+// Code of a star name of the Canonn statistics ("K (Yellow-Orange) Star" -> 105); 0 when unknown.
+qint64 ermittele_canon_stern_id(QStringView name);
+// Code of a galactic region name ("Galactic Centre" -> 101); 0 when unknown.
+qint64 suche_galactic_region_id(QStringView name);
+// Code of a rare material by its name, never its symbol ("Tungsten" -> 474, "W" -> 0).
+qint64 suche_material_id(QStringView name);
+// Code of an atmosphere text, hyphens read as blanks: the row whose text it is, or else the
+// first row that contains it ("thin argon" -> "103"); "100" for an empty text, "999" when no
+// row fits.
+QString ermittle_atmosphaeren_nr(QStringView atmosphaere);
+// Code of a volcanism text: the row whose name it is, or else the first row whose name it
+// contains ("minor water magma volcanism" -> "101"); "100" for an empty text, "999" when none
+// fits. With `ganze_zeile` the row as "name:code" instead, "unknown:999;" when none fits.
+QString ermittle_vulkanismus_nr(QStringView vulkanismus, bool ganze_zeile);
+// Code of a rare material by its name or its symbol, as text; "" when it is none of them.
+QString ermittele_vyk_mat_nr(QStringView name);
+// The rare-material codes of a Scan line's "Materials:" value, in the event's order, joined
+// by ","; "" when it names none.
+QString ermittele_bio_mats_von_planet(QStringView materialien);
 
 }

@@ -9,6 +9,7 @@
 #include "core/system_suche.h"
 #include "core/protokoll.h"
 #include "exploration/bio_referenz.h"
+#include "exploration/bio_vorhersage.h"
 #include "exploration/erkundungs_events.h"
 #include "journal/event_auswertung.h"
 #include "journal/event_register.h"
@@ -40,6 +41,11 @@ void erkundungs_saetze_anbinden()
         };
         try {
             item.cl_system = dea::import_ucc_system(satz, bekannte_adresse);
+            // The bio value range is not stored: it follows from the species list.
+            for (const auto& body : std::as_const(item.cl_system->bodies)) {
+                if (body && !body->e_bio_spzies.isEmpty())
+                    Suchen::ermittele_min_max_bio_wert(*body);
+            }
         } catch (const std::exception& e) {
             // The item keeps its value and time; only the system's bodies cannot be restored.
             item.cl_system = std::make_shared<ed_systeme>();

@@ -58,11 +58,13 @@ void bio_pruefen(const bio_datei& datei)
                          "ohne diese ist eine Vorhersage nicht möglich")
         : (datei.datei.isEmpty() ? QStringLiteral("Die Bio-Referenzdaten sind nicht lesbar")
                                  : QStringLiteral("Die Datei \"%1\" ist nicht lesbar").arg(datei.datei))
-            + QStringLiteral(": ") + datei.grund + QStringLiteral("\r\nOhne sie ist eine Vorhersage nicht möglich.");
-    dienste().piep();
-    dienste().warn_dialog(QStringLiteral("Es wurden keine gültigen Biodaten für die Voraussagen von Bio`s ofrt keine "
-                                         "Bio-Id's gefunden\r\nDie Vorhersage wird deaktiviert"),
-                          erklaerung, {QStringLiteral("Weiter")});
+            + QStringLiteral(": ") + datei.grund + QStringLiteral(" Ohne sie ist eine Vorhersage nicht möglich.");
+    // A notice on the error line and in the log: the user can do nothing about it at the start,
+    // so it must not hold the start up with a dialog.
+    Grund_funktionen::melde_fehler(korvane_programm(),
+                                   QStringLiteral("Es wurden keine gültigen Biodaten für die Voraussagen von Bio`s ofrt "
+                                                  "keine Bio-Id's gefunden. Die Vorhersage wird deaktiviert"),
+                                   erklaerung);
     zvf::flag_keine_bio_daten_zum_ermitteln = true;
     zvf::flag_einst_bio_daten_ermitteln_erlaubt = false;
 }

@@ -19,6 +19,7 @@
 #include "core/zentrale_variablen_festlegungen.h"
 #include "store/speicher_intern.h"
 
+#include <QCryptographicHash>
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
@@ -341,6 +342,40 @@ lade_ergebnis pruefe_einstellungskopf(const QString& text)
     return {};
 }
 
+// The shipped biological reference file is merged into the user's file once. The program's
+// folder is not writable for a normal install, so instead of renaming the shipped file the data
+// folder keeps a marker holding the fingerprint of the text that was merged; a changed shipped
+// file (a new version of the program) is merged again.
+QString bio_marke_pfad()
+{
+    return QFileInfo(allgemeiner_daten_pfad).absolutePath() + QStringLiteral("/VYK_bio_Daten.zusammengefuehrt");
+}
+
+QByteArray bio_fingerabdruck(const QString& text)
+{
+    return QCryptographicHash::hash(text.toUtf8(), QCryptographicHash::Sha1).toHex();
+}
+
+bool bio_datei_schon_zusammengefuehrt(const QString& text)
+{
+    QFile marke(bio_marke_pfad());
+    return marke.open(QIODevice::ReadOnly) && marke.readAll().trimmed() == bio_fingerabdruck(text);
+}
+
+// Notes that the shipped file is in the user's file now. A marker that cannot be written only
+// means the file is merged once more at the next start; it never stops a save.
+void bio_datei_als_zusammengefuehrt_merken()
+{
+    const QString text = lade_text_file(zvf::e_sonderdaten_extra_pfad, false);
+    if (text.contains(QStringLiteral("/NoFile/"), Qt::CaseInsensitive))
+        return;
+    schreib_fehler fehler;
+    if (!schreibe_datei_atomar(bio_fingerabdruck(text) + "\r\n", bio_marke_pfad(), false, &fehler))
+        Grund_funktionen::melde_fehler(korvane_store(),
+                                       QStringLiteral("Die Bio-Referenzdatei wird beim nächsten Start erneut übernommen"),
+                                       fehler.meldungstext());
+}
+
 // Merges the shipped and the user's biological reference files (errors here only end the merge).
 // `allgemein`: the other-data file's text as the data-file check read it (empty: none).
 void bio_referenzen_zusammenfuehren(const QString& allgemein)
@@ -350,7 +385,7 @@ void bio_referenzen_zusammenfuehren(const QString& allgemein)
         return;
     try {
         const QString extra = lade_text_file(zvf::e_sonderdaten_extra_pfad, false);
-        if (!extra.contains(QStringLiteral("/NoFile/"))) {
+        if (!extra.contains(QStringLiteral("/NoFile/")) && !(!allgemein.isEmpty() && bio_datei_schon_zusammengefuehrt(extra))) {
             // The shipped file never changes the reference version; only the user's file may.
             const qint64 version = zvf::w_version_zusatzdaten;
             import(zeilenenden_vereinheitlichen(extra));
@@ -359,13 +394,12 @@ void bio_referenzen_zusammenfuehren(const QString& allgemein)
         }
         if (!allgemein.isEmpty()) {
             import(allgemein);
+            // A notice, not a dialog: the user cannot act on it at every start.
             if (zvf::cl_bio_entf.isEmpty()) {
-                dienste().warn_dialog(
-                    QStringLiteral("Keine Entfernungen für biologische Daten gefunden."),
-                    QStringLiteral("Es können im Kompassfenster keine Entfernungen angezeigt werden. "
-                                   "Im Programmordner die Datei VYK_bio_Daten.bak in VYK_bio_Daten.txt "
-                                   "umbenenen und dann neu starten."),
-                    {QStringLiteral("Weiter")});
+                Grund_funktionen::melde_fehler(
+                    korvane_store(), QStringLiteral("Keine Entfernungen für biologische Daten gefunden."),
+                    QStringLiteral("Es können im Kompassfenster keine Entfernungen angezeigt werden, solange die Datei "
+                                   "VYK_bio_Daten.txt im Programmordner fehlt."));
             }
         }
     } catch (const std::exception& e) {
@@ -450,7 +484,7 @@ bool speichere_alles(bool erzwingen, schreib_fehler& fehler)
     if (const datei_block& inara = datei(daten_datei::inara_fraktionen); inara.schreiben)
         text_daten_speichern(inara.schreiben(), zvf::e_inara_fraktions_pfad);
     if (zvf::flag_sonderdaten_gefunden) {
-        nenne_datei_um(zvf::e_sonderdaten_extra_pfad, zvf::e_sonderdaten_bak_pfad);
+        bio_datei_als_zusammengefuehrt_merken();
         zvf::flag_sonderdaten_gefunden = false;
     }
     return true;

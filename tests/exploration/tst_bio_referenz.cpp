@@ -94,6 +94,19 @@ private slots:
         QCOMPARE(zvf::cl_liste_aller_gef_bios.at(1)->m_wert, 1500000);
     }
 
+    // A genus row ahead of its species gives them its distance as one after them does, so a
+    // file gives the same distances when it is read and when its saved form is read again.
+    void genus_vor_spezies()
+    {
+        br::import_zusatzdaten(QStringLiteral("BIE:$Codex_Ent_Stratum\t500\t107\tStratum\r\n"
+                                              "BIO:$Codex_Ent_Stratum_07_Name\tStratum Tectonicas\t19010800\t0\t1107\r\n"));
+        QCOMPARE(zvf::cl_liste_aller_gef_bios.at(0)->w_anzahl, 500);
+        const QString geschrieben = br::export_zusatzdaten();
+        journal_test::sauberer_zustand();
+        br::import_zusatzdaten(geschrieben);
+        QCOMPARE(zvf::cl_liste_aller_gef_bios.at(0)->w_anzahl, 500);
+    }
+
     void vorgefertigte_datei_data()
     {
         QTest::addColumn<bool>("txt");

@@ -115,7 +115,7 @@ private slots:
         ea::event_auswertung(stern(2, QStringLiteral("B"), 400.0, true));
         QCOMPARE(s.bodies.size(), 6);
         QCOMPARE(s.bodies.at(2)->e_name, QStringLiteral("B"));
-        QCOMPARE(s.e_system_sterne, QStringLiteral(",B-0;Va"));
+        QCOMPARE(s.e_system_sterne, QStringLiteral(",B-105;Va"));
         QCOMPARE(s.w_planet_count, 2);
         // The same planet scanned again is neither counted nor renamed.
         ea::event_auswertung(planet(5, QStringLiteral("A 5"), 1.0));
@@ -134,12 +134,12 @@ private slots:
         QVERIFY(system().flag_erste_entdkg);
         QVERIFY(system().bodies.at(0)->flag_is_main_star);
         QCOMPARE(system().bodies.at(0)->e_name, QStringLiteral("A"));
-        QCOMPARE(system().e_system_sterne, QStringLiteral("A-0;Va"));
+        QCOMPARE(system().e_system_sterne, QStringLiteral("A-105;Va"));
         QCOMPARE(dienste.anzahl(QStringLiteral("sprich")), 0); // a line of 2023 is not live
         korvane_test::TestUhr uhr(QStringLiteral("2023-04-15 22:12:30"));
         ea::event_auswertung(stern(0, QString(), 0.0, false));
         QCOMPARE(dienste.texte(QStringLiteral("sprich")), QStringList{QStringLiteral("System ist unentdeckt")});
-        QCOMPARE(system().e_system_sterne, QStringLiteral("A-0;Va")); // a star is listed once
+        QCOMPARE(system().e_system_sterne, QStringLiteral("A-105;Va")); // a star is listed once
     }
 
     // The handlers work from the event they are given alone: the dispatcher's record holds
@@ -152,7 +152,7 @@ private slots:
         const ereignis stern_scan = korvane_test::ereignis_aus_zeile(stern(0, QString(), 0.0, false), 5);
         ea::event_Scan(stern_scan);
         // The luminosity is read from the scan's line; the group is begun at the scan.
-        QCOMPARE(system().e_system_sterne, QStringLiteral("A-0;Va"));
+        QCOMPARE(system().e_system_sterne, QStringLiteral("A-105;Va"));
         QCOMPARE(item_von(k_system)->m_time, qint64(20230415221217));
         QCOMPARE(ucc_gruppe()->m_letztes_abgabe_datum, qint64(20230415221216));
         QCOMPARE(dienste.anzahl(QStringLiteral("sprich")), 0);

@@ -195,10 +195,12 @@ private slots:
         QSignalSpy fehler(&aenderungs_meldungen::spiel_zustand(), &spiel_zustand_meldungen::fehler_zeile);
 
         Programm_start::timer_Starte_programm_Action([] {});
-        const auto warnungen = dienste.aufrufe_von(QStringLiteral("warn_dialog"));
-        QCOMPARE(warnungen.size(), 1);
-        const QString erklaerung = warnungen.front().argumente.value(1).toString();
-        const QStringList bio_fehler = texte(fehler).filter(QStringLiteral("VYK_bio_Daten"));
+        // A notice on the error line, never a dialog that holds the start up.
+        QCOMPARE(dienste.anzahl(QStringLiteral("warn_dialog")), 0);
+        const QStringList hinweise = texte(fehler).filter(QStringLiteral("Bio-Id's"));
+        QCOMPARE(hinweise.size(), 1);
+        const QString erklaerung = hinweise.front();
+        const QStringList bio_fehler = texte(fehler).filter(QStringLiteral("Die Bio-Referenzdatei"));
         if (ordner_statt_datei) {
             QCOMPARE(bio_fehler.size(), 1);
             QCOMPARE(bio_fehler.front(), QStringLiteral("Die Bio-Referenzdatei \"%1\" ist nicht lesbar: An ihrer "

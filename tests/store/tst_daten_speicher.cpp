@@ -322,27 +322,54 @@ private slots:
         QCOMPARE(ohne_abschluss(o.lies(QStringLiteral("VYK_Routen.txt"))), QByteArray());
     }
 
-    void zusammengefuehrte_bio_datei_wird_einmal_umbenannt()
+    // The shipped bio file is merged once: the program folder is not written to (a normal
+    // install cannot), a marker in the data folder remembers what was merged, and a changed
+    // shipped file is merged again. Missing genus distances are a notice, not a dialog.
+    void zusammengefuehrte_bio_datei_wird_einmal_uebernommen()
     {
         dea::register_sicherung sicherung;
+        AufzeichnendeDienste fake;
         TestOrdner o;
         sauberer_start(o);
+        QSignalSpy fehler(&aenderungs_meldungen::spiel_zustand(), &spiel_zustand_meldungen::fehler_zeile);
         zvf::e_sonderdaten_extra_pfad = o.schreibe(QStringLiteral("prg/VYK_bio_Daten.txt"), "BIO:1");
         zvf::e_sonderdaten_bak_pfad = o.datei(QStringLiteral("prg/VYK_bio_Daten.bak"));
         QStringList gemischt;
-        dea::datei_eintragen(dea::daten_datei::sonstige_daten, {.lesen = [&](const QString& t) { gemischt << t; }});
+        dea::datei_eintragen(dea::daten_datei::sonstige_daten,
+                             {.lesen = [&](const QString& t) { gemischt << t; },
+                              .schreiben = [] { return QStringLiteral("BIO:eigen"); }});
+        dea::datei_eintragen(dea::daten_datei::sternensysteme,
+                             {.lesen = [](const QString&) {}, .schreiben = [] { return QStringLiteral("SYS:x"); }});
         o.schreibe(QStringLiteral("VYK_Daten.txt"), k_kopf);
         o.schreibe(QStringLiteral("VYK_Sternensysteme.txt"), "SYS:x");
+        o.schreibe(QStringLiteral("VYK_sonstige_Daten.txt"), "BIO:eigen");
         zvf::w_version_zusatzdaten = 123;
         QVERIFY(!dea::checke_dateien());
-        QCOMPARE(gemischt, QStringList{QStringLiteral("BIO:1")});
+        QCOMPARE(gemischt, (QStringList{QStringLiteral("BIO:1"), QStringLiteral("BIO:eigen")}));
         QCOMPARE(zvf::w_version_zusatzdaten, qint64(123));
         QVERIFY(zvf::flag_sonderdaten_gefunden);
+        QCOMPARE(fake.anzahl(QStringLiteral("warn_dialog")), 0);
+        QCOMPARE(fehler.size(), 1);
+        QVERIFY(fehler.front().value(0).toString().startsWith(QStringLiteral("Keine Entfernungen für biologische Daten gefunden.")));
+
         zvf::flag_alle_daten_speichern = true;
         dea::speichere_alle_daten_neu();
-        QVERIFY(!QFileInfo::exists(zvf::e_sonderdaten_extra_pfad));
-        QCOMPARE(o.lies(QStringLiteral("prg/VYK_bio_Daten.bak")), QByteArray("BIO:1"));
+        QCOMPARE(o.lies(QStringLiteral("prg/VYK_bio_Daten.txt")), QByteArray("BIO:1"));
+        QVERIFY(!QFileInfo::exists(zvf::e_sonderdaten_bak_pfad));
+        QVERIFY(QFileInfo::exists(o.datei(QStringLiteral("VYK_bio_Daten.zusammengefuehrt"))));
         QVERIFY(!zvf::flag_sonderdaten_gefunden);
+
+        gemischt.clear();
+        QVERIFY(!dea::checke_dateien());
+        QCOMPARE(gemischt.size(), 1); // the user's file alone
+        QVERIFY(gemischt.front().startsWith(QStringLiteral("BIO:eigen")));
+        QVERIFY(!zvf::flag_sonderdaten_gefunden);
+
+        o.schreibe(QStringLiteral("prg/VYK_bio_Daten.txt"), "BIO:2");
+        gemischt.clear();
+        QVERIFY(!dea::checke_dateien());
+        QCOMPARE(gemischt.size(), 2);
+        QCOMPARE(gemischt.front(), QStringLiteral("BIO:2"));
     }
 
     void altes_format_wird_einmal_umgewandelt()

@@ -234,6 +234,9 @@ void datenbearbeitungs_seite::anbinden()
     cb_cannon_daten_speichern_tx->setEnabled(entwickler);
     pb_bio_daten_aus_internet_aufdatieren->setEnabled(entwickler);
 
+    // Species that journal events add show at once.
+    connect(&aenderungs_meldungen::erkundung(), &erkundungs_meldungen::bio_referenz_geaendert, this,
+            &datenbearbeitungs_seite::stelle_bio_umweltdaten_dar);
     stelle_bio_umweltdaten_dar();
     belege_biodaten_eingabe(-1);
 }
