@@ -149,7 +149,10 @@ void buche(ed_mission& m, qint64 tick_filter)
     // Marked before anything is booked, so a record that fails half-way is never booked twice.
     m.tick_flag = true;
     ix.quell_fraktion = Suchen::suche_fraktion_in_tick(ix.tick, m.quell_fraktion);
-    ix.ziel_fraktion = m.ziel_fraction.isEmpty() ? -1 : Suchen::suche_fraktion_in_tick(ix.tick, m.ziel_fraction);
+    // A target the journal's effects gave no entry (an on-foot massacre names the fought faction,
+    // the game moves only the giver) gets no row, not even an empty one.
+    const bool ohne_ziel = m.ziel_fraction.isEmpty() || (m.missions_typ == mt::mission && m.flag_ziel_ohne_effekt);
+    ix.ziel_fraktion = ohne_ziel ? -1 : Suchen::suche_fraktion_in_tick(ix.tick, m.ziel_fraction);
     ix.quell_system = Suchen::Suche_system_in_tick(m.quell_system_nr, m.quell_system, ix.tick, ix.quell_fraktion);
     // Combat zones always have an opposing side; a failed ordinary mission has none.
     if (ix.ziel_fraktion >= 0 && (m.flag_erfolgreich || m.missions_typ > 7))

@@ -218,6 +218,7 @@ void Auswertung_fraktionen_effekt(ed_mission& m, const QString& zeile)
         system_uebernehmen(tabelle[0], m.quell_system, m.quell_system_nr);
         if (!ohne_zweiten_eintrag)
             m.w_ziel_system_inf = inf(tabelle[1]);
+        m.flag_ziel_ohne_effekt = ohne_zweiten_eintrag;
         m.w_ziel_system_rep = rep(tabelle[1]);
         system_uebernehmen(tabelle[1], m.ziel_system, m.ziel_system_nr);
         if (m.ziel_system_nr > 0 && m.ziel_fraction.isEmpty())

@@ -70,6 +70,7 @@ public:
     bool flag_manuell_geaendert = false;
     QString e_commody;
     qint64 m_fid = -1;
+    bool flag_ziel_ohne_effekt = false;  // the journal's effects hold no entry for the target
 
     bool ist_aktiv() const { return m_abgabe_zeit < 1; }
 };

@@ -110,6 +110,8 @@ QString wandele_mission_in_text(const ed_mission& m, bool mit_journal_zeilen, bo
         f << QStringLiteral("MEF:0");
     if (m.e_stations_typ.compare(QStringLiteral("FleetCarrier"), Qt::CaseInsensitive) == 0)
         f << QStringLiteral("FCR:1");
+    if (m.flag_ziel_ohne_effekt)
+        f << QStringLiteral("ZOE:1");
     // The effects belong to a finished mission, whatever its acceptance time.
     if (beendet || m.m_start_time <= m.m_abgabe_zeit) {
         if (m.w_quell_system_inf != 0)
@@ -166,6 +168,7 @@ constexpr feld_regel<ed_mission> k_missions_felder[] = {
     {"ABD", &ed_mission::flag_abandoned, art::ja_bei_positiv},
     {"FSP", &ed_mission::flag_spende, art::ja_bei_positiv},
     {"MEF", &ed_mission::flag_erfolgreich, art::ja_bei_positiv},
+    {"ZOE", &ed_mission::flag_ziel_ohne_effekt, art::ja_bei_positiv},
 };
 
 }

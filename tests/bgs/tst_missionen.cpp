@@ -275,6 +275,10 @@ private slots:
         const QStringList zeilen = ea::tick_ergebnisse_als_zeilen();
         QCOMPARE(zeilen.size(), 1);
         QVERIFY2(zeilen.first().contains(QStringLiteral("\tIah Bulu Purple Advanced & Co\t2\t")), qPrintable(zeilen.first()));
+        // Not even an empty entry: the result list would show it under "SystemNr.: 0".
+        QVERIFY(!tick->e_fraktions_liste.contains(QStringLiteral("Tai Qing Alliance Bond")));
+        for (const bgs_fraktion_ptr& f : std::as_const(tick->c_fraktionen))
+            QVERIFY(f && f->name != QStringLiteral("Tai Qing Alliance Bond"));
     }
 
     // An abandoned mission stays out on replays; its later failure is finished as a failure and

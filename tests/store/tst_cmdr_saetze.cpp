@@ -256,6 +256,7 @@ private slots:
         m->flag_abandoned = true;
         m->flag_spende = true;
         m->flag_erfolgreich = false;
+        m->flag_ziel_ohne_effekt = true;
         m->e_stations_typ = QStringLiteral("FleetCarrier");
         m->w_quell_system_inf = -2;
         m->w_quell_system_rep = -3;
@@ -283,8 +284,9 @@ private slots:
                  QStringList({m->e_cmdr, m->e_missions_name, m->e_mission_typ, m->quell_fraktion, m->quell_system,
                               m->quell_station, m->ziel_fraction, m->ziel_system, m->ziel_station, m->e_commody,
                               m->e_stations_typ}));
-        QCOMPARE(QList<bool>({z.flag_wing_mission, z.flag_abandoned, z.flag_spende, z.flag_erfolgreich}),
-                 QList<bool>({true, true, true, false}));
+        QCOMPARE(QList<bool>({z.flag_wing_mission, z.flag_abandoned, z.flag_spende, z.flag_erfolgreich,
+                              z.flag_ziel_ohne_effekt}),
+                 QList<bool>({true, true, true, false, true}));
         QCOMPARE(z.m_bgs_verkauf_multiplikator, 0.5);
         QCOMPARE(z.m_bracket_multiplikator, 1.25);
         QVERIFY(z.w_interne_ziel_frkt_id >= 0);
