@@ -12,6 +12,7 @@
 #include "programm/anbindungen.h"
 #include "programm/cmdr_rohdaten_modell.h"
 #include "programm/module_zuruecksetzen.h"
+#include "programm/periodische_auswertung.h"
 #include "support/test_umgebung.h"
 #include "ui/app/korvane_app.h"
 #include "ui/gemeinsam/listen_feld.h"
@@ -21,6 +22,7 @@
 #include <QDir>
 #include <QHeaderView>
 #include <QLabel>
+#include <QPushButton>
 #include <QStackedWidget>
 #include <QtTest>
 
@@ -158,6 +160,50 @@ private slots:
         QCOMPARE(s.rohdaten_modell()->schluessel(0), QStringLiteral("0;0"));
         QCOMPARE(s.lb_cmdr_daten->model()->index(0, 1).data().toString(), QStringLiteral("Eintrag 2500"));
         QVERIFY(s.tl_ueberschrift->text().endsWith(QStringLiteral("Gesamtsumme: ") + QLocale().toString(2900)));
+    }
+
+    // After a material change the scheduler redraws the materials view, only for the
+    // commander whose journal is read.
+    void materialien_folgen()
+    {
+        auto c = std::make_shared<ed_cmdr>();
+        c->name = QStringLiteral("Jameson");
+        c->e_fid = QStringLiteral("F1");
+        c->e_materials = QStringLiteral("{ timestamp:2024-06-01T10:00:00Z, event:Materials, Raw:[ { Name:iron, Count:3 } ] }");
+        ea::cl_cmdrs = {c};
+        Haupt_fenster f;
+        cmdr_daten_seite& s = *f.seite_cmdr_daten();
+        cmdr_pop_up(s);
+        s.pu_cmdr_for_data_ausw->setCurrentIndex(1);
+        s.pu_cmdr_daten_ausw->setCurrentIndex(s.pu_cmdr_daten_ausw->findData(QStringLiteral("MAT")));
+        QCOMPARE(s.lb_cmdr_daten->model()->index(0, 2).data().toString(), QStringLiteral("3"));
+        c->e_materials.replace(QStringLiteral("Count:3"), QStringLiteral("Count:5"));
+        ea::w_aktueller_cmdr_index = -1;
+        emit Periodische_auswertung::meldungen().materialien_auffrischen();
+        QCOMPARE(s.lb_cmdr_daten->model()->index(0, 2).data().toString(), QStringLiteral("3"));
+        ea::w_aktueller_cmdr_index = 0;
+        emit Periodische_auswertung::meldungen().materialien_auffrischen();
+        QCOMPARE(s.lb_cmdr_daten->model()->index(0, 2).data().toString(), QStringLiteral("5"));
+    }
+
+    // The factions button: a click with Alt switches it off without pressing it, a second one
+    // (which the disabled button's parent receives) on again; a plain click presses it.
+    void fraktions_knopf_schalter()
+    {
+        Haupt_fenster f;
+        f.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&f));
+        f.tp_main_tab_pp->setCurrentIndex(0);
+        QPushButton* k = f.seite_bgs()->pb_inara_fenster_oeffnen;
+        QVERIFY(k->isVisible());
+        QSignalSpy gedrueckt(k, &QAbstractButton::clicked);
+        QTest::mouseClick(k, Qt::LeftButton, Qt::AltModifier);
+        QVERIFY(!k->isEnabled());
+        QTest::mouseClick(k, Qt::LeftButton, Qt::AltModifier);
+        QVERIFY(k->isEnabled());
+        QCOMPARE(gedrueckt.size(), 0);
+        QTest::mouseClick(k, Qt::LeftButton);
+        QCOMPARE(gedrueckt.size(), 1);
     }
 
     // Every category of the commanders of the real journals: the page shows rows and, in the
