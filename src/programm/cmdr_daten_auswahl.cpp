@@ -15,7 +15,7 @@ namespace bzf = Basiczusatzfunktionen;
 
 namespace {
 
-// The categories in the pop-up's order; those with `nur_mit_daten` only when the commander
+// The categories in the pop-up's order; all but those offered `immer` only when the commander
 // holds such data.
 enum class bedingung { immer, gutschein, fc, powerplay };
 

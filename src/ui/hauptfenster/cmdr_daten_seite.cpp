@@ -26,6 +26,7 @@
 #include <QMenu>
 #include <QSignalBlocker>
 #include <QStackedWidget>
+#include <QTimer>
 #include <QVBoxLayout>
 
 #include <exception>
@@ -95,8 +96,17 @@ cmdr_daten_seite::cmdr_daten_seite(fenster_bauer& rahmen)
     connect(&bauer().anker(), &anker_helfer::angewendet, this,
             [this] { lb_cmdr_daten->resize(m_listen_breite, lb_cmdr_daten->height()); });
 
-    connect(&aenderungs_meldungen::cmdr(), &cmdr_meldungen::daten_geaendert, this,
-            &cmdr_daten_seite::cmdr_raw_data_darstellen);
+    // Voucher events each tell of a change; a replay tells thousands in one go. The notices of
+    // one turn of the event loop give one redraw.
+    connect(&aenderungs_meldungen::cmdr(), &cmdr_meldungen::daten_geaendert, this, [this] {
+        if (m_neu_zeichnen_geplant)
+            return;
+        m_neu_zeichnen_geplant = true;
+        QTimer::singleShot(0, this, [this] {
+            m_neu_zeichnen_geplant = false;
+            cmdr_raw_data_darstellen();
+        });
+    });
     connect(&Periodische_auswertung::meldungen(), &haupt_fenster_meldungen::materialien_auffrischen, this,
             &cmdr_daten_seite::materialien_auffrischen);
 
@@ -248,5 +258,8 @@ bool cmdr_daten_seite::item_loeschen()
                                                   schluessel, &fehler);
     if (!ok && !fehler.isEmpty())
         Grund_funktionen::fehler_anzeige(fehler);
+    // The row keys are renumbered at once, before the next deletion can use them.
+    if (ok)
+        cmdr_raw_data_darstellen();
     return ok;
 }

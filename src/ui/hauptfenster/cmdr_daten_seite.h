@@ -66,4 +66,5 @@ private:
     int w_index = -1;
     // The list's width as the last display set it; the anchors keep the design width otherwise.
     int m_listen_breite = 0;
+    bool m_neu_zeichnen_geplant = false;
 };
