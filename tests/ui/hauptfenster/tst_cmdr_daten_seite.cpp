@@ -154,6 +154,8 @@ private slots:
         QCOMPARE(s.lb_cmdr_daten->model()->rowCount(), 3);
         QVERIFY(!s.item_loeschen()); // nothing selected
         s.lb_cmdr_daten->setCurrentIndex(s.lb_cmdr_daten->model()->index(0, 0));
+        f.tp_main_tab_pp->setCurrentIndex(3);
+        bild(f, QStringLiteral("cmdr_auswahl.png"));
         QVERIFY(s.item_loeschen());
         QCOMPARE(g->m_ges_summe, 2900);
         QCOMPARE(s.lb_cmdr_daten->model()->rowCount(), 2);
