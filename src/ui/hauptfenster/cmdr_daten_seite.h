@@ -1,10 +1,13 @@
 #pragma once
 // The main window's commander data page: the chosen commander's position, carrier, squadron and
-// power, the raw-data choice and, for a commander with a carrier, the carrier cargo editor.
+// power, the commander's stored raw data by category (`cmdr_rohdaten`, shown through
+// `cmdr_rohdaten_modell`) and, for a commander with a carrier, the carrier cargo editor.
 
 #include "ui/gemeinsam/tab_seite.h"
 
+class cmdr_rohdaten_modell;
 class fc_ladungs_editor_seite;
+class QPoint;
 
 // clang-format off
 #define CMDR_DATEN_SEITE_ELEMENTE(X, S) \
@@ -38,10 +41,30 @@ public:
     QString e_ausgew_waren_kategorie = QStringLiteral("mtl");
     QString e_benutzte_fc_waren;
 
+    // Refills the category pop-up and the four labels for the commander chosen.
+    void belege_cmdr_daten_auswahl();
+    // Rebuilds the list (or shows the carrier cargo editor) for the commander and category chosen.
+    void cmdr_raw_data_darstellen();
+    // "Item löschen" on the selected rows of a voucher view; false when nothing was deleted for
+    // want of a selected row or a commander, or on an error (shown on the error line).
+    bool item_loeschen();
+    cmdr_rohdaten_modell* rohdaten_modell() const { return m_modell; }
+
 public slots:
     void pu_cmdr_for_data_ausw_SelectionChanged(int zeile);
     void pu_cmdr_daten_ausw_SelectionChanged(int zeile);
 
 private:
+    void liste_leeren();
+    QString gewaehlte_fid() const;
+    void kontext_menue(const QPoint& punkt);
+    void materialien_auffrischen();
+
     fc_ladungs_editor_seite* m_fc_ladungs_editor = nullptr;
+    cmdr_rohdaten_modell* m_modell = nullptr;
+    // The commander row whose data the page last showed; -1 none.
+    int w_index = -1;
+    // The list's width as the last display set it; the anchors keep the design width otherwise.
+    int m_listen_breite = 0;
+    bool m_neu_zeichnen_geplant = false;
 };

@@ -20,6 +20,7 @@
 #include "ui/gemeinsam/tab_seite.h"
 #include "ui/hauptfenster/bgs_seite.h"
 #include "ui/hauptfenster/cmdr_daten_seite.h"
+#include "ui/hauptfenster/fraktions_knopf_schalter.h"
 #include "ui/hauptfenster/daten_seite.h"
 #include "ui/hauptfenster/exploration_seite.h"
 #include "ui/hauptfenster/haupt_fenster_layout.h"
@@ -123,6 +124,7 @@ void Haupt_fenster::CreateControls()
     m_bauer->schliesse_ab();
     HAUPT_FENSTER_ELEMENTE(HAUPT_FENSTER_ZUWEISUNG, HAUPT_FENSTER_ZUWEISUNG)
 #undef HAUPT_FENSTER_ZUWEISUNG
+    new fraktions_knopf_schalter(m_bgs->pb_inara_fenster_oeffnen, flag_button_test);
     m_bau_fehler = fehler.join(u'\n');
     if (!m_bau_fehler.isEmpty())
         melde_bau_fehler(QStringLiteral("Hauptfenster"), m_bau_fehler);

@@ -199,6 +199,7 @@ private slots:
     {
         auto c = std::make_shared<ed_cmdr>();
         c->name = QStringLiteral("Jameson");
+        c->e_fid = QStringLiteral("F1");
         c->e_position = QStringLiteral("Shinrarta Dezhra / Jameson Memorial");
         c->e_fc_status = QStringLiteral("{ event:CarrierStats }");
         c->e_squadron = QStringLiteral("Fuel Rats");
@@ -208,7 +209,8 @@ private slots:
         QVERIFY(f.seite_cmdr_daten()->tl_cmdr_pos->text().isEmpty());
         QCOMPARE(f.seite_cmdr_daten()->tl_fc_pos->text(), QStringLiteral("n. a."));
         f.seite_cmdr_daten()->pu_cmdr_for_data_ausw->clear();
-        f.seite_cmdr_daten()->pu_cmdr_for_data_ausw->addItems({QStringLiteral("Alle Cmdrs"), c->name});
+        f.seite_cmdr_daten()->pu_cmdr_for_data_ausw->addItem(QStringLiteral("keiner gew."));
+        f.seite_cmdr_daten()->pu_cmdr_for_data_ausw->addItem(c->name, c->e_fid);
         f.seite_cmdr_daten()->pu_cmdr_for_data_ausw->setCurrentIndex(1);
         QCOMPARE(f.seite_cmdr_daten()->tl_cmdr_pos->text(), c->e_position);
         QCOMPARE(f.seite_cmdr_daten()->tl_squadron->text(), QStringLiteral("Fuel Rats"));
@@ -229,7 +231,7 @@ private slots:
         QVERIFY(editor->Label60->isVisible());
         bild(f, QStringLiteral("cmdr_fc_ladung.png"));
 
-        // "Alle Cmdrs": positions emptied, squadron kept.
+        // "keiner gew.": positions emptied, squadron kept.
         f.seite_cmdr_daten()->pu_cmdr_for_data_ausw->setCurrentIndex(0);
         QVERIFY(f.seite_cmdr_daten()->tl_cmdr_pos->text().isEmpty());
         QCOMPARE(f.seite_cmdr_daten()->tl_squadron->text(), QStringLiteral("Fuel Rats"));

@@ -1,0 +1,23 @@
+#pragma once
+// The factions button's hidden switch: a click with the Alt key held (the secondary
+// menu-shortcut modifier) switches the button between enabled and disabled instead of pressing
+// it. A disabled button receives no clicks: its parent does, so the switch watches the button
+// and its parent alike. While the pointer is over the button `flag_button_test` is set.
+
+#include <QObject>
+#include <QPointer>
+
+class QAbstractButton;
+
+class fraktions_knopf_schalter : public QObject {
+    Q_OBJECT
+public:
+    fraktions_knopf_schalter(QAbstractButton* knopf, bool& flag_button_test);
+
+protected:
+    bool eventFilter(QObject* ziel, QEvent* ereignis) override;
+
+private:
+    QPointer<QAbstractButton> m_knopf;
+    bool& m_flag;
+};
