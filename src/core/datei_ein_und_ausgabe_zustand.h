@@ -12,6 +12,7 @@
 
 #include <memory>
 
+class ed_kgb_cb_uc;
 class ed_mission;
 
 namespace Datei_ein_und_ausgabe {
@@ -20,6 +21,17 @@ inline const QString k_cannon_bios_basis =
     QStringLiteral("https://us-central1-canonn-api-236217.cloudfunctions.net/query/biostats/");
 // File texts by path.
 using texte_nach_pfad = QHash<QString, QString>;
+// An item line of a voucher group that could not be read. It is written back with its group,
+// after the readable items that stood before it; the group is held weakly, so one that is gone
+// by a save is seen.
+struct unlesbares_gutschein_item {
+    std::weak_ptr<ed_kgb_cb_uc> gruppe;
+    qsizetype stelle = 0; // readable items of the group ahead of it
+    QString zeile;        // as read
+    QString datei;        // name of the file it was read from
+    qint64 zeile_nr = 0;  // its line there
+    bool geschrieben = false; // written with its group by the save being built
+};
 }
 
 #define KORVANE_DATEI_EIN_UND_AUSGABE_ZUSTAND(X)                                                   \
@@ -40,6 +52,8 @@ using texte_nach_pfad = QHash<QString, QString>;
     X(QList<std::shared_ptr<ed_mission>>, cl_geladene_beendete_missionen, {})                      \
     /* lines of the main data file whose tag no reader took, in file order; written back as read */ \
     X(QStringList, cl_unbekannte_zeilen, {})                                                       \
+    /* item lines of voucher groups that could not be read, kept with their groups              */ \
+    X(QList<unlesbares_gutschein_item>, cl_unlesbare_gutschein_items, {})                          \
     /* why the last check or load could not use the data folder's files; empty when it could */   \
     X(QString, e_lesefehler_meldung, {})                                                           \
     /* saving is locked for this run: the files on disk could not be read whole, and saving     */ \

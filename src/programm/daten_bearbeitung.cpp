@@ -65,9 +65,9 @@ bool daten_neu_einlesen_starten(const QString& tag)
         return false;
     }
     // The rebuild ends by saving over the data files: each keeps a copy first.
-    if (!Datei_ein_und_ausgabe::sichere_datei_kopien(QStringLiteral("vor-neuaufbau"))) {
-        dienste().meldung(QStringLiteral("Von den Datendateien konnte keine Kopie angelegt werden. Es wurde nichts neu "
-                                         "eingelesen."));
+    QString grund;
+    if (!Datei_ein_und_ausgabe::sichere_datei_kopien(QStringLiteral("vor-neuaufbau"), grund)) {
+        dienste().meldung(grund + QStringLiteral("\nEs wurde nichts neu eingelesen."));
         return false;
     }
     zvf::e_datei_start_datum_alle_dateien = beginn;
@@ -83,9 +83,9 @@ bool alle_daten_loeschen()
                                                 "Kopie (Endung \".vor-neuaufbau-…\") angelegt.\r\n\r\nFortfahren?"),
                                  false))
         return false;
-    if (!Datei_ein_und_ausgabe::sichere_datei_kopien(QStringLiteral("vor-neuaufbau"))) {
-        dienste().meldung(QStringLiteral("Von den Datendateien konnte keine Kopie angelegt werden. Es wurde nichts "
-                                         "gelöscht."));
+    QString grund;
+    if (!Datei_ein_und_ausgabe::sichere_datei_kopien(QStringLiteral("vor-neuaufbau"), grund)) {
+        dienste().meldung(grund + QStringLiteral("\nEs wurde nichts gelöscht."));
         return false;
     }
     zvf::e_alle_fraktionen.clear();

@@ -171,10 +171,9 @@ bool eingaben_uebernehmen(const eingaben& e, const uebernahme_schritte& schritte
     setze_datenpfade(ordner, e_user_folder);
     // The read-in saves over data files already in the folder (a start anew after a damaged
     // file, say): each keeps a copy first.
-    if (!Datei_ein_und_ausgabe::sichere_datei_kopien(QStringLiteral("vor-neuaufbau"))) {
-        dienste().meldung(QStringLiteral("Von den Datendateien im Ordner \u201E%1\u201C konnte keine Kopie angelegt "
-                                         "werden. Es wurde nichts eingelesen.")
-                              .arg(QDir::toNativeSeparators(ordner)));
+    QString grund;
+    if (!Datei_ein_und_ausgabe::sichere_datei_kopien(QStringLiteral("vor-neuaufbau"), grund)) {
+        dienste().meldung(grund + QStringLiteral("\nEs wurde nichts eingelesen."));
         return false;
     }
     zvf::flag_alle_systeme_speichern = true;

@@ -185,9 +185,20 @@ QString export_cmdrs()
 void satz_unlesbar(const QString& zeile, qint64 zeile_nr, const QString& grund, lese_zustand& z)
 {
     const QString tag = zeile.left(3).toUpper();
+    const QString datei = QFileInfo(daten_pfad).fileName();
     Grund_funktionen::melde_fehler(
-        korvane_store(), QStringLiteral("Datensatz \"%1\" in %2, Zeile %3 übersprungen").arg(tag, QFileInfo(daten_pfad).fileName()).arg(zeile_nr), grund,
+        korvane_store(), QStringLiteral("Datensatz \"%1\" in %2, Zeile %3 übersprungen").arg(tag, datei).arg(zeile_nr), grund,
         Protokoll::ort_text(daten_pfad, zeile_nr, zeile));
+    // An item line belongs to its group: among the unknown records, written after the last
+    // commander, it would have no group at the next load.
+    if (tag == QStringLiteral("KUC") && z.cmdr_index >= 0 && z.cmdr_index < ea::cl_cmdrs.size() &&
+        ea::cl_cmdrs.at(z.cmdr_index)) {
+        const auto gruppe = ea::cl_cmdrs.at(z.cmdr_index)->cl_items_kgb_etc.value(z.gutschein_gruppe);
+        if (gruppe) {
+            gutschein_item_unlesbar(gruppe, gruppe->cl_items.size(), zeile, datei, zeile_nr);
+            return;
+        }
+    }
     cl_unbekannte_zeilen.append(zeile);
     if (tag == QStringLiteral("CKC")) {
         // The group's items stay with their group line, unread as well.

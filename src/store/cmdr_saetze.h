@@ -51,6 +51,18 @@ void importiere_fc_daten(const QString& text, qint64 cmdr_index);
 QString export_kgb_etc(const ed_cmdr& cmdr);
 // A new group from a whole "CKC:" line.
 std::shared_ptr<ed_kgb_cb_uc> import_kgb_etc(const QString& zeile);
+// An item line of `gruppe` that could not be read (line `zeile_nr` of the file named `datei`),
+// behind `stelle` readable items: `export_kgb_etc` writes it back there.
+void gutschein_item_unlesbar(const std::shared_ptr<ed_kgb_cb_uc>& gruppe, qsizetype stelle, const QString& zeile,
+                             const QString& datei, qint64 zeile_nr);
+// Tag of the record that keeps such a line whose group is gone by a save ("KUO:" + the line as
+// read): no reader takes it, so from then on it is kept as an unknown record.
+inline const QString k_item_ohne_gruppe_tag = QStringLiteral("KUO");
+// Around the commander block of one save: `..._beginnen` before it is built; `..._aufbewahren`
+// after it names each kept item line whose group was not written (once, on the error line) and
+// moves it to the unknown records as a "KUO:" record.
+void unlesbare_gutschein_items_beginnen();
+void unlesbare_gutschein_items_ohne_gruppe_aufbewahren();
 
 // ---- waypoint lists ----
 QString export_wpe(const ed_wegpunkte& liste);

@@ -124,8 +124,8 @@ void import_geloeschte_items(const QString& wert);
 
 
 // Keeps a copy of each existing data file as "<name>.<anlass>-<time>" beside it. False when a
-// copy could not be made.
-bool sichere_datei_kopien(const QString& anlass);
+// copy could not be made; `grund` then names the file and why (German, for the user).
+bool sichere_datei_kopien(const QString& anlass, QString& grund);
 // The start-up check of one candidate data folder: removes what a killed save left, checks that
 // the data files form one whole save and reads the settings head. An unreadable set is told to
 // the user, who may load the backup copies or start anew; otherwise saving stays off for the

@@ -40,7 +40,9 @@ const QSet<QString>& start_einstellungen()
 const QSet<QString>& eigene_saetze()
 {
     static const QSet<QString> tags = {QStringLiteral("CDR"), QStringLiteral("FLS"), QStringLiteral("MSN"),
-                                       QStringLiteral("AKD"), QStringLiteral("KUC"), QStringLiteral("CSC")};
+                                       QStringLiteral("AKD"), QStringLiteral("KUC"), QStringLiteral("CSC"),
+                                       // an unreadable item line whose group is gone: kept, never read
+                                       k_item_ohne_gruppe_tag};
     return tags;
 }
 
@@ -193,9 +195,11 @@ QString export_aller_daten()
     // Records no part of this program reads stand with the commanders, in their old order,
     // ahead of the journal-file states and missions that may refer to them.
     QStringList cmdrs;
+    unlesbare_gutschein_items_beginnen();
     const QString befehlshaber = block_text(daten_block::befehlshaber);
     if (!befehlshaber.isEmpty())
         cmdrs << befehlshaber;
+    unlesbare_gutschein_items_ohne_gruppe_aufbewahren();
     cmdrs << cl_unbekannte_zeilen;
     bloecke << cmdrs.join(k_crlf);
     // The journal-file states always take a line, empty or not; the blocks after them only
@@ -216,6 +220,7 @@ void import_aller_daten(const QString& text)
     const QStringList zeilen = zeilen_von(text);
     cl_geladene_beendete_missionen.clear();
     cl_unbekannte_zeilen.clear();
+    cl_unlesbare_gutschein_items.clear();
     lese_zustand z;
     for (qsizetype i = 0; i < zeilen.size(); ++i) {
         const QString& zeile = zeilen.at(i);

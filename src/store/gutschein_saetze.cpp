@@ -4,12 +4,15 @@
 
 #include "store/cmdr_saetze.h"
 
+#include "core/datei_ein_und_ausgabe_zustand.h"
 #include "core/ed_cmdr.h"
 #include "core/ed_kgb_cb_uc.h"
+#include "core/protokoll.h"
 #include "store/erkundungs_saetze.h"
 #include "store/satz_felder.h"
 
 #include <algorithm>
+#include <limits>
 
 namespace Datei_ein_und_ausgabe {
 
@@ -65,7 +68,20 @@ QString export_kgb_etc(const ed_cmdr& cmdr)
             zeile += k_tab + QStringLiteral("LAG:") + QString::number(g->m_letztes_abgabe_datum);
         zeilen << zeile;
         const bool bio = g->e_typ.compare(ed_kgb_cb_uc::k_bio, Qt::CaseInsensitive) == 0;
-        for (const auto& item : g->cl_items) {
+        // Item lines of this group that could not be read go back where they stood.
+        const auto unlesbare_bis = [&](qsizetype stelle) {
+            for (unlesbares_gutschein_item& u : cl_unlesbare_gutschein_items) {
+                if (!u.geschrieben && u.stelle <= stelle && u.gruppe.lock() == g) {
+                    zeilen << u.zeile;
+                    u.geschrieben = true;
+                }
+            }
+        };
+        const bool mit_unlesbaren = !cl_unlesbare_gutschein_items.isEmpty();
+        for (qsizetype i = 0; i < g->cl_items.size(); ++i) {
+            if (mit_unlesbaren)
+                unlesbare_bis(i);
+            const auto& item = g->cl_items.at(i);
             if (!item)
                 continue;
             QStringList f;
@@ -83,8 +99,40 @@ QString export_kgb_etc(const ed_cmdr& cmdr)
                 f << QStringLiteral("FLG:1");
             zeilen << QStringLiteral("KUC:") + f.join(k_tab);
         }
+        if (mit_unlesbaren)
+            unlesbare_bis(std::numeric_limits<qsizetype>::max());
     }
     return zeilen.join(QStringLiteral("\r\n"));
+}
+
+void gutschein_item_unlesbar(const std::shared_ptr<ed_kgb_cb_uc>& gruppe, qsizetype stelle, const QString& zeile,
+                             const QString& datei, qint64 zeile_nr)
+{
+    cl_unlesbare_gutschein_items.append({gruppe, stelle, zeile, datei, zeile_nr, false});
+}
+
+void unlesbare_gutschein_items_beginnen()
+{
+    for (unlesbares_gutschein_item& u : cl_unlesbare_gutschein_items)
+        u.geschrieben = false;
+}
+
+void unlesbare_gutschein_items_ohne_gruppe_aufbewahren()
+{
+    // A line without its group would be passed over at the next load: it is kept under a tag of
+    // its own instead, unchanged behind it, and from then on written back as an unknown record.
+    cl_unlesbare_gutschein_items.removeIf([](const unlesbares_gutschein_item& u) {
+        if (u.geschrieben)
+            return false;
+        Grund_funktionen::melde_fehler(
+            korvane_store(),
+            QStringLiteral("Datensatz \"KUC\" aus %1, Zeile %2 hat keine Gutscheingruppe mehr").arg(u.datei).arg(u.zeile_nr),
+            QStringLiteral("Die Zeile bleibt unverändert als Satz \"%1\" in der Datei erhalten.").arg(k_item_ohne_gruppe_tag),
+            Protokoll::ort_text(u.datei, u.zeile_nr, u.zeile));
+        cl_unbekannte_zeilen.append(k_item_ohne_gruppe_tag + u':' + u.zeile);
+        return true;
+    });
+    unlesbare_gutschein_items_beginnen();
 }
 
 std::shared_ptr<ed_kgb_cb_uc> import_kgb_etc(const QString& zeile)

@@ -218,8 +218,20 @@ lade_ergebnis pruefe_satz(const datei_satz& s)
 }
 
 // Keeps a copy of each existing data file as "<name>.unlesbar-<time>" before anything may
-// overwrite it.
-void sichere_kopien() { sichere_datei_kopien(QStringLiteral("unlesbar")); }
+// overwrite it. When a copy cannot be made the user is told which and why, nothing is replaced
+// and saving stays off for this run: the files stay as they are.
+bool sichere_kopien()
+{
+    QString grund;
+    if (sichere_datei_kopien(QStringLiteral("unlesbar"), grund))
+        return true;
+    qCWarning(korvane_store).noquote() << grund;
+    dienste().meldung(grund + QStringLiteral("\n\nEs wird nichts ersetzt oder neu aufgebaut und nichts gespeichert; "
+                                             "die Dateien bleiben unverändert."));
+    flag_speichern_gesperrt = true;
+    zvf::flag_alle_daten_speichern = false;
+    return false;
+}
 
 QString sicherung_von(const QString& pfad)
 {
@@ -279,7 +291,8 @@ wahl unlesbar_melden(const QString& meldung)
                     .arg(zeit),
             false);
         if (laden) {
-            sichere_kopien();
+            if (!sichere_kopien())
+                return wahl::gesperrt;
             if (sicherungen_zurueckholen())
                 return wahl::sicherung_geladen;
         }
@@ -291,7 +304,8 @@ wahl unlesbar_melden(const QString& meldung)
                            "die Dateien bleiben unverändert."),
         false);
     if (neu) {
-        sichere_kopien();
+        if (!sichere_kopien())
+            return wahl::gesperrt;
         flag_speichern_gesperrt = false;
         return wahl::neu_beginnen;
     }
@@ -492,10 +506,9 @@ bool speichere_alles(bool erzwingen, schreib_fehler& fehler)
 
 }
 
-bool sichere_datei_kopien(const QString& anlass)
+bool sichere_datei_kopien(const QString& anlass, QString& grund)
 {
     const QString stempel = Uhr::jetzt_utc().toString(QStringLiteral("yyyyMMdd-HHmmss"));
-    bool alle = true;
     for (const QString& pfad : satz_pfade()) {
         const QFileInfo datei(pfad);
         if (pfad.isEmpty() || !datei.isFile())
@@ -506,9 +519,15 @@ bool sichere_datei_kopien(const QString& anlass)
         const QFileInfo da(kopie);
         if (da.isFile() && da.size() == datei.size())
             continue;
-        alle = QFile::copy(pfad, kopie) && alle;
+        // Written whole or not at all, and a failure says why (a full disk, no rights).
+        schreib_fehler fehler;
+        if (!kopiere_datei(pfad, kopie, fehler)) {
+            grund = QStringLiteral("Von der Datei \"%1\" ließ sich keine Kopie anlegen. %2")
+                        .arg(QDir::toNativeSeparators(pfad), fehler.meldungstext());
+            return false;
+        }
     }
-    return alle;
+    return true;
 }
 
 lade_ergebnis pruefe_dateien()

@@ -13,6 +13,7 @@
 #include "journal/journal_test_hilfe.h"
 #include "programm/journal_neuaufbau.h"
 #include "store/routen_zustand.h"
+#include "store/speicher_intern.h"
 #include "support/test_umgebung.h"
 
 #include <QDir>
@@ -175,6 +176,40 @@ private slots:
         QVERIFY(db::daten_neu_einlesen_starten(QStringLiteral("1209600")));
         QCOMPARE(kopien().size(), 2);
         QCOMPARE(dienste.anzahl(QStringLiteral("meldung")), 0);
+    }
+
+    // A copy that cannot be made (here: a full disk) stops both actions before anything goes;
+    // the user is told which file and why.
+    void kopie_scheitert_mit_grund_data()
+    {
+        QTest::addColumn<bool>("loeschen");
+        QTest::newRow("Alle Daten löschen") << true;
+        QTest::newRow("neu einlesen") << false;
+    }
+    void kopie_scheitert_mit_grund()
+    {
+        QFETCH(bool, loeschen);
+        TestUhr uhr(QStringLiteral("2025-03-08 10:00:00"));
+        TestOrdner ordner;
+        dea::daten_pfad = ordner.schreibe(QStringLiteral("VYK_Daten.txt"), "VRS:157\r\nABS:1\r\n");
+        dea::sternen_systeme_pfad = ordner.schreibe(QStringLiteral("VYK_Sternensysteme.txt"), "STS:Sol\r\nABS:1\r\n");
+        dea::allgemeiner_daten_pfad = ordner.datei(QStringLiteral("VYK_sonstige_Daten.txt"));
+        dea::e_routen_pfad = ordner.datei(QStringLiteral("VYK_Routen.txt"));
+        Event_auswertung::cl_cmdrs = {std::make_shared<ed_cmdr>()};
+        AufzeichnendeDienste dienste;
+        dienste.antworte(QStringLiteral("frage_ja_nein"), true);
+        dea::setze_schreibfehler_fuer_test(QStringLiteral("VYK_Sternensysteme.txt.vor-neuaufbau"));
+        const bool gemacht = loeschen ? db::alle_daten_loeschen()
+                                      : db::daten_neu_einlesen_starten(QStringLiteral("1209600"));
+        dea::setze_schreibfehler_fuer_test(QString());
+        QVERIFY(!gemacht);
+        QCOMPARE(Event_auswertung::cl_cmdrs.size(), 1);
+        const QStringList meldungen = dienste.texte(QStringLiteral("meldung"));
+        QCOMPARE(meldungen.size(), 1);
+        QVERIFY2(meldungen.first().contains(QStringLiteral("VYK_Sternensysteme.txt")) &&
+                     meldungen.first().contains(QStringLiteral("Der Datenträger ist voll")),
+                 qPrintable(meldungen.first()));
+        QCOMPARE(ordner.lies(QStringLiteral("VYK_Sternensysteme.txt")), QByteArray("STS:Sol\r\nABS:1\r\n"));
     }
 
     // Temporary routes go; the others stay in their order, the held choice follows its route

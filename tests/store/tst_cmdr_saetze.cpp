@@ -454,6 +454,72 @@ private slots:
         QCOMPARE(dea::cl_unbekannte_zeilen.size(), behalten);
         QVERIFY(dea::export_aller_daten().contains(zeile));
     }
+
+    // An item line that cannot be read stays with its voucher group, in its place among the
+    // group's items, however often the file is loaded and saved: written after the last
+    // commander it would have no group at the next load and be dropped.
+    void unlesbares_gutschein_item_bleibt_bei_seiner_gruppe_data()
+    {
+        QTest::addColumn<QString>("datei");
+        QTest::addColumn<QString>("erwartet");
+        // The file the fault was found with, as it stood.
+        QTest::newRow("Fund") << QStringLiteral("VRS:157\r\nCDR:Eins\tF1\t0\r\nCKC:0\tTYP:KGB\r\n"
+                                                "KUC:TME:2025x0304093000\tVAL:5\r\nCDR:Zwei\tF2\t1\r\nCLT:1\t0\r\n")
+                              << QStringLiteral("CDR:Eins\tF1\t0\r\nCLT:0\t0\r\nCKC:0\tTYP:KGB\r\n"
+                                                "KUC:TME:2025x0304093000\tVAL:5\r\nCDR:Zwei\tF2\t1\r\nCLT:1\t0");
+        QTest::newRow("zwischen lesbaren Items, zweite Gruppe danach")
+            << QStringLiteral("VRS:157\r\nCDR:Eins\tF1\t0\r\nCLT:0\t0\r\nCKC:0\tTYP:KGB\tGVL:160\r\n"
+                              "KUC:TME:20250304090000\tVAL:100\r\nKUC:TME:20250304091000\tVAL:viel\r\n"
+                              "KUC:TME:20250304092000\tVAL:60\r\nKUC:\tVAL:1x\r\nCKC:0\tTYP:CBD\r\n"
+                              "KUC:TME:20250304093000\tVAL:70\r\nCDR:Zwei\tF2\t1\r\nCLT:1\t0\r\n")
+            << QStringLiteral("CDR:Eins\tF1\t0\r\nCLT:0\t0\r\nCKC:0\tTYP:KGB\tGVL:160\r\n"
+                              "KUC:TME:20250304090000\tVAL:100\r\nKUC:TME:20250304091000\tVAL:viel\r\n"
+                              "KUC:TME:20250304092000\tVAL:60\r\nKUC:\tVAL:1x\r\nCKC:0\tTYP:CBD\r\n"
+                              "KUC:TME:20250304093000\tVAL:70\r\nCDR:Zwei\tF2\t1\r\nCLT:1\t0");
+    }
+    void unlesbares_gutschein_item_bleibt_bei_seiner_gruppe()
+    {
+        QFETCH(QString, datei);
+        QFETCH(QString, erwartet);
+        TestOrdner o;
+        // Load, save, load, save, load, each load as at a start: each save writes the same text.
+        QString text = datei;
+        for (int runde = 0; runde < 3; ++runde) {
+            start(o);
+            dea::import_aller_daten(text);
+            text = dea::export_aller_daten();
+            QCOMPARE(dea::zeilen_von(ab_cmdr(text)).mid(0, dea::zeilen_von(erwartet).size()),
+                     dea::zeilen_von(erwartet));
+        }
+    }
+
+    // An unreadable item line whose group is gone by the save (all data deleted) has no place
+    // left: it is named once on the error line and kept as a record of its own, which no save
+    // and no load drops.
+    void unlesbares_gutschein_item_ohne_gruppe_bleibt_erhalten()
+    {
+        TestOrdner o;
+        start(o);
+        const QString zeile = QStringLiteral("KUC:TME:2025x0304093000\tVAL:5");
+        dea::import_aller_daten(QStringLiteral("VRS:157\r\nCDR:Eins\tF1\t0\r\nCKC:0\tTYP:KGB\r\n") + zeile +
+                                QStringLiteral("\r\nCDR:Zwei\tF2\t1\r\n"));
+        ea::cl_cmdrs.clear();
+        QSignalSpy fehler(&aenderungs_meldungen::spiel_zustand(), &spiel_zustand_meldungen::fehler_zeile);
+        QString text = dea::export_aller_daten();
+        QCOMPARE(fehler.size(), 1);
+        const QString meldung = fehler.at(0).at(0).toString();
+        QVERIFY2(meldung.contains(QStringLiteral("VYK_Daten.txt")) && meldung.contains(QStringLiteral("Zeile 4")),
+                 qPrintable(meldung));
+        const QString aufbewahrt = dea::zeilen_von(text).filter(zeile).value(0);
+        QVERIFY2(aufbewahrt.endsWith(zeile), qPrintable(text));
+        for (int runde = 0; runde < 2; ++runde) {
+            start(o);
+            dea::import_aller_daten(text);
+            text = dea::export_aller_daten();
+            QCOMPARE(dea::zeilen_von(text).filter(zeile), QStringList{aufbewahrt});
+        }
+        QCOMPARE(fehler.size(), 1);
+    }
 };
 
 QTEST_GUILESS_MAIN(tst_cmdr_saetze)

@@ -177,14 +177,57 @@ private slots:
         sauberer_start(o);
         fake.antworte(QStringLiteral("frage_ja_nein"), true);  // load the backup
         fake.antworte(QStringLiteral("frage_ja_nein"), false); // do not start anew
-        dea::setze_schreibfehler_fuer_test(k_daten_datei);
+        // Room for the copy of the cut-off file ("….unlesbar-…"), not for the whole backup.
+        dea::setze_freien_platz_fuer_test(gut.size() * 3 / 4);
         const dea::lade_ergebnis e = dea::pruefe_dateien();
-        dea::setze_schreibfehler_fuer_test(QString());
+        dea::setze_freien_platz_fuer_test(-1);
         QCOMPARE(e.ergebnis, dea::lade_ergebnis::art::unlesbar);
         const QStringList zeilen = texte(fehlerzeile).filter(QStringLiteral("Sicherungskopie nicht geladen"));
         QCOMPARE(zeilen.size(), 1);
         QVERIFY2(zeilen.first().contains(QStringLiteral("Der Datenträger ist voll")), qPrintable(zeilen.first()));
         QCOMPARE(o.lies(k_daten_datei), gut.left(gut.size() / 2));
+    }
+
+    // The copies of the damaged files ("<name>.unlesbar-…") promised before loading the backup
+    // or starting anew cannot be made (a full disk): neither happens, the user is told which
+    // file and why, and the files stay as they are, also through the save at the end.
+    void unlesbar_kopie_scheitert_data()
+    {
+        QTest::addColumn<QList<bool>>("antworten");
+        QTest::newRow("Sicherung laden") << QList<bool>{true};
+        QTest::newRow("neu aufbauen") << QList<bool>{false, true};
+    }
+    void unlesbar_kopie_scheitert()
+    {
+        QFETCH(QList<bool>, antworten);
+        TestUhr uhr(QStringLiteral("2025-03-08 10:00:00"));
+        TestOrdner o;
+        guter_satz(o);
+        const QByteArray kaputt = o.lies(k_daten_datei).left(20);
+        o.schreibe(k_daten_datei, kaputt);
+        const QStringList vorher = dateien_in(o);
+        AufzeichnendeDienste fake;
+        sauberer_start(o);
+        for (bool a : antworten)
+            fake.antworte(QStringLiteral("frage_ja_nein"), a);
+        dea::setze_schreibfehler_fuer_test(QStringLiteral(".unlesbar-"));
+        const dea::lade_ergebnis e = dea::pruefe_dateien();
+        dea::setze_schreibfehler_fuer_test(QString());
+        QCOMPARE(e.ergebnis, dea::lade_ergebnis::art::unlesbar);
+        QVERIFY(dea::flag_speichern_gesperrt);
+        QCOMPARE(fake.anzahl(QStringLiteral("frage_ja_nein")), antworten.size());
+        const QStringList meldungen = fake.texte(QStringLiteral("meldung"));
+        QCOMPARE(meldungen.size(), 1);
+        QVERIFY2(meldungen.first().contains(QStringLiteral("VYK_Daten.txt")) &&
+                     meldungen.first().contains(QStringLiteral("Der Datenträger ist voll")),
+                 qPrintable(meldungen.first()));
+
+        zvf::flag_alle_daten_speichern = true;
+        dea::lade_alle_daten();
+        QVERIFY(!zvf::flag_erster_start);
+        dea::speichere_alle_daten_neu();
+        QCOMPARE(o.lies(k_daten_datei), kaputt);
+        QCOMPARE(dateien_in(o), vorher);
     }
 
     void unterbrochenes_speichern_und_gemischter_satz()
