@@ -25,6 +25,7 @@
 
 #include <memory>
 
+class ed_body;
 class ed_mission;
 class ed_route;
 class ed_systeme;
@@ -170,6 +171,13 @@ signals:
     void nicht_abgegebene_systeme_geaendert(qint64 cmdr_index);
     // A species was added to the bio reference tables (`stelle_bio_umweltdaten_dar`).
     void bio_referenz_geaendert();
+    // The planet bio window is to show `body` (it has species) with its close timer off;
+    // `oeffnen`: the window is closed and the interesting-planets window is open, so it is to
+    // be opened first. Only sent while the window is open or `oeffnen` is true.
+    void bio_daten_planet_zeigen(const std::shared_ptr<ed_body>& body, bool oeffnen);
+    // The open planet bio window has nothing to show: it is to close itself 20 s from now unless
+    // a body with species comes first.
+    void bio_daten_planet_schliessen_vormerken();
 };
 
 // Colonisation window.

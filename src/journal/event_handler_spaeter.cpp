@@ -21,11 +21,6 @@ void event_ColonisationContribution(const ereignis&) {}
 
 }
 
-namespace Grund_funktionen {
-// ---- planet bio window ----
-void oeffne_datiere_bio_daten_fenster_auf(qint64) {}
-}
-
 namespace Routenbearbeitung {
 // ---- routes ----
 void cmdr_aktive_routen_checken() {}

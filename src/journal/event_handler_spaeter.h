@@ -32,11 +32,6 @@ void event_ColonisationContribution(const ereignis& e);
 
 }
 
-namespace Grund_funktionen {
-// ---- planet bio window ----
-void oeffne_datiere_bio_daten_fenster_auf(qint64 body_id);
-}
-
 namespace Routenbearbeitung {
 // ---- routes ----
 // Selects the current commander's first own carrier and ship route in the main window's route

@@ -2,6 +2,7 @@
 // the system change, docking, body approach, the station-context reset and player messages.
 
 #include "journal/event_auswertung.h"
+#include "journal/bio_planet_fenster.h"
 #include "journal/event_handler_spaeter.h"
 #include "journal/event_intern.h"
 

@@ -19,6 +19,7 @@
 #include "store/cmdr_saetze.h"
 #include "store/datei_ein_und_ausgabe.h"
 #include "store/erkundungs_saetze.h"
+#include "store/fdev_texte.h"
 #include "store/sternsysteme_datei.h"
 #include "trade/handel.h"
 
@@ -68,6 +69,7 @@ void alle_anbindungen_einrichten()
     // The journal file records and folder checks first: the data-file check reads them.
     Datei_ein_und_ausgabe::journal_anbindungen_einrichten();
     Datei_ein_und_ausgabe::cmdr_speicher_anbinden();
+    Datei_ein_und_ausgabe::fdev_texte_anbinden();
     Datei_ein_und_ausgabe::kolonisation_saetze_anbinden(Kolonisation::cl_aktive_kolonisationen);
     tick_liste_anbinden();
     missionen_anbinden();

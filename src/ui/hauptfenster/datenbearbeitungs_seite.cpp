@@ -6,7 +6,9 @@
 #include "core/zentrale_variablen_festlegungen.h"
 #include "exploration/bio_referenz.h"
 #include "exploration/bio_referenz_modell.h"
+#include "programm/bio_werte_ergaenzung.h"
 #include "programm/daten_bearbeitung.h"
+#include "ui/app/fenster_zugang.h"
 #include "ui/gemeinsam/haken_beschriftung.h"
 #include "ui/gemeinsam/listen_feld.h"
 #include "ui/gemeinsam/rechteck.h"
@@ -190,11 +192,19 @@ void datenbearbeitungs_seite::anbinden()
     for (QLabel* l : {Label31, Label12})
         l->setWordWrap(true);
     connect(pb_besthende_daten_ergänzen, &QPushButton::clicked, this, &datenbearbeitungs_seite::daten_neu_einlesen_starten);
+    // Completing the species values from the journals' sales runs on a worker; the tab area
+    // stays shut until the tables have taken the sales. Shift brings the load button back.
+    m_bio_ergaenzung = new bio_werte_ergaenzung(this);
+    connect(m_bio_ergaenzung, &bio_werte_ergaenzung::laeuft_geaendert, this, [this](bool laeuft) {
+        if (auto* haupt = qobject_cast<haupt_fenster_basis*>(window()))
+            haupt->setze_tab_leiste_aktiv(!laeuft);
+    });
     connect(pb_bio_daten_ergänzen, &QPushButton::clicked, this, [this] {
-        // The scan of the organic-data sales is not part of this program; Shift brings the load
-        // button back.
-        if (shift_gehalten())
+        if (shift_gehalten()) {
             pp_bio_daten_2->setCurrentIndex(0);
+            return;
+        }
+        m_bio_ergaenzung->starte();
     });
     connect(&aenderungs_meldungen::spiel_zustand(), &spiel_zustand_meldungen::auswertungs_knoepfe_aktiv, this,
             &datenbearbeitungs_seite::setze_neuaufbau_knoepfe_aktiv);

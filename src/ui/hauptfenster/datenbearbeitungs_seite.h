@@ -6,6 +6,7 @@
 
 class QStandardItemModel;
 class bio_referenz_modell;
+class bio_werte_ergaenzung;
 
 // clang-format off
 #define DATENBEARBEITUNGS_SEITE_ELEMENTE(X, S) \
@@ -125,5 +126,6 @@ private:
 
     QTimer* m_neuaufbau;
     bio_referenz_modell* m_bio_liste = nullptr;
+    bio_werte_ergaenzung* m_bio_ergaenzung = nullptr;
     QStandardItemModel* m_bio_auswahl = nullptr;
 };
