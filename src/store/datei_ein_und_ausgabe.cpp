@@ -5,6 +5,7 @@
 #include "core/protokoll.h"
 #include "core/grund_funktionen_hilfe.h"
 #include "core/textdaten.h"
+#include "core/uhr.h"
 #include "core/zentrale_variablen_festlegungen.h"
 #include "store/routen_zustand.h"
 #include "store/speicher_intern.h"
@@ -205,6 +206,16 @@ bool schreibe_ganz(QSaveFile& datei, const QByteArray& inhalt, qint64& noch_offe
 
 }
 
+QString sicherung_von(const QString& pfad)
+{
+    return pfad + QStringLiteral(".bak");
+}
+
+QString kopie_endung(const QString& anlass)
+{
+    return u'.' + anlass + u'-' + Uhr::jetzt_utc().toString(QStringLiteral("yyyyMMdd-HHmmss"));
+}
+
 bool kopiere_datei(const QString& von, const QString& nach, schreib_fehler& fehler)
 {
     QFile quelle(von);
@@ -253,7 +264,7 @@ bool schreibe_datei_atomar(const QByteArray& inhalt, const QString& pfad, bool m
     // The previous version stays beside the new one, so one bad save never costs the data. The
     // copy replaces the old copy only once it is whole: a kill in between still leaves a copy.
     if (sicherung_anlegen) {
-        const QString sicherung = ziel + QStringLiteral(".bak");
+        const QString sicherung = sicherung_von(ziel);
         schreib_fehler kopie_fehler;
         if (!kopiere_datei(ziel, sicherung, kopie_fehler)) {
             if (fehler)

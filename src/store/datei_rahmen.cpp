@@ -123,10 +123,10 @@ qint64 auf_der_platte(qint64 bytes)
 // A file copied is taken off the list: its copy stays valid while the file is unchanged.
 bool behalte_dateien_ohne_abschluss(schreib_fehler& fehler)
 {
-    const QString endung = QStringLiteral(".vor-") + Uhr::jetzt_utc().toString(QStringLiteral("yyyyMMdd-HHmmss"));
+    const QString endung = kopie_endung(QStringLiteral("vor"));
     while (!cl_dateien_ohne_abschluss.isEmpty()) {
         const QString ziel = ziel_von(cl_dateien_ohne_abschluss.constFirst());
-        for (const QString& datei : {ziel, ziel + QStringLiteral(".bak")}) {
+        for (const QString& datei : {ziel, sicherung_von(ziel)}) {
             if (!QFileInfo(datei).isFile())
                 continue;
             schreib_fehler kopie;
@@ -161,7 +161,7 @@ bool schreibe_dateisatz(const QList<satz_datei>& dateien, const QString& kennung
     // that would find no room.
     QList<std::pair<QString, qint64>> bedarf;
     for (const QString& pfad : std::as_const(cl_dateien_ohne_abschluss)) {
-        for (const QString& datei : {ziel_von(pfad), ziel_von(pfad) + QStringLiteral(".bak")}) {
+        for (const QString& datei : {ziel_von(pfad), sicherung_von(ziel_von(pfad))}) {
             if (QFileInfo(datei).isFile())
                 bedarf.append({datei, auf_der_platte(QFileInfo(datei).size())});
         }
@@ -170,7 +170,7 @@ bool schreibe_dateisatz(const QList<satz_datei>& dateien, const QString& kennung
         bedarf.append({dateien.at(i).pfad, auf_der_platte(inhalte.at(i).size())});
     for (qsizetype i = 0; i < dateien.size(); ++i) {
         if (mit_sicherung.at(i))
-            bedarf.append({ziel_von(dateien.at(i).pfad) + QStringLiteral(".bak"),
+            bedarf.append({sicherung_von(ziel_von(dateien.at(i).pfad)),
                            auf_der_platte(QFileInfo(ziel_von(dateien.at(i).pfad)).size())});
     }
     if (!dateien.isEmpty()) {
@@ -212,7 +212,7 @@ bool schreibe_dateisatz(const QList<satz_datei>& dateien, const QString& kennung
         if (!mit_sicherung.at(i))
             continue;
         const QString ziel = ziel_von(dateien.at(i).pfad);
-        const QString bak = ziel + QStringLiteral(".bak");
+        const QString bak = sicherung_von(ziel);
         const QString temp = bak + endung;
         QFile::remove(temp);
         schreib_fehler kopie;
@@ -256,7 +256,7 @@ void entferne_speicher_reste(const QStringList& pfade)
         QDir ordner = info.absoluteDir();
         const QString name = info.fileName();
         const QStringList muster = {name + k_temp_endung + QLatin1Char('*'),
-                                    name + QStringLiteral(".bak") + k_temp_endung + QLatin1Char('*')};
+                                    sicherung_von(name) + k_temp_endung + QLatin1Char('*')};
         for (const QString& rest : ordner.entryList(muster, QDir::Files | QDir::Hidden | QDir::System))
             QFile::remove(ordner.filePath(rest));
     }

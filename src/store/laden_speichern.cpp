@@ -26,7 +26,6 @@
 #include <QFileInfo>
 #include <QStringDecoder>
 
-#include "core/uhr.h"
 
 namespace zvf = zentrale_variablen_festlegungen;
 
@@ -231,11 +230,6 @@ bool sichere_kopien()
     flag_speichern_gesperrt = true;
     zvf::flag_alle_daten_speichern = false;
     return false;
-}
-
-QString sicherung_von(const QString& pfad)
-{
-    return pfad + QStringLiteral(".bak");
 }
 
 // Puts every data file's backup copy in its place (written whole before it replaces the file).
@@ -508,14 +502,14 @@ bool speichere_alles(bool erzwingen, schreib_fehler& fehler)
 
 bool sichere_datei_kopien(const QString& anlass, QString& grund)
 {
-    const QString stempel = Uhr::jetzt_utc().toString(QStringLiteral("yyyyMMdd-HHmmss"));
+    const QString endung = kopie_endung(anlass);
     for (const QString& pfad : satz_pfade()) {
         const QFileInfo datei(pfad);
         if (pfad.isEmpty() || !datei.isFile())
             continue;
         // A copy of the same time and size is there already: two steps of one action (clearing,
         // then the rebuild) keep one copy.
-        const QString kopie = pfad + u'.' + anlass + u'-' + stempel;
+        const QString kopie = pfad + endung;
         const QFileInfo da(kopie);
         if (da.isFile() && da.size() == datei.size())
             continue;

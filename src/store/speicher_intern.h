@@ -67,6 +67,11 @@ bool schreibe_datei_atomar(const QByteArray& inhalt, const QString& pfad, bool m
 // Copies the file `von` to `nach` by the same atomic write: no half copy is left, and a failure
 // says why.
 bool kopiere_datei(const QString& von, const QString& nach, schreib_fehler& fehler);
+// The backup copy of the file `pfad`: "<pfad>.bak".
+QString sicherung_von(const QString& pfad);
+// The ending of the copies one action keeps of files as found: ".<anlass>-<yyyyMMdd-HHmmss>",
+// the time now (UTC).
+QString kopie_endung(const QString& anlass);
 // The failure of the copy that was to become `sicherung` (a backup), as the save reports it.
 schreib_fehler sicherungs_fehler(const QString& sicherung, const schreib_fehler& kopie);
 // Renames `von` over `nach` in one step (an existing `nach` is replaced, never deleted first).
