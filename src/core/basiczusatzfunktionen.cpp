@@ -383,21 +383,20 @@ double journal_dezimal(QStringView text, double unbekannt)
     return dezimal_geprueft(text).value_or(unbekannt);
 }
 
-QString mystr(double x)
+QString mystr(double x, int stellen)
 {
     if (!std::isfinite(x))
         return QStringLiteral("0");
-    // Eight decimals, rounded; 'f' formatting is locale-free and writes ".".
-    QString text = QString::number(x, 'f', 8);
-    const qsizetype punkt = text.indexOf(u'.');
-    if (punkt < 0)
-        return text;
-    qsizetype ende = text.size();
-    while (ende > punkt + 1 && text[ende - 1] == u'0')
-        --ende;
-    if (ende == punkt + 1)
-        ende = punkt; // all decimals zero: the whole part alone
-    text.truncate(ende);
+    // 'f' formatting rounds, is locale-free and writes ".".
+    QString text = QString::number(x, 'f', stellen);
+    if (const qsizetype punkt = text.indexOf(u'.'); punkt >= 0) {
+        qsizetype ende = text.size();
+        while (ende > punkt + 1 && text[ende - 1] == u'0')
+            --ende;
+        if (ende == punkt + 1)
+            ende = punkt; // all decimals zero: the whole part alone
+        text.truncate(ende);
+    }
     // A value that rounds to zero is "0", not "-0".
     if (text == QLatin1String("-0"))
         return QStringLiteral("0");

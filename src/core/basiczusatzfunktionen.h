@@ -92,10 +92,10 @@ double myval(QStringView text);
 // when the text is no number or one beyond the range of a double. Every journal number that
 // becomes a decimal goes through here, as every whole one goes through `journal_ganzzahl`.
 double journal_dezimal(QStringView text, double unbekannt);
-// The number with up to eight decimals, "." as decimal sign whatever the locale, no group
-// separators; without decimals when they are all zero (3.0 gives "3", 1/3 gives "0.33333333").
-// Infinity and NaN, which no reader takes back, are written as "0".
-QString mystr(double x);
+// The number with up to `stellen` decimals (rounded), "." as decimal sign whatever the locale,
+// no group separators; without decimals when they are all zero (3.0 gives "3", 1/3 gives
+// "0.33333333"), never "-0". Infinity and NaN, which no reader takes back, are written as "0".
+QString mystr(double x, int stellen = 8);
 
 // ---- time ----
 

@@ -1,5 +1,6 @@
 #include "store/satz_felder.h"
 
+#include "core/basiczusatzfunktionen.h"
 #include "store/speicher_intern.h"
 
 #include <QLocale>
@@ -24,18 +25,7 @@ QString feld_text(const QString& text)
 
 QString dezimal_text(double wert, int stellen, bool eine_stelle)
 {
-    if (!std::isfinite(wert))
-        wert = 0;
-    // QString::number never follows the user's locale: "." and no group separators.
-    QString text = QString::number(wert, 'f', stellen);
-    if (text.contains(QLatin1Char('.'))) {
-        while (text.endsWith(QLatin1Char('0')))
-            text.chop(1);
-        if (text.endsWith(QLatin1Char('.')))
-            text.chop(1);
-    }
-    if (text == QStringLiteral("-0"))
-        text = QStringLiteral("0");
+    QString text = Basiczusatzfunktionen::mystr(wert, stellen);
     if (eine_stelle && !text.contains(QLatin1Char('.')))
         text += QStringLiteral(".0");
     return text;
