@@ -3,12 +3,8 @@
 
 #include "fuzz_hilfe.h"
 
-#include "store/datei_ein_und_ausgabe.h"
-
 #include <cstddef>
 #include <cstdint>
-
-namespace dea = Datei_ein_und_ausgabe;
 
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
 {
@@ -18,13 +14,6 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* daten, size_t groesse)
 {
-    korvane_fuzz::sauberer_zustand();
-    if (!korvane_fuzz::hauptdatei_lesen(korvane_fuzz::als_text(daten, groesse)))
-        return 0;
-    const QString erst = dea::export_aller_daten();
-    korvane_fuzz::sauberer_zustand();
-    if (!korvane_fuzz::hauptdatei_lesen(erst))
-        korvane_fuzz::gleich_oder_abbruch("Einstellungskopf (zweites Lesen verweigert)", erst, QString());
-    korvane_fuzz::gleich_oder_abbruch("Hauptdatei", erst, dea::export_aller_daten(), true);
+    korvane_fuzz::hauptdatei_rundreise("Hauptdatei", korvane_fuzz::als_text(daten, groesse));
     return 0;
 }

@@ -5,12 +5,8 @@
 
 #include "fuzz_hilfe.h"
 
-#include "store/datei_ein_und_ausgabe.h"
-
 #include <cstddef>
 #include <cstdint>
-
-namespace dea = Datei_ein_und_ausgabe;
 
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
 {
@@ -24,14 +20,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* daten, size_t groesse)
     if (groesse < 1 || tags.isEmpty())
         return 0;
     const QString& tag = tags.at(daten[0] % tags.size());
-    const QString text = korvane_fuzz::satz_in_datei(tag, korvane_fuzz::als_text(daten + 1, groesse - 1));
-    korvane_fuzz::sauberer_zustand();
-    if (!korvane_fuzz::hauptdatei_lesen(text))
-        return 0;
-    const QString erst = dea::export_aller_daten();
-    korvane_fuzz::sauberer_zustand();
-    if (!korvane_fuzz::hauptdatei_lesen(erst))
-        korvane_fuzz::gleich_oder_abbruch("Einstellungskopf (zweites Lesen verweigert)", erst, QString());
-    korvane_fuzz::gleich_oder_abbruch(qPrintable(tag), erst, dea::export_aller_daten(), true);
+    korvane_fuzz::hauptdatei_rundreise(qPrintable(tag),
+                                       korvane_fuzz::satz_in_datei(tag, korvane_fuzz::als_text(daten + 1, groesse - 1)));
     return 0;
 }

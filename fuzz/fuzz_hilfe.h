@@ -190,4 +190,20 @@ inline void gleich_oder_abbruch(const char* was, const QString& erst_ganz, const
     std::abort();
 }
 
+// The main data file `text` read, written, read again and written again: the second writing
+// must give the first text back (`was` names the check). A text whose head is refused is passed
+// over, as the start refuses it; a written head that is refused stops the run.
+inline void hauptdatei_rundreise(const char* was, const QString& text)
+{
+    namespace dea = Datei_ein_und_ausgabe;
+    sauberer_zustand();
+    if (!hauptdatei_lesen(text))
+        return;
+    const QString erst = dea::export_aller_daten();
+    sauberer_zustand();
+    if (!hauptdatei_lesen(erst))
+        gleich_oder_abbruch("Einstellungskopf (zweites Lesen verweigert)", erst, QString());
+    gleich_oder_abbruch(was, erst, dea::export_aller_daten(), true);
+}
+
 }
