@@ -127,7 +127,7 @@ QString schreib_fehler::meldungstext() const
 {
     if (platte_voll) {
         QString text = QStringLiteral("Der Datenträger ist voll: Die Datei \"%1\" konnte nicht gespeichert werden.").arg(datei);
-        if (gebraucht >= 0)
+        if (platz_genannt)
             text += u' ' + grund;
         return text;
     }
@@ -139,7 +139,7 @@ schreib_fehler platz_fehler(const QString& pfad, qint64 gebraucht, qint64 frei, 
     return {pfad,
             QStringLiteral("Gebraucht werden %1 für %2, frei sind nur %3.")
                 .arg(groesse_text(gebraucht), wofuer, groesse_text(std::max<qint64>(frei, 0))),
-            true, gebraucht, frei};
+            true, true};
 }
 
 namespace {

@@ -50,10 +50,9 @@ struct schreib_fehler {
     QString datei;
     QString grund;
     bool platte_voll = false;
-    // A full disk seen before writing: the bytes the write needed and those free (else -1); the
-    // reason then names both.
-    qint64 gebraucht = -1;
-    qint64 frei = -1;
+    // A full disk seen before writing: the reason names the bytes needed and those free, and
+    // the message gives it.
+    bool platz_genannt = false;
     // "Der Datenträger ist voll …" or "Die Datei … konnte nicht geschrieben werden: …".
     QString meldungstext() const;
 };
