@@ -16,7 +16,6 @@
 #include "ui/app/qt_plattform_dienste.h"
 #include "ui/app/uebersetzungen.h"
 
-#include <QFileInfo>
 #include <QPalette>
 #include <QPointer>
 #include <QThread>
