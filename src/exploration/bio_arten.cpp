@@ -22,17 +22,6 @@ constexpr qint64 k_erster_block_genus = 900;
 // Sales before this time paid other values; they teach nothing.
 constexpr qint64 k_werte_ab = 20221129120000;
 
-// The text after `schluessel` up to the next ",", trimmed.
-QString wert_nach(QStringView eintrag, QStringView schluessel)
-{
-    const qsizetype p = eintrag.indexOf(schluessel);
-    if (p < 0)
-        return {};
-    QStringView rest = eintrag.mid(p + schluessel.size()).trimmed();
-    const qsizetype komma = rest.indexOf(u',');
-    return (komma < 0 ? rest : rest.left(komma)).trimmed().toString();
-}
-
 }
 
 qint64 erstelle_neues_bio_item(const QString& code, const QString& lokaler_name, qint64 wert)
@@ -79,12 +68,12 @@ QString organische_werte_aus_verkauf_ermitteln(const QString& zeile)
     const bool lernen = extrahiere_event_zeit(zeile) > k_werte_ab;
     QStringList codes;
     for (const QString& eintrag : std::as_const(eintraege)) {
-        const qint64 wert = bz::mystringtoint64(wert_nach(eintrag, u"Value:"));
-        const QString code = wert_nach(eintrag, u"Species:");
+        const qint64 wert = bz::mystringtoint64(wert_bis_getrimmt(eintrag, u"Value:", u","));
+        const QString code = wert_bis_getrimmt(eintrag, u"Species:", u",");
         if (lernen) {
             const qint64 index = Suchen::suche_organic_val(code, false);
             if (index < 0) {
-                erstelle_neues_bio_item(code, wert_nach(eintrag, u"Species_Localised:"), wert);
+                erstelle_neues_bio_item(code, wert_bis_getrimmt(eintrag, u"Species_Localised:", u","), wert);
             } else {
                 ed_bio_daten& s = *zvf::cl_liste_aller_gef_bios.at(index);
                 if (s.m_wert != wert)

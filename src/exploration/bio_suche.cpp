@@ -65,14 +65,8 @@ qint64 ermittele_bio_id(QStringView text, bool als_genus)
         return -1;
     }
     if (als_genus || text.contains(u"_Genus_", Qt::CaseInsensitive)) {
-        const auto& liste = zvf::cl_bio_entf;
-        for (qsizetype i = 0; i < liste.size(); ++i) {
-            if (liste.at(i) && enthaelt_genus(text, *liste.at(i))) {
-                index = i;
-                return liste.at(i)->id;
-            }
-        }
-        return -1;
+        index = suche_bio_entfernung(text, false);
+        return index < 0 ? -1 : zvf::cl_bio_entf.at(index)->id;
     }
     const QString gesucht = ohne_semikolon(text);
     const auto& liste = zvf::cl_liste_aller_gef_bios;

@@ -10,6 +10,7 @@
 namespace Suchen {
 
 namespace zvf = zentrale_variablen_festlegungen;
+using Basiczusatzfunktionen::feld_ansicht;
 using Basiczusatzfunktionen::gleich;
 
 namespace {
@@ -26,22 +27,9 @@ bool enthaelt(QStringView liste, QStringView code)
     return !liste.isEmpty() && !code.isEmpty() && liste.contains(code, Qt::CaseInsensitive);
 }
 
-// Field `n` (from 1) of `text` split at `trenner`; empty when there are fewer.
-QStringView feld(QStringView text, QChar trenner, int n)
-{
-    qsizetype anfang = 0;
-    for (int i = 1; i < n; ++i) {
-        const qsizetype p = text.indexOf(trenner, anfang);
-        if (p < 0)
-            return {};
-        anfang = p + 1;
-    }
-    const qsizetype ende = text.indexOf(trenner, anfang);
-    return text.mid(anfang, ende < 0 ? -1 : ende - anfang);
-}
-
 // What the scoring reads of the body beyond its plain fields.
 struct umwelt {
+    QString klasse;       // the planet class as the species lists hold it: ";<class>;"
     QString stern;        // the local star's class code
     QString leuchtkraft;  // its luminosity class
     QStringList materialien;
@@ -50,14 +38,15 @@ struct umwelt {
 umwelt umwelt_von(const ed_body& body)
 {
     umwelt u;
+    u.klasse = QLatin1Char(';') + body.e_typ_kurz + QLatin1Char(';');
     // The body's star list ends with its local star: "<prefix>-<code>;<luminosity>".
     const QStringView sterne = body.e_stern_typen;
     const qsizetype komma = sterne.lastIndexOf(u',');
     const QStringView letzter = komma < 0 ? sterne : sterne.mid(komma + 1);
-    const QStringView teil = feld(letzter, u'-', 2).trimmed();
+    const QStringView teil = feld_ansicht(letzter, u"-", 2).trimmed();
     if (teil.contains(u';')) {
-        u.stern = feld(teil, u';', 1).trimmed().toString();
-        u.leuchtkraft = feld(teil, u';', 2).trimmed().toString();
+        u.stern = feld_ansicht(teil, u";", 1).trimmed().toString();
+        u.leuchtkraft = feld_ansicht(teil, u";", 2).trimmed().toString();
     } else {
         u.stern = teil.toString();
     }
@@ -69,7 +58,7 @@ umwelt umwelt_von(const ed_body& body)
 int punkte(const ed_bio_daten& s, const ed_body& b, const umwelt& u, QStringView region)
 {
     int p = k_start_punkte;
-    if (s.e_body_typen.isEmpty() || enthaelt(s.e_body_typen, QString(QLatin1Char(';') + b.e_typ_kurz + QLatin1Char(';'))))
+    if (s.e_body_typen.isEmpty() || enthaelt(s.e_body_typen, u.klasse))
         p -= 20;
     if (enthaelt(s.e_atmo, b.e_atmosph_typ))
         p -= 20;
@@ -107,7 +96,7 @@ int punkte(const ed_bio_daten& s, const ed_body& b, const umwelt& u, QStringView
     return p;
 }
 
-QStringView schluessel(QStringView eintrag) { return feld(eintrag, u'=', 1); }
+QStringView schluessel(QStringView eintrag) { return feld_ansicht(eintrag, u"=", 1); }
 QStringView gattung(QStringView schluessel) { return schluessel.left(3); }
 
 // ",<genus>" is added to `liste` when it is not in it; true when it was added.
@@ -137,7 +126,7 @@ void ermittele_mgl_bios_aus_scan1(ed_body& body, const QString& gattungen, const
     qint64 gedeckte_gattungen = 0;
     auto& liste = body.e_bio_spzies;
     for (qsizetype i = liste.size() - 1; i >= 0; --i) {
-        if (feld(liste.at(i), u'=', 2) == u"-1") {
+        if (feld_ansicht(liste.at(i), u"=", 2) == u"-1") {
             liste.removeAt(i);
             continue;
         }
@@ -185,7 +174,7 @@ void ermittele_mgl_bios_aus_scan1(ed_body& body, const QString& gattungen, const
             }
             QString neue;
             for (; i < kandidaten.size() && QStringView(kandidaten.at(i)).left(2) == gruppe; ++i) {
-                const QStringView key = feld(kandidaten.at(i), u'-', 2);
+                const QStringView key = feld_ansicht(kandidaten.at(i), u"-", 2);
                 const QStringView genus = gattung(key);
                 if (enthaelt(gedeckt, genus))
                     continue;
@@ -201,7 +190,7 @@ void ermittele_mgl_bios_aus_scan1(ed_body& body, const QString& gattungen, const
         for (const QString& k : std::as_const(kandidaten)) {
             if (QStringView(k).left(2).toInt() > k_grenze_erzwungen)
                 break;
-            const QStringView key = feld(k, u'-', 2);
+            const QStringView key = feld_ansicht(k, u"-", 2);
             if (gattung_aufnehmen(gefunden, gattung(key)))
                 ++anzahl;
             liste.append(key.toString() + QStringLiteral("=-1"));
@@ -272,7 +261,7 @@ qint64 ermittele_ueberflüssige_spezie(const QString& spezies, ed_body& body)
             continue;
         }
         gefunden = true;
-        if (Basiczusatzfunktionen::myval(feld(eintrag, u'=', 2)) < 0)
+        if (Basiczusatzfunktionen::myval(feld_ansicht(eintrag, u"=", 2)) < 0)
             liste[i] = key + QStringLiteral("=0");
     }
     if (!gefunden)

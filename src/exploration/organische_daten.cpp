@@ -1,37 +1,25 @@
 #include "exploration/organische_daten.h"
 
 #include "core/aenderungs_meldungen.h"
-#include "core/basiczusatzfunktionen.h"
 #include "core/ed_cmdr.h"
 #include "core/event_auswertung_zustand.h"
+#include "core/grund_funktionen_ereignis.h"
 #include "journal/cmdr_kontext.h"
+#include "journal/ucc_suche.h"
 
 #include <stdexcept>
 
 namespace Grund_funktionen {
 
 namespace ea = Event_auswertung;
-namespace bz = Basiczusatzfunktionen;
-
-namespace {
-
-// The value after the key's first occurrence, up to the cut character, trimmed (the field split
-// already drops line breaks).
-QString wert_bis_zeichen(const QString& zeile, QStringView schluessel, QStringView schnitt)
-{
-    const QString nach_schluessel = bz::mynthfield(zeile, schluessel, 2);
-    return bz::mynthfield(nach_schluessel, schnitt, 1).trimmed();
-}
-
-}
 
 ed_item_kgb_cb_uc_ptr extrahiere_organic(const QString& zeile)
 {
     auto item = std::make_shared<ed_item_kgb_cb_uc>();
-    item->e_genus_gen = wert_bis_zeichen(zeile, u"Genus:", u";");
-    item->e_genus_local = wert_bis_zeichen(zeile, u"Genus_Localised:", u",");
-    item->e_species_gen = wert_bis_zeichen(zeile, u"Species:", u";");
-    item->e_species_local = wert_bis_zeichen(zeile, u"Species_Localised:", u",");
+    item->e_genus_gen = wert_bis_getrimmt(zeile, u"Genus:", u";");
+    item->e_genus_local = wert_bis_getrimmt(zeile, u"Genus_Localised:", u",");
+    item->e_species_gen = wert_bis_getrimmt(zeile, u"Species:", u";");
+    item->e_species_local = wert_bis_getrimmt(zeile, u"Species_Localised:", u",");
     return item;
 }
 
@@ -47,13 +35,8 @@ void add_bio_daten_zu_cmdr(qint64 cmdr_index, qint64 interne_cmdr_id, const ed_i
 
     // The first group of kind "BIO", letter case ignored; the commander's only one as far as
     // the organic data is concerned.
-    ed_kgb_cb_uc_ptr gruppe;
-    for (const auto& g : std::as_const(gruppen)) {
-        if (g && g->e_typ.compare(ed_kgb_cb_uc::k_bio, Qt::CaseInsensitive) == 0) {
-            gruppe = g;
-            break;
-        }
-    }
+    const qint64 gruppen_index = Suchen::gruppen_index_nach_typ(cmdr_index, ed_kgb_cb_uc::k_bio);
+    ed_kgb_cb_uc_ptr gruppe = gruppen_index < 0 ? nullptr : gruppen.at(gruppen_index);
     if (!gruppe) {
         gruppe = std::make_shared<ed_kgb_cb_uc>();
         gruppe->e_typ = ed_kgb_cb_uc::k_bio;

@@ -11,18 +11,7 @@ using Basiczusatzfunktionen::gleich;
 namespace {
 
 // Field `n` (from 1) of a table row, fields split at TAB; empty when the row has fewer.
-QStringView feld(QStringView zeile, int n)
-{
-    qsizetype anfang = 0;
-    for (int i = 1; i < n; ++i) {
-        const qsizetype tab = zeile.indexOf(u'\t', anfang);
-        if (tab < 0)
-            return {};
-        anfang = tab + 1;
-    }
-    const qsizetype ende = zeile.indexOf(u'\t', anfang);
-    return zeile.mid(anfang, ende < 0 ? -1 : ende - anfang);
-}
+QStringView feld(QStringView zeile, int n) { return Basiczusatzfunktionen::feld_ansicht(zeile, u"\t", n); }
 
 qint64 zahl(QStringView text)
 {
@@ -94,10 +83,11 @@ QString ermittle_vulkanismus_nr(QStringView vulkanismus, bool ganze_zeile)
 
 QString ermittele_vyk_mat_nr(QStringView name)
 {
-    // Name or symbol followed by its TAB: both fields of a row end in one.
-    const QString schluessel = name.toString() + QLatin1Char('\t');
+    // Name or symbol followed by its TAB: both fields of a row end in one. Built on the stack:
+    // every material of every planet scan comes here.
+    const Basiczusatzfunktionen::suchtext schluessel(name, u"\t");
     for (const QString& zeile : zvf::e_vyk_mats) {
-        if (zeile.contains(schluessel, Qt::CaseInsensitive))
+        if (zeile.contains(schluessel.ansicht(), Qt::CaseInsensitive))
             return feld(zeile, 3).toString();
     }
     return {};

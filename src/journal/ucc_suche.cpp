@@ -18,18 +18,20 @@ std::shared_ptr<ed_cmdr> cmdr_an(qint64 cmdr_index)
 
 }
 
-qint64 ucc_gruppen_index(qint64 cmdr_index)
+qint64 gruppen_index_nach_typ(qint64 cmdr_index, QStringView typ)
 {
     const auto cmdr = cmdr_an(cmdr_index);
     if (!cmdr)
         return -1;
     const auto& gruppen = cmdr->cl_items_kgb_etc;
     for (qsizetype i = 0; i < gruppen.size(); ++i) {
-        if (gruppen.at(i) && Basiczusatzfunktionen::gleich(gruppen.at(i)->e_typ, ed_kgb_cb_uc::k_kartographie))
+        if (gruppen.at(i) && Basiczusatzfunktionen::gleich(gruppen.at(i)->e_typ, typ))
             return i;
     }
     return -1;
 }
+
+qint64 ucc_gruppen_index(qint64 cmdr_index) { return gruppen_index_nach_typ(cmdr_index, ed_kgb_cb_uc::k_kartographie); }
 
 qint64 suche_sternsystem_in_ucc_daten(const QString& name, qint64 cmdr_index, qint64 cmdr_id,
                                       qint64& gruppen_index, bool anlegen, qint64 event_zeit)

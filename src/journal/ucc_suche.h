@@ -6,12 +6,15 @@
 #include "core/ed_kgb_cb_uc.h"
 
 #include <QString>
+#include <QStringView>
 #include <QtGlobal>
 
 namespace Suchen {
 
-// Position of the first group of kind "UCC" (letter case ignored) among the commander's groups;
+// Position of the first group of kind `typ` (letter case ignored) among the commander's groups;
 // -1 when the commander index names no commander or it has none.
+qint64 gruppen_index_nach_typ(qint64 cmdr_index, QStringView typ);
+// The same for the group of kind "UCC".
 qint64 ucc_gruppen_index(qint64 cmdr_index);
 
 // The item of system `name` in the cartographic-data group of a commander (`cmdr_index`, or

@@ -25,6 +25,13 @@ QString fortschritt_text(qsizetype gelesen, qsizetype anzahl)
     return QStringLiteral("Biodaten: %1/%2").arg(gelesen).arg(anzahl);
 }
 
+// Names each file that could not be read on the error line.
+void fehlende_melden(const bio_verkaufs_funde& funde)
+{
+    for (const QString& pfad : funde.fehlende_dateien)
+        Grund_funktionen::fehler_anzeige(Textdaten::e_alle_texte.value(Textdaten::k_wtxt_Datei_nicht_gefunden_dp) + pfad);
+}
+
 }
 
 bio_verkaufs_funde bio_verkaeufe_aus_journalen(const QStringList& dateien,
@@ -58,8 +65,7 @@ bio_verkaufs_funde bio_verkaeufe_aus_journalen(const QStringList& dateien,
 
 qsizetype bio_verkaeufe_uebernehmen(const bio_verkaufs_funde& funde)
 {
-    for (const QString& pfad : funde.fehlende_dateien)
-        Grund_funktionen::fehler_anzeige(Textdaten::e_alle_texte.value(Textdaten::k_wtxt_Datei_nicht_gefunden_dp) + pfad);
+    fehlende_melden(funde);
     for (const QString& zeile : funde.verkaeufe)
         Grund_funktionen::organische_werte_aus_verkauf_ermitteln(zeile);
     return funde.verkaeufe.size();
@@ -116,8 +122,7 @@ void bio_werte_ergaenzung::beenden(const bio_verkaufs_funde& funde)
         m_faden->deleteLater();
         m_faden = nullptr;
     }
-    for (const QString& pfad : funde.fehlende_dateien)
-        Grund_funktionen::fehler_anzeige(Textdaten::e_alle_texte.value(Textdaten::k_wtxt_Datei_nicht_gefunden_dp) + pfad);
+    fehlende_melden(funde);
     m_verkaeufe = funde.verkaeufe;
     m_naechster = 0;
     uebernehme_teil();
