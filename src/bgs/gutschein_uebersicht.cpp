@@ -135,11 +135,7 @@ bool gutschein_entfernen(const QString& tag)
     } else {
         if (i >= gruppe.cl_items.size() || !gruppe.cl_items.at(i))
             return false;
-        const ed_item_kgb_cb_uc& item = *gruppe.cl_items.at(i);
-        gruppe.m_ges_summe -= item.m_wert;
-        // Replaying the journals would add the item again: its hand-in time lies before it.
-        gutschein_als_entfernt_merken(gruppe, item);
-        gruppe.cl_items.removeAt(i);
+        gutschein_item_entfernen(gruppe, i);
     }
     datiere_kgb_cB_uc_auf();
     return true;

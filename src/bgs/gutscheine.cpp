@@ -107,6 +107,15 @@ void gutschein_als_entfernt_merken(const ed_kgb_cb_uc& gruppe, const ed_item_kgb
     zvf::cl_gel_items.append(eintrag);
 }
 
+void gutschein_item_entfernen(ed_kgb_cb_uc& gruppe, qsizetype i)
+{
+    const ed_item_kgb_cb_uc& item = *gruppe.cl_items.at(i);
+    gruppe.m_ges_summe -= item.m_wert;
+    // Replaying the journals would add the item again: its hand-in time lies before it.
+    gutschein_als_entfernt_merken(gruppe, item);
+    gruppe.cl_items.removeAt(i);
+}
+
 bool gutschein_entfernt(const QString& typ, qint64 fraktion, const ed_item_kgb_cb_uc& item)
 {
     for (const gel_item_ptr& e : std::as_const(zvf::cl_gel_items)) {

@@ -57,6 +57,9 @@ void gutschein_gruppe_leeren(ed_kgb_cb_uc& gruppe, qint64 zeit);
 // Records that the user removed `item` of `gruppe` by hand, so that reading its journal line
 // again does not bring it back (`gutschein_eintragen` refuses it).
 void gutschein_als_entfernt_merken(const ed_kgb_cb_uc& gruppe, const ed_item_kgb_cb_uc& item);
+// Takes item `i` (which must exist) out of `gruppe` by hand: the total drops by its value and
+// the removal is recorded as above.
+void gutschein_item_entfernen(ed_kgb_cb_uc& gruppe, qsizetype i);
 // Whether an item of kind `typ` and faction `fraktion` at `item`'s time and line was removed by
 // hand (a line not known on either side: the time alone).
 bool gutschein_entfernt(const QString& typ, qint64 fraktion, const ed_item_kgb_cb_uc& item);

@@ -162,10 +162,8 @@ QString statistik_wert(QStringView wert)
     if (!ok)
         return wert.toString();
     // "###,###,###,###,##0": grouped in threes with ",", whatever the user's locale.
-    QString ziffern = QString::number(zahl < 0 ? -zahl : zahl);
-    for (qsizetype i = ziffern.size() - 3; i > 0; i -= 3)
-        ziffern.insert(i, u',');
-    return zahl < 0 ? QLatin1Char('-') + ziffern : ziffern;
+    static const QLocale englisch(QLocale::English, QLocale::UnitedStates);
+    return englisch.toString(zahl);
 }
 
 void baue_statistik(const ed_cmdr& cmdr, uebergabe& u)

@@ -68,37 +68,37 @@ void baue_gutscheine(const ed_cmdr& cmdr, uebergabe& u)
     if (gruppen.isEmpty() || !art)
         return;
     u.auswahl_modus = 1;
+    u.listen_breite = art->listen_breite;
+    u.breiten = QString::fromUtf16(art->breiten);
     const bool mit_fraktion = !art->zusatz;
+    u.mit_schluessel = mit_fraktion;
+    QStringList titel{QStringLiteral("Datum")};
+    if (mit_fraktion)
+        titel.append(QStringLiteral("Fraktion"));
+    titel << QString::fromUtf16(art->titel) << QStringLiteral("Summe");
+    const QString titel_zeile = titel.join(k_tab);
     bool erste = true;
     for (qsizetype g = 0; g < gruppen.size(); ++g) {
         const ed_kgb_cb_uc* gruppe = gruppen.at(g).get();
         if (!gruppe || !bzf::gleich(gruppe->e_typ, u.code) || gruppe->m_ges_summe == 0)
             continue;
-        QStringList titel{QStringLiteral("Datum")};
         QString fraktion;
         QString summen_zeile;
         if (mit_fraktion) {
             fraktion = Suchen::fraktion_aus_nr_ermitteln(gruppe->w_fraktion_id);
-            titel.append(QStringLiteral("Fraktion"));
             summen_zeile = QStringList{QStringLiteral("-1:"), fraktion, QStringLiteral("Gesamtsumme"),
                                        u.sprache.toString(gruppe->m_ges_summe)}
                                .join(k_tab);
-            u.mit_schluessel = true;
-        }
-        titel << QString::fromUtf16(art->titel) << QStringLiteral("Summe");
-        u.listen_breite = art->listen_breite;
-        u.breiten = QString::fromUtf16(art->breiten);
-        if (mit_fraktion) {
             if (erste) {
                 u.zeilen.append(u.kategorie_text);
-                u.zeilen.append(titel.join(k_tab));
+                u.zeilen.append(titel_zeile);
             }
         } else {
             // The total stands in the heading; the caption line after it is never shown.
             u.zeilen.append(u.kategorie_text + QString::fromUtf16(art->zusatz) + QStringLiteral("  Gesamtsumme: ")
                             + u.sprache.toString(gruppe->m_ges_summe));
             u.zeilen.append(QStringLiteral("Einzelne Positionen mit: "));
-            u.zeilen.append(titel.join(k_tab));
+            u.zeilen.append(titel_zeile);
         }
         erste = false;
         for (qsizetype i = 0; i < gruppe->cl_items.size(); ++i) {
@@ -124,7 +124,7 @@ bool items_loeschen(const QString& fid, const QString& code, const QStringList& 
         return false;
     auto& gruppen = cmdr->cl_items_kgb_etc;
     bool ok = true;
-    for (auto it = schluessel.crbegin(); it != schluessel.crend() && ok; ++it) {
+    for (auto it = schluessel.crbegin(); it != schluessel.crend(); ++it) {
         const QString& key = *it;
         if (!key.contains(u';'))
             continue;
@@ -139,15 +139,11 @@ bool items_loeschen(const QString& fid, const QString& code, const QStringList& 
         }
         if (!bzf::gleich(gruppe->e_typ, code))
             continue;
-        const auto item = ok_i && i >= 0 ? gruppe->cl_items.value(i) : nullptr;
-        if (!item) {
+        if (!ok_i || i < 0 || !gruppe->cl_items.value(i)) {
             ok = false;
             break;
         }
-        gruppe->m_ges_summe -= item->m_wert;
-        // Reading the journals again would bring the item back.
-        Grund_funktionen::gutschein_als_entfernt_merken(*gruppe, *item);
-        gruppe->cl_items.removeAt(i);
+        Grund_funktionen::gutschein_item_entfernen(*gruppe, i);
         // The items behind it moved forward: the current system's place in the cartographic
         // data is looked up anew by the next exploration event.
         if (index == Event_auswertung::w_aktueller_cmdr_index && g == Event_auswertung::w_akt_ucc_index) {

@@ -14,6 +14,7 @@
 #include "programm/module_zuruecksetzen.h"
 #include "programm/periodische_auswertung.h"
 #include "support/test_umgebung.h"
+#include "support/ui/fenster_bild.h"
 #include "ui/app/korvane_app.h"
 #include "ui/gemeinsam/listen_feld.h"
 #include "ui/hauptfenster/alle_seiten.h"
@@ -31,15 +32,6 @@ namespace ea = Event_auswertung;
 namespace zvf = zentrale_variablen_festlegungen;
 
 namespace {
-
-void bild(QWidget& w, const QString& name)
-{
-    const QString ordner = qEnvironmentVariable("KORVANE_BILDER_ORDNER");
-    if (ordner.isEmpty())
-        return;
-    QCoreApplication::processEvents();
-    QVERIFY(w.grab().save(QDir(ordner).filePath(name)));
-}
 
 // The commander pop-up as the frame fills it: "keiner gew.", then one row per commander with its
 // account id as the row tag.
@@ -155,7 +147,7 @@ private slots:
         QVERIFY(!s.item_loeschen()); // nothing selected
         s.lb_cmdr_daten->setCurrentIndex(s.lb_cmdr_daten->model()->index(0, 0));
         f.tp_main_tab_pp->setCurrentIndex(3);
-        bild(f, QStringLiteral("cmdr_auswahl.png"));
+        fenster_bild(f, QStringLiteral("cmdr_auswahl.png"));
         QVERIFY(s.item_loeschen());
         QCOMPARE(g->m_ges_summe, 2900);
         QCOMPARE(s.lb_cmdr_daten->model()->rowCount(), 2);
@@ -241,7 +233,7 @@ private slots:
                     QVERIFY2(s.lb_cmdr_daten->model()->rowCount() > 0, qPrintable(code));
                 if (code != u"FCL" && !code.startsWith(u"K") && !code.startsWith(u"C") && code != u"UCC" && code != u"BIO")
                     QVERIFY2(s.tl_ueberschrift->text().startsWith(QStringLiteral("Stand vom: ")), qPrintable(code));
-                bild(f, QStringLiteral("cmdr_%1_%2.png").arg(c).arg(code));
+                fenster_bild(f, QStringLiteral("cmdr_%1_%2.png").arg(c).arg(code));
             }
         }
     }

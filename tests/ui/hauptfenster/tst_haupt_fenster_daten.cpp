@@ -8,6 +8,7 @@
 #include "journal/auswertung_von_files_zustand.h"
 #include "programm/module_zuruecksetzen.h"
 #include "support/test_umgebung.h"
+#include "support/ui/fenster_bild.h"
 #include "ui/app/korvane_app.h"
 #include "ui/gemeinsam/listen_feld.h"
 #include "ui/handel/fc_ladungs_editor_seite.h"
@@ -15,7 +16,6 @@
 
 #include <QCheckBox>
 #include <QComboBox>
-#include <QDir>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
@@ -30,15 +30,6 @@
 using namespace korvane_test;
 
 namespace {
-
-void bild(QWidget& w, const QString& name)
-{
-    const QString ordner = qEnvironmentVariable("KORVANE_BILDER_ORDNER");
-    if (ordner.isEmpty())
-        return;
-    QCoreApplication::processEvents();
-    QVERIFY(w.grab().save(QDir(ordner).filePath(name)));
-}
 
 QByteArray zeile(const char* zeit, const char* event, const char* rest)
 {
@@ -126,7 +117,7 @@ private slots:
         f.seite_daten()->journal_auswertung()->TextField2->setText(QStringLiteral("11.01.2024"));
         f.seite_daten()->journal_auswertung()->Lade_tag_files->click();
         QCOMPARE(f.seite_daten()->journal_auswertung()->Auflistung_ergebnisse->model()->rowCount(), 1);
-        bild(f, QStringLiteral("daten_auswertung.png"));
+        fenster_bild(f, QStringLiteral("daten_auswertung.png"));
 
         // The planet search: disabled while it runs, the result offered for saving at its end.
         f.seite_daten()->journal_auswertung()->pb_planeten_mit_bios_suchen->click();
@@ -178,7 +169,7 @@ private slots:
         f.tp_main_tab_pp->setCurrentIndex(5);
         f.show();
         QVERIFY(QTest::qWaitForWindowExposed(&f));
-        bild(f, QStringLiteral("daten_datenbank.png"));
+        fenster_bild(f, QStringLiteral("daten_datenbank.png"));
         f.seite_daten()->datenbank()->pb_ravazi_events_darstellen->click();
         QCOMPARE(f.seite_daten()->datenbank()->lb_daten_zeilen->model()->rowCount(), 2);
         QCOMPARE(f.seite_daten()->datenbank()->lb_daten_zeilen->model()->index(0, 0).data().toString(), QStringLiteral("7"));
@@ -229,7 +220,7 @@ private slots:
         for (int spalte = 0; spalte < 3; ++spalte)
             QVERIFY2(kopf->sectionSize(spalte) >= kopf->sectionSizeHint(spalte), qPrintable(QString::number(spalte)));
         QVERIFY(editor->Label60->isVisible());
-        bild(f, QStringLiteral("cmdr_fc_ladung.png"));
+        fenster_bild(f, QStringLiteral("cmdr_fc_ladung.png"));
 
         // "keiner gew.": positions emptied, squadron kept.
         f.seite_cmdr_daten()->pu_cmdr_for_data_ausw->setCurrentIndex(0);
