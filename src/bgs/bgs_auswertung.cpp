@@ -33,6 +33,12 @@ QString discord_betrag(qint64 betrag, bool mit_minus, const QLocale& sprache)
     return sprache.toString(static_cast<double>(betrag) / 1000000.0, 'f', 1) + QStringLiteral(" Mio");
 }
 
+// A tick time (UTC yyyymmddhhmmss) as the user reads it: local date and time.
+QString tick_zeit_text(qint64 utc_zeit)
+{
+    return Integerzeit_zu_text(zeitzone_umrechnen(QString::number(utc_zeit), 1).toLongLong(), true);
+}
+
 void zeitpunkt_als_geloescht_merken(qint64 zeit)
 {
     auto item = std::make_shared<gel_item>();
@@ -210,7 +216,7 @@ qint64 tick_hinzufuegen(qint64 utc_zeit, QString* fehler)
         if (fehler)
             *fehler = QStringLiteral("Der Tick %1 wurde nicht angelegt: er liegt mehr als sieben Tage zurück, und "
                                      "ausgewertet und zur Wahl gestellt werden nur die Ticks der letzten sieben Tage.")
-                          .arg(Integerzeit_zu_text(zeitzone_umrechnen(QString::number(utc_zeit), 1).toLongLong(), true));
+                          .arg(tick_zeit_text(utc_zeit));
         return -1;
     }
     ed_tick_ergebnis_ptr tick = tick_zum_zeitpunkt(zeitpunkt);
@@ -237,7 +243,7 @@ qint64 tick_verschieben(qint64 index, qint64 utc_zeit, QString* fehler)
     for (const ed_tick_ergebnis_ptr& anderer : std::as_const(ticks)) {
         if (anderer && anderer != tick && anderer->w_last_tick == utc_zeit)
             return scheitern(QStringLiteral("Zu dieser Zeit gibt es schon einen Tick: %1")
-                                 .arg(Integerzeit_zu_text(zeitzone_umrechnen(QString::number(utc_zeit), 1).toLongLong(), true)));
+                                 .arg(tick_zeit_text(utc_zeit)));
     }
     // Moving onto a time the user once deleted is the user's explicit choice: the record goes.
     if (const qint64 geloescht = geloeschter_tick_index(utc_zeit); geloescht >= 0)

@@ -128,19 +128,6 @@ bool gutschein_entfernt(const QString& typ, qint64 fraktion, const ed_item_kgb_c
     return false;
 }
 
-namespace {
-
-// The two connections below are called from the dispatcher's own branches, which do not hand
-// the event over yet: they get the event the dispatcher is evaluating.
-ereignis gehaltenes_ereignis(const QString& name)
-{
-    namespace ea = Event_auswertung;
-    return {ea::e_aktuelles_event, name, ea::m_aktuelle_event_zeit, ea::flag_akt_event_zeit_ist_jetzt, QString(),
-            ea::w_aktuelle_zeile};
-}
-
-}
-
 void gutscheine_anbinden()
 {
     namespace ea = Event_auswertung;
@@ -152,10 +139,15 @@ void gutscheine_anbinden()
         if (Basiczusatzfunktionen::finde(e.zeile, u"VoucherAmount") >= 0)
             ea::event_CdexEntry(e);
     });
-    // The zone ends at the event the dispatcher is evaluating.
+    // The dispatcher's own branch sends this without handing the event over: the zone ends at
+    // the event the dispatcher is evaluating.
     QObject::connect(&aenderungs_meldungen::journal(), &journal_meldungen::kampfzone_verlassen,
                      &aenderungs_meldungen::verdrahtung(),
-                     [] { ea::event_beende_kampfzone(gehaltenes_ereignis(QString())); }, Qt::DirectConnection);
+                     [] {
+                         ea::event_beende_kampfzone({ea::e_aktuelles_event, QString(), ea::m_aktuelle_event_zeit,
+                                                     ea::flag_akt_event_zeit_ist_jetzt, QString(), ea::w_aktuelle_zeile});
+                     },
+                     Qt::DirectConnection);
 }
 
 }

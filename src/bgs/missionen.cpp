@@ -227,11 +227,7 @@ void event_mission_accepted(const ereignis& e)
 
     if (m->e_missions_name.isEmpty() || m->id <= 0)
         return;
-    auto& meldungen = aenderungs_meldungen::missionen();
-    const qint64 index = c_aktive_missionen.size();
-    emit meldungen.aktive_einfuegen_beginnt(index);
-    c_aktive_missionen.append(m);
-    emit meldungen.aktive_eingefuegt(index);
+    const qint64 index = Grund_funktionen::aktive_mission_anhaengen(m);
     neue_events_flag = true;
     if (Grund_funktionen::missions_update_flag)
         Grund_funktionen::stelle_akt_missionen_dar_ab(index, false);
@@ -525,6 +521,16 @@ namespace Grund_funktionen {
 void aktive_mission_loeschen(qint64 mission_id)
 {
     aus_aktiven_nehmen(Suchen::Index_zu_aktiver_mission_suchen(mission_id));
+}
+
+qint64 aktive_mission_anhaengen(const std::shared_ptr<ed_mission>& mission)
+{
+    auto& meldungen = aenderungs_meldungen::missionen();
+    const qint64 index = ea::c_aktive_missionen.size();
+    emit meldungen.aktive_einfuegen_beginnt(index);
+    ea::c_aktive_missionen.append(mission);
+    emit meldungen.aktive_eingefuegt(index);
+    return index;
 }
 
 void abgelaufene_missionen_bereinigen()

@@ -57,6 +57,8 @@ namespace Grund_funktionen {
 
 // Removes the active mission `mission_id` from the list and the main window; nothing is booked.
 void aktive_mission_loeschen(qint64 mission_id);
+// Appends `mission` to the active missions, its row with the notices; returns its index.
+qint64 aktive_mission_anhaengen(const std::shared_ptr<ed_mission>& mission);
 // Drops the active missions that expired before the seven-day threshold.
 void abgelaufene_missionen_bereinigen();
 

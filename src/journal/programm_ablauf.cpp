@@ -28,9 +28,8 @@ QString mit_neuestem_journal(const QString& beginn)
 QString start_fenster_beginn()
 {
     const qint64 d = m_datum_letzte_datei;
-    if (d > 0 && Datei_ein_und_ausgabe::fuehrende_zahl(e_vor_sieben_tagen) > d)
-        return mit_neuestem_journal(QString::number(d));
-    return mit_neuestem_journal(e_vor_sieben_tagen);
+    const bool gespeichert_frueher = d > 0 && Datei_ein_und_ausgabe::fuehrende_zahl(e_vor_sieben_tagen) > d;
+    return mit_neuestem_journal(gespeichert_frueher ? QString::number(d) : e_vor_sieben_tagen);
 }
 
 bool laeuft_anderer_prozess(const QString& programm_name, int wartezeit_ms)

@@ -104,13 +104,8 @@ missionen_vor_der_woche missionen_merken()
 // are passed over, as for any mission already finished.
 void missionen_zurueckgeben(const missionen_vor_der_woche& vorher)
 {
-    auto& meldungen = aenderungs_meldungen::missionen();
-    for (const ed_mission_ptr& m : vorher.aktive) {
-        const qint64 index = ea::c_aktive_missionen.size();
-        emit meldungen.aktive_einfuegen_beginnt(index);
-        ea::c_aktive_missionen.append(m);
-        emit meldungen.aktive_eingefuegt(index);
-    }
+    for (const ed_mission_ptr& m : vorher.aktive)
+        Grund_funktionen::aktive_mission_anhaengen(m);
     for (const ed_mission_ptr& m : vorher.beendete) {
         m->tick_flag = false;
         ea::beende_mission(m);

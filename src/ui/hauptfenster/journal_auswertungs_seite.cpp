@@ -86,10 +86,6 @@ private:
     }
 };
 
-}
-
-namespace {
-
 using such_art = journal_such_arbeiter::art;
 
 // More than 10,000 lines of one event: the last 10,001 are shown.

@@ -61,6 +61,30 @@ void groesse_setzen(Haupt_fenster& f, int dx, int dy)
     QTRY_COMPARE(f.inhalt()->size(), QSize(970 + dx, 590 + dy));
 }
 
+// Ticks at the times `zeiten` (UTC yyyymmddhhmmss), each placed by time.
+void ticks_anlegen(std::initializer_list<qint64> zeiten)
+{
+    for (qint64 zeit : zeiten) {
+        auto t = std::make_shared<ed_tick_ergebnis>();
+        t->w_last_tick = zeit;
+        Grund_funktionen::sortiere_tick_ein(t, false);
+    }
+}
+
+// Faction `name` with one system of `system_name` and an influence of 2 in the results of the
+// tick at `tick_index`; the system, for more results.
+std::shared_ptr<bgs_star_system> fraktion_in_tick(qsizetype tick_index, const QString& name, const QString& system_name)
+{
+    auto fraktion = std::make_shared<bgs_fraktion>();
+    fraktion->name = name;
+    auto system = std::make_shared<bgs_star_system>();
+    system->system_name = system_name;
+    system->w_ergebnisse[bgs_star_system::k_influenz] = 2;
+    fraktion->c_systeme.append(system);
+    Event_auswertung::c_ticks[tick_index]->c_fraktionen.append(fraktion);
+    return system;
+}
+
 ed_route_ptr route(qint64 typ, double strecke, const QString& position)
 {
     auto r = std::make_shared<ed_route>();
@@ -309,19 +333,9 @@ private slots:
         Periodische_auswertung::jobs.ticks_neu_berechnen = [&](bool) { ++neu_berechnet; };
         Uhr::setze_jetzt(QDateTime(QDate(2026, 12, 15), QTime(12, 0), QTimeZone::utc()));
         zvf::zeit_zone = QTimeZone("Europe/Berlin");
-        for (qint64 zeit : {20261214100500LL, 20261213100000LL, 20261212100000LL}) {
-            auto t = std::make_shared<ed_tick_ergebnis>();
-            t->w_last_tick = zeit;
-            Grund_funktionen::sortiere_tick_ein(t, false);
-        }
-        auto fraktion = std::make_shared<bgs_fraktion>();
-        fraktion->name = QStringLiteral("Oskarn Union");
-        auto system = std::make_shared<bgs_star_system>();
-        system->system_name = QStringLiteral("Oskarn");
-        system->w_ergebnisse[bgs_star_system::k_influenz] = 2;
-        system->w_ergebnisse[bgs_star_system::k_profit] = 1234567;
-        fraktion->c_systeme.append(system);
-        Event_auswertung::c_ticks[1]->c_fraktionen.append(fraktion);
+        ticks_anlegen({20261214100500LL, 20261213100000LL, 20261212100000LL});
+        fraktion_in_tick(1, QStringLiteral("Oskarn Union"), QStringLiteral("Oskarn"))->w_ergebnisse[bgs_star_system::k_profit] =
+            1234567;
 
         zvf::lege_farbschema_fest(false, farbe_rgb(255, 255, 255), farbe_rgb(0, 0, 0));
         Haupt_fenster f;
@@ -738,18 +752,9 @@ private slots:
     void bgs_namen_und_gutschein_daten_passen()
     {
         Uhr::setze_jetzt(QDateTime(QDate(2026, 12, 15), QTime(12, 0), QTimeZone::utc()));
-        for (qint64 zeit : {20261214100500LL, 20261213100000LL}) {
-            auto t = std::make_shared<ed_tick_ergebnis>();
-            t->w_last_tick = zeit;
-            Grund_funktionen::sortiere_tick_ein(t, false);
-        }
-        auto fraktion = std::make_shared<bgs_fraktion>();
-        fraktion->name = QStringLiteral("Alliance Rapid-reaction Corps of Col 285 Sector");
-        auto system = std::make_shared<bgs_star_system>();
-        system->system_name = QStringLiteral("Col 285 Sector AB-C d12-34");
-        system->w_ergebnisse[bgs_star_system::k_influenz] = 2;
-        fraktion->c_systeme.append(system);
-        Event_auswertung::c_ticks[1]->c_fraktionen.append(fraktion);
+        ticks_anlegen({20261214100500LL, 20261213100000LL});
+        fraktion_in_tick(1, QStringLiteral("Alliance Rapid-reaction Corps of Col 285 Sector"),
+                         QStringLiteral("Col 285 Sector AB-C d12-34"));
         zvf::lege_farbschema_fest(false, farbe_rgb(255, 255, 255), farbe_rgb(0, 0, 0));
 
         Haupt_fenster f;
@@ -821,20 +826,9 @@ private slots:
         const QString faktor = qEnvironmentVariable("QT_SCALE_FACTOR", QStringLiteral("1"));
         // A tick with a long faction name in its results.
         Uhr::setze_jetzt(QDateTime(QDate(2026, 12, 15), QTime(12, 0), QTimeZone::utc()));
-        for (qint64 zeit : {20261214100500LL, 20261213100000LL}) {
-            auto t = std::make_shared<ed_tick_ergebnis>();
-            t->w_last_tick = zeit;
-            Grund_funktionen::sortiere_tick_ein(t, false);
-        }
-        for (const char* name : {"Alliance Rapid-reaction Corps of Col 285 Sector", "Oskarn Union"}) {
-            auto fraktion = std::make_shared<bgs_fraktion>();
-            fraktion->name = QString::fromLatin1(name);
-            auto system = std::make_shared<bgs_star_system>();
-            system->system_name = QStringLiteral("Col 285 Sector AB-C d12-34");
-            system->w_ergebnisse[bgs_star_system::k_influenz] = 2;
-            fraktion->c_systeme.append(system);
-            Event_auswertung::c_ticks[1]->c_fraktionen.append(fraktion);
-        }
+        ticks_anlegen({20261214100500LL, 20261213100000LL});
+        for (const char* name : {"Alliance Rapid-reaction Corps of Col 285 Sector", "Oskarn Union"})
+            fraktion_in_tick(1, QString::fromLatin1(name), QStringLiteral("Col 285 Sector AB-C d12-34"));
         // Journal files in the game's deep folder for the data tab's file list.
         korvane_test::TestOrdner journale;
         const QString spiel = QStringLiteral(
