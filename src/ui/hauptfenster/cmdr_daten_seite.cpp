@@ -46,7 +46,8 @@ constexpr element_zeile k_tabelle[] = {
     {"pu_cmdr_daten_ausw", popup, "", 0, 142, 121, 201, 20, "LT", 4,
      "Keine Auswahl\nMaterialien\nStatistik\nIngenieursfortschritt\nRaenge\nReputation\nFortschritt\nSchifflager\nRucksack", "gewaehlt=0",
      "SelectionChanged,Opening"},
-    {"tl_ueberschrift", label, "", 0, 22, 146, 321, 20, "LT", 5, "Untitled", k_schwarz, "Opening"},
+    // Two lines: the voucher kinds put their total behind a long heading.
+    {"tl_ueberschrift", label, "", 0, 22, 146, 321, 32, "LT", 5, "Untitled", "farbe=0,0,0;mehrzeilig", "Opening"},
     {"tl_cmdr_pos", label, "", 0, 457, 96, 483, 20, "", 6, "Untitled", k_schwarz, "Opening"},
     {"tl_cmdr_pos1", label, "", 0, 356, 96, 100, 18, "", 7, "Cmdr Position:", k_schwarz, "Opening"},
     {"tl_fc_pos", label, "", 0, 457, 121, 490, 20, "", 8, "Untitled", k_schwarz, "Opening"},

@@ -21,6 +21,7 @@
 
 #include <QComboBox>
 #include <QDir>
+#include <QFontMetrics>
 #include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
@@ -32,6 +33,14 @@ namespace ea = Event_auswertung;
 namespace zvf = zentrale_variablen_festlegungen;
 
 namespace {
+
+// Whether the label's text fits its box (wrapped where the label wraps).
+bool passt_ganz(const QLabel& l)
+{
+    const QRect noetig = QFontMetrics(l.font()).boundingRect(QRect(0, 0, l.width(), 10000),
+                                                              l.wordWrap() ? int(Qt::TextWordWrap) : 0, l.text());
+    return noetig.width() <= l.width() && noetig.height() <= l.height();
+}
 
 // The commander pop-up as the frame fills it: "keiner gew.", then one row per commander with its
 // account id as the row tag.
@@ -233,6 +242,8 @@ private slots:
                     QVERIFY2(s.lb_cmdr_daten->model()->rowCount() > 0, qPrintable(code));
                 if (code != u"FCL" && !code.startsWith(u"K") && !code.startsWith(u"C") && code != u"UCC" && code != u"BIO")
                     QVERIFY2(s.tl_ueberschrift->text().startsWith(QStringLiteral("Stand vom: ")), qPrintable(code));
+                // The heading holds the total of the voucher kinds: it must be readable whole.
+                QVERIFY2(passt_ganz(*s.tl_ueberschrift), qPrintable(code + u' ' + s.tl_ueberschrift->text()));
                 fenster_bild(f, QStringLiteral("cmdr_%1_%2.png").arg(c).arg(code));
             }
         }
