@@ -20,6 +20,7 @@
 using namespace erkundung_test;
 namespace zvf = zentrale_variablen_festlegungen;
 namespace rb = Routenbearbeitung;
+using korvane_test::TestUhr;
 
 namespace {
 
@@ -83,7 +84,7 @@ QString signal(const QString& typ, qint64 anzahl)
     return QStringLiteral("{ \"Type\":\"$SAA_SignalType_%1;\", \"Type_Localised\":\"%1\", \"Count\":%2 }").arg(typ).arg(anzahl);
 }
 
-QString verkauf(qint64 sekunde, const QStringList& arten)
+QString verkaufs_zeile(qint64 sekunde, const QStringList& arten)
 {
     QStringList eintraege;
     for (const QString& a : arten)
@@ -378,7 +379,7 @@ private slots:
         ea::e_aktuelle_stations_fraktion = QStringLiteral("Aeipoetue Meritocracy");
         ea::e_aktuelle_station = QStringLiteral("Grandin City");
 
-        const QString z = verkauf(20, {k_bact_01, k_bact_01, k_bact_02});
+        const QString z = verkaufs_zeile(20, {k_bact_01, k_bact_01, k_bact_02});
         ea::event_auswertung(z, 77);
         const auto g = bio_gruppe();
         QCOMPARE(g->cl_items.size(), 1);
@@ -409,7 +410,7 @@ private slots:
     {
         ea::w_aktueller_cmdr_index = -1;
         QSignalSpy fehler(&aenderungs_meldungen::spiel_zustand(), &spiel_zustand_meldungen::fehler_zeile);
-        ea::event_auswertung(verkauf(20, {k_bact_01}));
+        ea::event_auswertung(verkaufs_zeile(20, {k_bact_01}));
         QCOMPARE(fehler.size(), 1);
         QVERIFY(korvane_test::texte(fehler).first().contains(QStringLiteral("SellOrganicData")));
         QVERIFY(bio_verkaeufe().isEmpty());
