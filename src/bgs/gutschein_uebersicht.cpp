@@ -137,6 +137,13 @@ bool gutschein_entfernen(const QString& tag)
             return false;
         gutschein_item_entfernen(gruppe, i);
     }
+    // The items behind the removed one moved forward: the current system's remembered place in
+    // the cartographic data would name another system's item, so the next exploration event
+    // looks it up anew.
+    if (g == Event_auswertung::w_akt_ucc_index) {
+        Event_auswertung::w_akt_ucc_index = -1;
+        Event_auswertung::w_akt_ucc_item_index = -1;
+    }
     datiere_kgb_cB_uc_auf();
     return true;
 }

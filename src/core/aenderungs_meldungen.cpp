@@ -1,9 +1,11 @@
 #include "core/aenderungs_meldungen.h"
 
 #include "core/grund_funktionen_hilfe.h"
+#include "core/grund_funktionen_zustand.h"
 #include "core/zentrale_variablen_festlegungen.h"
 
 #include <memory>
+#include <utility>
 
 namespace aenderungs_meldungen {
 
@@ -86,20 +88,73 @@ void stelle_tick_ergebnisse_dar_fuer(qint64 tick_index, bool alle)
     emit am::ticks().ergebnisse_geaendert(tick_index, alle);
 }
 
-void stelle_akt_system_daten_dar(const std::shared_ptr<ed_systeme>& system)
+namespace {
+
+bool im_lauf() { return w_meldungs_lauf_tiefe > 0; }
+
+void sende_system(const std::shared_ptr<ed_systeme>& system)
 {
     emit am::erkundung().akt_system_daten_geaendert(system);
 }
 
+void sende_cmdr_liste(qint64 cmdr_index) { emit am::erkundung().nicht_abgegebene_systeme_geaendert(cmdr_index); }
+
+void sende_gutscheine()
+{
+    emit am::missionen().gutscheine_geaendert();
+    emit am::cmdr().daten_geaendert();
+}
+
+}
+
+meldungs_lauf::meldungs_lauf() { ++w_meldungs_lauf_tiefe; }
+
+meldungs_lauf::~meldungs_lauf()
+{
+    if (w_meldungs_lauf_tiefe > 1) {
+        --w_meldungs_lauf_tiefe;
+        return;
+    }
+    w_meldungs_lauf_tiefe = 0;
+    // Taken out first: a receiver that starts a run of its own finds nothing held back.
+    const bool system_offen = std::exchange(flag_gebuendelt_system_offen, false);
+    const auto system = std::exchange(c_gebuendeltes_system, nullptr);
+    const qint64 cmdr_liste = std::exchange(w_gebuendelte_cmdr_liste, -2);
+    const bool gutscheine = std::exchange(flag_gebuendelt_gutscheine_offen, false);
+    if (system_offen)
+        sende_system(system);
+    if (cmdr_liste != -2)
+        sende_cmdr_liste(cmdr_liste);
+    if (gutscheine)
+        sende_gutscheine();
+}
+
+void stelle_akt_system_daten_dar(const std::shared_ptr<ed_systeme>& system)
+{
+    if (im_lauf()) {
+        flag_gebuendelt_system_offen = true;
+        c_gebuendeltes_system = system;
+        return;
+    }
+    sende_system(system);
+}
+
 void datiere_nicht_abgegebenes_system_auf(qint64 cmdr_index)
 {
-    emit am::erkundung().nicht_abgegebene_systeme_geaendert(cmdr_index);
+    if (im_lauf()) {
+        w_gebuendelte_cmdr_liste = cmdr_index;
+        return;
+    }
+    sende_cmdr_liste(cmdr_index);
 }
 
 void datiere_kgb_cB_uc_auf()
 {
-    emit am::missionen().gutscheine_geaendert();
-    emit am::cmdr().daten_geaendert();
+    if (im_lauf()) {
+        flag_gebuendelt_gutscheine_offen = true;
+        return;
+    }
+    sende_gutscheine();
 }
 
 void leere_text_darstellung()

@@ -153,6 +153,9 @@ signals:
     void wp_auswahl_aufdatieren();
     // The current planet route (`Routenbearbeitung::w_akt_wp_route`) is to be shown anew.
     void wp_route_darstellen();
+    // The open compass is to show the samples of the species being sampled anew (a live
+    // organic scan changed them).
+    void kompass_aufdatieren();
     // The ship's surface position can be taken into a planet route (a status read found an
     // altitude below 2000 m), or no longer.
     void akt_position_uebernehmbar(bool an);
@@ -286,6 +289,17 @@ void stelle_beendete_missionen_dar_ab(qint64 index);
 
 // The tick results of tick `tick_index` (-1: the tick shown); `alle`: every faction and system.
 void stelle_tick_ergebnisse_dar_fuer(qint64 tick_index, bool alle);
+
+// A run of journal lines (start-up read-in, replay, rebuild, live check) holds one of these for
+// its length: the exploration views and the voucher views below are then told once, when the
+// outermost run ends, with what the last request asked for, instead of once per line.
+class meldungs_lauf {
+public:
+    meldungs_lauf();
+    ~meldungs_lauf();
+    meldungs_lauf(const meldungs_lauf&) = delete;
+    meldungs_lauf& operator=(const meldungs_lauf&) = delete;
+};
 
 // The exploration tab's view of the current system (null: without a system).
 void stelle_akt_system_daten_dar(const std::shared_ptr<ed_systeme>& system = nullptr);

@@ -157,7 +157,11 @@ inline constexpr qint64 k_kein_ende = 99999999999999LL;
     /* the live limit ("now" minus 20 seconds) and the second of the clock it was worked out    */  \
     /* for: a replay asks for it hundreds of thousands of times, so it is made once a second    */  \
     X(qint64, m_live_grenze, 0)                                                                      \
-    X(qint64, m_live_grenze_sekunde, std::numeric_limits<qint64>::min())
+    X(qint64, m_live_grenze_sekunde, std::numeric_limits<qint64>::min())                            \
+    /* organic scans: the live sample count of the species being sampled (1 after Log, 2 or 3   */  \
+    /* after Sample, 0 after Analyse), and the state the last scan wrote into its species entry */  \
+    X(qint64, w_anz_scans, 0)                                                                        \
+    X(qint64, w_anz_bio_scans, 0)
 
 namespace Event_auswertung {
 

@@ -125,7 +125,16 @@ struct datums_intervall {
     /* list index of the genus or species the last look-up found; -1 none */                        \
     X(qint64, w_inf_biodaten_index, -1)                                                              \
     /* the game-mode text shown in the main window's status strip */                                \
-    X(QString, e_game_mode, {})
+    X(QString, e_game_mode, {})                                                                      \
+    /* runs of journal lines being evaluated (read-in, replay, rebuild, live check), nested     */  \
+    /* count; while one runs the exploration and voucher views are told once, at its end        */  \
+    X(int, w_meldungs_lauf_tiefe, 0)                                                                 \
+    /* what a run held back: the current system to show (set: `flag_...system_offen`), the     */  \
+    /* commander whose unsold systems are to be listed (-2 none), the voucher views             */  \
+    X(bool, flag_gebuendelt_system_offen, false)                                                     \
+    X(std::shared_ptr<ed_systeme>, c_gebuendeltes_system, {})                                        \
+    X(qint64, w_gebuendelte_cmdr_liste, -2)                                                          \
+    X(bool, flag_gebuendelt_gutscheine_offen, false)
 
 namespace Grund_funktionen {
 

@@ -11,6 +11,7 @@
 #include "core/plattform_dienste.h"
 #include "core/pseudo_mission_id.h"
 #include "core/zentrale_variablen_festlegungen.h"
+#include "exploration/kartografie_item.h"
 #include "exploration/koerper_wert.h"
 #include "exploration/bio_vorhersage.h"
 #include "exploration/referenz_abfragen.h"
@@ -51,102 +52,6 @@ QString wert(QStringView zeile, QStringView schluessel)
 qint64 ganzzahl(const QString& text)
 {
     return Basiczusatzfunktionen::ganzzahl_aus(dezimal(text), 0);
-}
-
-// The line's own system address; -1 when the line has none.
-qint64 zeilen_adresse(QStringView zeile)
-{
-    return enthaelt(zeile, u"SystemAddress:") ? mystringtoint64(wert(zeile, u"SystemAddress:")) : -1;
-}
-
-// The body id of the line (0 when it names none), refused outside the ids a system can have.
-qint64 body_id_der_zeile(QStringView zeile)
-{
-    const qint64 id = ganzzahl(wert(zeile, u"BodyID:"));
-    if (id < 0 || id > k_max_body_id)
-        throw std::out_of_range(QStringLiteral("BodyID %1 liegt außerhalb von 0 bis %2")
-                                    .arg(id)
-                                    .arg(k_max_body_id)
-                                    .toStdString());
-    return id;
-}
-
-std::shared_ptr<ed_cmdr> cmdr_pflicht()
-{
-    const auto cmdr = aktueller_cmdr();
-    if (!cmdr)
-        throw std::out_of_range("kein aktueller Kommandant");
-    return cmdr;
-}
-
-// The item the two cached indexes point at, when they point at an item of a "UCC" group of the
-// current commander whose system has an address (and, when `adresse` is 0 or more, that one).
-ed_item_kgb_cb_uc_ptr gemerktes_item(qint64 adresse)
-{
-    const auto cmdr = cmdr_pflicht();
-    if (w_akt_ucc_index < 0 || w_akt_ucc_item_index < 0)
-        return nullptr;
-    const auto gruppe = cmdr->cl_items_kgb_etc.value(w_akt_ucc_index);
-    if (!gruppe || !gleich(gruppe->e_typ, ed_kgb_cb_uc::k_kartographie))
-        return nullptr;
-    const auto item = gruppe->cl_items.value(w_akt_ucc_item_index);
-    if (!item || !item->cl_system || item->cl_system->m_system_id < 0)
-        return nullptr;
-    if (adresse >= 0 && item->cl_system->m_system_id != adresse)
-        return nullptr;
-    return item;
-}
-
-// Looks the item of system `name` up again (creating group and item when missing, at event time
-// `zeit`) and gives its system the address `adresse`.
-ed_item_kgb_cb_uc_ptr item_neu_suchen(const QString& name, qint64 adresse, qint64 zeit)
-{
-    w_akt_ucc_index = -1;
-    w_akt_ucc_item_index =
-        Suchen::suche_sternsystem_in_ucc_daten(name, w_aktueller_cmdr_index, -1, w_akt_ucc_index, true, zeit);
-    const auto cmdr = cmdr_pflicht();
-    const auto gruppe = cmdr->cl_items_kgb_etc.value(w_akt_ucc_index);
-    const auto item = gruppe ? gruppe->cl_items.value(w_akt_ucc_item_index) : nullptr;
-    if (!item || !item->cl_system)
-        throw std::out_of_range("Kartografiedaten des Systems nicht gefunden");
-    item->cl_system->m_system_id = adresse;
-    return item;
-}
-
-// The text after the system's name in a body name (the blank after the name kept); empty when
-// the body name does not hold it.
-QString name_nach_system(const QString& body_name, const QString& system_name)
-{
-    if (system_name.isEmpty())
-        return {};
-    const qsizetype p = body_name.indexOf(system_name);
-    if (p < 0)
-        return {};
-    const qsizetype ab = p + system_name.size();
-    const qsizetype weiter = body_name.indexOf(system_name, ab);
-    return body_name.mid(ab, weiter < 0 ? -1 : weiter - ab);
-}
-
-// Lengthens the body list so that `body_id` has a slot; every empty slot gets a record. The
-// record of `body_id` becomes a placeholder. Returns true when the list was lengthened.
-bool body_liste_verlaengern(ed_systeme& system, qint64 body_id, const QString& name, bool alle_benennen)
-{
-    if (system.bodies.size() - 1 >= body_id)
-        return false;
-    system.w_total_body_count = body_id;
-    system.bodies.resize(body_id + 1);
-    for (auto& b : system.bodies) {
-        if (!b) {
-            b = std::make_shared<ed_body>();
-            if (alle_benennen)
-                b->e_name = name;
-        }
-    }
-    ed_body& body = *system.bodies[body_id];
-    body.e_name = name;
-    body.w_body_id = body_id;
-    body.d_masse = k_platzhalter_masse;
-    return true;
 }
 
 void stern_daten(QStringView z, ed_systeme& system, ed_body& body)

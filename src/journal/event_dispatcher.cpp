@@ -298,15 +298,11 @@ void zweig_ausfuehren(zweig z, const ereignis& e)
     case zweig::Shutdown: shutdown(e); break;
     case zweig::Undocked: undocked(e); break;
     case zweig::CodexEntry: codex_entry(e); break;
-    case zweig::FSSBodySignals: event_FSSBodySignals(e); break;
-    case zweig::ScanOrganic: event_ScanOrganic(e); break;
-    case zweig::SAASignalsFound: event_SAASignalsFound(e); break;
     case zweig::RedeemVoucher:
         // The goods a mission needs are of no more interest once its reward is collected.
         if (e.live)
             Seitenfenster::schliesse_wenn_offen(Seitenfenster::fenster::missions_waren);
         break;
-    case zweig::SellOrganicData: event_sell_organic_data(e); break;
     case zweig::Died: tod(false); break;
     case zweig::CarrierBuy: break;
     case zweig::CarrierJumpRequest: event_CarrierJumpRequest(e); break;

@@ -3,13 +3,6 @@
 namespace Event_auswertung {
 
 
-// ---- exobiology ----
-void event_FSSBodySignals(const ereignis&) {}
-void event_ScanOrganic(const ereignis&) {}
-void event_SAASignalsFound(const ereignis&) {}
-void event_sell_organic_data(const ereignis&) {}
-void event_CodexEntry_bio(const ereignis&) {}
-
 // ---- routes ----
 void event_carrierlocation(const ereignis&) {}
 void event_CarrierJumpRequest(const ereignis&) {}

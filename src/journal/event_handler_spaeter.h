@@ -14,13 +14,6 @@
 namespace Event_auswertung {
 
 
-// ---- exobiology ----
-void event_FSSBodySignals(const ereignis& e);
-void event_ScanOrganic(const ereignis& e);
-void event_SAASignalsFound(const ereignis& e);
-void event_sell_organic_data(const ereignis& e);
-void event_CodexEntry_bio(const ereignis& e);
-
 // ---- routes ----
 void event_carrierlocation(const ereignis& e);
 void event_CarrierJumpRequest(const ereignis& e);

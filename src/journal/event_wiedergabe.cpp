@@ -38,6 +38,7 @@ void zustand_in_datei_schreiben(cl_datei& datei)
 void event_auswertung_von_files1()
 {
     neue_events_flag = false;
+    const Grund_funktionen::meldungs_lauf lauf;
     // A copy of the list: a handler that loads files must not pull the list from under the loop.
     const auto dateien = Grund_funktionen::geladene_dateien;
     QByteArray puffer; // for the files read again below, one after the other
@@ -86,6 +87,7 @@ void Suche_events_in_file(const QString& pfad)
     // Cut at line ends, not before every "{ timestamp:": a chat message holding that text must
     // not become an event of its own.
     const QStringList zeilen = Datei_ein_und_ausgabe::journal_events_aus_text(text.toUtf8());
+    const Grund_funktionen::meldungs_lauf lauf;
     for (qsizetype i = 0; i < zeilen.size(); ++i)
         event_auswertung(zeilen.at(i), i, pfad);
     if (!Grund_funktionen::e_aktive_datei.isEmpty() || !e_aktueller_cmdr.isEmpty())

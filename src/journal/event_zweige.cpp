@@ -371,11 +371,8 @@ void codex_entry(const ereignis& e)
                 item->cl_system->e_galactic_region_nr = e_akt_gal_reg_nr;
         }
     }
-    // A codex voucher ("VoucherAmount") is booked by the handler the vouchers part registers for
-    // this event, after this branch.
-    if (enthaelt(e.zeile, u"$Codex_Category_Biology;")
-        && enthaelt(e.zeile, u"$Codex_SubCategory_Organic_Structures;"))
-        event_CodexEntry_bio(e);
+    // A codex voucher ("VoucherAmount") and an organic structure's species are evaluated by the
+    // handlers the vouchers and the exobiology parts register for this event, after this branch.
 }
 
 // ---- fleet carrier ----

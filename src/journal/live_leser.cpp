@@ -179,6 +179,7 @@ pruef_ergebnis datei_nachlesen(cl_datei& datei, const QString& pfad, const verte
         || ea::e_aktueller_cmdr.isEmpty())
         Grund_funktionen::aktuelle_daten_des_files_setzen(datei);
 
+    const Grund_funktionen::meldungs_lauf lauf;
     for (qsizetype i = 1; i < teile.size(); ++i) {
         const qint64 index = datei.events.size();
         verteile(teile.at(i), index, datei.e_datei_name);

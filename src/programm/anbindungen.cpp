@@ -11,6 +11,7 @@
 #include "exploration/bio_referenz.h"
 #include "exploration/bio_vorhersage.h"
 #include "exploration/erkundungs_events.h"
+#include "exploration/exobiologie_events.h"
 #include "journal/event_auswertung.h"
 #include "journal/event_register.h"
 #include "journal/journal_dateien.h"
@@ -75,6 +76,7 @@ void alle_anbindungen_einrichten()
     missionen_anbinden();
     gutscheine_anbinden();
     Event_auswertung::erkundung_anbinden();
+    Event_auswertung::exobiologie_anbinden();
     erkundungs_saetze_anbinden();
     handel_anbinden();
     // A recompute asked for from below runs as the program's job (which tests can replace).

@@ -77,6 +77,7 @@ void datei_wiedergeben(const QString& pfad)
 
 void stapel()
 {
+    const Grund_funktionen::meldungs_lauf lauf;
     for (int zaehler = 0; zaehler < k_dateien_pro_lauf; ++zaehler) {
         if (naechste_datei >= e_dateien.size()) {
             flag = false;

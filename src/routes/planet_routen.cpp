@@ -94,20 +94,6 @@ bool wp_routen_zeile_waehlen(qint64 zeile, const QString& name_im_feld)
     return vorher;
 }
 
-ed_wegpunkte_ptr erstelle_neue_wp_route()
-{
-    auto r = std::make_shared<ed_wegpunkte>();
-    r->e_system_name = ea::e_aktuelles_system;
-    r->e_body = ea::e_akt_body;
-    r->e_name = ea::e_akt_body;
-    r->m_system_nr = ea::m_aktuelles_system_nr;
-    r->w_body_id = w_akt_body_id;
-    r->d_radius = d_akt_planet_radius;
-    r->id = w_next_routen_id++;
-    r->m_erstellungs_datum = Grund_funktionen::aktuelle_zulu_zeit(0, 0).toLongLong();
-    return r;
-}
-
 qint64 neue_manuelle_wp_route()
 {
     ed_wegpunkte_ptr r;

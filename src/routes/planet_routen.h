@@ -6,6 +6,7 @@
 // choice's placeholder.
 
 #include "core/ed_route.h"
+#include "store/routen_suche.h"
 
 #include <QList>
 #include <QString>
@@ -37,8 +38,6 @@ bool wp_routen_zeile_waehlen(qint64 zeile, const QString& name_im_feld);
 // The current route, nullptr for none.
 ed_wegpunkte_ptr akt_wp_route();
 
-// A new route for the current body (system, body, planet radius, next id), in no list yet.
-ed_wegpunkte_ptr erstelle_neue_wp_route();
 // Appends a manual route ("Manuelle Route") for the current body, or for the body "N.N." when
 // none is known. Returns its row in the route choice.
 qint64 neue_manuelle_wp_route();

@@ -1,6 +1,9 @@
 #include "store/routen_suche.h"
 
 #include "core/basiczusatzfunktionen.h"
+#include "core/event_auswertung_zustand.h"
+#include "core/grund_funktionen_zeit.h"
+#include "store/routen_zustand.h"
 
 namespace Routenbearbeitung {
 
@@ -13,6 +16,31 @@ qint64 suche_system_in_route(const ed_route_ptr& route, const QString& name)
         if (ziele.at(i) && Basiczusatzfunktionen::gleich(ziele.at(i)->e_name, name))
             return i;
     return -1;
+}
+
+qint64 suche_wp_route_mit_sysnr_bdyid(qint64 system_nr, qint64 body_id, qint64 typ)
+{
+    for (qsizetype i = 0; i < cl_planet_routen.size(); ++i) {
+        const auto& r = cl_planet_routen.at(i);
+        if (r && r->m_system_nr == system_nr && r->w_body_id == body_id && r->w_typ == typ)
+            return i;
+    }
+    return -1;
+}
+
+ed_wegpunkte_ptr erstelle_neue_wp_route()
+{
+    namespace ea = Event_auswertung;
+    auto r = std::make_shared<ed_wegpunkte>();
+    r->e_system_name = ea::e_aktuelles_system;
+    r->e_body = ea::e_akt_body;
+    r->e_name = ea::e_akt_body;
+    r->m_system_nr = ea::m_aktuelles_system_nr;
+    r->w_body_id = w_akt_body_id;
+    r->d_radius = d_akt_planet_radius;
+    r->id = w_next_routen_id++;
+    r->m_erstellungs_datum = Grund_funktionen::aktuelle_zulu_zeit(0, 0).toLongLong();
+    return r;
 }
 
 }

@@ -1,0 +1,103 @@
+#include "exploration/kartografie_item.h"
+
+#include "core/basiczusatzfunktionen.h"
+#include "core/event_auswertung_zustand.h"
+#include "core/grund_funktionen_ereignis.h"
+#include "exploration/erkundungs_events.h"
+#include "journal/event_auswertung.h"
+#include "journal/ucc_suche.h"
+
+#include <stdexcept>
+
+namespace Event_auswertung {
+
+std::shared_ptr<ed_cmdr> cmdr_pflicht()
+{
+    const auto cmdr = aktueller_cmdr();
+    if (!cmdr)
+        throw std::out_of_range("kein aktueller Kommandant");
+    return cmdr;
+}
+
+ed_item_kgb_cb_uc_ptr gemerktes_item(qint64 adresse)
+{
+    const auto cmdr = cmdr_pflicht();
+    if (w_akt_ucc_index < 0 || w_akt_ucc_item_index < 0)
+        return nullptr;
+    const auto gruppe = cmdr->cl_items_kgb_etc.value(w_akt_ucc_index);
+    if (!gruppe || !Basiczusatzfunktionen::gleich(gruppe->e_typ, ed_kgb_cb_uc::k_kartographie))
+        return nullptr;
+    const auto item = gruppe->cl_items.value(w_akt_ucc_item_index);
+    if (!item || !item->cl_system || item->cl_system->m_system_id < 0)
+        return nullptr;
+    if (adresse >= 0 && item->cl_system->m_system_id != adresse)
+        return nullptr;
+    return item;
+}
+
+ed_item_kgb_cb_uc_ptr item_neu_suchen(const QString& name, qint64 adresse, qint64 zeit)
+{
+    w_akt_ucc_index = -1;
+    w_akt_ucc_item_index =
+        Suchen::suche_sternsystem_in_ucc_daten(name, w_aktueller_cmdr_index, -1, w_akt_ucc_index, true, zeit);
+    const auto cmdr = cmdr_pflicht();
+    const auto gruppe = cmdr->cl_items_kgb_etc.value(w_akt_ucc_index);
+    const auto item = gruppe ? gruppe->cl_items.value(w_akt_ucc_item_index) : nullptr;
+    if (!item || !item->cl_system)
+        throw std::out_of_range("Kartografiedaten des Systems nicht gefunden");
+    item->cl_system->m_system_id = adresse;
+    return item;
+}
+
+qint64 zeilen_adresse(QStringView zeile)
+{
+    if (Basiczusatzfunktionen::finde(zeile, u"SystemAddress:") < 0)
+        return -1;
+    return Basiczusatzfunktionen::mystringtoint64(Grund_funktionen::wert_bis_getrimmt(zeile, u"SystemAddress:", u","));
+}
+
+qint64 body_id_der_zeile(QStringView zeile, QStringView schluessel)
+{
+    const QString text = Grund_funktionen::wert_bis_getrimmt(zeile, schluessel, u",");
+    const qint64 id = Basiczusatzfunktionen::ganzzahl_aus(Basiczusatzfunktionen::journal_dezimal(text, 0.0), 0);
+    if (id < 0 || id > k_max_body_id)
+        throw std::out_of_range(QStringLiteral("BodyID %1 liegt außerhalb von 0 bis %2")
+                                    .arg(id)
+                                    .arg(k_max_body_id)
+                                    .toStdString());
+    return id;
+}
+
+QString name_nach_system(const QString& body_name, const QString& system_name)
+{
+    if (system_name.isEmpty())
+        return {};
+    const qsizetype p = body_name.indexOf(system_name);
+    if (p < 0)
+        return {};
+    const qsizetype ab = p + system_name.size();
+    const qsizetype weiter = body_name.indexOf(system_name, ab);
+    return body_name.mid(ab, weiter < 0 ? -1 : weiter - ab);
+}
+
+bool body_liste_verlaengern(ed_systeme& system, qint64 body_id, const QString& name, bool alle_benennen)
+{
+    if (system.bodies.size() - 1 >= body_id)
+        return false;
+    system.w_total_body_count = body_id;
+    system.bodies.resize(body_id + 1);
+    for (auto& b : system.bodies) {
+        if (!b) {
+            b = std::make_shared<ed_body>();
+            if (alle_benennen)
+                b->e_name = name;
+        }
+    }
+    ed_body& body = *system.bodies[body_id];
+    body.e_name = name;
+    body.w_body_id = body_id;
+    body.d_masse = k_platzhalter_masse;
+    return true;
+}
+
+}

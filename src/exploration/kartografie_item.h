@@ -1,0 +1,50 @@
+#pragma once
+// The way from a journal line to the current commander's cartographic-data item of a star system
+// and to a body in it, shared by the exploration and the exobiology events.
+//
+// The dispatcher keeps the position of the current system's item (`w_akt_ucc_index`,
+// `w_akt_ucc_item_index`). Positions move when items are removed, so an event that names its
+// system takes the remembered item only when the item's address is the line's; otherwise the
+// item is looked up again by name.
+
+#include "core/ed_cmdr.h"
+#include "core/ed_kgb_cb_uc.h"
+#include "core/ed_systeme.h"
+
+#include <QString>
+#include <QStringView>
+#include <QtGlobal>
+
+#include <memory>
+
+namespace Event_auswertung {
+
+// The current commander; an error (std::out_of_range) when there is none.
+std::shared_ptr<ed_cmdr> cmdr_pflicht();
+
+// The item the two remembered positions point at, when they point at an item of a "UCC" group of
+// the current commander whose system has an address (and, when `adresse` is 0 or more, that one);
+// nullptr otherwise. An error when there is no current commander.
+ed_item_kgb_cb_uc_ptr gemerktes_item(qint64 adresse);
+
+// Looks the item of system `name` up again (creating group and item when missing, at event time
+// `zeit`), remembers its position and gives its system the address `adresse`.
+ed_item_kgb_cb_uc_ptr item_neu_suchen(const QString& name, qint64 adresse, qint64 zeit);
+
+// The line's own system address; -1 when the line has none.
+qint64 zeilen_adresse(QStringView zeile);
+
+// The body id of the line after `schluessel` (0 when it names none), refused with an error
+// (std::out_of_range, naming the id) outside the ids a system can have, negative ids included.
+qint64 body_id_der_zeile(QStringView zeile, QStringView schluessel = u"BodyID:");
+
+// The text after the system's name in a body name (the blank after the name kept); empty when
+// the body name does not hold it.
+QString name_nach_system(const QString& body_name, const QString& system_name);
+
+// Lengthens the body list so that `body_id` has a slot; every empty slot gets a record (named
+// `name` too with `alle_benennen`). The record of `body_id` becomes a placeholder of that name.
+// Returns true when the list was lengthened.
+bool body_liste_verlaengern(ed_systeme& system, qint64 body_id, const QString& name, bool alle_benennen);
+
+}
