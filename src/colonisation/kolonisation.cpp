@@ -5,6 +5,7 @@
 #include "core/ed_cmdr.h"
 #include "core/event_auswertung_zustand.h"
 #include "core/grund_funktionen_zeit.h"
+#include "core/textdaten.h"
 #include "core/zentrale_variablen_festlegungen.h"
 #include "journal/kolonisation_zustand.h"
 
@@ -166,6 +167,21 @@ QList<plan_ware> plan_waren(qint64 index)
     for (const QString& e : std::as_const(eintraege))
         waren.append({e.section(u':', 0, 0), e.section(u':', 1, 1)});
     return waren;
+}
+
+void sortiere_plan_waren(QList<plan_ware>& waren, int spalte, bool absteigend)
+{
+    // A strict order: "less" for equal amounts would break the sort's promise.
+    const auto kleiner = [spalte](const plan_ware& a, const plan_ware& b) {
+        if (spalte == 1)
+            return bzf::myval(a.menge) < bzf::myval(b.menge);
+        return Textdaten::fdev_bez_zu_sprache(a.kennung, {}, {}).compare(Textdaten::fdev_bez_zu_sprache(b.kennung, {}, {}),
+                                                                         Qt::CaseInsensitive) < 0;
+    };
+    if (absteigend)
+        std::stable_sort(waren.begin(), waren.end(), [&](const plan_ware& a, const plan_ware& b) { return kleiner(b, a); });
+    else
+        std::stable_sort(waren.begin(), waren.end(), kleiner);
 }
 
 std::shared_ptr<ed_aktive_kolonisierungen> bauplan_aktivieren(const bauplan& plan, QString& grund)

@@ -51,6 +51,10 @@ struct plan_ware {
 // the catalogue.
 QList<plan_ware> plan_waren(qint64 index);
 
+// Sorts plan goods as the user sorts the list by a heading: column 0 by display text, column 1 by
+// amount as a number; descending reverses the order. Equal keys keep their order.
+void sortiere_plan_waren(QList<plan_ware>& waren, int spalte, bool absteigend);
+
 // What activating a build plan needs: the catalogue index, the system and station typed, the
 // commander's account id and the goods rows in the order shown.
 struct bauplan {

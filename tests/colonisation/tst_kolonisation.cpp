@@ -90,6 +90,7 @@ private slots:
     void bauplan_aktivieren_data();
     void bauplan_aktivieren();
     void ausgewaehlte_materialien();
+    void plan_waren_sortieren();
 };
 
 void tst_kolonisation::baustelle_finden_data()
@@ -278,6 +279,22 @@ void tst_kolonisation::ausgewaehlte_materialien()
     QCOMPARE(anzahl, QStringLiteral("2 Mats ausgew\u00e4hlt"));
     QCOMPARE(kol::kol_ausgew_FC_mats_festlegen({{"gesmng", true}}, anzahl), QString());
     QVERIFY(anzahl.isEmpty());
+}
+
+void tst_kolonisation::plan_waren_sortieren()
+{
+    QList<kol::plan_ware> waren = {{"steel", "1200"}, {"water", "900"}, {"copper", "1200"}, {"gold", "900"}};
+    kol::sortiere_plan_waren(waren, 1, false);
+    QStringList folge;
+    for (const auto& w : waren)
+        folge << w.kennung;
+    // By value, not text (900 before 1200); equal amounts keep their order.
+    QCOMPARE(folge, QStringList({"water", "gold", "steel", "copper"}));
+    kol::sortiere_plan_waren(waren, 1, true);
+    folge.clear();
+    for (const auto& w : waren)
+        folge << w.kennung;
+    QCOMPARE(folge, QStringList({"steel", "copper", "water", "gold"}));
 }
 
 QTEST_GUILESS_MAIN(tst_kolonisation)

@@ -29,6 +29,7 @@
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QGroupBox>
+#include <QHeaderView>
 #include <QItemSelectionModel>
 #include <QLabel>
 #include <QLineEdit>
@@ -161,6 +162,10 @@ kolonisations_fenster::kolonisations_fenster()
     verbinde_listen();
     connect(&aenderungs_meldungen::kolonisation(), &kolonisations_meldungen::projekt_geaendert, this,
             &kolonisations_fenster::projekt_geaendert);
+    connect(&aenderungs_meldungen::cmdr(), &cmdr_meldungen::liste_geaendert, this, &kolonisations_fenster::cmdr_pop_up_aufdatieren);
+    // The plan's goods sort by a heading click: by name, or by amount as a number.
+    lb_mat_anz_fuer_ausw()->header()->setSectionsClickable(true);
+    connect(lb_mat_anz_fuer_ausw()->header(), &QHeaderView::sectionClicked, this, &kolonisations_fenster::plan_sortieren);
     beim_oeffnen();
 }
 
@@ -515,6 +520,22 @@ void kolonisations_fenster::lb_aufbau_SelectionChanged()
 }
 
 // ---- build plan ----
+
+void kolonisations_fenster::plan_sortieren(int spalte)
+{
+    m_plan_absteigend = spalte == m_plan_spalte ? !m_plan_absteigend : false;
+    m_plan_spalte = spalte;
+    QStandardItemModel* m = modell(lb_mat_anz_fuer_ausw());
+    QList<kol::plan_ware> waren;
+    for (int r = 0; r < m->rowCount(); ++r)
+        waren.append({m->item(r, 0)->data(k_tag_rolle).toString(), m->item(r, 1)->text()});
+    kol::sortiere_plan_waren(waren, spalte, m_plan_absteigend);
+    leere(lb_mat_anz_fuer_ausw());
+    for (const kol::plan_ware& w : waren)
+        zeile(lb_mat_anz_fuer_ausw(), {Textdaten::fdev_bez_zu_sprache(w.kennung, {}, {}), w.menge}, w.kennung);
+    lb_mat_anz_fuer_ausw()->header()->setSortIndicatorShown(true);
+    lb_mat_anz_fuer_ausw()->header()->setSortIndicator(spalte, m_plan_absteigend ? Qt::DescendingOrder : Qt::AscendingOrder);
+}
 
 void kolonisations_fenster::tf_kol_system_TextChanged(const QString& text)
 {

@@ -102,10 +102,13 @@ private:
     void lb_aufbau_SelectionChanged();
     void lb_auswahl_bauvorhaben_SelectionChanged();
     void projekt_geaendert(qint64 index);
+    void plan_sortieren(int spalte);
 
     std::unique_ptr<fenster_bauer> m_bauer;
     QString m_baufehler;
     bool m_geoeffnet = false;
+    int m_plan_spalte = -1;
+    bool m_plan_absteigend = false;
 };
 
 // Enters the window in the side-window table and as the menu's colonisation window.
