@@ -120,7 +120,15 @@ void waehle(listen_feld* l, int row)
 }
 
 // "5000_8000" shows as "5000-8000".
-QString mit_strich(const QString& text) { return text.isEmpty() ? QStringLiteral("n.a.") : QString(text).replace(text.indexOf(u'_'), text.contains(u'_') ? 1 : 0, u'-'); }
+QString mit_strich(const QString& text)
+{
+    if (text.isEmpty())
+        return QStringLiteral("n.a.");
+    QString t = text;
+    if (const qsizetype strich = t.indexOf(u'_'); strich >= 0)
+        t[strich] = u'-';
+    return t;
+}
 
 }
 
