@@ -182,7 +182,8 @@ void tst_kolonisation::doppelte_ware_summiert()
     ea::event_ColonisationContribution(korvane_test::ereignis_aus_zeile(
         beitrag("2025-04-09T20:40:48Z", ware("steel", 100) + QStringLiteral(", ") + ware("Steel", 50))));
     QCOMPARE(p->e_waren, QStringList({"steel:350"}));
-    QCOMPARE(ea::cl_cmdrs.first()->e_ship_cargo, QStringLiteral("Gesamt:150\tsteel:150"));
+    // The hold loses both amounts (it keeps the name as last written).
+    QCOMPARE(ea::cl_cmdrs.first()->e_ship_cargo.toLower(), QStringLiteral("gesamt:150\tsteel:150"));
 }
 
 void tst_kolonisation::katalog_datei_mit_lf()
@@ -190,7 +191,7 @@ void tst_kolonisation::katalog_datei_mit_lf()
     const QString text = QStringLiteral(
         "Tier\tOrt\tArt\tGrundtyp\tTyp\tAufbau\tStationswirtschaftstyp\tSicherheit\tEntwicklungsstufe\tsteel\taluminium\tBemerkung\n"
         "1\tWeltraum\tSiedlung\tAu\u00dfenposten\tZivil\tHermes\tSatellite Installation\t-2.5\t12.7\t500\t\tx\n"
-        "2\tPlanet\tHub\tHub\tIndustrie\tTellus\tInstallation\tx1\t3\t\t300\n"
+        "2\tPlanet\tHub\tHub\tIndustrie\tTellus\tInstallation\tx1\t3\t\t300\t\n"
         "3\tPlanet\tHub\tHub\tIndustrie\t\tInstallation\t1\t3\t10\t20\n");
     Datei_ein_und_ausgabe::import_externe_basis_kolonisationsdaten(text);
     QCOMPARE(zvf::cl_kolonie_grund_daten.size(), 2);

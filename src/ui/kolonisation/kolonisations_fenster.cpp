@@ -45,7 +45,6 @@
 namespace zvf = zentrale_variablen_festlegungen;
 namespace bzf = Basiczusatzfunktionen;
 namespace kol = Kolonisation;
-using Textdaten::wtxt;
 
 namespace {
 
@@ -56,6 +55,9 @@ QPointer<kolonisations_fenster>& einziges()
 }
 
 constexpr int k_tag_rolle = Qt::UserRole + 1;
+
+// A text of the text table, or the window's own wording while the table holds none.
+QString tx(qint64 index, const char16_t* vorgabe) { return Textdaten::wtxt_oder(index, QString::fromUtf16(vorgabe)); }
 
 QColor farbe_von(const auto& f) { return QColor(f.r, f.g, f.b); }
 
@@ -239,19 +241,19 @@ void kolonisations_fenster::beim_oeffnen()
                       la_anz_ausgew_fc_mats()})
         l->clear();
     using namespace Textdaten;
-    la_anz_freie_fc_kappa()->setText(QStringLiteral("? t ") + wtxt(k_wtxt_freie_FC_Kapazität));
-    la_anz_reservierte_fc_kappa()->setText(QStringLiteral("? t ") + wtxt(k_wtxt_Reservierte_FC_Kapazitaet));
-    cb_ausgew_FC_mats_zeigen_tx()->setText(wtxt(k_wtxt_nur_die_ausgew_mat_zeigen));
-    cb_FC_entladung_tx()->setText(wtxt(k_wtxt_fc_wird_entladen));
-    Label1()->setText(wtxt(k_wtxt_aenderungen) + u':');
-    Label2()->setText(wtxt(k_wtxt_aenderungen) + u':');
+    la_anz_freie_fc_kappa()->setText(QStringLiteral("? t ") + tx(Textdaten::k_wtxt_freie_FC_Kapazität, u"freie FC-Kapazit\u00e4t"));
+    la_anz_reservierte_fc_kappa()->setText(QStringLiteral("? t ") + tx(Textdaten::k_wtxt_Reservierte_FC_Kapazitaet, u"Reservierte FC Kapazit\u00e4t"));
+    cb_ausgew_FC_mats_zeigen_tx()->setText(tx(Textdaten::k_wtxt_nur_die_ausgew_mat_zeigen, u"nur die ausgew\u00e4hlten Materialien zeigen"));
+    cb_FC_entladung_tx()->setText(tx(Textdaten::k_wtxt_fc_wird_entladen, u"FC wird entladen"));
+    Label1()->setText(tx(Textdaten::k_wtxt_aenderungen, u"\u00c4nderungen") + u':');
+    Label2()->setText(tx(Textdaten::k_wtxt_aenderungen, u"\u00c4nderungen") + u':');
     for (QPushButton* k : {pb_aenderung_uebernehmen_akt_baum(), pb_aenderung_uebernehmen_FC_beladung()})
-        k->setText(wtxt(k_wtxt_uebernehmen));
+        k->setText(tx(Textdaten::k_wtxt_uebernehmen, u"\u00dcbernehmen"));
     for (QPushButton* k : {pb_aenderung_verwerfen_akt_baum(), pb_aenderung_verwerfen_FC_beladung()})
-        k->setText(wtxt(k_wtxt_verwerfen));
-    Label24()->setText(wtxt(k_wtxt_baumassnahme_fuer_cmdr) + u':');
-    Label7()->setText(wtxt(k_wtxt_daten_anzeigen_fuer_Cmdr));
-    Label8()->setText(wtxt(k_wtxt_anz_akt_stationen_im_bau));
+        k->setText(tx(Textdaten::k_wtxt_verwerfen, u"Verwerfen"));
+    Label24()->setText(tx(Textdaten::k_wtxt_baumassnahme_fuer_cmdr, u"Baumassnahme f\u00fcr Cmdr") + u':');
+    Label7()->setText(tx(Textdaten::k_wtxt_daten_anzeigen_fuer_Cmdr, u"Daten Anzeigen f\u00fcr Cmdr"));
+    Label8()->setText(tx(Textdaten::k_wtxt_anz_akt_stationen_im_bau, u"Anzahl aktiver Stationen im Aufbau"));
     // The count stands 2 points right of its caption, which is as wide as its text plus 3.
     const int breite = Label8()->fontMetrics().horizontalAdvance(Label8()->text()) + 3;
     Label8()->resize(breite, Label8()->height());
@@ -280,14 +282,14 @@ void kolonisations_fenster::beim_oeffnen()
     {
         const QSignalBlocker sperre(lb_ort()->selectionModel());
         leere(lb_ort());
-        zeile(lb_ort(), {wtxt(k_wtxt_Alle_gr)});
+        zeile(lb_ort(), {tx(Textdaten::k_wtxt_Alle_gr, u"Alle")});
         for (const QString& o : std::as_const(kol::e_colony_ort))
             zeile(lb_ort(), {o}, o);
     }
     {
         const QSignalBlocker sperre(lb_tier()->selectionModel());
         leere(lb_tier());
-        zeile(lb_tier(), {wtxt(k_wtxt_Alle_gr)});
+        zeile(lb_tier(), {tx(Textdaten::k_wtxt_Alle_gr, u"Alle")});
         for (const char* t : {"1", "2", "3"})
             zeile(lb_tier(), {QLatin1String(t)}, QLatin1String(t));
     }
@@ -426,7 +428,7 @@ void kolonisations_fenster::belege_auswahl_lb()
         const int alt = gewaehlte_zeile(liste);
         const QString schluessel = alt < 0 ? QStringLiteral("zzzz") : tag_von(liste, alt);
         leere(liste);
-        zeile(liste, {wtxt(Textdaten::k_wtxt_Alle_gr)});
+        zeile(liste, {tx(Textdaten::k_wtxt_Alle_gr, u"Alle")});
         int gemerkt = 0;
         for (const QString& w : *werte) {
             if (w.isEmpty())
@@ -481,7 +483,7 @@ void kolonisations_fenster::lb_ort_SelectionChanged()
 {
     const int z = gewaehlte_zeile(lb_ort());
     const QString text = z >= 0 ? modell(lb_ort())->item(z)->text() : QString();
-    if (!bzf::gleich(text, wtxt(Textdaten::k_wtxt_Alle_gr))) {
+    if (!bzf::gleich(text, tx(Textdaten::k_wtxt_Alle_gr, u"Alle"))) {
         const QSignalBlocker a(lb_typ()->selectionModel()), b(lb_art()->selectionModel()), c(lb_grundtyp()->selectionModel());
         waehle(lb_typ(), 0);
         waehle(lb_art(), 0);
@@ -511,13 +513,13 @@ void kolonisations_fenster::lb_aufbau_SelectionChanged()
         zeile(lb_mat_anz_fuer_ausw(), {Textdaten::fdev_bez_zu_sprache(w.kennung, {}, {}), w.menge}, w.kennung);
         gesamt += bzf::mystringtoint64(w.menge);
     }
-    la_gesamtmenge()->setText(QString::number(waren.size()) + u' ' + wtxt(Textdaten::k_wtxt_waren_mit_menge_in_t)
+    la_gesamtmenge()->setText(QString::number(waren.size()) + u' ' + tx(Textdaten::k_wtxt_waren_mit_menge_in_t, u"Waren mit Menge in t")
                               + QStringLiteral(": ") + QLocale().toString(gesamt));
     La_kosten()->setText(mit_strich(k.e_kosten));
     la_belohnung()->setText(mit_strich(k.e_belohnung));
     la_stationswirtschaft()->setText(k.e_stationswirtschaftstyp.isEmpty() ? QStringLiteral("n.n.") : k.e_stationswirtschaftstyp);
     la_Systemwirtschaft()->setText(k.e_Systemwirtschaftstyp.isEmpty() ? QStringLiteral("n.n.") : k.e_Systemwirtschaftstyp);
-    la_voraussetzung()->setText(k.e_voraussetzung.isEmpty() ? wtxt(Textdaten::k_wtxt_ohne) : k.e_voraussetzung);
+    la_voraussetzung()->setText(k.e_voraussetzung.isEmpty() ? tx(Textdaten::k_wtxt_ohne, u"ohne") : k.e_voraussetzung);
     la_typ_init()->setText(k.e_typ);
     la_landepad()->setText(k.e_landeplatz);
     la_entwicklungsstufe()->setText(QString::number(k.w_Entwicklungsstufe));
@@ -676,7 +678,7 @@ void kolonisations_fenster::belege_ausgew_baumassnahme(qint64 index)
         la_bau_belohnung()->setText(mit_strich(g.e_belohnung));
         la_bau_stationswirtschaft()->setText(g.e_stationswirtschaftstyp.isEmpty() ? QStringLiteral("n.n.") : g.e_stationswirtschaftstyp);
         la_bau_systemwirtschaft()->setText(g.e_Systemwirtschaftstyp.isEmpty() ? QStringLiteral("n.n.") : g.e_Systemwirtschaftstyp);
-        la_bau_voraussetzung()->setText(g.e_voraussetzung.isEmpty() ? wtxt(Textdaten::k_wtxt_ohne) : g.e_voraussetzung);
+        la_bau_voraussetzung()->setText(g.e_voraussetzung.isEmpty() ? tx(Textdaten::k_wtxt_ohne, u"ohne") : g.e_voraussetzung);
         la_bau_landepad()->setText(g.e_landeplatz);
         la_bau_sicherheit()->setText(QString::number(g.w_Sicherheit));
         la_bau_techlevel()->setText(QString::number(g.w_TechLevel));
@@ -719,7 +721,7 @@ void kolonisations_fenster::belege_baumaterial_fuer_ausgew_baum(qint64 index)
         w_gesamt_menge_bau_mats += menge;
         zeile(lb_mat_anz_fuer_baudaten(), {Textdaten::fdev_bez_zu_sprache(kennung, {}, {}), QString::number(menge), {}, {}}, kennung);
     }
-    la_bau_gesamtmenge()->setText(wtxt(Textdaten::k_wtxt_waren_mit_menge_in_t) + QStringLiteral(": ")
+    la_bau_gesamtmenge()->setText(tx(Textdaten::k_wtxt_waren_mit_menge_in_t, u"Waren mit Menge in t") + QStringLiteral(": ")
                                   + QLocale().toString(w_gesamt_menge_bau_mats));
 }
 
@@ -749,7 +751,7 @@ void kolonisations_fenster::belege_multiple_baumassnahmen()
         zeile(lb_mat_anz_fuer_baudaten(), {Textdaten::fdev_bez_zu_sprache(kennung, {}, {}), QString::number(menge), {}, {}}, kennung);
     }
     la_bau_gesamtmenge()->setText(summen.isEmpty() ? QString()
-                                                   : wtxt(Textdaten::k_wtxt_waren_mit_menge_in_t) + QStringLiteral(": ")
+                                                   : tx(Textdaten::k_wtxt_waren_mit_menge_in_t, u"Waren mit Menge in t") + QStringLiteral(": ")
                                                          + QLocale().toString(w_gesamt_menge_bau_mats));
 }
 
