@@ -195,6 +195,8 @@ signals:
     void ladungskapazitaet_geaendert(qint64 zeit, qint64 cmdr_index);
     // The carrier-loading list of that commander's carrier as of `zeit`.
     void fc_beladung_geaendert(qint64 zeit, qint64 cmdr_index);
+    // A journal event changed the goods of followed project `index`.
+    void projekt_geaendert(qint64 index);
 };
 
 // Commanders.

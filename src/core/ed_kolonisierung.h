@@ -49,6 +49,10 @@ public:
     QString e_station_name;
     QString e_market_id;
     qint64 m_lst_update = 0; // last change, yyyymmddhhmmss UTC
+    // The newest contribution booked against the goods (time yyyymmddhhmmss UTC and the line's
+    // index in its journal file): a journal passed again must not lower the goods twice.
+    qint64 m_lst_beitrag = 0;
+    qint64 w_lst_beitrag_zeile = -1;
 };
 
 // One line of the display-text table: an internal name and its display texts per language.

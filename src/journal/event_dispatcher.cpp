@@ -267,8 +267,9 @@ void zweig_ausfuehren(zweig z, const ereignis& e)
     case zweig::LoadGame: load_game(e); break;
     case zweig::ApproachBody: event_approachBody(e); break;
     case zweig::LeaveBody: leave_body(e); break;
-    case zweig::ColonisationConstructionDepot: event_ColonisationConstructionDepot(e); break;
-    case zweig::ColonisationContribution: event_ColonisationContribution(e); break;
+    // The colonisation part registers its handlers for these two.
+    case zweig::ColonisationConstructionDepot:
+    case zweig::ColonisationContribution: break;
     case zweig::Commander: commander(e); break;
     case zweig::NewCommander: new_commander(e); break;
     case zweig::Docked:

@@ -8,10 +8,6 @@ void event_carrierlocation(const ereignis&) {}
 void event_CarrierJumpRequest(const ereignis&) {}
 void event_NavRouteClear(const ereignis&) {}
 
-// ---- colonisation ----
-void event_ColonisationConstructionDepot(const ereignis&) {}
-void event_ColonisationContribution(const ereignis&) {}
-
 }
 
 namespace Routenbearbeitung {

@@ -19,10 +19,6 @@ void event_carrierlocation(const ereignis& e);
 void event_CarrierJumpRequest(const ereignis& e);
 void event_NavRouteClear(const ereignis& e);
 
-// ---- colonisation ----
-void event_ColonisationConstructionDepot(const ereignis& e);
-void event_ColonisationContribution(const ereignis& e);
-
 }
 
 namespace Routenbearbeitung {

@@ -15,6 +15,7 @@
 #include "journal/event_auswertung.h"
 #include "journal/event_register.h"
 #include "journal/journal_dateien.h"
+#include "colonisation/kolonisation_ereignisse.h"
 #include "journal/kolonisation_zustand.h"
 #include "programm/periodische_auswertung_zustand.h"
 #include "store/cmdr_saetze.h"
@@ -79,6 +80,7 @@ void alle_anbindungen_einrichten()
     Event_auswertung::exobiologie_anbinden();
     erkundungs_saetze_anbinden();
     handel_anbinden();
+    kolonisation_anbinden();
     // A recompute asked for from below runs as the program's job (which tests can replace).
     QObject::connect(&aenderungs_meldungen::ticks(), &tick_meldungen::neu_berechnen_angefordert,
                      &aenderungs_meldungen::verdrahtung(),

@@ -7,6 +7,7 @@
 #include "core/textdaten_zustand.h"
 #include "core/zentrale_variablen_festlegungen.h"
 #include "journal/auswertung_von_files_zustand.h"
+#include "colonisation/kolonisation_daten_zustand.h"
 #include "journal/kolonisation_zustand.h"
 #include "journal/live_leser_zustand.h"
 #include "journal/zusatzdaten.h"
@@ -32,6 +33,7 @@ void alle_module_zuruecksetzen()
     // journal
     Auswertung_von_files::setze_zustand_zurueck();
     Kolonisation::setze_zustand_zurueck();
+    Kolonisation::setze_daten_zustand_zurueck();
     Datei_ein_und_ausgabe::zusatz_daten_zuruecksetzen();
     Live_leser::setze_zustand_zurueck();
     // bgs

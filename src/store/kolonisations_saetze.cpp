@@ -48,6 +48,8 @@ constexpr feld_regel<ed_aktive_kolonisierungen> k_projekt_felder[] = {
     {"4", &ed_aktive_kolonisierungen::e_market_id},
     {"5", &ed_aktive_kolonisierungen::e_aufbau},
     {"7", &ed_aktive_kolonisierungen::m_lst_update},
+    {"8", &ed_aktive_kolonisierungen::m_lst_beitrag},
+    {"9", &ed_aktive_kolonisierungen::w_lst_beitrag_zeile},
 };
 
 }
@@ -65,6 +67,10 @@ QString export_kolonisationsdaten(QList<std::shared_ptr<ed_aktive_kolonisierunge
         zeile += k_tab + QStringLiteral("4:") + feld_text(p->e_market_id);
         zeile += k_tab + QStringLiteral("5:") + feld_text(p->e_aufbau);
         zeile += k_tab + QStringLiteral("7:") + QString::number(p->m_lst_update);
+        if (p->m_lst_beitrag != 0) {
+            zeile += k_tab + QStringLiteral("8:") + QString::number(p->m_lst_beitrag);
+            zeile += k_tab + QStringLiteral("9:") + QString::number(p->w_lst_beitrag_zeile);
+        }
         if (!p->e_waren.isEmpty()) {
             p->e_waren.removeIf([](const QString& e) { return menge(e) == 0; });
             QStringList waren;

@@ -14,6 +14,7 @@
 #include "ui/erster_start/erster_start_fenster.h"
 #include "ui/hauptfenster/haupt_fenster.h"
 #include "ui/handel/prospektor_fenster.h"
+#include "ui/kolonisation/kolonisations_fenster.h"
 #include "ui/missionen/missions_seitenfenster.h"
 
 #include <QPointer>
@@ -43,7 +44,7 @@ zugaenge platzhalter()
     };
     z.zeige_einstellungen = [] { vyk_einstellungen::zeige(); };
     z.zeige_fensterdaten_modal = noch_nicht_da(QStringLiteral("Fensterpositionen editieren"));
-    z.zeige_kolonisation = noch_nicht_da(QStringLiteral("Kolonisationsfenster"));
+    z.zeige_kolonisation = [] { kolonisations_fenster::instanz(); };
     z.zeige_fraktionen = noch_nicht_da(QStringLiteral("Fraktionenfenster"));
     z.beende_programm = &Grund_funktionen::beende_programm;
     z.lade_ticks = [](const std::function<void()>& danach) { Event_auswertung::lade_ticks(danach); };
@@ -71,6 +72,7 @@ void seitenfenster_verbinden()
     // The side windows of each area; one without an entry is not built yet.
     handel_fenster::seitenfenster_anbinden();
     missions_seitenfenster_anbinden();
+    kolonisations_fenster_anbinden();
 
     static QObject* empfaenger = nullptr; // kein Modulzustand: the connections' context, no data
     delete empfaenger;

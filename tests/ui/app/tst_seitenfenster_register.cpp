@@ -110,12 +110,12 @@ private slots:
         QVERIFY(prospektor && prospektor->satz_nummer);
         {
             reg::vorlaeufiger_eintrag ersetzt(fenster::prospektor, test_eintrag());
-            reg::vorlaeufiger_eintrag neu(fenster::kolonisation, test_eintrag());
+            reg::vorlaeufiger_eintrag neu(fenster::kompass, test_eintrag());
             QCOMPARE(reg::finde(fenster::prospektor)->satz_nummer, std::optional<int>(fenster_nummer::kompass_window));
-            QVERIFY(reg::finde(fenster::kolonisation));
+            QVERIFY(reg::finde(fenster::kompass));
         }
         QCOMPARE(reg::finde(fenster::prospektor)->satz_nummer, std::optional<int>(fenster_nummer::anzeige_prospektor));
-        QVERIFY(!reg::finde(fenster::kolonisation));
+        QVERIFY(!reg::finde(fenster::kompass));
     }
 
     // Every window the program registers opens and closes by its enum, and the window its

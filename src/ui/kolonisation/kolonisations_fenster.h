@@ -1,0 +1,115 @@
+#pragma once
+// The colonisation window `kolonisations_fenster`: the followed construction projects with the
+// materials they still need (and, beside them, the carrier loading plan), and the catalogue of
+// build types with five cascading filters, from which a build plan becomes a followed project.
+// Built from its control tables; at most one exists. `instanz()` creates it, `wenn_offen()`
+// never does: code outside the window uses the second.
+//
+// The materials and carrier pages are laid out here; what fills their hold, flight, market and
+// carrier columns is `belege_baumaterial_fuer_ausgew_baum`, `belege_multiple_baumassnahmen` and
+// `belege_mit_fc_beladung`, which show the needed goods for now.
+
+#include "ui/kolonisation/kolonisations_fenster_elemente.h"
+
+#include <QStringList>
+#include <QWidget>
+
+#include <memory>
+
+class QCheckBox;
+class QComboBox;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QStackedWidget;
+class QTimer;
+class QToolButton;
+class fenster_bauer;
+class listen_feld;
+class segment_knopf;
+class tab_leiste;
+
+// One accessor per control, named like it and typed as its kind.
+#define KOLONISATIONS_ZUGRIFF(typ, name) typ* name() const;
+
+class kolonisations_fenster : public QWidget {
+    Q_OBJECT
+public:
+    // The one window, created and shown when none is open.
+    static kolonisations_fenster* instanz();
+    // The window when it is open, else nullptr; never creates it.
+    static kolonisations_fenster* wenn_offen();
+    ~kolonisations_fenster() override;
+
+    QObject* element(const QString& name) const;
+    template <class T> T* element_als(const QString& name) const { return qobject_cast<T*>(element(name)); }
+    QStringList namen() const;
+    // The failures of the build; empty when every table was built.
+    const QString& bau_fehler() const { return m_baufehler; }
+
+    KOLONISATIONS_FENSTER_ELEMENTE(KOLONISATIONS_ZUGRIFF)
+
+    // Display state.
+    QString e_gew_cmdr_fid;
+    QStringList e_basis_alle_mats;
+    qint64 index_ausgew_baumassnahme = -1;
+    QStringList e_mats_fuer_basis_auswahl;
+    qint64 w_gesamt_menge_bau_mats = 0;
+    qint64 w_akt_fc_auswahl_kolonisation = -1;
+    qint64 w_cmdr_index_angez_fc_beladung = -1;
+    QString e_market_id_zwi;
+    QString e_ausgew_mats_fuer_fc;
+    QString e_ausgew_mats;
+    qint64 w_menge_ben_fc_mats = 0;
+    // True only while the window itself refills lists or switches boxes.
+    bool flag_keine_typ_aufdatierung = false;
+    QString e_neue_cmdr_id;
+
+    void cmdr_pop_up_aufdatieren();
+    void fc_pop_up_aufdatieren();
+    void belege_auswahl_lb();
+    void stelle_neue_auswahl_fuer_init_dar();
+    void belege_auswahl_bauvorhaben();
+    void belege_ausgew_baumassnahme(qint64 index);
+    void belege_baumaterial_fuer_ausgew_baum(qint64 index);
+    void belege_multiple_baumassnahmen();
+    // The number of selected rows of the project list.
+    int ausgewaehlte_projekte() const;
+
+public slots:
+    void PU_cmdr_auswahl_kolonisation_SelectionChanged(int);
+    void cb_akt_baum_zeigen_ValueChanged(bool);
+    void pb_gew_baum_loeschen_Pressed();
+    void tf_kol_system_TextChanged(const QString& text);
+    void pb_cmdr_pos_uebernehmen_Pressed();
+    void pb_bauplan_aktivieren_Pressed();
+    void bb_zentraler_tab_Pressed();
+    void bb_hile_hf_utab_kolonisattion_Pressed();
+    void timer_allgemeine_dienste_Action();
+
+protected:
+    void showEvent(QShowEvent* ereignis) override;
+    void closeEvent(QCloseEvent* ereignis) override;
+
+private:
+    kolonisations_fenster();
+    void beim_oeffnen();
+    void event_opening();
+    void verbinde_listen();
+    void lb_filter_SelectionChanged(listen_feld* liste);
+    void lb_ort_SelectionChanged();
+    void lb_aufbau_SelectionChanged();
+    void lb_auswahl_bauvorhaben_SelectionChanged();
+    void projekt_geaendert(qint64 index);
+    void plan_sortieren(int spalte);
+
+    std::unique_ptr<fenster_bauer> m_bauer;
+    QString m_baufehler;
+    bool m_geoeffnet = false;
+    int m_plan_spalte = -1;
+    bool m_plan_absteigend = false;
+};
+
+// Enters the window in the side-window table and as the menu's colonisation window.
+void kolonisations_fenster_anbinden();

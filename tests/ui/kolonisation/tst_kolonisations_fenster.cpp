@@ -1,0 +1,264 @@
+// The colonisation window offscreen: its 129 controls, how it looks right after opening, the
+// catalogue filters, activating a build plan, and the projects the journal's depot and
+// contribution events keep (with pictures of every page when KORVANE_BILDER_ORDNER is set).
+
+#include "colonisation/kolonisation_daten_zustand.h"
+#include "colonisation/kolonisation_katalog_datei.h"
+#include "core/ed_cmdr.h"
+#include "core/event_auswertung_zustand.h"
+#include "core/textdaten.h"
+#include "core/zentrale_variablen_festlegungen.h"
+#include "journal/event_auswertung.h"
+#include "journal/journal_dateien.h"
+#include "journal/kolonisation_zustand.h"
+#include "programm/anbindungen.h"
+#include "programm/module_zuruecksetzen.h"
+#include "support/test_umgebung.h"
+#include "ui/app/korvane_app.h"
+#include "ui/gemeinsam/listen_feld.h"
+#include "ui/gemeinsam/segment_knopf.h"
+#include "ui/gemeinsam/tab_leiste.h"
+#include "ui/kolonisation/kolonisations_fenster.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QGroupBox>
+#include <QItemSelectionModel>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QStackedWidget>
+#include <QStandardItemModel>
+#include <QTimer>
+#include <QToolButton>
+#include <QtTest>
+
+using namespace korvane_test;
+namespace zvf = zentrale_variablen_festlegungen;
+namespace kol = Kolonisation;
+
+namespace {
+
+kolonisations_fenster* oeffnen()
+{
+    kolonisations_fenster* f = kolonisations_fenster::instanz();
+    return f && QTest::qWaitForWindowExposed(f) ? f : nullptr;
+}
+
+void schliessen()
+{
+    if (auto* f = kolonisations_fenster::wenn_offen()) {
+        f->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+}
+
+void katalog_laden()
+{
+    QFile datei(testdaten_ordner() + QStringLiteral("kolonisation_materialien.txt"));
+    QVERIFY(datei.open(QIODevice::ReadOnly));
+    Datei_ein_und_ausgabe::import_externe_basis_kolonisationsdaten(QString::fromUtf8(datei.readAll()));
+}
+
+QStringList zeilen(listen_feld* l, int spalte = 0)
+{
+    QStringList t;
+    for (int r = 0; r < l->entwurfs_modell()->rowCount(); ++r)
+        t << l->entwurfs_modell()->item(r, spalte)->text();
+    return t;
+}
+
+void klicke(listen_feld* l, int zeile)
+{
+    l->selectionModel()->select(l->entwurfs_modell()->index(zeile, 0),
+                                QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+}
+
+void cmdr(const QString& fid, const QString& name)
+{
+    auto c = std::make_shared<ed_cmdr>();
+    c->e_fid = fid;
+    c->name = name;
+    Event_auswertung::cl_cmdrs.append(c);
+}
+
+// The colonisation lines of one real journal through the program's dispatcher.
+void journal_abspielen(const QString& name)
+{
+    QFile datei(journal_ordner() + name);
+    QVERIFY(datei.open(QIODevice::ReadOnly));
+    const QStringList events = Datei_ein_und_ausgabe::journal_events_aus_text(datei.readAll());
+    for (qsizetype i = 1; i < events.size(); ++i)
+        Event_auswertung::event_auswertung(events.at(i), i, name);
+}
+
+}
+
+class tst_kolonisations_fenster : public QObject {
+    Q_OBJECT
+private slots:
+    void init()
+    {
+        Grund_funktionen::alle_module_zuruecksetzen();
+        Grund_funktionen::alle_anbindungen_einrichten();
+        Textdaten::definiere_texte();
+        zvf::k_txt_tab = QStringLiteral("\t");
+        zvf::lege_farbschema_fest(false, farbe_rgb(255, 255, 255), farbe_rgb(0, 0, 0));
+        katalog_laden();
+        cmdr(QStringLiteral("F123456789"), QStringLiteral("TEST"));
+        cmdr(QStringLiteral("F2"), QStringLiteral("Zweiter"));
+    }
+    void cleanup() { schliessen(); }
+
+    void alle_steuerelemente_da()
+    {
+        kolonisations_fenster* f = oeffnen();
+        QVERIFY(f);
+        QCOMPARE(f->bau_fehler(), QString());
+        QCOMPARE(f->namen().size(), 129);
+        int n = 0;
+#define PRUEFE(typ, name)                                                                                    \
+    QVERIFY2(f->name() != nullptr, #name);                                                                   \
+    QCOMPARE(f->namen().at(n++), QStringLiteral(#name));
+        KOLONISATIONS_FENSTER_ELEMENTE(PRUEFE)
+#undef PRUEFE
+        QVERIFY(kol::flag_fenster_kolonisation_open);
+        QCOMPARE(kolonisations_fenster::wenn_offen(), f);
+        schliessen();
+        QVERIFY(!kol::flag_fenster_kolonisation_open);
+        QVERIFY(!kolonisations_fenster::wenn_offen());
+    }
+
+    void nach_dem_oeffnen()
+    {
+        kolonisations_fenster* f = oeffnen();
+        QVERIFY(f);
+        // No sample of the layout shows.
+        const QStringList muster = {"2-1", "-1", "M", "Voraussetzung", "Orbital", "Untitled", "2 Mats ausgew\u00e4hlt",
+                                    "Waren mit Menge in t", "Waren im Frachtraum in t:", "00",
+                                    "Daten anzeigen f\u00fcr Stationswirtschaft", "Daten anzeigen f\u00fcr Systemswirtschaft",
+                                    "25.000t noch 367 Fl\u00fcge"};
+        for (const QString& name : f->namen())
+            if (auto* l = f->element_als<QLabel>(name); l && l->isVisibleTo(f))
+                QVERIFY2(!muster.contains(l->text()), qPrintable(name + u'=' + l->text()));
+        QVERIFY(!f->pb_gew_baum_loeschen()->isEnabled());
+        QVERIFY(!f->pb_bauplan_aktivieren()->isEnabled());
+        QVERIFY(f->cb_akt_baum_zeigen()->isChecked());
+        QCOMPARE(f->tp_koloniesierung_pp()->currentIndex(), 0);
+        // The catalogue: every filter on "Alle", every build type listed in catalogue order.
+        QCOMPARE(zeilen(f->lb_tier()), QStringList({"Alle", "1", "2", "3"}));
+        QCOMPARE(zeilen(f->lb_aufbau()), QStringList({"Hermes", "Vulcan", "Dodec", "Tellus", "Aphrodite", "Ares"}));
+        QCOMPARE(zeilen(f->lb_ort()), QStringList({"Alle", "Weltraum", "Planet"}));
+        QCOMPARE(zeilen(f->lb_typ()).first(), QStringLiteral("Alle"));
+        for (listen_feld* l : {f->lb_tier(), f->lb_ort(), f->lb_art(), f->lb_grundtyp(), f->lb_typ()})
+            QCOMPARE(l->selectionModel()->selectedRows().first().row(), 0);
+        QCOMPARE(f->PU_cmdr_auswahl_kolonisation()->itemText(0), QStringLiteral("Alle Cmdrs"));
+        QCOMPARE(f->PU_cmdr_init_baum()->count(), 2);
+    }
+
+    void filter_ohne_sperrzeit()
+    {
+        kolonisations_fenster* f = oeffnen();
+        QVERIFY(f);
+        // Tier 1, then at once (no 500 ms wait) a base type: both clicks count.
+        klicke(f->lb_tier(), 1);
+        QCOMPARE(zeilen(f->lb_aufbau()), QStringList({"Hermes", "Vulcan", "Ares"}));
+        const int aussenposten = int(zeilen(f->lb_grundtyp()).indexOf(QStringLiteral("Au\u00dfenposten")));
+        QVERIFY(aussenposten > 0);
+        klicke(f->lb_typ(), int(zeilen(f->lb_typ()).indexOf(QStringLiteral("Industrial Installation"))));
+        QCOMPARE(zeilen(f->lb_aufbau()), QStringList({"Vulcan"}));
+        // A location resets the three narrowing lists.
+        klicke(f->lb_ort(), 2);
+        QCOMPARE(f->lb_typ()->selectionModel()->selectedRows().first().row(), 0);
+        QCOMPARE(zeilen(f->lb_aufbau()), QStringList({"Ares"}));
+    }
+
+    void bauplan_aktivieren()
+    {
+        AufzeichnendeDienste dienste;
+        kolonisations_fenster* f = oeffnen();
+        QVERIFY(f);
+        klicke(f->lb_aufbau(), 3); // Tellus
+        QCOMPARE(zeilen(f->lb_mat_anz_fuer_ausw(), 1).size(), 7);
+        QCOMPARE(f->la_landepad()->text(), QStringLiteral("L"));
+        QCOMPARE(f->La_kosten()->text(), QStringLiteral("1-1"));
+        f->tf_kol_system()->setText(QStringLiteral("Ab"));
+        QVERIFY(!f->pb_bauplan_aktivieren()->isEnabled());
+        f->tf_kol_system()->setText(QStringLiteral("Abc"));
+        QVERIFY(f->pb_bauplan_aktivieren()->isEnabled());
+        f->PU_cmdr_init_baum()->setCurrentIndex(1);
+        f->pb_bauplan_aktivieren()->click();
+        QCOMPARE(kol::cl_aktive_kolonisationen.size(), 1);
+        const auto& p = *kol::cl_aktive_kolonisationen.first();
+        QCOMPARE(p.e_station_name, QStringLiteral("ColonisationShip"));
+        QCOMPARE(p.e_fid, QStringLiteral("F2"));
+        QCOMPARE(p.e_aufbau, QStringLiteral("Tellus"));
+        QVERIFY(f->lb_aufbau()->selectionModel()->selectedRows().isEmpty());
+        QVERIFY(zeilen(f->lb_mat_anz_fuer_ausw()).isEmpty());
+        QVERIFY(!f->pb_bauplan_aktivieren()->isEnabled());
+        QCOMPARE(f->la_anzahl_akt_kolonisation()->text(), QStringLiteral("1"));
+        // Without a commander to build for: a message, no project.
+        f->PU_cmdr_init_baum()->clear();
+        klicke(f->lb_aufbau(), 0);
+        f->tf_kol_system()->setText(QStringLiteral("Abc"));
+        f->pb_bauplan_aktivieren()->click();
+        QCOMPARE(kol::cl_aktive_kolonisationen.size(), 1);
+        QCOMPARE(dienste.anzahl(QStringLiteral("meldung")), 1);
+    }
+
+    // The project at the colonisation ship of the real journal, kept by its depot and
+    // contribution events, shown on the projects page; pictures of every page.
+    void journal_projekt_und_bilder()
+    {
+        auto p = std::make_shared<ed_aktive_kolonisierungen>();
+        p->e_aufbau = QStringLiteral("Dodec");
+        p->e_system_name = QStringLiteral("Col 285 Sector GF-F b12-5");
+        p->e_station_name = QStringLiteral("ColonisationShip");
+        p->e_fid = QStringLiteral("F123456789");
+        p->e_waren = {QStringLiteral("steel:1")};
+        kol::cl_aktive_kolonisationen.append(p);
+        journal_abspielen(QStringLiteral("Journal.2025-04-09T133314.01.log"));
+        QVERIFY(!p->e_waren.isEmpty());
+        QVERIFY(p->m_lst_update >= 20250409203911);
+        const QStringList vorher = p->e_waren;
+        // Passed again, the goods come out the same.
+        journal_abspielen(QStringLiteral("Journal.2025-04-09T133314.01.log"));
+        QCOMPARE(p->e_waren, vorher);
+
+        kolonisations_fenster* f = oeffnen();
+        QVERIFY(f);
+        QCOMPARE(zeilen(f->lb_auswahl_bauvorhaben()).size(), 1);
+        klicke(f->lb_auswahl_bauvorhaben(), 0);
+        QCOMPARE(f->index_ausgew_baumassnahme, qint64(0));
+        QCOMPARE(zeilen(f->lb_mat_anz_fuer_baudaten()).size(), vorher.size());
+        QVERIFY(f->pb_gew_baum_loeschen()->isEnabled());
+        QCOMPARE(f->la_bau_landepad()->text(), QStringLiteral("L"));
+
+        const QString ordner = qEnvironmentVariable("KORVANE_BILDER_ORDNER");
+        if (ordner.isEmpty())
+            return;
+        const auto bild = [&](const QString& name) {
+            QCoreApplication::processEvents();
+            QVERIFY(f->grab().save(QDir(ordner).filePath(name)));
+        };
+        bild(QStringLiteral("kolonisation_projekte_materialien.png"));
+        f->tp_mat_baum_fc_bel_pp()->setCurrentIndex(1);
+        bild(QStringLiteral("kolonisation_projekte_fc_beladung.png"));
+        f->tp_koloniesierung_pp()->setCurrentIndex(1);
+        klicke(f->lb_aufbau(), 2);
+        f->tf_kol_system()->setText(QStringLiteral("Col 285 Sector GF-F b12-5"));
+        bild(QStringLiteral("kolonisation_katalog.png"));
+    }
+};
+
+int main(int argc, char* argv[])
+{
+    Korvane app(argc, argv);
+    init_test_umgebung();
+    tst_kolonisations_fenster test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "tst_kolonisations_fenster.moc"
