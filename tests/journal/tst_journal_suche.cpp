@@ -11,6 +11,8 @@
 #include <QSignalSpy>
 #include <QtTest>
 
+#include <stdexcept>
+
 using namespace korvane_test;
 namespace avf = Auswertung_von_files;
 
@@ -244,6 +246,26 @@ private slots:
                                 [auftrag](const avf::fortschritt_meldung& f) { return avf::suche_alle_events(auftrag, f); }));
         QVERIFY(fertig.wait(10000));
         QCOMPARE(erste_felder(fertig.at(1).at(1).toStringList()).size(), 5);
+    }
+
+    // An error inside the search comes back as a failure with its reason, and the worker is
+    // free for the next search.
+    void arbeiter_meldet_fehler()
+    {
+        journal_such_arbeiter arbeiter;
+        QSignalSpy fertig(&arbeiter, &journal_such_arbeiter::fertig);
+        QSignalSpy fehler(&arbeiter, &journal_such_arbeiter::fehlgeschlagen);
+        QVERIFY(arbeiter.starte(journal_such_arbeiter::art::planeten, [](const avf::fortschritt_meldung&) -> QStringList {
+            throw std::runtime_error("Datei kaputt");
+        }));
+        QVERIFY(fehler.wait(10000));
+        QCOMPARE(fehler.at(0).at(0).value<journal_such_arbeiter::art>(), journal_such_arbeiter::art::planeten);
+        QCOMPARE(fehler.at(0).at(1).toString(), QStringLiteral("Datei kaputt"));
+        QCOMPARE(fertig.size(), 0);
+        QVERIFY(!arbeiter.laeuft());
+        QVERIFY(arbeiter.starte(journal_such_arbeiter::art::alle_events,
+                                [](const avf::fortschritt_meldung&) { return QStringList{QStringLiteral("x")}; }));
+        QVERIFY(fertig.wait(10000));
     }
 };
 
