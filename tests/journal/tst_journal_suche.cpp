@@ -12,6 +12,7 @@
 #include <QtTest>
 
 #include <stdexcept>
+#include <tuple>
 
 using namespace korvane_test;
 namespace avf = Auswertung_von_files;
@@ -185,6 +186,35 @@ private slots:
                                                                   [&](const QString& t) { fortschritt.append(t); });
         QCOMPARE(ergebnis, zeilen);
         QCOMPARE(fortschritt, (QStringList{"1/3", "2/3"}));
+    }
+
+    // Bodies are told apart by system and body id as a whole: body 4 of system 1123 is not
+    // body 4 of system 123, whose key "123-4" ends its own.
+    void koerper_exakter_schluessel()
+    {
+        TestOrdner ordner;
+        QByteArray text = zeile("10:00:00", "Fileheader", "\"part\":1") + "\r\n";
+        for (const auto& [adresse, name, anzahl] : {std::tuple{"1123", "Beta 4", "1"}, std::tuple{"123", "Gamma 4", "2"}}) {
+            const QByteArray kopf = QByteArray("\"BodyName\":\"") + name + "\", \"BodyID\":4, \"SystemAddress\":" + adresse;
+            text += zeile("10:01:00", "Scan",
+                          kopf + ", \"ScanType\":\"Detailed\", \"PlanetClass\":\"Rocky body\", "
+                                 "\"Atmosphere\":\"thin ammonia atmosphere\", \"Landable\":true")
+                + "\r\n";
+            text += zeile("10:02:00", "FSSBodySignals",
+                          kopf + ", \"Signals\":[ { \"Type\":\"$SAA_SignalType_Biological;\", \"Count\":" + anzahl + " } ]")
+                + "\r\n";
+            text += zeile("10:03:00", "SAASignalsFound",
+                          kopf + ", \"Genuses\":[ { \"Genus\":\"$Codex_Ent_Bacterial_Genus_Name;\", "
+                                 "\"Genus_Localised\":\"Bacterium\" } ]")
+                + "\r\n";
+        }
+        const QString datei = ordner.schreibe(QStringLiteral("Journal.2024-01-10T100000.01.log"), text);
+        const QStringList ergebnis = avf::suche_planeten_mit_bios({datei}, false, QStringLiteral("Unbekannt"));
+        QCOMPARE(ergebnis.size(), 3);
+        QCOMPARE(ergebnis.at(1).section(u'\t', 0, 0), QStringLiteral("Beta 4"));
+        QCOMPARE(ergebnis.at(1).section(u'\t', 10, 10), QStringLiteral("1"));
+        QCOMPARE(ergebnis.at(2).section(u'\t', 0, 0), QStringLiteral("Gamma 4"));
+        QCOMPARE(ergebnis.at(2).section(u'\t', 10, 10), QStringLiteral("2"));
     }
 
     void fortschritt_schritte_data()

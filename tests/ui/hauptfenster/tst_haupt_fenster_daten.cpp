@@ -17,6 +17,9 @@
 #include <QComboBox>
 #include <QDir>
 #include <QHeaderView>
+#include "core/ed_bio_daten.h"
+#include "core/zentrale_variablen_festlegungen.h"
+
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -134,6 +137,43 @@ private slots:
         QTRY_VERIFY(f.seite_daten()->journal_auswertung()->pb_planeten_mit_bios_suchen->isEnabled());
         QCOMPARE(dienste.aufrufe_von(QStringLiteral("datei_speichern_dialog")).size(), 1);
         QCOMPARE(f.seite_daten()->journal_auswertung()->Auflistung_ergebnisse->model()->index(0, 0).data().toString(), QStringLiteral("BodyName:"));
+    }
+
+    // "Suche Bio Werte": the sales of the listed files teach the species table its values on a
+    // worker; the table with its values then stands in the text view.
+    void bio_werte_suche()
+    {
+        AufzeichnendeDienste dienste;
+        TestOrdner ordner;
+        ordner.schreibe(QStringLiteral("Journal.2024-01-10T100000.01.log"),
+                        zeile("10T10:00:00", "Fileheader", "\"part\":1")
+                            + zeile("10T10:05:00", "SellOrganicData",
+                                    "\"MarketID\":1, \"BioData\":[ { \"Genus\":\"$Codex_Ent_Bacterial_Genus_Name;\", "
+                                    "\"Species\":\"$Codex_Ent_Bacterial_01_Name;\", \"Species_Localised\":\"Bacterium Aurasus\", "
+                                    "\"Value\":1234567, \"Bonus\":0 } ]"));
+        Datei_ein_und_ausgabe::e_gamefolder_pfad = ordner.pfad();
+        auto art = std::make_shared<ed_bio_daten>();
+        art->e_generelle_bezeichnug = QStringLiteral("$Codex_Ent_Bacterial_01_Name");
+        art->e_lokale_bezeichnung = QStringLiteral("Bacterium Aurasus");
+        art->id = 101102;
+        art->m_wert = 1000000;
+        zentrale_variablen_festlegungen::cl_liste_aller_gef_bios = {art};
+        Haupt_fenster f;
+        auto* seite = f.seite_daten()->journal_auswertung();
+        f.seite_daten()->tp_Daten_auswertungs_panel_pp->setCurrentIndex(0);
+        QVERIFY(!seite->pb_suche_bio_werte->isEnabled());
+        seite->Load_files->click();
+        QVERIFY(seite->pb_suche_bio_werte->isEnabled());
+        seite->pb_suche_bio_werte->click();
+        QVERIFY(!seite->pb_suche_bio_werte->isEnabled());
+        QTRY_VERIFY(seite->pb_suche_bio_werte->isEnabled());
+        QCOMPARE(art->m_wert, 1234567);
+        QCOMPARE(seite->Text_darstellung->toPlainText(),
+                 QStringLiteral("$Codex_Ent_Bacterial_01_Name; Bacterium Aurasus: ") + QLocale().toString(qint64(1234567)));
+        f.tp_main_tab_pp->setCurrentIndex(5);
+        f.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&f));
+        bild(f, QStringLiteral("daten_bio_werte.png"));
     }
 
     // The viewer through the window: the file chosen in the platform's dialog, a table pressed,
