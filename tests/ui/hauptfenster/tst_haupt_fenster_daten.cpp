@@ -18,6 +18,8 @@
 #include <QDir>
 #include <QHeaderView>
 #include "core/ed_bio_daten.h"
+#include "exploration/bio_referenz.h"
+#include "support/http_test_server.h"
 #include "core/zentrale_variablen_festlegungen.h"
 
 #include <QLabel>
@@ -174,6 +176,41 @@ private slots:
         f.show();
         QVERIFY(QTest::qWaitForWindowExposed(&f));
         bild(f, QStringLiteral("daten_bio_werte.png"));
+    }
+
+    // The Canonn update on the bio editor page (developer mode): the species list shows the
+    // shipped reference, the update reads the statistics from the local server and redraws it.
+    void canon_aufdatierung()
+    {
+        AufzeichnendeDienste dienste;
+        QFile referenz(QStringLiteral(KORVANE_QUELLEN "/data/VYK_bio_Daten.txt"));
+        QVERIFY(referenz.open(QIODevice::ReadOnly));
+        Bio_referenz::import_zusatzdaten(QString::fromUtf8(referenz.readAll()));
+        QCOMPARE(zentrale_variablen_festlegungen::cl_liste_aller_gef_bios.size(), 90);
+        auto art = zentrale_variablen_festlegungen::cl_liste_aller_gef_bios.front();
+        art->d_max_temp = 999;
+        korvane_test::HttpTestServer server;
+        QVERIFY(server.starte());
+        Datei_ein_und_ausgabe::e_html_pfad_cannon_bios = server.adresse() + QStringLiteral("/query/biostats/");
+        QFile dokument(shared_ordner() + QStringLiteral("canonn/biostats/Aleoida Arcus.json"));
+        QVERIFY(dokument.open(QIODevice::ReadOnly));
+        server.setze(QStringLiteral("/query/biostats/Aleoida%20Arcus"), 200, dokument.readAll());
+        zentrale_variablen_festlegungen::flag_debug_build = true;
+        Haupt_fenster f;
+        zentrale_variablen_festlegungen::flag_debug_build = false;
+        auto* seite = f.seite_daten()->datenbearbeitung();
+        f.tp_main_tab_pp->setCurrentIndex(5);
+        seite->tp_datenbearbeitung_pp->setCurrentIndex(0);
+        seite->pp_eingabe_bio_daten->setCurrentIndex(1);
+        QVERIFY(seite->lb_anz_bio_daten->model()->rowCount() >= 90);
+        QVERIFY(seite->pb_bio_daten_aus_internet_aufdatieren->isEnabled());
+        seite->pb_bio_daten_aus_internet_aufdatieren->click();
+        QVERIFY(!seite->pb_bio_daten_aus_internet_aufdatieren->isEnabled());
+        QTRY_VERIFY_WITH_TIMEOUT(seite->pb_bio_daten_aus_internet_aufdatieren->isEnabled(), 60000);
+        QCOMPARE(art->d_max_temp, 180.0);
+        f.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&f));
+        bild(f, QStringLiteral("daten_bio_referenz.png"));
     }
 
     // The viewer through the window: the file chosen in the platform's dialog, a table pressed,
