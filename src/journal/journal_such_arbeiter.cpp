@@ -1,5 +1,6 @@
 #include "journal/journal_such_arbeiter.h"
 
+#include <exception>
 #include <utility>
 
 journal_such_arbeiter::journal_such_arbeiter(QObject* eltern) : QObject(eltern) {}
@@ -21,21 +22,36 @@ bool journal_such_arbeiter::starte(art was,
     // The destructor waits for the thread, so this object outlives the work; messages are
     // queued to it and arrive on its thread in order (and are dropped if it is gone by then).
     m_faden = QThread::create([this, was, arbeit = std::move(arbeit)] {
-        const QStringList ergebnis = arbeit([this](const QString& text) {
-            QMetaObject::invokeMethod(this, [this, text] { emit fortschritt(text); }, Qt::QueuedConnection);
-        });
+        QStringList ergebnis;
+        QString fehler;
+        // An error must not end the program from a thread, nor leave the caller waiting for a
+        // result that never comes: it is handed back like a result.
+        try {
+            ergebnis = arbeit([this](const QString& text) {
+                QMetaObject::invokeMethod(this, [this, text] { emit fortschritt(text); }, Qt::QueuedConnection);
+            });
+        } catch (const std::exception& e) {
+            fehler = QString::fromUtf8(e.what());
+            if (fehler.isEmpty())
+                fehler = QStringLiteral("Unbekannter Fehler");
+        } catch (...) {
+            fehler = QStringLiteral("Unbekannter Fehler");
+        }
         if (QThread::currentThread()->isInterruptionRequested())
             return;
         QMetaObject::invokeMethod(
             this,
-            [this, was, ergebnis] {
+            [this, was, ergebnis, fehler] {
                 // The thread has ended its work: a new search may start from the receiver.
                 if (m_faden) {
                     m_faden->wait();
                     m_faden->deleteLater();
                     m_faden = nullptr;
                 }
-                emit fertig(was, ergebnis);
+                if (fehler.isEmpty())
+                    emit fertig(was, ergebnis);
+                else
+                    emit fehlgeschlagen(was, fehler);
             },
             Qt::QueuedConnection);
     });

@@ -33,6 +33,8 @@ signals:
     void fortschritt(const QString& text);
     // The search `was` ended with `ergebnis`.
     void fertig(journal_such_arbeiter::art was, const QStringList& ergebnis);
+    // The search `was` ended with an error instead (`grund`, for the user); no result comes.
+    void fehlgeschlagen(journal_such_arbeiter::art was, const QString& grund);
 
 private:
     QPointer<QThread> m_faden;

@@ -1,6 +1,8 @@
 #include "programm/bio_werte_ergaenzung.h"
 
 #include "core/aenderungs_meldungen.h"
+#include "core/ed_bio_daten.h"
+#include "core/zentrale_variablen_festlegungen.h"
 #include "core/grund_funktionen_hilfe.h"
 #include "core/grund_funktionen_zustand.h"
 #include "core/textdaten.h"
@@ -10,6 +12,7 @@
 
 #include <QElapsedTimer>
 #include <QFile>
+#include <QLocale>
 #include <QTimer>
 
 namespace {
@@ -90,6 +93,18 @@ bool bio_werte_ergaenzung::starte()
     // Listing the folder is quick; a missing folder is told by the listing itself.
     Datei_ein_und_ausgabe::Lade_Files(k_erster_tag, Grund_funktionen::e_aktuelles_datei_datum, dateien);
     return starte_mit(dateien);
+}
+
+QStringList bio_werte_zeilen()
+{
+    QStringList zeilen;
+    const QLocale ort;
+    for (const auto& s : std::as_const(zentrale_variablen_festlegungen::cl_liste_aller_gef_bios)) {
+        if (s)
+            zeilen << s->e_generelle_bezeichnug + QStringLiteral("; ") + s->e_lokale_bezeichnung + QStringLiteral(": ")
+                          + ort.toString(s->m_wert);
+    }
+    return zeilen;
 }
 
 bool bio_werte_ergaenzung::starte_mit(const QStringList& dateien)

@@ -27,6 +27,10 @@ bio_verkaufs_funde bio_verkaeufe_aus_journalen(const QStringList& dateien,
 // named on the error line. Returns the number of sale lines evaluated.
 qsizetype bio_verkaeufe_uebernehmen(const bio_verkaufs_funde& funde);
 
+// The species table with its values, one line per species in table order: code, "; ", local
+// name, ": " and the value with the locale's digit grouping (the organic-value search's text).
+QStringList bio_werte_zeilen();
+
 class bio_werte_ergaenzung : public QObject {
     Q_OBJECT
 public:

@@ -1,5 +1,7 @@
 #include "programm/datenbank_betrachter.h"
 
+#include <algorithm>
+
 #include <QFileInfo>
 #include <QMap>
 #include <QSqlDatabase>
@@ -253,11 +255,16 @@ QString datenbank_betrachter::zeige_events()
             z.name = q.value(1).toString();
         ++z.anzahl;
     }
-    QList<QStringList> zeilen;
+    // The rarest types first; of equal counts the higher type first.
+    QList<std::pair<qint64, const zaehlung*>> reihe;
     for (auto it = typen.constEnd(); it != typen.constBegin();) {
         --it;
-        zeilen.append({QString::number(it.key()), it->name, QString::number(it->anzahl)});
+        reihe.append({it.key(), &it.value()});
     }
+    std::stable_sort(reihe.begin(), reihe.end(), [](const auto& a, const auto& b) { return a.second->anzahl < b.second->anzahl; });
+    QList<QStringList> zeilen;
+    for (const auto& [typ, z] : reihe)
+        zeilen.append({QString::number(typ), z->name, QString::number(z->anzahl)});
     m_events.setze(zeilen);
     return {};
 }

@@ -82,7 +82,7 @@ public:
 
     // Counts the chosen table's rows per event type: the fourth column's whole number, the
     // fifth column's text as the name (of the type's first row); types below 1 are left out.
-    // The rows go into `event_zahlen()`, highest type first. Empty on success, else the message.
+    // The rows go into `event_zahlen()`, the rarest type first (of equal counts the higher type). Empty on success, else the message.
     QString zeige_events();
     text_zeilen_modell& event_zahlen() { return m_events; }
 

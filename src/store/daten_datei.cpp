@@ -30,7 +30,7 @@ const QSet<QString>& start_einstellungen()
         QStringLiteral("WRW"), QStringLiteral("WFW"), QStringLiteral("WFM"), QStringLiteral("SOP"),
         QStringLiteral("TKS"), QStringLiteral("FLG"), QStringLiteral("MBC"), QStringLiteral("MRC"),
         QStringLiteral("MAW"), QStringLiteral("DOP"), QStringLiteral("RNI"), QStringLiteral("ROI"),
-        QStringLiteral("GLI"),
+        QStringLiteral("GLI"), QStringLiteral("CNB"),
         // A closing record inside the file (one added by hand after it) is the frame's, not data.
         k_abschluss_tag};
     return tags;

@@ -8,6 +8,7 @@
 #include "core/plattform_dienste.h"
 #include "core/grund_funktionen_hilfe.h"
 #include "core/textdaten.h"
+#include "core/web_leser.h"
 #include "core/zentrale_variablen_festlegungen.h"
 #include "store/routen_zustand.h"
 #include "store/satz_felder.h"
@@ -394,6 +395,12 @@ constexpr einstellungs_leser k_start_einstellungen[] = {
     {QLatin1String("MAW"), &lese_maw},
     {QLatin1String("GLI"), &import_geloeschte_items},
     {QLatin1String("ROI"), &lese_roi},
+    // The address of the bio statistics service; only an http or https address is taken.
+    {QLatin1String("CNB"),
+     [](const QString& wert) {
+         if (web_leser::web_url(wert.trimmed()).isValid())
+             e_html_pfad_cannon_bios = wert.trimmed();
+     }},
 };
 
 }
@@ -597,6 +604,9 @@ QString export_inf_daten()
     const QString multiplikatoren = einstellungs_zeile(QStringLiteral("MPL"), zvf::e_verk_multipl.join(k_tab)).mid(4);
     if (!multiplikatoren.trimmed().isEmpty())
         zeilen << QStringLiteral("MPL:") + multiplikatoren;
+    // Written only when the user changed it, so the default can move with a new version.
+    if (e_html_pfad_cannon_bios != k_cannon_bios_basis)
+        zeilen << QStringLiteral("CNB:") + e_html_pfad_cannon_bios;
     const QString geloescht = export_geloeschte_items();
     if (!geloescht.isEmpty())
         zeilen << geloescht;

@@ -11,6 +11,9 @@
 #include <QSignalSpy>
 #include <QtTest>
 
+#include <stdexcept>
+#include <tuple>
+
 using namespace korvane_test;
 namespace avf = Auswertung_von_files;
 
@@ -185,6 +188,35 @@ private slots:
         QCOMPARE(fortschritt, (QStringList{"1/3", "2/3"}));
     }
 
+    // Bodies are told apart by system and body id as a whole: body 4 of system 1123 is not
+    // body 4 of system 123, whose key "123-4" ends its own.
+    void koerper_exakter_schluessel()
+    {
+        TestOrdner ordner;
+        QByteArray text = zeile("10:00:00", "Fileheader", "\"part\":1") + "\r\n";
+        for (const auto& [adresse, name, anzahl] : {std::tuple{"1123", "Beta 4", "1"}, std::tuple{"123", "Gamma 4", "2"}}) {
+            const QByteArray kopf = QByteArray("\"BodyName\":\"") + name + "\", \"BodyID\":4, \"SystemAddress\":" + adresse;
+            text += zeile("10:01:00", "Scan",
+                          kopf + ", \"ScanType\":\"Detailed\", \"PlanetClass\":\"Rocky body\", "
+                                 "\"Atmosphere\":\"thin ammonia atmosphere\", \"Landable\":true")
+                + "\r\n";
+            text += zeile("10:02:00", "FSSBodySignals",
+                          kopf + ", \"Signals\":[ { \"Type\":\"$SAA_SignalType_Biological;\", \"Count\":" + anzahl + " } ]")
+                + "\r\n";
+            text += zeile("10:03:00", "SAASignalsFound",
+                          kopf + ", \"Genuses\":[ { \"Genus\":\"$Codex_Ent_Bacterial_Genus_Name;\", "
+                                 "\"Genus_Localised\":\"Bacterium\" } ]")
+                + "\r\n";
+        }
+        const QString datei = ordner.schreibe(QStringLiteral("Journal.2024-01-10T100000.01.log"), text);
+        const QStringList ergebnis = avf::suche_planeten_mit_bios({datei}, false, QStringLiteral("Unbekannt"));
+        QCOMPARE(ergebnis.size(), 3);
+        QCOMPARE(ergebnis.at(1).section(u'\t', 0, 0), QStringLiteral("Beta 4"));
+        QCOMPARE(ergebnis.at(1).section(u'\t', 10, 10), QStringLiteral("1"));
+        QCOMPARE(ergebnis.at(2).section(u'\t', 0, 0), QStringLiteral("Gamma 4"));
+        QCOMPARE(ergebnis.at(2).section(u'\t', 10, 10), QStringLiteral("2"));
+    }
+
     void fortschritt_schritte_data()
     {
         QTest::addColumn<int>("dateien");
@@ -244,6 +276,26 @@ private slots:
                                 [auftrag](const avf::fortschritt_meldung& f) { return avf::suche_alle_events(auftrag, f); }));
         QVERIFY(fertig.wait(10000));
         QCOMPARE(erste_felder(fertig.at(1).at(1).toStringList()).size(), 5);
+    }
+
+    // An error inside the search comes back as a failure with its reason, and the worker is
+    // free for the next search.
+    void arbeiter_meldet_fehler()
+    {
+        journal_such_arbeiter arbeiter;
+        QSignalSpy fertig(&arbeiter, &journal_such_arbeiter::fertig);
+        QSignalSpy fehler(&arbeiter, &journal_such_arbeiter::fehlgeschlagen);
+        QVERIFY(arbeiter.starte(journal_such_arbeiter::art::planeten, [](const avf::fortschritt_meldung&) -> QStringList {
+            throw std::runtime_error("Datei kaputt");
+        }));
+        QVERIFY(fehler.wait(10000));
+        QCOMPARE(fehler.at(0).at(0).value<journal_such_arbeiter::art>(), journal_such_arbeiter::art::planeten);
+        QCOMPARE(fehler.at(0).at(1).toString(), QStringLiteral("Datei kaputt"));
+        QCOMPARE(fertig.size(), 0);
+        QVERIFY(!arbeiter.laeuft());
+        QVERIFY(arbeiter.starte(journal_such_arbeiter::art::alle_events,
+                                [](const avf::fortschritt_meldung&) { return QStringList{QStringLiteral("x")}; }));
+        QVERIFY(fertig.wait(10000));
     }
 };
 

@@ -93,7 +93,32 @@ private slots:
         QCOMPARE(db.daten().index(5, 1).data().toString(), tabelle + u'5');
     }
 
-    // Counted per whole type number, highest first, the name of each type's first row; types
+    // The rarest type first: types 7, 3, 7, 7, 12, 3 list 12 (once), 3 (twice), 7 (three times).
+    void events_seltenste_zuerst()
+    {
+        TestOrdner ordner;
+        const QString pfad = ordner.datei(QStringLiteral("ev.sqlite"));
+        {
+            QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("bau2"));
+            db.setDatabaseName(pfad);
+            QVERIFY(db.open());
+            QSqlQuery q(db);
+            QVERIFY(q.exec(QStringLiteral("CREATE TABLE ev (id INTEGER, zeit TEXT, t TEXT, typ INTEGER, event TEXT)")));
+            int i = 0;
+            for (int typ : {7, 3, 7, 7, 12, 3})
+                QVERIFY(q.exec(QStringLiteral("INSERT INTO ev VALUES (%1, '', '', %2, 'E%2')").arg(i++).arg(typ)));
+            db.close();
+        }
+        QSqlDatabase::removeDatabase(QStringLiteral("bau2"));
+        datenbank_betrachter db;
+        QCOMPARE(db.oeffne(pfad), QString());
+        QCOMPARE(db.waehle_tabelle(QStringLiteral("ev")), QString());
+        QCOMPARE(db.zeige_events(), QString());
+        QCOMPARE(db.event_zahlen().zeilen(),
+                 (QList<QStringList>{{"12", "E12", "1"}, {"3", "E3", "2"}, {"7", "E7", "3"}}));
+    }
+
+    // Counted per whole type number, the rarest first, the name of each type's first row; types
     // below 1 left out; a second press gives the same list.
     void events_je_typ()
     {

@@ -11,7 +11,15 @@
 #include "programm/programm_start.h"
 #include "programm/ticks_neuberechnung.h"
 #include "store/datei_ein_und_ausgabe.h"
+#include "core/ed_bio_daten.h"
+#include "core/ed_body.h"
+#include "core/ed_cmdr.h"
+#include "core/ed_systeme.h"
+#include "core/event_auswertung_zustand.h"
+#include "journal/event_auswertung.h"
 #include "journal/journal_test_hilfe.h"
+#include "journal/ucc_suche.h"
+#include "exploration/bio_vorhersage.h"
 #include "support/test_umgebung.h"
 
 #include <QDir>
@@ -49,6 +57,32 @@ QStringList journale(const TestOrdner& ordner, int anzahl)
 // The journal rebuild in runs of 25 files, and the start-up's three load outcomes.
 class tst_journal_neuaufbau : public QObject {
     Q_OBJECT
+
+    // Reads a real journal up to the scan of body `body_id` of the system (with it) and returns
+    // the body; nullptr when there is none.
+    static ed_body* gescannter_planet(const QString& datei_name, const QString& system_name, qint64 body_id)
+    {
+        const auto datei = journal_test::journal_datei_laden(journal_ordner() + datei_name);
+        if (!datei)
+            return nullptr;
+        const QString scan = QStringLiteral("event:Scan,");
+        const QString koerper = QStringLiteral("BodyID:%1,").arg(body_id);
+        for (qsizetype i = 0; i < datei->events.size(); ++i) {
+            const QString& z = datei->events.at(i);
+            Event_auswertung::event_auswertung(z, i, datei->e_datei_name);
+            if (z.contains(scan) && z.contains(koerper) && z.contains(system_name))
+                break;
+        }
+        const qint64 cmdr = Event_auswertung::w_aktueller_cmdr_index;
+        if (cmdr < 0)
+            return nullptr;
+        qint64 gruppe = -1;
+        const qint64 item = Suchen::suche_sternsystem_in_ucc_daten(system_name, cmdr, -1, gruppe, false, 0);
+        if (item < 0)
+            return nullptr;
+        auto& bodies = Event_auswertung::cl_cmdrs.at(cmdr)->cl_items_kgb_etc.at(gruppe)->cl_items.at(item)->cl_system->bodies;
+        return body_id < bodies.size() ? bodies.at(body_id).get() : nullptr;
+    }
 private slots:
     void start_datum_aus_zeitraum_data()
     {
@@ -214,6 +248,45 @@ private slots:
             QVERIFY2(erklaerung.contains(QStringLiteral("vorhanden sein")), qPrintable(erklaerung));
         }
         QVERIFY(zvf::flag_keine_bio_daten_zum_ermitteln);
+    }
+
+    // The prepared bio reference that ships beside the program: a first start loads it without
+    // the notice of missing bio data, and a scanned body with biological signals of the real
+    // journals gets its species predicted from it.
+    void geliefert_bio_referenz_sagt_vorher()
+    {
+        AufzeichnendeDienste dienste;
+        TestOrdner ordner;
+        zvf::e_sonderdaten_extra_pfad = QStringLiteral(KORVANE_QUELLEN "/data/VYK_bio_Daten.txt");
+        zvf::e_sonderdaten_bak_pfad = ordner.datei(QStringLiteral("VYK_bio_Daten.bak"));
+        zvf::flag_erster_start = true;
+        zvf::cl_liste_aller_gef_bios.clear();
+        QSignalSpy fehler(&aenderungs_meldungen::spiel_zustand(), &spiel_zustand_meldungen::fehler_zeile);
+
+        Programm_start::timer_Starte_programm_Action([] {});
+        QVERIFY2(texte(fehler).filter(QStringLiteral("Bio")).isEmpty(), qPrintable(texte(fehler).join(u'\n')));
+        QVERIFY(!zvf::flag_keine_bio_daten_zum_ermitteln);
+        QCOMPARE(zvf::cl_liste_aller_gef_bios.size(), 90);
+        QCOMPARE(zvf::cl_bio_entf.size(), 15);
+
+        // The journal read-in predicts at the game's automatic scan of a landable body with an
+        // atmosphere ("Undalibaluf A 4", thin sulphur dioxide).
+        const ed_body* auto_planet = gescannter_planet(QStringLiteral("Journal.2023-04-16T130400.01.log"),
+                                                       QStringLiteral("Undalibaluf"), 9);
+        QVERIFY(auto_planet);
+        QVERIFY2(!auto_planet->e_bio_spzies.isEmpty(), "keine Vorhersage beim AutoScan");
+
+        // "Rutchao TL-P c5-8 A 4": its detailed scan, then the one biological signal the game
+        // reported for it (the signal events are not evaluated yet: the count is set here).
+        ed_body* planet = gescannter_planet(QStringLiteral("Journal.2023-04-21T173137.01.log"),
+                                            QStringLiteral("Rutchao TL-P c5-8"), 11);
+        QVERIFY(planet);
+        QVERIFY(planet->e_name.endsWith(QStringLiteral("A 4")));
+        planet->w_anz_bio_signale = 1;
+        Suchen::ermittele_mgl_bios_aus_scan1(*planet, QString(), QString(), false);
+        QVERIFY(!planet->e_bio_spzies.isEmpty());
+        for (const QString& art : std::as_const(planet->e_bio_spzies))
+            QVERIFY2(art.endsWith(QStringLiteral("=-1")) && art.size() == 9, qPrintable(art));
     }
 
     void start_tab_data()

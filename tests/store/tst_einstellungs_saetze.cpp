@@ -276,6 +276,20 @@ private slots:
         QCOMPARE(zvf::w_index_tonauswahl, qint64(-1));
     }
 
+    // The address of the bio statistics: kept when the user changed it, an address that is no
+    // web address refused; the default is not written.
+    void statistik_adresse()
+    {
+        TestOrdner o;
+        sauberer_start(o);
+        QVERIFY(!dea::export_inf_daten().contains(QStringLiteral("CNB:")));
+        QVERIFY(dea::einstellungs_satz_lesen(QStringLiteral("CNB"), QStringLiteral("http://127.0.0.1:8080/query/biostats/")));
+        QCOMPARE(dea::e_html_pfad_cannon_bios, QStringLiteral("http://127.0.0.1:8080/query/biostats/"));
+        QVERIFY(dea::export_inf_daten().contains(QStringLiteral("\r\nCNB:http://127.0.0.1:8080/query/biostats/")));
+        dea::einstellungs_satz_lesen(QStringLiteral("CNB"), QStringLiteral("file:///etc/"));
+        QCOMPARE(dea::e_html_pfad_cannon_bios, QStringLiteral("http://127.0.0.1:8080/query/biostats/"));
+    }
+
     void maw_bei_alter_version()
     {
         TestOrdner o;

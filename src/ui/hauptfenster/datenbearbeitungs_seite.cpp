@@ -6,6 +6,7 @@
 #include "core/zentrale_variablen_festlegungen.h"
 #include "exploration/bio_referenz.h"
 #include "exploration/bio_referenz_modell.h"
+#include "exploration/canon_import.h"
 #include "programm/bio_werte_ergaenzung.h"
 #include "programm/daten_bearbeitung.h"
 #include "ui/app/fenster_zugang.h"
@@ -306,9 +307,31 @@ void datenbearbeitungs_seite::pb_lade_bio_daten_Pressed()
 
 void datenbearbeitungs_seite::pb_bio_daten_aus_internet_aufdatieren_Pressed()
 {
-    // The update from the statistics is not part of this program; Shift brings page 1 back.
-    if (shift_gehalten())
+    // Shift brings page 1 back instead.
+    if (shift_gehalten()) {
         pp_eingabe_bio_daten->setCurrentIndex(0);
+        return;
+    }
+    if (!m_canon_import) {
+        m_canon_import = new Auswertung_von_files::canon_bio_import(this);
+        connect(m_canon_import, &Auswertung_von_files::canon_bio_import::fortschritt, this,
+                [](qint64 fertig, qint64 gesamt, const QString& spezies) {
+                    Grund_funktionen::zeige_status(
+                        QStringLiteral("Canonn-Statistik %1/%2: %3").arg(fertig + 1).arg(gesamt).arg(spezies));
+                });
+        connect(m_canon_import, &Auswertung_von_files::canon_bio_import::beendet, this, [this](bool abgebrochen) {
+            pb_bio_daten_aus_internet_aufdatieren->setEnabled(true);
+            const qsizetype fehler = m_canon_import->fehlgeschlagen().size();
+            Grund_funktionen::zeige_status(
+                abgebrochen ? QStringLiteral("Canonn-Statistik abgebrochen")
+                            : QStringLiteral("Canonn-Statistik: %1 Arten aufdatiert, %2 ohne Daten")
+                                  .arg(m_canon_import->auswertungen().size())
+                                  .arg(fehler));
+            stelle_bio_umweltdaten_dar();
+        });
+    }
+    if (m_canon_import->starte(cb_cannon_daten_speichern->isChecked()))
+        pb_bio_daten_aus_internet_aufdatieren->setEnabled(false);
 }
 
 void datenbearbeitungs_seite::stelle_bio_umweltdaten_dar()

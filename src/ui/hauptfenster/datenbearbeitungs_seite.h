@@ -7,6 +7,9 @@
 class QStandardItemModel;
 class bio_referenz_modell;
 class bio_werte_ergaenzung;
+namespace Auswertung_von_files {
+class canon_bio_import;
+}
 
 // clang-format off
 #define DATENBEARBEITUNGS_SEITE_ELEMENTE(X, S) \
@@ -127,5 +130,6 @@ private:
     QTimer* m_neuaufbau;
     bio_referenz_modell* m_bio_liste = nullptr;
     bio_werte_ergaenzung* m_bio_ergaenzung = nullptr;
+    Auswertung_von_files::canon_bio_import* m_canon_import = nullptr;
     QStandardItemModel* m_bio_auswahl = nullptr;
 };

@@ -13,6 +13,8 @@
 #include "journal/auswertung_von_files_zustand.h"
 #include "journal/journal_dateien.h"
 #include "journal/journal_such_arbeiter.h"
+#include "core/protokoll.h"
+#include "programm/bio_werte_ergaenzung.h"
 #include "programm/datenbank_betrachter.h"
 #include "store/datei_ein_und_ausgabe.h"
 #include "store/sternsysteme_datei.h"
@@ -146,6 +148,14 @@ journal_auswertungs_seite::journal_auswertungs_seite(fenster_bauer& eltern, QPus
     connect(m_such_arbeiter, &journal_such_arbeiter::fortschritt, la_fortschritt_anz, &QLabel::setText);
     connect(m_such_arbeiter, &journal_such_arbeiter::fertig, this,
             [this](journal_such_arbeiter::art was, const QStringList& ergebnis) { such_ergebnis(int(was), ergebnis); });
+    connect(m_such_arbeiter, &journal_such_arbeiter::fehlgeschlagen, this,
+            [this](journal_such_arbeiter::art was, const QString& grund) { such_fehler(int(was), grund); });
+    // The organic-value search reads the sales on a worker and teaches the tables in slices.
+    m_bio_werte = new bio_werte_ergaenzung(this);
+    connect(m_bio_werte, &bio_werte_ergaenzung::fertig, this, [this] {
+        Text_darstellung->setPlainText(bio_werte_zeilen().join(QStringLiteral("\r\n")));
+        pb_suche_bio_werte->setEnabled(!Grund_funktionen::Datei_namen.isEmpty());
+    });
 
     for (QLineEdit* datum : {TextField1, TextField2})
         datums_feld::einrichten(datum);
@@ -197,6 +207,7 @@ void journal_auswertungs_seite::Datei_namen_in_listbox()
     Auflistung_ergebnisse->setTextElideMode(Qt::ElideMiddle);
     const bool dateien = !Grund_funktionen::Datei_namen.isEmpty();
     Eventsuche->setEnabled(dateien);
+    pb_suche_bio_werte->setEnabled(dateien && !m_bio_werte->laeuft());
     pb_planeten_mit_bios_suchen->setEnabled(dateien && !m_such_arbeiter->laeuft());
     if (!dateien)
         pb_suche_ein_event->setEnabled(false);
@@ -302,6 +313,17 @@ void journal_auswertungs_seite::pb_suche_unter_typen_Pressed()
 
 void journal_auswertungs_seite::event_untertypen_speichern_Pressed() { Datei_ein_und_ausgabe::Speichere_event_untertypen(); }
 
+void journal_auswertungs_seite::pb_suche_bio_werte_Pressed()
+{
+    avf::Event_namen.clear();
+    if (!m_bio_werte->starte_mit(Grund_funktionen::Datei_namen)) {
+        if (m_bio_werte->laeuft())
+            dienste().meldung(QStringLiteral("Die Bio-Werte werden noch gesucht. Bitte warte, bis die Suche fertig ist."));
+        return;
+    }
+    pb_suche_bio_werte->setEnabled(false);
+}
+
 void journal_auswertungs_seite::Speicher_sternensysteme_Pressed()
 {
     QStringList zeilen;
@@ -327,6 +349,13 @@ void journal_auswertungs_seite::pb_planeten_mit_bios_suchen_Pressed()
 }
 
 void journal_auswertungs_seite::CheckBox1_ValueChanged(bool an) { avf::flag_nur_planeten_mit_bio_scans = an; }
+
+void journal_auswertungs_seite::such_fehler(int was, const QString& grund)
+{
+    Grund_funktionen::melde_fehler(korvane_journal(), QStringLiteral("Die Suche in den Journaldateien ist gescheitert"), grund);
+    if (such_art(was) == such_art::planeten)
+        pb_planeten_mit_bios_suchen->setEnabled(!Grund_funktionen::Datei_namen.isEmpty());
+}
 
 void journal_auswertungs_seite::such_ergebnis(int was, const QStringList& ergebnis)
 {

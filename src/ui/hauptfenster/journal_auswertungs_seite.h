@@ -8,6 +8,7 @@
 
 #include "ui/gemeinsam/tab_seite.h"
 
+class bio_werte_ergaenzung;
 class journal_such_arbeiter;
 class text_zeilen_modell;
 
@@ -28,7 +29,7 @@ class text_zeilen_modell;
     X(QLineEdit, tf_unter_typ, "TextChanged") \
     X(QPushButton, pb_suche_unter_typen, "Pressed") \
     X(QPushButton, event_untertypen_speichern, "Pressed") \
-    X(QPushButton, pb_suche_bio_werte, "") \
+    X(QPushButton, pb_suche_bio_werte, "Pressed") \
     X(QPushButton, Speicher_sternensysteme, "Pressed") \
     X(QLabel, la_fortschritt_anz, "") \
     X(QPushButton, pb_planeten_mit_bios_suchen, "Pressed") \
@@ -55,6 +56,7 @@ public slots:
     void tf_unter_typ_TextChanged(const QString& text);
     void pb_suche_unter_typen_Pressed();
     void event_untertypen_speichern_Pressed();
+    void pb_suche_bio_werte_Pressed();
     void Speicher_sternensysteme_Pressed();
     void pb_planeten_mit_bios_suchen_Pressed();
     void CheckBox1_ValueChanged(bool an);
@@ -66,8 +68,10 @@ private:
     void ergebnis_zeile_zeigen(int zeile, bool suche_freigeben);
     bool starte_event_suche(int was);
     void such_ergebnis(int was, const QStringList& ergebnis);
+    void such_fehler(int was, const QString& grund);
 
     QPushButton* m_auswertung_events;
     journal_such_arbeiter* m_such_arbeiter = nullptr;
+    bio_werte_ergaenzung* m_bio_werte = nullptr;
     text_zeilen_modell* m_auflistung = nullptr;
 };

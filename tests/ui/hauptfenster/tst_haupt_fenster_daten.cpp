@@ -17,6 +17,11 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QHeaderView>
+#include "core/ed_bio_daten.h"
+#include "exploration/bio_referenz.h"
+#include "support/http_test_server.h"
+#include "core/zentrale_variablen_festlegungen.h"
+
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -125,6 +130,78 @@ private slots:
         QTRY_VERIFY(f.seite_daten()->journal_auswertung()->pb_planeten_mit_bios_suchen->isEnabled());
         QCOMPARE(dienste.aufrufe_von(QStringLiteral("datei_speichern_dialog")).size(), 1);
         QCOMPARE(f.seite_daten()->journal_auswertung()->Auflistung_ergebnisse->model()->index(0, 0).data().toString(), QStringLiteral("BodyName:"));
+    }
+
+    // "Suche Bio Werte": the sales of the listed files teach the species table its values on a
+    // worker; the table with its values then stands in the text view.
+    void bio_werte_suche()
+    {
+        AufzeichnendeDienste dienste;
+        TestOrdner ordner;
+        ordner.schreibe(QStringLiteral("Journal.2024-01-10T100000.01.log"),
+                        zeile("10T10:00:00", "Fileheader", "\"part\":1")
+                            + zeile("10T10:05:00", "SellOrganicData",
+                                    "\"MarketID\":1, \"BioData\":[ { \"Genus\":\"$Codex_Ent_Bacterial_Genus_Name;\", "
+                                    "\"Species\":\"$Codex_Ent_Bacterial_01_Name;\", \"Species_Localised\":\"Bacterium Aurasus\", "
+                                    "\"Value\":1234567, \"Bonus\":0 } ]"));
+        Datei_ein_und_ausgabe::e_gamefolder_pfad = ordner.pfad();
+        auto art = std::make_shared<ed_bio_daten>();
+        art->e_generelle_bezeichnug = QStringLiteral("$Codex_Ent_Bacterial_01_Name");
+        art->e_lokale_bezeichnung = QStringLiteral("Bacterium Aurasus");
+        art->id = 101102;
+        art->m_wert = 1000000;
+        zentrale_variablen_festlegungen::cl_liste_aller_gef_bios = {art};
+        Haupt_fenster f;
+        auto* seite = f.seite_daten()->journal_auswertung();
+        f.seite_daten()->tp_Daten_auswertungs_panel_pp->setCurrentIndex(0);
+        QVERIFY(!seite->pb_suche_bio_werte->isEnabled());
+        seite->Load_files->click();
+        QVERIFY(seite->pb_suche_bio_werte->isEnabled());
+        seite->pb_suche_bio_werte->click();
+        QVERIFY(!seite->pb_suche_bio_werte->isEnabled());
+        QTRY_VERIFY(seite->pb_suche_bio_werte->isEnabled());
+        QCOMPARE(art->m_wert, 1234567);
+        QCOMPARE(seite->Text_darstellung->toPlainText(),
+                 QStringLiteral("$Codex_Ent_Bacterial_01_Name; Bacterium Aurasus: ") + QLocale().toString(qint64(1234567)));
+        f.tp_main_tab_pp->setCurrentIndex(5);
+        f.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&f));
+        bild(f, QStringLiteral("daten_bio_werte.png"));
+    }
+
+    // The Canonn update on the bio editor page (developer mode): the species list shows the
+    // shipped reference, the update reads the statistics from the local server and redraws it.
+    void canon_aufdatierung()
+    {
+        AufzeichnendeDienste dienste;
+        QFile referenz(QStringLiteral(KORVANE_QUELLEN "/data/VYK_bio_Daten.txt"));
+        QVERIFY(referenz.open(QIODevice::ReadOnly));
+        Bio_referenz::import_zusatzdaten(QString::fromUtf8(referenz.readAll()));
+        QCOMPARE(zentrale_variablen_festlegungen::cl_liste_aller_gef_bios.size(), 90);
+        auto art = zentrale_variablen_festlegungen::cl_liste_aller_gef_bios.front();
+        art->d_max_temp = 999;
+        korvane_test::HttpTestServer server;
+        QVERIFY(server.starte());
+        Datei_ein_und_ausgabe::e_html_pfad_cannon_bios = server.adresse() + QStringLiteral("/query/biostats/");
+        QFile dokument(shared_ordner() + QStringLiteral("canonn/biostats/Aleoida Arcus.json"));
+        QVERIFY(dokument.open(QIODevice::ReadOnly));
+        server.setze(QStringLiteral("/query/biostats/Aleoida%20Arcus"), 200, dokument.readAll());
+        zentrale_variablen_festlegungen::flag_debug_build = true;
+        Haupt_fenster f;
+        zentrale_variablen_festlegungen::flag_debug_build = false;
+        auto* seite = f.seite_daten()->datenbearbeitung();
+        f.tp_main_tab_pp->setCurrentIndex(5);
+        seite->tp_datenbearbeitung_pp->setCurrentIndex(0);
+        seite->pp_eingabe_bio_daten->setCurrentIndex(1);
+        QVERIFY(seite->lb_anz_bio_daten->model()->rowCount() >= 90);
+        QVERIFY(seite->pb_bio_daten_aus_internet_aufdatieren->isEnabled());
+        seite->pb_bio_daten_aus_internet_aufdatieren->click();
+        QVERIFY(!seite->pb_bio_daten_aus_internet_aufdatieren->isEnabled());
+        QTRY_VERIFY_WITH_TIMEOUT(seite->pb_bio_daten_aus_internet_aufdatieren->isEnabled(), 60000);
+        QCOMPARE(art->d_max_temp, 180.0);
+        f.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&f));
+        bild(f, QStringLiteral("daten_bio_referenz.png"));
     }
 
     // The viewer through the window: the file chosen in the platform's dialog, a table pressed,

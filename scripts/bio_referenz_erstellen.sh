@@ -1,0 +1,17 @@
+#!/usr/bin/env bash
+# Makes the prepared bio reference file data/VYK_bio_Daten.txt from the Canonn statistics
+# snapshot (default ../shared/canonn/biostats): the program's own statistics import reads the
+# snapshot from a local HTTP server on 127.0.0.1; no network is needed.
+#
+#     bash scripts/bio_referenz_erstellen.sh [snapshot folder]
+set -euo pipefail
+quelle="$(cd "$(dirname "$0")/.." && pwd)"
+schnappschuss="${1:-$quelle/../shared/canonn/biostats}"
+# Any build folder with the tests switched on will do (KORVANE_BAU); by default the plain one.
+bau="${KORVANE_BAU:-$quelle/build/plain}"
+if [ ! -f "$bau/CMakeCache.txt" ]; then
+    cmake -S "$quelle" -B "$bau" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+fi
+cmake --build "$bau" -j2 --target bio_referenz_bauen
+mkdir -p "$quelle/data"
+"$bau/bio_referenz_bauen" "$schnappschuss" "$quelle/data/VYK_bio_Daten.txt"
