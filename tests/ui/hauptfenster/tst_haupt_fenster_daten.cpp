@@ -166,7 +166,7 @@ private slots:
         f.tp_main_tab_pp->setCurrentIndex(5);
         f.show();
         QVERIFY(QTest::qWaitForWindowExposed(&f));
-        bild(f, QStringLiteral("daten_bio_werte.png"));
+        fenster_bild(f, QStringLiteral("daten_bio_werte.png"));
     }
 
     // The Canonn update on the bio editor page (developer mode): the species list shows the
@@ -201,7 +201,7 @@ private slots:
         QCOMPARE(art->d_max_temp, 180.0);
         f.show();
         QVERIFY(QTest::qWaitForWindowExposed(&f));
-        bild(f, QStringLiteral("daten_bio_referenz.png"));
+        fenster_bild(f, QStringLiteral("daten_bio_referenz.png"));
     }
 
     // The viewer through the window: the file chosen in the platform's dialog, a table pressed,
