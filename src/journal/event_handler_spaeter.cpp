@@ -10,19 +10,9 @@ void event_SAASignalsFound(const ereignis&) {}
 void event_sell_organic_data(const ereignis&) {}
 void event_CodexEntry_bio(const ereignis&) {}
 
-// ---- routes ----
-void event_carrierlocation(const ereignis&) {}
-void event_CarrierJumpRequest(const ereignis&) {}
-void event_NavRouteClear(const ereignis&) {}
-
 // ---- colonisation ----
 void event_ColonisationConstructionDepot(const ereignis&) {}
 void event_ColonisationContribution(const ereignis&) {}
 
 }
 
-namespace Routenbearbeitung {
-// ---- routes ----
-void cmdr_aktive_routen_checken() {}
-void fc_jump_bearbeiten(const QString&) {}
-}

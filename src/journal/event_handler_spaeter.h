@@ -21,23 +21,8 @@ void event_SAASignalsFound(const ereignis& e);
 void event_sell_organic_data(const ereignis& e);
 void event_CodexEntry_bio(const ereignis& e);
 
-// ---- routes ----
-void event_carrierlocation(const ereignis& e);
-void event_CarrierJumpRequest(const ereignis& e);
-void event_NavRouteClear(const ereignis& e);
-
 // ---- colonisation ----
 void event_ColonisationConstructionDepot(const ereignis& e);
 void event_ColonisationContribution(const ereignis& e);
 
-}
-
-namespace Routenbearbeitung {
-// ---- routes ----
-// Selects the current commander's first own carrier and ship route in the main window's route
-// pop-ups and puts the planet-route pop-up back to its first row.
-void cmdr_aktive_routen_checken();
-// One step of the carrier jump countdown; a three-character marker ("END") switches the jump
-// display to the cancelled jump.
-void fc_jump_bearbeiten(const QString& marke);
 }

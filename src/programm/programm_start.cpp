@@ -11,6 +11,7 @@
 #include "core/zentrale_variablen_festlegungen.h"
 #include "exploration/bio_referenz.h"
 #include "journal/event_handler_spaeter.h"
+#include "store/routen_auswahl.h"
 #include "programm/periodische_auswertung.h"
 #include "programm/periodische_auswertung_zustand.h"
 #include "store/datei_ein_und_ausgabe.h"

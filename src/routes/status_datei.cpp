@@ -3,9 +3,11 @@
 #include "core/aenderungs_meldungen.h"
 #include "core/event_auswertung_zustand.h"
 #include "core/protokoll.h"
+#include "core/uhr.h"
 #include "core/zentrale_variablen_festlegungen.h"
 #include "store/routen_zustand.h"
 
+#include <QDateTime>
 #include <QFile>
 #include <QFileInfo>
 #include <QJsonDocument>
@@ -81,8 +83,10 @@ void lade_statusdaten()
     if (pfad.isEmpty())
         return;
     const QFileInfo info(pfad);
-    const qint64 zeit = info.exists() ? info.lastModified().toMSecsSinceEpoch() : -1;
-    if (zeit == m_status_datei_zeit && !flag_kompass_fenster_aufdatiern && !flag_wp_route_ist_aktiv)
+    // Whole seconds, as the game's file times are compared: a rewrite within the same second is
+    // read with the next change.
+    const qint64 zeit = info.exists() ? info.lastModified().toSecsSinceEpoch() : m_status_datei_zeit;
+    if (zeit <= m_status_datei_zeit && !flag_kompass_fenster_aufdatiern && !flag_wp_route_ist_aktiv)
         return;
     flag_kompass_fenster_aufdatiern = false;
     QFile datei(pfad);
@@ -94,6 +98,15 @@ void lade_statusdaten()
     if (!QJsonDocument::fromJson(text).isObject())
         return;
     m_status_datei_zeit = zeit;
+    // A status older than the last one taken, or more than 10 s behind now, is a leftover (a
+    // game that has stopped writing): its position is not the ship's.
+    const QDateTime stand =
+        QDateTime::fromString(QJsonDocument::fromJson(text).object().value(QStringLiteral("timestamp")).toString(),
+                              Qt::ISODate);
+    const qint64 status_zeit = stand.isValid() ? stand.toSecsSinceEpoch() : 0;
+    if (status_zeit < m_letzte_status_zeit || status_zeit < Uhr::jetzt_utc_sekunden() - 10)
+        return;
+    m_letzte_status_zeit = status_zeit;
     const status_position s = status_position_lesen(text);
     // A followed route reads the unchanged file at every turn: its fault is told once.
     if (!s.fehler.isEmpty() && zeit != m_status_fehler_zeit) {

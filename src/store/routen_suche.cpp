@@ -1,6 +1,7 @@
 #include "store/routen_suche.h"
 
 #include "core/basiczusatzfunktionen.h"
+#include "store/routen_zustand.h"
 
 namespace Routenbearbeitung {
 
@@ -12,6 +13,21 @@ qint64 suche_system_in_route(const ed_route_ptr& route, const QString& name)
     for (qsizetype i = 0; i < ziele.size(); ++i)
         if (ziele.at(i) && Basiczusatzfunktionen::gleich(ziele.at(i)->e_name, name))
             return i;
+    return -1;
+}
+
+}
+
+namespace Routenbearbeitung {
+
+qint64 suche_wp_route_mit_sysnr_bdyid(qint64 system_nr, qint64 body_id, qint64 typ)
+{
+    const auto& listen = cl_planet_routen;
+    for (qsizetype i = 0; i < listen.size(); ++i) {
+        const auto& l = listen.at(i);
+        if (l && l->m_system_nr == system_nr && l->w_body_id == body_id && (typ == -1 || l->w_typ == typ))
+            return i;
+    }
     return -1;
 }
 

@@ -247,6 +247,8 @@ private slots:
                                 + ort + R"(, "BodyName":"Hypiae Aed DS-J c22-0 6", "PlanetRadius":1782178.000000 })";
         const QString pfad = ordner.schreibe(QStringLiteral("Status.json"), json);
         zentrale_variablen_festlegungen::e_status_datei_pfad = pfad;
+        // The status is taken only while it is fresh.
+        korvane_test::TestUhr uhr(QStringLiteral("2024-07-10 22:06:06"));
         ea::e_akt_body = QStringLiteral("Hypiae Aed DS-J c22-0 6");
         QSignalSpy fehler_zeile(&aenderungs_meldungen::spiel_zustand(), &spiel_zustand_meldungen::fehler_zeile);
         QSignalSpy knopf(&aenderungs_meldungen::routen(), &routen_meldungen::akt_position_uebernehmbar);
