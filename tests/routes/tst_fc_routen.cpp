@@ -2,17 +2,23 @@
 // carrier's tritium use.
 
 #include "core/aenderungs_meldungen.h"
+#include "core/ed_cmdr.h"
+#include "core/event_auswertung_zustand.h"
 #include "core/ed_route.h"
 #include "programm/module_zuruecksetzen.h"
 #include "routes/fc_route.h"
+#include "routes/fc_sprung.h"
 #include "routes/planet_geometrie.h"
 #include "store/fc_sprung_countdown.h"
+#include "store/routen_auswahl.h"
 #include "store/routen_zustand.h"
+#include "support/ereignis_test_hilfe.h"
 #include "support/test_umgebung.h"
 
 #include <QtTest>
 
 namespace rb = Routenbearbeitung;
+namespace ea = Event_auswertung;
 
 namespace {
 
@@ -23,7 +29,7 @@ ed_route_ptr route_auf_linie(const QList<double>& x)
     r->e_name = QStringLiteral("Linie");
     for (qsizetype i = 0; i < x.size(); ++i) {
         auto p = std::make_shared<ed_routen_item>();
-        p->e_name = QString(QChar(u'A' + i));
+        p->e_name = QString(QChar(char16_t(u'A' + i)));
         p->e_position = QStringLiteral("%1,0,0").arg(x.at(i));
         r->cl_sprung_ziele.append(p);
     }
@@ -211,6 +217,95 @@ private slots:
         QVERIFY(!rb::berechne_routen_tritium_verbrauch_neu(0, 0, 10000, 150, 2000));
         QVERIFY(!rb::berechne_routen_tritium_verbrauch_neu(0, 4, 10000, 150, 2000));
         QCOMPARE(r->cl_sprung_ziele.at(3)->m_tankinhalt, qint64(825));
+    }
+
+    // A live request ticks the followed route up to its target; requests whose target the route
+    // lacks stop it only when four come in a row.
+    void sprung_anfrage_live()
+    {
+        korvane_test::AufzeichnendeDienste dienste;
+        korvane_test::TestUhr uhr(QStringLiteral("2024-05-09 16:00:00"));
+        auto r = route_auf_linie({0, 400, 800, 1200});
+        r->id = 9;
+        rb::cl_fc_routen.append(r);
+        ea::w_akt_fc_route = 0;
+        rb::flag_fc_route_ist_aktiv = true;
+        const auto anfrage = [](const QString& ziel) {
+            auto e = korvane_test::ereignis_aus_zeile(QStringLiteral("{ timestamp:2024-05-09T16:00:00Z, event:CarrierJumpRequest, "
+                                                       "CarrierType:FleetCarrier, CarrierID:3700000000, SystemName:%1, "
+                                                       "Body:%1, DepartureTime:2024-05-09T16:15:00Z }")
+                                            .arg(ziel));
+            e.live = true;
+            ea::event_CarrierJumpRequest(e);
+        };
+        anfrage(QStringLiteral("C"));
+        QCOMPARE(rb::e_fc_jump_ziel, QStringLiteral("C"));
+        QCOMPARE(rb::w_akt_fc_sprung_ziel_index, qint64(3));
+        QVERIFY(r->cl_sprung_ziele.at(1)->flag_erreicht && r->cl_sprung_ziele.at(2)->flag_erreicht);
+        QVERIFY(rb::flag_timer_fc_an);
+        QCOMPARE(dienste.texte(QStringLiteral("sprich")).size(), 1);
+        for (int i = 0; i < 3; ++i)
+            anfrage(QStringLiteral("X"));
+        anfrage(QStringLiteral("D"));
+        for (int i = 0; i < 3; ++i)
+            anfrage(QStringLiteral("Y"));
+        QVERIFY(rb::flag_fc_route_ist_aktiv);
+        anfrage(QStringLiteral("Z"));
+        QVERIFY(!rb::flag_fc_route_ist_aktiv);
+    }
+
+    // A replayed request catches the commander's route up to the line's own target.
+    void sprung_anfrage_nachgespielt()
+    {
+        auto cmdr = std::make_shared<ed_cmdr>();
+        cmdr->m_fid = 4711;
+        cmdr->e_fc_pos = QStringLiteral("A");
+        ea::cl_cmdrs.append(cmdr);
+        ea::w_aktueller_cmdr_index = 0;
+        ea::m_aktuelle_interne_cmdr_fid = 4711;
+        auto r = route_auf_linie({0, 400, 800, 1200});
+        r->w_cmdr_id = 4711;
+        rb::cl_fc_routen.append(r);
+        rb::e_fc_jump_ziel = QStringLiteral("D"); // a live request earlier in this run
+        const auto e = korvane_test::ereignis_aus_zeile(QStringLiteral("{ timestamp:2024-05-09T16:00:00Z, event:CarrierJumpRequest, "
+                                                         "SystemName:B, DepartureTime:2024-05-09T16:15:00Z }"));
+        ea::event_CarrierJumpRequest(e);
+        QString marken;
+        for (const auto& p : r->cl_sprung_ziele)
+            marken += p->flag_erreicht ? u'1' : u'0';
+        QCOMPARE(marken, QStringLiteral("1100"));
+        QCOMPARE(cmdr->e_fc_pos, QStringLiteral("B"));
+        QCOMPARE(rb::e_alte_fc_position, QStringLiteral("A"));
+        QVERIFY(!rb::flag_timer_fc_an);
+    }
+
+    // "NavRouteClear" removes the commander's temporary routes only; the chosen route behind a
+    // removed one stays the chosen one.
+    void nav_route_clear()
+    {
+        ea::m_aktuelle_interne_cmdr_fid = 4711;
+        const auto route = [](qint64 typ, qint64 cmdr) {
+            auto r = route_auf_linie({0, 1});
+            r->w_typ = typ;
+            r->w_cmdr_id = cmdr;
+            rb::cl_rs_routen.append(r);
+            return r;
+        };
+        route(route_typ::nav_temporaer, 4711);
+        route(route_typ::nav_temporaer, 815);
+        const auto gewaehlt = route(route_typ::nav, 4711);
+        route(route_typ::nav_temporaer, 4711);
+        rb::w_rs_routen_auswahl_zeile = 3;
+        rb::w_akt_rs_route = 2;
+        ea::event_NavRouteClear();
+        QCOMPARE(rb::cl_rs_routen.size(), 2);
+        QCOMPARE(rb::cl_rs_routen.value(rb::w_akt_rs_route), gewaehlt);
+        QCOMPARE(rb::cl_rs_routen.first()->w_cmdr_id, qint64(815));
+
+        rb::cmdr_aktive_routen_checken();
+        QCOMPARE(rb::w_rs_routen_auswahl_zeile, qint64(2));
+        QVERIFY(rb::flag_rs_route_ist_aktiv);
+        QCOMPARE(ea::w_akt_fc_route, qint64(-1));
     }
 };
 
