@@ -18,7 +18,6 @@
 #include "core/zentrale_variablen_festlegungen.h"
 #include "journal/cmdr_kontext.h"
 #include "journal/event_auswertung.h"
-#include "journal/event_handler_spaeter.h"
 #include "journal/materialien.h"
 #include "bgs/suchen_missionen.h"
 #include "core/verkaufs_multiplikatoren.h"

@@ -162,6 +162,19 @@ signals:
     // The carrier fuel-planning values of that commander's carrier changed (`modus` -2: after
     // new carrier statistics).
     void tritium_werte_geaendert(qint64 modus, qint64 cmdr_index);
+    // The carrier jump countdown: the status strip's line (`info`, empty clears it) and, for the
+    // jump window, its target line; sent at every step.
+    void fc_sprung_anzeige(const QString& info, const QString& ziel_text);
+    // The countdown asks for the carrier jump window to open, or to close (its target line
+    // emptied first).
+    void fc_sprungfenster_zeigen();
+    void fc_sprungfenster_schliessen();
+    // The logic chose row `zeile` of the carrier route pop-up (`Event_auswertung::w_akt_fc_route`
+    // + 1), or switched "Route wird ausgeführt" of the carrier route (`flag_fc_route_ist_aktiv`).
+    void fc_zeile_gewaehlt(qint64 zeile);
+    void fc_route_ist_aktiv_geaendert(bool an);
+    // The chosen carrier route is to be shown anew (its targets' values changed).
+    void fc_route_darstellen();
 };
 
 // Exploration tab.

@@ -18,7 +18,7 @@
 #include "core/aenderungs_meldungen.h"
 #include "core/uhr.h"
 #include "core/zentrale_variablen_festlegungen.h"
-#include "journal/event_handler_spaeter.h"
+#include "store/routen_auswahl.h"
 #include "journal/event_register.h"
 #include "journal/materialien.h"
 
@@ -295,7 +295,7 @@ void zweig_ausfuehren(zweig z, const ereignis& e)
         e_aktueller_zustand = QStringLiteral(" im Hyperjump");
         break;
     case zweig::Location: event_location(e); break;
-    case zweig::CarrierLocation: event_carrierlocation(e); break;
+    // "CarrierLocation" and "CarrierJumpRequest" are the routes' registered handlers.
     case zweig::Shutdown: shutdown(e); break;
     case zweig::Undocked: undocked(e); break;
     case zweig::CodexEntry: codex_entry(e); break;
@@ -306,7 +306,6 @@ void zweig_ausfuehren(zweig z, const ereignis& e)
         break;
     case zweig::Died: tod(false); break;
     case zweig::CarrierBuy: break;
-    case zweig::CarrierJumpRequest: event_CarrierJumpRequest(e); break;
     case zweig::CarrierJumpCancelled: carrier_jump_cancelled(e); break;
     case zweig::CarrierStats: carrier_stats(e); break;
     case zweig::CarrierJump: carrier_jump(e); break;
@@ -314,7 +313,7 @@ void zweig_ausfuehren(zweig z, const ereignis& e)
     case zweig::NavRoute: nav_route(e); break;
     case zweig::NavRouteClear:
         if (e.live)
-            event_NavRouteClear(e);
+            event_NavRouteClear();
         break;
     case zweig::Market: market(e); break;
     default: break;

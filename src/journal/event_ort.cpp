@@ -3,7 +3,6 @@
 
 #include "journal/event_auswertung.h"
 #include "journal/bio_planet_fenster.h"
-#include "journal/event_handler_spaeter.h"
 #include "journal/event_intern.h"
 
 #include "core/basiczusatzfunktionen.h"

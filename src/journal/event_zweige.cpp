@@ -2,7 +2,8 @@
 // markers, undocking and shutdown, death, codex region, fleet carrier, companion-file requests.
 
 #include "journal/event_auswertung.h"
-#include "journal/event_handler_spaeter.h"
+#include "store/fc_sprung_countdown.h"
+#include "store/routen_auswahl.h"
 #include "journal/event_intern.h"
 
 #include "core/basiczusatzfunktionen.h"
@@ -458,7 +459,7 @@ void nav_route(const ereignis& e)
 {
     if (e.zeile.size() <= 48 || !e.live || w_aktueller_cmdr_index < 0)
         return;
-    event_NavRouteClear(e);
+    event_NavRouteClear();
     Grund_funktionen::externe_zusatzdaten_laden_anstossen(QStringLiteral("NavRoute\t%1\t%2")
                                                               .arg(e.zeit)
                                                               .arg(w_aktueller_cmdr_index));

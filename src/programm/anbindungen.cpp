@@ -18,6 +18,7 @@
 #include "colonisation/kolonisation_ereignisse.h"
 #include "journal/kolonisation_zustand.h"
 #include "programm/periodische_auswertung_zustand.h"
+#include "routes/routen_anbinden.h"
 #include "store/cmdr_saetze.h"
 #include "store/datei_ein_und_ausgabe.h"
 #include "store/erkundungs_saetze.h"
@@ -81,13 +82,13 @@ void alle_anbindungen_einrichten()
     erkundungs_saetze_anbinden();
     handel_anbinden();
     kolonisation_anbinden();
+    routen_anbinden();
     // A recompute asked for from below runs as the program's job (which tests can replace).
     QObject::connect(&aenderungs_meldungen::ticks(), &tick_meldungen::neu_berechnen_angefordert,
                      &aenderungs_meldungen::verdrahtung(),
                      [](bool alle) { Periodische_auswertung::jobs.ticks_neu_berechnen(alle); }, Qt::DirectConnection);
-    // The NavRoute.json import and the factions window's route are not built yet: their notices
-    // (`navroute_datei_gelesen`, `fraktionsroute_system_erreicht`) have no receiver, so a read
-    // route stays empty and a reached system changes nothing.
+    // The factions window's route is not built yet: its notice (`fraktionsroute_system_erreicht`)
+    // has no receiver, so a reached system changes nothing.
 }
 
 }

@@ -11,7 +11,7 @@
 #include "core/grund_funktionen_zustand.h"
 #include "core/zentrale_variablen_festlegungen.h"
 #include "journal/cmdr_kontext.h"
-#include "journal/event_handler_spaeter.h"
+#include "store/fc_sprung_countdown.h"
 #include "programm/ticks_neuberechnung.h"
 #include "journal/kolonisation_zustand.h"
 #include "journal/live_leser.h"

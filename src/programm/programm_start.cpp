@@ -10,7 +10,7 @@
 #include "core/protokoll.h"
 #include "core/zentrale_variablen_festlegungen.h"
 #include "exploration/bio_referenz.h"
-#include "journal/event_handler_spaeter.h"
+#include "store/routen_auswahl.h"
 #include "programm/periodische_auswertung.h"
 #include "programm/periodische_auswertung_zustand.h"
 #include "store/datei_ein_und_ausgabe.h"

@@ -212,6 +212,7 @@ void Aktuelle_position_in_planetenroute_uebernehmen()
     auto r = akt_wp_route();
     if (!r) {
         r = erstelle_neue_wp_route();
+        r->w_typ = planet_route_typ::uebernommen;
         cl_planet_routen.append(r);
         w_akt_wp_route = cl_planet_routen.size() - 1;
         emit aenderungs_meldungen::routen().wp_auswahl_aufdatieren();

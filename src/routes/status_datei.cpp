@@ -3,9 +3,13 @@
 #include "core/aenderungs_meldungen.h"
 #include "core/event_auswertung_zustand.h"
 #include "core/protokoll.h"
+#include "core/grund_funktionen_zeit.h"
+#include "core/uhr.h"
+#include "journal/seitenfenster.h"
 #include "core/zentrale_variablen_festlegungen.h"
 #include "store/routen_zustand.h"
 
+#include <QDateTime>
 #include <QFile>
 #include <QFileInfo>
 #include <QJsonDocument>
@@ -65,9 +69,18 @@ void status_position_uebernehmen(const status_position& s)
     ea::d_akt_lat = s.lat;
     ea::d_akt_lng = s.lng;
     w_akt_kurs = s.kurs;
-    if (s.auf_koerper && s.radius > 0) {
-        d_akt_planet_radius = s.radius;
+    if (s.auf_koerper) {
+        if (s.body.compare(ea::e_akt_body, Qt::CaseInsensitive) != 0)
+            ea::e_akt_body = s.body;
+        // A status without radius leaves it unknown: the last body's radius, or 0, would give
+        // the compass distances on a wrong sphere.
+        d_akt_planet_radius = s.radius > 0 ? s.radius : -1;
         m_timer_diff_lade_statusdaten = 12;
+        if (flag_zeige_kurs_window && !flag_kompass_window_open && (s.hoehe < 100000 || flag_wp_route_ist_aktiv))
+            Seitenfenster::zeige(Seitenfenster::fenster::kompass);
+        m_kursfenster_close_time = -1;
+    } else if (flag_kompass_window_open && m_kursfenster_close_time < 0) {
+        m_kursfenster_close_time = Grund_funktionen::aktuelle_zulu_zeit(30, 0).toLongLong();
     }
     // Without an altitude the game gives no flight position (in space, or on foot); a refused
     // position cannot be taken either.
@@ -75,14 +88,30 @@ void status_position_uebernehmen(const status_position& s)
     emit aenderungs_meldungen::routen().akt_position_uebernehmbar(nah);
 }
 
-void lade_statusdaten()
+namespace {
+
+// The compass closes some time after the planet data has gone, and with its option off.
+void kompass_schliessen_wenn_faellig()
+{
+    if (flag_kompass_window_open && m_kursfenster_close_time > 0
+        && m_kursfenster_close_time < Grund_funktionen::aktuelle_zulu_zeit(-20, 0).toLongLong()) {
+        Seitenfenster::schliesse_wenn_offen(Seitenfenster::fenster::kompass);
+        m_kursfenster_close_time = -1;
+    }
+    if (!flag_zeige_kurs_window)
+        Seitenfenster::schliesse_wenn_offen(Seitenfenster::fenster::kompass);
+}
+
+void lies_statusdatei()
 {
     const QString pfad = zentrale_variablen_festlegungen::e_status_datei_pfad;
     if (pfad.isEmpty())
         return;
     const QFileInfo info(pfad);
-    const qint64 zeit = info.exists() ? info.lastModified().toMSecsSinceEpoch() : -1;
-    if (zeit == m_status_datei_zeit && !flag_kompass_fenster_aufdatiern && !flag_wp_route_ist_aktiv)
+    // Whole seconds, as the game's file times are compared: a rewrite within the same second is
+    // read with the next change.
+    const qint64 zeit = info.exists() ? info.lastModified().toSecsSinceEpoch() : m_status_datei_zeit;
+    if (zeit <= m_status_datei_zeit && !flag_kompass_fenster_aufdatiern && !flag_wp_route_ist_aktiv)
         return;
     flag_kompass_fenster_aufdatiern = false;
     QFile datei(pfad);
@@ -94,6 +123,15 @@ void lade_statusdaten()
     if (!QJsonDocument::fromJson(text).isObject())
         return;
     m_status_datei_zeit = zeit;
+    // A status older than the last one taken, or more than 10 s behind now, is a leftover (a
+    // game that has stopped writing): its position is not the ship's.
+    const QDateTime stand =
+        QDateTime::fromString(QJsonDocument::fromJson(text).object().value(QStringLiteral("timestamp")).toString(),
+                              Qt::ISODate);
+    const qint64 status_zeit = stand.isValid() ? stand.toSecsSinceEpoch() : 0;
+    if (status_zeit < m_letzte_status_zeit || status_zeit < Uhr::jetzt_utc_sekunden() - 10)
+        return;
+    m_letzte_status_zeit = status_zeit;
     const status_position s = status_position_lesen(text);
     // A followed route reads the unchanged file at every turn: its fault is told once.
     if (!s.fehler.isEmpty() && zeit != m_status_fehler_zeit) {
@@ -102,6 +140,14 @@ void lade_statusdaten()
                                        s.fehler, Protokoll::ort_text(pfad, -1, {}));
     }
     status_position_uebernehmen(s);
+}
+
+}
+
+void lade_statusdaten()
+{
+    lies_statusdatei();
+    kompass_schliessen_wenn_faellig();
 }
 
 }

@@ -29,11 +29,15 @@ struct status_position {
 // `fehler` then says which value was refused.
 status_position status_position_lesen(const QByteArray& json);
 // Takes `s` into the shared position state and says whether the ship's position can be taken
-// now (an altitude below 2000 m was reported).
+// now (an altitude below 2000 m was reported). On a body its name and radius are taken (a status
+// without radius leaves the radius unknown, -1) and the compass opens when its option is on; off
+// a body an open compass gets its closing time.
 void status_position_uebernehmen(const status_position& s);
 // Reads the status file at `zentrale_variablen_festlegungen::e_status_datei_pfad` when it
-// changed since the last read (or a refresh was asked for) and takes its position over. Refused
-// values are reported on the error line once for each change of the file, not at every read.
+// changed since the last read (its time in whole seconds; or a refresh was asked for, or a planet
+// route is followed) and takes its position over, unless its status time is older than the last
+// one taken or more than 10 s behind now. Refused values are reported on the error line once for
+// each change of the file, not at every read. Then closes the compass when its time has come.
 void lade_statusdaten();
 
 }

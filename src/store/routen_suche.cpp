@@ -18,16 +18,6 @@ qint64 suche_system_in_route(const ed_route_ptr& route, const QString& name)
     return -1;
 }
 
-qint64 suche_wp_route_mit_sysnr_bdyid(qint64 system_nr, qint64 body_id, qint64 typ)
-{
-    for (qsizetype i = 0; i < cl_planet_routen.size(); ++i) {
-        const auto& r = cl_planet_routen.at(i);
-        if (r && r->m_system_nr == system_nr && r->w_body_id == body_id && r->w_typ == typ)
-            return i;
-    }
-    return -1;
-}
-
 ed_wegpunkte_ptr erstelle_neue_wp_route()
 {
     namespace ea = Event_auswertung;
@@ -41,6 +31,21 @@ ed_wegpunkte_ptr erstelle_neue_wp_route()
     r->id = w_next_routen_id++;
     r->m_erstellungs_datum = Grund_funktionen::aktuelle_zulu_zeit(0, 0).toLongLong();
     return r;
+}
+
+}
+
+namespace Routenbearbeitung {
+
+qint64 suche_wp_route_mit_sysnr_bdyid(qint64 system_nr, qint64 body_id, qint64 typ)
+{
+    const auto& listen = cl_planet_routen;
+    for (qsizetype i = 0; i < listen.size(); ++i) {
+        const auto& l = listen.at(i);
+        if (l && l->m_system_nr == system_nr && l->w_body_id == body_id && (typ == -1 || l->w_typ == typ))
+            return i;
+    }
+    return -1;
 }
 
 }

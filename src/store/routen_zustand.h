@@ -90,10 +90,30 @@
     X(bool, flag_kompass_fenster_aufdatiern, false)                                                 \
     /* number of leading reached waypoints of the planet route last shown */                        \
     X(qint64, w_next_wp_in_wpoints, 0)                                                              \
-    /* modification time (ms since 1970) of the Status.json last evaluated; -1 none */              \
+    /* modification time (s since 1970) of the Status.json last evaluated; -1 none */               \
     X(qint64, m_status_datei_zeit, -1)                                                              \
     /* modification time of the Status.json whose refused values were last reported; -1 none */   \
-    X(qint64, m_status_fehler_zeit, -1)
+    X(qint64, m_status_fehler_zeit, -1)                                                             \
+    /* Status.json: the status time (s since 1970) of the last read whose values were taken */     \
+    X(qint64, m_letzte_status_zeit, 0)                                                              \
+    /* seconds added to "now" for the next route of the routes file that has no time stamp */      \
+    X(qint64, w_routen_zeit_versatz, -60)                                                           \
+    /* carrier jump: the target and carrier name of the last live request */                       \
+    X(QString, e_fc_jump_ziel, {})                                                                  \
+    X(QString, e_akt_sprung_fc_cs, {})                                                              \
+    /* the carrier jump window is open */                                                           \
+    X(bool, flag_fc_routen_window_open, false)                                                      \
+    /* the countdown: jump time (s since 1970), cancelled, the window's target line, arrival */    \
+    /* shown, "ready again" spoken */                                                                \
+    X(qint64, m_fc_jump_time, 0)                                                                    \
+    X(bool, flag_fc_jump_cancelled, false)                                                          \
+    X(QString, e_fc_sprung_ziel_text, {})                                                           \
+    X(bool, flag_fc_angekommen, false)                                                              \
+    X(bool, flag_fc_speak, false)                                                                   \
+    /* live jump requests in a row whose target was not in the followed carrier route */           \
+    X(qint64, w_fc_anzahl_nicht_gefunden, 0)                                                        \
+    /* id of the carrier route those misses were counted on; -1 none */                            \
+    X(qint64, w_fc_nicht_gefunden_route_id, -1)
 
 namespace Routenbearbeitung {
 

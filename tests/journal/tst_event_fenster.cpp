@@ -1,6 +1,5 @@
 #include "journal/event_auswertung.h"
 #include "core/aenderungs_meldungen.h"
-#include "journal/event_handler_spaeter.h"
 #include "journal/seitenfenster.h"
 
 #include "core/ed_cmdr.h"

@@ -1,7 +1,6 @@
 #include "journal/event_auswertung.h"
 #include "core/aenderungs_meldungen.h"
 #include "store/routen_haken.h"
-#include "journal/event_handler_spaeter.h"
 #include "journal/seitenfenster.h"
 
 #include "core/basiczusatzfunktionen.h"

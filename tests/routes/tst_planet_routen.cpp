@@ -191,6 +191,7 @@ private slots:
         QFETCH(double, hoehe);
         QFETCH(double, lat);
         korvane_test::TestOrdner ordner;
+        korvane_test::TestUhr uhr(QStringLiteral("2024-07-10 22:06:06"));
         const QString pfad = ordner.schreibe(QStringLiteral("Status.json"), json);
         zentrale_variablen_festlegungen::e_status_datei_pfad = pfad;
         ea::d_akt_lat = 5;
@@ -247,6 +248,8 @@ private slots:
                                 + ort + R"(, "BodyName":"Hypiae Aed DS-J c22-0 6", "PlanetRadius":1782178.000000 })";
         const QString pfad = ordner.schreibe(QStringLiteral("Status.json"), json);
         zentrale_variablen_festlegungen::e_status_datei_pfad = pfad;
+        // The status is taken only while it is fresh.
+        korvane_test::TestUhr uhr(QStringLiteral("2024-07-10 22:06:06"));
         ea::e_akt_body = QStringLiteral("Hypiae Aed DS-J c22-0 6");
         QSignalSpy fehler_zeile(&aenderungs_meldungen::spiel_zustand(), &spiel_zustand_meldungen::fehler_zeile);
         QSignalSpy knopf(&aenderungs_meldungen::routen(), &routen_meldungen::akt_position_uebernehmbar);
@@ -279,6 +282,8 @@ private slots:
             QFile datei(pfad);
             QVERIFY(datei.open(QIODevice::WriteOnly));
             datei.write(json + ' ');
+            // Written out first: closing the file would stamp it anew, within the same second.
+            datei.flush();
             QVERIFY(datei.setFileTime(QDateTime::currentDateTime().addSecs(5), QFileDevice::FileModificationTime));
             datei.close();
             rb::lade_statusdaten();
@@ -323,6 +328,43 @@ private slots:
         QCOMPARE(r.d_radius, 1782178.0);
         QCOMPARE(r.way_points.size(), 1);
         QCOMPARE(r.way_points.first()->m_lng, 137.25);
+        // A route begun from the captured position is an imported route ("Imp - ").
+        QCOMPARE(r.w_typ, planet_route_typ::uebernommen);
+    }
+
+    // A status rewritten within the same second is read with the next change; a status more than
+    // 10 s behind now is not taken; a status without a planet radius leaves the radius unknown.
+    void status_frische()
+    {
+        korvane_test::TestOrdner ordner;
+        korvane_test::TestUhr uhr(QStringLiteral("2024-07-10 22:06:06"));
+        const auto schreibe = [&](const QByteArray& zeit, double lat, bool radius, int sekunde) {
+            const QByteArray json = "{ \"timestamp\":\"" + zeit + "\", \"event\":\"Status\", \"Altitude\":150, "
+                                    "\"Latitude\":" + QByteArray::number(lat) + ", \"Longitude\":2.5, \"Heading\":10"
+                                    + (radius ? ", \"PlanetRadius\":1782178.0 }" : " }");
+            const QString pfad = ordner.schreibe(QStringLiteral("Status.json"), json);
+            QFile datei(pfad);
+            QVERIFY(datei.open(QIODevice::ReadWrite));
+            QVERIFY(datei.setFileTime(QDateTime(QDate(2024, 7, 10), QTime(22, 6, sekunde), QTimeZone::utc()),
+                                      QFileDevice::FileModificationTime));
+            zentrale_variablen_festlegungen::e_status_datei_pfad = pfad;
+        };
+        rb::d_akt_planet_radius = 5000; // of the body before
+        schreibe("2024-07-10T22:06:05Z", 1.5, false, 5);
+        rb::lade_statusdaten();
+        QCOMPARE(ea::d_akt_lat, 1.5);
+        QCOMPARE(rb::d_akt_planet_radius, -1.0);
+        schreibe("2024-07-10T22:06:05Z", 2.5, true, 5);
+        rb::lade_statusdaten();
+        QCOMPARE(ea::d_akt_lat, 1.5);
+        schreibe("2024-07-10T22:06:06Z", 2.5, true, 6);
+        rb::lade_statusdaten();
+        QCOMPARE(ea::d_akt_lat, 2.5);
+        QCOMPARE(rb::d_akt_planet_radius, 1782178.0);
+        uhr.weiter(11);
+        schreibe("2024-07-10T22:06:06Z", 3.5, true, 7);
+        rb::lade_statusdaten();
+        QCOMPARE(ea::d_akt_lat, 2.5);
     }
 
     // The route choice: a placeholder, then each route with the prefix of its type; the route

@@ -1,0 +1,136 @@
+#include "routes/fc_sprung.h"
+
+#include "core/aenderungs_meldungen.h"
+#include "core/basiczusatzfunktionen.h"
+#include "core/ed_cmdr.h"
+#include "core/event_auswertung_zustand.h"
+#include "core/grund_funktionen_ereignis.h"
+#include "core/plattform_dienste.h"
+#include "core/textdaten.h"
+#include "core/zentrale_variablen_festlegungen.h"
+#include "store/fc_sprung_countdown.h"
+#include "store/routen_haken.h"
+#include "store/routen_suche.h"
+#include "store/routen_zustand.h"
+
+namespace Event_auswertung {
+
+namespace {
+
+namespace rb = Routenbearbeitung;
+namespace gf = Grund_funktionen;
+
+// Requests in a row whose target the followed route does not hold, before it is stopped.
+constexpr qint64 k_max_fehlende_ziele = 3;
+
+std::shared_ptr<ed_cmdr> aktueller_befehlshaber()
+{
+    const qint64 i = w_aktueller_cmdr_index;
+    return i >= 0 && i < cl_cmdrs.size() ? cl_cmdrs.at(i) : nullptr;
+}
+
+// The target of the request: the line's own "SystemName".
+QString sprung_ziel(const ereignis& e)
+{
+    QString ziel = gf::wert_bis(e.zeile, u"SystemName:", u",");
+    ziel.remove(u'}');
+    return ziel.trimmed();
+}
+
+void position_merken(const ereignis& e, const QString& ziel, bool zeit_pruefen)
+{
+    const auto cmdr = aktueller_befehlshaber();
+    if (!cmdr)
+        return;
+    if (zeit_pruefen && cmdr->m_lst_upd_time > e.zeit)
+        return;
+    rb::e_alte_fc_position = cmdr->e_fc_pos;
+    cmdr->e_fc_pos = ziel;
+    if (cmdr->m_lst_upd_time <= e.zeit)
+        cmdr->m_lst_upd_time = e.zeit;
+}
+
+// A replayed request: the commander's first carrier route catches up to the line's target.
+void nachholen(const QString& ziel)
+{
+    for (const auto& r : std::as_const(rb::cl_fc_routen)) {
+        if (!r || r->w_cmdr_id != m_aktuelle_interne_cmdr_fid)
+            continue;
+        const qint64 n = rb::suche_system_in_route(r, ziel);
+        for (qint64 i = n; i >= 0; --i) {
+            const auto& p = r->cl_sprung_ziele.at(i);
+            if (!p || p->flag_erreicht)
+                break;
+            p->flag_erreicht = true;
+        }
+        return;
+    }
+}
+
+}
+
+void event_CarrierJumpRequest(const ereignis& e)
+{
+    const QString ziel = sprung_ziel(e);
+    if (!e.live) {
+        // The line's own target: the stored one is the last live request's, which a replay from
+        // the start has not seen yet.
+        nachholen(ziel);
+        position_merken(e, ziel, true);
+        return;
+    }
+    rb::e_fc_jump_ziel = ziel;
+    QString abflug = gf::extrahiere_typ_aus_event(u"DepartureTime", e.zeile);
+    if (abflug.isEmpty())
+        abflug = QStringLiteral("nn");
+    // Before the first carrier statistics the own carrier's id is unknown: the carrier is "FC".
+    rb::e_akt_sprung_fc_cs = !e_akt_mngmt_fc_id.isEmpty() && e.zeile.contains(e_akt_mngmt_fc_id, Qt::CaseInsensitive)
+                                 ? e_akt_mngmt_fc_cs
+                                 : QStringLiteral("FC");
+    qint64 p = -1;
+    const ed_route_ptr route = rb::flag_fc_route_ist_aktiv ? rb::cl_fc_routen.value(w_akt_fc_route) : nullptr;
+    if (route) {
+        p = rb::suche_system_in_route(route, ziel);
+        if (rb::w_fc_nicht_gefunden_route_id != route->id) {
+            rb::w_fc_nicht_gefunden_route_id = route->id;
+            rb::w_fc_anzahl_nicht_gefunden = 0;
+        }
+        if (p >= 0) {
+            rb::fc_jump_bearbeiten(abflug);
+            rb::w_fc_anzahl_nicht_gefunden = 0;
+            route->cl_sprung_ziele.at(p)->flag_erreicht = true;
+            rb::checke_fc_routen_haken(p);
+            rb::w_akt_fc_sprung_ziel_index = p + 1;
+        } else if (++rb::w_fc_anzahl_nicht_gefunden > k_max_fehlende_ziele) {
+            // Only misses in a row count: a route the carrier keeps leaving is no longer followed.
+            rb::flag_fc_route_ist_aktiv = false;
+            w_routen_typ = 0;
+            emit aenderungs_meldungen::routen().fc_route_ist_aktiv_geaendert(false);
+        }
+    }
+    if (p < 0)
+        rb::fc_jump_bearbeiten(abflug);
+    if (zentrale_variablen_festlegungen::flag_einst_fc_ansage_sprung_eingeleitet)
+        dienste().sprich(Textdaten::wtxt_oder(Textdaten::k_wtxt_FC_Sprung_wurde_eingeleitet,
+                                              QStringLiteral("FC-Sprung wurde eingeleitet")));
+    position_merken(e, ziel, false);
+}
+
+void event_carrierlocation(const ereignis& e)
+{
+    const auto cmdr = aktueller_befehlshaber();
+    // Without a commander (a journal's first lines) there is no carrier to place.
+    if (!cmdr || !cmdr->cl_fc_daten)
+        return;
+    if (cmdr->m_lst_upd_time > e.zeit)
+        return;
+    if (gf::extrahiere_typ_aus_event(u"CarrierType", e.zeile).compare(u"SquadronCarrier", Qt::CaseInsensitive) == 0)
+        return;
+    cmdr->cl_fc_daten->e_akt_position = gf::extrahiere_typ_aus_event(u"StarSystem", e.zeile);
+    cmdr->m_lst_upd_time = e.zeit;
+    const QString id = gf::extrahiere_typ_aus_event(u"CarrierID", e.zeile);
+    if (!id.isEmpty())
+        cmdr->cl_fc_daten->id = Basiczusatzfunktionen::mystringtoint64(id);
+}
+
+}

@@ -1,0 +1,17 @@
+#pragma once
+// The carrier jump countdown: from the request through cancellation window, lockdown, jump
+// initiation, hyperspace and cooldown until the carrier can jump again. The lines go out as the
+// routes notice `fc_sprung_anzeige`; the jump window opens and closes through notices as well.
+
+#include <QString>
+
+namespace Routenbearbeitung {
+
+// One step of the countdown. `marke`: empty moves it on (the scheduler, about once a second);
+// one or two characters ("nn") start a jump without departure time (910 s ahead); three ("END")
+// switch to a cancelled jump; longer is the departure time as the journal writes it. The time
+// comes from the program's clock. A departure text that is no time throws
+// `std::invalid_argument` for the caller to report.
+void fc_jump_bearbeiten(const QString& marke);
+
+}
