@@ -15,6 +15,7 @@
 #include "journal/event_register.h"
 #include "journal/journal_dateien.h"
 #include "journal/kolonisation_zustand.h"
+#include "programm/interne_daten.h"
 #include "programm/periodische_auswertung_zustand.h"
 #include "store/cmdr_saetze.h"
 #include "store/datei_ein_und_ausgabe.h"
@@ -77,6 +78,7 @@ void alle_anbindungen_einrichten()
     Event_auswertung::erkundung_anbinden();
     erkundungs_saetze_anbinden();
     handel_anbinden();
+    Interne_daten::anbinden();
     // A recompute asked for from below runs as the program's job (which tests can replace).
     QObject::connect(&aenderungs_meldungen::ticks(), &tick_meldungen::neu_berechnen_angefordert,
                      &aenderungs_meldungen::verdrahtung(),
