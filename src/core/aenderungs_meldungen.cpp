@@ -173,4 +173,8 @@ void interne_daten_ersetzen(int bereich, const QString& text)
     emit am::spiel_zustand().interne_daten_ersetzt(bereich, text);
 }
 
+void interne_daten_test_zeile(const QString& text) { emit am::spiel_zustand().interne_daten_test_zeile(text); }
+
+void interne_daten_max_zeit(const QString& text) { emit am::spiel_zustand().interne_daten_max_zeit(text); }
+
 }

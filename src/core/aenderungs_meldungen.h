@@ -127,6 +127,11 @@ signals:
     // Developer window trace area `bereich`: a text appended, or its whole text replaced.
     void interne_daten_angehaengt(int bereich, const QString& text);
     void interne_daten_ersetzt(int bereich, const QString& text);
+    // A developer commander was loaded: developer mode is on.
+    void entwickler_modus_an();
+    // Developer window: a row for its test list, and the text of its longest-run label.
+    void interne_daten_test_zeile(const QString& text);
+    void interne_daten_max_zeit(const QString& text);
 };
 
 // Ship, carrier and planet routes of the routes tab.
@@ -330,5 +335,8 @@ void leere_text_darstellung();
 // Developer window trace area `bereich`: append a text, or replace its whole text.
 void interne_daten_anhaengen(int bereich, const QString& text);
 void interne_daten_ersetzen(int bereich, const QString& text);
+// Developer window: add a row to its test list; write its longest-run label.
+void interne_daten_test_zeile(const QString& text);
+void interne_daten_max_zeit(const QString& text);
 
 }

@@ -17,6 +17,7 @@
 #include "journal/journal_dateien.h"
 #include "colonisation/kolonisation_ereignisse.h"
 #include "journal/kolonisation_zustand.h"
+#include "programm/interne_daten.h"
 #include "programm/periodische_auswertung_zustand.h"
 #include "routes/routen_anbinden.h"
 #include "store/cmdr_saetze.h"
@@ -83,6 +84,7 @@ void alle_anbindungen_einrichten()
     handel_anbinden();
     kolonisation_anbinden();
     routen_anbinden();
+    Interne_daten::anbinden();
     // A recompute asked for from below runs as the program's job (which tests can replace).
     QObject::connect(&aenderungs_meldungen::ticks(), &tick_meldungen::neu_berechnen_angefordert,
                      &aenderungs_meldungen::verdrahtung(),

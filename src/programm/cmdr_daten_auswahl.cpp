@@ -61,6 +61,15 @@ QString oder_na(const QString& text) { return text.isEmpty() ? QStringLiteral("n
 
 }
 
+QList<kategorie> alle_kategorien()
+{
+    QList<kategorie> liste;
+    for (const platz& p : k_plaetze)
+        liste.append({QString::fromUtf16(p.code), p.text_index < 0 ? QString::fromUtf16(p.vorgabe)
+                                                                    : Textdaten::wtxt_oder(p.text_index, QString::fromUtf16(p.vorgabe))});
+    return liste;
+}
+
 ergebnis belegen(const QString& fid, const QString& vorher)
 {
     ergebnis e;

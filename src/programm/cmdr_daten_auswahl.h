@@ -29,4 +29,7 @@ struct ergebnis {
 // labels and is offered only the fixed categories.
 ergebnis belegen(const QString& fid, const QString& vorher);
 
+// Every category, whatever a commander holds, in the pop-up's order.
+QList<kategorie> alle_kategorien();
+
 }

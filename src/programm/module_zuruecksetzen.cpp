@@ -15,6 +15,7 @@
 #include "store/routen_zustand.h"
 #include "trade/handel_zustand.h"
 #include "programm/journal_neuaufbau_zustand.h"
+#include "programm/interne_daten_zustand.h"
 #include "programm/periodische_auswertung_zustand.h"
 #include "programm/ticks_neuberechnung_zustand.h"
 
@@ -45,6 +46,7 @@ void alle_module_zuruecksetzen()
     Periodische_auswertung::setze_zustand_zurueck();
     Journal_neuaufbau::setze_zustand_zurueck();
     Ticks_neuberechnung::setze_zustand_zurueck();
+    Interne_daten::setze_zustand_zurueck();
 }
 
 }

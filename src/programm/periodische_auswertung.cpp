@@ -22,6 +22,8 @@
 #include <QVariant>
 
 #include <algorithm>
+#include <chrono>
+#include <cmath>
 #include <stdexcept>
 
 namespace ea = Event_auswertung;
@@ -183,9 +185,68 @@ void lauf_schritte(qint64 jetzt, lauf_ergebnis& ergebnis)
 
 }
 
+namespace {
+
+qint64 uhr_ns()
+{
+    return std::chrono::duration_cast<std::chrono::nanoseconds>(std::chrono::steady_clock::now().time_since_epoch())
+        .count();
+}
+
+QString ms_text(double ms, int stellen) { return QString::number(ms, 'f', stellen); }
+
+bool zeiten_zeigen() { return zvf::flag_interne_daten_zeigen && zvf::flag_debug_timerzeit_anzeigen; }
+
+// The developer window's timing report, start of a run: the time since the last traced run.
+// The areas are emptied after about a thousand lines, and each emptying leaves a row in the
+// window's test list.
+qint64 entwickler_zeit_start()
+{
+    const qint64 start = uhr_ns();
+    const bool erster = m_entw_letzter_start_ns == 0;
+    const double abstand = erster ? 0 : double(start - m_entw_letzter_start_ns) / 1e6;
+    m_entw_letzter_start_ns = start;
+    if (w_entw_aufruf_zeilen >= 1001) {
+        Grund_funktionen::interne_daten_ersetzen(0, {});
+        Grund_funktionen::interne_daten_test_zeile(QStringLiteral("Wiederholzeit: ") + ms_text(abstand, 1));
+        w_entw_aufruf_zeilen = 1;
+    } else if (w_entw_aufruf_zeilen == 0) {
+        w_entw_aufruf_zeilen = 1;
+    }
+    if (abstand >= 1) {
+        Grund_funktionen::interne_daten_anhaengen(0, QStringLiteral("Aufrufzeit: ") + ms_text(abstand, 1)
+                                                         + QStringLiteral(" ms\r\n"));
+        ++w_entw_aufruf_zeilen;
+    }
+    return start;
+}
+
+// End of a run: its duration, and the longest so far.
+void entwickler_zeit_ende(qint64 start, const QString& spur)
+{
+    const double dauer = double(uhr_ns() - start) / 1e6;
+    if (w_entw_zeit_zeilen > 1000) {
+        Grund_funktionen::interne_daten_ersetzen(1, {});
+        Grund_funktionen::interne_daten_ersetzen(0, {});
+        w_entw_zeit_zeilen = 0;
+    }
+    if (dauer < 1)
+        return;
+    max_dauer_bearbeitung = std::max(max_dauer_bearbeitung, std::floor(dauer));
+    Grund_funktionen::interne_daten_anhaengen(1, QStringLiteral("Zeit: ") + ms_text(dauer, 2) + QStringLiteral(" ms - ")
+                                                     + spur + QStringLiteral("\r\n"));
+    ++w_entw_zeit_zeilen;
+    Grund_funktionen::interne_daten_max_zeit(QStringLiteral("Max: ") + ms_text(max_dauer_bearbeitung, 2)
+                                             + QStringLiteral(" ms"));
+}
+
+}
+
 lauf_ergebnis lauf(qint64 jetzt)
 {
     lauf_ergebnis ergebnis;
+    const bool zeiten = zeiten_zeigen();
+    const qint64 start = zeiten ? entwickler_zeit_start() : 0;
     try {
         lauf_schritte(jetzt, ergebnis);
     } catch (const std::exception& e) {
@@ -202,6 +263,8 @@ lauf_ergebnis lauf(qint64 jetzt)
     ergebnis.spur = ergebnis.spur.trimmed();
     if (ergebnis.spur.isEmpty())
         ergebnis.spur = QStringLiteral("nichts");
+    if (zeiten && zeiten_zeigen())
+        entwickler_zeit_ende(start, ergebnis.spur);
     return ergebnis;
 }
 

@@ -47,6 +47,12 @@ auftraege standard_auftraege();
     X(bool, flag_cb_periodische_tickauswertung, false)                                             \
     /* period of the tick-watch timer in ms */                                                    \
     X(qint64, m_tick_pruef_periode, 1000)                                                          \
+    /* the developer window's timing report: start of the last traced run (steady clock, ns), */  \
+    /* lines written to each trace area since it was last emptied, the longest run in ms      */  \
+    X(qint64, m_entw_letzter_start_ns, 0)                                                          \
+    X(qint64, w_entw_aufruf_zeilen, 0)                                                             \
+    X(qint64, w_entw_zeit_zeilen, 0)                                                               \
+    X(double, max_dauer_bearbeitung, 0)                                                            \
     X(auftraege, jobs, standard_auftraege())
 
 namespace Periodische_auswertung {

@@ -120,6 +120,8 @@ void lies_statusdatei()
     if (!datei.open(QIODevice::ReadOnly))
         return;
     const QByteArray text = datei.readAll();
+    if (zentrale_variablen_festlegungen::flag_interne_daten_zeigen)
+        Grund_funktionen::interne_daten_ersetzen(0, QString::fromUtf8(text));
     if (!QJsonDocument::fromJson(text).isObject())
         return;
     m_status_datei_zeit = zeit;

@@ -18,6 +18,7 @@
 #include <QMetaMethod>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSlider>
 #include <QSignalBlocker>
 #include <QStackedWidget>
 #include <QTextEdit>
@@ -70,6 +71,8 @@ QMetaMethod signal_fuer(QObject* element, QStringView ereignis)
             return m(&QAbstractButton::clicked);
     } else if (ereignis == u"ValueChanged" && (qobject_cast<QCheckBox*>(element) || qobject_cast<QRadioButton*>(element))) {
         return m(&QAbstractButton::toggled);
+    } else if (ereignis == u"ValueChanged" && qobject_cast<QAbstractSlider*>(element)) {
+        return m(&QAbstractSlider::valueChanged);
     } else if (ereignis == u"SelectionChanged" && qobject_cast<QComboBox*>(element)) {
         return m(&QComboBox::currentIndexChanged);
     } else if (ereignis == u"Action" && qobject_cast<QTimer*>(element)) {
@@ -415,6 +418,17 @@ QString fenster_bauer::baue_zeile(const element_zeile& z)
     }
     case element_art::timer:
         break;
+    case element_art::schieber: {
+        auto* s = new QSlider(Qt::Horizontal, eltern);
+        s->setRange(e.value(QStringLiteral("von"), QStringLiteral("0")).toInt(),
+                    e.value(QStringLiteral("bis"), QStringLiteral("100")).toInt());
+        s->setValue(e.value(QStringLiteral("wert"), QStringLiteral("0")).toInt());
+        s->setSingleStep(1);
+        s->setPageStep(e.value(QStringLiteral("seite"), QStringLiteral("10")).toInt());
+        s->setTracking(true);
+        w = s;
+        break;
+    }
     case element_art::textbereich: {
         auto* t = new QTextEdit(eltern);
         t->setPlainText(text);

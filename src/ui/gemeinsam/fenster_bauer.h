@@ -23,6 +23,7 @@
 //   bild=<name>  format=<pattern>  max=n  abbrechen  haken (checked)  index=n (member of a set)
 //   maske=<pattern> (text fields: each "#" admits one digit, "." a decimal point or comma)
 //   mehrzeilig (labels that wrap)
+//   von=n;bis=n;wert=n;seite=n (sliders: range, value, page step)
 
 #include <QHash>
 #include <QMap>
@@ -52,6 +53,7 @@ enum class element_art {
     gruppe,       // group box with a caption
     radio,        // radio button; those of one parent form one choice
     textbereich,  // multi-line text area
+    schieber,     // horizontal slider
 };
 
 struct element_zeile {

@@ -14,6 +14,7 @@
 #include "journal/event_auswertung.h"
 #include "programm/periodische_auswertung_zustand.h"
 #include "programm/periodische_auswertung.h"
+#include "ui/entwickler/interne_daten_fenster.h"
 #include "ui/gemeinsam/anker_helfer.h"
 #include "ui/gemeinsam/haken_beschriftung.h"
 #include "ui/gemeinsam/listen_feld.h"
@@ -99,9 +100,25 @@ bgs_seite::bgs_seite(fenster_bauer& rahmen, QLabel* neuer_tick, QWidget* haupt_t
 {
     baue(k_tabelle, k_erwartet);
     TAB_SEITE_ZUWEISUNGEN(BGS_SEITE_ELEMENTE)
+    // The developer window exists only in developer mode, which loading a developer commander
+    // may switch on while the page is shown.
+    if (pb_interne_daten) {
+        pb_interne_daten->setEnabled(zvf::flag_eigener_cmdr);
+        connect(&aenderungs_meldungen::spiel_zustand(), &spiel_zustand_meldungen::entwickler_modus_an, pb_interne_daten,
+                [this] { pb_interne_daten->setEnabled(true); });
+    }
     anbinden();
     connect(&bauer().anker(), &anker_helfer::angewendet, this, &bgs_seite::resize_tp_alle_syst_bes);
     resize_tp_alle_syst_bes();
+}
+
+void bgs_seite::pb_interne_daten_Pressed()
+{
+    if (!zvf::flag_eigener_cmdr)
+        return;
+    vyk_Interne_daten* fenster = vyk_Interne_daten::instanz();
+    fenster->raise();
+    fenster->activateWindow();
 }
 
 void bgs_seite::resize_tp_alle_syst_bes()

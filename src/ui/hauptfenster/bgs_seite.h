@@ -15,7 +15,7 @@ class gutschein_modell;
     X(QPushButton, pb_tick_loeschen, "Pressed") \
     X(QLabel, la_nxt_tick, "") \
     X(QLabel, Label9, "") \
-    X(QPushButton, pb_interne_daten, "") \
+    X(QPushButton, pb_interne_daten, "Pressed") \
     X(QCheckBox, cb_periodische_tickauswertung, "ValueChanged") \
     X(QPushButton, pb_neue_tick_zeit, "Pressed") \
     X(QPushButton, pb_neuer_tick, "Pressed") \
@@ -65,6 +65,8 @@ public:
     qint64 lb_check_row = 0;
 
 public slots:
+    // Shows the developer window; usable only in developer mode.
+    void pb_interne_daten_Pressed();
     void co_alle_ticks_SelectionChanged();
     void pb_tick_auswerten_Pressed();
     void pb_neuer_tick_Pressed();

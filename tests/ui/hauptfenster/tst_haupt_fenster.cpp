@@ -416,7 +416,6 @@ private slots:
                    "tp_main_tab_sb_Pressed",
                    "bb_zentraler_tab_Pressed"};
         QTest::newRow("bgs_seite") << QStringList{
-                   "pb_interne_daten_Pressed",
                    "auswertung_events_Pressed",
                    "LB_kgb_anz_etc_HeaderPressed",
                    "pb_inara_fenster_oeffnen_Pressed"};
