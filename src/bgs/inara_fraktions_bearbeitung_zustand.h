@@ -15,7 +15,9 @@
     X(QString, e_aktuelle_inara_fraktion, {})                                                      \
     /* the chosen list's fields while its page is loaded and compared: afterwards the systems  */ \
     /* the page does not show, and "fraktionsende:"                                             */ \
-    X(QStringList, e_fraktion_systeme, {})
+    X(QStringList, e_fraktion_systeme, {})                                                         \
+    /* how long a faction page may take before its request fails, in milliseconds */             \
+    X(qint64, w_zeitlimit_inara_seite_ms, 60000)
 
 namespace Inara_fraktions_bearbeitung {
 

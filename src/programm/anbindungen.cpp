@@ -9,6 +9,7 @@
 #include "core/system_suche.h"
 #include "core/protokoll.h"
 #include "exploration/bio_referenz.h"
+#include "factions/inara_fraktions_datei.h"
 #include "exploration/bio_vorhersage.h"
 #include "exploration/erkundungs_events.h"
 #include "journal/event_auswertung.h"
@@ -77,13 +78,14 @@ void alle_anbindungen_einrichten()
     Event_auswertung::erkundung_anbinden();
     erkundungs_saetze_anbinden();
     handel_anbinden();
+    fraktionen_anbinden();
     // A recompute asked for from below runs as the program's job (which tests can replace).
     QObject::connect(&aenderungs_meldungen::ticks(), &tick_meldungen::neu_berechnen_angefordert,
                      &aenderungs_meldungen::verdrahtung(),
                      [](bool alle) { Periodische_auswertung::jobs.ticks_neu_berechnen(alle); }, Qt::DirectConnection);
-    // The NavRoute.json import and the factions window's route are not built yet: their notices
-    // (`navroute_datei_gelesen`, `fraktionsroute_system_erreicht`) have no receiver, so a read
-    // route stays empty and a reached system changes nothing.
+    // The NavRoute.json import is not built yet: its notice (`navroute_datei_gelesen`) has no
+    // receiver, so a read route stays empty. The factions window takes
+    // `fraktionsroute_system_erreicht` while it is open.
 }
 
 }
