@@ -6,6 +6,7 @@
 #include "bgs/tick_zeiten_zustand.h"
 #include "core/textdaten.h"
 #include "core/zentrale_variablen_festlegungen.h"
+#include "factions/fraktions_eintraege.h"
 #include "factions/fraktions_uebersicht_modell.h"
 #include "support/http_test_server.h"
 #include "support/test_umgebung.h"
@@ -119,6 +120,13 @@ private slots:
         QVERIFY(qobject_cast<QPushButton*>(f->element(QStringLiteral("pb_lade_daten_fuer_system")))->isEnabled());
         bild(f, QStringLiteral("fraktionen_seite2"));
 
+        // An import that names none of the faction's systems says so.
+        korvane_test::TestOrdner ordner;
+        dienste.antworte(QStringLiteral("datei_oeffnen_dialog"), ordner.schreibe(QStringLiteral("s.txt"), "Sol\nLave"));
+        QMetaObject::invokeMethod(f, "pb_ausgew_systeme_importieren_Pressed");
+        QCOMPARE(dienste.anzahl(QStringLiteral("meldung")), 1);
+        QCOMPARE(gewaehlt->model()->rowCount(), 0);
+
         // Deleting asks first; "no" keeps the list.
         QMetaObject::invokeMethod(f, "pb_daten_loeschen_Pressed");
         QCOMPARE(dienste.anzahl(QStringLiteral("frage_ja_nein")), 1);
@@ -134,6 +142,10 @@ private slots:
     void schliessen_waehrend_abruf_und_wieder_oeffnen()
     {
         m_server.setze(k_pfad, 200, fixture(QStringLiteral("praesenz.html")), 400);
+        // A list whose display name is its faction's name.
+        ifb::e_inara_fraktionen = {ifb::eintrag_bauen(QStringLiteral("Brannoch"), QStringLiteral("Brannoch"),
+                                                      m_server.adresse() + k_pfad,
+                                                      {"Achenar", "Beta Hydri", "Col 285 Sector AB-C d12-34", "HIP 10716", "Zaonce"})};
         QPointer<Fraktionswindow> f = Fraktionswindow::zeige();
         f->close();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
