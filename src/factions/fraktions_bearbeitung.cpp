@@ -1,7 +1,6 @@
 #include "factions/fraktions_bearbeitung.h"
 
-#include "bgs/fraktionen.h"
-#include "bgs/inara_fraktions_bearbeitung.h"
+#include "factions/inara_fraktions_bearbeitung.h"
 #include "core/textdaten.h"
 #include "factions/fraktions_eintraege.h"
 #include "store/datei_ein_und_ausgabe.h"
@@ -167,8 +166,7 @@ QStringList fraktions_bearbeitung::export_zeilen(int wahl) const
     return wahl == 0 ? e_alle_fraktionssysteme : e_akt_gew_fraktions_systeme;
 }
 
-QString fraktions_bearbeitung::export_dateiname(int wahl, const QString& fraktion)
+QString fraktions_bearbeitung::export_dateiname(int wahl, const QString& kurzname)
 {
-    return (wahl == 0 ? QStringLiteral("alle_") : QStringLiteral("ausgew_")) + Grund_funktionen::fraktions_name_abkuerzen(fraktion)
-           + QStringLiteral("_systeme.txt");
+    return (wahl == 0 ? QStringLiteral("alle_") : QStringLiteral("ausgew_")) + kurzname + QStringLiteral("_systeme.txt");
 }

@@ -89,9 +89,10 @@ public:
     // systems (whole name, letter case ignored; lines end in CR LF, LF or CR). Gives the number
     // of lines taken; an empty or missing text changes nothing and gives -1.
     qsizetype importieren(const QString& text);
-    // The export's lines and suggested file name: choice 0 all systems, otherwise the selection.
+    // The export's lines and suggested file name: choice 0 all systems, otherwise the selection;
+    // `kurzname` is the faction's short name (`Grund_funktionen::fraktions_name_abkuerzen`).
     QStringList export_zeilen(int wahl) const;
-    static QString export_dateiname(int wahl, const QString& fraktion);
+    static QString export_dateiname(int wahl, const QString& kurzname);
 
     static QString anzahl_text(qsizetype n, qint64 text_index);
 };

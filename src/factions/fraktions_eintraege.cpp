@@ -1,7 +1,6 @@
 #include "factions/fraktions_eintraege.h"
 
-#include "bgs/inara_fraktions_bearbeitung.h"
-#include "bgs/tick_zeiten_zustand.h"
+#include "factions/inara_fraktions_bearbeitung.h"
 
 namespace Inara_fraktions_bearbeitung {
 
@@ -29,7 +28,7 @@ constexpr const char16_t* k_brannoch_systeme[] = {
 };
 static_assert(std::size(k_brannoch_systeme) == 99);
 
-QString basis() { return Auswertung_von_files::e_inara_server; }
+QString basis() { return e_inara_server; }
 
 }
 

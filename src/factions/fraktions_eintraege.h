@@ -3,7 +3,7 @@
 // text each of TAB-separated fields: display name, faction name, the address of the faction's
 // Inara presence page, the chosen systems, and last "fraktionsende:". Building and reading an
 // entry, the built-in entry a user without lists starts with, and the address rules of the
-// Inara site (whose base address is the setting `Auswertung_von_files::e_inara_server`).
+// Inara site (whose base address is the setting `e_inara_server`).
 
 #include <QString>
 #include <QStringList>

@@ -1,6 +1,6 @@
 #include "factions/fraktions_uebersicht_modell.h"
 
-#include "bgs/inara_fraktions_bearbeitung.h"
+#include "factions/inara_fraktions_bearbeitung.h"
 #include "core/basiczusatzfunktionen.h"
 #include "core/plattform_dienste.h"
 

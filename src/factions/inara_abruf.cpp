@@ -1,6 +1,6 @@
 #include "factions/inara_abruf.h"
 
-#include "bgs/inara_fraktions_bearbeitung.h"
+#include "factions/inara_fraktions_bearbeitung.h"
 #include "core/grund_funktionen_hilfe.h"
 
 inara_abruf::inara_abruf(QObject* eltern) : QObject(eltern), m_leser(this)

@@ -1,6 +1,6 @@
 #include "factions/inara_fraktions_datei.h"
 
-#include "bgs/inara_fraktions_bearbeitung.h"
+#include "factions/inara_fraktions_bearbeitung.h"
 #include "core/textdaten.h"
 #include "store/datei_ein_und_ausgabe.h"
 #include "store/speicher_register.h"

@@ -2,8 +2,8 @@
 // the link rules, the faction route's clipboard, the page requests against a local server, the
 // faction file and the system lists' import and export.
 
-#include "bgs/inara_fraktions_bearbeitung.h"
-#include "bgs/tick_zeiten_zustand.h"
+#include "factions/inara_fraktions_bearbeitung.h"
+#include "bgs/fraktionen.h"
 #include "core/aenderungs_meldungen.h"
 #include "core/textdaten.h"
 #include "core/zentrale_variablen_festlegungen.h"
@@ -58,13 +58,13 @@ private slots:
     void init()
     {
         ifb::setze_zustand_zurueck();
-        Auswertung_von_files::e_inara_server = QStringLiteral("https://inara.cz");
+        ifb::e_inara_server = QStringLiteral("https://inara.cz");
         m_server.leeren();
     }
     void cleanupTestCase()
     {
         ifb::setze_zustand_zurueck();
-        Auswertung_von_files::e_inara_server = Auswertung_von_files::k_vorgabe_inara_server;
+        ifb::e_inara_server = ifb::k_vorgabe_inara_server;
     }
 
     void seite_lesen()
@@ -395,9 +395,9 @@ private slots:
         QCOMPARE(a.gewaehlt.size(), 1);
         QCOMPARE(a.anzahl_text, QStringLiteral("2 Ausgewählte Systeme"));
         QCOMPARE(b.export_zeilen(1), (QStringList{"Achenar", "Zaonce"}));
-        QCOMPARE(fraktions_bearbeitung::export_dateiname(1, QStringLiteral("Alpha Beta Gamma")),
+        QCOMPARE(fraktions_bearbeitung::export_dateiname(1, Grund_funktionen::fraktions_name_abkuerzen(QStringLiteral("Alpha Beta Gamma"))),
                  QStringLiteral("ausgew_ABG_systeme.txt"));
-        QCOMPARE(fraktions_bearbeitung::export_dateiname(0, QStringLiteral("Zeta")), QStringLiteral("alle_Zet_systeme.txt"));
+        QCOMPARE(fraktions_bearbeitung::export_dateiname(0, Grund_funktionen::fraktions_name_abkuerzen(QStringLiteral("Zeta"))), QStringLiteral("alle_Zet_systeme.txt"));
         // Stale tags are skipped.
         b.entfernen({1, 7, -3});
         QCOMPARE(b.e_akt_gew_fraktions_systeme, QStringList{"Achenar"});

@@ -1,6 +1,7 @@
 #include "ui/fraktionen/fraktions_fenster.h"
 
-#include "bgs/inara_fraktions_bearbeitung.h"
+#include "factions/inara_fraktions_bearbeitung.h"
+#include "bgs/fraktionen.h"
 #include "bgs/missions_seitenfenster_daten.h"
 #include "core/aenderungs_meldungen.h"
 #include "core/event_auswertung_zustand.h"
@@ -477,7 +478,7 @@ void Fraktionswindow::pb_exportieren_Pressed()
 {
     const int wahl = pu_exportauswahl->currentIndex() == 0 ? 0 : 1;
     Datei_ein_und_ausgabe::Speichere_Text_daten(
-        m_daten.export_zeilen(wahl), fraktions_bearbeitung::export_dateiname(wahl, tl_fraktions_name->text()),
+        m_daten.export_zeilen(wahl), fraktions_bearbeitung::export_dateiname(wahl, Grund_funktionen::fraktions_name_abkuerzen(tl_fraktions_name->text())),
         QStringLiteral("Dateipfad wählen"),
         wahl == 0 ? QStringLiteral("Speichert alle Fraktionssysteme") : QStringLiteral("Speichert ausgewählte Fraktionssysteme"));
 }

@@ -2,8 +2,7 @@
 // filled from a presence page, a request still running when the window closes, reopening, and
 // deleting a list.
 
-#include "bgs/inara_fraktions_bearbeitung.h"
-#include "bgs/tick_zeiten_zustand.h"
+#include "factions/inara_fraktions_bearbeitung.h"
 #include "core/textdaten.h"
 #include "core/zentrale_variablen_festlegungen.h"
 #include "factions/fraktions_eintraege.h"
@@ -71,7 +70,7 @@ private slots:
     void init()
     {
         ifb::setze_zustand_zurueck();
-        Auswertung_von_files::e_inara_server = m_server.adresse();
+        ifb::e_inara_server = m_server.adresse();
         m_server.leeren();
         m_server.setze(k_pfad, 200, fixture(QStringLiteral("praesenz.html")));
     }
@@ -84,7 +83,7 @@ private slots:
     void cleanupTestCase()
     {
         ifb::setze_zustand_zurueck();
-        Auswertung_von_files::e_inara_server = Auswertung_von_files::k_vorgabe_inara_server;
+        ifb::e_inara_server = ifb::k_vorgabe_inara_server;
     }
 
     void beide_seiten_aus_der_seite_gefuellt()

@@ -6,7 +6,14 @@
 #include <QString>
 #include <QStringList>
 
+namespace Inara_fraktions_bearbeitung {
+// The Inara site's address (scheme, host, optional port; no trailing "/").
+inline const QString k_vorgabe_inara_server = QStringLiteral("https://inara.cz");
+}
+
 #define KORVANE_INARA_FRAKTIONS_BEARBEITUNG_ZUSTAND(X)                                             \
+    /* the Inara site the faction pages come from (a setting with a built-in default) */          \
+    X(QString, e_inara_server, k_vorgabe_inara_server)                                             \
     /* the faction lists, in the order the factions window shows them */                          \
     X(QStringList, e_inara_fraktionen, {})                                                         \
     /* the address of the presence page the factions window loads next */                         \
