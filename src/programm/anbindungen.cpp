@@ -9,6 +9,7 @@
 #include "core/system_suche.h"
 #include "core/protokoll.h"
 #include "exploration/bio_referenz.h"
+#include "factions/inara_fraktions_datei.h"
 #include "exploration/bio_vorhersage.h"
 #include "exploration/erkundungs_events.h"
 #include "exploration/exobiologie_events.h"
@@ -85,12 +86,12 @@ void alle_anbindungen_einrichten()
     kolonisation_anbinden();
     routen_anbinden();
     Interne_daten::anbinden();
+    fraktionen_anbinden();
     // A recompute asked for from below runs as the program's job (which tests can replace).
     QObject::connect(&aenderungs_meldungen::ticks(), &tick_meldungen::neu_berechnen_angefordert,
                      &aenderungs_meldungen::verdrahtung(),
                      [](bool alle) { Periodische_auswertung::jobs.ticks_neu_berechnen(alle); }, Qt::DirectConnection);
-    // The factions window's route is not built yet: its notice (`fraktionsroute_system_erreicht`)
-    // has no receiver, so a reached system changes nothing.
+    // The factions window takes `fraktionsroute_system_erreicht` while it is open.
 }
 
 }

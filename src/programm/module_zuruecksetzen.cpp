@@ -1,6 +1,6 @@
 #include "programm/module_zuruecksetzen.h"
 
-#include "bgs/inara_fraktions_bearbeitung_zustand.h"
+#include "factions/inara_fraktions_bearbeitung_zustand.h"
 #include "bgs/tick_zeiten_zustand.h"
 #include "core/event_auswertung_zustand.h"
 #include "core/grund_funktionen_zustand.h"

@@ -141,6 +141,12 @@ lade_ergebnis lade_alle_daten();
 // and may try again; false when the user gave up, and then the files on disk are still those of
 // the last save. True also when there was nothing to save.
 bool speichere_alle_daten_neu(bool erzwingen = false);
+// The Inara faction file ("VYK_inara_fraktionen.txt" in the folder "Korvane" of the Documents
+// folder): read at start, from its older place directly in the Documents folder when the file is
+// missing or empty (it then moves); written at the end with the other files, its folder made
+// first. False when nothing was written (a failure is told to the user).
+void inara_fraktionen_laden();
+bool inara_fraktionen_speichern();
 // Converts the old data format ("Korvane.inf" with an "FNI" star-systems file) once.
 void import_alte_daten();
 

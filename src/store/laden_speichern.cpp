@@ -426,6 +426,56 @@ void lade_erste_brauchbare(daten_datei art, const QStringList& pfade)
     }
 }
 
+}
+
+// The Inara faction file lies in the folder "Korvane" of the Documents folder, whatever data
+// folder is in use; older versions kept it directly in the Documents folder.
+QString inara_fraktionen_alter_pfad()
+{
+    const QString ordner = QFileInfo(QFileInfo(zvf::e_inara_fraktions_pfad).absolutePath()).absolutePath();
+    return QDir(ordner).filePath(QFileInfo(zvf::e_inara_fraktions_pfad).fileName());
+}
+
+// Writes the Inara faction file; false when it was not written. Lists deleted down to none are
+// written as a file with its header alone, so the old lists do not come back; a file that is
+// missing is not created for nothing.
+bool inara_fraktionen_speichern()
+{
+    const datei_block& inara = datei(daten_datei::inara_fraktionen);
+    const QString& pfad = zvf::e_inara_fraktions_pfad;
+    if (!inara.schreiben || pfad.isEmpty())
+        return false;
+    if (inara.hat_daten && !inara.hat_daten() && !QFileInfo::exists(pfad))
+        return false;
+    schreib_fehler fehler;
+    const QString ordner = QFileInfo(pfad).absolutePath();
+    if (!QDir().mkpath(ordner)) {
+        fehler = {pfad, QStringLiteral("Der Ordner \"%1\" lässt sich nicht anlegen: %2")
+                            .arg(QDir::toNativeSeparators(ordner), ordner_grund(ordner))};
+    } else if (schreibe_datei_atomar(inara.schreiben().toUtf8(), pfad, true, &fehler)) {
+        return true;
+    }
+    if (fehler.datei.isEmpty())
+        fehler.datei = pfad;
+    dienste().meldung(fehler.meldungstext());
+    return false;
+}
+
+// Reads the Inara faction file; when it is missing or empty, the one at the older place, which
+// then moves: written at the current place, and deleted only once that worked.
+void inara_fraktionen_laden()
+{
+    if (datei_lesen(daten_datei::inara_fraktionen, zvf::e_inara_fraktions_pfad))
+        return;
+    const QString alt = inara_fraktionen_alter_pfad();
+    if (QFileInfo(alt) == QFileInfo(zvf::e_inara_fraktions_pfad) || !datei_lesen(daten_datei::inara_fraktionen, alt))
+        return;
+    if (inara_fraktionen_speichern())
+        loesche_datei(alt);
+}
+
+namespace {
+
 // After a whole load: the files may become backup copies, and the text of a file whose writer
 // is not registered is kept so that every save writes it back with the others. A file without a
 // closing record may have been cut off unseen: it never becomes the backup, and the first save
@@ -489,8 +539,7 @@ bool speichere_alles(bool erzwingen, schreib_fehler& fehler)
     if (!schreibe_dateisatz(dateien, neue_speicher_kennung(), fehler))
         return false;
     // The Inara factions are kept beside the save set, not as part of it.
-    if (const datei_block& inara = datei(daten_datei::inara_fraktionen); inara.schreiben)
-        text_daten_speichern(inara.schreiben(), zvf::e_inara_fraktions_pfad);
+    inara_fraktionen_speichern();
     if (zvf::flag_sonderdaten_gefunden) {
         bio_datei_als_zusammengefuehrt_merken();
         zvf::flag_sonderdaten_gefunden = false;
@@ -563,7 +612,7 @@ lade_ergebnis lade_alle_daten()
                               {zvf::e_pfad_kolonisierungs_grunddaten_user_pfd,
                                zvf::e_pfad_kolonisierungs_grunddaten_prg_pfad});
         lade_erste_brauchbare(daten_datei::fdev_texte, {e_pfad_fdev_texte_user_folder, e_pfad_fdev_texte_prg_pfad});
-        datei_lesen(daten_datei::inara_fraktionen, zvf::e_inara_fraktions_pfad);
+        inara_fraktionen_laden();
 
         const datei_satz satz = lies_satz();
         ergebnis = pruefe_satz(satz);

@@ -6,7 +6,7 @@
 //   program wiring, then the windows; an include never goes up or sideways between siblings;
 // - one reset returns every module to its start values.
 
-#include "bgs/inara_fraktions_bearbeitung.h"
+#include "factions/inara_fraktions_bearbeitung.h"
 #include "core/aenderungs_meldungen.h"
 #include "bgs/tick_web_lesen.h"
 #include "core/grund_funktionen_zustand.h"

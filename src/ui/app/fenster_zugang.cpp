@@ -13,6 +13,7 @@
 #include "programm/periodische_auswertung.h"
 #include "ui/erster_start/erster_start_fenster.h"
 #include "ui/hauptfenster/haupt_fenster.h"
+#include "ui/fraktionen/fraktions_fenster.h"
 #include "ui/handel/prospektor_fenster.h"
 #include "ui/kolonisation/kolonisations_fenster.h"
 #include "ui/missionen/missions_seitenfenster.h"
@@ -45,7 +46,7 @@ zugaenge platzhalter()
     z.zeige_einstellungen = [] { vyk_einstellungen::zeige(); };
     z.zeige_fensterdaten_modal = noch_nicht_da(QStringLiteral("Fensterpositionen editieren"));
     z.zeige_kolonisation = [] { kolonisations_fenster::instanz(); };
-    z.zeige_fraktionen = noch_nicht_da(QStringLiteral("Fraktionenfenster"));
+    z.zeige_fraktionen = [] { Fraktionswindow::zeige(); };
     z.beende_programm = &Grund_funktionen::beende_programm;
     z.lade_ticks = [](const std::function<void()>& danach) { Event_auswertung::lade_ticks(danach); };
     z.starte_datei_ueberwachung = &Grund_funktionen::Starte_datei_ueberwachung;

@@ -1,5 +1,7 @@
 #include "ui/hauptfenster/bgs_seite.h"
 
+#include "ui/app/fenster_zugang.h"
+
 #include "bgs/bgs_auswertung.h"
 #include "bgs/bgs_ergebnis_modell.h"
 #include "bgs/gutschein_modell.h"
@@ -495,3 +497,5 @@ void bgs_seite::timer_tm_check_setzer_Action()
         cb_sternensysteme_tx->setText(m_bgs_filter.cb_sternensysteme_text());
     bgs_ergebnisse_darstellen(Grund_funktionen::w_akt_bgs_tick_index, false);
 }
+
+void bgs_seite::pb_inara_fenster_oeffnen_Pressed() { fenster_zugang::eintraege().zeige_fraktionen(); }

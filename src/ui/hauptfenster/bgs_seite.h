@@ -39,7 +39,7 @@ class gutschein_modell;
     X(haken_beschriftung, cb_fraktion_abkuerzen_tx, "") \
     X(QCheckBox, cb_fraktion_abkuerzen, "ValueChanged") \
     X(listen_feld, LB_kgb_anz_etc, "") \
-    X(QPushButton, pb_inara_fenster_oeffnen, "") \
+    X(QPushButton, pb_inara_fenster_oeffnen, "Pressed") \
     X(QStackedWidget, pp_datum_uhrzeit_win_lin, "") \
     X(QDateTimeEdit, neues_tick_datum, "") \
     X(QLineEdit, tf_linux_datum, "") \
@@ -67,6 +67,7 @@ public:
 public slots:
     // Shows the developer window; usable only in developer mode.
     void pb_interne_daten_Pressed();
+    void pb_inara_fenster_oeffnen_Pressed();
     void co_alle_ticks_SelectionChanged();
     void pb_tick_auswerten_Pressed();
     void pb_neuer_tick_Pressed();

@@ -417,8 +417,7 @@ private slots:
                    "bb_zentraler_tab_Pressed"};
         QTest::newRow("bgs_seite") << QStringList{
                    "auswertung_events_Pressed",
-                   "LB_kgb_anz_etc_HeaderPressed",
-                   "pb_inara_fenster_oeffnen_Pressed"};
+                   "LB_kgb_anz_etc_HeaderPressed"};
         QTest::newRow("missionen_seite") << QStringList{
                    "tp_missionen_sb_Pressed",
                    "tp_missionen_pp_PanelChanged"};

@@ -5,4 +5,4 @@
 // field "fraktionsende:" (readers take the fields before it). The faction file stores each
 // entry behind the tag "INA:". All of it lives for the whole run, on the GUI thread.
 
-#include "bgs/inara_fraktions_bearbeitung_zustand.h"
+#include "factions/inara_fraktions_bearbeitung_zustand.h"

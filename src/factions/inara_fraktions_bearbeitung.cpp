@@ -1,4 +1,4 @@
-#include "bgs/inara_fraktions_bearbeitung.h"
+#include "factions/inara_fraktions_bearbeitung.h"
 
 namespace Inara_fraktions_bearbeitung {
 

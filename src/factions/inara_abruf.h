@@ -1,0 +1,39 @@
+#pragma once
+// The request for one Inara page of the factions window. Each page of the window holds its own,
+// so a new request of a page replaces that page's running one: an older answer never overwrites
+// what a newer request is for. Deleting the object (the window closing) aborts what runs, so no
+// answer arrives afterwards.
+//
+// A page that arrives is read and handed on by `seite_da`. A failure (no connection, time-out,
+// an HTTP status other than 2xx) is shown on the error line as "Webverbindungsfehler: " with the
+// status and the reason; an empty page is passed over without a word.
+
+#include "core/web_leser.h"
+#include "factions/inara_seite.h"
+
+#include <QObject>
+
+class inara_abruf : public QObject {
+    Q_OBJECT
+public:
+    explicit inara_abruf(QObject* eltern = nullptr);
+
+    // Sends the GET for `adresse`, aborting a request still running; the time-out is
+    // `Inara_fraktions_bearbeitung::w_zeitlimit_inara_seite_ms`. Gives the request's number.
+    qint64 lese(const QString& adresse);
+    void abbrechen() { m_leser.abbrechen(); }
+    bool laeuft() const { return m_leser.laeuft(); }
+
+    // The text shown for a failed answer.
+    static QString fehler_text(const web_antwort& antwort);
+
+signals:
+    void seite_da(const ed_inara_webseite& seite);
+    // A request ended without a page (also an empty one).
+    void fehlgeschlagen(const QString& grund);
+
+private:
+    void fertig(const web_antwort& antwort);
+
+    web_leser m_leser;
+};

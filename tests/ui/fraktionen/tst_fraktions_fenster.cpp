@@ -1,0 +1,187 @@
+// The factions window against a local Inara stand-in: opening with the built-in list, both pages
+// filled from a presence page, a request still running when the window closes, reopening, and
+// deleting a list.
+
+#include "factions/inara_fraktions_bearbeitung.h"
+#include "core/textdaten.h"
+#include "core/zentrale_variablen_festlegungen.h"
+#include "factions/fraktions_eintraege.h"
+#include "factions/fraktions_uebersicht_modell.h"
+#include "support/http_test_server.h"
+#include "support/test_umgebung.h"
+#include "ui/fraktionen/fraktions_fenster.h"
+#include "ui/gemeinsam/listen_feld.h"
+#include "ui/gemeinsam/segment_knopf.h"
+
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QStackedWidget>
+#include <QtTest>
+
+namespace ifb = Inara_fraktions_bearbeitung;
+namespace zvf = zentrale_variablen_festlegungen;
+
+namespace {
+
+const QString k_pfad = QStringLiteral("/elite/minorfaction-presence/78085/");
+
+QByteArray fixture(const QString& name)
+{
+    QFile f(korvane_test::testdaten_ordner() + QStringLiteral("/inara/") + name);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+QStringList spalte(const QAbstractItemModel* m)
+{
+    QStringList t;
+    for (int r = 0; m && r < m->rowCount(); ++r)
+        t << m->index(r, 0).data().toString();
+    return t;
+}
+
+QString bilder_ordner() { return qEnvironmentVariable("KORVANE_BILDER_ORDNER"); }
+
+void bild(QWidget* w, const QString& name)
+{
+    if (bilder_ordner().isEmpty())
+        return;
+    QCoreApplication::processEvents();
+    QVERIFY(w->grab().save(QDir(bilder_ordner()).filePath(name + QStringLiteral(".png"))));
+}
+
+}
+
+class tst_fraktions_fenster : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase()
+    {
+        korvane_test::init_test_umgebung();
+        Textdaten::definiere_texte();
+        zvf::lege_farbschema_fest(false, farbe_rgb(255, 255, 255), farbe_rgb(0, 0, 0));
+        QVERIFY(m_server.starte());
+    }
+    void init()
+    {
+        ifb::setze_zustand_zurueck();
+        ifb::e_inara_server = m_server.adresse();
+        m_server.leeren();
+        m_server.setze(k_pfad, 200, fixture(QStringLiteral("praesenz.html")));
+    }
+    void cleanup()
+    {
+        if (Fraktionswindow* f = Fraktionswindow::wenn_offen())
+            f->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+    void cleanupTestCase()
+    {
+        ifb::setze_zustand_zurueck();
+        ifb::e_inara_server = ifb::k_vorgabe_inara_server;
+    }
+
+    void beide_seiten_aus_der_seite_gefuellt()
+    {
+        korvane_test::AufzeichnendeDienste dienste;
+        QPointer<Fraktionswindow> f = Fraktionswindow::zeige();
+        QVERIFY(zvf::flag_fraktionswindow_offen);
+        QCOMPARE(f->minimumSize(), QSize(970, 590));
+        // An empty faction list gets the built-in one, chosen at once.
+        QCOMPARE(ifb::e_inara_fraktionen.size(), 1);
+        auto* auswahl = qobject_cast<QComboBox*>(f->element(QStringLiteral("pu_inara_fraktionsauswahl")));
+        QCOMPARE(auswahl->currentText(), QStringLiteral("Kernsysteme der Brannoch"));
+        auto* eintraege = qobject_cast<listen_feld*>(f->element(QStringLiteral("lb_auswahl_fraktion")));
+        QCOMPARE(spalte(eintraege->model()), (QStringList{"Neuer Eintrag", "Kernsysteme der Brannoch"}));
+
+        auto* uebersicht = qobject_cast<listen_feld*>(f->element(QStringLiteral("lb_system_uebersicht_fraktionen")));
+        QTRY_COMPARE(uebersicht->model()->rowCount(), 5);
+        QCOMPARE(qobject_cast<QLabel*>(f->element(QStringLiteral("la_systeme_von")))->text(),
+                 QStringLiteral("5 von: 6 Systemen"));
+        bild(f, QStringLiteral("fraktionen_seite1"));
+
+        // Page 2: the built-in list's page gives the faction's systems, its own are ticked.
+        auto* seiten = qobject_cast<QStackedWidget*>(f->element(QStringLiteral("tp_fraktion_uebersicht_pp")));
+        seiten->setCurrentIndex(1);
+        eintraege->setCurrentIndex(eintraege->model()->index(1, 0));
+        auto* alle = qobject_cast<listen_feld*>(f->element(QStringLiteral("lb_unausgew_inara_systeme")));
+        auto* gewaehlt = qobject_cast<listen_feld*>(f->element(QStringLiteral("lb_ausgew_inara_systeme")));
+        QTRY_COMPARE(alle->model()->rowCount(), 6);
+        QCOMPARE(gewaehlt->model()->rowCount(), 5);
+        QCOMPARE(qobject_cast<QLabel*>(f->element(QStringLiteral("tl_anz_ausgew_systeme")))->text(),
+                 QStringLiteral("99 Ausgewählte Systeme"));
+        QVERIFY(qobject_cast<QPushButton*>(f->element(QStringLiteral("pb_daten_loeschen")))->isEnabled());
+        QVERIFY(qobject_cast<QPushButton*>(f->element(QStringLiteral("pb_lade_daten_fuer_system")))->isEnabled());
+        bild(f, QStringLiteral("fraktionen_seite2"));
+
+        // An import that names none of the faction's systems says so.
+        korvane_test::TestOrdner ordner;
+        dienste.antworte(QStringLiteral("datei_oeffnen_dialog"), ordner.schreibe(QStringLiteral("s.txt"), "Sol\nLave"));
+        QMetaObject::invokeMethod(f, "pb_ausgew_systeme_importieren_Pressed");
+        QCOMPARE(dienste.anzahl(QStringLiteral("meldung")), 1);
+        QCOMPARE(gewaehlt->model()->rowCount(), 0);
+
+        // Deleting asks first; "no" keeps the list.
+        QMetaObject::invokeMethod(f, "pb_daten_loeschen_Pressed");
+        QCOMPARE(dienste.anzahl(QStringLiteral("frage_ja_nein")), 1);
+        QCOMPARE(ifb::e_inara_fraktionen.size(), 1);
+        dienste.antworte(QStringLiteral("frage_ja_nein"), true);
+        QMetaObject::invokeMethod(f, "pb_daten_loeschen_Pressed");
+        QVERIFY(ifb::e_inara_fraktionen.isEmpty());
+        QCOMPARE(spalte(eintraege->model()), QStringList{"Neuer Eintrag"});
+    }
+
+    // An answer that comes after the window closed neither re-creates it nor changes anything;
+    // opening again loads the page again.
+    void schliessen_waehrend_abruf_und_wieder_oeffnen()
+    {
+        m_server.setze(k_pfad, 200, fixture(QStringLiteral("praesenz.html")), 400);
+        // A list whose display name is its faction's name.
+        ifb::e_inara_fraktionen = {ifb::eintrag_bauen(QStringLiteral("Brannoch"), QStringLiteral("Brannoch"),
+                                                      m_server.adresse() + k_pfad,
+                                                      {"Achenar", "Beta Hydri", "Col 285 Sector AB-C d12-34", "HIP 10716", "Zaonce"})};
+        QPointer<Fraktionswindow> f = Fraktionswindow::zeige();
+        f->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(!f);
+        QVERIFY(!zvf::flag_fraktionswindow_offen);
+        QTest::qWait(700);
+        QVERIFY(!Fraktionswindow::wenn_offen());
+
+        m_server.setze(k_pfad, 200, fixture(QStringLiteral("praesenz.html")));
+        const int vorher = m_server.anzahl_anfragen(k_pfad);
+        f = Fraktionswindow::zeige();
+        auto* uebersicht = qobject_cast<listen_feld*>(f->element(QStringLiteral("lb_system_uebersicht_fraktionen")));
+        QTRY_COMPARE(uebersicht->model()->rowCount(), 5);
+        f->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        // The same faction again after a reopening: its page is fetched again, not skipped.
+        f = Fraktionswindow::zeige();
+        uebersicht = qobject_cast<listen_feld*>(f->element(QStringLiteral("lb_system_uebersicht_fraktionen")));
+        QTRY_COMPARE(uebersicht->model()->rowCount(), 5);
+        QCOMPARE(m_server.anzahl_anfragen(k_pfad), vorher + 2);
+    }
+
+    void route_nach_sprung()
+    {
+        korvane_test::AufzeichnendeDienste dienste;
+        QPointer<Fraktionswindow> f = Fraktionswindow::zeige();
+        QTRY_COMPARE(f->uebersicht().rowCount(), 5);
+        auto* route = qobject_cast<QAbstractButton*>(f->element(QStringLiteral("cb_fraktions_route_ausfuehren")));
+        route->setChecked(true);
+        QVERIFY(zvf::flag_fraktions_route_ausfuehren);
+        f->naechstes_sprungsystem(QStringLiteral("Achenar"));
+        QCOMPARE(dienste.texte(QStringLiteral("in_zwischenablage")).last(), QStringLiteral("Beta Hydri"));
+    }
+
+private:
+    korvane_test::HttpTestServer m_server;
+};
+
+QTEST_MAIN(tst_fraktions_fenster)
+#include "tst_fraktions_fenster.moc"
