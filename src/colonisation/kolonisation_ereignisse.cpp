@@ -10,7 +10,6 @@
 #include "journal/event_register.h"
 #include "journal/kolonisation_zustand.h"
 #include "store/speicher_register.h"
-#include "trade/ladung.h"
 
 namespace bzf = Basiczusatzfunktionen;
 
@@ -125,7 +124,7 @@ void event_ColonisationContribution(const ereignis& e)
         else
             it->second += menge;
         if (ladung) {
-            Grund_funktionen::datiere_schiffladung_auf(cmdr_index, schluessel, -menge);
+            emit aenderungs_meldungen::kolonisation().ware_abgegeben(cmdr_index, schluessel, menge);
             cmdr->m_lst_upd_time = e.zeit;
         }
     }

@@ -215,6 +215,9 @@ signals:
     void fc_beladung_geaendert(qint64 zeit, qint64 cmdr_index);
     // A journal event changed the goods of followed project `index`.
     void projekt_geaendert(qint64 index);
+    // Commander `cmdr_index` handed `menge` of `ware` to a construction site: the ship's cargo
+    // loses it (the trade part keeps the cargo).
+    void ware_abgegeben(qint64 cmdr_index, const QString& ware, qint64 menge);
 };
 
 // Commanders.

@@ -10,6 +10,7 @@
 #include "core/uhr.h"
 #include "core/zentrale_variablen_festlegungen.h"
 #include "journal/kolonisation_zustand.h"
+#include "programm/anbindungen.h"
 #include "programm/module_zuruecksetzen.h"
 #include "support/ereignis_test_hilfe.h"
 #include "support/test_umgebung.h"
@@ -75,7 +76,12 @@ QString ware(const QString& name, int menge)
 class tst_kolonisation : public QObject {
     Q_OBJECT
 private slots:
-    void initTestCase() { korvane_test::init_test_umgebung(); }
+    void initTestCase()
+    {
+        korvane_test::init_test_umgebung();
+        // The cargo a contribution lowers is kept by the trade part, reached through the wiring.
+        Grund_funktionen::alle_anbindungen_einrichten();
+    }
     void init() { Grund_funktionen::alle_module_zuruecksetzen(); }
 
     void baustelle_finden_data();

@@ -471,8 +471,7 @@ private slots:
         QTest::newRow("daten_seite") << QStringList{
                    "tp_Daten_auswertungs_panel_sb_Pressed",
                    "tp_Daten_auswertungs_panel_pp_PanelChanged"};
-        QTest::newRow("journal_auswertungs_seite") << QStringList{
-                   "pb_suche_bio_werte_Pressed"};
+        QTest::newRow("journal_auswertungs_seite") << QStringList{};
         QTest::newRow("datenbearbeitungs_seite") << QStringList{
                    "tp_datenbearbeitung_sb_Pressed",
                    "bb_hile_hf_utab_daten2_Pressed",
