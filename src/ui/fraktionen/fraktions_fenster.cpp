@@ -35,6 +35,7 @@
 #include <QStackedWidget>
 #include <QStandardItemModel>
 #include <QStandardPaths>
+#include <QTimer>
 
 namespace ifb = Inara_fraktions_bearbeitung;
 namespace zvf = zentrale_variablen_festlegungen;
@@ -202,6 +203,21 @@ Fraktionswindow::Fraktionswindow() : QWidget(nullptr, Qt::Window)
     m_eintraege = new QStandardItemModel(this);
     lb_auswahl_fraktion->setModel(m_eintraege);
     lb_auswahl_fraktion->setSelectionMode(QAbstractItemView::SingleSelection);
+    // The lists are put in order by dragging their rows; the new order is taken over once the
+    // view has finished the move (the row is inserted first and removed from its old place after).
+    lb_auswahl_fraktion->setDragDropMode(QAbstractItemView::InternalMove);
+    lb_auswahl_fraktion->setDefaultDropAction(Qt::MoveAction);
+    lb_auswahl_fraktion->setDragDropOverwriteMode(false);
+    tm_neue_fraktionen_position = qobject_cast<QTimer*>(el("tm_neue_fraktionen_position"));
+    tm_neue_fraktionen_position->setSingleShot(true);
+    connect(m_eintraege, &QAbstractItemModel::rowsInserted, this, [this](const QModelIndex&, int erste) {
+        if (m_fuellt)
+            return;
+        // A drag moves the selected row: the row inserted is the list that stays chosen (its
+        // data may follow the insertion, so it is read when the move is over).
+        m_gezogen = QPersistentModelIndex(m_eintraege->index(erste, 0));
+        tm_neue_fraktionen_position->start();
+    });
     m_alle = new QStandardItemModel(this);
     lb_unausgew_inara_systeme->setModel(m_alle);
     lb_unausgew_inara_systeme->setSelectionMode(QAbstractItemView::ExtendedSelection);
@@ -280,6 +296,8 @@ void Fraktionswindow::belege_fraktions_auswahl()
         auto* item = new QStandardItem(z.text);
         item->setData(z.tag, Qt::UserRole);
         item->setEditable(false);
+        // A row is dropped between rows, never onto one.
+        item->setDropEnabled(false);
         m_eintraege->appendRow(item);
         if (z.tag < 0)
             continue;
@@ -505,6 +523,23 @@ void Fraktionswindow::pb_daten_loeschen_Pressed()
         return;
     if (m_daten.eintrag_loeschen())
         belege_fraktions_auswahl();
+}
+
+void Fraktionswindow::tm_neue_fraktionen_position_Action()
+{
+    // The rows' order is the lists' new order; "Neuer Eintrag" (tag -1) may have been dropped
+    // anywhere and goes first again when the controls are filled anew.
+    QList<qint64> tags;
+    for (int zeile = 0; zeile < m_eintraege->rowCount(); ++zeile) {
+        if (const QStandardItem* item = m_eintraege->item(zeile); item && item->data(Qt::UserRole).toLongLong() >= 0)
+            tags.append(item->data(Qt::UserRole).toLongLong());
+    }
+    const qsizetype gezogen = m_gezogen.isValid() ? tags.indexOf(m_gezogen.data(Qt::UserRole).toLongLong()) : -1;
+    m_daten.neu_ordnen(tags);
+    belege_fraktions_auswahl();
+    // The filled list has "Neuer Eintrag" first, then the lists in their new order.
+    if (gezogen >= 0)
+        lb_auswahl_fraktion->setCurrentIndex(m_eintraege->index(int(gezogen) + 1, 0));
 }
 
 void Fraktionswindow::pb_daten_uebernehmen_Pressed()

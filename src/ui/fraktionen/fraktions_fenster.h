@@ -9,6 +9,7 @@
 #include "factions/fraktions_bearbeitung.h"
 
 #include <QModelIndex>
+#include <QPersistentModelIndex>
 #include <QWidget>
 
 #include <memory>
@@ -20,6 +21,7 @@ class QLineEdit;
 class QPushButton;
 class QStandardItem;
 class QStandardItemModel;
+class QTimer;
 class fenster_bauer;
 class fraktions_uebersicht_modell;
 class inara_abruf;
@@ -59,6 +61,7 @@ public slots:
     void tf_system_such_text_TextChanged(const QString& text);
     void cb_nur_unausgew_systeme_ValueChanged(bool an);
     void pb_ausgew_aus_liste_entf_Pressed();
+    void tm_neue_fraktionen_position_Action();
 
 protected:
     void closeEvent(QCloseEvent* ereignis) override;
@@ -81,6 +84,8 @@ private:
     QStandardItemModel* m_gewaehlt = nullptr;
     QStandardItemModel* m_eintraege = nullptr;
     bool m_fuellt = false;
+    QTimer* tm_neue_fraktionen_position = nullptr;
+    QPersistentModelIndex m_gezogen;
 
     QComboBox* pu_inara_fraktionsauswahl = nullptr;
     QLabel* la_systeme_von = nullptr;

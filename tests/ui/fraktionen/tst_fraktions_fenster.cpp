@@ -21,6 +21,9 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QStackedWidget>
+#include <QMimeData>
+#include <QStandardItemModel>
+#include <memory>
 #include <QtTest>
 
 namespace ifb = Inara_fraktions_bearbeitung;
@@ -134,6 +137,32 @@ private slots:
         QMetaObject::invokeMethod(f, "pb_daten_loeschen_Pressed");
         QVERIFY(ifb::e_inara_fraktionen.isEmpty());
         QCOMPARE(spalte(eintraege->model()), QStringList{"Neuer Eintrag"});
+    }
+
+    // A row dragged to another place gives the lists that order; the dragged list stays chosen
+    // and "Neuer Eintrag" stays first.
+    void listen_durch_ziehen_ordnen()
+    {
+        for (const char* name : {"Alpha", "Beta", "Gamma"})
+            ifb::e_inara_fraktionen.append(ifb::eintrag_bauen(QString::fromLatin1(name), QString::fromLatin1(name), QString(), {}));
+        QPointer<Fraktionswindow> f = Fraktionswindow::zeige();
+        auto* liste = qobject_cast<listen_feld*>(f->element(QStringLiteral("lb_auswahl_fraktion")));
+        auto* modell = qobject_cast<QStandardItemModel*>(liste->model());
+        QVERIFY(modell);
+        QCOMPARE(spalte(modell), (QStringList{"Neuer Eintrag", "Alpha", "Beta", "Gamma"}));
+        QCOMPARE(liste->dragDropMode(), QAbstractItemView::InternalMove);
+        liste->setCurrentIndex(modell->index(3, 0));
+
+        // What the view does on a drop: the row is inserted at its new place, then the old one goes.
+        std::unique_ptr<QMimeData> gezogen(modell->mimeData({modell->index(3, 0)}));
+        QVERIFY(modell->dropMimeData(gezogen.get(), Qt::MoveAction, 1, 0, QModelIndex()));
+        modell->removeRow(4);
+
+        QTRY_COMPARE(ifb::anzeigename(ifb::e_inara_fraktionen.value(0)), QStringLiteral("Gamma"));
+        QCOMPARE(ifb::anzeigename(ifb::e_inara_fraktionen.value(1)), QStringLiteral("Alpha"));
+        QCOMPARE(ifb::anzeigename(ifb::e_inara_fraktionen.value(2)), QStringLiteral("Beta"));
+        QTRY_COMPARE(spalte(modell), (QStringList{"Neuer Eintrag", "Gamma", "Alpha", "Beta"}));
+        QCOMPARE(liste->currentIndex().data().toString(), QStringLiteral("Gamma"));
     }
 
     // An answer that comes after the window closed neither re-creates it nor changes anything;
