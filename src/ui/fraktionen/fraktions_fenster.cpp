@@ -9,6 +9,7 @@
 #include "core/grund_funktionen_hilfe.h"
 #include "core/grund_funktionen_zustand.h"
 #include "core/plattform_dienste.h"
+#include "store/routen_zustand.h"
 #include "core/protokoll.h"
 #include "core/textdaten.h"
 #include "core/zentrale_variablen_festlegungen.h"
@@ -255,7 +256,7 @@ void Fraktionswindow::oeffnen()
     m_gewaehlt->setHorizontalHeaderLabels({wtxt(k_wtxt_ausgew_Systeme)});
     tl_fraktions_name->clear();
     // The faction route only while no ship route runs.
-    cb_fraktions_route_ausfuehren->setChecked(false);
+    schiffsroute_geaendert(Routenbearbeitung::flag_rs_route_ist_aktiv);
     zvf::flag_fraktions_route_ausfuehren = false;
 
     if (const auto s = satz(); s && s->width > 0)
@@ -441,6 +442,14 @@ void Fraktionswindow::uebersicht_da(const ed_inara_webseite& seite)
     lb_system_uebersicht_fraktionen->header()->setSortIndicator(-1, Qt::AscendingOrder);
     m_uebersicht->inara_fraktionen_auswertung(seite);
     la_systeme_von->setText(m_uebersicht->systeme_von_text());
+}
+
+void Fraktionswindow::schiffsroute_geaendert(bool an)
+{
+    cb_fraktions_route_ausfuehren->setChecked(false);
+    cb_fraktions_route_ausfuehren->setEnabled(!an);
+    if (auto* beschriftung = qobject_cast<QWidget*>(element(QStringLiteral("cb_fraktions_route_ausfuehren_tx"))))
+        beschriftung->setEnabled(!an);
 }
 
 void Fraktionswindow::cb_fraktions_route_ausfuehren_ValueChanged(bool an)

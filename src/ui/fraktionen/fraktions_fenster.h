@@ -44,6 +44,9 @@ public:
     void ausgew_fraktionsliste_darstellen(qint64 index);
     void belege_alle_fraktionssysteme_fuer_auswahl();
     void naechstes_sprungsystem(const QString& system);
+    // The ship route was switched on or off (`an`): the faction route ends, and it can be
+    // switched on only while no ship route is followed. The routes tab calls it on the open window.
+    void schiffsroute_geaendert(bool an);
 
 public slots:
     void bb_zentraler_tab_Pressed();

@@ -7,6 +7,7 @@
 #include "core/zentrale_variablen_festlegungen.h"
 #include "factions/fraktions_eintraege.h"
 #include "factions/fraktions_uebersicht_modell.h"
+#include "store/routen_zustand.h"
 #include "support/http_test_server.h"
 #include "support/test_umgebung.h"
 #include "ui/fraktionen/fraktions_fenster.h"
@@ -24,6 +25,7 @@
 #include <QMimeData>
 #include <QStandardItemModel>
 #include <memory>
+#include <QCheckBox>
 #include <QtTest>
 
 namespace ifb = Inara_fraktions_bearbeitung;
@@ -137,6 +139,24 @@ private slots:
         QMetaObject::invokeMethod(f, "pb_daten_loeschen_Pressed");
         QVERIFY(ifb::e_inara_fraktionen.isEmpty());
         QCOMPARE(spalte(eintraege->model()), QStringList{"Neuer Eintrag"});
+    }
+
+    // The faction route can be switched on only while no ship route is followed.
+    void route_nur_ohne_schiffsroute()
+    {
+        Routenbearbeitung::flag_rs_route_ist_aktiv = true;
+        QPointer<Fraktionswindow> f = Fraktionswindow::zeige();
+        Routenbearbeitung::flag_rs_route_ist_aktiv = false;
+        auto* route = qobject_cast<QCheckBox*>(f->element(QStringLiteral("cb_fraktions_route_ausfuehren")));
+        QVERIFY(!route->isEnabled());
+        f->schiffsroute_geaendert(false);
+        QVERIFY(route->isEnabled());
+        route->setChecked(true);
+        QVERIFY(zvf::flag_fraktions_route_ausfuehren);
+        f->schiffsroute_geaendert(true);
+        QVERIFY(!route->isChecked());
+        QVERIFY(!route->isEnabled());
+        QVERIFY(!zvf::flag_fraktions_route_ausfuehren);
     }
 
     // A row dragged to another place gives the lists that order; the dragged list stays chosen
