@@ -18,6 +18,7 @@
 #include "factions/inara_abruf.h"
 #include "store/datei_ein_und_ausgabe.h"
 #include "ui/app/fenster_zugang.h"
+#include "ui/gemeinsam/fenster_lage.h"
 #include "ui/gemeinsam/fenster_bauer.h"
 #include "ui/gemeinsam/listen_feld.h"
 #include "ui/gemeinsam/rechteck.h"
@@ -97,17 +98,6 @@ QPointer<Fraktionswindow>& einziges()
 {
     static QPointer<Fraktionswindow> fenster; // kein Modulzustand: the one window while it lives, no data
     return fenster;
-}
-
-std::shared_ptr<fenster_positionen> satz()
-{
-    auto& daten = Grund_funktionen::cl_fenster_daten;
-    const qsizetype nr = fenster_nummer::fraktionswindow;
-    if (nr >= daten.size())
-        return nullptr;
-    if (!daten[nr])
-        daten[nr] = std::make_shared<fenster_positionen>();
-    return daten[nr];
 }
 
 // Cells with a link are drawn blue and underlined.
@@ -259,7 +249,7 @@ void Fraktionswindow::oeffnen()
     schiffsroute_geaendert(Routenbearbeitung::flag_rs_route_ist_aktiv);
     zvf::flag_fraktions_route_ausfuehren = false;
 
-    if (const auto s = satz(); s && s->width > 0)
+    if (const auto s = fenster_satz(fenster_nummer::fraktionswindow); s && s->width > 0)
         setGeometry(Grund_funktionen::auf_bildschirme_begrenzt(QRect(int(s->left), int(s->top), int(s->width), int(s->height))));
     ifb::brannoch_fraktionen_definieren(m_daten.e_zwi_systeme);
     belege_fraktions_auswahl();
@@ -270,14 +260,8 @@ void Fraktionswindow::oeffnen()
 
 void Fraktionswindow::closeEvent(QCloseEvent* ereignis)
 {
-    if (zvf::flag_fraktionswindow_offen) {
-        if (const auto s = satz()) {
-            s->left = geometry().left();
-            s->top = geometry().top();
-            s->width = geometry().width();
-            s->height = geometry().height();
-        }
-    }
+    if (zvf::flag_fraktionswindow_offen)
+        fenster_lage_merken(this, fenster_nummer::fraktionswindow);
     m_abruf_uebersicht->abbrechen();
     m_abruf_system->abbrechen();
     zvf::flag_fraktionswindow_offen = false;

@@ -1,4 +1,6 @@
 #include "ui/hauptfenster/haupt_fenster_ablauf.h"
+
+#include "ui/gemeinsam/fenster_lage.h"
 #include "ui/gemeinsam/segment_knopf.h"
 
 #include "core/aenderungs_meldungen.h"
@@ -48,16 +50,7 @@ constexpr qint64 k_tab_hilfe[] = {zvf::k_w_hilfe_index_hf_tab_bgs_auswertung,
                                   zvf::k_w_hilfe_index_hf_tab_routen,
                                   zvf::k_w_hilfe_index_hf_tab_daten};
 
-std::shared_ptr<fenster_positionen> haupt_satz()
-{
-    auto& daten = Grund_funktionen::cl_fenster_daten;
-    const qsizetype nr = fenster_nummer::haupt_fenster;
-    if (nr >= daten.size())
-        return nullptr;
-    if (!daten[nr])
-        daten[nr] = std::make_shared<fenster_positionen>();
-    return daten[nr];
-}
+std::shared_ptr<fenster_positionen> haupt_satz() { return fenster_satz(fenster_nummer::haupt_fenster); }
 
 // Under Wayland a program cannot place its windows: the compositor does, so only the size is
 // given.

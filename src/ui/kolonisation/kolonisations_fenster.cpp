@@ -17,6 +17,7 @@
 #include "journal/seitenfenster.h"
 #include "ui/app/fenster_zugang.h"
 #include "ui/app/seitenfenster_register.h"
+#include "ui/gemeinsam/fenster_lage.h"
 #include "ui/gemeinsam/anker_helfer.h"
 #include "ui/gemeinsam/fenster_bauer.h"
 #include "ui/gemeinsam/listen_feld.h"
@@ -340,14 +341,9 @@ void kolonisations_fenster::event_opening()
 
 void kolonisations_fenster::closeEvent(QCloseEvent* ereignis)
 {
-    if (kol::flag_fenster_kolonisation_open) {
-        if (const auto satz = Grund_funktionen::cl_fenster_daten.value(fenster_nummer::kolonisations_fenster)) {
-            satz->top = y();
-            satz->left = x();
-            satz->width = width();
-            satz->height = height();
-        }
-    }
+    // The place is kept as the window's own area, the same that is given back at opening.
+    if (kol::flag_fenster_kolonisation_open)
+        fenster_lage_merken(this, fenster_nummer::kolonisations_fenster);
     kol::flag_fenster_kolonisation_open = false;
     e_basis_alle_mats.clear();
     QWidget::closeEvent(ereignis);

@@ -5,6 +5,7 @@
 #include "core/grund_funktionen_zustand.h"
 #include "core/protokoll.h"
 #include "core/zentrale_variablen_festlegungen.h"
+#include "ui/gemeinsam/fenster_lage.h"
 #include "ui/gemeinsam/fenster_bauer.h"
 #include "ui/gemeinsam/listen_feld.h"
 #include "ui/hauptfenster/haupt_fenster.h"
@@ -79,16 +80,6 @@ missionen_seite* haupt_seite()
     return h ? h->seite_missionen() : nullptr;
 }
 
-std::shared_ptr<fenster_positionen> satz()
-{
-    auto& daten = Grund_funktionen::cl_fenster_daten;
-    const qsizetype nr = fenster_nummer::missions_fenster;
-    if (nr >= daten.size())
-        return nullptr;
-    if (!daten[nr])
-        daten[nr] = std::make_shared<fenster_positionen>();
-    return daten[nr];
-}
 
 }
 
@@ -135,7 +126,7 @@ void Missions_fenster::oeffnen()
 {
     zvf::flag_missions_fenster_offen = true;
     e_letzte_wahl = QStringLiteral("1111111");
-    if (const auto s = satz())
+    if (const auto s = fenster_satz(fenster_nummer::missions_fenster))
         setGeometry(Grund_funktionen::auf_bildschirme_begrenzt(QRect(int(s->left), int(s->top), int(s->width), int(s->height))));
     cmdr_pop_up_aufdatieren();
     show();
@@ -148,12 +139,7 @@ void Missions_fenster::oeffnen()
 
 void Missions_fenster::geometrie_merken() const
 {
-    if (const auto s = satz()) {
-        s->left = geometry().left();
-        s->top = geometry().top();
-        s->width = geometry().width();
-        s->height = geometry().height();
-    }
+    fenster_lage_merken(this, fenster_nummer::missions_fenster);
 }
 
 void Missions_fenster::closeEvent(QCloseEvent* ereignis)

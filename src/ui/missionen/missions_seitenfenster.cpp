@@ -8,6 +8,7 @@
 #include "journal/seitenfenster.h"
 #include "ui/app/fenster_zugang.h"
 #include "ui/app/seitenfenster_register.h"
+#include "ui/gemeinsam/fenster_lage.h"
 #include "ui/gemeinsam/listen_feld.h"
 #include "ui/missionen/missions_fenster.h"
 
@@ -23,30 +24,10 @@ namespace zvf = zentrale_variablen_festlegungen;
 
 namespace {
 
-std::shared_ptr<fenster_positionen> satz(int nr)
-{
-    auto& daten = Grund_funktionen::cl_fenster_daten;
-    if (nr >= daten.size())
-        return nullptr;
-    if (!daten[nr])
-        daten[nr] = std::make_shared<fenster_positionen>();
-    return daten[nr];
-}
-
-void merke(const QWidget* w, int nr)
-{
-    if (const auto s = satz(nr)) {
-        s->left = w->geometry().left();
-        s->top = w->geometry().top();
-        s->width = w->geometry().width();
-        s->height = w->geometry().height();
-    }
-}
-
 // The stored place and width (the height follows the rows), kept on the screens present.
 void platziere(QWidget* w, int nr)
 {
-    if (const auto s = satz(nr))
+    if (const auto s = fenster_satz(nr))
         w->setGeometry(Grund_funktionen::auf_bildschirme_begrenzt(
             QRect(int(s->left), int(s->top), int(s->width), w->height())));
 }
@@ -215,7 +196,7 @@ void startanzeige_faellige_missionen::auffrischen(bool beim_oeffnen)
 
 void startanzeige_faellige_missionen::geometrie_merken() const
 {
-    merke(this, fenster_nummer::startanzeige_faellige_missionen);
+    fenster_lage_merken(this, fenster_nummer::startanzeige_faellige_missionen);
 }
 
 void startanzeige_faellige_missionen::closeEvent(QCloseEvent* ereignis)
@@ -234,7 +215,7 @@ missions_waren_im_markt* missions_waren_im_markt::instanz()
         auto* f = new missions_waren_im_markt();
         waren() = f;
         platziere(f, fenster_nummer::missions_waren_im_markt);
-        if (const auto s = satz(fenster_nummer::missions_waren_im_markt))
+        if (const auto s = fenster_satz(fenster_nummer::missions_waren_im_markt))
             f->resize(f->width(), int(s->height));
         zvf::flag_window_waren_vorh_open = true;
         f->Timer_self_close->setInterval(int(zvf::w_wdw_fehlende_waren_schliesszeit * 1000));
@@ -302,7 +283,7 @@ void missions_waren_im_markt::resizeEvent(QResizeEvent* ereignis)
     lb_alle_vorh_waren->setze_breiten_angabe(QStringLiteral("*,%1,%2").arg(ben).arg(vorh));
 }
 
-void missions_waren_im_markt::geometrie_merken() const { merke(this, fenster_nummer::missions_waren_im_markt); }
+void missions_waren_im_markt::geometrie_merken() const { fenster_lage_merken(this, fenster_nummer::missions_waren_im_markt); }
 
 void missions_waren_im_markt::closeEvent(QCloseEvent* ereignis)
 {
