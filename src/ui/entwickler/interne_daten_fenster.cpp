@@ -101,9 +101,9 @@ constexpr element_zeile k_tabelle[] = {
 
 constexpr element_erwartung k_erwartet[] = {TAB_SEITE_ERWARTUNGEN(INTERNE_DATEN_ELEMENTE)};
 
-QPointer<vyk_Interne_daten>& einziges() // kein Modulzustand: the one window while it lives, no data
+QPointer<vyk_Interne_daten>& einziges()
 {
-    static QPointer<vyk_Interne_daten> fenster;
+    static QPointer<vyk_Interne_daten> fenster; // kein Modulzustand: the one window while it lives, no data
     return fenster;
 }
 
