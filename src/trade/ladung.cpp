@@ -61,15 +61,6 @@ QString zahl_teil(QStringView eintrag)
 
 namespace Grund_funktionen {
 
-QString normalisierter_warenname(const QString& name)
-{
-    if (!name.contains(u'_'))
-        return name;
-    QString n = name.left(name.indexOf(u'_')).trimmed();
-    n.remove(u'$');
-    return n;
-}
-
 void datiere_schiffladung_auf(qint64 cmdr_index, const QString& name, qint64 aenderung)
 {
     const auto cmdr = Handel::cmdr_bei(cmdr_index);

@@ -10,14 +10,12 @@
 // "waterpurifiers" must neither change nor rename "water". A total or space counter that a
 // change would take below 0 stays at 0, and the error line says so once.
 
+#include "core/waren_name.h"
+
 #include <QString>
 #include <QtGlobal>
 
 namespace Grund_funktionen {
-
-// The commodity name as the lists keep it: a name holding "_" is cut before its first "_",
-// trimmed and freed of every "$" ("$gold_name;" gives "gold"); any other name stays as passed.
-QString normalisierter_warenname(const QString& name);
 
 // Adds the signed `aenderung` to commodity `name` in the ship snapshot of commander
 // `cmdr_index` (below 0 or unknown: nothing).
