@@ -18,7 +18,13 @@
 
 namespace Seitenfenster {
 
-enum class fenster { kompass, missions_waren, bio_daten_planet, prospektor, kolonisation };
+enum class fenster {
+    kompass,
+    missions_waren,
+    bio_daten_planet,
+    prospektor,
+    kolonisation,
+};
 
 // What the windows are asked to do; the user interface connects to it.
 class steuerung : public QObject {
