@@ -1,6 +1,7 @@
 #include "routes/planet_routen.h"
 
 #include "core/aenderungs_meldungen.h"
+#include "core/basiczusatzfunktionen.h"
 #include "core/event_auswertung_zustand.h"
 #include "core/grund_funktionen_zeit.h"
 #include "core/plattform_dienste.h"
@@ -76,9 +77,12 @@ ed_wegpunkte_ptr akt_wp_route()
     return cl_planet_routen.at(w_akt_wp_route);
 }
 
-bool wp_routen_zeile_waehlen(qint64 zeile, const QString& name_im_feld)
+bool wp_routen_zeile_waehlen(qint64 zeile, const QString& name_im_feld, qint64 name_route_id)
 {
-    if (const auto r = akt_wp_route(); r && r->e_name != name_im_feld)
+    // Other code may have made another route current since the field was filled: the name
+    // then belongs to none of them and is not written.
+    if (const auto r = akt_wp_route();
+        r && r->id == name_route_id && r->e_name.compare(name_im_feld, Qt::CaseInsensitive) != 0)
         r->e_name = name_im_feld;
     if (zeile == w_akt_wp_route + 1 && zeile > 0)
         return false;
@@ -228,16 +232,36 @@ void Aktuelle_position_in_planetenroute_uebernehmen()
     emit aenderungs_meldungen::routen().wp_route_darstellen();
 }
 
+QString radius_km_text(double radius)
+{
+    return QString::number(std::llround(radius / 1000));
+}
+
+void planeten_radius_setzen(const QString& radius_km)
+{
+    const auto r = akt_wp_route();
+    if (!r)
+        return;
+    const QString text = radius_km.trimmed();
+    // The field shows the radius rounded to whole kilometres; taking that figure back would
+    // round the route's exact radius away each time the field is merely passed through.
+    if (text == radius_km_text(r->d_radius))
+        return;
+    if (text.isEmpty()) {
+        r->d_radius = 0;
+        return;
+    }
+    if (const auto km = Basiczusatzfunktionen::dezimal_geprueft(text); km && *km >= 0)
+        r->d_radius = *km * 1000;
+}
+
 void planeten_daten_setzen(const QString& body, const QString& radius_km)
 {
     const auto r = akt_wp_route();
     if (!r)
         return;
+    planeten_radius_setzen(radius_km);
     r->e_body = body;
-    bool ok = false;
-    const double km = radius_km.trimmed().replace(u',', u'.').toDouble(&ok);
-    if (ok && std::isfinite(km) && km >= 0)
-        r->d_radius = km * 1000;
 }
 
 QString koordinate_text(double grad, int stellen)
@@ -277,9 +301,10 @@ wp_route_anzeige wp_route_darstellen(qint64 index)
             const auto& n = *p.at(i + 1);
             const double m = CalcDistanz(w.m_lat, w.m_lng, n.m_lat, n.m_lng, r.d_radius);
             summe += m;
-            p.at(i)->e_plg_abst = format_abstand(m);
-            abstand = QString::number(std::lround(CalcPeilung(w.m_lat, w.m_lng, n.m_lat, n.m_lng)) % 360)
-                      + QStringLiteral(" - ") + p.at(i)->e_plg_abst;
+            // Rounded to whole degrees as it stands: 359.6 reads 360.
+            abstand = QString::number(std::lround(CalcPeilung(w.m_lat, w.m_lng, n.m_lat, n.m_lng)))
+                      + QStringLiteral(" - ") + format_abstand(m);
+            p.at(i)->e_plg_abst = abstand;
         }
         a.zeilen.append({QString::number(i + 1), koordinate_text(w.m_lat, 8), koordinate_text(w.m_lng, 8), abstand,
                          w.e_kommentar});
@@ -289,7 +314,7 @@ wp_route_anzeige wp_route_darstellen(qint64 index)
     w_next_wp_in_wpoints = erreicht;
     a.planet = r.e_body;
     a.zusatz = QString::number(p.size()) + QStringLiteral(" Wegpunkte, kalkulierte Entfernung: ") + format_abstand(summe);
-    a.radius_km = QString::number(std::llround(r.d_radius / 1000));
+    a.radius_km = radius_km_text(r.d_radius);
     return a;
 }
 

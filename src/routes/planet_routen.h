@@ -29,11 +29,12 @@ struct wp_routen_auswahl {
 // placeholder.
 wp_routen_auswahl datiere_wp_routen_auswahl_auf(qint64 vorher_id);
 
-// Row `zeile` of the route choice was chosen while the name field showed `name_im_feld`: a
-// changed name goes into the route being left, and the row's route becomes current (none for
-// the placeholder), steering to its first unreached waypoint. True when the current route
-// changed (a followed route then stops being followed).
-bool wp_routen_zeile_waehlen(qint64 zeile, const QString& name_im_feld);
+// Row `zeile` of the route choice was chosen while the name field showed `name_im_feld`, the
+// name of the route with the id `name_route_id`: a changed name (not merely in letter case)
+// goes into the route being left when that is the field's route, and the row's route becomes
+// current (none for the placeholder), steering to its first unreached waypoint. True when the
+// current route changed (a followed route then stops being followed).
+bool wp_routen_zeile_waehlen(qint64 zeile, const QString& name_im_feld, qint64 name_route_id);
 
 // The current route, nullptr for none.
 ed_wegpunkte_ptr akt_wp_route();
@@ -67,9 +68,14 @@ bool man_position_uebernehmen(const QString& breite, const QString& laenge, qint
 // the current body when none is current); not again when it equals the last waypoint.
 void Aktuelle_position_in_planetenroute_uebernehmen();
 
-// Body name and radius (whole kilometres as typed) of the current route; a radius text that is
-// no number leaves the radius alone.
+// The radius of the current route from the text of the radius field (whole kilometres). The
+// field shows the radius rounded to kilometres: a text equal to that figure changes nothing, so
+// the exact radius stays. An empty text stores 0; a text that is no number leaves the radius.
+void planeten_radius_setzen(const QString& radius_km);
+// Body name and radius (as `planeten_radius_setzen`) of the current route.
 void planeten_daten_setzen(const QString& body, const QString& radius_km);
+// A radius in metres as the radius field shows it: whole kilometres.
+QString radius_km_text(double radius);
 
 // ---- display ----
 

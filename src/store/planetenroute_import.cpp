@@ -32,7 +32,7 @@ ed_wegpunkte_ptr import_planetenroute(const QString& text)
         trenner = QStringLiteral("    ");
     else
         return nicht_erkannt();
-    if (!text.contains(QStringLiteral("DTA")))
+    if (!text.contains(QStringLiteral("DTA"), Qt::CaseInsensitive))
         return nicht_erkannt();
     const QStringList zeilen = zeilen_von(text);
     auto liste = std::make_shared<ed_wegpunkte>();

@@ -427,6 +427,38 @@ void import_routen(const QString& text)
     emit aenderungs_meldungen::routen().wp_auswahl_aufdatieren();
 }
 
+wegpunkt_routen_ergebnis import_wegpunkt_routen(const QString& text)
+{
+    wegpunkt_routen_ergebnis ergebnis;
+    lese_lauf l;
+    const qsizetype vorher = rb::cl_planet_routen.size();
+    const QStringList zeilen = zeilen_von(text);
+    for (qsizetype i = 0; i < zeilen.size(); ++i) {
+        const QString& zeile = zeilen.at(i);
+        const bool wpe = zeile.startsWith(QStringLiteral("WPE:"), Qt::CaseInsensitive);
+        if (!wpe && !zeile.startsWith(QStringLiteral("WPI:"), Qt::CaseInsensitive))
+            continue;
+        try {
+            if (wpe) {
+                ergebnis.listen_gefunden = true;
+                wpe_lesen(l, zeile.mid(4));
+            } else {
+                wpi_lesen(l, zeile.mid(4));
+            }
+        } catch (const std::exception& e) {
+            // A bad line costs that line (a bad "WPE:" line its waypoints as well), never the
+            // other routes of the file.
+            ergebnis.fehler << QStringLiteral("Zeile %1: %2").arg(i + 1).arg(QString::fromUtf8(e.what()));
+        }
+    }
+    planet_abschliessen(l);
+    for (qsizetype i = vorher; i < rb::cl_planet_routen.size(); ++i)
+        if (const auto& w = rb::cl_planet_routen.at(i))
+            akt_wegpunkt_setzen(*w);
+    ergebnis.neu = rb::cl_planet_routen.size() - vorher;
+    return ergebnis;
+}
+
 void routen_datei_anbinden()
 {
     datei_eintragen(daten_datei::routen,

@@ -19,6 +19,18 @@ QString export_routen();
 // every planet route steers to its first unreached waypoint.
 void import_routen(const QString& text);
 
+// What reading planet routes alone gave: how many routes were appended, whether the text held
+// any "WPE:" line, and the lines that could not be read ("Zeile n: reason").
+struct wegpunkt_routen_ergebnis {
+    qint64 neu = 0;
+    bool listen_gefunden = false;
+    QStringList fehler;
+};
+// Reads only the "WPE:"/"WPI:" lines of `text` (a planet route exported in the internal form)
+// and appends their routes to `cl_planet_routen`, each with a new id. Every other line is passed
+// over, no other route list is touched, and nothing is redrawn: the caller does that.
+wegpunkt_routen_ergebnis import_wegpunkt_routen(const QString& text);
+
 // Appends the "WPE:"/"WPI:" lines of planet route `index`, or of all (-1), to `zeilen`. With -1
 // only the newest `w_max_bio_scans_als_route` scan-position lists (type 5) are kept, the older
 // ones are removed from `cl_planet_routen`.

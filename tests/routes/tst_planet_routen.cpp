@@ -394,16 +394,24 @@ private slots:
     {
         rb::cl_planet_routen = {route_mit(QStringLiteral("0"), 1, 0, QStringLiteral("A")),
                                 route_mit(QStringLiteral("110"), 2, 0, QStringLiteral("B"))};
-        QVERIFY(rb::wp_routen_zeile_waehlen(1, QString()));
-        QVERIFY(!rb::wp_routen_zeile_waehlen(1, QStringLiteral("A")));
+        QVERIFY(rb::wp_routen_zeile_waehlen(1, QString(), -1));
+        QVERIFY(!rb::wp_routen_zeile_waehlen(1, QStringLiteral("A"), 1));
         rb::flag_wp_route_ist_aktiv = true;
-        QVERIFY(rb::wp_routen_zeile_waehlen(2, QStringLiteral("Neu")));
+        QVERIFY(rb::wp_routen_zeile_waehlen(2, QStringLiteral("Neu"), 1));
         QCOMPARE(rb::cl_planet_routen.at(0)->e_name, QStringLiteral("Neu"));
         QCOMPARE(rb::w_akt_wp_route, qint64(1));
         QCOMPARE(rb::cl_planet_routen.at(1)->w_akt_wp_index, qint64(2));
         QVERIFY(!rb::flag_wp_route_ist_aktiv);
-        QVERIFY(rb::wp_routen_zeile_waehlen(0, QStringLiteral("B")));
+        QVERIFY(rb::wp_routen_zeile_waehlen(0, QStringLiteral("B"), 2));
         QCOMPARE(rb::w_akt_wp_route, qint64(-1));
+
+        // A name differing only in letter case is no new name; a field that still holds
+        // another route's name (the current route was changed elsewhere) renames nothing.
+        rb::w_akt_wp_route = 1;
+        QVERIFY(!rb::wp_routen_zeile_waehlen(2, QStringLiteral("b"), 2));
+        QCOMPARE(rb::cl_planet_routen.at(1)->e_name, QStringLiteral("B"));
+        QVERIFY(rb::wp_routen_zeile_waehlen(1, QStringLiteral("Neu"), 1));
+        QCOMPARE(rb::cl_planet_routen.at(1)->e_name, QStringLiteral("B"));
     }
 
     // Dragging a waypoint to another place: dropped before the waypoint that was at `nach`.
@@ -439,10 +447,17 @@ private slots:
         QTest::addColumn<QString>("erster");
         QTest::addColumn<QString>("letzter");
         QTest::addColumn<QString>("zusatz");
-        QTest::newRow("Planet") << 1000000.0 << "90 - 1.57 tkm" << "N.b" << "2 Wegpunkte, kalkulierte Entfernung: 1.57 tkm";
-        QTest::newRow("kleiner Körper") << 500.0 << "N.b" << "N.b" << "2 Wegpunkte, kalkulierte Entfernung: 0 m";
+        QTest::addColumn<double>("lat");
+        QTest::addColumn<double>("lng");
+        QTest::newRow("Planet") << 1000000.0 << "90 - 1.57 tkm" << "N.b" << "2 Wegpunkte, kalkulierte Entfernung: 1.57 tkm"
+                                << 0.0 << 90.0;
+        QTest::newRow("kleiner Körper") << 500.0 << "N.b" << "N.b" << "2 Wegpunkte, kalkulierte Entfernung: 0 m" << 0.0
+                                        << 90.0;
         QTest::newRow("kein Radius") << 49.0 << "Kein Planetenradius" << "Kein Planetenradius"
-                                     << "2 Wegpunkte, kalkulierte Entfernung: 0 m";
+                                     << "2 Wegpunkte, kalkulierte Entfernung: 0 m" << 0.0 << 90.0;
+        // A bearing just short of north is rounded as it stands, not wrapped to 0.
+        QTest::newRow("Peilung 359.6") << 1000000.0 << "360 - 17.45 km" << "N.b"
+                                       << "2 Wegpunkte, kalkulierte Entfernung: 17.45 km" << 1.0 << -0.007;
     }
     void strecken_texte()
     {
@@ -450,16 +465,22 @@ private slots:
         QFETCH(QString, erster);
         QFETCH(QString, letzter);
         QFETCH(QString, zusatz);
+        QFETCH(double, lat);
+        QFETCH(double, lng);
         auto r = route_mit(QStringLiteral("00"));
-        r->way_points.at(1)->m_lat = 0;
-        r->way_points.at(1)->m_lng = 90;
+        r->way_points.at(1)->m_lat = lat;
+        r->way_points.at(1)->m_lng = lng;
         r->d_radius = radius;
         r->e_body = QStringLiteral("Col 285 Sector 1 a");
         rb::cl_planet_routen = {r};
         const auto a = rb::wp_route_darstellen(0);
         QCOMPARE(a.zeilen.at(0).at(3), erster);
         QCOMPARE(a.zeilen.at(1).at(3), letzter);
-        QCOMPARE(a.zeilen.at(1).mid(0, 3), (QStringList{QStringLiteral("2"), QStringLiteral("0.0"), QStringLiteral("90.0")}));
+        if (lat == 0)
+            QCOMPARE(a.zeilen.at(1).mid(0, 3), (QStringList{QStringLiteral("2"), QStringLiteral("0.0"), QStringLiteral("90.0")}));
+        // The leg is noted in the waypoint as the list shows it.
+        if (radius > 500)
+            QCOMPARE(r->way_points.at(0)->e_plg_abst, erster);
         QCOMPARE(a.zusatz, zusatz);
         QCOMPARE(a.planet, r->e_body);
     }
@@ -509,6 +530,31 @@ private slots:
         rb::planeten_daten_setzen(QStringLiteral("Sol 3"), QStringLiteral("x"));
         QCOMPARE(rb::cl_planet_routen.first()->d_radius, 3400000.0);
         QCOMPARE(rb::cl_planet_routen.first()->e_body, QStringLiteral("Sol 3"));
+    }
+
+    // The radius field shows whole kilometres: leaving it with that figure keeps the exact
+    // radius; a changed figure is stored, an emptied field stores 0.
+    void radius_feld_data()
+    {
+        QTest::addColumn<double>("vorher");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<double>("nachher");
+        QTest::newRow("durchlaufen") << 3474600.0 << "3475" << 3474600.0;
+        QTest::newRow("geändert") << 3474600.0 << "3474" << 3474000.0;
+        QTest::newRow("geleert") << 3474600.0 << "" << 0.0;
+        QTest::newRow("kein Radius durchlaufen") << -1.0 << "0" << -1.0;
+    }
+    void radius_feld()
+    {
+        QFETCH(double, vorher);
+        QFETCH(QString, text);
+        QFETCH(double, nachher);
+        rb::cl_planet_routen = {route_mit({})};
+        rb::cl_planet_routen.first()->d_radius = vorher;
+        rb::w_akt_wp_route = 0;
+        QCOMPARE(rb::radius_km_text(vorher), vorher < 0 ? QStringLiteral("0") : QStringLiteral("3475"));
+        rb::planeten_radius_setzen(text);
+        QCOMPARE(rb::cl_planet_routen.first()->d_radius, nachher);
     }
 };
 
