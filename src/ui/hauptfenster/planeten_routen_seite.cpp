@@ -4,7 +4,9 @@
 #include "core/plattform_dienste.h"
 #include "core/textdaten.h"
 #include "core/zentrale_variablen_festlegungen.h"
+#include "journal/seitenfenster.h"
 #include "routes/planet_routen.h"
+#include "routes/planet_routen_datei.h"
 #include "routes/wp_route_modell.h"
 #include "store/routen_zustand.h"
 #include "ui/gemeinsam/haken_beschriftung.h"
@@ -239,7 +241,7 @@ void planeten_routen_seite::datiere_wp_routen_auswahl_auf()
 
 void planeten_routen_seite::pu_wp_routen_auswahl_SelectionChanged(int zeile)
 {
-    const bool gewechselt = rb::wp_routen_zeile_waehlen(zeile, tf_wp_routen_name->text());
+    const bool gewechselt = rb::wp_routen_zeile_waehlen(zeile, tf_wp_routen_name->text(), m_name_route_id);
     if (gewechselt || rb::w_akt_wp_route < 0) {
         const QSignalBlocker sperre(cb_wp_route_ist_aktiv);
         cb_wp_route_ist_aktiv->setChecked(false);
@@ -251,6 +253,7 @@ void planeten_routen_seite::pu_wp_routen_auswahl_SelectionChanged(int zeile)
             feld->setCurrentWidget(this);
     const bool gewaehlt = route != nullptr;
     tf_wp_routen_name->setText(gewaehlt ? route->e_name : QString());
+    m_name_route_id = gewaehlt ? route->id : -1;
     pb_wp_route_manuell->setEnabled(!gewaehlt);
     pb_wp_route_loeschen->setEnabled(gewaehlt);
     cb_wp_route_ist_aktiv->setEnabled(gewaehlt);
@@ -299,7 +302,7 @@ void planeten_routen_seite::wegpunkt_gewaehlt()
 
 void planeten_routen_seite::tf_wp_routen_name_FocusLost()
 {
-    if (const auto r = rb::akt_wp_route()) {
+    if (const auto r = rb::akt_wp_route(); r && r->id == m_name_route_id) {
         r->e_name = tf_wp_routen_name->text();
         const int zeile = pu_wp_routen_auswahl->currentIndex();
         if (zeile > 0)
@@ -357,6 +360,8 @@ void planeten_routen_seite::cb_zeige_kompassfenster_ValueChanged(bool an)
     if (an) {
         rb::m_timer_diff_lade_statusdaten = 300;
         rb::flag_kompass_fenster_aufdatiern = true;
+    } else {
+        Seitenfenster::schliesse_wenn_offen(Seitenfenster::fenster::kompass);
     }
 }
 
@@ -389,9 +394,34 @@ void planeten_routen_seite::tf_body_eingabe_FocusLost()
         r->e_body = tf_body_eingabe->text();
 }
 
-void planeten_routen_seite::tf_planeten_radius_FocusLost() { pb_zurueck1_Pressed(); }
+void planeten_routen_seite::tf_planeten_radius_FocusLost() { rb::planeten_radius_setzen(tf_planeten_radius->text()); }
 
 void planeten_routen_seite::pb_zurueck1_Pressed()
 {
     rb::planeten_daten_setzen(tf_body_eingabe->text(), tf_planeten_radius->text());
+}
+
+void planeten_routen_seite::pb_exportiere_route_Pressed()
+{
+    const qint64 index = qint64(pu_wp_routen_auswahl->currentIndex()) - 1;
+    if (index < 0)
+        return;
+    // The table form writes the rows as the list shows them.
+    const QList<QStringList> zeilen = m_wp_route && m_wp_route->route_index() == index
+                                          ? m_wp_route->anzeige().zeilen
+                                          : rb::wp_route_darstellen(index).zeilen;
+    rb::wp_route_exportieren(index,
+                             pu_export_format_wp->currentIndex() == 0 ? rb::wp_datei_form::tab_getrennt
+                                                                      : rb::wp_datei_form::intern,
+                             zeilen);
+}
+
+void planeten_routen_seite::pb_importiere_route_Pressed()
+{
+    if (rb::wp_route_importieren() <= 0)
+        return;
+    datiere_wp_routen_auswahl_auf();
+    // With no route chosen the imported one (the last) is shown; a chosen route stays chosen.
+    if (rb::w_akt_wp_route < 0)
+        pu_wp_routen_auswahl->setCurrentIndex(pu_wp_routen_auswahl->count() - 1);
 }

@@ -24,8 +24,8 @@ class wp_route_modell;
     X(QPushButton, pb_wp_route_manuell, "Pressed") \
     X(QPushButton, pb_wp_route_loeschen, "Pressed") \
     X(QPushButton, pb_akt_position_uebernehmen, "Pressed") \
-    X(QPushButton, pb_importiere_route, "") \
-    X(QPushButton, pb_exportiere_route, "") \
+    X(QPushButton, pb_importiere_route, "Pressed") \
+    X(QPushButton, pb_exportiere_route, "Pressed") \
     X(QComboBox, pu_export_format_wp, "") \
     X(QLabel, tl_wp_planet, "") \
     X(QLabel, tl_wp_zusatz_infos, "") \
@@ -77,6 +77,8 @@ public slots:
     void tf_body_eingabe_FocusLost();
     void tf_planeten_radius_FocusLost();
     void pb_zurueck1_Pressed();
+    void pb_importiere_route_Pressed();
+    void pb_exportiere_route_Pressed();
 
 private:
     void anbinden();
@@ -89,4 +91,7 @@ private:
     void wegpunkt_gewaehlt();
 
     wp_route_modell* m_wp_route = nullptr;
+    // The id of the route whose name the name field holds; -1 none. Other code can make another
+    // route current without a choice here, and that route must not get this name.
+    qint64 m_name_route_id = -1;
 };

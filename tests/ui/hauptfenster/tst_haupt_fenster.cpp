@@ -461,8 +461,6 @@ private slots:
                    "pb_fc_route_exportieren_Pressed",
                    "pb_lade_spange_csv_Pressed"};
         QTest::newRow("planeten_routen_seite") << QStringList{
-                   "pb_importiere_route_Pressed",
-                   "pb_exportiere_route_Pressed",
                    "lb_wp_planeten_CellPressed",
                    "lb_wp_planeten_HeaderPressed",
                    "cb_positions_uebernahme_fenster_ValueChanged",

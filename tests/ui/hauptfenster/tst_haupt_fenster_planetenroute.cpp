@@ -6,6 +6,7 @@
 #include "core/ed_route.h"
 #include "core/event_auswertung_zustand.h"
 #include "core/zentrale_variablen_festlegungen.h"
+#include "routes/planet_routen.h"
 #include "programm/module_zuruecksetzen.h"
 #include "store/routen_zustand.h"
 #include "support/test_umgebung.h"
@@ -165,6 +166,52 @@ private slots:
         QVERIFY(!f.seite_routen()->planeten()->cb_wp_route_ist_aktiv->isChecked());
         QVERIFY(!rb::flag_wp_route_ist_aktiv);
         QCOMPARE(dienste.texte(QStringLiteral("meldung")), QStringList{QStringLiteral("Route ist beendet")});
+    }
+
+    // A route exported from the page comes back through its import button as the last row of
+    // the choice, shown at once when no route was chosen; a chosen route stays chosen.
+    void export_und_import()
+    {
+        AufzeichnendeDienste dienste;
+        TestOrdner o;
+        rb::cl_planet_routen = {route(1, QStringLiteral("Fonticula"), {{11.391524, 137.176407}, {11.5, 137.3}, {-12.25, 140.0}})};
+        rb::cl_planet_routen.first()->way_points.first()->e_kommentar = QStringLiteral("Fonticula scan 1");
+        rb::w_next_routen_id = 2;
+        Haupt_fenster f;
+        auto* s = f.seite_routen()->planeten();
+        emit aenderungs_meldungen::spiel_zustand().haupt_tabs_aktiv(true);
+        s->pu_wp_routen_auswahl->setCurrentIndex(1);
+        QVERIFY(s->pb_exportiere_route->isEnabled());
+        const QString datei = o.datei(QStringLiteral("planetenwegpunktroute.txt"));
+        dienste.antworte(QStringLiteral("datei_speichern_dialog"), datei);
+        s->pb_exportiere_route->click();
+        QVERIFY(QString::fromUtf8(o.lies(QStringLiteral("planetenwegpunktroute.txt"))).contains(
+            QStringLiteral("\r\n1\t11.391524\t137.176407\t")));
+
+        dienste.antworte(QStringLiteral("datei_oeffnen_dialog"), datei);
+        s->pb_importiere_route->click();
+        QCOMPARE(s->pu_wp_routen_auswahl->count(), 3);
+        QCOMPARE(s->pu_wp_routen_auswahl->currentIndex(), 1);
+        QCOMPARE(rb::w_akt_wp_route, qint64(0));
+
+        s->pu_wp_routen_auswahl->setCurrentIndex(0);
+        dienste.antworte(QStringLiteral("datei_oeffnen_dialog"), datei);
+        s->pb_importiere_route->click();
+        QCOMPARE(s->pu_wp_routen_auswahl->count(), 4);
+        QCOMPARE(s->pu_wp_routen_auswahl->currentIndex(), 3);
+        QCOMPARE(s->pu_wp_routen_auswahl->currentText(), QStringLiteral("Fonticula"));
+        QCOMPARE(rb::w_akt_wp_route, qint64(2));
+        QCOMPARE(spalte(f, 4), (QStringList{QStringLiteral("Fonticula scan 1"), QString(), QString()}));
+        QCOMPARE(s->tl_wp_zusatz_infos->text(), rb::wp_route_darstellen(0).zusatz);
+
+        const QString ordner = qEnvironmentVariable("KORVANE_BILDER_ORDNER");
+        if (!ordner.isEmpty()) {
+            f.show();
+            QVERIFY(QTest::qWaitForWindowExposed(&f));
+            f.tp_main_tab_pp->setCurrentIndex(4);
+            QCoreApplication::processEvents();
+            QVERIFY(f.grab().save(QDir(ordner).filePath(QStringLiteral("haupt_fenster_planetenroute_import.png"))));
+        }
     }
 
     // For a look at the page: KORVANE_BILDER_ORDNER names a folder for its pictures.
