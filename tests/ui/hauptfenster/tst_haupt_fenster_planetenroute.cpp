@@ -6,6 +6,7 @@
 #include "core/ed_route.h"
 #include "core/event_auswertung_zustand.h"
 #include "core/zentrale_variablen_festlegungen.h"
+#include "journal/seitenfenster.h"
 #include "routes/planet_routen.h"
 #include "programm/module_zuruecksetzen.h"
 #include "store/routen_zustand.h"
@@ -166,6 +167,14 @@ private slots:
         QVERIFY(!f.seite_routen()->planeten()->cb_wp_route_ist_aktiv->isChecked());
         QVERIFY(!rb::flag_wp_route_ist_aktiv);
         QCOMPARE(dienste.texte(QStringLiteral("meldung")), QStringList{QStringLiteral("Route ist beendet")});
+
+        // Switching the compass option off stops the status reading and closes an open compass.
+        rb::flag_kompass_window_open = true;
+        QSignalSpy zu(&Seitenfenster::fenster_steuerung(), &Seitenfenster::steuerung::schliessen);
+        f.seite_routen()->planeten()->cb_zeige_kompassfenster->setChecked(true);
+        f.seite_routen()->planeten()->cb_zeige_kompassfenster->setChecked(false);
+        QCOMPARE(zu.size(), 1);
+        QVERIFY(!rb::flag_kompass_window_open && !rb::flag_timer_lade_statudaten_an && !rb::flag_zeige_kurs_window);
     }
 
     // A route exported from the page comes back through its import button as the last row of
