@@ -110,13 +110,6 @@ std::shared_ptr<ed_aktive_kolonisierungen> projekt_bei(qint64 index)
     return kol::cl_aktive_kolonisationen.at(index);
 }
 
-void setze_farbe(QWidget* w, const QColor& farbe)
-{
-    QPalette p = w->palette();
-    p.setColor(QPalette::WindowText, farbe);
-    w->setPalette(p);
-}
-
 // Shows the model's bold cells (goods the market sells) in a bold font.
 class fett_anzeige : public QIdentityProxyModel {
 public:
@@ -168,42 +161,6 @@ private:
     listen_feld* m_liste;
 };
 
-// A check box's caption: a press on it toggles the box, hovering over either colours it.
-class beschriftung : public QObject {
-public:
-    beschriftung(QCheckBox* box, QLabel* text, QObject* eltern) : QObject(eltern), m_box(box), m_text(text)
-    {
-        box->installEventFilter(this);
-        text->installEventFilter(this);
-    }
-
-protected:
-    bool eventFilter(QObject* objekt, QEvent* ereignis) override
-    {
-        const QColor normal(zvf::my_text_color.r, zvf::my_text_color.g, zvf::my_text_color.b);
-        switch (ereignis->type()) {
-        case QEvent::MouseButtonPress:
-            if (objekt == m_text)
-                m_box->setChecked(!m_box->isChecked());
-            break;
-        case QEvent::Enter:
-            if (static_cast<QWidget*>(objekt)->isEnabled())
-                setze_farbe(m_text, QColor(162, 68, 162));
-            break;
-        case QEvent::Leave:
-            setze_farbe(m_text, normal);
-            break;
-        default:
-            break;
-        }
-        return false;
-    }
-
-private:
-    QCheckBox* m_box;
-    QLabel* m_text;
-};
-
 }
 
 void kolonisations_fenster::bau_einrichten()
@@ -237,8 +194,6 @@ void kolonisations_fenster::bau_einrichten()
     connect(lb_auswahl_material()->selectionModel(), &QItemSelectionModel::selectionChanged, this,
             [this] { pb_bau_mat_uebernehmen()->setEnabled(lb_auswahl_material()->selectionModel()->hasSelection()); });
     lb_auswahl_material()->setSelectionMode(QAbstractItemView::SingleSelection);
-    new beschriftung(cb_akt_baum_zeigen(), cb_akt_baum_zeigen_tx(), this);
-    new beschriftung(cb_ausgew_mats_zeigen(), cb_ausgew_mats_zeigen_tx(), this);
 
     auto& meldungen = aenderungs_meldungen::kolonisation();
     connect(&meldungen, &kolonisations_meldungen::market_kennzeichnen, this, &kolonisations_fenster::market_inhalt_kennzeichen);

@@ -379,6 +379,36 @@ private slots:
         QVERIFY(!f->pb_aenderung_verwerfen_akt_baum()->isEnabled());
     }
 
+    // The amount cells take digits; Return moves on to the next row's amount.
+    void mengen_editor()
+    {
+        projekt(QStringLiteral("F123456789"), QStringLiteral("Dodec"),
+                {QStringLiteral("aluminium:100"), QStringLiteral("copper:200"), QStringLiteral("steel:300")});
+        kolonisations_fenster* f = zeige_projekt(0);
+        QVERIFY(f);
+        listen_feld* liste = f->lb_mat_anz_fuer_baudaten();
+        const QModelIndex zelle = liste->model()->index(0, 1);
+        liste->setCurrentIndex(zelle);
+        liste->edit(zelle);
+        auto* editor = liste->viewport()->findChild<QLineEdit*>();
+        QVERIFY(editor);
+        editor->selectAll();
+        QTest::keyClicks(editor, QStringLiteral("a-4,2"));
+        QCOMPARE(editor->text(), QStringLiteral("42"));
+        QTest::keyClick(editor, Qt::Key_Return);
+        QCOMPARE(material(f, 1).first(), QStringLiteral("42"));
+        QVERIFY(f->pb_aenderung_uebernehmen_akt_baum()->isEnabled());
+        QTRY_COMPARE(liste->currentIndex().row(), 1);
+        QTRY_VERIFY(liste->viewport()->findChild<QLineEdit*>());
+
+        // A press on the filter's caption ticks the box once.
+        liste->selectionModel()->select(f->material_modell()->index(2, 0),
+                                        QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+        QTest::mouseClick(f->cb_ausgew_mats_zeigen_tx(), Qt::LeftButton);
+        QVERIFY(f->cb_ausgew_mats_zeigen()->isChecked());
+        QCOMPARE(f->e_ausgew_mats, QStringLiteral(";steel;"));
+    }
+
     void loeschen_fragt_zuerst()
     {
         AufzeichnendeDienste dienste;
