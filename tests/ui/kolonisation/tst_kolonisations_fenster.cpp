@@ -331,7 +331,7 @@ private slots:
         kolonisations_fenster* f = zeige_projekt(0);
         QVERIFY(f);
         QVERIFY(!f->cb_ausgew_mats_zeigen()->isEnabled());
-        f->lb_mat_anz_fuer_baudaten()->selectionModel()->select(f->material_modell()->index(2, 0),
+        f->lb_mat_anz_fuer_baudaten()->selectionModel()->select(f->lb_mat_anz_fuer_baudaten()->model()->index(2, 0),
                                                                 QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
         QVERIFY(f->cb_ausgew_mats_zeigen()->isEnabled());
         f->cb_ausgew_mats_zeigen()->setChecked(true);
@@ -361,7 +361,7 @@ private slots:
         kolonisations_fenster* f = zeige_projekt(0);
         QVERIFY(f);
         QVERIFY(f->material_modell()->setData(f->material_modell()->index(2, 1), QStringLiteral("250")));
-        f->lb_mat_anz_fuer_baudaten()->selectionModel()->select(f->material_modell()->index(0, 0),
+        f->lb_mat_anz_fuer_baudaten()->selectionModel()->select(f->lb_mat_anz_fuer_baudaten()->model()->index(0, 0),
                                                                 QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
         f->pb_ausgew_mat_loeschen()->click();
         QCOMPARE(material(f, 0), QStringList({"copper", "steel"}));
@@ -402,11 +402,43 @@ private slots:
         QTRY_VERIFY(liste->viewport()->findChild<QLineEdit*>());
 
         // A press on the filter's caption ticks the box once.
-        liste->selectionModel()->select(f->material_modell()->index(2, 0),
+        liste->selectionModel()->select(f->lb_mat_anz_fuer_baudaten()->model()->index(2, 0),
                                         QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
         QTest::mouseClick(f->cb_ausgew_mats_zeigen_tx(), Qt::LeftButton);
         QVERIFY(f->cb_ausgew_mats_zeigen()->isChecked());
         QCOMPARE(f->e_ausgew_mats, QStringLiteral(";steel;"));
+    }
+
+    // Two selected projects: one row per good, amounts added, nothing editable.
+    void summierte_projekte()
+    {
+        Event_auswertung::w_aktuelle_ladungskpazitaet = 0;
+        projekt(QStringLiteral("F123456789"), QStringLiteral("Dodec"), {QStringLiteral("Steel:500"), QStringLiteral("water:10")});
+        projekt(QStringLiteral("F2"), QStringLiteral("Tellus"), {QStringLiteral("steel:200"), QStringLiteral("copper:30")});
+        kolonisations_fenster* f = zeige_projekt(0);
+        QVERIFY(f);
+        QVERIFY(f->material_modell()->editierbar());
+        f->lb_auswahl_bauvorhaben()->selectionModel()->select(f->lb_auswahl_bauvorhaben()->entwurfs_modell()->index(1, 0),
+                                                               QItemSelectionModel::Select | QItemSelectionModel::Rows);
+        QCOMPARE(f->index_ausgew_baumassnahme, qint64(-1));
+        QCOMPARE(material(f, 0), QStringList({"Steel", "copper", "water"}));
+        QCOMPARE(material(f, 1), QStringList({"700", "30", "10"}));
+        QCOMPARE(material(f, 3), QStringList({" ? ", " ? ", " ? "}));
+        QVERIFY(!f->material_modell()->editierbar());
+        QVERIFY(!f->tf_bau_system()->isEnabled());
+        QVERIFY(!f->lb_auswahl_material()->isEnabled());
+        QCOMPARE(f->la_bau_gesamtmenge()->text(), QStringLiteral("3 Waren mit Menge in t: 740"));
+        QStandardItemModel* fc = f->lb_mat_anz_FC_beladung()->entwurfs_modell();
+        QCOMPARE(fc->item(3, 1)->text(), QStringLiteral("740"));
+        QVERIFY(fc->item(3, 0)->font().bold());
+        // The projects' own lists stay as they were.
+        QCOMPARE(kol::cl_aktive_kolonisationen.at(0)->e_waren, QStringList({"Steel:500", "water:10"}));
+
+        const QString ordner = qEnvironmentVariable("KORVANE_BILDER_ORDNER");
+        if (!ordner.isEmpty()) {
+            QCoreApplication::processEvents();
+            QVERIFY(f->grab().save(QDir(ordner).filePath(QStringLiteral("kolonisation_summe.png"))));
+        }
     }
 
     void loeschen_fragt_zuerst()
