@@ -5,9 +5,8 @@
 // Built from its control tables; at most one exists. `instanz()` creates it, `wenn_offen()`
 // never does: code outside the window uses the second.
 //
-// The materials and carrier pages are laid out here; what fills their hold, flight, market and
-// carrier columns is `belege_baumaterial_fuer_ausgew_baum`, `belege_multiple_baumassnahmen` and
-// `belege_mit_fc_beladung`, which show the needed goods for now.
+// The construction pages (projects, details, materials with hold, flights and market marks, hand
+// edits) live in kolonisations_fenster_bau.cpp; the material list shows `bau_material_modell`.
 
 #include "ui/kolonisation/kolonisations_fenster_elemente.h"
 
