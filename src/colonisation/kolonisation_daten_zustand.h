@@ -6,8 +6,13 @@
 
 #include "core/modulzustand.h"
 
+#include <QHash>
 #include <QString>
 #include <QStringList>
+
+namespace Kolonisation {
+using zeiten_je_cmdr = QHash<QString, qint64>;
+}
 
 #define KORVANE_KOLONISATION_DATEN_ZUSTAND(X)                                                      \
     /* the values the catalogue's location, kind, base-type and station-economy lists offer */     \
@@ -22,7 +27,9 @@
     X(qint64, w_mat_anz_kol_top, 0)                                                                \
     X(qint64, w_mat_anz_kol_left, 0)                                                               \
     X(qint64, w_mat_anz_kol_height, 505)                                                           \
-    X(qint64, w_mat_anz_kol_width, 390)
+    X(qint64, w_mat_anz_kol_width, 390)                                                            \
+    /* the newest cargo event time that filled the hold column, per commander (account id) */     \
+    X(zeiten_je_cmdr, m_ladung_zeit_je_cmdr, {})
 
 namespace Kolonisation {
 

@@ -171,6 +171,7 @@ kolonisations_fenster::kolonisations_fenster()
     m_bauer->schliesse_ab();
     timer_allgemeine_dienste()->setSingleShot(true);
     verbinde_listen();
+    bau_einrichten();
     connect(&aenderungs_meldungen::kolonisation(), &kolonisations_meldungen::projekt_geaendert, this,
             &kolonisations_fenster::projekt_geaendert);
     connect(&aenderungs_meldungen::cmdr(), &cmdr_meldungen::liste_geaendert, this, &kolonisations_fenster::cmdr_pop_up_aufdatieren);
@@ -595,35 +596,6 @@ void kolonisations_fenster::PU_cmdr_auswahl_kolonisation_SelectionChanged(int ze
 
 void kolonisations_fenster::cb_akt_baum_zeigen_ValueChanged(bool) { belege_auswahl_bauvorhaben(); }
 
-void kolonisations_fenster::belege_auswahl_bauvorhaben()
-{
-    listen_feld* liste = lb_auswahl_bauvorhaben();
-    {
-        const QSignalBlocker sperre(liste->selectionModel());
-        leere(liste);
-        const bool alle = e_gew_cmdr_fid == QLatin1String("Alle Cmdrs");
-        const bool nur_aktive = cb_akt_baum_zeigen()->isChecked();
-        const auto& projekte = kol::cl_aktive_kolonisationen;
-        for (qsizetype i = 0; i < projekte.size(); ++i) {
-            const auto& p = projekte.at(i);
-            if (!p || (!alle && !bzf::gleich(p->e_fid, e_gew_cmdr_fid)) || (nur_aktive && p->e_waren.isEmpty()))
-                continue;
-            zeile(liste, {p->e_system_name + QStringLiteral(", ") + p->e_station_name + QStringLiteral(", ") + p->e_aufbau}, qint64(i));
-            if (p->e_waren.isEmpty()) {
-                QFont f = liste->font();
-                f.setItalic(true);
-                modell(liste)->item(modell(liste)->rowCount() - 1)->setFont(f);
-            }
-        }
-        const int anzahl = modell(liste)->rowCount();
-        liste->setEnabled(anzahl > 0);
-        if (anzahl == 0)
-            zeile(liste, {QStringLiteral("Keine Bauvorhaben vorhanden")});
-        la_anzahl_akt_kolonisation()->setText(QString::number(anzahl));
-    }
-    lb_auswahl_bauvorhaben_SelectionChanged();
-}
-
 int kolonisations_fenster::ausgewaehlte_projekte() const
 {
     auto* s = lb_auswahl_bauvorhaben()->selectionModel();
@@ -638,137 +610,6 @@ void kolonisations_fenster::lb_auswahl_bauvorhaben_SelectionChanged()
         belege_ausgew_baumassnahme(-1);
         belege_multiple_baumassnahmen();
     }
-}
-
-void kolonisations_fenster::belege_ausgew_baumassnahme(qint64 index)
-{
-    const auto& projekte = kol::cl_aktive_kolonisationen;
-    if (index < 0 || index >= projekte.size() || !projekte.at(index)) {
-        for (QLabel* l : {la_bau_aufbau(), la_standort(), la_bau_typ(), la_bau_landepad(), la_bau_voraussetzung(),
-                          la_bau_stationswirtschaft(), la_bau_systemwirtschaft(), la_bau_kosten(), la_bau_belohnung(),
-                          la_bau_sicherheit(), la_bau_techlevel(), la_bau_reichtum(), la_bau_lebenstandart(),
-                          la_bau_entwicklungsstufe()})
-            l->clear();
-        for (QLineEdit* t : {tf_bau_system(), tf_bau_station()}) {
-            const QSignalBlocker sperre(t);
-            t->clear();
-            t->setEnabled(false);
-        }
-        pb_gew_baum_loeschen()->setEnabled(false);
-        pb_cmdr_pos_uebernehmen_fuer_baum()->setEnabled(false);
-        PU_cmdr_akt_baumassnahme()->setEnabled(false);
-        index_ausgew_baumassnahme = -1;
-        return;
-    }
-    if (index == index_ausgew_baumassnahme)
-        return;
-    index_ausgew_baumassnahme = index;
-    const auto& p = *projekte.at(index);
-    la_bau_aufbau()->setText(p.e_aufbau);
-    const qint64 k = kol::suche_index_für_aufbau(p.e_aufbau);
-    if (k >= 0) {
-        const auto& g = *zvf::cl_kolonie_grund_daten.at(k);
-        la_bau_typ()->setText(g.e_typ);
-        la_standort()->setText(g.e_ort);
-        la_bau_kosten()->setText(mit_strich(g.e_kosten));
-        la_bau_belohnung()->setText(mit_strich(g.e_belohnung));
-        la_bau_stationswirtschaft()->setText(g.e_stationswirtschaftstyp.isEmpty() ? QStringLiteral("n.n.") : g.e_stationswirtschaftstyp);
-        la_bau_systemwirtschaft()->setText(g.e_Systemwirtschaftstyp.isEmpty() ? QStringLiteral("n.n.") : g.e_Systemwirtschaftstyp);
-        la_bau_voraussetzung()->setText(g.e_voraussetzung.isEmpty() ? tx(Textdaten::k_wtxt_ohne, u"ohne") : g.e_voraussetzung);
-        la_bau_landepad()->setText(g.e_landeplatz);
-        la_bau_sicherheit()->setText(QString::number(g.w_Sicherheit));
-        la_bau_techlevel()->setText(QString::number(g.w_TechLevel));
-        la_bau_reichtum()->setText(QString::number(g.w_Reichtum));
-        la_bau_lebenstandart()->setText(QString::number(g.w_lebenstandart));
-        la_bau_entwicklungsstufe()->setText(QString::number(g.w_Entwicklungsstufe));
-    }
-    pb_gew_baum_loeschen()->setEnabled(true);
-    for (QLineEdit* t : {tf_bau_system(), tf_bau_station()}) {
-        const QSignalBlocker sperre(t);
-        t->setEnabled(true);
-    }
-    {
-        const QSignalBlocker a(tf_bau_system()), b(tf_bau_station());
-        tf_bau_system()->setText(p.e_system_name);
-        tf_bau_station()->setText(p.e_station_name);
-    }
-    pb_cmdr_pos_uebernehmen_fuer_baum()->setEnabled(true);
-    {
-        QComboBox* besitzer = PU_cmdr_akt_baumassnahme();
-        const QSignalBlocker sperre(besitzer);
-        besitzer->setCurrentIndex(besitzer->findData(p.e_fid));
-        besitzer->setEnabled(true);
-    }
-    belege_baumaterial_fuer_ausgew_baum(index);
-}
-
-void kolonisations_fenster::belege_baumaterial_fuer_ausgew_baum(qint64 index)
-{
-    // The needed goods and their total; the hold, flight and market columns are filled by the
-    // cargo side of the materials page.
-    leere(lb_mat_anz_fuer_baudaten());
-    w_gesamt_menge_bau_mats = 0;
-    const auto& projekte = kol::cl_aktive_kolonisationen;
-    if (index < 0 || index >= projekte.size() || !projekte.at(index))
-        return;
-    for (const QString& e : std::as_const(projekte.at(index)->e_waren)) {
-        const QString kennung = e.section(u':', 0, 0);
-        const qint64 menge = bzf::mystringtoint64(e.section(u':', 1, 1));
-        w_gesamt_menge_bau_mats += menge;
-        zeile(lb_mat_anz_fuer_baudaten(), {Textdaten::fdev_bez_zu_sprache(kennung, {}, {}), QString::number(menge), {}, {}}, kennung);
-    }
-    la_bau_gesamtmenge()->setText(tx(Textdaten::k_wtxt_waren_mit_menge_in_t, u"Waren mit Menge in t") + QStringLiteral(": ")
-                                  + QLocale().toString(w_gesamt_menge_bau_mats));
-}
-
-void kolonisations_fenster::belege_multiple_baumassnahmen()
-{
-    leere(lb_mat_anz_fuer_baudaten());
-    w_gesamt_menge_bau_mats = 0;
-    QList<std::pair<QString, qint64>> summen;
-    const auto rows = lb_auswahl_bauvorhaben()->selectionModel()->selectedRows();
-    for (const QModelIndex& r : rows) {
-        const QString tag = tag_von(lb_auswahl_bauvorhaben(), r.row());
-        const qint64 i = tag.isEmpty() ? -1 : tag.toLongLong();
-        if (i < 0 || i >= kol::cl_aktive_kolonisationen.size())
-            continue;
-        for (const QString& e : std::as_const(kol::cl_aktive_kolonisationen.at(i)->e_waren)) {
-            const QString kennung = e.section(u':', 0, 0);
-            const qint64 menge = bzf::mystringtoint64(e.section(u':', 1, 1));
-            auto it = std::find_if(summen.begin(), summen.end(), [&](const auto& s) { return bzf::gleich(s.first, kennung); });
-            if (it == summen.end())
-                summen.append({kennung, menge});
-            else
-                it->second += menge;
-        }
-    }
-    for (const auto& [kennung, menge] : summen) {
-        w_gesamt_menge_bau_mats += menge;
-        zeile(lb_mat_anz_fuer_baudaten(), {Textdaten::fdev_bez_zu_sprache(kennung, {}, {}), QString::number(menge), {}, {}}, kennung);
-    }
-    la_bau_gesamtmenge()->setText(summen.isEmpty() ? QString()
-                                                   : tx(Textdaten::k_wtxt_waren_mit_menge_in_t, u"Waren mit Menge in t") + QStringLiteral(": ")
-                                                         + QLocale().toString(w_gesamt_menge_bau_mats));
-}
-
-void kolonisations_fenster::projekt_geaendert(qint64 index)
-{
-    if (ausgewaehlte_projekte() > 1)
-        belege_multiple_baumassnahmen();
-    else if (index == index_ausgew_baumassnahme)
-        belege_baumaterial_fuer_ausgew_baum(index);
-}
-
-void kolonisations_fenster::pb_gew_baum_loeschen_Pressed()
-{
-    const int z = gewaehlte_zeile(lb_auswahl_bauvorhaben());
-    const QString tag = tag_von(lb_auswahl_bauvorhaben(), z);
-    const qint64 i = tag.isEmpty() ? -1 : tag.toLongLong();
-    if (i < 0 || i >= kol::cl_aktive_kolonisationen.size())
-        return;
-    kol::cl_aktive_kolonisationen.removeAt(i);
-    index_ausgew_baumassnahme = -1;
-    belege_auswahl_bauvorhaben();
 }
 
 // ---- frame ----

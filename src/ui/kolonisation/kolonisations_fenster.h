@@ -5,12 +5,12 @@
 // Built from its control tables; at most one exists. `instanz()` creates it, `wenn_offen()`
 // never does: code outside the window uses the second.
 //
-// The materials and carrier pages are laid out here; what fills their hold, flight, market and
-// carrier columns is `belege_baumaterial_fuer_ausgew_baum`, `belege_multiple_baumassnahmen` and
-// `belege_mit_fc_beladung`, which show the needed goods for now.
+// The construction pages (projects, details, materials with hold, flights and market marks, hand
+// edits) live in kolonisations_fenster_bau.cpp; the material list shows `bau_material_modell`.
 
 #include "ui/kolonisation/kolonisations_fenster_elemente.h"
 
+#include <QHash>
 #include <QStringList>
 #include <QWidget>
 
@@ -25,6 +25,7 @@ class QPushButton;
 class QStackedWidget;
 class QTimer;
 class QToolButton;
+class bau_material_modell;
 class fenster_bauer;
 class listen_feld;
 class segment_knopf;
@@ -77,6 +78,15 @@ public:
     // The number of selected rows of the project list.
     int ausgewaehlte_projekte() const;
 
+    // The construction project's materials (kolonisations_fenster_bau.cpp).
+    bau_material_modell* material_modell() const { return m_material; }
+    void belege_mit_aktueller_beladung(qint64 zeit);
+    void market_inhalt_kennzeichen();
+    void ausgew_mats_festlegen();
+    void uebernehme_geaenderte_mat_fuer_akt_baum();
+    // Refills the materials from the stored projects, keeping hand edits not yet applied.
+    void material_auffrischen();
+
 public slots:
     void PU_cmdr_auswahl_kolonisation_SelectionChanged(int);
     void cb_akt_baum_zeigen_ValueChanged(bool);
@@ -87,6 +97,15 @@ public slots:
     void bb_zentraler_tab_Pressed();
     void bb_hile_hf_utab_kolonisattion_Pressed();
     void timer_allgemeine_dienste_Action();
+    void PU_cmdr_akt_baumassnahme_SelectionChanged(int zeile);
+    void cb_ausgew_mats_zeigen_ValueChanged(bool);
+    void pb_bau_mat_uebernehmen_Pressed();
+    void pb_ausgew_mat_loeschen_Pressed();
+    void tf_bau_system_TextChanged(const QString& text);
+    void tf_bau_station_TextChanged(const QString& text);
+    void pb_cmdr_pos_uebernehmen_fuer_baum_Pressed();
+    void pb_aenderung_uebernehmen_akt_baum_Pressed();
+    void pb_aenderung_verwerfen_akt_baum_Pressed();
 
 protected:
     void showEvent(QShowEvent* ereignis) override;
@@ -103,12 +122,22 @@ private:
     void lb_auswahl_bauvorhaben_SelectionChanged();
     void projekt_geaendert(qint64 index);
     void plan_sortieren(int spalte);
+    void bau_einrichten();
+    void material_fuellen(const QStringList& eintraege, bool einzeln);
+    void lb_mat_anz_fuer_baudaten_SelectionChanged();
+    void aenderung_anzeigen();
+    void bau_aenderungen_vergessen();
+    void auswahl_material_anbieten(const QString& schluessel);
 
     std::unique_ptr<fenster_bauer> m_bauer;
     QString m_baufehler;
     bool m_geoeffnet = false;
     int m_plan_spalte = -1;
     bool m_plan_absteigend = false;
+    bau_material_modell* m_material = nullptr;
+    // Hand edits not yet applied: typed amounts by key, removed goods.
+    QHash<QString, QString> m_bau_mengen;
+    QStringList m_bau_weg;
 };
 
 // Enters the window in the side-window table and as the menu's colonisation window.

@@ -18,6 +18,8 @@
 #include "ui/gemeinsam/listen_feld.h"
 #include "ui/gemeinsam/segment_knopf.h"
 #include "ui/gemeinsam/tab_leiste.h"
+#include "colonisation/bau_material_modell.h"
+#include "core/aenderungs_meldungen.h"
 #include "ui/kolonisation/kolonisations_fenster.h"
 
 #include <QCheckBox>
@@ -92,6 +94,39 @@ void journal_abspielen(const QString& name)
     const QStringList events = Datei_ein_und_ausgabe::journal_events_aus_text(datei.readAll());
     for (qsizetype i = 1; i < events.size(); ++i)
         Event_auswertung::event_auswertung(events.at(i), i, name);
+}
+
+
+std::shared_ptr<ed_aktive_kolonisierungen> projekt(const QString& fid, const QString& aufbau, const QStringList& waren)
+{
+    auto p = std::make_shared<ed_aktive_kolonisierungen>();
+    p->e_aufbau = aufbau;
+    p->e_system_name = QStringLiteral("Col 285 Sector GF-F b12-5");
+    p->e_station_name = QStringLiteral("ColonisationShip");
+    p->e_fid = fid;
+    p->e_waren = waren;
+    kol::cl_aktive_kolonisationen.append(p);
+    return p;
+}
+
+// The rows' cells of one column of the material list.
+QStringList material(kolonisations_fenster* f, int spalte)
+{
+    QStringList t;
+    for (int r = 0; r < f->material_modell()->rowCount(); ++r)
+        t << f->material_modell()->index(r, spalte).data().toString();
+    return t;
+}
+
+// The window with the projects of every commander listed and project row `zeile` shown.
+kolonisations_fenster* zeige_projekt(int zeile)
+{
+    kolonisations_fenster* f = oeffnen();
+    if (!f)
+        return nullptr;
+    f->PU_cmdr_auswahl_kolonisation()->setCurrentIndex(0);
+    klicke(f->lb_auswahl_bauvorhaben(), zeile);
+    return f;
 }
 
 }
@@ -208,6 +243,222 @@ private slots:
         QCOMPARE(dienste.anzahl(QStringLiteral("meldung")), 1);
     }
 
+    // Flights at the ship's capacity, the totals line and the hold beside each good.
+    void materialien_mit_ladung()
+    {
+        Event_auswertung::w_aktuelle_ladungskpazitaet = 720;
+        Event_auswertung::w_aktueller_cmdr_index = 0;
+        Event_auswertung::cl_cmdrs.first()->e_ship_cargo = QStringLiteral("Gesamt:415\tsteel:400\tsteel:15");
+        projekt(QStringLiteral("F123456789"), QStringLiteral("Dodec"),
+                {QStringLiteral("steel:1441"), QStringLiteral("copper:0"), QStringLiteral("aluminium:1440")});
+        kolonisations_fenster* f = zeige_projekt(0);
+        QVERIFY(f);
+        QCOMPARE(material(f, 0), QStringList({"aluminium", "copper", "steel"}));
+        QCOMPARE(material(f, 3), QStringList({"2", "0", "3"}));
+        QCOMPARE(material(f, 2), QStringList({"", "", "415"}));
+        QCOMPARE(f->la_bau_gesamtmenge()->text(), QStringLiteral("3 Waren mit Menge in t: 2.881 noch 5 Fl\u00fcge"));
+        QCOMPARE(f->la_gel_waren_gesamtmenge()->text(), QStringLiteral("1 ben\u00f6tigte Waren im Frachtraum in t: 415"));
+        // The carrier list: the same goods, the totals row with the hold.
+        QStandardItemModel* fc = f->lb_mat_anz_FC_beladung()->entwurfs_modell();
+        QCOMPARE(fc->rowCount(), 4);
+        QCOMPARE(fc->item(3, 0)->text(), QStringLiteral("Gesamtmengen"));
+        QCOMPARE(fc->item(3, 1)->text(), QStringLiteral("2881"));
+        QCOMPARE(fc->item(3, 4)->text(), QStringLiteral("415"));
+
+        // A cargo event older than the one shown leaves the column alone; one of another
+        // commander's time does not hold this commander back.
+        f->belege_mit_aktueller_beladung(20250409120000);
+        Event_auswertung::cl_cmdrs.first()->e_ship_cargo = QStringLiteral("Gesamt:10\tsteel:10");
+        f->belege_mit_aktueller_beladung(20250409110000);
+        QCOMPARE(material(f, 2), QStringList({"", "", "415"}));
+        QVERIFY(Kolonisation::ladung_zeit_aktuell(QStringLiteral("F2"), 20250409110000));
+        f->belege_mit_aktueller_beladung(0);
+        QCOMPARE(material(f, 2), QStringList({"", "", "10"}));
+
+        // What the docked market sells is marked in both lists; not when it is the loaded
+        // carrier's own market, and no longer after undocking.
+        Event_auswertung::e_aktueller_market = QStringLiteral(
+            "{ Items:[ { Name:$steel_name;, Stock:2500, Demand:0 }, { Name:$copper_name;, Stock:0, Demand:300 } ] }");
+        Event_auswertung::e_aktuelle_markt_id = QStringLiteral("3700000001");
+        f->w_cmdr_index_angez_fc_beladung = 0;
+        Event_auswertung::cl_cmdrs.first()->cl_fc_daten->id = 3700000001;
+        f->market_inhalt_kennzeichen();
+        QCOMPARE(material(f, 0), QStringList({"aluminium", "copper", "steel (2500)"}));
+        QVERIFY(f->material_modell()->index(2, 0).data(bau_material_modell::fett_rolle).toBool());
+        QCOMPARE(fc->item(2, 0)->text(), QStringLiteral("steel"));
+        Event_auswertung::cl_cmdrs.first()->cl_fc_daten->id = 3700000002;
+        f->market_inhalt_kennzeichen();
+        QCOMPARE(fc->item(2, 0)->text(), QStringLiteral("steel (2500)"));
+        QVERIFY(fc->item(2, 0)->font().bold());
+        QVERIFY(fc->item(3, 0)->font().bold() == false && fc->item(3, 0)->text() == QStringLiteral("Gesamtmengen"));
+        Event_auswertung::e_aktueller_market.clear();
+        emit aenderungs_meldungen::kolonisation().market_kennzeichnen();
+        QCOMPARE(material(f, 0), QStringList({"aluminium", "copper", "steel"}));
+        QCOMPARE(fc->item(2, 0)->text(), QStringLiteral("steel"));
+        QVERIFY(!fc->item(2, 0)->font().bold());
+    }
+
+    // A proposed owner belongs to its project; an unknown build type shows no other project's values.
+    void projektwechsel_vergisst_vorschlaege()
+    {
+        projekt(QStringLiteral("F123456789"), QStringLiteral("Dodec"), {QStringLiteral("steel:500")});
+        projekt(QStringLiteral("F123456789"), QStringLiteral("Unbekannt"), {QStringLiteral("copper:300")});
+        kolonisations_fenster* f = zeige_projekt(0);
+        QVERIFY(f);
+        QCOMPARE(f->la_bau_landepad()->text(), QStringLiteral("L"));
+        QVERIFY(!f->pb_aenderung_uebernehmen_akt_baum()->isEnabled());
+        f->PU_cmdr_akt_baumassnahme()->setCurrentIndex(1);
+        QCOMPARE(f->e_neue_cmdr_id, QStringLiteral("F2"));
+        QVERIFY(f->pb_aenderung_uebernehmen_akt_baum()->isEnabled());
+        QCOMPARE(kol::cl_aktive_kolonisationen.at(0)->e_fid, QStringLiteral("F123456789"));
+        f->e_market_id_zwi = QStringLiteral("3700000000");
+
+        klicke(f->lb_auswahl_bauvorhaben(), 1);
+        QCOMPARE(f->index_ausgew_baumassnahme, qint64(1));
+        QCOMPARE(f->e_neue_cmdr_id, QString());
+        QCOMPARE(f->e_market_id_zwi, QString());
+        QVERIFY(!f->pb_aenderung_uebernehmen_akt_baum()->isEnabled());
+        QCOMPARE(f->la_bau_aufbau()->text(), QStringLiteral("Unbekannt"));
+        for (QLabel* l : {f->la_bau_landepad(), f->la_bau_kosten(), f->la_bau_typ(), f->la_bau_sicherheit()})
+            QCOMPARE(l->text(), QString());
+    }
+
+    // With the filter on, an apply keeps the goods the filter hides.
+    void filter_und_uebernehmen()
+    {
+        const auto p = projekt(QStringLiteral("F123456789"), QStringLiteral("Dodec"),
+                               {QStringLiteral("aluminium:100"), QStringLiteral("copper:200"), QStringLiteral("steel:300")});
+        kolonisations_fenster* f = zeige_projekt(0);
+        QVERIFY(f);
+        QVERIFY(!f->cb_ausgew_mats_zeigen()->isEnabled());
+        f->lb_mat_anz_fuer_baudaten()->selectionModel()->select(f->lb_mat_anz_fuer_baudaten()->model()->index(2, 0),
+                                                                QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+        QVERIFY(f->cb_ausgew_mats_zeigen()->isEnabled());
+        f->cb_ausgew_mats_zeigen()->setChecked(true);
+        QCOMPARE(f->e_ausgew_mats, QStringLiteral(";steel;"));
+        QCOMPARE(f->la_anz_ausgew_mats()->text(), QStringLiteral("1 Mats ausgew\u00e4hlt"));
+        QCOMPARE(material(f, 0), QStringList({"steel"}));
+        QVERIFY(f->la_bau_gesamtmenge()->text().startsWith(QStringLiteral("1 von 3 Waren mit Menge in t: 300")));
+
+        QVERIFY(f->material_modell()->setData(f->material_modell()->index(0, 1), QStringLiteral("007")));
+        QVERIFY(f->pb_aenderung_uebernehmen_akt_baum()->isEnabled());
+        f->pb_aenderung_uebernehmen_akt_baum()->click();
+        QCOMPARE(p->e_waren, QStringList({"aluminium:100", "copper:200", "steel:007"}));
+        QVERIFY(!f->pb_aenderung_uebernehmen_akt_baum()->isEnabled());
+
+        // Unticked: every good again.
+        f->cb_ausgew_mats_zeigen()->setChecked(false);
+        QCOMPARE(f->e_ausgew_mats, QString());
+        QCOMPARE(material(f, 0).size(), 3);
+        QVERIFY(!f->cb_ausgew_mats_zeigen()->isEnabled());
+    }
+
+    // A depot event while the user edits: the edits stay laid over the new goods.
+    void auffrischen_behaelt_aenderungen()
+    {
+        const auto p = projekt(QStringLiteral("F123456789"), QStringLiteral("Dodec"),
+                               {QStringLiteral("aluminium:100"), QStringLiteral("copper:200"), QStringLiteral("steel:300")});
+        kolonisations_fenster* f = zeige_projekt(0);
+        QVERIFY(f);
+        QVERIFY(f->material_modell()->setData(f->material_modell()->index(2, 1), QStringLiteral("250")));
+        f->lb_mat_anz_fuer_baudaten()->selectionModel()->select(f->lb_mat_anz_fuer_baudaten()->model()->index(0, 0),
+                                                                QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+        f->pb_ausgew_mat_loeschen()->click();
+        QCOMPARE(material(f, 0), QStringList({"copper", "steel"}));
+
+        p->e_waren = {QStringLiteral("aluminium:90"), QStringLiteral("copper:150"), QStringLiteral("steel:280")};
+        emit aenderungs_meldungen::kolonisation().projekt_geaendert(0);
+        QCOMPARE(material(f, 0), QStringList({"copper", "steel"}));
+        QCOMPARE(material(f, 1), QStringList({"150", "250"}));
+        QVERIFY(f->pb_aenderung_uebernehmen_akt_baum()->isEnabled());
+        QVERIFY(zeilen(f->lb_auswahl_material()).contains(QStringLiteral("aluminium")));
+
+        // Discarding shows the project as stored.
+        f->pb_aenderung_verwerfen_akt_baum()->click();
+        QCOMPARE(material(f, 1), QStringList({"90", "150", "280"}));
+        QVERIFY(!f->pb_aenderung_verwerfen_akt_baum()->isEnabled());
+    }
+
+    // The amount cells take digits; Return moves on to the next row's amount.
+    void mengen_editor()
+    {
+        projekt(QStringLiteral("F123456789"), QStringLiteral("Dodec"),
+                {QStringLiteral("aluminium:100"), QStringLiteral("copper:200"), QStringLiteral("steel:300")});
+        kolonisations_fenster* f = zeige_projekt(0);
+        QVERIFY(f);
+        listen_feld* liste = f->lb_mat_anz_fuer_baudaten();
+        const QModelIndex zelle = liste->model()->index(0, 1);
+        liste->setCurrentIndex(zelle);
+        liste->edit(zelle);
+        auto* editor = liste->viewport()->findChild<QLineEdit*>();
+        QVERIFY(editor);
+        editor->selectAll();
+        QTest::keyClicks(editor, QStringLiteral("a-4,2"));
+        QCOMPARE(editor->text(), QStringLiteral("42"));
+        QTest::keyClick(editor, Qt::Key_Return);
+        QCOMPARE(material(f, 1).first(), QStringLiteral("42"));
+        QVERIFY(f->pb_aenderung_uebernehmen_akt_baum()->isEnabled());
+        QTRY_COMPARE(liste->currentIndex().row(), 1);
+        QTRY_VERIFY(liste->viewport()->findChild<QLineEdit*>());
+
+        // A press on the filter's caption ticks the box once.
+        liste->selectionModel()->select(f->lb_mat_anz_fuer_baudaten()->model()->index(2, 0),
+                                        QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+        QTest::mouseClick(f->cb_ausgew_mats_zeigen_tx(), Qt::LeftButton);
+        QVERIFY(f->cb_ausgew_mats_zeigen()->isChecked());
+        QCOMPARE(f->e_ausgew_mats, QStringLiteral(";steel;"));
+    }
+
+    // Two selected projects: one row per good, amounts added, nothing editable.
+    void summierte_projekte()
+    {
+        Event_auswertung::w_aktuelle_ladungskpazitaet = 0;
+        projekt(QStringLiteral("F123456789"), QStringLiteral("Dodec"), {QStringLiteral("Steel:500"), QStringLiteral("water:10")});
+        projekt(QStringLiteral("F2"), QStringLiteral("Tellus"), {QStringLiteral("steel:200"), QStringLiteral("copper:30")});
+        kolonisations_fenster* f = zeige_projekt(0);
+        QVERIFY(f);
+        QVERIFY(f->material_modell()->editierbar());
+        f->lb_auswahl_bauvorhaben()->selectionModel()->select(f->lb_auswahl_bauvorhaben()->entwurfs_modell()->index(1, 0),
+                                                               QItemSelectionModel::Select | QItemSelectionModel::Rows);
+        QCOMPARE(f->index_ausgew_baumassnahme, qint64(-1));
+        QCOMPARE(material(f, 0), QStringList({"Steel", "copper", "water"}));
+        QCOMPARE(material(f, 1), QStringList({"700", "30", "10"}));
+        QCOMPARE(material(f, 3), QStringList({" ? ", " ? ", " ? "}));
+        QVERIFY(!f->material_modell()->editierbar());
+        QVERIFY(!f->tf_bau_system()->isEnabled());
+        QVERIFY(!f->lb_auswahl_material()->isEnabled());
+        QCOMPARE(f->la_bau_gesamtmenge()->text(), QStringLiteral("3 Waren mit Menge in t: 740"));
+        QStandardItemModel* fc = f->lb_mat_anz_FC_beladung()->entwurfs_modell();
+        QCOMPARE(fc->item(3, 1)->text(), QStringLiteral("740"));
+        QVERIFY(fc->item(3, 0)->font().bold());
+        // The projects' own lists stay as they were.
+        QCOMPARE(kol::cl_aktive_kolonisationen.at(0)->e_waren, QStringList({"Steel:500", "water:10"}));
+
+        const QString ordner = qEnvironmentVariable("KORVANE_BILDER_ORDNER");
+        if (!ordner.isEmpty()) {
+            QCoreApplication::processEvents();
+            QVERIFY(f->grab().save(QDir(ordner).filePath(QStringLiteral("kolonisation_summe.png"))));
+        }
+    }
+
+    void loeschen_fragt_zuerst()
+    {
+        AufzeichnendeDienste dienste;
+        projekt(QStringLiteral("F123456789"), QStringLiteral("Dodec"), {QStringLiteral("steel:500")});
+        projekt(QStringLiteral("F123456789"), QStringLiteral("Tellus"), {QStringLiteral("copper:300")});
+        kolonisations_fenster* f = zeige_projekt(0);
+        QVERIFY(f);
+        dienste.antworte(QStringLiteral("frage_ja_nein"), false);
+        f->pb_gew_baum_loeschen()->click();
+        QCOMPARE(kol::cl_aktive_kolonisationen.size(), 2);
+        dienste.antworte(QStringLiteral("frage_ja_nein"), true);
+        f->pb_gew_baum_loeschen()->click();
+        QCOMPARE(kol::cl_aktive_kolonisationen.size(), 1);
+        QCOMPARE(kol::cl_aktive_kolonisationen.first()->e_aufbau, QStringLiteral("Tellus"));
+        QCOMPARE(zeilen(f->lb_auswahl_bauvorhaben()).size(), 1);
+        QVERIFY(f->lb_auswahl_bauvorhaben()->selectionModel()->selectedRows().isEmpty());
+    }
+
     // The project at the colonisation ship of the real journal, kept by its depot and
     // contribution events, shown on the projects page; pictures of every page.
     void journal_projekt_und_bilder()
@@ -232,7 +483,7 @@ private slots:
         QCOMPARE(zeilen(f->lb_auswahl_bauvorhaben()).size(), 1);
         klicke(f->lb_auswahl_bauvorhaben(), 0);
         QCOMPARE(f->index_ausgew_baumassnahme, qint64(0));
-        QCOMPARE(zeilen(f->lb_mat_anz_fuer_baudaten()).size(), vorher.size());
+        QCOMPARE(f->material_modell()->rowCount(), vorher.size());
         QVERIFY(f->pb_gew_baum_loeschen()->isEnabled());
         QCOMPARE(f->la_bau_landepad()->text(), QStringLiteral("L"));
 
@@ -243,6 +494,12 @@ private slots:
             QCoreApplication::processEvents();
             QVERIFY(f->grab().save(QDir(ordner).filePath(name)));
         };
+        // Something in the hold and a market that sells a needed good.
+        Event_auswertung::w_aktueller_cmdr_index = 0;
+        Event_auswertung::cl_cmdrs.first()->e_ship_cargo = QStringLiteral("Gesamt:720\tsteel:400\twater:320");
+        Event_auswertung::e_aktueller_market = QStringLiteral("{ Items:[ { Name:$titanium_name;, Stock:5000, Demand:0 } ] }");
+        f->belege_mit_aktueller_beladung(0);
+        f->market_inhalt_kennzeichen();
         bild(QStringLiteral("kolonisation_projekte_materialien.png"));
         f->tp_mat_baum_fc_bel_pp()->setCurrentIndex(1);
         bild(QStringLiteral("kolonisation_projekte_fc_beladung.png"));
