@@ -8,7 +8,6 @@ class listen_feld;
 class sprung_liste_modell;
 
 class sprung_listen_anzeige : public QIdentityProxyModel {
-    Q_OBJECT
 public:
     // Shows `modell` on `liste`; the proxy belongs to the list.
     static void einrichten(listen_feld* liste, sprung_liste_modell* modell);
