@@ -49,6 +49,12 @@ bool sprung_liste_modell::haken_umschalten(qint64 zeile)
 {
     if (!m_route || zeile < 0 || zeile >= m_route->cl_sprung_ziele.size() || !m_route->cl_sprung_ziele.at(zeile))
         return false;
+    // The marks are carried along the chosen route of the list's kind: a list still showing
+    // another one (the choice changed under it) is not switched.
+    const ed_route_ptr gewaehlt = m_fc ? Routenbearbeitung::cl_fc_routen.value(Event_auswertung::w_akt_fc_route)
+                                       : Routenbearbeitung::cl_rs_routen.value(Routenbearbeitung::w_akt_rs_route);
+    if (gewaehlt != m_route)
+        return false;
     auto& ziel = *m_route->cl_sprung_ziele.at(zeile);
     ziel.flag_erreicht = !ziel.flag_erreicht;
     if (m_fc)
