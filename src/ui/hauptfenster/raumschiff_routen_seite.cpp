@@ -154,7 +154,8 @@ void raumschiff_routen_seite::datiere_routen_auswahl_auf(qint64 route)
 {
     const int vorher = pu_rs_routen_auswahl->currentIndex();
     const qint64 behalten = vorher > 0 ? pu_rs_routen_auswahl->itemData(vorher).toLongLong() : -1;
-    if (route >= 0 && rb::cl_rs_routen.size() >= 2) {
+    // Appending needs the choice to hold every route but the new one; otherwise it is built anew.
+    if (route >= 0 && rb::cl_rs_routen.size() >= 2 && pu_rs_routen_auswahl->count() == rb::cl_rs_routen.size()) {
         const qint64 letzte = rb::cl_rs_routen.size() - 1;
         pu_rs_routen_auswahl->addItem(rb::routen_zeilen_text(rb::routen_art::rs, letzte), rb::cl_rs_routen.at(letzte)->id);
         return;
