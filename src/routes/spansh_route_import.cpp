@@ -175,34 +175,37 @@ namespace Routenbearbeitung {
 void spansh_route_bearbeiten(const QString& text, qint64 art)
 {
     namespace dea = Datei_ein_und_ausgabe;
-    if (text.contains(u"NavRoute", Qt::CaseInsensitive)) {
-        if (auto r = dea::import_navroute(text)) {
-            cl_rs_routen.append(r);
-            emit aenderungs_meldungen::routen().auswahl_geaendert(cl_rs_routen.size() - 1, 1);
-        }
-        return;
-    }
+    auto& meldungen = aenderungs_meldungen::routen();
     ed_route_ptr r;
-    if (art >= 2) {
-        r = dea::import_route_vom_korvane(text);
-        if (r && r->w_typ < 0)
-            r->w_typ = art - 1;
+    if (text.contains(u"NavRoute", Qt::CaseInsensitive)) {
+        // The importer gives the game's route its id and owner itself.
+        r = dea::import_navroute(text);
+        if (!r)
+            return;
     } else {
-        r = dea::import_spange_csv(text);
+        if (art >= 2) {
+            r = dea::import_route_vom_korvane(text);
+            if (r && r->w_typ < 0)
+                r->w_typ = art - 1;
+        } else {
+            r = dea::import_spange_csv(text);
+        }
+        if (!r)
+            return;
+        r->id = ++w_next_routen_id;
     }
-    if (!r)
-        return;
-    r->id = ++w_next_routen_id;
+    // The route's type, not the page of the button, decides its list. A new route is chosen at
+    // once unless a route of its kind is being followed.
     if (r->w_typ == route_typ::carrier) {
         cl_fc_routen.append(r);
-        emit aenderungs_meldungen::routen().auswahl_geaendert(cl_fc_routen.size() - 1, 2);
+        emit meldungen.auswahl_geaendert(cl_fc_routen.size() - 1, 2);
         if (!flag_fc_route_ist_aktiv) {
             Event_auswertung::w_akt_fc_route = cl_fc_routen.size() - 1;
-            emit aenderungs_meldungen::routen().auswahl_geaendert(-1, 2);
+            emit meldungen.fc_zeile_gewaehlt(cl_fc_routen.size());
         }
     } else {
         cl_rs_routen.append(r);
-        emit aenderungs_meldungen::routen().auswahl_geaendert(cl_rs_routen.size() - 1, 1);
+        emit meldungen.auswahl_geaendert(cl_rs_routen.size() - 1, 1);
         if (!flag_rs_route_ist_aktiv)
             waehle_rs_routen_zeile(cl_rs_routen.size());
     }

@@ -19,9 +19,10 @@ void haken_beschriftung::verbinde(QAbstractButton* box)
 void haken_beschriftung::mousePressEvent(QMouseEvent* ereignis)
 {
     if (ereignis->button() == Qt::LeftButton && isEnabled() && m_box && m_box->isEnabled()) {
-        // A radio button that is on stays on: pressing its caption chooses it.
+        // A radio button that is on stays on: pressing its caption chooses it. A press on the
+        // caption is the user's press on the box, reported as the box's click.
         if (!m_box->autoExclusive() || !m_box->isChecked())
-            m_box->toggle();
+            m_box->click();
         ereignis->accept();
         return;
     }

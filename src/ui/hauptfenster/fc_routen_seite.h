@@ -3,36 +3,39 @@
 // entries of the tritium calculation, export, and the imports from Spansh or a file of this
 // program. Its handlers come with the carrier routes.
 
+#include "routes/tritium_planung.h"
 #include "ui/gemeinsam/tab_seite.h"
+
+class sprung_liste_modell;
 
 // clang-format off
 #define FC_ROUTEN_SEITE_ELEMENTE(X, S) \
-    X(QComboBox, pu_fc_routen_auswahl, "") \
+    X(QComboBox, pu_fc_routen_auswahl, "SelectionChanged") \
     X(QLabel, Label21, "") \
     X(QLabel, Label24, "") \
-    X(QLineEdit, tf_fc_routen_name, "") \
+    X(QLineEdit, tf_fc_routen_name, "FocusLost") \
     X(listen_feld, lb_fc_route, "") \
     X(QLabel, Label38, "") \
-    X(QComboBox, pu_fc_auswahl, "") \
-    X(QPushButton, pb_fc_route_loeschen, "") \
-    X(QPushButton, pb_fc_nxt_ziel_kopieren, "") \
-    X(QCheckBox, cb_fc_route_ist_aktiv, "") \
-    X(QCheckBox, cb_fc_sprungfenster_darstellen, "") \
+    X(QComboBox, pu_fc_auswahl, "SelectionChanged") \
+    X(QPushButton, pb_fc_route_loeschen, "Pressed") \
+    X(QPushButton, pb_fc_nxt_ziel_kopieren, "Pressed") \
+    X(QCheckBox, cb_fc_route_ist_aktiv, "ValueChanged") \
+    X(QCheckBox, cb_fc_sprungfenster_darstellen, "ValueChanged") \
     X(haken_beschriftung, cb_fc_sprungfenster_darstellen_tx, "") \
     X(haken_beschriftung, cb_fc_route_ist_aktiv_tx, "") \
     X(rechteck, gb_fc_daten_eingabe, "") \
     X(QLineEdit, tf_fc_gesamt_gewicht, "") \
-    X(QLineEdit, tf_eingabe_tritium_markt, "") \
+    X(QLineEdit, tf_eingabe_tritium_markt, "TextChanged") \
     X(QLineEdit, tf_eingabe_tritium_tank, "") \
     X(QLabel, Label37, "") \
     X(QLabel, Label35, "") \
     X(QLabel, Label36, "") \
-    X(QPushButton, pb_tritium_verbr_berechnen, "") \
+    X(QPushButton, pb_tritium_verbr_berechnen, "Pressed") \
     X(QLabel, Label39, "") \
-    S(QPushButton, pb_spansh_website, "") \
-    X(QPushButton, pb_fc_route_exportieren, "") \
+    S(QPushButton, pb_spansh_website, "Pressed") \
+    X(QPushButton, pb_fc_route_exportieren, "Pressed") \
     X(QLabel, Label57, "") \
-    S(QPushButton, pb_lade_spange_csv, "") \
+    S(QPushButton, pb_lade_spange_csv, "Pressed") \
     X(QLabel, Label58, "") \
     X(QLabel, Label59, "")
 // clang-format on
@@ -45,5 +48,39 @@ public:
 
     TAB_SEITE_MITGLIEDER(FC_ROUTEN_SEITE_ELEMENTE)
 
-    bool flag_pu_fc_routen_auswahl_mouse_down = false;
+    // Index in the commanders of the one whose carrier the carrier choice names; -1 none.
+    qint64 w_akt_gew_fc_cmdr = -1;
+
+    // Rebuilds the route choice: `route` 0 or more appends the newest route's row only.
+    void datiere_routen_auswahl_auf(qint64 route);
+    // Shows the chosen carrier route in the list and its name in the name field.
+    void stelle_route_dar();
+    // The carrier choice: "Kein FC ausgewählt" and every commander with a reported carrier.
+    void fc_pop_up_aufdatieren();
+    // Prefills the fuel-planning entries (see `Routenbearbeitung::belege_tritium_werte`).
+    void belege_tritium_werte(qint64 route_vorgabe, qint64 cmdr_vorgabe);
+    sprung_liste_modell* sprung_liste() const { return m_sprung_liste; }
+
+public slots:
+    void pu_fc_routen_auswahl_SelectionChanged(int zeile);
+    void tf_fc_routen_name_FocusLost();
+    void pu_fc_auswahl_SelectionChanged(int zeile);
+    void pb_fc_route_loeschen_Pressed();
+    void pb_fc_nxt_ziel_kopieren_Pressed();
+    void cb_fc_route_ist_aktiv_ValueChanged(bool an);
+    void cb_fc_sprungfenster_darstellen_ValueChanged(bool an);
+    void tf_eingabe_tritium_markt_TextChanged();
+    void pb_tritium_verbr_berechnen_Pressed();
+    void pb_spansh_website_Pressed();
+    void pb_fc_route_exportieren_Pressed();
+    void pb_lade_spange_csv_Pressed();
+
+private:
+    void anbinden();
+    void name_uebernehmen();
+
+    sprung_liste_modell* m_sprung_liste = nullptr;
+    Routenbearbeitung::tritium_gedaechtnis m_tritium;
+    // The route left by the last change of the choice, until the user's choice has been told.
+    qint64 m_verlassen = -1;
 };

@@ -1,5 +1,8 @@
 #include "ui/hauptfenster/routen_seite.h"
 
+#include "core/grund_funktionen_hilfe.h"
+#include "core/textdaten.h"
+#include "core/zentrale_variablen_festlegungen.h"
 #include "ui/gemeinsam/haken_beschriftung.h"
 #include "ui/gemeinsam/listen_feld.h"
 #include "ui/gemeinsam/rechteck.h"
@@ -44,4 +47,21 @@ routen_seite::routen_seite(fenster_bauer& rahmen)
     m_raumschiff = new raumschiff_routen_seite(bauer());
     m_fc = new fc_routen_seite(bauer());
     m_planeten = new planeten_routen_seite(bauer());
+
+    if (!Textdaten::e_alle_texte.isEmpty()) {
+        tp_routen_sb->setze_segment_text(0, Textdaten::wtxt_oder(Textdaten::k_wtxt_Raumschiffrouten, QStringLiteral("Raumschiffrouten")));
+        tp_routen_sb->setze_segment_text(1, QStringLiteral("FC-Routen"));
+        tp_routen_sb->setze_segment_text(2, Textdaten::wtxt_oder(Textdaten::k_wtxt_Planetenrouten, QStringLiteral("Planetenrouten")));
+    }
+    bb_hile_hf_utab_routen->setVisible(zentrale_variablen_festlegungen::flag_hilfe_ist_da);
+}
+
+void routen_seite::bb_hile_hf_utab_routen_Pressed()
+{
+    namespace zvf = zentrale_variablen_festlegungen;
+    constexpr qint64 k_hilfe[] = {zvf::k_w_hilfe_index_hf_tab_routen_rs, zvf::k_w_hilfe_index_hf_tab_routen_fc,
+                                  zvf::k_w_hilfe_index_hf_tab_routen_pl};
+    const int seite = tp_routen_pp->currentIndex();
+    if (seite >= 0 && seite < 3)
+        Grund_funktionen::zeige_hilfe(k_hilfe[seite]);
 }

@@ -13,7 +13,7 @@ class raumschiff_routen_seite;
     X(tab_leiste, tp_routen1, "") \
     X(segment_knopf, tp_routen_sb, "") \
     X(QStackedWidget, tp_routen_pp, "") \
-    X(QToolButton, bb_hile_hf_utab_routen, "")
+    X(QToolButton, bb_hile_hf_utab_routen, "Pressed")
 // clang-format on
 
 class routen_seite : public tab_seite {
@@ -27,6 +27,9 @@ public:
     raumschiff_routen_seite* raumschiff() const { return m_raumschiff; }
     fc_routen_seite* fc() const { return m_fc; }
     planeten_routen_seite* planeten() const { return m_planeten; }
+
+public slots:
+    void bb_hile_hf_utab_routen_Pressed();
 
 private:
     raumschiff_routen_seite* m_raumschiff = nullptr;

@@ -429,37 +429,9 @@ private slots:
         QTest::newRow("cmdr_daten_seite") << QStringList{};
         QTest::newRow("routen_seite") << QStringList{
                    "tp_routen_sb_Pressed",
-                   "tp_routen_pp_PanelChanged",
-                   "bb_hile_hf_utab_routen_Pressed"};
-        QTest::newRow("raumschiff_routen_seite") << QStringList{
-                   "pu_rs_routen_auswahl_SelectionChanged",
-                   "tf_rs_routen_name_FocusLost",
-                   "cb_rs_route_ist_aktiv_ValueChanged",
-                   "cb_rs_akt_nav_route_darstellen_ValueChanged",
-                   "pb_fc_route_berechnen_Pressed",
-                   "pb_in_nav_route_umwandeln_Pressed",
-                   "pb_rs_nxt_ziel_kopieren_Pressed",
-                   "pb_rs_route_loeschen_Pressed",
-                   "pb_lade_spange_csv_Pressed",
-                   "lb_rs_route_CellPressed",
-                   "lb_rs_route_HeaderPressed",
-                   "pb_spansh_website_Pressed",
-                   "pb_rs_route_exportieren_Pressed"};
-        QTest::newRow("fc_routen_seite") << QStringList{
-                   "pu_fc_routen_auswahl_SelectionChanged",
-                   "tf_fc_routen_name_FocusLost",
-                   "lb_fc_route_CellPressed",
-                   "lb_fc_route_HeaderPressed",
-                   "pu_fc_auswahl_SelectionChanged",
-                   "pb_fc_route_loeschen_Pressed",
-                   "pb_fc_nxt_ziel_kopieren_Pressed",
-                   "cb_fc_route_ist_aktiv_ValueChanged",
-                   "cb_fc_sprungfenster_darstellen_ValueChanged",
-                   "tf_eingabe_tritium_markt_TextChanged",
-                   "pb_tritium_verbr_berechnen_Pressed",
-                   "pb_spansh_website_Pressed",
-                   "pb_fc_route_exportieren_Pressed",
-                   "pb_lade_spange_csv_Pressed"};
+                   "tp_routen_pp_PanelChanged"};
+        QTest::newRow("raumschiff_routen_seite") << QStringList{};
+        QTest::newRow("fc_routen_seite") << QStringList{};
         QTest::newRow("planeten_routen_seite") << QStringList{
                    "lb_wp_planeten_CellPressed",
                    "lb_wp_planeten_HeaderPressed",

@@ -1,0 +1,222 @@
+// The ship and carrier route pages of the main window: an imported route shown and chosen on the
+// page of its kind, the choice kept across a rebuild, following a route, the reached boxes of
+// the list, and pictures of both pages for a look.
+
+#include "core/aenderungs_meldungen.h"
+#include "core/ed_route.h"
+#include "core/event_auswertung_zustand.h"
+#include "core/zentrale_variablen_festlegungen.h"
+#include "programm/module_zuruecksetzen.h"
+#include "routes/spansh_route_import.h"
+#include "routes/sprung_liste_modell.h"
+#include "store/routen_zustand.h"
+#include "support/test_umgebung.h"
+#include "ui/app/korvane_app.h"
+#include "ui/gemeinsam/haken_beschriftung.h"
+#include "ui/gemeinsam/listen_feld.h"
+#include "ui/hauptfenster/alle_seiten.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDir>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QStackedWidget>
+#include <QtTest>
+
+using namespace korvane_test;
+namespace rb = Routenbearbeitung;
+namespace ea = Event_auswertung;
+namespace zvf = zentrale_variablen_festlegungen;
+
+namespace {
+
+const QString k_fc_csv = QStringLiteral("System Name,Distance,Distance Remaining,Tritium in market,Fuel Used,Restock Tritium\n"
+                                        "Sol,0,1500,0,0,No\n"
+                                        "Wolf 359,480.5,1019.5,100,50,Yes\n"
+                                        "Colonia Gateway,499.5,520,0,60,No\n"
+                                        "Eol Prou LW-L c8-76,420,100,0,65,No\n"
+                                        "Colonia,100,0,20,70,No\n");
+const QString k_neutron_csv = QStringLiteral("\"System Name\",\"Distance To Arrival\",\"Distance Remaining\",\"Neutron Star\",\"Jumps\"\n"
+                                             "\"Sol\",\"0\",\"22000\",\"No\",\"0\"\n"
+                                             "\"Achenar\",\"12000.25\",\"10000\",\"yes\",\"3\"\n"
+                                             "\"Colonia\",\"10000\",\"0\",\"yes\",\"2\"\n");
+
+ed_route_ptr route(qint64 id, const QString& name, const QStringList& systeme)
+{
+    auto r = std::make_shared<ed_route>();
+    r->id = id;
+    r->e_name = name;
+    for (const QString& s : systeme) {
+        auto z = std::make_shared<ed_routen_item>();
+        z->e_name = s;
+        r->cl_sprung_ziele.append(z);
+    }
+    return r;
+}
+
+QStringList systeme(const listen_feld& l)
+{
+    QStringList t;
+    for (int i = 0; i < l.model()->rowCount(); ++i)
+        t.append(l.model()->index(i, 0).data().toString());
+    return t;
+}
+
+QString marken(const listen_feld& l)
+{
+    QString s;
+    for (int i = 0; i < l.model()->rowCount(); ++i)
+        s += l.model()->index(i, 0).data(Qt::CheckStateRole).toInt() == Qt::Checked ? u'1' : u'0';
+    return s;
+}
+
+// A click on the reached box of row `zeile`.
+void haken_klicken(listen_feld& l, int zeile)
+{
+    const QRect zelle = l.visualRect(l.model()->index(zeile, 0));
+    QTest::mouseClick(l.viewport(), Qt::LeftButton, {}, QPoint(zelle.left() + 10, zelle.center().y()));
+}
+
+}
+
+class tst_haupt_fenster_routen : public QObject {
+    Q_OBJECT
+private slots:
+    void init()
+    {
+        Grund_funktionen::alle_module_zuruecksetzen();
+        zvf::lege_farbschema_fest(false, farbe_rgb(255, 255, 255), farbe_rgb(0, 0, 0));
+    }
+
+    // A carrier CSV imported with the ship page's "Spansh" button lands on the carrier page,
+    // chosen and shown; the user's box clicks carry the marks along the route.
+    void import_landet_auf_der_seite_seiner_art()
+    {
+        AufzeichnendeDienste dienste;
+        TestOrdner o;
+        const QString pfad = o.schreibe(QStringLiteral("fc.csv"), k_fc_csv.toUtf8());
+        Haupt_fenster f;
+        f.show();
+        emit aenderungs_meldungen::spiel_zustand().haupt_tabs_aktiv(true);
+        emit aenderungs_meldungen::routen().auswahl_geaendert(-1, -1);
+        auto* rs = f.seite_routen()->raumschiff();
+        auto* fc = f.seite_routen()->fc();
+        QCOMPARE(fc->pu_fc_routen_auswahl->itemText(0), QStringLiteral("Keine FC Routen vorhanden"));
+
+        dienste.antworte(QStringLiteral("datei_oeffnen_dialog"), QString());
+        rs->pb_lade_spange_csv.value(1)->click();
+        QVERIFY(rb::cl_fc_routen.isEmpty());
+
+        dienste.antworte(QStringLiteral("datei_oeffnen_dialog"), pfad);
+        rs->pb_lade_spange_csv.value(1)->click();
+        QCOMPARE(rb::cl_fc_routen.size(), 1);
+        QVERIFY(rb::cl_rs_routen.isEmpty());
+        QCOMPARE(fc->pu_fc_routen_auswahl->currentIndex(), 1);
+        QVERIFY(fc->pu_fc_routen_auswahl->currentText().startsWith(QStringLiteral("FC - ")));
+        QCOMPARE(f.seite_routen()->tp_routen_pp->currentIndex(), 1);
+        QCOMPARE(systeme(*fc->lb_fc_route).size(), 5);
+        QCOMPARE(fc->tf_fc_routen_name->text(), rb::cl_fc_routen.first()->e_name);
+        QCOMPARE(marken(*fc->lb_fc_route), QStringLiteral("10000"));
+        QCOMPARE(rb::w_akt_fc_sprung_ziel_index, qint64(1));
+        QVERIFY(fc->cb_fc_route_ist_aktiv->isEnabled());
+
+        haken_klicken(*fc->lb_fc_route, 3);
+        QCOMPARE(marken(*fc->lb_fc_route), QStringLiteral("11110"));
+        QCOMPARE(rb::w_akt_fc_sprung_ziel_index, qint64(4));
+        haken_klicken(*fc->lb_fc_route, 2);
+        QCOMPARE(marken(*fc->lb_fc_route), QStringLiteral("11000"));
+        QCOMPARE(rb::w_akt_fc_sprung_ziel_index, qint64(2));
+    }
+
+    // The chosen route is found again by its id when the list changes under it; deleting it
+    // empties the page.
+    void wahl_bleibt_nach_id()
+    {
+        AufzeichnendeDienste dienste;
+        rb::cl_rs_routen = {route(1, QStringLiteral("A"), {"S1", "S2"}), route(2, QStringLiteral("B"), {"S1"}),
+                            route(3, QStringLiteral("C"), {"X", "Y", "Z"})};
+        Haupt_fenster f;
+        auto* rs = f.seite_routen()->raumschiff();
+        emit aenderungs_meldungen::routen().auswahl_geaendert(-1, 1);
+        rs->pu_rs_routen_auswahl->setCurrentIndex(3);
+        QCOMPARE(rs->tf_rs_routen_name->text(), QStringLiteral("C"));
+
+        rb::cl_rs_routen.removeFirst();
+        emit aenderungs_meldungen::routen().auswahl_geaendert(-1, 1);
+        QCOMPARE(rs->pu_rs_routen_auswahl->currentIndex(), 2);
+        QCOMPARE(rs->pu_rs_routen_auswahl->currentText(), QStringLiteral("Nor - C"));
+        QCOMPARE(rb::w_akt_rs_route, qint64(1));
+        QCOMPARE(systeme(*rs->lb_rs_route), (QStringList{"X", "Y", "Z"}));
+
+        rs->pb_rs_route_loeschen->click();
+        QCOMPARE(rb::cl_rs_routen.size(), 1);
+        QCOMPARE(rs->pu_rs_routen_auswahl->currentIndex(), 0);
+        QCOMPARE(rb::w_akt_rs_route, qint64(-1));
+        QVERIFY(systeme(*rs->lb_rs_route).isEmpty());
+        QVERIFY(rs->tf_rs_routen_name->text().isEmpty());
+        QVERIFY(!rs->pb_rs_route_loeschen->isEnabled());
+    }
+
+    // Following route A–D from B by a click on the caption: C goes to the clipboard and the
+    // route becomes the commander's.
+    void route_folgen()
+    {
+        AufzeichnendeDienste dienste;
+        rb::cl_rs_routen = {route(1, QStringLiteral("Reise"), {"A", "B", "C", "D"})};
+        ea::e_aktuelles_system = QStringLiteral("B");
+        ea::m_aktuelle_interne_cmdr_fid = 42;
+        Haupt_fenster f;
+        f.show();
+        auto* rs = f.seite_routen()->raumschiff();
+        emit aenderungs_meldungen::routen().auswahl_geaendert(-1, 1);
+        rs->pu_rs_routen_auswahl->setCurrentIndex(1);
+        QVERIFY(rs->cb_rs_route_ist_aktiv->isEnabled());
+
+        QTest::mouseClick(rs->cb_rs_route_ist_aktiv_tx, Qt::LeftButton);
+        QVERIFY(rs->cb_rs_route_ist_aktiv->isChecked());
+        QCOMPARE(dienste.texte(QStringLiteral("in_zwischenablage")), QStringList{"C"});
+        QCOMPARE(marken(*rs->lb_rs_route), QStringLiteral("0100"));
+        QCOMPARE(rb::cl_rs_routen.first()->w_cmdr_id, qint64(42));
+        QVERIFY(rs->pb_rs_nxt_ziel_kopieren->isEnabled());
+
+        // A change of the choice by the program only stops following; the owner stays.
+        emit aenderungs_meldungen::routen().rs_zeile_gewaehlt(0);
+        QVERIFY(!rs->cb_rs_route_ist_aktiv->isChecked());
+        QVERIFY(!rb::flag_rs_route_ist_aktiv);
+        QCOMPARE(rb::cl_rs_routen.first()->w_cmdr_id, qint64(42));
+    }
+
+    // Both pages with an imported route, drawn for a look.
+    void bilder()
+    {
+        const QString ordner = qEnvironmentVariable("KORVANE_BILDER_ORDNER");
+        if (ordner.isEmpty())
+            QSKIP("KORVANE_BILDER_ORDNER nicht gesetzt");
+        AufzeichnendeDienste dienste;
+        Haupt_fenster f;
+        f.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&f));
+        emit aenderungs_meldungen::spiel_zustand().haupt_tabs_aktiv(true);
+        emit aenderungs_meldungen::routen().auswahl_geaendert(-1, -1);
+        rb::spansh_route_bearbeiten(k_neutron_csv, 1);
+        rb::spansh_route_bearbeiten(k_fc_csv, 0);
+        f.tp_main_tab_pp->setCurrentIndex(4);
+        f.seite_routen()->tp_routen_pp->setCurrentIndex(0);
+        QCoreApplication::processEvents();
+        QVERIFY(f.grab().save(QDir(ordner).filePath(QStringLiteral("haupt_fenster_schiffsroute.png"))));
+        f.seite_routen()->tp_routen_pp->setCurrentIndex(1);
+        QCoreApplication::processEvents();
+        QVERIFY(f.grab().save(QDir(ordner).filePath(QStringLiteral("haupt_fenster_fc_route.png"))));
+    }
+};
+
+int main(int argc, char* argv[])
+{
+    Korvane app(argc, argv);
+    init_test_umgebung();
+    tst_haupt_fenster_routen test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "tst_haupt_fenster_routen.moc"
