@@ -30,11 +30,11 @@ QString fluege_text(qint64 menge, qint64 kapazitaet);
 // One row of the carrier loading list: its tag (goods key, or the totals tag) and the texts
 // of the columns the plan reads or writes.
 struct fc_plan_zeile {
-    QString tag;
-    QString benoetigt; // column 1
-    QString fc;        // column 2: the carrier's stock
-    QString menge;     // column 3: to load, or to unload
-    QString fluege;    // column 5
+    QString tag{};
+    QString benoetigt{}; // column 1
+    QString fc{};        // column 2: the carrier's stock
+    QString menge{};     // column 3: to load, or to unload
+    QString fluege{};    // column 5
     bool entfernt = false;
 };
 
