@@ -5,9 +5,10 @@
 // Built from its control tables; at most one exists. `instanz()` creates it, `wenn_offen()`
 // never does: code outside the window uses the second.
 //
-// The materials and carrier pages are laid out here; what fills their hold, flight, market and
-// carrier columns is `belege_baumaterial_fuer_ausgew_baum`, `belege_multiple_baumassnahmen` and
-// `belege_mit_fc_beladung`, which show the needed goods for now.
+// The materials and carrier pages are laid out here; what fills their hold, flight and market
+// columns is `belege_baumaterial_fuer_ausgew_baum` and `belege_multiple_baumassnahmen`; the
+// carrier page's plan, corrections, carrier choice and options, and the material overlay's
+// opening and refresh, are in kolonisations_fenster_fc.cpp.
 
 #include "ui/kolonisation/kolonisations_fenster_elemente.h"
 
@@ -77,6 +78,13 @@ public:
     // The number of selected rows of the project list.
     int ausgewaehlte_projekte() const;
 
+    // Carrier page. The plan for the carrier of the chosen commander (else of `cmdr_index` when it
+    // is 0 or more, else of the current one) as of `zeit` (0: in any case); a time older than the
+    // newest one shown for that commander leaves the page as it is.
+    void belege_mit_fc_beladung(qint64 zeit, qint64 cmdr_index);
+    void uebernehme_geaenderte_mat_fuer_fc();
+    void ladungskapazitaet_geaendert(qint64 zeit, qint64 cmdr_index);
+
 public slots:
     void PU_cmdr_auswahl_kolonisation_SelectionChanged(int);
     void cb_akt_baum_zeigen_ValueChanged(bool);
@@ -87,10 +95,18 @@ public slots:
     void bb_zentraler_tab_Pressed();
     void bb_hile_hf_utab_kolonisattion_Pressed();
     void timer_allgemeine_dienste_Action();
+    void PU_fc_auswahl_kolonisation_SelectionChanged(int zeile);
+    void cb_ausgew_FC_mats_zeigen_ValueChanged(bool an);
+    void cb_FC_entladung_ValueChanged(bool an);
+    void cb_FC_alle_mats_zeigen_ValueChanged(bool an);
+    void pb_aenderung_uebernehmen_FC_beladung_Pressed();
+    void pb_aenderung_verwerfen_FC_beladung_Pressed();
+    void tm_checke_front_Action();
 
 protected:
     void showEvent(QShowEvent* ereignis) override;
     void closeEvent(QCloseEvent* ereignis) override;
+    void changeEvent(QEvent* ereignis) override;
 
 private:
     kolonisations_fenster();
@@ -103,12 +119,26 @@ private:
     void lb_auswahl_bauvorhaben_SelectionChanged();
     void projekt_geaendert(qint64 index);
     void plan_sortieren(int spalte);
+    // Carrier page (kolonisations_fenster_fc.cpp).
+    void fc_seite_einrichten();
+    void fc_liste_belegen();
+    void fc_materialien_neu_belegen();
+    void fc_korrektur_begonnen();
+    void fc_liste_sortieren(int spalte);
+    void lb_mat_anz_FC_beladung_SelectionChanged();
 
     std::unique_ptr<fenster_bauer> m_bauer;
     QString m_baufehler;
     bool m_geoeffnet = false;
     int m_plan_spalte = -1;
     bool m_plan_absteigend = false;
+    // The plan writes the carrier list (its own changes are no corrections); the buttons end the
+    // corrections (a refill does not keep them).
+    bool m_fc_schreibt = false;
+    bool m_fc_korrektur_ende = false;
+    bool m_fc_nachziehen_vorgemerkt = false;
+    int m_fc_spalte = -1;
+    bool m_fc_absteigend = false;
 };
 
 // Enters the window in the side-window table and as the menu's colonisation window.
