@@ -161,6 +161,38 @@ private slots:
         QCOMPARE(m->headerData(3, Qt::Horizontal).toString(), QStringLiteral("zu laden"));
     }
 
+    void nur_ausgewaehlte_zeigen()
+    {
+        cmdr(QStringLiteral("Ann"), {QStringLiteral("steel:200")});
+        ea::w_aktueller_cmdr_index = 0;
+        ea::w_aktuelle_ladungskpazitaet = 720;
+        projekt({QStringLiteral("steel:500"), QStringLiteral("titanium:100"), QStringLiteral("water:50")});
+        kolonisations_fenster* f = oeffnen();
+        QVERIFY(f);
+        waehle_projekt(f);
+        QCheckBox* box = f->cb_ausgew_FC_mats_zeigen();
+        QVERIFY(!box->isEnabled());
+        f->cb_FC_alle_mats_zeigen()->setChecked(true);
+        listen_feld* liste = f->lb_mat_anz_FC_beladung();
+        for (int r : {0, 2, 3})
+            liste->selectionModel()->select(fc_liste(f)->index(r, 0), QItemSelectionModel::Select | QItemSelectionModel::Rows);
+        QVERIFY(box->isEnabled());
+        box->setChecked(true);
+        QCOMPARE(f->e_ausgew_mats_fuer_fc, QStringLiteral(";steel;water;"));
+        QCOMPARE(f->la_anz_ausgew_fc_mats()->text(), QStringLiteral("2 Mats ausgew\u00e4hlt"));
+        QVERIFY(!f->cb_FC_alle_mats_zeigen()->isChecked());
+        QCOMPARE(zeilen(fc_liste(f)), (QStringList{QStringLiteral("steel 500/200/300//1"), QStringLiteral("water 50//50//1"),
+                                                   QStringLiteral(" 550/200/350//1")}));
+        QCOMPARE(liste->selectionMode(), QAbstractItemView::SingleSelection);
+        QVERIFY(box->isEnabled());
+        // Unticked: the filter ends, every good is back, the box waits for a new selection.
+        box->setChecked(false);
+        QVERIFY(f->e_ausgew_mats_fuer_fc.isEmpty());
+        QVERIFY(f->la_anz_ausgew_fc_mats()->text().isEmpty());
+        QVERIFY(!box->isEnabled());
+        QCOMPARE(fc_liste(f)->rowCount(), 4);
+    }
+
     void veraltete_zeit_je_cmdr()
     {
         auto ann = cmdr(QStringLiteral("Ann"), {QStringLiteral("steel:200")});
