@@ -215,6 +215,9 @@ void kolonisations_fenster::fc_liste_belegen()
     summe[0]->setData(QString::fromUtf16(kol::k_tag_gesamtmenge), k_tag_rolle);
     ziel->appendRow(summe);
     liste->setSelectionMode(filter.isEmpty() ? QAbstractItemView::ExtendedSelection : QAbstractItemView::SingleSelection);
+    // The new rows come in the materials' order.
+    m_fc_spalte = -1;
+    liste->header()->setSortIndicatorShown(false);
     m_fc_schreibt = false;
     belege_mit_fc_beladung(0, -1);
 }

@@ -24,6 +24,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFile>
+#include <QHeaderView>
 #include <QItemSelectionModel>
 #include <QLabel>
 #include <QLineEdit>
@@ -191,6 +192,32 @@ private slots:
         QVERIFY(f->la_anz_ausgew_fc_mats()->text().isEmpty());
         QVERIFY(!box->isEnabled());
         QCOMPARE(fc_liste(f)->rowCount(), 4);
+    }
+
+    void sortieren()
+    {
+        cmdr(QStringLiteral("Ann"), {QStringLiteral("steel:200")});
+        ea::w_aktueller_cmdr_index = 0;
+        projekt({QStringLiteral("steel:500"), QStringLiteral("titanium:100"), QStringLiteral("aluminium:300")});
+        kolonisations_fenster* f = oeffnen();
+        QVERIFY(f);
+        waehle_projekt(f);
+        QHeaderView* kopf = f->lb_mat_anz_FC_beladung()->header();
+        const auto spalte0 = [&] {
+            QStringList t;
+            for (int r = 0; r < fc_liste(f)->rowCount(); ++r)
+                t << fc_liste(f)->item(r, 0)->text();
+            return t;
+        };
+        // By material the totals row stays last in both directions.
+        emit kopf->sectionClicked(0);
+        QCOMPARE(spalte0(), (QStringList{"aluminium", "steel", "titanium", ""}));
+        emit kopf->sectionClicked(0);
+        QCOMPARE(spalte0(), (QStringList{"titanium", "steel", "aluminium", ""}));
+        // By a figure it moves with its number.
+        emit kopf->sectionClicked(1);
+        emit kopf->sectionClicked(1);
+        QCOMPARE(spalte0(), (QStringList{"", "steel", "aluminium", "titanium"}));
     }
 
     void veraltete_zeit_je_cmdr()
