@@ -1,6 +1,6 @@
 #pragma once
 // The colonisation module's state above the journal: the catalogue's filter values, the goods of
-// the catalogue and the material overlay's open flag and geometry. The followed projects and the
+// the catalogue and the material overlay's geometry. The followed projects and the
 // window's open flag live with the journal side (`journal/kolonisation_zustand.h`), which the
 // cargo and market handlers read as well.
 
@@ -12,6 +12,8 @@
 
 namespace Kolonisation {
 using zeiten_je_cmdr = QHash<QString, qint64>;
+// Per commander index the newest journal time the carrier loading plan has shown.
+using zeit_je_cmdr = QHash<qint64, qint64>;
 }
 
 #define KORVANE_KOLONISATION_DATEN_ZUSTAND(X)                                                      \
@@ -22,14 +24,15 @@ using zeiten_je_cmdr = QHash<QString, qint64>;
     X(QStringList, e_colony_typ, {})                                                               \
     /* the catalogue's goods columns, joined by TAB */                                             \
     X(QString, e_alle_mats_fuer_kolonísierung, {})                                                 \
-    /* the floating material overlay is open; its last place and size (pixels) */                  \
-    X(bool, flag_fenster_kolonisation_mat_anz_open, false)                                         \
+    /* the floating material overlay's last place and size (pixels) */                             \
     X(qint64, w_mat_anz_kol_top, 0)                                                                \
     X(qint64, w_mat_anz_kol_left, 0)                                                               \
     X(qint64, w_mat_anz_kol_height, 505)                                                           \
     X(qint64, w_mat_anz_kol_width, 390)                                                            \
     /* the newest cargo event time that filled the hold column, per commander (account id) */     \
-    X(zeiten_je_cmdr, m_ladung_zeit_je_cmdr, {})
+    X(zeiten_je_cmdr, m_ladung_zeit_je_cmdr, {})                                                   \
+    /* the newest event time the carrier loading plan has shown, per commander index */            \
+    X(zeit_je_cmdr, m_datum_fc_beladung, {})
 
 namespace Kolonisation {
 

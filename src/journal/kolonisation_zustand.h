@@ -11,6 +11,8 @@
 #define KORVANE_KOLONISATION_ZUSTAND(X)                                                            \
     /* the colonisation window is open */                                                         \
     X(bool, flag_fenster_kolonisation_open, false)                                                 \
+    /* the floating material overlay is open */                                                   \
+    X(bool, flag_fenster_kolonisation_mat_anz_open, false)                                         \
     /* the construction projects the user follows, in the order the user added them */            \
     X(QList<std::shared_ptr<ed_aktive_kolonisierungen>>, cl_aktive_kolonisationen, {})
 

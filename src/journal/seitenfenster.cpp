@@ -21,6 +21,7 @@ QString name(fenster f)
     case fenster::bio_daten_planet: return QStringLiteral("Bio_daten_planet");
     case fenster::prospektor: return QStringLiteral("Anzeige_prospektor");
     case fenster::kolonisation: return QStringLiteral("kolonisations_fenster");
+    case fenster::mat_anzeige_kolonisation: return QStringLiteral("Mat_anzeige_kolonisation");
     }
     return {};
 }
@@ -33,6 +34,7 @@ bool& offen(fenster f)
     case fenster::bio_daten_planet: return zvf::flag_bio_daten_planet_open;
     case fenster::prospektor: return zvf::flag_prospector_anzeige_open;
     case fenster::kolonisation: return Kolonisation::flag_fenster_kolonisation_open;
+    case fenster::mat_anzeige_kolonisation: return Kolonisation::flag_fenster_kolonisation_mat_anz_open;
     }
     return Routenbearbeitung::flag_kompass_window_open;
 }

@@ -24,6 +24,7 @@ enum class fenster {
     bio_daten_planet,
     prospektor,
     kolonisation,
+    mat_anzeige_kolonisation,
 };
 
 // What the windows are asked to do; the user interface connects to it.

@@ -25,6 +25,7 @@
 #include "ui/gemeinsam/segment_knopf.h"
 #include "ui/gemeinsam/tab_leiste.h"
 #include "ui/kolonisation/kolonisations_fenster_layout.h"
+#include "ui/kolonisation/mat_anzeige_kolonisation.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -172,6 +173,7 @@ kolonisations_fenster::kolonisations_fenster()
     timer_allgemeine_dienste()->setSingleShot(true);
     verbinde_listen();
     bau_einrichten();
+    fc_seite_einrichten();
     connect(&aenderungs_meldungen::kolonisation(), &kolonisations_meldungen::projekt_geaendert, this,
             &kolonisations_fenster::projekt_geaendert);
     connect(&aenderungs_meldungen::cmdr(), &cmdr_meldungen::liste_geaendert, this, &kolonisations_fenster::cmdr_pop_up_aufdatieren);
@@ -400,17 +402,6 @@ void kolonisations_fenster::cmdr_pop_up_aufdatieren()
     }
 }
 
-void kolonisations_fenster::fc_pop_up_aufdatieren()
-{
-    // The carriers of the commanders follow with the loading plan; until then the current
-    // commander's carrier is the one choice.
-    QComboBox* p = PU_fc_auswahl_kolonisation();
-    const QSignalBlocker sperre(p);
-    p->clear();
-    p->addItem(QStringLiteral("FC des aktuellen Cmdr nutzen"), qint64(-1));
-    p->setCurrentIndex(0);
-}
-
 // ---- the catalogue ----
 
 void kolonisations_fenster::belege_auswahl_lb()
@@ -634,4 +625,5 @@ void kolonisations_fenster_anbinden()
                                         {[] { return static_cast<QWidget*>(kolonisations_fenster::instanz()); },
                                          [] { return static_cast<QWidget*>(kolonisations_fenster::wenn_offen()); },
                                          fenster_nummer::kolonisations_fenster});
+    mat_anzeige_kolonisation_anbinden();
 }

@@ -7,7 +7,10 @@
 //
 // The construction pages (projects, details, materials with hold, flights and market marks, hand
 // edits) live in kolonisations_fenster_bau.cpp; the material list shows `bau_material_modell`.
+// The carrier page's rows, plan, corrections, carrier choice and options, and the material
+// overlay's opening and refresh, are in kolonisations_fenster_fc.cpp.
 
+#include "colonisation/bau_material.h"
 #include "ui/kolonisation/kolonisations_fenster_elemente.h"
 
 #include <QHash>
@@ -86,6 +89,12 @@ public:
     void uebernehme_geaenderte_mat_fuer_akt_baum();
     // Refills the materials from the stored projects, keeping hand edits not yet applied.
     void material_auffrischen();
+    // Carrier page. The plan for the carrier of the chosen commander (else of `cmdr_index` when it
+    // is 0 or more, else of the current one) as of `zeit` (0: in any case); a time older than the
+    // newest one shown for that commander leaves the page as it is.
+    void belege_mit_fc_beladung(qint64 zeit, qint64 cmdr_index);
+    void uebernehme_geaenderte_mat_fuer_fc();
+    void ladungskapazitaet_geaendert(qint64 zeit, qint64 cmdr_index);
 
 public slots:
     void PU_cmdr_auswahl_kolonisation_SelectionChanged(int);
@@ -106,10 +115,18 @@ public slots:
     void pb_cmdr_pos_uebernehmen_fuer_baum_Pressed();
     void pb_aenderung_uebernehmen_akt_baum_Pressed();
     void pb_aenderung_verwerfen_akt_baum_Pressed();
+    void PU_fc_auswahl_kolonisation_SelectionChanged(int zeile);
+    void cb_ausgew_FC_mats_zeigen_ValueChanged(bool an);
+    void cb_FC_entladung_ValueChanged(bool an);
+    void cb_FC_alle_mats_zeigen_ValueChanged(bool an);
+    void pb_aenderung_uebernehmen_FC_beladung_Pressed();
+    void pb_aenderung_verwerfen_FC_beladung_Pressed();
+    void tm_checke_front_Action();
 
 protected:
     void showEvent(QShowEvent* ereignis) override;
     void closeEvent(QCloseEvent* ereignis) override;
+    void changeEvent(QEvent* ereignis) override;
 
 private:
     kolonisations_fenster();
@@ -128,6 +145,13 @@ private:
     void aenderung_anzeigen();
     void bau_aenderungen_vergessen();
     void auswahl_material_anbieten(const QString& schluessel);
+    // Carrier page (kolonisations_fenster_fc.cpp).
+    void fc_seite_einrichten();
+    void fc_liste_belegen(const QList<Kolonisation::bau_zeile>& waren, qint64 gesamt, bool einzeln);
+    void fc_materialien_neu_belegen();
+    void fc_korrektur_begonnen();
+    void fc_liste_sortieren(int spalte);
+    void lb_mat_anz_FC_beladung_SelectionChanged();
 
     std::unique_ptr<fenster_bauer> m_bauer;
     QString m_baufehler;
@@ -138,6 +162,13 @@ private:
     // Hand edits not yet applied: typed amounts by key, removed goods.
     QHash<QString, QString> m_bau_mengen;
     QStringList m_bau_weg;
+    // The plan writes the carrier list (its own changes are no corrections); the buttons end the
+    // corrections (a refill does not keep them).
+    bool m_fc_schreibt = false;
+    bool m_fc_korrektur_ende = false;
+    bool m_fc_nachziehen_vorgemerkt = false;
+    int m_fc_spalte = -1;
+    bool m_fc_absteigend = false;
 };
 
 // Enters the window in the side-window table and as the menu's colonisation window.

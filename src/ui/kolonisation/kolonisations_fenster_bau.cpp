@@ -7,6 +7,7 @@
 #include "colonisation/bau_material.h"
 #include "colonisation/bau_material_modell.h"
 #include "colonisation/bau_projekte.h"
+#include "colonisation/fc_beladungs_plan.h"
 #include "colonisation/kolonisation.h"
 #include "core/aenderungs_meldungen.h"
 #include "core/basiczusatzfunktionen.h"
@@ -41,7 +42,7 @@ namespace kol = Kolonisation;
 namespace {
 
 constexpr int k_tag_rolle = Qt::UserRole + 1;
-const QString k_summen_tag = QStringLiteral("gesmng");
+const QString k_summen_tag = QString::fromUtf16(Kolonisation::k_tag_gesamtmenge);
 
 QString tx(qint64 index, const char16_t* vorgabe) { return Textdaten::wtxt_oder(index, QString::fromUtf16(vorgabe)); }
 
@@ -414,20 +415,7 @@ void kolonisations_fenster::material_fuellen(const QStringList& eintraege, bool 
     w_gesamt_menge_bau_mats = f.gesamt;
     w_menge_ben_fc_mats = f.fc_gesamt;
 
-    listen_feld* fc = lb_mat_anz_FC_beladung();
-    leere(fc);
-    for (const kol::bau_zeile& z : f.fc)
-        zeile(fc, {z.text, z.menge_text, {}, {}, {}, {}}, z.schluessel);
-    zeile(fc, {QStringLiteral("Gesamtmengen"), QString::number(f.fc_gesamt), {}, {}, {}, {}}, k_summen_tag);
-    if (!einzeln) {
-        const int letzte = modell(fc)->rowCount() - 1;
-        for (int s = 0; s < 4 && s < modell(fc)->columnCount(); ++s) {
-            QStandardItem* item = modell(fc)->item(letzte, s);
-            QFont font = item->font();
-            font.setBold(true);
-            item->setFont(font);
-        }
-    }
+    fc_liste_belegen(f.fc, f.fc_gesamt, einzeln);
     la_bau_gesamtmenge()->setText(f.gesamt_zeile);
     la_bau_gesamtmenge_FC_beladung()->setText(f.fc_gesamt_zeile);
 
@@ -443,10 +431,9 @@ void kolonisations_fenster::material_fuellen(const QStringList& eintraege, bool 
     }
 
     belege_mit_aktueller_beladung(0);
+    belege_mit_fc_beladung(0, -1);
     lb_mat_anz_fuer_baudaten()->setSelectionMode(e_ausgew_mats.isEmpty() ? QAbstractItemView::ExtendedSelection
                                                                          : QAbstractItemView::SingleSelection);
-    fc->setSelectionMode(e_ausgew_mats_fuer_fc.isEmpty() ? QAbstractItemView::ExtendedSelection
-                                                         : QAbstractItemView::SingleSelection);
     pb_aenderung_uebernehmen_akt_baum()->setEnabled(false);
     pb_aenderung_verwerfen_akt_baum()->setEnabled(false);
     if (!Event_auswertung::e_aktueller_market.isEmpty())

@@ -149,6 +149,11 @@ private slots:
     {
         QSet<int> saetze;
         for (const auto& [f, eintrag] : reg::alle()) {
+            // The material overlay keeps its place for the run only and is not in the editor.
+            if (f == fenster::mat_anzeige_kolonisation) {
+                QVERIFY(!eintrag.satz_nummer);
+                continue;
+            }
             QVERIFY2(eintrag.satz_nummer, qPrintable(Seitenfenster::name(f)));
             const int nr = *eintrag.satz_nummer;
             QVERIFY(nr > fenster_nummer::haupt_fenster && nr <= fenster_nummer::letzte);
