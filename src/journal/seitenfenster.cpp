@@ -21,6 +21,9 @@ QString name(fenster f)
     case fenster::bio_daten_planet: return QStringLiteral("Bio_daten_planet");
     case fenster::prospektor: return QStringLiteral("Anzeige_prospektor");
     case fenster::kolonisation: return QStringLiteral("kolonisations_fenster");
+    case fenster::missions_fenster: return QStringLiteral("Missions_fenster");
+    case fenster::faellige_missionen: return QStringLiteral("startanzeige_faellige_missionen");
+    case fenster::fraktion: return QStringLiteral("Fraktionswindow");
     }
     return {};
 }
@@ -33,6 +36,9 @@ bool& offen(fenster f)
     case fenster::bio_daten_planet: return zvf::flag_bio_daten_planet_open;
     case fenster::prospektor: return zvf::flag_prospector_anzeige_open;
     case fenster::kolonisation: return Kolonisation::flag_fenster_kolonisation_open;
+    case fenster::missions_fenster: return zvf::flag_missions_fenster_offen;
+    case fenster::faellige_missionen: return zvf::flag_start_anz_fael_mis_open;
+    case fenster::fraktion: return zvf::flag_fraktionswindow_offen;
     }
     return Routenbearbeitung::flag_kompass_window_open;
 }

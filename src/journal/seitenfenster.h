@@ -24,6 +24,9 @@ enum class fenster {
     bio_daten_planet,
     prospektor,
     kolonisation,
+    missions_fenster,
+    faellige_missionen,
+    fraktion,
 };
 
 // What the windows are asked to do; the user interface connects to it.
