@@ -359,6 +359,33 @@ private slots:
         QVERIFY(m_kompass->geometry().left() >= 170);
     }
 
+    // The main window reports like the side windows, and choosing an open window takes its
+    // live place into its record first.
+    void hauptfenster_und_offenes_fenster_beim_waehlen()
+    {
+        class haupt_stellvertreter : public haupt_fenster_basis {
+        public:
+            void setze_tab_leiste_aktiv(bool) override {}
+            void starte_start_timer() override {}
+        };
+        fenster_zugang::setze_platzhalter();
+        fenster_zugang::eintraege().erzeuge_haupt_fenster = [] { return new haupt_stellvertreter(); };
+        QPointer<QWidget> haupt = fenster_zugang::haupt_fenster();
+        haupt->setGeometry(100, 100, 400, 300);
+        haupt->show();
+        QVERIFY(QTest::qWaitForWindowExposed(haupt));
+
+        vyk_fensterdaten* f = editor();
+        f->waehle_zeile(0);
+        const fenster_positionen& s = satz(Grund_funktionen::cl_fenster_daten, 0);
+        QCOMPARE((QList<qint64>{s.left, s.top, s.width, s.height}), (QList<qint64>{100, 100, 400, 300}));
+        haupt->resize(500, 350);
+        QTRY_COMPARE(texte(f->tf_ist_fensterpositionen), (QStringList{"100", "100", "500", "350"}));
+        QCOMPARE(s.width, qint64(400)); // a report shows, it stores nothing
+        delete haupt;
+        fenster_zugang::setze_platzhalter();
+    }
+
     void plattform_hinweis()
     {
         vyk_fensterdaten* f = editor();
