@@ -132,6 +132,26 @@ private slots:
         QCOMPARE(f->pb_progr_def_werte->text(), QStringLiteral("Programm def. Werte"));
     }
 
+    // The font setting, capped at 14; 0 keeps the system size.
+    void schriftgroesse_data()
+    {
+        QTest::addColumn<qint64>("einstellung");
+        QTest::addColumn<int>("groesse");
+        QTest::newRow("16 wird 14") << qint64(16) << 14;
+        QTest::newRow("12 bleibt") << qint64(12) << 12;
+        QTest::newRow("0 System") << qint64(0) << QApplication::font().pointSize();
+    }
+    void schriftgroesse()
+    {
+        QFETCH(qint64, einstellung);
+        QFETCH(int, groesse);
+        zvf::k_font_size = einstellung;
+        vyk_fensterdaten* f = editor();
+        for (QWidget* w : {static_cast<QWidget*>(f->Label3), static_cast<QWidget*>(f->tf_def_fensterpositionen.value(2)),
+                           static_cast<QWidget*>(f->pb_progr_def_werte), static_cast<QWidget*>(f->lb_fensterauswahl)})
+            QCOMPARE(w->font().pointSize(), groesse);
+    }
+
     // Opened, the editor is centred on the first display with no window chosen: both groups
     // closed and empty, so no button can write into a record nobody chose. Closed and opened
     // again, it starts afresh.
