@@ -22,6 +22,9 @@ QString name(fenster f)
     case fenster::prospektor: return QStringLiteral("Anzeige_prospektor");
     case fenster::kolonisation: return QStringLiteral("kolonisations_fenster");
     case fenster::mat_anzeige_kolonisation: return QStringLiteral("Mat_anzeige_kolonisation");
+    case fenster::missions_fenster: return QStringLiteral("Missions_fenster");
+    case fenster::faellige_missionen: return QStringLiteral("startanzeige_faellige_missionen");
+    case fenster::fraktion: return QStringLiteral("Fraktionswindow");
     }
     return {};
 }
@@ -35,6 +38,9 @@ bool& offen(fenster f)
     case fenster::prospektor: return zvf::flag_prospector_anzeige_open;
     case fenster::kolonisation: return Kolonisation::flag_fenster_kolonisation_open;
     case fenster::mat_anzeige_kolonisation: return Kolonisation::flag_fenster_kolonisation_mat_anz_open;
+    case fenster::missions_fenster: return zvf::flag_missions_fenster_offen;
+    case fenster::faellige_missionen: return zvf::flag_start_anz_fael_mis_open;
+    case fenster::fraktion: return zvf::flag_fraktionswindow_offen;
     }
     return Routenbearbeitung::flag_kompass_window_open;
 }

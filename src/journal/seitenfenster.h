@@ -25,6 +25,9 @@ enum class fenster {
     prospektor,
     kolonisation,
     mat_anzeige_kolonisation,
+    missions_fenster,
+    faellige_missionen,
+    fraktion,
 };
 
 // What the windows are asked to do; the user interface connects to it.

@@ -7,12 +7,14 @@
 #include "core/plattform_dienste.h"
 #include "journal/programm_ablauf.h"
 #include "journal/seitenfenster.h"
+#include "ui/app/fenster_lage_melder.h"
 #include "ui/app/seitenfenster_register.h"
 #include "programm/journal_ablauf.h"
 #include "ui/einstellungen/einstellungs_fenster.h"
 #include "programm/periodische_auswertung.h"
 #include "ui/erster_start/erster_start_fenster.h"
 #include "ui/hauptfenster/haupt_fenster.h"
+#include "ui/fensterdaten/fensterdaten_fenster.h"
 #include "ui/fraktionen/fraktions_fenster.h"
 #include "ui/handel/prospektor_fenster.h"
 #include "ui/kolonisation/kolonisations_fenster.h"
@@ -26,14 +28,6 @@ namespace {
 
 QPointer<haupt_fenster_basis> g_haupt_fenster;
 
-std::function<void()> noch_nicht_da(const QString& fenster)
-{
-    return [fenster] {
-        dienste().meldung(
-            QStringLiteral("Das Fenster \u201E%1\u201C gibt es in dieser Version noch nicht.").arg(fenster));
-    };
-}
-
 zugaenge platzhalter()
 {
     zugaenge z;
@@ -44,7 +38,7 @@ zugaenge platzhalter()
         fenster->raise();
     };
     z.zeige_einstellungen = [] { vyk_einstellungen::zeige(); };
-    z.zeige_fensterdaten_modal = noch_nicht_da(QStringLiteral("Fensterpositionen editieren"));
+    z.zeige_fensterdaten_modal = [] { vyk_fensterdaten::zeige_modal(); };
     z.zeige_kolonisation = [] { kolonisations_fenster::instanz(); };
     z.zeige_fraktionen = [] { Fraktionswindow::zeige(); };
     z.beende_programm = &Grund_funktionen::beende_programm;
@@ -74,6 +68,8 @@ void seitenfenster_verbinden()
     handel_fenster::seitenfenster_anbinden();
     missions_seitenfenster_anbinden();
     kolonisations_fenster_anbinden();
+    fraktions_fenster_anbinden();
+    fenster_lage_melder::einrichten();
 
     static QObject* empfaenger = nullptr; // kein Modulzustand: the connections' context, no data
     delete empfaenger;

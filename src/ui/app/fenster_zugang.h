@@ -32,7 +32,8 @@ struct zugaenge {
     std::function<void()> zeige_erster_start;
     // Shows the settings window `vyk_einstellungen`, not modal, without parent.
     std::function<void()> zeige_einstellungen;
-    // Shows the window positions editor `vyk_fensterdaten` modally; returns when it is closed.
+    // Shows the window positions editor `vyk_fensterdaten`, modal to the rest of the program
+    // until it is closed (without waiting in a loop of its own).
     std::function<void()> zeige_fensterdaten_modal;
     // Shows the colonisation window `kolonisations_fenster`, not modal, without parent.
     std::function<void()> zeige_kolonisation;

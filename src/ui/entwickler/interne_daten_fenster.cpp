@@ -16,6 +16,7 @@
 #include "ui/app/fenster_zugang.h"
 #include "ui/app/html_fenster.h"
 #include "ui/app/seitenfenster_register.h"
+#include "ui/fensterdaten/fensterdaten_fenster.h"
 #include "ui/gemeinsam/listen_feld.h"
 #include "ui/hauptfenster/bgs_seite.h"
 #include "ui/hauptfenster/cmdr_daten_seite.h"
@@ -457,7 +458,7 @@ void vyk_Interne_daten::Button10_Pressed()
 
 void vyk_Interne_daten::Button11_Pressed() { fenster_fehlt(QStringLiteral("Wegpunkt aufnehmen")); }
 
-void vyk_Interne_daten::Button12_Pressed() { fenster_zugang::eintraege().zeige_fensterdaten_modal(); }
+void vyk_Interne_daten::Button12_Pressed() { vyk_fensterdaten::zeige(); }
 
 void vyk_Interne_daten::Button13_Pressed()
 {

@@ -18,6 +18,7 @@
 #include "factions/inara_abruf.h"
 #include "store/datei_ein_und_ausgabe.h"
 #include "ui/app/fenster_zugang.h"
+#include "ui/app/seitenfenster_register.h"
 #include "ui/gemeinsam/fenster_lage.h"
 #include "ui/gemeinsam/fenster_bauer.h"
 #include "ui/gemeinsam/listen_feld.h"
@@ -556,3 +557,11 @@ void Fraktionswindow::pb_ausgew_aus_liste_entf_Pressed()
     belege_alle_fraktionssysteme_fuer_auswahl();
 }
 
+
+void fraktions_fenster_anbinden()
+{
+    seitenfenster_register::registriere(Seitenfenster::fenster::fraktion,
+                                        {[] { return static_cast<QWidget*>(Fraktionswindow::zeige()); },
+                                         [] { return static_cast<QWidget*>(Fraktionswindow::wenn_offen()); },
+                                         fenster_nummer::fraktionswindow});
+}

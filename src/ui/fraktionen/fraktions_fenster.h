@@ -113,3 +113,6 @@ private:
     QPushButton* pb_ausgew_aus_liste_entf = nullptr;
 };
 
+
+// Enters the factions window in the side-window table.
+void fraktions_fenster_anbinden();

@@ -309,4 +309,12 @@ void missions_seitenfenster_anbinden()
                                         {[] { return static_cast<QWidget*>(missions_waren_im_markt::instanz()); },
                                          [] { return static_cast<QWidget*>(missions_waren_im_markt::wenn_offen()); },
                                          fenster_nummer::missions_waren_im_markt});
+    seitenfenster_register::registriere(Seitenfenster::fenster::missions_fenster,
+                                        {[] { return static_cast<QWidget*>(Missions_fenster::instanz()); },
+                                         [] { return static_cast<QWidget*>(Missions_fenster::wenn_offen()); },
+                                         fenster_nummer::missions_fenster});
+    seitenfenster_register::registriere(Seitenfenster::fenster::faellige_missionen,
+                                        {[] { return static_cast<QWidget*>(startanzeige_faellige_missionen::instanz()); },
+                                         [] { return static_cast<QWidget*>(startanzeige_faellige_missionen::wenn_offen()); },
+                                         fenster_nummer::startanzeige_faellige_missionen});
 }

@@ -2,6 +2,7 @@
 // open" never builds one, and a window without an entry is left alone.
 
 #include "core/fenster_positionen.h"
+#include "core/textdaten.h"
 #include "journal/seitenfenster.h"
 #include "programm/module_zuruecksetzen.h"
 #include "support/test_umgebung.h"
@@ -39,7 +40,13 @@ class tst_seitenfenster_register : public QObject {
     }
 
 private slots:
-    void initTestCase() { fenster_zugang::seitenfenster_verbinden(); }
+    void initTestCase()
+    {
+        // The windows opened below take their texts from the text table, as in the program.
+        if (Textdaten::e_alle_texte.isEmpty())
+            Textdaten::definiere_texte();
+        fenster_zugang::seitenfenster_verbinden();
+    }
     void init()
     {
         Grund_funktionen::alle_module_zuruecksetzen();
