@@ -20,9 +20,11 @@ namespace {
 // The name under which a good is looked up: normalised, lower case.
 QString such_name(const QString& name) { return Grund_funktionen::normalisierter_warenname(name.trimmed()).toLower(); }
 
+// Whole numbers, rounded up; nothing to carry needs no flight.
 qint64 fluege(qint64 menge, qint64 kapazitaet)
 {
-    return qint64(std::ceil(double(menge) / double(kapazitaet)));
+    const qint64 m = std::max<qint64>(menge, 0);
+    return m / kapazitaet + (m % kapazitaet != 0 ? 1 : 0);
 }
 
 QString tonnen(qint64 t) { return QLocale(QLocale::German).toString(t); }

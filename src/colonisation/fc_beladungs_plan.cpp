@@ -31,14 +31,6 @@ bool gleiche_ware(const QString& a, const QString& b)
 
 bool ist_gesamtmengen_zeile(const QString& tag) { return bzf::gleich(tag, QStringView(k_tag_gesamtmenge)); }
 
-QString fluege_text(qint64 menge, qint64 kapazitaet)
-{
-    if (kapazitaet <= 0)
-        return QStringLiteral(" ? ");
-    const qint64 m = std::max<qint64>(menge, 0);
-    return bzf::myint64tostring(m / kapazitaet + (m % kapazitaet != 0 ? 1 : 0));
-}
-
 fc_plan_ergebnis fc_beladung_planen(QList<fc_plan_zeile>& zeilen, const ed_carrier* carrier, bool cmdr_bekannt,
                                     qint64 kapazitaet, fc_plan_optionen optionen)
 {

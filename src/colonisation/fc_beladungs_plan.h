@@ -8,6 +8,7 @@
 // The plan works on a copy of the list's rows, in one pass, and returns what the window is to
 // show; it reads the carrier record and changes nothing else.
 
+#include "colonisation/bau_material.h"
 #include "core/ed_cmdr.h"
 
 #include <QList>
@@ -22,10 +23,6 @@ namespace Kolonisation {
 // The tag of the totals row of a material list.
 inline constexpr char16_t k_tag_gesamtmenge[] = u"gesmng";
 bool ist_gesamtmengen_zeile(const QString& tag);
-
-// A flight count: `menge` over the ship's capacity, rounded up; " ? " while the capacity is
-// unknown (0 or less).
-QString fluege_text(qint64 menge, qint64 kapazitaet);
 
 // One row of the carrier loading list: its tag (goods key, or the totals tag) and the texts
 // of the columns the plan reads or writes.
