@@ -21,6 +21,8 @@ QString name(fenster f)
     case fenster::bio_daten_planet: return QStringLiteral("Bio_daten_planet");
     case fenster::prospektor: return QStringLiteral("Anzeige_prospektor");
     case fenster::kolonisation: return QStringLiteral("kolonisations_fenster");
+    case fenster::fc_routen: return QStringLiteral("fc_RoutenWindow");
+    case fenster::weg_punkt_aufnehmen: return QStringLiteral("weg_punkt_aufnehmen");
     }
     return {};
 }
@@ -33,6 +35,8 @@ bool& offen(fenster f)
     case fenster::bio_daten_planet: return zvf::flag_bio_daten_planet_open;
     case fenster::prospektor: return zvf::flag_prospector_anzeige_open;
     case fenster::kolonisation: return Kolonisation::flag_fenster_kolonisation_open;
+    case fenster::fc_routen: return Routenbearbeitung::flag_fc_routen_window_open;
+    case fenster::weg_punkt_aufnehmen: return zvf::flag_pos_wdw_uebern_open;
     }
     return Routenbearbeitung::flag_kompass_window_open;
 }

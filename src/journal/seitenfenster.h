@@ -24,6 +24,8 @@ enum class fenster {
     bio_daten_planet,
     prospektor,
     kolonisation,
+    fc_routen,
+    weg_punkt_aufnehmen,
 };
 
 // What the windows are asked to do; the user interface connects to it.

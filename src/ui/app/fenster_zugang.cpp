@@ -17,6 +17,7 @@
 #include "ui/handel/prospektor_fenster.h"
 #include "ui/kolonisation/kolonisations_fenster.h"
 #include "ui/missionen/missions_seitenfenster.h"
+#include "ui/routen/routen_seitenfenster.h"
 
 #include <QPointer>
 
@@ -74,6 +75,7 @@ void seitenfenster_verbinden()
     handel_fenster::seitenfenster_anbinden();
     missions_seitenfenster_anbinden();
     kolonisations_fenster_anbinden();
+    routen_fenster::seitenfenster_anbinden();
 
     static QObject* empfaenger = nullptr; // kein Modulzustand: the connections' context, no data
     delete empfaenger;
