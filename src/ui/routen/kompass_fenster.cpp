@@ -23,7 +23,8 @@ constexpr element_zeile k_tabelle[] = {
     {"lb_zeiger_links", label, "", 0, 133, 1, 45, 20, "", 0, "<<<<<", "rechts;farbe=255,38,0", ""},
     {"lb_plg_dist2", label, "", 0, 280, 20, 90, 22, "", 0, "360 - 100000", "rechts;farbe=255,255,255", "MouseUp"},
     {"lb_zeiger_rechts", label, "", 0, 235, 1, 43, 20, "", 0, ">>>>>", "farbe=0,249,0", ""},
-    {"lb_kurs", label, "", 0, 190, 1, 33, 20, "", 0, "360", "zentriert;groesse=16;farbe=255,255,255", ""},
+    // Wide enough for "ohne" in the large figures; centred where the heading stands.
+    {"lb_kurs", label, "", 0, 181, 1, 51, 20, "", 0, "360", "zentriert;farbe=255,255,255", ""},
     {"lb_wp_pos", label, "", 0, 2, 22, 169, 20, "", 0, "WP 1: 000.000 - 000.000", "farbe=255,255,255", "MouseUp"},
     {"lb_plg_Abst_txt", label, "", 0, 283, 1, 120, 20, "", 0, "Plg / Abst:", "farbe=255,255,255", ""},
     {"lb_wp_txt", label, "", 0, 3, 1, 123, 20, "", 0, "akt. WP", "farbe=255,255,255", ""},
@@ -81,6 +82,13 @@ kompass_Window::kompass_Window()
     lb_plg_dist2 = l("lb_plg_dist2");
     lb_zeiger_rechts = l("lb_zeiger_rechts");
     lb_kurs = l("lb_kurs");
+    if (lb_kurs) {
+        // 16 in pixels: the strip is laid out in pixels, and 16 points on a 96-dpi screen would
+        // not fit its 20-pixel line.
+        QFont f = lb_kurs->font();
+        f.setPixelSize(16);
+        lb_kurs->setFont(f);
+    }
     lb_wp_pos = l("lb_wp_pos");
     lb_plg_Abst_txt = l("lb_plg_Abst_txt");
     lb_wp_txt = l("lb_wp_txt");

@@ -10,6 +10,7 @@
 #include "ui/routen/werkzeug_fenster.h"
 
 #include <QCloseEvent>
+#include <QFontMetrics>
 #include <QPointer>
 #include <QPushButton>
 #include <QTimer>
@@ -144,7 +145,9 @@ void weg_punkt_aufnehmen::timer_ausloesung_Action()
             Textdaten::wtxt_oder(Textdaten::k_wtxt_Position_gespeichert, QStringLiteral("Position gespeichert")));
     } else {
         knopf_farbe(blau().r, blau().g, blau().b);
-        bb_position_uebernehmen->setText(grund);
+        // The whole reason is in the message and the tool tip; the button shows what fits.
+        const QFontMetrics fm(bb_position_uebernehmen->font());
+        bb_position_uebernehmen->setText(fm.elidedText(grund, Qt::ElideRight, bb_position_uebernehmen->width() - 8));
         bb_position_uebernehmen->setToolTip(grund);
     }
 }

@@ -244,7 +244,7 @@ private slots:
         QTest::newRow("sofort") << true << 10.5 << 1 << QStringList{speichern, "Position gespeichert"} << 1;
         QTest::newRow("ohne Position") << false << 999.0 << 2
                                        << QStringList{"Positionsübernahme in 2 sek.", "Positionsübernahme in 1 sek.",
-                                                      "Position ungültig oder nicht vorhanden"}
+                                                      "Position ungültig"}
                                        << 0;
     }
     void wegpunkt_aufnehmen()
@@ -258,6 +258,11 @@ private slots:
         zvf::flag_pos_uebernehme_ohne_verzug = sofort;
         ea::d_akt_lat = lat;
         ea::d_akt_lng = 20.25;
+        // Away from the pointer, which would turn the window grey.
+        if (const auto s = fenster_satz(fenster_nummer::weg_punkt_aufnehmen)) {
+            s->left = 300;
+            s->top = 300;
+        }
         Seitenfenster::zeige(fenster::weg_punkt_aufnehmen);
         auto* w = weg_punkt_aufnehmen::wenn_offen();
         QVERIFY(w);
@@ -265,6 +270,14 @@ private slots:
         QCOMPARE(w->windowTitle(), QStringLiteral("Korvane: Wegpunkte"));
         QCOMPARE(w->bb_position_uebernehmen->text(), QStringLiteral("Aktuelle Position speichern"));
         fenster_bild(*w, QStringLiteral("wegpunkt_bereit.png"));
+        // The window turns grey under the pointer and black again when it leaves.
+        QCOMPARE(w->palette().color(QPalette::Window), QColor(Qt::black));
+        QEnterEvent ueber(QPointF(5, 5), QPointF(5, 5), QPointF(5, 5));
+        QCoreApplication::sendEvent(w, &ueber);
+        QCOMPARE(w->palette().color(QPalette::Window), QColor(85, 85, 85));
+        QEvent weg(QEvent::Leave);
+        QCoreApplication::sendEvent(w, &weg);
+        QCOMPARE(w->palette().color(QPalette::Window), QColor(Qt::black));
 
         QEvent rein(QEvent::Enter);
         QCoreApplication::sendEvent(w->bb_position_uebernehmen, &rein);
@@ -276,6 +289,13 @@ private slots:
         for (int i = 0; i < laeufe; ++i) {
             w->timer_ausloesung_Action();
             gesehen.append(w->bb_position_uebernehmen->text());
+        }
+        // A reason too long for the button is cut there and whole in its tool tip.
+        if (lat > 90) {
+            QVERIFY(gesehen.last().startsWith(texte.last()));
+            gesehen.last() = texte.last();
+            QCOMPARE(w->bb_position_uebernehmen->toolTip(), QStringLiteral("Position ungültig oder nicht vorhanden"));
+            QCOMPARE(dienste.texte(QStringLiteral("meldung")), QStringList{w->bb_position_uebernehmen->toolTip()});
         }
         QCOMPARE(gesehen, texte);
         const auto route = rb::akt_wp_route();
