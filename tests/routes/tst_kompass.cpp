@@ -9,6 +9,7 @@
 #include "core/ed_systeme.h"
 #include "core/event_auswertung_zustand.h"
 #include "core/zentrale_variablen_festlegungen.h"
+#include "programm/anbindungen.h"
 #include "programm/module_zuruecksetzen.h"
 #include "routes/kompass.h"
 #include "routes/planet_geometrie.h"
@@ -416,6 +417,22 @@ private slots:
         Kompass::update();
         QCOMPARE(a().lb_kurs.text, text);
         QCOMPARE(a().lb_wp_pos.text, QStringLiteral("N.A."));
+    }
+
+    // A live organic scan refreshes the compass through the program's wiring, only while the
+    // compass is open.
+    void probe_frischt_auf()
+    {
+        Grund_funktionen::alle_anbindungen_einrichten();
+        probenliste_mit({1000});
+        im_osten(905);
+        QSignalSpy neu(&aenderungs_meldungen::routen(), &routen_meldungen::kompass_anzeige_geaendert);
+        emit aenderungs_meldungen::routen().kompass_aufdatieren();
+        QCOMPARE(neu.size(), 1);
+        QCOMPARE(a().lb_wp_txt.text, QStringLiteral("500 m - Scans: 1/3 von:"));
+        Kompass::geschlossen();
+        emit aenderungs_meldungen::routen().kompass_aufdatieren();
+        QCOMPARE(neu.size(), 1);
     }
 
     // A recorded flight over three waypoints, read file by file through the status reader: the
