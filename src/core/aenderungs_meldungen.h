@@ -161,6 +161,12 @@ signals:
     // The open compass is to show the samples of the species being sampled anew (a live
     // organic scan changed them).
     void kompass_aufdatieren();
+    // The compass's labels (`Kompass::anzeige`) changed: the open compass window draws them.
+    void kompass_anzeige_geaendert();
+    // The guidance finished a route: the compass window starts its 30-second end-of-route hold.
+    void kompass_route_beendet();
+    // The logic stopped following the current planet route (`flag_wp_route_ist_aktiv`).
+    void wp_route_ist_aktiv_geaendert(bool an);
     // The ship's surface position can be taken into a planet route (a status read found an
     // altitude below 2000 m), or no longer.
     void akt_position_uebernehmbar(bool an);

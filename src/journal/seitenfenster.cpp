@@ -25,6 +25,8 @@ QString name(fenster f)
     case fenster::missions_fenster: return QStringLiteral("Missions_fenster");
     case fenster::faellige_missionen: return QStringLiteral("startanzeige_faellige_missionen");
     case fenster::fraktion: return QStringLiteral("Fraktionswindow");
+    case fenster::fc_routen: return QStringLiteral("fc_RoutenWindow");
+    case fenster::weg_punkt_aufnehmen: return QStringLiteral("weg_punkt_aufnehmen");
     }
     return {};
 }
@@ -41,6 +43,8 @@ bool& offen(fenster f)
     case fenster::missions_fenster: return zvf::flag_missions_fenster_offen;
     case fenster::faellige_missionen: return zvf::flag_start_anz_fael_mis_open;
     case fenster::fraktion: return zvf::flag_fraktionswindow_offen;
+    case fenster::fc_routen: return Routenbearbeitung::flag_fc_routen_window_open;
+    case fenster::weg_punkt_aufnehmen: return zvf::flag_pos_wdw_uebern_open;
     }
     return Routenbearbeitung::flag_kompass_window_open;
 }

@@ -28,6 +28,8 @@ enum class fenster {
     missions_fenster,
     faellige_missionen,
     fraktion,
+    fc_routen,
+    weg_punkt_aufnehmen,
 };
 
 // What the windows are asked to do; the user interface connects to it.

@@ -13,6 +13,7 @@
 #include "journal/zusatzdaten.h"
 #include "core/datei_ein_und_ausgabe_zustand.h"
 #include "store/routen_zustand.h"
+#include "routes/kompass_zustand.h"
 #include "trade/handel_zustand.h"
 #include "programm/journal_neuaufbau_zustand.h"
 #include "programm/interne_daten_zustand.h"
@@ -42,6 +43,8 @@ void alle_module_zuruecksetzen()
     Inara_fraktions_bearbeitung::setze_zustand_zurueck();
     // trade
     Handel::setze_zustand_zurueck();
+    // routes
+    Kompass::setze_zustand_zurueck();
     // programm
     Periodische_auswertung::setze_zustand_zurueck();
     Journal_neuaufbau::setze_zustand_zurueck();

@@ -207,11 +207,12 @@ bool man_position_uebernehmen(const QString& breite, const QString& laenge, qint
     return true;
 }
 
-void Aktuelle_position_in_planetenroute_uebernehmen()
+QString Aktuelle_position_in_planetenroute_uebernehmen()
 {
     if (!(std::abs(ea::d_akt_lat) <= 90 && std::abs(ea::d_akt_lng) <= 180)) {
-        dienste().meldung(QStringLiteral("Position ungültig oder nicht vorhanden"));
-        return;
+        const QString grund = QStringLiteral("Position ungültig oder nicht vorhanden");
+        dienste().meldung(grund);
+        return grund;
     }
     auto r = akt_wp_route();
     if (!r) {
@@ -230,6 +231,7 @@ void Aktuelle_position_in_planetenroute_uebernehmen()
         r->way_points.append(p);
     }
     emit aenderungs_meldungen::routen().wp_route_darstellen();
+    return {};
 }
 
 QString radius_km_text(double radius)

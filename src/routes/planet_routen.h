@@ -65,8 +65,9 @@ std::optional<double> koordinate_lesen(const QString& text, double grenze);
 // refused with a message and nothing changes. True when the route changed.
 bool man_position_uebernehmen(const QString& breite, const QString& laenge, qint64 gewaehlte_zeile);
 // The ship's current surface position as a new last waypoint of the current route (created for
-// the current body when none is current); not again when it equals the last waypoint.
-void Aktuelle_position_in_planetenroute_uebernehmen();
+// the current body when none is current); not again when it equals the last waypoint. Returns
+// empty when the position is in the route, else why it is not.
+QString Aktuelle_position_in_planetenroute_uebernehmen();
 
 // The radius of the current route from the text of the radius field (whole kilometres). The
 // field shows the radius rounded to kilometres: a text equal to that figure changes nothing, so

@@ -6,6 +6,7 @@
 #include "core/grund_funktionen_zeit.h"
 #include "core/uhr.h"
 #include "journal/seitenfenster.h"
+#include "routes/kompass.h"
 #include "core/zentrale_variablen_festlegungen.h"
 #include "store/routen_zustand.h"
 
@@ -114,6 +115,8 @@ void lies_statusdatei()
     if (zeit <= m_status_datei_zeit && !flag_kompass_fenster_aufdatiern && !flag_wp_route_ist_aktiv)
         return;
     flag_kompass_fenster_aufdatiern = false;
+    // Seconds between the last two changes of the file; 0 for a read of an unchanged one.
+    const qint64 abstand = m_status_datei_zeit >= 0 && zeit > m_status_datei_zeit ? zeit - m_status_datei_zeit : 0;
     QFile datei(pfad);
     // The game rewrites the file often; a read that meets it half written is retried at the next
     // turn, since its time is noted only after a read that found a status.
@@ -142,6 +145,10 @@ void lies_statusdatei()
                                        s.fehler, Protokoll::ort_text(pfad, -1, {}));
     }
     status_position_uebernehmen(s);
+    if (flag_kompass_window_open) {
+        Kompass::slip_zeit_setzen(abstand);
+        Kompass::update();
+    }
 }
 
 }

@@ -19,6 +19,7 @@
 #include "ui/handel/prospektor_fenster.h"
 #include "ui/kolonisation/kolonisations_fenster.h"
 #include "ui/missionen/missions_seitenfenster.h"
+#include "ui/routen/routen_seitenfenster.h"
 
 #include <QPointer>
 
@@ -69,6 +70,7 @@ void seitenfenster_verbinden()
     missions_seitenfenster_anbinden();
     kolonisations_fenster_anbinden();
     fraktions_fenster_anbinden();
+    routen_fenster::seitenfenster_anbinden();
     fenster_lage_melder::einrichten();
 
     static QObject* empfaenger = nullptr; // kein Modulzustand: the connections' context, no data

@@ -456,7 +456,13 @@ void vyk_Interne_daten::Button10_Pressed()
         fenster_fehlt(QStringLiteral("Biodaten Planet"));
 }
 
-void vyk_Interne_daten::Button11_Pressed() { fenster_fehlt(QStringLiteral("Wegpunkt aufnehmen")); }
+void vyk_Interne_daten::Button11_Pressed()
+{
+    if (seitenfenster_register::finde(Seitenfenster::fenster::weg_punkt_aufnehmen))
+        seitenfenster_register::zeige(Seitenfenster::fenster::weg_punkt_aufnehmen);
+    else
+        fenster_fehlt(QStringLiteral("Wegpunkt aufnehmen"));
+}
 
 void vyk_Interne_daten::Button12_Pressed() { vyk_fensterdaten::zeige(); }
 

@@ -212,6 +212,11 @@ void planeten_routen_seite::anbinden()
     connect(&routen, &routen_meldungen::wp_auswahl_aufdatieren, this, &planeten_routen_seite::datiere_wp_routen_auswahl_auf);
     connect(&routen, &routen_meldungen::wp_route_darstellen, this, &planeten_routen_seite::stelle_wp_route_dar);
     connect(&routen, &routen_meldungen::akt_position_uebernehmbar, pb_akt_position_uebernehmen, &QWidget::setEnabled);
+    // The compass finished the followed route.
+    connect(&routen, &routen_meldungen::wp_route_ist_aktiv_geaendert, this, [this](bool an) {
+        const QSignalBlocker sperre(cb_wp_route_ist_aktiv);
+        cb_wp_route_ist_aktiv->setChecked(an);
+    });
     // Once the stored data are loaded the route choice shows them.
     connect(&aenderungs_meldungen::spiel_zustand(), &spiel_zustand_meldungen::haupt_tabs_aktiv, this, [this](bool an) {
         if (an)

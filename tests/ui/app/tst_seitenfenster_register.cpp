@@ -115,14 +115,19 @@ private slots:
     {
         const reg::eintrag* prospektor = reg::finde(fenster::prospektor);
         QVERIFY(prospektor && prospektor->satz_nummer);
+        QVERIFY(reg::finde(fenster::kompass));
         {
             reg::vorlaeufiger_eintrag ersetzt(fenster::prospektor, test_eintrag());
-            reg::vorlaeufiger_eintrag neu(fenster::kompass, test_eintrag());
-            QCOMPARE(reg::finde(fenster::prospektor)->satz_nummer, std::optional<int>(fenster_nummer::kompass_window));
-            QVERIFY(reg::finde(fenster::kompass));
+            reg::vorlaeufiger_eintrag ohne(fenster::kompass, std::nullopt);
+            {
+                reg::vorlaeufiger_eintrag neu(fenster::kompass, test_eintrag());
+                QCOMPARE(reg::finde(fenster::prospektor)->satz_nummer, std::optional<int>(fenster_nummer::kompass_window));
+                QVERIFY(reg::finde(fenster::kompass));
+            }
+            QVERIFY(!reg::finde(fenster::kompass));
         }
         QCOMPARE(reg::finde(fenster::prospektor)->satz_nummer, std::optional<int>(fenster_nummer::anzeige_prospektor));
-        QVERIFY(!reg::finde(fenster::kompass));
+        QCOMPARE(reg::finde(fenster::kompass)->satz_nummer, std::optional<int>(fenster_nummer::kompass_window));
     }
 
     // Every window the program registers opens and closes by its enum, and the window its

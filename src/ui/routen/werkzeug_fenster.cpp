@@ -1,0 +1,49 @@
+#include "ui/routen/werkzeug_fenster.h"
+
+#include "bgs/missions_seitenfenster_daten.h"
+#include "core/fenster_positionen.h"
+#include "ui/gemeinsam/fenster_lage.h"
+
+#include <QGuiApplication>
+#include <QPalette>
+#include <QScreen>
+#include <QWidget>
+
+namespace werkzeug_fenster {
+
+void einrichten(QWidget* w, QSize groesse, const QString& titel)
+{
+    w->setWindowFlags(Qt::Tool | Qt::WindowStaysOnTopHint | Qt::WindowDoesNotAcceptFocus | Qt::CustomizeWindowHint
+                      | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+    w->setAttribute(Qt::WA_ShowWithoutActivating);
+    w->setWindowTitle(titel);
+    w->setFixedSize(groesse);
+    QPalette p = w->palette();
+    p.setColor(QPalette::Window, Qt::black);
+    w->setPalette(p);
+    w->setAutoFillBackground(true);
+}
+
+void an_nutzflaeche_korrigieren(fenster_positionen& satz, const QRect& verfuegbar)
+{
+    if (satz.top <= verfuegbar.top())
+        satz.top = verfuegbar.top();
+    if (satz.left < verfuegbar.left())
+        satz.left = verfuegbar.left();
+}
+
+void lage_einnehmen(QWidget* w, int nr, bool korrigieren)
+{
+    const auto satz = fenster_satz(nr);
+    if (!satz)
+        return;
+    if (korrigieren)
+        if (const QScreen* schirm = QGuiApplication::primaryScreen())
+            an_nutzflaeche_korrigieren(*satz, schirm->availableGeometry());
+    // A place on a display no longer present would leave the window out of reach.
+    const QRect ziel =
+        Grund_funktionen::auf_bildschirme_begrenzt(QRect(int(satz->left), int(satz->top), w->width(), w->height()));
+    w->setGeometry(ziel);
+}
+
+}
