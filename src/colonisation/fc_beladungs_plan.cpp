@@ -21,12 +21,6 @@ QString k_waren_im_frachtraum() { return QStringLiteral(" ben\u00f6tigte Waren i
 // An empty cell reads as 0.
 qint64 zahl(const QString& text) { return text.isEmpty() ? 0 : bzf::mystringtoint64(text); }
 
-bool gleiche_ware(const QString& a, const QString& b)
-{
-    return bzf::gleich(Grund_funktionen::normalisierter_warenname(a.trimmed()),
-                       Grund_funktionen::normalisierter_warenname(b.trimmed()));
-}
-
 }
 
 bool ist_gesamtmengen_zeile(const QString& tag) { return bzf::gleich(tag, QStringView(k_tag_gesamtmenge)); }

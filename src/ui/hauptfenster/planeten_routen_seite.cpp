@@ -1,12 +1,14 @@
 #include "ui/hauptfenster/planeten_routen_seite.h"
 
 #include "core/aenderungs_meldungen.h"
+#include "core/event_auswertung_zustand.h"
 #include "core/plattform_dienste.h"
 #include "core/textdaten.h"
 #include "core/zentrale_variablen_festlegungen.h"
 #include "journal/seitenfenster.h"
 #include "routes/planet_routen.h"
 #include "routes/planet_routen_datei.h"
+#include "routes/status_datei.h"
 #include "routes/wp_route_modell.h"
 #include "store/routen_zustand.h"
 #include "ui/gemeinsam/haken_beschriftung.h"
@@ -212,6 +214,13 @@ void planeten_routen_seite::anbinden()
     connect(&routen, &routen_meldungen::wp_auswahl_aufdatieren, this, &planeten_routen_seite::datiere_wp_routen_auswahl_auf);
     connect(&routen, &routen_meldungen::wp_route_darstellen, this, &planeten_routen_seite::stelle_wp_route_dar);
     connect(&routen, &routen_meldungen::akt_position_uebernehmbar, pb_akt_position_uebernehmen, &QWidget::setEnabled);
+    // Near the surface the capture window comes while the box asks for it; higher up it goes.
+    connect(&routen, &routen_meldungen::akt_position_uebernehmbar, this, [this](bool an) {
+        if (an && cb_positions_uebernahme_fenster->isChecked())
+            Seitenfenster::zeige(Seitenfenster::fenster::weg_punkt_aufnehmen);
+        else if (!an)
+            Seitenfenster::schliesse_wenn_offen(Seitenfenster::fenster::weg_punkt_aufnehmen);
+    });
     // The compass finished the followed route.
     connect(&routen, &routen_meldungen::wp_route_ist_aktiv_geaendert, this, [this](bool an) {
         const QSignalBlocker sperre(cb_wp_route_ist_aktiv);
@@ -374,6 +383,15 @@ void planeten_routen_seite::cb_wp_peilung_statt_kurs_anz_ValueChanged(bool an)
 {
     rb::flag_plg_statt_kurs = an;
     zvf::flag_einst_zeige_wp_peilung_statt_kurs = an;
+}
+
+void planeten_routen_seite::cb_positions_uebernahme_fenster_ValueChanged(bool an)
+{
+    const double hoehe = Event_auswertung::d_akt_height;
+    if (an && hoehe > -1.0 && hoehe <= rb::k_wegpunkt_hoehe)
+        Seitenfenster::zeige(Seitenfenster::fenster::weg_punkt_aufnehmen);
+    else
+        Seitenfenster::schliesse_wenn_offen(Seitenfenster::fenster::weg_punkt_aufnehmen);
 }
 
 void planeten_routen_seite::cb_ohne_verzoegerung_ValueChanged(bool an) { zvf::flag_pos_uebernehme_ohne_verzug = an; }

@@ -31,7 +31,7 @@ class wp_route_modell;
     X(QLabel, tl_wp_zusatz_infos, "") \
     X(listen_feld, lb_wp_planeten, "") \
     X(haken_beschriftung, cb_positions_uebernahme_fenster_tx, "") \
-    X(QCheckBox, cb_positions_uebernahme_fenster, "") \
+    X(QCheckBox, cb_positions_uebernahme_fenster, "ValueChanged") \
     X(QCheckBox, cb_ohne_verzoegerung, "ValueChanged") \
     X(haken_beschriftung, cb_ohne_verzoegerung_tx, "") \
     X(tab_leiste, tp_planeten_man_pos, "") \
@@ -69,6 +69,7 @@ public slots:
     void cb_wp_route_ist_aktiv_ValueChanged(bool an);
     void cb_zeige_kompassfenster_ValueChanged(bool an);
     void cb_wp_peilung_statt_kurs_anz_ValueChanged(bool an);
+    void cb_positions_uebernahme_fenster_ValueChanged(bool an);
     void cb_ohne_verzoegerung_ValueChanged(bool an);
     void tf_breite_TextChanged();
     void tf_laenge_TextChanged();

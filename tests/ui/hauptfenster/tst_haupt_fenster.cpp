@@ -435,7 +435,6 @@ private slots:
         QTest::newRow("planeten_routen_seite") << QStringList{
                    "lb_wp_planeten_CellPressed",
                    "lb_wp_planeten_HeaderPressed",
-                   "cb_positions_uebernahme_fenster_ValueChanged",
                    "tp_planetn_man_pos_sb_Pressed",
                    "tp_planetn_man_pos_pp_PanelChanged"};
         QTest::newRow("daten_seite") << QStringList{
