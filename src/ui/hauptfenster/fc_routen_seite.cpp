@@ -20,6 +20,7 @@
 #include "ui/hauptfenster/haupt_fenster_layout.h"
 #include "ui/hauptfenster/raumschiff_routen_seite.h"
 #include "ui/hauptfenster/sprung_listen_anzeige.h"
+#include "ui/routen/fc_routen_fenster.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -235,6 +236,9 @@ void fc_routen_seite::pu_fc_routen_auswahl_SelectionChanged(int zeile)
         }
     }
     zvf::w_akt_fc_selection = pu_fc_routen_auswahl->currentIndex();
+    // The jump window names the chosen route.
+    if (fc_RoutenWindow* fenster = fc_RoutenWindow::wenn_offen())
+        fenster->setze_fenster_titel();
 }
 
 void fc_routen_seite::stelle_route_dar()

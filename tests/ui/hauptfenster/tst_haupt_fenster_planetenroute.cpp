@@ -177,6 +177,41 @@ private slots:
         QVERIFY(!rb::flag_kompass_window_open && !rb::flag_timer_lade_statudaten_an && !rb::flag_zeige_kurs_window);
     }
 
+    // "Positionsübernahmefenster zeigen": ticking it shows the capture window only at a known
+    // altitude of at most 2000 m, otherwise closes an open one; later status reads near the
+    // surface show it while the box is ticked, a read higher up closes it.
+    void capture_fenster_nach_hoehe_data()
+    {
+        QTest::addColumn<double>("hoehe");
+        QTest::addColumn<bool>("gezeigt");
+        QTest::newRow("am Boden") << 0.0 << true;
+        QTest::newRow("genau 2000 m") << 2000.0 << true;
+        QTest::newRow("2000.5 m") << 2000.5 << false;
+        QTest::newRow("keine Höhe") << -1.0 << false;
+    }
+    void capture_fenster_nach_hoehe()
+    {
+        QFETCH(double, hoehe);
+        QFETCH(bool, gezeigt);
+        Haupt_fenster f;
+        auto* seite = f.seite_routen()->planeten();
+        Event_auswertung::d_akt_height = hoehe;
+        zvf::flag_pos_wdw_uebern_open = true; // an open window is closed unless it is to be shown
+        QSignalSpy auf(&Seitenfenster::fenster_steuerung(), &Seitenfenster::steuerung::oeffnen);
+        seite->cb_positions_uebernahme_fenster->setChecked(true);
+        QCOMPARE(zvf::flag_pos_wdw_uebern_open, gezeigt);
+        QCOMPARE(auf.size(), gezeigt ? 1 : 0);
+
+        // The status reader: near the surface it shows the window while the box is ticked.
+        emit aenderungs_meldungen::routen().akt_position_uebernehmbar(true);
+        QVERIFY(zvf::flag_pos_wdw_uebern_open);
+        emit aenderungs_meldungen::routen().akt_position_uebernehmbar(false);
+        QVERIFY(!zvf::flag_pos_wdw_uebern_open);
+        seite->cb_positions_uebernahme_fenster->setChecked(false);
+        emit aenderungs_meldungen::routen().akt_position_uebernehmbar(true);
+        QVERIFY(!zvf::flag_pos_wdw_uebern_open);
+    }
+
     // A route exported from the page comes back through its import button as the last row of
     // the choice, shown at once when no route was chosen; a chosen route stays chosen.
     void export_und_import()
