@@ -21,6 +21,8 @@ QString name(fenster f)
     case fenster::bio_daten_planet: return QStringLiteral("Bio_daten_planet");
     case fenster::prospektor: return QStringLiteral("Anzeige_prospektor");
     case fenster::kolonisation: return QStringLiteral("kolonisations_fenster");
+    case fenster::hval_explorer: return QStringLiteral("HighValExplorer");
+    case fenster::bios_im_system: return QStringLiteral("Bios_im_System");
     }
     return {};
 }
@@ -33,6 +35,8 @@ bool& offen(fenster f)
     case fenster::bio_daten_planet: return zvf::flag_bio_daten_planet_open;
     case fenster::prospektor: return zvf::flag_prospector_anzeige_open;
     case fenster::kolonisation: return Kolonisation::flag_fenster_kolonisation_open;
+    case fenster::hval_explorer: return zvf::flag_hval_window_open;
+    case fenster::bios_im_system: return zvf::flag_bios_im_system_open;
     }
     return Routenbearbeitung::flag_kompass_window_open;
 }

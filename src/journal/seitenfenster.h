@@ -24,6 +24,8 @@ enum class fenster {
     bio_daten_planet,
     prospektor,
     kolonisation,
+    hval_explorer,
+    bios_im_system,
 };
 
 // What the windows are asked to do; the user interface connects to it.

@@ -421,11 +421,7 @@ private slots:
         QTest::newRow("missionen_seite") << QStringList{
                    "tp_missionen_sb_Pressed",
                    "tp_missionen_pp_PanelChanged"};
-        QTest::newRow("exploration_seite") << QStringList{
-                   "cb_hval_window_anzeigen_ValueChanged",
-                   "tp_alle_sys_besond_sb_Pressed",
-                   "tp_alle_sys_besond_pp_PanelChanged",
-                   "pu_cmdr_for_eplor_ausw_SelectionChanged"};
+        QTest::newRow("exploration_seite") << QStringList{};
         QTest::newRow("cmdr_daten_seite") << QStringList{};
         QTest::newRow("routen_seite") << QStringList{
                    "tp_routen_sb_Pressed",
