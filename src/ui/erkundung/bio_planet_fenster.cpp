@@ -71,6 +71,7 @@ Bio_daten_planet::Bio_daten_planet(QWidget* eltern)
     lb_bio_werte->setze_auswahl_sichtbar(false);
     lb_bio_werte->setSortingEnabled(true);
     lb_bio_werte->header()->setSortIndicator(-1, Qt::AscendingOrder);
+    lb_bio_werte->header()->setSortIndicatorShown(false);
     lb_bio_werte->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     lb_bio_werte->setTextElideMode(Qt::ElideRight);
     lb_bio_werte->setze_spalten_ausrichtung(2, Qt::AlignRight);

@@ -56,6 +56,7 @@ Bios_im_System::Bios_im_System(QWidget* eltern)
     lb_alle_bio_werte->setze_auswahl_sichtbar(false);
     lb_alle_bio_werte->setSortingEnabled(true);
     lb_alle_bio_werte->header()->setSortIndicator(-1, Qt::AscendingOrder);
+    lb_alle_bio_werte->header()->setSortIndicatorShown(false);
     lb_alle_bio_werte->header()->setSectionResizeMode(QHeaderView::Fixed);
     lb_alle_bio_werte->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     lb_alle_bio_werte->setTextElideMode(Qt::ElideRight);

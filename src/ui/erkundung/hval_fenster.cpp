@@ -58,6 +58,7 @@ void schwarze_liste(listen_feld* liste)
     liste->setze_auswahl_sichtbar(false);
     liste->setSortingEnabled(true);
     liste->header()->setSortIndicator(-1, Qt::AscendingOrder);
+    liste->header()->setSortIndicatorShown(false);
     liste->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     liste->setStyleSheet(QStringLiteral("QTreeView { background: black; }"
                                         "QHeaderView::section { background: black; color: white; border: 1px solid #505050; }"));

@@ -25,6 +25,7 @@
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QMenu>
+#include <QStandardItemModel>
 #include <QPushButton>
 #include <QStackedWidget>
 #include <QToolButton>
@@ -125,8 +126,20 @@ void exploration_seite::einrichten()
     // The lists' headings are the layout's; the rows come from the logic's models.
     const auto modell = [this](listen_feld* liste, QList<sortier> sortierung, farben f, int spalte) {
         auto* m = new anzeige_modell(ueberschriften(liste), std::move(sortierung), f, spalte, this);
+        // Until the first system is drawn the list shows the rows the layout gives it.
+        QList<erkundungs_anzeige::anzeige_zeile> entwurf;
+        if (const QStandardItemModel* e = liste->entwurfs_modell())
+            for (int r = 0; r < e->rowCount(); ++r) {
+                erkundungs_anzeige::anzeige_zeile z;
+                for (int c = 0; c < e->columnCount(); ++c)
+                    z.zellen.append(e->index(r, c).data().toString());
+                entwurf.append(z);
+            }
+        m->setze_zeilen(entwurf);
         liste->setModel(m);
         liste->setSortingEnabled(true);
+        // The columns are as wide as the layout says; a sort mark would not fit beside the headings.
+        liste->header()->setSortIndicatorShown(false);
         // No column is sorted until the user asks: the rows keep the order they were built in.
         liste->header()->setSortIndicator(-1, Qt::AscendingOrder);
         liste->setRootIsDecorated(false);
@@ -171,24 +184,24 @@ void exploration_seite::einrichten()
     LB_nicht_abgegebene_systeme->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(LB_nicht_abgegebene_systeme, &QWidget::customContextMenuRequested, this, [this](const QPoint& ort) {
         QMenu menue(this);
-        const QAction* loeschen = menue.addAction(Textdaten::wtxt(Textdaten::k_wtxt_item_loeschen));
+        const QAction* loeschen = menue.addAction(Textdaten::wtxt_oder(Textdaten::k_wtxt_item_loeschen, QStringLiteral("Item löschen")));
         if (menue.exec(LB_nicht_abgegebene_systeme->viewport()->mapToGlobal(ort)) == loeschen)
             nicht_abgegebenes_system_entfernen();
     });
 
     // The texts the page opens with.
-    Label25->setText(Textdaten::wtxt(Textdaten::k_wtxt_ucc_gesamtwert) + u':');
-    la_text_system->setText(Textdaten::wtxt(Textdaten::k_wtxt_System) + u':');
-    la_text_Bonus1->setText(Textdaten::wtxt(Textdaten::k_wtxt_Gesamtwert) + u':');
+    Label25->setText(Textdaten::wtxt_oder(Textdaten::k_wtxt_ucc_gesamtwert, QStringLiteral("UCC Gesamtwert")) + u':');
+    la_text_system->setText(Textdaten::wtxt_oder(Textdaten::k_wtxt_System, QStringLiteral("System")) + u':');
+    la_text_Bonus1->setText(Textdaten::wtxt_oder(Textdaten::k_wtxt_Gesamtwert, QStringLiteral("Gesamtwert")) + u':');
     for (QLabel* l : {La_anzeige_ucc_gesamtwert, la_akt_system_gesamt_wert, la_akt_honk_bonus, la_akt_sys_ges_wert})
         l->setText(QStringLiteral("0"));
     gb_wertv_planeten_txt->setText(QStringLiteral("Planetenwert von mind. ") +
                                    erkundungs_anzeige::betrag(zvf::m_planet_min_wert_zur_anz) + QStringLiteral(" cr"));
     gb_bio_sign_tx->setText(QStringLiteral("Planeten mit mind. ") + QString::number(zvf::m_bio_anz_min_wert_zur_anz) +
                             QStringLiteral(" Bio Signalen"));
-    tp_alle_sys_besond_sb->setze_segment_text(0, Textdaten::wtxt(Textdaten::k_wtxt_Besonderheiten));
-    tp_alle_sys_besond_sb->setze_segment_text(1, Textdaten::wtxt(Textdaten::k_wtxt_Bios));
-    tp_alle_sys_besond_sb->setze_segment_text(2, Textdaten::wtxt(Textdaten::k_wtxt_Alle_Systeme));
+    tp_alle_sys_besond_sb->setze_segment_text(0, Textdaten::wtxt_oder(Textdaten::k_wtxt_Besonderheiten, QStringLiteral("Besonderheiten")));
+    tp_alle_sys_besond_sb->setze_segment_text(1, Textdaten::wtxt_oder(Textdaten::k_wtxt_Bios, QStringLiteral("Bios")));
+    tp_alle_sys_besond_sb->setze_segment_text(2, Textdaten::wtxt_oder(Textdaten::k_wtxt_Alle_Systeme, QStringLiteral("Alle Systeme")));
     tp_alle_sys_besond_sb->setze_segment_breite(0, 105);
     tp_alle_sys_besond_sb->setze_segment_breite(1, 85);
     tp_alle_sys_besond_pp->setCurrentIndex(0);

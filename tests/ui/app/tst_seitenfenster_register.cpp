@@ -149,6 +149,11 @@ private slots:
     {
         QSet<int> saetze;
         for (const auto& [f, eintrag] : reg::alle()) {
+            // The bio windows keep no record of their own: they open under the interesting-planets window.
+            if (f == Seitenfenster::fenster::bio_daten_planet || f == Seitenfenster::fenster::bios_im_system) {
+                QVERIFY2(!eintrag.satz_nummer, qPrintable(Seitenfenster::name(f)));
+                continue;
+            }
             QVERIFY2(eintrag.satz_nummer, qPrintable(Seitenfenster::name(f)));
             const int nr = *eintrag.satz_nummer;
             QVERIFY(nr > fenster_nummer::haupt_fenster && nr <= fenster_nummer::letzte);
