@@ -211,6 +211,17 @@ void exploration_seite::einrichten()
     connect(&m, &erkundungs_meldungen::nicht_abgegebene_systeme_geaendert, this,
             &exploration_seite::datiere_nicht_abgegebenes_system_auf);
     connect(&bauer().anker(), &anker_helfer::angewendet, this, &exploration_seite::gruppen_anpassen);
+    // Once the read-in is over and the tabs are free, the page shows the current system (the
+    // read-in drew nothing), with the interesting-planets window when the settings want it.
+    connect(&aenderungs_meldungen::spiel_zustand(), &spiel_zustand_meldungen::haupt_tabs_aktiv, this, [this](bool aktiv) {
+        if (!aktiv)
+            return;
+        if (zvf::flag_einst_zeige_hval && !cb_hval_window_anzeigen->isChecked())
+            cb_hval_window_anzeigen->setChecked(true);
+        else
+            aktuelles_item_zeigen();
+        datiere_nicht_abgegebenes_system_auf(ea::w_aktueller_cmdr_index);
+    }, Qt::QueuedConnection); // after the frame has enabled the strip
 }
 
 bool exploration_seite::tab_aktiv() const { return !m_haupt_tab || m_haupt_tab->isEnabled(); }
@@ -338,6 +349,11 @@ void exploration_seite::cb_hval_window_anzeigen_ValueChanged(bool an)
     }
     if (zvf::flag_einst_zeige_hval_perm)
         Seitenfenster::zeige(Seitenfenster::fenster::hval_explorer);
+    aktuelles_item_zeigen();
+}
+
+void exploration_seite::aktuelles_item_zeigen()
+{
     if (ea::w_akt_ucc_index < 0 || ea::w_akt_ucc_item_index < 0)
         return;
     try {

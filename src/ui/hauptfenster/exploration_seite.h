@@ -82,6 +82,8 @@ private:
     // The two groups of the first side page share the window's height above its minimum.
     void gruppen_anpassen();
     bool tab_aktiv() const;
+    // Draws the system of the current commander's current cartographic item, when there is one.
+    void aktuelles_item_zeigen();
     void zeige_system(const ed_systeme* system);
 
     const QWidget* m_haupt_tab;
