@@ -5,7 +5,6 @@
 #include "core/ed_cmdr.h"
 #include "core/event_auswertung_zustand.h"
 #include "core/grund_funktionen_hilfe.h"
-#include "core/protokoll.h"
 #include "core/textdaten.h"
 #include "core/zentrale_variablen_festlegungen.h"
 #include "exploration/anzeige_modell.h"
