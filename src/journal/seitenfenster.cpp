@@ -27,6 +27,8 @@ QString name(fenster f)
     case fenster::fraktion: return QStringLiteral("Fraktionswindow");
     case fenster::fc_routen: return QStringLiteral("fc_RoutenWindow");
     case fenster::weg_punkt_aufnehmen: return QStringLiteral("weg_punkt_aufnehmen");
+    case fenster::hval_explorer: return QStringLiteral("HighValExplorer");
+    case fenster::bios_im_system: return QStringLiteral("Bios_im_System");
     }
     return {};
 }
@@ -45,6 +47,8 @@ bool& offen(fenster f)
     case fenster::fraktion: return zvf::flag_fraktionswindow_offen;
     case fenster::fc_routen: return Routenbearbeitung::flag_fc_routen_window_open;
     case fenster::weg_punkt_aufnehmen: return zvf::flag_pos_wdw_uebern_open;
+    case fenster::hval_explorer: return zvf::flag_hval_window_open;
+    case fenster::bios_im_system: return zvf::flag_bios_im_system_open;
     }
     return Routenbearbeitung::flag_kompass_window_open;
 }

@@ -30,6 +30,8 @@ enum class fenster {
     fraktion,
     fc_routen,
     weg_punkt_aufnehmen,
+    hval_explorer,
+    bios_im_system,
 };
 
 // What the windows are asked to do; the user interface connects to it.

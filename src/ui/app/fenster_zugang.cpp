@@ -13,6 +13,8 @@
 #include "ui/einstellungen/einstellungs_fenster.h"
 #include "programm/periodische_auswertung.h"
 #include "ui/erster_start/erster_start_fenster.h"
+#include "core/ed_body.h"
+#include "ui/erkundung/bio_planet_fenster.h"
 #include "ui/hauptfenster/haupt_fenster.h"
 #include "ui/fensterdaten/fensterdaten_fenster.h"
 #include "ui/fraktionen/fraktions_fenster.h"
@@ -45,7 +47,10 @@ zugaenge platzhalter()
     z.beende_programm = &Grund_funktionen::beende_programm;
     z.lade_ticks = [](const std::function<void()>& danach) { Event_auswertung::lade_ticks(danach); };
     z.starte_datei_ueberwachung = &Grund_funktionen::Starte_datei_ueberwachung;
-    z.starte_bio_schliess_timer = [] {};
+    z.starte_bio_schliess_timer = [] {
+        if (Bio_daten_planet* w = Bio_daten_planet::wenn_offen())
+            w->tm_close_timer.start();
+    };
     z.zeige_missions_waren = [](const QStringList& zeilen) {
         if (auto* w = missions_waren_im_markt::wenn_offen())
             w->datiere_anzeigen_auf(zeilen);
@@ -71,6 +76,7 @@ void seitenfenster_verbinden()
     kolonisations_fenster_anbinden();
     fraktions_fenster_anbinden();
     routen_fenster::seitenfenster_anbinden();
+    erkundungs_seitenfenster_anbinden();
     fenster_lage_melder::einrichten();
 
     static QObject* empfaenger = nullptr; // kein Modulzustand: the connections' context, no data
@@ -84,6 +90,21 @@ void seitenfenster_verbinden()
     QObject::connect(&s, &steuerung::schliessen, empfaenger, &seitenfenster_register::schliesse);
     QObject::connect(&s, &steuerung::bio_schliess_timer_starten, empfaenger,
                      [] { eintraege().starte_bio_schliess_timer(); });
+    auto& erkundung = aenderungs_meldungen::erkundung();
+    QObject::connect(&erkundung, &erkundungs_meldungen::bio_daten_planet_zeigen, empfaenger,
+                     [](const std::shared_ptr<ed_body>& body, bool oeffnen) {
+                         if (oeffnen)
+                             Seitenfenster::zeige(Seitenfenster::fenster::bio_daten_planet);
+                         Bio_daten_planet* w = Bio_daten_planet::wenn_offen();
+                         if (!w || !body)
+                             return;
+                         w->tm_close_timer.stop();
+                         w->datiere_anzeigen_auf(*body);
+                     });
+    QObject::connect(&erkundung, &erkundungs_meldungen::bio_daten_planet_schliessen_vormerken, empfaenger, [] {
+        if (Bio_daten_planet* w = Bio_daten_planet::wenn_offen())
+            w->tm_close_timer.start();
+    });
     QObject::connect(&s, &steuerung::missions_waren_zeilen, empfaenger,
                      [](const QStringList& zeilen) { eintraege().zeige_missions_waren(zeilen); });
     // A start that turned into a first start: the live evaluation stops before the window shows.

@@ -1,5 +1,6 @@
 #include "ui/gemeinsam/zellen_delegat.h"
 
+#include "core/listen_rollen.h"
 #include "core/zentrale_variablen_festlegungen.h"
 #include "ui/gemeinsam/listen_feld.h"
 
@@ -18,8 +19,13 @@ void zellen_delegat::initStyleOption(QStyleOptionViewItem* option, const QModelI
     const auto* liste = qobject_cast<const listen_feld*>(parent());
     if (liste && !index.data(Qt::TextAlignmentRole).isValid())
         option->displayAlignment = liste->spalten_ausrichtung(index.column()) | Qt::AlignVCenter;
-    if (!index.data(Qt::ForegroundRole).isValid() && !(option->state & QStyle::State_Selected))
+    if (const QVariant farbe = index.data(listen_rollen::k_textfarbe); farbe.isValid()) {
+        // A logic model's colour code; it holds for a selected row as well.
+        option->palette.setColor(QPalette::Text, QColor::fromRgb(farbe.toUInt()));
+        option->palette.setColor(QPalette::HighlightedText, QColor::fromRgb(farbe.toUInt()));
+    } else if (!index.data(Qt::ForegroundRole).isValid() && !(option->state & QStyle::State_Selected)) {
         option->palette.setColor(QPalette::Text, QColor::fromRgb(zvf::my_text_color.rgb()));
+    }
 }
 
 QSize zellen_delegat::sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const
@@ -54,7 +60,9 @@ void zellen_delegat::paint(QPainter* maler, const QStyleOptionViewItem& option, 
     QStyleOptionViewItem opt(option);
     if (liste && !liste->auswahl_sichtbar())
         opt.state &= ~(QStyle::State_Selected | QStyle::State_HasFocus);
-    if (!index.data(Qt::BackgroundRole).isValid() && !(opt.state & QStyle::State_Selected))
+    if (const QVariant fuellung = index.data(listen_rollen::k_fuellfarbe); fuellung.isValid())
+        maler->fillRect(opt.rect, QColor::fromRgb(fuellung.toUInt()));
+    else if (!index.data(Qt::BackgroundRole).isValid() && !(opt.state & QStyle::State_Selected))
         maler->fillRect(opt.rect, QColor::fromRgb(zvf::my_fill_color.rgb()));
     QStyledItemDelegate::paint(maler, opt, index);
     if (liste && liste->senkrechte_linien()) {

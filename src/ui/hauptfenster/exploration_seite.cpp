@@ -1,7 +1,16 @@
 #include "ui/hauptfenster/exploration_seite.h"
 
 #include "bgs/gutschein_modell.h"
+#include "core/aenderungs_meldungen.h"
+#include "core/ed_cmdr.h"
+#include "core/event_auswertung_zustand.h"
+#include "core/grund_funktionen_hilfe.h"
 #include "core/textdaten.h"
+#include "core/zentrale_variablen_festlegungen.h"
+#include "exploration/anzeige_modell.h"
+#include "journal/seitenfenster.h"
+#include "ui/erkundung/hval_fenster.h"
+#include "ui/gemeinsam/anker_helfer.h"
 #include "ui/gemeinsam/haken_beschriftung.h"
 #include "ui/gemeinsam/listen_feld.h"
 #include "ui/gemeinsam/rechteck.h"
@@ -12,7 +21,10 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
+#include <QHeaderView>
 #include <QLineEdit>
+#include <QMenu>
+#include <QStandardItemModel>
 #include <QPushButton>
 #include <QStackedWidget>
 #include <QToolButton>
@@ -67,8 +79,8 @@ constexpr element_erwartung k_erwartet[] = {TAB_SEITE_ERWARTUNGEN(EXPLORATION_SE
 
 }
 
-exploration_seite::exploration_seite(fenster_bauer& rahmen, const gutschein_modell* gutscheine)
-    : tab_seite(rahmen, "tp_main_tab_pp", 3)
+exploration_seite::exploration_seite(fenster_bauer& rahmen, const gutschein_modell* gutscheine, const QWidget* haupt_tab)
+    : tab_seite(rahmen, "tp_main_tab_pp", 3), m_haupt_tab(haupt_tab)
 {
     baue(k_tabelle, k_erwartet);
     TAB_SEITE_ZUWEISUNGEN(EXPLORATION_SEITE_ELEMENTE)
@@ -78,6 +90,7 @@ exploration_seite::exploration_seite(fenster_bauer& rahmen, const gutschein_mode
     Label27->setText(bio_gesamt + u':');
     // No system is known before the first jump is read.
     la_akt_system->clear();
+    einrichten();
     if (!gutscheine)
         return;
     connect(gutscheine, &gutschein_modell::summen_geaendert, this, [this, gutscheine] {
@@ -85,4 +98,301 @@ exploration_seite::exploration_seite(fenster_bauer& rahmen, const gutschein_mode
         La_anzeige_ucc_gesamtwert->setText(summen.ucc_text());
         La_anzeige_bio_gesamtwert->setText(summen.bio_text());
     });
+}
+
+namespace {
+
+namespace zvf = zentrale_variablen_festlegungen;
+namespace ea = Event_auswertung;
+using sortier = anzeige_modell::sortier_art;
+using farben = anzeige_modell::farb_art;
+
+QStringList ueberschriften(const listen_feld* liste)
+{
+    QStringList texte;
+    const QAbstractItemModel* m = liste->model();
+    for (int i = 0; m && i < m->columnCount(); ++i)
+        texte.append(m->headerData(i, Qt::Horizontal).toString());
+    return texte;
+}
+
+bool gleich(const QString& a, const QString& b) { return a.compare(b, Qt::CaseInsensitive) == 0; }
+
+}
+
+void exploration_seite::einrichten()
+{
+    // The lists' headings are the layout's; the rows come from the logic's models.
+    const auto modell = [this](listen_feld* liste, QList<sortier> sortierung, farben f, int spalte) {
+        auto* m = new anzeige_modell(ueberschriften(liste), std::move(sortierung), f, spalte, this);
+        // Until the first system is drawn the list shows the rows the layout gives it.
+        QList<erkundungs_anzeige::anzeige_zeile> entwurf;
+        if (const QStandardItemModel* e = liste->entwurfs_modell())
+            for (int r = 0; r < e->rowCount(); ++r) {
+                erkundungs_anzeige::anzeige_zeile z;
+                for (int c = 0; c < e->columnCount(); ++c)
+                    z.zellen.append(e->index(r, c).data().toString());
+                entwurf.append(z);
+            }
+        m->setze_zeilen(entwurf);
+        liste->setModel(m);
+        liste->setSortingEnabled(true);
+        // The columns are as wide as the layout says; a sort mark would not fit beside the headings.
+        liste->header()->setSortIndicatorShown(false);
+        // No column is sorted until the user asks: the rows keep the order they were built in.
+        liste->header()->setSortIndicator(-1, Qt::AscendingOrder);
+        liste->setRootIsDecorated(false);
+        return m;
+    };
+    m_bodies = modell(LB_starsystem, {sortier::text, sortier::text, sortier::text, sortier::text, sortier::text,
+                                      sortier::text, sortier::text, sortier::zahl, sortier::zahl, sortier::zahl},
+                      farben::zustand, 9);
+    m_hval = modell(lb_hval_planeten, {sortier::text, sortier::text, sortier::zahl, sortier::zahl}, farben::zustand, 3);
+    m_bio = modell(lb_bio_signale, {sortier::text, sortier::text, sortier::ganzzahl_vorn, sortier::zahl, sortier::zahl},
+                   farben::bio_fortschritt, 4);
+    m_alle_bios = modell(lb_alle_bios_system, {sortier::text, sortier::text, sortier::ganzzahl_vorn}, farben::scan_zustand, -1);
+    for (int s = 7; s < 10; ++s)
+        LB_starsystem->setze_spalten_ausrichtung(s, Qt::AlignRight);
+    for (int s = 3; s < 6; ++s)
+        LB_starsystem->setze_spalten_ausrichtung(s, Qt::AlignHCenter);
+    lb_hval_planeten->setze_spalten_ausrichtung(2, Qt::AlignRight);
+    lb_hval_planeten->setze_spalten_ausrichtung(3, Qt::AlignRight);
+    lb_bio_signale->setze_spalten_ausrichtung(3, Qt::AlignRight);
+    lb_bio_signale->setze_spalten_ausrichtung(4, Qt::AlignRight);
+    lb_alle_bios_system->setze_spalten_ausrichtung(1, Qt::AlignRight);
+    lb_alle_bios_system->setze_spalten_ausrichtung(2, Qt::AlignRight);
+    for (listen_feld* l : {LB_starsystem, lb_hval_planeten, lb_bio_signale, lb_alle_bios_system})
+        l->setze_auswahl_sichtbar(false);
+
+    // The list sorts nothing: its rows stand in the order of the commanders' data.
+    m_offene_modell = new anzeige_modell(ueberschriften(LB_nicht_abgegebene_systeme), {}, farben::keine, -1, this);
+    LB_nicht_abgegebene_systeme->setModel(m_offene_modell);
+    LB_nicht_abgegebene_systeme->setRootIsDecorated(false);
+    LB_nicht_abgegebene_systeme->setSelectionMode(QAbstractItemView::SingleSelection);
+    LB_nicht_abgegebene_systeme->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    connect(LB_nicht_abgegebene_systeme->selectionModel(), &QItemSelectionModel::selectionChanged, this, [this] {
+        const QModelIndexList gewaehlt = LB_nicht_abgegebene_systeme->selectionModel()->selectedRows();
+        if (gewaehlt.isEmpty()) {
+            stelle_akt_system_daten_dar(nullptr);
+            return;
+        }
+        // A row that no longer leads to its system leaves the display as it is.
+        if (const auto system = erkundungs_anzeige::system_von(m_offene.value(gewaehlt.first().row())))
+            stelle_akt_system_daten_dar(system);
+    });
+    LB_nicht_abgegebene_systeme->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(LB_nicht_abgegebene_systeme, &QWidget::customContextMenuRequested, this, [this](const QPoint& ort) {
+        QMenu menue(this);
+        const QAction* loeschen = menue.addAction(Textdaten::wtxt_oder(Textdaten::k_wtxt_item_loeschen, QStringLiteral("Item löschen")));
+        if (menue.exec(LB_nicht_abgegebene_systeme->viewport()->mapToGlobal(ort)) == loeschen)
+            nicht_abgegebenes_system_entfernen();
+    });
+
+    // The texts the page opens with.
+    Label25->setText(Textdaten::wtxt_oder(Textdaten::k_wtxt_ucc_gesamtwert, QStringLiteral("UCC Gesamtwert")) + u':');
+    la_text_system->setText(Textdaten::wtxt_oder(Textdaten::k_wtxt_System, QStringLiteral("System")) + u':');
+    la_text_Bonus1->setText(Textdaten::wtxt_oder(Textdaten::k_wtxt_Gesamtwert, QStringLiteral("Gesamtwert")) + u':');
+    for (QLabel* l : {La_anzeige_ucc_gesamtwert, la_akt_system_gesamt_wert, la_akt_honk_bonus, la_akt_sys_ges_wert})
+        l->setText(QStringLiteral("0"));
+    gb_wertv_planeten_txt->setText(QStringLiteral("Planetenwert von mind. ") +
+                                   erkundungs_anzeige::betrag(zvf::m_planet_min_wert_zur_anz) + QStringLiteral(" cr"));
+    gb_bio_sign_tx->setText(QStringLiteral("Planeten mit mind. ") + QString::number(zvf::m_bio_anz_min_wert_zur_anz) +
+                            QStringLiteral(" Bio Signalen"));
+    tp_alle_sys_besond_sb->setze_segment_text(0, Textdaten::wtxt_oder(Textdaten::k_wtxt_Besonderheiten, QStringLiteral("Besonderheiten")));
+    tp_alle_sys_besond_sb->setze_segment_text(1, Textdaten::wtxt_oder(Textdaten::k_wtxt_Bios, QStringLiteral("Bios")));
+    tp_alle_sys_besond_sb->setze_segment_text(2, Textdaten::wtxt_oder(Textdaten::k_wtxt_Alle_Systeme, QStringLiteral("Alle Systeme")));
+    tp_alle_sys_besond_sb->setze_segment_breite(0, 105);
+    tp_alle_sys_besond_sb->setze_segment_breite(1, 85);
+    tp_alle_sys_besond_pp->setCurrentIndex(0);
+
+    auto& m = aenderungs_meldungen::erkundung();
+    connect(&m, &erkundungs_meldungen::akt_system_daten_geaendert, this, &exploration_seite::stelle_akt_system_daten_dar);
+    connect(&m, &erkundungs_meldungen::nicht_abgegebene_systeme_geaendert, this,
+            &exploration_seite::datiere_nicht_abgegebenes_system_auf);
+    connect(&bauer().anker(), &anker_helfer::angewendet, this, &exploration_seite::gruppen_anpassen);
+    // Once the read-in is over and the tabs are free, the page shows the current system (the
+    // read-in drew nothing), with the interesting-planets window when the settings want it.
+    connect(&aenderungs_meldungen::spiel_zustand(), &spiel_zustand_meldungen::haupt_tabs_aktiv, this, [this](bool aktiv) {
+        if (!aktiv)
+            return;
+        if (zvf::flag_einst_zeige_hval && !cb_hval_window_anzeigen->isChecked())
+            cb_hval_window_anzeigen->setChecked(true);
+        else
+            aktuelles_item_zeigen();
+        datiere_nicht_abgegebenes_system_auf(ea::w_aktueller_cmdr_index);
+    }, Qt::QueuedConnection); // after the frame has enabled the strip
+}
+
+bool exploration_seite::tab_aktiv() const { return !m_haupt_tab || m_haupt_tab->isEnabled(); }
+
+void exploration_seite::stelle_akt_system_daten_dar(const std::shared_ptr<ed_systeme>& system)
+{
+    if (!tab_aktiv())
+        return;
+    try {
+        zeige_system(system.get());
+    } catch (const std::exception& f) {
+        Grund_funktionen::fehler_anzeige(QStringLiteral(" Fehler in der Anzeige des Systems: ") +
+                                         QString::fromUtf8(f.what()));
+    }
+}
+
+void exploration_seite::zeige_system(const ed_systeme* system)
+{
+    using erkundungs_anzeige::fenster_aktion;
+    const erkundungs_anzeige::system_bild bild = erkundungs_anzeige::baue_system_bild(system);
+    HighValExplorer* hval = zvf::flag_hval_window_open ? HighValExplorer::wenn_offen() : nullptr;
+    if (!system) {
+        la_akt_system->setText(bild.name);
+        la_akt_sys_ges_wert->setText(bild.gesamt);
+        la_akt_system_gesamt_wert->setText(bild.wert);
+        la_akt_honk_bonus->setText(bild.bonus);
+        la_text_akt_anz_hk->setText(bild.anzahl);
+        for (anzeige_modell* m : {m_bodies, m_bio, m_hval, m_alle_bios})
+            m->leeren();
+        if (hval && zvf::flag_zusatzfenster_expl_dat_zeigen) {
+            hval->leeren();
+            if (!zvf::flag_einst_zeige_hval_perm)
+                Seitenfenster::schliesse_wenn_offen(Seitenfenster::fenster::hval_explorer);
+        }
+        return;
+    }
+    if (!gleich(la_akt_system->text(), bild.name))
+        la_akt_system->setText(bild.name);
+    la_text_akt_anz_hk->setText(bild.anzahl);
+    la_akt_system_gesamt_wert->setText(bild.wert);
+    la_akt_honk_bonus->setText(bild.bonus);
+    la_akt_sys_ges_wert->setText(bild.gesamt);
+    m_bio->leeren();
+    m_hval->leeren();
+    m_alle_bios->leeren();
+    const bool akt_system = gleich(system->e_name, ea::e_aktuelles_system);
+    if (hval && akt_system)
+        hval->leeren();
+    m_bodies->setze_zeilen(bild.bodies);
+    switch (erkundungs_anzeige::hval_fenster_entscheidung(bild.listen.hat_eintraege(), zvf::flag_zusatzfenster_expl_dat_zeigen,
+                                                          zvf::flag_hval_window_open, akt_system, tab_aktiv(),
+                                                          zvf::flag_einst_zeige_hval_perm)) {
+    case fenster_aktion::zeigen: Seitenfenster::zeige(Seitenfenster::fenster::hval_explorer); break;
+    case fenster_aktion::schliessen: Seitenfenster::schliesse_wenn_offen(Seitenfenster::fenster::hval_explorer); break;
+    case fenster_aktion::keine: break;
+    }
+    m_hval->setze_zeilen(bild.listen.hval);
+    m_bio->setze_zeilen(bild.listen.bio);
+    hval = zvf::flag_hval_window_open ? HighValExplorer::wenn_offen() : nullptr;
+    if (hval && akt_system && zvf::flag_zusatzfenster_expl_dat_zeigen)
+        hval->fuelle(bild.listen.hval_fenster, bild.listen.bio_fenster);
+    m_alle_bios->setze_zeilen(bild.bios);
+}
+
+void exploration_seite::cmdr_nicht_abgebene_systeme_darstellen(const QString& fid)
+{
+    if (!tab_aktiv())
+        return;
+    QAbstractItemView* liste = LB_nicht_abgegebene_systeme;
+    const QModelIndex oben = liste->indexAt(QPoint(1, 1));
+    const int p = oben.isValid() ? oben.row() : 0;
+    const int n = m_offene_modell->rowCount();
+    m_offene = erkundungs_anzeige::offene_systeme(fid);
+    QList<erkundungs_anzeige::anzeige_zeile> zeilen;
+    for (const auto& z : std::as_const(m_offene))
+        zeilen.append({{z.name, z.wert}, {}, {}});
+    {
+        // A refill is no choice of the user: the display stays as it is.
+        const QSignalBlocker sperre(liste->selectionModel());
+        m_offene_modell->setze_zeilen(zeilen);
+    }
+    // The view keeps its distance from the end of the list.
+    const int ziel = int(m_offene.size()) - n + p;
+    if (ziel > 0 && ziel < m_offene_modell->rowCount())
+        liste->scrollTo(m_offene_modell->index(ziel, 0), QAbstractItemView::PositionAtTop);
+    else
+        liste->scrollToTop();
+}
+
+void exploration_seite::datiere_nicht_abgegebenes_system_auf(qint64 cmdr_index)
+{
+    const int zeile = pu_cmdr_for_eplor_ausw->currentIndex();
+    if (zeile < 0)
+        return;
+    if (zeile == 0) {
+        cmdr_nicht_abgebene_systeme_darstellen({});
+        return;
+    }
+    const auto cmdr = ea::cl_cmdrs.value(cmdr_index);
+    const QString fid = pu_cmdr_for_eplor_ausw->currentData().toString();
+    if (cmdr && gleich(cmdr->e_fid, fid))
+        cmdr_nicht_abgebene_systeme_darstellen(fid);
+}
+
+void exploration_seite::nicht_abgegebenes_system_entfernen()
+{
+    const QModelIndexList gewaehlt = LB_nicht_abgegebene_systeme->selectionModel()->selectedRows();
+    if (gewaehlt.isEmpty())
+        return;
+    if (!erkundungs_anzeige::entferne(m_offene.value(gewaehlt.first().row()))) {
+        Grund_funktionen::fehler_anzeige(
+            QStringLiteral(" Das System ist nicht mehr in den Daten des Cmdrs; die Liste wird neu aufgebaut."));
+    }
+    // Rows behind the removed one name other positions now: the list is built anew.
+    const int zeile = pu_cmdr_for_eplor_ausw->currentIndex();
+    cmdr_nicht_abgebene_systeme_darstellen(zeile > 0 ? pu_cmdr_for_eplor_ausw->currentData().toString() : QString());
+}
+
+void exploration_seite::cb_hval_window_anzeigen_ValueChanged(bool an)
+{
+    zvf::flag_zusatzfenster_expl_dat_zeigen = an;
+    if (!an) {
+        Seitenfenster::schliesse_wenn_offen(Seitenfenster::fenster::hval_explorer);
+        return;
+    }
+    if (zvf::flag_einst_zeige_hval_perm)
+        Seitenfenster::zeige(Seitenfenster::fenster::hval_explorer);
+    aktuelles_item_zeigen();
+}
+
+void exploration_seite::aktuelles_item_zeigen()
+{
+    if (ea::w_akt_ucc_index < 0 || ea::w_akt_ucc_item_index < 0)
+        return;
+    try {
+        const auto cmdr = ea::cl_cmdrs.value(ea::w_aktueller_cmdr_index);
+        const auto gruppe = cmdr ? cmdr->cl_items_kgb_etc.value(ea::w_akt_ucc_index) : nullptr;
+        const auto item = gruppe ? gruppe->cl_items.value(ea::w_akt_ucc_item_index) : nullptr;
+        if (item)
+            stelle_akt_system_daten_dar(item->cl_system);
+    } catch (const std::exception& f) {
+        Grund_funktionen::fehler_anzeige(QStringLiteral(" Fehler in der Anzeige des Systems: ") +
+                                         QString::fromUtf8(f.what()));
+    }
+}
+
+// The strip and the panel keep each other in step themselves (tab_leiste).
+void exploration_seite::tp_alle_sys_besond_sb_Pressed(int segment)
+{
+    if (tp_alle_sys_besond_pp->currentIndex() != segment)
+        tp_alle_sys_besond_pp->setCurrentIndex(segment);
+}
+
+void exploration_seite::tp_alle_sys_besond_pp_PanelChanged(int seite) { tp_alle_sys_besond_sb->setze_gewaehlt(seite); }
+
+void exploration_seite::pu_cmdr_for_eplor_ausw_SelectionChanged(int zeile)
+{
+    LB_nicht_abgegebene_systeme->scrollToTop();
+    cmdr_nicht_abgebene_systeme_darstellen(zeile > 0 ? pu_cmdr_for_eplor_ausw->itemData(zeile).toString() : QString());
+}
+
+void exploration_seite::gruppen_anpassen()
+{
+    const QWidget* fenster = window();
+    const int d = std::max(0, fenster->height() - fenster->minimumHeight());
+    if (d == m_alte_differenz)
+        return;
+    const int halb = d / 2;
+    gb_wertv_planeten->resize(gb_wertv_planeten->width(), 206 + halb);
+    gb_bio_sign->move(gb_bio_sign->x(), gb_wertv_planeten->geometry().bottom() + 1 + 5);
+    gb_bio_sign->resize(gb_bio_sign->width(), 180 + halb);
+    lb_hval_planeten->resize(lb_hval_planeten->width(), 172 + halb);
+    lb_bio_signale->resize(lb_bio_signale->width(), 144 + halb);
+    m_alte_differenz = d;
 }

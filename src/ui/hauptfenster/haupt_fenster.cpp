@@ -114,7 +114,7 @@ void Haupt_fenster::CreateControls()
     // Each page takes its place in the panel and builds its table; they report their own failures.
     m_bgs = new bgs_seite(*m_bauer, la_neuer_tick, tp_main_tab);
     m_missionen = new missionen_seite(*m_bauer, tp_main_tab);
-    m_exploration = new exploration_seite(*m_bauer, m_bgs->gutscheine());
+    m_exploration = new exploration_seite(*m_bauer, m_bgs->gutscheine(), tp_main_tab);
     m_cmdr_daten = new cmdr_daten_seite(*m_bauer);
     m_routen = new routen_seite(*m_bauer);
     m_daten = new daten_seite(*m_bauer, m_bgs->auswertung_events, timer_datiere_datenbank_auf);

@@ -161,9 +161,10 @@ private slots:
     {
         QSet<int> saetze;
         for (const auto& [f, eintrag] : reg::alle()) {
-            // The material overlay keeps its place for the run only and is not in the editor.
-            if (f == fenster::mat_anzeige_kolonisation) {
-                QVERIFY(!eintrag.satz_nummer);
+            // The material overlay keeps its place for the run only and is not in the editor; the
+            // bio windows keep no record of their own: they open under the interesting-planets window.
+            if (f == fenster::mat_anzeige_kolonisation || f == fenster::bio_daten_planet || f == fenster::bios_im_system) {
+                QVERIFY2(!eintrag.satz_nummer, qPrintable(Seitenfenster::name(f)));
                 continue;
             }
             QVERIFY2(eintrag.satz_nummer, qPrintable(Seitenfenster::name(f)));

@@ -139,8 +139,9 @@ class tst_haupt_fenster : public QObject {
         zeile("tp_alle_sys_besond", {664, 112, 291, 429}, {764, 112, 291, 529});
         zeile("tp_alle_sys_besond_sb", {665, 112, 285, 22}, {765, 112, 285, 22});
         zeile("tp_alle_sys_besond_pp", {665, 132, 289, 407}, {765, 132, 289, 507});
-        zeile("gb_wertv_planeten", {671, 140, 270, 206}, {771, 140, 270, 206});
-        zeile("lb_bio_signale", {681, 380, 256, 144}, {781, 380, 256, 144});
+        // The two groups of the first side page share the extra height (half each).
+        zeile("gb_wertv_planeten", {671, 140, 270, 206}, {771, 140, 270, 256});
+        zeile("lb_bio_signale", {681, 380, 256, 144}, {781, 430, 256, 194});
         zeile("lb_alle_bios_system", {667, 141, 283, 389}, {767, 141, 283, 389});
         zeile("Label20", {672, 143, 76, 20}, {772, 143, 76, 20});
         zeile("LB_nicht_abgegebene_systeme", {672, 175, 280, 346}, {772, 175, 280, 446});
@@ -250,7 +251,7 @@ private slots:
         QTest::newRow("Hauptfenster") << "tp_main_tab"
                                       << QStringList{"BGS-Auswertung", "Missionen", "Exploration", "Cmdr Daten", "Routen", "Daten"};
         QTest::newRow("Missionen") << "tp_missionen" << QStringList{"Aktive Missionen", "Beendete Missionen"};
-        QTest::newRow("Exploration") << "tp_alle_sys_besond" << QStringList{"Besonderheiten", "Bio's", "Alle Systeme"};
+        QTest::newRow("Exploration") << "tp_alle_sys_besond" << QStringList{"Besonderheiten", "Bios", "Alle Systeme"};
         QTest::newRow("Routen") << "tp_routen1" << QStringList{"Raumschiffroute", "FC-Route", "Planetenroute"};
     }
     void tab_leisten_im_takt()
@@ -421,11 +422,7 @@ private slots:
         QTest::newRow("missionen_seite") << QStringList{
                    "tp_missionen_sb_Pressed",
                    "tp_missionen_pp_PanelChanged"};
-        QTest::newRow("exploration_seite") << QStringList{
-                   "cb_hval_window_anzeigen_ValueChanged",
-                   "tp_alle_sys_besond_sb_Pressed",
-                   "tp_alle_sys_besond_pp_PanelChanged",
-                   "pu_cmdr_for_eplor_ausw_SelectionChanged"};
+        QTest::newRow("exploration_seite") << QStringList{};
         QTest::newRow("cmdr_daten_seite") << QStringList{};
         QTest::newRow("routen_seite") << QStringList{
                    "tp_routen_sb_Pressed",

@@ -1,0 +1,167 @@
+#include "ui/erkundung/bio_planet_fenster.h"
+
+#include "bgs/missions_seitenfenster_daten.h"
+#include "core/aenderungs_meldungen.h"
+#include "core/ed_body.h"
+#include "core/fenster_positionen.h"
+#include "core/zentrale_variablen_festlegungen.h"
+#include "exploration/anzeige_modell.h"
+#include "exploration/erkundungs_anzeige.h"
+#include "journal/seitenfenster.h"
+#include "ui/app/seitenfenster_register.h"
+#include "ui/erkundung/bios_im_system_fenster.h"
+#include "ui/erkundung/hval_fenster.h"
+#include "ui/gemeinsam/fenster_bauer.h"
+#include "ui/gemeinsam/listen_feld.h"
+
+#include <QHeaderView>
+#include <QLabel>
+#include <QPointer>
+
+namespace zvf = zentrale_variablen_festlegungen;
+
+namespace {
+
+QPointer<Bio_daten_planet> g_fenster;
+
+using enum element_art;
+// clang-format off
+constexpr element_zeile k_tabelle[] = {
+    {"tl_wert_von_bis", label, "", 0, 3, 0, 177, 20, "LTR", 0, "Wert von-bis:", "farbe=255,255,255", ""},
+    {"tl_akt_wert", label, "", 0, 0, 20, 171, 20, "LTR", 0, "Akt. Wert:", "farbe=255,255,255", ""},
+    {"lb_bio_werte", liste, "", 0, 0, 52, 180, 208, "LTRB", 0, "Spezie\tScans\tMcr", "breiten=65%,16%,19%;gitter", ""},
+};
+// clang-format on
+
+void schrift(QWidget* w, int groesse)
+{
+    QFont f = w->font();
+    f.setPointSize(groesse);
+    w->setFont(f);
+}
+
+}
+
+Bio_daten_planet::Bio_daten_planet(QWidget* eltern)
+    : QWidget(eltern, Qt::Tool | Qt::WindowStaysOnTopHint | Qt::CustomizeWindowHint | Qt::WindowTitleHint
+                          | Qt::WindowCloseButtonHint)
+{
+    setObjectName(QStringLiteral("Bio_daten_planet"));
+    setWindowTitle(QStringLiteral("Bio-Daten auf Planet"));
+    resize(180, 260);
+    setMinimumSize(180, 130);
+    setMaximumSize(300, 300);
+    QPalette p = palette();
+    p.setColor(QPalette::Window, Qt::black);
+    setPalette(p);
+    setAutoFillBackground(true);
+    m_bauer = std::make_unique<fenster_bauer>(this, QSize(180, 260), this);
+    if (const QString fehler = m_bauer->baue(k_tabelle); !fehler.isEmpty())
+        qWarning("Bio_daten_planet: %s", qPrintable(fehler));
+    m_bauer->schliesse_ab();
+    tl_wert_von_bis = m_bauer->element_als<QLabel>(QStringLiteral("tl_wert_von_bis"));
+    tl_akt_wert = m_bauer->element_als<QLabel>(QStringLiteral("tl_akt_wert"));
+    lb_bio_werte = m_bauer->element_als<listen_feld>(QStringLiteral("lb_bio_werte"));
+    using sortier = anzeige_modell::sortier_art;
+    m_modell = new anzeige_modell({QStringLiteral("Spezie"), QStringLiteral("Scans"), QStringLiteral("Mcr")},
+                                  {sortier::text, sortier::text, sortier::ganzzahl_vorn},
+                                  anzeige_modell::farb_art::fenster_scan, -1, this);
+    lb_bio_werte->setModel(m_modell);
+    lb_bio_werte->setRootIsDecorated(false);
+    lb_bio_werte->setze_auswahl_sichtbar(false);
+    lb_bio_werte->setSortingEnabled(true);
+    lb_bio_werte->header()->setSortIndicator(-1, Qt::AscendingOrder);
+    lb_bio_werte->header()->setSortIndicatorShown(false);
+    lb_bio_werte->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    lb_bio_werte->setTextElideMode(Qt::ElideRight);
+    lb_bio_werte->setze_spalten_ausrichtung(2, Qt::AlignRight);
+    lb_bio_werte->setStyleSheet(QStringLiteral("QTreeView { background: black; }"
+                                               "QHeaderView::section { background: black; color: white; border: 1px solid #505050; }"));
+    tm_close_timer.setInterval(20000);
+    tm_close_timer.setSingleShot(true);
+    connect(&tm_close_timer, &QTimer::timeout, this, &QWidget::close);
+}
+
+Bio_daten_planet::~Bio_daten_planet() = default;
+
+Bio_daten_planet* Bio_daten_planet::instanz()
+{
+    if (!g_fenster) {
+        g_fenster = new Bio_daten_planet();
+        g_fenster->setAttribute(Qt::WA_DeleteOnClose);
+    }
+    return g_fenster;
+}
+
+Bio_daten_planet* Bio_daten_planet::wenn_offen() { return g_fenster; }
+
+void Bio_daten_planet::datiere_anzeigen_auf(const ed_body& body)
+{
+    const erkundungs_anzeige::bio_planet_bild bild = erkundungs_anzeige::baue_bio_planet(body);
+    m_modell->setze_zeilen(bild.zeilen);
+    tl_wert_von_bis->setText(bild.von_bis);
+    tl_akt_wert->setText(bild.akt_wert);
+    const int zeile = lb_bio_werte->sizeHintForRow(0) > 0 ? lb_bio_werte->sizeHintForRow(0) : 18;
+    const int n = m_modell->rowCount();
+    resize(width(), n <= 3 ? 118 : 52 + zeile * n + 40);
+}
+
+void Bio_daten_planet::showEvent(QShowEvent* e)
+{
+    QWidget::showEvent(e);
+    if (m_geoeffnet)
+        return;
+    m_geoeffnet = true;
+    schrift(lb_bio_werte, 9);
+    tm_close_timer.stop();
+    schrift(tl_wert_von_bis, 10);
+    schrift(tl_akt_wert, 10);
+    tl_akt_wert->setText(QStringLiteral("Planeten >= ") + QString::number(zvf::m_bio_anz_min_wert_zur_anz) +
+                         QStringLiteral(" Bios"));
+    zvf::flag_bio_daten_planet_open = true;
+    const QRect bezug = HighValExplorer::bezug();
+    if (bezug.isValid() && bezug.width() > 0) {
+        const QRect r = Grund_funktionen::auf_bildschirme_begrenzt(QRect(bezug.left(), bezug.top() + bezug.height() + 30,
+                                                       std::clamp(bezug.width(), 180, 300), height()));
+        setGeometry(r.left(), r.top(), r.width(), height());
+    }
+    if (zvf::flag_debug_build)
+        m_modell->setze_zeilen({{{QStringLiteral("Fonticulua Segmentatus"), QStringLiteral("3/3"), QStringLiteral("19,010")}, {}, {}}});
+    resizeEvent(nullptr);
+}
+
+void Bio_daten_planet::closeEvent(QCloseEvent* e)
+{
+    zvf::flag_bio_daten_planet_open = false;
+    // The window goes with its closing; a request to show it before it is gone builds a new one.
+    if (g_fenster == this)
+        g_fenster = nullptr;
+    QWidget::closeEvent(e);
+}
+
+void Bio_daten_planet::resizeEvent(QResizeEvent* e)
+{
+    if (e)
+        QWidget::resizeEvent(e);
+    const int groesse = erkundungs_anzeige::bio_planet_schrift(width());
+    for (QWidget* w : {static_cast<QWidget*>(tl_wert_von_bis), static_cast<QWidget*>(tl_akt_wert),
+                       static_cast<QWidget*>(lb_bio_werte)})
+        schrift(w, groesse);
+}
+
+void erkundungs_seitenfenster_anbinden()
+{
+    using Seitenfenster::fenster;
+    seitenfenster_register::registriere(fenster::hval_explorer,
+                                        {[] { return static_cast<QWidget*>(HighValExplorer::instanz()); },
+                                         [] { return static_cast<QWidget*>(HighValExplorer::wenn_offen()); },
+                                         fenster_nummer::high_val_explorer});
+    seitenfenster_register::registriere(fenster::bios_im_system,
+                                        {[] { return static_cast<QWidget*>(Bios_im_System::instanz()); },
+                                         [] { return static_cast<QWidget*>(Bios_im_System::wenn_offen()); },
+                                         std::nullopt});
+    seitenfenster_register::registriere(fenster::bio_daten_planet,
+                                        {[] { return static_cast<QWidget*>(Bio_daten_planet::instanz()); },
+                                         [] { return static_cast<QWidget*>(Bio_daten_planet::wenn_offen()); },
+                                         std::nullopt});
+}

@@ -1,0 +1,266 @@
+#include "ui/erkundung/hval_fenster.h"
+
+#include "bgs/missions_seitenfenster_daten.h"
+#include "core/ed_cmdr.h"
+#include "core/event_auswertung_zustand.h"
+#include "core/fenster_positionen.h"
+#include "core/zentrale_variablen_festlegungen.h"
+#include "exploration/anzeige_modell.h"
+#include "journal/seitenfenster.h"
+#include "ui/app/fenster_zugang.h"
+#include "ui/erkundung/bios_im_system_fenster.h"
+#include "ui/gemeinsam/fenster_bauer.h"
+#include "ui/gemeinsam/fenster_lage.h"
+#include "ui/gemeinsam/listen_feld.h"
+#include "ui/hauptfenster/exploration_seite.h"
+#include "ui/hauptfenster/haupt_fenster.h"
+
+#include <QCheckBox>
+#include <QEvent>
+#include <QHeaderView>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QPointer>
+
+namespace zvf = zentrale_variablen_festlegungen;
+namespace ea = Event_auswertung;
+
+namespace {
+
+QPointer<HighValExplorer> g_fenster;
+
+using enum element_art;
+constexpr const char* k_weiss = "farbe=255,255,255";
+constexpr const char* k_weiss_mitte = "farbe=255,255,255;zentriert";
+
+// clang-format off
+constexpr element_zeile k_tabelle[] = {
+    {"tl_wertv_ucc_ges_wert", label, "", 0, 2, 0, 157, 20, "LTR", 0, "0  cr", k_weiss, ""},
+    {"tl_wertv_planeten", label, "", 0, 0, 20, 160, 20, "LTR", 0, "Planeten >= 1000.000 cr", k_weiss_mitte, ""},
+    {"lb_hval_planeten", liste, "", 0, 2, 41, 160, 120, "LTRB", 1, "Bdy\tTyp\tEntf\tm. Wert", "breiten=26%,16%,30%,*;gitter", ""},
+    {"tl_wertv_bio_ges_wert", label, "", 0, 2, 162, 157, 20, "LTR", 0, "0 cr", k_weiss, ""},
+    {"tl_bio_sign", label, "", 0, 0, 185, 160, 20, "LTR", 0, "Planeten mit>= 3 Bio", k_weiss_mitte, ""},
+    {"lb_bio_signale", liste, "", 0, 0, 206, 160, 120, "LTRB", 2, "Bdy\tTyp\tSig\tD.\tMcr.", "breiten=30%,17%,13%,21%,19%;gitter", ""},
+};
+// clang-format on
+
+void schrift(QWidget* w, int groesse)
+{
+    QFont f = w->font();
+    f.setPointSize(groesse);
+    w->setFont(f);
+}
+
+// The side windows' lists: black, white headings, no highlighted selection.
+void schwarze_liste(listen_feld* liste)
+{
+    liste->setRootIsDecorated(false);
+    liste->setze_auswahl_sichtbar(false);
+    liste->setSortingEnabled(true);
+    liste->header()->setSortIndicator(-1, Qt::AscendingOrder);
+    liste->header()->setSortIndicatorShown(false);
+    liste->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    liste->setStyleSheet(QStringLiteral("QTreeView { background: black; }"
+                                        "QHeaderView::section { background: black; color: white; border: 1px solid #505050; }"));
+}
+
+}
+
+HighValExplorer::HighValExplorer(QWidget* eltern)
+    : QWidget(eltern, Qt::Tool | Qt::WindowStaysOnTopHint | Qt::CustomizeWindowHint | Qt::WindowTitleHint
+                          | Qt::WindowCloseButtonHint)
+{
+    setObjectName(QStringLiteral("HighValExplorer"));
+    setWindowTitle(QStringLiteral("Interessante Planeten"));
+    resize(160, 326);
+    setMinimumSize(160, 326);
+    setMaximumSize(300, 326);
+    QPalette p = palette();
+    p.setColor(QPalette::Window, Qt::black);
+    setPalette(p);
+    setAutoFillBackground(true);
+    m_bauer = std::make_unique<fenster_bauer>(this, QSize(160, 326), this);
+    if (const QString fehler = m_bauer->baue(k_tabelle); !fehler.isEmpty())
+        qWarning("HighValExplorer: %s", qPrintable(fehler));
+    m_bauer->schliesse_ab();
+    lb_hval_planeten = m_bauer->element_als<listen_feld>(QStringLiteral("lb_hval_planeten"));
+    lb_bio_signale = m_bauer->element_als<listen_feld>(QStringLiteral("lb_bio_signale"));
+    tl_wertv_ucc_ges_wert = m_bauer->element_als<QLabel>(QStringLiteral("tl_wertv_ucc_ges_wert"));
+    tl_wertv_planeten = m_bauer->element_als<QLabel>(QStringLiteral("tl_wertv_planeten"));
+    tl_wertv_bio_ges_wert = m_bauer->element_als<QLabel>(QStringLiteral("tl_wertv_bio_ges_wert"));
+    tl_bio_sign = m_bauer->element_als<QLabel>(QStringLiteral("tl_bio_sign"));
+
+    using sortier = anzeige_modell::sortier_art;
+    using farben = anzeige_modell::farb_art;
+    m_hval = new anzeige_modell({QStringLiteral("Bdy"), QStringLiteral("Typ"), QStringLiteral("Entf"), QStringLiteral("m. Wert")},
+                                {sortier::text, sortier::text, sortier::zahl, sortier::zahl}, farben::fenster_zustand, -1, this);
+    m_bio = new anzeige_modell({QStringLiteral("Bdy"), QStringLiteral("Typ"), QStringLiteral("Sig"), QStringLiteral("D."),
+                                QStringLiteral("Mcr.")},
+                               {sortier::text, sortier::text, sortier::ganzzahl_vorn, sortier::zahl, sortier::zahl},
+                               farben::fenster_fortschritt, -1, this);
+    lb_hval_planeten->setModel(m_hval);
+    lb_bio_signale->setModel(m_bio);
+    schwarze_liste(lb_hval_planeten);
+    schwarze_liste(lb_bio_signale);
+    lb_hval_planeten->setze_spalten_ausrichtung(2, Qt::AlignRight);
+    lb_hval_planeten->setze_spalten_ausrichtung(3, Qt::AlignRight);
+    lb_bio_signale->setze_spalten_ausrichtung(3, Qt::AlignRight);
+    lb_bio_signale->setze_spalten_ausrichtung(4, Qt::AlignRight);
+    schrift(lb_hval_planeten, 9);
+    schrift(lb_bio_signale, 9);
+    lb_bio_signale->setMouseTracking(true);
+    lb_bio_signale->viewport()->setMouseTracking(true);
+    lb_bio_signale->viewport()->installEventFilter(this);
+}
+
+HighValExplorer::~HighValExplorer() = default;
+
+HighValExplorer* HighValExplorer::instanz()
+{
+    if (!g_fenster) {
+        g_fenster = new HighValExplorer();
+        g_fenster->setAttribute(Qt::WA_DeleteOnClose);
+    }
+    return g_fenster;
+}
+
+HighValExplorer* HighValExplorer::wenn_offen() { return g_fenster; }
+
+QRect HighValExplorer::bezug()
+{
+    if (zvf::flag_hval_window_open && g_fenster)
+        return g_fenster->geometry();
+    if (const auto s = fenster_satz(fenster_nummer::high_val_explorer))
+        return QRect(int(s->left), int(s->top), int(s->width), int(s->height));
+    return {};
+}
+
+void HighValExplorer::leeren()
+{
+    m_hval->leeren();
+    m_bio->leeren();
+}
+
+void HighValExplorer::fuelle(const QList<erkundungs_anzeige::anzeige_zeile>& hval,
+                             const QList<erkundungs_anzeige::anzeige_zeile>& bio)
+{
+    m_hval->setze_zeilen(m_hval->zeilen() + hval);
+    m_bio->setze_zeilen(m_bio->zeilen() + bio);
+}
+
+void HighValExplorer::showEvent(QShowEvent* e)
+{
+    QWidget::showEvent(e);
+    if (m_geoeffnet)
+        return;
+    m_geoeffnet = true;
+    tl_wertv_planeten->setText(QStringLiteral("Planeten>= ") + erkundungs_anzeige::betrag(zvf::m_planet_min_wert_zur_anz) +
+                               QStringLiteral("cr"));
+    tl_bio_sign->setText(QStringLiteral("Planeten >= ") + QString::number(zvf::m_bio_anz_min_wert_zur_anz) +
+                         QStringLiteral(" Bios"));
+    zvf::flag_hval_window_open = true;
+    if (const auto s = fenster_satz(fenster_nummer::high_val_explorer); s && s->width > 0) {
+        const QRect r = Grund_funktionen::auf_bildschirme_begrenzt(QRect(int(s->left), int(s->top), int(s->width), height()));
+        setGeometry(r.left(), r.top(), r.width(), height());
+    }
+    band_anwenden(true);
+    if (const auto cmdr = ea::cl_cmdrs.value(ea::w_aktueller_cmdr_index)) {
+        const auto summen = erkundungs_anzeige::hval_summen_texte(*cmdr);
+        if (summen.ucc)
+            tl_wertv_ucc_ges_wert->setText(*summen.ucc);
+        if (summen.bio)
+            tl_wertv_bio_ges_wert->setText(*summen.bio);
+    }
+    // The main window's valuable planets as they stand; the bio list waits for the next redraw.
+    if (auto* haupt = qobject_cast<Haupt_fenster*>(fenster_zugang::haupt_fenster_wenn_offen()))
+        if (const exploration_seite* seite = haupt->seite_exploration()) {
+            QList<erkundungs_anzeige::anzeige_zeile> zeilen;
+            for (auto z : seite->modell_hval()->zeilen()) {
+                z.tag = z.tag.section(u'\t', 0, 0).right(1);
+                z.tooltip.clear();
+                zeilen.append(z);
+            }
+            m_hval->setze_zeilen(zeilen);
+        }
+}
+
+void HighValExplorer::closeEvent(QCloseEvent* e)
+{
+    zvf::flag_hval_window_open = false;
+    // The window goes with its closing; a request to show it before it is gone builds a new one.
+    if (g_fenster == this)
+        g_fenster = nullptr;
+    fenster_lage_merken(this, fenster_nummer::high_val_explorer);
+    if (!zvf::flag_einst_zeige_hval)
+        if (auto* haupt = qobject_cast<Haupt_fenster*>(fenster_zugang::haupt_fenster_wenn_offen()))
+            if (exploration_seite* seite = haupt->seite_exploration(); seite && seite->cb_hval_window_anzeigen)
+                seite->cb_hval_window_anzeigen->setChecked(false);
+    QWidget::closeEvent(e);
+}
+
+void HighValExplorer::resizeEvent(QResizeEvent* e)
+{
+    QWidget::resizeEvent(e);
+    if (m_geoeffnet)
+        band_anwenden(false);
+}
+
+void HighValExplorer::band_anwenden(bool oeffnen)
+{
+    const erkundungs_anzeige::hval_band band = erkundungs_anzeige::hval_band_fuer(width(), oeffnen);
+    for (QLabel* l : {tl_wertv_ucc_ges_wert, tl_wertv_planeten, tl_wertv_bio_ges_wert, tl_bio_sign})
+        schrift(l, band.schrift_label);
+    schrift(lb_hval_planeten, band.schrift_liste);
+    schrift(lb_bio_signale, band.schrift_liste);
+    lb_hval_planeten->setze_breiten_angabe(band.hval_breiten);
+    lb_bio_signale->setze_breiten_angabe(band.bio_breiten);
+}
+
+bool HighValExplorer::eventFilter(QObject* objekt, QEvent* e)
+{
+    if (objekt == lb_bio_signale->viewport()) {
+        switch (e->type()) {
+        case QEvent::Enter: bio_liste_betreten(); break;
+        case QEvent::MouseMove: bio_liste_bewegt(static_cast<QMouseEvent*>(e)->position().toPoint()); break;
+        case QEvent::Leave: bio_liste_verlassen(); break;
+        default: break;
+        }
+    }
+    return QWidget::eventFilter(objekt, e);
+}
+
+void HighValExplorer::bio_liste_betreten()
+{
+    if (m_bio->rowCount() == 0 || !zvf::flag_zeige_bio_dat_im_system)
+        return;
+    if (zvf::flag_bios_im_system_open) {
+        if (Bios_im_System* w = Bios_im_System::wenn_offen())
+            w->tm_close_timer.stop();
+        return;
+    }
+    Seitenfenster::zeige(Seitenfenster::fenster::bios_im_system);
+    if (Bios_im_System* w = Bios_im_System::wenn_offen())
+        w->datiere_anzeigen_auf({});
+}
+
+void HighValExplorer::bio_liste_bewegt(const QPoint& ort)
+{
+    // The row under the pointer as the view lays it out; none below the last row.
+    const QModelIndex index = lb_bio_signale->indexAt(ort);
+    const QString name = index.isValid() ? m_bio->index(index.row(), 0).data().toString() : QString();
+    if (name.compare(e_akt_bio_planet_maus, Qt::CaseInsensitive) == 0)
+        return;
+    e_akt_bio_planet_maus = name;
+    if (zvf::flag_bios_im_system_open)
+        if (Bios_im_System* w = Bios_im_System::wenn_offen())
+            w->datiere_anzeigen_auf(name);
+}
+
+void HighValExplorer::bio_liste_verlassen()
+{
+    if (m_bio->rowCount() == 0)
+        return;
+    if (zvf::flag_bios_im_system_open)
+        if (Bios_im_System* w = Bios_im_System::wenn_offen())
+            w->tm_close_timer.start();
+}

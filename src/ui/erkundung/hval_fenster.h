@@ -1,0 +1,65 @@
+#pragma once
+// The interesting-planets window: a narrow tool window above all others with the current
+// commander's unsold totals, the current system's valuable planets and its planets with
+// biological signals. The exploration tab fills it; hovering its bio list shows the system bio
+// window for the body under the pointer.
+
+#include "exploration/erkundungs_anzeige.h"
+
+#include <QWidget>
+
+#include <memory>
+
+class anzeige_modell;
+class fenster_bauer;
+class listen_feld;
+class QLabel;
+
+class HighValExplorer : public QWidget {
+    Q_OBJECT
+public:
+    explicit HighValExplorer(QWidget* eltern = nullptr);
+    ~HighValExplorer() override;
+
+    // The one window, created when none is open; the open one or nullptr, never creating it.
+    static HighValExplorer* instanz();
+    static HighValExplorer* wenn_offen();
+
+    // Where the bio windows place themselves below: this window while it is open, else its
+    // stored place.
+    static QRect bezug();
+
+    void leeren();
+    // Adds the rows of the current system (tags: state letter, bio key after its ":").
+    void fuelle(const QList<erkundungs_anzeige::anzeige_zeile>& hval, const QList<erkundungs_anzeige::anzeige_zeile>& bio);
+
+    listen_feld* lb_hval_planeten = nullptr;
+    listen_feld* lb_bio_signale = nullptr;
+    QLabel* tl_wertv_ucc_ges_wert = nullptr;
+    QLabel* tl_wertv_planeten = nullptr;
+    QLabel* tl_wertv_bio_ges_wert = nullptr;
+    QLabel* tl_bio_sign = nullptr;
+    anzeige_modell* modell_hval() const { return m_hval; }
+    anzeige_modell* modell_bio() const { return m_bio; }
+
+    // The body name last under the pointer in the bio list.
+    QString e_akt_bio_planet_maus;
+    // The pointer over the bio list: entering, moving to `y` (viewport coordinates), leaving.
+    void bio_liste_betreten();
+    void bio_liste_bewegt(const QPoint& ort);
+    void bio_liste_verlassen();
+
+protected:
+    void showEvent(QShowEvent* e) override;
+    void closeEvent(QCloseEvent* e) override;
+    void resizeEvent(QResizeEvent* e) override;
+    bool eventFilter(QObject* objekt, QEvent* e) override;
+
+private:
+    void band_anwenden(bool oeffnen);
+
+    std::unique_ptr<fenster_bauer> m_bauer;
+    anzeige_modell* m_hval = nullptr;
+    anzeige_modell* m_bio = nullptr;
+    bool m_geoeffnet = false;
+};

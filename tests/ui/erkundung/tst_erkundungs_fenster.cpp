@@ -1,0 +1,231 @@
+// The exploration page and its three side windows with the systems of a real journal: the
+// unsold-systems list, a chosen system's bodies and side lists, nothing drawn while the tab strip
+// is disabled, the interesting-planets window opened by a redraw of the current system, the
+// hover over its bio list, the planet bio window, and removing an unsold system.
+
+#include "core/aenderungs_meldungen.h"
+#include "core/ed_cmdr.h"
+#include "core/event_auswertung_zustand.h"
+#include "core/textdaten.h"
+#include "core/zentrale_variablen_festlegungen.h"
+#include "exploration/anzeige_modell.h"
+#include "exploration/bio_referenz.h"
+#include "journal/event_auswertung.h"
+#include "journal/journal_dateien.h"
+#include "journal/seitenfenster.h"
+#include "programm/anbindungen.h"
+#include "programm/module_zuruecksetzen.h"
+#include "support/test_umgebung.h"
+#include "support/ui/fenster_bild.h"
+#include "ui/app/fenster_zugang.h"
+#include "ui/app/korvane_app.h"
+#include "ui/erkundung/bio_planet_fenster.h"
+#include "ui/erkundung/bios_im_system_fenster.h"
+#include "ui/erkundung/hval_fenster.h"
+#include "ui/gemeinsam/listen_feld.h"
+#include "ui/hauptfenster/exploration_seite.h"
+#include "ui/hauptfenster/haupt_fenster.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFile>
+#include <QItemSelectionModel>
+#include <QLabel>
+#include <QStackedWidget>
+#include <QtTest>
+
+namespace zvf = zentrale_variablen_festlegungen;
+namespace ea = Event_auswertung;
+using namespace korvane_test;
+
+namespace {
+
+const QString k_journal = QStringLiteral("Journal.2025-02-01T224952.01.log");
+
+void journal_abspielen(const QString& name)
+{
+    QFile datei(journal_ordner() + u'/' + name);
+    QVERIFY(datei.open(QIODevice::ReadOnly));
+    const QStringList events = Datei_ein_und_ausgabe::journal_events_aus_text(datei.readAll());
+    for (qsizetype i = 1; i < events.size(); ++i)
+        ea::event_auswertung(events.at(i), i, name);
+}
+
+// The row of the unsold-systems list whose system has the most planets with biological signals,
+// and then the most bodies with a row.
+int reichste_zeile(const exploration_seite& s)
+{
+    int beste = -1;
+    qsizetype meiste = -1;
+    for (int i = 0; i < s.offene_systeme().size(); ++i) {
+        const auto system = erkundungs_anzeige::system_von(s.offene_systeme().at(i));
+        if (!system)
+            continue;
+        const auto bild = erkundungs_anzeige::baue_system_bild(system.get());
+        const qsizetype n = bild.listen.bio.size() * 1000 + bild.bodies.size();
+        if (n > meiste) {
+            meiste = n;
+            beste = i;
+        }
+    }
+    return beste;
+}
+
+void waehle(exploration_seite& s, int zeile)
+{
+    s.LB_nicht_abgegebene_systeme->selectionModel()->select(
+        s.LB_nicht_abgegebene_systeme->model()->index(zeile, 0),
+        QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+}
+
+}
+
+class tst_erkundungs_fenster : public QObject {
+    Q_OBJECT
+private slots:
+    void init()
+    {
+        Grund_funktionen::alle_module_zuruecksetzen();
+        Grund_funktionen::alle_anbindungen_einrichten();
+        fenster_zugang::seitenfenster_verbinden();
+        Textdaten::definiere_texte();
+        zvf::k_txt_tab = QStringLiteral("\t");
+        zvf::lege_farbschema_fest(true, farbe_rgb(40, 40, 40), farbe_rgb(230, 230, 230));
+        QFile referenz(QStringLiteral(KORVANE_QUELLEN "/data/VYK_bio_Daten.txt"));
+        QVERIFY(referenz.open(QIODevice::ReadOnly));
+        Bio_referenz::import_zusatzdaten(QString::fromUtf8(referenz.readAll()));
+    }
+    void cleanup()
+    {
+        if (auto* w = HighValExplorer::wenn_offen())
+            w->close();
+        if (auto* w = Bios_im_System::wenn_offen())
+            w->close();
+        if (auto* w = Bio_daten_planet::wenn_offen())
+            w->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+
+    void seite_und_seitenfenster()
+    {
+        Haupt_fenster f;
+        exploration_seite& s = *f.seite_exploration();
+        f.setze_tab_leiste_aktiv(false);
+        journal_abspielen(k_journal);
+        // Nothing is drawn during the read-in.
+        QCOMPARE(s.modell_bodies()->rowCount(), 0);
+        f.setze_tab_leiste_aktiv(true);
+        f.tp_main_tab_pp->setCurrentIndex(2);
+        s.pu_cmdr_for_eplor_ausw->setCurrentIndex(-1);
+        s.pu_cmdr_for_eplor_ausw->setCurrentIndex(0);
+        QVERIFY(s.offene_systeme().size() > 0);
+        QCOMPARE(s.LB_nicht_abgegebene_systeme->model()->rowCount(), s.offene_systeme().size());
+
+        const int zeile = reichste_zeile(s);
+        const QString name = s.offene_systeme().at(zeile).name;
+        waehle(s, zeile);
+        QCOMPARE(s.la_akt_system->text(), name);
+        QVERIFY(s.modell_bodies()->rowCount() > 3);
+        f.resize(1100, 700);
+        f.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&f));
+        fenster_bild(f, QStringLiteral("erkundung_seite.png"));
+        s.tp_alle_sys_besond_pp->setCurrentIndex(1);
+        fenster_bild(f, QStringLiteral("erkundung_seite_bios.png"));
+        s.tp_alle_sys_besond_pp->setCurrentIndex(2);
+        fenster_bild(f, QStringLiteral("erkundung_seite_alle_systeme.png"));
+
+        // A disabled tab strip leaves the picture as it is, also for "no system".
+        f.setze_tab_leiste_aktiv(false);
+        s.stelle_akt_system_daten_dar(nullptr);
+        QCOMPARE(s.la_akt_system->text(), name);
+        f.setze_tab_leiste_aktiv(true);
+
+        // The current system with rows opens the interesting-planets window while the switch is on.
+        ea::e_aktuelles_system = name;
+        ea::w_aktueller_cmdr_index = s.offene_systeme().at(zeile).cmdr;
+        ea::w_akt_ucc_index = s.offene_systeme().at(zeile).gruppe;
+        ea::w_akt_ucc_item_index = s.offene_systeme().at(zeile).item;
+        s.cb_hval_window_anzeigen->setChecked(true);
+        waehle(s, -1);
+        waehle(s, zeile);
+        QVERIFY(zvf::flag_hval_window_open);
+        HighValExplorer* hval = HighValExplorer::wenn_offen();
+        QVERIFY(hval);
+        QCOMPARE(hval->modell_hval()->rowCount(), s.modell_hval()->rowCount());
+        QCOMPARE(hval->modell_bio()->rowCount(), s.modell_bio()->rowCount());
+        QVERIFY(QTest::qWaitForWindowExposed(hval));
+        fenster_bild(*hval, QStringLiteral("erkundung_interessante_planeten.png"));
+
+        // Below the last bio row the pointer is over no row.
+        QVERIFY(hval->modell_bio()->rowCount() > 0);
+        {
+            auto* liste = hval->lb_bio_signale;
+            const QRect letzte = liste->visualRect(hval->modell_bio()->index(hval->modell_bio()->rowCount() - 1, 0));
+            hval->bio_liste_betreten();
+            QVERIFY(zvf::flag_bios_im_system_open);
+            hval->bio_liste_bewegt(QPoint(5, letzte.center().y()));
+            QCOMPARE(hval->e_akt_bio_planet_maus, hval->modell_bio()->index(hval->modell_bio()->rowCount() - 1, 0).data().toString());
+            hval->bio_liste_bewegt(QPoint(5, letzte.bottom() + 1));
+            QCOMPARE(hval->e_akt_bio_planet_maus, QString());
+            Bios_im_System* bios = Bios_im_System::wenn_offen();
+            QVERIFY(bios);
+            QVERIFY(bios->modell()->rowCount() > 0);
+            QVERIFY(QTest::qWaitForWindowExposed(bios));
+            fenster_bild(*bios, QStringLiteral("erkundung_bios_im_system.png"));
+        }
+
+        // The planet bio window for a body with species.
+        const auto system = erkundungs_anzeige::system_von(s.offene_systeme().at(zeile));
+        ed_body_ptr mit_arten;
+        for (const auto& b : system->bodies)
+            if (b && !b->e_bio_spzies.isEmpty())
+                mit_arten = b;
+        QVERIFY(mit_arten);
+        {
+            emit aenderungs_meldungen::erkundung().bio_daten_planet_zeigen(mit_arten, true);
+            Bio_daten_planet* planet = Bio_daten_planet::wenn_offen();
+            QVERIFY(planet);
+            QVERIFY(planet->modell()->rowCount() > 0);
+            QVERIFY(QTest::qWaitForWindowExposed(planet));
+            fenster_bild(*planet, QStringLiteral("erkundung_bio_planet.png"));
+        }
+
+        // Switching off closes the window.
+        s.cb_hval_window_anzeigen->setChecked(false);
+        QVERIFY(!zvf::flag_hval_window_open);
+    }
+
+    // Removing the selected unsold system: the list is built anew and each row still shows its
+    // own system.
+    void unverkauftes_system_entfernen()
+    {
+        Haupt_fenster f;
+        exploration_seite& s = *f.seite_exploration();
+        f.setze_tab_leiste_aktiv(false);
+        journal_abspielen(k_journal);
+        f.setze_tab_leiste_aktiv(true);
+        s.pu_cmdr_for_eplor_ausw->setCurrentIndex(-1);
+        s.pu_cmdr_for_eplor_ausw->setCurrentIndex(0);
+        const auto vorher = s.offene_systeme();
+        QVERIFY(vorher.size() >= 2);
+        waehle(s, 0);
+        s.nicht_abgegebenes_system_entfernen();
+        QCOMPARE(s.offene_systeme().size(), vorher.size() - 1);
+        QCOMPARE(ea::w_akt_ucc_index, -1);
+        for (int i = 0; i < s.offene_systeme().size(); ++i) {
+            waehle(s, i);
+            QCOMPARE(s.la_akt_system->text(), vorher.at(i + 1).name);
+        }
+    }
+};
+
+int main(int argc, char* argv[])
+{
+    Korvane app(argc, argv);
+    init_test_umgebung();
+    tst_erkundungs_fenster test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "tst_erkundungs_fenster.moc"
