@@ -139,7 +139,7 @@ private slots:
         waehle_projekt(f);
         QStandardItemModel* m = fc_liste(f);
         QCOMPARE(zeilen(m), (QStringList{QStringLiteral("steel 500/200/300//1"), QStringLiteral("titanium 100//100//1"),
-                                         QStringLiteral(" 600/200/400//1")}));
+                                         QStringLiteral("Gesamtmengen 600/200/400//1")}));
         QVERIFY(m->item(2, 0)->font().bold());
         QCOMPARE(f->la_anz_bel_fc_name()->text(), QStringLiteral("FC Ann"));
         QCOMPARE(f->la_anz_freie_fc_kappa()->text(), QStringLiteral("25000 t freie FC-Kapazit\u00e4t noch 36 Fl\u00fcge"));
@@ -155,8 +155,8 @@ private slots:
         f->cb_FC_entladung()->setChecked(true);
         QVERIFY(!f->cb_FC_alle_mats_zeigen()->isChecked());
         QCOMPARE(m->headerData(3, Qt::Horizontal).toString(), QStringLiteral("entladen"));
-        QCOMPARE(zeilen(m), (QStringList{QStringLiteral("steel 500/200/200//1"), QStringLiteral("aluminium 500/800/500//1"),
-                                         QStringLiteral(" 1000/1000/700//1")}));
+        QCOMPARE(zeilen(m), (QStringList{QStringLiteral("aluminium 500/800/500//1"), QStringLiteral("steel 500/200/200//1"),
+                                         QStringLiteral("Gesamtmengen 1000/1000/700//1")}));
         f->cb_FC_alle_mats_zeigen()->setChecked(true);
         QVERIFY(!f->cb_FC_entladung()->isChecked());
         QCOMPARE(m->headerData(3, Qt::Horizontal).toString(), QStringLiteral("zu laden"));
@@ -183,7 +183,7 @@ private slots:
         QCOMPARE(f->la_anz_ausgew_fc_mats()->text(), QStringLiteral("2 Mats ausgew\u00e4hlt"));
         QVERIFY(!f->cb_FC_alle_mats_zeigen()->isChecked());
         QCOMPARE(zeilen(fc_liste(f)), (QStringList{QStringLiteral("steel 500/200/300//1"), QStringLiteral("water 50//50//1"),
-                                                   QStringLiteral(" 550/200/350//1")}));
+                                                   QStringLiteral("Gesamtmengen 550/200/350//1")}));
         QCOMPARE(liste->selectionMode(), QAbstractItemView::SingleSelection);
         QVERIFY(box->isEnabled());
         // Unticked: the filter ends, every good is back, the box waits for a new selection.
@@ -211,13 +211,13 @@ private slots:
         };
         // By material the totals row stays last in both directions.
         emit kopf->sectionClicked(0);
-        QCOMPARE(spalte0(), (QStringList{"aluminium", "steel", "titanium", ""}));
+        QCOMPARE(spalte0(), (QStringList{"aluminium", "steel", "titanium", "Gesamtmengen"}));
         emit kopf->sectionClicked(0);
-        QCOMPARE(spalte0(), (QStringList{"titanium", "steel", "aluminium", ""}));
+        QCOMPARE(spalte0(), (QStringList{"titanium", "steel", "aluminium", "Gesamtmengen"}));
         // By a figure it moves with its number.
         emit kopf->sectionClicked(1);
         emit kopf->sectionClicked(1);
-        QCOMPARE(spalte0(), (QStringList{"", "steel", "aluminium", "titanium"}));
+        QCOMPARE(spalte0(), (QStringList{"Gesamtmengen", "steel", "aluminium", "titanium"}));
     }
 
     void veraltete_zeit_je_cmdr()

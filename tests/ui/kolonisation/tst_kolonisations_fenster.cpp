@@ -290,7 +290,8 @@ private slots:
         f->market_inhalt_kennzeichen();
         QCOMPARE(fc->item(2, 0)->text(), QStringLiteral("steel (2500)"));
         QVERIFY(fc->item(2, 0)->font().bold());
-        QVERIFY(fc->item(3, 0)->font().bold() == false && fc->item(3, 0)->text() == QStringLiteral("Gesamtmengen"));
+        // The totals row keeps its name and the bold cells the carrier plan gave it.
+        QVERIFY(fc->item(3, 0)->font().bold() && fc->item(3, 0)->text() == QStringLiteral("Gesamtmengen"));
         Event_auswertung::e_aktueller_market.clear();
         emit aenderungs_meldungen::kolonisation().market_kennzeichnen();
         QCOMPARE(material(f, 0), QStringList({"aluminium", "copper", "steel"}));
@@ -413,6 +414,8 @@ private slots:
     void summierte_projekte()
     {
         Event_auswertung::w_aktuelle_ladungskpazitaet = 0;
+        // A commander with a carrier, so the carrier plan writes the totals row from the goods.
+        Event_auswertung::w_aktueller_cmdr_index = 0;
         projekt(QStringLiteral("F123456789"), QStringLiteral("Dodec"), {QStringLiteral("Steel:500"), QStringLiteral("water:10")});
         projekt(QStringLiteral("F2"), QStringLiteral("Tellus"), {QStringLiteral("steel:200"), QStringLiteral("copper:30")});
         kolonisations_fenster* f = zeige_projekt(0);
