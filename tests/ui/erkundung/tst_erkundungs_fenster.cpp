@@ -289,6 +289,27 @@ private slots:
         QCOMPARE(erste_sichtbare_zeile(liste), std::min(erwartet, std::max(0, letzte_seite)));
     }
 
+    // The page's lists follow the font size setting up to 14 points; 0 keeps the system's size.
+    void schrift_der_listen_data()
+    {
+        QTest::addColumn<qint64>("einstellung");
+        QTest::addColumn<int>("punkte");
+        QTest::newRow("gross") << qint64(20) << 14;
+        QTest::newRow("klein") << qint64(10) << 10;
+        QTest::newRow("System") << qint64(0) << QApplication::font().pointSize();
+    }
+    void schrift_der_listen()
+    {
+        QFETCH(qint64, einstellung);
+        QFETCH(int, punkte);
+        zvf::k_font_size = einstellung;
+        Haupt_fenster f;
+        const exploration_seite& s = *f.seite_exploration();
+        for (const listen_feld* l : {s.LB_starsystem, s.lb_hval_planeten, s.lb_bio_signale, s.lb_alle_bios_system,
+                                     s.LB_nicht_abgegebene_systeme})
+            QCOMPARE(l->font().pointSize(), punkte);
+    }
+
     // The interesting-planets window cuts what does not fit instead of ending it with an
     // ellipsis: a right-aligned text shows its beginning, and a value range is written anew
     // with fewer digits.
