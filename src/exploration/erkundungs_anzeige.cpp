@@ -181,6 +181,54 @@ QString bio_wert_text(const ed_body& b, const QLocale& sprache)
     return text;
 }
 
+namespace {
+
+// How many characters of `text` fit into `zell_breite` by the text's average character width;
+// nothing when the characters are narrower than a pixel on average.
+qsizetype passende_zeichen(const QString& text, int text_breite, int zell_breite)
+{
+    const qsizetype zeichen_breite = text.isEmpty() ? 0 : text_breite / text.size();
+    return zeichen_breite > 0 ? std::max<qsizetype>(0, zell_breite / zeichen_breite) : 0;
+}
+
+}
+
+QString kuerze_wertbereich(const QString& text, int text_breite, int zell_breite)
+{
+    if (text_breite <= zell_breite)
+        return text;
+    const qsizetype n = passende_zeichen(text, text_breite, zell_breite);
+    if (n == 0 || !text.contains(u'-'))
+        return text.left(n);
+    const qsizetype m = n - 1;
+    qsizetype h = m / 2;
+    QString oben = text.section(u'-', 1, 1).left(m - h);
+    // A decimal sign at the end would stand alone: it goes, and the lower value gets its place.
+    if (oben.endsWith(u',') || oben.endsWith(u'.')) {
+        if (const qsizetype i = oben.indexOf(u','); i >= 0)
+            oben.remove(i, 1);
+        if (const qsizetype i = oben.indexOf(u'.'); i >= 0)
+            oben.remove(i, 1);
+        ++h;
+    }
+    return text.section(u'-', 0, 0).left(h) + u'-' + oben;
+}
+
+QString kuerze_wertbereich_fenster(const QString& text, int text_breite, int zell_breite, const QLocale& sprache)
+{
+    if (text_breite <= zell_breite)
+        return text;
+    if (!text.contains(u'-'))
+        return text.left(passende_zeichen(text, text_breite, zell_breite));
+    const auto kurz = [&](const QString& feld) {
+        if (feld.size() <= 3)
+            return feld;
+        const double wert = bz::myval(feld);
+        return wert < 10 ? dezimal(wert, 1, sprache) : dezimal(std::round(wert), 0, sprache);
+    };
+    return kurz(bz::mynthfield(text, u"-", 1)) + u'-' + kurz(bz::mynthfield(text, u"-", 2));
+}
+
 seiten_listen baue_seiten_listen(const ed_systeme& system, const QLocale& sprache, QString ort)
 {
     QLocale gruppiert = sprache;

@@ -55,6 +55,15 @@ QString bio_fortschritt(const ed_body& body);
 // The value cell of a bio-signal row, in millions of credits ("n.a." while bio data are off).
 QString bio_wert_text(const ed_body& body, const QLocale& sprache = {});
 
+// The value-range cell of a bio-signal list shortened to fit `zell_breite` pixels, where the whole
+// text is `text_breite` pixels wide; a text that fits comes back as it is. The characters that fit
+// are counted by the text's average character width. The main window keeps the front of the
+// lower value and as much of the upper one as fits ("1,5000-19,0000" → "1,50-19"); the
+// interesting-planets window writes both values anew with one decimal below 10 and none above
+// ("2.345-15.678" → "2.3-16"). A text without "-" keeps its first characters in both.
+QString kuerze_wertbereich(const QString& text, int text_breite, int zell_breite);
+QString kuerze_wertbereich_fenster(const QString& text, int text_breite, int zell_breite, const QLocale& sprache = {});
+
 // The valuable-planet and bio-signal entries of one system, already in the order the lists show
 // them, with the tags of the main window's rows and of the interesting-planets window's rows.
 struct seiten_listen {

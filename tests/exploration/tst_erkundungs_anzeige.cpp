@@ -271,6 +271,34 @@ private slots:
         QCOMPARE(anz::bio_wert_text(b), text);
     }
 
+    // Widths in pixels: the whole text, the cell. Ten pixels a character unless the row says
+    // otherwise, so the cell's width in tens is the number of characters that fit.
+    void wertbereich_kuerzen_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("text_breite");
+        QTest::addColumn<int>("zell_breite");
+        QTest::addColumn<QString>("haupt");
+        QTest::addColumn<QString>("fenster");
+        QTest::newRow("passt") << "2.345-15.678" << 120 << 120 << "2.345-15.678" << "2.345-15.678";
+        QTest::newRow("Komma, Zeichen am Ende fällt") << "1,5000-19,0000" << 140 << 70 << "1,50-19" << "1.5-19";
+        QTest::newRow("Punkt") << "1.2000-19.0100" << 140 << 90 << "1.20-19.0" << "1.2-19";
+        QTest::newRow("kurze Felder bleiben") << "5.2-15.678" << 100 << 60 << "5.2-15" << "5.2-16";
+        QTest::newRow("Fenster rundet") << "2.345-15.678" << 120 << 60 << "2.3-15" << "2.3-16";
+        QTest::newRow("ohne Bindestrich") << "123456" << 60 << 35 << "123" << "123";
+        QTest::newRow("Zeichen schmaler als ein Pixel") << "1.2-3.4" << 5 << 3 << "" << "1.2-3.4";
+    }
+    void wertbereich_kuerzen()
+    {
+        QFETCH(QString, text);
+        QFETCH(int, text_breite);
+        QFETCH(int, zell_breite);
+        QFETCH(QString, haupt);
+        QFETCH(QString, fenster);
+        QCOMPARE(anz::kuerze_wertbereich(text, text_breite, zell_breite), haupt);
+        QCOMPARE(anz::kuerze_wertbereich_fenster(text, text_breite, zell_breite, QLocale::c()), fenster);
+    }
+
     void alle_bios_hinweis_und_filter()
     {
         zvf::cl_liste_aller_gef_bios.clear();

@@ -60,6 +60,8 @@ void schwarze_liste(listen_feld* liste)
     liste->header()->setSortIndicator(-1, Qt::AscendingOrder);
     liste->header()->setSortIndicatorShown(false);
     liste->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    // The narrow window cuts what does not fit instead of ending it with an ellipsis.
+    liste->setTextElideMode(Qt::ElideNone);
     liste->setStyleSheet(QStringLiteral("QTreeView { background: black; }"
                                         "QHeaderView::section { background: black; color: white; border: 1px solid #505050; }"));
 }
@@ -106,6 +108,10 @@ HighValExplorer::HighValExplorer(QWidget* eltern)
     lb_hval_planeten->setze_spalten_ausrichtung(3, Qt::AlignRight);
     lb_bio_signale->setze_spalten_ausrichtung(3, Qt::AlignRight);
     lb_bio_signale->setze_spalten_ausrichtung(4, Qt::AlignRight);
+    // A value range too wide for its cell is written anew with fewer digits.
+    lb_bio_signale->setze_kuerzung(4, [](const QString& text, int breite, int platz) {
+        return erkundungs_anzeige::kuerze_wertbereich_fenster(text, breite, platz);
+    });
     schrift(lb_hval_planeten, 9);
     schrift(lb_bio_signale, 9);
     lb_bio_signale->setMouseTracking(true);

@@ -100,6 +100,21 @@ void listen_feld::setze_auswahl_sichtbar(bool an)
     viewport()->update();
 }
 
+void listen_feld::setze_kuerzung(int spalte, kuerzung regel)
+{
+    if (regel)
+        m_kuerzungen.insert(spalte, std::move(regel));
+    else
+        m_kuerzungen.remove(spalte);
+    viewport()->update();
+}
+
+const listen_feld::kuerzung* listen_feld::kuerzung_fuer(int spalte) const
+{
+    const auto it = m_kuerzungen.constFind(spalte);
+    return it == m_kuerzungen.cend() ? nullptr : &it.value();
+}
+
 void listen_feld::setModel(QAbstractItemModel* modell)
 {
     QTreeView::setModel(modell ? modell : m_entwurf);

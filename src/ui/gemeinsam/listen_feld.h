@@ -4,7 +4,10 @@
 // gives it one, it shows its own small model with the design headings and rows. Rows can be
 // many thousands: the view draws only what is visible.
 
+#include <QHash>
 #include <QTreeView>
+
+#include <functional>
 
 class QStandardItemModel;
 
@@ -42,6 +45,13 @@ public:
     bool auswahl_sichtbar() const { return m_auswahl_sichtbar; }
     void setze_auswahl_sichtbar(bool an);
 
+    // A column whose too wide texts the owner shortens by its own rule instead of an ellipsis:
+    // the rule gets the text, its width and the width the cell has for it, in pixels, and is
+    // asked only when the text does not fit.
+    using kuerzung = std::function<QString(const QString& text, int text_breite, int zell_breite)>;
+    void setze_kuerzung(int spalte, kuerzung regel);
+    const kuerzung* kuerzung_fuer(int spalte) const;
+
     void setModel(QAbstractItemModel* modell) override;
 
 protected:
@@ -57,4 +67,5 @@ private:
     int m_grund_zeilen = 0;
     int m_zeilen_hoehe = 0; // the tallest need reported so far
     bool m_auswahl_sichtbar = true;
+    QHash<int, kuerzung> m_kuerzungen;
 };

@@ -11,6 +11,19 @@
 
 namespace zvf = zentrale_variablen_festlegungen;
 
+namespace {
+
+// The width the style draws a cell's text in: the text's rectangle less its margins.
+int text_platz(const QStyleOptionViewItem& opt)
+{
+    const QWidget* w = opt.widget;
+    const QStyle* stil = w ? w->style() : QApplication::style();
+    const int rand = stil->pixelMetric(QStyle::PM_FocusFrameHMargin, &opt, w) + 1;
+    return stil->subElementRect(QStyle::SE_ItemViewItemText, &opt, w).width() - 2 * rand;
+}
+
+}
+
 zellen_delegat::zellen_delegat(QObject* parent) : QStyledItemDelegate(parent) {}
 
 void zellen_delegat::initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const
@@ -26,6 +39,24 @@ void zellen_delegat::initStyleOption(QStyleOptionViewItem* option, const QModelI
     } else if (!index.data(Qt::ForegroundRole).isValid() && !(option->state & QStyle::State_Selected)) {
         option->palette.setColor(QPalette::Text, QColor::fromRgb(zvf::my_text_color.rgb()));
     }
+    if (!liste || option->text.isEmpty() || option->rect.width() <= 0)
+        return;
+    const listen_feld::kuerzung* regel = liste->kuerzung_fuer(index.column());
+    if (!regel && option->textElideMode != Qt::ElideNone)
+        return;
+    const int platz = text_platz(*option);
+    int breite = option->fontMetrics.horizontalAdvance(option->text);
+    if (regel) {
+        // The owner's rule replaces the ellipsis in this column.
+        option->textElideMode = Qt::ElideNone;
+        if (breite > platz) {
+            option->text = (*regel)(option->text, breite, std::max(0, platz));
+            breite = option->fontMetrics.horizontalAdvance(option->text);
+        }
+    }
+    // Without an ellipsis a right-aligned text that does not fit shows its beginning.
+    if (breite > platz && (option->displayAlignment & Qt::AlignRight))
+        option->displayAlignment = (option->displayAlignment & ~Qt::AlignHorizontal_Mask) | Qt::AlignLeft;
 }
 
 QSize zellen_delegat::sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const
@@ -42,11 +73,8 @@ int zellen_delegat::benoetigte_hoehe(const QStyleOptionViewItem& option, const Q
     initStyleOption(&opt, index);
     if (opt.text.isEmpty() || opt.rect.width() <= 0)
         return 0;
-    const QWidget* w = opt.widget;
-    const QStyle* stil = w ? w->style() : QApplication::style();
-    // The width the style wraps the text at: the text's rectangle less its margins.
-    const int rand = stil->pixelMetric(QStyle::PM_FocusFrameHMargin, &opt, w) + 1;
-    const int breite = stil->subElementRect(QStyle::SE_ItemViewItemText, &opt, w).width() - 2 * rand;
+    // The width the style wraps the text at.
+    const int breite = text_platz(opt);
     if (breite <= 0)
         return 0;
     const QRect umriss = opt.fontMetrics.boundingRect(QRect(0, 0, breite, std::numeric_limits<int>::max() / 2),

@@ -3,7 +3,9 @@
 // model gives), the text in the scheme's text colour (or the model's), aligned as the list's
 // column says, and a vertical grid line between the columns where the list asks for one. Where
 // the list asks for it, a selected row is drawn like the others, and the rows grow to the
-// height the drawn texts need when wrapped at their column's width.
+// height the drawn texts need when wrapped at their column's width. A text too wide for its cell
+// is shortened by the column's own rule where the list has one, else with the list's ellipsis;
+// in a list without an ellipsis a right-aligned text that does not fit shows its beginning.
 
 #include <QStyledItemDelegate>
 

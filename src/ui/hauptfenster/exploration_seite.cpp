@@ -163,12 +163,30 @@ void exploration_seite::einrichten()
     lb_alle_bios_system->setze_spalten_ausrichtung(2, Qt::AlignRight);
     for (listen_feld* l : {LB_starsystem, lb_hval_planeten, lb_bio_signale, lb_alle_bios_system})
         l->setze_auswahl_sichtbar(false);
+    // The lists' font follows the setting up to 14 points; 0 keeps the system's size.
+    if (zvf::k_font_size > 0)
+        for (listen_feld* l : {LB_starsystem, lb_hval_planeten, lb_bio_signale, lb_alle_bios_system, LB_nicht_abgegebene_systeme}) {
+            QFont f = l->font();
+            f.setPointSize(int(std::min<qint64>(zvf::k_font_size, 14)));
+            l->setFont(f);
+        }
+    // A value range too wide for its cell keeps the front of both values rather than an ellipsis.
+    lb_bio_signale->setze_kuerzung(4, erkundungs_anzeige::kuerze_wertbereich);
+    // The species list cuts what does not fit; a value that does not fit shows its beginning.
+    lb_alle_bios_system->setTextElideMode(Qt::ElideNone);
 
     // The list sorts nothing: its rows stand in the order of the commanders' data.
     m_offene_modell = new anzeige_modell(ueberschriften(LB_nicht_abgegebene_systeme), {}, farben::keine, -1, this);
     LB_nicht_abgegebene_systeme->setModel(m_offene_modell);
     LB_nicht_abgegebene_systeme->setRootIsDecorated(false);
     LB_nicht_abgegebene_systeme->setSelectionMode(QAbstractItemView::SingleSelection);
+    // The chosen system stands out in white on blue, whether the list has the focus or not.
+    QPalette farben = LB_nicht_abgegebene_systeme->palette();
+    for (const QPalette::ColorGroup gruppe : {QPalette::Active, QPalette::Inactive}) {
+        farben.setColor(gruppe, QPalette::Highlight, QColor(0, 0, 255));
+        farben.setColor(gruppe, QPalette::HighlightedText, QColor(255, 255, 255));
+    }
+    LB_nicht_abgegebene_systeme->setPalette(farben);
     LB_nicht_abgegebene_systeme->setEditTriggers(QAbstractItemView::NoEditTriggers);
     connect(LB_nicht_abgegebene_systeme->selectionModel(), &QItemSelectionModel::selectionChanged, this, [this] {
         const QModelIndexList gewaehlt = LB_nicht_abgegebene_systeme->selectionModel()->selectedRows();

@@ -21,15 +21,18 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDropEvent>
+#include <QHeaderView>
 #include <QItemSelectionModel>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QRegularExpressionValidator>
 #include <QSignalBlocker>
 #include <QStackedWidget>
 #include <functional>
+#include <utility>
 
 namespace rb = Routenbearbeitung;
 namespace zvf = zentrale_variablen_festlegungen;
@@ -62,7 +65,7 @@ constexpr element_zeile k_tabelle[] = {
     {"lb_wp_planeten", liste, "", 0, 295, 172, 649, 331, "LTRB", 6,
      "Nr.\tLat\tLng\tPlg-Abst\tBemerkung\n999\t-179.999999\t-358,123456\t 260-6000,23 km\tFonticula scan 1",
      "breiten=60,90,90,125,;gitter",
-     "Opening,CellPressed,ConstructContextualMenu,ContextualMenuItemSelected,HeaderPressed,CellTextChanged,PaintCellBackground,PaintCellText,PaintHeaderBackground,PaintHeaderContent,SelectionChanged,DragReorderRows"},
+     "Opening,ConstructContextualMenu,ContextualMenuItemSelected,CellTextChanged,PaintCellBackground,PaintCellText,PaintHeaderBackground,PaintHeaderContent,SelectionChanged,DragReorderRows"},
     {"cb_positions_uebernahme_fenster_tx", label, "", 0, 48, 255, 243, 20, "", 22, "Positionsübernahmefenster zeigen", "farbe=0,0,0;transparent", k_haken_beschriftung},
     {"cb_positions_uebernahme_fenster", haken, "", 0, 27, 255, 20, 20, "", 21, "", "", "ValueChanged,MouseEnter,MouseExit"},
     {"cb_ohne_verzoegerung", haken, "", 0, 42, 276, 20, 20, "", 23, "", "", "ValueChanged,MouseEnter,MouseExit"},
@@ -125,6 +128,55 @@ private:
     std::function<void(qint64, qint64)> m_verschieben;
 };
 
+// A press in the number column never chooses its waypoint: near the box (the first 20 pixels of
+// the cell) it ticks or clears the box, which the model carries along the route; elsewhere it
+// does nothing. The other columns choose, drag and edit as usual.
+class nummern_spalte : public QObject {
+public:
+    static constexpr int k_haken_breite = 20;
+
+    explicit nummern_spalte(listen_feld* liste) : QObject(liste), m_liste(liste), m_viewport(liste->viewport())
+    {
+        m_viewport->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* ziel, QEvent* ereignis) override
+    {
+        if (ziel != m_viewport)
+            return false;
+        switch (ereignis->type()) {
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonDblClick: {
+            auto* e = static_cast<QMouseEvent*>(ereignis);
+            if (e->button() != Qt::LeftButton)
+                return false;
+            const QPoint ort = e->position().toPoint();
+            const QModelIndex zelle = m_liste->indexAt(ort);
+            if (!zelle.isValid() || zelle.column() != 0)
+                return false;
+            // The release and any movement of this press are not the view's either.
+            m_gedrueckt = true;
+            if (ort.x() - m_liste->visualRect(zelle).left() < k_haken_breite) {
+                const bool an = zelle.data(Qt::CheckStateRole).toInt() == Qt::Checked;
+                m_liste->model()->setData(zelle, an ? Qt::Unchecked : Qt::Checked, Qt::CheckStateRole);
+            }
+            return true;
+        }
+        case QEvent::MouseMove:
+            return m_gedrueckt;
+        case QEvent::MouseButtonRelease:
+            return std::exchange(m_gedrueckt, false);
+        default: return false;
+        }
+    }
+
+private:
+    listen_feld* m_liste;
+    QObject* m_viewport;
+    bool m_gedrueckt = false;
+};
+
 // A coordinate field takes digits, a sign, "." or "," and blanks; whether the number is in
 // range is checked when it is taken over.
 QValidator* koordinaten_pruefer(QObject* eltern)
@@ -180,7 +232,9 @@ void planeten_routen_seite::anbinden()
     lb_wp_planeten->setSelectionBehavior(QAbstractItemView::SelectRows);
     lb_wp_planeten->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed
                                     | QAbstractItemView::SelectedClicked);
+    // The rows are the route's order: a heading press sorts nothing.
     lb_wp_planeten->setSortingEnabled(false);
+    lb_wp_planeten->header()->setSectionsClickable(false);
     lb_wp_planeten->setDragEnabled(true);
     lb_wp_planeten->setAcceptDrops(true);
     lb_wp_planeten->setDragDropMode(QAbstractItemView::InternalMove);
@@ -190,6 +244,7 @@ void planeten_routen_seite::anbinden()
     farben.setColor(QPalette::Highlight, QColor(0, 0, 255));
     farben.setColor(QPalette::HighlightedText, QColor(255, 255, 255));
     lb_wp_planeten->setPalette(farben);
+    new nummern_spalte(lb_wp_planeten);
     new wegpunkt_ablage(lb_wp_planeten, [this](qint64 von, qint64 nach) {
         if (rb::wegpunkt_verschieben(von, nach))
             stelle_wp_route_dar();

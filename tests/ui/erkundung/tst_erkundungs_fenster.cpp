@@ -1,10 +1,12 @@
 // The exploration page and its three side windows with the systems of a real journal: the
 // unsold-systems list, a chosen system's bodies and side lists, nothing drawn while the tab strip
 // is disabled, the interesting-planets window opened by a redraw of the current system, the
-// hover over its bio list, the planet bio window, and removing an unsold system.
+// hover over its bio list, the planet bio window, removing an unsold system, the unsold list's
+// place across a refill, and how too wide cells of the side lists are drawn.
 
 #include "core/aenderungs_meldungen.h"
 #include "core/ed_cmdr.h"
+#include "core/ed_kgb_cb_uc.h"
 #include "core/event_auswertung_zustand.h"
 #include "core/textdaten.h"
 #include "core/zentrale_variablen_festlegungen.h"
@@ -23,6 +25,7 @@
 #include "ui/erkundung/bios_im_system_fenster.h"
 #include "ui/erkundung/hval_fenster.h"
 #include "ui/gemeinsam/listen_feld.h"
+#include "ui/gemeinsam/zellen_delegat.h"
 #include "ui/hauptfenster/exploration_seite.h"
 #include "ui/hauptfenster/haupt_fenster.h"
 
@@ -31,6 +34,7 @@
 #include <QFile>
 #include <QItemSelectionModel>
 #include <QLabel>
+#include <QScrollBar>
 #include <QStackedWidget>
 #include <QtTest>
 
@@ -77,6 +81,47 @@ void waehle(exploration_seite& s, int zeile)
         s.LB_nicht_abgegebene_systeme->model()->index(zeile, 0),
         QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
 }
+
+// A commander whose unsold data are `anzahl` systems of one body each.
+void unverkaufte_systeme(int anzahl)
+{
+    auto gruppe = std::make_shared<ed_kgb_cb_uc>();
+    gruppe->e_typ = QStringLiteral("UCC");
+    for (int i = 0; i < anzahl; ++i) {
+        auto item = std::make_shared<ed_item_kgb_cb_uc>();
+        item->m_wert = 1000 + i;
+        item->cl_system = std::make_shared<ed_systeme>();
+        item->cl_system->e_name = QStringLiteral("System %1").arg(i);
+        auto body = std::make_shared<ed_body>();
+        body->e_name = item->cl_system->e_name + QStringLiteral(" A");
+        item->cl_system->bodies = {body};
+        gruppe->cl_items.append(item);
+    }
+    auto cmdr = std::make_shared<ed_cmdr>();
+    cmdr->e_fid = QStringLiteral("F1");
+    cmdr->cl_items_kgb_etc = {gruppe};
+    ea::cl_cmdrs = {cmdr};
+}
+
+int erste_sichtbare_zeile(const listen_feld* liste) { return liste->indexAt(QPoint(1, 1)).row(); }
+
+// The cell painter's view of a cell: its text and alignment as they are drawn.
+class zellen_blick : public zellen_delegat {
+public:
+    using zellen_delegat::zellen_delegat;
+    QStyleOptionViewItem option(listen_feld* liste, const QModelIndex& index) const
+    {
+        QStyleOptionViewItem o;
+        o.initFrom(liste);
+        o.widget = liste;
+        o.font = liste->font();
+        o.fontMetrics = liste->fontMetrics();
+        o.textElideMode = liste->textElideMode();
+        o.rect = liste->visualRect(index);
+        initStyleOption(&o, index);
+        return o;
+    }
+};
 
 }
 
@@ -194,6 +239,101 @@ private slots:
         // Switching off closes the window.
         s.cb_hval_window_anzeigen->setChecked(false);
         QVERIFY(!zvf::flag_hval_window_open);
+    }
+
+    // A refill keeps the view's distance from the end of the list: rows added scroll it down by
+    // as many rows; a new choice of commander starts from the top. The view never goes beyond
+    // its last page.
+    void unverkaufte_liste_behaelt_ihren_platz_data()
+    {
+        QTest::addColumn<int>("vorher");
+        QTest::addColumn<int>("oben");
+        QTest::addColumn<int>("nachher");
+        QTest::addColumn<bool>("neue_wahl");
+        QTest::addColumn<int>("erwartet");
+        QTest::newRow("zwei dazu") << 100 << 40 << 102 << false << 42;
+        QTest::newRow("drei weniger") << 100 << 40 << 97 << false << 37;
+        QTest::newRow("unter null: oben") << 100 << 40 << 30 << false << 0;
+        QTest::newRow("neue Wahl, weniger") << 100 << 40 << 40 << true << 0;
+        QTest::newRow("neue Wahl, mehr") << 10 << 0 << 100 << true << 90;
+    }
+    void unverkaufte_liste_behaelt_ihren_platz()
+    {
+        QFETCH(int, vorher);
+        QFETCH(int, oben);
+        QFETCH(int, nachher);
+        QFETCH(bool, neue_wahl);
+        QFETCH(int, erwartet);
+        Haupt_fenster f;
+        exploration_seite& s = *f.seite_exploration();
+        f.setze_tab_leiste_aktiv(true);
+        f.tp_main_tab_pp->setCurrentIndex(2);
+        s.tp_alle_sys_besond_pp->setCurrentIndex(2);
+        f.resize(1100, 700);
+        f.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&f));
+        listen_feld* liste = s.LB_nicht_abgegebene_systeme;
+
+        unverkaufte_systeme(vorher);
+        s.cmdr_nicht_abgebene_systeme_darstellen({});
+        liste->scrollTo(liste->model()->index(oben, 0), QAbstractItemView::PositionAtTop);
+        QCOMPARE(erste_sichtbare_zeile(liste), oben);
+
+        unverkaufte_systeme(nachher);
+        if (neue_wahl)
+            s.pu_cmdr_for_eplor_ausw_SelectionChanged(0);
+        else
+            s.cmdr_nicht_abgebene_systeme_darstellen({});
+        QCOMPARE(liste->model()->rowCount(), nachher);
+        const int letzte_seite = nachher - liste->viewport()->height() / liste->visualRect(liste->model()->index(0, 0)).height();
+        QCOMPARE(erste_sichtbare_zeile(liste), std::min(erwartet, std::max(0, letzte_seite)));
+    }
+
+    // The page's lists follow the font size setting up to 14 points; 0 keeps the system's size.
+    void schrift_der_listen_data()
+    {
+        QTest::addColumn<qint64>("einstellung");
+        QTest::addColumn<int>("punkte");
+        QTest::newRow("gross") << qint64(20) << 14;
+        QTest::newRow("klein") << qint64(10) << 10;
+        QTest::newRow("System") << qint64(0) << QApplication::font().pointSize();
+    }
+    void schrift_der_listen()
+    {
+        QFETCH(qint64, einstellung);
+        QFETCH(int, punkte);
+        zvf::k_font_size = einstellung;
+        Haupt_fenster f;
+        const exploration_seite& s = *f.seite_exploration();
+        for (const listen_feld* l : {s.LB_starsystem, s.lb_hval_planeten, s.lb_bio_signale, s.lb_alle_bios_system,
+                                     s.LB_nicht_abgegebene_systeme})
+            QCOMPARE(l->font().pointSize(), punkte);
+    }
+
+    // The interesting-planets window cuts what does not fit instead of ending it with an
+    // ellipsis: a right-aligned text shows its beginning, and a value range is written anew
+    // with fewer digits.
+    void enge_zellen_im_fenster()
+    {
+        HighValExplorer* w = HighValExplorer::instanz();
+        w->fuelle({{{QStringLiteral("A 1"), QStringLiteral("HMC"), QStringLiteral("123,456,789,012"), QStringLiteral("1")}, {}, {}}},
+                  {{{QStringLiteral("A 1"), QStringLiteral("HMC"), QStringLiteral("5"), QStringLiteral("1"),
+                     QStringLiteral("2.345-15.678")}, {}, {}}});
+        w->show();
+        QVERIFY(QTest::qWaitForWindowExposed(w));
+        zellen_blick blick_hval(w->lb_hval_planeten);
+        const QStyleOptionViewItem entf = blick_hval.option(w->lb_hval_planeten, w->modell_hval()->index(0, 2));
+        QVERIFY(entf.fontMetrics.horizontalAdvance(entf.text) > entf.rect.width());
+        QCOMPARE(entf.text, QStringLiteral("123,456,789,012"));
+        QCOMPARE(entf.textElideMode, Qt::ElideNone);
+        QVERIFY(entf.displayAlignment & Qt::AlignLeft);
+        const QStyleOptionViewItem passt = blick_hval.option(w->lb_hval_planeten, w->modell_hval()->index(0, 3));
+        QVERIFY(passt.displayAlignment & Qt::AlignRight);
+
+        zellen_blick blick_bio(w->lb_bio_signale);
+        const QStyleOptionViewItem wert = blick_bio.option(w->lb_bio_signale, w->modell_bio()->index(0, 4));
+        QCOMPARE(wert.text, QLocale().toString(2.3, 'f', 1) + QStringLiteral("-16"));
+        fenster_bild(*w, QStringLiteral("erkundung_interessante_planeten_eng.png"));
     }
 
     // Removing the selected unsold system: the list is built anew and each row still shows its

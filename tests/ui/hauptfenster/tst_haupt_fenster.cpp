@@ -430,8 +430,6 @@ private slots:
         QTest::newRow("raumschiff_routen_seite") << QStringList{};
         QTest::newRow("fc_routen_seite") << QStringList{};
         QTest::newRow("planeten_routen_seite") << QStringList{
-                   "lb_wp_planeten_CellPressed",
-                   "lb_wp_planeten_HeaderPressed",
                    "tp_planetn_man_pos_sb_Pressed",
                    "tp_planetn_man_pos_pp_PanelChanged"};
         QTest::newRow("daten_seite") << QStringList{

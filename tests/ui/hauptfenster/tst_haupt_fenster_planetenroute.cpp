@@ -258,6 +258,50 @@ private slots:
         }
     }
 
+    // A press in the number column never chooses its waypoint: near the box it ticks or clears
+    // the box, which carries the mark along the route; further right it does nothing. A press
+    // in another column chooses the waypoint.
+    void druck_in_der_nummernspalte_data()
+    {
+        QTest::addColumn<int>("spalte");
+        QTest::addColumn<int>("x");
+        QTest::addColumn<int>("klicks");
+        QTest::addColumn<bool>("gewaehlt");
+        QTest::addColumn<QList<bool>>("erreicht");
+        QTest::newRow("Haken") << 0 << 5 << 1 << false << QList<bool>{true, true, false};
+        QTest::newRow("Haken zweimal") << 0 << 5 << 2 << false << QList<bool>{true, false, false};
+        QTest::newRow("Nummer") << 0 << 30 << 1 << false << QList<bool>{false, false, false};
+        QTest::newRow("Breite") << 1 << 10 << 1 << true << QList<bool>{false, false, false};
+    }
+    void druck_in_der_nummernspalte()
+    {
+        QFETCH(int, spalte);
+        QFETCH(int, x);
+        QFETCH(int, klicks);
+        QFETCH(bool, gewaehlt);
+        QFETCH(QList<bool>, erreicht);
+        AufzeichnendeDienste dienste;
+        rb::cl_planet_routen = {route(1, QStringLiteral("A"), {{1, 2}, {3, 4}, {5, 6}})};
+        Haupt_fenster f;
+        f.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&f));
+        emit aenderungs_meldungen::spiel_zustand().haupt_tabs_aktiv(true);
+        f.tp_main_tab_pp->setCurrentIndex(4);
+        f.seite_routen()->planeten()->pu_wp_routen_auswahl->setCurrentIndex(1);
+        QCoreApplication::processEvents();
+        listen_feld* liste = f.seite_routen()->planeten()->lb_wp_planeten;
+        const QRect zelle = liste->visualRect(liste->model()->index(1, spalte));
+        QVERIFY(zelle.isValid());
+        for (int i = 0; i < klicks; ++i)
+            QTest::mouseClick(liste->viewport(), Qt::LeftButton, {}, QPoint(zelle.left() + x, zelle.center().y()));
+        QCOMPARE(!liste->selectionModel()->selectedRows().isEmpty(), gewaehlt);
+        QList<bool> marken;
+        for (const auto& p : rb::cl_planet_routen.first()->way_points)
+            marken.append(p->flag_erreicht);
+        QCOMPARE(marken, erreicht);
+        QCOMPARE(liste->model()->index(1, 0).data(Qt::CheckStateRole).toInt() == Qt::Checked, erreicht.at(1));
+    }
+
     // For a look at the page: KORVANE_BILDER_ORDNER names a folder for its pictures.
     void bild_der_seite()
     {
