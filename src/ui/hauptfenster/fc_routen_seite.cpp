@@ -6,7 +6,6 @@
 #include "core/textdaten.h"
 #include "core/zentrale_variablen_festlegungen.h"
 #include "journal/cmdr_kontext.h"
-#include "journal/naechstes_sprungziel.h"
 #include "routes/routen_auswahl_zeilen.h"
 #include "routes/routen_folgen.h"
 #include "routes/sprung_liste_modell.h"
@@ -322,12 +321,7 @@ void fc_routen_seite::pb_fc_route_loeschen_Pressed()
 
 void fc_routen_seite::pb_fc_nxt_ziel_kopieren_Pressed()
 {
-    const ed_route_ptr r = rb::cl_fc_routen.value(ea::w_akt_fc_route);
-    if (!r)
-        return;
-    rb::flag_button_pressed = true;
-    ea::next_jump_target_to_clipbd(r, rb::w_akt_fc_sprung_ziel_index);
-    rb::flag_button_pressed = false;
+    rb::naechstes_ziel_als_nutzer_kopieren(rb::cl_fc_routen.value(ea::w_akt_fc_route), rb::w_akt_fc_sprung_ziel_index);
 }
 
 void fc_routen_seite::cb_fc_route_ist_aktiv_ValueChanged(bool an)

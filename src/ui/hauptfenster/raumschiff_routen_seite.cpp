@@ -5,7 +5,6 @@
 #include "core/plattform_dienste.h"
 #include "core/textdaten.h"
 #include "core/zentrale_variablen_festlegungen.h"
-#include "journal/naechstes_sprungziel.h"
 #include "routes/fc_route.h"
 #include "routes/routen_auswahl_zeilen.h"
 #include "routes/routen_folgen.h"
@@ -271,12 +270,7 @@ void raumschiff_routen_seite::pb_in_nav_route_umwandeln_Pressed()
 
 void raumschiff_routen_seite::pb_rs_nxt_ziel_kopieren_Pressed()
 {
-    const ed_route_ptr r = rb::cl_rs_routen.value(rb::w_akt_rs_route);
-    if (!r)
-        return;
-    rb::flag_button_pressed = true;
-    Event_auswertung::next_jump_target_to_clipbd(r, rb::w_akt_rs_sprung_ziel_index);
-    rb::flag_button_pressed = false;
+    rb::naechstes_ziel_als_nutzer_kopieren(rb::cl_rs_routen.value(rb::w_akt_rs_route), rb::w_akt_rs_sprung_ziel_index);
 }
 
 void raumschiff_routen_seite::pb_rs_route_loeschen_Pressed()
