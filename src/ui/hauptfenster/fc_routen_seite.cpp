@@ -149,27 +149,13 @@ void fc_routen_seite::anbinden()
 
 void fc_routen_seite::datiere_routen_auswahl_auf(qint64 route)
 {
-    const int vorher = pu_fc_routen_auswahl->currentIndex();
-    const qint64 behalten = vorher > 0 ? pu_fc_routen_auswahl->itemData(vorher).toLongLong() : -1;
-    // Appending needs the choice to hold every route but the new one; otherwise it is built anew.
-    if (route >= 0 && rb::cl_fc_routen.size() >= 2 && pu_fc_routen_auswahl->count() == rb::cl_fc_routen.size()) {
-        const qint64 letzte = rb::cl_fc_routen.size() - 1;
-        pu_fc_routen_auswahl->addItem(rb::routen_zeilen_text(rb::routen_art::fc, letzte), rb::cl_fc_routen.at(letzte)->id);
+    const auto a = routen_auswahl_fuellen(pu_fc_routen_auswahl, rb::routen_art::fc, route);
+    if (!a)
         return;
-    }
-    const rb::routen_auswahl_liste a = rb::routen_auswahl_aufbauen(rb::routen_art::fc, behalten);
-    {
-        const QSignalBlocker sperre(pu_fc_routen_auswahl);
-        pu_fc_routen_auswahl->clear();
-        for (qsizetype i = 0; i < a.zeilen.size(); ++i)
-            pu_fc_routen_auswahl->addItem(a.zeilen.at(i), a.ids.at(i));
-        pu_fc_routen_auswahl->setCurrentIndex(int(a.gewaehlt));
-    }
-    pu_fc_routen_auswahl->setEnabled(a.aktiv);
-    if (a.gewaehlt > 0) {
+    if (a->gewaehlt > 0) {
         // The chosen route is still there, maybe in another row: it stays chosen and followed.
-        ea::w_akt_fc_route = a.gewaehlt - 1;
-        zvf::w_akt_fc_selection = a.gewaehlt;
+        ea::w_akt_fc_route = a->gewaehlt - 1;
+        zvf::w_akt_fc_selection = a->gewaehlt;
         return;
     }
     ea::w_akt_fc_route = -1;
