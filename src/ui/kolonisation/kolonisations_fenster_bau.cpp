@@ -111,6 +111,18 @@ std::shared_ptr<ed_aktive_kolonisierungen> projekt_bei(qint64 index)
     return kol::cl_aktive_kolonisationen.at(index);
 }
 
+// Puts the owner choice on the row of commander `fid` without telling its handler.
+void besitzer_zeigen(QComboBox* besitzer, const QString& fid)
+{
+    const QSignalBlocker sperre(besitzer);
+    for (int r = 0; r < besitzer->count(); ++r) {
+        if (bzf::gleich(besitzer->itemData(r).toString(), fid)) {
+            besitzer->setCurrentIndex(r);
+            besitzer->setEnabled(true);
+        }
+    }
+}
+
 // Shows the model's bold cells (goods the market sells) in a bold font.
 class fett_anzeige : public QIdentityProxyModel {
 public:
@@ -308,16 +320,7 @@ void kolonisations_fenster::belege_ausgew_baumassnahme(qint64 index)
         tf_bau_system()->setText(p->e_system_name);
     }
     la_bau_aufbau()->setText(p->e_aufbau);
-    {
-        QComboBox* besitzer = PU_cmdr_akt_baumassnahme();
-        const QSignalBlocker sperre(besitzer);
-        for (int r = 0; r < besitzer->count(); ++r) {
-            if (bzf::gleich(besitzer->itemData(r).toString(), p->e_fid)) {
-                besitzer->setCurrentIndex(r);
-                besitzer->setEnabled(true);
-            }
-        }
-    }
+    besitzer_zeigen(PU_cmdr_akt_baumassnahme(), p->e_fid);
     // A build type missing from the catalogue shows no values rather than another project's.
     const qint64 k = kol::suche_index_für_aufbau(p->e_aufbau);
     if (k < 0) {
@@ -708,16 +711,8 @@ void kolonisations_fenster::pb_aenderung_verwerfen_akt_baum_Pressed()
 {
     const auto p = projekt_bei(index_ausgew_baumassnahme);
     e_neue_cmdr_id.clear();
-    if (p) {
-        QComboBox* besitzer = PU_cmdr_akt_baumassnahme();
-        const QSignalBlocker sperre(besitzer);
-        for (int r = 0; r < besitzer->count(); ++r) {
-            if (bzf::gleich(besitzer->itemData(r).toString(), p->e_fid)) {
-                besitzer->setCurrentIndex(r);
-                besitzer->setEnabled(true);
-            }
-        }
-    }
+    if (p)
+        besitzer_zeigen(PU_cmdr_akt_baumassnahme(), p->e_fid);
     m_bau_mengen.clear();
     m_bau_weg.clear();
     belege_baumaterial_fuer_ausgew_baum(index_ausgew_baumassnahme);
