@@ -20,6 +20,7 @@
 #include "trade/ladung.h"
 #include "ui/gemeinsam/listen_feld.h"
 #include "ui/gemeinsam/zellen_delegat.h"
+#include "ui/kolonisation/kolonisations_listen.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -38,42 +39,11 @@
 namespace zvf = zentrale_variablen_festlegungen;
 namespace bzf = Basiczusatzfunktionen;
 namespace kol = Kolonisation;
+using namespace kolonisations_listen;
 
 namespace {
 
-constexpr int k_tag_rolle = Qt::UserRole + 1;
 const QString k_summen_tag = QString::fromUtf16(Kolonisation::k_tag_gesamtmenge);
-
-QString tx(qint64 index, const char16_t* vorgabe) { return Textdaten::wtxt_oder(index, QString::fromUtf16(vorgabe)); }
-
-QStandardItemModel* modell(listen_feld* l) { return l ? l->entwurfs_modell() : nullptr; }
-
-void leere(listen_feld* l)
-{
-    if (auto* m = modell(l))
-        m->removeRows(0, m->rowCount());
-}
-
-QStandardItem* zeile(listen_feld* l, const QStringList& zellen, const QVariant& tag = {})
-{
-    QList<QStandardItem*> items;
-    for (const QString& z : zellen) {
-        auto* i = new QStandardItem(z);
-        i->setEditable(false);
-        items.append(i);
-    }
-    if (!items.isEmpty() && tag.isValid())
-        items.first()->setData(tag, k_tag_rolle);
-    modell(l)->appendRow(items);
-    return items.isEmpty() ? nullptr : items.first();
-}
-
-QString tag_von(listen_feld* l, int row)
-{
-    if (row < 0 || row >= modell(l)->rowCount())
-        return {};
-    return modell(l)->item(row)->data(k_tag_rolle).toString();
-}
 
 int gewaehlte_zeile(listen_feld* l)
 {
@@ -83,17 +53,6 @@ int gewaehlte_zeile(listen_feld* l)
         if (kleinste < 0 || r.row() < kleinste)
             kleinste = r.row();
     return kleinste;
-}
-
-// "5000_8000" shows as "5000-8000".
-QString mit_strich(const QString& text)
-{
-    if (text.isEmpty())
-        return QStringLiteral("n.a.");
-    QString t = text;
-    if (const qsizetype strich = t.indexOf(u'_'); strich >= 0)
-        t[strich] = u'-';
-    return t;
 }
 
 std::shared_ptr<ed_cmdr> aktueller_cmdr()
