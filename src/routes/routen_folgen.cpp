@@ -43,14 +43,13 @@ void besitzer_setzen(const QList<ed_route_ptr>& routen, qint64 gewaehlt, bool an
         routen.at(gewaehlt)->w_cmdr_id = fid;
 }
 
-// Copies the next target as the user's action.
-void kopiere_als_nutzer(const ed_route_ptr& route, qint64 index)
+}
+
+void naechstes_ziel_als_nutzer_kopieren(const ed_route_ptr& route, qint64 index)
 {
     flag_button_pressed = true;
     Event_auswertung::next_jump_target_to_clipbd(route, index);
     flag_button_pressed = false;
-}
-
 }
 
 void rs_route_ist_aktiv_anwenden(bool an)
@@ -74,7 +73,7 @@ void rs_route_ist_aktiv_anwenden(bool an)
 void rs_route_vom_nutzer_geschaltet(bool an)
 {
     if (an)
-        kopiere_als_nutzer(cl_rs_routen.value(w_akt_rs_route), w_akt_rs_sprung_ziel_index);
+        naechstes_ziel_als_nutzer_kopieren(cl_rs_routen.value(w_akt_rs_route), w_akt_rs_sprung_ziel_index);
     besitzer_setzen(cl_rs_routen, w_akt_rs_route, an);
 }
 
@@ -114,7 +113,7 @@ void fc_route_ist_aktiv_anwenden(bool an)
 void fc_route_vom_nutzer_geschaltet(bool an)
 {
     if (an)
-        kopiere_als_nutzer(cl_fc_routen.value(Event_auswertung::w_akt_fc_route), w_akt_fc_sprung_ziel_index);
+        naechstes_ziel_als_nutzer_kopieren(cl_fc_routen.value(Event_auswertung::w_akt_fc_route), w_akt_fc_sprung_ziel_index);
     besitzer_setzen(cl_fc_routen, Event_auswertung::w_akt_fc_route, an);
 }
 

@@ -4,7 +4,15 @@
 // offers it on the clipboard; a switch by the user also makes the route the current commander's
 // one running route of its kind, or leaves the commander without one.
 
+#include "core/ed_route.h"
+
+#include <QtGlobal>
+
 namespace Routenbearbeitung {
+
+// Copies jump target `index` of `route` to the clipboard as the user's own action (a route
+// button), so it is copied also outside a live event.
+void naechstes_ziel_als_nutzer_kopieren(const ed_route_ptr& route, qint64 index);
 
 // The ship route's box changed (by the user or by the program).
 void rs_route_ist_aktiv_anwenden(bool an);

@@ -6,7 +6,6 @@
 #include "core/textdaten.h"
 #include "core/zentrale_variablen_festlegungen.h"
 #include "journal/cmdr_kontext.h"
-#include "journal/naechstes_sprungziel.h"
 #include "routes/routen_auswahl_zeilen.h"
 #include "routes/routen_folgen.h"
 #include "routes/sprung_liste_modell.h"
@@ -150,27 +149,13 @@ void fc_routen_seite::anbinden()
 
 void fc_routen_seite::datiere_routen_auswahl_auf(qint64 route)
 {
-    const int vorher = pu_fc_routen_auswahl->currentIndex();
-    const qint64 behalten = vorher > 0 ? pu_fc_routen_auswahl->itemData(vorher).toLongLong() : -1;
-    // Appending needs the choice to hold every route but the new one; otherwise it is built anew.
-    if (route >= 0 && rb::cl_fc_routen.size() >= 2 && pu_fc_routen_auswahl->count() == rb::cl_fc_routen.size()) {
-        const qint64 letzte = rb::cl_fc_routen.size() - 1;
-        pu_fc_routen_auswahl->addItem(rb::routen_zeilen_text(rb::routen_art::fc, letzte), rb::cl_fc_routen.at(letzte)->id);
+    const auto a = routen_auswahl_fuellen(pu_fc_routen_auswahl, rb::routen_art::fc, route);
+    if (!a)
         return;
-    }
-    const rb::routen_auswahl_liste a = rb::routen_auswahl_aufbauen(rb::routen_art::fc, behalten);
-    {
-        const QSignalBlocker sperre(pu_fc_routen_auswahl);
-        pu_fc_routen_auswahl->clear();
-        for (qsizetype i = 0; i < a.zeilen.size(); ++i)
-            pu_fc_routen_auswahl->addItem(a.zeilen.at(i), a.ids.at(i));
-        pu_fc_routen_auswahl->setCurrentIndex(int(a.gewaehlt));
-    }
-    pu_fc_routen_auswahl->setEnabled(a.aktiv);
-    if (a.gewaehlt > 0) {
+    if (a->gewaehlt > 0) {
         // The chosen route is still there, maybe in another row: it stays chosen and followed.
-        ea::w_akt_fc_route = a.gewaehlt - 1;
-        zvf::w_akt_fc_selection = a.gewaehlt;
+        ea::w_akt_fc_route = a->gewaehlt - 1;
+        zvf::w_akt_fc_selection = a->gewaehlt;
         return;
     }
     ea::w_akt_fc_route = -1;
@@ -322,12 +307,7 @@ void fc_routen_seite::pb_fc_route_loeschen_Pressed()
 
 void fc_routen_seite::pb_fc_nxt_ziel_kopieren_Pressed()
 {
-    const ed_route_ptr r = rb::cl_fc_routen.value(ea::w_akt_fc_route);
-    if (!r)
-        return;
-    rb::flag_button_pressed = true;
-    ea::next_jump_target_to_clipbd(r, rb::w_akt_fc_sprung_ziel_index);
-    rb::flag_button_pressed = false;
+    rb::naechstes_ziel_als_nutzer_kopieren(rb::cl_fc_routen.value(ea::w_akt_fc_route), rb::w_akt_fc_sprung_ziel_index);
 }
 
 void fc_routen_seite::cb_fc_route_ist_aktiv_ValueChanged(bool an)

@@ -5,7 +5,6 @@
 #include "core/plattform_dienste.h"
 #include "core/textdaten.h"
 #include "core/zentrale_variablen_festlegungen.h"
-#include "journal/naechstes_sprungziel.h"
 #include "routes/fc_route.h"
 #include "routes/routen_auswahl_zeilen.h"
 #include "routes/routen_folgen.h"
@@ -152,29 +151,14 @@ void raumschiff_routen_seite::anbinden()
 
 void raumschiff_routen_seite::datiere_routen_auswahl_auf(qint64 route)
 {
-    const int vorher = pu_rs_routen_auswahl->currentIndex();
-    const qint64 behalten = vorher > 0 ? pu_rs_routen_auswahl->itemData(vorher).toLongLong() : -1;
-    // Appending needs the choice to hold every route but the new one; otherwise it is built anew.
-    if (route >= 0 && rb::cl_rs_routen.size() >= 2 && pu_rs_routen_auswahl->count() == rb::cl_rs_routen.size()) {
-        const qint64 letzte = rb::cl_rs_routen.size() - 1;
-        pu_rs_routen_auswahl->addItem(rb::routen_zeilen_text(rb::routen_art::rs, letzte), rb::cl_rs_routen.at(letzte)->id);
+    const auto a = routen_auswahl_fuellen(pu_rs_routen_auswahl, rb::routen_art::rs, route);
+    if (!a)
         return;
-    }
-    const rb::routen_auswahl_liste a = rb::routen_auswahl_aufbauen(rb::routen_art::rs, behalten);
-    {
-        const QSignalBlocker sperre(pu_rs_routen_auswahl);
-        pu_rs_routen_auswahl->clear();
-        for (qsizetype i = 0; i < a.zeilen.size(); ++i)
-            pu_rs_routen_auswahl->addItem(a.zeilen.at(i), a.ids.at(i));
-        pu_rs_routen_auswahl->setCurrentIndex(int(a.gewaehlt));
-    }
-    pu_rs_routen_auswahl->setEnabled(a.aktiv);
-    if (a.gewaehlt > 0) {
+    if (a->gewaehlt > 0) {
         // The chosen route is still there, maybe in another row: it stays chosen and followed.
-        rb::w_akt_rs_route = a.gewaehlt - 1;
-        rb::w_rs_routen_auswahl_zeile = a.gewaehlt;
-        zvf::w_akt_rs_selection = a.gewaehlt;
-        pu_rs_routen_auswahl->setItemText(int(a.gewaehlt), a.zeilen.at(a.gewaehlt));
+        rb::w_akt_rs_route = a->gewaehlt - 1;
+        rb::w_rs_routen_auswahl_zeile = a->gewaehlt;
+        zvf::w_akt_rs_selection = a->gewaehlt;
         return;
     }
     rb::w_akt_rs_route = -1;
@@ -271,12 +255,7 @@ void raumschiff_routen_seite::pb_in_nav_route_umwandeln_Pressed()
 
 void raumschiff_routen_seite::pb_rs_nxt_ziel_kopieren_Pressed()
 {
-    const ed_route_ptr r = rb::cl_rs_routen.value(rb::w_akt_rs_route);
-    if (!r)
-        return;
-    rb::flag_button_pressed = true;
-    Event_auswertung::next_jump_target_to_clipbd(r, rb::w_akt_rs_sprung_ziel_index);
-    rb::flag_button_pressed = false;
+    rb::naechstes_ziel_als_nutzer_kopieren(rb::cl_rs_routen.value(rb::w_akt_rs_route), rb::w_akt_rs_sprung_ziel_index);
 }
 
 void raumschiff_routen_seite::pb_rs_route_loeschen_Pressed()
@@ -305,6 +284,29 @@ void raumschiff_routen_seite::pb_rs_route_exportieren_Pressed()
         m_sprung_liste->tabellen_zeilen(rb::rs_typ_marke(r.get())), QStringLiteral("rs-route.txt"),
         wtxt_oder(k_wtxt_rs_route_speichern, QStringLiteral("RS Route speichern")),
         wtxt_oder(k_wtxt_route_als_tab_format_exportieren, QStringLiteral("Exportiert die aktuelle Route als tab getrennten Text")));
+}
+
+std::optional<rb::routen_auswahl_liste> routen_auswahl_fuellen(QComboBox* wahl, rb::routen_art art, qint64 route)
+{
+    const QList<ed_route_ptr>& routen = art == rb::routen_art::fc ? rb::cl_fc_routen : rb::cl_rs_routen;
+    const int vorher = wahl->currentIndex();
+    const qint64 behalten = vorher > 0 ? wahl->itemData(vorher).toLongLong() : -1;
+    // Appending needs the choice to hold every route but the new one; otherwise it is built anew.
+    if (route >= 0 && routen.size() >= 2 && wahl->count() == routen.size()) {
+        const qint64 letzte = routen.size() - 1;
+        wahl->addItem(rb::routen_zeilen_text(art, letzte), routen.at(letzte)->id);
+        return std::nullopt;
+    }
+    rb::routen_auswahl_liste a = rb::routen_auswahl_aufbauen(art, behalten);
+    {
+        const QSignalBlocker sperre(wahl);
+        wahl->clear();
+        for (qsizetype i = 0; i < a.zeilen.size(); ++i)
+            wahl->addItem(a.zeilen.at(i), a.ids.at(i));
+        wahl->setCurrentIndex(int(a.gewaehlt));
+    }
+    wahl->setEnabled(a.aktiv);
+    return a;
 }
 
 void routen_datei_importieren(qint64 art)

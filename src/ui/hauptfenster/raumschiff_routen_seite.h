@@ -2,8 +2,12 @@
 // The routes tab's ship route page: the route choice and name, its options, the carrier route and
 // nav-route conversions, export, and the imports from Spansh or a file of this program.
 
+#include "routes/routen_auswahl_zeilen.h"
 #include "ui/gemeinsam/tab_seite.h"
 
+#include <optional>
+
+class QComboBox;
 class ed_route;
 class sprung_liste_modell;
 
@@ -71,6 +75,13 @@ private:
     // The nav-route box's value, remembered while the box is usable.
     bool m_nav_route_gemerkt = true;
 };
+
+// Brings the route choice `wahl` of the routes of `art` up to date: with `route` 0 or more, and
+// the choice holding every route but the newest, only the newest route's row is appended
+// (nullopt); otherwise the choice is built anew, the route chosen before staying chosen wherever
+// it moved, and the rows it now shows are returned.
+std::optional<Routenbearbeitung::routen_auswahl_liste> routen_auswahl_fuellen(QComboBox* wahl, Routenbearbeitung::routen_art art,
+                                                                              qint64 route);
 
 // The routes tab's import buttons: the user picks a route file (starting in the download folder)
 // and it is imported as a route of kind `art` (0 and 1 a Spansh CSV, 2 and 3 a route table of

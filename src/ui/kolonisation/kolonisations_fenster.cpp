@@ -25,6 +25,7 @@
 #include "ui/gemeinsam/segment_knopf.h"
 #include "ui/gemeinsam/tab_leiste.h"
 #include "ui/kolonisation/kolonisations_fenster_layout.h"
+#include "ui/kolonisation/kolonisations_listen.h"
 #include "ui/kolonisation/mat_anzeige_kolonisation.h"
 
 #include <QCheckBox>
@@ -47,6 +48,7 @@
 namespace zvf = zentrale_variablen_festlegungen;
 namespace bzf = Basiczusatzfunktionen;
 namespace kol = Kolonisation;
+using namespace kolonisations_listen;
 
 namespace {
 
@@ -56,21 +58,7 @@ QPointer<kolonisations_fenster>& einziges()
     return fenster;
 }
 
-constexpr int k_tag_rolle = Qt::UserRole + 1;
-
-// A text of the text table, or the window's own wording while the table holds none.
-QString tx(qint64 index, const char16_t* vorgabe) { return Textdaten::wtxt_oder(index, QString::fromUtf16(vorgabe)); }
-
 QColor farbe_von(const auto& f) { return QColor(f.r, f.g, f.b); }
-
-void setze_schrift(QWidget* w)
-{
-    if (!w || zvf::k_font_size <= 0)
-        return;
-    QFont f = w->font();
-    f.setPointSize(int(zvf::k_font_size));
-    w->setFont(f);
-}
 
 void setze_text_farbe(QWidget* w, const QColor& farbe)
 {
@@ -79,39 +67,10 @@ void setze_text_farbe(QWidget* w, const QColor& farbe)
     w->setPalette(p);
 }
 
-QStandardItemModel* modell(listen_feld* l) { return l ? l->entwurfs_modell() : nullptr; }
-
-void leere(listen_feld* l)
-{
-    if (auto* m = modell(l))
-        m->removeRows(0, m->rowCount());
-}
-
-// Appends a row of cells; the first cell carries the tag.
-void zeile(listen_feld* l, const QStringList& zellen, const QVariant& tag = {})
-{
-    QList<QStandardItem*> items;
-    for (const QString& z : zellen) {
-        auto* i = new QStandardItem(z);
-        i->setEditable(false);
-        items.append(i);
-    }
-    if (!items.isEmpty() && tag.isValid())
-        items.first()->setData(tag, k_tag_rolle);
-    modell(l)->appendRow(items);
-}
-
 int gewaehlte_zeile(listen_feld* l)
 {
     const QModelIndexList rows = l->selectionModel() ? l->selectionModel()->selectedRows() : QModelIndexList();
     return rows.isEmpty() ? -1 : rows.first().row();
-}
-
-QString tag_von(listen_feld* l, int row)
-{
-    if (row < 0 || row >= modell(l)->rowCount())
-        return {};
-    return modell(l)->item(row)->data(k_tag_rolle).toString();
 }
 
 void waehle(listen_feld* l, int row)
@@ -121,17 +80,6 @@ void waehle(listen_feld* l, int row)
     else
         l->selectionModel()->select(modell(l)->index(row, 0),
                                     QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
-}
-
-// "5000_8000" shows as "5000-8000".
-QString mit_strich(const QString& text)
-{
-    if (text.isEmpty())
-        return QStringLiteral("n.a.");
-    QString t = text;
-    if (const qsizetype strich = t.indexOf(u'_'); strich >= 0)
-        t[strich] = u'-';
-    return t;
 }
 
 }

@@ -20,6 +20,7 @@
 #include "trade/ladung.h"
 #include "ui/gemeinsam/listen_feld.h"
 #include "ui/gemeinsam/zellen_delegat.h"
+#include "ui/kolonisation/kolonisations_listen.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -38,42 +39,11 @@
 namespace zvf = zentrale_variablen_festlegungen;
 namespace bzf = Basiczusatzfunktionen;
 namespace kol = Kolonisation;
+using namespace kolonisations_listen;
 
 namespace {
 
-constexpr int k_tag_rolle = Qt::UserRole + 1;
 const QString k_summen_tag = QString::fromUtf16(Kolonisation::k_tag_gesamtmenge);
-
-QString tx(qint64 index, const char16_t* vorgabe) { return Textdaten::wtxt_oder(index, QString::fromUtf16(vorgabe)); }
-
-QStandardItemModel* modell(listen_feld* l) { return l ? l->entwurfs_modell() : nullptr; }
-
-void leere(listen_feld* l)
-{
-    if (auto* m = modell(l))
-        m->removeRows(0, m->rowCount());
-}
-
-QStandardItem* zeile(listen_feld* l, const QStringList& zellen, const QVariant& tag = {})
-{
-    QList<QStandardItem*> items;
-    for (const QString& z : zellen) {
-        auto* i = new QStandardItem(z);
-        i->setEditable(false);
-        items.append(i);
-    }
-    if (!items.isEmpty() && tag.isValid())
-        items.first()->setData(tag, k_tag_rolle);
-    modell(l)->appendRow(items);
-    return items.isEmpty() ? nullptr : items.first();
-}
-
-QString tag_von(listen_feld* l, int row)
-{
-    if (row < 0 || row >= modell(l)->rowCount())
-        return {};
-    return modell(l)->item(row)->data(k_tag_rolle).toString();
-}
 
 int gewaehlte_zeile(listen_feld* l)
 {
@@ -83,17 +53,6 @@ int gewaehlte_zeile(listen_feld* l)
         if (kleinste < 0 || r.row() < kleinste)
             kleinste = r.row();
     return kleinste;
-}
-
-// "5000_8000" shows as "5000-8000".
-QString mit_strich(const QString& text)
-{
-    if (text.isEmpty())
-        return QStringLiteral("n.a.");
-    QString t = text;
-    if (const qsizetype strich = t.indexOf(u'_'); strich >= 0)
-        t[strich] = u'-';
-    return t;
 }
 
 std::shared_ptr<ed_cmdr> aktueller_cmdr()
@@ -109,6 +68,18 @@ std::shared_ptr<ed_aktive_kolonisierungen> projekt_bei(qint64 index)
     if (index < 0 || index >= kol::cl_aktive_kolonisationen.size())
         return nullptr;
     return kol::cl_aktive_kolonisationen.at(index);
+}
+
+// Puts the owner choice on the row of commander `fid` without telling its handler.
+void besitzer_zeigen(QComboBox* besitzer, const QString& fid)
+{
+    const QSignalBlocker sperre(besitzer);
+    for (int r = 0; r < besitzer->count(); ++r) {
+        if (bzf::gleich(besitzer->itemData(r).toString(), fid)) {
+            besitzer->setCurrentIndex(r);
+            besitzer->setEnabled(true);
+        }
+    }
 }
 
 // Shows the model's bold cells (goods the market sells) in a bold font.
@@ -308,16 +279,7 @@ void kolonisations_fenster::belege_ausgew_baumassnahme(qint64 index)
         tf_bau_system()->setText(p->e_system_name);
     }
     la_bau_aufbau()->setText(p->e_aufbau);
-    {
-        QComboBox* besitzer = PU_cmdr_akt_baumassnahme();
-        const QSignalBlocker sperre(besitzer);
-        for (int r = 0; r < besitzer->count(); ++r) {
-            if (bzf::gleich(besitzer->itemData(r).toString(), p->e_fid)) {
-                besitzer->setCurrentIndex(r);
-                besitzer->setEnabled(true);
-            }
-        }
-    }
+    besitzer_zeigen(PU_cmdr_akt_baumassnahme(), p->e_fid);
     // A build type missing from the catalogue shows no values rather than another project's.
     const qint64 k = kol::suche_index_für_aufbau(p->e_aufbau);
     if (k < 0) {
@@ -708,16 +670,8 @@ void kolonisations_fenster::pb_aenderung_verwerfen_akt_baum_Pressed()
 {
     const auto p = projekt_bei(index_ausgew_baumassnahme);
     e_neue_cmdr_id.clear();
-    if (p) {
-        QComboBox* besitzer = PU_cmdr_akt_baumassnahme();
-        const QSignalBlocker sperre(besitzer);
-        for (int r = 0; r < besitzer->count(); ++r) {
-            if (bzf::gleich(besitzer->itemData(r).toString(), p->e_fid)) {
-                besitzer->setCurrentIndex(r);
-                besitzer->setEnabled(true);
-            }
-        }
-    }
+    if (p)
+        besitzer_zeigen(PU_cmdr_akt_baumassnahme(), p->e_fid);
     m_bau_mengen.clear();
     m_bau_weg.clear();
     belege_baumaterial_fuer_ausgew_baum(index_ausgew_baumassnahme);

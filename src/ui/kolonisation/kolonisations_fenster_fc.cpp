@@ -16,6 +16,7 @@
 #include "trade/fc_ladungs_editor.h"
 #include "ui/gemeinsam/listen_feld.h"
 #include "ui/gemeinsam/zellen_delegat.h"
+#include "ui/kolonisation/kolonisations_listen.h"
 #include "ui/kolonisation/mat_anzeige_kolonisation.h"
 
 #include <QCheckBox>
@@ -38,13 +39,11 @@
 namespace kol = Kolonisation;
 namespace ea = Event_auswertung;
 namespace zvf = zentrale_variablen_festlegungen;
+using namespace kolonisations_listen;
 
 namespace {
 
-constexpr int k_tag_rolle = Qt::UserRole + 1;
 constexpr int k_spalte_fc = 2;
-
-QString tx(qint64 index, const char16_t* vorgabe) { return Textdaten::wtxt_oder(index, QString::fromUtf16(vorgabe)); }
 
 QStandardItem* zelle(QStandardItemModel* m, int zeile, int spalte)
 {
@@ -215,7 +214,7 @@ void kolonisations_fenster::belege_mit_fc_beladung(qint64 zeit, qint64 cmdr_inde
     QList<kol::fc_plan_zeile> zeilen;
     for (int r = 0; r < m->rowCount(); ++r) {
         const auto text = [&](int s) { return m->item(r, s) ? m->item(r, s)->text() : QString(); };
-        zeilen.append({.tag = m->item(r, 0) ? m->item(r, 0)->data(k_tag_rolle).toString() : QString(),
+        zeilen.append({.tag = tag_von(liste, r),
                        .benoetigt = text(1), .fc = text(2), .menge = text(3), .fluege = text(5)});
     }
     // Corrections typed for this carrier survive a refill caused by the game; the buttons end them.
@@ -283,10 +282,11 @@ void kolonisations_fenster::uebernehme_geaenderte_mat_fuer_fc()
     const qint64 index = w_cmdr_index_angez_fc_beladung;
     if (index < 0 || index >= ea::cl_cmdrs.size() || !ea::cl_cmdrs.at(index) || !ea::cl_cmdrs.at(index)->cl_fc_daten)
         return;
-    QStandardItemModel* m = lb_mat_anz_FC_beladung()->entwurfs_modell();
+    listen_feld* liste = lb_mat_anz_FC_beladung();
+    QStandardItemModel* m = liste->entwurfs_modell();
     QList<kol::fc_korrektur> korrekturen;
     for (int r = 0; r < m->rowCount(); ++r)
-        korrekturen.append({m->item(r, 0) ? m->item(r, 0)->data(k_tag_rolle).toString() : QString(),
+        korrekturen.append({tag_von(liste, r),
                             m->item(r, k_spalte_fc) ? m->item(r, k_spalte_fc)->text() : QString()});
     kol::fc_korrekturen_uebernehmen(*ea::cl_cmdrs.at(index)->cl_fc_daten, korrekturen);
     // The carrier-cargo editor of the commander data shows the same cargo.
@@ -430,10 +430,11 @@ void kolonisations_fenster::cb_ausgew_FC_mats_zeigen_ValueChanged(bool an)
     }
     if (an) {
         QList<kol::auswahl_zeile> zeilen;
-        QStandardItemModel* m = lb_mat_anz_FC_beladung()->entwurfs_modell();
-        const QItemSelectionModel* auswahl = lb_mat_anz_FC_beladung()->selectionModel();
+        listen_feld* liste = lb_mat_anz_FC_beladung();
+        QStandardItemModel* m = liste->entwurfs_modell();
+        const QItemSelectionModel* auswahl = liste->selectionModel();
         for (int r = 0; r < m->rowCount(); ++r)
-            zeilen.append({m->item(r, 0) ? m->item(r, 0)->data(k_tag_rolle).toString() : QString(),
+            zeilen.append({tag_von(liste, r),
                            auswahl->isRowSelected(r, QModelIndex())});
         QString anzahl;
         e_ausgew_mats_fuer_fc = kol::kol_ausgew_FC_mats_festlegen(zeilen, anzahl);

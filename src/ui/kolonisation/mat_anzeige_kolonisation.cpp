@@ -13,6 +13,7 @@
 #include "ui/gemeinsam/fenster_lage.h"
 #include "ui/gemeinsam/listen_feld.h"
 #include "ui/kolonisation/kolonisations_fenster.h"
+#include "ui/kolonisation/kolonisations_listen.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -92,20 +93,12 @@ Mat_anzeige_kolonisation::Mat_anzeige_kolonisation()
     p.setColor(QPalette::WindowText, QColor(zvf::my_text_color.r, zvf::my_text_color.g, zvf::my_text_color.b));
     for (QLabel* l : {la_uebrschrift_zeile1(), la_uebrschrift_zeile3(), la_uebrschrift_zeile2(), la_anz_1(), la_gesamtmenge(),
                       la_waren_gesamtmenge()}) {
-        if (zvf::k_font_size > 0) {
-            QFont f = l->font();
-            f.setPointSize(int(zvf::k_font_size));
-            l->setFont(f);
-        }
+        kolonisations_listen::setze_schrift(l);
         l->setPalette(p);
     }
     la_anz_1()->setText(QStringLiteral("? t ") + Textdaten::wtxt_oder(Textdaten::k_wtxt_freie_FC_Kapazität, QStringLiteral("freie FC-Kapazit\u00e4t")));
     listen_feld* liste = lb_mat_anzeige_gen();
-    if (zvf::k_font_size > 0) {
-        QFont f = liste->font();
-        f.setPointSize(int(zvf::k_font_size));
-        liste->setFont(f);
-    }
+    kolonisations_listen::setze_schrift(liste);
     QPalette lp = liste->palette();
     for (auto gruppe : {QPalette::Active, QPalette::Inactive}) {
         lp.setColor(gruppe, QPalette::Highlight, QColor(0, 0, 255));

@@ -1,0 +1,63 @@
+#include "ui/kolonisation/kolonisations_listen.h"
+
+#include "core/textdaten.h"
+#include "core/zentrale_variablen_festlegungen.h"
+#include "ui/gemeinsam/listen_feld.h"
+
+#include <QStandardItemModel>
+#include <QWidget>
+
+namespace kolonisations_listen {
+
+QString tx(qint64 index, const char16_t* vorgabe) { return Textdaten::wtxt_oder(index, QString::fromUtf16(vorgabe)); }
+
+QStandardItemModel* modell(listen_feld* l) { return l ? l->entwurfs_modell() : nullptr; }
+
+void leere(listen_feld* l)
+{
+    if (auto* m = modell(l))
+        m->removeRows(0, m->rowCount());
+}
+
+QStandardItem* zeile(listen_feld* l, const QStringList& zellen, const QVariant& tag)
+{
+    QList<QStandardItem*> items;
+    for (const QString& z : zellen) {
+        auto* i = new QStandardItem(z);
+        i->setEditable(false);
+        items.append(i);
+    }
+    if (!items.isEmpty() && tag.isValid())
+        items.first()->setData(tag, k_tag_rolle);
+    modell(l)->appendRow(items);
+    return items.isEmpty() ? nullptr : items.first();
+}
+
+QString tag_von(listen_feld* l, int row)
+{
+    QStandardItemModel* m = modell(l);
+    if (row < 0 || row >= m->rowCount() || !m->item(row))
+        return {};
+    return m->item(row)->data(k_tag_rolle).toString();
+}
+
+void setze_schrift(QWidget* w)
+{
+    if (!w || zentrale_variablen_festlegungen::k_font_size <= 0)
+        return;
+    QFont f = w->font();
+    f.setPointSize(int(zentrale_variablen_festlegungen::k_font_size));
+    w->setFont(f);
+}
+
+QString mit_strich(const QString& text)
+{
+    if (text.isEmpty())
+        return QStringLiteral("n.a.");
+    QString t = text;
+    if (const qsizetype strich = t.indexOf(u'_'); strich >= 0)
+        t[strich] = u'-';
+    return t;
+}
+
+}
