@@ -175,17 +175,18 @@ QString frachtraum_text(qint64 gefunden, qint64 t)
     return QString::number(gefunden) + QStringLiteral(" ben\u00f6tigte Waren im Frachtraum in t: ") + QString::number(t);
 }
 
-bool ladung_zeit_aktuell(const QString& cmdr_fid, qint64 zeit)
+bool zeit_aktuell(zeiten_je_cmdr& zeiten, const QString& cmdr_fid, qint64 zeit)
 {
     if (zeit == 0)
         return true;
-    const QString wer = cmdr_fid.toLower();
-    qint64& neueste = m_ladung_zeit_je_cmdr[wer];
+    qint64& neueste = zeiten[cmdr_fid.toLower()];
     if (zeit < neueste)
         return false;
     neueste = zeit;
     return true;
 }
+
+bool ladung_zeit_aktuell(const QString& cmdr_fid, qint64 zeit) { return zeit_aktuell(m_ladung_zeit_je_cmdr, cmdr_fid, zeit); }
 
 QStringList waren_nach_uebernahme(const QStringList& gespeichert, const QString& filter, const QList<editier_zeile>& zeilen,
                                   const QStringList& entfernt)

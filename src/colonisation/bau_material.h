@@ -82,8 +82,12 @@ const ladungs_stapel* stapel_von(const QHash<QString, ladungs_stapel>& ladung, c
 // The hold line: "2 benötigte Waren im Frachtraum in t: 720", empty below 1 t.
 QString frachtraum_text(qint64 gefunden, qint64 tonnen);
 
-// Is a hold refresh at event time `zeit` for commander `cmdr_fid` current? 0 always is; a time
-// older than the newest one seen for that commander is not. A current time becomes the newest.
+// Is an event time `zeit` for commander `cmdr_fid` (account id, letter case ignored) current
+// against the newest times in `zeiten`? 0 always is; a time older than the newest one seen for
+// that commander is not. A current time becomes the newest. Keyed by account id, not list
+// position: a rebuild refills the commander list.
+bool zeit_aktuell(zeiten_je_cmdr& zeiten, const QString& cmdr_fid, qint64 zeit);
+// The same for the hold column's refreshes.
 bool ladung_zeit_aktuell(const QString& cmdr_fid, qint64 zeit);
 
 // ---- hand edits ----

@@ -141,16 +141,7 @@ qint64 fc_plan_cmdr(qint64 auswahl, qint64 gegeben, qint64 aktuell)
     return gegeben >= 0 ? gegeben : aktuell;
 }
 
-bool fc_plan_zeit_pruefen(qint64 cmdr_index, qint64 zeit)
-{
-    if (zeit == 0)
-        return true;
-    qint64& neueste = m_datum_fc_beladung[cmdr_index];
-    if (zeit < neueste)
-        return false;
-    neueste = zeit;
-    return true;
-}
+bool fc_plan_zeit_pruefen(const QString& cmdr_fid, qint64 zeit) { return zeit_aktuell(m_datum_fc_beladung, cmdr_fid, zeit); }
 
 void fc_korrekturen_uebernehmen(ed_carrier& carrier, const QList<fc_korrektur>& korrekturen)
 {

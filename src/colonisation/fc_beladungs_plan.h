@@ -65,10 +65,10 @@ fc_plan_ergebnis fc_beladung_planen(QList<fc_plan_zeile>& zeilen, const ed_carri
 // given index when it is 0 or more, else the current commander.
 qint64 fc_plan_cmdr(qint64 auswahl, qint64 gegeben, qint64 aktuell);
 
-// Whether a plan for `cmdr_index` as of `zeit` is due: 0 always is; otherwise the time must not
-// be earlier than the newest time already planned for that commander. A due time is kept as
-// that commander's newest.
-bool fc_plan_zeit_pruefen(qint64 cmdr_index, qint64 zeit);
+// Whether a plan for commander `cmdr_fid` (account id) as of `zeit` is due: 0 always is;
+// otherwise the time must not be earlier than the newest time already planned for that
+// commander. A due time is kept as that commander's newest.
+bool fc_plan_zeit_pruefen(const QString& cmdr_fid, qint64 zeit);
 
 // One hand-corrected row: its goods key and the text typed in the carrier column.
 struct fc_korrektur {

@@ -11,9 +11,8 @@
 #include <QStringList>
 
 namespace Kolonisation {
+// Per commander (account id, lower case) a newest journal time.
 using zeiten_je_cmdr = QHash<QString, qint64>;
-// Per commander index the newest journal time the carrier loading plan has shown.
-using zeit_je_cmdr = QHash<qint64, qint64>;
 }
 
 #define KORVANE_KOLONISATION_DATEN_ZUSTAND(X)                                                      \
@@ -31,8 +30,8 @@ using zeit_je_cmdr = QHash<qint64, qint64>;
     X(qint64, w_mat_anz_kol_width, 390)                                                            \
     /* the newest cargo event time that filled the hold column, per commander (account id) */     \
     X(zeiten_je_cmdr, m_ladung_zeit_je_cmdr, {})                                                   \
-    /* the newest event time the carrier loading plan has shown, per commander index */            \
-    X(zeit_je_cmdr, m_datum_fc_beladung, {})
+    /* the newest event time the carrier loading plan has shown, per commander (account id) */     \
+    X(zeiten_je_cmdr, m_datum_fc_beladung, {})
 
 namespace Kolonisation {
 

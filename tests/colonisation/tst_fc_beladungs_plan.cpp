@@ -185,13 +185,13 @@ private slots:
 
     void zeit_je_cmdr()
     {
-        QVERIFY(kol::fc_plan_zeit_pruefen(0, 20250410120000));
+        QVERIFY(kol::fc_plan_zeit_pruefen(QStringLiteral("F1"), 20250410120000));
         // Another commander's older event is not stale for him.
-        QVERIFY(kol::fc_plan_zeit_pruefen(1, 20250409100000));
-        QVERIFY(!kol::fc_plan_zeit_pruefen(0, 20250410115959));
-        QVERIFY(kol::fc_plan_zeit_pruefen(0, 20250410120000));
-        QVERIFY(kol::fc_plan_zeit_pruefen(0, 0));
-        QVERIFY(!kol::fc_plan_zeit_pruefen(1, 20250409095959));
+        QVERIFY(kol::fc_plan_zeit_pruefen(QStringLiteral("F2"), 20250409100000));
+        QVERIFY(!kol::fc_plan_zeit_pruefen(QStringLiteral("F1"), 20250410115959));
+        QVERIFY(kol::fc_plan_zeit_pruefen(QStringLiteral("F1"), 20250410120000));
+        QVERIFY(kol::fc_plan_zeit_pruefen(QStringLiteral("F1"), 0));
+        QVERIFY(!kol::fc_plan_zeit_pruefen(QStringLiteral("F2"), 20250409095959));
     }
 
     void korrekturen_data()

@@ -204,7 +204,7 @@ void kolonisations_fenster::belege_mit_fc_beladung(qint64 zeit, qint64 cmdr_inde
     const auto& cmdrs = ea::cl_cmdrs;
     const bool bekannt = index >= 0 && index < cmdrs.size() && cmdrs.at(index);
     // An event older than the newest one shown for this commander changes nothing on the page.
-    if (bekannt && !kol::fc_plan_zeit_pruefen(index, zeit))
+    if (bekannt && !kol::fc_plan_zeit_pruefen(cmdrs.at(index)->e_fid, zeit))
         return;
     const bool selber_cmdr = index == w_cmdr_index_angez_fc_beladung;
     w_cmdr_index_angez_fc_beladung = index;
