@@ -7,6 +7,8 @@
 // Goods are matched by whole normalised names (`Grund_funktionen::normalisierter_warenname`,
 // letter case ignored), never as substrings: "water" is not "waterpurifiers".
 
+#include "colonisation/kolonisation_daten_zustand.h"
+
 #include <QHash>
 #include <QList>
 #include <QString>
