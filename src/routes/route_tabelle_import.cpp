@@ -87,16 +87,18 @@ ed_route_ptr import_route_vom_korvane(const QString& text)
 {
     const QStringList zeilen = zeilen_von(text);
     const QString kopf = zeilen.value(0);
-    if (!kopf.contains(text_von(td::k_wtxt_System, "System"), Qt::CaseInsensitive)) {
+    const QStringList namen = kopf.split(u'\t');
+    QList<spalte> spalten;
+    for (const QString& n : namen)
+        spalten << spalte_von(n);
+    // "System" must be a column of its own: a file of another form (a Spansh CSV taken in with
+    // the wrong button) merely holding the word would give a route of empty rows.
+    if (!spalten.contains(spalte::system)) {
         dienste().warn_dialog(QStringLiteral("Import ist keine Raumschiff- oder FC Route"),
                               QStringLiteral("Es wurde keine Spalte mit der Überschrift ** System ** gefunden."),
                               {text_von(td::k_wtxt_abbruch, "Abbruch")}, 0);
         return nullptr;
     }
-    const QStringList namen = kopf.split(u'\t');
-    QList<spalte> spalten;
-    for (const QString& n : namen)
-        spalten << spalte_von(n);
     const bool mit_distanz = kopf.contains(text_von(td::k_wtxt_Distanz, "Distanz"), Qt::CaseInsensitive);
 
     auto route = std::make_shared<ed_route>();

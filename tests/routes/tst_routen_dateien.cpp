@@ -282,6 +282,9 @@ private slots:
         AufzeichnendeDienste dienste;
         QVERIFY(!Datei_ein_und_ausgabe::import_route_vom_korvane(QStringLiteral("Name\tDistanz")));
         QCOMPARE(dienste.anzahl(QStringLiteral("warn_dialog")), 1);
+        // A Spansh CSV names "System" only inside another column: no route of empty rows.
+        QVERIFY(!Datei_ein_und_ausgabe::import_route_vom_korvane(k_neutron_csv));
+        QCOMPARE(dienste.anzahl(QStringLiteral("warn_dialog")), 2);
     }
 
     // The planet route export's layout has been called "REZ" and "KVN": both are read.
