@@ -131,6 +131,11 @@ void fc_routen_seite::anbinden()
         if (art == 2 || art == -1)
             datiere_routen_auswahl_auf(route);
     });
+    // Once the stored data are loaded the route choice shows them, also when there are none.
+    connect(&aenderungs_meldungen::spiel_zustand(), &spiel_zustand_meldungen::haupt_tabs_aktiv, this, [this](bool an) {
+        if (an)
+            datiere_routen_auswahl_auf(-1);
+    });
     connect(&routen, &routen_meldungen::fc_zeile_gewaehlt, this, [this](qint64 zeile) {
         if (zeile >= 0 && zeile < pu_fc_routen_auswahl->count())
             pu_fc_routen_auswahl->setCurrentIndex(int(zeile));

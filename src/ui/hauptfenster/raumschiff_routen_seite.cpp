@@ -139,6 +139,11 @@ void raumschiff_routen_seite::anbinden()
         if (art == 1 || art == -1)
             datiere_routen_auswahl_auf(route);
     });
+    // Once the stored data are loaded the route choice shows them, also when there are none.
+    connect(&aenderungs_meldungen::spiel_zustand(), &spiel_zustand_meldungen::haupt_tabs_aktiv, this, [this](bool an) {
+        if (an)
+            datiere_routen_auswahl_auf(-1);
+    });
     connect(&routen, &routen_meldungen::rs_zeile_gewaehlt, this, [this](qint64 zeile) {
         if (zeile >= 0 && zeile < pu_rs_routen_auswahl->count())
             pu_rs_routen_auswahl->setCurrentIndex(int(zeile));

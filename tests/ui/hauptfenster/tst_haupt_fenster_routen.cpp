@@ -129,6 +129,21 @@ private slots:
         QCOMPARE(rb::w_akt_fc_sprung_ziel_index, qint64(2));
     }
 
+    // When the stored data are loaded, both route choices show them, also when there are none
+    // (before, the ship choice kept its opening row until the first import).
+    void auswahl_nach_dem_laden()
+    {
+        rb::cl_rs_routen = {route(1, QStringLiteral("A"), {"S1", "S2"})};
+        Haupt_fenster f;
+        emit aenderungs_meldungen::spiel_zustand().haupt_tabs_aktiv(true);
+        auto* rs = f.seite_routen()->raumschiff();
+        auto* fc = f.seite_routen()->fc();
+        QCOMPARE(rs->pu_rs_routen_auswahl->count(), 2);
+        QCOMPARE(rs->pu_rs_routen_auswahl->itemText(1), QStringLiteral("Nor - A"));
+        QVERIFY(rs->pu_rs_routen_auswahl->isEnabled());
+        QCOMPARE(fc->pu_fc_routen_auswahl->itemText(0), QStringLiteral("Keine FC Routen vorhanden"));
+    }
+
     // The chosen route is found again by its id when the list changes under it; deleting it
     // empties the page.
     void wahl_bleibt_nach_id()
