@@ -170,13 +170,7 @@ vyk_fensterdaten::vyk_fensterdaten()
     setFixedSize(k_entwurf);
     m_bauer = std::make_unique<fenster_bauer>(this, k_entwurf, this);
     m_bauer->erwarte(k_erwartet);
-    QStringList fehler;
-    if (const QString f = m_bauer->baue(k_tabelle); !f.isEmpty())
-        fehler << f;
-    m_bauer->schliesse_ab();
-    if (const QString f = m_bauer->pruefe_vollstaendig(); !f.isEmpty())
-        fehler << f;
-    m_bau_fehler = fehler.join(u'\n');
+    m_bau_fehler = m_bauer->baue_ganz(k_tabelle);
     if (!m_bau_fehler.isEmpty())
         melde_bau_fehler(windowTitle(), m_bau_fehler);
     TAB_SEITE_ZUWEISUNGEN(FENSTERDATEN_ELEMENTE)

@@ -520,6 +520,17 @@ void fenster_bauer::verbinde_ereignisse(QObject* element, const QString& name, Q
     }
 }
 
+QString fenster_bauer::baue_ganz(std::span<const element_zeile> zeilen)
+{
+    QStringList fehler;
+    if (const QString f = baue(zeilen); !f.isEmpty())
+        fehler << f;
+    schliesse_ab();
+    if (const QString f = pruefe_vollstaendig(); !f.isEmpty())
+        fehler << f;
+    return fehler.join(u'\n');
+}
+
 void fenster_bauer::schliesse_ab()
 {
     // Tab frames and captions find their partners among their own children and names.

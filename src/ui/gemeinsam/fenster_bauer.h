@@ -102,6 +102,9 @@ public:
     // After all tables: links tab frames to their strip and panel and captions to their boxes,
     // and sets the tab order of every parent.
     void schliesse_ab();
+    // A window of one table: `baue`, `schliesse_ab`, then `pruefe_vollstaendig`; all failures,
+    // one a line, or an empty text.
+    QString baue_ganz(std::span<const element_zeile> zeilen);
 
     // A control by name (a member of a control set as "name[index]"); nullptr when unknown.
     QObject* element(const QString& name) const;
