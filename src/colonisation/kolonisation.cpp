@@ -10,6 +10,7 @@
 #include "journal/kolonisation_zustand.h"
 
 #include <algorithm>
+#include <numeric>
 
 namespace zvf = zentrale_variablen_festlegungen;
 namespace bzf = Basiczusatzfunktionen;
@@ -182,6 +183,21 @@ void sortiere_plan_waren(QList<plan_ware>& waren, int spalte, bool absteigend)
         std::stable_sort(waren.begin(), waren.end(), [&](const plan_ware& a, const plan_ware& b) { return kleiner(b, a); });
     else
         std::stable_sort(waren.begin(), waren.end(), kleiner);
+}
+
+QList<int> katalog_sortier_folge(const QStringList& texte, bool absteigend, bool alle_oben, const QString& alle)
+{
+    QList<int> folge(texte.size());
+    std::iota(folge.begin(), folge.end(), 0);
+    const auto ist_alle = [&](int r) { return alle_oben && bzf::gleich(texte.at(r), alle); };
+    // A strict order: the "Alle" row before every other in both directions, the rest by text.
+    std::stable_sort(folge.begin(), folge.end(), [&](int a, int b) {
+        if (ist_alle(a) != ist_alle(b))
+            return ist_alle(a);
+        const int v = texte.at(a).compare(texte.at(b), Qt::CaseInsensitive);
+        return absteigend ? v > 0 : v < 0;
+    });
+    return folge;
 }
 
 std::shared_ptr<ed_aktive_kolonisierungen> bauplan_aktivieren(const bauplan& plan, QString& grund)

@@ -55,6 +55,12 @@ QList<plan_ware> plan_waren(qint64 index);
 // amount as a number; descending reverses the order. Equal keys keep their order.
 void sortiere_plan_waren(QList<plan_ware>& waren, int spalte, bool absteigend);
 
+// The order of a catalogue list's rows when the user sorts it by its heading: for each new
+// place the old row that goes there. Rows compare by their text, letter case ignored; equal
+// texts keep their order. With `alle_oben` the row reading `alle` (letter case ignored) stays
+// first in both directions; without it that row sorts like any other.
+QList<int> katalog_sortier_folge(const QStringList& texte, bool absteigend, bool alle_oben, const QString& alle);
+
 // What activating a build plan needs: the catalogue index, the system and station typed, the
 // commander's account id and the goods rows in the order shown.
 struct bauplan {

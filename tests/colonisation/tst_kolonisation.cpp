@@ -97,6 +97,8 @@ private slots:
     void bauplan_aktivieren();
     void ausgewaehlte_materialien();
     void plan_waren_sortieren();
+    void katalog_sortieren_data();
+    void katalog_sortieren();
 };
 
 void tst_kolonisation::baustelle_finden_data()
@@ -302,6 +304,38 @@ void tst_kolonisation::plan_waren_sortieren()
     for (const auto& w : waren)
         folge << w.kennung;
     QCOMPARE(folge, QStringList({"steel", "copper", "water", "gold"}));
+}
+
+void tst_kolonisation::katalog_sortieren_data()
+{
+    QTest::addColumn<QStringList>("texte");
+    QTest::addColumn<bool>("absteigend");
+    QTest::addColumn<bool>("alle_oben");
+    QTest::addColumn<QStringList>("erwartet");
+    const QStringList arten = {"Alle", "Siedlung", "hub", "Au\u00dfenposten", "Hub"};
+    // The narrowing lists: "Alle" first both ways; letter case ignored, equal texts in their order.
+    QTest::newRow("art aufsteigend") << arten << false << true
+                                     << QStringList({"Alle", "Au\u00dfenposten", "hub", "Hub", "Siedlung"});
+    QTest::newRow("art absteigend") << arten << true << true
+                                    << QStringList({"Alle", "Siedlung", "hub", "Hub", "Au\u00dfenposten"});
+    QTest::newRow("alle klein") << QStringList({"Zivil", "alle", "Hub"}) << true << true << QStringList({"alle", "Zivil", "Hub"});
+    // Location and tier: "Alle" is text like any other, so it leaves the top.
+    QTest::newRow("ort absteigend") << QStringList({"Alle", "Weltraum", "Planet"}) << true << false
+                                    << QStringList({"Weltraum", "Planet", "Alle"});
+    QTest::newRow("tier aufsteigend") << QStringList({"Alle", "3", "1", "2"}) << false << false
+                                      << QStringList({"1", "2", "3", "Alle"});
+    QTest::newRow("leer") << QStringList() << false << true << QStringList();
+}
+
+void tst_kolonisation::katalog_sortieren()
+{
+    QFETCH(QStringList, texte);
+    QFETCH(bool, absteigend);
+    QFETCH(bool, alle_oben);
+    QStringList ergebnis;
+    for (const int r : kol::katalog_sortier_folge(texte, absteigend, alle_oben, QStringLiteral("Alle")))
+        ergebnis << texte.at(r);
+    QTEST(ergebnis, "erwartet");
 }
 
 QTEST_GUILESS_MAIN(tst_kolonisation)

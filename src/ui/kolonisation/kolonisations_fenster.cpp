@@ -73,6 +73,15 @@ int gewaehlte_zeile(listen_feld* l)
     return rows.isEmpty() ? -1 : rows.first().row();
 }
 
+QStringList zeilen_texte(listen_feld* l)
+{
+    QStringList texte;
+    QStandardItemModel* m = modell(l);
+    for (int r = 0; r < m->rowCount(); ++r)
+        texte.append(m->item(r) ? m->item(r)->text() : QString());
+    return texte;
+}
+
 void waehle(listen_feld* l, int row)
 {
     if (row < 0 || row >= modell(l)->rowCount())
@@ -166,6 +175,31 @@ void kolonisations_fenster::verbinde_listen()
             l->setSortingEnabled(false);
         }
     }
+    // The catalogue lists sort by a heading click: the three narrowing lists keep "Alle" on top,
+    // the others sort every row by its text.
+    for (listen_feld* l : {lb_typ(), lb_grundtyp(), lb_art(), lb_ort(), lb_tier(), lb_aufbau()}) {
+        l->header()->setSectionsClickable(true);
+        l->header()->setSortIndicatorShown(false);
+        connect(l->header(), &QHeaderView::sectionClicked, this, [this, l] { katalog_sortieren(l); });
+    }
+}
+
+void kolonisations_fenster::katalog_sortieren(listen_feld* liste)
+{
+    const auto bisher = m_katalog_absteigend.constFind(liste);
+    const bool absteigend = bisher != m_katalog_absteigend.cend() && !*bisher;
+    m_katalog_absteigend.insert(liste, absteigend);
+    const bool alle_oben = liste == lb_typ() || liste == lb_grundtyp() || liste == lb_art();
+    const QStringList texte = zeilen_texte(liste);
+    ordne_zeilen(liste, kol::katalog_sortier_folge(texte, absteigend, alle_oben, tx(Textdaten::k_wtxt_Alle_gr, u"Alle")));
+    liste->header()->setSortIndicatorShown(true);
+    liste->header()->setSortIndicator(0, absteigend ? Qt::DescendingOrder : Qt::AscendingOrder);
+}
+
+void kolonisations_fenster::katalog_sortierung_vergessen(listen_feld* liste)
+{
+    m_katalog_absteigend.remove(liste);
+    liste->header()->setSortIndicatorShown(false);
 }
 
 void kolonisations_fenster::beim_oeffnen()
@@ -231,6 +265,8 @@ void kolonisations_fenster::beim_oeffnen()
         leere(lb_aufbau());
         zeile(lb_aufbau(), {QStringLiteral("keine Anzeige")});
     }
+    for (listen_feld* l : {lb_typ(), lb_grundtyp(), lb_art(), lb_ort(), lb_tier(), lb_aufbau()})
+        katalog_sortierung_vergessen(l);
     {
         const QSignalBlocker sperre(lb_ort()->selectionModel());
         leere(lb_ort());
@@ -280,6 +316,7 @@ void kolonisations_fenster::event_opening()
     if (!treffer.isEmpty()) {
         const QSignalBlocker sperre(lb_aufbau()->selectionModel());
         leere(lb_aufbau());
+        katalog_sortierung_vergessen(lb_aufbau());
         for (const QString& t : treffer.split(u'\t')) {
             const qint64 i = t.toLongLong();
             if (i >= 0 && i < zvf::cl_kolonie_grund_daten.size())
@@ -364,6 +401,7 @@ void kolonisations_fenster::belege_auswahl_lb()
         const int alt = gewaehlte_zeile(liste);
         const QString schluessel = alt < 0 ? QStringLiteral("zzzz") : tag_von(liste, alt);
         leere(liste);
+        katalog_sortierung_vergessen(liste);
         zeile(liste, {tx(Textdaten::k_wtxt_Alle_gr, u"Alle")});
         int gemerkt = 0;
         for (const QString& w : *werte) {
@@ -390,6 +428,7 @@ void kolonisations_fenster::stelle_neue_auswahl_fuer_init_dar()
     {
         const QSignalBlocker sperre(lb_aufbau()->selectionModel());
         leere(lb_aufbau());
+        katalog_sortierung_vergessen(lb_aufbau());
         const QString treffer = kol::suche_nach_kriterien(typ, art, ort, grundtyp, tier);
         if (!treffer.isEmpty()) {
             for (const QString& t : treffer.split(u'\t')) {

@@ -139,6 +139,10 @@ private:
     void lb_auswahl_bauvorhaben_SelectionChanged();
     void projekt_geaendert(qint64 index);
     void plan_sortieren(int spalte);
+    // A heading click on a catalogue list: ascending first, then the other way at each click.
+    void katalog_sortieren(listen_feld* liste);
+    // A refilled catalogue list is in its own order again: no sort is shown or remembered.
+    void katalog_sortierung_vergessen(listen_feld* liste);
     void bau_einrichten();
     void material_fuellen(const QStringList& eintraege, bool einzeln);
     void lb_mat_anz_fuer_baudaten_SelectionChanged();
@@ -151,6 +155,8 @@ private:
     void fc_materialien_neu_belegen();
     void fc_korrektur_begonnen();
     void fc_liste_sortieren(int spalte);
+    // Sorts the carrier list again by the column and direction the user chose last, if any.
+    void fc_liste_nachsortieren();
     void lb_mat_anz_FC_beladung_SelectionChanged();
 
     std::unique_ptr<fenster_bauer> m_bauer;
@@ -169,6 +175,8 @@ private:
     bool m_fc_nachziehen_vorgemerkt = false;
     int m_fc_spalte = -1;
     bool m_fc_absteigend = false;
+    // The catalogue lists the user has sorted since their last refill: true for descending.
+    QHash<const listen_feld*, bool> m_katalog_absteigend;
 };
 
 // Enters the window in the side-window table and as the menu's colonisation window.

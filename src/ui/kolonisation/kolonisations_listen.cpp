@@ -4,6 +4,9 @@
 #include "core/zentrale_variablen_festlegungen.h"
 #include "ui/gemeinsam/listen_feld.h"
 
+#include <QItemSelectionModel>
+#include <QSet>
+#include <QSignalBlocker>
 #include <QStandardItemModel>
 #include <QWidget>
 
@@ -39,6 +42,36 @@ QString tag_von(listen_feld* l, int row)
     if (row < 0 || row >= m->rowCount() || !m->item(row))
         return {};
     return m->item(row)->data(k_tag_rolle).toString();
+}
+
+void ordne_zeilen(listen_feld* l, const QList<int>& folge)
+{
+    QStandardItemModel* m = modell(l);
+    if (!m || folge.size() != m->rowCount())
+        return;
+    QItemSelectionModel* auswahl = l->selectionModel();
+    QSet<int> gewaehlt;
+    for (const QModelIndex& i : auswahl->selectedRows())
+        gewaehlt.insert(i.row());
+    const int aktuell = l->currentIndex().row();
+    const QSignalBlocker sperre(auswahl);
+    QList<QList<QStandardItem*>> alt;
+    while (m->rowCount() > 0)
+        alt.append(m->takeRow(0));
+    QItemSelection neu;
+    int neu_aktuell = -1;
+    for (int platz = 0; platz < folge.size(); ++platz) {
+        const int r = folge.at(platz);
+        m->appendRow(alt.at(r));
+        if (gewaehlt.contains(r))
+            neu.select(m->index(platz, 0), m->index(platz, m->columnCount() - 1));
+        if (r == aktuell)
+            neu_aktuell = platz;
+    }
+    if (neu_aktuell >= 0)
+        auswahl->setCurrentIndex(m->index(neu_aktuell, 0), QItemSelectionModel::NoUpdate);
+    auswahl->select(neu, QItemSelectionModel::ClearAndSelect);
+    l->viewport()->update();
 }
 
 void setze_schrift(QWidget* w)

@@ -4,6 +4,7 @@
 // (from the text table or in the window's own wording) and the scheme's font size.
 
 #include <QString>
+#include <QList>
 #include <QStringList>
 #include <QVariant>
 #include <QtGlobal>
@@ -30,6 +31,11 @@ void leere(listen_feld* l);
 QStandardItem* zeile(listen_feld* l, const QStringList& zellen, const QVariant& tag = {});
 // The tag of row `row`, empty outside the list or for a row without a first cell.
 QString tag_von(listen_feld* l, int row);
+
+// Puts the rows in the order `folge` gives (for each new place the old row that goes there).
+// The selected rows and the current row stay the same rows; the move is no change of the
+// selection, so it raises no selection handler.
+void ordne_zeilen(listen_feld* l, const QList<int>& folge);
 
 // The scheme's font size on `w` (nothing for 0 or less, or without a control).
 void setze_schrift(QWidget* w);

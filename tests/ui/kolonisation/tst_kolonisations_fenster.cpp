@@ -14,6 +14,7 @@
 #include "programm/anbindungen.h"
 #include "programm/module_zuruecksetzen.h"
 #include "support/test_umgebung.h"
+#include "support/ui/fenster_bild.h"
 #include "ui/app/korvane_app.h"
 #include "ui/gemeinsam/listen_feld.h"
 #include "ui/gemeinsam/segment_knopf.h"
@@ -27,6 +28,7 @@
 #include <QDir>
 #include <QFile>
 #include <QGroupBox>
+#include <QHeaderView>
 #include <QItemSelectionModel>
 #include <QLabel>
 #include <QLineEdit>
@@ -76,6 +78,19 @@ void klicke(listen_feld* l, int zeile)
 {
     l->selectionModel()->select(l->entwurfs_modell()->index(zeile, 0),
                                 QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+}
+
+// A click on the list's heading, as the user makes it.
+void ueberschrift_klicken(listen_feld* l)
+{
+    QHeaderView* kopf = l->header();
+    QTest::mouseClick(kopf->viewport(), Qt::LeftButton, {}, QPoint(kopf->sectionViewportPosition(0) + 10, kopf->height() / 2));
+}
+
+QString gewaehlt(listen_feld* l)
+{
+    const QModelIndexList z = l->selectionModel()->selectedRows();
+    return z.isEmpty() ? QString() : l->entwurfs_modell()->item(z.first().row())->text();
 }
 
 void cmdr(const QString& fid, const QString& name)
@@ -208,6 +223,75 @@ private slots:
         klicke(f->lb_ort(), 2);
         QCOMPARE(f->lb_typ()->selectionModel()->selectedRows().first().row(), 0);
         QCOMPARE(zeilen(f->lb_aufbau()), QStringList({"Ares"}));
+    }
+
+    // A heading click sorts a catalogue list ascending, the next one descending; the three
+    // narrowing lists keep "Alle" on top, the others sort it like any other text.
+    void katalog_nach_ueberschrift_data()
+    {
+        QTest::addColumn<QString>("liste");
+        QTest::addColumn<QStringList>("aufsteigend");
+        QTest::addColumn<QStringList>("absteigend");
+        QTest::newRow("art") << QStringLiteral("lb_art")
+                             << QStringList({"Alle", "Au\u00dfenposten", "Hub", "Siedlung", "Sternenhafen"})
+                             << QStringList({"Alle", "Sternenhafen", "Siedlung", "Hub", "Au\u00dfenposten"});
+        QTest::newRow("grundtyp") << QStringLiteral("lb_grundtyp")
+                                  << QStringList({"Alle", "Au\u00dfenposten", "Planetenhafen", "Siedlung", "Sternenhafen"})
+                                  << QStringList({"Alle", "Sternenhafen", "Siedlung", "Planetenhafen", "Au\u00dfenposten"});
+        QTest::newRow("typ") << QStringLiteral("lb_typ")
+                             << QStringList({"Alle", "Agricultural Installation", "Comms Installation", "Industrial Installation",
+                                             "Pirate Installation", "Satellite Installation"})
+                             << QStringList({"Alle", "Satellite Installation", "Pirate Installation", "Industrial Installation",
+                                             "Comms Installation", "Agricultural Installation"});
+        QTest::newRow("ort") << QStringLiteral("lb_ort") << QStringList({"Alle", "Planet", "Weltraum"})
+                             << QStringList({"Weltraum", "Planet", "Alle"});
+        QTest::newRow("tier") << QStringLiteral("lb_tier") << QStringList({"1", "2", "3", "Alle"})
+                              << QStringList({"Alle", "3", "2", "1"});
+        QTest::newRow("aufbau") << QStringLiteral("lb_aufbau")
+                                << QStringList({"Aphrodite", "Ares", "Dodec", "Hermes", "Tellus", "Vulcan"})
+                                << QStringList({"Vulcan", "Tellus", "Hermes", "Dodec", "Ares", "Aphrodite"});
+    }
+    void katalog_nach_ueberschrift()
+    {
+        QFETCH(QString, liste);
+        kolonisations_fenster* f = oeffnen();
+        QVERIFY(f);
+        f->tp_koloniesierung_pp()->setCurrentIndex(1);
+        auto* l = f->element_als<listen_feld>(liste);
+        QVERIFY(l);
+        const QString vorher = gewaehlt(l);
+        const QStringList aufbau = zeilen(f->lb_aufbau());
+        ueberschrift_klicken(l);
+        QTEST(zeilen(l), "aufsteigend");
+        QCOMPARE(l->header()->sortIndicatorOrder(), Qt::AscendingOrder);
+        ueberschrift_klicken(l);
+        QTEST(zeilen(l), "absteigend");
+        QCOMPARE(l->header()->sortIndicatorOrder(), Qt::DescendingOrder);
+        // The chosen row stays chosen, and sorting is no new choice: no search runs.
+        QCOMPARE(gewaehlt(l), vorher);
+        if (l != f->lb_aufbau())
+            QCOMPARE(zeilen(f->lb_aufbau()), aufbau);
+    }
+
+    // Sorted rows keep their values: a click on a moved row filters by that row's value. The
+    // refill after the search brings the rows back in their own order, with no sort shown.
+    void katalog_sortiert_filtern()
+    {
+        kolonisations_fenster* f = oeffnen();
+        QVERIFY(f);
+        f->tp_koloniesierung_pp()->setCurrentIndex(1);
+        ueberschrift_klicken(f->lb_typ());
+        ueberschrift_klicken(f->lb_typ());
+        QCOMPARE(zeilen(f->lb_typ()).at(3), QStringLiteral("Industrial Installation"));
+        klicke(f->lb_typ(), 3);
+        QCOMPARE(zeilen(f->lb_aufbau()), QStringList({"Vulcan", "Aphrodite"}));
+        QCOMPARE(gewaehlt(f->lb_typ()), QStringLiteral("Industrial Installation"));
+        QCOMPARE(zeilen(f->lb_typ()).at(1), QStringLiteral("Satellite Installation"));
+        QVERIFY(!f->lb_typ()->header()->isSortIndicatorShown());
+        // The next click sorts ascending again.
+        ueberschrift_klicken(f->lb_typ());
+        QCOMPARE(zeilen(f->lb_typ()).at(1), QStringLiteral("Agricultural Installation"));
+        fenster_bild(*f, QStringLiteral("kolonisation_katalog_sortiert.png"));
     }
 
     void bauplan_aktivieren()
