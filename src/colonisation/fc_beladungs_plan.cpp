@@ -7,6 +7,7 @@
 #include "core/waren_name.h"
 
 #include <algorithm>
+#include <numeric>
 
 namespace bzf = Basiczusatzfunktionen;
 
@@ -24,6 +25,27 @@ qint64 zahl(const QString& text) { return text.isEmpty() ? 0 : bzf::mystringtoin
 }
 
 bool ist_gesamtmengen_zeile(const QString& tag) { return bzf::gleich(tag, QStringView(k_tag_gesamtmenge)); }
+
+QList<int> fc_sortier_folge(const QList<fc_sortier_zeile>& zeilen, int spalte, bool absteigend)
+{
+    QList<int> folge(zeilen.size());
+    std::iota(folge.begin(), folge.end(), 0);
+    const auto text = [&](int r) { return zeilen.at(r).zellen.value(spalte); };
+    const auto ist_summe = [&](int r) { return ist_gesamtmengen_zeile(zeilen.at(r).tag); };
+    // Strict orders: equal figures or names compare as neither less nor greater.
+    std::stable_sort(folge.begin(), folge.end(), [&](int a, int b) {
+        if (spalte == 0) {
+            if (ist_summe(a) != ist_summe(b))
+                return ist_summe(b);
+            const int v = QString::localeAwareCompare(text(a), text(b));
+            return absteigend ? v > 0 : v < 0;
+        }
+        const qint64 x = bzf::mystringtoint64(text(a));
+        const qint64 y = bzf::mystringtoint64(text(b));
+        return absteigend ? x > y : x < y;
+    });
+    return folge;
+}
 
 fc_plan_ergebnis fc_beladung_planen(QList<fc_plan_zeile>& zeilen, const ed_carrier* carrier, bool cmdr_bekannt,
                                     qint64 kapazitaet, fc_plan_optionen optionen)

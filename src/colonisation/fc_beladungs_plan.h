@@ -14,6 +14,7 @@
 #include <QList>
 #include <QRect>
 #include <QString>
+#include <QStringList>
 #include <QtGlobal>
 
 #include <optional>
@@ -60,6 +61,18 @@ struct fc_plan_ergebnis {
 // match by their whole normalised names, letter case ignored.
 fc_plan_ergebnis fc_beladung_planen(QList<fc_plan_zeile>& zeilen, const ed_carrier* carrier, bool cmdr_bekannt,
                                     qint64 kapazitaet, fc_plan_optionen optionen);
+
+// One row of the carrier loading list as a sort reads it: its tag and its cells' texts.
+struct fc_sortier_zeile {
+    QString tag;
+    QStringList zellen;
+};
+// The order of the carrier loading list sorted by column `spalte`: for each new place the old
+// row that goes there. The figure columns (1 to 5) compare as whole numbers (a cell without a
+// number reads 0), and the totals row takes its place by its figure; the material column
+// compares the texts and keeps the totals row last in both directions. Equal keys keep their
+// order.
+QList<int> fc_sortier_folge(const QList<fc_sortier_zeile>& zeilen, int spalte, bool absteigend);
 
 // The commander whose carrier the plan shows: the window's choice when it has one, else the
 // given index when it is 0 or more, else the current commander.

@@ -146,6 +146,37 @@ private slots:
         QCOMPARE(bild(zeilen), (QStringList{QStringLiteral("gesmng 17///"), QStringLiteral("Steel 200/300/1")}));
     }
 
+    void sortieren_data()
+    {
+        QTest::addColumn<int>("spalte");
+        QTest::addColumn<bool>("absteigend");
+        QTest::addColumn<QStringList>("erwartet");
+        // By material the totals row stays last both ways.
+        QTest::newRow("material auf") << 0 << false << QStringList({"Aluminium", "Steel", "Water", "gesmng"});
+        QTest::newRow("material ab") << 0 << true << QStringList({"Water", "Steel", "Aluminium", "gesmng"});
+        // Figures as numbers (900 before 1200), the totals row by its own figure; " ? " reads 0
+        // and equal figures keep their order.
+        QTest::newRow("benoetigt auf") << 1 << false << QStringList({"Water", "Aluminium", "Steel", "gesmng"});
+        QTest::newRow("benoetigt ab") << 1 << true << QStringList({"gesmng", "Steel", "Aluminium", "Water"});
+        QTest::newRow("fluege auf") << 5 << false << QStringList({"Steel", "Water", "Aluminium", "gesmng"});
+        QTest::newRow("fluege ab") << 5 << true << QStringList({"gesmng", "Aluminium", "Steel", "Water"});
+    }
+    void sortieren()
+    {
+        const QList<kol::fc_sortier_zeile> zeilen = {
+            {QStringLiteral("steel"), {"Steel", "1200", "", "1200", "", " ? "}},
+            {QStringLiteral("water"), {"Water", "40", "", "40", "", "0"}},
+            {QStringLiteral("aluminium"), {"Aluminium", "900", "", "900", "", "2"}},
+            {QStringLiteral("gesmng"), {"Gesamtmengen", "2140", "", "2140", "", "3"}},
+        };
+        QFETCH(int, spalte);
+        QFETCH(bool, absteigend);
+        QStringList folge;
+        for (const int r : kol::fc_sortier_folge(zeilen, spalte, absteigend))
+            folge << (r == 3 ? QStringLiteral("gesmng") : zeilen.at(r).zellen.first());
+        QTEST(folge, "erwartet");
+    }
+
     void kapazitaets_zeilen()
     {
         QList<kol::fc_plan_zeile> zeilen = liste(QStringLiteral("Steel=500"));

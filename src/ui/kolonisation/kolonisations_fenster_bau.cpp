@@ -394,6 +394,8 @@ void kolonisations_fenster::material_fuellen(const QStringList& eintraege, bool 
 
     belege_mit_aktueller_beladung(0);
     belege_mit_fc_beladung(0, -1);
+    // A sort the user chose survives the refill (the material list's model keeps its own).
+    fc_liste_nachsortieren();
     lb_mat_anz_fuer_baudaten()->setSelectionMode(e_ausgew_mats.isEmpty() ? QAbstractItemView::ExtendedSelection
                                                                          : QAbstractItemView::SingleSelection);
     pb_aenderung_uebernehmen_akt_baum()->setEnabled(false);

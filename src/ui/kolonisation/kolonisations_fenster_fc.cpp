@@ -192,9 +192,6 @@ void kolonisations_fenster::fc_liste_belegen(const QList<kol::bau_zeile>& waren,
         }
     liste->setSelectionMode(e_ausgew_mats_fuer_fc.isEmpty() ? QAbstractItemView::ExtendedSelection
                                                             : QAbstractItemView::SingleSelection);
-    // The new rows come in the materials' order.
-    m_fc_spalte = -1;
-    liste->header()->setSortIndicatorShown(false);
     m_fc_schreibt = false;
 }
 
@@ -318,33 +315,27 @@ void kolonisations_fenster::fc_liste_sortieren(int spalte)
 {
     m_fc_absteigend = spalte == m_fc_spalte ? !m_fc_absteigend : false;
     m_fc_spalte = spalte;
-    QStandardItemModel* m = lb_mat_anz_FC_beladung()->entwurfs_modell();
-    QList<QList<QStandardItem*>> zeilen;
-    while (m->rowCount() > 0)
-        zeilen.append(m->takeRow(0));
-    const auto text = [](const QList<QStandardItem*>& z, int s) { return s < z.size() && z.at(s) ? z.at(s)->text() : QString(); };
-    const auto ist_summe = [](const QList<QStandardItem*>& z) {
-        return !z.isEmpty() && z.first() && kol::ist_gesamtmengen_zeile(z.first()->data(k_tag_rolle).toString());
-    };
-    const bool ab = m_fc_absteigend;
-    // Figures as numbers; by material the totals row stays last in either direction.
-    std::stable_sort(zeilen.begin(), zeilen.end(), [&](const auto& a, const auto& b) {
-        if (spalte == 0) {
-            if (ist_summe(a) != ist_summe(b))
-                return ist_summe(b);
-            const int v = QString::localeAwareCompare(text(a, 0), text(b, 0));
-            return ab ? v > 0 : v < 0;
-        }
-        const qint64 x = Basiczusatzfunktionen::mystringtoint64(text(a, spalte));
-        const qint64 y = Basiczusatzfunktionen::mystringtoint64(text(b, spalte));
-        return ab ? x > y : x < y;
-    });
+    fc_liste_nachsortieren();
+}
+
+void kolonisations_fenster::fc_liste_nachsortieren()
+{
+    if (m_fc_spalte < 0)
+        return;
+    listen_feld* liste = lb_mat_anz_FC_beladung();
+    QStandardItemModel* m = liste->entwurfs_modell();
+    QList<kol::fc_sortier_zeile> zeilen;
+    for (int r = 0; r < m->rowCount(); ++r) {
+        kol::fc_sortier_zeile z{.tag = tag_von(liste, r), .zellen = {}};
+        for (int s = 0; s < m->columnCount(); ++s)
+            z.zellen.append(m->item(r, s) ? m->item(r, s)->text() : QString());
+        zeilen.append(z);
+    }
     m_fc_schreibt = true;
-    for (const auto& z : std::as_const(zeilen))
-        m->appendRow(z);
+    ordne_zeilen(liste, kol::fc_sortier_folge(zeilen, m_fc_spalte, m_fc_absteigend));
     m_fc_schreibt = false;
-    lb_mat_anz_FC_beladung()->header()->setSortIndicatorShown(true);
-    lb_mat_anz_FC_beladung()->header()->setSortIndicator(spalte, ab ? Qt::DescendingOrder : Qt::AscendingOrder);
+    liste->header()->setSortIndicatorShown(true);
+    liste->header()->setSortIndicator(m_fc_spalte, m_fc_absteigend ? Qt::DescendingOrder : Qt::AscendingOrder);
 }
 
 void kolonisations_fenster::lb_mat_anz_FC_beladung_SelectionChanged()

@@ -220,6 +220,49 @@ private slots:
         QCOMPARE(spalte0(), (QStringList{"Gesamtmengen", "steel", "aluminium", "titanium"}));
     }
 
+    // A sort the user chose by a heading click holds over a refill of the list; the plan still
+    // writes the totals row, which stays last when sorted by material.
+    void sortierung_bleibt_data()
+    {
+        QTest::addColumn<int>("spalte");
+        QTest::addColumn<int>("klicks");
+        QTest::addColumn<QStringList>("erwartet");
+        QTest::newRow("material ab") << 0 << 2 << QStringList({"titanium", "steel", "aluminium", "Gesamtmengen"});
+        QTest::newRow("benoetigt auf") << 1 << 1 << QStringList({"titanium", "aluminium", "steel", "Gesamtmengen"});
+        QTest::newRow("zu laden ab") << 3 << 2 << QStringList({"Gesamtmengen", "aluminium", "steel", "titanium"});
+    }
+    void sortierung_bleibt()
+    {
+        cmdr(QStringLiteral("Ann"), {QStringLiteral("steel:200")});
+        ea::w_aktueller_cmdr_index = 0;
+        projekt({QStringLiteral("steel:500"), QStringLiteral("titanium:100"), QStringLiteral("aluminium:300")});
+        kolonisations_fenster* f = oeffnen();
+        QVERIFY(f);
+        f->tp_mat_baum_fc_bel_pp()->setCurrentIndex(1);
+        waehle_projekt(f);
+        QFETCH(int, spalte);
+        QFETCH(int, klicks);
+        QHeaderView* kopf = f->lb_mat_anz_FC_beladung()->header();
+        for (int i = 0; i < klicks; ++i)
+            QTest::mouseClick(kopf->viewport(), Qt::LeftButton, {},
+                              QPoint(kopf->sectionViewportPosition(spalte) + 5, kopf->height() / 2));
+        const auto spalte0 = [&] {
+            QStringList t;
+            for (int r = 0; r < fc_liste(f)->rowCount(); ++r)
+                t << fc_liste(f)->item(r, 0)->text();
+            return t;
+        };
+        QTEST(spalte0(), "erwartet");
+        // Showing all goods refills the list from the project.
+        f->cb_FC_alle_mats_zeigen()->setChecked(true);
+        QTEST(spalte0(), "erwartet");
+        QVERIFY(kopf->isSortIndicatorShown());
+        QCOMPARE(kopf->sortIndicatorSection(), spalte);
+        const int summe = int(spalte0().indexOf(QStringLiteral("Gesamtmengen")));
+        QCOMPARE(fc_liste(f)->item(summe, 1)->text(), QStringLiteral("900"));
+        QCOMPARE(fc_liste(f)->item(summe, 3)->text(), QStringLiteral("700"));
+    }
+
     void veraltete_zeit_je_cmdr()
     {
         auto ann = cmdr(QStringLiteral("Ann"), {QStringLiteral("steel:200")});
