@@ -33,6 +33,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QPointer>
 #include <QPushButton>
 #include <QStackedWidget>
@@ -191,6 +192,9 @@ Fraktionswindow::Fraktionswindow() : QWidget(nullptr, Qt::Window)
     lb_system_uebersicht_fraktionen->header()->setSortIndicatorShown(true);
     lb_system_uebersicht_fraktionen->header()->setSortIndicator(-1, Qt::AscendingOrder);
     lb_system_uebersicht_fraktionen->setSelectionMode(QAbstractItemView::SingleSelection);
+    // Both lists show no chosen row; their cells react to where a press lands in them.
+    lb_system_uebersicht_fraktionen->setze_auswahl_sichtbar(false);
+    lb_system_uebersicht_fraktionen->viewport()->installEventFilter(this);
 
     m_eintraege = new QStandardItemModel(this);
     lb_auswahl_fraktion->setModel(m_eintraege);
@@ -213,6 +217,8 @@ Fraktionswindow::Fraktionswindow() : QWidget(nullptr, Qt::Window)
     m_alle = new QStandardItemModel(this);
     lb_unausgew_inara_systeme->setModel(m_alle);
     lb_unausgew_inara_systeme->setSelectionMode(QAbstractItemView::ExtendedSelection);
+    lb_unausgew_inara_systeme->setze_auswahl_sichtbar(false);
+    lb_unausgew_inara_systeme->viewport()->installEventFilter(this);
     m_gewaehlt = new QStandardItemModel(this);
     lb_ausgew_inara_systeme->setModel(m_gewaehlt);
     lb_ausgew_inara_systeme->setSelectionMode(QAbstractItemView::ExtendedSelection);
@@ -445,13 +451,76 @@ void Fraktionswindow::cb_fraktions_route_ausfuehren_ValueChanged(bool an)
         m_uebersicht->naechstes_sprungsystem(Event_auswertung::e_aktuelles_system);
 }
 
-void Fraktionswindow::lb_system_uebersicht_fraktionen_CellPressed(const QModelIndex& zelle)
+bool Fraktionswindow::uebersicht_haken_bereich(const QModelIndex& zelle, int x) const
 {
-    if (m_uebersicht->route_modus() && zelle.column() == 0)
-        return;
-    const QUrl ziel = ifb::inara_link(zelle.data(fraktions_uebersicht_modell::k_rolle_link).toString());
-    if (ziel.isValid())
+    return m_uebersicht->route_modus() && zelle.column() == 0 && x < 30;
+}
+
+bool Fraktionswindow::lb_system_uebersicht_fraktionen_CellPressed(const QModelIndex& zelle, int x)
+{
+    // In route mode the system's cell is a check box; its box and the room beside it tick it,
+    // further right the cell opens the system's page.
+    if (uebersicht_haken_bereich(zelle, x)) {
+        const bool an = zelle.data(Qt::CheckStateRole).toInt() == Qt::Checked;
+        m_uebersicht->setData(zelle, an ? Qt::Unchecked : Qt::Checked, Qt::CheckStateRole);
+        return true;
+    }
+    const QString link = zelle.data(fraktions_uebersicht_modell::k_rolle_link).toString();
+    if (link.trimmed().isEmpty())
+        return false;
+    // Only pages of the site itself, over http or https, reach the browser.
+    if (const QUrl ziel = ifb::inara_link(link); ziel.isValid())
         QDesktopServices::openUrl(ziel);
+    return true;
+}
+
+void Fraktionswindow::lb_unausgew_inara_systeme_CellPressed(const QModelIndex& zelle, int x)
+{
+    // A press on the name ticks or clears the box as a press on the box does; the box itself
+    // is the list's own.
+    if (x <= 19)
+        return;
+    if (QStandardItem* item = m_alle->itemFromIndex(zelle.siblingAtColumn(0)); item && item->isCheckable())
+        item->setCheckState(item->checkState() == Qt::Checked ? Qt::Unchecked : Qt::Checked);
+}
+
+bool Fraktionswindow::eventFilter(QObject* objekt, QEvent* ereignis)
+{
+    const QEvent::Type art = ereignis->type();
+    if (art != QEvent::MouseButtonPress && art != QEvent::MouseButtonDblClick && art != QEvent::MouseButtonRelease)
+        return QWidget::eventFilter(objekt, ereignis);
+    const auto* maus = static_cast<QMouseEvent*>(ereignis);
+    const bool uebersicht = lb_system_uebersicht_fraktionen && objekt == lb_system_uebersicht_fraktionen->viewport();
+    const bool alle = lb_unausgew_inara_systeme && objekt == lb_unausgew_inara_systeme->viewport();
+    if ((!uebersicht && !alle) || maus->button() != Qt::LeftButton)
+        return QWidget::eventFilter(objekt, ereignis);
+    listen_feld* liste = uebersicht ? lb_system_uebersicht_fraktionen : lb_unausgew_inara_systeme;
+    const QPoint stelle = maus->position().toPoint();
+    const QModelIndex zelle = liste->indexAt(stelle);
+    const int x = zelle.isValid() ? stelle.x() - liste->visualRect(zelle).x() : 0;
+    if (alle) {
+        if (art == QEvent::MouseButtonPress && zelle.isValid())
+            lb_unausgew_inara_systeme_CellPressed(zelle, x);
+        return QWidget::eventFilter(objekt, ereignis);
+    }
+    // A press the cell handled is the cell's to its release: the list neither chooses the row
+    // nor ticks the box a second time.
+    if (art == QEvent::MouseButtonRelease) {
+        const bool behandelt = m_druck_behandelt;
+        m_druck_behandelt = false;
+        return behandelt;
+    }
+    if (!zelle.isValid()) {
+        m_druck_behandelt = false;
+        return false;
+    }
+    // The second click of a double click opens no second page.
+    if (art == QEvent::MouseButtonDblClick)
+        m_druck_behandelt = uebersicht_haken_bereich(zelle, x)
+                            || !zelle.data(fraktions_uebersicht_modell::k_rolle_link).toString().trimmed().isEmpty();
+    else
+        m_druck_behandelt = lb_system_uebersicht_fraktionen_CellPressed(zelle, x);
+    return m_druck_behandelt;
 }
 
 void Fraktionswindow::tf_inara_weblink_TextChanged(const QString& text)

@@ -53,7 +53,6 @@ public slots:
     void pu_inara_fraktionsauswahl_SelectionChanged(int zeile);
     void pb_lade_daten_fuer_anzeige_Pressed();
     void cb_fraktions_route_ausfuehren_ValueChanged(bool an);
-    void lb_system_uebersicht_fraktionen_CellPressed(const QModelIndex& zelle);
     void tf_inara_weblink_TextChanged(const QString& text);
     void pb_lade_daten_fuer_system_Pressed();
     void pu_exportauswahl_SelectionChanged(int zeile);
@@ -68,12 +67,20 @@ public slots:
 
 protected:
     void closeEvent(QCloseEvent* ereignis) override;
+    // Presses on the two lists whose cells react to where in the cell they land.
+    bool eventFilter(QObject* objekt, QEvent* ereignis) override;
 
 private:
     Fraktionswindow();
     void oeffnen();
     void auswahl_geaendert();
     void haken_geaendert(QStandardItem* item);
+    // A press on a cell, `x` pixels right of the cell's left edge. True when the press is
+    // handled here, so that the list does not select the row.
+    bool lb_system_uebersicht_fraktionen_CellPressed(const QModelIndex& zelle, int x);
+    // In route mode the strip of a system's cell whose press ticks its box.
+    bool uebersicht_haken_bereich(const QModelIndex& zelle, int x) const;
+    void lb_unausgew_inara_systeme_CellPressed(const QModelIndex& zelle, int x);
     void export_regel();
     void uebersicht_da(const ed_inara_webseite& seite);
     void systeme_da(const ed_inara_webseite& seite);
@@ -89,6 +96,8 @@ private:
     bool m_fuellt = false;
     QTimer* tm_neue_fraktionen_position = nullptr;
     QPersistentModelIndex m_gezogen;
+    // The last press on the systems overview was handled here: its release is too.
+    bool m_druck_behandelt = false;
 
     QComboBox* pu_inara_fraktionsauswahl = nullptr;
     QLabel* la_systeme_von = nullptr;

@@ -15,6 +15,7 @@
 #include "ui/gemeinsam/segment_knopf.h"
 
 #include <QComboBox>
+#include <QDesktopServices>
 #include <QDir>
 #include <QFile>
 #include <QLabel>
@@ -57,6 +58,33 @@ void bild(QWidget* w, const QString& name)
         return;
     QCoreApplication::processEvents();
     QVERIFY(w->grab().save(QDir(bilder_ordner()).filePath(name + QStringLiteral(".png"))));
+}
+
+// Takes the addresses the program hands to the system browser.
+class browser_attrappe : public QObject {
+    Q_OBJECT
+public:
+    explicit browser_attrappe()
+    {
+        QDesktopServices::setUrlHandler(QStringLiteral("http"), this, "oeffne");
+        QDesktopServices::setUrlHandler(QStringLiteral("https"), this, "oeffne");
+    }
+    ~browser_attrappe() override
+    {
+        QDesktopServices::unsetUrlHandler(QStringLiteral("http"));
+        QDesktopServices::unsetUrlHandler(QStringLiteral("https"));
+    }
+    QList<QUrl> geoeffnet;
+
+public slots:
+    void oeffne(const QUrl& url) { geoeffnet.append(url); }
+};
+
+// A press of the left button `x` pixels right of the cell's left edge, at the cell's middle.
+void druecke(listen_feld* liste, const QModelIndex& zelle, int x)
+{
+    const QRect r = liste->visualRect(zelle);
+    QTest::mouseClick(liste->viewport(), Qt::LeftButton, {}, QPoint(r.x() + x, r.center().y()));
 }
 
 }
@@ -214,6 +242,95 @@ private slots:
         uebersicht = qobject_cast<listen_feld*>(f->element(QStringLiteral("lb_system_uebersicht_fraktionen")));
         QTRY_COMPARE(uebersicht->model()->rowCount(), 5);
         QCOMPARE(m_server.anzahl_anfragen(k_pfad), vorher + 2);
+    }
+
+    // On the editing page a press on a system's name, right of its check box, ticks or clears
+    // the box as a press on the box does; the box's own strip is left to the list.
+    void systemname_klick_data()
+    {
+        QTest::addColumn<int>("x");
+        QTest::addColumn<bool>("umgeschaltet");
+        QTest::newRow("auf dem Haken") << 8 << true;
+        QTest::newRow("neben dem Haken") << 19 << false;
+        QTest::newRow("erster Punkt des Namens") << 20 << true;
+        QTest::newRow("im Namen") << 120 << true;
+    }
+    void systemname_klick()
+    {
+        QPointer<Fraktionswindow> f = Fraktionswindow::zeige();
+        QVERIFY(QTest::qWaitForWindowExposed(f));
+        auto* seiten = qobject_cast<QStackedWidget*>(f->element(QStringLiteral("tp_fraktion_uebersicht_pp")));
+        seiten->setCurrentIndex(1);
+        auto* eintraege = qobject_cast<listen_feld*>(f->element(QStringLiteral("lb_auswahl_fraktion")));
+        eintraege->setCurrentIndex(eintraege->model()->index(1, 0));
+        auto* alle = qobject_cast<listen_feld*>(f->element(QStringLiteral("lb_unausgew_inara_systeme")));
+        auto* gewaehlt = qobject_cast<listen_feld*>(f->element(QStringLiteral("lb_ausgew_inara_systeme")));
+        QTRY_COMPARE(alle->model()->rowCount(), 6);
+        QCOMPARE(gewaehlt->model()->rowCount(), 5);
+        // The one system of the page not yet selected.
+        int zeile = -1;
+        for (int r = 0; r < alle->model()->rowCount(); ++r)
+            if (alle->model()->index(r, 0).data(Qt::CheckStateRole).toInt() == Qt::Unchecked)
+                zeile = r;
+        QVERIFY(zeile >= 0);
+        const QString name = alle->model()->index(zeile, 0).data().toString();
+        const qsizetype vorher = f->daten().e_akt_gew_fraktions_systeme.size();
+        QFETCH(int, x);
+        druecke(alle, alle->model()->index(zeile, 0), x);
+        QCoreApplication::processEvents();
+        QFETCH(bool, umgeschaltet);
+        QCOMPARE(f->daten().e_akt_gew_fraktions_systeme.contains(name), umgeschaltet);
+        QCOMPARE(f->daten().e_akt_gew_fraktions_systeme.size(), vorher + (umgeschaltet ? 1 : 0));
+        QTRY_COMPARE(gewaehlt->model()->rowCount(), umgeschaltet ? 6 : 5);
+        if (!umgeschaltet)
+            return;
+        // A second press on the name clears it again.
+        const int neu = int(spalte(alle->model()).indexOf(name));
+        druecke(alle, alle->model()->index(neu, 0), x);
+        QCoreApplication::processEvents();
+        QVERIFY(!f->daten().e_akt_gew_fraktions_systeme.contains(name));
+        QTRY_COMPARE(gewaehlt->model()->rowCount(), 5);
+    }
+
+    // The overview's system cell: outside route mode it opens the system's Inara page; in route
+    // mode its first 30 points tick or clear the box and the rest of it opens the page. A press
+    // the cell handles chooses no row.
+    void uebersicht_klick_data()
+    {
+        QTest::addColumn<bool>("route");
+        QTest::addColumn<int>("x");
+        QTest::addColumn<bool>("haken");
+        QTest::addColumn<bool>("seite");
+        QTest::newRow("ohne Route") << false << 10 << false << true;
+        QTest::newRow("Route, Haken") << true << 8 << true << false;
+        QTest::newRow("Route, vor der Grenze") << true << 29 << true << false;
+        QTest::newRow("Route, an der Grenze") << true << 30 << false << true;
+        QTest::newRow("Route, im Namen") << true << 90 << false << true;
+    }
+    void uebersicht_klick()
+    {
+        browser_attrappe browser;
+        QPointer<Fraktionswindow> f = Fraktionswindow::zeige();
+        QVERIFY(QTest::qWaitForWindowExposed(f));
+        QTRY_COMPARE(f->uebersicht().rowCount(), 5);
+        QFETCH(bool, route);
+        qobject_cast<QAbstractButton*>(f->element(QStringLiteral("cb_fraktions_route_ausfuehren")))->setChecked(route);
+        auto* liste = qobject_cast<listen_feld*>(f->element(QStringLiteral("lb_system_uebersicht_fraktionen")));
+        const QModelIndex zelle = liste->model()->index(1, 0);
+        const QString link = zelle.data(fraktions_uebersicht_modell::k_rolle_link).toString();
+        QVERIFY(!link.trimmed().isEmpty());
+        const QVariant vorher = zelle.data(Qt::CheckStateRole);
+        QFETCH(int, x);
+        druecke(liste, zelle, x);
+        QFETCH(bool, haken);
+        if (route)
+            QCOMPARE(zelle.data(Qt::CheckStateRole).toInt() != vorher.toInt(), haken);
+        QFETCH(bool, seite);
+        QCOMPARE(browser.geoeffnet, seite ? QList<QUrl>{ifb::inara_link(link)} : QList<QUrl>{});
+        if (seite)
+            QCOMPARE(browser.geoeffnet.first().toString(), m_server.adresse() + link);
+        // Its release neither chooses the row nor ticks the box once more.
+        QVERIFY(!liste->selectionModel()->hasSelection());
     }
 
     void route_nach_sprung()
