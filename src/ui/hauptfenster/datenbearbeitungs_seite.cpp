@@ -27,6 +27,7 @@
 #include <QItemSelectionModel>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QRegularExpressionValidator>
 #include <QScrollBar>
@@ -244,12 +245,28 @@ void datenbearbeitungs_seite::anbinden()
     cb_cannon_daten_speichern->setEnabled(entwickler);
     cb_cannon_daten_speichern_tx->setEnabled(entwickler);
     pb_bio_daten_aus_internet_aufdatieren->setEnabled(entwickler);
+    // A disabled field gets no press itself; the filter sees it all the same.
+    tf_interne_id->installEventFilter(this);
+    tf_fdev_name->installEventFilter(this);
 
     // Species that journal events add show at once.
     connect(&aenderungs_meldungen::erkundung(), &erkundungs_meldungen::bio_referenz_geaendert, this,
             &datenbearbeitungs_seite::stelle_bio_umweltdaten_dar);
     stelle_bio_umweltdaten_dar();
     belege_biodaten_eingabe(-1);
+}
+
+bool datenbearbeitungs_seite::eventFilter(QObject* objekt, QEvent* ereignis)
+{
+    if (ereignis->type() == QEvent::MouseButtonPress && (objekt == tf_interne_id || objekt == tf_fdev_name))
+        schluessel_feld_MouseDown(static_cast<QLineEdit*>(objekt), static_cast<QMouseEvent*>(ereignis)->modifiers());
+    return tab_seite::eventFilter(objekt, ereignis);
+}
+
+void datenbearbeitungs_seite::schluessel_feld_MouseDown(QLineEdit* feld, Qt::KeyboardModifiers tasten)
+{
+    if (tasten.testFlag(Qt::ShiftModifier))
+        feld->setEnabled(true);
 }
 
 void datenbearbeitungs_seite::setze_neuaufbau_knoepfe_aktiv(bool aktiv)

@@ -111,8 +111,16 @@ public slots:
     void tf_lokaler_name_TextChanged();
     void tf_fdev_name_TextChanged();
 
+protected:
+    // A press with Shift on the internal id or the game identifier.
+    bool eventFilter(QObject* objekt, QEvent* ereignis) override;
+
 private:
     void anbinden();
+    // A mouse press on `tf_interne_id` or `tf_fdev_name`: with Shift held it enables the field,
+    // which a shown entry keeps disabled; the press then takes its normal course. Whether the
+    // field can be typed in stays as developer mode set it.
+    void schluessel_feld_MouseDown(QLineEdit* feld, Qt::KeyboardModifiers tasten);
     // Disables the three rebuild buttons and starts the rebuild of the chosen period.
     void daten_neu_einlesen_starten();
     void setze_neuaufbau_knoepfe_aktiv(bool aktiv);

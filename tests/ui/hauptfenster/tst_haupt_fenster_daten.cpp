@@ -204,6 +204,54 @@ private slots:
         fenster_bild(f, QStringLiteral("daten_bio_referenz.png"));
     }
 
+    // A shown species keeps its internal id and game identifier disabled; a press with Shift
+    // enables the field pressed (and only that one), a plain press does not. Whether it can be
+    // typed in stays as developer mode made it when the window opened.
+    void bio_schluessel_mit_umschalt_data()
+    {
+        QTest::addColumn<bool>("entwickler");
+        QTest::addColumn<QString>("feld");
+        QTest::addColumn<bool>("umschalt");
+        QTest::newRow("id, Entwickler, Umschalt") << true << QStringLiteral("tf_interne_id") << true;
+        QTest::newRow("FDEV, Entwickler, Umschalt") << true << QStringLiteral("tf_fdev_name") << true;
+        QTest::newRow("FDEV, Entwickler, ohne") << true << QStringLiteral("tf_fdev_name") << false;
+        QTest::newRow("id, Nutzer, Umschalt") << false << QStringLiteral("tf_interne_id") << true;
+        QTest::newRow("id, Nutzer, ohne") << false << QStringLiteral("tf_interne_id") << false;
+    }
+    void bio_schluessel_mit_umschalt()
+    {
+        QFile referenz(QStringLiteral(KORVANE_QUELLEN "/data/VYK_bio_Daten.txt"));
+        QVERIFY(referenz.open(QIODevice::ReadOnly));
+        Bio_referenz::import_zusatzdaten(QString::fromUtf8(referenz.readAll()));
+        QFETCH(bool, entwickler);
+        zentrale_variablen_festlegungen::flag_debug_build = entwickler;
+        Haupt_fenster f;
+        zentrale_variablen_festlegungen::flag_debug_build = false;
+        auto* seite = f.seite_daten()->datenbearbeitung();
+        f.tp_main_tab_pp->setCurrentIndex(5);
+        seite->tp_datenbearbeitung_pp->setCurrentIndex(0);
+        f.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&f));
+        seite->lb_anz_bio_daten->selectionModel()->select(seite->lb_anz_bio_daten->model()->index(0, 0),
+                                                          QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+        QVERIFY(!seite->tf_interne_id->isEnabled() && !seite->tf_fdev_name->isEnabled());
+        QFETCH(QString, feld);
+        QFETCH(bool, umschalt);
+        QLineEdit* gedrueckt = feld == u"tf_interne_id" ? seite->tf_interne_id : seite->tf_fdev_name;
+        QLineEdit* anderes = gedrueckt == seite->tf_interne_id ? seite->tf_fdev_name : seite->tf_interne_id;
+        QTest::mouseClick(gedrueckt, Qt::LeftButton, umschalt ? Qt::ShiftModifier : Qt::NoModifier);
+        QCOMPARE(gedrueckt->isEnabled(), umschalt);
+        QVERIFY(!anderes->isEnabled());
+        QCOMPARE(gedrueckt->isReadOnly(), !entwickler);
+        if (umschalt && entwickler) {
+            // The press went on to the field: it has the focus and takes what is typed.
+            QTRY_VERIFY(gedrueckt->hasFocus());
+            gedrueckt->selectAll();
+            QTest::keyClicks(gedrueckt, QStringLiteral("7"));
+            QCOMPARE(gedrueckt->text(), QStringLiteral("7"));
+        }
+    }
+
     // The viewer through the window: the file chosen in the platform's dialog, a table pressed,
     // columns shown; a file of another kind gives the message and no database.
     void datenbank_betrachter()
