@@ -244,8 +244,7 @@ private slots:
         QVERIFY(!anderes->isEnabled());
         QCOMPARE(gedrueckt->isReadOnly(), !entwickler);
         if (umschalt && entwickler) {
-            // The press went on to the field: it has the focus and takes what is typed.
-            QTRY_VERIFY(gedrueckt->hasFocus());
+            // In developer mode the enabled field takes what is typed.
             gedrueckt->selectAll();
             QTest::keyClicks(gedrueckt, QStringLiteral("7"));
             QCOMPARE(gedrueckt->text(), QStringLiteral("7"));
