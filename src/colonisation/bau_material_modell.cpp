@@ -90,6 +90,12 @@ void bau_material_modell::sort(int spalte, Qt::SortOrder reihenfolge)
     emit layoutChanged();
 }
 
+void bau_material_modell::nachsortieren()
+{
+    if (m_spalte >= 0)
+        sort(m_spalte, m_reihenfolge);
+}
+
 void bau_material_modell::sortiere()
 {
     if (m_spalte < 0 || m_spalte > 3)

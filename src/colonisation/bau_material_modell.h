@@ -48,6 +48,10 @@ public:
     void setze_editierbar(bool an);
     bool editierbar() const { return m_editierbar; }
     int sortier_spalte() const { return m_spalte; }
+    Qt::SortOrder sortier_reihenfolge() const { return m_reihenfolge; }
+    // Sorts again by the column and direction the user chose last, if any: after the hold
+    // column has been filled, a sort by it holds again.
+    void nachsortieren();
 
     // The hold column from the ship's cargo (empty cells for goods not carried); `gefunden` and
     // `tonnen` count the goods carried and their tonnes.

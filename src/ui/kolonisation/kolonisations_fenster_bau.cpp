@@ -148,8 +148,9 @@ void kolonisations_fenster::bau_einrichten()
     // A click on a heading sorts; no column is sorted at first.
     liste->header()->setSortIndicator(-1, Qt::AscendingOrder);
     liste->header()->setSectionsClickable(true);
+    // The direction is the model's own: the heading turns its mark round by itself on a click.
     connect(liste->header(), &QHeaderView::sectionClicked, this, [this, liste](int spalte) {
-        const Qt::SortOrder r = m_material->sortier_spalte() == spalte && liste->header()->sortIndicatorOrder() == Qt::AscendingOrder
+        const Qt::SortOrder r = m_material->sortier_spalte() == spalte && m_material->sortier_reihenfolge() == Qt::AscendingOrder
             ? Qt::DescendingOrder
             : Qt::AscendingOrder;
         liste->header()->setSortIndicatorShown(true);
@@ -394,7 +395,8 @@ void kolonisations_fenster::material_fuellen(const QStringList& eintraege, bool 
 
     belege_mit_aktueller_beladung(0);
     belege_mit_fc_beladung(0, -1);
-    // A sort the user chose survives the refill (the material list's model keeps its own).
+    // A sort the user chose survives the refill, also one by the figures filled in just now.
+    m_material->nachsortieren();
     fc_liste_nachsortieren();
     lb_mat_anz_fuer_baudaten()->setSelectionMode(e_ausgew_mats.isEmpty() ? QAbstractItemView::ExtendedSelection
                                                                          : QAbstractItemView::SingleSelection);

@@ -340,6 +340,16 @@ private slots:
         QCOMPARE(material(f, 0), QStringList({"aluminium", "copper", "steel"}));
         QCOMPARE(material(f, 3), QStringList({"2", "0", "3"}));
         QCOMPARE(material(f, 2), QStringList({"", "", "415"}));
+        // Sorted by the hold, descending, the order holds over a refill, whose hold figures
+        // come after its rows.
+        QHeaderView* kopf = f->lb_mat_anz_fuer_baudaten()->header();
+        for (int i = 0; i < 2; ++i)
+            QTest::mouseClick(kopf->viewport(), Qt::LeftButton, {}, QPoint(kopf->sectionViewportPosition(2) + 5, kopf->height() / 2));
+        QCOMPARE(material(f, 0), QStringList({"steel", "aluminium", "copper"}));
+        f->belege_baumaterial_fuer_ausgew_baum(0);
+        QCOMPARE(material(f, 0), QStringList({"steel", "aluminium", "copper"}));
+        emit kopf->sectionClicked(0);
+        QCOMPARE(material(f, 0), QStringList({"aluminium", "copper", "steel"}));
         QCOMPARE(f->la_bau_gesamtmenge()->text(), QStringLiteral("3 Waren mit Menge in t: 2.881 noch 5 Fl\u00fcge"));
         QCOMPARE(f->la_gel_waren_gesamtmenge()->text(), QStringLiteral("1 ben\u00f6tigte Waren im Frachtraum in t: 415"));
         // The carrier list: the same goods, the totals row with the hold.
