@@ -168,8 +168,9 @@ signals:
     // The logic stopped following the current planet route (`flag_wp_route_ist_aktiv`).
     void wp_route_ist_aktiv_geaendert(bool an);
     // The ship's surface position can be taken into a planet route (a status read found an
-    // altitude below 2000 m), or no longer.
-    void akt_position_uebernehmbar(bool an);
+    // altitude below 2000 m), or no longer. `auf_koerper`: the read found planet data at all; a
+    // read without them leaves the waypoint capture window as it is.
+    void akt_position_uebernehmbar(bool an, bool auf_koerper = true);
     // The carrier fuel-planning values of that commander's carrier changed (`modus` -2: after
     // new carrier statistics).
     void tritium_werte_geaendert(qint64 modus, qint64 cmdr_index);

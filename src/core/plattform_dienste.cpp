@@ -88,4 +88,10 @@ bool plattform_dienste::zeige_hilfeseite(const QString& pfad)
     return true;
 }
 
+bool plattform_dienste::webseite_oeffnen(const QString& adresse)
+{
+    Q_UNUSED(adresse)
+    return true;
+}
+
 void plattform_dienste::anwendung_beenden(int code) { Q_UNUSED(code) }

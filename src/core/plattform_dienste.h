@@ -1,6 +1,6 @@
 #pragma once
 // What the logic needs of the platform: messages, questions, file and folder dialogs, the
-// clipboard, speech, sounds, the screens, text width, the help page and quitting.
+// clipboard, speech, sounds, the screens, text width, the help page, the browser and quitting.
 //
 // This door carries only what a person sees, hears or answers from the platform, and it stays
 // closed at about a dozen methods. Redraws of windows go through change notices, and logic never
@@ -67,9 +67,12 @@ public:
     // default size.
     virtual double text_breite(const QString& text, const QString& schrift, double groesse);
 
-    // ---- help and program end ----
+    // ---- help, web pages and program end ----
     // Shows a help page file in the help window; false when it could not be shown.
     virtual bool zeige_hilfeseite(const QString& pfad);
+    // Opens a web page (http or https only) in the user's browser, without waiting for it;
+    // false when it could not be opened.
+    virtual bool webseite_oeffnen(const QString& adresse);
     // Asks the application to end with `code`; the call returns and the end comes later.
     virtual void anwendung_beenden(int code);
 };

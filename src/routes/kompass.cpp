@@ -200,7 +200,9 @@ void route_beenden(ed_wegpunkte& route, qint64 k)
     anzeige.lb_wp_pos.text.clear();
     anzeige.lb_zeiger_links.text.clear();
     anzeige.lb_zeiger_rechts.text.clear();
-    route.way_points.at(k)->flag_erreicht = true;
+    // A route emptied while it was followed has no last waypoint to mark.
+    if (k >= 0 && k < route.way_points.size() && route.way_points.at(k))
+        route.way_points.at(k)->flag_erreicht = true;
     // The route is no longer followed; the planet-route page unticks its box.
     rb::flag_wp_route_ist_aktiv = false;
     emit aenderungs_meldungen::routen().wp_route_ist_aktiv_geaendert(false);
@@ -274,6 +276,15 @@ void naechster_wegpunkt()
         ++route->w_akt_wp_index;
 }
 
+void zeiger_leeren()
+{
+    if (!rb::flag_kompass_window_open)
+        return;
+    anzeige.lb_zeiger_links.text.clear();
+    anzeige.lb_zeiger_rechts.text.clear();
+    emit aenderungs_meldungen::routen().kompass_anzeige_geaendert();
+}
+
 void route_halt_abgelaufen() { m_time_route_beendet = -1; }
 
 void slip_zeit_setzen(qint64 sekunden) { anzeige.lb_slip_time.text = QString::number(sekunden); }
@@ -284,6 +295,12 @@ void berechne_kursabweichung()
     if (!r)
         return;
     ed_wegpunkte& route = *r;
+    // The player ticked the last waypoint and the list was drawn anew: the route steers to the
+    // place past its end, and is over, wherever the ship is.
+    if (route.w_akt_wp_index >= route.way_points.size()) {
+        route_beenden(route, route.way_points.size() - 1);
+        return;
+    }
     if (!fuehrung_moeglich()) {
         setze_wenn_anders(anzeige.lb_plg_dist1, ohne());
         setze_wenn_anders(anzeige.lb_plg_dist2, ohne());

@@ -31,6 +31,9 @@ void geschlossen();
 // A click on the lower labels: the followed route steers to its next waypoint (not past the
 // last). Takes effect at the next refresh.
 void naechster_wegpunkt();
+// The planet route is no longer followed: the open compass window empties its two steering-mark
+// labels at once; a closed one is left alone.
+void zeiger_leeren();
 // The end-of-route hold has run its 30 seconds.
 void route_halt_abgelaufen();
 // Seconds between the last two changes of Status.json, for the window's last label; drawn with

@@ -266,14 +266,16 @@ void planeten_daten_setzen(const QString& body, const QString& radius_km)
     r->e_body = body;
 }
 
-QString koordinate_text(double grad, int stellen)
+QString koordinate_text(double grad, int stellen, const QLocale& sprache)
 {
     QString t = QString::number(grad, 'f', stellen);
     while (t.endsWith(u'0') && !t.endsWith(QStringLiteral(".0")))
         t.chop(1);
     if (t == QStringLiteral("-0.0"))
         t = QStringLiteral("0.0");
-    return t;
+    // Only the decimal sign follows the system: no grouping, and the plain minus that the
+    // coordinate reading takes back.
+    return t.replace(u'.', sprache.decimalPoint());
 }
 
 wp_route_anzeige wp_route_darstellen(qint64 index)

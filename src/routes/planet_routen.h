@@ -9,6 +9,7 @@
 #include "store/routen_suche.h"
 
 #include <QList>
+#include <QLocale>
 #include <QString>
 #include <QStringList>
 
@@ -91,7 +92,9 @@ struct wp_route_anzeige {
 // keeps the reached marks a leading run, gives a route without a radius the current planet's
 // and notes each waypoint's bearing and distance text.
 wp_route_anzeige wp_route_darstellen(qint64 index);
-// A coordinate as the list shows it: at least one and at most eight decimals.
-QString koordinate_text(double grad, int stellen);
+// A coordinate as the list and the position fields show it: at least one decimal and at most
+// `stellen`, with the decimal sign of `sprache` (the system's: "," on a German system). Files
+// write "." whatever the system; the readers take both.
+QString koordinate_text(double grad, int stellen, const QLocale& sprache = QLocale());
 
 }

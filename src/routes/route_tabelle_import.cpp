@@ -6,6 +6,8 @@
 #include "core/textdaten.h"
 #include "store/datei_ein_und_ausgabe.h"
 
+#include <optional>
+
 namespace Datei_ein_und_ausgabe {
 
 namespace {
@@ -13,7 +15,11 @@ namespace {
 namespace bzf = Basiczusatzfunktionen;
 namespace td = Textdaten;
 
-enum class spalte { keine, system, distanz, rest, tank, sonnenklasse, spruenge, markt, verbrauch };
+// The carrier list of a route with waypoints shows each target's stored remaining distance
+// under "WP Distanz" and, under "Restdistanz", the remainder it works out from the legs. The
+// stored one is what the route keeps, whatever the order of the columns; read as the leg, it
+// made every leg, the total and the tritium plan of an exported and re-imported route wrong.
+enum class spalte { keine, system, distanz, rest, wp_rest, tank, sonnenklasse, spruenge, markt, verbrauch };
 
 QString text_von(qint64 index, const char* vorgabe)
 {
@@ -29,7 +35,7 @@ spalte spalte_von(const QString& name)
     } k_spalten[] = {
         {td::k_wtxt_System, "System", spalte::system},
         {td::k_wtxt_Distanz, "Distanz", spalte::distanz},
-        {td::k_wtxt_WP_Distanz, "WP Distanz", spalte::distanz},
+        {td::k_wtxt_WP_Distanz, "WP Distanz", spalte::wp_rest},
         {td::k_wtxt_Restdistanz, "Restdistanz", spalte::rest},
         {td::k_wtxt_Tank, "Tank", spalte::tank},
         {td::k_wtxt_Sonnenkl_pkt, "Sonnenkl.", spalte::sonnenklasse},
@@ -100,6 +106,8 @@ ed_route_ptr import_route_vom_korvane(const QString& text)
         return nullptr;
     }
     const bool mit_distanz = kopf.contains(text_von(td::k_wtxt_Distanz, "Distanz"), Qt::CaseInsensitive);
+    // Only the list of a route with waypoints has that column: the route comes back as one.
+    const bool mit_wegpunkten = spalten.contains(spalte::wp_rest);
 
     auto route = std::make_shared<ed_route>();
     auto& ziele = route->cl_sprung_ziele;
@@ -112,6 +120,7 @@ ed_route_ptr import_route_vom_korvane(const QString& text)
         if (f.size() < namen.size())
             continue;
         auto p = std::make_shared<ed_routen_item>();
+        std::optional<double> wp_rest;
         for (qsizetype k = 0; k < spalten.size(); ++k) {
             const QString& wert = f.at(k);
             switch (spalten.at(k)) {
@@ -124,6 +133,7 @@ ed_route_ptr import_route_vom_korvane(const QString& text)
                 break;
             case spalte::distanz: p->d_distanz_n_ziel = tabellen_dezimal(wert); break;
             case spalte::rest: p->d_rest_strecke = tabellen_dezimal(wert); break;
+            case spalte::wp_rest: wp_rest = tabellen_dezimal(wert); break;
             case spalte::tank: p->m_tankinhalt = tabellen_ganzzahl(wert); break;
             case spalte::sonnenklasse: p->e_sonnen_klasse = wert; break;
             case spalte::spruenge: p->w_anzahl_ges_spruenge = tabellen_ganzzahl(wert); break;
@@ -132,6 +142,8 @@ ed_route_ptr import_route_vom_korvane(const QString& text)
             case spalte::keine: break;
             }
         }
+        if (wp_rest)
+            p->d_rest_strecke = *wp_rest;
         if (mit_distanz) {
             if (p->d_distanz_n_ziel != 0)
                 summe += p->d_distanz_n_ziel;
@@ -147,7 +159,7 @@ ed_route_ptr import_route_vom_korvane(const QString& text)
     route->e_start = start;
     route->e_ziel = ziel;
     route->w_typ = typ_aus_kopf(kopf);
-    route->flag_wp = wiederholung;
+    route->flag_wp = wiederholung || mit_wegpunkten;
     route->d_gesamt_strecke = summe;
     route->m_time = Grund_funktionen::aktuelle_zulu_zeit(0, 0).toLongLong();
     if (wiederholung) {

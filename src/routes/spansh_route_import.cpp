@@ -3,6 +3,7 @@
 #include "core/aenderungs_meldungen.h"
 #include "core/basiczusatzfunktionen.h"
 #include "core/event_auswertung_zustand.h"
+#include "core/grund_funktionen_hilfe.h"
 #include "core/grund_funktionen_zeit.h"
 #include "core/plattform_dienste.h"
 #include "core/textdaten.h"
@@ -171,6 +172,15 @@ ed_route_ptr import_spange_csv(const QString& text)
 }
 
 namespace Routenbearbeitung {
+
+QString spansh_adresse(const QString& pfad) { return QStringLiteral("https://spansh.co.uk") + pfad; }
+
+void spansh_planer_oeffnen(const QString& pfad)
+{
+    const QString adresse = spansh_adresse(pfad);
+    if (!dienste().webseite_oeffnen(adresse))
+        Grund_funktionen::fehler_anzeige(QStringLiteral("Webseite konnte nicht geöffnet werden: ") + adresse);
+}
 
 void spansh_route_bearbeiten(const QString& text, qint64 art)
 {

@@ -27,4 +27,10 @@ namespace Routenbearbeitung {
 // route choice is told, and the new route chosen unless a route of its kind is followed.
 void spansh_route_bearbeiten(const QString& text, qint64 art);
 
+// The address of the Spansh route planner's page at `pfad` ("/plotter", "/fleet-carrier").
+QString spansh_adresse(const QString& pfad);
+// Opens that page in the user's browser, where a route is planned and downloaded for import; a
+// page that cannot be opened is told on the error line.
+void spansh_planer_oeffnen(const QString& pfad);
+
 }

@@ -3,7 +3,9 @@
 #include "core/aenderungs_meldungen.h"
 #include "core/event_auswertung_zustand.h"
 #include "core/protokoll.h"
+#include "core/grund_funktionen_hilfe.h"
 #include "core/grund_funktionen_zeit.h"
+#include "core/textdaten.h"
 #include "core/uhr.h"
 #include "journal/seitenfenster.h"
 #include "routes/kompass.h"
@@ -51,12 +53,14 @@ status_position status_position_lesen(const QByteArray& json)
         s.lng = lng;
     }
     if (o.contains(QStringLiteral("Heading"))) {
-        const double kurs = o.value(QStringLiteral("Heading")).toDouble(999);
+        const double gelesen = o.value(QStringLiteral("Heading")).toDouble(999);
+        // A heading west of north may come as a negative angle: -90 is 270.
+        const double kurs = gelesen < 0 ? gelesen + 360 : gelesen;
         // Compared before rounding: a value beyond the 64-bit range has no whole number.
         if (kurs >= 0 && kurs <= 360)
             s.kurs = qint64(std::llround(kurs));
         else
-            fehler << QStringLiteral("Kurs %1 liegt außerhalb von 0 bis 360").arg(kurs);
+            fehler << QStringLiteral("Kurs %1 liegt außerhalb von 0 bis 360").arg(gelesen);
     }
     s.fehler = fehler.join(QStringLiteral("; "));
     s.body = o.value(QStringLiteral("BodyName")).toString();
@@ -86,7 +90,7 @@ void status_position_uebernehmen(const status_position& s)
     // Without an altitude the game gives no flight position (in space, or on foot); a refused
     // position cannot be taken either.
     const bool nah = s.hoehe >= 0 && s.hoehe < k_wegpunkt_hoehe && s.lat != 999;
-    emit aenderungs_meldungen::routen().akt_position_uebernehmbar(nah);
+    emit aenderungs_meldungen::routen().akt_position_uebernehmbar(nah, s.auf_koerper);
 }
 
 namespace {
@@ -109,30 +113,54 @@ void lies_statusdatei()
     if (pfad.isEmpty())
         return;
     const QFileInfo info(pfad);
+    const bool da = info.exists();
     // Whole seconds, as the game's file times are compared: a rewrite within the same second is
-    // read with the next change.
-    const qint64 zeit = info.exists() ? info.lastModified().toSecsSinceEpoch() : m_status_datei_zeit;
+    // read with the next change. A missing file keeps the last time, so it is looked for again
+    // only while a read is asked for or a planet route is followed.
+    const qint64 zeit = da ? info.lastModified().toSecsSinceEpoch() : m_status_datei_zeit;
     if (zeit <= m_status_datei_zeit && !flag_kompass_fenster_aufdatiern && !flag_wp_route_ist_aktiv)
         return;
     flag_kompass_fenster_aufdatiern = false;
     // Seconds between the last two changes of the file; 0 for a read of an unchanged one.
     const qint64 abstand = m_status_datei_zeit >= 0 && zeit > m_status_datei_zeit ? zeit - m_status_datei_zeit : 0;
+    // Noted before the read: a file that cannot be used is read again when the game has written
+    // it anew, not at every turn of the scheduler.
+    m_status_datei_zeit = zeit;
     QFile datei(pfad);
-    // The game rewrites the file often; a read that meets it half written is retried at the next
-    // turn, since its time is noted only after a read that found a status.
-    if (!datei.open(QIODevice::ReadOnly))
+    if (!da || !datei.open(QIODevice::ReadOnly)) {
+        // Without the file the compass has nothing to show. A followed route looks for the file
+        // at every turn: the error line tells it once until the file is read again.
+        if (!flag_status_datei_fehlt) {
+            flag_status_datei_fehlt = true;
+            Grund_funktionen::fehler_anzeige(
+                Textdaten::wtxt_oder(Textdaten::k_wtxt_Datei_nicht_gefunden_dp, QStringLiteral("Datei nicht gefunden: "))
+                + pfad);
+        }
+        Seitenfenster::schliesse_wenn_offen(Seitenfenster::fenster::kompass);
         return;
+    }
+    flag_status_datei_fehlt = false;
     const QByteArray text = datei.readAll();
     if (zentrale_variablen_festlegungen::flag_interne_daten_zeigen)
         Grund_funktionen::interne_daten_ersetzen(0, QString::fromUtf8(text));
-    if (!QJsonDocument::fromJson(text).isObject())
+    QJsonParseError lesefehler;
+    const QJsonDocument dokument = QJsonDocument::fromJson(text, &lesefehler);
+    if (!dokument.isObject()) {
+        // Told once for each change of the file, however often a followed route reads it.
+        if (zeit != m_status_fehler_zeit) {
+            m_status_fehler_zeit = zeit;
+            const QString grund = lesefehler.error == QJsonParseError::NoError
+                                      ? QStringLiteral("kein JSON-Objekt")
+                                      : QStringLiteral("kein gültiges JSON (Zeichen %1)").arg(lesefehler.offset);
+            Grund_funktionen::melde_fehler(korvane_routes(), QStringLiteral("Statusdatei \"%1\" nicht lesbar").arg(pfad),
+                                           grund, Protokoll::ort_text(pfad, -1, {}));
+        }
         return;
-    m_status_datei_zeit = zeit;
+    }
     // A status older than the last one taken, or more than 10 s behind now, is a leftover (a
     // game that has stopped writing): its position is not the ship's.
     const QDateTime stand =
-        QDateTime::fromString(QJsonDocument::fromJson(text).object().value(QStringLiteral("timestamp")).toString(),
-                              Qt::ISODate);
+        QDateTime::fromString(dokument.object().value(QStringLiteral("timestamp")).toString(), Qt::ISODate);
     const qint64 status_zeit = stand.isValid() ? stand.toSecsSinceEpoch() : 0;
     if (status_zeit < m_letzte_status_zeit || status_zeit < Uhr::jetzt_utc_sekunden() - 10)
         return;

@@ -25,8 +25,9 @@ struct status_position {
 
 // The position in the text of a status file; nothing on a body for a text that is no status.
 // A latitude outside -90..90 or a longitude outside -180..180 makes both unknown (a waypoint
-// must never be made from half a position); a heading outside 0..360 makes the heading unknown.
-// `fehler` then says which value was refused.
+// must never be made from half a position); a negative heading counts from 360 (-90 is 270), and
+// one outside 0..360 after that makes the heading unknown. `fehler` then says which value was
+// refused.
 status_position status_position_lesen(const QByteArray& json);
 // Takes `s` into the shared position state and says whether the ship's position can be taken
 // now (an altitude below 2000 m was reported). On a body its name and radius are taken (a status
@@ -36,8 +37,10 @@ void status_position_uebernehmen(const status_position& s);
 // Reads the status file at `zentrale_variablen_festlegungen::e_status_datei_pfad` when it
 // changed since the last read (its time in whole seconds; or a refresh was asked for, or a planet
 // route is followed) and takes its position over, unless its status time is older than the last
-// one taken or more than 10 s behind now. Refused values are reported on the error line once for
-// each change of the file, not at every read. Then closes the compass when its time has come.
+// one taken or more than 10 s behind now. Refused values and a file that is no JSON object are
+// reported on the error line once for each change of the file, not at every read; a missing file
+// ("Datei nicht gefunden: " and its path) once until it is read again, and it closes the compass.
+// Then closes the compass when its time has come.
 void lade_statusdaten();
 
 }

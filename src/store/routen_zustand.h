@@ -94,6 +94,8 @@
     X(qint64, m_status_datei_zeit, -1)                                                              \
     /* modification time of the Status.json whose refused values were last reported; -1 none */   \
     X(qint64, m_status_fehler_zeit, -1)                                                             \
+    /* Status.json was missing (or unreadable) at the last read, and the error line said so */     \
+    X(bool, flag_status_datei_fehlt, false)                                                         \
     /* Status.json: the status time (s since 1970) of the last read whose values were taken */     \
     X(qint64, m_letzte_status_zeit, 0)                                                              \
     /* seconds added to "now" for the next route of the routes file that has no time stamp */      \

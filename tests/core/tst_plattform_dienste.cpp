@@ -25,6 +25,7 @@ private slots:
             << QStringLiteral("bildschirme") << QVariant(QVariantList{0, 0, 1920, 1080});
         QTest::newRow("Textbreite geschätzt") << QStringLiteral("text_breite") << QVariant(30.0);
         QTest::newRow("Hilfeseite gilt als gezeigt") << QStringLiteral("zeige_hilfeseite") << QVariant(true);
+        QTest::newRow("Webseite gilt als geöffnet") << QStringLiteral("webseite_oeffnen") << QVariant(true);
     }
 
     void vorgaben_ohne_plattform()
@@ -61,6 +62,8 @@ private slots:
             antwort = d.text_breite(QStringLiteral("Hallo"), QStringLiteral("Arial"), 10);
         else if (aufruf == QLatin1String("zeige_hilfeseite"))
             antwort = d.zeige_hilfeseite(QStringLiteral("gibt_es_nicht.html"));
+        else if (aufruf == QLatin1String("webseite_oeffnen"))
+            antwort = d.webseite_oeffnen(QStringLiteral("https://example.org/"));
         QCOMPARE(antwort, erwartet);
     }
 

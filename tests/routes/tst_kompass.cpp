@@ -13,6 +13,7 @@
 #include "programm/module_zuruecksetzen.h"
 #include "routes/kompass.h"
 #include "routes/planet_geometrie.h"
+#include "routes/planet_routen.h"
 #include "routes/status_datei.h"
 #include "store/routen_zustand.h"
 #include "support/test_umgebung.h"
@@ -370,6 +371,48 @@ private slots:
         Kompass::update();
         QCOMPARE(a().lb_wp_txt.text, QStringLiteral("akt. Position"));
         QCOMPARE(Kompass::m_time_route_beendet, qint64(0));
+    }
+
+    // A followed route whose list is drawn anew with every waypoint reached steers past its
+    // end: the compass ends the route at the next status read instead of failing at each one.
+    void ueber_das_ende_hinaus_data()
+    {
+        QTest::addColumn<QString>("weg");
+        QTest::newRow("letzter abgehakt, Liste neu gezeichnet") << "abhaken";
+        QTest::newRow("offener letzter gelöscht") << "loeschen";
+        QTest::newRow("alle gelöscht") << "alle_loeschen";
+    }
+    void ueber_das_ende_hinaus()
+    {
+        QFETCH(QString, weg);
+        const auto route = folge_route({{0, 0}, {0, grad(1000)}, {0, grad(2000)}});
+        ea::d_akt_height = 500;
+        im_osten(5000);
+        Kompass::update();
+        QCOMPARE(a().lb_wp_txt.text, QStringLiteral("Position WP 1/3"));
+        if (weg == QLatin1String("abhaken")) {
+            rb::checke_wp_routen_haken(*route, 2, true);
+        } else if (weg == QLatin1String("loeschen")) {
+            rb::checke_wp_routen_haken(*route, 1, true);
+            QVERIFY(rb::wegpunkt_loeschen(2));
+        } else {
+            while (!route->way_points.isEmpty())
+                QVERIFY(rb::wegpunkt_loeschen(0));
+        }
+        rb::wp_route_darstellen(0);
+        QCOMPARE(route->w_akt_wp_index, route->way_points.size());
+
+        QSignalSpy fehler(&aenderungs_meldungen::spiel_zustand(), &spiel_zustand_meldungen::fehler_zeile);
+        QSignalSpy aktiv(&aenderungs_meldungen::routen(), &routen_meldungen::wp_route_ist_aktiv_geaendert);
+        for (int i = 0; i < 3; ++i)
+            Kompass::update();
+        QCOMPARE(fehler.size(), 0);
+        QCOMPARE(a().lb_wp_txt.text, QStringLiteral("Route beendet"));
+        QVERIFY(!rb::flag_wp_route_ist_aktiv);
+        QCOMPARE(aktiv.size(), 1);
+        QCOMPARE(Kompass::m_time_route_beendet, qint64(10));
+        for (const auto& p : route->way_points)
+            QVERIFY(p->flag_erreicht);
     }
 
     // A click on the lower labels steers to the next waypoint, never past the last one, and

@@ -4,6 +4,7 @@
 #include "core/aenderungs_meldungen.h"
 #include "core/event_auswertung_zustand.h"
 #include "core/zentrale_variablen_festlegungen.h"
+#include "journal/seitenfenster.h"
 #include "programm/module_zuruecksetzen.h"
 #include "routes/planet_geometrie.h"
 #include "routes/planet_routen.h"
@@ -199,6 +200,8 @@ private slots:
         rb::lade_statusdaten();
         QCOMPARE(knopf.size(), 1);
         QCOMPARE(knopf.first().first().toBool(), moeglich);
+        // Whether the file had planet data at all: without them the capture window stays as it is.
+        QCOMPARE(knopf.first().at(1).toBool(), lat != 999.0);
         QCOMPARE(ea::d_akt_height, hoehe);
         QCOMPARE(ea::d_akt_lat, lat);
         // An unchanged file is not read again.
@@ -231,7 +234,11 @@ private slots:
         QTest::newRow("Kurs 361") << QByteArray(R"("Latitude":11.5, "Longitude":137.25, "Heading":361)") << 11.5 << 137.25
                                   << qint64(999) << QStringLiteral("Kurs");
         QTest::newRow("Kurs -1") << QByteArray(R"("Latitude":11.5, "Longitude":137.25, "Heading":-1)") << 11.5 << 137.25
-                                 << qint64(999) << QStringLiteral("Kurs");
+                                 << qint64(359) << QString();
+        QTest::newRow("Kurs -90") << QByteArray(R"("Latitude":11.5, "Longitude":137.25, "Heading":-90)") << 11.5
+                                  << 137.25 << qint64(270) << QString();
+        QTest::newRow("Kurs -361") << QByteArray(R"("Latitude":11.5, "Longitude":137.25, "Heading":-361)") << 11.5
+                                   << 137.25 << qint64(999) << QStringLiteral("Kurs -361");
         QTest::newRow("Kurs 1e300") << QByteArray(R"("Latitude":11.5, "Longitude":137.25, "Heading":1e300)") << 11.5
                                     << 137.25 << qint64(999) << QStringLiteral("Kurs");
     }
@@ -290,6 +297,83 @@ private slots:
             rb::lade_statusdaten();
             QCOMPARE(fehler_zeile.size(), 2);
         }
+    }
+
+    // A status file that is missing or no JSON: the error line tells it once, however often a
+    // followed route reads it, the position stays as it was, and a missing file closes the
+    // compass. A file that comes back is read again; gone once more, it is told again.
+    void status_datei_fehler_data()
+    {
+        QTest::addColumn<QByteArray>("inhalt"); // empty: no file
+        QTest::addColumn<QString>("meldung");
+        QTest::newRow("fehlt") << QByteArray() << QStringLiteral("Datei nicht gefunden: ");
+        QTest::newRow("abgeschnitten") << QByteArray(R"({ "timestamp":"2024-07-10T22:06:04Z", "event":"Sta)")
+                                       << QStringLiteral("nicht lesbar: kein gültiges JSON");
+        QTest::newRow("leer geschrieben") << QByteArray(" ") << QStringLiteral("nicht lesbar: kein gültiges JSON");
+        QTest::newRow("Liste statt Objekt") << QByteArray("[1, 2]") << QStringLiteral("nicht lesbar: kein JSON-Objekt");
+    }
+    void status_datei_fehler()
+    {
+        QFETCH(QByteArray, inhalt);
+        QFETCH(QString, meldung);
+        korvane_test::TestOrdner ordner;
+        korvane_test::TestUhr uhr(QStringLiteral("2024-07-10 22:06:06"));
+        const QString pfad = ordner.datei(QStringLiteral("Status.json"));
+        zentrale_variablen_festlegungen::e_status_datei_pfad = pfad;
+        if (!inhalt.isEmpty())
+            ordner.schreibe(QStringLiteral("Status.json"), inhalt);
+        ea::d_akt_lat = 5;
+        rb::w_akt_kurs = 90;
+        rb::flag_kompass_window_open = true;
+        QSignalSpy fehler_zeile(&aenderungs_meldungen::spiel_zustand(), &spiel_zustand_meldungen::fehler_zeile);
+        QSignalSpy zu(&Seitenfenster::fenster_steuerung(), &Seitenfenster::steuerung::schliessen);
+        QSignalSpy knopf(&aenderungs_meldungen::routen(), &routen_meldungen::akt_position_uebernehmbar);
+        // The compass option switched on asks for one read, changed or not.
+        rb::flag_kompass_fenster_aufdatiern = true;
+        rb::lade_statusdaten();
+        rb::flag_wp_route_ist_aktiv = true;
+        rb::lade_statusdaten();
+        rb::lade_statusdaten();
+        QCOMPARE(fehler_zeile.size(), 1);
+        const QString text = fehler_zeile.first().first().toString();
+        QVERIFY2(text.contains(meldung) && text.contains(pfad), qPrintable(text));
+        QCOMPARE(zu.size(), inhalt.isEmpty() ? 1 : 0);
+        QCOMPARE(rb::flag_kompass_window_open, !inhalt.isEmpty());
+        QVERIFY(knopf.isEmpty());
+        QCOMPARE(ea::d_akt_lat, 5.0);
+        QCOMPARE(rb::w_akt_kurs, qint64(90));
+
+        // Written anew as the game writes it: read and taken.
+        const QByteArray gut = R"({ "timestamp":"2024-07-10T22:06:05Z", "event":"Status", "Flags":153157646, "Altitude":150, )"
+                               R"("Latitude":11.5, "Longitude":137.25, "Heading":-90, "BodyName":"B 1", "PlanetRadius":1782178.0 })";
+        {
+            QFile datei(pfad);
+            QVERIFY(datei.open(QIODevice::WriteOnly));
+            datei.write(gut);
+            datei.flush();
+            QVERIFY(datei.setFileTime(QDateTime::currentDateTime().addSecs(5), QFileDevice::FileModificationTime));
+        }
+        rb::lade_statusdaten();
+        QCOMPARE(ea::d_akt_lat, 11.5);
+        QCOMPARE(rb::w_akt_kurs, qint64(270));
+        QCOMPARE(fehler_zeile.size(), 1);
+        QVERIFY(QFile::remove(pfad));
+        rb::lade_statusdaten();
+        rb::lade_statusdaten();
+        QCOMPARE(fehler_zeile.size(), 2);
+        QVERIFY(fehler_zeile.last().first().toString().startsWith(QStringLiteral("Datei nicht gefunden: ")));
+    }
+
+    // Without a read being asked for, a missing file is not looked for: a game that has not
+    // written its status yet is no fault.
+    void fehlende_status_datei_ohne_anlass()
+    {
+        korvane_test::TestOrdner ordner;
+        zentrale_variablen_festlegungen::e_status_datei_pfad = ordner.datei(QStringLiteral("Status.json"));
+        QSignalSpy fehler_zeile(&aenderungs_meldungen::spiel_zustand(), &spiel_zustand_meldungen::fehler_zeile);
+        rb::lade_statusdaten();
+        rb::lade_statusdaten();
+        QCOMPARE(fehler_zeile.size(), 0);
     }
 
     // A longitude beyond -180..180 is no position, whatever set it.
@@ -483,6 +567,49 @@ private slots:
             QCOMPARE(r->way_points.at(0)->e_plg_abst, erster);
         QCOMPARE(a.zusatz, zusatz);
         QCOMPARE(a.planet, r->e_body);
+    }
+
+    // Latitude and longitude are shown with the system's decimal sign, the legs and distances
+    // in the neutral format; what is shown reads back as the same coordinate.
+    void koordinaten_im_zahlenformat_data()
+    {
+        QTest::addColumn<QLocale>("sprache");
+        QTest::addColumn<double>("grad");
+        QTest::addColumn<int>("stellen");
+        QTest::addColumn<QString>("text");
+        const QLocale de(QLocale::German, QLocale::Germany);
+        const QLocale c = QLocale::c();
+        QTest::newRow("deutsch 12.5") << de << 12.5 << 8 << "12,5";
+        QTest::newRow("deutsch -0.25") << de << -0.25 << 8 << "-0,25";
+        QTest::newRow("deutsch ganz") << de << 137.0 << 8 << "137,0";
+        QTest::newRow("deutsch -0") << de << -0.0 << 8 << "0,0";
+        QTest::newRow("deutsch Feld, 5 Stellen") << de << -137.176407 << 5 << "-137,17641";
+        QTest::newRow("neutral") << c << 12.5 << 8 << "12.5";
+    }
+    void koordinaten_im_zahlenformat()
+    {
+        QFETCH(QLocale, sprache);
+        QFETCH(double, grad);
+        QFETCH(int, stellen);
+        QFETCH(QString, text);
+        QCOMPARE(rb::koordinate_text(grad, stellen, sprache), text);
+        const auto zurueck = rb::koordinate_lesen(text, 180);
+        QVERIFY(zurueck);
+        QVERIFY(std::abs(*zurueck - grad) < 1e-5);
+
+        // The list follows the system's format; its legs stay neutral.
+        const QLocale vorher;
+        QLocale::setDefault(sprache);
+        auto r = route_mit(QStringLiteral("00"));
+        r->way_points.at(0)->m_lat = grad;
+        r->way_points.at(1)->m_lng = 0.01;
+        r->d_radius = 1000000;
+        rb::cl_planet_routen = {r};
+        const auto a = rb::wp_route_darstellen(0);
+        QLocale::setDefault(vorher);
+        QCOMPARE(a.zeilen.at(0).at(1), rb::koordinate_text(grad, 8, sprache));
+        QCOMPARE(a.zeilen.at(1).at(2), sprache.decimalPoint() == u"," ? QStringLiteral("0,01") : QStringLiteral("0.01"));
+        QVERIFY2(a.zeilen.at(0).at(3).contains(u'.') && !a.zeilen.at(0).at(3).contains(u','), qPrintable(a.zeilen.at(0).at(3)));
     }
 
     void abstand_text_data()

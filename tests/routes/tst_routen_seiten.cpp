@@ -1,6 +1,7 @@
 // The routes tab's logic: the jump lists with their reached marks, the route choices, following
 // a route, the carrier fuel planning and where an imported route goes.
 
+#include "routes/fc_route.h"
 #include "routes/routen_auswahl_zeilen.h"
 #include "routes/routen_folgen.h"
 #include "routes/spansh_route_import.h"
@@ -127,6 +128,60 @@ private slots:
         QVERIFY(zurueck);
         QCOMPARE(zurueck->cl_sprung_ziele.size(), 3);
         QCOMPARE(zurueck->cl_sprung_ziele.at(1)->d_distanz_n_ziel, 1234.5);
+    }
+
+    // A carrier route with a waypoint (Spansh repeats the waypoint's system with a leg of 0)
+    // written as "fc-route.txt" and read back: the table's "WP Distanz" is each target's
+    // remaining distance, so every leg, the total, the remaining distances and the tritium plan
+    // come back as they were, the route keeps its waypoint layout, and the table written from it
+    // again is the same file.
+    void traegerroute_mit_wegpunkt_hin_und_zurueck()
+    {
+        const QString csv = QStringLiteral(
+            "System Name,Distance,Distance Remaining,Tritium in tank,Tritium in market,Fuel Used,Restock Tritium\n"
+            "Sol,0,1534.4,1000,2000,0,No\n"
+            "Wegpunkt,499.9,1034.5,871,2000,129,No\n"
+            "Wegpunkt,0,1034.5,871,2000,0,No\n"
+            "Colonia Gate,500,534.5,742,2000,129,Yes\n"
+            "Colonia,534.5,0,604,0,138,No\n");
+        const auto original = Datei_ein_und_ausgabe::import_spange_csv(csv);
+        QVERIFY(original && original->flag_wp);
+        QCOMPARE(original->cl_sprung_ziele.size(), 4);
+        sprung_liste_modell liste(true);
+        liste.zeige(original);
+        const QStringList tabelle = liste.tabellen_zeilen(QStringLiteral("TYP:FC"));
+        QVERIFY(tabelle.first().contains(QStringLiteral("\tWP Distanz\t")));
+
+        const auto zurueck = Datei_ein_und_ausgabe::import_route_vom_korvane(tabelle.join(QStringLiteral("\r\n")));
+        QVERIFY(zurueck);
+        QCOMPARE(zurueck->w_typ, route_typ::carrier);
+        QVERIFY(zurueck->flag_wp);
+        QCOMPARE(zurueck->d_gesamt_strecke, original->d_gesamt_strecke);
+        QCOMPARE(zurueck->cl_sprung_ziele.size(), original->cl_sprung_ziele.size());
+        for (qsizetype i = 0; i < original->cl_sprung_ziele.size(); ++i) {
+            const ed_routen_item& a = *original->cl_sprung_ziele.at(i);
+            const ed_routen_item& b = *zurueck->cl_sprung_ziele.at(i);
+            QCOMPARE(b.e_name, a.e_name);
+            QCOMPARE(b.d_distanz_n_ziel, a.d_distanz_n_ziel);
+            QCOMPARE(b.d_rest_strecke, a.d_rest_strecke);
+            QCOMPARE(b.d_gesamt_teil_strecke, a.d_gesamt_teil_strecke);
+            QCOMPARE(b.m_tankinhalt, a.m_tankinhalt);
+            QCOMPARE(b.m_tritium_in_market, a.m_tritium_in_market);
+            QCOMPARE(b.m_est_verbrauch, a.m_est_verbrauch);
+            QCOMPARE(b.flag_erreicht, a.flag_erreicht);
+        }
+        sprung_liste_modell wieder(true);
+        wieder.zeige(zurueck);
+        QCOMPARE(wieder.tabellen_zeilen(QStringLiteral("TYP:FC")), tabelle);
+
+        // The fuel plan worked out anew from the legs is the same for both.
+        rb::cl_fc_routen = {original, zurueck};
+        QVERIFY(rb::berechne_routen_tritium_verbrauch_neu(0, 1, 5000, 1000, 2000));
+        QVERIFY(rb::berechne_routen_tritium_verbrauch_neu(1, 1, 5000, 1000, 2000));
+        for (qsizetype i = 0; i < original->cl_sprung_ziele.size(); ++i) {
+            QCOMPARE(zurueck->cl_sprung_ziele.at(i)->m_est_verbrauch, original->cl_sprung_ziele.at(i)->m_est_verbrauch);
+            QCOMPARE(zurueck->cl_sprung_ziele.at(i)->m_tankinhalt, original->cl_sprung_ziele.at(i)->m_tankinhalt);
+        }
     }
 
     void typ_marke_data()

@@ -186,6 +186,11 @@ bool AufzeichnendeDienste::zeige_hilfeseite(const QString& pfad)
     return beantworte(QStringLiteral("zeige_hilfeseite"), {pfad}, plattform_dienste::zeige_hilfeseite(pfad)).toBool();
 }
 
+bool AufzeichnendeDienste::webseite_oeffnen(const QString& adresse)
+{
+    return beantworte(QStringLiteral("webseite_oeffnen"), {adresse}, plattform_dienste::webseite_oeffnen(adresse)).toBool();
+}
+
 void AufzeichnendeDienste::anwendung_beenden(int code)
 {
     aufrufe.append({QStringLiteral("anwendung_beenden"), {code}});

@@ -114,6 +114,7 @@ public:
     QList<bildschirm> bildschirme() override;
     double text_breite(const QString& text, const QString& schrift, double groesse) override;
     bool zeige_hilfeseite(const QString& pfad) override;
+    bool webseite_oeffnen(const QString& adresse) override;
     void anwendung_beenden(int code) override;
 
 private:

@@ -202,7 +202,7 @@ bool help_viewer::zeige_seite(const QString& adresse)
 
 // ---------------------------------------------------------------- route planner
 
-QString rs_routen_viewer::e_planer_adresse = QStringLiteral("https://spansh.co.uk/fleet-carrier");
+QString rs_routen_viewer::e_planer_adresse = Routenbearbeitung::spansh_adresse(QStringLiteral("/fleet-carrier"));
 
 std::function<void(const QString&)> rs_routen_viewer::route_importieren = [](const QString& text) {
     Routenbearbeitung::spansh_route_bearbeiten(text, 0);

@@ -6,6 +6,7 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QDesktopServices>
 #include <QFileDialog>
 #include <QFont>
 #include <QFontMetricsF>
@@ -15,6 +16,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QTextToSpeech>
+#include <QUrl>
 
 namespace {
 
@@ -171,6 +173,15 @@ double qt_plattform_dienste::text_breite(const QString& text, const QString& sch
 }
 
 bool qt_plattform_dienste::zeige_hilfeseite(const QString& pfad) { return help_viewer::zeige_seite(pfad); }
+
+bool qt_plattform_dienste::webseite_oeffnen(const QString& adresse)
+{
+    // Web pages only: an address of another scheme could start a program or open a local file.
+    const QUrl url(adresse, QUrl::StrictMode);
+    if (!url.isValid() || (url.scheme() != QLatin1String("http") && url.scheme() != QLatin1String("https")))
+        return false;
+    return QDesktopServices::openUrl(url);
+}
 
 void qt_plattform_dienste::anwendung_beenden(int code)
 {

@@ -1,6 +1,6 @@
 #pragma once
 // The platform services done with Qt: message boxes, file dialogs, the clipboard, speech,
-// sounds, the screens, font metrics, the help window and quitting.
+// sounds, the screens, font metrics, the help window, the browser and quitting.
 
 #include "core/plattform_dienste.h"
 
@@ -37,6 +37,7 @@ public:
     QList<bildschirm> bildschirme() override;
     double text_breite(const QString& text, const QString& schrift, double groesse) override;
     bool zeige_hilfeseite(const QString& pfad) override;
+    bool webseite_oeffnen(const QString& adresse) override;
     void anwendung_beenden(int code) override;
 
 private:

@@ -8,6 +8,7 @@
 #include "journal/cmdr_kontext.h"
 #include "routes/routen_auswahl_zeilen.h"
 #include "routes/routen_folgen.h"
+#include "routes/spansh_route_import.h"
 #include "routes/sprung_liste_modell.h"
 #include "store/datei_ein_und_ausgabe.h"
 #include "store/routen_zustand.h"
@@ -338,7 +339,7 @@ void fc_routen_seite::pb_tritium_verbr_berechnen_Pressed()
         stelle_route_dar();
 }
 
-void fc_routen_seite::pb_spansh_website_Pressed() { spansh_planer_oeffnen(QStringLiteral("/fleet-carrier")); }
+void fc_routen_seite::pb_spansh_website_Pressed() { rb::spansh_planer_oeffnen(QStringLiteral("/fleet-carrier")); }
 
 void fc_routen_seite::pb_fc_route_exportieren_Pressed()
 {

@@ -81,6 +81,11 @@ Haupt_fenster::Haupt_fenster(QWidget* parent) : haupt_fenster_basis(parent)
             La_anzeige_letztes_event->setText(name);
             la_akt_event_zeit->setText(zeit);
         });
+    // The carrier jump countdown stands in the status strip whether or not its window is open;
+    // an empty line (the countdown over, the carrier route stopped) clears it.
+    if (la_fc_jump_anzeige)
+        connect(&aenderungs_meldungen::routen(), &routen_meldungen::fc_sprung_anzeige, la_fc_jump_anzeige,
+                [this](const QString& info) { la_fc_jump_anzeige->setText(info); });
     // Window events, timers, start-up and the status strip's other texts.
     new haupt_fenster_ablauf(this);
 }

@@ -6,6 +6,7 @@
 #include "core/textdaten.h"
 #include "core/zentrale_variablen_festlegungen.h"
 #include "journal/seitenfenster.h"
+#include "routes/kompass.h"
 #include "routes/planet_routen.h"
 #include "routes/planet_routen_datei.h"
 #include "routes/status_datei.h"
@@ -223,8 +224,15 @@ void planeten_routen_seite::anbinden()
     tf_breite->setValidator(koordinaten_pruefer(tf_breite));
     tf_laenge->setValidator(koordinaten_pruefer(tf_laenge));
     tf_planeten_radius->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]{0,16}")), tf_planeten_radius));
-    // Return takes a typed position over while that is possible.
+    // Return in a coordinate field takes the typed position over while that is possible. The
+    // button is drawn as the default one, but outside a dialog Qt presses no default button:
+    // the fields do it themselves.
     pb_position_uebernehmen->setDefault(true);
+    for (QLineEdit* feld : {tf_breite, tf_laenge})
+        connect(feld, &QLineEdit::returnPressed, pb_position_uebernehmen, [this] {
+            if (pb_position_uebernehmen->isEnabled())
+                pb_position_uebernehmen->click();
+        });
 
     m_wp_route = new wp_route_modell(this);
     lb_wp_planeten->setModel(m_wp_route);
@@ -270,10 +278,11 @@ void planeten_routen_seite::anbinden()
     connect(&routen, &routen_meldungen::wp_route_darstellen, this, &planeten_routen_seite::stelle_wp_route_dar);
     connect(&routen, &routen_meldungen::akt_position_uebernehmbar, pb_akt_position_uebernehmen, &QWidget::setEnabled);
     // Near the surface the capture window comes while the box asks for it; higher up it goes.
-    connect(&routen, &routen_meldungen::akt_position_uebernehmbar, this, [this](bool an) {
+    // A read without planet data (the ship left the body, or is on foot in a station) leaves it.
+    connect(&routen, &routen_meldungen::akt_position_uebernehmbar, this, [this](bool an, bool auf_koerper) {
         if (an && cb_positions_uebernahme_fenster->isChecked())
             Seitenfenster::zeige(Seitenfenster::fenster::weg_punkt_aufnehmen);
-        else if (!an)
+        else if (!an && auf_koerper)
             Seitenfenster::schliesse_wenn_offen(Seitenfenster::fenster::weg_punkt_aufnehmen);
     });
     // The compass finished the followed route.
@@ -415,11 +424,16 @@ void planeten_routen_seite::cb_wp_route_ist_aktiv_ValueChanged(bool an)
             cb_wp_route_ist_aktiv->setChecked(false);
         }
         rb::flag_wp_route_ist_aktiv = false;
+        Kompass::zeiger_leeren();
         dienste().meldung(route->way_points.isEmpty() ? QStringLiteral("Die Route hat keine Wegpunkte")
                                                       : QStringLiteral("Route ist beendet"));
         return;
     }
     rb::flag_wp_route_ist_aktiv = an;
+    // A route no longer followed steers nowhere: the compass drops its marks now, not at its
+    // next status read.
+    if (!an)
+        Kompass::zeiger_leeren();
 }
 
 void planeten_routen_seite::cb_zeige_kompassfenster_ValueChanged(bool an)

@@ -14,7 +14,6 @@
 #include "store/datei_ein_und_ausgabe.h"
 #include "store/routen_haken.h"
 #include "store/routen_zustand.h"
-#include "ui/app/html_fenster.h"
 #include "ui/fraktionen/fraktions_fenster.h"
 #include "ui/hauptfenster/sprung_listen_anzeige.h"
 #include "ui/gemeinsam/haken_beschriftung.h"
@@ -279,7 +278,7 @@ void raumschiff_routen_seite::pb_lade_spange_csv_Pressed()
     routen_datei_importieren(art);
 }
 
-void raumschiff_routen_seite::pb_spansh_website_Pressed() { spansh_planer_oeffnen(QStringLiteral("/plotter")); }
+void raumschiff_routen_seite::pb_spansh_website_Pressed() { rb::spansh_planer_oeffnen(QStringLiteral("/plotter")); }
 
 void raumschiff_routen_seite::pb_rs_route_exportieren_Pressed()
 {
@@ -325,14 +324,4 @@ void routen_datei_importieren(qint64 art)
         return;
     }
     rb::spansh_route_bearbeiten(text, art);
-}
-
-void spansh_planer_oeffnen(const QString& pfad)
-{
-    const QString adresse = QStringLiteral("https://spansh.co.uk") + pfad;
-    rs_routen_viewer* fenster = rs_routen_viewer::instanz();
-    fenster->show();
-    fenster->raise();
-    fenster->TextArea1->setText(adresse);
-    fenster->lade_adresse(adresse);
 }

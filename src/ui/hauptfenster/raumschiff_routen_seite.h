@@ -87,6 +87,3 @@ std::optional<Routenbearbeitung::routen_auswahl_liste> routen_auswahl_fuellen(QC
 // and it is imported as a route of kind `art` (0 and 1 a Spansh CSV, 2 and 3 a route table of
 // this program).
 void routen_datei_importieren(qint64 art);
-// Opens the Spansh planner page at `pfad` in the embedded planner, whose route downloads are
-// imported at once.
-void spansh_planer_oeffnen(const QString& pfad);

@@ -7,6 +7,7 @@
 #include "core/event_auswertung_zustand.h"
 #include "core/zentrale_variablen_festlegungen.h"
 #include "journal/seitenfenster.h"
+#include "routes/kompass.h"
 #include "routes/planet_routen.h"
 #include "programm/module_zuruecksetzen.h"
 #include "store/routen_zustand.h"
@@ -120,6 +121,103 @@ private slots:
         QVERIFY(f.seite_routen()->planeten()->pb_wp_route_manuell->isEnabled());
     }
 
+    // Return in either coordinate field presses "Übernehmen" while it is enabled, and does
+    // nothing while it is not (the main window has no default button of its own).
+    void eingabetaste_uebernimmt_position()
+    {
+        AufzeichnendeDienste dienste;
+        rb::cl_planet_routen = {route(1, QStringLiteral("A"), {{1, 2}})};
+        Haupt_fenster f;
+        emit aenderungs_meldungen::spiel_zustand().haupt_tabs_aktiv(true);
+        auto* s = f.seite_routen()->planeten();
+        s->pu_wp_routen_auswahl->setCurrentIndex(1);
+        const auto& punkte = rb::cl_planet_routen.first()->way_points;
+
+        s->tf_breite->setText(QStringLiteral("-5,5"));
+        s->tf_laenge->setText(QStringLiteral("7"));
+        QVERIFY(!s->pb_position_uebernehmen->isEnabled());
+        QTest::keyClick(s->tf_laenge, Qt::Key_Return);
+        QCOMPARE(punkte.size(), 1);
+
+        s->tf_laenge->setText(QStringLiteral("7,25"));
+        QTest::keyClick(s->tf_laenge, Qt::Key_Return);
+        QCOMPARE(punkte.size(), 2);
+        QCOMPARE(punkte.last()->m_lat, -5.5);
+        QCOMPARE(punkte.last()->m_lng, 7.25);
+        s->tf_breite->setText(QStringLiteral("12.25"));
+        s->tf_laenge->setText(QStringLiteral("34.5"));
+        QTest::keyClick(s->tf_breite, Qt::Key_Enter);
+        QCOMPARE(punkte.size(), 3);
+        QCOMPARE(punkte.last()->m_lat, 12.25);
+        QCOMPARE(dienste.anzahl(QStringLiteral("meldung")), 0);
+
+        // No route chosen: the panel is off and Return takes nothing anywhere.
+        s->pu_wp_routen_auswahl->setCurrentIndex(0);
+        s->tf_breite->setText(QStringLiteral("12.25"));
+        s->tf_laenge->setText(QStringLiteral("34.5"));
+        QTest::keyClick(s->tf_breite, Qt::Key_Return);
+        QCOMPARE(punkte.size(), 3);
+    }
+
+    // Unticking "Route wird ausgeführt" empties the open compass's steering marks at once; a
+    // closed compass is neither touched nor opened.
+    void abwaehlen_leert_kompass_zeiger()
+    {
+        AufzeichnendeDienste dienste;
+        rb::cl_planet_routen = {route(1, QStringLiteral("A"), {{1, 2}, {3, 4}})};
+        Haupt_fenster f;
+        emit aenderungs_meldungen::spiel_zustand().haupt_tabs_aktiv(true);
+        auto* s = f.seite_routen()->planeten();
+        s->pu_wp_routen_auswahl->setCurrentIndex(1);
+        s->cb_wp_route_ist_aktiv->setChecked(true);
+        QVERIFY(rb::flag_wp_route_ist_aktiv);
+        Kompass::geoeffnet();
+        Kompass::anzeige.lb_zeiger_links.text = QStringLiteral("<<<");
+        Kompass::anzeige.lb_zeiger_rechts.text = QStringLiteral(">");
+        QSignalSpy neu(&aenderungs_meldungen::routen(), &routen_meldungen::kompass_anzeige_geaendert);
+        s->cb_wp_route_ist_aktiv->setChecked(false);
+        QVERIFY(!rb::flag_wp_route_ist_aktiv);
+        QVERIFY(Kompass::anzeige.lb_zeiger_links.text.isEmpty() && Kompass::anzeige.lb_zeiger_rechts.text.isEmpty());
+        QCOMPARE(neu.size(), 1);
+
+        Kompass::geschlossen();
+        s->cb_wp_route_ist_aktiv->setChecked(true);
+        Kompass::anzeige.lb_zeiger_links.text = QStringLiteral("<<<");
+        QSignalSpy auf(&Seitenfenster::fenster_steuerung(), &Seitenfenster::steuerung::oeffnen);
+        s->cb_wp_route_ist_aktiv->setChecked(false);
+        QCOMPARE(Kompass::anzeige.lb_zeiger_links.text, QStringLiteral("<<<"));
+        QCOMPARE(neu.size(), 1);
+        QVERIFY(auf.isEmpty());
+    }
+
+    // The list and the chosen waypoint's fields show latitude and longitude with the system's
+    // decimal sign; what the fields show is taken back as the same place.
+    void koordinaten_im_systemformat()
+    {
+        AufzeichnendeDienste dienste;
+        const QLocale vorher;
+        QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+        rb::cl_planet_routen = {route(1, QStringLiteral("A"), {{11.391524, -137.25}, {12.5, 137.0}})};
+        Haupt_fenster f;
+        emit aenderungs_meldungen::spiel_zustand().haupt_tabs_aktiv(true);
+        auto* s = f.seite_routen()->planeten();
+        s->pu_wp_routen_auswahl->setCurrentIndex(1);
+        const QStringList breiten = spalte(f, 1);
+        const QStringList laengen = spalte(f, 2);
+        s->lb_wp_planeten->setCurrentIndex(s->lb_wp_planeten->model()->index(0, 1));
+        const QString feld_breite = s->tf_breite->text();
+        const QString feld_laenge = s->tf_laenge->text();
+        s->pb_position_uebernehmen->click();
+        QLocale::setDefault(vorher);
+        QCOMPARE(breiten, (QStringList{QStringLiteral("11,391524"), QStringLiteral("12,5")}));
+        QCOMPARE(laengen, (QStringList{QStringLiteral("-137,25"), QStringLiteral("137,0")}));
+        QCOMPARE(feld_breite, QStringLiteral("11,39152"));
+        QCOMPARE(feld_laenge, QStringLiteral("-137,25"));
+        QCOMPARE(rb::cl_planet_routen.first()->way_points.size(), 2);
+        QCOMPARE(rb::cl_planet_routen.first()->way_points.first()->m_lng, -137.25);
+        QCOMPARE(dienste.anzahl(QStringLiteral("meldung")), 0);
+    }
+
     // A typed name goes into the route that was shown when another one is chosen; a chosen
     // waypoint's position fills the fields and is moved by a typed one.
     void name_und_gewaehlter_wegpunkt()
@@ -202,8 +300,11 @@ private slots:
         QCOMPARE(zvf::flag_pos_wdw_uebern_open, gezeigt);
         QCOMPARE(auf.size(), gezeigt ? 1 : 0);
 
-        // The status reader: near the surface it shows the window while the box is ticked.
+        // The status reader: near the surface it shows the window while the box is ticked; a
+        // read without planet data leaves it open, one from higher up closes it.
         emit aenderungs_meldungen::routen().akt_position_uebernehmbar(true);
+        QVERIFY(zvf::flag_pos_wdw_uebern_open);
+        emit aenderungs_meldungen::routen().akt_position_uebernehmbar(false, false);
         QVERIFY(zvf::flag_pos_wdw_uebern_open);
         emit aenderungs_meldungen::routen().akt_position_uebernehmbar(false);
         QVERIFY(!zvf::flag_pos_wdw_uebern_open);

@@ -9,8 +9,10 @@
 #include "programm/module_zuruecksetzen.h"
 #include "routes/spansh_route_import.h"
 #include "routes/sprung_liste_modell.h"
+#include "store/fc_sprung_countdown.h"
 #include "store/routen_zustand.h"
 #include "support/test_umgebung.h"
+#include "ui/app/html_fenster.h"
 #include "ui/app/korvane_app.h"
 #include "ui/gemeinsam/haken_beschriftung.h"
 #include "ui/gemeinsam/listen_feld.h"
@@ -22,6 +24,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QStackedWidget>
+#include <QTimeZone>
 #include <QtTest>
 
 using namespace korvane_test;
@@ -200,6 +203,80 @@ private slots:
         QVERIFY(!rs->cb_rs_route_ist_aktiv->isChecked());
         QVERIFY(!rb::flag_rs_route_ist_aktiv);
         QCOMPARE(rb::cl_rs_routen.first()->w_cmdr_id, qint64(42));
+    }
+
+    // The carrier jump countdown in the main window's status strip, with the jump window
+    // closed: a request without departure time opens no window, and with the window option off
+    // a request with one opens none either. The line follows the phases, and stopping the
+    // carrier route or the end of the countdown clears it.
+    void sprung_countdown_im_hauptfenster_data()
+    {
+        QTest::addColumn<QString>("marke");
+        QTest::addColumn<bool>("fenster_option");
+        QTest::addColumn<QString>("anfangs");
+        QTest::newRow("ohne Abflugzeit") << QStringLiteral("nn") << true
+                                         << QStringLiteral("X9Z-12A springt in: 15:10 Sprungabbruch möglich");
+        QTest::newRow("Fensteroption aus") << QStringLiteral("2026-12-18T01:12:34Z") << false
+                                           << QStringLiteral("X9Z-12A springt in: 12:34 Sprungabbruch möglich");
+    }
+    void sprung_countdown_im_hauptfenster()
+    {
+        QFETCH(QString, marke);
+        QFETCH(bool, fenster_option);
+        QFETCH(QString, anfangs);
+        AufzeichnendeDienste dienste;
+        TestUhr uhr(QStringLiteral("2026-12-18 01:00:00"));
+        rb::flag_zeige_fc_sprungfenster = fenster_option;
+        rb::e_akt_sprung_fc_cs = QStringLiteral("X9Z-12A");
+        rb::e_fc_jump_ziel = QStringLiteral("Colonia");
+        rb::cl_fc_routen = {route(1, QStringLiteral("Reise"), {"Sol", "Colonia"})};
+        ea::w_akt_fc_route = 0;
+        Haupt_fenster f;
+        auto* fc = f.seite_routen()->fc();
+        fc->cb_fc_route_ist_aktiv->setEnabled(true);
+        fc->cb_fc_route_ist_aktiv->setChecked(true);
+        QSignalSpy auf(&aenderungs_meldungen::routen(), &routen_meldungen::fc_sprungfenster_zeigen);
+
+        rb::fc_jump_bearbeiten(marke);
+        QCOMPARE(f.la_fc_jump_anzeige->text(), anfangs);
+        QVERIFY(auf.isEmpty());
+        QVERIFY(!rb::flag_fc_routen_window_open);
+        // The scheduler's steps move it on: the jump lies 754 s ahead, then 10 s behind.
+        uhr.setze(QDateTime::fromSecsSinceEpoch(rb::m_fc_jump_time - 754, QTimeZone::utc()));
+        rb::fc_jump_bearbeiten(QString());
+        QCOMPARE(f.la_fc_jump_anzeige->text(), QStringLiteral("X9Z-12A springt in: 12:34 Sprungabbruch möglich"));
+        uhr.setze(QDateTime::fromSecsSinceEpoch(rb::m_fc_jump_time + 10, QTimeZone::utc()));
+        rb::fc_jump_bearbeiten(QString());
+        QCOMPARE(f.la_fc_jump_anzeige->text(), QStringLiteral("X9Z-12A ist im Hyperraum"));
+
+        // The user stops the carrier route: the line goes at once.
+        fc->cb_fc_route_ist_aktiv->setChecked(false);
+        QVERIFY(f.la_fc_jump_anzeige->text().isEmpty());
+        // The next step writes it again; once the jump is long over it is cleared for good.
+        rb::fc_jump_bearbeiten(QString());
+        QCOMPARE(f.la_fc_jump_anzeige->text(), QStringLiteral("X9Z-12A ist im Hyperraum"));
+        uhr.setze(QDateTime::fromSecsSinceEpoch(rb::m_fc_jump_time + 601, QTimeZone::utc()));
+        rb::fc_jump_bearbeiten(QString());
+        QVERIFY(f.la_fc_jump_anzeige->text().isEmpty());
+        QVERIFY(!rb::flag_timer_fc_an);
+    }
+
+    // The two planner buttons open the Spansh pages in the user's browser through the platform
+    // services, not the built-in planner window; a page that cannot be opened is told.
+    void planer_im_browser()
+    {
+        AufzeichnendeDienste dienste;
+        Haupt_fenster f;
+        f.seite_routen()->raumschiff()->pb_spansh_website.value(0)->click();
+        f.seite_routen()->fc()->pb_spansh_website.value(1)->click();
+        QCOMPARE(dienste.texte(QStringLiteral("webseite_oeffnen")),
+                 (QStringList{"https://spansh.co.uk/plotter", "https://spansh.co.uk/fleet-carrier"}));
+        QVERIFY(!rs_routen_viewer::wenn_offen());
+
+        QSignalSpy fehler(&aenderungs_meldungen::spiel_zustand(), &spiel_zustand_meldungen::fehler_zeile);
+        dienste.antworte(QStringLiteral("webseite_oeffnen"), false);
+        f.seite_routen()->fc()->pb_spansh_website.value(1)->click();
+        QCOMPARE(texte(fehler), QStringList{"Webseite konnte nicht geöffnet werden: https://spansh.co.uk/fleet-carrier"});
     }
 
     // Both pages with an imported route, drawn for a look.
