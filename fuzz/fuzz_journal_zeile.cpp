@@ -1,20 +1,18 @@
-// One journal line of any content through the event dispatcher, with a commander and a known
-// system in place, as the read-in would hand it over.
+// Journal lines of any content through the event dispatcher, with a commander and a known
+// system in place. The input is read as the journal reader reads a file, so the dispatcher gets
+// exactly what it gets from a journal: event lines in read form, without double quotes. The
+// seeds are lines in that form already, so the mutations work on what the dispatcher reads.
 
-#include "core/ed_cmdr.h"
+#include "fuzz_journal.h"
+
 #include "core/textdaten.h"
-#include "journal/event_auswertung.h"
 #include "programm/anbindungen.h"
 #include "support/test_umgebung.h"
 
 #include <QCoreApplication>
-#include <QString>
 
 #include <cstddef>
 #include <cstdint>
-#include <memory>
-
-namespace ea = Event_auswertung;
 
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
 {
@@ -23,21 +21,12 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
     korvane_test::init_test_umgebung();
     Textdaten::definiere_texte();
     Grund_funktionen::alle_anbindungen_einrichten();
-    auto cmdr = std::make_shared<ed_cmdr>();
-    cmdr->name = QStringLiteral("Tester");
-    cmdr->m_fid = 4711;
-    ea::cl_cmdrs.append(cmdr);
-    ea::w_aktueller_cmdr_index = 0;
-    ea::m_aktuelle_interne_cmdr_fid = 4711;
-    ea::event_auswertung(QStringLiteral("{ timestamp:2023-04-16T09:00:00Z, event:FSDJump, StarSystem:Alt, "
-                                        "SystemAddress:2, StarPos:[1,2,3], Population:10 }"),
-                         0, QString());
+    korvane_fuzz::journal_ziel_einrichten();
     return 0;
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* daten, size_t groesse)
 {
-    const QString zeile = QString::fromUtf8(reinterpret_cast<const char*>(daten), qsizetype(groesse));
-    ea::event_auswertung(zeile, 1, QString());
+    korvane_fuzz::journal_auswerten(QByteArrayView(reinterpret_cast<const char*>(daten), qsizetype(groesse)));
     return 0;
 }

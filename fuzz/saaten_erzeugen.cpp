@@ -5,10 +5,12 @@
 // file that holds the rest.
 
 #include "fuzz_hilfe.h"
+#include "fuzz_journal.h"
 
 #include "core/grund_funktionen_zustand.h"
 #include "exploration/bio_referenz.h"
 #include "journal/event_auswertung.h"
+#include "journal/event_register.h"
 #include "journal/journal_test_hilfe.h"
 #include "store/datei_ein_und_ausgabe.h"
 #include "store/sternsysteme_datei.h"
@@ -94,19 +96,32 @@ void journale_wiedergeben(const QString& ordner)
     ea::event_auswertung_von_files1();
 }
 
-// Journal lines, a few of each event, for the journal target; their coordinates for the typed
+// A seed of the journal target and the event its line is of.
+struct journal_saat {
+    QString event;
+    QByteArray zeile;
+};
+
+// Journal lines, a few of each event, for the journal target, in the form the dispatcher reads
+// them (the seeds are what the mutations start from); their coordinates for the typed
 // coordinates; those with a position on a body for the status file.
-void journal_saaten(const QString& ordner)
+QList<journal_saat> journal_saaten(const QString& ordner)
 {
     static const QRegularExpression event(QStringLiteral("\"event\":\"([A-Za-z]+)\""));
     static const QRegularExpression zahl(QStringLiteral("\"(?:Latitude|Longitude)\":(-?[0-9.eE+-]+)"));
     QHash<QString, int> je_event, je_zahl, je_status;
+    QList<journal_saat> saaten;
     for (const QString& n : QDir(ordner).entryList({QStringLiteral("Journal.*.log")}, QDir::Files, QDir::Name)) {
         for (const QByteArray& zeile : lies(ordner + n).split('\n')) {
             const QString text = QString::fromUtf8(zeile).trimmed();
             const QString name = event.match(text).captured(1);
-            if (!name.isEmpty() && je_event[name]++ < 3)
-                saat(QStringLiteral("fuzz_journal_zeile"), text.toUtf8());
+            if (!name.isEmpty() && je_event[name]++ < 3) {
+                const QStringList gelesen = korvane_fuzz::journal_ereignisse(zeile);
+                if (gelesen.size() == 1) {
+                    saaten.append({name, gelesen.first().toUtf8()});
+                    saat(QStringLiteral("fuzz_journal_zeile"), saaten.last().zeile);
+                }
+            }
             auto it = zahl.globalMatch(text);
             bool hat_position = false;
             while (it.hasNext()) {
@@ -119,6 +134,45 @@ void journal_saaten(const QString& ordner)
                 saat(QStringLiteral("fuzz_status_datei"), text.toUtf8());
         }
     }
+    return saaten;
+}
+
+int g_handler_erreicht = 0;
+
+void handler_probe(const ereignis&)
+{
+    ++g_handler_erreicht;
+}
+
+// Each seed of the journal target, fed as the target feeds it to a fresh process, reaches a
+// handler registered for its event. A seed that the dispatcher cannot read (a line kept with
+// its double quotes, say) would only exercise the reading of the event name. Names the
+// failing seeds; false when there is one.
+bool journal_saaten_pruefen(const QList<journal_saat>& saaten)
+{
+    // Lines of these two events come by the hundred and the dispatcher passes them over before
+    // any handler.
+    static const QStringList k_ohne_handler = {QStringLiteral("FSSSignalDiscovered"), QStringLiteral("UnderAttack")};
+    QStringList verfehlt;
+    qsizetype geprueft = 0;
+    for (const journal_saat& s : saaten) {
+        if (k_ohne_handler.contains(s.event))
+            continue;
+        ++geprueft;
+        Grund_funktionen::alle_module_zuruecksetzen();
+        Grund_funktionen::alle_anbindungen_einrichten();
+        korvane_fuzz::journal_ziel_einrichten();
+        const Event_auswertung::handler_auf_zeit probe(s.event, &handler_probe);
+        g_handler_erreicht = 0;
+        korvane_fuzz::journal_auswerten(s.zeile);
+        if (g_handler_erreicht == 0)
+            verfehlt << s.event + QStringLiteral(": ") + QString::fromUtf8(s.zeile.left(160));
+    }
+    for (const QString& v : std::as_const(verfehlt))
+        std::fprintf(stderr, "Saat erreicht keinen Handler: %s\n", qPrintable(v));
+    std::printf("%lld von %lld Journal-Saaten erreichen den Handler ihres Events\n",
+                static_cast<long long>(geprueft - verfehlt.size()), static_cast<long long>(geprueft));
+    return verfehlt.isEmpty();
 }
 
 }
@@ -155,7 +209,7 @@ int main(int argc, char** argv)
     saat(QStringLiteral("fuzz_bio_referenz"), Bio_referenz::export_zusatzdaten().toUtf8());
     saat(QStringLiteral("fuzz_bio_referenz"), lies(testdaten + QStringLiteral("bio/VYK_bio_Daten.txt")));
 
-    journal_saaten(journale);
+    const QList<journal_saat> journal = journal_saaten(journale);
     for (const QString& n : QDir(json).entryList({QStringLiteral("Status*.json")}, QDir::Files))
         saat(QStringLiteral("fuzz_status_datei"), lies(json + n));
     for (const char* t : {"12,5", " -0.000001 ", "90", "-180.0", "1e2", "0x10"})
@@ -164,5 +218,6 @@ int main(int argc, char** argv)
         saat(QStringLiteral("fuzz_tick_liste"), lies(testdaten + n));
 
     std::printf("%d Saaten in %s\n", g_anzahl, qPrintable(g_ziel));
-    return 0;
+    // Last: it starts the dispatcher afresh.
+    return journal_saaten_pruefen(journal) ? 0 : 1;
 }

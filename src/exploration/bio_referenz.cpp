@@ -7,13 +7,13 @@
 #include "core/zentrale_variablen_festlegungen.h"
 #include "exploration/bio_suche.h"
 #include "store/datei_ein_und_ausgabe.h"
+#include "store/erkundungs_saetze.h"
 
 #include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
 
 #include <algorithm>
-#include <array>
 
 namespace zvf = zentrale_variablen_festlegungen;
 namespace bz = Basiczusatzfunktionen;
@@ -64,14 +64,24 @@ QString genus_wort(const QString& code, qint64 id)
     return bz::mynthfield(bz::mynthfield(code, u"Ent_", 2), u"_", 1);
 }
 
-QString materialien_umnummern(QString text)
+// A species code as rows are matched by: the game ends codes with ";", a row may or may not.
+QString spezies_schluessel(const QString& code)
 {
-    // Old codes of six rare materials, renumbered to the material table's codes.
-    static constexpr std::array<std::pair<const char*, const char*>, 6> k_neu{
-        {{"274", "474"}, {"284", "484"}, {"244", "444"}, {"243", "443"}, {"252", "452"}, {"239", "439"}}};
-    for (const auto& [alt, neu] : k_neu)
-        text.replace(QLatin1String(alt), QLatin1String(neu));
-    return text;
+    return QString(code).remove(u';');
+}
+
+// The species of a row's code (letter case ignored, ";" left out on both sides, so two rows
+// meet in one species whichever of them comes first, and the written file, sorted, reads back
+// to the same species); -1 for a new one.
+qsizetype spezies_index(const QString& code)
+{
+    const QString schluessel = spezies_schluessel(code);
+    const auto& liste = zvf::cl_liste_aller_gef_bios;
+    for (qsizetype i = liste.size() - 1; i >= 0; --i) {
+        if (liste.at(i) && bz::gleich(spezies_schluessel(liste.at(i)->e_generelle_bezeichnug), schluessel))
+            return i;
+    }
+    return -1;
 }
 
 void spezies_zeile(const QStringList& f)
@@ -79,7 +89,7 @@ void spezies_zeile(const QStringList& f)
     if (f.size() < 3)
         return;
     const qint64 wert = ganz(zahl_am_anfang(f.at(2)));
-    const qsizetype index = Suchen::suche_organic_val(f.at(0), false);
+    const qsizetype index = spezies_index(f.at(0));
     std::shared_ptr<ed_bio_daten> s;
     if (index < 0) {
         s = std::make_shared<ed_bio_daten>();
@@ -112,7 +122,7 @@ void spezies_zeile(const QStringList& f)
         case 14: if (!feld.isEmpty()) s->e_local_stars = feld; break;
         case 15: if (!feld.isEmpty()) s->e_primary_stars = feld; break;
         case 16: if (!feld.isEmpty()) s->e_regions = feld; break;
-        case 17: if (!feld.isEmpty()) s->e_mats = materialien_umnummern(feld); break;
+        case 17: if (!feld.isEmpty()) s->e_mats = Datei_ein_und_ausgabe::alte_materialcodes_umnummern(feld); break;
         case 18: s->w_flags = bz::mystringtoint64(feld); break;
         case 19: s->d_min_d = v; break;
         case 20: s->d_max_d = v; break;
@@ -121,14 +131,7 @@ void spezies_zeile(const QStringList& f)
     }
 }
 
-// A genus row's distance for the species whose code contains its name; handed to them once the
-// whole file is read, so a genus row ahead of its species counts as much as one after them.
-struct genus_entfernung {
-    QString name;
-    qint64 entfernung = 0;
-};
-
-void genus_zeile(const QStringList& g, QList<genus_entfernung>& entfernungen)
+void genus_zeile(const QStringList& g)
 {
     const qsizetype index = Suchen::suche_bio_entfernung(g.at(0), false);
     std::shared_ptr<ed_bio_daten> genus;
@@ -146,16 +149,21 @@ void genus_zeile(const QStringList& g, QList<genus_entfernung>& entfernungen)
         genus->id = ganz(bz::myval(g.at(2)));
     if (g.size() > 3)
         genus->e_lokale_bezeichnung = g.at(3);
-    if (entfernung > 0 && !g.at(0).isEmpty())
-        entfernungen.append({g.at(0), entfernung});
 }
 
-void entfernungen_verteilen(const QList<genus_entfernung>& entfernungen)
+// Each genus's distance goes to the species whose code contains its name, once the whole file
+// is read (so a genus row ahead of its species counts as much as one after them), from the
+// genera as they stand then, in their order: rows that met in one genus (one name containing
+// the other) count as that genus, as the written file, one row per genus, has it. Handed on by
+// the rows instead, a save would change the distances of such a file.
+void entfernungen_verteilen()
 {
-    for (const auto& [name, entfernung] : entfernungen) {
+    for (const auto& genus : std::as_const(zvf::cl_bio_entf)) {
+        if (!genus || genus->m_wert <= 0 || genus->e_generelle_bezeichnug.isEmpty())
+            continue;
         for (const auto& s : std::as_const(zvf::cl_liste_aller_gef_bios)) {
-            if (s && s->e_generelle_bezeichnug.contains(name, Qt::CaseInsensitive))
-                s->w_anzahl = entfernung;
+            if (s && s->e_generelle_bezeichnug.contains(genus->e_generelle_bezeichnug, Qt::CaseInsensitive))
+                s->w_anzahl = genus->m_wert;
         }
     }
 }
@@ -263,7 +271,6 @@ void import_zusatzdaten(const QString& text)
         if (version.size() == 3)
             zvf::w_version_zusatzdaten = ganz(zahl_am_anfang(version));
     }
-    QList<genus_entfernung> entfernungen;
     for (const QString& zeile : zeilen) {
         if (zeile.trimmed().isEmpty())
             continue;
@@ -272,11 +279,11 @@ void import_zusatzdaten(const QString& text)
         if (art == u"BIO")
             spezies_zeile(felder);
         else if (art == u"BIE")
-            genus_zeile(felder, entfernungen);
+            genus_zeile(felder);
         else if (art == u"ATM" && zvf::e_atmosphaeren_typen.isEmpty())
             zvf::e_atmosphaeren_typen = felder;
     }
-    entfernungen_verteilen(entfernungen);
+    entfernungen_verteilen();
     auto& spezies = zvf::cl_liste_aller_gef_bios;
     std::stable_sort(spezies.begin(), spezies.end(), [](const auto& a, const auto& b) {
         return sortier_schluessel(*a) < sortier_schluessel(*b);

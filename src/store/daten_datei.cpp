@@ -12,6 +12,8 @@
 #include <QScopeGuard>
 #include <QSet>
 
+#include <algorithm>
+
 namespace zvf = zentrale_variablen_festlegungen;
 
 namespace Datei_ein_und_ausgabe {
@@ -67,9 +69,12 @@ void lese_mpl(const QString& wert)
         zvf::e_verk_multipl = eintraege;
 }
 
+// The next commander id never falls below what the commander records read so far raised it to:
+// a record standing after them (a file edited by hand or written by another tool) would
+// otherwise hand out the id of a commander already loaded.
 void lese_cni(const QString& wert)
 {
-    Grund_funktionen::next_cmdr_id = ganzzahl(wert);
+    Grund_funktionen::next_cmdr_id = std::max(Grund_funktionen::next_cmdr_id, ganzzahl(wert));
 }
 
 // The settings records read with the rest of the data.

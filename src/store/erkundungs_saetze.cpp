@@ -7,6 +7,7 @@
 
 #include <QLocale>
 
+#include <algorithm>
 #include <cmath>
 #include <stdexcept>
 
@@ -41,6 +42,26 @@ const ersatz k_wegpunkt_ersatz[] = {
     {QLatin1Char(';'), QLatin1String("%3B")}, {QLatin1Char('$'), QLatin1String("%24")},
     {QChar(7), QLatin1String("%07")},
 };
+
+// The atmosphere item of the flag list ("A-" and the text): the reader cuts the text at a second
+// "-" and reads an item holding a "." in an older form, so both are written as codes as well.
+QString atmosphaere_schuetzen(const QString& text)
+{
+    QString s = feld_schuetzen(text);
+    s.replace(QLatin1Char('-'), QLatin1String("%2D")).replace(QLatin1Char('.'), QLatin1String("%2E"));
+    return s;
+}
+
+QString atmosphaere_lesen(const QString& text)
+{
+    if (!text.contains(QLatin1Char('%')))
+        return text;
+    // Every "%" of a written text begins a code, so these two are found only where they stand.
+    QString s = text;
+    s.replace(QLatin1String("%2D"), QLatin1String("-"), Qt::CaseInsensitive)
+        .replace(QLatin1String("%2E"), QLatin1String("."), Qt::CaseInsensitive);
+    return feld_lesen(s);
+}
 
 QString wegpunkt_eintrag(const QString& zeile)
 {
@@ -110,7 +131,7 @@ QString body_teil(const ed_body& b)
     if (b.flag_landable)
         flags << QStringLiteral("L");
     if (!b.e_atmosph_typ.isEmpty())
-        flags << QStringLiteral("A-") + feld_schuetzen(b.e_atmosph_typ);
+        flags << QStringLiteral("A-") + atmosphaere_schuetzen(b.e_atmosph_typ);
     const std::pair<bool, QLatin1Char> weitere[] = {
         {b.flag_discovered, QLatin1Char('D')}, {b.flag_ist_gemappt, QLatin1Char('M')},
         {b.flag_wurde_gemappt, QLatin1Char('W')}, {b.flag_effz_mapped, QLatin1Char('E')},
@@ -181,8 +202,11 @@ void flags_lesen(ed_body& b, const QString& liste)
         case 'T': b.flag_terraformierbar = true; break;
         case 'L': b.flag_landable = true; break;
         case 'A':
-            b.e_atmosph_typ = feld_lesen(eintrag.contains(QLatin1Char('.')) ? eintrag.section(QLatin1Char(':'), 1, 1)
-                                                                           : eintrag.section(QLatin1Char('-'), 1, 1));
+            // An item holding a "." is of an older form, its text after a ":"; this writer puts
+            // neither "." nor a second "-" into the item.
+            b.e_atmosph_typ = eintrag.contains(QLatin1Char('.'))
+                                  ? feld_lesen(eintrag.section(QLatin1Char(':'), 1, 1))
+                                  : atmosphaere_lesen(eintrag.section(QLatin1Char('-'), 1, 1));
             break;
         case 'D': b.flag_discovered = true; break;
         case 'M': b.flag_ist_gemappt = true; break;
@@ -328,16 +352,36 @@ ed_body_ptr import_ucc_body(const QString& teil)
         if (art.endsWith(QLatin1Char('4')))
             ++b->w_anz_bio_scans;
     }
-    if (!b->e_mats.isEmpty()) {
-        // Codes of six rare materials from before their renumbering.
-        const std::pair<QLatin1String, QLatin1String> neu[] = {
-            {QLatin1String("274"), QLatin1String("474")}, {QLatin1String("284"), QLatin1String("484")},
-            {QLatin1String("244"), QLatin1String("444")}, {QLatin1String("243"), QLatin1String("443")},
-            {QLatin1String("252"), QLatin1String("452")}, {QLatin1String("239"), QLatin1String("439")}};
-        for (const auto& [alt, aktuell] : neu)
-            b->e_mats.replace(alt, aktuell);
-    }
+    b->e_mats = alte_materialcodes_umnummern(b->e_mats);
     return b;
+}
+
+QString alte_materialcodes_umnummern(const QString& liste)
+{
+    static const std::pair<QLatin1String, QLatin1String> k_neu[] = {
+        {QLatin1String("274"), QLatin1String("474")}, {QLatin1String("284"), QLatin1String("484")},
+        {QLatin1String("244"), QLatin1String("444")}, {QLatin1String("243"), QLatin1String("443")},
+        {QLatin1String("252"), QLatin1String("452")}, {QLatin1String("239"), QLatin1String("439")}};
+    QString ergebnis;
+    ergebnis.reserve(liste.size());
+    for (qsizetype i = 0; i < liste.size();) {
+        if (!liste.at(i).isDigit()) {
+            ergebnis += liste.at(i++);
+            continue;
+        }
+        qsizetype ende = i;
+        while (ende < liste.size() && liste.at(ende).isDigit())
+            ++ende;
+        const QStringView code = QStringView(liste).mid(i, ende - i);
+        const auto neu = std::find_if(std::begin(k_neu), std::end(k_neu),
+                                      [code](const auto& paar) { return code == paar.first; });
+        if (neu != std::end(k_neu))
+            ergebnis += neu->second;
+        else
+            ergebnis += code;
+        i = ende;
+    }
+    return ergebnis;
 }
 
 ed_systeme_ptr import_ucc_system(const QString& satz, const std::function<std::optional<qint64>(const QString&)>& adresse_von_name)

@@ -37,6 +37,11 @@ QString export_bio_daten(const ed_item_kgb_cb_uc& item);
 // Fills the item's six texts from the record's payload and raises its value to 1,000,000.
 ed_item_kgb_cb_uc& import_bio_daten(ed_item_kgb_cb_uc& item, const QString& nutzlast);
 
+// A list of material codes with the codes of six rare materials from before their renumbering
+// replaced by the new ones. Only whole codes are replaced (no digit beside them): a new code is
+// no old one and holds none, so a list read back after a save stays as it was.
+QString alte_materialcodes_umnummern(const QString& liste);
+
 // A text as written into the records, and back.
 QString feld_schuetzen(const QString& text);
 QString feld_lesen(const QString& text);

@@ -196,10 +196,14 @@ lade_ergebnis pruefe_satz(const datei_satz& s)
         if (d->kennung.isEmpty() && d->text.trimmed().isEmpty())
             return unlesbar(pfad, QStringLiteral("Die Datei ist leer."));
     }
-    QString kennung = s.daten.kennung;
+    // The newest save of the set is the one the others are measured against (a save id begins
+    // with its time): a file left from an older save is the one out of step, whichever it is.
+    QString kennung, neueste_datei;
     for (const auto& [pfad, d] : alle) {
-        if (kennung.isEmpty() && d->zustand == art::gelesen)
+        if (d->zustand == art::gelesen && d->kennung > kennung) {
             kennung = d->kennung;
+            neueste_datei = pfad;
+        }
     }
     if (kennung.isEmpty())
         return {};
@@ -210,8 +214,9 @@ lade_ergebnis pruefe_satz(const datei_satz& s)
             return unlesbar(pfad, QStringLiteral("Die Datei ist unvollständig: ihr Abschlusssatz fehlt "
                                                  "(wohl beim Schreiben abgeschnitten)."));
         if (d->kennung != kennung)
-            return unlesbar(pfad, QStringLiteral("Die Datei stammt aus einem anderen Speichervorgang als die übrigen "
-                                                 "Datendateien (das Speichern wurde wohl unterbrochen)."));
+            return unlesbar(pfad, QStringLiteral("Die Datei stammt aus einem anderen Speichervorgang als \"%1\" und ist "
+                                                 "älter (das Speichern wurde wohl unterbrochen).")
+                                      .arg(neueste_datei));
     }
     return {};
 }
@@ -267,8 +272,24 @@ enum class wahl { gesperrt, neu_beginnen, sicherung_geladen };
 
 // Tells the user that the data folder's files could not be read. Offers the backup copies once,
 // then asks whether to start anew. Saving stays off for this run unless the user starts anew.
-wahl unlesbar_melden(const QString& meldung)
+// Whether `datei` holds exactly what its backup copy holds.
+bool wie_die_sicherung(const QString& datei)
 {
+    QFile f(datei), bak(sicherung_von(datei));
+    if (datei.isEmpty() || !QFileInfo(datei).isFile() || !QFileInfo(bak.fileName()).isFile() || f.size() != bak.size())
+        return false;
+    return f.open(QIODevice::ReadOnly) && bak.open(QIODevice::ReadOnly) && f.readAll() == bak.readAll();
+}
+
+// `datei` is the file the message is about.
+wahl unlesbar_melden(const QString& gemeldet, const QString& datei)
+{
+    // Once the backup copies were offered (and perhaps put in place), a file that cannot be read
+    // and is its copy byte for byte means that the copy cannot be read either: the user is told
+    // so, instead of seeing the first message again as if the backup had not been tried.
+    QString meldung = gemeldet;
+    if (flag_sicherung_angeboten && wie_die_sicherung(datei))
+        meldung.prepend(QStringLiteral("Auch die Sicherungskopie \"%1\" ist unlesbar.\n\n").arg(sicherung_von(datei)));
     e_lesefehler_meldung = meldung;
     qCWarning(korvane_store).noquote() << meldung;
     // The user already chose to keep the files as they are: asking again changes nothing.
@@ -587,7 +608,7 @@ lade_ergebnis pruefe_dateien()
         }
         if (ergebnis.ergebnis != lade_ergebnis::art::unlesbar)
             break;
-        const wahl w = unlesbar_melden(ergebnis.meldung);
+        const wahl w = unlesbar_melden(ergebnis.meldung, ergebnis.datei);
         if (w == wahl::sicherung_geladen)
             continue;
         if (w == wahl::neu_beginnen)
@@ -663,7 +684,7 @@ lade_ergebnis lade_alle_daten()
     }
     if (ergebnis.ergebnis == lade_ergebnis::art::unlesbar) {
         // A backup copy put in place is read as a new start would: from the check on.
-        const wahl w = unlesbar_melden(ergebnis.meldung);
+        const wahl w = unlesbar_melden(ergebnis.meldung, ergebnis.datei);
         if (w == wahl::sicherung_geladen) {
             // The backup's settings head is read as the start-up check would, then everything else.
             const datei_satz zurueck = lies_satz();

@@ -24,6 +24,11 @@ QString fixtur_text()
     return f.open(QIODevice::ReadOnly) ? QString::fromUtf8(f.readAll()) : QString();
 }
 
+QStringList dea_zeilen(const QString& text)
+{
+    return text.split(QStringLiteral("\r\n"));
+}
+
 QStringList codes_der_spezies()
 {
     QStringList codes;
@@ -105,6 +110,42 @@ private slots:
         journal_test::sauberer_zustand();
         br::import_zusatzdaten(geschrieben);
         QCOMPARE(zvf::cl_liste_aller_gef_bios.at(0)->w_anzahl, 500);
+    }
+
+    // A file the reader takes reads back the same after a save: genus rows whose names hold one
+    // another, species codes that differ only by ";", codes holding an old material code.
+    void gesichert_wie_gelesen_data()
+    {
+        QTest::addColumn<QString>("datei");
+        QTest::addColumn<qint64>("distanz"); // of the first species after either read
+        QTest::newRow("Genus-Namen ineinander")
+            << QStringLiteral("BIE:$Codex_Ent_Stratum\t145\r\nBIE:$Codex_Ent_S\t500\r\nBIE:$Codex_Ent_Stratum\t900\r\n"
+                              "BIO:$Codex_Ent_Stratum_07_Name\tX\t1000000\t0\t1107\r\n")
+            << qint64(500);
+        QTest::newRow("Genus wird umbenannt")
+            << QStringLiteral("BIE:Ab\t5\r\nBIE:Q\t145\r\nBIE:QAb\t500\r\nBIO:xQAbx\tX\t1000000\t7\t1107\r\n"
+                              "BIO:xQx\tY\t1000000\t9\t1108\r\n")
+            << qint64(145);
+        QTest::newRow("Spezies mit und ohne Semikolon")
+            << QStringLiteral("BIO:$Codex_Ent_Seed_Name;\tA\t1000000\t10\t900004\r\n"
+                              "BIO:$Codex_Ent_Seed_Name\tB\t2000000\t20\t900004\r\n")
+            << qint64(20);
+        QTest::newRow("alte Materialcodes") << QStringLiteral(
+            "BIO:$Codex_Ent_X_01_Name\tA\t1000000\t10\t1201\t1\t2\t0.1\t0.2\t0\t0\t;1;\t\t\t\t\t\t2243,274;12744\r\n")
+                                            << qint64(10);
+    }
+    void gesichert_wie_gelesen()
+    {
+        QFETCH(QString, datei);
+        QFETCH(qint64, distanz);
+        br::import_zusatzdaten(datei);
+        QCOMPARE(zvf::cl_liste_aller_gef_bios.at(0)->w_anzahl, distanz);
+        const QString geschrieben = br::export_zusatzdaten();
+        journal_test::sauberer_zustand();
+        br::import_zusatzdaten(geschrieben);
+        QCOMPARE(zvf::cl_liste_aller_gef_bios.at(0)->w_anzahl, distanz);
+        const QString wieder = br::export_zusatzdaten();
+        QCOMPARE(dea_zeilen(wieder), dea_zeilen(geschrieben));
     }
 
     void vorgefertigte_datei_data()

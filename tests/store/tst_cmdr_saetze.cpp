@@ -367,6 +367,36 @@ private slots:
         QCOMPARE(Grund_funktionen::next_cmdr_id, zaehler_nachher);
     }
 
+    // The next commander id stays above every commander loaded, wherever its record stands, and
+    // reads back the same after a save.
+    void naechste_befehlshaber_nummer_data()
+    {
+        QTest::addColumn<QString>("datei");
+        QTest::addColumn<qint64>("naechste");
+        QTest::newRow("hinter dem Befehlshaber") << QStringLiteral("VRS:157\r\nCDR:A\tF1\t0\r\nCNI:0") << qint64(1);
+        QTest::newRow("alter Name dahinter") << QStringLiteral("VRS:157\r\nCDR:A\tF1\t0\r\nCDR:B\tF2\t4\r\nMCI:2")
+                                             << qint64(5);
+        QTest::newRow("dahinter hoeher") << QStringLiteral("VRS:157\r\nCDR:A\tF1\t0\r\nCNI:7") << qint64(7);
+        QTest::newRow("davor hoeher") << QStringLiteral("VRS:157\r\nCNI:9\r\nCDR:A\tF1\t0") << qint64(9);
+        QTest::newRow("davor niedriger") << QStringLiteral("VRS:157\r\nCNI:0\r\nCDR:A\tF1\t3") << qint64(4);
+    }
+    void naechste_befehlshaber_nummer()
+    {
+        QFETCH(QString, datei);
+        QFETCH(qint64, naechste);
+        TestOrdner o;
+        start(o);
+        dea::import_aller_daten(datei);
+        QCOMPARE(Grund_funktionen::next_cmdr_id, naechste);
+        const QString geschrieben = dea::export_aller_daten();
+        QVERIFY2(geschrieben.contains(QStringLiteral("\r\nCNI:%1\r\n").arg(naechste)), qPrintable(geschrieben));
+
+        start(o);
+        dea::import_aller_daten(geschrieben);
+        QCOMPARE(Grund_funktionen::next_cmdr_id, naechste);
+        QCOMPARE(dea::export_aller_daten(), geschrieben);
+    }
+
     // Only a commander with a name and an account id gets a block; a bare one gets two lines.
     void befehlshaber_bloecke()
     {

@@ -271,6 +271,81 @@ private slots:
                                              k_sonstige_datei + QStringLiteral(".bak")}));
     }
 
+    // A set of two saves names the file left from the older save, whichever it is, beside a
+    // file of the newer one.
+    void gemischter_satz_nennt_die_aeltere_datei_data()
+    {
+        QTest::addColumn<QString>("aelter");
+        QTest::newRow("Hauptdatei") << k_daten_datei;
+        QTest::newRow("Sternendatei") << k_sterne_datei;
+        QTest::newRow("sonstige Daten") << k_sonstige_datei;
+    }
+    void gemischter_satz_nennt_die_aeltere_datei()
+    {
+        QFETCH(QString, aelter);
+        TestOrdner o;
+        guter_satz(o);
+        for (const QString& name : {k_daten_datei, k_sterne_datei, k_sonstige_datei}) {
+            const QString kennung = name == aelter ? QStringLiteral("20250308100000000-1a")
+                                                   : QStringLiteral("20250308100500000-2b");
+            o.schreibe(name, (inhalt(o, name) + QStringLiteral("\r\n") + dea::k_abschluss_tag + u':' + kennung).toUtf8());
+        }
+        AufzeichnendeDienste fake;
+        sauberer_start(o);
+        fake.antworte(QStringLiteral("frage_ja_nein"), false);
+        fake.antworte(QStringLiteral("frage_ja_nein"), false);
+        const dea::lade_ergebnis e = dea::pruefe_dateien();
+        QCOMPARE(e.ergebnis, dea::lade_ergebnis::art::unlesbar);
+        QCOMPARE(QFileInfo(e.datei).fileName(), aelter);
+        const QString neuer = o.datei(aelter == k_daten_datei ? k_sterne_datei : k_daten_datei);
+        QVERIFY2(e.grund.contains(QStringLiteral("anderen Speichervorgang als \"%1\" und ist älter").arg(neuer)),
+                 qPrintable(e.grund));
+        const QStringList fragen = fake.texte(QStringLiteral("frage_ja_nein"));
+        QCOMPARE(fragen.size(), 2);
+        QVERIFY2(fragen.at(0).contains(o.datei(aelter)), qPrintable(fragen.at(0)));
+    }
+
+    // The main file and its backup copy are both damaged: after the backup was loaded the user
+    // is told that it is unreadable too, and is asked only whether to start anew; the files stay.
+    void sicherung_ebenfalls_unlesbar()
+    {
+        TestUhr uhr(QStringLiteral("2025-03-08 10:00:00"));
+        TestOrdner o;
+        guter_satz(o);
+        const QString bak = k_daten_datei + QStringLiteral(".bak");
+        const QByteArray kaputt = o.lies(k_daten_datei).left(o.lies(k_daten_datei).size() / 2);
+        const QByteArray bak_kaputt = o.lies(bak).left(o.lies(bak).size() / 3);
+        o.schreibe(k_daten_datei, kaputt);
+        o.schreibe(bak, bak_kaputt);
+        AufzeichnendeDienste fake;
+        sauberer_start(o);
+        fake.antworte(QStringLiteral("frage_ja_nein"), true);  // load the backup
+        fake.antworte(QStringLiteral("frage_ja_nein"), false); // do not start anew
+        const dea::lade_ergebnis e = dea::pruefe_dateien();
+        QCOMPARE(e.ergebnis, dea::lade_ergebnis::art::unlesbar);
+        const QStringList fragen = fake.texte(QStringLiteral("frage_ja_nein"));
+        QCOMPARE(fragen.size(), 2);
+        QVERIFY2(fragen.at(0).contains(QStringLiteral("Soll sie geladen werden?")) &&
+                     !fragen.at(0).contains(QStringLiteral("Auch die Sicherungskopie")),
+                 qPrintable(fragen.at(0)));
+        const QString auch = QStringLiteral("Auch die Sicherungskopie \"%1\" ist unlesbar.").arg(o.datei(bak));
+        QVERIFY2(fragen.at(1).startsWith(auch) && !fragen.at(1).contains(QStringLiteral("Soll sie geladen werden?")) &&
+                     fragen.at(1).contains(QStringLiteral("Sollen die Daten neu aufgebaut werden?")),
+                 qPrintable(fragen.at(1)));
+        QVERIFY(dea::e_lesefehler_meldung.startsWith(auch));
+        QVERIFY(dea::flag_speichern_gesperrt);
+
+        // The start goes on: nothing more is asked, nothing is saved, the damaged main file is
+        // kept in its copy and the backup stays.
+        zvf::flag_alle_daten_speichern = true;
+        dea::lade_alle_daten();
+        dea::speichere_alle_daten_neu();
+        QCOMPARE(fake.anzahl(QStringLiteral("frage_ja_nein")), 2);
+        QCOMPARE(o.lies(k_daten_datei + QStringLiteral(".unlesbar-20250308-100000")), kaputt);
+        QCOMPARE(o.lies(bak), bak_kaputt);
+        QCOMPARE(o.lies(k_daten_datei), bak_kaputt);
+    }
+
     void voller_datentraeger_fragt_nach()
     {
         TestOrdner o;

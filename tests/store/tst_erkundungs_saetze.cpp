@@ -229,6 +229,81 @@ private slots:
         QCOMPARE(b->w_anz_bio_signale, 2);
     }
 
+    // The atmosphere text of the flag list reads back as written whatever it holds, "." and "-"
+    // among it; items of the older forms read as before.
+    void atmosphaere_rundreise_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::newRow("Code") << QStringLiteral("100");
+        QTest::newRow("Punkt") << QStringLiteral("x.y");
+        QTest::newRow("Bindestrich") << QStringLiteral("a-b");
+        QTest::newRow("beides") << QStringLiteral("-1.5-");
+        QTest::newRow("Doppelpunkt und Punkt") << QStringLiteral("A:3.5");
+        QTest::newRow("sieht aus wie ein Code") << QStringLiteral("%2D%2e%25");
+        QTest::newRow("Trenner") << QStringLiteral("a;b$c%d\te");
+    }
+    void atmosphaere_rundreise()
+    {
+        QFETCH(QString, text);
+        auto s = std::make_shared<ed_systeme>();
+        s->e_name = QStringLiteral("Alpha");
+        s->w_total_body_count = 1;
+        auto b = std::make_shared<ed_body>();
+        b->w_body_id = 1;
+        b->e_name = QStringLiteral("Alpha 1");
+        b->d_masse = 0.5;
+        b->flag_landable = b->flag_discovered = true;
+        b->e_atmosph_typ = text;
+        s->bodies = {std::make_shared<ed_body>(), b};
+        const QString satz = dea::export_ucc_system(*s);
+        const auto z = dea::import_ucc_system(satz, [](const QString&) { return std::nullopt; });
+        QCOMPARE(z->bodies.at(1)->e_atmosph_typ, text);
+        QVERIFY(z->bodies.at(1)->flag_landable && z->bodies.at(1)->flag_discovered);
+        QCOMPARE(dea::export_ucc_system(*z), satz);
+    }
+    void alte_atmosphaeren_eintraege_data()
+    {
+        QTest::addColumn<QString>("flags");
+        QTest::addColumn<QString>("atmosphaere");
+        QTest::newRow("Code") << QStringLiteral("L;A-101;D") << QStringLiteral("101");
+        QTest::newRow("Doppelpunktform") << QStringLiteral("A:3.5;L") << QStringLiteral("3.5");
+        QTest::newRow("Punkt ohne Doppelpunkt") << QStringLiteral("A-x.y") << QString();
+        QTest::newRow("zweiter Bindestrich") << QStringLiteral("A-1-2") << QStringLiteral("1");
+    }
+    void alte_atmosphaeren_eintraege()
+    {
+        QFETCH(QString, flags);
+        QFETCH(QString, atmosphaere);
+        const auto b = dea::import_ucc_body(QStringLiteral("BDY:1;Alpha 1;HMC;1;0;0.5;0;0$FLG:") + flags);
+        QCOMPARE(b->e_atmosph_typ, atmosphaere);
+    }
+
+    // Old codes of rare materials are renumbered where they stand as whole codes, so a list read
+    // back after a save stays as it was read.
+    void alte_materialcodes_data()
+    {
+        QTest::addColumn<QString>("liste");
+        QTest::addColumn<QString>("neu");
+        QTest::newRow("zwei alte") << QStringLiteral("274,239") << QStringLiteral("474,439");
+        QTest::newRow("neuer und alter") << QStringLiteral("274,248") << QStringLiteral("474,248");
+        QTest::newRow("alter Code im laengeren") << QStringLiteral("2243,12744") << QStringLiteral("2243,12744");
+        QTest::newRow("Semikolons") << QStringLiteral(";243;252;") << QStringLiteral(";443;452;");
+        QTest::newRow("leer") << QString() << QString();
+    }
+    void alte_materialcodes()
+    {
+        QFETCH(QString, liste);
+        QFETCH(QString, neu);
+        QCOMPARE(dea::alte_materialcodes_umnummern(liste), neu);
+        const auto b = dea::import_ucc_body(QStringLiteral("BDY:1;Alpha 1;HMC;1;0;0.5;0;0$UWD:B&1;A&") + dea::feld_schuetzen(liste));
+        QCOMPARE(b->e_mats, neu);
+        auto s = std::make_shared<ed_systeme>();
+        s->w_total_body_count = 1;
+        s->bodies = {std::make_shared<ed_body>(), b};
+        const QString satz = dea::export_ucc_system(*s);
+        QCOMPARE(dea::import_ucc_system(satz, [](const QString&) { return std::nullopt; })->bodies.at(1)->e_mats, neu);
+    }
+
     // Records written before texts were escaped: the star list spread over several fields.
     void alter_satz_mit_sternliste()
     {
