@@ -14,6 +14,7 @@
 #include "store/satz_felder.h"
 #include "store/speicher_intern.h"
 
+#include <algorithm>
 #include <stdexcept>
 
 namespace zvf = zentrale_variablen_festlegungen;
@@ -123,6 +124,7 @@ void lese_kuc(const QString& rest, const lese_zustand& z)
         return;
     auto item = std::make_shared<ed_item_kgb_cb_uc>();
     const auto& teil_leser = registrierung().gutschein_teile;
+    bool bio = false;
     for (const QString& teil : rest.split(k_tab)) {
         const QString schluessel = feld(teil, QStringLiteral(":"), 1).toUpper();
         const QString wert = feld(teil, QStringLiteral(":"), 2);
@@ -132,6 +134,7 @@ void lese_kuc(const QString& rest, const lese_zustand& z)
             item->e_body = teil.mid(4); // a body name may hold ":"
         } else if (schluessel == QStringLiteral("BIO")) {
             import_bio_daten(*item, wert);
+            bio = true;
         } else if (schluessel == QStringLiteral("STS")) {
             // Kept as read too: a system that earns nothing (or that nobody reads) is written back
             // unchanged.
@@ -140,6 +143,10 @@ void lese_kuc(const QString& rest, const lese_zustand& z)
                 (*leser)(*item, teil);
         }
     }
+    // An organic item is worth at least the floor whatever order its parts stand in: a "VAL:" after
+    // "BIO:" would otherwise lower it, and the next read (value first, as written) raise it again.
+    if (bio)
+        item->m_wert = std::max<qint64>(item->m_wert, 1000000);
     c.cl_items_kgb_etc.at(z.gutschein_gruppe)->cl_items.append(item);
 }
 

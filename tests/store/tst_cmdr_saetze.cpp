@@ -397,6 +397,35 @@ private slots:
         QCOMPARE(dea::export_aller_daten(), geschrieben);
     }
 
+    // An organic item's value does not depend on the order of its parts, so it reads back the same
+    // after a save.
+    void bio_wert_unabhaengig_von_der_reihenfolge_data()
+    {
+        QTest::addColumn<QString>("item");
+        QTest::addColumn<qint64>("wert");
+        QTest::newRow("Wert vor BIO") << QStringLiteral("KUC:TME:1\tVAL:0\tBIO:Sol;Earth;g;G;s;S") << qint64(1000000);
+        QTest::newRow("BIO vor Wert") << QStringLiteral("KUC:TME:1\tBIO:Sol;Earth;g;G;s;S\tVAL:0") << qint64(1000000);
+        QTest::newRow("BIO vor hoeherem Wert")
+            << QStringLiteral("KUC:TME:1\tBIO:Sol;Earth;g;G;s;S\tVAL:5000000") << qint64(5000000);
+    }
+    void bio_wert_unabhaengig_von_der_reihenfolge()
+    {
+        QFETCH(QString, item);
+        QFETCH(qint64, wert);
+        TestOrdner o;
+        start(o);
+        dea::import_aller_daten(QStringLiteral("VRS:157\r\nCDR:A\tF1\t0\r\nCKC:0\tTYP:BIO\r\n") + item);
+        const auto& gelesen = *cmdr(0).cl_items_kgb_etc.at(0)->cl_items.at(0);
+        QCOMPARE(gelesen.m_wert, wert);
+        QCOMPARE(gelesen.e_species_local, QStringLiteral("S"));
+        const QString geschrieben = dea::export_aller_daten();
+
+        start(o);
+        dea::import_aller_daten(geschrieben);
+        QCOMPARE(cmdr(0).cl_items_kgb_etc.at(0)->cl_items.at(0)->m_wert, wert);
+        QCOMPARE(dea::export_aller_daten(), geschrieben);
+    }
+
     // Only a commander with a name and an account id gets a block; a bare one gets two lines.
     void befehlshaber_bloecke()
     {
