@@ -233,7 +233,7 @@ void melde_fehler(const QLoggingCategory& bereich, const QString& was, const QSt
         qCWarning(bereich).noquote() << text + QStringLiteral(" (") + ort + QLatin1Char(')');
     // Straight to the error line: `fehler_anzeige` would log the text a second time.
     if (Basiczusatzfunktionen::ist_hauptthread())
-        emit aenderungs_meldungen::spiel_zustand().fehler_zeile(text);
+        Grund_funktionen::zeige_fehlerzeile(text);
 }
 
 }

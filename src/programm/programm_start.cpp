@@ -148,7 +148,7 @@ start_anzeige timer_Starte_programm_Action(const std::function<void()>& datei_ue
     if (!zvf::flag_erster_start && anzeige.laden.ergebnis == lade_ergebnis::art::ok)
         zvf::flag_alle_daten_speichern = true;
 
-    if (zvf::e_start_msg.size() >= 2) {
+    if (zvf::start_msg_zu_zeigen()) {
         dienste().piep();
         dienste().meldung(zvf::e_start_msg.join(QStringLiteral("\r\n")));
     }

@@ -172,7 +172,7 @@ void lese_vrs(const QString& wert)
     const qint64 v = ganzzahl(wert);
     zvf::w_daten_version = v;
     if (v <= 141)
-        zvf::e_start_msg.append(QStringLiteral("Folgende automatische Änderungen bei den Einstellungen: "));
+        zvf::e_start_msg.append(QString::fromUtf16(zvf::k_start_msg_kopf));
     const QString beenden = Textdaten::wtxt_oder(Textdaten::k_wtxt_Programm_beenden, QStringLiteral("Programm beenden"));
     if (v >= 200) {
         dienste().warn_dialog(
