@@ -70,24 +70,6 @@ void empfaenger_fehlt(const char* name)
 
 void zeige_status(const QString& text) { emit am::spiel_zustand().status(text); }
 
-void zeige_fehlerzeile(const QString& text)
-{
-    auto& zustand = am::spiel_zustand();
-    if (zustand.fehler_zeile_verbunden()) {
-        emit zustand.fehler_zeile(text);
-        return;
-    }
-    if (text.trimmed().isEmpty())
-        return;
-    // A program that never opens its main window holds no more than the newest few.
-    constexpr qsizetype k_hoechstens = 20;
-    e_gehaltene_fehlerzeilen.append(text);
-    if (e_gehaltene_fehlerzeilen.size() > k_hoechstens)
-        e_gehaltene_fehlerzeilen.remove(0, e_gehaltene_fehlerzeilen.size() - k_hoechstens);
-}
-
-QStringList gehaltene_fehlerzeilen_nehmen() { return std::exchange(e_gehaltene_fehlerzeilen, {}); }
-
 void zeige_letztes_event(const QString& name, const QString& zeit)
 {
     emit am::spiel_zustand().letztes_event(name, zeit);

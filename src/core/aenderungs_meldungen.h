@@ -109,11 +109,6 @@ public:
     {
         return isSignalConnected(QMetaMethod::fromSignal(&spiel_zustand_meldungen::letztes_event));
     }
-    // Someone shows the error line.
-    bool fehler_zeile_verbunden() const
-    {
-        return isSignalConnected(QMetaMethod::fromSignal(&spiel_zustand_meldungen::fehler_zeile));
-    }
 
 signals:
     void fehler_zeile(const QString& text);
@@ -312,11 +307,6 @@ namespace Grund_funktionen {
 
 // The main window's status label.
 void zeige_status(const QString& text);
-// The error line. While nothing shows it yet (the start before the main window exists), a text
-// that is not empty is held, so the player still sees it once the main window is there.
-void zeige_fehlerzeile(const QString& text);
-// The texts held so far, oldest first; none are held afterwards.
-QStringList gehaltene_fehlerzeilen_nehmen();
 // The status strip's last event name and its time text.
 void zeige_letztes_event(const QString& name, const QString& zeit);
 

@@ -3,6 +3,7 @@
 #include "core/plattform_dienste.h"
 #include "core/protokoll.h"
 #include "core/aenderungs_meldungen.h"
+#include "core/fehlerzeile.h"
 #include "core/zentrale_variablen_festlegungen.h"
 
 #include <QFileInfo>

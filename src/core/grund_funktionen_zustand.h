@@ -134,10 +134,7 @@ struct datums_intervall {
     X(bool, flag_gebuendelt_system_offen, false)                                                     \
     X(std::shared_ptr<ed_systeme>, c_gebuendeltes_system, {})                                        \
     X(qint64, w_gebuendelte_cmdr_liste, -2)                                                          \
-    X(bool, flag_gebuendelt_gutscheine_offen, false)                                                 \
-    /* error-line texts raised while nothing showed the error line (the start before the main  */  \
-    /* window exists), oldest first; the main window takes them when it opens                   */  \
-    X(QStringList, e_gehaltene_fehlerzeilen, {})
+    X(bool, flag_gebuendelt_gutscheine_offen, false)
 
 namespace Grund_funktionen {
 

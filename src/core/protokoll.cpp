@@ -1,6 +1,7 @@
 #include "core/protokoll.h"
 
 #include "core/aenderungs_meldungen.h"
+#include "core/fehlerzeile.h"
 #include "core/basiczusatzfunktionen.h"
 #include "core/grund_funktionen_hilfe.h"
 

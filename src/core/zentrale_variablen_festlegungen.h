@@ -331,12 +331,6 @@ KORVANE_EINSTELLUNGEN(KORVANE_EINSTELLUNG_DEKLARIEREN)
 #undef KORVANE_EINSTELLUNG_DEKLARIEREN
 KORVANE_ZENTRALE_WERTE(KORVANE_MODULWERT_DEKLARIEREN)
 
-// The heading the settings loader puts before its notices when it reads data of an old version.
-inline constexpr char16_t k_start_msg_kopf[] = u"Folgende automatische Änderungen bei den Einstellungen: ";
-// Whether `e_start_msg` holds a notice for the player: any entry besides the heading, which
-// alone says nothing.
-bool start_msg_zu_zeigen();
-
 // ---- start-up ----
 // Fixes the colour scheme from the platform's appearance; the user interface calls it once at
 // start, before the set-up, with the platform's fill (window) and text colours.

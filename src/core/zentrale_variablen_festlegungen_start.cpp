@@ -10,8 +10,6 @@
 #include <QCoreApplication>
 #include <QDir>
 
-#include <algorithm>
-
 namespace zentrale_variablen_festlegungen {
 
 namespace {
@@ -104,12 +102,6 @@ void ordner_und_pfade(const QString& programm_ordner)
     e_inara_fraktions_pfad = pfad_in(e_user_folder, QStringLiteral("VYK_inara_fraktionen.txt"));
 }
 
-}
-
-bool start_msg_zu_zeigen()
-{
-    const QString kopf = QString::fromUtf16(k_start_msg_kopf);
-    return std::any_of(e_start_msg.cbegin(), e_start_msg.cend(), [&kopf](const QString& z) { return z != kopf; });
 }
 
 void definiere_grundvariablen()

@@ -13,6 +13,7 @@
 #include "store/routen_zustand.h"
 #include "store/satz_felder.h"
 #include "store/speicher_intern.h"
+#include "store/start_meldungen.h"
 
 #include <QDir>
 #include <QScopeGuard>
@@ -167,12 +168,18 @@ QString mmp_zahl(double multiplikator)
 
 // ---- readers of the start-up check ----
 
+bool start_msg_zu_zeigen()
+{
+    const QString kopf = QString::fromUtf16(k_start_msg_kopf);
+    return std::any_of(zvf::e_start_msg.cbegin(), zvf::e_start_msg.cend(), [&kopf](const QString& z) { return z != kopf; });
+}
+
 void lese_vrs(const QString& wert)
 {
     const qint64 v = ganzzahl(wert);
     zvf::w_daten_version = v;
     if (v <= 141)
-        zvf::e_start_msg.append(QString::fromUtf16(zvf::k_start_msg_kopf));
+        zvf::e_start_msg.append(QString::fromUtf16(k_start_msg_kopf));
     const QString beenden = Textdaten::wtxt_oder(Textdaten::k_wtxt_Programm_beenden, QStringLiteral("Programm beenden"));
     if (v >= 200) {
         dienste().warn_dialog(

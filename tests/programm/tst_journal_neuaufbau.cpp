@@ -11,6 +11,7 @@
 #include "programm/programm_start.h"
 #include "programm/ticks_neuberechnung.h"
 #include "store/datei_ein_und_ausgabe.h"
+#include "store/start_meldungen.h"
 #include "core/ed_bio_daten.h"
 #include "core/ed_body.h"
 #include "core/ed_cmdr.h"
@@ -319,7 +320,7 @@ private slots:
     // a single one without the heading of old data too; the heading alone says nothing.
     void start_meldungen_data()
     {
-        const QString kopf = QString::fromUtf16(zvf::k_start_msg_kopf);
+        const QString kopf = QString::fromUtf16(Datei_ein_und_ausgabe::k_start_msg_kopf);
         const QString systeme = QStringLiteral("Ab sofort werden immer alle besuchten Systeme gespeichert");
         const QString bios = QStringLiteral("Min. Anzahl von Bios zur Anzeige wurde auf 1 gesetzt");
         QTest::addColumn<QStringList>("meldungen");

@@ -3,6 +3,7 @@
 
 #include "bgs/tick_quellen.h"
 #include "core/aenderungs_meldungen.h"
+#include "core/fehlerzeile.h"
 #include "core/fenster_positionen.h"
 #include "core/grund_funktionen_zustand.h"
 #include "core/protokoll.h"

@@ -75,7 +75,7 @@ Mat_anzeige_kolonisation* Mat_anzeige_kolonisation::wenn_offen() { return einzig
 
 Mat_anzeige_kolonisation* Mat_anzeige_kolonisation::zeige()
 {
-    const bool war_offen = einziges() != nullptr;
+    const bool war_offen = !einziges().isNull();
     Mat_anzeige_kolonisation* fenster = instanz();
     if (war_offen) {
         fenster->show();

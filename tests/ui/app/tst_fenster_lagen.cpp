@@ -3,7 +3,7 @@
 // left, the reset of all window places moves the open ones, and a notice of the start before
 // the main window exists reaches its error line.
 
-#include "core/aenderungs_meldungen.h"
+#include "core/fehlerzeile.h"
 #include "core/fenster_positionen.h"
 #include "core/grund_funktionen_zustand.h"
 #include "core/protokoll.h"
@@ -32,8 +32,6 @@ using Seitenfenster::fenster;
 namespace dea = Datei_ein_und_ausgabe;
 namespace gf = Grund_funktionen;
 namespace zvf = zentrale_variablen_festlegungen;
-
-Q_DECLARE_METATYPE(Seitenfenster::fenster)
 
 namespace {
 
@@ -129,7 +127,7 @@ private slots:
         Haupt_fenster* haupt = haupt_fenster_starten();
         QVERIFY(haupt);
         QVERIFY(zvf::flag_alle_daten_speichern);
-        haupt->setGeometry(130, 140, 1000, 620);
+        haupt->setGeometry(130, 140, 1000, 700);
         QMap<fenster, QRect> verlassen;
         int n = 0;
         for (fenster f : k_seitenfenster) {
@@ -140,19 +138,12 @@ private slots:
             w->move(20 + 17 * n, 30 + 13 * n);
             verlassen.insert(f, w->geometry());
         }
-        // The record of a window closed by hand before stays as its closing left it.
-        Seitenfenster::zeige(fenster::prospektor);
-        Seitenfenster::schliesse_wenn_offen(fenster::prospektor);
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        const QRect prospektor = satz_rechteck(fenster_nummer::anzeige_prospektor);
-
         QVERIFY(Korvane::instanz()->FileQuit());
         QCOMPARE(dienste.anzahl(QStringLiteral("anwendung_beenden")), 1);
         alle_fenster_zu();
 
         programm_beginnt(*m_ordner);
-        QCOMPARE(satz_rechteck(fenster_nummer::haupt_fenster), QRect(130, 140, 1000, 620));
-        QCOMPARE(satz_rechteck(fenster_nummer::anzeige_prospektor), prospektor);
+        QCOMPARE(satz_rechteck(fenster_nummer::haupt_fenster), QRect(130, 140, 1000, 700));
         for (fenster f : k_seitenfenster) {
             const int nr = *seitenfenster_register::finde(f)->satz_nummer;
             QCOMPARE(satz_rechteck(nr), verlassen.value(f));

@@ -423,11 +423,16 @@ private slots:
             const QSignalBlocker still(f->cb_extra_mat_anzeige());
             f->cb_extra_mat_anzeige()->setChecked(haken);
         }
+        // Whatever the window's own activation did so far is undone.
+        if (auto* a = Mat_anzeige_kolonisation::wenn_offen(); a && !schon_offen) {
+            a->close();
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        }
         QPointer<Mat_anzeige_kolonisation> vorher = schon_offen ? Mat_anzeige_kolonisation::instanz() : nullptr;
         f->tm_checke_front()->stop();
 
         QEvent vorn(QEvent::WindowActivate);
-        QApplication::sendEvent(&haupt, &vorn);
+        QCoreApplication::sendEvent(&haupt, &vorn);
         QCOMPARE(Mat_anzeige_kolonisation::wenn_offen() != nullptr, offen);
         QCOMPARE(kol::flag_fenster_kolonisation_mat_anz_open, offen);
         QCOMPARE(f->tm_checke_front()->isActive(), offen && !schon_offen);
@@ -437,7 +442,7 @@ private slots:
         // With the colonisation window closed nothing opens.
         schliessen();
         QEvent wieder(QEvent::WindowActivate);
-        QApplication::sendEvent(&haupt, &wieder);
+        QCoreApplication::sendEvent(&haupt, &wieder);
         QVERIFY(!Mat_anzeige_kolonisation::wenn_offen());
     }
 
