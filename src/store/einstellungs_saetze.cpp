@@ -168,12 +168,6 @@ QString mmp_zahl(double multiplikator)
 
 // ---- readers of the start-up check ----
 
-bool start_msg_zu_zeigen()
-{
-    const QString kopf = QString::fromUtf16(k_start_msg_kopf);
-    return std::any_of(zvf::e_start_msg.cbegin(), zvf::e_start_msg.cend(), [&kopf](const QString& z) { return z != kopf; });
-}
-
 void lese_vrs(const QString& wert)
 {
     const qint64 v = ganzzahl(wert);
@@ -410,6 +404,14 @@ constexpr einstellungs_leser k_start_einstellungen[] = {
      }},
 };
 
+}
+
+// ---- the start messages ----
+
+bool start_msg_zu_zeigen()
+{
+    const QString kopf = QString::fromUtf16(k_start_msg_kopf);
+    return std::any_of(zvf::e_start_msg.cbegin(), zvf::e_start_msg.cend(), [&kopf](const QString& z) { return z != kopf; });
 }
 
 // ---- the journal folder ----

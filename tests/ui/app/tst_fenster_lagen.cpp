@@ -61,6 +61,9 @@ void programm_beginnt(const TestOrdner& o)
     gf::alle_anbindungen_einrichten();
     fenster_zugang::seitenfenster_verbinden();
     gf::e_datei_trenner = QStringLiteral("/");
+    // The span of the displays, as the start-up set-up takes it from the platform.
+    zvf::w_min_left = 0;
+    zvf::w_max_left = 1920;
     zvf::default_fenster_daten(-1);
     zvf::setze_default_fensterdaten(-1);
     dea::daten_pfad = o.datei(QStringLiteral("VYK_Daten.txt"));
@@ -150,7 +153,7 @@ private slots:
             Seitenfenster::zeige(f);
             QWidget* w = seitenfenster_register::wenn_offen(f);
             QVERIFY(w);
-            QCOMPARE(w->pos(), verlassen.value(f).topLeft());
+            QCOMPARE(w->geometry().topLeft(), verlassen.value(f).topLeft());
         }
     }
 
@@ -206,20 +209,20 @@ private slots:
             w->move(w->x() + 31, w->y() + 27);
         }
         QWidget* fraktion = seitenfenster_register::wenn_offen(fenster::fraktion);
-        const QPoint fraktion_vorher = fraktion->pos();
+        const QPoint fraktion_vorher = fraktion->geometry().topLeft();
 
         auto* knopf = haupt->findChild<QPushButton*>(QStringLiteral("pb_fenster_zuruecksetzen"));
         QVERIFY(knopf);
         knopf->click();
         QVERIFY(!seitenfenster_register::wenn_offen(fenster::fc_routen));
-        QCOMPARE(fraktion->pos(), fraktion_vorher);
+        QCOMPARE(fraktion->geometry().topLeft(), fraktion_vorher);
         for (fenster f : offen) {
             const int nr = *seitenfenster_register::finde(f)->satz_nummer;
             const auto& vorgabe = gf::cl_default_fenster_daten.value(nr);
             QVERIFY(vorgabe);
             const QPoint vorgabe_ort(int(vorgabe->left), int(vorgabe->top));
             if (f != fenster::fraktion)
-                QCOMPARE(seitenfenster_register::wenn_offen(f)->pos(), vorgabe_ort);
+                QCOMPARE(seitenfenster_register::wenn_offen(f)->geometry().topLeft(), vorgabe_ort);
             Seitenfenster::schliesse_wenn_offen(f);
             QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
             if (f != fenster::fraktion)

@@ -284,7 +284,8 @@ private slots:
     void segment_breiten()
     {
         Haupt_fenster f;
-        QCOMPARE(f.tp_main_tab_sb->segment_breite(0), 112);
+        // The first tab's caption is the longest: 160 for it, 112 for each of the others.
+        QCOMPARE(f.tp_main_tab_sb->segment_breite(0), 160);
         QCOMPARE(f.tp_main_tab_sb->segment_breite(5), 112);
         // Fitted to the control: 462 over two, 422 over three (the last takes the odd pixel).
         QCOMPARE(f.seite_missionen()->tp_missionen_sb->segment_breite(1), 231);

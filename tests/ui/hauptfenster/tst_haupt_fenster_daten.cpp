@@ -220,10 +220,11 @@ private slots:
         QFETCH(bool, geteilt);
         Haupt_fenster f;
         listen_feld* liste = f.seite_daten()->datenbearbeitung()->lb_anz_bio_daten;
-        const QSize rand = f.size() - f.inhalt()->size();
-        f.resize(QSize(970 + listen_breite - 353, 590) + rand);
         f.show();
         QVERIFY(QTest::qWaitForWindowExposed(&f));
+        const QSize rand = f.size() - f.inhalt()->size();
+        f.resize(QSize(970 + listen_breite - 353, 590) + rand);
+        QTRY_COMPARE(f.inhalt()->width(), 970 + listen_breite - 353);
         QTRY_COMPARE(liste->width(), listen_breite);
         QCOMPARE(liste->breiten_angabe(), geteilt ? QStringLiteral("53,215,160,44,73,,,,44,44,44,44,44,44")
                                                   : QStringLiteral("53,215,160,44,73,63,63,63,44,44,44,44,44,44"));
