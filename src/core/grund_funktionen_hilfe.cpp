@@ -3,6 +3,7 @@
 #include "core/plattform_dienste.h"
 #include "core/protokoll.h"
 #include "core/aenderungs_meldungen.h"
+#include "core/fehlerzeile.h"
 #include "core/zentrale_variablen_festlegungen.h"
 
 #include <QFileInfo>
@@ -102,7 +103,7 @@ void fehler_anzeige(const QString& text)
     // The error line clears itself after a while; the log keeps what it said.
     if (!text.trimmed().isEmpty())
         qCWarning(korvane_programm).noquote() << text.trimmed();
-    emit aenderungs_meldungen::spiel_zustand().fehler_zeile(text);
+    zeige_fehlerzeile(text);
 }
 
 void zeige_hilfe(qint64 index)

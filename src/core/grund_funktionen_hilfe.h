@@ -13,8 +13,8 @@
 namespace Grund_funktionen {
 
 // Shows `text` in the main window's error line (and restarts the timer that clears it), and
-// writes it to the log as a warning. While no main window exists the text is dropped from the
-// screen; no window is opened for it.
+// writes it to the log as a warning. While no main window exists the text is held, and the
+// main window shows it when it opens; no window is opened for it.
 void fehler_anzeige(const QString& text);
 
 // Opens help page `index` (one of the k_w_hilfe_index_ constants; 0 is the help folder itself)

@@ -1,6 +1,7 @@
 #include "core/protokoll.h"
 
 #include "core/aenderungs_meldungen.h"
+#include "core/fehlerzeile.h"
 #include "core/basiczusatzfunktionen.h"
 #include "core/grund_funktionen_hilfe.h"
 
@@ -233,7 +234,7 @@ void melde_fehler(const QLoggingCategory& bereich, const QString& was, const QSt
         qCWarning(bereich).noquote() << text + QStringLiteral(" (") + ort + QLatin1Char(')');
     // Straight to the error line: `fehler_anzeige` would log the text a second time.
     if (Basiczusatzfunktionen::ist_hauptthread())
-        emit aenderungs_meldungen::spiel_zustand().fehler_zeile(text);
+        Grund_funktionen::zeige_fehlerzeile(text);
 }
 
 }

@@ -160,6 +160,8 @@ haupt_fenster_folgen eingaben_uebernehmen(const einstellungs_eingaben& e)
     zvf::m_planet_min_wert_zur_anz = ganzzahl_aus_text(e.min_wert_fuer_planeten_extra_anz);
     f.wertv_planeten_text =
         QStringLiteral("Planetenwert >= %1 cr").arg(QLocale().toString(zvf::m_planet_min_wert_zur_anz));
+    f.hval_planeten_text = QStringLiteral("Planeten >= %1cr").arg(QLocale().toString(zvf::m_planet_min_wert_zur_anz));
+    f.hval_bio_text = QStringLiteral("Planeten >= %1 Bios").arg(zvf::m_bio_anz_min_wert_zur_anz);
 
     zvf::w_max_wert_bcz_low = ganzzahl_aus_text(e.bkz_min_wert[0]);
     zvf::w_min_wert_bcz_mid = zvf::w_max_wert_bcz_low;

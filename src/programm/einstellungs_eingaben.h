@@ -77,6 +77,9 @@ struct haupt_fenster_folgen {
     bool hval_haken = false;      // `cb_hval_window_anzeigen` is to be ticked
     QString bio_sign_text;        // `gb_bio_sign_tx`
     QString wertv_planeten_text;  // `gb_wertv_planeten_txt`
+    // The thresholds of the interesting-planets window, for its labels while it is open.
+    QString hval_planeten_text;   // `tl_wertv_planeten`
+    QString hval_bio_text;        // `tl_bio_sign`
 };
 
 // A row of a pop-up: its text and its tag.

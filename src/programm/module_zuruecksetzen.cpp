@@ -3,6 +3,7 @@
 #include "factions/inara_fraktions_bearbeitung_zustand.h"
 #include "bgs/tick_zeiten_zustand.h"
 #include "core/event_auswertung_zustand.h"
+#include "core/fehlerzeile_zustand.h"
 #include "core/grund_funktionen_zustand.h"
 #include "core/textdaten_zustand.h"
 #include "core/zentrale_variablen_festlegungen.h"
@@ -26,6 +27,7 @@ void alle_module_zuruecksetzen()
 {
     // core
     setze_zustand_zurueck();
+    setze_fehlerzeilen_zustand_zurueck();
     zentrale_variablen_festlegungen::setze_zustand_zurueck();
     Textdaten::setze_zustand_zurueck();
     Event_auswertung::setze_zustand_zurueck();

@@ -15,6 +15,7 @@
 #include "programm/periodische_auswertung_zustand.h"
 #include "store/datei_ein_und_ausgabe.h"
 #include "store/routen_zustand.h"
+#include "store/start_meldungen.h"
 
 namespace zvf = zentrale_variablen_festlegungen;
 namespace rb = Routenbearbeitung;
@@ -148,7 +149,7 @@ start_anzeige timer_Starte_programm_Action(const std::function<void()>& datei_ue
     if (!zvf::flag_erster_start && anzeige.laden.ergebnis == lade_ergebnis::art::ok)
         zvf::flag_alle_daten_speichern = true;
 
-    if (zvf::e_start_msg.size() >= 2) {
+    if (Datei_ein_und_ausgabe::start_msg_zu_zeigen()) {
         dienste().piep();
         dienste().meldung(zvf::e_start_msg.join(QStringLiteral("\r\n")));
     }

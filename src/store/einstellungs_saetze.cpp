@@ -13,6 +13,7 @@
 #include "store/routen_zustand.h"
 #include "store/satz_felder.h"
 #include "store/speicher_intern.h"
+#include "store/start_meldungen.h"
 
 #include <QDir>
 #include <QScopeGuard>
@@ -172,7 +173,7 @@ void lese_vrs(const QString& wert)
     const qint64 v = ganzzahl(wert);
     zvf::w_daten_version = v;
     if (v <= 141)
-        zvf::e_start_msg.append(QStringLiteral("Folgende automatische Änderungen bei den Einstellungen: "));
+        zvf::e_start_msg.append(QString::fromUtf16(k_start_msg_kopf));
     const QString beenden = Textdaten::wtxt_oder(Textdaten::k_wtxt_Programm_beenden, QStringLiteral("Programm beenden"));
     if (v >= 200) {
         dienste().warn_dialog(
@@ -403,6 +404,14 @@ constexpr einstellungs_leser k_start_einstellungen[] = {
      }},
 };
 
+}
+
+// ---- the start messages ----
+
+bool start_msg_zu_zeigen()
+{
+    const QString kopf = QString::fromUtf16(k_start_msg_kopf);
+    return std::any_of(zvf::e_start_msg.cbegin(), zvf::e_start_msg.cend(), [&kopf](const QString& z) { return z != kopf; });
 }
 
 // ---- the journal folder ----

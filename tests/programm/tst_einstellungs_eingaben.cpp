@@ -154,6 +154,9 @@ private slots:
         QCOMPARE(rb::flag_zeige_kurs_window, false);
         QCOMPARE(f.bio_sign_text, QStringLiteral("Planeten mit mind. 3 Bio-Signalen"));
         QCOMPARE(f.wertv_planeten_text, QStringLiteral("Planetenwert >= 250.000 cr"));
+        // The interesting-planets window's own wording: no blank before "cr".
+        QCOMPARE(f.hval_planeten_text, QStringLiteral("Planeten >= 250.000cr"));
+        QCOMPARE(f.hval_bio_text, QStringLiteral("Planeten >= 3 Bios"));
         // Reaction 0 keeps the sound chosen before; another reaction stores the sound row's tag.
         QCOMPARE(zvf::w_index_tonauswahl, 2);
         e.ton_reaktion = 3;

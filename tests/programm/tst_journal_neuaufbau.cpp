@@ -11,6 +11,7 @@
 #include "programm/programm_start.h"
 #include "programm/ticks_neuberechnung.h"
 #include "store/datei_ein_und_ausgabe.h"
+#include "store/start_meldungen.h"
 #include "core/ed_bio_daten.h"
 #include "core/ed_body.h"
 #include "core/ed_cmdr.h"
@@ -313,6 +314,41 @@ private slots:
         QCOMPARE(zvf::flag_start_tab_wahl, alle_cmdrs);
         QVERIFY(anzeige.erster_start_lauf);
         QVERIFY(!zvf::f_start_flag);
+    }
+
+    // The settings loader's notices reach the player once the main window is up: any notice,
+    // a single one without the heading of old data too; the heading alone says nothing.
+    void start_meldungen_data()
+    {
+        const QString kopf = QString::fromUtf16(Datei_ein_und_ausgabe::k_start_msg_kopf);
+        const QString systeme = QStringLiteral("Ab sofort werden immer alle besuchten Systeme gespeichert");
+        const QString bios = QStringLiteral("Min. Anzahl von Bios zur Anzeige wurde auf 1 gesetzt");
+        QTest::addColumn<QStringList>("meldungen");
+        QTest::addColumn<QString>("gezeigt"); // empty: no dialog
+        QTest::newRow("keine") << QStringList() << QString();
+        QTest::newRow("nur die Ueberschrift") << QStringList{kopf} << QString();
+        QTest::newRow("eine Aenderung") << QStringList{systeme} << systeme;
+        QTest::newRow("Ueberschrift und Aenderungen")
+            << QStringList{kopf, systeme, bios} << kopf + QStringLiteral("\r\n") + systeme + QStringLiteral("\r\n") + bios;
+    }
+    void start_meldungen()
+    {
+        QFETCH(QStringList, meldungen);
+        QFETCH(QString, gezeigt);
+        AufzeichnendeDienste dienste;
+        zvf::flag_erster_start = true;
+        zvf::cl_liste_aller_gef_bios.clear();
+        zvf::e_start_msg = meldungen;
+        Programm_start::timer_Starte_programm_Action([] {});
+        QStringList dialoge;
+        for (const auto& a : dienste.aufrufe_von(QStringLiteral("meldung")))
+            dialoge.append(a.argumente.value(0).toString());
+        QCOMPARE(dialoge.filter(QStringLiteral("Ab sofort")).size() + dialoge.filter(QStringLiteral("Folgende")).size() > 0,
+                 !gezeigt.isEmpty());
+        if (!gezeigt.isEmpty())
+            QVERIFY2(dialoge.contains(gezeigt), qPrintable(dialoge.join(u'|')));
+        // The list is not cleared.
+        QCOMPARE(zvf::e_start_msg, meldungen);
     }
 };
 

@@ -11,6 +11,7 @@
 #include "core/zentrale_variablen_festlegungen.h"
 #include "store/datei_ein_und_ausgabe.h"
 #include "ui/app/about_window.h"
+#include "ui/app/fenster_lagen.h"
 #include "ui/app/fenster_zugang.h"
 #include "ui/app/main_menu_bar.h"
 #include "ui/app/qt_plattform_dienste.h"
@@ -189,7 +190,7 @@ void Korvane::melde_ausnahme(const std::exception_ptr& ausnahme, const QStringLi
 
 bool Korvane::FileQuit()
 {
-    fenster_zugang::eintraege().beende_programm();
+    fenster_lagen::programm_beenden();
     return true;
 }
 

@@ -26,6 +26,9 @@ struct eintrag {
     // The index of its window record in `Grund_funktionen::cl_fenster_daten` (`fenster_nummer`);
     // empty for a window without a record.
     std::optional<int> satz_nummer;
+    // How the open window stores its place in its record when the program ends, as its own
+    // closing does; empty for a window whose closing keeps its place and size as they are.
+    std::function<void(QWidget*)> lage_merken = {};
 };
 
 // Enters the window, replacing an entry it had.

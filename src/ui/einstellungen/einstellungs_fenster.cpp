@@ -8,6 +8,7 @@
 #include "core/zentrale_variablen_festlegungen.h"
 #include "ui/app/fenster_zugang.h"
 #include "ui/einstellungen/einstellungs_fenster_layout.h"
+#include "ui/erkundung/hval_fenster.h"
 #include "ui/gemeinsam/anker_helfer.h"
 #include "ui/gemeinsam/fenster_bauer.h"
 #include "ui/gemeinsam/listen_feld.h"
@@ -531,6 +532,11 @@ void vyk_einstellungen::passe_zeile_an(const char* beschriftung, int kappe, cons
 
 void vyk_einstellungen::wende_haupt_fenster_folgen_an(const ein::haupt_fenster_folgen& f)
 {
+    // An open interesting-planets window shows the new thresholds at once.
+    if (HighValExplorer* hval = HighValExplorer::wenn_offen(); hval && zvf::flag_hval_window_open) {
+        hval->tl_wertv_planeten->setText(f.hval_planeten_text);
+        hval->tl_bio_sign->setText(f.hval_bio_text);
+    }
     QWidget* haupt = fenster_zugang::haupt_fenster_wenn_offen();
     if (!haupt)
         return;

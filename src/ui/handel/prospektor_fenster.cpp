@@ -132,16 +132,20 @@ void Anzeige_prospektor::showEvent(QShowEvent* e)
     datiere_anzeigen_auf();
 }
 
+void Anzeige_prospektor::geometrie_merken() const
+{
+    if (const auto satz = Grund_funktionen::cl_fenster_daten.value(fenster_nummer::anzeige_prospektor)) {
+        satz->left = x();
+        satz->top = w_start_fenster_Position;
+        satz->width = width();
+        satz->height = qMin(90, height());
+    }
+}
+
 void Anzeige_prospektor::closeEvent(QCloseEvent* e)
 {
-    if (zvf::flag_prospector_anzeige_open) {
-        if (const auto satz = Grund_funktionen::cl_fenster_daten.value(fenster_nummer::anzeige_prospektor)) {
-            satz->left = x();
-            satz->top = w_start_fenster_Position;
-            satz->width = width();
-            satz->height = qMin(90, height());
-        }
-    }
+    if (zvf::flag_prospector_anzeige_open)
+        geometrie_merken();
     zvf::flag_prospector_anzeige_open = false;
     zvf::e_prospector_ergebnisse.clear();
     QWidget::closeEvent(e);
@@ -221,7 +225,11 @@ void seitenfenster_anbinden()
     seitenfenster_register::registriere(Seitenfenster::fenster::prospektor,
                                         {[] { return static_cast<QWidget*>(anzeige_prospektor()); },
                                          [] { return static_cast<QWidget*>(anzeige_prospektor_wenn_offen()); },
-                                         fenster_nummer::anzeige_prospektor});
+                                         fenster_nummer::anzeige_prospektor,
+                                         [](QWidget* w) {
+                                             if (auto* f = qobject_cast<Anzeige_prospektor*>(w); f && zvf::flag_prospector_anzeige_open)
+                                                 f->geometrie_merken();
+                                         }});
 }
 
 }

@@ -16,6 +16,9 @@ public:
 
     // Rebuilds the list from the held results and sizes and places the window.
     void datiere_anzeigen_auf();
+    // Keeps the window's place in its record: the top it has at its small height, and at most
+    // that height, so a list grown downwards does not move its next opening.
+    void geometrie_merken() const;
 
     prospektor_modell& modell() { return m_modell; }
     QTableView* lb_prospektor_inhalt_anz() const { return m_liste; }

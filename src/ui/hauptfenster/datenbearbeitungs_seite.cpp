@@ -9,13 +9,14 @@
 #include "exploration/canon_import.h"
 #include "programm/bio_werte_ergaenzung.h"
 #include "programm/daten_bearbeitung.h"
+#include "ui/app/fenster_lagen.h"
 #include "ui/app/fenster_zugang.h"
+#include "ui/gemeinsam/anker_helfer.h"
 #include "ui/gemeinsam/haken_beschriftung.h"
 #include "ui/gemeinsam/listen_feld.h"
 #include "ui/gemeinsam/rechteck.h"
 #include "ui/gemeinsam/segment_knopf.h"
 #include "ui/gemeinsam/tab_leiste.h"
-#include "ui/hauptfenster/haupt_fenster_ablauf.h"
 #include "ui/hauptfenster/haupt_fenster_layout.h"
 
 #include <QCheckBox>
@@ -221,6 +222,14 @@ void datenbearbeitungs_seite::anbinden()
     // Fourteen columns are wider than the list: it scrolls sideways.
     lb_anz_bio_daten->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     lb_anz_bio_daten->header()->setSectionsClickable(false);
+    // Wider than 1018 pixels the list shares its room among the atmosphere, planet and
+    // volcanism columns; narrower they keep 63 pixels each and the list scrolls sideways.
+    connect(&bauer().anker(), &anker_helfer::angewendet, this, [this] {
+        const QString breiten = lb_anz_bio_daten->width() > 1018 ? QStringLiteral("53,215,160,44,73,,,,44,44,44,44,44,44")
+                                                                 : QStringLiteral("53,215,160,44,73,63,63,63,44,44,44,44,44,44");
+        if (lb_anz_bio_daten->breiten_angabe() != breiten)
+            lb_anz_bio_daten->setze_breiten_angabe(breiten);
+    });
     connect(lb_anz_bio_daten->selectionModel(), &QItemSelectionModel::selectionChanged, this, [this] {
         const QModelIndexList zeilen = lb_anz_bio_daten->selectionModel()->selectedRows();
         bio_liste_waehlen(zeilen.isEmpty() ? -1 : zeilen.front().row());
@@ -296,9 +305,7 @@ void datenbearbeitungs_seite::pb_daten_neu_einlesen_Pressed()
 
 void datenbearbeitungs_seite::pb_fenster_zuruecksetzen_Pressed()
 {
-    zvf::setze_default_fensterdaten(-1);
-    if (auto* ablauf = window()->findChild<haupt_fenster_ablauf*>())
-        ablauf->timer_resizing_at_start_Action();
+    fenster_lagen::alle_zuruecksetzen(window());
 }
 
 void datenbearbeitungs_seite::pb_alle_temp_rs_routen_loeschen_Pressed() { Daten_bearbeitung::temporaere_rs_routen_loeschen(); }

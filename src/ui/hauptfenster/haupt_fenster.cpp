@@ -3,6 +3,7 @@
 
 #include "bgs/tick_quellen.h"
 #include "core/aenderungs_meldungen.h"
+#include "core/fehlerzeile.h"
 #include "core/fenster_positionen.h"
 #include "core/grund_funktionen_zustand.h"
 #include "core/protokoll.h"
@@ -66,6 +67,9 @@ Haupt_fenster::Haupt_fenster(QWidget* parent) : haupt_fenster_basis(parent)
     auto& zustand = aenderungs_meldungen::spiel_zustand();
     if (la_fehleranzeige) {
         connect(&zustand, &spiel_zustand_meldungen::fehler_zeile, this, &Haupt_fenster::zeige_fehler);
+        // What went wrong before the window existed (reference files at start, for instance).
+        if (const QStringList gehalten = Grund_funktionen::gehaltene_fehlerzeilen_nehmen(); !gehalten.isEmpty())
+            zeige_fehler(gehalten.join(QStringLiteral(" | ")));
         // Without tick sources the week stays empty until ticks are added by hand: the notice
         // stays on the error line until a source answers.
         connect(&aenderungs_meldungen::ticks(), &tick_meldungen::verbindungs_hinweis, this,
@@ -148,6 +152,19 @@ void Haupt_fenster::anzeigen_oeffnen()
         const QString version =
             Grund_funktionen::e_version.isEmpty() ? start_ablauf::version_text() : Grund_funktionen::e_version;
         Label6->setText(version);
+    }
+    // The first tab's caption is the longest: its segment is 160 wide, and the strip as wide as
+    // its segments (after every placing of the anchors, which give it its laid-out width).
+    if (tp_main_tab_sb && tp_main_tab_sb->anzahl() > 0) {
+        tp_main_tab_sb->setze_segment_breite(0, 160);
+        const auto breite_anwenden = [leiste = tp_main_tab_sb] {
+            int breite = 0;
+            for (int i = 0; i < leiste->anzahl(); ++i)
+                breite += leiste->segment_breite(i);
+            leiste->resize(breite, leiste->height());
+        };
+        breite_anwenden();
+        connect(&m_bauer->anker(), &anker_helfer::angewendet, tp_main_tab_sb, breite_anwenden);
     }
 }
 

@@ -17,7 +17,9 @@
 #include "programm/journal_neuaufbau.h"
 #include "programm/periodische_auswertung.h"
 #include "ui/app/about_window.h"
+#include "ui/app/fenster_lagen.h"
 #include "ui/app/fenster_zugang.h"
+#include "ui/kolonisation/kolonisations_fenster.h"
 #include "ui/missionen/missions_fenster.h"
 #include "ui/missionen/missions_listen_steuerung.h"
 #include "ui/missionen/missions_seitenfenster.h"
@@ -268,6 +270,9 @@ void haupt_fenster_ablauf::timer_Starte_programm_Action()
             pop_up && pop_up->count() > 0)
             pop_up->setCurrentIndex(0);
     }
+    // The missions window comes back when it was open at the last end: the box opens it.
+    if (auto* box = m_fenster->findChild<QAbstractButton*>(QStringLiteral("cb_extra_mission_fenster")))
+        box->setChecked(anzeige.missions_fenster);
     // The scheduler runs from now on whatever the evaluation switch says: the clock, the carrier
     // countdown and the compass depend on it.
     if (auto* t = m_fenster->findChild<QTimer*>(QStringLiteral("timer_periodische_tickauswertung")); t && !t->isActive())
@@ -320,9 +325,8 @@ void haupt_fenster_ablauf::beim_schliessen()
         satz->width = g.width();
         satz->height = g.height();
     }
-    // Open missions windows give their geometry before the data files are written.
-    missions_fenster_geometrie_merken();
-    fenster_zugang::eintraege().beende_programm();
+    // Every open side window gives its place before the data files are written.
+    fenster_lagen::programm_beenden();
 }
 
 bool haupt_fenster_ablauf::eventFilter(QObject* objekt, QEvent* ereignis)
@@ -333,6 +337,9 @@ bool haupt_fenster_ablauf::eventFilter(QObject* objekt, QEvent* ereignis)
             beim_oeffnen();
         } else if (ereignis->type() == QEvent::Close) {
             beim_schliessen();
+        } else if (ereignis->type() == QEvent::WindowActivate) {
+            // Back from the game: the colonisation overlay comes up when its window wants it.
+            kolonisations_fenster::haupt_fenster_aktiviert();
         }
     }
     return QObject::eventFilter(objekt, ereignis);

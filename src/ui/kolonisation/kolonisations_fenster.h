@@ -80,6 +80,10 @@ public:
     void belege_multiple_baumassnahmen();
     // The number of selected rows of the project list.
     int ausgewaehlte_projekte() const;
+    // The main window came to the front: with this window open, a project chosen and the
+    // overlay option ticked, the overlay opens (when it is not open) and is refreshed every
+    // second, as when this window goes to the background.
+    static void haupt_fenster_aktiviert();
 
     // The construction project's materials (kolonisations_fenster_bau.cpp).
     bau_material_modell* material_modell() const { return m_material; }

@@ -492,9 +492,22 @@ void kolonisations_fenster::changeEvent(QEvent* ereignis)
             anzeige->close();
         tm_checke_front()->stop();
     } else if (ausgewaehlte_projekte() > 0 && cb_extra_mat_anzeige()->isChecked()) {
-        Mat_anzeige_kolonisation::instanz();
+        Mat_anzeige_kolonisation::zeige();
         tm_checke_front()->start();
     }
+}
+
+void kolonisations_fenster::haupt_fenster_aktiviert()
+{
+    // The open flag first: a closed window is not touched.
+    if (!kol::flag_fenster_kolonisation_open)
+        return;
+    kolonisations_fenster* k = wenn_offen();
+    if (!k || !k->m_geoeffnet || k->ausgewaehlte_projekte() < 1 || !k->cb_extra_mat_anzeige()->isChecked()
+        || kol::flag_fenster_kolonisation_mat_anz_open)
+        return;
+    Mat_anzeige_kolonisation::zeige();
+    k->tm_checke_front()->start();
 }
 
 void kolonisations_fenster::tm_checke_front_Action()

@@ -73,6 +73,17 @@ Mat_anzeige_kolonisation* Mat_anzeige_kolonisation::instanz()
 
 Mat_anzeige_kolonisation* Mat_anzeige_kolonisation::wenn_offen() { return einziges(); }
 
+Mat_anzeige_kolonisation* Mat_anzeige_kolonisation::zeige()
+{
+    const bool war_offen = !einziges().isNull();
+    Mat_anzeige_kolonisation* fenster = instanz();
+    if (war_offen) {
+        fenster->show();
+        fenster->raise();
+    }
+    return fenster;
+}
+
 Mat_anzeige_kolonisation::Mat_anzeige_kolonisation()
     : QWidget(nullptr, Qt::Tool | Qt::WindowStaysOnTopHint | Qt::WindowDoesNotAcceptFocus | Qt::CustomizeWindowHint
                            | Qt::WindowTitleHint | Qt::WindowMaximizeButtonHint)
@@ -199,7 +210,7 @@ void Mat_anzeige_kolonisation::lb_aufdatieren()
 void mat_anzeige_kolonisation_anbinden()
 {
     seitenfenster_register::registriere(Seitenfenster::fenster::mat_anzeige_kolonisation,
-                                        {[] { return static_cast<QWidget*>(Mat_anzeige_kolonisation::instanz()); },
+                                        {[] { return static_cast<QWidget*>(Mat_anzeige_kolonisation::zeige()); },
                                          [] { return static_cast<QWidget*>(Mat_anzeige_kolonisation::wenn_offen()); },
                                          std::nullopt});
 }

@@ -31,6 +31,9 @@ public:
     static Mat_anzeige_kolonisation* instanz();
     // The overlay when it is open, else nullptr; never creates it.
     static Mat_anzeige_kolonisation* wenn_offen();
+    // Shows the overlay: opens it when none is open, else brings the open one forward (without
+    // taking the focus from the game).
+    static Mat_anzeige_kolonisation* zeige();
     ~Mat_anzeige_kolonisation() override;
 
     MAT_ANZEIGE_KOLONISATION_ELEMENTE(MAT_ANZEIGE_ZUGRIFF)

@@ -124,6 +124,8 @@ void missionen_seite::pb_beendete_mission_speichern_Pressed() { m_missionen->spe
 
 void missionen_seite::cb_extra_mission_fenster_ValueChanged(bool an)
 {
+    // The box's state is the setting the program's end stores and the next start puts back.
+    zvf::flag_zeige_missions_fenster = an;
     if (an && !zvf::flag_missions_fenster_offen)
         Missions_fenster::instanz();
     else if (!an && zvf::flag_missions_fenster_offen)

@@ -293,16 +293,6 @@ void missions_waren_im_markt::closeEvent(QCloseEvent* ereignis)
     ereignis->accept();
 }
 
-void missions_fenster_geometrie_merken()
-{
-    if (Missions_fenster* f = Missions_fenster::wenn_offen(); f && zvf::flag_missions_fenster_offen)
-        f->geometrie_merken();
-    if (auto* f = missions_waren_im_markt::wenn_offen())
-        f->geometrie_merken();
-    if (auto* f = startanzeige_faellige_missionen::wenn_offen(); f && zvf::flag_start_anz_fael_mis_open)
-        f->geometrie_merken();
-}
-
 void missions_seitenfenster_anbinden()
 {
     seitenfenster_register::registriere(Seitenfenster::fenster::missions_waren,

@@ -55,9 +55,5 @@ private:
     QStandardItemModel* m_modell;
 };
 
-// Writes the places and sizes of the open mission windows into their window records, so that
-// a program end while they are open keeps where they are.
-void missions_fenster_geometrie_merken();
-
 // Enters the mission side windows that the logic opens and closes in the side-window table.
 void missions_seitenfenster_anbinden();

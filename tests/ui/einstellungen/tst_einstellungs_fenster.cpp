@@ -9,6 +9,7 @@
 #include "ui/app/korvane_app.h"
 #include "ui/app/qt_plattform_dienste.h"
 #include "ui/einstellungen/einstellungs_fenster.h"
+#include "ui/erkundung/hval_fenster.h"
 #include "ui/gemeinsam/segment_knopf.h"
 
 #include <QAbstractItemView>
@@ -17,6 +18,7 @@
 #include <QDir>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStackedWidget>
@@ -122,6 +124,39 @@ private slots:
         f = oeffnen();
         QCOMPARE(f->tf_bkz_min_wert(0)->text(), QStringLiteral("20000"));
         QVERIFY(f->rb_ton_bei_spieler_nachricht(3)->isChecked());
+    }
+
+    // The new thresholds reach an open interesting-planets window at once; a closed one is not
+    // opened for them.
+    void schwellen_im_offenen_fenster_interessante_planeten_data()
+    {
+        QTest::addColumn<bool>("offen");
+        QTest::newRow("offen") << true;
+        QTest::newRow("geschlossen") << false;
+    }
+    void schwellen_im_offenen_fenster_interessante_planeten()
+    {
+        QFETCH(bool, offen);
+        AufzeichnendeDienste d;
+        zvf::flag_einst_zeige_hval = false;
+        QPointer<HighValExplorer> hval = offen ? HighValExplorer::instanz() : nullptr;
+        if (offen) {
+            hval->show();
+            QVERIFY(zvf::flag_hval_window_open);
+        }
+        vyk_einstellungen* f = oeffnen();
+        QVERIFY(f);
+        f->steuerelement<QLineEdit>(QStringLiteral("tf_min_wert_fuer_planeten_extra_anz"))->setText(QStringLiteral("250000"));
+        f->steuerelement<QLineEdit>(QStringLiteral("tf_min_wert_fuer_biosign_extra_anz"))->setText(QStringLiteral("4"));
+        f->steuerelement<QCheckBox>(QStringLiteral("cb_zusatzfenster_expl_dat_zeigen"))->setChecked(false);
+        f->steuerelement<QPushButton>(QStringLiteral("pb_aenderungen_uebernehmen"))->click();
+        QCOMPARE(HighValExplorer::wenn_offen() != nullptr, offen);
+        if (!offen)
+            return;
+        QCOMPARE(hval->tl_wertv_planeten->text(), QStringLiteral("Planeten >= ") + QLocale().toString(250000) + QStringLiteral("cr"));
+        QCOMPARE(hval->tl_bio_sign->text(), QStringLiteral("Planeten >= 4 Bios"));
+        hval->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
 
     // Favourites on top, ticked; the search narrows the others by their beginning; a tick moves

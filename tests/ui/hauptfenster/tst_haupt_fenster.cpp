@@ -116,7 +116,8 @@ class tst_haupt_fenster : public QObject {
         zeile("la_fc_jump_anzeige", {598, 40, 365, 20}, {698, 40, 365, 20});
         zeile("tp_main_tab", {10, 68, 950, 485}, {10, 68, 1050, 585});
         zeile("tp_main_tab_pp", {12, 88, 948, 463}, {12, 88, 1048, 563});
-        zeile("tp_main_tab_sb", {10, 68, 700, 22}, {10, 68, 700, 22});
+        // The first segment 160 wide and five of 112: the strip is as wide as its segments.
+        zeile("tp_main_tab_sb", {10, 68, 720, 22}, {10, 68, 720, 22});
         zeile("bb_zentraler_tab", {936, 68, 22, 22}, {1036, 68, 22, 22});
         // BGS evaluation (the voucher summary is 245 at the design size, see below)
         zeile("lb_bgs_ergebnisse", {19, 369, 932, 151}, {19, 369, 1032, 251});
@@ -283,7 +284,8 @@ private slots:
     void segment_breiten()
     {
         Haupt_fenster f;
-        QCOMPARE(f.tp_main_tab_sb->segment_breite(0), 112);
+        // The first tab's caption is the longest: 160 for it, 112 for each of the others.
+        QCOMPARE(f.tp_main_tab_sb->segment_breite(0), 160);
         QCOMPARE(f.tp_main_tab_sb->segment_breite(5), 112);
         // Fitted to the control: 462 over two, 422 over three (the last takes the odd pixel).
         QCOMPARE(f.seite_missionen()->tp_missionen_sb->segment_breite(1), 231);

@@ -12,6 +12,8 @@
 #include "ui/app/fenster_zugang.h"
 #include "ui/app/korvane_app.h"
 #include "ui/gemeinsam/segment_knopf.h"
+
+#include <QPushButton>
 #include "ui/hauptfenster/alle_seiten.h"
 #include "ui/hauptfenster/haupt_fenster_ablauf.h"
 
@@ -156,6 +158,9 @@ private slots:
         auto* seiten = fenster.findChild<QStackedWidget*>(QStringLiteral("tp_main_tab_pp"));
         QVERIFY(leiste && seiten);
         QCOMPARE(leiste->segment_text(4), QStringLiteral("Routen"));
+        QCOMPARE(leiste->segment_breite(0), 160);
+        QCOMPARE(leiste->segment_breite(5), 112);
+        QCOMPARE(leiste->segment(5)->geometry().right(), 719);
         QCOMPARE(leiste->segment_text(3), QStringLiteral("Cmdr Daten"));
         seiten->setCurrentIndex(1);
         QCOMPARE(leiste->gewaehlt(), 1);

@@ -251,6 +251,34 @@ private slots:
         }
     }
 
+    // Wider than 1018 pixels the species list shares its room among the atmosphere, planet and
+    // volcanism columns; up to 1018 they keep 63 pixels and the list scrolls.
+    void bio_liste_spalten_data()
+    {
+        QTest::addColumn<int>("listen_breite");
+        QTest::addColumn<bool>("geteilt");
+        QTest::newRow("kleinstes Fenster") << 353 << false;
+        QTest::newRow("1018") << 1018 << false;
+        QTest::newRow("1019") << 1019 << true;
+    }
+    void bio_liste_spalten()
+    {
+        QFETCH(int, listen_breite);
+        QFETCH(bool, geteilt);
+        Haupt_fenster f;
+        listen_feld* liste = f.seite_daten()->datenbearbeitung()->lb_anz_bio_daten;
+        f.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&f));
+        const QSize rand = f.size() - f.inhalt()->size();
+        f.resize(QSize(970 + listen_breite - 353, 590) + rand);
+        QTRY_COMPARE(f.inhalt()->width(), 970 + listen_breite - 353);
+        QTRY_COMPARE(liste->width(), listen_breite);
+        QCOMPARE(liste->breiten_angabe(), geteilt ? QStringLiteral("53,215,160,44,73,,,,44,44,44,44,44,44")
+                                                  : QStringLiteral("53,215,160,44,73,63,63,63,44,44,44,44,44,44"));
+        if (!geteilt)
+            QTRY_COMPARE(liste->header()->sectionSize(5), 63);
+    }
+
     // The viewer through the window: the file chosen in the platform's dialog, a table pressed,
     // columns shown; a file of another kind gives the message and no database.
     void datenbank_betrachter()

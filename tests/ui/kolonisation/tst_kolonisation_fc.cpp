@@ -18,6 +18,7 @@
 #include "ui/app/korvane_app.h"
 #include "ui/gemeinsam/fenster_lage.h"
 #include "ui/gemeinsam/listen_feld.h"
+#include "ui/hauptfenster/haupt_fenster.h"
 #include "ui/kolonisation/kolonisations_fenster.h"
 #include "ui/kolonisation/mat_anzeige_kolonisation.h"
 
@@ -28,6 +29,7 @@
 #include <QItemSelectionModel>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QStackedWidget>
 #include <QStandardItemModel>
@@ -429,6 +431,61 @@ private slots:
         f->close();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(!Mat_anzeige_kolonisation::wenn_offen());
+    }
+
+    // Back at the main window: the overlay opens when the colonisation window is open with a
+    // project chosen and its option ticked, and is refreshed every second from then on; an
+    // overlay already open stays the one open.
+    void hauptfenster_vorn_oeffnet_overlay_data()
+    {
+        QTest::addColumn<bool>("projekt_gewaehlt");
+        QTest::addColumn<bool>("haken");
+        QTest::addColumn<bool>("schon_offen");
+        QTest::addColumn<bool>("offen");
+        QTest::newRow("alles erfuellt") << true << true << false << true;
+        QTest::newRow("kein Projekt") << false << true << false << false;
+        QTest::newRow("Option aus") << true << false << false << false;
+        QTest::newRow("schon offen") << true << true << true << true;
+    }
+    void hauptfenster_vorn_oeffnet_overlay()
+    {
+        QFETCH(bool, projekt_gewaehlt);
+        QFETCH(bool, haken);
+        QFETCH(bool, schon_offen);
+        QFETCH(bool, offen);
+        cmdr(QStringLiteral("Ann"), {QStringLiteral("steel:200")});
+        ea::w_aktueller_cmdr_index = 0;
+        projekt({QStringLiteral("steel:500")});
+        Haupt_fenster haupt;
+        kolonisations_fenster* f = oeffnen();
+        QVERIFY(f);
+        if (projekt_gewaehlt)
+            waehle_projekt(f);
+        {
+            const QSignalBlocker still(f->cb_extra_mat_anzeige());
+            f->cb_extra_mat_anzeige()->setChecked(haken);
+        }
+        // Whatever the window's own activation did so far is undone.
+        if (auto* a = Mat_anzeige_kolonisation::wenn_offen(); a && !schon_offen) {
+            a->close();
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        }
+        QPointer<Mat_anzeige_kolonisation> vorher = schon_offen ? Mat_anzeige_kolonisation::instanz() : nullptr;
+        f->tm_checke_front()->stop();
+
+        QEvent vorn(QEvent::WindowActivate);
+        QCoreApplication::sendEvent(&haupt, &vorn);
+        QCOMPARE(Mat_anzeige_kolonisation::wenn_offen() != nullptr, offen);
+        QCOMPARE(kol::flag_fenster_kolonisation_mat_anz_open, offen);
+        QCOMPARE(f->tm_checke_front()->isActive(), offen && !schon_offen);
+        if (schon_offen)
+            QCOMPARE(Mat_anzeige_kolonisation::wenn_offen(), vorher.data());
+
+        // With the colonisation window closed nothing opens.
+        schliessen();
+        QEvent wieder(QEvent::WindowActivate);
+        QCoreApplication::sendEvent(&haupt, &wieder);
         QVERIFY(!Mat_anzeige_kolonisation::wenn_offen());
     }
 

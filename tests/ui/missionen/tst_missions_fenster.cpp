@@ -14,6 +14,7 @@
 #include "programm/periodische_auswertung.h"
 #include "programm/periodische_auswertung_zustand.h"
 #include "support/test_umgebung.h"
+#include "ui/app/fenster_lagen.h"
 #include "ui/app/fenster_zugang.h"
 #include "ui/app/korvane_app.h"
 #include "ui/gemeinsam/listen_feld.h"
@@ -208,7 +209,8 @@ private slots:
 
         // A quit while it is open keeps where it is now.
         f->setGeometry(300, 310, 400, 100);
-        missions_fenster_geometrie_merken();
+        fenster_zugang::seitenfenster_verbinden();
+        fenster_lagen::offene_merken();
         QCOMPARE(gf::cl_fenster_daten[fenster_nummer::startanzeige_faellige_missionen]->left, qint64(300));
         f->close();
         QVERIFY(!zvf::flag_start_anz_fael_mis_open);

@@ -1,0 +1,23 @@
+#pragma once
+// State of the error line's waiting texts (module `Grund_funktionen`): what was raised before
+// the main window showed the error line.
+
+#include "core/modulzustand.h"
+
+#include <QStringList>
+
+#define KORVANE_FEHLERZEILE_ZUSTAND(X)                                                             \
+    /* error-line texts raised before the main window took them (the start before it exists),  */ \
+    /* oldest first                                                                             */ \
+    X(QStringList, e_gehaltene_fehlerzeilen, {})                                                   \
+    /* the main window has taken the held texts: from then on it shows every text itself        */ \
+    X(bool, flag_fehlerzeile_uebernommen, false)
+
+namespace Grund_funktionen {
+
+KORVANE_FEHLERZEILE_ZUSTAND(KORVANE_MODULWERT_DEKLARIEREN)
+
+// Every value above back to its start value.
+void setze_fehlerzeilen_zustand_zurueck();
+
+}
