@@ -386,6 +386,11 @@ void bgs_seite::filter_anbinden()
             bgs_filter::liste& l = modell == m_fraktions_filter ? m_bgs_filter.fraktionen : m_bgs_filter.systeme;
             if (item->row() < l.haken.size())
                 l.haken[item->row()] = item->checkState() == Qt::Checked;
+            // A click on the box itself is taken by the view and reported as no press: it
+            // runs the check-setter as a press on the row does.
+            m_bgs_filter.zelle_gedrueckt(modell == m_fraktions_filter ? 1 : 2, item->row());
+            if (timer_tm_check_setzer)
+                timer_tm_check_setzer->start();
         });
     };
     liste_einrichten(lb_fraktionen_bgs, QStringLiteral("Fraktionen"), m_fraktions_filter);

@@ -153,6 +153,24 @@ private slots:
         QVERIFY(!s.cb_fraktionen->isChecked() && !s.cb_sternensysteme->isChecked());
     }
 
+    // A click on a row's box (which the view reports as no press) filters as well, once the
+    // check-setter's moment has passed.
+    void haken_allein_filtert()
+    {
+        woche_gestartet();
+        Haupt_fenster f;
+        bgs_seite& s = *f.seite_bgs();
+        ea::tick_pop_up_belegen();
+        Ticks_neuberechnung::ticks_neu_berechnen(true);
+        Ticks_neuberechnung::zu_ende_fuehren();
+        ea::waehle_tick_pop_up_zeile(4);
+        QCOMPARE(s.lb_bgs_ergebnisse->model()->rowCount(), 6);
+        auto* m = qobject_cast<QStandardItemModel*>(s.lb_fraktionen_bgs->model());
+        m->item(0)->setCheckState(Qt::Unchecked);
+        QTRY_COMPARE_WITH_TIMEOUT(s.lb_bgs_ergebnisse->model()->rowCount(), 5, 5000);
+        QVERIFY(!s.cb_fraktionen->isChecked());
+    }
+
     // With no tick chosen in the pop-up, a drawing for "the chosen tick" shows the newest.
     void ohne_wahl_der_neueste_tick()
     {
