@@ -134,7 +134,10 @@ int bgs_zeilen_vergleich(const bgs_ergebnis_zeile& a, const bgs_ergebnis_zeile& 
     }
 }
 
-QString bgs_betrag_text(qint64 betrag, const QLocale& sprache) { return sprache.toString(betrag); }
+QString bgs_betrag_text(qint64 betrag, const QLocale& sprache)
+{
+    return betrag == 0 ? QString() : sprache.toString(betrag);
+}
 
 QString discord_text(const QList<bgs_ergebnis_zeile>& zeilen, bool abkuerzen, const QLocale& sprache)
 {

@@ -57,7 +57,8 @@ qint64 influenz_zahl(const QString& text);
 // is strict.
 int bgs_zeilen_vergleich(const bgs_ergebnis_zeile& a, const bgs_ergebnis_zeile& b, int spalte);
 
-// An amount as the result list shows it: grouped thousands in `sprache`'s form.
+// An amount as the result list shows it: grouped thousands in `sprache`'s form, with its
+// minus sign when negative; nothing for 0, so the figures booked stand out.
 QString bgs_betrag_text(qint64 betrag, const QLocale& sprache);
 
 // The Discord text of `zeilen` in their order: per row "**system** / faction: " followed by the

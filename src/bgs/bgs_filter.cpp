@@ -59,16 +59,44 @@ auswahl auswahl_der_liste(const bgs_filter::liste& l, bool& alle_box, QString& a
     return {false, {}};
 }
 
-bgs_filter::liste liste_aus(const QStringList& namen, const auswahl& a)
+// Ascending text order; letter case decides only between names that differ in nothing else,
+// so the order is strict.
+bool text_vor(const QString& a, const QString& b)
 {
-    bgs_filter::liste l;
-    for (const QString& name : namen) {
+    const int c = a.compare(b, Qt::CaseInsensitive);
+    return c != 0 ? c < 0 : a < b;
+}
+
+bool name_in_liste(const QString& name, const QStringList& liste)
+{
+    return std::any_of(liste.cbegin(), liste.cend(),
+                       [&](const QString& n) { return n.compare(name, Qt::CaseInsensitive) == 0; });
+}
+
+// A filter list refilled after a result display: the chosen names first, also those the tick
+// no longer holds (they stay chosen and select nothing), then the tick's other names, each part
+// in ascending order. Names are shown trimmed; an empty name gives no row.
+bgs_filter::liste liste_aus(const QStringList& tick_namen, const auswahl& a)
+{
+    QStringList gewaehlt;
+    QStringList andere;
+    const auto aufnehmen = [&](const QString& name, bool haken) {
         const QString n = name.trimmed();
-        if (n.isEmpty() || l.namen.contains(n))
-            continue;
-        l.namen.append(n);
-        l.haken.append(a.alle || name_in_auswahl(n, a.namen));
+        if (n.isEmpty() || name_in_liste(n, gewaehlt) || name_in_liste(n, andere))
+            return;
+        (haken ? gewaehlt : andere).append(n);
+    };
+    if (!a.alle) {
+        for (const QString& name : a.namen.split(k_tab, Qt::SkipEmptyParts))
+            aufnehmen(name, true);
     }
+    for (const QString& name : tick_namen)
+        aufnehmen(name, a.alle);
+    std::sort(gewaehlt.begin(), gewaehlt.end(), text_vor);
+    std::sort(andere.begin(), andere.end(), text_vor);
+    bgs_filter::liste l;
+    l.namen = gewaehlt + andere;
+    l.haken = QList<bool>(gewaehlt.size(), true) + QList<bool>(andere.size(), false);
     return l;
 }
 
@@ -223,6 +251,10 @@ QList<Grund_funktionen::bgs_ergebnis_zeile> bgs_filter::darstellen(const ed_tick
         const bool nichts = (!f.alle && f.namen.isEmpty()) || (!s.alle && s.namen.isEmpty());
         if (!nichts)
             zeilen = Grund_funktionen::bgs_ergebnis_zeilen(*tick, f.alle ? QString() : f.namen, s.alle ? QString() : s.namen);
+        // A system's rows stand together: by system, then by faction.
+        std::stable_sort(zeilen.begin(), zeilen.end(), [](const auto& a, const auto& b) {
+            return a.system != b.system ? text_vor(a.system, b.system) : text_vor(a.fraktion, b.fraktion);
+        });
         QStringList fraktions_namen;
         QStringList system_namen;
         for (const auto& fraktion : tick->c_fraktionen) {
@@ -233,11 +265,6 @@ QList<Grund_funktionen::bgs_ergebnis_zeile> bgs_filter::darstellen(const ed_tick
                 if (system)
                     system_namen.append(system->system_name);
             }
-        }
-        // The preferred factions the tick does not hold stay listed while they are shown.
-        if (!f.alle && f.namen == zvf::e_gewaehlte_fraktionen) {
-            for (const QString& name : zvf::e_gewaehlte_fraktionen.split(k_tab, Qt::SkipEmptyParts))
-                fraktions_namen.append(name);
         }
         fraktionen = liste_aus(fraktions_namen, f);
         systeme = liste_aus(system_namen, s);

@@ -47,9 +47,10 @@ public:
     folge cb_sternensysteme_geaendert(bool wert);
     folge cb_bevorzugte_geaendert(bool wert);
 
-    // The result display of `tick` (null: none) with the filters applied; `neu` shows the whole
-    // tick and resets the filters. Refills both lists from the tick with the shown rows marked,
-    // and leaves the boxes enabled with both update flags set.
+    // The result display of `tick` (null: none) with the filters applied, rows by system and
+    // faction; `neu` shows the whole tick and resets the filters. Refills both lists from the
+    // tick, the marked names first (also those the tick lacks), and leaves the boxes enabled with
+    // both update flags set.
     QList<Grund_funktionen::bgs_ergebnis_zeile> darstellen(const ed_tick_ergebnis* tick, bool neu);
 
     // The caption texts of the two all boxes for their present values.

@@ -325,7 +325,9 @@ void beende_mission(const std::shared_ptr<ed_mission>& mission)
             }
             r->w_ziel_system_inf = 0;
             r->w_ziel_system_rep = 0;
-            r->m_abgabe_zeit = item->m_datum;
+            // Booked where the user finished it; a record of an older version knows only the
+            // expiry.
+            r->m_abgabe_zeit = item->m_abgabe_zeit > 0 ? item->m_abgabe_zeit : item->m_datum;
         }
         r->tick_flag = false;
     }
@@ -476,6 +478,7 @@ void event_manuell_mission_beenden(qint64 mission_id, bool erfolg)
     auto item = std::make_shared<gel_item>();
     item->id = mission_id;
     item->m_datum = m->m_ablauf_datum;
+    item->m_abgabe_zeit = m->m_abgabe_zeit;
     item->mission = m;
     item->w_typ = gel_item::k_mission;
     item->w_flag = flag;

@@ -24,6 +24,9 @@ public:
     qint64 w_flag = k_verworfen;
     ed_mission_ptr mission;     // the very mission taken out of the active list; none for a tick
     qint64 m_datum = 0;         // yyyymmddhhmmss
+    // A mission finished by hand: the moment it was handed in (its tick period). 0 in records of
+    // older versions, which give only `m_datum`.
+    qint64 m_abgabe_zeit = 0;
     bool flag_do_not_save = false; // lives only for this run (abandoned missions)
     // A voucher removed by hand: its kind code, faction number and journal line (the time is
     // `m_datum`). One journal line can hold vouchers of several factions.

@@ -543,6 +543,8 @@ QString export_geloeschte_items()
             zeile += k_tab + QStringLiteral("1:") + zahl_text(item->id);
         zeile += k_tab + QStringLiteral("2:") + zahl_text(item->w_typ);
         zeile += k_tab + QStringLiteral("3:") + zahl_text(item->w_flag);
+        if (item->w_typ == gel_item::k_mission && item->m_abgabe_zeit > 0)
+            zeile += k_tab + QStringLiteral("7:") + zahl_text(item->m_abgabe_zeit);
         if (item->w_typ == gel_item::k_gutschein) {
             zeile += k_tab + QStringLiteral("4:") + zahl_text(item->w_zeile);
             zeile += k_tab + QStringLiteral("5:") + zahl_text(item->w_fraktion_id);
@@ -564,6 +566,7 @@ constexpr feld_regel<gel_item> k_gel_item_felder[] = {
     {"4", &gel_item::w_zeile, feld_art::ganzzahl_locker},
     {"5", &gel_item::w_fraktion_id, feld_art::ganzzahl_locker},
     {"6", &gel_item::e_typ},
+    {"7", &gel_item::m_abgabe_zeit, feld_art::ganzzahl_locker},
 };
 
 }

@@ -5,6 +5,7 @@
 // from the marks).
 
 #include "bgs/bgs_auswertung.h"
+#include "bgs/bgs_ergebnis_modell.h"
 #include "bgs/bgs_filter.h"
 #include "bgs/tick_liste.h"
 #include "core/gel_item.h"
@@ -92,6 +93,24 @@ ed_tick_ergebnis tick(const QStringList& fraktionen, const QStringList& systeme)
             auto s = std::make_shared<bgs_star_system>();
             s->system_name = sys;
             s->w_ergebnisse[bgs_star_system::k_profit] = 100;
+            f->c_systeme.append(s);
+        }
+        t.c_fraktionen.append(f);
+    }
+    return t;
+}
+
+// A tick booked in the order given: each faction with its systems.
+ed_tick_ergebnis tick_gebucht(const QList<std::pair<QString, QStringList>>& buchungen)
+{
+    ed_tick_ergebnis t;
+    for (const auto& [name, systeme] : buchungen) {
+        auto f = std::make_shared<bgs_fraktion>();
+        f->name = name;
+        for (const QString& sys : systeme) {
+            auto s = std::make_shared<bgs_star_system>();
+            s->system_name = sys;
+            s->w_ergebnisse[bgs_star_system::k_influenz] = 1;
             f->c_systeme.append(s);
         }
         t.c_fraktionen.append(f);
@@ -489,6 +508,110 @@ private slots:
         QCOMPARE(f.cb_bevorzugte_geaendert(false), folge::neu_darstellen);
         QCOMPARE(f.fraktionen.haken, (QList<bool>{false, true, true}));
         QVERIFY(zvf::e_akt_gew_fraktionen.isEmpty());
+    }
+
+    // Cells of the result list: an amount of 0 leaves its cell empty, the influence shows "0",
+    // a negative amount keeps its minus sign.
+    void betrag_zellen_data()
+    {
+        QTest::addColumn<int>("spalte");
+        QTest::addColumn<qint64>("wert");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("Influenz 0") << int(Grund_funktionen::k_sp_influenz) << qint64(0) << "0";
+        QTest::newRow("Influenz negativ") << int(Grund_funktionen::k_sp_influenz) << qint64(-2) << "-2";
+        QTest::newRow("Profit 0") << int(Grund_funktionen::k_sp_profit) << qint64(0) << "";
+        QTest::newRow("Profit negativ") << int(Grund_funktionen::k_sp_profit) << qint64(-1234567) << "-1.234.567";
+        QTest::newRow("Kopfgeld 0") << int(Grund_funktionen::k_sp_kopfgeld) << qint64(0) << "";
+        QTest::newRow("Kampfbonds") << int(Grund_funktionen::k_sp_kampfbonds) << qint64(85000) << "85.000";
+        QTest::newRow("UC-Daten 0") << int(Grund_funktionen::k_sp_uc_daten) << qint64(0) << "";
+        QTest::newRow("Schwarzmarkt 0") << int(Grund_funktionen::k_sp_schwarzmarkt) << qint64(0) << "";
+    }
+    void betrag_zellen()
+    {
+        QFETCH(int, spalte);
+        QFETCH(qint64, wert);
+        QFETCH(QString, text);
+        bgs_ergebnis_zeile z{"Oskarn", "Alpha", QString::number(spalte == Grund_funktionen::k_sp_influenz ? wert : 0)};
+        switch (spalte) {
+        case Grund_funktionen::k_sp_profit: z.profit = wert; break;
+        case Grund_funktionen::k_sp_kopfgeld: z.kopfgeld = wert; break;
+        case Grund_funktionen::k_sp_kampfbonds: z.kampfbonds = wert; break;
+        case Grund_funktionen::k_sp_uc_daten: z.uc_daten = wert; break;
+        case Grund_funktionen::k_sp_schwarzmarkt: z.schwarzmarkt = wert; break;
+        default: break;
+        }
+        bgs_ergebnis_modell m;
+        m.setze_sprache(QLocale(QLocale::German, QLocale::Germany));
+        m.setze_zeilen({z});
+        QCOMPARE(m.index(0, spalte).data().toString(), text);
+        // The other amounts of the row are 0: empty as well.
+        for (int s = Grund_funktionen::k_sp_profit; s <= Grund_funktionen::k_sp_schwarzmarkt; ++s) {
+            if (s != spalte)
+                QCOMPARE(m.index(0, s).data().toString(), QString());
+        }
+    }
+
+    // The rows come by system and, within a system, by faction (letter case aside), whatever
+    // order the booking made them in.
+    void zeilen_nach_system_und_fraktion()
+    {
+        const ed_tick_ergebnis t = tick_gebucht({{"Zeta", {"Vorn", "Oskarn"}},
+                                                 {"beta", {"Oskarn"}},
+                                                 {"Alpha", {"Vorn", "oskarn prime", "Oskarn"}}});
+        bgs_filter f = gezeigt({}, {}, true, true);
+        QStringList paare;
+        for (const auto& z : f.darstellen(&t, false))
+            paare.append(z.system + u'/' + z.fraktion);
+        QCOMPARE(paare, (QStringList{"Oskarn/Alpha", "Oskarn/beta", "Oskarn/Zeta", "oskarn prime/Alpha", "Vorn/Alpha",
+                                     "Vorn/Zeta"}));
+    }
+
+    // The filter lists after a display: the checked names first, then the others, each part in
+    // ascending order; a checked name the tick does not hold stays, checked, and selects nothing.
+    void filter_listen_geordnet_data()
+    {
+        QTest::addColumn<QStringList>("namen");
+        QTest::addColumn<QList<bool>>("haken");
+        QTest::addColumn<bool>("alle_box");
+        QTest::addColumn<QStringList>("namen_danach");
+        QTest::addColumn<QList<bool>>("haken_danach");
+        QTest::addColumn<QStringList>("sichtbar");
+        QTest::newRow("Auswahl mit fehlendem Namen")
+            << QStringList{"Gamma", "Epsilon", "alpha", "Beta", "Delta"} << QList<bool>{true, true, false, true, false}
+            << false << QStringList{"Beta", "Epsilon", "Gamma", "alpha", "Delta"}
+            << QList<bool>{true, true, true, false, false} << QStringList{"Beta", "Gamma"};
+        QTest::newRow("alle") << QStringList{"Gamma", "Beta"} << QList<bool>{true, false} << true
+                              << QStringList{"alpha", "Beta", "Delta", "Gamma"} << QList<bool>{true, true, true, true}
+                              << QStringList{"alpha", "Beta", "Delta", "Gamma"};
+    }
+    void filter_listen_geordnet()
+    {
+        QFETCH(QStringList, namen);
+        QFETCH(QList<bool>, haken);
+        QFETCH(bool, alle_box);
+        QFETCH(QStringList, namen_danach);
+        QFETCH(QList<bool>, haken_danach);
+        QFETCH(QStringList, sichtbar);
+        zvf::e_akt_gew_fraktionen = alle_box ? QString() : QStringLiteral("True");
+        const ed_tick_ergebnis t =
+            tick_gebucht({{"Gamma", {"Vorn"}}, {"alpha", {"Vorn"}}, {"Beta", {"Vorn"}}, {"Delta", {"Vorn"}}});
+        bgs_filter f = gezeigt(liste(namen, haken), liste({"Vorn"}, {true}), alle_box, true);
+        QStringList fraktionen;
+        for (const auto& z : f.darstellen(&t, false))
+            fraktionen.append(z.fraktion);
+        QCOMPARE(fraktionen, sichtbar);
+        QCOMPARE(f.fraktionen.namen, namen_danach);
+        QCOMPARE(f.fraktionen.haken, haken_danach);
+
+        // Another tick without those factions: the checked names stay checked.
+        const ed_tick_ergebnis anderer = tick_gebucht({{"Omega", {"Vorn"}}});
+        f.darstellen(&anderer, false);
+        QStringList gewaehlt;
+        for (qsizetype i = 0; i < f.fraktionen.namen.size(); ++i) {
+            if (f.fraktionen.haken.at(i))
+                gewaehlt.append(f.fraktionen.namen.at(i));
+        }
+        QCOMPARE(gewaehlt, (alle_box ? QStringList{"Omega"} : QStringList{"Beta", "Epsilon", "Gamma"}));
     }
 
     // The display takes the marked rows, refills the lists from the tick and enables the boxes;

@@ -23,7 +23,9 @@
 #include "support/test_umgebung.h"
 #include "trade/handel.h"
 #include "programm/module_zuruecksetzen.h"
+#include "store/datei_ein_und_ausgabe.h"
 
+#include <QRegularExpression>
 #include <QtTest>
 
 namespace zvf = zentrale_variablen_festlegungen;
@@ -424,6 +426,51 @@ private slots:
         ea::c_beendete_missionen.clear();
         ea::beende_mission(m);
         QVERIFY(ea::c_beendete_missionen.isEmpty());
+    }
+
+    // The stored record of a mission finished by hand keeps the moment it was finished; a record
+    // without it (written by an older version) still books the failure at the expiry.
+    void von_hand_beendet_gespeichert_data()
+    {
+        QTest::addColumn<bool>("mit_abgabezeit");
+        QTest::addColumn<qint64>("abgabe");
+        QTest::newRow("Satz mit Abgabezeit") << true << qint64(20250601120000);
+        QTest::newRow("Satz einer älteren Version") << false << qint64(20250602000000);
+    }
+    void von_hand_beendet_gespeichert()
+    {
+        QFETCH(bool, mit_abgabezeit);
+        QFETCH(qint64, abgabe);
+        korvane_test::TestUhr uhr(QStringLiteral("2025-06-01 12:00:00"));
+        zvf::w_datumzeit_vor_sieben_tagen = 20250525000000;
+        auto m = std::make_shared<ed_mission>();
+        m->id = 12;
+        m->w_mission_inf = 2;
+        m->m_ablauf_datum = 20250602000000;
+        m->e_cmdr = QStringLiteral("Tester");
+        ea::c_aktive_missionen.append(m);
+        ea::event_manuell_mission_beenden(12, false);
+        QCOMPARE(m->m_abgabe_zeit, qint64(20250601120000));
+        QString satz = Datei_ein_und_ausgabe::export_geloeschte_items();
+        QVERIFY(satz.startsWith(QStringLiteral("GLI:0:20250602000000\t")));
+        if (!mit_abgabezeit)
+            satz.remove(QRegularExpression(QStringLiteral("\t7:[0-9]+")));
+
+        // The next start: the record read back without its mission, the mission from the journal.
+        zvf::cl_gel_items.clear();
+        ea::c_beendete_missionen.clear();
+        Datei_ein_und_ausgabe::import_geloeschte_items(satz.mid(4));
+        QCOMPARE(zvf::cl_gel_items.size(), 1);
+        QVERIFY(!zvf::cl_gel_items.first()->mission);
+        auto wieder = std::make_shared<ed_mission>();
+        wieder->id = 12;
+        wieder->w_mission_inf = 2;
+        wieder->m_abgabe_zeit = 20250601180000;
+        wieder->e_cmdr = QStringLiteral("Tester");
+        ea::beende_mission(wieder);
+        QCOMPARE(beendete(12), wieder);
+        QCOMPARE(wieder->m_abgabe_zeit, abgabe);
+        QCOMPARE(wieder->w_quell_system_inf, qint64(-2));
     }
 
     void abgelaufene_bereinigen()

@@ -6,6 +6,7 @@
 
 #include "bgs/bgs_auswertung.h"
 #include "bgs/gutschein_uebersicht.h"
+#include "bgs/missionen.h"
 #include "bgs/tick_liste.h"
 #include "bgs/tick_quellen.h"
 #include "core/aenderungs_meldungen.h"
@@ -108,6 +109,16 @@ const char* const k_abschluss_20_april =
     "\"Reputation\":\"+\" }, { \"Faction\":\"Dingos of Duwali\", \"Effects\":[ ], \"Influence\":[ { "
     "\"SystemAddress\":2868635706801, \"Trend\":\"UpGood\", \"Influence\":\"++\" } ], \"ReputationTrend\":\"UpGood\", "
     "\"Reputation\":\"++\" } ] }";
+
+const char* const k_ort_16_april =
+    "{ \"timestamp\":\"2023-04-16T09:59:30Z\", \"event\":\"Location\", \"Docked\":true, \"StationName\":\"Metcalf Ring\", "
+    "\"StarSystem\":\"Iah Bulu\", \"SystemAddress\":2868635706801, "
+    "\"StarPos\":[ 77.00000, -100.00000, 20.00000 ] }";
+const char* const k_annahme_16_april =
+    "{ \"timestamp\":\"2023-04-16T10:00:00Z\", \"event\":\"MissionAccepted\", \"Faction\":\"Dingos of Duwali\", "
+    "\"Name\":\"Mission_Delivery\", \"LocalisedName\":\"Deliver goods\", "
+    "\"Expiry\":\"2023-04-22T10:00:00Z\", \"Wing\":false, \"Influence\":\"++\", "
+    "\"Reputation\":\"++\", \"Reward\":50000, \"MissionID\":900000002 }";
 
 // The influence booked for `fraktion` in `system` in the tick that began at `tick`; empty when
 // there is no such row.
@@ -383,6 +394,66 @@ private slots:
             QCOMPARE(ea::c_beendete_missionen.first()->m_start_time, qint64(20230414100000));
             QCOMPARE(influenz(20230419140000, QStringLiteral("Iah Bulu"), QStringLiteral("Dingos of Duwali")), QString("-2"));
             datei = Datei_ein_und_ausgabe::export_aller_daten();
+        }
+    }
+
+    // A mission finished by hand stays in the tick of the moment it was finished: through the
+    // save, a restart after its expiry and the recompute that follows, a success as a failure.
+    void von_hand_beendet_bleibt_im_tick_data()
+    {
+        QTest::addColumn<bool>("erfolg");
+        QTest::addColumn<QString>("influenz_erwartet");
+        QTest::newRow("Erfolg") << true << "2";
+        QTest::newRow("Fehlschlag") << false << "-2";
+    }
+    void von_hand_beendet_bleibt_im_tick()
+    {
+        QFETCH(bool, erfolg);
+        QFETCH(QString, influenz_erwartet);
+        TestOrdner ordner;
+        ordner.schreibe(QStringLiteral("Journal.2023-04-16T100000.01.log"),
+                        journal(QStringLiteral("2023-04-16T09:59:00Z"), {k_ort_16_april, k_annahme_16_april}));
+        gestartet_am(QDate(2023, 4, 19), ordner.pfad());
+        ticks_setzen(wochen_ticks());
+        Ticks_neuberechnung::ticks_neu_berechnen(true);
+        Ticks_neuberechnung::zu_ende_fuehren();
+        QCOMPARE(ea::c_aktive_missionen.size(), 1);
+        // Finished on 19 April at noon, in the period of the tick of 18 April; it would have
+        // run out on 22 April, in the period of the tick of 21 April.
+        ea::event_manuell_mission_beenden(900000002, erfolg);
+        const QString iah_bulu = QStringLiteral("Iah Bulu");
+        const QString dingos = QStringLiteral("Dingos of Duwali");
+        QCOMPARE(influenz(20230418140000, iah_bulu, dingos), influenz_erwartet);
+        // Saved and loaded through the data files, as the program ends and starts.
+        TestOrdner daten;
+        const auto speichern = [&] {
+            namespace dea = Datei_ein_und_ausgabe;
+            dea::daten_pfad = daten.datei(QStringLiteral("VYK_Daten.txt"));
+            dea::sternen_systeme_pfad = daten.datei(QStringLiteral("VYK_Sternensysteme.txt"));
+            dea::e_routen_pfad = daten.datei(QStringLiteral("VYK_Routen.txt"));
+            zvf::flag_alle_daten_speichern = true;
+            dea::speichere_alle_daten_neu();
+        };
+        speichern();
+
+        for (int neustart = 0; neustart < 2; ++neustart) {
+            journal_test::sauberer_zustand();
+            gestartet_am(QDate(2023, 4, 23), ordner.pfad());
+            Datei_ein_und_ausgabe::daten_pfad = daten.datei(QStringLiteral("VYK_Daten.txt"));
+            Datei_ein_und_ausgabe::sternen_systeme_pfad = daten.datei(QStringLiteral("VYK_Sternensysteme.txt"));
+            Datei_ein_und_ausgabe::e_routen_pfad = daten.datei(QStringLiteral("VYK_Routen.txt"));
+            QVERIFY(!Datei_ein_und_ausgabe::checke_dateien());
+            QCOMPARE(int(Datei_ein_und_ausgabe::lade_alle_daten().ergebnis), int(Datei_ein_und_ausgabe::lade_ergebnis::art::ok));
+            ticks_setzen(wochen_ticks());
+            Grund_funktionen::Starte_datei_ueberwachung();
+            QCOMPARE(influenz(20230418140000, iah_bulu, dingos), influenz_erwartet);
+            Ticks_neuberechnung::ticks_neu_berechnen(true);
+            Ticks_neuberechnung::zu_ende_fuehren();
+            QCOMPARE(ea::c_beendete_missionen.size(), 1);
+            QCOMPARE(ea::c_beendete_missionen.first()->m_abgabe_zeit, qint64(20230419120000));
+            QCOMPARE(influenz(20230418140000, iah_bulu, dingos), influenz_erwartet);
+            QCOMPARE(influenz(20230421140000, iah_bulu, dingos), QString());
+            speichern();
         }
     }
 

@@ -40,6 +40,8 @@
 #include <QTimeZone>
 #include <QTimer>
 
+#include <algorithm>
+
 namespace zvf = zentrale_variablen_festlegungen;
 
 namespace {
@@ -151,7 +153,7 @@ void bgs_seite::anbinden()
         liste->setWordWrap(true);
         liste->setze_wachsende_zeilen(1);
     }
-    // No column is sorted until the user asks: the rows keep their booking order.
+    // No column is sorted until the user asks: the rows come by system, then by faction.
     lb_bgs_ergebnisse->header()->setSortIndicator(-1, Qt::AscendingOrder);
     // The fields show the chosen tick's time; with no tick chosen they stay empty, so that
     // "Neuer Tick" never takes a placeholder for a time.
@@ -197,9 +199,7 @@ void bgs_seite::anbinden()
         co_alle_ticks->setCurrentIndex(-1);
     });
     connect(&ticks, &tick_meldungen::pop_up_auswahl_geaendert, this, [this](qint64 zeile) { waehle_tick_zeile(zeile); });
-    connect(&ticks, &tick_meldungen::ergebnisse_geaendert, this, [this](qint64 tick_index, bool alle) {
-        bgs_ergebnisse_darstellen(tick_index < 0 ? Grund_funktionen::w_akt_bgs_tick_index : tick_index, alle);
-    });
+    connect(&ticks, &tick_meldungen::ergebnisse_geaendert, this, &bgs_seite::bgs_ergebnisse_darstellen);
     connect(&ticks, &tick_meldungen::neuer_tick, this, [this](const QString& text) {
         if (m_neuer_tick)
             m_neuer_tick->setText(text);
@@ -217,8 +217,14 @@ void bgs_seite::waehle_tick_zeile(qint64 zeile)
 
 void bgs_seite::bgs_ergebnisse_darstellen(qint64 tick_index, bool alle)
 {
-    if (!m_bgs_ergebnisse)
+    // While the main tabs are disabled the journals are being read again and the ticks hold
+    // half their results: drawing now would rebuild the filter lists from those and lose the
+    // user's choice. The reading draws once when it ends.
+    if (!m_bgs_ergebnisse || !m_haupt_tab || !m_haupt_tab->isEnabled())
         return;
+    // No tick given: the one chosen in the pop-up, the newest when none is chosen.
+    if (tick_index < 0)
+        tick_index = std::max(0, co_alle_ticks->currentIndex());
     const auto& ticks = Event_auswertung::c_ticks;
     if (tick_index < 0 || tick_index >= ticks.size() || !ticks.at(tick_index)) {
         m_bgs_ergebnisse->setze_zeilen({});
@@ -380,6 +386,11 @@ void bgs_seite::filter_anbinden()
             bgs_filter::liste& l = modell == m_fraktions_filter ? m_bgs_filter.fraktionen : m_bgs_filter.systeme;
             if (item->row() < l.haken.size())
                 l.haken[item->row()] = item->checkState() == Qt::Checked;
+            // A click on the box itself is taken by the view and reported as no press: it
+            // runs the check-setter as a press on the row does.
+            m_bgs_filter.zelle_gedrueckt(modell == m_fraktions_filter ? 1 : 2, item->row());
+            if (timer_tm_check_setzer)
+                timer_tm_check_setzer->start();
         });
     };
     liste_einrichten(lb_fraktionen_bgs, QStringLiteral("Fraktionen"), m_fraktions_filter);

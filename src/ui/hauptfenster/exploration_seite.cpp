@@ -97,6 +97,12 @@ exploration_seite::exploration_seite(fenster_bauer& rahmen, const gutschein_mode
         const auto& summen = gutscheine->summen();
         La_anzeige_ucc_gesamtwert->setText(summen.ucc_text());
         La_anzeige_bio_gesamtwert->setText(summen.bio_text());
+        // The interesting-planets window shows the same totals while it is open.
+        if (zentrale_variablen_festlegungen::flag_hval_window_open)
+            if (HighValExplorer* fenster = HighValExplorer::wenn_offen()) {
+                fenster->tl_wertv_bio_ges_wert->setText(summen.bio_fenster_text());
+                fenster->tl_wertv_ucc_ges_wert->setText(summen.ucc_fenster_text());
+            }
     });
 }
 

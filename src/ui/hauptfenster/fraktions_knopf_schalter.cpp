@@ -28,7 +28,7 @@ bool fraktions_knopf_schalter::eventFilter(QObject* ziel, QEvent* ereignis)
     // The parent sees the clicks the disabled button does not take: only those on the button.
     const bool auf_knopf = ziel == m_knopf
                            || (ziel == m_knopf->parentWidget() && m_knopf->geometry().contains(maus->position().toPoint()));
-    if (!auf_knopf || !(maus->modifiers() & Qt::AltModifier))
+    if (!auf_knopf || !(maus->modifiers() & (Qt::ShiftModifier | Qt::AltModifier)))
         return false;
     m_flag = true;
     // The second click of a double click must not switch back, nor press the button.

@@ -189,10 +189,17 @@ private slots:
         QCOMPARE(s.lb_cmdr_daten->model()->index(0, 2).data().toString(), QStringLiteral("5"));
     }
 
-    // The factions button: a click with Alt switches it off without pressing it, a second one
-    // (which the disabled button's parent receives) on again; a plain click presses it.
+    // The factions button: a click with Shift (or Alt) switches it off without pressing it, a
+    // second one (which the disabled button's parent receives) on again; a plain click presses it.
+    void fraktions_knopf_schalter_data()
+    {
+        QTest::addColumn<Qt::KeyboardModifier>("taste");
+        QTest::newRow("Umschalt") << Qt::ShiftModifier;
+        QTest::newRow("Alt") << Qt::AltModifier;
+    }
     void fraktions_knopf_schalter()
     {
+        QFETCH(Qt::KeyboardModifier, taste);
         Haupt_fenster f;
         f.show();
         QVERIFY(QTest::qWaitForWindowExposed(&f));
@@ -200,9 +207,9 @@ private slots:
         QPushButton* k = f.seite_bgs()->pb_inara_fenster_oeffnen;
         QVERIFY(k->isVisible());
         QSignalSpy gedrueckt(k, &QAbstractButton::clicked);
-        QTest::mouseClick(k, Qt::LeftButton, Qt::AltModifier);
+        QTest::mouseClick(k, Qt::LeftButton, taste);
         QVERIFY(!k->isEnabled());
-        QTest::mouseClick(k, Qt::LeftButton, Qt::AltModifier);
+        QTest::mouseClick(k, Qt::LeftButton, taste);
         QVERIFY(k->isEnabled());
         QCOMPARE(gedrueckt.size(), 0);
         QTest::mouseClick(k, Qt::LeftButton);

@@ -1,0 +1,244 @@
+// The BGS page as a player uses it: a faction and system filter set by hand that outlives the
+// seven-day recompute a tick button starts, the result list drawn once at its end and not while
+// the journals are read again, the newest tick shown when none is chosen, and the
+// interesting-planets window's totals following the voucher summary while it is open.
+
+#include "bgs/tick_liste.h"
+#include "bgs/tick_quellen.h"
+#include "core/aenderungs_meldungen.h"
+#include "core/ed_cmdr.h"
+#include "core/ed_kgb_cb_uc.h"
+#include "core/ed_tick_ergebnis.h"
+#include "core/event_auswertung_zustand.h"
+#include "core/grund_funktionen_zustand.h"
+#include "core/uhr.h"
+#include "core/zentrale_variablen_festlegungen.h"
+#include "journal/journal_test_hilfe.h"
+#include "programm/periodische_auswertung_zustand.h"
+#include "programm/ticks_neuberechnung.h"
+#include "support/test_umgebung.h"
+#include "ui/app/korvane_app.h"
+#include "ui/erkundung/hval_fenster.h"
+#include "ui/gemeinsam/listen_feld.h"
+#include "ui/hauptfenster/alle_seiten.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QStandardItemModel>
+#include <QTimeZone>
+#include <QtTest>
+
+using namespace korvane_test;
+namespace ea = Event_auswertung;
+namespace zvf = zentrale_variablen_festlegungen;
+
+namespace {
+
+// The program as started on 23 April 2023 (the computer in UTC), reading the shared journals,
+// with one tick a day at 14:00 UTC from 16 to 23 April.
+void woche_gestartet()
+{
+    Uhr::setze_jetzt(QDateTime(QDate(2023, 4, 23), QTime(12, 0), QTimeZone::utc()));
+    Grund_funktionen::e_aktuelles_datei_datum = QStringLiteral("230423");
+    Grund_funktionen::e_vor_sieben_tagen = QStringLiteral("230416");
+    zvf::w_datumzeit_vor_sieben_tagen = 20230416000000;
+    zvf::flag_erster_start = false;
+    zvf::bgs_aufdatieren_flag = true;
+    zvf::zeit_zone = QTimeZone::utc();
+    ea::m_last_ticks = {-1};
+    Datei_ein_und_ausgabe::e_gamefolder_pfad = journal_ordner() + u'/';
+    ea::c_ticks.clear();
+    for (int tag = 16; tag <= 23; ++tag) {
+        auto t = std::make_shared<ed_tick_ergebnis>();
+        t->w_last_tick = 20230400140000 + tag * 1000000LL;
+        Grund_funktionen::sortiere_tick_ein(t, false);
+    }
+}
+
+// A filter list as the player sees it: each row's text with "+" before a checked one.
+QStringList filter_zeilen(const listen_feld* liste)
+{
+    QStringList zeilen;
+    const QAbstractItemModel* m = liste->model();
+    for (int z = 0; z < m->rowCount(); ++z) {
+        const QModelIndex i = m->index(z, 0);
+        zeilen.append((i.data(Qt::CheckStateRole).toInt() == Qt::Checked ? u'+' : u' ') + i.data().toString());
+    }
+    return zeilen;
+}
+
+// The result list's rows, cells joined by "|".
+QStringList ergebnis_zeilen(const listen_feld* liste)
+{
+    QStringList zeilen;
+    const QAbstractItemModel* m = liste->model();
+    for (int z = 0; z < m->rowCount(); ++z) {
+        QStringList zellen;
+        for (int s = 0; s < m->columnCount(); ++s)
+            zellen.append(m->index(z, s).data().toString());
+        zeilen.append(zellen.join(u'|'));
+    }
+    return zeilen;
+}
+
+// The player unchecks row `zeile` of a filter list; the check-setter runs as its timer would.
+void haken_weg(bgs_seite& s, listen_feld* liste, int zeile)
+{
+    auto* m = qobject_cast<QStandardItemModel*>(liste->model());
+    QVERIFY(m && zeile < m->rowCount());
+    m->item(zeile)->setCheckState(Qt::Unchecked);
+    if (liste == s.lb_fraktionen_bgs)
+        s.lb_fraktionen_bgs_CellPressed(m->index(zeile, 0));
+    else
+        s.lb_sternen_systeme_bgs_CellPressed(m->index(zeile, 0));
+    s.timer_tm_check_setzer_Action();
+}
+
+}
+
+class tst_bgs_seite : public QObject {
+    Q_OBJECT
+private slots:
+    void init()
+    {
+        journal_test::sauberer_zustand();
+        zvf::lege_farbschema_fest(false, farbe_rgb(255, 255, 255), farbe_rgb(0, 0, 0));
+    }
+    void cleanup()
+    {
+        if (HighValExplorer* f = HighValExplorer::wenn_offen())
+            f->close();
+        Uhr::echte_zeit();
+    }
+
+    // A faction and a system unchecked by hand, then a tick button's recompute: both filter
+    // lists and the rows are as before, the list was drawn once (at the end) and not during the
+    // replay, whose voucher hand-ins ask for a drawing while the ticks are still empty.
+    void filter_ueberstehen_die_neuberechnung()
+    {
+        woche_gestartet();
+        Haupt_fenster f;
+        bgs_seite& s = *f.seite_bgs();
+        ea::tick_pop_up_belegen();
+        Ticks_neuberechnung::ticks_neu_berechnen(true);
+        Ticks_neuberechnung::zu_ende_fuehren();
+        QVERIFY(s.pb_tick_auswerten->isEnabled());
+        // The tick of 19 April: combat bonds for six factions in Aurai and Ross 671.
+        ea::waehle_tick_pop_up_zeile(4);
+        QCOMPARE(s.co_alle_ticks->currentIndex(), 4);
+        QCOMPARE(s.lb_bgs_ergebnisse->model()->rowCount(), 6);
+
+        haken_weg(s, s.lb_fraktionen_bgs, 1);
+        haken_weg(s, s.lb_sternen_systeme_bgs, 1);
+        const QStringList fraktionen = filter_zeilen(s.lb_fraktionen_bgs);
+        const QStringList systeme = filter_zeilen(s.lb_sternen_systeme_bgs);
+        const QStringList zeilen = ergebnis_zeilen(s.lb_bgs_ergebnisse);
+        QCOMPARE(fraktionen.size(), 6);
+        QCOMPARE(fraktionen.filter(QRegularExpression(QStringLiteral("^\\+"))).size(), 5);
+        QCOMPARE(systeme.size(), 2);
+        QCOMPARE(systeme.filter(QRegularExpression(QStringLiteral("^\\+"))).size(), 1);
+        QVERIFY(!zeilen.isEmpty() && zeilen.size() < 6);
+
+        QSignalSpy gezeichnet(s.lb_bgs_ergebnisse->model(), &QAbstractItemModel::modelReset);
+        s.pb_tick_auswerten->click();
+        QVERIFY(Ticks_neuberechnung::laeuft());
+        Ticks_neuberechnung::zu_ende_fuehren();
+        QCOMPARE(gezeichnet.size(), 1);
+        QCOMPARE(filter_zeilen(s.lb_fraktionen_bgs), fraktionen);
+        QCOMPARE(filter_zeilen(s.lb_sternen_systeme_bgs), systeme);
+        QCOMPARE(ergebnis_zeilen(s.lb_bgs_ergebnisse), zeilen);
+        QVERIFY(!s.cb_fraktionen->isChecked() && !s.cb_sternensysteme->isChecked());
+    }
+
+    // A click on a row's box (which the view reports as no press) filters as well, once the
+    // check-setter's moment has passed.
+    void haken_allein_filtert()
+    {
+        woche_gestartet();
+        Haupt_fenster f;
+        bgs_seite& s = *f.seite_bgs();
+        ea::tick_pop_up_belegen();
+        Ticks_neuberechnung::ticks_neu_berechnen(true);
+        Ticks_neuberechnung::zu_ende_fuehren();
+        ea::waehle_tick_pop_up_zeile(4);
+        QCOMPARE(s.lb_bgs_ergebnisse->model()->rowCount(), 6);
+        auto* m = qobject_cast<QStandardItemModel*>(s.lb_fraktionen_bgs->model());
+        m->item(0)->setCheckState(Qt::Unchecked);
+        QTRY_COMPARE_WITH_TIMEOUT(s.lb_bgs_ergebnisse->model()->rowCount(), 5, 5000);
+        QVERIFY(!s.cb_fraktionen->isChecked());
+    }
+
+    // With no tick chosen in the pop-up, a drawing for "the chosen tick" shows the newest.
+    void ohne_wahl_der_neueste_tick()
+    {
+        Uhr::setze_jetzt(QDateTime(QDate(2026, 12, 15), QTime(12, 0), QTimeZone::utc()));
+        zvf::w_datumzeit_vor_sieben_tagen = 20261208000000;
+        for (const qint64 zeit : {20261214100000LL, 20261213100000LL}) {
+            auto t = std::make_shared<ed_tick_ergebnis>();
+            t->w_last_tick = zeit;
+            Grund_funktionen::sortiere_tick_ein(t, false);
+        }
+        auto fraktion = std::make_shared<bgs_fraktion>();
+        fraktion->name = QStringLiteral("Oskarn Union");
+        auto system = std::make_shared<bgs_star_system>();
+        system->system_name = QStringLiteral("Oskarn");
+        system->w_ergebnisse[bgs_star_system::k_influenz] = 3;
+        fraktion->c_systeme.append(system);
+        ea::c_ticks[0]->c_fraktionen.append(fraktion);
+        Haupt_fenster f;
+        bgs_seite& s = *f.seite_bgs();
+        ea::tick_pop_up_belegen();
+        QCOMPARE(s.co_alle_ticks->currentIndex(), -1);
+        Grund_funktionen::stelle_tick_ergebnisse_dar_fuer(-1, false);
+        QCOMPARE(ergebnis_zeilen(s.lb_bgs_ergebnisse), QStringList{QStringLiteral("Oskarn|Oskarn Union|3||||||")});
+    }
+
+    // While the interesting-planets window is open, every rebuild of the voucher summary writes
+    // its two totals: a sale of part of the data lowers them, selling the rest empties them.
+    void planeten_fenster_summen_folgen()
+    {
+        auto cmdr = std::make_shared<ed_cmdr>();
+        cmdr->name = QStringLiteral("Tester");
+        auto ucc = std::make_shared<ed_kgb_cb_uc>();
+        ucc->e_typ = QStringLiteral("UCC");
+        for (const qint64 wert : {400000LL, 600000LL}) {
+            auto item = std::make_shared<ed_item_kgb_cb_uc>();
+            item->m_wert = wert;
+            ucc->cl_items.append(item);
+        }
+        ucc->m_ges_summe = 1000000;
+        cmdr->cl_items_kgb_etc.append(ucc);
+        ea::cl_cmdrs = {cmdr};
+        ea::w_aktueller_cmdr_index = 0;
+        Haupt_fenster f;
+        HighValExplorer* fenster = HighValExplorer::instanz();
+        fenster->show();
+        QVERIFY(zvf::flag_hval_window_open);
+        QLocale sprache;
+
+        ucc->cl_items.removeFirst();
+        ucc->m_ges_summe = 600000;
+        Grund_funktionen::datiere_kgb_cB_uc_auf();
+        QCOMPARE(fenster->tl_wertv_ucc_ges_wert->text(),
+                 QStringLiteral("1 Syst. ca.: %1 (%2 cr)").arg(sprache.toString(600000), sprache.toString(450000)));
+        QCOMPARE(fenster->tl_wertv_bio_ges_wert->text(), QStringLiteral("Keine Bio-Daten vorhanden"));
+
+        ucc->cl_items.clear();
+        ucc->m_ges_summe = 0;
+        Grund_funktionen::datiere_kgb_cB_uc_auf();
+        QCOMPARE(fenster->tl_wertv_ucc_ges_wert->text(), QStringLiteral("Keine UCC Daten vorhanden"));
+    }
+};
+
+int main(int argc, char* argv[])
+{
+    Korvane app(argc, argv);
+    init_test_umgebung();
+    tst_bgs_seite test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "tst_bgs_seite.moc"
