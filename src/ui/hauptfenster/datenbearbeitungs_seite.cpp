@@ -260,10 +260,12 @@ void datenbearbeitungs_seite::setze_neuaufbau_knoepfe_aktiv(bool aktiv)
     }
 }
 
-void datenbearbeitungs_seite::daten_neu_einlesen_starten()
+void datenbearbeitungs_seite::daten_neu_einlesen_starten() { neuaufbau_starten(&Daten_bearbeitung::daten_neu_einlesen_starten); }
+
+void datenbearbeitungs_seite::neuaufbau_starten(bool (*vorbereiten)(const QString& tag))
 {
     setze_neuaufbau_knoepfe_aktiv(false);
-    if (!Daten_bearbeitung::daten_neu_einlesen_starten(pu_daten_einlese_zeitraum->currentData().toString())) {
+    if (!vorbereiten(pu_daten_einlese_zeitraum->currentData().toString())) {
         setze_neuaufbau_knoepfe_aktiv(true);
         return;
     }
@@ -271,11 +273,7 @@ void datenbearbeitungs_seite::daten_neu_einlesen_starten()
         m_neuaufbau->start();
 }
 
-void datenbearbeitungs_seite::pb_daten_neu_einlesen_Pressed()
-{
-    if (Daten_bearbeitung::alle_daten_loeschen())
-        daten_neu_einlesen_starten();
-}
+void datenbearbeitungs_seite::pb_daten_neu_einlesen_Pressed() { neuaufbau_starten(&Daten_bearbeitung::alle_daten_loeschen); }
 
 void datenbearbeitungs_seite::pb_fenster_zuruecksetzen_Pressed()
 {
