@@ -236,14 +236,20 @@ void datenbearbeitungs_seite::anbinden()
     for (QLineEdit* feld : {tf_min_g, tf_max_g, tf_min_p, tf_max_p})
         feld->setValidator(dezimal);
 
-    // Developer mode, read once: the key fields, "Neues Bio" and the statistics update.
-    const bool entwickler = zvf::flag_debug_build;
-    tf_interne_id->setReadOnly(!entwickler);
-    tf_fdev_name->setReadOnly(!entwickler);
-    pb_neue_bio_daten->setVisible(entwickler);
-    cb_cannon_daten_speichern->setEnabled(entwickler);
-    cb_cannon_daten_speichern_tx->setEnabled(entwickler);
-    pb_bio_daten_aus_internet_aufdatieren->setEnabled(entwickler);
+    // Developer mode: the key fields, "Neues Bio" and the statistics update. Read as the page is
+    // built, and taken again when the data loaded after it switch developer mode on: the main
+    // window is built before the start loads the data.
+    const auto entwickler_modus = [this](bool entwickler) {
+        tf_interne_id->setReadOnly(!entwickler);
+        tf_fdev_name->setReadOnly(!entwickler);
+        pb_neue_bio_daten->setVisible(entwickler);
+        cb_cannon_daten_speichern->setEnabled(entwickler);
+        cb_cannon_daten_speichern_tx->setEnabled(entwickler);
+        pb_bio_daten_aus_internet_aufdatieren->setEnabled(entwickler);
+    };
+    entwickler_modus(zvf::flag_debug_build);
+    connect(&aenderungs_meldungen::spiel_zustand(), &spiel_zustand_meldungen::entwickler_modus_an, this,
+            [entwickler_modus] { entwickler_modus(true); });
 
     // Species that journal events add show at once.
     connect(&aenderungs_meldungen::erkundung(), &erkundungs_meldungen::bio_referenz_geaendert, this,
