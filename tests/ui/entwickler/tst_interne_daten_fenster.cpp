@@ -305,7 +305,7 @@ void tst_interne_daten_fenster::entwickler_modus_beim_laden()
     TestOrdner ordner;
     Datei_ein_und_ausgabe::daten_pfad = ordner.schreibe(
         QStringLiteral("VYK_Daten.txt"), (QStringLiteral("VRS:157\r\n\r\nCDR:Cmdr Werkstatt\t") + fid + QStringLiteral("\t1")).toUtf8());
-    Datei_ein_und_ausgabe::sternen_systeme_pfad = ordner.schreibe(QStringLiteral("VYK_Sternensysteme.txt"), "\r\n");
+    Datei_ein_und_ausgabe::sternen_systeme_pfad = ordner.schreibe(QStringLiteral("VYK_Sternensysteme.txt"), "SYS:x");
     Datei_ein_und_ausgabe::allgemeiner_daten_pfad = ordner.datei(QStringLiteral("VYK_sonstige_Daten.txt"));
     Datei_ein_und_ausgabe::e_routen_pfad = ordner.datei(QStringLiteral("VYK_Routen.txt"));
 

@@ -121,7 +121,6 @@ private slots:
         QCOMPARE(entwickler->ta_darstellung.value(1)->toPlainText(),
                  ordner.pfad() + QStringLiteral("Journal.2024-01-12T100000.01.log\n"));
         delete entwickler;
-        f.seite_daten()->journal_auswertung()->Load_files->click();
 
         // The examples are saved as the files hold them, double quotes included.
         const QString beispiele = ordner.datei(QStringLiteral("Beispiele.txt"));
@@ -137,7 +136,7 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(&f));
         QTest::mouseClick(f.seite_daten()->journal_auswertung()->Auflistung_ergebnisse->viewport(), Qt::LeftButton, {}, zelle.center());
         QCOMPARE(f.seite_daten()->journal_auswertung()->tl_event_name->text(), QStringLiteral("Music"));
-        QVERIFY(f.seite_daten()->journal_auswertung()->Text_darstellung->toPlainText().contains(QStringLiteral("MusicTrack:")));
+        QVERIFY(f.seite_daten()->journal_auswertung()->Text_darstellung->toPlainText().contains(QStringLiteral("\"MusicTrack\":\"MainMenu\"")));
         QVERIFY(f.seite_daten()->journal_auswertung()->pb_suche_ein_event->isEnabled());
         f.seite_daten()->journal_auswertung()->pb_suche_ein_event->click();
         QTRY_VERIFY(f.seite_daten()->journal_auswertung()->event_untertypen_speichern->isEnabled());
