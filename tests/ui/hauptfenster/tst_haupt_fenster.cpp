@@ -642,6 +642,7 @@ private slots:
         QCOMPARE(Event_auswertung::cl_cmdrs.size(), 1);
         QCOMPARE(Grund_funktionen::Systeme.size(), 1);
         QCOMPARE(dienste.anzahl(QStringLiteral("meldung")), 1);
+        dienste.leeren();
         dienste.antworte(QStringLiteral("frage_ja_nein"), true);
         f.seite_daten()->datenbearbeitung()->pb_daten_neu_einlesen->click();
         QVERIFY(!f.seite_daten()->datenbearbeitung()->pb_daten_neu_einlesen->isEnabled() && !f.seite_daten()->datenbearbeitung()->pb_besthende_daten_ergänzen->isEnabled());
