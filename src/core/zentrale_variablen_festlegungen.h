@@ -301,7 +301,8 @@ struct farbgruppe {
     X(QString, e_cmdr_daten_auswahl_kennung, {})                                                   \
     /* the developer window's extra-data fields 0 and 1; empty while it is closed              */ \
     X(QStringList, e_interne_daten_zusatzdaten, {})                                                \
-    /* developer mode; the developer account id has no built-in value: empty means never       */ \
+    /* developer mode; the developer account id has no built-in value: empty means never; the */ \
+    /* set-up takes it from the environment (`k_entwickler_fid_variable`)                       */ \
     X(QString, e_entwickler_fid, {})                                                               \
     X(bool, flag_debug_build, false)                                                               \
     X(bool, flag_eigener_cmdr, false)                                                              \
@@ -338,6 +339,10 @@ void lege_farbschema_fest(bool dunkel, farbe_rgb system_fuellfarbe, farbe_rgb sy
 // The one-time set-up of the shared state: texts, window geometry, display span, dates and time
 // zone, folders and paths, separators, colour groups, hour constants and tick systems.
 void definiere_grundvariablen();
+// The environment variable that names the developer account id (a commander's FID). The set-up
+// takes its value, trimmed, into `e_entwickler_fid`; unset or empty, developer mode stays off.
+inline constexpr char k_entwickler_fid_variable[] = "KORVANE_ENTWICKLER_FID";
+QString entwickler_fid_aus_umgebung();
 // Sets the start date keys (yymmdd) of today and of seven days ago, in local time.
 void Datei_datum_festlegen();
 // Fills the seven reference tables of body environments (planet classes, atmospheres,

@@ -150,7 +150,13 @@ void definiere_grundvariablen()
     zweiundzwanzig_std_in_sek = 22LL * 3600;
 
     e_tick_systeme.append(k_tick_systeme);
+
+    // Developer mode opens the developer window and its tools; a developer names the account it
+    // belongs to when starting the program. A commander of that account switches it on at load.
+    e_entwickler_fid = entwickler_fid_aus_umgebung();
 }
+
+QString entwickler_fid_aus_umgebung() { return qEnvironmentVariable(k_entwickler_fid_variable).trimmed(); }
 
 void Datei_datum_festlegen()
 {

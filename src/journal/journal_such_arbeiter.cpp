@@ -15,7 +15,7 @@ journal_such_arbeiter::~journal_such_arbeiter()
 }
 
 bool journal_such_arbeiter::starte(art was,
-                                   std::function<QStringList(const Auswertung_von_files::fortschritt_meldung&)> arbeit)
+                                   std::function<QStringList(const Auswertung_von_files::such_meldungen&)> arbeit)
 {
     if (m_faden)
         return false;
@@ -27,9 +27,17 @@ bool journal_such_arbeiter::starte(art was,
         // An error must not end the program from a thread, nor leave the caller waiting for a
         // result that never comes: it is handed back like a result.
         try {
-            ergebnis = arbeit([this](const QString& text) {
+            Auswertung_von_files::such_meldungen meldungen;
+            meldungen.fortschritt = [this](const QString& text) {
                 QMetaObject::invokeMethod(this, [this, text] { emit fortschritt(text); }, Qt::QueuedConnection);
-            });
+            };
+            meldungen.datei_beginnt = [this](const QString& pfad) {
+                QMetaObject::invokeMethod(this, [this, pfad] { emit datei_beginnt(pfad); }, Qt::QueuedConnection);
+            };
+            meldungen.datei_fehlt = [this](const QString& pfad) {
+                QMetaObject::invokeMethod(this, [this, pfad] { emit datei_fehlt(pfad); }, Qt::QueuedConnection);
+            };
+            ergebnis = arbeit(meldungen);
         } catch (const std::exception& e) {
             fehler = QString::fromUtf8(e.what());
             if (fehler.isEmpty())

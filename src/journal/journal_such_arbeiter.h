@@ -24,13 +24,18 @@ public:
     // Asks a running search to stop and waits for its thread.
     ~journal_such_arbeiter() override;
 
-    // Starts `arbeit` on the thread; false (nothing started) while another search runs.
-    bool starte(art was, std::function<QStringList(const Auswertung_von_files::fortschritt_meldung&)> arbeit);
+    // Starts `arbeit` on the thread; false (nothing started) while another search runs. What
+    // the work tells through the messages it is given arrives as the signals below.
+    bool starte(art was, std::function<QStringList(const Auswertung_von_files::such_meldungen&)> arbeit);
     bool laeuft() const { return m_faden != nullptr; }
 
 signals:
     // Progress text of the running search ("read/listed").
     void fortschritt(const QString& text);
+    // The search begins to read the file `pfad`.
+    void datei_beginnt(const QString& pfad);
+    // A listed file is missing or cannot be read; the search goes on with the next.
+    void datei_fehlt(const QString& pfad);
     // The search `was` ended with `ergebnis`.
     void fertig(journal_such_arbeiter::art was, const QStringList& ergebnis);
     // The search `was` ended with an error instead (`grund`, for the user); no result comes.

@@ -19,15 +19,22 @@ namespace gf = Grund_funktionen;
 
 bool abbruch_gewuenscht() { return QThread::currentThread()->isInterruptionRequested(); }
 
-// The event lines of one file (without double quotes); false when it cannot be read, which
-// the searches pass over without counting it.
-bool journal_zeilen(const QString& pfad, QStringList& zeilen)
+// The whole file into `inhalt`; false when it cannot be read.
+bool datei_lesen(const QString& pfad, QByteArray& inhalt)
 {
     QFile datei(pfad);
     if (!datei.open(QIODevice::ReadOnly))
         return false;
-    const QByteArray inhalt = datei.readAll();
-    if (datei.error() != QFileDevice::NoError)
+    inhalt = datei.readAll();
+    return datei.error() == QFileDevice::NoError;
+}
+
+// The event lines of one file (without double quotes); false when it cannot be read, which
+// the planet search passes over without counting it.
+bool journal_zeilen(const QString& pfad, QStringList& zeilen)
+{
+    QByteArray inhalt;
+    if (!datei_lesen(pfad, inhalt))
         return false;
     zeilen = Datei_ein_und_ausgabe::journal_events_aus_text(inhalt);
     // Element 0 is what stands before the first event.
@@ -35,6 +42,28 @@ bool journal_zeilen(const QString& pfad, QStringList& zeilen)
         zeilen.removeFirst();
     return true;
 }
+
+// Hands each event line of `inhalt` to `f`: as the file holds it (without its line end) and in
+// read form. The event search shows and saves its examples as they stand in the file, double
+// quotes included, and reads names and values from the read form. Only complete lines count, as
+// for every reader of a journal.
+template <typename F>
+void event_zeilen_durchgehen(const QByteArray& inhalt, F&& f)
+{
+    QString text = QString::fromUtf8(inhalt.first(Datei_ein_und_ausgabe::journal_vollstaendige_laenge(inhalt)));
+    if (text.startsWith(QChar(0xFEFF)))
+        text.remove(0, 1);
+    for (QStringView zeile : QStringView(text).tokenize(u'\n')) {
+        if (zeile.endsWith(u'\r'))
+            zeile.chop(1);
+        if (!gf::ist_event_zeile(zeile))
+            continue;
+        f(zeile, gf::in_lese_form(gf::event_zeile_normalform(zeile)));
+    }
+}
+
+// The key under which a name or value is listed once, whatever its letter case.
+QString listen_schluessel(const QString& text) { return text.toCaseFolded(); }
 
 QString fortschritt_text(qint64 gelesen, qint64 anzahl) { return QString::number(gelesen) + u'/' + QString::number(anzahl); }
 
@@ -126,61 +155,72 @@ QString gattungen_von(const QString& zeile)
 
 }
 
-QStringList suche_alle_events(const such_auftrag& auftrag, const fortschritt_meldung& fortschritt)
+QStringList suche_alle_events(const such_auftrag& auftrag, const such_meldungen& meldungen)
 {
     const qint64 anzahl = auftrag.dateien.size();
-    if (fortschritt)
-        fortschritt(fortschritt_text(0, anzahl));
+    const auto fortschritt = [&meldungen, anzahl](qint64 bisher) {
+        if (meldungen.fortschritt)
+            meldungen.fortschritt(fortschritt_text(bisher, anzahl));
+    };
+    fortschritt(0);
     QStringList ergebnis;
-    // Position of each listed name or value in `ergebnis`, and the length of its example.
+    // Position of each listed name or value in `ergebnis`, by its key.
     QHash<QString, qsizetype> platz;
+    QByteArray inhalt;
     qint64 gelesen = 0;
     for (const QString& pfad : auftrag.dateien) {
         if (abbruch_gewuenscht())
             break;
-        QStringList zeilen;
-        if (journal_zeilen(pfad, zeilen)) {
-            for (const QString& zeile : std::as_const(zeilen)) {
+        if (!datei_lesen(pfad, inhalt)) {
+            if (meldungen.datei_fehlt)
+                meldungen.datei_fehlt(pfad);
+        } else {
+            if (meldungen.datei_beginnt)
+                meldungen.datei_beginnt(pfad);
+            event_zeilen_durchgehen(inhalt, [&](QStringView roh, const QString& zeile) {
                 const QString name = gf::Extrahiere_event_type(zeile);
                 if (name.isEmpty())
-                    continue;
+                    return;
                 if (!auftrag.event_fuer_suche.isEmpty()) {
                     if (ist(name, auftrag.event_fuer_suche))
                         ergebnis.append(zeile);
                 } else if (!auftrag.event_fuer_untertyp.isEmpty()) {
                     if (!ist(name, auftrag.event_fuer_untertyp))
-                        continue;
+                        return;
                     const QString wert = wert_bis_komma(zeile, auftrag.untertyp_bezeichner);
-                    if (!platz.contains(wert)) {
-                        platz.insert(wert, ergebnis.size());
-                        ergebnis.append(wert + u'\t' + zeile);
+                    const QString schluessel = listen_schluessel(wert);
+                    if (!platz.contains(schluessel)) {
+                        platz.insert(schluessel, ergebnis.size());
+                        ergebnis.append(wert + u'\t' + roh.toString());
                     }
                 } else {
-                    const auto it = platz.constFind(name);
+                    const QString schluessel = listen_schluessel(name);
+                    const auto it = platz.constFind(schluessel);
                     if (it == platz.constEnd()) {
-                        platz.insert(name, ergebnis.size());
-                        ergebnis.append(name + u'\t' + zeile);
-                    } else if (ergebnis[*it].size() - name.size() - 1 < zeile.size()) {
+                        platz.insert(schluessel, ergebnis.size());
+                        ergebnis.append(name + u'\t' + roh.toString());
+                    } else if (ergebnis[*it].size() - ergebnis[*it].indexOf(u'\t') - 1 < roh.size()) {
                         // The longest line shows the most keys of the event.
-                        ergebnis[*it] = name + u'\t' + zeile;
+                        ergebnis[*it] = name + u'\t' + roh.toString();
                     }
                 }
-            }
+            });
         }
+        // A file that cannot be read counts all the same: the counter tells the files gone through.
         ++gelesen;
-        if (fortschritt && gelesen % 25 == 0)
-            fortschritt(fortschritt_text(gelesen, anzahl));
+        if (gelesen % 25 == 0)
+            fortschritt(gelesen);
     }
     // The counter ends at the number of files, not at the last multiple of its step.
-    if (fortschritt && gelesen > 0 && gelesen % 25 != 0)
-        fortschritt(fortschritt_text(gelesen, anzahl));
+    if (gelesen > 0 && gelesen % 25 != 0)
+        fortschritt(gelesen);
     if (auftrag.event_fuer_suche.isEmpty())
         ergebnis.sort();
     return ergebnis;
 }
 
 QStringList suche_planeten_mit_bios(const QStringList& dateien, bool nur_mit_scans, const QString& unbekannt,
-                                    const fortschritt_meldung& fortschritt)
+                                    const fortschritt_meldung& fortschritt, bool mit_event_spalte)
 {
     const qint64 anzahl = dateien.size();
     const qint64 schritt = std::min<qint64>(10, anzahl / 10);
@@ -265,9 +305,12 @@ QStringList suche_planeten_mit_bios(const QStringList& dateien, bool nur_mit_sca
     if (fortschritt && gelesen > gemeldet)
         fortschritt(fortschritt_text(gelesen, anzahl));
 
-    QStringList ergebnis{QStringLiteral("BodyName:\tPlanetClass:\tAtmosphere:\tAtmosphereType:\tAtmosphereComposition\t"
-                                        "SurfaceGravity:\tSurfacePressure:\tSurfaceTemperature:\tMaterials:\tVolcanism:\t"
-                                        "Bios\tArten\tSpezies")};
+    QString kopf = QStringLiteral("BodyName:\tPlanetClass:\tAtmosphere:\tAtmosphereType:\tAtmosphereComposition\t"
+                                  "SurfaceGravity:\tSurfacePressure:\tSurfaceTemperature:\tMaterials:\tVolcanism:\t"
+                                  "Bios\tArten\tSpezies");
+    if (mit_event_spalte)
+        kopf += QStringLiteral("\tEvent");
+    QStringList ergebnis{kopf};
     for (const koerper& k : std::as_const(koerper_liste)) {
         if (!k.bio || k.scan.isEmpty() || k.gattungen.isEmpty())
             continue;
@@ -301,8 +344,13 @@ QStringList suche_planeten_mit_bios(const QStringList& dateien, bool nur_mit_sca
             k.gattungen,
         };
         const QString vorne = spalten.join(u'\t') + u'\t';
-        for (const QString& art : std::as_const(spezies))
-            ergebnis.append(vorne + art);
+        for (qsizetype i = 0; i < spezies.size(); ++i) {
+            // The developer's column: the body's scan line, once per body.
+            if (mit_event_spalte && i == 0)
+                ergebnis.append(vorne + spezies.at(i) + u'\t' + s);
+            else
+                ergebnis.append(vorne + spezies.at(i));
+        }
     }
     return ergebnis;
 }

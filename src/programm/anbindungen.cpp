@@ -91,6 +91,15 @@ void alle_anbindungen_einrichten()
     QObject::connect(&aenderungs_meldungen::ticks(), &tick_meldungen::neu_berechnen_angefordert,
                      &aenderungs_meldungen::verdrahtung(),
                      [](bool alle) { Periodische_auswertung::jobs.ticks_neu_berechnen(alle); }, Qt::DirectConnection);
+    // Data converted from the old format are followed by the recompute of the last seven days,
+    // which reads the journals again into missions and tick results. It begins once the load
+    // has returned, so the conversion saves the data as read, not the lists the recompute has
+    // just emptied to fill them anew.
+    Datei_ein_und_ausgabe::lade_schritt_eintragen(Datei_ein_und_ausgabe::lade_moment::altdaten_uebernommen, [] {
+        QMetaObject::invokeMethod(
+            &aenderungs_meldungen::verdrahtung(), [] { Periodische_auswertung::jobs.ticks_neu_berechnen(true); },
+            Qt::QueuedConnection);
+    });
     // The factions window takes `fraktionsroute_system_erreicht` while it is open.
 }
 

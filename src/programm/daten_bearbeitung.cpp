@@ -75,7 +75,7 @@ bool daten_neu_einlesen_starten(const QString& tag)
     return true;
 }
 
-bool alle_daten_loeschen()
+bool alle_daten_loeschen(const QString& tag)
 {
     if (!dienste().frage_ja_nein(QStringLiteral("Alle Cmdr-, Sternsystem- und Fraktionsdaten werden gelöscht und nur "
                                                 "aus den Logdateien des gewählten Zeitraums neu eingelesen. Ältere "
@@ -83,11 +83,10 @@ bool alle_daten_loeschen()
                                                 "Kopie (Endung \".vor-neuaufbau-…\") angelegt.\r\n\r\nFortfahren?"),
                                  false))
         return false;
-    QString grund;
-    if (!Datei_ein_und_ausgabe::sichere_datei_kopien(QStringLiteral("vor-neuaufbau"), grund)) {
-        dienste().meldung(grund + QStringLiteral("\nEs wurde nichts gelöscht."));
+    // The data go only once the rebuild that brings them back is sure to start: emptied data
+    // without a rebuild would be saved over the files at the end.
+    if (!daten_neu_einlesen_starten(tag))
         return false;
-    }
     zvf::e_alle_fraktionen.clear();
     zvf::w_alle_fraktionen_interne_nr.clear();
     zvf::w_next_frn_index = 1;

@@ -23,10 +23,12 @@ QList<zeitraum_zeile> einlese_zeitraeume();
 // a message, nothing changed) for a tag that names no period or when a copy cannot be made.
 bool daten_neu_einlesen_starten(const QString& tag);
 
-// "Alle Daten löschen und neu einlesen", its clearing part: asks first; on "yes" keeps a copy of
-// every data file and only then empties factions, star systems and commanders. False when
-// nothing was cleared (the answer was no, or a copy could not be made).
-bool alle_daten_loeschen();
+// "Alle Daten löschen und neu einlesen" up to the rebuild's start: asks first; on "yes" prepares
+// the rebuild of period `tag` as `daten_neu_einlesen_starten` does (copies kept) and only then
+// empties factions, star systems and commanders. True when the rebuild timer is to be started;
+// false when nothing was cleared (the answer was no, the period names none, or a copy could not
+// be made).
+bool alle_daten_loeschen(const QString& tag);
 
 // Deletes every temporary ship route, or every temporary planet route, keeping the others in
 // their order and moving the held indices with them. Returns how many were deleted; only then

@@ -163,7 +163,9 @@ QString datenbank_betrachter::oeffne(const QString& pfad)
             } else {
                 while (q.next())
                     namen.append(q.value(0).toString());
-                QSqlQuery(db).exec(QStringLiteral("PRAGMA cache_size = 8000000"));
+                // A bounded page cache: a negative size counts kibibytes, so however large the
+                // file, the viewer holds at most this much of it in memory.
+                QSqlQuery(db).exec(QStringLiteral("PRAGMA cache_size = -%1").arg(k_seiten_speicher_kib));
             }
         }
         if (!fehler.isEmpty())

@@ -48,6 +48,9 @@ private:
 
 class datenbank_betrachter {
 public:
+    // The page cache of the opened file, in KiB (64 MiB).
+    static constexpr int k_seiten_speicher_kib = 65536;
+
     datenbank_betrachter();
     ~datenbank_betrachter();
     datenbank_betrachter(const datenbank_betrachter&) = delete;

@@ -11,6 +11,7 @@
 #include "core/grund_funktionen_ereignis.h"
 #include "core/grund_funktionen_zustand.h"
 #include "core/protokoll.h"
+#include "core/zentrale_variablen_festlegungen.h"
 #include "store/satz_felder.h"
 
 #include <QFileInfo>
@@ -30,6 +31,20 @@ const QChar k_trenner8(8);
 QString fid_schwanz(const ed_cmdr& c)
 {
     return QStringLiteral("FID:") + QString::number(c.m_fid);
+}
+
+// A file that holds no account-id list (no "CFI:" record, or an empty one) gets it from the
+// commanders read, account id ";" internal id each in their order; the next save writes it.
+// A list read from the file stays as it is.
+void fid_liste_auffuellen()
+{
+    auto& liste = zentrale_variablen_festlegungen::e_fid_cid;
+    if (!liste.isEmpty())
+        return;
+    for (const auto& c : std::as_const(ea::cl_cmdrs)) {
+        if (c)
+            liste.append(c->e_fid + u';' + QString::number(c->w_interne_id));
+    }
 }
 
 }
@@ -234,6 +249,7 @@ void cmdr_speicher_anbinden()
         mission_einordnen(wandele_text_in_mission(rest), ea::c_aktive_missionen);
     });
     block_schreiber_eintragen(daten_block::befehlshaber, &export_cmdrs);
+    lade_schritt_eintragen(lade_moment::hauptdatei_gelesen, &fid_liste_auffuellen);
     block_schreiber_eintragen(daten_block::aktive_missionen, [] {
         QStringList zeilen;
         for (const auto& m : std::as_const(ea::c_aktive_missionen)) {

@@ -24,6 +24,13 @@ QByteArray zeile(const char* zeit, const char* event, const char* rest)
     return QByteArray("{ \"timestamp\":\"2024-01-10T") + zeit + "Z\", \"event\":\"" + event + "\", " + rest + " }";
 }
 
+// One event in three spellings of its name and value: the last two are longer than the first
+// and of equal length.
+const QByteArray k_kopf = zeile("10:00:00", "Fileheader", "\"part\":1");
+const QByteArray k_kurz = zeile("10:01:00", "Music", "\"MusicTrack\":\"NoTrack\"");
+const QByteArray k_lang = zeile("10:02:00", "music", "\"MusicTrack\":\"notrack\", \"Extra\":1");
+const QByteArray k_gleich_lang = zeile("10:03:00", "MUSIC", "\"MusicTrack\":\"NOTRACK\", \"Extra\":2");
+
 // Body 5 of system 1234: landable with atmosphere, 3 biological signals, two genera, two species
 // logged (one of them twice as sample and analysis). Body 6: genera but no species. Body 7:
 // biological signals but never scanned. Body 8: scanned without atmosphere.
@@ -112,7 +119,7 @@ private slots:
         QTest::newRow("alle Events, sortiert, längste Zeile")
             << QString() << QString() << QString()
             << QStringList{"FSSBodySignals", "Fileheader", "SAASignalsFound", "Scan", "ScanOrganic"}
-            << QStringLiteral("Scan\t{ timestamp:2024-01-10T10:01:00Z");
+            << QStringLiteral("Scan\t{ \"timestamp\":\"2024-01-10T10:01:00Z\"");
         QTest::newRow("ein Event in Dateifolge, Groß/klein egal")
             << QStringLiteral("scanorganic") << QString() << QString()
             << QStringList{"{ timestamp:2024-01-10T11:01:00Z", "{ timestamp:2024-01-10T11:02:00Z",
@@ -120,7 +127,7 @@ private slots:
             << QStringLiteral("Species_Localised:Bacterium Aurasus");
         QTest::newRow("Untertypen eines Schlüssels")
             << QString() << QStringLiteral("ScanOrganic") << QStringLiteral("ScanType:")
-            << QStringList{"Log", "Sample"} << QStringLiteral("Log\t{ timestamp:2024-01-10T11:01:00Z");
+            << QStringList{"Log", "Sample"} << QStringLiteral("Log\t{ \"timestamp\":\"2024-01-10T11:01:00Z\"");
     }
 
     // The three modes of the event search, each over the same folder.
@@ -134,7 +141,8 @@ private slots:
         such_ordner j;
         avf::such_auftrag auftrag{j.dateien, event, untertyp_event, schluessel};
         QStringList fortschritt;
-        const QStringList ergebnis = avf::suche_alle_events(auftrag, [&](const QString& t) { fortschritt.append(t); });
+        const QStringList ergebnis
+            = avf::suche_alle_events(auftrag, {.fortschritt = [&](const QString& t) { fortschritt.append(t); }});
         QStringList gekuerzt;
         for (const QString& e : ergebnis)
             gekuerzt.append(event.isEmpty() ? e.section(u'\t', 0, 0) : e.section(u',', 0, 0));
@@ -152,13 +160,55 @@ private slots:
         const QString pfad = ordner.schreibe(QStringLiteral("Journal.log"), zeile("10:00:00", "Fileheader", "\"part\":1") + "\r\n");
         avf::such_auftrag auftrag{QStringList(61, pfad), {}, {}, {}};
         QStringList fortschritt;
-        avf::suche_alle_events(auftrag, [&](const QString& t) { fortschritt.append(t); });
+        avf::suche_alle_events(auftrag, {.fortschritt = [&](const QString& t) { fortschritt.append(t); }});
         QCOMPARE(fortschritt, (QStringList{"0/61", "25/61", "50/61", "61/61"}));
+    }
+
+    // The search tells each file it reads and each listed file it cannot read (missing, or a
+    // folder in place of a file); those count for the progress all the same.
+    void event_suche_meldet_dateien()
+    {
+        such_ordner j;
+        const QString ordner_statt_datei = j.ordner.pfad();
+        QStringList gelesen, fehlt, fortschritt;
+        const avf::such_auftrag auftrag{j.dateien + QStringList{ordner_statt_datei}, {}, {}, {}};
+        const QStringList ergebnis = avf::suche_alle_events(
+            auftrag, {.fortschritt = [&](const QString& t) { fortschritt.append(t); },
+                      .datei_beginnt = [&](const QString& p) { gelesen.append(p); },
+                      .datei_fehlt = [&](const QString& p) { fehlt.append(p); }});
+        QCOMPARE(gelesen, j.dateien.mid(0, 2));
+        QCOMPARE(fehlt, (QStringList{j.dateien.at(2), ordner_statt_datei}));
+        QCOMPARE(fortschritt, (QStringList{"0/4", "4/4"}));
+        QCOMPARE(ergebnis.size(), 5);
+    }
+
+    // Event names and values that differ only in letter case are one entry; its example is the
+    // longest line, as the file holds it (the first of equal length), double quotes and all.
+    void gross_und_klein_sind_ein_eintrag_data()
+    {
+        QTest::addColumn<QString>("untertyp_event");
+        QTest::addColumn<QStringList>("erwartet");
+        QTest::newRow("Eventnamen") << QString()
+                                    << QStringList{QStringLiteral("Fileheader\t") + QString::fromUtf8(k_kopf),
+                                                   QStringLiteral("music\t") + QString::fromUtf8(k_lang)};
+        QTest::newRow("Untertypen") << QStringLiteral("MUSIC")
+                                    << QStringList{QStringLiteral("NoTrack\t") + QString::fromUtf8(k_kurz)};
+    }
+    void gross_und_klein_sind_ein_eintrag()
+    {
+        QFETCH(QString, untertyp_event);
+        QFETCH(QStringList, erwartet);
+        TestOrdner ordner;
+        const QString pfad = ordner.schreibe(QStringLiteral("Journal.log"),
+                                             k_kopf + "\r\n" + k_kurz + "\r\n" + k_lang + "\r\n" + k_gleich_lang + "\r\n");
+        const avf::such_auftrag auftrag{{pfad}, {}, untertyp_event, QStringLiteral("MusicTrack:")};
+        QCOMPARE(avf::suche_alle_events(auftrag), erwartet);
     }
 
     void planeten_mit_bios_data()
     {
         QTest::addColumn<bool>("nur_mit_scans");
+        QTest::addColumn<bool>("mit_event_spalte");
         QTest::addColumn<QStringList>("zeilen");
         const QString kopf = QStringLiteral("BodyName:\tPlanetClass:\tAtmosphere:\tAtmosphereType:\tAtmosphereComposition\t"
                                             "SurfaceGravity:\tSurfacePressure:\tSurfaceTemperature:\tMaterials:\tVolcanism:\t"
@@ -166,12 +216,21 @@ private slots:
         const QString a = QStringLiteral("Alpha 1 a\tRocky body\tthin ammonia atmosphere\tAmmonia\tAmmonia;Argon;\t2,58\t"
                                          "130,25\t170\tiron;nickel;\t\t3\tBacterium;Stratum\t");
         const QString b = QStringLiteral("Alpha 1 b\tIcy body\tthin neon atmosphere\t\t\t\t\t\t\t\t\tFonticulua\t");
-        QTest::newRow("alle") << false
+        QTest::newRow("alle") << false << false
                               << QStringList{kopf, a + QStringLiteral("Stratum Tectonicas"), a + QStringLiteral("Bacterium Aurasus"),
                                              b + QStringLiteral("Unbekannt")};
-        QTest::newRow("nur mit BioScans") << true
+        QTest::newRow("nur mit BioScans") << true << false
                                           << QStringList{kopf, a + QStringLiteral("Stratum Tectonicas"),
                                                          a + QStringLiteral("Bacterium Aurasus")};
+        // Developer mode: the heading's column "Event", and each body's scan line (without
+        // double quotes) on its first row only.
+        const QString scan_a = QStringLiteral("{ timestamp:2024-01-10T10:01:00Z, event:Scan, ScanType:Detailed, BodyName:Alpha 1 a");
+        const QString scan_b = QStringLiteral("{ timestamp:2024-01-10T10:04:00Z, event:Scan, ScanType:Detailed, BodyName:Alpha 1 b");
+        QTest::newRow("mit Event-Spalte") << false << true
+                                          << QStringList{kopf + QStringLiteral("\tEvent"),
+                                                         a + QStringLiteral("Stratum Tectonicas\t") + scan_a,
+                                                         a + QStringLiteral("Bacterium Aurasus"),
+                                                         b + QStringLiteral("Unbekannt\t") + scan_b};
     }
 
     // A row per body and logged species, the species of a later file with the scan of an
@@ -179,11 +238,20 @@ private slots:
     void planeten_mit_bios()
     {
         QFETCH(bool, nur_mit_scans);
+        QFETCH(bool, mit_event_spalte);
         QFETCH(QStringList, zeilen);
         such_ordner j;
         QStringList fortschritt;
-        const QStringList ergebnis = avf::suche_planeten_mit_bios(j.dateien, nur_mit_scans, QStringLiteral("Unbekannt"),
-                                                                  [&](const QString& t) { fortschritt.append(t); });
+        QStringList ergebnis = avf::suche_planeten_mit_bios(j.dateien, nur_mit_scans, QStringLiteral("Unbekannt"),
+                                                            [&](const QString& t) { fortschritt.append(t); }, mit_event_spalte);
+        // A scan line is compared by its head: the rest is the fixture's line as read.
+        for (QString& z : ergebnis) {
+            const qsizetype event = z.indexOf(QStringLiteral("\t{ timestamp:"));
+            if (event >= 0) {
+                QVERIFY2(z.endsWith(u'}'), qPrintable(z));
+                z = z.left(z.indexOf(QStringLiteral(", BodyID:"), event));
+            }
+        }
         QCOMPARE(ergebnis, zeilen);
         QCOMPARE(fortschritt, (QStringList{"1/3", "2/3"}));
     }
@@ -254,13 +322,13 @@ private slots:
         const QThread* haupt = QThread::currentThread();
         const QThread* such_faden = nullptr;
         const auto dateien = j.dateien;
-        QVERIFY(arbeiter.starte(journal_such_arbeiter::art::planeten, [&, dateien](const avf::fortschritt_meldung& f) {
+        QVERIFY(arbeiter.starte(journal_such_arbeiter::art::planeten, [&, dateien](const avf::such_meldungen& m) {
             such_faden = QThread::currentThread();
-            return avf::suche_planeten_mit_bios(dateien, true, QString(), f);
+            return avf::suche_planeten_mit_bios(dateien, true, QString(), m.fortschritt);
         }));
         QVERIFY(arbeiter.laeuft());
         QVERIFY(!arbeiter.starte(journal_such_arbeiter::art::alle_events,
-                                 [](const avf::fortschritt_meldung&) { return QStringList(); }));
+                                 [](const avf::such_meldungen&) { return QStringList(); }));
         QVERIFY(fertig.wait(10000));
         QVERIFY(such_faden && such_faden != haupt);
         QVERIFY(!arbeiter.laeuft());
@@ -270,12 +338,17 @@ private slots:
         // The shared lists are the window's to write: the search left them alone.
         QVERIFY(avf::Event_namen.isEmpty());
 
-        // The next search may start once the result is in.
+        // The next search may start once the result is in; the files it reads and the one it
+        // cannot read arrive by signal too, in their order.
+        QSignalSpy beginnt(&arbeiter, &journal_such_arbeiter::datei_beginnt);
+        QSignalSpy fehlt(&arbeiter, &journal_such_arbeiter::datei_fehlt);
         avf::such_auftrag auftrag{j.dateien, {}, {}, {}};
         QVERIFY(arbeiter.starte(journal_such_arbeiter::art::alle_events,
-                                [auftrag](const avf::fortschritt_meldung& f) { return avf::suche_alle_events(auftrag, f); }));
+                                [auftrag](const avf::such_meldungen& m) { return avf::suche_alle_events(auftrag, m); }));
         QVERIFY(fertig.wait(10000));
         QCOMPARE(erste_felder(fertig.at(1).at(1).toStringList()).size(), 5);
+        QCOMPARE(texte(beginnt), j.dateien.mid(0, 2));
+        QCOMPARE(texte(fehlt), QStringList{j.dateien.at(2)});
     }
 
     // An error inside the search comes back as a failure with its reason, and the worker is
@@ -285,7 +358,7 @@ private slots:
         journal_such_arbeiter arbeiter;
         QSignalSpy fertig(&arbeiter, &journal_such_arbeiter::fertig);
         QSignalSpy fehler(&arbeiter, &journal_such_arbeiter::fehlgeschlagen);
-        QVERIFY(arbeiter.starte(journal_such_arbeiter::art::planeten, [](const avf::fortschritt_meldung&) -> QStringList {
+        QVERIFY(arbeiter.starte(journal_such_arbeiter::art::planeten, [](const avf::such_meldungen&) -> QStringList {
             throw std::runtime_error("Datei kaputt");
         }));
         QVERIFY(fehler.wait(10000));
@@ -294,7 +367,7 @@ private slots:
         QCOMPARE(fertig.size(), 0);
         QVERIFY(!arbeiter.laeuft());
         QVERIFY(arbeiter.starte(journal_such_arbeiter::art::alle_events,
-                                [](const avf::fortschritt_meldung&) { return QStringList{QStringLiteral("x")}; }));
+                                [](const avf::such_meldungen&) { return QStringList{QStringLiteral("x")}; }));
         QVERIFY(fertig.wait(10000));
     }
 };

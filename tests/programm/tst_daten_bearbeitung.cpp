@@ -103,18 +103,22 @@ private slots:
     }
 
     // "Alle Daten löschen": asked first; "no" (or nobody to ask) deletes nothing and copies
-    // nothing; "yes" keeps a copy of every data file and then empties the data.
+    // nothing; "yes" keeps a copy of every data file and then empties the data, but only when
+    // the rebuild can start: without a period nothing is emptied, so nothing empty is saved.
     void alle_daten_loeschen_data()
     {
         QTest::addColumn<QVariant>("antwort");
+        QTest::addColumn<QString>("zeitraum");
         QTest::addColumn<bool>("geloescht");
-        QTest::newRow("nein") << QVariant(false) << false;
-        QTest::newRow("keine Antwort") << QVariant() << false;
-        QTest::newRow("ja") << QVariant(true) << true;
+        QTest::newRow("nein") << QVariant(false) << QStringLiteral("1209600") << false;
+        QTest::newRow("keine Antwort") << QVariant() << QStringLiteral("1209600") << false;
+        QTest::newRow("ja") << QVariant(true) << QStringLiteral("1209600") << true;
+        QTest::newRow("ja, ohne Zeitraum") << QVariant(true) << QString() << false;
     }
     void alle_daten_loeschen()
     {
         QFETCH(QVariant, antwort);
+        QFETCH(QString, zeitraum);
         QFETCH(bool, geloescht);
         TestOrdner ordner;
         dea::daten_pfad = ordner.schreibe(QStringLiteral("VYK_Daten.txt"), "VRS:157\r\nABS:1\r\n");
@@ -131,8 +135,11 @@ private slots:
             dienste.antworte(QStringLiteral("frage_ja_nein"), antwort);
         QSignalSpy cmdr_liste(&aenderungs_meldungen::cmdr(), &cmdr_meldungen::liste_geaendert);
 
-        QCOMPARE(db::alle_daten_loeschen(), geloescht);
+        QCOMPARE(db::alle_daten_loeschen(zeitraum), geloescht);
         QCOMPARE(dienste.anzahl(QStringLiteral("frage_ja_nein")), 1);
+        // Asked "yes" without a period: the user is told to choose one.
+        QCOMPARE(dienste.anzahl(QStringLiteral("meldung")), antwort.toBool() && !geloescht ? 1 : 0);
+        QCOMPARE(zvf::e_datei_start_datum_alle_dateien.isEmpty(), !geloescht);
         const QStringList kopien = QDir(ordner.pfad()).entryList({QStringLiteral("*.vor-neuaufbau-*")}, QDir::Files);
         QCOMPARE(Event_auswertung::cl_cmdrs.isEmpty(), geloescht);
         QCOMPARE(zvf::e_alle_fraktionen.isEmpty(), geloescht);
@@ -172,7 +179,7 @@ private slots:
         QCOMPARE(ordner.lies(kopien().at(1)), QByteArray(115000, 'S'));
 
         dienste.antworte(QStringLiteral("frage_ja_nein"), true);
-        QVERIFY(db::alle_daten_loeschen());
+        QVERIFY(db::alle_daten_loeschen(QStringLiteral("1209600")));
         QVERIFY(db::daten_neu_einlesen_starten(QStringLiteral("1209600")));
         QCOMPARE(kopien().size(), 2);
         QCOMPARE(dienste.anzahl(QStringLiteral("meldung")), 0);
@@ -199,7 +206,7 @@ private slots:
         AufzeichnendeDienste dienste;
         dienste.antworte(QStringLiteral("frage_ja_nein"), true);
         dea::setze_schreibfehler_fuer_test(QStringLiteral("VYK_Sternensysteme.txt.vor-neuaufbau"));
-        const bool gemacht = loeschen ? db::alle_daten_loeschen()
+        const bool gemacht = loeschen ? db::alle_daten_loeschen(QStringLiteral("1209600"))
                                       : db::daten_neu_einlesen_starten(QStringLiteral("1209600"));
         dea::setze_schreibfehler_fuer_test(QString());
         QVERIFY(!gemacht);

@@ -168,6 +168,20 @@ private slots:
         QCOMPARE(ordner.lies(QStringLiteral("test.sqlite")), vorher);
     }
 
+    // However large the file, the viewer's page cache is bounded: a negative size counts KiB.
+    void seiten_speicher_begrenzt()
+    {
+        TestOrdner ordner;
+        const QString pfad = baue_datenbank(ordner, {QStringLiteral("ev")}, 3);
+        datenbank_betrachter db;
+        QCOMPARE(db.oeffne(pfad), QString());
+        QSqlQuery q(QSqlDatabase::database(QSqlDatabase::connectionNames().constFirst(), false));
+        QVERIFY(q.exec(QStringLiteral("PRAGMA cache_size")) && q.next());
+        const qint64 groesse = q.value(0).toLongLong();
+        QVERIFY2(groesse < 0 && -groesse <= 256 * 1024, qPrintable(QString::number(groesse)));
+        QCOMPARE(groesse, -qint64(datenbank_betrachter::k_seiten_speicher_kib));
+    }
+
     void keine_datenbank_data()
     {
         QTest::addColumn<QByteArray>("inhalt");

@@ -20,9 +20,12 @@
 #include "journal/journal_test_hilfe.h"
 #include "programm/journal_ablauf.h"
 #include "programm/periodische_auswertung.h"
+#include "programm/periodische_auswertung_zustand.h"
+#include "store/datei_ein_und_ausgabe.h"
 #include "programm/ticks_neuberechnung_zustand.h"
 #include "support/test_umgebung.h"
 
+#include <QFileInfo>
 #include <QSignalSpy>
 #include <QTimeZone>
 #include <QtTest>
@@ -454,6 +457,49 @@ private slots:
             QCOMPARE(influenz(20230418140000, iah_bulu, dingos), influenz_erwartet);
             QCOMPARE(influenz(20230421140000, iah_bulu, dingos), QString());
             speichern();
+        }
+    }
+
+    // Data converted from the old format are followed by the recompute of the last seven days,
+    // once the conversion has saved them in the new format; loading the current format starts
+    // none.
+    void nach_umwandlung_des_alten_formats_data()
+    {
+        QTest::addColumn<bool>("altes_format");
+        QTest::newRow("altes Format") << true;
+        QTest::newRow("aktuelles Format") << false;
+    }
+    void nach_umwandlung_des_alten_formats()
+    {
+        QFETCH(bool, altes_format);
+        AufzeichnendeDienste dienste;
+        TestOrdner ordner;
+        namespace dea = Datei_ein_und_ausgabe;
+        dea::daten_pfad = ordner.datei(QStringLiteral("VYK_Daten.txt"));
+        dea::sternen_systeme_pfad = ordner.datei(QStringLiteral("VYK_Sternensysteme.txt"));
+        dea::allgemeiner_daten_pfad = ordner.datei(QStringLiteral("VYK_sonstige_Daten.txt"));
+        dea::e_routen_pfad = ordner.datei(QStringLiteral("VYK_Routen.txt"));
+        Grund_funktionen::inf_datei_pfad = ordner.datei(QStringLiteral("Korvane.inf"));
+        if (altes_format) {
+            ordner.schreibe(QStringLiteral("Korvane.inf"), "CDR:Cmdr Alt\tF1\t1");
+            ordner.schreibe(QStringLiteral("VYK_Sternensysteme.txt"), "FNI:1\r\nAFN:");
+            ordner.schreibe(QStringLiteral("VYK_Daten.txt"), "VRS:140\r\n");
+        } else {
+            ordner.schreibe(QStringLiteral("VYK_Sternensysteme.txt"), "\r\n");
+            ordner.schreibe(QStringLiteral("VYK_Daten.txt"), "VRS:157\r\n\r\nCDR:Cmdr Neu\tF2\t1");
+        }
+        // The main data file as it stands when the recompute is asked for.
+        QList<QByteArray> bei_neuberechnung;
+        Periodische_auswertung::jobs.ticks_neu_berechnen = [&](bool alle) {
+            bei_neuberechnung.append(alle ? ordner.lies(QStringLiteral("VYK_Daten.txt")) : QByteArray("nur periodisch"));
+        };
+        dea::lade_alle_daten();
+        QVERIFY(bei_neuberechnung.isEmpty());
+        QCoreApplication::processEvents();
+        QCOMPARE(bei_neuberechnung.size(), altes_format ? 1 : 0);
+        if (altes_format) {
+            QVERIFY2(bei_neuberechnung.first().startsWith("VRS:157\r\n"), bei_neuberechnung.first().constData());
+            QVERIFY(!QFileInfo::exists(ordner.datei(QStringLiteral("Korvane.inf"))));
         }
     }
 

@@ -426,6 +426,34 @@ private slots:
         QCOMPARE(dea::export_aller_daten(), geschrieben);
     }
 
+    // The account-id list: a file without one, or with an empty one, gets it from the commanders
+    // read (a commander read twice once), account id ";" internal id in their order, and the next
+    // save writes it; a stored list stays as it was read.
+    void fid_liste_aus_befehlshabern_data()
+    {
+        QTest::addColumn<QString>("satz");
+        QTest::addColumn<QStringList>("liste");
+        const QStringList aus_befehlshabern{QStringLiteral("F100;0"), QStringLiteral("F300;5"), QStringLiteral(";7")};
+        QTest::newRow("ohne CFI") << QString() << aus_befehlshabern;
+        QTest::newRow("leeres CFI") << QStringLiteral("CFI:\r\n") << aus_befehlshabern;
+        QTest::newRow("gespeichertes CFI") << QStringLiteral("CFI:F9;2\tF100;0\r\n")
+                                           << QStringList{QStringLiteral("F9;2"), QStringLiteral("F100;0")};
+    }
+    void fid_liste_aus_befehlshabern()
+    {
+        QFETCH(QString, satz);
+        QFETCH(QStringList, liste);
+        TestOrdner o;
+        start(o);
+        dea::import_aller_daten(QStringLiteral("VRS:157\r\n") + satz
+                                + QStringLiteral("CDR:Eins\tF100\t0\r\nCDR:Drei\tF300\t5\r\nCDR:eins\tf100\t0\r\n"
+                                                 "CDR:Ohne Konto\t\t7"));
+        QCOMPARE(zvf::e_fid_cid, liste);
+        const QString geschrieben = dea::export_aller_daten();
+        QVERIFY2(geschrieben.contains(QStringLiteral("\r\nCFI:") + liste.join(u'\t') + QStringLiteral("\r\n")),
+                 qPrintable(geschrieben));
+    }
+
     // Only a commander with a name and an account id gets a block; a bare one gets two lines.
     void befehlshaber_bloecke()
     {

@@ -13,7 +13,6 @@
 #include <QCheckBox>
 #include <QFileInfo>
 #include <QLabel>
-#include <QLocale>
 #include <QPushButton>
 #include <QSignalBlocker>
 
@@ -95,7 +94,8 @@ void datenbank_seite::LB_Database_tables_CellPressed(const QModelIndex& index)
         dienste().meldung(fehler);
         return;
     }
-    la_zeilenzahl->setText(QLocale(QLocale::German).toString(m_datenbank->zeilen_anzahl()));
+    // A plain number, without group separators.
+    la_zeilenzahl->setText(QString::number(m_datenbank->zeilen_anzahl()));
     const QSignalBlocker sperre(cb_table_spalten);
     cb_table_spalten->setChecked(false);
 }

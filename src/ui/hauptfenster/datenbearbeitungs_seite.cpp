@@ -246,14 +246,20 @@ void datenbearbeitungs_seite::anbinden()
     for (QLineEdit* feld : {tf_min_g, tf_max_g, tf_min_p, tf_max_p})
         feld->setValidator(dezimal);
 
-    // Developer mode, read once: the key fields, "Neues Bio" and the statistics update.
-    const bool entwickler = zvf::flag_debug_build;
-    tf_interne_id->setReadOnly(!entwickler);
-    tf_fdev_name->setReadOnly(!entwickler);
-    pb_neue_bio_daten->setVisible(entwickler);
-    cb_cannon_daten_speichern->setEnabled(entwickler);
-    cb_cannon_daten_speichern_tx->setEnabled(entwickler);
-    pb_bio_daten_aus_internet_aufdatieren->setEnabled(entwickler);
+    // Developer mode: the key fields, "Neues Bio" and the statistics update. Read as the page is
+    // built, and taken again when the data loaded after it switch developer mode on: the main
+    // window is built before the start loads the data.
+    const auto entwickler_modus = [this](bool entwickler) {
+        tf_interne_id->setReadOnly(!entwickler);
+        tf_fdev_name->setReadOnly(!entwickler);
+        pb_neue_bio_daten->setVisible(entwickler);
+        cb_cannon_daten_speichern->setEnabled(entwickler);
+        cb_cannon_daten_speichern_tx->setEnabled(entwickler);
+        pb_bio_daten_aus_internet_aufdatieren->setEnabled(entwickler);
+    };
+    entwickler_modus(zvf::flag_debug_build);
+    connect(&aenderungs_meldungen::spiel_zustand(), &spiel_zustand_meldungen::entwickler_modus_an, this,
+            [entwickler_modus] { entwickler_modus(true); });
     // A disabled field gets no press itself; the filter sees it all the same.
     tf_interne_id->installEventFilter(this);
     tf_fdev_name->installEventFilter(this);
@@ -286,10 +292,12 @@ void datenbearbeitungs_seite::setze_neuaufbau_knoepfe_aktiv(bool aktiv)
     }
 }
 
-void datenbearbeitungs_seite::daten_neu_einlesen_starten()
+void datenbearbeitungs_seite::daten_neu_einlesen_starten() { neuaufbau_starten(&Daten_bearbeitung::daten_neu_einlesen_starten); }
+
+void datenbearbeitungs_seite::neuaufbau_starten(bool (*vorbereiten)(const QString& tag))
 {
     setze_neuaufbau_knoepfe_aktiv(false);
-    if (!Daten_bearbeitung::daten_neu_einlesen_starten(pu_daten_einlese_zeitraum->currentData().toString())) {
+    if (!vorbereiten(pu_daten_einlese_zeitraum->currentData().toString())) {
         setze_neuaufbau_knoepfe_aktiv(true);
         return;
     }
@@ -297,11 +305,7 @@ void datenbearbeitungs_seite::daten_neu_einlesen_starten()
         m_neuaufbau->start();
 }
 
-void datenbearbeitungs_seite::pb_daten_neu_einlesen_Pressed()
-{
-    if (Daten_bearbeitung::alle_daten_loeschen())
-        daten_neu_einlesen_starten();
-}
+void datenbearbeitungs_seite::pb_daten_neu_einlesen_Pressed() { neuaufbau_starten(&Daten_bearbeitung::alle_daten_loeschen); }
 
 void datenbearbeitungs_seite::pb_fenster_zuruecksetzen_Pressed()
 {

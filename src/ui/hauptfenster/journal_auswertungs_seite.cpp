@@ -1,5 +1,6 @@
 #include "ui/hauptfenster/journal_auswertungs_seite.h"
 
+#include "core/aenderungs_meldungen.h"
 #include "core/basiczusatzfunktionen.h"
 #include "core/ed_cmdr.h"
 #include "core/event_auswertung_zustand.h"
@@ -28,6 +29,8 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QEvent>
+#include <QFont>
+#include <QFontDatabase>
 #include <QHeaderView>
 #include <QItemSelectionModel>
 #include <QLabel>
@@ -144,8 +147,20 @@ journal_auswertungs_seite::journal_auswertungs_seite(fenster_bauer& eltern, QPus
                 if (index.isValid())
                     ergebnis_zeile_zeigen(index.row(), false);
             });
+    // Names and example lines line up in columns of one character width.
+    QFont fest = QFontDatabase::systemFont(QFontDatabase::FixedFont);
+    if (zvf::k_font_size > 0)
+        fest.setPointSize(int(zvf::k_font_size));
+    Auflistung_ergebnisse->setFont(fest);
     m_such_arbeiter = new journal_such_arbeiter(this);
     connect(m_such_arbeiter, &journal_such_arbeiter::fortschritt, la_fortschritt_anz, &QLabel::setText);
+    connect(m_such_arbeiter, &journal_such_arbeiter::datei_fehlt, this, [](const QString& pfad) {
+        Grund_funktionen::fehler_anzeige(
+            Textdaten::wtxt_oder(Textdaten::k_wtxt_Datei_nicht_gefunden_dp, QStringLiteral("Datei nicht gefunden: ")) + pfad);
+    });
+    // The developer window, while it is open, shows the file the search reads.
+    connect(m_such_arbeiter, &journal_such_arbeiter::datei_beginnt, this,
+            [](const QString& pfad) { Grund_funktionen::interne_daten_ersetzen(1, pfad + QStringLiteral("\r\n")); });
     connect(m_such_arbeiter, &journal_such_arbeiter::fertig, this,
             [this](journal_such_arbeiter::art was, const QStringList& ergebnis) { such_ergebnis(int(was), ergebnis); });
     connect(m_such_arbeiter, &journal_such_arbeiter::fehlgeschlagen, this,
@@ -259,11 +274,13 @@ bool journal_auswertungs_seite::starte_event_suche(int was)
     auftrag.event_fuer_suche = Grund_funktionen::event_fuer_suche;
     auftrag.event_fuer_untertyp = Grund_funktionen::event_fuer_untertyp;
     auftrag.untertyp_bezeichner = Grund_funktionen::event_untertyp_bezeichner;
-    const bool gestartet = m_such_arbeiter->starte(such_art(was), [auftrag](const avf::fortschritt_meldung& f) {
-        return avf::suche_alle_events(auftrag, f);
+    const bool gestartet = m_such_arbeiter->starte(such_art(was), [auftrag](const avf::such_meldungen& m) {
+        return avf::suche_alle_events(auftrag, m);
     });
     if (!gestartet)
         dienste().meldung(QStringLiteral("Eine Suche in den Journaldateien läuft noch. Bitte warte, bis sie fertig ist."));
+    else
+        Grund_funktionen::interne_daten_ersetzen(1, QString());
     return gestartet;
 }
 
@@ -338,8 +355,9 @@ void journal_auswertungs_seite::pb_planeten_mit_bios_suchen_Pressed()
     const QStringList dateien = Grund_funktionen::Datei_namen;
     const bool nur_mit_scans = avf::flag_nur_planeten_mit_bio_scans;
     const QString unbekannt = Textdaten::wtxt_oder(Textdaten::k_wtxt_Unbekannt, QStringLiteral("Unbekannt"));
-    const bool gestartet = m_such_arbeiter->starte(such_art::planeten, [=](const avf::fortschritt_meldung& f) {
-        return avf::suche_planeten_mit_bios(dateien, nur_mit_scans, unbekannt, f);
+    const bool mit_event_spalte = zvf::flag_debug_build;
+    const bool gestartet = m_such_arbeiter->starte(such_art::planeten, [=](const avf::such_meldungen& m) {
+        return avf::suche_planeten_mit_bios(dateien, nur_mit_scans, unbekannt, m.fortschritt, mit_event_spalte);
     });
     if (!gestartet) {
         dienste().meldung(QStringLiteral("Eine Suche in den Journaldateien läuft noch. Bitte warte, bis sie fertig ist."));

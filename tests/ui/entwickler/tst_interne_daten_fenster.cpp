@@ -7,14 +7,17 @@
 #include "core/ed_kgb_cb_uc.h"
 #include "core/textdaten.h"
 #include "core/event_auswertung_zustand.h"
+#include "journal/event_auswertung.h"
 #include "core/zentrale_variablen_festlegungen.h"
 #include "programm/anbindungen.h"
 #include "programm/module_zuruecksetzen.h"
+#include "store/datei_ein_und_ausgabe.h"
 #include "store/routen_zustand.h"
 #include "support/test_umgebung.h"
 #include "ui/app/korvane_app.h"
 #include "ui/entwickler/interne_daten_fenster.h"
 #include "ui/gemeinsam/listen_feld.h"
+#include "ui/hauptfenster/alle_seiten.h"
 #include "ui/hauptfenster/bgs_seite.h"
 #include "ui/hauptfenster/haupt_fenster.h"
 
@@ -75,6 +78,8 @@ private slots:
     void relay_im_fenster();
     void adresstest_nur_web();
     void entwickler_knopf_im_hauptfenster();
+    void entwickler_modus_beim_laden_data();
+    void entwickler_modus_beim_laden();
 };
 
 void tst_interne_daten_fenster::tabelle_passt_zum_fenster()
@@ -265,6 +270,65 @@ void tst_interne_daten_fenster::entwickler_knopf_im_hauptfenster()
     QVERIFY(knopf->isEnabled());
     knopf->click();
     QVERIFY(vyk_Interne_daten::wenn_offen());
+}
+
+// The account named by the environment when the program starts switches developer mode on as
+// its commander is loaded from the data file: the BGS tab's button then opens the developer
+// window. Another account, no name, or a commander without an account id switch nothing on, nor
+// does the named account meeting the program in the journal: only the loaded data do.
+void tst_interne_daten_fenster::entwickler_modus_beim_laden_data()
+{
+    QTest::addColumn<QVariant>("variable"); // none: not set
+    QTest::addColumn<QString>("fid");
+    QTest::addColumn<bool>("an");
+    QTest::newRow("das genannte Konto") << QVariant(QStringLiteral("F4711")) << QStringLiteral("F4711") << true;
+    QTest::newRow("Groß/klein und Leerzeichen") << QVariant(QStringLiteral(" f4711 ")) << QStringLiteral("F4711") << true;
+    QTest::newRow("ein anderes Konto") << QVariant(QStringLiteral("F4711")) << QStringLiteral("F47110") << false;
+    QTest::newRow("ohne Variable") << QVariant() << QStringLiteral("F4711") << false;
+    QTest::newRow("leere Variable, Commander ohne Konto") << QVariant(QString()) << QString() << false;
+}
+
+void tst_interne_daten_fenster::entwickler_modus_beim_laden()
+{
+    QFETCH(QVariant, variable);
+    QFETCH(QString, fid);
+    QFETCH(bool, an);
+    struct variable_zuruecksetzen {
+        ~variable_zuruecksetzen() { qunsetenv(zvf::k_entwickler_fid_variable); }
+    } zuruecksetzen;
+    if (variable.isValid())
+        qputenv(zvf::k_entwickler_fid_variable, variable.toString().toUtf8());
+    else
+        qunsetenv(zvf::k_entwickler_fid_variable);
+    AufzeichnendeDienste dienste;
+    zvf::definiere_grundvariablen();
+    TestOrdner ordner;
+    Datei_ein_und_ausgabe::daten_pfad = ordner.schreibe(
+        QStringLiteral("VYK_Daten.txt"), (QStringLiteral("VRS:157\r\n\r\nCDR:Cmdr Werkstatt\t") + fid + QStringLiteral("\t1")).toUtf8());
+    Datei_ein_und_ausgabe::sternen_systeme_pfad = ordner.schreibe(QStringLiteral("VYK_Sternensysteme.txt"), "SYS:x");
+    Datei_ein_und_ausgabe::allgemeiner_daten_pfad = ordner.datei(QStringLiteral("VYK_sonstige_Daten.txt"));
+    Datei_ein_und_ausgabe::e_routen_pfad = ordner.datei(QStringLiteral("VYK_Routen.txt"));
+
+    Haupt_fenster h;
+    QPushButton* knopf = h.seite_bgs()->pb_interne_daten;
+    QVERIFY(!knopf->isEnabled());
+    Datei_ein_und_ausgabe::lade_alle_daten();
+    QCOMPARE(ea::cl_cmdrs.size(), 1);
+    QCOMPARE(zvf::flag_debug_build, an);
+    QCOMPARE(zvf::flag_eigener_cmdr, an);
+    QCOMPARE(knopf->isEnabled(), an);
+    // The data tab's developer tools follow, though the window was built before the load.
+    auto* daten = h.seite_daten()->datenbearbeitung();
+    QCOMPARE(daten->pb_bio_daten_aus_internet_aufdatieren->isEnabled(), an);
+    QCOMPARE(daten->tf_interne_id->isReadOnly(), !an);
+    if (an) {
+        QTest::mouseClick(knopf, Qt::LeftButton);
+        QVERIFY(vyk_Interne_daten::wenn_offen());
+        return;
+    }
+    ea::event_auswertung(QStringLiteral("{ timestamp:2025-03-05T12:00:00Z, event:Commander, FID:F4711, Name:Cmdr Werkstatt }"));
+    QVERIFY(!zvf::flag_debug_build);
+    QVERIFY(!knopf->isEnabled());
 }
 
 int main(int argc, char* argv[])

@@ -12,8 +12,12 @@
 #include "core/uhr.h"
 #include "journal/event_auswertung.h"
 #include "programm/periodische_auswertung_zustand.h"
+#include "store/speicher_intern.h"
 #include "core/ed_bio_daten.h"
+#include "core/ed_cmdr.h"
 #include "core/ed_route.h"
+#include "core/ed_systeme.h"
+#include "core/event_auswertung_zustand.h"
 #include "core/grund_funktionen_hilfe.h"
 #include "core/zentrale_variablen_festlegungen.h"
 #include "programm/anbindungen.h"
@@ -625,6 +629,22 @@ private slots:
         dienste.antworte(QStringLiteral("frage_ja_nein"), false);
         f.seite_daten()->datenbearbeitung()->pb_daten_neu_einlesen->click();
         QVERIFY(f.seite_daten()->datenbearbeitung()->pb_daten_neu_einlesen->isEnabled() && !f.timer_datiere_datenbank_auf->isActive());
+        // "Yes", but the copies before the rebuild cannot be made: the data stay as they are and
+        // no rebuild starts, so the end's save cannot write emptied data.
+        TestOrdner ordner;
+        Datei_ein_und_ausgabe::daten_pfad = ordner.schreibe(QStringLiteral("VYK_Daten.txt"), "VRS:157\r\nABS:1\r\n");
+        Datei_ein_und_ausgabe::sternen_systeme_pfad = ordner.schreibe(QStringLiteral("VYK_Sternensysteme.txt"), "STS:Sol\r\n");
+        Event_auswertung::cl_cmdrs = {std::make_shared<ed_cmdr>()};
+        Grund_funktionen::Systeme.append(std::make_shared<ed_systeme>());
+        dienste.antworte(QStringLiteral("frage_ja_nein"), true);
+        Datei_ein_und_ausgabe::setze_schreibfehler_fuer_test(QStringLiteral("VYK_Daten.txt.vor-neuaufbau"));
+        f.seite_daten()->datenbearbeitung()->pb_daten_neu_einlesen->click();
+        Datei_ein_und_ausgabe::setze_schreibfehler_fuer_test(QString());
+        QVERIFY(f.seite_daten()->datenbearbeitung()->pb_daten_neu_einlesen->isEnabled() && !f.timer_datiere_datenbank_auf->isActive());
+        QCOMPARE(Event_auswertung::cl_cmdrs.size(), 1);
+        QCOMPARE(Grund_funktionen::Systeme.size(), 1);
+        QCOMPARE(dienste.anzahl(QStringLiteral("meldung")), 1);
+        dienste.leeren();
         dienste.antworte(QStringLiteral("frage_ja_nein"), true);
         f.seite_daten()->datenbearbeitung()->pb_daten_neu_einlesen->click();
         QVERIFY(!f.seite_daten()->datenbearbeitung()->pb_daten_neu_einlesen->isEnabled() && !f.seite_daten()->datenbearbeitung()->pb_besthende_daten_ergänzen->isEnabled());

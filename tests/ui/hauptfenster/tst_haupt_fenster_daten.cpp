@@ -1,6 +1,7 @@
 // The data tab's journal evaluation page and database viewer, and the commander data tab's
 // cargo editor, as a user works them in the main window.
 
+#include "core/aenderungs_meldungen.h"
 #include "core/datei_ein_und_ausgabe_zustand.h"
 #include "core/ed_cmdr.h"
 #include "core/event_auswertung_zustand.h"
@@ -12,10 +13,13 @@
 #include "ui/app/korvane_app.h"
 #include "ui/gemeinsam/listen_feld.h"
 #include "ui/handel/fc_ladungs_editor_seite.h"
+#include "ui/entwickler/interne_daten_fenster.h"
 #include "ui/hauptfenster/alle_seiten.h"
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFontInfo>
+#include <QSignalSpy>
 #include <QHeaderView>
 #include "core/ed_bio_daten.h"
 #include "exploration/bio_referenz.h"
@@ -97,11 +101,33 @@ private slots:
         QCOMPARE(f.seite_daten()->journal_auswertung()->Auflistung_ergebnisse->textElideMode(), Qt::ElideMiddle);
         QVERIFY(f.seite_daten()->journal_auswertung()->Eventsuche->isEnabled() && f.seite_daten()->journal_auswertung()->pb_planeten_mit_bios_suchen->isEnabled());
 
+        // Names and examples in columns of one width.
+        QVERIFY(QFontInfo(f.seite_daten()->journal_auswertung()->Auflistung_ergebnisse->font()).fixedPitch());
+
+        // With the developer window open, its trace area shows the file being read; a listed
+        // file gone meanwhile is named on the error line, and the others are searched.
+        vyk_Interne_daten* entwickler = vyk_Interne_daten::instanz();
+        entwickler->stelle_daten_dar(1, QStringLiteral("vorher"));
+        const QString spaeter = ordner.schreibe(QStringLiteral("Journal.2024-01-13T100000.01.log"), zeile("13T10:00:00", "Fileheader", "\"part\":1"));
+        f.seite_daten()->journal_auswertung()->Load_files->click();
+        QVERIFY(QFile::remove(spaeter));
+        QSignalSpy fehler_zeile(&aenderungs_meldungen::spiel_zustand(), &spiel_zustand_meldungen::fehler_zeile);
         f.seite_daten()->journal_auswertung()->Eventsuche->click();
         QTRY_COMPARE(f.seite_daten()->journal_auswertung()->Auflistung_ergebnisse->model()->rowCount(), 2);
         QTRY_COMPARE(Auswertung_von_files::Event_namen.size(), 2);
         QCOMPARE(f.seite_daten()->journal_auswertung()->Auflistung_ergebnisse->model()->index(1, 0).data().toString(), QStringLiteral("Music"));
         QVERIFY(f.seite_daten()->journal_auswertung()->pb_speicher_eventbeispiele->isEnabled());
+        QCOMPARE(texte(fehler_zeile), QStringList{QStringLiteral("Datei nicht gefunden: ") + spaeter});
+        QCOMPARE(entwickler->ta_darstellung.value(1)->toPlainText(),
+                 ordner.pfad() + QStringLiteral("Journal.2024-01-12T100000.01.log\n"));
+        delete entwickler;
+
+        // The examples are saved as the files hold them, double quotes included.
+        const QString beispiele = ordner.datei(QStringLiteral("Beispiele.txt"));
+        dienste.antworte(QStringLiteral("datei_speichern_dialog"), beispiele);
+        f.seite_daten()->journal_auswertung()->pb_speicher_eventbeispiele->click();
+        QVERIFY2(ordner.lies(QStringLiteral("Beispiele.txt")).contains(zeile("10T10:02:00", "Music", "\"MusicTrack\":\"MainMenu\"").trimmed()),
+                 ordner.lies(QStringLiteral("Beispiele.txt")).constData());
 
         // A row pressed: its example shown, its name chosen for the one-event search.
         const QRect zelle = f.seite_daten()->journal_auswertung()->Auflistung_ergebnisse->visualRect(f.seite_daten()->journal_auswertung()->Auflistung_ergebnisse->model()->index(1, 0));
@@ -110,7 +136,7 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(&f));
         QTest::mouseClick(f.seite_daten()->journal_auswertung()->Auflistung_ergebnisse->viewport(), Qt::LeftButton, {}, zelle.center());
         QCOMPARE(f.seite_daten()->journal_auswertung()->tl_event_name->text(), QStringLiteral("Music"));
-        QVERIFY(f.seite_daten()->journal_auswertung()->Text_darstellung->toPlainText().contains(QStringLiteral("MusicTrack:")));
+        QVERIFY(f.seite_daten()->journal_auswertung()->Text_darstellung->toPlainText().contains(QStringLiteral("\"MusicTrack\":\"MainMenu\"")));
         QVERIFY(f.seite_daten()->journal_auswertung()->pb_suche_ein_event->isEnabled());
         f.seite_daten()->journal_auswertung()->pb_suche_ein_event->click();
         QTRY_VERIFY(f.seite_daten()->journal_auswertung()->event_untertypen_speichern->isEnabled());
@@ -124,12 +150,17 @@ private slots:
         QCOMPARE(f.seite_daten()->journal_auswertung()->Auflistung_ergebnisse->model()->rowCount(), 1);
         fenster_bild(f, QStringLiteral("daten_auswertung.png"));
 
-        // The planet search: disabled while it runs, the result offered for saving at its end.
+        // The planet search: disabled while it runs, the result offered for saving at its end;
+        // in developer mode with the column "Event".
+        zentrale_variablen_festlegungen::flag_debug_build = true;
         f.seite_daten()->journal_auswertung()->pb_planeten_mit_bios_suchen->click();
+        zentrale_variablen_festlegungen::flag_debug_build = false;
         QVERIFY(!f.seite_daten()->journal_auswertung()->pb_planeten_mit_bios_suchen->isEnabled());
         QTRY_VERIFY(f.seite_daten()->journal_auswertung()->pb_planeten_mit_bios_suchen->isEnabled());
-        QCOMPARE(dienste.aufrufe_von(QStringLiteral("datei_speichern_dialog")).size(), 1);
+        QCOMPARE(dienste.aufrufe_von(QStringLiteral("datei_speichern_dialog")).size(), 2);
         QCOMPARE(f.seite_daten()->journal_auswertung()->Auflistung_ergebnisse->model()->index(0, 0).data().toString(), QStringLiteral("BodyName:"));
+        QVERIFY2(Auswertung_von_files::Event_namen.value(0).endsWith(QStringLiteral("\tSpezies\tEvent")),
+                 qPrintable(Auswertung_von_files::Event_namen.value(0)));
     }
 
     // "Suche Bio Werte": the sales of the listed files teach the species table its values on a
@@ -334,6 +365,33 @@ private slots:
         QCOMPARE(dienste.anzahl(QStringLiteral("meldung")), 1);
         QVERIFY(dienste.texte(QStringLiteral("meldung")).at(0).startsWith(
             QStringLiteral("DB Connection Error: Die Datei ist keine lesbare SQLite-Datenbank")));
+    }
+
+    // The row count stands as a plain number, without group separators, in any locale.
+    void datenbank_zeilenzahl_ohne_trenner()
+    {
+        AufzeichnendeDienste dienste;
+        TestOrdner ordner;
+        const QString pfad = ordner.datei(QStringLiteral("gross.sqlite"));
+        {
+            QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("bau"));
+            db.setDatabaseName(pfad);
+            QVERIFY(db.open());
+            QSqlQuery q(db);
+            QVERIFY(q.exec(QStringLiteral("CREATE TABLE ev (id INTEGER)")));
+            QVERIFY(q.exec(QStringLiteral("WITH RECURSIVE n(x) AS (SELECT 1 UNION ALL SELECT x + 1 FROM n WHERE x < 12345) "
+                                          "INSERT INTO ev SELECT x FROM n")));
+            db.close();
+        }
+        QSqlDatabase::removeDatabase(QStringLiteral("bau"));
+        QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+        Haupt_fenster f;
+        auto* seite = f.seite_daten()->datenbank();
+        dienste.antworte(QStringLiteral("datei_oeffnen_dialog"), pfad);
+        seite->pb_opendata_base->click();
+        emit seite->LB_Database_tables->pressed(seite->LB_Database_tables->model()->index(0, 0));
+        QLocale::setDefault(QLocale::c());
+        QCOMPARE(seite->la_zeilenzahl->text(), QStringLiteral("12345"));
     }
 
     // The commander data tab: the labels' texts, the cargo editor offered for a commander with
