@@ -456,8 +456,13 @@ ed_item_kgb_cb_uc& import_bio_daten(ed_item_kgb_cb_uc& item, const QString& nutz
                         &item.e_species_gen, &item.e_species_local};
     for (qsizetype i = 0; i < f.size() && i < qsizetype(std::size(ziele)); ++i)
         *ziele[i] = f.at(i);
-    item.m_wert = std::max<qint64>(item.m_wert, 1000000);
+    bio_wert_untergrenze(item);
     return item;
+}
+
+void bio_wert_untergrenze(ed_item_kgb_cb_uc& item)
+{
+    item.m_wert = std::max<qint64>(item.m_wert, 1000000);
 }
 
 }

@@ -36,6 +36,10 @@ ed_body_ptr import_ucc_body(const QString& teil);
 QString export_bio_daten(const ed_item_kgb_cb_uc& item);
 // Fills the item's six texts from the record's payload and raises its value to 1,000,000.
 ed_item_kgb_cb_uc& import_bio_daten(ed_item_kgb_cb_uc& item, const QString& nutzlast);
+// Raises the value of an item read into an organic-data group to that floor. Every item of such a
+// group is written with its organic part, so the floor must hold once the item is read, whether
+// the part stood in the line, where it stood, or the item came in the older form.
+void bio_wert_untergrenze(ed_item_kgb_cb_uc& item);
 
 // A list of material codes with the codes of six rare materials from before their renumbering
 // replaced by the new ones. Only whole codes are replaced (no digit beside them): a new code is

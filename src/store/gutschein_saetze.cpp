@@ -144,6 +144,10 @@ std::shared_ptr<ed_kgb_cb_uc> import_kgb_etc(const QString& zeile)
         if (!tabellen_feld_lesen<ed_kgb_cb_uc>(*g, k_gruppen_felder, tag, wert, u"CKC") && tag == QStringLiteral("KUC"))
             g->cl_items.append(inline_item(wert));
     }
+    if (g->e_typ.compare(ed_kgb_cb_uc::k_bio, Qt::CaseInsensitive) == 0) {
+        for (const auto& item : g->cl_items)
+            bio_wert_untergrenze(*item);
+    }
     return g;
 }
 

@@ -14,7 +14,6 @@
 #include "store/satz_felder.h"
 #include "store/speicher_intern.h"
 
-#include <algorithm>
 #include <stdexcept>
 
 namespace zvf = zentrale_variablen_festlegungen;
@@ -143,11 +142,12 @@ void lese_kuc(const QString& rest, const lese_zustand& z)
                 (*leser)(*item, teil);
         }
     }
-    // An organic item is worth at least the floor whatever order its parts stand in: a "VAL:" after
-    // "BIO:" would otherwise lower it, and the next read (value first, as written) raise it again.
-    if (bio)
-        item->m_wert = std::max<qint64>(item->m_wert, 1000000);
-    c.cl_items_kgb_etc.at(z.gutschein_gruppe)->cl_items.append(item);
+    // Applied after all parts: a "VAL:" after "BIO:" would otherwise lower the value, and the next
+    // read (value first, as written) raise it again.
+    ed_kgb_cb_uc& gruppe = *c.cl_items_kgb_etc.at(z.gutschein_gruppe);
+    if (bio || gruppe.e_typ.compare(ed_kgb_cb_uc::k_bio, Qt::CaseInsensitive) == 0)
+        bio_wert_untergrenze(*item);
+    gruppe.cl_items.append(item);
 }
 
 }

@@ -403,10 +403,14 @@ private slots:
     {
         QTest::addColumn<QString>("item");
         QTest::addColumn<qint64>("wert");
-        QTest::newRow("Wert vor BIO") << QStringLiteral("KUC:TME:1\tVAL:0\tBIO:Sol;Earth;g;G;s;S") << qint64(1000000);
-        QTest::newRow("BIO vor Wert") << QStringLiteral("KUC:TME:1\tBIO:Sol;Earth;g;G;s;S\tVAL:0") << qint64(1000000);
+        const QString gruppe = QStringLiteral("CKC:0\tTYP:BIO\r\n");
+        QTest::newRow("Wert vor BIO") << gruppe + QStringLiteral("KUC:TME:1\tVAL:0\tBIO:Sol;Earth;g;G;s;S") << qint64(1000000);
+        QTest::newRow("BIO vor Wert") << gruppe + QStringLiteral("KUC:TME:1\tBIO:Sol;Earth;g;G;s;S\tVAL:0") << qint64(1000000);
         QTest::newRow("BIO vor hoeherem Wert")
-            << QStringLiteral("KUC:TME:1\tBIO:Sol;Earth;g;G;s;S\tVAL:5000000") << qint64(5000000);
+            << gruppe + QStringLiteral("KUC:TME:1\tBIO:Sol;Earth;g;G;s;S\tVAL:5000000") << qint64(5000000);
+        QTest::newRow("ohne BIO in der Bio-Gruppe") << gruppe + QStringLiteral("KUC:TME:1\tVAL:50") << qint64(1000000);
+        QTest::newRow("aeltere Form in der Gruppenzeile")
+            << QStringLiteral("CKC:0\tKUC:TME:1\u0007VAL:50\tTYP:BIO") << qint64(1000000);
     }
     void bio_wert_unabhaengig_von_der_reihenfolge()
     {
@@ -414,10 +418,9 @@ private slots:
         QFETCH(qint64, wert);
         TestOrdner o;
         start(o);
-        dea::import_aller_daten(QStringLiteral("VRS:157\r\nCDR:A\tF1\t0\r\nCKC:0\tTYP:BIO\r\n") + item);
+        dea::import_aller_daten(QStringLiteral("VRS:157\r\nCDR:A\tF1\t0\r\n") + item);
         const auto& gelesen = *cmdr(0).cl_items_kgb_etc.at(0)->cl_items.at(0);
         QCOMPARE(gelesen.m_wert, wert);
-        QCOMPARE(gelesen.e_species_local, QStringLiteral("S"));
         const QString geschrieben = dea::export_aller_daten();
 
         start(o);
