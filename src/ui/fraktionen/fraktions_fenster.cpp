@@ -29,7 +29,6 @@
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
-#include <QDesktopServices>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
@@ -470,7 +469,7 @@ bool Fraktionswindow::lb_system_uebersicht_fraktionen_CellPressed(const QModelIn
         return false;
     // Only pages of the site itself, over http or https, reach the browser.
     if (const QUrl ziel = ifb::inara_link(link); ziel.isValid())
-        QDesktopServices::openUrl(ziel);
+        dienste().webseite_oeffnen(ziel.toString(QUrl::FullyEncoded));
     return true;
 }
 

@@ -15,7 +15,7 @@
 #include "ui/gemeinsam/segment_knopf.h"
 
 #include <QComboBox>
-#include <QDesktopServices>
+#include "core/plattform_dienste.h"
 #include <QDir>
 #include <QFile>
 #include <QLabel>
@@ -61,23 +61,20 @@ void bild(QWidget* w, const QString& name)
 }
 
 // Takes the addresses the program hands to the system browser.
-class browser_attrappe : public QObject {
-    Q_OBJECT
+class browser_attrappe : public plattform_dienste {
 public:
-    explicit browser_attrappe()
-    {
-        QDesktopServices::setUrlHandler(QStringLiteral("http"), this, "oeffne");
-        QDesktopServices::setUrlHandler(QStringLiteral("https"), this, "oeffne");
-    }
-    ~browser_attrappe() override
-    {
-        QDesktopServices::unsetUrlHandler(QStringLiteral("http"));
-        QDesktopServices::unsetUrlHandler(QStringLiteral("https"));
-    }
+    browser_attrappe() { m_vorher = setze_dienste(this); }
+    ~browser_attrappe() override { setze_dienste(m_vorher); }
     QList<QUrl> geoeffnet;
 
-public slots:
-    void oeffne(const QUrl& url) { geoeffnet.append(url); }
+    bool webseite_oeffnen(const QString& adresse) override
+    {
+        geoeffnet.append(QUrl(adresse));
+        return true;
+    }
+
+private:
+    plattform_dienste* m_vorher = nullptr;
 };
 
 // A press of the left button `x` pixels right of the cell's left edge, at the cell's middle.
