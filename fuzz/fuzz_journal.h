@@ -3,6 +3,8 @@
 // checks that its seeds reach the dispatcher's handlers.
 
 #include "core/ed_cmdr.h"
+#include "core/grund_funktionen_ereignis.h"
+#include "core/journal_zeilen.h"
 #include "journal/event_auswertung.h"
 #include "journal/journal_dateien.h"
 
@@ -11,6 +13,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <cstdlib>
 #include <memory>
 
 namespace korvane_fuzz {
@@ -51,9 +54,27 @@ inline void journal_auswerten(QByteArrayView bytes)
         if (cmdr)
             cmdr->m_lst_upd_time = 0;
     }
-    const QStringList ereignisse = journal_ereignisse(bytes);
-    for (qsizetype i = 0; i < ereignisse.size(); ++i)
-        Event_auswertung::event_auswertung(ereignisse.at(i), i + 1, QString());
+    // As a file record holds them: bytes, each line brought into read form when it is taken.
+    QByteArray text(bytes.data(), bytes.size());
+    text.append('\n');
+    const journal_zeilen zeilen = Datei_ein_und_ausgabe::journal_zeilen_aus_bytes(text);
+    // The record's elements are the text reader's, and a head read from a line's first bytes is
+    // the head of the whole line.
+    if (zeilen.liste() != Datei_ein_und_ausgabe::journal_events_aus_text(text))
+        std::abort();
+    for (qsizetype i = 1; i < zeilen.size(); ++i) {
+        const QLatin1StringView roh = zeilen.roh(i);
+        Grund_funktionen::kopf_puffer puffer;
+        Grund_funktionen::event_kopf kurz;
+        if (!roh.isNull() && Grund_funktionen::event_kopf_aus_roh(roh, puffer, kurz)) {
+            Grund_funktionen::event_kopf ganz;
+            const QString zeile = zeilen.at(i).trimmed();
+            if (!Grund_funktionen::event_kopf_lesen(zeile, ganz) || ganz.name != kurz.name
+                || ganz.zeitstempel != kurz.zeitstempel || ganz.zeit != kurz.zeit)
+                std::abort();
+        }
+        Event_auswertung::event_auswertung(zeilen, i);
+    }
 }
 
 }

@@ -144,7 +144,7 @@ void gutscheine_anbinden()
     QObject::connect(&aenderungs_meldungen::journal(), &journal_meldungen::kampfzone_verlassen,
                      &aenderungs_meldungen::verdrahtung(),
                      [] {
-                         ea::event_beende_kampfzone({ea::e_aktuelles_event, QString(), ea::m_aktuelle_event_zeit,
+                         ea::event_beende_kampfzone({ea::aktuelles_event(), QString(), ea::m_aktuelle_event_zeit,
                                                      ea::flag_akt_event_zeit_ist_jetzt, QString(), ea::w_aktuelle_zeile});
                      },
                      Qt::DirectConnection);

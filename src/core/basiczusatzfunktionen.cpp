@@ -70,7 +70,90 @@ inline char16_t gefaltet(char16_t c)
 
 namespace Basiczusatzfunktionen {
 
+bool gleich_ohne_fall(QStringView a, QStringView b)
+{
+    // Equal as they stand (the usual case) is equal whatever the letter case.
+    if (a.size() == b.size() && a == b)
+        return true;
+    const auto klein = [](char16_t c) { return (c >= u'A' && c <= u'Z') ? char16_t(c + 32) : c; };
+    const qsizetype n = std::min(a.size(), b.size());
+    const char16_t* x = a.utf16();
+    const char16_t* y = b.utf16();
+    for (qsizetype i = 0; i < n; ++i) {
+        if (x[i] >= 0x80 || y[i] >= 0x80)
+            return a.compare(b, Qt::CaseInsensitive) == 0;
+        // Both ASCII: Qt folds them the same way, and a difference here is one for it as well.
+        if (klein(x[i]) != klein(y[i]))
+            return false;
+    }
+    if (a.size() == b.size())
+        return true;
+    // Of different lengths: only letters outside ASCII in the longer one's rest could fold
+    // into something else.
+    const QStringView rest = (a.size() > b.size() ? a : b).sliced(n);
+    for (QChar c : rest) {
+        if (c.unicode() >= 0x80)
+            return a.compare(b, Qt::CaseInsensitive) == 0;
+    }
+    return false;
+}
+
 // ---- fields ----
+
+namespace {
+
+// The registered line of this thread and the places of its ":", made on first use.
+struct zeilen_index {
+    QStringView zeile;
+    bool gebaut = false;
+    QVarLengthArray<qint32, 128> doppelpunkte;
+};
+thread_local zeilen_index t_aktive_zeile;
+
+const QVarLengthArray<qint32, 128>* doppelpunkte_von(QStringView text)
+{
+    zeilen_index& z = t_aktive_zeile;
+    if (z.zeile.isNull() || text.data() != z.zeile.data() || text.size() != z.zeile.size())
+        return nullptr;
+    if (!z.gebaut) {
+        z.doppelpunkte.clear();
+        const char16_t* daten = text.utf16();
+        const qsizetype n = text.size();
+        qsizetype i = 0;
+#ifdef __SSE2__
+        const __m128i dp = _mm_set1_epi16(short(u':'));
+        for (; i + 8 <= n; i += 8) {
+            unsigned maske = unsigned(_mm_movemask_epi8(
+                _mm_cmpeq_epi16(_mm_loadu_si128(reinterpret_cast<const __m128i*>(daten + i)), dp)));
+            while (maske != 0) {
+                z.doppelpunkte.append(qint32(i + std::countr_zero(maske) / 2));
+                maske &= ~(3u << (std::countr_zero(maske) & ~1));
+            }
+        }
+#endif
+        for (; i < n; ++i) {
+            if (daten[i] == u':')
+                z.doppelpunkte.append(qint32(i));
+        }
+        z.gebaut = true;
+    }
+    return &z.doppelpunkte;
+}
+
+}
+
+aktive_zeile::aktive_zeile(QStringView zeile) : m_vorher(t_aktive_zeile.zeile)
+{
+    // Places are kept as 32-bit numbers; a longer text is searched the usual way.
+    t_aktive_zeile.zeile = zeile.size() < std::numeric_limits<qint32>::max() ? zeile : QStringView();
+    t_aktive_zeile.gebaut = false;
+}
+
+aktive_zeile::~aktive_zeile()
+{
+    t_aktive_zeile.zeile = m_vorher;
+    t_aktive_zeile.gebaut = false;
+}
 
 qsizetype finde(QStringView text, QStringView gesucht, qsizetype ab)
 {
@@ -102,6 +185,19 @@ qsizetype finde(QStringView text, QStringView gesucht, qsizetype ab)
     auto kandidat = [&](char16_t c) {
         return c == erstes || c == erstes_gross || (c >= 0x80 && gefaltet(c) == erstes);
     };
+    // A key of the line being evaluated: only the places before one of its ":" can match.
+    if (klein[laenge - 1] == u':') {
+        if (const auto* doppelpunkte = doppelpunkte_von(text)) {
+            for (const qint32 dp : *doppelpunkte) {
+                const qsizetype start = qsizetype(dp) - (laenge - 1);
+                if (start < ab)
+                    continue;
+                if (kandidat(daten[start]) && passt_ab(start))
+                    return start;
+            }
+            return -1;
+        }
+    }
     qsizetype i = ab;
 #ifdef __SSE2__
     // Eight places at a time: a place is a candidate only when both its first and the search

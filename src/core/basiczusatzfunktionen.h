@@ -21,7 +21,17 @@
 namespace Basiczusatzfunktionen {
 
 // Texts are compared without regard to letter case throughout the program.
-inline bool gleich(QStringView a, QStringView b) { return a.compare(b, Qt::CaseInsensitive) == 0; }
+// The same as `a.compare(b, Qt::CaseInsensitive) == 0`. Letters of ASCII, which nearly every
+// compared text holds only, are folded by hand; any other letter is left to Qt's case folding.
+bool gleich_ohne_fall(QStringView a, QStringView b);
+// Two views of one shared text (the usual case for a value copied from another) are equal
+// without a look at their letters.
+inline bool gleich(QStringView a, QStringView b)
+{
+    if (a.size() == b.size() && a.data() == b.data())
+        return true;
+    return gleich_ohne_fall(a, b);
+}
 
 
 // ---- fields ----
@@ -43,6 +53,22 @@ qsizetype finde(QStringView text, QStringView gesucht, qsizetype ab = 0);
 // Field `n` as a view into `text`: no CR/LF removal, no allocation. The building block of the
 // routines above and of the journal value routines, which clean only what they return.
 QStringView feld_ansicht(QStringView text, QStringView trenner, qint64 n);
+
+// While one of these lives, the text it names is the line being evaluated on this thread: a
+// search in exactly that text (same characters in memory, same length) for a key ending in ":"
+// walks an index of the line's ":" built on the first such search, instead of the whole line.
+// Every match of such a key ends at a ":", so the index finds the same first place. The line
+// must stay unchanged while registered; a registration made inside another restores the outer.
+class aktive_zeile {
+public:
+    explicit aktive_zeile(QStringView zeile);
+    ~aktive_zeile();
+    aktive_zeile(const aktive_zeile&) = delete;
+    aktive_zeile& operator=(const aktive_zeile&) = delete;
+
+private:
+    QStringView m_vorher;
+};
 
 // The text after the first `schluessel` up to the next `ende`: the same view as field 1 at `ende`
 // of field 2 at `schluessel`, so a second `schluessel` before `ende` still ends it. Unlike the

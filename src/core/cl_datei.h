@@ -7,8 +7,9 @@
 // keeps its record (name, length, number of lines, last line, state) but not its text, so years
 // of journals do not stay in memory; should it grow, it is read again.
 
+#include "core/journal_zeilen.h"
+
 #include <QString>
-#include <QStringList>
 #include <QtGlobal>
 
 #include <memory>
@@ -18,7 +19,7 @@ class cl_datei {
 public:
     QString e_datei_name;            // file name without folder; compared case-insensitively
     qint64 m_letzte_datei_laenge = 0; // length in bytes when last read
-    QStringList events;              // the event lines; element 0 holds what precedes the first event;
+    journal_zeilen events;           // the event lines; element 0 holds what precedes the first event;
                                      // empty while the text is not held
     qint64 m_event_anzahl = 0;       // number of elements of `events` when last read, held or not
     QString e_letztes_event;         // the last element of `events` when last read
@@ -45,7 +46,7 @@ public:
     // True when the lines were read but are not held now.
     bool zeilen_freigegeben() const { return events.isEmpty() && m_event_anzahl > 0; }
     // Takes `zeilen` as the file's lines (count and last line with them).
-    void zeilen_setzen(QStringList zeilen)
+    void zeilen_setzen(journal_zeilen zeilen)
     {
         events = std::move(zeilen);
         m_event_anzahl = events.size();
@@ -54,7 +55,7 @@ public:
     // Count and last line of lines read but not held.
     void zusammenfassung_setzen(qint64 anzahl, QString letztes)
     {
-        events = QStringList();
+        events = journal_zeilen();
         m_event_anzahl = anzahl;
         e_letztes_event = std::move(letztes);
     }
@@ -64,7 +65,7 @@ public:
         m_event_anzahl = event_anzahl();
         if (!events.isEmpty())
             e_letztes_event = events.back();
-        events = QStringList();
+        events = journal_zeilen();
     }
 };
 using cl_datei_ptr = std::shared_ptr<cl_datei>;

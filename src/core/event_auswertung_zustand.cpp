@@ -1,5 +1,7 @@
 #include "core/event_auswertung_zustand.h"
 
+#include "core/grund_funktionen_ereignis.h"
+
 #include "core/cl_datei.h"
 #include "core/ed_cmdr.h"
 #include "core/ed_mission.h"
@@ -10,6 +12,18 @@ namespace Event_auswertung {
 void setze_zustand_zurueck()
 {
     KORVANE_EVENT_AUSWERTUNG_ZUSTAND(KORVANE_MODULWERT_ZURUECKSETZEN)
+}
+
+const QString& aktuelles_event()
+{
+    if (m_aktuelles_event_laenge >= 0) {
+        e_aktuelles_event = Grund_funktionen::in_lese_form(QLatin1StringView(
+                                m_aktuelles_event_bytes.constData() + m_aktuelles_event_ab, m_aktuelles_event_laenge))
+                                .trimmed();
+        m_aktuelles_event_bytes = QByteArray();
+        m_aktuelles_event_laenge = -1;
+    }
+    return e_aktuelles_event;
 }
 
 }

@@ -13,6 +13,7 @@
 #include "core/o_datum.h"
 #include "core/verzoegertes_zeit_objekt.h"
 
+#include <QByteArray>
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -51,8 +52,12 @@ inline constexpr qint64 k_kein_ende = 99999999999999LL;
 // Type, name and start value of every value of the module (see KORVANE_MODULWERT_DEKLARIEREN).
 #define KORVANE_EVENT_AUSWERTUNG_ZUSTAND(X)                                                          \
     /* the journal event line being evaluated, without its double quotes; set by the dispatcher */  \
-    /* before it calls any handler; the value routines search it when given no line             */  \
+    /* before it calls any handler; read through aktuelles_event(), which converts a line of a  */  \
+    /* file record's bytes that no handler took (the next three values) when first asked for     */  \
     X(QString, e_aktuelles_event, {})                                                                \
+    X(QByteArray, m_aktuelles_event_bytes, {})                                                       \
+    X(qsizetype, m_aktuelles_event_ab, 0)                                                            \
+    X(qsizetype, m_aktuelles_event_laenge, -1)                                                       \
     /* yyyymmddhhmmss (UTC) of the event being evaluated; set only by the dispatcher            */  \
     X(qint64, m_aktuelle_event_zeit, 0)                                                              \
     /* index of the event being evaluated in its journal file's lines; -1 an unknown place;    */  \
@@ -169,5 +174,9 @@ KORVANE_EVENT_AUSWERTUNG_ZUSTAND(KORVANE_MODULWERT_DEKLARIEREN)
 
 // Returns every value above to its start value.
 void setze_zustand_zurueck();
+
+// The journal event line being evaluated (the last one the dispatcher took), in read form and
+// trimmed; a line held as bytes is converted here, once.
+const QString& aktuelles_event();
 
 }

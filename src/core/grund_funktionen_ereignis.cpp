@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <cstring>
 #include <iterator>
 
 #ifdef __SSE2__
@@ -40,6 +41,12 @@ QString bereinigt(QStringView wert, QStringView weg = {})
         ++anfang;
     while (ende > anfang && (faellt_weg(wert[ende - 1]) || wert[ende - 1].isSpace()))
         --ende;
+    // Most values hold nothing to drop inside: then they are copied as they stand.
+    bool nichts_weg = ende > anfang;
+    for (qsizetype i = anfang; i < ende && nichts_weg; ++i)
+        nichts_weg = !faellt_weg(wert[i]);
+    if (nichts_weg)
+        return wert.sliced(anfang, ende - anfang).toString();
     QString ergebnis;
     ergebnis.reserve(ende - anfang);
     for (qsizetype i = anfang; i < ende; ++i) {
@@ -328,7 +335,113 @@ QString in_lese_form(QLatin1StringView zeile)
     return QString(reinterpret_cast<const QChar*>(puffer.constData()), ende - puffer.constData());
 }
 
-bool event_kopf_lesen(QStringView zeile, event_kopf& kopf)
+namespace {
+
+bool ist_namens_byte(char c)
+{
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_';
+}
+
+// The head of a line as the game writes it, or in the compact form, read straight from the
+// bytes: {"timestamp":"yyyy-mm-ddThh:mm:ssZ", "event":"Name", "Key"... with or without the blanks
+// after "{" and ",", the name of letters, digits and "_", followed by the next key or by the
+// line's end ("Name" }). In read form such a line is "{ timestamp:..., event:Name, Key:..." or
+// ends in "event:Name }", whose head `event_kopf_lesen` reads as the name and time here. Any
+// other line is left to the read form.
+bool kopf_aus_spiel_bytes(QLatin1StringView roh, kopf_puffer& puffer, event_kopf& kopf)
+{
+    const char* const p = roh.data();
+    const qsizetype n = roh.size();
+    static constexpr char k_anfang[] = "{ \"timestamp\":\"";
+    static constexpr char k_mitte[] = "\", \"event\":\"";
+    static constexpr char k_anfang_kompakt[] = "{\"timestamp\":\"";
+    static constexpr char k_mitte_kompakt[] = "\",\"event\":\"";
+    constexpr qsizetype k_zeit_laenge = 20;
+    bool kompakt = false;
+    qsizetype i = 0;
+    if (n > qsizetype(sizeof(k_anfang) - 1) && std::memcmp(p, k_anfang, sizeof(k_anfang) - 1) == 0) {
+        i = sizeof(k_anfang) - 1;
+    } else if (n > qsizetype(sizeof(k_anfang_kompakt) - 1)
+               && std::memcmp(p, k_anfang_kompakt, sizeof(k_anfang_kompakt) - 1) == 0) {
+        i = sizeof(k_anfang_kompakt) - 1;
+        kompakt = true;
+    } else {
+        return false;
+    }
+    if (n - i < k_zeit_laenge)
+        return false;
+    // yyyy-mm-ddThh:mm:ssZ, its digits read as one number on the way.
+    const char* const zeit = p + i;
+    if (zeit[4] != '-' || zeit[7] != '-' || zeit[10] != 'T' || zeit[13] != ':' || zeit[16] != ':' || zeit[19] != 'Z')
+        return false;
+    static constexpr int k_ziffern[] = {0, 1, 2, 3, 5, 6, 8, 9, 11, 12, 14, 15, 17, 18};
+    qint64 zahl = 0;
+    for (int k : k_ziffern) {
+        const unsigned ziffer = unsigned(uchar(zeit[k])) - unsigned('0');
+        if (ziffer > 9)
+            return false;
+        zahl = zahl * 10 + ziffer;
+    }
+    i += k_zeit_laenge;
+    const char* const mitte = kompakt ? k_mitte_kompakt : k_mitte;
+    const qsizetype mitte_laenge = qsizetype(kompakt ? sizeof(k_mitte_kompakt) : sizeof(k_mitte)) - 1;
+    if (n - i < mitte_laenge || std::memcmp(p + i, mitte, mitte_laenge) != 0)
+        return false;
+    i += mitte_laenge;
+    const qsizetype name_ab = i;
+    while (i < n && ist_namens_byte(p[i]))
+        ++i;
+    const qsizetype name_laenge = i - name_ab;
+    if (name_laenge == 0 || k_zeit_laenge + name_laenge > qsizetype(std::size(puffer.text)))
+        return false;
+    // What follows the name: the next key, or the line's end.
+    const char* const rest = p + i;
+    const qsizetype rest_laenge = n - i;
+    const bool naechster_schluessel = kompakt
+        ? rest_laenge > 3 && rest[0] == '"' && rest[1] == ',' && rest[2] == '"' && ist_namens_byte(rest[3])
+        : rest_laenge > 4 && rest[0] == '"' && rest[1] == ',' && rest[2] == ' ' && rest[3] == '"'
+            && ist_namens_byte(rest[4]);
+    const bool zeilenende = kompakt ? rest_laenge == 2 && rest[0] == '"' && rest[1] == '}'
+                                    : rest_laenge == 3 && rest[0] == '"' && rest[1] == ' ' && rest[2] == '}';
+    if (!naechster_schluessel && !zeilenende)
+        return false;
+    char16_t* ziel = puffer.text;
+    for (qsizetype k = 0; k < k_zeit_laenge; ++k)
+        ziel[k] = char16_t(uchar(zeit[k]));
+    for (qsizetype k = 0; k < name_laenge; ++k)
+        ziel[k_zeit_laenge + k] = char16_t(uchar(p[name_ab + k]));
+    kopf.zeitstempel = QStringView(ziel, k_zeit_laenge);
+    kopf.name = QStringView(ziel + k_zeit_laenge, name_laenge);
+    kopf.zeit = zahl;
+    return true;
+}
+
+}
+
+bool event_kopf_aus_roh(QLatin1StringView roh, kopf_puffer& puffer, event_kopf& kopf)
+{
+    if (kopf_aus_spiel_bytes(roh, puffer, kopf))
+        return true;
+    // The read form is made in one walk from the front: the read form of the first bytes is the
+    // front of the whole line's, save at most its last character (a compact line gets a blank
+    // after "," only when the next byte is known). The head is taken when its name field ends,
+    // with a key after it, before that last character; the whole line's read form, trimmed,
+    // then holds the same characters up to there.
+    const bool ganz = roh.size() <= kopf_puffer::k_bytes;
+    const QLatin1StringView teil = ganz ? roh : roh.first(kopf_puffer::k_bytes);
+    const char16_t* const ende = ist_kompakt(teil)
+        ? kompakt_breit(teil.data(), teil.size(), puffer.text)
+        : ohne_anfuehrungen_breit(teil.data(), teil.data() + teil.size(), puffer.text);
+    QStringView text(puffer.text, ende - puffer.text);
+    if (ganz)
+        return event_kopf_lesen(text.trimmed(), kopf);
+    qsizetype feld2_ende = -1;
+    if (!event_kopf_lesen(text, kopf, &feld2_ende))
+        return false;
+    return feld2_ende >= 0 && feld2_ende + 2 <= text.size() - 2 && !text[feld2_ende + 2].isSpace();
+}
+
+bool event_kopf_lesen(QStringView zeile, event_kopf& kopf, qsizetype* feld2_ende)
 {
     // What the general routines do with such a line, step by step: the first "timestamp:" is at
     // 2; the first "," follows the timestamp and a blank follows it, so fields are cut at ", ";
@@ -355,6 +468,8 @@ bool event_kopf_lesen(QStringView zeile, event_kopf& kopf)
             break;
         }
     }
+    if (feld2_ende)
+        *feld2_ende = feld_ende_fund;
     const QStringView feld2 = zeile.sliced(k_feld2_ab, (feld_ende_fund < 0 ? zeile.size() : feld_ende_fund) - k_feld2_ab);
     const qsizetype doppelpunkt = feld2.indexOf(u':');
     QStringView name;
@@ -412,7 +527,7 @@ namespace {
 // The end time of the line's mission: the "Expiry:" time of a MissionAccepted event, else none.
 qint64 mission_ende_von(QStringView zeile, QStringView name)
 {
-    if (name.compare(u"MissionAccepted", Qt::CaseInsensitive) == 0)
+    if (Basiczusatzfunktionen::gleich_ohne_fall(name, u"MissionAccepted"))
         return event_time_in_integer(wert_bis_getrimmt(zeile, u"Expiry:", u","));
     return Event_auswertung::k_kein_ende;
 }

@@ -62,7 +62,20 @@ struct event_kopf {
 };
 // True, with `kopf` filled, for a line of that form; false for any other line, which the
 // general routines below read (they give the same name and time for a line of that form).
-bool event_kopf_lesen(QStringView zeile, event_kopf& kopf);
+// `feld2_ende`, when given, takes where the ", " after the name field stands (-1 when the field
+// runs to the line's end).
+bool event_kopf_lesen(QStringView zeile, event_kopf& kopf, qsizetype* feld2_ende = nullptr);
+
+// Room for the read form of a line's first bytes.
+struct kopf_puffer {
+    static constexpr qsizetype k_bytes = 128;
+    char16_t text[2 * k_bytes + 32];
+};
+// The head of an event line of ASCII bytes (trimmed, not in read form), read from the read form
+// of its first bytes only, so a line no handler wants is never converted whole. True, with
+// `kopf` pointing into `puffer`, only when that gives exactly what `event_kopf_lesen` gives for
+// the whole line in read form, trimmed; false when the whole line must be read to know it.
+bool event_kopf_aus_roh(QLatin1StringView roh, kopf_puffer& puffer, event_kopf& kopf);
 
 // The event time of a line as yyyymmddhhmmss (UTC); 0 when the line is empty or holds no
 // "timestamp:".

@@ -87,7 +87,7 @@ QString ermittele_vyk_mat_nr(QStringView name)
     // every material of every planet scan comes here.
     const Basiczusatzfunktionen::suchtext schluessel(name, u"\t");
     for (const QString& zeile : zvf::e_vyk_mats) {
-        if (zeile.contains(schluessel.ansicht(), Qt::CaseInsensitive))
+        if (Basiczusatzfunktionen::finde(zeile, schluessel.ansicht()) >= 0)
             return feld(zeile, 3).toString();
     }
     return {};

@@ -19,6 +19,7 @@ class ed_cmdr;
 class ed_mission;
 class ed_tick_ergebnis;
 class cl_datei;
+class journal_zeilen;
 class ed_systeme;
 
 namespace Event_auswertung {
@@ -32,6 +33,11 @@ namespace Event_auswertung {
 // always returns normally. `datei` empty means the file of `cl_aktueller_dateifile`;
 // `zeilen_index` -1 an unknown place.
 void event_auswertung(const QString& zeile, qint64 zeilen_index = -1, const QString& datei = {});
+// The same for element `index` of a file record's lines (its line index there): a line held as
+// bytes is brought into read form only when a branch or handler takes it, so the lines nobody
+// evaluates (most of a long replay) are never converted. Evaluates exactly as the call above
+// with `zeilen.at(index)`.
+void event_auswertung(const journal_zeilen& zeilen, qsizetype index, const QString& datei = {});
 
 // Replays the loaded journal files, each from behind its stored progress, and writes the game
 // state and the progress back into each file record.

@@ -13,6 +13,7 @@
 #include "core/grund_funktionen_ereignis.h"
 #include "core/grund_funktionen_hilfe.h"
 #include "core/grund_funktionen_zeit.h"
+#include "core/journal_zeilen.h"
 #include "core/protokoll.h"
 #include "core/textdaten.h"
 #include "core/aenderungs_meldungen.h"
@@ -28,6 +29,7 @@
 #include <algorithm>
 #include <iterator>
 #include <limits>
+#include <optional>
 #include <stdexcept>
 #include <vector>
 
@@ -126,7 +128,7 @@ public:
             return -1;
         size_t p = name_hash{}(name) & (k_groesse - 1);
         while (m_platz[p] >= 0) {
-            if (name.compare(text(m_platz[p]), Qt::CaseInsensitive) == 0)
+            if (Basiczusatzfunktionen::gleich_ohne_fall(name, text(m_platz[p])))
                 return m_platz[p];
             p = (p + 1) & (k_groesse - 1);
         }
@@ -256,103 +258,109 @@ void cmdr_zweig(zweig z, const ereignis& e, ed_cmdr& c)
     c.m_lst_upd_time = e.zeit;
 }
 
-// The branches of the chain before the two gates.
-void zweig_ausfuehren(zweig z, const ereignis& e)
+// The branches of the chain before the two gates. `hole()` gives the event; a branch that
+// does not look at it leaves the line unconverted.
+template <typename Hole>
+void zweig_ausfuehren(zweig z, const Hole& hole)
 {
     using namespace zweige;
     switch (z) {
-    case zweig::ReceiveText: event_ReceiveText(e); break;
-    case zweig::ShipTargeted: ship_targeted(e); break;
-    case zweig::Music: music(e); break;
-    case zweig::LoadGame: load_game(e); break;
-    case zweig::ApproachBody: event_approachBody(e); break;
-    case zweig::LeaveBody: leave_body(e); break;
+    case zweig::ReceiveText: event_ReceiveText(hole()); break;
+    case zweig::ShipTargeted: ship_targeted(hole()); break;
+    case zweig::Music: music(hole()); break;
+    case zweig::LoadGame: load_game(hole()); break;
+    case zweig::ApproachBody: event_approachBody(hole()); break;
+    case zweig::LeaveBody: leave_body(hole()); break;
     // The colonisation part registers its handlers for these two.
     case zweig::ColonisationConstructionDepot:
     case zweig::ColonisationContribution: break;
-    case zweig::Commander: commander(e); break;
-    case zweig::NewCommander: new_commander(e); break;
+    case zweig::Commander: commander(hole()); break;
+    case zweig::NewCommander: new_commander(hole()); break;
     case zweig::Docked:
         e_aktueller_zustand = QStringLiteral(" gedockt");
-        event_docked(e);
+        event_docked(hole());
         break;
-    case zweig::Fileheader: fileheader(e); break;
-    case zweig::StartJump: start_jump(e); break;
-    case zweig::SupercruiseEntry: supercruise_entry(e); break;
-    case zweig::SupercruiseExit: schiffs_zustand(e, z_supercruise_exit); break;
-    case zweig::SupercruiseDestinationDrop: supercruise_destination_drop(e); break;
-    case zweig::Touchdown: schiffs_zustand(e, z_touchdown); break;
-    case zweig::Liftoff: schiffs_zustand(e, z_liftoff); break;
-    case zweig::LaunchSRV: schiffs_zustand(e, z_launch_srv); break;
-    case zweig::DockSRV: schiffs_zustand(e, z_dock_srv); break;
-    case zweig::Disembark: schiffs_zustand(e, z_disembark); break;
-    case zweig::Embark: embark(e); break;
+    case zweig::Fileheader: fileheader(hole()); break;
+    case zweig::StartJump: start_jump(hole()); break;
+    case zweig::SupercruiseEntry: supercruise_entry(hole()); break;
+    case zweig::SupercruiseExit: schiffs_zustand(hole(), z_supercruise_exit); break;
+    case zweig::SupercruiseDestinationDrop: supercruise_destination_drop(hole()); break;
+    case zweig::Touchdown: schiffs_zustand(hole(), z_touchdown); break;
+    case zweig::Liftoff: schiffs_zustand(hole(), z_liftoff); break;
+    case zweig::LaunchSRV: schiffs_zustand(hole(), z_launch_srv); break;
+    case zweig::DockSRV: schiffs_zustand(hole(), z_dock_srv); break;
+    case zweig::Disembark: schiffs_zustand(hole(), z_disembark); break;
+    case zweig::Embark: embark(hole()); break;
     case zweig::DropshipDeploy: flag_on_foot = true; break;
     case zweig::WingJoin: flag_in_wing = true; break;
     case zweig::WingLeave: flag_in_wing = false; break;
     case zweig::FSDJump:
-        event_fsdjump(e);
+        event_fsdjump(hole());
         e_aktueller_zustand = QStringLiteral(" im Hyperjump");
         break;
-    case zweig::Location: event_location(e); break;
+    case zweig::Location: event_location(hole()); break;
     // "CarrierLocation" and "CarrierJumpRequest" are the routes' registered handlers.
-    case zweig::Shutdown: shutdown(e); break;
-    case zweig::Undocked: undocked(e); break;
-    case zweig::CodexEntry: codex_entry(e); break;
+    case zweig::Shutdown: shutdown(hole()); break;
+    case zweig::Undocked: undocked(hole()); break;
+    case zweig::CodexEntry: codex_entry(hole()); break;
     case zweig::RedeemVoucher:
         // The goods a mission needs are of no more interest once its reward is collected.
-        if (e.live)
+        if (hole().live)
             Seitenfenster::schliesse_wenn_offen(Seitenfenster::fenster::missions_waren);
         break;
     case zweig::Died: tod(false); break;
     case zweig::CarrierBuy: break;
-    case zweig::CarrierJumpCancelled: carrier_jump_cancelled(e); break;
-    case zweig::CarrierStats: carrier_stats(e); break;
-    case zweig::CarrierJump: carrier_jump(e); break;
+    case zweig::CarrierJumpCancelled: carrier_jump_cancelled(hole()); break;
+    case zweig::CarrierStats: carrier_stats(hole()); break;
+    case zweig::CarrierJump: carrier_jump(hole()); break;
     case zweig::SelfDestruct: tod(true); break;
-    case zweig::NavRoute: nav_route(e); break;
+    case zweig::NavRoute: nav_route(hole()); break;
     case zweig::NavRouteClear:
-        if (e.live)
+        if (hole().live)
             event_NavRouteClear();
         break;
-    case zweig::Market: market(e); break;
+    case zweig::Market: market(hole()); break;
     default: break;
     }
 }
 
 // The handlers registered for number `nr`, in their order.
-void rufe_handler(int nr, const ereignis& e)
+template <typename Hole>
+void rufe_handler(int nr, const Hole& hole)
 {
     if (const auto* liste = tabelle().handler_von(nr)) {
         for (event_handler h : *liste)
-            h(e);
+            h(hole());
     }
 }
 
 // `nr`: the name's number in the table (`tabelle().finde(name)`). The dispatcher's own branch
-// first, then the registered handlers, each behind the gate of its name's range.
-void verteile(int nr, const ereignis& e)
+// first, then the registered handlers, each behind the gate of its name's range. `hole()`
+// gives the event, made the first time it is asked for: a line that passes no gate and has no
+// handler is not converted at all.
+template <typename Hole>
+void verteile(int nr, const Hole& hole)
 {
     const int i = nr < k_zweig_anzahl ? nr : -1;
     if (i < 0) {
         // A name without a branch of its own: only registered handlers look at it.
-        rufe_handler(nr, e);
+        rufe_handler(nr, hole);
         return;
     }
     const auto z = zweig(i);
     if (!ist(z, k_erster_missions_zweig)) {
-        zweig_ausfuehren(z, e);
-        rufe_handler(nr, e);
+        zweig_ausfuehren(z, hole);
+        rufe_handler(nr, hole);
         return;
     }
     if (!ist(z, k_erster_cmdr_zweig)) {
         if (zweige::missions_tor_offen())
-            rufe_handler(nr, e);
+            rufe_handler(nr, hole);
         return;
     }
     if (auto cmdr = cmdr_tor()) {
-        cmdr_zweig(z, e, *cmdr);
-        rufe_handler(nr, e);
+        cmdr_zweig(z, hole(), *cmdr);
+        rufe_handler(nr, hole);
     }
 }
 
@@ -431,23 +439,73 @@ QString datei_von(const QString& datei)
     return cl_aktueller_dateifile ? cl_aktueller_dateifile->e_datei_name : QString();
 }
 
-void werte_aus(const QString& roh, qint64 zeilen_index, const QString& datei, QString& name)
+// The line being evaluated: a text in read form, or an event line of ASCII bytes of a file
+// record, brought into read form the first time it is asked for.
+class zeilen_quelle {
+public:
+    explicit zeilen_quelle(const QString& text) : m_text(&text) {}
+    zeilen_quelle(QLatin1StringView roh, const QByteArray& bytes) : m_roh(roh), m_bytes(&bytes) {}
+    bool ist_roh() const { return m_text == nullptr; }
+    QLatin1StringView roh() const { return m_roh; }
+    // The bytes `roh` points into.
+    const QByteArray& bytes() const { return *m_bytes; }
+    // The line as the record's `at()` gives it.
+    const QString& text() const
+    {
+        if (m_text)
+            return *m_text;
+        if (!m_umgewandelt) {
+            m_umgewandelt_text = Grund_funktionen::in_lese_form(m_roh);
+            m_umgewandelt = true;
+        }
+        return m_umgewandelt_text;
+    }
+
+private:
+    const QString* m_text = nullptr;
+    QLatin1StringView m_roh;
+    const QByteArray* m_bytes = nullptr;
+    mutable QString m_umgewandelt_text;
+    mutable bool m_umgewandelt = false;
+};
+
+void werte_aus(const zeilen_quelle& quelle, qint64 zeilen_index, const QString& datei, QString& name)
 {
-    // The same test the splitter makes an event by, so every line it splits off is evaluated.
-    if (!Grund_funktionen::ist_event_zeile(roh))
-        return;
-    // Split lines are in normal form already, so this shares their text instead of copying it.
-    const QString zeile = roh.trimmed();
-    // A line in the game's own layout is read by its head in one pass; any other line by the
-    // general routines, which give the same for the usual lines.
+    // A line of ASCII bytes is known by its first bytes: the splitter made it an event line by
+    // the dispatcher's own test, and its head is read without converting the rest. Any other
+    // line, or one whose head needs more, is converted whole and read as before.
     Grund_funktionen::event_kopf kopf;
-    const bool kopf_gelesen = Grund_funktionen::event_kopf_lesen(zeile, kopf);
+    Grund_funktionen::kopf_puffer puffer;
+    QString zeile; // the line trimmed; for a line of bytes made when someone needs it
+    bool zeile_da = false;
+    bool kopf_gelesen = false;
+    if (quelle.ist_roh() && Grund_funktionen::event_kopf_aus_roh(quelle.roh(), puffer, kopf)) {
+        kopf_gelesen = true;
+    } else {
+        const QString& roh = quelle.text();
+        // The same test the splitter makes an event by, so every line it splits off is evaluated.
+        if (!Grund_funktionen::ist_event_zeile(roh))
+            return;
+        // Split lines are in normal form already, so this shares their text instead of copying it.
+        zeile = roh.trimmed();
+        zeile_da = true;
+        // A line in the game's own layout is read by its head in one pass; any other line by the
+        // general routines, which give the same for the usual lines.
+        kopf_gelesen = Grund_funktionen::event_kopf_lesen(zeile, kopf);
+    }
+    const auto hole_zeile = [&]() -> const QString& {
+        if (!zeile_da) {
+            zeile = quelle.text().trimmed();
+            zeile_da = true;
+        }
+        return zeile;
+    };
     int nr;
     if (kopf_gelesen) {
         nr = tabelle().finde(kopf.name);
         name = namens_text_aus(nr, kopf.name);
     } else {
-        name = Grund_funktionen::Extrahiere_event_type(zeile);
+        name = Grund_funktionen::Extrahiere_event_type(hole_zeile());
         nr = tabelle().finde(name);
     }
     zvf::e_letztes_bearbeites_event = name;
@@ -455,9 +513,22 @@ void werte_aus(const QString& roh, qint64 zeilen_index, const QString& datei, QS
         return;
 
     zvf::flag_datei_abgeschlossen = false;
-    e_aktuelles_event = zeile;
-    const auto zeit = kopf_gelesen ? Grund_funktionen::event_zeit_lesen(zeile, kopf)
-                                   : Grund_funktionen::event_zeit_lesen(zeile, name);
+    // The current line: a line of bytes is converted when the event is made for a branch or
+    // handler, or when someone asks for it later.
+    if (zeile_da) {
+        e_aktuelles_event = zeile;
+        m_aktuelles_event_bytes = QByteArray();
+        m_aktuelles_event_laenge = -1;
+    } else {
+        m_aktuelles_event_bytes = quelle.bytes();
+        m_aktuelles_event_ab = quelle.roh().data() - quelle.bytes().constData();
+        m_aktuelles_event_laenge = quelle.roh().size();
+    }
+    // Only a MissionAccepted line needs more than its head for its time (its expiry).
+    const auto zeit = !kopf_gelesen ? Grund_funktionen::event_zeit_lesen(hole_zeile(), name)
+        : Basiczusatzfunktionen::gleich_ohne_fall(kopf.name, u"MissionAccepted")
+        ? Grund_funktionen::event_zeit_lesen(hole_zeile(), kopf)
+        : Grund_funktionen::event_zeit_lesen(QStringView(), kopf);
     m_aktuelle_event_zeit = zeit.zeit;
     // A line without a timestamp leaves the time text and the mission end of the line before.
     if (zeit.gelesen) {
@@ -480,9 +551,49 @@ void werte_aus(const QString& roh, qint64 zeilen_index, const QString& datei, QS
     if (!zvf::flag_erster_start && aenderungs_meldungen::spiel_zustand().letztes_event_verbunden())
         Grund_funktionen::zeige_letztes_event(
             name, c_aktuelle_event_zeit ? c_aktuelle_event_zeit->datum_zeit_zu_text(true) : QString());
-    const ereignis e{zeile, name, m_aktuelle_event_zeit, flag_akt_event_zeit_ist_jetzt, datei_von(datei),
-                     zeilen_index};
-    verteile(nr, e);
+    // What the event holds is fixed here, whenever it is made.
+    const qint64 zeit_wert = m_aktuelle_event_zeit;
+    const bool live = flag_akt_event_zeit_ist_jetzt;
+    const QString datei_name = datei_von(datei);
+    // While the branches and handlers run, the line is the one whose keys are looked up: its
+    // ":" are found once and every key search after the first walks them.
+    std::optional<Basiczusatzfunktionen::aktive_zeile> index;
+    std::optional<ereignis> e;
+    const auto hole = [&]() -> const ereignis& {
+        if (!e) {
+            const QString& z = hole_zeile();
+            e_aktuelles_event = z;
+            m_aktuelles_event_bytes = QByteArray();
+            m_aktuelles_event_laenge = -1;
+            e.emplace(ereignis{z, name, zeit_wert, live, datei_name, zeilen_index});
+            index.emplace(e->zeile);
+        }
+        return *e;
+    };
+    verteile(nr, hole);
+}
+
+void auswerten(const zeilen_quelle& quelle, qint64 zeilen_index, const QString& datei)
+{
+    QString name;
+    // The report is built only when a line failed: the read-in pays nothing for it.
+    const auto melde = [&](const QString& grund) {
+        const QString datei_name = datei_von(datei);
+        Grund_funktionen::melde_fehler(
+            korvane_journal(),
+            Textdaten::wtxt_oder(Textdaten::k_wtxt_fehleranz_bei_ausvertung_event,
+                                 QStringLiteral("Fehler bei Auswertung von Event"))
+                + QStringLiteral(": ") + name,
+            grund, Protokoll::ort_text(datei_name, zeilen_index, quelle.text()));
+    };
+    try {
+        werte_aus(quelle, zeilen_index, datei, name);
+        gemeinsamer_schluss();
+    } catch (const std::exception& e) {
+        melde(QString::fromUtf8(e.what()));
+    } catch (...) {
+        melde(QStringLiteral("unbekannter Fehler"));
+    }
 }
 
 }
@@ -510,25 +621,18 @@ std::shared_ptr<ed_cmdr> aktueller_cmdr()
 
 void event_auswertung(const QString& zeile, qint64 zeilen_index, const QString& datei)
 {
-    QString name;
-    // The report is built only when a line failed: the read-in pays nothing for it.
-    const auto melde = [&](const QString& grund) {
-        const QString datei_name = datei_von(datei);
-        Grund_funktionen::melde_fehler(
-            korvane_journal(),
-            Textdaten::wtxt_oder(Textdaten::k_wtxt_fehleranz_bei_ausvertung_event,
-                                 QStringLiteral("Fehler bei Auswertung von Event"))
-                + QStringLiteral(": ") + name,
-            grund, Protokoll::ort_text(datei_name, zeilen_index, zeile));
-    };
-    try {
-        werte_aus(zeile, zeilen_index, datei, name);
-        gemeinsamer_schluss();
-    } catch (const std::exception& e) {
-        melde(QString::fromUtf8(e.what()));
-    } catch (...) {
-        melde(QStringLiteral("unbekannter Fehler"));
+    auswerten(zeilen_quelle(zeile), zeilen_index, datei);
+}
+
+void event_auswertung(const journal_zeilen& zeilen, qsizetype index, const QString& datei)
+{
+    const QLatin1StringView roh = zeilen.roh(index);
+    if (!roh.isNull()) {
+        auswerten(zeilen_quelle(roh, zeilen.bytes()), index, datei);
+        return;
     }
+    const QString text = zeilen.at(index);
+    auswerten(zeilen_quelle(text), index, datei);
 }
 
 

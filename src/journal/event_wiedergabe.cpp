@@ -65,12 +65,15 @@ void event_auswertung_von_files1()
             Grund_funktionen::zeige_status(QStringLiteral("Bearbeite Events in Datei: ") + datei->e_datei_name);
         Grund_funktionen::aktuelle_daten_des_files_setzen(*datei);
         for (qint64 j = std::max<qint64>(datei->m_letzte_zeile + 1, 0); j <= letzte; ++j) {
-            event_auswertung(datei->events.at(j), j);
+            event_auswertung(datei->events, j);
             if (zvf::flag_datei_abgeschlossen)
                 datei->flag_beendet = true;
             zustand_in_datei_schreiben(*datei);
         }
         datei->m_letzte_zeile = letzte;
+        // The current line is taken out of the file's bytes before they are let go, so the
+        // buffer is free for the next file.
+        aktuelles_event();
         freigeben_ausser_neuester();
     }
     if (zvf::f_start_flag)

@@ -38,19 +38,6 @@ constexpr qint64 k_letzter_alter_schluessel = 221129095900LL;
 // More unreadable files in a row than this mean the journal folder is not usable.
 constexpr int k_max_lesefehler = 5;
 
-// The lines one load keeps held, counted in bytes read (at most about 64 MB of text): a rebuild
-// over years of journals then holds what a few weeks of play write, and the files beyond are
-// read again one at a time when they are evaluated.
-constexpr qint64 k_max_gehaltene_zeichen = 32LL * 1024 * 1024;
-
-qint64 zeichen_von(const QStringList& zeilen)
-{
-    qint64 n = 0;
-    for (const QString& z : zeilen)
-        n += z.size();
-    return n;
-}
-
 bool ist_leerraum(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
 
 // True when the bytes hold exactly one whole JSON object (blanks around it allowed): the game
@@ -217,8 +204,8 @@ void status_aus_neuester_datei()
         Grund_funktionen::zeige_status(Grund_funktionen::e_game_mode);
         return;
     }
-    const QString& letztes = dateien.back()->events.isEmpty() ? dateien.back()->e_letztes_event
-                                                               : dateien.back()->events.back();
+    const QString letztes = dateien.back()->events.isEmpty() ? dateien.back()->e_letztes_event
+                                                              : dateien.back()->events.back();
     const QString name = Grund_funktionen::Extrahiere_event_type(letztes);
     QString zeit_text;
     if (Basiczusatzfunktionen::finde(letztes, u"timestamp:") >= 0) {
@@ -480,6 +467,37 @@ QStringList journal_events_aus_text(QByteArrayView inhalt)
     return events;
 }
 
+journal_zeilen journal_zeilen_aus_bytes(const QByteArray& inhalt)
+{
+    // The same split as above, but an event line of ASCII (almost every line) stays a view into
+    // the bytes; it is brought into read form when it is asked for.
+    const QByteArrayView ganz = QByteArrayView(inhalt).first(vollstaendige_laenge(inhalt));
+    journal_zeilen zeilen;
+    zeilen.bytes_setzen(inhalt);
+    const char* const basis = zeilen.bytes_anfang();
+    zeilen.append(QString());
+    zeilen_durchgehen(ganz, [&zeilen, basis](const journal_zeile& zeile) {
+        switch (zeile.art) {
+        case zeilen_art::leer:
+            break;
+        case zeilen_art::ereignis_ascii:
+            zeilen.roh_anhaengen(zeile.ascii.data() - basis, zeile.ascii.size());
+            break;
+        case zeilen_art::ereignis_text:
+            zeilen.append(Grund_funktionen::in_lese_form(Grund_funktionen::event_zeile_normalform(zeile.text)));
+            break;
+        case zeilen_art::text: {
+            QString letztes = zeilen.back();
+            Grund_funktionen::in_lese_form_anhaengen(letztes, zeile.text);
+            letztes.squeeze();
+            zeilen.letztes_ersetzen(std::move(letztes));
+            break;
+        }
+        }
+    });
+    return zeilen;
+}
+
 journal_zusammenfassung journal_events_zaehlen(QByteArrayView inhalt)
 {
     // The lines are only counted: the split's element 0 plus one element per event line. Only
@@ -557,7 +575,9 @@ bool zeilen_laden(cl_datei& datei, QByteArray& inhalt)
     const QString pfad = QDir::toNativeSeparators(QDir(e_gamefolder_pfad).filePath(datei.e_datei_name));
     if (!journal_datei_lesen(pfad, inhalt))
         return false;
-    datei.zeilen_setzen(journal_events_aus_text(inhalt));
+    // The record shares the caller's buffer: it lets go of it once the file is evaluated, so
+    // the buffer serves the next file without being copied.
+    datei.zeilen_setzen(journal_zeilen_aus_bytes(inhalt));
     datei.m_letzte_datei_laenge = inhalt.size();
     return true;
 }
@@ -598,7 +618,6 @@ void Lade_Files1(const QString& von, const QString& bis)
     }
     int lesefehler = 0;
     bool hinzugefuegt = false;
-    qint64 gehalten = 0;
     auto& dateien = Grund_funktionen::geladene_dateien;
 
     QByteArray inhalt; // one buffer for every file read below
@@ -617,22 +636,23 @@ void Lade_Files1(const QString& von, const QString& bis)
         }
         lesefehler = 0;
 
-        // Whether the lines stay held is told from the bytes, which are never fewer than the
-        // characters the lines take: a file beyond the bound is only counted now, and split when
-        // the evaluation reads it again, so no file is split twice.
-        const bool halten = neueste || gehalten + inhalt.size() <= k_max_gehaltene_zeichen;
-        QStringList events;
+        // Only the newest file, the one the game may still be writing, keeps its lines from
+        // here. The others are only counted now and read again when the evaluation comes to
+        // them, into one buffer: reading a file from the system's cache costs less than fresh
+        // memory for its bytes, and a read-in over years of journals holds one file at a time.
+        const bool halten = neueste;
+        journal_zeilen events;
         journal_zusammenfassung zusammenfassung;
         if (halten) {
-            events = journal_events_aus_text(inhalt);
+            // A held file gets bytes of its own at their exact size; the buffer stays for the
+            // next file.
+            events = journal_zeilen_aus_bytes(QByteArray(inhalt.constData(), inhalt.size()));
             zusammenfassung = {events.size(), events.back()};
         } else {
             zusammenfassung = journal_events_zaehlen(inhalt);
         }
         if (zusammenfassung.anzahl == 1 && zusammenfassung.letztes.trimmed().isEmpty())
             continue; // nothing complete in it yet: no record, so the next load tries again
-        if (halten && !neueste)
-            gehalten += zeichen_von(events);
 
         if (status_zeigen())
             Grund_funktionen::zeige_status(Textdaten::wtxt(Textdaten::k_wtxt_Lade_Datei) + QStringLiteral(": ") + k.name);

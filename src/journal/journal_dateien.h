@@ -47,10 +47,9 @@ qint64 datei_datum_aus_name(QStringView name);
 void Lade_Files(const QString& von, const QString& bis, QStringList& pfade);
 // Loads the journal files of the period into `Grund_funktionen::geladene_dateien`: a file not
 // loaded yet gets a record, a loaded one whose length changed gets its events and length
-// anew; an unchanged file is not read. The lines stay held up to a bound on the characters
-// held in one call (told from the bytes read) and always for the newest file; beyond it the
-// lines are only counted, a record keeps count and last line, and the evaluation reads the file
-// again when its turn comes (`zeilen_laden`). During start-up a new record takes over the stored
+// anew; an unchanged file is not read. The newest file keeps its lines (as bytes); of the others
+// the lines are only counted, a record keeps count and last line, and the evaluation reads the
+// file again when its turn comes (`zeilen_laden`). During start-up a new record takes over the stored
 // progress of its file. Too many unreadable files, or a missing journal folder, bring the
 // journal dialog.
 void Lade_Files1(const QString& von, const QString& bis);
@@ -78,6 +77,10 @@ qint64 suche_geladenen_datei_index(const QString& name);
 // elements 1 and up the events without double quotes, line ends and the blanks around them. A line
 // is an event when `Grund_funktionen::ist_event_zeile` says so, the dispatcher's own test.
 QStringList journal_events_aus_text(QByteArrayView inhalt);
+// The same elements held as `journal_zeilen`: the event lines of ASCII stay views into `inhalt`
+// (shared, not copied) and are brought into read form when asked for; `at(i)` gives what
+// element i of `journal_events_aus_text(inhalt)` holds.
+journal_zeilen journal_zeilen_aus_bytes(const QByteArray& inhalt);
 // What a record of a file whose lines are not held keeps of them.
 struct journal_zusammenfassung {
     qsizetype anzahl = 0; // the number of elements

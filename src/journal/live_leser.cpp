@@ -173,7 +173,7 @@ pruef_ergebnis datei_nachlesen(cl_datei& datei, const QString& pfad, const verte
         datei.events.append(QString());
     // Text before the first new event line belongs to the line before it, as in the whole file.
     if (!teile.front().isEmpty())
-        datei.events.back() += teile.front();
+        datei.events.an_letztes_anhaengen(teile.front());
 
     if (Grund_funktionen::e_aktive_datei.compare(datei.e_datei_name, Qt::CaseInsensitive) != 0
         || ea::e_aktueller_cmdr.isEmpty())

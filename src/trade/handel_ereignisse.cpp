@@ -360,7 +360,7 @@ void handel_anbinden()
                      },
                      Qt::DirectConnection);
     QObject::connect(&am::journal(), &journal_meldungen::cargo_datei_gelesen, verdrahtung,
-                     [](const QString& text) { ea::event_cargo_text(text, ea::m_aktuelle_event_zeit, ea::e_aktuelles_event); },
+                     [](const QString& text) { ea::event_cargo_text(text, ea::m_aktuelle_event_zeit, ea::aktuelles_event()); },
                      Qt::DirectConnection);
     QObject::connect(&am::kolonisation(), &kolonisations_meldungen::ware_abgegeben, verdrahtung,
                      [](qint64 cmdr_index, const QString& ware, qint64 menge) {

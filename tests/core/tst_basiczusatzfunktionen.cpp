@@ -144,6 +144,89 @@ private slots:
             QCOMPARE(finde(text, gesucht, ab), QStringView(text).indexOf(gesucht, ab, Qt::CaseInsensitive));
     }
 
+    // The same searches in a text registered as the line being evaluated, where keys ending in
+    // ":" walk the index of its ":"; other texts and other lengths of it are searched as before.
+    void finde_in_aktiver_zeile_wie_allgemeine_suche()
+    {
+        QFETCH(QString, text);
+        QFETCH(QString, gesucht);
+        const aktive_zeile aktiv(text);
+        for (qsizetype ab = 0; ab <= text.size() + 1; ++ab)
+            QCOMPARE(finde(text, gesucht, ab), QStringView(text).indexOf(gesucht, ab, Qt::CaseInsensitive));
+        // A shorter view of the same characters is another text.
+        const QStringView vorn = QStringView(text).first(text.size() / 2);
+        QCOMPARE(finde(vorn, gesucht), vorn.indexOf(gesucht, 0, Qt::CaseInsensitive));
+    }
+    void finde_in_aktiver_zeile_wie_allgemeine_suche_data()
+    {
+        finde_wie_allgemeine_suche_data();
+        QTest::newRow("schluessel als ende eines laengeren") << "{ StationName:A, Name:B }" << "name:";
+        QTest::newRow("schluessel im wert") << "{ Message:Name: x, Name:B }" << "Name:";
+        QTest::newRow("nur doppelpunkt") << "a:b:c" << ":";
+        QTest::newRow("kelvinzeichen vor doppelpunkt") << QStringLiteral("{ Mar\u212Aet:1, Market:2 }") << "market:";
+    }
+    // Every key of every line of the shared journals, in read form, found at the same place with
+    // the line registered as without.
+    void finde_in_aktiver_zeile_alle_journalschluessel()
+    {
+        const QStringList dateien = QDir(journal_ordner()).entryList({QStringLiteral("*.log")}, QDir::Files);
+        QVERIFY(!dateien.isEmpty());
+        qint64 suchen = 0;
+        for (const QString& name : dateien) {
+            QFile f(journal_ordner() + name);
+            QVERIFY(f.open(QIODevice::ReadOnly));
+            for (const QByteArray& roh : f.readAll().split('\n')) {
+                QString zeile = QString::fromUtf8(roh).trimmed();
+                zeile.remove(u'"');
+                // Keys as the handlers ask them: every word before a ":", in other letter case too.
+                QStringList schluessel;
+                for (qsizetype p = zeile.indexOf(u':'); p >= 0 && schluessel.size() < 40; p = zeile.indexOf(u':', p + 1)) {
+                    qsizetype a = p;
+                    while (a > 0 && zeile[a - 1].isLetterOrNumber())
+                        --a;
+                    schluessel.append(zeile.mid(a, p - a + 1));
+                }
+                schluessel << QStringLiteral("NAME:") << QStringLiteral("Fehlt:") << QStringLiteral("e:");
+                QList<qsizetype> ohne;
+                for (const QString& s : std::as_const(schluessel))
+                    ohne.append(finde(zeile, s, 3));
+                const aktive_zeile aktiv(zeile);
+                for (qsizetype i = 0; i < schluessel.size(); ++i) {
+                    if (finde(zeile, schluessel.at(i), 3) != ohne.at(i))
+                        QFAIL(qPrintable(name + QStringLiteral(": ") + schluessel.at(i) + QStringLiteral(" in ") + zeile));
+                    ++suchen;
+                }
+            }
+        }
+        QVERIFY(suchen > 100000);
+    }
+
+    void gleich_ohne_fall_wie_qt_data()
+    {
+        QTest::addColumn<QString>("a");
+        QTest::addColumn<QString>("b");
+        QTest::newRow("gleich") << "MissionAccepted" << "MissionAccepted";
+        QTest::newRow("fall") << "missionaccepted" << "MissionAccepted";
+        QTest::newRow("anders") << "Music" << "MissionAccepted";
+        QTest::newRow("praefix") << "Mission" << "MissionAccepted";
+        QTest::newRow("leer und null") << "" << QString();
+        QTest::newRow("kelvinzeichen") << QStringLiteral("\u212Aey") << "key";
+        QTest::newRow("langes s") << QStringLiteral("\u017Fcan") << "SCAN";
+        QTest::newRow("umlaute") << QStringLiteral("GRÖSSE") << QStringLiteral("größe");
+        QTest::newRow("umlaut am ende laenger") << QStringLiteral("Gro") << QStringLiteral("Groß");
+        QTest::newRow("sonderzeichen") << "a[b]" << "A{B}";
+        QTest::newRow("zeichen um die buchstaben") << "@[`{" << "`{@[";
+    }
+    void gleich_ohne_fall_wie_qt()
+    {
+        QFETCH(QString, a);
+        QFETCH(QString, b);
+        const bool qt = a.compare(b, Qt::CaseInsensitive) == 0;
+        QCOMPARE(gleich_ohne_fall(a, b), qt);
+        QCOMPARE(gleich_ohne_fall(b, a), qt);
+        QCOMPARE(gleich(a, b), qt);
+    }
+
     void finde_zeichen_die_zu_ascii_falten()
     {
         // Every character outside ASCII whose folded form is ASCII, at a search text's first and

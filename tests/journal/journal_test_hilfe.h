@@ -43,7 +43,7 @@ inline std::shared_ptr<cl_datei> journal_datei_laden(const QString& pfad)
         return nullptr;
     auto datei = std::make_shared<cl_datei>();
     datei->e_datei_name = QFileInfo(pfad).fileName();
-    datei->events = Datei_ein_und_ausgabe::journal_events_aus_text(f.readAll());
+    datei->events = Datei_ein_und_ausgabe::journal_zeilen_aus_bytes(f.readAll());
     return datei;
 }
 

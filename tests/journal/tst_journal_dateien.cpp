@@ -196,6 +196,12 @@ private slots:
         QCOMPARE(namen, (QStringList{k_alt, k_neu, k_neu2}));
 
         const auto alt = geladen(k_alt);
+        // Only the newest file keeps its lines from loading; the others are counted, and read
+        // again when their turn to be evaluated comes.
+        QVERIFY(alt->zeilen_freigegeben());
+        QCOMPARE(alt->event_anzahl(), 5);
+        QCOMPARE(alt->e_letztes_event, QStringLiteral("{ timestamp:2022-09-04T15:12:30Z, event:Shutdown }"));
+        QVERIFY(dea::zeilen_laden(*alt));
         // Element 0 is what precedes the first event; the last line has no line end but is a
         // whole event, so it counts. The file is written compact; its events are kept in the
         // game's layout.
@@ -207,6 +213,8 @@ private slots:
         QCOMPARE(alt->m_letzte_zeile, -1);
         QCOMPARE(alt->m_letzte_datei_laenge, QFileInfo(o.datei(k_alt)).size());
         const auto neu = geladen(k_neu);
+        QCOMPARE(neu->event_anzahl(), 3);
+        QVERIFY(dea::zeilen_laden(*neu));
         QCOMPARE(neu->events.size(), 3);
         QVERIFY(!neu->events[1].contains(u'"') && !neu->events[1].contains(u'\n'));
         QVERIFY(neu->events[2].startsWith(QStringLiteral("{ timestamp:2023-04-22T11:34:16Z, event:Shutdown")));
@@ -351,8 +359,7 @@ private slots:
         auto alt = geladen(k_neu);
         auto neu = geladen(k_neu2);
         QVERIFY(alt && neu);
-        // As beyond the loader's bound: the evaluation reads the file again when its turn comes.
-        alt->zeilen_freigeben();
+        // Not the newest: counted only, the evaluation reads the file again when its turn comes.
         QVERIFY(alt->zeilen_freigegeben());
         QCOMPARE(alt->event_anzahl(), 3);
         Event_auswertung::event_auswertung_von_files1();
@@ -372,7 +379,7 @@ private slots:
         // Grown, it is read again and its new line evaluated at its place, then let go again.
         anhaengen(pfad, zeile("Docked", ", \"StationName\":\"Jameson Memorial\""));
         dea::Lade_Files1(QStringLiteral("230422"), QStringLiteral("230422"));
-        QCOMPARE(alt->events.size(), 4);
+        QCOMPARE(alt->event_anzahl(), 4);
         QCOMPARE(alt->m_letzte_zeile, 2);
         Event_auswertung::event_auswertung_von_files1();
         QCOMPARE(alt->m_letzte_zeile, 3);

@@ -99,7 +99,7 @@ private slots:
             Live_leser::letzte_datei_auf_veraenderung_pruefen(s.verteiler());
         }
         QCOMPARE(s.zeilen, erwartet.mid(geladen));
-        QCOMPARE(satz->events, erwartet);
+        QCOMPARE(satz->events.liste(), erwartet);
         QCOMPARE(s.indizes.front(), geladen);
         QCOMPARE(satz->m_letzte_zeile, erwartet.size() - 1);
         QCOMPARE(satz->m_letzte_datei_laenge, qint64(ganz.size()));
@@ -141,14 +141,14 @@ private slots:
         ordner.schreibe(k_datei, zeile(QStringLiteral("Fileheader")) + zeile(QStringLiteral("Location"), 1));
         dea::Lade_Files1(QStringLiteral("230422"), QStringLiteral("230422"));
         const auto satz = gf::geladene_dateien.front();
-        const QStringList vorher = satz->events;
+        const QStringList vorher = satz->events.liste();
         const qint64 laenge = satz->m_letzte_datei_laenge;
 
         ordner.schreibe(k_datei, neuer_inhalt);
         sammler s;
         QCOMPARE(Live_leser::letzte_datei_auf_veraenderung_pruefen(s.verteiler()).verteilt, 0);
         QVERIFY(s.zeilen.isEmpty());
-        QCOMPARE(satz->events, vorher);
+        QCOMPARE(satz->events.liste(), vorher);
         QCOMPARE(satz->m_letzte_datei_laenge, laenge);
     }
 
