@@ -108,7 +108,7 @@ struct zeilen_index {
     bool gebaut = false;
     QVarLengthArray<qint32, 128> doppelpunkte;
 };
-thread_local zeilen_index t_aktive_zeile;
+thread_local zeilen_index t_aktive_zeile; // kein Modulzustand: set only while one line is evaluated, one per thread
 
 const QVarLengthArray<qint32, 128>* doppelpunkte_von(QStringView text)
 {
@@ -164,12 +164,14 @@ qsizetype finde(QStringView text, QStringView gesucht, qsizetype ab)
         return ab <= text.size() ? ab : -1;
     if (ab > text.size() - laenge)
         return -1;
-    // A search text with letters outside ASCII takes the general route.
-    QVarLengthArray<char16_t, 64> klein;
-    for (QChar c : gesucht) {
-        if (c.unicode() >= 0x80)
+    // A search text with letters outside ASCII takes the general route. Folded on the stack:
+    // this runs for nearly every value read.
+    QVarLengthArray<char16_t, 64> klein(laenge);
+    const char16_t* roh = gesucht.utf16();
+    for (qsizetype k = 0; k < laenge; ++k) {
+        if (roh[k] >= 0x80)
             return text.indexOf(gesucht, ab, Qt::CaseInsensitive);
-        klein.append(gefaltet(c.unicode()));
+        klein[k] = gefaltet(roh[k]);
     }
     const char16_t erstes = klein[0];
     const char16_t erstes_gross = (erstes >= u'a' && erstes <= u'z') ? char16_t(erstes - 32) : erstes;

@@ -99,10 +99,10 @@ QString ermittele_bio_mats_von_planet(QStringView materialien)
     if (materialien.isEmpty())
         return ergebnis;
     static constexpr QStringView k_name = u"Name:";
-    qsizetype p = materialien.indexOf(k_name, 0, Qt::CaseInsensitive);
+    qsizetype p = Basiczusatzfunktionen::finde(materialien, k_name);
     while (p >= 0) {
         const qsizetype anfang = p + k_name.size();
-        const qsizetype naechster = materialien.indexOf(k_name, anfang, Qt::CaseInsensitive);
+        const qsizetype naechster = Basiczusatzfunktionen::finde(materialien, k_name, anfang);
         const QStringView stueck = materialien.mid(anfang, naechster < 0 ? -1 : naechster - anfang);
         const qsizetype komma = stueck.indexOf(u',');
         const QString code = ermittele_vyk_mat_nr((komma < 0 ? stueck : stueck.left(komma)).trimmed());

@@ -153,9 +153,18 @@ private slots:
         const aktive_zeile aktiv(text);
         for (qsizetype ab = 0; ab <= text.size() + 1; ++ab)
             QCOMPARE(finde(text, gesucht, ab), QStringView(text).indexOf(gesucht, ab, Qt::CaseInsensitive));
-        // A shorter view of the same characters is another text.
-        const QStringView vorn = QStringView(text).first(text.size() / 2);
-        QCOMPARE(finde(vorn, gesucht), vorn.indexOf(gesucht, 0, Qt::CaseInsensitive));
+        // Pieces of the line (the same characters in memory) are searched through the index as
+        // well, within their own bounds.
+        for (qsizetype von = 0; von <= text.size(); ++von) {
+            for (qsizetype bis = von; bis <= text.size(); bis += 3) {
+                const QStringView stueck = QStringView(text).sliced(von, bis - von);
+                QCOMPARE(finde(stueck, gesucht), stueck.indexOf(gesucht, 0, Qt::CaseInsensitive));
+                QCOMPARE(finde(stueck, gesucht, 2), stueck.indexOf(gesucht, 2, Qt::CaseInsensitive));
+            }
+        }
+        // A copy of the line is another text.
+        const QString kopie(text.constData(), text.size());
+        QCOMPARE(finde(kopie, gesucht, 1), QStringView(kopie).indexOf(gesucht, 1, Qt::CaseInsensitive));
     }
     void finde_in_aktiver_zeile_wie_allgemeine_suche_data()
     {
@@ -190,9 +199,15 @@ private slots:
                 QList<qsizetype> ohne;
                 for (const QString& s : std::as_const(schluessel))
                     ohne.append(finde(zeile, s, 3));
+                // The second half of the line as a piece, searched as the value readers search
+                // behind a key.
+                const QStringView haelfte = QStringView(zeile).sliced(zeile.size() / 2);
+                QList<qsizetype> ohne_haelfte;
+                for (const QString& s : std::as_const(schluessel))
+                    ohne_haelfte.append(finde(haelfte, s));
                 const aktive_zeile aktiv(zeile);
                 for (qsizetype i = 0; i < schluessel.size(); ++i) {
-                    if (finde(zeile, schluessel.at(i), 3) != ohne.at(i))
+                    if (finde(zeile, schluessel.at(i), 3) != ohne.at(i) || finde(haelfte, schluessel.at(i)) != ohne_haelfte.at(i))
                         QFAIL(qPrintable(name + QStringLiteral(": ") + schluessel.at(i) + QStringLiteral(" in ") + zeile));
                     ++suchen;
                 }
