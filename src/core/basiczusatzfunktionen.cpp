@@ -75,7 +75,6 @@ bool gleich_ohne_fall(QStringView a, QStringView b)
     // Equal as they stand (the usual case) is equal whatever the letter case.
     if (a.size() == b.size() && a == b)
         return true;
-    const auto klein = [](char16_t c) { return (c >= u'A' && c <= u'Z') ? char16_t(c + 32) : c; };
     const qsizetype n = std::min(a.size(), b.size());
     const char16_t* x = a.utf16();
     const char16_t* y = b.utf16();
@@ -83,7 +82,7 @@ bool gleich_ohne_fall(QStringView a, QStringView b)
         if (x[i] >= 0x80 || y[i] >= 0x80)
             return a.compare(b, Qt::CaseInsensitive) == 0;
         // Both ASCII: Qt folds them the same way, and a difference here is one for it as well.
-        if (klein(x[i]) != klein(y[i]))
+        if (gefaltet(x[i]) != gefaltet(y[i]))
             return false;
     }
     if (a.size() == b.size())

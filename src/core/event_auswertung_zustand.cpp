@@ -16,12 +16,10 @@ void setze_zustand_zurueck()
 
 const QString& aktuelles_event()
 {
-    if (m_aktuelles_event_laenge >= 0) {
-        e_aktuelles_event = Grund_funktionen::in_lese_form(QLatin1StringView(
-                                m_aktuelles_event_bytes.constData() + m_aktuelles_event_ab, m_aktuelles_event_laenge))
-                                .trimmed();
+    if (!e_aktuelles_event_roh.isNull()) {
+        e_aktuelles_event = Grund_funktionen::in_lese_form(e_aktuelles_event_roh).trimmed();
+        e_aktuelles_event_roh = {};
         m_aktuelles_event_bytes = QByteArray();
-        m_aktuelles_event_laenge = -1;
     }
     return e_aktuelles_event;
 }

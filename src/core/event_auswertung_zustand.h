@@ -14,6 +14,7 @@
 #include "core/verzoegertes_zeit_objekt.h"
 
 #include <QByteArray>
+#include <QLatin1StringView>
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -53,11 +54,11 @@ inline constexpr qint64 k_kein_ende = 99999999999999LL;
 #define KORVANE_EVENT_AUSWERTUNG_ZUSTAND(X)                                                          \
     /* the journal event line being evaluated, without its double quotes; set by the dispatcher */  \
     /* before it calls any handler; read through aktuelles_event(), which converts a line of a  */  \
-    /* file record's bytes that no handler took (the next three values) when first asked for     */  \
+    /* file record's bytes that no handler took (the view, null when there is none, into the     */  \
+    /* bytes kept with it) when first asked for                                                  */  \
     X(QString, e_aktuelles_event, {})                                                                \
+    X(QLatin1StringView, e_aktuelles_event_roh, {})                                                  \
     X(QByteArray, m_aktuelles_event_bytes, {})                                                       \
-    X(qsizetype, m_aktuelles_event_ab, 0)                                                            \
-    X(qsizetype, m_aktuelles_event_laenge, -1)                                                       \
     /* yyyymmddhhmmss (UTC) of the event being evaluated; set only by the dispatcher            */  \
     X(qint64, m_aktuelle_event_zeit, 0)                                                              \
     /* index of the event being evaluated in its journal file's lines; -1 an unknown place;    */  \

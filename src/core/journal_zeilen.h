@@ -39,8 +39,6 @@ public:
     // An event line of ASCII bytes, trimmed and not yet in read form, when element `i` is held
     // that way; a null view when it is held as a text.
     QLatin1StringView roh(qsizetype i) const;
-    // The bytes held for the lines (the file's complete lines; 0 for texts only).
-    qsizetype bytes_groesse() const { return m_bytes.size(); }
     // Every element in read form.
     QStringList liste() const;
 
@@ -58,14 +56,9 @@ public:
     // ---- building from a file's bytes (the journal splitter) ----
     // The bytes the views of `roh_anhaengen` point into; the array is shared, not copied.
     void bytes_setzen(const QByteArray& bytes) { m_bytes = bytes; }
-    const char* bytes_anfang() const { return m_bytes.constData(); }
     const QByteArray& bytes() const { return m_bytes; }
-    void reservieren(qsizetype elemente) { m_elemente.reserve(elemente); }
     // An element held as the bytes [ab, ab + laenge) of those set: an ASCII event line, trimmed.
     void roh_anhaengen(qsizetype ab, qsizetype laenge);
-
-    friend bool operator==(const journal_zeilen& a, const QStringList& b) { return a.liste() == b; }
-    friend bool operator==(const journal_zeilen& a, const journal_zeilen& b) { return a.liste() == b.liste(); }
 
     // Iterates the elements in read form, each built as it is reached.
     class const_iterator {

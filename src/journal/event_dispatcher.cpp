@@ -517,12 +517,11 @@ void werte_aus(const zeilen_quelle& quelle, qint64 zeilen_index, const QString& 
     // handler, or when someone asks for it later.
     if (zeile_da) {
         e_aktuelles_event = zeile;
+        e_aktuelles_event_roh = {};
         m_aktuelles_event_bytes = QByteArray();
-        m_aktuelles_event_laenge = -1;
     } else {
+        e_aktuelles_event_roh = quelle.roh();
         m_aktuelles_event_bytes = quelle.bytes();
-        m_aktuelles_event_ab = quelle.roh().data() - quelle.bytes().constData();
-        m_aktuelles_event_laenge = quelle.roh().size();
     }
     // Only a MissionAccepted line needs more than its head for its time (its expiry).
     const auto zeit = !kopf_gelesen ? Grund_funktionen::event_zeit_lesen(hole_zeile(), name)
@@ -563,8 +562,8 @@ void werte_aus(const zeilen_quelle& quelle, qint64 zeilen_index, const QString& 
         if (!e) {
             const QString& z = hole_zeile();
             e_aktuelles_event = z;
+            e_aktuelles_event_roh = {};
             m_aktuelles_event_bytes = QByteArray();
-            m_aktuelles_event_laenge = -1;
             e.emplace(ereignis{z, name, zeit_wert, live, datei_name, zeilen_index});
             index.emplace(e->zeile);
         }

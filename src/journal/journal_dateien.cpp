@@ -474,7 +474,7 @@ journal_zeilen journal_zeilen_aus_bytes(const QByteArray& inhalt)
     const QByteArrayView ganz = QByteArrayView(inhalt).first(vollstaendige_laenge(inhalt));
     journal_zeilen zeilen;
     zeilen.bytes_setzen(inhalt);
-    const char* const basis = zeilen.bytes_anfang();
+    const char* const basis = zeilen.bytes().constData();
     zeilen.append(QString());
     zeilen_durchgehen(ganz, [&zeilen, basis](const journal_zeile& zeile) {
         switch (zeile.art) {
@@ -486,13 +486,9 @@ journal_zeilen journal_zeilen_aus_bytes(const QByteArray& inhalt)
         case zeilen_art::ereignis_text:
             zeilen.append(Grund_funktionen::in_lese_form(Grund_funktionen::event_zeile_normalform(zeile.text)));
             break;
-        case zeilen_art::text: {
-            QString letztes = zeilen.back();
-            Grund_funktionen::in_lese_form_anhaengen(letztes, zeile.text);
-            letztes.squeeze();
-            zeilen.letztes_ersetzen(std::move(letztes));
+        case zeilen_art::text:
+            zeilen.an_letztes_anhaengen(Grund_funktionen::in_lese_form(zeile.text));
             break;
-        }
         }
     });
     return zeilen;
@@ -640,10 +636,9 @@ void Lade_Files1(const QString& von, const QString& bis)
         // here. The others are only counted now and read again when the evaluation comes to
         // them, into one buffer: reading a file from the system's cache costs less than fresh
         // memory for its bytes, and a read-in over years of journals holds one file at a time.
-        const bool halten = neueste;
         journal_zeilen events;
         journal_zusammenfassung zusammenfassung;
-        if (halten) {
+        if (neueste) {
             // A held file gets bytes of its own at their exact size; the buffer stays for the
             // next file.
             events = journal_zeilen_aus_bytes(QByteArray(inhalt.constData(), inhalt.size()));
@@ -665,7 +660,7 @@ void Lade_Files1(const QString& von, const QString& bis)
             neu->e_datei_name = k.name;
             neu->m_letzte_datei_laenge = gelesen;
             neu->m_datei_datum = datei_datum_aus_name(k.name);
-            if (halten)
+            if (neueste)
                 neu->zeilen_setzen(std::move(events));
             else
                 neu->zusammenfassung_setzen(zusammenfassung.anzahl, zusammenfassung.letztes);
@@ -675,7 +670,7 @@ void Lade_Files1(const QString& von, const QString& bis)
             hinzugefuegt = true;
         } else {
             cl_datei& alt = *dateien[index];
-            if (halten)
+            if (neueste)
                 alt.zeilen_setzen(std::move(events));
             else
                 alt.zusammenfassung_setzen(zusammenfassung.anzahl, zusammenfassung.letztes);
