@@ -67,12 +67,6 @@ bool text_vor(const QString& a, const QString& b)
     return c != 0 ? c < 0 : a < b;
 }
 
-bool name_in_liste(const QString& name, const QStringList& liste)
-{
-    return std::any_of(liste.cbegin(), liste.cend(),
-                       [&](const QString& n) { return n.compare(name, Qt::CaseInsensitive) == 0; });
-}
-
 // A filter list refilled after a result display: the chosen names first, also those the tick
 // no longer holds (they stay chosen and select nothing), then the tick's other names, each part
 // in ascending order. Names are shown trimmed; an empty name gives no row.
@@ -82,7 +76,7 @@ bgs_filter::liste liste_aus(const QStringList& tick_namen, const auswahl& a)
     QStringList andere;
     const auto aufnehmen = [&](const QString& name, bool haken) {
         const QString n = name.trimmed();
-        if (n.isEmpty() || name_in_liste(n, gewaehlt) || name_in_liste(n, andere))
+        if (n.isEmpty() || gewaehlt.contains(n, Qt::CaseInsensitive) || andere.contains(n, Qt::CaseInsensitive))
             return;
         (haken ? gewaehlt : andere).append(n);
     };

@@ -18,6 +18,7 @@
 #include <algorithm>
 #include <bit>
 #include <cstring>
+#include <functional>
 #include <limits>
 #include <memory>
 
@@ -376,6 +377,7 @@ enum class zeilen_art { leer, ereignis_ascii, ereignis_text, text };
 struct journal_zeile {
     zeilen_art art;
     const char* anfang;  // the line's first byte
+    const char* ende;    // behind its last byte, its line end not included
     QLatin1StringView ascii; // an ASCII event line, trimmed
     QString text;        // the decoded line of the other two kinds
 };
@@ -410,6 +412,7 @@ void zeilen_durchgehen(QByteArrayView inhalt, F&& f)
         if (zeilen_ende > p && zeilen_ende[-1] == '\r')
             --zeilen_ende;
         zeile.anfang = p;
+        zeile.ende = zeilen_ende;
         bool eingeordnet = false;
         if (befund.nur_ascii) {
             const char* a = p;
@@ -465,6 +468,17 @@ QStringList journal_events_aus_text(QByteArrayView inhalt)
         }
     });
     return events;
+}
+
+void journal_event_zeilen_durchgehen(QByteArrayView inhalt,
+                                      const std::function<void(QAnyStringView roh, const QString& lese_form)>& f)
+{
+    zeilen_durchgehen(inhalt.first(vollstaendige_laenge(inhalt)), [&f](const journal_zeile& zeile) {
+        if (zeile.art == zeilen_art::ereignis_ascii)
+            f(QLatin1StringView(zeile.anfang, zeile.ende - zeile.anfang), Grund_funktionen::in_lese_form(zeile.ascii));
+        else if (zeile.art == zeilen_art::ereignis_text)
+            f(zeile.text, Grund_funktionen::in_lese_form(Grund_funktionen::event_zeile_normalform(zeile.text)));
+    });
 }
 
 journal_zeilen journal_zeilen_aus_bytes(const QByteArray& inhalt)

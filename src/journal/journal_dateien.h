@@ -11,12 +11,15 @@
 
 #include "core/cl_datei.h"
 
+#include <QAnyStringView>
 #include <QByteArray>
 #include <QByteArrayView>
 #include <QString>
 #include <QStringList>
 #include <QStringView>
 #include <QtGlobal>
+
+#include <functional>
 
 namespace Datei_ein_und_ausgabe {
 
@@ -77,6 +80,10 @@ qint64 suche_geladenen_datei_index(const QString& name);
 // elements 1 and up the events without double quotes, line ends and the blanks around them. A line
 // is an event when `Grund_funktionen::ist_event_zeile` says so, the dispatcher's own test.
 QStringList journal_events_aus_text(QByteArrayView inhalt);
+// Hands every event line of the complete lines of `inhalt` to `f`: as the file holds it (without
+// its line end) and in read form, each line taken as `journal_events_aus_text` takes it.
+void journal_event_zeilen_durchgehen(QByteArrayView inhalt,
+                                      const std::function<void(QAnyStringView roh, const QString& lese_form)>& f);
 // The same elements held as `journal_zeilen`: the event lines of ASCII stay views into `inhalt`
 // (shared, not copied) and are brought into read form when asked for; `at(i)` gives what
 // element i of `journal_events_aus_text(inhalt)` holds.

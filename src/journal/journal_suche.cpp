@@ -43,25 +43,6 @@ bool journal_zeilen(const QString& pfad, QStringList& zeilen)
     return true;
 }
 
-// Hands each event line of `inhalt` to `f`: as the file holds it (without its line end) and in
-// read form. The event search shows and saves its examples as they stand in the file, double
-// quotes included, and reads names and values from the read form. Only complete lines count, as
-// for every reader of a journal.
-template <typename F>
-void event_zeilen_durchgehen(const QByteArray& inhalt, F&& f)
-{
-    QString text = QString::fromUtf8(inhalt.first(Datei_ein_und_ausgabe::journal_vollstaendige_laenge(inhalt)));
-    if (text.startsWith(QChar(0xFEFF)))
-        text.remove(0, 1);
-    for (QStringView zeile : QStringView(text).tokenize(u'\n')) {
-        if (zeile.endsWith(u'\r'))
-            zeile.chop(1);
-        if (!gf::ist_event_zeile(zeile))
-            continue;
-        f(zeile, gf::in_lese_form(gf::event_zeile_normalform(zeile)));
-    }
-}
-
 // The key under which a name or value is listed once, whatever its letter case.
 QString listen_schluessel(const QString& text) { return text.toCaseFolded(); }
 
@@ -177,7 +158,9 @@ QStringList suche_alle_events(const such_auftrag& auftrag, const such_meldungen&
         } else {
             if (meldungen.datei_beginnt)
                 meldungen.datei_beginnt(pfad);
-            event_zeilen_durchgehen(inhalt, [&](QStringView roh, const QString& zeile) {
+            // Examples are shown and saved as they stand in the file, double quotes included;
+            // names and values are read from the read form.
+            Datei_ein_und_ausgabe::journal_event_zeilen_durchgehen(inhalt, [&](QAnyStringView roh, const QString& zeile) {
                 const QString name = gf::Extrahiere_event_type(zeile);
                 if (name.isEmpty())
                     return;

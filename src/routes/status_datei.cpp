@@ -31,8 +31,12 @@ namespace ea = Event_auswertung;
 
 status_position status_position_lesen(const QByteArray& json)
 {
+    return status_position_lesen(QJsonDocument::fromJson(json).object());
+}
+
+status_position status_position_lesen(const QJsonObject& o)
+{
     status_position s;
-    const QJsonObject o = QJsonDocument::fromJson(json).object();
     const bool hat_hoehe = o.contains(QStringLiteral("Altitude"));
     if (!hat_hoehe && !o.contains(QStringLiteral("Heading")))
         return s;
@@ -165,7 +169,7 @@ void lies_statusdatei()
     if (status_zeit < m_letzte_status_zeit || status_zeit < Uhr::jetzt_utc_sekunden() - 10)
         return;
     m_letzte_status_zeit = status_zeit;
-    const status_position s = status_position_lesen(text);
+    const status_position s = status_position_lesen(dokument.object());
     // A followed route reads the unchanged file at every turn: its fault is told once.
     if (!s.fehler.isEmpty() && zeit != m_status_fehler_zeit) {
         m_status_fehler_zeit = zeit;

@@ -4,6 +4,7 @@
 // and in flight the altitude above the surface.
 
 #include <QByteArray>
+#include <QJsonObject>
 #include <QString>
 #include <QtGlobal>
 
@@ -29,6 +30,8 @@ struct status_position {
 // one outside 0..360 after that makes the heading unknown. `fehler` then says which value was
 // refused.
 status_position status_position_lesen(const QByteArray& json);
+// The same from the status file's object, for a reader that has parsed the file already.
+status_position status_position_lesen(const QJsonObject& status);
 // Takes `s` into the shared position state and says whether the ship's position can be taken
 // now (an altitude below 2000 m was reported). On a body its name and radius are taken (a status
 // without radius leaves the radius unknown, -1) and the compass opens when its option is on; off

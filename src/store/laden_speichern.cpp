@@ -270,8 +270,6 @@ QString sicherungs_zeit()
 
 enum class wahl { gesperrt, neu_beginnen, sicherung_geladen };
 
-// Tells the user that the data folder's files could not be read. Offers the backup copies once,
-// then asks whether to start anew. Saving stays off for this run unless the user starts anew.
 // Whether `datei` holds exactly what its backup copy holds.
 bool wie_die_sicherung(const QString& datei)
 {
@@ -281,6 +279,8 @@ bool wie_die_sicherung(const QString& datei)
     return f.open(QIODevice::ReadOnly) && bak.open(QIODevice::ReadOnly) && f.readAll() == bak.readAll();
 }
 
+// Tells the user that the data folder's files could not be read. Offers the backup copies once,
+// then asks whether to start anew. Saving stays off for this run unless the user starts anew.
 // `datei` is the file the message is about.
 wahl unlesbar_melden(const QString& gemeldet, const QString& datei)
 {

@@ -226,7 +226,7 @@ void bgs_seite::bgs_ergebnisse_darstellen(qint64 tick_index, bool alle)
     if (tick_index < 0)
         tick_index = std::max(0, co_alle_ticks->currentIndex());
     const auto& ticks = Event_auswertung::c_ticks;
-    if (tick_index < 0 || tick_index >= ticks.size() || !ticks.at(tick_index)) {
+    if (tick_index >= ticks.size() || !ticks.at(tick_index)) {
         m_bgs_ergebnisse->setze_zeilen({});
         return;
     }
@@ -388,9 +388,10 @@ void bgs_seite::filter_anbinden()
                 l.haken[item->row()] = item->checkState() == Qt::Checked;
             // A click on the box itself is taken by the view and reported as no press: it
             // runs the check-setter as a press on the row does.
-            m_bgs_filter.zelle_gedrueckt(modell == m_fraktions_filter ? 1 : 2, item->row());
-            if (timer_tm_check_setzer)
-                timer_tm_check_setzer->start();
+            if (modell == m_fraktions_filter)
+                lb_fraktionen_bgs_CellPressed(item->index());
+            else
+                lb_sternen_systeme_bgs_CellPressed(item->index());
         });
     };
     liste_einrichten(lb_fraktionen_bgs, QStringLiteral("Fraktionen"), m_fraktions_filter);

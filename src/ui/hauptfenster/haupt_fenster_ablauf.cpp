@@ -318,13 +318,7 @@ void haupt_fenster_ablauf::beim_schliessen()
         dienste().anwendung_beenden(0);
         return;
     }
-    if (auto satz = haupt_satz()) {
-        const QRect g = m_fenster->geometry();
-        satz->left = g.left();
-        satz->top = g.top();
-        satz->width = g.width();
-        satz->height = g.height();
-    }
+    fenster_lage_merken(m_fenster, fenster_nummer::haupt_fenster);
     // Every open side window gives its place before the data files are written.
     fenster_lagen::programm_beenden();
 }

@@ -133,6 +133,8 @@ protected:
     void changeEvent(QEvent* ereignis) override;
 
 private:
+    // Shows the material overlay when projects are chosen and its box is ticked.
+    void overlay_zeigen_wenn_gewuenscht();
     kolonisations_fenster();
     void beim_oeffnen();
     void event_opening();

@@ -491,10 +491,17 @@ void kolonisations_fenster::changeEvent(QEvent* ereignis)
         if (Mat_anzeige_kolonisation* anzeige = Mat_anzeige_kolonisation::wenn_offen())
             anzeige->close();
         tm_checke_front()->stop();
-    } else if (ausgewaehlte_projekte() > 0 && cb_extra_mat_anzeige()->isChecked()) {
-        Mat_anzeige_kolonisation::zeige();
-        tm_checke_front()->start();
+    } else {
+        overlay_zeigen_wenn_gewuenscht();
     }
+}
+
+void kolonisations_fenster::overlay_zeigen_wenn_gewuenscht()
+{
+    if (ausgewaehlte_projekte() < 1 || !cb_extra_mat_anzeige()->isChecked())
+        return;
+    Mat_anzeige_kolonisation::zeige();
+    tm_checke_front()->start();
 }
 
 void kolonisations_fenster::haupt_fenster_aktiviert()
@@ -503,11 +510,9 @@ void kolonisations_fenster::haupt_fenster_aktiviert()
     if (!kol::flag_fenster_kolonisation_open)
         return;
     kolonisations_fenster* k = wenn_offen();
-    if (!k || !k->m_geoeffnet || k->ausgewaehlte_projekte() < 1 || !k->cb_extra_mat_anzeige()->isChecked()
-        || kol::flag_fenster_kolonisation_mat_anz_open)
+    if (!k || !k->m_geoeffnet || kol::flag_fenster_kolonisation_mat_anz_open)
         return;
-    Mat_anzeige_kolonisation::zeige();
-    k->tm_checke_front()->start();
+    k->overlay_zeigen_wenn_gewuenscht();
 }
 
 void kolonisations_fenster::tm_checke_front_Action()
