@@ -14,6 +14,8 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QDateTime>
+#include <QTimeZone>
 
 #include <algorithm>
 #include <bit>
@@ -178,6 +180,14 @@ QList<kandidat> kandidaten(const QString& von, const QString& bis, bool zum_lade
         liste.append({schluessel, name, QDir::toNativeSeparators(info.absoluteFilePath())});
     }
     sortiere_journal_dateien(liste, [](const kandidat& k) { return k.name; });
+    return liste;
+}
+
+// The journals the loader takes (".log" files) of the period; every one when `von` is empty.
+QList<kandidat> journal_kandidaten(const QString& von, const QString& bis)
+{
+    QList<kandidat> liste = kandidaten(von, bis, true);
+    liste.removeIf([](const kandidat& k) { return !k.pfad.endsWith(QStringLiteral(".log"), Qt::CaseInsensitive); });
     return liste;
 }
 
@@ -615,26 +625,52 @@ QString neueste_journal_datei()
 {
     if (!journal_ordner_vorhanden())
         return {};
-    QList<kandidat> liste = kandidaten(QString(), QString(), true);
-    liste.removeIf([](const kandidat& k) { return !k.pfad.endsWith(QStringLiteral(".log"), Qt::CaseInsensitive); });
+    const QList<kandidat> liste = journal_kandidaten(QString(), QString());
     return liste.isEmpty() ? QString() : liste.constLast().name;
 }
 
-void Lade_Files1(const QString& von, const QString& bis)
+namespace {
+
+// The time (yyyymmddhhmmss, UTC) of the last complete event of the file at `pfad`; 0 when it
+// holds none or cannot be read. Only the file's end is read, unless no whole event stands in it.
+qint64 letzte_event_zeit(const QString& pfad, QByteArray& puffer)
 {
-    if (!journal_ordner_vorhanden()) {
-        journal_dialog();
-        return;
+    constexpr qint64 k_ende_bytes = 16 * 1024;
+    QFile f(pfad);
+    if (!f.open(QIODevice::ReadOnly))
+        return 0;
+    const qint64 groesse = f.size();
+    const bool nur_ende = groesse > k_ende_bytes && f.seek(groesse - k_ende_bytes);
+    puffer = f.read(nur_ende ? k_ende_bytes : groesse);
+    QByteArrayView inhalt(puffer);
+    if (nur_ende) {
+        // The cut fell inside a line: what stands before its end is no event.
+        const qsizetype zeilen_ende = inhalt.indexOf('\n');
+        inhalt = zeilen_ende < 0 ? QByteArrayView() : inhalt.sliced(zeilen_ende + 1);
     }
+    journal_zusammenfassung z = journal_events_zaehlen(inhalt);
+    if (z.anzahl < 2 && nur_ende) {
+        // A last line longer than the end read: the whole file then.
+        if (!f.seek(0))
+            return 0;
+        puffer = f.readAll();
+        z = journal_events_zaehlen(puffer);
+    }
+    if (z.anzahl < 2)
+        return 0;
+    return Grund_funktionen::event_time_in_integer(Grund_funktionen::wert_bis_getrimmt(z.letztes, u"timestamp:", u", "));
+}
+
+// Loads the files of `liste` (in the order of `journal_datei_vor`) as `Lade_Files1` describes.
+void kandidaten_laden(const QList<kandidat>& liste)
+{
     int lesefehler = 0;
     bool hinzugefuegt = false;
     auto& dateien = Grund_funktionen::geladene_dateien;
 
     QByteArray inhalt; // one buffer for every file read below
-    QList<kandidat> liste = kandidaten(von, bis, true);
-    liste.removeIf([](const kandidat& k) { return !k.pfad.endsWith(QStringLiteral(".log"), Qt::CaseInsensitive); });
-    for (const kandidat& k : std::as_const(liste)) {
-        const bool neueste = &k == &std::as_const(liste).back();
+    for (const kandidat& k : liste) {
+        const bool neueste = &k == &liste.back();
         const qint64 index = suche_geladenen_datei_index(k.name);
         const QFileInfo info(k.pfad);
         if (index >= 0 && info.size() == dateien[index]->m_letzte_datei_laenge)
@@ -702,6 +738,50 @@ void Lade_Files1(const QString& von, const QString& bis)
         status_aus_neuester_datei();
     if (lesefehler > k_max_lesefehler)
         journal_dialog();
+}
+
+}
+
+void Lade_Files1(const QString& von, const QString& bis)
+{
+    if (!journal_ordner_vorhanden()) {
+        journal_dialog();
+        return;
+    }
+    kandidaten_laden(journal_kandidaten(von, bis));
+}
+
+QStringList journal_dateien_ueber_grenze(const QString& vor, qint64 grenze)
+{
+    QStringList namen;
+    if (!journal_ordner_vorhanden())
+        return namen;
+    const qint64 erster_tag = fuehrende_zahl(vor);
+    // The game writes a journal while its events happen: a file last changed more than a day
+    // before the mark (a margin for clocks and time zones) holds no event past it, so the many
+    // older files are passed over by their listing alone.
+    QDateTime zeit_der_grenze = QDateTime::fromString(QString::number(grenze), QStringLiteral("yyyyMMddHHmmss"));
+    zeit_der_grenze.setTimeZone(QTimeZone::utc());
+    const QDateTime frueheste_aenderung = zeit_der_grenze.isValid() ? zeit_der_grenze.addDays(-1) : QDateTime();
+    QByteArray puffer;
+    for (const kandidat& k : journal_kandidaten(QString(), QString())) {
+        if (datum_aus_schluessel(k.schluessel) >= erster_tag)
+            continue;
+        if (frueheste_aenderung.isValid() && QFileInfo(k.pfad).lastModified() < frueheste_aenderung)
+            continue;
+        if (letzte_event_zeit(k.pfad, puffer) >= grenze)
+            namen.append(k.name);
+    }
+    return namen;
+}
+
+void Lade_Files_mit_namen(const QStringList& namen)
+{
+    if (namen.isEmpty() || !journal_ordner_vorhanden())
+        return;
+    QList<kandidat> liste = journal_kandidaten(QString(), QString());
+    liste.removeIf([&](const kandidat& k) { return !namen.contains(k.name); });
+    kandidaten_laden(liste);
 }
 
 }

@@ -56,6 +56,16 @@ void Lade_Files(const QString& von, const QString& bis, QStringList& pfade);
 // progress of its file. Too many unreadable files, or a missing journal folder, bring the
 // journal dialog.
 void Lade_Files1(const QString& von, const QString& bis);
+
+// The names of the journal files whose name date lies before the day `vor` (yymmdd) but whose
+// last event is not earlier than `grenze` (yyyymmddhhmmss, UTC, as the seven-day gate reads
+// event times): a play session begun the evening before that day and gone on past its midnight.
+// The name gives the day a session began, not the days its events fall on. Files last changed
+// a day or more before `grenze` are not opened. In the loader's order; empty without a folder.
+QStringList journal_dateien_ueber_grenze(const QString& vor, qint64 grenze);
+
+// Loads the journal files of these names as `Lade_Files1` loads those of a period.
+void Lade_Files_mit_namen(const QStringList& namen);
 // Reads the lines of a record's file (in the journal folder) again, for a record whose lines were
 // let go; length, count and last line follow what is read. False, with the reason on the error
 // line, when the file cannot be read; the record then stays as it was.

@@ -3,6 +3,7 @@
 #include "bgs/suchen_missionen.h"
 #include "core/aenderungs_meldungen.h"
 #include "core/ed_mission.h"
+#include "core/gel_item.h"
 #include "core/event_auswertung_zustand.h"
 #include "core/grund_funktionen_hilfe.h"
 #include "core/grund_funktionen_zeit.h"
@@ -22,6 +23,7 @@
 #include <QTimer>
 
 #include <exception>
+#include <utility>
 
 namespace ea = Event_auswertung;
 namespace zvf = zentrale_variablen_festlegungen;
@@ -78,7 +80,19 @@ void periodisch()
 struct missionen_vor_der_woche {
     QList<ed_mission_ptr> aktive;
     QList<ed_mission_ptr> beendete;
+    QList<ed_mission_ptr> von_hand_beendete;
 };
+
+// Whether `m` was finished by hand: a deleted-items record of a success or failure holds it.
+bool von_hand_beendet(const ed_mission_ptr& m)
+{
+    for (const gel_item_ptr& item : std::as_const(zvf::cl_gel_items)) {
+        if (item && item->w_typ == gel_item::k_mission && item->mission == m
+            && (item->w_flag == gel_item::k_erfolg || item->w_flag == gel_item::k_fehlschlag))
+            return true;
+    }
+    return false;
+}
 
 missionen_vor_der_woche missionen_merken()
 {
@@ -92,9 +106,12 @@ missionen_vor_der_woche missionen_merken()
     // A mission of the journal that was active when the week began and ended inside it. One
     // read back from an older data file has no acceptance time (0) and counts as before.
     for (const ed_mission_ptr& m : std::as_const(ea::c_beendete_missionen)) {
-        if (m && m->missions_typ == missions_typ_code::mission && m->id > 0 && m->m_start_time < grenze
-            && m->m_abgabe_zeit >= grenze)
+        if (!m || m->missions_typ != missions_typ_code::mission || m->id <= 0 || m->m_abgabe_zeit < grenze)
+            continue;
+        if (m->m_start_time < grenze)
             vorher.beendete.append(m);
+        else if (von_hand_beendet(m))
+            vorher.von_hand_beendete.append(m);
     }
     return vorher;
 }
@@ -110,6 +127,21 @@ void missionen_zurueckgeben(const missionen_vor_der_woche& vorher)
         m->tick_flag = false;
         ea::beende_mission(m);
     }
+    von_hand_beendete = vorher.von_hand_beendete;
+}
+
+// A mission finished by hand comes back through its acceptance in the replay; one whose
+// acceptance was not read (its journal deleted, moved or unreadable) is booked again here, or
+// the next save would keep only its deleted-items record and the mission would be gone.
+void von_hand_beendete_nachtragen()
+{
+    const QList<ed_mission_ptr> gemerkt = std::exchange(von_hand_beendete, {});
+    for (const ed_mission_ptr& m : gemerkt) {
+        if (Suchen::Index_zu_erledigter_mission_suchen(m->id) >= 0)
+            continue;
+        m->tick_flag = false;
+        ea::beende_mission(m);
+    }
 }
 
 void knoepfe_und_tabs(bool aktiv)
@@ -121,6 +153,9 @@ void knoepfe_und_tabs(bool aktiv)
 
 void beginnen()
 {
+    // A job started afresh: what the one before still held back goes into the lists first.
+    if (flag_laeuft)
+        von_hand_beendete_nachtragen();
     Grund_funktionen::zeige_status(QStringLiteral("Berechne die Ticks der letzten 7 Tage neu"));
     knoepfe_und_tabs(false);
     ea::w_flag_in_cz = -1;
@@ -130,6 +165,7 @@ void beginnen()
     missionen_zurueckgeben(vorher);
     naechster_tag = tag_aus_schluessel(Grund_funktionen::e_vor_sieben_tagen);
     letzter_tag = tag_aus_schluessel(Grund_funktionen::e_aktuelles_datei_datum);
+    flag_vorab_ueber_grenze = true;
     const QDate neuester_journal_tag = tag_aus_schluessel(Grund_funktionen::mit_neuestem_journal(Grund_funktionen::e_vor_sieben_tagen));
     vorab_tag = neuester_journal_tag.isValid() && neuester_journal_tag < naechster_tag ? neuester_journal_tag : QDate();
     m_laengster_schritt_ms = 0;
@@ -137,6 +173,7 @@ void beginnen()
         // No day to read: the first step ends the job and gives the window back.
         letzter_tag = QDate(2000, 1, 1);
         naechster_tag = letzter_tag.addDays(1);
+        flag_vorab_ueber_grenze = false;
     }
     flag_laeuft = true;
 }
@@ -144,6 +181,7 @@ void beginnen()
 void abschliessen()
 {
     flag_laeuft = false;
+    von_hand_beendete_nachtragen();
     Grund_funktionen::abgelaufene_missionen_bereinigen();
     knoepfe_und_tabs(true);
     Grund_funktionen::zeige_status(Grund_funktionen::e_game_mode);
@@ -164,6 +202,7 @@ void abschliessen()
 void abbrechen(const std::exception& e)
 {
     flag_laeuft = false;
+    von_hand_beendete_nachtragen();
     knoepfe_und_tabs(true);
     Grund_funktionen::melde_fehler(korvane_journal(), QStringLiteral("Neuberechnung der Ticks abgebrochen"),
                                    QString::fromUtf8(e.what()));
@@ -193,7 +232,15 @@ bool schritt()
     QElapsedTimer uhr;
     uhr.start();
     try {
-        if (vorab_tag.isValid()) {
+        if (flag_vorab_ueber_grenze) {
+            // Files are chosen by the day in their names, but the week begins at a midnight by
+            // event time: a session begun the evening before goes on inside the week, in a file
+            // the days below would never read. First, so the files keep their order.
+            flag_vorab_ueber_grenze = false;
+            Datei_ein_und_ausgabe::Lade_Files_mit_namen(Datei_ein_und_ausgabe::journal_dateien_ueber_grenze(
+                Grund_funktionen::e_vor_sieben_tagen, zvf::w_datumzeit_vor_sieben_tagen));
+            Event_auswertung::event_auswertung_von_files1();
+        } else if (vorab_tag.isValid()) {
             const QString tag = vorab_tag.toString(QStringLiteral("yyMMdd"));
             vorab_tag = QDate();
             lesen_und_auswerten(tag, tag);

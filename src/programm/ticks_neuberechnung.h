@@ -4,10 +4,13 @@
 //
 // The full mode empties everything the journals gave (missions, loaded files, booked results;
 // the tick times stay) and replays the journal files from seven days before the start day up to
-// the start day; when the newest journal is older than that, its day is replayed first, as the
-// start-up read-in does, so there is still a journal to follow. Missions the replay cannot bring
-// back are kept: the active ones, and those accepted before the week and finished inside it,
-// which are booked again. A week of heavy play is many megabytes, so the replay runs one
+// the start day. Files are chosen by the day in their names, but the seven days begin at a
+// midnight by event time, so the files named earlier whose events reach past it (a session
+// begun the evening before) are replayed first; when the newest journal is older than the
+// seven days, its day is replayed next, as the start-up read-in does, so there is still a
+// journal to follow. Missions the replay cannot bring back are kept: the active ones, those
+// accepted before the week and finished inside it, which are booked again, and those finished
+// by hand inside it whose acceptance the replay did not read, booked again at its end. A week of heavy play is many megabytes, so the replay runs one
 // calendar day of files per step and returns to the event loop between steps: the window stays
 // usable and shows the progress, while the main tabs and the tick buttons are disabled. A new
 // full request while one runs starts it afresh. The end redraws the results, both mission lists

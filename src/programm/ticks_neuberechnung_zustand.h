@@ -1,7 +1,9 @@
 #pragma once
 // The job state of the seven-day recompute, kept between its steps.
 
+#include "core/ed_mission.h"
 #include "core/modulzustand.h"
+#include <QList>
 
 #include <QDate>
 #include <QtGlobal>
@@ -14,6 +16,11 @@
     /* the day of the folder's newest journal when it lies before the seven days: replayed     */ \
     /* first, so the live reader has a journal to follow after the recompute; invalid if none  */ \
     X(QDate, vorab_tag, {})                                                                        \
+    /* the files named before the seven days whose events reach into them are still to be read */ \
+    X(bool, flag_vorab_ueber_grenze, false)                                                        \
+    /* the missions finished by hand inside the seven days, kept in case their acceptance is   */ \
+    /* not read again (its journal gone or unreadable): the user's decision lives only here    */ \
+    X(QList<ed_mission_ptr>, von_hand_beendete, {})                                                \
     /* the longest step of the last full recompute in ms (the time the window was held) */       \
     X(qint64, m_laengster_schritt_ms, 0)
 

@@ -160,6 +160,51 @@ private slots:
         QCOMPARE(gefunden, namen);
     }
 
+    // A file is named by the moment its session began: the one begun the evening before the
+    // first day whose events go on past midnight is found, whatever the length of its lines.
+    void ueber_die_grenze_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QByteArray>("inhalt");
+        QTest::addColumn<bool>("gefunden");
+        const auto ereignis = [](const char* zeit, const QByteArray& rest = {}) {
+            return QByteArray("{ \"timestamp\":\"") + zeit + "\", \"event\":\"Music\"" + rest + " }\r\n";
+        };
+        const QByteArray lang = ", \"Text\":\"" + QByteArray(20000, 'x') + "\"";
+        const QString abend = QStringLiteral("Journal.2023-04-15T210000.01.log");
+        QTest::newRow("über Mitternacht") << abend
+                                          << ereignis("2023-04-15T21:00:00Z") + ereignis("2023-04-16T00:30:00Z") << true;
+        QTest::newRow("genau Mitternacht") << abend << ereignis("2023-04-15T21:00:00Z") + ereignis("2023-04-16T00:00:00Z")
+                                           << true;
+        QTest::newRow("vor Mitternacht zu Ende") << abend
+                                                 << ereignis("2023-04-15T21:00:00Z") + ereignis("2023-04-15T23:59:59Z")
+                                                 << false;
+        // Only the end of a long file is read, unless its last line is longer than that end.
+        QTest::newRow("lange Datei") << abend
+                                     << ereignis("2023-04-15T21:00:00Z", lang) + ereignis("2023-04-16T00:30:00Z") << true;
+        QTest::newRow("lange letzte Zeile") << abend
+                                            << ereignis("2023-04-15T21:00:00Z") + ereignis("2023-04-16T00:30:00Z", lang)
+                                            << true;
+        QTest::newRow("lange Datei vor Mitternacht zu Ende")
+            << abend << ereignis("2023-04-16T00:30:00Z", lang).replace("2023-04-16", "2023-04-15") + ereignis("2023-04-15T23:00:00Z")
+            << false;
+        // A file of the first day is read with that day.
+        QTest::newRow("am ersten Tag begonnen") << QStringLiteral("Journal.2023-04-16T010000.01.log")
+                                                << ereignis("2023-04-16T01:00:00Z") << false;
+        QTest::newRow("ohne Event") << abend << QByteArray("kein Event\r\n") << false;
+    }
+    void ueber_die_grenze()
+    {
+        QFETCH(QString, name);
+        QFETCH(QByteArray, inhalt);
+        QFETCH(bool, gefunden);
+        TestOrdner o;
+        o.schreibe(name, inhalt);
+        dea::e_gamefolder_pfad = o.pfad();
+        QCOMPARE(dea::journal_dateien_ueber_grenze(QStringLiteral("230416"), 20230416000000),
+                 gefunden ? QStringList{name} : QStringList{});
+    }
+
     void fehlender_ordner_laesst_liste_und_meldet()
     {
         AufzeichnendeDienste plattform;

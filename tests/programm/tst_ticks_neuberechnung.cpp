@@ -9,6 +9,7 @@
 #include "bgs/missionen.h"
 #include "bgs/tick_liste.h"
 #include "bgs/tick_quellen.h"
+#include "bgs/tick_ergebnis_dump.h"
 #include "core/aenderungs_meldungen.h"
 #include "core/ed_cmdr.h"
 #include "core/ed_mission.h"
@@ -22,6 +23,7 @@
 #include "programm/periodische_auswertung.h"
 #include "programm/periodische_auswertung_zustand.h"
 #include "store/datei_ein_und_ausgabe.h"
+#include "journal/journal_dateien.h"
 #include "programm/ticks_neuberechnung_zustand.h"
 #include "support/test_umgebung.h"
 
@@ -122,6 +124,134 @@ const char* const k_annahme_16_april =
     "\"Name\":\"Mission_Delivery\", \"LocalisedName\":\"Deliver goods\", "
     "\"Expiry\":\"2023-04-22T10:00:00Z\", \"Wing\":false, \"Influence\":\"++\", "
     "\"Reputation\":\"++\", \"Reward\":50000, \"MissionID\":900000002 }";
+
+// A session begun on the evening of 15 April 2023 that goes on past midnight into the first
+// day of the week started on 23 April, and a later file that ends some of its missions. The
+// missions give Dingos of Duwali in Iah Bulu one "+" each.
+QByteArray annahme(const char* zeit, qint64 id, const char* ablauf)
+{
+    return QStringLiteral(
+               "{ \"timestamp\":\"%1\", \"event\":\"MissionAccepted\", \"Faction\":\"Dingos of Duwali\", "
+               "\"Name\":\"Mission_Delivery\", \"LocalisedName\":\"Deliver goods %2\", \"Expiry\":\"%3\", "
+               "\"Wing\":false, \"Influence\":\"+\", \"Reputation\":\"+\", \"Reward\":10000, \"MissionID\":%2 }")
+        .arg(QLatin1String(zeit))
+        .arg(id)
+        .arg(QLatin1String(ablauf))
+        .toUtf8();
+}
+QByteArray abschluss(const char* zeit, qint64 id)
+{
+    return QStringLiteral(
+               "{ \"timestamp\":\"%1\", \"event\":\"MissionCompleted\", \"Faction\":\"Dingos of Duwali\", "
+               "\"Name\":\"Mission_Delivery_name\", \"MissionID\":%2, \"Reward\":10000, \"FactionEffects\":[ { "
+               "\"Faction\":\"Dingos of Duwali\", \"Effects\":[ ], \"Influence\":[ { \"SystemAddress\":2868635706801, "
+               "\"Trend\":\"UpGood\", \"Influence\":\"+\" } ], \"ReputationTrend\":\"UpGood\", \"Reputation\":\"+\" } ] }")
+        .arg(QLatin1String(zeit))
+        .arg(id)
+        .toUtf8();
+}
+QByteArray fehlschlag(const char* zeit, qint64 id)
+{
+    return QStringLiteral("{ \"timestamp\":\"%1\", \"event\":\"MissionFailed\", \"Name\":\"Mission_Delivery\", "
+                          "\"MissionID\":%2 }")
+        .arg(QLatin1String(zeit))
+        .arg(id)
+        .toUtf8();
+}
+QByteArray journal_aus(const QString& kopf_zeit, const QList<QByteArray>& zeilen)
+{
+    QByteArray text = journal(kopf_zeit, {});
+    for (const QByteArray& z : zeilen)
+        text += z + "\r\n";
+    return text;
+}
+
+constexpr qint64 k_vor_mitternacht = 900000010;    // accepted before the week, completed in it
+constexpr qint64 k_abgeschlossen = 900000011;      // accepted after midnight, completed on 18 April
+constexpr qint64 k_von_hand = 900000012;           // accepted after midnight, finished by hand
+constexpr qint64 k_gescheitert = 900000013;        // accepted after midnight, failed on 18 April
+constexpr qint64 k_noch_aktiv = 900000014;         // accepted after midnight, still running
+constexpr qint64 k_in_der_sitzung = 900000015;     // accepted and completed after midnight
+
+void sitzung_ueber_mitternacht_schreiben(const TestOrdner& ordner)
+{
+    // Wholly before the week: read by no recompute.
+    ordner.schreibe(QStringLiteral("Journal.2023-04-14T100000.01.log"),
+                    journal(QStringLiteral("2023-04-14T09:59:00Z"), {k_ort_14_april}));
+    ordner.schreibe(QStringLiteral("Journal.2023-04-15T210000.01.log"),
+                    journal_aus(QStringLiteral("2023-04-15T21:00:00Z"),
+                                {QByteArray(k_ort_16_april).replace("2023-04-16T09:59:30Z", "2023-04-15T21:00:30Z"),
+                                 annahme("2023-04-15T23:00:00Z", k_vor_mitternacht, "2023-04-25T10:00:00Z"),
+                                 annahme("2023-04-16T00:30:00Z", k_abgeschlossen, "2023-04-25T10:00:00Z"),
+                                 annahme("2023-04-16T00:40:00Z", k_von_hand, "2023-04-25T10:00:00Z"),
+                                 annahme("2023-04-16T00:45:00Z", k_in_der_sitzung, "2023-04-25T10:00:00Z"),
+                                 annahme("2023-04-16T00:50:00Z", k_gescheitert, "2023-04-25T10:00:00Z"),
+                                 annahme("2023-04-16T00:55:00Z", k_noch_aktiv, "2023-04-26T10:00:00Z"),
+                                 abschluss("2023-04-16T01:30:00Z", k_in_der_sitzung)}));
+    ordner.schreibe(QStringLiteral("Journal.2023-04-18T120000.01.log"),
+                    journal_aus(QStringLiteral("2023-04-18T12:00:00Z"),
+                                {abschluss("2023-04-18T12:10:00Z", k_abgeschlossen),
+                                 abschluss("2023-04-18T12:20:00Z", k_vor_mitternacht),
+                                 fehlschlag("2023-04-18T12:30:00Z", k_gescheitert)}));
+}
+
+// What the week shows: the active missions, the missions finished inside the week, and the
+// rows of every listed tick (sorted: the list sorts them, only the text for Discord keeps
+// their booking order).
+struct wochen_stand {
+    QStringList aktive;
+    QStringList beendete;
+    QStringList tick_zeilen;
+};
+wochen_stand stand_der_woche()
+{
+    const auto beschreibung = [](const ed_mission& m) {
+        return QStringLiteral("%1 %2 %3 %4 inf %5/%6/%7 %8 %9")
+            .arg(m.id)
+            .arg(m.e_missions_name)
+            .arg(m.m_start_time)
+            .arg(m.m_abgabe_zeit)
+            .arg(m.w_mission_inf)
+            .arg(m.w_quell_system_inf)
+            .arg(m.w_ziel_system_inf)
+            .arg(m.flag_erfolgreich)
+            .arg(m.m_bezahlung);
+    };
+    wochen_stand s;
+    for (const auto& m : std::as_const(ea::c_aktive_missionen))
+        s.aktive.append(beschreibung(*m));
+    for (const auto& m : std::as_const(ea::c_beendete_missionen)) {
+        if (m->m_abgabe_zeit >= zvf::w_datumzeit_vor_sieben_tagen)
+            s.beendete.append(beschreibung(*m));
+    }
+    s.tick_zeilen = ea::tick_ergebnisse_als_zeilen();
+    for (QStringList* l : {&s.aktive, &s.beendete, &s.tick_zeilen})
+        l->sort();
+    return s;
+}
+
+void vergleiche(const wochen_stand& ist, const wochen_stand& soll)
+{
+    QCOMPARE(ist.aktive, soll.aktive);
+    QCOMPARE(ist.beendete, soll.beendete);
+    QCOMPARE(ist.tick_zeilen, soll.tick_zeilen);
+}
+
+// The data files in `daten`, saved as the program ends, or loaded and read on as it starts on
+// 23 April.
+void daten_pfade(const TestOrdner& daten)
+{
+    namespace dea = Datei_ein_und_ausgabe;
+    dea::daten_pfad = daten.datei(QStringLiteral("VYK_Daten.txt"));
+    dea::sternen_systeme_pfad = daten.datei(QStringLiteral("VYK_Sternensysteme.txt"));
+    dea::e_routen_pfad = daten.datei(QStringLiteral("VYK_Routen.txt"));
+}
+void speichern(const TestOrdner& daten)
+{
+    daten_pfade(daten);
+    zvf::flag_alle_daten_speichern = true;
+    Datei_ein_und_ausgabe::speichere_alle_daten_neu();
+}
 
 // The influence booked for `fraktion` in `system` in the tick that began at `tick`; empty when
 // there is no such row.
@@ -457,6 +587,93 @@ private slots:
             QCOMPARE(influenz(20230418140000, iah_bulu, dingos), influenz_erwartet);
             QCOMPARE(influenz(20230421140000, iah_bulu, dingos), QString());
             speichern();
+        }
+    }
+
+    // Files are chosen by the day in their names, but the week begins at midnight by event
+    // time: the session of the evening before that goes on past midnight is replayed too, and
+    // the recompute gives what one read-in of the journals gives, also after a save and a
+    // restart, for missions ended by the journal and by hand.
+    void sitzung_ueber_mitternacht()
+    {
+        TestOrdner ordner;
+        sitzung_ueber_mitternacht_schreiben(ordner);
+        gestartet_am(QDate(2023, 4, 23), ordner.pfad());
+        QCOMPARE(Datei_ein_und_ausgabe::journal_dateien_ueber_grenze(Grund_funktionen::e_vor_sieben_tagen,
+                                                                    zvf::w_datumzeit_vor_sieben_tagen),
+                 QStringList{QStringLiteral("Journal.2023-04-15T210000.01.log")});
+
+        // One read-in of the journals from 10 April on, then a mission finished by hand.
+        ticks_setzen(wochen_ticks());
+        Grund_funktionen::m_datum_letzte_datei = 230410;
+        Grund_funktionen::Starte_datei_ueberwachung();
+        ea::event_manuell_mission_beenden(k_von_hand, true);
+        const wochen_stand eingelesen = stand_der_woche();
+        QCOMPARE(eingelesen.aktive.size(), 1);
+        QVERIFY(eingelesen.aktive.front().startsWith(QString::number(k_noch_aktiv)));
+        QCOMPARE(eingelesen.beendete.size(), 5);
+
+        Ticks_neuberechnung::ticks_neu_berechnen(true);
+        Ticks_neuberechnung::zu_ende_fuehren();
+        vergleiche(stand_der_woche(), eingelesen);
+        if (QTest::currentTestFailed())
+            return;
+
+        TestOrdner daten;
+        speichern(daten);
+        for (int neustart = 0; neustart < 2; ++neustart) {
+            journal_test::sauberer_zustand();
+            gestartet_am(QDate(2023, 4, 23), ordner.pfad());
+            daten_pfade(daten);
+            QVERIFY(!Datei_ein_und_ausgabe::checke_dateien());
+            QCOMPARE(int(Datei_ein_und_ausgabe::lade_alle_daten().ergebnis), int(Datei_ein_und_ausgabe::lade_ergebnis::art::ok));
+            ticks_setzen(wochen_ticks());
+            Grund_funktionen::Starte_datei_ueberwachung();
+            Ticks_neuberechnung::ticks_neu_berechnen(true);
+            Ticks_neuberechnung::zu_ende_fuehren();
+            vergleiche(stand_der_woche(), eingelesen);
+            if (QTest::currentTestFailed())
+                return;
+            speichern(daten);
+        }
+    }
+
+    // A mission finished by hand whose acceptance is read by no replay any more (its journal
+    // gone) keeps its record and its booking through the recompute and the save after it.
+    void von_hand_beendet_ohne_journal_der_annahme()
+    {
+        TestOrdner ordner;
+        sitzung_ueber_mitternacht_schreiben(ordner);
+        gestartet_am(QDate(2023, 4, 23), ordner.pfad());
+        ticks_setzen(wochen_ticks());
+        Grund_funktionen::m_datum_letzte_datei = 230410;
+        Grund_funktionen::Starte_datei_ueberwachung();
+        ea::event_manuell_mission_beenden(k_von_hand, false);
+        const QString iah_bulu = QStringLiteral("Iah Bulu");
+        const QString dingos = QStringLiteral("Dingos of Duwali");
+        const QString vorher = influenz(20230422140000, iah_bulu, dingos);
+        QCOMPARE(vorher, QString("-1"));
+        TestOrdner daten;
+        speichern(daten);
+        QVERIFY(QFile::remove(ordner.datei(QStringLiteral("Journal.2023-04-15T210000.01.log"))));
+
+        for (int neustart = 0; neustart < 2; ++neustart) {
+            journal_test::sauberer_zustand();
+            gestartet_am(QDate(2023, 4, 23), ordner.pfad());
+            daten_pfade(daten);
+            QVERIFY(!Datei_ein_und_ausgabe::checke_dateien());
+            QCOMPARE(int(Datei_ein_und_ausgabe::lade_alle_daten().ergebnis), int(Datei_ein_und_ausgabe::lade_ergebnis::art::ok));
+            ticks_setzen(wochen_ticks());
+            Grund_funktionen::Starte_datei_ueberwachung();
+            Ticks_neuberechnung::ticks_neu_berechnen(true);
+            Ticks_neuberechnung::zu_ende_fuehren();
+            const qint64 i = Suchen::Index_zu_erledigter_mission_suchen(k_von_hand);
+            QVERIFY(i >= 0);
+            const auto m = ea::c_beendete_missionen.at(i);
+            QVERIFY(m->e_missions_name.startsWith(QStringLiteral("FAILED MISSION - ")));
+            QCOMPARE(m->m_abgabe_zeit, qint64(20230423120000));
+            QCOMPARE(influenz(20230422140000, iah_bulu, dingos), vorher);
+            speichern(daten);
         }
     }
 
