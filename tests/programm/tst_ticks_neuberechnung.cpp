@@ -253,6 +253,31 @@ void speichern(const TestOrdner& daten)
     Datei_ein_und_ausgabe::speichere_alle_daten_neu();
 }
 
+// The program started on 23 April for the first time after 10 April: one read-in of the
+// journals from that day on.
+void eingelesen_vom_10_april_an(const TestOrdner& ordner)
+{
+    gestartet_am(QDate(2023, 4, 23), ordner.pfad());
+    ticks_setzen(wochen_ticks());
+    Grund_funktionen::m_datum_letzte_datei = 230410;
+    Grund_funktionen::Starte_datei_ueberwachung();
+}
+
+// Started again on 23 April with the data files of `daten`, read on, and the full recompute
+// that a new tick brings.
+void neu_gestartet_und_neu_berechnet(const TestOrdner& ordner, const TestOrdner& daten)
+{
+    journal_test::sauberer_zustand();
+    gestartet_am(QDate(2023, 4, 23), ordner.pfad());
+    daten_pfade(daten);
+    QVERIFY(!Datei_ein_und_ausgabe::checke_dateien());
+    QCOMPARE(int(Datei_ein_und_ausgabe::lade_alle_daten().ergebnis), int(Datei_ein_und_ausgabe::lade_ergebnis::art::ok));
+    ticks_setzen(wochen_ticks());
+    Grund_funktionen::Starte_datei_ueberwachung();
+    Ticks_neuberechnung::ticks_neu_berechnen(true);
+    Ticks_neuberechnung::zu_ende_fuehren();
+}
+
 // The influence booked for `fraktion` in `system` in the tick that began at `tick`; empty when
 // there is no such row.
 QString influenz(qint64 tick, const QString& system, const QString& fraktion)
@@ -603,10 +628,8 @@ private slots:
                                                                     zvf::w_datumzeit_vor_sieben_tagen),
                  QStringList{QStringLiteral("Journal.2023-04-15T210000.01.log")});
 
-        // One read-in of the journals from 10 April on, then a mission finished by hand.
-        ticks_setzen(wochen_ticks());
-        Grund_funktionen::m_datum_letzte_datei = 230410;
-        Grund_funktionen::Starte_datei_ueberwachung();
+        // One read-in of the journals, then a mission finished by hand.
+        eingelesen_vom_10_april_an(ordner);
         ea::event_manuell_mission_beenden(k_von_hand, true);
         const wochen_stand eingelesen = stand_der_woche();
         QCOMPARE(eingelesen.aktive.size(), 1);
@@ -622,15 +645,9 @@ private slots:
         TestOrdner daten;
         speichern(daten);
         for (int neustart = 0; neustart < 2; ++neustart) {
-            journal_test::sauberer_zustand();
-            gestartet_am(QDate(2023, 4, 23), ordner.pfad());
-            daten_pfade(daten);
-            QVERIFY(!Datei_ein_und_ausgabe::checke_dateien());
-            QCOMPARE(int(Datei_ein_und_ausgabe::lade_alle_daten().ergebnis), int(Datei_ein_und_ausgabe::lade_ergebnis::art::ok));
-            ticks_setzen(wochen_ticks());
-            Grund_funktionen::Starte_datei_ueberwachung();
-            Ticks_neuberechnung::ticks_neu_berechnen(true);
-            Ticks_neuberechnung::zu_ende_fuehren();
+            neu_gestartet_und_neu_berechnet(ordner, daten);
+            if (QTest::currentTestFailed())
+                return;
             vergleiche(stand_der_woche(), eingelesen);
             if (QTest::currentTestFailed())
                 return;
@@ -644,10 +661,7 @@ private slots:
     {
         TestOrdner ordner;
         sitzung_ueber_mitternacht_schreiben(ordner);
-        gestartet_am(QDate(2023, 4, 23), ordner.pfad());
-        ticks_setzen(wochen_ticks());
-        Grund_funktionen::m_datum_letzte_datei = 230410;
-        Grund_funktionen::Starte_datei_ueberwachung();
+        eingelesen_vom_10_april_an(ordner);
         ea::event_manuell_mission_beenden(k_von_hand, false);
         const QString iah_bulu = QStringLiteral("Iah Bulu");
         const QString dingos = QStringLiteral("Dingos of Duwali");
@@ -658,15 +672,9 @@ private slots:
         QVERIFY(QFile::remove(ordner.datei(QStringLiteral("Journal.2023-04-15T210000.01.log"))));
 
         for (int neustart = 0; neustart < 2; ++neustart) {
-            journal_test::sauberer_zustand();
-            gestartet_am(QDate(2023, 4, 23), ordner.pfad());
-            daten_pfade(daten);
-            QVERIFY(!Datei_ein_und_ausgabe::checke_dateien());
-            QCOMPARE(int(Datei_ein_und_ausgabe::lade_alle_daten().ergebnis), int(Datei_ein_und_ausgabe::lade_ergebnis::art::ok));
-            ticks_setzen(wochen_ticks());
-            Grund_funktionen::Starte_datei_ueberwachung();
-            Ticks_neuberechnung::ticks_neu_berechnen(true);
-            Ticks_neuberechnung::zu_ende_fuehren();
+            neu_gestartet_und_neu_berechnet(ordner, daten);
+            if (QTest::currentTestFailed())
+                return;
             const qint64 i = Suchen::Index_zu_erledigter_mission_suchen(k_von_hand);
             QVERIFY(i >= 0);
             const auto m = ea::c_beendete_missionen.at(i);
