@@ -164,7 +164,9 @@ private slots:
     }
 
     // "Suche Bio Werte": the sales of the listed files teach the species table its values on a
-    // worker; the table with its values then stands in the text view.
+    // worker; the table with its values then stands in the text view. Like every journal search
+    // it empties the event-name list and, with the developer window open, that window's file
+    // trace, and writes nothing there itself.
     void bio_werte_suche()
     {
         AufzeichnendeDienste dienste;
@@ -188,9 +190,18 @@ private slots:
         QVERIFY(!seite->pb_suche_bio_werte->isEnabled());
         seite->Load_files->click();
         QVERIFY(seite->pb_suche_bio_werte->isEnabled());
-        seite->pb_suche_bio_werte->click();
+        vyk_Interne_daten* entwickler = vyk_Interne_daten::instanz();
+        entwickler->stelle_daten_dar(0, QStringLiteral("Bereich 0"));
+        entwickler->stelle_daten_dar(1, QStringLiteral("vorher"));
+        Auswertung_von_files::Event_namen = {QStringLiteral("Music\tvorher")};
+        QTest::mouseClick(seite->pb_suche_bio_werte, Qt::LeftButton);
         QVERIFY(!seite->pb_suche_bio_werte->isEnabled());
+        QCOMPARE(entwickler->ta_darstellung.value(1)->toPlainText(), QString());
+        QVERIFY(Auswertung_von_files::Event_namen.isEmpty());
         QTRY_VERIFY(seite->pb_suche_bio_werte->isEnabled());
+        QCOMPARE(entwickler->ta_darstellung.value(1)->toPlainText(), QString());
+        QCOMPARE(entwickler->ta_darstellung.value(0)->toPlainText(), QStringLiteral("Bereich 0"));
+        delete entwickler;
         QCOMPARE(art->m_wert, 1234567);
         QCOMPARE(seite->Text_darstellung->toPlainText(),
                  QStringLiteral("$Codex_Ent_Bacterial_01_Name; Bacterium Aurasus: ") + QLocale().toString(qint64(1234567)));
