@@ -54,6 +54,16 @@ void bild(QWidget& w, const QString& name)
 
 QString text(const vyk_Interne_daten& f, int bereich) { return f.ta_darstellung.value(bereich)->toPlainText(); }
 
+// The developer window with its listener aimed at a local port and trace area 1 holding `vorher`.
+vyk_Interne_daten* fenster_am_relay(quint16 port, const QString& vorher)
+{
+    vyk_Interne_daten* f = vyk_Interne_daten::instanz();
+    f->relay_host = QStringLiteral("127.0.0.1");
+    f->relay_port = port;
+    f->stelle_daten_dar(1, vorher);
+    return f;
+}
+
 }
 
 class tst_interne_daten_fenster : public QObject {
@@ -235,10 +245,7 @@ void tst_interne_daten_fenster::relay_im_fenster()
 {
     QTcpServer server;
     QVERIFY(server.listen(QHostAddress::LocalHost));
-    vyk_Interne_daten* f = vyk_Interne_daten::instanz();
-    f->relay_host = QStringLiteral("127.0.0.1");
-    f->relay_port = server.serverPort();
-    f->stelle_daten_dar(1, QStringLiteral("Error: alt"));
+    vyk_Interne_daten* f = fenster_am_relay(server.serverPort(), QStringLiteral("Error: alt"));
     f->Button16->click();
     QTRY_VERIFY_WITH_TIMEOUT(server.hasPendingConnections(), 5000);
     QTcpSocket* gegenueber = server.nextPendingConnection();
@@ -263,11 +270,9 @@ void tst_interne_daten_fenster::relay_erster_fehlschlag_im_fenster()
 {
     QTcpServer frei;
     QVERIFY(frei.listen(QHostAddress::LocalHost));
-    vyk_Interne_daten* f = vyk_Interne_daten::instanz();
-    f->relay_host = QStringLiteral("127.0.0.1");
-    f->relay_port = frei.serverPort();
+    const quint16 port = frei.serverPort();
     frei.close();
-    f->stelle_daten_dar(1, QStringLiteral("alt"));
+    vyk_Interne_daten* f = fenster_am_relay(port, QStringLiteral("alt"));
     QTest::mouseClick(f->Button16, Qt::LeftButton);
     QTRY_VERIFY_WITH_TIMEOUT(text(*f, 1).startsWith(u"Error: "), 5000);
     const QString eintrag = text(*f, 1).section(u'\n', 0, 0);
