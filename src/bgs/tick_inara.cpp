@@ -320,11 +320,12 @@ bool inara_tick_abruf::starte(fertig_aufruf fertig)
     m_entwickler = zvf::flag_interne_daten_zeigen;
     m_letzter_tick_ms = m_letzte_tickzeit_in_ms;
     m_seiten.clear();
-    m_einzeltest = m_entwickler
-        && (zvf::e_tick_systeme.size() < 2 || !zvf::e_interne_daten_zusatzdaten.value(0).trimmed().isEmpty());
+    const QString eingabe = zvf::e_interne_daten_zusatzdaten.value(0);
+    // Any text in the field, blanks alone included, asks for the test of one system; only an
+    // empty field leaves the full run.
+    m_einzeltest = m_entwickler && (zvf::e_tick_systeme.size() < 2 || !eingabe.isEmpty());
     if (m_einzeltest) {
-        const QString eingabe = zvf::e_interne_daten_zusatzdaten.value(0);
-        // The name as typed, blanks included; only a name of nothing but blanks means the default.
+        // The name as typed, blanks included; a field of nothing but blanks means the default.
         m_systeme = {eingabe.trimmed().isEmpty() ? k_einzeltest_vorgabe_system : eingabe};
     } else {
         m_systeme = zvf::e_tick_systeme;

@@ -28,6 +28,7 @@ void relay_hoerer::verbinden(const QString& host, quint16 port)
     m_host = host;
     m_port = port;
     m_aktiv = true;
+    m_war_verbunden = false;
     m_pause_ms = k_erste_pause_ms;
     m_neuversuch.stop();
     m_listener = std::make_unique<TCP_listener>();
@@ -49,6 +50,7 @@ void relay_hoerer::trennen()
 void relay_hoerer::verbindung_da()
 {
     m_pause_ms = k_erste_pause_ms;
+    m_war_verbunden = true;
     emit verbunden(m_listener->peerPort());
 }
 
@@ -62,7 +64,9 @@ void relay_hoerer::getrennt() { neuversuch_planen(); }
 
 void relay_hoerer::neuversuch_planen()
 {
-    if (!m_aktiv || m_neuversuch.isActive())
+    // Before the first connection nothing is retried: a wrong host or a relay that is down is
+    // told once, not every few seconds.
+    if (!m_aktiv || !m_war_verbunden || m_neuversuch.isActive())
         return;
     m_neuversuch.start(m_pause_ms);
     m_pause_ms = std::min(m_pause_ms * 2, int(k_laengste_pause_ms));

@@ -3,8 +3,9 @@
 // sends nothing and evaluates nothing; what arrives is handed on as it came, for the window to
 // show.
 //
-// A lost connection, and a first connect that fails, are tried again after a pause that starts
-// at 100 ms and doubles up to a few seconds, so a relay that is down is not hammered ten times a
+// A first connect that fails is reported once and left there: the developer presses "Connect"
+// again. Once a connection has been up, its loss is tried again after a pause that starts at
+// 100 ms and doubles up to a few seconds, so a relay that is down is not hammered ten times a
 // second; a connection that comes up resets the pause.
 
 #include <QObject>
@@ -59,5 +60,6 @@ private:
     quint16 m_port = 9500;
     QTimer m_neuversuch;
     int m_pause_ms = k_erste_pause_ms;
-    bool m_aktiv = false; // between "Connect" and "Disconnect"
+    bool m_aktiv = false;        // between "Connect" and "Disconnect"
+    bool m_war_verbunden = false; // this listener's connection has been up at least once
 };

@@ -253,22 +253,36 @@ private slots:
         QCOMPARE(QString::fromUtf8(ordner.lies(QStringLiteral("Tickdaten.txt"))), tabelle);
     }
 
-    // With a system name in extra-data field 0 only that page is read and its change times shown.
+    // Any text in extra-data field 0 makes the run a test of one system: only that page is read
+    // and its change times shown. The name goes out as typed; a field of white space alone
+    // stands for the default system, and is no empty field, which would read every tick system.
+    void entwickler_einzelseite_data()
+    {
+        QTest::addColumn<QString>("feld");
+        QTest::addColumn<QString>("ziel");
+        QTest::newRow("Name mit Leerzeichen") << QStringLiteral("Wolf 397") << QStringLiteral("Wolf%20397");
+        QTest::newRow("Leerzeichen um den Namen") << QStringLiteral(" Sol ") << QStringLiteral("%20Sol%20");
+        QTest::newRow("nur ein Leerzeichen") << QStringLiteral(" ") << QStringLiteral("Shinrarta%20Dezhra");
+        QTest::newRow("nur Leerraum") << QStringLiteral("  \t ") << QStringLiteral("Shinrarta%20Dezhra");
+    }
+
     void entwickler_einzelseite()
     {
+        QFETCH(QString, feld);
+        QFETCH(QString, ziel);
         AufzeichnendeDienste plattform;
         QSignalSpy ersetzt(&aenderungs_meldungen::spiel_zustand(), &spiel_zustand_meldungen::interne_daten_ersetzt);
         zvf::flag_interne_daten_zeigen = true;
         zvf::e_tick_systeme = {QStringLiteral("Sol"), QStringLiteral("Colonia")};
         const qint64 zeit = k_letzter.toMSecsSinceEpoch() + 3 * h;
-        m_server.setze(pfad(QStringLiteral("Wolf%20397")), 200, seite_mit_aenderung(zeit, 30));
-        zvf::e_interne_daten_zusatzdaten = {QStringLiteral("Wolf 397")};
+        m_server.setze(pfad(ziel), 200, seite_mit_aenderung(zeit, 30));
+        zvf::e_interne_daten_zusatzdaten = {feld};
 
         bool beendet = false;
         QVERIFY(!schaetze(&beendet));
         QVERIFY(beendet);
 
-        QCOMPARE(m_server.anfragen, QStringList{pfad(QStringLiteral("Wolf%20397"))});
+        QCOMPARE(m_server.anfragen, QStringList{pfad(ziel)});
         QCOMPARE(ersetzt.size(), 1);
         QCOMPARE(ersetzt.at(0),
                  (QVariantList{1, QString::number(zeit) + QStringLiteral(" - ") + lokal(zeit)}));

@@ -103,7 +103,8 @@ private slots:
     void roh_daten();
 
     void relay_empfaengt_nur();
-    void relay_neuversuch_mit_pause();
+    void relay_erster_fehlschlag_ohne_neuversuch();
+    void relay_neuversuch_nach_verlust_mit_pause();
 
     void scheduler_zeitbericht();
     void statusdatei_spur();
@@ -426,7 +427,7 @@ void tst_interne_daten::relay_empfaengt_nur()
     QVERIFY(!hoerer.wartet_auf_neuversuch());
 }
 
-void tst_interne_daten::relay_neuversuch_mit_pause()
+void tst_interne_daten::relay_erster_fehlschlag_ohne_neuversuch()
 {
     // A port nobody listens on.
     QTcpServer frei;
@@ -438,16 +439,56 @@ void tst_interne_daten::relay_neuversuch_mit_pause()
     hoerer.verbinden(QStringLiteral("127.0.0.1"), port);
     QVERIFY(fehler.wait(5000));
     QVERIFY(!fehler.first().at(0).toString().isEmpty());
-    // A failed first connect is tried again, after a pause that grows.
-    QVERIFY(hoerer.wartet_auf_neuversuch());
-    QVERIFY(fehler.wait(5000));
-    QTRY_VERIFY_WITH_TIMEOUT(fehler.size() >= 4, 10000);
+    // Told once and left there: no retry, however long one waits.
+    QVERIFY(!hoerer.wartet_auf_neuversuch());
+    QTest::qWait(relay_hoerer::k_erste_pause_ms * 8);
+    QCOMPARE(fehler.size(), 1);
+    // "Connect" again tries again, once.
+    hoerer.verbinden(QStringLiteral("127.0.0.1"), port);
+    QTRY_COMPARE_WITH_TIMEOUT(fehler.size(), 2, 5000);
+    QTest::qWait(relay_hoerer::k_erste_pause_ms * 8);
+    QCOMPARE(fehler.size(), 2);
+}
+
+void tst_interne_daten::relay_neuversuch_nach_verlust_mit_pause()
+{
+    QTcpServer server;
+    QVERIFY(server.listen(QHostAddress::LocalHost));
+    const quint16 port = server.serverPort();
+    relay_hoerer hoerer;
+    QSignalSpy verbunden(&hoerer, &relay_hoerer::verbunden);
+    QSignalSpy fehler(&hoerer, &relay_hoerer::fehler);
+    hoerer.verbinden(QStringLiteral("127.0.0.1"), port);
+    QTRY_VERIFY_WITH_TIMEOUT(server.hasPendingConnections(), 5000);
+    QTcpSocket* gegenueber = server.nextPendingConnection();
+    QTRY_COMPARE_WITH_TIMEOUT(verbunden.size(), 1, 5000);
+
+    // The relay goes away: the lost connection and every refused retry are told, and the
+    // pause between the retries grows.
+    server.close();
+    gegenueber->abort();
+    QTRY_VERIFY_WITH_TIMEOUT(fehler.size() >= 5, 10000);
     QVERIFY(hoerer.pause_ms() > relay_hoerer::k_erste_pause_ms * 4);
     QVERIFY(hoerer.pause_ms() <= relay_hoerer::k_laengste_pause_ms);
+
+    // It comes back: the next retry finds it, and the pause starts small again.
+    QVERIFY(server.listen(QHostAddress::LocalHost, port));
+    QTRY_COMPARE_WITH_TIMEOUT(verbunden.size(), 2, relay_hoerer::k_laengste_pause_ms * 3);
+    QCOMPARE(hoerer.pause_ms(), relay_hoerer::k_erste_pause_ms);
+
+    // Lost once more, "Disconnect" during the retries ends them.
+    QTRY_VERIFY(server.hasPendingConnections());
+    gegenueber = server.nextPendingConnection();
+    server.close();
+    const qsizetype vor_dem_verlust = fehler.size();
+    gegenueber->abort();
+    QTRY_VERIFY_WITH_TIMEOUT(fehler.size() > vor_dem_verlust && hoerer.wartet_auf_neuversuch(), 5000);
     hoerer.trennen();
+    QVERIFY(!hoerer.wartet_auf_neuversuch());
     const qsizetype bisher = fehler.size();
-    QTest::qWait(relay_hoerer::k_laengste_pause_ms / 5);
+    QTest::qWait(relay_hoerer::k_erste_pause_ms * 8);
     QCOMPARE(fehler.size(), bisher);
+    QCOMPARE(verbunden.size(), 2);
 }
 
 void tst_interne_daten::scheduler_zeitbericht()

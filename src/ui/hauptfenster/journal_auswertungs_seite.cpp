@@ -338,6 +338,9 @@ void journal_auswertungs_seite::pb_suche_bio_werte_Pressed()
             dienste().meldung(QStringLiteral("Die Bio-Werte werden noch gesucht. Bitte warte, bis die Suche fertig ist."));
         return;
     }
+    // Like the event searches, this one starts the developer window's file trace afresh; it
+    // writes nothing there itself.
+    Grund_funktionen::interne_daten_ersetzen(1, QString());
     pb_suche_bio_werte->setEnabled(false);
 }
 

@@ -7,12 +7,15 @@
 #include "core/ed_kgb_cb_uc.h"
 #include "core/textdaten.h"
 #include "core/event_auswertung_zustand.h"
+#include "bgs/tick_zeiten_zustand.h"
+#include "programm/relay_hoerer.h"
 #include "journal/event_auswertung.h"
 #include "core/zentrale_variablen_festlegungen.h"
 #include "programm/anbindungen.h"
 #include "programm/module_zuruecksetzen.h"
 #include "store/datei_ein_und_ausgabe.h"
 #include "store/routen_zustand.h"
+#include "support/http_test_server.h"
 #include "support/test_umgebung.h"
 #include "ui/app/korvane_app.h"
 #include "ui/entwickler/interne_daten_fenster.h"
@@ -51,6 +54,16 @@ void bild(QWidget& w, const QString& name)
 
 QString text(const vyk_Interne_daten& f, int bereich) { return f.ta_darstellung.value(bereich)->toPlainText(); }
 
+// The developer window with its listener aimed at a local port and trace area 1 holding `vorher`.
+vyk_Interne_daten* fenster_am_relay(quint16 port, const QString& vorher)
+{
+    vyk_Interne_daten* f = vyk_Interne_daten::instanz();
+    f->relay_host = QStringLiteral("127.0.0.1");
+    f->relay_port = port;
+    f->stelle_daten_dar(1, vorher);
+    return f;
+}
+
 }
 
 class tst_interne_daten_fenster : public QObject {
@@ -76,6 +89,9 @@ private slots:
     void wiedergabe_ueber_die_knoepfe();
     void liste_der_systeme_und_escape();
     void relay_im_fenster();
+    void relay_erster_fehlschlag_im_fenster();
+    void eigentick_feld_data();
+    void eigentick_feld();
     void adresstest_nur_web();
     void entwickler_knopf_im_hauptfenster();
     void entwickler_modus_beim_laden_data();
@@ -229,10 +245,7 @@ void tst_interne_daten_fenster::relay_im_fenster()
 {
     QTcpServer server;
     QVERIFY(server.listen(QHostAddress::LocalHost));
-    vyk_Interne_daten* f = vyk_Interne_daten::instanz();
-    f->relay_host = QStringLiteral("127.0.0.1");
-    f->relay_port = server.serverPort();
-    f->stelle_daten_dar(1, QStringLiteral("Error: alt"));
+    vyk_Interne_daten* f = fenster_am_relay(server.serverPort(), QStringLiteral("Error: alt"));
     f->Button16->click();
     QTRY_VERIFY_WITH_TIMEOUT(server.hasPendingConnections(), 5000);
     QTcpSocket* gegenueber = server.nextPendingConnection();
@@ -241,8 +254,77 @@ void tst_interne_daten_fenster::relay_im_fenster()
     QTRY_COMPARE(text(*f, 0), QStringLiteral("{\"a\":1}\\x01"));
     gegenueber->write("zweiter Block");
     QTRY_COMPARE(text(*f, 0), QStringLiteral("zweiter Block"));
-    f->Button17->click();
+    // A connection that was up and is lost: the loss on top, and taken up again by itself.
+    const QString bisher = text(*f, 1);
+    gegenueber->abort();
+    QTRY_VERIFY_WITH_TIMEOUT(server.hasPendingConnections(), 5000);
+    QTRY_VERIFY(text(*f, 1).startsWith(QStringLiteral("Connected  %1\nError: ").arg(server.serverPort())));
+    QVERIFY(text(*f, 1).endsWith(u'\n' + bisher));
+    QTest::mouseClick(f->Button17, Qt::LeftButton);
     QVERIFY(!f->eddn_listener()->wartet_auf_neuversuch());
+}
+
+// A relay that refuses the first connect: one "Error: " entry on top, and no retry until
+// "Connect EEDN" is pressed again.
+void tst_interne_daten_fenster::relay_erster_fehlschlag_im_fenster()
+{
+    QTcpServer frei;
+    QVERIFY(frei.listen(QHostAddress::LocalHost));
+    const quint16 port = frei.serverPort();
+    frei.close();
+    vyk_Interne_daten* f = fenster_am_relay(port, QStringLiteral("alt"));
+    QTest::mouseClick(f->Button16, Qt::LeftButton);
+    QTRY_VERIFY_WITH_TIMEOUT(text(*f, 1).startsWith(u"Error: "), 5000);
+    const QString eintrag = text(*f, 1).section(u'\n', 0, 0);
+    QVERIFY(eintrag.size() > QStringLiteral("Error: ").size());
+    QCOMPARE(text(*f, 1), eintrag + QStringLiteral("\nalt"));
+    // Long enough for several retries, were there any.
+    QTest::qWait(relay_hoerer::k_erste_pause_ms * 8);
+    QCOMPARE(text(*f, 1), eintrag + QStringLiteral("\nalt"));
+    QVERIFY(!f->eddn_listener()->wartet_auf_neuversuch());
+    // Pressed again: tried once more, told once more.
+    QTest::mouseClick(f->Button16, Qt::LeftButton);
+    QTRY_COMPARE_WITH_TIMEOUT(text(*f, 1).count(u"Error: "), 2, 5000);
+    QTest::qWait(relay_hoerer::k_erste_pause_ms * 8);
+    QCOMPARE(text(*f, 1).count(u"Error: "), 2);
+    QVERIFY(text(*f, 1).endsWith(QStringLiteral("\nalt")));
+}
+
+// "Eigentick" reads the typed field: any text, blanks alone included, is the test of one
+// system (blanks alone the default system); only an empty field reads every tick system.
+void tst_interne_daten_fenster::eigentick_feld_data()
+{
+    QTest::addColumn<QString>("getippt");
+    QTest::addColumn<QStringList>("seiten");
+    const QString suche = QStringLiteral("/elite/starsystem/?search=");
+    QTest::newRow("nur Leerzeichen") << QStringLiteral("   ") << QStringList{suche + "Shinrarta%20Dezhra"};
+    QTest::newRow("ein Name") << QStringLiteral("Wolf 397") << QStringList{suche + "Wolf%20397"};
+    QTest::newRow("leer") << QString() << QStringList{suche + "Sol", suche + "Colonia"};
+}
+
+void tst_interne_daten_fenster::eigentick_feld()
+{
+    QFETCH(QString, getippt);
+    QFETCH(QStringList, seiten);
+    korvane_test::HttpTestServer server;
+    QVERIFY(server.starte());
+    for (const QString& ziel : seiten)
+        server.setze(ziel, 200, "<html>keine Karte</html>");
+    Auswertung_von_files::e_inara_server = server.adresse();
+    zvf::e_tick_systeme = {QStringLiteral("Sol"), QStringLiteral("Colonia")};
+    const auto ticks_vorher = ea::m_last_ticks;
+    vyk_Interne_daten* f = vyk_Interne_daten::instanz();
+    f->stelle_daten_dar(0, QStringLiteral("alt 0"));
+    f->stelle_daten_dar(1, QStringLiteral("alt 1"));
+    QTest::keyClicks(f->tf_zusatzdaten.value(0), getippt);
+    QTest::mouseClick(f->Button15, Qt::LeftButton);
+    QCOMPARE(text(*f, 1), QString());
+    QTRY_COMPARE_WITH_TIMEOUT(server.anfragen, seiten, 10000);
+    QTest::qWait(100);
+    QCOMPARE(server.anfragen, seiten);
+    QCOMPARE(ea::m_last_ticks, ticks_vorher);
+    // A single page leaves area 0 empty; the full run writes its tick lines there.
+    QCOMPARE(text(*f, 0).isEmpty(), seiten.size() == 1);
 }
 
 void tst_interne_daten_fenster::adresstest_nur_web()

@@ -18,7 +18,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
-#include <QFontInfo>
+#include <QFontMetricsF>
 #include <QSignalSpy>
 #include <QHeaderView>
 #include "core/ed_bio_daten.h"
@@ -101,8 +101,14 @@ private slots:
         QCOMPARE(f.seite_daten()->journal_auswertung()->Auflistung_ergebnisse->textElideMode(), Qt::ElideMiddle);
         QVERIFY(f.seite_daten()->journal_auswertung()->Eventsuche->isEnabled() && f.seite_daten()->journal_auswertung()->pb_planeten_mit_bios_suchen->isEnabled());
 
-        // Names and examples in columns of one width.
-        QVERIFY(QFontInfo(f.seite_daten()->journal_auswertung()->Auflistung_ergebnisse->font()).fixedPitch());
+        // Names and examples in columns of one width. Measured, not asked of the font: some
+        // monospace fonts (Noto Sans Mono) are not flagged fixed-pitch though every letter of
+        // a journal line is equally wide in them.
+        {
+            const QFontMetricsF masse(f.seite_daten()->journal_auswertung()->Auflistung_ergebnisse->font());
+            for (const QChar zeichen : QStringLiteral("iW0:{\" _"))
+                QCOMPARE(masse.horizontalAdvance(zeichen), masse.horizontalAdvance(u'm'));
+        }
 
         // With the developer window open, its trace area shows the file being read; a listed
         // file gone meanwhile is named on the error line, and the others are searched.
@@ -164,7 +170,9 @@ private slots:
     }
 
     // "Suche Bio Werte": the sales of the listed files teach the species table its values on a
-    // worker; the table with its values then stands in the text view.
+    // worker; the table with its values then stands in the text view. Like every journal search
+    // it empties the event-name list and, with the developer window open, that window's file
+    // trace, and writes nothing there itself.
     void bio_werte_suche()
     {
         AufzeichnendeDienste dienste;
@@ -188,9 +196,18 @@ private slots:
         QVERIFY(!seite->pb_suche_bio_werte->isEnabled());
         seite->Load_files->click();
         QVERIFY(seite->pb_suche_bio_werte->isEnabled());
-        seite->pb_suche_bio_werte->click();
+        vyk_Interne_daten* entwickler = vyk_Interne_daten::instanz();
+        entwickler->stelle_daten_dar(0, QStringLiteral("Bereich 0"));
+        entwickler->stelle_daten_dar(1, QStringLiteral("vorher"));
+        Auswertung_von_files::Event_namen = {QStringLiteral("Music\tvorher")};
+        QTest::mouseClick(seite->pb_suche_bio_werte, Qt::LeftButton);
         QVERIFY(!seite->pb_suche_bio_werte->isEnabled());
+        QCOMPARE(entwickler->ta_darstellung.value(1)->toPlainText(), QString());
+        QVERIFY(Auswertung_von_files::Event_namen.isEmpty());
         QTRY_VERIFY(seite->pb_suche_bio_werte->isEnabled());
+        QCOMPARE(entwickler->ta_darstellung.value(1)->toPlainText(), QString());
+        QCOMPARE(entwickler->ta_darstellung.value(0)->toPlainText(), QStringLiteral("Bereich 0"));
+        delete entwickler;
         QCOMPARE(art->m_wert, 1234567);
         QCOMPARE(seite->Text_darstellung->toPlainText(),
                  QStringLiteral("$Codex_Ent_Bacterial_01_Name; Bacterium Aurasus: ") + QLocale().toString(qint64(1234567)));
