@@ -213,10 +213,11 @@ void bgs_seite::schrift_festlegen()
         f.setPointSize(int(punkte));
         w->setFont(f);
     };
+    // The lists and the tick pop-up keep the system's size: in the result list the headings of
+    // the fixed columns would grow into the room of the system and faction columns.
     for (const QString& name : bauer().namen()) {
         QObject* o = element(name);
-        if (qobject_cast<QLabel*>(o) || qobject_cast<QPushButton*>(o) || qobject_cast<QComboBox*>(o)
-            || qobject_cast<listen_feld*>(o))
+        if (qobject_cast<QLabel*>(o) || qobject_cast<QPushButton*>(o))
             groesse(static_cast<QWidget*>(o), zvf::k_font_size);
     }
     // The date fields are laid out for a small font: a larger one would cut the date.
