@@ -29,6 +29,26 @@ bool alle_gewaehlt(const bgs_filter::liste& l)
 
 void alle_haken(bgs_filter::liste& l, bool wert) { l.haken = QList<bool>(l.namen.size(), wert); }
 
+qsizetype anzahl_bevorzugte(const QString& bevorzugt) { return bevorzugt.split(k_tab, Qt::SkipEmptyParts).size(); }
+
+// True when the marked names are exactly the preferred ones: as many, and each marked name takes a
+// preferred name of its own (letter case aside), so a name listed twice is not matched twice.
+bool gleich_den_bevorzugten(const QStringList& gewaehlt, const QString& bevorzugt)
+{
+    QStringList offen = bevorzugt.split(k_tab, Qt::SkipEmptyParts);
+    if (offen.isEmpty() || offen.size() != gewaehlt.size())
+        return false;
+    for (const QString& name : gewaehlt) {
+        const auto treffer = std::find_if(offen.cbegin(), offen.cend(), [n = name.trimmed()](const QString& b) {
+            return b.trimmed().compare(n, Qt::CaseInsensitive) == 0;
+        });
+        if (treffer == offen.cend())
+            return false;
+        offen.erase(treffer);
+    }
+    return true;
+}
+
 // What one list selects: every row, the names of `auswahl`, or nothing.
 struct auswahl {
     bool alle = false;
@@ -229,8 +249,11 @@ QList<Grund_funktionen::bgs_ergebnis_zeile> bgs_filter::darstellen(const ed_tick
         if (cb_bevorzugte_fraktionen_anzeigen && !bevorzugt.isEmpty() && (listen_leer || zvf::flag_einstellungen_geaendert)) {
             zvf::e_akt_gew_fraktionen = bevorzugt;
             f = {false, bevorzugt};
-        } else if (cb_bevorzugte_fraktionen_anzeigen && !cb_fraktionen && alle_gewaehlt(fraktionen)) {
-            // The preferred view holding exactly the tick's factions stays the preferred view.
+        } else if (cb_bevorzugte_fraktionen_anzeigen && !cb_fraktionen && alle_gewaehlt(fraktionen)
+                   && anzahl_bevorzugte(bevorzugt) == fraktionen.namen.size()) {
+            // The preferred view with every row marked stays the preferred view only while the
+            // rows are as many as the preferred factions; a row marked beyond them (or a preferred
+            // faction missing) makes it the choice of all factions below.
             zvf::e_akt_gew_fraktionen = QStringLiteral("True");
             f = {false, fraktionen.namen.join(k_tab)};
         } else {
@@ -239,6 +262,11 @@ QList<Grund_funktionen::bgs_ergebnis_zeile> bgs_filter::darstellen(const ed_tick
                 cb_bevorzugte_fraktionen_anzeigen = false;
         }
         s = auswahl_der_liste(systeme, cb_sternensysteme, zvf::e_akt_gew_systeme);
+        // Marks that made both choices "all" give the full listing, which holds no restriction.
+        if (cb_fraktionen && cb_sternensysteme) {
+            zvf::e_akt_gew_fraktionen.clear();
+            zvf::e_akt_gew_systeme.clear();
+        }
     }
     zvf::flag_einstellungen_geaendert = false;
     if (tick) {
@@ -262,11 +290,11 @@ QList<Grund_funktionen::bgs_ergebnis_zeile> bgs_filter::darstellen(const ed_tick
         }
         fraktionen = liste_aus(fraktions_namen, f);
         systeme = liste_aus(system_namen, s);
-        const QStringList gewaehlt = gewaehlte_namen(fraktionen);
-        const QStringList bevorzugt = zvf::e_gewaehlte_fraktionen.split(k_tab, Qt::SkipEmptyParts);
-        cb_bevorzugte_fraktionen_anzeigen = !bevorzugt.isEmpty() && gewaehlt.size() == bevorzugt.size()
-            && std::all_of(gewaehlt.cbegin(), gewaehlt.cend(),
-                           [&](const QString& n) { return name_in_auswahl(n, zvf::e_gewaehlte_fraktionen); });
+        // The preferred box tells that the preferred factions are the restriction in force: with
+        // no restriction (all factions, or a full listing) it is off even when the tick's
+        // factions happen to be the preferred ones, so a click on it can always clear it.
+        cb_bevorzugte_fraktionen_anzeigen = !zvf::e_akt_gew_fraktionen.isEmpty()
+            && gleich_den_bevorzugten(gewaehlte_namen(fraktionen), zvf::e_gewaehlte_fraktionen);
     }
     cb_fraktionen_aufdatierungs_flag = cb_sternensysteme_aufdatierungs_flag = true;
     cb_fraktionen_aktiv = cb_sternensysteme_aktiv = cb_bevorzugte_aktiv = true;

@@ -29,6 +29,11 @@ int plattform_dienste::warn_dialog(const QString& meldung, const QString& erklae
     return vorgabe;
 }
 
+void plattform_dienste::hinweis_weiter(const QString& meldung, const QString& erklaerung, hinweis_art art)
+{
+    Q_UNUSED(meldung) Q_UNUSED(erklaerung) Q_UNUSED(art)
+}
+
 QString plattform_dienste::datei_speichern_dialog(const QString& startordner, const QString& vorschlag,
                                                   const QString& titel, const QString& prompt)
 {

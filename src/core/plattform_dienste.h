@@ -28,6 +28,12 @@ public:
     // -1 when the user closed the dialog without choosing a button.
     virtual int warn_dialog(const QString& meldung, const QString& erklaerung, const QStringList& knoepfe,
                             int vorgabe = 0);
+    // A modal notice without parent window that the user closes with its one button "Weiter":
+    // the message, below it the explanation when there is one, with the caution icon or the
+    // note icon. Returns when the notice is closed; nothing waits when nobody can be asked.
+    enum class hinweis_art { warnung, notiz };
+    virtual void hinweis_weiter(const QString& meldung, const QString& erklaerung = {},
+                                hinweis_art art = hinweis_art::warnung);
 
     // ---- file and folder dialogs ----
     // The modal save-file dialog (text file filter); the chosen path, empty when cancelled.

@@ -158,11 +158,10 @@ void canon_bio_import::lauf_beenden()
     }
     if (zvf::flag_keine_bio_daten_zum_ermitteln) {
         dienste().piep();
-        dienste().warn_dialog(QStringLiteral("Bio-Daten ermitteln muss in den Einstellungen\r\naktiviert werden, damit "
-                                             "eine Vorhersage stattfindet"),
-                              QStringLiteral("Die Ermittlung von Bio-Daten wurde automatisch ausgesetzt, damit wurden "
-                                             "alle Einstellungen entsprechend gesetzt."),
-                              {QStringLiteral("Weiter")});
+        dienste().hinweis_weiter(QStringLiteral("Bio-Daten ermitteln muss in den Einstellungen\r\naktiviert werden, "
+                                                "damit eine Vorhersage stattfindet"),
+                                 QStringLiteral("Die Ermittlung von Bio-Daten wurde automatisch ausgesetzt, damit wurden "
+                                                "alle Einstellungen entsprechend gesetzt."));
     }
     zvf::flag_keine_bio_daten_zum_ermitteln = false;
     emit beendet(false);

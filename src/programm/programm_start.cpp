@@ -60,12 +60,13 @@ void bio_pruefen(const bio_datei& datei)
         : (datei.datei.isEmpty() ? QStringLiteral("Die Bio-Referenzdaten sind nicht lesbar")
                                  : QStringLiteral("Die Datei \"%1\" ist nicht lesbar").arg(datei.datei))
             + QStringLiteral(": ") + datei.grund + QStringLiteral(" Ohne sie ist eine Vorhersage nicht möglich.");
-    // A notice on the error line and in the log: the user can do nothing about it at the start,
-    // so it must not hold the start up with a dialog.
-    Grund_funktionen::melde_fehler(korvane_programm(),
-                                   QStringLiteral("Es wurden keine gültigen Biodaten für die Voraussagen von Bio`s ofrt "
-                                                  "keine Bio-Id's gefunden. Die Vorhersage wird deaktiviert"),
-                                   erklaerung);
+    // A dialog, not the error line: the first start's next texts would cover it at once, and the
+    // prediction stays off for good until the file is there.
+    const QString meldung = QStringLiteral("Es wurden keine gültigen Biodaten für die Voraussagen von Bio`s ofrt "
+                                           "keine Bio-Id's gefunden\r\nDie Vorhersage wird deaktiviert");
+    qCWarning(korvane_programm).noquote() << meldung << erklaerung;
+    dienste().piep();
+    dienste().hinweis_weiter(meldung, erklaerung);
     zvf::flag_keine_bio_daten_zum_ermitteln = true;
     zvf::flag_einst_bio_daten_ermitteln_erlaubt = false;
 }
@@ -151,7 +152,8 @@ start_anzeige timer_Starte_programm_Action(const std::function<void()>& datei_ue
 
     if (Datei_ein_und_ausgabe::start_msg_zu_zeigen()) {
         dienste().piep();
-        dienste().meldung(zvf::e_start_msg.join(QStringLiteral("\r\n")));
+        dienste().hinweis_weiter(zvf::e_start_msg.join(QStringLiteral("\r\n")), {},
+                                 plattform_dienste::hinweis_art::notiz);
     }
     return anzeige;
 }

@@ -423,12 +423,15 @@ void bio_referenzen_zusammenfuehren(const QString& allgemein)
         }
         if (!allgemein.isEmpty()) {
             import(allgemein);
-            // A notice, not a dialog: the user cannot act on it at every start.
+            // Told here, in a dialog of its own: no window is open yet, and a notice held for the
+            // main window's error line would be covered by the next one before anyone read it.
             if (zvf::cl_bio_entf.isEmpty()) {
-                Grund_funktionen::melde_fehler(
-                    korvane_store(), QStringLiteral("Keine Entfernungen für biologische Daten gefunden."),
-                    QStringLiteral("Es können im Kompassfenster keine Entfernungen angezeigt werden, solange die Datei "
-                                   "VYK_bio_Daten.txt im Programmordner fehlt."));
+                const QString meldung = QStringLiteral("Keine Entfernungen für biologische Daten gefunden.");
+                qCWarning(korvane_store).noquote() << meldung;
+                dienste().hinweis_weiter(meldung,
+                                         QStringLiteral("Es können im Kompassfenster keine Entfernungen angezeigt werden. "
+                                                        "Im Programmordner die Datei VYK_bio_Daten.bak in "
+                                                        "VYK_bio_Daten.txt umbenenen und dann neu starten."));
             }
         }
     } catch (const std::exception& e) {

@@ -510,6 +510,76 @@ private slots:
         QVERIFY(zvf::e_akt_gew_fraktionen.isEmpty());
     }
 
+    // The preferred box ends checked only while a faction restriction is in force and the checked
+    // factions are the preferred ones (letter case aside); with no restriction, and after a full
+    // listing, it ends unchecked even when the tick's factions are just the preferred ones.
+    void bevorzugte_box_nach_darstellung_data()
+    {
+        const QString alle_vier = QStringLiteral("Alpha\tBeta\tGamma\tDelta");
+        QTest::addColumn<QString>("bevorzugt");
+        QTest::addColumn<QString>("auswahl");
+        QTest::addColumn<QList<bool>>("haken"); // of Alpha, Beta, Gamma, Delta; none: lists never filled
+        QTest::addColumn<bool>("alle_box");
+        QTest::addColumn<bool>("neu");
+        QTest::addColumn<bool>("box");
+        QTest::newRow("volle Liste") << alle_vier << "" << QList<bool>{false, false, false, false} << false << true
+                                     << false;
+        QTest::newRow("alle Fraktionen und Systeme")
+            << alle_vier << "" << QList<bool>{true, true, true, true} << true << false << false;
+        QTest::newRow("erste Darstellung ohne Auswahl") << alle_vier << "" << QList<bool>() << false << false << false;
+        QTest::newRow("Auswahl gleich den bevorzugten")
+            << "gamma\tALPHA" << "True" << QList<bool>{true, false, true, false} << false << false << true;
+        QTest::newRow("eine Fraktion mehr")
+            << "Alpha\tGamma" << "True" << QList<bool>{true, true, true, false} << false << false << false;
+        QTest::newRow("eine Fraktion weniger")
+            << "Alpha\tGamma" << "True" << QList<bool>{true, false, false, false} << false << false << false;
+    }
+    void bevorzugte_box_nach_darstellung()
+    {
+        QFETCH(QString, bevorzugt);
+        QFETCH(QString, auswahl);
+        QFETCH(QList<bool>, haken);
+        QFETCH(bool, alle_box);
+        QFETCH(bool, neu);
+        QFETCH(bool, box);
+        zvf::e_gewaehlte_fraktionen = bevorzugt;
+        zvf::e_akt_gew_fraktionen = auswahl;
+        const ed_tick_ergebnis t = tick({"Alpha", "Beta", "Gamma", "Delta"}, {"Vorn"});
+        const QStringList namen = haken.isEmpty() ? QStringList() : QStringList{"Alpha", "Beta", "Gamma", "Delta"};
+        bgs_filter f = gezeigt(liste(namen, haken), haken.isEmpty() ? bgs_filter::liste{} : liste({"Vorn"}, {true}),
+                               alle_box, true);
+        f.darstellen(&t, neu);
+        QCOMPARE(f.cb_bevorzugte_fraktionen_anzeigen, box);
+    }
+
+    // Every row checked while the preferred factions are shown: as many preferred factions as
+    // rows keep the preferred view; any other number makes it the choice of all factions.
+    void bevorzugte_alle_markiert_data()
+    {
+        QTest::addColumn<QString>("bevorzugt");
+        QTest::addColumn<bool>("bleibt");
+        QTest::newRow("so viele wie Zeilen") << "Alpha\tBeta\tGamma" << true;
+        QTest::newRow("weniger als Zeilen") << "Alpha\tBeta" << false;
+    }
+    void bevorzugte_alle_markiert()
+    {
+        QFETCH(QString, bevorzugt);
+        QFETCH(bool, bleibt);
+        zvf::e_gewaehlte_fraktionen = bevorzugt;
+        zvf::e_akt_gew_fraktionen = bevorzugt;
+        zvf::e_akt_gew_systeme = QStringLiteral("True");
+        const ed_tick_ergebnis t = tick({"Alpha", "Beta", "Gamma"}, {"Vorn"});
+        bgs_filter f = gezeigt(liste({"Alpha", "Beta", "Gamma"}, {true, true, true}), liste({"Vorn"}, {true}), false, true);
+        f.cb_bevorzugte_fraktionen_anzeigen = true;
+        QCOMPARE(f.darstellen(&t, false).size(), 3);
+        QCOMPARE(f.cb_bevorzugte_fraktionen_anzeigen, bleibt);
+        QCOMPARE(f.cb_fraktionen, !bleibt);
+        QCOMPARE(zvf::e_akt_gew_fraktionen, bleibt ? QStringLiteral("True") : QString());
+        // All factions and all systems: the full listing, which holds no restriction.
+        QCOMPARE(zvf::e_akt_gew_systeme.isEmpty(), !bleibt);
+        QCOMPARE(f.fraktionen.haken, (QList<bool>{true, true, true}));
+    }
+
     // Cells of the result list: an amount of 0 leaves its cell empty, the influence shows "0",
     // a negative amount keeps its minus sign.
     void betrag_zellen_data()

@@ -38,6 +38,7 @@ private slots:
         d.meldung(QStringLiteral("m"));
         d.in_zwischenablage(QStringLiteral("z"));
         d.sprich(QStringLiteral("s"));
+        d.hinweis_weiter(QStringLiteral("h"));
         d.spiele_benachrichtigung(0);
         d.anwendung_beenden(0);
 

@@ -381,7 +381,7 @@ private slots:
         const QString datei = QString::fromUtf8(ordner.lies(QStringLiteral("Umweldaten_bios.txt")));
         QVERIFY(datei.startsWith(QStringLiteral("Name\tBezeichnung")));
         QVERIFY(datei.contains(QStringLiteral("Bacterium Aurasus\tAnzahl Daten\t")));
-        QCOMPARE(dienste.anzahl(QStringLiteral("warn_dialog")), 1);
+        QCOMPARE(dienste.anzahl(QStringLiteral("hinweis_weiter")), 1);
         QCOMPARE(dienste.anzahl(QStringLiteral("piep")), 1);
         QVERIFY(!zvf::flag_keine_bio_daten_zum_ermitteln);
     }

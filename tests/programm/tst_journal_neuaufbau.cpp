@@ -209,7 +209,8 @@ private slots:
     }
 
     // The bio reference of a first-start run: a file that is there but cannot be read is told
-    // with its reason on the error line, and the bio check does not call it missing.
+    // with its reason on the error line, and the bio check does not call it missing. The check
+    // itself is a caution dialog with "Weiter" after a beep, whose closing turns the prediction off.
     void bio_referenz_fehlt_oder_unlesbar_data()
     {
         QTest::addColumn<bool>("ordner_statt_datei");
@@ -230,11 +231,17 @@ private slots:
         QSignalSpy fehler(&aenderungs_meldungen::spiel_zustand(), &spiel_zustand_meldungen::fehler_zeile);
 
         Programm_start::timer_Starte_programm_Action([] {});
-        // A notice on the error line, never a dialog that holds the start up.
-        QCOMPARE(dienste.anzahl(QStringLiteral("warn_dialog")), 0);
-        const QStringList hinweise = texte(fehler).filter(QStringLiteral("Bio-Id's"));
+        QVERIFY(texte(fehler).filter(QStringLiteral("Bio-Id's")).isEmpty());
+        const auto hinweise = dienste.aufrufe_von(QStringLiteral("hinweis_weiter"));
         QCOMPARE(hinweise.size(), 1);
-        const QString erklaerung = hinweise.front();
+        QCOMPARE(hinweise.front().argumente.value(0).toString(),
+                 QStringLiteral("Es wurden keine gültigen Biodaten für die Voraussagen von Bio`s ofrt keine Bio-Id's "
+                                "gefunden\r\nDie Vorhersage wird deaktiviert"));
+        QCOMPARE(hinweise.front().argumente.value(2).toInt(), int(plattform_dienste::hinweis_art::warnung));
+        const auto dialog = std::find_if(dienste.aufrufe.cbegin(), dienste.aufrufe.cend(),
+                                         [](const auto& a) { return a.name == QStringLiteral("hinweis_weiter"); });
+        QVERIFY(dialog != dienste.aufrufe.cbegin() && std::prev(dialog)->name == QStringLiteral("piep"));
+        const QString erklaerung = hinweise.front().argumente.value(1).toString();
         const QStringList bio_fehler = texte(fehler).filter(QStringLiteral("Die Bio-Referenzdatei"));
         if (ordner_statt_datei) {
             QCOMPARE(bio_fehler.size(), 1);
@@ -340,9 +347,17 @@ private slots:
         zvf::cl_liste_aller_gef_bios.clear();
         zvf::e_start_msg = meldungen;
         Programm_start::timer_Starte_programm_Action([] {});
+        // Notes with "Weiter", each right after a beep.
         QStringList dialoge;
-        for (const auto& a : dienste.aufrufe_von(QStringLiteral("meldung")))
+        for (qsizetype i = 0; i < dienste.aufrufe.size(); ++i) {
+            const auto& a = dienste.aufrufe.at(i);
+            if (a.name != QStringLiteral("hinweis_weiter")
+                || a.argumente.value(2).toInt() != int(plattform_dienste::hinweis_art::notiz))
+                continue;
+            QVERIFY(i > 0 && dienste.aufrufe.at(i - 1).name == QStringLiteral("piep"));
+            QVERIFY(a.argumente.value(1).toString().isEmpty());
             dialoge.append(a.argumente.value(0).toString());
+        }
         QCOMPARE(dialoge.filter(QStringLiteral("Ab sofort")).size() + dialoge.filter(QStringLiteral("Folgende")).size() > 0,
                  !gezeigt.isEmpty());
         if (!gezeigt.isEmpty())

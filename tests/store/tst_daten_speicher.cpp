@@ -324,7 +324,8 @@ private slots:
 
     // The shipped bio file is merged once: the program folder is not written to (a normal
     // install cannot), a marker in the data folder remembers what was merged, and a changed
-    // shipped file is merged again. Missing genus distances are a notice, not a dialog.
+    // shipped file is merged again. Missing genus distances are told in a caution dialog with
+    // "Weiter" at the check itself, not on the error line, where the next text would cover them.
     void zusammengefuehrte_bio_datei_wird_einmal_uebernommen()
     {
         dea::register_sicherung sicherung;
@@ -349,8 +350,15 @@ private slots:
         QCOMPARE(zvf::w_version_zusatzdaten, qint64(123));
         QVERIFY(zvf::flag_sonderdaten_gefunden);
         QCOMPARE(fake.anzahl(QStringLiteral("warn_dialog")), 0);
-        QCOMPARE(fehler.size(), 1);
-        QVERIFY(fehler.front().value(0).toString().startsWith(QStringLiteral("Keine Entfernungen für biologische Daten gefunden.")));
+        QCOMPARE(fehler.size(), 0);
+        const auto hinweise = fake.aufrufe_von(QStringLiteral("hinweis_weiter"));
+        QCOMPARE(hinweise.size(), 1);
+        QCOMPARE(hinweise.front().argumente,
+                 (QVariantList{QStringLiteral("Keine Entfernungen für biologische Daten gefunden."),
+                               QStringLiteral("Es können im Kompassfenster keine Entfernungen angezeigt werden. Im "
+                                              "Programmordner die Datei VYK_bio_Daten.bak in VYK_bio_Daten.txt "
+                                              "umbenenen und dann neu starten."),
+                               int(plattform_dienste::hinweis_art::warnung)}));
 
         zvf::flag_alle_daten_speichern = true;
         dea::speichere_alle_daten_neu();

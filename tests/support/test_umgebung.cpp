@@ -120,6 +120,11 @@ int AufzeichnendeDienste::warn_dialog(const QString& meldung, const QString& erk
     return beantworte(QStringLiteral("warn_dialog"), {meldung, erklaerung, knoepfe}, vorgabe).toInt();
 }
 
+void AufzeichnendeDienste::hinweis_weiter(const QString& meldung, const QString& erklaerung, hinweis_art art)
+{
+    aufrufe.append({QStringLiteral("hinweis_weiter"), {meldung, erklaerung, int(art)}});
+}
+
 QString AufzeichnendeDienste::datei_speichern_dialog(const QString& startordner, const QString& vorschlag,
                                                      const QString& titel, const QString& prompt)
 {

@@ -66,6 +66,19 @@ int qt_plattform_dienste::warn_dialog(const QString& meldung, const QString& erk
     return int(tasten.indexOf(box.clickedButton()));
 }
 
+void qt_plattform_dienste::hinweis_weiter(const QString& meldung, const QString& erklaerung, hinweis_art art)
+{
+    QMessageBox box(art == hinweis_art::warnung ? QMessageBox::Warning : QMessageBox::Information,
+                    QStringLiteral("Korvane"), meldung);
+    if (!erklaerung.isEmpty())
+        box.setInformativeText(erklaerung);
+    // The one button closes it, as do Escape and the title bar: there is nothing to choose.
+    QPushButton* weiter = box.addButton(QStringLiteral("Weiter"), QMessageBox::AcceptRole);
+    box.setDefaultButton(weiter);
+    box.setEscapeButton(weiter);
+    box.exec();
+}
+
 QString qt_plattform_dienste::datei_speichern_dialog(const QString& startordner, const QString& vorschlag,
                                                      const QString& titel, const QString& prompt)
 {

@@ -25,6 +25,7 @@ public:
     bool frage_ja_nein(const QString& text, bool vorgabe) override;
     int warn_dialog(const QString& meldung, const QString& erklaerung, const QStringList& knoepfe,
                     int vorgabe) override;
+    void hinweis_weiter(const QString& meldung, const QString& erklaerung, hinweis_art art) override;
     QString datei_speichern_dialog(const QString& startordner, const QString& vorschlag, const QString& titel,
                                    const QString& prompt) override;
     QString datei_oeffnen_dialog(const QString& titel, const QString& startordner) override;

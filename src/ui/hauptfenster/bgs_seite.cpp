@@ -155,15 +155,12 @@ void bgs_seite::anbinden()
     }
     // No column is sorted until the user asks: the rows come by system, then by faction.
     lb_bgs_ergebnisse->header()->setSortIndicator(-1, Qt::AscendingOrder);
-    // The fields show the chosen tick's time; with no tick chosen they stay empty, so that
-    // "Neuer Tick" never takes a placeholder for a time.
-    // The ticks are edited in the two text fields; their page of the panel is the one shown.
+    // The ticks are edited in the two text fields; their page of the panel is the one shown. They
+    // show their design sample ("25.12.9999", "23:59") until a tick is chosen: taken as a tick by
+    // "Neuer Tick", that time lies in the future and is refused with its reason.
     if (pp_datum_uhrzeit_win_lin && tf_linux_datum && tf_linux_datum->parentWidget())
         pp_datum_uhrzeit_win_lin->setCurrentWidget(tf_linux_datum->parentWidget());
-    if (tf_linux_datum)
-        tf_linux_datum->clear();
-    if (tf_linux_zeit)
-        tf_linux_zeit->clear();
+    schrift_festlegen();
     if (cb_fraktion_abkuerzen) {
         const QSignalBlocker sperre(cb_fraktion_abkuerzen);
         cb_fraktion_abkuerzen->setChecked(zvf::flag_fraktion_abkuerzen != 0);
@@ -204,6 +201,30 @@ void bgs_seite::anbinden()
         if (m_neuer_tick)
             m_neuer_tick->setText(text);
     });
+}
+
+void bgs_seite::schrift_festlegen()
+{
+    // 0 keeps the system's size.
+    if (zvf::k_font_size <= 0)
+        return;
+    const auto groesse = [](QWidget* w, qint64 punkte) {
+        QFont f = w->font();
+        f.setPointSize(int(punkte));
+        w->setFont(f);
+    };
+    // The lists and the tick pop-up keep the system's size: in the result list the headings of
+    // the fixed columns would grow into the room of the system and faction columns.
+    for (const QString& name : bauer().namen()) {
+        QObject* o = element(name);
+        if (qobject_cast<QLabel*>(o) || qobject_cast<QPushButton*>(o))
+            groesse(static_cast<QWidget*>(o), zvf::k_font_size);
+    }
+    // The date fields are laid out for a small font: a larger one would cut the date.
+    for (QLineEdit* feld : {tf_linux_datum, tf_linux_zeit}) {
+        if (feld)
+            groesse(feld, std::min<qint64>(zvf::k_font_size, 14));
+    }
 }
 
 void bgs_seite::waehle_tick_zeile(qint64 zeile)

@@ -5,6 +5,7 @@
 #include "core/aenderungs_meldungen.h"
 #include "core/fehlerzeile.h"
 #include "core/fenster_positionen.h"
+#include "core/grund_funktionen_zeit.h"
 #include "core/grund_funktionen_zustand.h"
 #include "core/protokoll.h"
 #include "core/uhr.h"
@@ -148,6 +149,10 @@ void Haupt_fenster::anzeigen_oeffnen()
                          la_cmdr_position, la_neuer_tick, la_fc_jump_anzeige})
         if (leer)
             leer->clear();
+    // The game's time stands from the first paint; the scheduler keeps it current once it runs,
+    // which a first start's read-in can put off for minutes.
+    if (la_game_time)
+        la_game_time->setText(Grund_funktionen::aktuelle_spielzeit());
     if (Label6) {
         const QString version =
             Grund_funktionen::e_version.isEmpty() ? start_ablauf::version_text() : Grund_funktionen::e_version;

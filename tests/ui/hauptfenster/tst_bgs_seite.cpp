@@ -1,7 +1,8 @@
 // The BGS page as a player uses it: a faction and system filter set by hand that outlives the
 // seven-day recompute a tick button starts, the result list drawn once at its end and not while
-// the journals are read again, the newest tick shown when none is chosen, and the
-// interesting-planets window's totals following the voucher summary while it is open.
+// the journals are read again, the newest tick shown when none is chosen, the preferred-factions
+// box, the font size setting, and the interesting-planets window's totals following the voucher
+// summary while it is open.
 
 #include "bgs/tick_liste.h"
 #include "bgs/tick_quellen.h"
@@ -19,12 +20,15 @@
 #include "support/test_umgebung.h"
 #include "ui/app/korvane_app.h"
 #include "ui/erkundung/hval_fenster.h"
+#include "ui/gemeinsam/haken_beschriftung.h"
 #include "ui/gemeinsam/listen_feld.h"
 #include "ui/hauptfenster/alle_seiten.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QStandardItemModel>
@@ -82,6 +86,25 @@ QStringList ergebnis_zeilen(const listen_feld* liste)
         zeilen.append(zellen.join(u'|'));
     }
     return zeilen;
+}
+
+// One tick of 14 December 2026 (the program on 15 December) whose factions are booked in Oskarn.
+void tick_mit_fraktionen(const QStringList& fraktionen)
+{
+    Uhr::setze_jetzt(QDateTime(QDate(2026, 12, 15), QTime(12, 0), QTimeZone::utc()));
+    zvf::w_datumzeit_vor_sieben_tagen = 20261208000000;
+    auto t = std::make_shared<ed_tick_ergebnis>();
+    t->w_last_tick = 20261214100000;
+    for (const QString& name : fraktionen) {
+        auto fraktion = std::make_shared<bgs_fraktion>();
+        fraktion->name = name;
+        auto system = std::make_shared<bgs_star_system>();
+        system->system_name = QStringLiteral("Oskarn");
+        system->w_ergebnisse[bgs_star_system::k_influenz] = 1;
+        fraktion->c_systeme.append(system);
+        t->c_fraktionen.append(fraktion);
+    }
+    Grund_funktionen::sortiere_tick_ein(t, false);
 }
 
 // The player unchecks row `zeile` of a filter list; the check-setter runs as its timer would.
@@ -194,6 +217,94 @@ private slots:
         QCOMPARE(s.co_alle_ticks->currentIndex(), -1);
         Grund_funktionen::stelle_tick_ergebnisse_dar_fuer(-1, false);
         QCOMPARE(ergebnis_zeilen(s.lb_bgs_ergebnisse), QStringList{QStringLiteral("Oskarn|Oskarn Union|3||||||")});
+    }
+
+    // The preferred box with the settings' favourites just the tick's factions: a full listing
+    // leaves it unchecked beside the checked all-factions box, a click shows the preferred view
+    // and a second click leaves it again.
+    void bevorzugte_box_laesst_sich_abwaehlen()
+    {
+        tick_mit_fraktionen({QStringLiteral("Oskarn Union"), QStringLiteral("Vorn Partei")});
+        zvf::e_gewaehlte_fraktionen = QStringLiteral("Vorn Partei\tOskarn Union");
+        Haupt_fenster f;
+        bgs_seite& s = *f.seite_bgs();
+        ea::tick_pop_up_belegen();
+        Grund_funktionen::stelle_tick_ergebnisse_dar_fuer(0, true);
+        QVERIFY(s.cb_fraktionen->isChecked());
+        QVERIFY(!s.cb_bevorzugte_fraktionen_anzeigen->isChecked());
+        QVERIFY(s.cb_bevorzugte_fraktionen_anzeigen->isEnabled());
+        QCOMPARE(s.lb_bgs_ergebnisse->model()->rowCount(), 2);
+
+        s.cb_bevorzugte_fraktionen_anzeigen->click();
+        QVERIFY(s.cb_bevorzugte_fraktionen_anzeigen->isChecked());
+        QVERIFY(!s.cb_fraktionen->isChecked());
+        QCOMPARE(s.cb_fraktionen_tx->text(), QStringLiteral("Alle Fraktionen selektieren"));
+        QCOMPARE(filter_zeilen(s.lb_fraktionen_bgs), (QStringList{QStringLiteral("+Oskarn Union"), QStringLiteral("+Vorn Partei")}));
+        QCOMPARE(s.lb_bgs_ergebnisse->model()->rowCount(), 2);
+
+        s.cb_bevorzugte_fraktionen_anzeigen->click();
+        QVERIFY(!s.cb_bevorzugte_fraktionen_anzeigen->isChecked());
+        QVERIFY(!s.cb_fraktionen->isChecked());
+        QCOMPARE(filter_zeilen(s.lb_fraktionen_bgs), (QStringList{QStringLiteral(" Oskarn Union"), QStringLiteral(" Vorn Partei")}));
+        QCOMPARE(s.lb_bgs_ergebnisse->model()->rowCount(), 0);
+    }
+
+    // The preferred view with fewer favourites than the tick has factions: checking the last
+    // unchecked row makes it all factions, and the preferred box goes off.
+    void bevorzugte_ansicht_alle_markiert_wird_alle_fraktionen()
+    {
+        tick_mit_fraktionen({QStringLiteral("Oskarn Union"), QStringLiteral("Vorn Partei"), QStringLiteral("Zeta Bund")});
+        zvf::e_gewaehlte_fraktionen = QStringLiteral("Oskarn Union\tVorn Partei");
+        Haupt_fenster f;
+        bgs_seite& s = *f.seite_bgs();
+        ea::tick_pop_up_belegen();
+        Grund_funktionen::stelle_tick_ergebnisse_dar_fuer(0, true);
+        s.cb_bevorzugte_fraktionen_anzeigen->click();
+        QCOMPARE(filter_zeilen(s.lb_fraktionen_bgs),
+                 (QStringList{QStringLiteral("+Oskarn Union"), QStringLiteral("+Vorn Partei"), QStringLiteral(" Zeta Bund")}));
+        QCOMPARE(s.lb_bgs_ergebnisse->model()->rowCount(), 2);
+
+        auto* m = qobject_cast<QStandardItemModel*>(s.lb_fraktionen_bgs->model());
+        m->item(2)->setCheckState(Qt::Checked);
+        s.timer_tm_check_setzer_Action();
+        QVERIFY(s.cb_fraktionen->isChecked());
+        QVERIFY(!s.cb_bevorzugte_fraktionen_anzeigen->isChecked());
+        QCOMPARE(s.lb_bgs_ergebnisse->model()->rowCount(), 3);
+        QVERIFY(zvf::e_akt_gew_fraktionen.isEmpty());
+    }
+
+    // The font size setting: labels and buttons take it, the two date fields at most 14 points;
+    // 0 keeps the system's size, which the lists and the tick pop-up keep in any case (the result
+    // list's system and faction columns keep their room). The date fields keep their sample.
+    void schrift_groesse_data()
+    {
+        QTest::addColumn<qint64>("einstellung");
+        QTest::addColumn<int>("gross");
+        QTest::addColumn<int>("datum");
+        const int system = QApplication::font().pointSize();
+        QTest::newRow("Systemfont") << qint64(0) << system << system;
+        QTest::newRow("12") << qint64(12) << 12 << 12;
+        QTest::newRow("16") << qint64(16) << 16 << 14;
+    }
+    void schrift_groesse()
+    {
+        QFETCH(qint64, einstellung);
+        QFETCH(int, gross);
+        QFETCH(int, datum);
+        zvf::k_font_size = einstellung;
+        Haupt_fenster f;
+        bgs_seite& s = *f.seite_bgs();
+        for (QWidget* w : std::initializer_list<QWidget*>{s.Label4, s.la_nxt_tick, s.cb_fraktionen_tx, s.pb_neuer_tick,
+                                                         s.pb_discord_kopieren})
+            QVERIFY2(w->font().pointSize() == gross, qPrintable(w->objectName() + QStringLiteral(": %1").arg(w->font().pointSize())));
+        const int system = QApplication::font().pointSize();
+        for (QWidget* w : std::initializer_list<QWidget*>{s.co_alle_ticks, s.lb_bgs_ergebnisse, s.lb_fraktionen_bgs, s.LB_kgb_anz_etc})
+            QVERIFY2(w->font().pointSize() == system, qPrintable(w->objectName() + QStringLiteral(": %1").arg(w->font().pointSize())));
+        QCOMPARE(s.tf_linux_datum->font().pointSize(), datum);
+        QCOMPARE(s.tf_linux_zeit->font().pointSize(), datum);
+        QCOMPARE(s.tf_linux_datum->text(), QStringLiteral("25.12.9999"));
+        QCOMPARE(s.tf_linux_zeit->text(), QStringLiteral("23:59"));
+        zvf::k_font_size = 0;
     }
 
     // While the interesting-planets window is open, every rebuild of the voucher summary writes

@@ -346,7 +346,13 @@ private slots:
 
         zvf::lege_farbschema_fest(false, farbe_rgb(255, 255, 255), farbe_rgb(0, 0, 0));
         Haupt_fenster f;
-        QVERIFY(f.seite_bgs()->tf_linux_datum->text().isEmpty());
+        // Until a tick is chosen the fields show their sample, which as a tick lies in the future.
+        QCOMPARE(f.seite_bgs()->tf_linux_datum->text(), QStringLiteral("25.12.9999"));
+        QCOMPARE(f.seite_bgs()->tf_linux_zeit->text(), QStringLiteral("23:59"));
+        f.seite_bgs()->pb_neuer_tick->click();
+        QCOMPARE(Event_auswertung::c_ticks.size(), 3);
+        QVERIFY2(f.la_fehleranzeige->text().contains(QStringLiteral("Zukunft")), qPrintable(f.la_fehleranzeige->text()));
+        QCOMPARE(neu_berechnet, 0);
         Event_auswertung::tick_pop_up_belegen();
         Event_auswertung::waehle_tick_pop_up_zeile(1);
         QCOMPARE(f.seite_bgs()->co_alle_ticks->count(), 3);
@@ -688,12 +694,16 @@ private slots:
     // The layout's placeholder texts are not what the window opens with: the notices of a new
     // tick and of a carrier jump stand only while there is one, the values stay empty until
     // they are known, the exploration caption is the text its key names, and the version
-    // label carries the build's version.
+    // label carries the build's version. The game's time stands from the start, before the
+    // scheduler first writes it.
     void anzeigen_beim_oeffnen()
     {
         Textdaten::definiere_texte();
         Grund_funktionen::e_version = start_ablauf::version_text();
+        Uhr::setze_jetzt(QDateTime(QDate(2026, 12, 15), QTime(12, 34, 56), QTimeZone::utc()));
         Haupt_fenster f;
+        QCOMPARE(f.la_game_time->text(), QStringLiteral("15.12.3312 12:34"));
+        Uhr::echte_zeit();
         for (QLabel* leer : {f.la_neuer_tick, f.la_fc_jump_anzeige, f.la_akt_cmdr, f.la_cmdr_position,
                              f.La_anzeige_letztes_event, f.la_akt_event_zeit, f.la_fehleranzeige})
             QVERIFY2(leer->text().isEmpty(), qPrintable(leer->objectName() + u'=' + leer->text()));
