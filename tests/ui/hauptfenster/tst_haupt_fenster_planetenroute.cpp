@@ -168,71 +168,57 @@ private slots:
         QCOMPARE(punkte.size(), 3);
     }
 
-    // Unticking "Route wird ausgeführt" empties the open compass's steering marks at once; a
-    // closed compass is neither touched nor opened.
-    void abwaehlen_leert_kompass_zeiger()
+    // Following a route ends when "Route wird ausgeführt" is unticked or another route is
+    // chosen: the open compass's steering marks empty at once. Choosing the same route again
+    // ends nothing; a closed compass is neither touched nor opened.
+    void folgen_endet_leert_kompass_zeiger_data()
     {
-        AufzeichnendeDienste dienste;
-        rb::cl_planet_routen = {route(1, QStringLiteral("A"), {{1, 2}, {3, 4}})};
-        Haupt_fenster f;
-        emit aenderungs_meldungen::spiel_zustand().haupt_tabs_aktiv(true);
-        auto* s = f.seite_routen()->planeten();
-        s->pu_wp_routen_auswahl->setCurrentIndex(1);
-        s->cb_wp_route_ist_aktiv->setChecked(true);
-        QVERIFY(rb::flag_wp_route_ist_aktiv);
-        Kompass::geoeffnet();
-        Kompass::anzeige.lb_zeiger_links.text = QStringLiteral("<<<");
-        Kompass::anzeige.lb_zeiger_rechts.text = QStringLiteral(">");
-        QSignalSpy neu(&aenderungs_meldungen::routen(), &routen_meldungen::kompass_anzeige_geaendert);
-        s->cb_wp_route_ist_aktiv->setChecked(false);
-        QVERIFY(!rb::flag_wp_route_ist_aktiv);
-        QVERIFY(Kompass::anzeige.lb_zeiger_links.text.isEmpty() && Kompass::anzeige.lb_zeiger_rechts.text.isEmpty());
-        QCOMPARE(neu.size(), 1);
-
-        Kompass::geschlossen();
-        s->cb_wp_route_ist_aktiv->setChecked(true);
-        Kompass::anzeige.lb_zeiger_links.text = QStringLiteral("<<<");
-        QSignalSpy auf(&Seitenfenster::fenster_steuerung(), &Seitenfenster::steuerung::oeffnen);
-        s->cb_wp_route_ist_aktiv->setChecked(false);
-        QCOMPARE(Kompass::anzeige.lb_zeiger_links.text, QStringLiteral("<<<"));
-        QCOMPARE(neu.size(), 1);
-        QVERIFY(auf.isEmpty());
+        QTest::addColumn<bool>("routenwechsel");
+        QTest::newRow("Haken abgewählt") << false;
+        QTest::newRow("andere Route") << true;
     }
-
-    // Choosing another route while the route is followed stops following it and empties the
-    // open compass's steering marks at once; choosing the same route again changes nothing.
-    void routenwechsel_leert_kompass_zeiger()
+    void folgen_endet_leert_kompass_zeiger()
     {
+        QFETCH(bool, routenwechsel);
         AufzeichnendeDienste dienste;
         rb::cl_planet_routen = {route(1, QStringLiteral("A"), {{1, 2}, {3, 4}}), route(2, QStringLiteral("B"), {{5, 6}})};
         Haupt_fenster f;
         emit aenderungs_meldungen::spiel_zustand().haupt_tabs_aktiv(true);
         auto* s = f.seite_routen()->planeten();
-        s->pu_wp_routen_auswahl->setCurrentIndex(1);
-        s->cb_wp_route_ist_aktiv->setChecked(true);
-        QVERIFY(rb::flag_wp_route_ist_aktiv);
-        Kompass::geoeffnet();
+        const auto beenden = [&] {
+            if (routenwechsel)
+                s->pu_wp_routen_auswahl->setCurrentIndex(s->pu_wp_routen_auswahl->currentIndex() == 1 ? 2 : 1);
+            else
+                s->cb_wp_route_ist_aktiv->setChecked(false);
+        };
         const auto zeiger_setzen = [] {
             Kompass::anzeige.lb_zeiger_links.text = QStringLiteral("<<<");
             Kompass::anzeige.lb_zeiger_rechts.text = QStringLiteral(">");
         };
+        s->pu_wp_routen_auswahl->setCurrentIndex(1);
+        s->cb_wp_route_ist_aktiv->setChecked(true);
+        QVERIFY(rb::flag_wp_route_ist_aktiv);
+        Kompass::geoeffnet();
         zeiger_setzen();
         QSignalSpy neu(&aenderungs_meldungen::routen(), &routen_meldungen::kompass_anzeige_geaendert);
         s->pu_wp_routen_auswahl_SelectionChanged(1);
         QVERIFY(s->cb_wp_route_ist_aktiv->isChecked() && rb::flag_wp_route_ist_aktiv);
         QCOMPARE(Kompass::anzeige.lb_zeiger_links.text, QStringLiteral("<<<"));
-
-        s->pu_wp_routen_auswahl->setCurrentIndex(2);
+        beenden();
         QVERIFY(!s->cb_wp_route_ist_aktiv->isChecked());
         QVERIFY(!rb::flag_wp_route_ist_aktiv);
         QVERIFY(Kompass::anzeige.lb_zeiger_links.text.isEmpty() && Kompass::anzeige.lb_zeiger_rechts.text.isEmpty());
         QCOMPARE(neu.size(), 1);
-        // The box was not ticked: a further change of route leaves the marks to the compass.
+
+        Kompass::geschlossen();
+        s->cb_wp_route_ist_aktiv->setChecked(true);
         zeiger_setzen();
-        s->pu_wp_routen_auswahl->setCurrentIndex(1);
+        QSignalSpy auf(&Seitenfenster::fenster_steuerung(), &Seitenfenster::steuerung::oeffnen);
+        beenden();
+        QVERIFY(!rb::flag_wp_route_ist_aktiv);
         QCOMPARE(Kompass::anzeige.lb_zeiger_links.text, QStringLiteral("<<<"));
         QCOMPARE(neu.size(), 1);
-        Kompass::geschlossen();
+        QVERIFY(auf.isEmpty());
     }
 
     // The list and the chosen waypoint's fields show latitude and longitude with the system's
