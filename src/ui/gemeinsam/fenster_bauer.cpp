@@ -371,6 +371,7 @@ QString fenster_bauer::baue_zeile(const element_zeile& z)
         l->setze_zeilen(inhalt);
         if (e.contains(QStringLiteral("mehrfach")))
             l->setSelectionMode(QAbstractItemView::ExtendedSelection);
+        l->setze_auswahl_erforderlich(e.contains(QStringLiteral("auswahl_pflicht")));
         l->setze_senkrechte_linien(e.contains(QStringLiteral("gitter")));
         l->setRootIsDecorated(e.contains(QStringLiteral("aufklappbar")));
         w = l;

@@ -18,7 +18,8 @@
 // Settings ("a;b=1;c=x,y"): farbe=r,g,b (text colour)  fett  zentriert  rechts  groesse=pt
 //   aus (disabled)  unsichtbar  transparent  kein_fokus  kein_tab
 //   rahmen=r,g,b  fuellung=r,g,b  ecke=n (rectangles)  seiten=n (page panels)
-//   spalten=n  breiten=<width text>  mehrfach  gitter  aufklappbar (lists)
+//   spalten=n  breiten=<width text>  mehrfach  gitter  aufklappbar
+//   auswahl_pflicht (the user cannot clear a chosen row) (lists)
 //   gewaehlt=n (pop-up row)  segment=n  anpassen (segmented button)  periode=ms (timers)
 //   bild=<name>  format=<pattern>  max=n  abbrechen  haken (checked)  index=n (member of a set)
 //   maske=<pattern> (text fields: each "#" admits one digit, "." a decimal point or comma)

@@ -16,6 +16,12 @@ void haken_beschriftung::verbinde(QAbstractButton* box)
         m_box->installEventFilter(this);
 }
 
+void haken_beschriftung::setze_hover_auch_deaktiviert(bool ueber_sich, bool ueber_box)
+{
+    m_deaktiviert_ueber_sich = ueber_sich;
+    m_deaktiviert_ueber_box = ueber_box;
+}
+
 void haken_beschriftung::mousePressEvent(QMouseEvent* ereignis)
 {
     if (ereignis->button() == Qt::LeftButton && isEnabled() && m_box && m_box->isEnabled()) {
@@ -31,13 +37,13 @@ void haken_beschriftung::mousePressEvent(QMouseEvent* ereignis)
 
 void haken_beschriftung::enterEvent(QEnterEvent* ereignis)
 {
-    hervorheben(true);
+    hervorheben(true, false);
     QLabel::enterEvent(ereignis);
 }
 
 void haken_beschriftung::leaveEvent(QEvent* ereignis)
 {
-    hervorheben(false);
+    hervorheben(false, false);
     QLabel::leaveEvent(ereignis);
 }
 
@@ -45,24 +51,28 @@ bool haken_beschriftung::eventFilter(QObject* ziel, QEvent* ereignis)
 {
     if (ziel == m_box_objekt) {
         if (ereignis->type() == QEvent::Enter)
-            hervorheben(true);
+            hervorheben(true, true);
         else if (ereignis->type() == QEvent::Leave)
-            hervorheben(false);
+            hervorheben(false, true);
     }
     return QLabel::eventFilter(ziel, ereignis);
 }
 
-void haken_beschriftung::hervorheben(bool an)
+void haken_beschriftung::hervorheben(bool an, bool von_box)
 {
-    if (an == m_hervorgehoben || (an && !isEnabled()))
+    const bool erlaubt = isEnabled() || (von_box ? m_deaktiviert_ueber_box : m_deaktiviert_ueber_sich);
+    if (an == m_hervorgehoben || (an && !erlaubt))
         return;
     QPalette p = palette();
-    if (an) {
-        // The colour before the hover comes back on leaving: the scheme may have changed it.
-        m_vorher = p.color(QPalette::WindowText);
-        p.setColor(QPalette::WindowText, hover_farbe());
-    } else {
-        p.setColor(QPalette::WindowText, m_vorher);
+    for (int g = 0; g < QPalette::NColorGroups; ++g) {
+        const auto gruppe = QPalette::ColorGroup(g);
+        if (an) {
+            // The colours before the hover come back on leaving: the scheme may have changed them.
+            m_vorher[g] = p.color(gruppe, QPalette::WindowText);
+            p.setColor(gruppe, QPalette::WindowText, hover_farbe());
+        } else {
+            p.setColor(gruppe, QPalette::WindowText, m_vorher[g]);
+        }
     }
     setPalette(p);
     m_hervorgehoben = an;

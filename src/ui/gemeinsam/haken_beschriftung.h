@@ -1,7 +1,7 @@
 #pragma once
 // The caption of a check box (or radio button), a separate label beside it: pressing the label toggles the box, and
 // while the pointer is over the box or the label, the label is drawn in the hover colour. A
-// disabled caption (or box) neither changes colour nor toggles.
+// disabled caption (or box) does not toggle, and by default does not change colour either.
 
 #include <QLabel>
 #include <QPointer>
@@ -16,6 +16,9 @@ public:
     void verbinde(QAbstractButton* box);
     QAbstractButton* box() const { return m_box; }
     static QColor hover_farbe() { return QColor(162, 68, 162); }
+    // Whose hover colours the caption also while the caption is disabled: the pointer over the
+    // caption itself, over its box, or both. Off by default.
+    void setze_hover_auch_deaktiviert(bool ueber_sich, bool ueber_box);
 
 protected:
     void mousePressEvent(QMouseEvent* ereignis) override;
@@ -24,11 +27,14 @@ protected:
     bool eventFilter(QObject* ziel, QEvent* ereignis) override;
 
 private:
-    void hervorheben(bool an);
+    void hervorheben(bool an, bool von_box);
 
     QPointer<QAbstractButton> m_box;
     // The box as a plain object, for comparing event targets also while the box is being destroyed.
     const QObject* m_box_objekt = nullptr;
-    QColor m_vorher;
+    // The text colour of each colour group before the hover (a disabled caption draws with its own).
+    QColor m_vorher[QPalette::NColorGroups];
     bool m_hervorgehoben = false;
+    bool m_deaktiviert_ueber_sich = false;
+    bool m_deaktiviert_ueber_box = false;
 };

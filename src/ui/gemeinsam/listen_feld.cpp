@@ -100,6 +100,19 @@ void listen_feld::setze_auswahl_sichtbar(bool an)
     viewport()->update();
 }
 
+QItemSelectionModel::SelectionFlags listen_feld::selectionCommand(const QModelIndex& index, const QEvent* ereignis) const
+{
+    const QItemSelectionModel::SelectionFlags befehl = QTreeView::selectionCommand(index, ereignis);
+    const QItemSelectionModel* auswahl = selectionModel();
+    if (!m_auswahl_erforderlich || !auswahl || !index.isValid() || !auswahl->isSelected(index))
+        return befehl;
+    // Deselecting (or toggling) the chosen row would leave none when it is the only one.
+    const bool nimmt_weg = befehl.testAnyFlags(QItemSelectionModel::Deselect | QItemSelectionModel::Toggle);
+    if (nimmt_weg && auswahl->selectedRows().size() <= 1)
+        return QItemSelectionModel::NoUpdate;
+    return befehl;
+}
+
 void listen_feld::setze_kuerzung(int spalte, kuerzung regel)
 {
     if (regel)

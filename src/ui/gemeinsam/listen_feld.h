@@ -44,6 +44,10 @@ public:
     // False: a selected row is drawn like every other row (no highlight, no focus frame).
     bool auswahl_sichtbar() const { return m_auswahl_sichtbar; }
     void setze_auswahl_sichtbar(bool an);
+    // True: once a row is chosen the user can choose another but not take the choice away
+    // (a Ctrl+click or Ctrl+Space on the only chosen row changes nothing). Code still can.
+    bool auswahl_erforderlich() const { return m_auswahl_erforderlich; }
+    void setze_auswahl_erforderlich(bool an) { m_auswahl_erforderlich = an; }
 
     // A column whose too wide texts the owner shortens by its own rule instead of an ellipsis:
     // the rule gets the text, its width and the width the cell has for it, in pixels, and is
@@ -56,6 +60,8 @@ public:
 
 protected:
     void resizeEvent(QResizeEvent* ereignis) override;
+    QItemSelectionModel::SelectionFlags selectionCommand(const QModelIndex& index,
+                                                         const QEvent* ereignis = nullptr) const override;
 
 private:
     void breiten_anwenden();
@@ -67,5 +73,6 @@ private:
     int m_grund_zeilen = 0;
     int m_zeilen_hoehe = 0; // the tallest need reported so far
     bool m_auswahl_sichtbar = true;
+    bool m_auswahl_erforderlich = false;
     QHash<int, kuerzung> m_kuerzungen;
 };

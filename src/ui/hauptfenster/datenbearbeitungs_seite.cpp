@@ -73,7 +73,7 @@ constexpr element_zeile k_tabelle[] = {
     {"pb_fenster_zuruecksetzen", knopf, "tp_datenbearbeitung_pp", 2, 309, 438, 399, 20, "", 1, "Alle Fenster auf Standardwerte zurücksetzen", "", "Pressed,Opening"},
     {"lb_anz_bio_daten", liste, "tp_datenbearbeitung_pp", 1, 48, 165, 353, 301, "LTRB", 4,
      "Id\tSpezies\tFDEV-Id\tmin. E.\tWert in cr\tAtmo\tPlanet\tVul.\tmin T\tmax T\tmin G\tmax G\tmin P\tmax P",
-     "breiten=53,215,160,44,73,63,63,63,44,44,44,44,44,44;gitter", "Opening,SelectionChanged"},
+     "breiten=53,215,160,44,73,63,63,63,44,44,44,44,44,44;gitter;auswahl_pflicht", "Opening,SelectionChanged"},
     {"GroupBox2", rechteck, "tp_datenbearbeitung_pp", 1, 418, 157, 515, 365, "TRB", 0, "", k_gruppe, "Opening"},
     {"GroupBox2_txt", label, "GroupBox2", 0, 426, 159, 200, 18, "", 0, "Dateneingabe", "farbe=0,0,0;fett", "Opening"},
     {"Label41", label, "GroupBox2", 0, 461, 231, 111, 20, "", 0, "Temperatur in K", k_schwarz, "Opening"},

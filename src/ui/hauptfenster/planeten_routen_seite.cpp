@@ -320,10 +320,10 @@ void planeten_routen_seite::datiere_wp_routen_auswahl_auf()
 void planeten_routen_seite::pu_wp_routen_auswahl_SelectionChanged(int zeile)
 {
     const bool gewechselt = rb::wp_routen_zeile_waehlen(zeile, tf_wp_routen_name->text(), m_name_route_id);
-    if (gewechselt || rb::w_akt_wp_route < 0) {
-        const QSignalBlocker sperre(cb_wp_route_ist_aktiv);
+    // Another route is not followed: unticking runs the box's own handler, which also clears
+    // the open compass's steering marks at once.
+    if (gewechselt || rb::w_akt_wp_route < 0)
         cb_wp_route_ist_aktiv->setChecked(false);
-    }
     const auto route = rb::akt_wp_route();
     // A route newly chosen brings its page to the front of the routes tab.
     if (route && gewechselt)
@@ -346,14 +346,17 @@ void planeten_routen_seite::stelle_wp_route_dar()
 {
     if (!m_wp_route)
         return;
+    const bool war_gewaehlt = gewaehlter_wegpunkt() >= 0;
     m_wp_route->zeige(rb::w_akt_wp_route);
     const auto& a = m_wp_route->anzeige();
     tl_wp_planet->setText(a.planet);
     tl_wp_zusatz_infos->setText(a.zusatz);
     tf_planeten_radius->setText(a.radius_km);
     tf_body_eingabe->setText(rb::akt_wp_route() ? a.planet : QString());
-    // A redraw leaves no waypoint chosen, so the next typed position is appended.
-    wegpunkt_gewaehlt();
+    // A redraw leaves no waypoint chosen, so the next typed position is appended. Ending a
+    // choice empties the coordinate fields; with none chosen they keep what was typed.
+    if (war_gewaehlt)
+        wegpunkt_gewaehlt();
 }
 
 qint64 planeten_routen_seite::gewaehlter_wegpunkt() const

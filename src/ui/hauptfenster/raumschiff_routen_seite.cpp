@@ -121,6 +121,10 @@ void raumschiff_routen_seite::anbinden()
         cb_rs_akt_nav_route_darstellen->setEnabled(true);
     }
     rb::flag_rs_route_ist_aktiv = cb_rs_route_ist_aktiv->isChecked();
+    // Hovering the route box colours its caption also while both are off, the caption's own
+    // hover only while it is on; the nav-route option's caption takes the hover colour always.
+    cb_rs_route_ist_aktiv_tx->setze_hover_auch_deaktiviert(false, true);
+    cb_rs_akt_nav_route_darstellen_tx->setze_hover_auch_deaktiviert(true, true);
 
     m_sprung_liste = new sprung_liste_modell(false, this);
     sprung_listen_anzeige::einrichten(lb_rs_route, m_sprung_liste);

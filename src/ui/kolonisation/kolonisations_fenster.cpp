@@ -134,6 +134,8 @@ kolonisations_fenster::kolonisations_fenster()
     connect(&aenderungs_meldungen::kolonisation(), &kolonisations_meldungen::projekt_geaendert, this,
             &kolonisations_fenster::projekt_geaendert);
     connect(&aenderungs_meldungen::cmdr(), &cmdr_meldungen::liste_geaendert, this, &kolonisations_fenster::cmdr_pop_up_aufdatieren);
+    // Selected rows of the plan's goods are drawn like every other row, without a highlight.
+    lb_mat_anz_fuer_ausw()->setze_auswahl_sichtbar(false);
     // The plan's goods sort by a heading click: by name, or by amount as a number.
     lb_mat_anz_fuer_ausw()->header()->setSectionsClickable(true);
     connect(lb_mat_anz_fuer_ausw()->header(), &QHeaderView::sectionClicked, this, &kolonisations_fenster::plan_sortieren);
@@ -312,18 +314,10 @@ void kolonisations_fenster::event_opening()
         waehle(lb_ort(), 0);
         waehle(lb_tier(), 0);
     }
-    const QString treffer = kol::suche_nach_kriterien({}, {}, {}, {}, {});
-    if (!treffer.isEmpty()) {
-        const QSignalBlocker sperre(lb_aufbau()->selectionModel());
-        leere(lb_aufbau());
-        katalog_sortierung_vergessen(lb_aufbau());
-        for (const QString& t : treffer.split(u'\t')) {
-            const qint64 i = t.toLongLong();
-            if (i >= 0 && i < zvf::cl_kolonie_grund_daten.size())
-                zeile(lb_aufbau(), {zvf::cl_kolonie_grund_daten.at(i)->e_aufbau}, t);
-        }
-        belege_auswahl_lb();
-    }
+    // The first search, with every filter on "Alle": it lists the whole catalogue and gives the
+    // three narrowing lists their "Alle" row and values. With an empty catalogue it finds
+    // nothing, and still "Aufbau" loses its "keine Anzeige" and the three lists get "Alle".
+    stelle_neue_auswahl_fuer_init_dar();
     fc_pop_up_aufdatieren();
 }
 

@@ -148,8 +148,10 @@ private slots:
         text->setEnabled(false);
         QTest::mouseClick(text, Qt::LeftButton);
         QVERIFY(!box->isChecked());
+        const QColor aus = text->palette().color(QPalette::Disabled, QPalette::WindowText);
         QApplication::sendEvent(text, &rein);
-        QCOMPARE(text->palette().color(QPalette::WindowText), vorher);
+        QApplication::sendEvent(box, &rein);
+        QCOMPARE(text->palette().color(QPalette::Disabled, QPalette::WindowText), aus);
         text->setEnabled(true);
         box->setEnabled(false);
         QTest::mouseClick(text, Qt::LeftButton);

@@ -299,6 +299,51 @@ private slots:
         }
     }
 
+    // A chosen species stays chosen: a Ctrl+click or Ctrl+Space on its row keeps the entry
+    // filled. Another row can be chosen, and "Abbruch" still empties the entry.
+    void bio_wahl_bleibt()
+    {
+        QFile referenz(QStringLiteral(KORVANE_QUELLEN "/data/VYK_bio_Daten.txt"));
+        QVERIFY(referenz.open(QIODevice::ReadOnly));
+        Bio_referenz::import_zusatzdaten(QString::fromUtf8(referenz.readAll()));
+        Haupt_fenster f;
+        auto* seite = f.seite_daten()->datenbearbeitung();
+        f.tp_main_tab_pp->setCurrentIndex(5);
+        seite->tp_datenbearbeitung_pp->setCurrentIndex(0);
+        f.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&f));
+        listen_feld* liste = seite->lb_anz_bio_daten;
+        const auto klick = [liste](int zeile, Qt::KeyboardModifiers tasten) {
+            const QRect zelle = liste->visualRect(liste->model()->index(zeile, 1));
+            QTest::mouseClick(liste->viewport(), Qt::LeftButton, tasten, zelle.center());
+        };
+        const auto gewaehlt = [liste] {
+            const QModelIndexList z = liste->selectionModel()->selectedRows();
+            return z.isEmpty() ? -1 : z.first().row();
+        };
+        const QString erste = zentrale_variablen_festlegungen::cl_liste_aller_gef_bios.at(0)->e_lokale_bezeichnung;
+        const QString zweite = zentrale_variablen_festlegungen::cl_liste_aller_gef_bios.at(1)->e_lokale_bezeichnung;
+        klick(0, {});
+        QCOMPARE(gewaehlt(), 0);
+        QCOMPARE(seite->tf_lokaler_name->text(), erste);
+        klick(0, Qt::ControlModifier);
+        QCOMPARE(gewaehlt(), 0);
+        QCOMPARE(seite->tf_lokaler_name->text(), erste);
+        QVERIFY(!seite->tf_interne_id->isEnabled());
+        liste->setFocus();
+        QTest::keyClick(liste, Qt::Key_Space, Qt::ControlModifier);
+        QCOMPARE(gewaehlt(), 0);
+        QCOMPARE(seite->tf_lokaler_name->text(), erste);
+
+        klick(1, Qt::ControlModifier);
+        QCOMPARE(gewaehlt(), 1);
+        QCOMPARE(seite->tf_lokaler_name->text(), zweite);
+        seite->pb_verwerfe_bio_daten->click();
+        QCOMPARE(gewaehlt(), -1);
+        QVERIFY(seite->tf_lokaler_name->text().isEmpty());
+        QVERIFY(seite->tf_interne_id->isEnabled());
+    }
+
     // Wider than 1018 pixels the species list shares its room among the atmosphere, planet and
     // volcanism columns; up to 1018 they keep 63 pixels and the list scrolls.
     void bio_liste_spalten_data()

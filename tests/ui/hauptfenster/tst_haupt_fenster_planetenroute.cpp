@@ -112,6 +112,15 @@ private slots:
         QCOMPARE(spalte(f, 1), QStringList{QStringLiteral("12.5")});
         QCOMPARE(spalte(f, 2), QStringList{QStringLiteral("73.25")});
         QCOMPARE(dienste.anzahl(QStringLiteral("meldung")), 1);
+        // With no waypoint chosen, the fields keep what was typed, the refused pair too.
+        QCOMPARE(f.seite_routen()->planeten()->tf_breite->text(), QStringLiteral("90.0001"));
+        QCOMPARE(f.seite_routen()->planeten()->tf_laenge->text(), QStringLiteral("0.0"));
+        f.seite_routen()->planeten()->tf_breite->setText(QStringLiteral("-1,5"));
+        f.seite_routen()->planeten()->pb_position_uebernehmen->click();
+        QCOMPARE(spalte(f, 1).size(), 2);
+        QCOMPARE(f.seite_routen()->planeten()->tf_breite->text(), QStringLiteral("-1,5"));
+        QCOMPARE(f.seite_routen()->planeten()->tf_laenge->text(), QStringLiteral("0.0"));
+        QVERIFY(f.seite_routen()->planeten()->pb_position_uebernehmen->isEnabled());
 
         f.seite_routen()->planeten()->pu_wp_routen_auswahl->setCurrentIndex(0);
         QCOMPARE(rb::w_akt_wp_route, qint64(-1));
@@ -159,32 +168,54 @@ private slots:
         QCOMPARE(punkte.size(), 3);
     }
 
-    // Unticking "Route wird ausgeführt" empties the open compass's steering marks at once; a
-    // closed compass is neither touched nor opened.
-    void abwaehlen_leert_kompass_zeiger()
+    // Following a route ends when "Route wird ausgeführt" is unticked or another route is
+    // chosen: the open compass's steering marks empty at once. Choosing the same route again
+    // ends nothing; a closed compass is neither touched nor opened.
+    void folgen_endet_leert_kompass_zeiger_data()
     {
+        QTest::addColumn<bool>("routenwechsel");
+        QTest::newRow("Haken abgewählt") << false;
+        QTest::newRow("andere Route") << true;
+    }
+    void folgen_endet_leert_kompass_zeiger()
+    {
+        QFETCH(bool, routenwechsel);
         AufzeichnendeDienste dienste;
-        rb::cl_planet_routen = {route(1, QStringLiteral("A"), {{1, 2}, {3, 4}})};
+        rb::cl_planet_routen = {route(1, QStringLiteral("A"), {{1, 2}, {3, 4}}), route(2, QStringLiteral("B"), {{5, 6}})};
         Haupt_fenster f;
         emit aenderungs_meldungen::spiel_zustand().haupt_tabs_aktiv(true);
         auto* s = f.seite_routen()->planeten();
+        const auto beenden = [&] {
+            if (routenwechsel)
+                s->pu_wp_routen_auswahl->setCurrentIndex(s->pu_wp_routen_auswahl->currentIndex() == 1 ? 2 : 1);
+            else
+                s->cb_wp_route_ist_aktiv->setChecked(false);
+        };
+        const auto zeiger_setzen = [] {
+            Kompass::anzeige.lb_zeiger_links.text = QStringLiteral("<<<");
+            Kompass::anzeige.lb_zeiger_rechts.text = QStringLiteral(">");
+        };
         s->pu_wp_routen_auswahl->setCurrentIndex(1);
         s->cb_wp_route_ist_aktiv->setChecked(true);
         QVERIFY(rb::flag_wp_route_ist_aktiv);
         Kompass::geoeffnet();
-        Kompass::anzeige.lb_zeiger_links.text = QStringLiteral("<<<");
-        Kompass::anzeige.lb_zeiger_rechts.text = QStringLiteral(">");
+        zeiger_setzen();
         QSignalSpy neu(&aenderungs_meldungen::routen(), &routen_meldungen::kompass_anzeige_geaendert);
-        s->cb_wp_route_ist_aktiv->setChecked(false);
+        s->pu_wp_routen_auswahl_SelectionChanged(1);
+        QVERIFY(s->cb_wp_route_ist_aktiv->isChecked() && rb::flag_wp_route_ist_aktiv);
+        QCOMPARE(Kompass::anzeige.lb_zeiger_links.text, QStringLiteral("<<<"));
+        beenden();
+        QVERIFY(!s->cb_wp_route_ist_aktiv->isChecked());
         QVERIFY(!rb::flag_wp_route_ist_aktiv);
         QVERIFY(Kompass::anzeige.lb_zeiger_links.text.isEmpty() && Kompass::anzeige.lb_zeiger_rechts.text.isEmpty());
         QCOMPARE(neu.size(), 1);
 
         Kompass::geschlossen();
         s->cb_wp_route_ist_aktiv->setChecked(true);
-        Kompass::anzeige.lb_zeiger_links.text = QStringLiteral("<<<");
+        zeiger_setzen();
         QSignalSpy auf(&Seitenfenster::fenster_steuerung(), &Seitenfenster::steuerung::oeffnen);
-        s->cb_wp_route_ist_aktiv->setChecked(false);
+        beenden();
+        QVERIFY(!rb::flag_wp_route_ist_aktiv);
         QCOMPARE(Kompass::anzeige.lb_zeiger_links.text, QStringLiteral("<<<"));
         QCOMPARE(neu.size(), 1);
         QVERIFY(auf.isEmpty());

@@ -205,6 +205,47 @@ private slots:
         QCOMPARE(rb::cl_rs_routen.first()->w_cmdr_id, qint64(42));
     }
 
+    // While the route box, the nav-route option and their captions are off, hovering the
+    // nav-route caption or its box still colours the caption, and so does hovering the route
+    // box; hovering the route caption does not. Leaving gives back the colours of before, and a
+    // press on an off caption toggles nothing.
+    void beschriftungen_im_hover_data()
+    {
+        QTest::addColumn<bool>("nav_route");
+        QTest::addColumn<bool>("ueber_box");
+        QTest::addColumn<bool>("gefaerbt");
+        QTest::newRow("Route, Beschriftung") << false << false << false;
+        QTest::newRow("Route, Haken") << false << true << true;
+        QTest::newRow("Nav-Route, Beschriftung") << true << false << true;
+        QTest::newRow("Nav-Route, Haken") << true << true << true;
+    }
+    void beschriftungen_im_hover()
+    {
+        QFETCH(bool, nav_route);
+        QFETCH(bool, ueber_box);
+        Haupt_fenster f;
+        f.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&f));
+        auto* rs = f.seite_routen()->raumschiff();
+        haken_beschriftung* text = nav_route ? rs->cb_rs_akt_nav_route_darstellen_tx : rs->cb_rs_route_ist_aktiv_tx;
+        QAbstractButton* box = text->box();
+        QVERIFY(box);
+        text->setEnabled(false);
+        box->setEnabled(false);
+        const bool haken = box->isChecked();
+        const QPalette vorher = text->palette();
+        QWidget* ziel = ueber_box ? static_cast<QWidget*>(box) : text;
+        QEnterEvent rein(QPointF(1, 1), QPointF(1, 1), QPointF(1, 1));
+        QApplication::sendEvent(ziel, &rein);
+        QTEST(text->palette().color(QPalette::Disabled, QPalette::WindowText) == haken_beschriftung::hover_farbe(), "gefaerbt");
+        QEvent raus(QEvent::Leave);
+        QApplication::sendEvent(ziel, &raus);
+        for (const auto gruppe : {QPalette::Active, QPalette::Inactive, QPalette::Disabled})
+            QCOMPARE(text->palette().color(gruppe, QPalette::WindowText), vorher.color(gruppe, QPalette::WindowText));
+        QTest::mouseClick(text, Qt::LeftButton);
+        QCOMPARE(box->isChecked(), haken);
+    }
+
     // The carrier jump countdown in the main window's status strip, with the jump window
     // closed: a request without departure time opens no window, and with the window option off
     // a request with one opens none either. The line follows the phases, and stopping the

@@ -80,6 +80,14 @@ void klicke(listen_feld* l, int zeile)
                                 QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
 }
 
+// A mouse click on row `zeile` of a shown list, with the keys held that the user holds.
+void maus_klick(listen_feld* l, int zeile, Qt::KeyboardModifiers tasten = {})
+{
+    const QRect zelle = l->visualRect(l->model()->index(zeile, 0));
+    QVERIFY(zelle.isValid());
+    QTest::mouseClick(l->viewport(), Qt::LeftButton, tasten, zelle.center());
+}
+
 // A click on the list's heading, as the user makes it.
 void ueberschrift_klicken(listen_feld* l)
 {
@@ -206,6 +214,97 @@ private slots:
             QCOMPARE(l->selectionModel()->selectedRows().first().row(), 0);
         QCOMPARE(f->PU_cmdr_auswahl_kolonisation()->itemText(0), QStringLiteral("Alle Cmdrs"));
         QCOMPARE(f->PU_cmdr_init_baum()->count(), 2);
+    }
+
+    // "Art" and "Grundtyp" keep a chosen row: a Ctrl+click on it changes neither the choice nor
+    // what "Aufbau" lists. "Stationswirtschaft" can be cleared, and then stands at "Alle" again.
+    void strg_klick_auf_gewaehlte_zeile_data()
+    {
+        QTest::addColumn<QString>("liste");
+        QTest::addColumn<QString>("wert");
+        QTest::addColumn<QStringList>("aufbau");
+        QTest::addColumn<QString>("danach");
+        QTest::addColumn<QStringList>("aufbau_danach");
+        const QStringList alle = {"Hermes", "Vulcan", "Dodec", "Tellus", "Aphrodite", "Ares"};
+        QTest::newRow("Art") << QStringLiteral("lb_art") << QStringLiteral("Siedlung") << QStringList({"Tellus", "Ares"})
+                             << QStringLiteral("Siedlung") << QStringList({"Tellus", "Ares"});
+        QTest::newRow("Grundtyp") << QStringLiteral("lb_grundtyp") << QStringLiteral("Au\u00dfenposten")
+                                  << QStringList({"Hermes", "Vulcan", "Ares"}) << QStringLiteral("Au\u00dfenposten")
+                                  << QStringList({"Hermes", "Vulcan", "Ares"});
+        QTest::newRow("Stationswirtschaft") << QStringLiteral("lb_typ") << QStringLiteral("Industrial Installation")
+                                            << QStringList({"Vulcan", "Aphrodite"}) << QStringLiteral("Alle") << alle;
+    }
+    void strg_klick_auf_gewaehlte_zeile()
+    {
+        QFETCH(QString, liste);
+        QFETCH(QString, wert);
+        kolonisations_fenster* f = oeffnen();
+        QVERIFY(f);
+        f->tp_koloniesierung_pp()->setCurrentIndex(1);
+        auto* l = f->element_als<listen_feld>(liste);
+        QVERIFY(l);
+        const int zeile = int(zeilen(l).indexOf(wert));
+        QVERIFY(zeile > 0);
+        maus_klick(l, zeile);
+        QCOMPARE(gewaehlt(l), wert);
+        QTEST(zeilen(f->lb_aufbau()), "aufbau");
+        maus_klick(l, int(zeilen(l).indexOf(wert)), Qt::ControlModifier);
+        QTEST(gewaehlt(l), "danach");
+        QTEST(zeilen(f->lb_aufbau()), "aufbau_danach");
+        // Another row can still be chosen.
+        maus_klick(l, 0);
+        QCOMPARE(gewaehlt(l), QStringLiteral("Alle"));
+        QCOMPARE(zeilen(f->lb_aufbau()).size(), 6);
+    }
+
+    // Without a catalogue (as every user starts) the three narrowing lists open with the single
+    // row "Alle", "Aufbau" with none; choosing a tier finds nothing and changes none of that.
+    void ohne_katalog()
+    {
+        zvf::cl_kolonie_grund_daten.clear();
+        Kolonisation::setze_daten_zustand_zurueck();
+        kolonisations_fenster* f = oeffnen();
+        QVERIFY(f);
+        f->tp_koloniesierung_pp()->setCurrentIndex(1);
+        const auto pruefe = [f] {
+            for (listen_feld* l : {f->lb_art(), f->lb_grundtyp(), f->lb_typ(), f->lb_ort()}) {
+                QCOMPARE(zeilen(l), QStringList({"Alle"}));
+                QCOMPARE(gewaehlt(l), QStringLiteral("Alle"));
+            }
+            QCOMPARE(zeilen(f->lb_tier()), QStringList({"Alle", "1", "2", "3"}));
+            QCOMPARE(zeilen(f->lb_aufbau()), QStringList());
+            QVERIFY(f->lb_mat_anz_fuer_ausw()->entwurfs_modell()->rowCount() == 0);
+        };
+        pruefe();
+        QCOMPARE(gewaehlt(f->lb_tier()), QStringLiteral("Alle"));
+        fenster_bild(*f, QStringLiteral("kolonisation_ohne_katalog.png"));
+        maus_klick(f->lb_tier(), 1);
+        QCOMPARE(gewaehlt(f->lb_tier()), QStringLiteral("1"));
+        pruefe();
+        maus_klick(f->lb_art(), 0, Qt::ControlModifier);
+        pruefe();
+    }
+
+    // The plan's goods show a selected row like any other: no highlight in the cell's colour.
+    void plan_waren_ohne_hervorhebung()
+    {
+        kolonisations_fenster* f = oeffnen();
+        QVERIFY(f);
+        f->tp_koloniesierung_pp()->setCurrentIndex(1);
+        klicke(f->lb_aufbau(), 3); // Tellus
+        listen_feld* plan = f->lb_mat_anz_fuer_ausw();
+        QVERIFY(plan->model()->rowCount() >= 2);
+        maus_klick(plan, 1);
+        QCOMPARE(plan->selectionModel()->selectedRows().size(), 1);
+        QCoreApplication::processEvents();
+        const QImage bild = plan->viewport()->grab().toImage();
+        // A spot of the wide name column to the right of the short names.
+        const auto farbe = [&](int zeile) {
+            const QRect zelle = plan->visualRect(plan->model()->index(zeile, 0));
+            return bild.pixelColor(zelle.right() - 4, zelle.center().y());
+        };
+        QCOMPARE(farbe(1), QColor(255, 255, 255));
+        QCOMPARE(farbe(1), farbe(0));
     }
 
     void filter_ohne_sperrzeit()
