@@ -100,6 +100,10 @@ private slots:
 
         dienste.antworte(QStringLiteral("datei_oeffnen_dialog"), o.datei(QStringLiteral("route.txt")));
         QCOMPARE(rb::wp_route_importieren(), qint64(1));
+        // The import's dialog: English captions, the Documents folder, files of any type.
+        const auto oeffnen = dienste.aufrufe_von(QStringLiteral("datei_oeffnen_dialog")).last().argumente;
+        QCOMPARE(oeffnen, (QVariantList{QStringLiteral("Select Files"),
+                                        QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation), QString()}));
         QCOMPARE(dienste.anzahl(QStringLiteral("meldung")), 0);
         QCOMPARE(rb::cl_planet_routen.size(), 2);
         QCOMPARE(rb::cl_planet_routen.first(), alt);
