@@ -91,6 +91,20 @@ void druecke(listen_feld* liste, const QModelIndex& zelle, int x)
     QTest::mouseClick(liste->viewport(), Qt::LeftButton, {}, QPoint(r.x() + x, r.center().y()));
 }
 
+// The second page with the built-in list's entry chosen; waits until the faction's page has
+// filled the all-systems list (six systems), which the caller checks.
+std::pair<listen_feld*, listen_feld*> zweite_seite_mit_eintrag(Fraktionswindow* f)
+{
+    auto* seiten = qobject_cast<QStackedWidget*>(f->element(QStringLiteral("tp_fraktion_uebersicht_pp")));
+    seiten->setCurrentIndex(1);
+    auto* eintraege = qobject_cast<listen_feld*>(f->element(QStringLiteral("lb_auswahl_fraktion")));
+    eintraege->setCurrentIndex(eintraege->model()->index(1, 0));
+    auto* alle = qobject_cast<listen_feld*>(f->element(QStringLiteral("lb_unausgew_inara_systeme")));
+    auto* gewaehlt = qobject_cast<listen_feld*>(f->element(QStringLiteral("lb_ausgew_inara_systeme")));
+    QTest::qWaitFor([alle] { return alle->model()->rowCount() == 6; });
+    return {alle, gewaehlt};
+}
+
 }
 
 class tst_fraktions_fenster : public QObject {
@@ -183,13 +197,8 @@ private slots:
         qt_plattform_dienste plattform;
         plattform_dienste* vorher = setze_dienste(&plattform);
         QPointer<Fraktionswindow> f = Fraktionswindow::zeige();
-        auto* seiten = qobject_cast<QStackedWidget*>(f->element(QStringLiteral("tp_fraktion_uebersicht_pp")));
-        seiten->setCurrentIndex(1);
-        auto* eintraege = qobject_cast<listen_feld*>(f->element(QStringLiteral("lb_auswahl_fraktion")));
-        eintraege->setCurrentIndex(eintraege->model()->index(1, 0));
-        auto* alle = qobject_cast<listen_feld*>(f->element(QStringLiteral("lb_unausgew_inara_systeme")));
-        auto* gewaehlt = qobject_cast<listen_feld*>(f->element(QStringLiteral("lb_ausgew_inara_systeme")));
-        QTRY_COMPARE(alle->model()->rowCount(), 6);
+        const auto [alle, gewaehlt] = zweite_seite_mit_eintrag(f);
+        QCOMPARE(alle->model()->rowCount(), 6);
         const QStringList systeme = spalte(alle->model());
         // A home of the test's own, whose Documents folder holds the list and another file.
         korvane_test::TestOrdner heim;
@@ -338,13 +347,8 @@ private slots:
     {
         QPointer<Fraktionswindow> f = Fraktionswindow::zeige();
         QVERIFY(QTest::qWaitForWindowExposed(f));
-        auto* seiten = qobject_cast<QStackedWidget*>(f->element(QStringLiteral("tp_fraktion_uebersicht_pp")));
-        seiten->setCurrentIndex(1);
-        auto* eintraege = qobject_cast<listen_feld*>(f->element(QStringLiteral("lb_auswahl_fraktion")));
-        eintraege->setCurrentIndex(eintraege->model()->index(1, 0));
-        auto* alle = qobject_cast<listen_feld*>(f->element(QStringLiteral("lb_unausgew_inara_systeme")));
-        auto* gewaehlt = qobject_cast<listen_feld*>(f->element(QStringLiteral("lb_ausgew_inara_systeme")));
-        QTRY_COMPARE(alle->model()->rowCount(), 6);
+        const auto [alle, gewaehlt] = zweite_seite_mit_eintrag(f);
+        QCOMPARE(alle->model()->rowCount(), 6);
         QCOMPARE(gewaehlt->model()->rowCount(), 5);
         // The one system of the page not yet selected.
         int zeile = -1;

@@ -32,6 +32,18 @@ void bild(QWidget& w, const QString& name)
         QVERIFY(w.grab().save(QDir(ordner).filePath(name)));
 }
 
+// A commander whose carrier holds `ladung`, and the cargo editor shown for him at `groesse`.
+std::shared_ptr<ed_cmdr> zeige_ladung(fc_ladungs_editor_seite& seite, const QStringList& ladung, const QSize& groesse)
+{
+    auto c = std::make_shared<ed_cmdr>();
+    c->cl_fc_daten->e_cargo = ladung;
+    Event_auswertung::cl_cmdrs = {c};
+    seite.resize(groesse);
+    seite.setze_cmdr_index(0);
+    seite.show();
+    return c;
+}
+
 }
 
 class tst_handel_fenster : public QObject {
@@ -81,13 +93,9 @@ private slots:
     // accepting stores the new amount.
     void fc_ladungs_editor_tasten_und_uebernehmen()
     {
-        auto c = std::make_shared<ed_cmdr>();
-        c->cl_fc_daten->e_cargo = {QStringLiteral("gold:30"), QStringLiteral("tritium:1200"), QStringLiteral("steel:9")};
-        Event_auswertung::cl_cmdrs = {c};
         fc_ladungs_editor_seite seite;
-        seite.resize(760, 320);
-        seite.setze_cmdr_index(0);
-        seite.show();
+        const auto c = zeige_ladung(seite, {QStringLiteral("gold:30"), QStringLiteral("tritium:1200"), QStringLiteral("steel:9")},
+                                    QSize(760, 320));
         QVERIFY(QTest::qWaitForWindowExposed(&seite));
         QTableView* liste = seite.lb_fc_ladungs_daten;
         QCOMPARE(liste->model()->rowCount(), 3);
@@ -131,13 +139,8 @@ private slots:
             "Name\tTyp\tEnglish\tGerman\r\nmetals\ttpp\tMetals\tMetalle\r\nchemicals\ttpp\tChemicals\tChemikalien\r\n"
             "gold\tmtl;metals\tGold\tGold\r\nsilver\tmtl;metals\tSilver\tSilber\r\nsteel\tmtl;metals\tSteel\tStahl\r\n"
             "hydrogenfuel\tmtl;chemicals\tHydrogen Fuel\tWasserstoff"));
-        auto c = std::make_shared<ed_cmdr>();
-        c->cl_fc_daten->e_cargo = {QStringLiteral("gold:30"), QStringLiteral("steel:9")};
-        Event_auswertung::cl_cmdrs = {c};
         fc_ladungs_editor_seite seite;
-        seite.resize(920, 364);
-        seite.setze_cmdr_index(0);
-        seite.show();
+        zeige_ladung(seite, {QStringLiteral("gold:30"), QStringLiteral("steel:9")}, QSize(920, 364));
         QVERIFY(QTest::qWaitForWindowExposed(&seite));
         QTableView* ladung = seite.lb_fc_ladungs_daten;
         QTableView* kategorien = seite.lb_auswahl_mat_kat;

@@ -18,7 +18,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
-#include <QFontInfo>
+#include <QFontMetrics>
 #include <QSignalSpy>
 #include <QHeaderView>
 #include "core/ed_bio_daten.h"
@@ -101,8 +101,10 @@ private slots:
         QCOMPARE(f.seite_daten()->journal_auswertung()->Auflistung_ergebnisse->textElideMode(), Qt::ElideMiddle);
         QVERIFY(f.seite_daten()->journal_auswertung()->Eventsuche->isEnabled() && f.seite_daten()->journal_auswertung()->pb_planeten_mit_bios_suchen->isEnabled());
 
-        // Names and examples in columns of one width.
-        QVERIFY(QFontInfo(f.seite_daten()->journal_auswertung()->Auflistung_ergebnisse->font()).fixedPitch());
+        // Names and examples in columns of one width. Measured, not asked of the font: Qt 6.4
+        // reports some monospaced fonts (Noto Sans Mono) as not fixed-pitch.
+        const QFontMetrics zeichen(f.seite_daten()->journal_auswertung()->Auflistung_ergebnisse->font());
+        QCOMPARE(zeichen.horizontalAdvance(QStringLiteral("iiii")), zeichen.horizontalAdvance(QStringLiteral("MMMM")));
 
         // With the developer window open, its trace area shows the file being read; a listed
         // file gone meanwhile is named on the error line, and the others are searched.
