@@ -41,9 +41,9 @@ QString plattform_dienste::datei_speichern_dialog(const QString& startordner, co
     return {};
 }
 
-QString plattform_dienste::datei_oeffnen_dialog(const QString& titel, const QString& startordner)
+QString plattform_dienste::datei_oeffnen_dialog(const QString& titel, const QString& startordner, const QString& filter)
 {
-    Q_UNUSED(titel) Q_UNUSED(startordner)
+    Q_UNUSED(titel) Q_UNUSED(startordner) Q_UNUSED(filter)
     return {};
 }
 

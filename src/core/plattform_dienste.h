@@ -39,8 +39,10 @@ public:
     // The modal save-file dialog (text file filter); the chosen path, empty when cancelled.
     virtual QString datei_speichern_dialog(const QString& startordner, const QString& vorschlag,
                                            const QString& titel, const QString& prompt);
-    // The modal open-file dialog for a file of any type; the chosen path, empty when cancelled.
-    virtual QString datei_oeffnen_dialog(const QString& titel, const QString& startordner);
+    // The modal open-file dialog; the chosen path, empty when cancelled. `filter` names the
+    // file types it lists at first as extensions separated by ";", each with its leading "."
+    // (".txt", ".csv;.txt"); empty lists files of any type.
+    virtual QString datei_oeffnen_dialog(const QString& titel, const QString& startordner, const QString& filter);
     // The modal folder dialog; the chosen folder's path, empty when cancelled.
     virtual QString ordner_auswahl_dialog(const QString& titel, const QString& prompt, const QString& knopf,
                                           const QString& startordner);

@@ -152,6 +152,7 @@ struct farbgruppe {
 // X(type, name, start value).
 #define KORVANE_ZENTRALE_WERTE(X)                                                                  \
     /* colour scheme, fixed once at start by lege_farbschema_fest                                */ \
+    X(bool, flag_dunkle_darstellung, false)                                                        \
     X(farbe_rgb, my_fill_color, farbe_rgb(0, 0, 0))                                                \
     X(farbe_rgb, my_fill_header_color, farbe_rgb(0, 0, 0))                                         \
     X(farbe_rgb, my_text_color, farbe_rgb(0, 0, 0))                                                \

@@ -17,6 +17,7 @@ void setze_zustand_zurueck()
 
 void lege_farbschema_fest(bool dunkel, farbe_rgb system_fuellfarbe, farbe_rgb system_textfarbe)
 {
+    flag_dunkle_darstellung = dunkel;
     my_text_color = system_textfarbe;
     my_txt_header_color = system_textfarbe;
     if (dunkel) {

@@ -177,8 +177,9 @@ QString sortier_schluessel(const ed_bio_daten& s)
 
 QString ganz_text(qint64 wert) { return bz::myint64tostring(wert); }
 
-// A number with "." as decimal sign, between `min` and `max` decimals.
-QString zahl_text(double wert, int min, int max)
+// A number between `min` and `max` decimals with the decimal sign of `sprache`; no group
+// separators and the plain minus, so that the take-over reads it back as it reads "." too.
+QString zahl_text(double wert, int min, int max, const QLocale& sprache)
 {
     QString t = QString::number(wert, 'f', max);
     if (max > 0) {
@@ -188,7 +189,7 @@ QString zahl_text(double wert, int min, int max)
         if (t.endsWith(u'.'))
             t.chop(1);
     }
-    return t;
+    return t.replace(u'.', sprache.decimalPoint());
 }
 
 QString genus_aus_code(const QString& e_genus)
@@ -366,19 +367,19 @@ bool lade_vorgefertigte_bio_daten()
     return lade_vorgefertigte_bio_datei().ergebnis == vorgefertigte_datei::art::gelesen;
 }
 
-bio_eingabe eingabe_aus_spezies(const ed_bio_daten& s)
+bio_eingabe eingabe_aus_spezies(const ed_bio_daten& s, const QLocale& sprache)
 {
     bio_eingabe e;
     e.lokaler_name = s.e_lokale_bezeichnung;
     e.interne_id = ganz_text(s.id);
     e.fdev_name = s.e_generelle_bezeichnug;
     e.wert = ganz_text(s.m_wert);
-    e.min_tem = zahl_text(s.d_min_temp, 0, 0);
-    e.max_tem = zahl_text(s.d_max_temp, 0, 0);
-    e.min_g = zahl_text(s.d_min_g, 1, 5);
-    e.max_g = zahl_text(s.d_max_g, 1, 5);
-    e.min_p = zahl_text(s.d_min_p, 1, 5);
-    e.max_p = zahl_text(s.d_max_p, 1, 5);
+    e.min_tem = zahl_text(s.d_min_temp, 0, 0, sprache);
+    e.max_tem = zahl_text(s.d_max_temp, 0, 0, sprache);
+    e.min_g = zahl_text(s.d_min_g, 1, 5, sprache);
+    e.max_g = zahl_text(s.d_max_g, 1, 5, sprache);
+    e.min_p = zahl_text(s.d_min_p, 1, 5, sprache);
+    e.max_p = zahl_text(s.d_max_p, 1, 5, sprache);
     e.min_dist = ganz_text(s.w_anzahl);
     e.genus = genus_aus_code(s.e_genus);
     for (const auto& [spezies, eingabe] : k_bedingungs_listen)

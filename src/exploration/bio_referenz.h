@@ -5,6 +5,7 @@
 // (what an entry shows, which conditions are ticked, what a take-over writes) is here.
 
 #include <QList>
+#include <QLocale>
 #include <QString>
 #include <QStringList>
 #include <QtGlobal>
@@ -52,8 +53,9 @@ struct bio_eingabe {
     QString min_tem, max_tem, min_g, max_g, min_p, max_p, min_dist, genus;
     QString body_typen, atmos, local_stars, vulkanismus, mats, regions;
 };
-// The entry of a species, numbers written with "." as decimal sign.
-bio_eingabe eingabe_aus_spezies(const ed_bio_daten& spezies);
+// The entry of a species, decimals written with the decimal sign of `sprache` (the system's:
+// "," on a German system); the take-over reads "," and "." alike.
+bio_eingabe eingabe_aus_spezies(const ed_bio_daten& spezies, const QLocale& sprache = QLocale());
 
 // The condition kinds of the choice pop-up, in its row order.
 enum class bedingung { planetentypen, atmosphaeren, lokale_sterne, vulkanismus, materialien, regionen };

@@ -23,7 +23,8 @@ QString text_oder(qint64 id, const char* vorgabe) { return Textdaten::wtxt_oder(
 
 }
 
-QStringList wp_route_tab_zeilen(const ed_wegpunkte& route, const QList<QStringList>& listen_zeilen)
+QStringList wp_route_tab_zeilen(const ed_wegpunkte& route, const QList<QStringList>& listen_zeilen,
+                                const QLocale& sprache)
 {
     QStringList z;
     z << QStringLiteral("TYP:KVN");
@@ -39,7 +40,9 @@ QStringList wp_route_tab_zeilen(const ed_wegpunkte& route, const QList<QStringLi
     if (route.w_body_id > -1)
         z << QStringLiteral("BID:") + QString::number(route.w_body_id);
     if (route.d_radius > -1.0)
-        z << QStringLiteral("RAD:") + QString::number(route.d_radius, 'f', 4);
+        // Like the coordinates below: the system's decimal sign, no grouping, the plain minus.
+        // The reader takes "," and "." alike, so files written either way read back.
+        z << QStringLiteral("RAD:") + QString::number(route.d_radius, 'f', 4).replace(u'.', sprache.decimalPoint());
     z << QStringLiteral("DTA:WP") + k_tab + text_oder(Textdaten::k_wtxt_Lat, "Lat.") + k_tab
              + text_oder(Textdaten::k_wtxt_Lng, "Lng.") + k_tab + text_oder(Textdaten::k_wtxt_Plg_Abst, "Plg. - Abst.")
              + k_tab + text_oder(Textdaten::k_wtxt_Bemerkung, "Bemerkung");
@@ -111,7 +114,7 @@ qint64 wp_routen_aus_text(const QString& text)
 qint64 wp_route_importieren()
 {
     const QString ordner = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-    const QString pfad = dienste().datei_oeffnen_dialog(QStringLiteral("Select Files"), ordner);
+    const QString pfad = dienste().datei_oeffnen_dialog(QStringLiteral("Select Files"), ordner, QString());
     if (pfad.isEmpty() || !QFileInfo(pfad).isFile())
         return 0;
     return wp_routen_aus_text(dea::lade_text_file(pfad, false));

@@ -8,6 +8,7 @@
 #include "core/ed_route.h"
 
 #include <QList>
+#include <QLocale>
 #include <QString>
 #include <QStringList>
 
@@ -17,8 +18,10 @@ enum class wp_datei_form { tab_getrennt, intern };
 
 // The tab-separated form of `route`, whose waypoint list shows `listen_zeilen` (per row: the
 // number, latitude, longitude, bearing and distance, remark). The row numbers are padded with
-// zeros to the length of the last row index: 1 to 10 for ten rows, 01 to 11 for eleven.
-QStringList wp_route_tab_zeilen(const ed_wegpunkte& route, const QList<QStringList>& listen_zeilen);
+// zeros to the length of the last row index: 1 to 10 for ten rows, 01 to 11 for eleven. The
+// radius has four decimals and the decimal sign of `sprache`, as the list's coordinates have.
+QStringList wp_route_tab_zeilen(const ed_wegpunkte& route, const QList<QStringList>& listen_zeilen,
+                                const QLocale& sprache = QLocale());
 
 // Saves route `index` of `cl_planet_routen` in `form` through the save dialog
 // ("planetenwegpunktroute.txt" in the Documents folder). Nothing for an index that names no

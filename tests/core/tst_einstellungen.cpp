@@ -79,6 +79,7 @@ private slots:
         QFETCH(quint32, gruen);
         const farbe_rgb text(200, 201, 202);
         zvf::lege_farbschema_fest(dunkel, farbe_rgb(30, 31, 32), text);
+        QCOMPARE(zvf::flag_dunkle_darstellung, dunkel);
         QCOMPARE(zvf::my_fill_color.rgb(), fuellung);
         QCOMPARE(zvf::my_fill_header_color.rgb(), kopf);
         QCOMPARE(zvf::my_tab_fillcolor.rgb(), reiter);

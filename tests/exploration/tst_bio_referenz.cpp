@@ -327,17 +327,54 @@ private slots:
         QCOMPARE(zelle(4, 3), QStringLiteral("500"));
     }
 
-    // The entry of a species: numbers with ".", the genus word from the genus code.
+    // The entry of a species: decimals with the system's decimal sign, whole numbers without
+    // separators, the genus word from the genus code. What the entry shows is what a take-over
+    // stores again, whichever sign the system writes.
+    void eingabe_der_spezies_data()
+    {
+        QTest::addColumn<QLocale>("sprache");
+        QTest::addColumn<QString>("min_g");
+        QTest::addColumn<QString>("max_g");
+        QTest::addColumn<QString>("max_p");
+        QTest::newRow("deutsch") << QLocale(QLocale::German, QLocale::Germany) << "0,03846" << "9999,0" << "720379,942";
+        QTest::newRow("englisch") << QLocale(QLocale::English, QLocale::UnitedStates) << "0.03846" << "9999.0" << "720379.942";
+        QTest::newRow("C") << QLocale::c() << "0.03846" << "9999.0" << "720379.942";
+    }
     void eingabe_der_spezies()
     {
+        QFETCH(QLocale, sprache);
+        QFETCH(QString, min_g);
+        QFETCH(QString, max_g);
+        QFETCH(QString, max_p);
         br::import_zusatzdaten(fixtur_text());
-        const br::bio_eingabe e = br::eingabe_aus_spezies(*zvf::cl_liste_aller_gef_bios.at(1));
+        ed_bio_daten& s = *zvf::cl_liste_aller_gef_bios.at(1);
+        s.d_min_g = 0.03846;
+        s.d_max_g = 9999.0;
+        s.d_max_p = 720379.942;
+        s.m_wert = 1500000;
+        // The default: the system's locale, whatever it was set to.
+        const QLocale vorher;
+        QLocale::setDefault(sprache);
+        const br::bio_eingabe e = br::eingabe_aus_spezies(s);
+        QLocale::setDefault(vorher);
         QCOMPARE(e.genus, QStringLiteral("Stratum"));
-        QCOMPARE(e.min_g, QStringLiteral("0.045"));
-        QCOMPARE(e.max_p, QStringLiteral("0.1"));
+        QCOMPARE(e.min_g, min_g);
+        QCOMPARE(e.max_g, max_g);
+        QCOMPARE(e.min_p, QStringLiteral("0") + sprache.decimalPoint() + QStringLiteral("0"));
+        QCOMPARE(e.max_p, max_p);
         QCOMPARE(e.min_tem, QStringLiteral("165"));
-        QCOMPARE(e.wert, QStringLiteral("19010800"));
+        QCOMPARE(e.wert, QStringLiteral("1500000"));
         QCOMPARE(e.mats, QStringLiteral("474,439"));
+
+        const double min_p = s.d_min_p;
+        const double min_temp = s.d_min_temp;
+        QCOMPARE(br::uebernehme_bio_daten(1, e), qint64(1));
+        QCOMPARE(s.d_min_g, 0.03846);
+        QCOMPARE(s.d_max_g, 9999.0);
+        QCOMPARE(s.d_max_p, 720379.942);
+        QCOMPARE(s.d_min_p, min_p);
+        QCOMPARE(s.d_min_temp, min_temp);
+        QCOMPARE(s.m_wert, qint64(1500000));
     }
 };
 

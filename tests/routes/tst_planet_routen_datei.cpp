@@ -44,7 +44,12 @@ ed_wegpunkte_ptr volle_route(int anzahl)
 class tst_planet_routen_datei : public QObject {
     Q_OBJECT
 private slots:
-    void initTestCase() { init_test_umgebung(); }
+    void initTestCase()
+    {
+        init_test_umgebung();
+        // The files' numbers follow the system's format: the machine's own must not decide.
+        QLocale::setDefault(QLocale::c());
+    }
     void init() { Grund_funktionen::alle_module_zuruecksetzen(); }
 
     // Exported and imported again: the same route as a new one with a new id, the exported one
@@ -100,6 +105,10 @@ private slots:
 
         dienste.antworte(QStringLiteral("datei_oeffnen_dialog"), o.datei(QStringLiteral("route.txt")));
         QCOMPARE(rb::wp_route_importieren(), qint64(1));
+        // The import's dialog: English captions, the Documents folder, files of any type.
+        const auto oeffnen = dienste.aufrufe_von(QStringLiteral("datei_oeffnen_dialog")).last().argumente;
+        QCOMPARE(oeffnen, (QVariantList{QStringLiteral("Select Files"),
+                                        QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation), QString()}));
         QCOMPARE(dienste.anzahl(QStringLiteral("meldung")), 0);
         QCOMPARE(rb::cl_planet_routen.size(), 2);
         QCOMPARE(rb::cl_planet_routen.first(), alt);
@@ -126,6 +135,61 @@ private slots:
         }
         if (tabelle)
             QCOMPARE(neu.w_akt_wp_index, qint64(0));
+    }
+
+    // The table form writes the radius in the system's number format, as the coordinates of the
+    // same file are: "," on a German system, "." elsewhere; the legs stay as the list shows
+    // them. Either file reads back on either system, so files written before read as they did.
+    void tabelle_im_zahlenformat_des_systems_data()
+    {
+        QTest::addColumn<QLocale>("schreiben");
+        QTest::addColumn<QLocale>("lesen");
+        QTest::addColumn<QString>("radius");
+        QTest::addColumn<QString>("breite");
+        const QLocale de(QLocale::German, QLocale::Germany);
+        const QLocale en(QLocale::English, QLocale::UnitedStates);
+        QTest::newRow("deutsch") << de << de << "RAD:1782178,5000" << "10,0";
+        QTest::newRow("deutsch, englisch gelesen") << de << en << "RAD:1782178,5000" << "10,0";
+        QTest::newRow("englisch") << en << en << "RAD:1782178.5000" << "10.0";
+        QTest::newRow("englisch, deutsch gelesen") << en << de << "RAD:1782178.5000" << "10.0";
+    }
+    void tabelle_im_zahlenformat_des_systems()
+    {
+        QFETCH(QLocale, schreiben);
+        QFETCH(QLocale, lesen);
+        QFETCH(QString, radius);
+        QFETCH(QString, breite);
+        AufzeichnendeDienste dienste;
+        TestOrdner o;
+        const QLocale vorher;
+        const auto alt = volle_route(3);
+        rb::cl_planet_routen = {alt};
+        QLocale::setDefault(schreiben);
+        const auto liste = rb::wp_route_darstellen(0);
+        dienste.antworte(QStringLiteral("datei_speichern_dialog"), o.datei(QStringLiteral("route.txt")));
+        rb::wp_route_exportieren(0, rb::wp_datei_form::tab_getrennt, liste.zeilen);
+        QLocale::setDefault(lesen);
+        dienste.antworte(QStringLiteral("datei_oeffnen_dialog"), o.datei(QStringLiteral("route.txt")));
+        const qint64 neu = rb::wp_route_importieren();
+        QLocale::setDefault(vorher);
+
+        const QStringList zeilen = QString::fromUtf8(o.lies(QStringLiteral("route.txt"))).split(QStringLiteral("\r\n"));
+        QVERIFY2(zeilen.contains(radius), qPrintable(zeilen.join(u'|')));
+        const qsizetype dta = zeilen.indexOf(QRegularExpression(QStringLiteral("DTA:.*")));
+        QVERIFY(dta > 0 && dta + 1 < zeilen.size());
+        const QStringList erste = zeilen.at(dta + 1).split(u'\t');
+        QCOMPARE(erste.size(), 5);
+        QCOMPARE(erste.at(1), breite);
+        QVERIFY2(erste.at(3).contains(u'.') && !erste.at(3).contains(u','), qPrintable(erste.at(3)));
+
+        QCOMPARE(neu, qint64(1));
+        const ed_wegpunkte& zurueck = *rb::cl_planet_routen.last();
+        QCOMPARE(zurueck.d_radius, alt->d_radius);
+        QCOMPARE(zurueck.way_points.size(), alt->way_points.size());
+        for (qsizetype i = 0; i < alt->way_points.size(); ++i) {
+            QCOMPARE(zurueck.way_points.at(i)->m_lat, alt->way_points.at(i)->m_lat);
+            QCOMPARE(zurueck.way_points.at(i)->m_lng, alt->way_points.at(i)->m_lng);
+        }
     }
 
     // Which reader a text goes to is decided by its lines: a remark holding "WPE:" leaves a

@@ -132,9 +132,9 @@ QString AufzeichnendeDienste::datei_speichern_dialog(const QString& startordner,
         .toString();
 }
 
-QString AufzeichnendeDienste::datei_oeffnen_dialog(const QString& titel, const QString& startordner)
+QString AufzeichnendeDienste::datei_oeffnen_dialog(const QString& titel, const QString& startordner, const QString& filter)
 {
-    return beantworte(QStringLiteral("datei_oeffnen_dialog"), {titel, startordner}, QString()).toString();
+    return beantworte(QStringLiteral("datei_oeffnen_dialog"), {titel, startordner, filter}, QString()).toString();
 }
 
 QString AufzeichnendeDienste::ordner_auswahl_dialog(const QString& titel, const QString& prompt, const QString& knopf,

@@ -92,9 +92,23 @@ QString qt_plattform_dienste::datei_speichern_dialog(const QString& startordner,
     return gewaehlter_pfad(dialog, prompt);
 }
 
-QString qt_plattform_dienste::datei_oeffnen_dialog(const QString& titel, const QString& startordner)
+QString qt_plattform_dienste::datei_oeffnen_dialog(const QString& titel, const QString& startordner, const QString& filter)
 {
-    return QFileDialog::getOpenFileName(nullptr, titel, startordner);
+    QFileDialog dialog(nullptr, titel);
+    dialog.setAcceptMode(QFileDialog::AcceptOpen);
+    dialog.setFileMode(QFileDialog::ExistingFile);
+    if (!startordner.isEmpty())
+        dialog.setDirectory(startordner);
+    if (!filter.isEmpty()) {
+        // The given types are listed first; all files stay one choice away in the type box,
+        // since one filter serves several imports: the route import's ".csv" also reads the
+        // program's own ".txt" tables and the game's NavRoute.json.
+        dateityp typ;
+        typ.erweiterungen = filter;
+        typ.name = typ.erweiterungs_liste().join(QStringLiteral(", ")) + QStringLiteral("-Dateien");
+        dialog.setNameFilters({typ.filter(), QStringLiteral("Alle Dateien (*)")});
+    }
+    return gewaehlter_pfad(dialog, QString());
 }
 
 QString qt_plattform_dienste::ordner_auswahl_dialog(const QString& titel, const QString& prompt, const QString& knopf,

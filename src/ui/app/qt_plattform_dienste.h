@@ -28,7 +28,7 @@ public:
     void hinweis_weiter(const QString& meldung, const QString& erklaerung, hinweis_art art) override;
     QString datei_speichern_dialog(const QString& startordner, const QString& vorschlag, const QString& titel,
                                    const QString& prompt) override;
-    QString datei_oeffnen_dialog(const QString& titel, const QString& startordner) override;
+    QString datei_oeffnen_dialog(const QString& titel, const QString& startordner, const QString& filter) override;
     QString ordner_auswahl_dialog(const QString& titel, const QString& prompt, const QString& knopf,
                                   const QString& startordner) override;
     void in_zwischenablage(const QString& text) override;

@@ -566,7 +566,8 @@ void Fraktionswindow::pb_exportieren_Pressed()
 void Fraktionswindow::pb_ausgew_systeme_importieren_Pressed()
 {
     const QString pfad = dienste().datei_oeffnen_dialog(QStringLiteral("Wähle Datei aus"),
-                                                        QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation));
+                                                        QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation),
+                                                        QStringLiteral(".txt"));
     if (pfad.isEmpty())
         return;
     const qsizetype n = m_daten.importieren(Datei_ein_und_ausgabe::lade_text_file(pfad, false));

@@ -92,6 +92,11 @@ void zellen_delegat::paint(QPainter* maler, const QStyleOptionViewItem& option, 
         maler->fillRect(opt.rect, QColor::fromRgb(fuellung.toUInt()));
     else if (!index.data(Qt::BackgroundRole).isValid() && !(opt.state & QStyle::State_Selected))
         maler->fillRect(opt.rect, QColor::fromRgb(zvf::my_fill_color.rgb()));
+    // A selected cell shows the list's highlight colour as it stands: the style's focus frame
+    // would shade it (a fixed blue only nearly blue), and the selection already shows where the
+    // user is.
+    if (opt.state & QStyle::State_Selected)
+        opt.state &= ~QStyle::State_HasFocus;
     QStyledItemDelegate::paint(maler, opt, index);
     if (liste && liste->senkrechte_linien()) {
         maler->save();

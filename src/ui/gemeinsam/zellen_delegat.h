@@ -1,9 +1,10 @@
 #pragma once
 // The one painter of list cells: the cell filled in the scheme's fill colour (or the colour the
 // model gives), the text in the scheme's text colour (or the model's), aligned as the list's
-// column says, and a vertical grid line between the columns where the list asks for one. Where
-// the list asks for it, a selected row is drawn like the others, and the rows grow to the
-// height the drawn texts need when wrapped at their column's width. A text too wide for its cell
+// column says, and a vertical grid line between the columns where the list asks for one. A
+// selected row shows the list's highlight colour without a focus frame over it, or, where the
+// list asks for it, is drawn like the others; where it asks for it, the rows grow to the height
+// the drawn texts need when wrapped at their column's width. A text too wide for its cell
 // is shortened by the column's own rule where the list has one, else with the list's ellipsis;
 // in a list without an ellipsis a right-aligned text that does not fit shows its beginning.
 

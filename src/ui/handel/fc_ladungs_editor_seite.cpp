@@ -5,13 +5,14 @@
 #include "core/textdaten.h"
 #include "core/zentrale_variablen_festlegungen.h"
 #include "ui/gemeinsam/anker_helfer.h"
+#include "ui/gemeinsam/listen_farben.h"
+#include "ui/gemeinsam/zellen_delegat.h"
 
 #include <QLabel>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QStyledItemDelegate>
 #include <QTableView>
 #include <QToolButton>
 
@@ -20,11 +21,12 @@ namespace zvf = zentrale_variablen_festlegungen;
 namespace {
 
 // The amount cell's editor: digits are typed, Return, Tab, the arrows and their shifted forms
-// move the editing to the next or previous row, every other key is swallowed.
-class mengen_delegat : public QStyledItemDelegate {
+// move the editing to the next or previous row, every other key is swallowed. The cell is
+// painted as the list's other cells are.
+class mengen_delegat : public zellen_delegat {
 public:
     explicit mengen_delegat(QTableView* liste)
-        : QStyledItemDelegate(liste)
+        : zellen_delegat(liste)
         , m_liste(liste)
     {
     }
@@ -41,7 +43,7 @@ protected:
     bool eventFilter(QObject* objekt, QEvent* ereignis) override
     {
         if (ereignis->type() != QEvent::KeyPress)
-            return QStyledItemDelegate::eventFilter(objekt, ereignis);
+            return zellen_delegat::eventFilter(objekt, ereignis);
         const auto* taste = static_cast<QKeyEvent*>(ereignis);
         const QModelIndex aktuell = m_liste->currentIndex();
         bool verbraucht = false;
@@ -58,7 +60,7 @@ protected:
         }
         if (verbraucht)
             return true;
-        return QStyledItemDelegate::eventFilter(objekt, ereignis);
+        return zellen_delegat::eventFilter(objekt, ereignis);
     }
 
 private:
@@ -75,6 +77,8 @@ QTableView* liste(QWidget* eltern, const QString& name, QAbstractItemModel* mode
     l->setSelectionMode(QAbstractItemView::SingleSelection);
     l->horizontalHeader()->setStretchLastSection(true);
     l->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    // Cells and headings in the colour scheme, a selected row blue with white text in both.
+    schema_farben(l);
     return l;
 }
 

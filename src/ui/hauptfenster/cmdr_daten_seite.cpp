@@ -13,6 +13,7 @@
 #include "programm/periodische_auswertung.h"
 #include "ui/gemeinsam/anker_helfer.h"
 #include "ui/gemeinsam/haken_beschriftung.h"
+#include "ui/gemeinsam/listen_farben.h"
 #include "ui/gemeinsam/listen_feld.h"
 #include "ui/gemeinsam/rechteck.h"
 #include "ui/gemeinsam/segment_knopf.h"
@@ -86,11 +87,7 @@ cmdr_daten_seite::cmdr_daten_seite(fenster_bauer& rahmen)
     m_modell = new cmdr_rohdaten_modell(this);
     lb_cmdr_daten->setModel(m_modell);
     lb_cmdr_daten->setze_breiten_angabe(QStringLiteral("100%"));
-    // A selected row is pure blue with white text in either colour scheme.
-    QPalette farben = lb_cmdr_daten->palette();
-    farben.setColor(QPalette::Highlight, QColor(0, 0, 255));
-    farben.setColor(QPalette::HighlightedText, QColor(255, 255, 255));
-    lb_cmdr_daten->setPalette(farben);
+    auswahl_blau_weiss(lb_cmdr_daten);
     lb_cmdr_daten->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(lb_cmdr_daten, &QWidget::customContextMenuRequested, this, &cmdr_daten_seite::kontext_menue);
     m_listen_breite = lb_cmdr_daten->width();

@@ -3,6 +3,7 @@
 #include "core/aenderungs_meldungen.h"
 #include "core/ed_bio_daten.h"
 #include "core/grund_funktionen_hilfe.h"
+#include "core/textdaten.h"
 #include "core/zentrale_variablen_festlegungen.h"
 #include "exploration/bio_referenz.h"
 #include "exploration/bio_referenz_modell.h"
@@ -238,6 +239,10 @@ void datenbearbeitungs_seite::anbinden()
     lb_auswahl_daten_fuer_bios->setModel(m_bio_auswahl);
     lb_auswahl_daten_fuer_bios->setHeaderHidden(true);
     connect(m_bio_auswahl, &QStandardItemModel::itemChanged, this, &datenbearbeitungs_seite::bio_daten_aus_lb_auslesen);
+
+    // The buttons' captions come from the text table; the layout's "Uebernehmen" is replaced.
+    pb_ubernehme_bio_daten->setText(Textdaten::wtxt_oder(Textdaten::k_wtxt_uebernehmen, QStringLiteral("Übernehmen")));
+    pb_verwerfe_bio_daten->setText(Textdaten::wtxt_oder(Textdaten::k_wtxt_abbruch, QStringLiteral("Abbruch")));
 
     auto* ganzzahl = new QRegularExpressionValidator(QRegularExpression(QStringLiteral("\\d*")), this);
     auto* dezimal = new QRegularExpressionValidator(QRegularExpression(QStringLiteral("\\d*([.,]\\d*)?")), this);

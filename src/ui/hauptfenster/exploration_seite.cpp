@@ -12,6 +12,7 @@
 #include "ui/erkundung/hval_fenster.h"
 #include "ui/gemeinsam/anker_helfer.h"
 #include "ui/gemeinsam/haken_beschriftung.h"
+#include "ui/gemeinsam/listen_farben.h"
 #include "ui/gemeinsam/listen_feld.h"
 #include "ui/gemeinsam/rechteck.h"
 #include "ui/gemeinsam/segment_knopf.h"
@@ -187,12 +188,7 @@ void exploration_seite::einrichten()
     LB_nicht_abgegebene_systeme->setRootIsDecorated(false);
     LB_nicht_abgegebene_systeme->setSelectionMode(QAbstractItemView::SingleSelection);
     // The chosen system stands out in white on blue, whether the list has the focus or not.
-    QPalette farben = LB_nicht_abgegebene_systeme->palette();
-    for (const QPalette::ColorGroup gruppe : {QPalette::Active, QPalette::Inactive}) {
-        farben.setColor(gruppe, QPalette::Highlight, QColor(0, 0, 255));
-        farben.setColor(gruppe, QPalette::HighlightedText, QColor(255, 255, 255));
-    }
-    LB_nicht_abgegebene_systeme->setPalette(farben);
+    auswahl_blau_weiss(LB_nicht_abgegebene_systeme);
     LB_nicht_abgegebene_systeme->setEditTriggers(QAbstractItemView::NoEditTriggers);
     connect(LB_nicht_abgegebene_systeme->selectionModel(), &QItemSelectionModel::selectionChanged, this, [this] {
         const QModelIndexList gewaehlt = LB_nicht_abgegebene_systeme->selectionModel()->selectedRows();
@@ -222,6 +218,17 @@ void exploration_seite::einrichten()
                                    erkundungs_anzeige::betrag(zvf::m_planet_min_wert_zur_anz) + QStringLiteral(" cr"));
     gb_bio_sign_tx->setText(QStringLiteral("Planeten mit mind. ") + QString::number(zvf::m_bio_anz_min_wert_zur_anz) +
                             QStringLiteral(" Bio Signalen"));
+    // The two groups and their captions follow the colour scheme: a white group with a black
+    // border in the light one, the lists' fill with a white border in the dark one.
+    const QColor rand = zvf::flag_dunkle_darstellung ? QColor(255, 255, 255) : QColor(0, 0, 0);
+    const QColor fuellung = zvf::flag_dunkle_darstellung ? QColor::fromRgb(zvf::my_fill_color.rgb()) : QColor(255, 255, 255);
+    for (::rechteck* gruppe : {gb_wertv_planeten, gb_bio_sign})
+        gruppe->setze_farben(rand, fuellung);
+    for (QLabel* beschriftung : {static_cast<QLabel*>(gb_wertv_planeten_txt), static_cast<QLabel*>(gb_bio_sign_tx)}) {
+        QPalette farben = beschriftung->palette();
+        farben.setColor(QPalette::WindowText, QColor::fromRgb(zvf::my_text_color.rgb()));
+        beschriftung->setPalette(farben);
+    }
     tp_alle_sys_besond_sb->setze_segment_text(0, Textdaten::wtxt_oder(Textdaten::k_wtxt_Besonderheiten, QStringLiteral("Besonderheiten")));
     tp_alle_sys_besond_sb->setze_segment_text(1, Textdaten::wtxt_oder(Textdaten::k_wtxt_Bios, QStringLiteral("Bios")));
     tp_alle_sys_besond_sb->setze_segment_text(2, Textdaten::wtxt_oder(Textdaten::k_wtxt_Alle_Systeme, QStringLiteral("Alle Systeme")));

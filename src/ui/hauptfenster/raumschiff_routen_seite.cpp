@@ -319,7 +319,7 @@ std::optional<rb::routen_auswahl_liste> routen_auswahl_fuellen(QComboBox* wahl, 
 
 void routen_datei_importieren(qint64 art)
 {
-    const QString pfad = dienste().datei_oeffnen_dialog(QStringLiteral("Wähle Datei aus"), zvf::e_download_folder);
+    const QString pfad = dienste().datei_oeffnen_dialog(QStringLiteral("Wähle Datei aus"), zvf::e_download_folder, QStringLiteral(".csv"));
     if (pfad.isEmpty() || !QFileInfo::exists(pfad))
         return;
     const QString text = Datei_ein_und_ausgabe::lade_text_file(pfad, false);

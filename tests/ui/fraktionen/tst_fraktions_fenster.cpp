@@ -10,13 +10,20 @@
 #include "store/routen_zustand.h"
 #include "support/http_test_server.h"
 #include "support/test_umgebung.h"
+#include "ui/app/qt_plattform_dienste.h"
 #include "ui/fraktionen/fraktions_fenster.h"
 #include "ui/gemeinsam/listen_feld.h"
 #include "ui/gemeinsam/segment_knopf.h"
 
 #include <QComboBox>
 #include "core/plattform_dienste.h"
+#include <QApplication>
 #include <QDir>
+#include <QFileDialog>
+#include <QListView>
+#include <QScopeGuard>
+#include <QStandardPaths>
+#include <QTimer>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
@@ -82,6 +89,20 @@ void druecke(listen_feld* liste, const QModelIndex& zelle, int x)
 {
     const QRect r = liste->visualRect(zelle);
     QTest::mouseClick(liste->viewport(), Qt::LeftButton, {}, QPoint(r.x() + x, r.center().y()));
+}
+
+// The second page with the built-in list's entry chosen; waits until the faction's page has
+// filled the all-systems list (six systems), which the caller checks.
+std::pair<listen_feld*, listen_feld*> zweite_seite_mit_eintrag(Fraktionswindow* f)
+{
+    auto* seiten = qobject_cast<QStackedWidget*>(f->element(QStringLiteral("tp_fraktion_uebersicht_pp")));
+    seiten->setCurrentIndex(1);
+    auto* eintraege = qobject_cast<listen_feld*>(f->element(QStringLiteral("lb_auswahl_fraktion")));
+    eintraege->setCurrentIndex(eintraege->model()->index(1, 0));
+    auto* alle = qobject_cast<listen_feld*>(f->element(QStringLiteral("lb_unausgew_inara_systeme")));
+    auto* gewaehlt = qobject_cast<listen_feld*>(f->element(QStringLiteral("lb_ausgew_inara_systeme")));
+    QTest::qWaitFor([alle] { return alle->model()->rowCount() == 6; });
+    return {alle, gewaehlt};
 }
 
 }
@@ -153,6 +174,8 @@ private slots:
         korvane_test::TestOrdner ordner;
         dienste.antworte(QStringLiteral("datei_oeffnen_dialog"), ordner.schreibe(QStringLiteral("s.txt"), "Sol\nLave"));
         QMetaObject::invokeMethod(f, "pb_ausgew_systeme_importieren_Pressed");
+        QCOMPARE(dienste.aufrufe_von(QStringLiteral("datei_oeffnen_dialog")).last().argumente.at(2).toString(),
+                 QStringLiteral(".txt"));
         QCOMPARE(dienste.anzahl(QStringLiteral("meldung")), 1);
         QCOMPARE(gewaehlt->model()->rowCount(), 0);
 
@@ -164,6 +187,74 @@ private slots:
         QMetaObject::invokeMethod(f, "pb_daten_loeschen_Pressed");
         QVERIFY(ifb::e_inara_fraktionen.isEmpty());
         QCOMPARE(spalte(eintraege->model()), QStringList{"Neuer Eintrag"});
+    }
+
+    // The import through the platform's own dialog: titled "Wähle Datei aus", it starts in the
+    // Documents folder and lists text files; the file chosen there replaces the selection by
+    // the faction's systems it names, in the file's order.
+    void import_ueber_den_dialog()
+    {
+        qt_plattform_dienste plattform;
+        plattform_dienste* vorher = setze_dienste(&plattform);
+        QPointer<Fraktionswindow> f = Fraktionswindow::zeige();
+        const auto [alle, gewaehlt] = zweite_seite_mit_eintrag(f);
+        QCOMPARE(alle->model()->rowCount(), 6);
+        const QStringList systeme = spalte(alle->model());
+        // A home of the test's own, whose Documents folder holds the list and another file.
+        korvane_test::TestOrdner heim;
+        heim.schreibe(QStringLiteral("Documents/auswahl.txt"), (systeme.at(4) + QStringLiteral("\r\n") + systeme.at(1)).toUtf8());
+        heim.schreibe(QStringLiteral("Documents/route.csv"), "System Name\r\nSol");
+        const QByteArray altes_heim = qgetenv("HOME");
+        qputenv("HOME", heim.pfad().toUtf8());
+        const auto zurueck = qScopeGuard([&] {
+            setze_dienste(vorher);
+            qputenv("HOME", altes_heim);
+        });
+
+        QString titel, start;
+        QStringList filter;
+        QString gewaehlter_filter;
+        QStringList gelistet;
+        QTimer::singleShot(0, this, [&] {
+            auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+            if (!dialog) {
+                if (QWidget* anderes = QApplication::activeModalWidget())
+                    anderes->close();
+                QFAIL("Kein Dateidialog offen");
+            }
+            titel = dialog->windowTitle();
+            start = dialog->directory().absolutePath();
+            filter = dialog->nameFilters();
+            gewaehlter_filter = dialog->selectedNameFilter();
+            // The files the dialog lists, once it has read the folder; the user types the name
+            // it shows and presses Return. Should that not close it, it is cancelled, so the
+            // test goes on.
+            auto* ansicht = dialog->findChild<QListView*>(QStringLiteral("listView"));
+            auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+            if (ansicht && name) {
+                QTest::qWaitFor([&] { return ansicht->model()->rowCount(ansicht->rootIndex()) > 0; }, 5000);
+                for (int zeile = 0; zeile < ansicht->model()->rowCount(ansicht->rootIndex()); ++zeile)
+                    gelistet << ansicht->model()->index(zeile, 0, ansicht->rootIndex()).data().toString();
+                QTest::keyClicks(name, gelistet.value(0));
+                QTest::keyClick(name, Qt::Key_Return);
+            }
+            if (dialog->isVisible())
+                dialog->reject();
+        });
+        auto* knopf = qobject_cast<QPushButton*>(f->element(QStringLiteral("pb_ausgew_systeme_importieren")));
+        QVERIFY(knopf->isEnabled());
+        knopf->click();
+        QCOMPARE(titel, QStringLiteral("Wähle Datei aus"));
+        QCOMPARE(start, QDir(heim.pfad() + QStringLiteral("Documents")).absolutePath());
+        // Text files at first; all files stay one choice away.
+        QCOMPARE(gewaehlter_filter, QStringLiteral("txt-Dateien (*.txt)"));
+        QCOMPARE(filter, (QStringList{gewaehlter_filter, QStringLiteral("Alle Dateien (*)")}));
+        QCOMPARE(gelistet, QStringList{QStringLiteral("auswahl.txt")});
+        QStringList uebernommen = spalte(gewaehlt->model());
+        uebernommen.sort();
+        QStringList erwartet{systeme.at(4), systeme.at(1)};
+        erwartet.sort();
+        QCOMPARE(uebernommen, erwartet);
     }
 
     // The faction route can be switched on only while no ship route is followed.
@@ -256,13 +347,8 @@ private slots:
     {
         QPointer<Fraktionswindow> f = Fraktionswindow::zeige();
         QVERIFY(QTest::qWaitForWindowExposed(f));
-        auto* seiten = qobject_cast<QStackedWidget*>(f->element(QStringLiteral("tp_fraktion_uebersicht_pp")));
-        seiten->setCurrentIndex(1);
-        auto* eintraege = qobject_cast<listen_feld*>(f->element(QStringLiteral("lb_auswahl_fraktion")));
-        eintraege->setCurrentIndex(eintraege->model()->index(1, 0));
-        auto* alle = qobject_cast<listen_feld*>(f->element(QStringLiteral("lb_unausgew_inara_systeme")));
-        auto* gewaehlt = qobject_cast<listen_feld*>(f->element(QStringLiteral("lb_ausgew_inara_systeme")));
-        QTRY_COMPARE(alle->model()->rowCount(), 6);
+        const auto [alle, gewaehlt] = zweite_seite_mit_eintrag(f);
+        QCOMPARE(alle->model()->rowCount(), 6);
         QCOMPARE(gewaehlt->model()->rowCount(), 5);
         // The one system of the page not yet selected.
         int zeile = -1;

@@ -5,6 +5,7 @@
 #include "core/event_auswertung_zustand.h"
 #include "core/zentrale_variablen_festlegungen.h"
 #include "programm/module_zuruecksetzen.h"
+#include "store/fdev_texte.h"
 #include "support/test_umgebung.h"
 #include "trade/prospektor.h"
 #include "ui/app/korvane_app.h"
@@ -29,6 +30,18 @@ void bild(QWidget& w, const QString& name)
     const QString ordner = qEnvironmentVariable("KORVANE_BILDER_ORDNER");
     if (!ordner.isEmpty())
         QVERIFY(w.grab().save(QDir(ordner).filePath(name)));
+}
+
+// A commander whose carrier holds `ladung`, and the cargo editor shown for him at `groesse`.
+std::shared_ptr<ed_cmdr> zeige_ladung(fc_ladungs_editor_seite& seite, const QStringList& ladung, const QSize& groesse)
+{
+    auto c = std::make_shared<ed_cmdr>();
+    c->cl_fc_daten->e_cargo = ladung;
+    Event_auswertung::cl_cmdrs = {c};
+    seite.resize(groesse);
+    seite.setze_cmdr_index(0);
+    seite.show();
+    return c;
 }
 
 }
@@ -80,13 +93,9 @@ private slots:
     // accepting stores the new amount.
     void fc_ladungs_editor_tasten_und_uebernehmen()
     {
-        auto c = std::make_shared<ed_cmdr>();
-        c->cl_fc_daten->e_cargo = {QStringLiteral("gold:30"), QStringLiteral("tritium:1200"), QStringLiteral("steel:9")};
-        Event_auswertung::cl_cmdrs = {c};
         fc_ladungs_editor_seite seite;
-        seite.resize(760, 320);
-        seite.setze_cmdr_index(0);
-        seite.show();
+        const auto c = zeige_ladung(seite, {QStringLiteral("gold:30"), QStringLiteral("tritium:1200"), QStringLiteral("steel:9")},
+                                    QSize(760, 320));
         QVERIFY(QTest::qWaitForWindowExposed(&seite));
         QTableView* liste = seite.lb_fc_ladungs_daten;
         QCOMPARE(liste->model()->rowCount(), 3);
@@ -109,6 +118,84 @@ private slots:
         seite.pb_fc_aenderung_uebernehmen->click();
         QCOMPARE(c->cl_fc_daten->e_cargo, (QStringList{"gold:42", "tritium:1200", "steel:9"}));
         QVERIFY(!seite.pb_fc_aenderung_uebernehmen->isEnabled());
+    }
+
+    // The editor's three tables in the colour scheme, as the user sees them after clicking a
+    // cargo row, a category and a commodity: the clicked rows pure blue with white text, the
+    // other rows and the room below them in the scheme's fill, the headings in its header fill.
+    // Blue and white are the same in the light and the dark scheme.
+    void fc_ladungs_editor_farben_data()
+    {
+        QTest::addColumn<bool>("dunkel");
+        QTest::newRow("hell") << false;
+        QTest::newRow("dunkel") << true;
+    }
+    void fc_ladungs_editor_farben()
+    {
+        QFETCH(bool, dunkel);
+        zvf::lege_farbschema_fest(dunkel, dunkel ? farbe_rgb(40, 40, 40) : farbe_rgb(239, 239, 239),
+                                  dunkel ? farbe_rgb(230, 230, 230) : farbe_rgb(0, 0, 0));
+        Datei_ein_und_ausgabe::import_fdev_texte(QStringLiteral(
+            "Name\tTyp\tEnglish\tGerman\r\nmetals\ttpp\tMetals\tMetalle\r\nchemicals\ttpp\tChemicals\tChemikalien\r\n"
+            "gold\tmtl;metals\tGold\tGold\r\nsilver\tmtl;metals\tSilver\tSilber\r\nsteel\tmtl;metals\tSteel\tStahl\r\n"
+            "hydrogenfuel\tmtl;chemicals\tHydrogen Fuel\tWasserstoff"));
+        fc_ladungs_editor_seite seite;
+        zeige_ladung(seite, {QStringLiteral("gold:30"), QStringLiteral("steel:9")}, QSize(920, 364));
+        QVERIFY(QTest::qWaitForWindowExposed(&seite));
+        QTableView* ladung = seite.lb_fc_ladungs_daten;
+        QTableView* kategorien = seite.lb_auswahl_mat_kat;
+        QTableView* auswahl = seite.lb_auswahl_material_fuer_fc;
+        const auto klicke = [](QTableView* l, int zeile) {
+            QTest::mouseClick(l->viewport(), Qt::LeftButton, {}, l->visualRect(l->model()->index(zeile, 0)).center());
+        };
+        QCOMPARE(ladung->model()->rowCount(), 2);
+        klicke(ladung, 1);
+        QCOMPARE(kategorien->model()->rowCount(), 3);
+        klicke(kategorien, 1);
+        QCOMPARE(auswahl->model()->rowCount(), 1);
+        klicke(auswahl, 0);
+        QCoreApplication::processEvents();
+        bild(seite, QStringLiteral("fc_ladungs_editor_%1.png").arg(dunkel ? QStringLiteral("dunkel") : QStringLiteral("hell")));
+
+        const QColor blau(0, 0, 255);
+        const QColor weiss(255, 255, 255);
+        const QColor fuellung = QColor::fromRgb(zvf::my_fill_color.rgb());
+        const QColor kopf_fuellung = QColor::fromRgb(zvf::my_fill_header_color.rgb());
+        const auto farbe_bei = [](QTableView* l, const QPoint& ort) { return l->viewport()->grab().toImage().pixelColor(ort); };
+        // A cell's fill, taken where its text is not: the right end of a left-aligned cell, the
+        // left end of the right-aligned amount.
+        const auto zelle = [&](QTableView* l, int zeile, int spalte) {
+            const QRect r = l->visualRect(l->model()->index(zeile, spalte));
+            return farbe_bei(l, QPoint(l == ladung && spalte == 1 ? r.left() + 3 : r.right() - 2, r.center().y()));
+        };
+        const auto hat_farbe = [](QTableView* l, int zeile, const QColor& farbe) {
+            const QImage bild = l->viewport()->grab().toImage();
+            const QRect r = l->visualRect(l->model()->index(zeile, 0));
+            for (int x = r.left(); x < r.left() + 60 && x < bild.width(); ++x)
+                for (int y = r.top(); y <= r.bottom(); ++y)
+                    if (bild.pixelColor(x, y) == farbe)
+                        return true;
+            return false;
+        };
+        for (QTableView* l : {ladung, kategorien, auswahl}) {
+            const int gewaehlt = l == ladung ? 1 : l == kategorien ? 1 : 0;
+            QVERIFY2(l->selectionModel()->isRowSelected(gewaehlt, {}), qPrintable(l->objectName()));
+            QCOMPARE(zelle(l, gewaehlt, 0), blau);
+            QVERIFY2(hat_farbe(l, gewaehlt, weiss), qPrintable(l->objectName()));
+            if (l->model()->rowCount() > 1) {
+                const int andere = gewaehlt == 0 ? 1 : 0;
+                QCOMPARE(zelle(l, andere, 0), fuellung);
+                QVERIFY2(hat_farbe(l, andere, QColor::fromRgb(zvf::my_text_color.rgb())), qPrintable(l->objectName()));
+            }
+            // Below the last row.
+            QCOMPARE(farbe_bei(l, QPoint(5, l->viewport()->height() - 3)), fuellung);
+            QHeaderView* kopf = l->horizontalHeader();
+            QCOMPARE(kopf->palette().color(QPalette::Button), kopf_fuellung);
+            QCOMPARE(kopf->palette().color(QPalette::ButtonText), QColor::fromRgb(zvf::my_txt_header_color.rgb()));
+        }
+        // The amount cell, which has an editor of its own, is painted like its row.
+        QCOMPARE(zelle(ladung, 1, 1), blau);
+        QCOMPARE(zelle(ladung, 0, 1), fuellung);
     }
 };
 

@@ -14,6 +14,7 @@
 #include "programm/periodische_auswertung_zustand.h"
 #include "store/speicher_intern.h"
 #include "core/ed_bio_daten.h"
+#include "exploration/bio_referenz.h"
 #include "core/ed_cmdr.h"
 #include "core/ed_route.h"
 #include "core/ed_systeme.h"
@@ -27,6 +28,7 @@
 #include "ui/app/start_ablauf.h"
 #include "ui/gemeinsam/haken_beschriftung.h"
 #include "ui/gemeinsam/listen_feld.h"
+#include "ui/gemeinsam/rechteck.h"
 #include "ui/gemeinsam/segment_knopf.h"
 #include "ui/gemeinsam/tab_leiste.h"
 #include "ui/gemeinsam/tab_seite.h"
@@ -35,6 +37,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
+#include <QFile>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
@@ -627,6 +630,9 @@ private slots:
         korvane_test::AufzeichnendeDienste dienste;
         zvf::e_sonderdaten_extra_pfad = korvane_test::testdaten_ordner() + QStringLiteral("bio/VYK_bio_Daten.txt");
         Haupt_fenster f;
+        // The editor's buttons are captioned from the text table, not the layout's "Uebernehmen".
+        QCOMPARE(f.seite_daten()->datenbearbeitung()->pb_ubernehme_bio_daten->text(), QStringLiteral("Übernehmen"));
+        QCOMPARE(f.seite_daten()->datenbearbeitung()->pb_verwerfe_bio_daten->text(), QStringLiteral("Abbruch"));
         QCOMPARE(f.seite_daten()->datenbearbeitung()->pu_daten_einlese_zeitraum->count(), 7);
         QCOMPARE(f.seite_daten()->datenbearbeitung()->pu_daten_einlese_zeitraum->currentText(), QStringLiteral("14 Tage"));
         QCOMPARE(f.seite_daten()->datenbearbeitung()->pu_daten_einlese_zeitraum->currentData().toString(), QStringLiteral("1209600"));
@@ -689,6 +695,85 @@ private slots:
         QCOMPARE(f.seite_daten()->datenbearbeitung()->tf_min_tem->text(), QStringLiteral("125"));
         QTest::keyClicks(f.seite_daten()->datenbearbeitung()->tf_min_g, QStringLiteral("0,1.5"));
         QCOMPARE(f.seite_daten()->datenbearbeitung()->tf_min_g->text(), QStringLiteral("0,15"));
+    }
+
+    // The bio editor on a German system, as the user works it: a species clicked in the list
+    // shows gravity and pressure with ","; taking it over as shown keeps its numbers.
+    void bio_eingabe_im_systemformat()
+    {
+        zvf::lege_farbschema_fest(false, farbe_rgb(255, 255, 255), farbe_rgb(0, 0, 0));
+        Textdaten::definiere_texte();
+        korvane_test::AufzeichnendeDienste dienste;
+        QFile referenz(korvane_test::testdaten_ordner() + QStringLiteral("bio/VYK_bio_Daten.txt"));
+        QVERIFY(referenz.open(QIODevice::ReadOnly));
+        Bio_referenz::import_zusatzdaten(QString::fromUtf8(referenz.readAll()));
+        ed_bio_daten& art = *zvf::cl_liste_aller_gef_bios.at(1);
+        art.d_min_g = 0.03846;
+        art.d_max_g = 0.61;
+        art.d_min_p = 0;
+        art.d_max_p = 720379.942;
+        const QLocale vorher;
+        QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+        Haupt_fenster f;
+        auto* seite = f.seite_daten()->datenbearbeitung();
+        f.tp_main_tab_pp->setCurrentIndex(5);
+        f.seite_daten()->tp_Daten_auswertungs_panel_pp->setCurrentIndex(1);
+        seite->tp_datenbearbeitung_pp->setCurrentIndex(0);
+        f.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&f));
+        listen_feld* liste = seite->lb_anz_bio_daten;
+        QTest::mouseClick(liste->viewport(), Qt::LeftButton, {}, liste->visualRect(liste->model()->index(1, 1)).center());
+        const QStringList gezeigt{seite->tf_min_g->text(), seite->tf_max_g->text(), seite->tf_min_p->text(),
+                                  seite->tf_max_p->text()};
+        if (const QString ordner = qEnvironmentVariable("KORVANE_BILDER_ORDNER"); !ordner.isEmpty())
+            QVERIFY(f.grab().save(QDir(ordner).filePath(QStringLiteral("bio_editor_deutsch.png"))));
+        seite->pb_ubernehme_bio_daten->click();
+        QLocale::setDefault(vorher);
+        QCOMPARE(seite->w_gewaehlte_bio_eingabe, -1);
+        QCOMPARE(gezeigt, (QStringList{"0,03846", "0,61", "0,0", "720379,942"}));
+        QCOMPARE(dienste.anzahl(QStringLiteral("meldung")), 0);
+        QCOMPARE(art.d_min_g, 0.03846);
+        QCOMPARE(art.d_max_g, 0.61);
+        QCOMPARE(art.d_min_p, 0.0);
+        QCOMPARE(art.d_max_p, 720379.942);
+    }
+
+    // The exploration tab's two groups follow the colour scheme: white with a black border in
+    // the light one, the lists' fill with a white border in the dark one; their captions take
+    // the scheme's text colour.
+    void erkundungs_gruppen_im_farbschema_data()
+    {
+        QTest::addColumn<bool>("dunkel");
+        QTest::addColumn<QColor>("fuellung");
+        QTest::addColumn<QColor>("rand");
+        QTest::newRow("hell") << false << QColor(255, 255, 255) << QColor(0, 0, 0);
+        QTest::newRow("dunkel") << true << QColor(40, 40, 40) << QColor(255, 255, 255);
+    }
+    void erkundungs_gruppen_im_farbschema()
+    {
+        QFETCH(bool, dunkel);
+        QFETCH(QColor, fuellung);
+        QFETCH(QColor, rand);
+        const farbe_rgb text = dunkel ? farbe_rgb(230, 230, 230) : farbe_rgb(20, 20, 20);
+        zvf::lege_farbschema_fest(dunkel, dunkel ? farbe_rgb(40, 40, 40) : farbe_rgb(239, 239, 239), text);
+        Haupt_fenster f;
+        auto* s = f.seite_exploration();
+        f.tp_main_tab_pp->setCurrentIndex(2);
+        s->tp_alle_sys_besond_pp->setCurrentIndex(0);
+        f.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&f));
+        for (::rechteck* gruppe : {s->gb_wertv_planeten, s->gb_bio_sign}) {
+            QCOMPARE(gruppe->fuell_farbe(), fuellung);
+            QCOMPARE(gruppe->rand_farbe(), rand);
+            // As drawn: the border on the left edge, the fill just inside it.
+            const QImage bild = gruppe->grab().toImage();
+            QCOMPARE(bild.pixelColor(0, bild.height() / 2), rand);
+            QCOMPARE(bild.pixelColor(3, bild.height() / 2), fuellung);
+        }
+        for (QLabel* beschriftung : {static_cast<QLabel*>(s->gb_wertv_planeten_txt), static_cast<QLabel*>(s->gb_bio_sign_tx)})
+            QCOMPARE(beschriftung->palette().color(QPalette::WindowText), QColor::fromRgb(text.rgb()));
+        if (const QString ordner = qEnvironmentVariable("KORVANE_BILDER_ORDNER"); !ordner.isEmpty())
+            QVERIFY(f.grab().save(QDir(ordner).filePath(QStringLiteral("erkundung_gruppen_%1.png").arg(QTest::currentDataTag()))));
     }
 
     // The layout's placeholder texts are not what the window opens with: the notices of a new

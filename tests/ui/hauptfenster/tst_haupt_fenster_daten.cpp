@@ -397,6 +397,8 @@ private slots:
         QVERIFY(f.seite_daten()->datenbank()->la_zeilenzahl->text().isEmpty());
         dienste.antworte(QStringLiteral("datei_oeffnen_dialog"), pfad);
         f.seite_daten()->datenbank()->pb_opendata_base->click();
+        // A file of any type may be a database: no filter.
+        QCOMPARE(dienste.aufrufe_von(QStringLiteral("datei_oeffnen_dialog")).last().argumente.at(2).toString(), QString());
         QCOMPARE(f.seite_daten()->datenbank()->la_datenbank_anzeige->text(), QStringLiteral("daten bank.sqlite"));
         QCOMPARE(f.seite_daten()->datenbank()->LB_Database_tables->model()->rowCount(), 1);
         const QModelIndex tabelle = f.seite_daten()->datenbank()->LB_Database_tables->model()->index(0, 0);

@@ -1,0 +1,15 @@
+#pragma once
+// The colours of lists in the program's colour scheme, for lists that set them themselves.
+
+class QAbstractItemView;
+class QTableView;
+
+// A selected row in pure blue with white text, in the light and the dark scheme alike and
+// whether or not the list has the focus.
+void auswahl_blau_weiss(QAbstractItemView* liste);
+
+// A table in the colour scheme as a `listen_feld` is: its cells through `zellen_delegat`
+// (`my_fill_color`, `my_text_color`), the room below the rows in `my_fill_color`, the headings in
+// `my_fill_header_color` and `my_txt_header_color`, and the selection as `auswahl_blau_weiss`.
+// A column's own delegate keeps its place; it paints the scheme when it is a `zellen_delegat`.
+void schema_farben(QTableView* liste);
