@@ -307,7 +307,9 @@ private slots:
         QTest::addColumn<QByteArray>("inhalt"); // empty: no file
         QTest::addColumn<QString>("meldung");
         QTest::newRow("fehlt") << QByteArray() << QStringLiteral("Datei nicht gefunden: ");
-        QTest::newRow("abgeschnitten") << QByteArray(R"({ "timestamp":"2024-07-10T22:06:04Z", "event":"Sta)")
+        // An ordinary literal: Qt 6.4's moc misreads this text as a raw string and loses every
+        // slot after it.
+        QTest::newRow("abgeschnitten") << QByteArray("{ \"timestamp\":\"2024-07-10T22:06:04Z\", \"event\":\"Sta")
                                        << QStringLiteral("nicht lesbar: kein gültiges JSON");
         QTest::newRow("leer geschrieben") << QByteArray(" ") << QStringLiteral("nicht lesbar: kein gültiges JSON");
         QTest::newRow("Liste statt Objekt") << QByteArray("[1, 2]") << QStringLiteral("nicht lesbar: kein JSON-Objekt");
