@@ -227,7 +227,8 @@ private slots:
 
     // After a restart the commander is not known until the first run takes the commander of
     // the last journal (also with the evaluation off); that run chooses their own routes as the
-    // route file keeps them: the carrier route and the normal ship route, each followed.
+    // route file keeps them: the carrier route and the normal ship route, each followed. Routes
+    // made in the session that met the commander first are theirs too.
     void nach_neustart_die_eigenen_routen()
     {
         TestUhr uhr(QStringLiteral("2023-04-22 13:00:00"));
@@ -250,15 +251,10 @@ private slots:
             Grund_funktionen::e_vor_sieben_tagen = QStringLiteral("230415");
             Grund_funktionen::e_aktuelles_datei_datum = QStringLiteral("230422");
         };
-        // The sessions before: the first reads the journal, the second makes the routes.
+        // The session before, the first to know the commander: the journal read, the routes
+        // made, everything saved.
         neu_starten();
         Grund_funktionen::Starte_datei_ueberwachung();
-        zvf::flag_alle_daten_speichern = true;
-        QVERIFY(Datei_ein_und_ausgabe::speichere_alle_daten_neu());
-        neu_starten();
-        Programm_start::timer_Starte_programm_Action(&Grund_funktionen::Starte_datei_ueberwachung);
-        // The commander of the journal read before becomes current with the first run.
-        pa::lauf(12);
         const qint64 fid = Event_auswertung::m_aktuelle_interne_cmdr_fid;
         QVERIFY(fid > 0);
         const auto route = [](QList<ed_route_ptr>& liste, qint64 besitzer, qint64 typ) {
