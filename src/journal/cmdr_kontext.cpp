@@ -104,6 +104,9 @@ qint64 checke_cmdr(const QString& fid, const QString& name)
     auto neu = std::make_shared<ed_cmdr>();
     neu->name = name;
     neu->e_fid = fid;
+    // The account number from the start, as a load gives it: what the commander owns in this
+    // session (a route followed) is still theirs after a restart.
+    neu->m_fid = Grund_funktionen::interne_cmdr_id_aus_fid_berechnen(fid);
     neu->w_interne_id = Grund_funktionen::next_cmdr_id++;
     cmdrs.append(neu);
     emit aenderungs_meldungen::cmdr().liste_geaendert();

@@ -17,6 +17,7 @@
 #include "journal/live_leser.h"
 #include "routes/status_datei.h"
 #include "programm/ticks_neuberechnung.h"
+#include "store/routen_auswahl.h"
 #include "store/routen_zustand.h"
 
 #include <QVariant>
@@ -85,6 +86,8 @@ void zeige_auffrischung()
         if (index >= 0 && index < ea::cl_cmdrs.size() && ea::cl_cmdrs.at(index)) {
             emit m.cmdr_auswahl(ea::cl_cmdrs.at(index)->e_fid, !zvf::flag_start_tab_wahl);
             zvf::flag_start_tab_wahl = false;
+            // Once per commander shown, the first after a start included: their own routes.
+            rb::checke_routen_auswahl(ea::cl_cmdrs.at(index)->m_fid);
             if (Kolonisation::flag_fenster_kolonisation_open) {
                 const qint64 zeit = Grund_funktionen::aktuelle_zulu_zeit(0, 0).toLongLong();
                 emit aenderungs_meldungen::kolonisation().ladungskapazitaet_geaendert(zeit, index);

@@ -41,8 +41,8 @@ status_position status_position_lesen(const QJsonObject& o)
     if (!hat_hoehe && !o.contains(QStringLiteral("Heading")))
         return s;
     s.auf_koerper = true;
-    if (hat_hoehe)
-        s.hoehe = o.value(QStringLiteral("Altitude")).toDouble(-1);
+    // On foot the game gives a heading but no altitude: the commander stands on the surface.
+    s.hoehe = hat_hoehe ? o.value(QStringLiteral("Altitude")).toDouble(0) : 0;
     QStringList fehler;
     const double lat = o.value(QStringLiteral("Latitude")).toDouble(999);
     const double lng = o.value(QStringLiteral("Longitude")).toDouble(999);
@@ -91,9 +91,9 @@ void status_position_uebernehmen(const status_position& s)
     } else if (flag_kompass_window_open && m_kursfenster_close_time < 0) {
         m_kursfenster_close_time = Grund_funktionen::aktuelle_zulu_zeit(30, 0).toLongLong();
     }
-    // Without an altitude the game gives no flight position (in space, or on foot); a refused
-    // position cannot be taken either.
-    const bool nah = s.hoehe >= 0 && s.hoehe < k_wegpunkt_hoehe && s.lat != 999;
+    // Without planet data there is no position (in space, in a station); a refused position
+    // cannot be taken either.
+    const bool nah = s.auf_koerper && s.hoehe < k_wegpunkt_hoehe && s.lat != 999;
     emit aenderungs_meldungen::routen().akt_position_uebernehmbar(nah, s.auf_koerper);
 }
 

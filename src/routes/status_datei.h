@@ -15,7 +15,7 @@ inline constexpr double k_wegpunkt_hoehe = 2000;
 
 struct status_position {
     bool auf_koerper = false; // the file carries a position ("Altitude" or "Heading")
-    double hoehe = -1;        // metres; -1 when the file gives none
+    double hoehe = -1;        // metres; -1 off a body, 0 on foot (a heading without altitude)
     double lat = 999;         // degrees, -90..90; 999 when none or refused
     double lng = 999;         // degrees, -180..180; 999 when none or refused
     qint64 kurs = 999;        // whole degrees, 0..360; 999 when none or refused

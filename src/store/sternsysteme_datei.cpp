@@ -9,6 +9,10 @@
 #include "core/zentrale_variablen_festlegungen.h"
 #include "store/datei_ein_und_ausgabe.h"
 
+#include <QHash>
+#include <QSet>
+
+#include <algorithm>
 #include <cmath>
 
 namespace Datei_ein_und_ausgabe {
@@ -74,8 +78,78 @@ void zeile_melden(const QString& grund, qint64 zeile, const QString& inhalt)
                                    Protokoll::ort_text(sternen_systeme_pfad, zeile, inhalt));
 }
 
+// The faction tables of one file as they are read into the faction table. The program writes
+// one table, in the first line, and it is read as it stands. A damaged or joined file may hold
+// more, each followed by the systems that use its numbers: a later table adds to the table read
+// so far. A name already there keeps its number, a number already given to another name gets a
+// free one, and the systems after that table are read through this renumbering. So each system
+// keeps the factions its own table named, and the table written back holds every number the
+// systems use.
+class fraktions_tabellen_leser {
+public:
+    // One "AFN" line's entries; the first of the file replaces the faction table.
+    void tabelle_lesen(const QString& eintraege)
+    {
+        const bool erste = !m_gelesen;
+        if (erste) {
+            zvf::e_alle_fraktionen.clear();
+            zvf::w_alle_fraktionen_interne_nr.clear();
+            m_gelesen = true;
+        }
+        m_umnummerung.clear();
+        for (const QString& eintrag : eintraege.split(k_tab)) {
+            if (eintrag.isEmpty())
+                continue;
+            const qint64 nr = fuehrende_zahl(eintrag.section(k_sieben, 0, 0));
+            const QString name = eintrag.section(k_sieben, 1, 1);
+            if (erste) {
+                anhaengen(nr, name);
+                continue;
+            }
+            const qint64 neu = hinzufuegen(nr, name);
+            // A number given twice in one table means what its first entry says, as a look-up
+            // by number finds it.
+            if (!m_umnummerung.contains(nr))
+                m_umnummerung.insert(nr, neu);
+        }
+    }
+
+    // The faction table's number for a number of the file's lines.
+    qint64 nummer(qint64 in_datei) const { return m_umnummerung.value(in_datei, in_datei); }
+
+private:
+    void anhaengen(qint64 nr, const QString& name)
+    {
+        m_vergeben.insert(nr);
+        m_hoechste = std::max(m_hoechste, nr);
+        zvf::w_alle_fraktionen_interne_nr << nr;
+        zvf::e_alle_fraktionen << name;
+        zvf::w_next_frn_index = std::max(zvf::w_next_frn_index, nr);
+    }
+
+    // An entry of a later table: its number in the faction table.
+    qint64 hinzufuegen(qint64 nr, const QString& name)
+    {
+        if (!name.isEmpty()) {
+            const qsizetype n = qMin(zvf::e_alle_fraktionen.size(), zvf::w_alle_fraktionen_interne_nr.size());
+            const qsizetype da = zvf::e_alle_fraktionen.suche(name, n);
+            if (da >= 0)
+                return zvf::w_alle_fraktionen_interne_nr.at(da);
+        }
+        if (m_vergeben.contains(nr))
+            nr = std::max(m_hoechste, zvf::w_next_frn_index) + 1;
+        anhaengen(nr, name);
+        return nr;
+    }
+
+    bool m_gelesen = false;
+    QSet<qint64> m_vergeben;
+    qint64 m_hoechste = 0;
+    QHash<qint64, qint64> m_umnummerung; // of the latest table: the file's number -> the table's
+};
+
 // One "STS" line of the current layout; throws a German reason for a field it cannot read.
-ed_systeme_ptr system_lesen(const QString& rest)
+ed_systeme_ptr system_lesen(const QString& rest, const fraktions_tabellen_leser& tabellen)
 {
     const QStringList teile = rest.split(k_tab);
     auto s = std::make_shared<ed_systeme>();
@@ -89,11 +163,11 @@ ed_systeme_ptr system_lesen(const QString& rest)
         } else if (tag == QLatin1String("SIN")) {
             s->w_interne_id = mystringtoint64(wert);
         } else if (tag == QLatin1String("SFR")) {
-            s->w_system_fraktion_interne_nr = fuehrende_zahl(wert);
+            s->w_system_fraktion_interne_nr = tabellen.nummer(fuehrende_zahl(wert));
             s->e_system_fraktion = Suchen::fraktion_aus_nr_ermitteln(s->w_system_fraktion_interne_nr);
         } else if (tag == QLatin1String("FRN")) {
             auto f = std::make_shared<ed_system_fraktion>();
-            f->interne_id = fuehrende_zahl(wert.section(QLatin1Char(';'), 0, 0));
+            f->interne_id = tabellen.nummer(fuehrende_zahl(wert.section(QLatin1Char(';'), 0, 0)));
             f->e_name = Suchen::fraktion_aus_nr_ermitteln(f->interne_id);
             if (!f->e_name.isEmpty())
                 s->c_fraktionen.append(f);
@@ -156,24 +230,16 @@ QString export_fraktionen_sternensysteme(bool alle_systeme)
 void importiert_fraktionen_sternensysteme(const QString& text)
 {
     const QStringList zeilen = zeilen_von(text);
+    fraktions_tabellen_leser tabellen;
     for (qsizetype i = 0; i < zeilen.size(); ++i) {
         const QString& zeile = zeilen.at(i);
         const QString tag = Basiczusatzfunktionen::mynthfield(zeile, u":", 1).toUpper();
         const QString rest = zeile.mid(4);
         if (tag == QLatin1String("AFN")) {
-            zvf::e_alle_fraktionen.clear();
-            zvf::w_alle_fraktionen_interne_nr.clear();
-            for (const QString& eintrag : rest.split(k_tab)) {
-                if (eintrag.isEmpty())
-                    continue;
-                const qint64 nr = fuehrende_zahl(eintrag.section(k_sieben, 0, 0));
-                zvf::w_alle_fraktionen_interne_nr << nr;
-                zvf::e_alle_fraktionen << eintrag.section(k_sieben, 1, 1);
-                zvf::w_next_frn_index = std::max(zvf::w_next_frn_index, nr);
-            }
+            tabellen.tabelle_lesen(rest);
         } else if (tag == QLatin1String("STS")) {
             try {
-                Grund_funktionen::Systeme.append(system_lesen(rest));
+                Grund_funktionen::Systeme.append(system_lesen(rest, tabellen));
             } catch (const std::exception& e) {
                 zeile_melden(QString::fromUtf8(e.what()), i + 1, zeile);
             }

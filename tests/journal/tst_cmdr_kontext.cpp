@@ -91,7 +91,9 @@ private slots:
             QCOMPARE(c.name, name);
             QCOMPARE(c.e_fid, fid);
             QCOMPARE(c.w_interne_id, 5);
-            QCOMPARE(c.m_fid, -1);
+            // Its account number at once, as a load of its record gives it ("F1000": 221000).
+            QCOMPARE(c.m_fid, Grund_funktionen::interne_cmdr_id_aus_fid_berechnen(fid));
+            QVERIFY(c.m_fid > 0);
             QVERIFY(c.cl_fc_daten);
             QCOMPARE(gf::next_cmdr_id, 6);
             // The same call again finds it.

@@ -8,6 +8,13 @@
 #include "core/zentrale_variablen_festlegungen.h"
 #include "programm/anbindungen.h"
 #include "programm/module_zuruecksetzen.h"
+#include "core/ed_cmdr.h"
+#include "core/ed_route.h"
+#include "core/textdaten.h"
+#include "programm/erster_start.h"
+#include "programm/journal_ablauf.h"
+#include "programm/programm_start.h"
+#include "store/datei_ein_und_ausgabe.h"
 #include "store/routen_zustand.h"
 #include "support/http_test_server.h"
 #include "support/test_umgebung.h"
@@ -19,6 +26,7 @@
 
 using namespace korvane_test;
 namespace pa = Periodische_auswertung;
+namespace rb = Routenbearbeitung;
 namespace zvf = zentrale_variablen_festlegungen;
 
 namespace {
@@ -215,6 +223,70 @@ private slots:
         pa::starte_periodische_tickauswertung();
         QCOMPARE(zvf::flag_periodische_tick_auswertung, 1);
         QCOMPARE(scheduler.size(), 2);
+    }
+
+    // After a restart the commander is not known until the first run takes the commander of
+    // the last journal (also with the evaluation off); that run chooses their own routes as the
+    // route file keeps them: the carrier route and the normal ship route, each followed. Routes
+    // made in the session that met the commander first are theirs too.
+    void nach_neustart_die_eigenen_routen()
+    {
+        TestUhr uhr(QStringLiteral("2023-04-22 13:00:00"));
+        TestOrdner o;
+        o.schreibe(QStringLiteral("Journal.2023-04-22T120000.01.log"),
+                   "{ \"timestamp\":\"2023-04-22T12:00:00Z\", \"event\":\"Fileheader\", \"part\":1, "
+                   "\"language\":\"English/UK\", \"Odyssey\":true, \"gameversion\":\"4.0.0.1477\", \"build\":\"r291050/r0 \" }\r\n"
+                   "{ \"timestamp\":\"2023-04-22T12:00:05Z\", \"event\":\"Commander\", \"FID\":\"F1234567\", \"Name\":\"Jameson\" }\r\n"
+                   "{ \"timestamp\":\"2023-04-22T12:00:06Z\", \"event\":\"LoadGame\", \"FID\":\"F1234567\", "
+                   "\"Commander\":\"Jameson\", \"Horizons\":true, \"Odyssey\":true, \"Ship\":\"Anaconda\", \"ShipID\":1, "
+                   "\"GameMode\":\"Open\", \"Credits\":1000, \"Loan\":0 }\r\n");
+        const auto neu_starten = [&] {
+            Grund_funktionen::alle_module_zuruecksetzen();
+            Grund_funktionen::alle_anbindungen_einrichten();
+            if (Textdaten::e_alle_texte.isEmpty())
+                Textdaten::definiere_texte();
+            m_z.einsetzen();
+            Erster_start::setze_datenpfade(o.pfad(), o.pfad());
+            Datei_ein_und_ausgabe::e_gamefolder_pfad = o.pfad();
+            Grund_funktionen::e_vor_sieben_tagen = QStringLiteral("230415");
+            Grund_funktionen::e_aktuelles_datei_datum = QStringLiteral("230422");
+        };
+        // The session before, the first to know the commander: the journal read, the routes
+        // made, everything saved.
+        neu_starten();
+        Grund_funktionen::Starte_datei_ueberwachung();
+        const qint64 fid = Event_auswertung::m_aktuelle_interne_cmdr_fid;
+        QVERIFY(fid > 0);
+        const auto route = [](QList<ed_route_ptr>& liste, qint64 besitzer, qint64 typ) {
+            auto r = std::make_shared<ed_route>();
+            r->w_cmdr_id = besitzer;
+            r->w_typ = typ;
+            for (const char* name : {"Sol", "Achenar"}) {
+                r->cl_sprung_ziele.append(std::make_shared<ed_routen_item>());
+                r->cl_sprung_ziele.last()->e_name = QString::fromLatin1(name);
+            }
+            liste.append(r);
+        };
+        route(rb::cl_fc_routen, 815, route_typ::carrier);
+        route(rb::cl_fc_routen, fid, route_typ::carrier);
+        route(rb::cl_rs_routen, fid, route_typ::nav);
+        route(rb::cl_rs_routen, fid, route_typ::nav_temporaer);
+        route(rb::cl_rs_routen, 815, route_typ::nav);
+        zvf::flag_alle_daten_speichern = true;
+        QVERIFY(Datei_ein_und_ausgabe::speichere_alle_daten_neu());
+
+        neu_starten();
+        Programm_start::timer_Starte_programm_Action(&Grund_funktionen::Starte_datei_ueberwachung);
+        QCOMPARE(rb::cl_fc_routen.size(), 2);
+        QCOMPARE(rb::cl_rs_routen.size(), 3);
+        QCOMPARE(Event_auswertung::w_akt_fc_route, qint64(-1));
+        QSignalSpy cmdr(&pa::meldungen(), &haupt_fenster_meldungen::cmdr);
+        pa::lauf(12);
+        QCOMPARE(texte(cmdr), QStringList{QStringLiteral("Jameson")});
+        QCOMPARE(Event_auswertung::w_akt_fc_route, qint64(1));
+        QVERIFY(rb::flag_fc_route_ist_aktiv);
+        QCOMPARE(rb::w_akt_rs_route, qint64(0));
+        QVERIFY(rb::flag_rs_route_ist_aktiv);
     }
 
 private:

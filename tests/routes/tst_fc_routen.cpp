@@ -279,6 +279,81 @@ private slots:
         QVERIFY(!rb::flag_timer_fc_an);
     }
 
+    // The routes chosen for a commander: the first own carrier route; of the ship routes the
+    // last own normal one, else the last own temporary one. Once per commander shown (after a
+    // start too), a commander without an own carrier route keeps the carrier route shown, and
+    // -1 finds the routes without owner; at a change of commander in the game no carrier route
+    // and no route at all without a known commander. Routes are given as their owners, a ship
+    // route's as owner:type; the second carrier route is chosen and followed before.
+    void routen_wahl_nach_cmdr_data()
+    {
+        QTest::addColumn<QString>("fc");
+        QTest::addColumn<QString>("rs");
+        QTest::addColumn<qint64>("id");
+        QTest::addColumn<QList<qint64>>("beim_zeigen");  // carrier row, ship row
+        QTest::addColumn<QList<qint64>>("beim_wechsel"); // the same at a change in the game
+        using L = QList<qint64>;
+        QTest::newRow("je zwei eigene") << "7 7" << "7:0 5:0 7:0" << 7LL << L{1, 3} << L{1, 3};
+        QTest::newRow("normal vor temporär") << "5 5" << "7:0 7:5" << 7LL << L{2, 1} << L{0, 1};
+        QTest::newRow("normal hinter temporär") << "5 7" << "7:5 7:0 5:0" << 7LL << L{2, 2} << L{2, 2};
+        QTest::newRow("nur temporär") << "7 5" << "7:5 5:0 7:5 5:5" << 7LL << L{1, 3} << L{1, 3};
+        QTest::newRow("keine eigene Schiffsroute") << "5 7" << "5:0" << 7LL << L{2, 0} << L{2, 0};
+        QTest::newRow("ohne Besitzer") << "5 -1" << "-1:5 5:0" << -1LL << L{2, 1} << L{0, 0};
+        QTest::newRow("keine Routen") << "" << "" << 7LL << L{0, 0} << L{0, 0};
+    }
+    void routen_wahl_nach_cmdr()
+    {
+        QFETCH(QString, fc);
+        QFETCH(QString, rs);
+        QFETCH(qint64, id);
+        QFETCH(QList<qint64>, beim_zeigen);
+        QFETCH(QList<qint64>, beim_wechsel);
+        for (const bool wechsel : {false, true}) {
+            Grund_funktionen::alle_module_zuruecksetzen();
+            for (const QString& besitzer : fc.split(u' ', Qt::SkipEmptyParts)) {
+                rb::cl_fc_routen.append(route_auf_linie({0, 1}));
+                rb::cl_fc_routen.last()->w_cmdr_id = besitzer.toLongLong();
+            }
+            for (const QString& route : rs.split(u' ', Qt::SkipEmptyParts)) {
+                rb::cl_rs_routen.append(route_auf_linie({0, 1}));
+                rb::cl_rs_routen.last()->w_cmdr_id = route.section(u':', 0, 0).toLongLong();
+                rb::cl_rs_routen.last()->w_typ = route.section(u':', 1, 1).toLongLong();
+            }
+            if (rb::cl_fc_routen.size() >= 2) {
+                ea::w_akt_fc_route = 1;
+                rb::flag_fc_route_ist_aktiv = true;
+            }
+            QSignalSpy fc_zeile(&aenderungs_meldungen::routen(), &routen_meldungen::fc_zeile_gewaehlt);
+            QSignalSpy rs_zeile(&aenderungs_meldungen::routen(), &routen_meldungen::rs_zeile_gewaehlt);
+            QSignalSpy fc_aktiv(&aenderungs_meldungen::routen(), &routen_meldungen::fc_route_ist_aktiv_geaendert);
+            if (wechsel) {
+                ea::m_aktuelle_interne_cmdr_fid = id;
+                rb::cmdr_aktive_routen_checken();
+            } else {
+                rb::checke_routen_auswahl(id);
+            }
+            const QList<qint64>& zeilen = wechsel ? beim_wechsel : beim_zeigen;
+            QCOMPARE(ea::w_akt_fc_route + 1, zeilen.at(0));
+            QCOMPARE(rb::flag_fc_route_ist_aktiv, zeilen.at(0) > 0);
+            QCOMPARE(rb::w_rs_routen_auswahl_zeile, zeilen.at(1));
+            QCOMPARE(rb::w_akt_rs_route, zeilen.at(1) - 1);
+            QCOMPARE(rb::flag_rs_route_ist_aktiv, zeilen.at(1) > 0);
+            // The choices on the page follow; a carrier route kept is not chosen again, and with
+            // no routes at all the routes tab is left alone.
+            const bool fc_bleibt = !wechsel && (rb::cl_fc_routen.isEmpty() || zeilen.at(0) == 2)
+                && !fc.split(u' ').contains(QString::number(id));
+            QCOMPARE(fc_zeile.isEmpty(), fc_bleibt);
+            if (!fc_bleibt)
+                QCOMPARE(fc_zeile.last().first().toLongLong(), zeilen.at(0));
+            if (fc_bleibt)
+                QVERIFY(fc_aktiv.isEmpty());
+            const bool nichts = !wechsel && fc.isEmpty() && rs.isEmpty();
+            QCOMPARE(rs_zeile.isEmpty(), nichts);
+            if (!nichts)
+                QCOMPARE(rs_zeile.last().first().toLongLong(), zeilen.at(1));
+        }
+    }
+
     // "NavRouteClear" removes the commander's temporary routes only; the chosen route behind a
     // removed one stays the chosen one.
     void nav_route_clear()

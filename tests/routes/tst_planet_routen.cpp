@@ -171,7 +171,8 @@ private slots:
     }
 
     // The status file decides whether the ship's position can be taken: an altitude below
-    // 2000 m only; a file without an altitude (on foot, in space) never.
+    // 2000 m only. On foot the game writes a heading but no altitude: the commander stands on
+    // the surface, at altitude 0. A file without planet data (in space) never.
     void status_hoehe_data()
     {
         QTest::addColumn<QByteArray>("json");
@@ -182,7 +183,10 @@ private slots:
         const QByteArray ort = R"("Latitude":11.391524, "Longitude":137.176407, "Heading":319, "BodyName":"Hypiae Aed DS-J c22-0 6", "PlanetRadius":1782178.000000 })";
         QTest::newRow("1999") << kopf + R"("Altitude":1999, )" + ort << true << 1999.0 << 11.391524;
         QTest::newRow("2000") << kopf + R"("Altitude":2000, )" + ort << false << 2000.0 << 11.391524;
-        QTest::newRow("keine Höhe") << kopf + ort << false << -1.0 << 11.391524;
+        QTest::newRow("zu Fuß") << kopf + ort << true << 0.0 << 11.391524;
+        QFile zu_fuss(korvane_test::json_ordner() + QStringLiteral("StatusOnFoot.json"));
+        QVERIFY(zu_fuss.open(QIODevice::ReadOnly));
+        QTest::newRow("zu Fuß, vom Spiel geschrieben") << zu_fuss.readAll() << true << 0.0 << 11.392667;
         QTest::newRow("im All") << kopf + R"("Balance":1 })" << false << -1.0 << 999.0;
     }
     void status_hoehe()
@@ -307,7 +311,9 @@ private slots:
         QTest::addColumn<QByteArray>("inhalt"); // empty: no file
         QTest::addColumn<QString>("meldung");
         QTest::newRow("fehlt") << QByteArray() << QStringLiteral("Datei nicht gefunden: ");
-        QTest::newRow("abgeschnitten") << QByteArray(R"({ "timestamp":"2024-07-10T22:06:04Z", "event":"Sta)")
+        // An ordinary literal: Qt 6.4's moc misreads this text as a raw string and loses every
+        // slot after it.
+        QTest::newRow("abgeschnitten") << QByteArray("{ \"timestamp\":\"2024-07-10T22:06:04Z\", \"event\":\"Sta")
                                        << QStringLiteral("nicht lesbar: kein gültiges JSON");
         QTest::newRow("leer geschrieben") << QByteArray(" ") << QStringLiteral("nicht lesbar: kein gültiges JSON");
         QTest::newRow("Liste statt Objekt") << QByteArray("[1, 2]") << QStringLiteral("nicht lesbar: kein JSON-Objekt");

@@ -1,6 +1,8 @@
 #include "speicher_test_hilfe.h"
 #include "core/aenderungs_meldungen.h"
+#include "core/ed_systeme.h"
 #include "store/speicher_intern.h"
+#include "store/sternsysteme_datei.h"
 
 #include <QtTest>
 
@@ -536,6 +538,70 @@ private slots:
         QVERIFY(zvf::e_verk_multipl.isEmpty());
         for (const auto& f : std::as_const(Grund_funktionen::cl_fenster_daten))
             QVERIFY(f && f->width >= 0 && f->width <= 1000000);
+    }
+
+    // A star-systems file with more than one faction table (a damaged or joined file; the
+    // program writes one): a later table adds to the first, renumbering what clashes, so every
+    // system keeps its controlling faction and its factions through a save and the next load,
+    // and the file then written is written alike again.
+    void mehrere_fraktionstabellen_data()
+    {
+        QTest::addColumn<QByteArray>("sterne");
+        QTest::addColumn<QStringList>("systeme"); // "system: controlling faction | factions"
+        QTest::newRow("zweite Tabelle mit eigener Nummer")
+            << QByteArray("AFN:8\x07" "F\t9\x07" "G\r\n"
+                          "STS:Sol\tSID:10477373803\tSFR:8\tFRN:8\tFRN:9\r\n"
+                          "AFN:1\x07" "H\r\n"
+                          "STS:Achenar\tSID:164098653\tSFR:1\tFRN:1")
+            << QStringList{QStringLiteral("Sol: F | F, G"), QStringLiteral("Achenar: H | H")};
+        // The second table gives 1 and 2 to other names, and 1 twice (the first counts); it
+        // knows B by another number and in small letters; the number 7 it does not name means
+        // what the first table said.
+        QTest::newRow("Nummern anders vergeben")
+            << QByteArray("AFN:1\x07" "A\t2\x07" "B\t7\x07" "E\r\n"
+                          "STS:Eins\tSID:1\tSFR:1\tFRN:1\tFRN:2\r\n"
+                          "AFN:1\x07" "C\t5\x07" "b\t2\x07" "D\t1\x07" "X\r\n"
+                          "STS:Zwei\tSID:2\tSFR:1\tFRN:1\tFRN:5\tFRN:2\tFRN:7\r\n"
+                          "STS:Drei\tSID:3\tSFR:5\tFRN:5")
+            << QStringList{QStringLiteral("Eins: A | A, B"), QStringLiteral("Zwei: C | C, B, D, E"),
+                           QStringLiteral("Drei: B | B")};
+    }
+    void mehrere_fraktionstabellen()
+    {
+        QFETCH(QByteArray, sterne);
+        QFETCH(QStringList, systeme);
+        TestOrdner o;
+        o.schreibe(k_daten_datei, k_daten);
+        o.schreibe(k_sterne_datei, sterne);
+        const auto gelesen = [] {
+            QStringList zeilen;
+            for (const auto& s : std::as_const(Grund_funktionen::Systeme)) {
+                QStringList namen;
+                for (const auto& f : s->c_fraktionen)
+                    namen << f->name();
+                zeilen << s->e_name + QStringLiteral(": ") + s->e_system_fraktion + QStringLiteral(" | ")
+                              + namen.join(QStringLiteral(", "));
+            }
+            return zeilen;
+        };
+        QString geschrieben;
+        for (int lauf = 0; lauf < 3; ++lauf) {
+            sauberer_start(o);
+            dea::register_sicherung sicherung;
+            dea::sternsysteme_anbinden();
+            QSignalSpy fehlerzeile(&aenderungs_meldungen::spiel_zustand(), &spiel_zustand_meldungen::fehler_zeile);
+            QCOMPARE(dea::pruefe_dateien().ergebnis, dea::lade_ergebnis::art::ok);
+            QCOMPARE(dea::lade_alle_daten().ergebnis, dea::lade_ergebnis::art::ok);
+            QCOMPARE(gelesen(), systeme);
+            QCOMPARE(texte(fehlerzeile), QStringList());
+            zvf::flag_alle_daten_speichern = true;
+            QVERIFY(dea::speichere_alle_daten_neu());
+            const QString text = inhalt(o, k_sterne_datei);
+            QCOMPARE(text.count(QStringLiteral("AFN:")), 1);
+            if (lauf > 0)
+                QCOMPARE(text, geschrieben);
+            geschrieben = text;
+        }
     }
 
     void fenstersatz_hat_eine_obergrenze()
