@@ -762,12 +762,15 @@ QStringList journal_dateien_ueber_grenze(const QString& vor, qint64 grenze)
     // older files are passed over by their listing alone.
     QDateTime zeit_der_grenze = QDateTime::fromString(QString::number(grenze), QStringLiteral("yyyyMMddHHmmss"));
     zeit_der_grenze.setTimeZone(QTimeZone::utc());
-    const QDateTime frueheste_aenderung = zeit_der_grenze.isValid() ? zeit_der_grenze.addDays(-1) : QDateTime();
+    // No mark set: no file reaches past it.
+    if (!zeit_der_grenze.isValid())
+        return namen;
+    const QDateTime frueheste_aenderung = zeit_der_grenze.addDays(-1);
     QByteArray puffer;
     for (const kandidat& k : journal_kandidaten(QString(), QString())) {
         if (datum_aus_schluessel(k.schluessel) >= erster_tag)
             continue;
-        if (frueheste_aenderung.isValid() && QFileInfo(k.pfad).lastModified() < frueheste_aenderung)
+        if (QFileInfo(k.pfad).lastModified() < frueheste_aenderung)
             continue;
         if (letzte_event_zeit(k.pfad, puffer) >= grenze)
             namen.append(k.name);

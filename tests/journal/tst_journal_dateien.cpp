@@ -203,6 +203,8 @@ private slots:
         dea::e_gamefolder_pfad = o.pfad();
         QCOMPARE(dea::journal_dateien_ueber_grenze(QStringLiteral("230416"), 20230416000000),
                  gefunden ? QStringList{name} : QStringList{});
+        // Without a mark no file reaches past it.
+        QCOMPARE(dea::journal_dateien_ueber_grenze(QStringLiteral("230416"), 0), QStringList{});
     }
 
     void fehlender_ordner_laesst_liste_und_meldet()
