@@ -751,11 +751,14 @@ void Lade_Files1(const QString& von, const QString& bis)
     kandidaten_laden(journal_kandidaten(von, bis));
 }
 
-QStringList journal_dateien_ueber_grenze(const QString& vor, qint64 grenze)
+namespace {
+
+// The journals named before the day `vor` whose last event is not earlier than `grenze`.
+QList<kandidat> kandidaten_ueber_grenze(const QString& vor, qint64 grenze)
 {
-    QStringList namen;
+    QList<kandidat> liste;
     if (!journal_ordner_vorhanden())
-        return namen;
+        return liste;
     const qint64 erster_tag = fuehrende_zahl(vor);
     // The game writes a journal while its events happen: a file last changed more than a day
     // before the mark (a margin for clocks and time zones) holds no event past it, so the many
@@ -764,7 +767,7 @@ QStringList journal_dateien_ueber_grenze(const QString& vor, qint64 grenze)
     zeit_der_grenze.setTimeZone(QTimeZone::utc());
     // No mark set: no file reaches past it.
     if (!zeit_der_grenze.isValid())
-        return namen;
+        return liste;
     const QDateTime frueheste_aenderung = zeit_der_grenze.addDays(-1);
     QByteArray puffer;
     for (const kandidat& k : journal_kandidaten(QString(), QString())) {
@@ -773,18 +776,26 @@ QStringList journal_dateien_ueber_grenze(const QString& vor, qint64 grenze)
         if (QFileInfo(k.pfad).lastModified() < frueheste_aenderung)
             continue;
         if (letzte_event_zeit(k.pfad, puffer) >= grenze)
-            namen.append(k.name);
+            liste.append(k);
     }
+    return liste;
+}
+
+}
+
+QStringList journal_dateien_ueber_grenze(const QString& vor, qint64 grenze)
+{
+    QStringList namen;
+    for (const kandidat& k : kandidaten_ueber_grenze(vor, grenze))
+        namen.append(k.name);
     return namen;
 }
 
-void Lade_Files_mit_namen(const QStringList& namen)
+void Lade_Files_ueber_grenze(const QString& vor, qint64 grenze)
 {
-    if (namen.isEmpty() || !journal_ordner_vorhanden())
-        return;
-    QList<kandidat> liste = journal_kandidaten(QString(), QString());
-    liste.removeIf([&](const kandidat& k) { return !namen.contains(k.name); });
-    kandidaten_laden(liste);
+    const QList<kandidat> liste = kandidaten_ueber_grenze(vor, grenze);
+    if (!liste.isEmpty())
+        kandidaten_laden(liste);
 }
 
 }

@@ -64,8 +64,8 @@ void Lade_Files1(const QString& von, const QString& bis);
 // a day or more before `grenze` are not opened. In the loader's order; empty without a folder.
 QStringList journal_dateien_ueber_grenze(const QString& vor, qint64 grenze);
 
-// Loads the journal files of these names as `Lade_Files1` loads those of a period.
-void Lade_Files_mit_namen(const QStringList& namen);
+// Loads those files as `Lade_Files1` loads the files of a period.
+void Lade_Files_ueber_grenze(const QString& vor, qint64 grenze);
 // Reads the lines of a record's file (in the journal folder) again, for a record whose lines were
 // let go; length, count and last line follow what is read. False, with the reason on the error
 // line, when the file cannot be read; the record then stays as it was.

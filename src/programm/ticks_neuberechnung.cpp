@@ -237,8 +237,8 @@ bool schritt()
             // event time: a session begun the evening before goes on inside the week, in a file
             // the days below would never read. First, so the files keep their order.
             flag_vorab_ueber_grenze = false;
-            Datei_ein_und_ausgabe::Lade_Files_mit_namen(Datei_ein_und_ausgabe::journal_dateien_ueber_grenze(
-                Grund_funktionen::e_vor_sieben_tagen, zvf::w_datumzeit_vor_sieben_tagen));
+            Datei_ein_und_ausgabe::Lade_Files_ueber_grenze(Grund_funktionen::e_vor_sieben_tagen,
+                                                           zvf::w_datumzeit_vor_sieben_tagen);
             Event_auswertung::event_auswertung_von_files1();
         } else if (vorab_tag.isValid()) {
             const QString tag = vorab_tag.toString(QStringLiteral("yyMMdd"));

@@ -121,7 +121,6 @@ private:
     void anhaengen(qint64 nr, const QString& name)
     {
         m_vergeben.insert(nr);
-        m_hoechste = std::max(m_hoechste, nr);
         zvf::w_alle_fraktionen_interne_nr << nr;
         zvf::e_alle_fraktionen << name;
         zvf::w_next_frn_index = std::max(zvf::w_next_frn_index, nr);
@@ -136,15 +135,15 @@ private:
             if (da >= 0)
                 return zvf::w_alle_fraktionen_interne_nr.at(da);
         }
+        // Every number given so far is at most the next free index's predecessor.
         if (m_vergeben.contains(nr))
-            nr = std::max(m_hoechste, zvf::w_next_frn_index) + 1;
+            nr = zvf::w_next_frn_index + 1;
         anhaengen(nr, name);
         return nr;
     }
 
     bool m_gelesen = false;
     QSet<qint64> m_vergeben;
-    qint64 m_hoechste = 0;
     QHash<qint64, qint64> m_umnummerung; // of the latest table: the file's number -> the table's
 };
 

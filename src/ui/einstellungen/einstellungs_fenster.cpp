@@ -14,6 +14,7 @@
 #include "ui/gemeinsam/listen_feld.h"
 #include "ui/gemeinsam/rechteck.h"
 #include "ui/gemeinsam/segment_knopf.h"
+#include "ui/gemeinsam/schrift.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -45,15 +46,6 @@ QPointer<vyk_einstellungen>& einziges()
 }
 
 QColor text_farbe() { return QColor(zvf::my_text_color.r, zvf::my_text_color.g, zvf::my_text_color.b); }
-
-void setze_schrift(QWidget* w, qint64 groesse)
-{
-    if (!w || groesse <= 0)
-        return;
-    QFont f = w->font();
-    f.setPointSize(int(groesse));
-    w->setFont(f);
-}
 
 void setze_farbe(QWidget* w, const QColor& farbe)
 {
@@ -288,10 +280,10 @@ void vyk_einstellungen::beim_oeffnen()
         QObject* o = element(name);
         if (auto* l = qobject_cast<QLabel*>(o)) {
             setze_farbe(l, farbe);
-            setze_schrift(l, groesse);
+            schrift_groesse_setzen(l, groesse);
         } else if (qobject_cast<QGroupBox*>(o) || qobject_cast<QPushButton*>(o) || qobject_cast<QComboBox*>(o)
                    || qobject_cast<listen_feld*>(o)) {
-            setze_schrift(static_cast<QWidget*>(o), groesse);
+            schrift_groesse_setzen(static_cast<QWidget*>(o), groesse);
         }
     }
     for (const oeffnungs_text& t : k_oeffnungs_texte)
@@ -316,7 +308,7 @@ void vyk_einstellungen::beim_oeffnen()
     for (qint64 i = 0; i < 4; ++i) {
         if (QLabel* l = rb_ton_bei_spieler_nachricht_tx(i)) {
             l->setText(ein::ton_reaktion_text(i));
-            setze_schrift(l, std::min<qint64>(groesse, 15));
+            schrift_groesse_setzen(l, std::min<qint64>(groesse, 15));
         }
     }
     if (auto* liste = steuerelement<listen_feld>(QStringLiteral("lb_bevorzugte_fraktionen")))
@@ -620,7 +612,7 @@ void vyk_einstellungen::rb_ton_bei_spieler_nachricht_ValueChanged(bool) { ton_fr
 
 void vyk_einstellungen::pb_test_ton_Pressed()
 {
-    setze_schrift(steuerelement<QWidget>(QStringLiteral("pb_test_ton")), zvf::k_font_size);
+    schrift_groesse_setzen(steuerelement<QWidget>(QStringLiteral("pb_test_ton")), zvf::k_font_size);
     const ein::einstellungs_eingaben e = lies_eingaben();
     ein::teste_reaktion(e.ton_reaktion, e.ton_tag);
 }

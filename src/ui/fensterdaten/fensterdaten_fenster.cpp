@@ -13,6 +13,7 @@
 #include "ui/gemeinsam/fenster_lage.h"
 #include "ui/gemeinsam/haken_beschriftung.h"
 #include "ui/gemeinsam/listen_feld.h"
+#include "ui/gemeinsam/listen_farben.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -210,15 +211,10 @@ vyk_fensterdaten::vyk_fensterdaten()
         for (const auto gruppe : {QPalette::Active, QPalette::Inactive}) {
             p.setColor(gruppe, QPalette::Base, farbe(zvf::my_fill_color));
             p.setColor(gruppe, QPalette::Text, farbe(zvf::my_text_color));
-            p.setColor(gruppe, QPalette::Highlight, QColor(0, 0, 255));
-            p.setColor(gruppe, QPalette::HighlightedText, Qt::white);
         }
         lb_fensterauswahl->setPalette(p);
-        QPalette k = lb_fensterauswahl->header()->palette();
-        k.setColor(QPalette::Button, farbe(zvf::my_fill_header_color));
-        k.setColor(QPalette::Window, farbe(zvf::my_fill_header_color));
-        k.setColor(QPalette::ButtonText, farbe(zvf::my_txt_header_color));
-        lb_fensterauswahl->header()->setPalette(k);
+        auswahl_blau_weiss(lb_fensterauswahl);
+        kopf_im_schema(lb_fensterauswahl->header());
     }
     connect(lb_fensterauswahl->selectionModel(), &QItemSelectionModel::selectionChanged, this,
             [this] { lb_fensterauswahl_SelectionChanged(); });

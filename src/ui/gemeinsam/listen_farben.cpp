@@ -30,7 +30,11 @@ void schema_farben(QTableView* liste)
     farben.setColor(QPalette::Text, farbe(zvf::my_text_color));
     liste->setPalette(farben);
     auswahl_blau_weiss(liste);
-    QHeaderView* kopf = liste->horizontalHeader();
+    kopf_im_schema(liste->horizontalHeader());
+}
+
+void kopf_im_schema(QHeaderView* kopf)
+{
     QPalette kopf_farben = kopf->palette();
     kopf_farben.setColor(QPalette::Button, farbe(zvf::my_fill_header_color));
     kopf_farben.setColor(QPalette::Window, farbe(zvf::my_fill_header_color));

@@ -2,6 +2,7 @@
 // The colours of lists in the program's colour scheme, for lists that set them themselves.
 
 class QAbstractItemView;
+class QHeaderView;
 class QTableView;
 
 // A selected row in pure blue with white text, in the light and the dark scheme alike and
@@ -13,3 +14,6 @@ void auswahl_blau_weiss(QAbstractItemView* liste);
 // `my_fill_header_color` and `my_txt_header_color`, and the selection as `auswahl_blau_weiss`.
 // A column's own delegate keeps its place; it paints the scheme when it is a `zellen_delegat`.
 void schema_farben(QTableView* liste);
+
+// Headings in `my_fill_header_color` with their texts in `my_txt_header_color`.
+void kopf_im_schema(QHeaderView* kopf);

@@ -24,6 +24,7 @@
 #include "ui/gemeinsam/segment_knopf.h"
 #include "ui/gemeinsam/tab_leiste.h"
 #include "ui/hauptfenster/haupt_fenster_layout.h"
+#include "ui/gemeinsam/schrift.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -205,26 +206,16 @@ void bgs_seite::anbinden()
 
 void bgs_seite::schrift_festlegen()
 {
-    // 0 keeps the system's size.
-    if (zvf::k_font_size <= 0)
-        return;
-    const auto groesse = [](QWidget* w, qint64 punkte) {
-        QFont f = w->font();
-        f.setPointSize(int(punkte));
-        w->setFont(f);
-    };
-    // The lists and the tick pop-up keep the system's size: in the result list the headings of
+    // The setting 0 keeps the system's size. The lists and the tick pop-up keep the system's size: in the result list the headings of
     // the fixed columns would grow into the room of the system and faction columns.
     for (const QString& name : bauer().namen()) {
         QObject* o = element(name);
         if (qobject_cast<QLabel*>(o) || qobject_cast<QPushButton*>(o))
-            groesse(static_cast<QWidget*>(o), zvf::k_font_size);
+            schrift_groesse_setzen(static_cast<QWidget*>(o), zvf::k_font_size);
     }
     // The date fields are laid out for a small font: a larger one would cut the date.
-    for (QLineEdit* feld : {tf_linux_datum, tf_linux_zeit}) {
-        if (feld)
-            groesse(feld, std::min<qint64>(zvf::k_font_size, 14));
-    }
+    for (QLineEdit* feld : {tf_linux_datum, tf_linux_zeit})
+        schrift_groesse_setzen(feld, std::min<qint64>(zvf::k_font_size, 14));
 }
 
 void bgs_seite::waehle_tick_zeile(qint64 zeile)

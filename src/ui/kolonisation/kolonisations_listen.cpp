@@ -3,6 +3,7 @@
 #include "core/textdaten.h"
 #include "core/zentrale_variablen_festlegungen.h"
 #include "ui/gemeinsam/listen_feld.h"
+#include "ui/gemeinsam/schrift.h"
 
 #include <QItemSelectionModel>
 #include <QSet>
@@ -74,14 +75,7 @@ void ordne_zeilen(listen_feld* l, const QList<int>& folge)
     l->viewport()->update();
 }
 
-void setze_schrift(QWidget* w)
-{
-    if (!w || zentrale_variablen_festlegungen::k_font_size <= 0)
-        return;
-    QFont f = w->font();
-    f.setPointSize(int(zentrale_variablen_festlegungen::k_font_size));
-    w->setFont(f);
-}
+void setze_schrift(QWidget* w) { schrift_groesse_setzen(w, zentrale_variablen_festlegungen::k_font_size); }
 
 QString mit_strich(const QString& text)
 {
