@@ -218,10 +218,10 @@ void exploration_seite::einrichten()
                                    erkundungs_anzeige::betrag(zvf::m_planet_min_wert_zur_anz) + QStringLiteral(" cr"));
     gb_bio_sign_tx->setText(QStringLiteral("Planeten mit mind. ") + QString::number(zvf::m_bio_anz_min_wert_zur_anz) +
                             QStringLiteral(" Bio Signalen"));
-    // The two groups and their captions follow the colour scheme: a white group with a black
-    // border in the light one, the lists' fill with a white border in the dark one.
+    // The two groups and their captions follow the colour scheme: the lists' fill (white in the
+    // light scheme) with a black border in the light one, a white border in the dark one.
     const QColor rand = zvf::flag_dunkle_darstellung ? QColor(255, 255, 255) : QColor(0, 0, 0);
-    const QColor fuellung = zvf::flag_dunkle_darstellung ? QColor::fromRgb(zvf::my_fill_color.rgb()) : QColor(255, 255, 255);
+    const QColor fuellung = QColor::fromRgb(zvf::my_fill_color.rgb());
     for (::rechteck* gruppe : {gb_wertv_planeten, gb_bio_sign})
         gruppe->setze_farben(rand, fuellung);
     for (QLabel* beschriftung : {static_cast<QLabel*>(gb_wertv_planeten_txt), static_cast<QLabel*>(gb_bio_sign_tx)}) {
