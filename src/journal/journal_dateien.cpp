@@ -14,6 +14,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QSet>
 #include <QDateTime>
 #include <QTimeZone>
 
@@ -791,9 +792,22 @@ QStringList journal_dateien_ueber_grenze(const QString& vor, qint64 grenze)
     return namen;
 }
 
-void Lade_Files_ueber_grenze(const QString& vor, qint64 grenze)
+void Lade_Files_ueber_grenze(const QString& vor, qint64 grenze, const QString& auch_tag)
 {
-    const QList<kandidat> liste = kandidaten_ueber_grenze(vor, grenze);
+    QList<kandidat> liste = kandidaten_ueber_grenze(vor, grenze);
+    if (!auch_tag.isEmpty() && journal_ordner_vorhanden()) {
+        // A file of that day may reach past the mark as well: it is listed once. Loaded in two
+        // passes, the older files of the day would be evaluated after the newest one and the
+        // program would end in an older session's commander and place.
+        QSet<QString> schon;
+        for (const kandidat& k : std::as_const(liste))
+            schon.insert(k.name);
+        for (const kandidat& k : journal_kandidaten(auch_tag, auch_tag)) {
+            if (!schon.contains(k.name))
+                liste.append(k);
+        }
+        sortiere_journal_dateien(liste, [](const kandidat& k) { return k.name; });
+    }
     if (!liste.isEmpty())
         kandidaten_laden(liste);
 }

@@ -64,8 +64,10 @@ void Lade_Files1(const QString& von, const QString& bis);
 // a day or more before `grenze` are not opened. In the loader's order; empty without a folder.
 QStringList journal_dateien_ueber_grenze(const QString& vor, qint64 grenze);
 
-// Loads those files as `Lade_Files1` loads the files of a period.
-void Lade_Files_ueber_grenze(const QString& vor, qint64 grenze);
+// Loads those files as `Lade_Files1` loads the files of a period; with `auch_tag` (yymmdd) the
+// files named on that day too. All of them in one pass, in the loader's order and each once, so
+// that the evaluation after it ends in the newest file's state.
+void Lade_Files_ueber_grenze(const QString& vor, qint64 grenze, const QString& auch_tag = QString());
 // Reads the lines of a record's file (in the journal folder) again, for a record whose lines were
 // let go; length, count and last line follow what is read. False, with the reason on the error
 // line, when the file cannot be read; the record then stays as it was.

@@ -20,6 +20,7 @@
 #include "journal/kolonisation_zustand.h"
 #include "programm/interne_daten.h"
 #include "programm/periodische_auswertung_zustand.h"
+#include "programm/ticks_neuberechnung.h"
 #include "routes/routen_anbinden.h"
 #include "store/cmdr_saetze.h"
 #include "store/datei_ein_und_ausgabe.h"
@@ -87,6 +88,7 @@ void alle_anbindungen_einrichten()
     routen_anbinden();
     Interne_daten::anbinden();
     fraktionen_anbinden();
+    Ticks_neuberechnung::anbinden();
     // A recompute asked for from below runs as the program's job (which tests can replace).
     QObject::connect(&aenderungs_meldungen::ticks(), &tick_meldungen::neu_berechnen_angefordert,
                      &aenderungs_meldungen::verdrahtung(),

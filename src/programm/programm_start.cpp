@@ -74,10 +74,13 @@ void bio_pruefen(const bio_datei& datei)
 void erster_start_abschliessen()
 {
     const bio_datei bio = bio_referenz_laden();
-    Periodische_auswertung::jobs.ticks_neu_berechnen(true);
-    Grund_funktionen::datiere_kgb_cB_uc_auf();
+    // Saved before the recompute begins: it empties the missions and results at once and fills
+    // them in steps after this start has returned, so a save after it would write an almost
+    // empty week. The recompute's end is saved with the program's end.
     zvf::flag_alle_daten_speichern = true;
     Datei_ein_und_ausgabe::speichere_alle_daten_neu();
+    Periodische_auswertung::jobs.ticks_neu_berechnen(true);
+    Grund_funktionen::datiere_kgb_cB_uc_auf();
     Grund_funktionen::zeige_status(Grund_funktionen::e_game_mode);
     emit aenderungs_meldungen::ticks().neuer_tick(QString());
     bio_pruefen(bio);

@@ -17,6 +17,7 @@
 #include "programm/journal_ablauf.h"
 #include "programm/periodische_auswertung.h"
 #include "programm/ticks_neuberechnung_zustand.h"
+#include "store/speicher_register.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -76,11 +77,11 @@ void periodisch()
 
 // What the replay of the week cannot bring back: a mission accepted in a journal before the
 // first day read is never accepted again, so its end inside the week would find no record (a
-// failure would not be booked at all, a completion only from its own line).
+// failure would not be booked at all, a completion only from its own line); and a mission the
+// user finished by hand, a decision that is in no journal.
 struct missionen_vor_der_woche {
     QList<ed_mission_ptr> aktive;
     QList<ed_mission_ptr> beendete;
-    QList<ed_mission_ptr> von_hand_beendete;
 };
 
 // Whether `m` was finished by hand: a deleted-items record of a success or failure holds it.
@@ -108,10 +109,12 @@ missionen_vor_der_woche missionen_merken()
     for (const ed_mission_ptr& m : std::as_const(ea::c_beendete_missionen)) {
         if (!m || m->missions_typ != missions_typ_code::mission || m->id <= 0 || m->m_abgabe_zeit < grenze)
             continue;
-        if (m->m_start_time < grenze)
+        // One finished by hand is kept from the start too, not only once the replay comes to
+        // its acceptance: a save while the recompute runs (a quit) must find it in the lists,
+        // or only its deleted-items entry would be written and the mission lost. Its acceptance
+        // in the replay finds it finished and passes over it, as it would after one read-in.
+        if (m->m_start_time < grenze || von_hand_beendet(m))
             vorher.beendete.append(m);
-        else if (von_hand_beendet(m))
-            vorher.von_hand_beendete.append(m);
     }
     return vorher;
 }
@@ -127,21 +130,6 @@ void missionen_zurueckgeben(const missionen_vor_der_woche& vorher)
         m->tick_flag = false;
         ea::beende_mission(m);
     }
-    von_hand_beendete = vorher.von_hand_beendete;
-}
-
-// A mission finished by hand comes back through its acceptance in the replay; one whose
-// acceptance was not read (its journal deleted, moved or unreadable) is booked again here, or
-// the next save would keep only its deleted-items record and the mission would be gone.
-void von_hand_beendete_nachtragen()
-{
-    const QList<ed_mission_ptr> gemerkt = std::exchange(von_hand_beendete, {});
-    for (const ed_mission_ptr& m : gemerkt) {
-        if (Suchen::Index_zu_erledigter_mission_suchen(m->id) >= 0)
-            continue;
-        m->tick_flag = false;
-        ea::beende_mission(m);
-    }
 }
 
 void knoepfe_und_tabs(bool aktiv)
@@ -153,9 +141,6 @@ void knoepfe_und_tabs(bool aktiv)
 
 void beginnen()
 {
-    // A job started afresh: what the one before still held back goes into the lists first.
-    if (flag_laeuft)
-        von_hand_beendete_nachtragen();
     Grund_funktionen::zeige_status(QStringLiteral("Berechne die Ticks der letzten 7 Tage neu"));
     knoepfe_und_tabs(false);
     ea::w_flag_in_cz = -1;
@@ -181,7 +166,6 @@ void beginnen()
 void abschliessen()
 {
     flag_laeuft = false;
-    von_hand_beendete_nachtragen();
     Grund_funktionen::abgelaufene_missionen_bereinigen();
     knoepfe_und_tabs(true);
     Grund_funktionen::zeige_status(Grund_funktionen::e_game_mode);
@@ -202,7 +186,6 @@ void abschliessen()
 void abbrechen(const std::exception& e)
 {
     flag_laeuft = false;
-    von_hand_beendete_nachtragen();
     knoepfe_und_tabs(true);
     Grund_funktionen::melde_fehler(korvane_journal(), QStringLiteral("Neuberechnung der Ticks abgebrochen"),
                                    QString::fromUtf8(e.what()));
@@ -218,27 +201,24 @@ void naechsten_schritt_planen()
     });
 }
 
-}
-
-bool laeuft() { return flag_laeuft; }
-
-bool schritt()
+// One step of a running job; the caller holds the busy flag.
+void schritt_ausfuehren()
 {
-    if (!flag_laeuft)
-        return false;
-    Periodische_auswertung::beschaeftigt_sperre sperre;
-    if (!sperre.erhalten())
-        return true;
     QElapsedTimer uhr;
     uhr.start();
     try {
         if (flag_vorab_ueber_grenze) {
             // Files are chosen by the day in their names, but the week begins at a midnight by
             // event time: a session begun the evening before goes on inside the week, in a file
-            // the days below would never read. First, so the files keep their order.
+            // the days below would never read. First, so the files keep their order. The day of
+            // the newest journal, when it lies before the week, is read in the same pass: it may
+            // hold such a file too, and every file must be evaluated once and in the order of
+            // the names, so the program ends in the newest journal's commander and place.
             flag_vorab_ueber_grenze = false;
+            const QString tag = vorab_tag.isValid() ? vorab_tag.toString(QStringLiteral("yyMMdd")) : QString();
+            vorab_tag = QDate();
             Datei_ein_und_ausgabe::Lade_Files_ueber_grenze(Grund_funktionen::e_vor_sieben_tagen,
-                                                           zvf::w_datumzeit_vor_sieben_tagen);
+                                                           zvf::w_datumzeit_vor_sieben_tagen, tag);
             Event_auswertung::event_auswertung_von_files1();
         } else if (vorab_tag.isValid()) {
             const QString tag = vorab_tag.toString(QStringLiteral("yyMMdd"));
@@ -255,6 +235,20 @@ bool schritt()
         abbrechen(e);
     }
     m_laengster_schritt_ms = std::max(m_laengster_schritt_ms, uhr.elapsed());
+}
+
+}
+
+bool laeuft() { return flag_laeuft; }
+
+bool schritt()
+{
+    if (!flag_laeuft)
+        return false;
+    Periodische_auswertung::beschaeftigt_sperre sperre;
+    if (!sperre.erhalten())
+        return true;
+    schritt_ausfuehren();
     return flag_laeuft;
 }
 
@@ -262,6 +256,31 @@ void zu_ende_fuehren()
 {
     while (schritt()) {
     }
+}
+
+bool vor_dem_speichern()
+{
+    if (!flag_laeuft)
+        return true;
+    // The replay empties the missions, the loaded files and the booked results and fills them
+    // anew: saved now, the files would hold a part of the week. The rest of the steps is run
+    // here, so a quit while the recompute runs saves its end, with nothing lost.
+    Periodische_auswertung::beschaeftigt_sperre sperre;
+    if (!sperre.erhalten()) {
+        // Asked from inside other work (a dialog of a step, say): no step may run into it. The
+        // user's own decisions are in the lists from the job's start, and the next start's
+        // recompute rebuilds the rest from the journals.
+        qCWarning(korvane_journal) << "Gespeichert während einer laufenden Neuberechnung der Ticks";
+        return false;
+    }
+    while (flag_laeuft)
+        schritt_ausfuehren();
+    return true;
+}
+
+void anbinden()
+{
+    Datei_ein_und_ausgabe::vor_dem_speichern_eintragen([] { vor_dem_speichern(); });
 }
 
 void ticks_neu_berechnen(bool alle)

@@ -8,12 +8,13 @@
 // midnight by event time, so the files named earlier whose events reach past it (a session
 // begun the evening before) are replayed first; when the newest journal is older than the
 // seven days, its day is replayed next, as the start-up read-in does, so there is still a
-// journal to follow. Missions the replay cannot bring back are kept: the active ones, those
-// accepted before the week and finished inside it, which are booked again, and those finished
-// by hand inside it whose acceptance the replay did not read, booked again at its end. A week of heavy play is many megabytes, so the replay runs one
+// journal to follow. Missions the replay cannot bring back are kept: the active ones, and those
+// accepted before the week or finished by hand and ended inside it, which are booked again at
+// its start. A week of heavy play is many megabytes, so the replay runs one
 // calendar day of files per step and returns to the event loop between steps: the window stays
 // usable and shows the progress, while the main tabs and the tick buttons are disabled. A new
-// full request while one runs starts it afresh. The end redraws the results, both mission lists
+// full request while one runs starts it afresh. A save while it runs first runs the remaining
+// steps, so the data files never hold half a week. The end redraws the results, both mission lists
 // and the voucher summary.
 //
 // The periodic mode is the scheduler's catch-up every 10 seconds: it loads only new or grown
@@ -40,6 +41,12 @@ bool laeuft();
 bool schritt();
 // Runs the remaining steps of a full recompute at once.
 void zu_ende_fuehren();
+// Before a save: runs the remaining steps of a full recompute, so the save writes its end and
+// not the half-filled lists. False when a recompute runs and could not be finished, because the
+// save was asked for from inside other work that holds the busy flag.
+bool vor_dem_speichern();
+// Registers `vor_dem_speichern` with the store.
+void anbinden();
 
 // The first day (yymmdd) the periodic mode reads: the day before the newest listed tick in the
 // display zone. With no tick listed, the day seven days before the start day.

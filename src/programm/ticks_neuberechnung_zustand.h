@@ -18,9 +18,6 @@
     X(QDate, vorab_tag, {})                                                                        \
     /* the files named before the seven days whose events reach into them are still to be read */ \
     X(bool, flag_vorab_ueber_grenze, false)                                                        \
-    /* the missions finished by hand inside the seven days, kept in case their acceptance is   */ \
-    /* not read again (its journal gone or unreadable): the user's decision lives only here    */ \
-    X(QList<ed_mission_ptr>, von_hand_beendete, {})                                                \
     /* the longest step of the last full recompute in ms (the time the window was held) */       \
     X(qint64, m_laengster_schritt_ms, 0)
 

@@ -527,6 +527,7 @@ bool speichere_alles(bool erzwingen, schreib_fehler& fehler)
         return true;
     if (!zvf::flag_alle_daten_speichern && !erzwingen)
         return true;
+    vor_dem_speichern_melden();
     if (!daten_ordner_anlegen(fehler))
         return false;
     const datei_block& sterne = datei(daten_datei::sternensysteme);

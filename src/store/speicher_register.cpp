@@ -70,6 +70,11 @@ void lade_schritt_eintragen(lade_moment moment, std::function<void()> schritt)
     tabelle().lade_schritte.at(static_cast<std::size_t>(moment)).append(std::move(schritt));
 }
 
+void vor_dem_speichern_eintragen(std::function<void()> schritt)
+{
+    tabelle().vor_dem_speichern.append(std::move(schritt));
+}
+
 void register_leeren()
 {
     tabelle() = {};
@@ -106,6 +111,13 @@ void lade_moment_melden(lade_moment moment)
 {
     // A copy: a step may register or clear entries.
     const QList<std::function<void()>> schritte = tabelle().lade_schritte.at(static_cast<std::size_t>(moment));
+    for (const auto& schritt : schritte)
+        schritt();
+}
+
+void vor_dem_speichern_melden()
+{
+    const QList<std::function<void()>> schritte = tabelle().vor_dem_speichern;
     for (const auto& schritt : schritte)
         schritt();
 }

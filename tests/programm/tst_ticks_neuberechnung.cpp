@@ -22,6 +22,7 @@
 #include "programm/journal_ablauf.h"
 #include "programm/periodische_auswertung.h"
 #include "programm/periodische_auswertung_zustand.h"
+#include "programm/programm_start.h"
 #include "store/datei_ein_und_ausgabe.h"
 #include "journal/journal_dateien.h"
 #include "programm/ticks_neuberechnung_zustand.h"
@@ -31,6 +32,8 @@
 #include <QSignalSpy>
 #include <QTimeZone>
 #include <QtTest>
+
+#include <optional>
 
 using namespace korvane_test;
 namespace ea = Event_auswertung;
@@ -276,6 +279,48 @@ void neu_gestartet_und_neu_berechnet(const TestOrdner& ordner, const TestOrdner&
     Grund_funktionen::Starte_datei_ueberwachung();
     Ticks_neuberechnung::ticks_neu_berechnen(true);
     Ticks_neuberechnung::zu_ende_fuehren();
+}
+
+// Started again on 23 April with the data files of `daten` and read on from where they end,
+// before any recompute: what the files hold.
+void nur_geladen(const TestOrdner& ordner, const TestOrdner& daten)
+{
+    journal_test::sauberer_zustand();
+    gestartet_am(QDate(2023, 4, 23), ordner.pfad());
+    daten_pfade(daten);
+    QVERIFY(!Datei_ein_und_ausgabe::checke_dateien());
+    QCOMPARE(int(Datei_ein_und_ausgabe::lade_alle_daten().ergebnis), int(Datei_ein_und_ausgabe::lade_ergebnis::art::ok));
+    ticks_setzen(wochen_ticks());
+    Grund_funktionen::Starte_datei_ueberwachung();
+}
+
+// A journal file of the commander `name` (account `fid`) with the given events.
+QByteArray journal_von(const QString& name, const QString& fid, const QString& kopf_zeit, const QList<QByteArray>& zeilen)
+{
+    QByteArray text = QStringLiteral("{ \"timestamp\":\"%1\", \"event\":\"Commander\", \"FID\":\"%2\", \"Name\":\"%3\" }\r\n")
+                          .arg(kopf_zeit, fid, name)
+                          .toUtf8();
+    for (const QByteArray& z : zeilen)
+        text += z + "\r\n";
+    return text;
+}
+QByteArray angedockt(const char* zeit, const char* station, const char* system, qint64 adresse)
+{
+    return QStringLiteral("{ \"timestamp\":\"%1\", \"event\":\"Location\", \"Docked\":true, \"StationName\":\"%2\", "
+                          "\"StarSystem\":\"%3\", \"SystemAddress\":%4, \"StarPos\":[ 1.00000, 2.00000, 3.00000 ] }")
+        .arg(QLatin1String(zeit), QLatin1String(station), QLatin1String(system))
+        .arg(adresse)
+        .toUtf8();
+}
+
+// Where the program stands after the journals: the current commander, its place, the last event.
+QString spiel_stand()
+{
+    const auto cmdr = ea::cl_cmdrs.value(ea::w_aktueller_cmdr_index);
+    const auto& zeit = ea::c_aktuelle_event_zeit;
+    return QStringLiteral("%1 | %2 | %3 | %4")
+        .arg(cmdr ? cmdr->name : QStringLiteral("-"), cmdr ? cmdr->e_position : QString(),
+             zvf::e_letztes_bearbeites_event, zeit ? zeit->datum_zeit_zu_text(true) : QString());
 }
 
 // The influence booked for `fraktion` in `system` in the tick that began at `tick`; empty when
@@ -653,6 +698,127 @@ private slots:
                 return;
             speichern(daten);
         }
+    }
+
+    // The newest journal lies before the week (the program was not run for some days) and its
+    // session reaches past the week's first midnight; an older session of another commander
+    // was played the same day. The recompute ends where one read-in of the journals ends: in
+    // the newest journal's commander, place and last event.
+    void neuestes_journal_vor_der_woche_ueber_mitternacht()
+    {
+        TestOrdner ordner;
+        ordner.schreibe(QStringLiteral("Journal.2023-04-15T100000.01.log"),
+                        journal_von(QStringLiteral("Jake Larson"), QStringLiteral("F2"), QStringLiteral("2023-04-15T10:00:00Z"),
+                                    {angedockt("2023-04-15T10:00:30Z", "Corbin Station", "Illy", 1001),
+                                     QByteArray("{ \"timestamp\":\"2023-04-15T11:00:00Z\", \"event\":\"Shutdown\" }")}));
+        ordner.schreibe(QStringLiteral("Journal.2023-04-15T210000.01.log"),
+                        journal_von(QStringLiteral("Alixis Erra"), QStringLiteral("F1"), QStringLiteral("2023-04-15T21:00:00Z"),
+                                    {angedockt("2023-04-15T21:00:30Z", "Metcalf Ring", "Iah Bulu", 2868635706801),
+                                     annahme("2023-04-15T23:00:00Z", k_noch_aktiv, "2023-04-26T10:00:00Z"),
+                                     QByteArray("{ \"timestamp\":\"2023-04-16T00:30:00Z\", \"event\":\"Undocked\", "
+                                                "\"StationName\":\"Metcalf Ring\" }")}));
+        eingelesen_vom_10_april_an(ordner);
+        const QString eingelesen = spiel_stand();
+        QVERIFY2(eingelesen.startsWith(QStringLiteral("Alixis Erra | ")), qPrintable(eingelesen));
+        QVERIFY2(eingelesen.contains(QStringLiteral("Undocked")), qPrintable(eingelesen));
+        const wochen_stand woche = stand_der_woche();
+
+        Ticks_neuberechnung::ticks_neu_berechnen(true);
+        Ticks_neuberechnung::zu_ende_fuehren();
+        QCOMPARE(spiel_stand(), eingelesen);
+        vergleiche(stand_der_woche(), woche);
+        // Each file evaluated once.
+        QCOMPARE(Grund_funktionen::geladene_dateien.size(), 2);
+    }
+
+    // A save while the recompute runs (the program's end, whatever step the recompute is at)
+    // writes a whole week: the recompute's end, with the missions finished by hand. Loaded
+    // alone, and loaded and recomputed, it gives what one read-in gave. Asked from inside other
+    // work that holds the busy flag, the save cannot run the steps; it still keeps every
+    // mission finished by hand, and the next start's recompute rebuilds the rest.
+    void speichern_waehrend_der_neuberechnung_data()
+    {
+        QTest::addColumn<bool>("gesperrt");
+        QTest::newRow("beim Beenden") << false;
+        QTest::newRow("aus anderer Arbeit heraus") << true;
+    }
+    void speichern_waehrend_der_neuberechnung()
+    {
+        QFETCH(bool, gesperrt);
+        TestOrdner ordner;
+        sitzung_ueber_mitternacht_schreiben(ordner);
+        eingelesen_vom_10_april_an(ordner);
+        ea::event_manuell_mission_beenden(k_von_hand, true);
+        ea::event_manuell_mission_beenden(k_noch_aktiv, false);
+        const wochen_stand eingelesen = stand_der_woche();
+        QCOMPARE(eingelesen.beendete.size(), 6);
+        TestOrdner daten;
+        speichern(daten);
+
+        for (int schritte = 0;; ++schritte) {
+            nur_geladen(ordner, daten);
+            if (QTest::currentTestFailed())
+                return;
+            Ticks_neuberechnung::ticks_neu_berechnen(true);
+            int getan = 0;
+            while (getan < schritte && Ticks_neuberechnung::schritt())
+                ++getan;
+            const bool lief = Ticks_neuberechnung::laeuft();
+            {
+                std::optional<Periodische_auswertung::beschaeftigt_sperre> sperre;
+                if (gesperrt)
+                    sperre.emplace();
+                speichern(daten);
+            }
+            // Only a save that could not run the steps leaves the recompute running.
+            const bool laeuft_noch = Ticks_neuberechnung::laeuft();
+            if (!gesperrt) {
+                nur_geladen(ordner, daten);
+                if (QTest::currentTestFailed())
+                    return;
+                vergleiche(stand_der_woche(), eingelesen);
+                if (QTest::currentTestFailed()) {
+                    qWarning() << "nach" << schritte << "Schritten gespeichert";
+                    return;
+                }
+            } else if (laeuft_noch) {
+                Ticks_neuberechnung::zu_ende_fuehren();
+            }
+            neu_gestartet_und_neu_berechnet(ordner, daten);
+            if (QTest::currentTestFailed())
+                return;
+            vergleiche(stand_der_woche(), eingelesen);
+            if (QTest::currentTestFailed()) {
+                qWarning() << "nach" << schritte << "Schritten gespeichert";
+                return;
+            }
+            QCOMPARE(laeuft_noch, lief && gesperrt);
+            speichern(daten);
+            if (!lief)
+                break;
+        }
+    }
+
+    // The first start saves the week its read-in gave, not the lists the recompute after it
+    // has just emptied to fill them anew in steps.
+    void erster_start_speichert_die_ganze_woche()
+    {
+        AufzeichnendeDienste dienste;
+        TestOrdner ordner;
+        sitzung_ueber_mitternacht_schreiben(ordner);
+        eingelesen_vom_10_april_an(ordner);
+        const wochen_stand eingelesen = stand_der_woche();
+        QCOMPARE(eingelesen.beendete.size(), 4);
+        TestOrdner daten;
+        daten_pfade(daten);
+        zvf::e_sonderdaten_extra_pfad = daten.datei(QStringLiteral("VYK_bio_Daten.txt"));
+        zvf::e_sonderdaten_bak_pfad = daten.datei(QStringLiteral("VYK_bio_Daten.bak"));
+        zvf::flag_erster_start = true;
+
+        Programm_start::timer_Starte_programm_Action([] {});
+        QVERIFY(Ticks_neuberechnung::laeuft());
+        nur_geladen(ordner, daten);
+        vergleiche(stand_der_woche(), eingelesen);
     }
 
     // A mission finished by hand whose acceptance is read by no replay any more (its journal
