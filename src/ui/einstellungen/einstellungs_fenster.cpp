@@ -51,8 +51,10 @@ void setze_farbe(QWidget* w, const QColor& farbe)
 {
     if (!w)
         return;
+    // A disabled label keeps the palette's disabled colour, so that it looks disabled.
     QPalette p = w->palette();
-    p.setColor(QPalette::WindowText, farbe);
+    for (const auto gruppe : {QPalette::Active, QPalette::Inactive})
+        p.setColor(gruppe, QPalette::WindowText, farbe);
     w->setPalette(p);
 }
 
@@ -281,6 +283,8 @@ void vyk_einstellungen::beim_oeffnen()
         if (auto* l = qobject_cast<QLabel*>(o)) {
             setze_farbe(l, farbe);
             schrift_groesse_setzen(l, groesse);
+        } else if (name == u"pb_test_ton") {
+            // The sound test keeps its layout size until it is first pressed.
         } else if (qobject_cast<QGroupBox*>(o) || qobject_cast<QPushButton*>(o) || qobject_cast<QComboBox*>(o)
                    || qobject_cast<listen_feld*>(o)) {
             schrift_groesse_setzen(static_cast<QWidget*>(o), groesse);
