@@ -18,6 +18,7 @@
 
 #include <QCheckBox>
 #include <QCloseEvent>
+#include <QApplication>
 #include <QComboBox>
 #include <QDir>
 #include <QGroupBox>
@@ -283,11 +284,14 @@ void vyk_einstellungen::beim_oeffnen()
         if (auto* l = qobject_cast<QLabel*>(o)) {
             setze_farbe(l, farbe);
             schrift_groesse_setzen(l, groesse);
-        } else if (name == u"pb_test_ton") {
-            // The sound test keeps its layout size until it is first pressed.
-        } else if (qobject_cast<QGroupBox*>(o) || qobject_cast<QPushButton*>(o) || qobject_cast<QComboBox*>(o)
-                   || qobject_cast<listen_feld*>(o)) {
+        } else if (name != u"pb_test_ton"
+                   && (qobject_cast<QGroupBox*>(o) || qobject_cast<QPushButton*>(o) || qobject_cast<QComboBox*>(o)
+                       || qobject_cast<listen_feld*>(o))) {
             schrift_groesse_setzen(static_cast<QWidget*>(o), groesse);
+        } else if (auto* w = qobject_cast<QWidget*>(o)) {
+            // Check boxes, text fields, radio buttons and the sound test (until its first press)
+            // keep the system's size, also inside a group box that takes the setting.
+            w->setFont(QApplication::font(w));
         }
     }
     for (const oeffnungs_text& t : k_oeffnungs_texte)

@@ -3,6 +3,7 @@
 // (point size, text colour, background); the tab frames are checked as drawn. The check-box
 // captions are checked with enter, leave and press events on the box and the caption.
 #include "core/grund_funktionen_zustand.h"
+#include "programm/module_zuruecksetzen.h"
 #include "core/textdaten.h"
 #include "core/zentrale_variablen_festlegungen.h"
 #include "support/test_umgebung.h"
@@ -25,6 +26,7 @@
 #include <QLineEdit>
 #include <QPainter>
 #include <QPointer>
+#include <QStackedWidget>
 #include <QtTest>
 
 using namespace korvane_test;
@@ -239,7 +241,7 @@ private slots:
                 const QColor rand = r->parentWidget()->palette().color(QPalette::Mid);
                 const QColor fuellung = QColor::fromRgb(zvf::my_tab_fillcolor.rgb());
                 const auto [links, mitte] = gezeichnet(r);
-                if (links != rand || mitte != fuellung)
+                if (links.rgb() != rand.rgb() || mitte.rgb() != fuellung.rgb())
                     fehler << QStringLiteral("%1: Rand %2 statt %3, Füllung %4 statt %5")
                                   .arg(name, links.name(), rand.name(), mitte.name(), fuellung.name());
             }

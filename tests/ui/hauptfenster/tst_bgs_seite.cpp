@@ -26,6 +26,8 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QHeaderView>
+#include <QStackedWidget>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
