@@ -67,7 +67,7 @@ constexpr element_zeile k_tabelle[] = {
     {"cb_fraktionen", haken, "", 0, 290, 313, 20, 20, "LT", 17, "", "aus", "ValueChanged,Opening,MouseEnter,MouseExit"},
     {"lb_bgs_ergebnisse", liste, "", 0, 19, 369, 932, 151, "LTRB", 25,
      "Sternensystem\tFraktion\tInfluenz\tProfit\tKopfgeld\tKampfbel.\tUC-Daten\tSchwarzmarkt\tKampfzonen",
-     "breiten=*,*,60,80,80,80,80,85,15%;mehrfach;gitter;schrift", "Opening,RowComparison,PaintHeaderBackground,PaintCellBackground,PaintHeaderContent,PaintCellText"},
+     "breiten=*!,*!,60,80,80,80,80,85,15%;mehrfach;gitter;schrift", "Opening,RowComparison,PaintHeaderBackground,PaintCellBackground,PaintHeaderContent,PaintCellText"},
     {"lb_sternen_systeme_bgs", liste, "", 0, 497, 112, 210, 200, "LT", 3, " Sternensysteme", "schrift", "Opening,CellPressed,PaintHeaderBackground,PaintHeaderContent,PaintCellText,PaintCellBackground"},
     {"lb_fraktionen_bgs", liste, "", 0, 284, 112, 210, 200, "LT", 2, "Fraktionen", "schrift", "Opening,CellPressed,PaintHeaderBackground,PaintHeaderContent,PaintCellBackground,PaintCellText"},
     {"cb_bevorzugte_fraktionen_anzeigen", haken, "", 0, 289, 337, 20, 20, "LT", 21, "", "aus", "ValueChanged,MouseEnter,MouseExit"},
