@@ -18,6 +18,7 @@
 
 #include <QCheckBox>
 #include <QCloseEvent>
+#include <QApplication>
 #include <QComboBox>
 #include <QDir>
 #include <QGroupBox>
@@ -51,8 +52,10 @@ void setze_farbe(QWidget* w, const QColor& farbe)
 {
     if (!w)
         return;
+    // A disabled label keeps the palette's disabled colour, so that it looks disabled.
     QPalette p = w->palette();
-    p.setColor(QPalette::WindowText, farbe);
+    for (const auto gruppe : {QPalette::Active, QPalette::Inactive})
+        p.setColor(gruppe, QPalette::WindowText, farbe);
     w->setPalette(p);
 }
 
@@ -281,9 +284,14 @@ void vyk_einstellungen::beim_oeffnen()
         if (auto* l = qobject_cast<QLabel*>(o)) {
             setze_farbe(l, farbe);
             schrift_groesse_setzen(l, groesse);
-        } else if (qobject_cast<QGroupBox*>(o) || qobject_cast<QPushButton*>(o) || qobject_cast<QComboBox*>(o)
-                   || qobject_cast<listen_feld*>(o)) {
+        } else if (name != u"pb_test_ton"
+                   && (qobject_cast<QGroupBox*>(o) || qobject_cast<QPushButton*>(o) || qobject_cast<QComboBox*>(o)
+                       || qobject_cast<listen_feld*>(o))) {
             schrift_groesse_setzen(static_cast<QWidget*>(o), groesse);
+        } else if (auto* w = qobject_cast<QWidget*>(o)) {
+            // Check boxes, text fields, radio buttons and the sound test (until its first press)
+            // keep the system's size, also inside a group box that takes the setting.
+            w->setFont(QApplication::font(w));
         }
     }
     for (const oeffnungs_text& t : k_oeffnungs_texte)

@@ -71,18 +71,18 @@ constexpr element_zeile k_tabelle[] = {
     {"Button7", knopf, "", 0, 484, 552, 146, 20, "LT", 16, "Kursfenster öfffnen", "", "Pressed"},
     {"Button8", knopf, "", 0, 503, 11, 144, 20, "LT", 17, "Event ausführen", "", "Pressed"},
     {"CheckBox1", haken, "", 0, 250, 103, 222, 20, "LT", 18, "interne Timerzeiten anzeigen", "", "ValueChanged"},
-    {"Label1", label, "", 0, 43, 45, 81, 20, "LT", 19, "akt. System:", "", "Opening"},
-    {"Label2", label, "", 0, 43, 64, 74, 20, "LT", 20, "akt. Body:", "", "Opening"},
-    {"lb_akt_system", label, "", 0, 136, 45, 185, 20, "LT", 21, "Untitled", "", "Opening"},
-    {"Label4", label, "", 0, 333, 64, 100, 20, "LT", 22, "Untitled", "", "Opening"},
-    {"Label5", label, "", 0, 333, 45, 100, 20, "LT", 23, "akt. Body-Nr:", "", "Opening"},
-    {"lb_akt_body_name", label, "", 0, 136, 64, 185, 20, "LT", 24, "Untitled", "", "Opening"},
-    {"lb_akt_body_nr", label, "", 0, 445, 45, 64, 20, "LT", 25, "Untitled", "", "Opening"},
+    {"Label1", label, "", 0, 43, 45, 81, 20, "LT", 19, "akt. System:", "schrift;schema_text", "Opening"},
+    {"Label2", label, "", 0, 43, 64, 74, 20, "LT", 20, "akt. Body:", "schrift;schema_text", "Opening"},
+    {"lb_akt_system", label, "", 0, 136, 45, 185, 20, "LT", 21, "Untitled", "schrift;schema_text", "Opening"},
+    {"Label4", label, "", 0, 333, 64, 100, 20, "LT", 22, "Untitled", "schrift;schema_text", "Opening"},
+    {"Label5", label, "", 0, 333, 45, 100, 20, "LT", 23, "akt. Body-Nr:", "schrift;schema_text", "Opening"},
+    {"lb_akt_body_name", label, "", 0, 136, 64, 185, 20, "LT", 24, "Untitled", "schrift;schema_text", "Opening"},
+    {"lb_akt_body_nr", label, "", 0, 445, 45, 64, 20, "LT", 25, "Untitled", "schrift;schema_text", "Opening"},
     {"timer_interne_daten_update", timer, "", 0, 0, 0, 0, 0, "", 0, "", "periode=1000", "Action"},
-    {"lb_akt_kurs", label, "", 0, 445, 64, 64, 20, "LT", 26, "Untitled", "", "Opening"},
+    {"lb_akt_kurs", label, "", 0, 445, 64, 64, 20, "LT", 26, "Untitled", "schrift;schema_text", "Opening"},
     {"tf_zusatzdaten", textfeld, "", 0, 549, 400, 225, 22, "LT", 27, "", "index=0", ""},
     {"tf_zusatzdaten", textfeld, "", 0, 549, 434, 225, 22, "LT", 28, "", "index=1", ""},
-    {"lb_anzeige_zusatzdaten", label, "", 0, 461, 400, 84, 56, "LT", 29, "Zusatzdaten für Verarbeitung", "mehrzeilig;zentriert", ""},
+    {"lb_anzeige_zusatzdaten", label, "", 0, 461, 400, 84, 56, "LT", 29, "Zusatzdaten für Verarbeitung", "mehrzeilig;zentriert;farbe=0,0,0", ""},
     {"Button9", knopf, "", 0, 658, 11, 139, 20, "LT", 30, "vorg. Events laden", "", "Pressed"},
     {"Button10", knopf, "", 0, 642, 552, 146, 20, "LT", 31, "Biofenster öfffnen", "", "Pressed"},
     {"cb_flag_on_foot", haken, "", 0, 521, 468, 209, 20, "LT", 32, "Flag on Foot", "", ""},
@@ -96,7 +96,7 @@ constexpr element_zeile k_tabelle[] = {
     {"Button18", knopf, "", 0, 432, 635, 198, 20, "LT", 40, "Lade Kolonisationsdaten", "", "Pressed"},
     // The relay's retries run on the listener's own timer, which backs off.
     {"Timer_listener_pull", timer, "", 0, 0, 0, 0, 0, "", 0, "", "periode=100", ""},
-    {"la_max_bearb_zeit", label, "", 0, 43, 571, 327, 20, "LT", 41, "Untitled", "", ""},
+    {"la_max_bearb_zeit", label, "", 0, 43, 571, 327, 20, "LT", 41, "Untitled", "farbe=0,0,0", ""},
 };
 // clang-format on
 
@@ -248,17 +248,6 @@ void vyk_Interne_daten::closeEvent(QCloseEvent* ereignis)
 
 void vyk_Interne_daten::labels_einrichten()
 {
-    for (QLabel* l : {Label1, Label2, lb_akt_system, Label4, Label5, lb_akt_body_name, lb_akt_body_nr, lb_akt_kurs}) {
-        if (zvf::k_font_size > 0) {
-            QFont f = l->font();
-            f.setPointSize(int(zvf::k_font_size));
-            l->setFont(f);
-        }
-        QPalette p = l->palette();
-        const auto& c = zvf::my_text_color;
-        p.setColor(QPalette::WindowText, QColor(c.r, c.g, c.b));
-        l->setPalette(p);
-    }
     for (QLabel* l : {lb_akt_system, lb_akt_body_name, lb_akt_body_nr, lb_akt_kurs})
         l->clear();
     Label4->setText(QStringLiteral("Akt. Kurs"));

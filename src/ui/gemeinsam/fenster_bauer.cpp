@@ -1,5 +1,6 @@
 #include "ui/gemeinsam/fenster_bauer.h"
 
+#include "core/zentrale_variablen_festlegungen.h"
 #include "ui/app/medien.h"
 #include "ui/gemeinsam/anker_helfer.h"
 #include "ui/gemeinsam/haken_beschriftung.h"
@@ -50,13 +51,33 @@ QColor farbe(const QString& rgb)
     return t.size() == 3 ? QColor(t[0].toInt(), t[1].toInt(), t[2].toInt()) : QColor();
 }
 
+QColor farbe(const farbe_rgb& f) { return QColor::fromRgb(f.rgb()); }
+
+// The text colour of an enabled control; a disabled one keeps the palette's disabled colour, so
+// that it looks disabled beside its greyed box.
 void setze_text_farbe(QWidget* w, const QColor& c)
 {
     QPalette p = w->palette();
-    p.setColor(QPalette::WindowText, c);
-    p.setColor(QPalette::Text, c);
-    p.setColor(QPalette::ButtonText, c);
+    for (const auto gruppe : {QPalette::Active, QPalette::Inactive}) {
+        p.setColor(gruppe, QPalette::WindowText, c);
+        p.setColor(gruppe, QPalette::Text, c);
+        p.setColor(gruppe, QPalette::ButtonText, c);
+    }
     w->setPalette(p);
+}
+
+// The font-size setting, at most `kappe` points when that is above 0; the setting 0 keeps the
+// control's size.
+void setze_schrift_einstellung(QWidget* w, int kappe)
+{
+    qint64 punkte = zentrale_variablen_festlegungen::k_font_size;
+    if (punkte <= 0)
+        return;
+    if (kappe > 0)
+        punkte = std::min<qint64>(punkte, kappe);
+    QFont f = w->font();
+    f.setPointSize(int(punkte));
+    w->setFont(f);
 }
 
 // The signal by which a control of `art` reports `ereignis`; an invalid method where the event is
@@ -104,14 +125,15 @@ bool ist_ereignis_wort(QStringView wort)
                        [wort](std::u16string_view w) { return wort == QStringView(w.data(), qsizetype(w.size())); });
 }
 
-bool liste_enthaelt(const char* liste, QStringView wort)
+bool liste_enthaelt(QStringView liste, QStringView wort)
 {
-    const QString text = QString::fromUtf8(liste);
-    for (const QStringView teil : QStringView(text).split(u',', Qt::SkipEmptyParts))
+    for (const QStringView teil : liste.split(u',', Qt::SkipEmptyParts))
         if (teil.trimmed() == wort)
             return true;
     return false;
 }
+
+bool liste_enthaelt(const char* liste, QStringView wort) { return liste_enthaelt(QString::fromUtf8(liste), wort); }
 
 QMetaMethod slot_namens(const QObject* ziel, const QString& name)
 {
@@ -291,8 +313,20 @@ QString fenster_bauer::baue_zeile(const element_zeile& z)
     const QString text = QString::fromUtf8(z.text);
     switch (z.art) {
     case element_art::label: {
-        // A label named like a check box with "_tx" is that box's caption.
-        QLabel* l = name.endsWith(QStringLiteral("_tx")) ? new haken_beschriftung(eltern) : new QLabel(eltern);
+        // A label named like a check box with "_tx" is that box's caption when a press on it is
+        // reported; without, it is a heading that only shares the name's ending.
+        const bool beschriftung = name.endsWith(QStringLiteral("_tx")) && liste_enthaelt(z.ereignisse, u"MouseDown");
+        QLabel* l = nullptr;
+        if (beschriftung) {
+            auto* b = new haken_beschriftung(eltern);
+            b->setze_eigener_hover(liste_enthaelt(z.ereignisse, u"MouseEnter"));
+            if (e.contains(QStringLiteral("hover_auch_aus")))
+                b->setze_hover_auch_deaktiviert(e.value(QStringLiteral("hover_auch_aus")) != u"box", true);
+            b->setze_schaltet_auch_aus(e.contains(QStringLiteral("schaltet_auch_aus")));
+            l = b;
+        } else {
+            l = new QLabel(eltern);
+        }
         l->setText(text);
         l->setTextInteractionFlags(Qt::NoTextInteraction);
         l->setWordWrap(e.contains(QStringLiteral("mehrzeilig")));
@@ -382,6 +416,8 @@ QString fenster_bauer::baue_zeile(const element_zeile& z)
         rechteck* r = z.art == element_art::tab_rahmen ? new tab_leiste(eltern) : new rechteck(eltern);
         r->setze_farben(farbe(e.value(QStringLiteral("rahmen"), QStringLiteral("255,255,255"))),
                         farbe(e.value(QStringLiteral("fuellung"), QStringLiteral("155,155,155"))));
+        if (e.contains(QStringLiteral("schema_rahmen")))
+            r->setze_farben(eltern->palette().color(QPalette::Mid), farbe(zentrale_variablen_festlegungen::my_tab_fillcolor));
         r->setze_ecke(e.value(QStringLiteral("ecke")).toInt());
         w = r;
         break;
@@ -442,8 +478,15 @@ QString fenster_bauer::baue_zeile(const element_zeile& z)
     w->setObjectName(name);
     if (e.contains(QStringLiteral("index")))
         w->setProperty("element_index", e.value(QStringLiteral("index")).toInt());
-    if (e.contains(QStringLiteral("farbe")))
+    if (e.contains(QStringLiteral("schema_text")))
+        setze_text_farbe(w, farbe(zentrale_variablen_festlegungen::my_text_color));
+    else if (e.contains(QStringLiteral("farbe")))
         setze_text_farbe(w, farbe(e.value(QStringLiteral("farbe"))));
+    if (e.contains(QStringLiteral("grund"))) {
+        QPalette p = w->palette();
+        p.setColor(QPalette::Base, farbe(e.value(QStringLiteral("grund"))));
+        w->setPalette(p);
+    }
     if (e.contains(QStringLiteral("fett")) || e.contains(QStringLiteral("groesse"))) {
         QFont f = w->font();
         f.setBold(e.contains(QStringLiteral("fett")));
@@ -451,6 +494,8 @@ QString fenster_bauer::baue_zeile(const element_zeile& z)
             f.setPointSize(e.value(QStringLiteral("groesse")).toInt());
         w->setFont(f);
     }
+    if (e.contains(QStringLiteral("schrift")))
+        setze_schrift_einstellung(w, e.value(QStringLiteral("schrift")).toInt());
     if (e.contains(QStringLiteral("kein_fokus")) || e.contains(QStringLiteral("kein_tab")))
         w->setFocusPolicy(Qt::NoFocus);
     w->setEnabled(!e.contains(QStringLiteral("aus")));
@@ -476,6 +521,7 @@ QString fenster_bauer::baue_zeile(const element_zeile& z)
     m_elemente.insert(schluessel, w);
     m_rechtecke.insert(schluessel, rechteck_fenster);
     m_tab.insert(schluessel, z.tab);
+    m_ereignisse.insert(schluessel, QString::fromUtf8(z.ereignisse));
     m_reihenfolge.append(schluessel);
     verbinde_ereignisse(w, name, QString::fromUtf8(z.ereignisse));
     return {};
@@ -554,7 +600,8 @@ void fenster_bauer::schliesse_ab()
             // "box_tx" captions "box", and "box_tx[i]" the member "box[i]" of a set.
             const qsizetype klammer = schluessel.endsWith(u']') ? schluessel.lastIndexOf(u'[') : schluessel.size();
             const QString box = schluessel.left(klammer).chopped(3) + schluessel.mid(klammer);
-            beschriftung->verbinde(element_als<QAbstractButton>(box));
+            // Hovering the box colours the caption only where the box reports the pointer.
+            beschriftung->verbinde(element_als<QAbstractButton>(box), liste_enthaelt(m_ereignisse.value(box), u"MouseEnter"));
         }
         if (auto* w = qobject_cast<QWidget*>(o); w && w->focusPolicy() != Qt::NoFocus && w->parentWidget())
             folge[w->parentWidget()].emplace_back(m_tab.value(schluessel), w);

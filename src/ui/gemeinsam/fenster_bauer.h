@@ -6,6 +6,11 @@
 // name, places it in its parent, registers its anchors, and connects each event the window has a
 // slot for (named control, "_", event) so that the handlers of a subsystem only need to exist.
 //
+// A label named like a check box with "_tx" is that box's caption when its row reports MouseDown:
+// a press on it toggles the box; it takes the hover colour while the pointer is over itself when
+// its row reports MouseEnter, and over the box when the box's row does. Other "_tx" labels are
+// plain headings.
+//
 // Text: labels, buttons, text fields: the text. Lists: the headings joined by tabs, then further
 // rows after line feeds. Pop-up menus: the rows joined by line feeds. Segmented buttons: the
 // segment captions joined by line feeds.
@@ -15,7 +20,15 @@
 // slot; an event a control reports whose slot the page has not declared is "waiting" for the
 // subsystem that will handle it. A mismatch is a failure with the control's name.
 //
-// Settings ("a;b=1;c=x,y"): farbe=r,g,b (text colour)  fett  zentriert  rechts  groesse=pt
+// Settings ("a;b=1;c=x,y"): farbe=r,g,b (text colour, in every state but disabled)  fett  zentriert
+//   rechts  groesse=pt
+//   schrift (the font-size setting `k_font_size`; 0 keeps the size)  schrift=n (the same, at most n)
+//   schema_text (text colour `my_text_color` of the colour scheme, in place of `farbe`)
+//   grund=r,g,b (background of text fields)
+//   schema_rahmen (rectangles: the system's frame colour as border, `my_tab_fillcolor` as fill)
+//   hover_auch_aus (captions: the hover colour also while the caption is disabled; =box only when
+//     the pointer is over the box)  schaltet_auch_aus (captions: a press toggles the box also while
+//     the box is disabled)
 //   aus (disabled)  unsichtbar  transparent  kein_fokus  kein_tab
 //   rahmen=r,g,b  fuellung=r,g,b  ecke=n (rectangles)  seiten=n (page panels)
 //   spalten=n  breiten=<width text>  mehrfach  gitter  aufklappbar
@@ -158,6 +171,8 @@ private:
     QHash<QString, QObject*> m_elemente;
     QHash<QString, QRect> m_rechtecke;
     QHash<QString, int> m_tab;
+    // The events each control's row reports, as written.
+    QHash<QString, QString> m_ereignisse;
     QStringList m_reihenfolge;
     QStringList m_offen;
 };

@@ -6,13 +6,13 @@
 
 haken_beschriftung::haken_beschriftung(QWidget* parent) : QLabel(parent) {}
 
-void haken_beschriftung::verbinde(QAbstractButton* box)
+void haken_beschriftung::verbinde(QAbstractButton* box, bool hover_von_box)
 {
     if (m_box)
         m_box->removeEventFilter(this);
     m_box = box;
     m_box_objekt = box;
-    if (m_box)
+    if (m_box && hover_von_box)
         m_box->installEventFilter(this);
 }
 
@@ -32,12 +32,20 @@ void haken_beschriftung::mousePressEvent(QMouseEvent* ereignis)
         ereignis->accept();
         return;
     }
+    if (ereignis->button() == Qt::LeftButton && isEnabled() && m_box && m_schaltet_auch_aus && m_box->isCheckable()) {
+        // A disabled box ignores clicks; its value changes all the same, and so does its change
+        // handling run.
+        m_box->setChecked(!m_box->isChecked());
+        ereignis->accept();
+        return;
+    }
     QLabel::mousePressEvent(ereignis);
 }
 
 void haken_beschriftung::enterEvent(QEnterEvent* ereignis)
 {
-    hervorheben(true, false);
+    if (m_eigener_hover)
+        hervorheben(true, false);
     QLabel::enterEvent(ereignis);
 }
 

@@ -1,7 +1,8 @@
 #pragma once
 // The caption of a check box (or radio button), a separate label beside it: pressing the label toggles the box, and
-// while the pointer is over the box or the label, the label is drawn in the hover colour. A
-// disabled caption (or box) does not toggle, and by default does not change colour either.
+// while the pointer is over the box or the label, the label is drawn in the hover colour (each
+// can be left out). A disabled caption (or box) does not toggle, and by default does not change
+// colour either.
 
 #include <QLabel>
 #include <QPointer>
@@ -13,12 +14,18 @@ class haken_beschriftung : public QLabel {
 public:
     explicit haken_beschriftung(QWidget* parent = nullptr);
 
-    void verbinde(QAbstractButton* box);
+    // `hover_von_box`: the pointer over the box colours the caption as well.
+    void verbinde(QAbstractButton* box, bool hover_von_box = true);
     QAbstractButton* box() const { return m_box; }
     static QColor hover_farbe() { return QColor(162, 68, 162); }
     // Whose hover colours the caption also while the caption is disabled: the pointer over the
     // caption itself, over its box, or both. Off by default.
     void setze_hover_auch_deaktiviert(bool ueber_sich, bool ueber_box);
+    // Whether the pointer over the caption itself colours it. On by default.
+    void setze_eigener_hover(bool an) { m_eigener_hover = an; }
+    // Whether a press on the caption toggles the box also while the box is disabled (the box's
+    // change handling then decides what a disabled box does). Off by default.
+    void setze_schaltet_auch_aus(bool an) { m_schaltet_auch_aus = an; }
 
 protected:
     void mousePressEvent(QMouseEvent* ereignis) override;
@@ -37,4 +44,6 @@ private:
     bool m_hervorgehoben = false;
     bool m_deaktiviert_ueber_sich = false;
     bool m_deaktiviert_ueber_box = false;
+    bool m_eigener_hover = true;
+    bool m_schaltet_auch_aus = false;
 };

@@ -6,7 +6,9 @@
 //
 // `mindestens` holds per column the width its heading needs (0 or missing: none): a column of
 // pixels (not one of 0, which is hidden) is widened to it, taken from the rest the "*" columns
-// share, so that no fixed heading is cut where the list has room. Shares keep their share.
+// share, so that no fixed heading is cut where the list has room. A "*" column marked "*!" keeps
+// room for its own heading first: the fixed columns grow only as far as that leaves. Shares keep
+// their share.
 
 #include <QList>
 #include <QStringView>

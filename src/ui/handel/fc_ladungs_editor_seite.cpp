@@ -6,6 +6,7 @@
 #include "core/zentrale_variablen_festlegungen.h"
 #include "ui/gemeinsam/anker_helfer.h"
 #include "ui/gemeinsam/listen_farben.h"
+#include "ui/gemeinsam/schrift.h"
 #include "ui/gemeinsam/zellen_delegat.h"
 
 #include <QLabel>
@@ -122,6 +123,23 @@ fc_ladungs_editor_seite::fc_ladungs_editor_seite(QWidget* eltern)
         b->setEnabled(false);
 
     Label60 = new QLabel(Textdaten::wtxt_oder(Textdaten::k_wtxt_aenderungen, QStringLiteral("Änderungen")) + u':', this);
+    pb_fc_aenderung_uebernehmen->setObjectName(QStringLiteral("pb_fc_aenderung_uebernehmen"));
+    pb_fc_aenderung_verwerfen->setObjectName(QStringLiteral("pb_fc_aenderung_verwerfen"));
+    pb_ausgew_fc_mat_loeschen->setObjectName(QStringLiteral("pb_ausgew_fc_mat_loeschen"));
+    pb_fc_mat_uebernehmen->setObjectName(QStringLiteral("pb_fc_mat_uebernehmen"));
+    bb_zentraler_tab1->setObjectName(QStringLiteral("bb_zentraler_tab1"));
+    Label60->setObjectName(QStringLiteral("Label60"));
+    // Every control follows the font-size setting, the label the scheme's text colour.
+    for (QWidget* w : std::initializer_list<QWidget*>{lb_fc_ladungs_daten, lb_auswahl_mat_kat, lb_auswahl_material_fuer_fc,
+                                                      pb_fc_aenderung_uebernehmen, pb_fc_aenderung_verwerfen,
+                                                      pb_ausgew_fc_mat_loeschen, pb_fc_mat_uebernehmen, bb_zentraler_tab1, Label60})
+        schrift_groesse_setzen(w, zvf::k_font_size);
+    {
+        QPalette farben = Label60->palette();
+        for (const auto gruppe : {QPalette::Active, QPalette::Inactive})
+            farben.setColor(gruppe, QPalette::WindowText, QColor::fromRgb(zvf::my_text_color.rgb()));
+        Label60->setPalette(farben);
+    }
 
     // The page's design: 920 by 364 points; the lists grow downwards with the page, the buttons
     // keep their distance to its bottom edge, the help button to its right edge.

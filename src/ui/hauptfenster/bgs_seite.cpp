@@ -24,7 +24,6 @@
 #include "ui/gemeinsam/segment_knopf.h"
 #include "ui/gemeinsam/tab_leiste.h"
 #include "ui/hauptfenster/haupt_fenster_layout.h"
-#include "ui/gemeinsam/schrift.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -53,41 +52,41 @@ using enum element_art;
 // clang-format off
 constexpr element_zeile k_tabelle[] = {
     {"timer_tm_check_setzer", timer, "", 0, 0, 0, 0, 0, "", 0, "", "periode=1000", "Action"},
-    {"pb_tick_loeschen", knopf, "", 0, 114, 256, 114, 20, "LT", 13, "Tick löschen", "", "Pressed,Opening"},
-    {"la_nxt_tick", label, "", 0, 135, 172, 143, 20, "LT", 8, "N.N.", k_schwarz, "Opening"},
-    {"Label9", label, "", 0, 19, 172, 100, 20, "LT", 7, "Tickdauer bis", k_schwarz_transparent, "Opening"},
-    {"pb_interne_daten", knopf, "", 0, 570, 337, 120, 20, "LT", 23, "Interne Daten", "", "Pressed,Opening"},
+    {"pb_tick_loeschen", knopf, "", 0, 114, 256, 114, 20, "LT", 13, "Tick löschen", "schrift", "Pressed,Opening"},
+    {"la_nxt_tick", label, "", 0, 135, 172, 143, 20, "LT", 8, "N.N.", k_schema, "Opening"},
+    {"Label9", label, "", 0, 19, 172, 100, 20, "LT", 7, "Tickdauer bis", k_schema_transparent, "Opening"},
+    {"pb_interne_daten", knopf, "", 0, 570, 337, 120, 20, "LT", 23, "Interne Daten", "schrift", "Pressed,Opening"},
     {"cb_periodische_tickauswertung", haken, "", 0, 27, 313, 20, 20, "LT", 15, "", "transparent", "ValueChanged,MouseEnter,MouseExit"},
-    {"pb_neue_tick_zeit", knopf, "", 0, 146, 228, 132, 20, "LT", 12, "Neue Tick Zeit", "", "Pressed,Opening"},
-    {"pb_neuer_tick", knopf, "", 0, 32, 228, 97, 20, "LT", 11, "Neuer Tick", "", "Pressed,Opening"},
-    {"Label5", label, "", 0, 19, 200, 100, 20, "LT", 9, "Tick bearbeiten", k_schwarz, "Opening"},
-    {"co_alle_ticks", popup, "", 0, 122, 144, 156, 22, "LT", 6, "", "", "SelectionChanged,Opening"},
+    {"pb_neue_tick_zeit", knopf, "", 0, 146, 228, 132, 20, "LT", 12, "Neue Tick Zeit", "schrift", "Pressed,Opening"},
+    {"pb_neuer_tick", knopf, "", 0, 32, 228, 97, 20, "LT", 11, "Neuer Tick", "schrift", "Pressed,Opening"},
+    {"Label5", label, "", 0, 19, 200, 100, 20, "LT", 9, "Tick bearbeiten", k_schema, "Opening"},
+    {"co_alle_ticks", popup, "", 0, 122, 144, 156, 22, "LT", 6, "", "schrift", "SelectionChanged,Opening"},
     {"auswertung_events", knopf, "", 0, 54, 336, 174, 22, "LT", 24, "Werte Missionen aus", "aus;unsichtbar;kein_fokus", "Pressed,Opening,MouseEnter,MouseExit,MouseDown"},
-    {"pb_tick_auswerten", knopf, "", 0, 46, 279, 203, 22, "LT", 14, "Alle Ticks neu berechnen", "aus;abbrechen", "Pressed,Opening"},
+    {"pb_tick_auswerten", knopf, "", 0, 46, 279, 203, 22, "LT", 14, "Alle Ticks neu berechnen", "aus;abbrechen;schrift", "Pressed,Opening"},
     {"cb_sternensysteme", haken, "", 0, 515, 313, 20, 20, "LT", 19, "", "aus", "ValueChanged,Opening,MouseExit,MouseEnter"},
     {"cb_fraktionen", haken, "", 0, 290, 313, 20, 20, "LT", 17, "", "aus", "ValueChanged,Opening,MouseEnter,MouseExit"},
     {"lb_bgs_ergebnisse", liste, "", 0, 19, 369, 932, 151, "LTRB", 25,
      "Sternensystem\tFraktion\tInfluenz\tProfit\tKopfgeld\tKampfbel.\tUC-Daten\tSchwarzmarkt\tKampfzonen",
-     "breiten=*,*,60,80,80,80,80,85,15%;mehrfach;gitter", "Opening,RowComparison,PaintHeaderBackground,PaintCellBackground,PaintHeaderContent,PaintCellText"},
-    {"lb_sternen_systeme_bgs", liste, "", 0, 497, 112, 210, 200, "LT", 3, " Sternensysteme", "", "Opening,CellPressed,PaintHeaderBackground,PaintHeaderContent,PaintCellText,PaintCellBackground"},
-    {"lb_fraktionen_bgs", liste, "", 0, 284, 112, 210, 200, "LT", 2, "Fraktionen", "", "Opening,CellPressed,PaintHeaderBackground,PaintHeaderContent,PaintCellBackground,PaintCellText"},
+     "breiten=*!,*!,60,80,80,80,80,85,15%;mehrfach;gitter;schrift", "Opening,RowComparison,PaintHeaderBackground,PaintCellBackground,PaintHeaderContent,PaintCellText"},
+    {"lb_sternen_systeme_bgs", liste, "", 0, 497, 112, 210, 200, "LT", 3, " Sternensysteme", "schrift", "Opening,CellPressed,PaintHeaderBackground,PaintHeaderContent,PaintCellText,PaintCellBackground"},
+    {"lb_fraktionen_bgs", liste, "", 0, 284, 112, 210, 200, "LT", 2, "Fraktionen", "schrift", "Opening,CellPressed,PaintHeaderBackground,PaintHeaderContent,PaintCellBackground,PaintCellText"},
     {"cb_bevorzugte_fraktionen_anzeigen", haken, "", 0, 289, 337, 20, 20, "LT", 21, "", "aus", "ValueChanged,MouseEnter,MouseExit"},
-    {"Label4", label, "", 0, 19, 144, 91, 20, "LT", 5, "Tickauswahl", k_schwarz_transparent, "Opening"},
-    {"angezeigte_zeitzone", label, "", 0, 19, 112, 265, 20, "LT", 1, "Zeitzone: ", k_schwarz_transparent, "Opening"},
-    {"cb_periodische_tickauswertung_tx", label, "", 0, 48, 313, 220, 20, "LT", 16, "periodische Dateiauswertung", k_schwarz_transparent, k_haken_beschriftung},
-    {"cb_fraktionen_tx", label, "", 0, 311, 313, 199, 20, "LT", 18, "Alle Fraktionen selektieren", k_schwarz_transparent, k_haken_beschriftung},
-    {"cb_bevorzugte_fraktionen_anzeigen_tx", label, "", 0, 310, 336, 227, 20, "LT", 22, "bevorzugte Fraktionen anzeigen", k_schwarz_transparent, k_haken_beschriftung},
-    {"cb_sternensysteme_tx", label, "", 0, 536, 313, 234, 20, "LT", 20, "Alle sternensysteme selektieren", k_schwarz_transparent, k_haken_beschriftung},
-    {"pb_discord_kopieren", knopf, "", 0, 368, 524, 215, 22, "RB", 26, "Kopiere für Discord", "abbrechen", "Pressed,Opening"},
-    {"cb_fraktion_abkuerzen_tx", label, "", 0, 618, 524, 189, 20, "RB", 28, "Fraktionen abkürzen", k_schwarz_transparent, k_haken_beschriftung},
+    {"Label4", label, "", 0, 19, 144, 91, 20, "LT", 5, "Tickauswahl", k_schema_transparent, "Opening"},
+    {"angezeigte_zeitzone", label, "", 0, 19, 112, 265, 20, "LT", 1, "Zeitzone: ", k_schema_transparent, "Opening"},
+    {"cb_periodische_tickauswertung_tx", label, "", 0, 48, 313, 220, 20, "LT", 16, "periodische Dateiauswertung", k_schema_transparent, k_haken_beschriftung},
+    {"cb_fraktionen_tx", label, "", 0, 311, 313, 199, 20, "LT", 18, "Alle Fraktionen selektieren", "schrift;schema_text;transparent;schaltet_auch_aus", k_haken_beschriftung},
+    {"cb_bevorzugte_fraktionen_anzeigen_tx", label, "", 0, 310, 336, 227, 20, "LT", 22, "bevorzugte Fraktionen anzeigen", "schrift;schema_text;transparent;schaltet_auch_aus", k_haken_beschriftung},
+    {"cb_sternensysteme_tx", label, "", 0, 536, 313, 234, 20, "LT", 20, "Alle sternensysteme selektieren", "schrift;schema_text;transparent;schaltet_auch_aus", k_haken_beschriftung},
+    {"pb_discord_kopieren", knopf, "", 0, 368, 524, 215, 22, "RB", 26, "Kopiere für Discord", "abbrechen;schrift", "Pressed,Opening"},
+    {"cb_fraktion_abkuerzen_tx", label, "", 0, 618, 524, 189, 20, "RB", 28, "Fraktionen abkürzen", k_schema_transparent, k_haken_beschriftung},
     {"cb_fraktion_abkuerzen", haken, "", 0, 595, 524, 20, 20, "RB", 27, "", "", "ValueChanged"},
-    {"LB_kgb_anz_etc", liste, "", 0, 709, 112, 242, 200, "LTR", 4, "Typ\tFra./Sys./etc\tSumme", "breiten=82,80*,78;aufklappbar",
+    {"LB_kgb_anz_etc", liste, "", 0, 709, 112, 242, 200, "LTR", 4, "Typ\tFra./Sys./etc\tSumme", "breiten=82,80*,78;aufklappbar;schrift",
      "Opening,ConstructContextualMenu,ContextualMenuItemSelected,RowExpanded,HeaderPressed,PaintCellBackground,PaintCellText,PaintHeaderBackground,PaintHeaderContent"},
-    {"pb_inara_fenster_oeffnen", knopf, "", 0, 746, 337, 174, 22, "", 29, "Öffne Fraktionsfenster", "", "Pressed,Opening,MouseEnter,MouseExit,MouseDown"},
+    {"pb_inara_fenster_oeffnen", knopf, "", 0, 746, 337, 174, 22, "", 29, "Öffne Fraktionsfenster", "schrift", "Pressed,Opening,MouseEnter,MouseExit,MouseDown"},
     {"pp_datum_uhrzeit_win_lin", seiten_feld, "", 0, 122, 200, 158, 28, "", 30, "", "seiten=2;kein_tab", "Opening"},
     {"neues_tick_datum", datum_zeit, "pp_datum_uhrzeit_win_lin", 1, 122, 200, 156, 22, "", 0, "", "", "Opening"},
-    {"tf_linux_datum", textfeld, "pp_datum_uhrzeit_win_lin", 2, 122, 200, 90, 22, "", 0, "25.12.9999", "max=10", "Opening"},
-    {"tf_linux_zeit", textfeld, "pp_datum_uhrzeit_win_lin", 2, 214, 200, 62, 22, "", 1, "23:59", "max=5", "Opening"},
+    {"tf_linux_datum", textfeld, "pp_datum_uhrzeit_win_lin", 2, 122, 200, 90, 22, "", 0, "25.12.9999", "max=10;schrift=14;schema_text", "Opening"},
+    {"tf_linux_zeit", textfeld, "pp_datum_uhrzeit_win_lin", 2, 214, 200, 62, 22, "", 1, "23:59", "max=5;schrift=14;schema_text", "Opening"},
 };
 // clang-format on
 
@@ -161,7 +160,6 @@ void bgs_seite::anbinden()
     // "Neuer Tick", that time lies in the future and is refused with its reason.
     if (pp_datum_uhrzeit_win_lin && tf_linux_datum && tf_linux_datum->parentWidget())
         pp_datum_uhrzeit_win_lin->setCurrentWidget(tf_linux_datum->parentWidget());
-    schrift_festlegen();
     if (cb_fraktion_abkuerzen) {
         const QSignalBlocker sperre(cb_fraktion_abkuerzen);
         cb_fraktion_abkuerzen->setChecked(zvf::flag_fraktion_abkuerzen != 0);
@@ -202,20 +200,6 @@ void bgs_seite::anbinden()
         if (m_neuer_tick)
             m_neuer_tick->setText(text);
     });
-}
-
-void bgs_seite::schrift_festlegen()
-{
-    // The setting 0 keeps the system's size. The lists and the tick pop-up keep the system's size: in the result list the headings of
-    // the fixed columns would grow into the room of the system and faction columns.
-    for (const QString& name : bauer().namen()) {
-        QObject* o = element(name);
-        if (qobject_cast<QLabel*>(o) || qobject_cast<QPushButton*>(o))
-            schrift_groesse_setzen(static_cast<QWidget*>(o), zvf::k_font_size);
-    }
-    // The date fields are laid out for a small font: a larger one would cut the date.
-    for (QLineEdit* feld : {tf_linux_datum, tf_linux_zeit})
-        schrift_groesse_setzen(feld, std::min<qint64>(zvf::k_font_size, 14));
 }
 
 void bgs_seite::waehle_tick_zeile(qint64 zeile)

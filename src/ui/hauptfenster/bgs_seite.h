@@ -87,9 +87,6 @@ public slots:
 
 private:
     void anbinden();
-    // The font size setting for the page's labels and buttons, at most 14 points for the two date
-    // fields.
-    void schrift_festlegen();
     // Chooses row `zeile` of the tick pop-up (-1: none) and runs the choice's steps.
     void waehle_tick_zeile(qint64 zeile);
     void bgs_ergebnisse_darstellen(qint64 tick_index, bool alle);

@@ -41,24 +41,24 @@ using enum element_art;
 
 // clang-format off
 constexpr element_zeile k_tabelle[] = {
-    {"Label10", label, "", 0, 22, 96, 77, 20, "LT", 1, "Akt. Cmdr:", k_schwarz, "Opening"},
-    {"pu_cmdr_for_data_ausw", popup, "", 0, 142, 96, 201, 20, "LT", 2, "", "", "SelectionChanged,Opening"},
-    {"Label11", label, "", 0, 22, 121, 121, 20, "LT", 3, "Wähle Rohdaten", k_schwarz, "Opening"},
+    {"Label10", label, "", 0, 22, 96, 77, 20, "LT", 1, "Akt. Cmdr:", k_schema, "Opening"},
+    {"pu_cmdr_for_data_ausw", popup, "", 0, 142, 96, 201, 20, "LT", 2, "", "schrift", "SelectionChanged,Opening"},
+    {"Label11", label, "", 0, 22, 121, 121, 20, "LT", 3, "Wähle Rohdaten", k_schema, "Opening"},
     {"pu_cmdr_daten_ausw", popup, "", 0, 142, 121, 201, 20, "LT", 4,
-     "Keine Auswahl\nMaterialien\nStatistik\nIngenieursfortschritt\nRaenge\nReputation\nFortschritt\nSchifflager\nRucksack", "gewaehlt=0",
+     "Keine Auswahl\nMaterialien\nStatistik\nIngenieursfortschritt\nRaenge\nReputation\nFortschritt\nSchifflager\nRucksack", "gewaehlt=0;schrift",
      "SelectionChanged,Opening"},
     // Two lines: the voucher kinds put their total behind a long heading.
-    {"tl_ueberschrift", label, "", 0, 22, 146, 321, 32, "LT", 5, "Untitled", "farbe=0,0,0;mehrzeilig", "Opening"},
-    {"tl_cmdr_pos", label, "", 0, 457, 96, 483, 20, "", 6, "Untitled", k_schwarz, "Opening"},
-    {"tl_cmdr_pos1", label, "", 0, 356, 96, 100, 18, "", 7, "Cmdr Position:", k_schwarz, "Opening"},
-    {"tl_fc_pos", label, "", 0, 457, 121, 490, 20, "", 8, "Untitled", k_schwarz, "Opening"},
-    {"tl_fc_pos1", label, "", 0, 356, 121, 100, 20, "", 9, "FC Position:", k_schwarz, "Opening"},
-    {"tl_power", label, "", 0, 725, 146, 222, 20, "", 10, "n.a", k_schwarz, "Opening"},
-    {"tl_squadron3", label, "", 0, 650, 146, 70, 20, "", 11, "Macht:", k_schwarz, "Opening"},
-    {"tl_squadron_txt", label, "", 0, 350, 146, 84, 20, "", 12, "Staffel:", k_schwarz, "Opening"},
-    {"tl_squadron", label, "", 0, 407, 146, 200, 20, "", 13, "n.a", k_schwarz, "Opening"},
+    {"tl_ueberschrift", label, "", 0, 22, 146, 321, 32, "LT", 5, "Untitled", "schrift;schema_text;mehrzeilig", "Opening"},
+    {"tl_cmdr_pos", label, "", 0, 457, 96, 483, 20, "", 6, "Untitled", k_schema, "Opening"},
+    {"tl_cmdr_pos1", label, "", 0, 356, 96, 100, 18, "", 7, "Cmdr Position:", k_schema, "Opening"},
+    {"tl_fc_pos", label, "", 0, 457, 121, 490, 20, "", 8, "Untitled", k_schema, "Opening"},
+    {"tl_fc_pos1", label, "", 0, 356, 121, 100, 20, "", 9, "FC Position:", k_schema, "Opening"},
+    {"tl_power", label, "", 0, 725, 146, 222, 20, "", 10, "n.a", k_schema, "Opening"},
+    {"tl_squadron3", label, "", 0, 650, 146, 70, 20, "", 11, "Macht:", k_schema, "Opening"},
+    {"tl_squadron_txt", label, "", 0, 350, 146, 84, 20, "", 12, "Staffel:", k_schema, "Opening"},
+    {"tl_squadron", label, "", 0, 407, 146, 200, 20, "", 13, "n.a", k_schema, "Opening"},
     {"pp_umschaltung_fc_beladung", seiten_feld, "", 0, 20, 178, 920, 364, "LTRB", 16, "", "seiten=2;kein_tab;transparent", ""},
-    {"lb_cmdr_daten", liste, "pp_umschaltung_fc_beladung", 1, 31, 194, 400, 328, "LTB", 0, " ", "breiten=100%;mehrfach", "Opening"},
+    {"lb_cmdr_daten", liste, "pp_umschaltung_fc_beladung", 1, 31, 194, 400, 328, "LTB", 0, " ", "breiten=100%;mehrfach;schrift", "Opening"},
 };
 // clang-format on
 

@@ -23,16 +23,16 @@ using enum element_art;
 
 // clang-format off
 constexpr element_zeile k_tabelle[] = {
-    {"la_zeilenzahl", label, "", 0, 140, 333, 85, 20, "LB", 6, " 1", k_schwarz, "Opening"},
-    {"pb_opendata_base", knopf, "", 0, 33, 128, 176, 20, "", 1, "Wähle Datenbank", "", "Pressed,Opening"},
-    {"LB_Database_tables", liste, "", 0, 33, 160, 192, 161, "", 3, "Table", "", "CellPressed,Opening"},
-    {"la_datenbank_anzeige", label, "", 0, 227, 128, 358, 20, "", 2, "Keine Datenbank geöffnet", k_schwarz, "Opening"},
-    {"lb_daten_zeilen", liste, "", 0, 237, 160, 691, 336, "LTRB", 4, "Table Inhalt", "mehrfach", "Opening"},
-    {"Label13", label, "", 0, 33, 333, 102, 20, "", 5, "Zeilenanzahl:", k_schwarz, "Opening"},
-    {"LB_spalten_namen_gew_table", liste, "", 0, 33, 360, 192, 121, "LTB", 7, "Spaltennamen der gew. Table", "", "Opening,HeaderPressed"},
+    {"la_zeilenzahl", label, "", 0, 140, 333, 85, 20, "LB", 6, " 1", k_schema, "Opening"},
+    {"pb_opendata_base", knopf, "", 0, 33, 128, 176, 20, "", 1, "Wähle Datenbank", "schrift", "Pressed,Opening"},
+    {"LB_Database_tables", liste, "", 0, 33, 160, 192, 161, "", 3, "Table", "schrift", "CellPressed,Opening"},
+    {"la_datenbank_anzeige", label, "", 0, 227, 128, 358, 20, "", 2, "Keine Datenbank geöffnet", k_schema, "Opening"},
+    {"lb_daten_zeilen", liste, "", 0, 237, 160, 691, 336, "LTRB", 4, "Table Inhalt", "mehrfach;schrift", "Opening"},
+    {"Label13", label, "", 0, 33, 333, 102, 20, "", 5, "Zeilenanzahl:", k_schema, "Opening"},
+    {"LB_spalten_namen_gew_table", liste, "", 0, 33, 360, 192, 121, "LTB", 7, "Spaltennamen der gew. Table", "schrift=14", "Opening,HeaderPressed"},
     {"cb_table_spalten", haken, "", 0, 33, 487, 28, 20, "LB", 8, "", "", "ValueChanged"},
-    {"cb_gewaehlte_spalten_darstellen", knopf, "", 0, 66, 487, 149, 20, "LB", 9, "Spalten anzeigen", "", "Pressed,Opening"},
-    {"pb_ravazi_events_darstellen", knopf, "", 0, 66, 512, 149, 20, "LB", 10, "Events darstellen", "", "Pressed,Opening"},
+    {"cb_gewaehlte_spalten_darstellen", knopf, "", 0, 66, 487, 149, 20, "LB", 9, "Spalten anzeigen", "schrift", "Pressed,Opening"},
+    {"pb_ravazi_events_darstellen", knopf, "", 0, 66, 512, 149, 20, "LB", 10, "Events darstellen", "schrift", "Pressed,Opening"},
 };
 // clang-format on
 

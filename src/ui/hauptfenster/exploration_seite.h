@@ -37,7 +37,7 @@ class gutschein_modell;
     X(QLabel, gb_wertv_planeten_txt, "") \
     X(listen_feld, lb_hval_planeten, "") \
     X(rechteck, gb_bio_sign, "") \
-    X(haken_beschriftung, gb_bio_sign_tx, "") \
+    X(QLabel, gb_bio_sign_tx, "") \
     X(listen_feld, lb_bio_signale, "") \
     X(listen_feld, LB_nicht_abgegebene_systeme, "") \
     X(QLabel, Label20, "") \

@@ -13,6 +13,13 @@ inline constexpr QSize k_entwurf{970, 590};
 // Settings and event lists that many of the tables share.
 inline constexpr const char* k_schwarz = "farbe=0,0,0";
 inline constexpr const char* k_schwarz_transparent = "farbe=0,0,0;transparent";
+// Text that follows the font-size setting and the colour scheme's text colour.
+inline constexpr const char* k_schema = "schrift;schema_text";
+inline constexpr const char* k_schema_transparent = "schrift;schema_text;transparent";
+// Text that follows the font-size setting up to 14 points, in the scheme's text colour.
+inline constexpr const char* k_schema_14 = "schrift=14;schema_text";
+// A tab strip's frame: the system's frame colour around the scheme's tab fill.
+inline constexpr const char* k_tab_rahmen = "schema_rahmen";
 inline constexpr const char* k_haken_beschriftung = "Opening,MouseEnter,MouseExit,MouseDown";
 inline constexpr const char* k_listen_malen = "PaintCellBackground,PaintCellText,PaintHeaderBackground,PaintHeaderContent";
 

@@ -20,6 +20,7 @@
 #include "store/datei_ein_und_ausgabe.h"
 #include "store/sternsysteme_datei.h"
 #include "ui/gemeinsam/haken_beschriftung.h"
+#include "ui/gemeinsam/schrift.h"
 #include "ui/gemeinsam/listen_feld.h"
 #include "ui/gemeinsam/rechteck.h"
 #include "ui/gemeinsam/segment_knopf.h"
@@ -107,26 +108,26 @@ using enum element_art;
 
 // clang-format off
 constexpr element_zeile k_tabelle[] = {
-    {"tl_event_name", label, "", 0, 165, 259, 144, 20, "LB", 9, "", k_schwarz, "Opening"},
-    {"pb_speicher_eventbeispiele", knopf, "", 0, 767, 136, 176, 22, "", 6, "Speicher Eventbeispiele", "aus;abbrechen", "Pressed,Opening"},
-    {"Eventsuche", knopf, "", 0, 551, 135, 207, 22, "", 5, "Suche Events plus 1 Beispiel", "aus;abbrechen", "Pressed,Opening"},
-    {"TextField2", textfeld, "", 0, 469, 136, 80, 22, "", 4, "", "", "Opening"},
+    {"tl_event_name", label, "", 0, 165, 259, 144, 20, "LB", 9, "", k_schema, "Opening"},
+    {"pb_speicher_eventbeispiele", knopf, "", 0, 767, 136, 176, 22, "", 6, "Speicher Eventbeispiele", "aus;abbrechen;schrift", "Pressed,Opening"},
+    {"Eventsuche", knopf, "", 0, 551, 135, 207, 22, "", 5, "Suche Events plus 1 Beispiel", "aus;abbrechen;schrift=14", "Pressed,Opening"},
+    {"TextField2", textfeld, "", 0, 469, 136, 80, 22, "", 4, "", k_schema, "Opening"},
     {"Lade_tag_files", knopf, "", 0, 200, 136, 158, 22, "", 2, "ZeigeFiles von bis", "aus;abbrechen", "Pressed,Opening"},
-    {"TextField1", textfeld, "", 0, 370, 136, 80, 22, "", 3, "", "", "Opening,TextChanged"},
+    {"TextField1", textfeld, "", 0, 370, 136, 80, 22, "", 3, "", k_schema, "Opening,TextChanged"},
     {"Load_files", knopf, "", 0, 28, 136, 145, 22, "", 1, "Zeige alle Files", "abbrechen", "Pressed"},
-    {"Auflistung_ergebnisse", liste, "", 0, 30, 176, 895, 71, "LTRB", 7, "Liste\tTest", "breiten=90%,10%", "CellPressed,SelectionChanged,Opening"},
-    {"Text_darstellung", textbereich, "", 0, 32, 301, 895, 200, "LRB", 15, "", "", "Opening"},
-    {"Label1", label, "", 0, 29, 259, 129, 20, "LB", 8, "ausgewähltes Event:", k_schwarz, "Opening"},
-    {"pb_suche_ein_event", knopf, "", 0, 312, 260, 80, 22, "LB", 10, "Suche", "aus;abbrechen", "Pressed,Opening"},
-    {"Label3", label, "", 0, 397, 261, 223, 20, "LB", 11, "Suche Untertypen nach Keyword:", k_schwarz, "Opening"},
-    {"tf_unter_typ", textfeld, "", 0, 624, 259, 131, 27, "LB", 12, "", "", "TextChanged,Opening"},
-    {"pb_suche_unter_typen", knopf, "", 0, 767, 260, 80, 21, "LB", 13, "Suche", "aus;abbrechen", "Pressed,Opening"},
-    {"event_untertypen_speichern", knopf, "", 0, 851, 260, 92, 22, "LB", 14, "Speichern", "aus;abbrechen", "Pressed,Opening"},
-    {"pb_suche_bio_werte", knopf, "", 0, 570, 513, 164, 20, "RB", 17, "Suche Bio Werte", "aus", "Pressed,Opening"},
-    {"Speicher_sternensysteme", knopf, "", 0, 750, 513, 186, 20, "RB", 18, "Speicher Systeme", "abbrechen", "Pressed,Opening"},
+    {"Auflistung_ergebnisse", liste, "", 0, 30, 176, 895, 71, "LTRB", 7, "Liste\tTest", "breiten=90%,10%;schrift", "CellPressed,SelectionChanged,Opening"},
+    {"Text_darstellung", textbereich, "", 0, 32, 301, 895, 200, "LRB", 15, "", k_schema, "Opening"},
+    {"Label1", label, "", 0, 29, 259, 129, 20, "LB", 8, "ausgewähltes Event:", "schrift=14;schema_text", "Opening"},
+    {"pb_suche_ein_event", knopf, "", 0, 312, 260, 80, 22, "LB", 10, "Suche", "aus;abbrechen;schrift", "Pressed,Opening"},
+    {"Label3", label, "", 0, 397, 261, 223, 20, "LB", 11, "Suche Untertypen nach Keyword:", "schrift=14;schema_text", "Opening"},
+    {"tf_unter_typ", textfeld, "", 0, 624, 259, 131, 27, "LB", 12, "", k_schema, "TextChanged,Opening"},
+    {"pb_suche_unter_typen", knopf, "", 0, 767, 260, 80, 21, "LB", 13, "Suche", "aus;abbrechen;schrift", "Pressed,Opening"},
+    {"event_untertypen_speichern", knopf, "", 0, 851, 260, 92, 22, "LB", 14, "Speichern", "aus;abbrechen;schrift", "Pressed,Opening"},
+    {"pb_suche_bio_werte", knopf, "", 0, 570, 513, 164, 20, "RB", 17, "Suche Bio Werte", "aus;schrift", "Pressed,Opening"},
+    {"Speicher_sternensysteme", knopf, "", 0, 750, 513, 186, 20, "RB", 18, "Speicher Systeme", "abbrechen;schrift", "Pressed,Opening"},
     {"la_fortschritt_anz", label, "", 0, 463, 513, 82, 20, "RB", 19, "0/0", "farbe=0,0,0;zentriert", "Opening"},
-    {"pb_planeten_mit_bios_suchen", knopf, "", 0, 28, 513, 192, 20, "RB", 20, "Suche Planeten mit Bios", "aus", "Opening,Pressed"},
-    {"CheckBox1", haken, "", 0, 240, 513, 211, 20, "RB", 21, "nur Planeten mit BioScans", "", "ValueChanged,Opening"},
+    {"pb_planeten_mit_bios_suchen", knopf, "", 0, 28, 513, 192, 20, "RB", 20, "Suche Planeten mit Bios", "aus;schrift", "Opening,Pressed"},
+    {"CheckBox1", haken, "", 0, 240, 513, 211, 20, "RB", 21, "nur Planeten mit BioScans", "schrift", "ValueChanged,Opening"},
 };
 // clang-format on
 
@@ -190,6 +191,8 @@ journal_auswertungs_seite::journal_auswertungs_seite(fenster_bauer& eltern, QPus
 
 void journal_auswertungs_seite::Load_files_Pressed()
 {
+    // The two file buttons take the font-size setting when pressed, not when they open.
+    schrift_groesse_setzen(Load_files, zvf::k_font_size);
     Datei_ein_und_ausgabe::Lade_Files(QString(), QString(), Grund_funktionen::Datei_namen);
     Datei_namen_in_listbox();
 }
@@ -198,6 +201,7 @@ void journal_auswertungs_seite::TextField1_TextChanged(const QString& text) { La
 
 void journal_auswertungs_seite::Lade_tag_files_Pressed()
 {
+    schrift_groesse_setzen(Lade_tag_files, zvf::k_font_size);
     const QString von = TextField1->text();
     if (von.size() <= 5) {
         dienste().meldung(QStringLiteral("Bitte rechts ein Datum eingeben"));

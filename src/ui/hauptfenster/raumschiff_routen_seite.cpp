@@ -43,27 +43,27 @@ using enum element_art;
 
 // clang-format off
 constexpr element_zeile k_tabelle[] = {
-    {"Label23", label, "", 0, 35, 165, 42, 19, "", 3, "Name:", k_schwarz, "Opening"},
-    {"Label22", label, "", 0, 35, 135, 55, 19, "", 0, "Route:", k_schwarz, "Opening"},
-    {"pu_rs_routen_auswahl", popup, "", 0, 100, 135, 203, 19, "", 1, "", "", "Opening,SelectionChanged,MouseDown"},
-    {"cb_rs_route_ist_aktiv_tx", label, "", 0, 52, 196, 266, 20, "", 6, "Route wird ausgeführt", "aus;farbe=0,0,0;transparent", k_haken_beschriftung},
-    {"tf_rs_routen_name", textfeld, "", 0, 100, 166, 203, 22, "", 4, "", "", "Opening,FocusLost"},
+    {"Label23", label, "", 0, 35, 165, 42, 19, "", 3, "Name:", k_schema, "Opening"},
+    {"Label22", label, "", 0, 35, 135, 55, 19, "", 0, "Route:", k_schema, "Opening"},
+    {"pu_rs_routen_auswahl", popup, "", 0, 100, 135, 203, 19, "", 1, "", "schrift", "Opening,SelectionChanged,MouseDown"},
+    {"cb_rs_route_ist_aktiv_tx", label, "", 0, 52, 196, 266, 20, "", 6, "Route wird ausgeführt", "aus;transparent;schrift;schema_text;hover_auch_aus=box", k_haken_beschriftung},
+    {"tf_rs_routen_name", textfeld, "", 0, 100, 166, 203, 22, "", 4, "", "schrift", "Opening,FocusLost"},
     {"cb_rs_route_ist_aktiv", haken, "", 0, 31, 196, 20, 20, "", 5, "", "aus", "Opening,ValueChanged,MouseEnter,MouseExit,MouseDown"},
     {"cb_rs_akt_nav_route_darstellen", haken, "", 0, 31, 221, 20, 20, "", 7, "", "aus;haken", "Opening,ValueChanged,MouseEnter,MouseExit"},
-    {"cb_rs_akt_nav_route_darstellen_tx", label, "", 0, 52, 221, 263, 20, "", 8, "akt. Nav-Route laden und darstellen", "aus;farbe=0,0,0;transparent", k_haken_beschriftung},
-    {"pb_fc_route_berechnen", knopf, "", 0, 70, 246, 210, 20, "", 9, "FC Route berechnen", "aus", "Pressed,Opening"},
-    {"pb_in_nav_route_umwandeln", knopf, "", 0, 70, 271, 210, 20, "", 10, "In Nav - Route umwandeln", "aus", "Pressed,Opening"},
-    {"pb_rs_nxt_ziel_kopieren", knopf, "", 0, 70, 296, 210, 20, "", 11, "Nächstes Ziel kopieren", "aus", "Pressed,Opening"},
-    {"pb_rs_route_loeschen", knopf, "", 0, 70, 321, 210, 20, "", 12, "Lösche Raumschiffroute", "aus", "Pressed,Opening"},
-    {"pb_lade_spange_csv", knopf, "", 0, 99, 504, 65, 20, "", 13, "Spansh", "index=1", "Pressed,Opening"},
+    {"cb_rs_akt_nav_route_darstellen_tx", label, "", 0, 52, 221, 263, 20, "", 8, "akt. Nav-Route laden und darstellen", "aus;transparent;schrift;schema_text;hover_auch_aus", k_haken_beschriftung},
+    {"pb_fc_route_berechnen", knopf, "", 0, 70, 246, 210, 20, "", 9, "FC Route berechnen", "aus;schrift", "Pressed,Opening"},
+    {"pb_in_nav_route_umwandeln", knopf, "", 0, 70, 271, 210, 20, "", 10, "In Nav - Route umwandeln", "aus;schrift", "Pressed,Opening"},
+    {"pb_rs_nxt_ziel_kopieren", knopf, "", 0, 70, 296, 210, 20, "", 11, "Nächstes Ziel kopieren", "aus;schrift", "Pressed,Opening"},
+    {"pb_rs_route_loeschen", knopf, "", 0, 70, 321, 210, 20, "", 12, "Lösche Raumschiffroute", "aus;schrift", "Pressed,Opening"},
+    {"pb_lade_spange_csv", knopf, "", 0, 99, 504, 65, 20, "", 13, "Spansh", "index=1;schrift", "Pressed,Opening"},
     {"lb_rs_route", liste, "", 0, 321, 135, 606, 387, "LTRB", 2, "System\tDistanz\tRestdistanz\tSonnenkl.\tSprünge",
-     "breiten=,12%,15%,12%,12%;gitter", "Opening,PaintCellBackground,PaintCellText,PaintHeaderBackground,PaintHeaderContent"},
-    {"pb_spansh_website", knopf, "", 0, 35, 471, 283, 20, "", 14, "Spansh Neutron-Plotter (Web) öffnen", "index=0", "Opening,Pressed"},
-    {"pb_rs_route_exportieren", knopf, "", 0, 70, 346, 210, 22, "", 16, "Exportiere Route", "aus", "Pressed,Opening"},
-    {"pb_lade_spange_csv", knopf, "", 0, 202, 504, 63, 20, "", 17, "Korvane", "index=2", "Pressed,Opening"},
-    {"Label54", label, "", 0, 25, 504, 71, 20, "", 18, "Importiere", k_schwarz, "Opening"},
-    {"Label55", label, "", 0, 166, 504, 32, 20, "", 19, "oder", k_schwarz, "Opening"},
-    {"Label56", label, "", 0, 273, 504, 45, 20, "", 20, "Route", k_schwarz, "Opening"},
+     "breiten=,12%,15%,12%,12%;gitter;schrift", "Opening,PaintCellBackground,PaintCellText,PaintHeaderBackground,PaintHeaderContent"},
+    {"pb_spansh_website", knopf, "", 0, 35, 471, 283, 20, "", 14, "Spansh Neutron-Plotter (Web) öffnen", "index=0;schrift", "Opening,Pressed"},
+    {"pb_rs_route_exportieren", knopf, "", 0, 70, 346, 210, 22, "", 16, "Exportiere Route", "aus;schrift", "Pressed,Opening"},
+    {"pb_lade_spange_csv", knopf, "", 0, 202, 504, 63, 20, "", 17, "Korvane", "index=2;schrift", "Pressed,Opening"},
+    {"Label54", label, "", 0, 25, 504, 71, 20, "", 18, "Importiere", k_schema, "Opening"},
+    {"Label55", label, "", 0, 166, 504, 32, 20, "", 19, "oder", k_schema, "Opening"},
+    {"Label56", label, "", 0, 273, 504, 45, 20, "", 20, "Route", k_schema, "Opening"},
 };
 // clang-format on
 
@@ -101,8 +101,6 @@ void raumschiff_routen_seite::setze_rs_routen_zustand(const ed_route* route)
 void raumschiff_routen_seite::anbinden()
 {
     using namespace Textdaten;
-    for (QLabel* l : {Label22, Label23, Label54, Label55, Label56})
-        l->setPalette(QPalette(QColor::fromRgb(zvf::my_text_color.rgb()), l->palette().window().color()));
     Label54->setText(wtxt_oder(k_wtxt_importiere, QStringLiteral("Importiere")));
     Label55->setText(wtxt_oder(k_wtxt_oder, QStringLiteral("oder")));
     pb_rs_nxt_ziel_kopieren->setText(wtxt_oder(k_wtxt_naechstes_ziel_kopieren, QStringLiteral("Nächstes Ziel kopieren")));
@@ -121,10 +119,6 @@ void raumschiff_routen_seite::anbinden()
         cb_rs_akt_nav_route_darstellen->setEnabled(true);
     }
     rb::flag_rs_route_ist_aktiv = cb_rs_route_ist_aktiv->isChecked();
-    // Hovering the route box colours its caption also while both are off, the caption's own
-    // hover only while it is on; the nav-route option's caption takes the hover colour always.
-    cb_rs_route_ist_aktiv_tx->setze_hover_auch_deaktiviert(false, true);
-    cb_rs_akt_nav_route_darstellen_tx->setze_hover_auch_deaktiviert(true, true);
 
     m_sprung_liste = new sprung_liste_modell(false, this);
     sprung_listen_anzeige::einrichten(lb_rs_route, m_sprung_liste);

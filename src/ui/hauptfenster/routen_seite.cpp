@@ -28,10 +28,10 @@ using enum element_art;
 
 // clang-format off
 constexpr element_zeile k_tabelle[] = {
-    {"tp_routen1", tab_rahmen, "", 0, 21, 101, 930, 442, "LTRB", 1, "", "rahmen=255,255,255;fuellung=155,155,155", "Opening"},
+    {"tp_routen1", tab_rahmen, "", 0, 21, 101, 930, 442, "LTRB", 1, "", "rahmen=255,255,255;fuellung=155,155,155;schema_rahmen", "Opening"},
     {"tp_routen_sb", segment_knopf, "tp_routen1", 0, 21, 101, 422, 22, "LT", 0, "Raumschiffroute\nFC-Route\nPlanetenroute", "segment=136;anpassen;kein_tab", "Pressed,Opening"},
     {"tp_routen_pp", seiten_feld, "tp_routen1", 0, 23, 123, 928, 420, "LTRB", 1, "", "seiten=3;kein_tab;transparent", "PanelChanged,Opening"},
-    {"bb_hile_hf_utab_routen", bevel_knopf, "tp_routen1", 0, 929, 101, 22, 22, "TR", 2, "", "groesse=12;kein_fokus;bild=fragezeichen_gelb", "Pressed,Opening"},
+    {"bb_hile_hf_utab_routen", bevel_knopf, "tp_routen1", 0, 929, 101, 22, 22, "TR", 2, "", "groesse=12;kein_fokus;bild=fragezeichen_gelb;schrift", "Pressed,Opening"},
 };
 // clang-format on
 

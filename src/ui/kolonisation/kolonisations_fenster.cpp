@@ -58,15 +58,6 @@ QPointer<kolonisations_fenster>& einziges()
     return fenster;
 }
 
-QColor farbe_von(const auto& f) { return QColor(f.r, f.g, f.b); }
-
-void setze_text_farbe(QWidget* w, const QColor& farbe)
-{
-    QPalette p = w->palette();
-    p.setColor(QPalette::WindowText, farbe);
-    w->setPalette(p);
-}
-
 int gewaehlte_zeile(listen_feld* l)
 {
     const QModelIndexList rows = l->selectionModel() ? l->selectionModel()->selectedRows() : QModelIndexList();
@@ -206,17 +197,6 @@ void kolonisations_fenster::katalog_sortierung_vergessen(listen_feld* liste)
 
 void kolonisations_fenster::beim_oeffnen()
 {
-    const QColor text = farbe_von(zvf::my_text_color);
-    for (const QString& n : namen()) {
-        QObject* o = element(n);
-        if (auto* l = qobject_cast<QLabel*>(o)) {
-            setze_schrift(l);
-            setze_text_farbe(l, text);
-        } else if (qobject_cast<QPushButton*>(o) || qobject_cast<QComboBox*>(o) || qobject_cast<QGroupBox*>(o)
-                   || qobject_cast<QLineEdit*>(o) || qobject_cast<listen_feld*>(o)) {
-            setze_schrift(static_cast<QWidget*>(o));
-        }
-    }
     // The layout's samples never reach the user.
     for (QLabel* l : {la_bau_voraussetzung(), la_bau_lebenstandart(), la_bau_techlevel(), la_bau_sicherheit(),
                       la_bau_belohnung(), la_bau_kosten(), la_bau_stationswirtschaft(), la_bau_entwicklungsstufe(),
@@ -247,9 +227,6 @@ void kolonisations_fenster::beim_oeffnen()
     Label8()->resize(breite, Label8()->height());
     la_anzahl_akt_kolonisation()->move(Label8()->x() + breite + 2, la_anzahl_akt_kolonisation()->y());
 
-    const QColor rahmen = palette().color(QPalette::Mid);
-    for (rechteck* r : {static_cast<rechteck*>(tp_mat_baum_fc_bel()), static_cast<rechteck*>(tp_mat_baum_fc_bel_bckgrd())})
-        r->setze_farben(rahmen, farbe_von(zvf::my_tab_fillcolor));
     bb_zentraler_tab()->setVisible(zvf::flag_hilfe_ist_da);
     bb_hile_hf_utab_kolonisattion()->setVisible(zvf::flag_hilfe_ist_da);
 

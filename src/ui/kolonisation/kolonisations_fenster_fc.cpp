@@ -118,11 +118,6 @@ void kolonisations_fenster::fc_seite_einrichten()
     listen_feld* liste = lb_mat_anz_FC_beladung();
     if (!liste)
         return;
-    QFont f = liste->font();
-    if (zvf::k_font_size > 0) {
-        f.setPointSize(int(std::min<qint64>(zvf::k_font_size, 14)));
-        liste->setFont(f);
-    }
     liste->setItemDelegateForColumn(k_spalte_fc, new fc_mengen_delegat(liste, [this] { fc_korrektur_begonnen(); }));
     liste->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::SelectedClicked
                            | QAbstractItemView::EditKeyPressed);

@@ -27,22 +27,22 @@ using enum element_art;
 
 // clang-format off
 constexpr element_zeile k_tabelle[] = {
-    {"label_anzahl_akt_missionen", label, "", 0, 662, 98, 33, 20, "LT", 4, "00", k_schwarz_transparent, "Opening"},
-    {"Label8", label, "", 0, 468, 99, 182, 20, "LT", 3, "Anzahl aktiver Missionen", k_schwarz, "Opening"},
-    {"PU_cmdr_auswahl_mission", popup, "", 0, 219, 99, 194, 20, "LT", 2, "", "", "SelectionChanged,Opening"},
-    {"Label7", label, "", 0, 19, 98, 193, 20, "LT", 1, "Missionen anzeigen für Cmdr", k_schwarz, "Opening"},
-    {"tp_missionen", tab_rahmen, "", 0, 18, 154, 922, 390, "LTRB", 5, "", "rahmen=255,255,255;fuellung=155,155,155", "Opening"},
+    {"label_anzahl_akt_missionen", label, "", 0, 662, 98, 33, 20, "LT", 4, "00", k_schema_transparent, "Opening"},
+    {"Label8", label, "", 0, 468, 99, 182, 20, "LT", 3, "Anzahl aktiver Missionen", k_schema, "Opening"},
+    {"PU_cmdr_auswahl_mission", popup, "", 0, 219, 99, 194, 20, "LT", 2, "", "schrift", "SelectionChanged,Opening"},
+    {"Label7", label, "", 0, 19, 98, 193, 20, "LT", 1, "Missionen anzeigen für Cmdr", k_schema, "Opening"},
+    {"tp_missionen", tab_rahmen, "", 0, 18, 154, 922, 390, "LTRB", 5, "", "rahmen=255,255,255;fuellung=155,155,155;schema_rahmen", "Opening"},
     {"tp_missionen_sb", segment_knopf, "tp_missionen", 0, 18, 154, 462, 22, "LT", 0, "Aktive Missionen\nBeendete Missionen", "segment=227;anpassen;kein_tab", "Pressed,Opening"},
     {"tp_missionen_pp", seiten_feld, "tp_missionen", 0, 19, 174, 920, 368, "LTRB", 1, "", "seiten=2;kein_tab;transparent", "PanelChanged,Opening"},
     {"lb_aktive_missionen", liste, "tp_missionen_pp", 1, 29, 189, 901, 344, "LTRB", 0,
-     "Enddatum\tStartdatum\tCmdr\tBezeichnung\tStart\tZiel\tBel. + BGS", "breiten=99,99,120,*,*,*,90;gitter",
+     "Enddatum\tStartdatum\tCmdr\tBezeichnung\tStart\tZiel\tBel. + BGS", "breiten=99,99,120,*,*,*,90;gitter;schrift=14",
      "Opening,PaintCellText,PaintCellBackground,PaintHeaderBackground,PaintHeaderContent,HeaderPressed,ConstructContextualMenu,ContextualMenuItemSelected"},
-    {"pb_beendete_mission_speichern", knopf, "tp_missionen_pp", 2, 394, 517, 262, 22, "RB", 1, "Beendete Missionen speichern", "abbrechen", "Pressed,Opening"},
+    {"pb_beendete_mission_speichern", knopf, "tp_missionen_pp", 2, 394, 517, 262, 22, "RB", 1, "Beendete Missionen speichern", "abbrechen;schrift", "Pressed,Opening"},
     {"lb_beendete_missionen", liste, "tp_missionen_pp", 2, 29, 184, 901, 321, "LTRB", 0,
-     "Beendet\tCmdr\tBezeichnung\tStart\tStart BGS\tZiel\tBel. + Ziel-BGS", "spalten=8;breiten=99,120,30%,*,90,*,90,0;gitter",
+     "Beendet\tCmdr\tBezeichnung\tStart\tStart BGS\tZiel\tBel. + Ziel-BGS", "spalten=8;breiten=99,120,30%,*,90,*,90,0;gitter;schrift=14",
      "Opening,PaintCellText,PaintCellBackground,PaintHeaderBackground,PaintHeaderContent,HeaderPressed"},
     {"cb_extra_mission_fenster", haken, "", 0, 19, 122, 20, 20, "", 6, "", "", "ValueChanged,Opening,MouseExit,MouseEnter"},
-    {"cb_extra_mission_fenster_tx", label, "", 0, 40, 122, 373, 20, "", 7, "Missionsübersicht in einem extra Fenster öffnen", k_schwarz_transparent, k_haken_beschriftung},
+    {"cb_extra_mission_fenster_tx", label, "", 0, 40, 122, 373, 20, "", 7, "Missionsübersicht in einem extra Fenster öffnen", k_schema_transparent, k_haken_beschriftung},
 };
 // clang-format on
 

@@ -19,6 +19,8 @@
 #include <QPointer>
 #include <QPushButton>
 
+#include <list>
+
 namespace zvf = zentrale_variablen_festlegungen;
 
 namespace {
@@ -27,24 +29,27 @@ constexpr QSize k_entwurf{970, 590};
 
 // The window shows the missions tab's controls, with their kinds, texts, columns and settings,
 // directly in the window and at these places.
+// The pop-up, the two lists and the button keep the system's font size here.
 struct platz {
     const char* name;
     int links, oben, breite, hoehe;
+    bool ohne_schrift = false;
 };
 constexpr platz k_plaetze[] = {
     {"Label7", 52, 21, 183, 20},
     {"Label8", 386, 21, 161, 20},
     {"label_anzahl_akt_missionen", 559, 21, 33, 20},
-    {"PU_cmdr_auswahl_mission", 238, 22, 136, 20},
+    {"PU_cmdr_auswahl_mission", 238, 22, 136, 20, true},
     {"tp_missionen", 37, 62, 922, 508},
     {"tp_missionen_sb", 37, 62, 462, 22},
     {"tp_missionen_pp", 38, 82, 920, 486},
-    {"lb_aktive_missionen", 48, 97, 901, 462},
-    {"pb_beendete_mission_speichern", 413, 543, 211, 22},
-    {"lb_beendete_missionen", 48, 92, 901, 434},
+    {"lb_aktive_missionen", 48, 97, 901, 462, true},
+    {"pb_beendete_mission_speichern", 413, 543, 211, 22, true},
+    {"lb_beendete_missionen", 48, 92, 901, 434, true},
 };
 
-std::vector<element_zeile> steuerelemente()
+// The rows of the tab's table at this window's places; `texte` keeps the settings changed here.
+std::vector<element_zeile> steuerelemente(std::list<QByteArray>& texte)
 {
     std::vector<element_zeile> zeilen;
     for (const element_zeile& z : missionen_seite::tabelle())
@@ -52,6 +57,11 @@ std::vector<element_zeile> steuerelemente()
             if (qstrcmp(z.name, p.name) != 0)
                 continue;
             element_zeile n = z;
+            if (p.ohne_schrift) {
+                QList<QByteArray> teile = QByteArray(z.einstellungen).split(';');
+                teile.removeIf([](const QByteArray& t) { return t == "schrift" || t.startsWith("schrift="); });
+                n.einstellungen = texte.emplace_back(teile.join(';')).constData();
+            }
             if (qstrcmp(n.eltern, "tp_main_tab_pp") == 0) {
                 n.eltern = "";
                 n.seite = 0;
@@ -102,7 +112,8 @@ Missions_fenster::Missions_fenster() : QWidget(nullptr, Qt::Window)
     setMaximumSize(32000, 32000);
     resize(k_entwurf);
     m_bauer = std::make_unique<fenster_bauer>(this, k_entwurf, this);
-    const std::vector<element_zeile> zeilen = steuerelemente();
+    std::list<QByteArray> texte;
+    const std::vector<element_zeile> zeilen = steuerelemente(texte);
     const QString fehler = m_bauer->baue(zeilen);
     m_bauer->schliesse_ab();
     if (!fehler.isEmpty())

@@ -52,11 +52,6 @@ missions_listen_steuerung::missions_listen_steuerung(listen_feld* aktive, listen
         if (!l)
             continue;
         l->setModel(l == aktive ? static_cast<QAbstractItemModel*>(&m_aktive) : &m_beendete);
-        if (zvf::k_font_size > 0) {
-            QFont f = l->font();
-            f.setPointSizeF(std::min<double>(double(zvf::k_font_size), 14));
-            l->setFont(f);
-        }
         l->setWordWrap(true);
         // Three lines of an active row, four of a finished one; longer texts make all rows taller.
         l->setze_wachsende_zeilen(l == aktive ? 3 : 4);

@@ -76,6 +76,15 @@ private slots:
         QTest::newRow("Überschriften breiter als Spalten")
             << "*,*,60,80,80,80,80,85,15%" << 9 << 1000 << QList<int>{172, 173, 60, 80, 80, 80, 120, 85, 150}
             << QList<int>{200, 0, 40, 0, 0, 0, 120, 0, 300};
+        // A large font: the fixed headings would leave the shared columns nothing; they give back
+        // of their growth until the marked shared columns fit their own headings. Unmarked, the
+        // fixed headings come first.
+        QTest::newRow("große Schrift, markierte geteilte Spalten bleiben")
+            << "*!,*!,60,80,80,80,80,85,15%" << 9 << 932 << QList<int>{102, 102, 78, 98, 98, 104, 98, 113, 139}
+            << QList<int>{120, 80, 90, 110, 110, 120, 110, 130, 110};
+        QTest::newRow("große Schrift, unmarkiert")
+            << "*,*,60,80,80,80,80,85,15%" << 9 << 932 << QList<int>{61, 62, 90, 110, 110, 120, 110, 130, 139}
+            << QList<int>{120, 80, 90, 110, 110, 120, 110, 130, 110};
         QTest::newRow("Überschrift und unsichtbare Spalte") << "99,120,30%,*,90,*,90,0" << 8 << 901
             << QList<int>{99, 120, 270, 106, 90, 106, 110, 0} << QList<int>{0, 0, 0, 0, 0, 0, 110, 30};
     }

@@ -26,6 +26,8 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QHeaderView>
+#include <QStackedWidget>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -273,9 +275,9 @@ private slots:
         QVERIFY(zvf::e_akt_gew_fraktionen.isEmpty());
     }
 
-    // The font size setting: labels and buttons take it, the two date fields at most 14 points;
-    // 0 keeps the system's size, which the lists and the tick pop-up keep in any case (the result
-    // list's system and faction columns keep their room). The date fields keep their sample.
+    // The font size setting: labels, buttons, the lists and the tick pop-up take it, the two date
+    // fields at most 14 points; 0 keeps the system's size. The result list's system and faction
+    // columns keep room for their headings. The date fields keep their sample.
     void schrift_groesse_data()
     {
         QTest::addColumn<qint64>("einstellung");
@@ -295,15 +297,20 @@ private slots:
         Haupt_fenster f;
         bgs_seite& s = *f.seite_bgs();
         for (QWidget* w : std::initializer_list<QWidget*>{s.Label4, s.la_nxt_tick, s.cb_fraktionen_tx, s.pb_neuer_tick,
-                                                         s.pb_discord_kopieren})
+                                                         s.pb_discord_kopieren, s.co_alle_ticks, s.lb_bgs_ergebnisse,
+                                                         s.lb_fraktionen_bgs, s.lb_sternen_systeme_bgs, s.LB_kgb_anz_etc})
             QVERIFY2(w->font().pointSize() == gross, qPrintable(w->objectName() + QStringLiteral(": %1").arg(w->font().pointSize())));
-        const int system = QApplication::font().pointSize();
-        for (QWidget* w : std::initializer_list<QWidget*>{s.co_alle_ticks, s.lb_bgs_ergebnisse, s.lb_fraktionen_bgs, s.LB_kgb_anz_etc})
-            QVERIFY2(w->font().pointSize() == system, qPrintable(w->objectName() + QStringLiteral(": %1").arg(w->font().pointSize())));
         QCOMPARE(s.tf_linux_datum->font().pointSize(), datum);
         QCOMPARE(s.tf_linux_zeit->font().pointSize(), datum);
         QCOMPARE(s.tf_linux_datum->text(), QStringLiteral("25.12.9999"));
         QCOMPARE(s.tf_linux_zeit->text(), QStringLiteral("23:59"));
+        f.tp_main_tab_pp->setCurrentIndex(0);
+        f.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&f));
+        QHeaderView* kopf = s.lb_bgs_ergebnisse->header();
+        for (int spalte : {0, 1})
+            QVERIFY2(kopf->sectionSize(spalte) >= kopf->sectionSizeHint(spalte) * 3 / 4,
+                     qPrintable(QStringLiteral("Spalte %1: %2 von %3").arg(spalte).arg(kopf->sectionSize(spalte)).arg(kopf->sectionSizeHint(spalte))));
         zvf::k_font_size = 0;
     }
 
