@@ -103,6 +103,8 @@ private slots:
         QVERIFY(seite.bb_zentraler_tab1->text().isEmpty());
         QVERIFY(!seite.bb_zentraler_tab1->icon().isNull());
         QVERIFY(seite.bb_zentraler_tab1->autoRaise());
+        QVERIFY(QTest::qWaitForWindowExposed(&seite));
+        bild(seite, QStringLiteral("fc_ladungs_editor_hilfe.png"));
         // All four buttons enabled, so that none is skipped.
         for (QPushButton* b : {seite.pb_fc_aenderung_uebernehmen, seite.pb_fc_aenderung_verwerfen,
                                seite.pb_ausgew_fc_mat_loeschen, seite.pb_fc_mat_uebernehmen})
