@@ -310,6 +310,8 @@ void vyk_einstellungen::beim_oeffnen()
     setze_text(element(QStringLiteral("cb_entdeckungszust_in_farbe_darstellen_tx")),
                QStringLiteral("Darstellung des Wertes eines Planeten im Tab Exploration in Farbe mit:\r\n"
                               "schwarz/wei\u00df=unentdeckt, blau=entdeckt, gelb=gemappt, gr\u00fcn=selbst gemappt"));
+    // Without the layout's trailing blanks: the jumps field follows the words themselves.
+    setze_text(element(QStringLiteral("Label16")), QStringLiteral("Aktuelle Elite Route ab"));
     setze_text(element(QStringLiteral("Label27")), QStringLiteral("Starttab ausw\u00e4hlen:"));
     setze_text(element(QStringLiteral("Label28")), wtxt(k_w_txt_Waehle_Fontgroesse) + u':');
     setze_text(element(QStringLiteral("dl_auswahl_ton")), QStringLiteral("W\u00e4hle Ton aus:"));

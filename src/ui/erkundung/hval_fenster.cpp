@@ -114,9 +114,14 @@ HighValExplorer::HighValExplorer(QWidget* eltern)
     });
     schrift(lb_hval_planeten, 9);
     schrift(lb_bio_signale, 9);
+    // The heading row belongs to the list: the pointer passing onto it has not left the list,
+    // it is over no body.
     lb_bio_signale->setMouseTracking(true);
     lb_bio_signale->viewport()->setMouseTracking(true);
+    lb_bio_signale->header()->setMouseTracking(true);
+    lb_bio_signale->installEventFilter(this);
     lb_bio_signale->viewport()->installEventFilter(this);
+    lb_bio_signale->header()->installEventFilter(this);
 }
 
 HighValExplorer::~HighValExplorer() = default;
@@ -224,13 +229,15 @@ void HighValExplorer::band_anwenden(bool oeffnen)
 
 bool HighValExplorer::eventFilter(QObject* objekt, QEvent* e)
 {
-    if (objekt == lb_bio_signale->viewport()) {
-        switch (e->type()) {
-        case QEvent::Enter: bio_liste_betreten(); break;
-        case QEvent::MouseMove: bio_liste_bewegt(static_cast<QMouseEvent*>(e)->position().toPoint()); break;
-        case QEvent::Leave: bio_liste_verlassen(); break;
-        default: break;
-        }
+    if (objekt == lb_bio_signale) {
+        if (e->type() == QEvent::Enter)
+            bio_liste_betreten();
+        else if (e->type() == QEvent::Leave)
+            bio_liste_verlassen();
+    } else if (objekt == lb_bio_signale->viewport() && e->type() == QEvent::MouseMove) {
+        bio_liste_bewegt(static_cast<QMouseEvent*>(e)->position().toPoint());
+    } else if (objekt == lb_bio_signale->header() && e->type() == QEvent::MouseMove) {
+        bio_planet_unter_zeiger({});
     }
     return QWidget::eventFilter(objekt, e);
 }
@@ -253,7 +260,11 @@ void HighValExplorer::bio_liste_bewegt(const QPoint& ort)
 {
     // The row under the pointer as the view lays it out; none below the last row.
     const QModelIndex index = lb_bio_signale->indexAt(ort);
-    const QString name = index.isValid() ? m_bio->index(index.row(), 0).data().toString() : QString();
+    bio_planet_unter_zeiger(index.isValid() ? m_bio->index(index.row(), 0).data().toString() : QString());
+}
+
+void HighValExplorer::bio_planet_unter_zeiger(const QString& name)
+{
     if (name.compare(e_akt_bio_planet_maus, Qt::CaseInsensitive) == 0)
         return;
     e_akt_bio_planet_maus = name;

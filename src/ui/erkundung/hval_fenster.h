@@ -47,6 +47,9 @@ public:
     // The pointer over the bio list: entering, moving to `y` (viewport coordinates), leaving.
     void bio_liste_betreten();
     void bio_liste_bewegt(const QPoint& ort);
+    // The body under the pointer, empty over the heading row or below the rows: an open system
+    // bio window shows that body, or all bodies.
+    void bio_planet_unter_zeiger(const QString& name);
     void bio_liste_verlassen();
 
 protected:

@@ -55,41 +55,43 @@ constexpr element_zeile k_tabelle[] = {
     {"tp_fraktion_uebersicht_sb", segment_knopf, "tp_fraktion_uebersicht", 0, 12, 8, 462, 22, "LT", 0, "Systemübersicht\nFraktionslisten Bearbeiten", "segment=227;anpassen;kein_tab", "Pressed,Opening"},
     {"bb_zentraler_tab", bevel_knopf, "tp_fraktion_uebersicht", 0, 939, 8, 22, 22, "TR", 0, "", "groesse=12;kein_fokus;bild=Fragezeichen24x24;schrift", "Pressed,Opening"},
     {"tp_fraktion_uebersicht_pp", seiten_feld, "tp_fraktion_uebersicht", 0, 12, 28, 935, 534, "LTRB", 1, "", "seiten=2;kein_tab;transparent", "PanelChanged,Opening"},
-    {"lb_system_uebersicht_fraktionen", liste, "tp_fraktion_uebersicht_pp", 1, 50, 109, 880, 441, "LTRB", 4,
+    // On the pages the keyboard passes the controls in the order they are made: their tab
+    // numbers count the rows.
+    {"lb_system_uebersicht_fraktionen", liste, "tp_fraktion_uebersicht_pp", 1, 50, 109, 880, 441, "LTRB", 0,
      "Star system\tGovernment\tAllegiance\tPower\tPopulation\tFac\tSta\tInf\tUpdated", "breiten=,15%,12%,12%,11%,4%,4%,7%,13%;gitter;schrift",
      "Opening,PaintHeaderContent,PaintHeaderBackground,PaintCellText,PaintCellBackground,CellPressed,RowComparison"},
-    {"la_systeme_von", label, "tp_fraktion_uebersicht_pp", 1, 461, 48, 202, 20, "LT", 0, "100 von 517 Systemen", "farbe=0,0,0;schrift", "Opening"},
-    {"pb_lade_daten_fuer_anzeige", knopf, "tp_fraktion_uebersicht_pp", 1, 688, 48, 168, 20, "LT", 1, "Lade Inara Daten", "schrift", "Pressed,Opening"},
-    {"pu_inara_fraktionsauswahl", popup, "tp_fraktion_uebersicht_pp", 1, 133, 48, 297, 20, "LT", 0, "", "schrift", "SelectionChanged,Opening"},
-    {"Label1", label, "tp_fraktion_uebersicht_pp", 1, 50, 48, 71, 20, "LT", 0, "Fraktion", "farbe=0,0,0;schrift", "Opening"},
-    {"lb_ausgew_inara_systeme", liste, "tp_fraktion_uebersicht_pp", 2, 706, 98, 221, 418, "LT", 10, "", "mehrfach;schrift",
+    {"la_systeme_von", label, "tp_fraktion_uebersicht_pp", 1, 461, 48, 202, 20, "LT", 1, "100 von 517 Systemen", "farbe=0,0,0;schrift", "Opening"},
+    {"pb_lade_daten_fuer_anzeige", knopf, "tp_fraktion_uebersicht_pp", 1, 688, 48, 168, 20, "LT", 2, "Lade Inara Daten", "schrift", "Pressed,Opening"},
+    {"pu_inara_fraktionsauswahl", popup, "tp_fraktion_uebersicht_pp", 1, 133, 48, 297, 20, "LT", 3, "", "schrift", "SelectionChanged,Opening"},
+    {"Label1", label, "tp_fraktion_uebersicht_pp", 1, 50, 48, 71, 20, "LT", 4, "Fraktion", "farbe=0,0,0;schrift", "Opening"},
+    {"lb_ausgew_inara_systeme", liste, "tp_fraktion_uebersicht_pp", 2, 706, 98, 221, 418, "LT", 5, "", "mehrfach;schrift",
      "SelectionChanged,PaintHeaderContent,PaintHeaderBackground,PaintCellText,PaintCellBackground,Opening"},
-    {"lb_unausgew_inara_systeme", liste, "tp_fraktion_uebersicht_pp", 2, 400, 93, 248, 423, "LT", 8, "", "mehrfach;schrift",
+    {"lb_unausgew_inara_systeme", liste, "tp_fraktion_uebersicht_pp", 2, 400, 93, 248, 423, "LT", 6, "", "mehrfach;schrift",
      "SelectionChanged,PaintHeaderContent,PaintHeaderBackground,PaintCellText,PaintCellBackground,Opening,CellPressed"},
-    {"Label2", label, "tp_fraktion_uebersicht_pp", 2, 20, 266, 100, 20, "LT", 0, "Anzeigename", "farbe=0,0,0;schrift", "Opening"},
-    {"tf_anzeigename", textfeld, "tp_fraktion_uebersicht_pp", 2, 21, 289, 373, 22, "LT", 1, "", "schrift;farbe=0,0,0;grund=255,255,255", "Opening"},
-    {"Label3", label, "tp_fraktion_uebersicht_pp", 2, 21, 346, 370, 40, "LT", 0, "Inara Weblink", "farbe=0,0,0;mehrzeilig;schrift", "Opening"},
-    {"tf_inara_weblink", textfeld, "tp_fraktion_uebersicht_pp", 2, 20, 387, 376, 22, "LT", 2, "", "schrift;farbe=0,0,0;grund=255,255,255", "TextChanged,Opening"},
-    {"pb_lade_daten_fuer_system", knopf, "tp_fraktion_uebersicht_pp", 2, 110, 419, 189, 20, "LT", 3, "Lade Inara Daten", "aus;schrift", "Opening,Pressed"},
-    {"pb_daten_uebernehmen", knopf, "tp_fraktion_uebersicht_pp", 2, 241, 534, 122, 20, "LT", 7, "Übernehmen", "aus;schrift", "Opening,Pressed"},
-    {"Label4", label, "tp_fraktion_uebersicht_pp", 2, 23, 320, 58, 20, "LT", 0, "Fraktion", "farbe=0,0,0;schrift", "Opening"},
-    {"tl_fraktions_name", label, "tp_fraktion_uebersicht_pp", 2, 91, 320, 208, 20, "LT", 0, "Brannoch", "farbe=0,0,0;schrift", "Opening"},
-    {"lb_auswahl_fraktion", liste, "tp_fraktion_uebersicht_pp", 2, 25, 67, 360, 193, "LT", 0, "Anzeigename", "schrift",
+    {"Label2", label, "tp_fraktion_uebersicht_pp", 2, 20, 266, 100, 20, "LT", 7, "Anzeigename", "farbe=0,0,0;schrift", "Opening"},
+    {"tf_anzeigename", textfeld, "tp_fraktion_uebersicht_pp", 2, 21, 289, 373, 22, "LT", 8, "", "schrift;farbe=0,0,0;grund=255,255,255", "Opening"},
+    {"Label3", label, "tp_fraktion_uebersicht_pp", 2, 21, 346, 370, 40, "LT", 9, "Inara Weblink", "farbe=0,0,0;mehrzeilig;schrift", "Opening"},
+    {"tf_inara_weblink", textfeld, "tp_fraktion_uebersicht_pp", 2, 20, 387, 376, 22, "LT", 10, "", "schrift;farbe=0,0,0;grund=255,255,255", "TextChanged,Opening"},
+    {"pb_lade_daten_fuer_system", knopf, "tp_fraktion_uebersicht_pp", 2, 110, 419, 189, 20, "LT", 11, "Lade Inara Daten", "aus;schrift", "Opening,Pressed"},
+    {"pb_daten_uebernehmen", knopf, "tp_fraktion_uebersicht_pp", 2, 241, 534, 122, 20, "LT", 12, "Übernehmen", "aus;schrift", "Opening,Pressed"},
+    {"Label4", label, "tp_fraktion_uebersicht_pp", 2, 23, 320, 58, 20, "LT", 13, "Fraktion", "farbe=0,0,0;schrift", "Opening"},
+    {"tl_fraktions_name", label, "tp_fraktion_uebersicht_pp", 2, 91, 320, 208, 20, "LT", 14, "Brannoch", "farbe=0,0,0;schrift", "Opening"},
+    {"lb_auswahl_fraktion", liste, "tp_fraktion_uebersicht_pp", 2, 25, 67, 360, 193, "LT", 15, "Anzeigename", "schrift",
      "PaintHeaderContent,PaintHeaderBackground,PaintCellText,PaintCellBackground,SelectionChanged,Opening,DragReorderRows"},
-    {"tf_system_such_text", textfeld, "tp_fraktion_uebersicht_pp", 2, 542, 42, 288, 22, "LT", 9, "", "schrift;farbe=0,0,0;grund=255,255,255", "Opening,TextChanged"},
-    {"Label5", label, "tp_fraktion_uebersicht_pp", 2, 479, 43, 58, 20, "LT", 0, "Suche:", "farbe=0,0,0;schrift", "Opening"},
-    {"pb_daten_loeschen", knopf, "tp_fraktion_uebersicht_pp", 2, 20, 536, 126, 20, "LT", 6, "Eintrag löschen", "aus;schrift", "Opening,Pressed"},
-    {"cb_nur_unausgew_systeme", haken, "tp_fraktion_uebersicht_pp", 2, 393, 530, 28, 20, "LT", 11, "", "", "ValueChanged,Opening,MouseEnter,MouseExit"},
-    {"cb_nur_unausgew_systeme_tx", label, "tp_fraktion_uebersicht_pp", 2, 414, 530, 255, 20, "LT", 0, "nur unausgewählte Systeme zeigen", "transparent;schrift;schema_text", "Opening,MouseEnter,MouseExit,MouseDown"},
-    {"pb_ausgew_aus_liste_entf", knopf, "tp_fraktion_uebersicht_pp", 2, 676, 530, 268, 20, "LT", 12, "Ausgewählte aus Liste entfernen", "aus;schrift", "Opening,Pressed"},
-    {"pb_exportieren", knopf, "tp_fraktion_uebersicht_pp", 2, 225, 472, 156, 20, "LT", 5, "exportieren", "aus;schrift", "Pressed,Opening"},
-    {"pb_ausgew_systeme_importieren", knopf, "tp_fraktion_uebersicht_pp", 2, 61, 503, 269, 20, "LT", 6, "Ausgewählte Systeme importieren", "aus;schrift", "Opening,Pressed"},
-    {"pu_exportauswahl", popup, "tp_fraktion_uebersicht_pp", 2, 25, 474, 180, 20, "LT", 4, "Alle Fraktionssysteme\nausgewählte Systeme", "gewaehlt=0;schrift", "Opening,SelectionChanged"},
-    {"tl_anz_aller_systeme", label, "tp_fraktion_uebersicht_pp", 2, 406, 68, 105, 20, "LT", 0, "999 Systeme", "farbe=0,0,0;schrift", "Opening"},
-    {"tl_anz_ausgew_systeme", label, "tp_fraktion_uebersicht_pp", 2, 709, 73, 182, 20, "LT", 0, "999 ausgewählte Systeme", "farbe=0,0,0;schrift", "Opening"},
-    {"tl_keine_web_daten", label, "tp_fraktion_uebersicht_pp", 2, 25, 444, 359, 20, "LT", 0, "ungültiger Link: Keine gültigen Daten gefunden", "farbe=255,58,0;fett;zentriert;unsichtbar;schrift", ""},
-    {"cb_fraktions_route_ausfuehren_tx", label, "tp_fraktion_uebersicht_pp", 1, 71, 75, 217, 20, "LT", 0, "Liste als Route abfliegen ", "transparent;schrift;schema_text", "Opening,MouseEnter,MouseExit,MouseDown"},
-    {"cb_fraktions_route_ausfuehren", haken, "tp_fraktion_uebersicht_pp", 1, 50, 75, 20, 20, "LT", 3, "", "", "ValueChanged,Opening,MouseEnter,MouseExit"},
+    {"tf_system_such_text", textfeld, "tp_fraktion_uebersicht_pp", 2, 542, 42, 288, 22, "LT", 16, "", "schrift;farbe=0,0,0;grund=255,255,255", "Opening,TextChanged"},
+    {"Label5", label, "tp_fraktion_uebersicht_pp", 2, 479, 43, 58, 20, "LT", 17, "Suche:", "farbe=0,0,0;schrift", "Opening"},
+    {"pb_daten_loeschen", knopf, "tp_fraktion_uebersicht_pp", 2, 20, 536, 126, 20, "LT", 18, "Eintrag löschen", "aus;schrift", "Opening,Pressed"},
+    {"cb_nur_unausgew_systeme", haken, "tp_fraktion_uebersicht_pp", 2, 393, 530, 28, 20, "LT", 19, "", "", "ValueChanged,Opening,MouseEnter,MouseExit"},
+    {"cb_nur_unausgew_systeme_tx", label, "tp_fraktion_uebersicht_pp", 2, 414, 530, 255, 20, "LT", 20, "nur unausgewählte Systeme zeigen", "transparent;schrift;schema_text", "Opening,MouseEnter,MouseExit,MouseDown"},
+    {"pb_ausgew_aus_liste_entf", knopf, "tp_fraktion_uebersicht_pp", 2, 676, 530, 268, 20, "LT", 21, "Ausgewählte aus Liste entfernen", "aus;schrift", "Opening,Pressed"},
+    {"pb_exportieren", knopf, "tp_fraktion_uebersicht_pp", 2, 225, 472, 156, 20, "LT", 22, "exportieren", "aus;schrift", "Pressed,Opening"},
+    {"pb_ausgew_systeme_importieren", knopf, "tp_fraktion_uebersicht_pp", 2, 61, 503, 269, 20, "LT", 23, "Ausgewählte Systeme importieren", "aus;schrift", "Opening,Pressed"},
+    {"pu_exportauswahl", popup, "tp_fraktion_uebersicht_pp", 2, 25, 474, 180, 20, "LT", 24, "Alle Fraktionssysteme\nausgewählte Systeme", "gewaehlt=0;schrift", "Opening,SelectionChanged"},
+    {"tl_anz_aller_systeme", label, "tp_fraktion_uebersicht_pp", 2, 406, 68, 105, 20, "LT", 25, "999 Systeme", "farbe=0,0,0;schrift", "Opening"},
+    {"tl_anz_ausgew_systeme", label, "tp_fraktion_uebersicht_pp", 2, 709, 73, 182, 20, "LT", 26, "999 ausgewählte Systeme", "farbe=0,0,0;schrift", "Opening"},
+    {"tl_keine_web_daten", label, "tp_fraktion_uebersicht_pp", 2, 25, 444, 359, 20, "LT", 27, "ungültiger Link: Keine gültigen Daten gefunden", "farbe=255,58,0;fett;zentriert;unsichtbar;schrift", ""},
+    {"cb_fraktions_route_ausfuehren_tx", label, "tp_fraktion_uebersicht_pp", 1, 71, 75, 217, 20, "LT", 28, "Liste als Route abfliegen ", "transparent;schrift;schema_text", "Opening,MouseEnter,MouseExit,MouseDown"},
+    {"cb_fraktions_route_ausfuehren", haken, "tp_fraktion_uebersicht_pp", 1, 50, 75, 20, 20, "LT", 29, "", "", "ValueChanged,Opening,MouseEnter,MouseExit"},
     {"tm_neuer_cell_click", timer, "", 0, 0, 0, 0, 0, "", 0, "", "periode=50", "Action"},
     {"tm_neue_fraktionen_position", timer, "", 0, 0, 0, 0, 0, "", 0, "", "periode=10", "Action"},
 };
@@ -594,12 +596,17 @@ void Fraktionswindow::tm_neue_fraktionen_position_Action()
         if (const QStandardItem* item = m_eintraege->item(zeile); item && item->data(Qt::UserRole).toLongLong() >= 0)
             tags.append(item->data(Qt::UserRole).toLongLong());
     }
-    const qsizetype gezogen = m_gezogen.isValid() ? tags.indexOf(m_gezogen.data(Qt::UserRole).toLongLong()) : -1;
+    // The dragged row is the chosen one; its text is what is looked for after the refill.
+    const QString text = m_gezogen.isValid() ? m_gezogen.data().toString() : lb_auswahl_fraktion->currentIndex().data().toString();
     m_daten.neu_ordnen(tags);
     belege_fraktions_auswahl();
-    // The filled list has "Neuer Eintrag" first, then the lists in their new order.
-    if (gezogen >= 0)
-        lb_auswahl_fraktion->setCurrentIndex(m_eintraege->index(int(gezogen) + 1, 0));
+    // Of several lists with that name (in any letter case) the last one is chosen.
+    for (int zeile = m_eintraege->rowCount() - 1; zeile >= 0 && !text.isEmpty(); --zeile) {
+        if (m_eintraege->index(zeile, 0).data().toString().compare(text, Qt::CaseInsensitive) == 0) {
+            lb_auswahl_fraktion->setCurrentIndex(m_eintraege->index(zeile, 0));
+            break;
+        }
+    }
 }
 
 void Fraktionswindow::pb_daten_uebernehmen_Pressed()

@@ -27,6 +27,7 @@
 #include <QToolButton>
 
 #include <algorithm>
+#include <functional>
 #include <map>
 
 namespace {
@@ -581,7 +582,6 @@ QString fenster_bauer::baue_ganz(std::span<const element_zeile> zeilen)
 void fenster_bauer::schliesse_ab()
 {
     // Tab frames and captions find their partners among their own children and names.
-    std::map<QWidget*, std::vector<std::pair<int, QWidget*>>> folge;
     for (const QString& schluessel : std::as_const(m_reihenfolge)) {
         QObject* o = m_elemente.value(schluessel);
         if (auto* rahmen = qobject_cast<tab_leiste*>(o)) {
@@ -603,14 +603,72 @@ void fenster_bauer::schliesse_ab()
             // Hovering the box colours the caption only where the box reports the pointer.
             beschriftung->verbinde(element_als<QAbstractButton>(box), liste_enthaelt(m_ereignisse.value(box), u"MouseEnter"));
         }
-        if (auto* w = qobject_cast<QWidget*>(o); w && w->focusPolicy() != Qt::NoFocus && w->parentWidget())
-            folge[w->parentWidget()].emplace_back(m_tab.value(schluessel), w);
     }
-    for (auto& [eltern, elemente] : folge) {
-        std::stable_sort(elemente.begin(), elemente.end(),
-                         [](const auto& a, const auto& b) { return a.first < b.first; });
-        for (size_t i = 1; i < elemente.size(); ++i)
-            QWidget::setTabOrder(elemente[i - 1].second, elemente[i].second);
-    }
+    ordne_tab_folge();
     m_anker->wende_an();
+}
+
+void fenster_bauer::ordne_tab_folge()
+{
+    // The keyboard follows the tab numbers among the controls of one parent, and the controls
+    // inside a container (a group, a frame, a page of a page panel) take the container's place
+    // in its parent's order, even where the container itself takes no focus. So the whole table
+    // is one chain, walked depth first.
+    struct platz {
+        int seite; // page of the container's page panel, 0 for other containers
+        int tab;
+        QWidget* element;
+    };
+    QHash<QWidget*, int> ist_element;
+    for (const QString& schluessel : std::as_const(m_reihenfolge))
+        if (auto* w = qobject_cast<QWidget*>(m_elemente.value(schluessel)))
+            ist_element.insert(w, 0);
+    // Containers' children, and the controls outside any container by their own parent.
+    std::map<QWidget*, std::vector<platz>> kinder;
+    std::map<QWidget*, std::vector<platz>> oben;
+    std::vector<QWidget*> oben_folge;
+    for (const QString& schluessel : std::as_const(m_reihenfolge)) {
+        auto* w = qobject_cast<QWidget*>(m_elemente.value(schluessel));
+        if (!w || !w->parentWidget())
+            continue;
+        QWidget* vorher = w;
+        QWidget* behaelter = w->parentWidget();
+        while (behaelter && !ist_element.contains(behaelter)) {
+            vorher = behaelter;
+            behaelter = behaelter->parentWidget();
+        }
+        const int tab = m_tab.value(schluessel);
+        if (!behaelter) {
+            if (!oben.count(w->parentWidget()))
+                oben_folge.push_back(w->parentWidget());
+            oben[w->parentWidget()].push_back({0, tab, w});
+            continue;
+        }
+        const auto* seiten = qobject_cast<QStackedWidget*>(behaelter);
+        kinder[behaelter].push_back({seiten && vorher != w ? seiten->indexOf(vorher) : 0, tab, w});
+    }
+    const auto nach_platz = [](std::vector<platz>& liste) {
+        std::stable_sort(liste.begin(), liste.end(), [](const platz& a, const platz& b) {
+            return a.seite != b.seite ? a.seite < b.seite : a.tab < b.tab;
+        });
+    };
+    for (auto& [behaelter, liste] : kinder)
+        nach_platz(liste);
+    const std::function<void(const std::vector<platz>&, QList<QWidget*>&)> ablaufen
+        = [&](const std::vector<platz>& liste, QList<QWidget*>& kette) {
+              for (const platz& p : liste) {
+                  if (p.element->focusPolicy() != Qt::NoFocus)
+                      kette.append(p.element);
+                  if (const auto innen = kinder.find(p.element); innen != kinder.end())
+                      ablaufen(innen->second, kette);
+              }
+          };
+    for (QWidget* eltern : oben_folge) {
+        std::vector<platz>& liste = oben[eltern];
+        nach_platz(liste);
+        QList<QWidget*> kette;
+        ablaufen(liste, kette);
+        for (qsizetype i = 1; i < kette.size(); ++i)
+            QWidget::setTabOrder(kette.at(i - 1), kette.at(i));
+    }
 }

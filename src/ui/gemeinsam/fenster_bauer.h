@@ -114,7 +114,8 @@ public:
     // the controls added before it stay.
     QString baue(std::span<const element_zeile> zeilen);
     // After all tables: links tab frames to their strip and panel and captions to their boxes,
-    // and sets the tab order of every parent.
+    // and sets the keyboard order: by tab number among one parent's controls, the controls of a
+    // container taking the container's place.
     void schliesse_ab();
     // A window of one table: `baue`, `schliesse_ab`, then `pruefe_vollstaendig`; all failures,
     // one a line, or an empty text.
@@ -151,6 +152,7 @@ public:
 
 private:
     QString baue_zeile(const element_zeile& z);
+    void ordne_tab_folge();
     // Checks a built row against the member list; returns the failures.
     QStringList pruefe_zeile(const element_zeile& z, const QString& schluessel);
     // Connects the events that have their slot; checked, adds failures to `m_ereignis_fehler`.

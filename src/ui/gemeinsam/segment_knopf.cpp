@@ -61,8 +61,18 @@ int segment_knopf::gewaehlt() const { return m_gruppe->checkedId(); }
 
 void segment_knopf::setze_gewaehlt(int index)
 {
-    if (QPushButton* k = segment(index))
+    if (QPushButton* k = segment(index)) {
         k->setChecked(true);
+        return;
+    }
+    if (index != -1)
+        return;
+    // An exclusive group never lets its last checked button go.
+    if (QAbstractButton* k = m_gruppe->checkedButton()) {
+        m_gruppe->setExclusive(false);
+        k->setChecked(false);
+        m_gruppe->setExclusive(true);
+    }
 }
 
 QPushButton* segment_knopf::segment(int index) const

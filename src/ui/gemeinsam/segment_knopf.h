@@ -22,7 +22,7 @@ public:
     void setze_segment_breite(int index, int breite);
     // The selected segment, -1 none.
     int gewaehlt() const;
-    // Selects a segment without reporting a press.
+    // Selects a segment without reporting a press; -1 selects none.
     void setze_gewaehlt(int index);
     QPushButton* segment(int index) const;
 

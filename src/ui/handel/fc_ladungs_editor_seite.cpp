@@ -4,6 +4,7 @@
 #include "core/grund_funktionen_hilfe.h"
 #include "core/textdaten.h"
 #include "core/zentrale_variablen_festlegungen.h"
+#include "ui/app/medien.h"
 #include "ui/gemeinsam/anker_helfer.h"
 #include "ui/gemeinsam/listen_farben.h"
 #include "ui/gemeinsam/schrift.h"
@@ -78,6 +79,8 @@ QTableView* liste(QWidget* eltern, const QString& name, QAbstractItemModel* mode
     l->setSelectionMode(QAbstractItemView::SingleSelection);
     l->horizontalHeader()->setStretchLastSection(true);
     l->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    // Tab leaves the list for the next control, as it does everywhere else in the program.
+    l->setTabKeyNavigation(false);
     // Cells and headings in the colour scheme, a selected row blue with white text in both.
     schema_farben(l);
     return l;
@@ -116,8 +119,14 @@ fc_ladungs_editor_seite::fc_ladungs_editor_seite(QWidget* eltern)
         = new QPushButton(Textdaten::wtxt_oder(Textdaten::k_wtxt_verwerfen, QStringLiteral("Verwerfen")), this);
     pb_ausgew_fc_mat_loeschen = new QPushButton(QStringLiteral("Augewähltes Material löschen"), this);
     pb_fc_mat_uebernehmen = new QPushButton(QStringLiteral("Material übernehmen"), this);
+    // The help: a flat button showing the question mark, outside the keyboard order.
     bb_zentraler_tab1 = new QToolButton(this);
-    bb_zentraler_tab1->setText(QStringLiteral("?"));
+    bb_zentraler_tab1->setObjectName(QStringLiteral("bb_zentraler_tab1"));
+    bb_zentraler_tab1->setAutoRaise(true);
+    bb_zentraler_tab1->setToolButtonStyle(Qt::ToolButtonIconOnly);
+    bb_zentraler_tab1->setIcon(QIcon(korvane_medien::bild("Fragezeichen24x24.png")));
+    bb_zentraler_tab1->setIconSize(QSize(18, 18));
+    bb_zentraler_tab1->setFocusPolicy(Qt::NoFocus);
     bb_zentraler_tab1->setVisible(zvf::flag_hilfe_ist_da);
     for (QPushButton* b : {pb_fc_aenderung_uebernehmen, pb_fc_aenderung_verwerfen, pb_ausgew_fc_mat_loeschen, pb_fc_mat_uebernehmen})
         b->setEnabled(false);
@@ -127,7 +136,6 @@ fc_ladungs_editor_seite::fc_ladungs_editor_seite(QWidget* eltern)
     pb_fc_aenderung_verwerfen->setObjectName(QStringLiteral("pb_fc_aenderung_verwerfen"));
     pb_ausgew_fc_mat_loeschen->setObjectName(QStringLiteral("pb_ausgew_fc_mat_loeschen"));
     pb_fc_mat_uebernehmen->setObjectName(QStringLiteral("pb_fc_mat_uebernehmen"));
-    bb_zentraler_tab1->setObjectName(QStringLiteral("bb_zentraler_tab1"));
     Label60->setObjectName(QStringLiteral("Label60"));
     // Every control follows the font-size setting, the label the scheme's text colour.
     for (QWidget* w : std::initializer_list<QWidget*>{lb_fc_ladungs_daten, lb_auswahl_mat_kat, lb_auswahl_material_fuer_fc,
@@ -165,6 +173,12 @@ fc_ladungs_editor_seite::fc_ladungs_editor_seite(QWidget* eltern)
         anker->fuege_hinzu(p.element, p.rechteck, entwurf, QString::fromLatin1(p.kanten));
     }
     setMinimumSize(entwurf);
+    // The keyboard passes the buttons before the lists, as the design numbers them; disabled
+    // buttons are skipped.
+    QWidget* folge[] = {pb_fc_aenderung_uebernehmen, pb_ausgew_fc_mat_loeschen, pb_fc_mat_uebernehmen,
+                        lb_auswahl_material_fuer_fc, lb_auswahl_mat_kat, pb_fc_aenderung_verwerfen, lb_fc_ladungs_daten};
+    for (size_t i = 1; i < std::size(folge); ++i)
+        QWidget::setTabOrder(folge[i - 1], folge[i]);
     // The fixed columns are at least as wide as their headings, so no caption is cut off.
     QHeaderView* kopf = lb_fc_ladungs_daten->horizontalHeader();
     lb_fc_ladungs_daten->setColumnWidth(1, qMax(70, kopf->sectionSizeHint(1)));

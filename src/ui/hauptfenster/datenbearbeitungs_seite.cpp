@@ -57,16 +57,16 @@ constexpr element_zeile k_tabelle[] = {
     {"bb_hile_hf_utab_daten2", bevel_knopf, "tp_datenbearbeitung_grd", 0, 923, 128, 22, 22, "TR", 2, "", "groesse=12;kein_fokus;unsichtbar;bild=fragezeichen_gelb;schrift", "Pressed,Opening"},
     {"tp_datenbearbeitung_pp", seiten_feld, "tp_datenbearbeitung_grd", 0, 28, 152, 910, 375, "LTRB", 4, "", "seiten=2;kein_tab;transparent", "PanelChanged"},
     {"GroupBox1", rechteck, "tp_datenbearbeitung_pp", 2, 220, 185, 570, 241, "", 0, "", k_gruppe, "Opening"},
-    {"GroupBox1_txt", label, "GroupBox1", 0, 228, 187, 300, 18, "", 0, "Datenbank neu aufbauen", "farbe=0,0,0;fett;schrift", "Opening"},
+    {"GroupBox1_txt", label, "GroupBox1", 0, 228, 187, 300, 18, "", 0, "Datenbank neu aufbauen", k_schwarz, "Opening"},
     {"GroupBox6", rechteck, "GroupBox1", 0, 231, 300, 550, 118, "", 1, "", k_gruppe, "Opening"},
-    {"GroupBox6_txt", label, "GroupBox6", 0, 239, 302, 300, 18, "", 0, "Gesamt- und Sternsystemdaten", "farbe=0,0,0;fett;schrift", "Opening"},
+    {"GroupBox6_txt", label, "GroupBox6", 0, 239, 302, 300, 18, "", 0, "Gesamt- und Sternsystemdaten", k_schwarz, "Opening"},
     {"Label2", label, "GroupBox6", 0, 275, 323, 222, 20, "", 0, "Datenzeitraum zum Einlesen:", k_schema, "Opening"},
     {"pu_daten_einlese_zeitraum", popup, "GroupBox6", 0, 509, 324, 183, 20, "", 1, "14 Tage\n1 Monat\n3 Monate\n1 Jahr\n3 Jahre\nAlle", "gewaehlt=0;schrift", "Opening"},
     {"Label40", label, "GroupBox6", 0, 251, 352, 486, 20, "", 2, "Achtung: Alle Zeiträume über 30 Tage benötigen Zeit!!", "farbe=255,58,0;fett;zentriert;schrift", "Opening"},
     {"pb_besthende_daten_ergänzen", knopf, "GroupBox6", 0, 547, 384, 222, 20, "", 3, "Bestehende Daten ergänzen", "", "Pressed,Opening"},
     {"pb_daten_neu_einlesen", knopf, "GroupBox6", 0, 251, 384, 284, 20, "", 4, "Alle Daten löschen und neu einlesen", "schrift", "Pressed,Opening"},
     {"GroupBox7", rechteck, "GroupBox1", 0, 231, 207, 550, 80, "", 0, "", k_gruppe, "Opening"},
-    {"GroupBox7_txt", label, "GroupBox7", 0, 239, 209, 200, 18, "", 0, "Biodaten", "farbe=0,0,0;fett;schrift", "Opening"},
+    {"GroupBox7_txt", label, "GroupBox7", 0, 239, 209, 200, 18, "", 0, "Biodaten", k_schwarz, "Opening"},
     {"pp_bio_daten_2", seiten_feld, "GroupBox1", 0, 239, 228, 544, 50, "", 2, "", "seiten=2;kein_tab;transparent", "Opening"},
     {"pb_bio_daten_ergänzen", knopf, "pp_bio_daten_2", 2, 247, 245, 208, 20, "", 1, "Biodaten einlesen und ergänzen", "", "Pressed,Opening"},
     {"Label31", label, "pp_bio_daten_2", 2, 490, 238, 290, 36, "", 0, "Bioverkaufsdaten werden ab dem 29.11.2022 aus den Logfiles eingelesen und gespeichert.", k_schema, "Opening"},
@@ -76,7 +76,7 @@ constexpr element_zeile k_tabelle[] = {
      "Id\tSpezies\tFDEV-Id\tmin. E.\tWert in cr\tAtmo\tPlanet\tVul.\tmin T\tmax T\tmin G\tmax G\tmin P\tmax P",
      "breiten=53,215,160,44,73,63,63,63,44,44,44,44,44,44;gitter;auswahl_pflicht;schrift", "Opening,SelectionChanged"},
     {"GroupBox2", rechteck, "tp_datenbearbeitung_pp", 1, 418, 157, 515, 365, "TRB", 0, "", k_gruppe, "Opening"},
-    {"GroupBox2_txt", label, "GroupBox2", 0, 426, 159, 200, 18, "", 0, "Dateneingabe", "farbe=0,0,0;fett;schrift", "Opening"},
+    {"GroupBox2_txt", label, "GroupBox2", 0, 426, 159, 200, 18, "", 0, "Dateneingabe", k_schwarz, "Opening"},
     {"Label41", label, "GroupBox2", 0, 461, 231, 111, 20, "", 0, "Temperatur in K", k_schema, "Opening"},
     {"Label42", label, "GroupBox2", 0, 584, 231, 90, 20, "", 1, "Schwerkraft", k_schema, "Opening"},
     {"Label43", label, "GroupBox2", 0, 699, 231, 84, 20, "", 2, "Luftdruck", k_schema, "Opening"},
@@ -188,6 +188,10 @@ datenbearbeitungs_seite::datenbearbeitungs_seite(fenster_bauer& eltern, QTimer* 
 
 void datenbearbeitungs_seite::anbinden()
 {
+    // The inner strip marks no segment until its page first changes.
+    tp_datenbearbeitung_sb->setze_segment_text(0, Textdaten::wtxt_oder(Textdaten::k_wtxt_Biologische_Daten,
+                                                                      QStringLiteral("Biologische Daten")));
+    tp_datenbearbeitung_sb->setze_gewaehlt(-1);
     // Maintenance page: the seven read-in periods replace the design rows.
     pu_daten_einlese_zeitraum->clear();
     for (const auto& zeile : Daten_bearbeitung::einlese_zeitraeume())

@@ -29,7 +29,7 @@ constexpr element_zeile k_rahmen[] = {
     {"la_akt_event_zeit", label, "", 0, 766, 20, 174, 20, "LT", 9, "Untitled", k_schema, "Opening"},
     {"timer_datiere_datenbank_auf", timer, "", 0, 0, 0, 0, 0, "", 0, "", "periode=5", "Action"},
     {"la_neuer_tick", label, "", 0, 670, 0, 299, 20, "LT", 13, "Achtung neuer Tick am: 00.00.0000,  00:00", "farbe=255,0,0;fett;zentriert;schrift", "Opening"},
-    {"BevelButton1", bevel_knopf, "", 0, 941, 20, 22, 22, "TR", 10, "", "farbe=0,0,0;groesse=12;schrift;bild=Fragezeichen24x24", "Pressed,Opening"},
+    {"BevelButton1", bevel_knopf, "", 0, 941, 20, 22, 22, "TR", 10, "", "farbe=0,0,0;groesse=12;schrift;bild=Fragezeichen24x24;kein_fokus", "Pressed,Opening"},
     {"la_fc_jump_anzeige", label, "", 0, 598, 40, 365, 20, "TR", 3, "FC springt in :", "farbe=255,0,0;fett;zentriert", "Opening"},
     {"Timer_lade_statusdaten", timer, "", 0, 0, 0, 0, 0, "", 0, "", "periode=333", "Action"},
     {"la_cmdr_position", label, "", 0, 130, 40, 435, 20, "LT", 12, "Untitled", k_schema, "Opening"},

@@ -36,6 +36,8 @@
 #include <QStandardItemModel>
 #include <QTimer>
 
+#include <functional>
+
 namespace zvf = zentrale_variablen_festlegungen;
 namespace bzf = Basiczusatzfunktionen;
 namespace kol = Kolonisation;
@@ -101,7 +103,19 @@ public:
 // previous row's amount.
 class mengen_delegat : public zellen_delegat {
 public:
-    explicit mengen_delegat(listen_feld* liste) : zellen_delegat(liste), m_liste(liste) {}
+    // `getippt` runs at every change the user makes to an amount's text, before it is committed.
+    mengen_delegat(listen_feld* liste, std::function<void()> getippt)
+        : zellen_delegat(liste), m_liste(liste), m_getippt(std::move(getippt))
+    {
+    }
+
+    QWidget* createEditor(QWidget* eltern, const QStyleOptionViewItem& option, const QModelIndex& index) const override
+    {
+        QWidget* editor = zellen_delegat::createEditor(eltern, option, index);
+        if (auto* feld = qobject_cast<QLineEdit*>(editor); feld && index.column() == 1 && m_getippt)
+            QObject::connect(feld, &QLineEdit::textEdited, feld, [getippt = m_getippt] { getippt(); });
+        return editor;
+    }
 
 protected:
     bool eventFilter(QObject* objekt, QEvent* ereignis) override
@@ -131,6 +145,7 @@ protected:
 
 private:
     listen_feld* m_liste;
+    std::function<void()> m_getippt;
 };
 
 }
@@ -142,7 +157,8 @@ void kolonisations_fenster::bau_einrichten()
     auto* anzeige = new fett_anzeige(this);
     anzeige->setSourceModel(m_material);
     liste->setModel(anzeige);
-    liste->setItemDelegate(new mengen_delegat(liste));
+    // Any typing in an amount makes the change pending, also when the text ends as it was.
+    liste->setItemDelegate(new mengen_delegat(liste, [this] { aenderung_anzeigen(); }));
     liste->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed
                            | QAbstractItemView::SelectedClicked);
     // A click on a heading sorts; no column is sorted at first.

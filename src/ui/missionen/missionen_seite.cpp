@@ -57,6 +57,7 @@ missionen_seite::missionen_seite(fenster_bauer& rahmen, const QWidget* haupt_tab
 {
     baue(k_tabelle, k_erwartet);
     TAB_SEITE_ZUWEISUNGEN(MISSIONEN_SEITE_ELEMENTE)
+    missions_listen_steuerung::segment_texte_setzen(tp_missionen_sb);
     m_missionen = new missions_listen_steuerung(lb_aktive_missionen, lb_beendete_missionen, label_anzahl_akt_missionen,
                                                 pb_beendete_mission_speichern, [] { return zvf::e_akt_gew_cmdr; }, this);
     missions_meldungen& m = aenderungs_meldungen::missionen();

@@ -8,6 +8,7 @@
 #include "ui/gemeinsam/fenster_lage.h"
 #include "ui/gemeinsam/fenster_bauer.h"
 #include "ui/gemeinsam/listen_feld.h"
+#include "ui/gemeinsam/segment_knopf.h"
 #include "ui/hauptfenster/haupt_fenster.h"
 #include "ui/missionen/missionen_seite.h"
 #include "ui/missionen/missions_listen_steuerung.h"
@@ -123,6 +124,7 @@ Missions_fenster::Missions_fenster() : QWidget(nullptr, Qt::Window)
     lb_aktive_missionen = m_bauer->element_als<listen_feld>(QStringLiteral("lb_aktive_missionen"));
     lb_beendete_missionen = m_bauer->element_als<listen_feld>(QStringLiteral("lb_beendete_missionen"));
     pb_beendete_mission_speichern = m_bauer->element_als<QPushButton>(QStringLiteral("pb_beendete_mission_speichern"));
+    missions_listen_steuerung::segment_texte_setzen(m_bauer->element_als<segment_knopf>(QStringLiteral("tp_missionen_sb")));
     m_listen = new missions_listen_steuerung(lb_aktive_missionen, lb_beendete_missionen, label_anzahl_akt_missionen,
                                              pb_beendete_mission_speichern, [this] { return e_akt_gew_cmdr; }, this);
 }

@@ -3,10 +3,12 @@
 #include "bgs/missions_listen_aktionen.h"
 #include "core/basiczusatzfunktionen.h"
 #include "core/ed_cmdr.h"
+#include "core/textdaten.h"
 #include "core/zentrale_variablen_festlegungen.h"
 #include "journal/cmdr_kontext.h"
 #include "journal/event_auswertung.h"
 #include "ui/gemeinsam/listen_feld.h"
+#include "ui/gemeinsam/segment_knopf.h"
 
 #include <QComboBox>
 #include <QHeaderView>
@@ -165,6 +167,15 @@ void missions_listen_steuerung::cmdr_pop_up_fuellen(QComboBox* pop_up)
         if (c)
             pop_up->addItem(c->name, c->e_fid);
     pop_up->setCurrentIndex(-1);
+}
+
+void missions_listen_steuerung::segment_texte_setzen(segment_knopf* knopf)
+{
+    if (!knopf)
+        return;
+    knopf->setze_segment_text(0, Textdaten::wtxt_oder(Textdaten::k_wtxt_aktive_Missionen, QStringLiteral("aktive Missionen")));
+    knopf->setze_segment_text(1, Textdaten::wtxt_oder(Textdaten::k_wtxt_beendete_Missionen,
+                                                      QStringLiteral("Beendete Missionen")));
 }
 
 QString missions_listen_steuerung::cmdr_wahl_uebernehmen(const QComboBox* pop_up, int zeile)

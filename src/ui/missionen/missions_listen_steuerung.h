@@ -15,6 +15,7 @@ class QComboBox;
 class QLabel;
 class QPushButton;
 class listen_feld;
+class segment_knopf;
 
 class missions_listen_steuerung : public QObject {
     Q_OBJECT
@@ -44,6 +45,8 @@ public:
     // Row `zeile` of a commander pop-up chosen: sets the shared commander id (-1 for all) and
     // returns the chosen name (empty for all).
     static QString cmdr_wahl_uebernehmen(const QComboBox* pop_up, int zeile);
+    // The captions of the strip over the two lists, from the text table.
+    static void segment_texte_setzen(segment_knopf* knopf);
 
     missions_listen_modell& aktive_modell() { return m_aktive; }
     missions_listen_modell& beendete_modell() { return m_beendete; }

@@ -282,6 +282,36 @@ private slots:
                  qPrintable(QStringLiteral("%1x%2 in %3x%4").arg(noetig.width()).arg(noetig.height()).arg(text_breite).arg(zelle.height())));
     }
 
+    // The routes page's first row reads as one sentence: the jumps field stands 2 pixels after
+    // the words "Aktuelle Elite Route ab", not after blanks behind them, and the rest follows
+    // 2 pixels after the field.
+    void sprung_feld_folgt_dem_text_data()
+    {
+        QTest::addColumn<qint64>("schrift");
+        QTest::newRow("Systemschrift") << qint64(0);
+        QTest::newRow("16") << qint64(16);
+    }
+    void sprung_feld_folgt_dem_text()
+    {
+        QFETCH(qint64, schrift);
+        zvf::k_font_size = schrift;
+        qt_plattform_dienste plattform;
+        plattform_dienste* vorher = setze_dienste(&plattform);
+        vyk_einstellungen* f = oeffnen();
+        setze_dienste(vorher);
+        QVERIFY(f);
+        auto* text = f->steuerelement<QLabel>(QStringLiteral("Label16"));
+        auto* feld = f->steuerelement<QLineEdit>(QStringLiteral("tf_min_wert_fuer_sprunganz"));
+        auto* danach = f->steuerelement<QLabel>(QStringLiteral("Label17"));
+        QVERIFY(text && feld && danach);
+        QCOMPARE(text->text(), QStringLiteral("Aktuelle Elite Route ab"));
+        const int text_ende = text->mapTo(f, QPoint(0, 0)).x() + text->width();
+        QVERIFY2(text->width() <= text->fontMetrics().horizontalAdvance(text->text()) + 1,
+                 qPrintable(QStringLiteral("%1 für %2").arg(text->width()).arg(text->fontMetrics().horizontalAdvance(text->text()))));
+        QCOMPARE(feld->mapTo(f, QPoint(0, 0)).x(), text_ende + 2);
+        QCOMPARE(danach->mapTo(f, QPoint(0, 0)).x(), feld->mapTo(f, QPoint(0, 0)).x() + feld->width() + 2);
+    }
+
     // Pictures of the four pages (with KORVANE_BILDER_ORDNER set).
     void bilder_aller_seiten()
     {

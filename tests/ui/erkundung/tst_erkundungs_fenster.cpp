@@ -36,6 +36,9 @@
 #include <QLabel>
 #include <QScrollBar>
 #include <QStackedWidget>
+#include <QHeaderView>
+#include <QMouseEvent>
+#include <QEnterEvent>
 #include <QtTest>
 
 namespace zvf = zentrale_variablen_festlegungen;
@@ -218,6 +221,32 @@ private slots:
             QVERIFY(bios->modell()->rowCount() > 0);
             QVERIFY(QTest::qWaitForWindowExposed(bios));
             fenster_bild(*bios, QStringLiteral("erkundung_bios_im_system.png"));
+
+            // From a row onto the heading the pointer stays in the list: the window shows all
+            // bodies again and stays open; leaving the list itself starts its close.
+            const int alle = bios->modell()->rowCount();
+            const QPointF auf_zeile(5, liste->visualRect(hval->modell_bio()->index(0, 0)).center().y());
+            QMouseEvent zeile_bewegt(QEvent::MouseMove, auf_zeile, liste->viewport()->mapToGlobal(auf_zeile), Qt::NoButton,
+                                     Qt::NoButton, Qt::NoModifier);
+            QCoreApplication::sendEvent(liste->viewport(), &zeile_bewegt);
+            QCOMPARE(hval->e_akt_bio_planet_maus, hval->modell_bio()->index(0, 0).data().toString());
+            QEvent zeilen_verlassen(QEvent::Leave);
+            QCoreApplication::sendEvent(liste->viewport(), &zeilen_verlassen);
+            const QPointF auf_kopf(5, 5);
+            QEnterEvent kopf_betreten(auf_kopf, auf_kopf, liste->header()->mapToGlobal(auf_kopf));
+            QCoreApplication::sendEvent(liste->header(), &kopf_betreten);
+            QMouseEvent kopf_bewegt(QEvent::MouseMove, auf_kopf, liste->header()->mapToGlobal(auf_kopf), Qt::NoButton,
+                                    Qt::NoButton, Qt::NoModifier);
+            QCoreApplication::sendEvent(liste->header(), &kopf_bewegt);
+            QCOMPARE(hval->e_akt_bio_planet_maus, QString());
+            QCOMPARE(bios->modell()->rowCount(), alle);
+            QVERIFY(!bios->tm_close_timer.isActive());
+            QEvent liste_verlassen(QEvent::Leave);
+            QCoreApplication::sendEvent(liste, &liste_verlassen);
+            QVERIFY(bios->tm_close_timer.isActive());
+            QEnterEvent liste_betreten(auf_zeile, auf_zeile, liste->viewport()->mapToGlobal(auf_zeile));
+            QCoreApplication::sendEvent(liste, &liste_betreten);
+            QVERIFY(!bios->tm_close_timer.isActive());
         }
 
         // The planet bio window for a body with species.

@@ -11,6 +11,7 @@
 #include "programm/module_zuruecksetzen.h"
 #include "support/test_umgebung.h"
 #include "support/ui/fenster_bild.h"
+#include "support/ui/tab_folge.h"
 #include "ui/app/fenster_zugang.h"
 #include "ui/app/korvane_app.h"
 #include "ui/app/seitenfenster_register.h"
@@ -296,6 +297,25 @@ private slots:
         f->pb_progr_def_werte->click();
         QVERIFY(satz(Grund_funktionen::cl_default_fenster_daten, 5).window <= 0);
         QVERIFY(!f->cb_def_fensterpos_bei_start_setzen->isChecked());
+    }
+
+    // Tab runs through each group whole before the next: the list, the current group's fields
+    // (top, left, height, width as they were made) and buttons, the default group likewise, then
+    // the start-up box and the open button; never a label, a group or the help button.
+    void tab_reihenfolge()
+    {
+        vyk_fensterdaten* f = editor();
+        f->waehle_zeile(0);
+        // Both "Übernehmen" buttons as after a change, so that Tab can reach them.
+        f->pb_akt_fensterposition_uebernehmen->setEnabled(true);
+        f->pb_def_fensterposition_uebernehmen->setEnabled(true);
+        QCOMPARE(tab_folge(f->lb_fensterauswahl, 16),
+                 (QStringList{"tf_ist_fensterpositionen[0]", "tf_ist_fensterpositionen[1]", "tf_ist_fensterpositionen[3]",
+                              "tf_ist_fensterpositionen[2]", "pb_akt_fensterposition_uebernehmen",
+                              "pb_akt_fensterposition_als_def_wert", "tf_def_fensterpositionen[0]",
+                              "tf_def_fensterpositionen[1]", "tf_def_fensterpositionen[3]", "tf_def_fensterpositionen[2]",
+                              "pb_def_fensterposition_uebernehmen", "pb_akt_fensterposition_anwenden", "pb_progr_def_werte",
+                              "cb_def_fensterpos_bei_start_setzen", "pb_ausgew_fenster_oeffnen", "lb_fensterauswahl"}));
     }
 
     // The start-up box writes the chosen window's flag only while it is enabled.

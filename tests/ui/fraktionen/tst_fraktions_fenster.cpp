@@ -10,6 +10,7 @@
 #include "store/routen_zustand.h"
 #include "support/http_test_server.h"
 #include "support/test_umgebung.h"
+#include "support/ui/tab_folge.h"
 #include "ui/app/qt_plattform_dienste.h"
 #include "ui/fraktionen/fraktions_fenster.h"
 #include "ui/gemeinsam/listen_feld.h"
@@ -299,6 +300,61 @@ private slots:
         QCOMPARE(ifb::anzeigename(ifb::e_inara_fraktionen.value(2)), QStringLiteral("Beta"));
         QTRY_COMPARE(spalte(modell), (QStringList{"Neuer Eintrag", "Gamma", "Alpha", "Beta"}));
         QCOMPARE(liste->currentIndex().data().toString(), QStringLiteral("Gamma"));
+    }
+
+    // Two lists of the same name (in another letter case): after a drag the last of them is the
+    // chosen one, whichever was dragged.
+    void ziehen_waehlt_letzte_gleichnamige()
+    {
+        for (const char* name : {"Alpha", "Beta", "ALPHA"})
+            ifb::e_inara_fraktionen.append(ifb::eintrag_bauen(QString::fromLatin1(name), QString::fromLatin1(name), QString(), {}));
+        QPointer<Fraktionswindow> f = Fraktionswindow::zeige();
+        auto* liste = qobject_cast<listen_feld*>(f->element(QStringLiteral("lb_auswahl_fraktion")));
+        auto* modell = qobject_cast<QStandardItemModel*>(liste->model());
+        QVERIFY(modell);
+        liste->setCurrentIndex(modell->index(1, 0));
+
+        // "Alpha" dropped between "Beta" and "ALPHA".
+        std::unique_ptr<QMimeData> gezogen(modell->mimeData({modell->index(1, 0)}));
+        QVERIFY(modell->dropMimeData(gezogen.get(), Qt::MoveAction, 3, 0, QModelIndex()));
+        modell->removeRow(1);
+
+        QTRY_COMPARE(ifb::anzeigename(ifb::e_inara_fraktionen.value(0)), QStringLiteral("Beta"));
+        QCOMPARE(ifb::anzeigename(ifb::e_inara_fraktionen.value(1)), QStringLiteral("Alpha"));
+        QCOMPARE(spalte(modell), (QStringList{"Neuer Eintrag", "Beta", "Alpha", "ALPHA"}));
+        QCOMPARE(liste->currentIndex().row(), 3);
+        QCOMPARE(liste->selectionModel()->selectedRows().value(0).row(), 3);
+    }
+
+    // Tab passes the controls of each page in the order they are made; the help button and
+    // the strip take no focus. Every control enabled, so that none is skipped.
+    void tab_reihenfolge_data()
+    {
+        QTest::addColumn<int>("seite");
+        QTest::addColumn<QStringList>("folge");
+        QTest::newRow("Systemübersicht") << 0
+                                         << QStringList{"lb_system_uebersicht_fraktionen", "pb_lade_daten_fuer_anzeige",
+                                                        "pu_inara_fraktionsauswahl", "cb_fraktions_route_ausfuehren",
+                                                        "lb_system_uebersicht_fraktionen"};
+        QTest::newRow("Fraktionslisten") << 1
+                                         << QStringList{"lb_ausgew_inara_systeme", "lb_unausgew_inara_systeme", "tf_anzeigename",
+                                                        "tf_inara_weblink", "pb_lade_daten_fuer_system", "pb_daten_uebernehmen",
+                                                        "lb_auswahl_fraktion", "tf_system_such_text", "pb_daten_loeschen",
+                                                        "cb_nur_unausgew_systeme", "pb_ausgew_aus_liste_entf", "pb_exportieren",
+                                                        "pb_ausgew_systeme_importieren", "pu_exportauswahl",
+                                                        "lb_ausgew_inara_systeme"};
+    }
+    void tab_reihenfolge()
+    {
+        QFETCH(int, seite);
+        QFETCH(QStringList, folge);
+        QPointer<Fraktionswindow> f = Fraktionswindow::zeige();
+        auto* seiten = qobject_cast<QStackedWidget*>(f->element(QStringLiteral("tp_fraktion_uebersicht_pp")));
+        seiten->setCurrentIndex(seite);
+        for (QWidget* w : seiten->widget(seite)->findChildren<QWidget*>())
+            w->setEnabled(true);
+        auto* start = qobject_cast<QWidget*>(f->element(folge.first()));
+        QCOMPARE(korvane_test::tab_folge(start, int(folge.size()) - 1), folge.mid(1));
     }
 
     // An answer that comes after the window closed neither re-creates it nor changes anything;

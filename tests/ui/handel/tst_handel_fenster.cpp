@@ -7,6 +7,7 @@
 #include "programm/module_zuruecksetzen.h"
 #include "store/fdev_texte.h"
 #include "support/test_umgebung.h"
+#include "support/ui/tab_folge.h"
 #include "trade/prospektor.h"
 #include "ui/app/korvane_app.h"
 #include "ui/handel/fc_ladungs_editor_seite.h"
@@ -17,6 +18,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTableView>
+#include <QToolButton>
 #include <QtTest>
 
 using namespace korvane_test;
@@ -87,6 +89,30 @@ private slots:
         fenster->close();
         QVERIFY(!zvf::flag_prospector_anzeige_open);
         QTRY_VERIFY(!handel_fenster::anzeige_prospektor_wenn_offen());
+    }
+
+    // Tab passes the buttons before the lists, in the editor's own order; the help button shows
+    // the question mark and takes no focus.
+    void fc_ladungs_editor_tab_reihenfolge()
+    {
+        zvf::flag_hilfe_ist_da = true;
+        fc_ladungs_editor_seite seite;
+        zeige_ladung(seite, {QStringLiteral("gold:30")}, QSize(920, 364));
+        QVERIFY(seite.bb_zentraler_tab1->isVisible());
+        QCOMPARE(seite.bb_zentraler_tab1->focusPolicy(), Qt::NoFocus);
+        QVERIFY(seite.bb_zentraler_tab1->text().isEmpty());
+        QVERIFY(!seite.bb_zentraler_tab1->icon().isNull());
+        QVERIFY(seite.bb_zentraler_tab1->autoRaise());
+        QVERIFY(QTest::qWaitForWindowExposed(&seite));
+        bild(seite, QStringLiteral("fc_ladungs_editor_hilfe.png"));
+        // All four buttons enabled, so that none is skipped.
+        for (QPushButton* b : {seite.pb_fc_aenderung_uebernehmen, seite.pb_fc_aenderung_verwerfen,
+                               seite.pb_ausgew_fc_mat_loeschen, seite.pb_fc_mat_uebernehmen})
+            b->setEnabled(true);
+        QCOMPARE(tab_folge(seite.pb_fc_aenderung_uebernehmen, 7),
+                 (QStringList{"pb_ausgew_fc_mat_loeschen", "pb_fc_mat_uebernehmen", "lb_auswahl_material_fuer_fc",
+                              "lb_auswahl_mat_kat", "pb_fc_aenderung_verwerfen", "lb_fc_ladungs_daten",
+                              "pb_fc_aenderung_uebernehmen"}));
     }
 
     // Keys in an amount cell: digits typed, a letter swallowed, Return goes on to the next row;

@@ -258,7 +258,7 @@ private slots:
         QTest::addColumn<QStringList>("segmente");
         QTest::newRow("Hauptfenster") << "tp_main_tab"
                                       << QStringList{"BGS-Auswertung", "Missionen", "Exploration", "Cmdr Daten", "Routen", "Daten"};
-        QTest::newRow("Missionen") << "tp_missionen" << QStringList{"Aktive Missionen", "Beendete Missionen"};
+        QTest::newRow("Missionen") << "tp_missionen" << QStringList{"aktive Missionen", "Beendete Missionen"};
         QTest::newRow("Exploration") << "tp_alle_sys_besond" << QStringList{"Besonderheiten", "Bios", "Alle Systeme"};
         QTest::newRow("Routen") << "tp_routen1" << QStringList{"Raumschiffroute", "FC-Route", "Planetenroute"};
     }
@@ -286,6 +286,27 @@ private slots:
         knopf->segment(1)->click();
         QCOMPARE(seiten->currentIndex(), 1);
         QCOMPARE(knopf->gewaehlt(), 1);
+    }
+
+    // The data pages' inner strip marks no segment until its page changes; the group captions
+    // are in the plain font, as the group boxes' own; the help button takes no focus.
+    void datenbearbeitung_leiste_und_gruppen()
+    {
+        Haupt_fenster f;
+        datenbearbeitungs_seite* d = f.seite_daten()->datenbearbeitung();
+        QCOMPARE(d->tp_datenbearbeitung_sb->segment_text(0), QStringLiteral("Biologische Daten"));
+        QCOMPARE(d->tp_datenbearbeitung_sb->gewaehlt(), -1);
+        QCOMPARE(d->tp_datenbearbeitung_pp->currentIndex(), 0);
+        d->tp_datenbearbeitung_pp->setCurrentIndex(1);
+        QCOMPARE(d->tp_datenbearbeitung_sb->gewaehlt(), 1);
+        d->tp_datenbearbeitung_sb->segment(0)->click();
+        QCOMPARE(d->tp_datenbearbeitung_pp->currentIndex(), 0);
+        QCOMPARE(d->tp_datenbearbeitung_sb->gewaehlt(), 0);
+        for (const char* name : {"GroupBox1_txt", "GroupBox6_txt", "GroupBox7_txt", "GroupBox2_txt"}) {
+            auto* l = f.element_als<QLabel>(QString::fromLatin1(name));
+            QVERIFY2(l && !l->font().bold() && l->font().pointSize() == QApplication::font().pointSize(), name);
+        }
+        QCOMPARE(f.element_als<QWidget>(QStringLiteral("BevelButton1"))->focusPolicy(), Qt::NoFocus);
     }
 
     void segment_breiten()

@@ -14,6 +14,7 @@
 #include "programm/anbindungen.h"
 #include "programm/module_zuruecksetzen.h"
 #include "support/test_umgebung.h"
+#include "support/ui/tab_folge.h"
 #include "support/ui/fenster_bild.h"
 #include "ui/app/korvane_app.h"
 #include "ui/gemeinsam/fenster_lage.h"
@@ -286,6 +287,25 @@ private slots:
         QCOMPARE(f->w_cmdr_index_angez_fc_beladung, qint64(1));
         f->belege_mit_fc_beladung(20250410120000, 0);
         QCOMPARE(zeilen(fc_liste(f)).first(), QStringLiteral("steel 500/400/100//1"));
+    }
+
+    // Tab passes the loading page's controls in the order of its table: the buttons, the plan,
+    // the carrier choice, then the three boxes from the filter down, "FC wird entladen" before
+    // "Alle Mats. zeigen". Every control enabled, so that none is skipped.
+    void tab_reihenfolge_beladung()
+    {
+        cmdr(QStringLiteral("Ann"), {QStringLiteral("steel:120")});
+        ea::w_aktueller_cmdr_index = 0;
+        projekt({QStringLiteral("steel:500")});
+        kolonisations_fenster* f = oeffnen();
+        QVERIFY(f);
+        f->tp_mat_baum_fc_bel_pp()->setCurrentIndex(1);
+        waehle_projekt(f);
+        for (QWidget* w : f->tp_mat_baum_fc_bel_pp()->widget(1)->findChildren<QWidget*>())
+            w->setEnabled(true);
+        QCOMPARE(korvane_test::tab_folge(f->pb_aenderung_verwerfen_FC_beladung(), 6),
+                 (QStringList{"pb_aenderung_uebernehmen_FC_beladung", "lb_mat_anz_FC_beladung", "PU_fc_auswahl_kolonisation",
+                              "cb_ausgew_FC_mats_zeigen", "cb_FC_entladung", "cb_FC_alle_mats_zeigen"}));
     }
 
     void korrekturen()

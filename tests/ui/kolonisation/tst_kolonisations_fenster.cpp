@@ -603,6 +603,42 @@ private slots:
         QCOMPARE(f->e_ausgew_mats, QStringLiteral(";steel;"));
     }
 
+    // Typing in an amount makes the change pending at once, before the cell takes the text, and
+    // also when the text ends as it was: Return then stores nothing new and both stay enabled.
+    void mengen_tippen_meldet_aenderung_data()
+    {
+        QTest::addColumn<QString>("getippt");
+        QTest::addColumn<QString>("gespeichert");
+        QTest::newRow("neue Menge") << QStringLiteral("7") << QStringLiteral("7");
+        QTest::newRow("dieselbe Menge") << QStringLiteral("100") << QStringLiteral("100");
+    }
+    void mengen_tippen_meldet_aenderung()
+    {
+        QFETCH(QString, getippt);
+        QFETCH(QString, gespeichert);
+        projekt(QStringLiteral("F123456789"), QStringLiteral("Dodec"), {QStringLiteral("aluminium:100"), QStringLiteral("copper:200")});
+        kolonisations_fenster* f = zeige_projekt(0);
+        QVERIFY(f);
+        QVERIFY(!f->pb_aenderung_uebernehmen_akt_baum()->isEnabled());
+        listen_feld* liste = f->lb_mat_anz_fuer_baudaten();
+        const QModelIndex zelle = liste->model()->index(0, 1);
+        QCOMPARE(zelle.data().toString(), QStringLiteral("100"));
+        liste->setCurrentIndex(zelle);
+        liste->edit(zelle);
+        auto* editor = liste->viewport()->findChild<QLineEdit*>();
+        QVERIFY(editor);
+        editor->selectAll();
+        QTest::keyClicks(editor, getippt);
+        QCOMPARE(editor->text(), getippt);
+        QCOMPARE(zelle.data().toString(), QStringLiteral("100"));
+        QVERIFY(f->pb_aenderung_uebernehmen_akt_baum()->isEnabled());
+        QVERIFY(f->pb_aenderung_verwerfen_akt_baum()->isEnabled());
+        QTest::keyClick(editor, Qt::Key_Return);
+        QCOMPARE(material(f, 1).first(), gespeichert);
+        QVERIFY(f->pb_aenderung_uebernehmen_akt_baum()->isEnabled());
+        QVERIFY(f->pb_aenderung_verwerfen_akt_baum()->isEnabled());
+    }
+
     // Two selected projects: one row per good, amounts added, nothing editable.
     void summierte_projekte()
     {

@@ -18,6 +18,7 @@
 #include "ui/app/fenster_zugang.h"
 #include "ui/app/korvane_app.h"
 #include "ui/gemeinsam/listen_feld.h"
+#include "ui/gemeinsam/segment_knopf.h"
 #include "ui/hauptfenster/alle_seiten.h"
 #include "ui/missionen/missions_fenster.h"
 #include "ui/missionen/missions_listen_steuerung.h"
@@ -162,6 +163,13 @@ private slots:
         QCOMPARE(mf->lb_beendete_missionen->model()->rowCount(), int(ea::c_beendete_missionen.size()));
         QCOMPARE(mf->label_anzahl_akt_missionen->text(), f->seite_missionen()->label_anzahl_akt_missionen->text());
         QVERIFY(mf->minimumSize() == QSize(970, 590));
+        // Both strips are captioned from the text table.
+        for (QObject* o : {mf->element(QStringLiteral("tp_missionen_sb")), static_cast<QObject*>(f->seite_missionen()->tp_missionen_sb)}) {
+            auto* leiste = qobject_cast<segment_knopf*>(o);
+            QVERIFY(leiste);
+            QCOMPARE(leiste->segment_text(0), QStringLiteral("aktive Missionen"));
+            QCOMPARE(leiste->segment_text(1), QStringLiteral("Beendete Missionen"));
+        }
         bild(mf, QStringLiteral("missionen_fenster"));
 
         // A header click sorts both windows' next rebuilds the same way round.
