@@ -65,7 +65,7 @@ constexpr element_zeile k_tabelle[] = {
     {"tl_wp_zusatz_infos", label, "", 0, 572, 135, 372, 20, "", 3, "Untitled", "farbe=0,0,0", "Opening"},
     {"lb_wp_planeten", liste, "", 0, 295, 172, 649, 331, "LTRB", 6,
      "Nr.\tLat\tLng\tPlg-Abst\tBemerkung\n999\t-179.999999\t-358,123456\t 260-6000,23 km\tFonticula scan 1",
-     "breiten=60,90,90,125,;gitter",
+     "breiten=60,90,90,125,;gitter=beide;auswahl_pflicht",
      "Opening,ConstructContextualMenu,ContextualMenuItemSelected,CellTextChanged,PaintCellBackground,PaintCellText,PaintHeaderBackground,PaintHeaderContent,SelectionChanged,DragReorderRows"},
     {"cb_positions_uebernahme_fenster_tx", label, "", 0, 48, 255, 243, 20, "", 22, "Positionsübernahmefenster zeigen", "farbe=0,0,0;transparent", k_haken_beschriftung},
     {"cb_positions_uebernahme_fenster", haken, "", 0, 27, 255, 20, 20, "", 21, "", "", "ValueChanged,MouseEnter,MouseExit"},

@@ -57,7 +57,7 @@ constexpr element_zeile k_tabelle[] = {
     {"pb_rs_route_loeschen", knopf, "", 0, 70, 321, 210, 20, "", 12, "Lösche Raumschiffroute", "aus", "Pressed,Opening"},
     {"pb_lade_spange_csv", knopf, "", 0, 99, 504, 65, 20, "", 13, "Spansh", "index=1", "Pressed,Opening"},
     {"lb_rs_route", liste, "", 0, 321, 135, 606, 387, "LTRB", 2, "System\tDistanz\tRestdistanz\tSonnenkl.\tSprünge",
-     "breiten=,12%,15%,12%,12%;gitter", "Opening,PaintCellBackground,PaintCellText,PaintHeaderBackground,PaintHeaderContent"},
+     "breiten=,12%,15%,12%,12%;gitter=beide", "Opening,PaintCellBackground,PaintCellText,PaintHeaderBackground,PaintHeaderContent"},
     {"pb_spansh_website", knopf, "", 0, 35, 471, 283, 20, "", 14, "Spansh Neutron-Plotter (Web) öffnen", "index=0", "Opening,Pressed"},
     {"pb_rs_route_exportieren", knopf, "", 0, 70, 346, 210, 22, "", 16, "Exportiere Route", "aus", "Pressed,Opening"},
     {"pb_lade_spange_csv", knopf, "", 0, 202, 504, 63, 20, "", 17, "Korvane", "index=2", "Pressed,Opening"},
