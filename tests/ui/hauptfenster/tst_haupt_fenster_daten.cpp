@@ -536,18 +536,20 @@ private slots:
         auto* liste = f.findChild<listen_feld*>(name);
         QVERIFY(liste);
         QVERIFY(liste->auswahl_erforderlich());
-        QStandardItemModel modell(0, 1);
-        modell.appendRow(new QStandardItem(QStringLiteral("eins")));
-        modell.appendRow(new QStandardItem(QStringLiteral("zwei")));
+        // Two columns: the waypoint list's first column ticks boxes instead of choosing.
+        QStandardItemModel modell(0, 2);
+        for (const char* text : {"eins", "zwei"})
+            modell.appendRow({new QStandardItem(QString::fromLatin1(text)), new QStandardItem(QStringLiteral("x"))});
         liste->setModel(&modell);
         liste->resize(200, 150);
         liste->setParent(nullptr);
         liste->show();
         QVERIFY(QTest::qWaitForWindowExposed(liste));
         const auto klick = [liste](int zeile, Qt::KeyboardModifiers tasten) {
-            QTest::mouseClick(liste->viewport(), Qt::LeftButton, tasten, liste->visualRect(liste->model()->index(zeile, 0)).center());
+            QTest::mouseClick(liste->viewport(), Qt::LeftButton, tasten, liste->visualRect(liste->model()->index(zeile, 1)).center());
         };
         klick(1, {});
+        QCOMPARE(liste->selectionModel()->selectedRows().size(), 1);
         klick(1, Qt::ControlModifier);
         QCOMPARE(liste->selectionModel()->selectedRows().size(), 1);
         QCOMPARE(liste->selectionModel()->selectedRows().at(0).row(), 1);
