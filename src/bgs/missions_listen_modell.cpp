@@ -167,7 +167,8 @@ QVariant missions_listen_modell::data(const QModelIndex& index, int role) const
         return {};
     const zeile& z = m_zeilen[size_t(index.row())];
     switch (role) {
-    case Qt::DisplayRole: return z.zellen.value(index.column());
+    case Qt::DisplayRole:
+    case Qt::EditRole: return z.zellen.value(index.column());
     case id_rolle: return z.id;
     case schluessel_rolle:
         if (index.column() == 0)
@@ -177,6 +178,29 @@ QVariant missions_listen_modell::data(const QModelIndex& index, int role) const
         return {};
     default: return {};
     }
+}
+
+Qt::ItemFlags missions_listen_modell::flags(const QModelIndex& index) const
+{
+    Qt::ItemFlags f = QAbstractTableModel::flags(index);
+    if (index.isValid() && index.column() >= k_erste_bearbeitbare_spalte && index.column() <= k_letzte_bearbeitbare_spalte)
+        f |= Qt::ItemIsEditable;
+    return f;
+}
+
+bool missions_listen_modell::setData(const QModelIndex& index, const QVariant& wert, int role)
+{
+    if (role != Qt::EditRole || !checkIndex(index, CheckIndexOption::IndexIsValid | CheckIndexOption::ParentIsInvalid)
+        || !(flags(index) & Qt::ItemIsEditable))
+        return false;
+    // Only the row's copy of the text changes: the mission keeps its own, and the next rebuild
+    // shows that again.
+    QStringList& zellen = m_zeilen[size_t(index.row())].zellen;
+    while (zellen.size() <= index.column())
+        zellen.append(QString());
+    zellen[index.column()] = wert.toString();
+    emit dataChanged(index, index, {Qt::DisplayRole, Qt::EditRole});
+    return true;
 }
 
 QVariant missions_listen_modell::headerData(int section, Qt::Orientation orientation, int role) const

@@ -54,6 +54,13 @@ public:
     int columnCount(const QModelIndex& parent = QModelIndex()) const override;
     QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
     QVariant headerData(int section, Qt::Orientation orientation, int role = Qt::DisplayRole) const override;
+    // Columns 2 to 4 can be opened for editing (to select and copy their text). An edit changes
+    // only what the row shows: nothing takes it over, and the row's next build shows the
+    // mission's own text again.
+    static constexpr int k_erste_bearbeitbare_spalte = 2;
+    static constexpr int k_letzte_bearbeitbare_spalte = 4;
+    Qt::ItemFlags flags(const QModelIndex& index) const override;
+    bool setData(const QModelIndex& index, const QVariant& wert, int role = Qt::EditRole) override;
 
 private:
     struct zeile {

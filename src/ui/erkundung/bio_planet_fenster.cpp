@@ -12,6 +12,7 @@
 #include "ui/erkundung/bios_im_system_fenster.h"
 #include "ui/erkundung/hval_fenster.h"
 #include "ui/gemeinsam/fenster_bauer.h"
+#include "ui/gemeinsam/listen_farben.h"
 #include "ui/gemeinsam/listen_feld.h"
 
 #include <QHeaderView>
@@ -29,7 +30,7 @@ using enum element_art;
 constexpr element_zeile k_tabelle[] = {
     {"tl_wert_von_bis", label, "", 0, 3, 0, 177, 20, "LTR", 0, "Wert von-bis:", "farbe=255,255,255", ""},
     {"tl_akt_wert", label, "", 0, 0, 20, 171, 20, "LTR", 0, "Akt. Wert:", "farbe=255,255,255", ""},
-    {"lb_bio_werte", liste, "", 0, 0, 52, 180, 208, "LTRB", 0, "Spezie\tScans\tMcr", "breiten=65%,16%,19%;gitter", ""},
+    {"lb_bio_werte", liste, "", 0, 0, 52, 180, 208, "LTRB", 0, "Spezie\tScans\tMcr", "breiten=65%,16%,19%;gitter=beide;rechts=2", ""},
 };
 // clang-format on
 
@@ -74,9 +75,7 @@ Bio_daten_planet::Bio_daten_planet(QWidget* eltern)
     lb_bio_werte->header()->setSortIndicatorShown(false);
     lb_bio_werte->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     lb_bio_werte->setTextElideMode(Qt::ElideRight);
-    lb_bio_werte->setze_spalten_ausrichtung(2, Qt::AlignRight);
-    lb_bio_werte->setStyleSheet(QStringLiteral("QTreeView { background: black; }"
-                                               "QHeaderView::section { background: black; color: white; border: 1px solid #505050; }"));
+    schwarze_farben(lb_bio_werte);
     tm_close_timer.setInterval(20000);
     tm_close_timer.setSingleShot(true);
     connect(&tm_close_timer, &QTimer::timeout, this, &QWidget::close);

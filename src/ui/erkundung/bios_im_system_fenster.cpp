@@ -8,6 +8,7 @@
 #include "exploration/erkundungs_anzeige.h"
 #include "ui/erkundung/hval_fenster.h"
 #include "ui/gemeinsam/fenster_bauer.h"
+#include "ui/gemeinsam/listen_farben.h"
 #include "ui/gemeinsam/listen_feld.h"
 
 #include <QHeaderView>
@@ -23,7 +24,7 @@ QPointer<Bios_im_System> g_fenster;
 using enum element_art;
 // clang-format off
 constexpr element_zeile k_tabelle[] = {
-    {"lb_alle_bio_werte", liste, "", 0, 0, 0, 270, 284, "LTRB", 0, "Name/Planet\tD. (m)\tWert (MCr)", "breiten=58%,18%,26%;gitter", ""},
+    {"lb_alle_bio_werte", liste, "", 0, 0, 0, 270, 284, "LTRB", 0, "Name/Planet\tD. (m)\tWert (MCr)", "breiten=58%,18%,26%;gitter=beide;rechts=2", ""},
 };
 // clang-format on
 
@@ -60,9 +61,7 @@ Bios_im_System::Bios_im_System(QWidget* eltern)
     lb_alle_bio_werte->header()->setSectionResizeMode(QHeaderView::Fixed);
     lb_alle_bio_werte->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     lb_alle_bio_werte->setTextElideMode(Qt::ElideRight);
-    lb_alle_bio_werte->setze_spalten_ausrichtung(2, Qt::AlignRight);
-    lb_alle_bio_werte->setStyleSheet(QStringLiteral("QTreeView { background: black; }"
-                                                    "QHeaderView::section { background: black; color: white; border: 1px solid #505050; }"));
+    schwarze_farben(lb_alle_bio_werte);
     tm_close_timer.setInterval(1000);
     tm_close_timer.setSingleShot(true);
     connect(&tm_close_timer, &QTimer::timeout, this, &QWidget::close);

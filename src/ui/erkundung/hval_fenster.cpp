@@ -11,6 +11,7 @@
 #include "ui/erkundung/bios_im_system_fenster.h"
 #include "ui/gemeinsam/fenster_bauer.h"
 #include "ui/gemeinsam/fenster_lage.h"
+#include "ui/gemeinsam/listen_farben.h"
 #include "ui/gemeinsam/listen_feld.h"
 #include "ui/hauptfenster/exploration_seite.h"
 #include "ui/hauptfenster/haupt_fenster.h"
@@ -37,10 +38,10 @@ constexpr const char* k_weiss_mitte = "farbe=255,255,255;zentriert";
 constexpr element_zeile k_tabelle[] = {
     {"tl_wertv_ucc_ges_wert", label, "", 0, 2, 0, 157, 20, "LTR", 0, "0  cr", k_weiss, ""},
     {"tl_wertv_planeten", label, "", 0, 0, 20, 160, 20, "LTR", 0, "Planeten >= 1000.000 cr", k_weiss_mitte, ""},
-    {"lb_hval_planeten", liste, "", 0, 2, 41, 160, 120, "LTRB", 1, "Bdy\tTyp\tEntf\tm. Wert", "breiten=26%,16%,30%,*;gitter", ""},
+    {"lb_hval_planeten", liste, "", 0, 2, 41, 160, 120, "LTRB", 1, "Bdy\tTyp\tEntf\tm. Wert", "breiten=26%,16%,30%,*;gitter=beide;rechts=2,3", ""},
     {"tl_wertv_bio_ges_wert", label, "", 0, 2, 162, 157, 20, "LTR", 0, "0 cr", k_weiss, ""},
     {"tl_bio_sign", label, "", 0, 0, 185, 160, 20, "LTR", 0, "Planeten mit>= 3 Bio", k_weiss_mitte, ""},
-    {"lb_bio_signale", liste, "", 0, 0, 206, 160, 120, "LTRB", 2, "Bdy\tTyp\tSig\tD.\tMcr.", "breiten=30%,17%,13%,21%,19%;gitter", ""},
+    {"lb_bio_signale", liste, "", 0, 0, 206, 160, 120, "LTRB", 2, "Bdy\tTyp\tSig\tD.\tMcr.", "breiten=30%,17%,13%,21%,19%;gitter=beide;rechts=3,4", ""},
 };
 // clang-format on
 
@@ -62,8 +63,7 @@ void schwarze_liste(listen_feld* liste)
     liste->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     // The narrow window cuts what does not fit instead of ending it with an ellipsis.
     liste->setTextElideMode(Qt::ElideNone);
-    liste->setStyleSheet(QStringLiteral("QTreeView { background: black; }"
-                                        "QHeaderView::section { background: black; color: white; border: 1px solid #505050; }"));
+    schwarze_farben(liste);
 }
 
 }
@@ -104,10 +104,6 @@ HighValExplorer::HighValExplorer(QWidget* eltern)
     lb_bio_signale->setModel(m_bio);
     schwarze_liste(lb_hval_planeten);
     schwarze_liste(lb_bio_signale);
-    lb_hval_planeten->setze_spalten_ausrichtung(2, Qt::AlignRight);
-    lb_hval_planeten->setze_spalten_ausrichtung(3, Qt::AlignRight);
-    lb_bio_signale->setze_spalten_ausrichtung(3, Qt::AlignRight);
-    lb_bio_signale->setze_spalten_ausrichtung(4, Qt::AlignRight);
     // A value range too wide for its cell is written anew with fewer digits.
     lb_bio_signale->setze_kuerzung(4, [](const QString& text, int breite, int platz) {
         return erkundungs_anzeige::kuerze_wertbereich_fenster(text, breite, platz);

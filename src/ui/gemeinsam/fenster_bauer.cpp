@@ -160,6 +160,38 @@ QValidator* masken_pruefer(const QString& maske, QObject* eltern)
     return new QRegularExpressionValidator(QRegularExpression(muster), eltern);
 }
 
+// The list settings of a row (see the header).
+void liste_einrichten(listen_feld* l, const QHash<QString, QString>& e)
+{
+    l->setze_auswahl_erforderlich(e.contains(QStringLiteral("auswahl_pflicht")));
+    if (e.contains(QStringLiteral("gitter"))) {
+        const QString art = e.value(QStringLiteral("gitter"));
+        l->setze_gitter(art == u"beide"   ? listen_feld::gitter_art::beide
+                        : art == u"keins" ? listen_feld::gitter_art::keins
+                                          : listen_feld::gitter_art::senkrecht);
+    }
+    if (e.contains(QStringLiteral("auswahl"))) {
+        const QString art = e.value(QStringLiteral("auswahl"));
+        l->setze_auswahl_farbe(art == u"blau"    ? listen_feld::auswahl_art::blau
+                               : art == u"keine" ? listen_feld::auswahl_art::keine
+                                                 : listen_feld::auswahl_art::stil);
+    }
+    if (e.contains(QStringLiteral("sortierbar")))
+        l->setSortingEnabled(true);
+    l->setze_sortierpfeil(!e.contains(QStringLiteral("ohne_sortierpfeil")));
+    if (e.contains(QStringLiteral("umbruch")))
+        l->setWordWrap(true);
+    if (e.contains(QStringLiteral("rollbar")))
+        l->setze_waagrecht_rollbar(true);
+    l->setze_mehrzeilig_bearbeitbar(e.contains(QStringLiteral("mehrzeilig")));
+    const auto ausrichten = [&](const QString& schluessel, Qt::Alignment ausrichtung) {
+        for (const QString& spalte : e.value(schluessel).split(u',', Qt::SkipEmptyParts))
+            l->setze_spalten_ausrichtung(spalte.trimmed().toInt(), ausrichtung);
+    };
+    ausrichten(QStringLiteral("rechts"), Qt::AlignRight);
+    ausrichten(QStringLiteral("mitte"), Qt::AlignHCenter);
+}
+
 }
 
 fenster_bauer::fenster_bauer(QWidget* wurzel, QSize entwurf, QObject* handler)
@@ -406,9 +438,8 @@ QString fenster_bauer::baue_zeile(const element_zeile& z)
         l->setze_zeilen(inhalt);
         if (e.contains(QStringLiteral("mehrfach")))
             l->setSelectionMode(QAbstractItemView::ExtendedSelection);
-        l->setze_auswahl_erforderlich(e.contains(QStringLiteral("auswahl_pflicht")));
-        l->setze_senkrechte_linien(e.contains(QStringLiteral("gitter")));
         l->setRootIsDecorated(e.contains(QStringLiteral("aufklappbar")));
+        liste_einrichten(l, e);
         w = l;
         break;
     }

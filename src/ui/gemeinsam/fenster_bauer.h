@@ -31,8 +31,15 @@
 //     the box is disabled)
 //   aus (disabled)  unsichtbar  transparent  kein_fokus  kein_tab
 //   rahmen=r,g,b  fuellung=r,g,b  ecke=n (rectangles)  seiten=n (page panels)
-//   spalten=n  breiten=<width text>  mehrfach  gitter  aufklappbar
-//   auswahl_pflicht (the user cannot clear a chosen row) (lists)
+//   Lists: spalten=n  breiten=<width text>  mehrfach  aufklappbar
+//     gitter (lines between the columns)  gitter=beide (and between the rows)  gitter=keins
+//     auswahl=blau (a chosen row blue with white text)  auswahl=keine (drawn like the others)
+//     auswahl_pflicht (the user cannot clear a chosen row)
+//     sortierbar (a heading click sorts)  ohne_sortierpfeil (the heading shows no sort mark)
+//     rechts=n,m  mitte=n (columns, from 0, aligned right or centred; the others left)
+//     umbruch (texts wrap at the cell's width instead of ending in "..")
+//     rollbar (columns as wide as their texts, with a horizontal scroll bar)
+//     mehrzeilig (cells the model lets edit open a multi-line text editor)
 //   gewaehlt=n (pop-up row)  segment=n  anpassen (segmented button)  periode=ms (timers)
 //   bild=<name>  format=<pattern>  max=n  abbrechen  haken (checked)  index=n (member of a set)
 //   maske=<pattern> (text fields: each "#" admits one digit, "." a decimal point or comma)

@@ -1,6 +1,8 @@
 #include "ui/gemeinsam/listen_farben.h"
 
 #include "core/zentrale_variablen_festlegungen.h"
+#include "ui/gemeinsam/listen_feld.h"
+#include "ui/gemeinsam/listen_kopf.h"
 #include "ui/gemeinsam/zellen_delegat.h"
 
 #include <QHeaderView>
@@ -24,12 +26,18 @@ void auswahl_blau_weiss(QAbstractItemView* liste)
 
 void schema_farben(QTableView* liste)
 {
-    liste->setItemDelegate(new zellen_delegat(liste));
+    auto* maler = new zellen_delegat(liste);
+    maler->setze_auswahl_blau(true);
+    liste->setItemDelegate(maler);
     QPalette farben = liste->palette();
     farben.setColor(QPalette::Base, farbe(zvf::my_fill_color));
     farben.setColor(QPalette::Text, farbe(zvf::my_text_color));
     liste->setPalette(farben);
     auswahl_blau_weiss(liste);
+    // The headings painted in the scheme, not the style's (a gradient in some schemes).
+    const bool sortiert = liste->isSortingEnabled();
+    liste->setHorizontalHeader(new listen_kopf(liste));
+    liste->setSortingEnabled(sortiert);
     kopf_im_schema(liste->horizontalHeader());
 }
 
@@ -40,4 +48,16 @@ void kopf_im_schema(QHeaderView* kopf)
     kopf_farben.setColor(QPalette::Window, farbe(zvf::my_fill_header_color));
     kopf_farben.setColor(QPalette::ButtonText, farbe(zvf::my_txt_header_color));
     kopf->setPalette(kopf_farben);
+}
+
+void schwarze_farben(listen_feld* liste)
+{
+    QPalette farben = liste->palette();
+    farben.setColor(QPalette::Base, Qt::black);
+    farben.setColor(QPalette::Window, Qt::black);
+    farben.setColor(QPalette::Text, Qt::white);
+    liste->setPalette(farben);
+    liste->setze_fuellung(Qt::black);
+    if (auto* kopf = qobject_cast<listen_kopf*>(liste->header()))
+        kopf->setze_farben(Qt::black, Qt::white);
 }

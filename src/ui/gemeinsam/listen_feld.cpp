@@ -1,15 +1,20 @@
 #include "ui/gemeinsam/listen_feld.h"
 
+#include "core/zentrale_variablen_festlegungen.h"
+#include "ui/gemeinsam/listen_kopf.h"
 #include "ui/gemeinsam/spalten_breiten.h"
 #include "ui/gemeinsam/zellen_delegat.h"
 
 #include <QHeaderView>
+#include <QPainter>
+#include <QPaintEvent>
 #include <QStandardItemModel>
 
 #include <algorithm>
 
 listen_feld::listen_feld(QWidget* parent) : QTreeView(parent), m_entwurf(new QStandardItemModel(this))
 {
+    setHeader(new listen_kopf(this));
     setItemDelegate(new zellen_delegat(this));
     setRootIsDecorated(false);
     setUniformRowHeights(true);
@@ -66,10 +71,61 @@ void listen_feld::setze_spalten_ausrichtung(int spalte, Qt::Alignment ausrichtun
     viewport()->update();
 }
 
-void listen_feld::setze_senkrechte_linien(bool an)
+void listen_feld::setze_gitter(gitter_art art)
 {
-    m_linien = an;
+    m_gitter = art;
     viewport()->update();
+}
+
+bool listen_feld::sortierpfeil() const
+{
+    const auto* kopf = qobject_cast<const listen_kopf*>(header());
+    return kopf && kopf->sortierpfeil();
+}
+
+void listen_feld::setze_sortierpfeil(bool an)
+{
+    if (auto* kopf = qobject_cast<listen_kopf*>(header()))
+        kopf->setze_sortierpfeil(an);
+}
+
+void listen_feld::setze_fuellung(const QColor& farbe)
+{
+    m_fuellung = farbe;
+    viewport()->update();
+}
+
+void listen_feld::setze_waagrecht_rollbar(bool an)
+{
+    m_rollbar = an;
+    setHorizontalScrollBarPolicy(an ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff);
+    breiten_anwenden();
+}
+
+QString listen_feld::mit_punkten(const QString& text, const QFontMetrics& mass, int breite)
+{
+    const QString punkte = QStringLiteral("..");
+    for (qsizetype n = text.size() - 2; n > 0; --n) {
+        // A beginning never ends in the first half of a surrogate pair.
+        if (text.at(n - 1).isHighSurrogate())
+            continue;
+        const QString kandidat = text.left(n) + punkte;
+        if (mass.horizontalAdvance(kandidat) < breite)
+            return kandidat;
+    }
+    return punkte;
+}
+
+void listen_feld::paintEvent(QPaintEvent* ereignis)
+{
+    // The room below the last row (and right of the last column) has the rows' fill, not the
+    // style's base colour.
+    {
+        QPainter maler(viewport());
+        maler.fillRect(ereignis->rect(), m_fuellung.isValid() ? m_fuellung
+                                                              : QColor::fromRgb(zentrale_variablen_festlegungen::my_fill_color.rgb()));
+    }
+    QTreeView::paintEvent(ereignis);
 }
 
 void listen_feld::setze_wachsende_zeilen(int grund_zeilen)
@@ -94,17 +150,22 @@ void listen_feld::braucht_zeilen_hoehe(int hoehe)
     scheduleDelayedItemsLayout();
 }
 
-void listen_feld::setze_auswahl_sichtbar(bool an)
+void listen_feld::setze_auswahl_farbe(auswahl_art art)
 {
-    m_auswahl_sichtbar = an;
+    m_auswahl = art;
     viewport()->update();
 }
 
 QItemSelectionModel::SelectionFlags listen_feld::selectionCommand(const QModelIndex& index, const QEvent* ereignis) const
 {
     const QItemSelectionModel::SelectionFlags befehl = QTreeView::selectionCommand(index, ereignis);
-    const QItemSelectionModel* auswahl = selectionModel();
-    if (!m_auswahl_erforderlich || !auswahl || !index.isValid() || !auswahl->isSelected(index))
+    return m_auswahl_erforderlich ? behalte_auswahl(selectionModel(), index, befehl) : befehl;
+}
+
+QItemSelectionModel::SelectionFlags listen_feld::behalte_auswahl(const QItemSelectionModel* auswahl, const QModelIndex& index,
+                                                                 QItemSelectionModel::SelectionFlags befehl)
+{
+    if (!auswahl || !index.isValid() || !auswahl->isSelected(index))
         return befehl;
     // Deselecting (or toggling) the chosen row would leave none when it is the only one.
     const bool nimmt_weg = befehl.testAnyFlags(QItemSelectionModel::Deselect | QItemSelectionModel::Toggle);
@@ -130,7 +191,12 @@ const listen_feld::kuerzung* listen_feld::kuerzung_fuer(int spalte) const
 
 void listen_feld::setModel(QAbstractItemModel* modell)
 {
+    if (model() && model() != m_entwurf)
+        disconnect(model(), &QAbstractItemModel::modelReset, this, &listen_feld::breiten_anwenden);
     QTreeView::setModel(modell ? modell : m_entwurf);
+    // A reset may bring other columns (a database table's): they take their widths again.
+    if (model() != m_entwurf)
+        connect(model(), &QAbstractItemModel::modelReset, this, &listen_feld::breiten_anwenden, Qt::UniqueConnection);
     breiten_anwenden();
 }
 
@@ -150,6 +216,13 @@ void listen_feld::breiten_anwenden()
     for (int i = 0; i < spalten; ++i)
         if (!header()->isHidden() && !model()->headerData(i, Qt::Horizontal).toString().isEmpty())
             mindestens[i] = header()->sectionSizeHint(i);
+    if (m_rollbar) {
+        // Each column as wide as its heading and the texts of the rows in view need; the
+        // scroll bar reaches the rest.
+        for (int i = 0; i < spalten; ++i)
+            header()->resizeSection(i, std::max(mindestens[i], sizeHintForColumn(i)) + 2 * k_zeilen_rand);
+        return;
+    }
     const QList<int> breiten = spalten_breiten(m_breiten, spalten, viewport()->width(), mindestens);
     for (int i = 0; i < spalten; ++i)
         header()->resizeSection(i, breiten.value(i));

@@ -3,6 +3,11 @@
 // `spalten_breiten`) whenever the list changes size. It shows any table model; until its owner
 // gives it one, it shows its own small model with the design headings and rows. Rows can be
 // many thousands: the view draws only what is visible.
+//
+// It is drawn in the colour scheme as the lists' own painting does: the headings by `listen_kopf`,
+// the cells by `zellen_delegat`, the room below the last row in the rows' fill `my_fill_color`.
+// Each list chooses its grid lines, how a chosen row shows, whether a chosen row may be taken
+// away, the sort mark and each column's alignment (the builder's list settings).
 
 #include <QHash>
 #include <QTreeView>
@@ -10,6 +15,7 @@
 #include <functional>
 
 class QStandardItemModel;
+class listen_kopf;
 
 class listen_feld : public QTreeView {
     Q_OBJECT
@@ -26,8 +32,10 @@ public:
 
     Qt::Alignment spalten_ausrichtung(int spalte) const;
     void setze_spalten_ausrichtung(int spalte, Qt::Alignment ausrichtung);
-    bool senkrechte_linien() const { return m_linien; }
-    void setze_senkrechte_linien(bool an);
+    // Grid lines between the cells: none, between the columns, or between columns and rows.
+    enum class gitter_art { keins, senkrecht, beide };
+    gitter_art gitter() const { return m_gitter; }
+    void setze_gitter(gitter_art art);
 
     // Rows at least `grund_zeilen` text lines high that grow, all alike, to the height the
     // tallest wrapped cell text drawn so far needs, so that no text is cut; they never shrink
@@ -41,15 +49,46 @@ public:
     // The cell painter reports the height a drawn cell's text needs; a greater one lays the
     // rows out anew, once, after the painting.
     void braucht_zeilen_hoehe(int hoehe);
-    // False: a selected row is drawn like every other row (no highlight, no focus frame).
-    bool auswahl_sichtbar() const { return m_auswahl_sichtbar; }
-    void setze_auswahl_sichtbar(bool an);
+    // How a chosen row shows: in the style's highlight, in pure blue (0,0,255) with white text in
+    // either scheme and whether or not the list has the focus, or like every other row (no
+    // highlight, no focus frame).
+    enum class auswahl_art { stil, blau, keine };
+    auswahl_art auswahl_farbe() const { return m_auswahl; }
+    void setze_auswahl_farbe(auswahl_art art);
+    bool auswahl_sichtbar() const { return m_auswahl != auswahl_art::keine; }
+    void setze_auswahl_sichtbar(bool an) { setze_auswahl_farbe(an ? auswahl_art::stil : auswahl_art::keine); }
     // True: once a row is chosen the user can choose another but not take the choice away
     // (a Ctrl+click or Ctrl+Space on the only chosen row changes nothing). Code still can.
     bool auswahl_erforderlich() const { return m_auswahl_erforderlich; }
     void setze_auswahl_erforderlich(bool an) { m_auswahl_erforderlich = an; }
+    // The selection command of a list whose chosen row the user cannot take away: `befehl`, or
+    // none where it would clear the only chosen row. For other views (tables) as well.
+    static QItemSelectionModel::SelectionFlags behalte_auswahl(const QItemSelectionModel* auswahl, const QModelIndex& index,
+                                                               QItemSelectionModel::SelectionFlags befehl);
 
-    // A column whose too wide texts the owner shortens by its own rule instead of an ellipsis:
+    // The fill of the room below the rows where the list has fills of its own (a side window's
+    // black); an invalid colour: `my_fill_color`.
+    void setze_fuellung(const QColor& farbe);
+    // False: the heading shows no sort mark, whatever the list is sorted by.
+    bool sortierpfeil() const;
+    void setze_sortierpfeil(bool an);
+    // True: columns keep the width their heading and texts need, and a horizontal scroll bar
+    // shows when they are wider than the list (the width text is not used).
+    bool waagrecht_rollbar() const { return m_rollbar; }
+    void setze_waagrecht_rollbar(bool an);
+
+    // True: a cell the model lets edit opens a multi-line text editor (a double click or the
+    // edit key), in which its text can be selected and copied.
+    bool mehrzeilig_bearbeitbar() const { return m_mehrzeilig; }
+    void setze_mehrzeilig_bearbeitbar(bool an) { m_mehrzeilig = an; }
+
+    // A text too wide for its cell (as wide as the cell or wider) ends in "..": the longest
+    // beginning, at least two characters shorter than the text, that followed by ".." is
+    // narrower than `breite`. Every list that neither wraps its texts nor has a rule of its own
+    // shortens so. Just ".." where not even that fits.
+    static QString mit_punkten(const QString& text, const QFontMetrics& mass, int breite);
+
+    // A column whose too wide texts the owner shortens by its own rule instead of "..":
     // the rule gets the text, its width and the width the cell has for it, in pixels, and is
     // asked only when the text does not fit.
     using kuerzung = std::function<QString(const QString& text, int text_breite, int zell_breite)>;
@@ -60,6 +99,7 @@ public:
 
 protected:
     void resizeEvent(QResizeEvent* ereignis) override;
+    void paintEvent(QPaintEvent* ereignis) override;
     QItemSelectionModel::SelectionFlags selectionCommand(const QModelIndex& index,
                                                          const QEvent* ereignis = nullptr) const override;
 
@@ -69,10 +109,13 @@ private:
     QStandardItemModel* m_entwurf;
     QString m_breiten;
     QList<Qt::Alignment> m_ausrichtungen;
-    bool m_linien = false;
+    gitter_art m_gitter = gitter_art::keins;
+    bool m_rollbar = false;
+    bool m_mehrzeilig = false;
+    QColor m_fuellung;
     int m_grund_zeilen = 0;
     int m_zeilen_hoehe = 0; // the tallest need reported so far
-    bool m_auswahl_sichtbar = true;
+    auswahl_art m_auswahl = auswahl_art::stil;
     bool m_auswahl_erforderlich = false;
     QHash<int, kuerzung> m_kuerzungen;
 };

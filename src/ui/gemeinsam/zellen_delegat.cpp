@@ -6,6 +6,7 @@
 
 #include <QApplication>
 #include <QPainter>
+#include <QPlainTextEdit>
 
 #include <limits>
 
@@ -13,13 +14,17 @@ namespace zvf = zentrale_variablen_festlegungen;
 
 namespace {
 
-// The width the style draws a cell's text in: the text's rectangle less its margins.
+// The width the style draws a cell's text in: the text's rectangle less its margins. The style
+// makes that rectangle no wider than the text, so it is asked with a text wider than the cell.
 int text_platz(const QStyleOptionViewItem& opt)
 {
     const QWidget* w = opt.widget;
     const QStyle* stil = w ? w->style() : QApplication::style();
     const int rand = stil->pixelMetric(QStyle::PM_FocusFrameHMargin, &opt, w) + 1;
-    return stil->subElementRect(QStyle::SE_ItemViewItemText, &opt, w).width() - 2 * rand;
+    QStyleOptionViewItem breit(opt);
+    if (!(opt.features & QStyleOptionViewItem::WrapText))
+        breit.text = QString(opt.rect.width() / std::max(1, opt.fontMetrics.averageCharWidth()) + 2, u'W');
+    return stil->subElementRect(QStyle::SE_ItemViewItemText, &breit, w).width() - 2 * rand;
 }
 
 }
@@ -39,29 +44,64 @@ void zellen_delegat::initStyleOption(QStyleOptionViewItem* option, const QModelI
     } else if (!index.data(Qt::ForegroundRole).isValid() && !(option->state & QStyle::State_Selected)) {
         option->palette.setColor(QPalette::Text, QColor::fromRgb(zvf::my_text_color.rgb()));
     }
-    if (!liste || option->text.isEmpty() || option->rect.width() <= 0)
+    if (auswahl_blau()) {
+        // Pure blue with white text in every colour group: the list need not have the focus.
+        option->palette.setColor(QPalette::Highlight, QColor(0, 0, 255));
+        option->palette.setColor(QPalette::HighlightedText, QColor(255, 255, 255));
+    }
+    if (option->text.isEmpty() || option->rect.width() <= 0)
         return;
-    const listen_feld::kuerzung* regel = liste->kuerzung_fuer(index.column());
-    if (!regel && option->textElideMode != Qt::ElideNone)
-        return;
+    const listen_feld::kuerzung* regel = liste ? liste->kuerzung_fuer(index.column()) : nullptr;
+    const bool umbruch = option->features & QStyleOptionViewItem::WrapText;
     const int platz = text_platz(*option);
     int breite = option->fontMetrics.horizontalAdvance(option->text);
     if (regel) {
-        // The owner's rule replaces the ellipsis in this column.
+        // The owner's rule replaces the ".." in this column.
         option->textElideMode = Qt::ElideNone;
         if (breite > platz) {
             option->text = (*regel)(option->text, breite, std::max(0, platz));
             breite = option->fontMetrics.horizontalAdvance(option->text);
         }
+    } else if (!umbruch && option->textElideMode == Qt::ElideRight) {
+        // Not the toolkit's "…": the lists cut a text that reaches the cell's edge to a beginning
+        // and "..". (A list that keeps a text's end or middle asks for it with its elide mode.)
+        option->textElideMode = Qt::ElideNone;
+        if (breite >= platz)
+            option->text = listen_feld::mit_punkten(option->text, option->fontMetrics, platz);
+        return;
     }
-    // Without an ellipsis a right-aligned text that does not fit shows its beginning.
+    // Without shortening a right-aligned text that does not fit shows its beginning.
     if (breite > platz && (option->displayAlignment & Qt::AlignRight))
         option->displayAlignment = (option->displayAlignment & ~Qt::AlignHorizontal_Mask) | Qt::AlignLeft;
 }
 
+bool zellen_delegat::auswahl_blau() const
+{
+    if (const auto* liste = qobject_cast<const listen_feld*>(parent()))
+        return liste->auswahl_farbe() == listen_feld::auswahl_art::blau;
+    return m_blau;
+}
+
+QWidget* zellen_delegat::createEditor(QWidget* eltern, const QStyleOptionViewItem& option, const QModelIndex& index) const
+{
+    const auto* liste = qobject_cast<const listen_feld*>(parent());
+    if (!liste || !liste->mehrzeilig_bearbeitbar())
+        return QStyledItemDelegate::createEditor(eltern, option, index);
+    auto* feld = new QPlainTextEdit(eltern);
+    feld->setFrameShape(QFrame::NoFrame);
+    feld->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    feld->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    feld->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    return feld;
+}
+
 QSize zellen_delegat::sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const
 {
-    QSize groesse = QStyledItemDelegate::sizeHint(option, index);
+    QStyleOptionViewItem opt(option);
+    // The size a text needs is that of the whole text: without a cell to fit, nothing is cut.
+    if (!(opt.features & QStyleOptionViewItem::WrapText))
+        opt.rect = QRect();
+    QSize groesse = QStyledItemDelegate::sizeHint(opt, index);
     if (const auto* liste = qobject_cast<const listen_feld*>(parent()); liste && liste->wachsende_zeilen())
         groesse.setHeight(std::max(groesse.height(), liste->zeilen_hoehe()));
     return groesse;
@@ -88,7 +128,9 @@ void zellen_delegat::paint(QPainter* maler, const QStyleOptionViewItem& option, 
     QStyleOptionViewItem opt(option);
     if (liste && !liste->auswahl_sichtbar())
         opt.state &= ~(QStyle::State_Selected | QStyle::State_HasFocus);
-    if (const QVariant fuellung = index.data(listen_rollen::k_fuellfarbe); fuellung.isValid())
+    if ((opt.state & QStyle::State_Selected) && auswahl_blau())
+        maler->fillRect(opt.rect, QColor(0, 0, 255));
+    else if (const QVariant fuellung = index.data(listen_rollen::k_fuellfarbe); fuellung.isValid())
         maler->fillRect(opt.rect, QColor::fromRgb(fuellung.toUInt()));
     else if (!index.data(Qt::BackgroundRole).isValid() && !(opt.state & QStyle::State_Selected))
         maler->fillRect(opt.rect, QColor::fromRgb(zvf::my_fill_color.rgb()));
@@ -98,10 +140,14 @@ void zellen_delegat::paint(QPainter* maler, const QStyleOptionViewItem& option, 
     if (opt.state & QStyle::State_Selected)
         opt.state &= ~QStyle::State_HasFocus;
     QStyledItemDelegate::paint(maler, opt, index);
-    if (liste && liste->senkrechte_linien()) {
+    const listen_feld::gitter_art gitter = liste ? liste->gitter()
+                                                 : (m_linien ? listen_feld::gitter_art::senkrecht : listen_feld::gitter_art::keins);
+    if (gitter != listen_feld::gitter_art::keins) {
         maler->save();
         maler->setPen(opt.palette.color(QPalette::Mid));
         maler->drawLine(opt.rect.topRight(), opt.rect.bottomRight());
+        if (gitter == listen_feld::gitter_art::beide)
+            maler->drawLine(opt.rect.bottomLeft(), opt.rect.bottomRight());
         maler->restore();
     }
     if (liste && liste->wachsende_zeilen())

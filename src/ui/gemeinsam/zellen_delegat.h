@@ -1,12 +1,18 @@
 #pragma once
 // The one painter of list cells: the cell filled in the scheme's fill colour (or the colour the
 // model gives), the text in the scheme's text colour (or the model's), aligned as the list's
-// column says, and a vertical grid line between the columns where the list asks for one. A
-// selected row shows the list's highlight colour without a focus frame over it, or, where the
-// list asks for it, is drawn like the others; where it asks for it, the rows grow to the height
-// the drawn texts need when wrapped at their column's width. A text too wide for its cell
-// is shortened by the column's own rule where the list has one, else with the list's ellipsis;
-// in a list without an ellipsis a right-aligned text that does not fit shows its beginning.
+// column says, and the grid lines the list asks for (between the columns, or between columns
+// and rows). A selected row shows the list's highlight colour (the style's, or blue with white
+// text) without a focus frame over it, or, where the list asks for it, is drawn like the
+// others; where it asks for it, the rows grow to the height the drawn texts need when wrapped at
+// their column's width. A text too wide for its cell is shortened by the column's own rule where
+// the list has one, else it ends in ".." (`listen_feld::mit_punkten`); a list that wraps its
+// texts or turns shortening off (no elide mode) keeps the whole text, and there a right-aligned
+// text that does not fit shows its beginning; a list that elides in the middle or at the left
+// keeps the toolkit's ellipsis.
+//
+// Outside a `listen_feld` (a table in the scheme, see `schema_farben`) the grid and the blue
+// selection are the delegate's own settings.
 
 #include <QStyledItemDelegate>
 
@@ -20,7 +26,20 @@ public:
     // The row height the cell's text needs, wrapped at the cell's width; 0 for an empty text or
     // a cell of no width.
     int benoetigte_hoehe(const QStyleOptionViewItem& option, const QModelIndex& index) const;
+    // A multi-line text editor where the list asks for one, else the toolkit's.
+    QWidget* createEditor(QWidget* eltern, const QStyleOptionViewItem& option, const QModelIndex& index) const override;
+
+    // For a view that is no `listen_feld`: vertical lines between the columns, and a selected
+    // row in blue with white text.
+    void setze_senkrechte_linien(bool an) { m_linien = an; }
+    void setze_auswahl_blau(bool an) { m_blau = an; }
 
 protected:
     void initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const override;
+
+private:
+    bool auswahl_blau() const;
+
+    bool m_linien = false;
+    bool m_blau = false;
 };

@@ -7,6 +7,7 @@
 #include "ui/app/medien.h"
 #include "ui/gemeinsam/anker_helfer.h"
 #include "ui/gemeinsam/listen_farben.h"
+#include "ui/gemeinsam/listen_feld.h"
 #include "ui/gemeinsam/schrift.h"
 #include "ui/gemeinsam/zellen_delegat.h"
 
@@ -69,20 +70,37 @@ private:
     QTableView* m_liste;
 };
 
-QTableView* liste(QWidget* eltern, const QString& name, QAbstractItemModel* modell)
+// A table whose chosen row the user may replace but not take away, where it is asked for.
+class tabellen_liste : public QTableView {
+public:
+    using QTableView::QTableView;
+    bool auswahl_pflicht = false;
+
+protected:
+    QItemSelectionModel::SelectionFlags selectionCommand(const QModelIndex& index, const QEvent* ereignis) const override
+    {
+        const QItemSelectionModel::SelectionFlags befehl = QTableView::selectionCommand(index, ereignis);
+        return auswahl_pflicht ? listen_feld::behalte_auswahl(selectionModel(), index, befehl) : befehl;
+    }
+};
+
+QTableView* liste(QWidget* eltern, const QString& name, QAbstractItemModel* modell, bool auswahl_pflicht = false)
 {
-    auto* l = new QTableView(eltern);
+    auto* l = new tabellen_liste(eltern);
+    l->auswahl_pflicht = auswahl_pflicht;
     l->setObjectName(name);
     l->setModel(modell);
     l->verticalHeader()->hide();
     l->setSelectionBehavior(QAbstractItemView::SelectRows);
     l->setSelectionMode(QAbstractItemView::SingleSelection);
-    l->horizontalHeader()->setStretchLastSection(true);
     l->setEditTriggers(QAbstractItemView::NoEditTriggers);
     // Tab leaves the list for the next control, as it does everywhere else in the program.
     l->setTabKeyNavigation(false);
+    // No grid of the toolkit's: where a list has lines between its columns its painter draws them.
+    l->setShowGrid(false);
     // Cells and headings in the colour scheme, a selected row blue with white text in both.
     schema_farben(l);
+    l->horizontalHeader()->setStretchLastSection(true);
     return l;
 }
 
@@ -106,11 +124,20 @@ fc_ladungs_editor_seite::fc_ladungs_editor_seite(QWidget* eltern)
     lb_fc_ladungs_daten->setSelectionMode(QAbstractItemView::ExtendedSelection);
     lb_fc_ladungs_daten->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::SelectedClicked
                                          | QAbstractItemView::EditKeyPressed);
-    lb_fc_ladungs_daten->setItemDelegateForColumn(1, new mengen_delegat(lb_fc_ladungs_daten));
+    auto* mengen = new mengen_delegat(lb_fc_ladungs_daten);
+    lb_fc_ladungs_daten->setItemDelegateForColumn(1, mengen);
+    // The cargo list alone has lines between its columns.
+    for (zellen_delegat* maler : {qobject_cast<zellen_delegat*>(lb_fc_ladungs_daten->itemDelegate()),
+                                  static_cast<zellen_delegat*>(mengen)}) {
+        if (!maler)
+            continue;
+        maler->setze_senkrechte_linien(true);
+        maler->setze_auswahl_blau(true);
+    }
     lb_fc_ladungs_daten->setSortingEnabled(true);
     lb_fc_ladungs_daten->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Stretch);
     lb_fc_ladungs_daten->horizontalHeader()->setStretchLastSection(false);
-    lb_auswahl_mat_kat = liste(this, QStringLiteral("lb_auswahl_mat_kat"), &m_editor.kategorien());
+    lb_auswahl_mat_kat = liste(this, QStringLiteral("lb_auswahl_mat_kat"), &m_editor.kategorien(), true);
     lb_auswahl_material_fuer_fc = liste(this, QStringLiteral("lb_auswahl_material_fuer_fc"), &m_editor.auswahl());
 
     pb_fc_aenderung_uebernehmen

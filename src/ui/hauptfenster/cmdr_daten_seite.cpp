@@ -13,7 +13,6 @@
 #include "programm/periodische_auswertung.h"
 #include "ui/gemeinsam/anker_helfer.h"
 #include "ui/gemeinsam/haken_beschriftung.h"
-#include "ui/gemeinsam/listen_farben.h"
 #include "ui/gemeinsam/listen_feld.h"
 #include "ui/gemeinsam/rechteck.h"
 #include "ui/gemeinsam/segment_knopf.h"
@@ -58,7 +57,7 @@ constexpr element_zeile k_tabelle[] = {
     {"tl_squadron_txt", label, "", 0, 350, 146, 84, 20, "", 12, "Staffel:", k_schema, "Opening"},
     {"tl_squadron", label, "", 0, 407, 146, 200, 20, "", 13, "n.a", k_schema, "Opening"},
     {"pp_umschaltung_fc_beladung", seiten_feld, "", 0, 20, 178, 920, 364, "LTRB", 16, "", "seiten=2;kein_tab;transparent", ""},
-    {"lb_cmdr_daten", liste, "pp_umschaltung_fc_beladung", 1, 31, 194, 400, 328, "LTB", 0, " ", "breiten=100%;mehrfach;schrift", "Opening"},
+    {"lb_cmdr_daten", liste, "pp_umschaltung_fc_beladung", 1, 31, 194, 400, 328, "LTB", 0, " ", "breiten=100%;mehrfach;schrift;auswahl=blau", "Opening"},
 };
 // clang-format on
 
@@ -87,7 +86,6 @@ cmdr_daten_seite::cmdr_daten_seite(fenster_bauer& rahmen)
     m_modell = new cmdr_rohdaten_modell(this);
     lb_cmdr_daten->setModel(m_modell);
     lb_cmdr_daten->setze_breiten_angabe(QStringLiteral("100%"));
-    auswahl_blau_weiss(lb_cmdr_daten);
     lb_cmdr_daten->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(lb_cmdr_daten, &QWidget::customContextMenuRequested, this, &cmdr_daten_seite::kontext_menue);
     m_listen_breite = lb_cmdr_daten->width();
@@ -120,6 +118,7 @@ void cmdr_daten_seite::liste_leeren()
 {
     m_modell->leeren();
     lb_cmdr_daten->setze_breiten_angabe(QStringLiteral("100%"));
+    lb_cmdr_daten->setze_auswahl_erforderlich(false);
 }
 
 void cmdr_daten_seite::pu_cmdr_for_data_ausw_SelectionChanged(int zeile)
@@ -206,11 +205,13 @@ void cmdr_daten_seite::cmdr_raw_data_darstellen()
     if (a.ueberschrift_setzen)
         tl_ueberschrift->setText(a.ueberschrift);
     // One row at a time in the voucher views (their rows can be deleted), several in the
-    // snapshot views; a display of neither keeps the kind the list had.
+    // snapshot views, and there a chosen row stays chosen; a display of neither keeps the kind
+    // the list had and lets the user clear its choice.
     if (a.auswahl_modus == 1)
         lb_cmdr_daten->setSelectionMode(QAbstractItemView::SingleSelection);
     else if (a.auswahl_modus == 2)
         lb_cmdr_daten->setSelectionMode(QAbstractItemView::ExtendedSelection);
+    lb_cmdr_daten->setze_auswahl_erforderlich(a.auswahl_modus == 1 || a.auswahl_modus == 2);
     lb_cmdr_daten->clearSelection();
 }
 

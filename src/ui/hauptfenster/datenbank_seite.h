@@ -41,5 +41,9 @@ public slots:
     void pb_ravazi_events_darstellen_Pressed();
 
 private:
+    // The row list keeps the columns and headings it shows, without rows (the shown model may
+    // belong to a database about to close).
+    void behalte_spalten_ohne_zeilen();
+
     std::unique_ptr<datenbank_betrachter> m_datenbank;
 };

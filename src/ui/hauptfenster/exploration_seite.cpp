@@ -12,7 +12,6 @@
 #include "ui/erkundung/hval_fenster.h"
 #include "ui/gemeinsam/anker_helfer.h"
 #include "ui/gemeinsam/haken_beschriftung.h"
-#include "ui/gemeinsam/listen_farben.h"
 #include "ui/gemeinsam/listen_feld.h"
 #include "ui/gemeinsam/rechteck.h"
 #include "ui/gemeinsam/segment_knopf.h"
@@ -60,13 +59,13 @@ constexpr element_zeile k_tabelle[] = {
     {"tp_alle_sys_besond_pp", seiten_feld, "tp_alle_sys_besond", 0, 665, 132, 289, 407, "LTRB", 1, "", "seiten=3;kein_tab;transparent", "PanelChanged,Opening"},
     {"gb_wertv_planeten", rechteck, "tp_alle_sys_besond_pp", 1, 671, 140, 270, 206, "LT", 0, "", "rahmen=0,0,0;fuellung=192,192,192;ecke=8", "Opening"},
     {"gb_wertv_planeten_txt", label, "gb_wertv_planeten", 1, 683, 146, 243, 20, "LT", 0, "Wertvolle Planeten", k_schema, "Opening"},
-    {"lb_hval_planeten", liste, "gb_wertv_planeten", 1, 679, 171, 256, 172, "LT", 1, "Planet\tTyp\tDistanz\tmax. Wert", "breiten=54,*,74,78;gitter;schrift=14",
+    {"lb_hval_planeten", liste, "gb_wertv_planeten", 1, 679, 171, 256, 172, "LT", 1, "Planet\tTyp\tDistanz\tmax. Wert", "breiten=54,*,74,78;schrift=14;gitter=beide;rechts=2,3",
      "Opening,RowComparison,PaintCellBackground,PaintCellText,PaintHeaderContent"},
     {"gb_bio_sign", rechteck, "tp_alle_sys_besond_pp", 1, 671, 351, 270, 180, "LT", 1, "", "rahmen=0,0,0;fuellung=192,192,192;ecke=8", "Opening"},
     {"gb_bio_sign_tx", label, "gb_bio_sign", 1, 684, 355, 242, 20, "LT", 0, "Planeten mit mind. 3 Bio-Signal(en)", k_schema, "Opening"},
-    {"lb_bio_signale", liste, "gb_bio_sign", 1, 681, 380, 256, 144, "LT", 1, "Planet\tTyp\tSignale\tDistanz\tWert", "breiten=54,40,30,,;gitter;schrift=14",
+    {"lb_bio_signale", liste, "gb_bio_sign", 1, 681, 380, 256, 144, "LT", 1, "Planet\tTyp\tSignale\tDistanz\tWert", "breiten=54,40,30,,;schrift=14;gitter=beide;rechts=3",
      "Opening,RowComparison,PaintCellBackground,PaintCellText,PaintHeaderBackground,PaintHeaderContent,MouseMove"},
-    {"LB_nicht_abgegebene_systeme", liste, "tp_alle_sys_besond_pp", 3, 672, 175, 280, 346, "TRB", 0, "Nicht abgebenene Systeme\tWert", "breiten=70%,30%;gitter;schrift=14",
+    {"LB_nicht_abgegebene_systeme", liste, "tp_alle_sys_besond_pp", 3, 672, 175, 280, 346, "TRB", 0, "Nicht abgebenene Systeme\tWert", "breiten=70%,30%;schrift=14;gitter=beide;auswahl=blau",
      "Opening,SelectionChanged,ConstructContextualMenu,ContextualMenuItemSelected,PaintCellBackground,PaintCellText,PaintHeaderBackground,PaintHeaderContent"},
     {"Label20", label, "tp_alle_sys_besond_pp", 3, 672, 143, 76, 20, "TR", 1, "Akt. Cmdr:", k_schema, "Opening"},
     {"pu_cmdr_for_eplor_ausw", popup, "tp_alle_sys_besond_pp", 3, 760, 143, 185, 20, "TR", 2, "", "schrift", "SelectionChanged,Opening"},
@@ -162,10 +161,6 @@ void exploration_seite::einrichten()
         LB_starsystem->setze_spalten_ausrichtung(s, Qt::AlignRight);
     for (int s = 3; s < 6; ++s)
         LB_starsystem->setze_spalten_ausrichtung(s, Qt::AlignHCenter);
-    lb_hval_planeten->setze_spalten_ausrichtung(2, Qt::AlignRight);
-    lb_hval_planeten->setze_spalten_ausrichtung(3, Qt::AlignRight);
-    lb_bio_signale->setze_spalten_ausrichtung(3, Qt::AlignRight);
-    lb_bio_signale->setze_spalten_ausrichtung(4, Qt::AlignRight);
     lb_alle_bios_system->setze_spalten_ausrichtung(1, Qt::AlignRight);
     lb_alle_bios_system->setze_spalten_ausrichtung(2, Qt::AlignRight);
     for (listen_feld* l : {LB_starsystem, lb_hval_planeten, lb_bio_signale, lb_alle_bios_system})
@@ -180,8 +175,6 @@ void exploration_seite::einrichten()
     LB_nicht_abgegebene_systeme->setModel(m_offene_modell);
     LB_nicht_abgegebene_systeme->setRootIsDecorated(false);
     LB_nicht_abgegebene_systeme->setSelectionMode(QAbstractItemView::SingleSelection);
-    // The chosen system stands out in white on blue, whether the list has the focus or not.
-    auswahl_blau_weiss(LB_nicht_abgegebene_systeme);
     LB_nicht_abgegebene_systeme->setEditTriggers(QAbstractItemView::NoEditTriggers);
     connect(LB_nicht_abgegebene_systeme->selectionModel(), &QItemSelectionModel::selectionChanged, this, [this] {
         const QModelIndexList gewaehlt = LB_nicht_abgegebene_systeme->selectionModel()->selectedRows();

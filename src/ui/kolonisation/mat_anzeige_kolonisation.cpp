@@ -21,6 +21,7 @@
 #include <QHeaderView>
 #include <QItemSelectionModel>
 #include <QLabel>
+#include <QLocale>
 #include <QLineEdit>
 #include <QPointer>
 #include <QStackedWidget>
@@ -46,10 +47,25 @@ constexpr element_zeile k_tabelle[] = {
     {"la_uebrschrift_zeile2", element_art::label, "", 0, 10, 54, 400, 20, "LT", 0, "Anzeige f\u00fcr FC:", "", ""},
     {"la_anz_1", element_art::label, "", 0, 10, 76, 400, 20, "LT", 0, "", "mehrzeilig", ""},
     {"lb_mat_anzeige_gen", element_art::liste, "", 0, 10, 98, 370, 337, "LTRB", 0, "Material\tben\u00f6tigt\tLdg.\tFlg.",
-     "spalten=4;breiten=*,60,45,45;gitter;kein_fokus", ""},
+     "spalten=4;breiten=*,60,45,45;gitter=beide;sortierbar;ohne_sortierpfeil;kein_fokus", ""},
     {"la_gesamtmenge", element_art::label, "", 0, 10, 447, 370, 20, "LRB", 0, "", "rechts", ""},
     {"la_waren_gesamtmenge", element_art::label, "", 0, 10, 472, 370, 20, "LRB", 0, "", "rechts", ""},
 };
+
+// What a heading click sorts by: the good's name in column 0, the whole number in the others
+// (a text that is none counts as 0).
+constexpr int k_sortier_rolle = Qt::UserRole + 1;
+
+QVariant sortier_wert(int spalte, const QString& text)
+{
+    if (spalte == 0)
+        return text;
+    bool ok = false;
+    qlonglong zahl = QLocale().toLongLong(text.trimmed(), &ok);
+    if (!ok)
+        zahl = text.trimmed().toLongLong();
+    return zahl;
+}
 
 void rechts_ausrichten(listen_feld* liste)
 {
@@ -117,6 +133,9 @@ Mat_anzeige_kolonisation::Mat_anzeige_kolonisation()
     }
     liste->setPalette(lp);
     liste->entwurfs_modell()->removeRows(0, liste->entwurfs_modell()->rowCount());
+    liste->entwurfs_modell()->setSortRole(k_sortier_rolle);
+    // No sort column until the user clicks a heading.
+    liste->header()->setSortIndicator(-1, Qt::AscendingOrder);
     liste->setEditTriggers(QAbstractItemView::NoEditTriggers);
     rechts_ausrichten(liste);
 }
@@ -189,6 +208,7 @@ void Mat_anzeige_kolonisation::lb_aufdatieren()
             const QModelIndex i = qm->index(r, s);
             auto* z = new QStandardItem(qm->data(i).toString());
             z->setEditable(false);
+            z->setData(sortier_wert(s, z->text()), k_sortier_rolle);
             if (qm->data(i, Qt::FontRole).value<QFont>().bold()) {
                 QFont f = ziel->font();
                 f.setBold(true);

@@ -54,10 +54,9 @@ missions_listen_steuerung::missions_listen_steuerung(listen_feld* aktive, listen
         if (!l)
             continue;
         l->setModel(l == aktive ? static_cast<QAbstractItemModel*>(&m_aktive) : &m_beendete);
-        l->setWordWrap(true);
         // Three lines of an active row, four of a finished one; longer texts make all rows taller.
         l->setze_wachsende_zeilen(l == aktive ? 3 : 4);
-        l->setze_auswahl_sichtbar(false);
+        // No column is sorted until a heading is clicked (the heading shows no sort mark).
         l->header()->setSortIndicatorShown(false);
     }
     if (aktive) {

@@ -10,6 +10,7 @@
 #include "ui/app/seitenfenster_register.h"
 #include "ui/gemeinsam/fenster_lage.h"
 #include "ui/gemeinsam/listen_feld.h"
+#include "ui/gemeinsam/listen_farben.h"
 #include "ui/missionen/missions_fenster.h"
 
 #include <QCloseEvent>
@@ -45,7 +46,9 @@ void richte_seitenfenster_ein(QWidget* w, listen_feld* liste)
     w->setAutoFillBackground(true);
     w->setPalette(p);
     liste->setPalette(p);
-    liste->header()->setPalette(p);
+    schwarze_farben(liste);
+    // Lines between the rows and between the columns.
+    liste->setze_gitter(listen_feld::gitter_art::beide);
     liste->setSelectionMode(QAbstractItemView::SingleSelection);
     liste->setSortingEnabled(true);
     liste->header()->setSortIndicatorShown(false);
@@ -234,6 +237,7 @@ missions_waren_im_markt::missions_waren_im_markt() : QWidget(nullptr)
     richte_seitenfenster_ein(this, lb_alle_vorh_waren);
     lb_alle_vorh_waren->setRootIsDecorated(true);
     lb_alle_vorh_waren->setUniformRowHeights(true);
+    lb_alle_vorh_waren->setze_auswahl_sichtbar(false);
     setMinimumSize(200, 60);
     setMaximumSize(300, 600);
     resize(260, 48);

@@ -190,6 +190,30 @@ private slots:
         QCOMPARE(spalte(eintraege->model()), QStringList{"Neuer Eintrag"});
     }
 
+    // The second page's lists as built: the all-systems list keeps a chosen row on a
+    // Ctrl+click; the chosen list and the entry list show a chosen row blue with white text.
+    void listen_der_zweiten_seite()
+    {
+        korvane_test::AufzeichnendeDienste dienste;
+        QPointer<Fraktionswindow> f = Fraktionswindow::zeige();
+        const auto [alle, gewaehlt] = zweite_seite_mit_eintrag(f);
+        QCOMPARE(alle->model()->rowCount(), 6);
+        QVERIFY(QTest::qWaitForWindowExposed(f));
+        auto* eintraege = qobject_cast<listen_feld*>(f->element(QStringLiteral("lb_auswahl_fraktion")));
+        QCOMPARE(eintraege->auswahl_farbe(), listen_feld::auswahl_art::blau);
+        QCOMPARE(gewaehlt->auswahl_farbe(), listen_feld::auswahl_art::blau);
+        const QPoint ort = alle->visualRect(alle->model()->index(2, 0)).center();
+        QTest::mouseClick(alle->viewport(), Qt::LeftButton, {}, ort);
+        QVERIFY(alle->selectionModel()->isRowSelected(2, {}));
+        QTest::mouseClick(alle->viewport(), Qt::LeftButton, Qt::ControlModifier, ort);
+        QVERIFY(alle->selectionModel()->isRowSelected(2, {}));
+        // The entry list's chosen row by pixel.
+        eintraege->clearFocus();
+        QCoreApplication::processEvents();
+        const QRect r = eintraege->visualRect(eintraege->model()->index(1, 0));
+        QCOMPARE(eintraege->viewport()->grab().toImage().pixelColor(r.right() - 2, r.center().y()), QColor(0, 0, 255));
+    }
+
     // The import through the platform's own dialog: titled "Wähle Datei aus", it starts in the
     // Documents folder and lists text files; the file chosen there replaces the selection by
     // the faction's systems it names, in the file's order.

@@ -222,6 +222,34 @@ private slots:
         // The amount cell, which has an editor of its own, is painted like its row.
         QCOMPARE(zelle(ladung, 1, 1), blau);
         QCOMPARE(zelle(ladung, 0, 1), fuellung);
+
+        // Lines between the cargo list's columns, no line between its rows; none in the category
+        // list.
+        {
+            const QRect r = ladung->visualRect(ladung->model()->index(0, 0));
+            QVERIFY(farbe_bei(ladung, QPoint(r.right(), r.bottom() - 2)) != fuellung);
+            QCOMPARE(farbe_bei(ladung, QPoint(r.center().x() + r.width() / 4, r.bottom())), fuellung);
+        }
+        {
+            // An unchosen category row (the chosen material row is blue to its edges).
+            const QRect r = kategorien->visualRect(kategorien->model()->index(0, 0));
+            QCOMPARE(farbe_bei(kategorien, QPoint(r.right(), r.bottom() - 2)), fuellung);
+            QCOMPARE(farbe_bei(kategorien, QPoint(r.right() - 4, r.bottom())), fuellung);
+        }
+        // The headings painted in the scheme's heading fill.
+        for (QTableView* l : {ladung, kategorien, auswahl}) {
+            QHeaderView* kopf = l->horizontalHeader();
+            const QImage bild = kopf->grab().toImage();
+            QCOMPARE(bild.pixelColor(kopf->sectionViewportPosition(0) + kopf->sectionSize(0) - 4, kopf->height() / 2), kopf_fuellung);
+        }
+        // The chosen category stays chosen on a Ctrl+click; the chosen good does not.
+        const auto strg_klick = [](QTableView* l, int zeile) {
+            QTest::mouseClick(l->viewport(), Qt::LeftButton, Qt::ControlModifier, l->visualRect(l->model()->index(zeile, 0)).center());
+        };
+        strg_klick(kategorien, 1);
+        QVERIFY(kategorien->selectionModel()->isRowSelected(1, {}));
+        strg_klick(auswahl, 0);
+        QVERIFY(!auswahl->selectionModel()->hasSelection());
     }
 };
 

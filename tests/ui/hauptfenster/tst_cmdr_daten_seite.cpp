@@ -104,6 +104,18 @@ private slots:
         QCOMPARE(zeilen_texte(*s.lb_cmdr_daten->model()), (QStringList{"Combat", "Trade"}));
         QCOMPARE(s.lb_cmdr_daten->model()->headerData(0, Qt::Horizontal).toString(), QStringLiteral("Tätigkeit"));
         QCOMPARE(s.lb_cmdr_daten->selectionMode(), QAbstractItemView::ExtendedSelection);
+        // In the snapshot views a chosen row stays chosen: a Ctrl+click on it keeps it.
+        QVERIFY(s.lb_cmdr_daten->auswahl_erforderlich());
+        {
+            listen_feld* l = s.lb_cmdr_daten;
+            f.tp_main_tab_pp->setCurrentIndex(3);
+            f.show();
+            QVERIFY(QTest::qWaitForWindowExposed(&f));
+            const QPoint ort = l->visualRect(l->model()->index(1, 0)).center();
+            QTest::mouseClick(l->viewport(), Qt::LeftButton, {}, ort);
+            QTest::mouseClick(l->viewport(), Qt::LeftButton, Qt::ControlModifier, ort);
+            QCOMPARE(l->selectionModel()->selectedRows().size(), 1);
+        }
 
         // Row 0: one column headed by a blank, heading and positions empty, squadron kept, the
         // category pop-up on "Keine Auswahl" and disabled.
@@ -112,6 +124,8 @@ private slots:
         QCOMPARE(s.lb_cmdr_daten->model()->headerData(0, Qt::Horizontal).toString(), QStringLiteral(" "));
         QVERIFY(s.tl_ueberschrift->text().isEmpty());
         QVERIFY(s.tl_cmdr_pos->text().isEmpty());
+        // "Alle Cmdrs" switches the required selection off.
+        QVERIFY(!s.lb_cmdr_daten->auswahl_erforderlich());
         QCOMPARE(s.tl_squadron->text(), QStringLiteral("Fuel Rats"));
         QCOMPARE(s.pu_cmdr_daten_ausw->currentIndex(), 0);
         QVERIFY(!s.pu_cmdr_daten_ausw->isEnabled());
@@ -152,6 +166,7 @@ private slots:
         s.pu_cmdr_for_data_ausw->setCurrentIndex(1);
         s.pu_cmdr_daten_ausw->setCurrentIndex(s.pu_cmdr_daten_ausw->findData(QStringLiteral("CDX")));
         QCOMPARE(s.lb_cmdr_daten->selectionMode(), QAbstractItemView::SingleSelection);
+        QVERIFY(s.lb_cmdr_daten->auswahl_erforderlich());
         QCOMPARE(s.lb_cmdr_daten->model()->rowCount(), 3);
         QVERIFY(!s.item_loeschen()); // nothing selected
         s.lb_cmdr_daten->setCurrentIndex(s.lb_cmdr_daten->model()->index(0, 0));

@@ -29,7 +29,9 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QSqlDatabase>
+#include <QStandardItemModel>
 #include <QSqlQuery>
 #include <QStackedWidget>
 #include <QTableView>
@@ -429,6 +431,130 @@ private slots:
         QCOMPARE(dienste.anzahl(QStringLiteral("meldung")), 1);
         QVERIFY(dienste.texte(QStringLiteral("meldung")).at(0).startsWith(
             QStringLiteral("DB Connection Error: Die Datei ist keine lesbare SQLite-Datenbank")));
+    }
+
+    // The database page with a table of many wide columns: the row list heads "Table Inhalt"
+    // until rows are shown, then scrolls sideways instead of cutting every column to a few
+    // letters; the chosen rows of the table list and the row list are blue with white text and
+    // stay chosen on a Ctrl+click; the open button pressed again and its dialog cancelled leaves
+    // the row list's columns and headings (without rows) and the row count.
+    void datenbank_seite_listen()
+    {
+        AufzeichnendeDienste dienste;
+        TestOrdner ordner;
+        const QString pfad = ordner.datei(QStringLiteral("breit.sqlite"));
+        constexpr int k_spalten = 24;
+        {
+            QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("bau"));
+            db.setDatabaseName(pfad);
+            QVERIFY(db.open());
+            QSqlQuery q(db);
+            QStringList spalten;
+            QStringList werte;
+            for (int i = 0; i < k_spalten; ++i) {
+                spalten << QStringLiteral("spalte_mit_langem_namen_%1 TEXT").arg(i);
+                werte << QStringLiteral("'Wert %1 einer Zeile'").arg(i);
+            }
+            QVERIFY(q.exec(QStringLiteral("CREATE TABLE breit (%1)").arg(spalten.join(u','))));
+            for (int z = 0; z < 4; ++z)
+                QVERIFY(q.exec(QStringLiteral("INSERT INTO breit VALUES (%1)").arg(werte.join(u','))));
+            db.close();
+        }
+        QSqlDatabase::removeDatabase(QStringLiteral("bau"));
+
+        Haupt_fenster f;
+        auto* seite = f.seite_daten()->datenbank();
+        f.seite_daten()->tp_Daten_auswertungs_panel_pp->setCurrentIndex(2);
+        f.tp_main_tab_pp->setCurrentIndex(5);
+        f.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&f));
+        listen_feld* zeilen = seite->lb_daten_zeilen;
+        QCOMPARE(zeilen->model()->columnCount(), 1);
+        QCOMPARE(zeilen->model()->headerData(0, Qt::Horizontal).toString(), QStringLiteral("Table Inhalt"));
+        QVERIFY(!zeilen->header()->isHidden());
+
+        dienste.antworte(QStringLiteral("datei_oeffnen_dialog"), pfad);
+        seite->pb_opendata_base->click();
+        listen_feld* tabellen = seite->LB_Database_tables;
+        QTest::mouseClick(tabellen->viewport(), Qt::LeftButton, {}, tabellen->visualRect(tabellen->model()->index(0, 0)).center());
+        QCOMPARE(seite->la_zeilenzahl->text(), QStringLiteral("4"));
+        // Before rows are shown the heading stays.
+        QCOMPARE(zeilen->model()->headerData(0, Qt::Horizontal).toString(), QStringLiteral("Table Inhalt"));
+        seite->cb_table_spalten->setChecked(true);
+        seite->cb_gewaehlte_spalten_darstellen->click();
+        QCoreApplication::processEvents();
+        QCOMPARE(zeilen->model()->columnCount(), k_spalten);
+        QCOMPARE(zeilen->model()->rowCount(), 4);
+        // Every column as wide as its heading needs; the rest is reached by scrolling.
+        const QFontMetrics mass(zeilen->header()->font());
+        for (int s = 0; s < k_spalten; ++s)
+            QVERIFY2(zeilen->columnWidth(s) >= mass.horizontalAdvance(zeilen->model()->headerData(s, Qt::Horizontal).toString()),
+                     qPrintable(QString::number(s)));
+        QVERIFY(zeilen->horizontalScrollBar()->isVisible());
+        QVERIFY(zeilen->horizontalScrollBar()->maximum() > 0);
+
+        // The chosen rows stay chosen on a Ctrl+click, and show blue with white text.
+        QTest::mouseClick(zeilen->viewport(), Qt::LeftButton, {}, zeilen->visualRect(zeilen->model()->index(1, 0)).center());
+        for (listen_feld* l : {tabellen, zeilen}) {
+            const int zeile = l == tabellen ? 0 : 1;
+            QTest::mouseClick(l->viewport(), Qt::LeftButton, Qt::ControlModifier, l->visualRect(l->model()->index(zeile, 0)).center());
+            QCOMPARE(l->selectionModel()->selectedRows().size(), 1);
+            QCOMPARE(l->selectionModel()->selectedRows().at(0).row(), zeile);
+            l->clearFocus();
+            QCoreApplication::processEvents();
+            const QRect r = l->visualRect(l->model()->index(zeile, 0));
+            const QImage bild = l->viewport()->grab().toImage();
+            QCOMPARE(bild.pixelColor(r.right() - 2, r.center().y()), QColor(0, 0, 255));
+        }
+        fenster_bild(f, QStringLiteral("daten_datenbank_breit.png"));
+
+        // Open again and cancel: no database, the row list without rows but with its columns,
+        // the count as it was.
+        dienste.antworte(QStringLiteral("datei_oeffnen_dialog"), QString());
+        seite->pb_opendata_base->click();
+        QVERIFY(seite->la_datenbank_anzeige->text().isEmpty());
+        QCOMPARE(tabellen->model()->rowCount(), 0);
+        QCOMPARE(zeilen->model()->rowCount(), 0);
+        QCOMPARE(zeilen->model()->columnCount(), k_spalten);
+        QCOMPARE(zeilen->model()->headerData(3, Qt::Horizontal).toString(), QStringLiteral("spalte_mit_langem_namen_3"));
+        QCOMPARE(seite->la_zeilenzahl->text(), QStringLiteral("4"));
+        QCOMPARE(dienste.anzahl(QStringLiteral("meldung")), 0);
+    }
+
+    // Each list whose chosen row the user cannot take away, as the main window builds it: a
+    // Ctrl+click on its only chosen row keeps it.
+    void auswahl_bleibt_data()
+    {
+        QTest::addColumn<QString>("name");
+        for (const char* n : {"lb_wp_planeten", "LB_Database_tables", "lb_daten_zeilen", "lb_anz_bio_daten"})
+            QTest::newRow(n) << QString::fromLatin1(n);
+    }
+    void auswahl_bleibt()
+    {
+        QFETCH(QString, name);
+        Haupt_fenster f;
+        auto* liste = f.findChild<listen_feld*>(name);
+        QVERIFY(liste);
+        QVERIFY(liste->auswahl_erforderlich());
+        // Two columns: the waypoint list's first column ticks boxes instead of choosing.
+        QStandardItemModel modell(0, 2);
+        for (const char* text : {"eins", "zwei"})
+            modell.appendRow({new QStandardItem(QString::fromLatin1(text)), new QStandardItem(QStringLiteral("x"))});
+        liste->setModel(&modell);
+        liste->resize(200, 150);
+        liste->setParent(nullptr);
+        liste->show();
+        QVERIFY(QTest::qWaitForWindowExposed(liste));
+        const auto klick = [liste](int zeile, Qt::KeyboardModifiers tasten) {
+            QTest::mouseClick(liste->viewport(), Qt::LeftButton, tasten, liste->visualRect(liste->model()->index(zeile, 1)).center());
+        };
+        klick(1, {});
+        QCOMPARE(liste->selectionModel()->selectedRows().size(), 1);
+        klick(1, Qt::ControlModifier);
+        QCOMPARE(liste->selectionModel()->selectedRows().size(), 1);
+        QCOMPARE(liste->selectionModel()->selectedRows().at(0).row(), 1);
+        liste->setModel(nullptr);
+        delete liste;
     }
 
     // The row count stands as a plain number, without group separators, in any locale.

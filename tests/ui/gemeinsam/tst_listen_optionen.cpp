@@ -1,0 +1,370 @@
+// The lists' options as the builder's table rows give them, through real lists built from a
+// table: a too wide text ends in "..", the grid lines, the colour of a chosen row, a chosen row
+// the user cannot take away, the headings and the room below the rows in the colour scheme, a
+// heading without sort mark, the columns' alignment and the multi-line editor.
+
+#include "core/zentrale_variablen_festlegungen.h"
+#include "support/test_umgebung.h"
+#include "support/ui/fenster_bild.h"
+#include "ui/app/korvane_app.h"
+#include "ui/gemeinsam/fenster_bauer.h"
+#include "ui/gemeinsam/listen_feld.h"
+#include "ui/gemeinsam/listen_kopf.h"
+#include "ui/gemeinsam/zellen_delegat.h"
+
+#include <QHeaderView>
+#include <QPlainTextEdit>
+#include <QStandardItemModel>
+#include <QtTest>
+
+#include <memory>
+
+using namespace korvane_test;
+namespace zvf = zentrale_variablen_festlegungen;
+
+namespace {
+
+// Shows what the list's painter would draw in a cell: the text after shortening.
+class pruef_delegat : public zellen_delegat {
+public:
+    using zellen_delegat::zellen_delegat;
+    QString gezeigter_text(const listen_feld* liste, const QModelIndex& index) const
+    {
+        QStyleOptionViewItem opt;
+        opt.initFrom(liste);
+        opt.rect = liste->visualRect(index);
+        opt.font = liste->font();
+        opt.fontMetrics = QFontMetrics(opt.font);
+        opt.textElideMode = liste->textElideMode();
+        if (liste->wordWrap())
+            opt.features |= QStyleOptionViewItem::WrapText;
+        initStyleOption(&opt, index);
+        return opt.text;
+    }
+    // The width the text has in its cell (what the style draws it in).
+    int text_platz(const listen_feld* liste, const QModelIndex& index) const
+    {
+        QStyleOptionViewItem opt;
+        opt.initFrom(liste);
+        opt.rect = liste->visualRect(index);
+        opt.font = liste->font();
+        opt.fontMetrics = QFontMetrics(opt.font);
+        QStyledItemDelegate::initStyleOption(&opt, index);
+        const int rand = liste->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, &opt, liste) + 1;
+        return liste->style()->subElementRect(QStyle::SE_ItemViewItemText, &opt, liste).width() - 2 * rand;
+    }
+};
+
+// A window with one list built from a table row of `einstellungen`, rows given by `zeilen`.
+struct liste_im_fenster {
+    QWidget fenster;
+    std::unique_ptr<fenster_bauer> bauer;
+    listen_feld* liste = nullptr;
+    QByteArray einstellungen;
+
+    liste_im_fenster(const QByteArray& e, const QList<QStringList>& zeilen, QSize groesse = QSize(300, 200),
+                     const char* koepfe = "Name\tWert")
+        : einstellungen(e)
+    {
+        const element_zeile tabelle[] = {
+            {"lb_probe", element_art::liste, "", 0, 0, 0, groesse.width(), groesse.height(), "LTRB", 0, koepfe,
+             einstellungen.constData(), ""},
+        };
+        fenster.resize(groesse);
+        bauer = std::make_unique<fenster_bauer>(&fenster, groesse, &fenster);
+        const QString fehler = bauer->baue_ganz(tabelle);
+        if (!fehler.isEmpty())
+            qWarning("%s", qPrintable(fehler));
+        liste = bauer->element_als<listen_feld>(QStringLiteral("lb_probe"));
+        liste->setze_zeilen(zeilen);
+    }
+
+    void zeige()
+    {
+        fenster.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&fenster));
+        QCoreApplication::processEvents();
+    }
+    QImage bild() const { return liste->viewport()->grab().toImage(); }
+    QColor farbe(const QPoint& ort) const { return bild().pixelColor(ort); }
+};
+
+QColor schema(const farbe_rgb& f) { return QColor::fromRgb(f.rgb()); }
+
+bool hat_farbe_in(const QImage& bild, const QRect& r, const QColor& farbe)
+{
+    for (int y = std::max(0, r.top()); y <= std::min(bild.height() - 1, r.bottom()); ++y)
+        for (int x = std::max(0, r.left()); x <= std::min(bild.width() - 1, r.right()); ++x)
+            if (bild.pixelColor(x, y) == farbe)
+                return true;
+    return false;
+}
+
+}
+
+class tst_listen_optionen : public QObject {
+    Q_OBJECT
+private slots:
+    void init() { zvf::lege_farbschema_fest(false, farbe_rgb(239, 239, 239), farbe_rgb(0, 0, 0)); }
+
+    // A text as wide as its cell or wider ends in "..": the longest beginning, at least two
+    // characters shorter, that with ".." is narrower than the cell. A text narrower than the
+    // cell stays whole; a list that wraps keeps the whole text.
+    void kuerzung_mit_punkten_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QByteArray>("einstellungen");
+        QTest::addColumn<bool>("gekuerzt");
+        QTest::newRow("zu breit") << QStringLiteral("Gewebeprobe von Thargoidenschiffstyp Medusa") << QByteArray("breiten=60,*")
+                                  << true;
+        QTest::newRow("kurz") << QStringLiteral("Gold") << QByteArray("breiten=60,*") << false;
+        QTest::newRow("umbruch") << QStringLiteral("Gewebeprobe von Thargoidenschiffstyp Medusa")
+                                 << QByteArray("breiten=60,*;umbruch") << false;
+    }
+    void kuerzung_mit_punkten()
+    {
+        QFETCH(QString, text);
+        QFETCH(QByteArray, einstellungen);
+        QFETCH(bool, gekuerzt);
+        liste_im_fenster f(einstellungen, {{text, QStringLiteral("1")}});
+        auto* maler = new pruef_delegat(f.liste);
+        f.liste->setItemDelegate(maler);
+        f.zeige();
+        const QModelIndex zelle = f.liste->model()->index(0, 0);
+        const QString gezeigt = maler->gezeigter_text(f.liste, zelle);
+        if (!gekuerzt) {
+            QCOMPARE(gezeigt, text);
+            return;
+        }
+        const int platz = maler->text_platz(f.liste, zelle);
+        QVERIFY(platz > 0);
+        QVERIFY2(gezeigt.endsWith(QStringLiteral("..")) && !gezeigt.endsWith(QStringLiteral("...")), qPrintable(gezeigt));
+        const QString anfang = gezeigt.chopped(2);
+        QVERIFY(text.startsWith(anfang));
+        QVERIFY(anfang.size() <= text.size() - 2);
+        const QFontMetrics mass(f.liste->font());
+        QVERIFY(mass.horizontalAdvance(gezeigt) < platz);
+        // The longest such beginning: one character more would not fit.
+        QVERIFY(mass.horizontalAdvance(text.left(anfang.size() + 1) + QStringLiteral("..")) >= platz);
+    }
+
+    // The rule by itself: a text exactly as wide as the cell is cut (at least two characters
+    // less), one pixel narrower stays; a cell too narrow even for ".." shows "..".
+    void punkte_regel()
+    {
+        const QFontMetrics mass(QApplication::font());
+        const QString text = QStringLiteral("Kampfzonen");
+        const int breite = mass.horizontalAdvance(text);
+        const QString genau = listen_feld::mit_punkten(text, mass, breite);
+        QVERIFY(genau.endsWith(QStringLiteral("..")));
+        QVERIFY(genau.size() - 2 <= text.size() - 2);
+        QVERIFY(mass.horizontalAdvance(genau) < breite);
+        QCOMPARE(listen_feld::mit_punkten(QStringLiteral("ab"), mass, 1), QStringLiteral(".."));
+    }
+
+    // Grid lines by pixel: "gitter=beide" between rows and columns, "gitter" between the columns
+    // only, none without the setting.
+    void gitter_data()
+    {
+        QTest::addColumn<QByteArray>("einstellungen");
+        QTest::addColumn<bool>("senkrecht");
+        QTest::addColumn<bool>("waagrecht");
+        QTest::newRow("beide") << QByteArray("breiten=50%,50%;gitter=beide") << true << true;
+        QTest::newRow("senkrecht") << QByteArray("breiten=50%,50%;gitter") << true << false;
+        QTest::newRow("keins") << QByteArray("breiten=50%,50%") << false << false;
+    }
+    void gitter()
+    {
+        QFETCH(QByteArray, einstellungen);
+        QFETCH(bool, senkrecht);
+        QFETCH(bool, waagrecht);
+        liste_im_fenster f(einstellungen, {{QStringLiteral("a"), QStringLiteral("1")}, {QStringLiteral("b"), QStringLiteral("2")}});
+        f.zeige();
+        const QColor fuellung = schema(zvf::my_fill_color);
+        const QRect zelle = f.liste->visualRect(f.liste->model()->index(0, 1));
+        const QImage bild = f.bild();
+        // Far from the texts: the cell's right edge in its lower half, its bottom edge left of its middle.
+        const QColor rechts = bild.pixelColor(zelle.right(), zelle.bottom() - 2);
+        const QColor unten = bild.pixelColor(zelle.center().x(), zelle.bottom());
+        QCOMPARE(rechts != fuellung, senkrecht);
+        QCOMPARE(unten != fuellung, waagrecht);
+    }
+
+    // The chosen row by pixel, in the light and the dark scheme: pure blue with white text
+    // ("auswahl=blau"), like every other row ("auswahl=keine"); the room below the rows in the
+    // rows' fill and the headings in the scheme's heading colours, whatever the style's base.
+    void farben_data()
+    {
+        QTest::addColumn<bool>("dunkel");
+        QTest::addColumn<QByteArray>("einstellungen");
+        QTest::addColumn<QColor>("auswahl_fuellung");
+        QTest::addColumn<QColor>("auswahl_text");
+        const QColor blau(0, 0, 255);
+        const QColor weiss(255, 255, 255);
+        for (const bool dunkel : {false, true}) {
+            const char* schema_name = dunkel ? "dunkel" : "hell";
+            QTest::addRow("%s blau", schema_name) << dunkel << QByteArray("breiten=50%,50%;auswahl=blau") << blau << weiss;
+            // Invalid: the scheme's own fill and text.
+            QTest::addRow("%s keine", schema_name) << dunkel << QByteArray("breiten=50%,50%;auswahl=keine") << QColor() << QColor();
+        }
+    }
+    void farben()
+    {
+        QFETCH(bool, dunkel);
+        QFETCH(QByteArray, einstellungen);
+        QFETCH(QColor, auswahl_fuellung);
+        QFETCH(QColor, auswahl_text);
+        zvf::lege_farbschema_fest(dunkel, dunkel ? farbe_rgb(42, 46, 50) : farbe_rgb(239, 239, 239),
+                                  dunkel ? farbe_rgb(230, 230, 230) : farbe_rgb(20, 20, 20));
+        const QColor fuellung = schema(zvf::my_fill_color);
+        const QColor text = schema(zvf::my_text_color);
+        if (!auswahl_fuellung.isValid()) {
+            auswahl_fuellung = fuellung;
+            auswahl_text = text;
+        }
+        liste_im_fenster f(einstellungen, {{QStringLiteral("WWWW"), QStringLiteral("1")}, {QStringLiteral("MMMM"), QStringLiteral("2")}});
+        // A style whose base differs from the scheme's fill (a dark style's darker base).
+        QPalette stil = f.liste->palette();
+        stil.setColor(QPalette::Base, QColor(27, 30, 32));
+        stil.setColor(QPalette::Button, QColor(90, 10, 10));
+        f.liste->setPalette(stil);
+        f.liste->header()->setPalette(stil);
+        f.zeige();
+        QTest::mouseClick(f.liste->viewport(), Qt::LeftButton, {}, f.liste->visualRect(f.liste->model()->index(0, 0)).center());
+        QCOMPARE(f.liste->selectionModel()->selectedRows().size(), 1);
+        f.liste->clearFocus();
+        QCoreApplication::processEvents();
+        const QImage bild = f.bild();
+        const QRect gewaehlt = f.liste->visualRect(f.liste->model()->index(0, 0));
+        const QRect andere = f.liste->visualRect(f.liste->model()->index(1, 0));
+        QCOMPARE(bild.pixelColor(gewaehlt.right() - 3, gewaehlt.center().y()), auswahl_fuellung);
+        QVERIFY(hat_farbe_in(bild, gewaehlt, auswahl_text));
+        QCOMPARE(bild.pixelColor(andere.right() - 3, andere.center().y()), fuellung);
+        // Below the last row: the rows' fill, not the style's base.
+        QCOMPARE(bild.pixelColor(10, f.liste->viewport()->height() - 3), fuellung);
+        // The heading: the scheme's heading fill inside, its text colour in the text.
+        QHeaderView* kopf = f.liste->header();
+        const QImage kopf_bild = kopf->grab().toImage();
+        const QRect abschnitt(kopf->sectionViewportPosition(0), 0, kopf->sectionSize(0), kopf->height());
+        QCOMPARE(kopf_bild.pixelColor(abschnitt.right() - 4, abschnitt.center().y()), schema(zvf::my_fill_header_color));
+        QVERIFY(hat_farbe_in(kopf_bild, abschnitt.adjusted(2, 2, -2, -2), schema(zvf::my_txt_header_color)));
+        fenster_bild(f.fenster, QStringLiteral("listen_farben_%1_%2.png")
+                                    .arg(dunkel ? QStringLiteral("dunkel") : QStringLiteral("hell"),
+                                         QString::fromLatin1(einstellungen.mid(16))));
+    }
+
+    // A chosen row stays chosen with "auswahl_pflicht": a Ctrl+click or Ctrl+Space on it changes
+    // nothing, in single and multiple selection; another row can be chosen. Without the setting
+    // the Ctrl+click clears it.
+    void auswahl_pflicht_data()
+    {
+        QTest::addColumn<QByteArray>("einstellungen");
+        QTest::addColumn<bool>("bleibt");
+        QTest::newRow("pflicht") << QByteArray("auswahl_pflicht") << true;
+        QTest::newRow("pflicht mehrfach") << QByteArray("mehrfach;auswahl_pflicht") << true;
+        QTest::newRow("frei") << QByteArray("") << false;
+    }
+    void auswahl_pflicht()
+    {
+        QFETCH(QByteArray, einstellungen);
+        QFETCH(bool, bleibt);
+        liste_im_fenster f(einstellungen, {{QStringLiteral("a"), QStringLiteral("1")}, {QStringLiteral("b"), QStringLiteral("2")}});
+        f.zeige();
+        const auto klick = [&](int zeile, Qt::KeyboardModifiers tasten) {
+            QTest::mouseClick(f.liste->viewport(), Qt::LeftButton, tasten,
+                              f.liste->visualRect(f.liste->model()->index(zeile, 0)).center());
+        };
+        const auto gewaehlt = [&] { return f.liste->selectionModel()->selectedRows().size(); };
+        klick(0, {});
+        QCOMPARE(gewaehlt(), 1);
+        klick(0, Qt::ControlModifier);
+        QCOMPARE(gewaehlt(), bleibt ? 1 : 0);
+        if (!bleibt)
+            return;
+        f.liste->setFocus();
+        QTest::keyClick(f.liste, Qt::Key_Space, Qt::ControlModifier);
+        QCOMPARE(gewaehlt(), 1);
+        klick(1, {});
+        QCOMPARE(f.liste->selectionModel()->selectedRows().value(0).row(), 1);
+    }
+
+    // "ohne_sortierpfeil": a sorted list's heading shows no mark, the heading click still sorts
+    // ("sortierbar"); without it the mark shows.
+    void sortierpfeil_data()
+    {
+        QTest::addColumn<QByteArray>("einstellungen");
+        QTest::addColumn<bool>("pfeil");
+        QTest::newRow("ohne") << QByteArray("breiten=50%,50%;sortierbar;ohne_sortierpfeil") << false;
+        QTest::newRow("mit") << QByteArray("breiten=50%,50%;sortierbar") << true;
+    }
+    void sortierpfeil()
+    {
+        QFETCH(QByteArray, einstellungen);
+        QFETCH(bool, pfeil);
+        liste_im_fenster f(einstellungen, {{QStringLiteral("b"), QStringLiteral("1")}, {QStringLiteral("a"), QStringLiteral("2")}});
+        f.zeige();
+        QHeaderView* kopf = f.liste->header();
+        kopf->setSortIndicator(-1, Qt::AscendingOrder);
+        const QRect abschnitt(kopf->sectionViewportPosition(1), 0, kopf->sectionSize(1), kopf->height());
+        const QImage vorher = kopf->grab().toImage().copy(abschnitt);
+        QTest::mouseClick(kopf->viewport(), Qt::LeftButton, {}, abschnitt.center());
+        QCOMPARE(f.liste->model()->index(0, 1).data().toString(), QStringLiteral("1"));
+        QTest::mouseClick(kopf->viewport(), Qt::LeftButton, {}, abschnitt.center());
+        QCOMPARE(f.liste->model()->index(0, 1).data().toString(), QStringLiteral("2"));
+        const QImage nachher = kopf->grab().toImage().copy(abschnitt);
+        QCOMPARE(nachher != vorher, pfeil);
+    }
+
+    // "rechts=n": the column's texts end at its right edge; the others start at the left.
+    void ausrichtung()
+    {
+        liste_im_fenster f("breiten=50%,50%;rechts=1", {{QStringLiteral("WW"), QStringLiteral("WW")}});
+        f.zeige();
+        const QImage bild = f.bild();
+        const QRect links = f.liste->visualRect(f.liste->model()->index(0, 0));
+        const QRect rechts = f.liste->visualRect(f.liste->model()->index(0, 1));
+        // Text is where the pixels are dark (the light scheme's text on its light fill).
+        const auto text_in = [&](const QRect& r) {
+            for (int y = r.top(); y <= r.bottom(); ++y)
+                for (int x = r.left(); x <= r.right(); ++x)
+                    if (bild.pixelColor(x, y).lightness() < 100)
+                        return true;
+            return false;
+        };
+        const int viertel = links.width() / 4;
+        QVERIFY(text_in(links.adjusted(0, 0, -3 * viertel, 0)));
+        QVERIFY(!text_in(links.adjusted(3 * viertel, 0, 0, 0)));
+        QVERIFY(text_in(rechts.adjusted(3 * viertel, 0, 0, 0)));
+        QVERIFY(!text_in(rechts.adjusted(0, 0, -3 * viertel, 0)));
+    }
+
+    // "mehrzeilig": a cell the model lets edit opens a multi-line editor on a double click; its
+    // text is there to select and copy.
+    void mehrzeilige_bearbeitung()
+    {
+        QStandardItemModel modell(0, 2);
+        liste_im_fenster f("breiten=50%,50%;mehrzeilig", {});
+        auto* zelle = new QStandardItem(QStringLiteral("Zeile eins\nZeile zwei"));
+        auto* fest = new QStandardItem(QStringLiteral("fest"));
+        fest->setEditable(false);
+        modell.appendRow({fest, zelle});
+        f.liste->setModel(&modell);
+        f.zeige();
+        const QRect r = f.liste->visualRect(modell.index(0, 1));
+        QTest::mouseClick(f.liste->viewport(), Qt::LeftButton, {}, r.center());
+        QTest::mouseDClick(f.liste->viewport(), Qt::LeftButton, {}, r.center());
+        auto* feld = f.liste->viewport()->findChild<QPlainTextEdit*>();
+        QVERIFY(feld);
+        QCOMPARE(feld->toPlainText(), QStringLiteral("Zeile eins\nZeile zwei"));
+    }
+};
+
+int main(int argc, char* argv[])
+{
+    Korvane app(argc, argv);
+    init_test_umgebung();
+    tst_listen_optionen test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "tst_listen_optionen.moc"
