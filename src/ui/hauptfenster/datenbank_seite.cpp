@@ -70,7 +70,8 @@ void datenbank_seite::pb_opendata_base_Pressed()
         la_zeilenzahl->clear();
         lb_daten_zeilen->setModel(&m_datenbank->daten());
     }
-    const QString pfad = dienste().datei_oeffnen_dialog(QStringLiteral("Wähle Datenbank"), QString(), QString());
+    const QString pfad = dienste().datei_oeffnen_dialog(QStringLiteral("Wähle Datenbank"), QString(), QString(), QString(),
+                                                        QString(), QString());
     if (pfad.isEmpty() || !QFileInfo::exists(pfad))
         return;
     const QString fehler = m_datenbank->oeffne(pfad);
