@@ -68,13 +68,16 @@ protected:
         auto* feld = qobject_cast<QLineEdit*>(objekt);
         if (!feld)
             return false;
-        const bool tippen_beginnt = ereignis->type() == QEvent::FocusIn || ereignis->type() == QEvent::KeyPress;
-        if (tippen_beginnt && feld->inputMask().isEmpty()) {
-            const QString bisher = feld->text();
-            feld->setInputMask(QStringLiteral("99.99.\\2\\099"));
-            feld->setText(bisher);
-            feld->setCursorPosition(0);
-        } else if (ereignis->type() == QEvent::FocusOut && !feld->inputMask().isEmpty() && nichts_getippt(feld->text())) {
+        // A click into a field without a date starts typing at the day, wherever it hits: the
+        // digits would otherwise land in the year.
+        if (ereignis->type() == QEvent::MouseButtonPress && nichts_getippt(feld->text())) {
+            feld->setFocus(Qt::MouseFocusReason);
+            tippen_beginnt(feld);
+            return true;
+        }
+        if ((ereignis->type() == QEvent::FocusIn || ereignis->type() == QEvent::KeyPress) && feld->inputMask().isEmpty())
+            tippen_beginnt(feld);
+        else if (ereignis->type() == QEvent::FocusOut && !feld->inputMask().isEmpty() && nichts_getippt(feld->text())) {
             feld->setInputMask({});
             feld->clear();
         }
@@ -83,6 +86,17 @@ protected:
 
 private:
     explicit datums_feld(QObject* eltern) : QObject(eltern) {}
+
+    // The mask in place (once), the cursor at the day.
+    static void tippen_beginnt(QLineEdit* feld)
+    {
+        if (feld->inputMask().isEmpty()) {
+            const QString bisher = feld->text();
+            feld->setInputMask(QStringLiteral("99.99.\\2\\099"));
+            feld->setText(bisher);
+        }
+        feld->setCursorPosition(0);
+    }
 
     // The masked text holds only the separators and the fixed century.
     static bool nichts_getippt(QString text)

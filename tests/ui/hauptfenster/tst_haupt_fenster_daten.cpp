@@ -116,9 +116,9 @@ private slots:
         f.seite_daten()->tp_Daten_auswertungs_panel_pp->setCurrentIndex(0);
         f.show();
         QVERIFY(QTest::qWaitForWindowExposed(&f));
+        // A click anywhere into the empty field, as a user does, then the digits.
         for (const auto& [feld, text] : {std::pair{seite->TextField1, von}, std::pair{seite->TextField2, bis}}) {
-            QTest::mouseClick(feld, Qt::LeftButton, {}, QPoint(4, feld->height() / 2));
-            feld->home(false);
+            QTest::mouseClick(feld, Qt::LeftButton, {}, QPoint(feld->width() - 4, feld->height() / 2));
             QTest::keyClicks(feld, text);
         }
         QCOMPARE(seite->TextField1->text(), von.left(2) + u'.' + von.mid(2, 2) + QStringLiteral(".20") + von.mid(4));
