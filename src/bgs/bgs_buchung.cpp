@@ -188,8 +188,9 @@ void bgs_mission_auswertung(const std::shared_ptr<ed_mission>& mission, qint64 t
     try {
         buche(*mission, tick_index);
     } catch (const std::exception& e) {
-        // The caller goes on with the next event; the user sees which record was not booked.
-        Grund_funktionen::melde_fehler(korvane_bgs(),
+        // The caller goes on with the next event; the user sees which record was not booked, the
+        // log also why.
+        Grund_funktionen::melde_fehler_ohne_grund(korvane_bgs(),
                                        Textdaten::wtxt(Textdaten::k_wtxt_Mission) + QStringLiteral(": ")
                                            + mission->e_missions_name
                                            + Textdaten::wtxt(Textdaten::k_wtxt_fehleranz_inkorrekte_BGS_Auswertung),

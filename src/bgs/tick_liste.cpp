@@ -24,9 +24,10 @@ bool geloeschten_tick_zuruecknehmen()
 {
     using namespace Textdaten;
     const QStringList knoepfe{wtxt(k_wtxt_neuen_Tick_uebernehmen), wtxt(k_wtxt_Diesen_Tick_geloescht_lassen)};
-    // Nobody to ask: the deletion stands.
+    // Nobody to ask: the deletion stands. "Diesen Tick gelöscht lassen" is the cancel button, so
+    // closing the dialog keeps the deletion too.
     const int gewaehlt =
-        dienste().warn_dialog(wtxt(k_wtxt_bitte_auswahl_treffen), wtxt(k_wtxt_erkl_tick_ist_geloescht), knoepfe, 1);
+        dienste().warn_dialog(wtxt(k_wtxt_bitte_auswahl_treffen), wtxt(k_wtxt_erkl_tick_ist_geloescht), knoepfe, 1, 1);
     return gewaehlt == 0;
 }
 

@@ -23,9 +23,9 @@ bool plattform_dienste::frage_ja_nein(const QString& text, bool vorgabe)
 }
 
 int plattform_dienste::warn_dialog(const QString& meldung, const QString& erklaerung, const QStringList& knoepfe,
-                                   int vorgabe)
+                                   int vorgabe, int abbruch)
 {
-    Q_UNUSED(meldung) Q_UNUSED(erklaerung) Q_UNUSED(knoepfe)
+    Q_UNUSED(meldung) Q_UNUSED(erklaerung) Q_UNUSED(knoepfe) Q_UNUSED(abbruch)
     return vorgabe;
 }
 
@@ -35,15 +35,16 @@ void plattform_dienste::hinweis_weiter(const QString& meldung, const QString& er
 }
 
 QString plattform_dienste::datei_speichern_dialog(const QString& startordner, const QString& vorschlag,
-                                                  const QString& titel, const QString& prompt)
+                                                  const QString& titel, const QString& prompt, const QString& filter)
 {
-    Q_UNUSED(startordner) Q_UNUSED(vorschlag) Q_UNUSED(titel) Q_UNUSED(prompt)
+    Q_UNUSED(startordner) Q_UNUSED(vorschlag) Q_UNUSED(titel) Q_UNUSED(prompt) Q_UNUSED(filter)
     return {};
 }
 
-QString plattform_dienste::datei_oeffnen_dialog(const QString& titel, const QString& startordner, const QString& filter)
+QString plattform_dienste::datei_oeffnen_dialog(const QString& titel, const QString& startordner, const QString& filter,
+                                               const QString& prompt, const QString& knopf, const QString& abbruch_knopf)
 {
-    Q_UNUSED(titel) Q_UNUSED(startordner) Q_UNUSED(filter)
+    Q_UNUSED(titel) Q_UNUSED(startordner) Q_UNUSED(filter) Q_UNUSED(prompt) Q_UNUSED(knopf) Q_UNUSED(abbruch_knopf)
     return {};
 }
 

@@ -24,10 +24,11 @@ public:
     // A yes/no question; `vorgabe` is the answer when nobody can be asked.
     virtual bool frage_ja_nein(const QString& text, bool vorgabe = false);
     // A modal caution dialog without parent: message, explanation and buttons (the first is the
-    // default). Returns the index of the button pressed; `vorgabe` when nobody can be asked;
-    // -1 when the user closed the dialog without choosing a button.
+    // default). Returns the index of the button pressed; `vorgabe` when nobody can be asked.
+    // `abbruch` is the index of the cancel button, which Escape and the window's close box
+    // press as well; without one (-1) the dialog waits for a button to be pressed.
     virtual int warn_dialog(const QString& meldung, const QString& erklaerung, const QStringList& knoepfe,
-                            int vorgabe = 0);
+                            int vorgabe = 0, int abbruch = -1);
     // A modal notice without parent window that the user closes with its one button "Weiter":
     // the message, below it the explanation when there is one, with the caution icon or the
     // note icon. Returns when the notice is closed; nothing waits when nobody can be asked.
@@ -36,13 +37,18 @@ public:
                                 hinweis_art art = hinweis_art::warnung);
 
     // ---- file and folder dialogs ----
-    // The modal save-file dialog (text file filter); the chosen path, empty when cancelled.
+    // The modal save-file dialog: the chosen path, empty when cancelled. `prompt` is a line of
+    // text the dialog shows to say what is saved. `filter` names the file types it lists as
+    // extensions separated by ";", each with its leading "." (".txt", ".csv;.txt"); empty lists
+    // files of any type.
     virtual QString datei_speichern_dialog(const QString& startordner, const QString& vorschlag,
-                                           const QString& titel, const QString& prompt);
+                                           const QString& titel, const QString& prompt, const QString& filter);
     // The modal open-file dialog; the chosen path, empty when cancelled. `filter` names the
-    // file types it lists at first as extensions separated by ";", each with its leading "."
-    // (".txt", ".csv;.txt"); empty lists files of any type.
-    virtual QString datei_oeffnen_dialog(const QString& titel, const QString& startordner, const QString& filter);
+    // file types it lists at first, as for the save dialog. `prompt` is shown as in the save
+    // dialog; `knopf` and `abbruch_knopf` are the captions of its accept and cancel buttons
+    // (empty: the platform's own).
+    virtual QString datei_oeffnen_dialog(const QString& titel, const QString& startordner, const QString& filter,
+                                         const QString& prompt, const QString& knopf, const QString& abbruch_knopf);
     // The modal folder dialog; the chosen folder's path, empty when cancelled.
     virtual QString ordner_auswahl_dialog(const QString& titel, const QString& prompt, const QString& knopf,
                                           const QString& startordner);

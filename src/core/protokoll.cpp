@@ -225,7 +225,12 @@ QString ort_text(const QString& datei, qint64 zeile, const QString& inhalt)
 
 namespace Grund_funktionen {
 
-void melde_fehler(const QLoggingCategory& bereich, const QString& was, const QString& grund, const QString& ort)
+namespace {
+
+// Writes "<was>: <grund> (<ort>)" to the log and shows the same without the place on the error
+// line, or `was` alone there.
+void melde(const QLoggingCategory& bereich, const QString& was, const QString& grund, const QString& ort,
+           bool grund_in_zeile)
 {
     const QString text = grund.isEmpty() ? was : was + QStringLiteral(": ") + grund;
     if (ort.isEmpty())
@@ -234,7 +239,20 @@ void melde_fehler(const QLoggingCategory& bereich, const QString& was, const QSt
         qCWarning(bereich).noquote() << text + QStringLiteral(" (") + ort + QLatin1Char(')');
     // Straight to the error line: `fehler_anzeige` would log the text a second time.
     if (Basiczusatzfunktionen::ist_hauptthread())
-        Grund_funktionen::zeige_fehlerzeile(text);
+        Grund_funktionen::zeige_fehlerzeile(grund_in_zeile ? text : was);
+}
+
+}
+
+void melde_fehler(const QLoggingCategory& bereich, const QString& was, const QString& grund, const QString& ort)
+{
+    melde(bereich, was, grund, ort, true);
+}
+
+void melde_fehler_ohne_grund(const QLoggingCategory& bereich, const QString& was, const QString& grund,
+                             const QString& ort)
+{
+    melde(bereich, was, grund, ort, false);
 }
 
 }

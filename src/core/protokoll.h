@@ -60,5 +60,9 @@ namespace Grund_funktionen {
 // happened, see `Protokoll::ort_text`) as a warning in the log under `bereich`, written once.
 void melde_fehler(const QLoggingCategory& bereich, const QString& was, const QString& grund,
                   const QString& ort = {});
+// The same where the error line has a fixed text of its own: it shows `was` alone, and the
+// reason goes to the log only.
+void melde_fehler_ohne_grund(const QLoggingCategory& bereich, const QString& was, const QString& grund,
+                             const QString& ort = {});
 
 }

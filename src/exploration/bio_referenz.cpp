@@ -216,23 +216,25 @@ QStringList codes(const QString& liste)
 
 struct quelle {
     const QStringList* tabelle;
-    int tag_feld;            // field (from 1) of a reference row that is its code
-    const char* auslassen;   // rows whose shown text contains / is this are left out
-    bool ganz_gleich;        // compare `auslassen` with the whole text (else: contains)
-    bool nach_text;          // ordered by shown text
+    int tag_feld;          // field (from 1) of a reference row that is its code
+    const char* ende;      // the first row whose shown text contains this ends the offer, itself left out
+    const char* auslassen; // rows whose shown text is this are left out
+    bool nach_text;        // ordered by shown text
 };
 
+// The planet classes on which something grows come first in their table, before the Earth-like
+// class; the volcanism table's "None" is no condition. Both compared ignoring case.
 quelle quelle_von(bedingung art)
 {
     switch (art) {
-    case bedingung::planetentypen: return {&zvf::e_k_planeten_daten, 2, "Earth", false, false};
-    case bedingung::atmosphaeren: return {&zvf::e_k_atmosphaeren_typen, 2, nullptr, false, false};
-    case bedingung::lokale_sterne: return {&zvf::e_cannon_sterne, 2, nullptr, false, false};
-    case bedingung::vulkanismus: return {&zvf::e_k_vulkanismus_typen, 2, "None", true, true};
-    case bedingung::materialien: return {&zvf::e_vyk_mats, 3, nullptr, false, false};
-    case bedingung::regionen: return {&zvf::e_galactic_regions, 2, nullptr, false, true};
+    case bedingung::planetentypen: return {&zvf::e_k_planeten_daten, 2, "Earth", nullptr, false};
+    case bedingung::atmosphaeren: return {&zvf::e_k_atmosphaeren_typen, 2, nullptr, nullptr, false};
+    case bedingung::lokale_sterne: return {&zvf::e_cannon_sterne, 2, nullptr, nullptr, false};
+    case bedingung::vulkanismus: return {&zvf::e_k_vulkanismus_typen, 2, nullptr, "None", true};
+    case bedingung::materialien: return {&zvf::e_vyk_mats, 3, nullptr, nullptr, false};
+    case bedingung::regionen: return {&zvf::e_galactic_regions, 2, nullptr, nullptr, true};
     }
-    return {&zvf::e_k_planeten_daten, 2, nullptr, false, false};
+    return {&zvf::e_k_planeten_daten, 2, nullptr, nullptr, false};
 }
 
 void melde(const QString& text) { dienste().meldung(text); }
@@ -409,11 +411,10 @@ QList<auswahl_zeile> auswahl_zeilen(bedingung art, const bio_eingabe& eingabe)
     for (const QString& roh : *q.tabelle) {
         const QStringList felder = roh.split(k_tab);
         const QString text = felder.value(0).trimmed();
-        if (q.auslassen) {
-            const QLatin1String aus(q.auslassen);
-            if (q.ganz_gleich ? text == aus : text.contains(aus))
-                continue;
-        }
+        if (q.ende && text.contains(QLatin1String(q.ende), Qt::CaseInsensitive))
+            break;
+        if (q.auslassen && text.compare(QLatin1String(q.auslassen), Qt::CaseInsensitive) == 0)
+            continue;
         const QString code = felder.value(q.tag_feld - 1).trimmed();
         const QString tag = art == bedingung::planetentypen ? u';' + code + u';' : code;
         zeilen.append({text, tag, !code.isEmpty() && vorhanden.contains(code)});

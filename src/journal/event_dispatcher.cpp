@@ -578,7 +578,7 @@ void auswerten(const zeilen_quelle& quelle, qint64 zeilen_index, const QString& 
     // The report is built only when a line failed: the read-in pays nothing for it.
     const auto melde = [&](const QString& grund) {
         const QString datei_name = datei_von(datei);
-        Grund_funktionen::melde_fehler(
+        Grund_funktionen::melde_fehler_ohne_grund(
             korvane_journal(),
             Textdaten::wtxt_oder(Textdaten::k_wtxt_fehleranz_bei_ausvertung_event,
                                  QStringLiteral("Fehler bei Auswertung von Event"))

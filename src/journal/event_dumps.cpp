@@ -64,7 +64,7 @@ void Speichere_eventbeispiele()
 {
     const QString pfad = dienste().datei_speichern_dialog(
         QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation), QStringLiteral("Elite dangerous Events.txt"),
-        QStringLiteral("Speichern von Daten"), QStringLiteral("Speichern der Eventbeispiele"));
+        QStringLiteral("Speichern von Daten"), QStringLiteral("Speichern der Eventbeispiele"), QString());
     if (pfad.isEmpty())
         return;
     // The file is replaced only when the new text was written whole; a failure ends the export

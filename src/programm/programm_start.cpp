@@ -152,13 +152,15 @@ start_anzeige timer_Starte_programm_Action(const std::function<void()>& datei_ue
     // leaves saving off: what is in memory is not the whole of what is on disk.
     if (!zvf::flag_erster_start && anzeige.laden.ergebnis == lade_ergebnis::art::ok)
         zvf::flag_alle_daten_speichern = true;
-
-    if (Datei_ein_und_ausgabe::start_msg_zu_zeigen()) {
-        dienste().piep();
-        dienste().hinweis_weiter(zvf::e_start_msg.join(QStringLiteral("\r\n")), {},
-                                 plattform_dienste::hinweis_art::notiz);
-    }
     return anzeige;
+}
+
+void start_meldungen_zeigen()
+{
+    if (!Datei_ein_und_ausgabe::start_msg_zu_zeigen())
+        return;
+    dienste().piep();
+    dienste().hinweis_weiter(zvf::e_start_msg.join(QStringLiteral("\r\n")), {}, plattform_dienste::hinweis_art::notiz);
 }
 
 }

@@ -41,4 +41,9 @@ int start_tab_index(qint64 einstellung);
 // `Starte_datei_ueberwachung`; the shell passes its entry). Returns what the window is to show.
 start_anzeige timer_Starte_programm_Action(const std::function<void()>& datei_ueberwachung);
 
+// The notices of the settings loader about values it changed, in one note with "Weiter" after a
+// beep, when there is something to tell. The window shows them last in the start, once the
+// about window is closed, so the note is not hidden behind it.
+void start_meldungen_zeigen();
+
 }

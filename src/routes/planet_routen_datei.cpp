@@ -114,7 +114,9 @@ qint64 wp_routen_aus_text(const QString& text)
 qint64 wp_route_importieren()
 {
     const QString ordner = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-    const QString pfad = dienste().datei_oeffnen_dialog(QStringLiteral("Select Files"), ordner, QString());
+    const QString pfad = dienste().datei_oeffnen_dialog(QStringLiteral("Select Files"), ordner, QString(),
+                                                        QStringLiteral("Select one file"), QStringLiteral("Select Files"),
+                                                        QStringLiteral("Cancel"));
     if (pfad.isEmpty() || !QFileInfo(pfad).isFile())
         return 0;
     return wp_routen_aus_text(dea::lade_text_file(pfad, false));

@@ -1,5 +1,6 @@
 #include "store/datei_ein_und_ausgabe.h"
 
+#include "core/dateityp.h"
 #include "core/grund_funktionen_zustand.h"
 #include "core/plattform_dienste.h"
 #include "core/protokoll.h"
@@ -307,7 +308,8 @@ void Speichere_Text_daten(const QStringList& zeilen, const QString& dateiname_vo
                           const QString& prompt_text)
 {
     const QString ordner = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-    const QString gewaehlt = dienste().datei_speichern_dialog(ordner, dateiname_vorschlag, titel, prompt_text);
+    const QString gewaehlt = dienste().datei_speichern_dialog(ordner, dateiname_vorschlag, titel, prompt_text,
+                                                              FileTypeGroup1::Text().erweiterungen);
     if (gewaehlt.isEmpty())
         return;
     schreib_fehler fehler;

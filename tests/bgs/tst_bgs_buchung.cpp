@@ -407,7 +407,8 @@ private slots:
         QVERIFY(kaputt->tick_flag);
         const QStringList texte = korvane_test::texte(fehlerzeile);
         QVERIFY(!texte.isEmpty());
-        QCOMPARE(texte.last(), QStringLiteral("Mission: Kaputt konnte nicht korrekt im BGS ausgewertet werden: fraktion"));
+        // The error line says which record failed, the log (above) also why.
+        QCOMPARE(texte.last(), QStringLiteral("Mission: Kaputt konnte nicht korrekt im BGS ausgewertet werden"));
         QVERIFY(ea::c_ticks.at(0)->c_fraktionen.isEmpty());
 
         fehlerzeile.clear();

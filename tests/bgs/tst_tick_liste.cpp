@@ -153,6 +153,8 @@ private slots:
             const QStringList knoepfe{QStringLiteral("Neuen Tick übernehmen"),
                                       QStringLiteral("Diesen Tick gelöscht lassen")};
             QCOMPARE(args.at(2).toStringList(), knoepfe);
+            // "Diesen Tick gelöscht lassen" is the cancel button: Escape and closing keep the deletion.
+            QCOMPARE(args.at(3).toInt(), 1);
         }
     }
 

@@ -51,7 +51,7 @@ private slots:
             antwort = d.warn_dialog(QStringLiteral("m"), QStringLiteral("e"), {QStringLiteral("a")}, 2);
         else if (aufruf == QLatin1String("datei_speichern_dialog"))
             antwort = d.datei_speichern_dialog(QStringLiteral("/tmp"), QStringLiteral("a.txt"), QStringLiteral("t"),
-                                               QStringLiteral("p"));
+                                               QStringLiteral("p"), QStringLiteral(".txt"));
         else if (aufruf == QLatin1String("ordner_auswahl_dialog"))
             antwort = d.ordner_auswahl_dialog(QStringLiteral("t"), QStringLiteral("p"), QStringLiteral("k"),
                                               QStringLiteral("/tmp"));

@@ -55,7 +55,7 @@ private slots:
             QCOMPARE(fake.texte(QStringLiteral("frage_ja_nein")),
                      (QStringList{QStringLiteral("weiter?"), QStringLiteral("nochmal?")}));
             QCOMPARE(fake.aufrufe_von(QStringLiteral("warn_dialog")).constFirst().argumente,
-                     (QVariantList{QStringLiteral("m"), QStringLiteral("e"), knoepfe}));
+                     (QVariantList{QStringLiteral("m"), QStringLiteral("e"), knoepfe, -1}));
             QCOMPARE(fake.texte(QStringLiteral("sprich")), (QStringList{QStringLiteral("eins"), QStringLiteral("zwei")}));
             QCOMPARE(fake.anzahl(QStringLiteral("bildschirme")), 2);
             QCOMPARE(fake.aufrufe.size(), 10);

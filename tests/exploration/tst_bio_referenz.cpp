@@ -246,33 +246,41 @@ private slots:
         }
     }
 
-    // The check list: rows from the reference table (some left out, some by text), ticked where
-    // the entry's own list holds the row's whole code.
+    // The check list: rows from the reference table (the planet classes up to the first
+    // Earth-like one, the volcanism without "None", some by text), ticked where the entry's own
+    // list holds the row's whole code.
     void auswahl_data()
     {
+        const QStringList planeten{"Felsig\t3", "Eisig\t7", "earth-like world\t5", "Gasriese\t9", "Earthlike body\t11"};
         QTest::addColumn<int>("art");
+        QTest::addColumn<QStringList>("planeten");
         QTest::addColumn<QString>("liste");
         QTest::addColumn<QStringList>("texte");
         QTest::addColumn<QStringList>("angehakt");
-        QTest::newRow("Planeten") << int(br::bedingung::planetentypen) << ";3;;7;"
-                                  << QStringList{"Felsig", "Eisig", "Gasriese"} << QStringList{";3;", ";7;"};
-        QTest::newRow("Atmosphären: ganze Codes") << int(br::bedingung::atmosphaeren) << "1,12"
+        QTest::newRow("Planeten vor der ersten Earth-Zeile")
+            << int(br::bedingung::planetentypen) << planeten << ";3;;9;" << QStringList{"Felsig", "Eisig"}
+            << QStringList{";3;"};
+        QTest::newRow("Planeten ohne Earth-Zeile: alle")
+            << int(br::bedingung::planetentypen) << QStringList{"Felsig\t3", "Gasriese\t9"} << ";9;"
+            << QStringList{"Felsig", "Gasriese"} << QStringList{";9;"};
+        QTest::newRow("Atmosphären: ganze Codes") << int(br::bedingung::atmosphaeren) << planeten << "1,12"
                                                   << QStringList{"Ammoniak", "Argon", "Wasser"} << QStringList{"1", "12"};
-        QTest::newRow("Vulkanismus nach Text") << int(br::bedingung::vulkanismus) << ";2;"
-                                               << QStringList{"Eis", "Silikat"} << QStringList{"2"};
-        QTest::newRow("Materialien der Spezies") << int(br::bedingung::materialien) << "474,439"
+        QTest::newRow("Vulkanismus nach Text, ohne None") << int(br::bedingung::vulkanismus) << planeten << ";2;"
+                                                          << QStringList{"Eis", "Silikat"} << QStringList{"2"};
+        QTest::newRow("Materialien der Spezies") << int(br::bedingung::materialien) << planeten << "474,439"
                                                  << QStringList{"Polonium", "Wolfram", "Yttrium"}
                                                  << QStringList{"474", "439"};
     }
     void auswahl()
     {
         QFETCH(int, art);
+        QFETCH(QStringList, planeten);
         QFETCH(QString, liste);
         QFETCH(QStringList, texte);
         QFETCH(QStringList, angehakt);
-        zvf::e_k_planeten_daten = {"Felsig\t3", "Earth-like world\t5", "Eisig\t7", "Gasriese\t9"};
+        zvf::e_k_planeten_daten = planeten;
         zvf::e_k_atmosphaeren_typen = {"Ammoniak\t1", "Argon\t2", "Wasser\t12"};
-        zvf::e_k_vulkanismus_typen = {"Silikat\t1", "None\t0", "Eis\t2"};
+        zvf::e_k_vulkanismus_typen = {"Silikat\t1", "None\t0", "Eis\t2", "NONE\t4"};
         zvf::e_vyk_mats = {"Polonium\tPo\t484", "Wolfram\tW\t474", "Yttrium\tY\t439"};
         br::bio_eingabe e;
         const auto b = br::bedingung(art);

@@ -203,9 +203,14 @@ private slots:
     {
         QFETCH(QString, zeile);
         QSignalSpy fehler(&aenderungs_meldungen::spiel_zustand(), &spiel_zustand_meldungen::fehler_zeile);
+        // The error line names the event, the log also the body id that was out of range.
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("^Fehler bei Auswertung von Event: \\w+: .*BodyID")));
         ea::event_auswertung(zeile);
         QCOMPARE(fehler.count(), 1);
-        QVERIFY(korvane_test::texte(fehler).first().contains(QStringLiteral("BodyID")));
+        QVERIFY2(QRegularExpression(QStringLiteral("^Fehler bei Auswertung von Event: \\w+$"))
+                     .match(korvane_test::texte(fehler).first())
+                     .hasMatch(),
+                 qPrintable(korvane_test::texte(fehler).first()));
         const auto item = item_von(k_system);
         QVERIFY(!item || item->cl_system->bodies.size() < 100);
     }

@@ -251,13 +251,13 @@ void tst_event_auswertung::fehler_im_handler_wird_gemeldet()
 {
     QSignalSpy fehlerzeile(&aenderungs_meldungen::spiel_zustand(), &spiel_zustand_meldungen::fehler_zeile);
     TestUhr uhr(k_jetzt);
-    // A StarPos with two coordinates fails inside the arrival handler; the reason goes to the log too.
+    // A StarPos with two coordinates fails inside the arrival handler: the error line names the
+    // event, the log also the reason.
     QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral(
                                            "^Fehler bei Auswertung von Event: Location: StarPos mit weniger als drei")));
     ea::event_auswertung(zeile(QStringLiteral("2025-03-14T12:00:00Z"), QStringLiteral("Location"),
                                QStringLiteral("StarSystem:Gamma, SystemAddress:333, StarPos:[1,2]")));
-    QCOMPARE(korvane_test::texte(fehlerzeile),
-             QStringList{QStringLiteral("Fehler bei Auswertung von Event: Location: StarPos mit weniger als drei Koordinaten")});
+    QCOMPARE(korvane_test::texte(fehlerzeile), QStringList{QStringLiteral("Fehler bei Auswertung von Event: Location")});
     ea::event_auswertung(zeile(QStringLiteral("2025-03-14T12:00:01Z"), QStringLiteral("Docked"),
                                QStringLiteral("StationName:Tarn Gateway, StationType:Coriolis, StarSystem:Gamma, "
                                               "SystemAddress:333, StationFaction:{ Name:Gamma Rat }")));
@@ -290,8 +290,7 @@ void tst_event_auswertung::fehler_mit_datei_und_zeile_im_protokoll()
     Protokoll::beenden();
 
     const QString grund = QStringLiteral("StarPos mit weniger als drei Koordinaten");
-    QCOMPARE(korvane_test::texte(fehlerzeile),
-             QStringList(2, QStringLiteral("Fehler bei Auswertung von Event: Location: ") + grund));
+    QCOMPARE(korvane_test::texte(fehlerzeile), QStringList(2, QStringLiteral("Fehler bei Auswertung von Event: Location")));
     QFile log(ordner.datei(QStringLiteral("Korvane.log")));
     QVERIFY(log.open(QIODevice::ReadOnly));
     const QStringList eintraege = QString::fromUtf8(log.readAll()).split(u'\n', Qt::SkipEmptyParts);

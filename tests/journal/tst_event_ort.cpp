@@ -753,6 +753,9 @@ void tst_event_ort::ankunft_ohne_sternposition()
     const qsizetype vorher = gf::Systeme.size();
     ea::e_aktueller_zustand = QStringLiteral(" im All");
 
+    // The error line names the event, the log also the reason.
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("^Fehler bei Auswertung von Event: ") + event
+                                                          + QStringLiteral(": StarPos mit weniger als drei Koordinaten")));
     ea::event_auswertung(zeile(k_alt, event,
                                QStringLiteral("StarSystem:Neu, SystemAddress:5, ") + position
                                    + QStringLiteral("Population:10, SystemFaction:{ Name:Neu Rat }")));
@@ -762,8 +765,7 @@ void tst_event_ort::ankunft_ohne_sternposition()
     QCOMPARE(ea::e_aktuelles_system, QStringLiteral("Alpha"));
     QCOMPARE(ea::e_aktueller_zustand, QStringLiteral(" im All"));
     QCOMPARE(spione.fehlerzeile.count(), 1);
-    QVERIFY(spione.fehlerzeile.at(0).at(0).toString().endsWith(
-        QStringLiteral(": ") + event + QStringLiteral(": StarPos mit weniger als drei Koordinaten")));
+    QCOMPARE(spione.fehlerzeile.at(0).at(0).toString(), QStringLiteral("Fehler bei Auswertung von Event: ") + event);
 }
 
 QTEST_GUILESS_MAIN(tst_event_ort)

@@ -131,8 +131,8 @@ private slots:
         QCOMPARE(protokoll().size(), laeufe);
     }
 
-    // A handler that fails is reported with the event's name and reason; the next line is
-    // evaluated as usual.
+    // A handler that fails is reported with the event's name on the error line, with the reason
+    // in the log; the next line is evaluated as usual.
     void fehler_im_handler()
     {
         QSignalSpy fehlerzeile(&aenderungs_meldungen::spiel_zustand(), &spiel_zustand_meldungen::fehler_zeile);
@@ -142,7 +142,7 @@ private slots:
         ea::event_auswertung(zeile(QStringLiteral("2025-03-14T12:00:00Z"), QStringLiteral("Friends")));
         ea::event_auswertung(zeile(QStringLiteral("2025-03-14T12:00:01Z"), QStringLiteral("Music")));
         QCOMPARE(fehlerzeile.count(), 1);
-        QVERIFY(korvane_test::texte(fehlerzeile).first().contains(QStringLiteral("Testfehler im Handler")));
+        QCOMPARE(korvane_test::texte(fehlerzeile).first(), QStringLiteral("Fehler bei Auswertung von Event: Friends"));
         QCOMPARE(protokoll().size(), 1);
     }
 };

@@ -439,6 +439,10 @@ private slots:
             dateigroessen_grenze g(grenze);
             dea::Speichere_eventbeispiele();
         }
+        // Its own dialog, for files of any type.
+        QCOMPARE(plattform.aufrufe_von(QStringLiteral("datei_speichern_dialog")).constFirst().argumente.mid(1),
+                 (QVariantList{QStringLiteral("Elite dangerous Events.txt"), QStringLiteral("Speichern von Daten"),
+                               QStringLiteral("Speichern der Eventbeispiele"), QString()}));
         if (gespeichert) {
             QVERIFY(fehler.isEmpty());
             QCOMPARE(QString::fromUtf8(o.lies(QStringLiteral("Events.txt"))), dea::eventbeispiele_text());

@@ -347,6 +347,10 @@ private slots:
         zvf::cl_liste_aller_gef_bios.clear();
         zvf::e_start_msg = meldungen;
         Programm_start::timer_Starte_programm_Action([] {});
+        // The start itself leaves them to the window, which shows them last.
+        for (const auto& a : dienste.aufrufe_von(QStringLiteral("hinweis_weiter")))
+            QCOMPARE(a.argumente.value(2).toInt(), int(plattform_dienste::hinweis_art::warnung));
+        Programm_start::start_meldungen_zeigen();
         // Notes with "Weiter", each right after a beep.
         QStringList dialoge;
         for (qsizetype i = 0; i < dienste.aufrufe.size(); ++i) {

@@ -108,7 +108,9 @@ private slots:
         // The import's dialog: English captions, the Documents folder, files of any type.
         const auto oeffnen = dienste.aufrufe_von(QStringLiteral("datei_oeffnen_dialog")).last().argumente;
         QCOMPARE(oeffnen, (QVariantList{QStringLiteral("Select Files"),
-                                        QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation), QString()}));
+                                        QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation), QString(),
+                                        QStringLiteral("Select one file"), QStringLiteral("Select Files"),
+                                        QStringLiteral("Cancel")}));
         QCOMPARE(dienste.anzahl(QStringLiteral("meldung")), 0);
         QCOMPARE(rb::cl_planet_routen.size(), 2);
         QCOMPARE(rb::cl_planet_routen.first(), alt);

@@ -1,3 +1,4 @@
+#include "core/dateityp.h"
 #include "core/grund_funktionen_zustand.h"
 #include "core/aenderungs_meldungen.h"
 #include "core/zentrale_variablen_festlegungen.h"
@@ -6,6 +7,7 @@
 #include "support/test_umgebung.h"
 #include "programm/module_zuruecksetzen.h"
 
+#include <QStandardPaths>
 #include <QtTest>
 
 #ifdef Q_OS_UNIX
@@ -237,7 +239,11 @@ private slots:
         QCOMPARE(o.lies(QStringLiteral("export.txt")), erwartet);
         const auto aufrufe = fake.aufrufe_von(QStringLiteral("datei_speichern_dialog"));
         QCOMPARE(aufrufe.size(), 1);
-        QCOMPARE(aufrufe.first().argumente.value(1).toString(), QStringLiteral("vorschlag.txt"));
+        // Documents, the suggestion, title and prompt as given, and the text file types.
+        QCOMPARE(aufrufe.first().argumente,
+                 (QVariantList{QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation),
+                               QStringLiteral("vorschlag.txt"), QStringLiteral("Titel"), QStringLiteral("Text"),
+                               FileTypeGroup1::Text().erweiterungen}));
     }
 
     void abgebrochener_dialog_schreibt_nichts()

@@ -115,9 +115,9 @@ bool AufzeichnendeDienste::frage_ja_nein(const QString& text, bool vorgabe)
 }
 
 int AufzeichnendeDienste::warn_dialog(const QString& meldung, const QString& erklaerung, const QStringList& knoepfe,
-                                      int vorgabe)
+                                      int vorgabe, int abbruch)
 {
-    return beantworte(QStringLiteral("warn_dialog"), {meldung, erklaerung, knoepfe}, vorgabe).toInt();
+    return beantworte(QStringLiteral("warn_dialog"), {meldung, erklaerung, knoepfe, abbruch}, vorgabe).toInt();
 }
 
 void AufzeichnendeDienste::hinweis_weiter(const QString& meldung, const QString& erklaerung, hinweis_art art)
@@ -126,15 +126,19 @@ void AufzeichnendeDienste::hinweis_weiter(const QString& meldung, const QString&
 }
 
 QString AufzeichnendeDienste::datei_speichern_dialog(const QString& startordner, const QString& vorschlag,
-                                                     const QString& titel, const QString& prompt)
+                                                     const QString& titel, const QString& prompt, const QString& filter)
 {
-    return beantworte(QStringLiteral("datei_speichern_dialog"), {startordner, vorschlag, titel, prompt}, QString())
+    return beantworte(QStringLiteral("datei_speichern_dialog"), {startordner, vorschlag, titel, prompt, filter}, QString())
         .toString();
 }
 
-QString AufzeichnendeDienste::datei_oeffnen_dialog(const QString& titel, const QString& startordner, const QString& filter)
+QString AufzeichnendeDienste::datei_oeffnen_dialog(const QString& titel, const QString& startordner, const QString& filter,
+                                                   const QString& prompt, const QString& knopf,
+                                                   const QString& abbruch_knopf)
 {
-    return beantworte(QStringLiteral("datei_oeffnen_dialog"), {titel, startordner, filter}, QString()).toString();
+    return beantworte(QStringLiteral("datei_oeffnen_dialog"), {titel, startordner, filter, prompt, knopf, abbruch_knopf},
+                      QString())
+        .toString();
 }
 
 QString AufzeichnendeDienste::ordner_auswahl_dialog(const QString& titel, const QString& prompt, const QString& knopf,

@@ -101,12 +101,13 @@ public:
     void meldung(const QString& text) override;
     bool frage_ja_nein(const QString& text, bool vorgabe) override;
     int warn_dialog(const QString& meldung, const QString& erklaerung, const QStringList& knoepfe,
-                    int vorgabe) override;
+                    int vorgabe, int abbruch) override;
     // Recorded with its message, explanation and kind (the `hinweis_art` as a number).
     void hinweis_weiter(const QString& meldung, const QString& erklaerung, hinweis_art art) override;
     QString datei_speichern_dialog(const QString& startordner, const QString& vorschlag, const QString& titel,
-                                   const QString& prompt) override;
-    QString datei_oeffnen_dialog(const QString& titel, const QString& startordner, const QString& filter) override;
+                                   const QString& prompt, const QString& filter) override;
+    QString datei_oeffnen_dialog(const QString& titel, const QString& startordner, const QString& filter,
+                                 const QString& prompt, const QString& knopf, const QString& abbruch_knopf) override;
     QString ordner_auswahl_dialog(const QString& titel, const QString& prompt, const QString& knopf,
                                   const QString& startordner) override;
     void in_zwischenablage(const QString& text) override;

@@ -1,5 +1,6 @@
 #include "ui/app/fehler_berichte.h"
 
+#include "core/dateityp.h"
 #include "core/basiczusatzfunktionen.h"
 #include "core/grund_funktionen_hilfe.h"
 #include "core/plattform_dienste.h"
@@ -113,10 +114,11 @@ bool unbehandelte_fehler::zeige_dialog(const QString& klassen_name)
 
     m_dialog_offen = true;
     const int knopf = dienste().warn_dialog(meldung, sende_bitte(),
-                                            {QStringLiteral("Fehlerdatei speichern"), QStringLiteral("Abbrechen")}, 1);
+                                            {QStringLiteral("Fehlerdatei speichern"), QStringLiteral("Abbrechen")}, 1, 1);
     if (knopf == 0) {
         const QString pfad = dienste().datei_speichern_dialog(QString(), QStringLiteral("Korvane_fehler.txt"),
-                                                              QStringLiteral("Fehlerdatei speichern"), QString());
+                                                              QStringLiteral("Fehlerdatei speichern"), QString(),
+                                                              FileTypeGroup1::Text().erweiterungen);
         if (!pfad.isEmpty() && !speichere(pfad)) {
             // Everything is kept, so the next error offers all reports again.
             m_dialog_offen = false;

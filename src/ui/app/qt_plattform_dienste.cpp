@@ -10,7 +10,9 @@
 #include <QFileDialog>
 #include <QFont>
 #include <QFontMetricsF>
+#include <QGridLayout>
 #include <QImage>
+#include <QLabel>
 #include <QMessageBox>
 #include <QPainter>
 #include <QPushButton>
@@ -29,6 +31,47 @@ QString gewaehlter_pfad(QFileDialog& dialog, const QString& knopf)
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return {};
     return dialog.selectedFiles().constFirst();
+}
+
+// A file dialog of Qt's own, not the desktop's: only it shows the prompt and the captions the
+// program gives its buttons. Called once the accept mode is set, which renews the buttons.
+void eigener_dialog(QFileDialog& dialog, const QString& prompt, const QString& abbruch_knopf)
+{
+    if (!abbruch_knopf.isEmpty())
+        dialog.setLabelText(QFileDialog::Reject, abbruch_knopf);
+    auto* raster = qobject_cast<QGridLayout*>(dialog.layout());
+    if (prompt.isEmpty() || !raster)
+        return;
+    // The prompt heads the dialog: every row of its grid moves one down to make room.
+    struct platz {
+        QLayoutItem* element;
+        int zeile, spalte, hoehe, breite;
+    };
+    QList<platz> plaetze;
+    while (raster->count() > 0) {
+        platz p{};
+        raster->getItemPosition(0, &p.zeile, &p.spalte, &p.hoehe, &p.breite);
+        p.element = raster->takeAt(0);
+        plaetze.append(p);
+    }
+    for (const platz& p : std::as_const(plaetze))
+        raster->addItem(p.element, p.zeile + 1, p.spalte, p.hoehe, p.breite);
+    auto* zeile = new QLabel(prompt, &dialog);
+    zeile->setObjectName(QStringLiteral("prompt"));
+    zeile->setWordWrap(true);
+    raster->addWidget(zeile, 0, 0, 1, -1);
+}
+
+// The dialog's filter for extensions separated by ";" (".txt", ".csv;.txt"): the text type's
+// own name for its extensions, else the extensions named.
+QString typ_filter(const QString& erweiterungen)
+{
+    if (erweiterungen == FileTypeGroup1::Text().erweiterungen)
+        return FileTypeGroup1::Text().filter();
+    dateityp typ;
+    typ.erweiterungen = erweiterungen;
+    typ.name = typ.erweiterungs_liste().join(QStringLiteral(", ")) + QStringLiteral("-Dateien");
+    return typ.filter();
 }
 
 }
@@ -51,18 +94,20 @@ bool qt_plattform_dienste::frage_ja_nein(const QString& text, bool vorgabe)
 }
 
 int qt_plattform_dienste::warn_dialog(const QString& meldung, const QString& erklaerung, const QStringList& knoepfe,
-                                      int vorgabe)
+                                      int vorgabe, int abbruch)
 {
     QMessageBox box(QMessageBox::Warning, QStringLiteral("Korvane"), meldung);
     box.setInformativeText(erklaerung);
     QList<QAbstractButton*> tasten;
-    for (const QString& beschriftung : knoepfe)
-        tasten.append(box.addButton(beschriftung, QMessageBox::ActionRole));
+    for (qsizetype i = 0; i < knoepfe.size(); ++i)
+        tasten.append(box.addButton(knoepfe.at(i), i == abbruch ? QMessageBox::RejectRole : QMessageBox::ActionRole));
     Q_UNUSED(vorgabe) // someone is there to ask
     if (!tasten.isEmpty())
         box.setDefaultButton(qobject_cast<QPushButton*>(tasten.constFirst()));
+    // Escape and the close box press the cancel button; without one they do nothing.
+    if (abbruch >= 0 && abbruch < tasten.size())
+        box.setEscapeButton(tasten.at(abbruch));
     box.exec();
-    // Closed by the title bar: no button chosen.
     return int(tasten.indexOf(box.clickedButton()));
 }
 
@@ -80,35 +125,38 @@ void qt_plattform_dienste::hinweis_weiter(const QString& meldung, const QString&
 }
 
 QString qt_plattform_dienste::datei_speichern_dialog(const QString& startordner, const QString& vorschlag,
-                                                     const QString& titel, const QString& prompt)
+                                                     const QString& titel, const QString& prompt, const QString& filter)
 {
-    QFileDialog dialog(nullptr, titel.isEmpty() ? prompt : titel);
+    QFileDialog dialog(nullptr, titel);
+    dialog.setOption(QFileDialog::DontUseNativeDialog, true);
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setFileMode(QFileDialog::AnyFile);
-    dialog.setNameFilter(FileTypeGroup1::Text().filter());
+    eigener_dialog(dialog, prompt, QString());
+    if (!filter.isEmpty())
+        dialog.setNameFilter(typ_filter(filter));
     if (!startordner.isEmpty())
         dialog.setDirectory(startordner);
     dialog.selectFile(vorschlag);
-    return gewaehlter_pfad(dialog, prompt);
+    return gewaehlter_pfad(dialog, QString());
 }
 
-QString qt_plattform_dienste::datei_oeffnen_dialog(const QString& titel, const QString& startordner, const QString& filter)
+QString qt_plattform_dienste::datei_oeffnen_dialog(const QString& titel, const QString& startordner, const QString& filter,
+                                                   const QString& prompt, const QString& knopf,
+                                                   const QString& abbruch_knopf)
 {
     QFileDialog dialog(nullptr, titel);
+    dialog.setOption(QFileDialog::DontUseNativeDialog, true);
     dialog.setAcceptMode(QFileDialog::AcceptOpen);
     dialog.setFileMode(QFileDialog::ExistingFile);
+    eigener_dialog(dialog, prompt, abbruch_knopf);
     if (!startordner.isEmpty())
         dialog.setDirectory(startordner);
-    if (!filter.isEmpty()) {
-        // The given types are listed first; all files stay one choice away in the type box,
-        // since one filter serves several imports: the route import's ".csv" also reads the
-        // program's own ".txt" tables and the game's NavRoute.json.
-        dateityp typ;
-        typ.erweiterungen = filter;
-        typ.name = typ.erweiterungs_liste().join(QStringLiteral(", ")) + QStringLiteral("-Dateien");
-        dialog.setNameFilters({typ.filter(), QStringLiteral("Alle Dateien (*)")});
-    }
-    return gewaehlter_pfad(dialog, QString());
+    // The given types are listed first; all files stay one choice away in the type box, since
+    // one filter serves several imports: the route import's ".csv" also reads the program's own
+    // ".txt" tables and the game's NavRoute.json.
+    if (!filter.isEmpty())
+        dialog.setNameFilters({typ_filter(filter), QStringLiteral("Alle Dateien (*)")});
+    return gewaehlter_pfad(dialog, knopf);
 }
 
 QString qt_plattform_dienste::ordner_auswahl_dialog(const QString& titel, const QString& prompt, const QString& knopf,

@@ -566,7 +566,9 @@ void Fraktionswindow::pb_ausgew_systeme_importieren_Pressed()
 {
     const QString pfad = dienste().datei_oeffnen_dialog(QStringLiteral("Wähle Datei aus"),
                                                         QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation),
-                                                        QStringLiteral(".txt"));
+                                                        QStringLiteral(".txt"), QStringLiteral("Wähle eine Datei mit Systemen aus"),
+                                                        QStringLiteral("Datei"),
+                                                        Textdaten::wtxt_oder(Textdaten::k_wtxt_abbruch, QStringLiteral("Abbruch")));
     if (pfad.isEmpty())
         return;
     const qsizetype n = m_daten.importieren(Datei_ein_und_ausgabe::lade_text_file(pfad, false));

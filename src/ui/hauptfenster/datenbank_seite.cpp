@@ -72,7 +72,8 @@ void datenbank_seite::pb_opendata_base_Pressed()
         m_datenbank->schliesse();
         la_datenbank_anzeige->clear();
     }
-    const QString pfad = dienste().datei_oeffnen_dialog(QStringLiteral("Wähle Datenbank"), QString(), QString());
+    const QString pfad = dienste().datei_oeffnen_dialog(QStringLiteral("Wähle Datenbank"), QString(), QString(), QString(),
+                                                        QString(), QString());
     if (pfad.isEmpty() || !QFileInfo::exists(pfad))
         return;
     const QString fehler = m_datenbank->oeffne(pfad);

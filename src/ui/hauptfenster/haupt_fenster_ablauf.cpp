@@ -277,6 +277,7 @@ void haupt_fenster_ablauf::timer_Starte_programm_Action()
     // countdown and the compass depend on it.
     if (auto* t = m_fenster->findChild<QTimer*>(QStringLiteral("timer_periodische_tickauswertung")); t && !t->isActive())
         t->start();
+    Programm_start::start_meldungen_zeigen();
 }
 
 void haupt_fenster_ablauf::timer_resizing_at_start_Action()

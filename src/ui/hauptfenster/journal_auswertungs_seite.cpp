@@ -48,10 +48,11 @@ namespace avf = Auswertung_von_files;
 
 namespace {
 
-// A date field: day, month and a year of four digits from 2000 on. Once the user types into it,
-// its mask keeps the separators in the text, so a complete date is ten characters and the length
-// rules count the digits typed. Empty and without the focus it has no mask and shows what to
-// type: with the mask its separators and the fixed "2" would stand there alone (".  .2").
+// A date field: day, month and the year's last two digits after the fixed century "20", so
+// 161024 typed is 16.10.2024. Once the user types into it, its mask keeps the separators and the
+// century in the text, so a complete date is ten characters and the length rules count the
+// digits typed. Empty and without the focus it has no mask and shows what to type: with the mask
+// its separators and the century would stand there alone (".  .20").
 class datums_feld : public QObject {
 public:
     static void einrichten(QLineEdit* feld)
@@ -68,13 +69,16 @@ protected:
         auto* feld = qobject_cast<QLineEdit*>(objekt);
         if (!feld)
             return false;
-        const bool tippen_beginnt = ereignis->type() == QEvent::FocusIn || ereignis->type() == QEvent::KeyPress;
-        if (tippen_beginnt && feld->inputMask().isEmpty()) {
-            const QString bisher = feld->text();
-            feld->setInputMask(QStringLiteral("99.99.\\2999"));
-            feld->setText(bisher);
-            feld->setCursorPosition(0);
-        } else if (ereignis->type() == QEvent::FocusOut && !feld->inputMask().isEmpty() && nichts_getippt(feld->text())) {
+        // A click into a field without a date starts typing at the day, wherever it hits: the
+        // digits would otherwise land in the year.
+        if (ereignis->type() == QEvent::MouseButtonPress && nichts_getippt(feld->text())) {
+            feld->setFocus(Qt::MouseFocusReason);
+            tippen_beginnt(feld);
+            return true;
+        }
+        if ((ereignis->type() == QEvent::FocusIn || ereignis->type() == QEvent::KeyPress) && feld->inputMask().isEmpty())
+            tippen_beginnt(feld);
+        else if (ereignis->type() == QEvent::FocusOut && !feld->inputMask().isEmpty() && nichts_getippt(feld->text())) {
             feld->setInputMask({});
             feld->clear();
         }
@@ -84,11 +88,22 @@ protected:
 private:
     explicit datums_feld(QObject* eltern) : QObject(eltern) {}
 
-    // The masked text holds only the separators and the fixed "2".
+    // The mask in place (once), the cursor at the day.
+    static void tippen_beginnt(QLineEdit* feld)
+    {
+        if (feld->inputMask().isEmpty()) {
+            const QString bisher = feld->text();
+            feld->setInputMask(QStringLiteral("99.99.\\2\\099"));
+            feld->setText(bisher);
+        }
+        feld->setCursorPosition(0);
+    }
+
+    // The masked text holds only the separators and the fixed century.
     static bool nichts_getippt(QString text)
     {
         text.remove(u'.');
-        return text.isEmpty() || text == QStringLiteral("2");
+        return text.isEmpty() || text == QStringLiteral("20");
     }
 };
 

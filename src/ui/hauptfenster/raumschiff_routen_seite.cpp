@@ -312,7 +312,9 @@ std::optional<rb::routen_auswahl_liste> routen_auswahl_fuellen(QComboBox* wahl, 
 
 void routen_datei_importieren(qint64 art)
 {
-    const QString pfad = dienste().datei_oeffnen_dialog(QStringLiteral("Wähle Datei aus"), zvf::e_download_folder, QStringLiteral(".csv"));
+    const QString pfad = dienste().datei_oeffnen_dialog(
+        QStringLiteral("Wähle Datei aus"), zvf::e_download_folder, QStringLiteral(".csv"), QStringLiteral("Wähle eine Datei aus"),
+        QStringLiteral("Datei"), Textdaten::wtxt_oder(Textdaten::k_wtxt_abbruch, QStringLiteral("Abbruch")));
     if (pfad.isEmpty() || !QFileInfo::exists(pfad))
         return;
     const QString text = Datei_ein_und_ausgabe::lade_text_file(pfad, false);

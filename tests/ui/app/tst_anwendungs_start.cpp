@@ -19,6 +19,23 @@ namespace zvf = zentrale_variablen_festlegungen;
 
 Q_DECLARE_METATYPE(start_ablauf::start_weg)
 
+namespace {
+
+// Notes down, at each start notice, whether the about window still stood on the screen.
+struct start_dienste : AufzeichnendeDienste {
+    QList<bool> ueber_fenster_sichtbar;
+    void hinweis_weiter(const QString& meldung, const QString& erklaerung, hinweis_art art) override
+    {
+        if (art == hinweis_art::notiz) {
+            const AboutWindow* ueber = AboutWindow::wenn_offen();
+            ueber_fenster_sichtbar.append(ueber && ueber->isVisible());
+        }
+        AufzeichnendeDienste::hinweis_weiter(meldung, erklaerung, art);
+    }
+};
+
+}
+
 // The start-up's order, its second-instance dialog, the data-folder search over three temporary
 // candidate folders, and the flags it leaves behind.
 class tst_anwendungs_start : public QObject {
@@ -214,7 +231,10 @@ private slots:
     {
         // The start-up's first-start steps reach the tick recompute through its hook.
         Grund_funktionen::alle_anbindungen_einrichten();
-        AufzeichnendeDienste plattform;
+        start_dienste plattform;
+        // Settings changed by the loader: told once the start is through.
+        zvf::e_start_msg = {QStringLiteral("Folgende automatische Änderungen bei den Einstellungen: "),
+                            QStringLiteral("Min. Anzahl von Bios zur Anzeige wurde auf 1 gesetzt")};
         Grund_funktionen::cl_fenster_daten[0] = std::make_shared<fenster_positionen>();
         Grund_funktionen::cl_fenster_daten[0]->left = 100;
         Grund_funktionen::cl_fenster_daten[0]->top = 50;
@@ -246,6 +266,9 @@ private slots:
         // The strip comes back once the tick recompute that follows the start has run its steps.
         QTRY_VERIFY(tabs->isEnabled());
         QTRY_VERIFY(!AboutWindow::wenn_offen());
+        // The notice came last, after the about window had gone: it is not hidden behind it.
+        QCOMPARE(plattform.ueber_fenster_sichtbar, QList<bool>{false});
+        QVERIFY(plattform.texte(QStringLiteral("hinweis_weiter")).contains(zvf::e_start_msg.join(QStringLiteral("\r\n"))));
 
         // Closing with saving armed goes through the orderly end.
         haupt->close();

@@ -110,6 +110,9 @@ private slots:
         QCOMPARE(dialog.value(0).toString(),
                  QStringLiteral("std::out_of_range\nEs ist ein Fehler aufgetreten. Bitte im folgenden Dialog die "
                                 "Fehlerdatei abspeichern\n4 Programmfehler seit der letzten Anzeige."));
+        // "Abbrechen" is the cancel button, which Escape and the close box press too.
+        QCOMPARE(dialog.value(2).toStringList(), (QStringList{QStringLiteral("Fehlerdatei speichern"), QStringLiteral("Abbrechen")}));
+        QCOMPARE(dialog.value(3).toInt(), 1);
         QCOMPARE(fake.aufrufe_von(QStringLiteral("datei_speichern_dialog")).constFirst().argumente.value(1).toString(),
                  QStringLiteral("Korvane_fehler.txt"));
 

@@ -1,13 +1,28 @@
 // The platform services done with Qt, as far as a test sees them without a person: the notice
 // with "Weiter" is a modal box without a parent window, with the message, the explanation when
-// there is one, the icon of its kind and one button, which closes it.
+// there is one, the icon of its kind and one button, which closes it. The caution dialog's cancel
+// button answers Escape and the close box; the file dialogs show their prompt, captions and
+// file types.
 
+#include "bgs/tick_liste.h"
+#include "core/dateityp.h"
+#include "core/gel_item.h"
+#include "core/textdaten.h"
+#include "core/zentrale_variablen_festlegungen.h"
+#include "journal/event_auswertung.h"
+#include "programm/module_zuruecksetzen.h"
 #include "support/test_umgebung.h"
 #include "ui/app/qt_plattform_dienste.h"
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QComboBox>
+#include <QDialogButtonBox>
+#include <QFileDialog>
+#include <QLabel>
+#include <QLineEdit>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QTimer>
 #include <QtTest>
 
@@ -22,6 +37,41 @@ struct gesehene_box {
     bool modal = false;
     QStringList knoepfe;
 };
+
+// Runs `tun` on the modal dialog once it is up; should none come, or should it stay open, the
+// safety closes whatever waits, so that the test cannot hang.
+class bei_dialog {
+public:
+    explicit bei_dialog(std::function<void(QWidget*)> tun)
+    {
+        m_suche.setInterval(10);
+        QObject::connect(&m_suche, &QTimer::timeout, [this, tun] {
+            QWidget* dialog = QApplication::activeModalWidget();
+            if (!dialog)
+                return;
+            m_suche.stop();
+            tun(dialog);
+        });
+        m_suche.start();
+        m_sicherung.setSingleShot(true);
+        QObject::connect(&m_sicherung, &QTimer::timeout, [] {
+            while (QWidget* w = QApplication::activeModalWidget()) {
+                if (auto* d = qobject_cast<QDialog*>(w))
+                    d->done(QDialog::Rejected);
+                else
+                    w->close();
+                QCoreApplication::processEvents();
+            }
+        });
+        m_sicherung.start(10000);
+    }
+
+private:
+    QTimer m_suche;
+    QTimer m_sicherung;
+};
+
+QString bild_ordner() { return qEnvironmentVariable("KORVANE_BILDER_ORDNER"); }
 
 }
 
@@ -80,6 +130,190 @@ private slots:
         QVERIFY(gesehen.modal);
         QCOMPARE(gesehen.knoepfe, QStringList{QStringLiteral("Weiter")});
         QVERIFY(!QApplication::activeModalWidget());
+    }
+
+    // The caution dialog: its cancel button has the cancel role, so Escape and the close box
+    // press it; without a cancel button neither does anything and the dialog waits.
+    void warn_dialog_abbruch_data()
+    {
+        QTest::addColumn<int>("abbruch");
+        QTest::addColumn<QString>("weg");
+        QTest::addColumn<int>("ergebnis");
+        QTest::addColumn<bool>("blieb_offen");
+        QTest::newRow("Escape drückt Abbruch") << 1 << QStringLiteral("escape") << 1 << false;
+        QTest::newRow("Schließfeld drückt Abbruch") << 1 << QStringLiteral("schliessen") << 1 << false;
+        QTest::newRow("Knopf") << 1 << QStringLiteral("knopf0") << 0 << false;
+        QTest::newRow("ohne Abbruch wirkt Escape nicht") << -1 << QStringLiteral("escape") << 0 << true;
+        QTest::newRow("ohne Abbruch wirkt Schließen nicht") << -1 << QStringLiteral("schliessen") << 0 << true;
+    }
+    void warn_dialog_abbruch()
+    {
+        QFETCH(int, abbruch);
+        QFETCH(QString, weg);
+        QFETCH(int, ergebnis);
+        QFETCH(bool, blieb_offen);
+        qt_plattform_dienste plattform;
+        const QStringList knoepfe{QStringLiteral("Neuen Tick übernehmen"), QStringLiteral("Diesen Tick gelöscht lassen")};
+        // The box lays its buttons out by their roles: they are found by their captions.
+        const auto knopf = [&knoepfe](QMessageBox* box, int nr) -> QAbstractButton* {
+            for (QAbstractButton* k : box->buttons())
+                if (k->text() == knoepfe.at(nr))
+                    return k;
+            return nullptr;
+        };
+        bool offen_danach = false;
+        QStringList rollen;
+        bei_dialog d([&](QWidget* w) {
+            auto* box = qobject_cast<QMessageBox*>(w);
+            QVERIFY(box);
+            for (QAbstractButton* k : box->buttons())
+                rollen.append(k->text() + u'=' + QString::number(int(box->buttonRole(k))));
+            if (weg == u"escape")
+                QTest::keyClick(box, Qt::Key_Escape);
+            else if (weg == u"schliessen")
+                box->close();
+            else
+                knopf(box, 0)->click();
+            QCoreApplication::processEvents();
+            offen_danach = box->isVisible();
+            // What is left open is answered with its first button.
+            if (offen_danach)
+                knopf(box, 0)->click();
+        });
+        QCOMPARE(plattform.warn_dialog(QStringLiteral("Bitte eine Auswahl treffen !"), QStringLiteral("Erklärung"),
+                                       knoepfe, 1, abbruch),
+                 ergebnis);
+        QCOMPARE(offen_danach, blieb_offen);
+        QVERIFY(rollen.contains(knoepfe.at(1) + u'='
+                                + QString::number(int(abbruch == 1 ? QMessageBox::RejectRole : QMessageBox::ActionRole))));
+        QVERIFY(rollen.contains(knoepfe.at(0) + u'=' + QString::number(int(QMessageBox::ActionRole))));
+    }
+
+    // A tick the user once deleted comes again from a source: Escape on the real dialog leaves it
+    // deleted, the list unchanged.
+    void geloeschter_tick_bleibt_bei_escape()
+    {
+        Grund_funktionen::alle_module_zuruecksetzen();
+        Textdaten::definiere_texte();
+        constexpr qint64 zeit = 20250310150000;
+        auto merker = std::make_shared<gel_item>();
+        merker->w_typ = gel_item::k_tick;
+        merker->id = zeit;
+        zentrale_variablen_festlegungen::cl_gel_items.append(merker);
+        auto tick = std::make_shared<ed_tick_ergebnis>();
+        tick->w_last_tick = zeit;
+
+        qt_plattform_dienste plattform;
+        setze_dienste(&plattform);
+        QString gesehen;
+        bei_dialog d([&](QWidget* w) {
+            if (auto* box = qobject_cast<QMessageBox*>(w))
+                gesehen = box->text() + u'|' + box->informativeText();
+            QTest::keyClick(w, Qt::Key_Escape);
+        });
+        const qint64 ergebnis = Grund_funktionen::sortiere_tick_ein(tick, true);
+        setze_dienste(nullptr);
+        QCOMPARE(gesehen, QStringLiteral("Bitte eine Auswahl treffen !|Achtung!! Dieser Tick ist schon mal gelöscht worden"));
+        QCOMPARE(ergebnis, -1);
+        QVERIFY(Event_auswertung::c_ticks.isEmpty());
+        QVERIFY(Grund_funktionen::geloeschter_tick_index(zeit) >= 0);
+    }
+
+    // The file dialogs as the imports and exports open them: the prompt as a line of text above
+    // the files, the captions of the accept and cancel buttons, the file types and the start
+    // folder. The save dialog keeps the platform's accept caption, so the name field keeps its
+    // room; the event examples' save lists files of any type.
+    void datei_dialoge_data()
+    {
+        QTest::addColumn<bool>("speichern");
+        QTest::addColumn<QString>("titel");
+        QTest::addColumn<QString>("prompt");
+        QTest::addColumn<QString>("filter");
+        QTest::addColumn<QString>("knopf");
+        QTest::addColumn<QString>("abbruch");
+        QTest::addColumn<QStringList>("typen");
+        QTest::newRow("Fraktionssysteme importieren")
+            << false << QStringLiteral("Wähle Datei aus") << QStringLiteral("Wähle eine Datei mit Systemen aus")
+            << QStringLiteral(".txt") << QStringLiteral("Datei") << QStringLiteral("Abbruch")
+            << QStringList{QStringLiteral("txt-Dateien (*.txt)"), QStringLiteral("Alle Dateien (*)")};
+        QTest::newRow("Route importieren") << false << QStringLiteral("Wähle Datei aus") << QStringLiteral("Wähle eine Datei aus")
+                                           << QStringLiteral(".csv") << QStringLiteral("Datei") << QStringLiteral("Abbruch")
+                                           << QStringList{QStringLiteral("csv-Dateien (*.csv)"), QStringLiteral("Alle Dateien (*)")};
+        QTest::newRow("Planetenroute importieren") << false << QStringLiteral("Select Files") << QStringLiteral("Select one file")
+                                                   << QString() << QStringLiteral("Select Files") << QStringLiteral("Cancel")
+                                                   << QStringList();
+        QTest::newRow("Bio-Daten speichern")
+            << true << QStringLiteral("Bio-Daten speichern") << QStringLiteral("Die gefundenen Bio-Daten werden als Textfile gespeichert")
+            << FileTypeGroup1::Text().erweiterungen << QString() << QString() << QStringList{FileTypeGroup1::Text().filter()};
+        QTest::newRow("Eventbeispiele speichern") << true << QStringLiteral("Speichern von Daten")
+                                                  << QStringLiteral("Speichern der Eventbeispiele") << QString() << QString()
+                                                  << QString() << QStringList();
+    }
+    void datei_dialoge()
+    {
+        QFETCH(bool, speichern);
+        QFETCH(QString, titel);
+        QFETCH(QString, prompt);
+        QFETCH(QString, filter);
+        QFETCH(QString, knopf);
+        QFETCH(QString, abbruch);
+        QFETCH(QStringList, typen);
+        korvane_test::TestOrdner ordner;
+        const QString vorhanden = ordner.schreibe(QStringLiteral("a") + (filter.isEmpty() ? QStringLiteral(".txt") : filter.section(u';', 0, 0)), "Sol");
+        qt_plattform_dienste plattform;
+        struct {
+            QString titel, prompt, knopf, abbruch, name;
+            QStringList typen;
+            bool prompt_oben = false;
+            int name_breite = 0;
+        } gesehen;
+        bei_dialog d([&](QWidget* w) {
+            auto* dialog = qobject_cast<QFileDialog*>(w);
+            QVERIFY(dialog);
+            gesehen.titel = dialog->windowTitle();
+            if (auto* zeile = dialog->findChild<QLabel*>(QStringLiteral("prompt"))) {
+                gesehen.prompt = zeile->text();
+                gesehen.prompt_oben = zeile->isVisible() && zeile->geometry().bottom() < dialog->height() / 3;
+            }
+            auto* knoepfe = dialog->findChild<QDialogButtonBox*>();
+            QVERIFY(knoepfe);
+            gesehen.knopf = knoepfe->button(QDialogButtonBox::Open) ? knoepfe->button(QDialogButtonBox::Open)->text()
+                                                                    : knoepfe->button(QDialogButtonBox::Save)->text();
+            gesehen.abbruch = knoepfe->button(QDialogButtonBox::Cancel)->text();
+            gesehen.typen = dialog->nameFilters();
+            if (auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))) {
+                gesehen.name = name->text();
+                gesehen.name_breite = name->width();
+            }
+            if (const QString o = bild_ordner(); !o.isEmpty())
+                dialog->grab().save(o + QStringLiteral("/datei_dialog_%1.png").arg(QString::fromLatin1(QTest::currentDataTag()).replace(u' ', u'_')));
+            // The file chosen and taken with the accept button.
+            dialog->selectFile(speichern ? ordner.datei(QStringLiteral("neu.txt")) : vorhanden);
+            QAbstractButton* annehmen = knoepfe->button(speichern ? QDialogButtonBox::Save : QDialogButtonBox::Open);
+            QVERIFY(annehmen->isEnabled());
+            annehmen->click();
+        });
+        const QString pfad = speichern ? plattform.datei_speichern_dialog(ordner.pfad(), QStringLiteral("vorschlag.txt"), titel, prompt, filter)
+                                       : plattform.datei_oeffnen_dialog(titel, ordner.pfad(), filter, prompt, knopf, abbruch);
+        QCOMPARE(pfad, speichern ? ordner.datei(QStringLiteral("neu.txt")) : vorhanden);
+        QCOMPARE(gesehen.titel, titel);
+        QCOMPARE(gesehen.prompt, prompt);
+        QVERIFY(gesehen.prompt_oben);
+        if (!knopf.isEmpty())
+            QCOMPARE(gesehen.knopf, knopf);
+        else
+            QVERIFY2(!gesehen.knopf.contains(prompt), qPrintable(gesehen.knopf));
+        if (!abbruch.isEmpty())
+            QCOMPARE(gesehen.abbruch, abbruch);
+        if (typen.isEmpty())
+            QVERIFY2(gesehen.typen.size() == 1 && gesehen.typen.constFirst().endsWith(QStringLiteral("(*)")),
+                     qPrintable(gesehen.typen.join(u'|')));
+        else
+            QCOMPARE(gesehen.typen, typen);
+        if (speichern) {
+            QCOMPARE(gesehen.name, QStringLiteral("vorschlag.txt"));
+            QVERIFY2(gesehen.name_breite > 200, qPrintable(QString::number(gesehen.name_breite)));
+        }
     }
 };
 

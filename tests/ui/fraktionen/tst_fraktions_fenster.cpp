@@ -175,8 +175,9 @@ private slots:
         korvane_test::TestOrdner ordner;
         dienste.antworte(QStringLiteral("datei_oeffnen_dialog"), ordner.schreibe(QStringLiteral("s.txt"), "Sol\nLave"));
         QMetaObject::invokeMethod(f, "pb_ausgew_systeme_importieren_Pressed");
-        QCOMPARE(dienste.aufrufe_von(QStringLiteral("datei_oeffnen_dialog")).last().argumente.at(2).toString(),
-                 QStringLiteral(".txt"));
+        QCOMPARE(dienste.aufrufe_von(QStringLiteral("datei_oeffnen_dialog")).last().argumente.mid(2),
+                 (QVariantList{QStringLiteral(".txt"), QStringLiteral("Wähle eine Datei mit Systemen aus"),
+                               QStringLiteral("Datei"), QStringLiteral("Abbruch")}));
         QCOMPARE(dienste.anzahl(QStringLiteral("meldung")), 1);
         QCOMPARE(gewaehlt->model()->rowCount(), 0);
 

@@ -18,6 +18,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFileInfo>
 #include <QFontMetricsF>
 #include <QSignalSpy>
 #include <QHeaderView>
@@ -71,16 +72,65 @@ private slots:
             QCoreApplication::sendEvent(feld, &raus);
             QVERIFY2(feld->displayText().isEmpty(), qPrintable(feld->displayText()));
         }
-        f.seite_daten()->journal_auswertung()->TextField1->setFocus();
-        f.seite_daten()->journal_auswertung()->TextField1->setCursorPosition(0);
-        QTest::keyClicks(f.seite_daten()->journal_auswertung()->TextField1, QStringLiteral("100102"));
-        QCOMPARE(f.seite_daten()->journal_auswertung()->TextField1->text(), QStringLiteral("10.01.202"));
+        // The century stands in the mask: two year digits complete the date.
+        QLineEdit* feld = f.seite_daten()->journal_auswertung()->TextField1;
+        feld->setFocus();
+        feld->setCursorPosition(0);
+        QTest::keyClicks(feld, QStringLiteral("16102"));
+        QCOMPARE(feld->text(), QStringLiteral("16.10.202"));
         QVERIFY(!f.seite_daten()->journal_auswertung()->Lade_tag_files->isEnabled());
-        QTest::keyClicks(f.seite_daten()->journal_auswertung()->TextField1, QStringLiteral("4"));
-        QCOMPARE(f.seite_daten()->journal_auswertung()->TextField1->text(), QStringLiteral("10.01.2024"));
+        QTest::keyClicks(feld, QStringLiteral("4"));
+        QCOMPARE(feld->text(), QStringLiteral("16.10.2024"));
         QVERIFY(f.seite_daten()->journal_auswertung()->Lade_tag_files->isEnabled());
-        QTest::keyClick(f.seite_daten()->journal_auswertung()->TextField1, Qt::Key_Backspace);
+        QTest::keyClick(feld, Qt::Key_Backspace);
         QVERIFY(!f.seite_daten()->journal_auswertung()->Lade_tag_files->isEnabled());
+    }
+
+    // Dates typed as a user types them, digits only, into both fields: the range's journal
+    // files are listed, whichever field holds the later day.
+    void datum_bereich_getippt_data()
+    {
+        QTest::addColumn<QString>("von");
+        QTest::addColumn<QString>("bis");
+        QTest::addColumn<QStringList>("gelistet");
+        const QString tag15 = QStringLiteral("Journal.2024-10-15T100000.01.log");
+        const QString tag16 = QStringLiteral("Journal.2024-10-16T100000.01.log");
+        const QString tag18 = QStringLiteral("Journal.2024-10-18T100000.01.log");
+        QTest::newRow("16. bis 18.") << QStringLiteral("161024") << QStringLiteral("181024") << QStringList{tag16, tag18};
+        QTest::newRow("rückwärts") << QStringLiteral("181024") << QStringLiteral("151024")
+                                   << QStringList{tag15, tag16, tag18};
+        QTest::newRow("ein Tag") << QStringLiteral("161024") << QString() << QStringList{tag16};
+    }
+    void datum_bereich_getippt()
+    {
+        QFETCH(QString, von);
+        QFETCH(QString, bis);
+        QFETCH(QStringList, gelistet);
+        AufzeichnendeDienste dienste;
+        TestOrdner ordner;
+        for (const char* tag : {"2024-10-15", "2024-10-16", "2024-10-18", "2024-11-16"})
+            ordner.schreibe(QStringLiteral("Journal.%1T100000.01.log").arg(QLatin1String(tag)),
+                            "{ \"timestamp\":\"" + QByteArray(tag) + "T10:00:00Z\", \"event\":\"Fileheader\" }\r\n");
+        Datei_ein_und_ausgabe::e_gamefolder_pfad = ordner.pfad();
+        Haupt_fenster f;
+        auto* seite = f.seite_daten()->journal_auswertung();
+        f.tp_main_tab_pp->setCurrentIndex(5);
+        f.seite_daten()->tp_Daten_auswertungs_panel_pp->setCurrentIndex(0);
+        f.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&f));
+        // A click anywhere into the empty field, as a user does, then the digits.
+        for (const auto& [feld, text] : {std::pair{seite->TextField1, von}, std::pair{seite->TextField2, bis}}) {
+            QTest::mouseClick(feld, Qt::LeftButton, {}, QPoint(feld->width() - 4, feld->height() / 2));
+            QTest::keyClicks(feld, text);
+        }
+        QCOMPARE(seite->TextField1->text(), von.left(2) + u'.' + von.mid(2, 2) + QStringLiteral(".20") + von.mid(4));
+        QVERIFY(seite->Lade_tag_files->isEnabled());
+        QTest::mouseClick(seite->Lade_tag_files, Qt::LeftButton);
+        QStringList namen;
+        for (int i = 0; i < seite->Auflistung_ergebnisse->model()->rowCount(); ++i)
+            namen.append(QFileInfo(seite->Auflistung_ergebnisse->model()->index(i, 0).data().toString()).fileName());
+        QCOMPARE(namen, gelistet);
+        QVERIFY(dienste.texte(QStringLiteral("meldung")).isEmpty());
     }
 
     // Listing, the event search on the worker, one event's lines and the planet search's end.
@@ -344,6 +394,46 @@ private slots:
         QCOMPARE(gewaehlt(), -1);
         QVERIFY(seite->tf_lokaler_name->text().isEmpty());
         QVERIFY(seite->tf_interne_id->isEnabled());
+    }
+
+    // "Planetentypen" offers the classes on which a species can grow: the five before the
+    // Earth-like class, none of the worlds and giants after it. A tick rewrites the entry's
+    // classes at once.
+    void bio_planetentypen()
+    {
+        zentrale_variablen_festlegungen::vyk_umwelt_daten();
+        QFile referenz(QStringLiteral(KORVANE_QUELLEN "/data/VYK_bio_Daten.txt"));
+        QVERIFY(referenz.open(QIODevice::ReadOnly));
+        Bio_referenz::import_zusatzdaten(QString::fromUtf8(referenz.readAll()));
+        zentrale_variablen_festlegungen::cl_liste_aller_gef_bios.at(0)->e_body_typen = QStringLiteral(";HMC;;MR;");
+        Haupt_fenster f;
+        auto* seite = f.seite_daten()->datenbearbeitung();
+        f.tp_main_tab_pp->setCurrentIndex(5);
+        seite->tp_datenbearbeitung_pp->setCurrentIndex(0);
+        f.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&f));
+        listen_feld* arten = seite->lb_anz_bio_daten;
+        QTest::mouseClick(arten->viewport(), Qt::LeftButton, {}, arten->visualRect(arten->model()->index(0, 1)).center());
+        QCOMPARE(seite->pu_auswahl_eingabe->currentText(), QStringLiteral("Planetentypen"));
+        QAbstractItemView* auswahl = seite->lb_auswahl_daten_fuer_bios;
+        const QAbstractItemModel* zeilen = auswahl->model();
+        QStringList texte, angehakt;
+        for (int i = 0; i < zeilen->rowCount(); ++i) {
+            texte.append(zeilen->index(i, 0).data().toString());
+            if (zeilen->index(i, 0).data(Qt::CheckStateRole).toInt() == Qt::Checked)
+                angehakt.append(texte.constLast());
+        }
+        QCOMPARE(texte, (QStringList{"High metal content body", "Rocky body", "Icy body", "Rocky ice body", "Metal rich body"}));
+        QCOMPARE(angehakt, (QStringList{"High metal content body", "Metal rich body"}));
+        QCOMPARE(seite->tl_anz_von_ausgew->text(), QStringLiteral("2  von 5 ausgewählt"));
+
+        // The rocky class ticked from the keyboard: read back in list order, without commas.
+        auswahl->setFocus();
+        auswahl->setCurrentIndex(zeilen->index(1, 0));
+        QTest::keyClick(auswahl, Qt::Key_Space);
+        QCOMPARE(seite->e_bio_ein_body_typen, QStringLiteral(";HMC;;R;;MR;"));
+        QCOMPARE(seite->tl_anz_von_ausgew->text(), QStringLiteral("3  von 5 ausgewählt"));
+        fenster_bild(f, QStringLiteral("daten_bio_planetentypen.png"));
     }
 
     // Wider than 1018 pixels the species list shares its room among the atmosphere, planet and

@@ -113,9 +113,11 @@ private slots:
 
         dienste.antworte(QStringLiteral("datei_oeffnen_dialog"), pfad);
         rs->pb_lade_spange_csv.value(1)->click();
-        // The dialog starts in the download folder and lists CSV files.
+        // The dialog starts in the download folder and lists CSV files, with its prompt and captions.
         const auto dialog = dienste.aufrufe_von(QStringLiteral("datei_oeffnen_dialog")).last().argumente;
-        QCOMPARE(dialog, (QVariantList{QStringLiteral("Wähle Datei aus"), zvf::e_download_folder, QStringLiteral(".csv")}));
+        QCOMPARE(dialog, (QVariantList{QStringLiteral("Wähle Datei aus"), zvf::e_download_folder, QStringLiteral(".csv"),
+                                       QStringLiteral("Wähle eine Datei aus"), QStringLiteral("Datei"),
+                                       QStringLiteral("Abbruch")}));
         QCOMPARE(rb::cl_fc_routen.size(), 1);
         QVERIFY(rb::cl_rs_routen.isEmpty());
         QCOMPARE(fc->pu_fc_routen_auswahl->currentIndex(), 1);
