@@ -53,7 +53,9 @@ QList<int> spalten_breiten(QStringView angabe, int spalten, int gesamt, const QL
         if (gewichte[i] > 0 && haelt_platz[i])
             geteilt_braucht += mindestens.value(i);
     }
-    if (zuwachs_summe > 0 && gesamt - fest < geteilt_braucht) {
+    // Without a marked column nothing is given back, however narrow the list: each fixed
+    // heading then keeps its whole room.
+    if (zuwachs_summe > 0 && geteilt_braucht > 0 && gesamt - fest < geteilt_braucht) {
         const int erlaubt = std::clamp(gesamt - (fest - zuwachs_summe) - geteilt_braucht, 0, zuwachs_summe);
         for (qsizetype i = 0; i < breiten.size(); ++i) {
             const int zurueck = zuwachs[i] - int(qint64(zuwachs[i]) * erlaubt / zuwachs_summe);

@@ -85,6 +85,10 @@ private slots:
         QTest::newRow("große Schrift, unmarkiert")
             << "*,*,60,80,80,80,80,85,15%" << 9 << 932 << QList<int>{61, 62, 90, 110, 110, 120, 110, 130, 139}
             << QList<int>{120, 80, 90, 110, 110, 120, 110, 130, 110};
+        // Only pixel columns, wider together than the list: each keeps its heading's room (the
+        // list scrolls), none gives back.
+        QTest::newRow("nur feste Spalten, schmale Liste") << "53,44,44" << 3 << 100 << QList<int>{53, 51, 46}
+                                                           << QList<int>{26, 51, 46};
         QTest::newRow("Überschrift und unsichtbare Spalte") << "99,120,30%,*,90,*,90,0" << 8 << 901
             << QList<int>{99, 120, 270, 106, 90, 106, 110, 0} << QList<int>{0, 0, 0, 0, 0, 0, 110, 30};
     }
