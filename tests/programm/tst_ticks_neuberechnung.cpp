@@ -266,21 +266,6 @@ void eingelesen_vom_10_april_an(const TestOrdner& ordner)
     Grund_funktionen::Starte_datei_ueberwachung();
 }
 
-// Started again on 23 April with the data files of `daten`, read on, and the full recompute
-// that a new tick brings.
-void neu_gestartet_und_neu_berechnet(const TestOrdner& ordner, const TestOrdner& daten)
-{
-    journal_test::sauberer_zustand();
-    gestartet_am(QDate(2023, 4, 23), ordner.pfad());
-    daten_pfade(daten);
-    QVERIFY(!Datei_ein_und_ausgabe::checke_dateien());
-    QCOMPARE(int(Datei_ein_und_ausgabe::lade_alle_daten().ergebnis), int(Datei_ein_und_ausgabe::lade_ergebnis::art::ok));
-    ticks_setzen(wochen_ticks());
-    Grund_funktionen::Starte_datei_ueberwachung();
-    Ticks_neuberechnung::ticks_neu_berechnen(true);
-    Ticks_neuberechnung::zu_ende_fuehren();
-}
-
 // Started again on 23 April with the data files of `daten` and read on from where they end,
 // before any recompute: what the files hold.
 void nur_geladen(const TestOrdner& ordner, const TestOrdner& daten)
@@ -292,6 +277,17 @@ void nur_geladen(const TestOrdner& ordner, const TestOrdner& daten)
     QCOMPARE(int(Datei_ein_und_ausgabe::lade_alle_daten().ergebnis), int(Datei_ein_und_ausgabe::lade_ergebnis::art::ok));
     ticks_setzen(wochen_ticks());
     Grund_funktionen::Starte_datei_ueberwachung();
+}
+
+// Started again on 23 April with the data files of `daten`, read on, and the full recompute
+// that a new tick brings.
+void neu_gestartet_und_neu_berechnet(const TestOrdner& ordner, const TestOrdner& daten)
+{
+    nur_geladen(ordner, daten);
+    if (QTest::currentTestFailed())
+        return;
+    Ticks_neuberechnung::ticks_neu_berechnen(true);
+    Ticks_neuberechnung::zu_ende_fuehren();
 }
 
 // A journal file of the commander `name` (account `fid`) with the given events.
