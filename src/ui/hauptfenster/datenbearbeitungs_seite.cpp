@@ -47,7 +47,9 @@ namespace {
 using namespace haupt_fenster_layout;
 using enum element_art;
 
-constexpr const char* k_gruppe = "rahmen=255,255,255;fuellung=155,155,155;ecke=4";
+// Group boxes in the scheme's frame colour and tab fill, as the system draws them: a fixed grey
+// would put the scheme's light texts on a light ground in a dark scheme.
+constexpr const char* k_gruppe = "rahmen=255,255,255;fuellung=155,155,155;ecke=4;schema_rahmen";
 constexpr const char* k_zahl_feld = "KeyDown,Opening";
 
 // clang-format off
@@ -57,16 +59,16 @@ constexpr element_zeile k_tabelle[] = {
     {"bb_hile_hf_utab_daten2", bevel_knopf, "tp_datenbearbeitung_grd", 0, 923, 128, 22, 22, "TR", 2, "", "groesse=12;kein_fokus;unsichtbar;bild=fragezeichen_gelb;schrift", "Pressed,Opening"},
     {"tp_datenbearbeitung_pp", seiten_feld, "tp_datenbearbeitung_grd", 0, 28, 152, 910, 375, "LTRB", 4, "", "seiten=2;kein_tab;transparent", "PanelChanged"},
     {"GroupBox1", rechteck, "tp_datenbearbeitung_pp", 2, 220, 185, 570, 241, "", 0, "", k_gruppe, "Opening"},
-    {"GroupBox1_txt", label, "GroupBox1", 0, 228, 187, 300, 18, "", 0, "Datenbank neu aufbauen", k_schwarz, "Opening"},
+    {"GroupBox1_txt", label, "GroupBox1", 0, 228, 187, 300, 18, "", 0, "Datenbank neu aufbauen", "schrift;schema_text", "Opening"},
     {"GroupBox6", rechteck, "GroupBox1", 0, 231, 300, 550, 118, "", 1, "", k_gruppe, "Opening"},
-    {"GroupBox6_txt", label, "GroupBox6", 0, 239, 302, 300, 18, "", 0, "Gesamt- und Sternsystemdaten", k_schwarz, "Opening"},
+    {"GroupBox6_txt", label, "GroupBox6", 0, 239, 302, 300, 18, "", 0, "Gesamt- und Sternsystemdaten", "schrift;schema_text", "Opening"},
     {"Label2", label, "GroupBox6", 0, 275, 323, 222, 20, "", 0, "Datenzeitraum zum Einlesen:", k_schema, "Opening"},
     {"pu_daten_einlese_zeitraum", popup, "GroupBox6", 0, 509, 324, 183, 20, "", 1, "14 Tage\n1 Monat\n3 Monate\n1 Jahr\n3 Jahre\nAlle", "gewaehlt=0;schrift", "Opening"},
     {"Label40", label, "GroupBox6", 0, 251, 352, 486, 20, "", 2, "Achtung: Alle Zeiträume über 30 Tage benötigen Zeit!!", "farbe=255,58,0;fett;zentriert;schrift", "Opening"},
     {"pb_besthende_daten_ergänzen", knopf, "GroupBox6", 0, 547, 384, 222, 20, "", 3, "Bestehende Daten ergänzen", "", "Pressed,Opening"},
     {"pb_daten_neu_einlesen", knopf, "GroupBox6", 0, 251, 384, 284, 20, "", 4, "Alle Daten löschen und neu einlesen", "schrift", "Pressed,Opening"},
     {"GroupBox7", rechteck, "GroupBox1", 0, 231, 207, 550, 80, "", 0, "", k_gruppe, "Opening"},
-    {"GroupBox7_txt", label, "GroupBox7", 0, 239, 209, 200, 18, "", 0, "Biodaten", k_schwarz, "Opening"},
+    {"GroupBox7_txt", label, "GroupBox7", 0, 239, 209, 200, 18, "", 0, "Biodaten", "schrift;schema_text", "Opening"},
     {"pp_bio_daten_2", seiten_feld, "GroupBox1", 0, 239, 228, 544, 50, "", 2, "", "seiten=2;kein_tab;transparent", "Opening"},
     {"pb_bio_daten_ergänzen", knopf, "pp_bio_daten_2", 2, 247, 245, 208, 20, "", 1, "Biodaten einlesen und ergänzen", "", "Pressed,Opening"},
     {"Label31", label, "pp_bio_daten_2", 2, 490, 238, 290, 36, "", 0, "Bioverkaufsdaten werden ab dem 29.11.2022 aus den Logfiles eingelesen und gespeichert.", k_schema, "Opening"},
@@ -75,7 +77,7 @@ constexpr element_zeile k_tabelle[] = {
     {"lb_anz_bio_daten", liste, "tp_datenbearbeitung_pp", 1, 48, 165, 353, 301, "LTRB", 4,
      "Id\tSpezies\tFDEV-Id\tmin. E.\tWert in cr\tAtmo\tPlanet\tVul.\tmin T\tmax T\tmin G\tmax G\tmin P\tmax P","breiten=53,215,160,44,73,63,63,63,44,44,44,44,44,44;auswahl_pflicht;schrift;gitter=beide;auswahl=blau", "Opening,SelectionChanged"},
     {"GroupBox2", rechteck, "tp_datenbearbeitung_pp", 1, 418, 157, 515, 365, "TRB", 0, "", k_gruppe, "Opening"},
-    {"GroupBox2_txt", label, "GroupBox2", 0, 426, 159, 200, 18, "", 0, "Dateneingabe", k_schwarz, "Opening"},
+    {"GroupBox2_txt", label, "GroupBox2", 0, 426, 159, 200, 18, "", 0, "Dateneingabe", "schrift;schema_text", "Opening"},
     {"Label41", label, "GroupBox2", 0, 461, 231, 111, 20, "", 0, "Temperatur in K", k_schema, "Opening"},
     {"Label42", label, "GroupBox2", 0, 584, 231, 90, 20, "", 1, "Schwerkraft", k_schema, "Opening"},
     {"Label43", label, "GroupBox2", 0, 699, 231, 84, 20, "", 2, "Luftdruck", k_schema, "Opening"},

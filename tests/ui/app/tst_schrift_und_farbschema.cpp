@@ -92,6 +92,7 @@ constexpr erwartung k_erwartungen[] = {
     {fenster::haupt, "bb_hile_hf_utab_routen", 16, text::egal},
     // Bio editor and data tab.
     {fenster::haupt, "Label49", 16, text::schema},
+    {fenster::haupt, "GroupBox2_txt", 16, text::schema},
     {fenster::haupt, "cb_cannon_daten_speichern_tx", 16, text::schema},
     {fenster::haupt, "tf_min_g", 16, text::schema},
     {fenster::haupt, "Label1", 14, text::schema},
@@ -135,7 +136,7 @@ constexpr erwartung k_erwartungen[] = {
 // The home-made tab strips and the carrier data frame: the system's frame colour around the tab fill.
 constexpr const char* k_rahmen[] = {
     "tp_main_tab", "tp_missionen", "tp_alle_sys_besond", "tp_routen1", "tp_planeten_man_pos",
-    "tp_Daten_auswertungs_panel", "tp_datenbearbeitung_grd", "gb_fc_daten_eingabe",
+    "tp_Daten_auswertungs_panel", "tp_datenbearbeitung_grd", "gb_fc_daten_eingabe", "GroupBox2",
 };
 // clang-format on
 
