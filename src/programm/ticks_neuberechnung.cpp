@@ -151,8 +151,6 @@ void beginnen()
     naechster_tag = tag_aus_schluessel(Grund_funktionen::e_vor_sieben_tagen);
     letzter_tag = tag_aus_schluessel(Grund_funktionen::e_aktuelles_datei_datum);
     flag_vorab_ueber_grenze = true;
-    const QDate neuester_journal_tag = tag_aus_schluessel(Grund_funktionen::mit_neuestem_journal(Grund_funktionen::e_vor_sieben_tagen));
-    vorab_tag = neuester_journal_tag.isValid() && neuester_journal_tag < naechster_tag ? neuester_journal_tag : QDate();
     m_laengster_schritt_ms = 0;
     if (!naechster_tag.isValid() || !letzter_tag.isValid()) {
         // No day to read: the first step ends the job and gives the window back.
@@ -215,15 +213,11 @@ void schritt_ausfuehren()
             // hold such a file too, and every file must be evaluated once and in the order of
             // the names, so the program ends in the newest journal's commander and place.
             flag_vorab_ueber_grenze = false;
-            const QString tag = vorab_tag.isValid() ? vorab_tag.toString(QStringLiteral("yyMMdd")) : QString();
-            vorab_tag = QDate();
+            const QDate neuester = tag_aus_schluessel(Grund_funktionen::mit_neuestem_journal(Grund_funktionen::e_vor_sieben_tagen));
+            const QString tag = neuester.isValid() && neuester < naechster_tag ? neuester.toString(QStringLiteral("yyMMdd")) : QString();
             Datei_ein_und_ausgabe::Lade_Files_ueber_grenze(Grund_funktionen::e_vor_sieben_tagen,
                                                            zvf::w_datumzeit_vor_sieben_tagen, tag);
             Event_auswertung::event_auswertung_von_files1();
-        } else if (vorab_tag.isValid()) {
-            const QString tag = vorab_tag.toString(QStringLiteral("yyMMdd"));
-            vorab_tag = QDate();
-            lesen_und_auswerten(tag, tag);
         } else if (naechster_tag > letzter_tag) {
             abschliessen();
         } else {

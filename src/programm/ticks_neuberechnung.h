@@ -7,8 +7,8 @@
 // the start day. Files are chosen by the day in their names, but the seven days begin at a
 // midnight by event time, so the files named earlier whose events reach past it (a session
 // begun the evening before) are replayed first; when the newest journal is older than the
-// seven days, its day is replayed next, as the start-up read-in does, so there is still a
-// journal to follow. Missions the replay cannot bring back are kept: the active ones, and those
+// seven days, its day is replayed in the same pass, as the start-up read-in does, so there is
+// still a journal to follow. Each file is replayed once, in the order of the names. Missions the replay cannot bring back are kept: the active ones, and those
 // accepted before the week or finished by hand and ended inside it, which are booked again at
 // its start. A week of heavy play is many megabytes, so the replay runs one
 // calendar day of files per step and returns to the event loop between steps: the window stays

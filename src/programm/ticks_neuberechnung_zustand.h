@@ -13,10 +13,8 @@
     X(bool, flag_laeuft, false)                                                                    \
     X(QDate, naechster_tag, {})                                                                    \
     X(QDate, letzter_tag, {})                                                                      \
-    /* the day of the folder's newest journal when it lies before the seven days: replayed     */ \
-    /* first, so the live reader has a journal to follow after the recompute; invalid if none  */ \
-    X(QDate, vorab_tag, {})                                                                        \
-    /* the files named before the seven days whose events reach into them are still to be read */ \
+    /* the first step is still to come: the files named before the seven days whose events     */ \
+    /* reach into them, with the newest journal's day when it lies before the seven days      */ \
     X(bool, flag_vorab_ueber_grenze, false)                                                        \
     /* the longest step of the last full recompute in ms (the time the window was held) */       \
     X(qint64, m_laengster_schritt_ms, 0)

@@ -48,17 +48,6 @@ QPointer<vyk_einstellungen>& einziges()
 
 QColor text_farbe() { return QColor(zvf::my_text_color.r, zvf::my_text_color.g, zvf::my_text_color.b); }
 
-void setze_farbe(QWidget* w, const QColor& farbe)
-{
-    if (!w)
-        return;
-    // A disabled label keeps the palette's disabled colour, so that it looks disabled.
-    QPalette p = w->palette();
-    for (const auto gruppe : {QPalette::Active, QPalette::Inactive})
-        p.setColor(gruppe, QPalette::WindowText, farbe);
-    w->setPalette(p);
-}
-
 // The check boxes and the text fields that show one setting each, by control name and the
 // input they hold.
 struct haken_eingabe {
@@ -282,7 +271,7 @@ void vyk_einstellungen::beim_oeffnen()
     for (const QString& name : m_bauer->namen()) {
         QObject* o = element(name);
         if (auto* l = qobject_cast<QLabel*>(o)) {
-            setze_farbe(l, farbe);
+            text_farbe_setzen(l, farbe);
             schrift_groesse_setzen(l, groesse);
         } else if (name != u"pb_test_ton"
                    && (qobject_cast<QGroupBox*>(o) || qobject_cast<QPushButton*>(o) || qobject_cast<QComboBox*>(o)

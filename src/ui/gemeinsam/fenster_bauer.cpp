@@ -4,6 +4,7 @@
 #include "ui/app/medien.h"
 #include "ui/gemeinsam/anker_helfer.h"
 #include "ui/gemeinsam/haken_beschriftung.h"
+#include "ui/gemeinsam/schrift.h"
 #include "ui/gemeinsam/listen_feld.h"
 #include "ui/gemeinsam/rechteck.h"
 #include "ui/gemeinsam/segment_knopf.h"
@@ -54,31 +55,12 @@ QColor farbe(const QString& rgb)
 
 QColor farbe(const farbe_rgb& f) { return QColor::fromRgb(f.rgb()); }
 
-// The text colour of an enabled control; a disabled one keeps the palette's disabled colour, so
-// that it looks disabled beside its greyed box.
-void setze_text_farbe(QWidget* w, const QColor& c)
-{
-    QPalette p = w->palette();
-    for (const auto gruppe : {QPalette::Active, QPalette::Inactive}) {
-        p.setColor(gruppe, QPalette::WindowText, c);
-        p.setColor(gruppe, QPalette::Text, c);
-        p.setColor(gruppe, QPalette::ButtonText, c);
-    }
-    w->setPalette(p);
-}
-
 // The font-size setting, at most `kappe` points when that is above 0; the setting 0 keeps the
 // control's size.
 void setze_schrift_einstellung(QWidget* w, int kappe)
 {
-    qint64 punkte = zentrale_variablen_festlegungen::k_font_size;
-    if (punkte <= 0)
-        return;
-    if (kappe > 0)
-        punkte = std::min<qint64>(punkte, kappe);
-    QFont f = w->font();
-    f.setPointSize(int(punkte));
-    w->setFont(f);
+    const qint64 punkte = zentrale_variablen_festlegungen::k_font_size;
+    schrift_groesse_setzen(w, kappe > 0 ? std::min<qint64>(punkte, kappe) : punkte);
 }
 
 // The signal by which a control of `art` reports `ereignis`; an invalid method where the event is
@@ -511,9 +493,9 @@ QString fenster_bauer::baue_zeile(const element_zeile& z)
     if (e.contains(QStringLiteral("index")))
         w->setProperty("element_index", e.value(QStringLiteral("index")).toInt());
     if (e.contains(QStringLiteral("schema_text")))
-        setze_text_farbe(w, farbe(zentrale_variablen_festlegungen::my_text_color));
+        text_farbe_setzen(w, farbe(zentrale_variablen_festlegungen::my_text_color));
     else if (e.contains(QStringLiteral("farbe")))
-        setze_text_farbe(w, farbe(e.value(QStringLiteral("farbe"))));
+        text_farbe_setzen(w, farbe(e.value(QStringLiteral("farbe"))));
     if (e.contains(QStringLiteral("grund"))) {
         QPalette p = w->palette();
         p.setColor(QPalette::Base, farbe(e.value(QStringLiteral("grund"))));

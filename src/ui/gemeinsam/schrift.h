@@ -1,7 +1,9 @@
 #pragma once
-// The font size setting applied to one control.
+// The font size setting and the text colour applied to one control.
 
+#include <QColor>
 #include <QFont>
+#include <QPalette>
 #include <QWidget>
 #include <QtGlobal>
 
@@ -14,4 +16,19 @@ inline void schrift_groesse_setzen(QWidget* w, qint64 punkte)
     QFont f = w->font();
     f.setPointSize(int(punkte));
     w->setFont(f);
+}
+
+// The text of `w` in `farbe` while it is enabled; a disabled control keeps the palette's disabled
+// colour, so that it looks disabled beside its greyed box.
+inline void text_farbe_setzen(QWidget* w, const QColor& farbe)
+{
+    if (!w)
+        return;
+    QPalette p = w->palette();
+    for (const auto gruppe : {QPalette::Active, QPalette::Inactive}) {
+        p.setColor(gruppe, QPalette::WindowText, farbe);
+        p.setColor(gruppe, QPalette::Text, farbe);
+        p.setColor(gruppe, QPalette::ButtonText, farbe);
+    }
+    w->setPalette(p);
 }

@@ -169,12 +169,7 @@ fc_ladungs_editor_seite::fc_ladungs_editor_seite(QWidget* eltern)
                                                       pb_fc_aenderung_uebernehmen, pb_fc_aenderung_verwerfen,
                                                       pb_ausgew_fc_mat_loeschen, pb_fc_mat_uebernehmen, bb_zentraler_tab1, Label60})
         schrift_groesse_setzen(w, zvf::k_font_size);
-    {
-        QPalette farben = Label60->palette();
-        for (const auto gruppe : {QPalette::Active, QPalette::Inactive})
-            farben.setColor(gruppe, QPalette::WindowText, QColor::fromRgb(zvf::my_text_color.rgb()));
-        Label60->setPalette(farben);
-    }
+    text_farbe_setzen(Label60, QColor::fromRgb(zvf::my_text_color.rgb()));
 
     // The page's design: 920 by 364 points; the lists grow downwards with the page, the buttons
     // keep their distance to its bottom edge, the help button to its right edge.
