@@ -107,12 +107,6 @@ QString ordner_pfad_mit_trenner(const QString& pfad)
     return pfad + trenner;
 }
 
-bool journal_ordner_vorhanden()
-{
-    const QFileInfo info(e_gamefolder_pfad);
-    return !e_gamefolder_pfad.isEmpty() && info.exists() && info.isDir();
-}
-
 struct kandidat {
     QString schluessel;
     QString name;
@@ -614,6 +608,12 @@ qint64 suche_geladenen_datei_index(const QString& name)
 }
 
 void journal_ordner_dialog() { journal_dialog(); }
+
+bool journal_ordner_vorhanden()
+{
+    const QFileInfo info(e_gamefolder_pfad);
+    return !e_gamefolder_pfad.isEmpty() && info.exists() && info.isDir();
+}
 
 bool journal_ordner_lesbar()
 {

@@ -74,6 +74,8 @@ void Lade_Files_ueber_grenze(const QString& vor, qint64 grenze, const QString& a
 bool zeilen_laden(cl_datei& datei);
 // The same, reading the file into `puffer`, which a caller reading several files reuses.
 bool zeilen_laden(cl_datei& datei, QByteArray& puffer);
+// True when the journal folder is there (and a folder); the loader asks the user when it is not.
+bool journal_ordner_vorhanden();
 // True when the journal folder is there and can be listed. A folder that holds no journal, or
 // only old ones, is usable: only a missing or unreadable one is not.
 bool journal_ordner_lesbar();

@@ -151,6 +151,7 @@ void beginnen()
     naechster_tag = tag_aus_schluessel(Grund_funktionen::e_vor_sieben_tagen);
     letzter_tag = tag_aus_schluessel(Grund_funktionen::e_aktuelles_datei_datum);
     flag_vorab_ueber_grenze = true;
+    flag_ordner_fehlte = false;
     m_laengster_schritt_ms = 0;
     if (!naechster_tag.isValid() || !letzter_tag.isValid()) {
         // No day to read: the first step ends the job and gives the window back.
@@ -205,7 +206,18 @@ void schritt_ausfuehren()
     QElapsedTimer uhr;
     uhr.start();
     try {
-        if (flag_vorab_ueber_grenze) {
+        const bool liest = flag_vorab_ueber_grenze || naechster_tag <= letzter_tag;
+        if (liest && !Datei_ein_und_ausgabe::journal_ordner_vorhanden()) {
+            // Without the folder (a drive not mounted) every day's load would ask the user again:
+            // asked once, the job ends with what it has, and the next start with the folder back
+            // rebuilds the week.
+            flag_vorab_ueber_grenze = false;
+            naechster_tag = letzter_tag.addDays(1);
+            if (!flag_ordner_fehlte) {
+                flag_ordner_fehlte = true;
+                Datei_ein_und_ausgabe::journal_ordner_dialog();
+            }
+        } else if (flag_vorab_ueber_grenze) {
             // Files are chosen by the day in their names, but the week begins at a midnight by
             // event time: a session begun the evening before goes on inside the week, in a file
             // the days below would never read. First, so the files keep their order. The day of

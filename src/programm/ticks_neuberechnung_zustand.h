@@ -16,6 +16,8 @@
     /* the first step is still to come: the files named before the seven days whose events     */ \
     /* reach into them, with the newest journal's day when it lies before the seven days      */ \
     X(bool, flag_vorab_ueber_grenze, false)                                                        \
+    /* the journal folder was missing in this recompute and the user was asked once */           \
+    X(bool, flag_ordner_fehlte, false)                                                             \
     /* the longest step of the last full recompute in ms (the time the window was held) */       \
     X(qint64, m_laengster_schritt_ms, 0)
 

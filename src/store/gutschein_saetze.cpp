@@ -1,6 +1,8 @@
 // Vouchers and unsold data of a commander: a "CKC:" line per group, followed by a "KUC:" line per
-// item. Every item is written, whatever its value, so a group's total and its items agree after
-// a restart.
+// item worth more than 50 cr. A smaller item is left out: a system's entry of unsold data is still
+// worth 0 cr until a body of it is valued, and is written without its system then, so the replay
+// of the journals after a start could not find it again and would add it once more at every
+// start. The replay of the week brings such an entry back.
 
 #include "store/cmdr_saetze.h"
 
@@ -19,6 +21,8 @@ namespace Datei_ein_und_ausgabe {
 namespace {
 
 const QString k_tab = QStringLiteral("\t");
+// Items up to this value are not written.
+constexpr qint64 k_hoechster_ungeschriebener_wert = 50;
 
 // The parts of an item given inside its group line (the older form).
 constexpr feld_regel<ed_item_kgb_cb_uc> k_inline_felder[] = {
@@ -82,7 +86,7 @@ QString export_kgb_etc(const ed_cmdr& cmdr)
             if (mit_unlesbaren)
                 unlesbare_bis(i);
             const auto& item = g->cl_items.at(i);
-            if (!item)
+            if (!item || item->m_wert <= k_hoechster_ungeschriebener_wert)
                 continue;
             QStringList f;
             f << QStringLiteral("TME:") + QString::number(item->m_time);

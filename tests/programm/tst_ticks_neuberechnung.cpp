@@ -890,6 +890,93 @@ private slots:
         }
     }
 
+    // The unsold data and vouchers of a real week, saved, then started again twice, each time
+    // with the full recompute and a save: the item lines stay the same. An item the recompute
+    // cannot find again by its stored record (a system's entry still worth 0 cr) is not
+    // written, or every start would add it once more.
+    void items_bleiben_ueber_neustarts_gleich()
+    {
+        TestOrdner ordner;
+        const QDir quelle(journal_ordner());
+        for (const QString& name : quelle.entryList({QStringLiteral("Journal.2023-04-*.log")}, QDir::Files, QDir::Name)) {
+            if (name < QStringLiteral("Journal.2023-04-24"))
+                ordner.kopiere_hinein(quelle.filePath(name));
+        }
+        const auto item_zeilen = [](const TestOrdner& daten) {
+            QStringList zeilen;
+            for (const QString& z : QString::fromUtf8(daten.lies(QStringLiteral("VYK_Daten.txt"))).split(QStringLiteral("\r\n")))
+                if (z.startsWith(QStringLiteral("KUC:")))
+                    zeilen.append(z);
+            return zeilen;
+        };
+        eingelesen_vom_10_april_an(ordner);
+        Ticks_neuberechnung::ticks_neu_berechnen(true);
+        Ticks_neuberechnung::zu_ende_fuehren();
+        TestOrdner daten;
+        speichern(daten);
+        const QStringList gespeichert = item_zeilen(daten);
+        QVERIFY(gespeichert.size() > 10);
+        for (const QString& z : gespeichert)
+            QVERIFY2(!z.contains(QStringLiteral("\tVAL:0\t")) && !z.endsWith(QStringLiteral("\tVAL:0")), qPrintable(z));
+
+        for (int start = 1; start <= 2; ++start) {
+            neu_gestartet_und_neu_berechnet(ordner, daten);
+            if (QTest::currentTestFailed())
+                return;
+            speichern(daten);
+            const QStringList nachher = item_zeilen(daten);
+            if (nachher != gespeichert)
+                qWarning() << "Start" << start << ":" << gespeichert.size() << "->" << nachher.size() << "Zeilen";
+            QCOMPARE(nachher, gespeichert);
+        }
+    }
+
+    // The journal folder gone (a drive not mounted), from the start of the recompute or from a
+    // later day on: the user is asked once per recompute, whatever the answer, the job ends
+    // and gives the window back, and a save afterwards asks nothing more. Gone from the start,
+    // the active missions stay listed.
+    void fehlender_journal_ordner_fragt_einmal_data()
+    {
+        QTest::addColumn<int>("antwort");
+        QTest::addColumn<int>("schritte_vorher");
+        QTest::newRow("1. Start, Ordner fehlt von Anfang an") << 0 << 0;
+        QTest::newRow("Programm beenden, Ordner fehlt von Anfang an") << 1 << 0;
+        QTest::newRow("1. Start, Ordner fehlt ab dem dritten Tag") << 0 << 3;
+    }
+    void fehlender_journal_ordner_fragt_einmal()
+    {
+        QFETCH(int, antwort);
+        QFETCH(int, schritte_vorher);
+        AufzeichnendeDienste dienste;
+        TestOrdner ordner;
+        sitzung_ueber_mitternacht_schreiben(ordner);
+        eingelesen_vom_10_april_an(ordner);
+        const QStringList aktive = stand_der_woche().aktive;
+        QVERIFY(!aktive.isEmpty());
+        const QString weg = ordner.pfad() + QStringLiteral("nicht_eingehaengt/");
+
+        for (int lauf = 1; lauf <= 2; ++lauf) {
+            Datei_ein_und_ausgabe::e_gamefolder_pfad = ordner.pfad();
+            dienste.leeren();
+            dienste.antworte(QStringLiteral("warn_dialog"), antwort);
+            Ticks_neuberechnung::ticks_neu_berechnen(true);
+            for (int i = 0; i < schritte_vorher; ++i)
+                QVERIFY(Ticks_neuberechnung::schritt());
+            Datei_ein_und_ausgabe::e_gamefolder_pfad = weg;
+            Ticks_neuberechnung::zu_ende_fuehren();
+            QVERIFY(!Ticks_neuberechnung::laeuft());
+            QCOMPARE(dienste.anzahl(QStringLiteral("warn_dialog")), 1);
+            QCOMPARE(dienste.anzahl(QStringLiteral("anwendung_beenden")), antwort == 1 ? 1 : 0);
+            // Cut off from the start, the week keeps what it had; cut off later, what was read.
+            if (schritte_vorher == 0)
+                QCOMPARE(stand_der_woche().aktive, aktive);
+            TestOrdner daten;
+            speichern(daten);
+            QCOMPARE(dienste.anzahl(QStringLiteral("warn_dialog")), 1);
+        }
+        zvf::flag_erster_start = false;
+    }
+
     // An item removed by hand stays removed through the next full recompute.
     void entferntes_item_bleibt_entfernt()
     {

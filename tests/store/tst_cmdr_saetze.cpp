@@ -21,8 +21,8 @@ namespace ea = Event_auswertung;
 namespace {
 
 // A data file as the writer leaves it, from the first commander on: every record kind, a
-// SystemAddress above 2^53 (9007199254740993), vouchers of 51 and 50 cr, a waypoint with
-// negative coordinates, a list radius of -1, and three projects whose order must hold.
+// SystemAddress above 2^53 (9007199254740993), a voucher of 51 cr, a waypoint with negative
+// coordinates, a list radius of -1, and three projects whose order must hold.
 const QString k_datei = QStringLiteral(
     "CDR:Cmdr Eins\tF100\t0\r\n"
     "CLT:0\t20250305120000\r\n"
@@ -45,7 +45,6 @@ const QString k_datei = QStringLiteral(
     "CKC:0\tTYP:KGB\tFRA:3\tGVL:150101\tLAG:20250304100000\r\n"
     "KUC:TME:20250304090000\tVAL:150000\tBUN:Planet:A 1\r\n"
     "KUC:TME:20250304091000\tVAL:51\r\n"
-    "KUC:TME:20250304092000\tVAL:50\r\n"
     "CKC:0\tTYP:BIO\tGVL:5000000\r\n"
     "KUC:TME:20250304093000\tVAL:5000000\tBIO:Sol;Earth;$Codex_Ent_Bacterial_Genus_Name;Bacterium;"
     "$Codex_Ent_Bacterial_01_Name;Bacterium Aurasus\tFLG:1\r\n"
@@ -116,7 +115,11 @@ private slots:
         }
         TestOrdner o;
         start(o);
-        dea::import_aller_daten(QStringLiteral("VRS:157\r\n") + k_datei);
+        // An item of 50 cr is read, but not written again.
+        const QString gross = QStringLiteral("KUC:TME:20250304091000\tVAL:51\r\n");
+        QVERIFY(k_datei.contains(gross));
+        dea::import_aller_daten(QStringLiteral("VRS:157\r\n")
+                                + QString(k_datei).replace(gross, gross + QStringLiteral("KUC:TME:20250304092000\tVAL:50\r\n")));
         QVERIFY(dea::cl_unbekannte_zeilen.isEmpty());
         // Line by line first, so a difference names its line.
         const QString geschrieben = ab_cmdr(dea::export_aller_daten());

@@ -56,8 +56,10 @@ missions_listen_steuerung::missions_listen_steuerung(listen_feld* aktive, listen
         l->setModel(l == aktive ? static_cast<QAbstractItemModel*>(&m_aktive) : &m_beendete);
         // Three lines of an active row, four of a finished one; longer texts make all rows taller.
         l->setze_wachsende_zeilen(l == aktive ? 3 : 4);
-        // No column is sorted until a heading is clicked (the heading shows no sort mark).
+        // No column is sorted until a heading is clicked (the heading shows no sort mark); the
+        // list sorts itself, so its headings take clicks without the view's own sorting.
         l->header()->setSortIndicatorShown(false);
+        l->header()->setSectionsClickable(true);
     }
     if (aktive) {
         aktive->setContextMenuPolicy(Qt::CustomContextMenu);
@@ -94,14 +96,16 @@ void missions_listen_steuerung::stelle_beendete_missionen_dar(qint64 index)
 
 void missions_listen_steuerung::loesche_aktive_mission_aus_darstellung(qint64 id) { m_aktive.entferne_mission(id); }
 
-qint64 missions_listen_steuerung::sortiere(listen_feld* liste, missions_listen_modell& modell, int spalte,
-                                           bool nach_schluessel)
+qint64 missions_listen_steuerung::sortiere(listen_feld* liste, missions_listen_modell& modell, sortierung& stand,
+                                           int spalte, bool nach_schluessel)
 {
     if (!liste)
         return 1;
+    // The list keeps its own order: the heading turns its mark round on a click before it
+    // reports it, so its mark cannot tell which way the list stood.
+    const bool absteigend = stand.spalte == spalte && !stand.absteigend;
+    stand = {spalte, absteigend};
     QHeaderView* kopf = liste->header();
-    const bool absteigend = kopf->isSortIndicatorShown() && kopf->sortIndicatorSection() == spalte
-        && kopf->sortIndicatorOrder() == Qt::AscendingOrder;
     kopf->setSortIndicatorShown(true);
     kopf->setSortIndicator(spalte, absteigend ? Qt::DescendingOrder : Qt::AscendingOrder);
     return modell.sortiere(spalte, nach_schluessel, absteigend);
@@ -109,12 +113,12 @@ qint64 missions_listen_steuerung::sortiere(listen_feld* liste, missions_listen_m
 
 void missions_listen_steuerung::aktive_kopf_gedrueckt(int spalte)
 {
-    zvf::w_akt_missionen_liste_richtung = sortiere(m_aktive_liste, m_aktive, spalte, spalte < 2);
+    zvf::w_akt_missionen_liste_richtung = sortiere(m_aktive_liste, m_aktive, m_aktive_sortierung, spalte, spalte < 2);
 }
 
 void missions_listen_steuerung::beendete_kopf_gedrueckt(int spalte)
 {
-    sortiere(m_beendete_liste, m_beendete, spalte, spalte == 0);
+    zvf::w_beend_missionen_liste_richtung = sortiere(m_beendete_liste, m_beendete, m_beendete_sortierung, spalte, spalte == 0);
 }
 
 bool missions_listen_steuerung::kontextmenue_gewaehlt(const QString& eintrag)

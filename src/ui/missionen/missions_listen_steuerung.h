@@ -52,11 +52,19 @@ public:
     missions_listen_modell& beendete_modell() { return m_beendete; }
 
 private:
-    qint64 sortiere(listen_feld* liste, missions_listen_modell& modell, int spalte, bool nach_schluessel);
+    // How a list was last sorted by a heading click (no column: not yet).
+    struct sortierung {
+        int spalte = -1;
+        bool absteigend = false;
+    };
+    qint64 sortiere(listen_feld* liste, missions_listen_modell& modell, sortierung& stand, int spalte,
+                    bool nach_schluessel);
     void zeige_kontextmenue(const QPoint& ort);
 
     missions_listen_modell m_aktive;
     missions_listen_modell m_beendete;
+    sortierung m_aktive_sortierung;
+    sortierung m_beendete_sortierung;
     QPointer<listen_feld> m_aktive_liste;
     QPointer<listen_feld> m_beendete_liste;
     QPointer<QLabel> m_anzahl;

@@ -188,6 +188,106 @@ private slots:
         f->close();
     }
 
+    // A mouse click on a heading of each of the four mission lists sorts the list by that
+    // column, the date columns by their times and the others by their texts; a second click on
+    // the same heading turns the order round, and the direction is kept for the rebuilds.
+    void kopf_klick_sortiert_data()
+    {
+        QTest::addColumn<bool>("eigenes_fenster");
+        QTest::addColumn<bool>("aktiv");
+        QTest::addColumn<int>("spalte");
+        QTest::newRow("Reiter, aktive, Bezeichnung") << false << true << 3;
+        QTest::newRow("Reiter, aktive, Enddatum") << false << true << 0;
+        QTest::newRow("Reiter, beendete, Bezeichnung") << false << false << 2;
+        QTest::newRow("Reiter, beendete, Beendet") << false << false << 0;
+        QTest::newRow("Fenster, aktive, Ziel") << true << true << 5;
+        QTest::newRow("Fenster, aktive, Startdatum") << true << true << 1;
+        QTest::newRow("Fenster, beendete, Start") << true << false << 3;
+        QTest::newRow("Fenster, beendete, Beendet") << true << false << 0;
+    }
+    void kopf_klick_sortiert()
+    {
+        QFETCH(bool, eigenes_fenster);
+        QFETCH(bool, aktiv);
+        QFETCH(int, spalte);
+        journale_lesen();
+        auto* f = qobject_cast<Haupt_fenster*>(fenster_zugang::haupt_fenster());
+        QVERIFY(f);
+        f->show();
+        f->setze_tab_leiste_aktiv(true);
+        f->tp_main_tab_pp->setCurrentIndex(1);
+        missions_listen_steuerung::cmdr_pop_up_fuellen(f->seite_missionen()->PU_cmdr_auswahl_mission);
+        f->seite_missionen()->PU_cmdr_auswahl_mission->setCurrentIndex(0);
+        listen_feld* liste = nullptr;
+        if (eigenes_fenster) {
+            f->seite_missionen()->cb_extra_mission_fenster->setChecked(true);
+            Missions_fenster* mf = Missions_fenster::wenn_offen();
+            QVERIFY(mf);
+            mf->PU_cmdr_auswahl_mission->setCurrentIndex(0);
+            auto* seiten = qobject_cast<QStackedWidget*>(mf->element(QStringLiteral("tp_missionen_pp")));
+            QVERIFY(seiten);
+            seiten->setCurrentIndex(aktiv ? 0 : 1);
+            liste = aktiv ? mf->lb_aktive_missionen : mf->lb_beendete_missionen;
+        } else {
+            f->seite_missionen()->tp_missionen_pp->setCurrentIndex(aktiv ? 0 : 1);
+            liste = aktiv ? f->seite_missionen()->lb_aktive_missionen : f->seite_missionen()->lb_beendete_missionen;
+        }
+        QVERIFY(QTest::qWaitForWindowExposed(liste->window()));
+        const QAbstractItemModel* m = liste->model();
+        QVERIFY(m->rowCount() >= 3);
+        QHeaderView* kopf = liste->header();
+        QVERIFY(kopf->isVisible());
+
+        const bool nach_zeit = aktiv ? spalte < 2 : spalte == 0;
+        const auto reihe = [&] {
+            QList<std::pair<QVariant, qint64>> r;
+            for (int z = 0; z < m->rowCount(); ++z)
+                r.append({nach_zeit ? m->index(z, spalte).data(missions_listen_modell::schluessel_rolle)
+                                    : m->index(z, spalte).data(),
+                          m->index(z, 0).data(missions_listen_modell::id_rolle).toLongLong()});
+            return r;
+        };
+        const auto klick = [&] {
+            const QPoint mitte(kopf->sectionViewportPosition(spalte) + kopf->sectionSize(spalte) / 2, kopf->height() / 2);
+            QTest::mouseClick(kopf->viewport(), Qt::LeftButton, {}, mitte);
+        };
+        const auto schluessel_texte = [](const QList<std::pair<QVariant, qint64>>& r) {
+            QStringList t;
+            for (const auto& [s, id] : r)
+                t << s.toString();
+            return t;
+        };
+        const auto vorher = reihe();
+
+        klick();
+        const auto auf = reihe();
+        QCOMPARE(auf.size(), vorher.size());
+        if (nach_zeit) {
+            for (qsizetype i = 1; i < auf.size(); ++i)
+                QVERIFY(auf.at(i - 1).first.toLongLong() <= auf.at(i).first.toLongLong());
+        } else {
+            QStringList sortiert = schluessel_texte(vorher);
+            std::sort(sortiert.begin(), sortiert.end());
+            QCOMPARE(schluessel_texte(auf), sortiert);
+        }
+        QCOMPARE(aktiv ? zvf::w_akt_missionen_liste_richtung : zvf::w_beend_missionen_liste_richtung, qint64(1));
+
+        klick();
+        auto ab = reihe();
+        std::reverse(ab.begin(), ab.end());
+        QCOMPARE(ab, auf);
+        QCOMPARE(aktiv ? zvf::w_akt_missionen_liste_richtung : zvf::w_beend_missionen_liste_richtung, qint64(-1));
+
+        // A click on another heading starts that column the right way round again.
+        const int andere = spalte == 2 ? 3 : 2;
+        const QPoint mitte(kopf->sectionViewportPosition(andere) + kopf->sectionSize(andere) / 2, kopf->height() / 2);
+        QTest::mouseClick(kopf->viewport(), Qt::LeftButton, {}, mitte);
+        QCOMPARE(aktiv ? zvf::w_akt_missionen_liste_richtung : zvf::w_beend_missionen_liste_richtung, qint64(1));
+        if (Missions_fenster* mf = Missions_fenster::wenn_offen())
+            mf->close();
+        f->close();
+    }
+
     void faellige_missionen_fenster()
     {
         Uhr::setze_jetzt(QDateTime(QDate(2025, 3, 10), QTime(12, 0), Qt::UTC));
