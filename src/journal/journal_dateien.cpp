@@ -609,6 +609,15 @@ qint64 suche_geladenen_datei_index(const QString& name)
 
 void journal_ordner_dialog() { journal_dialog(); }
 
+void journal_ordner_erfragen()
+{
+    journal_dialog();
+    if (zvf::flag_erster_start) {
+        emit aenderungs_meldungen::spiel_zustand().periodische_auswertung_stoppen();
+        emit aenderungs_meldungen::spiel_zustand().erster_start_zeigen();
+    }
+}
+
 bool journal_ordner_vorhanden()
 {
     const QFileInfo info(e_gamefolder_pfad);

@@ -85,6 +85,9 @@ QString neueste_journal_datei();
 // Asks the user, the journal folder being unusable, for a first start ("1. Start initialisieren"
 // sets `flag_erster_start`) or the program's end.
 void journal_ordner_dialog();
+// The same; after "1. Start initialisieren" the live evaluation stops and the first-start window
+// opens, as for a start that turned into a first start.
+void journal_ordner_erfragen();
 // Index in `Grund_funktionen::geladene_dateien` of the first record named `name` (letter case
 // ignored); -1 when there is none.
 qint64 suche_geladenen_datei_index(const QString& name);

@@ -58,15 +58,6 @@ bool ordner_pruefen()
     return false;
 }
 
-void erster_start_dialog()
-{
-    Datei_ein_und_ausgabe::journal_ordner_dialog();
-    if (zvf::flag_erster_start) {
-        emit aenderungs_meldungen::spiel_zustand().periodische_auswertung_stoppen();
-        emit aenderungs_meldungen::spiel_zustand().erster_start_zeigen();
-    }
-}
-
 // The first event line of the file, in the record's form; empty when it has none yet.
 QString erste_event_zeile(QFile& datei)
 {
@@ -210,7 +201,7 @@ pruef_ergebnis letzte_datei_auf_veraenderung_pruefen(const verteiler& verteile)
         // without a journal loaded (all older than the start-up read, or none yet) is followed
         // from its newest journal on, as soon as there is one.
         if (!Datei_ein_und_ausgabe::journal_ordner_lesbar()) {
-            erster_start_dialog();
+            Datei_ein_und_ausgabe::journal_ordner_erfragen();
             return ergebnis;
         }
         const QString neueste = Datei_ein_und_ausgabe::neueste_journal_datei();

@@ -174,7 +174,8 @@ void abschliessen()
     Grund_funktionen::stelle_akt_missionen_dar();
     Grund_funktionen::stelle_beendete_missionen_dar();
     Grund_funktionen::datiere_kgb_cB_uc_auf();
-    if (Periodische_auswertung::flag_cb_periodische_tickauswertung) {
+    // A first start asked for on the way (the journal folder gone) stops the evaluation for good.
+    if (Periodische_auswertung::flag_cb_periodische_tickauswertung && !zvf::flag_erster_start) {
         zvf::flag_periodische_tick_auswertung = 1;
         emit Periodische_auswertung::meldungen().scheduler_starten();
     }
@@ -215,7 +216,7 @@ void schritt_ausfuehren()
             naechster_tag = letzter_tag.addDays(1);
             if (!flag_ordner_fehlte) {
                 flag_ordner_fehlte = true;
-                Datei_ein_und_ausgabe::journal_ordner_dialog();
+                Datei_ein_und_ausgabe::journal_ordner_erfragen();
             }
         } else if (flag_vorab_ueber_grenze) {
             // Files are chosen by the day in their names, but the week begins at a midnight by

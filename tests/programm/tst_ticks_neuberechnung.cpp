@@ -932,8 +932,8 @@ private slots:
     }
 
     // The journal folder gone (a drive not mounted), from the start of the recompute or from a
-    // later day on: the user is asked once per recompute, whatever the answer, the job ends
-    // and gives the window back, and a save afterwards asks nothing more. Gone from the start,
+    // later day on: the user is asked once per recompute, whatever the answer the job ends and
+    // gives the window back, and a save afterwards asks nothing more. Gone from the start,
     // the active missions stay listed.
     void fehlender_journal_ordner_fragt_einmal_data()
     {
@@ -957,8 +957,11 @@ private slots:
 
         for (int lauf = 1; lauf <= 2; ++lauf) {
             Datei_ein_und_ausgabe::e_gamefolder_pfad = ordner.pfad();
+            zvf::flag_erster_start = false;
             dienste.leeren();
             dienste.antworte(QStringLiteral("warn_dialog"), antwort);
+            QSignalSpy erster_start(&aenderungs_meldungen::spiel_zustand(), &spiel_zustand_meldungen::erster_start_zeigen);
+            QSignalSpy auswertung_an(&Periodische_auswertung::meldungen(), &haupt_fenster_meldungen::scheduler_starten);
             Ticks_neuberechnung::ticks_neu_berechnen(true);
             for (int i = 0; i < schritte_vorher; ++i)
                 QVERIFY(Ticks_neuberechnung::schritt());
@@ -967,6 +970,10 @@ private slots:
             QVERIFY(!Ticks_neuberechnung::laeuft());
             QCOMPARE(dienste.anzahl(QStringLiteral("warn_dialog")), 1);
             QCOMPARE(dienste.anzahl(QStringLiteral("anwendung_beenden")), antwort == 1 ? 1 : 0);
+            // "1. Start initialisieren" opens the first-start window and leaves the periodic
+            // evaluation off, which would otherwise ask again every ten seconds.
+            QCOMPARE(erster_start.size(), antwort == 0 ? 1 : 0);
+            QCOMPARE(auswertung_an.size(), antwort == 0 ? 0 : 1);
             // Cut off from the start, the week keeps what it had; cut off later, what was read.
             if (schritte_vorher == 0)
                 QCOMPARE(stand_der_woche().aktive, aktive);
