@@ -1,0 +1,23 @@
+#pragma once
+// Answers a modal dialog the way a person would: `tun` runs on the dialog once it is up. Should
+// none come, or should it stay open, the safety closes whatever waits after ten seconds, so that
+// the test cannot hang.
+
+#include <QTimer>
+
+#include <functional>
+
+class QWidget;
+
+namespace korvane_test {
+
+class bei_dialog {
+public:
+    explicit bei_dialog(std::function<void(QWidget*)> tun);
+
+private:
+    QTimer m_suche;
+    QTimer m_sicherung;
+};
+
+}
