@@ -1,7 +1,9 @@
 #include "support/ui/bei_dialog.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QDialog>
+#include <QMessageBox>
 #include <QWidget>
 
 namespace korvane_test {
@@ -28,6 +30,14 @@ bei_dialog::bei_dialog(std::function<void(QWidget*)> tun)
         }
     });
     m_sicherung.start(10000);
+}
+
+QAbstractButton* knopf_mit_text(const QMessageBox* box, const QString& text)
+{
+    for (QAbstractButton* k : box->buttons())
+        if (k->text() == text)
+            return k;
+    return nullptr;
 }
 
 }

@@ -7,6 +7,9 @@
 
 #include <functional>
 
+class QAbstractButton;
+class QMessageBox;
+class QString;
 class QWidget;
 
 namespace korvane_test {
@@ -19,5 +22,9 @@ private:
     QTimer m_suche;
     QTimer m_sicherung;
 };
+
+// The button of `box` with the caption `text`: a message box lays its buttons out by their roles,
+// so they are found by what they say. nullptr when none says it.
+QAbstractButton* knopf_mit_text(const QMessageBox* box, const QString& text);
 
 }

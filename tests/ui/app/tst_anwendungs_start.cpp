@@ -185,19 +185,13 @@ private slots:
         a.laeuft_schon = true;
         qt_plattform_dienste plattform;
         setze_dienste(&plattform);
-        const auto knopf = [](QMessageBox* box, const QString& text) -> QAbstractButton* {
-            for (QAbstractButton* k : box->buttons())
-                if (k->text() == text)
-                    return k;
-            return nullptr;
-        };
         bool blieb_offen = false;
         QString gesehen;
         bei_dialog d([&](QWidget* w) {
             auto* box = qobject_cast<QMessageBox*>(w);
             QVERIFY(box);
             gesehen = box->text() + u'|' + box->informativeText();
-            QCOMPARE(static_cast<QAbstractButton*>(box->defaultButton()), knopf(box, QStringLiteral("Programm beenden")));
+            QCOMPARE(static_cast<QAbstractButton*>(box->defaultButton()), knopf_mit_text(box, QStringLiteral("Programm beenden")));
             if (const QString o = qEnvironmentVariable("KORVANE_BILDER_ORDNER"); !o.isEmpty() && weg == u"escape")
                 box->grab().save(o + QStringLiteral("/zweite_instanz.png"));
             if (weg == u"escape")
@@ -205,12 +199,12 @@ private slots:
             else if (weg == u"schliessen")
                 box->close();
             else
-                QTest::mouseClick(knopf(box, weg), Qt::LeftButton);
+                QTest::mouseClick(knopf_mit_text(box, weg), Qt::LeftButton);
             QCoreApplication::processEvents();
             blieb_offen = box->isVisible();
             // A dialog that ignored the key or the close box is answered with its quit button.
             if (blieb_offen)
-                knopf(box, QStringLiteral("Programm beenden"))->click();
+                knopf_mit_text(box, QStringLiteral("Programm beenden"))->click();
         });
         const start_weg ergebnis = Korvane::instanz()->Event_Opening(a.schritte_zum_start());
         setze_dienste(nullptr);

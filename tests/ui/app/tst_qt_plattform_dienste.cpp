@@ -127,13 +127,7 @@ private slots:
         QFETCH(bool, blieb_offen);
         qt_plattform_dienste plattform;
         const QStringList knoepfe{QStringLiteral("Neuen Tick übernehmen"), QStringLiteral("Diesen Tick gelöscht lassen")};
-        // The box lays its buttons out by their roles: they are found by their captions.
-        const auto knopf = [&knoepfe](QMessageBox* box, int nr) -> QAbstractButton* {
-            for (QAbstractButton* k : box->buttons())
-                if (k->text() == knoepfe.at(nr))
-                    return k;
-            return nullptr;
-        };
+        const auto knopf = [&knoepfe](QMessageBox* box, int nr) { return korvane_test::knopf_mit_text(box, knoepfe.at(nr)); };
         bool offen_danach = false;
         QStringList rollen;
         bei_dialog d([&](QWidget* w) {
