@@ -3,6 +3,7 @@
 #include "core/grund_funktionen_zustand.h"
 #include "ui/app/fenster_zugang.h"
 #include "ui/app/medien.h"
+#include "ui/gemeinsam/schrift.h"
 
 #include <QFont>
 #include <QKeyEvent>
@@ -13,13 +14,12 @@
 namespace {
 QPointer<AboutWindow> g_instanz;
 
-QLabel* neues_label(QWidget* eltern, const QRect& geometrie, const QString& text)
+QLabel* neues_label(QWidget* eltern, const char* name, const QRect& geometrie, const QString& text)
 {
     auto* label = new QLabel(text, eltern);
+    label->setObjectName(QString::fromLatin1(name));
     label->setGeometry(geometrie);
-    QPalette p = label->palette();
-    p.setColor(QPalette::WindowText, Qt::black);
-    label->setPalette(p);
+    text_farbe_setzen(label, schwarz_auf_fenstergrund());
     return label;
 }
 
@@ -61,20 +61,20 @@ AboutWindow::AboutWindow(QWidget* parent) : QDialog(parent)
     setFixedSize(540, 170);
 
     Canvas3 = neue_leinwand(this, QRect(16, 10, 128, 128), _x_pendrel128x128::pendrel128x128());
-    StaticText1 = neues_label(this, QRect(156, 10, 233, 32), QStringLiteral("Korvane"));
+    StaticText1 = neues_label(this, "StaticText1", QRect(156, 10, 233, 32), QStringLiteral("Korvane"));
     QFont gross = StaticText1->font();
     gross.setPointSize(20);
     gross.setBold(true);
     StaticText1->setFont(gross);
     StaticText1->setAlignment(Qt::AlignCenter);
-    Version = neues_label(this, QRect(150, 48, 242, 20), QString());
+    Version = neues_label(this, "Version", QRect(150, 48, 242, 20), QString());
     Version->setAlignment(Qt::AlignCenter);
     StaticText3 = neues_label(
-        this, QRect(150, 73, 241, 62),
+        this, "StaticText3", QRect(150, 73, 241, 62),
         QStringLiteral("Eine App zur Unterst\u00FCtzung der Spieler von Elite Dangerous beim BGS und Exploren."));
     StaticText3->setAlignment(Qt::AlignCenter);
     StaticText3->setWordWrap(true);
-    StaticText4 = neues_label(this, QRect(168, 144, 224, 22), QStringLiteral("CMDR Tarrowby 2021 \u2013 2026"));
+    StaticText4 = neues_label(this, "StaticText4", QRect(168, 144, 224, 22), QStringLiteral("CMDR Tarrowby 2021 \u2013 2026"));
     StaticText4->setWordWrap(true);
     Canvas1 = neue_leinwand(this, QRect(400, 10, 128, 128), _x_korvane::korvane());
     Version_Opening();

@@ -82,10 +82,11 @@ start_ablauf::start_weg Korvane::Event_Opening(const start_ablauf::start_schritt
     if (schritte.laeuft_schon()) {
         const int knopf = dienste().warn_dialog(Textdaten::wtxt_oder(Textdaten::k_wtxt_programm_laeuft_schon, {}),
                                                 Textdaten::wtxt_oder(Textdaten::k_wtxt_programm_laeuft_2_mal, {}),
-                                                     {Textdaten::wtxt_oder(Textdaten::k_wtxt_Programm_beenden, {}),
+                                                {Textdaten::wtxt_oder(Textdaten::k_wtxt_Programm_beenden, {}),
                                                  Textdaten::wtxt_oder(Textdaten::k_wtxt_Trotzdem_Starten, {})},
-                                                0);
-        // Only the quit button ends the start; closing the dialog starts as the other button does.
+                                                0, 1);
+        // Only the quit button ends the start: "Trotzdem Starten" is the cancel button, so Escape
+        // and the close box go on with the start as it does.
         if (knopf == 0) {
             zvf::flag_alle_daten_speichern = false;
             Protokoll::einrichten(start_ablauf::protokoll_ordner());

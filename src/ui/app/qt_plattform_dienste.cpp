@@ -162,15 +162,12 @@ QString qt_plattform_dienste::datei_oeffnen_dialog(const QString& titel, const Q
 QString qt_plattform_dienste::ordner_auswahl_dialog(const QString& titel, const QString& prompt, const QString& knopf,
                                                     const QString& startordner)
 {
-    // The folder dialog has no line of its own for the prompt: it goes into the title, which is
-    // the one place every platform's dialog shows.
-    QString ueberschrift = titel;
-    if (!prompt.isEmpty())
-        ueberschrift = titel.isEmpty() ? prompt : titel + QStringLiteral(": ") + prompt;
-    QFileDialog dialog(nullptr, ueberschrift);
+    QFileDialog dialog(nullptr, titel);
+    dialog.setOption(QFileDialog::DontUseNativeDialog, true);
     dialog.setAcceptMode(QFileDialog::AcceptOpen);
     dialog.setFileMode(QFileDialog::Directory);
     dialog.setOption(QFileDialog::ShowDirsOnly, true);
+    eigener_dialog(dialog, prompt, QString());
     if (!startordner.isEmpty())
         dialog.setDirectory(startordner);
     return gewaehlter_pfad(dialog, knopf);

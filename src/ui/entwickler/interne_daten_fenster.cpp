@@ -82,7 +82,7 @@ constexpr element_zeile k_tabelle[] = {
     {"lb_akt_kurs", label, "", 0, 445, 64, 64, 20, "LT", 26, "Untitled", "schrift;schema_text", "Opening"},
     {"tf_zusatzdaten", textfeld, "", 0, 549, 400, 225, 22, "LT", 27, "", "index=0", ""},
     {"tf_zusatzdaten", textfeld, "", 0, 549, 434, 225, 22, "LT", 28, "", "index=1", ""},
-    {"lb_anzeige_zusatzdaten", label, "", 0, 461, 400, 84, 56, "LT", 29, "Zusatzdaten für Verarbeitung", "mehrzeilig;zentriert;farbe=0,0,0", ""},
+    {"lb_anzeige_zusatzdaten", label, "", 0, 461, 400, 84, 56, "LT", 29, "Zusatzdaten für Verarbeitung", "mehrzeilig;zentriert;schwarz", ""},
     {"Button9", knopf, "", 0, 658, 11, 139, 20, "LT", 30, "vorg. Events laden", "", "Pressed"},
     {"Button10", knopf, "", 0, 642, 552, 146, 20, "LT", 31, "Biofenster öfffnen", "", "Pressed"},
     {"cb_flag_on_foot", haken, "", 0, 521, 468, 209, 20, "LT", 32, "Flag on Foot", "", ""},
@@ -96,7 +96,7 @@ constexpr element_zeile k_tabelle[] = {
     {"Button18", knopf, "", 0, 432, 635, 198, 20, "LT", 40, "Lade Kolonisationsdaten", "", "Pressed"},
     // The relay's retries run on the listener's own timer, which backs off.
     {"Timer_listener_pull", timer, "", 0, 0, 0, 0, 0, "", 0, "", "periode=100", ""},
-    {"la_max_bearb_zeit", label, "", 0, 43, 571, 327, 20, "LT", 41, "Untitled", "farbe=0,0,0", ""},
+    {"la_max_bearb_zeit", label, "", 0, 43, 571, 327, 20, "LT", 41, "Untitled", "schwarz", ""},
 };
 // clang-format on
 

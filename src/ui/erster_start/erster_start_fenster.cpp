@@ -10,6 +10,7 @@
 #include "store/datei_ein_und_ausgabe.h"
 #include "ui/app/fenster_zugang.h"
 #include "ui/gemeinsam/fenster_bauer.h"
+#include "ui/gemeinsam/schrift.h"
 
 #include <QComboBox>
 #include <QDir>
@@ -133,9 +134,7 @@ void vyk_erster_start::initialisiere_fenster()
 void vyk_erster_start::zeige_ordner(bool gueltig, const QString& text)
 {
     pb_aenderungen_uebernehmen->setEnabled(gueltig);
-    QPalette p = tl_pfad_ordner_spielstands_dateien->palette();
-    p.setColor(QPalette::WindowText, gueltig ? QColor(0, 0, 0) : QColor(255, 0, 0));
-    tl_pfad_ordner_spielstands_dateien->setPalette(p);
+    text_farbe_setzen(tl_pfad_ordner_spielstands_dateien, gueltig ? schwarz_auf_fenstergrund() : QColor(255, 0, 0));
     setze_ordner_text(tl_pfad_ordner_spielstands_dateien, text);
 }
 

@@ -494,6 +494,8 @@ QString fenster_bauer::baue_zeile(const element_zeile& z)
         w->setProperty("element_index", e.value(QStringLiteral("index")).toInt());
     if (e.contains(QStringLiteral("schema_text")))
         text_farbe_setzen(w, farbe(zentrale_variablen_festlegungen::my_text_color));
+    else if (e.contains(QStringLiteral("schwarz")))
+        text_farbe_setzen(w, schwarz_auf_fenstergrund());
     else if (e.contains(QStringLiteral("farbe")))
         text_farbe_setzen(w, farbe(e.value(QStringLiteral("farbe"))));
     if (e.contains(QStringLiteral("grund"))) {

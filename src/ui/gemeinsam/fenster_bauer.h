@@ -24,6 +24,8 @@
 //   rechts  groesse=pt
 //   schrift (the font-size setting `k_font_size`; 0 keeps the size)  schrift=n (the same, at most n)
 //   schema_text (text colour `my_text_color` of the colour scheme, in place of `farbe`)
+//   schwarz (black text on the window's own ground; in a dark scheme `my_text_color`, in place of
+//     `farbe`)
 //   grund=r,g,b (background of text fields)
 //   schema_rahmen (rectangles: the system's frame colour as border, `my_tab_fillcolor` as fill)
 //   hover_auch_aus (captions: the hover colour also while the caption is disabled; =box only when

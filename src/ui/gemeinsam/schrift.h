@@ -1,6 +1,8 @@
 #pragma once
 // The font size setting and the text colour applied to one control.
 
+#include "core/zentrale_variablen_festlegungen.h"
+
 #include <QColor>
 #include <QFont>
 #include <QPalette>
@@ -31,4 +33,12 @@ inline void text_farbe_setzen(QWidget* w, const QColor& farbe)
         p.setColor(gruppe, QPalette::ButtonText, farbe);
     }
     w->setPalette(p);
+}
+
+// Black, the colour that texts on the window's own ground are given. A dark scheme draws that
+// ground dark grey, where black cannot be read: there such texts take the scheme's text colour.
+inline QColor schwarz_auf_fenstergrund()
+{
+    namespace zvf = zentrale_variablen_festlegungen;
+    return zvf::flag_dunkle_darstellung ? QColor::fromRgb(zvf::my_text_color.rgb()) : QColor(Qt::black);
 }

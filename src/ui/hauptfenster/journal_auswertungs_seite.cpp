@@ -140,7 +140,7 @@ constexpr element_zeile k_tabelle[] = {
     {"event_untertypen_speichern", knopf, "", 0, 851, 260, 92, 22, "LB", 14, "Speichern", "aus;abbrechen;schrift", "Pressed,Opening"},
     {"pb_suche_bio_werte", knopf, "", 0, 570, 513, 164, 20, "RB", 17, "Suche Bio Werte", "aus;schrift", "Pressed,Opening"},
     {"Speicher_sternensysteme", knopf, "", 0, 750, 513, 186, 20, "RB", 18, "Speicher Systeme", "abbrechen;schrift", "Pressed,Opening"},
-    {"la_fortschritt_anz", label, "", 0, 463, 513, 82, 20, "RB", 19, "0/0", "farbe=0,0,0;zentriert", "Opening"},
+    {"la_fortschritt_anz", label, "", 0, 463, 513, 82, 20, "RB", 19, "0/0", "schwarz;zentriert", "Opening"},
     {"pb_planeten_mit_bios_suchen", knopf, "", 0, 28, 513, 192, 20, "RB", 20, "Suche Planeten mit Bios", "aus;schrift", "Opening,Pressed"},
     {"CheckBox1", haken, "", 0, 240, 513, 211, 20, "RB", 21, "nur Planeten mit BioScans", "schrift", "ValueChanged,Opening"},
 };

@@ -4,11 +4,16 @@
 #include "core/zentrale_variablen_festlegungen.h"
 #include "store/datei_ein_und_ausgabe.h"
 #include "support/test_umgebung.h"
+#include "support/ui/bei_dialog.h"
 #include "ui/app/about_window.h"
 #include "ui/app/fenster_zugang.h"
 #include "ui/app/korvane_app.h"
+#include "ui/app/qt_plattform_dienste.h"
 #include "programm/module_zuruecksetzen.h"
 
+#include <QAbstractButton>
+#include <QMessageBox>
+#include <QPushButton>
 #include <QWidget>
 #include "programm/anbindungen.h"
 #include <QtTest>
@@ -154,9 +159,60 @@ private slots:
                      QStringLiteral("Startest Du das Programm trotzdem, l\u00E4uft das Programm mindestens 2 Mal"));
             QCOMPARE(argumente.value(2).toStringList(),
                      (QStringList{QStringLiteral("Programm beenden"), QStringLiteral("Trotzdem Starten")}));
+            QCOMPARE(argumente.value(3).toInt(), 1); // "Trotzdem Starten" is the cancel button
         }
         if (weg == start_weg::beendet)
             QVERIFY(!zvf::flag_alle_daten_speichern);
+    }
+
+    // The real dialog: Escape and the close box go on with the start as "Trotzdem Starten" does,
+    // since that is its cancel button; only "Programm beenden" ends the start.
+    void zweite_instanz_echter_dialog_data()
+    {
+        QTest::addColumn<QString>("weg");
+        QTest::addColumn<start_weg>("weg_danach");
+        QTest::newRow("Escape") << QStringLiteral("escape") << start_weg::normaler_start;
+        QTest::newRow("Schließfeld") << QStringLiteral("schliessen") << start_weg::normaler_start;
+        QTest::newRow("Trotzdem Starten") << QStringLiteral("Trotzdem Starten") << start_weg::normaler_start;
+        QTest::newRow("Programm beenden") << QStringLiteral("Programm beenden") << start_weg::beendet;
+    }
+    void zweite_instanz_echter_dialog()
+    {
+        QFETCH(QString, weg);
+        QFETCH(start_weg, weg_danach);
+        aufzeichnung a;
+        a.lege_daten_an(QStringLiteral("Data"));
+        a.laeuft_schon = true;
+        qt_plattform_dienste plattform;
+        setze_dienste(&plattform);
+        bool blieb_offen = false;
+        QString gesehen;
+        bei_dialog d([&](QWidget* w) {
+            auto* box = qobject_cast<QMessageBox*>(w);
+            QVERIFY(box);
+            gesehen = box->text() + u'|' + box->informativeText();
+            QCOMPARE(static_cast<QAbstractButton*>(box->defaultButton()), knopf_mit_text(box, QStringLiteral("Programm beenden")));
+            if (const QString o = qEnvironmentVariable("KORVANE_BILDER_ORDNER"); !o.isEmpty() && weg == u"escape")
+                box->grab().save(o + QStringLiteral("/zweite_instanz.png"));
+            if (weg == u"escape")
+                QTest::keyClick(box, Qt::Key_Escape);
+            else if (weg == u"schliessen")
+                box->close();
+            else
+                QTest::mouseClick(knopf_mit_text(box, weg), Qt::LeftButton);
+            QCoreApplication::processEvents();
+            blieb_offen = box->isVisible();
+            // A dialog that ignored the key or the close box is answered with its quit button.
+            if (blieb_offen)
+                knopf_mit_text(box, QStringLiteral("Programm beenden"))->click();
+        });
+        const start_weg ergebnis = Korvane::instanz()->Event_Opening(a.schritte_zum_start());
+        setze_dienste(nullptr);
+        QVERIFY(!blieb_offen);
+        QCOMPARE(ergebnis, weg_danach);
+        QCOMPARE(gesehen, QStringLiteral("Startest Du das Programm trotzdem, l\u00E4uft das Programm mindestens 2 Mal|"
+                                         "Das Programm ist schon am Laufen"));
+        QCOMPARE(a.schritte.contains(QStringLiteral("normaler_start")), weg_danach == start_weg::normaler_start);
     }
 
     void datenordner_suche_data()

@@ -1,8 +1,8 @@
 // The platform services done with Qt, as far as a test sees them without a person: the notice
 // with "Weiter" is a modal box without a parent window, with the message, the explanation when
 // there is one, the icon of its kind and one button, which closes it. The caution dialog's cancel
-// button answers Escape and the close box; the file dialogs show their prompt, captions and
-// file types.
+// button answers Escape and the close box; the file and folder dialogs show their prompt,
+// captions and file types.
 
 #include "bgs/tick_liste.h"
 #include "core/dateityp.h"
@@ -10,8 +10,11 @@
 #include "core/textdaten.h"
 #include "core/zentrale_variablen_festlegungen.h"
 #include "journal/event_auswertung.h"
+#include "journal/journal_dateien.h"
+#include "store/datei_ein_und_ausgabe.h"
 #include "programm/module_zuruecksetzen.h"
 #include "support/test_umgebung.h"
+#include "support/ui/bei_dialog.h"
 #include "ui/app/qt_plattform_dienste.h"
 
 #include <QAbstractButton>
@@ -21,10 +24,13 @@
 #include <QFileDialog>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListView>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTimer>
 #include <QtTest>
+
+using korvane_test::bei_dialog;
 
 namespace {
 
@@ -36,39 +42,6 @@ struct gesehene_box {
     bool ohne_eltern = false;
     bool modal = false;
     QStringList knoepfe;
-};
-
-// Runs `tun` on the modal dialog once it is up; should none come, or should it stay open, the
-// safety closes whatever waits, so that the test cannot hang.
-class bei_dialog {
-public:
-    explicit bei_dialog(std::function<void(QWidget*)> tun)
-    {
-        m_suche.setInterval(10);
-        QObject::connect(&m_suche, &QTimer::timeout, [this, tun] {
-            QWidget* dialog = QApplication::activeModalWidget();
-            if (!dialog)
-                return;
-            m_suche.stop();
-            tun(dialog);
-        });
-        m_suche.start();
-        m_sicherung.setSingleShot(true);
-        QObject::connect(&m_sicherung, &QTimer::timeout, [] {
-            while (QWidget* w = QApplication::activeModalWidget()) {
-                if (auto* d = qobject_cast<QDialog*>(w))
-                    d->done(QDialog::Rejected);
-                else
-                    w->close();
-                QCoreApplication::processEvents();
-            }
-        });
-        m_sicherung.start(10000);
-    }
-
-private:
-    QTimer m_suche;
-    QTimer m_sicherung;
 };
 
 QString bild_ordner() { return qEnvironmentVariable("KORVANE_BILDER_ORDNER"); }
@@ -154,13 +127,7 @@ private slots:
         QFETCH(bool, blieb_offen);
         qt_plattform_dienste plattform;
         const QStringList knoepfe{QStringLiteral("Neuen Tick übernehmen"), QStringLiteral("Diesen Tick gelöscht lassen")};
-        // The box lays its buttons out by their roles: they are found by their captions.
-        const auto knopf = [&knoepfe](QMessageBox* box, int nr) -> QAbstractButton* {
-            for (QAbstractButton* k : box->buttons())
-                if (k->text() == knoepfe.at(nr))
-                    return k;
-            return nullptr;
-        };
+        const auto knopf = [&knoepfe](QMessageBox* box, int nr) { return korvane_test::knopf_mit_text(box, knoepfe.at(nr)); };
         bool offen_danach = false;
         QStringList rollen;
         bei_dialog d([&](QWidget* w) {
@@ -314,6 +281,86 @@ private slots:
             QCOMPARE(gesehen.name, QStringLiteral("vorschlag.txt"));
             QVERIFY2(gesehen.name_breite > 200, qPrintable(QString::number(gesehen.name_breite)));
         }
+    }
+    // The folder dialogs as the journal-folder choice and the download-folder button open them:
+    // the title as given, the prompt as a whole line above the folders, "Auswahl" on the accept
+    // button (also once another folder is opened), the start folder; the folder opened and taken
+    // with that button comes back.
+    void ordner_dialog_data()
+    {
+        QTest::addColumn<bool>("spieldateien");
+        QTest::addColumn<QString>("titel");
+        QTest::addColumn<QString>("prompt");
+        QTest::newRow("Spieldateiordner") << true << QStringLiteral("Ordnerauswahl")
+                                          << QStringLiteral("Wähle den Spieldateiordner (normalerweise unter gespeicherte Spiele)");
+        QTest::newRow("Downloadordner") << false << QStringLiteral("Downloadordnerauswahl")
+                                        << QStringLiteral("Wähle den Ordner für die Downloaddaten von Spansh aus");
+    }
+    void ordner_dialog()
+    {
+        QFETCH(bool, spieldateien);
+        QFETCH(QString, titel);
+        QFETCH(QString, prompt);
+        Grund_funktionen::alle_module_zuruecksetzen();
+        Textdaten::definiere_texte();
+        Grund_funktionen::e_datei_trenner = QStringLiteral("/");
+        korvane_test::TestOrdner start;
+        korvane_test::TestOrdner ziel;
+        ziel.kopiere_hinein(korvane_test::journal_ordner() + QStringLiteral("Journal.220904170833.01.log"));
+        const QString ziel_ordner = QDir::cleanPath(ziel.pfad());
+        qt_plattform_dienste plattform;
+        setze_dienste(&plattform);
+        struct {
+            QString titel, prompt, knopf, knopf_danach, ordner;
+            bool prompt_ganz = false, prompt_oben = false;
+        } gesehen;
+        bei_dialog d([&](QWidget* w) {
+            auto* dialog = qobject_cast<QFileDialog*>(w);
+            QVERIFY(dialog);
+            QCOMPARE(dialog->fileMode(), QFileDialog::Directory);
+            gesehen.titel = dialog->windowTitle();
+            gesehen.ordner = QDir::cleanPath(dialog->directory().absolutePath());
+            auto* ordner_liste = dialog->findChild<QListView*>(QStringLiteral("listView"));
+            QVERIFY(ordner_liste);
+            if (auto* zeile = dialog->findChild<QLabel*>(QStringLiteral("prompt"))) {
+                gesehen.prompt = zeile->text();
+                gesehen.prompt_oben = zeile->isVisible()
+                                      && zeile->mapTo(dialog, QPoint(0, zeile->height())).y()
+                                             <= ordner_liste->mapTo(dialog, QPoint(0, 0)).y();
+                gesehen.prompt_ganz = zeile->height() >= zeile->heightForWidth(zeile->width())
+                                      && zeile->width() >= zeile->minimumSizeHint().width();
+            }
+            auto* knoepfe = dialog->findChild<QDialogButtonBox*>();
+            QVERIFY(knoepfe);
+            QAbstractButton* annehmen = knoepfe->button(QDialogButtonBox::Open);
+            QVERIFY(annehmen);
+            gesehen.knopf = annehmen->text();
+            if (const QString o = bild_ordner(); !o.isEmpty())
+                dialog->grab().save(o + QStringLiteral("/ordner_dialog_%1.png").arg(QString::fromLatin1(QTest::currentDataTag())));
+            // The folder opened, then taken with the accept button.
+            dialog->setDirectory(ziel_ordner);
+            QCoreApplication::processEvents();
+            gesehen.knopf_danach = annehmen->text();
+            QVERIFY(annehmen->isEnabled());
+            QTest::mouseClick(annehmen, Qt::LeftButton);
+        });
+        QString gewaehlt;
+        if (spieldateien) {
+            Grund_funktionen::spielstandsordner_auswaehlen();
+            gewaehlt = Datei_ein_und_ausgabe::e_gamefolder_pfad;
+            QVERIFY(zentrale_variablen_festlegungen::flag_spielstands_ordner_vorhanden);
+        } else {
+            gewaehlt = plattform.ordner_auswahl_dialog(titel, prompt, QStringLiteral("Auswahl"), start.pfad());
+        }
+        setze_dienste(nullptr);
+        QCOMPARE(QDir::cleanPath(gewaehlt), ziel_ordner);
+        QCOMPARE(gesehen.titel, titel);
+        QCOMPARE(gesehen.prompt, prompt);
+        QVERIFY(gesehen.prompt_oben);
+        QVERIFY(gesehen.prompt_ganz);
+        QCOMPARE(gesehen.knopf, QStringLiteral("Auswahl"));
+        QCOMPARE(gesehen.knopf_danach, QStringLiteral("Auswahl"));
+        QCOMPARE(gesehen.ordner, QDir::cleanPath(spieldateien ? QDir::homePath() : start.pfad()));
     }
 };
 

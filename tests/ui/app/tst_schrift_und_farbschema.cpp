@@ -1,15 +1,21 @@
 // Every window follows the font-size setting and the colour scheme: each window is built at the
 // setting 16 in the light and a dark scheme, and its named controls are checked against one table
-// (point size, text colour, background); the tab frames are checked as drawn. The check-box
-// captions are checked with enter, leave and press events on the box and the caption.
+// (point size, text colour, background); the tab frames are checked as drawn, and so are the
+// texts the layouts give black on the window's own ground. The check-box captions are checked
+// with enter, leave and press events on the box and the caption.
 #include "core/grund_funktionen_zustand.h"
 #include "programm/module_zuruecksetzen.h"
 #include "core/textdaten.h"
+#include "store/datei_ein_und_ausgabe.h"
 #include "core/zentrale_variablen_festlegungen.h"
 #include "support/test_umgebung.h"
+#include "support/ui/farbschema.h"
+#include "ui/app/about_window.h"
 #include "ui/app/korvane_app.h"
 #include "ui/einstellungen/einstellungs_fenster.h"
 #include "ui/entwickler/interne_daten_fenster.h"
+#include "ui/erster_start/erster_start_fenster.h"
+#include "ui/fensterdaten/fensterdaten_fenster.h"
 #include "ui/fraktionen/fraktions_fenster.h"
 #include "ui/gemeinsam/haken_beschriftung.h"
 #include "ui/gemeinsam/rechteck.h"
@@ -24,6 +30,8 @@
 #include <QEnterEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListView>
+#include <QTreeView>
 #include <QPainter>
 #include <QPointer>
 #include <QStackedWidget>
@@ -34,11 +42,12 @@ namespace zvf = zentrale_variablen_festlegungen;
 
 namespace {
 
-enum class fenster { haupt, missionen, einstellungen, fraktionen, kolonisation, entwickler };
+enum class fenster { haupt, missionen, einstellungen, fraktionen, kolonisation, entwickler, fensterdaten, ueber };
 
 // What a control must show at the setting 16. Size: 16 or 14 points, or 0 for the size it has
-// without the setting. Text: the scheme's text colour, fixed black, or not checked.
-enum class text { schema, schwarz, egal };
+// without the setting. Text: the scheme's text colour, fixed black, black on the window's own
+// ground (the scheme's text colour in a dark scheme, where that ground is dark), or not checked.
+enum class text { schema, schwarz, fenster_schwarz, egal };
 struct erwartung {
     fenster wo;
     const char* name;
@@ -102,6 +111,7 @@ constexpr erwartung k_erwartungen[] = {
     {fenster::haupt, "la_datenbank_anzeige", 16, text::schema},
     {fenster::haupt, "LB_spalten_namen_gew_table", 14, text::egal},
     {fenster::haupt, "Label53", 16, text::schema},
+    {fenster::haupt, "la_fortschritt_anz", 0, text::fenster_schwarz},
     // Missions window: its pop-up, lists and button keep the system's size.
     {fenster::missionen, "Label7", 16, text::schema},
     {fenster::missionen, "label_anzahl_akt_missionen", 16, text::schema},
@@ -113,7 +123,15 @@ constexpr erwartung k_erwartungen[] = {
     {fenster::einstellungen, "tf_faktor_ueber_demand", 0, text::schwarz, true},
     {fenster::einstellungen, "pb_test_ton", 0, text::egal},
     // Factions: every text control, the two captions in the scheme, the fields fixed.
-    {fenster::fraktionen, "Label1", 16, text::schwarz},
+    {fenster::fraktionen, "Label1", 16, text::fenster_schwarz},
+    {fenster::fraktionen, "la_systeme_von", 16, text::fenster_schwarz},
+    {fenster::fraktionen, "Label2", 16, text::fenster_schwarz},
+    {fenster::fraktionen, "Label3", 16, text::fenster_schwarz},
+    {fenster::fraktionen, "Label4", 16, text::fenster_schwarz},
+    {fenster::fraktionen, "Label5", 16, text::fenster_schwarz},
+    {fenster::fraktionen, "tl_fraktions_name", 16, text::fenster_schwarz},
+    {fenster::fraktionen, "tl_anz_aller_systeme", 16, text::fenster_schwarz},
+    {fenster::fraktionen, "tl_anz_ausgew_systeme", 16, text::fenster_schwarz},
     {fenster::fraktionen, "pb_lade_daten_fuer_anzeige", 16, text::egal},
     {fenster::fraktionen, "lb_system_uebersicht_fraktionen", 16, text::egal},
     {fenster::fraktionen, "cb_nur_unausgew_systeme_tx", 16, text::schema},
@@ -127,10 +145,25 @@ constexpr erwartung k_erwartungen[] = {
     {fenster::kolonisation, "cb_ausgew_mats_zeigen_tx", 16, text::schema},
     {fenster::kolonisation, "tf_bau_system", 16, text::schwarz, true},
     {fenster::kolonisation, "tf_kol_system", 16, text::schwarz, true},
-    // Developer window: two labels fixed black.
+    // Developer window: two labels black on the window's ground at the system size.
     {fenster::entwickler, "Label1", 16, text::schema},
-    {fenster::entwickler, "lb_anzeige_zusatzdaten", 0, text::schwarz},
-    {fenster::entwickler, "la_max_bearb_zeit", 0, text::schwarz},
+    {fenster::entwickler, "lb_anzeige_zusatzdaten", 0, text::fenster_schwarz},
+    {fenster::entwickler, "la_max_bearb_zeit", 0, text::fenster_schwarz},
+    {fenster::entwickler, "tf_zusatzdaten", 0, text::schwarz, true},
+    // Window positions editor: at most 14; the labels black on the window's ground, the check-box
+    // caption in the scheme, the fields fixed.
+    {fenster::fensterdaten, "Label1", 14, text::fenster_schwarz},
+    {fenster::fensterdaten, "Label4", 14, text::fenster_schwarz},
+    {fenster::fensterdaten, "Label5", 14, text::fenster_schwarz},
+    {fenster::fensterdaten, "Label8", 14, text::fenster_schwarz},
+    {fenster::fensterdaten, "cb_def_fensterpos_bei_start_setzen_tx", 14, text::schema},
+    {fenster::fensterdaten, "tf_ist_fensterpositionen", 14, text::schwarz, true},
+    {fenster::fensterdaten, "tf_def_fensterpositionen", 14, text::schwarz, true},
+    // About window: its own sizes, black on the window's ground.
+    {fenster::ueber, "StaticText1", 20, text::fenster_schwarz},
+    {fenster::ueber, "Version", 0, text::fenster_schwarz},
+    {fenster::ueber, "StaticText3", 0, text::fenster_schwarz},
+    {fenster::ueber, "StaticText4", 0, text::fenster_schwarz},
 };
 
 // The home-made tab strips and the carrier data frame: the system's frame colour around the tab fill.
@@ -149,12 +182,34 @@ QColor text_farbe(const QWidget* w)
     return w->palette().color(QPalette::Active, rolle);
 }
 
-void schema_festlegen(bool dunkel)
+void schema_festlegen(bool dunkel) { farbschema_setzen(dunkel); }
+
+// A label's text as drawn in its window's picture: the ground (the colour most of its pixels
+// have) and the ink (the pixel farthest in lightness from the ground).
+struct gezeichnet_text {
+    QColor grund;
+    QColor tinte;
+};
+gezeichnet_text gezeichnet_in(const QImage& bild, const QWidget* fenster, const QWidget* l)
 {
-    if (dunkel)
-        zvf::lege_farbschema_fest(true, farbe_rgb(40, 40, 40), farbe_rgb(230, 230, 230));
-    else
-        zvf::lege_farbschema_fest(false, farbe_rgb(255, 255, 255), farbe_rgb(20, 20, 20));
+    const QRect r = QRect(l->mapTo(fenster, QPoint(0, 0)), l->size()).intersected(bild.rect());
+    QHash<QRgb, int> anzahl;
+    for (int y = r.top(); y <= r.bottom(); ++y)
+        for (int x = r.left(); x <= r.right(); ++x)
+            ++anzahl[bild.pixel(x, y)];
+    QRgb grund = 0;
+    int meiste = -1;
+    for (auto it = anzahl.cbegin(); it != anzahl.cend(); ++it)
+        if (it.value() > meiste) {
+            meiste = it.value();
+            grund = it.key();
+        }
+    const int grund_hell = QColor(grund).lightness();
+    QRgb tinte = grund;
+    for (auto it = anzahl.cbegin(); it != anzahl.cend(); ++it)
+        if (std::abs(QColor(it.key()).lightness() - grund_hell) > std::abs(QColor(tinte).lightness() - grund_hell))
+            tinte = it.key();
+    return {QColor(grund), QColor(tinte)};
 }
 
 // The rectangle alone, without its children: the border on the left edge, the fill inside.
@@ -189,7 +244,9 @@ private:
             // The version label's layout size 10 stands in for "as without the setting".
             if (c->font().pointSize() != punkte)
                 fehler << QStringLiteral("%1: %2 pt statt %3").arg(e.name).arg(c->font().pointSize()).arg(punkte);
-            const QColor soll = e.farbe == text::schema ? schema_text() : QColor(0, 0, 0);
+            const QColor soll = e.farbe == text::schema || (e.farbe == text::fenster_schwarz && zvf::flag_dunkle_darstellung)
+                                    ? schema_text()
+                                    : QColor(0, 0, 0);
             if (e.farbe != text::egal && text_farbe(c) != soll)
                 fehler << QStringLiteral("%1: Text %2 statt %3").arg(e.name, text_farbe(c).name(), soll.name());
             if (e.weiss_grund && c->palette().color(QPalette::Active, QPalette::Base) != QColor(255, 255, 255))
@@ -204,6 +261,7 @@ private slots:
     void cleanup()
     {
         zvf::k_font_size = 0;
+        QApplication::setPalette(QApplication::style()->standardPalette());
         for (QWidget* w : QApplication::topLevelWidgets())
             if (w->isWindow() && w->testAttribute(Qt::WA_DeleteOnClose))
                 w->close();
@@ -275,6 +333,126 @@ private slots:
         QVERIFY(d);
         fehler << pruefe(fenster::entwickler, d);
         d->close();
+        QPointer<vyk_fensterdaten> fd = vyk_fensterdaten::zeige();
+        QVERIFY(fd);
+        fehler << pruefe(fenster::fensterdaten, fd);
+        fd->close();
+        QPointer<AboutWindow> ueber = AboutWindow::instanz();
+        QVERIFY(ueber);
+        fehler << pruefe(fenster::ueber, ueber);
+        ueber->close();
+        QVERIFY2(fehler.isEmpty(), qPrintable(fehler.join(u'\n')));
+    }
+
+    // The texts that the layouts give black on the window's own ground, as drawn at the setting
+    // 16 in each window: black in the light scheme; in a dark one, where that ground is dark
+    // grey, light enough to be read. The about window, the factions window's two pages, the
+    // first start's journal folder, the window positions editor, the developer window and the
+    // data tab's progress.
+    void schwarze_texte_gezeichnet_data()
+    {
+        QTest::addColumn<bool>("dunkel");
+        QTest::newRow("hell") << false;
+        QTest::newRow("dunkel") << true;
+    }
+    void schwarze_texte_gezeichnet()
+    {
+        QFETCH(bool, dunkel);
+        schema_festlegen(dunkel);
+        zvf::k_font_size = 16;
+        const QString schema = QString::fromLatin1(QTest::currentDataTag());
+        QStringList fehler;
+        const auto pruefe_bild = [&](QWidget* fenster, const QStringList& namen, const QString& bild_name) {
+            fenster->show();
+            QVERIFY(QTest::qWaitForWindowExposed(fenster));
+            for (const QString& name : namen) {
+                auto* l = fenster->findChild<QLabel*>(name);
+                if (!l || !l->isVisible()) {
+                    fehler << QStringLiteral("%1 fehlt oder ist nicht zu sehen").arg(name);
+                    continue;
+                }
+                // What the program writes into the labels it empties when they open.
+                if (l->text().isEmpty())
+                    l->setText(QStringLiteral("0/120"));
+            }
+            QCoreApplication::processEvents();
+            const QImage bild = fenster->grab().toImage();
+            if (const QString ordner = qEnvironmentVariable("KORVANE_BILDER_ORDNER"); !ordner.isEmpty())
+                bild.save(QDir(ordner).filePath(QStringLiteral("schwarz_%1_%2.png").arg(bild_name, schema)));
+            for (const QString& name : namen) {
+                auto* l = fenster->findChild<QLabel*>(name);
+                if (!l || !l->isVisible())
+                    continue;
+                const gezeichnet_text t = gezeichnet_in(bild, fenster, l);
+                const int abstand = std::abs(t.tinte.lightness() - t.grund.lightness());
+                if (abstand < 120 || (!dunkel && t.tinte.lightness() > 40))
+                    fehler << QStringLiteral("%1: Text %2 auf %3").arg(name, t.tinte.name(), t.grund.name());
+            }
+        };
+
+        {
+            QPointer<AboutWindow> ueber = AboutWindow::instanz();
+            pruefe_bild(ueber, {QStringLiteral("StaticText1"), QStringLiteral("Version"), QStringLiteral("StaticText3"),
+                                QStringLiteral("StaticText4")},
+                        QStringLiteral("ueber"));
+            ueber->close();
+        }
+        {
+            QPointer<Fraktionswindow> fr = Fraktionswindow::zeige();
+            auto* seiten = fr->findChild<QStackedWidget*>(QStringLiteral("tp_fraktion_uebersicht_pp"));
+            QVERIFY(seiten);
+            seiten->setCurrentIndex(0);
+            pruefe_bild(fr, {QStringLiteral("Label1"), QStringLiteral("la_systeme_von")}, QStringLiteral("fraktionen_1"));
+            seiten->setCurrentIndex(1);
+            pruefe_bild(fr,
+                        {QStringLiteral("Label2"), QStringLiteral("Label3"), QStringLiteral("Label4"), QStringLiteral("Label5"),
+                         QStringLiteral("tl_fraktions_name"), QStringLiteral("tl_anz_aller_systeme"),
+                         QStringLiteral("tl_anz_ausgew_systeme")},
+                        QStringLiteral("fraktionen_2"));
+            fr->close();
+        }
+        {
+            // A first start whose journal folder holds a journal: its path in the label.
+            TestOrdner spiel;
+            spiel.schreibe(QStringLiteral("Journal.2023-04-16T000453.01.log"), "{}\r\n");
+            zvf::flag_erster_start = true;
+            Grund_funktionen::e_datei_trenner = QStringLiteral("/");
+            Datei_ein_und_ausgabe::e_gamefolder_pfad = spiel.pfad();
+            QPointer<vyk_erster_start> erst = vyk_erster_start::instanz();
+            pruefe_bild(erst, {QStringLiteral("tl_pfad_ordner_spielstands_dateien")}, QStringLiteral("erster_start"));
+            erst->flag_closing = false;
+            erst->close();
+            zvf::flag_erster_start = false;
+        }
+        {
+            QPointer<vyk_fensterdaten> fd = vyk_fensterdaten::zeige();
+            QVERIFY(QTest::qWaitForWindowExposed(fd));
+            // A window chosen in the list, so that its fields and their captions are enabled.
+            auto* liste = fd->findChild<QTreeView*>(QStringLiteral("lb_fensterauswahl"));
+            QVERIFY(liste);
+            QTest::mouseClick(liste->viewport(), Qt::LeftButton, {}, liste->visualRect(liste->model()->index(1, 0)).center());
+            QStringList namen;
+            for (int i = 1; i <= 8; ++i)
+                namen << QStringLiteral("Label%1").arg(i);
+            pruefe_bild(fd, namen, QStringLiteral("fensterdaten"));
+            fd->close();
+        }
+        {
+            QPointer<vyk_Interne_daten> d = vyk_Interne_daten::instanz();
+            pruefe_bild(d, {QStringLiteral("lb_anzeige_zusatzdaten"), QStringLiteral("la_max_bearb_zeit")},
+                        QStringLiteral("entwickler"));
+            d->close();
+        }
+        {
+            Haupt_fenster f;
+            // The page panels around the label show the pages it lies on.
+            auto* fortschritt = f.findChild<QLabel*>(QStringLiteral("la_fortschritt_anz"));
+            QVERIFY(fortschritt);
+            for (QWidget* w = fortschritt; w->parentWidget(); w = w->parentWidget())
+                if (auto* seiten = qobject_cast<QStackedWidget*>(w->parentWidget()))
+                    seiten->setCurrentWidget(w);
+            pruefe_bild(&f, {QStringLiteral("la_fortschritt_anz")}, QStringLiteral("daten"));
+        }
         QVERIFY2(fehler.isEmpty(), qPrintable(fehler.join(u'\n')));
     }
 

@@ -6,6 +6,7 @@
 #include "programm/anbindungen.h"
 #include "programm/module_zuruecksetzen.h"
 #include "support/test_umgebung.h"
+#include "support/ui/bei_dialog.h"
 #include "ui/app/korvane_app.h"
 #include "ui/app/qt_plattform_dienste.h"
 #include "ui/einstellungen/einstellungs_fenster.h"
@@ -15,7 +16,9 @@
 #include <QAbstractItemView>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDialogButtonBox>
 #include <QDir>
+#include <QFileDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
@@ -310,6 +313,57 @@ private slots:
                  qPrintable(QStringLiteral("%1 für %2").arg(text->width()).arg(text->fontMetrics().horizontalAdvance(text->text()))));
         QCOMPARE(feld->mapTo(f, QPoint(0, 0)).x(), text_ende + 2);
         QCOMPARE(danach->mapTo(f, QPoint(0, 0)).x(), feld->mapTo(f, QPoint(0, 0)).x() + feld->width() + 2);
+    }
+
+    // "Ordnerauswahl" on the routes page opens the real folder dialog under its title, with the
+    // prompt above the folders, at the folder the label shows; a folder chosen with "Auswahl"
+    // shows in the label in the platform's notation, a cancelled dialog leaves the label as it
+    // was. The setting itself waits for the take-over.
+    void download_ordner_data()
+    {
+        QTest::addColumn<bool>("waehlen");
+        QTest::newRow("gewählt") << true;
+        QTest::newRow("abgebrochen") << false;
+    }
+    void download_ordner()
+    {
+        QFETCH(bool, waehlen);
+        TestOrdner start;
+        TestOrdner ziel;
+        ziel.schreibe(QStringLiteral("route.csv"), "System\r\n");
+        zvf::e_download_folder = QDir::toNativeSeparators(QDir::cleanPath(start.pfad()));
+        qt_plattform_dienste plattform;
+        plattform_dienste* vorher = setze_dienste(&plattform);
+        vyk_einstellungen* f = oeffnen();
+        QVERIFY(f);
+        f->steuerelement<QStackedWidget>(QStringLiteral("tp_einstellungen_pp"))->setCurrentIndex(3);
+        auto* knopf = f->steuerelement<QPushButton>(QStringLiteral("Button1"));
+        auto* label = f->steuerelement<QLabel>(QStringLiteral("tl_pfad_download_ordner"));
+        QVERIFY(knopf && label && knopf->isVisible());
+        QString titel, prompt, im_ordner;
+        bei_dialog d([&](QWidget* w) {
+            auto* dialog = qobject_cast<QFileDialog*>(w);
+            QVERIFY(dialog);
+            titel = dialog->windowTitle();
+            if (auto* zeile = dialog->findChild<QLabel*>(QStringLiteral("prompt")))
+                prompt = zeile->text();
+            im_ordner = QDir::cleanPath(dialog->directory().absolutePath());
+            auto* knoepfe = dialog->findChild<QDialogButtonBox*>();
+            QVERIFY(knoepfe);
+            if (waehlen) {
+                dialog->setDirectory(ziel.pfad());
+                QTest::mouseClick(knoepfe->button(QDialogButtonBox::Open), Qt::LeftButton);
+            } else {
+                QTest::keyClick(dialog, Qt::Key_Escape);
+            }
+        });
+        QTest::mouseClick(knopf, Qt::LeftButton);
+        setze_dienste(vorher);
+        QCOMPARE(titel, QStringLiteral("Downloadordnerauswahl"));
+        QCOMPARE(prompt, QStringLiteral("W\u00e4hle den Ordner f\u00fcr die Downloaddaten von Spansh aus"));
+        QCOMPARE(im_ordner, QDir::cleanPath(start.pfad()));
+        QCOMPARE(label->text(), waehlen ? QDir::toNativeSeparators(QDir::cleanPath(ziel.pfad())) : zvf::e_download_folder);
+        QCOMPARE(zvf::e_download_folder, QDir::toNativeSeparators(QDir::cleanPath(start.pfad())));
     }
 
     // Pictures of the four pages (with KORVANE_BILDER_ORDNER set).
