@@ -134,7 +134,9 @@ fc_ladungs_editor_seite::fc_ladungs_editor_seite(QWidget* eltern)
         maler->setze_senkrechte_linien(true);
         maler->setze_auswahl_blau(true);
     }
+    // It sorts by a clicked heading; its heading (the scheme's own) takes clicks only when told.
     lb_fc_ladungs_daten->setSortingEnabled(true);
+    lb_fc_ladungs_daten->horizontalHeader()->setSectionsClickable(true);
     lb_fc_ladungs_daten->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Stretch);
     lb_fc_ladungs_daten->horizontalHeader()->setStretchLastSection(false);
     lb_auswahl_mat_kat = liste(this, QStringLiteral("lb_auswahl_mat_kat"), &m_editor.kategorien(), true);

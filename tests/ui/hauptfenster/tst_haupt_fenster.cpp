@@ -43,6 +43,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QStackedWidget>
+#include <QTableView>
 #include <QTimer>
 #include <QToolButton>
 #include <QtTest>
@@ -917,6 +918,63 @@ private slots:
 
     // For a look at the window: KORVANE_BILDER_ORDNER names a folder for a picture of every page
     // (run with QT_SCALE_FACTOR to see it scaled).
+    // A mouse click on a heading reaches the lists that sort by it (the view hands it to the
+    // list's model, which sorts) and leaves the lists that are never sorted as they are.
+    void kopf_klick_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<int>("spalte");
+        QTest::addColumn<bool>("sortiert");
+        QTest::newRow("lb_bgs_ergebnisse") << QStringLiteral("lb_bgs_ergebnisse") << 2 << true;
+        QTest::newRow("LB_starsystem") << QStringLiteral("LB_starsystem") << 1 << true;
+        QTest::newRow("lb_hval_planeten") << QStringLiteral("lb_hval_planeten") << 3 << true;
+        QTest::newRow("lb_bio_signale") << QStringLiteral("lb_bio_signale") << 1 << true;
+        QTest::newRow("lb_fc_ladungs_daten") << QStringLiteral("lb_fc_ladungs_daten") << 1 << true;
+        QTest::newRow("LB_kgb_anz_etc") << QStringLiteral("LB_kgb_anz_etc") << 2 << false;
+        QTest::newRow("lb_rs_route") << QStringLiteral("lb_rs_route") << 1 << false;
+        QTest::newRow("lb_wp_planeten") << QStringLiteral("lb_wp_planeten") << 1 << false;
+        QTest::newRow("LB_spalten_namen_gew_table") << QStringLiteral("LB_spalten_namen_gew_table") << 0 << false;
+        QTest::newRow("lb_anz_bio_daten") << QStringLiteral("lb_anz_bio_daten") << 1 << false;
+    }
+    void kopf_klick()
+    {
+        QFETCH(QString, name);
+        QFETCH(int, spalte);
+        QFETCH(bool, sortiert);
+        Haupt_fenster f;
+        // The cargo editor's list is a table of its own page, not one of the window's controls.
+        auto* liste = f.findChild<QAbstractItemView*>(name);
+        QVERIFY(liste);
+        auto* baum = qobject_cast<QTreeView*>(liste);
+        auto* tabelle = qobject_cast<QTableView*>(liste);
+        QVERIFY(baum || tabelle);
+        // Every page and panel page on the way to the list shows.
+        for (QWidget* w = liste; w && w != &f; w = w->parentWidget())
+            if (auto* stapel = qobject_cast<QStackedWidget*>(w->parentWidget()))
+                stapel->setCurrentWidget(w);
+        f.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&f));
+        QTRY_VERIFY(liste->isVisible());
+        QHeaderView* kopf = baum ? baum->header() : tabelle->horizontalHeader();
+        QVERIFY(kopf->isVisible() && kopf->sectionSize(spalte) > 0);
+        const int vorher = kopf->sortIndicatorSection();
+        const auto klick = [&] {
+            QTest::mouseClick(kopf->viewport(), Qt::LeftButton, {},
+                              QPoint(kopf->sectionViewportPosition(spalte) + kopf->sectionSize(spalte) / 2, kopf->height() / 2));
+        };
+        klick();
+        QCOMPARE(kopf->sectionsClickable(), sortiert);
+        QCOMPARE(baum ? baum->isSortingEnabled() : tabelle->isSortingEnabled(), sortiert);
+        if (!sortiert) {
+            QCOMPARE(kopf->sortIndicatorSection(), vorher);
+            return;
+        }
+        QCOMPARE(kopf->sortIndicatorSection(), spalte);
+        const Qt::SortOrder erste = kopf->sortIndicatorOrder();
+        klick();
+        QCOMPARE(kopf->sortIndicatorOrder(), erste == Qt::AscendingOrder ? Qt::DescendingOrder : Qt::AscendingOrder);
+    }
+
     void bilder_aller_seiten()
     {
         const QString ordner = qEnvironmentVariable("KORVANE_BILDER_ORDNER");
