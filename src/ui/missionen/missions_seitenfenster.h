@@ -28,8 +28,6 @@ protected:
 
 private:
     startanzeige_faellige_missionen();
-    // The refresh; opening, it also widens the window to fit the texts.
-    void auffrischen(bool beim_oeffnen);
     QStandardItemModel* m_modell;
 };
 
