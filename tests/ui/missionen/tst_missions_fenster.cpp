@@ -451,14 +451,13 @@ private slots:
         // reports of the window's own changes).
         QCoreApplication::processEvents();
         f->windowHandle()->resize(200, f->height());
-        QCoreApplication::processEvents();
-        QCOMPARE(f->width(), 200);
+        QTRY_COMPARE(f->width(), 200);
         QCOMPARE(spalten(), (QList<int>{l->viewport()->width() - 84, 40, 44}));
         f->windowHandle()->resize(260, f->height());
-        QCoreApplication::processEvents();
+        QTRY_COMPARE(f->width(), 260);
         QCOMPARE(spalten(), (QList<int>{l->viewport()->width() - 188, 92, 96}));
         f->windowHandle()->resize(200, f->height());
-        QCoreApplication::processEvents();
+        QTRY_COMPARE(f->width(), 200);
         bild(f, QStringLiteral("missionswaren_schmal"));
 
         // The bright pixels of `bild` within `r`.
