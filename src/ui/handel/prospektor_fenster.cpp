@@ -83,7 +83,7 @@ Anzeige_prospektor::Anzeige_prospektor(QWidget* eltern)
     kopf->setSectionsClickable(false);
     m_liste->setShowGrid(true);
     m_liste->setStyleSheet(QStringLiteral("QTableView { background: black; gridline-color: #505050; }"));
-    zeilen_hoehe_anpassen();
+    schrift_folgen();
     m_liste->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(m_liste, &QWidget::customContextMenuRequested, this, &Anzeige_prospektor::kontext_menue);
     auto* layout = new QVBoxLayout(this);
@@ -187,12 +187,14 @@ bool Anzeige_prospektor::eventFilter(QObject* objekt, QEvent* e)
     if (objekt == m_liste->viewport() && e->type() == QEvent::Resize)
         spalten_breiten();
     else if (objekt == m_liste && e->type() == QEvent::FontChange)
-        zeilen_hoehe_anpassen();
+        schrift_folgen();
     return QWidget::eventFilter(objekt, e);
 }
 
-void Anzeige_prospektor::zeilen_hoehe_anpassen()
+void Anzeige_prospektor::schrift_folgen()
 {
+    // The headings in the list's font also where the platform gives headings a font of their own.
+    m_liste->horizontalHeader()->setFont(m_liste->font());
     // The text's height and room for the baseline 4 pixels above the cell's bottom.
     m_liste->verticalHeader()->setDefaultSectionSize(QFontMetrics(m_liste->font()).height() + 4);
 }

@@ -37,7 +37,7 @@ protected:
 private:
     void kontext_menue(const QPoint& ort);
     void spalten_breiten();
-    void zeilen_hoehe_anpassen();
+    void schrift_folgen();
     int oben() const;
 
     prospektor_modell m_modell;

@@ -16,6 +16,7 @@
 #include "ui/gemeinsam/fenster_lage.h"
 #include "ui/handel/prospektor_fenster.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QHeaderView>
 #include <QLineEdit>
@@ -338,6 +339,26 @@ private slots:
         QVERIFY(kategorien->selectionModel()->isRowSelected(1, {}));
         strg_klick(auswahl, 0);
         QVERIFY(!auswahl->selectionModel()->hasSelection());
+    }
+
+    // A platform whose theme gives headings a font of their own (a larger one): the prospector
+    // window's headings still take the list's font, which its width chooses. Last, as the
+    // application keeps the headings' font for the rest of the program.
+    void prospektor_ueberschriften_in_der_schrift_der_liste()
+    {
+        QFont gross = QApplication::font();
+        gross.setPixelSize(24);
+        QApplication::setFont(gross, "QHeaderView");
+        zvf::e_prospector_ergebnisse = {QStringLiteral("Painit\t31.2")};
+        auto* fenster = handel_fenster::anzeige_prospektor();
+        fenster->show();
+        QVERIFY(QTest::qWaitForWindowExposed(fenster));
+        const QTableView* liste = fenster->lb_prospektor_inhalt_anz();
+        QCOMPARE(liste->font().pixelSize(), 13);
+        QCOMPARE(liste->horizontalHeader()->font().pixelSize(), 13);
+        fenster->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QApplication::setFont(QApplication::font(), "QHeaderView");
     }
 };
 
