@@ -214,6 +214,13 @@ void startanzeige_faellige_missionen::datiere_anzeigen_auf()
     lb_missionen->resize(width(), height());
 }
 
+void startanzeige_faellige_missionen::resizeEvent(QResizeEvent* ereignis)
+{
+    QWidget::resizeEvent(ereignis);
+    // The list fills the window at every size, also when the user widens it to read the texts.
+    lb_missionen->setGeometry(0, 0, width(), height());
+}
+
 void startanzeige_faellige_missionen::geometrie_merken() const
 {
     fenster_lage_merken(this, fenster_nummer::startanzeige_faellige_missionen);

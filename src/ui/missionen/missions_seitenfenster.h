@@ -25,6 +25,7 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* ereignis) override;
+    void resizeEvent(QResizeEvent* ereignis) override;
 
 private:
     startanzeige_faellige_missionen();

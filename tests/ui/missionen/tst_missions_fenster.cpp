@@ -349,6 +349,9 @@ private slots:
         // A later refresh keeps the width as well.
         f->datiere_anzeigen_auf();
         QCOMPARE(f->width(), breite);
+        // Resized, the list still fills the window.
+        f->resize(breite + 40, f->height() + 30);
+        QCOMPARE(l->geometry(), f->rect());
         bild(f, QStringLiteral("faellige_missionen_%1").arg(breite));
     }
 
