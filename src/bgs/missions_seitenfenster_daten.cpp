@@ -33,24 +33,58 @@ void merke_laengste(QStringList& laengste, const QStringList& zellen)
             laengste[k] = zellen[k];
 }
 
+// The screen that holds the top-left corner of `fenster`, else the main screen; none without
+// screens.
+std::optional<QRect> schirm_von(const QRect& fenster)
+{
+    const QList<plattform_dienste::bildschirm> schirme = dienste().bildschirme();
+    if (schirme.isEmpty())
+        return std::nullopt;
+    for (const auto& b : schirme)
+        if (QRect(b.links, b.oben, b.breite, b.hoehe).contains(fenster.topLeft()))
+            return QRect(b.links, b.oben, b.breite, b.hoehe);
+    const auto& b = schirme.first();
+    return QRect(b.links, b.oben, b.breite, b.hoehe);
+}
+
+QRect begrenzt_auf(const QRect& schirm, const QRect& fenster)
+{
+    const int breite = std::min(fenster.width(), schirm.width());
+    const int hoehe = std::min(fenster.height(), schirm.height());
+    const int links = std::clamp(fenster.left(), schirm.left(), schirm.left() + schirm.width() - breite);
+    const int oben = std::clamp(fenster.top(), schirm.top(), schirm.top() + schirm.height() - hoehe);
+    return {links, oben, breite, hoehe};
+}
+
 }
 
 QRect auf_bildschirme_begrenzt(const QRect& fenster)
 {
-    const QList<plattform_dienste::bildschirm> schirme = dienste().bildschirme();
-    if (schirme.isEmpty())
+    const std::optional<QRect> schirm = schirm_von(fenster);
+    return schirm ? begrenzt_auf(*schirm, fenster) : fenster;
+}
+
+QRect auf_bildschirme_neben(const QRect& fenster, const QRect& frei, int abstand)
+{
+    const std::optional<QRect> schirm = schirm_von(fenster);
+    if (!schirm)
         return fenster;
-    plattform_dienste::bildschirm s = schirme.first();
-    for (const auto& b : schirme)
-        if (QRect(b.links, b.oben, b.breite, b.hoehe).contains(fenster.topLeft())) {
-            s = b;
-            break;
-        }
-    const int breite = std::min(fenster.width(), s.breite);
-    const int hoehe = std::min(fenster.height(), s.hoehe);
-    const int links = std::clamp(fenster.left(), s.links, s.links + s.breite - breite);
-    const int oben = std::clamp(fenster.top(), s.oben, s.oben + s.hoehe - hoehe);
-    return {links, oben, breite, hoehe};
+    const QRect r = begrenzt_auf(*schirm, fenster);
+    const QRect sperre = frei.adjusted(-abstand, -abstand, abstand, abstand);
+    if (!r.intersects(sperre))
+        return r;
+    const QRect links(sperre.left() - r.width(), r.top(), r.width(), r.height());
+    const QRect rechts(sperre.right() + 1, r.top(), r.width(), r.height());
+    const bool links_passt = schirm->contains(links);
+    const bool rechts_passt = schirm->contains(rechts);
+    if (links_passt && rechts_passt)
+        return frei.left() - schirm->left() >= schirm->right() - frei.right() ? links : rechts;
+    if (links_passt)
+        return links;
+    if (rechts_passt)
+        return rechts;
+    const QRect oben(r.left(), sperre.top() - r.height(), r.width(), r.height());
+    return schirm->contains(oben) ? oben : r;
 }
 
 faellige_anzeige faellige_missionen_ermitteln()

@@ -17,6 +17,11 @@ namespace Grund_funktionen {
 // A stored window rectangle moved and cut so that it lies on a screen present: the screen that
 // holds its top-left corner, else the main screen.
 QRect auf_bildschirme_begrenzt(const QRect& fenster);
+// `fenster` kept on a screen as `auf_bildschirme_begrenzt` does, but without coming closer than
+// `abstand` to `frei` (the window it belongs to): where the screen would push it there, it goes
+// beside `frei` on the side with more room, else above `frei`; where neither fits on that
+// screen, it stays where the screen put it.
+QRect auf_bildschirme_neben(const QRect& fenster, const QRect& frei, int abstand);
 
 // ---- missions due ----
 

@@ -323,6 +323,33 @@ private slots:
         QCOMPARE(gf::auf_bildschirme_begrenzt(gespeichert), erwartet);
     }
 
+    // A side window under the window it belongs to (300 wide, 200 high, 30 below): where the
+    // screen pushes it back over that window, it goes beside it, or above it.
+    void auf_bildschirme_neben_data()
+    {
+        QTest::addColumn<QRect>("bezug");
+        QTest::addColumn<QRect>("erwartet");
+        QTest::addColumn<bool>("bleibt_frei");
+        QTest::newRow("Platz darunter") << QRect(100, 100, 160, 326) << QRect(100, 456, 300, 200) << true;
+        QTest::newRow("unten rechts: links daneben") << QRect(1760, 800, 160, 326) << QRect(1430, 880, 300, 200) << true;
+        QTest::newRow("unten links: rechts daneben") << QRect(0, 800, 160, 326) << QRect(190, 880, 300, 200) << true;
+        QTest::newRow("Mitte unten: die Seite mit mehr Platz") << QRect(1000, 850, 160, 326) << QRect(670, 880, 300, 200) << true;
+        QTest::newRow("Schirm zu schmal: darüber") << QRect(0, 800, 1900, 200) << QRect(0, 570, 300, 200) << true;
+        QTest::newRow("nirgends Platz: wie der Schirm es legt") << QRect(0, 0, 1920, 1080) << QRect(0, 880, 300, 200) << false;
+    }
+    void auf_bildschirme_neben()
+    {
+        QFETCH(QRect, bezug);
+        QFETCH(QRect, erwartet);
+        QFETCH(bool, bleibt_frei);
+        korvane_test::AufzeichnendeDienste dienste;
+        dienste.antworte(QStringLiteral("bildschirme"), QVariantList{QVariantList{0, 0, 1920, 1080}});
+        const QRect r = gf::auf_bildschirme_neben(QRect(bezug.left(), bezug.bottom() + 31, 300, 200), bezug, 30);
+        QCOMPARE(r, erwartet);
+        QVERIFY(QRect(0, 0, 1920, 1080).contains(r));
+        QCOMPARE(!r.intersects(bezug.adjusted(-30, -30, 30, 30)), bleibt_frei);
+    }
+
     void missions_waren()
     {
         const QList<gf::waren_zeile> z = gf::missions_waren_zeilen_lesen(

@@ -104,8 +104,11 @@ void Bios_im_System::showEvent(QShowEvent* e)
     const QRect bezug = HighValExplorer::bezug();
     if (bezug.isValid()) {
         const int links = bezug.left() <= 800 ? bezug.left() : bezug.left() + bezug.width() - width();
-        const QRect r = Grund_funktionen::auf_bildschirme_begrenzt(QRect(links, bezug.top() + bezug.height() + 30, width(), height()));
-        move(r.topLeft());
+        // Where the screen has no room below, the window must not lie over the bio list: the
+        // pointer moving over that list would fall on this window instead.
+        const QRect r = Grund_funktionen::auf_bildschirme_neben(
+            QRect(links, bezug.top() + bezug.height() + 30, width(), height()), bezug, 30);
+        setGeometry(QRect(r.topLeft(), size()));
     }
     zvf::flag_bios_im_system_open = true;
 }

@@ -114,10 +114,11 @@ HighValExplorer::HighValExplorer(QWidget* eltern)
     // it is over no body.
     lb_bio_signale->setMouseTracking(true);
     lb_bio_signale->viewport()->setMouseTracking(true);
-    lb_bio_signale->header()->setMouseTracking(true);
+    // The pointer's moves over the heading row arrive on the heading's viewport.
+    lb_bio_signale->header()->viewport()->setMouseTracking(true);
     lb_bio_signale->installEventFilter(this);
     lb_bio_signale->viewport()->installEventFilter(this);
-    lb_bio_signale->header()->installEventFilter(this);
+    lb_bio_signale->header()->viewport()->installEventFilter(this);
 }
 
 HighValExplorer::~HighValExplorer() = default;
@@ -232,7 +233,7 @@ bool HighValExplorer::eventFilter(QObject* objekt, QEvent* e)
             bio_liste_verlassen();
     } else if (objekt == lb_bio_signale->viewport() && e->type() == QEvent::MouseMove) {
         bio_liste_bewegt(static_cast<QMouseEvent*>(e)->position().toPoint());
-    } else if (objekt == lb_bio_signale->header() && e->type() == QEvent::MouseMove) {
+    } else if (objekt == lb_bio_signale->header()->viewport() && e->type() == QEvent::MouseMove) {
         bio_planet_unter_zeiger({});
     }
     return QWidget::eventFilter(objekt, e);

@@ -6,6 +6,8 @@
 #include "core/zentrale_variablen_festlegungen.h"
 #include "journal/seitenfenster.h"
 #include "ui/app/seitenfenster_register.h"
+#include "ui/gemeinsam/listen_kopf.h"
+#include "ui/gemeinsam/seitenfenster_zelle.h"
 
 #include <QEvent>
 #include <QGuiApplication>
@@ -25,7 +27,7 @@ namespace {
 QPointer<Anzeige_prospektor> g_fenster;
 
 // Black cells; white text, the marked material in light blue; the share ends 3 pixels before
-// the cell's right edge; a text too wide is cut with an ellipsis.
+// the cell's right edge.
 class prospektor_delegat : public QStyledItemDelegate {
 public:
     using QStyledItemDelegate::QStyledItemDelegate;
@@ -37,12 +39,7 @@ public:
         const auto& blau = zvf::Hell_blau;
         maler->setPen(markiert ? QColor(blau.r, blau.g, blau.b) : QColor(Qt::white));
         maler->setFont(option.font);
-        const QFontMetrics fm(option.font);
-        const QString text = fm.elidedText(index.data().toString(), Qt::ElideRight, option.rect.width() - 2);
-        int x = option.rect.left() + 1;
-        if (index.column() == 1)
-            x = option.rect.left() + qMax(1, option.rect.width() - fm.horizontalAdvance(text) - 3);
-        maler->drawText(x, option.rect.bottom() - 4, text);
+        seitenfenster_zellen_text(maler, option.rect, index.data().toString(), index.column() == 1);
         maler->restore();
     }
 };
@@ -73,11 +70,20 @@ Anzeige_prospektor::Anzeige_prospektor(QWidget* eltern)
     // The scroll bar comes and goes with the rows and narrows the list's view when it comes.
     m_liste->viewport()->installEventFilter(this);
     m_liste->verticalHeader()->hide();
-    m_liste->horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
-    m_liste->horizontalHeader()->setSectionsClickable(false);
+    // Rows as high as the list's font needs, not the style's fixed row height.
+    m_liste->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    m_liste->verticalHeader()->setMinimumSectionSize(1);
+    m_liste->installEventFilter(this);
+    // The headings white on black from x 4, as the other side windows' lists draw them.
+    auto* kopf = new listen_kopf(m_liste);
+    kopf->setze_farben(Qt::black, Qt::white);
+    kopf->setze_sortierpfeil(false);
+    m_liste->setHorizontalHeader(kopf);
+    kopf->setSectionResizeMode(QHeaderView::Fixed);
+    kopf->setSectionsClickable(false);
     m_liste->setShowGrid(true);
-    m_liste->setStyleSheet(QStringLiteral("QTableView { background: black; gridline-color: #505050; }"
-                                          "QHeaderView::section { background: black; color: white; border: 1px solid #505050; }"));
+    m_liste->setStyleSheet(QStringLiteral("QTableView { background: black; gridline-color: #505050; }"));
+    schrift_folgen();
     m_liste->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(m_liste, &QWidget::customContextMenuRequested, this, &Anzeige_prospektor::kontext_menue);
     auto* layout = new QVBoxLayout(this);
@@ -91,10 +97,15 @@ Anzeige_prospektor::Anzeige_prospektor(QWidget* eltern)
             &Anzeige_prospektor::datiere_anzeigen_auf);
 }
 
+// The window's place is its inner area's, as for every window of the program: its record, the
+// anchor and the moves below all count without the frame the window manager adds, so a frame
+// neither shifts the window at each refresh nor its stored place at each reopening.
+int Anzeige_prospektor::oben() const { return geometry().top(); }
+
 void Anzeige_prospektor::datiere_anzeigen_auf()
 {
     if (w_start_fenster_Position < 0)
-        w_start_fenster_Position = y();
+        w_start_fenster_Position = oben();
     m_modell.datiere_anzeigen_auf();
     const int zeilen_hoehe = m_liste->verticalHeader()->defaultSectionSize();
     const qint64 h = qBound(qint64(90), (m_modell.rowCount() + 2) * qint64(zeilen_hoehe), qint64(360));
@@ -103,13 +114,13 @@ void Anzeige_prospektor::datiere_anzeigen_auf()
     int ziel = int(w_start_fenster_Position);
     if (hoehe > 90) {
         const QScreen* schirm = QGuiApplication::primaryScreen();
-        const int oben = schirm ? schirm->availableGeometry().top() : 0;
-        ziel = qMax<int>(oben + 25, int(w_start_fenster_Position - (hoehe - 90)));
+        const int erste_zeile = schirm ? schirm->availableGeometry().top() : 0;
+        ziel = qMax<int>(erste_zeile + 25, int(w_start_fenster_Position - (hoehe - 90)));
     }
     // The window's bottom stays where a 90-pixel window at the anchor would end.
-    if (y() != ziel) {
+    if (oben() != ziel) {
         flag_auto_bewegt = true;
-        move(x(), ziel);
+        setGeometry(geometry().left(), ziel, width(), hoehe);
     }
     spalten_breiten();
 }
@@ -135,7 +146,7 @@ void Anzeige_prospektor::showEvent(QShowEvent* e)
 void Anzeige_prospektor::geometrie_merken() const
 {
     if (const auto satz = Grund_funktionen::cl_fenster_daten.value(fenster_nummer::anzeige_prospektor)) {
-        satz->left = x();
+        satz->left = geometry().left();
         satz->top = w_start_fenster_Position;
         satz->width = width();
         satz->height = qMin(90, height());
@@ -157,7 +168,7 @@ void Anzeige_prospektor::moveEvent(QMoveEvent* e)
     if (flag_auto_bewegt)
         m_timer_reset_flag.start();
     else
-        w_start_fenster_Position = y();
+        w_start_fenster_Position = oben();
 }
 
 void Anzeige_prospektor::resizeEvent(QResizeEvent* e)
@@ -175,7 +186,17 @@ bool Anzeige_prospektor::eventFilter(QObject* objekt, QEvent* e)
 {
     if (objekt == m_liste->viewport() && e->type() == QEvent::Resize)
         spalten_breiten();
+    else if (objekt == m_liste && e->type() == QEvent::FontChange)
+        schrift_folgen();
     return QWidget::eventFilter(objekt, e);
+}
+
+void Anzeige_prospektor::schrift_folgen()
+{
+    // The headings in the list's font also where the platform gives headings a font of their own.
+    m_liste->horizontalHeader()->setFont(m_liste->font());
+    // The text's height and room for the baseline 4 pixels above the cell's bottom.
+    m_liste->verticalHeader()->setDefaultSectionSize(QFontMetrics(m_liste->font()).height() + 4);
 }
 
 void Anzeige_prospektor::spalten_breiten()

@@ -37,6 +37,8 @@ protected:
 private:
     void kontext_menue(const QPoint& ort);
     void spalten_breiten();
+    void schrift_folgen();
+    int oben() const;
 
     prospektor_modell m_modell;
     QTableView* m_liste = nullptr;

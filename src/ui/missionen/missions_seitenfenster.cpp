@@ -11,13 +11,16 @@
 #include "ui/gemeinsam/fenster_lage.h"
 #include "ui/gemeinsam/listen_feld.h"
 #include "ui/gemeinsam/listen_farben.h"
+#include "ui/gemeinsam/seitenfenster_zelle.h"
 #include "ui/missionen/missions_fenster.h"
 
 #include <QCloseEvent>
 #include <QFontMetricsF>
 #include <QHeaderView>
+#include <QPainter>
 #include <QPointer>
 #include <QStandardItemModel>
+#include <QStyledItemDelegate>
 #include <QStyle>
 #include <QTimer>
 
@@ -39,6 +42,7 @@ void richte_seitenfenster_ein(QWidget* w, listen_feld* liste)
     w->setWindowFlags(Qt::Tool | Qt::WindowStaysOnTopHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     QPalette p = w->palette();
     p.setColor(QPalette::Window, Qt::black);
+    p.setColor(QPalette::WindowText, Qt::white);
     p.setColor(QPalette::Base, Qt::black);
     p.setColor(QPalette::Text, Qt::white);
     p.setColor(QPalette::Button, Qt::black);
@@ -98,6 +102,30 @@ int spalten_zugabe(const QWidget* liste)
     return 2 * (liste->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, liste) + 1) + 1;
 }
 
+// The goods list's cells: black, the text in its row's colour as the side windows draw it, and
+// the grid lines between the cells.
+class waren_delegat : public QStyledItemDelegate {
+public:
+    explicit waren_delegat(listen_feld* liste) : QStyledItemDelegate(liste), m_liste(liste) {}
+    void paint(QPainter* maler, const QStyleOptionViewItem& option, const QModelIndex& index) const override
+    {
+        maler->save();
+        maler->fillRect(option.rect, Qt::black);
+        const QVariant farbe = index.data(Qt::ForegroundRole);
+        maler->setPen(farbe.isValid() ? farbe.value<QBrush>().color() : QColor(Qt::white));
+        maler->setFont(option.font);
+        seitenfenster_zellen_text(maler, option.rect, index.data().toString(),
+                                  m_liste->spalten_ausrichtung(index.column()) & Qt::AlignRight);
+        maler->setPen(option.palette.color(QPalette::Mid));
+        maler->drawLine(option.rect.topRight(), option.rect.bottomRight());
+        maler->drawLine(option.rect.bottomLeft(), option.rect.bottomRight());
+        maler->restore();
+    }
+
+private:
+    const listen_feld* m_liste;
+};
+
 enum class zellen_art { waren, waren_vorh, faellig };
 
 QList<QStandardItem*> zellen(const QStringList& texte, const QColor& farbe, zellen_art art)
@@ -133,7 +161,7 @@ startanzeige_faellige_missionen* startanzeige_faellige_missionen::instanz()
             QStringLiteral("Fällige Missionen  (binnen 30 h oder nächste danach, rot bedeutet abgelaufen)")));
         zvf::flag_start_anz_fael_mis_open = true;
         platziere(f, fenster_nummer::startanzeige_faellige_missionen);
-        f->auffrischen(true);
+        f->datiere_anzeigen_auf();
         f->tm_close_timer->start(int(zvf::w_wdw_fael_missionen_schliesszeit * 60000));
         f->show();
     }
@@ -161,9 +189,7 @@ startanzeige_faellige_missionen::startanzeige_faellige_missionen() : QWidget(nul
     connect(tm_close_timer, &QTimer::timeout, this, &QWidget::close);
 }
 
-void startanzeige_faellige_missionen::datiere_anzeigen_auf() { auffrischen(false); }
-
-void startanzeige_faellige_missionen::auffrischen(bool beim_oeffnen)
+void startanzeige_faellige_missionen::datiere_anzeigen_auf()
 {
     const Grund_funktionen::faellige_anzeige a = Grund_funktionen::faellige_missionen_ermitteln();
     // Measured on the list itself: its screen's resolution decides how wide the text is drawn.
@@ -171,19 +197,10 @@ void startanzeige_faellige_missionen::auffrischen(bool beim_oeffnen)
     QList<double> gemessen;
     for (const QString& t : a.laengste_texte)
         gemessen << mass.horizontalAdvance(t);
-    // Opening, the window widens (up to its maximum and the screen) where the stored width is too
-    // narrow for the texts; later refreshes keep the width the user left it at.
+    // The window keeps the width it has (its record's, or the user's): columns too wide for it
+    // keep their widths.
     const int zugabe = spalten_zugabe(lb_missionen);
-    if (beim_oeffnen && !gemessen.isEmpty()) {
-        // The list's frame and a scroll bar that may come beside the columns.
-        const int noetig = Grund_funktionen::faellige_spalten_summe(gemessen, zugabe) + 1
-            + 2 * lb_missionen->frameWidth()
-            + lb_missionen->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, lb_missionen);
-        if (noetig > width())
-            setGeometry(Grund_funktionen::auf_bildschirme_begrenzt(
-                QRect(x(), y(), std::min(noetig, maximumWidth()), height())));
-        lb_missionen->resize(width(), lb_missionen->height());
-    }
+    lb_missionen->resize(width(), lb_missionen->height());
     const QList<int> breiten = Grund_funktionen::faellige_spalten_breiten(gemessen, lb_missionen->width(), zugabe);
     if (!breiten.isEmpty())
         lb_missionen->setze_breiten_angabe(
@@ -195,6 +212,13 @@ void startanzeige_faellige_missionen::auffrischen(bool beim_oeffnen)
                                                                   : lb_missionen->fontMetrics().height() + 4;
     resize(width(), Grund_funktionen::faellige_fenster_hoehe(lb_missionen->y(), zeilen_hoehe, m_modell->rowCount()));
     lb_missionen->resize(width(), height());
+}
+
+void startanzeige_faellige_missionen::resizeEvent(QResizeEvent* ereignis)
+{
+    QWidget::resizeEvent(ereignis);
+    // The list fills the window at every size, also when the user widens it to read the texts.
+    lb_missionen->setGeometry(0, 0, width(), height());
 }
 
 void startanzeige_faellige_missionen::geometrie_merken() const
@@ -244,7 +268,11 @@ missions_waren_im_markt::missions_waren_im_markt() : QWidget(nullptr)
     m_modell = new QStandardItemModel(0, 3, this);
     m_modell->setHorizontalHeaderLabels({QStringLiteral("Warenname"), QStringLiteral("ben."), QStringLiteral("vorh.")});
     lb_alle_vorh_waren->setModel(m_modell);
+    lb_alle_vorh_waren->setItemDelegate(new waren_delegat(lb_alle_vorh_waren));
     lb_alle_vorh_waren->setze_spalten_ausrichtung(2, Qt::AlignRight);
+    // The widths it is made with; the rule by the window's width holds only while the user
+    // resizes the window.
+    lb_alle_vorh_waren->setze_breiten_angabe(QStringLiteral("*,48,52"));
     connect(lb_alle_vorh_waren, &QTreeView::expanded, this, &missions_waren_im_markt::hoehe_anpassen);
     connect(lb_alle_vorh_waren, &QTreeView::collapsed, this, &missions_waren_im_markt::hoehe_anpassen);
     Timer_self_close = new QTimer(this);
@@ -282,8 +310,12 @@ void missions_waren_im_markt::hoehe_anpassen()
 void missions_waren_im_markt::resizeEvent(QResizeEvent* ereignis)
 {
     QWidget::resizeEvent(ereignis);
-    const auto [ben, vorh] = Grund_funktionen::missions_waren_spalten_breiten(width());
     lb_alle_vorh_waren->setGeometry(0, 0, width(), height());
+    // A resize the window system reports is the user's; the window's own (its opening at the
+    // stored place, the height following the rows) keeps the columns as they are.
+    if (!ereignis->spontaneous() || ereignis->size().width() == ereignis->oldSize().width())
+        return;
+    const auto [ben, vorh] = Grund_funktionen::missions_waren_spalten_breiten(width());
     lb_alle_vorh_waren->setze_breiten_angabe(QStringLiteral("*,%1,%2").arg(ben).arg(vorh));
 }
 

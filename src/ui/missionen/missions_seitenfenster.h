@@ -25,11 +25,10 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* ereignis) override;
+    void resizeEvent(QResizeEvent* ereignis) override;
 
 private:
     startanzeige_faellige_missionen();
-    // The refresh; opening, it also widens the window to fit the texts.
-    void auffrischen(bool beim_oeffnen);
     QStandardItemModel* m_modell;
 };
 

@@ -24,6 +24,7 @@
 #include "ui/erkundung/bio_planet_fenster.h"
 #include "ui/erkundung/bios_im_system_fenster.h"
 #include "ui/erkundung/hval_fenster.h"
+#include "ui/gemeinsam/fenster_lage.h"
 #include "ui/gemeinsam/listen_feld.h"
 #include "ui/gemeinsam/zellen_delegat.h"
 #include "ui/hauptfenster/exploration_seite.h"
@@ -39,6 +40,7 @@
 #include <QHeaderView>
 #include <QMouseEvent>
 #include <QEnterEvent>
+#include <QWindow>
 #include <QtTest>
 
 namespace zvf = zentrale_variablen_festlegungen;
@@ -230,14 +232,8 @@ private slots:
                                      Qt::NoButton, Qt::NoModifier);
             QCoreApplication::sendEvent(liste->viewport(), &zeile_bewegt);
             QCOMPARE(hval->e_akt_bio_planet_maus, hval->modell_bio()->index(0, 0).data().toString());
-            QEvent zeilen_verlassen(QEvent::Leave);
-            QCoreApplication::sendEvent(liste->viewport(), &zeilen_verlassen);
-            const QPointF auf_kopf(5, 5);
-            QEnterEvent kopf_betreten(auf_kopf, auf_kopf, liste->header()->mapToGlobal(auf_kopf));
-            QCoreApplication::sendEvent(liste->header(), &kopf_betreten);
-            QMouseEvent kopf_bewegt(QEvent::MouseMove, auf_kopf, liste->header()->mapToGlobal(auf_kopf), Qt::NoButton,
-                                    Qt::NoButton, Qt::NoModifier);
-            QCoreApplication::sendEvent(liste->header(), &kopf_bewegt);
+            // The pointer's own move onto the heading row (it arrives on the heading's viewport).
+            QTest::mouseMove(hval->windowHandle(), liste->header()->viewport()->mapTo(hval, QPoint(5, 5)));
             QCOMPARE(hval->e_akt_bio_planet_maus, QString());
             QCOMPARE(bios->modell()->rowCount(), alle);
             QVERIFY(!bios->tm_close_timer.isActive());
@@ -268,6 +264,69 @@ private slots:
         // Switching off closes the window.
         s.cb_hval_window_anzeigen->setChecked(false);
         QVERIFY(!zvf::flag_hval_window_open);
+    }
+
+    // The pointer's own moves over the interesting-planets window (what the window system
+    // reports): entering the bio list opens the system bio window, a row shows its body, the
+    // heading row all bodies again, and leaving the list starts the close. Where the screen has
+    // no room below the interesting-planets window, the system bio window lies beside it, never
+    // over the list.
+    void bio_liste_unter_dem_zeiger_data()
+    {
+        QTest::addColumn<QRect>("platz");
+        QTest::addColumn<QRect>("bio_platz");
+        // One screen of 1920 x 1080; the system bio window is 270 wide and 284 high when it opens.
+        QTest::newRow("Platz darunter") << QRect(100, 100, 160, 326) << QRect(100, 456, 270, 284);
+        QTest::newRow("unten rechts") << QRect(1760, 680, 160, 326) << QRect(1460, 796, 270, 284);
+        QTest::newRow("unten links") << QRect(10, 680, 160, 326) << QRect(200, 796, 270, 284);
+    }
+    void bio_liste_unter_dem_zeiger()
+    {
+        QFETCH(QRect, platz);
+        QFETCH(QRect, bio_platz);
+        AufzeichnendeDienste dienste;
+        zvf::flag_zeige_bio_dat_im_system = true;
+        zvf::default_fenster_daten(-1);
+        zvf::setze_default_fensterdaten(-1);
+        const auto satz = fenster_satz(fenster_nummer::high_val_explorer);
+        satz->left = platz.left();
+        satz->top = platz.top();
+        satz->width = platz.width();
+        satz->height = platz.height();
+        HighValExplorer* hval = HighValExplorer::instanz();
+        hval->show();
+        QVERIFY(QTest::qWaitForWindowExposed(hval));
+        QCOMPARE(hval->geometry(), platz);
+        const auto zeile = [](const QString& body) {
+            return erkundungs_anzeige::anzeige_zeile{{body, QStringLiteral("E"), QStringLiteral("3"), QStringLiteral("100"),
+                                                      QStringLiteral("5,2")}, QStringLiteral("w"), {}};
+        };
+        hval->fuelle({}, {zeile(QStringLiteral("A 1")), zeile(QStringLiteral("B 2")), zeile(QStringLiteral("C 3"))});
+        listen_feld* liste = hval->lb_bio_signale;
+        QWindow* fenster = hval->windowHandle();
+        const auto auf_zeile = [&](int r) {
+            return liste->viewport()->mapTo(hval, liste->visualRect(hval->modell_bio()->index(r, 0)).center());
+        };
+        const QPoint ueber_der_liste = hval->tl_wertv_ucc_ges_wert->mapTo(hval, QPoint(5, 5));
+
+        QTest::mouseMove(fenster, ueber_der_liste);
+        QVERIFY(!zvf::flag_bios_im_system_open);
+        QTest::mouseMove(fenster, auf_zeile(0));
+        Bios_im_System* bios = Bios_im_System::wenn_offen();
+        QVERIFY(bios);
+        QCOMPARE(hval->e_akt_bio_planet_maus, QStringLiteral("A 1"));
+        QCOMPARE(bios->geometry(), bio_platz);
+        QVERIFY(!bios->geometry().intersects(QRect(liste->mapToGlobal(QPoint(0, 0)), liste->size())));
+        QVERIFY(!bios->geometry().intersects(hval->geometry()));
+        QTest::mouseMove(fenster, auf_zeile(2));
+        QCOMPARE(hval->e_akt_bio_planet_maus, QStringLiteral("C 3"));
+        QTest::mouseMove(fenster, liste->header()->viewport()->mapTo(hval, QPoint(5, liste->header()->height() / 2)));
+        QCOMPARE(hval->e_akt_bio_planet_maus, QString());
+        QVERIFY(!bios->tm_close_timer.isActive());
+        QTest::mouseMove(fenster, auf_zeile(1));
+        QCOMPARE(hval->e_akt_bio_planet_maus, QStringLiteral("B 2"));
+        QTest::mouseMove(fenster, ueber_der_liste);
+        QVERIFY(bios->tm_close_timer.isActive());
     }
 
     // A refill keeps the view's distance from the end of the list: rows added scroll it down by

@@ -3,6 +3,8 @@
 
 #include "core/ed_cmdr.h"
 #include "core/event_auswertung_zustand.h"
+#include "core/fenster_positionen.h"
+#include "core/grund_funktionen_zustand.h"
 #include "core/zentrale_variablen_festlegungen.h"
 #include "programm/module_zuruecksetzen.h"
 #include "store/fdev_texte.h"
@@ -11,8 +13,10 @@
 #include "trade/prospektor.h"
 #include "ui/app/korvane_app.h"
 #include "ui/handel/fc_ladungs_editor_seite.h"
+#include "ui/gemeinsam/fenster_lage.h"
 #include "ui/handel/prospektor_fenster.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QHeaderView>
 #include <QLineEdit>
@@ -75,7 +79,7 @@ private slots:
         QCOMPARE(fenster->modell().index(0, 0).data().toString(), QStringLiteral("Prospektor 2/4"));
         const int hoehe = fenster->height();
         QVERIFY(hoehe > 90 && hoehe <= 300);
-        QCOMPARE(fenster->y(), int(fenster->w_start_fenster_Position) - (hoehe - 90));
+        QCOMPARE(fenster->geometry().top(), int(fenster->w_start_fenster_Position) - (hoehe - 90));
         bild(*fenster, QStringLiteral("prospektor_fenster.png"));
 
         // Emptied: back to 90 pixels at the anchor.
@@ -83,12 +87,97 @@ private slots:
         zvf::e_prospector_ergebnisse.clear();
         emit Handel::prospektor().datiere_anzeigen_auf();
         QCOMPARE(fenster->height(), 90);
-        QCOMPARE(fenster->y(), int(anker));
+        QCOMPARE(fenster->geometry().top(), int(anker));
         QCOMPARE(fenster->w_start_fenster_Position, anker);
 
         fenster->close();
         QVERIFY(!zvf::flag_prospector_anzeige_open);
         QTRY_VERIFY(!handel_fenster::anzeige_prospektor_wenn_offen());
+    }
+
+    // The window at its record's place, refreshed several times: its bottom stays where a
+    // 90-pixel window at the anchor ends, its frame (under a window manager) with it; closed and
+    // opened again it comes back to the same place. Its rows are as high as the list's font
+    // needs, at each of the widths that choose the font.
+    void prospektor_fenster_bleibt_am_anker_data()
+    {
+        QTest::addColumn<int>("breite");
+        QTest::newRow("180") << 180;
+        QTest::newRow("210") << 210;
+        QTest::newRow("220") << 220;
+    }
+    void prospektor_fenster_bleibt_am_anker()
+    {
+        QFETCH(int, breite);
+        zvf::w_max_anz_akt_prospektoren = 4;
+        const QStringList ergebnisse{QStringLiteral("Painit\t31.2\r\nPlatin\t7.3\r\nGold\t0.4\r\nMaterialgehalt\t Hoch"),
+                                     QStringLiteral("Bromellit\t12.0\r\nSilber\t1.0\r\nMaterialgehalt\t Mittel")};
+        zvf::default_fenster_daten(-1);
+        zvf::setze_default_fensterdaten(-1);
+        const auto satz = fenster_satz(fenster_nummer::anzeige_prospektor);
+        QVERIFY(satz);
+        satz->left = 300;
+        satz->top = 700;
+        satz->width = breite;
+        satz->height = 90;
+        for (int oeffnung = 0; oeffnung < 3; ++oeffnung) {
+            zvf::e_prospector_ergebnisse = ergebnisse;
+            auto* fenster = handel_fenster::anzeige_prospektor();
+            fenster->show();
+            QVERIFY(QTest::qWaitForWindowExposed(fenster));
+            QCOMPARE(fenster->w_start_fenster_Position, qint64(700));
+            QCOMPARE(fenster->geometry().left(), 300);
+            QCOMPARE(fenster->width(), breite);
+            const QTableView* liste = fenster->lb_prospektor_inhalt_anz();
+            const int zeile = liste->rowHeight(0);
+            QCOMPARE(zeile, liste->fontMetrics().height() + 4);
+            QCOMPARE(fenster->height(), qMin(300, (fenster->modell().rowCount() + 2) * zeile));
+            QRect rahmen;
+            for (int i = 0; i < 4; ++i) {
+                emit Handel::prospektor().datiere_anzeigen_auf();
+                QCoreApplication::processEvents();
+                QCOMPARE(fenster->geometry().bottom() + 1, 790);
+                QCOMPARE(fenster->w_start_fenster_Position, qint64(700));
+                if (i > 0)
+                    QCOMPARE(fenster->frameGeometry(), rahmen);
+                rahmen = fenster->frameGeometry();
+            }
+            if (oeffnung == 0 && breite == 180)
+                bild(*fenster, QStringLiteral("prospektor_fenster_am_anker.png"));
+            fenster->close();
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+            QCOMPARE(satz->left, qint64(300));
+            QCOMPARE(satz->top, qint64(700));
+        }
+    }
+
+    // The headings start 4 pixels into their cells: "   %" shows its sign after the three blanks.
+    void prospektor_ueberschriften_links()
+    {
+        zvf::e_prospector_ergebnisse = {QStringLiteral("Painit\t31.2")};
+        auto* fenster = handel_fenster::anzeige_prospektor();
+        fenster->show();
+        QVERIFY(QTest::qWaitForWindowExposed(fenster));
+        QHeaderView* kopf = fenster->lb_prospektor_inhalt_anz()->horizontalHeader();
+        const QImage bild_kopf = kopf->grab().toImage();
+        const auto erste_helle_spalte = [&bild_kopf](int von, int bis) {
+            for (int x = von; x < bis; ++x)
+                for (int y = 2; y < bild_kopf.height() - 2; ++y)
+                    if (qGray(bild_kopf.pixel(x, y)) > 160)
+                        return x;
+            return -1;
+        };
+        const QFontMetrics mass(kopf->font());
+        for (int s = 0; s < 2; ++s) {
+            const QString text = fenster->modell().headerData(s, Qt::Horizontal).toString();
+            const int start = kopf->sectionViewportPosition(s);
+            const int erwartet = start + 4 + mass.horizontalAdvance(text.left(text.size() - text.trimmed().size()))
+                + mass.leftBearing(text.trimmed().at(0));
+            const int x = erste_helle_spalte(start + 2, start + kopf->sectionSize(s) - 1);
+            QVERIFY2(std::abs(x - erwartet) <= 1, qPrintable(QStringLiteral("%1: %2 statt %3").arg(text).arg(x).arg(erwartet)));
+        }
+        fenster->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
 
     // Tab passes the buttons before the lists, in the editor's own order; the help button shows
@@ -250,6 +339,26 @@ private slots:
         QVERIFY(kategorien->selectionModel()->isRowSelected(1, {}));
         strg_klick(auswahl, 0);
         QVERIFY(!auswahl->selectionModel()->hasSelection());
+    }
+
+    // A platform whose theme gives headings a font of their own (a larger one): the prospector
+    // window's headings still take the list's font, which its width chooses. Last, as the
+    // application keeps the headings' font for the rest of the program.
+    void prospektor_ueberschriften_in_der_schrift_der_liste()
+    {
+        QFont gross = QApplication::font();
+        gross.setPixelSize(24);
+        QApplication::setFont(gross, "QHeaderView");
+        zvf::e_prospector_ergebnisse = {QStringLiteral("Painit\t31.2")};
+        auto* fenster = handel_fenster::anzeige_prospektor();
+        fenster->show();
+        QVERIFY(QTest::qWaitForWindowExposed(fenster));
+        const QTableView* liste = fenster->lb_prospektor_inhalt_anz();
+        QCOMPARE(liste->font().pixelSize(), 13);
+        QCOMPARE(liste->horizontalHeader()->font().pixelSize(), 13);
+        fenster->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QApplication::setFont(QApplication::font(), "QHeaderView");
     }
 };
 

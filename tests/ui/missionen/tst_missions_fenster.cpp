@@ -17,6 +17,7 @@
 #include "ui/app/fenster_lagen.h"
 #include "ui/app/fenster_zugang.h"
 #include "ui/app/korvane_app.h"
+#include "ui/gemeinsam/fenster_lage.h"
 #include "ui/gemeinsam/listen_feld.h"
 #include "ui/gemeinsam/segment_knopf.h"
 #include "ui/hauptfenster/alle_seiten.h"
@@ -32,6 +33,8 @@
 #include <QStackedWidget>
 #include <QStandardItemModel>
 #include <QTimeZone>
+#include <QPainter>
+#include <QWindow>
 #include <QtTest>
 
 #include <algorithm>
@@ -404,24 +407,52 @@ private slots:
         QCOMPARE(spalten_texte(f->lb_missionen->model(), spalte), aufsteigend);
     }
 
-    void faellige_texte_passen_beim_oeffnen()
+    // The window opens as wide as its record says, whatever its texts need; the columns take
+    // the texts' widths only where all four fit into that width.
+    void faellige_behaelt_die_breite_ihres_satzes_data()
     {
+        QTest::addColumn<int>("breite");
+        QTest::addColumn<bool>("texte_passen");
+        QTest::newRow("zu schmal für die Texte") << 360 << false;
+        QTest::newRow("breit genug") << 760 << true;
+    }
+    void faellige_behaelt_die_breite_ihres_satzes()
+    {
+        QFETCH(int, breite);
+        QFETCH(bool, texte_passen);
         Uhr::setze_jetzt(QDateTime(QDate(2025, 3, 10), QTime(12, 0), Qt::UTC));
         auto m = mission(1, zeit_ab_jetzt(3600));
-        m->e_missions_name = QStringLiteral("Auftrag: 48 Einheiten Gold liefern");
+        m->e_missions_name = QStringLiteral("Auftrag: 48 Einheiten Gold liefern an die Station im Zielsystem");
         m->e_cmdr = QStringLiteral("Jameson");
-        m->ziel_station = QStringLiteral("Abraham Lincoln");
+        m->ziel_station = QStringLiteral("Abraham Lincoln Orbital");
         ea::c_aktive_missionen = {m};
+        const auto satz = fenster_satz(fenster_nummer::startanzeige_faellige_missionen);
+        *satz = fenster_positionen();
+        satz->left = 200;
+        satz->top = 200;
+        satz->width = breite;
+        satz->height = 60;
         auto* f = startanzeige_faellige_missionen::instanz();
         QCoreApplication::processEvents();
+        QCOMPARE(f->width(), breite);
         const listen_feld* l = f->lb_missionen;
-        // Every cell's text fits beside the painter's margins.
+        QCOMPARE(l->width(), breite);
+        bool alle_passen = true;
         for (int s = 0; s < 4; ++s) {
             const QString t = l->model()->index(0, s).data().toString();
-            QVERIFY2(l->fontMetrics().horizontalAdvance(t) + 6 <= l->header()->sectionSize(s), qPrintable(t));
+            alle_passen = alle_passen && l->fontMetrics().horizontalAdvance(t) + 6 <= l->header()->sectionSize(s);
         }
-        QVERIFY(f->width() <= f->maximumWidth());
-        bild(f, QStringLiteral("faellige_missionen_breit"));
+        QCOMPARE(alle_passen, texte_passen);
+        // Too narrow: the widths it was made with ("110,22%,,29%").
+        if (!texte_passen)
+            QCOMPARE(l->header()->sectionSize(0), 110);
+        // A later refresh keeps the width as well.
+        f->datiere_anzeigen_auf();
+        QCOMPARE(f->width(), breite);
+        // Resized, the list still fills the window.
+        f->resize(breite + 40, f->height() + 30);
+        QCOMPARE(l->geometry(), f->rect());
+        bild(f, QStringLiteral("faellige_missionen_%1").arg(breite));
     }
 
     void faellige_oeffnen_beim_start()
@@ -482,6 +513,86 @@ private slots:
         QCOMPARE(zvf::w_akt_gew_cmdr_id, qint64(-1));
         mf->close();
         f->close();
+    }
+
+    // The goods list opens with the widths it is made with (the rest, 48, 52); only the user's
+    // resizing, which the window system reports, sets them by the window's width. The expand
+    // arrow of a goods row shows on the black rows, and a number that fits its cell is drawn
+    // whole.
+    void missions_waren_spalten_und_zellen()
+    {
+        const auto satz = fenster_satz(fenster_nummer::missions_waren_im_markt);
+        *satz = fenster_positionen();
+        satz->left = 300;
+        satz->top = 100;
+        satz->width = 260;
+        satz->height = 60;
+        fenster_zugang::seitenfenster_verbinden();
+        Seitenfenster::zeige(Seitenfenster::fenster::missions_waren);
+        auto* f = missions_waren_im_markt::wenn_offen();
+        QVERIFY(f);
+        QVERIFY(QTest::qWaitForWindowExposed(f));
+        Seitenfenster::missions_waren_im_markt_datiere_anzeigen_auf(
+            {QStringLiteral("Hochleistungsgeräte\t12\t99999//Hafen A\t8\r\nHafen B\t4"), QStringLiteral("Wasser\t3\t100K"),
+             QStringLiteral("Gold\t1\t5")});
+        listen_feld* l = f->lb_alle_vorh_waren;
+        const QAbstractItemModel* m = l->model();
+        const auto spalten = [l] {
+            return QList<int>{l->header()->sectionSize(0), l->header()->sectionSize(1), l->header()->sectionSize(2)};
+        };
+        QCOMPARE(f->width(), 260);
+        QCOMPARE(spalten(), (QList<int>{l->viewport()->width() - 100, 48, 52}));
+        const QRect name = l->visualRect(m->index(0, 0));
+        QVERIFY(l->fontMetrics().horizontalAdvance(m->index(0, 0).data().toString()) < name.width());
+        // The window's own height change leaves them.
+        l->expand(m->index(0, 0));
+        QVERIFY(f->height() > 60);
+        QCOMPARE(spalten(), (QList<int>{l->viewport()->width() - 100, 48, 52}));
+        bild(f, QStringLiteral("missionswaren_geoeffnet"));
+
+        // The user's resizing: the window system changes the window and reports it (after the
+        // reports of the window's own changes).
+        QCoreApplication::processEvents();
+        f->windowHandle()->resize(200, f->height());
+        QTRY_COMPARE(f->width(), 200);
+        QCOMPARE(spalten(), (QList<int>{l->viewport()->width() - 84, 40, 44}));
+        f->windowHandle()->resize(260, f->height());
+        QTRY_COMPARE(f->width(), 260);
+        QCOMPARE(spalten(), (QList<int>{l->viewport()->width() - 188, 92, 96}));
+        f->windowHandle()->resize(200, f->height());
+        QTRY_COMPARE(f->width(), 200);
+        bild(f, QStringLiteral("missionswaren_schmal"));
+
+        // The bright pixels of `bild` within `r`.
+        const auto tinte = [](const QImage& bild, const QRect& r) {
+            QRect hell;
+            for (int y = r.top(); y <= r.bottom(); ++y)
+                for (int x = r.left(); x <= r.right(); ++x)
+                    if (bild.rect().contains(x, y) && qGray(bild.pixel(x, y)) > 128)
+                        hell |= QRect(x, y, 1, 1);
+            return hell;
+        };
+        const QImage bild_liste = l->viewport()->grab().toImage();
+        // The arrow left of the goods name.
+        const QRect zeile = l->visualRect(m->index(0, 0));
+        QVERIFY(!tinte(bild_liste, QRect(0, zeile.top(), zeile.left(), zeile.height())).isEmpty());
+        // "99999" in the 44-pixel column: all five digits, as wide as they are drawn alone.
+        const QRect zelle = l->visualRect(m->index(0, 2));
+        QCOMPARE(zelle.width(), 44);
+        QImage allein(100, 40, QImage::Format_RGB32);
+        allein.fill(Qt::black);
+        {
+            QPainter maler(&allein);
+            maler.setPen(Qt::white);
+            maler.setFont(l->font());
+            maler.drawText(10, 30, QStringLiteral("99999"));
+        }
+        const QRect gezeichnet = tinte(bild_liste, zelle.adjusted(0, 0, -1, -1));
+        const QRect ganz = tinte(allein, allein.rect());
+        QVERIFY2(gezeichnet.width() == ganz.width(),
+                 qPrintable(QStringLiteral("%1 statt %2").arg(gezeichnet.width()).arg(ganz.width())));
+        // It ends 3 pixels before the cell's edge (its last ink a pixel or two before that).
+        QVERIFY(zelle.right() - gezeichnet.right() >= 3 && zelle.right() - gezeichnet.right() <= 6);
     }
 
     void missions_waren_fenster()
