@@ -9,7 +9,7 @@
 #include "store/fdev_texte.h"
 #include "support/test_umgebung.h"
 #include "support/ui/tab_folge.h"
-#include "support/ui/zellen_text.h"
+#include "support/ui/zellen_ansicht.h"
 #include "trade/prospektor.h"
 #include "ui/app/korvane_app.h"
 #include "ui/handel/fc_ladungs_editor_seite.h"

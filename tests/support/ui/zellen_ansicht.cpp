@@ -1,4 +1,4 @@
-#include "support/ui/zellen_text.h"
+#include "support/ui/zellen_ansicht.h"
 
 #include "ui/gemeinsam/zellen_delegat.h"
 
@@ -21,18 +21,32 @@ struct maler_zugang : zellen_delegat {
     }
 };
 
+// The cell's option as the painter has it; false for another delegate.
+bool zellen_option(const QAbstractItemView* liste, const QModelIndex& index, QStyleOptionViewItem& opt)
+{
+    const auto* maler = qobject_cast<const zellen_delegat*>(liste->itemDelegateForIndex(index));
+    if (!maler)
+        return false;
+    ansicht_zugang::option(liste, &opt);
+    opt.rect = liste->visualRect(index);
+    maler_zugang::option(maler, &opt, index);
+    return true;
+}
+
 }
 
 QString gezeigter_zellen_text(const QAbstractItemView* liste, const QModelIndex& index)
 {
-    const auto* maler = qobject_cast<const zellen_delegat*>(liste->itemDelegateForIndex(index));
-    if (!maler)
-        return {};
     QStyleOptionViewItem opt;
-    ansicht_zugang::option(liste, &opt);
-    opt.rect = liste->visualRect(index);
-    maler_zugang::option(maler, &opt, index);
-    return opt.text;
+    return zellen_option(liste, index, opt) ? opt.text : QString();
+}
+
+QRect haken_rechteck(const QAbstractItemView* liste, const QModelIndex& index)
+{
+    QStyleOptionViewItem opt;
+    if (!zellen_option(liste, index, opt))
+        return {};
+    return liste->style()->subElementRect(QStyle::SE_ItemViewItemCheckIndicator, &opt, liste);
 }
 
 }
