@@ -27,9 +27,13 @@ void bio_referenz_modell::neu_fuellen()
     beginResetModel();
     m_zeilen.clear();
     m_tags.clear();
-    const auto zahl = [this](double wert, int min, int max) {
-        QString t = m_sprache.toString(wert, 'f', max);
-        const QChar komma = m_sprache.decimalPoint().front();
+    // The limits' masks ("###0", "0.0##", "###0.###", "###0.#") write the decimal sign but no
+    // group separator; only the distance and the value are grouped.
+    QLocale ohne_gruppen = m_sprache;
+    ohne_gruppen.setNumberOptions(m_sprache.numberOptions() | QLocale::OmitGroupSeparator);
+    const auto zahl = [&ohne_gruppen](double wert, int min, int max) {
+        QString t = ohne_gruppen.toString(wert, 'f', max);
+        const QChar komma = ohne_gruppen.decimalPoint().front();
         while (max > min && t.endsWith(u'0')) {
             t.chop(1);
             --max;

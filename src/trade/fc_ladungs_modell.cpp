@@ -80,6 +80,9 @@ bool fc_ladungs_modell::setData(const QModelIndex& index, const QVariant& wert, 
 
 void fc_ladungs_modell::sort(int spalte, Qt::SortOrder reihenfolge)
 {
+    // No column (a view that shows no sort mark): the rows keep their order.
+    if (spalte < 0 || spalte >= columnCount())
+        return;
     emit layoutAboutToBeChanged();
     // Strict "less": equal rows keep their order.
     const auto kleiner = [spalte](const fc_ladungs_zeile& a, const fc_ladungs_zeile& b) {

@@ -94,6 +94,9 @@ QTableView* liste(QWidget* eltern, const QString& name, QAbstractItemModel* mode
     l->setSelectionBehavior(QAbstractItemView::SelectRows);
     l->setSelectionMode(QAbstractItemView::SingleSelection);
     l->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    // One line per row: a name too wide for its cell is cut to a beginning and "..", which the
+    // painter does only for texts it need not wrap (a wrapped one ends in the toolkit's "…").
+    l->setWordWrap(false);
     // Tab leaves the list for the next control, as it does everywhere else in the program.
     l->setTabKeyNavigation(false);
     // No grid of the toolkit's: where a list has lines between its columns its painter draws them.
@@ -134,9 +137,11 @@ fc_ladungs_editor_seite::fc_ladungs_editor_seite(QWidget* eltern)
         maler->setze_senkrechte_linien(true);
         maler->setze_auswahl_blau(true);
     }
-    // It sorts by a clicked heading; its heading (the scheme's own) takes clicks only when told.
-    lb_fc_ladungs_daten->setSortingEnabled(true);
+    // The cargo stands in its stored order, without a sort mark, until a heading is clicked
+    // (the scheme's heading row takes no clicks unless told).
+    lb_fc_ladungs_daten->horizontalHeader()->setSortIndicator(-1, Qt::AscendingOrder);
     lb_fc_ladungs_daten->horizontalHeader()->setSectionsClickable(true);
+    lb_fc_ladungs_daten->setSortingEnabled(true);
     lb_fc_ladungs_daten->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Stretch);
     lb_fc_ladungs_daten->horizontalHeader()->setStretchLastSection(false);
     lb_auswahl_mat_kat = liste(this, QStringLiteral("lb_auswahl_mat_kat"), &m_editor.kategorien(), true);

@@ -497,10 +497,14 @@ void bgs_seite::lb_sternen_systeme_bgs_CellPressed(const QModelIndex& zelle)
 void bgs_seite::timer_tm_check_setzer_Action()
 {
     const bool fraktionen_vorher = m_bgs_filter.cb_fraktionen;
+    const bool systeme_vorher = m_bgs_filter.cb_sternensysteme;
     m_bgs_filter.check_setzer();
     if (cb_fraktionen_tx && fraktionen_vorher != m_bgs_filter.cb_fraktionen)
         cb_fraktionen_tx->setText(m_bgs_filter.cb_fraktionen_text());
-    if (cb_sternensysteme_tx)
+    // The systems' caption follows only its own box, changed while enabled (here: cleared by an
+    // unmarked system row); a faction row leaves it as it stands, also where it does not match
+    // the box, as after opening.
+    if (cb_sternensysteme_tx && systeme_vorher != m_bgs_filter.cb_sternensysteme && m_bgs_filter.cb_sternensysteme_aktiv)
         cb_sternensysteme_tx->setText(m_bgs_filter.cb_sternensysteme_text());
     bgs_ergebnisse_darstellen(Grund_funktionen::w_akt_bgs_tick_index, false);
 }

@@ -16,6 +16,7 @@
 #include "ui/gemeinsam/haken_beschriftung.h"
 #include "ui/gemeinsam/listen_feld.h"
 #include "ui/gemeinsam/rechteck.h"
+#include "ui/gemeinsam/schrift.h"
 #include "ui/gemeinsam/segment_knopf.h"
 #include "ui/gemeinsam/tab_leiste.h"
 #include "ui/hauptfenster/haupt_fenster_layout.h"
@@ -65,12 +66,12 @@ constexpr element_zeile k_tabelle[] = {
     {"Label2", label, "GroupBox6", 0, 275, 323, 222, 20, "", 0, "Datenzeitraum zum Einlesen:", k_schema, "Opening"},
     {"pu_daten_einlese_zeitraum", popup, "GroupBox6", 0, 509, 324, 183, 20, "", 1, "14 Tage\n1 Monat\n3 Monate\n1 Jahr\n3 Jahre\nAlle", "gewaehlt=0;schrift", "Opening"},
     {"Label40", label, "GroupBox6", 0, 251, 352, 486, 20, "", 2, "Achtung: Alle Zeiträume über 30 Tage benötigen Zeit!!", "farbe=255,58,0;fett;zentriert;schrift", "Opening"},
-    {"pb_besthende_daten_ergänzen", knopf, "GroupBox6", 0, 547, 384, 222, 20, "", 3, "Bestehende Daten ergänzen", "", "Pressed,Opening"},
+    {"pb_besthende_daten_ergänzen", knopf, "GroupBox6", 0, 547, 384, 222, 20, "", 3, "Bestehende Daten ergänzen", "schrift", "Pressed,Opening"},
     {"pb_daten_neu_einlesen", knopf, "GroupBox6", 0, 251, 384, 284, 20, "", 4, "Alle Daten löschen und neu einlesen", "schrift", "Pressed,Opening"},
     {"GroupBox7", rechteck, "GroupBox1", 0, 231, 207, 550, 80, "", 0, "", k_gruppe, "Opening"},
     {"GroupBox7_txt", label, "GroupBox7", 0, 239, 209, 200, 18, "", 0, "Biodaten", "schrift;schema_text", "Opening"},
     {"pp_bio_daten_2", seiten_feld, "GroupBox1", 0, 239, 228, 544, 50, "", 2, "", "seiten=2;kein_tab;transparent", "Opening"},
-    {"pb_bio_daten_ergänzen", knopf, "pp_bio_daten_2", 2, 247, 245, 208, 20, "", 1, "Biodaten einlesen und ergänzen", "", "Pressed,Opening"},
+    {"pb_bio_daten_ergänzen", knopf, "pp_bio_daten_2", 2, 247, 245, 208, 20, "", 1, "Biodaten einlesen und ergänzen", "schrift", "Pressed,Opening"},
     {"Label31", label, "pp_bio_daten_2", 2, 490, 238, 290, 36, "", 0, "Bioverkaufsdaten werden ab dem 29.11.2022 aus den Logfiles eingelesen und gespeichert.", k_schema, "Opening"},
     {"pb_lade_bio_daten", knopf, "pp_bio_daten_2", 1, 359, 243, 275, 20, "RB", 0, "Lade vorgefertigte Bio-Daten", "index=1;schrift", "Pressed,Opening"},
     {"pb_fenster_zuruecksetzen", knopf, "tp_datenbearbeitung_pp", 2, 309, 438, 399, 20, "", 1, "Alle Fenster auf Standardwerte zurücksetzen", "schrift", "Pressed,Opening"},
@@ -200,7 +201,12 @@ void datenbearbeitungs_seite::anbinden()
     pu_daten_einlese_zeitraum->setCurrentIndex(0);
     for (QLabel* l : {Label31, Label12})
         l->setWordWrap(true);
-    connect(pb_besthende_daten_ergänzen, &QPushButton::clicked, this, &datenbearbeitungs_seite::daten_neu_einlesen_starten);
+    connect(pb_besthende_daten_ergänzen, &QPushButton::clicked, this, [this] {
+        // The press takes the font-size setting as it stands now: the settings window may have
+        // changed it since the page was built.
+        schrift_groesse_setzen(pb_besthende_daten_ergänzen, zvf::k_font_size);
+        daten_neu_einlesen_starten();
+    });
     // Completing the species values from the journals' sales runs on a worker; the tab area
     // stays shut until the tables have taken the sales. Shift brings the load button back.
     m_bio_ergaenzung = new bio_werte_ergaenzung(this);
@@ -391,8 +397,12 @@ void datenbearbeitungs_seite::bio_liste_waehlen(int zeile)
 
 void datenbearbeitungs_seite::belege_biodaten_eingabe(qint64 tag)
 {
-    if (tag >= br::k_tag_erster_genus)
+    // A genus row shows no entry: the first one empties the form as no choice does, the others
+    // leave it as it stands.
+    if (tag > br::k_tag_erster_genus)
         return;
+    if (tag == br::k_tag_erster_genus)
+        tag = -1;
     const auto& spezies = zvf::cl_liste_aller_gef_bios;
     const bool gewaehlt = tag >= 0 && tag < spezies.size();
     const br::bio_eingabe e = gewaehlt ? br::eingabe_aus_spezies(*spezies.at(tag)) : br::bio_eingabe{};

@@ -129,7 +129,8 @@ private:
     void setze_neuaufbau_knoepfe_aktiv(bool aktiv);
     // `stelle_bio_umweltdaten_dar`: the reference list anew, at its scroll position.
     void stelle_bio_umweltdaten_dar();
-    // `belege_biodaten_eingabe`: the entry for a row tag (a species, -1 none; a genus: unchanged).
+    // `belege_biodaten_eingabe`: the entry for a row tag (a species; -1 none and the first genus
+    // row: emptied; a later genus row: unchanged).
     void belege_biodaten_eingabe(qint64 tag);
     // `belege_bio_daten_gem_auswahl`: the check list for the pop-up's choice.
     void belege_bio_daten_gem_auswahl();

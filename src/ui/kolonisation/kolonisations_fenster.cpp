@@ -118,6 +118,9 @@ kolonisations_fenster::kolonisations_fenster()
         }
     }
     m_bauer->schliesse_ab();
+    // The anchors put every control back at its design place; the count's caption is fitted
+    // to its text afterwards.
+    connect(&m_bauer->anker(), &anker_helfer::angewendet, this, &kolonisations_fenster::anzahl_beschriftung_einpassen);
     timer_allgemeine_dienste()->setSingleShot(true);
     verbinde_listen();
     bau_einrichten();
@@ -177,6 +180,13 @@ void kolonisations_fenster::verbinde_listen()
     }
 }
 
+void kolonisations_fenster::anzahl_beschriftung_einpassen()
+{
+    const int breite = Label8()->fontMetrics().horizontalAdvance(Label8()->text()) + 3;
+    Label8()->resize(breite, Label8()->height());
+    la_anzahl_akt_kolonisation()->move(Label8()->x() + breite + 2, la_anzahl_akt_kolonisation()->y());
+}
+
 void kolonisations_fenster::katalog_sortieren(listen_feld* liste)
 {
     const auto bisher = m_katalog_absteigend.constFind(liste);
@@ -222,10 +232,7 @@ void kolonisations_fenster::beim_oeffnen()
     Label24()->setText(tx(Textdaten::k_wtxt_baumassnahme_fuer_cmdr, u"Baumassnahme f\u00fcr Cmdr") + u':');
     Label7()->setText(tx(Textdaten::k_wtxt_daten_anzeigen_fuer_Cmdr, u"Daten Anzeigen f\u00fcr Cmdr"));
     Label8()->setText(tx(Textdaten::k_wtxt_anz_akt_stationen_im_bau, u"Anzahl aktiver Stationen im Aufbau"));
-    // The count stands 2 points right of its caption, which is as wide as its text plus 3.
-    const int breite = Label8()->fontMetrics().horizontalAdvance(Label8()->text()) + 3;
-    Label8()->resize(breite, Label8()->height());
-    la_anzahl_akt_kolonisation()->move(Label8()->x() + breite + 2, la_anzahl_akt_kolonisation()->y());
+    anzahl_beschriftung_einpassen();
 
     bb_zentraler_tab()->setVisible(zvf::flag_hilfe_ist_da);
     bb_hile_hf_utab_kolonisattion()->setVisible(zvf::flag_hilfe_ist_da);

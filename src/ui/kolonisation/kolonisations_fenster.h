@@ -137,6 +137,9 @@ private:
     void overlay_zeigen_wenn_gewuenscht();
     kolonisations_fenster();
     void beim_oeffnen();
+    // `Label8` as wide as its text plus 3, the count 2 points right of it: at opening and after
+    // the anchors have placed the controls again.
+    void anzahl_beschriftung_einpassen();
     void event_opening();
     void verbinde_listen();
     void lb_filter_SelectionChanged(listen_feld* liste);

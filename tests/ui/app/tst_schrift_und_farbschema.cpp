@@ -112,6 +112,8 @@ constexpr erwartung k_erwartungen[] = {
     {fenster::haupt, "LB_spalten_namen_gew_table", 14, text::egal},
     {fenster::haupt, "Label53", 16, text::schema},
     {fenster::haupt, "la_fortschritt_anz", 0, text::fenster_schwarz},
+    {fenster::haupt, "pb_besthende_daten_ergänzen", 16, text::egal},
+    {fenster::haupt, "pb_bio_daten_ergänzen", 16, text::egal},
     // Missions window: its pop-up, lists and button keep the system's size.
     {fenster::missionen, "Label7", 16, text::schema},
     {fenster::missionen, "label_anzahl_akt_missionen", 16, text::schema},
@@ -235,7 +237,7 @@ private:
         for (const erwartung& e : k_erwartungen) {
             if (e.wo != wo)
                 continue;
-            auto* c = w->findChild<QWidget*>(QString::fromLatin1(e.name));
+            auto* c = w->findChild<QWidget*>(QString::fromUtf8(e.name));
             if (!c) {
                 fehler << QStringLiteral("%1 fehlt").arg(e.name);
                 continue;

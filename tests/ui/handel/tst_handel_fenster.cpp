@@ -1,5 +1,6 @@
 // The two trade windows as a user sees them: the prospector results window growing upward from
-// its anchor, and the carrier-cargo editor page taking keys in its amount cells.
+// its anchor, and the carrier-cargo editor page taking keys in its amount cells, its colours,
+// its headings and its cut names.
 
 #include "core/ed_cmdr.h"
 #include "core/event_auswertung_zustand.h"
@@ -10,6 +11,7 @@
 #include "store/fdev_texte.h"
 #include "support/test_umgebung.h"
 #include "support/ui/tab_folge.h"
+#include "support/ui/zellen_ansicht.h"
 #include "trade/prospektor.h"
 #include "ui/app/korvane_app.h"
 #include "ui/handel/fc_ladungs_editor_seite.h"
@@ -339,6 +341,97 @@ private slots:
         QVERIFY(kategorien->selectionModel()->isRowSelected(1, {}));
         strg_klick(auswahl, 0);
         QVERIFY(!auswahl->selectionModel()->hasSelection());
+    }
+
+    // The editor as it opens at the setting 16, in the light and the dark scheme: no heading
+    // shows a sort mark until the user clicks one, and a click on "Anzahl" then sorts by amount;
+    // a name too wide for its column ends in ".." in each of the three lists (never in the
+    // toolkit's ellipsis), a name that fits stays whole.
+    void fc_ladungs_editor_kopf_und_kuerzung_data()
+    {
+        QTest::addColumn<bool>("dunkel");
+        QTest::newRow("hell") << false;
+        QTest::newRow("dunkel") << true;
+    }
+    void fc_ladungs_editor_kopf_und_kuerzung()
+    {
+        QFETCH(bool, dunkel);
+        zvf::lege_farbschema_fest(dunkel, dunkel ? farbe_rgb(40, 40, 40) : farbe_rgb(239, 239, 239),
+                                  dunkel ? farbe_rgb(230, 230, 230) : farbe_rgb(0, 0, 0));
+        zvf::k_font_size = 16;
+        Datei_ein_und_ausgabe::import_fdev_texte(QStringLiteral(
+            "Name\tTyp\tEnglish\tGerman\r\n"
+            "salvage\ttpp\tSalvage\tBergungsgut aus Wracks und verlassenen Siedlungen\r\n"
+            "metals\ttpp\tMetals\tMetalle\r\n"
+            "unknownbiologicalmatter\tmtl;salvage\tThargoid Tissue Sample\tGewebeprobe von Thargoidenschiffstyp Medusa\r\n"
+            "thargoidtissuesampletype2\tmtl;salvage\tThargoid Tissue Sample\tGewebeprobe von Thargoidenschiffstyp Hydra\r\n"
+            "gold\tmtl;metals\tGold\tGold\r\nsteel\tmtl;metals\tSteel\tStahl"));
+        fc_ladungs_editor_seite seite;
+        zeige_ladung(seite, {QStringLiteral("unknownbiologicalmatter:10"), QStringLiteral("gold:9"), QStringLiteral("steel:100")},
+                     QSize(920, 364));
+        QVERIFY(QTest::qWaitForWindowExposed(&seite));
+        QTableView* ladung = seite.lb_fc_ladungs_daten;
+        QTableView* kategorien = seite.lb_auswahl_mat_kat;
+        QTableView* auswahl = seite.lb_auswahl_material_fuer_fc;
+        QCOMPARE(ladung->font().pointSize(), 16);
+        bild(seite, QStringLiteral("fc_ladungs_editor_16_%1.png").arg(QTest::currentDataTag()));
+
+        // No list opens with a sort mark.
+        for (QTableView* l : {ladung, kategorien, auswahl}) {
+            const QHeaderView* kopf = l->horizontalHeader();
+            const bool markiert = kopf->isSortIndicatorShown() && kopf->sortIndicatorSection() >= 0
+                && kopf->sortIndicatorSection() < kopf->count();
+            QVERIFY2(!markiert, qPrintable(l->objectName()));
+        }
+        // As drawn: a click on "Anzahl" puts a mark there and changes nothing of "Material", which
+        // a mark at opening would have left. The rows then stand by amount.
+        QHeaderView* kopf = ladung->horizontalHeader();
+        const auto abschnitt = [kopf](int spalte) {
+            return kopf->grab(QRect(kopf->sectionViewportPosition(spalte), 0, kopf->sectionSize(spalte), kopf->height())).toImage();
+        };
+        const QImage material_vorher = abschnitt(0);
+        const QImage anzahl_vorher = abschnitt(1);
+        QTest::mouseClick(kopf->viewport(), Qt::LeftButton, {},
+                          QPoint(kopf->sectionViewportPosition(1) + kopf->sectionSize(1) / 2, kopf->height() / 2));
+        QCOMPARE(kopf->sortIndicatorSection(), 1);
+        QVERIFY(abschnitt(1) != anzahl_vorher);
+        QCOMPARE(abschnitt(0), material_vorher);
+        QStringList mengen;
+        for (int z = 0; z < ladung->model()->rowCount(); ++z)
+            mengen.append(ladung->model()->index(z, 1).data().toString());
+        QCOMPARE(mengen, (QStringList{"9", "10", "100"}));
+
+        // The cuts, as the lists' painter draws them.
+        const auto zeile_mit = [](QTableView* l, const QString& text) {
+            for (int z = 0; z < l->model()->rowCount(); ++z)
+                if (l->model()->index(z, 0).data().toString() == text)
+                    return l->model()->index(z, 0);
+            return QModelIndex();
+        };
+        const struct {
+            QTableView* liste;
+            QString text;
+            bool gekuerzt;
+        } faelle[] = {
+            {ladung, QStringLiteral("Gewebeprobe von Thargoidenschiffstyp Medusa"), true},
+            {kategorien, QStringLiteral("Bergungsgut aus Wracks und verlassenen Siedlungen"), true},
+            {kategorien, QStringLiteral("Metalle"), false},
+            {auswahl, QStringLiteral("Gewebeprobe von Thargoidenschiffstyp Hydra"), true},
+        };
+        for (const auto& f : faelle) {
+            const QModelIndex zelle = zeile_mit(f.liste, f.text);
+            QVERIFY2(zelle.isValid(), qPrintable(f.text));
+            const QString gezeigt = gezeigter_zellen_text(f.liste, zelle);
+            if (!f.gekuerzt) {
+                QCOMPARE(gezeigt, f.text);
+                continue;
+            }
+            QVERIFY2(gezeigt.endsWith(QStringLiteral("..")) && !gezeigt.endsWith(QStringLiteral("...")), qPrintable(gezeigt));
+            QVERIFY2(!gezeigt.contains(QChar(0x2026)), qPrintable(gezeigt));
+            QVERIFY2(f.text.startsWith(gezeigt.chopped(2)) && gezeigt.size() <= f.text.size(), qPrintable(gezeigt));
+            QVERIFY2(QFontMetrics(f.liste->font()).horizontalAdvance(gezeigt) < f.liste->visualRect(zelle).width(),
+                     qPrintable(gezeigt));
+        }
     }
 
     // A platform whose theme gives headings a font of their own (a larger one): the prospector

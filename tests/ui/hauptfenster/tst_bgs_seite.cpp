@@ -2,7 +2,7 @@
 // seven-day recompute a tick button starts, the result list drawn once at its end and not while
 // the journals are read again, the newest tick shown when none is chosen, the preferred-factions
 // box, the font size setting, and the interesting-planets window's totals following the voucher
-// summary while it is open.
+// summary while it is open, and the all-systems caption under clicks on the filters.
 
 #include "bgs/tick_liste.h"
 #include "bgs/tick_quellen.h"
@@ -18,6 +18,7 @@
 #include "programm/periodische_auswertung_zustand.h"
 #include "programm/ticks_neuberechnung.h"
 #include "support/test_umgebung.h"
+#include "support/ui/zellen_ansicht.h"
 #include "ui/app/korvane_app.h"
 #include "ui/erkundung/hval_fenster.h"
 #include "ui/gemeinsam/haken_beschriftung.h"
@@ -33,6 +34,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QSignalSpy>
 #include <QStandardItemModel>
 #include <QTimeZone>
 #include <QtTest>
@@ -273,6 +275,81 @@ private slots:
         QVERIFY(!s.cb_bevorzugte_fraktionen_anzeigen->isChecked());
         QCOMPARE(s.lb_bgs_ergebnisse->model()->rowCount(), 3);
         QVERIFY(zvf::e_akt_gew_fraktionen.isEmpty());
+    }
+
+    // The all-systems caption changes only with its own box while the box is enabled: clicks on
+    // faction rows (on a row's box or its text) leave the opening caption beside the checked box
+    // as it stands; clicks on the box switch it, and so does an unmarked system row, which clears
+    // the checked box.
+    void sternensysteme_beschriftung()
+    {
+        tick_mit_fraktionen({QStringLiteral("Oskarn Union"), QStringLiteral("Vorn Partei")});
+        auto vorn = std::make_shared<bgs_star_system>();
+        vorn->system_name = QStringLiteral("Vorn");
+        vorn->w_ergebnisse[bgs_star_system::k_influenz] = 2;
+        ea::c_ticks.first()->c_fraktionen.at(1)->c_systeme.append(vorn);
+        Haupt_fenster f;
+        bgs_seite& s = *f.seite_bgs();
+        ea::tick_pop_up_belegen();
+        Grund_funktionen::stelle_tick_ergebnisse_dar_fuer(0, true);
+        f.tp_main_tab_pp->setCurrentIndex(0);
+        f.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&f));
+        QCOMPARE(s.lb_bgs_ergebnisse->model()->rowCount(), 3);
+        QVERIFY(s.cb_sternensysteme->isChecked() && s.cb_sternensysteme->isEnabled());
+        const QString selektieren = QStringLiteral("Alle Sternensysteme selektieren");
+        const QString deselektieren = QStringLiteral("Alle Sternensysteme deselektieren");
+        QCOMPARE(s.cb_sternensysteme_tx->text(), selektieren);
+
+        QSignalSpy gezeichnet(s.lb_bgs_ergebnisse->model(), &QAbstractItemModel::modelReset);
+        const auto zeile = [](listen_feld* l, const QString& text) {
+            for (int z = 0; z < l->model()->rowCount(); ++z)
+                if (l->model()->index(z, 0).data().toString() == text)
+                    return l->model()->index(z, 0);
+            return QModelIndex();
+        };
+        const auto haken_klick = [&](listen_feld* l, const QString& text) {
+            const QModelIndex i = zeile(l, text);
+            QVERIFY2(i.isValid(), qPrintable(text));
+            const QRect haken = haken_rechteck(l, i);
+            QVERIFY(haken.isValid());
+            QTest::mouseClick(l->viewport(), Qt::LeftButton, {}, haken.center());
+        };
+        const auto text_klick = [&](listen_feld* l, const QString& text) {
+            const QModelIndex i = zeile(l, text);
+            QVERIFY2(i.isValid(), qPrintable(text));
+            QTest::mouseClick(l->viewport(), Qt::LeftButton, {}, l->visualRect(i).center() + QPoint(20, 0));
+        };
+        // A faction's box: the row loses its mark, the redraw follows the check-setter.
+        haken_klick(s.lb_fraktionen_bgs, QStringLiteral("Oskarn Union"));
+        QVERIFY(gezeichnet.wait(5000));
+        QVERIFY(filter_zeilen(s.lb_fraktionen_bgs).contains(QStringLiteral(" Oskarn Union")));
+        QCOMPARE(s.cb_sternensysteme_tx->text(), selektieren);
+        // A faction's text.
+        gezeichnet.clear();
+        text_klick(s.lb_fraktionen_bgs, QStringLiteral("Vorn Partei"));
+        QVERIFY(gezeichnet.wait(5000));
+        QCOMPARE(s.cb_sternensysteme_tx->text(), selektieren);
+        QVERIFY(s.cb_sternensysteme->isChecked());
+
+        // The box itself, enabled: unchecked, then checked again.
+        QTest::mouseClick(s.cb_sternensysteme, Qt::LeftButton);
+        QVERIFY(!s.cb_sternensysteme->isChecked());
+        QCOMPARE(s.cb_sternensysteme_tx->text(), selektieren);
+        gezeichnet.clear();
+        QTest::mouseClick(s.cb_sternensysteme, Qt::LeftButton);
+        QVERIFY(s.cb_sternensysteme->isChecked());
+        QCOMPARE(s.cb_sternensysteme_tx->text(), deselektieren);
+        QVERIFY(gezeichnet.wait(5000));
+        QCOMPARE(s.cb_sternensysteme_tx->text(), deselektieren);
+
+        // An unmarked system row clears the checked box, which switches the caption.
+        QVERIFY(s.cb_sternensysteme->isEnabled());
+        gezeichnet.clear();
+        haken_klick(s.lb_sternen_systeme_bgs, QStringLiteral("Vorn"));
+        QVERIFY(gezeichnet.wait(5000));
+        QVERIFY(!s.cb_sternensysteme->isChecked());
+        QCOMPARE(s.cb_sternensysteme_tx->text(), selektieren);
     }
 
     // The font size setting: labels, buttons, the lists and the tick pop-up take it, the two date

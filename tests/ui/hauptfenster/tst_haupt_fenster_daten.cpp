@@ -436,6 +436,143 @@ private slots:
         fenster_bild(f, QStringLiteral("daten_bio_planetentypen.png"));
     }
 
+    // The numbers of the species list as the list shows them on a German and an English system:
+    // the limits (temperature, gravity, pressure) without group separators, also the defaults
+    // 9999; the distance and the value with them. The pictures at the setting 16 in the light
+    // and the dark scheme.
+    void bio_liste_zahlen_data()
+    {
+        QTest::addColumn<QLocale>("sprache");
+        QTest::addColumn<bool>("dunkel");
+        QTest::addColumn<QStringList>("gemessen");
+        QTest::addColumn<QStringList>("vorgaben");
+        // Columns 3, 4, then 8 to 13.
+        QTest::newRow("deutsch") << QLocale(QLocale::German, QLocale::Germany) << false
+                                 << QStringList{"2.500", "1.500.000", "170", "2704", "0,045", "1,5", "1234,568", "2500,5"}
+                                 << QStringList{"", "0", "0", "9999", "0,0", "9999,0", "0", "9999"};
+        QTest::newRow("englisch") << QLocale(QLocale::English, QLocale::UnitedStates) << true
+                                  << QStringList{"2,500", "1,500,000", "170", "2704", "0.045", "1.5", "1234.568", "2500.5"}
+                                  << QStringList{"", "0", "0", "9999", "0.0", "9999.0", "0", "9999"};
+    }
+    void bio_liste_zahlen()
+    {
+        QFETCH(QLocale, sprache);
+        QFETCH(bool, dunkel);
+        QFETCH(QStringList, gemessen);
+        QFETCH(QStringList, vorgaben);
+        zentrale_variablen_festlegungen::lege_farbschema_fest(dunkel, dunkel ? farbe_rgb(40, 40, 40) : farbe_rgb(239, 239, 239),
+                                                              dunkel ? farbe_rgb(230, 230, 230) : farbe_rgb(0, 0, 0));
+        zentrale_variablen_festlegungen::k_font_size = 16;
+        auto art = std::make_shared<ed_bio_daten>();
+        art->id = 12001;
+        art->e_lokale_bezeichnung = QStringLiteral("Stratum Tectonicas");
+        art->m_wert = 1500000;
+        art->w_anzahl = 2500;
+        art->d_min_temp = 170;
+        art->d_max_temp = 2704;
+        art->d_min_g = 0.045;
+        art->d_max_g = 1.5;
+        art->d_min_p = 1234.5678;
+        art->d_max_p = 2500.5;
+        auto neu = std::make_shared<ed_bio_daten>();
+        neu->id = 12002;
+        neu->e_lokale_bezeichnung = QStringLiteral("Neue Art");
+        zentrale_variablen_festlegungen::cl_liste_aller_gef_bios = {art, neu};
+        const QLocale vorher;
+        QLocale::setDefault(sprache);
+        Haupt_fenster f;
+        QLocale::setDefault(vorher);
+        auto* seite = f.seite_daten()->datenbearbeitung();
+        f.tp_main_tab_pp->setCurrentIndex(5);
+        f.seite_daten()->tp_Daten_auswertungs_panel_pp->setCurrentIndex(1);
+        seite->tp_datenbearbeitung_pp->setCurrentIndex(0);
+        f.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&f));
+        const QAbstractItemModel* m = seite->lb_anz_bio_daten->model();
+        const auto zeile = [m](int z) {
+            QStringList texte;
+            for (int spalte : {3, 4, 8, 9, 10, 11, 12, 13})
+                texte.append(m->index(z, spalte).data().toString());
+            return texte;
+        };
+        QCOMPARE(zeile(0), gemessen);
+        QCOMPARE(zeile(1), vorgaben);
+        // The picture shows the number columns at the list's right end.
+        seite->lb_anz_bio_daten->horizontalScrollBar()->setValue(seite->lb_anz_bio_daten->horizontalScrollBar()->maximum());
+        fenster_bild(f, QStringLiteral("daten_bio_zahlen_16_%1.png").arg(QTest::currentDataTag()));
+    }
+
+    // The genus rows below the species show no entry: a click on the first empties the form as
+    // no choice does (the key fields free again), a click on a later one leaves the species shown.
+    void bio_gattung_gewaehlt_data()
+    {
+        QTest::addColumn<int>("gattung");
+        QTest::addColumn<bool>("geleert");
+        QTest::newRow("erste Gattung") << 0 << true;
+        QTest::newRow("zweite Gattung") << 1 << false;
+    }
+    void bio_gattung_gewaehlt()
+    {
+        QFETCH(int, gattung);
+        QFETCH(bool, geleert);
+        QFile referenz(QStringLiteral(KORVANE_QUELLEN "/data/VYK_bio_Daten.txt"));
+        QVERIFY(referenz.open(QIODevice::ReadOnly));
+        Bio_referenz::import_zusatzdaten(QString::fromUtf8(referenz.readAll()));
+        QVERIFY(zentrale_variablen_festlegungen::cl_bio_entf.size() >= 2);
+        Haupt_fenster f;
+        auto* seite = f.seite_daten()->datenbearbeitung();
+        f.tp_main_tab_pp->setCurrentIndex(5);
+        f.seite_daten()->tp_Daten_auswertungs_panel_pp->setCurrentIndex(1);
+        seite->tp_datenbearbeitung_pp->setCurrentIndex(0);
+        f.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&f));
+        listen_feld* liste = seite->lb_anz_bio_daten;
+        const auto klick = [liste](int zeile) {
+            liste->scrollTo(liste->model()->index(zeile, 1));
+            QTest::mouseClick(liste->viewport(), Qt::LeftButton, {}, liste->visualRect(liste->model()->index(zeile, 1)).center());
+        };
+        const QString art = zentrale_variablen_festlegungen::cl_liste_aller_gef_bios.at(0)->e_lokale_bezeichnung;
+        klick(0);
+        QCOMPARE(seite->tf_lokaler_name->text(), art);
+        QVERIFY(!seite->tf_interne_id->isEnabled());
+        const int genus_zeile = int(zentrale_variablen_festlegungen::cl_liste_aller_gef_bios.size()) + 1 + gattung;
+        klick(genus_zeile);
+        QCOMPARE(seite->w_gewaehlte_bio_eingabe, Bio_referenz::k_tag_erster_genus + gattung);
+        QCOMPARE(seite->tf_lokaler_name->text().isEmpty(), geleert);
+        QCOMPARE(seite->tf_interne_id->isEnabled(), geleert);
+        QCOMPARE(seite->tf_fdev_name->isEnabled(), geleert);
+        QCOMPARE(seite->tf_min_tem->text().isEmpty(), geleert);
+    }
+
+    // The two buttons that read the journals again take the font-size setting: at 16 when the
+    // window opens; "Bestehende Daten ergänzen" takes it again when pressed, so a setting changed
+    // since then shows on it.
+    void neuaufbau_knoepfe_schrift()
+    {
+        korvane_test::AufzeichnendeDienste dienste;
+        TestOrdner daten;
+        Datei_ein_und_ausgabe::daten_pfad = daten.schreibe(QStringLiteral("VYK_Daten.txt"), "VRS:157\r\n");
+        Datei_ein_und_ausgabe::sternen_systeme_pfad = daten.schreibe(QStringLiteral("VYK_Sternensysteme.txt"), "STS:Sol\r\n");
+        zentrale_variablen_festlegungen::k_font_size = 16;
+        Haupt_fenster f;
+        auto* seite = f.seite_daten()->datenbearbeitung();
+        QCOMPARE(seite->pb_besthende_daten_ergänzen->font().pointSize(), 16);
+        QCOMPARE(seite->pb_bio_daten_ergänzen->font().pointSize(), 16);
+        QCOMPARE(seite->pb_daten_neu_einlesen->font().pointSize(), 16);
+        f.tp_main_tab_pp->setCurrentIndex(5);
+        f.seite_daten()->tp_Daten_auswertungs_panel_pp->setCurrentIndex(1);
+        seite->tp_datenbearbeitung_pp->setCurrentIndex(1);
+        f.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&f));
+        fenster_bild(f, QStringLiteral("daten_allgemein_16.png"));
+        zentrale_variablen_festlegungen::k_font_size = 12;
+        QTest::mouseClick(seite->pb_besthende_daten_ergänzen, Qt::LeftButton);
+        f.timer_datiere_datenbank_auf->stop();
+        QVERIFY(!seite->pb_besthende_daten_ergänzen->isEnabled());
+        QCOMPARE(seite->pb_besthende_daten_ergänzen->font().pointSize(), 12);
+        QCOMPARE(dienste.anzahl(QStringLiteral("meldung")), 0);
+    }
+
     // Wider than 1018 pixels the species list shares its room among the atmosphere, planet and
     // volcanism columns; up to 1018 they keep 63 pixels and the list scrolls.
     void bio_liste_spalten_data()

@@ -216,6 +216,48 @@ private slots:
         QCOMPARE(f->PU_cmdr_init_baum()->count(), 2);
     }
 
+    // The count of active projects and its caption at the system size and the setting 16, in the
+    // light and the dark scheme: the caption as wide as its text plus 3, the count 2 points right
+    // of it, when the window opens and after the user has made it wider and taller.
+    void anzahl_beschriftung_data()
+    {
+        QTest::addColumn<qint64>("schrift");
+        QTest::addColumn<bool>("dunkel");
+        QTest::newRow("Systemfont hell") << qint64(0) << false;
+        QTest::newRow("16 hell") << qint64(16) << false;
+        QTest::newRow("16 dunkel") << qint64(16) << true;
+    }
+    void anzahl_beschriftung()
+    {
+        QFETCH(qint64, schrift);
+        QFETCH(bool, dunkel);
+        zvf::k_font_size = schrift;
+        if (dunkel)
+            zvf::lege_farbschema_fest(true, farbe_rgb(40, 40, 40), farbe_rgb(230, 230, 230));
+        projekt(QStringLiteral("F123456789"), QStringLiteral("Dodec"), {QStringLiteral("steel:100")});
+        kolonisations_fenster* f = oeffnen();
+        QVERIFY(f);
+        QLabel* beschriftung = f->Label8();
+        QLabel* anzahl = f->la_anzahl_akt_kolonisation();
+        QCOMPARE(beschriftung->text(), QStringLiteral("Anzahl aktiver Stationen im Aufbau"));
+        // Places in window coordinates, as the design gives them.
+        const auto im_fenster = [f](const QWidget* w) { return QRect(w->mapTo(f, QPoint(0, 0)), w->size()); };
+        const auto pruefe = [&] {
+            const int breite = beschriftung->fontMetrics().horizontalAdvance(beschriftung->text()) + 3;
+            QCOMPARE(im_fenster(beschriftung), QRect(453, 42, breite, 20));
+            QCOMPARE(im_fenster(anzahl), QRect(453 + breite + 2, 42, 33, 20));
+        };
+        pruefe();
+        QCOMPARE(anzahl->text(), QStringLiteral("1"));
+        const QSize gross = f->size() + QSize(110, 100);
+        f->resize(gross);
+        QTRY_COMPARE(f->size(), gross);
+        // The anchors have moved the help button with the right edge.
+        QTRY_COMPARE(im_fenster(f->bb_hile_hf_utab_kolonisattion()).x(), 932 + 110);
+        pruefe();
+        fenster_bild(*f, QStringLiteral("kolonisation_anzahl_%1.png").arg(QString::fromLatin1(QTest::currentDataTag()).replace(u' ', u'_')));
+    }
+
     // "Art" and "Grundtyp" keep a chosen row: a Ctrl+click on it changes neither the choice nor
     // what "Aufbau" lists. "Stationswirtschaft" can be cleared, and then stands at "Alle" again.
     void strg_klick_auf_gewaehlte_zeile_data()
