@@ -295,6 +295,14 @@ void ticks_neu_berechnen(bool alle)
     if (!alle) {
         if (flag_laeuft)
             return;
+        if (!Datei_ein_und_ausgabe::journal_ordner_vorhanden()) {
+            // The folder gone while the evaluation runs (a drive not mounted): the user is asked,
+            // and "1. Start initialisieren" stops the evaluation and opens the first-start window.
+            // Loading anyway would ask as well, but leave the evaluation on, so the same question
+            // came back every ten seconds whatever the answer.
+            Datei_ein_und_ausgabe::journal_ordner_erfragen();
+            return;
+        }
         const qint64 vorher = zvf::flag_periodische_tick_auswertung;
         zvf::flag_periodische_tick_auswertung = 0;
         periodisch();

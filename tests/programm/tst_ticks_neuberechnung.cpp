@@ -984,6 +984,43 @@ private slots:
         zvf::flag_erster_start = false;
     }
 
+    // The folder gone while the evaluation runs: the recompute every ten seconds asks, and
+    // "1. Start initialisieren" stops the evaluation (as the application wires the notice) and
+    // opens the first-start window, so the question does not come back with the next run. The
+    // week keeps what it had.
+    void periodisch_ohne_journal_ordner_data()
+    {
+        QTest::addColumn<int>("antwort");
+        QTest::newRow("1. Start initialisieren") << 0;
+        QTest::newRow("Programm beenden") << 1;
+    }
+    void periodisch_ohne_journal_ordner()
+    {
+        QFETCH(int, antwort);
+        AufzeichnendeDienste dienste;
+        TestOrdner ordner;
+        sitzung_ueber_mitternacht_schreiben(ordner);
+        eingelesen_vom_10_april_an(ordner);
+        const QStringList aktive = stand_der_woche().aktive;
+        QVERIFY(!aktive.isEmpty());
+        zvf::flag_erster_start = false;
+        zvf::flag_periodische_tick_auswertung = 1;
+        QObject empfaenger;
+        connect(&aenderungs_meldungen::spiel_zustand(), &spiel_zustand_meldungen::periodische_auswertung_stoppen, &empfaenger,
+                &Periodische_auswertung::Stoppe_periodische_auswertung);
+        QSignalSpy erster_start(&aenderungs_meldungen::spiel_zustand(), &spiel_zustand_meldungen::erster_start_zeigen);
+        Datei_ein_und_ausgabe::e_gamefolder_pfad = ordner.pfad() + QStringLiteral("nicht_eingehaengt/");
+        dienste.antworte(QStringLiteral("warn_dialog"), antwort);
+
+        Ticks_neuberechnung::ticks_neu_berechnen(false);
+        QCOMPARE(dienste.anzahl(QStringLiteral("warn_dialog")), 1);
+        QCOMPARE(dienste.anzahl(QStringLiteral("anwendung_beenden")), antwort == 1 ? 1 : 0);
+        QCOMPARE(erster_start.size(), antwort == 0 ? 1 : 0);
+        QCOMPARE(zvf::flag_periodische_tick_auswertung, antwort == 0 ? 0 : 1);
+        QCOMPARE(stand_der_woche().aktive, aktive);
+        zvf::flag_erster_start = false;
+    }
+
     // An item removed by hand stays removed through the next full recompute.
     void entferntes_item_bleibt_entfernt()
     {
