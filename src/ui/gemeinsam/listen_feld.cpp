@@ -128,6 +128,15 @@ void listen_feld::paintEvent(QPaintEvent* ereignis)
     QTreeView::paintEvent(ereignis);
 }
 
+void listen_feld::drawBranches(QPainter* maler, const QRect& rect, const QModelIndex& index) const
+{
+    // A chosen row is blue from the list's left edge: the room of its tree indent as well, which
+    // the style would fill in its own highlight.
+    if (m_auswahl == auswahl_art::blau && selectionModel() && selectionModel()->isSelected(index))
+        maler->fillRect(rect, QColor(0, 0, 255));
+    QTreeView::drawBranches(maler, rect, index);
+}
+
 void listen_feld::setze_wachsende_zeilen(int grund_zeilen)
 {
     m_grund_zeilen = std::max(0, grund_zeilen);

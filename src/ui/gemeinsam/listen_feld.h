@@ -50,8 +50,8 @@ public:
     // rows out anew, once, after the painting.
     void braucht_zeilen_hoehe(int hoehe);
     // How a chosen row shows: in the style's highlight, in pure blue (0,0,255) with white text in
-    // either scheme and whether or not the list has the focus, or like every other row (no
-    // highlight, no focus frame).
+    // either scheme and whether or not the list has the focus (a tree's indent too), or like
+    // every other row (no highlight, no focus frame).
     enum class auswahl_art { stil, blau, keine };
     auswahl_art auswahl_farbe() const { return m_auswahl; }
     void setze_auswahl_farbe(auswahl_art art);
@@ -100,6 +100,7 @@ public:
 protected:
     void resizeEvent(QResizeEvent* ereignis) override;
     void paintEvent(QPaintEvent* ereignis) override;
+    void drawBranches(QPainter* maler, const QRect& rect, const QModelIndex& index) const override;
     QItemSelectionModel::SelectionFlags selectionCommand(const QModelIndex& index,
                                                          const QEvent* ereignis = nullptr) const override;
 

@@ -79,7 +79,7 @@ constexpr element_zeile k_tabelle[] = {
     {"pb_discord_kopieren", knopf, "", 0, 368, 524, 215, 22, "RB", 26, "Kopiere für Discord", "abbrechen;schrift", "Pressed,Opening"},
     {"cb_fraktion_abkuerzen_tx", label, "", 0, 618, 524, 189, 20, "RB", 28, "Fraktionen abkürzen", k_schema_transparent, k_haken_beschriftung},
     {"cb_fraktion_abkuerzen", haken, "", 0, 595, 524, 20, 20, "RB", 27, "", "", "ValueChanged"},
-    {"LB_kgb_anz_etc", liste, "", 0, 709, 112, 242, 200, "LTR", 4, "Typ\tFra./Sys./etc\tSumme", "breiten=82,80*,78;aufklappbar;schrift;rechts=2",
+    {"LB_kgb_anz_etc", liste, "", 0, 709, 112, 242, 200, "LTR", 4, "Typ\tFra./Sys./etc\tSumme", "breiten=82,80*,78;aufklappbar;schrift;rechts=2;auswahl=blau",
      "Opening,ConstructContextualMenu,ContextualMenuItemSelected,RowExpanded,HeaderPressed,PaintCellBackground,PaintCellText,PaintHeaderBackground,PaintHeaderContent"},
     {"pb_inara_fenster_oeffnen", knopf, "", 0, 746, 337, 174, 22, "", 29, "Öffne Fraktionsfenster", "schrift", "Pressed,Opening,MouseEnter,MouseExit,MouseDown"},
     {"pp_datum_uhrzeit_win_lin", seiten_feld, "", 0, 122, 200, 158, 28, "", 30, "", "seiten=2;kein_tab", "Opening"},
