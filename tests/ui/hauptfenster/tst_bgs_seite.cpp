@@ -2,8 +2,8 @@
 // seven-day recompute a tick button starts, the result list drawn once at its end and not while
 // the journals are read again, the newest tick shown when none is chosen, the preferred-factions
 // box, the font size setting, and the interesting-planets window's totals following the voucher
-// summary while it is open, the all-systems caption under clicks on the filters, and the
-// voucher summary's chosen row.
+// summary while it is open, the all-systems caption under clicks on the filters, the filter
+// lists' current row drawn like the others, and the voucher summary's chosen row.
 
 #include "bgs/tick_liste.h"
 #include "bgs/tick_quellen.h"
@@ -433,6 +433,63 @@ private slots:
             QVERIFY2(kopf->sectionSize(spalte) >= kopf->sectionSizeHint(spalte) * 3 / 4,
                      qPrintable(QStringLiteral("Spalte %1: %2 von %3").arg(spalte).arg(kopf->sectionSize(spalte)).arg(kopf->sectionSizeHint(spalte))));
         zvf::k_font_size = 0;
+    }
+
+    // The filter lists draw a row alike whatever the user did with it: after a click on its
+    // text, with the keyboard focus brought back to the list and after a move by the arrow key,
+    // the current row shows no highlight, focus frame or tint, only the scheme's fill, its text
+    // and its box, in the light and the dark scheme.
+    void filter_zeile_ohne_rahmen_data()
+    {
+        QTest::addColumn<bool>("dunkel");
+        QTest::addColumn<bool>("systeme");
+        for (const bool dunkel : {false, true})
+            for (const bool systeme : {false, true})
+                QTest::addRow("%s %s", systeme ? "Sternensysteme" : "Fraktionen", dunkel ? "dunkel" : "hell")
+                    << dunkel << systeme;
+    }
+    void filter_zeile_ohne_rahmen()
+    {
+        QFETCH(bool, dunkel);
+        QFETCH(bool, systeme);
+        if (dunkel)
+            zvf::lege_farbschema_fest(true, farbe_rgb(42, 46, 50), farbe_rgb(230, 230, 230));
+        tick_mit_fraktionen({QStringLiteral("Oskarn Union"), QStringLiteral("Vorn Partei")});
+        auto vorn = std::make_shared<bgs_star_system>();
+        vorn->system_name = QStringLiteral("Vorn");
+        vorn->w_ergebnisse[bgs_star_system::k_influenz] = 2;
+        ea::c_ticks.first()->c_fraktionen.at(1)->c_systeme.append(vorn);
+        Haupt_fenster f;
+        bgs_seite& s = *f.seite_bgs();
+        ea::tick_pop_up_belegen();
+        Grund_funktionen::stelle_tick_ergebnisse_dar_fuer(0, true);
+        f.tp_main_tab_pp->setCurrentIndex(0);
+        f.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&f));
+        listen_feld* l = systeme ? s.lb_sternen_systeme_bgs : s.lb_fraktionen_bgs;
+        QCOMPARE(l->model()->rowCount(), 2);
+        const QColor grund = QColor::fromRgb(zvf::my_fill_color.rgb());
+        const QColor text = QColor::fromRgb(zvf::my_text_color.rgb());
+        const auto pruefe = [&](int zeile, const char* wann) {
+            QCoreApplication::processEvents();
+            const QModelIndex i = l->model()->index(zeile, 0);
+            QVERIFY(haken_rechteck(l, i).isValid());
+            const QString fremd = fremder_punkt_in_zelle(l, i, l->viewport()->grab().toImage(), grund, text, false);
+            QVERIFY2(fremd.isEmpty(), qPrintable(QStringLiteral("%1: %2").arg(QLatin1String(wann), fremd)));
+        };
+        QTest::mouseClick(l->viewport(), Qt::LeftButton, {}, l->visualRect(l->model()->index(0, 0)).center() + QPoint(20, 0));
+        QVERIFY(l->hasFocus());
+        pruefe(0, "Klick");
+        QTest::keyClick(l, Qt::Key_Tab);
+        QVERIFY(!l->hasFocus());
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
+        QVERIFY(l->hasFocus());
+        QVERIFY(l->currentIndex().isValid());
+        pruefe(l->currentIndex().row(), "Tastaturfokus");
+        QTest::keyClick(l, Qt::Key_Down);
+        QCOMPARE(l->currentIndex().row(), 1);
+        pruefe(1, "Pfeiltaste");
+        fenster_bild(*l, QStringLiteral("filter_%1.png").arg(QString::fromLatin1(QTest::currentDataTag()).replace(u' ', u'_')));
     }
 
     // The chosen row of the voucher summary, a group row or an item row chosen by a click: pure
