@@ -29,6 +29,11 @@ listen_feld::listen_feld(QWidget* parent) : QTreeView(parent), m_entwurf(new QSt
     header()->setSectionResizeMode(QHeaderView::Fixed);
     header()->setStretchLastSection(false);
     QTreeView::setModel(m_entwurf);
+    // Rows as high as their own texts are laid out anew at the columns' new widths.
+    connect(header(), &QHeaderView::sectionResized, this, [this] {
+        if (m_zeilen_nach_text)
+            scheduleDelayedItemsLayout();
+    });
 }
 
 void listen_feld::setze_spalten(const QStringList& ueberschriften, int spalten, const QString& breiten)
@@ -141,6 +146,27 @@ void listen_feld::setze_wachsende_zeilen(int grund_zeilen)
 {
     m_grund_zeilen = std::max(0, grund_zeilen);
     scheduleDelayedItemsLayout();
+}
+
+void listen_feld::setze_zeilen_nach_text(bool an)
+{
+    m_zeilen_nach_text = an;
+    setUniformRowHeights(!an);
+    if (an)
+        setWordWrap(true);
+    scheduleDelayedItemsLayout();
+}
+
+int listen_feld::zellen_breite(const QModelIndex& index) const
+{
+    int breite = header()->sectionSize(index.column());
+    if (index.column() == treePosition()) {
+        int tiefe = rootIsDecorated() ? 1 : 0;
+        for (QModelIndex p = index.parent(); p.isValid(); p = p.parent())
+            ++tiefe;
+        breite -= tiefe * indentation();
+    }
+    return std::max(0, breite);
 }
 
 int listen_feld::zeilen_hoehe() const

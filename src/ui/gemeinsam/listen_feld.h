@@ -44,6 +44,14 @@ public:
     bool wachsende_zeilen() const { return m_grund_zeilen > 0; }
     // The rows' height while they grow (0 otherwise).
     int zeilen_hoehe() const;
+    // Each row as high as its own texts need, wrapped at their columns' widths, and at least a
+    // line: a short text keeps a row of one line beside another that wraps to three. The
+    // heights follow the columns when their widths change. The texts wrap.
+    void setze_zeilen_nach_text(bool an);
+    bool zeilen_nach_text() const { return m_zeilen_nach_text; }
+    // The width a cell has for its content: its column's, less the tree's indent in the tree's
+    // column.
+    int zellen_breite(const QModelIndex& index) const;
     // Room above and below a cell's lines.
     static constexpr int k_zeilen_rand = 4;
     // The cell painter reports the height a drawn cell's text needs; a greater one lays the
@@ -116,6 +124,7 @@ private:
     QColor m_fuellung;
     int m_grund_zeilen = 0;
     int m_zeilen_hoehe = 0; // the tallest need reported so far
+    bool m_zeilen_nach_text = false;
     auswahl_art m_auswahl = auswahl_art::stil;
     bool m_auswahl_erforderlich = false;
     QHash<int, kuerzung> m_kuerzungen;

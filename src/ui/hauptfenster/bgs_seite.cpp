@@ -145,13 +145,12 @@ void bgs_seite::anbinden()
     lb_bgs_ergebnisse->setModel(m_bgs_ergebnisse);
     lb_bgs_ergebnisse->setSortingEnabled(true);
     // Faction names are longer than their column at the window's design size: they wrap, and
-    // the rows grow with the longest, instead of being cut (in the faction choice as well).
-    for (listen_feld* liste : {lb_bgs_ergebnisse, lb_fraktionen_bgs}) {
-        if (!liste)
-            continue;
-        liste->setWordWrap(true);
-        liste->setze_wachsende_zeilen(1);
-    }
+    // the rows grow with the longest, instead of being cut. In the faction choice each row is as
+    // high as its own name, so that a long name does not make every short one take its room.
+    lb_bgs_ergebnisse->setWordWrap(true);
+    lb_bgs_ergebnisse->setze_wachsende_zeilen(1);
+    if (lb_fraktionen_bgs)
+        lb_fraktionen_bgs->setze_zeilen_nach_text(true);
     // No column is sorted until the user asks: the rows come by system, then by faction.
     lb_bgs_ergebnisse->header()->setSortIndicator(-1, Qt::AscendingOrder);
     // The ticks are edited in the two text fields; their page of the panel is the one shown. They

@@ -3,7 +3,8 @@
 // the journals are read again, the newest tick shown when none is chosen, the preferred-factions
 // box, the font size setting, and the interesting-planets window's totals following the voucher
 // summary while it is open, the all-systems caption under clicks on the filters, the filter
-// lists' current row drawn like the others, and the voucher summary's chosen row.
+// lists' current row drawn like the others, the faction rows' heights, and the voucher
+// summary's chosen row.
 
 #include "bgs/tick_liste.h"
 #include "bgs/tick_quellen.h"
@@ -432,6 +433,53 @@ private slots:
         for (int spalte : {0, 1})
             QVERIFY2(kopf->sectionSize(spalte) >= kopf->sectionSizeHint(spalte) * 3 / 4,
                      qPrintable(QStringLiteral("Spalte %1: %2 von %3").arg(spalte).arg(kopf->sectionSize(spalte)).arg(kopf->sectionSizeHint(spalte))));
+        zvf::k_font_size = 0;
+    }
+
+    // At the font setting 16 the faction choice gives each row the height of its own name: a
+    // short name one line, a long one wrapped whole over several, so more factions show than if
+    // every row took the longest one's height.
+    void fraktionen_zeilen_nach_text()
+    {
+        zvf::k_font_size = 16;
+        const QString lang = QStringLiteral("Alliance Rapid-reaction Corps of Col 285 Sector");
+        tick_mit_fraktionen({lang, QStringLiteral("Oskarn Union"), QStringLiteral("Vorn"), QStringLiteral("Kuki An"),
+                             QStringLiteral("Lave Ltd"), QStringLiteral("Zeta"), QStringLiteral("Ross Blau")});
+        Haupt_fenster f;
+        bgs_seite& s = *f.seite_bgs();
+        ea::tick_pop_up_belegen();
+        Grund_funktionen::stelle_tick_ergebnisse_dar_fuer(0, true);
+        f.tp_main_tab_pp->setCurrentIndex(0);
+        f.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&f));
+        QCoreApplication::processEvents();
+        fenster_bild(f, QStringLiteral("bgs_fraktionen_16.png"));
+        listen_feld* l = s.lb_fraktionen_bgs;
+        QCOMPARE(l->model()->rowCount(), 7);
+        const QFontMetrics mass(l->font());
+        int lange_zeile = -1;
+        int sichtbar = 0;
+        int hoechste = 0;
+        for (int z = 0; z < l->model()->rowCount(); ++z) {
+            const QModelIndex i = l->model()->index(z, 0);
+            const QRect r = l->visualRect(i);
+            hoechste = std::max(hoechste, r.height());
+            if (r.isValid() && r.bottom() < l->viewport()->height())
+                ++sichtbar;
+            if (i.data().toString() == lang) {
+                lange_zeile = z;
+                // Wrapped, and whole: its row holds every line the name needs at the text's width.
+                const QRect text = l->visualRect(i).adjusted(haken_rechteck(l, i).right() - r.left() + 1, 0, 0, 0);
+                const QRect noetig = mass.boundingRect(QRect(0, 0, text.width() - 6, 1000), Qt::TextWordWrap, lang);
+                QVERIFY2(r.height() >= 2 * mass.lineSpacing() && noetig.height() <= r.height(),
+                         qPrintable(QStringLiteral("%1 in %2").arg(noetig.height()).arg(r.height())));
+            } else {
+                QVERIFY2(r.height() < 2 * mass.lineSpacing(), qPrintable(i.data().toString()));
+            }
+        }
+        QVERIFY(lange_zeile >= 0);
+        const int alle_gleich = l->viewport()->height() / hoechste;
+        QVERIFY2(sichtbar > alle_gleich, qPrintable(QStringLiteral("%1 <= %2").arg(sichtbar).arg(alle_gleich)));
         zvf::k_font_size = 0;
     }
 
