@@ -211,9 +211,9 @@ vyk_einstellungen::vyk_einstellungen(bool erster_start) : m_erster_start(erster_
     connect(&m_bauer->anker(), &anker_helfer::angewendet, this, &vyk_einstellungen::passe_zeilen_an);
 
     if (auto* liste = steuerelement<listen_feld>(QStringLiteral("lb_bevorzugte_fraktionen"))) {
-        // Faction names are often longer than the list is wide: they wrap instead of being cut.
-        liste->setWordWrap(true);
-        liste->setze_wachsende_zeilen(1);
+        // Faction names are often longer than the list is wide: they wrap instead of being cut,
+        // each row as high as its own name.
+        liste->setze_zeilen_nach_text(true);
         m_fraktionen = liste->entwurfs_modell();
         // A tick set by a press that is released only later re-sorts the list as well.
         connect(m_fraktionen, &QStandardItemModel::itemChanged, this, [this] {

@@ -29,6 +29,11 @@ listen_feld::listen_feld(QWidget* parent) : QTreeView(parent), m_entwurf(new QSt
     header()->setSectionResizeMode(QHeaderView::Fixed);
     header()->setStretchLastSection(false);
     QTreeView::setModel(m_entwurf);
+    // Rows as high as their own texts are laid out anew at the columns' new widths.
+    connect(header(), &QHeaderView::sectionResized, this, [this] {
+        if (m_zeilen_nach_text)
+            scheduleDelayedItemsLayout();
+    });
 }
 
 void listen_feld::setze_spalten(const QStringList& ueberschriften, int spalten, const QString& breiten)
@@ -128,10 +133,40 @@ void listen_feld::paintEvent(QPaintEvent* ereignis)
     QTreeView::paintEvent(ereignis);
 }
 
+void listen_feld::drawBranches(QPainter* maler, const QRect& rect, const QModelIndex& index) const
+{
+    // A chosen row is blue from the list's left edge: the room of its tree indent as well, which
+    // the style would fill in its own highlight.
+    if (m_auswahl == auswahl_art::blau && selectionModel() && selectionModel()->isSelected(index))
+        maler->fillRect(rect, QColor(0, 0, 255));
+    QTreeView::drawBranches(maler, rect, index);
+}
+
 void listen_feld::setze_wachsende_zeilen(int grund_zeilen)
 {
     m_grund_zeilen = std::max(0, grund_zeilen);
     scheduleDelayedItemsLayout();
+}
+
+void listen_feld::setze_zeilen_nach_text(bool an)
+{
+    m_zeilen_nach_text = an;
+    setUniformRowHeights(!an);
+    if (an)
+        setWordWrap(true);
+    scheduleDelayedItemsLayout();
+}
+
+int listen_feld::zellen_breite(const QModelIndex& index) const
+{
+    int breite = header()->sectionSize(index.column());
+    if (index.column() == treePosition()) {
+        int tiefe = rootIsDecorated() ? 1 : 0;
+        for (QModelIndex p = index.parent(); p.isValid(); p = p.parent())
+            ++tiefe;
+        breite -= tiefe * indentation();
+    }
+    return std::max(0, breite);
 }
 
 int listen_feld::zeilen_hoehe() const

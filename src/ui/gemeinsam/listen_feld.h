@@ -44,14 +44,22 @@ public:
     bool wachsende_zeilen() const { return m_grund_zeilen > 0; }
     // The rows' height while they grow (0 otherwise).
     int zeilen_hoehe() const;
+    // Each row as high as its own texts need, wrapped at their columns' widths, and at least a
+    // line: a short text keeps a row of one line beside another that wraps to three. The
+    // heights follow the columns when their widths change. The texts wrap.
+    void setze_zeilen_nach_text(bool an);
+    bool zeilen_nach_text() const { return m_zeilen_nach_text; }
+    // The width a cell has for its content: its column's, less the tree's indent in the tree's
+    // column.
+    int zellen_breite(const QModelIndex& index) const;
     // Room above and below a cell's lines.
     static constexpr int k_zeilen_rand = 4;
     // The cell painter reports the height a drawn cell's text needs; a greater one lays the
     // rows out anew, once, after the painting.
     void braucht_zeilen_hoehe(int hoehe);
     // How a chosen row shows: in the style's highlight, in pure blue (0,0,255) with white text in
-    // either scheme and whether or not the list has the focus, or like every other row (no
-    // highlight, no focus frame).
+    // either scheme and whether or not the list has the focus (a tree's indent too), or like
+    // every other row (no highlight, no focus frame).
     enum class auswahl_art { stil, blau, keine };
     auswahl_art auswahl_farbe() const { return m_auswahl; }
     void setze_auswahl_farbe(auswahl_art art);
@@ -100,6 +108,7 @@ public:
 protected:
     void resizeEvent(QResizeEvent* ereignis) override;
     void paintEvent(QPaintEvent* ereignis) override;
+    void drawBranches(QPainter* maler, const QRect& rect, const QModelIndex& index) const override;
     QItemSelectionModel::SelectionFlags selectionCommand(const QModelIndex& index,
                                                          const QEvent* ereignis = nullptr) const override;
 
@@ -115,6 +124,7 @@ private:
     QColor m_fuellung;
     int m_grund_zeilen = 0;
     int m_zeilen_hoehe = 0; // the tallest need reported so far
+    bool m_zeilen_nach_text = false;
     auswahl_art m_auswahl = auswahl_art::stil;
     bool m_auswahl_erforderlich = false;
     QHash<int, kuerzung> m_kuerzungen;

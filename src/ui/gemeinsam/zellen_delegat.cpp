@@ -98,11 +98,15 @@ QWidget* zellen_delegat::createEditor(QWidget* eltern, const QStyleOptionViewIte
 QSize zellen_delegat::sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const
 {
     QStyleOptionViewItem opt(option);
+    const auto* liste = qobject_cast<const listen_feld*>(parent());
     // The size a text needs is that of the whole text: without a cell to fit, nothing is cut.
     if (!(opt.features & QStyleOptionViewItem::WrapText))
         opt.rect = QRect();
+    else if (liste && liste->zeilen_nach_text())
+        // The view asks without the cell's width; the text wraps at its column's.
+        opt.rect = QRect(0, 0, std::max(1, liste->zellen_breite(index)), 1);
     QSize groesse = QStyledItemDelegate::sizeHint(opt, index);
-    if (const auto* liste = qobject_cast<const listen_feld*>(parent()); liste && liste->wachsende_zeilen())
+    if (liste && liste->wachsende_zeilen())
         groesse.setHeight(std::max(groesse.height(), liste->zeilen_hoehe()));
     return groesse;
 }

@@ -4,12 +4,12 @@
 // column says, and the grid lines the list asks for (between the columns, or between columns
 // and rows). A selected row shows the list's highlight colour (the style's, or blue with white
 // text) without a focus frame over it, or, where the list asks for it, is drawn like the
-// others; where it asks for it, the rows grow to the height the drawn texts need when wrapped at
-// their column's width. A text too wide for its cell is shortened by the column's own rule where
-// the list has one, else it ends in ".." (`listen_feld::mit_punkten`); a list that wraps its
-// texts or turns shortening off (no elide mode) keeps the whole text, and there a right-aligned
-// text that does not fit shows its beginning; a list that elides in the middle or at the left
-// keeps the toolkit's ellipsis.
+// others; where it asks for it, the rows grow (all alike, or each by its own texts) to the height
+// the texts need when wrapped at their column's width. A text too wide for its cell is shortened
+// by the column's own rule where the list has one, else it ends in ".."
+// (`listen_feld::mit_punkten`); a list that wraps its texts or turns shortening off (no elide
+// mode) keeps the whole text, and there a right-aligned text that does not fit shows its
+// beginning; a list that elides in the middle or at the left keeps the toolkit's ellipsis.
 //
 // Outside a `listen_feld` (a table in the scheme, see `schema_farben`) the grid and the blue
 // selection are the delegate's own settings.

@@ -67,8 +67,8 @@ constexpr element_zeile k_tabelle[] = {
     {"cb_fraktionen", haken, "", 0, 290, 313, 20, 20, "LT", 17, "", "aus", "ValueChanged,Opening,MouseEnter,MouseExit"},
     {"lb_bgs_ergebnisse", liste, "", 0, 19, 369, 932, 151, "LTRB", 25,
      "Sternensystem\tFraktion\tInfluenz\tProfit\tKopfgeld\tKampfbel.\tUC-Daten\tSchwarzmarkt\tKampfzonen","breiten=*!,*!,60,80,80,80,80,85,15%;mehrfach;gitter;schrift;auswahl=keine;ohne_sortierpfeil;umbruch", "Opening,RowComparison,PaintHeaderBackground,PaintCellBackground,PaintHeaderContent,PaintCellText"},
-    {"lb_sternen_systeme_bgs", liste, "", 0, 497, 112, 210, 200, "LT", 3, " Sternensysteme", "schrift", "Opening,CellPressed,PaintHeaderBackground,PaintHeaderContent,PaintCellText,PaintCellBackground"},
-    {"lb_fraktionen_bgs", liste, "", 0, 284, 112, 210, 200, "LT", 2, "Fraktionen", "schrift", "Opening,CellPressed,PaintHeaderBackground,PaintHeaderContent,PaintCellBackground,PaintCellText"},
+    {"lb_sternen_systeme_bgs", liste, "", 0, 497, 112, 210, 200, "LT", 3, " Sternensysteme", "schrift;auswahl=keine", "Opening,CellPressed,PaintHeaderBackground,PaintHeaderContent,PaintCellText,PaintCellBackground"},
+    {"lb_fraktionen_bgs", liste, "", 0, 284, 112, 210, 200, "LT", 2, "Fraktionen", "schrift;auswahl=keine", "Opening,CellPressed,PaintHeaderBackground,PaintHeaderContent,PaintCellBackground,PaintCellText"},
     {"cb_bevorzugte_fraktionen_anzeigen", haken, "", 0, 289, 337, 20, 20, "LT", 21, "", "aus", "ValueChanged,MouseEnter,MouseExit"},
     {"Label4", label, "", 0, 19, 144, 91, 20, "LT", 5, "Tickauswahl", k_schema_transparent, "Opening"},
     {"angezeigte_zeitzone", label, "", 0, 19, 112, 265, 20, "LT", 1, "Zeitzone: ", k_schema_transparent, "Opening"},
@@ -79,7 +79,7 @@ constexpr element_zeile k_tabelle[] = {
     {"pb_discord_kopieren", knopf, "", 0, 368, 524, 215, 22, "RB", 26, "Kopiere für Discord", "abbrechen;schrift", "Pressed,Opening"},
     {"cb_fraktion_abkuerzen_tx", label, "", 0, 618, 524, 189, 20, "RB", 28, "Fraktionen abkürzen", k_schema_transparent, k_haken_beschriftung},
     {"cb_fraktion_abkuerzen", haken, "", 0, 595, 524, 20, 20, "RB", 27, "", "", "ValueChanged"},
-    {"LB_kgb_anz_etc", liste, "", 0, 709, 112, 242, 200, "LTR", 4, "Typ\tFra./Sys./etc\tSumme", "breiten=82,80*,78;aufklappbar;schrift;rechts=2",
+    {"LB_kgb_anz_etc", liste, "", 0, 709, 112, 242, 200, "LTR", 4, "Typ\tFra./Sys./etc\tSumme", "breiten=82,80*,78;aufklappbar;schrift;rechts=2;auswahl=blau",
      "Opening,ConstructContextualMenu,ContextualMenuItemSelected,RowExpanded,HeaderPressed,PaintCellBackground,PaintCellText,PaintHeaderBackground,PaintHeaderContent"},
     {"pb_inara_fenster_oeffnen", knopf, "", 0, 746, 337, 174, 22, "", 29, "Öffne Fraktionsfenster", "schrift", "Pressed,Opening,MouseEnter,MouseExit,MouseDown"},
     {"pp_datum_uhrzeit_win_lin", seiten_feld, "", 0, 122, 200, 158, 28, "", 30, "", "seiten=2;kein_tab", "Opening"},
@@ -145,13 +145,12 @@ void bgs_seite::anbinden()
     lb_bgs_ergebnisse->setModel(m_bgs_ergebnisse);
     lb_bgs_ergebnisse->setSortingEnabled(true);
     // Faction names are longer than their column at the window's design size: they wrap, and
-    // the rows grow with the longest, instead of being cut (in the faction choice as well).
-    for (listen_feld* liste : {lb_bgs_ergebnisse, lb_fraktionen_bgs}) {
-        if (!liste)
-            continue;
-        liste->setWordWrap(true);
-        liste->setze_wachsende_zeilen(1);
-    }
+    // the rows grow with the longest, instead of being cut. In the faction choice each row is as
+    // high as its own name, so that a long name does not make every short one take its room.
+    lb_bgs_ergebnisse->setWordWrap(true);
+    lb_bgs_ergebnisse->setze_wachsende_zeilen(1);
+    if (lb_fraktionen_bgs)
+        lb_fraktionen_bgs->setze_zeilen_nach_text(true);
     // No column is sorted until the user asks: the rows come by system, then by faction.
     lb_bgs_ergebnisse->header()->setSortIndicator(-1, Qt::AscendingOrder);
     // The ticks are edited in the two text fields; their page of the panel is the one shown. They

@@ -314,12 +314,15 @@ void exploration_seite::cmdr_nicht_abgebene_systeme_darstellen(const QString& fi
         const QSignalBlocker sperre(liste->selectionModel());
         m_offene_modell->setze_zeilen(zeilen);
     }
-    // The view keeps its distance from the end of the list.
+    // The view keeps its distance from the end of the list: the first rows in an empty list
+    // show their end, as do rows added below a view at the end. Never beyond the last page.
     const int ziel = int(m_offene.size()) - n + p;
-    if (ziel > 0 && ziel < m_offene_modell->rowCount())
-        liste->scrollTo(m_offene_modell->index(ziel, 0), QAbstractItemView::PositionAtTop);
-    else
+    if (ziel <= 0)
         liste->scrollToTop();
+    else if (ziel >= m_offene_modell->rowCount())
+        liste->scrollToBottom();
+    else
+        liste->scrollTo(m_offene_modell->index(ziel, 0), QAbstractItemView::PositionAtTop);
 }
 
 void exploration_seite::datiere_nicht_abgegebenes_system_auf(qint64 cmdr_index)

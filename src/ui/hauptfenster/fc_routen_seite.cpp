@@ -46,7 +46,7 @@ constexpr element_zeile k_tabelle[] = {
     {"Label21", label, "", 0, 30, 137, 72, 20, "LT", 0, "FC-Route:", k_schema, "Opening"},
     {"Label24", label, "", 0, 30, 163, 51, 20, "LT", 3, "Name:", k_schema, "Opening"},
     {"tf_fc_routen_name", textfeld, "", 0, 95, 163, 211, 20, "LT", 4, "", k_schema, "Opening,FocusLost"},
-    {"lb_fc_route", liste, "", 0, 314, 143, 631, 392, "LTB", 2, "System\tDistanz\tRestdistanz\tTank\tMarkt\tVerbrauch\tSprünge","breiten=,10%,12%,8%,11%,12%,10%;schrift;gitter=beide", "Opening,PaintCellBackground,PaintCellText,PaintHeaderBackground,PaintHeaderContent"},
+    {"lb_fc_route", liste, "", 0, 314, 143, 631, 392, "LTB", 2, "System\tDistanz\tRestdistanz\tTank\tMarkt\tVerbrauch\tSprünge","breiten=,10%,12%,8%,11%,12%,10%;schrift;gitter=beide;auswahl=keine", "Opening,PaintCellBackground,PaintCellText,PaintHeaderBackground,PaintHeaderContent"},
     {"Label38", label, "", 0, 33, 315, 77, 20, "LT", 11, "Wähle FC:", k_schema, "Opening"},
     {"pu_fc_auswahl", popup, "", 0, 114, 315, 194, 20, "LT", 12, "", "aus;schrift", "SelectionChanged,Opening"},
     {"pb_fc_route_loeschen", knopf, "", 0, 69, 261, 183, 20, "LT", 10, "Lösche FC-Route", "aus;schrift", "Pressed,Opening"},

@@ -56,7 +56,7 @@ constexpr element_zeile k_tabelle[] = {
     {"pb_rs_nxt_ziel_kopieren", knopf, "", 0, 70, 296, 210, 20, "", 11, "Nächstes Ziel kopieren", "aus;schrift", "Pressed,Opening"},
     {"pb_rs_route_loeschen", knopf, "", 0, 70, 321, 210, 20, "", 12, "Lösche Raumschiffroute", "aus;schrift", "Pressed,Opening"},
     {"pb_lade_spange_csv", knopf, "", 0, 99, 504, 65, 20, "", 13, "Spansh", "index=1;schrift", "Pressed,Opening"},
-    {"lb_rs_route", liste, "", 0, 321, 135, 606, 387, "LTRB", 2, "System\tDistanz\tRestdistanz\tSonnenkl.\tSprünge","breiten=,12%,15%,12%,12%;schrift;gitter=beide", "Opening,PaintCellBackground,PaintCellText,PaintHeaderBackground,PaintHeaderContent"},
+    {"lb_rs_route", liste, "", 0, 321, 135, 606, 387, "LTRB", 2, "System\tDistanz\tRestdistanz\tSonnenkl.\tSprünge","breiten=,12%,15%,12%,12%;schrift;gitter=beide;auswahl=keine", "Opening,PaintCellBackground,PaintCellText,PaintHeaderBackground,PaintHeaderContent"},
     {"pb_spansh_website", knopf, "", 0, 35, 471, 283, 20, "", 14, "Spansh Neutron-Plotter (Web) öffnen", "index=0;schrift", "Opening,Pressed"},
     {"pb_rs_route_exportieren", knopf, "", 0, 70, 346, 210, 22, "", 16, "Exportiere Route", "aus;schrift", "Pressed,Opening"},
     {"pb_lade_spange_csv", knopf, "", 0, 202, 504, 63, 20, "", 17, "Korvane", "index=2;schrift", "Pressed,Opening"},

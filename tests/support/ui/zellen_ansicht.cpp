@@ -3,6 +3,13 @@
 #include "ui/gemeinsam/zellen_delegat.h"
 
 #include <QAbstractItemView>
+#include <QColor>
+#include <QImage>
+#include <QList>
+#include <QRect>
+
+#include <algorithm>
+#include <cmath>
 
 namespace korvane_test {
 
@@ -47,6 +54,50 @@ QRect haken_rechteck(const QAbstractItemView* liste, const QModelIndex& index)
     if (!zellen_option(liste, index, opt))
         return {};
     return liste->style()->subElementRect(QStyle::SE_ItemViewItemCheckIndicator, &opt, liste);
+}
+
+QString fremder_punkt(const QImage& bild, const QRect& r, const QColor& grund, const QColor& text)
+{
+    const double a[3] = {double(grund.red()), double(grund.green()), double(grund.blue())};
+    const double d[3] = {text.red() - a[0], text.green() - a[1], text.blue() - a[2]};
+    const double laenge = d[0] * d[0] + d[1] * d[1] + d[2] * d[2];
+    const QRect innen = r.intersected(bild.rect());
+    for (int y = innen.top(); y <= innen.bottom(); ++y)
+        for (int x = innen.left(); x <= innen.right(); ++x) {
+            const QColor c = bild.pixelColor(x, y);
+            const double p[3] = {c.red() - a[0], c.green() - a[1], c.blue() - a[2]};
+            // The nearest point of the line from the fill to the text colour.
+            const double t = laenge > 0 ? std::clamp((p[0] * d[0] + p[1] * d[1] + p[2] * d[2]) / laenge, 0.0, 1.0) : 0.0;
+            double abstand = 0;
+            for (int k = 0; k < 3; ++k)
+                abstand += (p[k] - t * d[k]) * (p[k] - t * d[k]);
+            if (std::sqrt(abstand) > 6)
+                return QStringLiteral("(%1,%2): %3,%4,%5").arg(x).arg(y).arg(c.red()).arg(c.green()).arg(c.blue());
+        }
+    return {};
+}
+
+QString fremder_punkt_in_zelle(const QAbstractItemView* liste, const QModelIndex& index, const QImage& bild,
+                               const QColor& grund, const QColor& text, bool ohne_gitter)
+{
+    QRect r = liste->visualRect(index);
+    if (ohne_gitter)
+        r.adjust(0, 0, -1, -1);
+    const QRect haken = haken_rechteck(liste, index).intersected(r);
+    QList<QRect> teile;
+    if (haken.isEmpty() || index.data(Qt::CheckStateRole).isNull()) {
+        teile = {r};
+    } else {
+        // Left of the box, above and below it, and right of it.
+        teile = {QRect(r.left(), r.top(), haken.left() - r.left(), r.height()),
+                 QRect(haken.left(), r.top(), haken.width(), haken.top() - r.top()),
+                 QRect(haken.left(), haken.bottom() + 1, haken.width(), r.bottom() - haken.bottom()),
+                 QRect(haken.right() + 1, r.top(), r.right() - haken.right(), r.height())};
+    }
+    for (const QRect& teil : std::as_const(teile))
+        if (const QString fremd = fremder_punkt(bild, teil, grund, text); !fremd.isEmpty())
+            return fremd;
+    return {};
 }
 
 }

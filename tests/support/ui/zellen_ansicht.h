@@ -4,6 +4,8 @@
 // it paints (its font, elide mode, rectangle, check state).
 
 class QAbstractItemView;
+class QColor;
+class QImage;
 class QModelIndex;
 class QRect;
 class QString;
@@ -14,5 +16,14 @@ namespace korvane_test {
 QString gezeigter_zellen_text(const QAbstractItemView* liste, const QModelIndex& index);
 // Where the cell's check box is drawn, in the view's viewport; empty for another delegate.
 QRect haken_rechteck(const QAbstractItemView* liste, const QModelIndex& index);
+// The first pixel of `r` in `bild` that is neither `grund` nor `text` nor a blend of the two (a
+// text's smoothed edge), as "(x,y): r,g,b"; empty when there is none. A highlight, a focus frame
+// or a tint over a cell shows as such a pixel.
+QString fremder_punkt(const QImage& bild, const QRect& r, const QColor& grund, const QColor& text);
+// The same over the cell `index` of `liste` as drawn in `bild` (a picture of its viewport): the
+// cell around its check box where it has one, less its right and bottom edge where the list
+// draws grid lines (`ohne_gitter`).
+QString fremder_punkt_in_zelle(const QAbstractItemView* liste, const QModelIndex& index, const QImage& bild,
+                               const QColor& grund, const QColor& text, bool ohne_gitter);
 
 }

@@ -1,5 +1,6 @@
-// The settings window offscreen: how it is left, what a take-over stores, the favourite list, the
-// governed options, a stored value no control carries, and pictures of its pages.
+// The settings window offscreen: how it is left, what a take-over stores, the favourite list and
+// its rows' heights, the governed options, a stored value no control carries, and pictures of
+// its pages.
 
 #include "core/textdaten.h"
 #include "core/zentrale_variablen_festlegungen.h"
@@ -7,6 +8,8 @@
 #include "programm/module_zuruecksetzen.h"
 #include "support/test_umgebung.h"
 #include "support/ui/bei_dialog.h"
+#include "support/ui/fenster_bild.h"
+#include "support/ui/zellen_ansicht.h"
 #include "ui/app/korvane_app.h"
 #include "ui/app/qt_plattform_dienste.h"
 #include "ui/einstellungen/einstellungs_fenster.h"
@@ -283,6 +286,61 @@ private slots:
         const QRect noetig = liste->fontMetrics().boundingRect(QRect(0, 0, text_breite, 1000), Qt::TextWordWrap, lang.data().toString());
         QVERIFY2(noetig.width() <= text_breite && noetig.height() <= zelle.height(),
                  qPrintable(QStringLiteral("%1x%2 in %3x%4").arg(noetig.width()).arg(noetig.height()).arg(text_breite).arg(zelle.height())));
+    }
+
+    // The favourite-factions list gives each row the height of its own name: short names one
+    // line, a long one wrapped whole over several, so more factions show than if every row took
+    // the long one's height; at the system size and at the font setting 16, light and dark.
+    void fraktionen_zeilen_nach_text_data()
+    {
+        QTest::addColumn<qint64>("schrift");
+        QTest::addColumn<bool>("dunkel");
+        QTest::newRow("Systemschrift") << qint64(0) << false;
+        QTest::newRow("16 hell") << qint64(16) << false;
+        QTest::newRow("16 dunkel") << qint64(16) << true;
+    }
+    void fraktionen_zeilen_nach_text()
+    {
+        QFETCH(qint64, schrift);
+        QFETCH(bool, dunkel);
+        zvf::k_font_size = schrift;
+        if (dunkel)
+            zvf::lege_farbschema_fest(true, farbe_rgb(42, 46, 50), farbe_rgb(230, 230, 230));
+        const QString lang = QStringLiteral("Alliance Rapid-reaction Corps of LHS 1234");
+        zvf::e_alle_fraktionen = {lang};
+        for (int i = 0; i < 20; ++i)
+            zvf::e_alle_fraktionen.append(QStringLiteral("Partei %1").arg(i, 2, 10, QLatin1Char('0')));
+        vyk_einstellungen* f = oeffnen();
+        QVERIFY(f);
+        auto* liste = f->steuerelement<QAbstractItemView>(QStringLiteral("lb_bevorzugte_fraktionen"));
+        QCoreApplication::processEvents();
+        fenster_bild(*f, QStringLiteral("einstellungen_fraktionen_%1.png").arg(QString::fromLatin1(QTest::currentDataTag()).replace(u' ', u'_')));
+        const QFontMetrics mass(liste->font());
+        const int linie = mass.lineSpacing();
+        int hoechste = 0;
+        int sichtbar = 0;
+        bool lang_gesehen = false;
+        for (int z = 0; z < liste->model()->rowCount(); ++z) {
+            const QModelIndex i = liste->model()->index(z, 0);
+            const QRect r = liste->visualRect(i);
+            if (!r.isValid() || r.top() >= liste->viewport()->height())
+                break;
+            hoechste = std::max(hoechste, r.height());
+            if (r.bottom() < liste->viewport()->height())
+                ++sichtbar;
+            if (i.data().toString() == lang) {
+                lang_gesehen = true;
+                const int text_breite = r.width() - (haken_rechteck(liste, i).right() - r.left() + 1) - 6;
+                const QRect noetig = mass.boundingRect(QRect(0, 0, text_breite, 1000), Qt::TextWordWrap, lang);
+                QVERIFY2(r.height() >= 2 * linie && noetig.height() <= r.height(),
+                         qPrintable(QStringLiteral("%1 in %2").arg(noetig.height()).arg(r.height())));
+            } else {
+                QVERIFY2(r.height() < 2 * linie, qPrintable(i.data().toString()));
+            }
+        }
+        QVERIFY(lang_gesehen);
+        const int alle_gleich = liste->viewport()->height() / hoechste;
+        QVERIFY2(sichtbar > alle_gleich, qPrintable(QStringLiteral("%1 <= %2").arg(sichtbar).arg(alle_gleich)));
     }
 
     // The routes page's first row reads as one sentence: the jumps field stands 2 pixels after

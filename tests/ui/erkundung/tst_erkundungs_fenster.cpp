@@ -330,8 +330,9 @@ private slots:
     }
 
     // A refill keeps the view's distance from the end of the list: rows added scroll it down by
-    // as many rows; a new choice of commander starts from the top. The view never goes beyond
-    // its last page.
+    // as many rows; a new choice of commander starts from the top. The first fill of an empty
+    // list, by a refresh or by the first choice, shows its end. The view never goes beyond its
+    // last page.
     void unverkaufte_liste_behaelt_ihren_platz_data()
     {
         QTest::addColumn<int>("vorher");
@@ -344,6 +345,9 @@ private slots:
         QTest::newRow("unter null: oben") << 100 << 40 << 30 << false << 0;
         QTest::newRow("neue Wahl, weniger") << 100 << 40 << 40 << true << 0;
         QTest::newRow("neue Wahl, mehr") << 10 << 0 << 100 << true << 90;
+        QTest::newRow("erste Füllung: das Ende") << 0 << 0 << 100 << false << 100;
+        QTest::newRow("erste Wahl: das Ende") << 0 << 0 << 100 << true << 100;
+        QTest::newRow("erste Füllung, passt ganz") << 0 << 0 << 5 << false << 0;
     }
     void unverkaufte_liste_behaelt_ihren_platz()
     {
@@ -364,8 +368,11 @@ private slots:
 
         unverkaufte_systeme(vorher);
         s.cmdr_nicht_abgebene_systeme_darstellen({});
-        liste->scrollTo(liste->model()->index(oben, 0), QAbstractItemView::PositionAtTop);
-        QCOMPARE(erste_sichtbare_zeile(liste), oben);
+        QCOMPARE(liste->model()->rowCount(), vorher);
+        if (vorher > 0) {
+            liste->scrollTo(liste->model()->index(oben, 0), QAbstractItemView::PositionAtTop);
+            QCOMPARE(erste_sichtbare_zeile(liste), oben);
+        }
 
         unverkaufte_systeme(nachher);
         if (neue_wahl)
@@ -375,6 +382,31 @@ private slots:
         QCOMPARE(liste->model()->rowCount(), nachher);
         const int letzte_seite = nachher - liste->viewport()->height() / liste->visualRect(liste->model()->index(0, 0)).height();
         QCOMPARE(erste_sichtbare_zeile(liste), std::min(erwartet, std::max(0, letzte_seite)));
+    }
+
+    // The first fill happens while the window shows another tab (as at the program's start):
+    // once the list's page is shown, the list shows its end.
+    void unverkaufte_liste_erste_fuellung_verborgen()
+    {
+        Haupt_fenster f;
+        exploration_seite& s = *f.seite_exploration();
+        f.setze_tab_leiste_aktiv(true);
+        f.tp_main_tab_pp->setCurrentIndex(0);
+        f.resize(1100, 700);
+        f.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&f));
+        listen_feld* liste = s.LB_nicht_abgegebene_systeme;
+        QVERIFY(!liste->isVisible());
+        unverkaufte_systeme(100);
+        s.cmdr_nicht_abgebene_systeme_darstellen({});
+        f.tp_main_tab_pp->setCurrentIndex(2);
+        s.tp_alle_sys_besond_pp->setCurrentIndex(2);
+        QVERIFY(QTest::qWaitForWindowExposed(&f));
+        QCoreApplication::processEvents();
+        QVERIFY(liste->isVisible());
+        const int letzte_seite = 100 - liste->viewport()->height() / liste->visualRect(liste->model()->index(0, 0)).height();
+        QVERIFY(letzte_seite > 0);
+        QCOMPARE(erste_sichtbare_zeile(liste), letzte_seite);
     }
 
     // The page's lists follow the font size setting up to 14 points; 0 keeps the system's size.

@@ -1,7 +1,8 @@
 // The lists' options as the builder's table rows give them, through real lists built from a
 // table: a too wide text ends in "..", the grid lines, the colour of a chosen row, a chosen row
 // the user cannot take away, the headings and the room below the rows in the colour scheme, a
-// heading without sort mark, the columns' alignment and the multi-line editor.
+// heading without sort mark, the columns' alignment, rows as high as their own texts and the
+// multi-line editor.
 
 #include "core/zentrale_variablen_festlegungen.h"
 #include "support/test_umgebung.h"
@@ -336,6 +337,38 @@ private slots:
         QVERIFY(!text_in(links.adjusted(3 * viertel, 0, 0, 0)));
         QVERIFY(text_in(rechts.adjusted(3 * viertel, 0, 0, 0)));
         QVERIFY(!text_in(rechts.adjusted(0, 0, -3 * viertel, 0)));
+    }
+
+    // Rows as high as their own texts: a short text keeps one line beside a long one that wraps
+    // whole over several; as the list grows wider the long row needs fewer lines, and narrower
+    // again it takes its lines back.
+    void zeilen_nach_text()
+    {
+        const QString lang = QStringLiteral("Gewebeprobe von Thargoidenschiffstyp Medusa aus dem Pleiadennebel");
+        liste_im_fenster f("umbruch", {{QStringLiteral("Gold")}, {lang}}, QSize(140, 300), "Name");
+        f.liste->setze_zeilen_nach_text(true);
+        f.zeige();
+        const auto hoehe = [&](int zeile) {
+            QCoreApplication::processEvents();
+            return f.liste->visualRect(f.liste->model()->index(zeile, 0)).height();
+        };
+        const QFontMetrics mass(f.liste->font());
+        const int linie = mass.lineSpacing();
+        const auto ganz = [&] {
+            const int breite = f.liste->columnWidth(0) - 8;
+            return mass.boundingRect(QRect(0, 0, breite, 10000), Qt::TextWordWrap, lang).height() <= hoehe(1);
+        };
+        QVERIFY2(hoehe(0) < 2 * linie, qPrintable(QString::number(hoehe(0))));
+        const int schmal = hoehe(1);
+        QVERIFY2(schmal >= 3 * linie && ganz(), qPrintable(QString::number(schmal)));
+        f.fenster.resize(900, 300);
+        QTRY_VERIFY(f.liste->width() > 800);
+        QVERIFY2(hoehe(1) < 2 * linie, qPrintable(QString::number(hoehe(1))));
+        QVERIFY(hoehe(0) < 2 * linie);
+        f.fenster.resize(140, 300);
+        QTRY_VERIFY(f.liste->width() < 200);
+        QCOMPARE(hoehe(1), schmal);
+        QVERIFY(ganz());
     }
 
     // "mehrzeilig": a cell the model lets edit opens a multi-line editor on a double click; its

@@ -2,7 +2,9 @@
 // seven-day recompute a tick button starts, the result list drawn once at its end and not while
 // the journals are read again, the newest tick shown when none is chosen, the preferred-factions
 // box, the font size setting, and the interesting-planets window's totals following the voucher
-// summary while it is open, and the all-systems caption under clicks on the filters.
+// summary while it is open, the all-systems caption under clicks on the filters, the filter
+// lists' current row drawn like the others, the faction rows' heights, and the voucher
+// summary's chosen row.
 
 #include "bgs/tick_liste.h"
 #include "bgs/tick_quellen.h"
@@ -18,6 +20,7 @@
 #include "programm/periodische_auswertung_zustand.h"
 #include "programm/ticks_neuberechnung.h"
 #include "support/test_umgebung.h"
+#include "support/ui/fenster_bild.h"
 #include "support/ui/zellen_ansicht.h"
 #include "ui/app/korvane_app.h"
 #include "ui/erkundung/hval_fenster.h"
@@ -122,6 +125,48 @@ void haken_weg(bgs_seite& s, listen_feld* liste, int zeile)
     else
         s.lb_sternen_systeme_bgs_CellPressed(m->index(zeile, 0));
     s.timer_tm_check_setzer_Action();
+}
+
+// A commander with a bounty group of two items and a codex group of one, the current one.
+void cmdr_mit_gutscheinen()
+{
+    auto cmdr = std::make_shared<ed_cmdr>();
+    cmdr->name = QStringLiteral("Tester");
+    for (const char* typ : {"KGB", "CDX"}) {
+        auto gruppe = std::make_shared<ed_kgb_cb_uc>();
+        gruppe->e_typ = QString::fromLatin1(typ);
+        for (const qint64 wert : {12000LL, 3500LL}) {
+            auto item = std::make_shared<ed_item_kgb_cb_uc>();
+            item->m_wert = wert;
+            item->m_time = 20261214103000;
+            item->e_body = QStringLiteral("Eintrag %1").arg(wert);
+            gruppe->cl_items.append(item);
+            gruppe->m_ges_summe += wert;
+        }
+        cmdr->cl_items_kgb_etc.append(gruppe);
+    }
+    ea::cl_cmdrs = {cmdr};
+    ea::w_aktueller_cmdr_index = 0;
+}
+
+// True when every pixel of `r` lies between pure blue and white (blue under white text, its
+// edges blended), and both show.
+bool nur_blau_und_weiss(const QImage& bild, const QRect& r, QString& abweichung)
+{
+    int blau = 0;
+    int weiss = 0;
+    for (int y = r.top(); y <= r.bottom(); ++y)
+        for (int x = r.left(); x <= r.right(); ++x) {
+            const QColor c = bild.pixelColor(x, y);
+            if (c.blue() != 255 || std::abs(c.red() - c.green()) > 2) {
+                abweichung = QStringLiteral("(%1,%2): %3,%4,%5").arg(x).arg(y).arg(c.red()).arg(c.green()).arg(c.blue());
+                return false;
+            }
+            blau += c.red() == 0;
+            weiss += c.red() == 255;
+        }
+    abweichung = QStringLiteral("%1 blau, %2 weiss").arg(blau).arg(weiss);
+    return blau > r.width() * r.height() / 2 && weiss > 0;
 }
 
 }
@@ -389,6 +434,170 @@ private slots:
             QVERIFY2(kopf->sectionSize(spalte) >= kopf->sectionSizeHint(spalte) * 3 / 4,
                      qPrintable(QStringLiteral("Spalte %1: %2 von %3").arg(spalte).arg(kopf->sectionSize(spalte)).arg(kopf->sectionSizeHint(spalte))));
         zvf::k_font_size = 0;
+    }
+
+    // At the font setting 16 the faction choice gives each row the height of its own name: a
+    // short name one line, a long one wrapped whole over several, so more factions show than if
+    // every row took the longest one's height.
+    void fraktionen_zeilen_nach_text()
+    {
+        zvf::k_font_size = 16;
+        const QString lang = QStringLiteral("Alliance Rapid-reaction Corps of Col 285 Sector");
+        tick_mit_fraktionen({lang, QStringLiteral("Oskarn Union"), QStringLiteral("Vorn"), QStringLiteral("Kuki An"),
+                             QStringLiteral("Lave Ltd"), QStringLiteral("Zeta"), QStringLiteral("Ross Blau")});
+        Haupt_fenster f;
+        bgs_seite& s = *f.seite_bgs();
+        ea::tick_pop_up_belegen();
+        Grund_funktionen::stelle_tick_ergebnisse_dar_fuer(0, true);
+        f.tp_main_tab_pp->setCurrentIndex(0);
+        f.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&f));
+        QCoreApplication::processEvents();
+        fenster_bild(f, QStringLiteral("bgs_fraktionen_16.png"));
+        listen_feld* l = s.lb_fraktionen_bgs;
+        QCOMPARE(l->model()->rowCount(), 7);
+        const QFontMetrics mass(l->font());
+        int lange_zeile = -1;
+        int sichtbar = 0;
+        int hoechste = 0;
+        for (int z = 0; z < l->model()->rowCount(); ++z) {
+            const QModelIndex i = l->model()->index(z, 0);
+            const QRect r = l->visualRect(i);
+            hoechste = std::max(hoechste, r.height());
+            if (r.isValid() && r.bottom() < l->viewport()->height())
+                ++sichtbar;
+            if (i.data().toString() == lang) {
+                lange_zeile = z;
+                // Wrapped, and whole: its row holds every line the name needs at the text's width.
+                const QRect text = l->visualRect(i).adjusted(haken_rechteck(l, i).right() - r.left() + 1, 0, 0, 0);
+                const QRect noetig = mass.boundingRect(QRect(0, 0, text.width() - 6, 1000), Qt::TextWordWrap, lang);
+                QVERIFY2(r.height() >= 2 * mass.lineSpacing() && noetig.height() <= r.height(),
+                         qPrintable(QStringLiteral("%1 in %2").arg(noetig.height()).arg(r.height())));
+            } else {
+                QVERIFY2(r.height() < 2 * mass.lineSpacing(), qPrintable(i.data().toString()));
+            }
+        }
+        QVERIFY(lange_zeile >= 0);
+        const int alle_gleich = l->viewport()->height() / hoechste;
+        QVERIFY2(sichtbar > alle_gleich, qPrintable(QStringLiteral("%1 <= %2").arg(sichtbar).arg(alle_gleich)));
+        zvf::k_font_size = 0;
+    }
+
+    // The filter lists draw a row alike whatever the user did with it: after a click on its
+    // text, with the keyboard focus brought back to the list and after a move by the arrow key,
+    // the current row shows no highlight, focus frame or tint, only the scheme's fill, its text
+    // and its box, in the light and the dark scheme.
+    void filter_zeile_ohne_rahmen_data()
+    {
+        QTest::addColumn<bool>("dunkel");
+        QTest::addColumn<bool>("systeme");
+        for (const bool dunkel : {false, true})
+            for (const bool systeme : {false, true})
+                QTest::addRow("%s %s", systeme ? "Sternensysteme" : "Fraktionen", dunkel ? "dunkel" : "hell")
+                    << dunkel << systeme;
+    }
+    void filter_zeile_ohne_rahmen()
+    {
+        QFETCH(bool, dunkel);
+        QFETCH(bool, systeme);
+        if (dunkel)
+            zvf::lege_farbschema_fest(true, farbe_rgb(42, 46, 50), farbe_rgb(230, 230, 230));
+        tick_mit_fraktionen({QStringLiteral("Oskarn Union"), QStringLiteral("Vorn Partei")});
+        auto vorn = std::make_shared<bgs_star_system>();
+        vorn->system_name = QStringLiteral("Vorn");
+        vorn->w_ergebnisse[bgs_star_system::k_influenz] = 2;
+        ea::c_ticks.first()->c_fraktionen.at(1)->c_systeme.append(vorn);
+        Haupt_fenster f;
+        bgs_seite& s = *f.seite_bgs();
+        ea::tick_pop_up_belegen();
+        Grund_funktionen::stelle_tick_ergebnisse_dar_fuer(0, true);
+        f.tp_main_tab_pp->setCurrentIndex(0);
+        f.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&f));
+        listen_feld* l = systeme ? s.lb_sternen_systeme_bgs : s.lb_fraktionen_bgs;
+        QCOMPARE(l->model()->rowCount(), 2);
+        const QColor grund = QColor::fromRgb(zvf::my_fill_color.rgb());
+        const QColor text = QColor::fromRgb(zvf::my_text_color.rgb());
+        const auto pruefe = [&](int zeile, const char* wann) {
+            QCoreApplication::processEvents();
+            const QModelIndex i = l->model()->index(zeile, 0);
+            QVERIFY(haken_rechteck(l, i).isValid());
+            const QString fremd = fremder_punkt_in_zelle(l, i, l->viewport()->grab().toImage(), grund, text, false);
+            QVERIFY2(fremd.isEmpty(), qPrintable(QStringLiteral("%1: %2").arg(QLatin1String(wann), fremd)));
+        };
+        QTest::mouseClick(l->viewport(), Qt::LeftButton, {}, l->visualRect(l->model()->index(0, 0)).center() + QPoint(20, 0));
+        QVERIFY(l->hasFocus());
+        pruefe(0, "Klick");
+        QTest::keyClick(l, Qt::Key_Tab);
+        QVERIFY(!l->hasFocus());
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
+        QVERIFY(l->hasFocus());
+        QVERIFY(l->currentIndex().isValid());
+        pruefe(l->currentIndex().row(), "Tastaturfokus");
+        QTest::keyClick(l, Qt::Key_Down);
+        QCOMPARE(l->currentIndex().row(), 1);
+        pruefe(1, "Pfeiltaste");
+        fenster_bild(*l, QStringLiteral("filter_%1.png").arg(QString::fromLatin1(QTest::currentDataTag()).replace(u' ', u'_')));
+    }
+
+    // The chosen row of the voucher summary, a group row or an item row chosen by a click: pure
+    // blue with white text over the whole row, in the light and the dark scheme, whether the list
+    // has the focus or not.
+    void gutschein_auswahl_blau_data()
+    {
+        QTest::addColumn<bool>("dunkel");
+        QTest::addColumn<bool>("item");
+        QTest::addColumn<bool>("fokus");
+        for (const bool dunkel : {false, true})
+            for (const bool item : {false, true})
+                for (const bool fokus : {true, false})
+                    QTest::addRow("%s %s %s", dunkel ? "dunkel" : "hell", item ? "Item" : "Gruppe",
+                                  fokus ? "mit Fokus" : "ohne Fokus")
+                        << dunkel << item << fokus;
+    }
+    void gutschein_auswahl_blau()
+    {
+        QFETCH(bool, dunkel);
+        QFETCH(bool, item);
+        QFETCH(bool, fokus);
+        if (dunkel)
+            zvf::lege_farbschema_fest(true, farbe_rgb(42, 46, 50), farbe_rgb(230, 230, 230));
+        cmdr_mit_gutscheinen();
+        Haupt_fenster f;
+        bgs_seite& s = *f.seite_bgs();
+        f.tp_main_tab_pp->setCurrentIndex(0);
+        f.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&f));
+        listen_feld* l = s.LB_kgb_anz_etc;
+        QCOMPARE(l->model()->rowCount(), 2);
+        QModelIndex zeile = l->model()->index(1, 0);
+        QTest::mouseClick(l->viewport(), Qt::LeftButton, {}, l->visualRect(zeile).center());
+        if (item) {
+            // The group opens from the keyboard; its second item is chosen by a click.
+            QTest::keyClick(l, Qt::Key_Right);
+            QVERIFY(l->isExpanded(zeile));
+            QCOMPARE(l->model()->rowCount(zeile), 2);
+            zeile = l->model()->index(1, 0, zeile);
+            QTest::mouseClick(l->viewport(), Qt::LeftButton, {}, l->visualRect(zeile).center());
+        }
+        QCOMPARE(l->selectionModel()->selectedRows(), QModelIndexList{zeile});
+        if (!fokus)
+            QTest::keyClick(l, Qt::Key_Tab);
+        QCOMPARE(l->hasFocus(), fokus);
+        QCoreApplication::processEvents();
+        fenster_bild(*l, QStringLiteral("gutschein_auswahl_%1.png").arg(QString::fromLatin1(QTest::currentDataTag()).replace(u' ', u'_')));
+        const QImage bild = l->viewport()->grab().toImage();
+        // The whole row to the last column's end, from the viewport's left edge: an item's
+        // indent included; a group row's disclosure triangle (the toolkit's own) stands on blue.
+        const QRect ende = l->visualRect(zeile.siblingAtColumn(2));
+        const int links = item ? 0 : l->indentation();
+        const QRect reihe(links, ende.top(), ende.right() + 1 - links, ende.height());
+        QString abweichung;
+        QVERIFY2(nur_blau_und_weiss(bild, reihe, abweichung), qPrintable(abweichung));
+        QCOMPARE(bild.pixelColor(1, ende.top() + 1), QColor(0, 0, 255));
+        // The other rows keep the scheme's fill.
+        const QRect andere = l->visualRect(l->model()->index(0, 2));
+        QCOMPARE(bild.pixelColor(andere.left() + 2, andere.center().y()), QColor::fromRgb(zvf::my_fill_color.rgb()));
     }
 
     // While the interesting-planets window is open, every rebuild of the voucher summary writes

@@ -1,6 +1,6 @@
 // The ship and carrier route pages of the main window: an imported route shown and chosen on the
 // page of its kind, the choice kept across a rebuild, following a route, the reached boxes of
-// the list, and pictures of both pages for a look.
+// the list, no frame on the lists' current row, and pictures of both pages for a look.
 
 #include "core/aenderungs_meldungen.h"
 #include "core/ed_route.h"
@@ -12,12 +12,15 @@
 #include "store/fc_sprung_countdown.h"
 #include "store/routen_zustand.h"
 #include "support/test_umgebung.h"
+#include "support/ui/fenster_bild.h"
+#include "support/ui/zellen_ansicht.h"
 #include "ui/app/html_fenster.h"
 #include "ui/app/korvane_app.h"
 #include "ui/gemeinsam/haken_beschriftung.h"
 #include "ui/gemeinsam/listen_feld.h"
 #include "ui/hauptfenster/alle_seiten.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
@@ -323,6 +326,62 @@ private slots:
         dienste.antworte(QStringLiteral("webseite_oeffnen"), false);
         f.seite_routen()->fc()->pb_spansh_website.value(1)->click();
         QCOMPARE(texte(fehler), QStringList{"Webseite konnte nicht geöffnet werden: https://spansh.co.uk/fleet-carrier"});
+    }
+
+    // The route lists take no choice of a row: after a click on a row's system name (away from
+    // its box), with the keyboard focus brought back to the list and after a move by the arrow
+    // key, the current row's cells show no focus frame or tint, only the scheme's fill, their
+    // texts and the box, in the light and the dark scheme.
+    void routen_liste_ohne_rahmen_data()
+    {
+        QTest::addColumn<bool>("dunkel");
+        QTest::addColumn<bool>("fc");
+        for (const bool dunkel : {false, true})
+            for (const bool fc : {false, true})
+                QTest::addRow("%s %s", fc ? "FC" : "Schiff", dunkel ? "dunkel" : "hell") << dunkel << fc;
+    }
+    void routen_liste_ohne_rahmen()
+    {
+        QFETCH(bool, dunkel);
+        QFETCH(bool, fc);
+        if (dunkel)
+            zvf::lege_farbschema_fest(true, farbe_rgb(42, 46, 50), farbe_rgb(230, 230, 230));
+        AufzeichnendeDienste dienste;
+        Haupt_fenster f;
+        emit aenderungs_meldungen::spiel_zustand().haupt_tabs_aktiv(true);
+        emit aenderungs_meldungen::routen().auswahl_geaendert(-1, -1);
+        rb::spansh_route_bearbeiten(fc ? k_fc_csv : k_neutron_csv, fc ? 0 : 1);
+        f.tp_main_tab_pp->setCurrentIndex(4);
+        f.seite_routen()->tp_routen_pp->setCurrentIndex(fc ? 1 : 0);
+        f.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&f));
+        listen_feld* l = fc ? f.seite_routen()->fc()->lb_fc_route : f.seite_routen()->raumschiff()->lb_rs_route;
+        QVERIFY(l->model()->rowCount() >= 3);
+        const QString marken_vorher = marken(*l);
+        const QColor grund = QColor::fromRgb(zvf::my_fill_color.rgb());
+        const QColor text = QColor::fromRgb(zvf::my_text_color.rgb());
+        const auto pruefe = [&](int zeile, const char* wann) {
+            QCoreApplication::processEvents();
+            QCOMPARE(l->currentIndex().row(), zeile);
+            const QImage bild = l->viewport()->grab().toImage();
+            for (int spalte = 0; spalte < l->model()->columnCount(); ++spalte) {
+                const QString fremd = fremder_punkt_in_zelle(l, l->model()->index(zeile, spalte), bild, grund, text, true);
+                QVERIFY2(fremd.isEmpty(), qPrintable(QStringLiteral("%1, Spalte %2: %3").arg(QLatin1String(wann)).arg(spalte).arg(fremd)));
+            }
+        };
+        const QRect zelle = l->visualRect(l->model()->index(1, 0));
+        QTest::mouseClick(l->viewport(), Qt::LeftButton, {}, QPoint(zelle.left() + 40, zelle.center().y()));
+        QVERIFY(l->hasFocus());
+        QCOMPARE(marken(*l), marken_vorher);
+        pruefe(1, "Klick");
+        QTest::keyClick(l, Qt::Key_Tab);
+        QVERIFY(!l->hasFocus());
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
+        QVERIFY(l->hasFocus());
+        pruefe(1, "Tastaturfokus");
+        QTest::keyClick(l, Qt::Key_Down);
+        pruefe(2, "Pfeiltaste");
+        fenster_bild(*l, QStringLiteral("route_%1.png").arg(QString::fromLatin1(QTest::currentDataTag()).replace(u' ', u'_')));
     }
 
     // Both pages with an imported route, drawn for a look.
