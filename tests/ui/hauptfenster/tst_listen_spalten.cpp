@@ -4,10 +4,15 @@
 // list has room for them, the carrier cargo list without a sideways scroll bar; and pictures of
 // the pages for a look.
 
+#include "bgs/tick_liste.h"
+#include "bgs/tick_quellen.h"
 #include "core/aenderungs_meldungen.h"
 #include "core/ed_cmdr.h"
 #include "core/ed_kgb_cb_uc.h"
+#include "core/ed_tick_ergebnis.h"
 #include "core/event_auswertung_zustand.h"
+#include "core/grund_funktionen_zustand.h"
+#include "core/uhr.h"
 #include "core/fraktions_tabelle.h"
 #include "core/zentrale_variablen_festlegungen.h"
 #include "exploration/anzeige_modell.h"
@@ -37,6 +42,7 @@
 #include <QRegularExpression>
 #include <QScrollBar>
 #include <QStackedWidget>
+#include <QTimeZone>
 #include <QTableView>
 #include <QtTest>
 
@@ -99,6 +105,26 @@ void ladung()
                                   QStringLiteral("gold:9")};
 }
 
+// Two ticks, the older with the results of two factions of long names, large amounts among them.
+void bgs_ergebnisse()
+{
+    for (const qint64 zeit : {20261214100500LL, 20261213100000LL}) {
+        auto tick = std::make_shared<ed_tick_ergebnis>();
+        tick->w_last_tick = zeit;
+        Grund_funktionen::sortiere_tick_ein(tick, false);
+    }
+    QVERIFY(ea::c_ticks.size() >= 2);
+    for (const char* name : {"Alliance Rapid-reaction Corps of Col 285 Sector", "Oskarn Union"}) {
+        auto fraktion = std::make_shared<bgs_fraktion>();
+        fraktion->name = QString::fromLatin1(name);
+        auto system = std::make_shared<bgs_star_system>();
+        system->system_name = QStringLiteral("Col 285 Sector AB-C d12-34");
+        system->w_ergebnisse = {12, 1129921, 21504000, 4256592, 14600, 987654321};
+        fraktion->c_systeme.append(system);
+        ea::c_ticks[1]->c_fraktionen.append(fraktion);
+    }
+}
+
 // The row of the unsold-systems list whose system has the most planets with biological signals,
 // and then the most bodies with a row.
 int reichste_zeile(const exploration_seite& s)
@@ -141,6 +167,8 @@ struct gefuelltes_fenster {
         emit aenderungs_meldungen::missionen().gutscheine_geaendert();
         if (auto* editor = f.findChild<fc_ladungs_editor_seite*>())
             editor->setze_cmdr_index(ea::w_aktueller_cmdr_index);
+        ea::tick_pop_up_belegen();
+        ea::waehle_tick_pop_up_zeile(1);
         QCoreApplication::processEvents();
     }
 };
@@ -169,8 +197,9 @@ bool versteckt(const QAbstractItemView* liste, int spalte)
 }
 
 // What is wrong with the columns of `liste`: a visible one narrower than the smallest column or
-// all together wider than the viewport.
-QStringList spalten_fehler(const QAbstractItemView* liste)
+// all together wider than the viewport; in a list that scrolls sideways, a column of pixels
+// narrower than its heading.
+QStringList spalten_fehler(const QAbstractItemView* liste, bool rollt = false)
 {
     QStringList fehler;
     const QHeaderView* kopf = kopf_von(liste);
@@ -184,8 +213,17 @@ QStringList spalten_fehler(const QAbstractItemView* liste)
                           .arg(i)
                           .arg(liste->model()->headerData(i, Qt::Horizontal).toString())
                           .arg(kopf->sectionSize(i));
+        bool pixel = false;
+        if (const auto* feld = qobject_cast<const listen_feld*>(liste))
+            feld->breiten_angabe().split(u',').value(i).trimmed().toInt(&pixel);
+        if (rollt && pixel && kopf->sectionSize(i) < kopf->sectionSizeHint(i))
+            fehler << QStringLiteral("Spalte %1 \"%2\": %3 px für %4")
+                          .arg(i)
+                          .arg(liste->model()->headerData(i, Qt::Horizontal).toString())
+                          .arg(kopf->sectionSize(i))
+                          .arg(kopf->sectionSizeHint(i));
     }
-    if (summe > liste->viewport()->width())
+    if (!rollt && summe > liste->viewport()->width())
         fehler << QStringLiteral("Spalten %1 px, Liste %2 px").arg(summe).arg(liste->viewport()->width());
     return fehler;
 }
@@ -234,10 +272,13 @@ private slots:
         Bio_referenz::import_zusatzdaten(QString::fromUtf8(referenz.readAll()));
         journale_lesen();
         ladung();
+        Uhr::setze_jetzt(QDateTime(QDate(2026, 12, 15), QTime(12, 0), QTimeZone::utc()));
+        bgs_ergebnisse();
         const auto cmdr = ea::cl_cmdrs.value(ea::w_aktueller_cmdr_index);
         QVERIFY(cmdr);
         m_buch = cmdr->cl_items_kgb_etc;
     }
+    void cleanupTestCase() { Uhr::echte_zeit(); }
     void init() { zvf::lege_farbschema_fest(false, farbe_rgb(255, 255, 255), farbe_rgb(0, 0, 0)); }
     // The side windows a case opened (the interesting-planets window takes the planets off the
     // main window's lists) close with it.
@@ -269,6 +310,8 @@ private slots:
             bool fenster;
             bool zahlen_ganz;
         } listen[] = {
+            // Scrolls sideways: its fixed columns keep their headings' room beyond the edge.
+            {"lb_anz_bio_daten", false, true},
             {"LB_starsystem", false, true},
             {"lb_hval_planeten", false, true},
             {"lb_bio_signale", false, true},
@@ -309,10 +352,11 @@ private slots:
         QVERIFY(l);
         zeige(l);
         QTRY_VERIFY(l->isVisible());
-        QVERIFY(l->model()->rowCount() > 0 || liste == QStringLiteral("lb_bgs_ergebnisse"));
-        const QStringList spalten = spalten_fehler(l);
+        QVERIFY(l->model()->rowCount() > 0);
+        const bool rollt = l->horizontalScrollBarPolicy() != Qt::ScrollBarAlwaysOff && qobject_cast<listen_feld*>(l);
+        const QStringList spalten = spalten_fehler(l, rollt);
         QVERIFY2(spalten.isEmpty(), qPrintable(spalten.join(QStringLiteral("; "))));
-        QVERIFY(!l->horizontalScrollBar()->isVisible());
+        QCOMPARE(l->horizontalScrollBar()->isVisible(), rollt);
         if (!zahlen_ganz)
             return;
         const QStringList zahlen = abgeschnittene_zahlen(l);
