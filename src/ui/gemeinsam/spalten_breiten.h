@@ -13,7 +13,7 @@
 //   - `mindestens`: per column the width its heading needs. The shared columns give room down to
 //     the smaller of their width and their own heading's need.
 // Room left free by the columns (a list without shared columns) is given first. Where the room
-// does not cover all that the columns ask for, each gets its part in proportion to what it asks.
+// does not cover all that the columns ask for, each gets room in proportion to what it asks.
 // The shared columns share what is left by their weights, none under its floor. Shares keep
 // their share. With `rollt` (a list with a horizontal scroll bar) the pixel columns take all
 // they need and the rest lies beyond the list's edge.

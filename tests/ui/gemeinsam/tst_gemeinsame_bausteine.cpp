@@ -82,7 +82,7 @@ private slots:
             << "*,*,60,80,80,80,80,85,15%" << 9 << 1000 << QList<int>{192, 153, 60, 80, 80, 80, 120, 85, 150}
             << QList<int>{200, 0, 40, 0, 0, 0, 120, 0, 300} << keine << false;
         // A large font: the fixed headings want 205 more, the shared columns can give 128 above
-        // their own headings; each fixed column gets its part of that in proportion (rounded
+        // their own headings; each fixed column gets room in proportion to its wish (rounded
         // down: the shared columns keep the odd pixels).
         QTest::newRow("große Schrift, geteilte Spalten behalten ihre Überschriften")
             << "*,*,60,80,80,80,80,85,15%" << 9 << 932 << QList<int>{120, 84, 78, 98, 98, 104, 98, 113, 139}
