@@ -105,6 +105,8 @@ QList<int> spalten_breiten(QStringView angabe, int spalten, int gesamt, const QL
                 breiten[i] = anteile[i];
         frei = 0;
     }
+    // Each shared column's base share, which bounds what it gives.
+    const QList<int> basis = breiten;
 
     // One round of growth: the pixel columns towards `bedarf`, out of the free room and what the
     // shared columns have above `boden`.
@@ -147,7 +149,11 @@ QList<int> spalten_breiten(QStringView angabe, int spalten, int gesamt, const QL
             if (arten[i] == art::geteilt)
                 breiten[i] = anteile[i];
     };
-    wachsen(zeilen_bedarf, [](qsizetype) { return k_kleinste_spalte; });
-    wachsen(mindestens, [&](qsizetype i) { return mindestens.value(i); });
+    // A shared column gives at most a third of its share, to rows that need room first, then to
+    // fixed headings: at a large font its own texts keep most of their room, while the small
+    // growth a date or a heading needs at the system size still fits. Where that is not enough,
+    // both show as much as they can.
+    wachsen(zeilen_bedarf, [&](qsizetype i) { return std::max(k_kleinste_spalte, basis[i] - basis[i] / 3); });
+    wachsen(mindestens, [&](qsizetype i) { return std::max(mindestens.value(i), basis[i] - basis[i] / 3); });
     return breiten;
 }

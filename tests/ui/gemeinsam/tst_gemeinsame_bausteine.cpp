@@ -81,22 +81,23 @@ private slots:
         QTest::newRow("Überschriften breiter als Spalten")
             << "*,*,60,80,80,80,80,85,15%" << 9 << 1000 << QList<int>{192, 153, 60, 80, 80, 80, 120, 85, 150}
             << QList<int>{200, 0, 40, 0, 0, 0, 120, 0, 300} << keine << false;
-        // A large font: the fixed headings want 205 more, the shared columns can give 128 above
-        // their own headings; each fixed column gets room in proportion to its wish (rounded
-        // down: the shared columns keep the odd pixels).
+        // A large font: the fixed headings want 205 more; a shared column gives at most a third of
+        // its share of 164, the first not below its own heading (120), so 98 in all. Each fixed
+        // column gets room in proportion to its wish (rounded down: the shared columns keep the
+        // odd pixels), and the first shared column stays at its heading's width.
         QTest::newRow("große Schrift, geteilte Spalten behalten ihre Überschriften")
-            << "*,*,60,80,80,80,80,85,15%" << 9 << 932 << QList<int>{120, 84, 78, 98, 98, 104, 98, 113, 139}
+            << "*,*,60,80,80,80,80,85,15%" << 9 << 932 << QList<int>{120, 112, 74, 94, 94, 99, 94, 106, 139}
             << QList<int>{120, 80, 90, 110, 110, 120, 110, 130, 110} << keine << false;
         // A mark after a star is no longer read: the entry counts as a star, as any unreadable one.
         QTest::newRow("Stern mit Zeichen")
-            << "*!,*!,60,80,80,80,80,85,15%" << 9 << 932 << QList<int>{120, 84, 78, 98, 98, 104, 98, 113, 139}
+            << "*!,*!,60,80,80,80,80,85,15%" << 9 << 932 << QList<int>{120, 112, 74, 94, 94, 99, 94, 106, 139}
             << QList<int>{120, 80, 90, 110, 110, 120, 110, 130, 110} << keine << false;
         // The shared column's heading needs less than its share: it gives down to that need, and
         // all columns together stay within the list.
         QTest::newRow("Zuwachs bis zur Überschrift der geteilten Spalte")
             << "54,*,74,78" << 4 << 254 << QList<int>{55, 43, 75, 81} << QList<int>{73, 41, 85, 115} << keine << false;
         QTest::newRow("Zuwachs bei breiter Liste")
-            << "54,*,74,78" << 4 << 400 << QList<int>{73, 127, 85, 115} << QList<int>{73, 41, 85, 115} << keine << false;
+            << "54,*,74,78" << 4 << 420 << QList<int>{73, 147, 85, 115} << QList<int>{73, 41, 85, 115} << keine << false;
         // Weighted shares: the narrow one keeps its heading's room, the other gives the rest.
         QTest::newRow("gewichtete Sterne geben ab") << "100,1*,3*" << 3 << 500 << QList<int>{200, 100, 200}
                                                     << QList<int>{200, 150, 0} << keine << false;
@@ -116,12 +117,14 @@ private slots:
         QTest::newRow("Überschrift und unsichtbare Spalte") << "99,120,30%,*,90,*,90,0" << 8 << 901
             << QList<int>{99, 120, 270, 106, 90, 106, 110, 0} << QList<int>{0, 0, 0, 0, 0, 0, 110, 30} << keine << false;
         // What a column's rows must show (a date below its group) comes before the shared
-        // columns' headings: they give down to 20 pixels. The fixed headings then find no room.
+        // columns' headings: they give down to two thirds of their share, at least 20 pixels.
+        // The fixed headings then find no room. At a large font the date and the shared column
+        // are both cut, neither to nothing.
         QTest::newRow("Zeilen vor Überschriften") << "82,80*,78" << 3 << 243 << QList<int>{101, 64, 78}
                                                   << QList<int>{28, 88, 55} << QList<int>{101, 0, 0} << false;
-        QTest::newRow("Zeilen, große Schrift") << "82,80*,78" << 3 << 243 << QList<int>{142, 23, 78}
+        QTest::newRow("Zeilen, große Schrift") << "82,80*,78" << 3 << 243 << QList<int>{109, 56, 78}
                                                << QList<int>{45, 151, 93} << QList<int>{142, 0, 0} << false;
-        QTest::newRow("Zeilen, schmale Liste") << "82,80*,78" << 3 << 200 << QList<int>{102, 20, 78}
+        QTest::newRow("Zeilen, schmale Liste") << "82,80*,78" << 3 << 200 << QList<int>{95, 27, 78}
                                                << QList<int>{45, 151, 93} << QList<int>{142, 0, 0} << false;
     }
     void spalten_breiten()

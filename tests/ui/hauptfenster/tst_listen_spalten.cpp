@@ -366,8 +366,8 @@ private slots:
     // The voucher summary with a faction's group opened by a click on its mark: the total column
     // wholly inside the list, also with so many groups that the vertical scroll bar shows; an
     // item's date, indented below its group as the tree draws it, shows whole where the list has
-    // room; opening the group leaves the widths alone. At 16 the middle column gives the date its
-    // room, down to the smallest column.
+    // room; opening the group leaves the widths alone. At 16 the middle column gives the date at
+    // most a third of its room: both are cut, visibly, and neither to nothing.
     void gutscheine_data()
     {
         QTest::addColumn<int>("schrift");
@@ -375,8 +375,7 @@ private slots:
         QTest::addColumn<bool>("datum_ganz");
         QTest::newRow("Systemgröße") << 0 << 1 << true;
         QTest::newRow("Systemgröße, Rollbalken") << 0 << 20 << true;
-        QTest::newRow("16") << 16 << 1 << true;
-        // The scroll bar takes the last room: the date is cut, visibly.
+        QTest::newRow("16") << 16 << 1 << false;
         QTest::newRow("16, Rollbalken") << 16 << 20 << false;
     }
     void gutscheine()
@@ -411,6 +410,12 @@ private slots:
                                 .arg(liste->viewport()->width())));
         const QStringList zahlen = abgeschnittene_zahlen(liste);
         QVERIFY2(zahlen.isEmpty(), qPrintable(zahlen.join(QStringLiteral("; "))));
+        // The group's faction, a short form of a few letters, beside the date's room.
+        const QString fraktion = gezeigter_zellen_text(liste, gruppe.siblingAtColumn(1));
+        if (datum_ganz)
+            QCOMPARE(fraktion, gruppe.siblingAtColumn(1).data().toString());
+        else
+            QVERIFY2(fraktion.endsWith(QStringLiteral("..")) && fraktion.size() >= 3, qPrintable(fraktion));
 
         const QModelIndex kind = liste->model()->index(0, 0, gruppe);
         QCOMPARE(kind.data().toString(), QStringLiteral("13.12.26"));
@@ -421,7 +426,7 @@ private slots:
         if (datum_ganz)
             QCOMPARE(datum, QStringLiteral("13.12.26"));
         else
-            QVERIFY2(datum.endsWith(QStringLiteral("..")), qPrintable(datum));
+            QVERIFY2(datum.endsWith(QStringLiteral("..")) && datum.size() >= 5, qPrintable(datum));
         fenster_bild(g.f, QStringLiteral("gutscheine_%1_%2.png").arg(schrift).arg(gruppen));
     }
 
