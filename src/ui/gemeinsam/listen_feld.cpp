@@ -9,6 +9,7 @@
 #include <QPainter>
 #include <QPaintEvent>
 #include <QStandardItemModel>
+#include <QStyle>
 
 #include <algorithm>
 
@@ -28,6 +29,9 @@ listen_feld::listen_feld(QWidget* parent) : QTreeView(parent), m_entwurf(new QSt
     header()->setSectionsMovable(false);
     header()->setSectionResizeMode(QHeaderView::Fixed);
     header()->setStretchLastSection(false);
+    // The widths come from the width text and its rule alone: the heading's own minimum (its
+    // font's widest character and margins) would widen narrow columns past the list's edge.
+    header()->setMinimumSectionSize(0);
     QTreeView::setModel(m_entwurf);
     // Rows as high as their own texts are laid out anew at the columns' new widths.
     connect(header(), &QHeaderView::sectionResized, this, [this] {
@@ -241,6 +245,22 @@ void listen_feld::resizeEvent(QResizeEvent* ereignis)
     breiten_anwenden();
 }
 
+void listen_feld::setze_zeilen_muster(int spalte, const QString& muster, int tiefe)
+{
+    if (muster.isEmpty())
+        m_zeilen_muster.remove(spalte);
+    else
+        m_zeilen_muster.insert(spalte, {muster, std::max(tiefe, 0)});
+    breiten_anwenden();
+}
+
+int listen_feld::einzug(int tiefe) const
+{
+    // The tree steps each level in by its indentation, the top rows too where they have a
+    // disclosure mark.
+    return (tiefe + (rootIsDecorated() ? 1 : 0)) * indentation();
+}
+
 void listen_feld::breiten_anwenden()
 {
     if (!model())
@@ -258,7 +278,18 @@ void listen_feld::breiten_anwenden()
             header()->resizeSection(i, std::max(mindestens[i], sizeHintForColumn(i)) + 2 * k_zeilen_rand);
         return;
     }
-    const QList<int> breiten = spalten_breiten(m_breiten, spalten, viewport()->width(), mindestens);
+    QList<int> zeilen_bedarf(spalten, 0);
+    for (auto it = m_zeilen_muster.cbegin(); it != m_zeilen_muster.cend(); ++it) {
+        if (it.key() < 0 || it.key() >= spalten)
+            continue;
+        const int eingerueckt = it.key() == header()->logicalIndex(treePosition()) ? einzug(it->tiefe) : 0;
+        // The cell painter keeps its text clear of the edges by the focus frame's margin and a
+        // pixel and shortens a text as wide as that room; a grid line takes one more pixel.
+        const int rand = style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, this) + 1;
+        zeilen_bedarf[it.key()] = eingerueckt + fontMetrics().horizontalAdvance(it->text) + 2 * rand + 2;
+    }
+    const bool rollt = horizontalScrollBarPolicy() != Qt::ScrollBarAlwaysOff;
+    const QList<int> breiten = spalten_breiten(m_breiten, spalten, viewport()->width(), mindestens, zeilen_bedarf, rollt);
     for (int i = 0; i < spalten; ++i)
         header()->resizeSection(i, breiten.value(i));
 }

@@ -96,6 +96,14 @@ public:
     // shortens so. Just ".." where not even that fits.
     static QString mit_punkten(const QString& text, const QFontMetrics& mass, int breite);
 
+    // Rows `tiefe` levels below the top rows show in column `spalte` texts as wide as `muster` (a
+    // voucher's date below its group): the column makes room for them, indented as the tree
+    // indents those rows, before the shared columns keep room for their headings. An empty
+    // `muster`: none.
+    void setze_zeilen_muster(int spalte, const QString& muster, int tiefe = 1);
+    // How far the tree indents the first cell of a row `tiefe` levels below the top rows.
+    int einzug(int tiefe) const;
+
     // A column whose too wide texts the owner shortens by its own rule instead of "..":
     // the rule gets the text, its width and the width the cell has for it, in pixels, and is
     // asked only when the text does not fit.
@@ -128,4 +136,9 @@ private:
     auswahl_art m_auswahl = auswahl_art::stil;
     bool m_auswahl_erforderlich = false;
     QHash<int, kuerzung> m_kuerzungen;
+    struct zeilen_muster {
+        QString text;
+        int tiefe = 1;
+    };
+    QHash<int, zeilen_muster> m_zeilen_muster;
 };

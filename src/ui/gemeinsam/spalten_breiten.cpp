@@ -2,26 +2,76 @@
 
 #include <algorithm>
 
-QList<int> spalten_breiten(QStringView angabe, int spalten, int gesamt, const QList<int>& mindestens)
+namespace {
+
+enum class art { pixel, anteil, geteilt };
+
+// `summe` shared by `gewichte` (columns of weight 0 get nothing), none under its `boden`: a column
+// whose share would be smaller keeps its floor and the others share the rest. The last column
+// with more than its floor takes what rounding leaves. `summe` is at least the floors' sum.
+QList<int> teile_auf(const QList<int>& gewichte, const QList<int>& boden, int summe)
+{
+    QList<int> breiten(gewichte.size(), 0);
+    QList<bool> am_boden(gewichte.size(), false);
+    for (;;) {
+        qint64 rest = summe;
+        qint64 gewicht = 0;
+        for (qsizetype i = 0; i < gewichte.size(); ++i) {
+            if (gewichte[i] <= 0)
+                continue;
+            if (am_boden[i])
+                rest -= boden[i];
+            else
+                gewicht += gewichte[i];
+        }
+        if (gewicht == 0)
+            break;
+        bool neu_am_boden = false;
+        for (qsizetype i = 0; i < gewichte.size(); ++i)
+            if (gewichte[i] > 0 && !am_boden[i] && rest * gewichte[i] < qint64(boden[i]) * gewicht) {
+                am_boden[i] = true;
+                neu_am_boden = true;
+            }
+        if (neu_am_boden)
+            continue;
+        qint64 vergeben = 0;
+        qsizetype letzte = -1;
+        for (qsizetype i = 0; i < gewichte.size(); ++i) {
+            if (gewichte[i] <= 0)
+                continue;
+            breiten[i] = am_boden[i] ? boden[i] : int(std::max<qint64>(rest, 0) * gewichte[i] / gewicht);
+            vergeben += breiten[i];
+            if (!am_boden[i])
+                letzte = i;
+        }
+        if (letzte >= 0)
+            breiten[letzte] += int(summe - vergeben);
+        return breiten;
+    }
+    // Every shared column at its floor.
+    for (qsizetype i = 0; i < gewichte.size(); ++i)
+        if (gewichte[i] > 0)
+            breiten[i] = boden[i];
+    return breiten;
+}
+
+}
+
+QList<int> spalten_breiten(QStringView angabe, int spalten, int gesamt, const QList<int>& mindestens,
+                           const QList<int>& zeilen_bedarf, bool rollt)
 {
     QList<int> breiten(std::max(spalten, 0), 0);
     QList<int> gewichte(breiten.size(), 0);
-    // How far each pixel column grew beyond its own width to fit its heading.
-    QList<int> zuwachs(breiten.size(), 0);
-    // Shared columns marked "!" that keep room for their own headings.
-    QList<bool> haelt_platz(breiten.size(), false);
+    QList<art> arten(breiten.size(), art::geteilt);
     const auto teile = angabe.split(u',');
     int fest = 0;
     for (qsizetype i = 0; i < breiten.size(); ++i) {
-        QStringView teil = i < teile.size() ? teile.at(i).trimmed() : QStringView();
-        if (teil.endsWith(u'!')) {
-            haelt_platz[i] = true;
-            teil.chop(1);
-        }
+        const QStringView teil = i < teile.size() ? teile.at(i).trimmed() : QStringView();
         bool ok = false;
         if (teil.endsWith(u'%')) {
             const double anteil = teil.chopped(1).trimmed().toDouble(&ok);
             if (ok && anteil >= 0) {
+                arten[i] = art::anteil;
                 breiten[i] = int(gesamt * anteil / 100.0);
                 fest += breiten[i];
                 continue;
@@ -34,51 +84,76 @@ QList<int> spalten_breiten(QStringView angabe, int spalten, int gesamt, const QL
         } else if (!teil.isEmpty()) {
             const int pixel = teil.toInt(&ok);
             if (ok && pixel >= 0) {
-                // A column of 0 pixels is hidden on purpose and stays so.
-                breiten[i] = pixel > 0 ? std::max(pixel, mindestens.value(i)) : 0;
-                zuwachs[i] = pixel > 0 ? breiten[i] - pixel : 0;
-                fest += breiten[i];
+                arten[i] = art::pixel;
+                breiten[i] = pixel;
+                fest += pixel;
                 continue;
             }
         }
         gewichte[i] = 1;
     }
-    // Marked shared columns keep room for their own headings: the fixed ones give back what they
-    // grew by, in proportion, until the marked ones have it (with a large font the fixed headings
-    // would otherwise take all the room).
-    int zuwachs_summe = 0;
-    int geteilt_braucht = 0;
-    for (qsizetype i = 0; i < breiten.size(); ++i) {
-        zuwachs_summe += zuwachs[i];
-        if (gewichte[i] > 0 && haelt_platz[i])
-            geteilt_braucht += mindestens.value(i);
-    }
-    // Without a marked column nothing is given back, however narrow the list: each fixed
-    // heading then keeps its whole room.
-    if (zuwachs_summe > 0 && geteilt_braucht > 0 && gesamt - fest < geteilt_braucht) {
-        const int erlaubt = std::clamp(gesamt - (fest - zuwachs_summe) - geteilt_braucht, 0, zuwachs_summe);
-        for (qsizetype i = 0; i < breiten.size(); ++i) {
-            const int zurueck = zuwachs[i] - int(qint64(zuwachs[i]) * erlaubt / zuwachs_summe);
-            breiten[i] -= zurueck;
-            fest -= zurueck;
-        }
-    }
-    // The rest goes to the weighted columns; the last of them takes what rounding leaves.
-    const int rest = std::max(gesamt - fest, 0);
-    int summe_gewichte = 0;
+    // The base: the shared columns share what the others leave; without shared columns that
+    // room stays free.
+    bool hat_geteilte = false;
     for (const int g : std::as_const(gewichte))
-        summe_gewichte += g;
-    if (summe_gewichte == 0)
-        return breiten;
-    int vergeben = 0;
-    qsizetype letzte = -1;
-    for (qsizetype i = 0; i < breiten.size(); ++i) {
-        if (gewichte[i] == 0)
-            continue;
-        breiten[i] = int(qint64(rest) * gewichte[i] / summe_gewichte);
-        vergeben += breiten[i];
-        letzte = i;
+        hat_geteilte = hat_geteilte || g > 0;
+    int frei = std::max(gesamt - fest, 0);
+    if (hat_geteilte) {
+        const QList<int> anteile = teile_auf(gewichte, QList<int>(breiten.size(), 0), frei);
+        for (qsizetype i = 0; i < breiten.size(); ++i)
+            if (arten[i] == art::geteilt)
+                breiten[i] = anteile[i];
+        frei = 0;
     }
-    breiten[letzte] += rest - vergeben;
+    // Each shared column's base share, which bounds what it gives.
+    const QList<int> basis = breiten;
+
+    // One round of growth: the pixel columns towards `bedarf`, out of the free room and what the
+    // shared columns have above `boden`.
+    const auto wachsen = [&](const QList<int>& bedarf, const auto& boden_von) {
+        QList<int> wunsch(breiten.size(), 0);
+        qint64 gewuenscht = 0;
+        for (qsizetype i = 0; i < breiten.size(); ++i)
+            if (arten[i] == art::pixel && breiten[i] > 0) {
+                wunsch[i] = std::max(bedarf.value(i) - breiten[i], 0);
+                gewuenscht += wunsch[i];
+            }
+        if (gewuenscht == 0)
+            return;
+        QList<int> boden(breiten.size(), 0);
+        int geteilt = 0;
+        int ueber_boden = 0;
+        for (qsizetype i = 0; i < breiten.size(); ++i)
+            if (arten[i] == art::geteilt) {
+                boden[i] = std::min(breiten[i], boden_von(i));
+                geteilt += breiten[i];
+                ueber_boden += breiten[i] - boden[i];
+            }
+        const qint64 verfuegbar = qint64(frei) + ueber_boden;
+        const qint64 gewaehrt = rollt ? gewuenscht : std::min(gewuenscht, verfuegbar);
+        qint64 genommen = 0;
+        for (qsizetype i = 0; i < breiten.size(); ++i) {
+            const int dazu = int(wunsch[i] * gewaehrt / gewuenscht);
+            breiten[i] += dazu;
+            genommen += dazu;
+        }
+        // Beyond the edge of a list that scrolls, the room is not taken from anyone.
+        genommen = std::min(genommen, verfuegbar);
+        const int aus_frei = int(std::min<qint64>(genommen, frei));
+        frei -= aus_frei;
+        const int von_geteilten = int(genommen - aus_frei);
+        if (von_geteilten == 0)
+            return;
+        const QList<int> anteile = teile_auf(gewichte, boden, geteilt - von_geteilten);
+        for (qsizetype i = 0; i < breiten.size(); ++i)
+            if (arten[i] == art::geteilt)
+                breiten[i] = anteile[i];
+    };
+    // A shared column gives at most a third of its share, to rows that need room first, then to
+    // fixed headings: at a large font its own texts keep most of their room, while the small
+    // growth a date or a heading needs at the system size still fits. Where that is not enough,
+    // both show as much as they can.
+    wachsen(zeilen_bedarf, [&](qsizetype i) { return std::max(k_kleinste_spalte, basis[i] - basis[i] / 3); });
+    wachsen(mindestens, [&](qsizetype i) { return std::max(mindestens.value(i), basis[i] - basis[i] / 3); });
     return breiten;
 }

@@ -4,13 +4,27 @@
 // other columns leave and "N*" a share of that rest weighted N. An empty entry, a missing entry
 // and an entry that cannot be read count as "*".
 //
-// `mindestens` holds per column the width its heading needs (0 or missing: none): a column of
-// pixels (not one of 0, which is hidden) is widened to it, taken from the rest the "*" columns
-// share, so that no fixed heading is cut where the list has room. A "*" column marked "*!" keeps
-// room for its own heading first: the fixed columns grow only as far as that leaves. Shares keep
-// their share.
+// These widths are the base. A column of pixels (not one of 0, which is hidden) grows towards
+// what it needs only out of room the list has to spare, so that no column is pushed to nothing
+// and, unless the list scrolls sideways, all together stay within `gesamt`:
+//   - `zeilen_bedarf`: per column the room its rows must have (a date indented below its
+//     group). It comes first: the shared columns give room down to two thirds of their share, at
+//     least `k_kleinste_spalte` (or their share where that is smaller).
+//   - `mindestens`: per column the width its heading needs. The shared columns give room down to
+//     two thirds of their share, or their own heading's need where that is more (but never
+//     more than their width): a heading wider than its fixed column at a large font is cut
+//     rather than taking the texts' room.
+// Room left free by the columns (a list without shared columns) is given first. Where the room
+// does not cover all that the columns ask for, each gets room in proportion to what it asks.
+// The shared columns share what is left by their weights, none under its floor. Shares keep
+// their share. With `rollt` (a list with a horizontal scroll bar) the pixel columns take all
+// they need and the rest lies beyond the list's edge.
+// 0 or missing entries in the need lists: no need.
 
 #include <QList>
 #include <QStringView>
 
-QList<int> spalten_breiten(QStringView angabe, int spalten, int gesamt, const QList<int>& mindestens = {});
+inline constexpr int k_kleinste_spalte = 20;
+
+QList<int> spalten_breiten(QStringView angabe, int spalten, int gesamt, const QList<int>& mindestens = {},
+                           const QList<int>& zeilen_bedarf = {}, bool rollt = false);

@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QPainter>
 #include <QPlainTextEdit>
+#include <QRegularExpression>
 
 #include <limits>
 
@@ -15,16 +16,27 @@ namespace zvf = zentrale_variablen_festlegungen;
 namespace {
 
 // The width the style draws a cell's text in: the text's rectangle less its margins. The style
-// makes that rectangle no wider than the text, so it is asked with a text wider than the cell.
-int text_platz(const QStyleOptionViewItem& opt)
+// makes that rectangle no wider than the text, so it is asked with a text wider than the cell;
+// `eine_zeile`: the width of one line also where the list wraps its texts.
+int text_platz(const QStyleOptionViewItem& opt, bool eine_zeile = false)
 {
     const QWidget* w = opt.widget;
     const QStyle* stil = w ? w->style() : QApplication::style();
     const int rand = stil->pixelMetric(QStyle::PM_FocusFrameHMargin, &opt, w) + 1;
     QStyleOptionViewItem breit(opt);
-    if (!(opt.features & QStyleOptionViewItem::WrapText))
+    if (eine_zeile)
+        breit.features &= ~QStyleOptionViewItem::WrapText;
+    if (!(breit.features & QStyleOptionViewItem::WrapText))
         breit.text = QString(opt.rect.width() / std::max(1, opt.fontMetrics.averageCharWidth()) + 2, u'W');
     return stil->subElementRect(QStyle::SE_ItemViewItemText, &breit, w).width() - 2 * rand;
+}
+
+// An amount or count: digits with group and decimal separators, perhaps a sign. The style would
+// break it after a separator ("1." over "129.921") or clip its last digits.
+bool ist_zahl(const QString& text)
+{
+    static const QRegularExpression muster(QStringLiteral("^[+\\-\u2212]?[0-9][0-9.,']*$"));
+    return muster.match(text).hasMatch();
 }
 
 }
@@ -62,13 +74,28 @@ void zellen_delegat::initStyleOption(QStyleOptionViewItem* option, const QModelI
             option->text = (*regel)(option->text, breite, std::max(0, platz));
             breite = option->fontMetrics.horizontalAdvance(option->text);
         }
-    } else if (!umbruch && option->textElideMode == Qt::ElideRight) {
+    } else if (option->textElideMode == Qt::ElideRight && !umbruch) {
         // Not the toolkit's "…": the lists cut a text that reaches the cell's edge to a beginning
         // and "..". (A list that keeps a text's end or middle asks for it with its elide mode.)
         option->textElideMode = Qt::ElideNone;
-        if (breite >= platz)
+        if (breite < platz)
+            return;
+        // Blanks around a text only pad it (a flag " D " centred in its narrow column): where the
+        // text fits without them, it shows so.
+        const QString kern = option->text.trimmed();
+        if (kern.size() < option->text.size() && option->fontMetrics.horizontalAdvance(kern) < platz)
+            option->text = kern;
+        else
             option->text = listen_feld::mit_punkten(option->text, option->fontMetrics, platz);
         return;
+    } else if (option->textElideMode == Qt::ElideRight && ist_zahl(option->text)) {
+        // In a list that wraps, so is a number too wide for one line: never wrapped or clipped.
+        const int zeile = text_platz(*option, true);
+        if (breite >= zeile) {
+            option->textElideMode = Qt::ElideNone;
+            option->text = listen_feld::mit_punkten(option->text, option->fontMetrics, zeile);
+            return;
+        }
     }
     // Without shortening a right-aligned text that does not fit shows its beginning.
     if (breite > platz && (option->displayAlignment & Qt::AlignRight))

@@ -9,12 +9,14 @@
 #include "ui/gemeinsam/listen_farben.h"
 #include "ui/gemeinsam/listen_feld.h"
 #include "ui/gemeinsam/schrift.h"
+#include "ui/gemeinsam/spalten_breiten.h"
 #include "ui/gemeinsam/zellen_delegat.h"
 
 #include <QLabel>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QResizeEvent>
 #include <QPushButton>
 #include <QTableView>
 #include <QToolButton>
@@ -70,21 +72,59 @@ private:
     QTableView* m_liste;
 };
 
-// A table whose chosen row the user may replace but not take away, where it is asked for.
+// A table whose chosen row the user may replace but not take away, where it is asked for, and
+// whose columns follow a width text as the program's other lists do.
 class tabellen_liste : public QTableView {
 public:
     using QTableView::QTableView;
     bool auswahl_pflicht = false;
 
+    void setze_breiten(const QString& angabe)
+    {
+        m_breiten = angabe;
+        // The rule alone sets the widths: the heading's own minimum would widen a column past
+        // the list's edge.
+        horizontalHeader()->setMinimumSectionSize(0);
+        horizontalHeader()->setStretchLastSection(false);
+        // A reset of the rows gives the heading its default widths again.
+        if (model())
+            connect(model(), &QAbstractItemModel::modelReset, this, [this] { breiten_anwenden(); });
+        breiten_anwenden();
+    }
+
 protected:
+    // Also when the viewport alone changes, as when the vertical scroll bar comes or goes.
+    void resizeEvent(QResizeEvent* ereignis) override
+    {
+        QTableView::resizeEvent(ereignis);
+        breiten_anwenden();
+    }
+
     QItemSelectionModel::SelectionFlags selectionCommand(const QModelIndex& index, const QEvent* ereignis) const override
     {
         const QItemSelectionModel::SelectionFlags befehl = QTableView::selectionCommand(index, ereignis);
         return auswahl_pflicht ? listen_feld::behalte_auswahl(selectionModel(), index, befehl) : befehl;
     }
+
+private:
+    void breiten_anwenden()
+    {
+        if (m_breiten.isEmpty() || !model())
+            return;
+        QHeaderView* kopf = horizontalHeader();
+        const int spalten = model()->columnCount();
+        QList<int> mindestens(spalten, 0);
+        for (int i = 0; i < spalten; ++i)
+            mindestens[i] = kopf->sectionSizeHint(i);
+        const QList<int> breiten = spalten_breiten(m_breiten, spalten, viewport()->width(), mindestens);
+        for (int i = 0; i < spalten; ++i)
+            kopf->resizeSection(i, breiten.value(i));
+    }
+
+    QString m_breiten;
 };
 
-QTableView* liste(QWidget* eltern, const QString& name, QAbstractItemModel* modell, bool auswahl_pflicht = false)
+tabellen_liste* liste(QWidget* eltern, const QString& name, QAbstractItemModel* modell, bool auswahl_pflicht = false)
 {
     auto* l = new tabellen_liste(eltern);
     l->auswahl_pflicht = auswahl_pflicht;
@@ -123,7 +163,8 @@ int zeile_gewaehlt(const QTableView* l)
 fc_ladungs_editor_seite::fc_ladungs_editor_seite(QWidget* eltern)
     : QWidget(eltern)
 {
-    lb_fc_ladungs_daten = liste(this, QStringLiteral("lb_fc_ladungs_daten"), &m_editor.ladung());
+    auto* ladung = liste(this, QStringLiteral("lb_fc_ladungs_daten"), &m_editor.ladung());
+    lb_fc_ladungs_daten = ladung;
     lb_fc_ladungs_daten->setSelectionMode(QAbstractItemView::ExtendedSelection);
     lb_fc_ladungs_daten->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::SelectedClicked
                                          | QAbstractItemView::EditKeyPressed);
@@ -142,8 +183,9 @@ fc_ladungs_editor_seite::fc_ladungs_editor_seite(QWidget* eltern)
     lb_fc_ladungs_daten->horizontalHeader()->setSortIndicator(-1, Qt::AscendingOrder);
     lb_fc_ladungs_daten->horizontalHeader()->setSectionsClickable(true);
     lb_fc_ladungs_daten->setSortingEnabled(true);
-    lb_fc_ladungs_daten->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Stretch);
-    lb_fc_ladungs_daten->horizontalHeader()->setStretchLastSection(false);
+    // The name takes the rest; amount and category grow towards their headings where the name
+    // keeps room for its own.
+    ladung->setze_breiten(QStringLiteral(",70,120"));
     lb_auswahl_mat_kat = liste(this, QStringLiteral("lb_auswahl_mat_kat"), &m_editor.kategorien(), true);
     lb_auswahl_material_fuer_fc = liste(this, QStringLiteral("lb_auswahl_material_fuer_fc"), &m_editor.auswahl());
 
@@ -208,10 +250,6 @@ fc_ladungs_editor_seite::fc_ladungs_editor_seite(QWidget* eltern)
                         lb_auswahl_material_fuer_fc, lb_auswahl_mat_kat, pb_fc_aenderung_verwerfen, lb_fc_ladungs_daten};
     for (size_t i = 1; i < std::size(folge); ++i)
         QWidget::setTabOrder(folge[i - 1], folge[i]);
-    // The fixed columns are at least as wide as their headings, so no caption is cut off.
-    QHeaderView* kopf = lb_fc_ladungs_daten->horizontalHeader();
-    lb_fc_ladungs_daten->setColumnWidth(1, qMax(70, kopf->sectionSizeHint(1)));
-    lb_fc_ladungs_daten->setColumnWidth(2, qMax(120, kopf->sectionSizeHint(2)));
 
     connect(&m_editor, &fc_ladungs_editor::zustand_geaendert, this, &fc_ladungs_editor_seite::knoepfe_auffrischen);
     connect(lb_fc_ladungs_daten->selectionModel(), &QItemSelectionModel::selectionChanged, this,

@@ -32,7 +32,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
-#include <QStyle>
 #include <QPushButton>
 #include <QSignalBlocker>
 #include <QStackedWidget>
@@ -66,7 +65,7 @@ constexpr element_zeile k_tabelle[] = {
     {"cb_sternensysteme", haken, "", 0, 515, 313, 20, 20, "LT", 19, "", "aus", "ValueChanged,Opening,MouseExit,MouseEnter"},
     {"cb_fraktionen", haken, "", 0, 290, 313, 20, 20, "LT", 17, "", "aus", "ValueChanged,Opening,MouseEnter,MouseExit"},
     {"lb_bgs_ergebnisse", liste, "", 0, 19, 369, 932, 151, "LTRB", 25,
-     "Sternensystem\tFraktion\tInfluenz\tProfit\tKopfgeld\tKampfbel.\tUC-Daten\tSchwarzmarkt\tKampfzonen","breiten=*!,*!,60,80,80,80,80,85,15%;mehrfach;gitter;schrift;auswahl=keine;ohne_sortierpfeil;umbruch", "Opening,RowComparison,PaintHeaderBackground,PaintCellBackground,PaintHeaderContent,PaintCellText"},
+     "Sternensystem\tFraktion\tInfluenz\tProfit\tKopfgeld\tKampfbel.\tUC-Daten\tSchwarzmarkt\tKampfzonen","breiten=*,*,60,80,80,80,80,85,15%;mehrfach;gitter;schrift;auswahl=keine;ohne_sortierpfeil;umbruch", "Opening,RowComparison,PaintHeaderBackground,PaintCellBackground,PaintHeaderContent,PaintCellText"},
     {"lb_sternen_systeme_bgs", liste, "", 0, 497, 112, 210, 200, "LT", 3, " Sternensysteme", "schrift;auswahl=keine", "Opening,CellPressed,PaintHeaderBackground,PaintHeaderContent,PaintCellText,PaintCellBackground"},
     {"lb_fraktionen_bgs", liste, "", 0, 284, 112, 210, 200, "LT", 2, "Fraktionen", "schrift;auswahl=keine", "Opening,CellPressed,PaintHeaderBackground,PaintHeaderContent,PaintCellBackground,PaintCellText"},
     {"cb_bevorzugte_fraktionen_anzeigen", haken, "", 0, 289, 337, 20, 20, "LT", 21, "", "aus", "ValueChanged,MouseEnter,MouseExit"},
@@ -344,11 +343,9 @@ void bgs_seite::gutscheine_anbinden()
         return;
     m_gutscheine = new gutschein_modell(this);
     LB_kgb_anz_etc->setModel(m_gutscheine);
-    // An item's date stands in the first column, indented below its group: the column is wide
-    // enough for it at any font size.
-    const int datum = LB_kgb_anz_etc->indentation() + LB_kgb_anz_etc->fontMetrics().horizontalAdvance(QStringLiteral("00.00.00"))
-        + 2 * (LB_kgb_anz_etc->style()->pixelMetric(QStyle::PM_FocusFrameHMargin) + 1) + 4;
-    LB_kgb_anz_etc->setze_breiten_angabe(QStringLiteral("%1,80*,78").arg(std::max(82, datum)));
+    // An item's date stands in the first column, indented below its group: the column makes
+    // room for it where the list has room.
+    LB_kgb_anz_etc->setze_zeilen_muster(0, QStringLiteral("00.00.00"));
     // A click on a heading never sorts this list.
     LB_kgb_anz_etc->setSortingEnabled(false);
     LB_kgb_anz_etc->header()->setSectionsClickable(false);

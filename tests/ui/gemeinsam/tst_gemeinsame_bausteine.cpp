@@ -57,40 +57,75 @@ private slots:
         QTest::addColumn<int>("gesamt");
         QTest::addColumn<QList<int>>("erwartet");
         QTest::addColumn<QList<int>>("mindestens");
+        QTest::addColumn<QList<int>>("zeilen_bedarf");
+        QTest::addColumn<bool>("rollt");
+        const QList<int> keine;
         // 15 % of 1000 is 150; the two stars share what 60+4*80+85+150 leave, the last one the odd pixel.
         QTest::newRow("Sterne, Pixel und Anteil") << "*,*,60,80,80,80,80,85,15%" << 9 << 1000
-                                                  << QList<int>{192, 193, 60, 80, 80, 80, 80, 85, 150} << QList<int>{};
-        QTest::newRow("gewichteter Stern allein") << "82,80*,78" << 3 << 242 << QList<int>{82, 82, 78} << QList<int>{};
-        QTest::newRow("gewichtete Sterne") << "1*,3*" << 2 << 400 << QList<int>{100, 300} << QList<int>{};
-        QTest::newRow("leere Angaben teilen den Rest") << "54,40,30,," << 5 << 256 << QList<int>{54, 40, 30, 66, 66} << QList<int>{};
-        QTest::newRow("erste Spalte leer") << ",10%,12%" << 3 << 200 << QList<int>{156, 20, 24} << QList<int>{};
+                                                  << QList<int>{192, 193, 60, 80, 80, 80, 80, 85, 150} << keine << keine << false;
+        QTest::newRow("gewichteter Stern allein") << "82,80*,78" << 3 << 242 << QList<int>{82, 82, 78} << keine << keine << false;
+        QTest::newRow("gewichtete Sterne") << "1*,3*" << 2 << 400 << QList<int>{100, 300} << keine << keine << false;
+        QTest::newRow("leere Angaben teilen den Rest") << "54,40,30,," << 5 << 256 << QList<int>{54, 40, 30, 66, 66} << keine
+                                                       << keine << false;
+        QTest::newRow("erste Spalte leer") << ",10%,12%" << 3 << 200 << QList<int>{156, 20, 24} << keine << keine << false;
         QTest::newRow("unsichtbare letzte Spalte") << "99,120,30%,*,90,*,90,0" << 8 << 901
-                                                   << QList<int>{99, 120, 270, 116, 90, 116, 90, 0} << QList<int>{};
-        QTest::newRow("fehlende Angaben") << "50" << 3 << 250 << QList<int>{50, 100, 100} << QList<int>{};
-        QTest::newRow("zu breite feste Spalten") << "300,*,200" << 3 << 400 << QList<int>{300, 0, 200} << QList<int>{};
-        QTest::newRow("unlesbar wie Stern") << "abc,-5,40" << 3 << 100 << QList<int>{30, 30, 40} << QList<int>{};
-        QTest::newRow("keine Angabe") << "" << 2 << 201 << QList<int>{100, 101} << QList<int>{};
-        QTest::newRow("keine Spalten") << "10,20" << 0 << 100 << QList<int>{} << QList<int>{};
-        // Headings wider than their pixel columns widen them; the stars give the room, shares
-        // keep their share, and a hidden column stays hidden.
+                                                   << QList<int>{99, 120, 270, 116, 90, 116, 90, 0} << keine << keine << false;
+        QTest::newRow("fehlende Angaben") << "50" << 3 << 250 << QList<int>{50, 100, 100} << keine << keine << false;
+        QTest::newRow("zu breite feste Spalten") << "300,*,200" << 3 << 400 << QList<int>{300, 0, 200} << keine << keine << false;
+        QTest::newRow("unlesbar wie Stern") << "abc,-5,40" << 3 << 100 << QList<int>{30, 30, 40} << keine << keine << false;
+        QTest::newRow("keine Angabe") << "" << 2 << 201 << QList<int>{100, 101} << keine << keine << false;
+        QTest::newRow("keine Spalten") << "10,20" << 0 << 100 << QList<int>{} << keine << keine << false;
+        // Headings wider than their pixel columns widen them; the stars give the room, but the
+        // first no more than its heading lets it (its share is smaller than its heading: it keeps
+        // it). Shares keep their share, and a hidden column stays hidden.
         QTest::newRow("Überschriften breiter als Spalten")
-            << "*,*,60,80,80,80,80,85,15%" << 9 << 1000 << QList<int>{172, 173, 60, 80, 80, 80, 120, 85, 150}
-            << QList<int>{200, 0, 40, 0, 0, 0, 120, 0, 300};
-        // A large font: the fixed headings would leave the shared columns nothing; they give back
-        // of their growth until the marked shared columns fit their own headings. Unmarked, the
-        // fixed headings come first.
-        QTest::newRow("große Schrift, markierte geteilte Spalten bleiben")
-            << "*!,*!,60,80,80,80,80,85,15%" << 9 << 932 << QList<int>{102, 102, 78, 98, 98, 104, 98, 113, 139}
-            << QList<int>{120, 80, 90, 110, 110, 120, 110, 130, 110};
-        QTest::newRow("große Schrift, unmarkiert")
-            << "*,*,60,80,80,80,80,85,15%" << 9 << 932 << QList<int>{61, 62, 90, 110, 110, 120, 110, 130, 139}
-            << QList<int>{120, 80, 90, 110, 110, 120, 110, 130, 110};
-        // Only pixel columns, wider together than the list: each keeps its heading's room (the
-        // list scrolls), none gives back.
+            << "*,*,60,80,80,80,80,85,15%" << 9 << 1000 << QList<int>{192, 153, 60, 80, 80, 80, 120, 85, 150}
+            << QList<int>{200, 0, 40, 0, 0, 0, 120, 0, 300} << keine << false;
+        // A large font: the fixed headings want 205 more; a shared column gives at most a third of
+        // its share of 164, the first not below its own heading (120), so 98 in all. Each fixed
+        // column gets room in proportion to its wish (rounded down: the shared columns keep the
+        // odd pixels), and the first shared column stays at its heading's width.
+        QTest::newRow("große Schrift, geteilte Spalten behalten ihre Überschriften")
+            << "*,*,60,80,80,80,80,85,15%" << 9 << 932 << QList<int>{120, 112, 74, 94, 94, 99, 94, 106, 139}
+            << QList<int>{120, 80, 90, 110, 110, 120, 110, 130, 110} << keine << false;
+        // A mark after a star is no longer read: the entry counts as a star, as any unreadable one.
+        QTest::newRow("Stern mit Zeichen")
+            << "*!,*!,60,80,80,80,80,85,15%" << 9 << 932 << QList<int>{120, 112, 74, 94, 94, 99, 94, 106, 139}
+            << QList<int>{120, 80, 90, 110, 110, 120, 110, 130, 110} << keine << false;
+        // The shared column's heading needs less than its share: it gives down to that need, and
+        // all columns together stay within the list.
+        QTest::newRow("Zuwachs bis zur Überschrift der geteilten Spalte")
+            << "54,*,74,78" << 4 << 254 << QList<int>{55, 43, 75, 81} << QList<int>{73, 41, 85, 115} << keine << false;
+        QTest::newRow("Zuwachs bei breiter Liste")
+            << "54,*,74,78" << 4 << 420 << QList<int>{73, 147, 85, 115} << QList<int>{73, 41, 85, 115} << keine << false;
+        // Weighted shares: the narrow one keeps its heading's room, the other gives the rest.
+        QTest::newRow("gewichtete Sterne geben ab") << "100,1*,3*" << 3 << 500 << QList<int>{200, 100, 200}
+                                                    << QList<int>{200, 150, 0} << keine << false;
+        // Only pixel columns: they grow into the room right of them, no further; in a list that
+        // scrolls sideways each keeps its heading's room beyond the edge.
+        QTest::newRow("nur feste Spalten, Platz daneben") << "53,44,44" << 3 << 200 << QList<int>{53, 51, 46}
+                                                          << QList<int>{26, 51, 46} << keine << false;
+        QTest::newRow("nur feste Spalten, wenig Platz daneben") << "53,44,44" << 3 << 150 << QList<int>{53, 48, 48}
+                                                                << QList<int>{26, 60, 60} << keine << false;
         QTest::newRow("nur feste Spalten, schmale Liste") << "53,44,44" << 3 << 100 << QList<int>{53, 51, 46}
-                                                           << QList<int>{26, 51, 46};
+                                                           << QList<int>{26, 51, 46} << keine << true;
+        // The given widths alone are wider than the list: they stay as given, nothing grows.
+        QTest::newRow("nur feste Spalten, schmale Liste ohne Rollen") << "53,44,44" << 3 << 100 << QList<int>{53, 44, 44}
+                                                                      << QList<int>{26, 51, 46} << keine << false;
+        QTest::newRow("rollend, geteilte Spalte behält ihre Überschrift") << "40,40,*" << 3 << 100 << QList<int>{60, 60, 20}
+                                                                          << QList<int>{60, 60, 30} << keine << true;
         QTest::newRow("Überschrift und unsichtbare Spalte") << "99,120,30%,*,90,*,90,0" << 8 << 901
-            << QList<int>{99, 120, 270, 106, 90, 106, 110, 0} << QList<int>{0, 0, 0, 0, 0, 0, 110, 30};
+            << QList<int>{99, 120, 270, 106, 90, 106, 110, 0} << QList<int>{0, 0, 0, 0, 0, 0, 110, 30} << keine << false;
+        // What a column's rows must show (a date below its group) comes before the shared
+        // columns' headings: they give down to two thirds of their share, at least 20 pixels.
+        // The fixed headings then find no room. At a large font the date and the shared column
+        // are both cut, neither to nothing.
+        QTest::newRow("Zeilen vor Überschriften") << "82,80*,78" << 3 << 243 << QList<int>{101, 64, 78}
+                                                  << QList<int>{28, 88, 55} << QList<int>{101, 0, 0} << false;
+        QTest::newRow("Zeilen, große Schrift") << "82,80*,78" << 3 << 243 << QList<int>{109, 56, 78}
+                                               << QList<int>{45, 151, 93} << QList<int>{142, 0, 0} << false;
+        QTest::newRow("Zeilen, schmale Liste") << "82,80*,78" << 3 << 200 << QList<int>{95, 27, 78}
+                                               << QList<int>{45, 151, 93} << QList<int>{142, 0, 0} << false;
     }
     void spalten_breiten()
     {
@@ -99,7 +134,9 @@ private slots:
         QFETCH(int, gesamt);
         QFETCH(QList<int>, erwartet);
         QFETCH(QList<int>, mindestens);
-        QCOMPARE(::spalten_breiten(angabe, spalten, gesamt, mindestens), erwartet);
+        QFETCH(QList<int>, zeilen_bedarf);
+        QFETCH(bool, rollt);
+        QCOMPARE(::spalten_breiten(angabe, spalten, gesamt, mindestens, zeilen_bedarf, rollt), erwartet);
     }
 
     // Segment and page agree whichever side changes, and a press on the chosen segment changes nothing.

@@ -110,7 +110,8 @@ private slots:
 
     // A text as wide as its cell or wider ends in "..": the longest beginning, at least two
     // characters shorter, that with ".." is narrower than the cell. A text narrower than the
-    // cell stays whole; a list that wraps keeps the whole text.
+    // cell stays whole, one that fits without the blanks around it shows without them; a list
+    // that wraps keeps the whole text where it can wrap.
     void kuerzung_mit_punkten_data()
     {
         QTest::addColumn<QString>("text");
@@ -121,6 +122,14 @@ private slots:
         QTest::newRow("kurz") << QStringLiteral("Gold") << QByteArray("breiten=60,*") << false;
         QTest::newRow("umbruch") << QStringLiteral("Gewebeprobe von Thargoidenschiffstyp Medusa")
                                  << QByteArray("breiten=60,*;umbruch") << false;
+        // Blanks around a text only pad it.
+        QTest::newRow("Leerzeichen") << QStringLiteral("    Gold    ") << QByteArray("breiten=40,*") << false;
+        // An amount has no place to wrap: the style would draw it on one line, its last digits
+        // clipped by the cell's edge. Right-aligned or not, it ends in "..".
+        QTest::newRow("Betrag") << QStringLiteral("1.129.921") << QByteArray("breiten=30,*;rechts=0") << true;
+        QTest::newRow("Betrag, umbruch") << QStringLiteral("1.129.921") << QByteArray("breiten=30,*;umbruch;rechts=0") << true;
+        QTest::newRow("Betrag passt, umbruch") << QStringLiteral("14.600") << QByteArray("breiten=120,*;umbruch;rechts=0")
+                                               << false;
     }
     void kuerzung_mit_punkten()
     {
@@ -134,7 +143,7 @@ private slots:
         const QModelIndex zelle = f.liste->model()->index(0, 0);
         const QString gezeigt = maler->gezeigter_text(f.liste, zelle);
         if (!gekuerzt) {
-            QCOMPARE(gezeigt, text);
+            QCOMPARE(gezeigt, text.trimmed() == text ? text : text.trimmed());
             return;
         }
         const int platz = maler->text_platz(f.liste, zelle);

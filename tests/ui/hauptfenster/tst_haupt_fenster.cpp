@@ -832,6 +832,11 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(&f));
         QStringList zu_schmal;
         for (listen_feld* l : f.inhalt()->findChildren<listen_feld*>()) {
+            // A list lays out its columns for the room it has once its page shows.
+            for (QWidget* w = l; w && w != &f; w = w->parentWidget())
+                if (auto* stapel = qobject_cast<QStackedWidget*>(w->parentWidget()))
+                    stapel->setCurrentWidget(w);
+            QCoreApplication::processEvents();
             const QStringList breiten = l->breiten_angabe().split(u',');
             for (int i = 0; i < l->model()->columnCount(); ++i) {
                 const QString text = l->model()->headerData(i, Qt::Horizontal).toString();
