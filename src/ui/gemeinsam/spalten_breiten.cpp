@@ -109,8 +109,10 @@ QList<int> spalten_breiten(QStringView angabe, int spalten, int gesamt, const QL
     const QList<int> basis = breiten;
 
     // One round of growth: the pixel columns towards `bedarf`, out of the free room and what the
-    // shared columns have above `boden`.
-    const auto wachsen = [&](const QList<int>& bedarf, const auto& boden_von) {
+    // shared columns have above `boden`. Where the room is short, `kleinste_zuerst` gives whole
+    // wishes, the smallest first (a text is worth most when it shows whole), else each column
+    // gets room in proportion to its wish.
+    const auto wachsen = [&](const QList<int>& bedarf, const auto& boden_von, bool kleinste_zuerst) {
         QList<int> wunsch(breiten.size(), 0);
         qint64 gewuenscht = 0;
         for (qsizetype i = 0; i < breiten.size(); ++i)
@@ -132,10 +134,23 @@ QList<int> spalten_breiten(QStringView angabe, int spalten, int gesamt, const QL
         const qint64 verfuegbar = qint64(frei) + ueber_boden;
         const qint64 gewaehrt = rollt ? gewuenscht : std::min(gewuenscht, verfuegbar);
         qint64 genommen = 0;
-        for (qsizetype i = 0; i < breiten.size(); ++i) {
-            const int dazu = int(wunsch[i] * gewaehrt / gewuenscht);
-            breiten[i] += dazu;
-            genommen += dazu;
+        if (kleinste_zuerst && gewaehrt < gewuenscht) {
+            QList<qsizetype> reihe;
+            for (qsizetype i = 0; i < breiten.size(); ++i)
+                if (wunsch[i] > 0)
+                    reihe.append(i);
+            std::stable_sort(reihe.begin(), reihe.end(), [&](qsizetype a, qsizetype b) { return wunsch[a] < wunsch[b]; });
+            for (const qsizetype i : std::as_const(reihe)) {
+                const int dazu = int(std::min<qint64>(wunsch[i], gewaehrt - genommen));
+                breiten[i] += dazu;
+                genommen += dazu;
+            }
+        } else {
+            for (qsizetype i = 0; i < breiten.size(); ++i) {
+                const int dazu = int(wunsch[i] * gewaehrt / gewuenscht);
+                breiten[i] += dazu;
+                genommen += dazu;
+            }
         }
         // Beyond the edge of a list that scrolls, the room is not taken from anyone.
         genommen = std::min(genommen, verfuegbar);
@@ -151,9 +166,8 @@ QList<int> spalten_breiten(QStringView angabe, int spalten, int gesamt, const QL
     };
     // A shared column gives at most a third of its share, to rows that need room first, then to
     // fixed headings: at a large font its own texts keep most of their room, while the small
-    // growth a date or a heading needs at the system size still fits. Where that is not enough,
-    // both show as much as they can.
-    wachsen(zeilen_bedarf, [&](qsizetype i) { return std::max(k_kleinste_spalte, basis[i] - basis[i] / 3); });
-    wachsen(mindestens, [&](qsizetype i) { return std::max(mindestens.value(i), basis[i] - basis[i] / 3); });
+    // growth a date, an amount or a heading needs at the system size still fits.
+    wachsen(zeilen_bedarf, [&](qsizetype i) { return std::max(k_kleinste_spalte, basis[i] - basis[i] / 3); }, true);
+    wachsen(mindestens, [&](qsizetype i) { return std::max(mindestens.value(i), basis[i] - basis[i] / 3); }, false);
     return breiten;
 }

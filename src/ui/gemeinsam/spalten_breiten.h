@@ -8,14 +8,15 @@
 // what it needs only out of room the list has to spare, so that no column is pushed to nothing
 // and, unless the list scrolls sideways, all together stay within `gesamt`:
 //   - `zeilen_bedarf`: per column the room its rows must have (a date indented below its
-//     group). It comes first: the shared columns give room down to two thirds of their share, at
-//     least `k_kleinste_spalte` (or their share where that is smaller).
+//     group, an amount). It comes first: the shared columns give room down to two thirds of their
+//     share, at least `k_kleinste_spalte` (or their share where that is smaller). Where that is
+//     short, the smallest needs are met whole first.
 //   - `mindestens`: per column the width its heading needs. The shared columns give room down to
 //     two thirds of their share, or their own heading's need where that is more (but never
 //     more than their width): a heading wider than its fixed column at a large font is cut
 //     rather than taking the texts' room.
 // Room left free by the columns (a list without shared columns) is given first. Where the room
-// does not cover all that the columns ask for, each gets room in proportion to what it asks.
+// does not cover all that the headings ask for, each gets room in proportion to what it asks.
 // The shared columns share what is left by their weights, none under its floor. Shares keep
 // their share. With `rollt` (a list with a horizontal scroll bar) the pixel columns take all
 // they need and the rest lies beyond the list's edge.

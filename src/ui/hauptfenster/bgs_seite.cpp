@@ -346,6 +346,9 @@ void bgs_seite::gutscheine_anbinden()
     // An item's date stands in the first column, indented below its group: the column makes
     // room for it where the list has room.
     LB_kgb_anz_etc->setze_zeilen_muster(0, QStringLiteral("00.00.00"));
+    // The totals, the point of the list, up to tens of millions: at a large font their column
+    // takes room for them before the date does.
+    LB_kgb_anz_etc->setze_zeilen_muster(2, QStringLiteral("99.999.999"), 0);
     // A click on a heading never sorts this list.
     LB_kgb_anz_etc->setSortingEnabled(false);
     LB_kgb_anz_etc->header()->setSectionsClickable(false);

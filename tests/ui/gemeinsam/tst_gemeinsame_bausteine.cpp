@@ -124,6 +124,9 @@ private slots:
                                                   << QList<int>{28, 88, 55} << QList<int>{101, 0, 0} << false;
         QTest::newRow("Zeilen, große Schrift") << "82,80*,78" << 3 << 243 << QList<int>{109, 56, 78}
                                                << QList<int>{45, 151, 93} << QList<int>{142, 0, 0} << false;
+        // Room short for two rows' needs: the smaller one is met whole, the other takes the rest.
+        QTest::newRow("Zeilen, die kleinste zuerst") << "82,80*,78" << 3 << 243 << QList<int>{87, 56, 100}
+                                                     << keine << QList<int>{142, 0, 100} << false;
         QTest::newRow("Zeilen, schmale Liste") << "82,80*,78" << 3 << 200 << QList<int>{95, 27, 78}
                                                << QList<int>{45, 151, 93} << QList<int>{142, 0, 0} << false;
     }

@@ -366,8 +366,9 @@ private slots:
     // The voucher summary with a faction's group opened by a click on its mark: the total column
     // wholly inside the list, also with so many groups that the vertical scroll bar shows; an
     // item's date, indented below its group as the tree draws it, shows whole where the list has
-    // room; opening the group leaves the widths alone. At 16 the middle column gives the date at
-    // most a third of its room: both are cut, visibly, and neither to nothing.
+    // room; opening the group leaves the widths alone. At 16 the middle column gives at most a
+    // third of its room, to the totals first: an amount of five digits shows whole, the date and
+    // the faction are cut, visibly.
     void gutscheine_data()
     {
         QTest::addColumn<int>("schrift");
@@ -426,7 +427,9 @@ private slots:
         if (datum_ganz)
             QCOMPARE(datum, QStringLiteral("13.12.26"));
         else
-            QVERIFY2(datum.endsWith(QStringLiteral("..")) && datum.size() >= 5, qPrintable(datum));
+            QVERIFY2(datum.endsWith(QStringLiteral("..")) && datum.size() >= 3, qPrintable(datum));
+        QCOMPARE(kind.siblingAtColumn(2).data().toString().size(), 6);
+        QCOMPARE(gezeigter_zellen_text(liste, kind.siblingAtColumn(2)), kind.siblingAtColumn(2).data().toString());
         fenster_bild(g.f, QStringLiteral("gutscheine_%1_%2.png").arg(schrift).arg(gruppen));
     }
 
