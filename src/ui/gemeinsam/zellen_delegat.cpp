@@ -168,7 +168,9 @@ void zellen_delegat::paint(QPainter* maler, const QStyleOptionViewItem& option, 
     // A selected cell shows the list's highlight colour as it stands: the style's focus frame
     // would shade it (a fixed blue only nearly blue), and the selection already shows where the
     // user is.
-    if (opt.state & QStyle::State_Selected)
+    // A table in the scheme (outside the program's lists) fills each cell wholly, chosen or not:
+    // its current cell shows no focus frame or tint either.
+    if ((opt.state & QStyle::State_Selected) || (!liste && m_blau))
         opt.state &= ~QStyle::State_HasFocus;
     QStyledItemDelegate::paint(maler, opt, index);
     const listen_feld::gitter_art gitter = liste ? liste->gitter()

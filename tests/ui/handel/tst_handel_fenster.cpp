@@ -434,6 +434,59 @@ private slots:
         }
     }
 
+    // The editor's lists fill each cell wholly, in blue when its row is chosen, else in the
+    // scheme's fill: the current cell of a row not chosen shows no focus frame or tint, in the
+    // light and the dark scheme. In the cargo list the keyboard moves there (Ctrl and an arrow
+    // key); in the materials on offer the row stays current when "Material übernehmen" has taken
+    // the chosen one and the focus comes back. (The categories' current row is always the chosen.)
+    void fc_ladungs_editor_ohne_fokusrahmen_data()
+    {
+        QTest::addColumn<bool>("dunkel");
+        QTest::addColumn<bool>("ladung");
+        for (const bool dunkel : {false, true})
+            for (const bool ladung : {true, false})
+                QTest::addRow("%s %s", dunkel ? "dunkel" : "hell", ladung ? "Ladung" : "Auswahl") << dunkel << ladung;
+    }
+    void fc_ladungs_editor_ohne_fokusrahmen()
+    {
+        QFETCH(bool, dunkel);
+        QFETCH(bool, ladung);
+        zvf::lege_farbschema_fest(dunkel, dunkel ? farbe_rgb(40, 40, 40) : farbe_rgb(239, 239, 239),
+                                  dunkel ? farbe_rgb(230, 230, 230) : farbe_rgb(0, 0, 0));
+        Datei_ein_und_ausgabe::import_fdev_texte(QStringLiteral(
+            "Name\tTyp\tEnglish\tGerman\r\n"
+            "metals\ttpp\tMetals\tMetalle\r\n"
+            "gold\tmtl;metals\tGold\tGold\r\nsteel\tmtl;metals\tSteel\tStahl\r\nsilver\tmtl;metals\tSilver\tSilber\r\n"
+            "osmium\tmtl;metals\tOsmium\tOsmium\r\nplatinum\tmtl;metals\tPlatinum\tPlatin\r\n"
+            "palladium\tmtl;metals\tPalladium\tPalladium\r\ncobalt\tmtl;metals\tCobalt\tKobalt"));
+        fc_ladungs_editor_seite seite;
+        zeige_ladung(seite, {QStringLiteral("gold:9"), QStringLiteral("steel:100"), QStringLiteral("silver:12")}, QSize(920, 364));
+        QVERIFY(QTest::qWaitForWindowExposed(&seite));
+        QTableView* l = ladung ? seite.lb_fc_ladungs_daten : seite.lb_auswahl_material_fuer_fc;
+        QVERIFY(l->model()->rowCount() >= 3);
+        const auto klick = [l](int zeile) {
+            QTest::mouseClick(l->viewport(), Qt::LeftButton, {}, l->visualRect(l->model()->index(zeile, 0)).center());
+        };
+        if (ladung) {
+            klick(0);
+            QTest::keyClick(l, Qt::Key_Down, Qt::ControlModifier);
+            QTest::keyClick(l, Qt::Key_Down, Qt::ControlModifier);
+        } else {
+            klick(2);
+            QTest::mouseClick(seite.pb_fc_mat_uebernehmen, Qt::LeftButton);
+            l->setFocus(Qt::BacktabFocusReason);
+        }
+        QCoreApplication::processEvents();
+        QVERIFY(l->hasFocus());
+        const QModelIndex aktuell = l->currentIndex();
+        QCOMPARE(aktuell.row(), 2);
+        QVERIFY(!l->selectionModel()->isSelected(aktuell));
+        const QImage bild = l->viewport()->grab().toImage();
+        const QString fremd = fremder_punkt_in_zelle(l, aktuell, bild, QColor::fromRgb(zvf::my_fill_color.rgb()),
+                                                     QColor::fromRgb(zvf::my_text_color.rgb()), true);
+        QVERIFY2(fremd.isEmpty(), qPrintable(fremd));
+    }
+
     // A platform whose theme gives headings a font of their own (a larger one): the prospector
     // window's headings still take the list's font, which its width chooses. Last, as the
     // application keeps the headings' font for the rest of the program.
