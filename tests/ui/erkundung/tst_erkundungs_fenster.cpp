@@ -19,6 +19,7 @@
 #include "programm/module_zuruecksetzen.h"
 #include "support/test_umgebung.h"
 #include "support/ui/fenster_bild.h"
+#include "support/ui/erkundungs_hilfe.h"
 #include "ui/app/fenster_zugang.h"
 #include "ui/app/korvane_app.h"
 #include "ui/erkundung/bio_planet_fenster.h"
@@ -58,26 +59,6 @@ void journal_abspielen(const QString& name)
     const QStringList events = Datei_ein_und_ausgabe::journal_events_aus_text(datei.readAll());
     for (qsizetype i = 1; i < events.size(); ++i)
         ea::event_auswertung(events.at(i), i, name);
-}
-
-// The row of the unsold-systems list whose system has the most planets with biological signals,
-// and then the most bodies with a row.
-int reichste_zeile(const exploration_seite& s)
-{
-    int beste = -1;
-    qsizetype meiste = -1;
-    for (int i = 0; i < s.offene_systeme().size(); ++i) {
-        const auto system = erkundungs_anzeige::system_von(s.offene_systeme().at(i));
-        if (!system)
-            continue;
-        const auto bild = erkundungs_anzeige::baue_system_bild(system.get());
-        const qsizetype n = bild.listen.bio.size() * 1000 + bild.bodies.size();
-        if (n > meiste) {
-            meiste = n;
-            beste = i;
-        }
-    }
-    return beste;
 }
 
 void waehle(exploration_seite& s, int zeile)
@@ -147,13 +128,7 @@ private slots:
     }
     void cleanup()
     {
-        if (auto* w = HighValExplorer::wenn_offen())
-            w->close();
-        if (auto* w = Bios_im_System::wenn_offen())
-            w->close();
-        if (auto* w = Bio_daten_planet::wenn_offen())
-            w->close();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        erkundungs_seitenfenster_schliessen();
     }
 
     void seite_und_seitenfenster()

@@ -114,6 +114,26 @@ void tick_mit_fraktionen(const QStringList& fraktionen)
     Grund_funktionen::sortiere_tick_ein(t, false);
 }
 
+// The tick of two factions, the second booked in Vorn as well: three result rows, two systems.
+void tick_mit_zwei_systemen()
+{
+    tick_mit_fraktionen({QStringLiteral("Oskarn Union"), QStringLiteral("Vorn Partei")});
+    auto vorn = std::make_shared<bgs_star_system>();
+    vorn->system_name = QStringLiteral("Vorn");
+    vorn->w_ergebnisse[bgs_star_system::k_influenz] = 2;
+    ea::c_ticks.first()->c_fraktionen.at(1)->c_systeme.append(vorn);
+}
+
+// The BGS page with the newest tick chosen, shown on the screen.
+void zeige_tick(Haupt_fenster& f)
+{
+    ea::tick_pop_up_belegen();
+    Grund_funktionen::stelle_tick_ergebnisse_dar_fuer(0, true);
+    f.tp_main_tab_pp->setCurrentIndex(0);
+    f.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&f));
+}
+
 // The player unchecks row `zeile` of a filter list; the check-setter runs as its timer would.
 void haken_weg(bgs_seite& s, listen_feld* liste, int zeile)
 {
@@ -328,18 +348,10 @@ private slots:
     // the checked box.
     void sternensysteme_beschriftung()
     {
-        tick_mit_fraktionen({QStringLiteral("Oskarn Union"), QStringLiteral("Vorn Partei")});
-        auto vorn = std::make_shared<bgs_star_system>();
-        vorn->system_name = QStringLiteral("Vorn");
-        vorn->w_ergebnisse[bgs_star_system::k_influenz] = 2;
-        ea::c_ticks.first()->c_fraktionen.at(1)->c_systeme.append(vorn);
+        tick_mit_zwei_systemen();
         Haupt_fenster f;
         bgs_seite& s = *f.seite_bgs();
-        ea::tick_pop_up_belegen();
-        Grund_funktionen::stelle_tick_ergebnisse_dar_fuer(0, true);
-        f.tp_main_tab_pp->setCurrentIndex(0);
-        f.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&f));
+        zeige_tick(f);
         QCOMPARE(s.lb_bgs_ergebnisse->model()->rowCount(), 3);
         QVERIFY(s.cb_sternensysteme->isChecked() && s.cb_sternensysteme->isEnabled());
         const QString selektieren = QStringLiteral("Alle Sternensysteme selektieren");
@@ -502,18 +514,10 @@ private slots:
         QFETCH(bool, systeme);
         if (dunkel)
             zvf::lege_farbschema_fest(true, farbe_rgb(42, 46, 50), farbe_rgb(230, 230, 230));
-        tick_mit_fraktionen({QStringLiteral("Oskarn Union"), QStringLiteral("Vorn Partei")});
-        auto vorn = std::make_shared<bgs_star_system>();
-        vorn->system_name = QStringLiteral("Vorn");
-        vorn->w_ergebnisse[bgs_star_system::k_influenz] = 2;
-        ea::c_ticks.first()->c_fraktionen.at(1)->c_systeme.append(vorn);
+        tick_mit_zwei_systemen();
         Haupt_fenster f;
         bgs_seite& s = *f.seite_bgs();
-        ea::tick_pop_up_belegen();
-        Grund_funktionen::stelle_tick_ergebnisse_dar_fuer(0, true);
-        f.tp_main_tab_pp->setCurrentIndex(0);
-        f.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&f));
+        zeige_tick(f);
         listen_feld* l = systeme ? s.lb_sternen_systeme_bgs : s.lb_fraktionen_bgs;
         QCOMPARE(l->model()->rowCount(), 2);
         const QColor grund = QColor::fromRgb(zvf::my_fill_color.rgb());

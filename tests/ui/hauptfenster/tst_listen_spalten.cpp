@@ -23,6 +23,7 @@
 #include "support/test_umgebung.h"
 #include "support/ui/fenster_bild.h"
 #include "support/ui/zellen_ansicht.h"
+#include "support/ui/erkundungs_hilfe.h"
 #include "ui/app/korvane_app.h"
 #include "ui/erkundung/bio_planet_fenster.h"
 #include "ui/erkundung/bios_im_system_fenster.h"
@@ -123,26 +124,6 @@ void bgs_ergebnisse()
         fraktion->c_systeme.append(system);
         ea::c_ticks[1]->c_fraktionen.append(fraktion);
     }
-}
-
-// The row of the unsold-systems list whose system has the most planets with biological signals,
-// and then the most bodies with a row.
-int reichste_zeile(const exploration_seite& s)
-{
-    int beste = -1;
-    qsizetype meiste = -1;
-    for (int i = 0; i < s.offene_systeme().size(); ++i) {
-        const auto system = erkundungs_anzeige::system_von(s.offene_systeme().at(i));
-        if (!system)
-            continue;
-        const auto bild = erkundungs_anzeige::baue_system_bild(system.get());
-        const qsizetype n = bild.listen.bio.size() * 1000 + bild.bodies.size();
-        if (n > meiste) {
-            meiste = n;
-            beste = i;
-        }
-    }
-    return beste;
 }
 
 // The main window as the user has it after the start-up read: the commander pop-ups filled, the
@@ -286,13 +267,7 @@ private slots:
     {
         if (Missions_fenster* mf = Missions_fenster::wenn_offen())
             mf->close();
-        if (auto* w = HighValExplorer::wenn_offen())
-            w->close();
-        if (auto* w = Bios_im_System::wenn_offen())
-            w->close();
-        if (auto* w = Bio_daten_planet::wenn_offen())
-            w->close();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        erkundungs_seitenfenster_schliessen();
         QCoreApplication::processEvents();
     }
 
