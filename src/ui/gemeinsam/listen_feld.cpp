@@ -9,7 +9,6 @@
 #include <QPainter>
 #include <QPaintEvent>
 #include <QStandardItemModel>
-#include <QStyle>
 
 #include <algorithm>
 
@@ -164,14 +163,16 @@ void listen_feld::setze_zeilen_nach_text(bool an)
 int listen_feld::zellen_breite(const QModelIndex& index) const
 {
     int breite = header()->sectionSize(index.column());
-    if (index.column() == treePosition()) {
-        int tiefe = rootIsDecorated() ? 1 : 0;
+    if (ist_baum_spalte(index.column())) {
+        int tiefe = 0;
         for (QModelIndex p = index.parent(); p.isValid(); p = p.parent())
             ++tiefe;
-        breite -= tiefe * indentation();
+        breite -= einzug(tiefe);
     }
     return std::max(0, breite);
 }
+
+bool listen_feld::ist_baum_spalte(int spalte) const { return spalte == header()->logicalIndex(treePosition()); }
 
 int listen_feld::zeilen_hoehe() const
 {
@@ -279,13 +280,13 @@ void listen_feld::breiten_anwenden()
         return;
     }
     QList<int> zeilen_bedarf(spalten, 0);
+    // The cell painter keeps its text clear of the edges and shortens a text as wide as that
+    // room; a grid line takes one more pixel.
+    const int rand = zellen_delegat::text_rand(this);
     for (auto it = m_zeilen_muster.cbegin(); it != m_zeilen_muster.cend(); ++it) {
         if (it.key() < 0 || it.key() >= spalten)
             continue;
-        const int eingerueckt = it.key() == header()->logicalIndex(treePosition()) ? einzug(it->tiefe) : 0;
-        // The cell painter keeps its text clear of the edges by the focus frame's margin and a
-        // pixel and shortens a text as wide as that room; a grid line takes one more pixel.
-        const int rand = style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, this) + 1;
+        const int eingerueckt = ist_baum_spalte(it.key()) ? einzug(it->tiefe) : 0;
         zeilen_bedarf[it.key()] = eingerueckt + fontMetrics().horizontalAdvance(it->text) + 2 * rand + 2;
     }
     const bool rollt = horizontalScrollBarPolicy() != Qt::ScrollBarAlwaysOff;

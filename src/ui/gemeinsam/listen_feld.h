@@ -122,6 +122,8 @@ protected:
 
 private:
     void breiten_anwenden();
+    // The column that holds the tree's indent and disclosure marks.
+    bool ist_baum_spalte(int spalte) const;
 
     QStandardItemModel* m_entwurf;
     QString m_breiten;

@@ -22,7 +22,7 @@ int text_platz(const QStyleOptionViewItem& opt, bool eine_zeile = false)
 {
     const QWidget* w = opt.widget;
     const QStyle* stil = w ? w->style() : QApplication::style();
-    const int rand = stil->pixelMetric(QStyle::PM_FocusFrameHMargin, &opt, w) + 1;
+    const int rand = zellen_delegat::text_rand(w, &opt);
     QStyleOptionViewItem breit(opt);
     if (eine_zeile)
         breit.features &= ~QStyleOptionViewItem::WrapText;
@@ -42,6 +42,12 @@ bool ist_zahl(const QString& text)
 }
 
 zellen_delegat::zellen_delegat(QObject* parent) : QStyledItemDelegate(parent) {}
+
+int zellen_delegat::text_rand(const QWidget* liste, const QStyleOption* option)
+{
+    const QStyle* stil = liste ? liste->style() : QApplication::style();
+    return stil->pixelMetric(QStyle::PM_FocusFrameHMargin, option, liste) + 1;
+}
 
 void zellen_delegat::initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const
 {
@@ -74,7 +80,7 @@ void zellen_delegat::initStyleOption(QStyleOptionViewItem* option, const QModelI
             option->text = (*regel)(option->text, breite, std::max(0, platz));
             breite = option->fontMetrics.horizontalAdvance(option->text);
         }
-    } else if (option->textElideMode == Qt::ElideRight && !umbruch) {
+    } else if (!umbruch && option->textElideMode == Qt::ElideRight) {
         // Not the toolkit's "…": the lists cut a text that reaches the cell's edge to a beginning
         // and "..". (A list that keeps a text's end or middle asks for it with its elide mode.)
         option->textElideMode = Qt::ElideNone;

@@ -26,6 +26,8 @@ public:
     // The row height the cell's text needs, wrapped at the cell's width; 0 for an empty text or
     // a cell of no width.
     int benoetigte_hoehe(const QStyleOptionViewItem& option, const QModelIndex& index) const;
+    // The room the painter keeps between a cell's text and each of its side edges.
+    static int text_rand(const QWidget* liste, const QStyleOption* option = nullptr);
     // A multi-line text editor where the list asks for one, else the toolkit's.
     QWidget* createEditor(QWidget* eltern, const QStyleOptionViewItem& option, const QModelIndex& index) const override;
 
