@@ -1,0 +1,25 @@
+#pragma once
+// The windows are drawn for the toolkit's 9-point font. Where the texts of a window are larger
+// (the font-size setting, or a larger desktop font), every design pixel value that places or
+// sizes a control grows by one factor, so that what is drawn side by side stays side by side and
+// each caption keeps its room. The factor is fixed for the run: the font setting takes effect
+// at a restart.
+
+#include <QPoint>
+#include <QRect>
+#include <QSize>
+
+namespace massstab {
+
+// The run's factor, 1 until it is set; never below 1.
+double faktor();
+// Sets the run's factor (values below 1 count as 1).
+void setze_faktor(double f);
+
+// A design pixel value at the run's factor. At the factor 1 every value stays exactly as it is.
+int px(int entwurf);
+QPoint px(QPoint entwurf);
+QSize px(QSize entwurf);
+QRect px(const QRect& entwurf);
+
+} // namespace massstab
