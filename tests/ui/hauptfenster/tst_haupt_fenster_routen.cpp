@@ -1,11 +1,15 @@
 // The ship and carrier route pages of the main window: an imported route shown and chosen on the
 // page of its kind, the choice kept across a rebuild, following a route, the reached boxes of
-// the list, no frame on the lists' current row, and pictures of both pages for a look.
+// the list, the carrier jump window after requests off the followed route, no frame on the
+// lists' current row, and pictures of both pages for a look.
 
 #include "core/aenderungs_meldungen.h"
 #include "core/ed_route.h"
 #include "core/event_auswertung_zustand.h"
+#include "core/textdaten.h"
 #include "core/zentrale_variablen_festlegungen.h"
+#include "journal/event_auswertung.h"
+#include "programm/anbindungen.h"
 #include "programm/module_zuruecksetzen.h"
 #include "routes/spansh_route_import.h"
 #include "routes/sprung_liste_modell.h"
@@ -14,11 +18,13 @@
 #include "support/test_umgebung.h"
 #include "support/ui/fenster_bild.h"
 #include "support/ui/zellen_ansicht.h"
+#include "ui/app/fenster_zugang.h"
 #include "ui/app/html_fenster.h"
 #include "ui/app/korvane_app.h"
 #include "ui/gemeinsam/haken_beschriftung.h"
 #include "ui/gemeinsam/listen_feld.h"
 #include "ui/hauptfenster/alle_seiten.h"
+#include "ui/routen/fc_routen_fenster.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -82,6 +88,23 @@ void haken_klicken(listen_feld& l, int zeile)
 {
     const QRect zelle = l.visualRect(l.model()->index(zeile, 0));
     QTest::mouseClick(l.viewport(), Qt::LeftButton, {}, QPoint(zelle.left() + 10, zelle.center().y()));
+}
+
+// The text table, as the program sets it up before its windows.
+void texte_festlegen()
+{
+    if (Textdaten::e_alle_texte.isEmpty())
+        Textdaten::definiere_texte();
+}
+
+// The carrier jump windows on screen.
+int sprungfenster_auf_dem_schirm()
+{
+    int n = 0;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (qobject_cast<fc_RoutenWindow*>(w) && w->isVisible())
+            ++n;
+    return n;
 }
 
 }
@@ -308,6 +331,72 @@ private slots:
         rb::fc_jump_bearbeiten(QString());
         QVERIFY(f.la_fc_jump_anzeige->text().isEmpty());
         QVERIFY(!rb::flag_timer_fc_an);
+    }
+
+    // Four live jump requests whose targets the followed carrier route lacks: the fourth stops
+    // the route, which closes the jump window, and the countdown it starts shows the window
+    // again at once. Once the closed window is gone, one window is on screen and the program
+    // knows it open; a fifth request with "FC-Sprungfenster automatisch öffnen" ticked keeps that
+    // one window, and after the user closed it the next request opens it again.
+    void sprungfenster_nach_vier_fehlzielen()
+    {
+        AufzeichnendeDienste dienste;
+        texte_festlegen();
+        TestUhr uhr(QStringLiteral("2026-12-18 01:00:10"));
+        Grund_funktionen::alle_anbindungen_einrichten();
+        fenster_zugang::seitenfenster_verbinden();
+        rb::cl_fc_routen = {route(1, QStringLiteral("Reise"), {"Sol", "Colonia"})};
+        Haupt_fenster f;
+        f.show();
+        emit aenderungs_meldungen::spiel_zustand().haupt_tabs_aktiv(true);
+        emit aenderungs_meldungen::routen().auswahl_geaendert(-1, -1);
+        auto* fc = f.seite_routen()->fc();
+        fc->pu_fc_routen_auswahl->setFocus();
+        QTest::keyClick(fc->pu_fc_routen_auswahl, Qt::Key_Down);
+        QCOMPARE(fc->pu_fc_routen_auswahl->currentIndex(), 1);
+        QVERIFY(fc->cb_fc_sprungfenster_darstellen->isChecked());
+        QTest::mouseClick(fc->cb_fc_route_ist_aktiv_tx, Qt::LeftButton);
+        QVERIFY(fc->cb_fc_route_ist_aktiv->isChecked());
+        QVERIFY(rb::flag_fc_route_ist_aktiv);
+        const auto anfrage = [](int n) {
+            ea::event_auswertung(QStringLiteral("{ timestamp:2026-12-18T01:00:0%1Z, event:CarrierJumpRequest, "
+                                                "CarrierType:FleetCarrier, CarrierID:3700000000, SystemName:Achenar, "
+                                                "Body:Achenar, DepartureTime:2026-12-18T01:15:00Z }")
+                                     .arg(n),
+                                 n);
+        };
+
+        anfrage(1);
+        QPointer<fc_RoutenWindow> erstes = fc_RoutenWindow::wenn_offen();
+        QVERIFY(erstes && erstes->isVisible());
+        QVERIFY(rb::flag_fc_routen_window_open);
+        for (int n = 2; n <= 3; ++n)
+            anfrage(n);
+        QVERIFY(rb::flag_fc_route_ist_aktiv);
+        QCOMPARE(fc_RoutenWindow::wenn_offen(), erstes.data());
+
+        anfrage(4);
+        QVERIFY(!rb::flag_fc_route_ist_aktiv);
+        QVERIFY(!fc->cb_fc_route_ist_aktiv->isChecked());
+        QTRY_VERIFY(!erstes);
+        QCOMPARE(sprungfenster_auf_dem_schirm(), 1);
+        QVERIFY(rb::flag_fc_routen_window_open);
+        QPointer<fc_RoutenWindow> offen = fc_RoutenWindow::wenn_offen();
+        QVERIFY(offen && offen->isVisible());
+        QVERIFY(offen->lb_sprung_info->text().contains(QStringLiteral("Sprungabbruch möglich")));
+
+        anfrage(5);
+        QCoreApplication::processEvents();
+        QCOMPARE(sprungfenster_auf_dem_schirm(), 1);
+        QCOMPARE(fc_RoutenWindow::wenn_offen(), offen.data());
+
+        offen->close();
+        QVERIFY(!rb::flag_fc_routen_window_open);
+        anfrage(6);
+        QTRY_VERIFY(!offen);
+        QCOMPARE(sprungfenster_auf_dem_schirm(), 1);
+        QVERIFY(rb::flag_fc_routen_window_open);
+        fc_RoutenWindow::wenn_offen()->close();
     }
 
     // The two planner buttons open the Spansh pages in the user's browser through the platform
