@@ -1,14 +1,18 @@
 // The ship and carrier route pages of the main window: an imported route shown and chosen on the
 // page of its kind, the choice kept across a rebuild, following a route, the reached boxes of
-// the list, the carrier jump window after requests off the followed route, no frame on the
-// lists' current row, and pictures of both pages for a look.
+// the list, the carrier jump window after requests off the followed route, the game's routes
+// taken over after it cleared one, no frame on the lists' current row, and pictures of both
+// pages for a look.
 
 #include "core/aenderungs_meldungen.h"
+#include "core/datei_ein_und_ausgabe_zustand.h"
+#include "core/ed_cmdr.h"
 #include "core/ed_route.h"
 #include "core/event_auswertung_zustand.h"
 #include "core/textdaten.h"
 #include "core/zentrale_variablen_festlegungen.h"
 #include "journal/event_auswertung.h"
+#include "journal/zusatzdaten.h"
 #include "programm/anbindungen.h"
 #include "programm/module_zuruecksetzen.h"
 #include "routes/spansh_route_import.h"
@@ -88,6 +92,23 @@ void haken_klicken(listen_feld& l, int zeile)
 {
     const QRect zelle = l.visualRect(l.model()->index(zeile, 0));
     QTest::mouseClick(l.viewport(), Qt::LeftButton, {}, QPoint(zelle.left() + 10, zelle.center().y()));
+}
+
+// The game's NavRoute.json of time `zeit` (journal form) for the route through `systeme`, laid
+// out as the game writes it.
+QByteArray nav_route_datei(const QString& zeit, const QStringList& systeme)
+{
+    QStringList ziele;
+    for (int i = 0; i < systeme.size(); ++i)
+        ziele << QStringLiteral("    {\r\n      \"StarSystem\": \"%1\",\r\n      \"SystemAddress\": %2,\r\n"
+                                "      \"StarPos\": [\r\n        %3.00000,\r\n        0.00000,\r\n        0.00000\r\n"
+                                "      ],\r\n      \"StarClass\": \"K\"\r\n    }")
+                     .arg(systeme.at(i))
+                     .arg(1000 + i)
+                     .arg(i * 20);
+    return QStringLiteral("{\r\n  \"timestamp\": \"%1\",\r\n  \"event\": \"NavRoute\",\r\n  \"Route\": [\r\n%2\r\n  ]\r\n}\r\n")
+        .arg(zeit, ziele.join(QStringLiteral(",\r\n")))
+        .toUtf8();
 }
 
 // The text table, as the program sets it up before its windows.
@@ -397,6 +418,85 @@ private slots:
         QCOMPARE(sprungfenster_auf_dem_schirm(), 1);
         QVERIFY(rb::flag_fc_routen_window_open);
         fc_RoutenWindow::wenn_offen()->close();
+    }
+
+    // The game plots a route, clears it and plots another: each is taken over as the
+    // commander's temporary route, chosen, shown and followed. The clearing resets the page to
+    // its first row with "akt. Nav-Route laden und darstellen" ticked again, as it was before.
+    // Unticked by the user, the option stays off across the next clearing and plot.
+    void nav_route_nach_dem_loeschen()
+    {
+        AufzeichnendeDienste dienste;
+        texte_festlegen();
+        TestUhr uhr(QStringLiteral("2026-12-18 01:00:10"));
+        TestOrdner spiel;
+        Datei_ein_und_ausgabe::e_gamefolder_pfad = spiel.pfad().chopped(1);
+        Grund_funktionen::e_datei_trenner = QStringLiteral("/");
+        Datei_ein_und_ausgabe::setze_zusatz_daten_intervall(5);
+        Grund_funktionen::alle_anbindungen_einrichten();
+        auto c = std::make_shared<ed_cmdr>();
+        c->name = QStringLiteral("Ann");
+        c->m_fid = 221000;
+        c->e_fid = QStringLiteral("F221000");
+        ea::cl_cmdrs = {c};
+        ea::w_aktueller_cmdr_index = 0;
+        ea::m_aktuelle_interne_cmdr_fid = 221000;
+        ea::e_aktuelles_system = QStringLiteral("Sol");
+        Haupt_fenster f;
+        f.show();
+        emit aenderungs_meldungen::spiel_zustand().haupt_tabs_aktiv(true);
+        auto* rs = f.seite_routen()->raumschiff();
+        QVERIFY(rs->cb_rs_akt_nav_route_darstellen->isChecked());
+        const auto geplant = [&](int sekunde, const QStringList& ziele) {
+            const QString zeit = QStringLiteral("2026-12-18T01:00:0%1Z").arg(sekunde);
+            spiel.schreibe(QStringLiteral("NavRoute.json"), nav_route_datei(zeit, ziele));
+            ea::event_auswertung(QStringLiteral("{ timestamp:%1, event:NavRoute }").arg(zeit), sekunde);
+            QTRY_VERIFY(!Datei_ein_und_ausgabe::timer_lade_zusatz_daten().isActive());
+        };
+        const auto geloescht = [](int sekunde) {
+            ea::event_auswertung(QStringLiteral("{ timestamp:2026-12-18T01:00:0%1Z, event:NavRouteClear }").arg(sekunde),
+                                 sekunde);
+        };
+        const QStringList erste{"Sol", "Alpha", "Beta", "Gamma", "Delta", "Epsilon", "Zeta"};
+        const QStringList zweite{"Sol", "Eta", "Theta", "Iota", "Kappa", "Lambda", "My"};
+
+        QSignalSpy fehler(&aenderungs_meldungen::spiel_zustand(), &spiel_zustand_meldungen::fehler_zeile);
+        geplant(1, erste);
+        QCOMPARE(rb::cl_rs_routen.size(), 1);
+        QCOMPARE(rs->pu_rs_routen_auswahl->currentIndex(), 1);
+        QCOMPARE(systeme(*rs->lb_rs_route), erste);
+        QVERIFY(rs->cb_rs_route_ist_aktiv->isChecked());
+
+        geloescht(2);
+        QVERIFY(rb::cl_rs_routen.isEmpty());
+        QCOMPARE(rs->pu_rs_routen_auswahl->currentIndex(), 0);
+        QVERIFY(systeme(*rs->lb_rs_route).isEmpty());
+        QVERIFY(rs->cb_rs_akt_nav_route_darstellen->isEnabled());
+        QVERIFY(rs->cb_rs_akt_nav_route_darstellen->isChecked());
+        QVERIFY(rb::flag_tmp_routen_darstellen);
+
+        geplant(3, zweite);
+        QCOMPARE(rb::cl_rs_routen.size(), 1);
+        QCOMPARE(rs->pu_rs_routen_auswahl->currentIndex(), 1);
+        QCOMPARE(systeme(*rs->lb_rs_route), zweite);
+        QVERIFY(rs->cb_rs_route_ist_aktiv->isChecked());
+        QVERIFY(rb::flag_rs_route_ist_aktiv);
+        QVERIFY(rs->pb_rs_nxt_ziel_kopieren->isEnabled());
+        // A plot over the shown one: the new route takes its place, shown and followed.
+        geplant(4, erste);
+        QCOMPARE(systeme(*rs->lb_rs_route), erste);
+        QVERIFY(rs->cb_rs_route_ist_aktiv->isChecked());
+
+        // The user's own untick is kept: no route is taken over after the next clearing.
+        QTest::mouseClick(rs->cb_rs_akt_nav_route_darstellen_tx, Qt::LeftButton);
+        QVERIFY(!rb::flag_tmp_routen_darstellen);
+        geloescht(5);
+        QVERIFY(!rs->cb_rs_akt_nav_route_darstellen->isChecked());
+        geplant(6, zweite);
+        QCOMPARE(rs->pu_rs_routen_auswahl->currentIndex(), 0);
+        QVERIFY(!rb::flag_rs_route_ist_aktiv);
+        QVERIFY(fehler.isEmpty());
+        Datei_ein_und_ausgabe::setze_zusatz_daten_intervall(Datei_ein_und_ausgabe::k_zusatz_daten_intervall);
     }
 
     // The two planner buttons open the Spansh pages in the user's browser through the platform
