@@ -1,8 +1,8 @@
 // The ship and carrier route pages of the main window: an imported route shown and chosen on the
 // page of its kind, the choice kept across a rebuild, following a route, the reached boxes of
 // the list, the carrier jump window after requests off the followed route, the game's routes
-// taken over after it cleared one, no frame on the lists' current row, and pictures of both
-// pages for a look.
+// taken over after it cleared one, the carrier choice after a restart, no frame on the lists'
+// current row, and pictures of both pages for a look.
 
 #include "core/aenderungs_meldungen.h"
 #include "core/datei_ein_und_ausgabe_zustand.h"
@@ -497,6 +497,45 @@ private slots:
         QVERIFY(!rb::flag_rs_route_ist_aktiv);
         QVERIFY(fehler.isEmpty());
         Datei_ein_und_ausgabe::setze_zusatz_daten_intervall(Datei_ein_und_ausgabe::k_zusatz_daten_intervall);
+    }
+
+    // After a restart the carriers come from the stored data: the start's refill of the
+    // commander pop-ups fills "Wähle FC" with the stored commander's carrier before the game
+    // reports it again, and choosing the commander's carrier route plans with that carrier's
+    // weight.
+    void fc_wahl_nach_dem_neustart()
+    {
+        AufzeichnendeDienste dienste;
+        texte_festlegen();
+        Haupt_fenster f;
+        f.show();
+        auto* fc = f.seite_routen()->fc();
+        QCOMPARE(fc->pu_fc_auswahl->count(), 1);
+        // The stored data are loaded after the window is built.
+        auto c = std::make_shared<ed_cmdr>();
+        c->name = QStringLiteral("Ann");
+        c->m_fid = 221000;
+        c->e_fid = QStringLiteral("F221000");
+        c->e_fc_status = QStringLiteral("{ timestamp:2026-12-17T20:00:00Z, event:CarrierStats, Name:KORVANE EINS }");
+        c->cl_fc_daten->e_name = QStringLiteral("KORVANE EINS");
+        c->cl_fc_daten->w_free_space = 17000;
+        c->cl_fc_daten->w_reserved_space = 680;
+        ea::cl_cmdrs = {c};
+        auto r = route(1, QStringLiteral("Reise"), {"Sol", "Wolf 359", "Colonia"});
+        r->w_cmdr_id = 221000;
+        rb::cl_fc_routen = {r};
+        emit aenderungs_meldungen::spiel_zustand().haupt_tabs_aktiv(true);
+        emit aenderungs_meldungen::spiel_zustand().vorauswahl_geaendert();
+
+        QStringList texte;
+        for (int i = 0; i < fc->pu_fc_auswahl->count(); ++i)
+            texte << fc->pu_fc_auswahl->itemText(i);
+        QCOMPARE(texte, (QStringList{"Kein FC ausgewählt", "KORVANE EINS - Ann"}));
+        fc->pu_fc_routen_auswahl->setFocus();
+        QTest::keyClick(fc->pu_fc_routen_auswahl, Qt::Key_Down);
+        QCOMPARE(fc->pu_fc_routen_auswahl->currentIndex(), 1);
+        QCOMPARE(fc->pu_fc_auswahl->currentText(), QStringLiteral("KORVANE EINS - Ann"));
+        QCOMPARE(fc->tf_fc_gesamt_gewicht->text(), QStringLiteral("7320"));
     }
 
     // The two planner buttons open the Spansh pages in the user's browser through the platform
