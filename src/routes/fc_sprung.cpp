@@ -20,7 +20,7 @@ namespace {
 namespace rb = Routenbearbeitung;
 namespace gf = Grund_funktionen;
 
-// Requests in a row whose target the followed route does not hold, before it is stopped.
+// Requests of the run whose target the followed route does not hold, before it is stopped.
 constexpr qint64 k_max_fehlende_ziele = 3;
 
 std::shared_ptr<ed_cmdr> aktueller_befehlshaber()
@@ -91,18 +91,14 @@ void event_CarrierJumpRequest(const ereignis& e)
     const ed_route_ptr route = rb::flag_fc_route_ist_aktiv ? rb::cl_fc_routen.value(w_akt_fc_route) : nullptr;
     if (route) {
         p = rb::suche_system_in_route(route, ziel);
-        if (rb::w_fc_nicht_gefunden_route_id != route->id) {
-            rb::w_fc_nicht_gefunden_route_id = route->id;
-            rb::w_fc_anzahl_nicht_gefunden = 0;
-        }
         if (p >= 0) {
             rb::fc_jump_bearbeiten(abflug);
-            rb::w_fc_anzahl_nicht_gefunden = 0;
             route->cl_sprung_ziele.at(p)->flag_erreicht = true;
             rb::checke_fc_routen_haken(p);
             rb::w_akt_fc_sprung_ziel_index = p + 1;
         } else if (++rb::w_fc_anzahl_nicht_gefunden > k_max_fehlende_ziele) {
-            // Only misses in a row count: a route the carrier keeps leaving is no longer followed.
+            // Every miss of the run counts, also across a hit, a stop or another route: a route
+            // the carrier keeps leaving is no longer followed.
             rb::flag_fc_route_ist_aktiv = false;
             w_routen_typ = 0;
             emit aenderungs_meldungen::routen().fc_route_ist_aktiv_geaendert(false);

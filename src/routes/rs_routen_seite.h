@@ -12,7 +12,7 @@ struct rs_seiten_zustand {
     bool nav_route_haken = false;        // that box's value
     bool fc_route_berechnen = false;
     bool in_nav_route_umwandeln = false;
-    bool naechstes_ziel_kopieren = false;
+    bool naechstes_ziel_kopieren = false; // for a route only: the first row leaves the button as it is
     bool route_loeschen = false;
     bool route_exportieren = false;
 };

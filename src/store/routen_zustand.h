@@ -112,10 +112,9 @@
     X(QString, e_fc_sprung_ziel_text, {})                                                           \
     X(bool, flag_fc_angekommen, false)                                                              \
     X(bool, flag_fc_speak, false)                                                                   \
-    /* live jump requests in a row whose target was not in the followed carrier route */           \
-    X(qint64, w_fc_anzahl_nicht_gefunden, 0)                                                        \
-    /* id of the carrier route those misses were counted on; -1 none */                            \
-    X(qint64, w_fc_nicht_gefunden_route_id, -1)
+    /* live jump requests of the run whose target was not in the followed carrier route, */         \
+    /* never set back while the program runs */                                                     \
+    X(qint64, w_fc_anzahl_nicht_gefunden, 0)
 
 namespace Routenbearbeitung {
 

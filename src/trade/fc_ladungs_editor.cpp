@@ -150,6 +150,12 @@ void fc_ladungs_editor::material_entfernen(int zeile)
     belege_ausgew_waren_kategorie();
 }
 
+void fc_ladungs_editor::zellen_text_geaendert(int spalte)
+{
+    if (spalte == 1 && !m_geaendert)
+        aenderung();
+}
+
 bool fc_ladungs_editor::uebernehmen(qint64 cmdr_index)
 {
     const auto cmdr = Handel::cmdr_bei(cmdr_index);

@@ -38,6 +38,10 @@ public:
     void material_hinzufuegen(int zeile);
     // Removes row `zeile` of the cargo list.
     void material_entfernen(int zeile);
+    // The user changed the text of an edited cell of column `spalte`, before committing it: the
+    // first typed change of an amount is a change of the editor, so accept and discard are
+    // usable while the user still types.
+    void zellen_text_geaendert(int spalte);
     // The cargo rows with an amount above 0 become the carrier's cargo list, in the order shown;
     // false for an unknown commander (the edits stay).
     bool uebernehmen(qint64 cmdr_index);

@@ -219,8 +219,9 @@ private slots:
         QCOMPARE(r->cl_sprung_ziele.at(3)->m_tankinhalt, qint64(825));
     }
 
-    // A live request ticks the followed route up to its target; requests whose target the route
-    // lacks stop it only when four come in a row.
+    // A live request ticks the followed route up to its target; the fourth request of the run
+    // whose target the followed route lacks stops it, however many hits came in between, and
+    // the count goes on across a stop and another route.
     void sprung_anfrage_live()
     {
         korvane_test::AufzeichnendeDienste dienste;
@@ -244,14 +245,33 @@ private slots:
         QVERIFY(r->cl_sprung_ziele.at(1)->flag_erreicht && r->cl_sprung_ziele.at(2)->flag_erreicht);
         QVERIFY(rb::flag_timer_fc_an);
         QCOMPARE(dienste.texte(QStringLiteral("sprich")).size(), 1);
-        for (int i = 0; i < 3; ++i)
-            anfrage(QStringLiteral("X"));
+        anfrage(QStringLiteral("X"));
+        anfrage(QStringLiteral("B"));
+        anfrage(QStringLiteral("X"));
         anfrage(QStringLiteral("D"));
-        for (int i = 0; i < 3; ++i)
-            anfrage(QStringLiteral("Y"));
+        QCOMPARE(rb::w_akt_fc_sprung_ziel_index, qint64(4));
+        anfrage(QStringLiteral("Y"));
         QVERIFY(rb::flag_fc_route_ist_aktiv);
         anfrage(QStringLiteral("Z"));
         QVERIFY(!rb::flag_fc_route_ist_aktiv);
+        QCOMPARE(rb::w_fc_anzahl_nicht_gefunden, qint64(4));
+
+        // Another route followed: its first miss is the fifth of the run and stops it at once;
+        // a request without a followed route counts nothing.
+        auto andere = route_auf_linie({0, 400});
+        andere->id = 10;
+        rb::cl_fc_routen.append(andere);
+        ea::w_akt_fc_route = 1;
+        anfrage(QStringLiteral("Q"));
+        QCOMPARE(rb::w_fc_anzahl_nicht_gefunden, qint64(4));
+        rb::flag_fc_route_ist_aktiv = true;
+        anfrage(QStringLiteral("B"));
+        QVERIFY(rb::flag_fc_route_ist_aktiv);
+        anfrage(QStringLiteral("Q"));
+        QVERIFY(!rb::flag_fc_route_ist_aktiv);
+        QCOMPARE(rb::w_fc_anzahl_nicht_gefunden, qint64(5));
+        // Every request started the countdown once and was announced.
+        QCOMPARE(dienste.texte(QStringLiteral("sprich")).size(), 10);
     }
 
     // A replayed request catches the commander's route up to the line's own target.

@@ -570,6 +570,14 @@ void tst_handel::editor_behaelt_aenderung_bei_journal_auffrischung()
     QVERIFY(editor.belege_mit_fc_beladung(0));
     QCOMPARE(editor.e_benutzte_fc_waren, QStringLiteral(";gold;tea;steel;"));
     QVERIFY(!editor.geaendert());
+    // The first digit typed into an amount cell, before it is committed, is a change; a text
+    // changed in another column is none.
+    QSignalSpy zustand(&editor, &fc_ladungs_editor::zustand_geaendert);
+    editor.zellen_text_geaendert(0);
+    QVERIFY(!editor.geaendert());
+    editor.zellen_text_geaendert(1);
+    QVERIFY(editor.geaendert());
+    QCOMPARE(zustand.count(), 1);
     QVERIFY(editor.ladung().setData(editor.ladung().index(0, 1), QStringLiteral("007")));
     editor.material_entfernen(1);
     QVERIFY(editor.geaendert());

@@ -120,8 +120,10 @@ void Bio_daten_planet::showEvent(QShowEvent* e)
     zvf::flag_bio_daten_planet_open = true;
     const QRect bezug = HighValExplorer::bezug();
     if (bezug.isValid() && bezug.width() > 0) {
-        const QRect r = Grund_funktionen::auf_bildschirme_begrenzt(QRect(bezug.left(), bezug.top() + bezug.height() + 30,
-                                                       std::clamp(bezug.width(), 180, 300), height()));
+        // Where the screen has no room below the interesting-planets window, this window goes
+        // beside it rather than over its bio list, whose hover opens "Bio-Daten im System".
+        const QRect r = Grund_funktionen::auf_bildschirme_neben(
+            QRect(bezug.left(), bezug.top() + bezug.height() + 30, std::clamp(bezug.width(), 180, 300), height()), bezug, 30);
         setGeometry(r.left(), r.top(), r.width(), height());
     }
     if (zvf::flag_debug_build)

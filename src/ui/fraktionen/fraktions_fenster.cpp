@@ -271,6 +271,9 @@ void Fraktionswindow::closeEvent(QCloseEvent* ereignis)
     m_abruf_system->abbrechen();
     zvf::flag_fraktionswindow_offen = false;
     zvf::flag_fraktions_route_ausfuehren = false;
+    // The window goes with its closing; a request to show it before it is gone builds a new one.
+    if (einziges() == this)
+        einziges() = nullptr;
     ereignis->accept();
 }
 

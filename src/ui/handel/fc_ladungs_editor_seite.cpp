@@ -16,10 +16,15 @@
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QPersistentModelIndex>
+#include <QPointer>
 #include <QResizeEvent>
 #include <QPushButton>
 #include <QTableView>
 #include <QToolButton>
+
+#include <functional>
+#include <optional>
 
 namespace zvf = zentrale_variablen_festlegungen;
 
@@ -27,21 +32,96 @@ namespace {
 
 // The amount cell's editor: digits are typed, Return, Tab, the arrows and their shifted forms
 // move the editing to the next or previous row, every other key is swallowed. The cell is
-// painted as the list's other cells are.
+// painted as the list's other cells are. The first typed change is told at once, before the
+// cell is committed. The open cell is known, so that a refill can take it out of the way before
+// the rows are replaced (an editor left over a replaced row belongs to no row any more) and
+// open it again afterwards.
 class mengen_delegat : public zellen_delegat {
 public:
-    explicit mengen_delegat(QTableView* liste)
+    // What an open amount cell holds.
+    struct offene_zelle {
+        QString kennung;
+        QString text;
+        int cursor = 0;
+        int auswahl_start = -1;
+        int auswahl_laenge = 0;
+        bool getippt = false; // the user changed the text since the cell opened
+    };
+
+    mengen_delegat(QTableView* liste, std::function<void(int)> getippt)
         : zellen_delegat(liste)
         , m_liste(liste)
+        , m_getippt(std::move(getippt))
     {
     }
 
-    QWidget* createEditor(QWidget* eltern, const QStyleOptionViewItem&, const QModelIndex&) const override
+    QWidget* createEditor(QWidget* eltern, const QStyleOptionViewItem&, const QModelIndex& index) const override
     {
         auto* feld = new QLineEdit(eltern);
         feld->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         feld->installEventFilter(const_cast<mengen_delegat*>(this));
+        const int spalte = index.column();
+        connect(feld, &QLineEdit::textEdited, this, [this, spalte] {
+            if (m_getippt)
+                m_getippt(spalte);
+        });
+        m_feld = feld;
+        m_index = index;
         return feld;
+    }
+
+    // The open amount cell, if one is open.
+    std::optional<offene_zelle> offen() const
+    {
+        QLineEdit* feld = offenes_feld();
+        if (!feld)
+            return std::nullopt;
+        offene_zelle z;
+        z.kennung = m_index.sibling(m_index.row(), 0).data(Qt::UserRole).toString();
+        z.text = feld->text();
+        z.cursor = feld->cursorPosition();
+        if (feld->hasSelectedText()) {
+            z.auswahl_start = feld->selectionStart();
+            z.auswahl_laenge = feld->selectionLength();
+        }
+        z.getippt = feld->isModified();
+        return z;
+    }
+
+    // Closes the open cell; with `uebernehmen` its text goes into its row first.
+    void schliesse(bool uebernehmen)
+    {
+        QLineEdit* feld = offenes_feld();
+        if (!feld)
+            return;
+        m_feld = nullptr;
+        if (uebernehmen)
+            emit commitData(feld);
+        emit closeEditor(feld, QAbstractItemDelegate::NoHint);
+    }
+
+    // Opens the amount cell of the commodity again, with the text, cursor and marked part as
+    // they were when the user had typed; an untouched cell shows its row's amount.
+    void oeffne(const offene_zelle& z)
+    {
+        const QAbstractItemModel* modell = m_liste->model();
+        for (int zeile = 0; zeile < modell->rowCount(); ++zeile) {
+            if (modell->index(zeile, 0).data(Qt::UserRole).toString() != z.kennung)
+                continue;
+            const QModelIndex index = modell->index(zeile, 1);
+            m_liste->setCurrentIndex(index);
+            m_liste->edit(index);
+            QLineEdit* feld = offenes_feld();
+            if (!feld || !z.getippt)
+                return;
+            feld->setText(z.text);
+            feld->setModified(true);
+            if (z.auswahl_start >= 0)
+                feld->setSelection(z.auswahl_start, z.auswahl_laenge);
+            else
+                feld->setCursorPosition(z.cursor);
+            return;
+        }
     }
 
 protected:
@@ -69,7 +149,18 @@ protected:
     }
 
 private:
+    // The editor the view holds for the cell last opened; none once the view let it go.
+    QLineEdit* offenes_feld() const
+    {
+        if (!m_feld || !m_index.isValid() || m_liste->indexWidget(m_index) != m_feld)
+            return nullptr;
+        return m_feld;
+    }
+
     QTableView* m_liste;
+    std::function<void(int)> m_getippt;
+    mutable QPointer<QLineEdit> m_feld;
+    mutable QPersistentModelIndex m_index;
 };
 
 // A table whose chosen row the user may replace but not take away, where it is asked for, and
@@ -168,7 +259,7 @@ fc_ladungs_editor_seite::fc_ladungs_editor_seite(QWidget* eltern)
     lb_fc_ladungs_daten->setSelectionMode(QAbstractItemView::ExtendedSelection);
     lb_fc_ladungs_daten->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::SelectedClicked
                                          | QAbstractItemView::EditKeyPressed);
-    auto* mengen = new mengen_delegat(lb_fc_ladungs_daten);
+    auto* mengen = new mengen_delegat(lb_fc_ladungs_daten, [this](int spalte) { m_editor.zellen_text_geaendert(spalte); });
     lb_fc_ladungs_daten->setItemDelegateForColumn(1, mengen);
     // The cargo list alone has lines between its columns.
     for (zellen_delegat* maler : {qobject_cast<zellen_delegat*>(lb_fc_ladungs_daten->itemDelegate()),
@@ -277,7 +368,22 @@ fc_ladungs_editor_seite::fc_ladungs_editor_seite(QWidget* eltern)
             [] { Grund_funktionen::zeige_hilfe(zvf::k_w_hilfe_index_cmdr_daten_fcbeladung); });
     // The journal changed the carrier's cargo: shown anew, the user's changes kept.
     connect(&aenderungs_meldungen::cmdr(), &cmdr_meldungen::fc_beladung_geaendert, this,
-            [this] { m_editor.belege_mit_fc_beladung(m_cmdr_index, true); });
+            &fc_ladungs_editor_seite::vom_spiel_auffrischen);
+    // Any other refill drops the changes: a cell still open goes without its text.
+    connect(&m_editor.ladung(), &QAbstractItemModel::modelAboutToBeReset, this, [mengen] { mengen->schliesse(false); });
+}
+
+void fc_ladungs_editor_seite::vom_spiel_auffrischen()
+{
+    // An amount being typed outlives the game's refill: it goes into the changes first, and its
+    // cell is open again afterwards as the user left it.
+    auto* mengen = static_cast<mengen_delegat*>(lb_fc_ladungs_daten->itemDelegateForColumn(1));
+    const std::optional<mengen_delegat::offene_zelle> offen = mengen->offen();
+    if (offen)
+        mengen->schliesse(offen->getippt);
+    m_editor.belege_mit_fc_beladung(m_cmdr_index, true);
+    if (offen)
+        mengen->oeffne(*offen);
 }
 
 void fc_ladungs_editor_seite::setze_cmdr_index(qint64 cmdr_index)

@@ -36,6 +36,9 @@ public:
 
 private:
     void knoepfe_auffrischen();
+    // The game changed the carrier's cargo: refilled with the user's changes kept, an open
+    // amount cell with them.
+    void vom_spiel_auffrischen();
 
     fc_ladungs_editor m_editor;
     qint64 m_cmdr_index = -1;

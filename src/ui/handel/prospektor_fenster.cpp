@@ -159,6 +159,9 @@ void Anzeige_prospektor::closeEvent(QCloseEvent* e)
         geometrie_merken();
     zvf::flag_prospector_anzeige_open = false;
     zvf::e_prospector_ergebnisse.clear();
+    // The window goes with its closing; a request to show it before it is gone builds a new one.
+    if (g_fenster == this)
+        g_fenster = nullptr;
     QWidget::closeEvent(e);
 }
 

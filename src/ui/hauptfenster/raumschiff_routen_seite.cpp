@@ -80,7 +80,11 @@ raumschiff_routen_seite::raumschiff_routen_seite(fenster_bauer& eltern)
 
 void raumschiff_routen_seite::setze_rs_routen_zustand(const ed_route* route)
 {
-    if (cb_rs_akt_nav_route_darstellen->isEnabled())
+    // A route chosen: the nav-route box's tick is remembered while the box is switched off. The
+    // reset to the first row gives the remembered tick back without remembering the box's tick
+    // first: the game's clearing of its route has just unticked the box, and remembering that
+    // would leave every route plotted afterwards not shown, not followed and not copied.
+    if (route && cb_rs_akt_nav_route_darstellen->isEnabled())
         m_nav_route_gemerkt = cb_rs_akt_nav_route_darstellen->isChecked();
     const Routenbearbeitung::rs_seiten_zustand z = Routenbearbeitung::rs_seiten_zustand_fuer(route, m_nav_route_gemerkt);
     cb_rs_route_ist_aktiv->setChecked(false);
@@ -91,7 +95,9 @@ void raumschiff_routen_seite::setze_rs_routen_zustand(const ed_route* route)
     cb_rs_akt_nav_route_darstellen_tx->setEnabled(z.nav_route);
     pb_fc_route_berechnen->setEnabled(z.fc_route_berechnen);
     pb_in_nav_route_umwandeln->setEnabled(z.in_nav_route_umwandeln);
-    pb_rs_nxt_ziel_kopieren->setEnabled(z.naechstes_ziel_kopieren);
+    // The reset leaves the copy button as it is: it follows the route box's tick.
+    if (route)
+        pb_rs_nxt_ziel_kopieren->setEnabled(z.naechstes_ziel_kopieren);
     pb_rs_route_loeschen->setEnabled(z.route_loeschen);
     pb_rs_route_exportieren->setEnabled(z.route_exportieren);
 }
@@ -129,6 +135,9 @@ void raumschiff_routen_seite::anbinden()
         m_verlassen = -1;
     });
     connect(cb_rs_route_ist_aktiv, &QAbstractButton::clicked, this, [](bool an) { rb::rs_route_vom_nutzer_geschaltet(an); });
+    // The user's own tick of the nav-route box is the one a reset gives back; the program's
+    // unticking at the game's clearing of its route is not.
+    connect(cb_rs_akt_nav_route_darstellen, &QAbstractButton::clicked, this, [this](bool an) { m_nav_route_gemerkt = an; });
 
     auto& routen = aenderungs_meldungen::routen();
     connect(&routen, &routen_meldungen::auswahl_geaendert, this, [this](qint64 route, qint64 art) {

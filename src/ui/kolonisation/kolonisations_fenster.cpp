@@ -312,6 +312,9 @@ void kolonisations_fenster::closeEvent(QCloseEvent* ereignis)
         fenster_lage_merken(this, fenster_nummer::kolonisations_fenster);
     kol::flag_fenster_kolonisation_open = false;
     e_basis_alle_mats.clear();
+    // The window goes with its closing; a request to show it before it is gone builds a new one.
+    if (einziges() == this)
+        einziges() = nullptr;
     QWidget::closeEvent(ereignis);
 }
 

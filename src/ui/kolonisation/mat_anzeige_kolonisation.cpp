@@ -173,6 +173,9 @@ void Mat_anzeige_kolonisation::closeEvent(QCloseEvent* ereignis)
     kol::w_mat_anz_kol_left = r.left();
     kol::w_mat_anz_kol_width = r.width();
     kol::w_mat_anz_kol_height = r.height();
+    // The window goes with its closing; a request to show it before it is gone builds a new one.
+    if (einziges() == this)
+        einziges() = nullptr;
     QWidget::closeEvent(ereignis);
 }
 

@@ -162,6 +162,9 @@ void Missions_fenster::closeEvent(QCloseEvent* ereignis)
     zvf::flag_missions_fenster_offen = false;
     if (missionen_seite* h = haupt_seite(); h && h->cb_extra_mission_fenster)
         h->cb_extra_mission_fenster->setChecked(false);
+    // The window goes with its closing; a request to show it before it is gone builds a new one.
+    if (einziges() == this)
+        einziges() = nullptr;
     ereignis->accept();
 }
 

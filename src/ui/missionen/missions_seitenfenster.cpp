@@ -231,6 +231,9 @@ void startanzeige_faellige_missionen::closeEvent(QCloseEvent* ereignis)
     if (zvf::flag_start_anz_fael_mis_open)
         geometrie_merken();
     zvf::flag_start_anz_fael_mis_open = false;
+    // The window goes with its closing; a request to show it before it is gone builds a new one.
+    if (faellige() == this)
+        faellige() = nullptr;
     ereignis->accept();
 }
 
@@ -326,6 +329,9 @@ void missions_waren_im_markt::closeEvent(QCloseEvent* ereignis)
     geometrie_merken();
     zvf::flag_window_waren_vorh_open = false;
     Timer_self_close->stop();
+    // The window goes with its closing; a request to show it before it is gone builds a new one.
+    if (waren() == this)
+        waren() = nullptr;
     ereignis->accept();
 }
 

@@ -97,6 +97,9 @@ void fc_RoutenWindow::closeEvent(QCloseEvent* e)
 {
     rb::flag_fc_routen_window_open = false;
     fenster_lage_merken(this, fenster_nummer::fc_routen_window);
+    // The window goes with its closing; a request to show it before it is gone builds a new one.
+    if (einziges() == this)
+        einziges() = nullptr;
     e->accept();
 }
 

@@ -136,6 +136,9 @@ void kompass_Window::closeEvent(QCloseEvent* e)
 {
     fenster_lage_merken(this, fenster_nummer::kompass_window);
     Kompass::geschlossen();
+    // The window goes with its closing; a request to show it before it is gone builds a new one.
+    if (einziges() == this)
+        einziges() = nullptr;
     e->accept();
 }
 

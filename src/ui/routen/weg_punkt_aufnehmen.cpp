@@ -157,6 +157,9 @@ void weg_punkt_aufnehmen::closeEvent(QCloseEvent* e)
     if (zvf::flag_pos_wdw_uebern_open)
         fenster_lage_merken(this, fenster_nummer::weg_punkt_aufnehmen);
     zvf::flag_pos_wdw_uebern_open = false;
+    // The window goes with its closing; a request to show it before it is gone builds a new one.
+    if (einziges() == this)
+        einziges() = nullptr;
     e->accept();
 }
 

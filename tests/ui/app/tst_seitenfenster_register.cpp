@@ -157,6 +157,37 @@ private slots:
         QTRY_VERIFY(!reg::wenn_offen(f));
         QVERIFY(!w || !w->isVisible());
     }
+    // Closed and shown again in one step, while the closed window still waits to be deleted (as
+    // the carrier countdown does when the fourth request off the route stops the route): one
+    // window of the kind stays on screen once the closed one is gone, the logic's flag is set,
+    // and "only if open" returns that window; closing it then clears the flag.
+    void schliessen_und_gleich_wieder_zeigen_data() { eingetragene_fenster_data(); }
+    void schliessen_und_gleich_wieder_zeigen()
+    {
+        QFETCH(fenster, f);
+        Seitenfenster::zeige(f);
+        QPointer<QWidget> erstes = reg::wenn_offen(f);
+        QVERIFY(erstes && erstes->isVisible());
+        const QString art = QString::fromLatin1(erstes->metaObject()->className());
+
+        Seitenfenster::schliesse_wenn_offen(f);
+        Seitenfenster::zeige(f);
+        QTRY_VERIFY(!erstes);
+        QPointer<QWidget> w = reg::wenn_offen(f);
+        QVERIFY(w && w->isVisible());
+        QVERIFY(Seitenfenster::offen(f));
+        int sichtbar = 0;
+        for (QWidget* t : QApplication::topLevelWidgets())
+            if (t->isVisible() && QString::fromLatin1(t->metaObject()->className()) == art)
+                ++sichtbar;
+        QCOMPARE(sichtbar, 1);
+
+        Seitenfenster::schliesse_wenn_offen(f);
+        QTRY_VERIFY(!w);
+        QVERIFY(!reg::wenn_offen(f));
+        QVERIFY(!Seitenfenster::offen(f));
+    }
+
     void fenster_saetze_sind_eigene()
     {
         QSet<int> saetze;

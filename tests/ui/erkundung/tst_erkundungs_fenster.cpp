@@ -50,6 +50,16 @@ using namespace korvane_test;
 
 namespace {
 
+// The platform services with one screen of the given size, however often it is asked.
+class ein_schirm : public AufzeichnendeDienste {
+public:
+    explicit ein_schirm(const QSize& groesse) : m_groesse(groesse) {}
+    QList<bildschirm> bildschirme() override { return {bildschirm{0, 0, m_groesse.width(), m_groesse.height()}}; }
+
+private:
+    QSize m_groesse;
+};
+
 const QString k_journal = QStringLiteral("Journal.2025-02-01T224952.01.log");
 
 void journal_abspielen(const QString& name)
@@ -302,6 +312,52 @@ private slots:
         QCOMPARE(hval->e_akt_bio_planet_maus, QStringLiteral("B 2"));
         QTest::mouseMove(fenster, ueber_der_liste);
         QVERIFY(bios->tm_close_timer.isActive());
+    }
+
+    // The planet bio window opens below the interesting-planets window where the screen has room
+    // for it; at that window's built-in place (the first screen's bottom right, no room below) it
+    // goes beside it as the system bio window does, never over its bio list, whose hover opens
+    // "Bio-Daten im System". Either way it stays on the screen.
+    void bio_planet_neben_der_liste_data()
+    {
+        QTest::addColumn<QSize>("schirm");
+        QTest::addColumn<QRect>("platz"); // none: the built-in place
+        QTest::addColumn<QPoint>("bio_ecke");
+        // The planet bio window is 180 wide and 260 high when it opens.
+        QTest::newRow("1920 x 1080") << QSize(1920, 1080) << QRect() << QPoint(1550, 820);
+        QTest::newRow("1280 x 720") << QSize(1280, 720) << QRect() << QPoint(910, 460);
+        QTest::newRow("2560 x 1440") << QSize(2560, 1440) << QRect() << QPoint(2190, 1180);
+        QTest::newRow("Platz darunter") << QSize(1920, 1080) << QRect(100, 100, 160, 326) << QPoint(100, 456);
+    }
+    void bio_planet_neben_der_liste()
+    {
+        QFETCH(QSize, schirm);
+        QFETCH(QRect, platz);
+        QFETCH(QPoint, bio_ecke);
+        ein_schirm dienste(schirm);
+        zvf::default_fenster_daten(-1);
+        zvf::setze_default_fensterdaten(-1);
+        if (platz.isValid()) {
+            const auto satz = fenster_satz(fenster_nummer::high_val_explorer);
+            satz->left = platz.left();
+            satz->top = platz.top();
+            satz->width = platz.width();
+            satz->height = platz.height();
+        }
+        HighValExplorer* hval = HighValExplorer::instanz();
+        hval->show();
+        QVERIFY(QTest::qWaitForWindowExposed(hval));
+        QCOMPARE(hval->geometry(),
+                 platz.isValid() ? platz : QRect(schirm.width() - 160, schirm.height() - 400, 160, 326));
+
+        emit aenderungs_meldungen::erkundung().bio_daten_planet_zeigen(std::make_shared<ed_body>(), true);
+        Bio_daten_planet* planet = Bio_daten_planet::wenn_offen();
+        QVERIFY(planet && planet->isVisible());
+        QCOMPARE(planet->geometry().topLeft(), bio_ecke);
+        const QRect liste(hval->lb_bio_signale->mapToGlobal(QPoint(0, 0)), hval->lb_bio_signale->size());
+        QVERIFY(!planet->geometry().intersects(liste));
+        QVERIFY(!planet->geometry().intersects(hval->geometry()));
+        QVERIFY(QRect(QPoint(0, 0), schirm).contains(planet->geometry()));
     }
 
     // A refill keeps the view's distance from the end of the list: rows added scroll it down by

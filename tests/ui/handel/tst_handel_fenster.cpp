@@ -2,6 +2,7 @@
 // its anchor, and the carrier-cargo editor page taking keys in its amount cells, its colours,
 // its headings and its cut names.
 
+#include "core/aenderungs_meldungen.h"
 #include "core/ed_cmdr.h"
 #include "core/event_auswertung_zustand.h"
 #include "core/fenster_positionen.h"
@@ -23,6 +24,7 @@
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTableView>
 #include <QToolButton>
 #include <QtTest>
@@ -234,6 +236,77 @@ private slots:
 
         seite.pb_fc_aenderung_uebernehmen->click();
         QCOMPARE(c->cl_fc_daten->e_cargo, (QStringList{"gold:42", "tritium:1200", "steel:9"}));
+        QVERIFY(!seite.pb_fc_aenderung_uebernehmen->isEnabled());
+    }
+
+    // The game refills the cargo while the user types an amount: the cell stays open with what
+    // was typed, the cursor where it was, and the other rows show the game's new amounts; no
+    // editor is left to the list ("does not belong to this view"). Accept and discard are usable
+    // from the first typed digit on, and accepting stores the typed amount. A cell only opened,
+    // not typed in, shows the game's new amount after the refill and changes nothing.
+    void fc_ladungs_editor_auffrischung_beim_tippen()
+    {
+        QTest::failOnWarning(QRegularExpression(QStringLiteral("does not belong to this view")));
+        fc_ladungs_editor_seite seite;
+        const auto c = zeige_ladung(seite, {QStringLiteral("gold:30"), QStringLiteral("tritium:1200"), QStringLiteral("steel:9")},
+                                    QSize(760, 320));
+        QVERIFY(QTest::qWaitForWindowExposed(&seite));
+        QTableView* liste = seite.lb_fc_ladungs_daten;
+        const auto feld = [liste] { return qobject_cast<QLineEdit*>(liste->indexWidget(liste->currentIndex())); };
+        const auto mengen = [liste] {
+            QStringList t;
+            for (int r = 0; r < liste->model()->rowCount(); ++r)
+                t << liste->model()->index(r, 1).data().toString();
+            return t;
+        };
+        const auto spiel_fuellt = [&c](const QStringList& ladung) {
+            c->cl_fc_daten->e_cargo = ladung;
+            emit aenderungs_meldungen::cmdr().fc_beladung_geaendert();
+        };
+
+        // Only opened: the refill shows the game's amount in the open cell.
+        liste->setCurrentIndex(liste->model()->index(2, 1));
+        QTest::keyClick(liste, Qt::Key_F2);
+        QVERIFY(feld());
+        QCOMPARE(feld()->text(), QStringLiteral("9"));
+        spiel_fuellt({QStringLiteral("gold:30"), QStringLiteral("tritium:1200"), QStringLiteral("steel:11")});
+        QVERIFY(feld() && feld()->isVisible());
+        QCOMPARE(liste->currentIndex().row(), 2);
+        QCOMPARE(feld()->text(), QStringLiteral("11"));
+        QVERIFY(!seite.pb_fc_aenderung_uebernehmen->isEnabled());
+        QTest::keyClick(feld(), Qt::Key_Escape);
+        QVERIFY(!feld());
+
+        // Typed: the buttons come with the first digit, before anything is committed.
+        liste->setCurrentIndex(liste->model()->index(0, 1));
+        QTest::keyClick(liste, Qt::Key_F2);
+        QVERIFY(feld());
+        QTest::keyClick(feld(), Qt::Key_End);
+        QTest::keyClick(feld(), Qt::Key_Backspace);
+        QVERIFY(seite.pb_fc_aenderung_uebernehmen->isEnabled());
+        QVERIFY(seite.pb_fc_aenderung_verwerfen->isEnabled());
+        QTest::keyClicks(feld(), QStringLiteral("45"));
+        QTest::keyClick(feld(), Qt::Key_Left);
+        QCOMPARE(feld()->text(), QStringLiteral("345"));
+        QCOMPARE(mengen().first(), QStringLiteral("30"));
+
+        spiel_fuellt({QStringLiteral("gold:31"), QStringLiteral("tritium:1000"), QStringLiteral("steel:12")});
+        QVERIFY(feld() && feld()->isVisible());
+        QCOMPARE(liste->currentIndex().row(), 0);
+        QCOMPARE(feld()->text(), QStringLiteral("345"));
+        QCOMPARE(feld()->cursorPosition(), 2);
+        QCOMPARE(mengen().mid(1), (QStringList{"1000", "12"}));
+        QVERIFY(seite.pb_fc_aenderung_uebernehmen->isEnabled());
+
+        // Typing goes on where it was; a second refill keeps it as well.
+        QTest::keyClick(feld(), Qt::Key_6);
+        spiel_fuellt({QStringLiteral("gold:31"), QStringLiteral("tritium:900"), QStringLiteral("steel:12")});
+        QVERIFY(feld());
+        QCOMPARE(feld()->text(), QStringLiteral("3465"));
+        QTest::keyClick(feld(), Qt::Key_Return);
+        QCOMPARE(mengen(), (QStringList{"3465", "900", "12"}));
+        QTest::mouseClick(seite.pb_fc_aenderung_uebernehmen, Qt::LeftButton);
+        QCOMPARE(c->cl_fc_daten->e_cargo, (QStringList{"gold:3465", "tritium:900", "steel:12"}));
         QVERIFY(!seite.pb_fc_aenderung_uebernehmen->isEnabled());
     }
 

@@ -585,31 +585,38 @@ private slots:
         Grund_funktionen::zeige_status(QStringLiteral("nach dem Fenster"));
     }
 
-    // The ship route page's enabled states by the chosen row.
+    // The ship route page's enabled states by the chosen row. The first row leaves "Nächstes
+    // Ziel kopieren" to the route box: off with the box unticked from a followed route, as it was
+    // where no route was followed.
     void rs_routen_zustand_data()
     {
         QTest::addColumn<ed_route_ptr>("gewaehlt"); // nullptr: the first row
+        QTest::addColumn<bool>("verfolgt");         // the route box ticked before
         // aktiv, nav box, nav ticked, FC route, convert, copy, delete, export
         QTest::addColumn<QList<bool>>("erwartet");
-        QTest::newRow("temporäre Route") << route(route_typ::nav_temporaer, 800, QStringLiteral("1,2,3"))
+        QTest::newRow("temporäre Route") << route(route_typ::nav_temporaer, 800, QStringLiteral("1,2,3")) << true
                                          << QList<bool>{true, true, true, true, true, true, true, true};
-        QTest::newRow("andere Route") << route(route_typ::normal, 800, QStringLiteral("1,2,3"))
+        QTest::newRow("andere Route") << route(route_typ::normal, 800, QStringLiteral("1,2,3")) << true
                                       << QList<bool>{true, false, false, true, false, true, true, true};
-        QTest::newRow("500 ly reichen nicht") << route(route_typ::neutron_spansh, 500, QStringLiteral("1,2,3"))
+        QTest::newRow("500 ly reichen nicht") << route(route_typ::neutron_spansh, 500, QStringLiteral("1,2,3")) << true
                                               << QList<bool>{true, false, false, false, false, true, true, true};
-        QTest::newRow("Start ohne Position") << route(route_typ::nav, 5000, QString())
+        QTest::newRow("Start ohne Position") << route(route_typ::nav, 5000, QString()) << true
                                              << QList<bool>{true, false, false, false, false, true, true, true};
-        QTest::newRow("erste Zeile") << ed_route_ptr() << QList<bool>{false, true, true, false, false, false, false, false};
+        QTest::newRow("erste Zeile") << ed_route_ptr() << true << QList<bool>{false, true, true, false, false, false, false, false};
+        QTest::newRow("erste Zeile, nicht verfolgt")
+            << ed_route_ptr() << false << QList<bool>{false, true, true, false, false, true, false, false};
     }
     void rs_routen_zustand()
     {
         QFETCH(ed_route_ptr, gewaehlt);
+        QFETCH(bool, verfolgt);
         QFETCH(QList<bool>, erwartet);
         Haupt_fenster f;
         // A usable FC button must not stay usable for a route that cannot give a carrier route.
         f.seite_routen()->raumschiff()->pb_fc_route_berechnen->setEnabled(true);
+        f.seite_routen()->raumschiff()->pb_rs_nxt_ziel_kopieren->setEnabled(true);
         f.seite_routen()->raumschiff()->cb_rs_route_ist_aktiv->setEnabled(true);
-        f.seite_routen()->raumschiff()->cb_rs_route_ist_aktiv->setChecked(true);
+        f.seite_routen()->raumschiff()->cb_rs_route_ist_aktiv->setChecked(verfolgt);
         f.seite_routen()->raumschiff()->setze_rs_routen_zustand(gewaehlt.get());
         const QList<bool> ist = {f.seite_routen()->raumschiff()->cb_rs_route_ist_aktiv->isEnabled() && f.seite_routen()->raumschiff()->cb_rs_route_ist_aktiv_tx->isEnabled(),
                               f.seite_routen()->raumschiff()->cb_rs_akt_nav_route_darstellen->isEnabled() && f.seite_routen()->raumschiff()->cb_rs_akt_nav_route_darstellen_tx->isEnabled(),

@@ -1,11 +1,19 @@
 // The ship and carrier route pages of the main window: an imported route shown and chosen on the
 // page of its kind, the choice kept across a rebuild, following a route, the reached boxes of
-// the list, no frame on the lists' current row, and pictures of both pages for a look.
+// the list, the carrier jump window after requests off the followed route, the game's routes
+// taken over after it cleared one, the carrier choice after a restart, no frame on the lists'
+// current row, and pictures of both pages for a look.
 
 #include "core/aenderungs_meldungen.h"
+#include "core/datei_ein_und_ausgabe_zustand.h"
+#include "core/ed_cmdr.h"
 #include "core/ed_route.h"
 #include "core/event_auswertung_zustand.h"
+#include "core/textdaten.h"
 #include "core/zentrale_variablen_festlegungen.h"
+#include "journal/event_auswertung.h"
+#include "journal/zusatzdaten.h"
+#include "programm/anbindungen.h"
 #include "programm/module_zuruecksetzen.h"
 #include "routes/spansh_route_import.h"
 #include "routes/sprung_liste_modell.h"
@@ -14,11 +22,13 @@
 #include "support/test_umgebung.h"
 #include "support/ui/fenster_bild.h"
 #include "support/ui/zellen_ansicht.h"
+#include "ui/app/fenster_zugang.h"
 #include "ui/app/html_fenster.h"
 #include "ui/app/korvane_app.h"
 #include "ui/gemeinsam/haken_beschriftung.h"
 #include "ui/gemeinsam/listen_feld.h"
 #include "ui/hauptfenster/alle_seiten.h"
+#include "ui/routen/fc_routen_fenster.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -82,6 +92,40 @@ void haken_klicken(listen_feld& l, int zeile)
 {
     const QRect zelle = l.visualRect(l.model()->index(zeile, 0));
     QTest::mouseClick(l.viewport(), Qt::LeftButton, {}, QPoint(zelle.left() + 10, zelle.center().y()));
+}
+
+// The game's NavRoute.json of time `zeit` (journal form) for the route through `systeme`, laid
+// out as the game writes it.
+QByteArray nav_route_datei(const QString& zeit, const QStringList& systeme)
+{
+    QStringList ziele;
+    for (int i = 0; i < systeme.size(); ++i)
+        ziele << QStringLiteral("    {\r\n      \"StarSystem\": \"%1\",\r\n      \"SystemAddress\": %2,\r\n"
+                                "      \"StarPos\": [\r\n        %3.00000,\r\n        0.00000,\r\n        0.00000\r\n"
+                                "      ],\r\n      \"StarClass\": \"K\"\r\n    }")
+                     .arg(systeme.at(i))
+                     .arg(1000 + i)
+                     .arg(i * 20);
+    return QStringLiteral("{\r\n  \"timestamp\": \"%1\",\r\n  \"event\": \"NavRoute\",\r\n  \"Route\": [\r\n%2\r\n  ]\r\n}\r\n")
+        .arg(zeit, ziele.join(QStringLiteral(",\r\n")))
+        .toUtf8();
+}
+
+// The text table, as the program sets it up before its windows.
+void texte_festlegen()
+{
+    if (Textdaten::e_alle_texte.isEmpty())
+        Textdaten::definiere_texte();
+}
+
+// The carrier jump windows on screen.
+int sprungfenster_auf_dem_schirm()
+{
+    int n = 0;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (qobject_cast<fc_RoutenWindow*>(w) && w->isVisible())
+            ++n;
+    return n;
 }
 
 }
@@ -308,6 +352,190 @@ private slots:
         rb::fc_jump_bearbeiten(QString());
         QVERIFY(f.la_fc_jump_anzeige->text().isEmpty());
         QVERIFY(!rb::flag_timer_fc_an);
+    }
+
+    // Four live jump requests whose targets the followed carrier route lacks: the fourth stops
+    // the route, which closes the jump window, and the countdown it starts shows the window
+    // again at once. Once the closed window is gone, one window is on screen and the program
+    // knows it open; a fifth request with "FC-Sprungfenster automatisch öffnen" ticked keeps that
+    // one window, and after the user closed it the next request opens it again.
+    void sprungfenster_nach_vier_fehlzielen()
+    {
+        AufzeichnendeDienste dienste;
+        texte_festlegen();
+        TestUhr uhr(QStringLiteral("2026-12-18 01:00:10"));
+        Grund_funktionen::alle_anbindungen_einrichten();
+        fenster_zugang::seitenfenster_verbinden();
+        rb::cl_fc_routen = {route(1, QStringLiteral("Reise"), {"Sol", "Colonia"})};
+        Haupt_fenster f;
+        f.show();
+        emit aenderungs_meldungen::spiel_zustand().haupt_tabs_aktiv(true);
+        emit aenderungs_meldungen::routen().auswahl_geaendert(-1, -1);
+        auto* fc = f.seite_routen()->fc();
+        fc->pu_fc_routen_auswahl->setFocus();
+        QTest::keyClick(fc->pu_fc_routen_auswahl, Qt::Key_Down);
+        QCOMPARE(fc->pu_fc_routen_auswahl->currentIndex(), 1);
+        QVERIFY(fc->cb_fc_sprungfenster_darstellen->isChecked());
+        QTest::mouseClick(fc->cb_fc_route_ist_aktiv_tx, Qt::LeftButton);
+        QVERIFY(fc->cb_fc_route_ist_aktiv->isChecked());
+        QVERIFY(rb::flag_fc_route_ist_aktiv);
+        const auto anfrage = [](int n) {
+            ea::event_auswertung(QStringLiteral("{ timestamp:2026-12-18T01:00:0%1Z, event:CarrierJumpRequest, "
+                                                "CarrierType:FleetCarrier, CarrierID:3700000000, SystemName:Achenar, "
+                                                "Body:Achenar, DepartureTime:2026-12-18T01:15:00Z }")
+                                     .arg(n),
+                                 n);
+        };
+
+        anfrage(1);
+        QPointer<fc_RoutenWindow> erstes = fc_RoutenWindow::wenn_offen();
+        QVERIFY(erstes && erstes->isVisible());
+        QVERIFY(rb::flag_fc_routen_window_open);
+        for (int n = 2; n <= 3; ++n)
+            anfrage(n);
+        QVERIFY(rb::flag_fc_route_ist_aktiv);
+        QCOMPARE(fc_RoutenWindow::wenn_offen(), erstes.data());
+
+        anfrage(4);
+        QVERIFY(!rb::flag_fc_route_ist_aktiv);
+        QVERIFY(!fc->cb_fc_route_ist_aktiv->isChecked());
+        QTRY_VERIFY(!erstes);
+        QCOMPARE(sprungfenster_auf_dem_schirm(), 1);
+        QVERIFY(rb::flag_fc_routen_window_open);
+        QPointer<fc_RoutenWindow> offen = fc_RoutenWindow::wenn_offen();
+        QVERIFY(offen && offen->isVisible());
+        QVERIFY(offen->lb_sprung_info->text().contains(QStringLiteral("Sprungabbruch möglich")));
+
+        anfrage(5);
+        QCoreApplication::processEvents();
+        QCOMPARE(sprungfenster_auf_dem_schirm(), 1);
+        QCOMPARE(fc_RoutenWindow::wenn_offen(), offen.data());
+
+        offen->close();
+        QVERIFY(!rb::flag_fc_routen_window_open);
+        anfrage(6);
+        QTRY_VERIFY(!offen);
+        QCOMPARE(sprungfenster_auf_dem_schirm(), 1);
+        QVERIFY(rb::flag_fc_routen_window_open);
+        fc_RoutenWindow::wenn_offen()->close();
+    }
+
+    // The game plots a route, clears it and plots another: each is taken over as the
+    // commander's temporary route, chosen, shown and followed. The clearing resets the page to
+    // its first row with "akt. Nav-Route laden und darstellen" ticked again, as it was before.
+    // Unticked by the user, the option stays off across the next clearing and plot.
+    void nav_route_nach_dem_loeschen()
+    {
+        AufzeichnendeDienste dienste;
+        texte_festlegen();
+        TestUhr uhr(QStringLiteral("2026-12-18 01:00:10"));
+        TestOrdner spiel;
+        Datei_ein_und_ausgabe::e_gamefolder_pfad = spiel.pfad().chopped(1);
+        Grund_funktionen::e_datei_trenner = QStringLiteral("/");
+        Datei_ein_und_ausgabe::setze_zusatz_daten_intervall(5);
+        Grund_funktionen::alle_anbindungen_einrichten();
+        auto c = std::make_shared<ed_cmdr>();
+        c->name = QStringLiteral("Ann");
+        c->m_fid = 221000;
+        c->e_fid = QStringLiteral("F221000");
+        ea::cl_cmdrs = {c};
+        ea::w_aktueller_cmdr_index = 0;
+        ea::m_aktuelle_interne_cmdr_fid = 221000;
+        ea::e_aktuelles_system = QStringLiteral("Sol");
+        Haupt_fenster f;
+        f.show();
+        emit aenderungs_meldungen::spiel_zustand().haupt_tabs_aktiv(true);
+        auto* rs = f.seite_routen()->raumschiff();
+        QVERIFY(rs->cb_rs_akt_nav_route_darstellen->isChecked());
+        const auto geplant = [&](int sekunde, const QStringList& ziele) {
+            const QString zeit = QStringLiteral("2026-12-18T01:00:0%1Z").arg(sekunde);
+            spiel.schreibe(QStringLiteral("NavRoute.json"), nav_route_datei(zeit, ziele));
+            ea::event_auswertung(QStringLiteral("{ timestamp:%1, event:NavRoute }").arg(zeit), sekunde);
+            QTRY_VERIFY(!Datei_ein_und_ausgabe::timer_lade_zusatz_daten().isActive());
+        };
+        const auto geloescht = [](int sekunde) {
+            ea::event_auswertung(QStringLiteral("{ timestamp:2026-12-18T01:00:0%1Z, event:NavRouteClear }").arg(sekunde),
+                                 sekunde);
+        };
+        const QStringList erste{"Sol", "Alpha", "Beta", "Gamma", "Delta", "Epsilon", "Zeta"};
+        const QStringList zweite{"Sol", "Eta", "Theta", "Iota", "Kappa", "Lambda", "My"};
+
+        QSignalSpy fehler(&aenderungs_meldungen::spiel_zustand(), &spiel_zustand_meldungen::fehler_zeile);
+        geplant(1, erste);
+        QCOMPARE(rb::cl_rs_routen.size(), 1);
+        QCOMPARE(rs->pu_rs_routen_auswahl->currentIndex(), 1);
+        QCOMPARE(systeme(*rs->lb_rs_route), erste);
+        QVERIFY(rs->cb_rs_route_ist_aktiv->isChecked());
+
+        geloescht(2);
+        QVERIFY(rb::cl_rs_routen.isEmpty());
+        QCOMPARE(rs->pu_rs_routen_auswahl->currentIndex(), 0);
+        QVERIFY(systeme(*rs->lb_rs_route).isEmpty());
+        QVERIFY(rs->cb_rs_akt_nav_route_darstellen->isEnabled());
+        QVERIFY(rs->cb_rs_akt_nav_route_darstellen->isChecked());
+        QVERIFY(rb::flag_tmp_routen_darstellen);
+
+        geplant(3, zweite);
+        QCOMPARE(rb::cl_rs_routen.size(), 1);
+        QCOMPARE(rs->pu_rs_routen_auswahl->currentIndex(), 1);
+        QCOMPARE(systeme(*rs->lb_rs_route), zweite);
+        QVERIFY(rs->cb_rs_route_ist_aktiv->isChecked());
+        QVERIFY(rb::flag_rs_route_ist_aktiv);
+        QVERIFY(rs->pb_rs_nxt_ziel_kopieren->isEnabled());
+        // A plot over the shown one: the new route takes its place, shown and followed.
+        geplant(4, erste);
+        QCOMPARE(systeme(*rs->lb_rs_route), erste);
+        QVERIFY(rs->cb_rs_route_ist_aktiv->isChecked());
+
+        // The user's own untick is kept: no route is taken over after the next clearing.
+        QTest::mouseClick(rs->cb_rs_akt_nav_route_darstellen_tx, Qt::LeftButton);
+        QVERIFY(!rb::flag_tmp_routen_darstellen);
+        geloescht(5);
+        QVERIFY(!rs->cb_rs_akt_nav_route_darstellen->isChecked());
+        geplant(6, zweite);
+        QCOMPARE(rs->pu_rs_routen_auswahl->currentIndex(), 0);
+        QVERIFY(!rb::flag_rs_route_ist_aktiv);
+        QVERIFY(fehler.isEmpty());
+        Datei_ein_und_ausgabe::setze_zusatz_daten_intervall(Datei_ein_und_ausgabe::k_zusatz_daten_intervall);
+    }
+
+    // After a restart the carriers come from the stored data: the start's refill of the
+    // commander pop-ups fills "Wähle FC" with the stored commander's carrier before the game
+    // reports it again, and choosing the commander's carrier route plans with that carrier's
+    // weight.
+    void fc_wahl_nach_dem_neustart()
+    {
+        AufzeichnendeDienste dienste;
+        texte_festlegen();
+        Haupt_fenster f;
+        f.show();
+        auto* fc = f.seite_routen()->fc();
+        QCOMPARE(fc->pu_fc_auswahl->count(), 1);
+        // The stored data are loaded after the window is built.
+        auto c = std::make_shared<ed_cmdr>();
+        c->name = QStringLiteral("Ann");
+        c->m_fid = 221000;
+        c->e_fid = QStringLiteral("F221000");
+        c->e_fc_status = QStringLiteral("{ timestamp:2026-12-17T20:00:00Z, event:CarrierStats, Name:KORVANE EINS }");
+        c->cl_fc_daten->e_name = QStringLiteral("KORVANE EINS");
+        c->cl_fc_daten->w_free_space = 17000;
+        c->cl_fc_daten->w_reserved_space = 680;
+        ea::cl_cmdrs = {c};
+        auto r = route(1, QStringLiteral("Reise"), {"Sol", "Wolf 359", "Colonia"});
+        r->w_cmdr_id = 221000;
+        rb::cl_fc_routen = {r};
+        emit aenderungs_meldungen::spiel_zustand().haupt_tabs_aktiv(true);
+        emit aenderungs_meldungen::spiel_zustand().vorauswahl_geaendert();
+
+        QStringList texte;
+        for (int i = 0; i < fc->pu_fc_auswahl->count(); ++i)
+            texte << fc->pu_fc_auswahl->itemText(i);
+        QCOMPARE(texte, (QStringList{"Kein FC ausgewählt", "KORVANE EINS - Ann"}));
+        fc->pu_fc_routen_auswahl->setFocus();
+        QTest::keyClick(fc->pu_fc_routen_auswahl, Qt::Key_Down);
+        QCOMPARE(fc->pu_fc_routen_auswahl->currentIndex(), 1);
+        QCOMPARE(fc->pu_fc_auswahl->currentText(), QStringLiteral("KORVANE EINS - Ann"));
+        QCOMPARE(fc->tf_fc_gesamt_gewicht->text(), QStringLiteral("7320"));
     }
 
     // The two planner buttons open the Spansh pages in the user's browser through the platform
