@@ -22,6 +22,7 @@
 #include "colonisation/bau_material_modell.h"
 #include "core/aenderungs_meldungen.h"
 #include "ui/kolonisation/kolonisations_fenster.h"
+#include "ui/kolonisation/mat_anzeige_kolonisation.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -167,8 +168,14 @@ private slots:
         katalog_laden();
         cmdr(QStringLiteral("F123456789"), QStringLiteral("TEST"));
         cmdr(QStringLiteral("F2"), QStringLiteral("Zweiter"));
+        // Amounts are grouped as the user's locale does: a German user's, unless a case says.
+        QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
     }
-    void cleanup() { schliessen(); }
+    void cleanup()
+    {
+        schliessen();
+        QLocale::setDefault(QLocale::system());
+    }
 
     void alle_steuerelemente_da()
     {
@@ -325,6 +332,43 @@ private slots:
         pruefe();
         maus_klick(f->lb_art(), 0, Qt::ControlModifier);
         pruefe();
+    }
+
+    // Every totals line groups the thousands with the user's own separator: the chosen build
+    // type's goods, the project's materials, its carrier page and the overlay that repeats them.
+    void summen_im_gebietsschema_data()
+    {
+        QTest::addColumn<QLocale>("sprache");
+        QTest::addColumn<QString>("plan");
+        QTest::addColumn<QString>("projekt");
+        QTest::newRow("deutsch") << QLocale(QLocale::German, QLocale::Germany) << QStringLiteral("7 Waren mit Menge in t: 9.440")
+                                 << QStringLiteral("2 Waren mit Menge in t: 12.345");
+        QTest::newRow("englisch") << QLocale(QLocale::English, QLocale::UnitedStates)
+                                  << QStringLiteral("7 Waren mit Menge in t: 9,440") << QStringLiteral("2 Waren mit Menge in t: 12,345");
+    }
+    void summen_im_gebietsschema()
+    {
+        QFETCH(QLocale, sprache);
+        QLocale::setDefault(sprache);
+        Event_auswertung::w_aktuelle_ladungskpazitaet = 0;
+        projekt(QStringLiteral("F123456789"), QStringLiteral("Dodec"), {QStringLiteral("steel:12000"), QStringLiteral("water:345")});
+        kolonisations_fenster* f = zeige_projekt(0);
+        QVERIFY(f);
+        QTEST(f->la_bau_gesamtmenge()->text(), "projekt");
+        QTEST(f->la_bau_gesamtmenge_FC_beladung()->text(), "projekt");
+        f->cb_extra_mat_anzeige()->setChecked(true);
+        Mat_anzeige_kolonisation* a = Mat_anzeige_kolonisation::instanz();
+        QVERIFY(QTest::qWaitForWindowExposed(a));
+        a->lb_aufdatieren();
+        QTEST(a->la_gesamtmenge()->text(), "projekt");
+        f->tp_mat_baum_fc_bel_pp()->setCurrentIndex(1);
+        a->lb_aufdatieren();
+        QTEST(a->la_gesamtmenge()->text(), "projekt");
+        a->close();
+
+        f->tp_koloniesierung_pp()->setCurrentIndex(1);
+        maus_klick(f->lb_aufbau(), 3); // Tellus
+        QTEST(f->la_gesamtmenge()->text(), "plan");
     }
 
     // The plan's goods show a selected row like any other: no highlight in the cell's colour.
