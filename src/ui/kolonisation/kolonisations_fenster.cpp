@@ -400,9 +400,6 @@ void kolonisations_fenster::stelle_neue_auswahl_fuer_init_dar()
     const auto kriterium = [](listen_feld* l) { return tag_von(l, gewaehlte_zeile(l)); };
     const QString typ = kriterium(lb_typ()), art = kriterium(lb_art()), ort = kriterium(lb_ort()),
                   grundtyp = kriterium(lb_grundtyp()), tier = kriterium(lb_tier());
-    const int alt = gewaehlte_zeile(lb_aufbau());
-    const QString gemerkt = alt >= 0 ? modell(lb_aufbau())->item(alt)->text() : QString();
-    int gewaehlt = -1;
     {
         const QSignalBlocker sperre(lb_aufbau()->selectionModel());
         leere(lb_aufbau());
@@ -413,14 +410,12 @@ void kolonisations_fenster::stelle_neue_auswahl_fuer_init_dar()
                 const qint64 i = t.toLongLong();
                 if (i < 0 || i >= zvf::cl_kolonie_grund_daten.size())
                     continue;
-                const QString& name = zvf::cl_kolonie_grund_daten.at(i)->e_aufbau;
-                zeile(lb_aufbau(), {name}, t);
-                if (gewaehlt < 0 && !gemerkt.isEmpty() && bzf::gleich(name, gemerkt))
-                    gewaehlt = modell(lb_aufbau())->rowCount() - 1;
+                zeile(lb_aufbau(), {zvf::cl_kolonie_grund_daten.at(i)->e_aufbau}, t);
             }
         }
     }
-    waehle(lb_aufbau(), gewaehlt);
+    // The list is built anew with no row chosen, so the earlier build type and its goods are no
+    // longer shown either.
     lb_aufbau_SelectionChanged();
     belege_auswahl_lb();
 }

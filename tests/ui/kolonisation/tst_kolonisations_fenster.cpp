@@ -334,6 +334,53 @@ private slots:
         pruefe();
     }
 
+    // A new choice in any filter list builds "Aufbau" anew with no row chosen, also where the
+    // build type shown before is still among the results: its data and goods go from the display.
+    void filterwechsel_leert_die_anzeige_data()
+    {
+        QTest::addColumn<QString>("liste");
+        QTest::addColumn<QString>("wert");
+        QTest::addColumn<QStringList>("aufbau");
+        QTest::newRow("Tier") << QStringLiteral("lb_tier") << QStringLiteral("2") << QStringList({"Dodec", "Tellus"});
+        QTest::newRow("Ort") << QStringLiteral("lb_ort") << QStringLiteral("Planet") << QStringList({"Tellus", "Aphrodite", "Ares"});
+        QTest::newRow("Art") << QStringLiteral("lb_art") << QStringLiteral("Siedlung") << QStringList({"Tellus", "Ares"});
+        QTest::newRow("Grundtyp") << QStringLiteral("lb_grundtyp") << QStringLiteral("Siedlung") << QStringList({"Tellus"});
+        QTest::newRow("Stationswirtschaft") << QStringLiteral("lb_typ") << QStringLiteral("Agricultural Installation")
+                                            << QStringList({"Tellus"});
+        QTest::newRow("Art ohne Tellus") << QStringLiteral("lb_art") << QStringLiteral("Hub") << QStringList({"Aphrodite"});
+    }
+    void filterwechsel_leert_die_anzeige()
+    {
+        QFETCH(QString, liste);
+        QFETCH(QString, wert);
+        kolonisations_fenster* f = oeffnen();
+        QVERIFY(f);
+        f->tp_koloniesierung_pp()->setCurrentIndex(1);
+        maus_klick(f->lb_aufbau(), 3);
+        QCOMPARE(gewaehlt(f->lb_aufbau()), QStringLiteral("Tellus"));
+        QCOMPARE(zeilen(f->lb_mat_anz_fuer_ausw()).size(), 7);
+        QCOMPARE(f->la_landepad()->text(), QStringLiteral("L"));
+        QVERIFY(!f->la_gesamtmenge()->text().isEmpty());
+
+        auto* l = f->element_als<listen_feld>(liste);
+        QVERIFY(l);
+        const int zeile = int(zeilen(l).indexOf(wert));
+        QVERIFY2(zeile > 0, qPrintable(zeilen(l).join(u',')));
+        maus_klick(l, zeile);
+        QCOMPARE(gewaehlt(l), wert);
+        QTEST(zeilen(f->lb_aufbau()), "aufbau");
+        QVERIFY(f->lb_aufbau()->selectionModel()->selectedRows().isEmpty());
+        QVERIFY(zeilen(f->lb_mat_anz_fuer_ausw()).isEmpty());
+        for (QLabel* d : {f->La_kosten(), f->la_stationswirtschaft(), f->la_Systemwirtschaft(), f->la_typ_init(),
+                          f->la_belohnung(), f->la_voraussetzung(), f->la_landepad(), f->la_entwicklungsstufe(),
+                          f->la_reichtum(), f->la_sicherheit(), f->la_techlevel(), f->la_lebenstandart(), f->la_gesamtmenge()})
+            QVERIFY2(d->text().isEmpty(), qPrintable(d->objectName() + u'=' + d->text()));
+        // A build type chosen after that is shown again.
+        maus_klick(f->lb_aufbau(), 0);
+        QCOMPARE(gewaehlt(f->lb_aufbau()), zeilen(f->lb_aufbau()).first());
+        QVERIFY(!zeilen(f->lb_mat_anz_fuer_ausw()).isEmpty());
+    }
+
     // Every totals line groups the thousands with the user's own separator: the chosen build
     // type's goods, the project's materials, its carrier page and the overlay that repeats them.
     void summen_im_gebietsschema_data()
