@@ -418,6 +418,38 @@ private slots:
         QTEST(f->la_gesamtmenge()->text(), "plan");
     }
 
+    // However wide the window is made, the catalogue and its build list stop at the data
+    // display's left edge, while the display takes the width; taller, all three grow downwards.
+    void katalog_bleibt_vor_der_anzeige_data()
+    {
+        QTest::addColumn<int>("breiter");
+        QTest::addColumn<int>("hoeher");
+        QTest::newRow("Entwurf") << 0 << 0;
+        QTest::newRow("breiter") << 60 << 0;
+        QTest::newRow("ganz breit und hoeher") << 110 << 80;
+    }
+    void katalog_bleibt_vor_der_anzeige()
+    {
+        QFETCH(int, breiter);
+        QFETCH(int, hoeher);
+        kolonisations_fenster* f = oeffnen();
+        QVERIFY(f);
+        f->tp_koloniesierung_pp()->setCurrentIndex(1);
+        const QSize groesse(970 + breiter, 590 + hoeher);
+        f->resize(groesse);
+        QTRY_COMPARE(f->size(), groesse);
+        const auto im_fenster = [f](const QWidget* w) { return QRect(w->mapTo(f, QPoint(0, 0)), w->size()); };
+        QTRY_COMPARE(im_fenster(f->GroupBox2()), QRect(366, 37, 591 + breiter, 521 + hoeher));
+        QCOMPARE(im_fenster(f->GroupBox1()), QRect(14, 37, 352, 521 + hoeher));
+        QCOMPARE(im_fenster(f->lb_aufbau()), QRect(215, 64, 131, 484 + hoeher));
+        QCOMPARE(im_fenster(f->lb_art()), QRect(34, 163, 169, 119));
+        fenster_bild(*f, QStringLiteral("kolonisation_katalog_%1.png").arg(QString::fromLatin1(QTest::currentDataTag()).replace(u' ', u'_')));
+        // Back to the design size, the same places.
+        f->resize(970, 590);
+        QTRY_COMPARE(im_fenster(f->GroupBox1()), QRect(14, 37, 352, 521));
+        QCOMPARE(im_fenster(f->lb_aufbau()), QRect(215, 64, 131, 484));
+    }
+
     // The plan's goods show a selected row like any other: no highlight in the cell's colour.
     void plan_waren_ohne_hervorhebung()
     {
