@@ -27,7 +27,8 @@ qint64 fluege(qint64 menge, qint64 kapazitaet)
     return m / kapazitaet + (m % kapazitaet != 0 ? 1 : 0);
 }
 
-QString tonnen(qint64 t) { return QLocale(QLocale::German).toString(t); }
+// Thousands grouped with the user's separator, as every other amount of the program.
+QString tonnen(qint64 t) { return QLocale().toString(t); }
 
 }
 

@@ -119,6 +119,8 @@ start_anzeige timer_Starte_programm_Action(const std::function<void()>& datei_ue
     if (zvf::flag_erster_start) {
         zvf::flag_erster_start = false;
         anzeige.erster_start_lauf = true;
+        // The first start read only the program's copies, before the user chose the data folder.
+        Datei_ein_und_ausgabe::lade_katalog_und_spieltexte();
     } else {
         anzeige.laden = alle_daten_laden();
     }

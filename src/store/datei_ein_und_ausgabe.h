@@ -136,6 +136,10 @@ bool checke_dateien();
 // Loads all data files after the main window has opened; an unreadable file is handled as in
 // `pruefe_dateien`.
 lade_ergebnis lade_alle_daten();
+// The load step's first part: the colonisation catalogue and the game's display texts, each from
+// the user's copy, else from the program's. Also run when a first start has finished its
+// read-in, so that copies the user already keeps in the chosen folder count from that run on.
+void lade_katalog_und_spieltexte();
 // Writes every data file anew when saving is armed (`erzwingen`: the old-format conversion,
 // which writes before saving is armed). When a write fails (a full disk) the user is told why
 // and may try again; false when the user gave up, and then the files on disk are still those of

@@ -628,15 +628,19 @@ bool checke_dateien()
     return pruefe_dateien().ergebnis == lade_ergebnis::art::erster_start;
 }
 
+void lade_katalog_und_spieltexte()
+{
+    lade_erste_brauchbare(daten_datei::kolonisations_grunddaten,
+                          {zvf::e_pfad_kolonisierungs_grunddaten_user_pfd, zvf::e_pfad_kolonisierungs_grunddaten_prg_pfad});
+    lade_erste_brauchbare(daten_datei::fdev_texte, {e_pfad_fdev_texte_user_folder, e_pfad_fdev_texte_prg_pfad});
+}
+
 lade_ergebnis lade_alle_daten()
 {
     zvf::flag_erster_start = false;
     lade_ergebnis ergebnis;
     try {
-        lade_erste_brauchbare(daten_datei::kolonisations_grunddaten,
-                              {zvf::e_pfad_kolonisierungs_grunddaten_user_pfd,
-                               zvf::e_pfad_kolonisierungs_grunddaten_prg_pfad});
-        lade_erste_brauchbare(daten_datei::fdev_texte, {e_pfad_fdev_texte_user_folder, e_pfad_fdev_texte_prg_pfad});
+        lade_katalog_und_spieltexte();
         inara_fraktionen_laden();
 
         const datei_satz satz = lies_satz();

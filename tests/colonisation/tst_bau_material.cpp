@@ -48,6 +48,9 @@ QStringList schluessel(const QList<kol::bau_zeile>& zeilen)
 class tst_bau_material : public QObject {
     Q_OBJECT
 private slots:
+    // The totals group thousands as the user's locale does; these cases are a German user's.
+    void initTestCase() { QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany)); }
+    void cleanupTestCase() { QLocale::setDefault(QLocale::system()); }
     void init() { Grund_funktionen::alle_module_zuruecksetzen(); }
 
     void fluege_data()

@@ -1,6 +1,8 @@
 #include "programm/journal_neuaufbau.h"
 
 #include "core/aenderungs_meldungen.h"
+#include "core/datei_ein_und_ausgabe_zustand.h"
+#include "core/ed_kolonisierung.h"
 #include "core/grund_funktionen_zustand.h"
 #include "core/textdaten.h"
 #include "core/zentrale_variablen_festlegungen.h"
@@ -11,6 +13,7 @@
 #include "programm/programm_start.h"
 #include "programm/ticks_neuberechnung.h"
 #include "store/datei_ein_und_ausgabe.h"
+#include "store/speicher_register.h"
 #include "store/start_meldungen.h"
 #include "core/ed_bio_daten.h"
 #include "core/ed_body.h"
@@ -321,6 +324,59 @@ private slots:
         QCOMPARE(zvf::flag_start_tab_wahl, alle_cmdrs);
         QVERIFY(anzeige.erster_start_lauf);
         QVERIFY(!zvf::f_start_flag);
+    }
+
+    // The first start read the program's copies of the colonisation catalogue and the display
+    // texts before the user chose the data folder. When its read-in has finished, the run reads
+    // them again as every start does: copies already in the user's folders count at once, and
+    // without them (or with empty ones) the program's copies stay.
+    void erster_start_lauf_liest_katalog_und_texte_data()
+    {
+        QTest::addColumn<QByteArray>("katalog_nutzer");
+        QTest::addColumn<QByteArray>("texte_nutzer");
+        QTest::addColumn<QStringList>("aufbauten");
+        QTest::addColumn<QString>("stahl");
+        QFile katalog(testdaten_ordner() + QStringLiteral("kolonisation_materialien.txt"));
+        QVERIFY(katalog.open(QIODevice::ReadOnly));
+        const QByteArray sechs = katalog.readAll();
+        const QByteArray texte = "Name\tTyp\tGerman\r\nsteel\tcom\tStahl (Nutzer)\r\n";
+        QTest::newRow("Kopien des Nutzers") << sechs << texte
+                                            << QStringList({"Hermes", "Vulcan", "Dodec", "Tellus", "Aphrodite", "Ares"})
+                                            << QStringLiteral("Stahl (Nutzer)");
+        QTest::newRow("keine Kopien des Nutzers") << QByteArray() << QByteArray() << QStringList({"Programmbau"})
+                                                  << QStringLiteral("Stahl (Programm)");
+        QTest::newRow("leere Kopien des Nutzers") << QByteArray("") << QByteArray("") << QStringList({"Programmbau"})
+                                                  << QStringLiteral("Stahl (Programm)");
+    }
+    void erster_start_lauf_liest_katalog_und_texte()
+    {
+        QFETCH(QByteArray, katalog_nutzer);
+        QFETCH(QByteArray, texte_nutzer);
+        AufzeichnendeDienste dienste;
+        TestOrdner programm, nutzer;
+        zvf::e_pfad_kolonisierungs_grunddaten_prg_pfad = programm.schreibe(
+            QStringLiteral("kolonisation_materialien.txt"),
+            "Tier\tOrt\tAufbau\tEntwicklungsstufe\tsteel\tBemerkung\r\n1\tPlanet\tProgrammbau\t0\t100\t\r\n");
+        dea::e_pfad_fdev_texte_prg_pfad = programm.schreibe(QStringLiteral("VYK_Mat_Texte.txt"),
+                                                            "Name\tTyp\tGerman\r\nsteel\tcom\tStahl (Programm)\r\n");
+        zvf::e_pfad_kolonisierungs_grunddaten_user_pfd = nutzer.datei(QStringLiteral("kolonisation_materialien.txt"));
+        dea::e_pfad_fdev_texte_user_folder = nutzer.datei(QStringLiteral("VYK_Mat_Texte.txt"));
+        if (!katalog_nutzer.isNull())
+            nutzer.schreibe(QStringLiteral("kolonisation_materialien.txt"), katalog_nutzer);
+        if (!texte_nutzer.isNull())
+            nutzer.schreibe(QStringLiteral("VYK_Mat_Texte.txt"), texte_nutzer);
+        // What the first start itself read.
+        QVERIFY(dea::datei_lesen(dea::daten_datei::kolonisations_grunddaten, zvf::e_pfad_kolonisierungs_grunddaten_prg_pfad));
+        QVERIFY(dea::datei_lesen(dea::daten_datei::fdev_texte, dea::e_pfad_fdev_texte_prg_pfad));
+        zvf::flag_erster_start = true;
+        zvf::cl_liste_aller_gef_bios.clear();
+
+        QVERIFY(Programm_start::timer_Starte_programm_Action([] {}).erster_start_lauf);
+        QStringList aufbauten;
+        for (const auto& k : std::as_const(zvf::cl_kolonie_grund_daten))
+            aufbauten.append(k->e_aufbau);
+        QTEST(aufbauten, "aufbauten");
+        QTEST(Textdaten::fdev_bez_zu_sprache(QStringLiteral("steel"), {}, {}), "stahl");
     }
 
     // The settings loader's notices reach the player once the main window is up: any notice,

@@ -3,6 +3,7 @@
 #include "core/zentrale_variablen_festlegungen.h"
 #include "ui/app/medien.h"
 #include "ui/gemeinsam/anker_helfer.h"
+#include "ui/gemeinsam/fenster_marken.h"
 #include "ui/gemeinsam/haken_beschriftung.h"
 #include "ui/gemeinsam/schrift.h"
 #include "ui/gemeinsam/listen_feld.h"
@@ -199,12 +200,14 @@ void fenster_bauer::erwarte(std::span<const element_erwartung> erwartet)
 QString fenster_bauer::baue(std::span<const element_zeile> zeilen)
 {
     if (m_erwartet.isEmpty()) {
+        // A wrong mark is told, but the row is built: only a failure of the build itself stops.
+        QStringList fehler;
         for (const element_zeile& z : zeilen) {
-            const QString fehler = baue_zeile(z);
-            if (!fehler.isEmpty())
-                return fehler;
+            if (const QString f = baue_zeile(z); !f.isEmpty())
+                return (fehler << f).join(u'\n');
+            fehler += fenster_marken::pruefe(z);
         }
-        return {};
+        return fehler.join(u'\n');
     }
     // Checked: every row is built, so the window looks as it should as far as it can, and every
     // failure is told.
@@ -219,6 +222,7 @@ QString fenster_bauer::baue(std::span<const element_zeile> zeilen)
         else
             fehler += pruefe_zeile(z, schluessel);
         fehler += std::exchange(m_ereignis_fehler, {});
+        fehler += fenster_marken::pruefe(z);
     }
     return fehler.join(u'\n');
 }

@@ -20,7 +20,9 @@
 // slot; an event a control reports whose slot the page has not declared is "waiting" for the
 // subsystem that will handle it. A mismatch is a failure with the control's name.
 //
-// Settings ("a;b=1;c=x,y"): farbe=r,g,b (text colour, in every state but disabled)  fett  zentriert
+// Settings ("a;b=1;c=x,y"); which kind takes which mark, and the form of its value, is listed in
+// fenster_marken.h, and a mark outside that list is a failure with the control's name:
+//   farbe=r,g,b (text colour, in every state but disabled)  fett  zentriert
 //   rechts  groesse=pt
 //   schrift (the font-size setting `k_font_size`; 0 keeps the size)  schrift=n (the same, at most n)
 //   schema_text (text colour `my_text_color` of the colour scheme, in place of `farbe`)
@@ -120,7 +122,8 @@ public:
     QString pruefe_vollstaendig() const;
 
     // Adds the controls of `zeilen`. Returns an empty text, or the reason of the first failure;
-    // the controls added before it stay.
+    // the controls added before it stay. A mark a row's kind does not take is told as well, but
+    // its row is built and the build goes on.
     QString baue(std::span<const element_zeile> zeilen);
     // After all tables: links tab frames to their strip and panel and captions to their boxes,
     // and sets the keyboard order: by tab number among one parent's controls, the controls of a

@@ -121,6 +121,8 @@ kolonisations_fenster::kolonisations_fenster()
     // The anchors put every control back at its design place; the count's caption is fitted
     // to its text afterwards.
     connect(&m_bauer->anker(), &anker_helfer::angewendet, this, &kolonisations_fenster::anzahl_beschriftung_einpassen);
+    connect(&m_bauer->anker(), &anker_helfer::angewendet, this, &kolonisations_fenster::katalog_breite_begrenzen);
+    katalog_breite_begrenzen();
     timer_allgemeine_dienste()->setSingleShot(true);
     verbinde_listen();
     bau_einrichten();
@@ -185,6 +187,23 @@ void kolonisations_fenster::anzahl_beschriftung_einpassen()
     const int breite = Label8()->fontMetrics().horizontalAdvance(Label8()->text()) + 3;
     Label8()->resize(breite, Label8()->height());
     la_anzahl_akt_kolonisation()->move(Label8()->x() + breite + 2, la_anzahl_akt_kolonisation()->y());
+}
+
+void kolonisations_fenster::katalog_breite_begrenzen()
+{
+    // Both group boxes of the catalogue page are anchored on all four sides, so both grow with
+    // the window; but the data display keeps its left edge, and the catalogue beside it would
+    // run under it. Its right edge stops at the display's left edge, and the build list inside it
+    // gives up the same width, so it keeps its margin. Measured from the display as it is placed,
+    // this holds at every size and scale of the design.
+    QGroupBox* katalog = GroupBox1();
+    const int katalog_rechts = katalog->mapTo(this, QPoint(katalog->width(), 0)).x();
+    const int anzeige_links = GroupBox2()->mapTo(this, QPoint(0, 0)).x();
+    const int zu_breit = katalog_rechts - anzeige_links;
+    if (zu_breit <= 0)
+        return;
+    katalog->resize(katalog->width() - zu_breit, katalog->height());
+    lb_aufbau()->resize(std::max(lb_aufbau()->width() - zu_breit, 0), lb_aufbau()->height());
 }
 
 void kolonisations_fenster::katalog_sortieren(listen_feld* liste)
@@ -403,9 +422,6 @@ void kolonisations_fenster::stelle_neue_auswahl_fuer_init_dar()
     const auto kriterium = [](listen_feld* l) { return tag_von(l, gewaehlte_zeile(l)); };
     const QString typ = kriterium(lb_typ()), art = kriterium(lb_art()), ort = kriterium(lb_ort()),
                   grundtyp = kriterium(lb_grundtyp()), tier = kriterium(lb_tier());
-    const int alt = gewaehlte_zeile(lb_aufbau());
-    const QString gemerkt = alt >= 0 ? modell(lb_aufbau())->item(alt)->text() : QString();
-    int gewaehlt = -1;
     {
         const QSignalBlocker sperre(lb_aufbau()->selectionModel());
         leere(lb_aufbau());
@@ -416,14 +432,12 @@ void kolonisations_fenster::stelle_neue_auswahl_fuer_init_dar()
                 const qint64 i = t.toLongLong();
                 if (i < 0 || i >= zvf::cl_kolonie_grund_daten.size())
                     continue;
-                const QString& name = zvf::cl_kolonie_grund_daten.at(i)->e_aufbau;
-                zeile(lb_aufbau(), {name}, t);
-                if (gewaehlt < 0 && !gemerkt.isEmpty() && bzf::gleich(name, gemerkt))
-                    gewaehlt = modell(lb_aufbau())->rowCount() - 1;
+                zeile(lb_aufbau(), {zvf::cl_kolonie_grund_daten.at(i)->e_aufbau}, t);
             }
         }
     }
-    waehle(lb_aufbau(), gewaehlt);
+    // The list is built anew with no row chosen, so the earlier build type and its goods are no
+    // longer shown either.
     lb_aufbau_SelectionChanged();
     belege_auswahl_lb();
 }

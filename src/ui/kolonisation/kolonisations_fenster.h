@@ -140,6 +140,9 @@ private:
     // `Label8` as wide as its text plus 3, the count 2 points right of it: at opening and after
     // the anchors have placed the controls again.
     void anzahl_beschriftung_einpassen();
+    // After the anchors: the catalogue (`GroupBox1` with `lb_aufbau`) ends where the data
+    // display `GroupBox2` begins, however wide the window is.
+    void katalog_breite_begrenzen();
     void event_opening();
     void verbinde_listen();
     void lb_filter_SelectionChanged(listen_feld* liste);

@@ -268,6 +268,63 @@ private slots:
         QVERIFY(!zweiter.element(QStringLiteral("la_nie")));
     }
 
+    // Each kind of control takes its own marks, each in its own form; a mark the kind does not
+    // take, or one with a value of the wrong form, is a failure that names the control and the
+    // mark as written. The row is built all the same, and so are the rows after it.
+    void bauer_prueft_die_einstellungen_data()
+    {
+        using enum element_art;
+        QTest::addColumn<int>("art");
+        QTest::addColumn<QByteArray>("einstellungen");
+        QTest::addColumn<QString>("fehler"); // the mark the failure names; empty: none
+        const auto fall = [](const char* name, element_art art, const char* einstellungen, const char* fehler) {
+            QTest::newRow(name) << int(art) << QByteArray(einstellungen) << QString::fromUtf8(fehler);
+        };
+        fall("Liste richtig", liste,
+             "spalten=2;breiten=*,66;gitter=beide;auswahl=blau;auswahl_pflicht;sortierbar;rechts=0,1;schrift=14;kein_fokus", "");
+        fall("Gitter allein", liste, "gitter", "");
+        fall("Gitter vertippt", liste, "spalten=1;gitter=beid", "gitter=beid");
+        fall("Pflicht vertippt", liste, "auswahl_pflich;schrift", "auswahl_pflich");
+        fall("Auswahl ohne Art", liste, "auswahl", "auswahl");
+        fall("Spalten ohne Zahl", liste, "spalten=zwei", "spalten=zwei");
+        fall("rechts ohne Spalten", liste, "rechts", "rechts");
+        fall("rechts am Textfeld", textfeld, "rechts;max=4;maske=###", "");
+        fall("Liste am Label", label, "auswahl_pflicht", "auswahl_pflicht");
+        fall("Haken mit Wert", haken, "haken=1", "haken=1");
+        fall("Farbe mit zwei Zahlen", label, "farbe=255,0", "farbe=255,0");
+        fall("Farbe zu gross", textfeld, "grund=256,255,255", "grund=256,255,255");
+        fall("Schrift vertippt", knopf, "schrfit", "schrfit");
+        fall("Schrift ohne Zahl", knopf, "schrift=gross", "schrift=gross");
+        fall("Hover am Kasten", label, "hover_auch_aus=box;schaltet_auch_aus", "");
+        fall("Hover vertippt", label, "hover_auch_aus=boxx", "hover_auch_aus=boxx");
+        fall("Timer", timer, "periode=500", "");
+        fall("Timer mit Schrift", timer, "periode=500;schrift", "schrift");
+        fall("Leerstellen und leere Teile", liste, " spalten = 2 ;; gitter = keins ", "");
+    }
+    void bauer_prueft_die_einstellungen()
+    {
+        QFETCH(int, art);
+        QFETCH(QByteArray, einstellungen);
+        QFETCH(QString, fehler);
+        const element_zeile zeilen[] = {
+            {"x_eins", element_art(art), "", 0, 0, 0, 80, 40, "", 0, "", einstellungen.constData(), ""},
+            {"la_danach", element_art::label, "", 0, 0, 50, 80, 20, "", 1, "", "", ""},
+        };
+        QWidget wurzel;
+        empfaenger e;
+        fenster_bauer bauer(&wurzel, QSize(200, 100), &e);
+        const QString text = bauer.baue(zeilen);
+        if (fehler.isEmpty()) {
+            QVERIFY2(text.isEmpty(), qPrintable(text));
+        } else {
+            QCOMPARE(text.count(u'\n'), 0);
+            QVERIFY2(text.contains(u'\u201E' + fehler + u'\u201C'), qPrintable(text));
+            QVERIFY2(text.contains(QStringLiteral("x_eins")), qPrintable(text));
+        }
+        QVERIFY(bauer.element(QStringLiteral("x_eins")));
+        QVERIFY(bauer.element(QStringLiteral("la_danach")));
+    }
+
     void bauer_prueft_gegen_die_elementliste_data();
     void bauer_prueft_gegen_die_elementliste();
     void seite_ersetzt_platzhalter();
@@ -311,6 +368,9 @@ void tst_gemeinsame_bausteine::bauer_prueft_gegen_die_elementliste_data()
          {{knopf_zeile, label_zeile}, {knopf_erwartet, {"la_zwei", &QLabel::staticMetaObject, "", true}}, {"la_zwei"}});
     fall("Index ohne Satz",
          {{knopf_zeile, {"la_zwei", label, "", 0, 0, 30, 80, 20, "", 1, "", "index=0", ""}}, {knopf_erwartet, label_erwartet}, {"la_zwei"}});
+    fall("vertippte Einstellung",
+         {{knopf_zeile, {"la_zwei", label, "", 0, 0, 30, 80, 20, "", 1, "Zwei", "schrift;zentriet", "Opening"}},
+          {knopf_erwartet, label_erwartet}, {"la_zwei", "zentriet"}});
 }
 
 // Checked against a page's member list, every mismatch between table, members and slots is a

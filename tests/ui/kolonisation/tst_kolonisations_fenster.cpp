@@ -22,6 +22,7 @@
 #include "colonisation/bau_material_modell.h"
 #include "core/aenderungs_meldungen.h"
 #include "ui/kolonisation/kolonisations_fenster.h"
+#include "ui/kolonisation/mat_anzeige_kolonisation.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -167,8 +168,14 @@ private slots:
         katalog_laden();
         cmdr(QStringLiteral("F123456789"), QStringLiteral("TEST"));
         cmdr(QStringLiteral("F2"), QStringLiteral("Zweiter"));
+        // Amounts are grouped as the user's locale does: a German user's, unless a case says.
+        QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
     }
-    void cleanup() { schliessen(); }
+    void cleanup()
+    {
+        schliessen();
+        QLocale::setDefault(QLocale::system());
+    }
 
     void alle_steuerelemente_da()
     {
@@ -325,6 +332,122 @@ private slots:
         pruefe();
         maus_klick(f->lb_art(), 0, Qt::ControlModifier);
         pruefe();
+    }
+
+    // A new choice in any filter list builds "Aufbau" anew with no row chosen, also where the
+    // build type shown before is still among the results: its data and goods go from the display.
+    void filterwechsel_leert_die_anzeige_data()
+    {
+        QTest::addColumn<QString>("liste");
+        QTest::addColumn<QString>("wert");
+        QTest::addColumn<QStringList>("aufbau");
+        QTest::newRow("Tier") << QStringLiteral("lb_tier") << QStringLiteral("2") << QStringList({"Dodec", "Tellus"});
+        QTest::newRow("Ort") << QStringLiteral("lb_ort") << QStringLiteral("Planet") << QStringList({"Tellus", "Aphrodite", "Ares"});
+        QTest::newRow("Art") << QStringLiteral("lb_art") << QStringLiteral("Siedlung") << QStringList({"Tellus", "Ares"});
+        QTest::newRow("Grundtyp") << QStringLiteral("lb_grundtyp") << QStringLiteral("Siedlung") << QStringList({"Tellus"});
+        QTest::newRow("Stationswirtschaft") << QStringLiteral("lb_typ") << QStringLiteral("Agricultural Installation")
+                                            << QStringList({"Tellus"});
+        QTest::newRow("Art ohne Tellus") << QStringLiteral("lb_art") << QStringLiteral("Hub") << QStringList({"Aphrodite"});
+    }
+    void filterwechsel_leert_die_anzeige()
+    {
+        QFETCH(QString, liste);
+        QFETCH(QString, wert);
+        kolonisations_fenster* f = oeffnen();
+        QVERIFY(f);
+        f->tp_koloniesierung_pp()->setCurrentIndex(1);
+        maus_klick(f->lb_aufbau(), 3);
+        QCOMPARE(gewaehlt(f->lb_aufbau()), QStringLiteral("Tellus"));
+        QCOMPARE(zeilen(f->lb_mat_anz_fuer_ausw()).size(), 7);
+        QCOMPARE(f->la_landepad()->text(), QStringLiteral("L"));
+        QVERIFY(!f->la_gesamtmenge()->text().isEmpty());
+
+        auto* l = f->element_als<listen_feld>(liste);
+        QVERIFY(l);
+        const int zeile = int(zeilen(l).indexOf(wert));
+        QVERIFY2(zeile > 0, qPrintable(zeilen(l).join(u',')));
+        maus_klick(l, zeile);
+        QCOMPARE(gewaehlt(l), wert);
+        QTEST(zeilen(f->lb_aufbau()), "aufbau");
+        QVERIFY(f->lb_aufbau()->selectionModel()->selectedRows().isEmpty());
+        QVERIFY(zeilen(f->lb_mat_anz_fuer_ausw()).isEmpty());
+        for (QLabel* d : {f->La_kosten(), f->la_stationswirtschaft(), f->la_Systemwirtschaft(), f->la_typ_init(),
+                          f->la_belohnung(), f->la_voraussetzung(), f->la_landepad(), f->la_entwicklungsstufe(),
+                          f->la_reichtum(), f->la_sicherheit(), f->la_techlevel(), f->la_lebenstandart(), f->la_gesamtmenge()})
+            QVERIFY2(d->text().isEmpty(), qPrintable(d->objectName() + u'=' + d->text()));
+        // A build type chosen after that is shown again.
+        maus_klick(f->lb_aufbau(), 0);
+        QCOMPARE(gewaehlt(f->lb_aufbau()), zeilen(f->lb_aufbau()).first());
+        QVERIFY(!zeilen(f->lb_mat_anz_fuer_ausw()).isEmpty());
+    }
+
+    // Every totals line groups the thousands with the user's own separator: the chosen build
+    // type's goods, the project's materials, its carrier page and the overlay that repeats them.
+    void summen_im_gebietsschema_data()
+    {
+        QTest::addColumn<QLocale>("sprache");
+        QTest::addColumn<QString>("plan");
+        QTest::addColumn<QString>("projekt");
+        QTest::newRow("deutsch") << QLocale(QLocale::German, QLocale::Germany) << QStringLiteral("7 Waren mit Menge in t: 9.440")
+                                 << QStringLiteral("2 Waren mit Menge in t: 12.345");
+        QTest::newRow("englisch") << QLocale(QLocale::English, QLocale::UnitedStates)
+                                  << QStringLiteral("7 Waren mit Menge in t: 9,440") << QStringLiteral("2 Waren mit Menge in t: 12,345");
+    }
+    void summen_im_gebietsschema()
+    {
+        QFETCH(QLocale, sprache);
+        QLocale::setDefault(sprache);
+        Event_auswertung::w_aktuelle_ladungskpazitaet = 0;
+        projekt(QStringLiteral("F123456789"), QStringLiteral("Dodec"), {QStringLiteral("steel:12000"), QStringLiteral("water:345")});
+        kolonisations_fenster* f = zeige_projekt(0);
+        QVERIFY(f);
+        QTEST(f->la_bau_gesamtmenge()->text(), "projekt");
+        QTEST(f->la_bau_gesamtmenge_FC_beladung()->text(), "projekt");
+        f->cb_extra_mat_anzeige()->setChecked(true);
+        Mat_anzeige_kolonisation* a = Mat_anzeige_kolonisation::instanz();
+        QVERIFY(QTest::qWaitForWindowExposed(a));
+        a->lb_aufdatieren();
+        QTEST(a->la_gesamtmenge()->text(), "projekt");
+        f->tp_mat_baum_fc_bel_pp()->setCurrentIndex(1);
+        a->lb_aufdatieren();
+        QTEST(a->la_gesamtmenge()->text(), "projekt");
+        a->close();
+
+        f->tp_koloniesierung_pp()->setCurrentIndex(1);
+        maus_klick(f->lb_aufbau(), 3); // Tellus
+        QTEST(f->la_gesamtmenge()->text(), "plan");
+    }
+
+    // However wide the window is made, the catalogue and its build list stop at the data
+    // display's left edge, while the display takes the width; taller, all three grow downwards.
+    void katalog_bleibt_vor_der_anzeige_data()
+    {
+        QTest::addColumn<int>("breiter");
+        QTest::addColumn<int>("hoeher");
+        QTest::newRow("Entwurf") << 0 << 0;
+        QTest::newRow("breiter") << 60 << 0;
+        QTest::newRow("ganz breit und hoeher") << 110 << 80;
+    }
+    void katalog_bleibt_vor_der_anzeige()
+    {
+        QFETCH(int, breiter);
+        QFETCH(int, hoeher);
+        kolonisations_fenster* f = oeffnen();
+        QVERIFY(f);
+        f->tp_koloniesierung_pp()->setCurrentIndex(1);
+        const QSize groesse(970 + breiter, 590 + hoeher);
+        f->resize(groesse);
+        QTRY_COMPARE(f->size(), groesse);
+        const auto im_fenster = [f](const QWidget* w) { return QRect(w->mapTo(f, QPoint(0, 0)), w->size()); };
+        QTRY_COMPARE(im_fenster(f->GroupBox2()), QRect(366, 37, 591 + breiter, 521 + hoeher));
+        QCOMPARE(im_fenster(f->GroupBox1()), QRect(14, 37, 352, 521 + hoeher));
+        QCOMPARE(im_fenster(f->lb_aufbau()), QRect(215, 64, 131, 484 + hoeher));
+        QCOMPARE(im_fenster(f->lb_art()), QRect(34, 163, 169, 119));
+        fenster_bild(*f, QStringLiteral("kolonisation_katalog_%1.png").arg(QString::fromLatin1(QTest::currentDataTag()).replace(u' ', u'_')));
+        // Back to the design size, the same places.
+        f->resize(970, 590);
+        QTRY_COMPARE(im_fenster(f->GroupBox1()), QRect(14, 37, 352, 521));
+        QCOMPARE(im_fenster(f->lb_aufbau()), QRect(215, 64, 131, 484));
     }
 
     // The plan's goods show a selected row like any other: no highlight in the cell's colour.
