@@ -145,8 +145,8 @@ void bgs_seite::anbinden()
     lb_bgs_ergebnisse->setSortingEnabled(true);
     // Faction names are longer than their column at the window's design size: they wrap instead
     // of being cut. Each row is as high as its own texts at the columns' widths, so that a long
-    // name does not make every short one take its room, and its rows take one line again when
-    // the window is widened; so are the faction choice's.
+    // name does not make every short one take its room, and a row takes one line again when the
+    // window is widened. The faction choice's rows follow their names alike.
     lb_bgs_ergebnisse->setze_zeilen_nach_text(true);
     if (lb_fraktionen_bgs)
         lb_fraktionen_bgs->setze_zeilen_nach_text(true);
