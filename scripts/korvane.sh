@@ -3,6 +3,7 @@
 #   scripts/korvane.sh start   install what is missing, build, start the program
 #   scripts/korvane.sh test    install what is missing, build with sanitizers, run every test
 #   scripts/korvane.sh bench   install what is missing, build optimised, run the benchmarks
+#                              (those of the widget library too with KORVANE_GUI=ON)
 set -euo pipefail
 
 cd "$(dirname "$0")/.."
@@ -55,7 +56,8 @@ test)
     exit $status
     ;;
 bench)
-    baue build/bench -DCMAKE_BUILD_TYPE=Release -DKORVANE_TESTS=OFF -DKORVANE_GUI=OFF
+    # The logic's benchmarks need no widget library, which takes long to build.
+    baue build/bench -DCMAKE_BUILD_TYPE=Release -DKORVANE_TESTS=OFF -DKORVANE_GUI="${KORVANE_GUI:-OFF}"
     for b in build/bench/bench/bench_*; do
         [ -f "$b" ] && [ -x "$b" ] || continue # the build leaves folders (*_autogen) beside them
         echo "== $(basename "$b")"

@@ -112,16 +112,66 @@ void listen_feld::setze_waagrecht_rollbar(bool an)
 
 QString listen_feld::mit_punkten(const QString& text, const QFontMetrics& mass, int breite)
 {
+    return mit_punkten(text, [&mass](const QString& t) { return mass.horizontalAdvance(t); }, breite);
+}
+
+QString listen_feld::mit_punkten(const QString& text, const text_mass& messen, int breite)
+{
     const QString punkte = QStringLiteral("..");
-    for (qsizetype n = text.size() - 2; n > 0; --n) {
-        // A beginning never ends in the first half of a surrogate pair.
-        if (text.at(n - 1).isHighSurrogate())
-            continue;
-        const QString kandidat = text.left(n) + punkte;
-        if (mass.horizontalAdvance(kandidat) < breite)
-            return kandidat;
+    // The beginnings that may be kept: at least two characters shorter than the text.
+    const qsizetype laengste = text.size() - 2;
+    if (laengste <= 0)
+        return punkte;
+    // The longest beginning of at most `n` characters that does not end in the first half of a
+    // surrogate pair.
+    const auto ganz = [&text](qsizetype n) {
+        while (n > 0 && text.at(n - 1).isHighSurrogate())
+            --n;
+        return n;
+    };
+    // No beginning at all is ".." alone, which is taken where nothing else fits.
+    const auto passt = [&](qsizetype n) { return n == 0 || messen(text.left(n) + punkte) < breite; };
+
+    // A beginning that fits and a longer one that does not, found from short beginnings up, so
+    // that no beginning measured is much longer than the one that fits; then halved between them.
+    // A beginning wider than a shorter one is taken for granted: the characters added never
+    // take room away.
+    qsizetype passend = 0;
+    qsizetype zu_breit = 0;
+    for (qsizetype n = std::min<qsizetype>(8, laengste);; n = std::min(2 * n, laengste)) {
+        if (!passt(ganz(n))) {
+            zu_breit = n;
+            break;
+        }
+        passend = n;
+        if (n == laengste)
+            return text.left(ganz(n)) + punkte;
     }
-    return punkte;
+    while (zu_breit - passend > 1) {
+        const qsizetype mitte = passend + (zu_breit - passend) / 2;
+        (passt(ganz(mitte)) ? passend : zu_breit) = mitte;
+    }
+    // Yet a letter of a joined script can be narrower inside a word than at its end: a few
+    // beginnings above the limit may fit after all, and the longest that fits is the one.
+    constexpr qsizetype k_nachschau = 4;
+    for (qsizetype n = std::min(laengste, zu_breit + k_nachschau); n > zu_breit; --n)
+        if (ganz(n) == n && passt(n))
+            return text.left(n) + punkte;
+    return text.left(ganz(passend)) + punkte;
+}
+
+bool listen_feld::mindestens_so_breit(const QString& text, const QFontMetrics& mass, int breite)
+{
+    // Beginnings four times longer each: a wide beginning settles it, the whole text is measured
+    // only where all were narrower.
+    for (qsizetype n = 256; n < text.size(); n *= 4) {
+        qsizetype ende = n;
+        if (text.at(ende - 1).isHighSurrogate())
+            --ende;
+        if (mass.horizontalAdvance(text.left(ende)) >= breite)
+            return true;
+    }
+    return mass.horizontalAdvance(text) >= breite;
 }
 
 void listen_feld::paintEvent(QPaintEvent* ereignis)

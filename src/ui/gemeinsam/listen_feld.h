@@ -94,7 +94,16 @@ public:
     // beginning, at least two characters shorter than the text, that followed by ".." is
     // narrower than `breite`. Every list that neither wraps its texts nor has a rule of its own
     // shortens so. Just ".." where not even that fits.
+    // A cell may hold a whole journal line of 50,000 characters: the beginning is found by
+    // halving, measuring a few dozen beginnings at most and none much longer than what fits,
+    // whatever the text's length.
     static QString mit_punkten(const QString& text, const QFontMetrics& mass, int breite);
+    // The same with the width of a text as `messen` gives it.
+    using text_mass = std::function<int(const QString& text)>;
+    static QString mit_punkten(const QString& text, const text_mass& messen, int breite);
+    // True when `text` is as wide as `breite` or wider. Of a long text only a beginning is
+    // measured where that is already as wide.
+    static bool mindestens_so_breit(const QString& text, const QFontMetrics& mass, int breite);
 
     // Rows `tiefe` levels below the top rows show in column `spalte` texts as wide as `muster` (a
     // voucher's date below its group): the column makes room for them, indented as the tree

@@ -1,6 +1,7 @@
 #include "ui/gemeinsam/listen_kopf.h"
 
 #include "core/zentrale_variablen_festlegungen.h"
+#include "ui/gemeinsam/listen_feld.h"
 
 #include <QPainter>
 #include <QStyleOptionHeader>
@@ -53,10 +54,16 @@ void listen_kopf::paintSection(QPainter* maler, const QRect& rechteck, int spalt
         rechts_frei += pfeil + 4;
     }
 
-    const QString text = model() ? model()->headerData(spalte, orientation(), Qt::DisplayRole).toString() : QString();
+    QString text = model() ? model()->headerData(spalte, orientation(), Qt::DisplayRole).toString() : QString();
+    const QRect platz = rechteck.adjusted(4, 0, -rechts_frei, 0);
+    // A heading wider than its room ends in "..", as a cell's text does, instead of being cut
+    // through a letter.
+    const QFontMetrics mass(font());
+    if (listen_feld::mindestens_so_breit(text, mass, platz.width() + 1))
+        text = listen_feld::mit_punkten(text, mass, platz.width() + 1);
     maler->setPen(schrift);
     maler->setFont(font());
     maler->setClipRect(rechteck.adjusted(1, 1, -1, -1));
-    maler->drawText(rechteck.adjusted(4, 0, -rechts_frei, 0), Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, text);
+    maler->drawText(platz, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, text);
     maler->restore();
 }

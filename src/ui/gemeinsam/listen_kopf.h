@@ -2,8 +2,8 @@
 // The heading row of the program's lists, painted in the colour scheme as the lists' own heading
 // painting does: each heading filled with `my_fill_header_color` one pixel in from its edges (the
 // pixel around it a line between the headings), its text in `my_txt_header_color` four pixels
-// from the left. The style's heading (a gradient in some schemes) is not drawn. The sort mark
-// shows only where the list asks for it.
+// from the left, ending in ".." where it is wider than its room. The style's heading (a gradient
+// in some schemes) is not drawn. The sort mark shows only where the list asks for it.
 
 #include <QHeaderView>
 

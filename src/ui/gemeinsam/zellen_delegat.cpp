@@ -31,6 +31,47 @@ int text_platz(const QStyleOptionViewItem& opt, bool eine_zeile = false)
     return stil->subElementRect(QStyle::SE_ItemViewItemText, &breit, w).width() - 2 * rand;
 }
 
+// Of a text wider than `breite`, drawn from the left and cut at `breite`, the beginning that
+// shows: twice as long as the first beginning that reaches that edge, so that the letters at the
+// edge are drawn as in the whole text.
+QString sichtbarer_anfang(const QString& text, const QFontMetrics& mass, int breite)
+{
+    // A text of several lines shows each of them.
+    if (text.contains(u'\n') || text.contains(QChar::LineSeparator))
+        return text;
+    for (qsizetype n = 64; n < text.size(); n *= 2) {
+        if (mass.horizontalAdvance(text.left(n)) > breite) {
+            qsizetype ende = std::min(text.size(), 2 * n);
+            if (ende < text.size() && text.at(ende - 1).isHighSurrogate())
+                --ende;
+            return text.left(ende);
+        }
+    }
+    return text;
+}
+
+// The characters of a line whose width a size hint measures at most.
+constexpr qsizetype k_gemessene_zeichen = 1000;
+
+// `text` with each of its lines cut to its first `hoechstens` characters.
+QString zeilen_anfaenge(const QString& text, qsizetype hoechstens)
+{
+    if (text.size() <= hoechstens)
+        return text;
+    QString kurz;
+    bool erste = true;
+    for (const QStringView zeile : QStringView(text).tokenize(u'\n')) {
+        if (!erste)
+            kurz += u'\n';
+        erste = false;
+        qsizetype n = std::min(zeile.size(), hoechstens);
+        if (n < zeile.size() && zeile.at(n - 1).isHighSurrogate())
+            --n;
+        kurz += zeile.left(n);
+    }
+    return kurz;
+}
+
 // An amount or count: digits with group and decimal separators, perhaps a sign. The style would
 // break it after a separator ("1." over "129.921") or clip its last digits.
 bool ist_zahl(const QString& text)
@@ -72,40 +113,46 @@ void zellen_delegat::initStyleOption(QStyleOptionViewItem* option, const QModelI
     const listen_feld::kuerzung* regel = liste ? liste->kuerzung_fuer(index.column()) : nullptr;
     const bool umbruch = option->features & QStyleOptionViewItem::WrapText;
     const int platz = text_platz(*option);
-    int breite = option->fontMetrics.horizontalAdvance(option->text);
+    const QFontMetrics& mass = option->fontMetrics;
+    // A cell may hold a whole journal line of tens of thousands of characters: its texts are
+    // measured only as far as the cell decides, and no more of them is drawn than it shows.
     if (regel) {
         // The owner's rule replaces the ".." in this column.
         option->textElideMode = Qt::ElideNone;
-        if (breite > platz) {
-            option->text = (*regel)(option->text, breite, std::max(0, platz));
-            breite = option->fontMetrics.horizontalAdvance(option->text);
-        }
+        if (listen_feld::mindestens_so_breit(option->text, mass, platz + 1))
+            option->text = (*regel)(option->text, mass.horizontalAdvance(option->text), std::max(0, platz));
     } else if (!umbruch && option->textElideMode == Qt::ElideRight) {
         // Not the toolkit's "…": the lists cut a text that reaches the cell's edge to a beginning
         // and "..". (A list that keeps a text's end or middle asks for it with its elide mode.)
         option->textElideMode = Qt::ElideNone;
-        if (breite < platz)
+        if (!listen_feld::mindestens_so_breit(option->text, mass, platz))
             return;
         // Blanks around a text only pad it (a flag " D " centred in its narrow column): where the
         // text fits without them, it shows so.
         const QString kern = option->text.trimmed();
-        if (kern.size() < option->text.size() && option->fontMetrics.horizontalAdvance(kern) < platz)
+        if (kern.size() < option->text.size() && !listen_feld::mindestens_so_breit(kern, mass, platz))
             option->text = kern;
         else
-            option->text = listen_feld::mit_punkten(option->text, option->fontMetrics, platz);
+            option->text = listen_feld::mit_punkten(option->text, mass, platz);
         return;
     } else if (option->textElideMode == Qt::ElideRight && ist_zahl(option->text)) {
         // In a list that wraps, so is a number too wide for one line: never wrapped or clipped.
         const int zeile = text_platz(*option, true);
-        if (breite >= zeile) {
+        if (mass.horizontalAdvance(option->text) >= zeile) {
             option->textElideMode = Qt::ElideNone;
-            option->text = listen_feld::mit_punkten(option->text, option->fontMetrics, zeile);
+            option->text = listen_feld::mit_punkten(option->text, mass, zeile);
             return;
         }
     }
+    if (!listen_feld::mindestens_so_breit(option->text, mass, platz + 1))
+        return;
     // Without shortening a right-aligned text that does not fit shows its beginning.
-    if (breite > platz && (option->displayAlignment & Qt::AlignRight))
+    if (option->displayAlignment & Qt::AlignRight)
         option->displayAlignment = (option->displayAlignment & ~Qt::AlignHorizontal_Mask) | Qt::AlignLeft;
+    // A line drawn from the cell's left edge and cut by its right edge: the rest is never seen.
+    const bool von_links = !(option->displayAlignment & (Qt::AlignRight | Qt::AlignHCenter | Qt::AlignJustify));
+    if (!umbruch && option->textElideMode == Qt::ElideNone && von_links)
+        option->text = sichtbarer_anfang(option->text, mass, platz);
 }
 
 bool zellen_delegat::auswahl_blau() const
@@ -130,15 +177,24 @@ QWidget* zellen_delegat::createEditor(QWidget* eltern, const QStyleOptionViewIte
 
 QSize zellen_delegat::sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const
 {
+    if (const QVariant fest = index.data(Qt::SizeHintRole); fest.isValid())
+        return fest.toSize();
     QStyleOptionViewItem opt(option);
     const auto* liste = qobject_cast<const listen_feld*>(parent());
+    const bool umbruch = opt.features & QStyleOptionViewItem::WrapText;
     // The size a text needs is that of the whole text: without a cell to fit, nothing is cut.
-    if (!(opt.features & QStyleOptionViewItem::WrapText))
+    if (!umbruch)
         opt.rect = QRect();
     else if (liste && liste->zeilen_nach_text())
         // The view asks without the cell's width; the text wraps at its column's.
         opt.rect = QRect(0, 0, std::max(1, liste->zellen_breite(index)), 1);
-    QSize groesse = QStyledItemDelegate::sizeHint(opt, index);
+    initStyleOption(&opt, index);
+    // On one line a text is as high however long it is: of a journal line of 50,000 characters
+    // only a beginning wider than any screen is measured.
+    if (!umbruch)
+        opt.text = zeilen_anfaenge(opt.text, k_gemessene_zeichen);
+    const QWidget* w = opt.widget;
+    QSize groesse = (w ? w->style() : QApplication::style())->sizeFromContents(QStyle::CT_ItemViewItem, &opt, QSize(), w);
     if (liste && liste->wachsende_zeilen())
         groesse.setHeight(std::max(groesse.height(), liste->zeilen_hoehe()));
     return groesse;

@@ -179,8 +179,8 @@ void Anzeige_prospektor::resizeEvent(QResizeEvent* e)
     QWidget::resizeEvent(e);
     const int b = width();
     QFont f = m_liste->font();
-    // Sizes in pixels: the window is only 180 to 220 pixels wide.
-    f.setPixelSize(b > 218 ? 15 : b >= 200 ? 14 : 13);
+    // In points, as every font size of the program.
+    f.setPointSize(b > 218 ? 15 : b >= 200 ? 14 : 13);
     m_liste->setFont(f);
     spalten_breiten();
 }

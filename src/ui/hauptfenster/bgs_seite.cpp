@@ -143,11 +143,11 @@ void bgs_seite::anbinden()
     m_bgs_ergebnisse = new bgs_ergebnis_modell(this);
     lb_bgs_ergebnisse->setModel(m_bgs_ergebnisse);
     lb_bgs_ergebnisse->setSortingEnabled(true);
-    // Faction names are longer than their column at the window's design size: they wrap, and
-    // the rows grow with the longest, instead of being cut. In the faction choice each row is as
-    // high as its own name, so that a long name does not make every short one take its room.
-    lb_bgs_ergebnisse->setWordWrap(true);
-    lb_bgs_ergebnisse->setze_wachsende_zeilen(1);
+    // Faction names are longer than their column at the window's design size: they wrap instead
+    // of being cut. Each row is as high as its own texts at the columns' widths, so that a long
+    // name does not make every short one take its room, and a row takes one line again when the
+    // window is widened. The faction choice's rows follow their names alike.
+    lb_bgs_ergebnisse->setze_zeilen_nach_text(true);
     if (lb_fraktionen_bgs)
         lb_fraktionen_bgs->setze_zeilen_nach_text(true);
     // No column is sorted until the user asks: the rows come by system, then by faction.

@@ -184,6 +184,9 @@ startanzeige_faellige_missionen::startanzeige_faellige_missionen() : QWidget(nul
         {QStringLiteral("Abgabezeit"), QStringLiteral("Cmdr."), QStringLiteral("Text"), QStringLiteral("Ziel")});
     lb_missionen->setze_breiten_angabe(QStringLiteral("110,22%,,29%"));
     lb_missionen->setModel(m_modell);
+    // The time a mission is due is what the window is for: its column makes room for a whole
+    // date and time before the shared columns keep theirs.
+    lb_missionen->setze_zeilen_muster(0, QStringLiteral("00.00.0000 00:00"), 0);
     tm_close_timer = new QTimer(this);
     tm_close_timer->setSingleShot(true);
     connect(tm_close_timer, &QTimer::timeout, this, &QWidget::close);

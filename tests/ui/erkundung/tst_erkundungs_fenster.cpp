@@ -20,6 +20,7 @@
 #include "support/test_umgebung.h"
 #include "support/ui/fenster_bild.h"
 #include "support/ui/erkundungs_hilfe.h"
+#include "support/ui/zellen_ansicht.h"
 #include "ui/app/fenster_zugang.h"
 #include "ui/app/korvane_app.h"
 #include "ui/erkundung/bio_planet_fenster.h"
@@ -485,6 +486,50 @@ private slots:
         const QStyleOptionViewItem wert = blick_bio.option(w->lb_bio_signale, w->modell_bio()->index(0, 4));
         QCOMPARE(wert.text, QLocale().toString(2.3, 'f', 1) + QStringLiteral("-16"));
         fenster_bild(*w, QStringLiteral("erkundung_interessante_planeten_eng.png"));
+    }
+
+    // The system bio window's list at a large system font: a species name wider than its
+    // column ends in ".." after the letters that fit, a body's heading row too; a value that
+    // fits its right-aligned column shows whole.
+    void alle_bios_gekuerzt_data()
+    {
+        QTest::addColumn<int>("punkte");
+        QTest::newRow("System") << 0;
+        QTest::newRow("14") << 14;
+        QTest::newRow("18") << 18;
+    }
+    void alle_bios_gekuerzt()
+    {
+        QFETCH(int, punkte);
+        const QFont vorher = QApplication::font();
+        if (punkte > 0) {
+            QFont gross = vorher;
+            gross.setPointSize(punkte);
+            QApplication::setFont(gross);
+        }
+        Bios_im_System* w = Bios_im_System::instanz();
+        w->modell()->setze_zeilen({{{QStringLiteral("Planet: Col 285 Sector AB-C d12-34 A 1"), QString(), QStringLiteral("19.0")},
+                                    QStringLiteral("0#w"), {}},
+                                   {{QStringLiteral("Stratum Tectonicas Limonengrün"), QStringLiteral("100"), QStringLiteral("19.0")},
+                                    QStringLiteral("1"), {}},
+                                   {{QStringLiteral("Bakterium Cerbrus"), QStringLiteral("1000"), QStringLiteral("1.2")},
+                                    QStringLiteral("4"), {}}});
+        w->show();
+        QVERIFY(QTest::qWaitForWindowExposed(w));
+        QCoreApplication::processEvents();
+        listen_feld* l = w->lb_alle_bio_werte;
+        const QFontMetrics mass(l->font());
+        for (int zeile : {0, 1}) {
+            const QModelIndex zelle = l->model()->index(zeile, 0);
+            const QString gezeigt = gezeigter_zellen_text(l, zelle);
+            QVERIFY2(gezeigt.endsWith(QStringLiteral("..")), qPrintable(gezeigt));
+            QVERIFY(zelle.data().toString().startsWith(gezeigt.chopped(2)));
+            QVERIFY(mass.horizontalAdvance(gezeigt) < l->visualRect(zelle).width());
+        }
+        QCOMPARE(gezeigter_zellen_text(l, l->model()->index(2, 2)), QStringLiteral("1.2"));
+        fenster_bild(*w, QStringLiteral("erkundung_alle_bios_%1.png").arg(punkte));
+        w->close();
+        QApplication::setFont(vorher);
     }
 
     // Removing the selected unsold system: the list is built anew and each row still shows its

@@ -13,6 +13,8 @@
 #include "ui/gemeinsam/listen_kopf.h"
 #include "ui/gemeinsam/zellen_delegat.h"
 
+#include <QFile>
+#include <QFontDatabase>
 #include <QHeaderView>
 #include <QPlainTextEdit>
 #include <QStandardItemModel>
@@ -92,6 +94,44 @@ struct liste_im_fenster {
 
 QColor schema(const farbe_rgb& f) { return QColor::fromRgb(f.rgb()); }
 
+// The shortening as the lists did it before: one character less each time, measuring the whole
+// rest, from the longest beginning down. Its cost grows with the square of the text's length;
+// its results are the ones to keep.
+QString mit_punkten_zeichenweise(const QString& text, const QFontMetrics& mass, int breite)
+{
+    const QString punkte = QStringLiteral("..");
+    for (qsizetype n = text.size() - 2; n > 0; --n) {
+        if (text.at(n - 1).isHighSurrogate())
+            continue;
+        const QString kandidat = text.left(n) + punkte;
+        if (mass.horizontalAdvance(kandidat) < breite)
+            return kandidat;
+    }
+    return punkte;
+}
+
+// The longest line of the fixture journals (a StoredModules event of some 26,000 characters).
+QString lange_journal_zeile()
+{
+    QFile datei(journal_ordner() + QStringLiteral("/Journal.2025-02-01T224952.01.log"));
+    if (!datei.open(QIODevice::ReadOnly))
+        return {};
+    QString laengste;
+    for (const QByteArray& zeile : datei.readAll().split('\n'))
+        if (zeile.size() > laengste.size())
+            laengste = QString::fromUtf8(zeile).trimmed();
+    return laengste;
+}
+
+// `zeile` repeated to `laenge` characters.
+QString verlaengert(const QString& zeile, qsizetype laenge)
+{
+    QString text;
+    while (text.size() < laenge)
+        text += zeile;
+    return text.left(laenge);
+}
+
 bool hat_farbe_in(const QImage& bild, const QRect& r, const QColor& farbe)
 {
     for (int y = std::max(0, r.top()); y <= std::min(bild.height() - 1, r.bottom()); ++y)
@@ -170,6 +210,130 @@ private slots:
         QVERIFY(genau.size() - 2 <= text.size() - 2);
         QVERIFY(mass.horizontalAdvance(genau) < breite);
         QCOMPARE(listen_feld::mit_punkten(QStringLiteral("ab"), mass, 1), QStringLiteral(".."));
+    }
+
+    // The shortening measures few beginnings and finds what the character-by-character search
+    // found, on short and long texts, proportional and fixed fonts, narrow and wide cells: texts
+    // that fit whole, ones of a few characters, pairs of surrogates (that are never split),
+    // combining accents, a joined script, NUL characters and tabs, and journal lines.
+    void punkte_wie_zeichenweise_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("fest");
+        QTest::addColumn<int>("breite");
+        const QString zeile = lange_journal_zeile();
+        QVERIFY(zeile.size() > 20000);
+        const QList<std::pair<const char*, QString>> texte = {
+            {"leer", QString()},
+            {"ein Zeichen", QStringLiteral("a")},
+            {"zwei Zeichen", QStringLiteral("ab")},
+            {"drei Zeichen", QStringLiteral("abc")},
+            {"Wort", QStringLiteral("Kampfzonen")},
+            {"Satz", QStringLiteral("Gewebeprobe von Thargoidenschiffstyp Medusa aus dem Pleiadennebel")},
+            {"Surrogate", QStringLiteral("\U0001F680\U0001F680 Flottentr\u00E4ger \U0001F680\U0001F680\U0001F680 Sprung")},
+            {"Akzente", QStringLiteral("Cafe\u0301 Ele\u0301ment Se\u0301ance Re\u0301sume\u0301 Ne\u0301e")},
+            {"verbundene Schrift", QStringLiteral("\u0645\u0631\u062D\u0628\u0627 \u0628\u0643\u0645 \u0641\u064A "
+                                                  "\u0627\u0644\u0645\u062D\u0637\u0629 \u0627\u0644\u0641\u0636\u0627\u0626\u064A\u0629")},
+            {"NUL und Tab", QStringLiteral("Name\tWert") + QChar(0) + QStringLiteral("Rest\tmehr") + QChar(0) + QStringLiteral("Ende")},
+            {"Journalzeile 300", zeile.left(300)},
+            {"Journalzeile 2500", zeile.left(2500)},
+        };
+        for (const auto& [name, text] : texte)
+            for (const bool fest : {false, true})
+                for (const int breite : {-5, 0, 1, 12, 40, 133, 400, 1500})
+                    QTest::addRow("%s, %s, %d", name, fest ? "fest" : "proportional", breite) << text << fest << breite;
+    }
+    void punkte_wie_zeichenweise()
+    {
+        QFETCH(QString, text);
+        QFETCH(bool, fest);
+        QFETCH(int, breite);
+        const QFontMetrics mass(fest ? QFontDatabase::systemFont(QFontDatabase::FixedFont) : QApplication::font());
+        int messungen = 0;
+        const QString gekuerzt = listen_feld::mit_punkten(
+            text, [&](const QString& t) { ++messungen; return mass.horizontalAdvance(t); }, breite);
+        QCOMPARE(gekuerzt, mit_punkten_zeichenweise(text, mass, breite));
+        QCOMPARE(listen_feld::mit_punkten(text, mass, breite), gekuerzt);
+        QVERIFY2(messungen <= 40, qPrintable(QString::number(messungen)));
+    }
+
+    // A journal line of 50,000 characters into a cell of 400 pixels: a few dozen beginnings
+    // measured at most, none much longer than the one that fits. The result is the one the
+    // character-by-character search finds; found here on a beginning of 1,000 characters, already
+    // many times wider than the cell, as a longer beginning only widens.
+    void punkte_lange_zeile()
+    {
+        const QString text = verlaengert(lange_journal_zeile(), 50000);
+        QCOMPARE(text.size(), 50000);
+        for (const bool fest : {false, true}) {
+            const QFontMetrics mass(fest ? QFontDatabase::systemFont(QFontDatabase::FixedFont) : QApplication::font());
+            QVERIFY(mass.horizontalAdvance(text.left(1000)) > 4 * 400);
+            int messungen = 0;
+            qsizetype laengste_messung = 0;
+            const QString gekuerzt = listen_feld::mit_punkten(
+                text,
+                [&](const QString& t) {
+                    ++messungen;
+                    laengste_messung = std::max(laengste_messung, t.size());
+                    return mass.horizontalAdvance(t);
+                },
+                400);
+            QCOMPARE(gekuerzt, mit_punkten_zeichenweise(text.left(1000), mass, 400));
+            QVERIFY2(messungen <= 30, qPrintable(QString::number(messungen)));
+            QVERIFY2(laengste_messung <= 2 * gekuerzt.size() + 8, qPrintable(QString::number(laengste_messung)));
+        }
+    }
+
+    // The event search's result: rows of whole journal lines, up to 50,000 characters. Each
+    // long cell shows the beginning that fits its cell followed by "..", one line high, at the
+    // list's first width, widened and narrowed again, and on the rows a wheel turn brings
+    // into view.
+    void lange_zeilen_in_der_liste()
+    {
+        const QString zeile = lange_journal_zeile();
+        QList<QStringList> zeilen;
+        for (int i = 0; i < 60; ++i)
+            zeilen.append({QStringLiteral("Event%1").arg(i), verlaengert(zeile.mid(i), i % 3 == 0 ? 50000 : 23512)});
+        liste_im_fenster f("breiten=20%,80%", zeilen, QSize(700, 300), "Liste\tText");
+        auto* maler = new pruef_delegat(f.liste);
+        f.liste->setItemDelegate(maler);
+        f.zeige();
+        const QFontMetrics mass(f.liste->font());
+        const auto pruefe_sichtbare = [&](const char* wo) {
+            QCoreApplication::processEvents();
+            f.bild();
+            int geprueft = 0;
+            for (int r = 0; r < zeilen.size(); ++r) {
+                const QModelIndex zelle = f.liste->model()->index(r, 1);
+                const QRect rechteck = f.liste->visualRect(zelle);
+                if (!rechteck.intersects(f.liste->viewport()->rect()))
+                    continue;
+                ++geprueft;
+                const int platz = maler->text_platz(f.liste, zelle);
+                const QString gezeigt = maler->gezeigter_text(f.liste, zelle);
+                QVERIFY2(gezeigt == listen_feld::mit_punkten(zeilen[r][1], mass, platz), wo);
+                QVERIFY2(gezeigt.endsWith(QStringLiteral("..")) && mass.horizontalAdvance(gezeigt) < platz, wo);
+                QVERIFY2(rechteck.height() < 2 * mass.lineSpacing(), wo);
+            }
+            QVERIFY2(geprueft >= 3, wo);
+        };
+        pruefe_sichtbare("erste Breite");
+        const int schmal = maler->gezeigter_text(f.liste, f.liste->model()->index(0, 1)).size();
+        f.fenster.resize(1800, 900);
+        QTRY_VERIFY(f.liste->width() > 1700);
+        pruefe_sichtbare("breit");
+        QVERIFY(maler->gezeigter_text(f.liste, f.liste->model()->index(0, 1)).size() > 2 * schmal);
+        f.fenster.resize(700, 300);
+        QTRY_VERIFY(f.liste->width() < 800);
+        pruefe_sichtbare("wieder schmal");
+        const QPoint mitte = f.liste->viewport()->rect().center();
+        for (int schritt = 0; schritt < 5; ++schritt) {
+            QWheelEvent rad(mitte, f.liste->viewport()->mapToGlobal(mitte), {}, QPoint(0, -120), Qt::NoButton, {},
+                            Qt::NoScrollPhase, false);
+            QCoreApplication::sendEvent(f.liste->viewport(), &rad);
+        }
+        QVERIFY(f.liste->indexAt(QPoint(1, 1)).row() >= 10);
+        pruefe_sichtbare("gerollt");
     }
 
     // Grid lines by pixel: "gitter=beide" between rows and columns, "gitter" between the columns

@@ -17,6 +17,7 @@
 #include "ui/app/korvane_app.h"
 #include "ui/handel/fc_ladungs_editor_seite.h"
 #include "ui/gemeinsam/fenster_lage.h"
+#include "ui/gemeinsam/listen_feld.h"
 #include "ui/handel/prospektor_fenster.h"
 
 #include <QApplication>
@@ -180,6 +181,63 @@ private slots:
             const int x = erste_helle_spalte(start + 2, start + kopf->sectionSize(s) - 1);
             QVERIFY2(std::abs(x - erwartet) <= 1, qPrintable(QStringLiteral("%1: %2 statt %3").arg(text).arg(x).arg(erwartet)));
         }
+        fenster->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+
+    // The width the user gives the window chooses the list's font in points: above 218 15,
+    // from 200 to 218 14, below 13. The heading "Material/Prospektor", wider than its room at
+    // these sizes, ends in ".." after the last letter that fits instead of being cut through one.
+    void prospektor_schrift_nach_breite_data()
+    {
+        QTest::addColumn<int>("breite");
+        QTest::addColumn<int>("punkte");
+        QTest::newRow("180") << 180 << 13;
+        QTest::newRow("199") << 199 << 13;
+        QTest::newRow("200") << 200 << 14;
+        QTest::newRow("218") << 218 << 14;
+        QTest::newRow("219") << 219 << 15;
+        QTest::newRow("220") << 220 << 15;
+    }
+    void prospektor_schrift_nach_breite()
+    {
+        QFETCH(int, breite);
+        QFETCH(int, punkte);
+        zvf::e_prospector_ergebnisse = {QStringLiteral("Painit\t31.2\r\nMaterialgehalt\t Hoch")};
+        auto* fenster = handel_fenster::anzeige_prospektor();
+        fenster->show();
+        QVERIFY(QTest::qWaitForWindowExposed(fenster));
+        // A different width first, so that the one chosen is a change.
+        fenster->resize(breite == 190 ? 210 : 190, fenster->height());
+        fenster->resize(breite, fenster->height());
+        QCoreApplication::processEvents();
+        QCOMPARE(fenster->width(), breite);
+        QTableView* liste = fenster->lb_prospektor_inhalt_anz();
+        QCOMPARE(liste->font().pointSize(), punkte);
+        QCOMPARE(liste->font().pixelSize(), -1);
+        QHeaderView* kopf = liste->horizontalHeader();
+        QCOMPARE(kopf->font().pointSize(), punkte);
+
+        const QString text = fenster->modell().headerData(0, Qt::Horizontal).toString();
+        QCOMPARE(text, QStringLiteral("Material/Prospektor"));
+        const QFontMetrics mass(kopf->font());
+        const int start = kopf->sectionViewportPosition(0);
+        // The heading's room: from 4 pixels into its cell to 6 before its right edge.
+        const int platz = kopf->sectionSize(0) - 10;
+        QVERIFY2(mass.horizontalAdvance(text) > platz, qPrintable(QString::number(platz)));
+        const QString gezeigt = listen_feld::mit_punkten(text, mass, platz + 1);
+        QVERIFY(gezeigt.endsWith(QStringLiteral("..")) && gezeigt.size() > 4);
+        const QImage bild_kopf = kopf->grab().toImage();
+        int rechts = -1;
+        for (int x = start + 2; x < start + kopf->sectionSize(0) - 1; ++x)
+            for (int y = 2; y < bild_kopf.height() - 2; ++y)
+                if (qGray(bild_kopf.pixel(x, y)) > 160)
+                    rechts = x;
+        // The drawn text ends where the shortened heading's dots end, short of the room's edge.
+        const int ende = start + 4 + mass.horizontalAdvance(gezeigt);
+        QVERIFY2(rechts <= ende + 1 && rechts >= ende - mass.horizontalAdvance(QStringLiteral("..")),
+                 qPrintable(QStringLiteral("%1 statt bis %2").arg(rechts).arg(ende)));
+        bild(*fenster, QStringLiteral("prospektor_schrift_%1.png").arg(breite));
         fenster->close();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
@@ -573,8 +631,9 @@ private slots:
         fenster->show();
         QVERIFY(QTest::qWaitForWindowExposed(fenster));
         const QTableView* liste = fenster->lb_prospektor_inhalt_anz();
-        QCOMPARE(liste->font().pixelSize(), 13);
-        QCOMPARE(liste->horizontalHeader()->font().pixelSize(), 13);
+        QCOMPARE(liste->font().pointSize(), 13);
+        QCOMPARE(liste->horizontalHeader()->font().pointSize(), 13);
+        QCOMPARE(liste->horizontalHeader()->font().pixelSize(), -1);
         fenster->close();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QApplication::setFont(QApplication::font(), "QHeaderView");

@@ -3,8 +3,8 @@
 // the journals are read again, the newest tick shown when none is chosen, the preferred-factions
 // box, the font size setting, and the interesting-planets window's totals following the voucher
 // summary while it is open, the all-systems caption under clicks on the filters, the filter
-// lists' current row drawn like the others, the faction rows' heights, and the voucher
-// summary's chosen row.
+// lists' current row drawn like the others, the faction and result rows' heights, and the
+// voucher summary's chosen row.
 
 #include "bgs/tick_liste.h"
 #include "bgs/tick_quellen.h"
@@ -493,6 +493,64 @@ private slots:
         const int alle_gleich = l->viewport()->height() / hoechste;
         QVERIFY2(sichtbar > alle_gleich, qPrintable(QStringLiteral("%1 <= %2").arg(sichtbar).arg(alle_gleich)));
         zvf::k_font_size = 0;
+    }
+
+    // The results at a first start's window width: the row of a long faction and system name is
+    // as high as its wrapped texts, each whole; the other rows keep one line. Widened, that row
+    // takes one line as well; narrowed again, its lines come back. Another tick shown keeps it so.
+    void ergebnis_zeilen_nach_text()
+    {
+        const QString lang = QStringLiteral("Alliance Rapid-reaction Corps of Col 285 Sector");
+        tick_mit_fraktionen({QStringLiteral("Oskarn Union"), lang, QStringLiteral("Vorn Partei")});
+        ea::c_ticks.first()->c_fraktionen.at(1)->c_systeme.first()->system_name = QStringLiteral("Col 285 Sector AB-C d12-34");
+        Haupt_fenster f;
+        f.resize(970, 640);
+        zeige_tick(f);
+        listen_feld* l = f.seite_bgs()->lb_bgs_ergebnisse;
+        QCOMPARE(l->model()->rowCount(), 3);
+        const int linie = l->fontMetrics().lineSpacing();
+        const auto hoehe = [&](int zeile) {
+            QCoreApplication::processEvents();
+            l->viewport()->grab();
+            QCoreApplication::processEvents();
+            return l->visualRect(l->model()->index(zeile, 0)).height();
+        };
+        int lange_zeile = -1;
+        for (int z = 0; z < 3; ++z)
+            if (l->model()->index(z, 1).data().toString() == lang)
+                lange_zeile = z;
+        QVERIFY(lange_zeile >= 0);
+        // Every text of the long row whole in its cell, as the painter wraps it.
+        const auto ganz = [&] {
+            for (int spalte : {0, 1}) {
+                const QModelIndex zelle = l->model()->index(lange_zeile, spalte);
+                const QRect platz = l->visualRect(zelle).adjusted(4, 0, -4, 0);
+                const QRect noetig = l->fontMetrics().boundingRect(QRect(0, 0, platz.width(), 1000), Qt::TextWordWrap,
+                                                                  zelle.data().toString());
+                if (noetig.width() > platz.width() || noetig.height() > platz.height())
+                    return false;
+            }
+            return true;
+        };
+        const int schmal = hoehe(lange_zeile);
+        QVERIFY2(schmal >= 2 * linie && ganz(), qPrintable(QString::number(schmal)));
+        for (int z = 0; z < 3; ++z)
+            if (z != lange_zeile)
+                QVERIFY2(hoehe(z) < 2 * linie, qPrintable(QString::number(hoehe(z))));
+        fenster_bild(f, QStringLiteral("bgs_ergebnisse_970.png"));
+
+        f.resize(1800, 640);
+        QTRY_VERIFY(l->width() > 1600);
+        QVERIFY2(hoehe(lange_zeile) < 2 * linie, qPrintable(QString::number(hoehe(lange_zeile))));
+        QVERIFY(ganz());
+        f.resize(970, 640);
+        QTRY_VERIFY(l->width() < 1000);
+        QCOMPARE(hoehe(lange_zeile), schmal);
+        QVERIFY(ganz());
+        // Shown again (a recompute's redraw): the short rows stay one line high.
+        Grund_funktionen::stelle_tick_ergebnisse_dar_fuer(0, true);
+        for (int z = 0; z < 3; ++z)
+            QVERIFY(hoehe(z) < 2 * linie || l->model()->index(z, 1).data().toString() == lang);
     }
 
     // The filter lists draw a row alike whatever the user did with it: after a click on its

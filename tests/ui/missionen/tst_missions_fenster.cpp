@@ -14,12 +14,14 @@
 #include "programm/periodische_auswertung.h"
 #include "programm/periodische_auswertung_zustand.h"
 #include "support/test_umgebung.h"
+#include "support/ui/zellen_ansicht.h"
 #include "ui/app/fenster_lagen.h"
 #include "ui/app/fenster_zugang.h"
 #include "ui/app/korvane_app.h"
 #include "ui/gemeinsam/fenster_lage.h"
 #include "ui/gemeinsam/listen_feld.h"
 #include "ui/gemeinsam/segment_knopf.h"
+#include "ui/gemeinsam/spalten_breiten.h"
 #include "ui/hauptfenster/alle_seiten.h"
 #include "ui/missionen/missions_fenster.h"
 #include "ui/missionen/missions_listen_steuerung.h"
@@ -443,9 +445,13 @@ private slots:
             alle_passen = alle_passen && l->fontMetrics().horizontalAdvance(t) + 6 <= l->header()->sectionSize(s);
         }
         QCOMPARE(alle_passen, texte_passen);
-        // Too narrow: the widths it was made with ("110,22%,,29%").
-        if (!texte_passen)
-            QCOMPARE(l->header()->sectionSize(0), 110);
+        // Too narrow: the widths it was made with ("110,22%,,29%"), the due time's column at
+        // least as wide as a whole date and time needs.
+        if (!texte_passen) {
+            QVERIFY(l->header()->sectionSize(0) >= 110);
+            QCOMPARE(l->header()->sectionSize(1), l->viewport()->width() * 22 / 100);
+            QCOMPARE(korvane_test::gezeigter_zellen_text(l, l->model()->index(0, 0)), l->model()->index(0, 0).data().toString());
+        }
         // A later refresh keeps the width as well.
         f->datiere_anzeigen_auf();
         QCOMPARE(f->width(), breite);
@@ -453,6 +459,46 @@ private slots:
         f->resize(breite + 40, f->height() + 30);
         QCOMPARE(l->geometry(), f->rect());
         bild(f, QStringLiteral("faellige_missionen_%1").arg(breite));
+    }
+
+    // At its default width of 360 and its least of 300, the time a mission is due shows whole
+    // ("15.12.2026 08:44", not "15.12.2026 08:.."), with commanders' names, a long mission
+    // text and a target that do not fit; the other columns keep their shares.
+    void faellige_zeit_ganz_data()
+    {
+        QTest::addColumn<int>("breite");
+        QTest::newRow("Vorgabe 360") << 360;
+        QTest::newRow("kleinste 300") << 300;
+    }
+    void faellige_zeit_ganz()
+    {
+        QFETCH(int, breite);
+        Uhr::setze_jetzt(QDateTime(QDate(2026, 12, 14), QTime(12, 0), Qt::UTC));
+        zvf::default_fenster_daten(-1);
+        zvf::setze_default_fensterdaten(-1);
+        QCOMPARE(fenster_satz(fenster_nummer::startanzeige_faellige_missionen)->width, qint64(360));
+        fenster_satz(fenster_nummer::startanzeige_faellige_missionen)->width = breite;
+        auto m = mission(1, 20261215084400);
+        m->e_missions_name = QStringLiteral("Liefere 48 Einheiten Gold an die Station im Zielsystem");
+        m->e_cmdr = QStringLiteral("Jameson Harkonnen");
+        m->ziel_station = QStringLiteral("Abraham Lincoln Orbital");
+        auto zweite = mission(2, 20261214222800);
+        zweite->e_cmdr = QStringLiteral("Jameson Harkonnen");
+        ea::c_aktive_missionen = {m, zweite};
+        auto* f = startanzeige_faellige_missionen::instanz();
+        QVERIFY(QTest::qWaitForWindowExposed(f));
+        QCOMPARE(f->width(), breite);
+        const listen_feld* l = f->lb_missionen;
+        QCOMPARE(l->model()->rowCount(), 2);
+        QCOMPARE(l->model()->index(1, 0).data().toString(), QStringLiteral("15.12.2026 08:44"));
+        for (int zeile : {0, 1})
+            QCOMPARE(korvane_test::gezeigter_zellen_text(l, l->model()->index(zeile, 0)),
+                     l->model()->index(zeile, 0).data().toString());
+        QVERIFY(korvane_test::gezeigter_zellen_text(l, l->model()->index(1, 2)).endsWith(QStringLiteral("..")));
+        QCOMPARE(l->header()->sectionSize(1), l->viewport()->width() * 22 / 100);
+        QCOMPARE(l->header()->sectionSize(3), l->viewport()->width() * 29 / 100);
+        QVERIFY(l->header()->sectionSize(2) >= k_kleinste_spalte);
+        bild(f, QStringLiteral("faellige_missionen_zeit_%1").arg(breite));
     }
 
     void faellige_oeffnen_beim_start()
