@@ -25,12 +25,20 @@ int vorzeichen(qint64 wert) { return wert < 0 ? -1 : (wert > 0 ? 1 : 0); }
 
 // Discord's short form of an amount: grouped below the threshold, millions with one decimal
 // from it on. `mit_minus`: negative amounts reach the million form by magnitude as well.
+// The million form's whole part shows only significant digits, so 250000 is ",3 Mio" (not
+// "0,3"); it is rounded half away from zero on whole tenths, exact for every amount.
 QString discord_betrag(qint64 betrag, bool mit_minus, const QLocale& sprache)
 {
     const bool gross = mit_minus ? (betrag >= 100000 || betrag <= -100000) : betrag >= 100000;
     if (!gross)
         return sprache.toString(betrag);
-    return sprache.toString(static_cast<double>(betrag) / 1000000.0, 'f', 1) + QStringLiteral(" Mio");
+    const quint64 betrag_abs = betrag < 0 ? 0 - static_cast<quint64>(betrag) : static_cast<quint64>(betrag);
+    const quint64 zehntel = betrag_abs / 100000 + (betrag_abs % 100000 >= 50000 ? 1 : 0);
+    const quint64 ganz = zehntel / 10;
+    QString text = betrag < 0 ? sprache.negativeSign() : QString();
+    if (ganz > 0)
+        text += sprache.toString(ganz);
+    return text + sprache.decimalPoint() + sprache.toString(static_cast<int>(zehntel % 10)) + QStringLiteral(" Mio");
 }
 
 // A tick time (UTC yyyymmddhhmmss) as the user reads it: local date and time.

@@ -89,6 +89,7 @@ qint64 web_leser::lese(const QString& adresse, qint64 zeitlimit_ms)
         absage.nummer = nummer;
         absage.adresse = adresse;
         absage.grund = QStringLiteral("Keine gültige http- oder https-Adresse: \u201E%1\u201C").arg(adresse);
+        absage.fehler_nummer = QNetworkReply::ProtocolUnknownError;
         // Reported from the event loop like every other result, so that a caller never gets its
         // result before it has noted the request.
         m_wartende_absage = true;
@@ -148,10 +149,16 @@ void web_leser::beendet(QNetworkReply* antwort, qint64 nummer)
     // An error page is no document, whatever its body says.
     if (ergebnis.status != 0 && (ergebnis.status < 200 || ergebnis.status >= 300))
         ergebnis.grund = QStringLiteral("Server antwortet mit Status %1").arg(ergebnis.status);
-    else if (antwort->error() != QNetworkReply::NoError)
+    else if (antwort->error() != QNetworkReply::NoError) {
         ergebnis.grund = fehler_text(*antwort, m_zeitlimit_ms);
-    else if (ergebnis.status == 0)
+        // As in the reason: a cancelled reply is one the transfer time-out ended.
+        ergebnis.fehler_nummer = antwort->error() == QNetworkReply::OperationCanceledError
+                                     ? QNetworkReply::TimeoutError
+                                     : antwort->error();
+    } else if (ergebnis.status == 0) {
         ergebnis.grund = QStringLiteral("Keine HTTP-Antwort");
+        ergebnis.fehler_nummer = QNetworkReply::ProtocolFailure;
+    }
     else if (ergebnis.inhalt.isEmpty())
         ergebnis.grund = QStringLiteral("Leere Antwort");
     else
@@ -168,5 +175,6 @@ void web_leser::frist_abgelaufen()
     ergebnis.nummer = m_nummer;
     ergebnis.adresse = m_adresse;
     ergebnis.grund = zeitueberschreitung(m_zeitlimit_ms);
+    ergebnis.fehler_nummer = QNetworkReply::TimeoutError;
     emit fertig(ergebnis);
 }

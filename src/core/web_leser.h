@@ -32,6 +32,10 @@ struct web_antwort {
     int status = 0;      // the HTTP status; 0 when no answer came
     QByteArray inhalt;   // the body (also of a failed answer, when the server sent one)
     QString grund;       // why it failed, in German; empty on success
+    // The network error's number (QNetworkReply::NetworkError) when no whole answer came: no
+    // connection, a time-out, a refused address, a transfer broken off. 0 when the server
+    // answered, also with an error status.
+    int fehler_nummer = 0;
 
     // The body read as UTF-8.
     QString text() const { return QString::fromUtf8(inhalt); }

@@ -15,22 +15,22 @@ qint64 inara_abruf::lese(const QString& adresse)
 
 QString inara_abruf::fehler_text(const web_antwort& antwort)
 {
-    // The reader's reason names the status of an answer that came ("Server antwortet mit
-    // Status 404") or why none came.
     const QString grund = antwort.grund.trimmed();
-    return QStringLiteral("Webverbindungsfehler: ")
-           + (grund.isEmpty() ? QStringLiteral("Status %1").arg(antwort.status) : grund);
+    return QStringLiteral("Webverbindungsfehler: ") + QString::number(antwort.fehler_nummer)
+           + (grund.isEmpty() ? QString() : QStringLiteral(" - ") + grund);
 }
 
 void inara_abruf::fertig(const web_antwort& antwort)
 {
     // The reader hands on only the newest request's answer: an older one was dropped.
-    if (antwort.ok) {
+    // A server that answered sent a page, whatever its status: an error page is read like any
+    // other and simply holds no faction table.
+    const bool beantwortet = antwort.fehler_nummer == 0 && antwort.status != 0;
+    if ((antwort.ok || beantwortet) && !antwort.inhalt.isEmpty()) {
         emit seite_da(Inara_fraktionen::web_tabelle_auswerten(antwort.text()));
         return;
     }
-    const bool leer = antwort.status >= 200 && antwort.status < 300 && antwort.inhalt.isEmpty();
-    if (!leer)
+    if (!beantwortet)
         Grund_funktionen::fehler_anzeige(fehler_text(antwort));
     emit fehlgeschlagen(antwort.grund);
 }

@@ -4,9 +4,11 @@
 // what a newer request is for. Deleting the object (the window closing) aborts what runs, so no
 // answer arrives afterwards.
 //
-// A page that arrives is read and handed on by `seite_da`. A failure (no connection, time-out,
-// an HTTP status other than 2xx) is shown on the error line as "Webverbindungsfehler: " with the
-// status and the reason; an empty page is passed over without a word.
+// A page that arrives is read and handed on by `seite_da`, also the error page of a status other
+// than 2xx: it holds no faction table, so the pages that read it find no data and say so. A
+// request that got no answer (no connection, time-out) is shown on the error line as
+// "Webverbindungsfehler: " with the network error's number and, after " - ", the reason; an
+// empty page is passed over without a word.
 
 #include "core/web_leser.h"
 #include "factions/inara_seite.h"
@@ -24,12 +26,12 @@ public:
     void abbrechen() { m_leser.abbrechen(); }
     bool laeuft() const { return m_leser.laeuft(); }
 
-    // The text shown for a failed answer.
+    // The text shown for a request that got no answer.
     static QString fehler_text(const web_antwort& antwort);
 
 signals:
     void seite_da(const ed_inara_webseite& seite);
-    // A request ended without a page (also an empty one).
+    // A request ended without a page (no answer, or an empty one).
     void fehlgeschlagen(const QString& grund);
 
 private:

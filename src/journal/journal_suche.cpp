@@ -202,8 +202,9 @@ QStringList suche_alle_events(const such_auftrag& auftrag, const such_meldungen&
     return ergebnis;
 }
 
-QStringList suche_planeten_mit_bios(const QStringList& dateien, bool nur_mit_scans, const QString& unbekannt,
-                                    const fortschritt_meldung& fortschritt, bool mit_event_spalte)
+QStringList suche_planeten_mit_bios(const QStringList& dateien, const std::function<bool()>& nur_mit_scans,
+                                    const QString& unbekannt, const fortschritt_meldung& fortschritt,
+                                    bool mit_event_spalte)
 {
     const qint64 anzahl = dateien.size();
     const qint64 schritt = std::min<qint64>(10, anzahl / 10);
@@ -294,6 +295,7 @@ QStringList suche_planeten_mit_bios(const QStringList& dateien, bool nur_mit_sca
     if (mit_event_spalte)
         kopf += QStringLiteral("\tEvent");
     QStringList ergebnis{kopf};
+    const bool nur_mit_arten = nur_mit_scans && nur_mit_scans();
     for (const koerper& k : std::as_const(koerper_liste)) {
         if (!k.bio || k.scan.isEmpty() || k.gattungen.isEmpty())
             continue;
@@ -308,7 +310,7 @@ QStringList suche_planeten_mit_bios(const QStringList& dateien, bool nur_mit_sca
         for (const QString& a : std::as_const(arten))
             spezies.append(a.section(u';', 1, 1).trimmed());
         if (spezies.isEmpty()) {
-            if (nur_mit_scans)
+            if (nur_mit_arten)
                 continue;
             spezies.append(unbekannt);
         }

@@ -45,7 +45,17 @@ QStringList suche_alle_events(const such_auftrag& auftrag, const such_meldungen&
 // species unless `nur_mit_scans`, which leaves it out. With `mit_event_spalte` (developer mode)
 // the heading ends in the column "Event" and the first row of each body in its whole scan line.
 // Progress "read/listed" after every min(10, n/10) files (every file below 10).
-QStringList suche_planeten_mit_bios(const QStringList& dateien, bool nur_mit_scans, const QString& unbekannt,
-                                    const fortschritt_meldung& fortschritt = {}, bool mit_event_spalte = false);
+// `nur_mit_scans` is asked once, when all files are read and the rows are built, so a switch
+// the user changes while the files are read still applies to this search; it may be asked on
+// the search's thread.
+QStringList suche_planeten_mit_bios(const QStringList& dateien, const std::function<bool()>& nur_mit_scans,
+                                    const QString& unbekannt, const fortschritt_meldung& fortschritt = {},
+                                    bool mit_event_spalte = false);
+inline QStringList suche_planeten_mit_bios(const QStringList& dateien, bool nur_mit_scans, const QString& unbekannt,
+                                           const fortschritt_meldung& fortschritt = {}, bool mit_event_spalte = false)
+{
+    return suche_planeten_mit_bios(dateien, std::function<bool()>([nur_mit_scans] { return nur_mit_scans; }), unbekannt,
+                                   fortschritt, mit_event_spalte);
+}
 
 }

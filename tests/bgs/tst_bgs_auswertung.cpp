@@ -143,20 +143,20 @@ private slots:
                                  << "**Oskarn** / Blue Kettle Collective: 3 Inf, 1,2 Mio Profit, 85.000 KGB\r\n"
                                     "**Oskarn** / Oskarn Union: -1 Inf, -12.000 Profit, 1,5 Mio KB\r\n"
                                     "**Vorn** / Vorn: -99.999 Profit, 99.999 KB, 1 HRCZ\r\n"
-                                    "**Vorn** / Oskarn Union: -0,1 Mio Profit, 0,1 Mio KGB\r\n"
+                                    "**Vorn** / Oskarn Union: -,1 Mio Profit, ,1 Mio KGB\r\n"
                                     "**Leer** / Leer Partei: ";
         QTest::newRow("abgekuerzt") << "de_DE" << true
                                     << "**Oskarn** / BKC: 3 Inf, 1,2 Mio Profit, 85.000 KGB\r\n"
                                        "**Oskarn** / OU: -1 Inf, -12.000 Profit, 1,5 Mio KB\r\n"
                                        "**Vorn** / Vor: -99.999 Profit, 99.999 KB, 1 HRCZ\r\n"
-                                       "**Vorn** / OU: -0,1 Mio Profit, 0,1 Mio KGB\r\n"
+                                       "**Vorn** / OU: -,1 Mio Profit, ,1 Mio KGB\r\n"
                                        "**Leer** / LP: ";
         // The figures come from the stored values, so another locale only changes separators.
         QTest::newRow("englisch") << "en_US" << false
                                   << "**Oskarn** / Blue Kettle Collective: 3 Inf, 1.2 Mio Profit, 85,000 KGB\r\n"
                                      "**Oskarn** / Oskarn Union: -1 Inf, -12,000 Profit, 1.5 Mio KB\r\n"
                                      "**Vorn** / Vorn: -99,999 Profit, 99,999 KB, 1 HRCZ\r\n"
-                                     "**Vorn** / Oskarn Union: -0.1 Mio Profit, 0.1 Mio KGB\r\n"
+                                     "**Vorn** / Oskarn Union: -.1 Mio Profit, .1 Mio KGB\r\n"
                                      "**Leer** / Leer Partei: ";
     }
     void discord_text()
@@ -175,6 +175,40 @@ private slots:
         };
         QCOMPARE(Grund_funktionen::discord_text(zeilen, abkuerzen, QLocale(sprache)), erwartet);
         QCOMPARE(Grund_funktionen::discord_text({}, false, QLocale(sprache)), QString());
+    }
+
+    // The million form shows the whole part's digits only where significant and rounds to the
+    // tenth; the profit column takes losses into it by magnitude, the others only gains.
+    void discord_betraege_data()
+    {
+        QTest::addColumn<qint64>("betrag");
+        QTest::addColumn<QString>("profit");
+        QTest::addColumn<QString>("kopfgeld");
+        QTest::newRow("unter der schwelle") << qint64(99999) << "99.999 Profit" << "99.999 KGB";
+        QTest::newRow("schwelle") << qint64(100000) << ",1 Mio Profit" << ",1 Mio KGB";
+        QTest::newRow("abgerundet") << qint64(149000) << ",1 Mio Profit" << ",1 Mio KGB";
+        QTest::newRow("halbe aufgerundet") << qint64(250000) << ",3 Mio Profit" << ",3 Mio KGB";
+        QTest::newRow("fast eine million") << qint64(999999) << "1,0 Mio Profit" << "1,0 Mio KGB";
+        QTest::newRow("millionen") << qint64(1250000) << "1,3 Mio Profit" << "1,3 Mio KGB";
+        QTest::newRow("tausend millionen") << qint64(1234567890) << "1.234,6 Mio Profit" << "1.234,6 Mio KGB";
+        QTest::newRow("verlust unter der schwelle") << qint64(-99999) << "-99.999 Profit" << "-99.999 KGB";
+        QTest::newRow("verlust") << qint64(-250000) << "-,3 Mio Profit" << "-250.000 KGB";
+        QTest::newRow("verlust millionen") << qint64(-1500000) << "-1,5 Mio Profit" << "-1.500.000 KGB";
+    }
+    void discord_betraege()
+    {
+        QFETCH(qint64, betrag);
+        QFETCH(QString, profit);
+        QFETCH(QString, kopfgeld);
+        const QLocale deutsch(QLocale::German, QLocale::Germany);
+        QCOMPARE(Grund_funktionen::discord_text({zeile("S", "F", "0", betrag, 0)}, false, deutsch), "**S** / F: " + profit);
+        QCOMPARE(Grund_funktionen::discord_text({zeile("S", "F", "0", 0, betrag)}, false, deutsch), "**S** / F: " + kopfgeld);
+        // Another locale changes only the signs it uses.
+        const QString englisch = Grund_funktionen::discord_text({zeile("S", "F", "0", betrag, 0)}, false, QLocale(QLocale::English));
+        QString erwartet = profit;
+        for (QChar& c : erwartet)
+            c = c == u'.' ? u',' : (c == u',' ? u'.' : c);
+        QCOMPARE(englisch, "**S** / F: " + erwartet);
     }
 
     void vergleich_ist_streng()

@@ -121,6 +121,8 @@ private slots:
         QCOMPARE(a.status, status_erwartet);
         QVERIFY2(ok ? a.grund.isEmpty() : a.grund.startsWith(grund), qPrintable(a.grund));
         QCOMPARE(a.inhalt, inhalt_erwartet);
+        // A network error's number exactly where no answer came; a server's error page has none.
+        QCOMPARE(a.fehler_nummer != 0, !ok && status_erwartet == 0);
         QCOMPARE(m_server.anfragen, ziel.isEmpty() ? QStringList{} : QStringList{ziel});
     }
 

@@ -232,28 +232,30 @@ private slots:
     }
 
     // The page requests: a page, the error cases, and a late answer of an older request.
+    // Every page the server sends is read, an error page too: it holds no faction table, so it
+    // gives no rows and no line on the error line. Only a request without an answer is reported,
+    // with the network error's number and its reason.
     void abruf_data()
     {
         QTest::addColumn<int>("status");
         QTest::addColumn<QByteArray>("inhalt");
         QTest::addColumn<int>("verzoegerung");
-        QTest::addColumn<bool>("seite");
+        QTest::addColumn<int>("tabellen_zeilen");
         QTest::addColumn<QString>("fehlerzeile");
-        QTest::newRow("gute Seite") << 200 << fixture(QStringLiteral("praesenz.html")).toUtf8() << 0 << true << "";
-        QTest::newRow("404") << 404 << QByteArray("<html>not found</html>") << 0 << false
-                             << "Webverbindungsfehler: Server antwortet mit Status 404";
-        QTest::newRow("429") << 429 << QByteArray("slow down") << 0 << false
-                             << "Webverbindungsfehler: Server antwortet mit Status 429";
-        QTest::newRow("503") << 503 << QByteArray() << 0 << false << "Webverbindungsfehler: Server antwortet mit Status 503";
-        QTest::newRow("leere Seite") << 200 << QByteArray() << 0 << false << "";
-        QTest::newRow("zu langsam") << 200 << QByteArray("<html></html>") << 3000 << false << "Webverbindungsfehler: ";
+        QTest::newRow("gute Seite") << 200 << fixture(QStringLiteral("praesenz.html")).toUtf8() << 0 << 6 << "";
+        QTest::newRow("404") << 404 << QByteArray("<html><title>404 Not Found</title>not found</html>") << 0 << 0 << "";
+        QTest::newRow("429") << 429 << QByteArray("slow down") << 0 << 0 << "";
+        QTest::newRow("503 ohne Inhalt") << 503 << QByteArray() << 0 << -1 << "";
+        QTest::newRow("leere Seite") << 200 << QByteArray() << 0 << -1 << "";
+        QTest::newRow("zu langsam") << 200 << QByteArray("<html></html>") << 3000 << -1
+                                    << "Webverbindungsfehler: 4 - Zeitüberschreitung: keine Antwort innerhalb von 500 ms";
     }
     void abruf()
     {
         QFETCH(int, status);
         QFETCH(QByteArray, inhalt);
         QFETCH(int, verzoegerung);
-        QFETCH(bool, seite);
+        QFETCH(int, tabellen_zeilen);
         QFETCH(QString, fehlerzeile);
         ifb::w_zeitlimit_inara_seite_ms = 500;
         m_server.setze(QStringLiteral("/elite/minorfaction-presence/78/"), status, inhalt, verzoegerung);
@@ -263,14 +265,14 @@ private slots:
         QSignalSpy zeile(&aenderungs_meldungen::spiel_zustand(), &spiel_zustand_meldungen::fehler_zeile);
         abruf.lese(m_server.adresse() + QStringLiteral("/elite/minorfaction-presence/78/"));
         QTRY_COMPARE_WITH_TIMEOUT(da.size() + fehler.size(), 1, 5000);
-        QCOMPARE(da.size(), seite ? 1 : 0);
-        if (seite)
-            QCOMPARE(da.first().first().value<ed_inara_webseite>().e_tabelle_zeilen.size(), 6);
-        const QStringList zeilen = korvane_test::texte(zeile);
-        if (fehlerzeile.isEmpty())
-            QVERIFY2(zeilen.isEmpty(), qPrintable(zeilen.join(u'|')));
-        else
-            QVERIFY2(zeilen.size() == 1 && zeilen.first().startsWith(fehlerzeile), qPrintable(zeilen.join(u'|')));
+        QCOMPARE(da.size(), tabellen_zeilen >= 0 ? 1 : 0);
+        if (tabellen_zeilen >= 0) {
+            const auto seite = da.first().first().value<ed_inara_webseite>();
+            QCOMPARE(seite.e_tabelle_zeilen.size(), tabellen_zeilen);
+            if (tabellen_zeilen == 0)
+                QCOMPARE(seite.e_head_zeilen, QStringList{QStringLiteral("Inara Link")});
+        }
+        QCOMPARE(korvane_test::texte(zeile), fehlerzeile.isEmpty() ? QStringList() : QStringList{fehlerzeile});
     }
 
     void abruf_ohne_verbindung()
@@ -280,8 +282,7 @@ private slots:
         QSignalSpy fehler(&abruf, &inara_abruf::fehlgeschlagen);
         abruf.lese(QStringLiteral("http://127.0.0.1:1/elite/minorfaction-presence/78/"));
         QVERIFY(fehler.wait(5000));
-        QCOMPARE(zeile.size(), 1);
-        QVERIFY(korvane_test::texte(zeile).first().startsWith(QStringLiteral("Webverbindungsfehler: ")));
+        QCOMPARE(korvane_test::texte(zeile), QStringList{QStringLiteral("Webverbindungsfehler: 1 - Verbindung abgelehnt")});
     }
 
     void spaete_antwort_verworfen()

@@ -506,7 +506,7 @@ private slots:
             {20230419140000, "",
              "**Aurai** / Movement for Aurai Left Party: 1,2 Mio KB, 2 LBCZ\r\n"
              "**Aurai** / Bestii Vision Commodities: -2 LBCZ\r\n"
-             "**Aurai** / Cartel of Aurai: 0,6 Mio KB, 1 LBCZ\r\n"
+             "**Aurai** / Cartel of Aurai: ,6 Mio KB, 1 LBCZ\r\n"
              "**Aurai** / Blue United Exchange: -1 LBCZ\r\n"
              "**Ross 671** / Hyroks Blue Energy Corporation: 1,2 Mio KB, 2 LBCZ\r\n"
              "**Ross 671** / Hutton Orbital Truckers Co-Operative: -2 LBCZ"},

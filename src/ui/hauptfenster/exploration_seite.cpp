@@ -5,6 +5,7 @@
 #include "core/ed_cmdr.h"
 #include "core/event_auswertung_zustand.h"
 #include "core/grund_funktionen_hilfe.h"
+#include "core/plattform_dienste.h"
 #include "core/textdaten.h"
 #include "core/zentrale_variablen_festlegungen.h"
 #include "exploration/anzeige_modell.h"
@@ -345,7 +346,14 @@ void exploration_seite::nicht_abgegebenes_system_entfernen()
     const QModelIndexList gewaehlt = LB_nicht_abgegebene_systeme->selectionModel()->selectedRows();
     if (gewaehlt.isEmpty())
         return;
-    if (!erkundungs_anzeige::entferne(m_offene.value(gewaehlt.first().row()))) {
+    // The unsold data of a system cannot be brought back once removed: asked first, as every
+    // other deletion of the program is.
+    const erkundungs_anzeige::offenes_system system = m_offene.value(gewaehlt.first().row());
+    if (!dienste().frage_ja_nein(QStringLiteral("Das System \u201E%1\u201C aus den nicht abgegebenen Systemen löschen?")
+                                     .arg(system.name),
+                                 false))
+        return;
+    if (!erkundungs_anzeige::entferne(system)) {
         Grund_funktionen::fehler_anzeige(
             QStringLiteral(" Das System ist nicht mehr in den Daten des Cmdrs; die Liste wird neu aufgebaut."));
     }

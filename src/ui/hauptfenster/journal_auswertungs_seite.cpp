@@ -202,6 +202,13 @@ journal_auswertungs_seite::journal_auswertungs_seite(fenster_bauer& eltern, QPus
         CheckBox1->setChecked(avf::flag_nur_planeten_mit_bio_scans);
     }
     Text_darstellung->setAcceptRichText(false);
+    // The journal evaluation reads what the text view shows (a market shown there belongs to the
+    // station just left) and may empty it.
+    zvf::e_text_darstellung.clear();
+    connect(Text_darstellung, &QTextEdit::textChanged, this,
+            [this] { zvf::e_text_darstellung = Text_darstellung->toPlainText(); });
+    connect(&aenderungs_meldungen::spiel_zustand(), &spiel_zustand_meldungen::text_darstellung_geleert, Text_darstellung,
+            &QTextEdit::clear);
 }
 
 void journal_auswertungs_seite::Load_files_Pressed()
@@ -375,7 +382,10 @@ void journal_auswertungs_seite::Speicher_sternensysteme_Pressed()
 void journal_auswertungs_seite::pb_planeten_mit_bios_suchen_Pressed()
 {
     const QStringList dateien = Grund_funktionen::Datei_namen;
-    const bool nur_mit_scans = avf::flag_nur_planeten_mit_bio_scans;
+    // The search asks for "nur Planeten mit BioScans" only when it builds its rows, so a tick
+    // set while it reads the files still counts; it reads the box's copy on its own thread.
+    m_nur_mit_scans->store(avf::flag_nur_planeten_mit_bio_scans);
+    const std::function<bool()> nur_mit_scans = [schalter = m_nur_mit_scans] { return schalter->load(); };
     const QString unbekannt = Textdaten::wtxt_oder(Textdaten::k_wtxt_Unbekannt, QStringLiteral("Unbekannt"));
     const bool mit_event_spalte = zvf::flag_debug_build;
     const bool gestartet = m_such_arbeiter->starte(such_art::planeten, [=](const avf::such_meldungen& m) {
@@ -388,7 +398,11 @@ void journal_auswertungs_seite::pb_planeten_mit_bios_suchen_Pressed()
     pb_planeten_mit_bios_suchen->setEnabled(false);
 }
 
-void journal_auswertungs_seite::CheckBox1_ValueChanged(bool an) { avf::flag_nur_planeten_mit_bio_scans = an; }
+void journal_auswertungs_seite::CheckBox1_ValueChanged(bool an)
+{
+    avf::flag_nur_planeten_mit_bio_scans = an;
+    m_nur_mit_scans->store(an);
+}
 
 void journal_auswertungs_seite::such_fehler(int was, const QString& grund)
 {
@@ -413,6 +427,16 @@ void journal_auswertungs_seite::such_ergebnis(int was, const QStringList& ergebn
         break;
     }
     case such_art::untertypen: {
+        // Without a chosen event the search had no event to take values of and listed every
+        // event's name instead: those are the event examples now (the list keeps its rows), and
+        // there are no sub-types to show or save.
+        if (Grund_funktionen::event_fuer_untertyp.isEmpty()) {
+            avf::Event_namen = ergebnis;
+            Grund_funktionen::Event_untertyp_namen.clear();
+            Text_darstellung->clear();
+            event_untertypen_speichern->setEnabled(false);
+            break;
+        }
         Grund_funktionen::Event_untertyp_namen = ergebnis;
         QString text;
         for (const QString& e : ergebnis)

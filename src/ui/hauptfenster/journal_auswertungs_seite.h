@@ -8,6 +8,9 @@
 
 #include "ui/gemeinsam/tab_seite.h"
 
+#include <atomic>
+#include <memory>
+
 class bio_werte_ergaenzung;
 class journal_such_arbeiter;
 class text_zeilen_modell;
@@ -74,4 +77,6 @@ private:
     journal_such_arbeiter* m_such_arbeiter = nullptr;
     bio_werte_ergaenzung* m_bio_werte = nullptr;
     text_zeilen_modell* m_auflistung = nullptr;
+    // "nur Planeten mit BioScans" as the planet search reads it on its thread.
+    std::shared_ptr<std::atomic_bool> m_nur_mit_scans = std::make_shared<std::atomic_bool>(false);
 };

@@ -43,6 +43,9 @@
 #include <QMouseEvent>
 #include <QEnterEvent>
 #include <QWindow>
+#include <QContextMenuEvent>
+#include <QMenu>
+#include <QTimer>
 #include <QtTest>
 
 namespace zvf = zentrale_variablen_festlegungen;
@@ -536,6 +539,8 @@ private slots:
     // own system.
     void unverkauftes_system_entfernen()
     {
+        AufzeichnendeDienste dienste;
+        dienste.antworte(QStringLiteral("frage_ja_nein"), true);
         Haupt_fenster f;
         exploration_seite& s = *f.seite_exploration();
         f.setze_tab_leiste_aktiv(false);
@@ -547,12 +552,64 @@ private slots:
         QVERIFY(vorher.size() >= 2);
         waehle(s, 0);
         s.nicht_abgegebenes_system_entfernen();
+        QCOMPARE(dienste.anzahl(QStringLiteral("frage_ja_nein")), 1);
         QCOMPARE(s.offene_systeme().size(), vorher.size() - 1);
         QCOMPARE(ea::w_akt_ucc_index, -1);
         for (int i = 0; i < s.offene_systeme().size(); ++i) {
             waehle(s, i);
             QCOMPARE(s.la_akt_system->text(), vorher.at(i + 1).name);
         }
+    }
+
+    // "Item löschen" in the unsold systems' menu asks first, naming the system; only a "yes"
+    // removes it, a "no" keeps the list as it was.
+    void unverkauftes_system_loeschen_fragt_data()
+    {
+        QTest::addColumn<bool>("ja");
+        QTest::newRow("ja") << true;
+        QTest::newRow("nein") << false;
+    }
+    void unverkauftes_system_loeschen_fragt()
+    {
+        QFETCH(bool, ja);
+        AufzeichnendeDienste dienste;
+        dienste.antworte(QStringLiteral("frage_ja_nein"), ja);
+        Haupt_fenster f;
+        exploration_seite& s = *f.seite_exploration();
+        f.setze_tab_leiste_aktiv(true);
+        f.tp_main_tab_pp->setCurrentIndex(2);
+        s.tp_alle_sys_besond_pp->setCurrentIndex(2);
+        f.resize(1100, 700);
+        f.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&f));
+        unverkaufte_systeme(3);
+        s.cmdr_nicht_abgebene_systeme_darstellen({});
+        listen_feld* liste = s.LB_nicht_abgegebene_systeme;
+        QCOMPARE(liste->model()->rowCount(), 3);
+        const QPoint ort = liste->visualRect(liste->model()->index(1, 0)).center();
+        QTest::mouseClick(liste->viewport(), Qt::LeftButton, {}, ort);
+        QCOMPARE(s.la_akt_system->text(), QStringLiteral("System 1"));
+
+        // The menu opens modally: its entry is chosen by a click once it shows.
+        QString eintrag;
+        QTimer::singleShot(0, this, [&eintrag] {
+            auto* menue = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+            if (!menue || menue->actions().isEmpty())
+                return;
+            QAction* a = menue->actions().first();
+            eintrag = a->text();
+            QTest::mouseClick(menue, Qt::LeftButton, {}, menue->actionGeometry(a).center());
+        });
+        QContextMenuEvent rechts(QContextMenuEvent::Mouse, ort, liste->viewport()->mapToGlobal(ort));
+        QApplication::sendEvent(liste->viewport(), &rechts);
+        QCOMPARE(eintrag, QStringLiteral("Item löschen"));
+        QCOMPARE(dienste.texte(QStringLiteral("frage_ja_nein")),
+                 QStringList{QStringLiteral("Das System \u201ESystem 1\u201C aus den nicht abgegebenen Systemen löschen?")});
+        QStringList namen;
+        for (const auto& o : s.offene_systeme())
+            namen << o.name;
+        QCOMPARE(namen, ja ? QStringList({"System 0", "System 2"}) : QStringList({"System 0", "System 1", "System 2"}));
+        QCOMPARE(liste->model()->rowCount(), ja ? 2 : 3);
     }
 };
 

@@ -3,6 +3,7 @@
 // deleting a list.
 
 #include "factions/inara_fraktions_bearbeitung.h"
+#include "core/aenderungs_meldungen.h"
 #include "core/textdaten.h"
 #include "core/zentrale_variablen_festlegungen.h"
 #include "factions/fraktions_eintraege.h"
@@ -213,6 +214,54 @@ private slots:
         QCoreApplication::processEvents();
         const QRect r = eintraege->visualRect(eintraege->model()->index(1, 0));
         QCOMPARE(eintraege->viewport()->grab().toImage().pixelColor(r.right() - 2, r.center().y()), QColor(0, 0, 255));
+    }
+
+    // A link whose page cannot give systems: a server's error page is read like any page and,
+    // holding no faction table, shows the notice on the editing page; no answer at all goes to
+    // the error line with the network error's number. Either way the lists keep what they held.
+    void link_ohne_daten_data()
+    {
+        QTest::addColumn<bool>("ohne_server");
+        QTest::addColumn<bool>("hinweis");
+        QTest::addColumn<QString>("fehlerzeile");
+        QTest::newRow("404 mit Fehlerseite") << false << true << "";
+        QTest::newRow("keine Verbindung") << true << false << "Webverbindungsfehler: 1 - Verbindung abgelehnt";
+    }
+    void link_ohne_daten()
+    {
+        QFETCH(bool, ohne_server);
+        QFETCH(bool, hinweis);
+        QFETCH(QString, fehlerzeile);
+        const QString pfad = QStringLiteral("/elite/minorfaction-presence/404404/");
+        m_server.setze(pfad, 404, "<html><head><title>Inara - Seite nicht gefunden</title></head><body>404</body></html>");
+        QPointer<Fraktionswindow> f = Fraktionswindow::zeige();
+        const auto [alle, gewaehlt] = zweite_seite_mit_eintrag(f);
+        QCOMPARE(alle->model()->rowCount(), 6);
+        QVERIFY(QTest::qWaitForWindowExposed(f));
+        auto* notiz = qobject_cast<QLabel*>(f->element(QStringLiteral("tl_keine_web_daten")));
+        auto* anzahl = qobject_cast<QLabel*>(f->element(QStringLiteral("tl_anz_aller_systeme")));
+        auto* link = qobject_cast<QLineEdit*>(f->element(QStringLiteral("tf_inara_weblink")));
+        auto* laden = qobject_cast<QPushButton*>(f->element(QStringLiteral("pb_lade_daten_fuer_system")));
+        const QString anzahl_vorher = anzahl->text();
+        QVERIFY(notiz->isHidden());
+
+        if (ohne_server)
+            ifb::e_inara_server = QStringLiteral("http://127.0.0.1:1");
+        link->selectAll();
+        QTest::keyClicks(link, ifb::e_inara_server + pfad);
+        QVERIFY(laden->isEnabled());
+        QSignalSpy zeile(&aenderungs_meldungen::spiel_zustand(), &spiel_zustand_meldungen::fehler_zeile);
+        QTest::mouseClick(laden, Qt::LeftButton);
+        if (hinweis)
+            QTRY_VERIFY(!notiz->isHidden());
+        else
+            QTRY_COMPARE(zeile.size(), 1);
+        QCOMPARE(notiz->text(), QStringLiteral("ungültiger Link: Keine gültigen Daten gefunden"));
+        QCOMPARE(!notiz->isHidden(), hinweis);
+        QCOMPARE(korvane_test::texte(zeile), fehlerzeile.isEmpty() ? QStringList() : QStringList{fehlerzeile});
+        QCOMPARE(alle->model()->rowCount(), 6);
+        QCOMPARE(gewaehlt->model()->rowCount(), 5);
+        QCOMPARE(anzahl->text(), anzahl_vorher);
     }
 
     // The import through the platform's own dialog: titled "Wähle Datei aus", it starts in the

@@ -39,6 +39,16 @@
 #include <QTextEdit>
 #include <QtTest>
 
+#include "journal/event_auswertung.h"
+#include "ui/hauptfenster/journal_auswertungs_seite.h"
+
+#include <utility>
+#ifdef Q_OS_UNIX
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#endif
+
 using namespace korvane_test;
 
 namespace {
@@ -219,6 +229,159 @@ private slots:
         QCOMPARE(f.seite_daten()->journal_auswertung()->Auflistung_ergebnisse->model()->index(0, 0).data().toString(), QStringLiteral("BodyName:"));
         QVERIFY2(Auswertung_von_files::Event_namen.value(0).endsWith(QStringLiteral("\tSpezies\tEvent")),
                  qPrintable(Auswertung_von_files::Event_namen.value(0)));
+    }
+
+    // A sub-type search with no event chosen has no event to take values of: the search lists
+    // every event's name instead, into the event examples, while the list keeps its rows; the
+    // text view is emptied and "Speichern" switched off, so no earlier result is offered.
+    void untertypen_ohne_event()
+    {
+        TestOrdner ordner;
+        ordner.schreibe(QStringLiteral("Journal.2024-01-10T100000.01.log"),
+                        zeile("10T10:00:00", "Fileheader", "\"part\":1")
+                            + zeile("10T10:01:00", "Music", "\"MusicTrack\":\"NoTrack\""));
+        Datei_ein_und_ausgabe::e_gamefolder_pfad = ordner.pfad();
+        Haupt_fenster f;
+        f.tp_main_tab_pp->setCurrentIndex(5);
+        f.seite_daten()->tp_Daten_auswertungs_panel_pp->setCurrentIndex(0);
+        f.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&f));
+        journal_auswertungs_seite* s = f.seite_daten()->journal_auswertung();
+        QTest::mouseClick(s->Load_files, Qt::LeftButton);
+        QTest::mouseClick(s->Eventsuche, Qt::LeftButton);
+        QTRY_COMPARE(s->Auflistung_ergebnisse->model()->rowCount(), 2);
+        // A one-event search leaves its lines and "Speichern" on.
+        QTest::mouseClick(s->Auflistung_ergebnisse->viewport(), Qt::LeftButton, {},
+                          s->Auflistung_ergebnisse->visualRect(s->Auflistung_ergebnisse->model()->index(1, 0)).center());
+        QTest::mouseClick(s->pb_suche_ein_event, Qt::LeftButton);
+        QTRY_VERIFY(s->event_untertypen_speichern->isEnabled());
+        QVERIFY(!s->Text_darstellung->toPlainText().isEmpty());
+
+        // The event search empties the chosen name; the sub-type search then runs without one.
+        Auswertung_von_files::Event_namen.clear();
+        QTest::mouseClick(s->Eventsuche, Qt::LeftButton);
+        QVERIFY(s->tl_event_name->text().isEmpty());
+        QTRY_COMPARE(Auswertung_von_files::Event_namen.size(), 2);
+        const QStringList zeilen_vorher = {s->Auflistung_ergebnisse->model()->index(0, 0).data().toString(),
+                                           s->Auflistung_ergebnisse->model()->index(1, 0).data().toString()};
+        Auswertung_von_files::Event_namen.clear();
+        QTest::keyClicks(s->tf_unter_typ, QStringLiteral("MusicTrack"));
+        QVERIFY(s->pb_suche_unter_typen->isEnabled());
+        QVERIFY(s->event_untertypen_speichern->isEnabled());
+        QTest::mouseClick(s->pb_suche_unter_typen, Qt::LeftButton);
+        QTRY_VERIFY(!s->event_untertypen_speichern->isEnabled());
+        QCOMPARE(s->Text_darstellung->toPlainText(), QString());
+        QVERIFY(Grund_funktionen::Event_untertyp_namen.isEmpty());
+        QCOMPARE(Auswertung_von_files::Event_namen.size(), 2);
+        QCOMPARE(s->Auflistung_ergebnisse->model()->rowCount(), 2);
+        QCOMPARE(s->Auflistung_ergebnisse->model()->index(0, 0).data().toString(), zeilen_vorher.at(0));
+        QCOMPARE(s->Auflistung_ergebnisse->model()->index(1, 0).data().toString(), zeilen_vorher.at(1));
+    }
+
+#ifdef Q_OS_UNIX
+    // "nur Planeten mit BioScans" counts as it stands when the search builds its rows: ticked
+    // while the files are still being read, it leaves out the body whose species nobody logged.
+    // The second file is a pipe, so the search waits in its file phase until the test writes it.
+    void bio_scans_haken_waehrend_des_lesens()
+    {
+        AufzeichnendeDienste dienste;
+        TestOrdner ordner;
+        const QString erste = ordner.schreibe(QStringLiteral("Journal.2024-01-10T100000.01.log"),
+                        zeile("10T10:00:00", "Fileheader", "\"part\":1")
+                            + zeile("10T10:04:00", "Scan",
+                                    "\"ScanType\":\"Detailed\", \"BodyName\":\"Alpha 1 b\", \"BodyID\":6, \"SystemAddress\":1234, "
+                                    "\"PlanetClass\":\"Icy body\", \"Atmosphere\":\"thin neon atmosphere\", \"Landable\":true")
+                            + zeile("10T10:05:00", "SAASignalsFound",
+                                    "\"BodyName\":\"Alpha 1 b\", \"SystemAddress\":1234, \"BodyID\":6, \"Genuses\":[ "
+                                    "{ \"Genus\":\"$Codex_Ent_Fonticulus_Genus_Name;\", \"Genus_Localised\":\"Fonticulua\" } ]"));
+        const QByteArray rohr = QFile::encodeName(ordner.datei(QStringLiteral("Journal.2024-01-11T100000.01.log")));
+        QCOMPARE(::mkfifo(rohr.constData(), 0600), 0);
+        Datei_ein_und_ausgabe::e_gamefolder_pfad = ordner.pfad();
+        Haupt_fenster f;
+        bool geschrieben = false;
+        // Opening for writing waits until the search opens the pipe; closing ends its file.
+        const auto rohr_schreiben = [&] {
+            if (std::exchange(geschrieben, true))
+                return;
+            const int fd = ::open(rohr.constData(), O_WRONLY);
+            if (fd < 0)
+                return;
+            const QByteArray inhalt = zeile("11T10:00:00", "Fileheader", "\"part\":1");
+            [[maybe_unused]] const auto n = ::write(fd, inhalt.constData(), size_t(inhalt.size()));
+            ::close(fd);
+        };
+        // Also when a check fails: the search must not wait for the pipe forever.
+        const auto freigabe = qScopeGuard(rohr_schreiben);
+        f.tp_main_tab_pp->setCurrentIndex(5);
+        f.seite_daten()->tp_Daten_auswertungs_panel_pp->setCurrentIndex(0);
+        f.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&f));
+        journal_auswertungs_seite* s = f.seite_daten()->journal_auswertung();
+        QTest::mouseClick(s->Load_files, Qt::LeftButton);
+        Grund_funktionen::Datei_namen = {erste, QFile::decodeName(rohr)};
+        QVERIFY(!s->CheckBox1->isChecked());
+        QTest::mouseClick(s->pb_planeten_mit_bios_suchen, Qt::LeftButton);
+        QVERIFY(!s->pb_planeten_mit_bios_suchen->isEnabled());
+        QTest::mouseClick(s->CheckBox1, Qt::LeftButton);
+        QVERIFY(s->CheckBox1->isChecked());
+        rohr_schreiben();
+        QTRY_VERIFY(s->pb_planeten_mit_bios_suchen->isEnabled());
+        QCOMPARE(Auswertung_von_files::Event_namen.size(), 1);
+        QVERIFY(Auswertung_von_files::Event_namen.at(0).startsWith(QStringLiteral("BodyName:")));
+
+        // Unticked, the same files give the body with its species unknown.
+        QTest::mouseClick(s->CheckBox1, Qt::LeftButton);
+        Grund_funktionen::Datei_namen = {erste};
+        QTest::mouseClick(s->pb_planeten_mit_bios_suchen, Qt::LeftButton);
+        QTRY_VERIFY(s->pb_planeten_mit_bios_suchen->isEnabled());
+        QCOMPARE(Auswertung_von_files::Event_namen.size(), 2);
+        QVERIFY(Auswertung_von_files::Event_namen.at(1).endsWith(QStringLiteral("\tUnbekannt")));
+    }
+#endif
+
+    // Leaving a station empties the text view when it shows a market (as after a search for the
+    // event "Market"), and leaves any other text standing.
+    void text_ansicht_beim_abdocken_data()
+    {
+        QTest::addColumn<QString>("event");
+        QTest::addColumn<bool>("geleert");
+        QTest::newRow("Market") << "Market" << true;
+        QTest::newRow("Music") << "Music" << false;
+    }
+    void text_ansicht_beim_abdocken()
+    {
+        QFETCH(QString, event);
+        QFETCH(bool, geleert);
+        TestOrdner ordner;
+        ordner.schreibe(QStringLiteral("Journal.2024-01-10T100000.01.log"),
+                        zeile("10T10:00:00", "Fileheader", "\"part\":1")
+                            + zeile("10T10:01:00", "Market", "\"MarketID\":3228342528, \"StationName\":\"Hub\"")
+                            + zeile("10T10:02:00", "Music", "\"MusicTrack\":\"NoTrack\""));
+        Datei_ein_und_ausgabe::e_gamefolder_pfad = ordner.pfad();
+        Haupt_fenster f;
+        f.tp_main_tab_pp->setCurrentIndex(5);
+        f.seite_daten()->tp_Daten_auswertungs_panel_pp->setCurrentIndex(0);
+        f.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&f));
+        journal_auswertungs_seite* s = f.seite_daten()->journal_auswertung();
+        QTest::mouseClick(s->Load_files, Qt::LeftButton);
+        QTest::mouseClick(s->Eventsuche, Qt::LeftButton);
+        QTRY_COMPARE(s->Auflistung_ergebnisse->model()->rowCount(), 3);
+        int zeile_nr = -1;
+        for (int r = 0; r < 3; ++r)
+            if (s->Auflistung_ergebnisse->model()->index(r, 0).data().toString() == event)
+                zeile_nr = r;
+        QVERIFY(zeile_nr >= 0);
+        QTest::mouseClick(s->Auflistung_ergebnisse->viewport(), Qt::LeftButton, {},
+                          s->Auflistung_ergebnisse->visualRect(s->Auflistung_ergebnisse->model()->index(zeile_nr, 0)).center());
+        QTest::mouseClick(s->pb_suche_ein_event, Qt::LeftButton);
+        QTRY_VERIFY(s->event_untertypen_speichern->isEnabled());
+        const QString gezeigt = s->Text_darstellung->toPlainText();
+        QVERIFY2(gezeigt.contains(QStringLiteral("event:") + event), qPrintable(gezeigt));
+
+        Event_auswertung::event_auswertung(
+            QStringLiteral("{ \"timestamp\":\"2024-01-10T10:03:00Z\", \"event\":\"Undocked\", \"StationName\":\"Hub\" }"));
+        QCOMPARE(s->Text_darstellung->toPlainText(), geleert ? QString() : gezeigt);
     }
 
     // "Suche Bio Werte": the sales of the listed files teach the species table its values on a
