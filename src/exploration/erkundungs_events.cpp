@@ -360,7 +360,7 @@ void event_multi_sell_expl_data(const ereignis& e)
     }
     w_akt_ucc_item_index =
         Suchen::suche_sternsystem_in_ucc_daten(e_aktuelles_system, w_aktueller_cmdr_index, -1, w_akt_ucc_index, false,
-                                               e.zeit);
+                                               e.zeit, m_aktuelles_system_nr);
     if (w_akt_ucc_index < 0 || w_akt_ucc_item_index < 0)
         Grund_funktionen::stelle_akt_system_daten_dar();
     Grund_funktionen::datiere_nicht_abgegebenes_system_auf(w_aktueller_cmdr_index);
