@@ -180,6 +180,8 @@ private slots:
     void ankunft_ohne_sternposition();
     void neue_datei_im_selben_system_data();
     void neue_datei_im_selben_system();
+    void kopf_nach_continued_data();
+    void kopf_nach_continued();
 };
 
 void tst_event_ort::suche_system_in_route_data()
@@ -846,6 +848,33 @@ void tst_event_ort::neue_datei_im_selben_system()
     const ed_mission& m = *ea::c_aktive_missionen.first();
     QCOMPARE(m.e_cmdr, nj::k_cmdr);
     QCOMPARE(m.quell_system, system);
+}
+
+// Which header goes on from the file before: one with part 2 or up, or one without a part
+// number after "Continued". Part 1 begins a new session, "Continued" or not.
+void tst_event_ort::kopf_nach_continued_data()
+{
+    QTest::addColumn<bool>("continued");
+    QTest::addColumn<QString>("teil");
+    QTest::addColumn<QString>("system");
+    QTest::newRow("Teil 1 nach Continued") << true << "part:1, " << "";
+    QTest::newRow("ohne Teil nach Continued") << true << "" << "Alpha";
+    QTest::newRow("ohne Teil, kein Continued") << false << "" << "";
+    QTest::newRow("Teil 2, kein Continued") << false << "part:2, " << "Alpha";
+}
+
+void tst_event_ort::kopf_nach_continued()
+{
+    QFETCH(bool, continued);
+    QFETCH(QString, teil);
+    QFETCH(QString, system);
+    ea::event_auswertung(zeile(k_alt, QStringLiteral("Commander"), QStringLiteral("FID:F1, Name:Tester")));
+    ea::event_auswertung(zeile(k_alt, QStringLiteral("Location"), QStringLiteral("Docked:false, ") + system_teil(QStringLiteral("Alpha"), 7)));
+    if (continued)
+        ea::event_auswertung(zeile(k_alt, QStringLiteral("Continued"), QStringLiteral("Part:2")));
+    ea::event_auswertung(zeile(k_alt, QStringLiteral("Fileheader"), teil + QStringLiteral("language:English/UK")));
+    QCOMPARE(ea::e_aktuelles_system, system);
+    QCOMPARE(ea::e_aktueller_cmdr, system.isEmpty() ? QString() : QStringLiteral("Tester"));
 }
 
 QTEST_GUILESS_MAIN(tst_event_ort)
