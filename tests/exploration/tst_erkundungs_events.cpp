@@ -94,6 +94,23 @@ private slots:
     // again, the system's events find that item by its address and give it the name: no
     // second item for the system. Where the name is not known at all, no item is made: the
     // line is refused on the error line.
+    // A scan before the file's first arrival (a journal begun mid-session): the scan's own
+    // system names the item, and the body its short name.
+    void scan_vor_der_ersten_ankunft()
+    {
+        ea::e_aktuelles_system.clear();
+        ea::m_aktuelles_system_nr = 0;
+        ea::event_auswertung(planet(4, QStringLiteral("4 a"), 900.5));
+        const auto gruppe = ucc_gruppe();
+        QVERIFY(gruppe);
+        QCOMPARE(gruppe->cl_items.size(), 1);
+        const auto& system = *gruppe->cl_items.at(0)->cl_system;
+        QCOMPARE(system.e_name, k_system);
+        QCOMPARE(system.m_system_id, k_adresse);
+        QVERIFY(system.body(4));
+        QCOMPARE(system.body(4)->e_name, QStringLiteral("4 a"));
+    }
+
     void item_ohne_namen_wird_gefunden_und_benannt_data()
     {
         QTest::addColumn<QString>("system");
