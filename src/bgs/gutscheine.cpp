@@ -197,7 +197,7 @@ void bio_eintrag_verknuepfen(const ed_cmdr& cmdr)
     w_akt_ucc_index = -1;
     w_akt_ucc_item_index =
         Suchen::suche_sternsystem_in_ucc_daten(e_aktuelles_system, w_aktueller_cmdr_index, qint64(-1), w_akt_ucc_index, true,
-                                               m_aktuelle_event_zeit);
+                                               m_aktuelle_event_zeit, m_aktuelles_system_nr);
     const auto neue_gruppe = cmdr.cl_items_kgb_etc.value(w_akt_ucc_index);
     const auto neues_item = neue_gruppe ? neue_gruppe->cl_items.value(w_akt_ucc_item_index) : nullptr;
     if (neues_item && neues_item->cl_system)

@@ -115,6 +115,8 @@ inline constexpr qint64 k_kein_ende = 99999999999999LL;
     X(bool, flag_on_foot, false)                                                                     \
     X(bool, flag_im_srv, false)                                                                      \
     X(bool, flag_in_wing, false)                                                                     \
+    /* the journal file ended with "Continued": the next file's header goes on from it          */  \
+    X(bool, flag_journal_fortgesetzt, false)                                                         \
     /* StationType of the current station                                                      */  \
     X(QString, e_akt_stations_typ, {})                                                               \
     /* type of the ship route chosen on the routes tab                                         */  \

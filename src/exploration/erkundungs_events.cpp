@@ -171,9 +171,12 @@ void event_Scan(const ereignis& e)
     if (adresse >= 0 && m_aktuelles_system_nr > 0 && adresse != m_aktuelles_system_nr)
         return;
 
+    // Before the file's first arrival (a journal begun mid-session) the scan's own system
+    // stands for the current one.
+    const QString system_name = e_aktuelles_system.isEmpty() ? wert(z, u"StarSystem:") : e_aktuelles_system;
     ed_item_kgb_cb_uc_ptr item = gemerktes_item(adresse);
     if (!item)
-        item = item_neu_suchen(e_aktuelles_system, m_aktuelles_system_nr, e.zeit);
+        item = item_neu_suchen(system_name, m_aktuelles_system_nr > 0 ? m_aktuelles_system_nr : adresse, e.zeit);
     const ed_systeme_ptr system_ptr = item->cl_system;
     ed_systeme& system = *system_ptr;
     if (!e_akt_gal_reg_nr.isEmpty())
@@ -185,7 +188,7 @@ void event_Scan(const ereignis& e)
     const QString scan_typ = extrahiere_typ_aus_event(u"ScanType:", z);
     const bool auto_scan = gleich(scan_typ, u"AutoScan");
     const QString voller_name = wert(z, u"BodyName:");
-    const QString kurzname = Basiczusatzfunktionen::mynthfield(voller_name, e_aktuelles_system, 2).trimmed();
+    const QString kurzname = Basiczusatzfunktionen::mynthfield(voller_name, system_name, 2).trimmed();
 
     ed_body& body = *system.bodies.at(body_id);
     const bool erster_scan = body.w_body_id < 0 || body.d_masse == k_platzhalter_masse;
@@ -360,7 +363,7 @@ void event_multi_sell_expl_data(const ereignis& e)
     }
     w_akt_ucc_item_index =
         Suchen::suche_sternsystem_in_ucc_daten(e_aktuelles_system, w_aktueller_cmdr_index, -1, w_akt_ucc_index, false,
-                                               e.zeit);
+                                               e.zeit, m_aktuelles_system_nr);
     if (w_akt_ucc_index < 0 || w_akt_ucc_item_index < 0)
         Grund_funktionen::stelle_akt_system_daten_dar();
     Grund_funktionen::datiere_nicht_abgegebenes_system_auf(w_aktueller_cmdr_index);

@@ -238,7 +238,8 @@ void event_CodexEntry_bio(const ereignis& e)
     ed_item_kgb_cb_uc_ptr item = gemerktes_item(adresse);
     if (!item) {
         qint64 gruppe = -1;
-        const qint64 i = Suchen::suche_sternsystem_in_ucc_daten(system_name, w_aktueller_cmdr_index, -1, gruppe, true, e.zeit);
+        const qint64 i = Suchen::suche_sternsystem_in_ucc_daten(system_name, w_aktueller_cmdr_index, -1, gruppe, true, e.zeit,
+                                                                adresse);
         const auto g = cmdr->cl_items_kgb_etc.value(gruppe);
         item = g ? g->cl_items.value(i) : nullptr;
         if (!item || !item->cl_system)

@@ -8,6 +8,8 @@
 #include "core/ed_route.h"
 #include "core/event_auswertung_zustand.h"
 #include "core/grund_funktionen_ereignis.h"
+#include "core/grund_funktionen_zustand.h"
+#include "core/system_suche.h"
 #include "core/zentrale_variablen_festlegungen.h"
 #include "exploration/bio_arten.h"
 #include "exploration/bio_suche.h"
@@ -16,6 +18,7 @@
 #include "exploration/organische_daten.h"
 #include "journal/bio_planet_fenster.h"
 #include "journal/event_auswertung.h"
+#include "journal/ucc_suche.h"
 #include "store/routen_suche.h"
 #include "store/routen_zustand.h"
 
@@ -173,6 +176,43 @@ void live_proben(const ereignis& e, scan_art art, const QString& code, qint64 bo
     }
 }
 
+// Where an analysis was made, as the live scan names it: the body approached ("system body"),
+// or the system while no body is known. A replay has no approach (that is followed live only),
+// so it names the body from the event's own system and body id: the body's name from the
+// commander's exploration record of that system, or its id where no record names it.
+QString ort_der_analyse(const ereignis& e, const std::shared_ptr<ed_cmdr>& cmdr)
+{
+    const QString bisher = e_akt_body.isEmpty() ? e_aktuelles_system : e_akt_body;
+    if (e.live)
+        return bisher;
+    const QString& z = e.zeile;
+    const qint64 adresse = zeilen_adresse(z);
+    QString system;
+    ed_body_ptr body;
+    const QString body_text = extrahiere_typ_aus_event(u"Body", z);
+    const qint64 body_id = body_text.isEmpty() ? -1 : bz::journal_ganzzahl(body_text, -1);
+    if (cmdr && adresse > 0) {
+        const auto gruppe = cmdr->cl_items_kgb_etc.value(Suchen::ucc_gruppen_index(w_aktueller_cmdr_index));
+        const auto item = gruppe ? gruppe->cl_items.value(ucc_systeme.suche_adresse(gruppe, adresse)) : nullptr;
+        if (item && item->cl_system) {
+            system = item->cl_system->e_name;
+            body = item->cl_system->body(body_id);
+        }
+    }
+    if (system.isEmpty() && adresse > 0) {
+        const auto eintrag = Grund_funktionen::Systeme.value(Suchen::Suche_System(QString(), adresse));
+        if (eintrag && eintrag->m_system_id == adresse)
+            system = eintrag->e_name;
+    }
+    if (system.isEmpty() && (adresse <= 0 || adresse == m_aktuelles_system_nr))
+        system = e_aktuelles_system;
+    if (system.isEmpty() || body_id < 0)
+        return bisher;
+    // Only the body's own record names it: the slots a list grew by carry another body's name.
+    const QString name = body && body->w_body_id == body_id ? body->e_name.trimmed() : QString();
+    return system + QLatin1Char(' ') + (name.isEmpty() ? QString::number(body_id) : name);
+}
+
 }
 
 void event_ScanOrganic(const ereignis& e)
@@ -234,7 +274,7 @@ void event_ScanOrganic(const ereignis& e)
 
     if (art == scan_art::analyse) {
         auto item = Grund_funktionen::extrahiere_organic(z);
-        item->e_system = e_akt_body.isEmpty() ? e_aktuelles_system : e_akt_body;
+        item->e_system = ort_der_analyse(e, cmdr);
         item->m_wert = Suchen::suche_organic_val(item->e_species_gen, true);
         item->flag_bkz_gescannt = true;
         item->m_time = e.zeit;

@@ -2,11 +2,15 @@
 
 #include "core/basiczusatzfunktionen.h"
 #include "core/event_auswertung_zustand.h"
+#include "core/ed_systeme.h"
 #include "core/grund_funktionen_ereignis.h"
+#include "core/grund_funktionen_zustand.h"
+#include "core/system_suche.h"
 #include "exploration/erkundungs_events.h"
 #include "journal/event_auswertung.h"
 #include "journal/ucc_suche.h"
 
+#include <algorithm>
 #include <stdexcept>
 
 namespace Event_auswertung {
@@ -37,12 +41,24 @@ ed_item_kgb_cb_uc_ptr gemerktes_item(qint64 adresse)
 
 ed_item_kgb_cb_uc_ptr item_neu_suchen(const QString& name, qint64 adresse, qint64 zeit)
 {
+    // Without the system's name (no arrival read yet in this file) the register may know it by
+    // its address; an item without a name is never made.
+    QString system_name = name;
+    if (system_name.trimmed().isEmpty() && adresse > 0) {
+        const auto eintrag = Grund_funktionen::Systeme.value(Suchen::Suche_System(QString(), adresse));
+        if (eintrag && eintrag->m_system_id == adresse && !Basiczusatzfunktionen::gleich(eintrag->e_name, u"n.n."))
+            system_name = eintrag->e_name;
+    }
     w_akt_ucc_index = -1;
-    w_akt_ucc_item_index =
-        Suchen::suche_sternsystem_in_ucc_daten(name, w_aktueller_cmdr_index, -1, w_akt_ucc_index, true, zeit);
+    w_akt_ucc_item_index = Suchen::suche_sternsystem_in_ucc_daten(system_name, w_aktueller_cmdr_index, -1, w_akt_ucc_index,
+                                                                  true, zeit, adresse);
     const auto cmdr = cmdr_pflicht();
     const auto gruppe = cmdr->cl_items_kgb_etc.value(w_akt_ucc_index);
     const auto item = gruppe ? gruppe->cl_items.value(w_akt_ucc_item_index) : nullptr;
+    if (!item && system_name.trimmed().isEmpty())
+        throw std::runtime_error(QStringLiteral("System %1 ohne Namen: keine Kartografiedaten angelegt")
+                                     .arg(adresse)
+                                     .toStdString());
     if (!item || !item->cl_system)
         throw std::out_of_range("Kartografiedaten des Systems nicht gefunden");
     item->cl_system->m_system_id = adresse;
@@ -84,7 +100,9 @@ bool body_liste_verlaengern(ed_systeme& system, qint64 body_id, const QString& n
 {
     if (system.bodies.size() - 1 >= body_id)
         return false;
-    system.w_total_body_count = body_id;
+    // The count of the system's bodies grows with a body beyond it and never shrinks: the
+    // discovery scan's count stands, whatever order a replay meets the scans in.
+    system.w_total_body_count = std::max(system.w_total_body_count, body_id);
     system.bodies.resize(body_id + 1);
     for (auto& b : system.bodies) {
         if (!b) {

@@ -213,11 +213,19 @@ void aktuelle_daten_des_files_setzen(const cl_datei& d)
         return;
     }
 
-    ea::e_aktuelles_system = d.e_akt_system;
-    ea::e_aktuelle_station = d.e_akt_station;
-    zvf::flag_station_is_fc = finde(d.e_akt_station, u"Fleetc") >= 0;
-    ea::e_aktuelle_system_fraktion = d.e_akt_system_fraktion;
-    ea::e_aktuelle_stations_fraktion = d.e_akt_station_fraktion;
+    // A file none of whose lines was evaluated yet has no place of its own: a continued part
+    // goes on where the part before it ended, any other file's header clears the place itself.
+    if (d.m_letzte_zeile > 0 || !d.e_akt_system.isEmpty() || !d.e_akt_station.isEmpty()) {
+        ea::e_aktuelles_system = d.e_akt_system;
+        ea::e_aktuelle_station = d.e_akt_station;
+        zvf::flag_station_is_fc = finde(d.e_akt_station, u"Fleetc") >= 0;
+        // The record keeps no state text, but a station only while the commander is docked
+        // there: after a restart the position reads docked, as it did when the program closed.
+        if (ea::e_aktueller_zustand.isEmpty() && !d.e_akt_station.isEmpty())
+            ea::e_aktueller_zustand = QStringLiteral(" gedockt");
+        ea::e_aktuelle_system_fraktion = d.e_akt_system_fraktion;
+        ea::e_aktuelle_stations_fraktion = d.e_akt_station_fraktion;
+    }
 
     qint64 index = ea::w_aktueller_cmdr_index;
     if (ea::w_aktuelle_interne_cmdr_id >= 0)

@@ -41,7 +41,7 @@ namespace {
 
 enum class zweig {
     ReceiveText, ShipTargeted, Music, LoadGame, ApproachBody, LeaveBody, ColonisationConstructionDepot,
-    ColonisationContribution, Commander, NewCommander, Docked, Fileheader, StartJump, SupercruiseEntry,
+    ColonisationContribution, Commander, NewCommander, Docked, Fileheader, Continued, StartJump, SupercruiseEntry,
     SupercruiseExit, SupercruiseDestinationDrop, Touchdown, Liftoff, LaunchSRV, DockSRV, Disembark, Embark,
     DropshipDeploy, WingJoin, WingLeave, FSDJump, Location, CarrierLocation, Shutdown, Undocked, CodexEntry,
     Scan, FSSDiscoveryScan, FSSBodySignals, SAAScanComplete, ScanOrganic, SAASignalsFound, FactionKillBond,
@@ -64,7 +64,7 @@ constexpr auto k_erster_cmdr_zweig = zweig::Backpack;
 constexpr const char16_t* k_namen[] = {
     u"ReceiveText", u"ShipTargeted", u"Music", u"LoadGame", u"ApproachBody", u"LeaveBody",
     u"ColonisationConstructionDepot", u"ColonisationContribution", u"Commander", u"NewCommander", u"Docked",
-    u"Fileheader", u"StartJump", u"SupercruiseEntry", u"SupercruiseExit", u"SupercruiseDestinationDrop",
+    u"Fileheader", u"Continued", u"StartJump", u"SupercruiseEntry", u"SupercruiseExit", u"SupercruiseDestinationDrop",
     u"Touchdown", u"Liftoff", u"LaunchSRV", u"DockSRV", u"Disembark", u"Embark", u"DropshipDeploy", u"WingJoin",
     u"WingLeave", u"FSDJump", u"Location", u"CarrierLocation", u"Shutdown", u"Undocked", u"CodexEntry", u"Scan",
     u"FSSDiscoveryScan", u"FSSBodySignals", u"SAAScanComplete", u"ScanOrganic", u"SAASignalsFound",
@@ -281,6 +281,7 @@ void zweig_ausfuehren(zweig z, const Hole& hole)
         event_docked(hole());
         break;
     case zweig::Fileheader: fileheader(hole()); break;
+    case zweig::Continued: continued(); break;
     case zweig::StartJump: start_jump(hole()); break;
     case zweig::SupercruiseEntry: supercruise_entry(hole()); break;
     case zweig::SupercruiseExit: schiffs_zustand(hole(), z_supercruise_exit); break;

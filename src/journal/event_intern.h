@@ -24,6 +24,11 @@ namespace Grund_funktionen {
 // Makes register entry `neu` the current system (combat zone closed, body position forgotten,
 // unsold cartographic data looked up, routes advanced when event `e` is live).
 void system_wechsel(qint64 alt, qint64 neu, qint64 cmdr_index, const ereignis& e);
+// An arrival in the system that is current already: register entry `index` is made current
+// again with its name, address and index, and its unsold cartographic data looked up when none
+// is held, without the work of a system change. A game restarted where it was quit begins its
+// file by clearing the system's name; its arrival names the system again.
+void system_bestaetigen(qint64 index, const ereignis& e);
 // Follows system address and body id of event `e`'s line.
 void checke_aktuelle_positions_daten(const ereignis& e);
 }
@@ -47,6 +52,8 @@ void leave_body(const ereignis& e);
 void commander(const ereignis& e);
 void new_commander(const ereignis& e);
 void fileheader(const ereignis& e);
+// "Continued": the journal goes on in a new file, whose header keeps the game state.
+void continued();
 void start_jump(const ereignis& e);
 void supercruise_entry(const ereignis& e);
 void supercruise_destination_drop(const ereignis& e);

@@ -115,6 +115,8 @@ void ankunft_registrieren(const ereignis& e)
     const qint64 i = checke_neues_system(e.zeile);
     if (anderes_system(i))
         Grund_funktionen::system_wechsel(w_aktueller_system_index, i, w_aktueller_cmdr_index, e);
+    else
+        Grund_funktionen::system_bestaetigen(i, e);
 }
 
 // The station faction of a Location line: every "}" removed.
@@ -551,7 +553,7 @@ void system_wechsel(qint64 alt, qint64 neu, qint64 cmdr_index, const ereignis& e
 
     ea::w_akt_ucc_item_index = Suchen::suche_sternsystem_in_ucc_daten(ea::e_aktuelles_system, ea::w_aktueller_cmdr_index,
                                                                       qint64(-1), ea::w_akt_ucc_index, false,
-                                                                      ea::m_aktuelle_event_zeit);
+                                                                      ea::m_aktuelle_event_zeit, ea::m_aktuelles_system_nr);
 
     // Routes, clipboard and display follow the player only; a replay just moves the system.
     if (!e.live)
@@ -563,6 +565,21 @@ void system_wechsel(qint64 alt, qint64 neu, qint64 cmdr_index, const ereignis& e
     akt_system_daten_darstellen();
 }
 
+void system_bestaetigen(qint64 index, const ereignis& e)
+{
+    const ed_systeme& s = ea::system_im_register(index);
+    ea::w_aktueller_system_index = index;
+    ea::e_aktuelles_system = s.e_name;
+    ea::m_aktuelles_system_nr = s.m_system_id;
+    if (ea::e_aktuelle_system_fraktion.isEmpty())
+        ea::e_aktuelle_system_fraktion = s.e_system_fraktion;
+    // A new file's header let go of the system's cartographic item with the rest of the context.
+    if (ea::w_akt_ucc_item_index < 0)
+        ea::w_akt_ucc_item_index = Suchen::suche_sternsystem_in_ucc_daten(
+            ea::e_aktuelles_system, ea::w_aktueller_cmdr_index, qint64(-1), ea::w_akt_ucc_index, false, e.zeit,
+            ea::m_aktuelles_system_nr);
+}
+
 void checke_aktuelle_positions_daten(const ereignis& e)
 {
     if (ea::w_aktueller_cmdr_index < 0)
@@ -570,10 +587,13 @@ void checke_aktuelle_positions_daten(const ereignis& e)
     const QString& z = e.zeile;
     const QString adresse_text = extrahiere_typ_aus_event("SystemAddress", z);
     const qint64 adresse = bzf::mystringtoint64(adresse_text);
-    if (!adresse_text.isEmpty() && adresse != ea::m_aktuelles_system_nr) {
+    const bool anderes = adresse != ea::m_aktuelles_system_nr;
+    if (!adresse_text.isEmpty() && (anderes || ea::e_aktuelles_system.isEmpty())) {
         const qint64 index = ea::suche_system_index(extrahiere_typ_aus_event("StarSystem", z), adresse);
-        if (index >= 0)
+        if (index >= 0 && anderes)
             system_wechsel(ea::w_aktueller_system_index, index, ea::w_aktueller_cmdr_index, e);
+        else if (index >= 0)
+            system_bestaetigen(index, e);
     }
     const QString body_id = extrahiere_typ_aus_event("BodyID", z);
     if (body_id.isEmpty())

@@ -150,15 +150,29 @@ void kampfzone_beenden()
 
 void fileheader(const ereignis& e)
 {
-    kampfzone_beenden();
-    loesche_zusatzdaten(true);
+    // A journal grown too long goes on in a new file: its header counts the part ("part" 2 and
+    // up) after the old file's "Continued". The session goes on, and no Commander, LoadGame or
+    // Location follows in the new part: commander, place, game mode and combat zone stay. A
+    // header without a part number goes by the "Continued" before it; part 1 is a new session.
+    const QString teil = Grund_funktionen::extrahiere_typ_aus_event("part", e.zeile).trimmed();
+    const bool fortsetzung =
+        teil.isEmpty() ? flag_journal_fortgesetzt : Basiczusatzfunktionen::journal_ganzzahl(teil, 1) > 1;
+    flag_journal_fortgesetzt = false;
+    if (!fortsetzung) {
+        kampfzone_beenden();
+        loesche_zusatzdaten(true);
+    }
     odyssey_setzen(e);
     if (e.live) {
-        Grund_funktionen::e_game_mode.clear();
-        status_zeigen({});
+        if (!fortsetzung) {
+            Grund_funktionen::e_game_mode.clear();
+            status_zeigen({});
+        }
         e_akt_game_lng = Grund_funktionen::extrahiere_typ_aus_event("language", e.zeile);
     }
 }
+
+void continued() { flag_journal_fortgesetzt = true; }
 
 void commander(const ereignis& e)
 {

@@ -34,7 +34,7 @@ qint64 gruppen_index_nach_typ(qint64 cmdr_index, QStringView typ)
 qint64 ucc_gruppen_index(qint64 cmdr_index) { return gruppen_index_nach_typ(cmdr_index, ed_kgb_cb_uc::k_kartographie); }
 
 qint64 suche_sternsystem_in_ucc_daten(const QString& name, qint64 cmdr_index, qint64 cmdr_id,
-                                      qint64& gruppen_index, bool anlegen, qint64 event_zeit)
+                                      qint64& gruppen_index, bool anlegen, qint64 event_zeit, qint64 adresse)
 {
     const qint64 c = cmdr_index >= 0 ? cmdr_index : cmdr_index_aus_interne_id_ermitteln(cmdr_id);
     const auto cmdr = cmdr_an(c);
@@ -56,8 +56,18 @@ qint64 suche_sternsystem_in_ucc_daten(const QString& name, qint64 cmdr_index, qi
     const auto gruppe = gruppen.value(gruppen_index);
     if (!gruppe)
         throw std::out_of_range("Gruppe der Kartografiedaten fehlt");
-    const qint64 gefunden = ea::ucc_systeme.suche_name(gruppe, name);
-    if (gefunden >= 0 || !anlegen)
+    qint64 gefunden = ea::ucc_systeme.suche_name(gruppe, name);
+    // An item stored under another spelling, or without a name (made while the system's name
+    // was not known), is the system's all the same: the address decides, so a replay never adds
+    // the system a second time.
+    if (gefunden < 0 && adresse > 0) {
+        gefunden = ea::ucc_systeme.suche_adresse(gruppe, adresse);
+        const auto item = gruppe->cl_items.value(gefunden);
+        if (item && item->cl_system && item->cl_system->e_name.isEmpty() && !name.trimmed().isEmpty())
+            item->cl_system->e_name = name;
+    }
+    // An item is never made without its system's name: nothing could find it or sell it again.
+    if (gefunden >= 0 || !anlegen || name.trimmed().isEmpty())
         return gefunden;
     auto item = std::make_shared<ed_item_kgb_cb_uc>();
     item->cl_system = std::make_shared<ed_systeme>();

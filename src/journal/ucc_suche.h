@@ -22,9 +22,12 @@ qint64 ucc_gruppen_index(qint64 cmdr_index);
 // up (and, with `anlegen`, the group created) and written back; one of 0 or more is used as it
 // comes. With `anlegen` a missing item is appended with a new system record of that name.
 // A group created for event time `event_zeit` takes every item from that event on.
+// Where no item has the name, an item of system address `adresse` (when above 0) is the one
+// found, and it takes the name when it has none. No item is made for an empty name.
 // -1 when no commander matches, or nothing is found and nothing may be created.
 qint64 suche_sternsystem_in_ucc_daten(const QString& name, qint64 cmdr_index, qint64 cmdr_id,
-                                      qint64& gruppen_index, bool anlegen, qint64 event_zeit);
+                                      qint64& gruppen_index, bool anlegen, qint64 event_zeit,
+                                      qint64 adresse = -1);
 
 // The body at `body_id` of the system with address `system_nr` in a commander's cartographic
 // data (-1 for either: the current commander, the current system); none when it is not there.

@@ -66,7 +66,8 @@ bool daten_neu_einlesen_starten(const QString& tag)
     }
     // The rebuild ends by saving over the data files: each keeps a copy first.
     QString grund;
-    if (!Datei_ein_und_ausgabe::sichere_datei_kopien(QStringLiteral("vor-neuaufbau"), grund)) {
+    if (!Datei_ein_und_ausgabe::sichere_datei_kopien(QStringLiteral("vor-neuaufbau"), grund,
+                                                     Datei_ein_und_ausgabe::kopien_art::nur_neueste)) {
         dienste().meldung(grund + QStringLiteral("\nEs wurde nichts neu eingelesen."));
         return false;
     }

@@ -172,7 +172,8 @@ bool eingaben_uebernehmen(const eingaben& e, const uebernahme_schritte& schritte
     // The read-in saves over data files already in the folder (a start anew after a damaged
     // file, say): each keeps a copy first.
     QString grund;
-    if (!Datei_ein_und_ausgabe::sichere_datei_kopien(QStringLiteral("vor-neuaufbau"), grund)) {
+    if (!Datei_ein_und_ausgabe::sichere_datei_kopien(QStringLiteral("vor-neuaufbau"), grund,
+                                                     Datei_ein_und_ausgabe::kopien_art::nur_neueste)) {
         dienste().meldung(grund + QStringLiteral("\nEs wurde nichts eingelesen."));
         return false;
     }

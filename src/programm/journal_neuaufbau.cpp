@@ -55,8 +55,7 @@ void einrichten()
     e_anzahl = QStringLiteral(" von ") + QString::number(e_dateien.size()) + QStringLiteral(" Dateien bearbeitet");
 
     emit aenderungs_meldungen::spiel_zustand().haupt_tabs_aktiv(false);
-    emit Periodische_auswertung::meldungen().cmdr(QString());
-    emit Periodische_auswertung::meldungen().position(QString());
+    Periodische_auswertung::angezeigtes_leeren();
     Grund_funktionen::zeige_letztes_event(QString(), QString());
     zvf::f_start_flag = true;
     flag_erster_lauf = false;

@@ -71,6 +71,16 @@ QString positions_text(const QString& system, const QString& station, const QStr
     return text + zustand;
 }
 
+void angezeigtes_leeren()
+{
+    e_angez_cmdr.clear();
+    e_angez_position.clear();
+    e_angez_station.clear();
+    e_angez_zustand.clear();
+    emit meldungen().cmdr(QString());
+    emit meldungen().position(QString());
+}
+
 namespace {
 
 bool ist_faellig(qint64 zeit, qint64 jetzt) { return zeit <= jetzt; }

@@ -98,6 +98,11 @@ qint64 tick_pruef_periode(qint64 ms_bis_erwartet);
 // it has read them; nothing while a fetch of the tick times runs.
 void timer_tick_ueberwachung_Action();
 
+// Empties the commander and position labels and forgets what was shown in them, so that the
+// next run that shows them writes both again, even when the commander and the position come
+// out as they were before (a rebuild that empties them replays to the same place).
+void angezeigtes_leeren();
+
 // The position text: system, then " Station: " and the station ("Fleetcarrier " and the
 // callsign for a carrier), then the ship state text.
 QString positions_text(const QString& system, const QString& station, const QString& zustand);

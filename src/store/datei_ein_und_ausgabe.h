@@ -123,9 +123,17 @@ void import_geloeschte_items(const QString& wert);
 // ---- loading and saving everything ----
 
 
+// What becomes of the copies an earlier call made for the same `anlass`.
+enum class kopien_art {
+    alle_behalten,
+    // Once the new copies are all made, the older copies of those files go (a copy before each
+    // rebuild would otherwise pile up); the user's files of other names stay.
+    nur_neueste,
+};
 // Keeps a copy of each existing data file as "<name>.<anlass>-<time>" beside it. False when a
-// copy could not be made; `grund` then names the file and why (German, for the user).
-bool sichere_datei_kopien(const QString& anlass, QString& grund);
+// copy could not be made; `grund` then names the file and why (German, for the user), and
+// nothing older was removed.
+bool sichere_datei_kopien(const QString& anlass, QString& grund, kopien_art art = kopien_art::alle_behalten);
 // The start-up check of one candidate data folder: removes what a killed save left, checks that
 // the data files form one whole save and reads the settings head. An unreadable set is told to
 // the user, who may load the backup copies or start anew; otherwise saving stays off for the

@@ -24,6 +24,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <QStringDecoder>
 
 
@@ -574,13 +575,38 @@ bool speichere_alles(bool erzwingen, schreib_fehler& fehler)
 
 }
 
-bool sichere_datei_kopien(const QString& anlass, QString& grund)
+namespace {
+
+// Removes the copies "<file>.<anlass>-yyyyMMdd-hhmmss" of the data file `pfad` other than
+// `behalten`. Only names of exactly that form go; a copy that will not go is written to the log.
+void aeltere_kopien_entfernen(const QString& pfad, const QString& anlass, const QString& behalten)
+{
+    const QFileInfo datei(pfad);
+    const QString vorne = datei.fileName() + u'.' + anlass + u'-';
+    static const QRegularExpression k_zeit(QStringLiteral("^\\d{8}-\\d{6}$"));
+    QDir ordner = datei.absoluteDir();
+    const QStringList namen = ordner.entryList({vorne + u'*'}, QDir::Files);
+    for (const QString& name : namen) {
+        if (name == QFileInfo(behalten).fileName() || !name.startsWith(vorne)
+            || !k_zeit.match(QStringView(name).mid(vorne.size())).hasMatch())
+            continue;
+        if (!ordner.remove(name))
+            qCWarning(korvane_store).noquote()
+                << QStringLiteral("Ältere Kopie \"%1\" ließ sich nicht entfernen").arg(ordner.filePath(name));
+    }
+}
+
+}
+
+bool sichere_datei_kopien(const QString& anlass, QString& grund, kopien_art art)
 {
     const QString endung = kopie_endung(anlass);
+    QStringList gesichert;
     for (const QString& pfad : satz_pfade()) {
         const QFileInfo datei(pfad);
         if (pfad.isEmpty() || !datei.isFile())
             continue;
+        gesichert.append(pfad);
         // A copy of the same time and size is there already: two steps of one action (clearing,
         // then the rebuild) keep one copy.
         const QString kopie = pfad + endung;
@@ -595,6 +621,11 @@ bool sichere_datei_kopien(const QString& anlass, QString& grund)
             return false;
         }
     }
+    // Only once every copy of this time is made do the older ones go, so a failed copy never
+    // leaves a file without any.
+    if (art == kopien_art::nur_neueste)
+        for (const QString& pfad : gesichert)
+            aeltere_kopien_entfernen(pfad, anlass, pfad + endung);
     return true;
 }
 

@@ -313,11 +313,13 @@ void event_market_fuer_fc(const QString& text, qint64 cmdr_index, qint64 zeit)
     const QString waren = bzf::mynthfield(text, u"Items:", 2);
     const QStringList stuecke = waren.split(QStringLiteral("Stock:"), Qt::KeepEmptyParts, Qt::CaseInsensitive);
     for (qsizetype i = 1; i < stuecke.size(); ++i) {
-        const QString& p = stuecke.at(i);
-        if (p.startsWith(u'0'))
+        // The game writes the stock with a blank before it ("Stock": 0), and a commodity the
+        // carrier only buys stands in its market with a stock of 0: that says nothing about what
+        // the carrier holds, so only a stock above 0, however written, is taken.
+        const qint64 bestand = bzf::journal_ganzzahl(bzf::mynthfield(stuecke.at(i), u",", 1).trimmed(), 0);
+        if (bestand <= 0)
             continue;
-        const QString bestand_text = bzf::mynthfield(p, u",", 1).trimmed();
-        const qint64 bestand = bzf::mystringtoint64(bestand_text);
+        const QString bestand_text = QString::number(bestand);
         QString name = bzf::mynthfield(bzf::mynthfield(stuecke.at(i - 1), u"Name:", 2), u"_", 1);
         name.remove(u'$');
         name = name.trimmed();

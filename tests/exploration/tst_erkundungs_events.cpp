@@ -90,6 +90,65 @@ private slots:
         cmdr_im_system(k_system, k_adresse);
     }
 
+    // Data stored while a system's name was not known hold its item without a name. Read
+    // again, the system's events find that item by its address and give it the name: no
+    // second item for the system. Where the name is not known at all, no item is made: the
+    // line is refused on the error line.
+    // A scan before the file's first arrival (a journal begun mid-session): the scan's own
+    // system names the item, and the body its short name.
+    void scan_vor_der_ersten_ankunft()
+    {
+        ea::e_aktuelles_system.clear();
+        ea::m_aktuelles_system_nr = 0;
+        ea::event_auswertung(planet(4, QStringLiteral("4 a"), 900.5));
+        const auto gruppe = ucc_gruppe();
+        QVERIFY(gruppe);
+        QCOMPARE(gruppe->cl_items.size(), 1);
+        const auto& system = *gruppe->cl_items.at(0)->cl_system;
+        QCOMPARE(system.e_name, k_system);
+        QCOMPARE(system.m_system_id, k_adresse);
+        QVERIFY(system.body(4));
+        QCOMPARE(system.body(4)->e_name, QStringLiteral("4 a"));
+    }
+
+    void item_ohne_namen_wird_gefunden_und_benannt_data()
+    {
+        QTest::addColumn<QString>("system");
+        QTest::addColumn<int>("items");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<int>("fehler");
+        QTest::newRow("System bekannt") << k_system << 1 << k_system << 0;
+        QTest::newRow("System ohne Namen") << QString() << 0 << QString() << 1;
+    }
+    void item_ohne_namen_wird_gefunden_und_benannt()
+    {
+        QFETCH(QString, system);
+        QFETCH(int, items);
+        QFETCH(QString, name);
+        QFETCH(int, fehler);
+        qint64 g = -1;
+        Suchen::suche_sternsystem_in_ucc_daten(QStringLiteral("Sol"), 0, -1, g, true, 20230101000000LL);
+        if (!system.isEmpty()) {
+            auto alt = std::make_shared<ed_item_kgb_cb_uc>();
+            alt->cl_system = std::make_shared<ed_systeme>();
+            alt->cl_system->m_system_id = k_adresse;
+            ucc_gruppe()->cl_items.append(alt);
+        }
+        ea::e_aktuelles_system = system;
+        QSignalSpy fehlerzeile(&aenderungs_meldungen::spiel_zustand(), &spiel_zustand_meldungen::fehler_zeile);
+        if (fehler)
+            QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("ohne Namen")));
+        ea::event_auswertung(zeile(QStringLiteral(
+            "{ \"timestamp\":\"2023-04-22T12:02:00Z\", \"event\":\"SAAScanComplete\", \"BodyName\":\"%1 3\", "
+            "\"SystemAddress\":%2, \"BodyID\":3, \"ProbesUsed\":4, \"EfficiencyTarget\":6 }").arg(k_system).arg(k_adresse)));
+        QCOMPARE(fehlerzeile.count(), fehler);
+        const auto gruppe = ucc_gruppe();
+        QCOMPARE(gruppe->cl_items.size(), 1 + items);
+        QCOMPARE(gruppe->cl_items.at(0)->cl_system->e_name, QStringLiteral("Sol"));
+        if (items)
+            QCOMPARE(gruppe->cl_items.at(1)->cl_system->e_name, name);
+    }
+
     // The list is indexed by BodyID: it grows to the scanned id, every empty slot gets a record
     // and the scanned one becomes a placeholder first; a gap later filled keeps its place.
     void body_liste_waechst_mit_luecken()

@@ -150,6 +150,38 @@ private slots:
         body(6).w_anz_bio_signale = 2;
     }
 
+    // Where an analysis was made: live, the body approached (or the scanned body as the live
+    // samples name it); replayed, where no approach is seen, the event's own body, named from
+    // the system's record as live, or by its id where the record names it not.
+    void ort_der_analyse_data()
+    {
+        QTest::addColumn<bool>("live");
+        QTest::addColumn<QString>("angeflogen");
+        QTest::addColumn<qint64>("body_id");
+        QTest::addColumn<QString>("ort");
+        QTest::newRow("live am Körper") << true << k_system + QStringLiteral(" A 5") << qint64(5) << k_system + QStringLiteral(" A 5");
+        QTest::newRow("live ohne Körper") << true << QString() << qint64(5) << k_system + QStringLiteral(" A 5");
+        QTest::newRow("Wiederholung, Körper benannt") << false << QString() << qint64(5) << k_system + QStringLiteral(" A 5");
+        QTest::newRow("Wiederholung, alter Körper") << false << k_system + QStringLiteral(" A 6") << qint64(5)
+                                                    << k_system + QStringLiteral(" A 5");
+        QTest::newRow("Wiederholung, Körper ohne Namen") << false << QString() << qint64(3) << k_system + QStringLiteral(" 3");
+        QTest::newRow("Wiederholung, Körper unbekannt") << false << QString() << qint64(12) << k_system + QStringLiteral(" 12");
+    }
+    void ort_der_analyse()
+    {
+        QFETCH(bool, live);
+        QFETCH(QString, angeflogen);
+        QFETCH(qint64, body_id);
+        QFETCH(QString, ort);
+        TestUhr uhr(live ? QStringLiteral("2025-03-14 12:00:10") : QStringLiteral("2025-03-20 09:00:00"));
+        ea::e_akt_body = angeflogen;
+        ea::event_auswertung(organisch(QStringLiteral("Analyse"), k_bact_01, body_id, 4));
+        const auto g = bio_gruppe();
+        QVERIFY(g);
+        QCOMPARE(g->cl_items.size(), 1);
+        QCOMPARE(g->cl_items.at(0)->e_system, ort);
+    }
+
     // Log, Sample, Sample, Analyse: states 1 to 4, the genus narrowed to the species, one
     // organic-data item; the same lines read again change nothing.
     void scan_folge_und_wiederholung()

@@ -176,6 +176,45 @@ private slots:
         QVERIFY(!zvf::f_odyssey_flag);
     }
 
+    // The place a file record gives back: a record with a station means docked (the record
+    // keeps no state text, and a start would show the station without it); a state the
+    // dispatcher holds stays. A record none of whose lines was read and that names no place
+    // (a continued part not read yet) leaves the place as it is.
+    void ort_aus_dem_dateisatz_data()
+    {
+        QTest::addColumn<QString>("system");
+        QTest::addColumn<QString>("station");
+        QTest::addColumn<qint64>("letzte_zeile");
+        QTest::addColumn<QString>("zustand_vorher");
+        QTest::addColumn<QString>("system_danach");
+        QTest::addColumn<QString>("zustand_danach");
+        QTest::newRow("angedockt") << "Dewindji" << "VHJ-9KY" << qint64(40) << "" << "Dewindji" << " gedockt";
+        QTest::newRow("im All") << "Dewindji" << "" << qint64(40) << "" << "Dewindji" << "";
+        QTest::newRow("Zustand bleibt") << "Dewindji" << "VHJ-9KY" << qint64(40) << " im SRV" << "Dewindji" << " im SRV";
+        QTest::newRow("ungelesener Teil") << "" << "" << qint64(-1) << " im All" << "Sol" << " im All";
+        QTest::newRow("gelesen ohne Ort") << "" << "" << qint64(40) << " im All" << "" << " im All";
+    }
+    void ort_aus_dem_dateisatz()
+    {
+        QFETCH(QString, system);
+        QFETCH(QString, station);
+        QFETCH(qint64, letzte_zeile);
+        QFETCH(QString, zustand_vorher);
+        QFETCH(QString, system_danach);
+        QFETCH(QString, zustand_danach);
+        neuer_cmdr(QStringLiteral("Jameson"), QStringLiteral("F1000"), 0, 221000);
+        ea::e_aktuelles_system = QStringLiteral("Sol");
+        ea::e_aktueller_zustand = zustand_vorher;
+        auto d = journal(k_kopf_odyssey, QStringLiteral("{ timestamp:x, event:Commander, FID:F1000, Name:Jameson }"));
+        d->e_akt_system = system;
+        d->e_akt_station = station;
+        d->m_letzte_zeile = letzte_zeile;
+        gf::aktuelle_daten_des_files_setzen(*d);
+        QCOMPARE(ea::e_aktueller_cmdr, QStringLiteral("Jameson"));
+        QCOMPARE(ea::e_aktuelles_system, system_danach);
+        QCOMPARE(ea::e_aktueller_zustand, zustand_danach);
+    }
+
     void gespeicherter_cmdr_und_ladungskapazitaet()
     {
         auto c = neuer_cmdr(QStringLiteral("Jameson"), QStringLiteral("F1000"), 3, 221000);

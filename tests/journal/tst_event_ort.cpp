@@ -8,7 +8,9 @@
 #include "core/ed_kgb_cb_uc.h"
 #include "core/ed_route.h"
 #include "core/ed_systeme.h"
+#include "core/ed_mission.h"
 #include "journal_test_hilfe.h"
+#include "neustart_journale.h"
 #include "store/routen_suche.h"
 #include "store/routen_zustand.h"
 #include "support/test_umgebung.h"
@@ -176,6 +178,10 @@ private slots:
     void unmoegliche_zahlen();
     void ankunft_ohne_sternposition_data();
     void ankunft_ohne_sternposition();
+    void neue_datei_im_selben_system_data();
+    void neue_datei_im_selben_system();
+    void kopf_nach_continued_data();
+    void kopf_nach_continued();
 };
 
 void tst_event_ort::suche_system_in_route_data()
@@ -766,6 +772,109 @@ void tst_event_ort::ankunft_ohne_sternposition()
     QCOMPARE(ea::e_aktueller_zustand, QStringLiteral(" im All"));
     QCOMPARE(spione.fehlerzeile.count(), 1);
     QCOMPARE(spione.fehlerzeile.at(0).at(0).toString(), QStringLiteral("Fehler bei Auswertung von Event: ") + event);
+}
+
+// The next journal file begins where the last one ended: a game restarted in the same system
+// (its header clears the context, its Location names the system again) or a part that
+// continues the journal (its header keeps the context). Either way the system is named again,
+// the body's signals land in the system's one item, and the mission taken there has its
+// commander and source system. Without the Location the register still names the item.
+void tst_event_ort::neue_datei_im_selben_system_data()
+{
+    using neustart_journale::beginn;
+    QTest::addColumn<int>("art");
+    QTest::addColumn<bool>("ohne_location");
+    QTest::addColumn<bool>("kompakt");
+    QTest::addColumn<QString>("system");
+    const QString x = neustart_journale::k_system;
+    for (const bool kompakt : {false, true}) {
+        const char* layout = kompakt ? " (kompakt)" : " (Spiel-Layout)";
+        QTest::addRow("Neustart im System%s", layout) << int(beginn::neustart) << false << kompakt << x;
+        QTest::addRow("Teil 2 nach Continued%s", layout) << int(beginn::nach_continued) << false << kompakt << x;
+        QTest::addRow("Teil 3 ohne Continued%s", layout) << int(beginn::teil_ohne_hinweis) << false << kompakt << x;
+        QTest::addRow("Neustart ohne Location%s", layout) << int(beginn::neustart) << true << kompakt << QString();
+    }
+}
+
+void tst_event_ort::neue_datei_im_selben_system()
+{
+    namespace nj = neustart_journale;
+    QFETCH(int, art);
+    QFETCH(bool, ohne_location);
+    QFETCH(bool, kompakt);
+    QFETCH(QString, system);
+    const auto b = nj::beginn(art);
+    meldungs_spione spione;
+    const auto lesen = [&](QByteArray text, const QString& datei) {
+        if (kompakt)
+            text = nj::kompakt(text);
+        const QStringList teile = Datei_ein_und_ausgabe::journal_events_aus_text(text);
+        for (qsizetype i = 1; i < teile.size(); ++i) {
+            if (ohne_location && teile.at(i).contains(QStringLiteral("event:Location")) && datei == nj::k_datei_2)
+                continue;
+            ea::event_auswertung(teile.at(i), i, datei);
+        }
+    };
+    lesen(nj::erste_datei(b), nj::k_datei_1);
+    QCOMPARE(ea::e_aktuelles_system, nj::k_system);
+    lesen(nj::zweite_datei(b), nj::k_datei_2);
+
+    QCOMPARE(spione.fehlerzeile.count(), 0);
+    QCOMPARE(ea::e_aktueller_cmdr, nj::k_cmdr);
+    QCOMPARE(ea::e_aktuelles_system, system);
+    QCOMPARE(ea::m_aktuelles_system_nr, nj::k_adresse);
+    if (!system.isEmpty())
+        QVERIFY2(ea::e_aktuelle_position.startsWith(system + u' '), qPrintable(ea::e_aktuelle_position));
+
+    const auto cmdr = ea::aktueller_cmdr();
+    QVERIFY(cmdr);
+    QStringList systeme;
+    ed_systeme_ptr x;
+    for (const auto& gruppe : cmdr->cl_items_kgb_etc) {
+        if (!gruppe || gruppe->e_typ != ed_kgb_cb_uc::k_kartographie)
+            continue;
+        for (const auto& item : gruppe->cl_items) {
+            systeme.append(item->cl_system->e_name);
+            if (item->cl_system->m_system_id == nj::k_adresse)
+                x = item->cl_system;
+        }
+    }
+    QCOMPARE(systeme, QStringList{nj::k_system});
+    QVERIFY(x);
+    QCOMPARE(x->body(3) ? x->body(3)->w_anz_bio_signale : -1, qint64(2));
+    QVERIFY(x->body(3)->flag_wurde_gemappt);
+
+    QCOMPARE(ea::c_aktive_missionen.size(), 1);
+    const ed_mission& m = *ea::c_aktive_missionen.first();
+    QCOMPARE(m.e_cmdr, nj::k_cmdr);
+    QCOMPARE(m.quell_system, system);
+}
+
+// Which header goes on from the file before: one with part 2 or up, or one without a part
+// number after "Continued". Part 1 begins a new session, "Continued" or not.
+void tst_event_ort::kopf_nach_continued_data()
+{
+    QTest::addColumn<bool>("continued");
+    QTest::addColumn<QString>("teil");
+    QTest::addColumn<QString>("system");
+    QTest::newRow("Teil 1 nach Continued") << true << "part:1, " << "";
+    QTest::newRow("ohne Teil nach Continued") << true << "" << "Alpha";
+    QTest::newRow("ohne Teil, kein Continued") << false << "" << "";
+    QTest::newRow("Teil 2, kein Continued") << false << "part:2, " << "Alpha";
+}
+
+void tst_event_ort::kopf_nach_continued()
+{
+    QFETCH(bool, continued);
+    QFETCH(QString, teil);
+    QFETCH(QString, system);
+    ea::event_auswertung(zeile(k_alt, QStringLiteral("Commander"), QStringLiteral("FID:F1, Name:Tester")));
+    ea::event_auswertung(zeile(k_alt, QStringLiteral("Location"), QStringLiteral("Docked:false, ") + system_teil(QStringLiteral("Alpha"), 7)));
+    if (continued)
+        ea::event_auswertung(zeile(k_alt, QStringLiteral("Continued"), QStringLiteral("Part:2")));
+    ea::event_auswertung(zeile(k_alt, QStringLiteral("Fileheader"), teil + QStringLiteral("language:English/UK")));
+    QCOMPARE(ea::e_aktuelles_system, system);
+    QCOMPARE(ea::e_aktueller_cmdr, system.isEmpty() ? QString() : QStringLiteral("Tester"));
 }
 
 QTEST_GUILESS_MAIN(tst_event_ort)

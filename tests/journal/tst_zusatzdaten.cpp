@@ -301,6 +301,38 @@ private slots:
         }
     }
 
+    // The carrier's own market, the real file: besides its one good on sale it lists two goods
+    // it only buys, with the game's "Stock": 0. Docked there and the Market event read, the
+    // goods of stock 0 leave the carrier's cargo and its space as they were (not "name:0",
+    // not set to 0); the good on sale takes its stock.
+    void carrier_markt_mit_bestand_null_aendert_nichts()
+    {
+        TestUhr uhr(QStringLiteral("2024-05-08 21:25:20"));
+        auto c = std::make_shared<ed_cmdr>();
+        c->name = QStringLiteral("Jameson");
+        c->e_fid = QStringLiteral("F1");
+        c->cl_fc_daten->e_callsign = QStringLiteral("T9L-95Z");
+        c->cl_fc_daten->id = 3702668288LL;
+        c->cl_fc_daten->e_cargo = {QStringLiteral("neofabricinsulation:103"), QStringLiteral("metaalloys:10")};
+        c->cl_fc_daten->w_free_space = 1000;
+        c->cl_fc_daten->w_cargo_space = 113;
+        ea::cl_cmdrs.append(c);
+        const QByteArray journal =
+            R"({ "timestamp":"2024-05-08T21:25:05Z", "event":"Commander", "FID":"F1", "Name":"Jameson" })" "\r\n"
+            R"({ "timestamp":"2024-05-08T21:25:10Z", "event":"Docked", "StationName":"T9L-95Z", "StationType":"FleetCarrier", "StarSystem":"Deciat", "SystemAddress":6681123623626, "MarketID":3702668288, "StationFaction":{ "Name":"FleetCarrier" } })" "\r\n"
+            R"({ "timestamp":"2024-05-08T21:25:12Z", "event":"Market", "MarketID":3702668288, "StationName":"T9L-95Z", "StationType":"FleetCarrier", "CarrierDockingAccess":"all", "StarSystem":"Deciat" })" "\r\n";
+        const QStringList zeilen = dea::journal_events_aus_text(journal);
+        for (qsizetype i = 1; i < zeilen.size(); ++i)
+            ea::event_auswertung(zeilen.at(i), i, QStringLiteral("Journal.2024-05-08T212500.01.log"));
+        QCOMPARE(ea::w_akt_fc_cmdr_index, qint64(0));
+        dea::zusatz_daten_laden();
+        QVERIFY(zvf::e_zusatzdaten.isEmpty());
+        const ed_carrier& fc = *c->cl_fc_daten;
+        QCOMPARE(fc.e_cargo, (QStringList{QStringLiteral("neofabricinsulation:103"), QStringLiteral("metaalloys:448")}));
+        QCOMPARE(fc.w_cargo_space, qint64(113 + 438));
+        QCOMPARE(fc.w_free_space, qint64(1000 - 438));
+    }
+
 private:
     std::unique_ptr<TestOrdner> m_ordner;
 };

@@ -185,6 +185,44 @@ private slots:
         QCOMPARE(dienste.anzahl(QStringLiteral("meldung")), 0);
     }
 
+    // Each rebuild keeps copies; only those of the newest rebuild stay. Files of other names
+    // beside them (the user's own, another kind of copy) stay; a rebuild whose copy fails
+    // leaves the older copies where they are.
+    void nur_kopien_des_neuesten_neuaufbaus_bleiben()
+    {
+        TestUhr uhr(QStringLiteral("2025-03-08 10:00:00"));
+        TestOrdner ordner;
+        dea::daten_pfad = ordner.schreibe(QStringLiteral("VYK_Daten.txt"), "VRS:157\r\nABS:1\r\n");
+        dea::sternen_systeme_pfad = ordner.schreibe(QStringLiteral("VYK_Sternensysteme.txt"), "STS:Sol\r\nABS:1\r\n");
+        dea::allgemeiner_daten_pfad = ordner.datei(QStringLiteral("VYK_sonstige_Daten.txt"));
+        dea::e_routen_pfad = ordner.datei(QStringLiteral("VYK_Routen.txt"));
+        ordner.schreibe(QStringLiteral("VYK_Daten.txt.vor-neuaufbau-meine"), "eigen");
+        ordner.schreibe(QStringLiteral("VYK_Daten.txt.unlesbar-20250301-080000"), "alt");
+        AufzeichnendeDienste dienste;
+        const auto kopien = [&ordner] {
+            return QDir(ordner.pfad()).entryList({QStringLiteral("VYK_*.*-*")}, QDir::Files, QDir::Name);
+        };
+
+        QVERIFY(db::daten_neu_einlesen_starten(QStringLiteral("1209600")));
+        uhr.weiter(3600);
+        ordner.schreibe(QStringLiteral("VYK_Daten.txt"), "VRS:157\r\nABS:2\r\n");
+        dienste.antworte(QStringLiteral("frage_ja_nein"), true);
+        QVERIFY(db::alle_daten_loeschen(QStringLiteral("1209600")));
+        const QStringList nach_zweitem{QStringLiteral("VYK_Daten.txt.unlesbar-20250301-080000"),
+                                       QStringLiteral("VYK_Daten.txt.vor-neuaufbau-20250308-110000"),
+                                       QStringLiteral("VYK_Daten.txt.vor-neuaufbau-meine"),
+                                       QStringLiteral("VYK_Sternensysteme.txt.vor-neuaufbau-20250308-110000")};
+        QCOMPARE(kopien(), nach_zweitem);
+        QCOMPARE(ordner.lies(QStringLiteral("VYK_Daten.txt.vor-neuaufbau-20250308-110000")), QByteArray("VRS:157\r\nABS:2\r\n"));
+
+        uhr.weiter(3600);
+        dea::setze_schreibfehler_fuer_test(QStringLiteral("VYK_Sternensysteme.txt.vor-neuaufbau"));
+        QVERIFY(!db::daten_neu_einlesen_starten(QStringLiteral("1209600")));
+        dea::setze_schreibfehler_fuer_test(QString());
+        QVERIFY(kopien().contains(QStringLiteral("VYK_Sternensysteme.txt.vor-neuaufbau-20250308-110000")));
+        QVERIFY(kopien().contains(QStringLiteral("VYK_Daten.txt.vor-neuaufbau-20250308-110000")));
+    }
+
     // A copy that cannot be made (here: a full disk) stops both actions before anything goes;
     // the user is told which file and why.
     void kopie_scheitert_mit_grund_data()

@@ -22,6 +22,8 @@
 #include "core/event_auswertung_zustand.h"
 #include "journal/event_auswertung.h"
 #include "journal/journal_test_hilfe.h"
+#include "journal/neustart_journale.h"
+#include "programm/periodische_auswertung.h"
 #include "journal/ucc_suche.h"
 #include "exploration/bio_vorhersage.h"
 #include "support/test_umgebung.h"
@@ -149,6 +151,38 @@ private slots:
         QCOMPARE(tabs.back().at(0).toBool(), true);
         QVERIFY(na::flag_erster_lauf);
         QCOMPARE(zvf::e_letztes_bearbeites_event, QStringLiteral("Music"));
+    }
+
+    // A rebuild empties the commander and position labels; though its replay ends with the
+    // commander and place shown before, the scheduler's next pass writes both again.
+    void nach_neuaufbau_wieder_cmdr_und_position()
+    {
+        namespace nj = neustart_journale;
+        namespace pa = Periodische_auswertung;
+        TestUhr uhr(QStringLiteral("2023-04-23 10:00:00"));
+        TestOrdner ordner;
+        dea::e_gamefolder_pfad = ordner.pfad();
+        ordner.schreibe(nj::k_datei_1, nj::erste_datei(nj::beginn::neustart));
+        ordner.schreibe(nj::k_datei_2, nj::zweite_datei(nj::beginn::neustart));
+        pa::jobs.ticks_neu_berechnen = [](bool) {};
+        pa::jobs.datei_pruefen = [] {};
+        pa::flag_cb_periodische_tickauswertung = true;
+        zvf::flag_periodische_tick_auswertung = 1;
+        QSignalSpy cmdr(&pa::meldungen(), &haupt_fenster_meldungen::cmdr);
+        QSignalSpy position(&pa::meldungen(), &haupt_fenster_meldungen::position);
+        const QString ort = nj::k_system + QStringLiteral(" im All");
+
+        for (int neuaufbau = 1; neuaufbau <= 2; ++neuaufbau) {
+            cmdr.clear();
+            position.clear();
+            while (na::timer_datiere_datenbank_auf_Action()) {
+            }
+            QCOMPARE(texte(cmdr), QStringList{QString()});
+            QCOMPARE(texte(position), QStringList{QString()});
+            pa::lauf(1000 * neuaufbau);
+            QCOMPARE(texte(cmdr), (QStringList{QString(), nj::k_cmdr}));
+            QCOMPARE(texte(position), (QStringList{QString(), ort}));
+        }
     }
 
     // A file gone when its turn comes is told on the error line and counted as done.

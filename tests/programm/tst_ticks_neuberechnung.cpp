@@ -18,7 +18,13 @@
 #include "core/uhr.h"
 #include "core/grund_funktionen_zustand.h"
 #include "core/zentrale_variablen_festlegungen.h"
+#include "core/ed_kgb_cb_uc.h"
+#include "core/ed_systeme.h"
+#include "journal/cmdr_kontext.h"
 #include "journal/journal_test_hilfe.h"
+#include "journal/neustart_journale.h"
+#include "programm/daten_bearbeitung.h"
+#include "programm/journal_neuaufbau.h"
 #include "programm/journal_ablauf.h"
 #include "programm/periodische_auswertung.h"
 #include "programm/periodische_auswertung_zustand.h"
@@ -929,6 +935,93 @@ private slots:
                 qWarning() << "Start" << start << ":" << gespeichert.size() << "->" << nachher.size() << "Zeilen";
             QCOMPARE(nachher, gespeichert);
         }
+    }
+
+    // Two sessions in one system, the second begun by a game restart there or continuing the
+    // journal in a new part, read by the first start's rebuild and saved; then "Bestehende
+    // Daten ergänzen" and the full recompute of a new start, each saved. Every unsold item
+    // names its system (one item for it), the item lines and the unsold totals stay as the
+    // first read-in wrote them (the body count with them), and the organic analysis keeps the
+    // planet it was made on.
+    void neustart_im_system_ueber_neuaufbau_und_neuberechnung_data()
+    {
+        using neustart_journale::beginn;
+        QTest::addColumn<int>("art");
+        QTest::addColumn<bool>("kompakt");
+        QTest::newRow("Neustart, Spiel-Layout") << int(beginn::neustart) << false;
+        QTest::newRow("Neustart, kompakt") << int(beginn::neustart) << true;
+        QTest::newRow("Teil 2 nach Continued") << int(beginn::nach_continued) << false;
+    }
+    void neustart_im_system_ueber_neuaufbau_und_neuberechnung()
+    {
+        namespace nj = neustart_journale;
+        QFETCH(int, art);
+        QFETCH(bool, kompakt);
+        AufzeichnendeDienste dienste;
+        TestOrdner ordner;
+        const auto schreiben = [&](const QString& name, const QByteArray& text) {
+            ordner.schreibe(name, kompakt ? nj::kompakt(text) : text);
+        };
+        schreiben(nj::k_datei_1, nj::erste_datei(nj::beginn(art)));
+        schreiben(nj::k_datei_2, nj::zweite_datei(nj::beginn(art)));
+        TestOrdner daten;
+        const auto item_zeilen = [&daten] {
+            QStringList zeilen;
+            for (const QString& z : QString::fromUtf8(daten.lies(QStringLiteral("VYK_Daten.txt"))).split(QStringLiteral("\r\n")))
+                if (z.startsWith(QStringLiteral("KUC:")))
+                    zeilen.append(z);
+            return zeilen;
+        };
+        // The unsold totals of the commander's groups, and the systems of its cartographic items.
+        const auto summen = [] {
+            QStringList s;
+            const auto cmdr = ea::cl_cmdrs.value(Suchen::cmdr_index_aus_name_ermitteln(nj::k_cmdr));
+            for (const auto& g : cmdr ? cmdr->cl_items_kgb_etc : QList<ed_kgb_cb_uc_ptr>()) {
+                s.append(g->e_typ + u'=' + QString::number(g->m_ges_summe));
+                if (g->e_typ == ed_kgb_cb_uc::k_kartographie)
+                    for (const auto& item : g->cl_items)
+                        s.append(item->cl_system->e_name + u'/' + QString::number(item->cl_system->w_total_body_count));
+            }
+            return s;
+        };
+
+        // The first start: the rebuild of the journals from 20 April on, saved at its end.
+        gestartet_am(QDate(2023, 4, 23), ordner.pfad());
+        ticks_setzen(wochen_ticks());
+        daten_pfade(daten);
+        zvf::e_daten_folder = daten.pfad();
+        zvf::flag_erster_start = true;
+        zvf::e_datei_start_datum_alle_dateien = QStringLiteral("20230420");
+        while (Journal_neuaufbau::timer_datiere_datenbank_auf_Action()) {
+        }
+        QCOMPARE(ea::e_aktueller_cmdr, nj::k_cmdr);
+        QCOMPARE(ea::e_aktuelles_system, nj::k_system);
+        speichern(daten);
+        const QStringList gespeichert = item_zeilen();
+        const QStringList stand = summen();
+        // One item, named, with the discovery scan's 9 + 3 bodies; the analysis at the value the
+        // tests' empty species table gives.
+        QCOMPARE(stand, (QStringList{QStringLiteral("UCC=7032"), nj::k_system + QStringLiteral("/12"),
+                                     QStringLiteral("BIO=1000000")}));
+        QCOMPARE(gespeichert.filter(QStringLiteral("STS:")).size(), 1);
+        QCOMPARE(gespeichert.filter(QStringLiteral("BIO:") + nj::k_koerper + u';').size(), 1);
+
+        // "Bestehende Daten ergänzen": the same journals read again over the data.
+        nur_geladen(ordner, daten);
+        QVERIFY(Daten_bearbeitung::daten_neu_einlesen_starten(QString::number(14 * 86400)));
+        while (Journal_neuaufbau::timer_datiere_datenbank_auf_Action()) {
+        }
+        Ticks_neuberechnung::zu_ende_fuehren();
+        speichern(daten);
+        QCOMPARE(summen(), stand);
+        QCOMPARE(item_zeilen(), gespeichert);
+
+        // A new start and the full recompute.
+        neu_gestartet_und_neu_berechnet(ordner, daten);
+        speichern(daten);
+        QCOMPARE(summen(), stand);
+        QCOMPARE(item_zeilen(), gespeichert);
+        QCOMPARE(dienste.anzahl(QStringLiteral("meldung")), 0);
     }
 
     // The journal folder gone (a drive not mounted), from the start of the recompute or from a
