@@ -10,6 +10,7 @@
 #include "ui/gemeinsam/rechteck.h"
 #include "ui/gemeinsam/segment_knopf.h"
 #include "ui/gemeinsam/tab_leiste.h"
+#include "ui/gemeinsam/tab_seite.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -200,14 +201,15 @@ void fenster_bauer::erwarte(std::span<const element_erwartung> erwartet)
 QString fenster_bauer::baue(std::span<const element_zeile> zeilen)
 {
     if (m_erwartet.isEmpty()) {
-        // A wrong mark is told, but the row is built: only a failure of the build itself stops.
-        QStringList fehler;
+        // A wrong mark does not stop the build: the row is built, the mark is kept and told when
+        // the window is complete (a failure that stops a debug build), so a window that gives up
+        // on a failed build still works in a release build.
         for (const element_zeile& z : zeilen) {
             if (const QString f = baue_zeile(z); !f.isEmpty())
-                return (fehler << f).join(u'\n');
-            fehler += fenster_marken::pruefe(z);
+                return f;
+            m_marken_fehler += fenster_marken::pruefe(z);
         }
-        return fehler.join(u'\n');
+        return {};
     }
     // Checked: every row is built, so the window looks as it should as far as it can, and every
     // failure is told.
@@ -625,6 +627,11 @@ void fenster_bauer::schliesse_ab()
     }
     ordne_tab_folge();
     m_anker->wende_an();
+    if (m_erwartet.isEmpty() && !m_marken_fehler.isEmpty()) {
+        const QString wo = m_wurzel->windowTitle().isEmpty() ? QString::fromUtf8(m_wurzel->metaObject()->className())
+                                                              : m_wurzel->windowTitle();
+        melde_bau_fehler(wo, std::exchange(m_marken_fehler, {}).join(u'\n'));
+    }
 }
 
 void fenster_bauer::ordne_tab_folge()

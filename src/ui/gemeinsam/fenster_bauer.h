@@ -144,6 +144,8 @@ public:
     // Of those, the events a signal of the control reports: handlers still to be written. The
     // others ("Opening", the paint and mouse events) are called by their owners.
     const QStringList& wartende_ereignisse() const { return m_wartend; }
+    // Unchecked tables (no member list): the wrong settings marks met so far, not yet told.
+    const QStringList& marken_fehler() const { return m_marken_fehler; }
     // The members of control set `name`, by index.
     template <class T> QMap<int, T*> satz_als(const QString& name) const
     {
@@ -182,6 +184,8 @@ private:
     QList<QWidget*> m_seiten;
     QStringList m_wartend;
     QStringList m_ereignis_fehler;
+    // Unchecked tables: the wrong settings marks met, told when the window is complete.
+    QStringList m_marken_fehler;
     QHash<QString, QObject*> m_elemente;
     QHash<QString, QRect> m_rechtecke;
     QHash<QString, int> m_tab;

@@ -313,7 +313,10 @@ private slots:
         QWidget wurzel;
         empfaenger e;
         fenster_bauer bauer(&wurzel, QSize(200, 100), &e);
-        const QString text = bauer.baue(zeilen);
+        // Without a member list a wrong mark does not fail the build itself; it is kept and
+        // told when the window is complete.
+        QCOMPARE(bauer.baue(zeilen), QString());
+        const QString text = bauer.marken_fehler().join(u'\n');
         if (fehler.isEmpty()) {
             QVERIFY2(text.isEmpty(), qPrintable(text));
         } else {
