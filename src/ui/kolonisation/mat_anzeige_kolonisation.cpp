@@ -14,6 +14,7 @@
 #include "ui/gemeinsam/listen_feld.h"
 #include "ui/kolonisation/kolonisations_fenster.h"
 #include "ui/kolonisation/kolonisations_listen.h"
+#include "ui/gemeinsam/massstab.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -106,7 +107,7 @@ Mat_anzeige_kolonisation::Mat_anzeige_kolonisation()
 {
     setObjectName(QStringLiteral("Mat_anzeige_kolonisation"));
     setWindowTitle(QStringLiteral("Korvane: Materialanzeige Kolonisation"));
-    resize(k_entwurf);
+    resize(massstab::px(k_entwurf));
     setMinimumSize(300, 300);
     setMaximumSize(600, 1440);
     m_bauer = std::make_unique<fenster_bauer>(this, k_entwurf, this);
