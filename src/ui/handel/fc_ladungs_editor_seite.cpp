@@ -116,7 +116,7 @@ private:
         QList<int> mindestens(spalten, 0);
         for (int i = 0; i < spalten; ++i)
             mindestens[i] = kopf->sectionSizeHint(i);
-        const QList<int> breiten = spalten_breiten(m_breiten, spalten, viewport()->width(), mindestens);
+        const QList<int> breiten = spalten_breiten(skalierte_breiten_angabe(m_breiten), spalten, viewport()->width(), mindestens);
         for (int i = 0; i < spalten; ++i)
             kopf->resizeSection(i, breiten.value(i));
     }

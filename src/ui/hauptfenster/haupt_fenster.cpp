@@ -17,6 +17,7 @@
 #include "ui/gemeinsam/anker_helfer.h"
 #include "ui/gemeinsam/haken_beschriftung.h"
 #include "ui/gemeinsam/listen_feld.h"
+#include "ui/gemeinsam/massstab.h"
 #include "ui/gemeinsam/segment_knopf.h"
 #include "ui/gemeinsam/tab_leiste.h"
 #include "ui/gemeinsam/tab_seite.h"
@@ -28,7 +29,6 @@
 #include "ui/hauptfenster/haupt_fenster_layout.h"
 #include "ui/hauptfenster/routen_seite.h"
 #include "ui/missionen/missionen_seite.h"
-#include "ui/gemeinsam/massstab.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -163,7 +163,7 @@ void Haupt_fenster::anzeigen_oeffnen()
     // The first tab's caption is the longest: its segment is 160 wide, and the strip as wide as
     // its segments (after every placing of the anchors, which give it its laid-out width).
     if (tp_main_tab_sb && tp_main_tab_sb->anzahl() > 0) {
-        tp_main_tab_sb->setze_segment_breite(0, 160);
+        tp_main_tab_sb->setze_segment_breite(0, massstab::px(160));
         const auto breite_anwenden = [leiste = tp_main_tab_sb] {
             int breite = 0;
             for (int i = 0; i < leiste->anzahl(); ++i)
