@@ -11,6 +11,7 @@
 #include "ui/app/about_window.h"
 #include "ui/app/fenster_zugang.h"
 #include "ui/app/korvane_app.h"
+#include "ui/app/qt_plattform_dienste.h"
 #include "ui/app/seitenfenster_register.h"
 #include "ui/einstellungen/einstellungs_fenster.h"
 #include "ui/entwickler/interne_daten_fenster.h"
@@ -44,6 +45,15 @@ using namespace korvane_test;
 namespace zvf = zentrale_variablen_festlegungen;
 
 namespace {
+
+// Texts measured in their font, as the program measures them; everything else recorded.
+struct messende_dienste : AufzeichnendeDienste {
+    qt_plattform_dienste echt;
+    double text_breite(const QString& text, const QString& schrift, double groesse) override
+    {
+        return echt.text_breite(text, schrift, groesse);
+    }
+};
 
 // The font the rows set: the desktop's size (application font) and the setting `k_font_size`.
 struct schrift_fall {
@@ -166,15 +176,20 @@ QString name_von(const QWidget* w, const QWidget* fenster)
     return teile.join(u'/');
 }
 
-// The widest line of a caption, without the mnemonic's "&".
+// The widest line of a caption as drawn, without the mnemonic's "&": up to the last pixel of its
+// last character (blanks at the end show nothing).
 int text_breite(const QFontMetrics& fm, QString text)
 {
     text.replace(QStringLiteral("&&"), QStringLiteral("\x01"));
     text.remove(u'&');
     text.replace(u'\x01', u'&');
     int breite = 0;
-    for (const QString& zeile : text.split(u'\n'))
-        breite = std::max(breite, fm.horizontalAdvance(zeile));
+    for (QString zeile : text.split(u'\n')) {
+        while (!zeile.isEmpty() && zeile.back().isSpace())
+            zeile.chop(1);
+        if (!zeile.isEmpty())
+            breite = std::max(breite, fm.horizontalAdvance(zeile) - fm.rightBearing(zeile.back()));
+    }
     return breite;
 }
 
@@ -475,6 +490,7 @@ private slots:
         else
             QVERIFY(massstab::faktor() > 1.0);
 
+        messende_dienste dienste;
         const fenster_fall fall = fenster_liste().at(fenster);
         QPointer<QWidget> w = fall.oeffne();
         QVERIFY(w);
