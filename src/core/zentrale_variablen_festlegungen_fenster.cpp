@@ -36,16 +36,18 @@ struct geometrie {
 // The built-in geometry of window `nummer` on a first display `w` by `h` pixels, its design
 // pixel values at `faktor`. Halved widths keep their fraction until the sum is cut toward zero.
 // Nothing is held within the display at the design font; a larger window keeps its distance
-// from the top left only as far as it still fits.
+// from the top left only as far as it still fits, its frame included.
 geometrie eingebaute_geometrie(int nummer, qint64 w, qint64 h, double faktor = 1.0)
 {
+    // The window manager's title bar and lower edge, outside the window's geometry.
+    constexpr qint64 k_rahmen_hoehe = 40;
     const auto s = [faktor](qint64 c) { return faktor == 1.0 ? c : qRound64(double(c) * faktor); };
     const auto halb_plus = [w, &s](int c) { return static_cast<qint64>(double(w) / 2.0 + double(s(c))); };
     const auto oben_links = [&](qint64 links, qint64 oben, qint64 breite, qint64 hoehe) {
         geometrie g{s(links), s(oben), s(breite), s(hoehe)};
         if (faktor != 1.0) {
             g.left = std::max<qint64>(0, std::min(g.left, w - g.width));
-            g.top = std::max<qint64>(std::min<qint64>(oben, 40), std::min(g.top, h - g.height));
+            g.top = std::max<qint64>(std::min<qint64>(oben, 40), std::min(g.top, h - g.height - k_rahmen_hoehe));
         }
         return g;
     };

@@ -96,7 +96,7 @@ private slots:
         QTest::newRow("1.5 planeten") << 1.5 << 2 << QList<qint64>{1680, 480, 240, 489};
         QTest::newRow("1.5 waren") << 1.5 << 5 << QList<qint64>{1377, 150, 300, 90};
         QTest::newRow("1.5 prospektor") << 1.5 << 8 << QList<qint64>{3, 937, 270, 135};
-        QTest::newRow("1.5 fraktion") << 1.5 << 10 << QList<qint64>{135, 180, 1455, 885};
+        QTest::newRow("1.5 fraktion") << 1.5 << 10 << QList<qint64>{135, 155, 1455, 885}; // its frame still above the lower edge
         // Wider than the display: at its left edge and below the top strip.
         QTest::newRow("2 haupt") << 2.0 << 0 << QList<qint64>{0, 40, 1940, 1180};
     }

@@ -285,7 +285,20 @@ void haupt_fenster_ablauf::timer_resizing_at_start_Action()
     const auto satz = haupt_satz();
     if (!satz)
         return;
-    const auto r = Haupt_fenster_geometrie::auf_bildschirm(*satz, dienste().bildschirme(), m_fenster->minimumWidth(),
+    // The window manager's frame lies outside the window's geometry: the displays are narrowed by
+    // it, so that a window grown with its font keeps its title bar and its lower edge on screen.
+    const QRect innen = m_fenster->geometry();
+    const QRect aussen = m_fenster->frameGeometry();
+    const int links = innen.left() - aussen.left(), oben = innen.top() - aussen.top();
+    const int rechts = aussen.right() - innen.right(), unten = aussen.bottom() - innen.bottom();
+    QList<plattform_dienste::bildschirm> bildschirme = dienste().bildschirme();
+    for (plattform_dienste::bildschirm& b : bildschirme) {
+        b.links += links;
+        b.oben += oben;
+        b.breite -= links + rechts;
+        b.hoehe -= oben + unten;
+    }
+    const auto r = Haupt_fenster_geometrie::auf_bildschirm(*satz, bildschirme, m_fenster->minimumWidth(),
                                                           m_fenster->minimumHeight());
     if (kann_platzieren())
         m_fenster->setGeometry(int(r.links), int(r.oben), int(r.breite), int(r.hoehe));
