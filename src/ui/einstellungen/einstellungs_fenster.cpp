@@ -196,7 +196,7 @@ vyk_einstellungen::vyk_einstellungen(bool erster_start) : m_erster_start(erster_
     setWindowTitle(QStringLiteral("Korvane: Einstelllungen"));
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     setModal(false);
-    setFixedSize(einstellungs_fenster_layout::k_entwurf);
+    setFixedSize(massstab::px(einstellungs_fenster_layout::k_entwurf));
 
     m_bauer = std::make_unique<fenster_bauer>(this, einstellungs_fenster_layout::k_entwurf, this);
     for (const auto& tabelle : {einstellungs_fenster_layout::CreateControls0(), einstellungs_fenster_layout::CreateControls1(),

@@ -144,7 +144,7 @@ vyk_Interne_daten::vyk_Interne_daten() : QWidget(nullptr, Qt::Window)
     setWindowTitle(QStringLiteral("Korvane: Interne Daten"));
     setMinimumSize(massstab::px(QSize(64, 64)));
     setMaximumSize(32000, 32000);
-    resize(k_entwurf);
+    resize(massstab::px(k_entwurf));
     m_bauer = std::make_unique<fenster_bauer>(this, k_entwurf, this);
     m_bauer->erwarte(k_erwartet);
     m_bau_fehler = m_bauer->baue_ganz(k_tabelle);

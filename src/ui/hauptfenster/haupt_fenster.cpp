@@ -59,8 +59,8 @@ Haupt_fenster::Haupt_fenster(QWidget* parent) : haupt_fenster_basis(parent)
 {
     m_inhalt = new QWidget(this);
     m_inhalt->setObjectName(QStringLiteral("haupt_fenster_inhalt"));
-    m_inhalt->setMinimumSize(haupt_fenster_layout::k_entwurf);
-    m_inhalt->resize(haupt_fenster_layout::k_entwurf);
+    m_inhalt->setMinimumSize(massstab::px(haupt_fenster_layout::k_entwurf));
+    m_inhalt->resize(massstab::px(haupt_fenster_layout::k_entwurf));
     setCentralWidget(m_inhalt);
     Layout();
     CreateControls();
@@ -106,7 +106,8 @@ void Haupt_fenster::Layout()
                    | Qt::WindowMaximizeButtonHint | Qt::WindowCloseButtonHint);
     setMaximumSize(32000, 32000);
     const int menue = menuBar() ? menuBar()->sizeHint().height() : 0;
-    resize(haupt_fenster_layout::k_entwurf.width(), haupt_fenster_layout::k_entwurf.height() + menue);
+    const QSize entwurf = massstab::px(haupt_fenster_layout::k_entwurf);
+    resize(entwurf.width(), entwurf.height() + menue);
 }
 
 void Haupt_fenster::CreateControls()

@@ -104,8 +104,8 @@ kolonisations_fenster::kolonisations_fenster()
     setObjectName(QStringLiteral("kolonisations_fenster"));
     setWindowTitle(QStringLiteral("Korvane: Kolonisationsdaten und Baumaßnahmen"));
     setWindowFlags(Qt::Window);
-    resize(kolonisations_fenster_layout::k_entwurf);
-    setMinimumSize(kolonisations_fenster_layout::k_entwurf);
+    resize(massstab::px(kolonisations_fenster_layout::k_entwurf));
+    setMinimumSize(massstab::px(kolonisations_fenster_layout::k_entwurf));
     setMaximumSize(massstab::px(1080), 32000);
 
     m_bauer = std::make_unique<fenster_bauer>(this, kolonisations_fenster_layout::k_entwurf, this);

@@ -107,7 +107,7 @@ Mat_anzeige_kolonisation::Mat_anzeige_kolonisation()
 {
     setObjectName(QStringLiteral("Mat_anzeige_kolonisation"));
     setWindowTitle(QStringLiteral("Korvane: Materialanzeige Kolonisation"));
-    resize(k_entwurf);
+    resize(massstab::px(k_entwurf));
     setMinimumSize(massstab::px(QSize(300, 300)));
     setMaximumSize(massstab::px(QSize(600, 1440)));
     m_bauer = std::make_unique<fenster_bauer>(this, k_entwurf, this);
