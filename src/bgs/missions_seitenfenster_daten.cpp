@@ -120,7 +120,8 @@ faellige_anzeige faellige_missionen_ermitteln()
 
 int faellige_fenster_hoehe(int listen_oben, int zeilen_hoehe, int zeilen, pixel_regel px)
 {
-    const int hoehe = listen_oben + (zeilen_hoehe + entwurf_px(px, 2)) * (zeilen + 2);
+    // The rows' share follows their font; the bounds are the design's.
+    const int hoehe = listen_oben + (zeilen_hoehe + 2) * (zeilen + 2);
     return std::min(entwurf_px(px, 700), std::max(entwurf_px(px, 70), hoehe));
 }
 

@@ -46,7 +46,7 @@ struct faellige_anzeige {
 // missions.
 faellige_anzeige faellige_missionen_ermitteln();
 // The window's height for `zeilen` rows of `zeilen_hoehe` in a list at `listen_oben`: at least
-// 70, at most 700 (design pixels, through `px`).
+// 70, at most 700 (design pixels, through `px`); the rows' part follows their height.
 int faellige_fenster_hoehe(int listen_oben, int zeilen_hoehe, int zeilen, pixel_regel px = nullptr);
 // The columns' widths from the measured widths of the longest texts: the first three whole
 // widths and the rest for the fourth; empty when they do not fit into `listen_breite`.

@@ -34,6 +34,7 @@
 #include <QToolButton>
 
 #include <algorithm>
+#include <cmath>
 
 namespace zvf = zentrale_variablen_festlegungen;
 namespace ein = Einstellungen;
@@ -509,9 +510,12 @@ void vyk_einstellungen::passe_zeile_an(const char* beschriftung, int kappe, cons
     if (!l || !f)
         return;
     // The caption's measured width, up to its design cap; the field and what follows it 2 design
-    // pixels to the right of it.
-    const int breite = ein::angepasste_breite(
-        Grund_funktionen::MeasureString(l->text(), QString(), double(zvf::k_font_size)), massstab::px(kappe));
+    // pixels to the right of it. At a larger font a part of a pixel counts whole, so that the
+    // caption's last letter is not cut; at the design font the rows stay as they are drawn.
+    double gemessen = Grund_funktionen::MeasureString(l->text(), QString(), double(zvf::k_font_size));
+    if (massstab::faktor() != 1.0)
+        gemessen = std::ceil(gemessen);
+    const int breite = ein::angepasste_breite(gemessen, massstab::px(kappe));
     const int abstand = massstab::px(2);
     const QPoint l_pos = l->mapTo(this, QPoint(0, 0));
     l->resize(breite, l->height());

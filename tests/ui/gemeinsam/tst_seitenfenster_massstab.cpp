@@ -33,6 +33,7 @@
 #include "ui/routen/kompass_fenster.h"
 #include "ui/routen/weg_punkt_aufnehmen.h"
 
+#include <QDir>
 #include <QHeaderView>
 #include <QStandardItemModel>
 #include <QTableView>
@@ -85,6 +86,16 @@ ed_mission_ptr mission(qint64 id, qint64 ablauf)
     m->e_missions_name = QStringLiteral("Auftrag %1").arg(id);
     m->ziel_system = QStringLiteral("Sol");
     return m;
+}
+
+// For a look at a window: KORVANE_BILDER_ORDNER names a folder for the pictures.
+void bild(QWidget* w, const QString& name)
+{
+    const QString ordner = qEnvironmentVariable("KORVANE_BILDER_ORDNER");
+    if (ordner.isEmpty())
+        return;
+    QCoreApplication::processEvents();
+    QVERIFY(w->grab().save(QDir(ordner).filePath(name + QStringLiteral(".png"))));
 }
 
 qint64 zeit_ab_jetzt(qint64 sekunden)
@@ -214,6 +225,7 @@ private slots:
         const int zeile = l->sizeHintForRow(0);
         QCOMPARE(f->height(), std::min(massstab::px(600), 5 * zeile + massstab::px(40)));
         QCOMPARE(spalten(l->header()).mid(1), (QList<int>{massstab::px(48), massstab::px(52)}));
+        bild(f, QStringLiteral("missionswaren_%1").arg(faktor));
 
         // The user's resizing: narrow, then wide again.
         QCoreApplication::processEvents();
@@ -244,7 +256,9 @@ private slots:
         QCOMPARE(f->maximumSize(), massstab::px(QSize(800, 700)));
         QCOMPARE(f->width(), massstab::px(460));
         listen_feld* l = f->lb_missionen;
-        QCOMPARE(f->height(), gf::faellige_fenster_hoehe(0, l->sizeHintForRow(0), 2, massstab::px));
+        // Two rows and the room of two more, each row with its grid line, within the design's bounds.
+        QCOMPARE(f->height(), std::clamp((l->sizeHintForRow(0) + 2) * 4, massstab::px(70), massstab::px(700)));
+        bild(f, QStringLiteral("faellige_%1").arg(faktor));
         const QList<int> breiten = spalten(l->header());
         int summe = 0;
         for (const int b : breiten)
