@@ -3,6 +3,9 @@
 // design font, at desktop fonts of 10 and 12 points and at the settings 12 and 16: no caption
 // wider or taller than its control, no two controls' texts on top of each other, no list column
 // narrower than its heading's first letters; at the design font every control where it is today.
+#include "core/fenster_positionen.h"
+#include "core/fenster_vorgaben.h"
+#include "core/grund_funktionen_zustand.h"
 #include "core/textdaten.h"
 #include "core/zentrale_variablen_festlegungen.h"
 #include "journal/seitenfenster.h"
@@ -462,6 +465,45 @@ private slots:
         QCOMPARE(fenster.width() - 1 - im_fenster("gruppe").right(), massstab::px(217) - massstab::px(210));
         QCOMPARE(im_fenster("auf_seite").topLeft(), massstab::px(QPoint(13, 121)) + QPoint(40, 30));
         QCOMPARE(im_fenster("links"), QRect(15, 15, 152, 32));
+    }
+
+    // A place and size the player stored are kept at a larger font, but the size never below the
+    // window's design size at the factor: the main, colonisation and factions windows.
+    void gespeicherte_lage_beim_faktor_data()
+    {
+        QTest::addColumn<int>("nummer");
+        QTest::addColumn<QString>("fenster");
+        QTest::newRow("haupt") << fenster_nummer::haupt_fenster << QStringLiteral("haupt");
+        QTest::newRow("kolonisation") << fenster_nummer::kolonisations_fenster << QStringLiteral("kolonisation");
+        QTest::newRow("fraktion") << fenster_nummer::fraktionswindow << QStringLiteral("fraktion");
+    }
+    void gespeicherte_lage_beim_faktor()
+    {
+        QFETCH(int, nummer);
+        QFETCH(QString, fenster);
+        massstab::setze_faktor(1.5);
+        zvf::setze_default_fensterdaten(-1);
+        auto satz = std::make_shared<fenster_positionen>();
+        satz->left = 60;
+        satz->top = 70;
+        satz->width = 1000; // wider than the design's 970, narrower than the scaled 1455
+        satz->height = 1000;
+        Grund_funktionen::cl_fenster_daten[nummer] = satz;
+        zvf::fenster_daten_an_faktor_anpassen(massstab::faktor());
+
+        QWidget* w = nullptr;
+        if (fenster == u"haupt") {
+            w = fenster_zugang::haupt_fenster_an_gespeicherter_stelle_zeigen();
+        } else {
+            for (const fenster_fall& f : fenster_liste())
+                if (f.name == fenster)
+                    w = f.oeffne();
+        }
+        QVERIFY(w);
+        QVERIFY(QTest::qWaitForWindowExposed(w));
+        QCOMPARE(w->geometry().topLeft(), QPoint(60, 70));
+        QVERIFY2(w->width() >= 1455 && w->height() >= 885 && w->height() <= 1100,
+                 qPrintable(QStringLiteral("%1x%2").arg(w->width()).arg(w->height())));
     }
 
     // Every window at every font: captions fit their controls, texts do not cover one another or
