@@ -81,7 +81,8 @@ void Korvane::lege_massstab_fest()
         const int leisten = 2 * (QFontMetrics(schrift).height() + 8);
         verfuegbar = schirm->availableGeometry().size() - QSize(0, leisten);
     }
-    massstab::setze_faktor(massstab::faktor_fuer(schrift, verfuegbar, haupt_fenster_layout::k_entwurf));
+    massstab::setze_faktor(massstab::faktor_fuer_einstellung(QApplication::font(), zvf::k_font_size, verfuegbar,
+                                                             haupt_fenster_layout::k_entwurf));
     zvf::fenster_daten_an_faktor_anpassen(massstab::faktor());
     qCInfo(korvane_programm).noquote() << QStringLiteral("Fenstermaßstab %1 für %2 pt (%3)")
                                               .arg(massstab::faktor(), 0, 'f', 3)

@@ -62,4 +62,10 @@ double faktor_fuer(const QFont& schrift, QSize verfuegbar, QSize entwurf)
     return f;
 }
 
+double faktor_fuer_einstellung(const QFont& desktop, qint64 punkte, QSize verfuegbar, QSize entwurf)
+{
+    return std::max(faktor_fuer(desktop, verfuegbar, entwurf),
+                    faktor_fuer(fenster_schrift(desktop, punkte), verfuegbar, entwurf));
+}
+
 } // namespace massstab

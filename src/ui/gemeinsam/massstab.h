@@ -34,4 +34,10 @@ QFont fenster_schrift(const QFont& grund, qint64 punkte);
 // 1 even where the screen is smaller than the design.
 double faktor_fuer(const QFont& schrift, QSize verfuegbar = {}, QSize entwurf = {});
 
+// The run's factor for windows on a desktop whose font is `desktop`, at the font-size setting
+// `punkte` (0: the desktop's size): the factor of the larger of the two fonts, since a window
+// shows texts in both (those that follow the setting and those that keep the desktop's size);
+// limited to `verfuegbar` as `faktor_fuer` is.
+double faktor_fuer_einstellung(const QFont& desktop, qint64 punkte, QSize verfuegbar = {}, QSize entwurf = {});
+
 } // namespace massstab

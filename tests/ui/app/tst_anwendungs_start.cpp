@@ -316,10 +316,7 @@ private slots:
         s.erster_start = merke;
         Korvane::instanz()->Event_Opening(s);
 
-        QFont schrift = QApplication::font();
-        if (einstellung > 0)
-            schrift.setPointSize(einstellung);
-        const double ohne_grenze = massstab::faktor_fuer(schrift);
+        const double ohne_grenze = massstab::faktor_fuer_einstellung(QApplication::font(), einstellung);
         QCOMPARE(beim_start, massstab::faktor());
         QVERIFY(beim_start >= 1.0 && beim_start <= ohne_grenze);
         // The main window at the factor fits the screen's room.

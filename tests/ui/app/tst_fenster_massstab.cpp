@@ -65,7 +65,8 @@ struct schrift_fall {
     int einstellung;
 };
 constexpr schrift_fall k_schriften[] = {
-    {"entwurf", 9, 0}, {"desktop_10", 10, 0}, {"desktop_12", 12, 0}, {"einstellung_12", 9, 12}, {"einstellung_16", 9, 16},
+    {"entwurf", 9, 0},         {"desktop_10", 10, 0},     {"desktop_12", 12, 0},
+    {"einstellung_12", 9, 12}, {"einstellung_16", 9, 16}, {"desktop_12_einstellung_10", 12, 10},
 };
 
 QFont desktop_schrift(int punkte)
@@ -424,6 +425,32 @@ private slots:
         QCOMPARE(massstab::fenster_schrift(desktop_schrift(punkte), 0).pointSize(), punkte);
     }
 
+    // A window shows texts that follow the setting and texts that keep the desktop's size: the
+    // factor is that of the larger font.
+    void faktor_aus_einstellung_und_desktop_data()
+    {
+        QTest::addColumn<int>("desktop");
+        QTest::addColumn<int>("einstellung");
+        QTest::addColumn<int>("wie");
+        QTest::newRow("9, Systemfont") << 9 << 0 << 9;
+        QTest::newRow("9, 16") << 9 << 16 << 16;
+        QTest::newRow("12, Systemfont") << 12 << 0 << 12;
+        QTest::newRow("12, 10") << 12 << 10 << 12;
+        QTest::newRow("10, 12") << 10 << 12 << 12;
+    }
+    void faktor_aus_einstellung_und_desktop()
+    {
+        QFETCH(int, desktop);
+        QFETCH(int, einstellung);
+        QFETCH(int, wie);
+        QCOMPARE(massstab::faktor_fuer_einstellung(desktop_schrift(desktop), einstellung),
+                 massstab::faktor_fuer(desktop_schrift(wie)));
+        // Limited to the screen as the single font is.
+        QCOMPARE(massstab::faktor_fuer_einstellung(desktop_schrift(desktop), einstellung, QSize(1366, 700),
+                                                   haupt_fenster_layout::k_entwurf),
+                 massstab::faktor_fuer(desktop_schrift(wie), QSize(1366, 700), haupt_fenster_layout::k_entwurf));
+    }
+
     // The builder and the anchor helper at a factor: every rectangle of the table scaled at its
     // edges, so that controls that meet at the design font still meet, inside a group and on a
     // page of a page panel; anchored controls keep their scaled distance to the edges they follow.
@@ -526,7 +553,7 @@ private slots:
         QFETCH(int, einstellung);
         QApplication::setFont(desktop_schrift(desktop));
         zvf::k_font_size = einstellung;
-        massstab::setze_faktor(massstab::faktor_fuer(massstab::fenster_schrift(QApplication::font(), einstellung)));
+        massstab::setze_faktor(massstab::faktor_fuer_einstellung(QApplication::font(), einstellung));
         if (desktop == 9 && einstellung == 0)
             QCOMPARE(massstab::faktor(), 1.0);
         else
