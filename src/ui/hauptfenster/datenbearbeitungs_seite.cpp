@@ -238,8 +238,9 @@ void datenbearbeitungs_seite::anbinden()
     // Wider than 1018 design pixels the list shares its room among the atmosphere, planet and
     // volcanism columns; narrower they keep 63 each and the list scrolls sideways.
     connect(&bauer().anker(), &anker_helfer::angewendet, this, [this] {
-        const QString breiten = lb_anz_bio_daten->width() > massstab::px(1018) ? QStringLiteral("53,215,160,44,73,,,,44,44,44,44,44,44")
-                                                                 : QStringLiteral("53,215,160,44,73,63,63,63,44,44,44,44,44,44");
+        const QString breiten = lb_anz_bio_daten->width() > massstab::px(1018)
+                                    ? QStringLiteral("53,215,160,44,73,,,,44,44,44,44,44,44")
+                                    : QStringLiteral("53,215,160,44,73,63,63,63,44,44,44,44,44,44");
         if (lb_anz_bio_daten->breiten_angabe() != breiten)
             lb_anz_bio_daten->setze_breiten_angabe(breiten);
     });

@@ -1,6 +1,7 @@
 #include "ui/hauptfenster/haupt_fenster_ablauf.h"
 
 #include "ui/gemeinsam/fenster_lage.h"
+#include "ui/gemeinsam/massstab.h"
 #include "ui/gemeinsam/segment_knopf.h"
 
 #include "core/aenderungs_meldungen.h"
@@ -107,13 +108,15 @@ void haupt_fenster_ablauf::verbinde_timer()
             // The key chord Shift + Alt + Control puts the window back where it can be reached.
             const Qt::KeyboardModifiers tasten = QGuiApplication::queryKeyboardModifiers();
             if ((tasten & Qt::ShiftModifier) && (tasten & Qt::AltModifier) && (tasten & Qt::ControlModifier)) {
+                // At the window scale: the place's distance and the window's least size.
+                const QRect platz(massstab::px(QPoint(100, 100)), massstab::px(QSize(k_breite, k_hoehe)));
                 if (auto satz = haupt_satz()) {
-                    satz->left = 100;
-                    satz->top = 100;
-                    satz->width = k_breite;
-                    satz->height = k_hoehe;
+                    satz->left = platz.left();
+                    satz->top = platz.top();
+                    satz->width = platz.width();
+                    satz->height = platz.height();
                 }
-                m_fenster->setGeometry(100, 100, k_breite, k_hoehe);
+                m_fenster->setGeometry(platz);
             }
         });
         connect(&pa::meldungen(), &haupt_fenster_meldungen::scheduler_starten, t, [t] {

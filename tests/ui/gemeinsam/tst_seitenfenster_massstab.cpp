@@ -25,8 +25,10 @@
 #include "ui/gemeinsam/fenster_lage.h"
 #include "ui/gemeinsam/listen_feld.h"
 #include "ui/gemeinsam/massstab.h"
+#include "ui/gemeinsam/segment_knopf.h"
 #include "ui/gemeinsam/spalten_breiten.h"
 #include "ui/handel/prospektor_fenster.h"
+#include "ui/hauptfenster/haupt_fenster.h"
 #include "ui/kolonisation/mat_anzeige_kolonisation.h"
 #include "ui/missionen/missions_seitenfenster.h"
 #include "ui/routen/fc_routen_fenster.h"
@@ -302,6 +304,45 @@ private slots:
         QCOMPARE(hval->minimumSize(), massstab::px(QSize(160, 326)));
         QCOMPARE(hval->maximumSize(), massstab::px(QSize(300, 326)));
         hval->close();
+    }
+
+    // The main window's pages: the tab strips' segments set by code, and the two groups of the
+    // exploration side page, which share the window's extra height, one below the other with
+    // the design's gap, as the builder places their neighbours.
+    void haupt_fenster_seiten_data() { faktoren(); }
+    void haupt_fenster_seiten()
+    {
+        QFETCH(double, faktor);
+        massstab::setze_faktor(faktor);
+        Haupt_fenster f;
+        f.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&f));
+        const auto im_fenster = [&f](const char* name) {
+            auto* w = f.element_als<QWidget>(QString::fromLatin1(name));
+            return w ? QRect(w->mapTo(f.inhalt(), QPoint(0, 0)), w->size()) : QRect();
+        };
+        auto* leiste = f.element_als<segment_knopf>(QStringLiteral("tp_main_tab_sb"));
+        auto* seiten = f.element_als<segment_knopf>(QStringLiteral("tp_alle_sys_besond_sb"));
+        QVERIFY(leiste && seiten);
+        QCOMPARE(leiste->segment_breite(0), massstab::px(160));
+        QCOMPARE(seiten->segment_breite(0), massstab::px(105));
+        QCOMPARE(seiten->segment_breite(1), massstab::px(85));
+
+        const QRect wertvoll = massstab::px(QRect(671, 140, 270, 206));
+        const QRect bio = massstab::px(QRect(671, 351, 270, 180));
+        QCOMPARE(im_fenster("gb_wertv_planeten"), wertvoll);
+        QCOMPARE(im_fenster("gb_bio_sign"), bio);
+        QCOMPARE(im_fenster("lb_hval_planeten"), massstab::px(QRect(679, 171, 256, 172)));
+        QCOMPARE(im_fenster("lb_bio_signale"), massstab::px(QRect(681, 380, 256, 144)));
+
+        const QSize rand = f.size() - f.inhalt()->size();
+        const QSize entwurf = massstab::px(QSize(970, 590));
+        f.resize(entwurf + QSize(0, 100) + rand);
+        QTRY_COMPARE(f.inhalt()->size(), entwurf + QSize(0, 100));
+        QCOMPARE(im_fenster("gb_wertv_planeten").height(), wertvoll.height() + 50);
+        QCOMPARE(im_fenster("gb_bio_sign").top(), im_fenster("gb_wertv_planeten").bottom() + 1 + bio.top() - wertvoll.bottom() - 1);
+        QCOMPARE(im_fenster("gb_bio_sign").height(), bio.height() + 50);
+        QCOMPARE(im_fenster("lb_bio_signale").height(), massstab::px(QRect(681, 380, 256, 144)).height() + 50);
     }
 
     // The route strips' fixed sizes and the material overlay's first place beside the
