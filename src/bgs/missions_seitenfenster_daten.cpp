@@ -118,9 +118,11 @@ faellige_anzeige faellige_missionen_ermitteln()
     return a;
 }
 
-int faellige_fenster_hoehe(int listen_oben, int zeilen_hoehe, int zeilen)
+int faellige_fenster_hoehe(int listen_oben, int zeilen_hoehe, int zeilen, pixel_regel px)
 {
-    return std::min(700, std::max(70, listen_oben + (zeilen_hoehe + 2) * (zeilen + 2)));
+    // The rows' share follows their font; the bounds are the design's.
+    const int hoehe = listen_oben + (zeilen_hoehe + 2) * (zeilen + 2);
+    return std::min(entwurf_px(px, 700), std::max(entwurf_px(px, 70), hoehe));
 }
 
 QList<int> faellige_spalten_breiten(const QList<double>& gemessen, int listen_breite, int zugabe)
@@ -157,17 +159,18 @@ QList<waren_zeile> missions_waren_zeilen_lesen(const QStringList& zeilen)
     return ergebnis;
 }
 
-int missions_waren_fenster_hoehe(int zeilen, int zeilen_hoehe)
+int missions_waren_fenster_hoehe(int zeilen, int zeilen_hoehe, pixel_regel px)
 {
-    return zeilen > 2 ? std::min(600, zeilen_hoehe * zeilen + 40) : 60;
+    return zeilen > 2 ? std::min(entwurf_px(px, 600), zeilen_hoehe * zeilen + entwurf_px(px, 40)) : entwurf_px(px, 60);
 }
 
-QPair<int, int> missions_waren_spalten_breiten(int breite)
+QPair<int, int> missions_waren_spalten_breiten(int breite, pixel_regel px)
 {
-    if (breite <= 209)
-        return {40, 44};
+    if (breite <= entwurf_px(px, 209))
+        return {entwurf_px(px, 40), entwurf_px(px, 44)};
+    // A fifth of the real width: it has grown with the window already.
     const int b = int(double(breite) / 10.0 * 2.0);
-    return {b + 40, b + 44};
+    return {b + entwurf_px(px, 40), b + entwurf_px(px, 44)};
 }
 
 std::optional<double> faellige_sortier_wert(int spalte, const QString& zelle)

@@ -4,6 +4,8 @@
 // missions that the market offers (window "Missionswaren im Markt"), with the sizes the
 // windows take from their rows.
 
+#include "core/pixel_regel.h"
+
 #include <QList>
 #include <QRect>
 #include <QString>
@@ -44,8 +46,8 @@ struct faellige_anzeige {
 // missions.
 faellige_anzeige faellige_missionen_ermitteln();
 // The window's height for `zeilen` rows of `zeilen_hoehe` in a list at `listen_oben`: at least
-// 70, at most 700.
-int faellige_fenster_hoehe(int listen_oben, int zeilen_hoehe, int zeilen);
+// 70, at most 700 (design pixels, through `px`); the rows' part follows their height.
+int faellige_fenster_hoehe(int listen_oben, int zeilen_hoehe, int zeilen, pixel_regel px = nullptr);
 // The columns' widths from the measured widths of the longest texts: the first three whole
 // widths and the rest for the fourth; empty when they do not fit into `listen_breite`.
 // `zugabe` is what a cell needs beside its text (the painter's margins), added to each column.
@@ -66,10 +68,12 @@ struct waren_zeile {
 
 // The lines "cells//details" as the market check hands them over; details are CR LF lines.
 QList<waren_zeile> missions_waren_zeilen_lesen(const QStringList& zeilen);
-// The window's height for `zeilen` shown rows (child rows counted) of `zeilen_hoehe`.
-int missions_waren_fenster_hoehe(int zeilen, int zeilen_hoehe);
-// The widths of the columns "ben." and "vorh." for a window `breite` wide.
-QPair<int, int> missions_waren_spalten_breiten(int breite);
+// The window's height for `zeilen` shown rows (child rows counted) of `zeilen_hoehe`; its design
+// pixel values through `px`.
+int missions_waren_fenster_hoehe(int zeilen, int zeilen_hoehe, pixel_regel px = nullptr);
+// The widths of the columns "ben." and "vorh." for a window `breite` wide (its real width); the
+// design's pixel values through `px`.
+QPair<int, int> missions_waren_spalten_breiten(int breite, pixel_regel px = nullptr);
 // The sort value of a "vorh." cell: its leading number, "12K" counting as 12.
 qint64 missions_waren_vorh_wert(const QString& zelle);
 

@@ -213,10 +213,11 @@ int fc_auswahl_wieder_finden(const QList<fc_auswahl_zeile>& zeilen, const QStrin
     return 0;
 }
 
-QRect mat_anzeige_platz(qint64 kolonisation_oben, qint64 kolonisation_links)
+QRect mat_anzeige_platz(qint64 kolonisation_oben, qint64 kolonisation_links, pixel_regel px)
 {
     if (w_mat_anz_kol_top == 0 && w_mat_anz_kol_left == 0)
-        return QRect(int(kolonisation_links + 555), int(kolonisation_oben), 390, 505);
+        return QRect(int(kolonisation_links + entwurf_px(px, 555)), int(kolonisation_oben), entwurf_px(px, 390),
+                     entwurf_px(px, 505));
     return QRect(int(w_mat_anz_kol_left), int(w_mat_anz_kol_top), int(w_mat_anz_kol_width), int(w_mat_anz_kol_height));
 }
 

@@ -10,6 +10,7 @@
 
 #include "colonisation/bau_material.h"
 #include "core/ed_cmdr.h"
+#include "core/pixel_regel.h"
 
 #include <QList>
 #include <QRect>
@@ -108,8 +109,8 @@ int fc_auswahl_wieder_finden(const QList<fc_auswahl_zeile>& zeilen, const QStrin
 
 // The material overlay's place when it opens: where it was at its last closing in this run,
 // or, when it has none (top and left both 0), at the colonisation window's stored top and 555
-// pixels right of its stored left, 390 by 505.
-QRect mat_anzeige_platz(qint64 kolonisation_oben, qint64 kolonisation_links);
+// pixels right of its stored left, 390 by 505 (design pixels, through `px`).
+QRect mat_anzeige_platz(qint64 kolonisation_oben, qint64 kolonisation_links, pixel_regel px = nullptr);
 
 // The overlay's heading lines for `ausgewaehlt` selected projects: the system and station of
 // the one project, else the number of projects and no station.

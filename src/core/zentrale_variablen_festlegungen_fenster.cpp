@@ -1,6 +1,11 @@
 #include "core/zentrale_variablen_festlegungen.h"
 
+#include "core/fenster_vorgaben.h"
 #include "core/plattform_dienste.h"
+
+#include <QtMath>
+
+#include <algorithm>
 
 namespace zentrale_variablen_festlegungen {
 
@@ -28,29 +33,57 @@ struct geometrie {
     qint64 height;
 };
 
-// The built-in geometry of window `nummer` on a first display `w` by `h` pixels. Halved widths
-// keep their fraction until the sum is cut toward zero. Nothing is held within the display.
-geometrie eingebaute_geometrie(int nummer, qint64 w, qint64 h)
+// The built-in geometry of window `nummer` on a first display `w` by `h` pixels, its design
+// pixel values at `faktor`. Halved widths keep their fraction until the sum is cut toward zero.
+// Nothing is held within the display at the design font; a larger window keeps its distance
+// from the top left only as far as it still fits, its frame included.
+geometrie eingebaute_geometrie(int nummer, qint64 w, qint64 h, double faktor = 1.0)
 {
-    const auto halb_plus = [w](int c) { return static_cast<qint64>(double(w) / 2.0 + c); };
+    // The window manager's title bar and lower edge, outside the window's geometry.
+    constexpr qint64 k_rahmen_hoehe = 40;
+    const auto s = [faktor](qint64 c) { return faktor == 1.0 ? c : qRound64(double(c) * faktor); };
+    const auto halb_plus = [w, &s](int c) { return static_cast<qint64>(double(w) / 2.0 + double(s(c))); };
+    const auto oben_links = [&](qint64 links, qint64 oben, qint64 breite, qint64 hoehe) {
+        geometrie g{s(links), s(oben), s(breite), s(hoehe)};
+        if (faktor != 1.0) {
+            g.left = std::max<qint64>(0, std::min(g.left, w - g.width));
+            g.top = std::max<qint64>(std::min<qint64>(oben, 40), std::min(g.top, h - g.height - k_rahmen_hoehe));
+        }
+        return g;
+    };
     switch (nummer) {
-    case fenster_nummer::haupt_fenster: return {100, 100, 970, 590};
-    case fenster_nummer::fc_routen_window: return {halb_plus(210), 20, 314, 48};
-    case fenster_nummer::high_val_explorer: return {w - 160, h - 400, 160, 326};
-    case fenster_nummer::kompass_window: return {halb_plus(-205), 20, 314, 48};
-    case fenster_nummer::missions_fenster: return {100, 100, 970, 590};
-    case fenster_nummer::missions_waren_im_markt: return {w - 362, 100, 200, 60};
-    case fenster_nummer::weg_punkt_aufnehmen: return {halb_plus(114), 20, 214, 38};
-    case fenster_nummer::startanzeige_faellige_missionen: return {200, 200, 360, 60};
-    case fenster_nummer::anzeige_prospektor: return {2, h - 95, 180, 90};
-    case fenster_nummer::kolonisations_fenster: return {100, 150, 970, 590};
-    default: return {90, 120, 970, 590}; // fraktionswindow
+    case fenster_nummer::haupt_fenster: return oben_links(100, 100, 970, 590);
+    case fenster_nummer::fc_routen_window: return {halb_plus(210), 20, s(314), s(48)};
+    case fenster_nummer::high_val_explorer: return {w - s(160), h - s(400), s(160), s(326)};
+    case fenster_nummer::kompass_window: return {halb_plus(-205), 20, s(314), s(48)};
+    case fenster_nummer::missions_fenster: return oben_links(100, 100, 970, 590);
+    case fenster_nummer::missions_waren_im_markt: return {w - s(362), s(100), s(200), s(60)};
+    case fenster_nummer::weg_punkt_aufnehmen: return {halb_plus(114), 20, s(214), s(38)};
+    case fenster_nummer::startanzeige_faellige_missionen: return oben_links(200, 200, 360, 60);
+    case fenster_nummer::anzeige_prospektor: return {s(2), h - s(95), s(180), s(90)};
+    case fenster_nummer::kolonisations_fenster: return oben_links(100, 150, 970, 590);
+    default: return oben_links(90, 120, 970, 590); // fraktionswindow
     }
 }
 
+bool hat_geometrie(const fenster_positionen& f, const geometrie& g)
+{
+    return f.left == g.left && f.top == g.top && f.width == g.width && f.height == g.height;
 }
 
-void default_fenster_daten(qint64 window)
+void setze_geometrie(fenster_positionen& f, const geometrie& g)
+{
+    f.left = g.left;
+    f.top = g.top;
+    f.width = g.width;
+    f.height = g.height;
+}
+
+}
+
+void default_fenster_daten(qint64 window) { default_fenster_daten(window, 1.0); }
+
+void default_fenster_daten(qint64 window, double faktor)
 {
     fenster_liste& liste = Grund_funktionen::cl_default_fenster_daten;
     auf_elf_plaetze(liste);
@@ -60,7 +93,7 @@ void default_fenster_daten(qint64 window)
     for (int n = 0; n <= fenster_nummer::letzte; ++n) {
         if (!ist_gemeint(window, n))
             continue;
-        const geometrie g = eingebaute_geometrie(n, erster.breite, erster.hoehe);
+        const geometrie g = eingebaute_geometrie(n, erster.breite, erster.hoehe, std::max(faktor, 1.0));
         auto neu = std::make_shared<fenster_positionen>();
         neu->left = g.left;
         neu->top = g.top;
@@ -88,6 +121,26 @@ void setze_default_fensterdaten(qint64 window)
         neu->width = vorgabe->width;
         neu->height = vorgabe->height;
         liste[n] = std::move(neu);
+    }
+}
+
+void fenster_daten_an_faktor_anpassen(double faktor)
+{
+    if (faktor <= 1.0)
+        return;
+    const plattform_dienste::bildschirm erster = dienste().bildschirme().value(0);
+    for (fenster_liste* liste : {&Grund_funktionen::cl_default_fenster_daten, &Grund_funktionen::cl_fenster_daten}) {
+        auf_elf_plaetze(*liste);
+        for (int n = 0; n <= fenster_nummer::letzte; ++n) {
+            const std::shared_ptr<fenster_positionen>& satz = (*liste)[n];
+            if (satz && hat_geometrie(*satz, eingebaute_geometrie(n, erster.breite, erster.hoehe)))
+                setze_geometrie(*satz, eingebaute_geometrie(n, erster.breite, erster.hoehe, faktor));
+        }
+    }
+    // The main window's record: its size as the player left it, but at least the design size.
+    if (const auto& haupt = Grund_funktionen::cl_fenster_daten[fenster_nummer::haupt_fenster]) {
+        haupt->width = std::max<qint64>(haupt->width, qRound64(970 * faktor));
+        haupt->height = std::max<qint64>(haupt->height, qRound64(590 * faktor));
     }
 }
 

@@ -1,4 +1,5 @@
 #include "core/fenster_positionen.h"
+#include "core/fenster_vorgaben.h"
 #include "core/grund_funktionen_zustand.h"
 #include "core/zentrale_variablen_festlegungen.h"
 #include "support/test_umgebung.h"
@@ -78,6 +79,67 @@ private slots:
         QCOMPARE(geometrie(vorgaben.value(fenster)), erwartet);
         // The current records are untouched until they are reset.
         QVERIFY(!Grund_funktionen::cl_fenster_daten.value(fenster));
+    }
+
+    // Windows drawn larger for a larger font: sizes and the distances from the display's edges
+    // grow by the factor; a window placed from the top left keeps within the display as far as
+    // its size lets it; the factor 1 is the design geometry.
+    void vorgaben_bei_faktor_data()
+    {
+        QTest::addColumn<double>("faktor");
+        QTest::addColumn<int>("fenster");
+        QTest::addColumn<QList<qint64>>("erwartet");
+        QTest::newRow("1 haupt") << 1.0 << 0 << QList<qint64>{100, 100, 970, 590};
+        QTest::newRow("unter 1 haupt") << 0.5 << 0 << QList<qint64>{100, 100, 970, 590};
+        QTest::newRow("1.5 haupt") << 1.5 << 0 << QList<qint64>{150, 150, 1455, 885};
+        QTest::newRow("1.5 fc") << 1.5 << 1 << QList<qint64>{1275, 20, 471, 72};
+        QTest::newRow("1.5 planeten") << 1.5 << 2 << QList<qint64>{1680, 480, 240, 489};
+        QTest::newRow("1.5 waren") << 1.5 << 5 << QList<qint64>{1377, 150, 300, 90};
+        QTest::newRow("1.5 prospektor") << 1.5 << 8 << QList<qint64>{3, 937, 270, 135};
+        QTest::newRow("1.5 fraktion") << 1.5 << 10 << QList<qint64>{135, 155, 1455, 885}; // its frame still above the lower edge
+        // Wider than the display: at its left edge and below the top strip.
+        QTest::newRow("2 haupt") << 2.0 << 0 << QList<qint64>{0, 40, 1940, 1180};
+    }
+    void vorgaben_bei_faktor()
+    {
+        QFETCH(double, faktor);
+        QFETCH(int, fenster);
+        QFETCH(QList<qint64>, erwartet);
+        AufzeichnendeDienste fake;
+        ein_bildschirm(fake, 1920, 1080);
+        zvf::default_fenster_daten(-1, faktor);
+        QCOMPARE(geometrie(Grund_funktionen::cl_default_fenster_daten.value(fenster)), erwartet);
+    }
+
+    // Once the run's factor is known, the records that still hold the design geometry take it at
+    // the factor; what the player set stays, the main window at least at its scaled size.
+    void datensaetze_an_den_faktor()
+    {
+        AufzeichnendeDienste fake;
+        ein_bildschirm(fake, 1920, 1080);
+        zvf::default_fenster_daten(-1);
+        zvf::setze_default_fensterdaten(-1);
+        auto& aktuell = Grund_funktionen::cl_fenster_daten;
+        auto& vorgaben = Grund_funktionen::cl_default_fenster_daten;
+        aktuell[0]->left = 300; // the player moved the main window
+        aktuell[9] = neuer_datensatz(500); // and set the colonisation window
+        vorgaben[10]->width = 1200; // and a default of his own
+        const auto ungeaendert = [&] {
+            return QList<QList<qint64>>{geometrie(aktuell[0]), geometrie(aktuell[9]), geometrie(vorgaben[10]),
+                                        geometrie(aktuell[2])};
+        };
+        const auto vorher = ungeaendert();
+        zvf::fenster_daten_an_faktor_anpassen(1.0);
+        QCOMPARE(ungeaendert(), vorher);
+
+        ein_bildschirm(fake, 1920, 1080);
+        zvf::fenster_daten_an_faktor_anpassen(1.5);
+        QCOMPARE(geometrie(aktuell[0]), QList<qint64>({300, 100, 1455, 885}));
+        QCOMPARE(geometrie(aktuell[9]), QList<qint64>({500, 500, 500, 500}));
+        QCOMPARE(geometrie(vorgaben[10]), QList<qint64>({90, 120, 1200, 590}));
+        QCOMPARE(geometrie(aktuell[2]), QList<qint64>({1680, 480, 240, 489}));
+        QCOMPARE(geometrie(vorgaben[2]), QList<qint64>({1680, 480, 240, 489}));
+        QCOMPARE(geometrie(vorgaben[0]), QList<qint64>({150, 150, 1455, 885}));
     }
 
     void ein_fenster_neu_laesst_die_anderen_stehen()

@@ -3,6 +3,7 @@
 #include "core/grund_funktionen_zustand.h"
 #include "ui/app/fenster_zugang.h"
 #include "ui/app/medien.h"
+#include "ui/gemeinsam/massstab.h"
 #include "ui/gemeinsam/schrift.h"
 
 #include <QFont>
@@ -18,7 +19,7 @@ QLabel* neues_label(QWidget* eltern, const char* name, const QRect& geometrie, c
 {
     auto* label = new QLabel(text, eltern);
     label->setObjectName(QString::fromLatin1(name));
-    label->setGeometry(geometrie);
+    label->setGeometry(massstab::px(geometrie));
     text_farbe_setzen(label, schwarz_auf_fenstergrund());
     return label;
 }
@@ -26,7 +27,9 @@ QLabel* neues_label(QWidget* eltern, const char* name, const QRect& geometrie, c
 QLabel* neue_leinwand(QWidget* eltern, const QRect& geometrie, const QPixmap& bild)
 {
     auto* leinwand = new QLabel(eltern);
-    leinwand->setGeometry(geometrie);
+    leinwand->setGeometry(massstab::px(geometrie));
+    // The picture fills its canvas, which grows with the window's font.
+    leinwand->setScaledContents(massstab::faktor() > 1.0);
     leinwand->setAttribute(Qt::WA_TranslucentBackground);
     leinwand->setFocusPolicy(Qt::NoFocus);
     // A picture that could not be loaded leaves the canvas blank.
@@ -58,7 +61,7 @@ AboutWindow::AboutWindow(QWidget* parent) : QDialog(parent)
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(QStringLiteral("\u00DCber Korvane"));
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
-    setFixedSize(540, 170);
+    setFixedSize(massstab::px(QSize(540, 170)));
 
     Canvas3 = neue_leinwand(this, QRect(16, 10, 128, 128), _x_pendrel128x128::pendrel128x128());
     StaticText1 = neues_label(this, "StaticText1", QRect(156, 10, 233, 32), QStringLiteral("Korvane"));

@@ -3,6 +3,7 @@
 #include "core/plattform_dienste.h"
 #include "routes/spansh_route_import.h"
 #include "ui/app/daten_link.h"
+#include "ui/gemeinsam/massstab.h"
 
 #include <QChildEvent>
 #include <QKeyEvent>
@@ -66,19 +67,19 @@ bool ist_web_adresse(const QUrl& url)
 // ---------------------------------------------------------------- shared build
 
 html_fenster::html_fenster(const QString& titel, bool adressleiste_sichtbar, int oben, QWidget* parent)
-    : QWidget(parent), m_oben(oben)
+    : QWidget(parent), m_oben(massstab::px(oben))
 {
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(titel);
 
     PushButton1 = new QPushButton(QStringLiteral("Button"), this);
     PushButton1->setObjectName(QStringLiteral("PushButton1"));
-    PushButton1->setGeometry(786, 14, 80, 22);
+    PushButton1->setGeometry(massstab::px(QRect(786, 14, 80, 22)));
     PushButton1->setVisible(adressleiste_sichtbar);
 
     TextArea1 = new QLineEdit(this);
     TextArea1->setObjectName(QStringLiteral("TextArea1"));
-    TextArea1->setGeometry(9, 14, 736, 23);
+    TextArea1->setGeometry(massstab::px(QRect(9, 14, 736, 23)));
     QPalette p = TextArea1->palette();
     p.setColor(QPalette::Base, Qt::white);
     p.setColor(QPalette::Text, Qt::black);
@@ -172,9 +173,9 @@ help_viewer::help_viewer(QWidget* parent) : html_fenster(QStringLiteral("Korvane
     setObjectName(QStringLiteral("help_viewer"));
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
                    Qt::WindowMinimizeButtonHint);
-    setMinimumSize(1064, 200);
-    setMaximumSize(1064, 32000);
-    resize(1064, 800);
+    setMinimumSize(massstab::px(QSize(1064, 200)));
+    setMaximumSize(massstab::px(1064), 32000);
+    resize(massstab::px(QSize(1064, 800)));
 }
 
 help_viewer* help_viewer::instanz()
@@ -212,9 +213,9 @@ rs_routen_viewer::rs_routen_viewer(QWidget* parent)
     : html_fenster(QStringLiteral("Korvane Spansh Routen Ploter (RS)"), true, 48, parent)
 {
     setObjectName(QStringLiteral("rs_routen_viewer"));
-    setMinimumSize(1024, 200);
+    setMinimumSize(massstab::px(QSize(1024, 200)));
     setMaximumSize(32000, 32000);
-    resize(1024, 800);
+    resize(massstab::px(QSize(1024, 800)));
 }
 
 rs_routen_viewer* rs_routen_viewer::instanz()

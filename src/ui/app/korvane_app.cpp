@@ -4,6 +4,7 @@
 #include "programm/anbindungen.h"
 #include "journal/programm_ablauf.h"
 #include "core/fenster_positionen.h"
+#include "core/fenster_vorgaben.h"
 #include "core/grund_funktionen_zustand.h"
 #include "core/plattform_dienste.h"
 #include "core/protokoll.h"
@@ -16,8 +17,12 @@
 #include "ui/app/main_menu_bar.h"
 #include "ui/app/qt_plattform_dienste.h"
 #include "ui/app/uebersetzungen.h"
+#include "ui/gemeinsam/massstab.h"
+#include "ui/hauptfenster/haupt_fenster_layout.h"
 
+#include <QFontMetrics>
 #include <QPalette>
+#include <QScreen>
 #include <QPointer>
 #include <QThread>
 
@@ -66,6 +71,25 @@ void Korvane::lege_farbschema_fest()
     zvf::lege_farbschema_fest(dunkel, als_farbe(fuellung), als_farbe(text));
 }
 
+void Korvane::lege_massstab_fest()
+{
+    const QFont schrift = massstab::fenster_schrift(QApplication::font(), zvf::k_font_size);
+    QSize verfuegbar;
+    if (const QScreen* schirm = QGuiApplication::primaryScreen()) {
+        // The main window's menu bar and title bar do not grow by the factor: they take their
+        // room from the screen first, each about a line of the font high.
+        const int leisten = 2 * (QFontMetrics(schrift).height() + 8);
+        verfuegbar = schirm->availableGeometry().size() - QSize(0, leisten);
+    }
+    massstab::setze_faktor(massstab::faktor_fuer_einstellung(QApplication::font(), zvf::k_font_size, verfuegbar,
+                                                             haupt_fenster_layout::k_entwurf));
+    zvf::fenster_daten_an_faktor_anpassen(massstab::faktor());
+    qCInfo(korvane_programm).noquote() << QStringLiteral("Fenstermaßstab %1 für %2 pt (%3)")
+                                              .arg(massstab::faktor(), 0, 'f', 3)
+                                              .arg(schrift.pointSizeF())
+                                              .arg(schrift.family());
+}
+
 start_ablauf::start_weg Korvane::Event_Opening(const start_ablauf::start_schritte& schritte)
 {
     using start_ablauf::start_weg;
@@ -101,6 +125,8 @@ start_ablauf::start_weg Korvane::Event_Opening(const start_ablauf::start_schritt
     if (!weiter)
         return start_weg::beendet;
 
+    // The settings are read, no window is built yet.
+    lege_massstab_fest();
     if (zvf::flag_erster_start) {
         schritte.erster_start();
         return start_weg::erster_start;

@@ -52,6 +52,9 @@ public:
 
 private:
     void lege_farbschema_fest();
+    // The run's scale factor of the windows' design pixel values, from the font the windows'
+    // texts take; once the settings are read and before any window is built.
+    static void lege_massstab_fest();
 
     std::unique_ptr<QSemaphore> m_biodaten_berechnung;
     unbehandelte_fehler m_fehler;

@@ -12,6 +12,7 @@
 #include "ui/gemeinsam/anker_helfer.h"
 #include "ui/gemeinsam/fenster_bauer.h"
 #include "ui/gemeinsam/listen_feld.h"
+#include "ui/gemeinsam/massstab.h"
 #include "ui/gemeinsam/rechteck.h"
 #include "ui/gemeinsam/segment_knopf.h"
 #include "ui/gemeinsam/schrift.h"
@@ -33,6 +34,7 @@
 #include <QToolButton>
 
 #include <algorithm>
+#include <cmath>
 
 namespace zvf = zentrale_variablen_festlegungen;
 namespace ein = Einstellungen;
@@ -195,7 +197,7 @@ vyk_einstellungen::vyk_einstellungen(bool erster_start) : m_erster_start(erster_
     setWindowTitle(QStringLiteral("Korvane: Einstelllungen"));
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     setModal(false);
-    setFixedSize(einstellungs_fenster_layout::k_entwurf);
+    setFixedSize(massstab::px(einstellungs_fenster_layout::k_entwurf));
 
     m_bauer = std::make_unique<fenster_bauer>(this, einstellungs_fenster_layout::k_entwurf, this);
     for (const auto& tabelle : {einstellungs_fenster_layout::CreateControls0(), einstellungs_fenster_layout::CreateControls1(),
@@ -318,7 +320,7 @@ void vyk_einstellungen::beim_oeffnen()
         hintergrund->setze_farben(palette().color(QPalette::Mid),
                                   QColor(zvf::my_tab_fillcolor.r, zvf::my_tab_fillcolor.g, zvf::my_tab_fillcolor.b));
     if (auto* leiste = steuerelement<segment_knopf>(QStringLiteral("tp_einstellungen"))) {
-        leiste->setze_segment_breite(0, 150);
+        leiste->setze_segment_breite(0, massstab::px(150));
         leiste->setze_segment_text(0, QStringLiteral("Pers. Einstellungen"));
         leiste->setze_segment_text(1, QStringLiteral("BGS"));
         leiste->setze_segment_text(2, wtxt(k_wtxt_Exploration));
@@ -354,7 +356,7 @@ void vyk_einstellungen::passe_zeilen_an()
     passe_zeile_an("Label27", 156, "pu_start_tab_auswaehlen", nullptr);
     // A pop-up as wide as its longest row ("0=Systemfont"), as far as its group leaves room.
     for (QComboBox* auswahl : findChildren<QComboBox*>()) {
-        const int platz = auswahl->parentWidget()->width() - auswahl->x() - 6;
+        const int platz = auswahl->parentWidget()->width() - auswahl->x() - massstab::px(6);
         const int breite = std::min(std::max(auswahl->width(), auswahl->sizeHint().width()), platz);
         if (breite > auswahl->width())
             auswahl->resize(breite, auswahl->height());
@@ -507,16 +509,22 @@ void vyk_einstellungen::passe_zeile_an(const char* beschriftung, int kappe, cons
     auto* f = steuerelement<QWidget>(QLatin1String(feld));
     if (!l || !f)
         return;
-    const int breite =
-        ein::angepasste_breite(Grund_funktionen::MeasureString(l->text(), QString(), double(zvf::k_font_size)), kappe);
+    // The caption's measured width, up to its design cap; the field and what follows it 2 design
+    // pixels to the right of it. At a larger font a part of a pixel counts whole, so that the
+    // caption's last letter is not cut; at the design font the rows stay as they are drawn.
+    double gemessen = Grund_funktionen::MeasureString(l->text(), QString(), double(zvf::k_font_size));
+    if (massstab::faktor() != 1.0)
+        gemessen = std::ceil(gemessen);
+    const int breite = ein::angepasste_breite(gemessen, massstab::px(kappe));
+    const int abstand = massstab::px(2);
     const QPoint l_pos = l->mapTo(this, QPoint(0, 0));
     l->resize(breite, l->height());
     const QPoint f_pos = f->parentWidget()->mapTo(this, QPoint(0, 0));
-    f->move(l_pos.x() + breite + 2 - f_pos.x(), f->y());
+    f->move(l_pos.x() + breite + abstand - f_pos.x(), f->y());
     if (danach) {
         if (auto* d = steuerelement<QWidget>(QLatin1String(danach))) {
             const QPoint d_pos = d->parentWidget()->mapTo(this, QPoint(0, 0));
-            d->move(f_pos.x() + f->x() + f->width() + 2 - d_pos.x(), d->y());
+            d->move(f_pos.x() + f->x() + f->width() + abstand - d_pos.x(), d->y());
         }
     }
 }

@@ -18,6 +18,7 @@
 #include "ui/app/seitenfenster_register.h"
 #include "ui/fensterdaten/fensterdaten_fenster.h"
 #include "ui/gemeinsam/listen_feld.h"
+#include "ui/gemeinsam/massstab.h"
 #include "ui/hauptfenster/bgs_seite.h"
 #include "ui/hauptfenster/cmdr_daten_seite.h"
 #include "ui/hauptfenster/exploration_seite.h"
@@ -141,9 +142,9 @@ vyk_Interne_daten::vyk_Interne_daten() : QWidget(nullptr, Qt::Window)
 {
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(QStringLiteral("Korvane: Interne Daten"));
-    setMinimumSize(64, 64);
+    setMinimumSize(massstab::px(QSize(64, 64)));
     setMaximumSize(32000, 32000);
-    resize(k_entwurf);
+    resize(massstab::px(k_entwurf));
     m_bauer = std::make_unique<fenster_bauer>(this, k_entwurf, this);
     m_bauer->erwarte(k_erwartet);
     m_bau_fehler = m_bauer->baue_ganz(k_tabelle);

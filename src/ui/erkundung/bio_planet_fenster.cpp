@@ -14,6 +14,7 @@
 #include "ui/gemeinsam/fenster_bauer.h"
 #include "ui/gemeinsam/listen_farben.h"
 #include "ui/gemeinsam/listen_feld.h"
+#include "ui/gemeinsam/massstab.h"
 
 #include <QHeaderView>
 #include <QLabel>
@@ -49,9 +50,9 @@ Bio_daten_planet::Bio_daten_planet(QWidget* eltern)
 {
     setObjectName(QStringLiteral("Bio_daten_planet"));
     setWindowTitle(QStringLiteral("Bio-Daten auf Planet"));
-    resize(180, 260);
-    setMinimumSize(180, 130);
-    setMaximumSize(300, 300);
+    resize(massstab::px(QSize(180, 260)));
+    setMinimumSize(massstab::px(QSize(180, 130)));
+    setMaximumSize(massstab::px(QSize(300, 300)));
     QPalette p = palette();
     p.setColor(QPalette::Window, Qt::black);
     setPalette(p);
@@ -102,7 +103,8 @@ void Bio_daten_planet::datiere_anzeigen_auf(const ed_body& body)
     tl_akt_wert->setText(bild.akt_wert);
     const int zeile = lb_bio_werte->sizeHintForRow(0) > 0 ? lb_bio_werte->sizeHintForRow(0) : 18;
     const int n = m_modell->rowCount();
-    resize(width(), n <= 3 ? 118 : 52 + zeile * n + 40);
+    // The list's top, its rows and the room below them; the rows as high as their font.
+    resize(width(), n <= 3 ? massstab::px(118) : massstab::px(52) + zeile * n + massstab::px(40));
 }
 
 void Bio_daten_planet::showEvent(QShowEvent* e)
@@ -123,7 +125,9 @@ void Bio_daten_planet::showEvent(QShowEvent* e)
         // Where the screen has no room below the interesting-planets window, this window goes
         // beside it rather than over its bio list, whose hover opens "Bio-Daten im System".
         const QRect r = Grund_funktionen::auf_bildschirme_neben(
-            QRect(bezug.left(), bezug.top() + bezug.height() + 30, std::clamp(bezug.width(), 180, 300), height()), bezug, 30);
+            QRect(bezug.left(), bezug.top() + bezug.height() + massstab::px(30),
+                  std::clamp(bezug.width(), massstab::px(180), massstab::px(300)), height()),
+            bezug, massstab::px(30));
         setGeometry(r.left(), r.top(), r.width(), height());
     }
     if (zvf::flag_debug_build)

@@ -10,6 +10,7 @@
 #include "ui/gemeinsam/fenster_bauer.h"
 #include "ui/gemeinsam/listen_farben.h"
 #include "ui/gemeinsam/listen_feld.h"
+#include "ui/gemeinsam/massstab.h"
 
 #include <QHeaderView>
 #include <QPointer>
@@ -36,9 +37,9 @@ Bios_im_System::Bios_im_System(QWidget* eltern)
 {
     setObjectName(QStringLiteral("Bios_im_System"));
     setWindowTitle(QStringLiteral("Bio-Daten im System"));
-    resize(270, 284);
-    setMinimumSize(270, 130);
-    setMaximumSize(270, 700);
+    resize(massstab::px(QSize(270, 284)));
+    setMinimumSize(massstab::px(QSize(270, 130)));
+    setMaximumSize(massstab::px(QSize(270, 700)));
     QPalette p = palette();
     p.setColor(QPalette::Window, Qt::black);
     setPalette(p);
@@ -91,7 +92,7 @@ void Bios_im_System::datiere_anzeigen_auf(const QString& filter)
     m_modell->setze_zeilen(erkundungs_anzeige::alle_bios(*item->cl_system, filter, false));
     const int n = m_modell->rowCount();
     const int zeile = lb_alle_bio_werte->sizeHintForRow(0) > 0 ? lb_alle_bio_werte->sizeHintForRow(0) : 18;
-    resize(width(), n > 3 ? std::min(800, zeile * n + 40) : 98);
+    resize(width(), n > 3 ? std::min(massstab::px(800), zeile * n + massstab::px(40)) : massstab::px(98));
 }
 
 void Bios_im_System::showEvent(QShowEvent* e)
@@ -107,7 +108,7 @@ void Bios_im_System::showEvent(QShowEvent* e)
         // Where the screen has no room below, the window must not lie over the bio list: the
         // pointer moving over that list would fall on this window instead.
         const QRect r = Grund_funktionen::auf_bildschirme_neben(
-            QRect(links, bezug.top() + bezug.height() + 30, width(), height()), bezug, 30);
+            QRect(links, bezug.top() + bezug.height() + massstab::px(30), width(), height()), bezug, massstab::px(30));
         setGeometry(QRect(r.topLeft(), size()));
     }
     zvf::flag_bios_im_system_open = true;

@@ -13,6 +13,7 @@
 #include "ui/gemeinsam/fenster_lage.h"
 #include "ui/gemeinsam/listen_farben.h"
 #include "ui/gemeinsam/listen_feld.h"
+#include "ui/gemeinsam/massstab.h"
 #include "ui/hauptfenster/exploration_seite.h"
 #include "ui/hauptfenster/haupt_fenster.h"
 
@@ -74,9 +75,9 @@ HighValExplorer::HighValExplorer(QWidget* eltern)
 {
     setObjectName(QStringLiteral("HighValExplorer"));
     setWindowTitle(QStringLiteral("Interessante Planeten"));
-    resize(160, 326);
-    setMinimumSize(160, 326);
-    setMaximumSize(300, 326);
+    resize(massstab::px(QSize(160, 326)));
+    setMinimumSize(massstab::px(QSize(160, 326)));
+    setMaximumSize(massstab::px(QSize(300, 326)));
     QPalette p = palette();
     p.setColor(QPalette::Window, Qt::black);
     setPalette(p);

@@ -11,6 +11,7 @@
 #include "ui/app/fenster_zugang.h"
 #include "ui/gemeinsam/fenster_bauer.h"
 #include "ui/gemeinsam/schrift.h"
+#include "ui/gemeinsam/massstab.h"
 
 #include <QComboBox>
 #include <QDir>
@@ -83,7 +84,7 @@ vyk_erster_start::vyk_erster_start()
 {
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(QStringLiteral("Korvane: Erster Start"));
-    setFixedSize(k_groesse);
+    setFixedSize(massstab::px(k_groesse));
     m_bauer = std::make_unique<fenster_bauer>(this, k_groesse, this);
     const QString fehler = m_bauer->baue(k_elemente);
     m_bauer->schliesse_ab();

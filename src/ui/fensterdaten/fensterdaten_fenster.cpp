@@ -1,6 +1,7 @@
 #include "ui/fensterdaten/fensterdaten_fenster.h"
 
 #include "core/fenster_positionen.h"
+#include "core/fenster_vorgaben.h"
 #include "core/fensterdaten_regeln.h"
 #include "core/grund_funktionen_hilfe.h"
 #include "core/grund_funktionen_zustand.h"
@@ -14,6 +15,7 @@
 #include "ui/gemeinsam/haken_beschriftung.h"
 #include "ui/gemeinsam/listen_feld.h"
 #include "ui/gemeinsam/listen_farben.h"
+#include "ui/gemeinsam/massstab.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -168,7 +170,7 @@ vyk_fensterdaten::vyk_fensterdaten()
 {
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(QStringLiteral("Korvane: Fenstereditor"));
-    setFixedSize(k_entwurf);
+    setFixedSize(massstab::px(k_entwurf));
     m_bauer = std::make_unique<fenster_bauer>(this, k_entwurf, this);
     m_bauer->erwarte(k_erwartet);
     m_bau_fehler = m_bauer->baue_ganz(k_tabelle);
@@ -475,7 +477,8 @@ void vyk_fensterdaten::pb_progr_def_werte_Pressed()
 {
     if (w_gewaehlter_fenster_index < 0 || w_gewaehlter_fenster_index > fenster_nummer::letzte)
         return;
-    zvf::default_fenster_daten(w_gewaehlter_fenster_index);
+    // The built-in place and size at the run's font, as the windows are drawn at it.
+    zvf::default_fenster_daten(w_gewaehlter_fenster_index, massstab::faktor());
     fensterwerte_darstellen();
 }
 

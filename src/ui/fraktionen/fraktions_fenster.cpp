@@ -25,6 +25,7 @@
 #include "ui/gemeinsam/rechteck.h"
 #include "ui/gemeinsam/segment_knopf.h"
 #include "ui/gemeinsam/zellen_delegat.h"
+#include "ui/gemeinsam/massstab.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -149,9 +150,9 @@ Fraktionswindow::Fraktionswindow() : QWidget(nullptr, Qt::Window)
     setObjectName(QStringLiteral("Fraktionswindow"));
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(QStringLiteral("Korvane: Inara Auswertung für Fraktionen"));
-    setMinimumSize(k_entwurf);
+    setMinimumSize(massstab::px(k_entwurf));
     setMaximumSize(32000, 32000);
-    resize(k_entwurf);
+    resize(massstab::px(k_entwurf));
     m_bauer = std::make_unique<fenster_bauer>(this, k_entwurf, this);
     const QString fehler = m_bauer->baue(k_tabelle);
     m_bauer->schliesse_ab();

@@ -1,5 +1,7 @@
 #include "ui/gemeinsam/anker_helfer.h"
 
+#include "ui/gemeinsam/massstab.h"
+
 #include <QEvent>
 
 anker_helfer::anker_helfer(QWidget* wurzel) : QObject(wurzel), m_wurzel(wurzel)
@@ -7,9 +9,14 @@ anker_helfer::anker_helfer(QWidget* wurzel) : QObject(wurzel), m_wurzel(wurzel)
     wurzel->installEventFilter(this);
 }
 
-void anker_helfer::fuege_hinzu(QWidget* element, const QRect& relativ, const QSize& eltern_entwurf, QStringView anker)
+void anker_helfer::fuege_hinzu(QWidget* element, const QRect& relativ, const QSize& eltern_entwurf, QStringView anker,
+                              QPoint eltern_ursprung)
 {
-    eintrag e{element, relativ, eltern_entwurf};
+    // Scaled in window coordinates: the parent's edges and the control's edges are then the same
+    // scaled values wherever they coincide at the design font.
+    const QRect eltern = massstab::px(QRect(eltern_ursprung, eltern_entwurf));
+    const QRect im_fenster = massstab::px(relativ.translated(eltern_ursprung));
+    eintrag e{element, im_fenster.translated(-eltern.topLeft()), eltern.size()};
     const auto hat = [&](char16_t c) { return anker.contains(QChar(c), Qt::CaseInsensitive); };
     if (hat(u'L') || hat(u'T') || hat(u'R') || hat(u'B')) {
         e.links = hat(u'L');
@@ -18,7 +25,7 @@ void anker_helfer::fuege_hinzu(QWidget* element, const QRect& relativ, const QSi
         e.unten = hat(u'B');
     }
     m_eintraege.append(e);
-    element->setGeometry(relativ);
+    element->setGeometry(e.relativ);
 }
 
 void anker_helfer::ersetze(QWidget* alt, QWidget* neu)

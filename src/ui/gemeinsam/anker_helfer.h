@@ -5,6 +5,10 @@
 // the parent's design size, and re-applies all anchors, parents before children, whenever the
 // root widget is resized. Working from the design values, never from the last geometry, repeated
 // resizes cannot drift; controls on hidden pages are placed as well.
+//
+// The design values are those of the 9-point font; the helper keeps them at the run's factor
+// (`massstab`). Rectangles are scaled where they lie in the window, so that controls of different
+// parents that meet at the design font still meet.
 
 #include <QObject>
 #include <QPointer>
@@ -16,9 +20,11 @@ class anker_helfer : public QObject {
 public:
     explicit anker_helfer(QWidget* wurzel);
 
-    // `relativ` is the control's design rectangle in its parent's coordinates; `anker` holds the
-    // letters of the anchored edges (none means left and top).
-    void fuege_hinzu(QWidget* element, const QRect& relativ, const QSize& eltern_entwurf, QStringView anker);
+    // `relativ` is the control's design rectangle in its parent's coordinates, `eltern_entwurf`
+    // the parent's design size and `eltern_ursprung` where the parent lies in the window, at the
+    // design font; `anker` holds the letters of the anchored edges (none means left and top).
+    void fuege_hinzu(QWidget* element, const QRect& relativ, const QSize& eltern_entwurf, QStringView anker,
+                     QPoint eltern_ursprung = {});
     // `neu` takes over the place and anchors of `alt`.
     void ersetze(QWidget* alt, QWidget* neu);
     // Places every control for the current sizes of the parents.

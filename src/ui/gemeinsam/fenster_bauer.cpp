@@ -7,6 +7,7 @@
 #include "ui/gemeinsam/haken_beschriftung.h"
 #include "ui/gemeinsam/schrift.h"
 #include "ui/gemeinsam/listen_feld.h"
+#include "ui/gemeinsam/massstab.h"
 #include "ui/gemeinsam/rechteck.h"
 #include "ui/gemeinsam/segment_knopf.h"
 #include "ui/gemeinsam/tab_leiste.h"
@@ -377,7 +378,7 @@ QString fenster_bauer::baue_zeile(const element_zeile& z)
         const QString bild = e.value(QStringLiteral("bild"));
         if (!bild.isEmpty()) {
             k->setIcon(QIcon(korvane_medien::bild(qPrintable(bild + QStringLiteral(".png")))));
-            k->setIconSize(QSize(z.breite - 4, z.hoehe - 4));
+            k->setIconSize(massstab::px(QRect(z.links, z.oben, z.breite, z.hoehe)).size() - massstab::px(QSize(4, 4)));
         }
         // In the tab chain, but a click does not take the focus.
         k->setFocusPolicy(Qt::TabFocus);
@@ -523,16 +524,17 @@ QString fenster_bauer::baue_zeile(const element_zeile& z)
     w->setEnabled(!e.contains(QStringLiteral("aus")));
 
     const QRect rechteck_fenster(z.links, z.oben, z.breite, z.hoehe);
+    // The anchor helper keeps the design values at the run's factor.
     m_anker->fuege_hinzu(w, rechteck_fenster.translated(-eltern_rechteck.topLeft()), eltern_rechteck.size(),
-                         QString::fromUtf8(z.anker));
+                         QString::fromUtf8(z.anker), eltern_rechteck.topLeft());
     if (auto* s = qobject_cast<QStackedWidget*>(w)) {
         // The pages fill their panel.
         for (int i = 0; i < s->count(); ++i)
             m_anker->fuege_hinzu(s->widget(i), QRect(QPoint(0, 0), rechteck_fenster.size()), rechteck_fenster.size(),
-                                 u"LTRB");
+                                 u"LTRB", rechteck_fenster.topLeft());
     }
     if (auto* k = qobject_cast<segment_knopf*>(w)) {
-        const int breite = e.value(QStringLiteral("segment")).toInt();
+        const int breite = massstab::px(e.value(QStringLiteral("segment")).toInt());
         for (const QString& s : text.split(u'\n'))
             k->fuege_segment_hinzu(s, breite);
         if (e.contains(QStringLiteral("anpassen")))

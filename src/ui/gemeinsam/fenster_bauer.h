@@ -6,6 +6,10 @@
 // name, places it in its parent, registers its anchors, and connects each event the window has a
 // slot for (named control, "_", event) so that the handlers of a subsystem only need to exist.
 //
+// The rectangles, the design size and the segment widths are design pixels of the 9-point font;
+// the controls are placed at the run's factor (`massstab`), so a window built for a larger font
+// is that much larger, each control in proportion. `entwurf` keeps answering the table's values.
+//
 // A label named like a check box with "_tx" is that box's caption when its row reports MouseDown:
 // a press on it toggles the box; it takes the hover colour while the pointer is over itself when
 // its row reports MouseEnter, and over the box when the box's row does. Other "_tx" labels are
@@ -106,8 +110,8 @@ struct element_erwartung {
 
 class fenster_bauer {
 public:
-    // `wurzel` is the window's content area of design size `entwurf`; `handler` receives the
-    // events by slot name.
+    // `wurzel` is the window's content area of design size `entwurf` (the window sizes it at the
+    // run's factor); `handler` receives the events by slot name.
     fenster_bauer(QWidget* wurzel, QSize entwurf, QObject* handler);
     // A page of a page panel: `wurzel` lies at `entwurf` in the window's content coordinates (the
     // tables keep the window's coordinates) and its controls follow the window's anchor helper,

@@ -44,12 +44,14 @@ void listen_feld::setze_spalten(const QStringList& ueberschriften, int spalten, 
     m_entwurf->setColumnCount(std::max(spalten, int(ueberschriften.size())));
     m_entwurf->setHorizontalHeaderLabels(ueberschriften);
     m_breiten = breiten;
+    m_breiten_gemessen = false;
     breiten_anwenden();
 }
 
-void listen_feld::setze_breiten_angabe(const QString& breiten)
+void listen_feld::setze_breiten_angabe(const QString& breiten, bool gemessen)
 {
     m_breiten = breiten;
+    m_breiten_gemessen = gemessen;
     breiten_anwenden();
 }
 
@@ -340,7 +342,8 @@ void listen_feld::breiten_anwenden()
         zeilen_bedarf[it.key()] = eingerueckt + fontMetrics().horizontalAdvance(it->text) + 2 * rand + 2;
     }
     const bool rollt = horizontalScrollBarPolicy() != Qt::ScrollBarAlwaysOff;
-    const QList<int> breiten = spalten_breiten(m_breiten, spalten, viewport()->width(), mindestens, zeilen_bedarf, rollt);
+    const QString angabe = m_breiten_gemessen ? m_breiten : skalierte_breiten_angabe(m_breiten);
+    const QList<int> breiten = spalten_breiten(angabe, spalten, viewport()->width(), mindestens, zeilen_bedarf, rollt);
     for (int i = 0; i < spalten; ++i)
         header()->resizeSection(i, breiten.value(i));
 }

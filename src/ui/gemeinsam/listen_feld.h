@@ -22,10 +22,13 @@ class listen_feld : public QTreeView {
 public:
     explicit listen_feld(QWidget* parent = nullptr);
 
-    // Headings, number of columns (at least the headings' count) and the width text.
+    // Headings, number of columns (at least the headings' count) and the width text. Its pixel
+    // numbers are design pixels and grow with the windows' scale (`massstab`).
     void setze_spalten(const QStringList& ueberschriften, int spalten, const QString& breiten);
     QString breiten_angabe() const { return m_breiten; }
-    void setze_breiten_angabe(const QString& breiten);
+    // `gemessen`: the pixel numbers are widths measured on the list (its font, its real width)
+    // and stand as they are.
+    void setze_breiten_angabe(const QString& breiten, bool gemessen = false);
     // The design model's rows (cells of a row in order).
     void setze_zeilen(const QList<QStringList>& zeilen);
     QStandardItemModel* entwurfs_modell() const { return m_entwurf; }
@@ -136,6 +139,7 @@ private:
 
     QStandardItemModel* m_entwurf;
     QString m_breiten;
+    bool m_breiten_gemessen = false;
     QList<Qt::Alignment> m_ausrichtungen;
     gitter_art m_gitter = gitter_art::keins;
     bool m_rollbar = false;

@@ -5,6 +5,7 @@
 // each caption keeps its room. The factor is fixed for the run: the font setting takes effect
 // at a restart.
 
+#include <QFont>
 #include <QPoint>
 #include <QRect>
 #include <QSize>
@@ -21,5 +22,22 @@ int px(int entwurf);
 QPoint px(QPoint entwurf);
 QSize px(QSize entwurf);
 QRect px(const QRect& entwurf);
+
+// The font the windows' texts take: `grund` (the application's font) at the font-size setting
+// `punkte`; 0 or less keeps its size (the desktop's font).
+QFont fenster_schrift(const QFont& grund, qint64 punkte);
+
+// The factor for windows whose texts are in `schrift`: against the toolkit's 9-point font of the
+// same family, the larger of the ratios of the fonts' heights and of their average character
+// widths, never below 1. Where `verfuegbar` is valid, the factor is at most what lets `entwurf`
+// (a window's design size) fit into it, so that the window stays within its screen; never below
+// 1 even where the screen is smaller than the design.
+double faktor_fuer(const QFont& schrift, QSize verfuegbar = {}, QSize entwurf = {});
+
+// The run's factor for windows on a desktop whose font is `desktop`, at the font-size setting
+// `punkte` (0: the desktop's size): the factor of the larger of the two fonts, since a window
+// shows texts in both (those that follow the setting and those that keep the desktop's size);
+// limited to `verfuegbar` as `faktor_fuer` is.
+double faktor_fuer_einstellung(const QFont& desktop, qint64 punkte, QSize verfuegbar = {}, QSize entwurf = {});
 
 } // namespace massstab

@@ -1,5 +1,9 @@
 #include "ui/gemeinsam/spalten_breiten.h"
 
+#include "ui/gemeinsam/massstab.h"
+
+#include <QStringList>
+
 #include <algorithm>
 
 namespace {
@@ -170,4 +174,17 @@ QList<int> spalten_breiten(QStringView angabe, int spalten, int gesamt, const QL
     wachsen(zeilen_bedarf, [&](qsizetype i) { return std::max(k_kleinste_spalte, basis[i] - basis[i] / 3); }, true);
     wachsen(mindestens, [&](qsizetype i) { return std::max(mindestens.value(i), basis[i] - basis[i] / 3); }, false);
     return breiten;
+}
+
+QString skalierte_breiten_angabe(QStringView angabe)
+{
+    if (massstab::faktor() == 1.0)
+        return angabe.toString();
+    QStringList teile;
+    for (const QStringView teil : angabe.split(u',')) {
+        bool ok = false;
+        const int pixel = teil.trimmed().toInt(&ok);
+        teile.append(ok && pixel >= 0 ? QString::number(massstab::px(pixel)) : teil.toString());
+    }
+    return teile.join(u',');
 }

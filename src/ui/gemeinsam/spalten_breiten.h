@@ -23,9 +23,15 @@
 // 0 or missing entries in the need lists: no need.
 
 #include <QList>
+#include <QString>
 #include <QStringView>
 
 inline constexpr int k_kleinste_spalte = 20;
 
 QList<int> spalten_breiten(QStringView angabe, int spalten, int gesamt, const QList<int>& mindestens = {},
                            const QList<int>& zeilen_bedarf = {}, bool rollt = false);
+
+// A width text as the windows write it, whose pixel numbers are design pixels, at the run's
+// scale (`massstab`): each pixel entry scaled, shares, "*" and entries that cannot be read as
+// they stand. At the factor 1 the text itself.
+QString skalierte_breiten_angabe(QStringView angabe);

@@ -8,6 +8,7 @@
 #include "ui/gemeinsam/anker_helfer.h"
 #include "ui/gemeinsam/listen_farben.h"
 #include "ui/gemeinsam/listen_feld.h"
+#include "ui/gemeinsam/massstab.h"
 #include "ui/gemeinsam/schrift.h"
 #include "ui/gemeinsam/spalten_breiten.h"
 #include "ui/gemeinsam/zellen_delegat.h"
@@ -207,7 +208,7 @@ private:
         QList<int> mindestens(spalten, 0);
         for (int i = 0; i < spalten; ++i)
             mindestens[i] = kopf->sectionSizeHint(i);
-        const QList<int> breiten = spalten_breiten(m_breiten, spalten, viewport()->width(), mindestens);
+        const QList<int> breiten = spalten_breiten(skalierte_breiten_angabe(m_breiten), spalten, viewport()->width(), mindestens);
         for (int i = 0; i < spalten; ++i)
             kopf->resizeSection(i, breiten.value(i));
     }
@@ -292,7 +293,7 @@ fc_ladungs_editor_seite::fc_ladungs_editor_seite(QWidget* eltern)
     bb_zentraler_tab1->setAutoRaise(true);
     bb_zentraler_tab1->setToolButtonStyle(Qt::ToolButtonIconOnly);
     bb_zentraler_tab1->setIcon(QIcon(korvane_medien::bild("Fragezeichen24x24.png")));
-    bb_zentraler_tab1->setIconSize(QSize(18, 18));
+    bb_zentraler_tab1->setIconSize(massstab::px(QSize(18, 18)));
     bb_zentraler_tab1->setFocusPolicy(Qt::NoFocus);
     bb_zentraler_tab1->setVisible(zvf::flag_hilfe_ist_da);
     for (QPushButton* b : {pb_fc_aenderung_uebernehmen, pb_fc_aenderung_verwerfen, pb_ausgew_fc_mat_loeschen, pb_fc_mat_uebernehmen})
@@ -334,7 +335,8 @@ fc_ladungs_editor_seite::fc_ladungs_editor_seite(QWidget* eltern)
         p.element->setGeometry(p.rechteck);
         anker->fuege_hinzu(p.element, p.rechteck, entwurf, QString::fromLatin1(p.kanten));
     }
-    setMinimumSize(entwurf);
+    // The anchors keep the design's rectangles at the window scale; the page's least size with them.
+    setMinimumSize(massstab::px(entwurf));
     // The keyboard passes the buttons before the lists, as the design numbers them; disabled
     // buttons are skipped.
     QWidget* folge[] = {pb_fc_aenderung_uebernehmen, pb_ausgew_fc_mat_loeschen, pb_fc_mat_uebernehmen,

@@ -7,6 +7,7 @@
 #include "journal/seitenfenster.h"
 #include "ui/app/seitenfenster_register.h"
 #include "ui/gemeinsam/listen_kopf.h"
+#include "ui/gemeinsam/massstab.h"
 #include "ui/gemeinsam/seitenfenster_zelle.h"
 
 #include <QEvent>
@@ -25,6 +26,10 @@ namespace zvf = zentrale_variablen_festlegungen;
 namespace {
 
 QPointer<Anzeige_prospektor> g_fenster;
+
+// The height of the window at its anchor, in design pixels: a taller window grows upwards
+// from there, so that its bottom stays where this one's ends.
+constexpr int k_basis_hoehe = 90;
 
 // Black cells; white text, the marked material in light blue; the share ends 3 pixels before
 // the cell's right edge.
@@ -51,9 +56,9 @@ Anzeige_prospektor::Anzeige_prospektor(QWidget* eltern)
                           | Qt::WindowCloseButtonHint)
 {
     setWindowTitle(QStringLiteral("Anzeige Prospektoergebnisse"));
-    setMinimumSize(180, 90);
-    setMaximumSize(220, 300);
-    resize(180, 144);
+    setMinimumSize(massstab::px(QSize(180, k_basis_hoehe)));
+    setMaximumSize(massstab::px(QSize(220, 300)));
+    resize(massstab::px(QSize(180, 144)));
     QPalette p = palette();
     p.setColor(QPalette::Window, Qt::black);
     setPalette(p);
@@ -108,16 +113,17 @@ void Anzeige_prospektor::datiere_anzeigen_auf()
         w_start_fenster_Position = oben();
     m_modell.datiere_anzeigen_auf();
     const int zeilen_hoehe = m_liste->verticalHeader()->defaultSectionSize();
-    const qint64 h = qBound(qint64(90), (m_modell.rowCount() + 2) * qint64(zeilen_hoehe), qint64(360));
+    const int basis = massstab::px(k_basis_hoehe);
+    const qint64 h = qBound(qint64(basis), (m_modell.rowCount() + 2) * qint64(zeilen_hoehe), qint64(massstab::px(360)));
     resize(width(), int(h));
     const int hoehe = height();
     int ziel = int(w_start_fenster_Position);
-    if (hoehe > 90) {
+    if (hoehe > basis) {
         const QScreen* schirm = QGuiApplication::primaryScreen();
         const int erste_zeile = schirm ? schirm->availableGeometry().top() : 0;
-        ziel = qMax<int>(erste_zeile + 25, int(w_start_fenster_Position - (hoehe - 90)));
+        ziel = qMax<int>(erste_zeile + massstab::px(25), int(w_start_fenster_Position - (hoehe - basis)));
     }
-    // The window's bottom stays where a 90-pixel window at the anchor would end.
+    // The window's bottom stays where a window of the base height at the anchor would end.
     if (oben() != ziel) {
         flag_auto_bewegt = true;
         setGeometry(geometry().left(), ziel, width(), hoehe);
@@ -149,7 +155,7 @@ void Anzeige_prospektor::geometrie_merken() const
         satz->left = geometry().left();
         satz->top = w_start_fenster_Position;
         satz->width = width();
-        satz->height = qMin(90, height());
+        satz->height = qMin(massstab::px(k_basis_hoehe), height());
     }
 }
 

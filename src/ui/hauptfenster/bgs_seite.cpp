@@ -20,6 +20,7 @@
 #include "ui/gemeinsam/anker_helfer.h"
 #include "ui/gemeinsam/haken_beschriftung.h"
 #include "ui/gemeinsam/listen_feld.h"
+#include "ui/gemeinsam/massstab.h"
 #include "ui/gemeinsam/rechteck.h"
 #include "ui/gemeinsam/segment_knopf.h"
 #include "ui/gemeinsam/tab_leiste.h"
@@ -128,10 +129,10 @@ void bgs_seite::resize_tp_alle_syst_bes()
     if (!LB_kgb_anz_etc || !m_haupt_tab)
         return;
     int breite = LB_kgb_anz_etc->width();
-    if (m_haupt_tab->width() > 1100 || breite > 395)
-        breite = 395;
-    if (breite < 245)
-        breite = 245;
+    if (m_haupt_tab->width() > massstab::px(1100) || breite > massstab::px(395))
+        breite = massstab::px(395);
+    if (breite < massstab::px(245))
+        breite = massstab::px(245);
     if (breite != LB_kgb_anz_etc->width())
         LB_kgb_anz_etc->resize(breite, LB_kgb_anz_etc->height());
 }

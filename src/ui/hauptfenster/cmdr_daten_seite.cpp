@@ -14,6 +14,7 @@
 #include "ui/gemeinsam/anker_helfer.h"
 #include "ui/gemeinsam/haken_beschriftung.h"
 #include "ui/gemeinsam/listen_feld.h"
+#include "ui/gemeinsam/massstab.h"
 #include "ui/gemeinsam/rechteck.h"
 #include "ui/gemeinsam/segment_knopf.h"
 #include "ui/gemeinsam/tab_leiste.h"
@@ -197,7 +198,7 @@ void cmdr_daten_seite::cmdr_raw_data_darstellen()
             m_fc_ladungs_editor->setze_cmdr_index(a.cmdr_index);
     }
     if (a.listen_breite > 0) {
-        m_listen_breite = int(a.listen_breite);
+        m_listen_breite = massstab::px(int(a.listen_breite));
         lb_cmdr_daten->resize(m_listen_breite, lb_cmdr_daten->height());
     }
     m_modell->setze(a);

@@ -15,6 +15,7 @@
 #include "ui/gemeinsam/anker_helfer.h"
 #include "ui/gemeinsam/haken_beschriftung.h"
 #include "ui/gemeinsam/listen_feld.h"
+#include "ui/gemeinsam/massstab.h"
 #include "ui/gemeinsam/rechteck.h"
 #include "ui/gemeinsam/schrift.h"
 #include "ui/gemeinsam/segment_knopf.h"
@@ -234,11 +235,12 @@ void datenbearbeitungs_seite::anbinden()
     // Fourteen columns are wider than the list: it scrolls sideways.
     lb_anz_bio_daten->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     lb_anz_bio_daten->header()->setSectionsClickable(false);
-    // Wider than 1018 pixels the list shares its room among the atmosphere, planet and
-    // volcanism columns; narrower they keep 63 pixels each and the list scrolls sideways.
+    // Wider than 1018 design pixels the list shares its room among the atmosphere, planet and
+    // volcanism columns; narrower they keep 63 each and the list scrolls sideways.
     connect(&bauer().anker(), &anker_helfer::angewendet, this, [this] {
-        const QString breiten = lb_anz_bio_daten->width() > 1018 ? QStringLiteral("53,215,160,44,73,,,,44,44,44,44,44,44")
-                                                                 : QStringLiteral("53,215,160,44,73,63,63,63,44,44,44,44,44,44");
+        const QString breiten = lb_anz_bio_daten->width() > massstab::px(1018)
+                                    ? QStringLiteral("53,215,160,44,73,,,,44,44,44,44,44,44")
+                                    : QStringLiteral("53,215,160,44,73,63,63,63,44,44,44,44,44,44");
         if (lb_anz_bio_daten->breiten_angabe() != breiten)
             lb_anz_bio_daten->setze_breiten_angabe(breiten);
     });

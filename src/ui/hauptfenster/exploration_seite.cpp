@@ -14,6 +14,7 @@
 #include "ui/gemeinsam/anker_helfer.h"
 #include "ui/gemeinsam/haken_beschriftung.h"
 #include "ui/gemeinsam/listen_feld.h"
+#include "ui/gemeinsam/massstab.h"
 #include "ui/gemeinsam/rechteck.h"
 #include "ui/gemeinsam/segment_knopf.h"
 #include "ui/gemeinsam/tab_leiste.h"
@@ -214,8 +215,8 @@ void exploration_seite::einrichten()
     tp_alle_sys_besond_sb->setze_segment_text(0, Textdaten::wtxt_oder(Textdaten::k_wtxt_Besonderheiten, QStringLiteral("Besonderheiten")));
     tp_alle_sys_besond_sb->setze_segment_text(1, Textdaten::wtxt_oder(Textdaten::k_wtxt_Bios, QStringLiteral("Bios")));
     tp_alle_sys_besond_sb->setze_segment_text(2, Textdaten::wtxt_oder(Textdaten::k_wtxt_Alle_Systeme, QStringLiteral("Alle Systeme")));
-    tp_alle_sys_besond_sb->setze_segment_breite(0, 105);
-    tp_alle_sys_besond_sb->setze_segment_breite(1, 85);
+    tp_alle_sys_besond_sb->setze_segment_breite(0, massstab::px(105));
+    tp_alle_sys_besond_sb->setze_segment_breite(1, massstab::px(85));
     tp_alle_sys_besond_pp->setCurrentIndex(0);
 
     auto& m = aenderungs_meldungen::erkundung();
@@ -412,10 +413,13 @@ void exploration_seite::gruppen_anpassen()
     if (d == m_alte_differenz)
         return;
     const int halb = d / 2;
-    gb_wertv_planeten->resize(gb_wertv_planeten->width(), 206 + halb);
-    gb_bio_sign->move(gb_bio_sign->x(), gb_wertv_planeten->geometry().bottom() + 1 + 5);
-    gb_bio_sign->resize(gb_bio_sign->width(), 180 + halb);
-    lb_hval_planeten->resize(lb_hval_planeten->width(), 172 + halb);
-    lb_bio_signale->resize(lb_bio_signale->width(), 144 + halb);
+    // The design heights at the run's scale, as the builder scales the rows' edges (design top
+    // and height in the window).
+    const auto hoehe = [](int oben, int h) { return massstab::px(QRect(0, oben, 1, h)).height(); };
+    gb_wertv_planeten->resize(gb_wertv_planeten->width(), hoehe(140, 206) + halb);
+    gb_bio_sign->move(gb_bio_sign->x(), gb_wertv_planeten->geometry().bottom() + 1 + hoehe(346, 5));
+    gb_bio_sign->resize(gb_bio_sign->width(), hoehe(351, 180) + halb);
+    lb_hval_planeten->resize(lb_hval_planeten->width(), hoehe(171, 172) + halb);
+    lb_bio_signale->resize(lb_bio_signale->width(), hoehe(380, 144) + halb);
     m_alte_differenz = d;
 }

@@ -17,6 +17,7 @@
 #include "ui/gemeinsam/anker_helfer.h"
 #include "ui/gemeinsam/haken_beschriftung.h"
 #include "ui/gemeinsam/listen_feld.h"
+#include "ui/gemeinsam/massstab.h"
 #include "ui/gemeinsam/segment_knopf.h"
 #include "ui/gemeinsam/tab_leiste.h"
 #include "ui/gemeinsam/tab_seite.h"
@@ -58,8 +59,8 @@ Haupt_fenster::Haupt_fenster(QWidget* parent) : haupt_fenster_basis(parent)
 {
     m_inhalt = new QWidget(this);
     m_inhalt->setObjectName(QStringLiteral("haupt_fenster_inhalt"));
-    m_inhalt->setMinimumSize(haupt_fenster_layout::k_entwurf);
-    m_inhalt->resize(haupt_fenster_layout::k_entwurf);
+    m_inhalt->setMinimumSize(massstab::px(haupt_fenster_layout::k_entwurf));
+    m_inhalt->resize(massstab::px(haupt_fenster_layout::k_entwurf));
     setCentralWidget(m_inhalt);
     Layout();
     CreateControls();
@@ -105,7 +106,8 @@ void Haupt_fenster::Layout()
                    | Qt::WindowMaximizeButtonHint | Qt::WindowCloseButtonHint);
     setMaximumSize(32000, 32000);
     const int menue = menuBar() ? menuBar()->sizeHint().height() : 0;
-    resize(haupt_fenster_layout::k_entwurf.width(), haupt_fenster_layout::k_entwurf.height() + menue);
+    const QSize entwurf = massstab::px(haupt_fenster_layout::k_entwurf);
+    resize(entwurf.width(), entwurf.height() + menue);
 }
 
 void Haupt_fenster::CreateControls()
@@ -161,7 +163,7 @@ void Haupt_fenster::anzeigen_oeffnen()
     // The first tab's caption is the longest: its segment is 160 wide, and the strip as wide as
     // its segments (after every placing of the anchors, which give it its laid-out width).
     if (tp_main_tab_sb && tp_main_tab_sb->anzahl() > 0) {
-        tp_main_tab_sb->setze_segment_breite(0, 160);
+        tp_main_tab_sb->setze_segment_breite(0, massstab::px(160));
         const auto breite_anwenden = [leiste = tp_main_tab_sb] {
             int breite = 0;
             for (int i = 0; i < leiste->anzahl(); ++i)

@@ -1,6 +1,7 @@
 #include "ui/hauptfenster/haupt_fenster_ablauf.h"
 
 #include "ui/gemeinsam/fenster_lage.h"
+#include "ui/gemeinsam/massstab.h"
 #include "ui/gemeinsam/segment_knopf.h"
 
 #include "core/aenderungs_meldungen.h"
@@ -109,13 +110,15 @@ void haupt_fenster_ablauf::verbinde_timer()
             // The key chord Shift + Alt + Control puts the window back where it can be reached.
             const Qt::KeyboardModifiers tasten = QGuiApplication::queryKeyboardModifiers();
             if ((tasten & Qt::ShiftModifier) && (tasten & Qt::AltModifier) && (tasten & Qt::ControlModifier)) {
+                // At the window scale: the place's distance and the window's least size.
+                const QRect platz(massstab::px(QPoint(100, 100)), massstab::px(QSize(k_breite, k_hoehe)));
                 if (auto satz = haupt_satz()) {
-                    satz->left = 100;
-                    satz->top = 100;
-                    satz->width = k_breite;
-                    satz->height = k_hoehe;
+                    satz->left = platz.left();
+                    satz->top = platz.top();
+                    satz->width = platz.width();
+                    satz->height = platz.height();
                 }
-                m_fenster->setGeometry(100, 100, k_breite, k_hoehe);
+                m_fenster->setGeometry(platz);
             }
         });
         connect(&pa::meldungen(), &haupt_fenster_meldungen::scheduler_starten, t, [t] {
@@ -296,7 +299,20 @@ void haupt_fenster_ablauf::timer_resizing_at_start_Action()
     const auto satz = haupt_satz();
     if (!satz)
         return;
-    const auto r = Haupt_fenster_geometrie::auf_bildschirm(*satz, dienste().bildschirme(), m_fenster->minimumWidth(),
+    // The window manager's frame lies outside the window's geometry: the displays are narrowed by
+    // it, so that a window grown with its font keeps its title bar and its lower edge on screen.
+    const QRect innen = m_fenster->geometry();
+    const QRect aussen = m_fenster->frameGeometry();
+    const int links = innen.left() - aussen.left(), oben = innen.top() - aussen.top();
+    const int rechts = aussen.right() - innen.right(), unten = aussen.bottom() - innen.bottom();
+    QList<plattform_dienste::bildschirm> bildschirme = dienste().bildschirme();
+    for (plattform_dienste::bildschirm& b : bildschirme) {
+        b.links += links;
+        b.oben += oben;
+        b.breite -= links + rechts;
+        b.hoehe -= oben + unten;
+    }
+    const auto r = Haupt_fenster_geometrie::auf_bildschirm(*satz, bildschirme, m_fenster->minimumWidth(),
                                                           m_fenster->minimumHeight());
     if (kann_platzieren())
         m_fenster->setGeometry(int(r.links), int(r.oben), int(r.breite), int(r.hoehe));

@@ -21,6 +21,7 @@
 #include "ui/gemeinsam/anker_helfer.h"
 #include "ui/gemeinsam/fenster_bauer.h"
 #include "ui/gemeinsam/listen_feld.h"
+#include "ui/gemeinsam/massstab.h"
 #include "ui/gemeinsam/rechteck.h"
 #include "ui/gemeinsam/segment_knopf.h"
 #include "ui/gemeinsam/tab_leiste.h"
@@ -103,9 +104,9 @@ kolonisations_fenster::kolonisations_fenster()
     setObjectName(QStringLiteral("kolonisations_fenster"));
     setWindowTitle(QStringLiteral("Korvane: Kolonisationsdaten und Baumaßnahmen"));
     setWindowFlags(Qt::Window);
-    resize(kolonisations_fenster_layout::k_entwurf);
-    setMinimumSize(kolonisations_fenster_layout::k_entwurf);
-    setMaximumSize(1080, 32000);
+    resize(massstab::px(kolonisations_fenster_layout::k_entwurf));
+    setMinimumSize(massstab::px(kolonisations_fenster_layout::k_entwurf));
+    setMaximumSize(massstab::px(1080), 32000);
 
     m_bauer = std::make_unique<fenster_bauer>(this, kolonisations_fenster_layout::k_entwurf, this);
     for (const auto& tabelle : {kolonisations_fenster_layout::CreateControls0(), kolonisations_fenster_layout::CreateControls1(),
@@ -184,9 +185,9 @@ void kolonisations_fenster::verbinde_listen()
 
 void kolonisations_fenster::anzahl_beschriftung_einpassen()
 {
-    const int breite = Label8()->fontMetrics().horizontalAdvance(Label8()->text()) + 3;
+    const int breite = Label8()->fontMetrics().horizontalAdvance(Label8()->text()) + massstab::px(3);
     Label8()->resize(breite, Label8()->height());
-    la_anzahl_akt_kolonisation()->move(Label8()->x() + breite + 2, la_anzahl_akt_kolonisation()->y());
+    la_anzahl_akt_kolonisation()->move(Label8()->x() + breite + massstab::px(2), la_anzahl_akt_kolonisation()->y());
 }
 
 void kolonisations_fenster::katalog_breite_begrenzen()

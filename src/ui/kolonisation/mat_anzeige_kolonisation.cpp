@@ -12,6 +12,7 @@
 #include "ui/gemeinsam/fenster_bauer.h"
 #include "ui/gemeinsam/fenster_lage.h"
 #include "ui/gemeinsam/listen_feld.h"
+#include "ui/gemeinsam/massstab.h"
 #include "ui/kolonisation/kolonisations_fenster.h"
 #include "ui/kolonisation/kolonisations_listen.h"
 
@@ -106,9 +107,9 @@ Mat_anzeige_kolonisation::Mat_anzeige_kolonisation()
 {
     setObjectName(QStringLiteral("Mat_anzeige_kolonisation"));
     setWindowTitle(QStringLiteral("Korvane: Materialanzeige Kolonisation"));
-    resize(k_entwurf);
-    setMinimumSize(300, 300);
-    setMaximumSize(600, 1440);
+    resize(massstab::px(k_entwurf));
+    setMinimumSize(massstab::px(QSize(300, 300)));
+    setMaximumSize(massstab::px(QSize(600, 1440)));
     m_bauer = std::make_unique<fenster_bauer>(this, k_entwurf, this);
     m_baufehler = m_bauer->baue(k_tabelle);
     if (!m_baufehler.isEmpty())
@@ -160,7 +161,7 @@ void Mat_anzeige_kolonisation::showEvent(QShowEvent* ereignis)
     kol::flag_fenster_kolonisation_mat_anz_open = true;
     // Beside the place where the colonisation window opened, or where the overlay last was.
     const auto satz = fenster_satz(fenster_nummer::kolonisations_fenster);
-    const QRect platz = kol::mat_anzeige_platz(satz ? satz->top : 0, satz ? satz->left : 0);
+    const QRect platz = kol::mat_anzeige_platz(satz ? satz->top : 0, satz ? satz->left : 0, massstab::px);
     setGeometry(Grund_funktionen::auf_bildschirme_begrenzt(platz));
     lb_aufdatieren();
 }

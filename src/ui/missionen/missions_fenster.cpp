@@ -12,6 +12,7 @@
 #include "ui/hauptfenster/haupt_fenster.h"
 #include "ui/missionen/missionen_seite.h"
 #include "ui/missionen/missions_listen_steuerung.h"
+#include "ui/gemeinsam/massstab.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -109,9 +110,9 @@ Missions_fenster::Missions_fenster() : QWidget(nullptr, Qt::Window)
 {
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(QStringLiteral("Korvane: Missionsfenster"));
-    setMinimumSize(k_entwurf);
+    setMinimumSize(massstab::px(k_entwurf));
     setMaximumSize(32000, 32000);
-    resize(k_entwurf);
+    resize(massstab::px(k_entwurf));
     m_bauer = std::make_unique<fenster_bauer>(this, k_entwurf, this);
     std::list<QByteArray> texte;
     const std::vector<element_zeile> zeilen = steuerelemente(texte);

@@ -11,6 +11,7 @@
 #include "ui/gemeinsam/fenster_lage.h"
 #include "ui/gemeinsam/listen_feld.h"
 #include "ui/gemeinsam/listen_farben.h"
+#include "ui/gemeinsam/massstab.h"
 #include "ui/gemeinsam/seitenfenster_zelle.h"
 #include "ui/missionen/missions_fenster.h"
 
@@ -175,10 +176,10 @@ startanzeige_faellige_missionen::startanzeige_faellige_missionen() : QWidget(nul
     lb_missionen = new listen_feld(this);
     richte_seitenfenster_ein(this, lb_missionen);
     lb_missionen->setze_auswahl_sichtbar(false);
-    setMinimumSize(300, 70);
-    setMaximumSize(800, 700);
-    resize(460, 60);
-    lb_missionen->setGeometry(0, 0, 460, 60);
+    setMinimumSize(massstab::px(QSize(300, 70)));
+    setMaximumSize(massstab::px(QSize(800, 700)));
+    resize(massstab::px(QSize(460, 60)));
+    lb_missionen->setGeometry(massstab::px(QRect(0, 0, 460, 60)));
     m_modell = new QStandardItemModel(0, 4, this);
     m_modell->setHorizontalHeaderLabels(
         {QStringLiteral("Abgabezeit"), QStringLiteral("Cmdr."), QStringLiteral("Text"), QStringLiteral("Ziel")});
@@ -206,14 +207,15 @@ void startanzeige_faellige_missionen::datiere_anzeigen_auf()
     lb_missionen->resize(width(), lb_missionen->height());
     const QList<int> breiten = Grund_funktionen::faellige_spalten_breiten(gemessen, lb_missionen->width(), zugabe);
     if (!breiten.isEmpty())
-        lb_missionen->setze_breiten_angabe(
-            QStringLiteral("%1,%2,%3,").arg(breiten[0]).arg(breiten[1]).arg(breiten[2]));
+        lb_missionen->setze_breiten_angabe(QStringLiteral("%1,%2,%3,").arg(breiten[0]).arg(breiten[1]).arg(breiten[2]),
+                                           true);
     m_modell->removeRows(0, m_modell->rowCount());
     for (const Grund_funktionen::faellige_zeile& z : a.zeilen)
         m_modell->appendRow(zellen(z.zellen, z.abgelaufen ? QColor(255, 0, 0) : QColor(255, 255, 255), zellen_art::faellig));
     const int zeilen_hoehe = lb_missionen->sizeHintForRow(0) > 0 ? lb_missionen->sizeHintForRow(0)
                                                                   : lb_missionen->fontMetrics().height() + 4;
-    resize(width(), Grund_funktionen::faellige_fenster_hoehe(lb_missionen->y(), zeilen_hoehe, m_modell->rowCount()));
+    resize(width(), Grund_funktionen::faellige_fenster_hoehe(lb_missionen->y(), zeilen_hoehe, m_modell->rowCount(),
+                                                             massstab::px));
     lb_missionen->resize(width(), height());
 }
 
@@ -268,9 +270,9 @@ missions_waren_im_markt::missions_waren_im_markt() : QWidget(nullptr)
     lb_alle_vorh_waren->setRootIsDecorated(true);
     lb_alle_vorh_waren->setUniformRowHeights(true);
     lb_alle_vorh_waren->setze_auswahl_sichtbar(false);
-    setMinimumSize(200, 60);
-    setMaximumSize(300, 600);
-    resize(260, 48);
+    setMinimumSize(massstab::px(QSize(200, 60)));
+    setMaximumSize(massstab::px(QSize(300, 600)));
+    resize(massstab::px(QSize(260, 48)));
     m_modell = new QStandardItemModel(0, 3, this);
     m_modell->setHorizontalHeaderLabels({QStringLiteral("Warenname"), QStringLiteral("ben."), QStringLiteral("vorh.")});
     lb_alle_vorh_waren->setModel(m_modell);
@@ -310,7 +312,7 @@ void missions_waren_im_markt::hoehe_anpassen()
     }
     const int zeilen_hoehe = lb_alle_vorh_waren->sizeHintForRow(0) > 0 ? lb_alle_vorh_waren->sizeHintForRow(0)
                                                                          : fontMetrics().height() + 4;
-    resize(width(), Grund_funktionen::missions_waren_fenster_hoehe(zeilen, zeilen_hoehe));
+    resize(width(), Grund_funktionen::missions_waren_fenster_hoehe(zeilen, zeilen_hoehe, massstab::px));
 }
 
 void missions_waren_im_markt::resizeEvent(QResizeEvent* ereignis)
@@ -321,8 +323,8 @@ void missions_waren_im_markt::resizeEvent(QResizeEvent* ereignis)
     // stored place, the height following the rows) keeps the columns as they are.
     if (!ereignis->spontaneous() || ereignis->size().width() == ereignis->oldSize().width())
         return;
-    const auto [ben, vorh] = Grund_funktionen::missions_waren_spalten_breiten(width());
-    lb_alle_vorh_waren->setze_breiten_angabe(QStringLiteral("*,%1,%2").arg(ben).arg(vorh));
+    const auto [ben, vorh] = Grund_funktionen::missions_waren_spalten_breiten(width(), massstab::px);
+    lb_alle_vorh_waren->setze_breiten_angabe(QStringLiteral("*,%1,%2").arg(ben).arg(vorh), true);
 }
 
 void missions_waren_im_markt::geometrie_merken() const { fenster_lage_merken(this, fenster_nummer::missions_waren_im_markt); }

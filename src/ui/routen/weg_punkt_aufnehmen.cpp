@@ -7,6 +7,7 @@
 #include "routes/planet_routen.h"
 #include "ui/gemeinsam/fenster_bauer.h"
 #include "ui/gemeinsam/fenster_lage.h"
+#include "ui/gemeinsam/massstab.h"
 #include "ui/routen/werkzeug_fenster.h"
 
 #include <QCloseEvent>
@@ -147,7 +148,7 @@ void weg_punkt_aufnehmen::timer_ausloesung_Action()
         knopf_farbe(blau().r, blau().g, blau().b);
         // The whole reason is in the message and the tool tip; the button shows what fits.
         const QFontMetrics fm(bb_position_uebernehmen->font());
-        bb_position_uebernehmen->setText(fm.elidedText(grund, Qt::ElideRight, bb_position_uebernehmen->width() - 8));
+        bb_position_uebernehmen->setText(fm.elidedText(grund, Qt::ElideRight, bb_position_uebernehmen->width() - massstab::px(8)));
         bb_position_uebernehmen->setToolTip(grund);
     }
 }

@@ -3,6 +3,7 @@
 #include "bgs/missions_seitenfenster_daten.h"
 #include "core/fenster_positionen.h"
 #include "ui/gemeinsam/fenster_lage.h"
+#include "ui/gemeinsam/massstab.h"
 
 #include <QGuiApplication>
 #include <QPalette>
@@ -17,7 +18,7 @@ void einrichten(QWidget* w, QSize groesse, const QString& titel)
                       | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     w->setAttribute(Qt::WA_ShowWithoutActivating);
     w->setWindowTitle(titel);
-    w->setFixedSize(groesse);
+    w->setFixedSize(massstab::px(groesse));
     QPalette p = w->palette();
     p.setColor(QPalette::Window, Qt::black);
     w->setPalette(p);

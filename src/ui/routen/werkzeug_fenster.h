@@ -15,7 +15,8 @@ class fenster_positionen;
 
 namespace werkzeug_fenster {
 
-// Makes `w` such a window of the fixed size `groesse` with the title `titel`.
+// Makes `w` such a window of the fixed size `groesse` (design pixels, at the run's scale) with
+// the title `titel`.
 void einrichten(QWidget* w, QSize groesse, const QString& titel);
 // A stored place above or left of the usable area `verfuegbar` of the first display is moved
 // onto its top or left edge; the record keeps the corrected values.

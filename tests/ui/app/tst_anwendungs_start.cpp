@@ -9,11 +9,14 @@
 #include "ui/app/fenster_zugang.h"
 #include "ui/app/korvane_app.h"
 #include "ui/app/qt_plattform_dienste.h"
+#include "ui/gemeinsam/massstab.h"
+#include "ui/hauptfenster/haupt_fenster_layout.h"
 #include "programm/module_zuruecksetzen.h"
 
 #include <QAbstractButton>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScreen>
 #include <QWidget>
 #include "programm/anbindungen.h"
 #include <QtTest>
@@ -111,6 +114,7 @@ private slots:
     void init() { alles_zuruecksetzen(); }
     void cleanup()
     {
+        massstab::setze_faktor(1.0);
         delete fenster_zugang::haupt_fenster_wenn_offen();
         delete AboutWindow::wenn_offen();
         Protokoll::beenden();
@@ -279,6 +283,48 @@ private slots:
         QVERIFY(!Protokoll::datei_pfad().isEmpty());
         QVERIFY(!a.schritte.contains(QStringLiteral("erster_start")));
         QVERIFY(!zvf::flag_alle_daten_speichern);
+    }
+
+    // The windows' scale factor is fixed once the settings are read and before the first window
+    // is built, from the font-size setting (0: the desktop's font), within the screen's room.
+    void massstab_vor_dem_ersten_fenster_data()
+    {
+        QTest::addColumn<int>("einstellung");
+        QTest::addColumn<bool>("erster_start");
+        QTest::newRow("desktop") << 0 << false;
+        QTest::newRow("16") << 16 << false;
+        QTest::newRow("16 erster Start") << 16 << true;
+    }
+    void massstab_vor_dem_ersten_fenster()
+    {
+        QFETCH(int, einstellung);
+        QFETCH(bool, erster_start);
+        aufzeichnung a;
+        if (!erster_start)
+            a.lege_daten_an(QStringLiteral("Data"));
+        AufzeichnendeDienste fake;
+        start_ablauf::start_schritte s = a.schritte_zum_start();
+        const auto pruefe = s.checke_dateien;
+        // The settings' font size is known once the data files are read.
+        s.checke_dateien = [pruefe, einstellung] {
+            zvf::k_font_size = einstellung;
+            return pruefe();
+        };
+        double beim_start = 0;
+        const auto merke = [&beim_start] { beim_start = massstab::faktor(); };
+        s.normaler_start = merke;
+        s.erster_start = merke;
+        Korvane::instanz()->Event_Opening(s);
+
+        const double ohne_grenze = massstab::faktor_fuer_einstellung(QApplication::font(), einstellung);
+        QCOMPARE(beim_start, massstab::faktor());
+        QVERIFY(beim_start >= 1.0 && beim_start <= ohne_grenze);
+        // The main window at the factor fits the screen's room.
+        const QSize frei = QGuiApplication::primaryScreen()->availableGeometry().size();
+        QVERIFY(massstab::px(haupt_fenster_layout::k_entwurf).width() <= std::max(frei.width(), 970));
+        QVERIFY(massstab::px(haupt_fenster_layout::k_entwurf).height() <= std::max(frei.height(), 590));
+        if (einstellung == 0 && QApplication::font().pointSize() == 9)
+            QCOMPARE(beim_start, 1.0);
     }
 
     // The normal way with the stand-in main window: saving is armed only by the start-up timer,

@@ -18,6 +18,7 @@
 #include "ui/fensterdaten/fensterdaten_fenster.h"
 #include "ui/gemeinsam/haken_beschriftung.h"
 #include "ui/gemeinsam/listen_feld.h"
+#include "ui/gemeinsam/massstab.h"
 
 #include <QCheckBox>
 #include <QGroupBox>
@@ -113,6 +114,7 @@ private slots:
     }
     void cleanup()
     {
+        massstab::setze_faktor(1.0);
         delete vyk_fensterdaten::wenn_offen();
         delete m_kompass;
         delete m_fraktion;
@@ -297,6 +299,20 @@ private slots:
         f->pb_progr_def_werte->click();
         QVERIFY(satz(Grund_funktionen::cl_default_fenster_daten, 5).window <= 0);
         QVERIFY(!f->cb_def_fensterpos_bei_start_setzen->isChecked());
+    }
+
+    // With windows drawn larger for a larger font, the program's own values are the built-in
+    // place and size at the run's factor, as the window would take them at a reset.
+    void programm_werte_beim_faktor()
+    {
+        massstab::setze_faktor(1.5);
+        vyk_fensterdaten* f = editor();
+        f->waehle_zeile(1);
+        QTest::mouseClick(f->pb_progr_def_werte, Qt::LeftButton);
+        massstab::setze_faktor(1.0);
+        const fenster_positionen& d = satz(Grund_funktionen::cl_default_fenster_daten, 1);
+        QCOMPARE((QList<qint64>{d.left, d.top, d.width, d.height}), (QList<qint64>{1275, 20, 471, 72}));
+        QCOMPARE(texte(f->tf_def_fensterpositionen), (QStringList{"20", "1275", "471", "72"}));
     }
 
     // Tab runs through each group whole before the next: the list, the current group's fields

@@ -127,6 +127,30 @@ private slots:
         QTRY_COMPARE(fenster.geometry().topLeft(), QPoint(int(mittig[0]), int(mittig[1])));
     }
 
+    // Placed on its display, the window keeps its frame on the display too: a record at the
+    // lower right corner moves in by the frame's width; its size stays.
+    void rahmen_bleibt_auf_der_anzeige()
+    {
+        AufzeichnendeDienste dienste;
+        for (int i = 0; i < 4; ++i)
+            dienste.antworte(QStringLiteral("bildschirme"), QVariantList{QVariantList{0, 0, 1920, 1080}});
+        Haupt_fenster fenster;
+        fenster.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&fenster));
+        const QSize groesse = fenster.size();
+        *haupt_satz() = satz(1920 - groesse.width(), 1080 - groesse.height(), groesse.width(), groesse.height());
+        auto* ablauf = fenster.findChild<haupt_fenster_ablauf*>();
+        QVERIFY(ablauf);
+        ablauf->timer_resizing_at_start_Action();
+        QTRY_COMPARE(fenster.size(), groesse);
+        const QRect rahmen = fenster.frameGeometry();
+        QVERIFY2(QRect(0, 0, 1920, 1080).contains(rahmen),
+                 qPrintable(QStringLiteral("%1,%2 %3x%4").arg(rahmen.x()).arg(rahmen.y()).arg(rahmen.width()).arg(rahmen.height())));
+        // Without a frame to allow for (none drawn), the place is the record's.
+        if (rahmen == fenster.geometry())
+            QCOMPARE(fenster.geometry().topLeft(), QPoint(1920 - groesse.width(), 1080 - groesse.height()));
+    }
+
     void schliessen_data()
     {
         QTest::addColumn<bool>("scharf");

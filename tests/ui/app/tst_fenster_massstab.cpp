@@ -1,0 +1,605 @@
+// Windows at larger fonts: the run's factor from the font the windows' texts take, the builder and
+// the anchor helper at that factor, and a check over every window the program builds at the
+// design font, at desktop fonts of 10 and 12 points and at the settings 12 and 16: no caption
+// wider or taller than its control, no two controls' texts on top of each other, no list column
+// narrower than its heading's first letters; at the design font every control where it is today.
+#include "core/fenster_positionen.h"
+#include "core/fenster_vorgaben.h"
+#include "core/grund_funktionen_zustand.h"
+#include "core/textdaten.h"
+#include "core/zentrale_variablen_festlegungen.h"
+#include "journal/seitenfenster.h"
+#include "programm/module_zuruecksetzen.h"
+#include "support/test_umgebung.h"
+#include "ui/app/about_window.h"
+#include "ui/app/fenster_zugang.h"
+#include "ui/app/korvane_app.h"
+#include "ui/app/qt_plattform_dienste.h"
+#include "ui/app/seitenfenster_register.h"
+#include "ui/einstellungen/einstellungs_fenster.h"
+#include "ui/entwickler/interne_daten_fenster.h"
+#include "ui/erster_start/erster_start_fenster.h"
+#include "ui/fensterdaten/fensterdaten_fenster.h"
+#include "ui/gemeinsam/anker_helfer.h"
+#include "ui/gemeinsam/fenster_bauer.h"
+#include "ui/gemeinsam/massstab.h"
+#include "ui/hauptfenster/haupt_fenster.h"
+#include "ui/hauptfenster/haupt_fenster_layout.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFile>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QStackedWidget>
+#include <QStyleOptionButton>
+#include <QTreeView>
+#include <QtTest>
+
+#include <functional>
+
+using namespace korvane_test;
+namespace zvf = zentrale_variablen_festlegungen;
+
+namespace {
+
+// Texts measured in their font, as the program measures them; everything else recorded.
+struct messende_dienste : AufzeichnendeDienste {
+    qt_plattform_dienste echt;
+    double text_breite(const QString& text, const QString& schrift, double groesse) override
+    {
+        return echt.text_breite(text, schrift, groesse);
+    }
+};
+
+// The font the rows set: the desktop's size (application font) and the setting `k_font_size`.
+struct schrift_fall {
+    const char* name;
+    int desktop;
+    int einstellung;
+};
+constexpr schrift_fall k_schriften[] = {
+    {"entwurf", 9, 0},         {"desktop_10", 10, 0},     {"desktop_12", 12, 0},
+    {"einstellung_12", 9, 12}, {"einstellung_16", 9, 16}, {"desktop_12_einstellung_10", 12, 10},
+};
+
+QFont desktop_schrift(int punkte)
+{
+    QFont f = QApplication::font();
+    f.setPointSize(punkte);
+    return f;
+}
+
+// The windows of the program: the main window with all its pages, every side window of the
+// side-window table, and the program's own dialogs. Each is made and handed back open.
+struct fenster_fall {
+    QString name;
+    std::function<QWidget*()> oeffne;
+};
+
+QString seitenfenster_name(Seitenfenster::fenster f)
+{
+    using Seitenfenster::fenster;
+    switch (f) {
+    case fenster::kompass: return QStringLiteral("kompass");
+    case fenster::missions_waren: return QStringLiteral("missions_waren");
+    case fenster::bio_daten_planet: return QStringLiteral("bio_daten_planet");
+    case fenster::prospektor: return QStringLiteral("prospektor");
+    case fenster::kolonisation: return QStringLiteral("kolonisation");
+    case fenster::mat_anzeige_kolonisation: return QStringLiteral("mat_anzeige_kolonisation");
+    case fenster::missions_fenster: return QStringLiteral("missions_fenster");
+    case fenster::faellige_missionen: return QStringLiteral("faellige_missionen");
+    case fenster::fraktion: return QStringLiteral("fraktion");
+    case fenster::fc_routen: return QStringLiteral("fc_routen");
+    case fenster::weg_punkt_aufnehmen: return QStringLiteral("weg_punkt_aufnehmen");
+    case fenster::hval_explorer: return QStringLiteral("hval_explorer");
+    case fenster::bios_im_system: return QStringLiteral("bios_im_system");
+    }
+    return QStringLiteral("seitenfenster_%1").arg(int(f));
+}
+
+QList<fenster_fall> fenster_liste()
+{
+    QList<fenster_fall> liste;
+    liste.append({QStringLiteral("haupt"), [] {
+                      auto* f = new Haupt_fenster();
+                      f->setAttribute(Qt::WA_DeleteOnClose);
+                      f->show();
+                      return f;
+                  }});
+    for (const auto& [f, e] : seitenfenster_register::alle()) {
+        const auto oeffne = e.fenster;
+        liste.append({seitenfenster_name(f), [oeffne]() -> QWidget* {
+                          QWidget* w = oeffne();
+                          if (w)
+                              w->show();
+                          return w;
+                      }});
+    }
+    liste.append({QStringLiteral("einstellungen"), []() -> QWidget* { return vyk_einstellungen::zeige(); }});
+    liste.append({QStringLiteral("fensterdaten"), []() -> QWidget* { return vyk_fensterdaten::zeige(); }});
+    liste.append({QStringLiteral("erster_start"), []() -> QWidget* {
+                      vyk_erster_start* f = vyk_erster_start::instanz();
+                      f->show();
+                      return f;
+                  }});
+    liste.append({QStringLiteral("entwickler"), []() -> QWidget* {
+                      vyk_Interne_daten* f = vyk_Interne_daten::instanz();
+                      f->show();
+                      return f;
+                  }});
+    liste.append({QStringLiteral("ueber"), []() -> QWidget* {
+                      AboutWindow* f = AboutWindow::instanz();
+                      f->show();
+                      return f;
+                  }});
+    return liste;
+}
+
+// Shown as far as the window's own code goes: the control and its containers are not hidden,
+// except the pages a page panel keeps hidden (every page of a panel is checked).
+bool gezeigt(const QWidget* w, const QWidget* fenster)
+{
+    for (const QWidget* p = w; p && p != fenster; p = p->parentWidget()) {
+        if (p->isHidden() && !qobject_cast<const QStackedWidget*>(p->parentWidget()))
+            return false;
+    }
+    return true;
+}
+
+// The pages a control lies on; two controls on different pages of one panel never meet.
+QHash<const QWidget*, const QWidget*> seiten_von(const QWidget* w, const QWidget* fenster)
+{
+    QHash<const QWidget*, const QWidget*> seiten;
+    for (const QWidget* p = w; p && p != fenster; p = p->parentWidget())
+        if (auto* s = qobject_cast<const QStackedWidget*>(p->parentWidget()))
+            seiten.insert(s, p);
+    return seiten;
+}
+
+bool auf_einer_seite(const QHash<const QWidget*, const QWidget*>& a, const QHash<const QWidget*, const QWidget*>& b)
+{
+    for (auto it = a.cbegin(); it != a.cend(); ++it)
+        if (const auto gegen = b.constFind(it.key()); gegen != b.cend() && gegen.value() != it.value())
+            return false;
+    return true;
+}
+
+QString name_von(const QWidget* w, const QWidget* fenster)
+{
+    QStringList teile;
+    for (const QWidget* p = w; p && p != fenster; p = p->parentWidget())
+        if (!p->objectName().isEmpty() && !p->objectName().startsWith(u"qt_"))
+            teile.prepend(p->objectName());
+    return teile.join(u'/');
+}
+
+// The widest line of a caption as drawn, without the mnemonic's "&": up to the last pixel of its
+// last character (blanks at the end show nothing).
+int text_breite(const QFontMetrics& fm, QString text)
+{
+    text.replace(QStringLiteral("&&"), QStringLiteral("\x01"));
+    text.remove(u'&');
+    text.replace(u'\x01', u'&');
+    int breite = 0;
+    for (QString zeile : text.split(u'\n')) {
+        while (!zeile.isEmpty() && zeile.back().isSpace())
+            zeile.chop(1);
+        if (!zeile.isEmpty())
+            breite = std::max(breite, fm.horizontalAdvance(zeile) - fm.rightBearing(zeile.back()));
+    }
+    return breite;
+}
+
+struct text_feld {
+    const QWidget* element;
+    QRect im_fenster; // where the text is drawn, in the window's coordinates
+    QHash<const QWidget*, const QWidget*> seiten;
+};
+
+// A caption's room and where its text is drawn; false for a control without a caption to check.
+bool beschriftung(const QWidget* w, QRect& platz, QSize& text)
+{
+    const QFontMetrics fm = w->fontMetrics();
+    if (auto* l = qobject_cast<const QLabel*>(w)) {
+        if (l->text().isEmpty() || l->wordWrap() || Qt::mightBeRichText(l->text()) || !l->pixmap().isNull())
+            return false;
+        const int m = l->margin();
+        platz = l->contentsRect().adjusted(m, m, -m, -m);
+        text = QSize(text_breite(fm, l->text()), fm.height() * int(l->text().count(u'\n') + 1));
+        platz = QStyle::alignedRect(l->layoutDirection(), l->alignment(), text, platz).intersected(platz);
+        return true;
+    }
+    auto* k = qobject_cast<const QAbstractButton*>(w);
+    if (!k || k->text().isEmpty())
+        return false;
+    QStyleOptionButton opt;
+    opt.initFrom(k);
+    opt.text = k->text();
+    QStyle::SubElement bereich = QStyle::SE_PushButtonContents;
+    if (qobject_cast<const QCheckBox*>(k))
+        bereich = QStyle::SE_CheckBoxContents;
+    else if (qobject_cast<const QRadioButton*>(k))
+        bereich = QStyle::SE_RadioButtonContents;
+    else if (!qobject_cast<const QPushButton*>(k))
+        return false;
+    const QRect inhalt = k->style()->subElementRect(bereich, &opt, k);
+    text = QSize(text_breite(fm, k->text()), fm.height());
+    const Qt::Alignment ausrichtung = bereich == QStyle::SE_PushButtonContents ? Qt::AlignCenter : Qt::AlignLeft | Qt::AlignVCenter;
+    platz = QStyle::alignedRect(k->layoutDirection(), ausrichtung, text, inhalt);
+    // The room is the contents; a text beyond it is cut.
+    if (text.width() > inhalt.width() || text.height() > inhalt.height())
+        platz = inhalt;
+    return true;
+}
+
+// Every fault of the window's captions, texts and list columns, one a line.
+QStringList pruefe_fenster(const QWidget* fenster)
+{
+    QStringList fehler;
+    QList<text_feld> texte;
+    QList<const QWidget*> andere;
+    for (const QWidget* w : fenster->findChildren<QWidget*>()) {
+        if (!gezeigt(w, fenster) || w->window() != fenster || w->size().isEmpty())
+            continue;
+        const QString name = name_von(w, fenster);
+        QRect platz;
+        QSize text;
+        if (beschriftung(w, platz, text)) {
+            const QRect raum = qobject_cast<const QLabel*>(w) ? w->contentsRect() : platz;
+            if (text.width() > raum.width() || text.height() > raum.height())
+                fehler << QStringLiteral("%1: \u201E%2\u201C braucht %3\u00D7%4 px, hat %5\u00D7%6")
+                              .arg(name, qobject_cast<const QLabel*>(w) ? static_cast<const QLabel*>(w)->text()
+                                                                        : static_cast<const QAbstractButton*>(w)->text())
+                              .arg(text.width())
+                              .arg(text.height())
+                              .arg(raum.width())
+                              .arg(raum.height());
+            texte.append({w, QRect(w->mapTo(fenster, platz.topLeft()), platz.size()), seiten_von(w, fenster)});
+        } else if (qobject_cast<const QLineEdit*>(w) || qobject_cast<const QComboBox*>(w)
+                   || (qobject_cast<const QAbstractItemView*>(w) && !qobject_cast<const QHeaderView*>(w))) {
+            andere.append(w);
+        }
+        if (auto* l = qobject_cast<const QTreeView*>(w); l && l->model()) {
+            // The columns are laid out for the list's width once it is on screen: its pages first.
+            for (const QWidget* p = l; p && p != fenster; p = p->parentWidget())
+                if (auto* seiten = qobject_cast<QStackedWidget*>(p->parentWidget()))
+                    seiten->setCurrentWidget(const_cast<QWidget*>(p));
+            QCoreApplication::processEvents();
+            const QHeaderView* kopf = l->header();
+            const QFontMetrics fm = kopf->fontMetrics();
+            for (int s = 0; s < l->model()->columnCount(); ++s) {
+                // A column of no width is one the list does not show.
+                if (kopf->isSectionHidden(s) || kopf->isHidden() || kopf->sectionSize(s) == 0)
+                    continue;
+                const QString ueberschrift = l->model()->headerData(s, Qt::Horizontal).toString();
+                const int noetig = std::max(20, fm.horizontalAdvance(ueberschrift.left(2)));
+                if (kopf->sectionSize(s) < noetig)
+                    fehler << QStringLiteral("%1: Spalte %2 \u201E%3\u201C ist %4 px breit, braucht %5")
+                                  .arg(name)
+                                  .arg(s)
+                                  .arg(ueberschrift)
+                                  .arg(kopf->sectionSize(s))
+                                  .arg(noetig);
+            }
+        }
+    }
+    const auto verwandt = [](const QWidget* a, const QWidget* b) { return a->isAncestorOf(b) || b->isAncestorOf(a); };
+    for (qsizetype i = 0; i < texte.size(); ++i) {
+        const text_feld& a = texte.at(i);
+        for (qsizetype j = i + 1; j < texte.size(); ++j) {
+            const text_feld& b = texte.at(j);
+            if (!verwandt(a.element, b.element) && auf_einer_seite(a.seiten, b.seiten)
+                && a.im_fenster.intersects(b.im_fenster))
+                fehler << QStringLiteral("%1 und %2: Texte übereinander").arg(name_von(a.element, fenster),
+                                                                               name_von(b.element, fenster));
+        }
+        for (const QWidget* o : std::as_const(andere)) {
+            const QRect r(o->mapTo(fenster, QPoint(0, 0)), o->size());
+            if (!verwandt(a.element, o) && auf_einer_seite(a.seiten, seiten_von(o, fenster)) && a.im_fenster.intersects(r))
+                fehler << QStringLiteral("%1: Text unter %2").arg(name_von(a.element, fenster), name_von(o, fenster));
+        }
+    }
+    return fehler;
+}
+
+// Every named control's place in the window, one a line: "name x,y w×h".
+QStringList rechtecke(const QWidget* fenster)
+{
+    QStringList zeilen{QStringLiteral("(fenster) %1x%2").arg(fenster->width()).arg(fenster->height())};
+    QHash<QString, int> gesehen;
+    for (const QWidget* w : fenster->findChildren<QWidget*>()) {
+        if (w->window() != fenster || w->objectName().isEmpty() || w->objectName().startsWith(u"qt_"))
+            continue;
+        QString name = name_von(w, fenster);
+        if (const int n = gesehen[name]++; n > 0)
+            name += QStringLiteral("#%1").arg(n);
+        const QPoint p = w->mapTo(fenster, QPoint(0, 0));
+        zeilen << QStringLiteral("%1 %2,%3 %4x%5").arg(name).arg(p.x()).arg(p.y()).arg(w->width()).arg(w->height());
+    }
+    zeilen.sort();
+    return zeilen;
+}
+
+QString rechtecke_datei() { return testdaten_ordner() + QStringLiteral("fenster_rechtecke_9pt.txt"); }
+
+// The recorded rectangles of every window at the design font, by window name.
+QHash<QString, QStringList> gespeicherte_rechtecke()
+{
+    QHash<QString, QStringList> aus;
+    QFile datei(rechtecke_datei());
+    if (!datei.open(QIODevice::ReadOnly | QIODevice::Text))
+        return aus;
+    for (const QString& zeile : QString::fromUtf8(datei.readAll()).split(u'\n', Qt::SkipEmptyParts)) {
+        const qsizetype tab = zeile.indexOf(u'\t');
+        aus[zeile.left(tab)].append(zeile.mid(tab + 1));
+    }
+    return aus;
+}
+
+void schliesse_alle()
+{
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->isVisible())
+            w->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+}
+
+class tst_fenster_massstab : public QObject {
+    Q_OBJECT
+
+    QFont m_grund;
+    QHash<QString, QStringList> m_geschrieben;
+
+private slots:
+    void initTestCase()
+    {
+        m_grund = QApplication::font();
+        Textdaten::definiere_texte();
+        fenster_zugang::seitenfenster_verbinden();
+    }
+    void init() { Grund_funktionen::alle_module_zuruecksetzen(); }
+    void cleanup()
+    {
+        schliesse_alle();
+        zvf::k_font_size = 0;
+        massstab::setze_faktor(1.0);
+        QApplication::setFont(m_grund);
+    }
+    void cleanupTestCase()
+    {
+        // KORVANE_RECHTECKE_SCHREIBEN=1 records the design font's rectangles anew.
+        if (m_geschrieben.isEmpty())
+            return;
+        QFile datei(rechtecke_datei());
+        QVERIFY(datei.open(QIODevice::WriteOnly | QIODevice::Text));
+        QStringList namen = m_geschrieben.keys();
+        namen.sort();
+        for (const QString& n : std::as_const(namen))
+            for (const QString& z : m_geschrieben.value(n))
+                datei.write((n + u'\t' + z + u'\n').toUtf8());
+    }
+
+    // The factor from the font: 1 at the design size and below, growing with the size, at most
+    // what lets the main window fit its screen, never below 1 on a screen too small for it.
+    void faktor_aus_der_schrift_data()
+    {
+        QTest::addColumn<int>("punkte");
+        QTest::addColumn<QSize>("verfuegbar");
+        QTest::addColumn<double>("min");
+        QTest::addColumn<double>("max");
+        QTest::newRow("9") << 9 << QSize() << 1.0 << 1.0;
+        QTest::newRow("8") << 8 << QSize() << 1.0 << 1.0;
+        QTest::newRow("10") << 10 << QSize() << 1.05 << 1.25;
+        QTest::newRow("12") << 12 << QSize() << 1.2 << 1.5;
+        QTest::newRow("16") << 16 << QSize() << 1.6 << 2.0;
+        QTest::newRow("16 auf 1920x1200") << 16 << QSize(1920, 1200) << 1.6 << 2.0;
+        QTest::newRow("16 auf 1366x768") << 16 << QSize(1366, 700) << 700.0 / 590 << 700.0 / 590;
+        QTest::newRow("16 auf 800x600") << 16 << QSize(800, 560) << 1.0 << 1.0;
+    }
+    void faktor_aus_der_schrift()
+    {
+        QFETCH(int, punkte);
+        QFETCH(QSize, verfuegbar);
+        QFETCH(double, min);
+        QFETCH(double, max);
+        const QFont schrift = massstab::fenster_schrift(desktop_schrift(9), punkte);
+        QCOMPARE(schrift.pointSize(), punkte);
+        const double f = massstab::faktor_fuer(schrift, verfuegbar, haupt_fenster_layout::k_entwurf);
+        QVERIFY2(f >= min - 1e-9 && f <= max + 1e-9, qPrintable(QString::number(f)));
+        if (verfuegbar.isValid() && f > 1.0) {
+            // The main window at the factor fits the area.
+            massstab::setze_faktor(f);
+            const QSize gross = massstab::px(haupt_fenster_layout::k_entwurf);
+            QVERIFY(gross.width() <= verfuegbar.width() && gross.height() <= verfuegbar.height());
+        }
+        // The setting 0 keeps the desktop's font as it is.
+        QCOMPARE(massstab::fenster_schrift(desktop_schrift(punkte), 0).pointSize(), punkte);
+    }
+
+    // A window shows texts that follow the setting and texts that keep the desktop's size: the
+    // factor is that of the larger font.
+    void faktor_aus_einstellung_und_desktop_data()
+    {
+        QTest::addColumn<int>("desktop");
+        QTest::addColumn<int>("einstellung");
+        QTest::addColumn<int>("wie");
+        QTest::newRow("9, Systemfont") << 9 << 0 << 9;
+        QTest::newRow("9, 16") << 9 << 16 << 16;
+        QTest::newRow("12, Systemfont") << 12 << 0 << 12;
+        QTest::newRow("12, 10") << 12 << 10 << 12;
+        QTest::newRow("10, 12") << 10 << 12 << 12;
+    }
+    void faktor_aus_einstellung_und_desktop()
+    {
+        QFETCH(int, desktop);
+        QFETCH(int, einstellung);
+        QFETCH(int, wie);
+        QCOMPARE(massstab::faktor_fuer_einstellung(desktop_schrift(desktop), einstellung),
+                 massstab::faktor_fuer(desktop_schrift(wie)));
+        // Limited to the screen as the single font is.
+        QCOMPARE(massstab::faktor_fuer_einstellung(desktop_schrift(desktop), einstellung, QSize(1366, 700),
+                                                   haupt_fenster_layout::k_entwurf),
+                 massstab::faktor_fuer(desktop_schrift(wie), QSize(1366, 700), haupt_fenster_layout::k_entwurf));
+    }
+
+    // The builder and the anchor helper at a factor: every rectangle of the table scaled at its
+    // edges, so that controls that meet at the design font still meet, inside a group and on a
+    // page of a page panel; anchored controls keep their scaled distance to the edges they follow.
+    void bauer_beim_faktor()
+    {
+        massstab::setze_faktor(1.5);
+        // clang-format off
+        constexpr element_zeile k_tabelle[] = {
+            {"links", element_art::label, "", 0, 10, 10, 101, 21, "", 0, "A", "", ""},
+            {"rechts", element_art::label, "", 0, 111, 10, 99, 21, "", 0, "B", "", ""},
+            {"gruppe", element_art::gruppe, "", 0, 7, 41, 203, 67, "LTR", 0, "G", "", ""},
+            {"innen", element_art::label, "gruppe", 0, 7, 61, 101, 21, "", 0, "I", "", ""},
+            {"daneben", element_art::label, "gruppe", 0, 108, 61, 102, 21, "LTR", 0, "D", "", ""},
+            {"feld", element_art::seiten_feld, "", 0, 7, 115, 203, 57, "LTRB", 0, "", "seiten=2", ""},
+            {"auf_seite", element_art::knopf, "feld", 2, 13, 121, 97, 23, "RB", 0, "K", "", ""},
+        };
+        // clang-format on
+        QWidget fenster;
+        fenster.resize(massstab::px(QSize(217, 179)));
+        fenster_bauer bauer(&fenster, QSize(217, 179), nullptr);
+        QVERIFY2(bauer.baue_ganz(k_tabelle).isEmpty(), "gebaut");
+        const auto im_fenster = [&](const char* name) {
+            auto* w = bauer.element_als<QWidget>(QString::fromLatin1(name));
+            return QRect(w->mapTo(&fenster, QPoint(0, 0)), w->size());
+        };
+        QCOMPARE(im_fenster("links"), QRect(15, 15, 152, 32));
+        QCOMPARE(im_fenster("links").right() + 1, im_fenster("rechts").left());
+        QCOMPARE(im_fenster("rechts").right(), massstab::px(210) - 1);
+        QCOMPARE(im_fenster("innen").right() + 1, im_fenster("daneben").left());
+        QCOMPARE(im_fenster("daneben").right(), im_fenster("gruppe").right());
+        QCOMPARE(im_fenster("auf_seite"), massstab::px(QRect(13, 121, 97, 23)));
+        // The design rectangle stays the table's.
+        QCOMPARE(bauer.entwurf(QStringLiteral("links")), QRect(10, 10, 101, 21));
+
+        // Wider and taller: the anchored edges follow; the distances stay the scaled ones.
+        fenster.resize(fenster.width() + 40, fenster.height() + 30);
+        bauer.anker().wende_an();
+        QCOMPARE(im_fenster("daneben").right(), im_fenster("gruppe").right());
+        QCOMPARE(fenster.width() - 1 - im_fenster("gruppe").right(), massstab::px(217) - massstab::px(210));
+        QCOMPARE(im_fenster("auf_seite").topLeft(), massstab::px(QPoint(13, 121)) + QPoint(40, 30));
+        QCOMPARE(im_fenster("links"), QRect(15, 15, 152, 32));
+    }
+
+    // A place and size the player stored are kept at a larger font, but the size never below the
+    // window's design size at the factor: the main, colonisation and factions windows.
+    void gespeicherte_lage_beim_faktor_data()
+    {
+        QTest::addColumn<int>("nummer");
+        QTest::addColumn<QString>("fenster");
+        QTest::newRow("haupt") << fenster_nummer::haupt_fenster << QStringLiteral("haupt");
+        QTest::newRow("kolonisation") << fenster_nummer::kolonisations_fenster << QStringLiteral("kolonisation");
+        QTest::newRow("fraktion") << fenster_nummer::fraktionswindow << QStringLiteral("fraktion");
+    }
+    void gespeicherte_lage_beim_faktor()
+    {
+        QFETCH(int, nummer);
+        QFETCH(QString, fenster);
+        massstab::setze_faktor(1.5);
+        zvf::setze_default_fensterdaten(-1);
+        auto satz = std::make_shared<fenster_positionen>();
+        satz->left = 60;
+        satz->top = 70;
+        satz->width = 1000; // wider than the design's 970, narrower than the scaled 1455
+        satz->height = 1000;
+        Grund_funktionen::cl_fenster_daten[nummer] = satz;
+        zvf::fenster_daten_an_faktor_anpassen(massstab::faktor());
+
+        QWidget* w = nullptr;
+        if (fenster == u"haupt") {
+            w = fenster_zugang::haupt_fenster_an_gespeicherter_stelle_zeigen();
+        } else {
+            for (const fenster_fall& f : fenster_liste())
+                if (f.name == fenster)
+                    w = f.oeffne();
+        }
+        QVERIFY(w);
+        QVERIFY(QTest::qWaitForWindowExposed(w));
+        QCOMPARE(w->geometry().topLeft(), QPoint(60, 70));
+        QVERIFY2(w->width() >= 1455 && w->height() >= 885 && w->height() <= 1100,
+                 qPrintable(QStringLiteral("%1x%2").arg(w->width()).arg(w->height())));
+    }
+
+    // Every window at every font: captions fit their controls, texts do not cover one another or
+    // other controls, list columns keep their heading's first letters; at the design font every
+    // named control lies where it is recorded.
+    void alle_fenster_data()
+    {
+        QTest::addColumn<int>("fenster");
+        QTest::addColumn<int>("desktop");
+        QTest::addColumn<int>("einstellung");
+        const QList<fenster_fall> liste = fenster_liste();
+        for (qsizetype i = 0; i < liste.size(); ++i)
+            for (const schrift_fall& s : k_schriften)
+                QTest::addRow("%s %s", qPrintable(liste.at(i).name), s.name) << int(i) << s.desktop << s.einstellung;
+    }
+    void alle_fenster()
+    {
+        QFETCH(int, fenster);
+        QFETCH(int, desktop);
+        QFETCH(int, einstellung);
+        QApplication::setFont(desktop_schrift(desktop));
+        zvf::k_font_size = einstellung;
+        massstab::setze_faktor(massstab::faktor_fuer_einstellung(QApplication::font(), einstellung));
+        if (desktop == 9 && einstellung == 0)
+            QCOMPARE(massstab::faktor(), 1.0);
+        else
+            QVERIFY(massstab::faktor() > 1.0);
+
+        messende_dienste dienste;
+        const fenster_fall fall = fenster_liste().at(fenster);
+        QPointer<QWidget> w = fall.oeffne();
+        QVERIFY(w);
+        QVERIFY(QTest::qWaitForWindowExposed(w));
+        QCoreApplication::processEvents();
+        if (const QString ordner = qEnvironmentVariable("KORVANE_BILDER_ORDNER"); !ordner.isEmpty())
+            w->grab().save(QDir(ordner).filePath(QString::fromLatin1(QTest::currentDataTag()).replace(u' ', u'_') + ".png"));
+
+        const QStringList fehler = pruefe_fenster(w);
+        if (massstab::faktor() == 1.0) {
+            const QStringList jetzt = rechtecke(w);
+            if (qEnvironmentVariableIsSet("KORVANE_RECHTECKE_SCHREIBEN")) {
+                m_geschrieben.insert(fall.name, jetzt);
+            } else {
+                const QStringList gespeichert = gespeicherte_rechtecke().value(fall.name);
+                QVERIFY2(!gespeichert.isEmpty(), qPrintable(fall.name + QStringLiteral(" nicht aufgezeichnet")));
+                QStringList abweichend;
+                for (const QString& z : jetzt)
+                    if (!gespeichert.contains(z))
+                        abweichend << z;
+                for (const QString& z : gespeichert)
+                    if (!jetzt.contains(z))
+                        abweichend << QStringLiteral("vorher ") + z;
+                for (const QString& z : abweichend)
+                    qWarning().noquote() << z;
+                QVERIFY2(abweichend.isEmpty(), "Rechtecke bei 9 pt anders als aufgezeichnet");
+            }
+        }
+        for (const QString& f : fehler)
+            qWarning().noquote() << f;
+        QVERIFY2(fehler.isEmpty(), qPrintable(QStringLiteral("%1 Fehler").arg(fehler.size())));
+    }
+};
+
+int main(int argc, char* argv[])
+{
+    Korvane app(argc, argv);
+    init_test_umgebung();
+    tst_fenster_massstab test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "tst_fenster_massstab.moc"

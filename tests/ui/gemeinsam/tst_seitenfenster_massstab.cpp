@@ -1,0 +1,381 @@
+// The windows' own design pixel values at the window scale: at the factor 1 every size, height
+// and column as drawn for the 9-point font; at a larger factor what stands side by side still
+// does: the prospector's bottom at its base, the goods window's height for its rows, the planet
+// windows below the interesting-planets window, the fixed columns of a width text scaled and
+// the columns measured on a list's own font left as they are.
+
+#include "bgs/missions_seitenfenster_daten.h"
+#include "colonisation/fc_beladungs_plan.h"
+#include "core/ed_body.h"
+#include "core/ed_mission.h"
+#include "core/event_auswertung_zustand.h"
+#include "core/fenster_positionen.h"
+#include "core/grund_funktionen_zustand.h"
+#include "core/uhr.h"
+#include "core/zentrale_variablen_festlegungen.h"
+#include "journal/journal_test_hilfe.h"
+#include "journal/seitenfenster.h"
+#include "support/test_umgebung.h"
+#include "trade/prospektor.h"
+#include "ui/app/fenster_zugang.h"
+#include "ui/app/korvane_app.h"
+#include "ui/erkundung/bio_planet_fenster.h"
+#include "ui/erkundung/bios_im_system_fenster.h"
+#include "ui/erkundung/hval_fenster.h"
+#include "ui/gemeinsam/fenster_lage.h"
+#include "ui/gemeinsam/listen_feld.h"
+#include "ui/gemeinsam/massstab.h"
+#include "ui/gemeinsam/segment_knopf.h"
+#include "ui/gemeinsam/spalten_breiten.h"
+#include "ui/handel/prospektor_fenster.h"
+#include "ui/hauptfenster/haupt_fenster.h"
+#include "ui/kolonisation/mat_anzeige_kolonisation.h"
+#include "ui/missionen/missions_seitenfenster.h"
+#include "ui/routen/fc_routen_fenster.h"
+#include "ui/routen/kompass_fenster.h"
+#include "ui/routen/weg_punkt_aufnehmen.h"
+
+#include <QDir>
+#include <QHeaderView>
+#include <QStandardItemModel>
+#include <QTableView>
+#include <QTimeZone>
+#include <QWindow>
+#include <QtTest>
+
+#include <algorithm>
+
+using namespace korvane_test;
+namespace ea = Event_auswertung;
+namespace gf = Grund_funktionen;
+namespace zvf = zentrale_variablen_festlegungen;
+
+namespace {
+
+// The factors of the tests: the design font, a desktop font of about 12 points, the setting 16.
+void faktoren()
+{
+    QTest::addColumn<double>("faktor");
+    QTest::newRow("1") << 1.0;
+    QTest::newRow("1.33") << 1.33;
+    QTest::newRow("1.78") << 1.78;
+}
+
+QList<int> spalten(const QHeaderView* kopf)
+{
+    QList<int> breiten;
+    for (int i = 0; i < kopf->count(); ++i)
+        breiten << kopf->sectionSize(i);
+    return breiten;
+}
+
+void satz_setzen(int nr, const QRect& r)
+{
+    const auto satz = fenster_satz(nr);
+    QVERIFY(satz);
+    *satz = fenster_positionen();
+    satz->left = r.left();
+    satz->top = r.top();
+    satz->width = r.width();
+    satz->height = r.height();
+}
+
+ed_mission_ptr mission(qint64 id, qint64 ablauf)
+{
+    auto m = std::make_shared<ed_mission>();
+    m->id = id;
+    m->m_ablauf_datum = ablauf;
+    m->e_missions_name = QStringLiteral("Auftrag %1").arg(id);
+    m->ziel_system = QStringLiteral("Sol");
+    return m;
+}
+
+// For a look at a window: KORVANE_BILDER_ORDNER names a folder for the pictures.
+void bild(QWidget* w, const QString& name)
+{
+    const QString ordner = qEnvironmentVariable("KORVANE_BILDER_ORDNER");
+    if (ordner.isEmpty())
+        return;
+    QCoreApplication::processEvents();
+    QVERIFY(w->grab().save(QDir(ordner).filePath(name + QStringLiteral(".png"))));
+}
+
+qint64 zeit_ab_jetzt(qint64 sekunden)
+{
+    return Uhr::jetzt_utc().addSecs(sekunden).toString(QStringLiteral("yyyyMMddhhmmss")).toLongLong();
+}
+
+}
+
+class tst_seitenfenster_massstab : public QObject {
+    Q_OBJECT
+private slots:
+    void init()
+    {
+        journal_test::sauberer_zustand();
+        zvf::k_txt_tab = QStringLiteral("\t");
+        zvf::zeit_zone = QTimeZone::utc();
+        zvf::default_fenster_daten(-1);
+        zvf::setze_default_fensterdaten(-1);
+    }
+    void cleanup()
+    {
+        for (QWidget* w : QApplication::topLevelWidgets())
+            w->close();
+        QCoreApplication::processEvents();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        Uhr::setze_jetzt(QDateTime());
+        massstab::setze_faktor(1.0);
+    }
+
+    // A width text's pixel numbers are design pixels; shares, weights and what cannot be read
+    // stand as they are. At the factor 1 the text itself.
+    void breiten_angabe_skaliert_data()
+    {
+        QTest::addColumn<double>("faktor");
+        QTest::addColumn<QString>("angabe");
+        QTest::addColumn<QString>("erwartet");
+        QTest::newRow("1: wie sie steht") << 1.0 << QStringLiteral(" 110 ,22%,,29%") << QStringLiteral(" 110 ,22%,,29%");
+        QTest::newRow("1.33: Pixel") << 1.33 << QStringLiteral(",70,120") << QStringLiteral(",93,160");
+        QTest::newRow("1.33: Anteile bleiben") << 1.33 << QStringLiteral("110,22%,,29%") << QStringLiteral("146,22%,,29%");
+        QTest::newRow("1.78: Gewichte bleiben") << 1.78 << QStringLiteral("82,80*,78") << QStringLiteral("146,80*,139");
+        QTest::newRow("1.78: 0 bleibt verborgen") << 1.78 << QStringLiteral("0,*,44") << QStringLiteral("0,*,78");
+        QTest::newRow("1.78: Unlesbares bleibt") << 1.78 << QStringLiteral("x,-5,*") << QStringLiteral("x,-5,*");
+    }
+    void breiten_angabe_skaliert()
+    {
+        QFETCH(double, faktor);
+        QFETCH(QString, angabe);
+        QFETCH(QString, erwartet);
+        massstab::setze_faktor(faktor);
+        QCOMPARE(skalierte_breiten_angabe(angabe), erwartet);
+    }
+
+    // A list's fixed columns grow with the scale where the text is the design's; widths measured
+    // on the list stand as they are.
+    void liste_skaliert_nur_entwurfs_breiten_data() { faktoren(); }
+    void liste_skaliert_nur_entwurfs_breiten()
+    {
+        QFETCH(double, faktor);
+        massstab::setze_faktor(faktor);
+        listen_feld liste;
+        QStandardItemModel modell(0, 3);
+        liste.setModel(&modell);
+        liste.header()->hide();
+        liste.resize(massstab::px(400), 100);
+        liste.setze_breiten_angabe(QStringLiteral(",70,120"));
+        const int breite = liste.viewport()->width();
+        QCOMPARE(spalten(liste.header()), (QList<int>{breite - massstab::px(70) - massstab::px(120), massstab::px(70),
+                                                      massstab::px(120)}));
+        liste.setze_breiten_angabe(QStringLiteral(",70,120"), true);
+        QCOMPARE(spalten(liste.header()), (QList<int>{breite - 190, 70, 120}));
+        QCOMPARE(liste.breiten_angabe(), QStringLiteral(",70,120"));
+    }
+
+    // The prospector window's base: empty it is as high as its base, with rows it grows upward,
+    // its bottom where the base's ends.
+    void prospektor_waechst_von_der_basis_data() { faktoren(); }
+    void prospektor_waechst_von_der_basis()
+    {
+        QFETCH(double, faktor);
+        massstab::setze_faktor(faktor);
+        zvf::w_max_anz_akt_prospektoren = 4;
+        satz_setzen(fenster_nummer::anzeige_prospektor, QRect(300, 400, massstab::px(180), 90));
+        zvf::e_prospector_ergebnisse = {
+            QStringLiteral("Painit\t31.2\r\nPlatin\t7.3\r\nGold\t0.4\r\nMaterialgehalt\t Hoch"),
+            QStringLiteral("Bromellit\t12.0\r\nLowtemperaturdiamant\t4.5\r\nSilber\t1.0\r\nMaterialgehalt\t Mittel")};
+        auto* f = handel_fenster::anzeige_prospektor();
+        f->show();
+        QVERIFY(QTest::qWaitForWindowExposed(f));
+        QCOMPARE(f->minimumSize(), massstab::px(QSize(180, 90)));
+        QCOMPARE(f->maximumSize(), massstab::px(QSize(220, 300)));
+        QCOMPARE(f->width(), massstab::px(180));
+        const int basis = massstab::px(90);
+        const int anker = int(f->w_start_fenster_Position);
+        QCOMPARE(anker, 400);
+        const int zeile = f->lb_prospektor_inhalt_anz()->rowHeight(0);
+        QCOMPARE(f->height(), std::clamp((f->modell().rowCount() + 2) * zeile, basis, massstab::px(300)));
+        QVERIFY(f->height() > basis);
+        QCOMPARE(f->geometry().top() + f->height(), anker + basis);
+
+        zvf::e_prospector_ergebnisse.clear();
+        emit Handel::prospektor().datiere_anzeigen_auf();
+        QCOMPARE(f->height(), basis);
+        QCOMPARE(f->geometry().top(), anker);
+    }
+
+    // The goods window: as high as its rows and the design's room below them, its columns the
+    // design's at its opening and the rule's for a width the user gives.
+    void waren_fenster_hoehe_und_spalten_data() { faktoren(); }
+    void waren_fenster_hoehe_und_spalten()
+    {
+        QFETCH(double, faktor);
+        massstab::setze_faktor(faktor);
+        satz_setzen(fenster_nummer::missions_waren_im_markt, QRect(300, 100, massstab::px(260), 60));
+        fenster_zugang::seitenfenster_verbinden();
+        Seitenfenster::zeige(Seitenfenster::fenster::missions_waren);
+        auto* f = missions_waren_im_markt::wenn_offen();
+        QVERIFY(f);
+        QVERIFY(QTest::qWaitForWindowExposed(f));
+        QCOMPARE(f->minimumSize(), massstab::px(QSize(200, 60)));
+        Seitenfenster::missions_waren_im_markt_datiere_anzeigen_auf(
+            {QStringLiteral("Gold\t12\t40//Hafen A\t8\r\nHafen B\t4\r\nHafen C\t1"), QStringLiteral("Wasser\t3\t100K")});
+        listen_feld* l = f->lb_alle_vorh_waren;
+        const QAbstractItemModel* m = l->model();
+        QCOMPARE(f->height(), massstab::px(60));
+        l->expand(m->index(0, 0));
+        const int zeile = l->sizeHintForRow(0);
+        QCOMPARE(f->height(), std::min(massstab::px(600), 5 * zeile + massstab::px(40)));
+        QCOMPARE(spalten(l->header()).mid(1), (QList<int>{massstab::px(48), massstab::px(52)}));
+        bild(f, QStringLiteral("missionswaren_%1").arg(faktor));
+
+        // The user's resizing: narrow, then wide again.
+        QCoreApplication::processEvents();
+        f->windowHandle()->resize(massstab::px(200), f->height());
+        QTRY_COMPARE(f->width(), massstab::px(200));
+        QCOMPARE(spalten(l->header()).mid(1), (QList<int>{massstab::px(40), massstab::px(44)}));
+        f->windowHandle()->resize(massstab::px(260), f->height());
+        QTRY_COMPARE(f->width(), massstab::px(260));
+        const int fuenftel = int(double(massstab::px(260)) / 10.0 * 2.0);
+        QCOMPARE(spalten(l->header()).mid(1),
+                 (QList<int>{fuenftel + massstab::px(40), fuenftel + massstab::px(44)}));
+        QCOMPARE(spalten(l->header()).at(0), l->viewport()->width() - 2 * fuenftel - massstab::px(40) - massstab::px(44));
+    }
+
+    // The missions due: the design's bounds at the scale, and the columns as wide as their
+    // texts measure on the list's font, all four within the list.
+    void faellige_fenster_data() { faktoren(); }
+    void faellige_fenster()
+    {
+        QFETCH(double, faktor);
+        massstab::setze_faktor(faktor);
+        Uhr::setze_jetzt(QDateTime(QDate(2025, 3, 10), QTime(12, 0), Qt::UTC));
+        ea::c_aktive_missionen = {mission(1, zeit_ab_jetzt(3600)), mission(2, zeit_ab_jetzt(-60))};
+        satz_setzen(fenster_nummer::startanzeige_faellige_missionen, QRect(50, 50, massstab::px(460), 60));
+        auto* f = startanzeige_faellige_missionen::instanz();
+        QVERIFY(QTest::qWaitForWindowExposed(f));
+        QCOMPARE(f->minimumSize(), massstab::px(QSize(300, 70)));
+        QCOMPARE(f->maximumSize(), massstab::px(QSize(800, 700)));
+        QCOMPARE(f->width(), massstab::px(460));
+        listen_feld* l = f->lb_missionen;
+        // Two rows and the room of two more, each row with its grid line, within the design's bounds.
+        QCOMPARE(f->height(), std::clamp((l->sizeHintForRow(0) + 2) * 4, massstab::px(70), massstab::px(700)));
+        bild(f, QStringLiteral("faellige_%1").arg(faktor));
+        const QList<int> breiten = spalten(l->header());
+        int summe = 0;
+        for (const int b : breiten)
+            summe += b;
+        QCOMPARE(summe, l->viewport()->width());
+        QVERIFY(breiten.at(3) > 0);
+        // Measured: the date column as wide as its text and the cell's margins, whatever the scale.
+        QCOMPARE(l->breiten_angabe().section(u',', 0, 0).toInt(), breiten.at(0));
+    }
+
+    // The planet windows open below the interesting-planets window, the design's gap between,
+    // at their own scaled sizes (the planet window without rows at its minimum, which is more
+    // than the height for up to three rows).
+    void planeten_fenster_unter_dem_bezug_data() { faktoren(); }
+    void planeten_fenster_unter_dem_bezug()
+    {
+        QFETCH(double, faktor);
+        massstab::setze_faktor(faktor);
+        const QRect bezug(50, 20, 200, 100);
+        satz_setzen(fenster_nummer::high_val_explorer, bezug);
+        auto* planet = Bio_daten_planet::instanz();
+        planet->datiere_anzeigen_auf(ed_body());
+        planet->show();
+        QVERIFY(QTest::qWaitForWindowExposed(planet));
+        QCOMPARE(planet->geometry(), QRect(bezug.left(), bezug.top() + bezug.height() + massstab::px(30),
+                                           std::clamp(bezug.width(), massstab::px(180), massstab::px(300)),
+                                           std::max(massstab::px(118), massstab::px(130))));
+        planet->close();
+
+        const QRect klein(50, 0, 160, 40);
+        satz_setzen(fenster_nummer::high_val_explorer, klein);
+        auto* bios = Bios_im_System::instanz();
+        bios->show();
+        QVERIFY(QTest::qWaitForWindowExposed(bios));
+        QCOMPARE(bios->geometry(), QRect(klein.left(), klein.top() + klein.height() + massstab::px(30),
+                                         massstab::px(270), massstab::px(284)));
+        QCOMPARE(bios->minimumSize(), massstab::px(QSize(270, 130)));
+        bios->close();
+
+        auto* hval = HighValExplorer::instanz();
+        QCOMPARE(hval->minimumSize(), massstab::px(QSize(160, 326)));
+        QCOMPARE(hval->maximumSize(), massstab::px(QSize(300, 326)));
+        hval->close();
+    }
+
+    // The main window's pages: the tab strips' segments set by code, and the two groups of the
+    // exploration side page, which share the window's extra height, one below the other with
+    // the design's gap, as the builder places their neighbours.
+    void haupt_fenster_seiten_data() { faktoren(); }
+    void haupt_fenster_seiten()
+    {
+        QFETCH(double, faktor);
+        massstab::setze_faktor(faktor);
+        Haupt_fenster f;
+        f.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&f));
+        const auto im_fenster = [&f](const char* name) {
+            auto* w = f.element_als<QWidget>(QString::fromLatin1(name));
+            return w ? QRect(w->mapTo(f.inhalt(), QPoint(0, 0)), w->size()) : QRect();
+        };
+        auto* leiste = f.element_als<segment_knopf>(QStringLiteral("tp_main_tab_sb"));
+        auto* seiten = f.element_als<segment_knopf>(QStringLiteral("tp_alle_sys_besond_sb"));
+        QVERIFY(leiste && seiten);
+        QCOMPARE(leiste->segment_breite(0), massstab::px(160));
+        QCOMPARE(seiten->segment_breite(0), massstab::px(105));
+        QCOMPARE(seiten->segment_breite(1), massstab::px(85));
+
+        const QRect wertvoll = massstab::px(QRect(671, 140, 270, 206));
+        const QRect bio = massstab::px(QRect(671, 351, 270, 180));
+        QCOMPARE(im_fenster("gb_wertv_planeten"), wertvoll);
+        QCOMPARE(im_fenster("gb_bio_sign"), bio);
+        QCOMPARE(im_fenster("lb_hval_planeten"), massstab::px(QRect(679, 171, 256, 172)));
+        QCOMPARE(im_fenster("lb_bio_signale"), massstab::px(QRect(681, 380, 256, 144)));
+
+        const QSize rand = f.size() - f.inhalt()->size();
+        const QSize entwurf = massstab::px(QSize(970, 590));
+        f.resize(entwurf + QSize(0, 100) + rand);
+        QTRY_COMPARE(f.inhalt()->size(), entwurf + QSize(0, 100));
+        QCOMPARE(im_fenster("gb_wertv_planeten").height(), wertvoll.height() + 50);
+        QCOMPARE(im_fenster("gb_bio_sign").top(), im_fenster("gb_wertv_planeten").bottom() + 1 + bio.top() - wertvoll.bottom() - 1);
+        QCOMPARE(im_fenster("gb_bio_sign").height(), bio.height() + 50);
+        QCOMPARE(im_fenster("lb_bio_signale").height(), massstab::px(QRect(681, 380, 256, 144)).height() + 50);
+    }
+
+    // The route strips' fixed sizes and the material overlay's first place beside the
+    // colonisation window.
+    void feste_groessen_und_erste_plaetze_data() { faktoren(); }
+    void feste_groessen_und_erste_plaetze()
+    {
+        QFETCH(double, faktor);
+        massstab::setze_faktor(faktor);
+        const auto fest = [](QWidget* w, QSize entwurf) {
+            QVERIFY(w);
+            QCOMPARE(w->minimumSize(), massstab::px(entwurf));
+            QCOMPARE(w->maximumSize(), massstab::px(entwurf));
+            w->close();
+        };
+        fest(kompass_Window::instanz(), QSize(410, 48));
+        fest(fc_RoutenWindow::instanz(), QSize(324, 48));
+        fest(weg_punkt_aufnehmen::instanz(), QSize(218, 38));
+
+        QCOMPARE(Kolonisation::mat_anzeige_platz(70, 100, massstab::px),
+                 QRect(100 + massstab::px(555), 70, massstab::px(390), massstab::px(505)));
+        auto* overlay = Mat_anzeige_kolonisation::instanz();
+        QCOMPARE(overlay->minimumSize(), massstab::px(QSize(300, 300)));
+        overlay->close();
+    }
+};
+
+int main(int argc, char* argv[])
+{
+    Korvane app(argc, argv);
+    init_test_umgebung();
+    tst_seitenfenster_massstab test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "tst_seitenfenster_massstab.moc"
