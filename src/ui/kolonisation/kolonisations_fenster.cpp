@@ -194,13 +194,15 @@ void kolonisations_fenster::katalog_breite_begrenzen()
 {
     // Both group boxes of the catalogue page are anchored on all four sides, so both grow with
     // the window; but the data display keeps its left edge, and the catalogue beside it would
-    // run under it. Its right edge stops at the display's left edge, and the build list inside it
-    // gives up the same width, so it keeps its margin. Measured from the display as it is placed,
-    // this holds at every size and scale of the design.
+    // run under it. Its right edge grows no further than the display's left edge (at the design
+    // size the two frames already share a few pixels, which stay as drawn), and the build list
+    // inside it gives up the same width, so it keeps its margin. Measured from the display as it
+    // is placed, this holds at every size and scale of the design.
     QGroupBox* katalog = GroupBox1();
     const int katalog_rechts = katalog->mapTo(this, QPoint(katalog->width(), 0)).x();
+    const QRect entwurf = massstab::px(m_bauer->entwurf(QStringLiteral("GroupBox1")));
     const int anzeige_links = GroupBox2()->mapTo(this, QPoint(0, 0)).x();
-    const int zu_breit = katalog_rechts - anzeige_links;
+    const int zu_breit = katalog_rechts - std::max(anzeige_links, entwurf.left() + entwurf.width());
     if (zu_breit <= 0)
         return;
     katalog->resize(katalog->width() - zu_breit, katalog->height());

@@ -185,9 +185,6 @@ startanzeige_faellige_missionen::startanzeige_faellige_missionen() : QWidget(nul
         {QStringLiteral("Abgabezeit"), QStringLiteral("Cmdr."), QStringLiteral("Text"), QStringLiteral("Ziel")});
     lb_missionen->setze_breiten_angabe(QStringLiteral("110,22%,,29%"));
     lb_missionen->setModel(m_modell);
-    // The time a mission is due is what the window is for: its column makes room for a whole
-    // date and time before the shared columns keep theirs.
-    lb_missionen->setze_zeilen_muster(0, QStringLiteral("00.00.0000 00:00"), 0);
     tm_close_timer = new QTimer(this);
     tm_close_timer->setSingleShot(true);
     connect(tm_close_timer, &QTimer::timeout, this, &QWidget::close);
@@ -212,6 +209,10 @@ void startanzeige_faellige_missionen::datiere_anzeigen_auf()
     m_modell->removeRows(0, m_modell->rowCount());
     for (const Grund_funktionen::faellige_zeile& z : a.zeilen)
         m_modell->appendRow(zellen(z.zellen, z.abgelaufen ? QColor(255, 0, 0) : QColor(255, 255, 255), zellen_art::faellig));
+    // The time a mission is due is what the window is for: while a mission is listed, its column
+    // makes room for a whole date and time before the shared columns keep theirs. Without one
+    // there is no time to show, and the headings keep their room.
+    lb_missionen->setze_zeilen_muster(0, m_modell->rowCount() > 0 ? QStringLiteral("00.00.0000 00:00") : QString(), 0);
     const int zeilen_hoehe = lb_missionen->sizeHintForRow(0) > 0 ? lb_missionen->sizeHintForRow(0)
                                                                   : lb_missionen->fontMetrics().height() + 4;
     resize(width(), Grund_funktionen::faellige_fenster_hoehe(lb_missionen->y(), zeilen_hoehe, m_modell->rowCount(),

@@ -267,8 +267,10 @@ private slots:
             summe += b;
         QCOMPARE(summe, l->viewport()->width());
         QVERIFY(breiten.at(3) > 0);
-        // Measured: the date column as wide as its text and the cell's margins, whatever the scale.
-        QCOMPARE(l->breiten_angabe().section(u',', 0, 0).toInt(), breiten.at(0));
+        // Measured: the date column at least as wide as its text and the cell's margins, whatever
+        // the scale (a whole date and time may ask a pixel more than the dates listed).
+        QVERIFY(breiten.at(0) >= l->breiten_angabe().section(u',', 0, 0).toInt());
+        QVERIFY(breiten.at(0) <= l->breiten_angabe().section(u',', 0, 0).toInt() + massstab::px(4));
     }
 
     // The planet windows open below the interesting-planets window, the design's gap between,

@@ -440,14 +440,14 @@ private slots:
         QTRY_COMPARE(f->size(), groesse);
         const auto im_fenster = [f](const QWidget* w) { return QRect(w->mapTo(f, QPoint(0, 0)), w->size()); };
         QTRY_COMPARE(im_fenster(f->GroupBox2()), QRect(366, 37, 591 + breiter, 521 + hoeher));
-        QCOMPARE(im_fenster(f->GroupBox1()), QRect(14, 37, 352, 521 + hoeher));
-        QCOMPARE(im_fenster(f->lb_aufbau()), QRect(215, 64, 131, 484 + hoeher));
+        QCOMPARE(im_fenster(f->GroupBox1()), QRect(14, 37, 358, 521 + hoeher));
+        QCOMPARE(im_fenster(f->lb_aufbau()), QRect(215, 64, 137, 484 + hoeher));
         QCOMPARE(im_fenster(f->lb_art()), QRect(34, 163, 169, 119));
         fenster_bild(*f, QStringLiteral("kolonisation_katalog_%1.png").arg(QString::fromLatin1(QTest::currentDataTag()).replace(u' ', u'_')));
         // Back to the design size, the same places.
         f->resize(970, 590);
-        QTRY_COMPARE(im_fenster(f->GroupBox1()), QRect(14, 37, 352, 521));
-        QCOMPARE(im_fenster(f->lb_aufbau()), QRect(215, 64, 131, 484));
+        QTRY_COMPARE(im_fenster(f->GroupBox1()), QRect(14, 37, 358, 521));
+        QCOMPARE(im_fenster(f->lb_aufbau()), QRect(215, 64, 137, 484));
     }
 
     // The plan's goods show a selected row like any other: no highlight in the cell's colour.
