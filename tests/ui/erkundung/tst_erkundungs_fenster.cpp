@@ -105,6 +105,16 @@ void unverkaufte_systeme(int anzahl)
 
 int erste_sichtbare_zeile(const listen_feld* liste) { return liste->indexAt(QPoint(1, 1)).row(); }
 
+// The interesting-planets window's stored place, as if the user had left it there.
+void hval_platz_setzen(const QRect& platz)
+{
+    const auto satz = fenster_satz(fenster_nummer::high_val_explorer);
+    satz->left = platz.left();
+    satz->top = platz.top();
+    satz->width = platz.width();
+    satz->height = platz.height();
+}
+
 // The cell painter's view of a cell: its text and alignment as they are drawn.
 class zellen_blick : public zellen_delegat {
 public:
@@ -277,11 +287,7 @@ private slots:
         zvf::flag_zeige_bio_dat_im_system = true;
         zvf::default_fenster_daten(-1);
         zvf::setze_default_fensterdaten(-1);
-        const auto satz = fenster_satz(fenster_nummer::high_val_explorer);
-        satz->left = platz.left();
-        satz->top = platz.top();
-        satz->width = platz.width();
-        satz->height = platz.height();
+        hval_platz_setzen(platz);
         HighValExplorer* hval = HighValExplorer::instanz();
         hval->show();
         QVERIFY(QTest::qWaitForWindowExposed(hval));
@@ -341,13 +347,8 @@ private slots:
         ein_schirm dienste(schirm);
         zvf::default_fenster_daten(-1);
         zvf::setze_default_fensterdaten(-1);
-        if (platz.isValid()) {
-            const auto satz = fenster_satz(fenster_nummer::high_val_explorer);
-            satz->left = platz.left();
-            satz->top = platz.top();
-            satz->width = platz.width();
-            satz->height = platz.height();
-        }
+        if (platz.isValid())
+            hval_platz_setzen(platz);
         HighValExplorer* hval = HighValExplorer::instanz();
         hval->show();
         QVERIFY(QTest::qWaitForWindowExposed(hval));
