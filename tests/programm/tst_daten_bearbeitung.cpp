@@ -28,6 +28,16 @@ namespace zvf = zentrale_variablen_festlegungen;
 
 namespace {
 
+// The data files in the folder: the main file and the star systems written (the systems with
+// the given contents), the other data and the routes only named.
+void daten_dateien_anlegen(TestOrdner& ordner, const QByteArray& sternen_systeme = "STS:Sol\r\nABS:1\r\n")
+{
+    dea::daten_pfad = ordner.schreibe(QStringLiteral("VYK_Daten.txt"), "VRS:157\r\nABS:1\r\n");
+    dea::sternen_systeme_pfad = ordner.schreibe(QStringLiteral("VYK_Sternensysteme.txt"), sternen_systeme);
+    dea::allgemeiner_daten_pfad = ordner.datei(QStringLiteral("VYK_sonstige_Daten.txt"));
+    dea::e_routen_pfad = ordner.datei(QStringLiteral("VYK_Routen.txt"));
+}
+
 ed_route_ptr rs_route(const QString& name, qint64 typ)
 {
     auto r = std::make_shared<ed_route>();
@@ -121,10 +131,7 @@ private slots:
         QFETCH(QString, zeitraum);
         QFETCH(bool, geloescht);
         TestOrdner ordner;
-        dea::daten_pfad = ordner.schreibe(QStringLiteral("VYK_Daten.txt"), "VRS:157\r\nABS:1\r\n");
-        dea::sternen_systeme_pfad = ordner.schreibe(QStringLiteral("VYK_Sternensysteme.txt"), "STS:Sol\r\nABS:1\r\n");
-        dea::allgemeiner_daten_pfad = ordner.datei(QStringLiteral("VYK_sonstige_Daten.txt"));
-        dea::e_routen_pfad = ordner.datei(QStringLiteral("VYK_Routen.txt"));
+        daten_dateien_anlegen(ordner);
         Event_auswertung::cl_cmdrs.append(std::make_shared<ed_cmdr>());
         zvf::e_alle_fraktionen = {QStringLiteral("Fraktion")};
         zvf::w_alle_fraktionen_interne_nr = {1};
@@ -164,10 +171,7 @@ private slots:
     {
         TestUhr uhr(QStringLiteral("2025-03-08 10:00:00"));
         TestOrdner ordner;
-        dea::daten_pfad = ordner.schreibe(QStringLiteral("VYK_Daten.txt"), "VRS:157\r\nABS:1\r\n");
-        dea::sternen_systeme_pfad = ordner.schreibe(QStringLiteral("VYK_Sternensysteme.txt"), QByteArray(115000, 'S'));
-        dea::allgemeiner_daten_pfad = ordner.datei(QStringLiteral("VYK_sonstige_Daten.txt"));
-        dea::e_routen_pfad = ordner.datei(QStringLiteral("VYK_Routen.txt"));
+        daten_dateien_anlegen(ordner, QByteArray(115000, 'S'));
         AufzeichnendeDienste dienste;
         const auto kopien = [&ordner] {
             return QDir(ordner.pfad()).entryList({QStringLiteral("*.vor-neuaufbau-*")}, QDir::Files, QDir::Name);
@@ -192,10 +196,7 @@ private slots:
     {
         TestUhr uhr(QStringLiteral("2025-03-08 10:00:00"));
         TestOrdner ordner;
-        dea::daten_pfad = ordner.schreibe(QStringLiteral("VYK_Daten.txt"), "VRS:157\r\nABS:1\r\n");
-        dea::sternen_systeme_pfad = ordner.schreibe(QStringLiteral("VYK_Sternensysteme.txt"), "STS:Sol\r\nABS:1\r\n");
-        dea::allgemeiner_daten_pfad = ordner.datei(QStringLiteral("VYK_sonstige_Daten.txt"));
-        dea::e_routen_pfad = ordner.datei(QStringLiteral("VYK_Routen.txt"));
+        daten_dateien_anlegen(ordner);
         ordner.schreibe(QStringLiteral("VYK_Daten.txt.vor-neuaufbau-meine"), "eigen");
         ordner.schreibe(QStringLiteral("VYK_Daten.txt.unlesbar-20250301-080000"), "alt");
         AufzeichnendeDienste dienste;
@@ -236,10 +237,7 @@ private slots:
         QFETCH(bool, loeschen);
         TestUhr uhr(QStringLiteral("2025-03-08 10:00:00"));
         TestOrdner ordner;
-        dea::daten_pfad = ordner.schreibe(QStringLiteral("VYK_Daten.txt"), "VRS:157\r\nABS:1\r\n");
-        dea::sternen_systeme_pfad = ordner.schreibe(QStringLiteral("VYK_Sternensysteme.txt"), "STS:Sol\r\nABS:1\r\n");
-        dea::allgemeiner_daten_pfad = ordner.datei(QStringLiteral("VYK_sonstige_Daten.txt"));
-        dea::e_routen_pfad = ordner.datei(QStringLiteral("VYK_Routen.txt"));
+        daten_dateien_anlegen(ordner);
         Event_auswertung::cl_cmdrs = {std::make_shared<ed_cmdr>()};
         AufzeichnendeDienste dienste;
         dienste.antworte(QStringLiteral("frage_ja_nein"), true);

@@ -105,6 +105,28 @@ void unverkaufte_systeme(int anzahl)
 
 int erste_sichtbare_zeile(const listen_feld* liste) { return liste->indexAt(QPoint(1, 1)).row(); }
 
+// Shows the main window at 1100 x 700 on the exploration tab's unsold systems, the tab strip
+// enabled; true once it is on the screen.
+bool unverkaufte_zeigen(Haupt_fenster& f)
+{
+    f.setze_tab_leiste_aktiv(true);
+    f.tp_main_tab_pp->setCurrentIndex(2);
+    f.seite_exploration()->tp_alle_sys_besond_pp->setCurrentIndex(2);
+    f.resize(1100, 700);
+    f.show();
+    return QTest::qWaitForWindowExposed(&f);
+}
+
+// The interesting-planets window's stored place, as if the user had left it there.
+void hval_platz_setzen(const QRect& platz)
+{
+    const auto satz = fenster_satz(fenster_nummer::high_val_explorer);
+    satz->left = platz.left();
+    satz->top = platz.top();
+    satz->width = platz.width();
+    satz->height = platz.height();
+}
+
 // The cell painter's view of a cell: its text and alignment as they are drawn.
 class zellen_blick : public zellen_delegat {
 public:
@@ -277,11 +299,7 @@ private slots:
         zvf::flag_zeige_bio_dat_im_system = true;
         zvf::default_fenster_daten(-1);
         zvf::setze_default_fensterdaten(-1);
-        const auto satz = fenster_satz(fenster_nummer::high_val_explorer);
-        satz->left = platz.left();
-        satz->top = platz.top();
-        satz->width = platz.width();
-        satz->height = platz.height();
+        hval_platz_setzen(platz);
         HighValExplorer* hval = HighValExplorer::instanz();
         hval->show();
         QVERIFY(QTest::qWaitForWindowExposed(hval));
@@ -341,13 +359,8 @@ private slots:
         ein_schirm dienste(schirm);
         zvf::default_fenster_daten(-1);
         zvf::setze_default_fensterdaten(-1);
-        if (platz.isValid()) {
-            const auto satz = fenster_satz(fenster_nummer::high_val_explorer);
-            satz->left = platz.left();
-            satz->top = platz.top();
-            satz->width = platz.width();
-            satz->height = platz.height();
-        }
+        if (platz.isValid())
+            hval_platz_setzen(platz);
         HighValExplorer* hval = HighValExplorer::instanz();
         hval->show();
         QVERIFY(QTest::qWaitForWindowExposed(hval));
@@ -393,12 +406,7 @@ private slots:
         QFETCH(int, erwartet);
         Haupt_fenster f;
         exploration_seite& s = *f.seite_exploration();
-        f.setze_tab_leiste_aktiv(true);
-        f.tp_main_tab_pp->setCurrentIndex(2);
-        s.tp_alle_sys_besond_pp->setCurrentIndex(2);
-        f.resize(1100, 700);
-        f.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&f));
+        QVERIFY(unverkaufte_zeigen(f));
         listen_feld* liste = s.LB_nicht_abgegebene_systeme;
 
         unverkaufte_systeme(vorher);
@@ -576,12 +584,7 @@ private slots:
         dienste.antworte(QStringLiteral("frage_ja_nein"), ja);
         Haupt_fenster f;
         exploration_seite& s = *f.seite_exploration();
-        f.setze_tab_leiste_aktiv(true);
-        f.tp_main_tab_pp->setCurrentIndex(2);
-        s.tp_alle_sys_besond_pp->setCurrentIndex(2);
-        f.resize(1100, 700);
-        f.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&f));
+        QVERIFY(unverkaufte_zeigen(f));
         unverkaufte_systeme(3);
         s.cmdr_nicht_abgebene_systeme_darstellen({});
         listen_feld* liste = s.LB_nicht_abgegebene_systeme;

@@ -15,7 +15,9 @@
 #include "core/zentrale_variablen_festlegungen.h"
 #include "journal/journal_test_hilfe.h"
 #include "journal/seitenfenster.h"
+#include "support/missions_test_hilfe.h"
 #include "support/test_umgebung.h"
+#include "support/ui/fenster_bild.h"
 #include "trade/prospektor.h"
 #include "ui/app/fenster_zugang.h"
 #include "ui/app/korvane_app.h"
@@ -78,31 +80,6 @@ void satz_setzen(int nr, const QRect& r)
     satz->top = r.top();
     satz->width = r.width();
     satz->height = r.height();
-}
-
-ed_mission_ptr mission(qint64 id, qint64 ablauf)
-{
-    auto m = std::make_shared<ed_mission>();
-    m->id = id;
-    m->m_ablauf_datum = ablauf;
-    m->e_missions_name = QStringLiteral("Auftrag %1").arg(id);
-    m->ziel_system = QStringLiteral("Sol");
-    return m;
-}
-
-// For a look at a window: KORVANE_BILDER_ORDNER names a folder for the pictures.
-void bild(QWidget* w, const QString& name)
-{
-    const QString ordner = qEnvironmentVariable("KORVANE_BILDER_ORDNER");
-    if (ordner.isEmpty())
-        return;
-    QCoreApplication::processEvents();
-    QVERIFY(w->grab().save(QDir(ordner).filePath(name + QStringLiteral(".png"))));
-}
-
-qint64 zeit_ab_jetzt(qint64 sekunden)
-{
-    return Uhr::jetzt_utc().addSecs(sekunden).toString(QStringLiteral("yyyyMMddhhmmss")).toLongLong();
 }
 
 }
@@ -227,7 +204,7 @@ private slots:
         const int zeile = l->sizeHintForRow(0);
         QCOMPARE(f->height(), std::min(massstab::px(600), 5 * zeile + massstab::px(40)));
         QCOMPARE(spalten(l->header()).mid(1), (QList<int>{massstab::px(48), massstab::px(52)}));
-        bild(f, QStringLiteral("missionswaren_%1").arg(faktor));
+        fenster_bild(*f, QStringLiteral("missionswaren_%1.png").arg(faktor));
 
         // The user's resizing: narrow, then wide again.
         QCoreApplication::processEvents();
@@ -260,7 +237,7 @@ private slots:
         listen_feld* l = f->lb_missionen;
         // Two rows and the room of two more, each row with its grid line, within the design's bounds.
         QCOMPARE(f->height(), std::clamp((l->sizeHintForRow(0) + 2) * 4, massstab::px(70), massstab::px(700)));
-        bild(f, QStringLiteral("faellige_%1").arg(faktor));
+        fenster_bild(*f, QStringLiteral("faellige_%1.png").arg(faktor));
         const QList<int> breiten = spalten(l->header());
         int summe = 0;
         for (const int b : breiten)

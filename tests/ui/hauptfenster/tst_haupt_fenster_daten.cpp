@@ -58,6 +58,23 @@ QByteArray zeile(const char* zeit, const char* event, const char* rest)
     return QByteArray("{ \"timestamp\":\"2024-01-") + zeit + "Z\", \"event\":\"" + event + "\", " + rest + " }\r\n";
 }
 
+// Opens the data tab on its journal evaluation page and shows the window; true once it is
+// on the screen.
+bool auswertung_zeigen(Haupt_fenster& f)
+{
+    f.tp_main_tab_pp->setCurrentIndex(5);
+    f.seite_daten()->tp_Daten_auswertungs_panel_pp->setCurrentIndex(0);
+    f.show();
+    return QTest::qWaitForWindowExposed(&f);
+}
+
+// Lists the folder's journal files and searches them for their event names, by the buttons.
+void events_suchen(journal_auswertungs_seite* s)
+{
+    QTest::mouseClick(s->Load_files, Qt::LeftButton);
+    QTest::mouseClick(s->Eventsuche, Qt::LeftButton);
+}
+
 }
 
 class tst_haupt_fenster_daten : public QObject {
@@ -124,10 +141,7 @@ private slots:
         Datei_ein_und_ausgabe::e_gamefolder_pfad = ordner.pfad();
         Haupt_fenster f;
         auto* seite = f.seite_daten()->journal_auswertung();
-        f.tp_main_tab_pp->setCurrentIndex(5);
-        f.seite_daten()->tp_Daten_auswertungs_panel_pp->setCurrentIndex(0);
-        f.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&f));
+        QVERIFY(auswertung_zeigen(f));
         // A click anywhere into the empty field, as a user does, then the digits.
         for (const auto& [feld, text] : {std::pair{seite->TextField1, von}, std::pair{seite->TextField2, bis}}) {
             QTest::mouseClick(feld, Qt::LeftButton, {}, QPoint(feld->width() - 4, feld->height() / 2));
@@ -242,13 +256,9 @@ private slots:
                             + zeile("10T10:01:00", "Music", "\"MusicTrack\":\"NoTrack\""));
         Datei_ein_und_ausgabe::e_gamefolder_pfad = ordner.pfad();
         Haupt_fenster f;
-        f.tp_main_tab_pp->setCurrentIndex(5);
-        f.seite_daten()->tp_Daten_auswertungs_panel_pp->setCurrentIndex(0);
-        f.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&f));
+        QVERIFY(auswertung_zeigen(f));
         journal_auswertungs_seite* s = f.seite_daten()->journal_auswertung();
-        QTest::mouseClick(s->Load_files, Qt::LeftButton);
-        QTest::mouseClick(s->Eventsuche, Qt::LeftButton);
+        events_suchen(s);
         QTRY_COMPARE(s->Auflistung_ergebnisse->model()->rowCount(), 2);
         // A one-event search leaves its lines and "Speichern" on.
         QTest::mouseClick(s->Auflistung_ergebnisse->viewport(), Qt::LeftButton, {},
@@ -312,10 +322,7 @@ private slots:
         };
         // Also when a check fails: the search must not wait for the pipe forever.
         const auto freigabe = qScopeGuard(rohr_schreiben);
-        f.tp_main_tab_pp->setCurrentIndex(5);
-        f.seite_daten()->tp_Daten_auswertungs_panel_pp->setCurrentIndex(0);
-        f.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&f));
+        QVERIFY(auswertung_zeigen(f));
         journal_auswertungs_seite* s = f.seite_daten()->journal_auswertung();
         QTest::mouseClick(s->Load_files, Qt::LeftButton);
         Grund_funktionen::Datei_namen = {erste, QFile::decodeName(rohr)};
@@ -359,13 +366,9 @@ private slots:
                             + zeile("10T10:02:00", "Music", "\"MusicTrack\":\"NoTrack\""));
         Datei_ein_und_ausgabe::e_gamefolder_pfad = ordner.pfad();
         Haupt_fenster f;
-        f.tp_main_tab_pp->setCurrentIndex(5);
-        f.seite_daten()->tp_Daten_auswertungs_panel_pp->setCurrentIndex(0);
-        f.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&f));
+        QVERIFY(auswertung_zeigen(f));
         journal_auswertungs_seite* s = f.seite_daten()->journal_auswertung();
-        QTest::mouseClick(s->Load_files, Qt::LeftButton);
-        QTest::mouseClick(s->Eventsuche, Qt::LeftButton);
+        events_suchen(s);
         QTRY_COMPARE(s->Auflistung_ergebnisse->model()->rowCount(), 3);
         int zeile_nr = -1;
         for (int r = 0; r < 3; ++r)

@@ -13,6 +13,7 @@
 #include "journal/journal_test_hilfe.h"
 #include "programm/periodische_auswertung.h"
 #include "programm/periodische_auswertung_zustand.h"
+#include "support/missions_test_hilfe.h"
 #include "support/test_umgebung.h"
 #include "support/ui/zellen_ansicht.h"
 #include "ui/app/fenster_lagen.h"
@@ -45,6 +46,8 @@ namespace ea = Event_auswertung;
 namespace pa = Periodische_auswertung;
 namespace gf = Grund_funktionen;
 namespace zvf = zentrale_variablen_festlegungen;
+using korvane_test::mission;
+using korvane_test::zeit_ab_jetzt;
 
 namespace {
 
@@ -59,16 +62,6 @@ void journale_lesen()
             dateien << d;
     gf::geladene_dateien = dateien;
     ea::event_auswertung_von_files1();
-}
-
-ed_mission_ptr mission(qint64 id, qint64 ablauf)
-{
-    auto m = std::make_shared<ed_mission>();
-    m->id = id;
-    m->m_ablauf_datum = ablauf;
-    m->e_missions_name = QStringLiteral("Auftrag %1").arg(id);
-    m->ziel_system = QStringLiteral("Sol");
-    return m;
 }
 
 ed_cmdr_ptr cmdr(const QString& name, const QString& fid, qint64 interne_id)
@@ -86,11 +79,6 @@ QStringList spalten_texte(const QAbstractItemModel* m, int s)
     for (int r = 0; r < m->rowCount(); ++r)
         texte << m->index(r, s).data().toString();
     return texte;
-}
-
-qint64 zeit_ab_jetzt(qint64 sekunden)
-{
-    return Uhr::jetzt_utc().addSecs(sekunden).toString(QStringLiteral("yyyyMMddhhmmss")).toLongLong();
 }
 
 QString bilder_ordner() { return qEnvironmentVariable("KORVANE_BILDER_ORDNER"); }
