@@ -93,12 +93,8 @@ void default_fenster_daten(qint64 window, double faktor)
     for (int n = 0; n <= fenster_nummer::letzte; ++n) {
         if (!ist_gemeint(window, n))
             continue;
-        const geometrie g = eingebaute_geometrie(n, erster.breite, erster.hoehe, std::max(faktor, 1.0));
         auto neu = std::make_shared<fenster_positionen>();
-        neu->left = g.left;
-        neu->top = g.top;
-        neu->width = g.width;
-        neu->height = g.height;
+        setze_geometrie(*neu, eingebaute_geometrie(n, erster.breite, erster.hoehe, std::max(faktor, 1.0)));
         liste[n] = std::move(neu);
     }
 }
@@ -139,8 +135,9 @@ void fenster_daten_an_faktor_anpassen(double faktor)
     }
     // The main window's record: its size as the player left it, but at least the design size.
     if (const auto& haupt = Grund_funktionen::cl_fenster_daten[fenster_nummer::haupt_fenster]) {
-        haupt->width = std::max<qint64>(haupt->width, qRound64(970 * faktor));
-        haupt->height = std::max<qint64>(haupt->height, qRound64(590 * faktor));
+        const geometrie entwurf = eingebaute_geometrie(fenster_nummer::haupt_fenster, erster.breite, erster.hoehe, faktor);
+        haupt->width = std::max(haupt->width, entwurf.width);
+        haupt->height = std::max(haupt->height, entwurf.height);
     }
 }
 

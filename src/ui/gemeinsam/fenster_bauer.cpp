@@ -40,13 +40,8 @@ namespace {
 QHash<QString, QString> lies_einstellungen(const char* text)
 {
     QHash<QString, QString> aus;
-    for (const QString& teil : QString::fromUtf8(text).split(u';', Qt::SkipEmptyParts)) {
-        const qsizetype gleich = teil.indexOf(u'=');
-        if (gleich < 0)
-            aus.insert(teil.trimmed(), QString());
-        else
-            aus.insert(teil.left(gleich).trimmed(), teil.mid(gleich + 1).trimmed());
-    }
+    for (const fenster_marken::einstellung& e : fenster_marken::einstellungen_lesen(text))
+        aus.insert(e.schluessel, e.wert);
     return aus;
 }
 

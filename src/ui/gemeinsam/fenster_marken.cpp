@@ -140,6 +140,22 @@ QString erlaubt(const marke& m)
 
 } // namespace
 
+QList<einstellung> einstellungen_lesen(const char* text)
+{
+    QList<einstellung> teile;
+    for (const QString& roh : QString::fromUtf8(text).split(u';', Qt::SkipEmptyParts)) {
+        const QString teil = roh.trimmed();
+        if (teil.isEmpty())
+            continue;
+        const qsizetype gleich = teil.indexOf(u'=');
+        if (gleich < 0)
+            teile.append({teil, false, QString(), teil});
+        else
+            teile.append({teil.left(gleich).trimmed(), true, teil.mid(gleich + 1).trimmed(), teil});
+    }
+    return teile;
+}
+
 QList<marke> marken_von(element_art art)
 {
     const art_marken a = zu(art);
@@ -156,23 +172,15 @@ QStringList pruefe(const element_zeile& z)
     QStringList fehler;
     const QList<marke> marken = marken_von(z.art);
     const QString name = QString::fromUtf8(z.name);
-    // Read as the builder reads them: split at ";", the key and the value trimmed.
-    for (const QString& roh : QString::fromUtf8(z.einstellungen).split(u';', Qt::SkipEmptyParts)) {
-        const QString teil = roh.trimmed();
-        if (teil.isEmpty())
-            continue;
-        const qsizetype gleich = teil.indexOf(u'=');
-        const QString schluessel = (gleich < 0 ? teil : teil.left(gleich)).trimmed();
-        const bool hat_wert = gleich >= 0;
-        const QString wert = hat_wert ? teil.mid(gleich + 1).trimmed() : QString();
+    for (const einstellung& e : einstellungen_lesen(z.einstellungen)) {
         const auto m = std::find_if(marken.cbegin(), marken.cend(),
-                                    [&](const marke& k) { return schluessel == QLatin1String(k.name); });
+                                    [&](const marke& k) { return e.schluessel == QLatin1String(k.name); });
         if (m == marken.cend()) {
             fehler.append(QStringLiteral("Das Steuerelement %1 (%2) kennt die Einstellung %3 nicht.")
-                              .arg(in_zeichen(name), QString::fromUtf16(zu(z.art).name), in_zeichen(teil)));
-        } else if (!wert_passt(*m, hat_wert, wert)) {
+                              .arg(in_zeichen(name), QString::fromUtf16(zu(z.art).name), in_zeichen(e.teil)));
+        } else if (!wert_passt(*m, e.hat_wert, e.wert)) {
             fehler.append(QStringLiteral("Die Einstellung %1 von %2 hat keinen g\u00FCltigen Wert; erlaubt: %3.")
-                              .arg(in_zeichen(teil), in_zeichen(name), erlaubt(*m)));
+                              .arg(in_zeichen(e.teil), in_zeichen(name), erlaubt(*m)));
         }
     }
     return fehler;

@@ -33,6 +33,19 @@ struct marke {
     const char* wahl = "";
 };
 
+// One part of a row's settings: its key, whether a value follows after "=", that value (key and
+// value trimmed), and the part as it is written.
+struct einstellung {
+    QString schluessel;
+    bool hat_wert = false;
+    QString wert;
+    QString teil;
+};
+
+// The settings text of a row, split at ";" into its parts in their order; empty parts are left
+// out. The builder reads the settings so, and the check reads them as the builder does.
+QList<einstellung> einstellungen_lesen(const char* text);
+
 // The marks a control of kind `art` takes: those of its own kind and those every control takes.
 QList<marke> marken_von(element_art art);
 

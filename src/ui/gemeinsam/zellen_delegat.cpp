@@ -119,8 +119,12 @@ void zellen_delegat::initStyleOption(QStyleOptionViewItem* option, const QModelI
     if (regel) {
         // The owner's rule replaces the ".." in this column.
         option->textElideMode = Qt::ElideNone;
-        if (listen_feld::mindestens_so_breit(option->text, mass, platz + 1))
-            option->text = (*regel)(option->text, mass.horizontalAdvance(option->text), std::max(0, platz));
+        // A text that fits stays as it is; what the rule leaves is measured once more.
+        if (!listen_feld::mindestens_so_breit(option->text, mass, platz + 1))
+            return;
+        option->text = (*regel)(option->text, mass.horizontalAdvance(option->text), std::max(0, platz));
+        if (!listen_feld::mindestens_so_breit(option->text, mass, platz + 1))
+            return;
     } else if (!umbruch && option->textElideMode == Qt::ElideRight) {
         // Not the toolkit's "…": the lists cut a text that reaches the cell's edge to a beginning
         // and "..". (A list that keeps a text's end or middle asks for it with its elide mode.)
@@ -138,15 +142,19 @@ void zellen_delegat::initStyleOption(QStyleOptionViewItem* option, const QModelI
     } else if (option->textElideMode == Qt::ElideRight && ist_zahl(option->text)) {
         // In a list that wraps, so is a number too wide for one line: never wrapped or clipped.
         const int zeile = text_platz(*option, true);
-        if (mass.horizontalAdvance(option->text) >= zeile) {
+        const int breite = mass.horizontalAdvance(option->text);
+        if (breite >= zeile) {
             option->textElideMode = Qt::ElideNone;
             option->text = listen_feld::mit_punkten(option->text, mass, zeile);
             return;
         }
-    }
-    if (!listen_feld::mindestens_so_breit(option->text, mass, platz + 1))
+        if (breite <= platz)
+            return;
+    } else if (!listen_feld::mindestens_so_breit(option->text, mass, platz + 1)) {
         return;
-    // Without shortening a right-aligned text that does not fit shows its beginning.
+    }
+    // Here the text is wider than its cell. Without shortening a right-aligned text that does not
+    // fit shows its beginning.
     if (option->displayAlignment & Qt::AlignRight)
         option->displayAlignment = (option->displayAlignment & ~Qt::AlignHorizontal_Mask) | Qt::AlignLeft;
     // A line drawn from the cell's left edge and cut by its right edge: the rest is never seen.

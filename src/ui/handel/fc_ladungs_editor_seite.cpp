@@ -331,10 +331,9 @@ fc_ladungs_editor_seite::fc_ladungs_editor_seite(QWidget* eltern)
         {lb_fc_ladungs_daten, {501, 11, 391, 271}, "LTB"},
         {bb_zentraler_tab1, {898, 0, 22, 22}, "TR"},
     };
-    for (const auto& p : plaetze) {
-        p.element->setGeometry(p.rechteck);
+    // The anchor helper places each control, at the window scale.
+    for (const auto& p : plaetze)
         anker->fuege_hinzu(p.element, p.rechteck, entwurf, QString::fromLatin1(p.kanten));
-    }
     // The anchors keep the design's rectangles at the window scale; the page's least size with them.
     setMinimumSize(massstab::px(entwurf));
     // The keyboard passes the buttons before the lists, as the design numbers them; disabled

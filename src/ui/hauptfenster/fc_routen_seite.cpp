@@ -143,6 +143,12 @@ void fc_routen_seite::anbinden()
         belege_tritium_werte(modus, cmdr);
     });
     connect(&aenderungs_meldungen::cmdr(), &cmdr_meldungen::liste_geaendert, this, &fc_routen_seite::fc_pop_up_aufdatieren);
+    // The carriers come with their commanders: at the start from the stored ones, long before
+    // the game reports a carrier again.
+    connect(&aenderungs_meldungen::spiel_zustand(), &spiel_zustand_meldungen::vorauswahl_geaendert, this, [this] {
+        if (!ea::cl_cmdrs.isEmpty())
+            fc_pop_up_aufdatieren();
+    });
     fc_pop_up_aufdatieren();
 }
 

@@ -14,14 +14,12 @@
 #include "core/textdaten.h"
 #include "core/textdaten_zustand.h"
 #include "core/zentrale_variablen_festlegungen.h"
-#include "journal/kolonisation_zustand.h"
 #include "programm/haupt_fenster_geometrie.h"
 #include "programm/journal_neuaufbau.h"
 #include "programm/periodische_auswertung.h"
 #include "ui/app/about_window.h"
 #include "ui/app/fenster_lagen.h"
 #include "ui/app/fenster_zugang.h"
-#include "ui/hauptfenster/fc_routen_seite.h"
 #include "ui/kolonisation/kolonisations_fenster.h"
 #include "ui/missionen/missions_fenster.h"
 #include "ui/missionen/missions_listen_steuerung.h"
@@ -240,15 +238,6 @@ void haupt_fenster_ablauf::cmdr_pop_up_aufdatieren()
                 pop_up->addItem(c->name, c->e_fid);
         }
         pop_up->setCurrentIndex(std::max(zeile < 0 ? pop_up->findData(behalten) : zeile, 0));
-    }
-    if (!cmdrs.isEmpty()) {
-        // The carriers come with their commanders: at the start from the stored ones, long
-        // before the game reports a carrier again.
-        if (auto* fc = m_fenster->findChild<fc_routen_seite*>())
-            fc->fc_pop_up_aufdatieren();
-        if (Kolonisation::flag_fenster_kolonisation_open)
-            if (kolonisations_fenster* k = kolonisations_fenster::wenn_offen())
-                k->fc_pop_up_aufdatieren();
     }
     if (zvf::flag_missions_fenster_offen)
         if (Missions_fenster* f = Missions_fenster::wenn_offen())

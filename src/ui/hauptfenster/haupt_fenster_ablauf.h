@@ -38,9 +38,7 @@ public:
     // Applies window record 0 (kept on the displays present) to the window.
     void timer_resizing_at_start_Action();
     // Refills the three commander pop-ups from the commander list, keeping their choices (the
-    // missions pop-up's choice runs its handler); with commanders known also the carrier choices
-    // of the carrier route page and of an open colonisation window; then an open missions
-    // window's pop-up.
+    // missions pop-up's choice runs its handler), then an open missions window's pop-up.
     void cmdr_pop_up_aufdatieren();
 
 protected:

@@ -136,6 +136,11 @@ void kolonisations_fenster::fc_seite_einrichten()
     connect(&meldungen, &kolonisations_meldungen::ladungskapazitaet_geaendert, this,
             &kolonisations_fenster::ladungskapazitaet_geaendert);
     connect(&aenderungs_meldungen::cmdr(), &cmdr_meldungen::liste_geaendert, this, &kolonisations_fenster::fc_pop_up_aufdatieren);
+    // The carriers come with their commanders: at the start from the stored ones as well.
+    connect(&aenderungs_meldungen::spiel_zustand(), &spiel_zustand_meldungen::vorauswahl_geaendert, this, [this] {
+        if (!ea::cl_cmdrs.isEmpty())
+            fc_pop_up_aufdatieren();
+    });
 
     tm_checke_front()->setSingleShot(false);
     tm_checke_front()->stop();
