@@ -292,6 +292,8 @@ struct farbgruppe {
     X(bool, flag_prospector_anzeige_open, false)                                                   \
     X(bool, flag_fraktionswindow_offen, false)                                                     \
     X(bool, flag_fenstereditor_offen, false)                                                       \
+    /* the windows' scale factor of this run, as fenster_daten_an_faktor_anpassen was given it   */ \
+    X(double, fenster_faktor, 1.0)                                                                 \
     /* control values the windows write when the user changes them; logic reads them here     */ \
     /* the data tab's text area                                                                  */ \
     X(QString, e_text_darstellung, {})                                                             \

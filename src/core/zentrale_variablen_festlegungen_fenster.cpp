@@ -124,6 +124,7 @@ void fenster_daten_an_faktor_anpassen(double faktor)
 {
     if (faktor <= 1.0)
         return;
+    fenster_faktor = faktor;
     const plattform_dienste::bildschirm erster = dienste().bildschirme().value(0);
     for (fenster_liste* liste : {&Grund_funktionen::cl_default_fenster_daten, &Grund_funktionen::cl_fenster_daten}) {
         auf_elf_plaetze(*liste);
@@ -139,6 +140,21 @@ void fenster_daten_an_faktor_anpassen(double faktor)
         haupt->width = std::max(haupt->width, entwurf.width);
         haupt->height = std::max(haupt->height, entwurf.height);
     }
+}
+
+QList<fenster_positionen> fenster_saetze_fuer_datei(const fenster_liste& liste)
+{
+    QList<fenster_positionen> aus;
+    aus.reserve(liste.size());
+    for (const auto& satz : liste)
+        aus.append(satz ? *satz : fenster_positionen{});
+    if (fenster_faktor <= 1.0)
+        return aus;
+    const plattform_dienste::bildschirm erster = dienste().bildschirme().value(0);
+    for (int n = 0; n < aus.size() && n <= fenster_nummer::letzte; ++n)
+        if (liste.at(n) && hat_geometrie(aus[n], eingebaute_geometrie(n, erster.breite, erster.hoehe, fenster_faktor)))
+            setze_geometrie(aus[n], eingebaute_geometrie(n, erster.breite, erster.hoehe));
+    return aus;
 }
 
 }

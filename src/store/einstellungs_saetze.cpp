@@ -6,6 +6,7 @@
 #include "core/gel_item.h"
 #include "core/grund_funktionen_zustand.h"
 #include "core/plattform_dienste.h"
+#include "core/fenster_vorgaben.h"
 #include "core/grund_funktionen_hilfe.h"
 #include "core/textdaten.h"
 #include "core/web_leser.h"
@@ -83,18 +84,20 @@ qint64 mindestens(QStringView text, double minimum)
 QString wdw_zeile()
 {
     const auto& liste = Grund_funktionen::cl_fenster_daten;
-    QString zeile = QStringLiteral("WDW:") + fenster_eintrag(fenster_oder_leer(liste, 0));
+    const QList<fenster_positionen> saetze = zvf::fenster_saetze_fuer_datei(liste);
+    const auto eintrag = [&saetze](qsizetype i) { return fenster_eintrag(saetze.value(i)); };
+    QString zeile = QStringLiteral("WDW:") + eintrag(0);
     for (qsizetype i = 1; i < liste.size(); ++i)
-        zeile += (i <= 3 ? k_semikolon : k_tab + QStringLiteral("#")) + fenster_eintrag(fenster_oder_leer(liste, i));
+        zeile += (i <= 3 ? k_semikolon : k_tab + QStringLiteral("#")) + eintrag(i);
     return zeile;
 }
 
 QString wdd_zeile()
 {
-    const auto& liste = Grund_funktionen::cl_default_fenster_daten;
+    const QList<fenster_positionen> saetze = zvf::fenster_saetze_fuer_datei(Grund_funktionen::cl_default_fenster_daten);
     QString zeile = QStringLiteral("WDD:");
-    for (qsizetype i = 0; i < std::max<qsizetype>(liste.size(), 1); ++i) {
-        const fenster_positionen f = fenster_oder_leer(liste, i);
+    for (qsizetype i = 0; i < std::max<qsizetype>(saetze.size(), 1); ++i) {
+        const fenster_positionen f = saetze.value(i);
         if (i > 0)
             zeile += k_semikolon;
         zeile += fenster_eintrag(f) + k_tab + zahl_text(f.window);

@@ -1,5 +1,6 @@
 #include "speicher_test_hilfe.h"
 #include "core/aenderungs_meldungen.h"
+#include "core/fenster_vorgaben.h"
 
 #include <QtTest>
 
@@ -143,6 +144,34 @@ private slots:
             QCOMPARE(aktuell(i).left, qint64(100 + i));
             QCOMPARE(aktuell(i).height, i == 5 ? qint64(60) : qint64(600 + i));
         }
+    }
+
+    // A run at a large font draws the windows the player never placed at their built-in geometry
+    // at its factor; the file keeps the design values, so that the next run at the design font
+    // shows them at their design size again. What the player set is written as it stands.
+    void eingebaute_lage_eines_grossen_laufs_bleibt_entwurf()
+    {
+        TestOrdner o;
+        AufzeichnendeDienste fake;
+        const QVariantList schirm{QVariantList{0, 0, 1920, 1200}};
+        for (int i = 0; i < 4; ++i)
+            fake.antworte(QStringLiteral("bildschirme"), schirm);
+        sauberer_start(o);
+        const fenster_positionen entwurf4 = aktuell(4), entwurf10 = vorgabe(10);
+        zvf::fenster_daten_an_faktor_anpassen(1.75);
+        QCOMPARE(aktuell(4).width, qint64(1698)); // drawn at the factor during the run
+        aktuell(9).left = 500; // the colonisation window, placed by the player
+        aktuell(9).top = 500;
+        const QStringList zeilen = dea::export_inf_daten().split(QStringLiteral("\r\n"));
+
+        fake.antworte(QStringLiteral("bildschirme"), schirm);
+        sauberer_start(o); // the next run, at the design font
+        dea::lese_default_fenster_daten(zeilen.at(2).mid(4));
+        dea::lese_fenster_daten(zeilen.at(1).mid(4));
+        const auto lage = [](const fenster_positionen& f) { return QList<qint64>{f.left, f.top, f.width, f.height}; };
+        QCOMPARE(lage(aktuell(4)), lage(entwurf4));
+        QCOMPARE(lage(vorgabe(10)), lage(entwurf10));
+        QCOMPARE(lage(aktuell(9)), (QList<qint64>{500, 500, 1698, 1033}));
     }
 };
 
