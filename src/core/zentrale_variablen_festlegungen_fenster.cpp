@@ -154,6 +154,18 @@ QList<fenster_positionen> fenster_saetze_fuer_datei(const fenster_liste& liste)
     for (int n = 0; n < aus.size() && n <= fenster_nummer::letzte; ++n)
         if (liste.at(n) && hat_geometrie(aus[n], eingebaute_geometrie(n, erster.breite, erster.hoehe, fenster_faktor)))
             setze_geometrie(aus[n], eingebaute_geometrie(n, erster.breite, erster.hoehe));
+    // The main window is held at least at its size of this run's font, wherever it stands: a
+    // window still of that size was not sized by the player and keeps its place at the design
+    // size, so that a run at a smaller font does not open it large.
+    if (aus.size() > fenster_nummer::haupt_fenster) {
+        fenster_positionen& haupt = aus[fenster_nummer::haupt_fenster];
+        const geometrie gross = eingebaute_geometrie(fenster_nummer::haupt_fenster, erster.breite, erster.hoehe, fenster_faktor);
+        const geometrie entwurf = eingebaute_geometrie(fenster_nummer::haupt_fenster, erster.breite, erster.hoehe);
+        if (haupt.width == gross.width && haupt.height == gross.height) {
+            haupt.width = entwurf.width;
+            haupt.height = entwurf.height;
+        }
+    }
     return aus;
 }
 

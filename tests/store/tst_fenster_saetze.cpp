@@ -162,6 +162,9 @@ private slots:
         QCOMPARE(aktuell(4).width, qint64(1698)); // drawn at the factor during the run
         aktuell(9).left = 500; // the colonisation window, placed by the player
         aktuell(9).top = 500;
+        aktuell(0).left = 300; // the main window moved, but not sized, by the player
+        aktuell(0).top = 60;
+        aktuell(1).width = 700; // the carrier jump strip sized by the player
         const QStringList zeilen = dea::export_inf_daten().split(QStringLiteral("\r\n"));
 
         fake.antworte(QStringLiteral("bildschirme"), schirm);
@@ -172,6 +175,8 @@ private slots:
         QCOMPARE(lage(aktuell(4)), lage(entwurf4));
         QCOMPARE(lage(vorgabe(10)), lage(entwurf10));
         QCOMPARE(lage(aktuell(9)), (QList<qint64>{500, 500, 1698, 1033}));
+        QCOMPARE(lage(aktuell(0)), (QList<qint64>{300, 60, 970, 590}));
+        QCOMPARE(aktuell(1).width, qint64(700));
     }
 };
 
