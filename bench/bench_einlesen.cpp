@@ -4,7 +4,7 @@
 // touched. Prints MB/s, events/s and peak memory, and the number of error lines shown.
 //
 //   bench_einlesen [--ticks FILE] [--dump] [--fach N] [journal folder] [passes]
-//   folder: default the shared journal folder beside the sources; passes: default 3 (best counts)
+//   folder: default the real journals the project carries; passes: default 3 (best counts)
 //   --ticks: the tick times from FILE (lines as in the web tick list, yyyymmddhhmmss UTC) instead
 //            of the web sources, so a run repeats without the network
 //   --dump:  the booked tick results as tab-separated lines on stdout after the read-in; the
@@ -13,6 +13,7 @@
 //            folder first), as years of journals would be: every copy's files get their own,
 //            later date stamps, so the copies follow each other in the journal order
 
+#include "bench_daten.h"
 #include "bgs/tick_ergebnis_dump.h"
 #include "core/grund_funktionen_zustand.h"
 #include "core/textdaten.h"
@@ -176,7 +177,7 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "Tickdatei nicht lesbar: %s\n", qPrintable(tick_datei));
         return 1;
     }
-    QString ordner = args.size() > 1 ? args.at(1) : QStringLiteral(KORVANE_QUELLEN "/../shared/journals");
+    QString ordner = args.size() > 1 ? args.at(1) : bench_journal_ordner();
     const int durchgaenge = args.size() > 2 ? std::max(1, args.at(2).toInt()) : 3;
     if (!QFileInfo(ordner).isDir()) {
         std::fprintf(stderr, "Journalordner nicht gefunden: %s\n", qPrintable(ordner));

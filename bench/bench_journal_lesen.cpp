@@ -3,8 +3,9 @@
 // program's own routines. Prints throughput and peak memory.
 //
 //   bench_journal_lesen [folder] [passes]
-//   folder: default the shared journal folder beside the sources; passes: default 5 (best counts)
+//   folder: default the real journals the project carries; passes: default 5 (best counts)
 
+#include "bench_daten.h"
 #include "core/grund_funktionen_ereignis.h"
 
 #include <QDir>
@@ -81,12 +82,12 @@ ergebnis ein_durchgang(const QStringList& dateien)
 
 int main(int argc, char** argv)
 {
-    const QString ordner = argc > 1 ? QString::fromLocal8Bit(argv[1])
-                                    : QDir(QStringLiteral(KORVANE_QUELLEN "/../shared/journals")).absolutePath();
+    const QString ordner = argc > 1 ? QString::fromLocal8Bit(argv[1]) : bench_journal_ordner();
     const int durchgaenge = argc > 2 ? std::max(1, atoi(argv[2])) : 5;
 
     QStringList dateien;
-    for (const QFileInfo& info : QDir(ordner).entryInfoList(QDir::Files, QDir::Name))
+    // The journals alone: a licence or a read-me beside them is no journal.
+    for (const QFileInfo& info : QDir(ordner).entryInfoList({QStringLiteral("Journal.*.log")}, QDir::Files, QDir::Name))
         dateien.append(info.absoluteFilePath());
     if (dateien.isEmpty()) {
         std::fprintf(stderr, "Keine Dateien in %s\n", qPrintable(ordner));

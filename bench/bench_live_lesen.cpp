@@ -7,8 +7,9 @@
 // recent ticks evaluated it first; the program fails when a line was never evaluated.
 //
 //   bench_live_lesen [seconds] [interval_ms] [source journal]
-//   defaults: 60 seconds, 5 ms, a journal of the shared folder beside the sources
+//   defaults: 60 seconds, 5 ms, a journal of the real journals the project carries
 
+#include "bench_daten.h"
 #include "core/basiczusatzfunktionen.h"
 #include "core/grund_funktionen_zustand.h"
 #include "core/textdaten.h"
@@ -69,7 +70,7 @@ int main(int argc, char** argv)
     const int sekunden = argc > 1 ? std::max(1, atoi(argv[1])) : 60;
     const int intervall_ms = argc > 2 ? std::max(1, atoi(argv[2])) : 5;
     const QString quelle = argc > 3 ? QString::fromLocal8Bit(argv[3])
-                                    : QStringLiteral(KORVANE_QUELLEN "/../shared/journals/Journal.2023-04-17T080947.01.log");
+                                    : bench_journal_ordner() + QStringLiteral("/Journal.2023-04-17T080947.01.log");
     const QList<QByteArray> zeilen = quell_zeilen(quelle);
     if (zeilen.size() < 10) {
         std::fprintf(stderr, "no usable source journal: %s\n", qPrintable(quelle));

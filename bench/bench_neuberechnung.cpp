@@ -4,11 +4,12 @@
 // step (the longest the window is held), with the data folder a temporary one.
 //
 //   bench_neuberechnung [--dump] [--ticks FILE] [start day yyyy-mm-dd] [journal folder] [passes]
-//   start day: default 2023-04-23 (the week of 16 to 23 April 2023 in the shared journals)
+//   start day: default 2023-04-23 (the week of 16 to 23 April 2023 in the project's journals)
 //   --ticks:   the tick times from FILE (yyyymmddhhmmss UTC a line); default one tick a day at
 //              14:00 UTC over the week
 //   --dump:    the booked tick results as tab-separated lines on stdout; figures on stderr
 
+#include "bench_daten.h"
 #include "bgs/tick_ergebnis_dump.h"
 #include "bgs/tick_liste.h"
 #include "core/cl_datei.h"
@@ -106,7 +107,7 @@ int main(int argc, char** argv)
         }
     }
     const QDate start_tag = QDate::fromString(args.value(1, QStringLiteral("2023-04-23")), Qt::ISODate);
-    const QString ordner = args.value(2, QStringLiteral(KORVANE_QUELLEN "/../shared/journals"));
+    const QString ordner = args.value(2, bench_journal_ordner());
     const int durchgaenge = std::max(1, args.value(3, QStringLiteral("3")).toInt());
     if (!start_tag.isValid() || !QFileInfo(ordner).isDir()) {
         std::fprintf(stderr, "Starttag oder Journalordner ungültig\n");

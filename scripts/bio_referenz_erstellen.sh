@@ -1,12 +1,18 @@
 #!/usr/bin/env bash
 # Makes the prepared bio reference file data/VYK_bio_Daten.txt from the Canonn statistics
-# snapshot (default ../shared/canonn/biostats): the program's own statistics import reads the
-# snapshot from a local HTTP server on 127.0.0.1; no network is needed.
+# snapshot (default data/canonn/biostats, or canonn/biostats of the folder $KORVANE_SHARED names):
+# the program's own statistics import reads the snapshot from a local HTTP server on 127.0.0.1;
+# no network is needed.
 #
 #     bash scripts/bio_referenz_erstellen.sh [snapshot folder]
 set -euo pipefail
 quelle="$(cd "$(dirname "$0")/.." && pwd)"
-schnappschuss="${1:-$quelle/../shared/canonn/biostats}"
+if [ -n "${KORVANE_SHARED:-}" ]; then
+    vorgabe="$KORVANE_SHARED/canonn/biostats"
+else
+    vorgabe="$quelle/data/canonn/biostats"
+fi
+schnappschuss="${1:-$vorgabe}"
 # Any build folder with the tests switched on will do (KORVANE_BAU); by default the plain one.
 bau="${KORVANE_BAU:-$quelle/build/plain}"
 if [ ! -f "$bau/CMakeCache.txt" ]; then

@@ -5,9 +5,10 @@
 // time of each part. Runs without a screen (the offscreen platform unless another is set).
 //
 //   bench_listen_zellen [journal folder]
-//   folder: default the shared journal folder beside the sources; other arguments (the other
+//   folder: default the real journals the project carries; other arguments (the other
 //   benchmarks' options) are passed over
 
+#include "bench_daten.h"
 #include "journal/journal_suche.h"
 #include "programm/datenbank_betrachter.h"
 #include "store/datei_ein_und_ausgabe.h"
@@ -57,7 +58,7 @@ int main(int argc, char** argv)
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    QString ordner = QStringLiteral(KORVANE_QUELLEN "/../shared/journals");
+    QString ordner = bench_journal_ordner();
     for (const QString& arg : app.arguments().mid(1))
         if (QFileInfo(arg).isDir())
             ordner = arg;

@@ -2,7 +2,11 @@
 #include "core/uhr.h"
 #include "support/test_umgebung.h"
 
+#include <QDir>
+#include <QFile>
 #include <QtTest>
+
+#include <utility>
 
 using namespace korvane_test;
 
@@ -68,7 +72,31 @@ private slots:
     }
     void shared_daten_sind_da()
     {
+        // The real data lie in the project itself, so a clone alone passes its tests; the
+        // variable points the helpers at another folder of the same layout.
+        const QByteArray vorher = qgetenv("KORVANE_SHARED");
+        qunsetenv("KORVANE_SHARED");
+        const QString quellen = QDir(QStringLiteral(KORVANE_QUELLEN)).absolutePath() + QLatin1Char('/');
+        for (const auto& [ordner, muster] : {std::pair{journal_ordner(), QStringLiteral("Journal.*.log")},
+                                             std::pair{json_ordner(), QStringLiteral("Status*.json")},
+                                             std::pair{canonn_ordner() + QStringLiteral("biostats/"),
+                                                       QStringLiteral("*.json")}}) {
+            QVERIFY2(ordner.startsWith(quellen), qPrintable(ordner));
+            QVERIFY2(!QDir(ordner).entryList({muster}, QDir::Files).isEmpty(), qPrintable(ordner + muster));
+        }
+        QVERIFY(QFile::exists(journal_ordner() + QStringLiteral("LICENSE")));
+        QVERIFY(QFile::exists(json_ordner() + QStringLiteral("LICENSE")));
+        QVERIFY(QFile::exists(canonn_ordner() + QStringLiteral("LICENSE")));
+        qputenv("KORVANE_SHARED", "/woanders/");
+        QCOMPARE(journal_ordner(), QStringLiteral("/woanders/journals/"));
+        QCOMPARE(json_ordner(), QStringLiteral("/woanders/json/"));
+        QCOMPARE(canonn_ordner(), QStringLiteral("/woanders/canonn/"));
+        if (vorher.isEmpty())
+            qunsetenv("KORVANE_SHARED");
+        else
+            qputenv("KORVANE_SHARED", vorher);
         QVERIFY2(QDir(journal_ordner()).exists(), qPrintable(journal_ordner()));
+
         TestOrdner o;
         QVERIFY(o.ok());
         o.schreibe(QStringLiteral("a/b.txt"), "x\r\n");

@@ -24,7 +24,7 @@ namespace {
 
 QByteArray snapshot(const QString& spezies)
 {
-    QFile f(shared_ordner() + QStringLiteral("canonn/biostats/") + spezies + QStringLiteral(".json"));
+    QFile f(canonn_ordner() + QStringLiteral("biostats/") + spezies + QStringLiteral(".json"));
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
 

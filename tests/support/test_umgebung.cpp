@@ -14,16 +14,27 @@ void init_test_umgebung()
     QStandardPaths::setTestModeEnabled(true);
 }
 
-QString shared_ordner()
+namespace {
+
+// `teil` of the folder $KORVANE_SHARED names, or `eigen` (the project's own copy) without it.
+QString daten_ordner(const QString& teil, const QString& eigen)
 {
     const QByteArray env = qgetenv("KORVANE_SHARED");
-    if (!env.isEmpty())
-        return QDir(QString::fromLocal8Bit(env)).absolutePath() + QLatin1Char('/');
-    return QDir(QStringLiteral(KORVANE_QUELLEN "/../shared")).absolutePath() + QLatin1Char('/');
+    const QString ordner = env.isEmpty() ? eigen : QString::fromLocal8Bit(env) + QLatin1Char('/') + teil;
+    return QDir::cleanPath(QDir(ordner).absolutePath()) + QLatin1Char('/');
 }
 
-QString journal_ordner() { return shared_ordner() + QStringLiteral("journals/"); }
-QString json_ordner() { return shared_ordner() + QStringLiteral("json/"); }
+}
+
+QString journal_ordner()
+{
+    return daten_ordner(QStringLiteral("journals"), QStringLiteral(KORVANE_TESTDATEN "/journale"));
+}
+QString json_ordner() { return daten_ordner(QStringLiteral("json"), QStringLiteral(KORVANE_TESTDATEN "/json")); }
+QString canonn_ordner()
+{
+    return daten_ordner(QStringLiteral("canonn"), QStringLiteral(KORVANE_QUELLEN "/data/canonn"));
+}
 QString testdaten_ordner() { return QStringLiteral(KORVANE_TESTDATEN "/"); }
 
 TestOrdner::TestOrdner() = default;

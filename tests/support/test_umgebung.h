@@ -1,7 +1,7 @@
 #pragma once
 // Helpers every test program needs: a temporary folder with the platform's test paths, a settable
-// clock, recording fakes of the UI seam and of the platform services, and the paths of the shared
-// fixture files.
+// clock, recording fakes of the UI seam and of the platform services, and the paths of the real
+// data files the project carries.
 
 #include "core/plattform_dienste.h"
 
@@ -20,10 +20,12 @@ namespace korvane_test {
 // `init_test_umgebung` does this for you).
 void init_test_umgebung();
 
-// The shared folder beside the project (real journals and status files), or $KORVANE_SHARED.
-QString shared_ordner();
-QString journal_ordner();   // shared/journals
-QString json_ordner();      // shared/json
+// The real data the project carries: the journals and companion files of one player in tests/data,
+// the Canonn statistics snapshot in data/canonn. $KORVANE_SHARED names another folder to read
+// instead, laid out as journals/, json/ and canonn/. Each path ends with "/".
+QString journal_ordner();   // tests/data/journale
+QString json_ordner();      // tests/data/json
+QString canonn_ordner();    // data/canonn (biostats/<Species>.json)
 QString testdaten_ordner(); // tests/data
 
 // A temporary folder that disappears with the object.

@@ -449,7 +449,7 @@ private slots:
         korvane_test::HttpTestServer server;
         QVERIFY(server.starte());
         Datei_ein_und_ausgabe::e_html_pfad_cannon_bios = server.adresse() + QStringLiteral("/query/biostats/");
-        QFile dokument(shared_ordner() + QStringLiteral("canonn/biostats/Aleoida Arcus.json"));
+        QFile dokument(canonn_ordner() + QStringLiteral("biostats/Aleoida Arcus.json"));
         QVERIFY(dokument.open(QIODevice::ReadOnly));
         server.setze(QStringLiteral("/query/biostats/Aleoida%20Arcus"), 200, dokument.readAll());
         zentrale_variablen_festlegungen::flag_debug_build = true;
