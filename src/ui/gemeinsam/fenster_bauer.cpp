@@ -194,7 +194,39 @@ void fenster_bauer::erwarte(std::span<const element_erwartung> erwartet)
     }
 }
 
+namespace {
+
+QStringList& bau_fehler_liste()
+{
+    static QStringList liste;
+    return liste;
+}
+
+}
+
+const QStringList& gemeldete_bau_fehler() { return bau_fehler_liste(); }
+
+void merke_bau_fehler(const QString& wo, const QString& fehler)
+{
+    if (!fehler.isEmpty())
+        bau_fehler_liste().append(wo + QStringLiteral(": ") + fehler);
+}
+
+QString fenster_bauer::fenster_name() const
+{
+    if (!m_wurzel->windowTitle().isEmpty())
+        return m_wurzel->windowTitle();
+    return QString::fromUtf8(m_handler ? m_handler->metaObject()->className() : m_wurzel->metaObject()->className());
+}
+
 QString fenster_bauer::baue(std::span<const element_zeile> zeilen)
+{
+    const QString fehler = baue_tabelle(zeilen);
+    merke_bau_fehler(fenster_name(), fehler);
+    return fehler;
+}
+
+QString fenster_bauer::baue_tabelle(std::span<const element_zeile> zeilen)
 {
     if (m_erwartet.isEmpty()) {
         // A wrong mark does not stop the build: the row is built, the mark is kept and told when
@@ -264,7 +296,9 @@ QString fenster_bauer::pruefe_vollstaendig() const
                 fehler.append(QStringLiteral("Das Ereignis \u201E%1_%2\u201C ist als behandelt erklärt, steht aber in keiner Zeile.")
                                   .arg(name, roh.trimmed()));
     }
-    return fehler.join(u'\n');
+    const QString text = fehler.join(u'\n');
+    merke_bau_fehler(fenster_name(), text);
+    return text;
 }
 
 bool fenster_bauer::setze_seite(const QString& feld, int nummer, QWidget* seite)
@@ -625,9 +659,10 @@ void fenster_bauer::schliesse_ab()
     ordne_tab_folge();
     m_anker->wende_an();
     if (m_erwartet.isEmpty() && !m_marken_fehler.isEmpty()) {
-        const QString wo = m_wurzel->windowTitle().isEmpty() ? QString::fromUtf8(m_wurzel->metaObject()->className())
-                                                              : m_wurzel->windowTitle();
-        melde_bau_fehler(wo, std::exchange(m_marken_fehler, {}).join(u'\n'));
+        const QString wo = fenster_name();
+        const QString fehler = std::exchange(m_marken_fehler, {}).join(u'\n');
+        merke_bau_fehler(wo, fehler);
+        melde_bau_fehler(wo, fehler);
     }
 }
 

@@ -108,6 +108,14 @@ struct element_erwartung {
     bool satz = false;
 };
 
+// Every failure a builder told in this run (a table's return, the check for completeness, the
+// wrong marks told when a window is complete, a page without its place), each as "window:
+// failures", in the order told. A release build goes on after one and shows it only on the error
+// line, so the tests read them here and fail on one in every build type.
+const QStringList& gemeldete_bau_fehler();
+// Adds `fehler` (nothing when it is empty) to those, for the window or page `wo`.
+void merke_bau_fehler(const QString& wo, const QString& fehler);
+
 class fenster_bauer {
 public:
     // `wurzel` is the window's content area of design size `entwurf` (the window sizes it at the
@@ -169,7 +177,10 @@ public:
     anker_helfer& anker() const { return *m_anker; }
 
 private:
+    QString baue_tabelle(std::span<const element_zeile> zeilen);
     QString baue_zeile(const element_zeile& z);
+    // The window or page the failures are told for: its title, else its class.
+    QString fenster_name() const;
     void ordne_tab_folge();
     // Checks a built row against the member list; returns the failures.
     QStringList pruefe_zeile(const element_zeile& z, const QString& schluessel);

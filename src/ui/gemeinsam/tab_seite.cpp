@@ -9,6 +9,7 @@ tab_seite::tab_seite(fenster_bauer& eltern, const char* feld, int nummer)
     const QString feld_name = QString::fromUtf8(feld);
     if (!eltern.setze_seite(feld_name, nummer, this)) {
         m_bau_fehler = QStringLiteral("Die Seite %1 von \u201E%2\u201C fehlt.").arg(nummer).arg(feld_name);
+        merke_bau_fehler(feld_name, m_bau_fehler);
         melde_bau_fehler(feld_name, m_bau_fehler);
     }
     m_bauer = std::make_unique<fenster_bauer>(this, eltern.entwurf(feld_name), this, eltern.anker());
