@@ -1,9 +1,11 @@
 // The colonisation window's carrier page offscreen: the plan over the carrier list with its
 // options, stale events per commander, hand corrections with the keys of the carrier column,
-// the carrier choice, and the material overlay (pictures when KORVANE_BILDER_ORDNER is set).
+// the carrier choice (refilled at the start from the stored carriers too), and the material
+// overlay (pictures when KORVANE_BILDER_ORDNER is set).
 
 #include "bgs/missions_seitenfenster_daten.h"
 #include "colonisation/kolonisation_daten_zustand.h"
+#include "core/aenderungs_meldungen.h"
 #include "core/ed_cmdr.h"
 #include "core/event_auswertung_zustand.h"
 #include "core/textdaten.h"
@@ -393,6 +395,35 @@ private slots:
         QCOMPARE(zeilen(fc_liste(f)).first(), QStringLiteral("steel 500/200/300//1"));
         // On the first row a commander change takes that commander's carrier.
         f->ladungskapazitaet_geaendert(0, 1);
+        QCOMPARE(f->w_akt_fc_auswahl_kolonisation, qint64(1));
+        QCOMPARE(zeilen(fc_liste(f)).first(), QStringLiteral("steel 500/50/450//1"));
+    }
+
+    // After a restart the carriers come from the stored data, loaded after the window opened
+    // and without a notice of the commander list: the start's notice refills the carrier choice,
+    // and choosing the stored carrier plans with its cargo.
+    void carrier_wahl_nach_dem_neustart()
+    {
+        ea::w_aktuelle_ladungskpazitaet = 720;
+        kolonisations_fenster* f = oeffnen();
+        QVERIFY(f);
+        QComboBox* wahl = f->PU_fc_auswahl_kolonisation();
+        QCOMPARE(wahl->count(), 1);
+        cmdr(QStringLiteral("Ann"), {QStringLiteral("steel:200")});
+        auto bo = cmdr(QStringLiteral("Bo"), {QStringLiteral("steel:50")});
+        bo->e_fc_status = QStringLiteral("{ event:CarrierStats }");
+        ea::w_aktueller_cmdr_index = 0;
+        projekt({QStringLiteral("steel:500")});
+        emit aenderungs_meldungen::spiel_zustand().vorauswahl_geaendert();
+
+        QStringList texte;
+        for (int i = 0; i < wahl->count(); ++i)
+            texte << wahl->itemText(i);
+        QCOMPARE(texte, (QStringList{QStringLiteral("FC des aktuellen Cmdr nutzen"), QStringLiteral("FC Bo - Bo")}));
+        waehle_projekt(f);
+        wahl->setFocus();
+        QTest::keyClick(wahl, Qt::Key_Down);
+        QCOMPARE(wahl->currentIndex(), 1);
         QCOMPARE(f->w_akt_fc_auswahl_kolonisation, qint64(1));
         QCOMPARE(zeilen(fc_liste(f)).first(), QStringLiteral("steel 500/50/450//1"));
     }
