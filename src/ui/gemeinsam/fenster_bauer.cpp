@@ -659,9 +659,10 @@ void fenster_bauer::schliesse_ab()
     ordne_tab_folge();
     m_anker->wende_an();
     if (m_erwartet.isEmpty() && !m_marken_fehler.isEmpty()) {
-        const QString wo = fenster_name();
+        const QString wo = m_wurzel->windowTitle().isEmpty() ? QString::fromUtf8(m_wurzel->metaObject()->className())
+                                                              : m_wurzel->windowTitle();
         const QString fehler = std::exchange(m_marken_fehler, {}).join(u'\n');
-        merke_bau_fehler(wo, fehler);
+        merke_bau_fehler(fenster_name(), fehler);
         melde_bau_fehler(wo, fehler);
     }
 }
