@@ -2,6 +2,7 @@
 
 #include "core/basiczusatzfunktionen.h"
 #include "programm/anbindungen.h"
+#include "programm/journal_neuaufbau.h"
 #include "journal/programm_ablauf.h"
 #include "core/fenster_positionen.h"
 #include "core/fenster_vorgaben.h"
@@ -217,7 +218,9 @@ void Korvane::melde_ausnahme(const std::exception_ptr& ausnahme, const QStringLi
 
 bool Korvane::FileQuit()
 {
-    fenster_lagen::programm_beenden();
+    // As closing the main window: a running rebuild from the journals is ended first.
+    if (!Journal_neuaufbau::beenden_aufschieben())
+        fenster_lagen::programm_beenden();
     return true;
 }
 
