@@ -46,10 +46,11 @@ namespace {
 
 QString tag_text(const QDateTime& zeit) { return zeit.toString(QStringLiteral("yyMMdd")); }
 
-// The status line's progress; once a quit waits for the job, it says so in front.
+// The status line's progress; once a quit waits for the job, it says so in front, short enough
+// for the label to show the count beside it.
 void zeige_fortschritt()
 {
-    const QString vorn = flag_beenden_danach ? QStringLiteral("Das Programm wird nach dem Neuaufbau beendet: ") : QString();
+    const QString vorn = flag_beenden_danach ? QStringLiteral("Beenden nach Neuaufbau: ") : QString();
     Grund_funktionen::zeige_status(vorn + QString::number(naechste_datei) + e_anzahl);
 }
 

@@ -25,6 +25,8 @@
 #include <QAction>
 #include <QComboBox>
 #include <QDir>
+#include <QLabel>
+#include <QPointer>
 #include <QPushButton>
 #include <QStackedWidget>
 #include <QTimer>
@@ -328,8 +330,12 @@ private slots:
             dienste.antworte(QStringLiteral("frage_ja_nein"), true);
         haupt = normal_starten();
         QVERIFY(haupt);
+        // A closed main window deletes itself.
+        const QPointer<Haupt_fenster> fenster(haupt);
         int bei_datei = -1;
         bool timer_lief = false;
+        bool offen_nach_dem_schliessen = false;
+        QString status;
         QObject wache;
         connect(&Periodische_auswertung::meldungen(), &haupt_fenster_meldungen::neuaufbau_fortschritt, &wache,
                 [&](qint64 fertig, qint64) {
@@ -342,12 +348,18 @@ private slots:
                             MainMenuBar::instanz()->eintrag(QStringLiteral("FileQuit"))->trigger();
                         else
                             haupt->close();
+                        offen_nach_dem_schliessen = haupt->isVisible();
+                        status = haupt->la_anzeige_status->text();
                     });
                 });
         QTest::mouseClick(knopf(haupt, knopf_name), Qt::LeftButton);
         QTRY_COMPARE_WITH_TIMEOUT(dienste.anzahl(QStringLiteral("anwendung_beenden")), 1, 60000);
         QCOMPARE(bei_datei, Journal_neuaufbau::k_dateien_pro_lauf);
         QVERIFY(timer_lief);
+        // The window stayed for the rest, the status line telling why, and then closed.
+        QVERIFY(offen_nach_dem_schliessen);
+        QCOMPARE(status, QStringLiteral("Beenden nach Neuaufbau: 25 von 30 Dateien bearbeitet"));
+        QVERIFY(!fenster || !fenster->isVisible());
         programm_ende();
         const QMap<QString, QStringList> danach = datendateien(daten);
         QCOMPARE(flg_satz(danach), flg_satz(vorher));
