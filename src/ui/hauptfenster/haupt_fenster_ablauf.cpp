@@ -336,6 +336,13 @@ void haupt_fenster_ablauf::beim_oeffnen()
         t->start();
 }
 
+bool haupt_fenster_ablauf::beenden_aufschieben()
+{
+    // Only a rebuild whose next run is planned comes to its end by itself; any other is run to
+    // its end by the save.
+    return m_neuaufbau && m_neuaufbau->isActive() && Journal_neuaufbau::beenden_aufschieben();
+}
+
 void haupt_fenster_ablauf::beim_schliessen()
 {
     // Before the start-up has armed saving nothing is written: the files of the last run stay.
@@ -357,7 +364,7 @@ bool haupt_fenster_ablauf::eventFilter(QObject* objekt, QEvent* ereignis)
         } else if (ereignis->type() == QEvent::Close) {
             // A rebuild from the journals holds its data half replayed: the window stays until it
             // has ended and then closes, with its data saved whole.
-            if (Journal_neuaufbau::beenden_aufschieben()) {
+            if (beenden_aufschieben()) {
                 ereignis->ignore();
                 return true;
             }
