@@ -20,6 +20,7 @@
 #include "journal/kolonisation_zustand.h"
 #include "programm/interne_daten.h"
 #include "programm/periodische_auswertung_zustand.h"
+#include "programm/journal_neuaufbau.h"
 #include "programm/ticks_neuberechnung.h"
 #include "routes/routen_anbinden.h"
 #include "store/cmdr_saetze.h"
@@ -88,6 +89,7 @@ void alle_anbindungen_einrichten()
     routen_anbinden();
     Interne_daten::anbinden();
     fraktionen_anbinden();
+    Journal_neuaufbau::anbinden();
     Ticks_neuberechnung::anbinden();
     // A recompute asked for from below runs as the program's job (which tests can replace).
     QObject::connect(&aenderungs_meldungen::ticks(), &tick_meldungen::neu_berechnen_angefordert,

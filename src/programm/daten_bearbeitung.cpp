@@ -73,6 +73,7 @@ bool daten_neu_einlesen_starten(const QString& tag)
     }
     zvf::e_datei_start_datum_alle_dateien = beginn;
     Periodische_auswertung::Stoppe_periodische_auswertung();
+    Journal_neuaufbau::job_anmelden();
     return true;
 }
 

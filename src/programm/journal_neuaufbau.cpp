@@ -15,7 +15,9 @@
 #include "programm/journal_neuaufbau_zustand.h"
 #include "programm/periodische_auswertung.h"
 #include "programm/periodische_auswertung_zustand.h"
+#include "programm/ticks_neuberechnung.h"
 #include "store/datei_ein_und_ausgabe.h"
+#include "store/speicher_register.h"
 
 #include <QDir>
 #include <QTimeZone>
@@ -43,6 +45,18 @@ void setze_zustand_zurueck() { KORVANE_JOURNAL_NEUAUFBAU_ZUSTAND(KORVANE_MODULWE
 namespace {
 
 QString tag_text(const QDateTime& zeit) { return zeit.toString(QStringLiteral("yyMMdd")); }
+
+// The status line's progress; once a quit waits for the job, it says so in front, short enough
+// for the label to show the count beside it.
+void zeige_fortschritt()
+{
+    const QString vorn = flag_beenden_danach ? QStringLiteral("Beenden nach Neuaufbau: ") : QString();
+    Grund_funktionen::zeige_status(vorn + QString::number(naechste_datei) + e_anzahl);
+}
+
+// The job is over, ended or stopped: the timer is not to fire again, and a quit that waited for
+// it goes ahead.
+void zu_ende_melden(bool beenden) { emit Periodische_auswertung::meldungen().neuaufbau_zu_ende(beenden); }
 
 void einrichten()
 {
@@ -82,7 +96,7 @@ void stapel()
             flag = false;
             return;
         }
-        Grund_funktionen::zeige_status(QString::number(naechste_datei) + e_anzahl);
+        zeige_fortschritt();
         emit Periodische_auswertung::meldungen().neuaufbau_fortschritt(naechste_datei, e_dateien.size());
         datei_wiedergeben(e_dateien.at(naechste_datei));
         ++naechste_datei;
@@ -94,6 +108,9 @@ void stapel()
 
 void abschliessen()
 {
+    // From here the data are whole: the first start's save below, and a save inside the
+    // recompute started below, must not try to finish this job once more.
+    flag_job_offen = false;
     zvf::flag_keine_tick_daten_auswerten = false;
     if (!zvf::flag_erster_start) {
         zvf::bgs_aufdatieren_flag = true;
@@ -112,16 +129,15 @@ void abschliessen()
         Datei_ein_und_ausgabe::speichere_alle_daten_neu();
         emit Periodische_auswertung::meldungen().start_ablauf_anstossen();
     }
+    const bool beenden = flag_beenden_danach;
     setze_zustand_zurueck();
+    zu_ende_melden(beenden);
 }
 
-}
-
-bool timer_datiere_datenbank_auf_Action()
+// One run; the caller holds the busy flag. True when files remain.
+bool lauf_ausfuehren()
 {
-    Periodische_auswertung::beschaeftigt_sperre sperre;
-    if (!sperre.erhalten())
-        return true;
+    flag_job_offen = true;
     try {
         if (flag_erster_lauf) {
             flag_fehlgeschlagen = false;
@@ -139,8 +155,64 @@ bool timer_datiere_datenbank_auf_Action()
         Grund_funktionen::melde_fehler(korvane_journal(), QStringLiteral("Neuaufbau aus den Logdateien abgebrochen"),
                                        QString::fromUtf8(e.what()),
                                        e_dateien.value(naechste_datei));
+        const bool beenden = flag_beenden_danach;
+        flag_job_offen = false;
+        flag_beenden_danach = false;
+        zu_ende_melden(beenden);
     }
     return false;
+}
+
+}
+
+bool timer_datiere_datenbank_auf_Action()
+{
+    Periodische_auswertung::beschaeftigt_sperre sperre;
+    if (!sperre.erhalten())
+        return true;
+    return lauf_ausfuehren();
+}
+
+void job_anmelden()
+{
+    flag_job_offen = true;
+}
+
+bool laeuft() { return flag_job_offen && !flag_fehlgeschlagen; }
+
+bool vor_dem_speichern()
+{
+    if (!laeuft())
+        return true;
+    {
+        // Saved now, the files would hold the replay up to the file it has reached, and the live
+        // evaluation switched off. The rest is run here, so the save writes the job's end.
+        Periodische_auswertung::beschaeftigt_sperre sperre;
+        if (!sperre.erhalten()) {
+            qCWarning(korvane_journal) << "Gespeichert während eines laufenden Neuaufbaus aus den Logdateien";
+            return false;
+        }
+        while (lauf_ausfuehren()) {
+        }
+    }
+    // The end of a rebuild in a running program has begun the recompute of the week, which empties
+    // the missions and results to fill them anew in steps: it too runs to its end before the save.
+    return Ticks_neuberechnung::vor_dem_speichern();
+}
+
+bool beenden_aufschieben()
+{
+    if (!zvf::flag_alle_daten_speichern || !laeuft())
+        return false;
+    flag_beenden_danach = true;
+    if (!flag_erster_lauf)
+        zeige_fortschritt();
+    return true;
+}
+
+void anbinden()
+{
+    Datei_ein_und_ausgabe::vor_dem_speichern_eintragen([] { vor_dem_speichern(); });
 }
 
 }

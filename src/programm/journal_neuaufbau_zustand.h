@@ -22,7 +22,11 @@
     /* the progress suffix " von N Dateien bearbeitet" */                                         \
     X(QString, e_anzahl, {})                                                                       \
     /* a run of this job failed: the job stopped where it was and nothing may be saved */         \
-    X(bool, flag_fehlgeschlagen, false)
+    X(bool, flag_fehlgeschlagen, false)                                                            \
+    /* a job was asked for or has begun and not ended: a save first runs it to its end */         \
+    X(bool, flag_job_offen, false)                                                                 \
+    /* the program is to end once this job has ended (a quit asked for while it ran) */           \
+    X(bool, flag_beenden_danach, false)
 
 namespace Journal_neuaufbau {
 

@@ -38,6 +38,9 @@ signals:
     void scheduler_starten();
     // The journal rebuild has replayed `fertig` of `gesamt` files.
     void neuaufbau_fortschritt(qint64 fertig, qint64 gesamt);
+    // The journal rebuild's job has ended (or stopped on a failure): its timer is not to fire
+    // again. With `beenden` the user asked to quit while it ran, and the program is to end now.
+    void neuaufbau_zu_ende(bool beenden);
     // The start-up timer `timer_Starte_programm` is to fire once (end of a first-start rebuild).
     void start_ablauf_anstossen();
 };

@@ -8,6 +8,7 @@
 #include "core/zentrale_variablen_festlegungen.h"
 #include "programm/periodische_auswertung_zustand.h"
 #include "programm/anbindungen.h"
+#include "programm/daten_bearbeitung.h"
 #include "programm/journal_neuaufbau_zustand.h"
 #include "programm/module_zuruecksetzen.h"
 #include "programm/programm_start.h"
@@ -33,6 +34,7 @@
 #include <QSignalSpy>
 #include <QtTest>
 
+#include <optional>
 #include <stdexcept>
 
 using namespace korvane_test;
@@ -198,6 +200,69 @@ private slots:
         QVERIFY(!na::timer_datiere_datenbank_auf_Action());
         QCOMPARE(fehler.size(), 1);
         QVERIFY(texte(fehler).front().contains(QFileInfo(pfade.at(25)).fileName()));
+    }
+
+    // A save while "Alle Daten löschen und neu einlesen" is halfway, its commander still to come
+    // in the last file: at a quit the rest of the job and the recompute of the week it starts
+    // run first, so the file holds the commander and the live evaluation on, as it was; from
+    // inside other work that holds the busy flag no run can be made, and the job goes on after it.
+    void speichern_waehrend_des_neuaufbaus_data()
+    {
+        QTest::addColumn<bool>("gesperrt");
+        QTest::newRow("beim Beenden") << false;
+        QTest::newRow("aus anderer Arbeit heraus") << true;
+    }
+    void speichern_waehrend_des_neuaufbaus()
+    {
+        QFETCH(bool, gesperrt);
+        namespace nj = neustart_journale;
+        namespace pa = Periodische_auswertung;
+        AufzeichnendeDienste dienste;
+        TestUhr uhr(QStringLiteral("2023-04-23 10:00:00"));
+        TestOrdner ordner;
+        dea::e_gamefolder_pfad = ordner.pfad();
+        journale(ordner, 26);
+        ordner.schreibe(QStringLiteral("Journal.2023-04-22T130000.01.log"), nj::erste_datei(nj::beginn::neustart));
+        TestOrdner daten;
+        dea::daten_pfad = daten.datei(QStringLiteral("VYK_Daten.txt"));
+        dea::sternen_systeme_pfad = daten.datei(QStringLiteral("VYK_Sternensysteme.txt"));
+        dea::e_routen_pfad = daten.datei(QStringLiteral("VYK_Routen.txt"));
+        dea::allgemeiner_daten_pfad = daten.datei(QStringLiteral("VYK_sonstige_Daten.txt"));
+        zvf::flag_alle_daten_speichern = true;
+        pa::flag_cb_periodische_tickauswertung = true;
+        zvf::flag_periodische_tick_auswertung = 1;
+        dienste.antworte(QStringLiteral("frage_ja_nein"), true);
+        QVERIFY(Daten_bearbeitung::alle_daten_loeschen(QString::number(14 * 86400)));
+        QSignalSpy ende(&pa::meldungen(), &haupt_fenster_meldungen::neuaufbau_zu_ende);
+        QVERIFY(na::timer_datiere_datenbank_auf_Action());
+        QCOMPARE(na::naechste_datei, 25);
+        QCOMPARE(zvf::flag_periodische_tick_auswertung, 0);
+
+        {
+            std::optional<pa::beschaeftigt_sperre> sperre;
+            if (gesperrt)
+                sperre.emplace();
+            QVERIFY(dea::speichere_alle_daten_neu());
+        }
+        if (gesperrt) {
+            QVERIFY(na::laeuft());
+            QCOMPARE(ende.size(), 0);
+            QVERIFY(!na::timer_datiere_datenbank_auf_Action());
+            QVERIFY(!na::laeuft());
+            Ticks_neuberechnung::zu_ende_fuehren();
+            QVERIFY(dea::speichere_alle_daten_neu());
+        } else {
+            QVERIFY(!na::laeuft());
+            QVERIFY(!Ticks_neuberechnung::laeuft());
+            QVERIFY(na::flag_erster_lauf);
+        }
+        // One end, without a quit waiting for it; the files hold the whole rebuild.
+        QCOMPARE(ende.size(), 1);
+        QCOMPARE(ende.front().at(0).toBool(), false);
+        QCOMPARE(zvf::flag_periodische_tick_auswertung, 1);
+        const QString text = QString::fromUtf8(daten.lies(QStringLiteral("VYK_Daten.txt")));
+        QVERIFY(text.contains(QStringLiteral("\r\nFLG:1\t")));
+        QVERIFY2(text.contains(nj::k_cmdr), qPrintable(text.left(400)));
     }
 
     // A run that fails stops the job where it was and disarms saving: nothing half-built is

@@ -18,6 +18,7 @@
 #include "ui/app/qt_plattform_dienste.h"
 #include "ui/app/uebersetzungen.h"
 #include "ui/gemeinsam/massstab.h"
+#include "ui/hauptfenster/haupt_fenster_ablauf.h"
 #include "ui/hauptfenster/haupt_fenster_layout.h"
 
 #include <QFontMetrics>
@@ -217,7 +218,11 @@ void Korvane::melde_ausnahme(const std::exception_ptr& ausnahme, const QStringLi
 
 bool Korvane::FileQuit()
 {
-    fenster_lagen::programm_beenden();
+    // As closing the main window: a running rebuild from the journals is ended first.
+    const haupt_fenster_basis* haupt = fenster_zugang::haupt_fenster_wenn_offen();
+    auto* ablauf = haupt ? haupt->findChild<haupt_fenster_ablauf*>() : nullptr;
+    if (!ablauf || !ablauf->beenden_aufschieben())
+        fenster_lagen::programm_beenden();
     return true;
 }
 

@@ -144,6 +144,14 @@ void haupt_fenster_ablauf::verbinde_timer()
             if (Journal_neuaufbau::timer_datiere_datenbank_auf_Action())
                 m_neuaufbau->start();
         });
+        // The job may also end inside a save, which runs its rest at once: a run still planned
+        // would begin a new job. A quit that waited for the job closes the window once the run
+        // that ended it has returned, so the save is not made inside that run.
+        connect(&pa::meldungen(), &haupt_fenster_meldungen::neuaufbau_zu_ende, this, [this](bool beenden) {
+            m_neuaufbau->stop();
+            if (beenden)
+                QMetaObject::invokeMethod(m_fenster, [f = m_fenster] { f->close(); }, Qt::QueuedConnection);
+        });
     }
     if (auto* t = m_fenster->findChild<QTimer*>(QStringLiteral("timer_Starte_programm"))) {
         connect(t, &QTimer::timeout, this, &haupt_fenster_ablauf::timer_Starte_programm_Action);
@@ -328,6 +336,13 @@ void haupt_fenster_ablauf::beim_oeffnen()
         t->start();
 }
 
+bool haupt_fenster_ablauf::beenden_aufschieben()
+{
+    // Only a rebuild whose next run is planned comes to its end by itself; any other is run to
+    // its end by the save.
+    return m_neuaufbau && m_neuaufbau->isActive() && Journal_neuaufbau::beenden_aufschieben();
+}
+
 void haupt_fenster_ablauf::beim_schliessen()
 {
     // Before the start-up has armed saving nothing is written: the files of the last run stay.
@@ -347,6 +362,12 @@ bool haupt_fenster_ablauf::eventFilter(QObject* objekt, QEvent* ereignis)
             m_geoeffnet = true;
             beim_oeffnen();
         } else if (ereignis->type() == QEvent::Close) {
+            // A rebuild from the journals holds its data half replayed: the window stays until it
+            // has ended and then closes, with its data saved whole.
+            if (beenden_aufschieben()) {
+                ereignis->ignore();
+                return true;
+            }
             beim_schliessen();
         } else if (ereignis->type() == QEvent::WindowActivate) {
             // Back from the game: the colonisation overlay comes up when its window wants it.

@@ -5,7 +5,8 @@
 // left out; the rest works.
 //
 // It handles the window's events (opening: stored geometry on the display it was saved on;
-// closing: window record, then the orderly end, or nothing written while saving is not armed),
+// closing: window record, then the orderly end, or nothing written while saving is not armed;
+// while a rebuild from the journals runs, the close waits for its end),
 // runs the timers through the logic (scheduler, tick watch, rebuild, start-up, error line), and
 // shows what the logic reports.
 
@@ -40,6 +41,10 @@ public:
     // Refills the three commander pop-ups from the commander list, keeping their choices (the
     // missions pop-up's choice runs its handler), then an open missions window's pop-up.
     void cmdr_pop_up_aufdatieren();
+    // A quit asked for (the window's close, the menu's quit) while the rebuild from the journals
+    // goes on run by run: true when it is put off until the rebuild's end, which closes the
+    // window then.
+    bool beenden_aufschieben();
 
 protected:
     bool eventFilter(QObject* objekt, QEvent* ereignis) override;

@@ -1,0 +1,380 @@
+// A quit while the journals are being read in, through the program's own start, its data tab,
+// the main window's close and the menu's quit: a rebuild in a running program ends before the
+// data files are written, so they hold its whole result and the live evaluation as the player
+// had it; a quit during a first start's read-in writes nothing, so the next start is a first
+// start again.
+
+#include "core/grund_funktionen_zustand.h"
+#include "core/protokoll.h"
+#include "core/textdaten.h"
+#include "core/zentrale_variablen_festlegungen.h"
+#include "programm/journal_neuaufbau.h"
+#include "programm/journal_neuaufbau_zustand.h"
+#include "programm/module_zuruecksetzen.h"
+#include "programm/periodische_auswertung.h"
+#include "programm/ticks_neuberechnung.h"
+#include "store/datei_ein_und_ausgabe.h"
+#include "support/test_umgebung.h"
+#include "ui/app/about_window.h"
+#include "ui/app/fenster_zugang.h"
+#include "ui/app/korvane_app.h"
+#include "ui/app/main_menu_bar.h"
+#include "ui/erster_start/erster_start_fenster.h"
+#include "ui/hauptfenster/alle_seiten.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QDir>
+#include <QLabel>
+#include <QPointer>
+#include <QPushButton>
+#include <QStackedWidget>
+#include <QTimer>
+#include <QtTest>
+
+using namespace korvane_test;
+namespace dea = Datei_ein_und_ausgabe;
+namespace zvf = zentrale_variablen_festlegungen;
+
+namespace {
+
+constexpr int k_journale = 30;
+// The file in which the commander dies: the unsold data of every file before it are lost.
+constexpr int k_tod_in = 5;
+
+// Journal file `i` of the fixture: a session on its own day in the last fortnight that jumps to a
+// system of its own and scans a body there; in file `k_tod_in` the commander dies afterwards.
+// A replay that has reached a file after the death holds only the systems from there on.
+QByteArray journal(int i, const QDate& tag)
+{
+    const QString datum = tag.toString(QStringLiteral("yyyy-MM-dd"));
+    const QString system = QStringLiteral("Korvane Probe %1").arg(i);
+    const qint64 adresse = 7000000 + i;
+    const auto z = [&datum](const char* zeit, const QString& rest) {
+        return QStringLiteral("{ \"timestamp\":\"%1T%2Z\", %3 }\r\n").arg(datum, QLatin1String(zeit), rest).toUtf8();
+    };
+    QByteArray text;
+    text += z("10:00:00", QStringLiteral("\"event\":\"Fileheader\", \"part\":1, \"language\":\"English/UK\", \"Odyssey\":true, "
+                                         "\"gameversion\":\"4.0.0.1477\", \"build\":\"r291050/r0 \""));
+    text += z("10:00:05", QStringLiteral("\"event\":\"Commander\", \"FID\":\"F5550001\", \"Name\":\"Jameson\""));
+    text += z("10:00:10", QStringLiteral("\"event\":\"LoadGame\", \"FID\":\"F5550001\", \"Commander\":\"Jameson\", \"Horizons\":true, "
+                                         "\"Odyssey\":true, \"Ship\":\"Krait_MkII\", \"ShipID\":3, \"GameMode\":\"Solo\", "
+                                         "\"Credits\":1000000, \"Loan\":0"));
+    text += z("10:05:00", QStringLiteral("\"event\":\"FSDJump\", \"Taxi\":false, \"Multicrew\":false, \"StarSystem\":\"%1\", "
+                                         "\"SystemAddress\":%2, \"StarPos\":[%3.00000,21.00000,33.25000], \"SystemAllegiance\":\"\", "
+                                         "\"Population\":0, \"Body\":\"%1 A\", \"BodyID\":1, \"BodyType\":\"Star\", \"JumpDist\":4.500, "
+                                         "\"FuelUsed\":1.200000, \"FuelLevel\":30.000000")
+                              .arg(system)
+                              .arg(adresse)
+                              .arg(10 + i));
+    text += z("10:06:00", QStringLiteral("\"event\":\"Scan\", \"ScanType\":\"Detailed\", \"BodyName\":\"%1 3\", \"BodyID\":3, "
+                                         "\"Parents\":[ {\"Star\":1} ], \"StarSystem\":\"%1\", \"SystemAddress\":%2, "
+                                         "\"DistanceFromArrivalLS\":512.500000, \"TidalLock\":false, \"TerraformState\":\"\", "
+                                         "\"PlanetClass\":\"High metal content body\", \"Atmosphere\":\"\", \"AtmosphereType\":\"None\", "
+                                         "\"Volcanism\":\"\", \"MassEM\":0.450000, \"Radius\":4800000.000000, \"SurfaceGravity\":7.100000, "
+                                         "\"SurfaceTemperature\":480.000000, \"SurfacePressure\":0.000000, \"Landable\":true, "
+                                         "\"WasDiscovered\":false, \"WasMapped\":false")
+                              .arg(system)
+                              .arg(adresse));
+    if (i == k_tod_in)
+        text += z("10:20:00", QStringLiteral("\"event\":\"Died\""));
+    text += z("10:30:00", QStringLiteral("\"event\":\"Shutdown\""));
+    return text;
+}
+
+// The fixture's journals in `ordner`, one a day, the last three days before today free.
+void journale_schreiben(const QString& ordner)
+{
+    const QDate heute = QDate::currentDate();
+    for (int i = 0; i < k_journale; ++i) {
+        // Two files a day from 13 days back: the whole set lies inside "14 Tage".
+        const QDate tag = heute.addDays(-13 + i / 3);
+        const QString name = QStringLiteral("Journal.%1T%2.01.log")
+                                 .arg(tag.toString(QStringLiteral("yyyy-MM-dd")))
+                                 .arg(100000 + (i % 3) * 20000, 6, 10, QLatin1Char('0'));
+        QFile datei(ordner + name);
+        QVERIFY(datei.open(QIODevice::WriteOnly));
+        datei.write(journal(i, tag));
+    }
+}
+
+// The data files of the folder by name, each without its closing record, which names the save.
+QMap<QString, QStringList> datendateien(const QString& ordner)
+{
+    QMap<QString, QStringList> dateien;
+    for (const QString& name : QDir(ordner).entryList({QStringLiteral("VYK_*.txt")}, QDir::Files)) {
+        QFile datei(ordner + u'/' + name);
+        if (!datei.open(QIODevice::ReadOnly))
+            continue;
+        QStringList zeilen = QString::fromUtf8(datei.readAll()).split(QStringLiteral("\r\n"));
+        zeilen.removeIf([](const QString& z) { return z.startsWith(QStringLiteral("ABS:")); });
+        dateien.insert(name, zeilen);
+    }
+    return dateien;
+}
+
+// The settings record that holds the live evaluation's switch (its first field).
+QString flg_satz(const QMap<QString, QStringList>& dateien)
+{
+    for (const QStringList& zeilen : dateien)
+        for (const QString& z : zeilen)
+            if (z.startsWith(QStringLiteral("FLG:")))
+                return z;
+    return {};
+}
+
+// Puts the files of `roh` back as they were.
+void dateien_zurueckschreiben(const QString& ordner, const QMap<QString, QByteArray>& roh)
+{
+    for (auto it = roh.cbegin(); it != roh.cend(); ++it) {
+        QFile datei(ordner + u'/' + it.key());
+        QVERIFY(datei.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        datei.write(it.value());
+    }
+}
+
+// The data files of the folder as they are on disk.
+QMap<QString, QByteArray> rohdaten(const QString& ordner)
+{
+    QMap<QString, QByteArray> roh;
+    for (const QString& name : QDir(ordner).entryList({QStringLiteral("VYK_*.txt")}, QDir::Files)) {
+        QFile datei(ordner + u'/' + name);
+        if (datei.open(QIODevice::ReadOnly))
+            roh.insert(name, datei.readAll());
+    }
+    return roh;
+}
+
+void alles_zuruecksetzen()
+{
+    Grund_funktionen::alle_module_zuruecksetzen();
+    fenster_zugang::setze_platzhalter();
+}
+
+// The end of a run of the program: its windows gone as at the end of its process, its log closed.
+void programm_ende()
+{
+    delete vyk_erster_start::wenn_offen();
+    delete fenster_zugang::haupt_fenster_wenn_offen();
+    delete AboutWindow::wenn_offen();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    Protokoll::beenden();
+    alles_zuruecksetzen();
+}
+
+}
+
+class tst_beenden_im_neuaufbau : public QObject {
+    Q_OBJECT
+
+    TestOrdner* m_heim = nullptr;
+    QByteArray m_altes_heim;
+    QString m_spiel;
+
+    start_ablauf::start_schritte schritte() const
+    {
+        start_ablauf::start_schritte s = Korvane::programm_schritte();
+        // Another copy of the program on this machine must not turn this into a second instance.
+        s.laeuft_schon = [] { return false; };
+        return s;
+    }
+
+    // A start of the program as the player starts it; the ticks come from no web source.
+    start_ablauf::start_weg starten()
+    {
+        alles_zuruecksetzen();
+        fenster_zugang::eintraege().lade_ticks = [](const std::function<void()>& danach) { danach(); };
+        return Korvane::instanz()->Event_Opening(schritte());
+    }
+
+    // A normal start up to the moment the player can work: saving armed, the start's recompute
+    // of the week over, the data tab's page "Allgemeine Daten" on screen.
+    Haupt_fenster* normal_starten()
+    {
+        if (starten() != start_ablauf::start_weg::normaler_start)
+            return nullptr;
+        auto* haupt = qobject_cast<Haupt_fenster*>(fenster_zugang::haupt_fenster_wenn_offen());
+        if (!haupt || !QTest::qWaitForWindowExposed(haupt))
+            return nullptr;
+        if (!QTest::qWaitFor([] { return zvf::flag_alle_daten_speichern && !Ticks_neuberechnung::laeuft(); }, 60000))
+            return nullptr;
+        haupt->tp_main_tab_pp->setCurrentIndex(5);
+        haupt->seite_daten()->tp_Daten_auswertungs_panel_pp->setCurrentIndex(1);
+        haupt->seite_daten()->datenbearbeitung()->tp_datenbearbeitung_pp->setCurrentIndex(1);
+        return haupt;
+    }
+
+    QPushButton* knopf(Haupt_fenster* haupt, const QString& name)
+    {
+        return haupt->seite_daten()->datenbearbeitung()->findChild<QPushButton*>(name);
+    }
+
+private slots:
+    void initTestCase()
+    {
+        if (Textdaten::e_alle_texte.isEmpty())
+            Textdaten::definiere_texte();
+    }
+    void init()
+    {
+        m_heim = new TestOrdner();
+        m_altes_heim = qgetenv("HOME");
+        qputenv("HOME", QFile::encodeName(QDir(m_heim->pfad()).absolutePath()));
+        m_spiel = m_heim->pfad()
+            + QStringLiteral(".steam/steam/steamapps/compatdata/359320/pfx/drive_c/users/steamuser/"
+                             "Saved Games/Frontier Developments/Elite Dangerous/");
+        QVERIFY(QDir().mkpath(m_spiel));
+        journale_schreiben(m_spiel);
+    }
+    void cleanup()
+    {
+        programm_ende();
+        qputenv("HOME", m_altes_heim);
+        delete m_heim;
+        m_heim = nullptr;
+    }
+
+    // A first start reads the journals in, and the player quits the main window while the
+    // read-in's timer is halfway: nothing is written, and the next start is a first start again.
+    void beenden_im_ersten_einlesen()
+    {
+        AufzeichnendeDienste dienste;
+        QCOMPARE(starten(), start_ablauf::start_weg::erster_start);
+        vyk_erster_start* erst = vyk_erster_start::wenn_offen();
+        QVERIFY(erst && QTest::qWaitForWindowExposed(erst));
+        const QString daten = dea::e_user_folder;
+        erst->pu_daten_einlese_zeitraum->setCurrentIndex(erst->pu_daten_einlese_zeitraum->count() - 1);
+
+        // Once the first run of 25 files has ended, the window is closed before the next one.
+        int bei_datei = -1;
+        bool timer_lief = false;
+        QObject wache;
+        connect(&Periodische_auswertung::meldungen(), &haupt_fenster_meldungen::neuaufbau_fortschritt, &wache,
+                [&](qint64 fertig, qint64) {
+                    if (fertig != Journal_neuaufbau::k_dateien_pro_lauf - 1)
+                        return;
+                    QTimer::singleShot(0, &wache, [&] {
+                        auto* haupt = qobject_cast<Haupt_fenster*>(fenster_zugang::haupt_fenster_wenn_offen());
+                        QVERIFY(haupt);
+                        bei_datei = int(Journal_neuaufbau::naechste_datei);
+                        timer_lief = haupt->timer_datiere_datenbank_auf->isActive();
+                        haupt->close();
+                    });
+                });
+        QTest::mouseClick(erst->pb_aenderungen_uebernehmen, Qt::LeftButton);
+        QTRY_COMPARE_WITH_TIMEOUT(dienste.anzahl(QStringLiteral("anwendung_beenden")), 1, 60000);
+        QCOMPARE(bei_datei, Journal_neuaufbau::k_dateien_pro_lauf);
+        QVERIFY(timer_lief);
+        // The process ends here: nothing of it runs on.
+        programm_ende();
+        QVERIFY2(datendateien(daten).isEmpty(), qPrintable(QDir(daten).entryList(QDir::Files).join(u' ')));
+
+        QCOMPARE(starten(), start_ablauf::start_weg::erster_start);
+    }
+
+    // "Bestehende Daten ergänzen" or "Alle Daten löschen und neu einlesen" over the journals that
+    // the data files were built from, and a quit while its timer is halfway, by the main window's
+    // close or the menu: the data files are those of the whole rebuild and the live evaluation
+    // is stored on, as it was. Without the quit, the same rebuild shows what the whole one gives.
+    void beenden_im_neuaufbau_data()
+    {
+        QTest::addColumn<QString>("knopf_name");
+        QTest::addColumn<bool>("ueber_menue");
+        QTest::newRow("ergänzen, Fenster geschlossen") << QStringLiteral("pb_besthende_daten_ergänzen") << false;
+        QTest::newRow("löschen und neu einlesen, Fenster geschlossen") << QStringLiteral("pb_daten_neu_einlesen") << false;
+        QTest::newRow("ergänzen, Beenden im Menü") << QStringLiteral("pb_besthende_daten_ergänzen") << true;
+    }
+    void beenden_im_neuaufbau()
+    {
+        QFETCH(QString, knopf_name);
+        QFETCH(bool, ueber_menue);
+        AufzeichnendeDienste dienste;
+
+        // The first start reads every journal and saves; the player quits once it is done.
+        QCOMPARE(starten(), start_ablauf::start_weg::erster_start);
+        vyk_erster_start* erst = vyk_erster_start::wenn_offen();
+        QVERIFY(erst && QTest::qWaitForWindowExposed(erst));
+        const QString daten = dea::e_user_folder;
+        erst->pu_daten_einlese_zeitraum->setCurrentIndex(erst->pu_daten_einlese_zeitraum->count() - 1);
+        QTest::mouseClick(erst->pb_aenderungen_uebernehmen, Qt::LeftButton);
+        QTRY_VERIFY_WITH_TIMEOUT(zvf::flag_alle_daten_speichern && !Ticks_neuberechnung::laeuft(), 60000);
+        QVERIFY(fenster_zugang::haupt_fenster_wenn_offen()->close());
+        QCOMPARE(dienste.anzahl(QStringLiteral("anwendung_beenden")), 1);
+        programm_ende();
+        const QMap<QString, QByteArray> vorher_roh = rohdaten(daten);
+        const QMap<QString, QStringList> vorher = datendateien(daten);
+        QVERIFY(vorher.contains(QStringLiteral("VYK_Daten.txt")));
+        QVERIFY(flg_satz(vorher).startsWith(QStringLiteral("FLG:1\t")));
+
+        // The rebuild to its end, then the quit: what the whole rebuild gives.
+        dienste.leeren();
+        if (knopf_name == QStringLiteral("pb_daten_neu_einlesen"))
+            dienste.antworte(QStringLiteral("frage_ja_nein"), true);
+        Haupt_fenster* haupt = normal_starten();
+        QVERIFY(haupt);
+        QVERIFY(haupt->seite_daten()->datenbearbeitung()->pb_besthende_daten_ergänzen->isVisible());
+        QTest::mouseClick(knopf(haupt, knopf_name), Qt::LeftButton);
+        QVERIFY(Journal_neuaufbau::laeuft());
+        QTRY_VERIFY_WITH_TIMEOUT(!Journal_neuaufbau::laeuft() && !Ticks_neuberechnung::laeuft(), 60000);
+        QVERIFY(haupt->close());
+        QCOMPARE(dienste.anzahl(QStringLiteral("anwendung_beenden")), 1);
+        programm_ende();
+        const QMap<QString, QStringList> ganz = datendateien(daten);
+        QCOMPARE(flg_satz(ganz), flg_satz(vorher));
+
+        // Back to the files before, the same rebuild, and the quit while its timer is halfway:
+        // the first run of 25 files has ended, the next is planned.
+        dateien_zurueckschreiben(daten, vorher_roh);
+        dienste.leeren();
+        if (knopf_name == QStringLiteral("pb_daten_neu_einlesen"))
+            dienste.antworte(QStringLiteral("frage_ja_nein"), true);
+        haupt = normal_starten();
+        QVERIFY(haupt);
+        // A closed main window deletes itself.
+        const QPointer<Haupt_fenster> fenster(haupt);
+        int bei_datei = -1;
+        bool timer_lief = false;
+        bool offen_nach_dem_schliessen = false;
+        QString status;
+        QObject wache;
+        connect(&Periodische_auswertung::meldungen(), &haupt_fenster_meldungen::neuaufbau_fortschritt, &wache,
+                [&](qint64 fertig, qint64) {
+                    if (fertig != Journal_neuaufbau::k_dateien_pro_lauf - 1)
+                        return;
+                    QTimer::singleShot(0, &wache, [&] {
+                        bei_datei = int(Journal_neuaufbau::naechste_datei);
+                        timer_lief = haupt->timer_datiere_datenbank_auf->isActive();
+                        if (ueber_menue)
+                            MainMenuBar::instanz()->eintrag(QStringLiteral("FileQuit"))->trigger();
+                        else
+                            haupt->close();
+                        offen_nach_dem_schliessen = haupt->isVisible();
+                        status = haupt->la_anzeige_status->text();
+                    });
+                });
+        QTest::mouseClick(knopf(haupt, knopf_name), Qt::LeftButton);
+        QTRY_COMPARE_WITH_TIMEOUT(dienste.anzahl(QStringLiteral("anwendung_beenden")), 1, 60000);
+        QCOMPARE(bei_datei, Journal_neuaufbau::k_dateien_pro_lauf);
+        QVERIFY(timer_lief);
+        // The window stayed for the rest, the status line telling why, and then closed.
+        QVERIFY(offen_nach_dem_schliessen);
+        QCOMPARE(status, QStringLiteral("Beenden nach Neuaufbau: 25 von 30 Dateien bearbeitet"));
+        QVERIFY(!fenster || !fenster->isVisible());
+        programm_ende();
+        const QMap<QString, QStringList> danach = datendateien(daten);
+        QCOMPARE(flg_satz(danach), flg_satz(vorher));
+        QCOMPARE(danach.keys(), ganz.keys());
+        for (auto it = ganz.cbegin(); it != ganz.cend(); ++it)
+            QCOMPARE(danach.value(it.key()), it.value());
+    }
+};
+
+int main(int argc, char* argv[])
+{
+    Korvane app(argc, argv);
+    init_test_umgebung();
+    tst_beenden_im_neuaufbau test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "tst_beenden_im_neuaufbau.moc"
