@@ -446,6 +446,34 @@ private slots:
         QCOMPARE(item_von(k_system)->m_time, 20230415221100LL);
     }
 
+    // The discovery scan raises the system's body count and never lowers it: a body id beyond
+    // its count (scanned before it, or stored from an earlier reading) stands. The count of
+    // bodies proper is the scan's.
+    void fss_senkt_die_koerperzahl_nie()
+    {
+        const auto honk = [](int koerper, int andere) {
+            return zeile(QStringLiteral("{ \"timestamp\":\"2023-04-15T22:11:00Z\", \"event\":\"FSSDiscoveryScan\", "
+                                        "\"BodyCount\":%1, \"NonBodyCount\":%2, \"SystemName\":\"%3\", \"SystemAddress\":%4 }")
+                             .arg(koerper)
+                             .arg(andere)
+                             .arg(k_system)
+                             .arg(k_adresse));
+        };
+        ea::event_auswertung(planet(15, QStringLiteral("A 7"), 1690.0));
+        QCOMPARE(system().w_total_body_count, 15);
+        ea::event_auswertung(honk(9, 3));
+        QCOMPARE(system().w_total_body_count, 15);
+        QCOMPARE(system().w_total_planet_count, 9);
+        QVERIFY(system().flag_honk);
+        ea::event_auswertung(honk(17, 3));
+        QCOMPARE(system().w_total_body_count, 20);
+        QCOMPARE(system().w_total_planet_count, 17);
+        ea::event_auswertung(honk(9, 3));
+        QCOMPARE(system().w_total_body_count, 20);
+        QCOMPARE(system().w_total_planet_count, 9);
+        QCOMPARE(system().bodies.size(), 16);
+    }
+
     // The discovery scan of a system the commander left goes to that system, not to the item
     // the cache still points at.
     void fss_eines_anderen_systems()
