@@ -105,7 +105,7 @@ abgabe lies_abgabe(const ereignis& e)
 }
 
 // Whether the hand-in can have paid vouchers of `g`: only when it lies after the group's last
-// hand-in, or after its making (a new group starts one second before its first voucher). A
+// hand-in, or after its making (a new group carries its first voucher's time minus 1). A
 // hand-in read again over stored data, older than a group made after it, leaves that group and
 // its time as they are: the journals already read give the same data again.
 bool vor_der_abgabe(const abgabe& a, const ed_kgb_cb_uc& g) { return g.m_letztes_abgabe_datum < a.e.zeit; }
