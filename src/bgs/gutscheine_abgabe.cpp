@@ -104,6 +104,18 @@ abgabe lies_abgabe(const ereignis& e)
     return a;
 }
 
+// Whether the hand-in can have paid vouchers of `g`: only when it lies after the group's last
+// hand-in, or after its making (a new group carries its first voucher's time minus 1). A
+// hand-in read again over stored data, older than a group made after it, leaves that group and
+// its time as they are: the journals already read give the same data again.
+bool vor_der_abgabe(const abgabe& a, const ed_kgb_cb_uc& g) { return g.m_letztes_abgabe_datum < a.e.zeit; }
+
+void leeren(const abgabe& a, ed_kgb_cb_uc& g)
+{
+    if (vor_der_abgabe(a, g))
+        Grund_funktionen::gutschein_gruppe_leeren(g, a.e.zeit);
+}
+
 // The first group of kind `art` and faction `fraktion`; nullptr none.
 ed_kgb_cb_uc_ptr gruppe_von(const ed_cmdr& cmdr, const QString& art, qint64 fraktion)
 {
@@ -120,7 +132,7 @@ void restliche_leeren(const abgabe& a, ed_cmdr& cmdr, const QString& art)
 {
     for (const auto& g : cmdr.cl_items_kgb_etc) {
         if (g && gleich(g->e_typ, art) && g->m_ges_summe > 0)
-            Grund_funktionen::gutschein_gruppe_leeren(*g, a.e.zeit);
+            leeren(a, *g);
     }
 }
 
@@ -133,12 +145,12 @@ void gutscheine_entfernen(abgabe& a, ed_cmdr& cmdr, const QString& art, qint64 f
 {
     if (fraktion > -1) {
         if (const auto g = gruppe_von(cmdr, art, fraktion))
-            Grund_funktionen::gutschein_gruppe_leeren(*g, a.e.zeit);
+            leeren(a, *g);
         return;
     }
     a.meldung = tx::wtxt(fehlt);
     for (const auto& g : cmdr.cl_items_kgb_etc) {
-        if (g && gleich(g->e_typ, art) && passt(*g)) {
+        if (g && gleich(g->e_typ, art) && vor_der_abgabe(a, *g) && passt(*g)) {
             Grund_funktionen::gutschein_gruppe_leeren(*g, a.e.zeit);
             return;
         }
@@ -225,7 +237,7 @@ void an_station_abgeben(const abgabe& a, const std::shared_ptr<ed_cmdr>& cmdr)
             const QString art = Grund_funktionen::Bounty_etc_zu_three_ltr(a.typ);
             for (const auto& g : cmdr->cl_items_kgb_etc) {
                 if (g && gleich(g->e_typ, art)) {
-                    Grund_funktionen::gutschein_gruppe_leeren(*g, a.e.zeit);
+                    leeren(a, *g);
                     break;
                 }
             }

@@ -18,6 +18,7 @@
 #include "journal/ucc_suche.h"
 #include "journal/event_auswertung.h"
 
+#include <algorithm>
 #include <stdexcept>
 
 namespace Event_auswertung {
@@ -268,7 +269,11 @@ void event_FSSDiscoveryScan(const ereignis& e)
     const qint64 koerper = ganzzahl(Grund_funktionen::wert_bis_getrimmt(z, u"BodyCount:", u", "));
     const qint64 andere = ganzzahl(Grund_funktionen::wert_bis_getrimmt(z, u"NonBodyCount:", u", "));
     system.w_total_planet_count = koerper;
-    system.w_total_body_count = koerper + andere;
+    // The count grows with every body id beyond it (the Scan and mapping handlers), and a body
+    // record read back from the data file keeps its slot: a replay of the same journals over
+    // stored data then finds the body list long enough and never raises it again, so a honk
+    // read again must not set the count below what the first reading gave.
+    system.w_total_body_count = std::max(system.w_total_body_count, koerper + andere);
     system.flag_honk = true;
     // Empty slots of the body list get records; the list is not lengthened to the total.
     for (auto& b : system.bodies) {

@@ -1,8 +1,11 @@
 // Vouchers and unsold data of a commander: a "CKC:" line per group, followed by a "KUC:" line per
-// item worth more than 50 cr. A smaller item is left out: a system's entry of unsold data is still
-// worth 0 cr until a body of it is valued, and is written without its system then, so the replay
-// of the journals after a start could not find it again and would add it once more at every
-// start. The replay of the week brings such an entry back.
+// item worth more than 50 cr. A smaller item is left out, with one exception: a system the
+// commander made the discovery scan of. Until a body of it is valued it is worth 0 cr, yet its
+// honk and body count are known only from that scan, which lies in a journal already read; left
+// out, a scan of its bodies after the next start would make a new entry without them, worth less
+// than the replay of the week makes it. It is written with its system record, so a replay finds
+// it again by name and adds nothing. Every other small item has no system worth keeping, would
+// not be found again by a replay, and is left out.
 
 #include "store/cmdr_saetze.h"
 
@@ -86,14 +89,17 @@ QString export_kgb_etc(const ed_cmdr& cmdr)
             if (mit_unlesbaren)
                 unlesbare_bis(i);
             const auto& item = g->cl_items.at(i);
-            if (!item || item->m_wert <= k_hoechster_ungeschriebener_wert)
+            if (!item)
+                continue;
+            const bool gehonkt = item->cl_system && item->cl_system->flag_honk;
+            if (item->m_wert <= k_hoechster_ungeschriebener_wert && !gehonkt)
                 continue;
             QStringList f;
             f << QStringLiteral("TME:") + QString::number(item->m_time);
             f << QStringLiteral("VAL:") + QString::number(item->m_wert);
             if (!item->e_body.isEmpty())
                 f << QStringLiteral("BUN:") + feld_text(item->e_body);
-            if (item->cl_system && item->cl_system->w_system_wert > 0)
+            if (item->cl_system && (item->cl_system->w_system_wert > 0 || gehonkt))
                 f << feld_text(export_ucc_system(*item->cl_system));
             else if (!item->e_sts_satz.isEmpty())
                 f << item->e_sts_satz;

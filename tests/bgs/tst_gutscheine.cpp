@@ -87,6 +87,8 @@ private slots:
     void handler_nur_aus_dem_ereignis();
     void abgabe_ohne_fraktion_data();
     void abgabe_ohne_fraktion();
+    void aeltere_abgabe_laesst_neue_gruppe_data();
+    void aeltere_abgabe_laesst_neue_gruppe();
     void kampfzonen_stufe_data();
     void kampfzonen_stufe();
     void sprung_beendet_die_zone_im_alten_system();
@@ -215,6 +217,54 @@ void tst_gutscheine::abgabe_ohne_fraktion()
     QCOMPARE(korvane_test::texte(fehlerzeile),
              QStringList{geleert ? meldung : meldung + QStringLiteral(" und konnte interne KGB nicht löschen")});
     QVERIFY(ea::c_beendete_missionen.isEmpty());
+}
+
+// A hand-in read again over stored data that is older than a group made after it, in each of its
+// forms: the group keeps its vouchers and the time it got when it was made, its voucher's time
+// minus 1. The same hand-in after the voucher empties the group at its own time.
+void tst_gutscheine::aeltere_abgabe_laesst_neue_gruppe_data()
+{
+    QTest::addColumn<QString>("typ");
+    QTest::addColumn<QString>("gutschein");
+    QTest::addColumn<QString>("abgabe");
+    const QString kgb = kopfgeld(QStringLiteral("12:00:00"), QStringLiteral("Alpha Partei"), 500);
+    QTest::newRow("Liste mit leerer Fraktion")
+        << QString(ed_kgb_cb_uc::k_kopfgeld) << kgb
+        << QStringLiteral("Type:bounty, Amount:1200, Factions:[ { Faction:, Amount:1000 }, { Faction:Beta Partei, Amount:200 } ]");
+    QTest::newRow("nur leere Fraktion, Betrag passt")
+        << QString(ed_kgb_cb_uc::k_kopfgeld) << kgb << QStringLiteral("Type:bounty, Amount:500, Factions:[ { Faction:, Amount:500 } ]");
+    QTest::newRow("benannte Fraktion")
+        << QString(ed_kgb_cb_uc::k_kopfgeld) << kgb
+        << QStringLiteral("Type:bounty, Amount:500, Factions:[ { Faction:Alpha Partei, Amount:500 } ]");
+    QTest::newRow("Kampfbonds ohne Fraktion, Betrag passt")
+        << QString(ed_kgb_cb_uc::k_kampfbonds)
+        << bond(QStringLiteral("12:00:00"), QStringLiteral("Alpha Partei"), QStringLiteral("Alpha Union"), 500)
+        << QStringLiteral("Type:CombatBond, Amount:500, Faction:");
+}
+
+void tst_gutscheine::aeltere_abgabe_laesst_neue_gruppe()
+{
+    QFETCH(QString, typ);
+    QFETCH(QString, gutschein);
+    QFETCH(QString, abgabe);
+    ea::event_auswertung(gutschein, 10);
+    const auto g = gruppe(typ, QStringLiteral("Alpha Partei"));
+    QVERIFY(g);
+    const qint64 gemacht = 20250314120000 - 1;
+    QCOMPARE(g->m_letztes_abgabe_datum, gemacht);
+
+    ea::event_auswertung(zeile(QStringLiteral("11:00:00"), QStringLiteral("RedeemVoucher"), abgabe), 5);
+    QCOMPARE(g->m_letztes_abgabe_datum, gemacht);
+    QCOMPARE(g->m_ges_summe, qint64(500));
+    QCOMPARE(g->cl_items.size(), 1);
+    // Read again, the voucher is still not taken twice.
+    ea::event_auswertung(gutschein, 10);
+    QCOMPARE(g->m_ges_summe, qint64(500));
+
+    ea::event_auswertung(zeile(QStringLiteral("13:00:00"), QStringLiteral("RedeemVoucher"), abgabe), 20);
+    QCOMPARE(g->m_ges_summe, qint64(0));
+    QVERIFY(g->cl_items.isEmpty());
+    QCOMPARE(g->m_letztes_abgabe_datum, qint64(20250314130000));
 }
 
 void tst_gutscheine::kampfzonen_stufe_data()

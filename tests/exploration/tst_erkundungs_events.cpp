@@ -4,6 +4,7 @@
 
 #include "core/aenderungs_meldungen.h"
 #include "core/ed_mission.h"
+#include "core/grund_funktionen_zustand.h"
 #include "core/zentrale_variablen_festlegungen.h"
 #include "erkundung_test_hilfe.h"
 #include "exploration/erkundungs_events.h"
@@ -114,25 +115,46 @@ private slots:
     void item_ohne_namen_wird_gefunden_und_benannt_data()
     {
         QTest::addColumn<QString>("system");
+        QTest::addColumn<bool>("unbenanntes_item");
+        QTest::addColumn<QString>("im_register"); // the register's name at the line's address; empty: none
         QTest::addColumn<int>("items");
         QTest::addColumn<QString>("name");
         QTest::addColumn<int>("fehler");
-        QTest::newRow("System bekannt") << k_system << 1 << k_system << 0;
-        QTest::newRow("System ohne Namen") << QString() << 0 << QString() << 1;
+        QTest::newRow("System bekannt") << k_system << true << QString() << 1 << k_system << 0;
+        QTest::newRow("System ohne Namen") << QString() << false << QString() << 0 << QString() << 1;
+        // Without an arrival in the file, the star-system register names the system by the
+        // line's address: the item is made under that name, or the stored one without a name
+        // gets it.
+        QTest::newRow("Name aus dem Systemregister") << QString() << false << k_system << 1 << k_system << 0;
+        QTest::newRow("Item ohne Namen, Name aus dem Systemregister") << QString() << true << k_system << 1 << k_system << 0;
+        // A register entry of a system not yet named is no name.
+        QTest::newRow("Register mit n.n.") << QString() << false << QStringLiteral("n.n.") << 0 << QString() << 1;
     }
     void item_ohne_namen_wird_gefunden_und_benannt()
     {
         QFETCH(QString, system);
+        QFETCH(bool, unbenanntes_item);
+        QFETCH(QString, im_register);
         QFETCH(int, items);
         QFETCH(QString, name);
         QFETCH(int, fehler);
         qint64 g = -1;
         Suchen::suche_sternsystem_in_ucc_daten(QStringLiteral("Sol"), 0, -1, g, true, 20230101000000LL);
-        if (!system.isEmpty()) {
+        if (unbenanntes_item) {
             auto alt = std::make_shared<ed_item_kgb_cb_uc>();
             alt->cl_system = std::make_shared<ed_systeme>();
             alt->cl_system->m_system_id = k_adresse;
             ucc_gruppe()->cl_items.append(alt);
+        }
+        if (!im_register.isEmpty()) {
+            auto anderes = std::make_shared<ed_systeme>();
+            anderes->e_name = QStringLiteral("Nachbar");
+            anderes->m_system_id = k_adresse + 1;
+            auto eintrag = std::make_shared<ed_systeme>();
+            eintrag->e_name = im_register;
+            eintrag->m_system_id = k_adresse;
+            Grund_funktionen::Systeme.append(anderes);
+            Grund_funktionen::Systeme.append(eintrag);
         }
         ea::e_aktuelles_system = system;
         QSignalSpy fehlerzeile(&aenderungs_meldungen::spiel_zustand(), &spiel_zustand_meldungen::fehler_zeile);
@@ -145,8 +167,12 @@ private slots:
         const auto gruppe = ucc_gruppe();
         QCOMPARE(gruppe->cl_items.size(), 1 + items);
         QCOMPARE(gruppe->cl_items.at(0)->cl_system->e_name, QStringLiteral("Sol"));
-        if (items)
-            QCOMPARE(gruppe->cl_items.at(1)->cl_system->e_name, name);
+        if (items) {
+            const ed_systeme& s = *gruppe->cl_items.at(1)->cl_system;
+            QCOMPARE(s.e_name, name);
+            QCOMPARE(s.m_system_id, k_adresse);
+            QVERIFY(s.body(3) && s.body(3)->flag_wurde_gemappt);
+        }
     }
 
     // The list is indexed by BodyID: it grows to the scanned id, every empty slot gets a record
@@ -418,6 +444,34 @@ private slots:
         QVERIFY(system().flag_honk);
         QCOMPARE(system().m_system_id, k_adresse);
         QCOMPARE(item_von(k_system)->m_time, 20230415221100LL);
+    }
+
+    // The discovery scan raises the system's body count and never lowers it: a body id beyond
+    // its count (scanned before it, or stored from an earlier reading) stands. The count of
+    // bodies proper is the scan's.
+    void fss_senkt_die_koerperzahl_nie()
+    {
+        const auto honk = [](int koerper, int andere) {
+            return zeile(QStringLiteral("{ \"timestamp\":\"2023-04-15T22:11:00Z\", \"event\":\"FSSDiscoveryScan\", "
+                                        "\"BodyCount\":%1, \"NonBodyCount\":%2, \"SystemName\":\"%3\", \"SystemAddress\":%4 }")
+                             .arg(koerper)
+                             .arg(andere)
+                             .arg(k_system)
+                             .arg(k_adresse));
+        };
+        ea::event_auswertung(planet(15, QStringLiteral("A 7"), 1690.0));
+        QCOMPARE(system().w_total_body_count, 15);
+        ea::event_auswertung(honk(9, 3));
+        QCOMPARE(system().w_total_body_count, 15);
+        QCOMPARE(system().w_total_planet_count, 9);
+        QVERIFY(system().flag_honk);
+        ea::event_auswertung(honk(17, 3));
+        QCOMPARE(system().w_total_body_count, 20);
+        QCOMPARE(system().w_total_planet_count, 17);
+        ea::event_auswertung(honk(9, 3));
+        QCOMPARE(system().w_total_body_count, 20);
+        QCOMPARE(system().w_total_planet_count, 9);
+        QCOMPARE(system().bodies.size(), 16);
     }
 
     // The discovery scan of a system the commander left goes to that system, not to the item

@@ -14,6 +14,7 @@
 #include "core/ed_cmdr.h"
 #include "core/ed_mission.h"
 #include "core/event_auswertung_zustand.h"
+#include "core/fraktions_tabelle.h"
 #include "core/gel_item.h"
 #include "core/uhr.h"
 #include "core/grund_funktionen_zustand.h"
@@ -22,6 +23,7 @@
 #include "core/ed_systeme.h"
 #include "journal/cmdr_kontext.h"
 #include "journal/journal_test_hilfe.h"
+#include "journal/honk_journale.h"
 #include "journal/neustart_journale.h"
 #include "programm/daten_bearbeitung.h"
 #include "programm/journal_neuaufbau.h"
@@ -283,6 +285,21 @@ void nur_geladen(const TestOrdner& ordner, const TestOrdner& daten)
     QCOMPARE(int(Datei_ein_und_ausgabe::lade_alle_daten().ergebnis), int(Datei_ein_und_ausgabe::lade_ergebnis::art::ok));
     ticks_setzen(wochen_ticks());
     Grund_funktionen::Starte_datei_ueberwachung();
+}
+
+// Started again on `tag` with the data files of `daten` as the program starts: the files loaded,
+// the journals read on from where they end.
+void echt_gestartet(const QDate& tag, const TestOrdner& ordner, const TestOrdner& daten)
+{
+    journal_test::sauberer_zustand();
+    gestartet_am(tag, ordner.pfad());
+    daten_pfade(daten);
+    QVERIFY(!Datei_ein_und_ausgabe::checke_dateien());
+    ticks_setzen(wochen_ticks());
+    const auto anzeige = Programm_start::timer_Starte_programm_Action([] { Grund_funktionen::Starte_datei_ueberwachung(); });
+    QCOMPARE(int(anzeige.laden.ergebnis), int(Datei_ein_und_ausgabe::lade_ergebnis::art::ok));
+    // The BGS page's switch shows the stored setting.
+    Periodische_auswertung::flag_cb_periodische_tickauswertung = zvf::flag_periodische_tick_auswertung > 0;
 }
 
 // Started again on 23 April with the data files of `daten`, read on, and the full recompute
@@ -898,8 +915,9 @@ private slots:
 
     // The unsold data and vouchers of a real week, saved, then started again twice, each time
     // with the full recompute and a save: the item lines stay the same. An item the recompute
-    // cannot find again by its stored record (a system's entry still worth 0 cr) is not
-    // written, or every start would add it once more.
+    // cannot find again by its stored record (a system's entry still worth 0 cr, without a
+    // system record) is not written, or every start would add it once more; one worth 0 cr is
+    // written only as a honked system, with its record and honk mark.
     void items_bleiben_ueber_neustarts_gleich()
     {
         TestOrdner ordner;
@@ -922,8 +940,10 @@ private slots:
         speichern(daten);
         const QStringList gespeichert = item_zeilen(daten);
         QVERIFY(gespeichert.size() > 10);
-        for (const QString& z : gespeichert)
-            QVERIFY2(!z.contains(QStringLiteral("\tVAL:0\t")) && !z.endsWith(QStringLiteral("\tVAL:0")), qPrintable(z));
+        for (const QString& z : gespeichert) {
+            if (z.contains(QStringLiteral("\tVAL:0\t")) || z.endsWith(QStringLiteral("\tVAL:0")))
+                QVERIFY2(z.contains(QStringLiteral("\tSTS:")) && z.contains(QStringLiteral("\u0007MRK:H")), qPrintable(z));
+        }
 
         for (int start = 1; start <= 2; ++start) {
             neu_gestartet_und_neu_berechnet(ordner, daten);
@@ -935,6 +955,190 @@ private slots:
                 qWarning() << "Start" << start << ":" << gespeichert.size() << "->" << nachher.size() << "Zeilen";
             QCOMPARE(nachher, gespeichert);
         }
+    }
+
+    // "Bestehende Daten ergänzen" over the journals a first start has read: the main data file
+    // after it is line for line the file before, the closing record aside. The hand-made
+    // journals lie before the week that the first start recomputes, so only the rebuild reads
+    // them again: a system honked in one file, two of its bodies scanned in the next (one with a
+    // body id beyond the honk's count), and a bounty group made after a hand-in whose entries
+    // include one without a faction. The real journals, read on 1 May 2023, likewise.
+    void neuaufbau_ueber_gelesene_journale_aendert_nichts_data()
+    {
+        QTest::addColumn<bool>("echte_journale");
+        QTest::newRow("Honk und Scans in zwei Dateien") << false;
+        QTest::newRow("echte Journale") << true;
+    }
+    void neuaufbau_ueber_gelesene_journale_aendert_nichts()
+    {
+        namespace hj = honk_journale;
+        QFETCH(bool, echte_journale);
+        AufzeichnendeDienste dienste;
+        TestOrdner ordner;
+        QDate start_tag(2023, 4, 23);
+        if (echte_journale) {
+            const QDir quelle(journal_ordner());
+            for (const QString& name : quelle.entryList({QStringLiteral("Journal*.log")}, QDir::Files, QDir::Name))
+                ordner.kopiere_hinein(quelle.filePath(name));
+            start_tag = QDate(2023, 5, 1);
+        } else {
+            ordner.schreibe(hj::name_1(QStringLiteral("2023-04-12")), hj::erste_datei(QStringLiteral("2023-04-12")));
+            ordner.schreibe(hj::name_2(QStringLiteral("2023-04-13")), hj::zweite_datei(QStringLiteral("2023-04-13")));
+        }
+        TestOrdner daten;
+        // Every line but the closing record and the window defaults: a program without windows
+        // has only zeros there, whose short entries the reader takes for the end of the list.
+        const auto daten_zeilen = [&daten] {
+            QStringList zeilen;
+            for (const QString& z : QString::fromUtf8(daten.lies(QStringLiteral("VYK_Daten.txt"))).split(QStringLiteral("\r\n")))
+                if (!z.startsWith(QStringLiteral("ABS:")) && !z.startsWith(QStringLiteral("WDD:")))
+                    zeilen.append(z);
+            return zeilen;
+        };
+
+        // The first start over every journal, its own recompute of the week, and the quit.
+        gestartet_am(start_tag, ordner.pfad());
+        ticks_setzen(wochen_ticks());
+        daten_pfade(daten);
+        zvf::e_daten_folder = daten.pfad();
+        zvf::flag_erster_start = true;
+        zvf::e_datei_start_datum_alle_dateien = QString::number(Journal_neuaufbau::k_tag_start_horizon);
+        // The first start's read-in has no bio reference yet: without one, every run predicts
+        // alike.
+        zvf::flag_einst_bio_daten_ermitteln_erlaubt = zvf::flag_bio_daten_ermitteln_erlaubt = false;
+        Periodische_auswertung::flag_cb_periodische_tickauswertung = true;
+        while (Journal_neuaufbau::timer_datiere_datenbank_auf_Action()) {
+        }
+        Programm_start::timer_Starte_programm_Action([] { Grund_funktionen::Starte_datei_ueberwachung(); });
+        Ticks_neuberechnung::zu_ende_fuehren();
+        speichern(daten);
+        // A start and a quit, which complete what a first start leaves out of the file (the
+        // windows' places, the account ids): the files as they are when the player asks for
+        // the rebuild.
+        echt_gestartet(start_tag, ordner, daten);
+        Ticks_neuberechnung::zu_ende_fuehren();
+        speichern(daten);
+        const QStringList vorher = daten_zeilen();
+        if (!echte_journale) {
+            const QStringList systeme = vorher.filter(QStringLiteral("STS:") + hj::k_system + u';');
+            QCOMPARE(systeme.size(), 1);
+            // The honk's 9 + 3, raised by the body with id 15.
+            QVERIFY2(systeme.front().contains(QStringLiteral("STS:") + hj::k_system + QStringLiteral(";15;2;9;")),
+                     qPrintable(systeme.front()));
+            const auto cmdr = ea::cl_cmdrs.value(Suchen::cmdr_index_aus_name_ermitteln(hj::k_cmdr));
+            QVERIFY(cmdr);
+            const qint64 neu = Suchen::Fraktions_nr_ermitteln(hj::k_neue_fraktion);
+            const auto gruppe = std::find_if(cmdr->cl_items_kgb_etc.cbegin(), cmdr->cl_items_kgb_etc.cend(),
+                                             [neu](const auto& g) { return g->w_fraktion_id == neu; });
+            QVERIFY(gruppe != cmdr->cl_items_kgb_etc.cend());
+            QCOMPARE((*gruppe)->m_letztes_abgabe_datum, 20230413121000LL - 1);
+        }
+
+        // A new start, "Bestehende Daten ergänzen" from the start of Horizon, and the quit.
+        echt_gestartet(start_tag, ordner, daten);
+        Ticks_neuberechnung::zu_ende_fuehren();
+        QVERIFY(Daten_bearbeitung::daten_neu_einlesen_starten(QString::number(Journal_neuaufbau::k_tag_start_horizon)));
+        while (Journal_neuaufbau::timer_datiere_datenbank_auf_Action()) {
+        }
+        Ticks_neuberechnung::zu_ende_fuehren();
+        speichern(daten);
+        const QStringList nachher = daten_zeilen();
+        if (nachher != vorher) {
+            qsizetype anders = std::abs(nachher.size() - vorher.size());
+            for (qsizetype i = 0; i < std::min(nachher.size(), vorher.size()); ++i)
+                anders += nachher.at(i) != vorher.at(i) ? 1 : 0;
+            qWarning() << anders << "von" << vorher.size() << "Zeilen anders";
+        }
+        QCOMPARE(nachher, vorher);
+    }
+
+    // A system honked before a quit, its bodies not scanned yet (worth 0 cr): the quit keeps it
+    // with its honk mark and body count, so a scan after the restart values it as "Alle Ticks neu
+    // berechnen" does, and the recompute then changes neither the item nor the unsold total.
+    void gehonktes_system_ueber_beenden_und_neustart()
+    {
+        namespace hj = honk_journale;
+        AufzeichnendeDienste dienste;
+        TestOrdner ordner;
+        TestOrdner daten;
+        const QString tag = QStringLiteral("2023-04-22");
+        ordner.schreibe(hj::name_1(tag), hj::erste_datei(tag));
+        const auto item_zeilen = [&daten] {
+            QStringList zeilen;
+            for (const QString& z : QString::fromUtf8(daten.lies(QStringLiteral("VYK_Daten.txt"))).split(QStringLiteral("\r\n")))
+                if (z.startsWith(QStringLiteral("KUC:")) || z.startsWith(QStringLiteral("CKC:")))
+                    zeilen.append(z);
+            return zeilen;
+        };
+        // The commander's items of the system, and the group's total.
+        struct stand {
+            QList<ed_item_kgb_cb_uc_ptr> items;
+            qint64 summe = 0;
+        };
+        const auto ucc = [] {
+            stand st;
+            const auto cmdr = ea::cl_cmdrs.value(Suchen::cmdr_index_aus_name_ermitteln(hj::k_cmdr));
+            for (const auto& g : cmdr ? cmdr->cl_items_kgb_etc : QList<ed_kgb_cb_uc_ptr>()) {
+                if (g->e_typ != ed_kgb_cb_uc::k_kartographie)
+                    continue;
+                st.summe = g->m_ges_summe;
+                for (const auto& item : g->cl_items)
+                    if (item->cl_system && item->cl_system->e_name == hj::k_system)
+                        st.items.append(item);
+            }
+            return st;
+        };
+
+        // The first start reads the file of the honk; the player quits.
+        gestartet_am(QDate(2023, 4, 23), ordner.pfad());
+        ticks_setzen(wochen_ticks());
+        daten_pfade(daten);
+        zvf::e_daten_folder = daten.pfad();
+        zvf::flag_erster_start = true;
+        zvf::e_datei_start_datum_alle_dateien = QStringLiteral("20230420");
+        while (Journal_neuaufbau::timer_datiere_datenbank_auf_Action()) {
+        }
+        Programm_start::timer_Starte_programm_Action([] { Grund_funktionen::Starte_datei_ueberwachung(); });
+        Ticks_neuberechnung::zu_ende_fuehren();
+        QCOMPARE(ucc().items.size(), 1);
+        QCOMPARE(ucc().items.front()->m_wert, 0);
+        speichern(daten);
+
+        // The restart: the item is back as it was.
+        echt_gestartet(QDate(2023, 4, 23), ordner, daten);
+        Ticks_neuberechnung::zu_ende_fuehren();
+        QCOMPARE(ucc().items.size(), 1);
+        {
+            const ed_systeme& s = *ucc().items.front()->cl_system;
+            QVERIFY(s.flag_honk);
+            QCOMPARE(s.w_total_body_count, 12);
+            QCOMPARE(s.w_total_planet_count, 9);
+            QCOMPARE(s.m_system_id, hj::k_adresse);
+        }
+
+        // The next session, read live: its scans value the item with the honk's bonus.
+        ordner.schreibe(hj::name_2(tag), hj::zweite_datei(tag));
+        Grund_funktionen::Starte_datei_ueberwachung();
+        stand nach_neustart = ucc();
+        QCOMPARE(nach_neustart.items.size(), 1);
+        const qint64 wert = nach_neustart.items.front()->m_wert;
+        const qint64 honk = nach_neustart.items.front()->cl_system->w_honk_bonus;
+        const qint64 summe = nach_neustart.summe;
+        QVERIFY(honk > 0);
+        QCOMPARE(nach_neustart.items.front()->cl_system->w_total_body_count, 15);
+        speichern(daten);
+        const QStringList gespeichert = item_zeilen();
+
+        // "Alle Ticks neu berechnen" over the week, both files.
+        Ticks_neuberechnung::ticks_neu_berechnen(true);
+        Ticks_neuberechnung::zu_ende_fuehren();
+        const stand nach_neuberechnung = ucc();
+        QCOMPARE(nach_neuberechnung.items.size(), 1);
+        QCOMPARE(nach_neuberechnung.items.front()->cl_system->w_honk_bonus, honk);
+        QCOMPARE(nach_neuberechnung.items.front()->m_wert, wert);
+        QCOMPARE(nach_neuberechnung.summe, summe);
+        speichern(daten);
+        QCOMPARE(item_zeilen(), gespeichert);
     }
 
     // Two sessions in one system, the second begun by a game restart there or continuing the

@@ -3,6 +3,7 @@
 #include "core/ed_kgb_cb_uc.h"
 #include "core/ed_kolonisierung.h"
 #include "core/ed_mission.h"
+#include "core/ed_systeme.h"
 #include "core/event_auswertung_zustand.h"
 #include "journal/kolonisation_zustand.h"
 #include "programm/anbindungen.h"
@@ -430,6 +431,65 @@ private slots:
         dea::import_aller_daten(geschrieben);
         QCOMPARE(cmdr(0).cl_items_kgb_etc.at(0)->cl_items.at(0)->m_wert, wert);
         QCOMPARE(dea::export_aller_daten(), geschrieben);
+    }
+
+    // Items of 50 cr or less are left out of the file, except a system the commander made the
+    // discovery scan of: it is written with its system record whatever its value and reads back
+    // with its honk mark, body count and address.
+    void kleine_items_data()
+    {
+        QTest::addColumn<qint64>("wert");
+        QTest::addColumn<bool>("mit_system");
+        QTest::addColumn<bool>("gehonkt");
+        QTest::addColumn<bool>("geschrieben");
+        QTest::newRow("50 cr ohne System") << qint64(50) << false << false << false;
+        QTest::newRow("51 cr ohne System") << qint64(51) << false << false << true;
+        QTest::newRow("System ohne Honk, 0 cr") << qint64(0) << true << false << false;
+        QTest::newRow("System ohne Honk, 50 cr") << qint64(50) << true << false << false;
+        QTest::newRow("gehonktes System, 0 cr") << qint64(0) << true << true << true;
+        QTest::newRow("gehonktes System, 50 cr") << qint64(50) << true << true << true;
+    }
+    void kleine_items()
+    {
+        QFETCH(qint64, wert);
+        QFETCH(bool, mit_system);
+        QFETCH(bool, gehonkt);
+        QFETCH(bool, geschrieben);
+        TestOrdner o;
+        start(o);
+        dea::import_aller_daten(QStringLiteral("VRS:157\r\nCDR:A\tF1\t0\r\nCKC:0\tTYP:UCC"));
+        auto item = std::make_shared<ed_item_kgb_cb_uc>();
+        item->m_time = 20230422100530;
+        item->m_wert = wert;
+        if (mit_system) {
+            item->cl_system = std::make_shared<ed_systeme>();
+            item->cl_system->e_name = QStringLiteral("Hunbinja");
+            item->cl_system->m_system_id = 3789822890;
+            item->cl_system->w_total_body_count = 55;
+            item->cl_system->w_total_planet_count = 23;
+            item->cl_system->flag_honk = gehonkt;
+        }
+        cmdr(0).cl_items_kgb_etc.at(0)->cl_items = {item};
+        const QString text = dea::export_aller_daten();
+
+        start(o);
+        dea::import_aller_daten(text);
+        const auto& items = cmdr(0).cl_items_kgb_etc.at(0)->cl_items;
+        QCOMPARE(items.size(), geschrieben ? 1 : 0);
+        if (!geschrieben)
+            return;
+        QCOMPARE(items.at(0)->m_wert, wert);
+        QCOMPARE(items.at(0)->m_time, item->m_time);
+        QCOMPARE(bool(items.at(0)->cl_system), mit_system);
+        if (mit_system) {
+            const ed_systeme& s = *items.at(0)->cl_system;
+            QCOMPARE(s.e_name, QStringLiteral("Hunbinja"));
+            QCOMPARE(s.m_system_id, qint64(3789822890));
+            QCOMPARE(s.w_total_body_count, qint64(55));
+            QCOMPARE(s.w_total_planet_count, qint64(23));
+            QVERIFY(s.flag_honk);
+        }
+        QCOMPARE(dea::export_aller_daten(), text);
     }
 
     // The account-id list: a file without one, or with an empty one, gets it from the commanders
