@@ -9,6 +9,7 @@
 #include "core/grund_funktionen_ereignis.h"
 #include "core/grund_funktionen_zeit.h"
 #include "core/textdaten.h"
+#include "store/cmdr_saetze.h"
 
 #include <algorithm>
 
@@ -251,7 +252,9 @@ void baue_fc_daten(const ed_cmdr& cmdr, uebergabe& u)
     u.auswahl_modus = 2;
     u.breiten = QStringLiteral("15%,25%,23%,13%,24%");
     u.listen_breite = 600;
-    const QString& status = cmdr.e_fc_status;
+    // Cargo moved to or from the carrier since its last CarrierStats shows at once, as it will
+    // after the next start.
+    const QString status = Datei_ein_und_ausgabe::fc_status_mit_laderaum(cmdr);
     kopf_anhaengen(u, status, u"SpaceUsage:",
                    {QStringLiteral("Typ"), QStringLiteral("Art/Funktion"), QStringLiteral("Wert/Aktiv"),
                     QStringLiteral("in Betrieb"), QStringLiteral("Name")});

@@ -114,6 +114,19 @@ void zeige_auffrischung()
     }
 }
 
+// The exploration tab shows the current system from the commander's unsold cartographic data,
+// as a choice of it in "Alle Systeme" does; nothing while the system has no item.
+void gemerktes_ucc_system_zeigen()
+{
+    if (ea::w_akt_ucc_index < 0 || ea::w_akt_ucc_item_index < 0)
+        return;
+    const auto cmdr = ea::cl_cmdrs.value(ea::w_aktueller_cmdr_index);
+    const auto gruppe = cmdr ? cmdr->cl_items_kgb_etc.value(ea::w_akt_ucc_index) : nullptr;
+    const auto item = gruppe ? gruppe->cl_items.value(ea::w_akt_ucc_item_index) : nullptr;
+    if (item && item->cl_system)
+        Grund_funktionen::stelle_akt_system_daten_dar(item->cl_system);
+}
+
 // The journal work of a run: at most one of recompute and file check. True when one ran.
 bool journal_arbeit(qint64 jetzt, lauf_ergebnis& ergebnis)
 {
@@ -150,6 +163,9 @@ void lauf_schritte(qint64 jetzt, lauf_ergebnis& ergebnis)
         beschaeftigt_sperre sperre;
         Suchen::cmdr_aus_aktuellen_dateifile_ermitteln();
         Grund_funktionen::aktuelle_daten_des_files_setzen(*Grund_funktionen::geladene_dateien.back());
+        // After a start that read no journal line (all were read before the last end) this is
+        // where the commander and system come back; no event draws the exploration tab then.
+        gemerktes_ucc_system_zeigen();
         auffrischen = true;
     }
 

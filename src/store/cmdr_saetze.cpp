@@ -71,22 +71,34 @@ std::shared_ptr<ed_cmdr> import_cmdr(const QString& text)
     return c;
 }
 
-QString exportiere_fc_daten(ed_cmdr& c)
+QString fc_status_mit_laderaum(const ed_cmdr& c)
 {
-    ed_carrier& fc = c.cl_fc_daten ? *c.cl_fc_daten : *(c.cl_fc_daten = std::make_shared<ed_carrier>());
-    // Only free space and cargo space change between CarrierStats events; they are written back
-    // into the stored line, whose other values are read again at the next start.
+    QString status = c.e_fc_status;
+    if (!c.cl_fc_daten)
+        return status;
+    const ed_carrier& fc = *c.cl_fc_daten;
+    // Only free space and cargo space change between CarrierStats events (cargo moved to and
+    // from the carrier); the line's other values stand as the game reported them.
     const auto aktualisiere = [&](const QString& schluessel, qint64 wert) {
-        const QString alt = Grund_funktionen::extrahiere_typ_aus_event(schluessel, c.e_fc_status);
+        const QString alt = Grund_funktionen::extrahiere_typ_aus_event(schluessel, status);
         if (Basiczusatzfunktionen::journal_ganzzahl(alt.trimmed(), 0) == wert)
             return;
         const QString vorher = schluessel + QLatin1Char(':') + alt;
-        const qsizetype stelle = c.e_fc_status.indexOf(vorher);
+        const qsizetype stelle = status.indexOf(vorher);
         if (stelle >= 0)
-            c.e_fc_status.replace(stelle, vorher.size(), schluessel + QLatin1Char(':') + QString::number(wert));
+            status.replace(stelle, vorher.size(), schluessel + QLatin1Char(':') + QString::number(wert));
     };
     aktualisiere(QStringLiteral("FreeSpace"), fc.w_free_space);
     aktualisiere(QStringLiteral("Cargo"), fc.w_cargo_space);
+    return status;
+}
+
+QString exportiere_fc_daten(ed_cmdr& c)
+{
+    ed_carrier& fc = c.cl_fc_daten ? *c.cl_fc_daten : *(c.cl_fc_daten = std::make_shared<ed_carrier>());
+    // The spaces are written back into the stored line, whose other values are read again at
+    // the next start.
+    c.e_fc_status = fc_status_mit_laderaum(c);
     QStringList teile{c.e_fc_status};
     if (!fc.e_akt_position.isEmpty())
         teile << QStringLiteral("1:") + fc.e_akt_position;

@@ -43,6 +43,9 @@ std::shared_ptr<ed_cmdr> import_cmdr(const QString& text);
 // The carrier text of a commander (the stored CarrierStats line with its free and cargo space
 // brought up to date, then the carrier's system and cargo); updates `e_fc_status` likewise.
 QString exportiere_fc_daten(ed_cmdr& cmdr);
+// The commander's stored CarrierStats line with its free and cargo space those of the carrier
+// now, as the next save writes it; the line as stored while the commander has no carrier.
+QString fc_status_mit_laderaum(const ed_cmdr& cmdr);
 // Fills the carrier of the commander at `cmdr_index` from a carrier text or a CarrierStats line.
 void importiere_fc_daten(const QString& text, qint64 cmdr_index);
 

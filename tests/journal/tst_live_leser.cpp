@@ -1,7 +1,14 @@
 #include "journal/live_leser.h"
 
 #include "core/aenderungs_meldungen.h"
+#include "core/ed_cmdr.h"
+#include "core/ed_kgb_cb_uc.h"
+#include "core/ed_mission.h"
+#include "core/ed_systeme.h"
+#include "core/event_auswertung_zustand.h"
+#include "journal/event_auswertung.h"
 #include "journal_test_hilfe.h"
+#include "neustart_journale.h"
 #include "support/test_umgebung.h"
 
 #include <QDir>
@@ -19,6 +26,7 @@ const QString k_nach_mitternacht = QStringLiteral("Journal.2023-04-23T000512.01.
 
 using namespace korvane_test;
 namespace dea = Datei_ein_und_ausgabe;
+namespace ea = Event_auswertung;
 namespace gf = Grund_funktionen;
 namespace zvf = zentrale_variablen_festlegungen;
 
@@ -179,6 +187,79 @@ private slots:
         QCOMPARE(Live_leser::letzte_datei_auf_veraenderung_pruefen(s.verteiler()).verteilt, 1);
         QCOMPARE(gf::geladene_dateien.size(), 2);
         QCOMPARE(s.indizes.back(), 3);
+    }
+
+    // The game goes on in a new journal file while the program runs: a continued part (its
+    // header says part 2 or 3) that the live reader takes up. The first file was read at the
+    // start; the new one begins with its header alone and gets its lines one by one, each when
+    // the game writes it. Its lines keep the commander and the place of the part before: the
+    // scans land in the system's one item, the mission has its commander and source system.
+    void fortgesetzter_teil_behaelt_cmdr_und_ort_data()
+    {
+        using neustart_journale::beginn;
+        QTest::addColumn<int>("art");
+        QTest::addColumn<bool>("kompakt");
+        for (const bool kompakt : {false, true}) {
+            const char* layout = kompakt ? " (kompakt)" : " (Spiel-Layout)";
+            QTest::addRow("Teil 2 nach Continued%s", layout) << int(beginn::nach_continued) << kompakt;
+            QTest::addRow("Teil 3 ohne Continued%s", layout) << int(beginn::teil_ohne_hinweis) << kompakt;
+        }
+    }
+    void fortgesetzter_teil_behaelt_cmdr_und_ort()
+    {
+        namespace nj = neustart_journale;
+        QFETCH(int, art);
+        QFETCH(bool, kompakt);
+        const auto b = nj::beginn(art);
+        const auto layout = [kompakt](QByteArray text) { return kompakt ? nj::kompakt(text) : text; };
+        QSignalSpy fehler(&aenderungs_meldungen::spiel_zustand(), &spiel_zustand_meldungen::fehler_zeile);
+        TestOrdner ordner;
+        dea::e_gamefolder_pfad = ordner.pfad();
+        gf::e_aktuelles_datei_datum = QStringLiteral("230422");
+        m_uhr->setze(QDateTime(QDate(2023, 4, 22), QTime(11, 0), QTimeZone::utc()));
+        ordner.schreibe(nj::k_datei_1, layout(nj::erste_datei(b)));
+        dea::Lade_Files1(QStringLiteral("230422"), QStringLiteral("230422"));
+        ea::event_auswertung_von_files1();
+        QCOMPARE(ea::e_aktuelles_system, nj::k_system);
+
+        QList<QByteArray> zeilen = layout(nj::zweite_datei(b)).split('\n');
+        zeilen.removeAll(QByteArray());
+        const QString pfad = ordner.schreibe(nj::k_datei_2, QByteArray());
+        for (const QByteArray& z : std::as_const(zeilen)) {
+            const qsizetype t = z.indexOf("2023-04-22T");
+            m_uhr->setze(QDateTime::fromString(QString::fromLatin1(z.mid(t, 20)), Qt::ISODate).addSecs(1));
+            anhaengen(pfad, z + '\n');
+            QCOMPARE(Live_leser::letzte_datei_auf_veraenderung_pruefen().verteilt, 1);
+            QCOMPARE(ea::e_aktueller_cmdr, nj::k_cmdr);
+            QCOMPARE(ea::e_aktuelles_system, nj::k_system);
+        }
+        QCOMPARE(gf::geladene_dateien.size(), 2);
+        QCOMPARE(gf::geladene_dateien.back()->e_datei_name, nj::k_datei_2);
+        QCOMPARE(ea::m_aktuelles_system_nr, nj::k_adresse);
+        QVERIFY2(ea::e_aktuelle_position.startsWith(nj::k_system + u' '), qPrintable(ea::e_aktuelle_position));
+
+        const auto cmdr = ea::aktueller_cmdr();
+        QVERIFY(cmdr);
+        QCOMPARE(cmdr->name, nj::k_cmdr);
+        QStringList systeme;
+        ed_systeme_ptr x;
+        for (const auto& gruppe : cmdr->cl_items_kgb_etc) {
+            if (!gruppe || gruppe->e_typ != ed_kgb_cb_uc::k_kartographie)
+                continue;
+            for (const auto& item : gruppe->cl_items) {
+                systeme.append(item->cl_system->e_name);
+                if (item->cl_system->m_system_id == nj::k_adresse)
+                    x = item->cl_system;
+            }
+        }
+        QCOMPARE(systeme, QStringList{nj::k_system});
+        QVERIFY(x && x->body(3));
+        QCOMPARE(x->body(3)->w_anz_bio_signale, qint64(2));
+        QVERIFY(x->body(3)->flag_wurde_gemappt);
+        QCOMPARE(ea::c_aktive_missionen.size(), 1);
+        QCOMPARE(ea::c_aktive_missionen.first()->e_cmdr, nj::k_cmdr);
+        QCOMPARE(ea::c_aktive_missionen.first()->quell_system, nj::k_system);
+        QCOMPARE(texte(fehler), QStringList());
     }
 
     void fehlender_ordner_wird_einmal_gemeldet()

@@ -7,6 +7,7 @@
 #include "store/datei_ein_und_ausgabe.h"
 #include "support/test_umgebung.h"
 
+#include <QDir>
 #include <QFileInfo>
 #include <QTimeZone>
 #include <QtTest>
@@ -244,6 +245,40 @@ private slots:
         QCOMPARE(ordner.lies(QStringLiteral("Korvane/VYK_Sternensysteme.txt.vor-neuaufbau-20250308-100000")), sterne);
         QCOMPARE(ordner.lies(QStringLiteral("Korvane/VYK_Daten.txt.vor-neuaufbau-20250308-100000")),
                  QByteArray("VRS:157\r\nCDR:abgeschni"));
+        QCOMPARE(fake.anzahl(QStringLiteral("meldung")), 0);
+    }
+
+    // A first start into a folder used before: it holds the copies of earlier rebuilds beside
+    // the data files. Of those only the copies this start makes stay; the user's own files of
+    // other names (a copy named by hand, a copy of an unreadable file) stay as well.
+    void benutzter_datenordner_behaelt_nur_die_neuesten_kopien()
+    {
+        TestUhr uhr(QStringLiteral("2025-03-08 10:00:00"));
+        TestOrdner ordner;
+        dea::e_user_folder = ordner.pfad() + QStringLiteral("Korvane");
+        ordner.schreibe(QStringLiteral("Korvane/VYK_Daten.txt"), "VRS:157\r\nABS:3\r\n");
+        ordner.schreibe(QStringLiteral("Korvane/VYK_Sternensysteme.txt"), "STS:Sol\r\nABS:3\r\n");
+        for (const char* alt : {"20250301-080000", "20250307-223000"}) {
+            ordner.schreibe(QStringLiteral("Korvane/VYK_Daten.txt.vor-neuaufbau-%1").arg(QLatin1String(alt)), "alt");
+            ordner.schreibe(QStringLiteral("Korvane/VYK_Sternensysteme.txt.vor-neuaufbau-%1").arg(QLatin1String(alt)), "alt");
+        }
+        ordner.schreibe(QStringLiteral("Korvane/VYK_Daten.txt.vor-neuaufbau-meine"), "eigen");
+        ordner.schreibe(QStringLiteral("Korvane/VYK_Daten.txt.unlesbar-20250301-080000"), "unlesbar");
+        AufzeichnendeDienste fake;
+        es::uebernahme_schritte s;
+        s.haupt_fenster_zeigen = [] {};
+        s.lade_ticks = [](const std::function<void()>& danach) { danach(); };
+        s.neuaufbau_starten = [] {};
+        QVERIFY(es::eingaben_uebernehmen({true, QStringLiteral("1209600")}, s));
+        const QStringList kopien =
+            QDir(dea::e_user_folder).entryList({QStringLiteral("VYK_*.*-*")}, QDir::Files, QDir::Name);
+        QCOMPARE(kopien, (QStringList{QStringLiteral("VYK_Daten.txt.unlesbar-20250301-080000"),
+                                      QStringLiteral("VYK_Daten.txt.vor-neuaufbau-20250308-100000"),
+                                      QStringLiteral("VYK_Daten.txt.vor-neuaufbau-meine"),
+                                      QStringLiteral("VYK_Sternensysteme.txt.vor-neuaufbau-20250308-100000")}));
+        QCOMPARE(ordner.lies(QStringLiteral("Korvane/VYK_Daten.txt.vor-neuaufbau-20250308-100000")),
+                 QByteArray("VRS:157\r\nABS:3\r\n"));
+        QCOMPARE(ordner.lies(QStringLiteral("Korvane/VYK_Daten.txt.vor-neuaufbau-meine")), QByteArray("eigen"));
         QCOMPARE(fake.anzahl(QStringLiteral("meldung")), 0);
     }
 

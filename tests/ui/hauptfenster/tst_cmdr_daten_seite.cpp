@@ -2,6 +2,7 @@
 // does, the list in its layouts, the context menu's deletion, and every category of the real
 // journals drawn (pictures into $KORVANE_BILDER_ORDNER when it is set).
 
+#include "core/aenderungs_meldungen.h"
 #include "core/datei_ein_und_ausgabe_zustand.h"
 #include "core/ed_cmdr.h"
 #include "core/event_auswertung_zustand.h"
@@ -13,6 +14,7 @@
 #include "programm/cmdr_rohdaten_modell.h"
 #include "programm/module_zuruecksetzen.h"
 #include "programm/periodische_auswertung.h"
+#include "store/cmdr_saetze.h"
 #include "support/test_umgebung.h"
 #include "support/ui/fenster_bild.h"
 #include "ui/app/korvane_app.h"
@@ -202,6 +204,74 @@ private slots:
         ea::w_aktueller_cmdr_index = 0;
         emit Periodische_auswertung::meldungen().materialien_auffrischen();
         QCOMPARE(s.lb_cmdr_daten->model()->index(0, 2).data().toString(), QStringLiteral("5"));
+    }
+
+    // Cargo moved between ship and carrier after the carrier's last CarrierStats: the carrier
+    // data show the cargo and free space the carrier has now when they are drawn again (here:
+    // chosen again after a look at the cargo editor), the same as after a restart.
+    void fc_daten_nach_ladungs_umlagerung()
+    {
+        Grund_funktionen::alle_anbindungen_einrichten();
+        QSignalSpy fehler(&aenderungs_meldungen::spiel_zustand(), &spiel_zustand_meldungen::fehler_zeile);
+        const auto lesen = [](const QByteArray& zeile, qint64 nr) {
+            const QStringList teile = Datei_ein_und_ausgabe::journal_events_aus_text(zeile + "\r\n");
+            QCOMPARE(teile.size(), 2);
+            ea::event_auswertung(teile.at(1), nr, QStringLiteral("Journal.2023-11-29T095556.01.log"));
+        };
+        lesen(R"({ "timestamp":"2023-11-29T14:50:00Z", "event":"Commander", "FID":"F1", "Name":"Jameson" })", 1);
+        lesen(R"({ "timestamp":"2023-11-29T14:57:15Z", "event":"CarrierStats", "CarrierID":3702454272, "Callsign":"H3X-8QN", )"
+              R"("Name":"KORVANE", "DockingAccess":"none", "AllowNotorious":true, "FuelLevel":941, "JumpRangeCurr":500.000000, )"
+              R"("JumpRangeMax":500.000000, "PendingDecommission":false, "SpaceUsage":{ "TotalCapacity":25000, "Crew":930, )"
+              R"("Cargo":20175, "CargoSpaceReserved":0, "ShipPacks":0, "ModulePacks":0, "FreeSpace":3895 }, )"
+              R"("Finance":{ "CarrierBalance":5424356110, "ReserveBalance":0, "AvailableBalance":5424356110, "ReservePercent":0 }, )"
+              R"("Crew":[ { "CrewRole":"Captain", "Activated":true, "Enabled":true, "CrewName":"Kerry Brennan" } ], )"
+              R"("ShipPacks":[  ], "ModulePacks":[  ] })",
+              2);
+        QCOMPARE(ea::cl_cmdrs.size(), 1);
+        Haupt_fenster f;
+        cmdr_daten_seite& s = *f.seite_cmdr_daten();
+        cmdr_pop_up(s);
+        s.pu_cmdr_for_data_ausw->setCurrentIndex(1);
+        const int fcd = s.pu_cmdr_daten_ausw->findData(QStringLiteral("FCD"));
+        const int fcl = s.pu_cmdr_daten_ausw->findData(QStringLiteral("FCL"));
+        QVERIFY(fcd > 0 && fcl > 0);
+        s.pu_cmdr_daten_ausw->setCurrentIndex(fcd);
+        // The value of a space-usage row, by its key as the list shows it.
+        const auto raum = [&s](const QString& schluessel) {
+            const QAbstractItemModel& m = *s.lb_cmdr_daten->model();
+            for (int z = 0; z < m.rowCount(); ++z)
+                if (m.index(z, 0).data().toString() == u"Capacity" && m.index(z, 1).data().toString().trimmed() == schluessel)
+                    return m.index(z, 2).data().toString().trimmed();
+            return QStringLiteral("fehlt");
+        };
+        QCOMPARE(raum(QStringLiteral("Cargo")), QStringLiteral("20175"));
+        QCOMPARE(raum(QStringLiteral("FreeSpace")), QStringLiteral("3895"));
+
+        lesen(R"({ "timestamp":"2023-11-29T15:00:00Z", "event":"Cargo", "Vessel":"Ship", "Count":300, "Inventory":[ { "Name":"steel", "Count":300, "Stolen":0 } ] })", 3);
+        lesen(R"({ "timestamp":"2023-11-29T15:08:07Z", "event":"CargoTransfer", "Transfers":[ { "Type":"steel", "Count":300, "Direction":"tocarrier" }, { "Type":"tritium", "Count":82, "Direction":"toship" } ] })", 4);
+        lesen(R"({ "timestamp":"2023-11-29T15:08:20Z", "event":"CargoTransfer", "Transfers":[ { "Type":"tritium", "Count":23, "Direction":"tocarrier" } ] })", 5);
+        s.pu_cmdr_daten_ausw->setCurrentIndex(fcl);
+        s.pu_cmdr_daten_ausw->setCurrentIndex(fcd);
+        QCOMPARE(s.pp_umschaltung_fc_beladung->currentIndex(), 0);
+        QCOMPARE(raum(QStringLiteral("Cargo")), QStringLiteral("20416"));
+        QCOMPARE(raum(QStringLiteral("FreeSpace")), QStringLiteral("3654"));
+        // The heading keeps the time of the carrier's report.
+        QCOMPARE(s.tl_ueberschrift->text(), QStringLiteral("Stand vom: 29.11.2023 14:57"));
+        const QStringList vorher = zeilen_texte(*s.lb_cmdr_daten->model());
+
+        // After a restart: the commander read back from what the save writes.
+        const QString gespeichert = Datei_ein_und_ausgabe::exportiere_fc_daten(*ea::cl_cmdrs.first());
+        auto neu = std::make_shared<ed_cmdr>();
+        neu->name = QStringLiteral("Jameson");
+        neu->e_fid = QStringLiteral("F1");
+        ea::cl_cmdrs = {neu};
+        Datei_ein_und_ausgabe::importiere_fc_daten(gespeichert, 0);
+        s.pu_cmdr_daten_ausw->setCurrentIndex(fcl);
+        s.pu_cmdr_daten_ausw->setCurrentIndex(fcd);
+        QCOMPARE(raum(QStringLiteral("Cargo")), QStringLiteral("20416"));
+        QCOMPARE(raum(QStringLiteral("FreeSpace")), QStringLiteral("3654"));
+        QCOMPARE(zeilen_texte(*s.lb_cmdr_daten->model()), vorher);
+        QCOMPARE(fehler.count(), 0);
     }
 
     // The factions button: a click with Shift (or Alt) switches it off without pressing it, a
