@@ -55,7 +55,9 @@ obere_reihe obere_reihe_bei(qint64 w, double faktor)
     r.kompass = static_cast<qint64>(mitte - double(s(205)));
     r.weg_punkt = r.kompass + s(k_kompass_breite) - ueber_kompass;
     r.fc_routen = r.weg_punkt + s(k_weg_punkt_breite) - ueber_weg_punkt;
-    const qint64 ueberhang = std::min(r.kompass, r.fc_routen + s(k_fc_routen_breite) - w);
+    // The right window's frame edge, outside its geometry, stays on the display too.
+    constexpr qint64 k_rahmen_rand = 10;
+    const qint64 ueberhang = std::min(r.kompass, r.fc_routen + s(k_fc_routen_breite) + k_rahmen_rand - w);
     if (ueberhang > 0) {
         r.kompass -= ueberhang;
         r.weg_punkt -= ueberhang;
