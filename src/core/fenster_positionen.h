@@ -23,7 +23,15 @@ public:
     // Start flag, meaningful in a default record only: above 0 means the current record of the
     // same window takes this record's geometry at every start; 0 or -1 means no such reset.
     qint64 window = -1;
+    // What of the geometry the player gave the window (by moving or sizing it, or in the window
+    // positions editor): `k_platz_vom_spieler` for its place, `k_groesse_vom_spieler` for its
+    // size. What he did not give is the window's built-in geometry, which each run takes at its
+    // own scale factor, whatever the window's place and size at the last run's font were.
+    qint64 vom_spieler = 3;
 };
+
+inline constexpr qint64 k_platz_vom_spieler = 1;
+inline constexpr qint64 k_groesse_vom_spieler = 2;
 
 // The fixed window numbers.
 namespace fenster_nummer {

@@ -44,6 +44,23 @@ QString fenster_eintrag(const fenster_positionen& f)
     return zahl_text(f.left) + k_tab + zahl_text(f.top) + k_tab + zahl_text(f.width) + k_tab + zahl_text(f.height);
 }
 
+// What the player gave of a window (its place, its size) stands behind the geometry as one more
+// value, which a reader of an older version passes over.
+QString vom_spieler_text(const fenster_positionen& f) { return k_tab + zahl_text(f.vom_spieler); }
+
+// Which parts of a window record the player gave: the entry's value `text` where it holds one;
+// in a file that holds none (one of an older version), the parts that differ from the built-in
+// geometry. The parts he did not give take the built-in geometry.
+void vom_spieler_lesen(fenster_positionen& f, QStringView text, qsizetype nummer)
+{
+    if (nummer > fenster_nummer::letzte)
+        return;
+    const fenster_positionen eingebaut = zvf::eingebauter_satz(int(nummer));
+    const qint64 wert = zahl_im_bereich(text, 0, k_platz_vom_spieler | k_groesse_vom_spieler, -1);
+    f.vom_spieler = text.trimmed().isEmpty() || wert < 0 ? zvf::vom_spieler_nach_werten(f, eingebaut) : wert;
+    zvf::eingebautes_einsetzen(f, eingebaut);
+}
+
 // The record at `index` of a window list, made (and the list lengthened) when missing.
 fenster_positionen& fenster_an(QList<std::shared_ptr<fenster_positionen>>& liste, qsizetype index)
 {
@@ -85,7 +102,7 @@ QString wdw_zeile()
 {
     const auto& liste = Grund_funktionen::cl_fenster_daten;
     const QList<fenster_positionen> saetze = zvf::fenster_saetze_fuer_datei(liste);
-    const auto eintrag = [&saetze](qsizetype i) { return fenster_eintrag(saetze.value(i)); };
+    const auto eintrag = [&saetze](qsizetype i) { return fenster_eintrag(saetze.value(i)) + vom_spieler_text(saetze.value(i)); };
     QString zeile = QStringLiteral("WDW:") + eintrag(0);
     for (qsizetype i = 1; i < liste.size(); ++i)
         zeile += (i <= 3 ? k_semikolon : k_tab + QStringLiteral("#")) + eintrag(i);
@@ -100,7 +117,7 @@ QString wdd_zeile()
         const fenster_positionen f = saetze.value(i);
         if (i > 0)
             zeile += k_semikolon;
-        zeile += fenster_eintrag(f) + k_tab + zahl_text(f.window);
+        zeile += fenster_eintrag(f) + k_tab + zahl_text(f.window) + vom_spieler_text(f);
     }
     return zeile;
 }
@@ -437,9 +454,13 @@ void lese_fenster_daten(const QString& wert)
     if (!wert.contains(QLatin1Char(';')) && !wert.contains(QLatin1Char('#'))) {
         fenster_positionen& f = fenster_an(liste, 0);
         f.left = pixel(feld(wert, k_tab, 1), -k_max_pixel, 0);
-        f.top = std::max<qint64>(pixel(feld(wert, k_tab, 2), -k_max_pixel, 20), 20);
-        f.width = std::max<qint64>(pixel(feld(wert, k_tab, 3), 0, 970), 970);
-        f.height = std::max<qint64>(pixel(feld(wert, k_tab, 4), 0, 590), 590);
+        f.top = pixel(feld(wert, k_tab, 2), -k_max_pixel, 20);
+        f.width = pixel(feld(wert, k_tab, 3), 0, 970);
+        f.height = pixel(feld(wert, k_tab, 4), 0, 590);
+        vom_spieler_lesen(f, feld(wert, k_tab, 5), 0);
+        f.top = std::max<qint64>(f.top, 20);
+        f.width = std::max<qint64>(f.width, 970);
+        f.height = std::max<qint64>(f.height, 590);
         links_in_bildschirme(f);
         return;
     }
@@ -455,9 +476,11 @@ void lese_fenster_daten(const QString& wert)
         const fenster_positionen vorgabe = fenster_oder_leer(Grund_funktionen::cl_default_fenster_daten, i);
         fenster_positionen& f = fenster_an(liste, i);
         f.left = pixel(feld(e, k_tab, 1), -k_max_pixel, vorgabe.left);
-        f.top = std::max<qint64>(pixel(feld(e, k_tab, 2), -k_max_pixel, vorgabe.top), 40);
+        f.top = pixel(feld(e, k_tab, 2), -k_max_pixel, vorgabe.top);
         f.width = pixel(feld(e, k_tab, 3), 0, vorgabe.width);
         f.height = pixel(feld(e, k_tab, 4), 0, vorgabe.height);
+        vom_spieler_lesen(f, feld(e, k_tab, 5), i);
+        f.top = std::max<qint64>(f.top, 40);
         links_in_bildschirme(f);
     }
     fenster_positionen& haupt = fenster_an(liste, 0);
@@ -484,6 +507,7 @@ void lese_default_fenster_daten(const QString& wert)
         f.width = pixel(feld(e, k_tab, 3), 0, f.width);
         f.height = pixel(feld(e, k_tab, 4), 0, f.height);
         f.window = mindestens(feld(e, k_tab, 5), 0);
+        vom_spieler_lesen(f, feld(e, k_tab, 6), i);
     }
 }
 
@@ -500,6 +524,7 @@ void fenster_daten_vervollstaendigen()
         f.left = vorgabe.at(i)->left;
         f.width = vorgabe.at(i)->width;
         f.height = vorgabe.at(i)->height;
+        f.vom_spieler = vorgabe.at(i)->vom_spieler;
     }
 }
 

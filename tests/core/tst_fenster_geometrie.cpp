@@ -92,7 +92,12 @@ private slots:
         QTest::newRow("1 haupt") << 1.0 << 0 << QList<qint64>{100, 100, 970, 590};
         QTest::newRow("unter 1 haupt") << 0.5 << 0 << QList<qint64>{100, 100, 970, 590};
         QTest::newRow("1.5 haupt") << 1.5 << 0 << QList<qint64>{150, 150, 1455, 885};
-        QTest::newRow("1.5 fc") << 1.5 << 1 << QList<qint64>{1275, 20, 471, 72};
+        // The three windows at the top: the compass from the display's middle as at the design
+        // font, the waypoint window over its right 91 pixels, the carrier jump window over the
+        // waypoint window's right 122 pixels, as at the design font.
+        QTest::newRow("1.5 kompass") << 1.5 << 3 << QList<qint64>{652, 20, 471, 72};
+        QTest::newRow("1.5 wegpunkte") << 1.5 << 6 << QList<qint64>{1176, 20, 321, 57};
+        QTest::newRow("1.5 fc") << 1.5 << 1 << QList<qint64>{1381, 20, 471, 72};
         QTest::newRow("1.5 planeten") << 1.5 << 2 << QList<qint64>{1680, 480, 240, 489};
         QTest::newRow("1.5 waren") << 1.5 << 5 << QList<qint64>{1377, 150, 300, 90};
         QTest::newRow("1.5 prospektor") << 1.5 << 8 << QList<qint64>{3, 937, 270, 135};
@@ -122,8 +127,10 @@ private slots:
         auto& aktuell = Grund_funktionen::cl_fenster_daten;
         auto& vorgaben = Grund_funktionen::cl_default_fenster_daten;
         aktuell[0]->left = 300; // the player moved the main window
+        aktuell[0]->vom_spieler = k_platz_vom_spieler;
         aktuell[9] = neuer_datensatz(500); // and set the colonisation window
         vorgaben[10]->width = 1200; // and a default of his own
+        vorgaben[10]->vom_spieler = k_platz_vom_spieler | k_groesse_vom_spieler;
         const auto ungeaendert = [&] {
             return QList<QList<qint64>>{geometrie(aktuell[0]), geometrie(aktuell[9]), geometrie(vorgaben[10]),
                                         geometrie(aktuell[2])};

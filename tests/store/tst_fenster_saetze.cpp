@@ -135,6 +135,7 @@ private slots:
             aktuell(i).top = 50 + i;
             aktuell(i).width = 1000 + i;
             aktuell(i).height = 600 + i;
+            aktuell(i).vom_spieler = k_platz_vom_spieler | k_groesse_vom_spieler;
         }
         const QStringList zeilen = dea::export_inf_daten().split(QStringLiteral("\r\n"));
         sauberer_start(o);
@@ -162,9 +163,12 @@ private slots:
         QCOMPARE(aktuell(4).width, qint64(1698)); // drawn at the factor during the run
         aktuell(9).left = 500; // the colonisation window, placed by the player
         aktuell(9).top = 500;
+        aktuell(9).vom_spieler = k_platz_vom_spieler;
         aktuell(0).left = 300; // the main window moved, but not sized, by the player
         aktuell(0).top = 60;
+        aktuell(0).vom_spieler = k_platz_vom_spieler;
         aktuell(1).width = 700; // the carrier jump strip sized by the player
+        aktuell(1).vom_spieler = k_groesse_vom_spieler;
         const QStringList zeilen = dea::export_inf_daten().split(QStringLiteral("\r\n"));
 
         fake.antworte(QStringLiteral("bildschirme"), schirm);
@@ -174,7 +178,7 @@ private slots:
         const auto lage = [](const fenster_positionen& f) { return QList<qint64>{f.left, f.top, f.width, f.height}; };
         QCOMPARE(lage(aktuell(4)), lage(entwurf4));
         QCOMPARE(lage(vorgabe(10)), lage(entwurf10));
-        QCOMPARE(lage(aktuell(9)), (QList<qint64>{500, 500, 1698, 1033}));
+        QCOMPARE(lage(aktuell(9)), (QList<qint64>{500, 500, 970, 590})); // its size not the player's
         QCOMPARE(lage(aktuell(0)), (QList<qint64>{300, 60, 970, 590}));
         QCOMPARE(aktuell(1).width, qint64(700));
     }

@@ -1,6 +1,7 @@
 #include "ui/app/fenster_lage_melder.h"
 
 #include "core/fenster_positionen.h"
+#include "core/grund_funktionen_zustand.h"
 #include "core/zentrale_variablen_festlegungen.h"
 #include "ui/app/fenster_zugang.h"
 #include "ui/app/seitenfenster_register.h"
@@ -86,6 +87,14 @@ bool fenster_lage_melder::eventFilter(QObject* ziel, QEvent* ereignis)
     const QEvent::Type art = ereignis->type();
     if (art != QEvent::Move && art != QEvent::Resize)
         return false;
+    // A change that the window system reports (spontaneous) and not the program's own placing:
+    // the player moved or sized the window. A size or place the program gives a window itself
+    // (its record, its rows, its least size) leaves its record the built-in one.
+    if (ereignis->spontaneous() && ziel->isWidgetType() && static_cast<QWidget*>(ziel)->isVisible()) {
+        const int nummer = satz_nummer_von(static_cast<QWidget*>(ziel));
+        if (const auto& satz = Grund_funktionen::cl_fenster_daten.value(nummer); nummer >= 0 && satz)
+            satz->vom_spieler |= art == QEvent::Move ? k_platz_vom_spieler : k_groesse_vom_spieler;
+    }
     // The open flag first: a closed editor is neither asked nor created.
     if (!zvf::flag_fenstereditor_offen)
         return false;

@@ -106,8 +106,10 @@ std::shared_ptr<fenster_positionen> default_satz(qint64 nr)
     return daten[nr];
 }
 
+// Values entered here are the player's: the place and the size stay at every font.
 void lage_eintragen(fenster_positionen& satz, const QRect& lage)
 {
+    satz.vom_spieler = k_platz_vom_spieler | k_groesse_vom_spieler;
     satz.top = lage.top();
     satz.left = lage.left();
     satz.width = lage.width();

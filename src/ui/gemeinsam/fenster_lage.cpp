@@ -2,7 +2,12 @@
 
 #include "core/grund_funktionen_zustand.h"
 
+#include <QApplication>
+#include <QGuiApplication>
+#include <QScreen>
 #include <QWidget>
+
+#include <algorithm>
 
 std::shared_ptr<fenster_positionen> fenster_satz(qsizetype nr)
 {
@@ -23,4 +28,41 @@ void fenster_lage_merken(const QWidget* w, qsizetype nr)
         s->width = g.width();
         s->height = g.height();
     }
+}
+
+namespace {
+
+QMargins rahmen_von(const QWidget* w)
+{
+    const QRect innen = w->geometry(), aussen = w->frameGeometry();
+    return {innen.left() - aussen.left(), innen.top() - aussen.top(), aussen.right() - innen.right(),
+            aussen.bottom() - innen.bottom()};
+}
+
+}
+
+void mit_rahmen_auf_schirm(QWidget* w)
+{
+    if (!w || !w->isWindow())
+        return;
+    QMargins rahmen = rahmen_von(w);
+    if (rahmen.isNull())
+        for (const QWidget* t : QApplication::topLevelWidgets())
+            if (t != w && t->isVisible() && !rahmen_von(t).isNull()) {
+                rahmen = rahmen_von(t);
+                break;
+            }
+    const QScreen* schirm = QGuiApplication::screenAt(w->geometry().center());
+    if (!schirm)
+        schirm = QGuiApplication::primaryScreen();
+    if (!schirm)
+        return;
+    const QRect frei = schirm->availableGeometry().marginsRemoved(rahmen);
+    QRect g = w->geometry();
+    g.setWidth(std::max(w->minimumWidth(), std::min(g.width(), frei.width())));
+    g.setHeight(std::max(w->minimumHeight(), std::min(g.height(), frei.height())));
+    g.moveLeft(std::max(frei.left(), std::min(g.left(), frei.left() + frei.width() - g.width())));
+    g.moveTop(std::max(frei.top(), std::min(g.top(), frei.top() + frei.height() - g.height())));
+    if (g != w->geometry())
+        w->setGeometry(g);
 }

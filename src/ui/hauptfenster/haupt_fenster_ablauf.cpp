@@ -115,6 +115,7 @@ void haupt_fenster_ablauf::verbinde_timer()
                     satz->top = platz.top();
                     satz->width = platz.width();
                     satz->height = platz.height();
+                    satz->vom_spieler = 0; // the built-in place and size again
                 }
                 m_fenster->setGeometry(platz);
             }

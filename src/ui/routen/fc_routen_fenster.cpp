@@ -1,5 +1,6 @@
 #include "ui/routen/fc_routen_fenster.h"
 
+#include "core/fenster_vorgaben.h"
 #include "core/aenderungs_meldungen.h"
 #include "core/fenster_positionen.h"
 #include "core/protokoll.h"
@@ -19,7 +20,7 @@ namespace rb = Routenbearbeitung;
 
 namespace {
 
-constexpr QSize k_groesse{324, 48};
+constexpr QSize k_groesse{int(zentrale_variablen_festlegungen::k_fc_routen_breite), 48};
 
 // clang-format off
 constexpr element_zeile k_tabelle[] = {

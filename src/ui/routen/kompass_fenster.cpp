@@ -1,5 +1,6 @@
 #include "ui/routen/kompass_fenster.h"
 
+#include "core/fenster_vorgaben.h"
 #include "core/aenderungs_meldungen.h"
 #include "core/fenster_positionen.h"
 #include "core/protokoll.h"
@@ -15,7 +16,7 @@
 
 namespace {
 
-constexpr QSize k_groesse{410, 48};
+constexpr QSize k_groesse{int(zentrale_variablen_festlegungen::k_kompass_breite), 48};
 constexpr auto label = element_art::label;
 
 // clang-format off

@@ -1,5 +1,6 @@
 #include "ui/routen/weg_punkt_aufnehmen.h"
 
+#include "core/fenster_vorgaben.h"
 #include "core/fenster_positionen.h"
 #include "core/protokoll.h"
 #include "core/textdaten.h"
@@ -20,7 +21,7 @@ namespace zvf = zentrale_variablen_festlegungen;
 
 namespace {
 
-constexpr QSize k_groesse{218, 38};
+constexpr QSize k_groesse{int(zentrale_variablen_festlegungen::k_weg_punkt_breite), 38};
 
 // clang-format off
 constexpr element_zeile k_tabelle[] = {

@@ -25,6 +25,7 @@
 #include <QCheckBox>
 #include <QLabel>
 #include <QPushButton>
+#include <QWindow>
 #include <QtTest>
 
 using namespace korvane_test;
@@ -130,7 +131,9 @@ private slots:
         Haupt_fenster* haupt = haupt_fenster_starten();
         QVERIFY(haupt);
         QVERIFY(zvf::flag_alle_daten_speichern);
-        haupt->setGeometry(130, 140, 1000, 700);
+        // The player moves and sizes the windows: the window system does it.
+        haupt->windowHandle()->setGeometry(QRect(130, 140, 1000, 700));
+        QTRY_COMPARE(haupt->geometry(), QRect(130, 140, 1000, 700));
         QMap<fenster, QRect> verlassen;
         int n = 0;
         for (fenster f : k_seitenfenster) {
@@ -138,7 +141,9 @@ private slots:
             QWidget* w = seitenfenster_register::wenn_offen(f);
             QVERIFY2(w && w->isVisible(), qPrintable(Seitenfenster::name(f)));
             ++n;
-            w->move(20 + 17 * n, 30 + 13 * n);
+            const QPoint ziel(20 + 17 * n, 30 + 13 * n);
+            w->windowHandle()->setPosition(ziel);
+            QTRY_COMPARE(w->geometry().topLeft(), ziel);
             verlassen.insert(f, w->geometry());
         }
         QVERIFY(Korvane::instanz()->FileQuit());
@@ -149,11 +154,13 @@ private slots:
         QCOMPARE(satz_rechteck(fenster_nummer::haupt_fenster), QRect(130, 140, 1000, 700));
         for (fenster f : k_seitenfenster) {
             const int nr = *seitenfenster_register::finde(f)->satz_nummer;
-            QCOMPARE(satz_rechteck(nr), verlassen.value(f));
+            // The player moved the window, he did not size it: the record keeps his place, and
+            // the window opens at it at the size it had.
+            QCOMPARE(satz_rechteck(nr).topLeft(), verlassen.value(f).topLeft());
             Seitenfenster::zeige(f);
             QWidget* w = seitenfenster_register::wenn_offen(f);
             QVERIFY(w);
-            QCOMPARE(w->geometry().topLeft(), verlassen.value(f).topLeft());
+            QCOMPARE(w->geometry(), verlassen.value(f));
         }
     }
 

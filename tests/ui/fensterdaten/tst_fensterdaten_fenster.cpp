@@ -311,8 +311,8 @@ private slots:
         QTest::mouseClick(f->pb_progr_def_werte, Qt::LeftButton);
         massstab::setze_faktor(1.0);
         const fenster_positionen& d = satz(Grund_funktionen::cl_default_fenster_daten, 1);
-        QCOMPARE((QList<qint64>{d.left, d.top, d.width, d.height}), (QList<qint64>{1275, 20, 471, 72}));
-        QCOMPARE(texte(f->tf_def_fensterpositionen), (QStringList{"20", "1275", "471", "72"}));
+        QCOMPARE((QList<qint64>{d.left, d.top, d.width, d.height}), (QList<qint64>{1381, 20, 471, 72}));
+        QCOMPARE(texte(f->tf_def_fensterpositionen), (QStringList{"20", "1381", "471", "72"}));
     }
 
     // Tab runs through each group whole before the next: the list, the current group's fields

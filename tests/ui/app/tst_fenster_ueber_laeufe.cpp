@@ -1,0 +1,230 @@
+// Where the windows stand when a run's font differs from the last run's: two runs through the
+// program's own start on a 1920 by 1200 screen, the first writing the data file that the second
+// reads, each at its own font.
+
+#include "core/fenster_positionen.h"
+#include "core/fenster_vorgaben.h"
+#include "core/grund_funktionen_zustand.h"
+#include "core/protokoll.h"
+#include "core/zentrale_variablen_festlegungen.h"
+#include "journal/seitenfenster.h"
+#include "programm/module_zuruecksetzen.h"
+#include "store/datei_ein_und_ausgabe.h"
+#include "support/test_umgebung.h"
+#include "ui/app/fenster_lagen.h"
+#include "ui/app/fenster_zugang.h"
+#include "ui/app/korvane_app.h"
+#include "ui/app/seitenfenster_register.h"
+#include "ui/gemeinsam/massstab.h"
+
+#include <QDir>
+#include <QScreen>
+#include <QTemporaryDir>
+#include <QWindow>
+#include <QtTest>
+
+using namespace korvane_test;
+namespace zvf = zentrale_variablen_festlegungen;
+namespace dea = Datei_ein_und_ausgabe;
+using Seitenfenster::fenster;
+
+namespace {
+
+constexpr QSize k_schirm{1920, 1200};
+
+// The recording services, but with the real screens: the built-in places follow the screen the
+// windows stand on.
+struct schirm_dienste : AufzeichnendeDienste {
+    QList<bildschirm> bildschirme() override
+    {
+        const QRect g = QGuiApplication::primaryScreen()->geometry();
+        return {bildschirm{g.left(), g.top(), g.width(), g.height()}};
+    }
+};
+
+QRect lage(const std::shared_ptr<fenster_positionen>& f)
+{
+    return f ? QRect(int(f->left), int(f->top), int(f->width), int(f->height)) : QRect();
+}
+
+QRect satz(int nr) { return lage(Grund_funktionen::cl_fenster_daten.value(nr)); }
+
+QWidget* offenes(fenster f)
+{
+    const auto& e = seitenfenster_register::alle().at(f);
+    return e.fenster_wenn_offen ? e.fenster_wenn_offen() : nullptr;
+}
+
+// The windows at the top of the screen (compass, waypoint, carrier jump) and the due missions,
+// opened as live journal lines open them.
+constexpr fenster k_oben[] = {fenster::kompass, fenster::weg_punkt_aufnehmen, fenster::fc_routen};
+
+}
+
+class tst_fenster_ueber_laeufe : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<TestOrdner> m_ordner;
+
+    // One run: the program's start over the data folder of the test (the data file as the last
+    // run left it, its font setting `einstellung`), on a desktop font of `desktop` points.
+    void starte(int desktop, int einstellung, const QString& datei)
+    {
+        Grund_funktionen::alle_module_zuruecksetzen();
+        fenster_zugang::setze_platzhalter();
+        QFont schrift = QApplication::font();
+        schrift.setPointSize(desktop);
+        QApplication::setFont(schrift);
+        QString text = datei.isEmpty() ? QStringLiteral("VRS:157") : datei;
+        // The setting the player chose in the settings window of the last run.
+        QStringList zeilen = text.split(QStringLiteral("\r\n"));
+        zeilen.removeIf([](const QString& z) { return z.startsWith(QStringLiteral("FNT:")); });
+        zeilen.insert(1, QStringLiteral("FNT:%1").arg(einstellung));
+        m_ordner->schreibe(QStringLiteral("Data/VYK_Daten.txt"), zeilen.join(QStringLiteral("\r\n")).toUtf8());
+        m_ordner->schreibe(QStringLiteral("Data/VYK_Sternensysteme.txt"), "SYS:x\r\n");
+
+        start_ablauf::start_schritte s = Korvane::programm_schritte();
+        const auto grundvariablen = s.definiere_grundvariablen;
+        s.definiere_grundvariablen = [this, grundvariablen] {
+            grundvariablen();
+            dea::e_user_folder = m_ordner->pfad() + QStringLiteral("Dokumente/Korvane");
+            dea::inf_datei_folder_system = m_ordner->pfad() + QStringLiteral("Einstellungen/Korvane");
+            start_ablauf::setze_datenpfade(m_ordner->pfad() + QStringLiteral("Data"), dea::e_user_folder);
+        };
+        s.laeuft_schon = [] { return false; };
+        s.erster_start = [] {};
+        s.normaler_start = [] {};
+        QCOMPARE(Korvane::instanz()->Event_Opening(s), start_ablauf::start_weg::normaler_start);
+    }
+
+    // The side windows of a run opened and then closed, as the program's end closes them: each
+    // stores its place and size as it stands.
+    static void oeffne_und_schliesse(const std::function<void()>& dazwischen = {})
+    {
+        for (fenster f : k_oben)
+            Seitenfenster::zeige(f);
+        Seitenfenster::zeige(fenster::prospektor);
+        QCoreApplication::processEvents();
+        if (dazwischen)
+            dazwischen();
+        fenster_lagen::offene_merken();
+        for (fenster f : k_oben)
+            if (QWidget* w = offenes(f))
+                w->close();
+        if (QWidget* w = offenes(fenster::prospektor))
+            w->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        // The main window's record holds its size with the menu bar, as its closing stores it.
+        Grund_funktionen::cl_fenster_daten[fenster_nummer::haupt_fenster]->height += 21;
+    }
+
+private slots:
+    void initTestCase() { QCOMPARE(QGuiApplication::primaryScreen()->geometry().size(), k_schirm); }
+    void cleanup()
+    {
+        massstab::setze_faktor(1.0);
+        Protokoll::beenden();
+        Grund_funktionen::alle_module_zuruecksetzen();
+        fenster_zugang::setze_platzhalter();
+    }
+
+    // Every window the player never moved stands at its built-in place and size at the second
+    // run's factor, whatever the first run's font; the main window at its design size there; the
+    // windows at the top of the screen overlap no more than at 9 points; the window the player
+    // moved in the first run stays at his place.
+    void zweiter_lauf_bei_anderer_schrift_data()
+    {
+        QTest::addColumn<int>("desktop1");
+        QTest::addColumn<int>("einstellung1");
+        QTest::addColumn<int>("desktop2");
+        QTest::addColumn<int>("einstellung2");
+        QTest::newRow("16, dann 9 pt") << 9 << 16 << 9 << 0;
+        QTest::newRow("9 pt, dann 16") << 9 << 0 << 9 << 16;
+        QTest::newRow("9 pt, dann Desktop 11") << 9 << 0 << 11 << 0;
+    }
+    void zweiter_lauf_bei_anderer_schrift()
+    {
+        QFETCH(int, desktop1);
+        QFETCH(int, einstellung1);
+        QFETCH(int, desktop2);
+        QFETCH(int, einstellung2);
+        schirm_dienste dienste;
+        m_ordner = std::make_unique<TestOrdner>();
+
+        starte(desktop1, einstellung1, {});
+        const double faktor1 = massstab::faktor();
+        const QPoint bewegt(333, 444);
+        oeffne_und_schliesse([&bewegt] {
+            // The player drags the prospector: the window system moves it.
+            QWidget* p = offenes(fenster::prospektor);
+            QVERIFY(p);
+            p->windowHandle()->setPosition(bewegt);
+            QTRY_COMPARE(p->geometry().topLeft(), bewegt);
+        });
+        const QString datei = dea::export_inf_daten();
+
+        starte(desktop2, einstellung2, datei);
+        const double faktor2 = massstab::faktor();
+        QVERIFY2(faktor1 != faktor2, qPrintable(QStringLiteral("%1 %2").arg(faktor1).arg(faktor2)));
+        // Fixed numbers of the built-in records on this screen at the second run's factor.
+        QCOMPARE(satz(fenster_nummer::haupt_fenster).size(), massstab::px(QSize(970, 590)));
+        for (int nr : {fenster_nummer::missions_fenster, fenster_nummer::kolonisations_fenster,
+                       fenster_nummer::fraktionswindow, fenster_nummer::startanzeige_faellige_missionen,
+                       fenster_nummer::high_val_explorer, fenster_nummer::missions_waren_im_markt}) {
+            QCOMPARE(satz(nr).size(), lage(Grund_funktionen::cl_default_fenster_daten.value(nr)).size());
+        }
+        QCOMPARE(satz(fenster_nummer::startanzeige_faellige_missionen).width(), massstab::px(360));
+        for (int nr : {fenster_nummer::kompass_window, fenster_nummer::weg_punkt_aufnehmen, fenster_nummer::fc_routen_window}) {
+            // At the built-in place, below the reader's lower limit of the top as at 9 points.
+            QCOMPARE(satz(nr).left(), lage(Grund_funktionen::cl_default_fenster_daten.value(nr)).left());
+            QCOMPARE(satz(nr).top(), 40);
+        }
+        QCOMPARE(satz(fenster_nummer::anzeige_prospektor).topLeft(), bewegt);
+        QCOMPARE(satz(fenster_nummer::anzeige_prospektor).size(), massstab::px(QSize(180, 90)));
+
+        // The windows at the top as they open in the second run: the waypoint window covers no
+        // more than the compass's right 91 pixels, the carrier jump window stays clear of it.
+        QMap<fenster, QRect> oben;
+        for (fenster f : k_oben) {
+            Seitenfenster::zeige(f);
+            QWidget* w = offenes(f);
+            QVERIFY(w);
+            oben[f] = w->geometry();
+            QVERIFY(QRect(QPoint(0, 0), k_schirm).contains(w->frameGeometry()));
+        }
+        const QRect kompass = oben[fenster::kompass];
+        QCOMPARE(kompass.width(), massstab::px(410));
+        QVERIFY(kompass.right() - oben[fenster::weg_punkt_aufnehmen].left() + 1 <= 91);
+        QVERIFY(oben[fenster::fc_routen].left() > kompass.right());
+        QVERIFY(oben[fenster::weg_punkt_aufnehmen].right() - oben[fenster::fc_routen].left() + 1 <= 122);
+        Seitenfenster::zeige(fenster::prospektor);
+        QCOMPARE(offenes(fenster::prospektor)->geometry().topLeft(), bewegt);
+        for (fenster f : {fenster::kompass, fenster::weg_punkt_aufnehmen, fenster::fc_routen, fenster::prospektor})
+            offenes(f)->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+};
+
+int main(int argc, char* argv[])
+{
+    // An offscreen screen of a common desktop size: the factor of a large font is not held down
+    // by the toolkit's small default screen.
+    QTemporaryDir ordner;
+    const QString datei = ordner.filePath(QStringLiteral("schirm.json"));
+    QFile f(datei);
+    if (!f.open(QIODevice::WriteOnly))
+        return 1;
+    f.write(QStringLiteral(R"({"screens": [{"name": "Schirm", "x": 0, "y": 0, "width": %1, "height": %2,
+                            "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1}]})")
+                .arg(k_schirm.width())
+                .arg(k_schirm.height())
+                .toUtf8());
+    f.close();
+    qputenv("QT_QPA_PLATFORM", QByteArray("offscreen:configfile=") + QFile::encodeName(datei));
+    Korvane app(argc, argv);
+    init_test_umgebung();
+    tst_fenster_ueber_laeufe test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "tst_fenster_ueber_laeufe.moc"
