@@ -13,11 +13,13 @@
 #include "core/grund_funktionen_zustand.h"
 #include "core/uhr.h"
 #include "core/zentrale_variablen_festlegungen.h"
+#include "exploration/anzeige_modell.h"
 #include "journal/journal_test_hilfe.h"
 #include "journal/seitenfenster.h"
 #include "support/missions_test_hilfe.h"
 #include "support/test_umgebung.h"
 #include "support/ui/fenster_bild.h"
+#include "support/ui/zellen_ansicht.h"
 #include "trade/prospektor.h"
 #include "ui/app/fenster_zugang.h"
 #include "ui/app/korvane_app.h"
@@ -29,6 +31,7 @@
 #include "ui/gemeinsam/massstab.h"
 #include "ui/gemeinsam/segment_knopf.h"
 #include "ui/gemeinsam/spalten_breiten.h"
+#include "ui/gemeinsam/zellen_delegat.h"
 #include "ui/handel/prospektor_fenster.h"
 #include "ui/hauptfenster/haupt_fenster.h"
 #include "ui/kolonisation/mat_anzeige_kolonisation.h"
@@ -283,6 +286,54 @@ private slots:
         QCOMPARE(hval->minimumSize(), massstab::px(QSize(160, 326)));
         QCOMPARE(hval->maximumSize(), massstab::px(QSize(300, 326)));
         hval->close();
+    }
+
+    // The system bio window at the fonts that give its scale: the value column's texts show
+    // whole, ending within the list, as at the design font (its shares add up to more than the
+    // list's width).
+    void bio_werte_im_system_ganz_data()
+    {
+        QTest::addColumn<int>("desktop");
+        QTest::addColumn<int>("einstellung");
+        QTest::newRow("9") << 9 << 0;
+        QTest::newRow("desktop 11") << 11 << 0;
+        QTest::newRow("desktop 12") << 12 << 0;
+        QTest::newRow("16") << 9 << 16;
+    }
+    void bio_werte_im_system_ganz()
+    {
+        QFETCH(int, desktop);
+        QFETCH(int, einstellung);
+        const QFont vorher = QApplication::font();
+        QFont grund = vorher;
+        grund.setPointSize(desktop);
+        QApplication::setFont(grund);
+        zvf::k_font_size = einstellung;
+        massstab::setze_faktor(massstab::faktor_fuer_einstellung(grund, einstellung));
+        Bios_im_System* w = Bios_im_System::instanz();
+        w->modell()->setze_zeilen({{{QStringLiteral("Planet: Col 285 A 1"), QString(), QStringLiteral("1.68-19.0")},
+                                    QStringLiteral("0#w"), {}},
+                                   {{QStringLiteral("Bakterium Cerbrus"), QStringLiteral("1000"), QStringLiteral("1.6898")},
+                                    QStringLiteral("4"), {}},
+                                   {{QStringLiteral("Stratum Tectonicas"), QStringLiteral("100"), QStringLiteral("19.0100")},
+                                    QStringLiteral("1"), {}}});
+        w->show();
+        QVERIFY(QTest::qWaitForWindowExposed(w));
+        QCoreApplication::processEvents();
+        fenster_bild(*w, QStringLiteral("bios_im_system_%1.png").arg(QString::fromLatin1(QTest::currentDataTag()).replace(u' ', u'_')));
+        listen_feld* l = w->lb_alle_bio_werte;
+        const QFontMetrics mass(l->font());
+        for (int zeile = 0; zeile < 3; ++zeile) {
+            const QModelIndex zelle = l->model()->index(zeile, 2);
+            QCOMPARE(gezeigter_zellen_text(l, zelle), zelle.data().toString());
+            // Right-aligned: the text ends at the cell's right edge less its margin, within the list.
+            const int ende = l->visualRect(zelle).right() - zellen_delegat::text_rand(l);
+            QVERIFY2(ende < l->viewport()->width(), qPrintable(QStringLiteral("%1 >= %2").arg(ende).arg(l->viewport()->width())));
+            QVERIFY(mass.horizontalAdvance(zelle.data().toString()) <= l->visualRect(zelle).width() - 2 * zellen_delegat::text_rand(l));
+        }
+        w->close();
+        zvf::k_font_size = 0;
+        QApplication::setFont(vorher);
     }
 
     // The main window's pages: the tab strips' segments set by code, and the two groups of the
