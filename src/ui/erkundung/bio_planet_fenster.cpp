@@ -148,7 +148,7 @@ void Bio_daten_planet::resizeEvent(QResizeEvent* e)
 {
     if (e)
         QWidget::resizeEvent(e);
-    const int groesse = erkundungs_anzeige::bio_planet_schrift(width());
+    const int groesse = erkundungs_anzeige::bio_planet_schrift(width(), massstab::px);
     for (QWidget* w : {static_cast<QWidget*>(tl_wert_von_bis), static_cast<QWidget*>(tl_akt_wert),
                        static_cast<QWidget*>(lb_bio_werte)})
         schrift(w, groesse);
