@@ -336,6 +336,63 @@ private slots:
         QApplication::setFont(vorher);
     }
 
+    // The planet bio window at the fonts that give its scale, at its opening width and at its
+    // widest: the values in MCr show whole within the list; a species name too wide ends in "..".
+    void bio_werte_auf_planet_ganz_data()
+    {
+        QTest::addColumn<int>("desktop");
+        QTest::addColumn<int>("einstellung");
+        QTest::addColumn<bool>("breit");
+        for (const bool breit : {false, true}) {
+            const char* b = breit ? ", breit" : "";
+            QTest::addRow("9%s", b) << 9 << 0 << breit;
+            QTest::addRow("desktop 11%s", b) << 11 << 0 << breit;
+            QTest::addRow("desktop 12%s", b) << 12 << 0 << breit;
+            QTest::addRow("16%s", b) << 9 << 16 << breit;
+        }
+    }
+    void bio_werte_auf_planet_ganz()
+    {
+        QFETCH(int, desktop);
+        QFETCH(int, einstellung);
+        QFETCH(bool, breit);
+        const QFont vorher = QApplication::font();
+        QFont grund = vorher;
+        grund.setPointSize(desktop);
+        QApplication::setFont(grund);
+        zvf::k_font_size = einstellung;
+        massstab::setze_faktor(massstab::faktor_fuer_einstellung(grund, einstellung));
+        auto* w = Bio_daten_planet::instanz();
+        w->show();
+        QVERIFY(QTest::qWaitForWindowExposed(w));
+        w->modell()->setze_zeilen({{{QStringLiteral("Fonticulua Segmentatus"), QStringLiteral("3/3"), QStringLiteral("19.010")},
+                                    QStringLiteral("3"), {}},
+                                   {{QStringLiteral("Bakterium Cerbrus"), QStringLiteral("0/3"), QStringLiteral("1.689")},
+                                    QStringLiteral("0"), {}}});
+        if (breit) {
+            w->windowHandle()->resize(w->maximumWidth(), w->height());
+            QTRY_COMPARE(w->width(), w->maximumWidth());
+        }
+        QCoreApplication::processEvents();
+        fenster_bild(*w, QStringLiteral("bio_planet_%1.png").arg(QString::fromLatin1(QTest::currentDataTag()).replace(u' ', u'_').remove(u',')));
+        listen_feld* l = w->lb_bio_werte;
+        const QFontMetrics mass(l->font());
+        const int rand = zellen_delegat::text_rand(l);
+        for (int zeile = 0; zeile < 2; ++zeile) {
+            const QModelIndex zelle = l->model()->index(zeile, 2);
+            QCOMPARE(gezeigter_zellen_text(l, zelle), zelle.data().toString());
+            QVERIFY2(mass.horizontalAdvance(zelle.data().toString()) <= l->visualRect(zelle).width() - 2 * rand,
+                     qPrintable(QStringLiteral("%1 in %2").arg(mass.horizontalAdvance(zelle.data().toString())).arg(l->visualRect(zelle).width())));
+            QVERIFY(l->visualRect(zelle).right() - rand < l->viewport()->width());
+            const QModelIndex name = l->model()->index(zeile, 0);
+            const QString gezeigt = gezeigter_zellen_text(l, name);
+            QVERIFY2(gezeigt == name.data().toString() || gezeigt.endsWith(QStringLiteral("..")), qPrintable(gezeigt));
+        }
+        w->close();
+        zvf::k_font_size = 0;
+        QApplication::setFont(vorher);
+    }
+
     // The main window's pages: the tab strips' segments set by code, and the two groups of the
     // exploration side page, which share the window's extra height, one below the other with
     // the design's gap, as the builder places their neighbours.
