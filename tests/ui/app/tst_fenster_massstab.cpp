@@ -77,6 +77,7 @@ const schrift_fall k_schriften[] = {
     {"desktop_12_einstellung_10", 12, 10, {}},
     {"einstellung_16_1366x768", 9, 16, {1366, 768}},
     {"desktop_11_1366x768", 11, 0, {1366, 768}},
+    {"desktop_12_einstellung_16_1366x768", 12, 16, {1366, 768}},
 };
 
 QFont desktop_schrift(int punkte)
