@@ -377,15 +377,16 @@ hval_summen hval_summen_texte(const ed_cmdr& cmdr, const QLocale& sprache)
     return s;
 }
 
-hval_band hval_band_fuer(int breite, bool oeffnen)
+hval_band hval_band_fuer(int breite, bool oeffnen, pixel_regel px)
 {
+    const auto ab = [px](int entwurf) { return entwurf_px(px, entwurf); };
     const QString bio_breit = QStringLiteral("28%,16%,13%,22%,*");
     const QString hval_breit = QStringLiteral("28%,17%,27%,*");
-    if (breite > 280)
+    if (breite > ab(280))
         return {16, 15, bio_breit, hval_breit};
-    if (breite > 220)
+    if (breite > ab(220))
         return {13, 12, bio_breit, hval_breit};
-    if (breite > 190)
+    if (breite > ab(190))
         return {12, 11, bio_breit, oeffnen ? QStringLiteral("26%,17%,27%,*") : QStringLiteral("27%,17%,27%,*")};
     return {10, 9, QStringLiteral("28%,17%,13%,22%,*"),
             oeffnen ? QStringLiteral("27%,17%,27%,*") : QStringLiteral("26%,17%,27%,*")};
@@ -417,15 +418,15 @@ bio_planet_bild baue_bio_planet(const ed_body& body, const QLocale& sprache)
     return bild;
 }
 
-int bio_planet_schrift(int breite)
+int bio_planet_schrift(int breite, pixel_regel px)
 {
-    if (breite >= 290)
+    if (breite >= entwurf_px(px, 290))
         return 16;
-    if (breite >= 260)
+    if (breite >= entwurf_px(px, 260))
         return 14;
-    if (breite >= 230)
+    if (breite >= entwurf_px(px, 230))
         return 12;
-    if (breite >= 200)
+    if (breite >= entwurf_px(px, 200))
         return 11;
     return 10;
 }

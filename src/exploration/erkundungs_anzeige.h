@@ -7,6 +7,7 @@
 
 #include "core/ed_body.h"
 #include "core/ed_systeme.h"
+#include "core/pixel_regel.h"
 
 #include <QLocale>
 #include <QString>
@@ -108,14 +109,14 @@ struct hval_summen {
 hval_summen hval_summen_texte(const ed_cmdr& cmdr, const QLocale& sprache = {});
 
 // The interesting-planets window's fonts and column widths by its width (`oeffnen`: at its
-// opening, else while it is resized).
+// opening, else while it is resized); the steps are design widths at the window scale `px`.
 struct hval_band {
     int schrift_label;
     int schrift_liste;
     QString bio_breiten;
     QString hval_breiten;
 };
-hval_band hval_band_fuer(int breite, bool oeffnen);
+hval_band hval_band_fuer(int breite, bool oeffnen, pixel_regel px = nullptr);
 
 // The planet bio window's rows (species, samples "n/3", MCr; tag the scan state from 0 up), in
 // name order, and its two labels.
@@ -125,8 +126,9 @@ struct bio_planet_bild {
     QString akt_wert;
 };
 bio_planet_bild baue_bio_planet(const ed_body& body, const QLocale& sprache = {});
-// The planet bio window's font size by its width.
-int bio_planet_schrift(int breite);
+// The planet bio window's font size by its width; the steps are design widths at the window
+// scale `px`.
+int bio_planet_schrift(int breite, pixel_regel px = nullptr);
 
 // One system whose cartographic data a commander has not sold: its name and worth, where it is
 // (commander, group, item) and its address, so a row that outlived a change of the data is

@@ -396,6 +396,16 @@ private slots:
         QCOMPARE(anz::bio_planet_schrift(290), 16);
         QCOMPARE(anz::bio_planet_schrift(199), 10);
         QCOMPARE(anz::bio_planet_schrift(200), 11);
+        // The steps are design widths: at the window scale 1.5 they lie half as far again.
+        const pixel_regel anderthalb = [](int v) { return v * 3 / 2; };
+        QCOMPARE(anz::hval_band_fuer(420, true, anderthalb).schrift_label, 13);
+        QCOMPARE(anz::hval_band_fuer(421, true, anderthalb).schrift_liste, 15);
+        QCOMPARE(anz::hval_band_fuer(285, true, anderthalb).schrift_liste, 9);
+        QCOMPARE(anz::hval_band_fuer(286, true, anderthalb).schrift_liste, 11);
+        QCOMPARE(anz::bio_planet_schrift(434, anderthalb), 14);
+        QCOMPARE(anz::bio_planet_schrift(435, anderthalb), 16);
+        QCOMPARE(anz::bio_planet_schrift(299, anderthalb), 10);
+        QCOMPARE(anz::bio_planet_schrift(300, anderthalb), 11);
     }
 
     // Removing an unsold system: the rows behind it lead to their own systems afterwards, the

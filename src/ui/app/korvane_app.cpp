@@ -74,21 +74,30 @@ void Korvane::lege_farbschema_fest()
 
 void Korvane::lege_massstab_fest()
 {
-    const QFont schrift = massstab::fenster_schrift(QApplication::font(), zvf::k_font_size);
-    QSize verfuegbar;
-    if (const QScreen* schirm = QGuiApplication::primaryScreen()) {
-        // The main window's menu bar and title bar do not grow by the factor: they take their
-        // room from the screen first, each about a line of the font high.
-        const int leisten = 2 * (QFontMetrics(schrift).height() + 8);
-        verfuegbar = schirm->availableGeometry().size() - QSize(0, leisten);
-    }
-    massstab::setze_faktor(massstab::faktor_fuer_einstellung(QApplication::font(), zvf::k_font_size, verfuegbar,
-                                                             haupt_fenster_layout::k_entwurf));
+    QSize schirm;
+    if (const QScreen* s = QGuiApplication::primaryScreen())
+        schirm = s->availableGeometry().size();
+    lege_massstab_fest(schirm);
+}
+
+void Korvane::lege_massstab_fest(QSize schirm)
+{
+    const QFont desktop = QApplication::font();
+    const massstab::lauf_schrift lauf
+        = massstab::schrift_fuer_schirm(desktop, zvf::k_font_size, schirm, haupt_fenster_layout::k_entwurf);
+    massstab::wende_an(lauf);
     zvf::fenster_daten_an_faktor_anpassen(massstab::faktor());
     qCInfo(korvane_programm).noquote() << QStringLiteral("Fenstermaßstab %1 für %2 pt (%3)")
                                               .arg(massstab::faktor(), 0, 'f', 3)
-                                              .arg(schrift.pointSizeF())
-                                              .arg(schrift.family());
+                                              .arg(lauf.gemessen_punkte)
+                                              .arg(desktop.family());
+    if (lauf.gesenkt())
+        qCInfo(korvane_programm).noquote()
+            << QStringLiteral("Schrift der Fenster von %1 pt auf %2 pt gesenkt: bei %1 pt passt das Hauptfenster nicht auf den Bildschirm (%3×%4)")
+                   .arg(lauf.gewuenscht_punkte)
+                   .arg(lauf.kappe)
+                   .arg(schirm.width())
+                   .arg(schirm.height());
 }
 
 start_ablauf::start_weg Korvane::Event_Opening(const start_ablauf::start_schritte& schritte)

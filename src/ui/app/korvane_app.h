@@ -50,10 +50,15 @@ public:
     Q_INVOKABLE bool FensterKolonisation();
     Q_INVOKABLE bool FensterFraktionenfenster();
 
+    // The same for a screen whose free room is `schirm`: where the main window does not fit it
+    // at the font, the texts are lowered (`massstab::schrift_fuer_schirm`); the log names the
+    // font the factor was measured on and a lowering.
+    static void lege_massstab_fest(QSize schirm);
+
 private:
     void lege_farbschema_fest();
     // The run's scale factor of the windows' design pixel values, from the font the windows'
-    // texts take; once the settings are read and before any window is built.
+    // texts take, on the primary screen; once the settings are read and before any window is built.
     static void lege_massstab_fest();
 
     std::unique_ptr<QSemaphore> m_biodaten_berechnung;

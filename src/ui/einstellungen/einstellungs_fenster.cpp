@@ -269,7 +269,7 @@ bool vyk_einstellungen::erster_start() const { return m_erster_start || zvf::fla
 
 void vyk_einstellungen::beim_oeffnen()
 {
-    const qint64 groesse = zvf::k_font_size;
+    const qint64 groesse = massstab::einstellungs_punkte();
     const QColor farbe = text_farbe();
     for (const QString& name : m_bauer->namen()) {
         QObject* o = element(name);
@@ -515,7 +515,7 @@ void vyk_einstellungen::passe_zeile_an(const char* beschriftung, int kappe, cons
     // The caption's measured width, up to its design cap; the field and what follows it 2 design
     // pixels to the right of it. At a larger font a part of a pixel counts whole, so that the
     // caption's last letter is not cut; at the design font the rows stay as they are drawn.
-    double gemessen = Grund_funktionen::MeasureString(l->text(), QString(), double(zvf::k_font_size));
+    double gemessen = Grund_funktionen::MeasureString(l->text(), QString(), double(massstab::einstellungs_punkte()));
     if (massstab::faktor() != 1.0)
         gemessen = std::ceil(gemessen);
     const int breite = ein::angepasste_breite(gemessen, massstab::px(kappe));
@@ -622,7 +622,7 @@ void vyk_einstellungen::rb_ton_bei_spieler_nachricht_ValueChanged(bool) { ton_fr
 
 void vyk_einstellungen::pb_test_ton_Pressed()
 {
-    schrift_groesse_setzen(steuerelement<QWidget>(QStringLiteral("pb_test_ton")), zvf::k_font_size);
+    schrift_groesse_setzen(steuerelement<QWidget>(QStringLiteral("pb_test_ton")), massstab::einstellungs_punkte());
     const ein::einstellungs_eingaben e = lies_eingaben();
     ein::teste_reaktion(e.ton_reaktion, e.ton_tag);
 }

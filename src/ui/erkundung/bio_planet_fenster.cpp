@@ -15,6 +15,7 @@
 #include "ui/gemeinsam/listen_farben.h"
 #include "ui/gemeinsam/listen_feld.h"
 #include "ui/gemeinsam/massstab.h"
+#include "ui/gemeinsam/zellen_delegat.h"
 
 #include <QHeaderView>
 #include <QLabel>
@@ -77,6 +78,12 @@ Bio_daten_planet::Bio_daten_planet(QWidget* eltern)
     lb_bio_werte->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     lb_bio_werte->setTextElideMode(Qt::ElideRight);
     schwarze_farben(lb_bio_werte);
+    connect(m_modell, &QAbstractItemModel::modelReset, this, &Bio_daten_planet::wert_spalte_anpassen);
+    connect(m_modell, &QAbstractItemModel::layoutChanged, this, &Bio_daten_planet::wert_spalte_anpassen);
+    connect(m_modell, &QAbstractItemModel::rowsInserted, this, &Bio_daten_planet::wert_spalte_anpassen);
+    connect(m_modell, &QAbstractItemModel::dataChanged, this, &Bio_daten_planet::wert_spalte_anpassen);
+    // The list's share of its width follows its own size, which the anchors set after the window's.
+    lb_bio_werte->viewport()->installEventFilter(this);
     tm_close_timer.setInterval(20000);
     tm_close_timer.setSingleShot(true);
     connect(&tm_close_timer, &QTimer::timeout, this, &QWidget::close);
@@ -148,10 +155,36 @@ void Bio_daten_planet::resizeEvent(QResizeEvent* e)
 {
     if (e)
         QWidget::resizeEvent(e);
-    const int groesse = erkundungs_anzeige::bio_planet_schrift(width());
+    const int groesse = erkundungs_anzeige::bio_planet_schrift(width(), massstab::px);
     for (QWidget* w : {static_cast<QWidget*>(tl_wert_von_bis), static_cast<QWidget*>(tl_akt_wert),
                        static_cast<QWidget*>(lb_bio_werte)})
         schrift(w, groesse);
+    wert_spalte_anpassen();
+}
+
+bool Bio_daten_planet::eventFilter(QObject* o, QEvent* e)
+{
+    if (o == lb_bio_werte->viewport() && e->type() == QEvent::Resize)
+        wert_spalte_anpassen();
+    return QWidget::eventFilter(o, e);
+}
+
+void Bio_daten_planet::wert_spalte_anpassen()
+{
+    // The design's 19 % of the list holds few digits at the fonts the window's width chooses
+    // (10 points at its opening width): the column takes what its widest value needs, measured
+    // on the list's font, from the species names, which end in ".." where they are cut.
+    const QFontMetrics mass(lb_bio_werte->font());
+    int bedarf = 0;
+    for (int z = 0; z < m_modell->rowCount(); ++z)
+        bedarf = std::max(bedarf, mass.horizontalAdvance(m_modell->index(z, 2).data().toString()));
+    const int breite = lb_bio_werte->viewport()->width();
+    if (bedarf > 0)
+        bedarf += 2 * zellen_delegat::text_rand(lb_bio_werte) + 1;
+    const QString angabe = bedarf > int(breite * 19 / 100.0) ? QStringLiteral("*,16%,%1").arg(bedarf)
+                                                             : QStringLiteral("65%,16%,19%");
+    if (angabe != lb_bio_werte->breiten_angabe())
+        lb_bio_werte->setze_breiten_angabe(angabe, true);
 }
 
 void erkundungs_seitenfenster_anbinden()

@@ -216,7 +216,7 @@ void HighValExplorer::resizeEvent(QResizeEvent* e)
 
 void HighValExplorer::band_anwenden(bool oeffnen)
 {
-    const erkundungs_anzeige::hval_band band = erkundungs_anzeige::hval_band_fuer(width(), oeffnen);
+    const erkundungs_anzeige::hval_band band = erkundungs_anzeige::hval_band_fuer(width(), oeffnen, massstab::px);
     for (QLabel* l : {tl_wertv_ucc_ges_wert, tl_wertv_planeten, tl_wertv_bio_ges_wert, tl_bio_sign})
         schrift(l, band.schrift_label);
     schrift(lb_hval_planeten, band.schrift_liste);

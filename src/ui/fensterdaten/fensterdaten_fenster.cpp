@@ -84,7 +84,7 @@ QPointer<vyk_fensterdaten>& einziges()
 // The font size of the editor's controls: the setting, at most 14; 0 keeps the system size.
 void schrift_setzen(QWidget* w)
 {
-    const qint64 groesse = std::min<qint64>(zvf::k_font_size, 14);
+    const qint64 groesse = std::min<qint64>(massstab::einstellungs_punkte(), 14);
     if (!w || groesse <= 0)
         return;
     QFont f = w->font();

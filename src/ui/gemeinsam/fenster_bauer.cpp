@@ -57,7 +57,7 @@ QColor farbe(const farbe_rgb& f) { return QColor::fromRgb(f.rgb()); }
 // control's size.
 void setze_schrift_einstellung(QWidget* w, int kappe)
 {
-    const qint64 punkte = zentrale_variablen_festlegungen::k_font_size;
+    const qint64 punkte = massstab::einstellungs_punkte();
     schrift_groesse_setzen(w, kappe > 0 ? std::min<qint64>(punkte, kappe) : punkte);
 }
 

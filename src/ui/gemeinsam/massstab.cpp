@@ -1,16 +1,35 @@
 #include "ui/gemeinsam/massstab.h"
 
+#include "core/zentrale_variablen_festlegungen.h"
+
+#include <QApplication>
+#include <QFontMetrics>
 #include <QFontMetricsF>
 #include <QtMath>
 
 #include <algorithm>
+#include <cmath>
 
 namespace massstab {
 namespace {
 double g_faktor = 1.0;
+int g_kappe = 0;
 
 // The point size the windows are drawn for.
 constexpr double k_entwurf_punkte = 9.0;
+
+// How much of `entwurf` fits into `verfuegbar`: the smaller of the two ratios.
+double passt(QSize verfuegbar, QSize entwurf)
+{
+    return std::min(double(verfuegbar.width()) / entwurf.width(), double(verfuegbar.height()) / entwurf.height());
+}
+
+// The room the main window's content has on a screen of free room `schirm`: its menu bar and
+// title bar do not grow by the factor, each about a line of its font high, and take theirs first.
+QSize raum_fuer_inhalt(QSize schirm, const QFont& schrift)
+{
+    return schirm - QSize(0, 2 * (QFontMetrics(schrift).height() + 8));
+}
 }
 
 double faktor() { return g_faktor; }
@@ -51,11 +70,8 @@ double faktor_fuer(const QFont& schrift, QSize verfuegbar, QSize entwurf)
         f = std::max(f, gross.height() / klein.height());
     if (klein.averageCharWidth() > 0)
         f = std::max(f, gross.averageCharWidth() / klein.averageCharWidth());
-    if (verfuegbar.isValid() && !entwurf.isEmpty()) {
-        const double passt = std::min(double(verfuegbar.width()) / entwurf.width(),
-                                      double(verfuegbar.height()) / entwurf.height());
-        f = std::min(f, passt);
-    }
+    if (verfuegbar.isValid() && !entwurf.isEmpty())
+        f = std::min(f, passt(verfuegbar, entwurf));
     // Nearly 1 is 1: a rounding of the metrics must not move every control by a pixel.
     if (f < 1.0 + 1e-9)
         return 1.0;
@@ -66,6 +82,63 @@ double faktor_fuer_einstellung(const QFont& desktop, qint64 punkte, QSize verfue
 {
     return std::max(faktor_fuer(desktop, verfuegbar, entwurf),
                     faktor_fuer(fenster_schrift(desktop, punkte), verfuegbar, entwurf));
+}
+
+int schrift_kappe() { return g_kappe; }
+
+void setze_schrift_kappe(int punkte) { g_kappe = std::max(0, punkte); }
+
+qint64 einstellungs_punkte()
+{
+    const qint64 punkte = zentrale_variablen_festlegungen::k_font_size;
+    return punkte > 0 && g_kappe > 0 ? std::min<qint64>(punkte, g_kappe) : punkte;
+}
+
+lauf_schrift schrift_fuer_schirm(const QFont& desktop, qint64 punkte, QSize schirm, QSize entwurf)
+{
+    // The font the factor comes from: the setting's where it asks for more than the desktop's.
+    const QFont einstellung = fenster_schrift(desktop, punkte);
+    const bool nach_einstellung = faktor_fuer(einstellung) > faktor_fuer(desktop);
+    const QFont gross = nach_einstellung ? einstellung : desktop;
+    lauf_schrift aus;
+    aus.faktor = faktor_fuer(gross);
+    aus.gemessen_punkte = aus.gewuenscht_punkte = gross.pointSizeF();
+    if (!schirm.isValid() || entwurf.isEmpty() || aus.faktor <= 1.0)
+        return aus;
+    if (aus.faktor <= passt(raum_fuer_inhalt(schirm, gross), entwurf) + 1e-9)
+        return aus;
+    // A font set in pixels has no point size to lower: the factor is capped as the screen asks.
+    if (gross.pointSizeF() <= 0) {
+        aus.faktor = faktor_fuer(gross, raum_fuer_inhalt(schirm, gross), entwurf);
+        return aus;
+    }
+    // The largest whole point size below the wanted one whose factor lets the main window fit;
+    // the design's size always does, at the factor 1.
+    int kappe = int(std::ceil(gross.pointSizeF())) - 1;
+    QFont kleiner = gross;
+    for (; kappe > int(k_entwurf_punkte); --kappe) {
+        kleiner.setPointSize(kappe);
+        const double f = faktor_fuer(kleiner);
+        if (f <= passt(raum_fuer_inhalt(schirm, kleiner), entwurf) + 1e-9)
+            break;
+    }
+    kappe = std::max(kappe, int(k_entwurf_punkte));
+    kleiner.setPointSize(kappe);
+    aus.faktor = faktor_fuer(kleiner);
+    aus.gemessen_punkte = kappe;
+    aus.kappe = kappe;
+    return aus;
+}
+
+void wende_an(const lauf_schrift& s)
+{
+    setze_faktor(s.faktor);
+    setze_schrift_kappe(s.kappe);
+    QFont grund = QApplication::font();
+    if (s.kappe > 0 && grund.pointSizeF() > s.kappe) {
+        grund.setPointSize(s.kappe);
+        QApplication::setFont(grund);
+    }
 }
 
 } // namespace massstab

@@ -40,4 +40,36 @@ double faktor_fuer(const QFont& schrift, QSize verfuegbar = {}, QSize entwurf = 
 // limited to `verfuegbar` as `faktor_fuer` is.
 double faktor_fuer_einstellung(const QFont& desktop, qint64 punkte, QSize verfuegbar = {}, QSize entwurf = {});
 
+// The largest point size the windows' texts take this run, 0 for none. Where the screen is too
+// small for the layout at the font, the factor is capped and the texts with it: a text of a
+// larger size would not fit the room its control has at the capped factor.
+int schrift_kappe();
+void setze_schrift_kappe(int punkte);
+// The font-size setting `zentrale_variablen_festlegungen::k_font_size` as the windows take it:
+// at most the run's cap; 0 keeps the desktop's size.
+qint64 einstellungs_punkte();
+
+// The run's font and factor on a screen whose free room is `schirm`, for the desktop's font
+// `desktop` at the setting `punkte`: the factor of the larger of the two fonts, as
+// `faktor_fuer_einstellung`. Where the main window (`entwurf`, with its menu and title bars of a
+// line of the font each) does not fit the screen at that factor, the texts are lowered to the
+// largest whole point size whose factor lets it fit, down to the design's 9 points, and the factor
+// is that size's; below 9 points nothing fits better, and the window may be larger than its screen.
+struct lauf_schrift {
+    double faktor = 1.0;
+    // The font the factor was measured on: the larger of the desktop's and the setting's, after
+    // lowering.
+    double gemessen_punkte = 0;
+    // The size that font would have had on a screen large enough.
+    double gewuenscht_punkte = 0;
+    // The cap for the texts (0: none, nothing was lowered).
+    int kappe = 0;
+    bool gesenkt() const { return kappe > 0; }
+};
+lauf_schrift schrift_fuer_schirm(const QFont& desktop, qint64 punkte, QSize schirm, QSize entwurf);
+
+// Sets the run's factor and cap from `s`, and lowers the application's font (the desktop's size)
+// to the cap.
+void wende_an(const lauf_schrift& s);
+
 } // namespace massstab

@@ -96,6 +96,19 @@ QList<int> spalten_breiten(QStringView angabe, int spalten, int gesamt, const QL
         }
         gewichte[i] = 1;
     }
+    // Shares that add up to more than the whole list end at its edge: the last of them give what
+    // would lie beyond, so that the list's edge cuts no right-aligned text, whatever its width.
+    int anteile = 0;
+    for (qsizetype i = 0; i < breiten.size(); ++i)
+        if (arten[i] == art::anteil)
+            anteile += breiten[i];
+    for (qsizetype i = breiten.size() - 1; i >= 0 && anteile > gesamt; --i)
+        if (arten[i] == art::anteil) {
+            const int weg = std::min(anteile - std::max(gesamt, 0), breiten[i]);
+            breiten[i] -= weg;
+            fest -= weg;
+            anteile -= weg;
+        }
     // The base: the shared columns share what the others leave; without shared columns that
     // room stays free.
     bool hat_geteilte = false;

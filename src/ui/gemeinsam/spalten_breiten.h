@@ -18,7 +18,7 @@
 // Room left free by the columns (a list without shared columns) is given first. Where the room
 // does not cover all that the headings ask for, each gets room in proportion to what it asks.
 // The shared columns share what is left by their weights, none under its floor. Shares keep
-// their share. With `rollt` (a list with a horizontal scroll bar) the pixel columns take all
+// their share; shares that add up to more than the list end at its edge, the last giving way. With `rollt` (a list with a horizontal scroll bar) the pixel columns take all
 // they need and the rest lies beyond the list's edge.
 // 0 or missing entries in the need lists: no need.
 

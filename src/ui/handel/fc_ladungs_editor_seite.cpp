@@ -309,7 +309,7 @@ fc_ladungs_editor_seite::fc_ladungs_editor_seite(QWidget* eltern)
     for (QWidget* w : std::initializer_list<QWidget*>{lb_fc_ladungs_daten, lb_auswahl_mat_kat, lb_auswahl_material_fuer_fc,
                                                       pb_fc_aenderung_uebernehmen, pb_fc_aenderung_verwerfen,
                                                       pb_ausgew_fc_mat_loeschen, pb_fc_mat_uebernehmen, bb_zentraler_tab1, Label60})
-        schrift_groesse_setzen(w, zvf::k_font_size);
+        schrift_groesse_setzen(w, massstab::einstellungs_punkte());
     text_farbe_setzen(Label60, QColor::fromRgb(zvf::my_text_color.rgb()));
 
     // The page's design: 920 by 364 points; the lists grow downwards with the page, the buttons

@@ -185,8 +185,8 @@ void Anzeige_prospektor::resizeEvent(QResizeEvent* e)
     QWidget::resizeEvent(e);
     const int b = width();
     QFont f = m_liste->font();
-    // In points, as every font size of the program.
-    f.setPointSize(b > 218 ? 15 : b >= 200 ? 14 : 13);
+    // In points, as every font size of the program; the steps are design widths at the scale.
+    f.setPointSize(b > massstab::px(218) ? 15 : b >= massstab::px(200) ? 14 : 13);
     m_liste->setFont(f);
     spalten_breiten();
 }

@@ -205,7 +205,7 @@ void datenbearbeitungs_seite::anbinden()
     connect(pb_besthende_daten_ergänzen, &QPushButton::clicked, this, [this] {
         // The press takes the font-size setting as it stands now: the settings window may have
         // changed it since the page was built.
-        schrift_groesse_setzen(pb_besthende_daten_ergänzen, zvf::k_font_size);
+        schrift_groesse_setzen(pb_besthende_daten_ergänzen, massstab::einstellungs_punkte());
         daten_neu_einlesen_starten();
     });
     // Completing the species values from the journals' sales runs on a worker; the tab area

@@ -22,6 +22,7 @@
 #include "ui/gemeinsam/haken_beschriftung.h"
 #include "ui/gemeinsam/schrift.h"
 #include "ui/gemeinsam/listen_feld.h"
+#include "ui/gemeinsam/massstab.h"
 #include "ui/gemeinsam/rechteck.h"
 #include "ui/gemeinsam/segment_knopf.h"
 #include "ui/gemeinsam/tab_leiste.h"
@@ -165,8 +166,11 @@ journal_auswertungs_seite::journal_auswertungs_seite(fenster_bauer& eltern, QPus
             });
     // Names and example lines line up in columns of one character width.
     QFont fest = QFontDatabase::systemFont(QFontDatabase::FixedFont);
-    if (zvf::k_font_size > 0)
-        fest.setPointSize(int(zvf::k_font_size));
+    // The setting 0 keeps the fixed font's own size, but not above the run's cap on a small screen.
+    if (massstab::einstellungs_punkte() > 0)
+        fest.setPointSize(int(massstab::einstellungs_punkte()));
+    else if (massstab::schrift_kappe() > 0 && fest.pointSizeF() > massstab::schrift_kappe())
+        fest.setPointSize(massstab::schrift_kappe());
     Auflistung_ergebnisse->setFont(fest);
     m_such_arbeiter = new journal_such_arbeiter(this);
     connect(m_such_arbeiter, &journal_such_arbeiter::fortschritt, la_fortschritt_anz, &QLabel::setText);
@@ -214,7 +218,7 @@ journal_auswertungs_seite::journal_auswertungs_seite(fenster_bauer& eltern, QPus
 void journal_auswertungs_seite::Load_files_Pressed()
 {
     // The two file buttons take the font-size setting when pressed, not when they open.
-    schrift_groesse_setzen(Load_files, zvf::k_font_size);
+    schrift_groesse_setzen(Load_files, massstab::einstellungs_punkte());
     Datei_ein_und_ausgabe::Lade_Files(QString(), QString(), Grund_funktionen::Datei_namen);
     Datei_namen_in_listbox();
 }
@@ -223,7 +227,7 @@ void journal_auswertungs_seite::TextField1_TextChanged(const QString& text) { La
 
 void journal_auswertungs_seite::Lade_tag_files_Pressed()
 {
-    schrift_groesse_setzen(Lade_tag_files, zvf::k_font_size);
+    schrift_groesse_setzen(Lade_tag_files, massstab::einstellungs_punkte());
     const QString von = TextField1->text();
     if (von.size() <= 5) {
         dienste().meldung(QStringLiteral("Bitte rechts ein Datum eingeben"));

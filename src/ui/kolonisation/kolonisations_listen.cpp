@@ -3,6 +3,7 @@
 #include "core/textdaten.h"
 #include "core/zentrale_variablen_festlegungen.h"
 #include "ui/gemeinsam/listen_feld.h"
+#include "ui/gemeinsam/massstab.h"
 #include "ui/gemeinsam/schrift.h"
 
 #include <QItemSelectionModel>
@@ -75,7 +76,7 @@ void ordne_zeilen(listen_feld* l, const QList<int>& folge)
     l->viewport()->update();
 }
 
-void setze_schrift(QWidget* w) { schrift_groesse_setzen(w, zentrale_variablen_festlegungen::k_font_size); }
+void setze_schrift(QWidget* w) { schrift_groesse_setzen(w, massstab::einstellungs_punkte()); }
 
 QString mit_strich(const QString& text)
 {

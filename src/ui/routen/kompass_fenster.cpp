@@ -7,6 +7,7 @@
 #include "routes/kompass.h"
 #include "ui/gemeinsam/fenster_bauer.h"
 #include "ui/gemeinsam/fenster_lage.h"
+#include "ui/gemeinsam/massstab.h"
 #include "ui/routen/werkzeug_fenster.h"
 
 #include <QCloseEvent>
@@ -84,10 +85,10 @@ kompass_Window::kompass_Window()
     lb_zeiger_rechts = l("lb_zeiger_rechts");
     lb_kurs = l("lb_kurs");
     if (lb_kurs) {
-        // 16 in pixels: the strip is laid out in pixels, and 16 points on a 96-dpi screen would
-        // not fit its 20-pixel line.
+        // 16 design pixels: the strip is laid out in pixels, and 16 points on a 96-dpi screen
+        // would not fit its 20-pixel line; at the window scale it grows with the strip.
         QFont f = lb_kurs->font();
-        f.setPixelSize(16);
+        f.setPixelSize(massstab::px(16));
         lb_kurs->setFont(f);
     }
     lb_wp_pos = l("lb_wp_pos");

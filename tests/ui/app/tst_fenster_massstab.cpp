@@ -24,12 +24,14 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFile>
+#include <QFontMetrics>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QStackedWidget>
 #include <QStyleOptionButton>
 #include <QTreeView>
@@ -49,15 +51,24 @@ struct messende_dienste : AufzeichnendeDienste {
     }
 };
 
-// The font the rows set: the desktop's size (application font) and the setting `k_font_size`.
+// The font the rows set: the desktop's size (application font) and the setting `k_font_size`,
+// on a screen of that free room (none: one large enough for every factor).
 struct schrift_fall {
     const char* name;
     int desktop;
     int einstellung;
+    QSize schirm;
 };
-constexpr schrift_fall k_schriften[] = {
-    {"entwurf", 9, 0},         {"desktop_10", 10, 0},     {"desktop_12", 12, 0},
-    {"einstellung_12", 9, 12}, {"einstellung_16", 9, 16}, {"desktop_12_einstellung_10", 12, 10},
+const schrift_fall k_schriften[] = {
+    {"entwurf", 9, 0, {}},
+    {"desktop_10", 10, 0, {}},
+    {"desktop_12", 12, 0, {}},
+    {"einstellung_12", 9, 12, {}},
+    {"einstellung_16", 9, 16, {}},
+    {"desktop_12_einstellung_10", 12, 10, {}},
+    {"einstellung_16_1366x768", 9, 16, {1366, 768}},
+    {"desktop_11_1366x768", 11, 0, {1366, 768}},
+    {"desktop_12_einstellung_16_1366x768", 12, 16, {1366, 768}},
 };
 
 QFont desktop_schrift(int punkte)
@@ -297,6 +308,7 @@ private slots:
         schliesse_alle();
         zvf::k_font_size = 0;
         massstab::setze_faktor(1.0);
+        massstab::setze_schrift_kappe(0);
         QApplication::setFont(m_grund);
     }
     void cleanupTestCase()
@@ -348,6 +360,112 @@ private slots:
         }
         // The setting 0 keeps the desktop's font as it is.
         QCOMPARE(massstab::fenster_schrift(desktop_schrift(punkte), 0).pointSize(), punkte);
+    }
+
+    // A screen too small for the main window at the font: the factor and the texts are capped
+    // together, to the largest whole point size whose factor lets the main window and its two
+    // bars fit, never below the design's 9 points; the application's font (the desktop's size)
+    // and the setting as the windows take it are lowered to it, the stored setting stays. On a
+    // screen large enough nothing is lowered.
+    void schrift_auf_kleinem_schirm_data()
+    {
+        QTest::addColumn<int>("desktop");
+        QTest::addColumn<int>("einstellung");
+        QTest::addColumn<QSize>("schirm");
+        QTest::addColumn<bool>("gesenkt");
+        QTest::newRow("16 auf 1920x1200") << 9 << 16 << QSize(1920, 1200) << false;
+        QTest::newRow("desktop 10 auf 1366x768") << 10 << 0 << QSize(1366, 768) << false;
+        QTest::newRow("16 auf 1366x768") << 9 << 16 << QSize(1366, 768) << true;
+        QTest::newRow("desktop 11 auf 1366x768") << 11 << 0 << QSize(1366, 768) << true;
+        QTest::newRow("desktop 12, 10 auf 1280x720") << 12 << 10 << QSize(1280, 720) << true;
+        QTest::newRow("16 auf 800x600") << 9 << 16 << QSize(800, 600) << true;
+        QTest::newRow("9 auf 800x600") << 9 << 0 << QSize(800, 600) << false;
+    }
+    void schrift_auf_kleinem_schirm()
+    {
+        QFETCH(int, desktop);
+        QFETCH(int, einstellung);
+        QFETCH(QSize, schirm);
+        QFETCH(bool, gesenkt);
+        const int gewuenscht = std::max(desktop, einstellung);
+        const auto schrift = [](int punkte) { return desktop_schrift(punkte); };
+        // What the main window with its menu and title bar needs at a font, at that font's factor.
+        const auto braucht = [&](int punkte) {
+            massstab::setze_faktor(massstab::faktor_fuer(schrift(punkte)));
+            return massstab::px(haupt_fenster_layout::k_entwurf) + QSize(0, 2 * (QFontMetrics(schrift(punkte)).height() + 8));
+        };
+        const auto passt = [&](int punkte) {
+            const QSize b = braucht(punkte);
+            return b.width() <= schirm.width() && b.height() <= schirm.height();
+        };
+        // At the design size there is nothing to lower, whatever the screen.
+        if (gewuenscht > 9)
+            QCOMPARE(passt(gewuenscht), !gesenkt);
+
+        const massstab::lauf_schrift lauf = massstab::schrift_fuer_schirm(schrift(desktop), einstellung, schirm,
+                                                                          haupt_fenster_layout::k_entwurf);
+        QCOMPARE(lauf.gesenkt(), gesenkt);
+        QCOMPARE(lauf.gewuenscht_punkte, double(gewuenscht));
+        if (!gesenkt) {
+            QCOMPARE(lauf.faktor, massstab::faktor_fuer(schrift(gewuenscht)));
+            QCOMPARE(lauf.gemessen_punkte, double(gewuenscht));
+            return;
+        }
+        QVERIFY2(lauf.kappe >= 9 && lauf.kappe < gewuenscht, qPrintable(QString::number(lauf.kappe)));
+        QCOMPARE(lauf.gemessen_punkte, double(lauf.kappe));
+        QCOMPARE(lauf.faktor, massstab::faktor_fuer(schrift(lauf.kappe)));
+        // The largest size that fits; at 9 points the window is as large as it is.
+        QVERIFY(lauf.kappe == 9 || passt(lauf.kappe));
+        for (int p = lauf.kappe + 1; p <= gewuenscht; ++p)
+            QVERIFY2(!passt(p), qPrintable(QString::number(p)));
+        if (schirm == QSize(1366, 768))
+            QVERIFY2(lauf.kappe >= 10, qPrintable(QString::number(lauf.kappe)));
+
+        QApplication::setFont(schrift(desktop));
+        zvf::k_font_size = einstellung;
+        massstab::wende_an(lauf);
+        QCOMPARE(massstab::faktor(), lauf.faktor);
+        QCOMPARE(QApplication::font().pointSize(), std::min(desktop, lauf.kappe));
+        QCOMPARE(massstab::einstellungs_punkte(), einstellung > 0 ? qint64(std::min(einstellung, lauf.kappe)) : 0);
+        QCOMPARE(zvf::k_font_size, qint64(einstellung));
+        // A control that follows the setting takes the lowered size.
+        if (einstellung > 0) {
+            Haupt_fenster f;
+            auto* l = f.findChild<QLabel*>(QStringLiteral("Label5"));
+            QVERIFY(l);
+            QCOMPARE(l->font().pointSize(), lauf.kappe);
+        }
+    }
+
+    // The start's log names the font the factor was measured on (the desktop's where it is the
+    // larger) and a lowering with both sizes.
+    void massstab_im_protokoll_data()
+    {
+        QTest::addColumn<int>("desktop");
+        QTest::addColumn<int>("einstellung");
+        QTest::addColumn<QSize>("schirm");
+        QTest::addColumn<QString>("massstab");
+        QTest::addColumn<QString>("gesenkt");
+        QTest::newRow("desktop 12 ueber 10") << 12 << 10 << QSize(1920, 1200) << QStringLiteral("12") << QString();
+        QTest::newRow("16 ueber desktop 10") << 10 << 16 << QSize(1920, 1200) << QStringLiteral("16") << QString();
+        QTest::newRow("16 auf 800x600") << 9 << 16 << QSize(800, 600) << QStringLiteral("9")
+                                        << QStringLiteral("von 16 pt auf 9 pt gesenkt");
+    }
+    void massstab_im_protokoll()
+    {
+        QFETCH(int, desktop);
+        QFETCH(int, einstellung);
+        QFETCH(QSize, schirm);
+        QFETCH(QString, massstab);
+        QFETCH(QString, gesenkt);
+        QApplication::setFont(desktop_schrift(desktop));
+        zvf::k_font_size = einstellung;
+        QTest::ignoreMessage(QtInfoMsg, QRegularExpression(QStringLiteral("^Fenstermaßstab [0-9.]+ für %1 pt ").arg(massstab)));
+        if (!gesenkt.isEmpty())
+            QTest::ignoreMessage(QtInfoMsg, QRegularExpression(QRegularExpression::escape(gesenkt)));
+        Korvane::lege_massstab_fest(schirm);
+        if (gesenkt.isEmpty())
+            QCOMPARE(massstab::schrift_kappe(), 0);
     }
 
     // A window shows texts that follow the setting and texts that keep the desktop's size: the
@@ -466,19 +584,23 @@ private slots:
         QTest::addColumn<int>("fenster");
         QTest::addColumn<int>("desktop");
         QTest::addColumn<int>("einstellung");
+        QTest::addColumn<QSize>("schirm");
         const QList<fenster_fall> liste = fenster_liste();
         for (qsizetype i = 0; i < liste.size(); ++i)
             for (const schrift_fall& s : k_schriften)
-                QTest::addRow("%s %s", qPrintable(liste.at(i).name), s.name) << int(i) << s.desktop << s.einstellung;
+                QTest::addRow("%s %s", qPrintable(liste.at(i).name), s.name) << int(i) << s.desktop << s.einstellung << s.schirm;
     }
     void alle_fenster()
     {
         QFETCH(int, fenster);
         QFETCH(int, desktop);
         QFETCH(int, einstellung);
+        QFETCH(QSize, schirm);
         QApplication::setFont(desktop_schrift(desktop));
         zvf::k_font_size = einstellung;
-        massstab::setze_faktor(massstab::faktor_fuer_einstellung(QApplication::font(), einstellung));
+        // As the start fixes them: on a small screen the factor and the texts capped together.
+        massstab::wende_an(massstab::schrift_fuer_schirm(QApplication::font(), einstellung, schirm,
+                                                         haupt_fenster_layout::k_entwurf));
         if (desktop == 9 && einstellung == 0)
             QCOMPARE(massstab::faktor(), 1.0);
         else

@@ -70,6 +70,10 @@ private slots:
         QTest::newRow("erste Spalte leer") << ",10%,12%" << 3 << 200 << QList<int>{156, 20, 24} << keine << keine << false;
         QTest::newRow("unsichtbare letzte Spalte") << "99,120,30%,*,90,*,90,0" << 8 << 901
                                                    << QList<int>{99, 120, 270, 116, 90, 116, 90, 0} << keine << keine << false;
+        // Shares of more than the whole end at the list's edge: the last gives way, at any width.
+        QTest::newRow("Anteile über 100 %") << "58%,18%,26%" << 3 << 268 << QList<int>{155, 48, 65} << keine << keine << false;
+        QTest::newRow("Anteile über 100 %, breit") << "58%,18%,26%" << 3 << 471 << QList<int>{273, 84, 114} << keine << keine
+                                                  << false;
         QTest::newRow("fehlende Angaben") << "50" << 3 << 250 << QList<int>{50, 100, 100} << keine << keine << false;
         QTest::newRow("zu breite feste Spalten") << "300,*,200" << 3 << 400 << QList<int>{300, 0, 200} << keine << keine << false;
         QTest::newRow("unlesbar wie Stern") << "abc,-5,40" << 3 << 100 << QList<int>{30, 30, 40} << keine << keine << false;

@@ -13,11 +13,13 @@
 #include "core/grund_funktionen_zustand.h"
 #include "core/uhr.h"
 #include "core/zentrale_variablen_festlegungen.h"
+#include "exploration/anzeige_modell.h"
 #include "journal/journal_test_hilfe.h"
 #include "journal/seitenfenster.h"
 #include "support/missions_test_hilfe.h"
 #include "support/test_umgebung.h"
 #include "support/ui/fenster_bild.h"
+#include "support/ui/zellen_ansicht.h"
 #include "trade/prospektor.h"
 #include "ui/app/fenster_zugang.h"
 #include "ui/app/korvane_app.h"
@@ -29,6 +31,7 @@
 #include "ui/gemeinsam/massstab.h"
 #include "ui/gemeinsam/segment_knopf.h"
 #include "ui/gemeinsam/spalten_breiten.h"
+#include "ui/gemeinsam/zellen_delegat.h"
 #include "ui/handel/prospektor_fenster.h"
 #include "ui/hauptfenster/haupt_fenster.h"
 #include "ui/kolonisation/mat_anzeige_kolonisation.h"
@@ -39,6 +42,7 @@
 
 #include <QDir>
 #include <QHeaderView>
+#include <QLabel>
 #include <QStandardItemModel>
 #include <QTableView>
 #include <QTimeZone>
@@ -283,6 +287,270 @@ private slots:
         QCOMPARE(hval->minimumSize(), massstab::px(QSize(160, 326)));
         QCOMPARE(hval->maximumSize(), massstab::px(QSize(300, 326)));
         hval->close();
+    }
+
+    // The system bio window at the fonts that give its scale: the value column's texts show
+    // whole, ending within the list, as at the design font (its shares add up to more than the
+    // list's width).
+    void bio_werte_im_system_ganz_data()
+    {
+        QTest::addColumn<int>("desktop");
+        QTest::addColumn<int>("einstellung");
+        QTest::newRow("9") << 9 << 0;
+        QTest::newRow("desktop 11") << 11 << 0;
+        QTest::newRow("desktop 12") << 12 << 0;
+        QTest::newRow("16") << 9 << 16;
+    }
+    void bio_werte_im_system_ganz()
+    {
+        QFETCH(int, desktop);
+        QFETCH(int, einstellung);
+        const QFont vorher = QApplication::font();
+        QFont grund = vorher;
+        grund.setPointSize(desktop);
+        QApplication::setFont(grund);
+        zvf::k_font_size = einstellung;
+        massstab::setze_faktor(massstab::faktor_fuer_einstellung(grund, einstellung));
+        Bios_im_System* w = Bios_im_System::instanz();
+        w->modell()->setze_zeilen({{{QStringLiteral("Planet: Col 285 A 1"), QString(), QStringLiteral("1.68-19.0")},
+                                    QStringLiteral("0#w"), {}},
+                                   {{QStringLiteral("Bakterium Cerbrus"), QStringLiteral("1000"), QStringLiteral("1.6898")},
+                                    QStringLiteral("4"), {}},
+                                   {{QStringLiteral("Stratum Tectonicas"), QStringLiteral("100"), QStringLiteral("19.0100")},
+                                    QStringLiteral("1"), {}}});
+        w->show();
+        QVERIFY(QTest::qWaitForWindowExposed(w));
+        QCoreApplication::processEvents();
+        fenster_bild(*w, QStringLiteral("bios_im_system_%1.png").arg(QString::fromLatin1(QTest::currentDataTag()).replace(u' ', u'_')));
+        listen_feld* l = w->lb_alle_bio_werte;
+        const QFontMetrics mass(l->font());
+        for (int zeile = 0; zeile < 3; ++zeile) {
+            const QModelIndex zelle = l->model()->index(zeile, 2);
+            QCOMPARE(gezeigter_zellen_text(l, zelle), zelle.data().toString());
+            // Right-aligned: the text ends at the cell's right edge less its margin, within the list.
+            const int ende = l->visualRect(zelle).right() - zellen_delegat::text_rand(l);
+            QVERIFY2(ende < l->viewport()->width(), qPrintable(QStringLiteral("%1 >= %2").arg(ende).arg(l->viewport()->width())));
+            QVERIFY(mass.horizontalAdvance(zelle.data().toString()) <= l->visualRect(zelle).width() - 2 * zellen_delegat::text_rand(l));
+        }
+        w->close();
+        zvf::k_font_size = 0;
+        QApplication::setFont(vorher);
+    }
+
+    // The planet bio window at the fonts that give its scale, at its opening width and at its
+    // widest: the values in MCr show whole within the list; a species name too wide ends in "..".
+    void bio_werte_auf_planet_ganz_data()
+    {
+        QTest::addColumn<int>("desktop");
+        QTest::addColumn<int>("einstellung");
+        QTest::addColumn<bool>("breit");
+        for (const bool breit : {false, true}) {
+            const char* b = breit ? ", breit" : "";
+            QTest::addRow("9%s", b) << 9 << 0 << breit;
+            QTest::addRow("desktop 11%s", b) << 11 << 0 << breit;
+            QTest::addRow("desktop 12%s", b) << 12 << 0 << breit;
+            QTest::addRow("16%s", b) << 9 << 16 << breit;
+        }
+    }
+    void bio_werte_auf_planet_ganz()
+    {
+        QFETCH(int, desktop);
+        QFETCH(int, einstellung);
+        QFETCH(bool, breit);
+        const QFont vorher = QApplication::font();
+        QFont grund = vorher;
+        grund.setPointSize(desktop);
+        QApplication::setFont(grund);
+        zvf::k_font_size = einstellung;
+        massstab::setze_faktor(massstab::faktor_fuer_einstellung(grund, einstellung));
+        auto* w = Bio_daten_planet::instanz();
+        w->show();
+        QVERIFY(QTest::qWaitForWindowExposed(w));
+        w->modell()->setze_zeilen({{{QStringLiteral("Fonticulua Segmentatus"), QStringLiteral("3/3"), QStringLiteral("19.010")},
+                                    QStringLiteral("3"), {}},
+                                   {{QStringLiteral("Bakterium Cerbrus"), QStringLiteral("0/3"), QStringLiteral("1.689")},
+                                    QStringLiteral("0"), {}}});
+        if (breit) {
+            w->windowHandle()->resize(w->maximumWidth(), w->height());
+            QTRY_COMPARE(w->width(), w->maximumWidth());
+        }
+        QCoreApplication::processEvents();
+        fenster_bild(*w, QStringLiteral("bio_planet_%1.png").arg(QString::fromLatin1(QTest::currentDataTag()).replace(u' ', u'_').remove(u',')));
+        listen_feld* l = w->lb_bio_werte;
+        const QFontMetrics mass(l->font());
+        const int rand = zellen_delegat::text_rand(l);
+        for (int zeile = 0; zeile < 2; ++zeile) {
+            const QModelIndex zelle = l->model()->index(zeile, 2);
+            QCOMPARE(gezeigter_zellen_text(l, zelle), zelle.data().toString());
+            QVERIFY2(mass.horizontalAdvance(zelle.data().toString()) <= l->visualRect(zelle).width() - 2 * rand,
+                     qPrintable(QStringLiteral("%1 in %2").arg(mass.horizontalAdvance(zelle.data().toString())).arg(l->visualRect(zelle).width())));
+            QVERIFY(l->visualRect(zelle).right() - rand < l->viewport()->width());
+            const QModelIndex name = l->model()->index(zeile, 0);
+            const QString gezeigt = gezeigter_zellen_text(l, name);
+            QVERIFY2(gezeigt == name.data().toString() || gezeigt.endsWith(QStringLiteral("..")), qPrintable(gezeigt));
+        }
+        w->close();
+        zvf::k_font_size = 0;
+        QApplication::setFont(vorher);
+    }
+
+    // At the scale 1.5 each side window's bounds in real pixels, as the design's numbers half as
+    // large again: fixed numbers, so that a scale the windows did not take (or took twice) shows.
+    void grenzen_bei_anderthalb_data()
+    {
+        QTest::addColumn<int>("fenster");
+        QTest::addColumn<QSize>("kleinste");
+        QTest::addColumn<QSize>("groesste");
+        // The compass and route strips have a fixed size.
+        QTest::newRow("Kompass") << 0 << QSize(615, 72) << QSize(615, 72);
+        QTest::newRow("FC-Route") << 1 << QSize(486, 72) << QSize(486, 72);
+        QTest::newRow("Wegpunkt") << 2 << QSize(327, 57) << QSize(327, 57);
+        QTest::newRow("Prospektor") << 3 << QSize(270, 135) << QSize(330, 450);
+        QTest::newRow("Fällige Missionen") << 4 << QSize(450, 105) << QSize(1200, 1050);
+        QTest::newRow("Interessante Planeten") << 5 << QSize(240, 489) << QSize(450, 489);
+        QTest::newRow("Bio-Daten im System") << 6 << QSize(405, 195) << QSize(405, 1050);
+        QTest::newRow("Bio-Daten auf Planet") << 7 << QSize(270, 195) << QSize(450, 450);
+        QTest::newRow("Material-Anzeige") << 8 << QSize(450, 450) << QSize();
+        QTest::newRow("Missionswaren") << 9 << QSize(300, 90) << QSize();
+    }
+    void grenzen_bei_anderthalb()
+    {
+        QFETCH(int, fenster);
+        QFETCH(QSize, kleinste);
+        QFETCH(QSize, groesste);
+        massstab::setze_faktor(1.5);
+        Uhr::setze_jetzt(QDateTime(QDate(2025, 3, 10), QTime(12, 0), Qt::UTC));
+        ea::c_aktive_missionen = {mission(1, zeit_ab_jetzt(3600))};
+        fenster_zugang::seitenfenster_verbinden();
+        QWidget* w = nullptr;
+        switch (fenster) {
+        case 0: w = kompass_Window::instanz(); break;
+        case 1: w = fc_RoutenWindow::instanz(); break;
+        case 2: w = weg_punkt_aufnehmen::instanz(); break;
+        case 3: w = handel_fenster::anzeige_prospektor(); break;
+        case 4: w = startanzeige_faellige_missionen::instanz(); break;
+        case 5: w = HighValExplorer::instanz(); break;
+        case 6: w = Bios_im_System::instanz(); break;
+        case 7: w = Bio_daten_planet::instanz(); break;
+        case 8: w = Mat_anzeige_kolonisation::instanz(); break;
+        case 9:
+            Seitenfenster::zeige(Seitenfenster::fenster::missions_waren);
+            w = missions_waren_im_markt::wenn_offen();
+            break;
+        }
+        QVERIFY(w);
+        QCOMPARE(w->minimumSize(), kleinste);
+        if (groesste.isValid())
+            QCOMPARE(w->maximumSize(), groesste);
+        w->close();
+    }
+
+    // At the scale 1.5, in real pixels: the planet windows 45 pixels below the
+    // interesting-planets window, the planet window at least 270 wide and 195 high, the system
+    // bio window at 405 by 426; the empty prospector window as high as its base of 135 pixels.
+    void erste_plaetze_bei_anderthalb()
+    {
+        massstab::setze_faktor(1.5);
+        satz_setzen(fenster_nummer::high_val_explorer, QRect(50, 20, 200, 100));
+        auto* planet = Bio_daten_planet::instanz();
+        planet->datiere_anzeigen_auf(ed_body());
+        planet->show();
+        QVERIFY(QTest::qWaitForWindowExposed(planet));
+        QCOMPARE(planet->geometry(), QRect(50, 165, 270, 195));
+        planet->close();
+
+        satz_setzen(fenster_nummer::high_val_explorer, QRect(50, 0, 160, 40));
+        auto* bios = Bios_im_System::instanz();
+        bios->show();
+        QVERIFY(QTest::qWaitForWindowExposed(bios));
+        QCOMPARE(bios->geometry(), QRect(50, 85, 405, 426));
+        bios->close();
+
+        satz_setzen(fenster_nummer::anzeige_prospektor, QRect(300, 400, 270, 90));
+        zvf::e_prospector_ergebnisse.clear();
+        auto* p = handel_fenster::anzeige_prospektor();
+        p->show();
+        QVERIFY(QTest::qWaitForWindowExposed(p));
+        QCOMPARE(p->size(), QSize(270, 135));
+        QCOMPARE(p->geometry().top(), 400);
+        p->close();
+    }
+
+    // The lists' fonts chosen by the window's width, at the scale 1.5: the design's steps half as
+    // wide again, so that a resize still changes the font (the prospector 13, 14 and 15 points
+    // from 200 and above 218 design pixels; the planet window 10 to 16 points from 200, 230, 260
+    // and 290; the interesting-planets window's lists 9, 11, 12 and 15 points above 190, 220
+    // and 280).
+    void schrift_stufen_bei_anderthalb_data()
+    {
+        QTest::addColumn<int>("fenster");
+        QTest::addColumn<int>("breite");
+        QTest::addColumn<int>("punkte");
+        QTest::newRow("Prospektor 270") << 0 << 270 << 13;
+        QTest::newRow("Prospektor 299") << 0 << 299 << 13;
+        QTest::newRow("Prospektor 300") << 0 << 300 << 14;
+        QTest::newRow("Prospektor 327") << 0 << 327 << 14;
+        QTest::newRow("Prospektor 328") << 0 << 328 << 15;
+        QTest::newRow("Planet 270") << 1 << 270 << 10;
+        QTest::newRow("Planet 300") << 1 << 300 << 11;
+        QTest::newRow("Planet 345") << 1 << 345 << 12;
+        QTest::newRow("Planet 389") << 1 << 389 << 12;
+        QTest::newRow("Planet 390") << 1 << 390 << 14;
+        QTest::newRow("Planet 435") << 1 << 435 << 16;
+        QTest::newRow("Interessante Planeten 285") << 2 << 285 << 9;
+        QTest::newRow("Interessante Planeten 286") << 2 << 286 << 11;
+        QTest::newRow("Interessante Planeten 331") << 2 << 331 << 12;
+        QTest::newRow("Interessante Planeten 420") << 2 << 420 << 12;
+        QTest::newRow("Interessante Planeten 421") << 2 << 421 << 15;
+    }
+    void schrift_stufen_bei_anderthalb()
+    {
+        QFETCH(int, fenster);
+        QFETCH(int, breite);
+        QFETCH(int, punkte);
+        massstab::setze_faktor(1.5);
+        QWidget* w = nullptr;
+        QWidget* liste = nullptr;
+        if (fenster == 0) {
+            auto* p = handel_fenster::anzeige_prospektor();
+            w = p;
+            liste = p->lb_prospektor_inhalt_anz();
+        } else if (fenster == 1) {
+            auto* p = Bio_daten_planet::instanz();
+            w = p;
+            liste = p->lb_bio_werte;
+        } else {
+            auto* h = HighValExplorer::instanz();
+            w = h;
+            liste = h->lb_hval_planeten;
+        }
+        w->show();
+        QVERIFY(QTest::qWaitForWindowExposed(w));
+        // The user's resizing, as the window system reports it.
+        w->windowHandle()->resize(breite, w->height());
+        QTRY_COMPARE(w->width(), breite);
+        QCOMPARE(liste->font().pointSize(), punkte);
+        w->close();
+    }
+
+    // The compass heading: 16 design pixels high, at the scale 1.5 24 real pixels.
+    void kompass_kurs_waechst_data()
+    {
+        QTest::addColumn<double>("faktor");
+        QTest::addColumn<int>("pixel");
+        QTest::newRow("1") << 1.0 << 16;
+        QTest::newRow("1.5") << 1.5 << 24;
+        QTest::newRow("1.75") << 1.75 << 28;
+    }
+    void kompass_kurs_waechst()
+    {
+        QFETCH(double, faktor);
+        QFETCH(int, pixel);
+        massstab::setze_faktor(faktor);
+        auto* k = kompass_Window::instanz();
+        QVERIFY(k->lb_kurs);
+        QCOMPARE(k->lb_kurs->font().pixelSize(), pixel);
+        k->close();
     }
 
     // The main window's pages: the tab strips' segments set by code, and the two groups of the

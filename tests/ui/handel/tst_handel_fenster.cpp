@@ -18,11 +18,13 @@
 #include "ui/handel/fc_ladungs_editor_seite.h"
 #include "ui/gemeinsam/fenster_lage.h"
 #include "ui/gemeinsam/listen_feld.h"
+#include "ui/gemeinsam/massstab.h"
 #include "ui/handel/prospektor_fenster.h"
 
 #include <QApplication>
 #include <QDir>
 #include <QHeaderView>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRegularExpression>
@@ -472,6 +474,42 @@ private slots:
         QVERIFY(kategorien->selectionModel()->isRowSelected(1, {}));
         strg_klick(auswahl, 0);
         QVERIFY(!auswahl->selectionModel()->hasSelection());
+    }
+
+    // The editor page at the scale 1.5: every control at its design rectangle half as large
+    // again, and when the page grows the lists grow downwards, the buttons and their caption keep
+    // their distance to the bottom edge, the help button to the right edge, the categories stay.
+    void fc_ladungs_editor_anker_beim_faktor()
+    {
+        massstab::setze_faktor(1.5);
+        zvf::flag_hilfe_ist_da = true;
+        fc_ladungs_editor_seite seite;
+        zeige_ladung(seite, {QStringLiteral("gold:9")}, QSize(1380, 546));
+        QVERIFY(QTest::qWaitForWindowExposed(&seite));
+        QCOMPARE(seite.minimumSize(), QSize(1380, 546));
+        const struct {
+            QWidget* element;
+            QRect offen;
+            QRect groesser; // the page 100 wider and 60 higher
+        } faelle[] = {
+            {seite.Label60, {828, 477, 126, 30}, {828, 537, 126, 30}},
+            {seite.pb_fc_aenderung_uebernehmen, {972, 477, 185, 30}, {972, 537, 185, 30}},
+            {seite.pb_fc_aenderung_verwerfen, {1175, 477, 163, 30}, {1175, 537, 163, 30}},
+            {seite.pb_ausgew_fc_mat_loeschen, {941, 429, 294, 30}, {941, 489, 294, 30}},
+            {seite.pb_fc_mat_uebernehmen, {356, 500, 258, 30}, {356, 560, 258, 30}},
+            {seite.lb_fc_ladungs_daten, {752, 17, 586, 406}, {752, 17, 586, 466}},
+            {seite.lb_auswahl_material_fuer_fc, {275, 17, 459, 465}, {275, 17, 459, 525}},
+            {seite.lb_auswahl_mat_kat, {18, 17, 239, 465}, {18, 17, 239, 465}},
+            {seite.bb_zentraler_tab1, {1347, 0, 33, 33}, {1447, 0, 33, 33}},
+        };
+        for (const auto& f : faelle)
+            QCOMPARE(f.element->geometry(), f.offen);
+        seite.resize(1480, 606);
+        QCoreApplication::processEvents();
+        for (const auto& f : faelle)
+            QCOMPARE(f.element->geometry(), f.groesser);
+        massstab::setze_faktor(1.0);
+        zvf::flag_hilfe_ist_da = false;
     }
 
     // The editor as it opens at the setting 16, in the light and the dark scheme: no heading

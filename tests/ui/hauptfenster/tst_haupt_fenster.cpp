@@ -24,10 +24,12 @@
 #include "programm/anbindungen.h"
 #include "programm/module_zuruecksetzen.h"
 #include "support/test_umgebung.h"
+#include "programm/periodische_auswertung.h"
 #include "ui/app/korvane_app.h"
 #include "ui/app/start_ablauf.h"
 #include "ui/gemeinsam/haken_beschriftung.h"
 #include "ui/gemeinsam/listen_feld.h"
+#include "ui/gemeinsam/massstab.h"
 #include "ui/gemeinsam/rechteck.h"
 #include "ui/gemeinsam/segment_knopf.h"
 #include "ui/gemeinsam/tab_leiste.h"
@@ -573,6 +575,44 @@ private slots:
         QCOMPARE(f.la_anzeige_status->text(), QStringLiteral("Lese Journaldateien ein"));
         QCOMPARE(f.La_anzeige_letztes_event->text(), QStringLiteral("FSDJump"));
         QCOMPARE(f.la_akt_event_zeit->text(), QStringLiteral("01.03.3312 12:00"));
+    }
+
+    // The position line at the design font and at the setting 16 at its scale: a position that
+    // fits shows whole, a long station name ends in ".." after the letters that fit, never cut
+    // through a letter at the label's edge.
+    void positionszeile_ganz_oder_mit_punkten_data()
+    {
+        QTest::addColumn<int>("einstellung");
+        QTest::addColumn<QString>("position");
+        QTest::addColumn<bool>("ganz");
+        const QString lang = QStringLiteral("Col 285 Sector AB-C d12-34 Station: Obervatorium der vereinigten Forschungsflotten");
+        QTest::newRow("9, kurz") << 0 << QStringLiteral("Sol Station: Abraham Lincoln") << true;
+        QTest::newRow("9, lang") << 0 << lang << false;
+        QTest::newRow("16, kurz") << 16 << QStringLiteral("Sol Station: Abraham Lincoln") << true;
+        QTest::newRow("16, lang") << 16 << lang << false;
+    }
+    void positionszeile_ganz_oder_mit_punkten()
+    {
+        QFETCH(int, einstellung);
+        QFETCH(QString, position);
+        QFETCH(bool, ganz);
+        zvf::k_font_size = einstellung;
+        massstab::setze_faktor(massstab::faktor_fuer_einstellung(QApplication::font(), einstellung));
+        {
+            Haupt_fenster f;
+            emit Periodische_auswertung::meldungen().position(position);
+            QLabel* l = f.la_cmdr_position;
+            const QString gezeigt = l->text();
+            QVERIFY2(l->fontMetrics().horizontalAdvance(gezeigt) <= l->contentsRect().width(), qPrintable(gezeigt));
+            if (ganz) {
+                QCOMPARE(gezeigt, position);
+            } else {
+                QVERIFY2(gezeigt.endsWith(QStringLiteral("..")) && position.startsWith(gezeigt.chopped(2)), qPrintable(gezeigt));
+                QVERIFY(gezeigt.size() > 20);
+            }
+        }
+        zvf::k_font_size = 0;
+        massstab::setze_faktor(1.0);
     }
 
     // A window gone takes its connections with it: a later notice reaches nothing.

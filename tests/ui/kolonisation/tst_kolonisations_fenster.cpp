@@ -3,6 +3,7 @@
 // contribution events keep (with pictures of every page when KORVANE_BILDER_ORDNER is set).
 
 #include "colonisation/kolonisation_daten_zustand.h"
+#include "colonisation/kolonisation.h"
 #include "colonisation/kolonisation_katalog_datei.h"
 #include "core/ed_cmdr.h"
 #include "core/event_auswertung_zustand.h"
@@ -17,6 +18,7 @@
 #include "support/ui/fenster_bild.h"
 #include "ui/app/korvane_app.h"
 #include "ui/gemeinsam/listen_feld.h"
+#include "ui/gemeinsam/massstab.h"
 #include "ui/gemeinsam/segment_knopf.h"
 #include "ui/gemeinsam/tab_leiste.h"
 #include "colonisation/bau_material_modell.h"
@@ -655,6 +657,46 @@ private slots:
         QCOMPARE(material(f, 0), QStringList({"aluminium", "copper", "steel"}));
         QCOMPARE(fc->item(2, 0)->text(), QStringLiteral("steel"));
         QVERIFY(!fc->item(2, 0)->font().bold());
+    }
+
+    // The project's location at the fonts the windows take, at their scale: whole where it fits
+    // its label, else ending in ".." after the letters that fit, never cut through a letter.
+    void standort_ganz_oder_mit_punkten_data()
+    {
+        QTest::addColumn<int>("desktop");
+        QTest::addColumn<int>("einstellung");
+        QTest::newRow("9") << 9 << 0;
+        QTest::newRow("12") << 9 << 12;
+        QTest::newRow("16") << 9 << 16;
+        QTest::newRow("desktop 12") << 12 << 0;
+    }
+    void standort_ganz_oder_mit_punkten()
+    {
+        QFETCH(int, desktop);
+        QFETCH(int, einstellung);
+        const QFont vorher = QApplication::font();
+        QFont grund = vorher;
+        grund.setPointSize(desktop);
+        QApplication::setFont(grund);
+        zvf::k_font_size = einstellung;
+        massstab::setze_faktor(massstab::faktor_fuer_einstellung(grund, einstellung));
+        projekt(QStringLiteral("F123456789"), QStringLiteral("Dodec"), {QStringLiteral("steel:100")});
+        kolonisations_fenster* f = zeige_projekt(0);
+        QVERIFY(f);
+        const QString ort = zvf::cl_kolonie_grund_daten.at(kol::suche_index_für_aufbau(QStringLiteral("Dodec")))->e_ort;
+        QVERIFY(!ort.isEmpty());
+        QLabel* l = f->la_standort();
+        const QString gezeigt = l->text();
+        const int platz = l->contentsRect().width();
+        QVERIFY2(l->fontMetrics().horizontalAdvance(gezeigt) <= platz, qPrintable(gezeigt));
+        if (gezeigt != ort) {
+            QVERIFY2(gezeigt.endsWith(QStringLiteral("..")) && ort.startsWith(gezeigt.chopped(2)), qPrintable(gezeigt));
+            QVERIFY(l->fontMetrics().horizontalAdvance(ort) > platz);
+        }
+        schliessen();
+        zvf::k_font_size = 0;
+        massstab::setze_faktor(1.0);
+        QApplication::setFont(vorher);
     }
 
     // A proposed owner belongs to its project; an unknown build type shows no other project's values.
