@@ -115,6 +115,7 @@ private slots:
     void cleanup()
     {
         massstab::setze_faktor(1.0);
+        massstab::setze_schrift_kappe(0);
         delete fenster_zugang::haupt_fenster_wenn_offen();
         delete AboutWindow::wenn_offen();
         Protokoll::beenden();
@@ -325,6 +326,15 @@ private slots:
         QVERIFY(massstab::px(haupt_fenster_layout::k_entwurf).height() <= std::max(frei.height(), 590));
         if (einstellung == 0 && QApplication::font().pointSize() == 9)
             QCOMPARE(beim_start, 1.0);
+        // Where the screen capped the factor, the texts were capped with it: the factor is that
+        // of the lowered font, and the setting as the windows take it no larger.
+        if (const int kappe = massstab::schrift_kappe(); kappe > 0) {
+            QFont wirksam = QApplication::font();
+            wirksam.setPointSize(kappe);
+            QCOMPARE(beim_start, massstab::faktor_fuer(wirksam));
+            QVERIFY(massstab::einstellungs_punkte() <= kappe);
+            QCOMPARE(zvf::k_font_size, qint64(einstellung));
+        }
     }
 
     // The normal way with the stand-in main window: saving is armed only by the start-up timer,
