@@ -18,6 +18,7 @@
 #include "journal/seitenfenster.h"
 #include "support/missions_test_hilfe.h"
 #include "support/test_umgebung.h"
+#include "support/ui/schrift_auf_zeit.h"
 #include "support/ui/fenster_bild.h"
 #include "support/ui/zellen_ansicht.h"
 #include "trade/prospektor.h"
@@ -305,12 +306,7 @@ private slots:
     {
         QFETCH(int, desktop);
         QFETCH(int, einstellung);
-        const QFont vorher = QApplication::font();
-        QFont grund = vorher;
-        grund.setPointSize(desktop);
-        QApplication::setFont(grund);
-        zvf::k_font_size = einstellung;
-        massstab::setze_faktor(massstab::faktor_fuer_einstellung(grund, einstellung));
+        const schrift_auf_zeit schrift(desktop, einstellung);
         Bios_im_System* w = Bios_im_System::instanz();
         w->modell()->setze_zeilen({{{QStringLiteral("Planet: Col 285 A 1"), QString(), QStringLiteral("1.68-19.0")},
                                     QStringLiteral("0#w"), {}},
@@ -333,8 +329,6 @@ private slots:
             QVERIFY(mass.horizontalAdvance(zelle.data().toString()) <= l->visualRect(zelle).width() - 2 * zellen_delegat::text_rand(l));
         }
         w->close();
-        zvf::k_font_size = 0;
-        QApplication::setFont(vorher);
     }
 
     // The planet bio window at the fonts that give its scale, at its opening width and at its
@@ -357,12 +351,7 @@ private slots:
         QFETCH(int, desktop);
         QFETCH(int, einstellung);
         QFETCH(bool, breit);
-        const QFont vorher = QApplication::font();
-        QFont grund = vorher;
-        grund.setPointSize(desktop);
-        QApplication::setFont(grund);
-        zvf::k_font_size = einstellung;
-        massstab::setze_faktor(massstab::faktor_fuer_einstellung(grund, einstellung));
+        const schrift_auf_zeit schrift(desktop, einstellung);
         auto* w = Bio_daten_planet::instanz();
         w->show();
         QVERIFY(QTest::qWaitForWindowExposed(w));
@@ -390,8 +379,6 @@ private slots:
             QVERIFY2(gezeigt == name.data().toString() || gezeigt.endsWith(QStringLiteral("..")), qPrintable(gezeigt));
         }
         w->close();
-        zvf::k_font_size = 0;
-        QApplication::setFont(vorher);
     }
 
     // At the scale 1.5 each side window's bounds in real pixels, as the design's numbers half as

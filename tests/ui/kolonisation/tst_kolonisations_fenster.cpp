@@ -15,6 +15,7 @@
 #include "programm/anbindungen.h"
 #include "programm/module_zuruecksetzen.h"
 #include "support/test_umgebung.h"
+#include "support/ui/schrift_auf_zeit.h"
 #include "support/ui/fenster_bild.h"
 #include "ui/app/korvane_app.h"
 #include "ui/gemeinsam/listen_feld.h"
@@ -674,12 +675,7 @@ private slots:
     {
         QFETCH(int, desktop);
         QFETCH(int, einstellung);
-        const QFont vorher = QApplication::font();
-        QFont grund = vorher;
-        grund.setPointSize(desktop);
-        QApplication::setFont(grund);
-        zvf::k_font_size = einstellung;
-        massstab::setze_faktor(massstab::faktor_fuer_einstellung(grund, einstellung));
+        const schrift_auf_zeit schrift(desktop, einstellung);
         projekt(QStringLiteral("F123456789"), QStringLiteral("Dodec"), {QStringLiteral("steel:100")});
         kolonisations_fenster* f = zeige_projekt(0);
         QVERIFY(f);
@@ -694,9 +690,6 @@ private slots:
             QVERIFY(l->fontMetrics().horizontalAdvance(ort) > platz);
         }
         schliessen();
-        zvf::k_font_size = 0;
-        massstab::setze_faktor(1.0);
-        QApplication::setFont(vorher);
     }
 
     // A proposed owner belongs to its project; an unknown build type shows no other project's values.
