@@ -4,6 +4,9 @@
 // for replays.
 
 #include "core/cl_datei.h"
+#include "core/ed_cmdr.h"
+#include "core/ed_kgb_cb_uc.h"
+#include "core/ed_systeme.h"
 #include "core/grund_funktionen_zustand.h"
 #include "core/textdaten.h"
 #include "core/zentrale_variablen_festlegungen.h"
@@ -19,6 +22,7 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <QStringList>
 
 #include <memory>
 
@@ -45,6 +49,27 @@ inline std::shared_ptr<cl_datei> journal_datei_laden(const QString& pfad)
     datei->e_datei_name = QFileInfo(pfad).fileName();
     datei->events = Datei_ein_und_ausgabe::journal_zeilen_aus_bytes(f.readAll());
     return datei;
+}
+
+// The systems of a commander's unsold cartographic data, in the order of their items, and the
+// one among them at `adresse` (nullptr where none is).
+struct kartografie_systeme {
+    QStringList namen;
+    ed_systeme_ptr bei_adresse;
+};
+inline kartografie_systeme kartografie_von(const ed_cmdr& cmdr, qint64 adresse)
+{
+    kartografie_systeme k;
+    for (const auto& gruppe : cmdr.cl_items_kgb_etc) {
+        if (!gruppe || gruppe->e_typ != ed_kgb_cb_uc::k_kartographie)
+            continue;
+        for (const auto& item : gruppe->cl_items) {
+            k.namen.append(item->cl_system->e_name);
+            if (item->cl_system->m_system_id == adresse)
+                k.bei_adresse = item->cl_system;
+        }
+    }
+    return k;
 }
 
 }

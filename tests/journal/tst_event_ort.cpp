@@ -828,17 +828,7 @@ void tst_event_ort::neue_datei_im_selben_system()
 
     const auto cmdr = ea::aktueller_cmdr();
     QVERIFY(cmdr);
-    QStringList systeme;
-    ed_systeme_ptr x;
-    for (const auto& gruppe : cmdr->cl_items_kgb_etc) {
-        if (!gruppe || gruppe->e_typ != ed_kgb_cb_uc::k_kartographie)
-            continue;
-        for (const auto& item : gruppe->cl_items) {
-            systeme.append(item->cl_system->e_name);
-            if (item->cl_system->m_system_id == nj::k_adresse)
-                x = item->cl_system;
-        }
-    }
+    const auto [systeme, x] = journal_test::kartografie_von(*cmdr, nj::k_adresse);
     QCOMPARE(systeme, QStringList{nj::k_system});
     QVERIFY(x);
     QCOMPARE(x->body(3) ? x->body(3)->w_anz_bio_signale : -1, qint64(2));

@@ -241,17 +241,7 @@ private slots:
         const auto cmdr = ea::aktueller_cmdr();
         QVERIFY(cmdr);
         QCOMPARE(cmdr->name, nj::k_cmdr);
-        QStringList systeme;
-        ed_systeme_ptr x;
-        for (const auto& gruppe : cmdr->cl_items_kgb_etc) {
-            if (!gruppe || gruppe->e_typ != ed_kgb_cb_uc::k_kartographie)
-                continue;
-            for (const auto& item : gruppe->cl_items) {
-                systeme.append(item->cl_system->e_name);
-                if (item->cl_system->m_system_id == nj::k_adresse)
-                    x = item->cl_system;
-            }
-        }
+        const auto [systeme, x] = journal_test::kartografie_von(*cmdr, nj::k_adresse);
         QCOMPARE(systeme, QStringList{nj::k_system});
         QVERIFY(x && x->body(3));
         QCOMPARE(x->body(3)->w_anz_bio_signale, qint64(2));
