@@ -59,8 +59,6 @@ void mit_rahmen_auf_schirm(QWidget* w)
         return;
     const QRect frei = schirm->availableGeometry().marginsRemoved(rahmen);
     QRect g = w->geometry();
-    g.setWidth(std::max(w->minimumWidth(), std::min(g.width(), frei.width())));
-    g.setHeight(std::max(w->minimumHeight(), std::min(g.height(), frei.height())));
     g.moveLeft(std::max(frei.left(), std::min(g.left(), frei.left() + frei.width() - g.width())));
     g.moveTop(std::max(frei.top(), std::min(g.top(), frei.top() + frei.height() - g.height())));
     if (g != w->geometry())
