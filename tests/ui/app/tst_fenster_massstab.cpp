@@ -17,6 +17,7 @@
 #include "ui/gemeinsam/anker_helfer.h"
 #include "ui/gemeinsam/fenster_bauer.h"
 #include "ui/gemeinsam/massstab.h"
+#include "ui/hauptfenster/haupt_fenster.h"
 #include "ui/hauptfenster/haupt_fenster_layout.h"
 
 #include <QAbstractButton>
