@@ -177,9 +177,20 @@ private slots:
                        {QStringLiteral("jedes_fenster_auf_dem_schirm:") + QString::fromUtf8(QTest::currentDataTag())});
             QVERIFY(lauf.waitForFinished(240000));
             const QString ausgabe = QString::fromUtf8(lauf.readAll());
-            QVERIFY2(lauf.exitStatus() == QProcess::NormalExit && lauf.exitCode() == 0, qPrintable(ausgabe));
-            QVERIFY2(ausgabe.contains(QStringLiteral("PASS   : tst_fenster_auf_dem_schirm::jedes_fenster_auf_dem_schirm")),
-                     qPrintable(ausgabe));
+            const bool bestanden = lauf.exitStatus() == QProcess::NormalExit && lauf.exitCode() == 0
+                                   && ausgabe.contains(QStringLiteral("PASS   : tst_fenster_auf_dem_schirm::jedes_fenster_auf_dem_schirm"));
+            if (!bestanden) {
+                // The run's findings here, the rest of its output only where it found none.
+                const QStringList zeilen = ausgabe.split(u'\n');
+                QStringList befunde;
+                for (const QString& z : zeilen)
+                    if (z.contains(QStringLiteral("Bildschirm")) || z.startsWith(QStringLiteral("FAIL!"))
+                        || z.contains(QStringLiteral("Loc:")))
+                        befunde << z;
+                for (const QString& z : befunde.isEmpty() ? zeilen : befunde)
+                    qWarning().noquote() << z;
+            }
+            QVERIFY2(bestanden, qPrintable(QStringLiteral("Lauf auf %1x%2").arg(schirm.width()).arg(schirm.height())));
             return;
         }
 
