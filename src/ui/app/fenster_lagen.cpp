@@ -55,6 +55,8 @@ void alle_zuruecksetzen(QWidget* haupt)
             continue;
         // As the record says: a window of fixed size keeps its size.
         w->setGeometry(int(satz->left), int(satz->top), int(satz->width), int(satz->height));
+        // A built-in place grown with the font stays on the screen with the window's frame.
+        mit_rahmen_auf_schirm(w);
     }
 }
 

@@ -3,6 +3,7 @@
 #include "core/plattform_dienste.h"
 #include "routes/spansh_route_import.h"
 #include "ui/app/daten_link.h"
+#include "ui/gemeinsam/fenster_lage.h"
 #include "ui/gemeinsam/massstab.h"
 
 #include <QChildEvent>
@@ -175,7 +176,8 @@ help_viewer::help_viewer(QWidget* parent) : html_fenster(QStringLiteral("Korvane
                    Qt::WindowMinimizeButtonHint);
     setMinimumSize(massstab::px(QSize(1064, 200)));
     setMaximumSize(massstab::px(1064), 32000);
-    resize(massstab::px(QSize(1064, 800)));
+    // At a large font the window may be as high as the screen, not higher.
+    resize(im_schirm_begrenzt(this, massstab::px(QSize(1064, 800))));
 }
 
 help_viewer* help_viewer::instanz()
@@ -215,7 +217,7 @@ rs_routen_viewer::rs_routen_viewer(QWidget* parent)
     setObjectName(QStringLiteral("rs_routen_viewer"));
     setMinimumSize(massstab::px(QSize(1024, 200)));
     setMaximumSize(32000, 32000);
-    resize(massstab::px(QSize(1024, 800)));
+    resize(im_schirm_begrenzt(this, massstab::px(QSize(1024, 800))));
 }
 
 rs_routen_viewer* rs_routen_viewer::instanz()

@@ -17,6 +17,7 @@
 #include "ui/app/main_menu_bar.h"
 #include "ui/app/qt_plattform_dienste.h"
 #include "ui/app/uebersetzungen.h"
+#include "ui/gemeinsam/fenster_lage.h"
 #include "ui/gemeinsam/massstab.h"
 #include "ui/hauptfenster/haupt_fenster_ablauf.h"
 #include "ui/hauptfenster/haupt_fenster_layout.h"
@@ -26,6 +27,7 @@
 #include <QScreen>
 #include <QPointer>
 #include <QThread>
+#include <QWidget>
 
 namespace zvf = zentrale_variablen_festlegungen;
 
@@ -190,13 +192,29 @@ start_ablauf::start_schritte Korvane::programm_schritte()
 
 // ---------------------------------------------------------------- errors
 
+// Every object of every library passes here, also those of the web view's scene whose class the
+// undefined-behaviour checker cannot see (a focus event to its root item): the checker's test of
+// the object's class is left out for this one function, the calls are the ordinary ones.
+#if defined(__GNUC__) || defined(__clang__)
+__attribute__((no_sanitize("vptr")))
+#endif
 bool Korvane::notify(QObject* empfaenger, QEvent* ereignis)
 {
     // Noted before the event is delivered: a handler may delete its receiver before it throws.
     const QMetaObject* klasse = empfaenger ? empfaenger->metaObject() : nullptr;
     const QEvent::Type typ = ereignis ? ereignis->type() : QEvent::None;
+    // A window or dialog about to appear, after its own opening has placed it: it is moved onto
+    // its screen with its frame before it is put on screen, whatever placed it (its record, its
+    // centring over another window, its own size grown with the font).
+    QPointer<QWidget> erscheint;
+    if (typ == QEvent::Show && !ereignis->spontaneous() && empfaenger->isWidgetType())
+        if (auto* w = static_cast<QWidget*>(empfaenger); w->isWindow() && hat_fensterrahmen(w))
+            erscheint = w;
     try {
-        return QApplication::notify(empfaenger, ereignis);
+        const bool erledigt = QApplication::notify(empfaenger, ereignis);
+        if (erscheint)
+            mit_rahmen_auf_schirm(erscheint);
+        return erledigt;
     } catch (...) {
         melde_ausnahme(std::current_exception(), ort_von(klasse, typ));
         // The event counts as handled, so the program goes on.

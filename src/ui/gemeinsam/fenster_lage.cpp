@@ -39,12 +39,9 @@ QMargins rahmen_von(const QWidget* w)
             aussen.bottom() - innen.bottom()};
 }
 
-}
-
-void mit_rahmen_auf_schirm(QWidget* w)
+// The window's frame; before its first showing, that of another framed window of the program.
+QMargins rahmen_fuer(const QWidget* w)
 {
-    if (!w || !w->isWindow())
-        return;
     QMargins rahmen = rahmen_von(w);
     if (rahmen.isNull())
         for (const QWidget* t : QApplication::topLevelWidgets())
@@ -52,6 +49,33 @@ void mit_rahmen_auf_schirm(QWidget* w)
                 rahmen = rahmen_von(t);
                 break;
             }
+    return rahmen;
+}
+
+}
+
+bool hat_fensterrahmen(const QWidget* w)
+{
+    if (!w)
+        return false;
+    const Qt::WindowType art = w->windowType();
+    return art == Qt::Window || art == Qt::Dialog || art == Qt::Tool;
+}
+
+QSize im_schirm_begrenzt(const QWidget* w, QSize gewuenscht)
+{
+    const QScreen* schirm = QGuiApplication::primaryScreen();
+    if (!w || !schirm)
+        return gewuenscht;
+    const QSize frei = schirm->availableGeometry().marginsRemoved(rahmen_fuer(w)).size();
+    return gewuenscht.boundedTo(frei).expandedTo(w->minimumSize());
+}
+
+void mit_rahmen_auf_schirm(QWidget* w)
+{
+    if (!w || !w->isWindow())
+        return;
+    const QMargins rahmen = rahmen_fuer(w);
     const QScreen* schirm = QGuiApplication::screenAt(w->geometry().center());
     if (!schirm)
         schirm = QGuiApplication::primaryScreen();

@@ -3,6 +3,7 @@
 
 #include "core/fenster_positionen.h"
 
+#include <QSize>
 #include <QtGlobal>
 
 #include <memory>
@@ -20,3 +21,10 @@ void fenster_lage_merken(const QWidget* w, qsizetype nr);
 // window system has framed it, else that of another framed window of the program (before its
 // first showing a window has none yet).
 void mit_rahmen_auf_schirm(QWidget* w);
+// `gewuenscht`, a size for the window `w`, made no larger than the free room of the primary screen
+// with the window frame (as `mit_rahmen_auf_schirm` finds it), but never below `w`'s least size:
+// for a window that may be sized freely and would open larger than its screen at a large font.
+QSize im_schirm_begrenzt(const QWidget* w, QSize gewuenscht);
+// True for a window of the kind the window system frames and the player moves (a window, dialog
+// or tool window); false for pop-ups, menus and tips, which the toolkit places itself.
+bool hat_fensterrahmen(const QWidget* w);

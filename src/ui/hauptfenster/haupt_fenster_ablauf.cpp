@@ -119,6 +119,8 @@ void haupt_fenster_ablauf::verbinde_timer()
                     satz->vom_spieler = 0; // the built-in place and size again
                 }
                 m_fenster->setGeometry(platz);
+                // On a small screen the scaled least size may reach below it: the frame stays on it.
+                mit_rahmen_auf_schirm(m_fenster);
             }
         });
         connect(&pa::meldungen(), &haupt_fenster_meldungen::scheduler_starten, t, [t] {

@@ -1,0 +1,262 @@
+// Every window and dialog of the program on its screen with its frame: on a 1366 by 768 and a
+// 1920 by 1200 screen, at the factors 1, 1.33 and 1.75, and at the factor the start itself takes
+// on the small screen for a large font (where it lowers the font). Each window is opened as the
+// program opens it, at the place its record or its own opening gives it, and then measured.
+//
+// The offscreen screen is fixed for a run of the program; a row of the other screen runs the
+// test program once more on that screen (KORVANE_TEST_SCHIRM=WxH) with only that row.
+
+#include "core/fenster_vorgaben.h"
+#include "core/grund_funktionen_zustand.h"
+#include "core/textdaten.h"
+#include "core/zentrale_variablen_festlegungen.h"
+#include "programm/module_zuruecksetzen.h"
+#include "support/test_umgebung.h"
+#include "support/ui/alle_fenster.h"
+#include "ui/app/fenster_zugang.h"
+#include "ui/app/html_fenster.h"
+#include "ui/app/korvane_app.h"
+#include "ui/app/qt_plattform_dienste.h"
+#include "ui/gemeinsam/massstab.h"
+#include "ui/hauptfenster/haupt_fenster_layout.h"
+
+#include <QFontMetrics>
+#include <QPointer>
+#include <QProcess>
+#include <QScreen>
+#include <QTemporaryDir>
+#include <QtTest>
+
+using namespace korvane_test;
+namespace zvf = zentrale_variablen_festlegungen;
+
+namespace {
+
+constexpr QSize k_klein{1366, 768};
+constexpr QSize k_gross{1920, 1200};
+
+// The screen of this run of the test program: KORVANE_TEST_SCHIRM ("1366x768"), else the large one.
+QSize schirm_des_laufs()
+{
+    const QStringList teile = qEnvironmentVariable("KORVANE_TEST_SCHIRM").split(u'x');
+    if (teile.size() == 2 && teile.at(0).toInt() > 0 && teile.at(1).toInt() > 0)
+        return {teile.at(0).toInt(), teile.at(1).toInt()};
+    return k_gross;
+}
+
+// The real screen and the real text widths: the built-in places follow the screen, the windows'
+// widths that follow their texts are measured as the program measures them.
+struct schirm_dienste : AufzeichnendeDienste {
+    qt_plattform_dienste echt;
+    QList<bildschirm> bildschirme() override
+    {
+        const QRect g = QGuiApplication::primaryScreen()->geometry();
+        return {bildschirm{g.left(), g.top(), g.width(), g.height()}};
+    }
+    double text_breite(const QString& text, const QString& schrift, double groesse) override
+    {
+        return echt.text_breite(text, schrift, groesse);
+    }
+};
+
+QFont desktop_schrift(int punkte)
+{
+    QFont f = QApplication::font();
+    f.setPointSize(punkte);
+    return f;
+}
+
+// The program's windows: those of the window checks and the two web windows.
+QList<fenster_fall> alle_fenster()
+{
+    QList<fenster_fall> liste = fenster_liste();
+    liste.append({QStringLiteral("hilfe"), []() -> QWidget* {
+                      help_viewer* f = help_viewer::instanz();
+                      f->show();
+                      return f;
+                  }});
+    liste.append({QStringLiteral("routen_planer"), []() -> QWidget* {
+                      rs_routen_viewer* f = rs_routen_viewer::instanz();
+                      f->show();
+                      return f;
+                  }});
+    return liste;
+}
+
+// What is wrong with the place of window `name` (its frame `rahmen`) on the free room `frei`,
+// empty when nothing is. A window that fits lies wholly within the room; one larger than the
+// room, where that is allowed, keeps its title bar at the room's top left in the direction it is
+// too large, and lies within the room in the other.
+QString lage_fehler(const QString& name, const QRect& rahmen, const QRect& frei, bool groesser_erlaubt)
+{
+    const auto text = [&](const QString& was) {
+        return QStringLiteral("%1: %2 (Rahmen %3,%4 %5x%6, frei %7,%8 %9x%10)")
+            .arg(name, was)
+            .arg(rahmen.left())
+            .arg(rahmen.top())
+            .arg(rahmen.width())
+            .arg(rahmen.height())
+            .arg(frei.left())
+            .arg(frei.top())
+            .arg(frei.width())
+            .arg(frei.height());
+    };
+    const bool zu_breit = rahmen.width() > frei.width(), zu_hoch = rahmen.height() > frei.height();
+    if ((zu_breit || zu_hoch) && !groesser_erlaubt)
+        return text(QStringLiteral("größer als der Bildschirm"));
+    if (zu_breit ? rahmen.left() != frei.left() : rahmen.left() < frei.left() || rahmen.right() > frei.right())
+        return text(QStringLiteral("waagrecht nicht auf dem Bildschirm"));
+    if (zu_hoch ? rahmen.top() != frei.top() : rahmen.top() < frei.top() || rahmen.bottom() > frei.bottom())
+        return text(QStringLiteral("senkrecht nicht auf dem Bildschirm"));
+    return {};
+}
+
+void schliesse_alle()
+{
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->isVisible())
+            w->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+}
+
+class tst_fenster_auf_dem_schirm : public QObject {
+    Q_OBJECT
+
+    QFont m_grund;
+
+private slots:
+    void initTestCase()
+    {
+        m_grund = QApplication::font();
+        QCOMPARE(QGuiApplication::primaryScreen()->geometry().size(), schirm_des_laufs());
+    }
+    void init() { Grund_funktionen::alle_module_zuruecksetzen(); }
+    void cleanup()
+    {
+        schliesse_alle();
+        zvf::k_font_size = 0;
+        massstab::setze_faktor(1.0);
+        massstab::setze_schrift_kappe(0);
+        QApplication::setFont(m_grund);
+        Grund_funktionen::alle_module_zuruecksetzen();
+    }
+
+    // Every window lies on its screen with its frame. A window larger than the screen is allowed
+    // only where the run could not be at that factor on that screen (the start lowers the font
+    // until the main window fits) or where the window does not fit even at 9 points.
+    void jedes_fenster_auf_dem_schirm_data()
+    {
+        QTest::addColumn<QSize>("schirm");
+        QTest::addColumn<double>("faktor"); // 0: the factor the start takes for the font
+        QTest::addColumn<int>("desktop");
+        QTest::addColumn<int>("einstellung");
+        for (const QSize s : {k_klein, k_gross})
+            for (const double f : {1.0, 1.33, 1.75})
+                QTest::addRow("%dx%d faktor %.2f", s.width(), s.height(), f) << s << f << 9 << 0;
+        // On the small screen the start caps the factor and lowers the font with it.
+        QTest::newRow("1366x768 Einstellung 16") << k_klein << 0.0 << 9 << 16;
+        QTest::newRow("1366x768 Desktop 11") << k_klein << 0.0 << 11 << 0;
+    }
+    void jedes_fenster_auf_dem_schirm()
+    {
+        QFETCH(QSize, schirm);
+        QFETCH(double, faktor);
+        QFETCH(int, desktop);
+        QFETCH(int, einstellung);
+        if (schirm != schirm_des_laufs()) {
+            // The row on its own screen: this program once more, with that screen and that row.
+            QProcess lauf;
+            QProcessEnvironment umgebung = QProcessEnvironment::systemEnvironment();
+            umgebung.insert(QStringLiteral("KORVANE_TEST_SCHIRM"),
+                            QStringLiteral("%1x%2").arg(schirm.width()).arg(schirm.height()));
+            lauf.setProcessEnvironment(umgebung);
+            lauf.setProcessChannelMode(QProcess::MergedChannels);
+            lauf.start(QCoreApplication::applicationFilePath(),
+                       {QStringLiteral("jedes_fenster_auf_dem_schirm:") + QString::fromUtf8(QTest::currentDataTag())});
+            QVERIFY(lauf.waitForFinished(240000));
+            const QString ausgabe = QString::fromUtf8(lauf.readAll());
+            const bool bestanden = lauf.exitStatus() == QProcess::NormalExit && lauf.exitCode() == 0
+                                   && ausgabe.contains(QStringLiteral("PASS   : tst_fenster_auf_dem_schirm::jedes_fenster_auf_dem_schirm"));
+            if (!bestanden) {
+                // The run's findings here, the rest of its output only where it found none.
+                const QStringList zeilen = ausgabe.split(u'\n');
+                QStringList befunde;
+                for (const QString& z : zeilen)
+                    if (z.contains(QStringLiteral("Bildschirm")) || z.startsWith(QStringLiteral("FAIL!"))
+                        || z.contains(QStringLiteral("Loc:")))
+                        befunde << z;
+                for (const QString& z : befunde.isEmpty() ? zeilen : befunde)
+                    qWarning().noquote() << z;
+            }
+            QVERIFY2(bestanden, qPrintable(QStringLiteral("Lauf auf %1x%2").arg(schirm.width()).arg(schirm.height())));
+            return;
+        }
+
+        schirm_dienste dienste;
+        QApplication::setFont(desktop_schrift(desktop));
+        zvf::k_font_size = einstellung;
+        // The records as the start makes them: built in for this screen, then at the run's factor.
+        zvf::definiere_grundvariablen();
+        fenster_zugang::seitenfenster_verbinden();
+        const QRect frei = QGuiApplication::primaryScreen()->availableGeometry();
+        if (faktor > 0) {
+            massstab::setze_faktor(faktor);
+            zvf::fenster_daten_an_faktor_anpassen(faktor);
+        } else {
+            Korvane::lege_massstab_fest(frei.size());
+            QVERIFY2(massstab::schrift_kappe() > 0 && massstab::faktor() > 1.0,
+                     qPrintable(QStringLiteral("Faktor %1, Schrift %2 pt").arg(massstab::faktor()).arg(massstab::schrift_kappe())));
+        }
+        // The main window with its menu and title bars fits at this factor: every run the start
+        // allows on this screen.
+        const QSize haupt = massstab::px(haupt_fenster_layout::k_entwurf)
+                            + QSize(0, 2 * (QFontMetrics(QApplication::font()).height() + 8));
+        const bool lauf_moeglich = haupt.width() <= frei.width() && haupt.height() <= frei.height();
+        if (faktor == 0 || faktor == 1.0)
+            QVERIFY(lauf_moeglich);
+
+        QStringList fehler;
+        for (const fenster_fall& fall : alle_fenster()) {
+            QPointer<QWidget> w = fall.oeffne();
+            QVERIFY2(w, qPrintable(fall.name));
+            QVERIFY(QTest::qWaitForWindowExposed(w));
+            QCoreApplication::processEvents();
+            const QRect rahmen = w->frameGeometry();
+            // Its size at 9 points, as the design gives it.
+            const QSize entwurf = (QSizeF(rahmen.size()) / massstab::faktor()).toSize();
+            const bool passt_nicht_bei_9 = entwurf.width() > frei.width() || entwurf.height() > frei.height();
+            if (const QString f = lage_fehler(fall.name, rahmen, frei, !lauf_moeglich || passt_nicht_bei_9); !f.isEmpty())
+                fehler << f;
+        }
+        for (const QString& f : std::as_const(fehler))
+            qWarning().noquote() << f;
+        QVERIFY2(fehler.isEmpty(), qPrintable(QStringLiteral("%1 Fenster nicht auf dem Bildschirm").arg(fehler.size())));
+    }
+};
+
+int main(int argc, char* argv[])
+{
+    // An offscreen screen of this run's size.
+    const QSize schirm = schirm_des_laufs();
+    QTemporaryDir ordner;
+    const QString datei = ordner.filePath(QStringLiteral("schirm.json"));
+    QFile f(datei);
+    if (!f.open(QIODevice::WriteOnly))
+        return 1;
+    f.write(QStringLiteral(R"({"screens": [{"name": "Schirm", "x": 0, "y": 0, "width": %1, "height": %2,
+                            "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1}]})")
+                .arg(schirm.width())
+                .arg(schirm.height())
+                .toUtf8());
+    f.close();
+    qputenv("QT_QPA_PLATFORM", QByteArray("offscreen:configfile=") + QFile::encodeName(datei));
+    Korvane app(argc, argv);
+    init_test_umgebung();
+    Textdaten::definiere_texte();
+    tst_fenster_auf_dem_schirm test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "tst_fenster_auf_dem_schirm.moc"
