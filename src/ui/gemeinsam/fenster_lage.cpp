@@ -1,6 +1,7 @@
 #include "ui/gemeinsam/fenster_lage.h"
 
 #include "core/grund_funktionen_zustand.h"
+#include "core/plattform_dienste.h"
 
 #include <QApplication>
 #include <QGuiApplication>
@@ -76,12 +77,24 @@ void mit_rahmen_auf_schirm(QWidget* w)
     if (!w || !w->isWindow())
         return;
     const QMargins rahmen = rahmen_fuer(w);
-    const QScreen* schirm = QGuiApplication::screenAt(w->geometry().center());
-    if (!schirm)
-        schirm = QGuiApplication::primaryScreen();
-    if (!schirm)
+    // The displays as the program knows them (the platform's, as every place of a window is
+    // reckoned against): the one holding the window's centre, else the first; its free room
+    // without the desktop's panels where the toolkit has that display.
+    const QList<plattform_dienste::bildschirm> anzeigen = dienste().bildschirme();
+    if (anzeigen.isEmpty())
         return;
-    const QRect frei = schirm->availableGeometry().marginsRemoved(rahmen);
+    const auto rechteck = [](const plattform_dienste::bildschirm& b) { return QRect(b.links, b.oben, b.breite, b.hoehe); };
+    QRect ganz = rechteck(anzeigen.constFirst());
+    for (const auto& b : anzeigen)
+        if (rechteck(b).contains(w->geometry().center())) {
+            ganz = rechteck(b);
+            break;
+        }
+    QRect frei = ganz;
+    for (const QScreen* s : QGuiApplication::screens())
+        if (s->geometry() == ganz)
+            frei = s->availableGeometry();
+    frei = frei.marginsRemoved(rahmen);
     QRect g = w->geometry();
     g.moveLeft(std::max(frei.left(), std::min(g.left(), frei.left() + frei.width() - g.width())));
     g.moveTop(std::max(frei.top(), std::min(g.top(), frei.top() + frei.height() - g.height())));

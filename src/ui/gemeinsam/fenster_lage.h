@@ -16,7 +16,7 @@ std::shared_ptr<fenster_positionen> fenster_satz(qsizetype nr);
 // Keeps `w`'s place and size in the record of window `nr`.
 void fenster_lage_merken(const QWidget* w, qsizetype nr);
 // `w` (a window) moved so that it lies with its window frame within the room of the screen it
-// stands on; a window larger than the room keeps its size (cut, its content would be lost just
+// stands on (of the displays the platform services name, the free room where the toolkit has it); a window larger than the room keeps its size (cut, its content would be lost just
 // the same) with its title bar at the room's top left. The frame is the window's own where the
 // window system has framed it, else that of another framed window of the program (before its
 // first showing a window has none yet).

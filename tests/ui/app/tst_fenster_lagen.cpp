@@ -36,6 +36,17 @@ namespace zvf = zentrale_variablen_festlegungen;
 
 namespace {
 
+// `platz` of window `w` as the window opens there: moved so that it lies on `schirm` with the
+// window's frame, as every window of the program does.
+QRect mit_rahmen_auf(QRect platz, const QWidget* w, const QRect& schirm)
+{
+    const QRect g = w->geometry(), a = w->frameGeometry();
+    const QRect frei = schirm.adjusted(g.left() - a.left(), g.top() - a.top(), g.right() - a.right(), g.bottom() - a.bottom());
+    platz.moveLeft(std::max(frei.left(), std::min(platz.left(), frei.right() + 1 - platz.width())));
+    platz.moveTop(std::max(frei.top(), std::min(platz.top(), frei.bottom() + 1 - platz.height())));
+    return platz;
+}
+
 // The side windows with a record of their own that keep their place as they are left.
 const QList<fenster> k_seitenfenster{fenster::kompass,         fenster::fc_routen,   fenster::weg_punkt_aufnehmen,
                                      fenster::hval_explorer,   fenster::missions_fenster, fenster::missions_waren,
@@ -228,12 +239,18 @@ private slots:
             const auto& vorgabe = gf::cl_default_fenster_daten.value(nr);
             QVERIFY(vorgabe);
             const QPoint vorgabe_ort(int(vorgabe->left), int(vorgabe->top));
-            if (f != fenster::fraktion)
-                QCOMPARE(seitenfenster_register::wenn_offen(f)->geometry().topLeft(), vorgabe_ort);
+            // At its built-in place, with its frame on the screen.
+            QPoint ort_offen = vorgabe_ort;
+            if (f != fenster::fraktion) {
+                QWidget* w = seitenfenster_register::wenn_offen(f);
+                const auto b = ::dienste().bildschirme().value(0);
+                ort_offen = mit_rahmen_auf(QRect(vorgabe_ort, w->size()), w, QRect(b.links, b.oben, b.breite, b.hoehe)).topLeft();
+                QCOMPARE(w->geometry().topLeft(), ort_offen);
+            }
             Seitenfenster::schliesse_wenn_offen(f);
             QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
             if (f != fenster::fraktion)
-                QCOMPARE(satz_rechteck(nr).topLeft(), vorgabe_ort);
+                QCOMPARE(satz_rechteck(nr).topLeft(), ort_offen);
         }
     }
 

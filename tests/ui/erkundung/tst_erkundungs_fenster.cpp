@@ -54,6 +54,17 @@ using namespace korvane_test;
 
 namespace {
 
+// `platz` of window `w` as the window opens there: moved so that it lies on `schirm` with the
+// window's frame, as every window of the program does.
+QRect mit_rahmen_auf(QRect platz, const QWidget* w, const QRect& schirm)
+{
+    const QRect g = w->geometry(), a = w->frameGeometry();
+    const QRect frei = schirm.adjusted(g.left() - a.left(), g.top() - a.top(), g.right() - a.right(), g.bottom() - a.bottom());
+    platz.moveLeft(std::max(frei.left(), std::min(platz.left(), frei.right() + 1 - platz.width())));
+    platz.moveTop(std::max(frei.top(), std::min(platz.top(), frei.bottom() + 1 - platz.height())));
+    return platz;
+}
+
 // The platform services with one screen of the given size, however often it is asked.
 class ein_schirm : public AufzeichnendeDienste {
 public:
@@ -303,7 +314,9 @@ private slots:
         HighValExplorer* hval = HighValExplorer::instanz();
         hval->show();
         QVERIFY(QTest::qWaitForWindowExposed(hval));
-        QCOMPARE(hval->geometry(), platz);
+        const QRect schirm(0, 0, 1920, 1080);
+        QCOMPARE(hval->geometry(), mit_rahmen_auf(platz, hval, schirm));
+        const QPoint verschoben = hval->geometry().topLeft() - platz.topLeft();
         const auto zeile = [](const QString& body) {
             return erkundungs_anzeige::anzeige_zeile{{body, QStringLiteral("E"), QStringLiteral("3"), QStringLiteral("100"),
                                                       QStringLiteral("5,2")}, QStringLiteral("w"), {}};
@@ -322,7 +335,7 @@ private slots:
         Bios_im_System* bios = Bios_im_System::wenn_offen();
         QVERIFY(bios);
         QCOMPARE(hval->e_akt_bio_planet_maus, QStringLiteral("A 1"));
-        QCOMPARE(bios->geometry(), bio_platz);
+        QCOMPARE(bios->geometry(), mit_rahmen_auf(bio_platz.translated(verschoben), bios, schirm));
         QVERIFY(!bios->geometry().intersects(QRect(liste->mapToGlobal(QPoint(0, 0)), liste->size())));
         QVERIFY(!bios->geometry().intersects(hval->geometry()));
         QTest::mouseMove(fenster, auf_zeile(2));
@@ -364,13 +377,20 @@ private slots:
         HighValExplorer* hval = HighValExplorer::instanz();
         hval->show();
         QVERIFY(QTest::qWaitForWindowExposed(hval));
-        QCOMPARE(hval->geometry(),
-                 platz.isValid() ? platz : QRect(schirm.width() - 160, schirm.height() - 400, 160, 326));
+        const QRect eingebaut = platz.isValid() ? platz : QRect(schirm.width() - 160, schirm.height() - 400, 160, 326);
+        QCOMPARE(hval->geometry(), mit_rahmen_auf(eingebaut, hval, QRect(QPoint(0, 0), schirm)));
+        const QPoint verschoben = hval->geometry().topLeft() - eingebaut.topLeft();
 
         emit aenderungs_meldungen::erkundung().bio_daten_planet_zeigen(std::make_shared<ed_body>(), true);
         Bio_daten_planet* planet = Bio_daten_planet::wenn_offen();
         QVERIFY(planet && planet->isVisible());
-        QCOMPARE(planet->geometry().topLeft(), bio_ecke);
+        // Beside the list as its corner says; its frame on the screen may lift it by the frame
+        // (it was placed at the height it opened with, before its rows set it).
+        const QPoint ecke = bio_ecke + verschoben;
+        QCOMPARE(planet->geometry().left(), ecke.x());
+        QVERIFY2(planet->geometry().top() <= ecke.y() && planet->geometry().top() >= ecke.y() - 4,
+                 qPrintable(QString::number(planet->geometry().top())));
+        QVERIFY(QRect(QPoint(0, 0), schirm).contains(planet->frameGeometry()));
         const QRect liste(hval->lb_bio_signale->mapToGlobal(QPoint(0, 0)), hval->lb_bio_signale->size());
         QVERIFY(!planet->geometry().intersects(liste));
         QVERIFY(!planet->geometry().intersects(hval->geometry()));
