@@ -12,6 +12,7 @@
 #include "core/zentrale_variablen_festlegungen.h"
 #include "programm/module_zuruecksetzen.h"
 #include "support/test_umgebung.h"
+#include "support/ui/offscreen_schirm.h"
 #include "support/ui/alle_fenster.h"
 #include "ui/app/fenster_zugang.h"
 #include "ui/app/html_fenster.h"
@@ -241,17 +242,8 @@ int main(int argc, char* argv[])
     // An offscreen screen of this run's size.
     const QSize schirm = schirm_des_laufs();
     QTemporaryDir ordner;
-    const QString datei = ordner.filePath(QStringLiteral("schirm.json"));
-    QFile f(datei);
-    if (!f.open(QIODevice::WriteOnly))
+    if (!offscreen_schirm_festlegen(ordner, schirm))
         return 1;
-    f.write(QStringLiteral(R"({"screens": [{"name": "Schirm", "x": 0, "y": 0, "width": %1, "height": %2,
-                            "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1}]})")
-                .arg(schirm.width())
-                .arg(schirm.height())
-                .toUtf8());
-    f.close();
-    qputenv("QT_QPA_PLATFORM", QByteArray("offscreen:configfile=") + QFile::encodeName(datei));
     Korvane app(argc, argv);
     init_test_umgebung();
     Textdaten::definiere_texte();

@@ -11,6 +11,7 @@
 #include "programm/module_zuruecksetzen.h"
 #include "store/datei_ein_und_ausgabe.h"
 #include "support/test_umgebung.h"
+#include "support/ui/offscreen_schirm.h"
 #include "ui/app/fenster_lagen.h"
 #include "ui/app/fenster_zugang.h"
 #include "ui/app/korvane_app.h"
@@ -210,17 +211,8 @@ int main(int argc, char* argv[])
     // An offscreen screen of a common desktop size: the factor of a large font is not held down
     // by the toolkit's small default screen.
     QTemporaryDir ordner;
-    const QString datei = ordner.filePath(QStringLiteral("schirm.json"));
-    QFile f(datei);
-    if (!f.open(QIODevice::WriteOnly))
+    if (!offscreen_schirm_festlegen(ordner, k_schirm))
         return 1;
-    f.write(QStringLiteral(R"({"screens": [{"name": "Schirm", "x": 0, "y": 0, "width": %1, "height": %2,
-                            "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1}]})")
-                .arg(k_schirm.width())
-                .arg(k_schirm.height())
-                .toUtf8());
-    f.close();
-    qputenv("QT_QPA_PLATFORM", QByteArray("offscreen:configfile=") + QFile::encodeName(datei));
     Korvane app(argc, argv);
     init_test_umgebung();
     tst_fenster_ueber_laeufe test;

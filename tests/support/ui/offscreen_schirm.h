@@ -1,0 +1,10 @@
+#pragma once
+
+#include <QSize>
+
+class QTemporaryDir;
+
+// Before the application object is made: the offscreen platform gets one screen of `groesse`
+// pixels at 96 dpi, described in a file in `ordner` (which must outlive the application), instead
+// of its small default screen. False when the file cannot be written.
+bool offscreen_schirm_festlegen(const QTemporaryDir& ordner, QSize groesse);
