@@ -11,7 +11,10 @@
     /* oldest first                                                                             */ \
     X(QStringList, e_gehaltene_fehlerzeilen, {})                                                   \
     /* the main window has taken the held texts: from then on it shows every text itself        */ \
-    X(bool, flag_fehlerzeile_uebernommen, false)
+    X(bool, flag_fehlerzeile_uebernommen, false)                                                   \
+    /* every failure a window builder told ("window: reason"), oldest first: a wrong control   */ \
+    /* table shows on the error line in any build, and tests read the list to fail on it       */ \
+    X(QStringList, e_gemeldete_bau_fehler, {})
 
 namespace Grund_funktionen {
 

@@ -12,7 +12,6 @@
 #include "ui/gemeinsam/anker_helfer.h"
 #include "ui/gemeinsam/fenster_bauer.h"
 #include "ui/gemeinsam/listen_feld.h"
-#include "ui/gemeinsam/fenster_lage.h"
 #include "ui/gemeinsam/massstab.h"
 #include "ui/gemeinsam/rechteck.h"
 #include "ui/gemeinsam/segment_knopf.h"
@@ -368,8 +367,6 @@ void vyk_einstellungen::initialisiere_fenster()
 {
     if (auto* haupt = fenster_zugang::haupt_fenster_wenn_offen())
         move(ein::mittig_ueber(haupt->geometry(), size()));
-    // Centred over a large main window it might reach below the screen: its frame stays on it.
-    mit_rahmen_auf_schirm(this);
 
     if (auto* start_tab = steuerelement<QComboBox>(QStringLiteral("pu_start_tab_auswaehlen"))) {
         const auto zeilen = ein::start_tab_zeilen();

@@ -18,7 +18,6 @@
 #include "ui/app/seitenfenster_register.h"
 #include "ui/fensterdaten/fensterdaten_fenster.h"
 #include "ui/gemeinsam/listen_feld.h"
-#include "ui/gemeinsam/fenster_lage.h"
 #include "ui/gemeinsam/massstab.h"
 #include "ui/hauptfenster/bgs_seite.h"
 #include "ui/hauptfenster/cmdr_daten_seite.h"
@@ -131,8 +130,6 @@ vyk_Interne_daten* vyk_Interne_daten::instanz()
 {
     if (!einziges()) {
         einziges() = new vyk_Interne_daten();
-        // Grown with its font, the window keeps its frame on the screen.
-        mit_rahmen_auf_schirm(einziges());
         einziges()->show();
         einziges()->Event_Opening();
     }

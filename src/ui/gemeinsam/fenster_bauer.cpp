@@ -1,5 +1,6 @@
 #include "ui/gemeinsam/fenster_bauer.h"
 
+#include "core/fehlerzeile_zustand.h"
 #include "core/zentrale_variablen_festlegungen.h"
 #include "ui/app/medien.h"
 #include "ui/gemeinsam/anker_helfer.h"
@@ -194,22 +195,12 @@ void fenster_bauer::erwarte(std::span<const element_erwartung> erwartet)
     }
 }
 
-namespace {
-
-QStringList& bau_fehler_liste()
-{
-    static QStringList liste;
-    return liste;
-}
-
-}
-
-const QStringList& gemeldete_bau_fehler() { return bau_fehler_liste(); }
+const QStringList& gemeldete_bau_fehler() { return Grund_funktionen::e_gemeldete_bau_fehler; }
 
 void merke_bau_fehler(const QString& wo, const QString& fehler)
 {
     if (!fehler.isEmpty())
-        bau_fehler_liste().append(wo + QStringLiteral(": ") + fehler);
+        Grund_funktionen::e_gemeldete_bau_fehler.append(wo + QStringLiteral(": ") + fehler);
 }
 
 QString fenster_bauer::fenster_name() const

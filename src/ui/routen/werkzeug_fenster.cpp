@@ -45,7 +45,6 @@ void lage_einnehmen(QWidget* w, int nr, bool korrigieren)
     const QRect ziel =
         Grund_funktionen::auf_bildschirme_begrenzt(QRect(int(satz->left), int(satz->top), w->width(), w->height()));
     w->setGeometry(ziel);
-    mit_rahmen_auf_schirm(w);
 }
 
 }
