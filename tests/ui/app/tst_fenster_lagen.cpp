@@ -14,6 +14,7 @@
 #include "programm/module_zuruecksetzen.h"
 #include "store/datei_ein_und_ausgabe.h"
 #include "support/test_umgebung.h"
+#include "support/ui/rahmen_platz.h"
 #include "ui/app/fenster_zugang.h"
 #include "ui/app/korvane_app.h"
 #include "ui/app/seitenfenster_register.h"
@@ -35,17 +36,6 @@ namespace gf = Grund_funktionen;
 namespace zvf = zentrale_variablen_festlegungen;
 
 namespace {
-
-// `platz` of window `w` as the window opens there: moved so that it lies on `schirm` with the
-// window's frame, as every window of the program does.
-QRect mit_rahmen_auf(QRect platz, const QWidget* w, const QRect& schirm)
-{
-    const QRect g = w->geometry(), a = w->frameGeometry();
-    const QRect frei = schirm.adjusted(g.left() - a.left(), g.top() - a.top(), g.right() - a.right(), g.bottom() - a.bottom());
-    platz.moveLeft(std::max(frei.left(), std::min(platz.left(), frei.right() + 1 - platz.width())));
-    platz.moveTop(std::max(frei.top(), std::min(platz.top(), frei.bottom() + 1 - platz.height())));
-    return platz;
-}
 
 // The side windows with a record of their own that keep their place as they are left.
 const QList<fenster> k_seitenfenster{fenster::kompass,         fenster::fc_routen,   fenster::weg_punkt_aufnehmen,

@@ -18,6 +18,7 @@
 #include "programm/anbindungen.h"
 #include "programm/module_zuruecksetzen.h"
 #include "support/test_umgebung.h"
+#include "support/ui/rahmen_platz.h"
 #include "support/ui/fenster_bild.h"
 #include "support/ui/erkundungs_hilfe.h"
 #include "support/ui/zellen_ansicht.h"
@@ -53,17 +54,6 @@ namespace ea = Event_auswertung;
 using namespace korvane_test;
 
 namespace {
-
-// `platz` of window `w` as the window opens there: moved so that it lies on `schirm` with the
-// window's frame, as every window of the program does.
-QRect mit_rahmen_auf(QRect platz, const QWidget* w, const QRect& schirm)
-{
-    const QRect g = w->geometry(), a = w->frameGeometry();
-    const QRect frei = schirm.adjusted(g.left() - a.left(), g.top() - a.top(), g.right() - a.right(), g.bottom() - a.bottom());
-    platz.moveLeft(std::max(frei.left(), std::min(platz.left(), frei.right() + 1 - platz.width())));
-    platz.moveTop(std::max(frei.top(), std::min(platz.top(), frei.bottom() + 1 - platz.height())));
-    return platz;
-}
 
 // The platform services with one screen of the given size, however often it is asked.
 class ein_schirm : public AufzeichnendeDienste {

@@ -1,0 +1,14 @@
+#include "support/ui/rahmen_platz.h"
+
+#include <QWidget>
+
+#include <algorithm>
+
+QRect mit_rahmen_auf(QRect platz, const QWidget* w, const QRect& schirm)
+{
+    const QRect g = w->geometry(), a = w->frameGeometry();
+    const QRect frei = schirm.adjusted(g.left() - a.left(), g.top() - a.top(), g.right() - a.right(), g.bottom() - a.bottom());
+    platz.moveLeft(std::max(frei.left(), std::min(platz.left(), frei.right() + 1 - platz.width())));
+    platz.moveTop(std::max(frei.top(), std::min(platz.top(), frei.bottom() + 1 - platz.height())));
+    return platz;
+}
