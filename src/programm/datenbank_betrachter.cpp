@@ -14,7 +14,13 @@ namespace {
 
 QString meldung(const QSqlError& fehler)
 {
-    QString grund = fehler.text().trimmed();
+    // SQLite's words and the toolkit's stand apart, so neither runs into the other.
+    QStringList teile;
+    for (const QString& teil : {fehler.databaseText().trimmed(), fehler.driverText().trimmed()}) {
+        if (!teil.isEmpty())
+            teile.append(teil);
+    }
+    QString grund = teile.join(QStringLiteral(" – "));
     // SQLite's own words for a file of another kind; the user gets them in German.
     if (grund.contains(QStringLiteral("not a database"), Qt::CaseInsensitive)
         || grund.contains(QStringLiteral("malformed"), Qt::CaseInsensitive))
@@ -50,6 +56,15 @@ QVariant text_zeilen_modell::headerData(int abschnitt, Qt::Orientation richtung,
     if (richtung != Qt::Horizontal || rolle != Qt::DisplayRole)
         return {};
     return m_ueberschriften.value(abschnitt);
+}
+
+QVariant tabellen_daten_modell::data(const QModelIndex& index, int rolle) const
+{
+    const QVariant wert = QSqlQueryModel::data(index, rolle);
+    // The list would show a number rounded to six digits; its text is the whole value.
+    if (rolle != Qt::DisplayRole || wert.isNull())
+        return wert;
+    return wert.toString();
 }
 
 spalten_wahl_modell::spalten_wahl_modell(QObject* eltern) : QAbstractListModel(eltern) {}
@@ -115,7 +130,7 @@ QList<qint64> spalten_wahl_modell::gewaehlte() const
 }
 
 datenbank_betrachter::datenbank_betrachter()
-    : m_verbindung(QStringLiteral("datenbank_betrachter_") + QUuid::createUuid().toString(QUuid::WithoutBraces))
+    : m_daten(std::make_unique<tabellen_daten_modell>())
     , m_events({QStringLiteral("EventID"), QStringLiteral("Event"), QStringLiteral("Eventanzahl")})
     , m_tabellen({QStringLiteral("Table")})
 {
@@ -123,13 +138,17 @@ datenbank_betrachter::datenbank_betrachter()
 
 datenbank_betrachter::~datenbank_betrachter() { schliesse(); }
 
+QString datenbank_betrachter::neue_verbindung()
+{
+    return QStringLiteral("datenbank_betrachter_") + QUuid::createUuid().toString(QUuid::WithoutBraces);
+}
+
 void datenbank_betrachter::schliesse()
 {
-    // Closed already: the query model holds nothing, and clearing it again after its database
-    // was removed would touch a driver that is gone.
-    if (!m_offen)
-        return;
-    m_daten.clear();
+    // The shown rows' model holds a query of this connection, and even a cleared one keeps a
+    // result of its driver: the model goes whole before the connection, whose removal deletes
+    // that driver. Any view still on it is told by its destruction.
+    m_daten = std::make_unique<tabellen_daten_modell>();
     m_events.setze({});
     m_tabellen.setze({});
     m_spalten_wahl.setze({});
@@ -138,15 +157,22 @@ void datenbank_betrachter::schliesse()
     m_zeilen_anzahl = -1;
     m_name.clear();
     m_offen = false;
+    if (m_verbindung.isEmpty())
+        return;
     if (QSqlDatabase::contains(m_verbindung)) {
-        QSqlDatabase::database(m_verbindung, false).close();
+        {
+            QSqlDatabase db = QSqlDatabase::database(m_verbindung, false);
+            db.close();
+        }
         QSqlDatabase::removeDatabase(m_verbindung);
     }
+    m_verbindung.clear();
 }
 
 QString datenbank_betrachter::oeffne(const QString& pfad)
 {
     schliesse();
+    m_verbindung = neue_verbindung();
     QString fehler;
     QStringList namen;
     {
@@ -173,6 +199,7 @@ QString datenbank_betrachter::oeffne(const QString& pfad)
     }
     if (!fehler.isEmpty()) {
         QSqlDatabase::removeDatabase(m_verbindung);
+        m_verbindung.clear();
         return fehler;
     }
     m_offen = true;
@@ -214,14 +241,14 @@ QString datenbank_betrachter::zeige_spalten()
     for (const qint64 i : m_spalten_wahl.gewaehlte())
         auswahl.append(bezeichner(m_spalten.at(i)));
     if (auswahl.isEmpty()) {
-        m_daten.clear();
+        m_daten->clear();
         return {};
     }
-    m_daten.setQuery(QStringLiteral("SELECT ") + auswahl.join(QStringLiteral(", ")) + QStringLiteral(" FROM ")
+    m_daten->setQuery(QStringLiteral("SELECT ") + auswahl.join(QStringLiteral(", ")) + QStringLiteral(" FROM ")
                          + bezeichner(m_tabelle),
                      QSqlDatabase::database(m_verbindung, false));
-    if (m_daten.lastError().isValid())
-        return meldung(m_daten.lastError());
+    if (m_daten->lastError().isValid())
+        return meldung(m_daten->lastError());
     return {};
 }
 

@@ -12,6 +12,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <memory>
+
 // Rows of texts under fixed headings (the event counts of a table, the tables of a database).
 class text_zeilen_modell : public zeilen_modell<QStringList> {
     Q_OBJECT
@@ -22,6 +24,16 @@ public:
 
 private:
     QStringList m_ueberschriften;
+};
+
+// The chosen columns of a table's rows, fetched in steps as the list scrolls. Every value shows as
+// the text it holds: a REAL whole, in the shortest form that reads back as the same number
+// (74.65625, 1234567.5), not rounded to a few digits by the list's number display.
+class tabellen_daten_modell : public QSqlQueryModel {
+    Q_OBJECT
+public:
+    using QSqlQueryModel::QSqlQueryModel;
+    QVariant data(const QModelIndex& index, int rolle = Qt::DisplayRole) const override;
 };
 
 // The chosen table's column names, each with a check box; the row is the column's index.
@@ -59,7 +71,8 @@ public:
     // Opens `pfad` read-only and lists its tables. Empty on success, else the German message
     // for the user; after a failure no database is open.
     QString oeffne(const QString& pfad);
-    // Closes the database and empties every model.
+    // Closes the database and empties every model. Every query of the connection is gone before
+    // the connection is: the shown rows' model is a new one afterwards (`daten()`).
     void schliesse();
     bool ist_offen() const { return m_offen; }
     // The name shown for the open database: the file's name.
@@ -81,7 +94,8 @@ public:
     // Shows the checked columns of every row of the chosen table in `daten()`. Empty on success,
     // else the message.
     QString zeige_spalten();
-    QSqlQueryModel& daten() { return m_daten; }
+    // The shown rows. A close replaces the model: a view shows `daten()` again after showing.
+    tabellen_daten_modell& daten() { return *m_daten; }
 
     // Counts the chosen table's rows per event type: the fourth column's whole number, the
     // fifth column's text as the name (of the type's first row); types below 1 are left out.
@@ -90,13 +104,17 @@ public:
     text_zeilen_modell& event_zahlen() { return m_events; }
 
 private:
+    // Each open has a connection name of its own: a name used again would find queries of the
+    // connection before it.
+    QString neue_verbindung();
+
     QString m_verbindung;
     QString m_name;
     bool m_offen = false;
     QString m_tabelle;
     QStringList m_spalten;
     qint64 m_zeilen_anzahl = -1;
-    QSqlQueryModel m_daten;
+    std::unique_ptr<tabellen_daten_modell> m_daten;
     text_zeilen_modell m_events;
     text_zeilen_modell m_tabellen;
     spalten_wahl_modell m_spalten_wahl;

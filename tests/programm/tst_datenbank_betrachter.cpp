@@ -3,6 +3,7 @@
 // is only read.
 
 #include "programm/datenbank_betrachter.h"
+#include "support/sqlite_test_dateien.h"
 #include "support/test_umgebung.h"
 
 #include <QSqlDatabase>
@@ -182,6 +183,67 @@ private slots:
         QCOMPARE(groesse, -qint64(datenbank_betrachter::k_seiten_speicher_kib));
     }
 
+    // Open A with its rows shown, open B with or without rows, open A again and show: every open
+    // has its rows, and no query outlives the connection it was made on.
+    void oeffnen_nach_gezeigten_zeilen_data()
+    {
+        QTest::addColumn<bool>("b_gezeigt");
+        QTest::newRow("B ohne Zeilen") << false;
+        QTest::newRow("B mit Zeilen") << true;
+    }
+    void oeffnen_nach_gezeigten_zeilen()
+    {
+        QFETCH(bool, b_gezeigt);
+        QTest::failOnWarning(QRegularExpression(QStringLiteral("still in use")));
+        TestOrdner ordner;
+        const QString a = baue_messwerte(ordner, QStringLiteral("a.sqlite"), {1.5, 2.25, 3.125});
+        const QString b = baue_messwerte(ordner, QStringLiteral("b.sqlite"), {9.5});
+        datenbank_betrachter db;
+        const auto zeige_alles = [&db](int zeilen, const QString& name) {
+            QCOMPARE(db.waehle_tabelle(QStringLiteral("messwerte")), QString());
+            db.spalten_wahl().alle_setzen(true);
+            QCOMPARE(db.zeige_spalten(), QString());
+            QCOMPARE(db.daten().rowCount(), zeilen);
+            QCOMPARE(db.daten().index(zeilen - 1, 1).data().toString(), name + QString::number(zeilen - 1));
+        };
+        QCOMPARE(db.oeffne(a), QString());
+        zeige_alles(3, QStringLiteral("a.sqlite"));
+        QCOMPARE(db.oeffne(b), QString());
+        if (b_gezeigt)
+            zeige_alles(1, QStringLiteral("b.sqlite"));
+        QCOMPARE(db.oeffne(a), QString());
+        QCOMPARE(db.daten().rowCount(), 0);
+        zeige_alles(3, QStringLiteral("a.sqlite"));
+        QCOMPARE(db.daten().index(2, 2).data().toString(), QStringLiteral("3.125"));
+        db.schliesse();
+        db.schliesse();
+        QCOMPARE(db.daten().rowCount(), 0);
+        QVERIFY(QSqlDatabase::connectionNames().isEmpty());
+    }
+
+    // A REAL shows whole, in the shortest text that reads back as the same number: the rows hold
+    // text, not numbers that a list would round to six digits.
+    void real_werte_ganz_als_text()
+    {
+        TestOrdner ordner;
+        const QList<double> werte{74.65625, 1234567.5, 0.1, 0.1 + 0.2, -2.5e-7, 3.0};
+        const QString pfad = baue_messwerte(ordner, QStringLiteral("real.sqlite"), werte);
+        datenbank_betrachter db;
+        QCOMPARE(db.oeffne(pfad), QString());
+        QCOMPARE(db.waehle_tabelle(QStringLiteral("messwerte")), QString());
+        db.spalten_wahl().setData(db.spalten_wahl().index(2), Qt::Checked, Qt::CheckStateRole);
+        QCOMPARE(db.zeige_spalten(), QString());
+        QStringList texte;
+        for (int z = 0; z < db.daten().rowCount(); ++z) {
+            const QVariant wert = db.daten().index(z, 0).data();
+            QCOMPARE(wert.metaType().id(), int(QMetaType::QString));
+            texte << wert.toString();
+        }
+        QCOMPARE(texte, (QStringList{"74.65625", "1234567.5", "0.1", "0.30000000000000004", "-2.5e-07", "3"}));
+        for (qsizetype i = 0; i < werte.size(); ++i)
+            QCOMPARE(texte.at(i).toDouble(), werte.at(i));
+    }
+
     void keine_datenbank_data()
     {
         QTest::addColumn<QByteArray>("inhalt");
@@ -201,6 +263,29 @@ private slots:
                  qPrintable(meldung));
         QVERIFY(!db.ist_offen());
         QCOMPARE(db.tabellen_liste().rowCount(), 0);
+        // SQLite's words and the toolkit's, apart.
+        QVERIFY2(meldung.contains(QStringLiteral("not a database – ")), qPrintable(meldung));
+    }
+
+    // A damaged file lists its tables; the whole one is read, the damaged one gives the message
+    // with SQLite's words apart from the toolkit's, and the chosen table stays as it was.
+    void beschaedigte_datenbank()
+    {
+        TestOrdner ordner;
+        const QString pfad = baue_beschaedigte_datenbank(ordner, QStringLiteral("kaputt.sqlite"));
+        QVERIFY(!pfad.isEmpty());
+        datenbank_betrachter db;
+        QCOMPARE(db.oeffne(pfad), QString());
+        QCOMPARE(db.tabellen_liste().rowCount(), 2);
+        QCOMPARE(db.waehle_tabelle(QStringLiteral("messwerte")), QString());
+        const QString meldung = db.waehle_tabelle(QStringLiteral("gross"));
+        QVERIFY2(meldung.startsWith(QStringLiteral("DB Connection Error: Die Datei ist keine lesbare SQLite-Datenbank "
+                                                   "(database disk image is malformed – ")),
+                 qPrintable(meldung));
+        QCOMPARE(db.gewaehlte_tabelle(), QStringLiteral("messwerte"));
+        db.spalten_wahl().alle_setzen(true);
+        QCOMPARE(db.zeige_spalten(), QString());
+        QCOMPARE(db.daten().index(0, 2).data().toString(), QStringLiteral("1.5"));
     }
 };
 

@@ -8,8 +8,10 @@
 #include "core/grund_funktionen_zustand.h"
 #include "journal/auswertung_von_files_zustand.h"
 #include "programm/module_zuruecksetzen.h"
+#include "support/sqlite_test_dateien.h"
 #include "support/test_umgebung.h"
 #include "support/ui/fenster_bild.h"
+#include "support/ui/zellen_ansicht.h"
 #include "ui/app/korvane_app.h"
 #include "ui/gemeinsam/listen_feld.h"
 #include "ui/handel/fc_ladungs_editor_seite.h"
@@ -824,6 +826,118 @@ private slots:
         QCOMPARE(dienste.anzahl(QStringLiteral("meldung")), 1);
         QVERIFY(dienste.texte(QStringLiteral("meldung")).at(0).startsWith(
             QStringLiteral("DB Connection Error: Die Datei ist keine lesbare SQLite-Datenbank")));
+    }
+
+    // Opens, table choices, shows and closes in any order, each sequence followed by one more open
+    // of the first file: the program goes on, every open shows its own rows, the REAL values
+    // whole as text, and each failure its message. Steps: "öffne <file>" (a, b, kein, kaputt,
+    // leer), "abbrechen" (the dialog cancelled), "wähle <row>", "zeige", "events".
+    void datenbank_folgen_data()
+    {
+        QTest::addColumn<QStringList>("schritte");
+        QTest::addColumn<QStringList>("meldungen");
+        const QString kein = QStringLiteral("DB Connection Error: Die Datei ist keine lesbare SQLite-Datenbank (file is not a database – ");
+        const QString kaputt = QStringLiteral("DB Connection Error: Die Datei ist keine lesbare SQLite-Datenbank (database disk image is malformed – ");
+        const QString leer = QStringLiteral("This database has no tables.");
+        QTest::newRow("gezeigt, zweite gut") << QStringList{"öffne a", "wähle 0", "zeige", "öffne b"} << QStringList{};
+        QTest::newRow("gezeigt, zweite gut gezeigt")
+            << QStringList{"öffne a", "wähle 0", "zeige", "öffne b", "wähle 0", "zeige"} << QStringList{};
+        QTest::newRow("nicht gezeigt, zweite gut") << QStringList{"öffne a", "wähle 0", "öffne b", "wähle 0"} << QStringList{};
+        QTest::newRow("gezeigt, dieselbe noch einmal")
+            << QStringList{"öffne a", "wähle 0", "zeige", "öffne a", "wähle 0", "zeige"} << QStringList{};
+        QTest::newRow("gezeigt, zweite keine Datenbank")
+            << QStringList{"öffne a", "wähle 0", "zeige", "öffne kein"} << QStringList{kein};
+        QTest::newRow("gezeigt, zweite keine Datenbank, gezeigt und gezählt")
+            << QStringList{"öffne a", "wähle 0", "zeige", "öffne kein", "zeige", "events"} << QStringList{kein};
+        QTest::newRow("gezeigt, zweite beschädigt")
+            << QStringList{"öffne a", "wähle 0", "zeige", "öffne kaputt", "wähle 1", "zeige", "wähle 0", "zeige"}
+            << QStringList{kaputt};
+        QTest::newRow("nicht gezeigt, zweite beschädigt") << QStringList{"öffne a", "wähle 0", "öffne kaputt", "wähle 1"}
+                                                          << QStringList{kaputt};
+        QTest::newRow("gezeigt, zweite leer") << QStringList{"öffne a", "wähle 0", "zeige", "öffne leer"} << QStringList{leer};
+        QTest::newRow("gezeigt, geschlossen") << QStringList{"öffne a", "wähle 0", "zeige", "abbrechen"} << QStringList{};
+        QTest::newRow("gezeigt, geschlossen, gezeigt")
+            << QStringList{"öffne a", "wähle 0", "zeige", "abbrechen", "zeige", "events", "abbrechen"} << QStringList{};
+        QTest::newRow("keine, beschädigt, leer, gut nacheinander")
+            << QStringList{"öffne kein", "öffne kaputt", "wähle 0", "zeige", "öffne leer", "öffne b", "wähle 0", "zeige"}
+            << QStringList{kein, leer};
+    }
+    void datenbank_folgen()
+    {
+        QFETCH(QStringList, schritte);
+        QFETCH(QStringList, meldungen);
+        AufzeichnendeDienste dienste;
+        TestOrdner ordner;
+        const QList<double> a_werte{74.65625, 1234567.5, 0.1};
+        const QHash<QString, QString> dateien{
+            {QStringLiteral("a"), baue_messwerte(ordner, QStringLiteral("a.sqlite"), a_werte)},
+            {QStringLiteral("b"), baue_messwerte(ordner, QStringLiteral("b.sqlite"), {2.5, 7.75})},
+            {QStringLiteral("kein"), ordner.schreibe(QStringLiteral("notizen.txt"), QByteArray("Keine Datenbank\r\n").repeated(100))},
+            {QStringLiteral("kaputt"), baue_beschaedigte_datenbank(ordner, QStringLiteral("kaputt.sqlite"))},
+            {QStringLiteral("leer"), ordner.schreibe(QStringLiteral("leer.sqlite"), QByteArray())},
+        };
+        for (const QString& pfad : dateien)
+            QVERIFY(!pfad.isEmpty());
+
+        Haupt_fenster f;
+        auto* seite = f.seite_daten()->datenbank();
+        f.tp_main_tab_pp->setCurrentIndex(5);
+        f.seite_daten()->tp_Daten_auswertungs_panel_pp->setCurrentIndex(2);
+        f.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&f));
+        const auto klick = [](QWidget* w) { QTest::mouseClick(w, Qt::LeftButton, {}, w->rect().center()); };
+        const auto tue = [&](const QString& schritt) {
+            const QString was = schritt.section(u' ', 0, 0);
+            const QString wert = schritt.section(u' ', 1);
+            if (was == u"öffne" || was == u"abbrechen") {
+                if (was == u"öffne")
+                    dienste.antworte(QStringLiteral("datei_oeffnen_dialog"), dateien.value(wert));
+                klick(seite->pb_opendata_base);
+            } else if (was == u"wähle") {
+                listen_feld* tabellen = seite->LB_Database_tables;
+                const QModelIndex zeile = tabellen->model()->index(wert.toInt(), 0);
+                QVERIFY2(zeile.isValid(), qPrintable(schritt));
+                QTest::mouseClick(tabellen->viewport(), Qt::LeftButton, {}, tabellen->visualRect(zeile).center());
+            } else if (was == u"zeige") {
+                if (!seite->cb_table_spalten->isChecked())
+                    klick(seite->cb_table_spalten);
+                klick(seite->cb_gewaehlte_spalten_darstellen);
+            } else {
+                QCOMPARE(was, QStringLiteral("events"));
+                klick(seite->pb_ravazi_events_darstellen);
+            }
+            QCoreApplication::processEvents();
+        };
+        for (const QString& schritt : std::as_const(schritte)) {
+            tue(schritt);
+            if (QTest::currentTestFailed())
+                return;
+        }
+        const QStringList gezeigt = dienste.texte(QStringLiteral("meldung"));
+        QCOMPARE(gezeigt.size(), meldungen.size());
+        for (qsizetype i = 0; i < meldungen.size(); ++i)
+            QVERIFY2(gezeigt.at(i).startsWith(meldungen.at(i)), qPrintable(gezeigt.at(i)));
+
+        // One more open of the first file: its rows, whole.
+        for (const QString& schritt : {QStringLiteral("öffne a"), QStringLiteral("wähle 0"), QStringLiteral("zeige")}) {
+            tue(schritt);
+            if (QTest::currentTestFailed())
+                return;
+        }
+        QCOMPARE(dienste.anzahl(QStringLiteral("meldung")), meldungen.size());
+        QCOMPARE(seite->la_datenbank_anzeige->text(), QStringLiteral("a.sqlite"));
+        QCOMPARE(seite->la_zeilenzahl->text(), QStringLiteral("3"));
+        const QAbstractItemModel* zeilen = seite->lb_daten_zeilen->model();
+        QCOMPARE(zeilen->columnCount(), 3);
+        QCOMPARE(zeilen->headerData(2, Qt::Horizontal).toString(), QStringLiteral("wert"));
+        // As the list draws them, in columns wide enough for every text.
+        for (int s = 1; s <= 2; ++s)
+            seite->lb_daten_zeilen->setColumnWidth(s, 300);
+        QStringList texte;
+        for (int z = 0; z < zeilen->rowCount(); ++z)
+            texte << gezeigter_zellen_text(seite->lb_daten_zeilen, zeilen->index(z, 1)) + u' '
+                         + gezeigter_zellen_text(seite->lb_daten_zeilen, zeilen->index(z, 2));
+        QCOMPARE(texte, (QStringList{"a.sqlite0 74.65625", "a.sqlite1 1234567.5", "a.sqlite2 0.1"}));
     }
 
     // The database page with a table of many wide columns: the row list heads "Table Inhalt"
