@@ -113,14 +113,15 @@ bool bio_werte_ergaenzung::starte_mit(const QStringList& dateien)
         return false;
     if (dateien.isEmpty())
         return false;
-    Periodische_auswertung::Stoppe_periodische_auswertung();
+    Periodische_auswertung::Stoppe_periodische_auswertung(Periodische_auswertung::pause_grund::bio_werte);
     emit laeuft_geaendert(true);
-    Grund_funktionen::zeige_status(fortschritt_text(0, dateien.size()));
+    m_beenden_danach = false;
+    zeige_fortschritt(fortschritt_text(0, dateien.size()));
     // The destructor waits for the thread, so this object outlives the work; what the worker
     // sends is queued to this object's thread and dropped if it is gone by then.
     m_faden = QThread::create([this, dateien] {
         bio_verkaufs_funde funde = bio_verkaeufe_aus_journalen(dateien, [this](const QString& text) {
-            QMetaObject::invokeMethod(this, [text] { Grund_funktionen::zeige_status(text); }, Qt::QueuedConnection);
+            QMetaObject::invokeMethod(this, [this, text] { zeige_fortschritt(text); }, Qt::QueuedConnection);
         });
         if (QThread::currentThread()->isInterruptionRequested())
             return;
@@ -158,7 +159,27 @@ void bio_werte_ergaenzung::uebernehme_teil()
     const qsizetype anzahl = m_verkaeufe.size();
     m_verkaeufe.clear();
     Grund_funktionen::zeige_status(QStringLiteral("Biodaten: %1 Verkäufe ausgewertet").arg(anzahl));
-    Periodische_auswertung::starte_periodische_tickauswertung();
+    Periodische_auswertung::starte_periodische_tickauswertung(Periodische_auswertung::pause_grund::bio_werte);
     emit laeuft_geaendert(false);
     emit fertig(anzahl);
+    if (m_beenden_danach) {
+        m_beenden_danach = false;
+        emit beenden_faellig();
+    }
+}
+
+bool bio_werte_ergaenzung::beenden_aufschieben()
+{
+    if (!zentrale_variablen_festlegungen::flag_alle_daten_speichern || !laeuft())
+        return false;
+    m_beenden_danach = true;
+    zeige_fortschritt(m_fortschritt);
+    return true;
+}
+
+void bio_werte_ergaenzung::zeige_fortschritt(const QString& text)
+{
+    m_fortschritt = text;
+    const QString vorn = m_beenden_danach ? QStringLiteral("Beenden nach Bio-Suche: ") : QString();
+    Grund_funktionen::zeige_status(vorn + text);
 }

@@ -46,17 +46,28 @@ public:
     bool starte_mit(const QStringList& dateien);
     // From the start until the tables have taken every sale.
     bool laeuft() const { return m_faden != nullptr || !m_verkaeufe.isEmpty(); }
+    // A quit asked for while saving is armed and a run goes on: it is put off until the run has
+    // taught the tables every sale (`beenden_faellig`), as a quit during a rebuild waits for it,
+    // so the save writes the species values of the whole search; the status line says so. False
+    // when no run goes on or nothing is to be saved; the caller quits at once then.
+    bool beenden_aufschieben();
 
 signals:
     // A run begins (true) or has ended (false): the window keeps its tabs shut meanwhile.
     void laeuft_geaendert(bool laeuft);
     // The run has taught the tables `verkaeufe` sale lines.
     void fertig(qsizetype verkaeufe);
+    // The run that a quit waited for has ended: the program is to end now.
+    void beenden_faellig();
 
 private:
     void beenden(const bio_verkaufs_funde& funde);
     void uebernehme_teil();
+    // The progress on the status line; with a quit waiting, says so in front.
+    void zeige_fortschritt(const QString& text);
     QPointer<QThread> m_faden;
     QStringList m_verkaeufe; // the sales still to teach the tables
     qsizetype m_naechster = 0;
+    QString m_fortschritt;         // the progress last shown
+    bool m_beenden_danach = false; // a quit waits for this run's end
 };

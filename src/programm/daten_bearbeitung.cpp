@@ -72,7 +72,7 @@ bool daten_neu_einlesen_starten(const QString& tag)
         return false;
     }
     zvf::e_datei_start_datum_alle_dateien = beginn;
-    Periodische_auswertung::Stoppe_periodische_auswertung();
+    Periodische_auswertung::Stoppe_periodische_auswertung(Periodische_auswertung::pause_grund::neuaufbau);
     Journal_neuaufbau::job_anmelden();
     return true;
 }

@@ -194,7 +194,7 @@ void daten_neu_einlesen_starten(const QString& zeitraum_tag, const QDateTime& je
                                 const std::function<void()>& neuaufbau_starten)
 {
     zvf::e_datei_start_datum_alle_dateien = Journal_neuaufbau::start_datum_aus_zeitraum(zeitraum_tag, jetzt);
-    Periodische_auswertung::Stoppe_periodische_auswertung();
+    Periodische_auswertung::Stoppe_periodische_auswertung(Periodische_auswertung::pause_grund::neuaufbau);
     Journal_neuaufbau::job_anmelden();
     neuaufbau_starten();
 }

@@ -114,7 +114,7 @@ void abschliessen()
     zvf::flag_keine_tick_daten_auswerten = false;
     if (!zvf::flag_erster_start) {
         zvf::bgs_aufdatieren_flag = true;
-        Periodische_auswertung::starte_periodische_tickauswertung();
+        Periodische_auswertung::starte_periodische_tickauswertung(Periodische_auswertung::pause_grund::neuaufbau);
         // The recompute runs on in steps; its end enables the tabs and the tick buttons again.
         Periodische_auswertung::jobs.ticks_neu_berechnen(true);
     } else {
@@ -125,7 +125,11 @@ void abschliessen()
             dienste().anwendung_beenden(0);
             return;
         }
+        // A first start reads live from here on: the switch is set on, and the read-in and the
+        // first start pause no more.
         zvf::flag_periodische_tick_auswertung = 1;
+        Periodische_auswertung::fortsetzen(Periodische_auswertung::pause_grund::neuaufbau);
+        Periodische_auswertung::fortsetzen(Periodische_auswertung::pause_grund::erster_start);
         Datei_ein_und_ausgabe::speichere_alle_daten_neu();
         emit Periodische_auswertung::meldungen().start_ablauf_anstossen();
     }
@@ -185,11 +189,12 @@ bool vor_dem_speichern()
     if (!laeuft())
         return true;
     {
-        // Saved now, the files would hold the replay up to the file it has reached, and the live
-        // evaluation switched off. The rest is run here, so the save writes the job's end.
+        // Saved now, the files would hold the replay up to the file it has reached. The rest is run
+        // here, so the save writes the job's end; from inside other work it cannot be, and then
+        // the save writes nothing.
         Periodische_auswertung::beschaeftigt_sperre sperre;
         if (!sperre.erhalten()) {
-            qCWarning(korvane_journal) << "Gespeichert während eines laufenden Neuaufbaus aus den Logdateien";
+            qCWarning(korvane_journal) << "Nicht gespeichert: Der Neuaufbau aus den Logdateien läuft noch";
             return false;
         }
         while (lauf_ausfuehren()) {
@@ -212,7 +217,8 @@ bool beenden_aufschieben()
 
 void anbinden()
 {
-    Datei_ein_und_ausgabe::vor_dem_speichern_eintragen([] { vor_dem_speichern(); });
+    // A save that cannot first finish the job writes nothing: the files keep the last whole state.
+    Datei_ein_und_ausgabe::vor_dem_speichern_eintragen([] { return vor_dem_speichern(); });
 }
 
 }

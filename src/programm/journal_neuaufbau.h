@@ -8,8 +8,9 @@
 //
 // While a job runs the data are half replayed (a clearing rebuild has emptied them, a replay over
 // the stored data has gone back in game time to the period's start) and the live evaluation is
-// off. A save in that time would write that state and the switch off, so every save first runs
-// the rest of the job, and the seven-day recompute its end starts, as the recompute alone does.
+// paused. A save in that time would write that state, so every save first runs the rest of the
+// job, and the seven-day recompute its end starts, as the recompute alone does; a save that
+// cannot (asked from inside other work) writes nothing, and the next one writes the whole state.
 // A quit is not made to wait in a frozen window: the quit waits for the job's end, which goes on
 // run by run with its progress on the status line, and the program ends then.
 
@@ -33,7 +34,7 @@ void job_anmelden();
 bool laeuft();
 // Before a save: runs the rest of a running job and then the rest of the seven-day recompute its
 // end starts. False when a job runs and could not be finished, because the save was asked for
-// from inside other work that holds the busy flag.
+// from inside other work that holds the busy flag: the save then writes nothing.
 bool vor_dem_speichern();
 // A quit asked for while saving is armed and a job runs: the quit is put off until the job has
 // ended (`neuaufbau_zu_ende` with `beenden`), and the status line says so. False when no job

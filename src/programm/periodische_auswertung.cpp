@@ -191,7 +191,7 @@ void lauf_schritte(qint64 jetzt, lauf_ergebnis& ergebnis)
         ergebnis.statusdaten = true;
         ergebnis.spur += QStringLiteral(" kompass");
     }
-    if (frei && zvf::flag_periodische_tick_auswertung > 0 && ist_faellig(m_min_timer, jetzt)) {
+    if (frei && live_auswertung_an() && ist_faellig(m_min_timer, jetzt)) {
         beschaeftigt_sperre sperre;
         auffrischen = journal_arbeit(jetzt, ergebnis) || auffrischen;
     }
@@ -299,16 +299,41 @@ lauf_ergebnis lauf(qint64 jetzt)
 
 void timer_periodische_tickauswertung_Action() { lauf(Basiczusatzfunktionen::myticks()); }
 
-void Stoppe_periodische_auswertung()
+void pausieren(pause_grund grund) { m_pausen |= quint32(grund); }
+
+void fortsetzen(pause_grund grund) { m_pausen &= ~quint32(grund); }
+
+bool pausiert(pause_grund grund) { return (m_pausen & quint32(grund)) != 0; }
+
+bool live_auswertung_an() { return zvf::flag_periodische_tick_auswertung > 0 && m_pausen == 0; }
+
+void schalter_gesetzt(bool an)
 {
-    zvf::flag_periodische_tick_auswertung = 0;
+    zvf::flag_periodische_tick_auswertung = an ? 1 : 0;
+    if (!an)
+        return;
+    // Switching on is the player's answer to a recompute that stopped on a failure.
+    fortsetzen(pause_grund::neuberechnung_abgebrochen);
+    emit meldungen().scheduler_starten();
+}
+
+pause_sperre::pause_sperre(pause_grund grund) : m_grund(grund), m_gesetzt(!pausiert(grund)) { pausieren(grund); }
+
+pause_sperre::~pause_sperre()
+{
+    if (m_gesetzt)
+        fortsetzen(m_grund);
+}
+
+void Stoppe_periodische_auswertung(pause_grund grund)
+{
+    pausieren(grund);
     emit meldungen().tick_ueberwachung(false, m_tick_pruef_periode);
 }
 
-void starte_periodische_tickauswertung()
+void starte_periodische_tickauswertung(pause_grund grund)
 {
-    if (flag_cb_periodische_tickauswertung)
-        zvf::flag_periodische_tick_auswertung = 1;
+    fortsetzen(grund);
     emit meldungen().tick_ueberwachung(true, m_tick_pruef_periode);
     emit meldungen().scheduler_starten();
 }

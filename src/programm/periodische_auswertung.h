@@ -6,9 +6,9 @@
 // countdown, Status.json, and, while periodic evaluation is on, either the seven-day recompute
 // (every 600 ticks) or the live journal check (every 60 ticks), never both in one run. The
 // scheduler runs whatever the evaluation switch says, so the clock, the countdown and the
-// compass never stop; the switch only gates the journal work. Journal work is skipped while a
-// long job holds the busy flag, so no evaluation runs inside another. A run reads no widget: it
-// says what to show through `meldungen()`.
+// compass never stop; the switch and the pauses of long jobs only gate the journal work. Journal
+// work is also skipped while a long job holds the busy flag, so no evaluation runs inside
+// another. A run reads no widget: it says what to show through `meldungen()`.
 
 #include "programm/periodische_auswertung_zustand.h"
 
@@ -89,11 +89,46 @@ lauf_ergebnis lauf(qint64 jetzt);
 // The timer's action.
 void timer_periodische_tickauswertung_Action();
 
-// `Stoppe_periodische_auswertung`: journal work and the tick watch stop; the scheduler runs on.
-void Stoppe_periodische_auswertung();
-// `starte_periodische_tickauswertung`: evaluation on when the check box is set; the tick watch
-// and the scheduler run.
-void starte_periodische_tickauswertung();
+// Why the live evaluation is paused. A job that must not have the journals read beside it holds
+// its own reason while it runs. The player's switch "periodische Dateiauswertung"
+// (`flag_periodische_tick_auswertung`, stored as "FLG:") is apart from every pause: a job never
+// changes it, so a save while a job runs writes the player's choice, and the next start reads
+// live when the player had it so.
+enum class pause_grund : quint32 {
+    neuaufbau = 1u << 0,     // the rebuild from the journals, a first start's included
+    bio_werte = 1u << 1,     // the organic-value search and "Biodaten einlesen und ergänzen"
+    neuberechnung = 1u << 2, // the seven-day recompute
+    erster_start = 1u << 3,  // a start that turned into a first start, until its read-in has ended
+    // a recompute stopped on a failure: off until the player switches the evaluation on again
+    neuberechnung_abgebrochen = 1u << 4,
+};
+void pausieren(pause_grund grund);
+void fortsetzen(pause_grund grund);
+bool pausiert(pause_grund grund);
+// The journal work of a run may go ahead: the player's switch is on and no job pauses it.
+bool live_auswertung_an();
+// The player switched "periodische Dateiauswertung" on or off.
+void schalter_gesetzt(bool an);
+
+// Holds `grund` for its lifetime, when it was not held already.
+class pause_sperre {
+public:
+    explicit pause_sperre(pause_grund grund);
+    ~pause_sperre();
+    pause_sperre(const pause_sperre&) = delete;
+    pause_sperre& operator=(const pause_sperre&) = delete;
+
+private:
+    pause_grund m_grund;
+    bool m_gesetzt = false;
+};
+
+// `Stoppe_periodische_auswertung`: the job `grund` pauses the journal work, and the tick watch
+// stops; the scheduler runs on.
+void Stoppe_periodische_auswertung(pause_grund grund);
+// `starte_periodische_tickauswertung`: the job `grund` no longer pauses; the journal work runs
+// again when the switch is on and no other job pauses it. The tick watch and the scheduler run.
+void starte_periodische_tickauswertung(pause_grund grund);
 
 // The tick watch's next period from the milliseconds until 22 hours after the newest tick.
 qint64 tick_pruef_periode(qint64 ms_bis_erwartet);

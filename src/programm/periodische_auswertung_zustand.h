@@ -43,8 +43,9 @@ auftraege standard_auftraege();
     X(bool, flag_beschaeftigt, false)                                                              \
     /* the main window is to open the missions-due window at the next run */                      \
     X(bool, flag_startanz_fael_mis_oeffnen, false)                                                 \
-    /* the state of the check box `cb_periodische_tickauswertung`, written by the box */          \
-    X(bool, flag_cb_periodische_tickauswertung, false)                                             \
+    /* the jobs that hold the live evaluation paused (bits of `pause_grund`); the player's     */ \
+    /* switch `flag_periodische_tick_auswertung` is never touched by a pause                     */ \
+    X(quint32, m_pausen, 0)                                                                        \
     /* period of the tick-watch timer in ms */                                                    \
     X(qint64, m_tick_pruef_periode, 1000)                                                          \
     /* the developer window's timing report: start of the last traced run (steady clock, ns), */  \

@@ -174,18 +174,23 @@ void abschliessen()
     Grund_funktionen::stelle_akt_missionen_dar();
     Grund_funktionen::stelle_beendete_missionen_dar();
     Grund_funktionen::datiere_kgb_cB_uc_auf();
-    // A first start asked for on the way (the journal folder gone) stops the evaluation for good.
-    if (Periodische_auswertung::flag_cb_periodische_tickauswertung && !zvf::flag_erster_start) {
-        zvf::flag_periodische_tick_auswertung = 1;
+    // A first start asked for on the way (the journal folder gone) keeps the evaluation paused
+    // until its read-in has ended; the player's switch stays as it is.
+    Periodische_auswertung::fortsetzen(Periodische_auswertung::pause_grund::neuberechnung);
+    if (zvf::flag_erster_start)
+        Periodische_auswertung::pausieren(Periodische_auswertung::pause_grund::erster_start);
+    else if (Periodische_auswertung::live_auswertung_an())
         emit Periodische_auswertung::meldungen().scheduler_starten();
-    }
 }
 
 // A failed step ends the job: the error is told, and the window is usable again with what was
-// read so far; periodic evaluation stays off until the user switches it on.
+// read so far; periodic evaluation stays off until the user switches it on (the stored switch
+// stays the player's).
 void abbrechen(const std::exception& e)
 {
     flag_laeuft = false;
+    Periodische_auswertung::fortsetzen(Periodische_auswertung::pause_grund::neuberechnung);
+    Periodische_auswertung::pausieren(Periodische_auswertung::pause_grund::neuberechnung_abgebrochen);
     knoepfe_und_tabs(true);
     Grund_funktionen::melde_fehler(korvane_journal(), QStringLiteral("Neuberechnung der Ticks abgebrochen"),
                                    QString::fromUtf8(e.what()));
@@ -287,7 +292,11 @@ bool vor_dem_speichern()
 
 void anbinden()
 {
-    Datei_ein_und_ausgabe::vor_dem_speichern_eintragen([] { vor_dem_speichern(); });
+    // A recompute that cannot be run to its end lets the save go on (see `vor_dem_speichern`).
+    Datei_ein_und_ausgabe::vor_dem_speichern_eintragen([] {
+        vor_dem_speichern();
+        return true;
+    });
 }
 
 void ticks_neu_berechnen(bool alle)
@@ -303,13 +312,11 @@ void ticks_neu_berechnen(bool alle)
             Datei_ein_und_ausgabe::journal_ordner_erfragen();
             return;
         }
-        const qint64 vorher = zvf::flag_periodische_tick_auswertung;
-        zvf::flag_periodische_tick_auswertung = 0;
+        const Periodische_auswertung::pause_sperre pause(Periodische_auswertung::pause_grund::neuberechnung);
         periodisch();
-        zvf::flag_periodische_tick_auswertung = vorher;
         return;
     }
-    zvf::flag_periodische_tick_auswertung = 0;
+    Periodische_auswertung::pausieren(Periodische_auswertung::pause_grund::neuberechnung);
     const bool plante_schon = flag_laeuft;
     beginnen();
     // A request while a job runs starts it afresh; its steps are already planned.

@@ -126,6 +126,8 @@ QString groesse_text(qint64 bytes)
 
 QString schreib_fehler::meldungstext() const
 {
+    if (aufgeschoben)
+        return grund;
     if (platte_voll) {
         QString text = QStringLiteral("Der Datenträger ist voll: Die Datei \"%1\" konnte nicht gespeichert werden.").arg(datei);
         if (platz_genannt)

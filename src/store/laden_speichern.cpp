@@ -528,7 +528,12 @@ bool speichere_alles(bool erzwingen, schreib_fehler& fehler)
         return true;
     if (!zvf::flag_alle_daten_speichern && !erzwingen)
         return true;
-    vor_dem_speichern_melden();
+    if (!vor_dem_speichern_melden()) {
+        fehler.aufgeschoben = true;
+        fehler.grund = QStringLiteral("Die Daten wurden nicht gespeichert: Eine laufende Arbeit hat sie erst halb aufgebaut. "
+                                      "Das nächste Speichern nach ihrem Ende schreibt sie vollständig.");
+        return false;
+    }
     if (!daten_ordner_anlegen(fehler))
         return false;
     const datei_block& sterne = datei(daten_datei::sternensysteme);
@@ -744,6 +749,9 @@ bool speichere_alle_daten_neu(bool erzwingen)
             return true;
         const QString text = fehler.meldungstext();
         Grund_funktionen::melde_fehler(korvane_store(), QStringLiteral("Speichern fehlgeschlagen"), text);
+        // From inside that work no try can finish it.
+        if (fehler.aufgeschoben)
+            return false;
         // The files in place are those of the last save: nothing is lost by trying again.
         if (!dienste().frage_ja_nein(text + QStringLiteral("\n\nDie zuletzt gespeicherten Dateien sind unverändert. "
                                                            "Erneut versuchen?"),

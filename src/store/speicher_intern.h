@@ -53,6 +53,10 @@ struct schreib_fehler {
     // A full disk seen before writing: the reason names the bytes needed and those free, and
     // the message gives it.
     bool platz_genannt = false;
+    // Nothing was written because work under way could not first bring the data to a whole
+    // state: trying again at once cannot help, the next save after that work writes them whole.
+    // The reason is the message.
+    bool aufgeschoben = false;
     // "Der Datenträger ist voll …" or "Die Datei … konnte nicht geschrieben werden: …".
     QString meldungstext() const;
 };

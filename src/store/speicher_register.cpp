@@ -70,7 +70,7 @@ void lade_schritt_eintragen(lade_moment moment, std::function<void()> schritt)
     tabelle().lade_schritte.at(static_cast<std::size_t>(moment)).append(std::move(schritt));
 }
 
-void vor_dem_speichern_eintragen(std::function<void()> schritt)
+void vor_dem_speichern_eintragen(std::function<bool()> schritt)
 {
     tabelle().vor_dem_speichern.append(std::move(schritt));
 }
@@ -115,11 +115,14 @@ void lade_moment_melden(lade_moment moment)
         schritt();
 }
 
-void vor_dem_speichern_melden()
+bool vor_dem_speichern_melden()
 {
-    const QList<std::function<void()>> schritte = tabelle().vor_dem_speichern;
-    for (const auto& schritt : schritte)
-        schritt();
+    const QList<std::function<bool()>> schritte = tabelle().vor_dem_speichern;
+    for (const auto& schritt : schritte) {
+        if (!schritt())
+            return false;
+    }
+    return true;
 }
 
 bool datei_lesen(daten_datei datei, const QString& pfad)

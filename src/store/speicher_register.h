@@ -117,7 +117,7 @@ struct speicher_register {
     QHash<QString, gutschein_teil_leser_fn> gutschein_teile; // by tag, upper case
     befehlshaber_suche suche;
     std::array<QList<std::function<void()>>, k_anzahl_lade_momente> lade_schritte;
-    QList<std::function<void()>> vor_dem_speichern;
+    QList<std::function<bool()>> vor_dem_speichern;
 };
 const speicher_register& registrierung();
 
@@ -134,8 +134,9 @@ void befehlshaber_suche_eintragen(befehlshaber_suche suche);
 void lade_schritt_eintragen(lade_moment moment, std::function<void()> schritt);
 // A step taken before every save of the data files: work under way that holds the data in a
 // passing state (lists emptied to be filled anew) brings them to a whole state first, so that no
-// save writes half of it.
-void vor_dem_speichern_eintragen(std::function<void()> schritt);
+// save writes half of it. The step returns false when it cannot (asked from inside other work):
+// that save then writes nothing.
+void vor_dem_speichern_eintragen(std::function<bool()> schritt);
 // Empties the whole table; the program's wiring begins with it, so wiring twice wires once.
 void register_leeren();
 
@@ -158,8 +159,9 @@ qint64 befehlshaber_nach_nummer(qint64 nummer);
 qint64 befehlshaber_nach_name(const QString& name);
 // Runs the steps registered for `moment`.
 void lade_moment_melden(lade_moment moment);
-// Runs the steps registered to come before a save.
-void vor_dem_speichern_melden();
+// Runs the steps registered to come before a save, in order; false at the first that could not
+// bring its work to a whole state (the steps after it are not run).
+bool vor_dem_speichern_melden();
 // The text of the file at `pfad` handed to the reader of `datei`; false when the file is missing
 // or empty or the block has no reader.
 bool datei_lesen(daten_datei datei, const QString& pfad);

@@ -12,6 +12,7 @@
 #include "core/zentrale_variablen_festlegungen.h"
 #include "journal/journal_test_hilfe.h"
 #include "programm/journal_neuaufbau.h"
+#include "programm/periodische_auswertung.h"
 #include "store/routen_zustand.h"
 #include "store/speicher_intern.h"
 #include "support/test_umgebung.h"
@@ -100,7 +101,9 @@ private slots:
         zvf::flag_periodische_tick_auswertung = 1;
         QVERIFY(db::daten_neu_einlesen_starten(zeilen.at(i).tag));
         QCOMPARE(zvf::e_datei_start_datum_alle_dateien, start);
-        QCOMPARE(zvf::flag_periodische_tick_auswertung, 0);
+        // The rebuild pauses the live evaluation; the player's switch stays as it was.
+        QCOMPARE(zvf::flag_periodische_tick_auswertung, 1);
+        QVERIFY(!Periodische_auswertung::live_auswertung_an());
     }
 
     void ohne_zeitraum_kein_start()

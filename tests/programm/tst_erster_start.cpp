@@ -4,6 +4,7 @@
 #include "core/zentrale_variablen_festlegungen.h"
 #include "journal/journal_test_hilfe.h"
 #include "programm/journal_neuaufbau.h"
+#include "programm/periodische_auswertung.h"
 #include "store/datei_ein_und_ausgabe.h"
 #include "support/test_umgebung.h"
 
@@ -221,7 +222,9 @@ private slots:
         QCOMPARE(dea::e_routen_pfad, daten + QStringLiteral("/VYK_Routen.txt"));
         QCOMPARE(dea::e_pfad_fdev_texte_user_folder, dea::e_user_folder + QStringLiteral("/VYK_Mat_Texte.txt"));
         QVERIFY(zvf::flag_alle_systeme_speichern);
-        QCOMPARE(zvf::flag_periodische_tick_auswertung, 0);
+        // The read-in pauses the live evaluation; the switch stays as it was.
+        QCOMPARE(zvf::flag_periodische_tick_auswertung, 1);
+        QVERIFY(Periodische_auswertung::pausiert(Periodische_auswertung::pause_grund::neuaufbau));
         QCOMPARE(schritte, (QStringList{"hauptfenster", "ticks", "neuaufbau:20151215"}));
         QCOMPARE(fake.anzahl(QStringLiteral("meldung")), 0);
     }

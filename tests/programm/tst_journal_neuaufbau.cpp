@@ -168,7 +168,6 @@ private slots:
         ordner.schreibe(nj::k_datei_2, nj::zweite_datei(nj::beginn::neustart));
         pa::jobs.ticks_neu_berechnen = [](bool) {};
         pa::jobs.datei_pruefen = [] {};
-        pa::flag_cb_periodische_tickauswertung = true;
         zvf::flag_periodische_tick_auswertung = 1;
         QSignalSpy cmdr(&pa::meldungen(), &haupt_fenster_meldungen::cmdr);
         QSignalSpy position(&pa::meldungen(), &haupt_fenster_meldungen::position);
@@ -229,22 +228,30 @@ private slots:
         dea::e_routen_pfad = daten.datei(QStringLiteral("VYK_Routen.txt"));
         dea::allgemeiner_daten_pfad = daten.datei(QStringLiteral("VYK_sonstige_Daten.txt"));
         zvf::flag_alle_daten_speichern = true;
-        pa::flag_cb_periodische_tickauswertung = true;
         zvf::flag_periodische_tick_auswertung = 1;
         dienste.antworte(QStringLiteral("frage_ja_nein"), true);
         QVERIFY(Daten_bearbeitung::alle_daten_loeschen(QString::number(14 * 86400)));
         QSignalSpy ende(&pa::meldungen(), &haupt_fenster_meldungen::neuaufbau_zu_ende);
         QVERIFY(na::timer_datiere_datenbank_auf_Action());
         QCOMPARE(na::naechste_datei, 25);
-        QCOMPARE(zvf::flag_periodische_tick_auswertung, 0);
+        // Paused while it runs; the player's switch as it was.
+        QVERIFY(!pa::live_auswertung_an());
+        QCOMPARE(zvf::flag_periodische_tick_auswertung, 1);
 
+        QSignalSpy fehler_zeile(&aenderungs_meldungen::spiel_zustand(), &spiel_zustand_meldungen::fehler_zeile);
         {
             std::optional<pa::beschaeftigt_sperre> sperre;
             if (gesperrt)
                 sperre.emplace();
-            QVERIFY(dea::speichere_alle_daten_neu());
+            QCOMPARE(dea::speichere_alle_daten_neu(), !gesperrt);
         }
         if (gesperrt) {
+            // From inside the other work the rebuild cannot be finished: that save writes
+            // nothing (not the half-replayed state), says so, and asks nothing it cannot help.
+            QVERIFY2(!QFileInfo::exists(dea::daten_pfad), qPrintable(QString::fromUtf8(daten.lies(QStringLiteral("VYK_Daten.txt"))).left(400)));
+            QVERIFY(!QFileInfo::exists(dea::sternen_systeme_pfad));
+            QCOMPARE(dienste.anzahl(QStringLiteral("frage_ja_nein")), 1);
+            QVERIFY(!texte(fehler_zeile).filter(QStringLiteral("Die Daten wurden nicht gespeichert")).isEmpty());
             QVERIFY(na::laeuft());
             QCOMPARE(ende.size(), 0);
             QVERIFY(!na::timer_datiere_datenbank_auf_Action());
@@ -260,6 +267,7 @@ private slots:
         QCOMPARE(ende.size(), 1);
         QCOMPARE(ende.front().at(0).toBool(), false);
         QCOMPARE(zvf::flag_periodische_tick_auswertung, 1);
+        QVERIFY(pa::live_auswertung_an());
         const QString text = QString::fromUtf8(daten.lies(QStringLiteral("VYK_Daten.txt")));
         QVERIFY(text.contains(QStringLiteral("\r\nFLG:1\t")));
         QVERIFY2(text.contains(nj::k_cmdr), qPrintable(text.left(400)));

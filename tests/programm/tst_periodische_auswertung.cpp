@@ -208,21 +208,48 @@ private slots:
         QCOMPARE(ueberwachung.count(), 1);
     }
 
-    // Stopping keeps the scheduler running; starting switches evaluation on only when the box is.
+    // Stopping keeps the scheduler running and pauses the journal work for the job that stopped
+    // it, until every job that paused it has started it again; the player's switch is never
+    // touched by a job, and with it off nothing is read whatever the jobs do.
     void stoppen_und_starten()
     {
         QSignalSpy ueberwachung(&pa::meldungen(), &haupt_fenster_meldungen::tick_ueberwachung);
         QSignalSpy scheduler(&pa::meldungen(), &haupt_fenster_meldungen::scheduler_starten);
+        int gelesen = 0;
+        pa::jobs.datei_pruefen = [&gelesen] { ++gelesen; };
+        pa::jobs.ticks_neu_berechnen = [](bool) {};
+        qint64 jetzt = 1000;
+        const auto liest = [&] {
+            const int vorher = gelesen;
+            for (int i = 0; i < 3; ++i)
+                pa::lauf(jetzt += pa::k_takt_journal);
+            return gelesen > vorher;
+        };
         zvf::flag_periodische_tick_auswertung = 1;
-        pa::Stoppe_periodische_auswertung();
-        QCOMPARE(zvf::flag_periodische_tick_auswertung, 0);
+        QVERIFY(liest());
+        pa::Stoppe_periodische_auswertung(pa::pause_grund::bio_werte);
+        pa::Stoppe_periodische_auswertung(pa::pause_grund::neuaufbau);
         QCOMPARE(ueberwachung.takeFirst().at(0).toBool(), false);
-        pa::starte_periodische_tickauswertung();
-        QCOMPARE(zvf::flag_periodische_tick_auswertung, 0);
-        pa::flag_cb_periodische_tickauswertung = true;
-        pa::starte_periodische_tickauswertung();
         QCOMPARE(zvf::flag_periodische_tick_auswertung, 1);
+        QVERIFY(!pa::live_auswertung_an());
+        QVERIFY(!liest());
+        pa::starte_periodische_tickauswertung(pa::pause_grund::bio_werte);
+        QVERIFY(!pa::live_auswertung_an());
+        QVERIFY(!liest());
+        pa::starte_periodische_tickauswertung(pa::pause_grund::neuaufbau);
+        QVERIFY(pa::live_auswertung_an());
+        QVERIFY(liest());
         QCOMPARE(scheduler.size(), 2);
+
+        // Switched off by the player, a job's end leaves it off; switched on, it reads.
+        pa::schalter_gesetzt(false);
+        pa::Stoppe_periodische_auswertung(pa::pause_grund::bio_werte);
+        pa::starte_periodische_tickauswertung(pa::pause_grund::bio_werte);
+        QCOMPARE(zvf::flag_periodische_tick_auswertung, 0);
+        QVERIFY(!liest());
+        pa::schalter_gesetzt(true);
+        QCOMPARE(zvf::flag_periodische_tick_auswertung, 1);
+        QVERIFY(liest());
     }
 
     // After a restart the commander is not known until the first run takes the commander of

@@ -298,8 +298,6 @@ void echt_gestartet(const QDate& tag, const TestOrdner& ordner, const TestOrdner
     ticks_setzen(wochen_ticks());
     const auto anzeige = Programm_start::timer_Starte_programm_Action([] { Grund_funktionen::Starte_datei_ueberwachung(); });
     QCOMPARE(int(anzeige.laden.ergebnis), int(Datei_ein_und_ausgabe::lade_ergebnis::art::ok));
-    // The BGS page's switch shows the stored setting.
-    Periodische_auswertung::flag_cb_periodische_tickauswertung = zvf::flag_periodische_tick_auswertung > 0;
 }
 
 // Started again on 23 April with the data files of `daten`, read on, and the full recompute
@@ -376,7 +374,6 @@ private slots:
     {
         journal_test::sauberer_zustand();
         zvf::zeit_zone = QTimeZone::utc();
-        Periodische_auswertung::flag_cb_periodische_tickauswertung = true;
     }
     void cleanup() { Uhr::echte_zeit(); }
 
@@ -460,16 +457,16 @@ private slots:
 
         Ticks_neuberechnung::ticks_neu_berechnen(true);
         QVERIFY(Ticks_neuberechnung::laeuft());
-        QCOMPARE(zvf::flag_periodische_tick_auswertung, 0);
+        // Paused by the job; the player's switch stays on.
+        QVERIFY(!Periodische_auswertung::live_auswertung_an());
+        QCOMPARE(zvf::flag_periodische_tick_auswertung, 1);
         QCOMPARE(bool_werte(tabs), QList<bool>{false});
         QCOMPARE(bool_werte(knoepfe), QList<bool>{false});
         QCOMPARE(status.front().at(0).toString(), QString("Berechne die Ticks der letzten 7 Tage neu"));
         QVERIFY(Grund_funktionen::geladene_dateien.isEmpty());
-        // Even with the switch turned on meanwhile, the scheduler leaves the journals alone.
-        zvf::flag_periodische_tick_auswertung = 1;
+        // With the switch on, the scheduler leaves the journals alone meanwhile.
         const auto lauf = Periodische_auswertung::lauf(1000000);
         QVERIFY(!lauf.datei && !lauf.neuberechnung);
-        zvf::flag_periodische_tick_auswertung = 0;
 
         QTRY_VERIFY_WITH_TIMEOUT(!Ticks_neuberechnung::laeuft(), 60000);
         QCOMPARE(bool_werte(tabs), (QList<bool>{false, true}));
@@ -478,6 +475,7 @@ private slots:
         QVERIFY(!beendete.isEmpty());
         QVERIFY(!ergebnisse.isEmpty());
         QCOMPARE(zvf::flag_periodische_tick_auswertung, 1);
+        QVERIFY(Periodische_auswertung::live_auswertung_an());
         QCOMPARE(Grund_funktionen::geladene_dateien.size(), 24);
 
         // A second full request while one runs starts it afresh.
@@ -505,12 +503,13 @@ private slots:
         ordner.schreibe(QStringLiteral("Journal.2023-04-20T120000.01.log"),
                         "{ \"timestamp\":\"2023-04-20T12:00:00Z\", \"event\":\"Music\", \"MusicTrack\":\"MainMenu\" }\r\n");
         gestartet_am(QDate(2023, 4, 23), ordner.pfad());
-        Periodische_auswertung::flag_cb_periodische_tickauswertung = false;
-        zvf::flag_periodische_tick_auswertung = 1;
+        zvf::flag_periodische_tick_auswertung = 0;
         QSignalSpy scheduler(&Periodische_auswertung::meldungen(), &haupt_fenster_meldungen::scheduler_starten);
         Ticks_neuberechnung::ticks_neu_berechnen(true);
         Ticks_neuberechnung::zu_ende_fuehren();
         QCOMPARE(zvf::flag_periodische_tick_auswertung, 0);
+        QVERIFY(!Periodische_auswertung::pausiert(Periodische_auswertung::pause_grund::neuberechnung));
+        QVERIFY(!Periodische_auswertung::live_auswertung_an());
         QCOMPARE(scheduler.size(), 0);
     }
 
@@ -1006,7 +1005,6 @@ private slots:
         // The first start's read-in has no bio reference yet: without one, every run predicts
         // alike.
         zvf::flag_einst_bio_daten_ermitteln_erlaubt = zvf::flag_bio_daten_ermitteln_erlaubt = false;
-        Periodische_auswertung::flag_cb_periodische_tickauswertung = true;
         while (Journal_neuaufbau::timer_datiere_datenbank_auf_Action()) {
         }
         Programm_start::timer_Starte_programm_Action([] { Grund_funktionen::Starte_datei_ueberwachung(); });
@@ -1304,7 +1302,7 @@ private slots:
         zvf::flag_periodische_tick_auswertung = 1;
         QObject empfaenger;
         connect(&aenderungs_meldungen::spiel_zustand(), &spiel_zustand_meldungen::periodische_auswertung_stoppen, &empfaenger,
-                &Periodische_auswertung::Stoppe_periodische_auswertung);
+                [] { Periodische_auswertung::Stoppe_periodische_auswertung(Periodische_auswertung::pause_grund::erster_start); });
         QSignalSpy erster_start(&aenderungs_meldungen::spiel_zustand(), &spiel_zustand_meldungen::erster_start_zeigen);
         Datei_ein_und_ausgabe::e_gamefolder_pfad = ordner.pfad() + QStringLiteral("nicht_eingehaengt/");
         dienste.antworte(QStringLiteral("warn_dialog"), antwort);
@@ -1313,7 +1311,10 @@ private slots:
         QCOMPARE(dienste.anzahl(QStringLiteral("warn_dialog")), 1);
         QCOMPARE(dienste.anzahl(QStringLiteral("anwendung_beenden")), antwort == 1 ? 1 : 0);
         QCOMPARE(erster_start.size(), antwort == 0 ? 1 : 0);
-        QCOMPARE(zvf::flag_periodische_tick_auswertung, antwort == 0 ? 0 : 1);
+        // "1. Start initialisieren" pauses the live evaluation until the first start's read-in;
+        // the stored switch stays the player's.
+        QCOMPARE(zvf::flag_periodische_tick_auswertung, 1);
+        QCOMPARE(Periodische_auswertung::live_auswertung_an(), antwort != 0);
         QCOMPARE(stand_der_woche().aktive, aktive);
         zvf::flag_erster_start = false;
     }

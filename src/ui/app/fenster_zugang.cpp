@@ -109,8 +109,9 @@ void seitenfenster_verbinden()
                      [](const QStringList& zeilen) { eintraege().zeige_missions_waren(zeilen); });
     // A start that turned into a first start: the live evaluation stops before the window shows.
     auto& zustand = aenderungs_meldungen::spiel_zustand();
-    QObject::connect(&zustand, &spiel_zustand_meldungen::periodische_auswertung_stoppen, empfaenger,
-                     &Periodische_auswertung::Stoppe_periodische_auswertung);
+    QObject::connect(&zustand, &spiel_zustand_meldungen::periodische_auswertung_stoppen, empfaenger, [] {
+        Periodische_auswertung::Stoppe_periodische_auswertung(Periodische_auswertung::pause_grund::erster_start);
+    });
     QObject::connect(&zustand, &spiel_zustand_meldungen::erster_start_zeigen, empfaenger,
                      [] { eintraege().zeige_erster_start(); });
 }

@@ -167,7 +167,6 @@ void bgs_seite::anbinden()
         // Set from the stored switch. The start-up timer starts the scheduler in any case.
         const QSignalBlocker sperre(cb_periodische_tickauswertung);
         cb_periodische_tickauswertung->setChecked(zvf::flag_periodische_tick_auswertung > 0);
-        Periodische_auswertung::flag_cb_periodische_tickauswertung = cb_periodische_tickauswertung->isChecked();
     }
     if (angezeigte_zeitzone) {
         const QTimeZone zone = zvf::zeit_zone.isValid() ? zvf::zeit_zone : QTimeZone::systemTimeZone();
@@ -327,15 +326,8 @@ void bgs_seite::cb_fraktion_abkuerzen_ValueChanged()
 
 void bgs_seite::cb_periodische_tickauswertung_ValueChanged()
 {
-    const bool an = cb_periodische_tickauswertung->isChecked();
-    Periodische_auswertung::flag_cb_periodische_tickauswertung = an;
     // Cleared, the scheduler runs on for the clocks and only skips the journal work.
-    if (an) {
-        emit Periodische_auswertung::meldungen().scheduler_starten();
-        zvf::flag_periodische_tick_auswertung = 1;
-    } else {
-        zvf::flag_periodische_tick_auswertung = 0;
-    }
+    Periodische_auswertung::schalter_gesetzt(cb_periodische_tickauswertung->isChecked());
 }
 
 void bgs_seite::gutscheine_anbinden()

@@ -15,6 +15,7 @@
 #include "core/textdaten.h"
 #include "core/textdaten_zustand.h"
 #include "core/zentrale_variablen_festlegungen.h"
+#include "programm/bio_werte_ergaenzung.h"
 #include "programm/haupt_fenster_geometrie.h"
 #include "programm/journal_neuaufbau.h"
 #include "programm/periodische_auswertung.h"
@@ -344,7 +345,25 @@ bool haupt_fenster_ablauf::beenden_aufschieben()
 {
     // Only a rebuild whose next run is planned comes to its end by itself; any other is run to
     // its end by the save.
-    return m_neuaufbau && m_neuaufbau->isActive() && Journal_neuaufbau::beenden_aufschieben();
+    if (m_neuaufbau && m_neuaufbau->isActive() && Journal_neuaufbau::beenden_aufschieben())
+        return true;
+    // An organic-value search reads on a worker and then teaches the tables in slices: the quit
+    // waits for its end, so the species values are saved whole.
+    bool aufgeschoben = false;
+    for (bio_werte_ergaenzung* suche : m_fenster->findChildren<bio_werte_ergaenzung*>()) {
+        if (!suche->beenden_aufschieben())
+            continue;
+        connect(suche, &bio_werte_ergaenzung::beenden_faellig, this, &haupt_fenster_ablauf::aufgeschoben_beenden,
+                Qt::UniqueConnection);
+        aufgeschoben = true;
+    }
+    return aufgeschoben;
+}
+
+void haupt_fenster_ablauf::aufgeschoben_beenden()
+{
+    // After the job's last slice has returned, so the save is not made inside it.
+    QMetaObject::invokeMethod(m_fenster, [f = m_fenster] { f->close(); }, Qt::QueuedConnection);
 }
 
 void haupt_fenster_ablauf::beim_schliessen()

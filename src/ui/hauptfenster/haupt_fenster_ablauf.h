@@ -6,7 +6,7 @@
 //
 // It handles the window's events (opening: stored geometry on the display it was saved on;
 // closing: window record, then the orderly end, or nothing written while saving is not armed;
-// while a rebuild from the journals runs, the close waits for its end),
+// while a rebuild from the journals or an organic-value search runs, the close waits for its end),
 // runs the timers through the logic (scheduler, tick watch, rebuild, start-up, error line), and
 // shows what the logic reports.
 
@@ -42,8 +42,8 @@ public:
     // missions pop-up's choice runs its handler), then an open missions window's pop-up.
     void cmdr_pop_up_aufdatieren();
     // A quit asked for (the window's close, the menu's quit) while the rebuild from the journals
-    // goes on run by run: true when it is put off until the rebuild's end, which closes the
-    // window then.
+    // goes on run by run, or an organic-value search runs: true when it is put off until the
+    // job's end, which closes the window then.
     bool beenden_aufschieben();
 
 protected:
@@ -57,6 +57,8 @@ private:
     void beim_schliessen();
     void waehle_cmdr(const QString& fid, bool missionen_auch);
     void setze_text(const char* name, const QString& text);
+    // A job that a quit waited for has ended: the window closes.
+    void aufgeschoben_beenden();
 
     QMainWindow* m_fenster;
     QTimer* m_neuaufbau = nullptr;

@@ -2,7 +2,8 @@
 // the main window's close and the menu's quit: a rebuild in a running program ends before the
 // data files are written, so they hold its whole result and the live evaluation as the player
 // had it; a quit during a first start's read-in writes nothing, so the next start is a first
-// start again.
+// start again. A quit while another job pauses the live evaluation (an organic-value search, a
+// start turned into a first start) stores the player's switch, and the next start reads live.
 
 #include "core/grund_funktionen_zustand.h"
 #include "core/protokoll.h"
@@ -23,6 +24,7 @@
 #include "ui/hauptfenster/alle_seiten.h"
 
 #include <QAction>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
 #include <QLabel>
@@ -209,6 +211,28 @@ class tst_beenden_im_neuaufbau : public QObject {
         return haupt->seite_daten()->datenbearbeitung()->findChild<QPushButton*>(name);
     }
 
+    // A first start that reads every journal and saves, and a quit once it is done: the data
+    // files with the live evaluation stored on. Their folder, empty when that failed.
+    QString erst_einlesen(AufzeichnendeDienste& dienste)
+    {
+        if (starten() != start_ablauf::start_weg::erster_start)
+            return {};
+        vyk_erster_start* erst = vyk_erster_start::wenn_offen();
+        if (!erst || !QTest::qWaitForWindowExposed(erst))
+            return {};
+        const QString daten = dea::e_user_folder;
+        erst->pu_daten_einlese_zeitraum->setCurrentIndex(erst->pu_daten_einlese_zeitraum->count() - 1);
+        QTest::mouseClick(erst->pb_aenderungen_uebernehmen, Qt::LeftButton);
+        if (!QTest::qWaitFor([] { return zvf::flag_alle_daten_speichern && !Ticks_neuberechnung::laeuft(); }, 60000))
+            return {};
+        fenster_zugang::haupt_fenster_wenn_offen()->close();
+        if (dienste.anzahl(QStringLiteral("anwendung_beenden")) != 1)
+            return {};
+        programm_ende();
+        dienste.leeren();
+        return flg_satz(datendateien(daten)).startsWith(QStringLiteral("FLG:1\t")) ? daten : QString();
+    }
+
 private slots:
     void initTestCase()
     {
@@ -366,6 +390,104 @@ private slots:
         QCOMPARE(danach.keys(), ganz.keys());
         for (auto it = ganz.cbegin(); it != ganz.cend(); ++it)
             QCOMPARE(danach.value(it.key()), it.value());
+    }
+
+    // The live evaluation on, a job running that pauses it ("Suche Bio Werte", "Biodaten
+    // einlesen und ergänzen", a start turned into a first start because the journal folder is
+    // gone), a save and a quit by the main window's close or the menu: "FLG:" holds the player's
+    // switch, on, and the next start reads a line the game writes then. A quit during an
+    // organic-value search waits for its end, the status line saying so.
+    void beenden_waehrend_pausierter_auswertung_data()
+    {
+        QTest::addColumn<QString>("arbeit");
+        QTest::addColumn<bool>("ueber_menue");
+        QTest::newRow("Suche Bio Werte, Fenster geschlossen") << QStringLiteral("bio_werte") << false;
+        QTest::newRow("Suche Bio Werte, Beenden im Menü") << QStringLiteral("bio_werte") << true;
+        QTest::newRow("Biodaten einlesen und ergänzen, Fenster geschlossen") << QStringLiteral("bio_ergaenzen") << false;
+        QTest::newRow("erster Start ohne Logdateien, Fenster geschlossen") << QStringLiteral("erster_start") << false;
+    }
+    void beenden_waehrend_pausierter_auswertung()
+    {
+        QFETCH(QString, arbeit);
+        QFETCH(bool, ueber_menue);
+        namespace pa = Periodische_auswertung;
+        AufzeichnendeDienste dienste;
+        const QString daten = erst_einlesen(dienste);
+        QVERIFY(!daten.isEmpty());
+
+        Haupt_fenster* haupt = normal_starten();
+        QVERIFY(haupt);
+        QVERIFY(haupt->seite_bgs()->cb_periodische_tickauswertung->isChecked());
+        QVERIFY(pa::live_auswertung_an());
+        const QPointer<Haupt_fenster> fenster(haupt);
+        const bool bio = arbeit != u"erster_start";
+        if (arbeit == u"bio_werte") {
+            journal_auswertungs_seite* seite = haupt->seite_daten()->journal_auswertung();
+            haupt->seite_daten()->tp_Daten_auswertungs_panel_pp->setCurrentIndex(0);
+            QTest::mouseClick(seite->Load_files, Qt::LeftButton);
+            QVERIFY(seite->pb_suche_bio_werte->isEnabled());
+            QTest::mouseClick(seite->pb_suche_bio_werte, Qt::LeftButton);
+        } else if (arbeit == u"bio_ergaenzen") {
+            datenbearbeitungs_seite* seite = haupt->seite_daten()->datenbearbeitung();
+            seite->pp_bio_daten_2->setCurrentIndex(1);
+            QVERIFY(seite->pb_bio_daten_ergänzen->isVisible());
+            QTest::mouseClick(seite->pb_bio_daten_ergänzen, Qt::LeftButton);
+        } else {
+            // The journal folder gone (a drive not mounted) when the week is recomputed, and the
+            // player answers "1. Start initialisieren".
+            QVERIFY(QDir().rename(m_spiel, m_spiel.chopped(1) + QStringLiteral(" weg")));
+            dienste.antworte(QStringLiteral("warn_dialog"), 0);
+            Ticks_neuberechnung::ticks_neu_berechnen(false);
+            QVERIFY(vyk_erster_start::wenn_offen());
+        }
+        // The job runs and pauses the live evaluation; the switch is the player's.
+        QVERIFY(pa::pausiert(bio ? pa::pause_grund::bio_werte : pa::pause_grund::erster_start));
+        QVERIFY(!pa::live_auswertung_an());
+        QCOMPARE(zvf::flag_periodische_tick_auswertung, 1);
+        QVERIFY(haupt->seite_bgs()->cb_periodische_tickauswertung->isChecked());
+        // A save meanwhile stores the switch on.
+        QVERIFY(dea::speichere_alle_daten_neu());
+        QVERIFY(flg_satz(datendateien(daten)).startsWith(QStringLiteral("FLG:1\t")));
+
+        if (ueber_menue)
+            MainMenuBar::instanz()->eintrag(QStringLiteral("FileQuit"))->trigger();
+        else
+            haupt->close();
+        if (bio) {
+            // The window stays until the search has ended, the status line telling why.
+            QVERIFY(haupt->isVisible());
+            QCOMPARE(dienste.anzahl(QStringLiteral("anwendung_beenden")), 0);
+            QVERIFY2(haupt->la_anzeige_status->text().startsWith(QStringLiteral("Beenden nach Bio-Suche: Biodaten: ")),
+                     qPrintable(haupt->la_anzeige_status->text()));
+        }
+        QTRY_COMPARE_WITH_TIMEOUT(dienste.anzahl(QStringLiteral("anwendung_beenden")), 1, 60000);
+        QVERIFY(!fenster || !fenster->isVisible());
+        programm_ende();
+        QVERIFY(flg_satz(datendateien(daten)).startsWith(QStringLiteral("FLG:1\t")));
+        if (!bio)
+            QVERIFY(QDir().rename(m_spiel.chopped(1) + QStringLiteral(" weg"), m_spiel));
+
+        // The next start reads live: a jump the game writes now shows in the status strip.
+        dienste.leeren();
+        haupt = normal_starten();
+        QVERIFY(haupt);
+        QVERIFY(haupt->seite_bgs()->cb_periodische_tickauswertung->isChecked());
+        QVERIFY(pa::live_auswertung_an());
+        QStringList journale = QDir(m_spiel).entryList({QStringLiteral("Journal.*.log")}, QDir::Files, QDir::Name);
+        QVERIFY(!journale.isEmpty());
+        QFile neueste(m_spiel + journale.constLast());
+        QVERIFY(neueste.open(QIODevice::Append));
+        const QString tag = journale.constLast().mid(8, 10);
+        neueste.write(QStringLiteral("{ \"timestamp\":\"%1T10:40:00Z\", \"event\":\"FSDJump\", \"Taxi\":false, \"Multicrew\":false, "
+                                     "\"StarSystem\":\"Korvane Live Probe\", \"SystemAddress\":7999999, "
+                                     "\"StarPos\":[1.00000,2.00000,3.00000], \"SystemAllegiance\":\"\", \"Population\":0, "
+                                     "\"Body\":\"Korvane Live Probe A\", \"BodyID\":1, \"BodyType\":\"Star\", \"JumpDist\":4.500, "
+                                     "\"FuelUsed\":1.200000, \"FuelLevel\":30.000000 }\r\n")
+                          .arg(tag)
+                          .toUtf8());
+        neueste.close();
+        QTRY_VERIFY2_WITH_TIMEOUT(haupt->la_cmdr_position->text().startsWith(QStringLiteral("Korvane Live Probe")),
+                                  qPrintable(haupt->la_cmdr_position->text()), 20000);
     }
 };
 
