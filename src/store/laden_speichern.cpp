@@ -532,13 +532,6 @@ void satz_ganz_geladen(const datei_satz& s)
 // them (two instances on one data folder).
 enum class fremde_dateien { keine, behalten, nicht_speichern, fehler };
 
-// The buttons of the question, in their order; the second is the cancel button.
-const QStringList& fremde_dateien_knoepfe()
-{
-    static const QStringList knoepfe = {QStringLiteral("Beide behalten"), QStringLiteral("Nicht speichern")};
-    return knoepfe;
-}
-
 // "am 28.12.2026 um 06:10 Uhr" from a save id, in local time; empty when the id holds no time.
 QString speicher_zeit_text(const QString& kennung)
 {
@@ -572,10 +565,10 @@ fremde_dateien fremde_dateien_klaeren(schreib_fehler& fehler)
         return fremde_dateien::keine;
     const QString zeit = speicher_zeit_text(neueste);
     const QString meldung =
-        QStringLiteral("Die Daten wurden inzwischen von einem anderen Korvane gespeichert%1, das denselben "
-                       "Datenordner benutzt. Speichert dieses Korvane jetzt, gehen die dort gespeicherten "
-                       "Änderungen verloren.")
-            .arg(zeit.isEmpty() ? QString() : u' ' + zeit);
+        QStringLiteral("Die Daten wurden inzwischen von einem anderen Korvane gespeichert%1. Beide benutzen "
+                       "denselben Datenordner; speichert dieses Korvane jetzt darüber, gehen die Änderungen des "
+                       "anderen verloren.")
+            .arg(zeit.isEmpty() ? QString() : QStringLiteral(", zuletzt ") + zeit);
     const QString endung = kopie_endung(QStringLiteral("anderes-korvane"));
     const QString erklaerung =
         QStringLiteral("„Beide behalten“ bewahrt die Dateien des anderen Korvane als Kopie (Endung "
@@ -584,14 +577,22 @@ fremde_dateien fremde_dateien_klaeren(schreib_fehler& fehler)
                        "seit dem letzten Speichern geändert hat, wird nicht gespeichert.")
             .arg(endung);
     qCWarning(korvane_store).noquote() << meldung;
-    if (dienste().warn_dialog(meldung, erklaerung, fremde_dateien_knoepfe(), 0, 1) != 0)
+    // The second button is the cancel button: Escape and the close box save nothing either.
+    const QStringList knoepfe = {QStringLiteral("Beide behalten"), QStringLiteral("Nicht speichern")};
+    if (dienste().warn_dialog(meldung, erklaerung, knoepfe, 0, 1) != 0) {
+        qCInfo(korvane_store).noquote() << QStringLiteral("Nicht gespeichert: die Dateien des anderen Korvane bleiben");
         return fremde_dateien::nicht_speichern;
+    }
     for (const QString& pfad : satz_pfade()) {
         if (pfad.isEmpty() || !QFileInfo(pfad).isFile())
             continue;
         schreib_fehler kopie;
         if (!kopiere_datei(pfad, pfad + endung, kopie)) {
-            fehler = sicherungs_fehler(pfad + endung, kopie);
+            fehler = kopie;
+            fehler.datei = pfad + endung;
+            if (!fehler.platte_voll)
+                fehler.grund = QStringLiteral("Die Kopie der Datei des anderen Korvane ließ sich nicht anlegen: %1")
+                                   .arg(kopie.grund);
             return fremde_dateien::fehler;
         }
     }
@@ -643,8 +644,8 @@ bool speichere_alles(bool erzwingen, schreib_fehler& fehler)
         dateien.append({e_routen_pfad, QString()});
     else
         wie_gelesen(e_routen_pfad);
-    // Only once this save is sure to go ahead: the question comes when the files are about to
-    // be replaced.
+    // Asked as late as can be, just before the files are replaced: everything that could stop
+    // the save without a word has been passed.
     const fremde_dateien fremde = fremde_dateien_klaeren(fehler);
     if (fremde == fremde_dateien::fehler)
         return false;

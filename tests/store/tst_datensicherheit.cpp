@@ -50,6 +50,25 @@ QString inhalt(const TestOrdner& o, const QString& name)
     return dea::rahmen_abnehmen(QString::fromUtf8(o.lies(name))).text;
 }
 
+
+// Another Korvane on the same folder quits: its own state (another font size, another line)
+// goes over the files, ending in `abschluss` (empty: no closing record, as an older version
+// writes). The bytes it wrote, by file name.
+QHash<QString, QByteArray> anderes_korvane_speichert(const TestOrdner& o, const QString& abschluss)
+{
+    QHash<QString, QByteArray> fremd;
+    for (const QString& name : {k_daten_datei, k_sterne_datei, k_sonstige_datei}) {
+        QString text = inhalt(o, name);
+        text = name == k_daten_datei ? text.replace(QStringLiteral("FNT:9"), QStringLiteral("FNT:11"))
+                                     : text + QStringLiteral("\r\nZZZ:anders");
+        if (!abschluss.isEmpty())
+            text += QStringLiteral("\r\n") + abschluss;
+        fremd.insert(name, text.toUtf8());
+        o.schreibe(name, fremd.value(name));
+    }
+    return fremd;
+}
+
 }
 
 // Damaged data files, the backup copy, saves that span several files, a full disk and hostile
@@ -566,20 +585,9 @@ private slots:
         QCOMPARE(dea::lade_alle_daten().ergebnis, dea::lade_ergebnis::art::ok);
         zvf::flag_alle_daten_speichern = true;
 
-        // The other Korvane quits: its state goes over the files this run read.
         const QStringList namen{k_daten_datei, k_sterne_datei, k_sonstige_datei};
-        QHash<QString, QByteArray> fremd;
-        if (anderer_abschluss != u"-") {
-            for (const QString& name : namen) {
-                QString text = inhalt(o, name);
-                text = name == k_daten_datei ? text.replace(QStringLiteral("FNT:9"), QStringLiteral("FNT:11"))
-                                             : text + QStringLiteral("\r\nZZZ:anders");
-                if (!anderer_abschluss.isEmpty())
-                    text += QStringLiteral("\r\n") + anderer_abschluss;
-                fremd.insert(name, text.toUtf8());
-                o.schreibe(name, fremd.value(name));
-            }
-        }
+        const QHash<QString, QByteArray> fremd =
+            anderer_abschluss == u"-" ? QHash<QString, QByteArray>() : anderes_korvane_speichert(o, anderer_abschluss);
         const QStringList vorher = dateien_in(o);
         AufzeichnendeDienste fake;
         fake.antworte(QStringLiteral("warn_dialog"), antwort);
@@ -628,6 +636,39 @@ private slots:
         QCOMPARE(fake.anzahl(QStringLiteral("warn_dialog")), 1);
         QVERIFY(inhalt(o, k_daten_datei).contains(QStringLiteral("FNT:13")));
         QCOMPARE(dateien_in(o), danach);
+    }
+
+    // The copy of the other's files cannot be made (a full disk): nothing is replaced, the user
+    // is told which copy failed and why and may try again, and is asked again then.
+    void anderes_korvane_kopie_scheitert()
+    {
+        TestUhr uhr(QStringLiteral("2025-03-08 10:10:00"));
+        TestOrdner o;
+        guter_satz(o);
+        sauberer_start(o);
+        QCOMPARE(dea::pruefe_dateien().ergebnis, dea::lade_ergebnis::art::ok);
+        dea::lade_alle_daten();
+        zvf::flag_alle_daten_speichern = true;
+        const QHash<QString, QByteArray> fremd = anderes_korvane_speichert(o, QStringLiteral("ABS:20250308100500000-2b"));
+        const QStringList vorher = dateien_in(o);
+        AufzeichnendeDienste fake;
+        fake.antworte(QStringLiteral("warn_dialog"), 0);
+        fake.antworte(QStringLiteral("frage_ja_nein"), true); // try again: the disk is still full
+        fake.antworte(QStringLiteral("warn_dialog"), 0);
+        fake.antworte(QStringLiteral("frage_ja_nein"), false);
+        dea::setze_schreibfehler_fuer_test(QStringLiteral(".anderes-korvane-"));
+        QVERIFY(!dea::speichere_alle_daten_neu());
+        dea::setze_schreibfehler_fuer_test(QString());
+        QCOMPARE(fake.anzahl(QStringLiteral("warn_dialog")), 2);
+        const QStringList fragen = fake.texte(QStringLiteral("frage_ja_nein"));
+        QCOMPARE(fragen.size(), 2);
+        QVERIFY2(fragen.at(0).startsWith(QStringLiteral("Der Datenträger ist voll: Die Datei \"%1.anderes-korvane-")
+                                             .arg(o.datei(k_daten_datei)))
+                     && fragen.at(0).contains(QStringLiteral("Erneut versuchen?")),
+                 qPrintable(fragen.at(0)));
+        QCOMPARE(dateien_in(o), vorher);
+        for (auto it = fremd.cbegin(); it != fremd.cend(); ++it)
+            QCOMPARE(o.lies(it.key()), it.value());
     }
 
     // A data folder that cannot be made is named with the reason, before any file is tried; the
