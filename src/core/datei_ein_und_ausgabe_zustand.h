@@ -32,6 +32,15 @@ struct unlesbares_gutschein_item {
     qint64 zeile_nr = 0;  // its line there
     bool geschrieben = false; // written with its group by the save being built
 };
+// A data file as this run last found it on the disk, told by its closing record: a save by
+// another program on the same folder gives the file another save id.
+struct abschluss_stand {
+    enum class art { fehlt, unlesbar, gelesen };
+    art zustand = art::fehlt;
+    QString kennung; // the closing record's save id; empty when the file has none
+    bool operator==(const abschluss_stand&) const = default;
+};
+using staende_nach_pfad = QHash<QString, abschluss_stand>;
 }
 
 #define KORVANE_DATEI_EIN_UND_AUSGABE_ZUSTAND(X)                                                   \
@@ -79,6 +88,9 @@ struct unlesbares_gutschein_item {
     /* text of a data file read whole whose writer is not plugged in, by path: written back     */ \
     /* with every save, so all files of one save carry the same save id                         */ \
     X(texte_nach_pfad, m_texte_ohne_schreiber, {})                                                 \
+    /* each data file of the set as this run last read or wrote it, by path: a save that finds  */ \
+    /* another save id on the disk knows that another Korvane wrote the files in between        */ \
+    X(staende_nach_pfad, m_gesehene_staende, {})                                                   \
     /* the backup copies were offered once this run; a second failure does not offer them again */ \
     X(bool, flag_sicherung_angeboten, false)                                                       \
     /* a number of the settings record being read lay outside its range and took its default    */ \

@@ -156,8 +156,10 @@ void lies_statusdatei()
             const QString grund = lesefehler.error == QJsonParseError::NoError
                                       ? QStringLiteral("kein JSON-Objekt")
                                       : QStringLiteral("kein gültiges JSON (Zeichen %1)").arg(lesefehler.offset);
-            Grund_funktionen::melde_fehler(korvane_routes(), QStringLiteral("Statusdatei \"%1\" nicht lesbar").arg(pfad),
-                                           grund, Protokoll::ort_text(pfad, -1, {}));
+            // The reason before the long path: the error line shows the start of the text.
+            Grund_funktionen::melde_fehler(korvane_routes(), QStringLiteral("Statusdatei nicht lesbar"),
+                                           grund + QStringLiteral(": \"%1\"").arg(pfad),
+                                           Protokoll::ort_text(pfad, -1, {}));
         }
         return;
     }

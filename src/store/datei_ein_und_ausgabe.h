@@ -151,7 +151,8 @@ void lade_katalog_und_spieltexte();
 // Writes every data file anew when saving is armed (`erzwingen`: the old-format conversion,
 // which writes before saving is armed). When a write fails (a full disk) the user is told why
 // and may try again; false when the user gave up, and then the files on disk are still those of
-// the last save. True also when there was nothing to save.
+// the last save. True also when there was nothing to save, and when another Korvane saved the
+// files since this run read or wrote them and the user chose not to save over them.
 bool speichere_alle_daten_neu(bool erzwingen = false);
 // The Inara faction file ("VYK_inara_fraktionen.txt" in the folder "Korvane" of the Documents
 // folder): read at start, from its older place directly in the Documents folder when the file is

@@ -155,42 +155,80 @@ bool schreibe_dateisatz(const QList<satz_datei>& dateien, const QString& kennung
     for (const satz_datei& d : dateien)
         mit_sicherung << (cl_ganze_dateien.contains(d.pfad) && QFileInfo(ziel_von(d.pfad)).isFile());
 
-    // Until the files are put in place the disk holds the old files and their copies beside the
-    // copies of files kept as found, the new files and the new backup copies: all of it must fit,
-    // or the save stops before it begins. The file named is the first, in the order of writing,
-    // that would find no room.
-    QList<std::pair<QString, qint64>> bedarf;
+    // The steps below in their order, each with what it puts on the disk and what it frees when
+    // done: the copies of files kept as found, then each backup copy written beside the old copy
+    // it replaces, then all new files beside the old ones they replace at the end. The save
+    // stops before it begins when some step would find no room; the file named is the first
+    // whose step finds none, and the figure is the most the save needs at any one time.
+    struct schritt {
+        QString datei;
+        qint64 dazu = 0;
+        qint64 danach_frei = 0;
+    };
+    const auto belegt = [](const QString& datei) {
+        const QFileInfo info(datei);
+        return info.isFile() ? auf_der_platte(info.size()) : qint64(0);
+    };
+    QList<schritt> schritte;
     for (const QString& pfad : std::as_const(cl_dateien_ohne_abschluss)) {
         for (const QString& datei : {ziel_von(pfad), sicherung_von(ziel_von(pfad))}) {
             if (QFileInfo(datei).isFile())
-                bedarf.append({datei, auf_der_platte(QFileInfo(datei).size())});
+                schritte.append({datei, belegt(datei), 0});
         }
+    }
+    for (qsizetype i = 0; i < dateien.size(); ++i) {
+        if (!mit_sicherung.at(i))
+            continue;
+        const QString ziel = ziel_von(dateien.at(i).pfad);
+        schritte.append({sicherung_von(ziel), belegt(ziel), belegt(sicherung_von(ziel))});
     }
     for (qsizetype i = 0; i < dateien.size(); ++i)
-        bedarf.append({dateien.at(i).pfad, auf_der_platte(inhalte.at(i).size())});
-    for (qsizetype i = 0; i < dateien.size(); ++i) {
-        if (mit_sicherung.at(i))
-            bedarf.append({sicherung_von(ziel_von(dateien.at(i).pfad)),
-                           auf_der_platte(QFileInfo(ziel_von(dateien.at(i).pfad)).size())});
-    }
+        schritte.append({dateien.at(i).pfad, auf_der_platte(inhalte.at(i).size()), 0});
     if (!dateien.isEmpty()) {
         const qint64 frei = freier_platz(dateien.constFirst().pfad);
-        qint64 gebraucht = 0;
+        qint64 jetzt = 0;
+        qint64 hoechstens = 0;
         QString erste_ohne_platz;
-        for (const auto& [datei, bytes] : std::as_const(bedarf)) {
-            gebraucht += bytes;
-            if (frei >= 0 && gebraucht > frei && erste_ohne_platz.isEmpty())
-                erste_ohne_platz = datei;
+        for (const schritt& s : std::as_const(schritte)) {
+            jetzt += s.dazu;
+            hoechstens = std::max(hoechstens, jetzt);
+            if (frei >= 0 && jetzt > frei && erste_ohne_platz.isEmpty())
+                erste_ohne_platz = s.datei;
+            jetzt -= s.danach_frei;
         }
         if (!erste_ohne_platz.isEmpty()) {
-            fehler = platz_fehler(erste_ohne_platz, gebraucht, frei, QStringLiteral("die Dateien und ihre Sicherungskopien"));
+            fehler = platz_fehler(erste_ohne_platz, hoechstens, frei, QStringLiteral("die Dateien und ihre Sicherungskopien"));
             return false;
         }
     }
     if (!behalte_dateien_ohne_abschluss(fehler))
         return false;
 
-    // Temporary files first, paired with the name each replaces; nothing in place is touched
+    // Each backup copy is written under a temporary name and renamed over the old copy before
+    // the next is written, so the old copy's room is free again for the next: a kill in between
+    // leaves the old copy or the new one, which is the file in place. The files in place are not
+    // touched.
+    for (qsizetype i = 0; i < dateien.size(); ++i) {
+        if (!mit_sicherung.at(i))
+            continue;
+        const QString ziel = ziel_von(dateien.at(i).pfad);
+        const QString bak = sicherung_von(ziel);
+        const QString temp = bak + endung;
+        QFile::remove(temp);
+        schreib_fehler kopie;
+        if (!kopiere_datei(ziel, temp, kopie)) {
+            fehler = sicherungs_fehler(bak, kopie);
+            QFile::remove(temp);
+            return false;
+        }
+        QString grund;
+        if (!ersetze_datei(temp, bak, grund)) {
+            fehler = {bak, grund, false};
+            QFile::remove(temp);
+            return false;
+        }
+    }
+    // Temporary files next, paired with the name each replaces; nothing in place is touched
     // before all of them are written.
     QList<std::pair<QString, QString>> umbenennen;
     QStringList temporaere;
@@ -205,33 +243,6 @@ bool schreibe_dateisatz(const QList<satz_datei>& dateien, const QString& kennung
         temporaere << temp;
         umbenennen.append({temp, ziel});
     }
-    // The backup copies are written under a temporary name and renamed over the old copies: a
-    // kill in between leaves the old copy.
-    QList<std::pair<QString, QString>> sicherungen;
-    for (qsizetype i = 0; i < dateien.size(); ++i) {
-        if (!mit_sicherung.at(i))
-            continue;
-        const QString ziel = ziel_von(dateien.at(i).pfad);
-        const QString bak = sicherung_von(ziel);
-        const QString temp = bak + endung;
-        QFile::remove(temp);
-        schreib_fehler kopie;
-        if (!kopiere_datei(ziel, temp, kopie)) {
-            fehler = sicherungs_fehler(bak, kopie);
-            entferne_alle(temporaere);
-            return false;
-        }
-        temporaere << temp;
-        sicherungen.append({temp, bak});
-    }
-    for (const auto& [temp, bak] : std::as_const(sicherungen)) {
-        QString grund;
-        if (!ersetze_datei(temp, bak, grund)) {
-            fehler = {bak, grund, false};
-            entferne_alle(temporaere);
-            return false;
-        }
-    }
     for (qsizetype i = 0; i < umbenennen.size(); ++i) {
         QString grund;
         if (!ersetze_datei(umbenennen.at(i).first, umbenennen.at(i).second, grund)) {
@@ -243,8 +254,40 @@ bool schreibe_dateisatz(const QList<satz_datei>& dateien, const QString& kennung
         }
         if (!cl_ganze_dateien.contains(dateien.at(i).pfad))
             cl_ganze_dateien << dateien.at(i).pfad;
+        m_gesehene_staende.insert(dateien.at(i).pfad, {abschluss_stand::art::gelesen, kennung});
     }
     return true;
+}
+
+abschluss_stand lies_abschluss(const QString& pfad)
+{
+    abschluss_stand stand;
+    const QFileInfo info(pfad);
+    if (pfad.isEmpty() || !info.exists())
+        return stand;
+    stand.zustand = abschluss_stand::art::unlesbar;
+    QFile datei(pfad);
+    if (info.isDir() || !datei.open(QIODevice::ReadOnly))
+        return stand;
+    // A closing record is one short line: the end of the file holds it whole.
+    constexpr qint64 k_ende = 4096;
+    const qint64 ab = std::max<qint64>(0, datei.size() - k_ende);
+    if (!datei.seek(ab))
+        return stand;
+    QByteArray ende = datei.read(k_ende);
+    if (datei.error() != QFileDevice::NoError)
+        return stand;
+    stand.zustand = abschluss_stand::art::gelesen;
+    if (ab > 0) {
+        // The piece may begin inside a line (and inside a character): only what follows its
+        // first line break are whole lines.
+        const qsizetype umbruch = ende.indexOf('\n') >= 0 ? ende.indexOf('\n') : ende.indexOf('\r');
+        if (umbruch < 0)
+            return stand;
+        ende.remove(0, umbruch + 1);
+    }
+    stand.kennung = rahmen_abnehmen(zeilenenden_vereinheitlichen(QString::fromUtf8(ende))).kennung;
+    return stand;
 }
 
 void entferne_speicher_reste(const QStringList& pfade)

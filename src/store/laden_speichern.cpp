@@ -26,6 +26,7 @@
 #include <QFileInfo>
 #include <QRegularExpression>
 #include <QStringDecoder>
+#include <QTimeZone>
 
 
 namespace zvf = zentrale_variablen_festlegungen;
@@ -144,6 +145,11 @@ datei_satz lies_satz()
     s.sterne = lies_datendatei(sternen_systeme_pfad);
     s.sonstige = lies_datendatei(allgemeiner_daten_pfad);
     s.routen = lies_datendatei(e_routen_pfad);
+    // What this run found is what a save later compares the disk with.
+    for (const QString& pfad : satz_pfade()) {
+        if (!pfad.isEmpty())
+            m_gesehene_staende.insert(pfad, lies_abschluss(pfad));
+    }
     return s;
 }
 
@@ -522,6 +528,82 @@ void satz_ganz_geladen(const datei_satz& s)
     }
 }
 
+// What a save does about data files that another Korvane wrote since this run read or wrote
+// them (two instances on one data folder).
+enum class fremde_dateien { keine, behalten, nicht_speichern, fehler };
+
+// "am 28.12.2026 um 06:10 Uhr" from a save id, in local time; empty when the id holds no time.
+QString speicher_zeit_text(const QString& kennung)
+{
+    QDateTime zeit = QDateTime::fromString(kennung.left(17), QStringLiteral("yyyyMMddHHmmsszzz"));
+    if (!zeit.isValid())
+        return {};
+    zeit.setTimeZone(QTimeZone::utc());
+    return zeit.toLocalTime().toString(QStringLiteral("'am 'dd.MM.yyyy' um 'HH:mm' Uhr'"));
+}
+
+// Each file of the set whose closing record on the disk is not the one this run last read or
+// wrote was saved by someone else in between; saving now would silently undo that save. The
+// user is asked first: keep both (the other's files as a copy beside them, then this run's
+// written) or save nothing. A file gone since, one that cannot be read now and one this run
+// never looked at tell nothing, and are not asked about.
+fremde_dateien fremde_dateien_klaeren(schreib_fehler& fehler)
+{
+    QString neueste;
+    bool fremd = false;
+    for (const QString& pfad : satz_pfade()) {
+        const auto gesehen = m_gesehene_staende.constFind(pfad);
+        if (pfad.isEmpty() || gesehen == m_gesehene_staende.constEnd())
+            continue;
+        const abschluss_stand jetzt = lies_abschluss(pfad);
+        if (jetzt.zustand != abschluss_stand::art::gelesen || jetzt == *gesehen)
+            continue;
+        fremd = true;
+        neueste = std::max(neueste, jetzt.kennung);
+    }
+    if (!fremd)
+        return fremde_dateien::keine;
+    const QString zeit = speicher_zeit_text(neueste);
+    const QString meldung =
+        QStringLiteral("Die Daten wurden inzwischen von einem anderen Korvane gespeichert%1. Beide benutzen "
+                       "denselben Datenordner; speichert dieses Korvane jetzt darüber, gehen die Änderungen des "
+                       "anderen verloren.")
+            .arg(zeit.isEmpty() ? QString() : QStringLiteral(", zuletzt ") + zeit);
+    const QString endung = kopie_endung(QStringLiteral("anderes-korvane"));
+    const QString erklaerung =
+        QStringLiteral("„Beide behalten“ bewahrt die Dateien des anderen Korvane als Kopie (Endung "
+                       "„%1“) neben den Daten auf und speichert dann die Daten dieses Korvane.\n"
+                       "„Nicht speichern“ lässt die Dateien unverändert; was sich in diesem Korvane "
+                       "seit dem letzten Speichern geändert hat, wird nicht gespeichert.")
+            .arg(endung);
+    qCWarning(korvane_store).noquote() << meldung;
+    // The second button is the cancel button: Escape and the close box save nothing either.
+    const QStringList knoepfe = {QStringLiteral("Beide behalten"), QStringLiteral("Nicht speichern")};
+    if (dienste().warn_dialog(meldung, erklaerung, knoepfe, 0, 1) != 0) {
+        qCInfo(korvane_store).noquote() << QStringLiteral("Nicht gespeichert: die Dateien des anderen Korvane bleiben");
+        return fremde_dateien::nicht_speichern;
+    }
+    for (const QString& pfad : satz_pfade()) {
+        if (pfad.isEmpty() || !QFileInfo(pfad).isFile())
+            continue;
+        schreib_fehler kopie;
+        if (!kopiere_datei(pfad, pfad + endung, kopie)) {
+            fehler = kopie;
+            fehler.datei = pfad + endung;
+            if (!fehler.platte_voll)
+                fehler.grund = QStringLiteral("Die Kopie der Datei des anderen Korvane ließ sich nicht anlegen: %1")
+                                   .arg(kopie.grund);
+            return fremde_dateien::fehler;
+        }
+    }
+    // The other's files are kept: a second try after a failed write does not ask again.
+    for (const QString& pfad : satz_pfade()) {
+        if (!pfad.isEmpty())
+            m_gesehene_staende.insert(pfad, lies_abschluss(pfad));
+    }
+    return fremde_dateien::behalten;
+}
+
 bool speichere_alles(bool erzwingen, schreib_fehler& fehler)
 {
     if (flag_speichern_gesperrt)
@@ -567,6 +649,13 @@ bool speichere_alles(bool erzwingen, schreib_fehler& fehler)
         dateien.append({e_routen_pfad, QString()});
     else
         wie_gelesen(e_routen_pfad);
+    // Asked as late as can be, just before the files are replaced: everything that could stop
+    // the save without a word has been passed.
+    const fremde_dateien fremde = fremde_dateien_klaeren(fehler);
+    if (fremde == fremde_dateien::fehler)
+        return false;
+    if (fremde == fremde_dateien::nicht_speichern)
+        return true;
     if (!schreibe_dateisatz(dateien, neue_speicher_kennung(), fehler))
         return false;
     // The Inara factions are kept beside the save set, not as part of it.

@@ -1,6 +1,8 @@
 #pragma once
 // Helpers shared by the readers and writers of the data files; not for use outside the store.
 
+#include "core/datei_ein_und_ausgabe_zustand.h"
+
 #include <QByteArray>
 #include <QString>
 #include <QStringList>
@@ -107,6 +109,9 @@ struct gerahmter_text {
 };
 // Takes the closing record off (the last non-blank line). The text must have CR LF line ends.
 gerahmter_text rahmen_abnehmen(const QString& text);
+// The data file at `pfad` as it lies on the disk now: missing, unreadable, or read with the save
+// id of its closing record. Only the file's end is read, so a save can ask it of every file.
+abschluss_stand lies_abschluss(const QString& pfad);
 // CR LF, LF and a lone CR all become CR LF (editors and sync tools leave any of them).
 QString zeilenenden_vereinheitlichen(const QString& text);
 
@@ -117,10 +122,12 @@ struct satz_datei {
 };
 // Writes every file of one save under a temporary name, each ending in the closing record of
 // `kennung`, and puts them in place only once all are written; the ".bak" of a file is renewed
-// (under a temporary name first) only from a file of `cl_ganze_dateien`, and the files of
-// `cl_dateien_ohne_abschluss` are first kept as found ("<name>.vor-<time>", their ".bak" too).
-// Nothing is written when the free space is less than all of this needs. False with `fehler`
-// filled when a file could not be written; the files in place then stay as they were.
+// (under a temporary name first, before the new files are written) only from a file of
+// `cl_ganze_dateien`, and the files of `cl_dateien_ohne_abschluss` are first kept as found
+// ("<name>.vor-<time>", their ".bak" too). Nothing is written when at some step the free space
+// is less than the save needs then (what it writes less what it has replaced by that step).
+// False with `fehler` filled when a file could not be written; the data files in place then
+// stay as they were. Each file put in place is noted in `m_gesehene_staende` with `kennung`.
 bool schreibe_dateisatz(const QList<satz_datei>& dateien, const QString& kennung, schreib_fehler& fehler);
 // Removes what a save killed half-way left beside the files at `pfade`.
 void entferne_speicher_reste(const QStringList& pfade);

@@ -342,7 +342,9 @@ private slots:
         rb::lade_statusdaten();
         QCOMPARE(fehler_zeile.size(), 1);
         const QString text = fehler_zeile.first().first().toString();
-        QVERIFY2(text.contains(meldung) && text.contains(pfad), qPrintable(text));
+        // The reason comes before the long path, so a cut error line still shows it.
+        QVERIFY2(text.contains(meldung) && text.contains(pfad) && text.indexOf(meldung) < text.indexOf(pfad),
+                 qPrintable(text));
         QCOMPARE(zu.size(), inhalt.isEmpty() ? 1 : 0);
         QCOMPARE(rb::flag_kompass_window_open, !inhalt.isEmpty());
         QVERIFY(knopf.isEmpty());

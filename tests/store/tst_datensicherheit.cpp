@@ -26,9 +26,9 @@ QStringList dateien_in(const TestOrdner& o)
 
 // A data folder as one whole save leaves it: main data file and star-systems file with their
 // closing records, and a backup copy of each.
-void guter_satz(const TestOrdner& o)
+void guter_satz(const TestOrdner& o, const QByteArray& daten = k_daten)
 {
-    o.schreibe(k_daten_datei, k_daten);
+    o.schreibe(k_daten_datei, daten);
     o.schreibe(k_sterne_datei, "SYS:alt");
     o.schreibe(k_sonstige_datei, "BIO:1");
     for (int i = 0; i < 2; ++i) {
@@ -48,6 +48,25 @@ void guter_satz(const TestOrdner& o)
 QString inhalt(const TestOrdner& o, const QString& name)
 {
     return dea::rahmen_abnehmen(QString::fromUtf8(o.lies(name))).text;
+}
+
+
+// Another Korvane on the same folder quits: its own state (another font size, another line)
+// goes over the files, ending in `abschluss` (empty: no closing record, as an older version
+// writes). The bytes it wrote, by file name.
+QHash<QString, QByteArray> anderes_korvane_speichert(const TestOrdner& o, const QString& abschluss)
+{
+    QHash<QString, QByteArray> fremd;
+    for (const QString& name : {k_daten_datei, k_sterne_datei, k_sonstige_datei}) {
+        QString text = inhalt(o, name);
+        text = name == k_daten_datei ? text.replace(QStringLiteral("FNT:9"), QStringLiteral("FNT:11"))
+                                     : text + QStringLiteral("\r\nZZZ:anders");
+        if (!abschluss.isEmpty())
+            text += QStringLiteral("\r\n") + abschluss;
+        fremd.insert(name, text.toUtf8());
+        o.schreibe(name, fremd.value(name));
+    }
+    return fremd;
 }
 
 }
@@ -438,17 +457,18 @@ private slots:
         QCOMPARE(dateien_in(o).size(), 6);
     }
 
-    // The free space is checked against everything the save puts on the disk before it writes:
-    // the new files and the backup copies, a block each. The message names the first file in the
-    // order of writing that finds no room, and what was needed and free.
+    // The free space is checked before anything is written against the most the save holds on
+    // the disk at once, a block per file: each backup copy replaces its old copy before the next
+    // is written, then the new files lie beside the old ones. The message names the first file,
+    // in the order of writing, that finds no room, and what was needed and free.
     void zu_wenig_platz_wird_vorher_gemeldet_data()
     {
         QTest::addColumn<qint64>("frei");
         QTest::addColumn<QString>("genannt"); // empty: the save goes through
-        QTest::newRow("nichts frei") << qint64(0) << k_sterne_datei;
+        QTest::newRow("nichts frei") << qint64(0) << k_sterne_datei + QStringLiteral(".bak");
         QTest::newRow("einige Kilobyte") << qint64(5000) << k_daten_datei;
-        QTest::newRow("nicht fuer die Sicherungen") << qint64(16384) << k_daten_datei + QStringLiteral(".bak");
-        QTest::newRow("genug") << qint64(24576) << QString();
+        QTest::newRow("nicht fuer alle neuen Dateien") << qint64(8192) << k_sonstige_datei;
+        QTest::newRow("genug") << qint64(12288) << QString();
     }
     void zu_wenig_platz_wird_vorher_gemeldet()
     {
@@ -473,12 +493,182 @@ private slots:
         const QStringList fragen = fake.texte(QStringLiteral("frage_ja_nein"));
         QCOMPARE(fragen.size(), 1);
         const QString erwartet = QStringLiteral("Der Datenträger ist voll: Die Datei \"%1\" konnte nicht gespeichert "
-                                                "werden. Gebraucht werden 24,0 kB für die Dateien und ihre "
+                                                "werden. Gebraucht werden 12,0 kB für die Dateien und ihre "
                                                 "Sicherungskopien, frei sind nur %2.")
                                      .arg(o.datei(genannt), dea::groesse_text(frei));
         QVERIFY2(fragen.at(0).startsWith(erwartet), qPrintable(fragen.at(0)));
         QCOMPARE(dateien_in(o), vorher);
         QCOMPARE(o.lies(k_daten_datei), daten);
+    }
+
+    // A save of about 228 kB whose backup copies are there holds little more than its new files
+    // at once: each old copy is replaced before the next is written, and the new files are
+    // written after. So a disk with 436 kB free takes it, and the need told is that most.
+    void platz_fuer_eine_grosse_speicherung_data()
+    {
+        QTest::addColumn<qint64>("frei"); // 0 or less: what the save needs, less that many bytes
+        QTest::addColumn<bool>("gespeichert");
+        QTest::newRow("436 kB frei") << qint64(436 * 1024) << true;
+        QTest::newRow("genau der Bedarf") << qint64(0) << true;
+        QTest::newRow("ein Block zu wenig") << qint64(-4096) << false;
+    }
+    void platz_fuer_eine_grosse_speicherung()
+    {
+        QFETCH(qint64, frei);
+        QFETCH(bool, gespeichert);
+        QByteArray daten = k_daten;
+        for (int i = 0; i < 3250; ++i)
+            daten += "\r\nZZZ:" + QByteArray::number(100000 + i) + QByteArray(56, 'x');
+        TestOrdner o;
+        guter_satz(o, daten);
+        const qint64 hauptdatei = (o.lies(k_daten_datei).size() + 4095) / 4096 * 4096;
+        QVERIFY2(hauptdatei > 210 * 1024 && hauptdatei < 228 * 1024, qPrintable(QString::number(hauptdatei)));
+        // The new main file has the size of the old one; the two small files a block each.
+        const qint64 bedarf = hauptdatei + 2 * 4096;
+        if (frei <= 0)
+            frei += bedarf;
+        const QStringList vorher = dateien_in(o);
+        const QByteArray alt = o.lies(k_daten_datei);
+        AufzeichnendeDienste fake;
+        zvf::k_font_size = 12;
+        dea::setze_freien_platz_fuer_test(frei);
+        fake.antworte(QStringLiteral("frage_ja_nein"), false);
+        QCOMPARE(dea::speichere_alle_daten_neu(), gespeichert);
+        dea::setze_freien_platz_fuer_test(-1);
+        QCOMPARE(dateien_in(o), vorher);
+        if (gespeichert) {
+            QCOMPARE(fake.anzahl(QStringLiteral("frage_ja_nein")), 0);
+            QVERIFY(inhalt(o, k_daten_datei).contains(QStringLiteral("FNT:12")));
+            QCOMPARE(o.lies(k_daten_datei + QStringLiteral(".bak")), alt);
+            return;
+        }
+        // The need is at its most with the last new file written.
+        const QStringList fragen = fake.texte(QStringLiteral("frage_ja_nein"));
+        QCOMPARE(fragen.size(), 1);
+        const QString erwartet = QStringLiteral("Der Datenträger ist voll: Die Datei \"%1\" konnte nicht gespeichert "
+                                                "werden. Gebraucht werden %2 für die Dateien und ihre "
+                                                "Sicherungskopien, frei sind nur %3.")
+                                     .arg(o.datei(k_sonstige_datei), dea::groesse_text(bedarf), dea::groesse_text(frei));
+        QVERIFY2(fragen.at(0).startsWith(erwartet), qPrintable(fragen.at(0)));
+        QCOMPARE(o.lies(k_daten_datei), alt);
+    }
+
+    // Two Korvane on one data folder: after this run had read the files another saved its own
+    // state over them (another save id in their closing records, or none from an older version).
+    // This run's save asks before it replaces them. Keeping both leaves the other's files as a
+    // copy beside this run's; not saving writes nothing. Nobody else wrote: nothing is asked.
+    void anderes_korvane_hat_gespeichert_data()
+    {
+        QTest::addColumn<QString>("anderer_abschluss"); // "-": nobody else saved; empty: no closing record
+        QTest::addColumn<int>("antwort");
+        QTest::addColumn<bool>("gross");                // a main file far longer than the end that is read
+        QTest::newRow("niemand sonst") << "-" << 0 << false;
+        QTest::newRow("niemand sonst, große Datei") << "-" << 0 << true;
+        QTest::newRow("beide behalten") << "ABS:20250308100500000-2b" << 0 << false;
+        QTest::newRow("beide behalten, große Datei") << "ABS:20250308100500000-2b" << 0 << true;
+        QTest::newRow("ohne Abschlusssatz, beide behalten") << "" << 0 << false;
+        QTest::newRow("nicht speichern") << "ABS:20250308100500000-2b" << 1 << false;
+    }
+    void anderes_korvane_hat_gespeichert()
+    {
+        QFETCH(QString, anderer_abschluss);
+        QFETCH(int, antwort);
+        QFETCH(bool, gross);
+        TestUhr uhr(QStringLiteral("2025-03-08 10:10:00"));
+        TestOrdner o;
+        QByteArray daten = k_daten;
+        for (int i = 0; gross && i < 2000; ++i)
+            daten += "\r\nZZZ:" + QByteArray::number(100000 + i) + QByteArray(56, 'x');
+        guter_satz(o, daten);
+        sauberer_start(o);
+        QCOMPARE(dea::pruefe_dateien().ergebnis, dea::lade_ergebnis::art::ok);
+        QCOMPARE(dea::lade_alle_daten().ergebnis, dea::lade_ergebnis::art::ok);
+        zvf::flag_alle_daten_speichern = true;
+
+        const QStringList namen{k_daten_datei, k_sterne_datei, k_sonstige_datei};
+        const QHash<QString, QByteArray> fremd =
+            anderer_abschluss == u"-" ? QHash<QString, QByteArray>() : anderes_korvane_speichert(o, anderer_abschluss);
+        const QStringList vorher = dateien_in(o);
+        AufzeichnendeDienste fake;
+        fake.antworte(QStringLiteral("warn_dialog"), antwort);
+        zvf::k_font_size = 12;
+        QVERIFY(dea::speichere_alle_daten_neu());
+        const QList<Aufzeichner::aufzeichnung> fragen = fake.aufrufe_von(QStringLiteral("warn_dialog"));
+        if (fremd.isEmpty()) {
+            QCOMPARE(fragen.size(), 0);
+            QVERIFY(inhalt(o, k_daten_datei).contains(QStringLiteral("FNT:12")));
+            QCOMPARE(dateien_in(o), vorher);
+            return;
+        }
+        QCOMPARE(fragen.size(), 1);
+        const QString meldung = fragen.first().argumente.value(0).toString();
+        const QString erklaerung = fragen.first().argumente.value(1).toString();
+        QVERIFY2(meldung.startsWith(QStringLiteral("Die Daten wurden inzwischen von einem anderen Korvane gespeichert")),
+                 qPrintable(meldung));
+        // The time of the other's save is told when its closing record holds it.
+        QCOMPARE(meldung.contains(QStringLiteral("am 08.03.2025 um ")), !anderer_abschluss.isEmpty());
+        const QString endung = QStringLiteral(".anderes-korvane-20250308-101000");
+        QVERIFY2(erklaerung.contains(endung), qPrintable(erklaerung));
+        QCOMPARE(fragen.first().argumente.value(2).toStringList(),
+                 (QStringList{QStringLiteral("Beide behalten"), QStringLiteral("Nicht speichern")}));
+        QCOMPARE(fragen.first().argumente.value(3).toInt(), 1); // Escape and the close box: not saved
+
+        if (antwort == 1) {
+            QCOMPARE(dateien_in(o), vorher);
+            for (const QString& name : namen)
+                QCOMPARE(o.lies(name), fremd.value(name));
+            return;
+        }
+        QStringList danach = vorher;
+        for (const QString& name : namen) {
+            QCOMPARE(o.lies(name + endung), fremd.value(name));
+            danach << name + endung;
+        }
+        danach.sort();
+        QCOMPARE(dateien_in(o), danach);
+        QVERIFY(inhalt(o, k_daten_datei).contains(QStringLiteral("FNT:12")));
+        QCOMPARE(dea::pruefe_dateien().ergebnis, dea::lade_ergebnis::art::ok);
+
+        // The files are this run's own now: the next save asks nothing and keeps no copy.
+        uhr.weiter(60);
+        zvf::k_font_size = 13;
+        QVERIFY(dea::speichere_alle_daten_neu());
+        QCOMPARE(fake.anzahl(QStringLiteral("warn_dialog")), 1);
+        QVERIFY(inhalt(o, k_daten_datei).contains(QStringLiteral("FNT:13")));
+        QCOMPARE(dateien_in(o), danach);
+    }
+
+    // The copy of the other's files cannot be made (a full disk): nothing is replaced, the user
+    // is told which copy failed and why and may try again, and is asked again then.
+    void anderes_korvane_kopie_scheitert()
+    {
+        TestUhr uhr(QStringLiteral("2025-03-08 10:10:00"));
+        TestOrdner o;
+        guter_satz(o);
+        sauberer_start(o);
+        QCOMPARE(dea::pruefe_dateien().ergebnis, dea::lade_ergebnis::art::ok);
+        dea::lade_alle_daten();
+        zvf::flag_alle_daten_speichern = true;
+        const QHash<QString, QByteArray> fremd = anderes_korvane_speichert(o, QStringLiteral("ABS:20250308100500000-2b"));
+        const QStringList vorher = dateien_in(o);
+        AufzeichnendeDienste fake;
+        fake.antworte(QStringLiteral("warn_dialog"), 0);
+        fake.antworte(QStringLiteral("frage_ja_nein"), true); // try again: the disk is still full
+        fake.antworte(QStringLiteral("warn_dialog"), 0);
+        fake.antworte(QStringLiteral("frage_ja_nein"), false);
+        dea::setze_schreibfehler_fuer_test(QStringLiteral(".anderes-korvane-"));
+        QVERIFY(!dea::speichere_alle_daten_neu());
+        dea::setze_schreibfehler_fuer_test(QString());
+        QCOMPARE(fake.anzahl(QStringLiteral("warn_dialog")), 2);
+        const QStringList fragen = fake.texte(QStringLiteral("frage_ja_nein"));
+        QCOMPARE(fragen.size(), 2);
+        QVERIFY2(fragen.at(0).startsWith(QStringLiteral("Der Datenträger ist voll: Die Datei \"%1.anderes-korvane-")
+                                             .arg(o.datei(k_daten_datei)))
+                     && fragen.at(0).contains(QStringLiteral("Erneut versuchen?")),
+                 qPrintable(fragen.at(0)));
+        QCOMPARE(dateien_in(o), vorher);
+        for (auto it = fremd.cbegin(); it != fremd.cend(); ++it)
+            QCOMPARE(o.lies(it.key()), it.value());
     }
 
     // A data folder that cannot be made is named with the reason, before any file is tried; the

@@ -116,8 +116,15 @@ start_ablauf::start_weg Korvane::Event_Opening(const start_ablauf::start_schritt
     schritte.definiere_grundvariablen();
 
     if (schritte.laeuft_schon()) {
+        // Both would save their own state at their end over the same files: the user is told
+        // before choosing.
+        const QString erklaerung =
+            Textdaten::wtxt_oder(Textdaten::k_wtxt_programm_laeuft_2_mal, {})
+            + QStringLiteral(".\n\nLaufen zwei Korvane mit demselben Datenordner, k\u00F6nnen beim Speichern die "
+                             "Daten des einen von denen des anderen \u00FCberschrieben werden. Findet ein Korvane "
+                             "beim Speichern Daten des anderen vor, fragt es vorher nach.");
         const int knopf = dienste().warn_dialog(Textdaten::wtxt_oder(Textdaten::k_wtxt_programm_laeuft_schon, {}),
-                                                Textdaten::wtxt_oder(Textdaten::k_wtxt_programm_laeuft_2_mal, {}),
+                                                erklaerung,
                                                 {Textdaten::wtxt_oder(Textdaten::k_wtxt_Programm_beenden, {}),
                                                  Textdaten::wtxt_oder(Textdaten::k_wtxt_Trotzdem_Starten, {})},
                                                 0, 1);

@@ -162,6 +162,11 @@ private slots:
             const QVariantList argumente = fake.aufrufe_von(QStringLiteral("warn_dialog")).constFirst().argumente;
             QCOMPARE(argumente.value(0).toString(),
                      QStringLiteral("Startest Du das Programm trotzdem, l\u00E4uft das Programm mindestens 2 Mal"));
+            // What two on one data folder risk is said before the choice.
+            const QString erklaerung = argumente.value(1).toString();
+            QVERIFY2(erklaerung.startsWith(QStringLiteral("Das Programm ist schon am Laufen"))
+                         && erklaerung.contains(QStringLiteral("Daten des einen von denen des anderen \u00FCberschrieben")),
+                     qPrintable(erklaerung));
             QCOMPARE(argumente.value(2).toStringList(),
                      (QStringList{QStringLiteral("Programm beenden"), QStringLiteral("Trotzdem Starten")}));
             QCOMPARE(argumente.value(3).toInt(), 1); // "Trotzdem Starten" is the cancel button
@@ -215,8 +220,10 @@ private slots:
         setze_dienste(nullptr);
         QVERIFY(!blieb_offen);
         QCOMPARE(ergebnis, weg_danach);
-        QCOMPARE(gesehen, QStringLiteral("Startest Du das Programm trotzdem, l\u00E4uft das Programm mindestens 2 Mal|"
-                                         "Das Programm ist schon am Laufen"));
+        QVERIFY2(gesehen.startsWith(QStringLiteral("Startest Du das Programm trotzdem, l\u00E4uft das Programm mindestens 2 Mal|"
+                                                  "Das Programm ist schon am Laufen"))
+                     && gesehen.contains(QStringLiteral("\u00FCberschrieben")),
+                 qPrintable(gesehen));
         QCOMPARE(a.schritte.contains(QStringLiteral("normaler_start")), weg_danach == start_weg::normaler_start);
     }
 
