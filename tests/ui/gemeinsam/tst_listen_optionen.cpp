@@ -111,9 +111,10 @@ QString mit_punkten_zeichenweise(const QString& text, const QFontMetrics& mass, 
 }
 
 // The longest line of the fixture journals (a StoredModules event of some 26,000 characters).
+constexpr char k_lange_journal[] = "Journal.2025-02-01T224952.01.log";
 QString lange_journal_zeile()
 {
-    QFile datei(journal_ordner() + QStringLiteral("/Journal.2025-02-01T224952.01.log"));
+    QFile datei(journal_ordner() + QLatin1String(k_lange_journal));
     if (!datei.open(QIODevice::ReadOnly))
         return {};
     QString laengste;
@@ -221,6 +222,7 @@ private slots:
         QTest::addColumn<QString>("text");
         QTest::addColumn<bool>("fest");
         QTest::addColumn<int>("breite");
+        KORVANE_ECHTE_DATEN(journal_ordner(), k_lange_journal);
         const QString zeile = lange_journal_zeile();
         QVERIFY(zeile.size() > 20000);
         const QList<std::pair<const char*, QString>> texte = {
@@ -263,6 +265,7 @@ private slots:
     // many times wider than the cell, as a longer beginning only widens.
     void punkte_lange_zeile()
     {
+        KORVANE_ECHTE_DATEN(journal_ordner(), k_lange_journal);
         const QString text = verlaengert(lange_journal_zeile(), 50000);
         QCOMPARE(text.size(), 50000);
         for (const bool fest : {false, true}) {
@@ -290,6 +293,7 @@ private slots:
     // into view.
     void lange_zeilen_in_der_liste()
     {
+        KORVANE_ECHTE_DATEN(journal_ordner(), k_lange_journal);
         const QString zeile = lange_journal_zeile();
         QList<QStringList> zeilen;
         for (int i = 0; i < 60; ++i)
