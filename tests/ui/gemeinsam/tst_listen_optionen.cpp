@@ -222,10 +222,13 @@ private slots:
         QTest::addColumn<QString>("text");
         QTest::addColumn<bool>("fest");
         QTest::addColumn<int>("breite");
-        KORVANE_ECHTE_DATEN(journal_ordner(), k_lange_journal);
-        const QString zeile = lange_journal_zeile();
-        QVERIFY(zeile.size() > 20000);
-        const QList<std::pair<const char*, QString>> texte = {
+        const auto zeilen_fuer = [](const QList<std::pair<const char*, QString>>& texte) {
+            for (const auto& [name, text] : texte)
+                for (const bool fest : {false, true})
+                    for (const int breite : {-5, 0, 1, 12, 40, 133, 400, 1500})
+                        QTest::addRow("%s, %s, %d", name, fest ? "fest" : "proportional", breite) << text << fest << breite;
+        };
+        zeilen_fuer({
             {"leer", QString()},
             {"ein Zeichen", QStringLiteral("a")},
             {"zwei Zeichen", QStringLiteral("ab")},
@@ -237,13 +240,12 @@ private slots:
             {"verbundene Schrift", QStringLiteral("\u0645\u0631\u062D\u0628\u0627 \u0628\u0643\u0645 \u0641\u064A "
                                                   "\u0627\u0644\u0645\u062D\u0637\u0629 \u0627\u0644\u0641\u0636\u0627\u0626\u064A\u0629")},
             {"NUL und Tab", QStringLiteral("Name\tWert") + QChar(0) + QStringLiteral("Rest\tmehr") + QChar(0) + QStringLiteral("Ende")},
-            {"Journalzeile 300", zeile.left(300)},
-            {"Journalzeile 2500", zeile.left(2500)},
-        };
-        for (const auto& [name, text] : texte)
-            for (const bool fest : {false, true})
-                for (const int breite : {-5, 0, 1, 12, 40, 133, 400, 1500})
-                    QTest::addRow("%s, %s, %d", name, fest ? "fest" : "proportional", breite) << text << fest << breite;
+        });
+        // After the rows above, so that a missing journal fails this test and not the program.
+        KORVANE_ECHTE_DATEN(journal_ordner(), k_lange_journal);
+        const QString zeile = lange_journal_zeile();
+        QVERIFY(zeile.size() > 20000);
+        zeilen_fuer({{"Journalzeile 300", zeile.left(300)}, {"Journalzeile 2500", zeile.left(2500)}});
     }
     void punkte_wie_zeichenweise()
     {
