@@ -13,10 +13,11 @@ else
     vorgabe="$quelle/data/canonn/biostats"
 fi
 schnappschuss="${1:-$vorgabe}"
-# Any build folder with the tests switched on will do (KORVANE_BAU); by default the plain one.
+# Any build folder will do (KORVANE_BAU); by default the program's own, which
+# `scripts/korvane.sh start` makes. Without one it is set up as that command sets it up.
 bau="${KORVANE_BAU:-$quelle/build/plain}"
 if [ ! -f "$bau/CMakeCache.txt" ]; then
-    cmake -S "$quelle" -B "$bau" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+    cmake -S "$quelle" -B "$bau" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKORVANE_TESTS=OFF -DKORVANE_BENCH=OFF >/dev/null
 fi
 cmake --build "$bau" -j2 --target bio_referenz_bauen
 mkdir -p "$quelle/data"

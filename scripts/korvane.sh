@@ -48,7 +48,8 @@ test)
     # Programs that cannot run under the sanitizers run in the plain build.
     ohne=$(cat build/asan/ohne_sanitizer_tests.txt 2>/dev/null || true)
     if [ -n "$ohne" ]; then
-        cmake -S "$QUELLEN" -B build/plain -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKORVANE_BENCH=OFF
+        # The start leaves this folder with the tests off: switch them on again.
+        cmake -S "$QUELLEN" -B build/plain -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKORVANE_TESTS=ON -DKORVANE_BENCH=OFF
         IFS=';' read -r -a ziele <<< "$ohne"
         cmake --build build/plain --parallel "$JOBS" --target "${ziele[@]}"
         (cd build/plain && ctest --output-on-failure -L ohne_sanitizer) || status=1

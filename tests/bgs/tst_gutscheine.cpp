@@ -240,6 +240,13 @@ void tst_gutscheine::aeltere_abgabe_laesst_neue_gruppe_data()
         << QString(ed_kgb_cb_uc::k_kampfbonds)
         << bond(QStringLiteral("12:00:00"), QStringLiteral("Alpha Partei"), QStringLiteral("Alpha Union"), 500)
         << QStringLiteral("Type:CombatBond, Amount:500, Faction:");
+    // Codex vouchers keep one group of no faction, and any codex hand-in pays all of it.
+    QTest::newRow("Codex")
+        << QString(ed_kgb_cb_uc::k_codex)
+        << zeile(QStringLiteral("12:00:00"), QStringLiteral("CodexEntry"),
+                 QStringLiteral("EntryID:2100101, Name:$Codex_Ent_Stratum_01_Name;, Name_Localised:Stratum Excutitus, "
+                                "System:Alpha, SystemAddress:11, VoucherAmount:500"))
+        << QStringLiteral("Type:codex, Amount:500");
 }
 
 void tst_gutscheine::aeltere_abgabe_laesst_neue_gruppe()
@@ -248,8 +255,10 @@ void tst_gutscheine::aeltere_abgabe_laesst_neue_gruppe()
     QFETCH(QString, gutschein);
     QFETCH(QString, abgabe);
     ea::event_auswertung(gutschein, 10);
-    const auto g = gruppe(typ, QStringLiteral("Alpha Partei"));
+    const auto g = typ == ed_kgb_cb_uc::k_codex ? ea::aktueller_cmdr()->cl_items_kgb_etc.value(0)
+                                                 : gruppe(typ, QStringLiteral("Alpha Partei"));
     QVERIFY(g);
+    QCOMPARE(g->e_typ, typ);
     const qint64 gemacht = 20250314120000 - 1;
     QCOMPARE(g->m_letztes_abgabe_datum, gemacht);
 

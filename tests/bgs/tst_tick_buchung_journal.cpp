@@ -62,6 +62,7 @@ void tst_tick_buchung_journal::echte_datei_ergibt_die_geprueften_ergebnisse()
     QCOMPARE(ea::c_ticks.size(), 4);
     zentrale_variablen_festlegungen::bgs_aufdatieren_flag = true;
 
+    KORVANE_ECHTE_DATEN(journal_ordner(), "Journal.2023-04-17T170538.01.log");
     const QString pfad = journal_ordner() + QStringLiteral("Journal.2023-04-17T170538.01.log");
     const auto datei = journal_test::journal_datei_laden(pfad);
     QVERIFY2(datei, qPrintable(pfad));
@@ -125,6 +126,7 @@ void tst_tick_buchung_journal::handelsgewinn_aus_echter_datei()
     ea::m_last_ticks = {-1};
     QVERIFY(ea::ticks_aus_datei_laden(testdaten_ordner() + QStringLiteral("ticks_2025-06-08.txt")));
     zentrale_variablen_festlegungen::bgs_aufdatieren_flag = true;
+    KORVANE_ECHTE_DATEN(journal_ordner(), "Journal.2025-06-08T171834.01.log");
     const QString pfad = journal_ordner() + QStringLiteral("Journal.2025-06-08T171834.01.log");
     const auto datei = journal_test::journal_datei_laden(pfad);
     QVERIFY2(datei, qPrintable(pfad));

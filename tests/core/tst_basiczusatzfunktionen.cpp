@@ -96,6 +96,7 @@ private slots:
         const QStringList schluessel{QStringLiteral("timestamp:"), QStringLiteral("StarSystem:"),
                                      QStringLiteral("Faction:"), QStringLiteral("Name:")};
         const QStringList enden{QStringLiteral(","), QStringLiteral("}")};
+        KORVANE_ECHTE_DATEN(journal_ordner(), "*.log");
         qint64 zeilen = 0;
         for (const QFileInfo& info : QDir(journal_ordner()).entryInfoList({QStringLiteral("*.log")}, QDir::Files)) {
             QFile f(info.filePath());
@@ -178,8 +179,8 @@ private slots:
     // the line registered as without.
     void finde_in_aktiver_zeile_alle_journalschluessel()
     {
+        KORVANE_ECHTE_DATEN(journal_ordner(), "*.log");
         const QStringList dateien = QDir(journal_ordner()).entryList({QStringLiteral("*.log")}, QDir::Files);
-        QVERIFY(!dateien.isEmpty());
         qint64 suchen = 0;
         for (const QString& name : dateien) {
             QFile f(journal_ordner() + name);

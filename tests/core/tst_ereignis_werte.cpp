@@ -265,6 +265,8 @@ private slots:
     // Real lines of the shared journals, with the quotes removed as the reader does.
     void echte_journalzeilen()
     {
+        KORVANE_ECHTE_DATEN(journal_ordner(), "Journal.2023-04-20T122920.01.log", "Journal.2023-04-17T123711.01.log",
+                            "Journal.2023-11-29T095556.01.log");
         const QString sprung = journal_zeile(QStringLiteral("Journal.2023-04-20T122920.01.log"),
                                              QStringLiteral("\"event\":\"FSDJump\""));
         QVERIFY(!sprung.isEmpty());
@@ -309,6 +311,7 @@ private slots:
     // sees them.
     void alle_journalzeilen_name_und_zeit()
     {
+        KORVANE_ECHTE_DATEN(journal_ordner(), "*.log");
         const QFileInfoList dateien = QDir(journal_ordner()).entryInfoList({QStringLiteral("*.log")}, QDir::Files);
         QVERIFY(dateien.size() > 10);
         qint64 zeilen = 0;

@@ -70,6 +70,35 @@ private slots:
         }
         QCOMPARE(&dienste(), &aussen);
     }
+    // The check every test of the real data makes first: what is missing, each named.
+    void fehlende_daten_werden_genannt_data()
+    {
+        QTest::addColumn<QStringList>("dateien");
+        QTest::addColumn<QString>("erwartet");
+        QTest::newRow("alles da") << QStringList{"a.log", "unter/*.json"} << QString();
+        QTest::newRow("Datei fehlt") << QStringList{"a.log", "c.log"} << "Es fehlt: <o>c.log";
+        QTest::newRow("kein Treffer") << QStringList{"*.txt", "unter/*.log"} << "Es fehlt: <o>*.txt, <o>unter/*.log";
+        QTest::newRow("leere Datei") << QStringList{"*.log"} << "Leer: <o>b.log";
+        QTest::newRow("leer im Unterordner") << QStringList{"unter/*"} << "Leer: <o>unter/leer.txt";
+        QTest::newRow("beides") << QStringList{"b.log", "x.json"} << "Es fehlt: <o>x.json. Leer: <o>b.log";
+    }
+    void fehlende_daten_werden_genannt()
+    {
+        QFETCH(QStringList, dateien);
+        QFETCH(QString, erwartet);
+        TestOrdner o;
+        QVERIFY(o.ok());
+        o.schreibe(QStringLiteral("a.log"), "x");
+        o.schreibe(QStringLiteral("b.log"), QByteArray());
+        o.schreibe(QStringLiteral("unter/voll.json"), "{}");
+        o.schreibe(QStringLiteral("unter/leer.txt"), QByteArray());
+        QCOMPARE(fehlende_daten(o.pfad(), dateien), erwartet.replace(QStringLiteral("<o>"), o.pfad()));
+    }
+    void fehlender_ordner_wird_genannt()
+    {
+        const QString ordner = TestOrdner().pfad(); // gone with its object
+        QCOMPARE(fehlende_daten(ordner, {QStringLiteral("*.log")}), QStringLiteral("Der Ordner %1 fehlt.").arg(ordner));
+    }
     void shared_daten_sind_da()
     {
         // The real data lie in the project itself, so a clone alone passes its tests; the
@@ -77,16 +106,12 @@ private slots:
         const QByteArray vorher = qgetenv("KORVANE_SHARED");
         qunsetenv("KORVANE_SHARED");
         const QString quellen = QDir(QStringLiteral(KORVANE_QUELLEN)).absolutePath() + QLatin1Char('/');
-        for (const auto& [ordner, muster] : {std::pair{journal_ordner(), QStringLiteral("Journal.*.log")},
-                                             std::pair{json_ordner(), QStringLiteral("Status*.json")},
-                                             std::pair{canonn_ordner() + QStringLiteral("biostats/"),
-                                                       QStringLiteral("*.json")}}) {
+        for (const QString& ordner : {journal_ordner(), json_ordner(), canonn_ordner()})
             QVERIFY2(ordner.startsWith(quellen), qPrintable(ordner));
-            QVERIFY2(!QDir(ordner).entryList({muster}, QDir::Files).isEmpty(), qPrintable(ordner + muster));
-        }
-        QVERIFY(QFile::exists(journal_ordner() + QStringLiteral("LICENSE")));
-        QVERIFY(QFile::exists(json_ordner() + QStringLiteral("LICENSE")));
-        QVERIFY(QFile::exists(canonn_ordner() + QStringLiteral("LICENSE")));
+        // Every file there and none empty.
+        KORVANE_ECHTE_DATEN(journal_ordner(), "Journal.*.log", "LICENSE");
+        KORVANE_ECHTE_DATEN(json_ordner(), "*.json", "LICENSE");
+        KORVANE_ECHTE_DATEN(canonn_ordner(), "biostats/*.json", "LICENSE");
         qputenv("KORVANE_SHARED", "/woanders/");
         QCOMPARE(journal_ordner(), QStringLiteral("/woanders/journals/"));
         QCOMPARE(json_ordner(), QStringLiteral("/woanders/json/"));

@@ -424,9 +424,9 @@ private slots:
     // One signal: group 56 covers genus 101, and the walk stops.
     void scan_aus_dem_journal()
     {
-        QFile datei(korvane_test::journal_ordner() + QStringLiteral("/Journal.2023-04-21T173137.01.log"));
-        if (!datei.open(QIODevice::ReadOnly))
-            QSKIP("Die Journale des gemeinsamen Ordners fehlen.");
+        KORVANE_ECHTE_DATEN(korvane_test::journal_ordner(), "Journal.2023-04-21T173137.01.log");
+        QFile datei(korvane_test::journal_ordner() + QStringLiteral("Journal.2023-04-21T173137.01.log"));
+        QVERIFY(datei.open(QIODevice::ReadOnly));
         QStringList zeilen;
         const QString system_name = QStringLiteral("Rutchao TL-P c5-8");
         QString signale;

@@ -86,6 +86,7 @@ private slots:
     // Variants, counts, ranges narrowed by the temperature buckets, the distance histogram.
     void dokument_lesen()
     {
+        KORVANE_ECHTE_DATEN(canonn_ordner(), "biostats/Bacterium Aurasus.json");
         const QByteArray json = R"({
           "1": { "count": 1500, "name": "Testart - Gelb",
                  "histograms": {
@@ -332,6 +333,8 @@ private slots:
     // answer and an empty body leave theirs as they were; the table is offered; the notice shows.
     void lauf_gegen_server()
     {
+        KORVANE_ECHTE_DATEN(canonn_ordner(), "biostats/Bacterium Aurasus.json", "biostats/Stratum Tectonicas.json",
+                            "biostats/Osseus Discus.json");
         HttpTestServer server;
         QVERIFY(server.starte());
         Datei_ein_und_ausgabe::e_html_pfad_cannon_bios = server.adresse() + QStringLiteral("/query/biostats/");
@@ -389,6 +392,7 @@ private slots:
     // Cancelled: what is done stays, the rest keeps its values, no table, no notice.
     void lauf_abbrechen()
     {
+        KORVANE_ECHTE_DATEN(canonn_ordner(), "biostats/Osseus Discus.json");
         HttpTestServer server;
         QVERIFY(server.starte());
         Datei_ein_und_ausgabe::e_html_pfad_cannon_bios = server.adresse() + QStringLiteral("/query/biostats/");

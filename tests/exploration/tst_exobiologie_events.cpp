@@ -486,6 +486,8 @@ private slots:
         ea::w_akt_ucc_index = -1;
         ea::w_akt_ucc_item_index = -1;
         ea::m_last_ticks = {-1};
+        KORVANE_ECHTE_DATEN(korvane_test::journal_ordner(), "Journal.2023-04-21T173137.01.log",
+                            "Journal.2023-04-22T072018.01.log", "Journal.2025-02-01T224952.01.log");
         for (const char* name : {"Journal.2023-04-21T173137.01.log", "Journal.2023-04-22T072018.01.log"}) {
             const auto datei = journal_test::journal_datei_laden(korvane_test::journal_ordner() + QLatin1String(name));
             QVERIFY(datei);

@@ -532,7 +532,8 @@ void tst_event_auswertung::wiedergabe_setzt_nach_gespeicherter_zeile_fort()
 void tst_event_auswertung::echte_datei_ohne_fehler()
 {
     QSignalSpy fehlerzeile(&aenderungs_meldungen::spiel_zustand(), &spiel_zustand_meldungen::fehler_zeile);
-    const QString pfad = journal_ordner() + QStringLiteral("/Journal.2023-04-17T123711.01.log");
+    KORVANE_ECHTE_DATEN(journal_ordner(), "Journal.2023-04-17T123711.01.log");
+    const QString pfad = journal_ordner() + QStringLiteral("Journal.2023-04-17T123711.01.log");
     const auto datei = journal_test::journal_datei_laden(pfad);
     QVERIFY2(datei, qPrintable(pfad));
     QVERIFY(datei->events.size() > 100);

@@ -145,6 +145,8 @@ private slots:
         // A folder whose own path holds "Alpha" still lists its files: the name decides.
         TestOrdner o;
         const QString ordner = QStringLiteral("Alpha.logs/");
+        KORVANE_ECHTE_DATEN(journal_ordner(), k_neu, k_neu2, k_alt, "Journal.200920073149.01.log");
+        KORVANE_ECHTE_DATEN(json_ordner(), "Cargo.json");
         for (const QString& n : {k_neu, k_neu2, k_alt, QStringLiteral("Journal.200920073149.01.log")})
             o.kopiere_hinein(journal_ordner() + n, ordner + n);
         o.kopiere_hinein(journal_ordner() + k_neu, ordner + "Journal.2023-04-22T123000.01.txt");
@@ -226,6 +228,7 @@ private slots:
     {
         QSignalSpy statuszeile(&aenderungs_meldungen::spiel_zustand(), &spiel_zustand_meldungen::status);
         QSignalSpy letztes_event(&aenderungs_meldungen::spiel_zustand(), &spiel_zustand_meldungen::letztes_event);
+        KORVANE_ECHTE_DATEN(journal_ordner(), k_neu, k_neu2, k_alt);
         TestOrdner o;
         o.kopiere_hinein(journal_ordner() + k_neu2);
         o.kopiere_hinein(journal_ordner() + k_alt);
@@ -375,6 +378,7 @@ private slots:
         QTest::newRow("Umlaut an jeder Stelle") << umlaute;
         QTest::newRow("kompakt, Anfuehrungszeichen und Blankzeilen aller Laengen") << kompakte;
         QTest::newRow("kompakt, maskierte Zeichen an jeder Stelle") << maskierte;
+        KORVANE_ECHTE_DATEN(journal_ordner(), "Journal*.log");
         for (const QFileInfo& info : QDir(journal_ordner()).entryInfoList({QStringLiteral("*.log")}, QDir::Files)) {
             QFile f(info.absoluteFilePath());
             QVERIFY(f.open(QIODevice::ReadOnly));
@@ -464,8 +468,10 @@ private slots:
         // Links to nowhere are listed but cannot be opened.
         for (int i = 0; i < kaputt; ++i)
             QFile::link(o.datei(QStringLiteral("fehlt")), o.datei(QStringLiteral("Journal.2023-04-22T12000%1.01.log").arg(i)));
-        if (gute_danach)
+        if (gute_danach) {
+            KORVANE_ECHTE_DATEN(journal_ordner(), k_neu);
             o.kopiere_hinein(journal_ordner() + k_neu);
+        }
         dea::e_gamefolder_pfad = o.pfad();
         dea::Lade_Files1(QStringLiteral("230422"), QStringLiteral("230422"));
         QCOMPARE(plattform.anzahl(QStringLiteral("warn_dialog")), dialoge);
@@ -594,6 +600,7 @@ private slots:
 
     void gespeicherter_fortschritt_beim_start()
     {
+        KORVANE_ECHTE_DATEN(journal_ordner(), k_neu, k_neu2, k_alt);
         TestOrdner o;
         o.kopiere_hinein(journal_ordner() + k_neu);
         o.kopiere_hinein(journal_ordner() + k_neu2);

@@ -122,6 +122,7 @@ void tst_journal_zeilen::elemente_wie_text_leser()
 
 void tst_journal_zeilen::elemente_wie_text_leser_in_allen_journalen()
 {
+    KORVANE_ECHTE_DATEN(journal_ordner(), "*.log");
     const QStringList namen = journal_dateien();
     QVERIFY(namen.size() > 10);
     qsizetype als_bytes = 0;
@@ -200,6 +201,7 @@ void tst_journal_zeilen::kopf_aus_ersten_bytes()
 
 void tst_journal_zeilen::kopf_aus_ersten_bytes_in_allen_journalen()
 {
+    KORVANE_ECHTE_DATEN(journal_ordner(), "*.log");
     qsizetype roh_zeilen = 0;
     qsizetype schnell = 0;
     qsizetype ganz_lesbar = 0;
@@ -268,6 +270,7 @@ wiedergabe wiedergeben(bool bytes)
 
 void tst_journal_zeilen::wiedergabe_aus_bytes_bucht_wie_aus_texten()
 {
+    KORVANE_ECHTE_DATEN(journal_ordner(), "*.log");
     const wiedergabe texte = wiedergeben(false);
     const wiedergabe bytes = wiedergeben(true);
     QVERIFY(texte.ticks.size() > 20);

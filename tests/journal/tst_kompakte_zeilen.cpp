@@ -207,6 +207,7 @@ void tst_kompakte_zeilen::zeile_in_lese_form()
 
 void tst_kompakte_zeilen::dateien_im_spiel_layout_bleiben_unveraendert()
 {
+    KORVANE_ECHTE_DATEN(journal_ordner(), "Journal*.log");
     const QStringList namen = QDir(journal_ordner()).entryList({QStringLiteral("Journal*.log")}, QDir::Files);
     int dateien = 0;
     for (const QString& name : namen) {
@@ -237,6 +238,7 @@ void tst_kompakte_zeilen::kompakte_dateien_wie_im_spiel_layout_data()
 void tst_kompakte_zeilen::kompakte_dateien_wie_im_spiel_layout()
 {
     QFETCH(QString, name);
+    KORVANE_ECHTE_DATEN(journal_ordner(), name);
     const QByteArray inhalt = datei_inhalt(name);
     QVERIFY2(inhalt.startsWith("{\"timestamp\""), qPrintable(name));
     const QByteArray im_spiel_layout = jede_zeile(inhalt, ins_spiel_layout);
@@ -259,6 +261,7 @@ void tst_kompakte_zeilen::kompakte_missionsbuchung_wie_von_hand_geprueft()
     // The six compact files hold no finished mission; this file's bookings were checked by hand
     // (tests/data/tick_buchung_2023-04-17.tsv), so its compact form must give them as well.
     const QString name = QStringLiteral("Journal.2023-04-17T170538.01.log");
+    KORVANE_ECHTE_DATEN(journal_ordner(), name);
     const QByteArray kompakte_datei = jede_zeile(datei_inhalt(name), kompakt);
     QVERIFY(kompakte_datei.contains(R"({"timestamp":"2023-04-17T16:24:42Z","event":"MissionCompleted","Faction":"Fatal Shadows",)"));
 

@@ -86,6 +86,7 @@ private slots:
     void angehaengte_stuecke_geben_genau_die_zeilen_der_ganzen_datei()
     {
         QFETCH(int, stueck);
+        KORVANE_ECHTE_DATEN(journal_ordner(), "Journal.2023-04-17T080947.01.log");
         QFile quelle(journal_ordner() + QStringLiteral("Journal.2023-04-17T080947.01.log"));
         QVERIFY(quelle.open(QIODevice::ReadOnly));
         const QByteArray ganz = quelle.readAll();

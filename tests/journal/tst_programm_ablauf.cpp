@@ -142,6 +142,7 @@ private slots:
     void start_nach_30_tagen_folgt_dem_letzten_journal()
     {
         TestUhr uhr(QStringLiteral("2023-05-17 12:00:00"));
+        KORVANE_ECHTE_DATEN(journal_ordner(), "Journal.2023-04-16T000453.01.log", "Journal.2023-04-17T080947.01.log");
         TestOrdner o;
         o.kopiere_hinein(journal_ordner() + QStringLiteral("Journal.2023-04-16T000453.01.log"));
         o.kopiere_hinein(journal_ordner() + QStringLiteral("Journal.2023-04-17T080947.01.log"));
@@ -183,6 +184,7 @@ private slots:
     void normaler_start_liest_ein_und_spielt_ab()
     {
         start_meldungen meldungen;
+        KORVANE_ECHTE_DATEN(journal_ordner(), "Journal.2023-04-22T122232.01.log", "Journal.2023-04-16T000453.01.log");
         TestOrdner o;
         o.kopiere_hinein(journal_ordner() + QStringLiteral("Journal.2023-04-22T122232.01.log"));
         o.kopiere_hinein(journal_ordner() + QStringLiteral("Journal.2023-04-16T000453.01.log"));
@@ -289,6 +291,7 @@ private slots:
         QFETCH(bool, uebernommen);
         QFETCH(bool, meldung);
         AufzeichnendeDienste plattform;
+        KORVANE_ECHTE_DATEN(journal_ordner(), "Journal.220904170833.01.log");
         TestOrdner o;
         o.kopiere_hinein(journal_ordner() + QStringLiteral("Journal.220904170833.01.log"), QStringLiteral("journal/")
                              + QStringLiteral("Journal.220904170833.01.log"));
@@ -308,6 +311,7 @@ private slots:
     void spielstandsordner_auswaehlen()
     {
         AufzeichnendeDienste plattform;
+        KORVANE_ECHTE_DATEN(journal_ordner(), "Journal.220904170833.01.log");
         TestOrdner o;
         o.kopiere_hinein(journal_ordner() + QStringLiteral("Journal.220904170833.01.log"));
         zvf::flag_spielstands_ordner_vorhanden = true;

@@ -56,6 +56,7 @@ private slots:
     {
         journal_test::sauberer_zustand();
         m_ordner = std::make_unique<TestOrdner>();
+        KORVANE_ECHTE_DATEN(json_ordner(), "Market.json", "Cargo.json", "NavRoute.json");
         for (const char* n : {"Market.json", "Cargo.json", "NavRoute.json"})
             m_ordner->kopiere_hinein(json_ordner() + QLatin1String(n));
         // Without the trailing separator: the reader adds it.

@@ -373,6 +373,7 @@ private slots:
     // journals gets its species predicted from it.
     void geliefert_bio_referenz_sagt_vorher()
     {
+        KORVANE_ECHTE_DATEN(journal_ordner(), "Journal.2023-04-16T130400.01.log", "Journal.2023-04-21T173137.01.log");
         AufzeichnendeDienste dienste;
         TestOrdner ordner;
         zvf::e_sonderdaten_extra_pfad = QStringLiteral(KORVANE_QUELLEN "/data/VYK_bio_Daten.txt");

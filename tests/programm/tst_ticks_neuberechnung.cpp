@@ -425,6 +425,7 @@ private slots:
     // when a mission count changed.
     void periodisch_ohne_ticks()
     {
+        KORVANE_ECHTE_DATEN(journal_ordner(), "Journal.2023-04-*.log");
         gestartet_am(QDate(2023, 4, 23), journal_ordner() + u'/');
         zvf::flag_periodische_tick_auswertung = 1;
         QSignalSpy aktive(&aenderungs_meldungen::missionen(), &missions_meldungen::aktive_darstellen);
@@ -444,6 +445,7 @@ private slots:
     // both mission lists and the voucher summary.
     void voll_in_schritten()
     {
+        KORVANE_ECHTE_DATEN(journal_ordner(), "Journal.2023-04-*.log");
         gestartet_am(QDate(2023, 4, 23), journal_ordner() + u'/');
         ticks_setzen(wochen_ticks());
         zvf::flag_periodische_tick_auswertung = 1;
@@ -536,6 +538,7 @@ private slots:
             // hand-in at 07:47 whose other share names no faction.
             {20230421140000, "Dingos of Duwali", "**Iah Bulu** / Dingos of Duwali: 2 Inf, 31.980 KGB"},
         };
+        KORVANE_ECHTE_DATEN(journal_ordner(), "Journal.2023-04-*.log");
         gestartet_am(QDate(2023, 4, 23), journal_ordner() + u'/');
         ticks_setzen(wochen_ticks());
         Ticks_neuberechnung::ticks_neu_berechnen(true);
@@ -919,6 +922,7 @@ private slots:
     // written only as a honked system, with its record and honk mark.
     void items_bleiben_ueber_neustarts_gleich()
     {
+        KORVANE_ECHTE_DATEN(journal_ordner(), "Journal.2023-04-*.log");
         TestOrdner ordner;
         const QDir quelle(journal_ordner());
         for (const QString& name : quelle.entryList({QStringLiteral("Journal.2023-04-*.log")}, QDir::Files, QDir::Name)) {
@@ -976,6 +980,7 @@ private slots:
         TestOrdner ordner;
         QDate start_tag(2023, 4, 23);
         if (echte_journale) {
+            KORVANE_ECHTE_DATEN(journal_ordner(), "Journal*.log");
             const QDir quelle(journal_ordner());
             for (const QString& name : quelle.entryList({QStringLiteral("Journal*.log")}, QDir::Files, QDir::Name))
                 ordner.kopiere_hinein(quelle.filePath(name));
@@ -1322,6 +1327,7 @@ private slots:
     // An item removed by hand stays removed through the next full recompute.
     void entferntes_item_bleibt_entfernt()
     {
+        KORVANE_ECHTE_DATEN(journal_ordner(), "Journal.2023-04-*.log");
         gestartet_am(QDate(2023, 4, 23), journal_ordner() + u'/');
         ticks_setzen(wochen_ticks());
         Ticks_neuberechnung::ticks_neu_berechnen(true);

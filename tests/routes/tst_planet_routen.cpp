@@ -184,6 +184,7 @@ private slots:
         QTest::newRow("1999") << kopf + R"("Altitude":1999, )" + ort << true << 1999.0 << 11.391524;
         QTest::newRow("2000") << kopf + R"("Altitude":2000, )" + ort << false << 2000.0 << 11.391524;
         QTest::newRow("zu Fuß") << kopf + ort << true << 0.0 << 11.391524;
+        KORVANE_ECHTE_DATEN(korvane_test::json_ordner(), "StatusOnFoot.json");
         QFile zu_fuss(korvane_test::json_ordner() + QStringLiteral("StatusOnFoot.json"));
         QVERIFY(zu_fuss.open(QIODevice::ReadOnly));
         QTest::newRow("zu Fuß, vom Spiel geschrieben") << zu_fuss.readAll() << true << 0.0 << 11.392667;

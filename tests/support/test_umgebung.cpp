@@ -37,6 +37,32 @@ QString canonn_ordner()
 }
 QString testdaten_ordner() { return QStringLiteral(KORVANE_TESTDATEN "/"); }
 
+QString fehlende_daten(const QString& ordner, const QStringList& dateien)
+{
+    if (!QFileInfo(ordner).isDir())
+        return QStringLiteral("Der Ordner %1 fehlt.").arg(ordner);
+    QStringList fehlt;
+    QStringList leer;
+    for (const QString& muster : dateien) {
+        const qsizetype schnitt = muster.lastIndexOf(u'/');
+        const QDir dir(ordner + muster.left(schnitt + 1));
+        const QFileInfoList gefunden =
+            dir.entryInfoList({muster.mid(schnitt + 1)}, QDir::Files | QDir::Hidden, QDir::Name);
+        if (gefunden.isEmpty())
+            fehlt.append(ordner + muster);
+        for (const QFileInfo& datei : gefunden) {
+            if (datei.size() == 0)
+                leer.append(datei.filePath());
+        }
+    }
+    QStringList gruende;
+    if (!fehlt.isEmpty())
+        gruende.append(QStringLiteral("Es fehlt: ") + fehlt.join(QStringLiteral(", ")));
+    if (!leer.isEmpty())
+        gruende.append(QStringLiteral("Leer: ") + leer.join(QStringLiteral(", ")));
+    return gruende.join(QStringLiteral(". "));
+}
+
 TestOrdner::TestOrdner() = default;
 
 QString TestOrdner::pfad() const { return m_dir.path() + QLatin1Char('/'); }

@@ -12,6 +12,7 @@
 #include <QSignalSpy>
 #include <QString>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QVariant>
 
 namespace korvane_test {
@@ -27,6 +28,12 @@ QString journal_ordner();   // tests/data/journale
 QString json_ordner();      // tests/data/json
 QString canonn_ordner();    // data/canonn (biostats/<Species>.json)
 QString testdaten_ordner(); // tests/data
+
+// What of the real data a test reads is not there: the folder `ordner` (one of the above), a file
+// or wildcard of `dateien` that matches nothing ("biostats/*.json" looks into a subfolder), or a
+// file that is empty, each named; empty when all are there. A checkout without its data must not
+// pass the tests that read it, so every such test checks first, through KORVANE_ECHTE_DATEN.
+QString fehlende_daten(const QString& ordner, const QStringList& dateien);
 
 // A temporary folder that disappears with the object.
 class TestOrdner {
@@ -127,3 +134,12 @@ private:
 };
 
 }
+
+// Fails the running test (or data function), naming what is missing, unless the files of
+// `ordner` that the names or wildcards after it give are all there and none is empty:
+//     KORVANE_ECHTE_DATEN(korvane_test::journal_ordner(), "Journal.2023-04-17T080947.01.log");
+#define KORVANE_ECHTE_DATEN(ordner, ...)                                                          \
+    do {                                                                                          \
+        const QString korvane_fehlt_ = korvane_test::fehlende_daten((ordner), {__VA_ARGS__});     \
+        QVERIFY2(korvane_fehlt_.isEmpty(), qPrintable(korvane_fehlt_));                           \
+    } while (false)

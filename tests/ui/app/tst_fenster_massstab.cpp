@@ -459,9 +459,12 @@ private slots:
         QFETCH(QSize, schirm);
         QFETCH(QString, massstab);
         QFETCH(QString, gesenkt);
-        QApplication::setFont(desktop_schrift(desktop));
+        const QFont schrift = desktop_schrift(desktop);
+        QApplication::setFont(schrift);
         zvf::k_font_size = einstellung;
-        QTest::ignoreMessage(QtInfoMsg, QRegularExpression(QStringLiteral("^Fenstermaßstab [0-9.]+ für %1 pt ").arg(massstab)));
+        // The whole line, to the desktop font's family at its end.
+        QTest::ignoreMessage(QtInfoMsg, QRegularExpression(QStringLiteral("^Fenstermaßstab [0-9]+\\.[0-9]{3} für %1 pt \\(%2\\)$")
+                                                               .arg(massstab, QRegularExpression::escape(schrift.family()))));
         if (!gesenkt.isEmpty())
             QTest::ignoreMessage(QtInfoMsg, QRegularExpression(QRegularExpression::escape(gesenkt)));
         Korvane::lege_massstab_fest(schirm);

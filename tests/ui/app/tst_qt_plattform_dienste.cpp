@@ -306,6 +306,7 @@ private slots:
         Grund_funktionen::e_datei_trenner = QStringLiteral("/");
         korvane_test::TestOrdner start;
         korvane_test::TestOrdner ziel;
+        KORVANE_ECHTE_DATEN(korvane_test::journal_ordner(), "Journal.220904170833.01.log");
         ziel.kopiere_hinein(korvane_test::journal_ordner() + QStringLiteral("Journal.220904170833.01.log"));
         const QString ziel_ordner = QDir::cleanPath(ziel.pfad());
         qt_plattform_dienste plattform;

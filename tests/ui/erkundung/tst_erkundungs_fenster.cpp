@@ -69,7 +69,8 @@ const QString k_journal = QStringLiteral("Journal.2025-02-01T224952.01.log");
 
 void journal_abspielen(const QString& name)
 {
-    QFile datei(journal_ordner() + u'/' + name);
+    KORVANE_ECHTE_DATEN(journal_ordner(), name);
+    QFile datei(journal_ordner() + name);
     QVERIFY(datei.open(QIODevice::ReadOnly));
     const QStringList events = Datei_ein_und_ausgabe::journal_events_aus_text(datei.readAll());
     for (qsizetype i = 1; i < events.size(); ++i)

@@ -210,6 +210,9 @@ private slots:
             + QStringLiteral(".steam/steam/steamapps/compatdata/359320/pfx/drive_c/users/steamuser/"
                              "Saved Games/Frontier Developments/Elite Dangerous/");
         QVERIFY(QDir().mkpath(spiel));
+        KORVANE_ECHTE_DATEN(korvane_test::journal_ordner(), "Journal.2023-04-16T000453.01.log",
+                            "Journal.2023-04-16T100506.01.log", "Journal.2023-04-17T080947.01.log",
+                            "Journal.2023-04-17T161711.01.log");
         for (const char* name : {"Journal.2023-04-16T000453.01.log", "Journal.2023-04-16T100506.01.log",
                                  "Journal.2023-04-17T080947.01.log", "Journal.2023-04-17T161711.01.log"})
             QVERIFY(QFile::copy(korvane_test::journal_ordner() + u'/' + QLatin1String(name), spiel + QLatin1String(name)));

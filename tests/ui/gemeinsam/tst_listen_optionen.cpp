@@ -111,9 +111,10 @@ QString mit_punkten_zeichenweise(const QString& text, const QFontMetrics& mass, 
 }
 
 // The longest line of the fixture journals (a StoredModules event of some 26,000 characters).
+constexpr char k_lange_journal[] = "Journal.2025-02-01T224952.01.log";
 QString lange_journal_zeile()
 {
-    QFile datei(journal_ordner() + QStringLiteral("/Journal.2025-02-01T224952.01.log"));
+    QFile datei(journal_ordner() + QLatin1String(k_lange_journal));
     if (!datei.open(QIODevice::ReadOnly))
         return {};
     QString laengste;
@@ -221,9 +222,13 @@ private slots:
         QTest::addColumn<QString>("text");
         QTest::addColumn<bool>("fest");
         QTest::addColumn<int>("breite");
-        const QString zeile = lange_journal_zeile();
-        QVERIFY(zeile.size() > 20000);
-        const QList<std::pair<const char*, QString>> texte = {
+        const auto zeilen_fuer = [](const QList<std::pair<const char*, QString>>& texte) {
+            for (const auto& [name, text] : texte)
+                for (const bool fest : {false, true})
+                    for (const int breite : {-5, 0, 1, 12, 40, 133, 400, 1500})
+                        QTest::addRow("%s, %s, %d", name, fest ? "fest" : "proportional", breite) << text << fest << breite;
+        };
+        zeilen_fuer({
             {"leer", QString()},
             {"ein Zeichen", QStringLiteral("a")},
             {"zwei Zeichen", QStringLiteral("ab")},
@@ -235,13 +240,12 @@ private slots:
             {"verbundene Schrift", QStringLiteral("\u0645\u0631\u062D\u0628\u0627 \u0628\u0643\u0645 \u0641\u064A "
                                                   "\u0627\u0644\u0645\u062D\u0637\u0629 \u0627\u0644\u0641\u0636\u0627\u0626\u064A\u0629")},
             {"NUL und Tab", QStringLiteral("Name\tWert") + QChar(0) + QStringLiteral("Rest\tmehr") + QChar(0) + QStringLiteral("Ende")},
-            {"Journalzeile 300", zeile.left(300)},
-            {"Journalzeile 2500", zeile.left(2500)},
-        };
-        for (const auto& [name, text] : texte)
-            for (const bool fest : {false, true})
-                for (const int breite : {-5, 0, 1, 12, 40, 133, 400, 1500})
-                    QTest::addRow("%s, %s, %d", name, fest ? "fest" : "proportional", breite) << text << fest << breite;
+        });
+        // After the rows above, so that a missing journal fails this test and not the program.
+        KORVANE_ECHTE_DATEN(journal_ordner(), k_lange_journal);
+        const QString zeile = lange_journal_zeile();
+        QVERIFY(zeile.size() > 20000);
+        zeilen_fuer({{"Journalzeile 300", zeile.left(300)}, {"Journalzeile 2500", zeile.left(2500)}});
     }
     void punkte_wie_zeichenweise()
     {
@@ -263,6 +267,7 @@ private slots:
     // many times wider than the cell, as a longer beginning only widens.
     void punkte_lange_zeile()
     {
+        KORVANE_ECHTE_DATEN(journal_ordner(), k_lange_journal);
         const QString text = verlaengert(lange_journal_zeile(), 50000);
         QCOMPARE(text.size(), 50000);
         for (const bool fest : {false, true}) {
@@ -290,6 +295,7 @@ private slots:
     // into view.
     void lange_zeilen_in_der_liste()
     {
+        KORVANE_ECHTE_DATEN(journal_ordner(), k_lange_journal);
         const QString zeile = lange_journal_zeile();
         QList<QStringList> zeilen;
         for (int i = 0; i < 60; ++i)

@@ -52,6 +52,7 @@ namespace {
 // with one tick a day at 14:00 UTC from 16 to 23 April.
 void woche_gestartet()
 {
+    KORVANE_ECHTE_DATEN(journal_ordner(), "Journal.2023-04-*.log");
     Uhr::setze_jetzt(QDateTime(QDate(2023, 4, 23), QTime(12, 0), QTimeZone::utc()));
     Grund_funktionen::e_aktuelles_datei_datum = QStringLiteral("230423");
     Grund_funktionen::e_vor_sieben_tagen = QStringLiteral("230416");

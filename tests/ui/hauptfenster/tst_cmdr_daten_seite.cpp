@@ -305,6 +305,7 @@ private slots:
     // snapshot views, the snapshot's time in the heading.
     void alle_kategorien_der_journale()
     {
+        KORVANE_ECHTE_DATEN(journal_ordner(), "Journal*.log");
         TestOrdner daten;
         Grund_funktionen::alle_anbindungen_einrichten();
         namespace dea = Datei_ein_und_ausgabe;

@@ -441,6 +441,7 @@ private slots:
     // shipped reference, the update reads the statistics from the local server and redraws it.
     void canon_aufdatierung()
     {
+        KORVANE_ECHTE_DATEN(canonn_ordner(), "biostats/Aleoida Arcus.json");
         AufzeichnendeDienste dienste;
         QFile referenz(QStringLiteral(KORVANE_QUELLEN "/data/VYK_bio_Daten.txt"));
         QVERIFY(referenz.open(QIODevice::ReadOnly));

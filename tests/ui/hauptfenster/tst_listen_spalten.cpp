@@ -57,6 +57,7 @@ namespace {
 // A few days of the real player (missions, bounties, scans), then a long exploration trip.
 void journale_lesen()
 {
+    KORVANE_ECHTE_DATEN(journal_ordner(), "Journal.2023-04-1*.log", "Journal.2025-02-01T224952.01.log");
     QStringList namen = QDir(journal_ordner()).entryList({QStringLiteral("Journal.2023-04-1*.log")}, QDir::Files, QDir::Name);
     namen << QStringLiteral("Journal.2025-02-01T224952.01.log");
     QList<std::shared_ptr<cl_datei>> dateien;

@@ -110,6 +110,7 @@ void waehle_projekt(kolonisations_fenster* f)
 
 void journal_abspielen(const QString& name)
 {
+    KORVANE_ECHTE_DATEN(journal_ordner(), name);
     QFile datei(journal_ordner() + name);
     QVERIFY(datei.open(QIODevice::ReadOnly));
     const QStringList events = Datei_ein_und_ausgabe::journal_events_aus_text(datei.readAll());

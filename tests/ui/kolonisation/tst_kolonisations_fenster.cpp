@@ -116,6 +116,7 @@ void cmdr(const QString& fid, const QString& name)
 // The colonisation lines of one real journal through the program's dispatcher.
 void journal_abspielen(const QString& name)
 {
+    KORVANE_ECHTE_DATEN(journal_ordner(), name);
     QFile datei(journal_ordner() + name);
     QVERIFY(datei.open(QIODevice::ReadOnly));
     const QStringList events = Datei_ein_und_ausgabe::journal_events_aus_text(datei.readAll());

@@ -54,6 +54,7 @@ namespace {
 // Reads the journals of a few days of the real player, as the start-up replay does.
 void journale_lesen()
 {
+    KORVANE_ECHTE_DATEN(korvane_test::journal_ordner(), "Journal.2023-04-1*.log");
     QList<std::shared_ptr<cl_datei>> dateien;
     const QStringList namen = QDir(korvane_test::journal_ordner())
                                   .entryList({QStringLiteral("Journal.2023-04-1*.log")}, QDir::Files, QDir::Name);
