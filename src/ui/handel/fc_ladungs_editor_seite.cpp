@@ -262,12 +262,12 @@ fc_ladungs_editor_seite::fc_ladungs_editor_seite(QWidget* eltern)
                                          | QAbstractItemView::EditKeyPressed);
     auto* mengen = new mengen_delegat(lb_fc_ladungs_daten, [this](int spalte) { m_editor.zellen_text_geaendert(spalte); });
     lb_fc_ladungs_daten->setItemDelegateForColumn(1, mengen);
-    // The cargo list alone has lines between its columns.
+    // The cargo list alone has a grid, between its columns and its rows.
     for (zellen_delegat* maler : {qobject_cast<zellen_delegat*>(lb_fc_ladungs_daten->itemDelegate()),
                                   static_cast<zellen_delegat*>(mengen)}) {
         if (!maler)
             continue;
-        maler->setze_senkrechte_linien(true);
+        maler->setze_gitter_linien(true);
         maler->setze_auswahl_blau(true);
     }
     // The cargo stands in its stored order, without a sort mark, until a heading is clicked
