@@ -14,6 +14,7 @@
 #include <QDateTime>
 #include <QList>
 #include <QSemaphore>
+#include <QSet>
 #include <QString>
 #include <QStringList>
 
@@ -134,7 +135,11 @@ struct datums_intervall {
     X(bool, flag_gebuendelt_system_offen, false)                                                     \
     X(std::shared_ptr<ed_systeme>, c_gebuendeltes_system, {})                                        \
     X(qint64, w_gebuendelte_cmdr_liste, -2)                                                          \
-    X(bool, flag_gebuendelt_gutscheine_offen, false)
+    X(bool, flag_gebuendelt_gutscheine_offen, false)                                                 \
+    /* the faults of journal and data lines the log holds already, each as its text with the   */  \
+    /* file's name without its folder and the line: a line evaluated twice (a rebuild and the   */  \
+    /* recompute of its last week) is written once                                              */  \
+    X(QSet<QString>, m_gemeldete_zeilen_fehler, {})
 
 namespace Grund_funktionen {
 

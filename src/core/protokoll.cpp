@@ -4,10 +4,12 @@
 #include "core/fehlerzeile.h"
 #include "core/basiczusatzfunktionen.h"
 #include "core/grund_funktionen_hilfe.h"
+#include "core/grund_funktionen_zustand.h"
 
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QMutex>
 #include <QMutexLocker>
 
@@ -227,16 +229,47 @@ namespace Grund_funktionen {
 
 namespace {
 
+// At most this many line faults are remembered; beyond them every fault is written again.
+constexpr qsizetype k_max_gemeldete_zeilen = 20000;
+
+// The key of a fault at a line of a file ("Datei <pfad>, Zeile <n>", see `ort_text`): its text
+// and the place with the file's name alone, as one pass names a file by its path and another
+// by its name. Empty for a place without a line.
+QString zeilen_schluessel(const QString& text, const QString& ort)
+{
+    static const QString datei = QStringLiteral("Datei ");
+    static const QString zeile = QStringLiteral(", Zeile ");
+    if (!ort.startsWith(datei))
+        return {};
+    const qsizetype ende = ort.indexOf(zeile);
+    if (ende < 0)
+        return {};
+    const QString pfad = ort.mid(datei.size(), ende - datei.size());
+    return text + u'\x1f' + QFileInfo(pfad).fileName() + ort.mid(ende);
+}
+
 // Writes "<was>: <grund> (<ort>)" to the log and shows the same without the place on the error
-// line, or `was` alone there.
+// line, or `was` alone there. The same fault at the same line of a file is written once.
 void melde(const QLoggingCategory& bereich, const QString& was, const QString& grund, const QString& ort,
            bool grund_in_zeile)
 {
     const QString text = grund.isEmpty() ? was : was + QStringLiteral(": ") + grund;
-    if (ort.isEmpty())
-        qCWarning(bereich).noquote() << text;
-    else
-        qCWarning(bereich).noquote() << text + QStringLiteral(" (") + ort + QLatin1Char(')');
+    bool schon_im_protokoll = false;
+    // The list is the window thread's: a fault told on another thread is always written.
+    if (Basiczusatzfunktionen::ist_hauptthread()) {
+        if (const QString schluessel = zeilen_schluessel(text, ort); !schluessel.isEmpty()) {
+            auto& gemeldet = Grund_funktionen::m_gemeldete_zeilen_fehler;
+            schon_im_protokoll = gemeldet.contains(schluessel);
+            if (!schon_im_protokoll && gemeldet.size() < k_max_gemeldete_zeilen)
+                gemeldet.insert(schluessel);
+        }
+    }
+    if (!schon_im_protokoll) {
+        if (ort.isEmpty())
+            qCWarning(bereich).noquote() << text;
+        else
+            qCWarning(bereich).noquote() << text + QStringLiteral(" (") + ort + QLatin1Char(')');
+    }
     // Straight to the error line: `fehler_anzeige` would log the text a second time.
     if (Basiczusatzfunktionen::ist_hauptthread())
         Grund_funktionen::zeige_fehlerzeile(grund_in_zeile ? text : was);

@@ -325,12 +325,17 @@ void berechne_kursabweichung()
         d = distanz_zu(wegpunkt(route, k));
         wp_text = wegpunkt_text(k, route.way_points.size());
         const double hoehe = ea::d_akt_height;
+        // The compass is refreshed more often than the game writes its status: a distance not
+        // smaller than the closest approach only means the distance stopped shrinking when it
+        // comes from a position of its own, not from the same status read again.
+        const bool neue_position = rb::w_status_positions_stand != w_gesehener_positions_stand;
+        w_gesehener_positions_stand = rb::w_status_positions_stand;
         if (hoehe < 2000) {
             const double c = double(ea::flag_im_srv ? zvf::w_min_abst_srv_nxt_wp : zvf::w_min_abst_rs_nxt_wp);
             if (d < c) {
                 if (d_min_abst < 0 || d < d_min_abst)
                     d_min_abst = d;
-                else
+                else if (neue_position)
                     erreicht();
             }
         }

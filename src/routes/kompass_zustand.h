@@ -47,7 +47,10 @@ struct anzeige_felder {
     /* bearing taken within it at an earlier call (999: none) */                                   \
     X(qint64, w_index_akt, -1)                                                                     \
     X(double, d_min_abst, -1.0)                                                                    \
-    X(qint64, w_letzte_plg, 999)
+    X(qint64, w_letzte_plg, 999)                                                                   \
+    /* the status reader's position count seen at the last call: the closest approach is */        \
+    /* compared only for a position the status file brought since (-1: none seen yet) */          \
+    X(qint64, w_gesehener_positions_stand, -1)
 
 namespace Kompass {
 

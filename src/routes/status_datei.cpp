@@ -37,6 +37,8 @@ status_position status_position_lesen(const QByteArray& json)
 status_position status_position_lesen(const QJsonObject& o)
 {
     status_position s;
+    const QDateTime stand = QDateTime::fromString(o.value(QStringLiteral("timestamp")).toString(), Qt::ISODate);
+    s.zeit = stand.isValid() ? stand.toSecsSinceEpoch() : 0;
     const bool hat_hoehe = o.contains(QStringLiteral("Altitude"));
     if (!hat_hoehe && !o.contains(QStringLiteral("Heading")))
         return s;
@@ -74,6 +76,12 @@ status_position status_position_lesen(const QJsonObject& o)
 
 void status_position_uebernehmen(const status_position& s)
 {
+    // The game writes the file about once a second, while the compass looks at it five times a
+    // second: only a status of its own is a new position.
+    if (s.zeit != m_position_status_zeit || s.lat != ea::d_akt_lat || s.lng != ea::d_akt_lng
+        || s.hoehe != ea::d_akt_height || s.kurs != w_akt_kurs)
+        ++w_status_positions_stand;
+    m_position_status_zeit = s.zeit;
     ea::d_akt_height = s.hoehe;
     ea::d_akt_lat = s.lat;
     ea::d_akt_lng = s.lng;
@@ -165,13 +173,10 @@ void lies_statusdatei()
     }
     // A status older than the last one taken, or more than 10 s behind now, is a leftover (a
     // game that has stopped writing): its position is not the ship's.
-    const QDateTime stand =
-        QDateTime::fromString(dokument.object().value(QStringLiteral("timestamp")).toString(), Qt::ISODate);
-    const qint64 status_zeit = stand.isValid() ? stand.toSecsSinceEpoch() : 0;
-    if (status_zeit < m_letzte_status_zeit || status_zeit < Uhr::jetzt_utc_sekunden() - 10)
-        return;
-    m_letzte_status_zeit = status_zeit;
     const status_position s = status_position_lesen(dokument.object());
+    if (s.zeit < m_letzte_status_zeit || s.zeit < Uhr::jetzt_utc_sekunden() - 10)
+        return;
+    m_letzte_status_zeit = s.zeit;
     // A followed route reads the unchanged file at every turn: its fault is told once.
     if (!s.fehler.isEmpty() && zeit != m_status_fehler_zeit) {
         m_status_fehler_zeit = zeit;

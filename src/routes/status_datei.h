@@ -21,6 +21,7 @@ struct status_position {
     qint64 kurs = 999;        // whole degrees, 0..360; 999 when none or refused
     QString body;
     double radius = -1;       // metres; -1 when the file gives none
+    qint64 zeit = 0;          // the status time ("timestamp"), s since 1970; 0 when none
     QString fehler;           // why values of the file were refused (German); empty when none was
 };
 
@@ -33,7 +34,9 @@ status_position status_position_lesen(const QByteArray& json);
 // The same from the status file's object, for a reader that has parsed the file already.
 status_position status_position_lesen(const QJsonObject& status);
 // Takes `s` into the shared position state and says whether the ship's position can be taken
-// now (an altitude below 2000 m was reported). On a body its name and radius are taken (a status
+// now (an altitude below 2000 m was reported). A status with another status time or another
+// position, altitude or heading than the last one taken raises `w_status_positions_stand`; the
+// same status taken again does not. On a body its name and radius are taken (a status
 // without radius leaves the radius unknown, -1) and the compass opens when its option is on; off
 // a body an open compass gets its closing time.
 void status_position_uebernehmen(const status_position& s);

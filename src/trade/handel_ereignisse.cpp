@@ -195,12 +195,12 @@ void event_market_sell(const ereignis& e)
 {
     const handel h = lies_handel(e.zeile);
     if (stempel_neuer(w_aktueller_cmdr_index, e.zeit)) {
-        gf::datiere_schiffladung_auf(w_aktueller_cmdr_index, h.typ, -h.anzahl);
+        gf::datiere_schiffladung_auf(w_aktueller_cmdr_index, h.typ, -h.anzahl, &e);
         Handel::kolonisation_laderaum_auffrischen(e.zeit);
     }
     if (zvf::flag_station_is_fc) {
         if (stempel_neuer(h.fc_besitzer, e.zeit))
-            gf::datiere_fc_ladung_auf(h.fc_besitzer, h.typ, h.anzahl, true);
+            gf::datiere_fc_ladung_auf(h.fc_besitzer, h.typ, h.anzahl, true, &e);
     } else if (buchung_offen(e.zeit)) {
         buche_handel(h, h.schwarzmarkt ? missions_typ_code::schwarzmarkt : missions_typ_code::handel, e);
     }
@@ -214,12 +214,12 @@ void event_market_buy(const ereignis& e)
     if (!zvf::flag_station_is_fc && zvf::flag_bgs_kaufpreis_anrechnen && buchung_offen(e.zeit))
         buche_handel(h, missions_typ_code::markt_einkauf, e);
     if (zvf::flag_station_is_fc && stempel_neuer(h.fc_besitzer, e.zeit)) {
-        gf::datiere_fc_ladung_auf(h.fc_besitzer, h.typ, -h.anzahl, false);
+        gf::datiere_fc_ladung_auf(h.fc_besitzer, h.typ, -h.anzahl, false, &e);
         Handel::kolonisation_fc_beladung_auffrischen(h.fc_besitzer, e.zeit);
         Handel::fc_ladungs_editor_auffrischen();
     }
     if (stempel_neuer(w_aktueller_cmdr_index, e.zeit)) {
-        gf::datiere_schiffladung_auf(w_aktueller_cmdr_index, h.typ, h.anzahl);
+        gf::datiere_schiffladung_auf(w_aktueller_cmdr_index, h.typ, h.anzahl, &e);
         Handel::kolonisation_laderaum_auffrischen(e.zeit);
     }
 }
@@ -237,10 +237,10 @@ void event_cargo_transfer(const ereignis& e)
         const QString name = gf::extrahiere_typ_aus_event("Type", stueck);
         const qint64 einheiten = bzf::journal_ganzzahl(gf::extrahiere_typ_aus_event("Count", stueck), 0);
         const qint64 aenderung = bzf::gleich(richtung, u"toship") ? einheiten : -einheiten;
-        gf::datiere_schiffladung_auf(w_aktueller_cmdr_index, name, aenderung);
+        gf::datiere_schiffladung_auf(w_aktueller_cmdr_index, name, aenderung, &e);
         // The SRV's hold is not the carrier.
         if (!flag_im_srv)
-            gf::datiere_fc_ladung_auf(w_aktueller_cmdr_index, name, -aenderung, false);
+            gf::datiere_fc_ladung_auf(w_aktueller_cmdr_index, name, -aenderung, false, &e);
         cmdr->m_lst_upd_time = e.zeit;
     }
     if (Kolonisation::flag_fenster_kolonisation_open) {
@@ -331,8 +331,8 @@ void event_market_fuer_fc(const QString& text, qint64 cmdr_index, qint64 zeit)
             unterschied -= bzf::journal_ganzzahl(Handel::zahl_teil(fc.e_cargo.at(k)), 0);
             fc.e_cargo[k] = name + u':' + bestand_text;
         }
-        fc.w_free_space = Handel::nicht_unter_null(fc.w_free_space - unterschied, QStringLiteral("Der freie Platz des Carriers"));
-        fc.w_cargo_space = Handel::nicht_unter_null(fc.w_cargo_space + unterschied, QStringLiteral("Die Ladung des Carriers"));
+        fc.w_free_space = Handel::nicht_unter_null(fc.w_free_space - unterschied, QStringLiteral("Der freie Platz des Carriers"), nullptr);
+        fc.w_cargo_space = Handel::nicht_unter_null(fc.w_cargo_space + unterschied, QStringLiteral("Die Ladung des Carriers"), nullptr);
     }
     Handel::kolonisation_fc_beladung_auffrischen(cmdr_index, zeit);
     Handel::fc_ladungs_editor_auffrischen();
@@ -366,7 +366,7 @@ void handel_anbinden()
                      Qt::DirectConnection);
     QObject::connect(&am::kolonisation(), &kolonisations_meldungen::ware_abgegeben, verdrahtung,
                      [](qint64 cmdr_index, const QString& ware, qint64 menge) {
-                         Grund_funktionen::datiere_schiffladung_auf(cmdr_index, ware, -menge);
+                         Grund_funktionen::datiere_schiffladung_auf(cmdr_index, ware, -menge, nullptr);
                      },
                      Qt::DirectConnection);
 }

@@ -8,13 +8,16 @@
 #include <memory>
 
 class ed_cmdr;
+struct ereignis;
 
 namespace Handel {
 
 // The commander at `index`, or none for an index outside the list.
 std::shared_ptr<ed_cmdr> cmdr_bei(qint64 index);
-// `wert`, or 0 for a negative one; the first time also an error line naming `was`.
-qint64 nicht_unter_null(qint64 wert, const QString& was);
+// `wert`, or 0 for a negative one; the first time also an error line naming `was`, and in the
+// log the journal file and line of `e` (none: of the line the dispatcher evaluates, for a change
+// that comes from a companion file or a notice).
+qint64 nicht_unter_null(qint64 wert, const QString& was, const ereignis* e);
 // The name of a "name:count" entry (the whole entry without ":"), trimmed.
 QString name_teil(QStringView eintrag);
 // The count text of a "name:count" entry, trimmed; empty without ":".

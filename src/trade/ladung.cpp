@@ -4,6 +4,8 @@
 #include "trade/handel_zustand.h"
 
 #include "core/basiczusatzfunktionen.h"
+#include "core/cl_datei.h"
+#include "core/ereignis.h"
 #include "core/ed_cmdr.h"
 #include "core/event_auswertung_zustand.h"
 #include "core/protokoll.h"
@@ -30,18 +32,24 @@ std::shared_ptr<ed_cmdr> cmdr_bei(qint64 index)
     return ea::cl_cmdrs.at(index);
 }
 
-qint64 nicht_unter_null(qint64 wert, const QString& was)
+qint64 nicht_unter_null(qint64 wert, const QString& was, const ereignis* e)
 {
     if (wert >= 0)
         return wert;
     if (!flag_unter_null_gemeldet) {
         flag_unter_null_gemeldet = true;
+        // The place as the dispatcher's own reports give it, so the line can be looked up.
+        const QString ort = e ? Protokoll::ort_text(e->datei, e->zeilen_index, e->zeile)
+                              : Protokoll::ort_text(ea::cl_aktueller_dateifile ? ea::cl_aktueller_dateifile->e_datei_name
+                                                                               : QString(),
+                                                    ea::w_aktuelle_zeile, ea::aktuelles_event());
         Grund_funktionen::melde_fehler(
             korvane_journal(), QStringLiteral("Ladungsbuchung"),
             QStringLiteral("%1 wäre unter 0 gefallen (%2) und steht jetzt auf 0; die gespeicherte Ladung "
                            "stimmt nicht mehr mit dem Spiel überein")
                 .arg(was)
-                .arg(wert));
+                .arg(wert),
+            ort);
     }
     return 0;
 }
@@ -61,7 +69,7 @@ QString zahl_teil(QStringView eintrag)
 
 namespace Grund_funktionen {
 
-void datiere_schiffladung_auf(qint64 cmdr_index, const QString& name, qint64 aenderung)
+void datiere_schiffladung_auf(qint64 cmdr_index, const QString& name, qint64 aenderung, const ereignis* e)
 {
     const auto cmdr = Handel::cmdr_bei(cmdr_index);
     if (!cmdr)
@@ -93,11 +101,12 @@ void datiere_schiffladung_auf(qint64 cmdr_index, const QString& name, qint64 aen
         return;
     }
     liste[0] = QStringLiteral("Gesamt:")
-        + bzf::myint64tostring(Handel::nicht_unter_null(gesamt + aenderung, QStringLiteral("Die Gesamtladung des Schiffs")));
+        + bzf::myint64tostring(Handel::nicht_unter_null(gesamt + aenderung, QStringLiteral("Die Gesamtladung des Schiffs"), e));
     cmdr->e_ship_cargo = liste.join(u'\t');
 }
 
-void datiere_fc_ladung_auf(qint64 cmdr_index, const QString& name, qint64 aenderung, bool aus_kaufauftrag)
+void datiere_fc_ladung_auf(qint64 cmdr_index, const QString& name, qint64 aenderung, bool aus_kaufauftrag,
+                           const ereignis* e)
 {
     const auto cmdr = Handel::cmdr_bei(cmdr_index);
     if (!cmdr || !cmdr->cl_fc_daten)
@@ -115,12 +124,12 @@ void datiere_fc_ladung_auf(qint64 cmdr_index, const QString& name, qint64 aender
         else
             fc.e_cargo.removeAt(k);
     }
-    fc.w_cargo_space = Handel::nicht_unter_null(fc.w_cargo_space + aenderung, QStringLiteral("Die Ladung des Carriers"));
+    fc.w_cargo_space = Handel::nicht_unter_null(fc.w_cargo_space + aenderung, QStringLiteral("Die Ladung des Carriers"), e);
     if (aus_kaufauftrag)
         fc.w_reserved_space = Handel::nicht_unter_null(fc.w_reserved_space - std::llabs(aenderung),
-                                                       QStringLiteral("Der reservierte Platz des Carriers"));
+                                                       QStringLiteral("Der reservierte Platz des Carriers"), e);
     else
-        fc.w_free_space = Handel::nicht_unter_null(fc.w_free_space - aenderung, QStringLiteral("Der freie Platz des Carriers"));
+        fc.w_free_space = Handel::nicht_unter_null(fc.w_free_space - aenderung, QStringLiteral("Der freie Platz des Carriers"), e);
 }
 
 qint64 extrahiere_ware_aus_market(const QString& schluessel)

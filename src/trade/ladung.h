@@ -12,20 +12,24 @@
 
 #include "core/waren_name.h"
 
+struct ereignis;
+
 #include <QString>
 #include <QtGlobal>
 
 namespace Grund_funktionen {
 
 // Adds the signed `aenderung` to commodity `name` in the ship snapshot of commander
-// `cmdr_index` (below 0 or unknown: nothing).
-void datiere_schiffladung_auf(qint64 cmdr_index, const QString& name, qint64 aenderung);
+// `cmdr_index` (below 0 or unknown: nothing). `e`: the event that brought the change, named in
+// the log with a total that would fall below 0 (none: the line the dispatcher evaluates).
+void datiere_schiffladung_auf(qint64 cmdr_index, const QString& name, qint64 aenderung, const ereignis* e);
 
 // Adds the signed `aenderung` to commodity `name` in the carrier list of commander `cmdr_index`
 // and moves the cargo space with it; `aus_kaufauftrag` true (a sale into the carrier's own
 // market) takes the size of the change from the reserved space, false moves the free space the
-// opposite way.
-void datiere_fc_ladung_auf(qint64 cmdr_index, const QString& name, qint64 aenderung, bool aus_kaufauftrag);
+// opposite way. `e` as above.
+void datiere_fc_ladung_auf(qint64 cmdr_index, const QString& name, qint64 aenderung, bool aus_kaufauftrag,
+                           const ereignis* e);
 
 // The stock of the commodity that `schluessel` introduces in the current market text when it is
 // not 0, else minus its demand; 0 without a market text or when the key does not occur.

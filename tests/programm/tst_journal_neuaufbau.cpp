@@ -186,6 +186,36 @@ private slots:
         }
     }
 
+    // A line that fails in its handler, within the last week: the rebuild evaluates it, and the
+    // recompute of the week after it once more; the log has its warning once, naming the file.
+    void fehler_einer_zeile_einmal_im_protokoll()
+    {
+        TestUhr uhr(QStringLiteral("2023-04-23 10:00:00"));
+        TestOrdner ordner;
+        dea::e_gamefolder_pfad = ordner.pfad();
+        const QString name = QStringLiteral("Journal.2023-04-22T120000.01.log");
+        ordner.schreibe(name, "{ \"timestamp\":\"2023-04-22T12:00:00Z\", \"event\":\"Music\", \"MusicTrack\":\"T\" }\r\n"
+                              "{ \"timestamp\":\"2023-04-22T12:00:05Z\", \"event\":\"Location\", \"StarSystem\":\"Gamma\", "
+                              "\"SystemAddress\":333, \"StarPos\":[1,2] }\r\n");
+        // The week the recompute reads again, as the start fixes it.
+        zvf::Datei_datum_festlegen();
+        static QStringList warnungen;
+        warnungen.clear();
+        const QtMessageHandler vorher = qInstallMessageHandler([](QtMsgType typ, const QMessageLogContext&, const QString& text) {
+            if (typ == QtWarningMsg && text.contains(QStringLiteral("StarPos")))
+                warnungen.append(text);
+        });
+        while (na::timer_datiere_datenbank_auf_Action()) {
+        }
+        QVERIFY(Ticks_neuberechnung::laeuft());
+        Ticks_neuberechnung::zu_ende_fuehren();
+        qInstallMessageHandler(vorher);
+        QCOMPARE(warnungen.size(), 1);
+        QVERIFY2(warnungen.at(0).contains(QStringLiteral("Fehler bei Auswertung von Event: Location"))
+                     && warnungen.at(0).contains(name + QStringLiteral(", Zeile 2, ")),
+                 qPrintable(warnungen.at(0)));
+    }
+
     // A file gone when its turn comes is told on the error line and counted as done.
     void fehlende_datei_wird_gemeldet()
     {

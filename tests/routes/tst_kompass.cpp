@@ -18,6 +18,7 @@
 #include "store/routen_zustand.h"
 #include "support/test_umgebung.h"
 
+#include <QTimeZone>
 #include <QtTest>
 
 #include <cmath>
@@ -51,11 +52,15 @@ ed_wegpunkte_ptr folge_route(const QList<QPointF>& punkte)
     return r;
 }
 
+// Each position set below comes as a status of its own, as the game writes it once a second.
+void neuer_status() { ++rb::w_status_positions_stand; }
+
 // The player at `meter` east of (0, 0) on the equator.
 void im_osten(double meter)
 {
     ea::d_akt_lat = 0;
     ea::d_akt_lng = grad(meter);
+    neuer_status();
 }
 
 // The player `meter` away from (0, 0), the waypoint lying at bearing `peilung` from the player.
@@ -64,6 +69,21 @@ void mit_peilung(double meter, double peilung)
     const double weg = (peilung + 180) * M_PI / 180;
     ea::d_akt_lat = grad(meter * std::cos(weg));
     ea::d_akt_lng = grad(meter * std::sin(weg));
+    neuer_status();
+}
+
+// A status file's line in the game's layout: in the ship at `hoehe` metres, at the position.
+QByteArray status_zeile(const QString& zeit, double lat, double lng, double hoehe, double radius)
+{
+    return QStringLiteral("{ \"timestamp\":\"%1\", \"event\":\"Status\", \"Flags\":16842760, \"Flags2\":0, "
+                          "\"Latitude\":%2, \"Longitude\":%3, \"Heading\":90, \"Altitude\":%4, "
+                          "\"BodyName\":\"Testwelt 3\", \"PlanetRadius\":%5 }")
+        .arg(zeit)
+        .arg(lat, 0, 'f', 9)
+        .arg(lng, 0, 'f', 9)
+        .arg(hoehe)
+        .arg(radius, 0, 'f', 1)
+        .toUtf8();
 }
 
 // A sample list of the current body with samples at the given distances east of (0, 0).
@@ -476,6 +496,93 @@ private slots:
         Kompass::geschlossen();
         emit aenderungs_meldungen::routen().kompass_aufdatieren();
         QCOMPARE(neu.size(), 1);
+    }
+
+    // The compass refreshes five times a second, the game writes its status about once: the
+    // same status read again is no new position, so the waypoint is not reached at 2043 m as if
+    // the distance had stopped shrinking. It is reached when a later status moves away again.
+    void gleicher_status_mehrmals_gelesen_data()
+    {
+        QTest::addColumn<bool>("neu_geschrieben"); // the unchanged status written anew each time
+        QTest::newRow("nur gelesen") << false;
+        QTest::newRow("gleich neu geschrieben") << true;
+    }
+    void gleicher_status_mehrmals_gelesen()
+    {
+        QFETCH(bool, neu_geschrieben);
+        korvane_test::TestOrdner ordner;
+        korvane_test::TestUhr uhr(QStringLiteral("2024-07-10 22:06:10"));
+        const auto route = folge_route({{0, -grad(5000)}, {0, 0}, {0, grad(5000)}});
+        route->way_points.at(0)->flag_erreicht = true;
+        route->w_akt_wp_index = 1;
+        ea::flag_im_srv = false;
+        const auto lies = [&](const QString& zeit, double meter_ost, int mal) {
+            const QByteArray zeile = status_zeile(zeit, 0, grad(meter_ost), 1500, k_radius);
+            zvf::e_status_datei_pfad = ordner.schreibe(QStringLiteral("Status.json"), zeile);
+            for (int i = 0; i < mal; ++i) {
+                if (neu_geschrieben && i > 0)
+                    ordner.schreibe(QStringLiteral("Status.json"), zeile);
+                rb::lade_statusdaten();
+                QCOMPARE(rb::w_akt_kurs, qint64(90));
+            }
+        };
+        lies(QStringLiteral("2024-07-10T22:06:10Z"), -2043, 6);
+        QCOMPARE(route->w_akt_wp_index, 1);
+        QCOMPARE(a().lb_wp_txt.text, QStringLiteral("Position WP 2/3"));
+        QVERIFY(std::abs(Kompass::d_min_abst - 2043) < 1);
+        uhr.weiter(1);
+        lies(QStringLiteral("2024-07-10T22:06:11Z"), -900, 6);
+        QCOMPARE(route->w_akt_wp_index, 1);
+        QVERIFY(!route->way_points.at(1)->flag_erreicht);
+        QVERIFY(std::abs(Kompass::d_min_abst - 900) < 1);
+        // Past it, the next status is farther away: the closest approach was the last one.
+        uhr.weiter(1);
+        lies(QStringLiteral("2024-07-10T22:06:12Z"), 1200, 1);
+        QVERIFY(route->way_points.at(1)->flag_erreicht);
+        QCOMPARE(route->w_akt_wp_index, 2);
+        QCOMPARE(a().lb_wp_txt.text, QStringLiteral("Position WP 3/3"));
+    }
+
+    // A status counts as a position of its own by its status time or by its values; the same one
+    // taken again does not.
+    void status_als_neue_position_data()
+    {
+        QTest::addColumn<qint64>("zeit");
+        QTest::addColumn<double>("lat");
+        QTest::addColumn<double>("hoehe");
+        QTest::addColumn<qint64>("kurs");
+        QTest::addColumn<bool>("neu");
+        QTest::newRow("dieselbe") << qint64(1000) << 1.5 << 800.0 << qint64(90) << false;
+        QTest::newRow("neue Zeit") << qint64(1001) << 1.5 << 800.0 << qint64(90) << true;
+        QTest::newRow("andere Breite, gleiche Zeit") << qint64(1000) << 1.6 << 800.0 << qint64(90) << true;
+        QTest::newRow("andere Höhe") << qint64(1000) << 1.5 << 790.0 << qint64(90) << true;
+        QTest::newRow("anderer Kurs") << qint64(1000) << 1.5 << 800.0 << qint64(91) << true;
+    }
+    void status_als_neue_position()
+    {
+        QFETCH(qint64, zeit);
+        QFETCH(double, lat);
+        QFETCH(double, hoehe);
+        QFETCH(qint64, kurs);
+        QFETCH(bool, neu);
+        rb::status_position s;
+        s.auf_koerper = true;
+        s.hoehe = 800;
+        s.lat = 1.5;
+        s.lng = 2.5;
+        s.kurs = 90;
+        s.radius = k_radius;
+        s.zeit = 1000;
+        rb::status_position_uebernehmen(s);
+        const qint64 vorher = rb::w_status_positions_stand;
+        s.zeit = zeit;
+        s.lat = lat;
+        s.hoehe = hoehe;
+        s.kurs = kurs;
+        rb::status_position_uebernehmen(s);
+        QCOMPARE(rb::w_status_positions_stand, vorher + (neu ? 1 : 0));
+        QCOMPARE(rb::status_position_lesen(status_zeile(QStringLiteral("2024-07-10T22:06:12Z"), 1, 2, 800, k_radius)).zeit,
+                 QDateTime(QDate(2024, 7, 10), QTime(22, 6, 12), QTimeZone::utc()).toSecsSinceEpoch());
     }
 
     // A recorded flight over three waypoints, read file by file through the status reader: the

@@ -21,6 +21,7 @@
 #include "support/ereignis_test_hilfe.h"
 #include "support/test_umgebung.h"
 
+#include <QRegularExpression>
 #include <QtTest>
 
 using namespace korvane_test;
@@ -207,20 +208,26 @@ void tst_handel::schiffsladung()
     QFETCH(QString, nachher);
     zwei_cmdrs();
     cmdr(0).e_ship_cargo = vorher;
-    gf::datiere_schiffladung_auf(0, ware, aenderung);
+    gf::datiere_schiffladung_auf(0, ware, aenderung, nullptr);
     QCOMPARE(cmdr(0).e_ship_cargo, nachher);
 }
 
 // A total or a carrier counter that a change would take below 0 stops at 0; the error line says
-// so once, not once per line of a replay.
+// so once, not once per line of a replay, and the log names the journal file and line of the
+// event that booked it, as the dispatcher's own reports do.
 void tst_handel::unter_null_einmal_gemeldet()
 {
     QSignalSpy fehlerzeile(&aenderungs_meldungen::spiel_zustand(), &spiel_zustand_meldungen::fehler_zeile);
     zwei_cmdrs();
     cmdr(0).e_ship_cargo = QStringLiteral("Gesamt:1\tgold:1\tsilver:5");
-    gf::datiere_schiffladung_auf(0, QStringLiteral("silver"), -5);
+    QTest::ignoreMessage(QtWarningMsg,
+                         QRegularExpression(QStringLiteral("^Ladungsbuchung: Die Gesamtladung des Schiffs wäre unter 0 "
+                                                           "gefallen \\(-4\\).* \\(Datei Journal\\.2025-03-14T170000\\.01\\.log, "
+                                                           "Zeile 7, .*event:MarketSell.*\\)$")));
+    ea::event_auswertung(verkauf(zeit(10), 3702454272, QStringLiteral("silver"), 5, 500, 80), 7,
+                         QStringLiteral("Journal.2025-03-14T170000.01.log"));
     QCOMPARE(cmdr(0).e_ship_cargo, QStringLiteral("Gesamt:0\tgold:1"));
-    gf::datiere_fc_ladung_auf(0, QStringLiteral("gold"), 20, true);
+    gf::datiere_fc_ladung_auf(0, QStringLiteral("gold"), 20, true, nullptr);
     QCOMPARE(cmdr(0).cl_fc_daten->e_cargo, QStringList{QStringLiteral("gold:20")});
     QCOMPARE(cmdr(0).cl_fc_daten->w_reserved_space, 0);
     QCOMPARE(cmdr(0).cl_fc_daten->w_cargo_space, 20);

@@ -4,6 +4,7 @@
 #include "ui/app/fenster_zugang.h"
 #include "ui/app/medien.h"
 #include "ui/gemeinsam/massstab.h"
+#include "ui/gemeinsam/punkte_label.h"
 #include "ui/gemeinsam/schrift.h"
 
 #include <QFont>
@@ -17,7 +18,8 @@ QPointer<AboutWindow> g_instanz;
 
 QLabel* neues_label(QWidget* eltern, const char* name, const QRect& geometrie, const QString& text)
 {
-    auto* label = new QLabel(text, eltern);
+    auto* label = new punkte_label(eltern);
+    label->setText(text);
     label->setObjectName(QString::fromLatin1(name));
     label->setGeometry(massstab::px(geometrie));
     text_farbe_setzen(label, schwarz_auf_fenstergrund());

@@ -161,6 +161,9 @@ Fraktionswindow::Fraktionswindow() : QWidget(nullptr, Qt::Window)
     const auto el = [this](const char* name) { return m_bauer->element(QString::fromUtf8(name)); };
     pu_inara_fraktionsauswahl = qobject_cast<QComboBox*>(el("pu_inara_fraktionsauswahl"));
     la_systeme_von = qobject_cast<QLabel*>(el("la_systeme_von"));
+    // The count is a page's: until one arrived there is none to show, not the layout's sample.
+    if (la_systeme_von)
+        la_systeme_von->clear();
     cb_fraktions_route_ausfuehren = qobject_cast<QCheckBox*>(el("cb_fraktions_route_ausfuehren"));
     lb_system_uebersicht_fraktionen = qobject_cast<listen_feld*>(el("lb_system_uebersicht_fraktionen"));
     lb_auswahl_fraktion = qobject_cast<listen_feld*>(el("lb_auswahl_fraktion"));

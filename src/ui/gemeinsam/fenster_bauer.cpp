@@ -9,6 +9,8 @@
 #include "ui/gemeinsam/schrift.h"
 #include "ui/gemeinsam/listen_feld.h"
 #include "ui/gemeinsam/massstab.h"
+#include "ui/gemeinsam/punkte_label.h"
+#include "ui/gemeinsam/punkte_pop_up.h"
 #include "ui/gemeinsam/rechteck.h"
 #include "ui/gemeinsam/segment_knopf.h"
 #include "ui/gemeinsam/tab_leiste.h"
@@ -367,7 +369,7 @@ QString fenster_bauer::baue_zeile(const element_zeile& z)
             b->setze_schaltet_auch_aus(e.contains(QStringLiteral("schaltet_auch_aus")));
             l = b;
         } else {
-            l = new QLabel(eltern);
+            l = new punkte_label(eltern);
         }
         l->setText(text);
         l->setTextInteractionFlags(Qt::NoTextInteraction);
@@ -414,7 +416,7 @@ QString fenster_bauer::baue_zeile(const element_zeile& z)
         break;
     }
     case element_art::popup: {
-        auto* p = new QComboBox(eltern);
+        auto* p = new punkte_pop_up(eltern);
         if (!text.isEmpty())
             p->addItems(text.split(u'\n'));
         p->setCurrentIndex(e.value(QStringLiteral("gewaehlt"), QStringLiteral("-1")).toInt());

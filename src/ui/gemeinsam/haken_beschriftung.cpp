@@ -4,7 +4,7 @@
 #include <QEnterEvent>
 #include <QMouseEvent>
 
-haken_beschriftung::haken_beschriftung(QWidget* parent) : QLabel(parent) {}
+haken_beschriftung::haken_beschriftung(QWidget* parent) : punkte_label(parent) {}
 
 void haken_beschriftung::verbinde(QAbstractButton* box, bool hover_von_box)
 {
@@ -39,20 +39,20 @@ void haken_beschriftung::mousePressEvent(QMouseEvent* ereignis)
         ereignis->accept();
         return;
     }
-    QLabel::mousePressEvent(ereignis);
+    punkte_label::mousePressEvent(ereignis);
 }
 
 void haken_beschriftung::enterEvent(QEnterEvent* ereignis)
 {
     if (m_eigener_hover)
         hervorheben(true, false);
-    QLabel::enterEvent(ereignis);
+    punkte_label::enterEvent(ereignis);
 }
 
 void haken_beschriftung::leaveEvent(QEvent* ereignis)
 {
     hervorheben(false, false);
-    QLabel::leaveEvent(ereignis);
+    punkte_label::leaveEvent(ereignis);
 }
 
 bool haken_beschriftung::eventFilter(QObject* ziel, QEvent* ereignis)
@@ -63,7 +63,7 @@ bool haken_beschriftung::eventFilter(QObject* ziel, QEvent* ereignis)
         else if (ereignis->type() == QEvent::Leave)
             hervorheben(false, true);
     }
-    return QLabel::eventFilter(ziel, ereignis);
+    return punkte_label::eventFilter(ziel, ereignis);
 }
 
 void haken_beschriftung::hervorheben(bool an, bool von_box)

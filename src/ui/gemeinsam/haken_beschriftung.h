@@ -1,15 +1,16 @@
 #pragma once
 // The caption of a check box (or radio button), a separate label beside it: pressing the label toggles the box, and
 // while the pointer is over the box or the label, the label is drawn in the hover colour (each
-// can be left out). A disabled caption (or box) does not toggle, and by default does not change
+// can be left out). Too long for its room at the font, it ends in "..". A disabled caption (or box) does not toggle, and by default does not change
 // colour either.
 
-#include <QLabel>
+#include "ui/gemeinsam/punkte_label.h"
+
 #include <QPointer>
 
 #include <QAbstractButton>
 
-class haken_beschriftung : public QLabel {
+class haken_beschriftung : public punkte_label {
     Q_OBJECT
 public:
     explicit haken_beschriftung(QWidget* parent = nullptr);

@@ -1,6 +1,7 @@
 #include "ui/gemeinsam/segment_knopf.h"
 
 #include <QButtonGroup>
+#include <QEvent>
 #include <QPushButton>
 
 segment_knopf::segment_knopf(QWidget* parent) : QWidget(parent), m_gruppe(new QButtonGroup(this))
@@ -16,6 +17,7 @@ void segment_knopf::fuege_segment_hinzu(const QString& text, int breite)
     knopf->setFocusPolicy(Qt::NoFocus);
     knopf->setObjectName(objectName() + QStringLiteral("_segment_") + QString::number(m_breiten.size()));
     m_gruppe->addButton(knopf, int(m_breiten.size()));
+    connect(knopf, &QAbstractButton::toggled, this, [this, knopf] { faerbe(knopf); });
     m_breiten.append(breite);
     if (m_breiten.size() == 1)
         knopf->setChecked(true);
@@ -81,6 +83,35 @@ QPushButton* segment_knopf::segment(int index) const
 }
 
 void segment_knopf::resizeEvent(QResizeEvent*) { ordne_an(); }
+
+void segment_knopf::changeEvent(QEvent* ereignis)
+{
+    QWidget::changeEvent(ereignis);
+    // A scheme changed while the program runs: the chosen segment takes the new colours.
+    if (ereignis->type() == QEvent::PaletteChange)
+        for (QAbstractButton* k : m_gruppe->buttons())
+            faerbe(k);
+}
+
+void segment_knopf::faerbe(QAbstractButton* knopf)
+{
+    if (!knopf)
+        return;
+    if (!knopf->isChecked()) {
+        // An empty palette: the segment draws in the colours of the control again.
+        knopf->setPalette(QPalette());
+        return;
+    }
+    // The style draws a pressed button only a shade darker than the others, which a dark scheme
+    // hardly tells apart: the chosen segment stands in the scheme's selection colours.
+    const QPalette eigene = palette();
+    QPalette p;
+    for (const auto gruppe : {QPalette::Active, QPalette::Inactive}) {
+        p.setColor(gruppe, QPalette::Button, eigene.color(gruppe, QPalette::Highlight));
+        p.setColor(gruppe, QPalette::ButtonText, eigene.color(gruppe, QPalette::HighlightedText));
+    }
+    knopf->setPalette(p);
+}
 
 void segment_knopf::ordne_an()
 {

@@ -1,9 +1,11 @@
 #pragma once
 // A row of segments of which one is selected at a time, as the top edge of a home-made tab strip.
-// Each segment has a caption and a width; `passe_an` spreads the control's width over them.
+// Each segment has a caption and a width; `passe_an` spreads the control's width over them. The
+// chosen segment is drawn in the selection colours of the scheme, plain in light and dark alike.
 
 #include <QWidget>
 
+class QAbstractButton;
 class QButtonGroup;
 class QPushButton;
 
@@ -32,9 +34,12 @@ signals:
 
 protected:
     void resizeEvent(QResizeEvent* ereignis) override;
+    void changeEvent(QEvent* ereignis) override;
 
 private:
     void ordne_an();
+    // The chosen segment in the scheme's selection colours, the others in the control's.
+    void faerbe(QAbstractButton* knopf);
 
     QButtonGroup* m_gruppe;
     QList<int> m_breiten;

@@ -244,7 +244,7 @@ void zellen_delegat::paint(QPainter* maler, const QStyleOptionViewItem& option, 
         opt.state &= ~QStyle::State_HasFocus;
     QStyledItemDelegate::paint(maler, opt, index);
     const listen_feld::gitter_art gitter = liste ? liste->gitter()
-                                                 : (m_linien ? listen_feld::gitter_art::senkrecht : listen_feld::gitter_art::keins);
+                                                 : (m_linien ? listen_feld::gitter_art::beide : listen_feld::gitter_art::keins);
     if (gitter != listen_feld::gitter_art::keins) {
         maler->save();
         maler->setPen(opt.palette.color(QPalette::Mid));

@@ -31,9 +31,9 @@ public:
     // A multi-line text editor where the list asks for one, else the toolkit's.
     QWidget* createEditor(QWidget* eltern, const QStyleOptionViewItem& option, const QModelIndex& index) const override;
 
-    // For a view that is no `listen_feld`: vertical lines between the columns, and a selected
-    // row in blue with white text.
-    void setze_senkrechte_linien(bool an) { m_linien = an; }
+    // For a view that is no `listen_feld`: lines between the columns and the rows, as the
+    // program's lists with a grid draw them, and a selected row in blue with white text.
+    void setze_gitter_linien(bool an) { m_linien = an; }
     void setze_auswahl_blau(bool an) { m_blau = an; }
 
 protected:

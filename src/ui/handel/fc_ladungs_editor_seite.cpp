@@ -9,6 +9,7 @@
 #include "ui/gemeinsam/listen_farben.h"
 #include "ui/gemeinsam/listen_feld.h"
 #include "ui/gemeinsam/massstab.h"
+#include "ui/gemeinsam/punkte_label.h"
 #include "ui/gemeinsam/schrift.h"
 #include "ui/gemeinsam/spalten_breiten.h"
 #include "ui/gemeinsam/zellen_delegat.h"
@@ -262,12 +263,12 @@ fc_ladungs_editor_seite::fc_ladungs_editor_seite(QWidget* eltern)
                                          | QAbstractItemView::EditKeyPressed);
     auto* mengen = new mengen_delegat(lb_fc_ladungs_daten, [this](int spalte) { m_editor.zellen_text_geaendert(spalte); });
     lb_fc_ladungs_daten->setItemDelegateForColumn(1, mengen);
-    // The cargo list alone has lines between its columns.
+    // The cargo list alone has a grid, between its columns and its rows.
     for (zellen_delegat* maler : {qobject_cast<zellen_delegat*>(lb_fc_ladungs_daten->itemDelegate()),
                                   static_cast<zellen_delegat*>(mengen)}) {
         if (!maler)
             continue;
-        maler->setze_senkrechte_linien(true);
+        maler->setze_gitter_linien(true);
         maler->setze_auswahl_blau(true);
     }
     // The cargo stands in its stored order, without a sort mark, until a heading is clicked
@@ -299,7 +300,8 @@ fc_ladungs_editor_seite::fc_ladungs_editor_seite(QWidget* eltern)
     for (QPushButton* b : {pb_fc_aenderung_uebernehmen, pb_fc_aenderung_verwerfen, pb_ausgew_fc_mat_loeschen, pb_fc_mat_uebernehmen})
         b->setEnabled(false);
 
-    Label60 = new QLabel(Textdaten::wtxt_oder(Textdaten::k_wtxt_aenderungen, QStringLiteral("Änderungen")) + u':', this);
+    Label60 = new punkte_label(this);
+    Label60->setText(Textdaten::wtxt_oder(Textdaten::k_wtxt_aenderungen, QStringLiteral("Änderungen")) + u':');
     pb_fc_aenderung_uebernehmen->setObjectName(QStringLiteral("pb_fc_aenderung_uebernehmen"));
     pb_fc_aenderung_verwerfen->setObjectName(QStringLiteral("pb_fc_aenderung_verwerfen"));
     pb_ausgew_fc_mat_loeschen->setObjectName(QStringLiteral("pb_ausgew_fc_mat_loeschen"));

@@ -1,7 +1,6 @@
 #include "ui/hauptfenster/haupt_fenster_ablauf.h"
 
 #include "ui/gemeinsam/fenster_lage.h"
-#include "ui/gemeinsam/label_text.h"
 #include "ui/gemeinsam/massstab.h"
 #include "ui/gemeinsam/segment_knopf.h"
 
@@ -189,8 +188,7 @@ void haupt_fenster_ablauf::verbinde_anzeigen()
     auto& m = pa::meldungen();
     connect(&m, &haupt_fenster_meldungen::spielzeit, this, [this](const QString& t) { setze_text("la_game_time", t); });
     connect(&m, &haupt_fenster_meldungen::cmdr, this, [this](const QString& t) { setze_text("la_akt_cmdr", t); });
-    connect(&m, &haupt_fenster_meldungen::position, this,
-            [this](const QString& t) { setze_text_mit_punkten(m_fenster->findChild<QLabel*>(QStringLiteral("la_cmdr_position")), t); });
+    connect(&m, &haupt_fenster_meldungen::position, this, [this](const QString& t) { setze_text("la_cmdr_position", t); });
     connect(&m, &haupt_fenster_meldungen::system, this, [this](const QString& t) { setze_text("la_akt_system", t); });
     connect(&m, &haupt_fenster_meldungen::cmdr_auswahl, this, &haupt_fenster_ablauf::waehle_cmdr);
     connect(&m, &haupt_fenster_meldungen::faellige_missionen_zeigen, this,

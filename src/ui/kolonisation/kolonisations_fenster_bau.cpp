@@ -18,7 +18,6 @@
 #include "core/zentrale_variablen_festlegungen.h"
 #include "journal/kolonisation_zustand.h"
 #include "trade/ladung.h"
-#include "ui/gemeinsam/label_text.h"
 #include "ui/gemeinsam/listen_feld.h"
 #include "ui/gemeinsam/zellen_delegat.h"
 #include "ui/kolonisation/kolonisations_listen.h"
@@ -305,7 +304,7 @@ void kolonisations_fenster::belege_ausgew_baumassnahme(qint64 index)
     } else {
         const auto& g = *zvf::cl_kolonie_grund_daten.at(k);
         la_bau_typ()->setText(g.e_typ);
-        setze_text_mit_punkten(la_standort(), g.e_ort);
+        la_standort()->setText(g.e_ort);
         la_bau_kosten()->setText(mit_strich(g.e_kosten));
         la_bau_belohnung()->setText(mit_strich(g.e_belohnung));
         la_bau_stationswirtschaft()->setText(g.e_stationswirtschaftstyp.isEmpty() ? QStringLiteral("n.n.") : g.e_stationswirtschaftstyp);

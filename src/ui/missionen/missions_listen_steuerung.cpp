@@ -61,6 +61,11 @@ missions_listen_steuerung::missions_listen_steuerung(listen_feld* aktive, listen
         l->header()->setSortIndicatorShown(false);
         l->header()->setSectionsClickable(true);
     }
+    // The count follows the active list's rows at every change, also where a single row goes (a
+    // mission ended or discarded from the context menu) without a rebuild.
+    for (auto signal : {&QAbstractItemModel::rowsInserted, &QAbstractItemModel::rowsRemoved})
+        connect(&m_aktive, signal, this, &missions_listen_steuerung::zeige_anzahl);
+    connect(&m_aktive, &QAbstractItemModel::modelReset, this, &missions_listen_steuerung::zeige_anzahl);
     if (aktive) {
         aktive->setContextMenuPolicy(Qt::CustomContextMenu);
         connect(aktive, &QWidget::customContextMenuRequested, this, &missions_listen_steuerung::zeige_kontextmenue);
@@ -72,6 +77,11 @@ void missions_listen_steuerung::stelle_akt_missionen_dar(qint64 index, bool sofo
     m_aktive.stelle_dar(index);
     if (sofort_zeichnen && m_aktive_liste)
         m_aktive_liste->viewport()->repaint();
+    zeige_anzahl();
+}
+
+void missions_listen_steuerung::zeige_anzahl()
+{
     if (m_anzahl)
         m_anzahl->setText(QString::number(m_aktive.rowCount()));
 }

@@ -28,7 +28,7 @@ public:
     void stelle_akt_missionen_dar(qint64 index, bool sofort_zeichnen);
     // As above for the finished list, which then follows its newest rows (at most every 0.2 s).
     void stelle_beendete_missionen_dar(qint64 index);
-    // Takes the row of mission `id` off the active list.
+    // Takes the row of mission `id` off the active list; the count label follows.
     void loesche_aktive_mission_aus_darstellung(qint64 id);
 
     // Header clicks: re-sort by the column (the date columns by their times), each click on the
@@ -60,6 +60,8 @@ private:
     qint64 sortiere(listen_feld* liste, missions_listen_modell& modell, sortierung& stand, int spalte,
                     bool nach_schluessel);
     void zeige_kontextmenue(const QPoint& ort);
+    // The count label: the rows the active list holds now.
+    void zeige_anzahl();
 
     missions_listen_modell m_aktive;
     missions_listen_modell m_beendete;

@@ -1,8 +1,9 @@
 // Windows at larger fonts: the run's factor from the font the windows' texts take, the builder and
 // the anchor helper at that factor, and a check over every window the program builds at the
 // design font, at desktop fonts of 10 and 12 points and at the settings 12 and 16: no caption
-// wider or taller than its control, no two controls' texts on top of each other, no list column
-// narrower than its heading's first letters; at the design font every control where it is today.
+// wider or taller than its control, every label and pop-up of one line able to end a longer text
+// in "..", no two controls' texts on top of each other, no list column narrower than its
+// heading's first letters; at the design font every control where it is today.
 #include "core/fenster_positionen.h"
 #include "core/fenster_vorgaben.h"
 #include "core/grund_funktionen_zustand.h"
@@ -17,6 +18,8 @@
 #include "ui/gemeinsam/anker_helfer.h"
 #include "ui/gemeinsam/fenster_bauer.h"
 #include "ui/gemeinsam/massstab.h"
+#include "ui/gemeinsam/punkte_label.h"
+#include "ui/gemeinsam/punkte_pop_up.h"
 #include "ui/hauptfenster/haupt_fenster.h"
 #include "ui/hauptfenster/haupt_fenster_layout.h"
 
@@ -186,6 +189,13 @@ QStringList pruefe_fenster(const QWidget* fenster)
         if (!gezeigt(w, fenster) || w->window() != fenster || w->size().isEmpty())
             continue;
         const QString name = name_von(w, fenster);
+        // A label or pop-up of one line may get a text longer than it from the data: it must
+        // end it in "..", not cut it through a letter.
+        if (auto* l = qobject_cast<const QLabel*>(w); l && !qobject_cast<const punkte_label*>(l) && !l->wordWrap()
+                                                       && l->pixmap().isNull() && !l->text().contains(u'\n'))
+            fehler << QStringLiteral("%1: Beschriftung einer Zeile kürzt nicht mit \u201E..\u201C").arg(name);
+        if (auto* p = qobject_cast<const QComboBox*>(w); p && !p->isEditable() && !qobject_cast<const punkte_pop_up*>(p))
+            fehler << QStringLiteral("%1: Auswahl kürzt nicht mit \u201E..\u201C").arg(name);
         QRect platz;
         QSize text;
         if (beschriftung(w, platz, text)) {

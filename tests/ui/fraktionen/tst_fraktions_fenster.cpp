@@ -216,6 +216,40 @@ private slots:
         QCOMPARE(eintraege->viewport()->grab().toImage().pixelColor(r.right() - 2, r.center().y()), QColor(0, 0, 255));
     }
 
+    // The overview's count belongs to a page: none over the empty list when the window opens or
+    // after a request that got no answer; the page's count once one arrived, kept after a later
+    // failure beside the rows it counts.
+    void zahl_erst_mit_einer_seite()
+    {
+        korvane_test::AufzeichnendeDienste dienste;
+        ifb::e_inara_server = QStringLiteral("http://127.0.0.1:1");
+        QSignalSpy zeile(&aenderungs_meldungen::spiel_zustand(), &spiel_zustand_meldungen::fehler_zeile);
+        QPointer<Fraktionswindow> f = Fraktionswindow::zeige();
+        QVERIFY(QTest::qWaitForWindowExposed(f));
+        auto* zahl = qobject_cast<QLabel*>(f->element(QStringLiteral("la_systeme_von")));
+        auto* liste = qobject_cast<listen_feld*>(f->element(QStringLiteral("lb_system_uebersicht_fraktionen")));
+        auto* laden = qobject_cast<QPushButton*>(f->element(QStringLiteral("pb_lade_daten_fuer_anzeige")));
+        QVERIFY(zahl && liste && laden);
+        QCOMPARE(zahl->text(), QString());
+        QTRY_VERIFY(korvane_test::texte(zeile).contains(QStringLiteral("Webverbindungsfehler: 1 - Verbindung abgelehnt")));
+        QCOMPARE(liste->model()->rowCount(), 0);
+        QCOMPARE(zahl->text(), QString());
+        bild(f, QStringLiteral("fraktionen_ohne_seite"));
+
+        ifb::e_inara_server = m_server.adresse();
+        ifb::e_aktueller_inara_link = m_server.adresse() + k_pfad;
+        QTest::mouseClick(laden, Qt::LeftButton);
+        QTRY_COMPARE(liste->model()->rowCount(), 5);
+        QCOMPARE(zahl->text(), QStringLiteral("5 von: 6 Systemen"));
+        ifb::e_inara_server = QStringLiteral("http://127.0.0.1:1");
+        ifb::e_aktueller_inara_link = ifb::e_inara_server + k_pfad;
+        zeile.clear();
+        QTest::mouseClick(laden, Qt::LeftButton);
+        QTRY_COMPARE(zeile.size(), 1);
+        QCOMPARE(liste->model()->rowCount(), 5);
+        QCOMPARE(zahl->text(), QStringLiteral("5 von: 6 Systemen"));
+    }
+
     // A link whose page cannot give systems: a server's error page is read like any page and,
     // holding no faction table, shows the notice on the editing page; no answer at all goes to
     // the error line with the network error's number. Either way the lists keep what they held.

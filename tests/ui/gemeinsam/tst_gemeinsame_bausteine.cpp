@@ -3,6 +3,7 @@
 // controls from a table and wires their events by name.
 
 #include "support/test_umgebung.h"
+#include "support/ui/farbschema.h"
 #include "ui/app/korvane_app.h"
 #include "ui/gemeinsam/anker_helfer.h"
 #include "ui/gemeinsam/fenster_bauer.h"
@@ -15,6 +16,9 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QStackedWidget>
+#include <QDir>
+#include <QPainter>
+#include <cmath>
 #include <QtTest>
 
 using namespace korvane_test;
@@ -38,6 +42,28 @@ public slots:
     void pb_eins_Pressed() { ++gedrueckt; }
     void la_zwei_MouseDown() {}
 };
+
+namespace {
+
+// The contrast of two colours as the accessibility rules reckon it: 1 for equal, 21 for black on white.
+double kontrast(const QColor& a, const QColor& b)
+{
+    const auto leucht = [](const QColor& c) {
+        const auto kanal = [](double v) { return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
+        return 0.2126 * kanal(c.redF()) + 0.7152 * kanal(c.greenF()) + 0.0722 * kanal(c.blueF());
+    };
+    const double la = leucht(a);
+    const double lb = leucht(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+// The colour a segment is drawn in beside its caption: the middle of its left quarter.
+QColor segment_farbe(const QImage& bild, const QRect& segment)
+{
+    return bild.pixelColor(segment.left() + segment.width() / 8, segment.center().y());
+}
+
+}
 
 // One table checked against a member list, and the names the failure must mention (none: the
 // build must succeed).
@@ -174,6 +200,54 @@ private slots:
         seiten->setCurrentIndex(1);
         QCOMPARE(knopf->gewaehlt(), 1);
         QVERIFY(knopf->segment(1)->isChecked() && !knopf->segment(2)->isChecked());
+    }
+
+    // The chosen segment stands apart from the others in a light and in a dark scheme: its
+    // fill by a clear contrast, its caption readable on it; the one left looks like the rest.
+    void gewaehltes_segment_deutlich_data()
+    {
+        QTest::addColumn<bool>("dunkel");
+        QTest::newRow("hell") << false;
+        QTest::newRow("dunkel") << true;
+    }
+    void gewaehltes_segment_deutlich()
+    {
+        QFETCH(bool, dunkel);
+        farbschema_setzen(dunkel);
+        QWidget rahmen;
+        rahmen.resize(320, 40);
+        auto* knopf = new segment_knopf(&rahmen);
+        knopf->setGeometry(10, 10, 300, 22);
+        for (const char* text : {"Erste", "Zweite", "Dritte"})
+            knopf->fuege_segment_hinzu(QString::fromLatin1(text), 100);
+        knopf->passe_an();
+        rahmen.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&rahmen));
+        const auto pruefe = [&](int gewaehlt) {
+            const QImage bild = knopf->grab().toImage();
+            const QColor an = segment_farbe(bild, knopf->segment(gewaehlt)->geometry());
+            for (int i = 0; i < knopf->anzahl(); ++i) {
+                if (i == gewaehlt)
+                    continue;
+                const QColor aus = segment_farbe(bild, knopf->segment(i)->geometry());
+                QVERIFY2(kontrast(an, aus) >= 2.5, qPrintable(QStringLiteral("gewählt %1, daneben %2")
+                                                                  .arg(an.name(), aus.name())));
+            }
+            // Both others are drawn alike.
+            const int a = (gewaehlt + 1) % 3;
+            const int b = (gewaehlt + 2) % 3;
+            QCOMPARE(segment_farbe(bild, knopf->segment(a)->geometry()), segment_farbe(bild, knopf->segment(b)->geometry()));
+            const QPalette p = knopf->segment(gewaehlt)->palette();
+            QVERIFY(kontrast(p.color(QPalette::ButtonText), p.color(QPalette::Button)) >= 3);
+        };
+        pruefe(0);
+        QTest::mouseClick(knopf->segment(2), Qt::LeftButton);
+        QCOMPARE(knopf->gewaehlt(), 2);
+        pruefe(2);
+        if (!qEnvironmentVariableIsEmpty("KORVANE_BILDER_ORDNER"))
+            knopf->grab().save(QDir(qEnvironmentVariable("KORVANE_BILDER_ORDNER"))
+                                   .filePath(QStringLiteral("segment_%1.png").arg(dunkel ? "dunkel" : "hell")));
+        farbschema_setzen(false);
     }
 
     void beschriftung_schaltet_ihren_haken()

@@ -447,12 +447,12 @@ private slots:
         QCOMPARE(zelle(ladung, 1, 1), blau);
         QCOMPARE(zelle(ladung, 0, 1), fuellung);
 
-        // Lines between the cargo list's columns, no line between its rows; none in the category
-        // list.
+        // Lines between the cargo list's columns and between its rows, as the program's lists with
+        // a grid draw them; none in the category list.
         {
             const QRect r = ladung->visualRect(ladung->model()->index(0, 0));
             QVERIFY(farbe_bei(ladung, QPoint(r.right(), r.bottom() - 2)) != fuellung);
-            QCOMPARE(farbe_bei(ladung, QPoint(r.center().x() + r.width() / 4, r.bottom())), fuellung);
+            QVERIFY(farbe_bei(ladung, QPoint(r.center().x() + r.width() / 4, r.bottom())) != fuellung);
         }
         {
             // An unchosen category row (the chosen material row is blue to its edges).

@@ -17,6 +17,8 @@
 #include "store/cmdr_saetze.h"
 #include "support/test_umgebung.h"
 #include "support/ui/fenster_bild.h"
+#include "support/ui/punkte_pruefung.h"
+#include "support/ui/schrift_auf_zeit.h"
 #include "ui/app/korvane_app.h"
 #include "ui/gemeinsam/listen_feld.h"
 #include "ui/hauptfenster/alle_seiten.h"
@@ -141,6 +143,43 @@ private slots:
             QVERIFY2(l->text().isEmpty(), qPrintable(l->objectName()));
         QCOMPARE(s.pu_cmdr_daten_ausw->currentData().toString(), QStringLiteral("RNG"));
         QCOMPARE(zeilen_texte(*s.lb_cmdr_daten->model()), QStringList{QStringLiteral("Keine Daten verfügbar")});
+    }
+
+    // A squadron name longer than its label, at the design font and at the setting 16: drawn as
+    // a beginning and "..", whole in the tool tip; the captions beside it whole or the same way.
+    void lange_staffel_mit_punkten_data()
+    {
+        QTest::addColumn<int>("einstellung");
+        QTest::newRow("9 pt") << 0;
+        QTest::newRow("16") << 16;
+    }
+    void lange_staffel_mit_punkten()
+    {
+        QFETCH(int, einstellung);
+        const schrift_auf_zeit schrift(9, einstellung);
+        auto c = std::make_shared<ed_cmdr>();
+        c->name = QStringLiteral("Jameson");
+        c->e_fid = QStringLiteral("F1");
+        c->e_position = QStringLiteral("Sol");
+        const QString staffel = QStringLiteral("TOADS INTERSYSTEM TRADE SERVICES");
+        c->e_squadron = staffel;
+        ea::cl_cmdrs = {c};
+        Haupt_fenster f;
+        cmdr_daten_seite& s = *f.seite_cmdr_daten();
+        cmdr_pop_up(s);
+        s.pu_cmdr_for_data_ausw->setCurrentIndex(1);
+        f.tp_main_tab_pp->setCurrentIndex(3);
+        f.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&f));
+        const QString fehler = punkte_fehler(s.tl_squadron, staffel, true);
+        QVERIFY2(fehler.isEmpty(), qPrintable(fehler));
+        for (const char* name : {"tl_cmdr_pos1", "tl_squadron_txt", "tl_squadron3"}) {
+            auto* l = f.findChild<QLabel*>(QLatin1String(name));
+            QVERIFY2(l, name);
+            const QString f2 = punkte_fehler(l, l->text(), false);
+            QVERIFY2(f2.isEmpty(), qPrintable(f2));
+        }
+        fenster_bild(f, QStringLiteral("cmdr_daten_staffel_%1.png").arg(einstellung ? 16 : 9));
     }
 
     // The voucher views select one row at a time; deleting the selected row through the page

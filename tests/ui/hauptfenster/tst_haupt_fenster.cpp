@@ -24,12 +24,15 @@
 #include "programm/anbindungen.h"
 #include "programm/module_zuruecksetzen.h"
 #include "support/test_umgebung.h"
+#include "support/ui/punkte_pruefung.h"
+#include "support/ui/schrift_auf_zeit.h"
 #include "programm/periodische_auswertung.h"
 #include "ui/app/korvane_app.h"
 #include "ui/app/start_ablauf.h"
 #include "ui/gemeinsam/haken_beschriftung.h"
 #include "ui/gemeinsam/listen_feld.h"
 #include "ui/gemeinsam/massstab.h"
+#include "ui/gemeinsam/punkte_label.h"
 #include "ui/gemeinsam/rechteck.h"
 #include "ui/gemeinsam/segment_knopf.h"
 #include "ui/gemeinsam/tab_leiste.h"
@@ -577,6 +580,35 @@ private slots:
         QCOMPARE(f.la_akt_event_zeit->text(), QStringLiteral("01.03.3312 12:00"));
     }
 
+    // The data tab's read-in period with its longest row chosen, at the design font and at the
+    // setting 16: whole where it fits, else a beginning and "..", never a letter cut in half.
+    void einlese_zeitraum_mit_punkten_data()
+    {
+        QTest::addColumn<int>("einstellung");
+        QTest::newRow("9 pt") << 0;
+        QTest::newRow("16") << 16;
+    }
+    void einlese_zeitraum_mit_punkten()
+    {
+        QFETCH(int, einstellung);
+        const schrift_auf_zeit schrift(9, einstellung);
+        Textdaten::definiere_texte();
+        Haupt_fenster f;
+        f.tp_main_tab_pp->setCurrentIndex(5);
+        f.seite_daten()->tp_Daten_auswertungs_panel_pp->setCurrentIndex(1);
+        f.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&f));
+        QComboBox* p = f.seite_daten()->datenbearbeitung()->pu_daten_einlese_zeitraum;
+        p->setCurrentIndex(p->count() - 1);
+        QCOMPARE(p->currentText(), QStringLiteral("Ab 15.12.2015 (Start Horizon)"));
+        const QString fehler = punkte_fehler(p, p->currentText(), false);
+        QVERIFY2(fehler.isEmpty(), qPrintable(fehler));
+        // A narrower field at the same font must shorten it.
+        p->resize(p->width() * 2 / 3, p->height());
+        const QString schmal = punkte_fehler(p, p->currentText(), true);
+        QVERIFY2(schmal.isEmpty(), qPrintable(schmal));
+    }
+
     // The position line at the design font and at the setting 16 at its scale: a position that
     // fits shows whole, a long station name ends in ".." after the letters that fit, never cut
     // through a letter at the label's edge.
@@ -601,8 +633,10 @@ private slots:
         {
             Haupt_fenster f;
             emit Periodische_auswertung::meldungen().position(position);
-            QLabel* l = f.la_cmdr_position;
-            const QString gezeigt = l->text();
+            auto* l = qobject_cast<punkte_label*>(f.la_cmdr_position);
+            QVERIFY(l);
+            QCOMPARE(l->text(), position);
+            const QString gezeigt = l->gezeigter_text();
             QVERIFY2(l->fontMetrics().horizontalAdvance(gezeigt) <= l->contentsRect().width(), qPrintable(gezeigt));
             if (ganz) {
                 QCOMPARE(gezeigt, position);

@@ -18,6 +18,8 @@
 #include "support/test_umgebung.h"
 #include "support/ui/tab_folge.h"
 #include "support/ui/fenster_bild.h"
+#include "support/ui/punkte_pruefung.h"
+#include "support/ui/schrift_auf_zeit.h"
 #include "ui/app/korvane_app.h"
 #include "ui/gemeinsam/fenster_lage.h"
 #include "ui/gemeinsam/listen_feld.h"
@@ -132,6 +134,31 @@ private slots:
         zvf::lege_farbschema_fest(false, farbe_rgb(255, 255, 255), farbe_rgb(0, 0, 0));
     }
     void cleanup() { schliessen(); }
+
+    // A carrier name longer than its label, at the design font and at the setting 16: a
+    // beginning and "..", whole in the tool tip.
+    void langer_fc_name_mit_punkten_data()
+    {
+        QTest::addColumn<int>("einstellung");
+        QTest::newRow("9 pt") << 0;
+        QTest::newRow("16") << 16;
+    }
+    void langer_fc_name_mit_punkten()
+    {
+        QFETCH(int, einstellung);
+        const schrift_auf_zeit schrift(9, einstellung);
+        const QString name = QStringLiteral("SPONSORED BY THARGOID RELIEF FUND");
+        cmdr(QStringLiteral("Ann"), {QStringLiteral("steel:200")})->cl_fc_daten->e_name = name;
+        ea::w_aktueller_cmdr_index = 0;
+        projekt({QStringLiteral("steel:500")});
+        kolonisations_fenster* f = oeffnen();
+        QVERIFY(f);
+        f->tp_mat_baum_fc_bel_pp()->setCurrentIndex(1);
+        waehle_projekt(f);
+        const QString fehler = punkte_fehler(f->la_anz_bel_fc_name(), name, true);
+        QVERIFY2(fehler.isEmpty(), qPrintable(fehler));
+        fenster_bild(*f, QStringLiteral("kolonisation_fc_name_%1.png").arg(einstellung ? 16 : 9));
+    }
 
     void plan_und_optionen()
     {

@@ -20,6 +20,7 @@
 #include "ui/app/korvane_app.h"
 #include "ui/gemeinsam/listen_feld.h"
 #include "ui/gemeinsam/massstab.h"
+#include "ui/gemeinsam/punkte_label.h"
 #include "ui/gemeinsam/segment_knopf.h"
 #include "ui/gemeinsam/tab_leiste.h"
 #include "colonisation/bau_material_modell.h"
@@ -682,8 +683,10 @@ private slots:
         QVERIFY(f);
         const QString ort = zvf::cl_kolonie_grund_daten.at(kol::suche_index_für_aufbau(QStringLiteral("Dodec")))->e_ort;
         QVERIFY(!ort.isEmpty());
-        QLabel* l = f->la_standort();
-        const QString gezeigt = l->text();
+        auto* l = qobject_cast<punkte_label*>(f->la_standort());
+        QVERIFY(l);
+        QCOMPARE(l->text(), ort);
+        const QString gezeigt = l->gezeigter_text();
         const int platz = l->contentsRect().width();
         QVERIFY2(l->fontMetrics().horizontalAdvance(gezeigt) <= platz, qPrintable(gezeigt));
         if (gezeigt != ort) {

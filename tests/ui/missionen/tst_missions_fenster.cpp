@@ -1,6 +1,9 @@
 // The missions tab, the missions window and the two mission side windows with real journals:
 // what the lists show, how the windows open, close and keep their places.
 
+#include "bgs/missionen.h"
+#include "bgs/missions_listen_aktionen.h"
+#include "bgs/missions_listen_modell.h"
 #include "bgs/missions_seitenfenster_daten.h"
 #include "core/aenderungs_meldungen.h"
 #include "core/basiczusatzfunktionen.h"
@@ -33,9 +36,11 @@
 #include <QDir>
 #include <QHeaderView>
 #include <QLabel>
+#include <QMenu>
 #include <QStackedWidget>
 #include <QStandardItemModel>
 #include <QTimeZone>
+#include <QTimer>
 #include <QPainter>
 #include <QWindow>
 #include <QtTest>
@@ -279,6 +284,76 @@ private slots:
         QCOMPARE(aktiv ? zvf::w_akt_missionen_liste_richtung : zvf::w_beend_missionen_liste_richtung, qint64(1));
         if (Missions_fenster* mf = Missions_fenster::wenn_offen())
             mf->close();
+        f->close();
+    }
+
+    // An entry of the active list's context menu, chosen by the mouse in either window, takes the
+    // mission's row off both lists, and both count labels follow the rows at once.
+    void kontextmenue_zaehlt_nach_data()
+    {
+        QTest::addColumn<bool>("im_fenster");
+        QTest::addColumn<int>("eintrag");
+        QTest::newRow("Reiter, erfolgreich beenden") << false << 0;
+        QTest::newRow("Reiter, verwerfen/löschen") << false << 2;
+        QTest::newRow("Fenster, erfolgreich beenden") << true << 0;
+        QTest::newRow("Fenster, fehlgeschlagen") << true << 1;
+        QTest::newRow("Fenster, verwerfen/löschen") << true << 2;
+    }
+    void kontextmenue_zaehlt_nach()
+    {
+        QFETCH(bool, im_fenster);
+        QFETCH(int, eintrag);
+        Uhr::setze_jetzt(QDateTime(QDate(2025, 3, 10), QTime(12, 0), Qt::UTC));
+        for (qint64 id = 1; id <= 4; ++id)
+            ea::c_aktive_missionen.append(mission(id, zeit_ab_jetzt(id * 3600)));
+        auto* f = qobject_cast<Haupt_fenster*>(fenster_zugang::haupt_fenster());
+        QVERIFY(f);
+        f->show();
+        f->setze_tab_leiste_aktiv(true);
+        f->tp_main_tab_pp->setCurrentIndex(1);
+        f->seite_missionen()->tp_missionen_pp->setCurrentIndex(0);
+        f->seite_missionen()->cb_extra_mission_fenster->setChecked(true);
+        Missions_fenster* mf = Missions_fenster::wenn_offen();
+        QVERIFY(mf);
+        gf::stelle_akt_missionen_dar();
+        QLabel* anzahl_reiter = f->seite_missionen()->label_anzahl_akt_missionen;
+        QLabel* anzahl_fenster = mf->label_anzahl_akt_missionen;
+        QCOMPARE(anzahl_reiter->text(), QStringLiteral("4"));
+        QCOMPARE(anzahl_fenster->text(), QStringLiteral("4"));
+
+        // Two missions ended one after the other, each by a right click on its row.
+        listen_feld* liste = im_fenster ? mf->lb_aktive_missionen : f->seite_missionen()->lb_aktive_missionen;
+        QVERIFY(QTest::qWaitForWindowExposed(liste->window()));
+        const QString text = gf::missions_kontextmenue_eintraege().at(eintrag);
+        for (const int rest : {3, 2}) {
+            const QPoint ort = liste->visualRect(liste->model()->index(1, 2)).center();
+            const qint64 id = liste->model()->index(1, 0).data(missions_listen_modell::id_rolle).toLongLong();
+            QTest::mouseClick(liste->viewport(), Qt::LeftButton, {}, ort);
+            QString gewaehlt;
+            QTimer::singleShot(0, this, [&gewaehlt, &text] {
+                auto* menue = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+                if (!menue)
+                    return;
+                for (QAction* a : menue->actions())
+                    if (a->text() == text) {
+                        gewaehlt = a->text();
+                        QTest::mouseClick(menue, Qt::LeftButton, {}, menue->actionGeometry(a).center());
+                        return;
+                    }
+                menue->close();
+            });
+            QContextMenuEvent rechts(QContextMenuEvent::Mouse, ort, liste->viewport()->mapToGlobal(ort));
+            QApplication::sendEvent(liste->viewport(), &rechts);
+            QCOMPARE(gewaehlt, text);
+            QCOMPARE(int(ea::c_aktive_missionen.size()), rest);
+            QVERIFY(Suchen::Index_zu_aktiver_mission_suchen(id) < 0);
+            for (const listen_feld* l : {f->seite_missionen()->lb_aktive_missionen, mf->lb_aktive_missionen})
+                QCOMPARE(l->model()->rowCount(), rest);
+            QCOMPARE(anzahl_reiter->text(), QString::number(rest));
+            QCOMPARE(anzahl_fenster->text(), QString::number(rest));
+        }
+        bild(im_fenster ? static_cast<QWidget*>(mf) : f, QStringLiteral("missionen_nach_kontextmenue"));
+        mf->close();
         f->close();
     }
 

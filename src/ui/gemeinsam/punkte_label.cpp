@@ -1,0 +1,70 @@
+#include "ui/gemeinsam/punkte_label.h"
+
+#include "ui/gemeinsam/listen_feld.h"
+
+#include <QHelpEvent>
+#include <QPainter>
+#include <QStyle>
+#include <QToolTip>
+
+punkte_label::punkte_label(QWidget* parent) : QLabel(parent) {}
+
+int punkte_label::einzug() const
+{
+    // A framed label without an indent of its own keeps half an "x" from the side it is aligned to.
+    const int e = indent();
+    return e >= 0 ? e : (frameWidth() > 0 ? fontMetrics().horizontalAdvance(u'x') / 2 : 0);
+}
+
+int punkte_label::text_platz() const
+{
+    const QString t = text();
+    if (t.isEmpty() || wordWrap() || t.contains(u'\n') || !pixmap().isNull() || textFormat() == Qt::RichText
+        || (textFormat() == Qt::AutoText && Qt::mightBeRichText(t)))
+        return -1;
+    // The room the label draws its text in: its contents less the margin, and less the indent
+    // where the text stands at one side.
+    const Qt::Alignment a = QStyle::visualAlignment(layoutDirection(), alignment());
+    return contentsRect().width() - 2 * margin() - ((a & Qt::AlignHCenter) ? 0 : einzug());
+}
+
+QString punkte_label::gezeigter_text() const
+{
+    const int platz = text_platz();
+    const QString t = text();
+    if (platz < 0)
+        return t;
+    // Whole while its last letter's ink ends within the room, as far as the letter is drawn.
+    const QFontMetrics mass = fontMetrics();
+    const int tinte = mass.horizontalAdvance(t) - mass.rightBearing(t.back());
+    return tinte > platz ? listen_feld::mit_punkten(t, mass, platz) : t;
+}
+
+void punkte_label::paintEvent(QPaintEvent* ereignis)
+{
+    const QString gezeigt = gezeigter_text();
+    if (gezeigt == text()) {
+        QLabel::paintEvent(ereignis);
+        return;
+    }
+    // Drawn as the label draws a plain text, with the shortened one, which fits its room.
+    QPainter maler(this);
+    drawFrame(&maler);
+    const int m = margin();
+    QRect raum = contentsRect().adjusted(m, m, -m, -m);
+    const Qt::Alignment a = QStyle::visualAlignment(layoutDirection(), alignment());
+    if (a & Qt::AlignRight)
+        raum.setRight(raum.right() - einzug());
+    else if (!(a & Qt::AlignHCenter))
+        raum.setLeft(raum.left() + einzug());
+    style()->drawItemText(&maler, raum, int(a), palette(), isEnabled(), gezeigt, foregroundRole());
+}
+
+bool punkte_label::event(QEvent* ereignis)
+{
+    if (ereignis->type() == QEvent::ToolTip && toolTip().isEmpty() && gekuerzt()) {
+        QToolTip::showText(static_cast<QHelpEvent*>(ereignis)->globalPos(), text(), this);
+        return true;
+    }
+    return QLabel::event(ereignis);
+}

@@ -1,0 +1,28 @@
+#pragma once
+// A label of one line whose text may be wider than the label, whatever the font: it is drawn
+// ending in ".." after the letters that fit, as the lists shorten their cells' texts, instead of
+// being cut through a letter at the label's edge. `text()` keeps the whole text, and a label
+// without a tool tip of its own shows it as the tool tip while it is shortened. Labels that wrap,
+// rich texts and pictures are drawn as any label.
+
+#include <QLabel>
+
+class punkte_label : public QLabel {
+    Q_OBJECT
+public:
+    explicit punkte_label(QWidget* parent = nullptr);
+
+    // The text as drawn now: the whole text, or a beginning and "..".
+    QString gezeigter_text() const;
+    // Whether the text is drawn shortened now.
+    bool gekuerzt() const { return gezeigter_text() != text(); }
+
+protected:
+    void paintEvent(QPaintEvent* ereignis) override;
+    bool event(QEvent* ereignis) override;
+
+private:
+    // The width the text has to be drawn in; below 0 for a label this does not shorten.
+    int text_platz() const;
+    int einzug() const;
+};
