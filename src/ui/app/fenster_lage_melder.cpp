@@ -10,7 +10,6 @@
 #include <QApplication>
 #include <QEvent>
 #include <QWidget>
-#include <QWindow>
 
 namespace zvf = zentrale_variablen_festlegungen;
 
@@ -89,13 +88,10 @@ void programm_lage_merken(QWidget* w, QEvent::Type art)
         verlangt(l->groessen, w->size());
 }
 
-// Whether the window system's move or resize of `w` is the player's: the window is on the screen
-// (one not yet shown there is still being placed by the window manager, and nobody can drag it),
-// and the change is not the answer to one the program asked for.
+// Whether the window system's move or resize of `w` is the player's: not the answer to one the
+// program asked for.
 bool vom_spieler(QWidget* w, QEvent::Type art)
 {
-    if (const QWindow* fenster = w->windowHandle(); fenster && !fenster->isExposed())
-        return false;
     verlangte_lagen* l = lagen_von(w);
     const bool antwort = art == QEvent::Move ? beantwortet(l->plaetze, w->geometry().topLeft())
                                              : beantwortet(l->groessen, w->size());
