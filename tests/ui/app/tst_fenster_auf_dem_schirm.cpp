@@ -188,7 +188,8 @@ private slots:
 
     // Every window lies on its screen with its frame. A window larger than the screen is allowed
     // only where the run could not be at that factor on that screen (the start lowers the font
-    // until the main window fits) or where the window does not fit even at 9 points.
+    // until the main window fits) or where the window does not fit even at 9 points, and never
+    // for a window the player may size whose least size fits.
     void jedes_fenster_auf_dem_schirm_data()
     {
         QTest::addColumn<QSize>("schirm");
@@ -247,7 +248,12 @@ private slots:
             // Its size at 9 points, as the design gives it.
             const QSize entwurf = (QSizeF(rahmen.size()) / massstab::faktor()).toSize();
             const bool passt_nicht_bei_9 = entwurf.width() > frei.width() || entwurf.height() > frei.height();
-            if (const QString f = lage_fehler(fall.name, rahmen, frei, !lauf_moeglich || passt_nicht_bei_9); !f.isEmpty())
+            // A window the player may size is larger than the room only where its least size is.
+            const QSize mindest = w->minimumSize() + rahmen.size() - w->size();
+            const bool sizable = w->minimumSize() != w->maximumSize();
+            const bool mindest_passt = mindest.width() <= frei.width() && mindest.height() <= frei.height();
+            const bool groesser_erlaubt = (!lauf_moeglich || passt_nicht_bei_9) && !(sizable && mindest_passt);
+            if (const QString f = lage_fehler(fall.name, rahmen, frei, groesser_erlaubt); !f.isEmpty())
                 fehler << f;
         }
         for (const QString& f : std::as_const(fehler))
