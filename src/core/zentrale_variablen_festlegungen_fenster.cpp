@@ -33,35 +33,104 @@ struct geometrie {
     qint64 height;
 };
 
-// Where the three windows that the built-in records place side by side at the top of the first
-// display stand at a factor: the compass keeps its built-in distance from the display's middle,
-// and each of the others overlaps its neighbour by no more than at the design font (the
-// waypoint window the compass's right 91 pixels, the carrier jump window the waypoint window's
-// right 122), so that what the compass shows at the design font stays uncovered. A row wider
-// than the display goes left as far as it must.
-struct obere_reihe {
-    qint64 kompass;
-    qint64 weg_punkt;
-    qint64 fc_routen;
-};
-obere_reihe obere_reihe_bei(qint64 w, double faktor)
+// What the window system draws around a window, outside its geometry, which the logic does not
+// know: the title bar above it (as high as most window systems draw it at their usual font) and
+// the edge at its sides and below.
+constexpr qint64 k_titelleiste = 24;
+constexpr qint64 k_rahmen_rand = 4;
+// Room between two windows of the top row: both their edges and a little air.
+constexpr qint64 k_luecke = 2 * k_rahmen_rand + 4;
+// The built-in top of the windows of the top row; the main window's design top below it.
+constexpr qint64 k_reihe_oben = 20;
+
+bool in_der_oberen_reihe(int nummer)
 {
-    const auto s = [faktor](qint64 c) { return qRound64(double(c) * faktor); };
-    const double mitte = double(w) / 2.0;
-    // The design values: the places of the built-in records, the sizes the windows draw.
-    const qint64 ueber_kompass = qint64(mitte - 205.0) + k_kompass_breite - qint64(mitte + 114.0);
-    const qint64 ueber_weg_punkt = qint64(mitte + 114.0) + k_weg_punkt_breite - qint64(mitte + 210.0);
-    obere_reihe r;
-    r.kompass = static_cast<qint64>(mitte - double(s(205)));
-    r.weg_punkt = r.kompass + s(k_kompass_breite) - ueber_kompass;
-    r.fc_routen = r.weg_punkt + s(k_weg_punkt_breite) - ueber_weg_punkt;
-    // The right window's frame edge, outside its geometry, stays on the display too.
-    constexpr qint64 k_rahmen_rand = 10;
-    const qint64 ueberhang = std::min(r.kompass, r.fc_routen + s(k_fc_routen_breite) + k_rahmen_rand - w);
-    if (ueberhang > 0) {
-        r.kompass -= ueberhang;
-        r.weg_punkt -= ueberhang;
-        r.fc_routen -= ueberhang;
+    return nummer == fenster_nummer::kompass_window || nummer == fenster_nummer::weg_punkt_aufnehmen
+           || nummer == fenster_nummer::fc_routen_window;
+}
+
+// The main window and the three windows at the top of the first display at a factor: the compass,
+// the waypoint capture window and the carrier jump window side by side, in that order, as a row
+// centred on the display, none covering another or the main window's title bar with their
+// frames. A row wider than the display goes on in a second line below the first, each line
+// centred. Where the row reaches the main window's title bar, the main window goes down as far as
+// it must while it still fits on the display; where it cannot, the row stands below that title
+// bar, over the main window. At the design font the main window keeps its place: the row fits
+// above its title bar.
+struct obere_reihe {
+    geometrie haupt;
+    geometrie kompass;
+    geometrie weg_punkt;
+    geometrie fc_routen;
+};
+obere_reihe obere_reihe_bei(qint64 w, qint64 h, double faktor, const geometrie& haupt)
+{
+    const auto s = [faktor](qint64 c) { return faktor == 1.0 ? c : qRound64(double(c) * faktor); };
+    // The records keep the built-in sizes (which these windows of fixed size do not take); the
+    // row is laid out with the sizes the windows draw.
+    obere_reihe r{haupt, {0, 0, s(314), s(48)}, {0, 0, s(214), s(38)}, {0, 0, s(314), s(48)}};
+    geometrie gezeichnet[] = {{0, 0, s(k_kompass_breite), s(48)},
+                              {0, 0, s(k_weg_punkt_breite), s(38)},
+                              {0, 0, s(k_fc_routen_breite), s(48)}};
+    geometrie* const fenster[] = {&gezeichnet[0], &gezeichnet[1], &gezeichnet[2]};
+
+    // The lines: each window in order on the line before while it fits there with the frames.
+    QList<QList<geometrie*>> zeilen{{}};
+    qint64 zeilen_breite = 0;
+    for (geometrie* g : fenster) {
+        const qint64 breiter = zeilen.constLast().isEmpty() ? g->width : zeilen_breite + k_luecke + g->width;
+        if (!zeilen.constLast().isEmpty() && breiter + 2 * k_rahmen_rand > w) {
+            zeilen.append(QList<geometrie*>());
+            zeilen_breite = g->width;
+        } else {
+            zeilen_breite = breiter;
+        }
+        zeilen.last().append(g);
+    }
+    // The lines one below the other from `oben`, each centred; the lower frame edge of the last.
+    const auto legen = [&](qint64 oben) {
+        qint64 unten = oben;
+        for (const QList<geometrie*>& zeile : std::as_const(zeilen)) {
+            qint64 breite = -k_luecke, hoehe = 0;
+            for (const geometrie* g : zeile) {
+                breite += g->width + k_luecke;
+                hoehe = std::max(hoehe, g->height);
+            }
+            qint64 links = static_cast<qint64>(double(w) / 2.0 - double(breite) / 2.0);
+            for (geometrie* g : zeile) {
+                g->left = links;
+                g->top = oben;
+                links += g->width + k_luecke;
+            }
+            unten = oben + hoehe + k_rahmen_rand;
+            oben = unten + k_titelleiste + k_rahmen_rand;
+        }
+        return unten;
+    };
+    // A window's own title bar goes on the display: the first line's frame begins at its top.
+    const qint64 unten = legen(k_reihe_oben);
+    const qint64 reihe_unten = std::max(unten, unten - k_reihe_oben + k_titelleiste);
+    const qint64 titel_oben = haupt.top - k_titelleiste;
+    qint64 reihe_links = w, reihe_rechts = 0;
+    for (const geometrie& g : gezeichnet) {
+        reihe_links = std::min(reihe_links, g.left);
+        reihe_rechts = std::max(reihe_rechts, g.left + g.width);
+    }
+    const bool nebeneinander = reihe_rechts + k_rahmen_rand <= haupt.left - k_rahmen_rand
+                               || haupt.left + haupt.width + k_rahmen_rand <= reihe_links - k_rahmen_rand;
+    const qint64 haupt_oben = reihe_unten + k_titelleiste;
+    if (nebeneinander || reihe_unten <= titel_oben) {
+        // Clear of the main window's title bar as they stand.
+    } else if (faktor != 1.0 && haupt_oben + haupt.height + k_titelleiste <= h) {
+        // Room below it for the lower edge of any frame.
+        r.haupt.top = haupt_oben;
+    } else {
+        legen(haupt.top + k_titelleiste); // the row's frame just below the main window's title bar
+    }
+    geometrie* const saetze[] = {&r.kompass, &r.weg_punkt, &r.fc_routen};
+    for (int i = 0; i < 3; ++i) {
+        saetze[i]->left = gezeichnet[i].left;
+        saetze[i]->top = gezeichnet[i].top;
     }
     return r;
 }
@@ -69,8 +138,10 @@ obere_reihe obere_reihe_bei(qint64 w, double faktor)
 // The built-in geometry of window `nummer` on a first display `w` by `h` pixels, its design
 // pixel values at `faktor`. Halved widths keep their fraction until the sum is cut toward zero.
 // Nothing is held within the display at the design font; a larger window keeps its distance
-// from the top left only as far as it still fits, its frame included.
-geometrie eingebaute_geometrie(int nummer, qint64 w, qint64 h, double faktor = 1.0)
+// from the top left only as far as it still fits, its frame included. The windows of the top row
+// and, at a factor, the main window as that row lets them stand (`obere_reihe_bei`) where `reihe`
+// is set; as the data file keeps the design values where it is not.
+geometrie eingebaute_geometrie(int nummer, qint64 w, qint64 h, double faktor = 1.0, bool reihe = true)
 {
     // The window manager's title bar and lower edge, outside the window's geometry.
     constexpr qint64 k_rahmen_hoehe = 40;
@@ -84,16 +155,24 @@ geometrie eingebaute_geometrie(int nummer, qint64 w, qint64 h, double faktor = 1
         }
         return g;
     };
-    const obere_reihe oben = faktor == 1.0 ? obere_reihe{halb_plus(-205), halb_plus(114), halb_plus(210)}
-                                           : obere_reihe_bei(w, faktor);
+    const geometrie haupt = oben_links(100, 100, 970, 590);
+    if (reihe && (nummer == fenster_nummer::haupt_fenster || in_der_oberen_reihe(nummer))) {
+        const obere_reihe r = obere_reihe_bei(w, h, faktor, haupt);
+        switch (nummer) {
+        case fenster_nummer::haupt_fenster: return r.haupt;
+        case fenster_nummer::kompass_window: return r.kompass;
+        case fenster_nummer::weg_punkt_aufnehmen: return r.weg_punkt;
+        default: return r.fc_routen;
+        }
+    }
     switch (nummer) {
-    case fenster_nummer::haupt_fenster: return oben_links(100, 100, 970, 590);
-    case fenster_nummer::fc_routen_window: return {oben.fc_routen, 20, s(314), s(48)};
+    case fenster_nummer::haupt_fenster: return haupt;
+    case fenster_nummer::fc_routen_window: return {halb_plus(210), k_reihe_oben, s(314), s(48)};
     case fenster_nummer::high_val_explorer: return {w - s(160), h - s(400), s(160), s(326)};
-    case fenster_nummer::kompass_window: return {oben.kompass, 20, s(314), s(48)};
+    case fenster_nummer::kompass_window: return {halb_plus(-205), k_reihe_oben, s(314), s(48)};
     case fenster_nummer::missions_fenster: return oben_links(100, 100, 970, 590);
     case fenster_nummer::missions_waren_im_markt: return {w - s(362), s(100), s(200), s(60)};
-    case fenster_nummer::weg_punkt_aufnehmen: return {oben.weg_punkt, 20, s(214), s(38)};
+    case fenster_nummer::weg_punkt_aufnehmen: return {halb_plus(114), k_reihe_oben, s(214), s(38)};
     case fenster_nummer::startanzeige_faellige_missionen: return oben_links(200, 200, 360, 60);
     case fenster_nummer::anzeige_prospektor: return {s(2), h - s(95), s(180), s(90)};
     case fenster_nummer::kolonisations_fenster: return oben_links(100, 150, 970, 590);
@@ -170,27 +249,28 @@ void setze_default_fensterdaten(qint64 window)
 void fenster_daten_an_faktor_anpassen(double faktor)
 {
     fenster_faktor = std::max(faktor, 1.0);
-    if (faktor <= 1.0)
-        return;
+    faktor = fenster_faktor;
     const plattform_dienste::bildschirm erster = erster_bildschirm();
     for (fenster_liste* liste : {&Grund_funktionen::cl_default_fenster_daten, &Grund_funktionen::cl_fenster_daten}) {
         auf_elf_plaetze(*liste);
         const bool aktuell = liste == &Grund_funktionen::cl_fenster_daten;
         for (int n = 0; n <= fenster_nummer::letzte; ++n) {
             const std::shared_ptr<fenster_positionen>& satz = (*liste)[n];
-            if (!satz)
+            // At the design font the records were read at the built-in geometry, but for the top
+            // row, whose places the data file keeps as an older version has them.
+            if (!satz || (faktor == 1.0 && !in_der_oberen_reihe(n)))
                 continue;
             geometrie g = eingebaute_geometrie(n, erster.breite, erster.hoehe, faktor);
             // A current record read from the data file holds its top at least at the reader's
             // lower limit (40); the built-in place at the factor keeps that limit, as the same
-            // record keeps it at the design font.
-            if (aktuell)
+            // record keeps it at the design font. The top row stands where it covers nothing.
+            if (aktuell && !in_der_oberen_reihe(n))
                 g.top = std::max(g.top, std::min<qint64>(satz->top, 40));
             eingebautes_einsetzen(*satz, g);
         }
     }
     // The main window's record: its size as the player left it, but at least the design size.
-    if (const auto& haupt = Grund_funktionen::cl_fenster_daten[fenster_nummer::haupt_fenster]) {
+    if (const auto& haupt = Grund_funktionen::cl_fenster_daten[fenster_nummer::haupt_fenster]; haupt && faktor > 1.0) {
         const geometrie entwurf = eingebaute_geometrie(fenster_nummer::haupt_fenster, erster.breite, erster.hoehe, faktor);
         haupt->width = std::max(haupt->width, entwurf.width);
         haupt->height = std::max(haupt->height, entwurf.height);
@@ -201,7 +281,7 @@ fenster_positionen eingebauter_satz(int nummer)
 {
     const plattform_dienste::bildschirm erster = erster_bildschirm();
     fenster_positionen f;
-    setze_geometrie(f, eingebaute_geometrie(nummer, erster.breite, erster.hoehe));
+    setze_geometrie(f, eingebaute_geometrie(nummer, erster.breite, erster.hoehe, 1.0, false));
     f.vom_spieler = 0;
     return f;
 }

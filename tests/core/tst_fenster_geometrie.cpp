@@ -47,19 +47,23 @@ private slots:
         QTest::addColumn<int>("hoehe");
         QTest::addColumn<int>("fenster");
         QTest::addColumn<QList<qint64>>("erwartet");
+        // The compass (drawn 410 wide), the waypoint capture window (218) and the carrier jump
+        // window (324) as a row centred on the display, 12 pixels apart for their frames.
         const QList<QList<qint64>> voll_hd = {
-            {100, 100, 970, 590}, {1170, 20, 314, 48}, {1760, 680, 160, 326}, {755, 20, 314, 48},
-            {100, 100, 970, 590}, {1558, 100, 200, 60}, {1074, 20, 214, 38}, {200, 200, 360, 60},
+            {100, 100, 970, 590}, {1124, 20, 314, 48}, {1760, 680, 160, 326}, {472, 20, 314, 48},
+            {100, 100, 970, 590}, {1558, 100, 200, 60}, {894, 20, 214, 38},  {200, 200, 360, 60},
             {2, 985, 180, 90},    {100, 150, 970, 590}, {90, 120, 970, 590}};
         for (int n = 0; n < voll_hd.size(); ++n)
             QTest::addRow("1920x1080 fenster %d", n) << 1920 << 1080 << n << voll_hd[n];
         // Halved odd widths lose their fraction only at the end.
-        QTest::newRow("1365 fenster 1") << 1365 << 768 << 1 << QList<qint64>{892, 20, 314, 48};
-        QTest::newRow("1365 fenster 3") << 1365 << 768 << 3 << QList<qint64>{477, 20, 314, 48};
-        QTest::newRow("1365 fenster 6") << 1365 << 768 << 6 << QList<qint64>{796, 20, 214, 38};
-        // Cut toward zero, not down: 200.5 - 205 = -4.5 gives -4.
-        QTest::newRow("401 fenster 3") << 401 << 600 << 3 << QList<qint64>{-4, 20, 314, 48};
-        QTest::newRow("400 fenster 3") << 400 << 600 << 3 << QList<qint64>{-5, 20, 314, 48};
+        QTest::newRow("1365 fenster 1") << 1365 << 768 << 1 << QList<qint64>{846, 20, 314, 48};
+        QTest::newRow("1365 fenster 3") << 1365 << 768 << 3 << QList<qint64>{194, 20, 314, 48};
+        QTest::newRow("1365 fenster 6") << 1365 << 768 << 6 << QList<qint64>{616, 20, 214, 38};
+        // Cut toward zero, not down: 200.5 - 205 = -4.5 gives -4. A display narrower than the
+        // compass holds one window per line; the lines stand below the main window's title bar,
+        // which keeps its place at the design font.
+        QTest::newRow("401 fenster 3") << 401 << 600 << 3 << QList<qint64>{-4, 124, 314, 48};
+        QTest::newRow("400 fenster 3") << 400 << 600 << 3 << QList<qint64>{-5, 124, 314, 48};
         // Nothing is held within the display.
         QTest::newRow("hoehe 300 fenster 2") << 400 << 300 << 2 << QList<qint64>{240, -100, 160, 326};
         QTest::newRow("1280x800 fenster 8") << 1280 << 800 << 8 << QList<qint64>{2, 705, 180, 90};
@@ -92,12 +96,10 @@ private slots:
         QTest::newRow("1 haupt") << 1.0 << 0 << QList<qint64>{100, 100, 970, 590};
         QTest::newRow("unter 1 haupt") << 0.5 << 0 << QList<qint64>{100, 100, 970, 590};
         QTest::newRow("1.5 haupt") << 1.5 << 0 << QList<qint64>{150, 150, 1455, 885};
-        // The three windows at the top: the compass from the display's middle as at the design
-        // font, the waypoint window over its right 91 pixels, the carrier jump window over the
-        // waypoint window's right 122 pixels, as at the design font.
-        QTest::newRow("1.5 kompass") << 1.5 << 3 << QList<qint64>{652, 20, 471, 72};
-        QTest::newRow("1.5 wegpunkte") << 1.5 << 6 << QList<qint64>{1176, 20, 321, 57};
-        QTest::newRow("1.5 fc") << 1.5 << 1 << QList<qint64>{1381, 20, 471, 72};
+        // The three windows at the top as a row centred on the display, at their drawn sizes.
+        QTest::newRow("1.5 kompass") << 1.5 << 3 << QList<qint64>{234, 20, 471, 72};
+        QTest::newRow("1.5 wegpunkte") << 1.5 << 6 << QList<qint64>{861, 20, 321, 57};
+        QTest::newRow("1.5 fc") << 1.5 << 1 << QList<qint64>{1200, 20, 471, 72};
         QTest::newRow("1.5 planeten") << 1.5 << 2 << QList<qint64>{1680, 480, 240, 489};
         QTest::newRow("1.5 waren") << 1.5 << 5 << QList<qint64>{1377, 150, 300, 90};
         QTest::newRow("1.5 prospektor") << 1.5 << 8 << QList<qint64>{3, 937, 270, 135};
@@ -114,6 +116,70 @@ private slots:
         ein_bildschirm(fake, 1920, 1080);
         zvf::default_fenster_daten(-1, faktor);
         QCOMPARE(geometrie(Grund_funktionen::cl_default_fenster_daten.value(fenster)), erwartet);
+    }
+
+    // The compass, the waypoint capture window and the carrier jump window at their built-in
+    // places, with the frames a window system draws (here openbox's: a title bar of 20 pixels,
+    // edges of 1, 5 below a window that may be sized): no two of them overlap, none reaches the
+    // main window's title bar, and they stand as a row centred on the display. At the design
+    // font the main window keeps its place; at a factor it stays on the display.
+    void obere_reihe_ueberdeckt_nichts_data()
+    {
+        QTest::addColumn<QSize>("schirm");
+        QTest::addColumn<double>("faktor");
+        for (const QSize s : {QSize(1920, 1200), QSize(1920, 1080), QSize(1366, 768), QSize(1280, 1024), QSize(1024, 768)})
+            for (const double f : {1.0, 1.25, 1.5, 1.751, 2.0})
+                QTest::addRow("%dx%d %.3f", s.width(), s.height(), f) << s << f;
+    }
+    void obere_reihe_ueberdeckt_nichts()
+    {
+        QFETCH(QSize, schirm);
+        QFETCH(double, faktor);
+        AufzeichnendeDienste fake;
+        ein_bildschirm(fake, schirm.width(), schirm.height());
+        zvf::default_fenster_daten(-1, faktor);
+        const auto& v = Grund_funktionen::cl_default_fenster_daten;
+        const auto gezeichnet = [&](int nr, int breite, int hoehe) {
+            return QRect(int(v[nr]->left), int(v[nr]->top), qRound(breite * faktor), qRound(hoehe * faktor));
+        };
+        // The frames: the strip's windows of fixed size, the main window's title bar alone.
+        const auto rahmen = [](const QRect& g) { return g.adjusted(-1, -20, 1, 1); };
+        const QList<QRect> reihe{rahmen(gezeichnet(3, 410, 48)), rahmen(gezeichnet(6, 218, 38)),
+                                 rahmen(gezeichnet(1, 324, 48))};
+        const QRect haupt(int(v[0]->left), int(v[0]->top), int(v[0]->width), int(v[0]->height));
+        const QRect titel = haupt.adjusted(-1, -20, 1, 0).intersected(QRect(-10000, -10000, 20000, 10000 + haupt.top()));
+        for (int i = 0; i < reihe.size(); ++i) {
+            QVERIFY2(!reihe[i].intersects(titel), qPrintable(QStringLiteral("Fenster %1 über der Titelleiste").arg(i)));
+            for (int j = i + 1; j < reihe.size(); ++j)
+                QVERIFY2(!reihe[i].intersects(reihe[j]), qPrintable(QStringLiteral("Fenster %1 über %2").arg(i).arg(j)));
+            // On the display, where it is as wide as the window.
+            if (reihe[i].width() <= schirm.width())
+                QVERIFY(reihe[i].left() >= 0 && reihe[i].right() < schirm.width());
+            QVERIFY(reihe[i].top() >= 0);
+        }
+        // Each line centred: the windows on one height begin and end as far from the edges.
+        QMap<int, QRect> zeilen;
+        for (const QRect& r : reihe)
+            zeilen[r.top()] = zeilen.value(r.top(), r) | r;
+        for (const QRect& z : std::as_const(zeilen))
+            QVERIFY2(std::abs(z.left() - (schirm.width() - 1 - z.right())) <= 1,
+                     qPrintable(QStringLiteral("%1..%2").arg(z.left()).arg(z.right())));
+        if (faktor == 1.0)
+            QCOMPARE(geometrie(v[0]), QList<qint64>({100, 100, 970, 590}));
+        else if (haupt.top() > 40)
+            QVERIFY(haupt.bottom() + 5 < schirm.height());
+    }
+
+    // The data file keeps the row's design values as an older version placed it, so a record
+    // of an older file at those values reads as the built-in one.
+    void datei_werte_der_reihe()
+    {
+        AufzeichnendeDienste fake;
+        for (int i = 0; i < 3; ++i)
+            ein_bildschirm(fake, 1920, 1080);
+        QCOMPARE(zvf::eingebauter_satz(3).left, 755);
+        QCOMPARE(zvf::eingebauter_satz(6).left, 1074);
+        QCOMPARE(zvf::eingebauter_satz(1).left, 1170);
     }
 
     // Once the run's factor is known, the records that still hold the design geometry take it at
@@ -215,7 +281,7 @@ private slots:
             QVERIFY(aktuell[i] != vorgaben[i]); // own records, not shared with the defaults
         }
         aktuell[1]->left = 5;
-        QCOMPARE(vorgaben[1]->left, 1170);
+        QCOMPARE(vorgaben[1]->left, 1124);
     }
 
     void ohne_vorgabe_bleibt_der_aktuelle_datensatz()

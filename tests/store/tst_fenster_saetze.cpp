@@ -12,6 +12,13 @@ namespace {
 fenster_positionen& aktuell(int i) { return *Grund_funktionen::cl_fenster_daten.at(i); }
 fenster_positionen& vorgabe(int i) { return *Grund_funktionen::cl_default_fenster_daten.at(i); }
 
+// One display of 1920 by 1200 pixels, whenever the logic asks.
+struct ein_schirm : AufzeichnendeDienste {
+    QList<bildschirm> bildschirme() override { return {bildschirm{0, 0, 1920, 1200}}; }
+};
+
+QList<qint64> lage(const fenster_positionen& f) { return {f.left, f.top, f.width, f.height}; }
+
 QString eintrag(qint64 l, qint64 t, qint64 b, qint64 h)
 {
     return QStringLiteral("%1\t%2\t%3\t%4").arg(l).arg(t).arg(b).arg(h);
@@ -181,6 +188,80 @@ private slots:
         QCOMPARE(lage(aktuell(9)), (QList<qint64>{500, 500, 970, 590})); // its size not the player's
         QCOMPARE(lage(aktuell(0)), (QList<qint64>{300, 60, 970, 590}));
         QCOMPARE(aktuell(1).width, qint64(700));
+    }
+
+    // What the player gave is told by the mark the file writes beside a record, where its values
+    // cannot tell it: during a run at a large font the player moved the interesting-planets
+    // window exactly onto its place at the design font (a current record), or set a default
+    // record to exactly the design size. The next run at that font keeps what he gave; read by
+    // its values alone the record would be the built-in one and take the built-in geometry.
+    void das_zeichen_des_spielers_wird_gelesen_data()
+    {
+        QTest::addColumn<bool>("aktuell_satz"); // the current record, else the default record
+        QTest::addColumn<qint64>("teil");
+        QTest::newRow("WDW Platz") << true << k_platz_vom_spieler;
+        QTest::newRow("WDW Größe") << true << k_groesse_vom_spieler;
+        QTest::newRow("WDD Platz") << false << k_platz_vom_spieler;
+        QTest::newRow("WDD Größe") << false << k_groesse_vom_spieler;
+    }
+    void das_zeichen_des_spielers_wird_gelesen()
+    {
+        QFETCH(bool, aktuell_satz);
+        QFETCH(qint64, teil);
+        constexpr double k_faktor = 1.75;
+        constexpr int k_planeten = fenster_nummer::high_val_explorer;
+        TestOrdner o;
+        ein_schirm schirm;
+        sauberer_start(o);
+        const fenster_positionen entwurf = zvf::eingebauter_satz(k_planeten);
+        zvf::fenster_daten_an_faktor_anpassen(k_faktor);
+        fenster_positionen& satz = aktuell_satz ? aktuell(k_planeten) : vorgabe(k_planeten);
+        const QList<qint64> beim_faktor = lage(satz);
+        QVERIFY(beim_faktor != lage(entwurf));
+        if (teil == k_platz_vom_spieler) {
+            satz.left = entwurf.left;
+            satz.top = entwurf.top;
+        } else {
+            satz.width = entwurf.width;
+            satz.height = entwurf.height;
+        }
+        satz.vom_spieler = teil;
+        const QList<qint64> gegeben = lage(satz);
+        const QStringList zeilen = dea::export_inf_daten().split(QStringLiteral("\r\n"));
+
+        sauberer_start(o); // the next run, at the same font
+        dea::lese_default_fenster_daten(zeilen.at(2).mid(4));
+        dea::lese_fenster_daten(zeilen.at(1).mid(4));
+        zvf::fenster_daten_an_faktor_anpassen(k_faktor);
+        const fenster_positionen& gelesen = aktuell_satz ? aktuell(k_planeten) : vorgabe(k_planeten);
+        QCOMPARE(gelesen.vom_spieler, teil);
+        QCOMPARE(lage(gelesen), gegeben);
+    }
+
+    // The top row's built-in places are the run's own: the file keeps the design values an older
+    // version wrote for them, and reads them back as the built-in ones.
+    void obere_reihe_in_der_datei_wie_bisher()
+    {
+        TestOrdner o;
+        ein_schirm schirm;
+        sauberer_start(o);
+        zvf::fenster_daten_an_faktor_anpassen(1.0);
+        const fenster_positionen kompass = aktuell(fenster_nummer::kompass_window);
+        QVERIFY(kompass.left != 755);
+        const QStringList zeilen = dea::export_inf_daten().split(QStringLiteral("\r\n"));
+        // Window 3 is the fourth entry of "WDW:", after three ";" and before the first "\t#".
+        QCOMPARE(zeilen.at(1).mid(4).split(QLatin1Char(';')).value(3).section(QStringLiteral("\t#"), 0, 0),
+                 QStringLiteral("755\t20\t314\t48\t0"));
+
+        sauberer_start(o);
+        dea::lese_fenster_daten(zeilen.at(1).mid(4));
+        // An older file: the same entry without the mark.
+        dea::lese_default_fenster_daten(zeilen.at(2).mid(4).replace(QStringLiteral("755\t20\t314\t48\t-1\t0"),
+                                                                     QStringLiteral("755\t20\t314\t48\t-1")));
+        zvf::fenster_daten_an_faktor_anpassen(1.0);
+        QCOMPARE(lage(aktuell(fenster_nummer::kompass_window)), lage(kompass));
+        QCOMPARE(aktuell(fenster_nummer::kompass_window).vom_spieler, 0);
+        QCOMPARE(lage(vorgabe(fenster_nummer::kompass_window)), lage(kompass));
     }
 };
 

@@ -33,6 +33,76 @@ protected:
     }
 };
 
+// The places and sizes the program gave a window that the window system has not yet answered.
+// Under X11 the window manager answers each of the program's moves and resizes with one of its
+// own, which arrives as from the window system, and may arrive after the program's next one (a
+// window placed as it appears, then grown to its rows). Such an answer brings what the program
+// asked for; anything else the window system brings is the player's. The list lives with its
+// window.
+class verlangte_lagen : public QObject {
+public:
+    explicit verlangte_lagen(QWidget* fenster) : QObject(fenster) { setObjectName(name()); }
+    static QString name() { return QStringLiteral("korvane_verlangte_lagen"); }
+
+    QList<QPoint> plaetze;
+    QList<QSize> groessen;
+};
+
+verlangte_lagen* lagen_von(QWidget* w)
+{
+    for (QObject* k : w->children())
+        if (k->objectName() == verlangte_lagen::name())
+            if (auto* l = dynamic_cast<verlangte_lagen*>(k))
+                return l;
+    return new verlangte_lagen(w);
+}
+
+// Answers the window system owes at most; older ones it has long given or never will.
+constexpr qsizetype k_hoechstens_offen = 16;
+
+template <typename T> void verlangt(QList<T>& liste, const T& wert)
+{
+    if (liste.isEmpty() || liste.constLast() != wert)
+        liste.append(wert);
+    if (liste.size() > k_hoechstens_offen)
+        liste.removeFirst();
+}
+
+// True when `wert` is one of the answers still owed: it and those asked before it are answered.
+template <typename T> bool beantwortet(QList<T>& liste, const T& wert)
+{
+    const qsizetype i = liste.indexOf(wert);
+    if (i < 0)
+        return false;
+    liste.remove(0, i + 1);
+    return true;
+}
+
+// The program's own placing of `w`: what it sets while the window is shown or as it appears.
+void programm_lage_merken(QWidget* w, QEvent::Type art)
+{
+    verlangte_lagen* l = lagen_von(w);
+    if (art != QEvent::Resize)
+        verlangt(l->plaetze, w->geometry().topLeft());
+    if (art != QEvent::Move)
+        verlangt(l->groessen, w->size());
+}
+
+// Whether the window system's move or resize of `w` is the player's: not the answer to one the
+// program asked for.
+bool vom_spieler(QWidget* w, QEvent::Type art)
+{
+    verlangte_lagen* l = lagen_von(w);
+    const bool antwort = art == QEvent::Move ? beantwortet(l->plaetze, w->geometry().topLeft())
+                                             : beantwortet(l->groessen, w->size());
+    if (antwort)
+        return false;
+    // The window system answers in order: what the program asked before the player's move has
+    // been answered.
+    (art == QEvent::Move ? l->plaetze.clear() : l->groessen.clear());
+    return true;
+}
+
 }
 
 fenster_lage_melder& fenster_lage_melder::einziger()
@@ -85,16 +155,21 @@ void fenster_lage_melder::beobachte(QWidget* w)
 bool fenster_lage_melder::eventFilter(QObject* ziel, QEvent* ereignis)
 {
     const QEvent::Type art = ereignis->type();
-    if (art != QEvent::Move && art != QEvent::Resize)
+    if (!ziel->isWidgetType() || (art != QEvent::Move && art != QEvent::Resize && art != QEvent::Show))
         return false;
-    // A change that the window system reports (spontaneous) and not the program's own placing:
-    // the player moved or sized the window. A size or place the program gives a window itself
-    // (its record, its rows, its least size) leaves its record the built-in one.
-    if (ereignis->spontaneous() && ziel->isWidgetType() && static_cast<QWidget*>(ziel)->isVisible()) {
-        const int nummer = satz_nummer_von(static_cast<QWidget*>(ziel));
+    auto* w = static_cast<QWidget*>(ziel);
+    // A size or place the program gives a window itself (its record, its rows, its least size,
+    // its place on the screen) leaves its record the built-in one, also when the window system
+    // answers it; only a change the window system brings unasked is the player's.
+    if (!ereignis->spontaneous()) {
+        programm_lage_merken(w, art);
+    } else if (art != QEvent::Show && w->isVisible() && vom_spieler(w, art)) {
+        const int nummer = satz_nummer_von(w);
         if (const auto& satz = Grund_funktionen::cl_fenster_daten.value(nummer); nummer >= 0 && satz)
             satz->vom_spieler |= art == QEvent::Move ? k_platz_vom_spieler : k_groesse_vom_spieler;
     }
+    if (art == QEvent::Show)
+        return false;
     // The open flag first: a closed editor is neither asked nor created.
     if (!zvf::flag_fenstereditor_offen)
         return false;

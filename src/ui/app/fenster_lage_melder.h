@@ -5,7 +5,8 @@
 // side-window table that has a window record. It is put on a window when the window is first
 // shown, so a window entered in the table needs nothing more to report. A report reaches the
 // editor only while the editor is open and shows that window's row; it reads the window's
-// place and writes no record.
+// place. Of the window's record it sets only the player's mark: for a move or resize that the
+// window system brings and the program did not ask for.
 
 #include <QObject>
 

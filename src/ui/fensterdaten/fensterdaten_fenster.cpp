@@ -423,11 +423,9 @@ QRect vyk_fensterdaten::lage_aus(const QMap<int, QLineEdit*>& satz) const
     std::array<QString, 4> texte;
     for (int i = 0; i < 4; ++i)
         texte[i] = satz.value(i)->text();
-    const QRect lage = regeln::uebernommene_lage(texte, w_max_width, w_max_height);
-    // The window's own minimum where it is open; a closed one keeps its minimum itself when it
-    // opens, and the editor's smallest side meanwhile.
-    const QWidget* w = fenster_lage_melder::fenster_wenn_offen(int(w_gewaehlter_fenster_index));
-    return regeln::sichtbar_begrenzt(lage, w ? w->minimumSize() : QSize(), dienste().bildschirme());
+    // Stored as entered, with no lower bound: the window keeps its least size and a place on a
+    // display itself when it takes the record (here or when it opens).
+    return regeln::uebernommene_lage(texte, w_max_width, w_max_height);
 }
 
 void vyk_fensterdaten::pb_akt_fensterposition_uebernehmen_Pressed()

@@ -40,17 +40,31 @@ QMargins rahmen_von(const QWidget* w)
             aussen.bottom() - innen.bottom()};
 }
 
-// The window's frame; before its first showing, that of another framed window of the program.
+// Whether the player cannot size `w`: its least and largest size are the same.
+bool fest(const QWidget* w) { return w->minimumSize() == w->maximumSize(); }
+
+// The window's frame: its own once the window system has framed it. Before that, the largest
+// frame the window system gave a shown window of the program of the same kind, fixed in size or
+// sizable (a sizable window's lower edge is its grip and higher, under openbox 5 pixels against
+// 1), or of any shown window where none is of its kind.
 QMargins rahmen_fuer(const QWidget* w)
 {
-    QMargins rahmen = rahmen_von(w);
-    if (rahmen.isNull())
-        for (const QWidget* t : QApplication::topLevelWidgets())
-            if (t != w && t->isVisible() && !rahmen_von(t).isNull()) {
-                rahmen = rahmen_von(t);
-                break;
-            }
-    return rahmen;
+    if (const QMargins eigen = rahmen_von(w); !eigen.isNull())
+        return eigen;
+    const auto groesser = [](const QMargins& a, const QMargins& b) {
+        return QMargins(std::max(a.left(), b.left()), std::max(a.top(), b.top()), std::max(a.right(), b.right()),
+                        std::max(a.bottom(), b.bottom()));
+    };
+    QMargins gleicher_art, irgendein;
+    for (const QWidget* t : QApplication::topLevelWidgets()) {
+        if (t == w || !t->isVisible() || !hat_fensterrahmen(t))
+            continue;
+        const QMargins r = rahmen_von(t);
+        irgendein = groesser(irgendein, r);
+        if (fest(t) == fest(w))
+            gleicher_art = groesser(gleicher_art, r);
+    }
+    return gleicher_art.isNull() ? irgendein : gleicher_art;
 }
 
 }
@@ -96,6 +110,10 @@ void mit_rahmen_auf_schirm(QWidget* w)
             frei = s->availableGeometry();
     frei = frei.marginsRemoved(rahmen);
     QRect g = w->geometry();
+    // A window the player may size is never larger than the room, but for its least size: what
+    // made it larger (its size at the font, a record, a size hint) it can be sized back from.
+    if (!fest(w))
+        g.setSize(g.size().boundedTo(frei.size()).expandedTo(w->minimumSize()));
     g.moveLeft(std::max(frei.left(), std::min(g.left(), frei.left() + frei.width() - g.width())));
     g.moveTop(std::max(frei.top(), std::min(g.top(), frei.top() + frei.height() - g.height())));
     if (g != w->geometry())

@@ -16,10 +16,12 @@ std::shared_ptr<fenster_positionen> fenster_satz(qsizetype nr);
 // Keeps `w`'s place and size in the record of window `nr`.
 void fenster_lage_merken(const QWidget* w, qsizetype nr);
 // `w` (a window) moved so that it lies with its window frame within the room of the screen it
-// stands on (of the displays the platform services name, the free room where the toolkit has it); a window larger than the room keeps its size (cut, its content would be lost just
-// the same) with its title bar at the room's top left. The frame is the window's own where the
-// window system has framed it, else that of another framed window of the program (before its
-// first showing a window has none yet).
+// stands on (of the displays the platform services name, the free room where the toolkit has
+// it). A window the player may size is made no larger than the room, but never below its least
+// size; a window larger than the room keeps that size (cut, its content would be lost just the
+// same) with its title bar at the room's top left. The frame is the window's own where the
+// window system has framed it, else the largest of the program's shown windows of its kind
+// (fixed in size or sizable), which it will get (before its first showing a window has none).
 void mit_rahmen_auf_schirm(QWidget* w);
 // `gewuenscht`, a size for the window `w`, made no larger than the free room of the primary screen
 // with the window frame (as `mit_rahmen_auf_schirm` finds it), but never below `w`'s least size:

@@ -19,6 +19,10 @@
 #include "ui/app/korvane_app.h"
 #include "ui/app/qt_plattform_dienste.h"
 #include "ui/gemeinsam/massstab.h"
+#include "journal/seitenfenster.h"
+#include "ui/app/seitenfenster_register.h"
+#include "ui/hauptfenster/haupt_fenster.h"
+#include "ui/hauptfenster/haupt_fenster_ablauf.h"
 #include "ui/hauptfenster/haupt_fenster_layout.h"
 
 #include <QFontMetrics>
@@ -112,6 +116,44 @@ QString lage_fehler(const QString& name, const QRect& rahmen, const QRect& frei,
     return {};
 }
 
+// The current row of test function `funktion` on its own screen `schirm`: this program once
+// more, with that screen and only that row. False when it fails; its findings are shown here.
+bool auf_anderem_schirm(QSize schirm, const char* funktion)
+{
+    QProcess lauf;
+    QProcessEnvironment umgebung = QProcessEnvironment::systemEnvironment();
+    umgebung.insert(QStringLiteral("KORVANE_TEST_SCHIRM"), QStringLiteral("%1x%2").arg(schirm.width()).arg(schirm.height()));
+    lauf.setProcessEnvironment(umgebung);
+    lauf.setProcessChannelMode(QProcess::MergedChannels);
+    const QString name = QString::fromLatin1(funktion);
+    lauf.start(QCoreApplication::applicationFilePath(), {name + QLatin1Char(':') + QString::fromUtf8(QTest::currentDataTag())});
+    if (!lauf.waitForFinished(240000))
+        return false;
+    const QString ausgabe = QString::fromUtf8(lauf.readAll());
+    const bool bestanden = lauf.exitStatus() == QProcess::NormalExit && lauf.exitCode() == 0
+                           && ausgabe.contains(QStringLiteral("PASS   : tst_fenster_auf_dem_schirm::") + name);
+    if (!bestanden) {
+        // The run's findings here, the rest of its output only where it found none.
+        const QStringList zeilen = ausgabe.split(u'\n');
+        QStringList befunde;
+        for (const QString& z : zeilen)
+            if (z.contains(QStringLiteral("Bildschirm")) || z.contains(QStringLiteral("Rahmen")) || z.startsWith(QStringLiteral("FAIL!"))
+                || z.contains(QStringLiteral("Loc:")))
+                befunde << z;
+        for (const QString& z : befunde.isEmpty() ? zeilen : befunde)
+            qWarning().noquote() << z;
+    }
+    return bestanden;
+}
+
+// A window's frame as a window system draws it at the least (openbox: a title bar of 20 pixels,
+// edges of 1, below a window that may be sized 5), or the platform's own where that is larger.
+QRect rahmen_mindestens(const QWidget* w)
+{
+    const bool fest = w->minimumSize() == w->maximumSize();
+    return w->frameGeometry() | w->geometry().adjusted(-1, -20, 1, fest ? 1 : 5);
+}
+
 void schliesse_alle()
 {
     for (QWidget* w : QApplication::topLevelWidgets())
@@ -146,7 +188,8 @@ private slots:
 
     // Every window lies on its screen with its frame. A window larger than the screen is allowed
     // only where the run could not be at that factor on that screen (the start lowers the font
-    // until the main window fits) or where the window does not fit even at 9 points.
+    // until the main window fits) or where the window does not fit even at 9 points, and never
+    // for a window the player may size whose least size fits.
     void jedes_fenster_auf_dem_schirm_data()
     {
         QTest::addColumn<QSize>("schirm");
@@ -167,31 +210,8 @@ private slots:
         QFETCH(int, desktop);
         QFETCH(int, einstellung);
         if (schirm != schirm_des_laufs()) {
-            // The row on its own screen: this program once more, with that screen and that row.
-            QProcess lauf;
-            QProcessEnvironment umgebung = QProcessEnvironment::systemEnvironment();
-            umgebung.insert(QStringLiteral("KORVANE_TEST_SCHIRM"),
-                            QStringLiteral("%1x%2").arg(schirm.width()).arg(schirm.height()));
-            lauf.setProcessEnvironment(umgebung);
-            lauf.setProcessChannelMode(QProcess::MergedChannels);
-            lauf.start(QCoreApplication::applicationFilePath(),
-                       {QStringLiteral("jedes_fenster_auf_dem_schirm:") + QString::fromUtf8(QTest::currentDataTag())});
-            QVERIFY(lauf.waitForFinished(240000));
-            const QString ausgabe = QString::fromUtf8(lauf.readAll());
-            const bool bestanden = lauf.exitStatus() == QProcess::NormalExit && lauf.exitCode() == 0
-                                   && ausgabe.contains(QStringLiteral("PASS   : tst_fenster_auf_dem_schirm::jedes_fenster_auf_dem_schirm"));
-            if (!bestanden) {
-                // The run's findings here, the rest of its output only where it found none.
-                const QStringList zeilen = ausgabe.split(u'\n');
-                QStringList befunde;
-                for (const QString& z : zeilen)
-                    if (z.contains(QStringLiteral("Bildschirm")) || z.startsWith(QStringLiteral("FAIL!"))
-                        || z.contains(QStringLiteral("Loc:")))
-                        befunde << z;
-                for (const QString& z : befunde.isEmpty() ? zeilen : befunde)
-                    qWarning().noquote() << z;
-            }
-            QVERIFY2(bestanden, qPrintable(QStringLiteral("Lauf auf %1x%2").arg(schirm.width()).arg(schirm.height())));
+            QVERIFY2(auf_anderem_schirm(schirm, "jedes_fenster_auf_dem_schirm"),
+                     qPrintable(QStringLiteral("Lauf auf %1x%2").arg(schirm.width()).arg(schirm.height())));
             return;
         }
 
@@ -228,12 +248,93 @@ private slots:
             // Its size at 9 points, as the design gives it.
             const QSize entwurf = (QSizeF(rahmen.size()) / massstab::faktor()).toSize();
             const bool passt_nicht_bei_9 = entwurf.width() > frei.width() || entwurf.height() > frei.height();
-            if (const QString f = lage_fehler(fall.name, rahmen, frei, !lauf_moeglich || passt_nicht_bei_9); !f.isEmpty())
+            // A window the player may size is larger than the room only where its least size is.
+            const QSize mindest = w->minimumSize() + rahmen.size() - w->size();
+            const bool sizable = w->minimumSize() != w->maximumSize();
+            const bool mindest_passt = mindest.width() <= frei.width() && mindest.height() <= frei.height();
+            const bool groesser_erlaubt = (!lauf_moeglich || passt_nicht_bei_9) && !(sizable && mindest_passt);
+            if (const QString f = lage_fehler(fall.name, rahmen, frei, groesser_erlaubt); !f.isEmpty())
                 fehler << f;
         }
         for (const QString& f : std::as_const(fehler))
             qWarning().noquote() << f;
         QVERIFY2(fehler.isEmpty(), qPrintable(QStringLiteral("%1 Fenster nicht auf dem Bildschirm").arg(fehler.size())));
+    }
+
+    // The compass, the waypoint capture window and the carrier jump window as they open at their
+    // built-in places, over the main window at its built-in place: no two frames intersect, none
+    // lies over the main window's title bar, each line of them is centred on the screen.
+    void obere_reihe_ueberdeckt_nichts_data()
+    {
+        QTest::addColumn<QSize>("schirm");
+        QTest::addColumn<double>("faktor");
+        for (const QSize s : {k_gross, k_klein})
+            for (const double f : {1.0, 1.25, 1.75})
+                QTest::addRow("%dx%d faktor %.2f", s.width(), s.height(), f) << s << f;
+    }
+    void obere_reihe_ueberdeckt_nichts()
+    {
+        QFETCH(QSize, schirm);
+        QFETCH(double, faktor);
+        if (schirm != schirm_des_laufs()) {
+            QVERIFY2(auf_anderem_schirm(schirm, "obere_reihe_ueberdeckt_nichts"),
+                     qPrintable(QStringLiteral("Lauf auf %1x%2").arg(schirm.width()).arg(schirm.height())));
+            return;
+        }
+        schirm_dienste dienste;
+        zvf::definiere_grundvariablen();
+        fenster_zugang::seitenfenster_verbinden();
+        massstab::setze_faktor(faktor);
+        zvf::fenster_daten_an_faktor_anpassen(faktor);
+
+        // The main window at its record, as the start shows it and puts it on the screen.
+        auto* haupt = new Haupt_fenster();
+        haupt->setAttribute(Qt::WA_DeleteOnClose);
+        const fenster_positionen& h = *Grund_funktionen::cl_fenster_daten.at(fenster_nummer::haupt_fenster);
+        haupt->setGeometry(int(h.left), int(h.top), int(h.width), int(h.height));
+        haupt->show();
+        QVERIFY(QTest::qWaitForWindowExposed(haupt));
+        if (auto* ablauf = haupt->findChild<haupt_fenster_ablauf*>())
+            ablauf->timer_resizing_at_start_Action();
+        const QRect r = rahmen_mindestens(haupt);
+        const QRect titel(r.left(), r.top(), r.width(), haupt->geometry().top() - r.top());
+
+        QList<QPair<QString, QRect>> reihe;
+        for (const auto& [name, f] : {qMakePair(QStringLiteral("Kompass"), Seitenfenster::fenster::kompass),
+                                      qMakePair(QStringLiteral("Wegpunkte"), Seitenfenster::fenster::weg_punkt_aufnehmen),
+                                      qMakePair(QStringLiteral("FC-Sprung"), Seitenfenster::fenster::fc_routen)}) {
+            Seitenfenster::zeige(f);
+            QWidget* w = seitenfenster_register::alle().at(f).fenster_wenn_offen();
+            QVERIFY2(w && w->isVisible(), qPrintable(name));
+            QVERIFY(QTest::qWaitForWindowExposed(w));
+            reihe.append({name, rahmen_mindestens(w)});
+        }
+        const auto text = [](const QRect& a) {
+            return QStringLiteral("%1,%2 %3x%4").arg(a.left()).arg(a.top()).arg(a.width()).arg(a.height());
+        };
+        QStringList fehler;
+        for (int i = 0; i < reihe.size(); ++i) {
+            const auto& [name, rahmen] = reihe.at(i);
+            if (rahmen.intersects(titel))
+                fehler << QStringLiteral("Rahmen %1 (%2) über der Titelleiste des Hauptfensters (%3)")
+                              .arg(name, text(rahmen), text(titel));
+            for (int j = i + 1; j < reihe.size(); ++j)
+                if (rahmen.intersects(reihe.at(j).second))
+                    fehler << QStringLiteral("Rahmen %1 (%2) über %3 (%4)")
+                                  .arg(name, text(rahmen), reihe.at(j).first, text(reihe.at(j).second));
+            if (!QRect(QPoint(0, 0), schirm).contains(rahmen))
+                fehler << QStringLiteral("Rahmen %1 (%2) nicht auf dem Bildschirm").arg(name, text(rahmen));
+        }
+        // Each line of the row centred on the screen.
+        QMap<int, QRect> zeilen;
+        for (const auto& [name, rahmen] : std::as_const(reihe))
+            zeilen[rahmen.top()] = zeilen.value(rahmen.top(), rahmen) | rahmen;
+        for (const QRect& z : std::as_const(zeilen))
+            if (std::abs(z.left() - (schirm.width() - 1 - z.right())) > 2)
+                fehler << QStringLiteral("Rahmen der Reihe (%1) nicht mittig").arg(text(z));
+        for (const QString& f : std::as_const(fehler))
+            qWarning().noquote() << f;
+        QVERIFY2(fehler.isEmpty(), qPrintable(fehler.join(QStringLiteral("; "))));
     }
 };
 

@@ -10,6 +10,7 @@
 #include "journal/seitenfenster.h"
 #include "programm/module_zuruecksetzen.h"
 #include "store/datei_ein_und_ausgabe.h"
+#include "trade/prospektor.h"
 #include "support/test_umgebung.h"
 #include "support/ui/offscreen_schirm.h"
 #include "ui/app/fenster_lagen.h"
@@ -55,6 +56,31 @@ QWidget* offenes(fenster f)
     const auto& e = seitenfenster_register::alle().at(f);
     return e.fenster_wenn_offen ? e.fenster_wenn_offen() : nullptr;
 }
+
+// The places and sizes the program gives window `fenster` itself as it opens and afterwards (not
+// those the window system brings), in order: what a window manager under X11 answers, each
+// answer arriving as from the window system, and late.
+class verlangte_lagen : public QObject {
+public:
+    explicit verlangte_lagen(std::function<QWidget*()> fenster) : m_fenster(std::move(fenster))
+    {
+        qApp->installEventFilter(this);
+    }
+    QList<QRect> lagen;
+
+protected:
+    bool eventFilter(QObject* o, QEvent* e) override
+    {
+        const QEvent::Type art = e->type();
+        if ((art == QEvent::Move || art == QEvent::Resize || art == QEvent::Show) && !e->spontaneous()
+            && o == m_fenster() && (lagen.isEmpty() || lagen.constLast() != m_fenster()->geometry()))
+            lagen.append(m_fenster()->geometry());
+        return false;
+    }
+
+private:
+    std::function<QWidget*()> m_fenster;
+};
 
 // The windows at the top of the screen (compass, waypoint, carrier jump) and the due missions,
 // opened as live journal lines open them.
@@ -131,8 +157,8 @@ private slots:
 
     // Every window the player never moved stands at its built-in place and size at the second
     // run's factor, whatever the first run's font; the main window at its design size there; the
-    // windows at the top of the screen overlap no more than at 9 points; the window the player
-    // moved in the first run stays at his place.
+    // windows at the top of the screen cover each other nowhere; the window the player moved in
+    // the first run stays at his place.
     void zweiter_lauf_bei_anderer_schrift_data()
     {
         QTest::addColumn<int>("desktop1");
@@ -176,15 +202,15 @@ private slots:
         }
         QCOMPARE(satz(fenster_nummer::startanzeige_faellige_missionen).width(), massstab::px(360));
         for (int nr : {fenster_nummer::kompass_window, fenster_nummer::weg_punkt_aufnehmen, fenster_nummer::fc_routen_window}) {
-            // At the built-in place, below the reader's lower limit of the top as at 9 points.
-            QCOMPARE(satz(nr).left(), lage(Grund_funktionen::cl_default_fenster_daten.value(nr)).left());
-            QCOMPARE(satz(nr).top(), 40);
+            // At the built-in place, above the reader's lower limit of the top.
+            QCOMPARE(satz(nr).topLeft(), lage(Grund_funktionen::cl_default_fenster_daten.value(nr)).topLeft());
+            QCOMPARE(satz(nr).top(), 20);
         }
         QCOMPARE(satz(fenster_nummer::anzeige_prospektor).topLeft(), bewegt);
         QCOMPARE(satz(fenster_nummer::anzeige_prospektor).size(), massstab::px(QSize(180, 90)));
 
-        // The windows at the top as they open in the second run: the waypoint window covers no
-        // more than the compass's right 91 pixels, the carrier jump window stays clear of it.
+        // The windows at the top as they open in the second run: side by side, none covering
+        // another with its frame.
         QMap<fenster, QRect> oben;
         for (fenster f : k_oben) {
             Seitenfenster::zeige(f);
@@ -195,13 +221,68 @@ private slots:
         }
         const QRect kompass = oben[fenster::kompass];
         QCOMPARE(kompass.width(), massstab::px(410));
-        QVERIFY(kompass.right() - oben[fenster::weg_punkt_aufnehmen].left() + 1 <= 91);
-        QVERIFY(oben[fenster::fc_routen].left() > kompass.right());
-        QVERIFY(oben[fenster::weg_punkt_aufnehmen].right() - oben[fenster::fc_routen].left() + 1 <= 122);
+        QVERIFY(oben[fenster::weg_punkt_aufnehmen].left() > kompass.right());
+        QVERIFY(oben[fenster::fc_routen].left() > oben[fenster::weg_punkt_aufnehmen].right());
+        for (fenster a : k_oben)
+            for (fenster b : k_oben)
+                QVERIFY(a == b || !offenes(a)->frameGeometry().intersects(offenes(b)->frameGeometry()));
         Seitenfenster::zeige(fenster::prospektor);
         QCOMPARE(offenes(fenster::prospektor)->geometry().topLeft(), bewegt);
         for (fenster f : {fenster::kompass, fenster::weg_punkt_aufnehmen, fenster::fc_routen, fenster::prospektor})
             offenes(f)->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+
+    // Nothing touched: the window system's answers to the program's own placing (the prospector
+    // window put at its built-in place at the factor, then grown to its rows, up from its lower
+    // edge) leave its record without the player's mark, also when they come late and each
+    // brings an earlier request, as a window manager under X11 gives them. Only the player's own
+    // move and size give it.
+    void eigene_lage_ohne_zeichen_des_spielers()
+    {
+        const fenster f = fenster::prospektor;
+        const int nummer = fenster_nummer::anzeige_prospektor;
+        schirm_dienste dienste;
+        m_ordner = std::make_unique<TestOrdner>();
+        starte(9, 12, {});
+        const auto zeichen = [nummer] { return Grund_funktionen::cl_fenster_daten.at(nummer)->vom_spieler; };
+        QCOMPARE(zeichen(), 0);
+        verlangte_lagen verlangt([f] { return offenes(f); });
+        Seitenfenster::zeige(f);
+        QWidget* w = offenes(f);
+        QVERIFY(w && QTest::qWaitForWindowExposed(w));
+        // Results come in: the window grows to its rows, up from its lower edge.
+        zvf::e_prospector_ergebnisse = {QStringLiteral("Platin\t29,8 %\r\nIndit\t13,1 %\r\nPraseodym\t9,1 %"),
+                                        QStringLiteral("Platin\t37,7 %\r\nIndit\t15,5 %")};
+        emit Handel::prospektor().datiere_anzeigen_auf();
+        QCoreApplication::processEvents();
+        // What the window manager answers: each request in turn, the last after all were made.
+        // (The offscreen platform keeps a frame on its screen: it cannot bring a place whose frame
+        // is off it, as the window's place before its opening set it.)
+        QList<QRect> antworten;
+        for (const QRect& g : std::as_const(verlangt.lagen))
+            if (QRect(QPoint(0, 0), k_schirm).contains(g.marginsAdded(QMargins(2, 2, 2, 2))))
+                antworten.append(g);
+        QVERIFY2(std::any_of(antworten.cbegin(), antworten.cend(), [w](const QRect& g) { return g != w->geometry(); }),
+                 "keine Antwort, die das Fenster bewegt");
+        for (const QRect& g : std::as_const(antworten)) {
+            w->windowHandle()->setGeometry(g);
+            QTRY_COMPARE(w->geometry(), g);
+        }
+        QCOMPARE(zeichen(), 0);
+
+        // The player drags it: its place is his; he sizes it: its size too.
+        const QPoint bewegt = w->geometry().topLeft() + QPoint(37, 23);
+        w->windowHandle()->setPosition(bewegt);
+        QTRY_COMPARE(w->geometry().topLeft(), bewegt);
+        QCOMPARE(zeichen(), k_platz_vom_spieler);
+        if (w->minimumSize() != w->maximumSize()) {
+            const QSize groesser = w->size() + QSize(0, 40);
+            w->windowHandle()->resize(groesser);
+            QTRY_COMPARE(w->size(), groesser);
+            QCOMPARE(zeichen(), k_platz_vom_spieler | k_groesse_vom_spieler);
+        }
+        w->close();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
 };

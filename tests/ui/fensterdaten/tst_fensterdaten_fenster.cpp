@@ -266,9 +266,10 @@ private slots:
         QVERIFY(!f->pb_def_fensterposition_uebernehmen->isEnabled());
     }
 
-    // The buttons cut width and height to the window's limits and keep the place on a display
-    // and the size at the window's minimum; only the chosen window's records change.
-    void speichern_begrenzt()
+    // The buttons store what is entered: width and height cut to the window's limits, no lower
+    // bound, negative and zero numbers and places off every display as typed; only the chosen
+    // window's records change.
+    void speichern_wie_eingegeben()
     {
         setze(satz(Grund_funktionen::cl_fenster_daten, 5), 100, 1500, 200, 60);
         const fenster_positionen andere = satz(Grund_funktionen::cl_fenster_daten, 4);
@@ -278,11 +279,11 @@ private slots:
         tippe(f->tf_ist_fensterpositionen.value(1), QStringLiteral("90000"));
         tippe(f->tf_ist_fensterpositionen.value(2), QStringLiteral("0"));
         tippe(f->tf_ist_fensterpositionen.value(3), QStringLiteral("40000"));
-        f->pb_akt_fensterposition_uebernehmen->click();
+        QTest::mouseClick(f->pb_akt_fensterposition_uebernehmen, Qt::LeftButton);
         const fenster_positionen& s = satz(Grund_funktionen::cl_fenster_daten, 5);
-        QCOMPARE((QList<qint64>{s.top, s.left, s.width, s.height}), (QList<qint64>{0, 1920 - 32, 32, 600}));
+        QCOMPARE((QList<qint64>{s.top, s.left, s.width, s.height}), (QList<qint64>{-4000, 90000, 0, 600}));
         QCOMPARE(f->w_flag_ist_werte_geaendert, qint64(0));
-        QCOMPARE(texte(f->tf_ist_fensterpositionen), (QStringList{"0", "1888", "32", "600"}));
+        QCOMPARE(texte(f->tf_ist_fensterpositionen), (QStringList{"-4000", "90000", "0", "600"}));
         QCOMPARE(satz(Grund_funktionen::cl_fenster_daten, 4).width, andere.width);
 
         // "Als Default übernehmen" takes the current fields and the start-up box.
@@ -292,13 +293,51 @@ private slots:
         const fenster_positionen& d = satz(Grund_funktionen::cl_default_fenster_daten, 5);
         QCOMPARE(d.width, qint64(300));
         QCOMPARE(d.window, qint64(1));
-        QCOMPARE(s.width, qint64(32));
+        QCOMPARE(s.width, qint64(0));
 
         // Back to the built-in default: the start-up flag is off again (the unticked box then
         // writes its 0 over the new record's -1).
         f->pb_progr_def_werte->click();
         QVERIFY(satz(Grund_funktionen::cl_default_fenster_daten, 5).window <= 0);
         QVERIFY(!f->cb_def_fensterpos_bei_start_setzen->isChecked());
+    }
+
+    // With the main window open, whose least size holds its menu bar: a default width of 900 and
+    // the built-in height that "Programm def. Werte" writes are stored as they are, at this store
+    // and the next; a current width of 900 too, while the window itself keeps its least size.
+    void hauptfenster_unter_seiner_mindestgroesse()
+    {
+        fenster_zugang::setze_platzhalter();
+        QPointer<QWidget> haupt = fenster_zugang::haupt_fenster();
+        haupt->show();
+        QVERIFY(QTest::qWaitForWindowExposed(haupt));
+        QVERIFY2(haupt->minimumWidth() > 900 && haupt->minimumHeight() > 590,
+                 qPrintable(QStringLiteral("%1x%2").arg(haupt->minimumWidth()).arg(haupt->minimumHeight())));
+        vyk_fensterdaten* f = editor();
+        f->waehle_zeile(0);
+        // "Programm def. Werte" makes the default record anew: it is looked up each time.
+        const auto d = [] {
+            const fenster_positionen& v = satz(Grund_funktionen::cl_default_fenster_daten, 0);
+            return QList<qint64>{v.top, v.left, v.width, v.height};
+        };
+        tippe(f->tf_def_fensterpositionen.value(2), QStringLiteral("900"));
+        QTest::mouseClick(f->pb_def_fensterposition_uebernehmen, Qt::LeftButton);
+        QCOMPARE(d().value(2), qint64(900));
+        QCOMPARE(texte(f->tf_def_fensterpositionen).value(2), QStringLiteral("900"));
+
+        QTest::mouseClick(f->pb_progr_def_werte, Qt::LeftButton);
+        QCOMPARE(texte(f->tf_def_fensterpositionen), (QStringList{"100", "100", "970", "590"}));
+        // The next store, of another field, keeps the built-in height.
+        tippe(f->tf_def_fensterpositionen.value(0), QStringLiteral("120"));
+        QTest::mouseClick(f->pb_def_fensterposition_uebernehmen, Qt::LeftButton);
+        QCOMPARE(d(), (QList<qint64>{120, 100, 970, 590}));
+
+        tippe(f->tf_ist_fensterpositionen.value(2), QStringLiteral("900"));
+        QTest::mouseClick(f->pb_akt_fensterposition_uebernehmen, Qt::LeftButton);
+        QCOMPARE(satz(Grund_funktionen::cl_fenster_daten, 0).width, qint64(900));
+        QTRY_COMPARE(haupt->width(), haupt->minimumWidth());
+        delete haupt;
+        fenster_zugang::setze_platzhalter();
     }
 
     // With windows drawn larger for a larger font, the program's own values are the built-in
@@ -311,8 +350,8 @@ private slots:
         QTest::mouseClick(f->pb_progr_def_werte, Qt::LeftButton);
         massstab::setze_faktor(1.0);
         const fenster_positionen& d = satz(Grund_funktionen::cl_default_fenster_daten, 1);
-        QCOMPARE((QList<qint64>{d.left, d.top, d.width, d.height}), (QList<qint64>{1381, 20, 471, 72}));
-        QCOMPARE(texte(f->tf_def_fensterpositionen), (QStringList{"20", "1381", "471", "72"}));
+        QCOMPARE((QList<qint64>{d.left, d.top, d.width, d.height}), (QList<qint64>{1200, 20, 471, 72}));
+        QCOMPARE(texte(f->tf_def_fensterpositionen), (QStringList{"20", "1200", "471", "72"}));
     }
 
     // Tab runs through each group whole before the next: the list, the current group's fields
