@@ -12,8 +12,10 @@
 #include "journal/seitenfenster.h"
 #include "programm/module_zuruecksetzen.h"
 #include "support/test_umgebung.h"
+#include "support/ui/farbschema.h"
 #include "ui/app/fenster_zugang.h"
 #include "ui/app/korvane_app.h"
+#include "ui/app/qt_plattform_dienste.h"
 #include "ui/app/seitenfenster_register.h"
 #include "ui/einstellungen/einstellungs_fenster.h"
 #include "ui/erster_start/erster_start_fenster.h"
@@ -25,6 +27,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QPixmap>
+#include <QPushButton>
 #include <QStackedWidget>
 #include <QTextStream>
 #include <QtTest>
@@ -36,6 +39,17 @@ namespace zvf = zentrale_variablen_festlegungen;
 namespace {
 
 QString g_ordner;
+
+// The program's own text widths and screens, so that the windows lay out their captions as they do
+// in the program; messages and questions are recorded, so that no message box stops the run.
+struct bild_dienste : korvane_test::AufzeichnendeDienste {
+    qt_plattform_dienste echt;
+    QList<bildschirm> bildschirme() override { return echt.bildschirme(); }
+    double text_breite(const QString& text, const QString& schrift, double groesse) override
+    {
+        return echt.text_breite(text, schrift, groesse);
+    }
+};
 int g_fehler = 0;
 
 void warte()
@@ -99,7 +113,7 @@ int main(int argc, char* argv[])
 {
     Korvane app(argc, argv);
     korvane_test::init_test_umgebung();
-    korvane_test::AufzeichnendeDienste dienste; // no message box stops the run
+    bild_dienste dienste;
     g_ordner = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("Hilfe/bilder");
     if (!QDir().mkpath(g_ordner)) {
         QTextStream(stderr) << "Ordner nicht angelegt: " << g_ordner << "\n";
@@ -112,6 +126,8 @@ int main(int argc, char* argv[])
 
     Grund_funktionen::alle_module_zuruecksetzen();
     Textdaten::definiere_texte();
+    // The light scheme, with the program's colours fixed from it as at start.
+    korvane_test::farbschema_setzen(false);
     fenster_zugang::seitenfenster_verbinden();
     // The help buttons show, as they do with the help beside the program.
     zvf::flag_hilfe_ist_da = true;
@@ -141,6 +157,10 @@ int main(int argc, char* argv[])
                 segment(haupt, s.unterleiste, s.unterseite);
             bild(haupt, QLatin1String(s.name));
         }
+        segment(haupt, "tp_main_tab_sb", 5);
+        segment(haupt, "tp_Daten_auswertungs_panel_sb", 1);
+        segment(haupt, "tp_datenbearbeitung_sb", 1);
+        bild(haupt, QStringLiteral("hf_daten_bear_allgemein"));
         segment(haupt, "tp_main_tab_sb", 3);
         if (auto* seiten_feld = haupt->findChild<QStackedWidget*>(QStringLiteral("pp_umschaltung_fc_beladung"))) {
             seiten_feld->setCurrentIndex(1);

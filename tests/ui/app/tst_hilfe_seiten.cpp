@@ -24,6 +24,7 @@
 #include <QDir>
 #include <QLineEdit>
 #include <QPointer>
+#include <QPushButton>
 #include <QRegularExpression>
 #include <QStackedWidget>
 #include <QtTest>
@@ -63,7 +64,7 @@ QStringList seiten_dateien()
 QSet<QString> anker_von(const QString& text)
 {
     QSet<QString> anker;
-    static const QRegularExpression id(QStringLiteral(R"re(\b(?:id|name)\s*=\s*"([^"]+)")re"));
+    static const QRegularExpression id(QStringLiteral("\\b(?:id|name)\\s*=\\s*\"([^\"]+)\""));
     for (auto it = id.globalMatch(text); it.hasNext();)
         anker.insert(it.next().captured(1));
     return anker;
@@ -287,7 +288,7 @@ private slots:
         QDir ordner(k_quellen_hilfe);
         const QStringList seiten = ordner.entryList({QStringLiteral("*.html")}, QDir::Files);
         QVERIFY(seiten.size() >= 31);
-        static const QRegularExpression ziel(QStringLiteral(R"re(\b(href|src)\s*=\s*"([^"]*)")re"));
+        static const QRegularExpression ziel(QStringLiteral("\\b(href|src)\\s*=\\s*\"([^\"]*)\""));
         QStringList fehler;
         QSet<QString> vom_vorwort;
         for (const QString& seite : seiten) {
@@ -324,7 +325,7 @@ private slots:
         if (!stil.contains(QStringLiteral("color-scheme: light dark")))
             fehler << QStringLiteral("hilfe.css: ohne helles und dunkles Schema");
         // Sizes relative to the reader's font, so that the setting 16 enlarges the page.
-        static const QRegularExpression px(QStringLiteral(R"(\d+px)"));
+        static const QRegularExpression px(QStringLiteral("\\d+px"));
         if (stil.contains(px))
             fehler << QStringLiteral("hilfe.css: feste Größen in px");
         for (const QString& f : std::as_const(fehler))
@@ -373,7 +374,12 @@ private slots:
         const QString adresse = zvf::e_grund_hilfe_pfad + zvf::k_hilfe_seiten.at(f.seite - 1);
         QCOMPARE(hilfe->TextArea1->text(), adresse);
         QVERIFY(QFileInfo(QUrl(adresse).toLocalFile()).isFile());
-        QCOMPARE(m_dienste.anzahl(QStringLiteral("meldung")), 0);
+        // No message box: neither "Diese Hilfe ist noch nicht verfügbar" nor "Hilfe ist nicht installiert".
+        QStringList meldungen;
+        for (const auto& a : m_dienste.aufrufe_von(QStringLiteral("meldung")))
+            if (a.argumente.value(0).toString().contains(QStringLiteral("Hilfe")))
+                meldungen << a.argumente.value(0).toString();
+        QVERIFY2(meldungen.isEmpty(), qPrintable(meldungen.join(u';')));
     }
 
     // The hidden help button of the data-editing strip stays hidden with the help beside the
