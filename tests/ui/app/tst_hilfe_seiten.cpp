@@ -8,6 +8,7 @@
 #include "core/zentrale_variablen_festlegungen.h"
 #include "programm/module_zuruecksetzen.h"
 #include "support/test_umgebung.h"
+#include "support/ui/offscreen_schirm.h"
 #include "ui/app/fenster_zugang.h"
 #include "ui/app/html_fenster.h"
 #include "ui/app/korvane_app.h"
@@ -16,6 +17,7 @@
 #include "ui/erster_start/erster_start_fenster.h"
 #include "ui/fensterdaten/fensterdaten_fenster.h"
 #include "ui/fraktionen/fraktions_fenster.h"
+#include "ui/gemeinsam/massstab.h"
 #include "ui/gemeinsam/segment_knopf.h"
 #include "ui/hauptfenster/haupt_fenster.h"
 #include "ui/kolonisation/kolonisations_fenster.h"
@@ -24,9 +26,12 @@
 #include <QDir>
 #include <QLineEdit>
 #include <QPointer>
+#include <QProcess>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QScreen>
 #include <QStackedWidget>
+#include <QWebEngineView>
 #include <QtTest>
 
 #include <functional>
@@ -58,6 +63,13 @@ QStringList seiten_dateien()
             dateien << datei;
     }
     return dateien;
+}
+
+// The text of a page's <title>.
+QString titel_von(const QString& pfad)
+{
+    static const QRegularExpression titel(QStringLiteral("<title>([^<]*)</title>"));
+    return titel.match(lies(pfad)).captured(1);
 }
 
 // The ids a page gives its elements (the targets of "#…" links).
@@ -215,11 +227,18 @@ QList<knopf_fall> knopf_faelle()
     };
 }
 
+// Closes every window but the help window, which is only hidden: the web engine of this toolkit
+// version trips the sanitizer's new/delete check when a view that has loaded a page is destroyed,
+// so the one help window lives through the whole run, as it may in the program.
 void schliesse_alle()
 {
     for (QWidget* w : QApplication::topLevelWidgets())
-        if (w->isVisible())
+        if (w->isVisible() && w != help_viewer::wenn_offen())
             w->close();
+    if (help_viewer* hilfe = help_viewer::wenn_offen()) {
+        hilfe->hide();
+        hilfe->TextArea1->clear();
+    }
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
@@ -229,10 +248,12 @@ class tst_hilfe_seiten : public QObject {
     Q_OBJECT
 
     hilfe_dienste m_dienste;
+    QFont m_grund;
 
 private slots:
     void initTestCase()
     {
+        m_grund = QApplication::font();
         init_test_umgebung();
         Textdaten::definiere_texte();
     }
@@ -246,6 +267,10 @@ private slots:
     {
         schliesse_alle();
         zvf::flag_erster_start = false;
+        zvf::k_font_size = 0;
+        massstab::setze_faktor(1.0);
+        massstab::setze_schrift_kappe(0);
+        QApplication::setFont(m_grund);
         Grund_funktionen::alle_module_zuruecksetzen();
     }
 
@@ -368,18 +393,86 @@ private slots:
         }
         QVERIFY(knopf->isVisible());
         QTest::mouseClick(knopf, Qt::LeftButton);
-        QTRY_VERIFY(help_viewer::wenn_offen());
         help_viewer* hilfe = help_viewer::wenn_offen();
-        QVERIFY(hilfe->isVisible());
+        QVERIFY(hilfe && hilfe->isVisible());
         const QString adresse = zvf::e_grund_hilfe_pfad + zvf::k_hilfe_seiten.at(f.seite - 1);
         QCOMPARE(hilfe->TextArea1->text(), adresse);
         QVERIFY(QFileInfo(QUrl(adresse).toLocalFile()).isFile());
+        // The page itself is shown: the view is at the address and has the page's own title.
+        QTRY_COMPARE_WITH_TIMEOUT(hilfe->HTML_bereich->url().toString(QUrl::FullyEncoded), adresse, 30000);
+        QTRY_COMPARE_WITH_TIMEOUT(hilfe->HTML_bereich->title(), titel_von(QUrl(adresse).toLocalFile()), 30000);
         // No message box: neither "Diese Hilfe ist noch nicht verfügbar" nor "Hilfe ist nicht installiert".
         QStringList meldungen;
         for (const auto& a : m_dienste.aufrufe_von(QStringLiteral("meldung")))
             if (a.argumente.value(0).toString().contains(QStringLiteral("Hilfe")))
                 meldungen << a.argumente.value(0).toString();
         QVERIFY2(meldungen.isEmpty(), qPrintable(meldungen.join(u';')));
+    }
+
+    // On a 1366 by 768 screen, at the design font and at the setting 16 (where the start lowers the
+    // font until the main window fits), the help window opened by a help button lies whole on the
+    // screen with its frame and shows its page.
+    void hilfe_fenster_ganz_auf_kleinem_schirm_data()
+    {
+        QTest::addColumn<qint64>("einstellung");
+        QTest::newRow("Einstellung 0") << qint64(0);
+        QTest::newRow("Einstellung 16") << qint64(16);
+    }
+    void hilfe_fenster_ganz_auf_kleinem_schirm()
+    {
+        QFETCH(qint64, einstellung);
+        const QString zeile = QString::fromUtf8(QTest::currentDataTag());
+        if (qEnvironmentVariable("KORVANE_TEST_ZEILE") != zeile) {
+            // The row in a run of its own, so that its help window is made at that run's font as
+            // the program makes it, not kept from an earlier row.
+            QProcess lauf;
+            QProcessEnvironment umgebung = QProcessEnvironment::systemEnvironment();
+            umgebung.insert(QStringLiteral("KORVANE_TEST_ZEILE"), zeile);
+            lauf.setProcessEnvironment(umgebung);
+            lauf.setProcessChannelMode(QProcess::MergedChannels);
+            lauf.start(QCoreApplication::applicationFilePath(),
+                       {QStringLiteral("hilfe_fenster_ganz_auf_kleinem_schirm:") + zeile});
+            QVERIFY(lauf.waitForFinished(240000));
+            const QString ausgabe = QString::fromUtf8(lauf.readAll());
+            const bool bestanden = lauf.exitStatus() == QProcess::NormalExit && lauf.exitCode() == 0
+                                   && ausgabe.contains(QStringLiteral("PASS   : tst_hilfe_seiten::hilfe_fenster_ganz_auf_kleinem_schirm"));
+            if (!bestanden)
+                for (const QString& z : ausgabe.split(u'\n'))
+                    if (z.startsWith(QStringLiteral("FAIL!")) || z.contains(QStringLiteral("Loc:"))
+                        || z.contains(QStringLiteral("Rahmen")) || z.contains(QStringLiteral("ERROR")))
+                        qWarning().noquote() << z;
+            QVERIFY2(bestanden, qPrintable(zeile));
+            return;
+        }
+        const QRect frei = QGuiApplication::primaryScreen()->availableGeometry();
+        QCOMPARE(QGuiApplication::primaryScreen()->geometry().size(), QSize(1366, 768));
+        QFont neun = m_grund;
+        neun.setPointSize(9);
+        QApplication::setFont(neun);
+        zvf::k_font_size = einstellung;
+        Korvane::lege_massstab_fest(frei.size());
+        if (einstellung == 16)
+            QVERIFY(massstab::faktor() > 1.0);
+        zvf::e_programm_pfad = k_programm_ordner;
+        zvf::hilfe_pfade();
+
+        QPointer<QWidget> fenster = haupt_fenster();
+        QVERIFY(QTest::qWaitForWindowExposed(fenster));
+        auto* knopf = fenster->findChild<QAbstractButton*>(QStringLiteral("BevelButton1"));
+        QVERIFY(knopf && knopf->isVisible());
+        QVERIFY(!help_viewer::wenn_offen());
+        QTest::mouseClick(knopf, Qt::LeftButton);
+        help_viewer* hilfe = help_viewer::wenn_offen();
+        QVERIFY(hilfe);
+        QVERIFY(QTest::qWaitForWindowExposed(hilfe));
+        QCoreApplication::processEvents();
+        const QRect rahmen = hilfe->frameGeometry();
+        QVERIFY2(frei.contains(rahmen), qPrintable(QStringLiteral("Rahmen %1,%2 %3x%4 auf %5x%6")
+                                                       .arg(rahmen.left()).arg(rahmen.top())
+                                                       .arg(rahmen.width()).arg(rahmen.height())
+                                                       .arg(frei.width()).arg(frei.height())));
+        QCOMPARE(hilfe->TextArea1->text(), zvf::e_grund_hilfe_pfad + QStringLiteral("hauptfenster.html"));
+        QTRY_COMPARE_WITH_TIMEOUT(hilfe->HTML_bereich->title(), QStringLiteral("Korvane Hilfe: Das Hauptfenster"), 30000);
     }
 
     // The hidden help button of the data-editing strip stays hidden with the help beside the
@@ -401,6 +494,10 @@ private slots:
 
 int main(int argc, char* argv[])
 {
+    // A small screen, as many players' laptops have.
+    QTemporaryDir ordner;
+    if (!offscreen_schirm_festlegen(ordner, QSize(1366, 768)))
+        return 1;
     Korvane app(argc, argv);
     tst_hilfe_seiten test;
     return QTest::qExec(&test, argc, argv);
