@@ -9,6 +9,7 @@
 #include "core/grund_funktionen_hilfe.h"
 #include "core/textdaten.h"
 #include "core/zentrale_variablen_festlegungen.h"
+#include "core/datei_ein_und_ausgabe_zustand.h"
 #include "journal/seitenfenster.h"
 #include "programm/module_zuruecksetzen.h"
 #include "support/test_umgebung.h"
@@ -180,7 +181,11 @@ int main(int argc, char* argv[])
         schliesse_alle();
     }
 
+    // The first-start window as a first start shows it, with a journal folder found.
+    zvf::flag_erster_start = true;
+    Datei_ein_und_ausgabe::e_gamefolder_pfad = korvane_test::journal_ordner();
     bild(vyk_erster_start::instanz(), QStringLiteral("erster_start"));
+    zvf::flag_erster_start = false;
     schliesse_alle();
     bild(vyk_fensterdaten::zeige(), QStringLiteral("fenstereditor"));
     schliesse_alle();
