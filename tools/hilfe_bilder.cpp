@@ -1,0 +1,228 @@
+// Makes the pictures of the help pages: every window the help describes, drawn by the program
+// itself offscreen at 9 points (the windows' design size), into the folder named as the first
+// argument (default Hilfe/bilder). The program runs on the test paths, so no data of the player
+// is read or written.
+//
+//   cmake --build build/asan --target hilfe_bilder
+//   QT_QPA_PLATFORM=offscreen build/asan/hilfe_bilder Hilfe/bilder
+
+#include "core/grund_funktionen_hilfe.h"
+#include "core/textdaten.h"
+#include "core/zentrale_variablen_festlegungen.h"
+#include "core/datei_ein_und_ausgabe_zustand.h"
+#include "journal/seitenfenster.h"
+#include "programm/module_zuruecksetzen.h"
+#include "support/test_umgebung.h"
+#include "support/ui/farbschema.h"
+#include "ui/app/fenster_zugang.h"
+#include "ui/app/korvane_app.h"
+#include "ui/app/qt_plattform_dienste.h"
+#include "ui/app/seitenfenster_register.h"
+#include "ui/einstellungen/einstellungs_fenster.h"
+#include "ui/erster_start/erster_start_fenster.h"
+#include "ui/fensterdaten/fensterdaten_fenster.h"
+#include "ui/gemeinsam/massstab.h"
+#include "ui/gemeinsam/segment_knopf.h"
+#include "ui/hauptfenster/haupt_fenster.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QPixmap>
+#include <QPushButton>
+#include <QStackedWidget>
+#include <QTextStream>
+#include <QtTest>
+
+#include <functional>
+
+namespace zvf = zentrale_variablen_festlegungen;
+
+namespace {
+
+QString g_ordner;
+
+// The program's own text widths and screens, so that the windows lay out their captions as they do
+// in the program; messages and questions are recorded, so that no message box stops the run.
+struct bild_dienste : korvane_test::AufzeichnendeDienste {
+    qt_plattform_dienste echt;
+    QList<bildschirm> bildschirme() override { return echt.bildschirme(); }
+    double text_breite(const QString& text, const QString& schrift, double groesse) override
+    {
+        return echt.text_breite(text, schrift, groesse);
+    }
+};
+int g_fehler = 0;
+
+void warte()
+{
+    for (int i = 0; i < 5; ++i) {
+        QCoreApplication::processEvents();
+        QTest::qWait(20);
+    }
+}
+
+void bild(QWidget* w, const QString& name)
+{
+    if (!w) {
+        QTextStream(stderr) << "Kein Fenster für " << name << "\n";
+        ++g_fehler;
+        return;
+    }
+    w->show();
+    if (!QTest::qWaitForWindowExposed(w))
+        QTextStream(stderr) << "Fenster nicht gezeigt: " << name << "\n";
+    warte();
+    const QString pfad = QDir(g_ordner).filePath(name + QStringLiteral(".png"));
+    if (!w->grab().save(pfad)) {
+        QTextStream(stderr) << "Nicht geschrieben: " << pfad << "\n";
+        ++g_fehler;
+        return;
+    }
+    QTextStream(stdout) << pfad << "\n";
+}
+
+bool segment(QWidget* fenster, const char* leiste, int index)
+{
+    auto* sb = fenster->findChild<segment_knopf*>(QLatin1String(leiste));
+    if (!sb || index >= sb->anzahl()) {
+        QTextStream(stderr) << "Kein Segment " << index << " in " << leiste << "\n";
+        ++g_fehler;
+        return false;
+    }
+    QTest::mouseClick(sb->segment(index), Qt::LeftButton);
+    warte();
+    return true;
+}
+
+void schliesse_alle()
+{
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->isVisible())
+            w->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+void seitenfenster(Seitenfenster::fenster f, const QString& name)
+{
+    const seitenfenster_register::eintrag* e = seitenfenster_register::finde(f);
+    bild(e ? e->fenster() : nullptr, name);
+}
+
+}
+
+int main(int argc, char* argv[])
+{
+    Korvane app(argc, argv);
+    korvane_test::init_test_umgebung();
+    bild_dienste dienste;
+    g_ordner = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("Hilfe/bilder");
+    if (!QDir().mkpath(g_ordner)) {
+        QTextStream(stderr) << "Ordner nicht angelegt: " << g_ordner << "\n";
+        return 1;
+    }
+    QFont schrift = QApplication::font();
+    schrift.setPointSize(9);
+    QApplication::setFont(schrift);
+    massstab::setze_faktor(1.0);
+
+    Grund_funktionen::alle_module_zuruecksetzen();
+    Textdaten::definiere_texte();
+    // The light scheme, with the program's colours fixed from it as at start.
+    korvane_test::farbschema_setzen(false);
+    fenster_zugang::seitenfenster_verbinden();
+    // The help buttons show, as they do with the help beside the program.
+    zvf::flag_hilfe_ist_da = true;
+
+    {
+        auto* haupt = new Haupt_fenster();
+        haupt->setAttribute(Qt::WA_DeleteOnClose);
+        if (auto* leiste = haupt->findChild<QWidget*>(QStringLiteral("tp_main_tab")))
+            leiste->setEnabled(true);
+        haupt->show();
+        const struct {
+            int tab;
+            const char* unterleiste;
+            int unterseite;
+            const char* name;
+        } seiten[] = {
+            {0, nullptr, 0, "hf_bgs_auswertung"},   {1, nullptr, 0, "hf_missionen"},
+            {2, nullptr, 0, "hf_exploration"},      {3, nullptr, 0, "hf_cmdr_daten"},
+            {4, "tp_routen_sb", 0, "hf_routen_rs"}, {4, "tp_routen_sb", 1, "hf_routen_fc"},
+            {4, "tp_routen_sb", 2, "hf_routen_pl"}, {5, "tp_Daten_auswertungs_panel_sb", 0, "hf_daten_ausw"},
+            {5, "tp_Daten_auswertungs_panel_sb", 1, "hf_daten_bear"},
+            {5, "tp_Daten_auswertungs_panel_sb", 2, "hf_daten_ravazi"},
+        };
+        for (const auto& s : seiten) {
+            segment(haupt, "tp_main_tab_sb", s.tab);
+            if (s.unterleiste)
+                segment(haupt, s.unterleiste, s.unterseite);
+            bild(haupt, QLatin1String(s.name));
+        }
+        segment(haupt, "tp_main_tab_sb", 5);
+        segment(haupt, "tp_Daten_auswertungs_panel_sb", 1);
+        segment(haupt, "tp_datenbearbeitung_sb", 1);
+        bild(haupt, QStringLiteral("hf_daten_bear_allgemein"));
+        segment(haupt, "tp_main_tab_sb", 3);
+        if (auto* seiten_feld = haupt->findChild<QStackedWidget*>(QStringLiteral("pp_umschaltung_fc_beladung"))) {
+            seiten_feld->setCurrentIndex(1);
+            bild(haupt, QStringLiteral("hf_fc_beladung"));
+        }
+        haupt->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+
+    {
+        vyk_einstellungen* e = vyk_einstellungen::zeige();
+        const char* namen[] = {"einstellungen_pers", "einstellungen_bgs", "einstellungen_expl", "einstellungen_routen"};
+        for (int i = 0; i < 4; ++i) {
+            segment(e, "tp_einstellungen", i);
+            bild(e, QLatin1String(namen[i]));
+        }
+        schliesse_alle();
+    }
+
+    // The first-start window as a first start shows it, with a journal folder found.
+    zvf::flag_erster_start = true;
+    Datei_ein_und_ausgabe::e_gamefolder_pfad = korvane_test::journal_ordner();
+    bild(vyk_erster_start::instanz(), QStringLiteral("erster_start"));
+    zvf::flag_erster_start = false;
+    schliesse_alle();
+    bild(vyk_fensterdaten::zeige(), QStringLiteral("fenstereditor"));
+    schliesse_alle();
+
+    using Seitenfenster::fenster;
+    if (const auto* e = seitenfenster_register::finde(fenster::kolonisation)) {
+        QWidget* k = e->fenster();
+        if (k) {
+            k->show();
+            segment(k, "tp_koloniesierung_sb", 0);
+            segment(k, "tp_mat_baum_fc_bel_sb", 0);
+            bild(k, QStringLiteral("kolonisation_mats"));
+            segment(k, "tp_mat_baum_fc_bel_sb", 1);
+            bild(k, QStringLiteral("kolonisation_fc"));
+            segment(k, "tp_koloniesierung_sb", 1);
+            bild(k, QStringLiteral("kolonisation_initiieren"));
+        }
+    }
+    schliesse_alle();
+    if (const auto* e = seitenfenster_register::finde(fenster::fraktion)) {
+        QWidget* f = e->fenster();
+        if (f) {
+            f->show();
+            segment(f, "tp_fraktion_uebersicht_sb", 0);
+            bild(f, QStringLiteral("fraktionen_uebersicht"));
+            segment(f, "tp_fraktion_uebersicht_sb", 1);
+            bild(f, QStringLiteral("fraktionen_listen"));
+        }
+    }
+    schliesse_alle();
+    seitenfenster(fenster::kompass, QStringLiteral("kompassfenster"));
+    seitenfenster(fenster::fc_routen, QStringLiteral("fc_sprunganzeige"));
+    seitenfenster(fenster::prospektor, QStringLiteral("prospektor"));
+    seitenfenster(fenster::missions_waren, QStringLiteral("missionswaren"));
+    seitenfenster(fenster::hval_explorer, QStringLiteral("interessante_planeten"));
+    seitenfenster(fenster::weg_punkt_aufnehmen, QStringLiteral("wegpunkt_aufnehmen"));
+    schliesse_alle();
+
+    return g_fehler == 0 ? 0 : 1;
+}
