@@ -16,6 +16,7 @@
 #include "ui/einstellungen/einstellungs_fenster.h"
 #include "ui/erster_start/erster_start_fenster.h"
 #include "ui/fensterdaten/fensterdaten_fenster.h"
+#include "factions/inara_fraktions_bearbeitung.h"
 #include "ui/fraktionen/fraktions_fenster.h"
 #include "ui/gemeinsam/massstab.h"
 #include "ui/gemeinsam/segment_knopf.h"
@@ -262,6 +263,9 @@ private slots:
         Grund_funktionen::alle_module_zuruecksetzen();
         fenster_zugang::seitenfenster_verbinden();
         m_dienste.aufrufe.clear();
+        // The factions window asks its server for a page when it opens; no test asks outside the
+        // machine, so its address is a closed local port.
+        Inara_fraktions_bearbeitung::e_inara_server = QStringLiteral("http://127.0.0.1:9");
     }
     void cleanup()
     {

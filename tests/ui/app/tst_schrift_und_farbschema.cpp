@@ -4,6 +4,7 @@
 // texts the layouts give black on the window's own ground. The check-box captions are checked
 // with enter, leave and press events on the box and the caption.
 #include "core/grund_funktionen_zustand.h"
+#include "factions/inara_fraktions_bearbeitung.h"
 #include "programm/module_zuruecksetzen.h"
 #include "core/textdaten.h"
 #include "store/datei_ein_und_ausgabe.h"
@@ -259,7 +260,13 @@ private:
 
 private slots:
     void initTestCase() { Textdaten::definiere_texte(); }
-    void init() { Grund_funktionen::alle_module_zuruecksetzen(); }
+    void init()
+    {
+        Grund_funktionen::alle_module_zuruecksetzen();
+        // The factions window asks its server for a page when it opens; no test asks outside the
+        // machine, so its address is a closed local port.
+        Inara_fraktions_bearbeitung::e_inara_server = QStringLiteral("http://127.0.0.1:9");
+    }
     void cleanup()
     {
         zvf::k_font_size = 0;
