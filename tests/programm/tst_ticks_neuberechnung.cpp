@@ -23,9 +23,11 @@
 #include "core/ed_systeme.h"
 #include "journal/cmdr_kontext.h"
 #include "journal/journal_test_hilfe.h"
+#include "journal/bio_journale.h"
 #include "journal/honk_journale.h"
 #include "journal/neustart_journale.h"
 #include "programm/daten_bearbeitung.h"
+#include "programm/erster_start.h"
 #include "programm/journal_neuaufbau.h"
 #include "programm/journal_ablauf.h"
 #include "programm/periodische_auswertung.h"
@@ -80,6 +82,15 @@ QList<qint64> wochen_ticks()
     QList<qint64> zeiten;
     for (int tag = 16; tag <= 23; ++tag)
         zeiten.append(20230400140000 + tag * 1000000LL);
+    return zeiten;
+}
+
+// One tick a day at 14:00 UTC in the eight days up to `ende`.
+QList<qint64> ticks_bis(const QDate& ende)
+{
+    QList<qint64> zeiten;
+    for (int tag = 7; tag >= 0; --tag)
+        zeiten.append(ende.addDays(-tag).toString(QStringLiteral("yyyyMMdd")).toLongLong() * 1000000 + 140000);
     return zeiten;
 }
 
@@ -287,15 +298,27 @@ void nur_geladen(const TestOrdner& ordner, const TestOrdner& daten)
     Grund_funktionen::Starte_datei_ueberwachung();
 }
 
+// Every data file in `daten`, the other-data file with the biological reference among them, as
+// the first start sets them up, and the shipped reference beside the program.
+void alle_daten_pfade(const TestOrdner& daten)
+{
+    Erster_start::setze_datenpfade(daten.pfad().chopped(1), daten.pfad().chopped(1));
+    zvf::e_sonderdaten_extra_pfad = QStringLiteral(KORVANE_QUELLEN "/data/VYK_bio_Daten.txt");
+    zvf::e_sonderdaten_bak_pfad = daten.datei(QStringLiteral("kein_VYK_bio_Daten.bak"));
+}
+
 // Started again on `tag` with the data files of `daten` as the program starts: the files loaded,
-// the journals read on from where they end.
-void echt_gestartet(const QDate& tag, const TestOrdner& ordner, const TestOrdner& daten)
+// the journals read on from where they end. `alle_dateien`: with the other-data file and the
+// shipped biological reference.
+void echt_gestartet(const QDate& tag, const TestOrdner& ordner, const TestOrdner& daten, bool alle_dateien = false)
 {
     journal_test::sauberer_zustand();
     gestartet_am(tag, ordner.pfad());
+    if (alle_dateien)
+        alle_daten_pfade(daten);
     daten_pfade(daten);
     QVERIFY(!Datei_ein_und_ausgabe::checke_dateien());
-    ticks_setzen(wochen_ticks());
+    ticks_setzen(alle_dateien ? ticks_bis(tag) : wochen_ticks());
     const auto anzeige = Programm_start::timer_Starte_programm_Action([] { Grund_funktionen::Starte_datei_ueberwachung(); });
     QCOMPARE(int(anzeige.laden.ergebnis), int(Datei_ein_und_ausgabe::lade_ergebnis::art::ok));
     // The BGS page's switch shows the stored setting.
@@ -1050,6 +1073,140 @@ private slots:
             qWarning() << anders << "von" << vorher.size() << "Zeilen anders";
         }
         QCOMPARE(nachher, vorher);
+    }
+
+    // Every way of reading the same journals gives the same data, with the shipped biological
+    // reference loaded as the program loads it: the first start from the start of Horizon and its
+    // quit, a normal start with its recompute, "Bestehende Daten ergänzen" twice and "Alle Daten
+    // löschen und neu einlesen", each saved at the quit. The main data file, the star-systems
+    // file and the other-data file stay line for line as the normal start left them (the closing
+    // records and the window records aside). The hand-made journals: a system whose body is
+    // analysed in one file and scanned only in the next, and a body whose analysed species
+    // stands among predicted ones.
+    void alle_einlesewege_geben_dieselben_daten_data()
+    {
+        QTest::addColumn<bool>("echte_journale");
+        QTest::newRow("Analyse vor dem Scan, Analyse neben Vorhersagen") << false;
+        QTest::newRow("echte Journale") << true;
+    }
+    void alle_einlesewege_geben_dieselben_daten()
+    {
+        QFETCH(bool, echte_journale);
+        AufzeichnendeDienste dienste;
+        TestOrdner ordner;
+        TestOrdner daten;
+        QDate start_tag(2023, 4, 23);
+        if (echte_journale) {
+            const QDir quelle(journal_ordner());
+            const QStringList namen = quelle.entryList({QStringLiteral("Journal*.log")}, QDir::Files, QDir::Name);
+            QVERIFY2(!namen.isEmpty(), qPrintable(QStringLiteral("Keine Journale in %1").arg(quelle.absolutePath())));
+            for (const QString& name : namen)
+                ordner.kopiere_hinein(quelle.filePath(name));
+            start_tag = QDate(2025, 7, 1);
+        } else {
+            for (const auto& [name, text] : bio_journale::dateien())
+                ordner.schreibe(name, text);
+        }
+        const QString dateien[] = {QStringLiteral("VYK_Daten.txt"), QStringLiteral("VYK_Sternensysteme.txt"),
+                                   QStringLiteral("VYK_sonstige_Daten.txt")};
+        // The lines of the three files, the closing records and the window records aside (a
+        // program without windows has only zeros there).
+        const auto stand = [&] {
+            QList<QStringList> alle;
+            for (const QString& datei : dateien) {
+                QStringList zeilen;
+                for (const QString& z : QString::fromUtf8(daten.lies(datei)).split(QStringLiteral("\r\n")))
+                    if (!z.startsWith(QStringLiteral("ABS:")) && !z.startsWith(QStringLiteral("WDD:"))
+                        && !z.startsWith(QStringLiteral("WDW:")))
+                        zeilen.append(z);
+                alle.append(zeilen);
+            }
+            return alle;
+        };
+        const auto vergleichen = [&](const QList<QStringList>& ist, const QList<QStringList>& soll, const char* weg) {
+            for (qsizetype d = 0; d < soll.size(); ++d) {
+                if (ist.at(d) == soll.at(d))
+                    continue;
+                QStringList nur_vorher, nur_nachher;
+                for (const QString& z : soll.at(d))
+                    if (!ist.at(d).contains(z))
+                        nur_vorher.append(z);
+                for (const QString& z : ist.at(d))
+                    if (!soll.at(d).contains(z))
+                        nur_nachher.append(z);
+                qWarning().noquote() << weg << dateien[d] << ":" << nur_vorher.size() << "Zeilen nur vorher,"
+                                     << nur_nachher.size() << "nur nachher";
+                for (qsizetype i = 0; i < std::min<qsizetype>(nur_vorher.size(), 4); ++i)
+                    qWarning().noquote() << "  vorher: " << nur_vorher.at(i).left(600);
+                for (qsizetype i = 0; i < std::min<qsizetype>(nur_nachher.size(), 4); ++i)
+                    qWarning().noquote() << "  nachher:" << nur_nachher.at(i).left(600);
+            }
+            for (qsizetype d = 0; d < soll.size(); ++d)
+                QVERIFY2(ist.at(d) == soll.at(d), qPrintable(QStringLiteral("%1: %2").arg(QLatin1String(weg), dateien[d])));
+        };
+
+        // The first start as the program runs it: the data files looked for (none there, the
+        // shipped reference merged), the read-in from the start of Horizon, the start and the quit.
+        journal_test::sauberer_zustand();
+        gestartet_am(start_tag, ordner.pfad());
+        ticks_setzen(ticks_bis(start_tag));
+        alle_daten_pfade(daten);
+        QVERIFY(Datei_ein_und_ausgabe::checke_dateien());
+        zvf::flag_erster_start = true;
+        zvf::flag_alle_systeme_speichern = true;
+        zvf::e_daten_folder = daten.pfad();
+        Erster_start::daten_neu_einlesen_starten(QString::number(Journal_neuaufbau::k_tag_start_horizon), Uhr::jetzt_utc(),
+                                                 [] {});
+        Periodische_auswertung::flag_cb_periodische_tickauswertung = true;
+        while (Journal_neuaufbau::timer_datiere_datenbank_auf_Action()) {
+        }
+        Programm_start::timer_Starte_programm_Action([] { Grund_funktionen::Starte_datei_ueberwachung(); });
+        Ticks_neuberechnung::zu_ende_fuehren();
+        speichern(daten);
+        QVERIFY(!zvf::flag_keine_bio_daten_zum_ermitteln);
+        const QList<QStringList> nach_erstem_start = stand();
+        if (!echte_journale) {
+            // Both bodies: Stratum Tectonicas analysed, before the other genus's predicted species.
+            const QStringList item = nach_erstem_start.at(0).filter(QStringLiteral("STS:") + bio_journale::k_system + u';');
+            QCOMPARE(item.size(), 1);
+            for (const char* body : {"BDY:2;", "BDY:3;"}) {
+                const QString teil = item.front().section(QLatin1String(body), 1).section(QStringLiteral("BDY:"), 0, 0);
+                const QStringList arten = teil.section(QStringLiteral(";0&"), 1).section(u';', 0, 0).split(QChar(0x00A7));
+                QVERIFY2(arten.size() == 2 && arten.at(0).endsWith(QStringLiteral("=4")) && arten.at(1).endsWith(QStringLiteral("=-1")),
+                         qPrintable(QLatin1String(body) + teil));
+            }
+        }
+
+        // A normal start with its recompute: the files as the player has them.
+        echt_gestartet(start_tag, ordner, daten, true);
+        Ticks_neuberechnung::zu_ende_fuehren();
+        speichern(daten);
+        const QList<QStringList> vorher = stand();
+        QVERIFY(!vorher.at(2).filter(QStringLiteral("BIO:")).isEmpty());
+        vergleichen(nach_erstem_start, vorher, "erster Start");
+
+        // "Bestehende Daten ergänzen" twice, each in a start of its own.
+        for (int mal = 1; mal <= 2; ++mal) {
+            echt_gestartet(start_tag, ordner, daten, true);
+            Ticks_neuberechnung::zu_ende_fuehren();
+            QVERIFY(Daten_bearbeitung::daten_neu_einlesen_starten(QString::number(Journal_neuaufbau::k_tag_start_horizon)));
+            while (Journal_neuaufbau::timer_datiere_datenbank_auf_Action()) {
+            }
+            Ticks_neuberechnung::zu_ende_fuehren();
+            speichern(daten);
+            vergleichen(stand(), vorher, mal == 1 ? "erstes Ergänzen" : "zweites Ergänzen");
+        }
+
+        // "Alle Daten löschen und neu einlesen", the question answered yes.
+        echt_gestartet(start_tag, ordner, daten, true);
+        Ticks_neuberechnung::zu_ende_fuehren();
+        dienste.antworte(QStringLiteral("frage_ja_nein"), true);
+        QVERIFY(Daten_bearbeitung::alle_daten_loeschen(QString::number(Journal_neuaufbau::k_tag_start_horizon)));
+        while (Journal_neuaufbau::timer_datiere_datenbank_auf_Action()) {
+        }
+        Ticks_neuberechnung::zu_ende_fuehren();
+        speichern(daten);
+        vergleichen(stand(), vorher, "Löschen und neu einlesen");
     }
 
     // A system honked before a quit, its bodies not scanned yet (worth 0 cr): the quit keeps it
