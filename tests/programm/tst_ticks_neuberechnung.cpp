@@ -1209,6 +1209,78 @@ private slots:
         vergleichen(stand(), vorher, "Löschen und neu einlesen");
     }
 
+    // The program started right after the game: the journal it goes on with holds a few lines
+    // only (the header, the commander, the load and the arrival), read by the run before. The
+    // start takes the game edition from its header all the same, whether the file has grown
+    // since (its new scan then valued as a read of the whole file values it) or not (the
+    // scheduler's first run sets the file's context).
+    void kurzes_journal_beim_start_data()
+    {
+        QTest::addColumn<bool>("gewachsen");
+        QTest::newRow("seit dem Beenden gewachsen") << true;
+        QTest::newRow("ganz gelesen") << false;
+    }
+    void kurzes_journal_beim_start()
+    {
+        namespace hj = honk_journale;
+        QFETCH(bool, gewachsen);
+        AufzeichnendeDienste dienste;
+        const QString tag = QStringLiteral("2023-04-22");
+        const QList<QByteArray> zeilen = QByteArray(hj::zweite_datei(tag)).split('\n');
+        // Fileheader (Odyssey), Commander, LoadGame, Location; then the scan of "Hunbinja 3".
+        const QByteArray kopf = zeilen.mid(0, 4).join('\n') + '\n';
+        const QByteArray mit_scan = zeilen.mid(0, 5).join('\n') + '\n';
+        const auto max_wert = [] {
+            const auto cmdr = ea::cl_cmdrs.value(Suchen::cmdr_index_aus_name_ermitteln(hj::k_cmdr));
+            const auto system = cmdr ? journal_test::kartografie_von(*cmdr, hj::k_adresse).bei_adresse : nullptr;
+            const auto body = system ? system->body(3) : nullptr;
+            return body ? body->w_max_wert : qint64(-1);
+        };
+        const auto erster_start = [&](const TestOrdner& ordner, const TestOrdner& daten) {
+            journal_test::sauberer_zustand();
+            gestartet_am(QDate(2023, 4, 23), ordner.pfad());
+            ticks_setzen(wochen_ticks());
+            daten_pfade(daten);
+            zvf::e_daten_folder = daten.pfad();
+            zvf::flag_erster_start = true;
+            zvf::e_datei_start_datum_alle_dateien = QStringLiteral("20230420");
+            while (Journal_neuaufbau::timer_datiere_datenbank_auf_Action()) {
+            }
+            Programm_start::timer_Starte_programm_Action([] { Grund_funktionen::Starte_datei_ueberwachung(); });
+            Ticks_neuberechnung::zu_ende_fuehren();
+            speichern(daten);
+        };
+
+        // What a read of the whole file gives the scanned body.
+        qint64 erwartet = -1;
+        {
+            TestOrdner ordner;
+            TestOrdner daten;
+            ordner.schreibe(hj::name_2(tag), mit_scan);
+            erster_start(ordner, daten);
+            erwartet = max_wert();
+            QVERIFY(erwartet > 0);
+        }
+
+        // The run before read the four lines and ended; the game plays on.
+        TestOrdner ordner;
+        TestOrdner daten;
+        ordner.schreibe(hj::name_2(tag), kopf);
+        erster_start(ordner, daten);
+        QVERIFY(zvf::f_odyssey_flag);
+        if (gewachsen)
+            ordner.schreibe(hj::name_2(tag), mit_scan);
+
+        echt_gestartet(QDate(2023, 4, 23), ordner, daten);
+        if (!gewachsen) {
+            Periodische_auswertung::lauf(1000000);
+            QVERIFY(zvf::f_odyssey_flag);
+            return;
+        }
+        QCOMPARE(max_wert(), erwartet);
+        QVERIFY(zvf::f_odyssey_flag);
+    }
+
     // A system honked before a quit, its bodies not scanned yet (worth 0 cr): the quit keeps it
     // with its honk mark and body count, so a scan after the restart values it as "Alle Ticks neu
     // berechnen" does, and the recompute then changes neither the item nor the unsold total.
