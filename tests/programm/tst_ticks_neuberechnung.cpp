@@ -1547,6 +1547,36 @@ private slots:
         zvf::flag_erster_start = false;
     }
 
+    // Materials collected in the last second a commander's record holds, read once at a start,
+    // then the week recomputed and the data read again by "Bestehende Daten ergänzen": the
+    // collection is counted once.
+    void materialien_der_letzten_sekunde_einmal_gezaehlt()
+    {
+        AufzeichnendeDienste dienste;
+        TestOrdner ordner;
+        ordner.schreibe(QStringLiteral("Journal.2023-04-20T100000.01.log"),
+                        journal(QStringLiteral("2023-04-20T10:00:00Z"),
+                                {"{ \"timestamp\":\"2023-04-20T10:00:05Z\", \"event\":\"Materials\", \"Raw\":[ { \"Name\":\"iron\", "
+                                 "\"Count\":10 } ], \"Manufactured\":[ ], \"Encoded\":[ ] }",
+                                 "{ \"timestamp\":\"2023-04-20T10:05:00Z\", \"event\":\"MaterialCollected\", \"Category\":\"Raw\", "
+                                 "\"Name\":\"iron\", \"Count\":3 }"}));
+        eingelesen_vom_10_april_an(ordner);
+        const auto cmdr = ea::cl_cmdrs.value(Suchen::cmdr_index_aus_name_ermitteln(QStringLiteral("Tester")));
+        QVERIFY(cmdr);
+        const QString gelesen = cmdr->e_materials;
+        QVERIFY2(gelesen.contains(QStringLiteral("Name:iron, Count:13")), qPrintable(gelesen));
+
+        Ticks_neuberechnung::ticks_neu_berechnen(true);
+        Ticks_neuberechnung::zu_ende_fuehren();
+        QCOMPARE(cmdr->e_materials, gelesen);
+
+        QVERIFY(Daten_bearbeitung::daten_neu_einlesen_starten(QString::number(Journal_neuaufbau::k_tag_start_horizon)));
+        while (Journal_neuaufbau::timer_datiere_datenbank_auf_Action()) {
+        }
+        Ticks_neuberechnung::zu_ende_fuehren();
+        QCOMPARE(cmdr->e_materials, gelesen);
+    }
+
     // An item removed by hand stays removed through the next full recompute.
     void entferntes_item_bleibt_entfernt()
     {
