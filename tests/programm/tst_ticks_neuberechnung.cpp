@@ -44,6 +44,7 @@
 #include <QtTest>
 
 #include <optional>
+#include <tuple>
 
 using namespace korvane_test;
 namespace ea = Event_auswertung;
@@ -1166,13 +1167,15 @@ private slots:
         QVERIFY(!zvf::flag_keine_bio_daten_zum_ermitteln);
         const QList<QStringList> nach_erstem_start = stand();
         if (!echte_journale) {
-            // Both bodies: Stratum Tectonicas analysed, before the other genus's predicted species.
+            // Body 2: Stratum Tectonicas analysed, before the other genus's predicted species.
+            // Body 3: the species of the codex entry, then the analysed one, as they were read.
             const QStringList item = nach_erstem_start.at(0).filter(QStringLiteral("STS:") + bio_journale::k_system + u';');
             QCOMPARE(item.size(), 1);
-            for (const char* body : {"BDY:2;", "BDY:3;"}) {
+            for (const auto& [body, erste, zweite] :
+                 {std::tuple{"BDY:2;", "=4", "=-1"}, std::tuple{"BDY:3;", "=0", "=4"}}) {
                 const QString teil = item.front().section(QLatin1String(body), 1).section(QStringLiteral("BDY:"), 0, 0);
                 const QStringList arten = teil.section(QStringLiteral(";0&"), 1).section(u';', 0, 0).split(QChar(0x00A7));
-                QVERIFY2(arten.size() == 2 && arten.at(0).endsWith(QStringLiteral("=4")) && arten.at(1).endsWith(QStringLiteral("=-1")),
+                QVERIFY2(arten.size() == 2 && arten.at(0).endsWith(QLatin1String(erste)) && arten.at(1).endsWith(QLatin1String(zweite)),
                          qPrintable(QLatin1String(body) + teil));
             }
         }
