@@ -22,6 +22,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QScopeGuard>
 #include <QTimeZone>
 
 #include <exception>
@@ -96,12 +97,7 @@ void datei_wiedergeben(const QString& pfad)
     datei->e_datei_name = QFileInfo(pfad).fileName();
     datei->zeilen_setzen(Datei_ein_und_ausgabe::journal_zeilen_aus_bytes(text.toUtf8()));
     auto& aktuelle = Event_auswertung::cl_aktueller_dateifile;
-    const auto vorher = std::exchange(aktuelle, datei);
-    struct zuruecksetzen {
-        std::shared_ptr<cl_datei>& aktuelle;
-        std::shared_ptr<cl_datei> vorher;
-        ~zuruecksetzen() { aktuelle = std::move(vorher); }
-    } danach{aktuelle, vorher};
+    const auto danach = qScopeGuard([&aktuelle, vorher = std::exchange(aktuelle, datei)] { aktuelle = vorher; });
     for (qsizetype i = 0; i < datei->events.size(); ++i)
         Event_auswertung::event_auswertung(datei->events, i, pfad);
 }
