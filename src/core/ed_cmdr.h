@@ -50,6 +50,10 @@ public:
     QString e_reputation;         // last Reputation line
     QString e_shiplocker;         // last ShipLocker line
     qint64 m_lst_upd_time = 0;    // time of the newest event stored in the record
+    // Not stored: the second whose lines the record already holds in full when a replay of lines
+    // read before begins (0: none). A change line of that second (materials collected, say) is
+    // then in the record already and is not counted again; the lines of a later second are.
+    qint64 m_gelesen_bis = 0;
     QStringList e_kgb;
     QStringList e_cb;
     QStringList e_bio;

@@ -266,6 +266,11 @@ qint64 ermittele_ueberflüssige_spezie(const QString& spezies, ed_body& body)
     }
     if (!gefunden)
         liste.append(key + QStringLiteral("=0"));
+    // The confirmed species stand before the predicted ones, as a prediction leaves them: a
+    // prediction made again over a confirmed species (a replay of the same journals) then gives
+    // the same list as the confirmation among the predicted ones did.
+    std::stable_partition(liste.begin(), liste.end(),
+                          [](const QString& eintrag) { return feld_ansicht(eintrag, u"=", 2) != u"-1"; });
     ermittele_min_max_bio_wert(body);
     return Basiczusatzfunktionen::ganzzahl_aus(Basiczusatzfunktionen::myval(QStringView(key).left(6)), 0);
 }

@@ -114,12 +114,12 @@ void planet_daten(QStringView z, ed_systeme& system, qint64 body_id, bool auto_s
         Suchen::ermittele_mgl_bios_aus_scan1(*system.bodies.at(body_id), QString(), system.e_galactic_region_nr,
                                              auto_scan);
     };
+    // A body known before its first scan (from its signals, a mapping or an analysis) is
+    // predicted anew: the prediction replaces the predicted species and keeps the confirmed
+    // ones, which the journals recorded whatever came before.
     if (zvf::flag_bio_daten_ermitteln_erlaubt
-        && ((body.w_anz_bio_signale >= 1 && body.e_bio_spzies.isEmpty()) || (hatte_masse && !auto_scan))) {
-        if (hatte_masse)
-            body.e_bio_spzies.clear();
+        && ((body.w_anz_bio_signale >= 1 && body.e_bio_spzies.isEmpty()) || (hatte_masse && !auto_scan)))
         vorhersagen();
-    }
     ed_body& b = *system.bodies.at(body_id);
     if (auto_scan) {
         if (b.flag_landable && !gleich(b.e_atmosph_typ, u"100") && !gleich(b.e_atmosph_typ, u"999"))

@@ -12,6 +12,7 @@
 #include "exploration/bio_arten.h"
 #include "exploration/bio_suche.h"
 #include "exploration/bio_vorhersage.h"
+#include "exploration/erkundungs_events.h"
 #include "exploration/kartografie_item.h"
 #include "journal/bio_planet_fenster.h"
 #include "journal/event_auswertung.h"
@@ -246,13 +247,23 @@ void event_CodexEntry_bio(const ereignis& e)
             throw std::out_of_range("Kartografiedaten des Systems nicht gefunden");
         item->cl_system->m_system_id = adresse;
     }
-    const ed_body_ptr body = item->cl_system->body(body_id);
-    if (!body)
-        return;
     // A species the table could not take (its genus is unknown) has no id: it confirms nothing,
     // where its id -1 would have matched every predicted entry.
-    if (Suchen::ermittele_bio_id(code, false) < 0)
+    const qint64 id = Suchen::ermittele_bio_id(code, false);
+    if (id < 0 || body_id > k_max_body_id)
         return;
+    // The entry names its body: the species is on it whatever the program learnt of the body
+    // before (a body not scanned yet is made in the list, one without species gets this one), so
+    // a first read gives the body what a read over stored data gives it.
+    ed_systeme& system = *item->cl_system;
+    body_liste_verlaengern(system, body_id, QString(), false);
+    ed_body_ptr body = system.body(body_id);
+    if (!body) {
+        body = std::make_shared<ed_body>();
+        system.bodies[body_id] = body;
+    }
+    if (body->e_bio_spzies.isEmpty())
+        body->e_bio_spzies.append(QString::number(id) + QStringLiteral("=0"));
     Suchen::ermittele_ueberflüssige_spezie(code, *body);
     if (e.live) {
         Grund_funktionen::oeffne_datiere_bio_daten_fenster_auf(body_id);

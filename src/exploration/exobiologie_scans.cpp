@@ -14,6 +14,7 @@
 #include "exploration/bio_arten.h"
 #include "exploration/bio_suche.h"
 #include "exploration/bio_vorhersage.h"
+#include "exploration/erkundungs_events.h"
 #include "exploration/kartografie_item.h"
 #include "exploration/organische_daten.h"
 #include "journal/bio_planet_fenster.h"
@@ -48,20 +49,33 @@ scan_art art_von(const QString& text)
     return scan_art::andere;
 }
 
-// The body the scan is on, when its system's item is the remembered one of the current system,
-// the species states are kept and the body has a species list; nullptr otherwise.
-ed_body_ptr gescannter_body(const std::shared_ptr<ed_cmdr>& cmdr, qint64 adresse, qint64 body_id,
+// The body the scan is on, while the species states are kept: in the current system's item,
+// looked up (made when missing) when the remembered item is not the line's system, and made in
+// the system's body list when that does not reach it yet. The game records the analysis
+// whatever the program learnt of the body before: a body analysed before it is scanned or
+// mapped (the scan may come in a later journal) keeps its species as a read over stored data
+// keeps them. nullptr for a scan of another system than the current one, or without a commander.
+ed_body_ptr gescannter_body(const std::shared_ptr<ed_cmdr>& cmdr, qint64 adresse, qint64 body_id, qint64 zeit,
                             ed_systeme_ptr& system)
 {
-    if (!cmdr || !zvf::flag_bio_daten_ermitteln_erlaubt || body_id < 0)
+    if (!cmdr || !zvf::flag_bio_daten_ermitteln_erlaubt || body_id < 0 || body_id > k_max_body_id)
         return nullptr;
-    const auto item = gemerktes_item(adresse);
-    if (!item)
-        return nullptr;
-    const ed_body_ptr body = item->cl_system->body(body_id);
-    if (!body || body->e_bio_spzies.isEmpty())
+    auto item = gemerktes_item(adresse);
+    if (!item) {
+        const bool hier = adresse < 0 || m_aktuelles_system_nr <= 0 || adresse == m_aktuelles_system_nr;
+        if (!hier || e_aktuelles_system.trimmed().isEmpty())
+            return nullptr;
+        item = item_neu_suchen(e_aktuelles_system, adresse >= 0 ? adresse : m_aktuelles_system_nr, zeit);
+    }
+    if (!item || !item->cl_system)
         return nullptr;
     system = item->cl_system;
+    body_liste_verlaengern(*system, body_id, QString(), false);
+    ed_body_ptr body = system->body(body_id);
+    if (!body) {
+        body = std::make_shared<ed_body>();
+        system->bodies[body_id] = body;
+    }
     return body;
 }
 
@@ -229,11 +243,15 @@ void event_ScanOrganic(const ereignis& e)
 
     const auto cmdr = aktueller_cmdr();
     ed_systeme_ptr system;
-    const ed_body_ptr body = spezies_bekannt ? gescannter_body(cmdr, zeilen_adresse(z), body_id, system) : nullptr;
+    const ed_body_ptr body = spezies_bekannt ? gescannter_body(cmdr, zeilen_adresse(z), body_id, e.zeit, system) : nullptr;
 
     qsizetype eintrag = -1;
     if (body) {
         auto& liste = body->e_bio_spzies;
+        // A body without species yet (none predicted: not scanned, or nothing fits) gets the
+        // scanned one as its first.
+        if (liste.isEmpty())
+            liste.append(QString::number(Suchen::ermittele_bio_id(code, false)) + QStringLiteral("=0"));
         const QString id = QString::number(Suchen::ermittele_ueberflüssige_spezie(code, *body));
         for (qsizetype i = 0; i < liste.size() && eintrag < 0; ++i) {
             if (liste.at(i).startsWith(id))

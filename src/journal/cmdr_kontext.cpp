@@ -12,6 +12,7 @@
 #include "journal/ucc_suche.h"
 #include "journal/journal_dateien.h"
 
+#include <algorithm>
 #include <memory>
 
 namespace ea = Event_auswertung;
@@ -77,6 +78,7 @@ void kopfzeile_lesen(QStringView zeile)
 
 bool ist_cmdr_zeile(QStringView zeile) { return finde(zeile, u"event:Commander,") >= 0; }
 bool ist_kopfzeile(QStringView zeile) { return finde(zeile, u"Fileheader") >= 0; }
+bool ist_ladezeile(QStringView zeile) { return finde(zeile, u"event:LoadGame,") >= 0; }
 
 }
 
@@ -185,12 +187,20 @@ void aktuelle_daten_des_files_setzen(const cl_datei& d)
     // Short files (a start and quit at the main menu) carry no commander worth switching to.
     const bool genug_zeilen = d.events.size() > 11;
 
-    if (genug_zeilen) {
-        for (const QString& zeile : d.events) {
-            if (ist_kopfzeile(zeile)) {
-                kopfzeile_lesen(zeile);
-                break;
-            }
+    // The game edition and language of the file, however short it is: a start right after the
+    // game's own start goes on with a journal of a few lines, read before, whose header is not
+    // dispatched again. Its lines up to the game's load say what the dispatcher said of them:
+    // the header, and the Odyssey mark of the load after it. The game writes its load sequence
+    // in a file's first lines; a continued part has none, and its many lines are not walked.
+    constexpr qsizetype k_kopf_zeilen = 100;
+    for (qsizetype i = 0; i < std::min(d.events.size(), k_kopf_zeilen); ++i) {
+        const QString zeile = d.events.at(i);
+        if (ist_kopfzeile(zeile)) {
+            kopfzeile_lesen(zeile);
+        } else if (ist_ladezeile(zeile)) {
+            zvf::f_odyssey_flag =
+                gleich(Grund_funktionen::wert_bis_getrimmt(zeile, u"Odyssey:", u","), QStringLiteral("true"));
+            break;
         }
     }
     if (d.e_cmdr.isEmpty() && genug_zeilen) {

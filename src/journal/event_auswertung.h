@@ -42,6 +42,10 @@ void event_auswertung(const journal_zeilen& zeilen, qsizetype index, const QStri
 // Replays the loaded journal files, each from behind its stored progress, and writes the game
 // state and the progress back into each file record.
 void event_auswertung_von_files1();
+// Called before journal lines read before are replayed over the data ("Bestehende Daten
+// ergänzen", the recompute of the week): each commander record holds the lines of its newest
+// second in full, so the change lines of that second are not counted into it again.
+void cmdr_stand_als_gelesen_merken();
 // Copies the current game state (commander, location, body) into the file's record.
 void zustand_in_datei_schreiben(cl_datei& datei);
 // Evaluates every journal file of `Grund_funktionen::Datei_namen` from its first line.

@@ -200,6 +200,10 @@ std::shared_ptr<ed_cmdr> cmdr_tor()
     auto cmdr = aktueller_cmdr();
     if (!cmdr || cmdr->m_lst_upd_time > m_aktuelle_event_zeit)
         return nullptr;
+    // The record's own second, read before: its lines are in the record already.
+    if (cmdr->m_gelesen_bis > 0 && cmdr->m_gelesen_bis == m_aktuelle_event_zeit
+        && cmdr->m_lst_upd_time == m_aktuelle_event_zeit)
+        return nullptr;
     return cmdr;
 }
 
@@ -609,6 +613,14 @@ bool zweige::missions_tor_offen()
 }
 
 bool zweige::cmdr_tor_offen() { return cmdr_tor() != nullptr; }
+
+void cmdr_stand_als_gelesen_merken()
+{
+    for (const auto& c : std::as_const(cl_cmdrs)) {
+        if (c)
+            c->m_gelesen_bis = c->m_lst_upd_time;
+    }
+}
 
 std::shared_ptr<ed_cmdr> aktueller_cmdr()
 {

@@ -1,6 +1,7 @@
 #include "programm/journal_neuaufbau.h"
 
 #include "core/aenderungs_meldungen.h"
+#include "core/cl_datei.h"
 #include "core/event_auswertung_zustand.h"
 #include "core/grund_funktionen_hilfe.h"
 #include "core/grund_funktionen_zustand.h"
@@ -20,9 +21,13 @@
 #include "store/speicher_register.h"
 
 #include <QDir>
+#include <QFileInfo>
+#include <QScopeGuard>
 #include <QTimeZone>
 
 #include <exception>
+#include <memory>
+#include <utility>
 
 namespace zvf = zentrale_variablen_festlegungen;
 
@@ -73,6 +78,7 @@ void einrichten()
     Grund_funktionen::zeige_letztes_event(QString(), QString());
     zvf::f_start_flag = true;
     flag_erster_lauf = false;
+    Event_auswertung::cmdr_stand_als_gelesen_merken();
 }
 
 void datei_wiedergeben(const QString& pfad)
@@ -83,9 +89,17 @@ void datei_wiedergeben(const QString& pfad)
                                        QStringLiteral("beim Neuaufbau übersprungen"));
         return;
     }
-    const QStringList teile = Datei_ein_und_ausgabe::journal_events_aus_text(text.toUtf8());
-    for (qsizetype i = 0; i < teile.size(); ++i)
-        Event_auswertung::event_auswertung(teile.at(i), i, pfad);
+    // The file being read is the current file for its events: a mission without a commander
+    // takes the commander of this file's Commander line, never that of the file the program
+    // followed before the rebuild (which would make that commander first of all after
+    // "Alle Daten löschen", where a first start over the same journals makes it later).
+    auto datei = std::make_shared<cl_datei>();
+    datei->e_datei_name = QFileInfo(pfad).fileName();
+    datei->zeilen_setzen(Datei_ein_und_ausgabe::journal_zeilen_aus_bytes(text.toUtf8()));
+    auto& aktuelle = Event_auswertung::cl_aktueller_dateifile;
+    const auto danach = qScopeGuard([&aktuelle, vorher = std::exchange(aktuelle, datei)] { aktuelle = vorher; });
+    for (qsizetype i = 0; i < datei->events.size(); ++i)
+        Event_auswertung::event_auswertung(datei->events, i, pfad);
 }
 
 void stapel()

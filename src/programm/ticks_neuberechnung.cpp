@@ -148,6 +148,7 @@ void beginnen()
     const missionen_vor_der_woche vorher = missionen_merken();
     Grund_funktionen::loesche_event_daten();
     missionen_zurueckgeben(vorher);
+    Event_auswertung::cmdr_stand_als_gelesen_merken();
     naechster_tag = tag_aus_schluessel(Grund_funktionen::e_vor_sieben_tagen);
     letzter_tag = tag_aus_schluessel(Grund_funktionen::e_aktuelles_datei_datum);
     flag_vorab_ueber_grenze = true;

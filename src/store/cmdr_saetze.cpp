@@ -33,9 +33,8 @@ QString fid_schwanz(const ed_cmdr& c)
     return QStringLiteral("FID:") + QString::number(c.m_fid);
 }
 
-// A file that holds no account-id list (no "CFI:" record, or an empty one) gets it from the
-// commanders read, account id ";" internal id each in their order; the next save writes it.
-// A list read from the file stays as it is.
+}
+
 void fid_liste_auffuellen()
 {
     auto& liste = zentrale_variablen_festlegungen::e_fid_cid;
@@ -45,8 +44,6 @@ void fid_liste_auffuellen()
         if (c)
             liste.append(c->e_fid + u';' + QString::number(c->w_interne_id));
     }
-}
-
 }
 
 std::shared_ptr<ed_cmdr> import_cmdr(const QString& text)

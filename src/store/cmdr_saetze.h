@@ -34,6 +34,10 @@ std::shared_ptr<ed_mission> wandele_text_in_mission(const QString& text);
 qint64 Index_zu_unerledigter_mission_suchen(qint64 id);
 
 // ---- commanders ----
+// An empty account-id list (no "CFI:" record read, or a first start, which reads none) is made
+// from the commanders known, account id ";" internal id each in their order. A list read from
+// the file stays as it is.
+void fid_liste_auffuellen();
 // The commander part of the file: one block per commander with a name and an account id.
 // Removes the line breaks from each written commander's backpack text.
 QString export_cmdrs();

@@ -11,6 +11,7 @@
 #include "core/textdaten.h"
 #include "core/web_leser.h"
 #include "core/zentrale_variablen_festlegungen.h"
+#include "store/cmdr_saetze.h"
 #include "store/routen_zustand.h"
 #include "store/satz_felder.h"
 #include "store/speicher_intern.h"
@@ -619,6 +620,9 @@ void import_geloeschte_items(const QString& wert)
 
 QString export_inf_daten()
 {
+    // Written as the next load would make it: a first start's file then holds the list that
+    // every later save writes.
+    fid_liste_auffuellen();
     QStringList zeilen;
     zeilen << QStringLiteral("VRS:157") << wdw_zeile() << wdd_zeile() << einstellungs_zeile(QStringLiteral("SOP"), e_gamefolder_pfad)
            << QStringLiteral("DOP:") + zvf::e_download_folder

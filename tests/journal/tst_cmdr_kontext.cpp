@@ -160,7 +160,35 @@ private slots:
         QCOMPARE(ea::e_akt_game_lng, sprache);
     }
 
-    void kurze_datei_behaelt_den_cmdr_und_nimmt_den_ort()
+    // The game's load after the header has the last word on the edition, as when the lines are
+    // dispatched; a file of a few lines as well.
+    void ladezeile_nach_dem_kopf_data()
+    {
+        QTest::addColumn<QString>("kopf");
+        QTest::addColumn<QString>("laden");
+        QTest::addColumn<bool>("odyssey");
+        QTest::newRow("Kopf ohne Schluessel, Laden Odyssey")
+            << "{ timestamp:x, event:Fileheader, part:1, language:English/UK }"
+            << "{ timestamp:x, event:LoadGame, FID:F1000, Commander:Jameson, Horizons:true, Odyssey:true, Ship:Krait_MkII }"
+            << true;
+        QTest::newRow("Kopf Odyssey, Laden ohne")
+            << k_kopf_odyssey
+            << "{ timestamp:x, event:LoadGame, FID:F1000, Commander:Jameson, Horizons:true, Odyssey:false, Ship:Krait_MkII }"
+            << false;
+    }
+    void ladezeile_nach_dem_kopf()
+    {
+        QFETCH(QString, kopf);
+        QFETCH(QString, laden);
+        QFETCH(bool, odyssey);
+        zvf::f_odyssey_flag = !odyssey;
+        auto d = journal(kopf, k_cmdr_zeile, 3);
+        d->events << laden;
+        gf::aktuelle_daten_des_files_setzen(*d);
+        QCOMPARE(zvf::f_odyssey_flag, odyssey);
+    }
+
+    void kurze_datei_behaelt_den_cmdr_und_nimmt_ort_und_kopf()
     {
         neuer_cmdr(QStringLiteral("Jameson"), QStringLiteral("F1000"), 0, 221000);
         ea::e_aktueller_cmdr = QStringLiteral("Jameson");
@@ -173,7 +201,8 @@ private slots:
         QCOMPARE(ea::e_aktueller_cmdr, QStringLiteral("Jameson"));
         QCOMPARE(ea::e_aktuelles_system, QStringLiteral("Sol"));
         QVERIFY(zvf::flag_station_is_fc);
-        QVERIFY(!zvf::f_odyssey_flag);
+        // Its header counts however short the file is: the game edition is the file's own.
+        QVERIFY(zvf::f_odyssey_flag);
     }
 
     // The place a file record gives back: a record with a station means docked (the record

@@ -23,9 +23,11 @@
 #include "core/ed_systeme.h"
 #include "journal/cmdr_kontext.h"
 #include "journal/journal_test_hilfe.h"
+#include "journal/bio_journale.h"
 #include "journal/honk_journale.h"
 #include "journal/neustart_journale.h"
 #include "programm/daten_bearbeitung.h"
+#include "programm/erster_start.h"
 #include "programm/journal_neuaufbau.h"
 #include "programm/journal_ablauf.h"
 #include "programm/periodische_auswertung.h"
@@ -42,6 +44,7 @@
 #include <QtTest>
 
 #include <optional>
+#include <tuple>
 
 using namespace korvane_test;
 namespace ea = Event_auswertung;
@@ -80,6 +83,15 @@ QList<qint64> wochen_ticks()
     QList<qint64> zeiten;
     for (int tag = 16; tag <= 23; ++tag)
         zeiten.append(20230400140000 + tag * 1000000LL);
+    return zeiten;
+}
+
+// One tick a day at 14:00 UTC in the eight days up to `ende`.
+QList<qint64> ticks_bis(const QDate& ende)
+{
+    QList<qint64> zeiten;
+    for (int tag = 7; tag >= 0; --tag)
+        zeiten.append(ende.addDays(-tag).toString(QStringLiteral("yyyyMMdd")).toLongLong() * 1000000 + 140000);
     return zeiten;
 }
 
@@ -287,15 +299,27 @@ void nur_geladen(const TestOrdner& ordner, const TestOrdner& daten)
     Grund_funktionen::Starte_datei_ueberwachung();
 }
 
+// Every data file in `daten`, the other-data file with the biological reference among them, as
+// the first start sets them up, and the shipped reference beside the program.
+void alle_daten_pfade(const TestOrdner& daten)
+{
+    Erster_start::setze_datenpfade(daten.pfad().chopped(1), daten.pfad().chopped(1));
+    zvf::e_sonderdaten_extra_pfad = QStringLiteral(KORVANE_QUELLEN "/data/VYK_bio_Daten.txt");
+    zvf::e_sonderdaten_bak_pfad = daten.datei(QStringLiteral("kein_VYK_bio_Daten.bak"));
+}
+
 // Started again on `tag` with the data files of `daten` as the program starts: the files loaded,
-// the journals read on from where they end.
-void echt_gestartet(const QDate& tag, const TestOrdner& ordner, const TestOrdner& daten)
+// the journals read on from where they end. `alle_dateien`: with the other-data file and the
+// shipped biological reference.
+void echt_gestartet(const QDate& tag, const TestOrdner& ordner, const TestOrdner& daten, bool alle_dateien = false)
 {
     journal_test::sauberer_zustand();
     gestartet_am(tag, ordner.pfad());
+    if (alle_dateien)
+        alle_daten_pfade(daten);
     daten_pfade(daten);
     QVERIFY(!Datei_ein_und_ausgabe::checke_dateien());
-    ticks_setzen(wochen_ticks());
+    ticks_setzen(alle_dateien ? ticks_bis(tag) : wochen_ticks());
     const auto anzeige = Programm_start::timer_Starte_programm_Action([] { Grund_funktionen::Starte_datei_ueberwachung(); });
     QCOMPARE(int(anzeige.laden.ergebnis), int(Datei_ein_und_ausgabe::lade_ergebnis::art::ok));
 }
@@ -1055,6 +1079,214 @@ private slots:
         QCOMPARE(nachher, vorher);
     }
 
+    // Every way of reading the same journals gives the same data, with the shipped biological
+    // reference loaded as the program loads it: the first start from the start of Horizon and its
+    // quit, a normal start with its recompute, "Bestehende Daten ergänzen" twice and "Alle Daten
+    // löschen und neu einlesen", each saved at the quit. The main data file, the star-systems
+    // file and the other-data file stay line for line as the normal start left them (the closing
+    // records and the window records aside). The hand-made journals: a system whose body is
+    // analysed in one file and scanned only in the next, and a body whose analysed species
+    // stands among predicted ones.
+    void alle_einlesewege_geben_dieselben_daten_data()
+    {
+        QTest::addColumn<bool>("echte_journale");
+        QTest::newRow("Analyse vor dem Scan, Analyse neben Vorhersagen") << false;
+        QTest::newRow("echte Journale") << true;
+    }
+    void alle_einlesewege_geben_dieselben_daten()
+    {
+        QFETCH(bool, echte_journale);
+        AufzeichnendeDienste dienste;
+        TestOrdner ordner;
+        TestOrdner daten;
+        QDate start_tag(2023, 4, 23);
+        if (echte_journale) {
+            const QDir quelle(journal_ordner());
+            const QStringList namen = quelle.entryList({QStringLiteral("Journal*.log")}, QDir::Files, QDir::Name);
+            QVERIFY2(!namen.isEmpty(), qPrintable(QStringLiteral("Keine Journale in %1").arg(quelle.absolutePath())));
+            for (const QString& name : namen)
+                ordner.kopiere_hinein(quelle.filePath(name));
+            start_tag = QDate(2025, 7, 1);
+        } else {
+            for (const auto& [name, text] : bio_journale::dateien())
+                ordner.schreibe(name, text);
+        }
+        const QString dateien[] = {QStringLiteral("VYK_Daten.txt"), QStringLiteral("VYK_Sternensysteme.txt"),
+                                   QStringLiteral("VYK_sonstige_Daten.txt")};
+        // The lines of the three files, the closing records and the window records aside (a
+        // program without windows has only zeros there).
+        const auto stand = [&] {
+            QList<QStringList> alle;
+            for (const QString& datei : dateien) {
+                QStringList zeilen;
+                for (const QString& z : QString::fromUtf8(daten.lies(datei)).split(QStringLiteral("\r\n")))
+                    if (!z.startsWith(QStringLiteral("ABS:")) && !z.startsWith(QStringLiteral("WDD:"))
+                        && !z.startsWith(QStringLiteral("WDW:")))
+                        zeilen.append(z);
+                alle.append(zeilen);
+            }
+            return alle;
+        };
+        const auto vergleichen = [&](const QList<QStringList>& ist, const QList<QStringList>& soll, const char* weg) {
+            for (qsizetype d = 0; d < soll.size(); ++d) {
+                if (ist.at(d) == soll.at(d))
+                    continue;
+                QStringList nur_vorher, nur_nachher;
+                for (const QString& z : soll.at(d))
+                    if (!ist.at(d).contains(z))
+                        nur_vorher.append(z);
+                for (const QString& z : ist.at(d))
+                    if (!soll.at(d).contains(z))
+                        nur_nachher.append(z);
+                qWarning().noquote() << weg << dateien[d] << ":" << nur_vorher.size() << "Zeilen nur vorher,"
+                                     << nur_nachher.size() << "nur nachher";
+                for (qsizetype i = 0; i < std::min<qsizetype>(nur_vorher.size(), 4); ++i)
+                    qWarning().noquote() << "  vorher: " << nur_vorher.at(i).left(600);
+                for (qsizetype i = 0; i < std::min<qsizetype>(nur_nachher.size(), 4); ++i)
+                    qWarning().noquote() << "  nachher:" << nur_nachher.at(i).left(600);
+            }
+            for (qsizetype d = 0; d < soll.size(); ++d)
+                QVERIFY2(ist.at(d) == soll.at(d), qPrintable(QStringLiteral("%1: %2").arg(QLatin1String(weg), dateien[d])));
+        };
+
+        // The first start as the program runs it: the data files looked for (none there, the
+        // shipped reference merged), the read-in from the start of Horizon, the start and the quit.
+        journal_test::sauberer_zustand();
+        gestartet_am(start_tag, ordner.pfad());
+        ticks_setzen(ticks_bis(start_tag));
+        alle_daten_pfade(daten);
+        QVERIFY(Datei_ein_und_ausgabe::checke_dateien());
+        zvf::flag_erster_start = true;
+        zvf::flag_alle_systeme_speichern = true;
+        zvf::e_daten_folder = daten.pfad();
+        Erster_start::daten_neu_einlesen_starten(QString::number(Journal_neuaufbau::k_tag_start_horizon), Uhr::jetzt_utc(),
+                                                 [] {});
+        Periodische_auswertung::flag_cb_periodische_tickauswertung = true;
+        while (Journal_neuaufbau::timer_datiere_datenbank_auf_Action()) {
+        }
+        Programm_start::timer_Starte_programm_Action([] { Grund_funktionen::Starte_datei_ueberwachung(); });
+        Ticks_neuberechnung::zu_ende_fuehren();
+        speichern(daten);
+        QVERIFY(!zvf::flag_keine_bio_daten_zum_ermitteln);
+        const QList<QStringList> nach_erstem_start = stand();
+        if (!echte_journale) {
+            // Body 2: Stratum Tectonicas analysed, before the other genus's predicted species.
+            // Body 3: the species of the codex entry, then the analysed one, as they were read.
+            const QStringList item = nach_erstem_start.at(0).filter(QStringLiteral("STS:") + bio_journale::k_system + u';');
+            QCOMPARE(item.size(), 1);
+            for (const auto& [body, erste, zweite] :
+                 {std::tuple{"BDY:2;", "=4", "=-1"}, std::tuple{"BDY:3;", "=0", "=4"}}) {
+                const QString teil = item.front().section(QLatin1String(body), 1).section(QStringLiteral("BDY:"), 0, 0);
+                const QStringList arten = teil.section(QStringLiteral(";0&"), 1).section(u';', 0, 0).split(QChar(0x00A7));
+                QVERIFY2(arten.size() == 2 && arten.at(0).endsWith(QLatin1String(erste)) && arten.at(1).endsWith(QLatin1String(zweite)),
+                         qPrintable(QLatin1String(body) + teil));
+            }
+        }
+
+        // A normal start with its recompute: the files as the player has them.
+        echt_gestartet(start_tag, ordner, daten, true);
+        Ticks_neuberechnung::zu_ende_fuehren();
+        speichern(daten);
+        const QList<QStringList> vorher = stand();
+        QVERIFY(!vorher.at(2).filter(QStringLiteral("BIO:")).isEmpty());
+        vergleichen(nach_erstem_start, vorher, "erster Start");
+
+        // "Bestehende Daten ergänzen" twice, each in a start of its own.
+        for (int mal = 1; mal <= 2; ++mal) {
+            echt_gestartet(start_tag, ordner, daten, true);
+            Ticks_neuberechnung::zu_ende_fuehren();
+            QVERIFY(Daten_bearbeitung::daten_neu_einlesen_starten(QString::number(Journal_neuaufbau::k_tag_start_horizon)));
+            while (Journal_neuaufbau::timer_datiere_datenbank_auf_Action()) {
+            }
+            Ticks_neuberechnung::zu_ende_fuehren();
+            speichern(daten);
+            vergleichen(stand(), vorher, mal == 1 ? "erstes Ergänzen" : "zweites Ergänzen");
+        }
+
+        // "Alle Daten löschen und neu einlesen", the question answered yes.
+        echt_gestartet(start_tag, ordner, daten, true);
+        Ticks_neuberechnung::zu_ende_fuehren();
+        dienste.antworte(QStringLiteral("frage_ja_nein"), true);
+        QVERIFY(Daten_bearbeitung::alle_daten_loeschen(QString::number(Journal_neuaufbau::k_tag_start_horizon)));
+        while (Journal_neuaufbau::timer_datiere_datenbank_auf_Action()) {
+        }
+        Ticks_neuberechnung::zu_ende_fuehren();
+        speichern(daten);
+        vergleichen(stand(), vorher, "Löschen und neu einlesen");
+    }
+
+    // The program started right after the game: the journal it goes on with holds a few lines
+    // only (the header, the commander, the load and the arrival), read by the run before. The
+    // start takes the game edition from its header all the same, whether the file has grown
+    // since (its new scan then valued as a read of the whole file values it) or not (the
+    // scheduler's first run sets the file's context).
+    void kurzes_journal_beim_start_data()
+    {
+        QTest::addColumn<bool>("gewachsen");
+        QTest::newRow("seit dem Beenden gewachsen") << true;
+        QTest::newRow("ganz gelesen") << false;
+    }
+    void kurzes_journal_beim_start()
+    {
+        namespace hj = honk_journale;
+        QFETCH(bool, gewachsen);
+        AufzeichnendeDienste dienste;
+        const QString tag = QStringLiteral("2023-04-22");
+        const QList<QByteArray> zeilen = QByteArray(hj::zweite_datei(tag)).split('\n');
+        // Fileheader (Odyssey), Commander, LoadGame, Location; then the scan of "Hunbinja 3".
+        const QByteArray kopf = zeilen.mid(0, 4).join('\n') + '\n';
+        const QByteArray mit_scan = zeilen.mid(0, 5).join('\n') + '\n';
+        const auto max_wert = [] {
+            const auto cmdr = ea::cl_cmdrs.value(Suchen::cmdr_index_aus_name_ermitteln(hj::k_cmdr));
+            const auto system = cmdr ? journal_test::kartografie_von(*cmdr, hj::k_adresse).bei_adresse : nullptr;
+            const auto body = system ? system->body(3) : nullptr;
+            return body ? body->w_max_wert : qint64(-1);
+        };
+        const auto erster_start = [&](const TestOrdner& ordner, const TestOrdner& daten) {
+            journal_test::sauberer_zustand();
+            gestartet_am(QDate(2023, 4, 23), ordner.pfad());
+            ticks_setzen(wochen_ticks());
+            daten_pfade(daten);
+            zvf::e_daten_folder = daten.pfad();
+            zvf::flag_erster_start = true;
+            zvf::e_datei_start_datum_alle_dateien = QStringLiteral("20230420");
+            while (Journal_neuaufbau::timer_datiere_datenbank_auf_Action()) {
+            }
+            Programm_start::timer_Starte_programm_Action([] { Grund_funktionen::Starte_datei_ueberwachung(); });
+            Ticks_neuberechnung::zu_ende_fuehren();
+            speichern(daten);
+        };
+
+        // What a read of the whole file gives the scanned body.
+        qint64 erwartet = -1;
+        {
+            TestOrdner ordner;
+            TestOrdner daten;
+            ordner.schreibe(hj::name_2(tag), mit_scan);
+            erster_start(ordner, daten);
+            erwartet = max_wert();
+            QVERIFY(erwartet > 0);
+        }
+
+        // The run before read the four lines and ended; the game plays on.
+        TestOrdner ordner;
+        TestOrdner daten;
+        ordner.schreibe(hj::name_2(tag), kopf);
+        erster_start(ordner, daten);
+        QVERIFY(zvf::f_odyssey_flag);
+        if (gewachsen)
+            ordner.schreibe(hj::name_2(tag), mit_scan);
+
+        echt_gestartet(QDate(2023, 4, 23), ordner, daten);
+        if (!gewachsen) {
+            Periodische_auswertung::lauf(1000000);
+            QVERIFY(zvf::f_odyssey_flag);
+            return;
+        }
+        QCOMPARE(max_wert(), erwartet);
+        QVERIFY(zvf::f_odyssey_flag);
+    }
+
     // A system honked before a quit, its bodies not scanned yet (worth 0 cr): the quit keeps it
     // with its honk mark and body count, so a scan after the restart values it as "Alle Ticks neu
     // berechnen" does, and the recompute then changes neither the item nor the unsold total.
@@ -1322,6 +1554,36 @@ private slots:
         QCOMPARE(Periodische_auswertung::live_auswertung_an(), antwort != 0);
         QCOMPARE(stand_der_woche().aktive, aktive);
         zvf::flag_erster_start = false;
+    }
+
+    // Materials collected in the last second a commander's record holds, read once at a start,
+    // then the week recomputed and the data read again by "Bestehende Daten ergänzen": the
+    // collection is counted once.
+    void materialien_der_letzten_sekunde_einmal_gezaehlt()
+    {
+        AufzeichnendeDienste dienste;
+        TestOrdner ordner;
+        ordner.schreibe(QStringLiteral("Journal.2023-04-20T100000.01.log"),
+                        journal(QStringLiteral("2023-04-20T10:00:00Z"),
+                                {"{ \"timestamp\":\"2023-04-20T10:00:05Z\", \"event\":\"Materials\", \"Raw\":[ { \"Name\":\"iron\", "
+                                 "\"Count\":10 } ], \"Manufactured\":[ ], \"Encoded\":[ ] }",
+                                 "{ \"timestamp\":\"2023-04-20T10:05:00Z\", \"event\":\"MaterialCollected\", \"Category\":\"Raw\", "
+                                 "\"Name\":\"iron\", \"Count\":3 }"}));
+        eingelesen_vom_10_april_an(ordner);
+        const auto cmdr = ea::cl_cmdrs.value(Suchen::cmdr_index_aus_name_ermitteln(QStringLiteral("Tester")));
+        QVERIFY(cmdr);
+        const QString gelesen = cmdr->e_materials;
+        QVERIFY2(gelesen.contains(QStringLiteral("Name:iron, Count:13")), qPrintable(gelesen));
+
+        Ticks_neuberechnung::ticks_neu_berechnen(true);
+        Ticks_neuberechnung::zu_ende_fuehren();
+        QCOMPARE(cmdr->e_materials, gelesen);
+
+        QVERIFY(Daten_bearbeitung::daten_neu_einlesen_starten(QString::number(Journal_neuaufbau::k_tag_start_horizon)));
+        while (Journal_neuaufbau::timer_datiere_datenbank_auf_Action()) {
+        }
+        Ticks_neuberechnung::zu_ende_fuehren();
+        QCOMPARE(cmdr->e_materials, gelesen);
     }
 
     // An item removed by hand stays removed through the next full recompute.
