@@ -12,6 +12,7 @@
 #include "core/zentrale_variablen_festlegungen.h"
 #include "journal/event_auswertung.h"
 #include "journal/journal_dateien.h"
+#include "journal/live_leser.h"
 #include "bgs/missionen.h"
 #include "journal/programm_ablauf.h"
 #include "programm/journal_ablauf.h"
@@ -296,11 +297,11 @@ void ticks_neu_berechnen(bool alle)
         if (flag_laeuft)
             return;
         if (!Datei_ein_und_ausgabe::journal_ordner_vorhanden()) {
-            // The folder gone while the evaluation runs (a drive not mounted): the user is asked,
-            // and "1. Start initialisieren" stops the evaluation and opens the first-start window.
-            // Loading anyway would ask as well, but leave the evaluation on, so the same question
-            // came back every ten seconds whatever the answer.
-            Datei_ein_und_ausgabe::journal_ordner_erfragen();
+            // The folder gone while the evaluation runs (a drive that dropped, a folder renamed
+            // away for a moment): the error line says so and the evaluation waits, the periodic
+            // evaluation switched on as it was; with the folder back it reads on by itself.
+            // Loading anyway would ask for a first start every ten seconds.
+            Live_leser::journal_ordner_pruefen();
             return;
         }
         const qint64 vorher = zvf::flag_periodische_tick_auswertung;
