@@ -404,6 +404,7 @@ pruef_ergebnis letzte_datei_auf_veraenderung_pruefen(const verteiler& verteile)
     // Only a changed folder can hold a new journal: an idle check lists nothing.
     if (stand == ordner_beobachter::stand::geaendert || flag_neu_auflisten || e_gelisteter_ordner != ordner) {
         flag_neu_auflisten = false;
+        ergebnis.gelistet = true;
         for (const auto& neu : neuere_dateien(*aktuell, ordner)) {
             if (Datei_ein_und_ausgabe::suche_geladenen_datei_index(neu->e_datei_name) < 0)
                 satz_einordnen(neu);

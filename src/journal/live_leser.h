@@ -36,6 +36,7 @@ struct pruef_ergebnis {
     qint64 verteilt = 0;       // event lines handed on
     qint64 gelesene_bytes = 0; // bytes read from the files (not counting the header check)
     qint64 neue_dateien = 0;   // newer journal files taken up
+    bool gelistet = false;     // the folder was listed for newer journals (it had changed)
 };
 
 // One check (`Haupt_fenster.letzte_datei_auf_veraenderung_pruefen`): reads what was appended to
