@@ -344,6 +344,11 @@ pruef_ergebnis datei_nachlesen(cl_datei& datei, const QString& pfad, const verte
     return ergebnis;
 }
 
+bool wird_verfolgt(const cl_datei& datei)
+{
+    return !e_verfolgte_datei.isEmpty() && datei.e_datei_name.compare(e_verfolgte_datei, Qt::CaseInsensitive) == 0;
+}
+
 bool journal_ordner_pruefen()
 {
     if (beobachter().nachsehen(Datei_ein_und_ausgabe::e_gamefolder_pfad) == ordner_beobachter::stand::fehlt) {

@@ -48,6 +48,10 @@ struct pruef_ergebnis {
 // again until the folder was back. A folder without any journal is waited on quietly.
 pruef_ergebnis letzte_datei_auf_veraenderung_pruefen(const verteiler& verteile = {});
 
+// True for the record of the journal the reader follows: like the last loaded record it may
+// still grow, so the evaluation keeps its lines.
+bool wird_verfolgt(const cl_datei& datei);
+
 // True when the journal folder is there; when it is not, the error line says so (as the check
 // above says it) and the caller waits with its reading.
 bool journal_ordner_pruefen();
