@@ -2,9 +2,10 @@
 // the scheduler still calls the check about twice a second on the main thread. Builds a
 // temporary folder of `dateien` journals (one line each, one per hour back from now, the newest
 // followed as the program follows it after its start), then runs `pruefungen` idle checks with
-// the event loop turned between them, as the scheduler does. Prints the wall and CPU time of one
-// check. A second pass does the same after the game began a new journal, so a check that finds a
-// changed folder is measured too; the program fails when that journal was not taken up.
+// the event loop turned between them, as the scheduler does. The folder has been still for an hour
+// (its time is set back so), as between two sessions of the game. Prints the wall and CPU time of
+// one check. Then the game begins a new journal: the check that finds it is measured on its own
+// (it lists the folder); the program fails when that journal was not taken up.
 //
 //   bench_live_leerlauf [dateien] [pruefungen]
 //   defaults: 20000 files, 400 checks
@@ -25,7 +26,9 @@
 #include <QTemporaryDir>
 #include <QTimeZone>
 
+#include <fcntl.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 
 #include <algorithm>
 #include <cstdio>
@@ -51,6 +54,15 @@ QByteArray kopfzeile(const QDateTime& zeit)
     return QStringLiteral("{ \"timestamp\":\"%1\", \"event\":\"Fileheader\", \"part\":1 }\r\n")
         .arg(zeit.toUTC().toString(Qt::ISODate))
         .toUtf8();
+}
+
+// Sets the folder's last change back, as a folder nothing was made in for that long.
+bool zeit_setzen(const QString& pfad, const QDateTime& zeit)
+{
+    timespec zeiten[2];
+    zeiten[0].tv_sec = zeiten[1].tv_sec = zeit.toSecsSinceEpoch();
+    zeiten[0].tv_nsec = zeiten[1].tv_nsec = 0;
+    return utimensat(AT_FDCWD, QFile::encodeName(pfad).constData(), zeiten, 0) == 0;
 }
 
 bool schreibe(const QString& pfad, const QByteArray& inhalt)
@@ -121,20 +133,22 @@ int main(int argc, char** argv)
         return 1;
     zentrale_variablen_festlegungen::f_start_flag = false;
 
+    if (!zeit_setzen(ordner.path(), QDateTime::currentDateTimeUtc().addSecs(-3600)))
+        return 1;
     // The first checks set up what the reader keeps; they are not counted.
     idle_pruefungen(5);
     const messung ruhig = idle_pruefungen(pruefungen);
 
-    // The game begins a new journal: the check that finds it, then idle checks again.
+    // The game begins a new journal: the one check that finds it.
     const QDateTime neu_zeit = QDateTime::currentDateTime();
     if (!schreibe(pfad + journal_name(neu_zeit.addSecs(5)), kopfzeile(neu_zeit)))
         return 1;
-    const messung danach = idle_pruefungen(pruefungen);
+    const messung danach = idle_pruefungen(1);
 
     std::printf("journal files in folder:   %d\n", dateien + 1);
     std::printf("idle check:                %.1f us wall (median), %.1f us CPU (mean)\n", ruhig.wand_us,
                 ruhig.cpu_us);
-    std::printf("checks after a new file:   %.1f us wall (median), %.1f us CPU (mean), %lld taken up\n",
+    std::printf("check finding a new file:  %.1f us wall, %.1f us CPU, %lld taken up\n",
                 danach.wand_us, danach.cpu_us, static_cast<long long>(danach.neue));
     std::printf("CPU share at 2 checks/s:   %.3f %% of a core\n", ruhig.cpu_us * 2 / 1e4);
     return danach.neue == 1 ? 0 : 2;

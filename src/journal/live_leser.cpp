@@ -15,6 +15,7 @@
 #include "store/datei_ein_und_ausgabe.h"
 
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
 #include <QSet>
@@ -197,16 +198,17 @@ QDateTime geaendert_um(const QString& pfad)
 //   the folder keeps its old time and is not followed;
 // - a journal without a record whose name sorts after the followed one's and whose day has
 //   come (one begun before the first listing, or after midnight).
-QList<std::shared_ptr<cl_datei>> neuere_dateien(const cl_datei& aktuell, const QString& ordner)
+//
+// Names known from the last listing were looked at then; only the first listing of a folder, and
+// one after the followed record was lost, look at every name again.
+QList<std::shared_ptr<cl_datei>> neuere_dateien(const cl_datei& aktuell, const QString& ordner, bool alle_namen)
 {
     const QString heute = Uhr::jetzt_utc().toLocalTime().toString(QStringLiteral("yyMMdd"));
     const qint64 heute_zahl = heute.toLongLong();
     const bool mit_vorigem = e_gelisteter_ordner == ordner;
-    // Names only: the folder may hold years of journals, and a name costs no query of the file.
-    const QStringList namen = QDir(ordner).entryList({QStringLiteral("*.log")}, QDir::Files | QDir::System | QDir::Hidden,
-                                                     QDir::NoSort);
+    alle_namen = alle_namen || !mit_vorigem;
     QSet<QString> jetzt_gelistet;
-    jetzt_gelistet.reserve(namen.size());
+    jetzt_gelistet.reserve(e_gelistete_namen.size() + 16);
     QDateTime aktuell_zeit;
     bool aktuell_zeit_bekannt = false;
 
@@ -215,13 +217,19 @@ QList<std::shared_ptr<cl_datei>> neuere_dateien(const cl_datei& aktuell, const Q
         QDateTime zeit;
     };
     QList<kandidat> kandidaten;
-    for (const QString& name : namen) {
-        if (!ist_journal_name(name))
+    // Names only, unsorted, one after the other: the folder may hold years of journals, and a
+    // name costs no query of its file (a sorted list of all entries costs several times more).
+    QDirIterator eintraege(ordner, QDir::Files | QDir::System | QDir::Hidden);
+    while (eintraege.hasNext()) {
+        eintraege.next();
+        const QString name = eintraege.fileName();
+        if (!name.endsWith(QStringLiteral(".log"), Qt::CaseInsensitive))
             continue;
         jetzt_gelistet.insert(name);
-        if (name.compare(aktuell.e_datei_name, Qt::CaseInsensitive) == 0)
-            continue;
         const bool erschienen = mit_vorigem && !e_gelistete_namen.contains(name);
+        if ((!erschienen && !alle_namen) || !ist_journal_name(name)
+            || name.compare(aktuell.e_datei_name, Qt::CaseInsensitive) == 0)
+            continue;
         const bool nach_namen = Datei_ein_und_ausgabe::journal_datei_vor(aktuell.e_datei_name, name)
                                 && Datei_ein_und_ausgabe::datei_datum_aus_name(name) <= heute_zahl;
         if (!erschienen && !nach_namen)
@@ -349,12 +357,15 @@ bool wird_verfolgt(const cl_datei& datei)
     return !e_verfolgte_datei.isEmpty() && datei.e_datei_name.compare(e_verfolgte_datei, Qt::CaseInsensitive) == 0;
 }
 
-bool journal_ordner_pruefen()
+bool journal_ordner_abwarten()
 {
     if (beobachter().nachsehen(Datei_ein_und_ausgabe::e_gamefolder_pfad) == ordner_beobachter::stand::fehlt) {
         fehlen_melden();
         return false;
     }
+    // This look may have been the first since the folder came back: the live check, which did
+    // not see it, lists the folder all the same.
+    flag_neu_auflisten = true;
     wieder_da_melden();
     return true;
 }
@@ -408,9 +419,10 @@ pruef_ergebnis letzte_datei_auf_veraenderung_pruefen(const verteiler& verteile)
     // The followed file's last lines first, then the newer files in the order they were begun.
     // Only a changed folder can hold a new journal: an idle check lists nothing.
     if (stand == ordner_beobachter::stand::geaendert || flag_neu_auflisten || e_gelisteter_ordner != ordner) {
+        const bool alle_namen = flag_neu_auflisten;
         flag_neu_auflisten = false;
         ergebnis.gelistet = true;
-        for (const auto& neu : neuere_dateien(*aktuell, ordner)) {
+        for (const auto& neu : neuere_dateien(*aktuell, ordner, alle_namen)) {
             if (Datei_ein_und_ausgabe::suche_geladenen_datei_index(neu->e_datei_name) < 0)
                 satz_einordnen(neu);
             e_verfolgte_datei = neu->e_datei_name;

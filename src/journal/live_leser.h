@@ -54,7 +54,7 @@ bool wird_verfolgt(const cl_datei& datei);
 
 // True when the journal folder is there; when it is not, the error line says so (as the check
 // above says it) and the caller waits with its reading.
-bool journal_ordner_pruefen();
+bool journal_ordner_abwarten();
 
 // The new complete lines of `datei` (read from `pfad`) handed to `verteile`; the record gets
 // them appended and its length moved past them. Nothing happens to a file that shrank or whose

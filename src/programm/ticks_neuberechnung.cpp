@@ -301,7 +301,7 @@ void ticks_neu_berechnen(bool alle)
             // away for a moment): the error line says so and the evaluation waits, the periodic
             // evaluation switched on as it was; with the folder back it reads on by itself.
             // Loading anyway would ask for a first start every ten seconds.
-            Live_leser::journal_ordner_pruefen();
+            Live_leser::journal_ordner_abwarten();
             return;
         }
         const qint64 vorher = zvf::flag_periodische_tick_auswertung;
