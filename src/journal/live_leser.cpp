@@ -178,6 +178,31 @@ std::shared_ptr<cl_datei> verfolgter_satz()
     return dateien.back();
 }
 
+// Of the last loaded records (the start-up read ends in them), the one whose file was written
+// last is followed from the first check on: after a clock went back the journal the game writes
+// has a name that sorts before the one written before it.
+constexpr qsizetype k_letzte_saetze = 8;
+
+QDateTime geaendert_um(const QString& pfad);
+
+void ersten_satz_waehlen(const QString& ordner)
+{
+    const auto& dateien = Grund_funktionen::geladene_dateien;
+    qsizetype beste = dateien.size() - 1;
+    QDateTime beste_zeit = geaendert_um(ordner + dateien.back()->e_datei_name);
+    for (qsizetype i = dateien.size() - 2; i >= 0 && i >= dateien.size() - k_letzte_saetze; --i) {
+        if (!dateien[i])
+            continue;
+        const QDateTime zeit = geaendert_um(ordner + dateien[i]->e_datei_name);
+        if (zeit.isValid() && (!beste_zeit.isValid() || zeit > beste_zeit)) {
+            beste = i;
+            beste_zeit = zeit;
+        }
+    }
+    e_verfolgte_datei = dateien[beste]->e_datei_name;
+    m_verfolgte_stelle = beste;
+}
+
 // A journal the game may write: a ".log" whose stamp begins with a digit.
 bool ist_journal_name(const QString& name)
 {
@@ -410,6 +435,8 @@ pruef_ergebnis letzte_datei_auf_veraenderung_pruefen(const verteiler& verteile)
     const qsizetype beendete_vorher = ea::c_beendete_missionen.size();
     const QString ordner = ordner_mit_trenner();
 
+    if (e_verfolgte_datei.isEmpty())
+        ersten_satz_waehlen(ordner);
     auto aktuell = verfolgter_satz();
     ea::cl_aktueller_dateifile = aktuell;
     auto teil = datei_nachlesen(*aktuell, ordner + aktuell->e_datei_name, weiter);

@@ -338,6 +338,32 @@ private slots:
         QCOMPARE(satz->m_letzte_datei_laenge, QFileInfo(neu).size());
     }
 
+    // Started while the game writes a journal begun after the clock went back: of the journals
+    // the start read, the one written last is followed from the first check on, though another
+    // one's name sorts after it.
+    void beim_start_wird_die_zuletzt_geschriebene_datei_gefolgt()
+    {
+        TestOrdner ordner;
+        dea::e_gamefolder_pfad = ordner.pfad();
+        gf::e_aktuelles_datei_datum = QStringLiteral("230422");
+        const QString vorher = ordner.schreibe(QStringLiteral("Journal.2023-04-22T125000.01.log"),
+                                               zeile(QStringLiteral("Fileheader")) + zeile(QStringLiteral("Shutdown"), 1));
+        QVERIFY(zeit_setzen(vorher, QDateTime::currentDateTimeUtc().addSecs(-1800)));
+        const QString jetzt = ordner.schreibe(QStringLiteral("Journal.2023-04-22T115500.01.log"),
+                                              zeile(QStringLiteral("Fileheader"), 2) + zeile(QStringLiteral("LoadGame"), 3));
+        dea::Lade_Files1(QStringLiteral("230422"), QStringLiteral("230422"));
+        ea::event_auswertung_von_files1();
+        QCOMPARE(gf::geladene_dateien.back()->e_datei_name, QFileInfo(vorher).fileName());
+        sammler s;
+        QCOMPARE(Live_leser::letzte_datei_auf_veraenderung_pruefen(s.verteiler()).verteilt, 0);
+        anhaengen(jetzt, zeile(QStringLiteral("Docked"), 4));
+        const auto e = Live_leser::letzte_datei_auf_veraenderung_pruefen(s.verteiler());
+        QCOMPARE(e.verteilt, 1);
+        QCOMPARE(e.neue_dateien, 0);
+        QCOMPARE(s.indizes, QList<qint64>{3});
+        QVERIFY(s.zeilen.front().contains(QStringLiteral("event:Docked")));
+    }
+
     // A journal put into the folder that was last written before the followed one (an old
     // journal copied back from a backup, its time kept) is no journal the game began: it is not
     // followed, and its lines are not read as live.
