@@ -310,6 +310,15 @@ void ticks_neu_berechnen(bool alle)
         zvf::flag_periodische_tick_auswertung = vorher;
         return;
     }
+    if (!flag_laeuft && !Datei_ein_und_ausgabe::journal_ordner_vorhanden()) {
+        // Nothing could be read again: the lists stay as they are (emptied, a save would keep
+        // the run without the journals' progress), and the user is asked once. Unless the answer
+        // is a first start, the evaluation goes on and reads on when the folder is back.
+        Datei_ein_und_ausgabe::journal_ordner_erfragen();
+        if (Periodische_auswertung::flag_cb_periodische_tickauswertung && !zvf::flag_erster_start)
+            emit Periodische_auswertung::meldungen().scheduler_starten();
+        return;
+    }
     zvf::flag_periodische_tick_auswertung = 0;
     const bool plante_schon = flag_laeuft;
     beginnen();
