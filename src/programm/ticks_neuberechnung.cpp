@@ -146,9 +146,13 @@ void beginnen()
     knoepfe_und_tabs(false);
     ea::w_flag_in_cz = -1;
     ea::w_flag_in_rkz = -1;
-    const missionen_vor_der_woche vorher = missionen_merken();
-    Grund_funktionen::loesche_event_daten();
-    missionen_zurueckgeben(vorher);
+    // Without the journal folder nothing can be read again: the lists stay as they are (emptied,
+    // a save would keep the run without the journals' progress), and the first step asks.
+    if (Datei_ein_und_ausgabe::journal_ordner_vorhanden()) {
+        const missionen_vor_der_woche vorher = missionen_merken();
+        Grund_funktionen::loesche_event_daten();
+        missionen_zurueckgeben(vorher);
+    }
     naechster_tag = tag_aus_schluessel(Grund_funktionen::e_vor_sieben_tagen);
     letzter_tag = tag_aus_schluessel(Grund_funktionen::e_aktuelles_datei_datum);
     flag_vorab_ueber_grenze = true;
@@ -308,15 +312,6 @@ void ticks_neu_berechnen(bool alle)
         zvf::flag_periodische_tick_auswertung = 0;
         periodisch();
         zvf::flag_periodische_tick_auswertung = vorher;
-        return;
-    }
-    if (!flag_laeuft && !Datei_ein_und_ausgabe::journal_ordner_vorhanden()) {
-        // Nothing could be read again: the lists stay as they are (emptied, a save would keep
-        // the run without the journals' progress), and the user is asked once. Unless the answer
-        // is a first start, the evaluation goes on and reads on when the folder is back.
-        Datei_ein_und_ausgabe::journal_ordner_erfragen();
-        if (Periodische_auswertung::flag_cb_periodische_tickauswertung && !zvf::flag_erster_start)
-            emit Periodische_auswertung::meldungen().scheduler_starten();
         return;
     }
     zvf::flag_periodische_tick_auswertung = 0;
