@@ -109,6 +109,11 @@ public:
     {
         return isSignalConnected(QMetaMethod::fromSignal(&spiel_zustand_meldungen::letztes_event));
     }
+    // The program's own quit (the main window's) receives `programm_ende_angefordert`.
+    bool programm_ende_verbunden() const
+    {
+        return isSignalConnected(QMetaMethod::fromSignal(&spiel_zustand_meldungen::programm_ende_angefordert));
+    }
 
 signals:
     void fehler_zeile(const QString& text);
@@ -119,6 +124,9 @@ signals:
     // The start-up found a first start: stop the live evaluation and show the first-start window.
     void periodische_auswertung_stoppen();
     void erster_start_zeigen();
+    // The user chose to end the program in a dialog of the logic: it is to end as a quit from
+    // the main window does, with the windows' places and the data saved.
+    void programm_ende_angefordert();
     // The stored preselections and the goods categories are to be shown anew.
     void vorauswahl_geaendert();
     void waren_kategorien_geaendert();

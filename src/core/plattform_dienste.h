@@ -26,7 +26,10 @@ public:
     // A modal caution dialog without parent: message, explanation and buttons (the first is the
     // default). Returns the index of the button pressed; `vorgabe` when nobody can be asked.
     // `abbruch` is the index of the cancel button, which Escape and the window's close box
-    // press as well; without one (-1) the dialog waits for a button to be pressed.
+    // press as well; without one (-1) the dialog waits for a button to be pressed. With
+    // `k_schliessen_ohne_knopf` no cancel button is shown, yet Escape and the close box close the
+    // dialog, which then returns that value.
+    static constexpr int k_schliessen_ohne_knopf = -2;
     virtual int warn_dialog(const QString& meldung, const QString& erklaerung, const QStringList& knoepfe,
                             int vorgabe = 0, int abbruch = -1);
     // A modal notice without parent window that the user closes with its one button "Weiter":

@@ -11,6 +11,7 @@
 #include "core/zentrale_variablen_festlegungen.h"
 #include "journal/cmdr_kontext.h"
 #include "journal/journal_dateien.h"
+#include "journal/live_leser.h"
 #include "store/datei_ein_und_ausgabe.h"
 
 namespace zvf = zentrale_variablen_festlegungen;
@@ -45,11 +46,11 @@ void event_auswertung_von_files1()
     for (const auto& datei : dateien) {
         if (!datei)
             continue;
-        // Evaluated to its end: only the newest file, the one the game may still write, keeps
-        // its lines.
+        // Evaluated to its end: only the newest file and the one the live reader follows (the
+        // files the game may still write) keep their lines.
         const auto freigeben_ausser_neuester = [&datei] {
             const auto& liste = Grund_funktionen::geladene_dateien;
-            if (liste.isEmpty() || datei != liste.back())
+            if ((liste.isEmpty() || datei != liste.back()) && !Live_leser::wird_verfolgt(*datei))
                 datei->zeilen_freigeben();
         };
         cl_aktueller_dateifile = datei;

@@ -9,6 +9,7 @@
 #include "core/textdaten.h"
 #include "core/aenderungs_meldungen.h"
 #include "core/zentrale_variablen_festlegungen.h"
+#include "journal/programm_ablauf.h"
 #include "store/datei_ein_und_ausgabe.h"
 
 #include <QDir>
@@ -186,17 +187,26 @@ QList<kandidat> journal_kandidaten(const QString& von, const QString& bis)
     return liste;
 }
 
-void journal_dialog()
+// True when one of its buttons was pressed, false when it was closed otherwise, which changes
+// nothing: a drive that dropped for a moment must not force a first start or an end.
+bool journal_dialog()
 {
     const int knopf = dienste().warn_dialog(
         QStringLiteral("Möchtest Du das Programm weiter benutzen, muss ein 1. Start durchgeführt werden"),
         QStringLiteral("Der Pfad zu den Logdateien ist nicht gültig. Ohne Zugriff auf Logdateien funktioniert das "
                        "Programm nicht."),
-        {QStringLiteral("1. Start initialisieren"), Textdaten::wtxt(Textdaten::k_wtxt_Programm_beenden)}, 0);
-    if (knopf == 0)
+        {QStringLiteral("1. Start initialisieren"), Textdaten::wtxt(Textdaten::k_wtxt_Programm_beenden)}, 0,
+        plattform_dienste::k_schliessen_ohne_knopf);
+    if (knopf == 0) {
         zvf::flag_erster_start = true;
-    else if (knopf == 1)
-        dienste().anwendung_beenden(0);
+        return true;
+    }
+    if (knopf == 1) {
+        // The end a quit from the main window makes, with the data saved.
+        Grund_funktionen::programm_ende_anfordern();
+        return true;
+    }
+    return false;
 }
 
 bool status_zeigen() { return zvf::f_start_flag && !zvf::f_erster_start_flag; }
@@ -607,15 +617,16 @@ qint64 suche_geladenen_datei_index(const QString& name)
     return -1;
 }
 
-void journal_ordner_dialog() { journal_dialog(); }
+bool journal_ordner_dialog() { return journal_dialog(); }
 
-void journal_ordner_erfragen()
+bool journal_ordner_erfragen()
 {
-    journal_dialog();
+    const bool beantwortet = journal_dialog();
     if (zvf::flag_erster_start) {
         emit aenderungs_meldungen::spiel_zustand().periodische_auswertung_stoppen();
         emit aenderungs_meldungen::spiel_zustand().erster_start_zeigen();
     }
+    return beantwortet;
 }
 
 bool journal_ordner_vorhanden()

@@ -83,11 +83,13 @@ bool journal_ordner_lesbar();
 // when the folder holds none or cannot be listed. Tells nothing to the user.
 QString neueste_journal_datei();
 // Asks the user, the journal folder being unusable, for a first start ("1. Start initialisieren"
-// sets `flag_erster_start`) or the program's end.
-void journal_ordner_dialog();
+// sets `flag_erster_start`) or the program's end ("Programm beenden": the orderly end with the
+// save, once the work that asked has returned). Escape and the close box close the dialog and
+// change nothing; the result is false then, true when a button was pressed.
+bool journal_ordner_dialog();
 // The same; after "1. Start initialisieren" the live evaluation stops and the first-start window
 // opens, as for a start that turned into a first start.
-void journal_ordner_erfragen();
+bool journal_ordner_erfragen();
 // Index in `Grund_funktionen::geladene_dateien` of the first record named `name` (letter case
 // ignored); -1 when there is none.
 qint64 suche_geladenen_datei_index(const QString& name);

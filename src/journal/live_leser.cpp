@@ -2,6 +2,7 @@
 
 #include "core/aenderungs_meldungen.h"
 #include "core/event_auswertung_zustand.h"
+#include "core/fehlerzeile.h"
 #include "core/grund_funktionen_hilfe.h"
 #include "core/grund_funktionen_zustand.h"
 #include "core/protokoll.h"
@@ -13,8 +14,11 @@
 #include "journal/live_leser_zustand.h"
 #include "store/datei_ein_und_ausgabe.h"
 
+#include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
+#include <QSet>
 
 #include <algorithm>
 
@@ -38,24 +42,53 @@ QString ordner_mit_trenner()
     return ordner;
 }
 
-// True when the folder exists. A missing folder is told once; the message comes again only for
-// another folder, after the folder was there in between, or after a reset.
-bool ordner_pruefen()
+// The error line clears itself after half a minute: the absence is put there again before.
+constexpr qint64 k_fehlen_wieder_zeigen_s = 25;
+
+// An empty setting is remembered as a marker, so that it too is told once.
+QString ordner_merker()
 {
     const QString& ordner = Datei_ein_und_ausgabe::e_gamefolder_pfad;
-    const QFileInfo info(ordner);
-    if (!ordner.isEmpty() && info.isDir()) {
-        e_gemeldeter_fehlender_ordner.clear();
-        return true;
-    }
-    // An empty setting is remembered as a marker, so that it too is told once.
-    const QString merker = ordner.isEmpty() ? QStringLiteral("-") : ordner;
+    return ordner.isEmpty() ? QStringLiteral("-") : ordner;
+}
+
+// The folder is gone: told once in the log, and on the error line for as long as it stays away.
+void fehlen_melden()
+{
+    const QString merker = ordner_merker();
+    const QDateTime jetzt = Uhr::jetzt_utc();
+    const QString text = QStringLiteral("Ordner der Logdateien nicht erreichbar, die Live-Auswertung wartet, bis er "
+                                        "wieder da ist: ")
+                         + Datei_ein_und_ausgabe::e_gamefolder_pfad;
     if (e_gemeldeter_fehlender_ordner != merker) {
         e_gemeldeter_fehlender_ordner = merker;
-        Grund_funktionen::melde_fehler(korvane_journal(), QStringLiteral("Live-Auswertung der Logdateien angehalten"),
-                                       QStringLiteral("keinen Spielstandordner gefunden: ") + ordner);
+        m_fehlen_gezeigt_um = jetzt;
+        Grund_funktionen::melde_fehler(korvane_journal(), text, QString());
+    } else if (!m_fehlen_gezeigt_um.isValid() || m_fehlen_gezeigt_um.secsTo(jetzt) >= k_fehlen_wieder_zeigen_s) {
+        m_fehlen_gezeigt_um = jetzt;
+        Grund_funktionen::zeige_fehlerzeile(text);
     }
-    return false;
+}
+
+// The folder is there: an absence told before is over.
+void wieder_da_melden()
+{
+    if (e_gemeldeter_fehlender_ordner.isEmpty())
+        return;
+    e_gemeldeter_fehlender_ordner.clear();
+    m_fehlen_gezeigt_um = {};
+    Grund_funktionen::melde_fehler(korvane_journal(),
+                                   QStringLiteral("Ordner der Logdateien wieder erreichbar, die Live-Auswertung "
+                                                  "geht weiter: ")
+                                       + Datei_ein_und_ausgabe::e_gamefolder_pfad,
+                                   QString());
+}
+
+ordner_beobachter& beobachter()
+{
+    if (!m_beobachter)
+        m_beobachter = std::make_shared<ordner_beobachter>();
+    return *m_beobachter;
 }
 
 // The first event line of the file, in the record's form; empty when it has none yet.
@@ -77,6 +110,25 @@ bool gleiche_datei(QFile& datei, const cl_datei& satz)
     return erste_event_zeile(datei) == satz.events.at(1);
 }
 
+// A record whose lines the evaluation let go (every record but the last loaded one's, after a
+// recompute) gets them back from the part of the file it was read to, so that new lines take
+// their places behind them. False when that part no longer ends in the record's last line.
+bool zeilen_zurueckholen(QFile& datei, cl_datei& satz)
+{
+    if (!satz.zeilen_freigegeben())
+        return true;
+    if (!datei.seek(0))
+        return false;
+    const QByteArray bekannt = datei.read(satz.m_letzte_datei_laenge);
+    if (bekannt.size() != satz.m_letzte_datei_laenge)
+        return false;
+    journal_zeilen zeilen = Datei_ein_und_ausgabe::journal_zeilen_aus_bytes(bekannt);
+    if (zeilen.size() != satz.m_event_anzahl || zeilen.back() != satz.e_letztes_event)
+        return false;
+    satz.zeilen_setzen(std::move(zeilen));
+    return true;
+}
+
 // An empty record of the journal file `name`, read from its first line when it is followed.
 std::shared_ptr<cl_datei> neuer_satz(const QString& name)
 {
@@ -87,23 +139,158 @@ std::shared_ptr<cl_datei> neuer_satz(const QString& name)
     return satz;
 }
 
-// The records of journal files newer than the followed one, created empty so that they are read
-// from their first line; in file order.
-QList<std::shared_ptr<cl_datei>> neuere_dateien(const cl_datei& aktuell)
+// Puts a new record where the loader keeps it, in the order of the names.
+void satz_einordnen(const std::shared_ptr<cl_datei>& satz)
 {
-    const qint64 datum = aktuell.m_datei_datum > 0 ? aktuell.m_datei_datum
-                                                   : Datei_ein_und_ausgabe::datei_datum_aus_name(aktuell.e_datei_name);
-    const QString heute = Uhr::jetzt_utc().toLocalTime().toString(QStringLiteral("yyMMdd"));
-    QStringList pfade;
-    Datei_ein_und_ausgabe::Lade_Files(datum > 0 ? QString::number(datum) : heute, heute, pfade);
-    QList<std::shared_ptr<cl_datei>> neu;
-    for (const QString& pfad : pfade) {
-        const QString name = QFileInfo(pfad).fileName();
-        if (!name.endsWith(QStringLiteral(".log"), Qt::CaseInsensitive)
-            || !Datei_ein_und_ausgabe::journal_datei_vor(aktuell.e_datei_name, name)
-            || Datei_ein_und_ausgabe::suche_geladenen_datei_index(name) >= 0)
+    auto& dateien = Grund_funktionen::geladene_dateien;
+    qsizetype i = dateien.size();
+    while (i > 0 && dateien[i - 1] && Datei_ein_und_ausgabe::journal_datei_vor(satz->e_datei_name, dateien[i - 1]->e_datei_name))
+        --i;
+    dateien.insert(i, satz);
+}
+
+// The record followed: the one named `e_verfolgte_datei`, else the last loaded record. A followed
+// record that is no longer loaded (a recompute read the week anew) gives way to the last one, and
+// the next check looks through the whole folder again for a newer journal.
+std::shared_ptr<cl_datei> verfolgter_satz()
+{
+    const auto& dateien = Grund_funktionen::geladene_dateien;
+    const auto passt = [](qint64 i) {
+        const auto& d = Grund_funktionen::geladene_dateien;
+        return i >= 0 && i < d.size() && d[i] && d[i]->e_datei_name.compare(e_verfolgte_datei, Qt::CaseInsensitive) == 0;
+    };
+    if (!e_verfolgte_datei.isEmpty()) {
+        if (passt(m_verfolgte_stelle))
+            return dateien[m_verfolgte_stelle];
+        if (passt(dateien.size() - 1)) {
+            m_verfolgte_stelle = dateien.size() - 1;
+            return dateien.back();
+        }
+        const qint64 i = Datei_ein_und_ausgabe::suche_geladenen_datei_index(e_verfolgte_datei);
+        if (passt(i)) {
+            m_verfolgte_stelle = i;
+            return dateien[i];
+        }
+        flag_neu_auflisten = true;
+    }
+    e_verfolgte_datei = dateien.back()->e_datei_name;
+    m_verfolgte_stelle = dateien.size() - 1;
+    return dateien.back();
+}
+
+// Of the last loaded records (the start-up read ends in them), the one whose file was written
+// last is followed from the first check on: after a clock went back the journal the game writes
+// has a name that sorts before the one written before it.
+constexpr qsizetype k_letzte_saetze = 8;
+
+QDateTime geaendert_um(const QString& pfad);
+
+void ersten_satz_waehlen(const QString& ordner)
+{
+    const auto& dateien = Grund_funktionen::geladene_dateien;
+    qsizetype beste = dateien.size() - 1;
+    QDateTime beste_zeit = geaendert_um(ordner + dateien.back()->e_datei_name);
+    for (qsizetype i = dateien.size() - 2; i >= 0 && i >= dateien.size() - k_letzte_saetze; --i) {
+        if (!dateien[i])
             continue;
-        auto satz = neuer_satz(name);
+        const QDateTime zeit = geaendert_um(ordner + dateien[i]->e_datei_name);
+        if (zeit.isValid() && (!beste_zeit.isValid() || zeit > beste_zeit)) {
+            beste = i;
+            beste_zeit = zeit;
+        }
+    }
+    e_verfolgte_datei = dateien[beste]->e_datei_name;
+    m_verfolgte_stelle = beste;
+}
+
+// A journal the game may write: a ".log" whose stamp begins with a digit.
+bool ist_journal_name(const QString& name)
+{
+    return name.endsWith(QStringLiteral(".log"), Qt::CaseInsensitive) && Datei_ein_und_ausgabe::datei_datum_aus_name(name) > 0;
+}
+
+QDateTime geaendert_um(const QString& pfad)
+{
+    return QFileInfo(pfad).fileTime(QFileDevice::FileModificationTime).toUTC();
+}
+
+// The journals begun after the followed one, oldest first, each with its record: the one a
+// recompute already made for it, else a new empty one (read from its first line). Called only
+// when the folder changed. "Begun after" is decided by what happened, not by the name alone:
+// - a journal that appeared since the last listing and was written to no earlier than the
+//   followed one: the game's clock may have gone back (the change from summer time, another
+//   time zone), so its name can sort before the followed one's; a copy of an old journal put into
+//   the folder keeps its old time and is not followed;
+// - a journal without a record whose name sorts after the followed one's and whose day has
+//   come (one begun before the first listing, or after midnight).
+//
+// Names known from the last listing were looked at then; only the first listing of a folder, and
+// one after the followed record was lost, look at every name again.
+QList<std::shared_ptr<cl_datei>> neuere_dateien(const cl_datei& aktuell, const QString& ordner, bool alle_namen)
+{
+    const QString heute = Uhr::jetzt_utc().toLocalTime().toString(QStringLiteral("yyMMdd"));
+    const qint64 heute_zahl = heute.toLongLong();
+    const bool mit_vorigem = e_gelisteter_ordner == ordner;
+    alle_namen = alle_namen || !mit_vorigem;
+    QSet<QString> jetzt_gelistet;
+    jetzt_gelistet.reserve(e_gelistete_namen.size() + 16);
+    QDateTime aktuell_zeit;
+    bool aktuell_zeit_bekannt = false;
+
+    struct kandidat {
+        QString name;
+        QDateTime zeit;
+    };
+    QList<kandidat> kandidaten;
+    // Names only, unsorted, one after the other: the folder may hold years of journals, and a
+    // name costs no query of its file (a sorted list of all entries costs several times more).
+    QDirIterator eintraege(ordner, QDir::Files | QDir::System | QDir::Hidden);
+    while (eintraege.hasNext()) {
+        eintraege.next();
+        const QString name = eintraege.fileName();
+        if (!name.endsWith(QStringLiteral(".log"), Qt::CaseInsensitive))
+            continue;
+        jetzt_gelistet.insert(name);
+        const bool erschienen = mit_vorigem && !e_gelistete_namen.contains(name);
+        if ((!erschienen && !alle_namen) || !ist_journal_name(name)
+            || name.compare(aktuell.e_datei_name, Qt::CaseInsensitive) == 0)
+            continue;
+        const bool nach_namen = Datei_ein_und_ausgabe::journal_datei_vor(aktuell.e_datei_name, name)
+                                && Datei_ein_und_ausgabe::datei_datum_aus_name(name) <= heute_zahl;
+        if (!erschienen && !nach_namen)
+            continue;
+        const bool hat_satz = Datei_ein_und_ausgabe::suche_geladenen_datei_index(name) >= 0;
+        if (!erschienen && hat_satz)
+            continue;
+        const QDateTime zeit = geaendert_um(ordner + name);
+        if (erschienen && !nach_namen) {
+            if (!aktuell_zeit_bekannt) {
+                aktuell_zeit = geaendert_um(ordner + aktuell.e_datei_name);
+                aktuell_zeit_bekannt = true;
+            }
+            if (aktuell_zeit.isValid() && zeit < aktuell_zeit)
+                continue;
+        }
+        kandidaten.append({name, zeit});
+    }
+    e_gelistete_namen = std::move(jetzt_gelistet);
+    e_gelisteter_ordner = ordner;
+
+    // In the order the game began them; parts of one session by their names.
+    std::sort(kandidaten.begin(), kandidaten.end(), [](const kandidat& a, const kandidat& b) {
+        if (a.zeit != b.zeit)
+            return a.zeit < b.zeit;
+        return Datei_ein_und_ausgabe::journal_datei_vor(a.name, b.name);
+    });
+    QList<std::shared_ptr<cl_datei>> neu;
+    for (const kandidat& k : std::as_const(kandidaten)) {
+        const qint64 index = Datei_ein_und_ausgabe::suche_geladenen_datei_index(k.name);
+        if (index >= 0) {
+            // The recompute met it first: its record goes on, one record per file.
+            neu.append(Grund_funktionen::geladene_dateien[index]);
+            continue;
+        }
+        auto satz = neuer_satz(k.name);
         // The game state carries over: the new file's own header lines set it anew.
         satz->e_cmdr = aktuell.e_cmdr;
         satz->w_interne_cmdr_id = aktuell.w_interne_cmdr_id;
@@ -137,7 +324,7 @@ pruef_ergebnis datei_nachlesen(cl_datei& datei, const QString& pfad, const verte
     // An unchanged file costs one size query; a shrunk one is no longer the file read.
     if (groesse <= bekannt)
         return ergebnis;
-    if (bekannt > 0 && !gleiche_datei(f, datei))
+    if (bekannt > 0 && (!zeilen_zurueckholen(f, datei) || !gleiche_datei(f, datei)))
         return ergebnis;
     // The loader records the bytes it read, a held-back half line included: reading goes on
     // from the start of that line.
@@ -190,6 +377,24 @@ pruef_ergebnis datei_nachlesen(cl_datei& datei, const QString& pfad, const verte
     return ergebnis;
 }
 
+bool wird_verfolgt(const cl_datei& datei)
+{
+    return !e_verfolgte_datei.isEmpty() && datei.e_datei_name.compare(e_verfolgte_datei, Qt::CaseInsensitive) == 0;
+}
+
+bool journal_ordner_abwarten()
+{
+    if (beobachter().nachsehen(Datei_ein_und_ausgabe::e_gamefolder_pfad) == ordner_beobachter::stand::fehlt) {
+        fehlen_melden();
+        return false;
+    }
+    // This look may have been the first since the folder came back: the live check, which did
+    // not see it, lists the folder all the same.
+    flag_neu_auflisten = true;
+    wieder_da_melden();
+    return true;
+}
+
 pruef_ergebnis letzte_datei_auf_veraenderung_pruefen(const verteiler& verteile)
 {
     const verteiler& weiter = verteile ? verteile : verteiler(standard_verteiler);
@@ -201,36 +406,60 @@ pruef_ergebnis letzte_datei_auf_veraenderung_pruefen(const verteiler& verteile)
         // without a journal loaded (all older than the start-up read, or none yet) is followed
         // from its newest journal on, as soon as there is one.
         if (!Datei_ein_und_ausgabe::journal_ordner_lesbar()) {
-            Datei_ein_und_ausgabe::journal_ordner_erfragen();
+            fehlen_melden();
+            // Closed without an answer, the question waits until the folder was back: asked at
+            // every check it would stand in the way of everything else.
+            if (e_dialog_geschlossen_fuer != ordner_merker() && !Datei_ein_und_ausgabe::journal_ordner_erfragen())
+                e_dialog_geschlossen_fuer = ordner_merker();
             return ergebnis;
         }
+        e_dialog_geschlossen_fuer.clear();
         const QString neueste = Datei_ein_und_ausgabe::neueste_journal_datei();
         if (neueste.isEmpty())
             return ergebnis;
         dateien.append(neuer_satz(neueste));
+        e_verfolgte_datei = neueste;
+        m_verfolgte_stelle = dateien.size() - 1;
         ++ergebnis.neue_dateien;
     }
-    if (!ordner_pruefen())
+    const ordner_beobachter::stand stand = beobachter().nachsehen(Datei_ein_und_ausgabe::e_gamefolder_pfad);
+    if (stand == ordner_beobachter::stand::fehlt) {
+        // Gone for a moment, perhaps: nothing is read and nothing changes until it is back.
+        fehlen_melden();
         return ergebnis;
+    }
+    wieder_da_melden();
+    e_dialog_geschlossen_fuer.clear();
 
     const qsizetype aktive_vorher = ea::c_aktive_missionen.size();
     const qsizetype beendete_vorher = ea::c_beendete_missionen.size();
     const QString ordner = ordner_mit_trenner();
 
-    auto aktuell = dateien.back();
+    if (e_verfolgte_datei.isEmpty())
+        ersten_satz_waehlen(ordner);
+    auto aktuell = verfolgter_satz();
     ea::cl_aktueller_dateifile = aktuell;
     auto teil = datei_nachlesen(*aktuell, ordner + aktuell->e_datei_name, weiter);
     ergebnis.verteilt += teil.verteilt;
     ergebnis.gelesene_bytes += teil.gelesene_bytes;
 
-    // The followed file's last lines first, then the newer files in their order.
-    for (const auto& neu : neuere_dateien(*aktuell)) {
-        dateien.append(neu);
-        ea::cl_aktueller_dateifile = neu;
-        ++ergebnis.neue_dateien;
-        teil = datei_nachlesen(*neu, ordner + neu->e_datei_name, weiter);
-        ergebnis.verteilt += teil.verteilt;
-        ergebnis.gelesene_bytes += teil.gelesene_bytes;
+    // The followed file's last lines first, then the newer files in the order they were begun.
+    // Only a changed folder can hold a new journal: an idle check lists nothing.
+    if (stand == ordner_beobachter::stand::geaendert || flag_neu_auflisten || e_gelisteter_ordner != ordner) {
+        const bool alle_namen = flag_neu_auflisten;
+        flag_neu_auflisten = false;
+        ergebnis.gelistet = true;
+        for (const auto& neu : neuere_dateien(*aktuell, ordner, alle_namen)) {
+            if (Datei_ein_und_ausgabe::suche_geladenen_datei_index(neu->e_datei_name) < 0)
+                satz_einordnen(neu);
+            e_verfolgte_datei = neu->e_datei_name;
+            m_verfolgte_stelle = -1;
+            ea::cl_aktueller_dateifile = neu;
+            ++ergebnis.neue_dateien;
+            teil = datei_nachlesen(*neu, ordner + neu->e_datei_name, weiter);
+            ergebnis.verteilt += teil.verteilt;
+            ergebnis.gelesene_bytes += teil.gelesene_bytes;
+        }
     }
 
     if (ea::neue_events_flag || ea::c_aktive_missionen.size() != aktive_vorher

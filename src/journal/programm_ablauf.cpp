@@ -80,4 +80,19 @@ void beende_programm()
     dienste().anwendung_beenden(0);
 }
 
+void programm_ende_anfordern()
+{
+    const auto beenden = [] {
+        auto& zustand = aenderungs_meldungen::spiel_zustand();
+        if (zustand.programm_ende_verbunden())
+            emit zustand.programm_ende_angefordert();
+        else
+            beende_programm();
+    };
+    if (QCoreApplication::instance())
+        QMetaObject::invokeMethod(QCoreApplication::instance(), beenden, Qt::QueuedConnection);
+    else
+        beenden();
+}
+
 }

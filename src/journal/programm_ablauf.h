@@ -28,5 +28,10 @@ bool laeuft_anderer_prozess(const QString& programm_name, int wartezeit_ms = 300
 // and ends the application. When the save fails and the user does not want to try again, the
 // program ends only if the user confirms it.
 void beende_programm();
+// The end the user chose in a dialog that other work opened (a check of the journals, a step of
+// a recompute): it comes once that work has returned, so the save finds the data whole, and it
+// goes the way of a quit from the main window (`programm_ende_angefordert`) when the window
+// takes that notice; `beende_programm` otherwise. Without an event loop it ends at once.
+void programm_ende_anfordern();
 
 }

@@ -12,6 +12,7 @@
 #include "core/zentrale_variablen_festlegungen.h"
 #include "journal/event_auswertung.h"
 #include "journal/journal_dateien.h"
+#include "journal/live_leser.h"
 #include "bgs/missionen.h"
 #include "journal/programm_ablauf.h"
 #include "programm/journal_ablauf.h"
@@ -145,10 +146,14 @@ void beginnen()
     knoepfe_und_tabs(false);
     ea::w_flag_in_cz = -1;
     ea::w_flag_in_rkz = -1;
-    const missionen_vor_der_woche vorher = missionen_merken();
-    Grund_funktionen::loesche_event_daten();
-    missionen_zurueckgeben(vorher);
-    Event_auswertung::cmdr_stand_als_gelesen_merken();
+    // Without the journal folder nothing can be read again: the lists stay as they are (emptied,
+    // a save would keep the run without the journals' progress), and the first step asks.
+    if (Datei_ein_und_ausgabe::journal_ordner_vorhanden()) {
+        const missionen_vor_der_woche vorher = missionen_merken();
+        Grund_funktionen::loesche_event_daten();
+        missionen_zurueckgeben(vorher);
+        Event_auswertung::cmdr_stand_als_gelesen_merken();
+    }
     naechster_tag = tag_aus_schluessel(Grund_funktionen::e_vor_sieben_tagen);
     letzter_tag = tag_aus_schluessel(Grund_funktionen::e_aktuelles_datei_datum);
     flag_vorab_ueber_grenze = true;
@@ -306,11 +311,11 @@ void ticks_neu_berechnen(bool alle)
         if (flag_laeuft)
             return;
         if (!Datei_ein_und_ausgabe::journal_ordner_vorhanden()) {
-            // The folder gone while the evaluation runs (a drive not mounted): the user is asked,
-            // and "1. Start initialisieren" stops the evaluation and opens the first-start window.
-            // Loading anyway would ask as well, but leave the evaluation on, so the same question
-            // came back every ten seconds whatever the answer.
-            Datei_ein_und_ausgabe::journal_ordner_erfragen();
+            // The folder gone while the evaluation runs (a drive that dropped, a folder renamed
+            // away for a moment): the error line says so and the evaluation waits, the periodic
+            // evaluation switched on as it was; with the folder back it reads on by itself.
+            // Loading anyway would ask for a first start every ten seconds.
+            Live_leser::journal_ordner_abwarten();
             return;
         }
         const Periodische_auswertung::pause_sperre pause(Periodische_auswertung::pause_grund::neuberechnung);

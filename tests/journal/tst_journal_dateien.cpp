@@ -224,6 +224,74 @@ private slots:
         QVERIFY(zvf::flag_erster_start);
     }
 
+    // The journal dialog of a load without the journal folder (a drive that dropped): Escape or
+    // the close box (no cancel button is shown) change nothing; "1. Start initialisieren" asks
+    // for a first start; "Programm beenden" ends the program as a quit does, once the load has
+    // returned: with the data saved ("FLS:" of the loaded journal included) or, where the main
+    // window takes the notice, through the main window's own quit.
+    void journal_dialog_antworten_data()
+    {
+        QTest::addColumn<int>("antwort");
+        QTest::addColumn<bool>("fenster_beendet");
+        QTest::addColumn<bool>("erster_start");
+        QTest::addColumn<bool>("gespeichert");
+        QTest::addColumn<int>("notiz");
+        QTest::newRow("geschlossen") << int(plattform_dienste::k_schliessen_ohne_knopf) << false << false << false << 0;
+        QTest::newRow("1. Start initialisieren") << 0 << false << true << false << 0;
+        QTest::newRow("Programm beenden") << 1 << false << false << true << 0;
+        QTest::newRow("Programm beenden über das Hauptfenster") << 1 << true << false << false << 1;
+    }
+    void journal_dialog_antworten()
+    {
+        QFETCH(int, antwort);
+        QFETCH(bool, fenster_beendet);
+        QFETCH(bool, erster_start);
+        QFETCH(bool, gespeichert);
+        QFETCH(int, notiz);
+        AufzeichnendeDienste plattform;
+        TestOrdner o;
+        o.schreibe(QStringLiteral("journale/") + k_neu, zeile(QStringLiteral("Fileheader")) + zeile(QStringLiteral("Music")));
+        dea::e_gamefolder_pfad = o.pfad() + QStringLiteral("journale/");
+        dea::Lade_Files1(QStringLiteral("230422"), QStringLiteral("230422"));
+        QCOMPARE(gf::geladene_dateien.size(), 1);
+        dea::daten_pfad = o.datei(QStringLiteral("daten/VYK_Daten.txt"));
+        dea::sternen_systeme_pfad = o.datei(QStringLiteral("daten/VYK_Sternensysteme.txt"));
+        dea::e_routen_pfad = o.datei(QStringLiteral("daten/VYK_Routen.txt"));
+        dea::allgemeiner_daten_pfad = o.datei(QStringLiteral("daten/VYK_Allgemein.txt"));
+        zvf::flag_alle_daten_speichern = true;
+        QObject fenster;
+        int beenden_ueber_fenster = 0;
+        if (fenster_beendet)
+            connect(&aenderungs_meldungen::spiel_zustand(), &spiel_zustand_meldungen::programm_ende_angefordert, &fenster,
+                    [&] { ++beenden_ueber_fenster; });
+
+        QVERIFY(QDir().rename(o.pfad() + QStringLiteral("journale"), o.pfad() + QStringLiteral("weg")));
+        plattform.antworte(QStringLiteral("warn_dialog"), antwort);
+        dea::Lade_Files1(QStringLiteral("230422"), QStringLiteral("230422"));
+        QCOMPARE(plattform.anzahl(QStringLiteral("warn_dialog")), 1);
+        const auto frage = plattform.aufrufe_von(QStringLiteral("warn_dialog")).front().argumente;
+        QCOMPARE(frage.at(0).toString(), QStringLiteral("Möchtest Du das Programm weiter benutzen, muss ein 1. Start durchgeführt werden"));
+        QCOMPARE(frage.at(2).toStringList().size(), 2);
+        QCOMPARE(frage.at(3).toInt(), int(plattform_dienste::k_schliessen_ohne_knopf));
+        // Nothing ends inside the load.
+        QCOMPARE(plattform.anzahl(QStringLiteral("anwendung_beenden")), 0);
+        QVERIFY(!QFileInfo::exists(dea::daten_pfad));
+        QCoreApplication::processEvents();
+
+        QCOMPARE(zvf::flag_erster_start, erster_start);
+        QCOMPARE(beenden_ueber_fenster, notiz);
+        QCOMPARE(plattform.anzahl(QStringLiteral("anwendung_beenden")), gespeichert ? 1 : 0);
+        QCOMPARE(QFileInfo::exists(dea::daten_pfad), gespeichert);
+        QCOMPARE(gf::geladene_dateien.size(), 1);
+        if (gespeichert) {
+            QFile f(dea::daten_pfad);
+            QVERIFY(f.open(QIODevice::ReadOnly));
+            QVERIFY(f.readAll().contains(("FLS:" + k_neu).toUtf8()));
+        }
+        zvf::flag_erster_start = false;
+        zvf::flag_alle_daten_speichern = false;
+    }
+
     void laden_beider_namensformen()
     {
         QSignalSpy statuszeile(&aenderungs_meldungen::spiel_zustand(), &spiel_zustand_meldungen::status);

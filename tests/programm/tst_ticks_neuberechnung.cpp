@@ -1161,7 +1161,6 @@ private slots:
         zvf::e_daten_folder = daten.pfad();
         Erster_start::daten_neu_einlesen_starten(QString::number(Journal_neuaufbau::k_tag_start_horizon), Uhr::jetzt_utc(),
                                                  [] {});
-        Periodische_auswertung::flag_cb_periodische_tickauswertung = true;
         while (Journal_neuaufbau::timer_datiere_datenbank_auf_Action()) {
         }
         Programm_start::timer_Starte_programm_Action([] { Grund_funktionen::Starte_datei_ueberwachung(); });
@@ -1488,6 +1487,10 @@ private slots:
         const QString weg = ordner.pfad() + QStringLiteral("nicht_eingehaengt/");
 
         for (int lauf = 1; lauf <= 2; ++lauf) {
+            TestOrdner daten;
+            daten_pfade(daten);
+            Datei_ein_und_ausgabe::allgemeiner_daten_pfad = daten.datei(QStringLiteral("VYK_Allgemein.txt"));
+            zvf::flag_alle_daten_speichern = true;
             Datei_ein_und_ausgabe::e_gamefolder_pfad = ordner.pfad();
             zvf::flag_erster_start = false;
             dienste.leeren();
@@ -1501,7 +1504,12 @@ private slots:
             Ticks_neuberechnung::zu_ende_fuehren();
             QVERIFY(!Ticks_neuberechnung::laeuft());
             QCOMPARE(dienste.anzahl(QStringLiteral("warn_dialog")), 1);
+            // "Programm beenden" ends the program once the step has returned, with the data
+            // saved as a quit saves them.
+            QCOMPARE(dienste.anzahl(QStringLiteral("anwendung_beenden")), 0);
+            QCoreApplication::processEvents();
             QCOMPARE(dienste.anzahl(QStringLiteral("anwendung_beenden")), antwort == 1 ? 1 : 0);
+            QCOMPARE(QFileInfo::exists(Datei_ein_und_ausgabe::daten_pfad), antwort == 1);
             // "1. Start initialisieren" opens the first-start window and leaves the periodic
             // evaluation off, which would otherwise ask again every ten seconds.
             QCOMPARE(erster_start.size(), antwort == 0 ? 1 : 0);
@@ -1509,26 +1517,18 @@ private slots:
             // Cut off from the start, the week keeps what it had; cut off later, what was read.
             if (schritte_vorher == 0)
                 QCOMPARE(stand_der_woche().aktive, aktive);
-            TestOrdner daten;
             speichern(daten);
             QCOMPARE(dienste.anzahl(QStringLiteral("warn_dialog")), 1);
         }
         zvf::flag_erster_start = false;
     }
 
-    // The folder gone while the evaluation runs: the recompute every ten seconds asks, and
-    // "1. Start initialisieren" stops the evaluation (as the application wires the notice) and
-    // opens the first-start window, so the question does not come back with the next run. The
-    // week keeps what it had.
-    void periodisch_ohne_journal_ordner_data()
+    // The folder gone while the evaluation runs (a drive that dropped, a folder renamed away for
+    // a moment): the recompute every ten seconds asks nobody; the error line says the folder is
+    // missing, the periodic evaluation stays on as it was and the week keeps what it had. Back,
+    // the next recompute reads on, a journal written meanwhile included.
+    void periodisch_ohne_journal_ordner_wartet()
     {
-        QTest::addColumn<int>("antwort");
-        QTest::newRow("1. Start initialisieren") << 0;
-        QTest::newRow("Programm beenden") << 1;
-    }
-    void periodisch_ohne_journal_ordner()
-    {
-        QFETCH(int, antwort);
         AufzeichnendeDienste dienste;
         TestOrdner ordner;
         sitzung_ueber_mitternacht_schreiben(ordner);
@@ -1537,23 +1537,34 @@ private slots:
         QVERIFY(!aktive.isEmpty());
         zvf::flag_erster_start = false;
         zvf::flag_periodische_tick_auswertung = 1;
-        QObject empfaenger;
-        connect(&aenderungs_meldungen::spiel_zustand(), &spiel_zustand_meldungen::periodische_auswertung_stoppen, &empfaenger,
-                [] { Periodische_auswertung::Stoppe_periodische_auswertung(Periodische_auswertung::pause_grund::erster_start); });
+        QSignalSpy fehler(&aenderungs_meldungen::spiel_zustand(), &spiel_zustand_meldungen::fehler_zeile);
         QSignalSpy erster_start(&aenderungs_meldungen::spiel_zustand(), &spiel_zustand_meldungen::erster_start_zeigen);
-        Datei_ein_und_ausgabe::e_gamefolder_pfad = ordner.pfad() + QStringLiteral("nicht_eingehaengt/");
-        dienste.antworte(QStringLiteral("warn_dialog"), antwort);
+        const QString da = ordner.pfad();
+        const QString weg = QDir::cleanPath(da) + QStringLiteral("-weg");
+        QVERIFY(QDir().rename(da, weg));
 
-        Ticks_neuberechnung::ticks_neu_berechnen(false);
-        QCOMPARE(dienste.anzahl(QStringLiteral("warn_dialog")), 1);
-        QCOMPARE(dienste.anzahl(QStringLiteral("anwendung_beenden")), antwort == 1 ? 1 : 0);
-        QCOMPARE(erster_start.size(), antwort == 0 ? 1 : 0);
-        // "1. Start initialisieren" pauses the live evaluation until the first start's read-in;
-        // the stored switch stays the player's.
-        QCOMPARE(zvf::flag_periodische_tick_auswertung, 1);
-        QCOMPARE(Periodische_auswertung::live_auswertung_an(), antwort != 0);
+        for (int i = 0; i < 3; ++i)
+            Ticks_neuberechnung::ticks_neu_berechnen(false);
+        QCOMPARE(dienste.anzahl(QStringLiteral("warn_dialog")), 0);
+        QCOMPARE(dienste.anzahl(QStringLiteral("anwendung_beenden")), 0);
+        QCOMPARE(erster_start.size(), 0);
+        QVERIFY(!zvf::flag_erster_start);
+        QCOMPARE(zvf::flag_periodische_tick_auswertung, qint64(1));
+        QVERIFY(Periodische_auswertung::live_auswertung_an());
         QCOMPARE(stand_der_woche().aktive, aktive);
-        zvf::flag_erster_start = false;
+        QCOMPARE(fehler.size(), 1);
+        QVERIFY2(texte(fehler).front().contains(QStringLiteral("nicht erreichbar")), qPrintable(texte(fehler).front()));
+
+        const QString neu = QStringLiteral("Journal.2023-04-23T090000.01.log");
+        QFile f(weg + u'/' + neu);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write("{ \"timestamp\":\"2023-04-23T09:00:00Z\", \"event\":\"Fileheader\", \"part\":1 }\r\n");
+        f.close();
+        QVERIFY(QDir().rename(weg, QDir::cleanPath(da)));
+        Ticks_neuberechnung::ticks_neu_berechnen(false);
+        QVERIFY(Datei_ein_und_ausgabe::suche_geladenen_datei_index(neu) >= 0);
+        QCOMPARE(dienste.anzahl(QStringLiteral("warn_dialog")), 0);
+        QCOMPARE(stand_der_woche().aktive, aktive);
     }
 
     // Materials collected in the last second a commander's record holds, read once at a start,

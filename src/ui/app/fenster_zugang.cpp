@@ -114,6 +114,14 @@ void seitenfenster_verbinden()
     });
     QObject::connect(&zustand, &spiel_zustand_meldungen::erster_start_zeigen, empfaenger,
                      [] { eintraege().zeige_erster_start(); });
+    // An end chosen in a dialog of the logic goes the way of closing the main window: the
+    // windows give their places, a rebuild comes to its end, the data are saved.
+    QObject::connect(&zustand, &spiel_zustand_meldungen::programm_ende_angefordert, empfaenger, [] {
+        if (haupt_fenster_basis* haupt = haupt_fenster_wenn_offen(); haupt && haupt->isVisible())
+            haupt->close();
+        else
+            eintraege().beende_programm();
+    });
 }
 
 haupt_fenster_basis* haupt_fenster()

@@ -107,7 +107,16 @@ int qt_plattform_dienste::warn_dialog(const QString& meldung, const QString& erk
     // Escape and the close box press the cancel button; without one they do nothing.
     if (abbruch >= 0 && abbruch < tasten.size())
         box.setEscapeButton(tasten.at(abbruch));
+    // Closable without a cancel button: a hidden one takes Escape and the close box.
+    QAbstractButton* schliessen = nullptr;
+    if (abbruch == k_schliessen_ohne_knopf) {
+        schliessen = box.addButton(QMessageBox::Cancel);
+        schliessen->hide();
+        box.setEscapeButton(schliessen);
+    }
     box.exec();
+    if (schliessen && box.clickedButton() == schliessen)
+        return k_schliessen_ohne_knopf;
     return int(tasten.indexOf(box.clickedButton()));
 }
 

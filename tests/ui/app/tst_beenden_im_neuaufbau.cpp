@@ -433,11 +433,12 @@ private slots:
             QVERIFY(seite->pb_bio_daten_ergänzen->isVisible());
             QTest::mouseClick(seite->pb_bio_daten_ergänzen, Qt::LeftButton);
         } else {
-            // The journal folder gone (a drive not mounted) when the week is recomputed, and the
-            // player answers "1. Start initialisieren".
+            // The journal folder gone (a drive not mounted) when the player has the ticks
+            // recomputed, and the player answers "1. Start initialisieren".
             QVERIFY(QDir().rename(m_spiel, m_spiel.chopped(1) + QStringLiteral(" weg")));
             dienste.antworte(QStringLiteral("warn_dialog"), 0);
-            Ticks_neuberechnung::ticks_neu_berechnen(false);
+            Ticks_neuberechnung::ticks_neu_berechnen(true);
+            Ticks_neuberechnung::zu_ende_fuehren();
             QVERIFY(vyk_erster_start::wenn_offen());
         }
         // The job runs and pauses the live evaluation; the switch is the player's.
@@ -488,6 +489,47 @@ private slots:
         neueste.close();
         QTRY_VERIFY2_WITH_TIMEOUT(haupt->la_cmdr_position->text().startsWith(QStringLiteral("Korvane Live Probe")),
                                   qPrintable(haupt->la_cmdr_position->text()), 20000);
+    }
+
+    // The journal folder renamed away while the program runs: the error line says so and the
+    // live evaluation waits, nobody is asked; "Alle Ticks neu berechnen" then asks in the real
+    // journal dialog, and its "Programm beenden" closes the main window as the player would:
+    // the data are saved and the program ends.
+    void beenden_aus_dem_journal_dialog()
+    {
+        AufzeichnendeDienste dienste;
+        QCOMPARE(starten(), start_ablauf::start_weg::erster_start);
+        vyk_erster_start* erst = vyk_erster_start::wenn_offen();
+        QVERIFY(erst && QTest::qWaitForWindowExposed(erst));
+        const QString daten = dea::e_user_folder;
+        QTest::mouseClick(erst->pb_aenderungen_uebernehmen, Qt::LeftButton);
+        QTRY_VERIFY_WITH_TIMEOUT(zvf::flag_alle_daten_speichern && !Ticks_neuberechnung::laeuft(), 60000);
+        QVERIFY(fenster_zugang::haupt_fenster_wenn_offen()->close());
+        programm_ende();
+
+        dienste.leeren();
+        Haupt_fenster* haupt = normal_starten();
+        QVERIFY(haupt);
+        const QPointer<Haupt_fenster> fenster(haupt);
+        const QByteArray vorher = rohdaten(daten).value(QStringLiteral("VYK_Daten.txt"));
+        QVERIFY(!vorher.isEmpty());
+        const QString weg = QDir::cleanPath(m_spiel) + QStringLiteral(".weg");
+        QVERIFY(QDir().rename(m_spiel, weg));
+        // The scheduler runs on: live checks and the recompute of the week.
+        for (int i = 0; i < 3; ++i)
+            Periodische_auswertung::lauf(Periodische_auswertung::m_refresh_zaehler + i);
+        QCOMPARE(dienste.anzahl(QStringLiteral("warn_dialog")), 0);
+        QVERIFY(haupt->la_fehleranzeige->text().contains(QStringLiteral("Ordner der Logdateien nicht erreichbar")));
+
+        dienste.antworte(QStringLiteral("warn_dialog"), 1);
+        QTest::mouseClick(haupt->seite_bgs()->pb_tick_auswerten, Qt::LeftButton);
+        QTRY_VERIFY_WITH_TIMEOUT(fenster.isNull() || !fenster->isVisible(), 60000);
+        QCOMPARE(dienste.anzahl(QStringLiteral("warn_dialog")), 1);
+        QCOMPARE(dienste.anzahl(QStringLiteral("anwendung_beenden")), 1);
+        const QByteArray nachher = rohdaten(daten).value(QStringLiteral("VYK_Daten.txt"));
+        QVERIFY(nachher.contains("FLS:"));
+        QVERIFY2(nachher != vorher, "beim Beenden nicht gespeichert");
+        QVERIFY(QDir().rename(weg, QDir::cleanPath(m_spiel)));
     }
 };
 

@@ -156,6 +156,50 @@ private slots:
         QVERIFY(rollen.contains(knoepfe.at(0) + u'=' + QString::number(int(QMessageBox::ActionRole))));
     }
 
+    // Closable without a cancel button: only the given buttons are shown, and Escape and the
+    // close box close the dialog with the value that says so; a button still gives its index.
+    void warn_dialog_schliessbar_ohne_knopf_data()
+    {
+        QTest::addColumn<QString>("weg");
+        QTest::addColumn<int>("ergebnis");
+        QTest::newRow("Escape") << QStringLiteral("escape") << int(plattform_dienste::k_schliessen_ohne_knopf);
+        QTest::newRow("Schließfeld") << QStringLiteral("schliessen") << int(plattform_dienste::k_schliessen_ohne_knopf);
+        QTest::newRow("zweiter Knopf") << QStringLiteral("knopf1") << 1;
+    }
+    void warn_dialog_schliessbar_ohne_knopf()
+    {
+        QFETCH(QString, weg);
+        QFETCH(int, ergebnis);
+        qt_plattform_dienste plattform;
+        const QStringList knoepfe{QStringLiteral("1. Start initialisieren"), QStringLiteral("Programm beenden")};
+        QStringList sichtbar;
+        bool offen_danach = false;
+        bei_dialog d([&](QWidget* w) {
+            auto* box = qobject_cast<QMessageBox*>(w);
+            QVERIFY(box);
+            for (QAbstractButton* k : box->buttons()) {
+                if (k->isVisible())
+                    sichtbar.append(k->text());
+            }
+            if (weg == u"escape")
+                QTest::keyClick(box, Qt::Key_Escape);
+            else if (weg == u"schliessen")
+                box->close();
+            else
+                QTest::mouseClick(korvane_test::knopf_mit_text(box, knoepfe.at(1)), Qt::LeftButton);
+            QCoreApplication::processEvents();
+            offen_danach = box->isVisible();
+            if (offen_danach)
+                korvane_test::knopf_mit_text(box, knoepfe.at(0))->click();
+        });
+        QCOMPARE(plattform.warn_dialog(QStringLiteral("Möchtest Du das Programm weiter benutzen, muss ein 1. Start durchgeführt werden"),
+                                       QStringLiteral("Erklärung"), knoepfe, 0, plattform_dienste::k_schliessen_ohne_knopf),
+                 ergebnis);
+        QVERIFY(!offen_danach);
+        sichtbar.sort();
+        QCOMPARE(sichtbar, knoepfe);
+    }
+
     // A tick the user once deleted comes again from a source: Escape on the real dialog leaves it
     // deleted, the list unchanged.
     void geloeschter_tick_bleibt_bei_escape()
