@@ -10,6 +10,7 @@
 //   bench_live_leerlauf [dateien] [pruefungen]
 //   defaults: 20000 files, 400 checks
 
+#include "bench_daten.h"
 #include "core/grund_funktionen_zustand.h"
 #include "core/textdaten.h"
 #include "core/zentrale_variablen_festlegungen.h"
@@ -35,14 +36,6 @@
 #include <vector>
 
 namespace {
-
-qint64 thread_cpu_ns()
-{
-    rusage r{};
-    getrusage(RUSAGE_THREAD, &r);
-    return (qint64(r.ru_utime.tv_sec) + r.ru_stime.tv_sec) * 1000000000LL
-           + (qint64(r.ru_utime.tv_usec) + r.ru_stime.tv_usec) * 1000LL;
-}
 
 QString journal_name(const QDateTime& zeit)
 {

@@ -41,14 +41,6 @@
 
 namespace {
 
-qint64 thread_cpu_ns()
-{
-    rusage r{};
-    getrusage(RUSAGE_THREAD, &r);
-    return (qint64(r.ru_utime.tv_sec) + r.ru_stime.tv_sec) * 1000000000LL
-           + (qint64(r.ru_utime.tv_usec) + r.ru_stime.tv_usec) * 1000LL;
-}
-
 QList<QByteArray> quell_zeilen(const QString& pfad)
 {
     QFile f(pfad);
