@@ -308,6 +308,27 @@ void alle_daten_pfade(const TestOrdner& daten)
     zvf::e_sonderdaten_bak_pfad = daten.datei(QStringLiteral("kein_VYK_bio_Daten.bak"));
 }
 
+// A first start on `tag` over the journals of `ordner` into the data folder `daten`, reading from
+// `ab` (yyyymmdd), made ready for its read-in.
+void erster_start_vorbereiten(const QDate& tag, const TestOrdner& ordner, const TestOrdner& daten, const QString& ab)
+{
+    gestartet_am(tag, ordner.pfad());
+    ticks_setzen(wochen_ticks());
+    daten_pfade(daten);
+    zvf::e_daten_folder = daten.pfad();
+    zvf::flag_erster_start = true;
+    zvf::e_datei_start_datum_alle_dateien = ab;
+}
+
+// A first start's read-in to its end, then the start and its recompute of the week.
+void erster_start_zu_ende()
+{
+    while (Journal_neuaufbau::timer_datiere_datenbank_auf_Action()) {
+    }
+    Programm_start::timer_Starte_programm_Action([] { Grund_funktionen::Starte_datei_ueberwachung(); });
+    Ticks_neuberechnung::zu_ende_fuehren();
+}
+
 // Started again on `tag` with the data files of `daten` as the program starts: the files loaded,
 // the journals read on from where they end. `alle_dateien`: with the other-data file and the
 // shipped biological reference.
@@ -1025,19 +1046,11 @@ private slots:
         };
 
         // The first start over every journal, its own recompute of the week, and the quit.
-        gestartet_am(start_tag, ordner.pfad());
-        ticks_setzen(wochen_ticks());
-        daten_pfade(daten);
-        zvf::e_daten_folder = daten.pfad();
-        zvf::flag_erster_start = true;
-        zvf::e_datei_start_datum_alle_dateien = QString::number(Journal_neuaufbau::k_tag_start_horizon);
+        erster_start_vorbereiten(start_tag, ordner, daten, QString::number(Journal_neuaufbau::k_tag_start_horizon));
         // The first start's read-in has no bio reference yet: without one, every run predicts
         // alike.
         zvf::flag_einst_bio_daten_ermitteln_erlaubt = zvf::flag_bio_daten_ermitteln_erlaubt = false;
-        while (Journal_neuaufbau::timer_datiere_datenbank_auf_Action()) {
-        }
-        Programm_start::timer_Starte_programm_Action([] { Grund_funktionen::Starte_datei_ueberwachung(); });
-        Ticks_neuberechnung::zu_ende_fuehren();
+        erster_start_zu_ende();
         speichern(daten);
         // A start and a quit, which complete what a first start leaves out of the file (the
         // windows' places, the account ids): the files as they are when the player asks for
@@ -1161,10 +1174,7 @@ private slots:
         zvf::e_daten_folder = daten.pfad();
         Erster_start::daten_neu_einlesen_starten(QString::number(Journal_neuaufbau::k_tag_start_horizon), Uhr::jetzt_utc(),
                                                  [] {});
-        while (Journal_neuaufbau::timer_datiere_datenbank_auf_Action()) {
-        }
-        Programm_start::timer_Starte_programm_Action([] { Grund_funktionen::Starte_datei_ueberwachung(); });
-        Ticks_neuberechnung::zu_ende_fuehren();
+        erster_start_zu_ende();
         speichern(daten);
         QVERIFY(!zvf::flag_keine_bio_daten_zum_ermitteln);
         const QList<QStringList> nach_erstem_start = stand();
@@ -1243,16 +1253,8 @@ private slots:
         };
         const auto erster_start = [&](const TestOrdner& ordner, const TestOrdner& daten) {
             journal_test::sauberer_zustand();
-            gestartet_am(QDate(2023, 4, 23), ordner.pfad());
-            ticks_setzen(wochen_ticks());
-            daten_pfade(daten);
-            zvf::e_daten_folder = daten.pfad();
-            zvf::flag_erster_start = true;
-            zvf::e_datei_start_datum_alle_dateien = QStringLiteral("20230420");
-            while (Journal_neuaufbau::timer_datiere_datenbank_auf_Action()) {
-            }
-            Programm_start::timer_Starte_programm_Action([] { Grund_funktionen::Starte_datei_ueberwachung(); });
-            Ticks_neuberechnung::zu_ende_fuehren();
+            erster_start_vorbereiten(QDate(2023, 4, 23), ordner, daten, QStringLiteral("20230420"));
+            erster_start_zu_ende();
             speichern(daten);
         };
 
@@ -1324,16 +1326,8 @@ private slots:
         };
 
         // The first start reads the file of the honk; the player quits.
-        gestartet_am(QDate(2023, 4, 23), ordner.pfad());
-        ticks_setzen(wochen_ticks());
-        daten_pfade(daten);
-        zvf::e_daten_folder = daten.pfad();
-        zvf::flag_erster_start = true;
-        zvf::e_datei_start_datum_alle_dateien = QStringLiteral("20230420");
-        while (Journal_neuaufbau::timer_datiere_datenbank_auf_Action()) {
-        }
-        Programm_start::timer_Starte_programm_Action([] { Grund_funktionen::Starte_datei_ueberwachung(); });
-        Ticks_neuberechnung::zu_ende_fuehren();
+        erster_start_vorbereiten(QDate(2023, 4, 23), ordner, daten, QStringLiteral("20230420"));
+        erster_start_zu_ende();
         QCOMPARE(ucc().items.size(), 1);
         QCOMPARE(ucc().items.front()->m_wert, 0);
         speichern(daten);
@@ -1424,12 +1418,7 @@ private slots:
         };
 
         // The first start: the rebuild of the journals from 20 April on, saved at its end.
-        gestartet_am(QDate(2023, 4, 23), ordner.pfad());
-        ticks_setzen(wochen_ticks());
-        daten_pfade(daten);
-        zvf::e_daten_folder = daten.pfad();
-        zvf::flag_erster_start = true;
-        zvf::e_datei_start_datum_alle_dateien = QStringLiteral("20230420");
+        erster_start_vorbereiten(QDate(2023, 4, 23), ordner, daten, QStringLiteral("20230420"));
         while (Journal_neuaufbau::timer_datiere_datenbank_auf_Action()) {
         }
         QCOMPARE(ea::e_aktueller_cmdr, nj::k_cmdr);
