@@ -26,7 +26,9 @@
 #include <QPalette>
 #include <QScreen>
 #include <QPointer>
+#include <QResizeEvent>
 #include <QThread>
+#include <QTimer>
 #include <QWidget>
 
 namespace zvf = zentrale_variablen_festlegungen;
@@ -199,6 +201,11 @@ start_ablauf::start_schritte Korvane::programm_schritte()
 
 // ---------------------------------------------------------------- errors
 
+namespace {
+// Set on a window placed as it appeared before the window system had framed it.
+constexpr const char* k_ohne_rahmen_gelegt = "korvane_ohne_rahmen_gelegt";
+}
+
 // Every object of every library passes here, also those of the web view's scene whose class the
 // undefined-behaviour checker cannot see (a focus event to its root item): the checker's test of
 // the object's class is left out for this one function, the calls are the ordinary ones.
@@ -212,15 +219,39 @@ bool Korvane::notify(QObject* empfaenger, QEvent* ereignis)
     const QEvent::Type typ = ereignis ? ereignis->type() : QEvent::None;
     // A window or dialog about to appear, after its own opening has placed it: it is moved onto
     // its screen with its frame before it is put on screen, whatever placed it (its record, its
-    // centring over another window, its own size grown with the font).
-    QPointer<QWidget> erscheint;
-    if (typ == QEvent::Show && !ereignis->spontaneous() && empfaenger->isWidgetType())
-        if (auto* w = static_cast<QWidget*>(empfaenger); w->isWindow() && hat_fensterrahmen(w))
-            erscheint = w;
+    // centring over another window, its own size grown with the font). One that appeared before
+    // any window of the program had a frame to go by (the first of a run) was placed without
+    // one: when it is first drawn or moved after the window system has framed it, it is moved
+    // once more with its own frame. So is a shown window the program makes larger (the main
+    // window's layout growing to its menu bar at the font, a list growing to its rows), so that
+    // no lower edge is left below the screen.
+    QPointer<QWidget> erscheint, gerahmt;
+    if (empfaenger->isWidgetType()) {
+        auto* w = static_cast<QWidget*>(empfaenger);
+        if (w->isWindow() && hat_fensterrahmen(w)) {
+            if (typ == QEvent::Show && !ereignis->spontaneous())
+                erscheint = w;
+            else if ((typ == QEvent::Paint || typ == QEvent::Move || typ == QEvent::Resize)
+                     && w->property(k_ohne_rahmen_gelegt).toBool() && ist_gerahmt(w))
+                gerahmt = w;
+            else if (typ == QEvent::Resize && !ereignis->spontaneous() && w->isVisible() && ist_gerahmt(w))
+                if (const auto* r = static_cast<QResizeEvent*>(ereignis);
+                    r->size().width() > r->oldSize().width() || r->size().height() > r->oldSize().height())
+                    gerahmt = w;
+        }
+    }
     try {
         const bool erledigt = QApplication::notify(empfaenger, ereignis);
-        if (erscheint)
+        if (erscheint) {
             mit_rahmen_auf_schirm(erscheint);
+            if (erscheint)
+                erscheint->setProperty(k_ohne_rahmen_gelegt, !ist_gerahmt(erscheint));
+        }
+        if (gerahmt) {
+            gerahmt->setProperty(k_ohne_rahmen_gelegt, false);
+            // Not from inside its own drawing.
+            QTimer::singleShot(0, gerahmt, [w = gerahmt] { mit_rahmen_auf_schirm(w); });
+        }
         return erledigt;
     } catch (...) {
         melde_ausnahme(std::current_exception(), ort_von(klasse, typ));

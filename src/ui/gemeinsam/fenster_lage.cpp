@@ -69,6 +69,8 @@ QMargins rahmen_fuer(const QWidget* w)
 
 }
 
+bool ist_gerahmt(const QWidget* w) { return w && !rahmen_von(w).isNull(); }
+
 bool hat_fensterrahmen(const QWidget* w)
 {
     if (!w)

@@ -23,6 +23,8 @@ void fenster_lage_merken(const QWidget* w, qsizetype nr);
 // window system has framed it, else the largest of the program's shown windows of its kind
 // (fixed in size or sizable), which it will get (before its first showing a window has none).
 void mit_rahmen_auf_schirm(QWidget* w);
+// Whether the window system has framed `w`: its frame is known.
+bool ist_gerahmt(const QWidget* w);
 // `gewuenscht`, a size for the window `w`, made no larger than the free room of the primary screen
 // with the window frame (as `mit_rahmen_auf_schirm` finds it), but never below `w`'s least size:
 // for a window that may be sized freely and would open larger than its screen at a large font.

@@ -261,6 +261,27 @@ private slots:
         QVERIFY2(fehler.isEmpty(), qPrintable(QStringLiteral("%1 Fenster nicht auf dem Bildschirm").arg(fehler.size())));
     }
 
+    // A shown window that the program makes larger, so that its lower edge would reach below the
+    // screen (the main window's layout growing to its menu bar at the font): it moves up onto the
+    // screen with its frame and keeps its new size.
+    void gewachsenes_fenster_bleibt_auf_dem_schirm()
+    {
+        schirm_dienste dienste;
+        QWidget w;
+        w.setWindowTitle(QStringLiteral("Korvane: wachsend"));
+        const QRect frei = QGuiApplication::primaryScreen()->availableGeometry();
+        w.setGeometry(frei.left() + 100, frei.bottom() - 300, 400, 200);
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        QCoreApplication::processEvents();
+        QCOMPARE(lage_fehler(w.windowTitle(), w.frameGeometry(), frei, false), QString());
+        const int links = w.x();
+        w.resize(400, 380);
+        QTRY_COMPARE(lage_fehler(w.windowTitle(), w.frameGeometry(), frei, false), QString());
+        QCOMPARE(w.size(), QSize(400, 380));
+        QCOMPARE(w.x(), links);
+    }
+
     // The compass, the waypoint capture window and the carrier jump window as they open at their
     // built-in places, over the main window at its built-in place: no two frames intersect, none
     // lies over the main window's title bar, each line of them is centred on the screen.
