@@ -183,7 +183,10 @@ std::shared_ptr<cl_datei> verfolgter_satz()
 // has a name that sorts before the one written before it.
 constexpr qsizetype k_letzte_saetze = 8;
 
-QDateTime geaendert_um(const QString& pfad);
+QDateTime geaendert_um(const QString& pfad)
+{
+    return QFileInfo(pfad).fileTime(QFileDevice::FileModificationTime).toUTC();
+}
 
 void ersten_satz_waehlen(const QString& ordner)
 {
@@ -207,11 +210,6 @@ void ersten_satz_waehlen(const QString& ordner)
 bool ist_journal_name(const QString& name)
 {
     return name.endsWith(QStringLiteral(".log"), Qt::CaseInsensitive) && Datei_ein_und_ausgabe::datei_datum_aus_name(name) > 0;
-}
-
-QDateTime geaendert_um(const QString& pfad)
-{
-    return QFileInfo(pfad).fileTime(QFileDevice::FileModificationTime).toUTC();
 }
 
 // The journals begun after the followed one, oldest first, each with its record: the one a
@@ -240,6 +238,7 @@ QList<std::shared_ptr<cl_datei>> neuere_dateien(const cl_datei& aktuell, const Q
     struct kandidat {
         QString name;
         QDateTime zeit;
+        qint64 index; // of its record in `Grund_funktionen::geladene_dateien`, -1 without one
     };
     QList<kandidat> kandidaten;
     // Names only, unsorted, one after the other: the folder may hold years of journals, and a
@@ -259,8 +258,8 @@ QList<std::shared_ptr<cl_datei>> neuere_dateien(const cl_datei& aktuell, const Q
                                 && Datei_ein_und_ausgabe::datei_datum_aus_name(name) <= heute_zahl;
         if (!erschienen && !nach_namen)
             continue;
-        const bool hat_satz = Datei_ein_und_ausgabe::suche_geladenen_datei_index(name) >= 0;
-        if (!erschienen && hat_satz)
+        const qint64 index = Datei_ein_und_ausgabe::suche_geladenen_datei_index(name);
+        if (!erschienen && index >= 0)
             continue;
         const QDateTime zeit = geaendert_um(ordner + name);
         if (erschienen && !nach_namen) {
@@ -271,7 +270,7 @@ QList<std::shared_ptr<cl_datei>> neuere_dateien(const cl_datei& aktuell, const Q
             if (aktuell_zeit.isValid() && zeit < aktuell_zeit)
                 continue;
         }
-        kandidaten.append({name, zeit});
+        kandidaten.append({name, zeit, index});
     }
     e_gelistete_namen = std::move(jetzt_gelistet);
     e_gelisteter_ordner = ordner;
@@ -284,10 +283,9 @@ QList<std::shared_ptr<cl_datei>> neuere_dateien(const cl_datei& aktuell, const Q
     });
     QList<std::shared_ptr<cl_datei>> neu;
     for (const kandidat& k : std::as_const(kandidaten)) {
-        const qint64 index = Datei_ein_und_ausgabe::suche_geladenen_datei_index(k.name);
-        if (index >= 0) {
+        if (k.index >= 0) {
             // The recompute met it first: its record goes on, one record per file.
-            neu.append(Grund_funktionen::geladene_dateien[index]);
+            neu.append(Grund_funktionen::geladene_dateien[k.index]);
             continue;
         }
         auto satz = neuer_satz(k.name);
