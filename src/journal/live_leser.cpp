@@ -91,6 +91,17 @@ ordner_beobachter& beobachter()
     return *m_beobachter;
 }
 
+// One look at the journal folder; its absence or its return is told.
+ordner_beobachter::stand ordner_ansehen()
+{
+    const ordner_beobachter::stand stand = beobachter().nachsehen(Datei_ein_und_ausgabe::e_gamefolder_pfad);
+    if (stand == ordner_beobachter::stand::fehlt)
+        fehlen_melden();
+    else
+        wieder_da_melden();
+    return stand;
+}
+
 // The first event line of the file, in the record's form; empty when it has none yet.
 QString erste_event_zeile(QFile& datei)
 {
@@ -382,14 +393,11 @@ bool wird_verfolgt(const cl_datei& datei)
 
 bool journal_ordner_abwarten()
 {
-    if (beobachter().nachsehen(Datei_ein_und_ausgabe::e_gamefolder_pfad) == ordner_beobachter::stand::fehlt) {
-        fehlen_melden();
+    if (ordner_ansehen() == ordner_beobachter::stand::fehlt)
         return false;
-    }
     // This look may have been the first since the folder came back: the live check, which did
     // not see it, lists the folder all the same.
     flag_neu_auflisten = true;
-    wieder_da_melden();
     return true;
 }
 
@@ -420,13 +428,10 @@ pruef_ergebnis letzte_datei_auf_veraenderung_pruefen(const verteiler& verteile)
         m_verfolgte_stelle = dateien.size() - 1;
         ++ergebnis.neue_dateien;
     }
-    const ordner_beobachter::stand stand = beobachter().nachsehen(Datei_ein_und_ausgabe::e_gamefolder_pfad);
-    if (stand == ordner_beobachter::stand::fehlt) {
-        // Gone for a moment, perhaps: nothing is read and nothing changes until it is back.
-        fehlen_melden();
+    const ordner_beobachter::stand stand = ordner_ansehen();
+    // Gone for a moment, perhaps: nothing is read and nothing changes until it is back.
+    if (stand == ordner_beobachter::stand::fehlt)
         return ergebnis;
-    }
-    wieder_da_melden();
     e_dialog_geschlossen_fuer.clear();
 
     const qsizetype aktive_vorher = ea::c_aktive_missionen.size();
