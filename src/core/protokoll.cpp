@@ -254,9 +254,11 @@ void melde(const QLoggingCategory& bereich, const QString& was, const QString& g
            bool grund_in_zeile)
 {
     const QString text = grund.isEmpty() ? was : was + QStringLiteral(": ") + grund;
+    // The list and the error line are the window thread's: a fault told on another thread is
+    // always written.
+    const bool hauptthread = Basiczusatzfunktionen::ist_hauptthread();
     bool schon_im_protokoll = false;
-    // The list is the window thread's: a fault told on another thread is always written.
-    if (Basiczusatzfunktionen::ist_hauptthread()) {
+    if (hauptthread) {
         if (const QString schluessel = zeilen_schluessel(text, ort); !schluessel.isEmpty()) {
             auto& gemeldet = Grund_funktionen::m_gemeldete_zeilen_fehler;
             schon_im_protokoll = gemeldet.contains(schluessel);
@@ -271,7 +273,7 @@ void melde(const QLoggingCategory& bereich, const QString& was, const QString& g
             qCWarning(bereich).noquote() << text + QStringLiteral(" (") + ort + QLatin1Char(')');
     }
     // Straight to the error line: `fehler_anzeige` would log the text a second time.
-    if (Basiczusatzfunktionen::ist_hauptthread())
+    if (hauptthread)
         Grund_funktionen::zeige_fehlerzeile(grund_in_zeile ? text : was);
 }
 

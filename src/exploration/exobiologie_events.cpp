@@ -255,13 +255,7 @@ void event_CodexEntry_bio(const ereignis& e)
     // The entry names its body: the species is on it whatever the program learnt of the body
     // before (a body not scanned yet is made in the list, one without species gets this one), so
     // a first read gives the body what a read over stored data gives it.
-    ed_systeme& system = *item->cl_system;
-    body_liste_verlaengern(system, body_id, QString(), false);
-    ed_body_ptr body = system.body(body_id);
-    if (!body) {
-        body = std::make_shared<ed_body>();
-        system.bodies[body_id] = body;
-    }
+    const ed_body_ptr body = body_mit_satz(*item->cl_system, body_id);
     if (body->e_bio_spzies.isEmpty())
         body->e_bio_spzies.append(QString::number(id) + QStringLiteral("=0"));
     Suchen::ermittele_ueberflüssige_spezie(code, *body);

@@ -70,13 +70,7 @@ ed_body_ptr gescannter_body(const std::shared_ptr<ed_cmdr>& cmdr, qint64 adresse
     if (!item || !item->cl_system)
         return nullptr;
     system = item->cl_system;
-    body_liste_verlaengern(*system, body_id, QString(), false);
-    ed_body_ptr body = system->body(body_id);
-    if (!body) {
-        body = std::make_shared<ed_body>();
-        system->bodies[body_id] = body;
-    }
-    return body;
+    return body_mit_satz(*system, body_id);
 }
 
 // Value and minimum sample distance of the species into the sample list.

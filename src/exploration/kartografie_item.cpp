@@ -118,4 +118,13 @@ bool body_liste_verlaengern(ed_systeme& system, qint64 body_id, const QString& n
     return true;
 }
 
+ed_body_ptr body_mit_satz(ed_systeme& system, qint64 body_id)
+{
+    body_liste_verlaengern(system, body_id, QString(), false);
+    auto& slot = system.bodies[body_id];
+    if (!slot)
+        slot = std::make_shared<ed_body>();
+    return slot;
+}
+
 }

@@ -46,5 +46,8 @@ QString name_nach_system(const QString& body_name, const QString& system_name);
 // `name` too with `alle_benennen`). The record of `body_id` becomes a placeholder of that name.
 // Returns true when the list was lengthened.
 bool body_liste_verlaengern(ed_systeme& system, qint64 body_id, const QString& name, bool alle_benennen);
+// The record of `body_id` (0 or more) in `system`: the list lengthened to it when shorter (an
+// unnamed placeholder), an empty slot given a record.
+ed_body_ptr body_mit_satz(ed_systeme& system, qint64 body_id);
 
 }

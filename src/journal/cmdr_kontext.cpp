@@ -70,9 +70,15 @@ void cmdr_schritt(QStringView zeile, qint64 zeit)
     emit aenderungs_meldungen::kolonisation().beladung_auffrischen(zeit, index);
 }
 
-void kopfzeile_lesen(QStringView zeile)
+// The Odyssey mark of a header or load line.
+void odyssey_lesen(QStringView zeile)
 {
     zvf::f_odyssey_flag = gleich(Grund_funktionen::wert_bis_getrimmt(zeile, u"Odyssey:", u","), QStringLiteral("true"));
+}
+
+void kopfzeile_lesen(QStringView zeile)
+{
+    odyssey_lesen(zeile);
     ea::e_akt_game_lng = Grund_funktionen::extrahiere_typ_aus_event("language", zeile);
 }
 
@@ -198,8 +204,7 @@ void aktuelle_daten_des_files_setzen(const cl_datei& d)
         if (ist_kopfzeile(zeile)) {
             kopfzeile_lesen(zeile);
         } else if (ist_ladezeile(zeile)) {
-            zvf::f_odyssey_flag =
-                gleich(Grund_funktionen::wert_bis_getrimmt(zeile, u"Odyssey:", u","), QStringLiteral("true"));
+            odyssey_lesen(zeile);
             break;
         }
     }

@@ -91,6 +91,17 @@ ordner_beobachter& beobachter()
     return *m_beobachter;
 }
 
+// One look at the journal folder; its absence or its return is told.
+ordner_beobachter::stand ordner_ansehen()
+{
+    const ordner_beobachter::stand stand = beobachter().nachsehen(Datei_ein_und_ausgabe::e_gamefolder_pfad);
+    if (stand == ordner_beobachter::stand::fehlt)
+        fehlen_melden();
+    else
+        wieder_da_melden();
+    return stand;
+}
+
 // The first event line of the file, in the record's form; empty when it has none yet.
 QString erste_event_zeile(QFile& datei)
 {
@@ -183,7 +194,10 @@ std::shared_ptr<cl_datei> verfolgter_satz()
 // has a name that sorts before the one written before it.
 constexpr qsizetype k_letzte_saetze = 8;
 
-QDateTime geaendert_um(const QString& pfad);
+QDateTime geaendert_um(const QString& pfad)
+{
+    return QFileInfo(pfad).fileTime(QFileDevice::FileModificationTime).toUTC();
+}
 
 void ersten_satz_waehlen(const QString& ordner)
 {
@@ -207,11 +221,6 @@ void ersten_satz_waehlen(const QString& ordner)
 bool ist_journal_name(const QString& name)
 {
     return name.endsWith(QStringLiteral(".log"), Qt::CaseInsensitive) && Datei_ein_und_ausgabe::datei_datum_aus_name(name) > 0;
-}
-
-QDateTime geaendert_um(const QString& pfad)
-{
-    return QFileInfo(pfad).fileTime(QFileDevice::FileModificationTime).toUTC();
 }
 
 // The journals begun after the followed one, oldest first, each with its record: the one a
@@ -240,6 +249,7 @@ QList<std::shared_ptr<cl_datei>> neuere_dateien(const cl_datei& aktuell, const Q
     struct kandidat {
         QString name;
         QDateTime zeit;
+        qint64 index; // of its record in `Grund_funktionen::geladene_dateien`, -1 without one
     };
     QList<kandidat> kandidaten;
     // Names only, unsorted, one after the other: the folder may hold years of journals, and a
@@ -259,8 +269,8 @@ QList<std::shared_ptr<cl_datei>> neuere_dateien(const cl_datei& aktuell, const Q
                                 && Datei_ein_und_ausgabe::datei_datum_aus_name(name) <= heute_zahl;
         if (!erschienen && !nach_namen)
             continue;
-        const bool hat_satz = Datei_ein_und_ausgabe::suche_geladenen_datei_index(name) >= 0;
-        if (!erschienen && hat_satz)
+        const qint64 index = Datei_ein_und_ausgabe::suche_geladenen_datei_index(name);
+        if (!erschienen && index >= 0)
             continue;
         const QDateTime zeit = geaendert_um(ordner + name);
         if (erschienen && !nach_namen) {
@@ -271,7 +281,7 @@ QList<std::shared_ptr<cl_datei>> neuere_dateien(const cl_datei& aktuell, const Q
             if (aktuell_zeit.isValid() && zeit < aktuell_zeit)
                 continue;
         }
-        kandidaten.append({name, zeit});
+        kandidaten.append({name, zeit, index});
     }
     e_gelistete_namen = std::move(jetzt_gelistet);
     e_gelisteter_ordner = ordner;
@@ -284,10 +294,9 @@ QList<std::shared_ptr<cl_datei>> neuere_dateien(const cl_datei& aktuell, const Q
     });
     QList<std::shared_ptr<cl_datei>> neu;
     for (const kandidat& k : std::as_const(kandidaten)) {
-        const qint64 index = Datei_ein_und_ausgabe::suche_geladenen_datei_index(k.name);
-        if (index >= 0) {
+        if (k.index >= 0) {
             // The recompute met it first: its record goes on, one record per file.
-            neu.append(Grund_funktionen::geladene_dateien[index]);
+            neu.append(Grund_funktionen::geladene_dateien[k.index]);
             continue;
         }
         auto satz = neuer_satz(k.name);
@@ -384,14 +393,11 @@ bool wird_verfolgt(const cl_datei& datei)
 
 bool journal_ordner_abwarten()
 {
-    if (beobachter().nachsehen(Datei_ein_und_ausgabe::e_gamefolder_pfad) == ordner_beobachter::stand::fehlt) {
-        fehlen_melden();
+    if (ordner_ansehen() == ordner_beobachter::stand::fehlt)
         return false;
-    }
     // This look may have been the first since the folder came back: the live check, which did
     // not see it, lists the folder all the same.
     flag_neu_auflisten = true;
-    wieder_da_melden();
     return true;
 }
 
@@ -422,13 +428,10 @@ pruef_ergebnis letzte_datei_auf_veraenderung_pruefen(const verteiler& verteile)
         m_verfolgte_stelle = dateien.size() - 1;
         ++ergebnis.neue_dateien;
     }
-    const ordner_beobachter::stand stand = beobachter().nachsehen(Datei_ein_und_ausgabe::e_gamefolder_pfad);
-    if (stand == ordner_beobachter::stand::fehlt) {
-        // Gone for a moment, perhaps: nothing is read and nothing changes until it is back.
-        fehlen_melden();
+    const ordner_beobachter::stand stand = ordner_ansehen();
+    // Gone for a moment, perhaps: nothing is read and nothing changes until it is back.
+    if (stand == ordner_beobachter::stand::fehlt)
         return ergebnis;
-    }
-    wieder_da_melden();
     e_dialog_geschlossen_fuer.clear();
 
     const qsizetype aktive_vorher = ea::c_aktive_missionen.size();

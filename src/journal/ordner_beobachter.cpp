@@ -30,26 +30,27 @@ void ordner_beobachter::beobachten()
     m_beobachtet = m_waechter->addPath(m_pfad);
 }
 
+void ordner_beobachter::loslassen()
+{
+    if (m_waechter && m_beobachtet)
+        m_waechter->removePath(m_pfad);
+    m_beobachtet = false;
+    m_versucht = false;
+    m_gemeldet = true;
+}
+
 ordner_beobachter::stand ordner_beobachter::nachsehen(const QString& pfad)
 {
     if (pfad != m_pfad) {
-        if (m_waechter && m_beobachtet)
-            m_waechter->removePath(m_pfad);
+        loslassen();
         m_pfad = pfad;
-        m_beobachtet = false;
-        m_versucht = false;
-        m_gemeldet = true;
         m_zeit = {};
     }
     const QFileInfo info(pfad);
     if (pfad.isEmpty() || !info.isDir()) {
         // Gone (a drive that dropped, a folder renamed away): what comes back at this path may be
         // another folder, watched and listed anew.
-        if (m_waechter && m_beobachtet)
-            m_waechter->removePath(m_pfad);
-        m_beobachtet = false;
-        m_versucht = false;
-        m_gemeldet = true;
+        loslassen();
         return stand::fehlt;
     }
     if (!m_versucht)

@@ -40,6 +40,8 @@ public:
 
 private:
     void beobachten();
+    // Stops watching `m_pfad`; the next look at a folder there says "geaendert".
+    void loslassen();
 
     QString m_pfad;
     std::unique_ptr<QFileSystemWatcher> m_waechter;

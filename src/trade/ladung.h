@@ -12,10 +12,10 @@
 
 #include "core/waren_name.h"
 
-struct ereignis;
-
 #include <QString>
 #include <QtGlobal>
+
+struct ereignis;
 
 namespace Grund_funktionen {
 
