@@ -50,11 +50,9 @@ public:
 
 verlangte_lagen* lagen_von(QWidget* w)
 {
-    for (QObject* k : w->children())
-        if (k->objectName() == verlangte_lagen::name())
-            if (auto* l = dynamic_cast<verlangte_lagen*>(k))
-                return l;
-    return new verlangte_lagen(w);
+    QObject* k = w->findChild<QObject*>(verlangte_lagen::name(), Qt::FindDirectChildrenOnly);
+    auto* l = dynamic_cast<verlangte_lagen*>(k);
+    return l ? l : new verlangte_lagen(w);
 }
 
 // Answers the window system owes at most; older ones it has long given or never will.

@@ -1,8 +1,8 @@
 #pragma once
 // The caption of a check box (or radio button), a separate label beside it: pressing the label toggles the box, and
 // while the pointer is over the box or the label, the label is drawn in the hover colour (each
-// can be left out). Too long for its room at the font, it ends in "..". A disabled caption (or box) does not toggle, and by default does not change
-// colour either.
+// can be left out). Too long for its room at the font, it ends in "..". A disabled caption (or
+// box) does not toggle, and by default does not change colour either.
 
 #include "ui/gemeinsam/punkte_label.h"
 

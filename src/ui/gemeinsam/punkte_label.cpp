@@ -7,6 +7,14 @@
 #include <QStyle>
 #include <QToolTip>
 
+QString mit_punkten_wo_zu_breit(const QString& text, const QFontMetrics& mass, int platz)
+{
+    if (text.isEmpty())
+        return text;
+    const int tinte = mass.horizontalAdvance(text) - mass.rightBearing(text.back());
+    return tinte > platz ? listen_feld::mit_punkten(text, mass, platz) : text;
+}
+
 punkte_label::punkte_label(QWidget* parent) : QLabel(parent) {}
 
 int punkte_label::einzug() const
@@ -34,10 +42,7 @@ QString punkte_label::gezeigter_text() const
     const QString t = text();
     if (platz < 0)
         return t;
-    // Whole while its last letter's ink ends within the room, as far as the letter is drawn.
-    const QFontMetrics mass = fontMetrics();
-    const int tinte = mass.horizontalAdvance(t) - mass.rightBearing(t.back());
-    return tinte > platz ? listen_feld::mit_punkten(t, mass, platz) : t;
+    return mit_punkten_wo_zu_breit(t, fontMetrics(), platz);
 }
 
 void punkte_label::paintEvent(QPaintEvent* ereignis)

@@ -7,6 +7,10 @@
 
 #include <QLabel>
 
+// `text` as a control of one line draws it in `platz` pixels: whole while its last letter's ink
+// ends within the room, as far as the letter is drawn; otherwise a beginning and ".." that fits.
+QString mit_punkten_wo_zu_breit(const QString& text, const QFontMetrics& mass, int platz);
+
 class punkte_label : public QLabel {
     Q_OBJECT
 public:

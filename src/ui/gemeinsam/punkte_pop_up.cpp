@@ -1,6 +1,6 @@
 #include "ui/gemeinsam/punkte_pop_up.h"
 
-#include "ui/gemeinsam/listen_feld.h"
+#include "ui/gemeinsam/punkte_label.h"
 
 #include <QHelpEvent>
 #include <QStyleOptionComboBox>
@@ -20,9 +20,7 @@ QString punkte_pop_up::gezeigter_text(const QStyleOptionComboBox& opt) const
     int platz = feld.width() - 2;
     if (!opt.currentIcon.isNull())
         platz -= opt.iconSize.width() + 4;
-    const QFontMetrics mass = fontMetrics();
-    const int tinte = mass.horizontalAdvance(t) - mass.rightBearing(t.back());
-    return tinte > platz ? listen_feld::mit_punkten(t, mass, platz) : t;
+    return mit_punkten_wo_zu_breit(t, fontMetrics(), platz);
 }
 
 QString punkte_pop_up::gezeigter_text() const
