@@ -6,7 +6,6 @@
 //   cmake --build build/asan --target hilfe_bilder
 //   QT_QPA_PLATFORM=offscreen build/asan/hilfe_bilder Hilfe/bilder
 
-#include "core/grund_funktionen_hilfe.h"
 #include "core/textdaten.h"
 #include "core/zentrale_variablen_festlegungen.h"
 #include "core/datei_ein_und_ausgabe_zustand.h"

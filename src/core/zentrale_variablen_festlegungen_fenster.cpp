@@ -49,43 +49,44 @@ bool in_der_oberen_reihe(int nummer)
            || nummer == fenster_nummer::fc_routen_window;
 }
 
-// The main window and the three windows at the top of the first display at a factor: the compass,
-// the waypoint capture window and the carrier jump window side by side, in that order, as a row
-// centred on the display, none covering another or the main window's title bar with their
-// frames. A row wider than the display goes on in a second line below the first, each line
-// centred. Where the row reaches the main window's title bar, the main window goes down as far as
-// it must while it still fits on the display; where it cannot, the row stands below that title
-// bar, over the main window. At the design font the main window keeps its place: the row fits
-// above its title bar.
+// A design pixel value at `faktor`; at the design font the value itself.
+qint64 skaliert(qint64 c, double faktor)
+{
+    return faktor == 1.0 ? c : qRound64(double(c) * faktor);
+}
+
+// The places of the main window and the three windows at the top of the first display at a
+// factor: the compass, the waypoint capture window and the carrier jump window side by side, in
+// that order, as a row centred on the display, none covering another or the main window's title
+// bar with their frames. A row wider than the display goes on in a second line below the first,
+// each line centred. Where the row reaches the main window's title bar, the main window goes down
+// as far as it must while it still fits on the display; where it cannot, the row stands below
+// that title bar, over the main window. At the design font the main window keeps its place: the
+// row fits above its title bar.
 struct obere_reihe {
-    geometrie haupt;
-    geometrie kompass;
-    geometrie weg_punkt;
-    geometrie fc_routen;
+    qint64 haupt_oben;
+    // The row's windows in its order, at the sizes they draw (the records keep the built-in
+    // sizes, which these windows of fixed size do not take).
+    geometrie fenster[3];
 };
 obere_reihe obere_reihe_bei(qint64 w, qint64 h, double faktor, const geometrie& haupt)
 {
-    const auto s = [faktor](qint64 c) { return faktor == 1.0 ? c : qRound64(double(c) * faktor); };
-    // The records keep the built-in sizes (which these windows of fixed size do not take); the
-    // row is laid out with the sizes the windows draw.
-    obere_reihe r{haupt, {0, 0, s(314), s(48)}, {0, 0, s(214), s(38)}, {0, 0, s(314), s(48)}};
-    geometrie gezeichnet[] = {{0, 0, s(k_kompass_breite), s(48)},
-                              {0, 0, s(k_weg_punkt_breite), s(38)},
-                              {0, 0, s(k_fc_routen_breite), s(48)}};
-    geometrie* const fenster[] = {&gezeichnet[0], &gezeichnet[1], &gezeichnet[2]};
+    const auto s = [faktor](qint64 c) { return skaliert(c, faktor); };
+    obere_reihe r{haupt.top,
+                  {{0, 0, s(k_kompass_breite), s(48)}, {0, 0, s(k_weg_punkt_breite), s(38)}, {0, 0, s(k_fc_routen_breite), s(48)}}};
 
     // The lines: each window in order on the line before while it fits there with the frames.
     QList<QList<geometrie*>> zeilen{{}};
     qint64 zeilen_breite = 0;
-    for (geometrie* g : fenster) {
-        const qint64 breiter = zeilen.constLast().isEmpty() ? g->width : zeilen_breite + k_luecke + g->width;
+    for (geometrie& g : r.fenster) {
+        const qint64 breiter = zeilen.constLast().isEmpty() ? g.width : zeilen_breite + k_luecke + g.width;
         if (!zeilen.constLast().isEmpty() && breiter + 2 * k_rahmen_rand > w) {
             zeilen.append(QList<geometrie*>());
-            zeilen_breite = g->width;
+            zeilen_breite = g.width;
         } else {
             zeilen_breite = breiter;
         }
-        zeilen.last().append(g);
+        zeilen.last().append(&g);
     }
     // The lines one below the other from `oben`, each centred; the lower frame edge of the last.
     const auto legen = [&](qint64 oben) {
@@ -112,7 +113,7 @@ obere_reihe obere_reihe_bei(qint64 w, qint64 h, double faktor, const geometrie& 
     const qint64 reihe_unten = std::max(unten, unten - k_reihe_oben + k_titelleiste);
     const qint64 titel_oben = haupt.top - k_titelleiste;
     qint64 reihe_links = w, reihe_rechts = 0;
-    for (const geometrie& g : gezeichnet) {
+    for (const geometrie& g : r.fenster) {
         reihe_links = std::min(reihe_links, g.left);
         reihe_rechts = std::max(reihe_rechts, g.left + g.width);
     }
@@ -123,29 +124,23 @@ obere_reihe obere_reihe_bei(qint64 w, qint64 h, double faktor, const geometrie& 
         // Clear of the main window's title bar as they stand.
     } else if (faktor != 1.0 && haupt_oben + haupt.height + k_titelleiste <= h) {
         // Room below it for the lower edge of any frame.
-        r.haupt.top = haupt_oben;
+        r.haupt_oben = haupt_oben;
     } else {
         legen(haupt.top + k_titelleiste); // the row's frame just below the main window's title bar
-    }
-    geometrie* const saetze[] = {&r.kompass, &r.weg_punkt, &r.fc_routen};
-    for (int i = 0; i < 3; ++i) {
-        saetze[i]->left = gezeichnet[i].left;
-        saetze[i]->top = gezeichnet[i].top;
     }
     return r;
 }
 
 // The built-in geometry of window `nummer` on a first display `w` by `h` pixels, its design
-// pixel values at `faktor`. Halved widths keep their fraction until the sum is cut toward zero.
-// Nothing is held within the display at the design font; a larger window keeps its distance
-// from the top left only as far as it still fits, its frame included. The windows of the top row
-// and, at a factor, the main window as that row lets them stand (`obere_reihe_bei`) where `reihe`
-// is set; as the data file keeps the design values where it is not.
-geometrie eingebaute_geometrie(int nummer, qint64 w, qint64 h, double faktor = 1.0, bool reihe = true)
+// pixel values at `faktor`, as the data file keeps it: the windows of the top row at the places
+// an older version gave them. Halved widths keep their fraction until the sum is cut toward
+// zero. Nothing is held within the display at the design font; a larger window keeps its
+// distance from the top left only as far as it still fits, its frame included.
+geometrie entwurfs_geometrie(int nummer, qint64 w, qint64 h, double faktor)
 {
     // The window manager's title bar and lower edge, outside the window's geometry.
     constexpr qint64 k_rahmen_hoehe = 40;
-    const auto s = [faktor](qint64 c) { return faktor == 1.0 ? c : qRound64(double(c) * faktor); };
+    const auto s = [faktor](qint64 c) { return skaliert(c, faktor); };
     const auto halb_plus = [w](int c) { return static_cast<qint64>(double(w) / 2.0 + double(c)); };
     const auto oben_links = [&](qint64 links, qint64 oben, qint64 breite, qint64 hoehe) {
         geometrie g{s(links), s(oben), s(breite), s(hoehe)};
@@ -155,18 +150,8 @@ geometrie eingebaute_geometrie(int nummer, qint64 w, qint64 h, double faktor = 1
         }
         return g;
     };
-    const geometrie haupt = oben_links(100, 100, 970, 590);
-    if (reihe && (nummer == fenster_nummer::haupt_fenster || in_der_oberen_reihe(nummer))) {
-        const obere_reihe r = obere_reihe_bei(w, h, faktor, haupt);
-        switch (nummer) {
-        case fenster_nummer::haupt_fenster: return r.haupt;
-        case fenster_nummer::kompass_window: return r.kompass;
-        case fenster_nummer::weg_punkt_aufnehmen: return r.weg_punkt;
-        default: return r.fc_routen;
-        }
-    }
     switch (nummer) {
-    case fenster_nummer::haupt_fenster: return haupt;
+    case fenster_nummer::haupt_fenster: return oben_links(100, 100, 970, 590);
     case fenster_nummer::fc_routen_window: return {halb_plus(210), k_reihe_oben, s(314), s(48)};
     case fenster_nummer::high_val_explorer: return {w - s(160), h - s(400), s(160), s(326)};
     case fenster_nummer::kompass_window: return {halb_plus(-205), k_reihe_oben, s(314), s(48)};
@@ -178,6 +163,27 @@ geometrie eingebaute_geometrie(int nummer, qint64 w, qint64 h, double faktor = 1
     case fenster_nummer::kolonisations_fenster: return oben_links(100, 150, 970, 590);
     default: return oben_links(90, 120, 970, 590); // fraktionswindow
     }
+}
+
+// The same with the windows of the top row and, at a factor, the main window placed as that row
+// lets them stand (`obere_reihe_bei`).
+geometrie eingebaute_geometrie(int nummer, qint64 w, qint64 h, double faktor)
+{
+    geometrie g = entwurfs_geometrie(nummer, w, h, faktor);
+    if (nummer != fenster_nummer::haupt_fenster && !in_der_oberen_reihe(nummer))
+        return g;
+    const obere_reihe r =
+        obere_reihe_bei(w, h, faktor, entwurfs_geometrie(fenster_nummer::haupt_fenster, w, h, faktor));
+    if (nummer == fenster_nummer::haupt_fenster) {
+        g.top = r.haupt_oben;
+        return g;
+    }
+    const geometrie& platz = r.fenster[nummer == fenster_nummer::kompass_window         ? 0
+                                       : nummer == fenster_nummer::weg_punkt_aufnehmen ? 1
+                                                                                         : 2];
+    g.left = platz.left;
+    g.top = platz.top;
+    return g;
 }
 
 void setze_geometrie(fenster_positionen& f, const geometrie& g)
@@ -271,7 +277,7 @@ void fenster_daten_an_faktor_anpassen(double faktor)
     }
     // The main window's record: its size as the player left it, but at least the design size.
     if (const auto& haupt = Grund_funktionen::cl_fenster_daten[fenster_nummer::haupt_fenster]; haupt && faktor > 1.0) {
-        const geometrie entwurf = eingebaute_geometrie(fenster_nummer::haupt_fenster, erster.breite, erster.hoehe, faktor);
+        const geometrie entwurf = entwurfs_geometrie(fenster_nummer::haupt_fenster, erster.breite, erster.hoehe, faktor);
         haupt->width = std::max(haupt->width, entwurf.width);
         haupt->height = std::max(haupt->height, entwurf.height);
     }
@@ -281,7 +287,7 @@ fenster_positionen eingebauter_satz(int nummer)
 {
     const plattform_dienste::bildschirm erster = erster_bildschirm();
     fenster_positionen f;
-    setze_geometrie(f, eingebaute_geometrie(nummer, erster.breite, erster.hoehe, 1.0, false));
+    setze_geometrie(f, entwurfs_geometrie(nummer, erster.breite, erster.hoehe, 1.0));
     f.vom_spieler = 0;
     return f;
 }

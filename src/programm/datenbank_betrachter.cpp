@@ -138,11 +138,6 @@ datenbank_betrachter::datenbank_betrachter()
 
 datenbank_betrachter::~datenbank_betrachter() { schliesse(); }
 
-QString datenbank_betrachter::neue_verbindung()
-{
-    return QStringLiteral("datenbank_betrachter_") + QUuid::createUuid().toString(QUuid::WithoutBraces);
-}
-
 void datenbank_betrachter::schliesse()
 {
     // The shown rows' model holds a query of this connection, and even a cleared one keeps a
@@ -156,7 +151,6 @@ void datenbank_betrachter::schliesse()
     m_spalten.clear();
     m_zeilen_anzahl = -1;
     m_name.clear();
-    m_offen = false;
     if (m_verbindung.isEmpty())
         return;
     if (QSqlDatabase::contains(m_verbindung)) {
@@ -172,7 +166,9 @@ void datenbank_betrachter::schliesse()
 QString datenbank_betrachter::oeffne(const QString& pfad)
 {
     schliesse();
-    m_verbindung = neue_verbindung();
+    // Each open has a connection name of its own: a name used again would find queries of the
+    // connection before it.
+    m_verbindung = QStringLiteral("datenbank_betrachter_") + QUuid::createUuid().toString(QUuid::WithoutBraces);
     QString fehler;
     QStringList namen;
     {
@@ -202,7 +198,6 @@ QString datenbank_betrachter::oeffne(const QString& pfad)
         m_verbindung.clear();
         return fehler;
     }
-    m_offen = true;
     m_name = QFileInfo(pfad).fileName();
     QList<QStringList> zeilen;
     for (const QString& n : std::as_const(namen))
@@ -213,7 +208,7 @@ QString datenbank_betrachter::oeffne(const QString& pfad)
 
 QString datenbank_betrachter::waehle_tabelle(const QString& tabelle)
 {
-    if (!m_offen)
+    if (!ist_offen())
         return {};
     const QSqlDatabase db = QSqlDatabase::database(m_verbindung, false);
     QSqlQuery anzahl(db);
@@ -235,7 +230,7 @@ QString datenbank_betrachter::waehle_tabelle(const QString& tabelle)
 
 QString datenbank_betrachter::zeige_spalten()
 {
-    if (!m_offen || m_tabelle.isEmpty())
+    if (!ist_offen() || m_tabelle.isEmpty())
         return {};
     QStringList auswahl;
     for (const qint64 i : m_spalten_wahl.gewaehlte())
@@ -254,7 +249,7 @@ QString datenbank_betrachter::zeige_spalten()
 
 QString datenbank_betrachter::zeige_events()
 {
-    if (!m_offen || m_tabelle.isEmpty())
+    if (!ist_offen() || m_tabelle.isEmpty())
         return {};
     if (m_spalten.size() < 5)
         return QStringLiteral("Die Tabelle „%1“ hat keine Event-Spalten (vierte und fünfte Spalte).").arg(m_tabelle);

@@ -74,7 +74,7 @@ public:
     // Closes the database and empties every model. Every query of the connection is gone before
     // the connection is: the shown rows' model is a new one afterwards (`daten()`).
     void schliesse();
-    bool ist_offen() const { return m_offen; }
+    bool ist_offen() const { return !m_verbindung.isEmpty(); }
     // The name shown for the open database: the file's name.
     const QString& name() const { return m_name; }
 
@@ -104,13 +104,9 @@ public:
     text_zeilen_modell& event_zahlen() { return m_events; }
 
 private:
-    // Each open has a connection name of its own: a name used again would find queries of the
-    // connection before it.
-    QString neue_verbindung();
-
+    // The open database's connection; empty while none is open.
     QString m_verbindung;
     QString m_name;
-    bool m_offen = false;
     QString m_tabelle;
     QStringList m_spalten;
     qint64 m_zeilen_anzahl = -1;

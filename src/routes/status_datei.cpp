@@ -78,10 +78,10 @@ void status_position_uebernehmen(const status_position& s)
 {
     // The game writes the file about once a second, while the compass looks at it five times a
     // second: only a status of its own is a new position.
-    if (s.zeit != m_position_status_zeit || s.lat != ea::d_akt_lat || s.lng != ea::d_akt_lng
+    if (s.zeit != m_letzte_status_zeit || s.lat != ea::d_akt_lat || s.lng != ea::d_akt_lng
         || s.hoehe != ea::d_akt_height || s.kurs != w_akt_kurs)
         ++w_status_positions_stand;
-    m_position_status_zeit = s.zeit;
+    m_letzte_status_zeit = s.zeit;
     ea::d_akt_height = s.hoehe;
     ea::d_akt_lat = s.lat;
     ea::d_akt_lng = s.lng;
@@ -176,7 +176,6 @@ void lies_statusdatei()
     const status_position s = status_position_lesen(dokument.object());
     if (s.zeit < m_letzte_status_zeit || s.zeit < Uhr::jetzt_utc_sekunden() - 10)
         return;
-    m_letzte_status_zeit = s.zeit;
     // A followed route reads the unchanged file at every turn: its fault is told once.
     if (!s.fehler.isEmpty() && zeit != m_status_fehler_zeit) {
         m_status_fehler_zeit = zeit;

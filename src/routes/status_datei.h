@@ -36,7 +36,8 @@ status_position status_position_lesen(const QJsonObject& status);
 // Takes `s` into the shared position state and says whether the ship's position can be taken
 // now (an altitude below 2000 m was reported). A status with another status time or another
 // position, altitude or heading than the last one taken raises `w_status_positions_stand`; the
-// same status taken again does not. On a body its name and radius are taken (a status
+// same status taken again does not; its status time is kept as the last taken
+// (`m_letzte_status_zeit`). On a body its name and radius are taken (a status
 // without radius leaves the radius unknown, -1) and the compass opens when its option is on; off
 // a body an open compass gets its closing time.
 void status_position_uebernehmen(const status_position& s);

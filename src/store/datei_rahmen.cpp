@@ -171,10 +171,8 @@ bool schreibe_dateisatz(const QList<satz_datei>& dateien, const QString& kennung
     };
     QList<schritt> schritte;
     for (const QString& pfad : std::as_const(cl_dateien_ohne_abschluss)) {
-        for (const QString& datei : {ziel_von(pfad), sicherung_von(ziel_von(pfad))}) {
-            if (QFileInfo(datei).isFile())
-                schritte.append({datei, belegt(datei), 0});
-        }
+        for (const QString& datei : {ziel_von(pfad), sicherung_von(ziel_von(pfad))})
+            schritte.append({datei, belegt(datei), 0});
     }
     for (qsizetype i = 0; i < dateien.size(); ++i) {
         if (!mit_sicherung.at(i))
@@ -281,7 +279,9 @@ abschluss_stand lies_abschluss(const QString& pfad)
     if (ab > 0) {
         // The piece may begin inside a line (and inside a character): only what follows its
         // first line break are whole lines.
-        const qsizetype umbruch = ende.indexOf('\n') >= 0 ? ende.indexOf('\n') : ende.indexOf('\r');
+        qsizetype umbruch = ende.indexOf('\n');
+        if (umbruch < 0)
+            umbruch = ende.indexOf('\r');
         if (umbruch < 0)
             return stand;
         ende.remove(0, umbruch + 1);

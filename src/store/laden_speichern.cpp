@@ -145,10 +145,14 @@ datei_satz lies_satz()
     s.sterne = lies_datendatei(sternen_systeme_pfad);
     s.sonstige = lies_datendatei(allgemeiner_daten_pfad);
     s.routen = lies_datendatei(e_routen_pfad);
-    // What this run found is what a save later compares the disk with.
-    for (const QString& pfad : satz_pfade()) {
-        if (!pfad.isEmpty())
-            m_gesehene_staende.insert(pfad, lies_abschluss(pfad));
+    // What this run found is what a save later compares the disk with: the closing record of a
+    // file read whole is in hand already; one that could not be read is looked at as a save will.
+    for (const auto& [pfad, d] : s.alle()) {
+        if (pfad.isEmpty())
+            continue;
+        m_gesehene_staende.insert(pfad, d->zustand == daten_text::art::gelesen
+                                            ? abschluss_stand{abschluss_stand::art::gelesen, d->kennung}
+                                            : lies_abschluss(pfad));
     }
     return s;
 }

@@ -98,10 +98,8 @@
     X(bool, flag_status_datei_fehlt, false)                                                         \
     /* Status.json: the status time (s since 1970) of the last read whose values were taken */     \
     X(qint64, m_letzte_status_zeit, 0)                                                              \
-    /* the position taken from the status file: its status time (s since 1970; 0 none), and a */   \
-    /* count raised by every status that brought a position of its own (a new status time or */    \
+    /* a count raised by every status that brought a position of its own (a new status time or */  \
     /* other values), so that a reader at a faster beat can tell a new position from a repeat */  \
-    X(qint64, m_position_status_zeit, 0)                                                            \
     X(qint64, w_status_positions_stand, 0)                                                          \
     /* seconds added to "now" for the next route of the routes file that has no time stamp */      \
     X(qint64, w_routen_zeit_versatz, -60)                                                           \
