@@ -1,8 +1,11 @@
 #include "ui/gemeinsam/segment_knopf.h"
 
+#include "ui/gemeinsam/punkte_label.h"
+
 #include <QButtonGroup>
 #include <QEvent>
 #include <QPushButton>
+#include <QStyle>
 
 segment_knopf::segment_knopf(QWidget* parent) : QWidget(parent), m_gruppe(new QButtonGroup(this))
 {
@@ -19,6 +22,7 @@ void segment_knopf::fuege_segment_hinzu(const QString& text, int breite)
     m_gruppe->addButton(knopf, int(m_breiten.size()));
     connect(knopf, &QAbstractButton::toggled, this, [this, knopf] { faerbe(knopf); });
     m_breiten.append(breite);
+    m_texte.append(text);
     if (m_breiten.size() == 1)
         knopf->setChecked(true);
     knopf->show();
@@ -39,14 +43,15 @@ int segment_knopf::anzahl() const { return int(m_breiten.size()); }
 
 QString segment_knopf::segment_text(int index) const
 {
-    const QPushButton* k = segment(index);
-    return k ? k->text() : QString();
+    return m_texte.value(index);
 }
 
 void segment_knopf::setze_segment_text(int index, const QString& text)
 {
-    if (QPushButton* k = segment(index))
-        k->setText(text);
+    if (index < 0 || index >= m_texte.size())
+        return;
+    m_texte[index] = text;
+    beschrifte(index);
 }
 
 int segment_knopf::segment_breite(int index) const { return m_breiten.value(index, 0); }
@@ -91,6 +96,9 @@ void segment_knopf::changeEvent(QEvent* ereignis)
     if (ereignis->type() == QEvent::PaletteChange)
         for (QAbstractButton* k : m_gruppe->buttons())
             faerbe(k);
+    // Another font: the captions are fitted to their buttons again.
+    if (ereignis->type() == QEvent::FontChange)
+        ordne_an();
 }
 
 void segment_knopf::faerbe(QAbstractButton* knopf)
@@ -119,6 +127,22 @@ void segment_knopf::ordne_an()
     for (int i = 0; i < m_breiten.size(); ++i) {
         if (QPushButton* k = segment(i))
             k->setGeometry(x, 0, m_breiten[i], height());
+        beschrifte(i);
         x += m_breiten[i];
     }
+}
+
+void segment_knopf::beschrifte(int index)
+{
+    QPushButton* k = segment(index);
+    if (!k)
+        return;
+    const QString& ganz = m_texte.at(index);
+    // The room a push button's style leaves its caption: its margins and frame on both sides.
+    const int rand = 2 * (k->style()->pixelMetric(QStyle::PM_ButtonMargin, nullptr, k)
+                          + k->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, k));
+    const QString gezeigt = mit_punkten_wo_zu_breit(ganz, k->fontMetrics(), k->width() - rand);
+    if (k->text() != gezeigt)
+        k->setText(gezeigt);
+    k->setToolTip(gezeigt == ganz ? QString() : ganz);
 }

@@ -3,6 +3,7 @@
 // Each segment has a caption and a width; `passe_an` spreads the control's width over them. The
 // chosen segment is drawn in the selection colours of the scheme, plain in light and dark alike.
 
+#include <QStringList>
 #include <QWidget>
 
 class QAbstractButton;
@@ -38,9 +39,13 @@ protected:
 
 private:
     void ordne_an();
+    // Segment `index`'s caption as it fits its button, the whole one in its tool tip where not.
+    void beschrifte(int index);
     // The chosen segment in the scheme's selection colours, the others in the control's.
     void faerbe(QAbstractButton* knopf);
 
     QButtonGroup* m_gruppe;
     QList<int> m_breiten;
+    // Each segment's whole caption; the button shows it shortened with ".." where it does not fit.
+    QStringList m_texte;
 };

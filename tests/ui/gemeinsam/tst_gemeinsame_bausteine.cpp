@@ -202,6 +202,38 @@ private slots:
         QVERIFY(knopf->segment(1)->isChecked() && !knopf->segment(2)->isChecked());
     }
 
+    // A caption wider than its segment ends in ".." within the button, the whole caption in its
+    // tool tip; at a smaller font or a wider segment it shows whole again, without a tool tip.
+    // The strip still names the whole caption.
+    void langer_segment_text_mit_punkten()
+    {
+        QWidget rahmen;
+        auto* knopf = new segment_knopf(&rahmen);
+        knopf->resize(300, 22);
+        const QString lang = QStringLiteral("benötigte Materialien Baumassnahme");
+        knopf->fuege_segment_hinzu(lang, 150);
+        knopf->fuege_segment_hinzu(QStringLiteral("Beladung FC"), 150);
+        QFont gross = knopf->font();
+        gross.setPointSize(16);
+        knopf->setFont(gross);
+        rahmen.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&rahmen));
+        QPushButton* k = knopf->segment(0);
+        QVERIFY2(k->text().endsWith(QStringLiteral("..")) && k->text().size() < lang.size(), qPrintable(k->text()));
+        QVERIFY2(k->fontMetrics().horizontalAdvance(k->text()) < k->width(), qPrintable(k->text()));
+        QCOMPARE(k->toolTip(), lang);
+        QCOMPARE(knopf->segment_text(0), lang);
+        QCOMPARE(knopf->segment(1)->text(), QStringLiteral("Beladung FC"));
+        QVERIFY(knopf->segment(1)->toolTip().isEmpty());
+
+        knopf->setze_segment_breite(0, 600);
+        QCOMPARE(k->text(), lang);
+        QVERIFY(k->toolTip().isEmpty());
+        knopf->setze_segment_breite(0, 150);
+        knopf->setze_segment_text(0, QStringLiteral("Kurz"));
+        QCOMPARE(k->text(), QStringLiteral("Kurz"));
+    }
+
     // The chosen segment stands apart from the others in a light and in a dark scheme: its
     // fill by a clear contrast, its caption readable on it; the one left looks like the rest.
     void gewaehltes_segment_deutlich_data()
