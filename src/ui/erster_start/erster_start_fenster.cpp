@@ -12,6 +12,7 @@
 #include "ui/gemeinsam/fenster_bauer.h"
 #include "ui/gemeinsam/schrift.h"
 #include "ui/gemeinsam/massstab.h"
+#include "ui/gemeinsam/punkte_label.h"
 
 #include <QComboBox>
 #include <QDir>
@@ -65,7 +66,9 @@ constexpr element_zeile k_elemente[] = {
 void setze_ordner_text(QLabel* label, const QString& text)
 {
     label->setToolTip(text);
-    label->setText(label->fontMetrics().elidedText(text, Qt::ElideMiddle, label->width()));
+    // The room the label draws a line in, so the shortened path is not cut once more at its end.
+    const auto* zeile = qobject_cast<const punkte_label*>(label);
+    label->setText(label->fontMetrics().elidedText(text, Qt::ElideMiddle, zeile ? zeile->zeilen_platz() : label->width()));
 }
 
 }

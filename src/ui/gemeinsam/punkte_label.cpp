@@ -30,6 +30,11 @@ int punkte_label::text_platz() const
     if (t.isEmpty() || wordWrap() || t.contains(u'\n') || !pixmap().isNull() || textFormat() == Qt::RichText
         || (textFormat() == Qt::AutoText && Qt::mightBeRichText(t)))
         return -1;
+    return zeilen_platz();
+}
+
+int punkte_label::zeilen_platz() const
+{
     // The room the label draws its text in: its contents less the margin, and less the indent
     // where the text stands at one side.
     const Qt::Alignment a = QStyle::visualAlignment(layoutDirection(), alignment());

@@ -20,6 +20,8 @@ public:
     QString gezeigter_text() const;
     // Whether the text is drawn shortened now.
     bool gekuerzt() const { return gezeigter_text() != text(); }
+    // The width a single line of text is drawn in, for a caller that shortens a text its own way.
+    int zeilen_platz() const;
 
 protected:
     void paintEvent(QPaintEvent* ereignis) override;

@@ -17,6 +17,7 @@
 #include "ui/app/fenster_zugang.h"
 #include "ui/app/korvane_app.h"
 #include "ui/erster_start/erster_start_fenster.h"
+#include "ui/gemeinsam/punkte_label.h"
 
 #include <QComboBox>
 #include <QGroupBox>
@@ -236,6 +237,12 @@ private slots:
         const QString dokumente = QDir(heim.pfad()).filePath(QStringLiteral("Documents/Korvane"));
         QCOMPARE(dea::e_user_folder, dokumente);
         QCOMPARE(f->tl_pfad_ordner_spielstands_dateien->toolTip(), spiel);
+        // The long path gives way in its middle only: the label draws it as it was set, with no
+        // ".." cut at its end as well.
+        const auto* pfad = qobject_cast<punkte_label*>(f->tl_pfad_ordner_spielstands_dateien);
+        QVERIFY(pfad);
+        QVERIFY2(pfad->text().contains(QChar(0x2026)), qPrintable(pfad->text()));
+        QCOMPARE(pfad->gezeigter_text(), pfad->text());
         QVERIFY(f->pb_aenderungen_uebernehmen->isEnabled());
         f->pu_daten_einlese_zeitraum->setCurrentIndex(f->pu_daten_einlese_zeitraum->count() - 1);
         f->pb_aenderungen_uebernehmen->click();
