@@ -61,14 +61,15 @@ constexpr element_zeile k_elemente[] = {
      "fett;zentriert;farbe=255,58,0", ""},
 };
 
-// The journal folder label: the path can be longer than the label, so its middle gives way and
-// the whole path stands in the tooltip.
+// The journal folder label: the path can be longer than the label, so its middle gives way (as
+// the label is drawn, at whatever font and width it has then) and the whole path stands in the
+// tooltip.
 void setze_ordner_text(QLabel* label, const QString& text)
 {
     label->setToolTip(text);
-    // The room the label draws a line in, so the shortened path is not cut once more at its end.
-    const auto* zeile = qobject_cast<const punkte_label*>(label);
-    label->setText(label->fontMetrics().elidedText(text, Qt::ElideMiddle, zeile ? zeile->zeilen_platz() : label->width()));
+    if (auto* zeile = qobject_cast<punkte_label*>(label))
+        zeile->setze_mitte_kuerzen(true);
+    label->setText(text);
 }
 
 }

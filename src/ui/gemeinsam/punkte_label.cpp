@@ -30,11 +30,6 @@ int punkte_label::text_platz() const
     if (t.isEmpty() || wordWrap() || t.contains(u'\n') || !pixmap().isNull() || textFormat() == Qt::RichText
         || (textFormat() == Qt::AutoText && Qt::mightBeRichText(t)))
         return -1;
-    return zeilen_platz();
-}
-
-int punkte_label::zeilen_platz() const
-{
     // The room the label draws its text in: its contents less the margin, and less the indent
     // where the text stands at one side.
     const Qt::Alignment a = QStyle::visualAlignment(layoutDirection(), alignment());
@@ -47,7 +42,15 @@ QString punkte_label::gezeigter_text() const
     const QString t = text();
     if (platz < 0)
         return t;
+    if (m_mitte_kuerzen)
+        return fontMetrics().elidedText(t, Qt::ElideMiddle, platz);
     return mit_punkten_wo_zu_breit(t, fontMetrics(), platz);
+}
+
+void punkte_label::setze_mitte_kuerzen(bool mitte)
+{
+    m_mitte_kuerzen = mitte;
+    update();
 }
 
 void punkte_label::paintEvent(QPaintEvent* ereignis)

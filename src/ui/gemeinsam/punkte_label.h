@@ -20,8 +20,9 @@ public:
     QString gezeigter_text() const;
     // Whether the text is drawn shortened now.
     bool gekuerzt() const { return gezeigter_text() != text(); }
-    // The width a single line of text is drawn in, for a caller that shortens a text its own way.
-    int zeilen_platz() const;
+    // A text too long gives way in its middle ("…") instead of at its end (".."): for a path,
+    // whose end names what it is.
+    void setze_mitte_kuerzen(bool mitte);
 
 protected:
     void paintEvent(QPaintEvent* ereignis) override;
@@ -31,4 +32,6 @@ private:
     // The width the text has to be drawn in; below 0 for a label this does not shorten.
     int text_platz() const;
     int einzug() const;
+
+    bool m_mitte_kuerzen = false;
 };

@@ -237,12 +237,21 @@ private slots:
         const QString dokumente = QDir(heim.pfad()).filePath(QStringLiteral("Documents/Korvane"));
         QCOMPARE(dea::e_user_folder, dokumente);
         QCOMPARE(f->tl_pfad_ordner_spielstands_dateien->toolTip(), spiel);
-        // The long path gives way in its middle only: the label draws it as it was set, with no
-        // ".." cut at its end as well.
-        const auto* pfad = qobject_cast<punkte_label*>(f->tl_pfad_ordner_spielstands_dateien);
+        // The long path gives way in its middle only, with no ".." cut at its end as well, also
+        // when the window's font grows after the path was set.
+        auto* pfad = qobject_cast<punkte_label*>(f->tl_pfad_ordner_spielstands_dateien);
         QVERIFY(pfad);
-        QVERIFY2(pfad->text().contains(QChar(0x2026)), qPrintable(pfad->text()));
-        QCOMPARE(pfad->gezeigter_text(), pfad->text());
+        QCOMPARE(pfad->text(), spiel);
+        for (const int punkte : {0, 14}) {
+            if (punkte > 0) {
+                QFont groesser = pfad->font();
+                groesser.setPointSize(punkte);
+                pfad->setFont(groesser);
+            }
+            const QString gezeigt = pfad->gezeigter_text();
+            QVERIFY2(gezeigt.contains(QChar(0x2026)) && !gezeigt.endsWith(QStringLiteral("..")), qPrintable(gezeigt));
+            QVERIFY2(gezeigt.endsWith(QStringLiteral("Elite Dangerous/")), qPrintable(gezeigt));
+        }
         QVERIFY(f->pb_aenderungen_uebernehmen->isEnabled());
         f->pu_daten_einlese_zeitraum->setCurrentIndex(f->pu_daten_einlese_zeitraum->count() - 1);
         f->pb_aenderungen_uebernehmen->click();
