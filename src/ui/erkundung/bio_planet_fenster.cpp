@@ -46,10 +46,12 @@ void schrift(QWidget* w, int groesse)
 }
 
 Bio_daten_planet::Bio_daten_planet(QWidget* eltern)
-    : QWidget(eltern, Qt::Tool | Qt::WindowStaysOnTopHint | Qt::CustomizeWindowHint | Qt::WindowTitleHint
-                          | Qt::WindowCloseButtonHint)
+    : QWidget(eltern, Qt::Tool | Qt::WindowStaysOnTopHint | Qt::WindowDoesNotAcceptFocus | Qt::CustomizeWindowHint
+                          | Qt::WindowTitleHint | Qt::WindowCloseButtonHint)
 {
     setObjectName(QStringLiteral("Bio_daten_planet"));
+    // Over the game, it shows and is clicked, hovered and scrolled without taking the game's keyboard.
+    setAttribute(Qt::WA_ShowWithoutActivating);
     setWindowTitle(QStringLiteral("Bio-Daten auf Planet"));
     resize(massstab::px(QSize(180, 260)));
     setMinimumSize(massstab::px(QSize(180, 130)));

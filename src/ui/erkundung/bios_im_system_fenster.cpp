@@ -32,10 +32,12 @@ constexpr element_zeile k_tabelle[] = {
 }
 
 Bios_im_System::Bios_im_System(QWidget* eltern)
-    : QWidget(eltern, Qt::Tool | Qt::WindowStaysOnTopHint | Qt::CustomizeWindowHint | Qt::WindowTitleHint
-                          | Qt::WindowCloseButtonHint)
+    : QWidget(eltern, Qt::Tool | Qt::WindowStaysOnTopHint | Qt::WindowDoesNotAcceptFocus | Qt::CustomizeWindowHint
+                          | Qt::WindowTitleHint | Qt::WindowCloseButtonHint)
 {
     setObjectName(QStringLiteral("Bios_im_System"));
+    // Over the game, it shows and is clicked, hovered and scrolled without taking the game's keyboard.
+    setAttribute(Qt::WA_ShowWithoutActivating);
     setWindowTitle(QStringLiteral("Bio-Daten im System"));
     resize(massstab::px(QSize(270, 284)));
     setMinimumSize(massstab::px(QSize(270, 130)));

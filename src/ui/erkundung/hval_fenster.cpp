@@ -70,10 +70,12 @@ void schwarze_liste(listen_feld* liste)
 }
 
 HighValExplorer::HighValExplorer(QWidget* eltern)
-    : QWidget(eltern, Qt::Tool | Qt::WindowStaysOnTopHint | Qt::CustomizeWindowHint | Qt::WindowTitleHint
-                          | Qt::WindowCloseButtonHint)
+    : QWidget(eltern, Qt::Tool | Qt::WindowStaysOnTopHint | Qt::WindowDoesNotAcceptFocus | Qt::CustomizeWindowHint
+                          | Qt::WindowTitleHint | Qt::WindowCloseButtonHint)
 {
     setObjectName(QStringLiteral("HighValExplorer"));
+    // Over the game, it shows and is clicked, hovered and scrolled without taking the game's keyboard.
+    setAttribute(Qt::WA_ShowWithoutActivating);
     setWindowTitle(QStringLiteral("Interessante Planeten"));
     resize(massstab::px(QSize(160, 326)));
     setMinimumSize(massstab::px(QSize(160, 326)));

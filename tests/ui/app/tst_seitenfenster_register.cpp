@@ -10,7 +10,9 @@
 #include "ui/app/korvane_app.h"
 #include "ui/app/seitenfenster_register.h"
 
+#include <QLineEdit>
 #include <QPointer>
+#include <QWindow>
 #include <QSet>
 #include <QWidget>
 #include <QtTest>
@@ -186,6 +188,47 @@ private slots:
         QTRY_VERIFY(!w);
         QVERIFY(!reg::wenn_offen(f));
         QVERIFY(!Seitenfenster::offen(f));
+    }
+
+    // The windows that stand over the game show and take a click without taking the keyboard
+    // from the window that has it (the game): the window system is asked not to give them the
+    // focus (a click, hovering and scrolling need none), and showing them does not activate them.
+    void ueber_dem_spiel_ohne_tastatur_data()
+    {
+        QTest::addColumn<fenster>("f");
+        for (const fenster f : {fenster::kompass, fenster::fc_routen, fenster::weg_punkt_aufnehmen, fenster::mat_anzeige_kolonisation,
+                                fenster::hval_explorer, fenster::bios_im_system, fenster::bio_daten_planet})
+            QTest::newRow(qPrintable(Seitenfenster::name(f))) << f;
+    }
+    void ueber_dem_spiel_ohne_tastatur()
+    {
+        QFETCH(fenster, f);
+        QWidget spiel;
+        auto* eingabe = new QLineEdit(&spiel);
+        spiel.show();
+        spiel.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&spiel));
+        eingabe->setFocus();
+        QTRY_COMPARE(QApplication::focusWidget(), eingabe);
+
+        Seitenfenster::zeige(f);
+        QPointer<QWidget> w = reg::wenn_offen(f);
+        QVERIFY(w && w->isVisible());
+        QVERIFY(QTest::qWaitForWindowExposed(w));
+        QVERIFY(w->windowFlags().testFlag(Qt::WindowDoesNotAcceptFocus));
+        QVERIFY(w->windowHandle() && w->windowHandle()->flags().testFlag(Qt::WindowDoesNotAcceptFocus));
+        QVERIFY(w->testAttribute(Qt::WA_ShowWithoutActivating));
+        // Under a window system the game keeps the keyboard when the window shows (a click the
+        // window system delivers is refused by the flag above); the offscreen platform activates
+        // every window it shows, whatever it asks.
+        if (QGuiApplication::platformName() != QStringLiteral("offscreen")) {
+            QTest::qWait(200);
+            QCOMPARE(QApplication::activeWindow(), &spiel);
+            QCOMPARE(QApplication::focusWidget(), eingabe);
+        }
+
+        Seitenfenster::schliesse_wenn_offen(f);
+        QTRY_VERIFY(!reg::wenn_offen(f));
     }
 
     void fenster_saetze_sind_eigene()
