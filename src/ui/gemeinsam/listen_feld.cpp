@@ -6,11 +6,13 @@
 #include "ui/gemeinsam/zellen_delegat.h"
 
 #include <QHeaderView>
+#include <QLocale>
 #include <QPainter>
 #include <QPaintEvent>
 #include <QStandardItemModel>
 
 #include <algorithm>
+#include <functional>
 
 listen_feld::listen_feld(QWidget* parent) : QTreeView(parent), m_entwurf(new QStandardItemModel(this))
 {
@@ -285,10 +287,19 @@ void listen_feld::setModel(QAbstractItemModel* modell)
 {
     if (model() && model() != m_entwurf)
         disconnect(model(), &QAbstractItemModel::modelReset, this, &listen_feld::breiten_anwenden);
+    if (model()) {
+        disconnect(model(), &QAbstractItemModel::rowsInserted, this, &listen_feld::betraege_geaendert);
+        disconnect(model(), &QAbstractItemModel::rowsRemoved, this, &listen_feld::betraege_geaendert);
+        disconnect(model(), &QAbstractItemModel::dataChanged, this, &listen_feld::betraege_geaendert);
+    }
     QTreeView::setModel(modell ? modell : m_entwurf);
     // A reset may bring other columns (a database table's): they take their widths again.
     if (model() != m_entwurf)
         connect(model(), &QAbstractItemModel::modelReset, this, &listen_feld::breiten_anwenden, Qt::UniqueConnection);
+    // New or changed amounts may need more room.
+    connect(model(), &QAbstractItemModel::rowsInserted, this, &listen_feld::betraege_geaendert, Qt::UniqueConnection);
+    connect(model(), &QAbstractItemModel::rowsRemoved, this, &listen_feld::betraege_geaendert, Qt::UniqueConnection);
+    connect(model(), &QAbstractItemModel::dataChanged, this, &listen_feld::betraege_geaendert, Qt::UniqueConnection);
     breiten_anwenden();
 }
 
@@ -305,6 +316,43 @@ void listen_feld::setze_zeilen_muster(int spalte, const QString& muster, int tie
     else
         m_zeilen_muster.insert(spalte, {muster, std::max(tiefe, 0)});
     breiten_anwenden();
+}
+
+void listen_feld::setze_betrags_spalte(int spalte, bool an)
+{
+    if (an)
+        m_betrags_spalten.insert(spalte);
+    else
+        m_betrags_spalten.remove(spalte);
+    breiten_anwenden();
+}
+
+void listen_feld::betraege_geaendert()
+{
+    if (!m_betrags_spalten.isEmpty())
+        breiten_anwenden();
+}
+
+QHash<int, int> listen_feld::breiteste_betraege() const
+{
+    QHash<int, int> breiteste;
+    if (m_betrags_spalten.isEmpty() || !model())
+        return breiteste;
+    const QAbstractItemModel* m = model();
+    const QFontMetrics mass = fontMetrics();
+    const std::function<void(const QModelIndex&)> messen = [&](const QModelIndex& eltern) {
+        for (int z = 0; z < m->rowCount(eltern); ++z) {
+            for (const int spalte : m_betrags_spalten) {
+                const int breite = mass.horizontalAdvance(m->index(z, spalte, eltern).data().toString());
+                breiteste[spalte] = std::max(breiteste.value(spalte), breite);
+            }
+            const QModelIndex erste = m->index(z, 0, eltern);
+            if (m->hasChildren(erste))
+                messen(erste);
+        }
+    };
+    messen({});
+    return breiteste;
 }
 
 int listen_feld::einzug(int tiefe) const
@@ -341,9 +389,14 @@ void listen_feld::breiten_anwenden()
         const int eingerueckt = ist_baum_spalte(it.key()) ? einzug(it->tiefe) : 0;
         zeilen_bedarf[it.key()] = eingerueckt + fontMetrics().horizontalAdvance(it->text) + 2 * rand + 2;
     }
+    QList<int> vorrang(spalten, 0);
+    const QHash<int, int> betraege = breiteste_betraege();
+    for (auto it = betraege.cbegin(); it != betraege.cend(); ++it)
+        if (it.key() >= 0 && it.key() < spalten && it.value() > 0)
+            vorrang[it.key()] = it.value() + 2 * rand + 2;
     const bool rollt = horizontalScrollBarPolicy() != Qt::ScrollBarAlwaysOff;
     const QString angabe = m_breiten_gemessen ? m_breiten : skalierte_breiten_angabe(m_breiten);
-    const QList<int> breiten = spalten_breiten(angabe, spalten, viewport()->width(), mindestens, zeilen_bedarf, rollt);
+    const QList<int> breiten = spalten_breiten(angabe, spalten, viewport()->width(), mindestens, zeilen_bedarf, rollt, vorrang);
     for (int i = 0; i < spalten; ++i)
         header()->resizeSection(i, breiten.value(i));
 }

@@ -10,6 +10,7 @@
 // away, the sort mark and each column's alignment (the builder's list settings).
 
 #include <QHash>
+#include <QSet>
 #include <QTreeView>
 
 #include <functional>
@@ -115,6 +116,13 @@ public:
     void setze_zeilen_muster(int spalte, const QString& muster, int tiefe = 1);
     // How far the tree indents the first cell of a row `tiefe` levels below the top rows.
     int einzug(int tiefe) const;
+    // Column `spalte` shows amounts of credits: it makes room for every digit of the widest
+    // amount among all its rows (those of closed groups too, so that opening one moves nothing)
+    // before any other need, the shared columns giving way (see `spalten_breiten`); an amount that
+    // still does not fit (a narrow list at a large font) ends in ".." with the whole amount in the
+    // cell's tool tip. For lists of a few hundred rows: each change of rows measures them all.
+    void setze_betrags_spalte(int spalte, bool an = true);
+    bool ist_betrags_spalte(int spalte) const { return m_betrags_spalten.contains(spalte); }
 
     // A column whose too wide texts the owner shortens by its own rule instead of "..":
     // the rule gets the text, its width and the width the cell has for it, in pixels, and is
@@ -134,6 +142,9 @@ protected:
 
 private:
     void breiten_anwenden();
+    void betraege_geaendert();
+    // The widest text of each amount column among all rows, in pixels of the list's font.
+    QHash<int, int> breiteste_betraege() const;
     // The column that holds the tree's indent and disclosure marks.
     bool ist_baum_spalte(int spalte) const;
 
@@ -156,4 +167,5 @@ private:
         int tiefe = 1;
     };
     QHash<int, zeilen_muster> m_zeilen_muster;
+    QSet<int> m_betrags_spalten;
 };

@@ -62,7 +62,7 @@ QList<int> teile_auf(const QList<int>& gewichte, const QList<int>& boden, int su
 }
 
 QList<int> spalten_breiten(QStringView angabe, int spalten, int gesamt, const QList<int>& mindestens,
-                           const QList<int>& zeilen_bedarf, bool rollt)
+                           const QList<int>& zeilen_bedarf, bool rollt, const QList<int>& vorrang)
 {
     QList<int> breiten(std::max(spalten, 0), 0);
     QList<int> gewichte(breiten.size(), 0);
@@ -181,6 +181,10 @@ QList<int> spalten_breiten(QStringView angabe, int spalten, int gesamt, const QL
             if (arten[i] == art::geteilt)
                 breiten[i] = anteile[i];
     };
+    // An amount's digits come first: for them a shared column gives up to half its share, so
+    // that its own texts still show a beginning. The other needs find room only above two thirds
+    // of the share, as without amounts.
+    wachsen(vorrang, [&](qsizetype i) { return std::max(k_kleinste_spalte, basis[i] / 2); }, true);
     // A shared column gives at most a third of its share, to rows that need room first, then to
     // fixed headings: at a large font its own texts keep most of their room, while the small
     // growth a date, an amount or a heading needs at the system size still fits.

@@ -7,6 +7,10 @@
 // These widths are the base. A column of pixels (not one of 0, which is hidden) grows towards
 // what it needs only out of room the list has to spare, so that no column is pushed to nothing
 // and, unless the list scrolls sideways, all together stay within `gesamt`:
+//   - `vorrang`: per column the room its texts must have before anything else (an amount, the
+//     point of its list, whose digits must all show): the shared columns give way for it down to
+//     half their share, at least `k_kleinste_spalte`. Where that is short, the smallest needs are
+//     met whole first.
 //   - `zeilen_bedarf`: per column the room its rows must have (a date indented below its
 //     group, an amount). It comes first: the shared columns give room down to two thirds of their
 //     share, at least `k_kleinste_spalte` (or their share where that is smaller). Where that is
@@ -29,7 +33,7 @@
 inline constexpr int k_kleinste_spalte = 20;
 
 QList<int> spalten_breiten(QStringView angabe, int spalten, int gesamt, const QList<int>& mindestens = {},
-                           const QList<int>& zeilen_bedarf = {}, bool rollt = false);
+                           const QList<int>& zeilen_bedarf = {}, bool rollt = false, const QList<int>& vorrang = {});
 
 // A width text as the windows write it, whose pixel numbers are design pixels, at the run's
 // scale (`massstab`): each pixel entry scaled, shares, "*" and entries that cannot be read as

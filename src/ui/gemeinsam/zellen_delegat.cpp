@@ -4,10 +4,13 @@
 #include "core/zentrale_variablen_festlegungen.h"
 #include "ui/gemeinsam/listen_feld.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
+#include <QHelpEvent>
 #include <QPainter>
 #include <QPlainTextEdit>
 #include <QRegularExpression>
+#include <QToolTip>
 
 #include <limits>
 
@@ -206,6 +209,25 @@ QSize zellen_delegat::sizeHint(const QStyleOptionViewItem& option, const QModelI
     if (liste && liste->wachsende_zeilen())
         groesse.setHeight(std::max(groesse.height(), liste->zeilen_hoehe()));
     return groesse;
+}
+
+bool zellen_delegat::helpEvent(QHelpEvent* ereignis, QAbstractItemView* ansicht, const QStyleOptionViewItem& option,
+                               const QModelIndex& index)
+{
+    if (ereignis && ansicht && ereignis->type() == QEvent::ToolTip && index.isValid()
+        && !index.data(Qt::ToolTipRole).isValid()) {
+        const QString ganz = index.data(Qt::DisplayRole).toString();
+        if (ist_zahl(ganz)) {
+            // What the cell draws at its width now, as the painter shortens it.
+            QStyleOptionViewItem opt(option);
+            initStyleOption(&opt, index);
+            if (opt.text != ganz) {
+                QToolTip::showText(ereignis->globalPos(), ganz, ansicht->viewport(), option.rect);
+                return true;
+            }
+        }
+    }
+    return QStyledItemDelegate::helpEvent(ereignis, ansicht, option, index);
 }
 
 int zellen_delegat::benoetigte_hoehe(const QStyleOptionViewItem& option, const QModelIndex& index) const

@@ -339,9 +339,9 @@ void bgs_seite::gutscheine_anbinden()
     // An item's date stands in the first column, indented below its group: the column makes
     // room for it where the list has room.
     LB_kgb_anz_etc->setze_zeilen_muster(0, QStringLiteral("00.00.00"));
-    // The totals, the point of the list, up to tens of millions: at a large font their column
-    // takes room for them before the date does.
-    LB_kgb_anz_etc->setze_zeilen_muster(2, QStringLiteral("99.999.999"), 0);
+    // The totals, the point of the list (an explorer's unsold data reach hundreds of millions):
+    // every digit shows, the faction column giving way for them before the date's room.
+    LB_kgb_anz_etc->setze_betrags_spalte(2);
     // A click on a heading never sorts this list.
     LB_kgb_anz_etc->setSortingEnabled(false);
     LB_kgb_anz_etc->header()->setSectionsClickable(false);

@@ -172,6 +172,41 @@ private slots:
         QCOMPARE(::spalten_breiten(angabe, spalten, gesamt, mindestens, zeilen_bedarf, rollt), erwartet);
     }
 
+    // An amount's digits come before every other need: the shared columns give way for them down
+    // to half their share (at least 20 pixels); the rows' other needs still get room only
+    // above two thirds of it. Where the room is short, the smaller need is met whole first.
+    void spalten_breiten_betraege_zuerst_data()
+    {
+        QTest::addColumn<QString>("angabe");
+        QTest::addColumn<int>("gesamt");
+        QTest::addColumn<QList<int>>("zeilen_bedarf");
+        QTest::addColumn<QList<int>>("vorrang");
+        QTest::addColumn<QList<int>>("erwartet");
+        // The voucher summary: the total takes 18 of the faction column's 81, the date the 9 left
+        // above 54 of its 13.
+        QTest::newRow("Summe vor Datum") << "82,80*,78" << 241 << QList<int>{95, 0, 0} << QList<int>{0, 0, 96}
+                                         << QList<int>{91, 54, 96};
+        // More than the shared column has: it keeps its least width, the date gets nothing.
+        QTest::newRow("Summe, schmale Liste") << "82,80*,78" << 200 << QList<int>{95, 0, 0} << QList<int>{0, 0, 120}
+                                              << QList<int>{82, 20, 98};
+        // A wide list: the shared column keeps half its 240.
+        QTest::newRow("Summe, die Hälfte bleibt") << "82,80*,78" << 400 << QList<int>{} << QList<int>{0, 0, 300}
+                                                  << QList<int>{82, 120, 198};
+        QTest::newRow("zwei Beträge, der kleinere ganz") << "50,*,50" << 150 << QList<int>{} << QList<int>{90, 0, 70}
+                                                         << QList<int>{55, 25, 70};
+        QTest::newRow("Betrag passt schon") << "82,80*,78" << 241 << QList<int>{} << QList<int>{0, 0, 70}
+                                            << QList<int>{82, 81, 78};
+    }
+    void spalten_breiten_betraege_zuerst()
+    {
+        QFETCH(QString, angabe);
+        QFETCH(int, gesamt);
+        QFETCH(QList<int>, zeilen_bedarf);
+        QFETCH(QList<int>, vorrang);
+        QFETCH(QList<int>, erwartet);
+        QCOMPARE(::spalten_breiten(angabe, 3, gesamt, {}, zeilen_bedarf, false, vorrang), erwartet);
+    }
+
     // Segment and page agree whichever side changes, and a press on the chosen segment changes nothing.
     void tab_leiste_bleibt_im_takt()
     {

@@ -22,6 +22,7 @@
 #include "store/fdev_texte.h"
 #include "support/test_umgebung.h"
 #include "support/ui/fenster_bild.h"
+#include "support/ui/schrift_auf_zeit.h"
 #include "support/ui/zellen_ansicht.h"
 #include "support/ui/erkundungs_hilfe.h"
 #include "ui/app/korvane_app.h"
@@ -39,12 +40,15 @@
 #include <QDir>
 #include <QFile>
 #include <QHeaderView>
+#include <QHelpEvent>
+#include <QLocale>
 #include <QItemSelectionModel>
 #include <QRegularExpression>
 #include <QScrollBar>
 #include <QStackedWidget>
 #include <QTimeZone>
 #include <QTableView>
+#include <QToolTip>
 #include <QtTest>
 
 using namespace korvane_test;
@@ -53,6 +57,9 @@ namespace gf = Grund_funktionen;
 namespace zvf = zentrale_variablen_festlegungen;
 
 namespace {
+
+// The largest amount the voucher summary shows every digit of at the design font.
+constexpr qint64 k_groesster_betrag = 99'999'999'999;
 
 // A few days of the real player (missions, bounties, scans), then a long exploration trip.
 void journale_lesen()
@@ -89,6 +96,90 @@ void gutscheine(int gruppen, const QList<ed_kgb_cb_uc_ptr>& buch)
         }
         cmdr->cl_items_kgb_etc.prepend(gruppe);
     }
+}
+
+// An explorer's unsold data before the current commander's book (`buch`): cartographic data of
+// two systems worth 176.757.912 cr together, organic data of one scan worth 556.748.632 cr, and
+// the largest amount the list is drawn for, 99.999.999.999 cr, in one scan of a second group.
+void entdecker_summen(const QList<ed_kgb_cb_uc_ptr>& buch)
+{
+    auto cmdr = ea::cl_cmdrs.value(ea::w_aktueller_cmdr_index);
+    QVERIFY(cmdr);
+    cmdr->cl_items_kgb_etc = buch;
+    const struct {
+        const QString& typ;
+        QList<qint64> werte;
+    } gruppen[] = {{ed_kgb_cb_uc::k_kartographie, {76757912, 100000000}},
+                   {ed_kgb_cb_uc::k_bio, {556748632}},
+                   {ed_kgb_cb_uc::k_bio, {k_groesster_betrag}}};
+    for (auto g = std::rbegin(gruppen); g != std::rend(gruppen); ++g) {
+        auto gruppe = std::make_shared<ed_kgb_cb_uc>();
+        gruppe->e_typ = g->typ;
+        for (const qint64 wert : g->werte) {
+            auto item = std::make_shared<ed_item_kgb_cb_uc>();
+            item->m_wert = wert;
+            item->m_time = 20261213101500LL;
+            item->e_system = QStringLiteral("Col 285 Sector AB-C d12-34");
+            gruppe->cl_items.append(item);
+            gruppe->m_ges_summe += wert;
+        }
+        cmdr->cl_items_kgb_etc.prepend(gruppe);
+    }
+}
+
+// The amounts in column `spalte` of `liste`, its rows and their children, as the text the cell
+// draws at its column's real width against the whole amount, for every one not drawn whole.
+QStringList nicht_ganze_betraege(const listen_feld* liste, int spalte, const QModelIndex& eltern = {})
+{
+    QStringList fehler;
+    const QAbstractItemModel* m = liste->model();
+    for (int z = 0; z < m->rowCount(eltern); ++z) {
+        const QModelIndex zelle = m->index(z, spalte, eltern);
+        const QString gezeigt = gezeigter_zellen_text(liste, zelle);
+        if (gezeigt != zelle.data().toString())
+            fehler << QStringLiteral("%1 als \"%2\" in %3 px").arg(zelle.data().toString(), gezeigt).arg(liste->columnWidth(spalte));
+        fehler << nicht_ganze_betraege(liste, spalte, m->index(z, 0, eltern));
+    }
+    return fehler;
+}
+
+// The tool tip the list shows for `zelle` when the pointer rests on it.
+QString tipp_fuer(QAbstractItemView* liste, const QModelIndex& zelle)
+{
+    QToolTip::hideText();
+    // The part of the cell in view: of a list that scrolls sideways a cell may reach beyond it.
+    const QPoint ort = liste->visualRect(zelle).intersected(liste->viewport()->rect()).center();
+    QHelpEvent frage(QEvent::ToolTip, ort, liste->viewport()->mapToGlobal(ort));
+    QCoreApplication::sendEvent(liste->viewport(), &frage);
+    return QToolTip::isVisible() ? QToolTip::text() : QString();
+}
+
+// The amounts among the cells in view (and their open children) that end in ".." without the
+// whole amount in their tool tip, where the row has no tool tip of its own.
+QStringList gekuerzte_zahlen_ohne_tipp(QAbstractItemView* liste, const QModelIndex& eltern = {})
+{
+    static const QRegularExpression zahl(QStringLiteral("^-?[0-9][0-9.,]*$"));
+    QStringList fehler;
+    const QAbstractItemModel* m = liste->model();
+    for (int z = 0; z < m->rowCount(eltern); ++z) {
+        for (int s = 0; s < m->columnCount(eltern); ++s) {
+            const QModelIndex zelle = m->index(z, s, eltern);
+            if (!liste->visualRect(zelle).intersects(liste->viewport()->rect()))
+                continue;
+            const QString text = zelle.data().toString();
+            // A list whose rows have tool tips of their own keeps them.
+            if (!zahl.match(text).hasMatch() || zelle.data(Qt::ToolTipRole).isValid())
+                continue;
+            const QString gezeigt = gezeigter_zellen_text(liste, zelle);
+            if (gezeigt != text && gezeigt.endsWith(QStringLiteral("..")) && tipp_fuer(liste, zelle) != text)
+                fehler << QStringLiteral("%1 als %2 ohne Tipp").arg(text, gezeigt);
+        }
+        const QModelIndex zeile = m->index(z, 0, eltern);
+        if (const auto* baum = qobject_cast<const QTreeView*>(liste); baum && baum->isExpanded(zeile))
+            fehler << gekuerzte_zahlen_ohne_tipp(liste, zeile);
+    }
+    QToolTip::hideText();
+    return fehler;
 }
 
 // The current commander's carrier holds goods with long German names.
@@ -274,7 +365,8 @@ private slots:
 
     // Each named list of the main window (and of the missions window) at the font-size setting
     // 16 (most lists capped at 14) and at the system size: every column not hidden on purpose at
-    // least 20 pixels, all within the viewport, every amount in view whole or visibly cut.
+    // least 20 pixels, all within the viewport, every amount in view whole or visibly cut with the
+    // whole amount in its tool tip.
     void spalten_im_sichtfeld_data()
     {
         QTest::addColumn<QString>("liste");
@@ -337,6 +429,8 @@ private slots:
             return;
         const QStringList zahlen = abgeschnittene_zahlen(l);
         QVERIFY2(zahlen.isEmpty(), qPrintable(zahlen.join(QStringLiteral("; "))));
+        const QStringList ohne_tipp = gekuerzte_zahlen_ohne_tipp(l);
+        QVERIFY2(ohne_tipp.isEmpty(), qPrintable(ohne_tipp.join(QStringLiteral("; "))));
     }
 
     // The voucher summary with a faction's group opened by a click on its mark: the total column
@@ -407,6 +501,51 @@ private slots:
         QCOMPARE(kind.siblingAtColumn(2).data().toString().size(), 6);
         QCOMPARE(gezeigter_zellen_text(liste, kind.siblingAtColumn(2)), kind.siblingAtColumn(2).data().toString());
         fenster_bild(g.f, QStringLiteral("gutscheine_%1_%2.png").arg(schrift).arg(gruppen));
+    }
+
+    // An explorer's unsold sums in the voucher summary at the design font and at 16, the main
+    // window at its size: every digit drawn, of the totals and of the items below them, up to
+    // 99.999.999.999 cr; the faction column gives way for them, still showing a few letters. In a
+    // list narrower than the main window lets it be, an amount that cannot show whole ends in ".."
+    // and its tool tip holds it whole; one drawn whole has no tool tip.
+    void entdecker_summen_ganz_data()
+    {
+        QTest::addColumn<int>("schrift");
+        QTest::newRow("Systemgröße") << 0;
+        QTest::newRow("16") << 16;
+    }
+    void entdecker_summen_ganz()
+    {
+        QFETCH(int, schrift);
+        // The setting with the scale the start gives it on a large screen.
+        const schrift_auf_zeit groesse(QApplication::font().pointSize(), schrift);
+        gefuelltes_fenster g(0, m_buch);
+        entdecker_summen(m_buch);
+        emit aenderungs_meldungen::missionen().gutscheine_geaendert();
+        listen_feld* liste = g.f.seite_bgs()->LB_kgb_anz_etc;
+        zeige(liste);
+        liste->expandAll();
+        QCoreApplication::processEvents();
+        const QAbstractItemModel* m = liste->model();
+        QVERIFY(m->rowCount() >= 3);
+        QCOMPARE(m->index(0, 2).data().toString(), QLocale().toString(qint64(176757912)));
+        QCOMPARE(m->index(2, 2).data().toString(), QLocale().toString(k_groesster_betrag));
+        const QStringList fehler = nicht_ganze_betraege(liste, 2);
+        QVERIFY2(fehler.isEmpty(), qPrintable(fehler.join(QStringLiteral("; "))));
+        const QHeaderView* kopf = liste->header();
+        QVERIFY(kopf->sectionViewportPosition(2) + kopf->sectionSize(2) <= liste->viewport()->width());
+        QVERIFY2(kopf->sectionSize(1) >= k_kleinste_spalte, qPrintable(QString::number(kopf->sectionSize(1))));
+        QVERIFY(tipp_fuer(liste, m->index(2, 2)).isEmpty());
+        fenster_bild(g.f, QStringLiteral("entdecker_summen_%1.png").arg(schrift));
+
+        // Narrower than the page ever makes it: the largest amount no longer fits.
+        liste->resize(liste->width() / 2, liste->height());
+        QCoreApplication::processEvents();
+        const QModelIndex groesste = m->index(2, 2);
+        const QString gezeigt = gezeigter_zellen_text(liste, groesste);
+        QVERIFY2(gezeigt.endsWith(QStringLiteral("..")) && gezeigt != groesste.data().toString(), qPrintable(gezeigt));
+        QCOMPARE(tipp_fuer(liste, groesste), groesste.data().toString());
+        QToolTip::hideText();
     }
 
     // The carrier cargo list at 16: the name keeps its share of the room, amount and category
