@@ -16,6 +16,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QStackedWidget>
+#include <QStyleOptionButton>
 #include <QDir>
 #include <QPainter>
 #include <cmath>
@@ -255,7 +256,19 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(&rahmen));
         QPushButton* k = knopf->segment(0);
         QVERIFY2(k->text().endsWith(QStringLiteral("..")) && k->text().size() < lang.size(), qPrintable(k->text()));
-        QVERIFY2(k->fontMetrics().horizontalAdvance(k->text()) < k->width(), qPrintable(k->text()));
+        // Within the room the style leaves the caption: the button's contents less its margins
+        // on both sides.
+        QStyleOptionButton option;
+        option.initFrom(k);
+        option.text = k->text();
+        const QRect inhalt = k->style()->subElementRect(QStyle::SE_PushButtonContents, &option, k);
+        const int platz = inhalt.width() - 2 * k->style()->pixelMetric(QStyle::PM_ButtonMargin, &option, k);
+        QVERIFY2(platz > 0 && platz < k->width(), qPrintable(QString::number(platz)));
+        QVERIFY2(k->fontMetrics().horizontalAdvance(k->text()) < platz,
+                 qPrintable(QStringLiteral("%1: %2 px in %3 px")
+                                .arg(k->text())
+                                .arg(k->fontMetrics().horizontalAdvance(k->text()))
+                                .arg(platz)));
         QCOMPARE(k->toolTip(), lang);
         QCOMPARE(knopf->segment_text(0), lang);
         QCOMPARE(knopf->segment(1)->text(), QStringLiteral("Beladung FC"));
