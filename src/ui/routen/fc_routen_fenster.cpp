@@ -24,8 +24,8 @@ constexpr QSize k_groesse{int(zentrale_variablen_festlegungen::k_fc_routen_breit
 
 // clang-format off
 constexpr element_zeile k_tabelle[] = {
-    {"lb_sprung_info", element_art::label, "", 0, 4, 0, 316, 20, "", 0, "00:00 min", "farbe=255,255,255", ""},
-    {"lb_sprungziel", element_art::label, "", 0, 4, 21, 316, 20, "", 0, "Untitled", "farbe=255,255,255", ""},
+    {"lb_sprung_info", element_art::label, "", 0, 4, 0, 316, 20, "", 0, "00:00 min", "farbe=255,255,255;schrift", ""},
+    {"lb_sprungziel", element_art::label, "", 0, 4, 21, 316, 20, "", 0, "Untitled", "farbe=255,255,255;schrift", ""},
 };
 // clang-format on
 

@@ -22,16 +22,16 @@ constexpr auto label = element_art::label;
 
 // clang-format off
 constexpr element_zeile k_tabelle[] = {
-    {"lb_zeiger_links", label, "", 0, 133, 1, 45, 20, "", 0, "<<<<<", "rechts;farbe=255,38,0", ""},
-    {"lb_plg_dist2", label, "", 0, 280, 20, 90, 22, "", 0, "360 - 100000", "rechts;farbe=255,255,255", "MouseUp"},
-    {"lb_zeiger_rechts", label, "", 0, 235, 1, 43, 20, "", 0, ">>>>>", "farbe=0,249,0", ""},
+    {"lb_zeiger_links", label, "", 0, 133, 1, 45, 20, "", 0, "<<<<<", "rechts;farbe=255,38,0;schrift", ""},
+    {"lb_plg_dist2", label, "", 0, 280, 20, 90, 22, "", 0, "360 - 100000", "rechts;farbe=255,255,255;schrift", "MouseUp"},
+    {"lb_zeiger_rechts", label, "", 0, 235, 1, 43, 20, "", 0, ">>>>>", "farbe=0,249,0;schrift", ""},
     // Wide enough for "ohne" in the large figures; centred where the heading stands.
     {"lb_kurs", label, "", 0, 181, 1, 51, 20, "", 0, "360", "zentriert;farbe=255,255,255", ""},
-    {"lb_wp_pos", label, "", 0, 2, 22, 169, 20, "", 0, "WP 1: 000.000 - 000.000", "farbe=255,255,255", "MouseUp"},
-    {"lb_plg_Abst_txt", label, "", 0, 283, 1, 120, 20, "", 0, "Plg / Abst:", "farbe=255,255,255", ""},
-    {"lb_wp_txt", label, "", 0, 3, 1, 123, 20, "", 0, "akt. WP", "farbe=255,255,255", ""},
-    {"lb_plg_dist1", label, "", 0, 175, 22, 90, 20, "", 0, "360 - 100000", "farbe=255,255,255", "MouseUp"},
-    {"lb_slip_time", label, "", 0, 372, 22, 31, 20, "", 0, "10", "rechts;farbe=255,255,255", ""},
+    {"lb_wp_pos", label, "", 0, 2, 22, 169, 20, "", 0, "WP 1: 000.000 - 000.000", "farbe=255,255,255;schrift", "MouseUp"},
+    {"lb_plg_Abst_txt", label, "", 0, 283, 1, 120, 20, "", 0, "Plg / Abst:", "farbe=255,255,255;schrift", ""},
+    {"lb_wp_txt", label, "", 0, 3, 1, 123, 20, "", 0, "akt. WP", "farbe=255,255,255;schrift", ""},
+    {"lb_plg_dist1", label, "", 0, 175, 22, 90, 20, "", 0, "360 - 100000", "farbe=255,255,255;schrift", "MouseUp"},
+    {"lb_slip_time", label, "", 0, 372, 22, 31, 20, "", 0, "10", "rechts;farbe=255,255,255;schrift", ""},
     {"Timer_route_beendet", element_art::timer, "", 0, 0, 0, 0, 0, "", 0, "", "periode=30000", "Action"},
 };
 // clang-format on

@@ -25,7 +25,7 @@ constexpr QSize k_groesse{int(zentrale_variablen_festlegungen::k_weg_punkt_breit
 
 // clang-format off
 constexpr element_zeile k_tabelle[] = {
-    {"bb_position_uebernehmen", element_art::knopf, "", 0, 20, 8, 178, 22, "", 0, "aktuelle Position speichern", "kein_fokus", "Opening,MouseEnter,MouseExit"},
+    {"bb_position_uebernehmen", element_art::knopf, "", 0, 20, 8, 178, 22, "", 0, "aktuelle Position speichern", "kein_fokus;schrift", "Opening,MouseEnter,MouseExit"},
     {"timer_ausloesung", element_art::timer, "", 0, 0, 0, 0, 0, "", 0, "", "periode=1000", "Action"},
 };
 // clang-format on

@@ -44,6 +44,7 @@
 #include <QDir>
 #include <QHeaderView>
 #include <QLabel>
+#include <QPushButton>
 #include <QStandardItemModel>
 #include <QTableView>
 #include <QTimeZone>
@@ -517,6 +518,54 @@ private slots:
         w->windowHandle()->resize(breite, w->height());
         QTRY_COMPARE(w->width(), breite);
         QCOMPARE(liste->font().pointSize(), punkte);
+        w->close();
+    }
+
+    // The strips over the game at the fonts that give their scale: each text in the windows'
+    // font (the setting's size, or the desktop's at the setting 0), so that it grows with its
+    // strip; the compass heading keeps its own size (below). Every text still fits its control.
+    void werkzeug_texte_wachsen_mit_data()
+    {
+        QTest::addColumn<int>("fenster");
+        QTest::addColumn<int>("desktop");
+        QTest::addColumn<int>("einstellung");
+        const char* namen[] = {"Kompass", "FC-Route", "Wegpunkt"};
+        for (int f = 0; f < 3; ++f) {
+            QTest::addRow("%s 9", namen[f]) << f << 9 << 0;
+            QTest::addRow("%s desktop 12", namen[f]) << f << 12 << 0;
+            QTest::addRow("%s 16", namen[f]) << f << 9 << 16;
+        }
+    }
+    void werkzeug_texte_wachsen_mit()
+    {
+        QFETCH(int, fenster);
+        QFETCH(int, desktop);
+        QFETCH(int, einstellung);
+        const schrift_auf_zeit schrift(desktop, einstellung);
+        QWidget* w = nullptr;
+        switch (fenster) {
+        case 0: w = kompass_Window::instanz(); break;
+        case 1: w = fc_RoutenWindow::instanz(); break;
+        case 2: w = weg_punkt_aufnehmen::instanz(); break;
+        }
+        QVERIFY(w);
+        QVERIFY(QTest::qWaitForWindowExposed(w));
+        fenster_bild(*w, QStringLiteral("%1.png").arg(QString::fromLatin1(QTest::currentDataTag()).replace(u' ', u'_')));
+        const int punkte = einstellung > 0 ? einstellung : desktop;
+        int texte = 0;
+        for (QWidget* t : w->findChildren<QWidget*>()) {
+            const auto* label = qobject_cast<QLabel*>(t);
+            const auto* knopf = qobject_cast<QPushButton*>(t);
+            if ((!label && !knopf) || t->objectName() == QStringLiteral("lb_kurs"))
+                continue;
+            ++texte;
+            QVERIFY2(t->font().pointSize() == punkte,
+                     qPrintable(QStringLiteral("%1: %2 pt").arg(t->objectName()).arg(t->font().pointSize())));
+            const QString text = label ? label->text() : knopf->text();
+            QVERIFY2(t->fontMetrics().horizontalAdvance(text) <= t->width() && t->fontMetrics().height() <= t->height(),
+                     qPrintable(QStringLiteral("%1: \"%2\" in %3 x %4").arg(t->objectName(), text).arg(t->width()).arg(t->height())));
+        }
+        QVERIFY(texte > 0);
         w->close();
     }
 
