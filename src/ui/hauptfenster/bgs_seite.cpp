@@ -144,6 +144,10 @@ void bgs_seite::anbinden()
     m_bgs_ergebnisse = new bgs_ergebnis_modell(this);
     lb_bgs_ergebnisse->setModel(m_bgs_ergebnisse);
     lb_bgs_ergebnisse->setSortingEnabled(true);
+    // Profit, bounties, bonds, data and black market in credits show every digit, the system and
+    // faction columns giving way.
+    for (int spalte = 3; spalte <= 7; ++spalte)
+        lb_bgs_ergebnisse->setze_betrags_spalte(spalte);
     // Faction names are longer than their column at the window's design size: they wrap instead
     // of being cut. Each row is as high as its own texts at the columns' widths, so that a long
     // name does not make every short one take its room, and a row takes one line again when the

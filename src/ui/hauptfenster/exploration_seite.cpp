@@ -167,6 +167,10 @@ void exploration_seite::einrichten()
     lb_alle_bios_system->setze_spalten_ausrichtung(2, Qt::AlignRight);
     for (listen_feld* l : {LB_starsystem, lb_hval_planeten, lb_bio_signale, lb_alle_bios_system})
         l->setze_auswahl_sichtbar(false);
+    // The bodies' values in credits show every digit, the shared columns giving way.
+    LB_starsystem->setze_betrags_spalte(8);
+    LB_starsystem->setze_betrags_spalte(9);
+    lb_hval_planeten->setze_betrags_spalte(3);
     // A value range too wide for its cell keeps the front of both values rather than an ellipsis.
     lb_bio_signale->setze_kuerzung(4, erkundungs_anzeige::kuerze_wertbereich);
     // The species list cuts what does not fit; a value that does not fit shows its beginning.

@@ -548,6 +548,76 @@ private slots:
         QToolTip::hideText();
     }
 
+    // The BGS results of a faction with amounts of up to 99.999.999.999 cr, at the design font
+    // and at the setting 16 with the scale the start gives it: profit, bounties, bonds, data and
+    // black market drawn with every digit, the system and faction columns giving way.
+    void bgs_betraege_ganz_data()
+    {
+        QTest::addColumn<int>("schrift");
+        QTest::newRow("Systemgröße") << 0;
+        QTest::newRow("16") << 16;
+    }
+    void bgs_betraege_ganz()
+    {
+        QFETCH(int, schrift);
+        QVERIFY(ea::c_ticks.size() >= 2 && !ea::c_ticks[1]->c_fraktionen.isEmpty());
+        auto& werte = ea::c_ticks[1]->c_fraktionen.first()->c_systeme.first()->w_ergebnisse;
+        const auto vorher = werte;
+        werte = {12, k_groesster_betrag, 9'876'543'210, 555'555'555, 88'888'888'888, k_groesster_betrag};
+        const auto zurueck = qScopeGuard([&] { werte = vorher; });
+        const schrift_auf_zeit groesse(QApplication::font().pointSize(), schrift);
+        gefuelltes_fenster g(1, m_buch);
+        listen_feld* l = g.f.seite_bgs()->lb_bgs_ergebnisse;
+        zeige(l);
+        QCoreApplication::processEvents();
+        QVERIFY(l->model()->rowCount() > 0);
+        QStringList fehler;
+        for (int z = 0; z < l->model()->rowCount(); ++z)
+            for (int s = 3; s <= 7; ++s) {
+                const QModelIndex zelle = l->model()->index(z, s);
+                const QString gezeigt = gezeigter_zellen_text(l, zelle);
+                if (gezeigt != zelle.data().toString())
+                    fehler << QStringLiteral("%1 als %2 in %3 px").arg(zelle.data().toString(), gezeigt).arg(l->columnWidth(s));
+            }
+        QVERIFY2(fehler.isEmpty(), qPrintable(fehler.join(QStringLiteral("; "))));
+        const QStringList spalten = spalten_fehler(l);
+        QVERIFY2(spalten.isEmpty(), qPrintable(spalten.join(QStringLiteral("; "))));
+        fenster_bild(g.f, QStringLiteral("bgs_betraege_%1.png").arg(schrift));
+    }
+
+    // A system's bodies and its interesting planets with values of up to 99.999.999.999 cr, at
+    // the design font and at the setting 16 with its scale: the values drawn with every digit.
+    void koerper_werte_ganz_data() { bgs_betraege_ganz_data(); }
+    void koerper_werte_ganz()
+    {
+        QFETCH(int, schrift);
+        const schrift_auf_zeit groesse(QApplication::font().pointSize(), schrift);
+        gefuelltes_fenster g(1, m_buch);
+        exploration_seite& s = *g.f.seite_exploration();
+        const QString gross = erkundungs_anzeige::betrag(k_groesster_betrag);
+        const QString mittel = erkundungs_anzeige::betrag(2'345'678'901);
+        const struct {
+            listen_feld* liste;
+            QList<int> spalten;
+        } listen[] = {{s.LB_starsystem, {8, 9}}, {s.lb_hval_planeten, {3}}};
+        for (const auto& l : listen) {
+            auto* m = qobject_cast<anzeige_modell*>(l.liste->model());
+            QVERIFY(m);
+            QStringList zellen(m->columnCount(), QStringLiteral("A 1"));
+            for (const int spalte : l.spalten)
+                zellen[spalte] = spalte == l.spalten.last() ? gross : mittel;
+            m->setze_zeilen({{zellen, QStringLiteral("0"), {}}});
+            zeige(l.liste);
+            QCoreApplication::processEvents();
+            for (const int spalte : l.spalten) {
+                const QModelIndex zelle = m->index(0, spalte);
+                QCOMPARE(gezeigter_zellen_text(l.liste, zelle), zelle.data().toString());
+            }
+            const QStringList spalten = spalten_fehler(l.liste);
+            QVERIFY2(spalten.isEmpty(), qPrintable(spalten.join(QStringLiteral("; "))));
+        }
+    }
+
     // The carrier cargo list at 16: the name keeps its share of the room, amount and category
     // grow towards their headings only as far as that leaves; no sideways scroll bar. A refill
     // keeps the widths.
