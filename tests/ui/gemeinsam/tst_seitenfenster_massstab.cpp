@@ -35,6 +35,7 @@
 #include "ui/gemeinsam/zellen_delegat.h"
 #include "ui/handel/prospektor_fenster.h"
 #include "ui/hauptfenster/haupt_fenster.h"
+#include "ui/hauptfenster/haupt_fenster_layout.h"
 #include "ui/kolonisation/mat_anzeige_kolonisation.h"
 #include "ui/missionen/missions_seitenfenster.h"
 #include "ui/routen/fc_routen_fenster.h"
@@ -529,11 +530,14 @@ private slots:
         QTest::addColumn<int>("fenster");
         QTest::addColumn<int>("desktop");
         QTest::addColumn<int>("einstellung");
+        // A screen that caps the scale and the texts with it, as the start does; none: no cap.
+        QTest::addColumn<QSize>("schirm");
         const char* namen[] = {"Kompass", "FC-Route", "Wegpunkt"};
         for (int f = 0; f < 3; ++f) {
-            QTest::addRow("%s 9", namen[f]) << f << 9 << 0;
-            QTest::addRow("%s desktop 12", namen[f]) << f << 12 << 0;
-            QTest::addRow("%s 16", namen[f]) << f << 9 << 16;
+            QTest::addRow("%s 9", namen[f]) << f << 9 << 0 << QSize();
+            QTest::addRow("%s desktop 12", namen[f]) << f << 12 << 0 << QSize();
+            QTest::addRow("%s 16", namen[f]) << f << 9 << 16 << QSize();
+            QTest::addRow("%s 16 auf 1366x768", namen[f]) << f << 9 << 16 << QSize(1366, 738);
         }
     }
     void werkzeug_texte_wachsen_mit()
@@ -541,7 +545,14 @@ private slots:
         QFETCH(int, fenster);
         QFETCH(int, desktop);
         QFETCH(int, einstellung);
+        QFETCH(QSize, schirm);
         const schrift_auf_zeit schrift(desktop, einstellung);
+        const auto ohne_kappe = qScopeGuard([] { massstab::setze_schrift_kappe(0); });
+        if (schirm.isValid()) {
+            massstab::wende_an(massstab::schrift_fuer_schirm(QApplication::font(), einstellung, schirm,
+                                                             haupt_fenster_layout::k_entwurf));
+            QVERIFY(massstab::schrift_kappe() > 9 && massstab::schrift_kappe() < einstellung);
+        }
         QWidget* w = nullptr;
         switch (fenster) {
         case 0: w = kompass_Window::instanz(); break;
@@ -551,7 +562,7 @@ private slots:
         QVERIFY(w);
         QVERIFY(QTest::qWaitForWindowExposed(w));
         fenster_bild(*w, QStringLiteral("%1.png").arg(QString::fromLatin1(QTest::currentDataTag()).replace(u' ', u'_')));
-        const int punkte = einstellung > 0 ? einstellung : desktop;
+        const int punkte = einstellung > 0 ? int(massstab::einstellungs_punkte()) : desktop;
         int texte = 0;
         for (QWidget* t : w->findChildren<QWidget*>()) {
             const auto* label = qobject_cast<QLabel*>(t);
