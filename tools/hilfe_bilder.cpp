@@ -1,16 +1,31 @@
 // Makes the pictures of the help pages: every window the help describes, drawn by the program
 // itself offscreen at 9 points (the windows' design size), into the folder named as the first
 // argument (default Hilfe/bilder). The program runs on the test paths, so no data of the player
-// is read or written.
+// is read or written. The windows show what a player's windows show after a week of play: the
+// journals of one player that the tests carry (16 to 22 April 2023, tests/data/journale) are read
+// in by the program's own rebuild, on that week's last evening.
 //
 //   cmake --build build/asan --target hilfe_bilder
 //   QT_QPA_PLATFORM=offscreen build/asan/hilfe_bilder Hilfe/bilder
 
+#include "core/grund_funktionen_hilfe.h"
+#include "core/grund_funktionen_zustand.h"
 #include "core/textdaten.h"
+#include "bgs/tick_liste.h"
+#include "bgs/tick_quellen.h"
+#include "core/aenderungs_meldungen.h"
+#include "core/uhr.h"
 #include "core/zentrale_variablen_festlegungen.h"
 #include "core/datei_ein_und_ausgabe_zustand.h"
 #include "journal/seitenfenster.h"
+#include "exploration/bio_referenz.h"
+#include "programm/anbindungen.h"
+#include "programm/erster_start.h"
+#include "programm/journal_ablauf.h"
+#include "programm/journal_neuaufbau.h"
 #include "programm/module_zuruecksetzen.h"
+#include "programm/periodische_auswertung.h"
+#include "programm/ticks_neuberechnung.h"
 #include "support/test_umgebung.h"
 #include "support/ui/farbschema.h"
 #include "ui/app/fenster_zugang.h"
@@ -26,9 +41,12 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QFile>
 #include <QPixmap>
 #include <QPushButton>
 #include <QStackedWidget>
+#include <QTemporaryDir>
+#include <QTimeZone>
 #include <QTextStream>
 #include <QtTest>
 
@@ -101,6 +119,76 @@ void schliesse_alle()
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
+// The week of play the pictures show, and the moment taken as now: a minute after the last line of
+// its last journal.
+constexpr const char* k_journale[] = {"Journal.2023-04-1[6-9]*.log", "Journal.2023-04-2[0-2]*.log"};
+QDateTime woche_ende() { return QDateTime(QDate(2023, 4, 22), QTime(17, 17), QTimeZone::utc()); }
+
+// Copies the week's journals and the companion files the game writes beside them into `ordner`.
+bool journale_bereitlegen(const QString& ordner)
+{
+    const QDir quelle(korvane_test::journal_ordner());
+    const QStringList journale = quelle.entryList({QLatin1String(k_journale[0]), QLatin1String(k_journale[1])},
+                                                  QDir::Files, QDir::Name);
+    if (journale.isEmpty()) {
+        QTextStream(stderr) << "Keine Journale in " << quelle.path() << "\n";
+        return false;
+    }
+    for (const QString& name : journale) {
+        const QString ziel = QDir(ordner).filePath(name);
+        if (!QFile::copy(quelle.filePath(name), ziel))
+            return false;
+        // The live reading follows the newest file by its time, as the game leaves them.
+        QFile datei(ziel);
+        if (!datei.open(QIODevice::ReadWrite)
+            || !datei.setFileTime(Erster_start::stempel_zeit(name), QFileDevice::FileModificationTime))
+            return false;
+    }
+    const QDir json(korvane_test::json_ordner());
+    for (const char* name : {"Cargo.json", "Market.json", "NavRoute.json"})
+        QFile::copy(json.filePath(QLatin1String(name)), QDir(ordner).filePath(QLatin1String(name)));
+    return true;
+}
+
+// Reads the week in as "Datenzeitraum zum Einlesen: 14 Tage" does, through the program's rebuild
+// and the seven-day recompute that follows it, with the biological reference the program carries.
+void journale_einlesen(const QString& ordner, const QDateTime& jetzt = woche_ende())
+{
+    Uhr::setze_jetzt(jetzt);
+    zvf::Datei_datum_festlegen();
+    zvf::zeit_zone = QTimeZone::utc();
+    Datei_ein_und_ausgabe::e_gamefolder_pfad = ordner + u'/';
+    zvf::e_status_datei_pfad = Datei_ein_und_ausgabe::e_gamefolder_pfad + QStringLiteral("Status.json");
+    zvf::e_sonderdaten_extra_pfad =
+        korvane_test::testdaten_ordner() + QStringLiteral("../../data/VYK_bio_Daten.txt");
+    if (Bio_referenz::lade_vorgefertigte_bio_datei().ergebnis != Bio_referenz::vorgefertigte_datei::art::gelesen) {
+        QTextStream(stderr) << "Bio-Referenzdaten nicht gelesen: " << zvf::e_sonderdaten_extra_pfad << "\n";
+        ++g_fehler;
+    }
+    // The tick times come first, as the tick sources give them (one tick a day): the read-in books
+    // into their periods.
+    for (int tag = 16; tag <= 22; ++tag)
+        Grund_funktionen::sortiere_tick_ein(
+            Grund_funktionen::tick_zum_zeitpunkt(QDateTime(QDate(2023, 4, tag), QTime(14, 20), QTimeZone::utc())), false);
+    Erster_start::daten_neu_einlesen_starten(QString::number(14 * 86400), jetzt, [] {});
+    while (Journal_neuaufbau::timer_datiere_datenbank_auf_Action())
+        QCoreApplication::processEvents();
+    if (Ticks_neuberechnung::laeuft())
+        Ticks_neuberechnung::zu_ende_fuehren();
+    // Then the start of the journal watch, as the start-up runs it after a read-in.
+    Grund_funktionen::Starte_datei_ueberwachung();
+    Grund_funktionen::datiere_kgb_cB_uc_auf();
+    Event_auswertung::tick_pop_up_belegen();
+    Event_auswertung::waehle_tick_pop_up_zeile(0);
+    // The scheduler's first passes write the game clock, the commander and his position.
+    for (int i = 1; i <= 3; ++i)
+        Periodische_auswertung::lauf(i * Periodische_auswertung::k_takt_uhr);
+    warte();
+    // The journals' own complaints (vouchers without a faction) stood on the error line for 30
+    // seconds; the pictures show the line empty, as it is most of the time.
+    Grund_funktionen::fehler_anzeige(QString());
+}
+
 void seitenfenster(Seitenfenster::fenster f, const QString& name)
 {
     const seitenfenster_register::eintrag* e = seitenfenster_register::finde(f);
@@ -125,6 +213,8 @@ int main(int argc, char* argv[])
     massstab::setze_faktor(1.0);
 
     Grund_funktionen::alle_module_zuruecksetzen();
+    Grund_funktionen::alle_anbindungen_einrichten();
+    Grund_funktionen::e_datei_trenner = QStringLiteral("/");
     Textdaten::definiere_texte();
     // The light scheme, with the program's colours fixed from it as at start.
     korvane_test::farbschema_setzen(false);
@@ -132,12 +222,15 @@ int main(int argc, char* argv[])
     // The help buttons show, as they do with the help beside the program.
     zvf::flag_hilfe_ist_da = true;
 
+    QTemporaryDir spiel_ordner;
+    if (!spiel_ordner.isValid() || !journale_bereitlegen(spiel_ordner.path()))
+        return 1;
+
     {
         auto* haupt = new Haupt_fenster();
         haupt->setAttribute(Qt::WA_DeleteOnClose);
-        if (auto* leiste = haupt->findChild<QWidget*>(QStringLiteral("tp_main_tab")))
-            leiste->setEnabled(true);
         haupt->show();
+        journale_einlesen(spiel_ordner.path());
         const struct {
             int tab;
             const char* unterleiste;
@@ -161,11 +254,6 @@ int main(int argc, char* argv[])
         segment(haupt, "tp_Daten_auswertungs_panel_sb", 1);
         segment(haupt, "tp_datenbearbeitung_sb", 1);
         bild(haupt, QStringLiteral("hf_daten_bear_allgemein"));
-        segment(haupt, "tp_main_tab_sb", 3);
-        if (auto* seiten_feld = haupt->findChild<QStackedWidget*>(QStringLiteral("pp_umschaltung_fc_beladung"))) {
-            seiten_feld->setCurrentIndex(1);
-            bild(haupt, QStringLiteral("hf_fc_beladung"));
-        }
         haupt->close();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
@@ -183,6 +271,10 @@ int main(int argc, char* argv[])
     // The first-start window as a first start shows it, with a journal folder found.
     zvf::flag_erster_start = true;
     Datei_ein_und_ausgabe::e_gamefolder_pfad = korvane_test::journal_ordner();
+    // The two data folders it offers, as a player's start finds them (the run itself is on the test
+    // paths, which no player sees).
+    Datei_ein_und_ausgabe::e_user_folder = QStringLiteral("/home/cmdr/Documents/Korvane");
+    Datei_ein_und_ausgabe::inf_datei_folder_programm = QStringLiteral("/opt/korvane/Data");
     bild(vyk_erster_start::instanz(), QStringLiteral("erster_start"));
     zvf::flag_erster_start = false;
     schliesse_alle();
