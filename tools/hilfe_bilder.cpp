@@ -39,6 +39,7 @@
 #include "ui/gemeinsam/segment_knopf.h"
 #include "ui/hauptfenster/haupt_fenster.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QDir>
 #include <QFile>
@@ -47,6 +48,7 @@
 #include <QStackedWidget>
 #include <QTemporaryDir>
 #include <QTimeZone>
+#include <QTimer>
 #include <QTextStream>
 #include <QtTest>
 
@@ -111,6 +113,22 @@ bool segment(QWidget* fenster, const char* leiste, int index)
     return true;
 }
 
+// A click on row `zeile` of the list `name` of `fenster`.
+bool klicke_zeile(QWidget* fenster, const char* name, int zeile)
+{
+    auto* liste = fenster->findChild<QAbstractItemView*>(QLatin1String(name));
+    if (!liste || !liste->model() || zeile >= liste->model()->rowCount()) {
+        QTextStream(stderr) << "Keine Zeile " << zeile << " in " << name << "\n";
+        ++g_fehler;
+        return false;
+    }
+    const QModelIndex i = liste->model()->index(zeile, 0);
+    liste->scrollTo(i);
+    QTest::mouseClick(liste->viewport(), Qt::LeftButton, {}, liste->visualRect(i).center());
+    warte();
+    return true;
+}
+
 void schliesse_alle()
 {
     for (QWidget* w : QApplication::topLevelWidgets())
@@ -152,10 +170,11 @@ bool journale_bereitlegen(const QString& ordner)
 
 // Reads the week in as "Datenzeitraum zum Einlesen: 14 Tage" does, through the program's rebuild
 // and the seven-day recompute that follows it, with the biological reference the program carries.
-void journale_einlesen(const QString& ordner, const QDateTime& jetzt = woche_ende())
+void journale_einlesen(QWidget* haupt, const QString& ordner, const QDateTime& jetzt = woche_ende())
 {
     Uhr::setze_jetzt(jetzt);
     zvf::Datei_datum_festlegen();
+    // The times in UTC, whatever the zone of the computer that draws the pictures.
     zvf::zeit_zone = QTimeZone::utc();
     Datei_ein_und_ausgabe::e_gamefolder_pfad = ordner + u'/';
     zvf::e_status_datei_pfad = Datei_ein_und_ausgabe::e_gamefolder_pfad + QStringLiteral("Status.json");
@@ -180,9 +199,16 @@ void journale_einlesen(const QString& ordner, const QDateTime& jetzt = woche_end
     Grund_funktionen::datiere_kgb_cB_uc_auf();
     Event_auswertung::tick_pop_up_belegen();
     Event_auswertung::waehle_tick_pop_up_zeile(0);
-    // The scheduler's first passes write the game clock, the commander and his position.
+    // The scheduler's first passes write the game clock, the commander and his position. Then the
+    // main window's timers stop: their seven-day recompute every ten seconds, taken in steps,
+    // would be caught halfway by the pictures, and the tick sources are not to be asked.
     for (int i = 1; i <= 3; ++i)
         Periodische_auswertung::lauf(i * Periodische_auswertung::k_takt_uhr);
+    for (const char* name : {"timer_periodische_tickauswertung", "timer_tick_ueberwachung"})
+        if (auto* t = haupt->findChild<QTimer*>(QLatin1String(name)))
+            t->stop();
+    if (Ticks_neuberechnung::laeuft())
+        Ticks_neuberechnung::zu_ende_fuehren();
     warte();
     // The journals' own complaints (vouchers without a faction) stood on the error line for 30
     // seconds; the pictures show the line empty, as it is most of the time.
@@ -214,8 +240,9 @@ int main(int argc, char* argv[])
 
     Grund_funktionen::alle_module_zuruecksetzen();
     Grund_funktionen::alle_anbindungen_einrichten();
-    Grund_funktionen::e_datei_trenner = QStringLiteral("/");
-    Textdaten::definiere_texte();
+    // The start-up's set-up of the program's values, on the evening the pictures show.
+    Uhr::setze_jetzt(woche_ende());
+    zvf::definiere_grundvariablen();
     // The light scheme, with the program's colours fixed from it as at start.
     korvane_test::farbschema_setzen(false);
     fenster_zugang::seitenfenster_verbinden();
@@ -230,7 +257,7 @@ int main(int argc, char* argv[])
         auto* haupt = new Haupt_fenster();
         haupt->setAttribute(Qt::WA_DeleteOnClose);
         haupt->show();
-        journale_einlesen(spiel_ordner.path());
+        journale_einlesen(haupt, spiel_ordner.path());
         const struct {
             int tab;
             const char* unterleiste;
@@ -246,6 +273,10 @@ int main(int argc, char* argv[])
         };
         for (const auto& s : seiten) {
             segment(haupt, "tp_main_tab_sb", s.tab);
+            // The exploration tab with a system of the commander's unsold data, as a click in
+            // "Alle Systeme" shows it.
+            if (s.tab == 2 && segment(haupt, "tp_alle_sys_besond_sb", 2))
+                klicke_zeile(haupt, "LB_nicht_abgegebene_systeme", 0) && segment(haupt, "tp_alle_sys_besond_sb", 0);
             if (s.unterleiste)
                 segment(haupt, s.unterleiste, s.unterseite);
             bild(haupt, QLatin1String(s.name));
