@@ -8,6 +8,7 @@
 //   cmake --build build/asan --target hilfe_bilder
 //   QT_QPA_PLATFORM=offscreen build/asan/hilfe_bilder Hilfe/bilder
 
+#include "core/event_auswertung_zustand.h"
 #include "core/grund_funktionen_hilfe.h"
 #include "core/grund_funktionen_zustand.h"
 #include "core/textdaten.h"
@@ -41,6 +42,7 @@
 
 #include <QAbstractItemView>
 #include <QApplication>
+#include <QComboBox>
 #include <QDir>
 #include <QFile>
 #include <QPixmap>
@@ -71,6 +73,8 @@ struct bild_dienste : korvane_test::AufzeichnendeDienste {
     }
 };
 int g_fehler = 0;
+// The scheduler's clock in ticks of 1/60 s, on across read-ins.
+qint64 g_takt = 0;
 
 void warte()
 {
@@ -168,6 +172,39 @@ bool journale_bereitlegen(const QString& ordner)
     return true;
 }
 
+// Copies one more journal of the fixture into `ordner`, with its time.
+bool journal_dazulegen(const QString& ordner, const QString& name)
+{
+    const QString ziel = QDir(ordner).filePath(name);
+    QFile datei(ziel);
+    if (!QFile::copy(QDir(korvane_test::journal_ordner()).filePath(name), ziel) || !datei.open(QIODevice::ReadWrite)
+        || !datei.setFileTime(Erster_start::stempel_zeit(name), QFileDevice::FileModificationTime)) {
+        QTextStream(stderr) << "Nicht kopiert: " << name << "\n";
+        ++g_fehler;
+        return false;
+    }
+    return true;
+}
+
+// Chooses the row `text` of the pop-up `name` of `fenster`, as the player's choice does.
+bool waehle(QWidget* fenster, const char* name, const QString& text)
+{
+    auto* liste = fenster->findChild<QComboBox*>(QLatin1String(name));
+    const int zeile = liste ? liste->findText(text) : -1;
+    if (zeile < 0) {
+        QTextStream(stderr) << "Keine Zeile " << text << " in " << name;
+        if (liste)
+            for (int i = 0; i < liste->count(); ++i)
+                QTextStream(stderr) << " | " << liste->itemText(i);
+        QTextStream(stderr) << "\n";
+        ++g_fehler;
+        return false;
+    }
+    liste->setCurrentIndex(zeile);
+    warte();
+    return true;
+}
+
 // Reads the week in as "Datenzeitraum zum Einlesen: 14 Tage" does, through the program's rebuild
 // and the seven-day recompute that follows it, with the biological reference the program carries.
 void journale_einlesen(QWidget* haupt, const QString& ordner, const QDateTime& jetzt = woche_ende())
@@ -178,20 +215,22 @@ void journale_einlesen(QWidget* haupt, const QString& ordner, const QDateTime& j
     zvf::zeit_zone = QTimeZone::utc();
     Datei_ein_und_ausgabe::e_gamefolder_pfad = ordner + u'/';
     zvf::e_status_datei_pfad = Datei_ein_und_ausgabe::e_gamefolder_pfad + QStringLiteral("Status.json");
+    // The tick times of the week come first, as the tick sources give them (one tick a day): the
+    // read-in books into their periods.
+    for (int tag = 16; tag <= 22 && Event_auswertung::c_ticks.size() < 7; ++tag)
+        Grund_funktionen::sortiere_tick_ein(
+            Grund_funktionen::tick_zum_zeitpunkt(QDateTime(QDate(2023, 4, tag), QTime(14, 20), QTimeZone::utc())), false);
+    Erster_start::daten_neu_einlesen_starten(QString::number(14 * 86400), jetzt, [] {});
+    while (Journal_neuaufbau::timer_datiere_datenbank_auf_Action()) {
+    }
+    // The biological reference the program carries, merged as a first start merges it after its
+    // read-in, before the seven-day recompute that follows.
     zvf::e_sonderdaten_extra_pfad =
         korvane_test::testdaten_ordner() + QStringLiteral("../../data/VYK_bio_Daten.txt");
     if (Bio_referenz::lade_vorgefertigte_bio_datei().ergebnis != Bio_referenz::vorgefertigte_datei::art::gelesen) {
         QTextStream(stderr) << "Bio-Referenzdaten nicht gelesen: " << zvf::e_sonderdaten_extra_pfad << "\n";
         ++g_fehler;
     }
-    // The tick times come first, as the tick sources give them (one tick a day): the read-in books
-    // into their periods.
-    for (int tag = 16; tag <= 22; ++tag)
-        Grund_funktionen::sortiere_tick_ein(
-            Grund_funktionen::tick_zum_zeitpunkt(QDateTime(QDate(2023, 4, tag), QTime(14, 20), QTimeZone::utc())), false);
-    Erster_start::daten_neu_einlesen_starten(QString::number(14 * 86400), jetzt, [] {});
-    while (Journal_neuaufbau::timer_datiere_datenbank_auf_Action())
-        QCoreApplication::processEvents();
     if (Ticks_neuberechnung::laeuft())
         Ticks_neuberechnung::zu_ende_fuehren();
     // Then the start of the journal watch, as the start-up runs it after a read-in.
@@ -202,8 +241,8 @@ void journale_einlesen(QWidget* haupt, const QString& ordner, const QDateTime& j
     // The scheduler's first passes write the game clock, the commander and his position. Then the
     // main window's timers stop: their seven-day recompute every ten seconds, taken in steps,
     // would be caught halfway by the pictures, and the tick sources are not to be asked.
-    for (int i = 1; i <= 3; ++i)
-        Periodische_auswertung::lauf(i * Periodische_auswertung::k_takt_uhr);
+    for (int i = 0; i < 3; ++i)
+        Periodische_auswertung::lauf(g_takt += Periodische_auswertung::k_takt_uhr);
     for (const char* name : {"timer_periodische_tickauswertung", "timer_tick_ueberwachung"})
         if (auto* t = haupt->findChild<QTimer*>(QLatin1String(name)))
             t->stop();
@@ -279,12 +318,26 @@ int main(int argc, char* argv[])
                 klicke_zeile(haupt, "LB_nicht_abgegebene_systeme", 0) && segment(haupt, "tp_alle_sys_besond_sb", 0);
             if (s.unterleiste)
                 segment(haupt, s.unterleiste, s.unterseite);
+            // The species list of the biological data as "Lade vorgefertigte Bio-Daten" fills it.
+            if (s.tab == 5 && s.unterseite == 1)
+                for (auto* knopf : haupt->findChildren<QPushButton*>(QStringLiteral("pb_lade_bio_daten")))
+                    if (knopf->isVisible() && knopf->isEnabled())
+                        QTest::mouseClick(knopf, Qt::LeftButton);
             bild(haupt, QLatin1String(s.name));
         }
         segment(haupt, "tp_main_tab_sb", 5);
         segment(haupt, "tp_Daten_auswertungs_panel_sb", 1);
         segment(haupt, "tp_datenbearbeitung_sb", 1);
         bild(haupt, QStringLiteral("hf_daten_bear_allgemein"));
+
+        // The week holds no fleet carrier: the carrier's cargo editor is drawn after a later
+        // session of the same journals, one with a carrier, read in on top.
+        if (journal_dazulegen(spiel_ordner.path(), QStringLiteral("Journal.2023-11-29T095556.01.log"))) {
+            journale_einlesen(haupt, spiel_ordner.path(), QDateTime(QDate(2023, 11, 29), QTime(22, 7), QTimeZone::utc()));
+            segment(haupt, "tp_main_tab_sb", 3);
+            if (waehle(haupt, "pu_cmdr_daten_ausw", QStringLiteral("FC-Ladung bearbeiten")))
+                bild(haupt, QStringLiteral("hf_fc_beladung"));
+        }
         haupt->close();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
