@@ -343,6 +343,8 @@ int main(int argc, char* argv[])
     }
 
     {
+        // The download folder as a player's start finds it, not that of whoever draws the pictures.
+        zvf::e_download_folder = QStringLiteral("/home/cmdr/Downloads");
         vyk_einstellungen* e = vyk_einstellungen::zeige();
         const char* namen[] = {"einstellungen_pers", "einstellungen_bgs", "einstellungen_expl", "einstellungen_routen"};
         for (int i = 0; i < 4; ++i) {
