@@ -3,23 +3,24 @@
 // argument (default Hilfe/bilder). The program runs on the test paths, so no data of the player
 // is read or written. The windows show what a player's windows show after a week of play: the
 // journals of one player that the tests carry (16 to 22 April 2023, tests/data/journale) are read
-// in by the program's own rebuild, on that week's last evening.
+// in by the program's own rebuild, on that week's last evening; the carrier's cargo editor after a
+// later session of the same player, one with a fleet carrier.
 //
 //   cmake --build build/asan --target hilfe_bilder
 //   QT_QPA_PLATFORM=offscreen build/asan/hilfe_bilder Hilfe/bilder
 
+#include "bgs/tick_liste.h"
+#include "bgs/tick_quellen.h"
+#include "core/aenderungs_meldungen.h"
+#include "core/datei_ein_und_ausgabe_zustand.h"
 #include "core/event_auswertung_zustand.h"
 #include "core/grund_funktionen_hilfe.h"
 #include "core/grund_funktionen_zustand.h"
 #include "core/textdaten.h"
-#include "bgs/tick_liste.h"
-#include "bgs/tick_quellen.h"
-#include "core/aenderungs_meldungen.h"
 #include "core/uhr.h"
 #include "core/zentrale_variablen_festlegungen.h"
-#include "core/datei_ein_und_ausgabe_zustand.h"
-#include "journal/seitenfenster.h"
 #include "exploration/bio_referenz.h"
+#include "journal/seitenfenster.h"
 #include "programm/anbindungen.h"
 #include "programm/erster_start.h"
 #include "programm/journal_ablauf.h"
@@ -146,33 +147,8 @@ void schliesse_alle()
 constexpr const char* k_journale[] = {"Journal.2023-04-1[6-9]*.log", "Journal.2023-04-2[0-2]*.log"};
 QDateTime woche_ende() { return QDateTime(QDate(2023, 4, 22), QTime(17, 17), QTimeZone::utc()); }
 
-// Copies the week's journals and the companion files the game writes beside them into `ordner`.
-bool journale_bereitlegen(const QString& ordner)
-{
-    const QDir quelle(korvane_test::journal_ordner());
-    const QStringList journale = quelle.entryList({QLatin1String(k_journale[0]), QLatin1String(k_journale[1])},
-                                                  QDir::Files, QDir::Name);
-    if (journale.isEmpty()) {
-        QTextStream(stderr) << "Keine Journale in " << quelle.path() << "\n";
-        return false;
-    }
-    for (const QString& name : journale) {
-        const QString ziel = QDir(ordner).filePath(name);
-        if (!QFile::copy(quelle.filePath(name), ziel))
-            return false;
-        // The live reading follows the newest file by its time, as the game leaves them.
-        QFile datei(ziel);
-        if (!datei.open(QIODevice::ReadWrite)
-            || !datei.setFileTime(Erster_start::stempel_zeit(name), QFileDevice::FileModificationTime))
-            return false;
-    }
-    const QDir json(korvane_test::json_ordner());
-    for (const char* name : {"Cargo.json", "Market.json", "NavRoute.json"})
-        QFile::copy(json.filePath(QLatin1String(name)), QDir(ordner).filePath(QLatin1String(name)));
-    return true;
-}
-
-// Copies one more journal of the fixture into `ordner`, with its time.
+// Copies one journal of the fixture into `ordner`, with the time its name gives: the live reading
+// follows the newest file by its time, as the game leaves them.
 bool journal_dazulegen(const QString& ordner, const QString& name)
 {
     const QString ziel = QDir(ordner).filePath(name);
@@ -183,6 +159,25 @@ bool journal_dazulegen(const QString& ordner, const QString& name)
         ++g_fehler;
         return false;
     }
+    return true;
+}
+
+// Copies the week's journals and the companion files the game writes beside them into `ordner`.
+bool journale_bereitlegen(const QString& ordner)
+{
+    const QStringList journale = QDir(korvane_test::journal_ordner())
+                                     .entryList({QLatin1String(k_journale[0]), QLatin1String(k_journale[1])},
+                                                QDir::Files, QDir::Name);
+    if (journale.isEmpty()) {
+        QTextStream(stderr) << "Keine Journale in " << korvane_test::journal_ordner() << "\n";
+        return false;
+    }
+    for (const QString& name : journale)
+        if (!journal_dazulegen(ordner, name))
+            return false;
+    const QDir json(korvane_test::json_ordner());
+    for (const char* name : {"Cargo.json", "Market.json", "NavRoute.json"})
+        QFile::copy(json.filePath(QLatin1String(name)), QDir(ordner).filePath(QLatin1String(name)));
     return true;
 }
 
@@ -215,8 +210,8 @@ void journale_einlesen(QWidget* haupt, const QString& ordner, const QDateTime& j
     zvf::zeit_zone = QTimeZone::utc();
     Datei_ein_und_ausgabe::e_gamefolder_pfad = ordner + u'/';
     zvf::e_status_datei_pfad = Datei_ein_und_ausgabe::e_gamefolder_pfad + QStringLiteral("Status.json");
-    // The tick times of the week come first, as the tick sources give them (one tick a day): the
-    // read-in books into their periods.
+    // The tick times of the week come first, one a day as the tick sources give them (at 14:20
+    // UTC): the read-in books into their periods.
     for (int tag = 16; tag <= 22 && Event_auswertung::c_ticks.size() < 7; ++tag)
         Grund_funktionen::sortiere_tick_ein(
             Grund_funktionen::tick_zum_zeitpunkt(QDateTime(QDate(2023, 4, tag), QTime(14, 20), QTimeZone::utc())), false);
