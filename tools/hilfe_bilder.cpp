@@ -1,16 +1,33 @@
 // Makes the pictures of the help pages: every window the help describes, drawn by the program
 // itself offscreen at 9 points (the windows' design size), into the folder named as the first
 // argument (default Hilfe/bilder). The program runs on the test paths, so no data of the player
-// is read or written.
+// is read or written. The windows show what a player's windows show after a week of play: the
+// journals of one player that the tests carry (16 to 22 April 2023, tests/data/journale) are read
+// in by the program's own rebuild, on that week's last evening; the carrier's cargo editor after a
+// later session of the same player, one with a fleet carrier.
 //
 //   cmake --build build/asan --target hilfe_bilder
 //   QT_QPA_PLATFORM=offscreen build/asan/hilfe_bilder Hilfe/bilder
 
-#include "core/textdaten.h"
-#include "core/zentrale_variablen_festlegungen.h"
+#include "bgs/tick_liste.h"
+#include "bgs/tick_quellen.h"
+#include "core/aenderungs_meldungen.h"
 #include "core/datei_ein_und_ausgabe_zustand.h"
+#include "core/event_auswertung_zustand.h"
+#include "core/grund_funktionen_hilfe.h"
+#include "core/grund_funktionen_zustand.h"
+#include "core/textdaten.h"
+#include "core/uhr.h"
+#include "core/zentrale_variablen_festlegungen.h"
+#include "exploration/bio_referenz.h"
 #include "journal/seitenfenster.h"
+#include "programm/anbindungen.h"
+#include "programm/erster_start.h"
+#include "programm/journal_ablauf.h"
+#include "programm/journal_neuaufbau.h"
 #include "programm/module_zuruecksetzen.h"
+#include "programm/periodische_auswertung.h"
+#include "programm/ticks_neuberechnung.h"
 #include "support/test_umgebung.h"
 #include "support/ui/farbschema.h"
 #include "ui/app/fenster_zugang.h"
@@ -24,11 +41,17 @@
 #include "ui/gemeinsam/segment_knopf.h"
 #include "ui/hauptfenster/haupt_fenster.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
+#include <QComboBox>
 #include <QDir>
+#include <QFile>
 #include <QPixmap>
 #include <QPushButton>
 #include <QStackedWidget>
+#include <QTemporaryDir>
+#include <QTimeZone>
+#include <QTimer>
 #include <QTextStream>
 #include <QtTest>
 
@@ -51,6 +74,8 @@ struct bild_dienste : korvane_test::AufzeichnendeDienste {
     }
 };
 int g_fehler = 0;
+// The scheduler's clock in ticks of 1/60 s, on across read-ins.
+qint64 g_takt = 0;
 
 void warte()
 {
@@ -93,12 +118,135 @@ bool segment(QWidget* fenster, const char* leiste, int index)
     return true;
 }
 
+// A click on row `zeile` of the list `name` of `fenster`.
+bool klicke_zeile(QWidget* fenster, const char* name, int zeile)
+{
+    auto* liste = fenster->findChild<QAbstractItemView*>(QLatin1String(name));
+    if (!liste || !liste->model() || zeile >= liste->model()->rowCount()) {
+        QTextStream(stderr) << "Keine Zeile " << zeile << " in " << name << "\n";
+        ++g_fehler;
+        return false;
+    }
+    const QModelIndex i = liste->model()->index(zeile, 0);
+    liste->scrollTo(i);
+    QTest::mouseClick(liste->viewport(), Qt::LeftButton, {}, liste->visualRect(i).center());
+    warte();
+    return true;
+}
+
 void schliesse_alle()
 {
     for (QWidget* w : QApplication::topLevelWidgets())
         if (w->isVisible())
             w->close();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+// The week of play the pictures show, and the moment taken as now: a minute after the last line of
+// its last journal.
+constexpr const char* k_journale[] = {"Journal.2023-04-1[6-9]*.log", "Journal.2023-04-2[0-2]*.log"};
+QDateTime woche_ende() { return QDateTime(QDate(2023, 4, 22), QTime(17, 17), QTimeZone::utc()); }
+
+// Copies one journal of the fixture into `ordner`, with the time its name gives: the live reading
+// follows the newest file by its time, as the game leaves them.
+bool journal_dazulegen(const QString& ordner, const QString& name)
+{
+    const QString ziel = QDir(ordner).filePath(name);
+    QFile datei(ziel);
+    if (!QFile::copy(QDir(korvane_test::journal_ordner()).filePath(name), ziel) || !datei.open(QIODevice::ReadWrite)
+        || !datei.setFileTime(Erster_start::stempel_zeit(name), QFileDevice::FileModificationTime)) {
+        QTextStream(stderr) << "Nicht kopiert: " << name << "\n";
+        ++g_fehler;
+        return false;
+    }
+    return true;
+}
+
+// Copies the week's journals and the companion files the game writes beside them into `ordner`.
+bool journale_bereitlegen(const QString& ordner)
+{
+    const QStringList journale = QDir(korvane_test::journal_ordner())
+                                     .entryList({QLatin1String(k_journale[0]), QLatin1String(k_journale[1])},
+                                                QDir::Files, QDir::Name);
+    if (journale.isEmpty()) {
+        QTextStream(stderr) << "Keine Journale in " << korvane_test::journal_ordner() << "\n";
+        return false;
+    }
+    for (const QString& name : journale)
+        if (!journal_dazulegen(ordner, name))
+            return false;
+    const QDir json(korvane_test::json_ordner());
+    for (const char* name : {"Cargo.json", "Market.json", "NavRoute.json"})
+        QFile::copy(json.filePath(QLatin1String(name)), QDir(ordner).filePath(QLatin1String(name)));
+    return true;
+}
+
+// Chooses the row `text` of the pop-up `name` of `fenster`, as the player's choice does.
+bool waehle(QWidget* fenster, const char* name, const QString& text)
+{
+    auto* liste = fenster->findChild<QComboBox*>(QLatin1String(name));
+    const int zeile = liste ? liste->findText(text) : -1;
+    if (zeile < 0) {
+        QTextStream(stderr) << "Keine Zeile " << text << " in " << name;
+        if (liste)
+            for (int i = 0; i < liste->count(); ++i)
+                QTextStream(stderr) << " | " << liste->itemText(i);
+        QTextStream(stderr) << "\n";
+        ++g_fehler;
+        return false;
+    }
+    liste->setCurrentIndex(zeile);
+    warte();
+    return true;
+}
+
+// Reads the week in as "Datenzeitraum zum Einlesen: 14 Tage" does, through the program's rebuild
+// and the seven-day recompute that follows it, with the biological reference the program carries.
+void journale_einlesen(QWidget* haupt, const QString& ordner, const QDateTime& jetzt = woche_ende())
+{
+    Uhr::setze_jetzt(jetzt);
+    zvf::Datei_datum_festlegen();
+    // The times in UTC, whatever the zone of the computer that draws the pictures.
+    zvf::zeit_zone = QTimeZone::utc();
+    Datei_ein_und_ausgabe::e_gamefolder_pfad = ordner + u'/';
+    zvf::e_status_datei_pfad = Datei_ein_und_ausgabe::e_gamefolder_pfad + QStringLiteral("Status.json");
+    // The tick times of the week come first, one a day as the tick sources give them (at 14:20
+    // UTC): the read-in books into their periods.
+    for (int tag = 16; tag <= 22 && Event_auswertung::c_ticks.size() < 7; ++tag)
+        Grund_funktionen::sortiere_tick_ein(
+            Grund_funktionen::tick_zum_zeitpunkt(QDateTime(QDate(2023, 4, tag), QTime(14, 20), QTimeZone::utc())), false);
+    Erster_start::daten_neu_einlesen_starten(QString::number(14 * 86400), jetzt, [] {});
+    while (Journal_neuaufbau::timer_datiere_datenbank_auf_Action()) {
+    }
+    // The biological reference the program carries, merged as a first start merges it after its
+    // read-in, before the seven-day recompute that follows.
+    zvf::e_sonderdaten_extra_pfad =
+        korvane_test::testdaten_ordner() + QStringLiteral("../../data/VYK_bio_Daten.txt");
+    if (Bio_referenz::lade_vorgefertigte_bio_datei().ergebnis != Bio_referenz::vorgefertigte_datei::art::gelesen) {
+        QTextStream(stderr) << "Bio-Referenzdaten nicht gelesen: " << zvf::e_sonderdaten_extra_pfad << "\n";
+        ++g_fehler;
+    }
+    if (Ticks_neuberechnung::laeuft())
+        Ticks_neuberechnung::zu_ende_fuehren();
+    // Then the start of the journal watch, as the start-up runs it after a read-in.
+    Grund_funktionen::Starte_datei_ueberwachung();
+    Grund_funktionen::datiere_kgb_cB_uc_auf();
+    Event_auswertung::tick_pop_up_belegen();
+    Event_auswertung::waehle_tick_pop_up_zeile(0);
+    // The scheduler's first passes write the game clock, the commander and his position. Then the
+    // main window's timers stop: their seven-day recompute every ten seconds, taken in steps,
+    // would be caught halfway by the pictures, and the tick sources are not to be asked.
+    for (int i = 0; i < 3; ++i)
+        Periodische_auswertung::lauf(g_takt += Periodische_auswertung::k_takt_uhr);
+    for (const char* name : {"timer_periodische_tickauswertung", "timer_tick_ueberwachung"})
+        if (auto* t = haupt->findChild<QTimer*>(QLatin1String(name)))
+            t->stop();
+    if (Ticks_neuberechnung::laeuft())
+        Ticks_neuberechnung::zu_ende_fuehren();
+    warte();
+    // The journals' own complaints (vouchers without a faction) stood on the error line for 30
+    // seconds; the pictures show the line empty, as it is most of the time.
+    Grund_funktionen::fehler_anzeige(QString());
 }
 
 void seitenfenster(Seitenfenster::fenster f, const QString& name)
@@ -125,19 +273,25 @@ int main(int argc, char* argv[])
     massstab::setze_faktor(1.0);
 
     Grund_funktionen::alle_module_zuruecksetzen();
-    Textdaten::definiere_texte();
+    Grund_funktionen::alle_anbindungen_einrichten();
+    // The start-up's set-up of the program's values, on the evening the pictures show.
+    Uhr::setze_jetzt(woche_ende());
+    zvf::definiere_grundvariablen();
     // The light scheme, with the program's colours fixed from it as at start.
     korvane_test::farbschema_setzen(false);
     fenster_zugang::seitenfenster_verbinden();
     // The help buttons show, as they do with the help beside the program.
     zvf::flag_hilfe_ist_da = true;
 
+    QTemporaryDir spiel_ordner;
+    if (!spiel_ordner.isValid() || !journale_bereitlegen(spiel_ordner.path()))
+        return 1;
+
     {
         auto* haupt = new Haupt_fenster();
         haupt->setAttribute(Qt::WA_DeleteOnClose);
-        if (auto* leiste = haupt->findChild<QWidget*>(QStringLiteral("tp_main_tab")))
-            leiste->setEnabled(true);
         haupt->show();
+        journale_einlesen(haupt, spiel_ordner.path());
         const struct {
             int tab;
             const char* unterleiste;
@@ -153,24 +307,39 @@ int main(int argc, char* argv[])
         };
         for (const auto& s : seiten) {
             segment(haupt, "tp_main_tab_sb", s.tab);
+            // The exploration tab with a system of the commander's unsold data, as a click in
+            // "Alle Systeme" shows it.
+            if (s.tab == 2 && segment(haupt, "tp_alle_sys_besond_sb", 2))
+                klicke_zeile(haupt, "LB_nicht_abgegebene_systeme", 0) && segment(haupt, "tp_alle_sys_besond_sb", 0);
             if (s.unterleiste)
                 segment(haupt, s.unterleiste, s.unterseite);
+            // The species list of the biological data as "Lade vorgefertigte Bio-Daten" fills it.
+            if (s.tab == 5 && s.unterseite == 1)
+                for (auto* knopf : haupt->findChildren<QPushButton*>(QStringLiteral("pb_lade_bio_daten")))
+                    if (knopf->isVisible() && knopf->isEnabled())
+                        QTest::mouseClick(knopf, Qt::LeftButton);
             bild(haupt, QLatin1String(s.name));
         }
         segment(haupt, "tp_main_tab_sb", 5);
         segment(haupt, "tp_Daten_auswertungs_panel_sb", 1);
         segment(haupt, "tp_datenbearbeitung_sb", 1);
         bild(haupt, QStringLiteral("hf_daten_bear_allgemein"));
-        segment(haupt, "tp_main_tab_sb", 3);
-        if (auto* seiten_feld = haupt->findChild<QStackedWidget*>(QStringLiteral("pp_umschaltung_fc_beladung"))) {
-            seiten_feld->setCurrentIndex(1);
-            bild(haupt, QStringLiteral("hf_fc_beladung"));
+
+        // The week holds no fleet carrier: the carrier's cargo editor is drawn after a later
+        // session of the same journals, one with a carrier, read in on top.
+        if (journal_dazulegen(spiel_ordner.path(), QStringLiteral("Journal.2023-11-29T095556.01.log"))) {
+            journale_einlesen(haupt, spiel_ordner.path(), QDateTime(QDate(2023, 11, 29), QTime(22, 7), QTimeZone::utc()));
+            segment(haupt, "tp_main_tab_sb", 3);
+            if (waehle(haupt, "pu_cmdr_daten_ausw", QStringLiteral("FC-Ladung bearbeiten")))
+                bild(haupt, QStringLiteral("hf_fc_beladung"));
         }
         haupt->close();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
 
     {
+        // The download folder as a player's start finds it, not that of whoever draws the pictures.
+        zvf::e_download_folder = QStringLiteral("/home/cmdr/Downloads");
         vyk_einstellungen* e = vyk_einstellungen::zeige();
         const char* namen[] = {"einstellungen_pers", "einstellungen_bgs", "einstellungen_expl", "einstellungen_routen"};
         for (int i = 0; i < 4; ++i) {
@@ -183,6 +352,10 @@ int main(int argc, char* argv[])
     // The first-start window as a first start shows it, with a journal folder found.
     zvf::flag_erster_start = true;
     Datei_ein_und_ausgabe::e_gamefolder_pfad = korvane_test::journal_ordner();
+    // The two data folders it offers, as a player's start finds them (the run itself is on the test
+    // paths, which no player sees).
+    Datei_ein_und_ausgabe::e_user_folder = QStringLiteral("/home/cmdr/Documents/Korvane");
+    Datei_ein_und_ausgabe::inf_datei_folder_programm = QStringLiteral("/opt/korvane/Data");
     bild(vyk_erster_start::instanz(), QStringLiteral("erster_start"));
     zvf::flag_erster_start = false;
     schliesse_alle();
