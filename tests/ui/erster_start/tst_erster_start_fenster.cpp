@@ -294,8 +294,10 @@ private slots:
         const QString dokumente = QDir(heim.pfad()).filePath(QStringLiteral("Documents/Korvane"));
         QCOMPARE(dea::e_user_folder, dokumente);
         QCOMPARE(f->tl_pfad_ordner_spielstands_dateien->toolTip(), spiel);
-        // The long path gives way in its middle only, with no ".." cut at its end as well, also
-        // when the window's font grows after the path was set.
+        // The long path gives way in its middle, as every shortened text does with "..": its
+        // beginning, ".." and its end within the label's room, and drawn so: the label draws
+        // just what it draws with that shorter text as its own, which fits. Also when the
+        // window's font grows after the path was set.
         auto* pfad = qobject_cast<punkte_label*>(f->tl_pfad_ordner_spielstands_dateien);
         QVERIFY(pfad);
         QCOMPARE(pfad->text(), spiel);
@@ -305,9 +307,17 @@ private slots:
                 groesser.setPointSize(punkte);
                 pfad->setFont(groesser);
             }
+            const QImage gemalt = pfad->grab().toImage();
             const QString gezeigt = pfad->gezeigter_text();
-            QVERIFY2(gezeigt.contains(QChar(0x2026)) && !gezeigt.endsWith(QStringLiteral("..")), qPrintable(gezeigt));
+            const qsizetype stelle = gezeigt.indexOf(QStringLiteral(".."));
+            QVERIFY2(stelle > 0 && !gezeigt.contains(QChar(0x2026)), qPrintable(gezeigt));
+            QVERIFY2(spiel.startsWith(gezeigt.left(stelle)) && spiel.endsWith(gezeigt.mid(stelle + 2)), qPrintable(gezeigt));
             QVERIFY2(gezeigt.endsWith(QStringLiteral("Elite Dangerous/")), qPrintable(gezeigt));
+            QVERIFY(pfad->fontMetrics().horizontalAdvance(gezeigt) <= pfad->contentsRect().width() - 2 * pfad->margin());
+            pfad->setText(gezeigt);
+            QCOMPARE(pfad->gezeigter_text(), gezeigt);
+            QVERIFY2(pfad->grab().toImage() == gemalt, qPrintable(gezeigt));
+            pfad->setText(spiel);
         }
         QVERIFY(f->pb_aenderungen_uebernehmen->isEnabled());
         f->pu_daten_einlese_zeitraum->setCurrentIndex(f->pu_daten_einlese_zeitraum->count() - 1);
