@@ -75,7 +75,7 @@ bool plattform_dienste::ansage(const QString& text)
 
 QString plattform_dienste::keine_sprachausgabe_text(const QString& text)
 {
-    return QStringLiteral("Keine Sprachausgabe eingerichtet, nicht gesprochen: \"%1\"").arg(text);
+    return QStringLiteral("Keine Sprachausgabe, nicht gesprochen: \"%1\"").arg(text);
 }
 
 QString plattform_dienste::keine_sprachausgabe_hinweis()

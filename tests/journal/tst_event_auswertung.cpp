@@ -250,7 +250,7 @@ void tst_event_auswertung::spielernachricht()
                                QStringLiteral("From:Kira, Message:Hallo da, Channel:") + kanal));
     QCOMPARE(plattform.texte(QStringLiteral("sprich")), gesprochen);
     QCOMPARE(korvane_test::texte(fehlerzeile),
-             stumm ? QStringList{QStringLiteral("Keine Sprachausgabe eingerichtet, nicht gesprochen: \"Nachricht von Kira\"")}
+             stumm ? QStringList{QStringLiteral("Keine Sprachausgabe, nicht gesprochen: \"Nachricht von Kira\"")}
                    : QStringList{});
     // The sound index stands at its default, the system beep.
     QCOMPARE(plattform.anzahl(QStringLiteral("piep")) + plattform.anzahl(QStringLiteral("spiele_ton")), toene);

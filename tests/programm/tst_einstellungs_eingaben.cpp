@@ -365,7 +365,7 @@ private slots:
         QTest::addColumn<QStringList>("fehlerzeile");
         const QString ansage = QStringLiteral("Nachricht von Spieler x y z");
         const QString hinweis = QStringLiteral("meldung:") + plattform_dienste::keine_sprachausgabe_hinweis();
-        const QStringList stumm{QStringLiteral("Keine Sprachausgabe eingerichtet, nicht gesprochen: \"%1\"").arg(ansage)};
+        const QStringList stumm{QStringLiteral("Keine Sprachausgabe, nicht gesprochen: \"%1\"").arg(ansage)};
         QTest::newRow("keine reaktion") << qint64(0) << qint64(3) << true << QStringList{} << QStringList{};
         QTest::newRow("nebelhorn") << qint64(1) << qint64(3) << true << QStringList{"spiele_ton:Schiffshorngeraeusche"}
                                    << QStringList{};

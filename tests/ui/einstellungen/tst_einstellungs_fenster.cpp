@@ -243,7 +243,7 @@ private slots:
         QVERIFY2(meldungen.constFirst().startsWith(QStringLiteral("Auf diesem Rechner spricht keine Sprachausgabe")),
                  qPrintable(meldungen.constFirst()));
         QCOMPARE(texte(fehlerzeile),
-                 QStringList{QStringLiteral("Keine Sprachausgabe eingerichtet, nicht gesprochen: \"Nachricht von Spieler x y z\"")});
+                 QStringList{QStringLiteral("Keine Sprachausgabe, nicht gesprochen: \"Nachricht von Spieler x y z\"")});
     }
 
     // A stored reaction that no radio button carries opens none and is kept; a set index outside
