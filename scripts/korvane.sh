@@ -13,7 +13,10 @@ JOBS=$(nproc 2>/dev/null || echo 2)
 
 PAKETE=(cmake ninja-build g++ ccache pkg-config procps
         qt6-base-dev qt6-webengine-dev qt6-speech-dev qt6-multimedia-dev libqt6sql6-sqlite
-        qt6-translations-l10n)
+        qt6-translations-l10n
+        # Speech that speaks German without a network: Qt's plug-in for speech-dispatcher, which
+        # speaks through espeak-ng (its module is only a recommendation, so it is named here).
+        qt6-speech-speechd-plugin speech-dispatcher speech-dispatcher-espeak-ng)
 
 installiere_fehlende() {
     local fehlend=()

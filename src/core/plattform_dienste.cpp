@@ -1,5 +1,7 @@
 #include "core/plattform_dienste.h"
 
+#include "core/fehlerzeile.h"
+
 namespace {
 plattform_dienste g_vorgabe; // kein Modulzustand: the door's silent stand-in, without data
 plattform_dienste* g_aktuell = &g_vorgabe; // kein Modulzustand: the installed door, set by its owner (program or a test's fake)
@@ -57,7 +59,31 @@ QString plattform_dienste::ordner_auswahl_dialog(const QString& titel, const QSt
 
 void plattform_dienste::in_zwischenablage(const QString& text) { Q_UNUSED(text) }
 
-void plattform_dienste::sprich(const QString& text) { Q_UNUSED(text) }
+bool plattform_dienste::sprich(const QString& text)
+{
+    Q_UNUSED(text)
+    return true; // without a platform there is nobody to tell
+}
+
+bool plattform_dienste::ansage(const QString& text)
+{
+    if (sprich(text))
+        return true;
+    Grund_funktionen::zeige_fehlerzeile(keine_sprachausgabe_text(text));
+    return false;
+}
+
+QString plattform_dienste::keine_sprachausgabe_text(const QString& text)
+{
+    return QStringLiteral("Keine Sprachausgabe, nicht gesprochen: \"%1\"").arg(text);
+}
+
+QString plattform_dienste::keine_sprachausgabe_hinweis()
+{
+    return QStringLiteral("Auf diesem Rechner spricht keine Sprachausgabe: Ansagen und vorgelesene Nachrichten bleiben "
+                          "stumm.\n\nUnter Linux richtet scripts/korvane.sh sie ein (speech-dispatcher mit espeak-ng "
+                          "und dem Qt-Plugin qt6-speech-speechd-plugin).");
+}
 
 void plattform_dienste::spiele_ton(const QString& name) { Q_UNUSED(name) }
 

@@ -58,11 +58,19 @@ public:
 
     // ---- clipboard, speech and sound ----
     virtual void in_zwischenablage(const QString& text);
-    // Speaks the text after whatever is still being spoken; silence when there is no engine.
-    virtual void sprich(const QString& text);
+    // Speaks the text after whatever is still being spoken. False when no engine can speak it
+    // (none installed, or it does not answer): nothing is spoken then.
+    virtual bool sprich(const QString& text);
     // One of the built-in sounds by its name (see `ton_namen`); an unknown name plays nothing.
     virtual void spiele_ton(const QString& name);
     virtual void piep();
+
+    // Speaks the text as `sprich` does; where no engine speaks, the error line says so, with the
+    // text, instead of leaving the player in silence. False then.
+    bool ansage(const QString& text);
+    // What the player is told where speech is asked for and no engine speaks.
+    static QString keine_sprachausgabe_text(const QString& text);
+    static QString keine_sprachausgabe_hinweis();
 
     // Plays the notification of a sound index once: -1 the system beep, 0 to 5 the built-in
     // sounds in the order of the settings pop-up, any other index nothing.

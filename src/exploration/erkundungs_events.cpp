@@ -229,7 +229,7 @@ void event_Scan(const ereignis& e)
     } else if (body.flag_is_main_star) {
         system.flag_erste_entdkg = true;
         if (zvf::flag_ansage_unentdecktes_system && e.live)
-            dienste().sprich(QStringLiteral("System ist unentdeckt"));
+            dienste().ansage(QStringLiteral("System ist unentdeckt"));
     }
     if (enthaelt(z, u"WasMapped")) {
         const QString gemappt = Basiczusatzfunktionen::mynthfield(z, u"WasMapped:", 2);

@@ -417,10 +417,11 @@ void event_ReceiveText(const ereignis& e)
     const QString von = QStringLiteral("Nachricht von ") + wert_bis_getrimmt(zeile, u"From:", u",");
     switch (zvf::w_flag_ton_auswahl) {
     case 1: dienste().spiele_benachrichtigung(zvf::w_index_tonauswahl); break;
-    case 2: dienste().sprich(von); break;
+    case 2: dienste().ansage(von); break;
     case 3:
-        dienste().sprich(von);
-        dienste().sprich(wert_bis_getrimmt(zeile, u"Message:", u","));
+        // Without an engine the error line names the sender; the message stays in the game.
+        if (dienste().ansage(von))
+            dienste().ansage(wert_bis_getrimmt(zeile, u"Message:", u","));
         break;
     default: break;
     }

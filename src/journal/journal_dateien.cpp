@@ -856,7 +856,7 @@ bool checke_Spielstandsordner(const QString& pfad)
 
 namespace Grund_funktionen {
 
-void spielstandsordner_auswaehlen()
+bool spielstandsordner_auswaehlen()
 {
     const QString gewaehlt = dienste().ordner_auswahl_dialog(
         QStringLiteral("Ordnerauswahl"),
@@ -864,9 +864,10 @@ void spielstandsordner_auswaehlen()
         QStringLiteral("Auswahl"), QDir::homePath());
     if (gewaehlt.isEmpty()) {
         dienste().meldung(Textdaten::wtxt(Textdaten::k_wtxt_keine_spiel_dateien));
-        return;
+        return false;
     }
     zvf::flag_spielstands_ordner_vorhanden = Suchen::checke_Spielstandsordner(QDir::toNativeSeparators(gewaehlt));
+    return zvf::flag_spielstands_ordner_vorhanden;
 }
 
 }

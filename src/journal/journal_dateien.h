@@ -154,6 +154,7 @@ bool checke_Spielstandsordner(const QString& pfad);
 
 namespace Grund_funktionen {
 // Lets the user choose the journal folder and checks it into
-// `zentrale_variablen_festlegungen::flag_spielstands_ordner_vorhanden`.
-void spielstandsordner_auswaehlen();
+// `zentrale_variablen_festlegungen::flag_spielstands_ordner_vorhanden`. True when a folder was
+// chosen and holds journals; false when the dialog was cancelled or the folder holds none.
+bool spielstandsordner_auswaehlen();
 }

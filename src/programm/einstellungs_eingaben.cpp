@@ -339,9 +339,14 @@ void teste_reaktion(qint64 reaktion, qint64 ton_tag)
     if (reaktion == 1) {
         dienste().spiele_benachrichtigung(ton_tag);
     } else if (reaktion == 2 || reaktion == 3) {
-        dienste().sprich(Textdaten::wtxt(Textdaten::k_wtxt_nachricht_von_spieler_xyz));
+        // A test that stays silent would leave the player guessing: without an engine they are
+        // told so, once.
+        if (!dienste().ansage(Textdaten::wtxt(Textdaten::k_wtxt_nachricht_von_spieler_xyz))) {
+            dienste().meldung(plattform_dienste::keine_sprachausgabe_hinweis());
+            return;
+        }
         if (reaktion == 3)
-            dienste().sprich(QStringLiteral("Dieses ist eine Testnachricht"));
+            dienste().ansage(QStringLiteral("Dieses ist eine Testnachricht"));
     }
 }
 

@@ -123,10 +123,12 @@ ordner_anzeige journal_ordner_waehlen()
     // The check stores any existing folder before it looks inside; a folder without journals
     // must not replace the one the read-in is to use.
     const QString bisher = Datei_ein_und_ausgabe::e_gamefolder_pfad;
-    Grund_funktionen::spielstandsordner_auswaehlen();
+    const bool neu = Grund_funktionen::spielstandsordner_auswaehlen();
     if (!zvf::flag_spielstands_ordner_vorhanden)
         Datei_ein_und_ausgabe::e_gamefolder_pfad = bisher;
-    return anzeige_fuer_flag();
+    ordner_anzeige anzeige = anzeige_fuer_flag();
+    anzeige.neu_gewaehlt = neu;
+    return anzeige;
 }
 
 void setze_datenpfade(const QString& ordner, const QString& texte_ordner)

@@ -43,6 +43,9 @@ QList<zeitraum_zeile> zeitraum_zeilen_des_journal_ordners();
 struct ordner_anzeige {
     bool gueltig = false;
     QString text;
+    // A folder with journals was just chosen and is now the journal folder: the periods are
+    // to be built anew from it.
+    bool neu_gewaehlt = false;
 };
 inline constexpr const char* k_ordner_hinweis = "Pfad zu den Spieledateien mit Knopf links auswählen";
 

@@ -107,7 +107,7 @@ void event_CarrierJumpRequest(const ereignis& e)
     if (p < 0)
         rb::fc_jump_bearbeiten(abflug);
     if (zentrale_variablen_festlegungen::flag_einst_fc_ansage_sprung_eingeleitet)
-        dienste().sprich(Textdaten::wtxt_oder(Textdaten::k_wtxt_FC_Sprung_wurde_eingeleitet,
+        dienste().ansage(Textdaten::wtxt_oder(Textdaten::k_wtxt_FC_Sprung_wurde_eingeleitet,
                                               QStringLiteral("FC-Sprung wurde eingeleitet")));
     position_merken(e, ziel, false);
 }

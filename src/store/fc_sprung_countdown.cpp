@@ -38,7 +38,7 @@ void sprungbereit_ansagen()
         return;
     flag_fc_speak = true;
     if (zentrale_variablen_festlegungen::flag_einst_fc_ansage_sprungbereit)
-        dienste().sprich(QStringLiteral("fc ist wieder Sprungbereit"));
+        dienste().ansage(QStringLiteral("fc ist wieder Sprungbereit"));
 }
 
 void fenster_schliessen()

@@ -227,6 +227,9 @@ void tst_event_auswertung::spielernachricht_data()
     QTest::newRow("abgeschaltet") << qint64(0) << QStringLiteral("player") << live << QStringList() << 0;
     QTest::newRow("wiedergegeben") << qint64(3) << QStringLiteral("player") << QStringLiteral("2025-03-14T18:00:00Z")
                                    << QStringList() << 0;
+    // Without a speech engine the error line names the sender, and the message is not tried.
+    QTest::newRow("ohne Sprachausgabe") << qint64(3) << QStringLiteral("player") << live
+                                        << QStringList{QStringLiteral("Nachricht von Kira")} << 0;
 }
 
 void tst_event_auswertung::spielernachricht()
@@ -238,11 +241,17 @@ void tst_event_auswertung::spielernachricht()
     QFETCH(int, toene);
     TestUhr uhr(k_jetzt);
     AufzeichnendeDienste plattform;
+    const bool stumm = QByteArray(QTest::currentDataTag()) == "ohne Sprachausgabe";
+    if (stumm)
+        plattform.antworte(QStringLiteral("sprich"), false);
     QSignalSpy fehlerzeile(&aenderungs_meldungen::spiel_zustand(), &spiel_zustand_meldungen::fehler_zeile);
     zvf::w_flag_ton_auswahl = auswahl;
     ea::event_auswertung(zeile(zeit, QStringLiteral("ReceiveText"),
                                QStringLiteral("From:Kira, Message:Hallo da, Channel:") + kanal));
     QCOMPARE(plattform.texte(QStringLiteral("sprich")), gesprochen);
+    QCOMPARE(korvane_test::texte(fehlerzeile),
+             stumm ? QStringList{QStringLiteral("Keine Sprachausgabe, nicht gesprochen: \"Nachricht von Kira\"")}
+                   : QStringList{});
     // The sound index stands at its default, the system beep.
     QCOMPARE(plattform.anzahl(QStringLiteral("piep")) + plattform.anzahl(QStringLiteral("spiele_ton")), toene);
 }

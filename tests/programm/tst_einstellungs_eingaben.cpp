@@ -1,5 +1,6 @@
 #include "programm/einstellungs_eingaben.h"
 
+#include "core/aenderungs_meldungen.h"
 #include "core/grund_funktionen_hilfe.h"
 #include "core/textdaten.h"
 #include "core/zentrale_variablen_festlegungen.h"
@@ -353,31 +354,50 @@ private slots:
         QCOMPARE(ein::mittig_ueber(haupt, QSize(640, 580)), erwartet);
     }
 
-    // The test button tries the chosen reaction through the platform: a sound, or speech.
+    // The test button tries the chosen reaction through the platform: a sound, or speech. Where
+    // no engine speaks, the player is told once, with a message and on the error line.
     void test_knopf_data()
     {
         QTest::addColumn<qint64>("reaktion");
         QTest::addColumn<qint64>("ton");
+        QTest::addColumn<bool>("spricht");
         QTest::addColumn<QStringList>("erwartet");
-        QTest::newRow("keine reaktion") << qint64(0) << qint64(3) << QStringList{};
-        QTest::newRow("nebelhorn") << qint64(1) << qint64(3) << QStringList{"spiele_ton:Schiffshorngeraeusche"};
-        QTest::newRow("systemton") << qint64(1) << qint64(-1) << QStringList{"piep:"};
-        QTest::newRow("ansage") << qint64(2) << qint64(3) << QStringList{"sprich:Nachricht von Spieler x y z"};
-        QTest::newRow("vorlesen") << qint64(3) << qint64(3)
-                                  << QStringList{"sprich:Nachricht von Spieler x y z",
-                                                 "sprich:Dieses ist eine Testnachricht"};
+        QTest::addColumn<QStringList>("fehlerzeile");
+        const QString ansage = QStringLiteral("Nachricht von Spieler x y z");
+        const QString hinweis = QStringLiteral("meldung:") + plattform_dienste::keine_sprachausgabe_hinweis();
+        const QStringList stumm{QStringLiteral("Keine Sprachausgabe, nicht gesprochen: \"%1\"").arg(ansage)};
+        QTest::newRow("keine reaktion") << qint64(0) << qint64(3) << true << QStringList{} << QStringList{};
+        QTest::newRow("nebelhorn") << qint64(1) << qint64(3) << true << QStringList{"spiele_ton:Schiffshorngeraeusche"}
+                                   << QStringList{};
+        QTest::newRow("systemton") << qint64(1) << qint64(-1) << true << QStringList{"piep:"} << QStringList{};
+        QTest::newRow("ansage") << qint64(2) << qint64(3) << true << QStringList{"sprich:" + ansage} << QStringList{};
+        QTest::newRow("vorlesen") << qint64(3) << qint64(3) << true
+                                  << QStringList{"sprich:" + ansage, "sprich:Dieses ist eine Testnachricht"}
+                                  << QStringList{};
+        QTest::newRow("ansage ohne sprachausgabe")
+            << qint64(2) << qint64(3) << false << QStringList{"sprich:" + ansage, hinweis} << stumm;
+        QTest::newRow("vorlesen ohne sprachausgabe")
+            << qint64(3) << qint64(3) << false << QStringList{"sprich:" + ansage, hinweis} << stumm;
+        QTest::newRow("ton ohne sprachausgabe") << qint64(1) << qint64(0) << false
+                                                << QStringList{"spiele_ton:SMSTonSchiffshorn"} << QStringList{};
     }
     void test_knopf()
     {
         QFETCH(qint64, reaktion);
         QFETCH(qint64, ton);
+        QFETCH(bool, spricht);
         QFETCH(QStringList, erwartet);
+        QFETCH(QStringList, fehlerzeile);
         AufzeichnendeDienste d;
+        if (!spricht)
+            d.antworte(QStringLiteral("sprich"), false);
+        QSignalSpy zeile(&aenderungs_meldungen::spiel_zustand(), &spiel_zustand_meldungen::fehler_zeile);
         ein::teste_reaktion(reaktion, ton);
         QStringList aufrufe;
         for (const auto& a : d.aufrufe)
             aufrufe.append(a.name + u':' + (a.argumente.isEmpty() ? QString() : a.argumente.first().toString()));
         QCOMPARE(aufrufe, erwartet);
+        QCOMPARE(texte(zeile), fehlerzeile);
     }
 
     // Leaving the window without a take-over ends the program only during a first start.

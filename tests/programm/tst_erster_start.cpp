@@ -141,9 +141,10 @@ private slots:
         QTest::addColumn<bool>("gueltig");
         QTest::addColumn<QString>("gespeichert");
         QTest::addColumn<int>("meldungen");
-        QTest::newRow("Ordner mit Journalen") << "neu" << true << "neu" << 0;
-        QTest::newRow("Ordner ohne Journale") << "leer" << false << "alt" << 1;
-        QTest::newRow("Dialog abgebrochen") << "" << true << "alt" << 1;
+        QTest::addColumn<bool>("neu_gewaehlt");
+        QTest::newRow("Ordner mit Journalen") << "neu" << true << "neu" << 0 << true;
+        QTest::newRow("Ordner ohne Journale") << "leer" << false << "alt" << 1 << false;
+        QTest::newRow("Dialog abgebrochen") << "" << true << "alt" << 1 << false;
     }
     void journal_ordner_waehlen()
     {
@@ -151,6 +152,7 @@ private slots:
         QFETCH(bool, gueltig);
         QFETCH(QString, gespeichert);
         QFETCH(int, meldungen);
+        QFETCH(bool, neu_gewaehlt);
         TestOrdner ordner;
         ordner.schreibe(QStringLiteral("alt/Journal.230305123456.01.log"), "{}\r\n");
         ordner.schreibe(QStringLiteral("neu/Journal.2023-03-06T123456.01.log"), "{}\r\n");
@@ -166,6 +168,7 @@ private slots:
         QCOMPARE(dea::e_gamefolder_pfad, ordner.pfad() + gespeichert + u'/');
         QCOMPARE(anzeige.text, gueltig ? dea::e_gamefolder_pfad : QString::fromUtf8(es::k_ordner_hinweis));
         QCOMPARE(fake.anzahl(QStringLiteral("meldung")), meldungen);
+        QCOMPARE(anzeige.neu_gewaehlt, neu_gewaehlt);
     }
 
     // The data folder is made when missing (nothing else in it changes), the paths point into

@@ -190,7 +190,10 @@ void AufzeichnendeDienste::in_zwischenablage(const QString& text)
     aufrufe.append({QStringLiteral("in_zwischenablage"), {text}});
 }
 
-void AufzeichnendeDienste::sprich(const QString& text) { aufrufe.append({QStringLiteral("sprich"), {text}}); }
+bool AufzeichnendeDienste::sprich(const QString& text)
+{
+    return beantworte(QStringLiteral("sprich"), {text}, plattform_dienste::sprich(text)).toBool();
+}
 
 void AufzeichnendeDienste::spiele_ton(const QString& name) { aufrufe.append({QStringLiteral("spiele_ton"), {name}}); }
 

@@ -120,7 +120,8 @@ public:
     QString ordner_auswahl_dialog(const QString& titel, const QString& prompt, const QString& knopf,
                                   const QString& startordner) override;
     void in_zwischenablage(const QString& text) override;
-    void sprich(const QString& text) override;
+    // True (spoken) unless an answer says otherwise.
+    bool sprich(const QString& text) override;
     void spiele_ton(const QString& name) override;
     void piep() override;
     QList<bildschirm> bildschirme() override;

@@ -1,6 +1,7 @@
 #include "ui/app/qt_plattform_dienste.h"
 
 #include "core/dateityp.h"
+#include "core/fehlerzeile.h"
 #include "ui/app/html_fenster.h"
 #include "ui/app/medien.h"
 
@@ -13,12 +14,15 @@
 #include <QGridLayout>
 #include <QImage>
 #include <QLabel>
+#include <QLocale>
 #include <QMessageBox>
 #include <QPainter>
 #include <QPushButton>
 #include <QScreen>
 #include <QTextToSpeech>
 #include <QUrl>
+
+#include <algorithm>
 
 namespace {
 
@@ -77,6 +81,8 @@ QString typ_filter(const QString& erweiterungen)
 }
 
 qt_plattform_dienste::qt_plattform_dienste() = default;
+
+qt_plattform_dienste::qt_plattform_dienste(const QString& sprach_engine) : m_sprach_engine(sprach_engine) {}
 
 qt_plattform_dienste::~qt_plattform_dienste() { delete m_sprache; }
 
@@ -188,21 +194,40 @@ void qt_plattform_dienste::in_zwischenablage(const QString& text)
         cb->setText(text);
 }
 
-void qt_plattform_dienste::sprich(const QString& text)
+bool qt_plattform_dienste::sprich(const QString& text)
 {
     if (!m_sprache) {
-        m_sprache = new QTextToSpeech();
+        // Without any engine (no plug-in installed) or with one that cannot start (no speech
+        // server), the engine is in its error state from the start.
+        m_sprache = new QTextToSpeech(m_sprach_engine);
         QObject::connect(m_sprache, &QTextToSpeech::stateChanged, [this](QTextToSpeech::State zustand) {
-            if (zustand == QTextToSpeech::Ready)
+            if (zustand == QTextToSpeech::Ready) {
                 sprich_naechstes();
-            else if (zustand == QTextToSpeech::Error)
-                m_sprach_warteschlange.clear(); // no working engine means silence, not an error
+            } else if (zustand == QTextToSpeech::Error) {
+                // An engine that fails on the way: what waits is not spoken, and the player is told.
+                if (!m_sprach_warteschlange.isEmpty())
+                    Grund_funktionen::zeige_fehlerzeile(keine_sprachausgabe_text(m_sprach_warteschlange.head()));
+                m_sprach_warteschlange.clear();
+            }
         });
+        // The texts are German: a German voice where the engine has one, whatever the
+        // computer's own language (an engine left at "C" picks an arbitrary voice).
+        if (m_sprache->state() != QTextToSpeech::Error && m_sprache->locale().language() != QLocale::German) {
+            const QList<QLocale> sprachen = m_sprache->availableLocales();
+            const QLocale deutschland(QLocale::German, QLocale::Germany);
+            if (sprachen.contains(deutschland))
+                m_sprache->setLocale(deutschland);
+            else if (const auto it = std::find_if(sprachen.cbegin(), sprachen.cend(),
+                                                  [](const QLocale& l) { return l.language() == QLocale::German; });
+                     it != sprachen.cend())
+                m_sprache->setLocale(*it);
+        }
     }
     if (m_sprache->state() == QTextToSpeech::Error)
-        return;
+        return false;
     m_sprach_warteschlange.enqueue(text);
     sprich_naechstes();
+    return true;
 }
 
 void qt_plattform_dienste::sprich_naechstes()

@@ -13,6 +13,9 @@ class QTextToSpeech;
 class qt_plattform_dienste : public plattform_dienste {
 public:
     qt_plattform_dienste();
+    // With the speech engine of that name rather than the platform's first (for a test: a name
+    // no engine has is a machine without speech).
+    explicit qt_plattform_dienste(const QString& sprach_engine);
     ~qt_plattform_dienste() override;
     qt_plattform_dienste(const qt_plattform_dienste&) = delete;
     qt_plattform_dienste& operator=(const qt_plattform_dienste&) = delete;
@@ -33,7 +36,7 @@ public:
     QString ordner_auswahl_dialog(const QString& titel, const QString& prompt, const QString& knopf,
                                   const QString& startordner) override;
     void in_zwischenablage(const QString& text) override;
-    void sprich(const QString& text) override;
+    bool sprich(const QString& text) override;
     void spiele_ton(const QString& name) override;
     void piep() override;
     QList<bildschirm> bildschirme() override;
@@ -47,6 +50,7 @@ private:
 
     // Qt 6.4's speech has no queue of its own: texts wait here until the engine is ready again.
     QTextToSpeech* m_sprache = nullptr;
+    QString m_sprach_engine;
     QQueue<QString> m_sprach_warteschlange;
     std::optional<int> m_ende_code;
 };

@@ -111,10 +111,7 @@ vyk_erster_start::vyk_erster_start()
                               + QDir::toNativeSeparators(Datei_ein_und_ausgabe::inf_datei_folder_programm));
     rb_system_pfad->setText(QDir::toNativeSeparators(Datei_ein_und_ausgabe::e_user_folder) + QStringLiteral("  (")
                             + QStringLiteral("empfohlen") + QStringLiteral(")"));
-    pu_daten_einlese_zeitraum->clear();
-    for (const Erster_start::zeitraum_zeile& zeile : Erster_start::zeitraum_zeilen_des_journal_ordners())
-        pu_daten_einlese_zeitraum->addItem(zeile.text, zeile.tag);
-    pu_daten_einlese_zeitraum->setCurrentIndex(0);
+    zeitraeume_aufbauen();
 }
 
 vyk_erster_start::~vyk_erster_start() = default;
@@ -122,6 +119,14 @@ vyk_erster_start::~vyk_erster_start() = default;
 QObject* vyk_erster_start::element(const QString& name) const { return m_bauer->element(name); }
 
 QStringList vyk_erster_start::offene_ereignisse() const { return m_bauer->offene_ereignisse(); }
+
+void vyk_erster_start::zeitraeume_aufbauen()
+{
+    pu_daten_einlese_zeitraum->clear();
+    for (const Erster_start::zeitraum_zeile& zeile : Erster_start::zeitraum_zeilen_des_journal_ordners())
+        pu_daten_einlese_zeitraum->addItem(zeile.text, zeile.tag);
+    pu_daten_einlese_zeitraum->setCurrentIndex(0);
+}
 
 void vyk_erster_start::initialisiere_fenster()
 {
@@ -173,6 +178,10 @@ void vyk_erster_start::Button1_Pressed()
 {
     const Erster_start::ordner_anzeige ordner = Erster_start::journal_ordner_waehlen();
     zeige_ordner(ordner.gueltig, ordner.text);
+    // The periods offered fit the folder the read-in will use, whether it was found at the start
+    // or chosen here; a cancelled or refused choice keeps the folder, and so the list.
+    if (ordner.neu_gewaehlt)
+        zeitraeume_aufbauen();
 }
 
 void vyk_erster_start::showEvent(QShowEvent* ereignis)

@@ -59,6 +59,8 @@ private:
     vyk_erster_start();
     void initialisiere_fenster();
     void zeige_ordner(bool gueltig, const QString& text);
+    // The periods that fit the journal folder as it stands, the shortest chosen.
+    void zeitraeume_aufbauen();
 
     std::unique_ptr<fenster_bauer> m_bauer;
     bool m_geoeffnet = false;

@@ -7,12 +7,44 @@
 #include <QStyle>
 #include <QToolTip>
 
+#include <algorithm>
+
 QString mit_punkten_wo_zu_breit(const QString& text, const QFontMetrics& mass, int platz)
 {
     if (text.isEmpty())
         return text;
     const int tinte = mass.horizontalAdvance(text) - mass.rightBearing(text.back());
     return tinte > platz ? listen_feld::mit_punkten(text, mass, platz) : text;
+}
+
+QString mitte_mit_punkten_wo_zu_breit(const QString& text, const QFontMetrics& mass, int platz)
+{
+    if (text.isEmpty())
+        return text;
+    const int tinte = mass.horizontalAdvance(text) - mass.rightBearing(text.back());
+    if (tinte <= platz)
+        return text;
+    const QString punkte = QStringLiteral("..");
+    // `n` letters kept in all, one more at the beginning than at the end where `n` is odd; no
+    // half of a surrogate pair on either side of the dots.
+    const auto gekuerzt = [&](qsizetype n) {
+        qsizetype vorn = n - n / 2;
+        qsizetype hinten = n / 2;
+        if (vorn > 0 && text.at(vorn - 1).isHighSurrogate())
+            --vorn;
+        if (hinten > 0 && text.at(text.size() - hinten).isLowSurrogate())
+            --hinten;
+        return text.left(vorn) + punkte + text.right(hinten);
+    };
+    // As at the end: ".." alone where nothing else fits, and at least two letters fewer than the
+    // text. Each letter more is a letter wider, so the longest that fits is found by halving.
+    qsizetype passend = 0;
+    qsizetype zu_breit = std::max<qsizetype>(text.size() - 1, 1);
+    while (zu_breit - passend > 1) {
+        const qsizetype mitte = passend + (zu_breit - passend) / 2;
+        (mass.horizontalAdvance(gekuerzt(mitte)) < platz ? passend : zu_breit) = mitte;
+    }
+    return gekuerzt(passend);
 }
 
 punkte_label::punkte_label(QWidget* parent) : QLabel(parent) {}
@@ -43,7 +75,7 @@ QString punkte_label::gezeigter_text() const
     if (platz < 0)
         return t;
     if (m_mitte_kuerzen)
-        return fontMetrics().elidedText(t, Qt::ElideMiddle, platz);
+        return mitte_mit_punkten_wo_zu_breit(t, fontMetrics(), platz);
     return mit_punkten_wo_zu_breit(t, fontMetrics(), platz);
 }
 

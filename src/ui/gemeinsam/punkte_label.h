@@ -10,18 +10,22 @@
 // `text` as a control of one line draws it in `platz` pixels: whole while its last letter's ink
 // ends within the room, as far as the letter is drawn; otherwise a beginning and ".." that fits.
 QString mit_punkten_wo_zu_breit(const QString& text, const QFontMetrics& mass, int platz);
+// The same with the middle given way: a beginning, ".." and an end of about as many letters that
+// fit, for a text whose end names what it is (a path).
+QString mitte_mit_punkten_wo_zu_breit(const QString& text, const QFontMetrics& mass, int platz);
 
 class punkte_label : public QLabel {
     Q_OBJECT
 public:
     explicit punkte_label(QWidget* parent = nullptr);
 
-    // The text as drawn now: the whole text, or a beginning and "..".
+    // The text as drawn now: the whole text, or a beginning and ".." (with its end after them where
+    // the middle gives way).
     QString gezeigter_text() const;
     // Whether the text is drawn shortened now.
     bool gekuerzt() const { return gezeigter_text() != text(); }
-    // A text too long gives way in its middle ("…") instead of at its end (".."): for a path,
-    // whose end names what it is.
+    // A text too long gives way in its middle (a beginning, ".." and an end) instead of at its
+    // end: for a path, whose end names what it is.
     void setze_mitte_kuerzen(bool mitte);
 
 protected:

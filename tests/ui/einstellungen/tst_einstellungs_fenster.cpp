@@ -2,6 +2,7 @@
 // its rows' heights, the governed options, a stored value no control carries, and pictures of
 // its pages.
 
+#include "core/aenderungs_meldungen.h"
 #include "core/textdaten.h"
 #include "core/zentrale_variablen_festlegungen.h"
 #include "programm/anbindungen.h"
@@ -24,6 +25,7 @@
 #include <QFileDialog>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
@@ -203,6 +205,45 @@ private slots:
         auto* bio = f->steuerelement<QCheckBox>(QStringLiteral("cb_zusatzfenster_bio_dat_im_syst_zeigen"));
         QVERIFY(!bio->isEnabled());
         QVERIFY(bio->isChecked());
+    }
+
+    // On a machine without a speech engine the test of a spoken reaction is not silent: the
+    // player is told so in a message, and the error line names the text that was not spoken. The
+    // program's own platform services, asked for an engine no machine has.
+    void test_ohne_sprachausgabe_data()
+    {
+        QTest::addColumn<int>("reaktion");
+        QTest::newRow("Ansage") << 2;
+        QTest::newRow("Spielernachricht vorlesen") << 3;
+    }
+    void test_ohne_sprachausgabe()
+    {
+        QFETCH(int, reaktion);
+        qt_plattform_dienste plattform(QStringLiteral("keine-sprachausgabe"));
+        plattform_dienste* vorher = setze_dienste(&plattform);
+        const auto zurueck = qScopeGuard([vorher] { setze_dienste(vorher); });
+        vyk_einstellungen* f = oeffnen();
+        QVERIFY(f);
+        f->steuerelement<QStackedWidget>(QStringLiteral("tp_einstellungen_pp"))->setCurrentIndex(1);
+        QTest::mouseClick(f->rb_ton_bei_spieler_nachricht_tx(reaktion), Qt::LeftButton);
+        QVERIFY(f->rb_ton_bei_spieler_nachricht(reaktion)->isChecked());
+        auto* test = f->steuerelement<QPushButton>(QStringLiteral("pb_test_ton"));
+        QVERIFY(test->isEnabled());
+
+        QSignalSpy fehlerzeile(&aenderungs_meldungen::spiel_zustand(), &spiel_zustand_meldungen::fehler_zeile);
+        QStringList meldungen;
+        bei_dialog antwort([&meldungen](QWidget* dialog) {
+            if (auto* box = qobject_cast<QMessageBox*>(dialog)) {
+                meldungen << box->text();
+                box->accept();
+            }
+        });
+        QTest::mouseClick(test, Qt::LeftButton);
+        QTRY_COMPARE(meldungen.size(), 1);
+        QVERIFY2(meldungen.constFirst().startsWith(QStringLiteral("Auf diesem Rechner spricht keine Sprachausgabe")),
+                 qPrintable(meldungen.constFirst()));
+        QCOMPARE(texte(fehlerzeile),
+                 QStringList{QStringLiteral("Keine Sprachausgabe, nicht gesprochen: \"Nachricht von Spieler x y z\"")});
     }
 
     // A stored reaction that no radio button carries opens none and is kept; a set index outside

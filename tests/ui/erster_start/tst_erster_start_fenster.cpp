@@ -181,6 +181,63 @@ private slots:
         QVERIFY(!zvf::flag_spielstands_ordner_vorhanden);
     }
 
+    // A folder chosen with "Ordnerauswahl" gets the periods a folder found at the start gets,
+    // with the shortest chosen; a cancelled or refused choice keeps the list and the user's row.
+    // The window opens on an empty folder (the game's folder not where it is looked for), whose
+    // list offers every period.
+    void gewaehlter_ordner_baut_die_zeitraeume_neu_data()
+    {
+        QTest::addColumn<QStringList>("journale");
+        QTest::addColumn<QString>("jetzt");
+        QTest::addColumn<QStringList>("zeitraeume");
+        QTest::addColumn<QString>("gewaehlt");
+        const QString horizon = QStringLiteral("Ab 15.12.2015 (Start Horizon)");
+        const QStringList alle{"14 Tage", "30 Tage", "90 Tage", "180 Tage", "365 Tage/1 Jahr", "730 Tage/2 Jahre", horizon};
+        QTest::newRow("eine Woche bis gestern")
+            << QStringList{"Journal.2023-04-16T000453.01.log", "Journal.2023-04-19T101010.01.log",
+                           "Journal.2023-04-22T080947.01.log"}
+            << "2023-04-23 12:00:00" << QStringList{horizon} << horizon;
+        QTest::newRow("sieben Wochen, die neueste vor 20 Tagen")
+            << QStringList{"Journal.2023-03-01T090000.01.log", "Journal.230401120000.01.log",
+                           "Journal.2023-04-16T180000.01.log"}
+            << "2023-05-06 12:00:00" << QStringList{"30 Tage", horizon} << "30 Tage";
+        QTest::newRow("Ordner ohne Journale") << QStringList{} << "2023-05-06 12:00:00" << alle << "90 Tage";
+        QTest::newRow("Dialog abgebrochen") << QStringList{"-"} << "2023-05-06 12:00:00" << alle << "90 Tage";
+    }
+    void gewaehlter_ordner_baut_die_zeitraeume_neu()
+    {
+        QFETCH(QStringList, journale);
+        QFETCH(QString, jetzt);
+        QFETCH(QStringList, zeitraeume);
+        QFETCH(QString, gewaehlt);
+        TestUhr uhr(jetzt);
+        TestOrdner ordner;
+        AufzeichnendeDienste fake;
+        vyk_erster_start* f = oeffne(journal_ordner(ordner, QStringLiteral("leer"), false));
+        QVERIFY(f);
+        QCOMPARE(f->pu_daten_einlese_zeitraum->count(), 7);
+        f->pu_daten_einlese_zeitraum->setCurrentIndex(2); // "90 Tage", the user's choice so far
+
+        QString wahl;
+        if (journale != QStringList{QStringLiteral("-")}) {
+            QDir(ordner.pfad()).mkpath(QStringLiteral("spiel"));
+            for (const QString& name : std::as_const(journale))
+                ordner.schreibe(QStringLiteral("spiel/") + name, "{}\r\n");
+            wahl = ordner.pfad() + QStringLiteral("spiel");
+        }
+        fake.antworte(QStringLiteral("ordner_auswahl_dialog"), wahl);
+        QTest::mouseClick(f->findChild<QPushButton*>(QStringLiteral("Button1")), Qt::LeftButton);
+        QCOMPARE(fake.anzahl(QStringLiteral("ordner_auswahl_dialog")), 1);
+
+        QStringList gezeigt;
+        for (int i = 0; i < f->pu_daten_einlese_zeitraum->count(); ++i)
+            gezeigt << f->pu_daten_einlese_zeitraum->itemText(i);
+        QCOMPARE(gezeigt, zeitraeume);
+        QCOMPARE(f->pu_daten_einlese_zeitraum->currentText(), gewaehlt);
+        QCOMPARE(f->pb_aenderungen_uebernehmen->isEnabled(), !journale.isEmpty() && journale.constFirst() != u"-");
+        bild(f, QStringLiteral("gewaehlt_") + QString::fromLatin1(QTest::currentDataTag()).section(u' ', 0, 0));
+    }
+
     // A data folder that cannot be made is told; the window stays open for another choice.
     void datenordner_nicht_anlegbar_laesst_das_fenster_offen()
     {
@@ -237,8 +294,10 @@ private slots:
         const QString dokumente = QDir(heim.pfad()).filePath(QStringLiteral("Documents/Korvane"));
         QCOMPARE(dea::e_user_folder, dokumente);
         QCOMPARE(f->tl_pfad_ordner_spielstands_dateien->toolTip(), spiel);
-        // The long path gives way in its middle only, with no ".." cut at its end as well, also
-        // when the window's font grows after the path was set.
+        // The long path gives way in its middle, as every shortened text does with "..": its
+        // beginning, ".." and its end within the label's room, and drawn so: the label draws
+        // just what it draws with that shorter text as its own, which fits. Also when the
+        // window's font grows after the path was set.
         auto* pfad = qobject_cast<punkte_label*>(f->tl_pfad_ordner_spielstands_dateien);
         QVERIFY(pfad);
         QCOMPARE(pfad->text(), spiel);
@@ -248,9 +307,17 @@ private slots:
                 groesser.setPointSize(punkte);
                 pfad->setFont(groesser);
             }
+            const QImage gemalt = pfad->grab().toImage();
             const QString gezeigt = pfad->gezeigter_text();
-            QVERIFY2(gezeigt.contains(QChar(0x2026)) && !gezeigt.endsWith(QStringLiteral("..")), qPrintable(gezeigt));
+            const qsizetype stelle = gezeigt.indexOf(QStringLiteral(".."));
+            QVERIFY2(stelle > 0 && !gezeigt.contains(QChar(0x2026)), qPrintable(gezeigt));
+            QVERIFY2(spiel.startsWith(gezeigt.left(stelle)) && spiel.endsWith(gezeigt.mid(stelle + 2)), qPrintable(gezeigt));
             QVERIFY2(gezeigt.endsWith(QStringLiteral("Elite Dangerous/")), qPrintable(gezeigt));
+            QVERIFY(pfad->fontMetrics().horizontalAdvance(gezeigt) <= pfad->contentsRect().width() - 2 * pfad->margin());
+            pfad->setText(gezeigt);
+            QCOMPARE(pfad->gezeigter_text(), gezeigt);
+            QVERIFY2(pfad->grab().toImage() == gemalt, qPrintable(gezeigt));
+            pfad->setText(spiel);
         }
         QVERIFY(f->pb_aenderungen_uebernehmen->isEnabled());
         f->pu_daten_einlese_zeitraum->setCurrentIndex(f->pu_daten_einlese_zeitraum->count() - 1);
