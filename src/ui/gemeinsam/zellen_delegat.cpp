@@ -3,6 +3,7 @@
 #include "core/listen_rollen.h"
 #include "core/zentrale_variablen_festlegungen.h"
 #include "ui/gemeinsam/listen_feld.h"
+#include "ui/gemeinsam/punkte_label.h"
 
 #include <QAbstractItemView>
 #include <QApplication>
@@ -141,6 +142,13 @@ void zellen_delegat::initStyleOption(QStyleOptionViewItem* option, const QModelI
             option->text = kern;
         else
             option->text = listen_feld::mit_punkten(option->text, mass, platz);
+        return;
+    } else if (!umbruch && option->textElideMode == Qt::ElideMiddle) {
+        // A list that keeps a text's beginning and end (a folder's paths) loses its middle to
+        // "..", as every other shortened text does, not to the toolkit's "…".
+        option->textElideMode = Qt::ElideNone;
+        if (listen_feld::mindestens_so_breit(option->text, mass, platz))
+            option->text = mitte_mit_punkten_wo_zu_breit(option->text, mass, platz);
         return;
     } else if (option->textElideMode == Qt::ElideRight && ist_zahl(option->text)) {
         // In a list that wraps, so is a number too wide for one line: never wrapped or clipped.

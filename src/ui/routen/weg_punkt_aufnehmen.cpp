@@ -9,6 +9,7 @@
 #include "ui/gemeinsam/fenster_bauer.h"
 #include "ui/gemeinsam/fenster_lage.h"
 #include "ui/gemeinsam/massstab.h"
+#include "ui/gemeinsam/punkte_label.h"
 #include "ui/routen/werkzeug_fenster.h"
 
 #include <QCloseEvent>
@@ -149,7 +150,7 @@ void weg_punkt_aufnehmen::timer_ausloesung_Action()
         knopf_farbe(blau().r, blau().g, blau().b);
         // The whole reason is in the message and the tool tip; the button shows what fits.
         const QFontMetrics fm(bb_position_uebernehmen->font());
-        bb_position_uebernehmen->setText(fm.elidedText(grund, Qt::ElideRight, bb_position_uebernehmen->width() - massstab::px(8)));
+        bb_position_uebernehmen->setText(mit_punkten_wo_zu_breit(grund, fm, bb_position_uebernehmen->width() - massstab::px(8)));
         bb_position_uebernehmen->setToolTip(grund);
     }
 }

@@ -177,6 +177,19 @@ private slots:
         QCOMPARE(f.seite_daten()->journal_auswertung()->Auflistung_ergebnisse->model()->rowCount(), 2);
         // Paths of one folder differ at their end: a cut one loses its middle, not its name.
         QCOMPARE(f.seite_daten()->journal_auswertung()->Auflistung_ergebnisse->textElideMode(), Qt::ElideMiddle);
+        {
+            // Drawn in a row too narrow for it, the path keeps its beginning and the file's name
+            // and loses its middle to "..", as every shortened text, not to the toolkit's "…".
+            auto* liste = f.seite_daten()->journal_auswertung()->Auflistung_ergebnisse;
+            liste->header()->resizeSection(0, liste->fontMetrics().horizontalAdvance(QStringLiteral("Journal.2024-01-10T100000.01.log")));
+            const QModelIndex zelle = liste->model()->index(0, 0);
+            const QString ganz = zelle.data().toString();
+            const QString gezeigt = korvane_test::gezeigter_zellen_text(liste, zelle);
+            QVERIFY2(gezeigt.contains(QStringLiteral("..")) && !gezeigt.contains(QChar(0x2026)), qPrintable(gezeigt));
+            const qsizetype punkte = gezeigt.indexOf(QStringLiteral(".."));
+            QVERIFY2(punkte > 0 && ganz.startsWith(gezeigt.left(punkte)) && ganz.endsWith(gezeigt.mid(punkte + 2)), qPrintable(gezeigt));
+            QVERIFY(gezeigt.size() < ganz.size());
+        }
         QVERIFY(f.seite_daten()->journal_auswertung()->Eventsuche->isEnabled() && f.seite_daten()->journal_auswertung()->pb_planeten_mit_bios_suchen->isEnabled());
 
         // Names and examples in columns of one width. Measured, not asked of the font: some

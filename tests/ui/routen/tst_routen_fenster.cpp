@@ -293,6 +293,7 @@ private slots:
         // A reason too long for the button is cut there and whole in its tool tip.
         if (lat > 90) {
             QVERIFY(gesehen.last().startsWith(texte.last()));
+            QVERIFY2(gesehen.last().endsWith(QStringLiteral("..")) && !gesehen.last().contains(QChar(0x2026)), qPrintable(gesehen.last()));
             gesehen.last() = texte.last();
             QCOMPARE(w->bb_position_uebernehmen->toolTip(), QStringLiteral("Position ungültig oder nicht vorhanden"));
             QCOMPARE(dienste.texte(QStringLiteral("meldung")), QStringList{w->bb_position_uebernehmen->toolTip()});
