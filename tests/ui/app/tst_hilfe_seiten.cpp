@@ -32,6 +32,7 @@
 #include <QRegularExpression>
 #include <QScreen>
 #include <QStackedWidget>
+#include <QWebEnginePage>
 #include <QWebEngineView>
 #include <QtTest>
 
@@ -81,6 +82,20 @@ QSet<QString> anker_von(const QString& text)
     for (auto it = id.globalMatch(text); it.hasNext();)
         anker.insert(it.next().captured(1));
     return anker;
+}
+
+// What `skript` gives on the page of `ansicht`; an invalid value when no answer comes.
+QVariant js(QWebEngineView* ansicht, const QString& skript)
+{
+    QVariant antwort;
+    bool da = false;
+    ansicht->page()->runJavaScript(skript, [&](const QVariant& v) {
+        antwort = v;
+        da = true;
+    });
+    if (!QTest::qWaitFor([&] { return da; }, 10000))
+        return {};
+    return antwort;
 }
 
 // The platform with the program's real help window, the rest recorded.
@@ -478,6 +493,85 @@ private slots:
                                                        .arg(frei.width()).arg(frei.height())));
         QCOMPARE(hilfe->TextArea1->text(), zvf::e_grund_hilfe_pfad + QStringLiteral("hauptfenster.html"));
         QTRY_COMPARE_WITH_TIMEOUT(hilfe->HTML_bereich->title(), QStringLiteral("Korvane Hilfe: Das Hauptfenster"), 30000);
+    }
+
+    // The help opened by the "?" of the positions editor, shown modal as the menu shows it, can be
+    // used while the editor stays open: a click on a link and a key, both from the window system,
+    // which holds back whatever goes to a window the modal one blocks, follow the link and scroll
+    // the page, and the help window closes; the editor stays open and modal throughout.
+    void hilfe_neben_modalem_fenstereditor()
+    {
+        zvf::e_programm_pfad = k_programm_ordner;
+        zvf::hilfe_pfade();
+        QPointer<QWidget> editor = vyk_fensterdaten::zeige_modal();
+        QVERIFY(editor && QTest::qWaitForWindowExposed(editor));
+        QCOMPARE(QApplication::activeModalWidget(), editor.data());
+        auto* knopf = editor->findChild<QAbstractButton*>(QStringLiteral("BevelButton3"));
+        QVERIFY(knopf && knopf->isVisible());
+        QTest::mouseClick(knopf, Qt::LeftButton);
+        QPointer<help_viewer> hilfe = help_viewer::wenn_offen();
+        QVERIFY(hilfe && QTest::qWaitForWindowExposed(hilfe));
+        // In front of the editor, which is kept on top.
+        QVERIFY(hilfe->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+        QWebEngineView* ansicht = hilfe->HTML_bereich;
+        QTRY_COMPARE_WITH_TIMEOUT(ansicht->title(), titel_von(k_programm_ordner + QStringLiteral("Hilfe/fenstereditor.html")), 30000);
+        // Low enough that every page scrolls.
+        hilfe->resize(hilfe->width(), hilfe->minimumHeight());
+        hilfe->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(hilfe));
+
+        // The first link of the page's navigation ("Übersicht", the foreword).
+        QVariant ort;
+        QTRY_VERIFY_WITH_TIMEOUT((ort = js(ansicht, QStringLiteral(
+                                      "(function(){var a=document.querySelector('nav a');if(!a)return null;"
+                                      "var r=a.getBoundingClientRect();return [r.left+r.width/2,r.top+r.height/2];})()")))
+                                     .toList().size() == 2,
+                                 10000);
+        const QVariantList r = ort.toList();
+        const QPoint stelle = ansicht->mapTo(hilfe, QPoint(qRound(r.at(0).toDouble() * ansicht->zoomFactor()),
+                                                           qRound(r.at(1).toDouble() * ansicht->zoomFactor())));
+        QTest::mouseClick(hilfe->windowHandle(), Qt::LeftButton, {}, stelle);
+        QTRY_VERIFY_WITH_TIMEOUT(ansicht->url().toString().endsWith(QLatin1String("/vorwort.html")), 15000);
+        QTRY_COMPARE_WITH_TIMEOUT(js(ansicht, QStringLiteral("document.readyState")).toString(), QStringLiteral("complete"), 15000);
+
+        ansicht->setFocus();
+        QTest::keyClick(hilfe->windowHandle(), Qt::Key_End);
+        QTRY_VERIFY_WITH_TIMEOUT(js(ansicht, QStringLiteral("window.scrollY")).toDouble() > 0, 15000);
+
+        QVERIFY(editor && editor->isVisible());
+        QCOMPARE(QApplication::activeModalWidget(), editor.data());
+        QVERIFY(hilfe->close());
+        QTRY_VERIFY(!help_viewer::wenn_offen());
+        QVERIFY(editor && editor->isVisible());
+        QCOMPARE(QApplication::activeModalWidget(), editor.data());
+        editor->close();
+    }
+
+    // The help window asked for from the modal editor stays open when the editor closes, and is
+    // then a window of its own again: a later "?" of the main window shows its page in it.
+    void hilfe_bleibt_nach_dem_fenstereditor()
+    {
+        zvf::e_programm_pfad = k_programm_ordner;
+        zvf::hilfe_pfade();
+        QPointer<QWidget> editor = vyk_fensterdaten::zeige_modal();
+        QVERIFY(editor && QTest::qWaitForWindowExposed(editor));
+        QTest::mouseClick(editor->findChild<QAbstractButton*>(QStringLiteral("BevelButton3")), Qt::LeftButton);
+        QPointer<help_viewer> hilfe = help_viewer::wenn_offen();
+        QVERIFY(hilfe && QTest::qWaitForWindowExposed(hilfe));
+        editor->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QTRY_VERIFY(!editor);
+        QVERIFY(hilfe);
+        QVERIFY(hilfe->isVisible());
+        QVERIFY(!hilfe->parentWidget());
+        QVERIFY(!hilfe->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+
+        QPointer<QWidget> fenster = haupt_fenster();
+        QVERIFY(QTest::qWaitForWindowExposed(fenster));
+        QTest::mouseClick(fenster->findChild<QAbstractButton*>(QStringLiteral("BevelButton1")), Qt::LeftButton);
+        QCOMPARE(help_viewer::wenn_offen(), hilfe.data());
+        QCOMPARE(hilfe->TextArea1->text(), zvf::e_grund_hilfe_pfad + QStringLiteral("hauptfenster.html"));
+        QTRY_COMPARE_WITH_TIMEOUT(hilfe->HTML_bereich->title(), titel_von(k_programm_ordner + QStringLiteral("Hilfe/hauptfenster.html")), 30000);
     }
 
     // The hidden help button of the data-editing strip stays hidden with the help beside the

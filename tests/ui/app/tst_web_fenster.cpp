@@ -30,7 +30,8 @@ QVariant im_seite(QWebEngineView* ansicht, const QString& skript)
         antwort = v;
         da = true;
     });
-    QTest::qWaitFor([&] { return da; }, 15000);
+    if (!QTest::qWaitFor([&] { return da; }, 15000))
+        return {};
     return antwort;
 }
 
@@ -64,7 +65,8 @@ void hilfe_schliessen()
 {
     if (help_viewer* h = help_viewer::wenn_offen())
         h->close();
-    QTest::qWaitFor([] { return !help_viewer::wenn_offen(); }, 5000);
+    if (!QTest::qWaitFor([] { return !help_viewer::wenn_offen(); }, 5000))
+        qWarning("Das Hilfefenster ist nicht geschlossen");
 }
 
 }
