@@ -234,6 +234,7 @@ void help_viewer::seite_wie_das_programm()
     schema.setInjectionPoint(QWebEngineScript::DocumentCreation);
     schema.setWorldId(QWebEngineScript::MainWorld);
     schema.setRunsOnSubFrames(true);
+    // The scheme the program decided on at its start, the colours of the window's palette.
     schema.setSourceCode(schema_skript(zentrale_variablen_festlegungen::flag_dunkle_darstellung, p));
     HTML_bereich->page()->scripts().insert(schema);
     // The help takes no downloads: the menu's entries that would save a link's file do nothing
@@ -283,8 +284,8 @@ help_viewer* help_viewer::wenn_offen() { return g_hilfe; }
 
 bool help_viewer::zeige_seite(const QString& adresse)
 {
-    // A modal window blocks every window but its own.
     help_viewer* fenster = instanz();
+    // A modal window blocks every window but its own.
     fenster->gehoere_zu(QApplication::activeModalWidget());
     // Out of the task bar, keeping its other state.
     if (fenster->isMinimized())
