@@ -1,11 +1,14 @@
 #include "ui/app/html_fenster.h"
 
 #include "core/plattform_dienste.h"
+#include "core/zentrale_variablen_festlegungen.h"
 #include "routes/spansh_route_import.h"
 #include "ui/app/daten_link.h"
 #include "ui/gemeinsam/fenster_lage.h"
 #include "ui/gemeinsam/massstab.h"
 
+#include <QAction>
+#include <QApplication>
 #include <QChildEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -15,6 +18,8 @@
 #include <QWebEngineDownloadRequest>
 #include <QWebEnginePage>
 #include <QWebEngineProfile>
+#include <QWebEngineScript>
+#include <QWebEngineScriptCollection>
 #include <QWebEngineView>
 
 namespace {
@@ -57,6 +62,33 @@ T* oeffne(QPointer<T>& zeiger, std::function<T*()> neu)
     return zeiger;
 }
 
+// The help pages' style sheet means them to follow the reader's scheme, but this web engine
+// cannot be told the program's scheme: every page gets, before its own sheets are read, a sheet
+// on top of them with the scheme and the program's colours of text on a field.
+QString schema_skript(bool dunkel, const QPalette& palette)
+{
+    const QString stil = QStringLiteral(":root{color-scheme:%1}body{background-color:%2;color:%3}")
+                             .arg(dunkel ? QStringLiteral("dark") : QStringLiteral("light"),
+                                  palette.color(QPalette::Active, QPalette::Base).name(),
+                                  palette.color(QPalette::Active, QPalette::Text).name());
+    // Added to the document's adopted sheets, which count after its own: the page's sheet still
+    // gives everything else.
+    return QStringLiteral("(function(){var s=new CSSStyleSheet();s.replaceSync('%1');"
+                          "document.adoptedStyleSheets=document.adoptedStyleSheets.concat([s]);})();")
+        .arg(stil);
+}
+
+// The help window's frame: title, close and minimise buttons; kept on top where the modal window
+// it belongs to is, so that it stays in front of it.
+Qt::WindowFlags fenster_art(const QWidget* besitzer)
+{
+    Qt::WindowFlags art = Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
+                          Qt::WindowMinimizeButtonHint;
+    if (besitzer && besitzer->windowFlags().testFlag(Qt::WindowStaysOnTopHint))
+        art |= Qt::WindowStaysOnTopHint;
+    return art;
+}
+
 bool ist_web_adresse(const QUrl& url)
 {
     const QString schema = url.scheme().toLower();
@@ -72,6 +104,9 @@ html_fenster::html_fenster(const QString& titel, bool adressleiste_sichtbar, int
 {
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(titel);
+    // The pages must go before the web engine's profile, which ends with the application: a
+    // window still open when the program ends goes as the event loop ends.
+    connect(qApp, &QCoreApplication::aboutToQuit, this, [this] { delete this; });
 
     PushButton1 = new QPushButton(QStringLiteral("Button"), this);
     PushButton1->setObjectName(QStringLiteral("PushButton1"));
@@ -97,6 +132,12 @@ html_fenster::html_fenster(const QString& titel, bool adressleiste_sichtbar, int
                 if (download->page() == seite)
                     HTML_bereich_Download(download);
             });
+
+    // Neither window keeps a page as a file or opens a further window: the page menu's entries
+    // for these would do nothing, so they are left out.
+    for (const auto aktion : {QWebEnginePage::SavePage, QWebEnginePage::ViewSource, QWebEnginePage::OpenLinkInNewWindow,
+                              QWebEnginePage::OpenLinkInNewTab, QWebEnginePage::OpenLinkInNewBackgroundTab})
+        HTML_bereich->pageAction(aktion)->setVisible(false);
 
     setTabOrder(HTML_bereich, TextArea1);
     setTabOrder(TextArea1, PushButton1);
@@ -172,17 +213,71 @@ void html_fenster::HTML_bereich_Download(QWebEngineDownloadRequest* download)
 help_viewer::help_viewer(QWidget* parent) : html_fenster(QStringLiteral("Korvane Hilfe"), false, 0, parent)
 {
     setObjectName(QStringLiteral("help_viewer"));
-    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
-                   Qt::WindowMinimizeButtonHint);
+    setWindowFlags(fenster_art(parent));
     setMinimumSize(massstab::px(QSize(1064, 200)));
     setMaximumSize(massstab::px(1064), 32000);
     // At a large font the window may be as high as the screen, not higher.
     resize(im_schirm_begrenzt(this, massstab::px(QSize(1064, 800))));
+    seite_wie_das_programm();
+    if (parent)
+        parent->installEventFilter(this);
+}
+
+void help_viewer::seite_wie_das_programm()
+{
+    // The page's texts grow with the window scale, as every window's texts do.
+    HTML_bereich->setZoomFactor(massstab::faktor());
+    const QPalette p = palette();
+    HTML_bereich->page()->setBackgroundColor(p.color(QPalette::Active, QPalette::Base));
+    QWebEngineScript schema;
+    schema.setName(QStringLiteral("korvane_farbschema"));
+    schema.setInjectionPoint(QWebEngineScript::DocumentCreation);
+    schema.setWorldId(QWebEngineScript::MainWorld);
+    schema.setRunsOnSubFrames(true);
+    // The scheme the program decided on at its start, the colours of the window's palette.
+    schema.setSourceCode(schema_skript(zentrale_variablen_festlegungen::flag_dunkle_darstellung, p));
+    HTML_bereich->page()->scripts().insert(schema);
+    // The help takes no downloads: the menu's entries that would save a link's file do nothing
+    // here, so they are left out.
+    for (const auto aktion : {QWebEnginePage::DownloadLinkToDisk, QWebEnginePage::DownloadImageToDisk,
+                              QWebEnginePage::DownloadMediaToDisk})
+        HTML_bereich->pageAction(aktion)->setVisible(false);
+}
+
+void help_viewer::gehoere_zu(QWidget* besitzer)
+{
+    if (parentWidget() == besitzer)
+        return;
+    if (QWidget* bisher = parentWidget())
+        bisher->removeEventFilter(this);
+    // A window of a modal window is not blocked by it and stays in front of it; its place and
+    // state stay as they were.
+    const bool sichtbar = isVisible();
+    const QRect lage = geometry();
+    const Qt::WindowStates zustand = windowState();
+    setParent(besitzer, fenster_art(besitzer));
+    setGeometry(lage);
+    setWindowState(zustand);
+    if (besitzer)
+        besitzer->installEventFilter(this);
+    if (sichtbar)
+        show();
+}
+
+bool help_viewer::eventFilter(QObject* objekt, QEvent* ereignis)
+{
+    // The modal window closes: the help window stays open on its own. A hide by the window system
+    // (minimised) is no closing.
+    if (objekt == parentWidget() && ereignis->type() == QEvent::Hide && !ereignis->spontaneous()) {
+        gehoere_zu(nullptr);
+        return false;
+    }
+    return html_fenster::eventFilter(objekt, ereignis);
 }
 
 help_viewer* help_viewer::instanz()
 {
-    return oeffne<help_viewer>(g_hilfe, [] { return new help_viewer(); });
+    return oeffne<help_viewer>(g_hilfe, [] { return new help_viewer(QApplication::activeModalWidget()); });
 }
 
 help_viewer* help_viewer::wenn_offen() { return g_hilfe; }
@@ -190,6 +285,11 @@ help_viewer* help_viewer::wenn_offen() { return g_hilfe; }
 bool help_viewer::zeige_seite(const QString& adresse)
 {
     help_viewer* fenster = instanz();
+    // A modal window blocks every window but its own.
+    fenster->gehoere_zu(QApplication::activeModalWidget());
+    // Out of the task bar, keeping its other state.
+    if (fenster->isMinimized())
+        fenster->setWindowState(fenster->windowState() & ~Qt::WindowMinimized);
     fenster->show();
     fenster->raise();
     fenster->activateWindow();

@@ -55,12 +55,21 @@ public:
     // The open window, or nullptr; never creates one.
     static help_viewer* wenn_offen();
 
-    // Shows the window in front, writes `adresse` into the address field and loads it; false
-    // (and the window closed) when the address cannot be used.
+    // Shows the window in front (out of the task bar when it was minimised), writes `adresse`
+    // into the address field and loads it; false (and the window closed) when the address cannot
+    // be used. Asked for while a modal window is open, the help window belongs to that window
+    // until it closes, so that the page can be read, scrolled and closed beside it.
     static bool zeige_seite(const QString& adresse);
+
+protected:
+    bool eventFilter(QObject* objekt, QEvent* ereignis) override;
 
 private:
     explicit help_viewer(QWidget* parent = nullptr);
+    // The window belongs to `besitzer` (a modal window), or to none for nullptr.
+    void gehoere_zu(QWidget* besitzer);
+    // The pages take the program's colours and its window scale.
+    void seite_wie_das_programm();
 };
 
 // The embedded route planner: a route CSV that the planner page offers as a Base64 data link is

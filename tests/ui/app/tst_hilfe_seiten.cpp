@@ -32,6 +32,7 @@
 #include <QRegularExpression>
 #include <QScreen>
 #include <QStackedWidget>
+#include <QWebEnginePage>
 #include <QWebEngineView>
 #include <QtTest>
 
@@ -83,6 +84,20 @@ QSet<QString> anker_von(const QString& text)
     return anker;
 }
 
+// What `skript` gives on the page of `ansicht`; an invalid value when no answer comes.
+QVariant js(QWebEngineView* ansicht, const QString& skript)
+{
+    QVariant antwort;
+    bool da = false;
+    ansicht->page()->runJavaScript(skript, [&](const QVariant& v) {
+        antwort = v;
+        da = true;
+    });
+    if (!QTest::qWaitFor([&] { return da; }, 10000))
+        return {};
+    return antwort;
+}
+
 // The platform with the program's real help window, the rest recorded.
 struct hilfe_dienste : AufzeichnendeDienste {
     qt_plattform_dienste echt;
@@ -105,13 +120,14 @@ bool klicke_segment(QWidget* fenster, const char* leiste, int index)
 }
 
 // One help button in the state its window is brought to: the window, how to bring it there
-// (false when it could not), the button and the page it opens.
+// (false when it could not), the button and the page it opens, named here as the help folder
+// names it (with its anchor), not taken from the program's own table.
 struct knopf_fall {
     const char* name;
     std::function<QWidget*()> fenster;
     std::function<bool(QWidget*)> vorbereiten;
     const char* knopf;
-    qint64 seite;
+    const char* seite;
 };
 
 QWidget* haupt_fenster()
@@ -144,31 +160,31 @@ QList<knopf_fall> knopf_faelle()
 {
     return {
         {"Hauptfenster BGS-Auswertung", haupt_fenster, segmente({{"tp_main_tab_sb", 0}}), "bb_zentraler_tab",
-         zvf::k_w_hilfe_index_hf_tab_bgs_auswertung},
+         "hf_tab_bgs-auswertung.html"},
         {"Hauptfenster Missionen", haupt_fenster, segmente({{"tp_main_tab_sb", 1}}), "bb_zentraler_tab",
-         zvf::k_w_hilfe_index_hf_tab_missionen},
+         "hf_tab_missionen.html"},
         {"Hauptfenster Exploration", haupt_fenster, segmente({{"tp_main_tab_sb", 2}}), "bb_zentraler_tab",
-         zvf::k_w_hilfe_index_hf_tab_exploration},
+         "hf_tab_exploration.html"},
         {"Hauptfenster Cmdr Daten", haupt_fenster, segmente({{"tp_main_tab_sb", 3}}), "bb_zentraler_tab",
-         zvf::k_w_hilfe_index_hf_tab_cmdr_daten},
+         "hf_tab_cmdr_daten.html"},
         {"Hauptfenster Routen", haupt_fenster, segmente({{"tp_main_tab_sb", 4}}), "bb_zentraler_tab",
-         zvf::k_w_hilfe_index_hf_tab_routen},
+         "hf_tab_routen.html"},
         {"Hauptfenster Daten", haupt_fenster, segmente({{"tp_main_tab_sb", 5}}), "bb_zentraler_tab",
-         zvf::k_w_hilfe_index_hf_tab_daten},
-        {"Hauptfenster", haupt_fenster, k_wie_geoeffnet, "BevelButton1", zvf::k_w_hilfe_index_hauptfenster},
+         "hf_tab_daten.html"},
+        {"Hauptfenster", haupt_fenster, k_wie_geoeffnet, "BevelButton1", "hauptfenster.html"},
         {"Raumschiffroute", haupt_fenster, segmente({{"tp_main_tab_sb", 4}, {"tp_routen_sb", 0}}),
-         "bb_hile_hf_utab_routen", zvf::k_w_hilfe_index_hf_tab_routen_rs},
+         "bb_hile_hf_utab_routen", "hf_tab_routen_rs.html"},
         {"FC-Route", haupt_fenster, segmente({{"tp_main_tab_sb", 4}, {"tp_routen_sb", 1}}), "bb_hile_hf_utab_routen",
-         zvf::k_w_hilfe_index_hf_tab_routen_fc},
+         "hf_tab_routen_fc.html"},
         {"Planetenroute", haupt_fenster, segmente({{"tp_main_tab_sb", 4}, {"tp_routen_sb", 2}}),
-         "bb_hile_hf_utab_routen", zvf::k_w_hilfe_index_hf_tab_routen_pl},
+         "bb_hile_hf_utab_routen", "hf_tab_routen_pl.html"},
         {"Datenauswertung", haupt_fenster, segmente({{"tp_main_tab_sb", 5}, {"tp_Daten_auswertungs_panel_sb", 0}}),
-         "bb_hile_hf_utab_daten", zvf::k_w_hilfe_index_hf_tab_daten_ausw},
+         "bb_hile_hf_utab_daten", "hf_tab_daten_ausw.html"},
         {"Datenbearbeitung", haupt_fenster, segmente({{"tp_main_tab_sb", 5}, {"tp_Daten_auswertungs_panel_sb", 1}}),
-         "bb_hile_hf_utab_daten", zvf::k_w_hilfe_index_hf_tab_daten_bear},
+         "bb_hile_hf_utab_daten", "hf_tab_daten_bear.html"},
         {"RAVAZI-Bearbeitung", haupt_fenster,
          segmente({{"tp_main_tab_sb", 5}, {"tp_Daten_auswertungs_panel_sb", 2}}), "bb_hile_hf_utab_daten",
-         zvf::k_w_hilfe_index_hf_tab_daten_ravazi},
+         "hf_tab_daten_ravazi.html"},
         {"FC-Beladung", haupt_fenster,
          [](QWidget* f) {
              if (!klicke_segment(f, "tp_main_tab_sb", 3))
@@ -180,51 +196,51 @@ QList<knopf_fall> knopf_faelle()
              seiten->setCurrentIndex(1);
              return true;
          },
-         "bb_zentraler_tab1", zvf::k_w_hilfe_index_cmdr_daten_fcbeladung},
+         "bb_zentraler_tab1", "hf_tab_cmdr_daten.html#fcbeladung"},
         {"Einstellungen Pers.", einstellungen, segmente({{"tp_einstellungen", 0}}), "bb_hilfe_einst_gesamt",
-         zvf::k_w_hilfe_index_einstellungen},
+         "einstellungen.html"},
         {"Einstellungen BGS", einstellungen, segmente({{"tp_einstellungen", 1}}), "bb_hilfe_einst_gesamt",
-         zvf::k_w_hilfe_index_einstellungen_bgs},
+         "einstellungen_bgs.html"},
         {"Einstellungen Exploration", einstellungen, segmente({{"tp_einstellungen", 2}}), "bb_hilfe_einst_gesamt",
-         zvf::k_w_hilfe_index_einstellungen_expl},
+         "einstellungen_expl.html"},
         {"Einstellungen Routen", einstellungen, segmente({{"tp_einstellungen", 3}}), "bb_hilfe_einst_gesamt",
-         zvf::k_w_hilfe_index_einstellungen_routen},
+         "einstellungen_routen.html"},
         {"Einstellungen im ersten Start", [] {
              zvf::flag_erster_start = true;
              return einstellungen();
          },
-         segmente({{"tp_einstellungen", 1}}), "bb_hilfe_einst_gesamt", zvf::k_w_hilfe_index_erster_start},
+         segmente({{"tp_einstellungen", 1}}), "bb_hilfe_einst_gesamt", "erster_start.html"},
         {"Einstellungen Interessante Planeten", einstellungen, segmente({{"tp_einstellungen", 2}}),
-         "bb_hilfe_einst_interressante_planeten", zvf::k_w_hilfe_index_fenster_int_planeten},
+         "bb_hilfe_einst_interressante_planeten", "fenster_int_planeten.html"},
         {"Einstellungen Bio-Fenster", einstellungen, segmente({{"tp_einstellungen", 2}}),
-         "bb_hilfe_einst_erkennung_bkz_rkz1", zvf::k_w_hilfe_index_fenster_int_planeten},
+         "bb_hilfe_einst_erkennung_bkz_rkz1", "fenster_int_planeten.html"},
         {"Einstellungen Kompass", einstellungen, segmente({{"tp_einstellungen", 3}}),
-         "bb_hilfe_einst_interressante_planeten1", zvf::k_w_hilfe_index_kompassfenster},
+         "bb_hilfe_einst_interressante_planeten1", "kompassfenster.html"},
         {"Einstellungen Prospektor", einstellungen, segmente({{"tp_einstellungen", 0}}),
-         "bb_hilfe_einst_prospektorfenster", zvf::k_w_hilfe_index_fenster_prospektor},
+         "bb_hilfe_einst_prospektorfenster", "Fenster_Prospektor.html"},
         {"Einstellungen Missionswaren", einstellungen, segmente({{"tp_einstellungen", 0}}),
-         "bb_hilfe_einst_missionswaren", zvf::k_w_hilfe_index_missionswaren_im_markt},
+         "bb_hilfe_einst_missionswaren", "missionswaren_im_markt.html"},
         {"Einstellungen RKZ/BKZ", einstellungen, segmente({{"tp_einstellungen", 1}}),
-         "bb_hilfe_einst_erkennung_bkz_rkz", zvf::k_w_hilfe_index_erkennung_rkz_bkz},
+         "bb_hilfe_einst_erkennung_bkz_rkz", "erkennung_rkz_bkz.html"},
         {"Erster Start", [] {
              vyk_erster_start* f = vyk_erster_start::instanz();
              f->show();
              return static_cast<QWidget*>(f);
          },
-         k_wie_geoeffnet, "BevelButton11", zvf::k_w_hilfe_index_erster_start},
+         k_wie_geoeffnet, "BevelButton11", "erster_start.html"},
         {"Fensterpositionen", [] { return static_cast<QWidget*>(vyk_fensterdaten::zeige()); }, k_wie_geoeffnet,
-         "BevelButton3", zvf::k_w_hilfe_index_fenstereditor},
-        {"Kolonisation", kolonisation, k_wie_geoeffnet, "bb_zentraler_tab", zvf::k_w_hilfe_index_kolonisation},
+         "BevelButton3", "fenstereditor.html"},
+        {"Kolonisation", kolonisation, k_wie_geoeffnet, "bb_zentraler_tab", "kolonisation.html"},
         {"Kolonisation Materialien", kolonisation,
          segmente({{"tp_koloniesierung_sb", 0}, {"tp_mat_baum_fc_bel_sb", 0}}), "bb_hile_hf_utab_kolonisattion",
-         zvf::k_w_hilfe_index_kolonisation_mats},
+         "kolonisation_mats.html"},
         {"Kolonisation Beladung FC", kolonisation,
          segmente({{"tp_koloniesierung_sb", 0}, {"tp_mat_baum_fc_bel_sb", 1}}), "bb_hile_hf_utab_kolonisattion",
-         zvf::k_w_hilfe_index_kolonisation_fc},
+         "kolonisation_fc.html"},
         {"Fraktionen Systemübersicht", fraktionen, segmente({{"tp_fraktion_uebersicht_sb", 0}}), "bb_zentraler_tab",
-         zvf::k_w_hilfe_index_inara_auswertung},
+         "inara_auswertung.html"},
         {"Fraktionslisten Bearbeiten", fraktionen, segmente({{"tp_fraktion_uebersicht_sb", 1}}), "bb_zentraler_tab",
-         zvf::k_w_hilfe_index_inara_fraktionl_bearb},
+         "inara_auswertung.html#fraktionslisten_berabeitung"},
     };
 }
 
@@ -399,7 +415,7 @@ private slots:
         QTest::mouseClick(knopf, Qt::LeftButton);
         help_viewer* hilfe = help_viewer::wenn_offen();
         QVERIFY(hilfe && hilfe->isVisible());
-        const QString adresse = zvf::e_grund_hilfe_pfad + zvf::k_hilfe_seiten.at(f.seite - 1);
+        const QString adresse = zvf::e_grund_hilfe_pfad + QLatin1String(f.seite);
         QCOMPARE(hilfe->TextArea1->text(), adresse);
         QVERIFY(QFileInfo(QUrl(adresse).toLocalFile()).isFile());
         // The page itself is shown: the view is at the address and has the page's own title.
@@ -477,6 +493,85 @@ private slots:
                                                        .arg(frei.width()).arg(frei.height())));
         QCOMPARE(hilfe->TextArea1->text(), zvf::e_grund_hilfe_pfad + QStringLiteral("hauptfenster.html"));
         QTRY_COMPARE_WITH_TIMEOUT(hilfe->HTML_bereich->title(), QStringLiteral("Korvane Hilfe: Das Hauptfenster"), 30000);
+    }
+
+    // The help opened by the "?" of the positions editor, shown modal as the menu shows it, can be
+    // used while the editor stays open: a click on a link and a key, both from the window system,
+    // which holds back whatever goes to a window the modal one blocks, follow the link and scroll
+    // the page, and the help window closes; the editor stays open and modal throughout.
+    void hilfe_neben_modalem_fenstereditor()
+    {
+        zvf::e_programm_pfad = k_programm_ordner;
+        zvf::hilfe_pfade();
+        QPointer<QWidget> editor = vyk_fensterdaten::zeige_modal();
+        QVERIFY(editor && QTest::qWaitForWindowExposed(editor));
+        QCOMPARE(QApplication::activeModalWidget(), editor.data());
+        auto* knopf = editor->findChild<QAbstractButton*>(QStringLiteral("BevelButton3"));
+        QVERIFY(knopf && knopf->isVisible());
+        QTest::mouseClick(knopf, Qt::LeftButton);
+        QPointer<help_viewer> hilfe = help_viewer::wenn_offen();
+        QVERIFY(hilfe && QTest::qWaitForWindowExposed(hilfe));
+        // In front of the editor, which is kept on top.
+        QVERIFY(hilfe->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+        QWebEngineView* ansicht = hilfe->HTML_bereich;
+        QTRY_COMPARE_WITH_TIMEOUT(ansicht->title(), titel_von(k_programm_ordner + QStringLiteral("Hilfe/fenstereditor.html")), 30000);
+        // Low enough that every page scrolls.
+        hilfe->resize(hilfe->width(), hilfe->minimumHeight());
+        hilfe->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(hilfe));
+
+        // The first link of the page's navigation ("Übersicht", the foreword).
+        QVariant ort;
+        QTRY_VERIFY_WITH_TIMEOUT((ort = js(ansicht, QStringLiteral(
+                                      "(function(){var a=document.querySelector('nav a');if(!a)return null;"
+                                      "var r=a.getBoundingClientRect();return [r.left+r.width/2,r.top+r.height/2];})()")))
+                                     .toList().size() == 2,
+                                 10000);
+        const QVariantList r = ort.toList();
+        const QPoint stelle = ansicht->mapTo(hilfe, QPoint(qRound(r.at(0).toDouble() * ansicht->zoomFactor()),
+                                                           qRound(r.at(1).toDouble() * ansicht->zoomFactor())));
+        QTest::mouseClick(hilfe->windowHandle(), Qt::LeftButton, {}, stelle);
+        QTRY_VERIFY_WITH_TIMEOUT(ansicht->url().toString().endsWith(QLatin1String("/vorwort.html")), 15000);
+        QTRY_COMPARE_WITH_TIMEOUT(js(ansicht, QStringLiteral("document.readyState")).toString(), QStringLiteral("complete"), 15000);
+
+        ansicht->setFocus();
+        QTest::keyClick(hilfe->windowHandle(), Qt::Key_End);
+        QTRY_VERIFY_WITH_TIMEOUT(js(ansicht, QStringLiteral("window.scrollY")).toDouble() > 0, 15000);
+
+        QVERIFY(editor && editor->isVisible());
+        QCOMPARE(QApplication::activeModalWidget(), editor.data());
+        QVERIFY(hilfe->close());
+        QTRY_VERIFY(!help_viewer::wenn_offen());
+        QVERIFY(editor && editor->isVisible());
+        QCOMPARE(QApplication::activeModalWidget(), editor.data());
+        editor->close();
+    }
+
+    // The help window asked for from the modal editor stays open when the editor closes, and is
+    // then a window of its own again: a later "?" of the main window shows its page in it.
+    void hilfe_bleibt_nach_dem_fenstereditor()
+    {
+        zvf::e_programm_pfad = k_programm_ordner;
+        zvf::hilfe_pfade();
+        QPointer<QWidget> editor = vyk_fensterdaten::zeige_modal();
+        QVERIFY(editor && QTest::qWaitForWindowExposed(editor));
+        QTest::mouseClick(editor->findChild<QAbstractButton*>(QStringLiteral("BevelButton3")), Qt::LeftButton);
+        QPointer<help_viewer> hilfe = help_viewer::wenn_offen();
+        QVERIFY(hilfe && QTest::qWaitForWindowExposed(hilfe));
+        editor->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QTRY_VERIFY(!editor);
+        QVERIFY(hilfe);
+        QVERIFY(hilfe->isVisible());
+        QVERIFY(!hilfe->parentWidget());
+        QVERIFY(!hilfe->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+
+        QPointer<QWidget> fenster = haupt_fenster();
+        QVERIFY(QTest::qWaitForWindowExposed(fenster));
+        QTest::mouseClick(fenster->findChild<QAbstractButton*>(QStringLiteral("BevelButton1")), Qt::LeftButton);
+        QCOMPARE(help_viewer::wenn_offen(), hilfe.data());
+        QCOMPARE(hilfe->TextArea1->text(), zvf::e_grund_hilfe_pfad + QStringLiteral("hauptfenster.html"));
+        QTRY_COMPARE_WITH_TIMEOUT(hilfe->HTML_bereich->title(), titel_von(k_programm_ordner + QStringLiteral("Hilfe/hauptfenster.html")), 30000);
     }
 
     // The hidden help button of the data-editing strip stays hidden with the help beside the
