@@ -340,6 +340,62 @@ private slots:
         QCOMPARE(body(4).w_bio_min_wert, 3000000);
     }
 
+    // What the body signals predict: only on a body whose scan was read (one without keeps no
+    // predicted species, its confirmed ones stay), and with the region a codex entry named since
+    // the arrival, never the region the system's record holds from a later codex entry (a read
+    // over stored data). The second Bacterium species grows in region 118, the first is not known
+    // there.
+    void signale_sagen_vorher_data()
+    {
+        QTest::addColumn<QString>("event");
+        QTest::addColumn<bool>("gescannt");
+        QTest::addColumn<QStringList>("vorher");
+        QTest::addColumn<qint64>("anzahl");
+        QTest::addColumn<QString>("region_im_satz");
+        QTest::addColumn<QString>("region_seit_ankunft");
+        QTest::addColumn<QStringList>("arten");
+        const QString saa = QStringLiteral("SAASignalsFound");
+        const QString fss = QStringLiteral("FSSBodySignals");
+        const QStringList beide{QStringLiteral("101102=-1"), QStringLiteral("101103=-1")};
+        const QStringList mit_region{QStringLiteral("101103=-1")};
+        const QString r = QStringLiteral("118");
+        const QStringList keine;
+        QTest::newRow("Kartierung, Region nur im Satz") << saa << true << keine << qint64(1) << r << QString() << beide;
+        QTest::newRow("Kartierung, Region seit der Ankunft") << saa << true << keine << qint64(1) << r << r << mit_region;
+        QTest::newRow("Signale, Region nur im Satz") << fss << true << keine << qint64(1) << r << QString()
+                                                     << (beide + QStringList{QStringLiteral("102103=-1")});
+        QTest::newRow("Signale, Region seit der Ankunft") << fss << true << keine << qint64(1) << r << r << mit_region;
+        QTest::newRow("Kartierung ohne Scan") << saa << false << keine << qint64(1) << r << r << keine;
+        QTest::newRow("Kartierung ohne Scan, alte Vorhersage")
+            << saa << false << QStringList{QStringLiteral("101102=-1"), QStringLiteral("102103=0")} << qint64(2) << r
+            << r << QStringList{QStringLiteral("102103=0")};
+        QTest::newRow("Signale ohne Scan") << fss << false << keine << qint64(1) << r << r << keine;
+    }
+
+    void signale_sagen_vorher()
+    {
+        QFETCH(QString, event);
+        QFETCH(bool, gescannt);
+        QFETCH(QStringList, vorher);
+        QFETCH(qint64, anzahl);
+        QFETCH(QString, region_im_satz);
+        QFETCH(QString, region_seit_ankunft);
+        QFETCH(QStringList, arten);
+        zvf::cl_liste_aller_gef_bios.at(1)->e_regions = QStringLiteral("118");
+        m_system->e_galactic_region_nr = region_im_satz;
+        ea::e_akt_gal_reg_nr = region_seit_ankunft;
+        if (gescannt)
+            body(4).e_atmosph_typ = QStringLiteral("103");
+        body(4).e_bio_spzies = vorher;
+        const QString gattungen =
+            event == u"SAASignalsFound"
+                ? QStringLiteral(", \"Genuses\":[ { \"Genus\":\"$Codex_Ent_Bacterial_Genus_Name;\", "
+                                 "\"Genus_Localised\":\"Bacterium\" } ]")
+                : QString();
+        ea::event_auswertung(signale(event, 4, signal(QStringLiteral("Biological"), anzahl), gattungen));
+        QCOMPARE(body(4).e_bio_spzies, arten);
+    }
+
     // A negative body id is refused by both signal events with one error line naming the event,
     // before anything is looked up or made.
     void negative_body_id_data() { body_liste_waechst_data(); }
