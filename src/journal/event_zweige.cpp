@@ -225,6 +225,7 @@ void load_game(const ereignis& e)
 
 void leave_body(const ereignis& e)
 {
+    c_journal_koerper = {};
     // The compass stays a while after lift-off; an old line from a replay must not close a
     // compass the player opened since. The live flag's twenty seconds are too wide for that.
     if (!Routenbearbeitung::flag_wp_route_ist_aktiv
