@@ -45,6 +45,14 @@ struct positions_teile {
     QString zustand;
 };
 
+// The body the journal last says the commander came to: its system's address, its id and its
+// name as the game writes it ("System 6"); -1 and empty while none.
+struct journal_koerper {
+    qint64 system_nr = -1;
+    qint64 body_id = -1;
+    QString name;
+};
+
 // The open end of a mission.
 inline constexpr qint64 k_kein_ende = 99999999999999LL;
 
@@ -149,6 +157,9 @@ inline constexpr qint64 k_kein_ende = 99999999999999LL;
     X(QString, e_aktuelle_system_fraktion, {})                                                       \
     X(QString, e_aktuelle_stations_fraktion, {})                                                     \
     X(QString, e_akt_body, {})                                                                       \
+    /* the body of the last approach (or of a start on its surface) in the journal, read and    */  \
+    /* replayed alike; cleared when the commander leaves it, jumps or a new session begins     */  \
+    X(journal_koerper, c_journal_koerper, {})                                                        \
     /* index of the current system in `Grund_funktionen::Systeme` (-1 not there; moved by      */  \
     /* `system_einfuegen`) and its address                                                      */  \
     X(qint64, w_aktueller_system_index, 0)                                                           \

@@ -352,6 +352,9 @@ void Datei_datum_festlegen();
 // volcanism, star classes, Canonn star names, galactic regions, rare materials), rows of
 // name TAB code (materials: name TAB symbol TAB code). The set-up and the reset call it.
 void vyk_umwelt_daten();
+// The region code (101 to 142) of the game's region number ("$Codex_RegionName_<n>"); empty for
+// a number outside the game's regions, whose region stays unknown.
+QString galaktische_region_code(qint64 nummer);
 
 // ---- window geometry ----
 // Makes the default record of window `window` (0 to 10) anew, or of all windows for -1, from

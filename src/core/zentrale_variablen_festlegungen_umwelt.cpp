@@ -6,6 +6,8 @@
 
 #include "core/zentrale_variablen_festlegungen.h"
 
+#include <iterator>
+
 namespace zentrale_variablen_festlegungen {
 
 namespace {
@@ -131,6 +133,15 @@ QStringList zeilen(const zeile2 (&tabelle)[n])
     return liste;
 }
 
+}
+
+QString galaktische_region_code(qint64 nummer)
+{
+    // Compared before anything is added: a number near the end of the integers must not
+    // overflow on its way to a code.
+    if (nummer < 1 || nummer > qint64(std::size(k_regionen)))
+        return {};
+    return QString::number(k_erste_region - 1 + nummer);
 }
 
 void vyk_umwelt_daten()

@@ -111,8 +111,7 @@ void planet_daten(QStringView z, ed_systeme& system, qint64 body_id, bool auto_s
     body.e_stern_typen = stern_typen_des_planeten(system, body);
 
     const auto vorhersagen = [&] {
-        Suchen::ermittele_mgl_bios_aus_scan1(*system.bodies.at(body_id), QString(), system.e_galactic_region_nr,
-                                             auto_scan);
+        Suchen::ermittele_mgl_bios_aus_scan1(*system.bodies.at(body_id), QString(), region_der_vorhersage(), auto_scan);
     };
     // A body known before its first scan (from its signals, a mapping or an analysis) is
     // predicted anew: the prediction replaces the predicted species and keeps the confirmed

@@ -71,6 +71,10 @@ template <typename Bio, typename Geo> QString signale_lesen(const QString& liste
     return text;
 }
 
+// The body's scan has been read: it gave the body its environment (a planet's atmosphere code is
+// never empty after it, "100" standing for none).
+bool hat_scan_daten(const ed_body& body) { return !body.e_atmosph_typ.isEmpty(); }
+
 // The current system's item for a line of body signals. A line that names another system than
 // the one the commander is in belongs to a system left behind: nullptr. The remembered item is
 // taken only when its address is the line's, so signals never land in another system's item
@@ -157,8 +161,8 @@ void event_FSSBodySignals(const ereignis& e)
         liste,
         [&](qint64 anzahl) {
             body.w_anz_bio_signale = anzahl;
-            if (!body.e_atmosph_typ.isEmpty() && body.e_bio_spzies.isEmpty() && zvf::flag_bio_daten_ermitteln_erlaubt)
-                Suchen::ermittele_mgl_bios_aus_scan1(body, QString(), system.e_galactic_region_nr, false);
+            if (hat_scan_daten(body) && body.e_bio_spzies.isEmpty() && zvf::flag_bio_daten_ermitteln_erlaubt)
+                Suchen::ermittele_mgl_bios_aus_scan1(body, QString(), region_der_vorhersage(), false);
         },
         [&](qint64 anzahl) { body.w_anz_geo_signale = anzahl; });
     item->m_time = e.zeit;
@@ -201,8 +205,13 @@ void event_SAASignalsFound(const ereignis& e)
                 const QString code = bz::mynthfield(gattungen.at(i), u",", 1).trimmed();
                 body.e_bio_arten += QLatin1Char(',') + QString::number(Suchen::ermittele_bio_id(code, true));
             }
-            if (body.w_anz_bio_signale > 0)
-                Suchen::ermittele_mgl_bios_aus_scan1(body, QString(), system.e_galactic_region_nr, false);
+            // Without the body's scan its environment is unknown, and every species would be
+            // scored on empty values: it gets no predicted species (earlier ones go) until the
+            // scan predicts them, as a first read of the same lines has it.
+            if (body.w_anz_bio_signale > 0 && hat_scan_daten(body))
+                Suchen::ermittele_mgl_bios_aus_scan1(body, QString(), region_der_vorhersage(), false);
+            else if (!hat_scan_daten(body))
+                body.e_bio_spzies.removeIf([](const QString& a) { return bz::feld_ansicht(a, u"=", 2) == u"-1"; });
             Suchen::ermittele_min_max_bio_wert(body);
         }
     }

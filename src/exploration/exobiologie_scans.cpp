@@ -185,9 +185,10 @@ void live_proben(const ereignis& e, scan_art art, const QString& code, qint64 bo
 }
 
 // Where an analysis was made, as the live scan names it: the body approached ("system body"),
-// or the system while no body is known. A replay has no approach (that is followed live only),
-// so it names the body from the event's own system and body id: the body's name from the
-// commander's exploration record of that system, or its id where no record names it.
+// or the system while no body is known. A replay does not follow the live approach, so it names
+// the body from the event's own system and body id: the body's name from the commander's
+// exploration record of that system, else the name the journal gave the body at its approach
+// (a body never scanned, known only by its id, which is no part of its name), else the system.
 QString ort_der_analyse(const ereignis& e, const std::shared_ptr<ed_cmdr>& cmdr)
 {
     const QString bisher = e_akt_body.isEmpty() ? e_aktuelles_system : e_akt_body;
@@ -218,7 +219,13 @@ QString ort_der_analyse(const ereignis& e, const std::shared_ptr<ed_cmdr>& cmdr)
         return bisher;
     // Only the body's own record names it: the slots a list grew by carry another body's name.
     const QString name = body && body->w_body_id == body_id ? body->e_name.trimmed() : QString();
-    return system + QLatin1Char(' ') + (name.isEmpty() ? QString::number(body_id) : name);
+    if (!name.isEmpty())
+        return system + QLatin1Char(' ') + name;
+    const journal_koerper& angeflogen = c_journal_koerper;
+    if (angeflogen.body_id == body_id && !angeflogen.name.isEmpty()
+        && (adresse <= 0 || angeflogen.system_nr <= 0 || angeflogen.system_nr == adresse))
+        return angeflogen.name;
+    return system;
 }
 
 }

@@ -118,6 +118,8 @@ bool body_liste_verlaengern(ed_systeme& system, qint64 body_id, const QString& n
     return true;
 }
 
+const QString& region_der_vorhersage() { return e_akt_gal_reg_nr; }
+
 ed_body_ptr body_mit_satz(ed_systeme& system, qint64 body_id)
 {
     body_liste_verlaengern(system, body_id, QString(), false);

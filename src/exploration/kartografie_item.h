@@ -50,4 +50,12 @@ bool body_liste_verlaengern(ed_systeme& system, qint64 body_id, const QString& n
 // unnamed placeholder), an empty slot given a record.
 ed_body_ptr body_mit_satz(ed_systeme& system, qint64 body_id);
 
+// The galactic region a prediction of species in the current system scores with: the one a
+// codex entry has named there since the arrival, as far as the journals have said it up to the
+// line being read; empty before. Not the region the system's record holds: a read over stored
+// data (the start, "Bestehende Daten ergänzen", the recompute) finds there the region of a codex
+// entry that the game writes minutes after the scans, and would predict other species than the
+// first read of the same lines did.
+const QString& region_der_vorhersage();
+
 }

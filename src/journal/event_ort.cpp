@@ -139,6 +139,16 @@ qint64 body_id_aus(const QString& wert)
     return bzf::journal_ganzzahl(wert, -1);
 }
 
+// The body the line names (an approach, a start on the surface) as the one the commander is at,
+// for every reading: what a replay knows of the body approached, where the live approach and the
+// status file are not followed.
+void journal_koerper_merken(const QString& zeile)
+{
+    c_journal_koerper = {bzf::mystringtoint64(Grund_funktionen::extrahiere_typ_aus_event("SystemAddress", zeile)),
+                         body_id_aus(Grund_funktionen::extrahiere_typ_aus_event("BodyID", zeile)),
+                         Grund_funktionen::extrahiere_typ_aus_event("Body", zeile).trimmed()};
+}
+
 // Looks up the stored planet route of the current body: the first one with the body's name, or
 // with system address `system_nr` and the current body id. A list of scan positions becomes the
 // scan index, any other route the route index; without a match both stay as they are.
@@ -336,6 +346,7 @@ void event_location(const ereignis& e)
         if (e.live)
             Grund_funktionen::oeffne_datiere_bio_daten_fenster_auf(rb::w_akt_body_id);
         e_akt_body = Grund_funktionen::extrahiere_typ_aus_event("Body", zeile).trimmed();
+        journal_koerper_merken(zeile);
         if (!rb::flag_wp_route_ist_aktiv)
             planet_route_des_koerpers_suchen(m_aktuelles_system_nr);
         // Without a route of its own the body is steered by its scan positions.
@@ -376,6 +387,7 @@ void event_docked(const ereignis& e)
 
 void event_approachBody(const ereignis& e)
 {
+    journal_koerper_merken(e.zeile);
     // A replayed approach is long over: the ship may be anywhere by now.
     if (!e.live)
         return;
@@ -458,6 +470,7 @@ void loesche_zusatzdaten(bool alles)
     w_akt_ucc_index = -1;
     w_akt_ucc_item_index = -1;
     e_akt_gal_reg_nr.clear();
+    c_journal_koerper = {};
     Grund_funktionen::stelle_akt_system_daten_dar();
     Seitenfenster::schliesse_wenn_offen(Seitenfenster::fenster::kompass);
     Seitenfenster::schliesse_wenn_offen(Seitenfenster::fenster::bio_daten_planet);
@@ -550,6 +563,7 @@ void system_wechsel(qint64 alt, qint64 neu, qint64 cmdr_index, const ereignis& e
     ea::d_akt_lng = 999.0;
     // The region belongs to the system left; the next codex entry names the new one.
     ea::e_akt_gal_reg_nr.clear();
+    ea::c_journal_koerper = {};
     ea::e_aktuelle_system_fraktion = s.e_system_fraktion;
 
     ea::w_akt_ucc_item_index = Suchen::suche_sternsystem_in_ucc_daten(ea::e_aktuelles_system, ea::w_aktueller_cmdr_index,

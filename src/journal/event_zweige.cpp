@@ -225,6 +225,7 @@ void load_game(const ereignis& e)
 
 void leave_body(const ereignis& e)
 {
+    c_journal_koerper = {};
     // The compass stays a while after lift-off; an old line from a replay must not close a
     // compass the player opened since. The live flag's twenty seconds are too wide for that.
     if (!Routenbearbeitung::flag_wp_route_ist_aktiv
@@ -373,12 +374,15 @@ void tod(bool selbstzerstoerung)
 
 void codex_entry(const ereignis& e)
 {
-    // Only an entry that names its region sets it; one without leaves the known region alone
-    // instead of claiming region 0.
+    // Only an entry that names one of the game's regions sets it; one without, or with a number
+    // outside them, leaves the known region alone instead of claiming region 0 or a code no
+    // species table knows.
     const qsizetype pos = e.zeile.indexOf(u"$Codex_RegionName_", 0, Qt::CaseInsensitive);
-    if (pos >= 0) {
-        const QString nummer = wert_bis(e.zeile, u"$Codex_RegionName_", u";");
-        e_akt_gal_reg_nr = QString::number(bzf::mystringtoint64(nummer) + 100);
+    const QString code =
+        pos < 0 ? QString()
+                : zvf::galaktische_region_code(bzf::mystringtoint64(wert_bis(e.zeile, u"$Codex_RegionName_", u";")));
+    if (!code.isEmpty()) {
+        e_akt_gal_reg_nr = code;
         if (auto cmdr = aktueller_cmdr(); cmdr && w_akt_ucc_index >= 0 && w_akt_ucc_item_index >= 0) {
             const auto gruppe = cmdr->cl_items_kgb_etc.value(w_akt_ucc_index);
             const auto item = gruppe ? gruppe->cl_items.value(w_akt_ucc_item_index) : nullptr;

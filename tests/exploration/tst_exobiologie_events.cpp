@@ -151,30 +151,68 @@ private slots:
     }
 
     // Where an analysis was made: live, the body approached (or the scanned body as the live
-    // samples name it); replayed, where no approach is seen, the event's own body, named from
-    // the system's record as live, or by its id where the record names it not.
+    // samples name it); replayed, where no live approach is followed, the event's own body, named
+    // from the system's record as live, else by the name the journal's approach gave it (a body
+    // never scanned: its id is no part of its name), else the system, as live without a body.
     void ort_der_analyse_data()
     {
         QTest::addColumn<bool>("live");
         QTest::addColumn<QString>("angeflogen");
+        QTest::addColumn<QString>("anflug");
+        QTest::addColumn<qint64>("anflug_id");
+        QTest::addColumn<bool>("verlassen");
         QTest::addColumn<qint64>("body_id");
         QTest::addColumn<QString>("ort");
-        QTest::newRow("live am Körper") << true << k_system + QStringLiteral(" A 5") << qint64(5) << k_system + QStringLiteral(" A 5");
-        QTest::newRow("live ohne Körper") << true << QString() << qint64(5) << k_system + QStringLiteral(" A 5");
-        QTest::newRow("Wiederholung, Körper benannt") << false << QString() << qint64(5) << k_system + QStringLiteral(" A 5");
-        QTest::newRow("Wiederholung, alter Körper") << false << k_system + QStringLiteral(" A 6") << qint64(5)
-                                                    << k_system + QStringLiteral(" A 5");
-        QTest::newRow("Wiederholung, Körper ohne Namen") << false << QString() << qint64(3) << k_system + QStringLiteral(" 3");
-        QTest::newRow("Wiederholung, Körper unbekannt") << false << QString() << qint64(12) << k_system + QStringLiteral(" 12");
+        const QString ohne;
+        QTest::newRow("live am Körper") << true << k_system + QStringLiteral(" A 5") << ohne << qint64(-1) << false
+                                        << qint64(5) << k_system + QStringLiteral(" A 5");
+        QTest::newRow("live ohne Körper") << true << ohne << ohne << qint64(-1) << false << qint64(5)
+                                          << k_system + QStringLiteral(" A 5");
+        QTest::newRow("live, unbekannter Körper angeflogen")
+            << true << ohne << k_system + QStringLiteral(" 11") << qint64(12) << false << qint64(12)
+            << k_system + QStringLiteral(" 11");
+        QTest::newRow("Wiederholung, Körper benannt") << false << ohne << ohne << qint64(-1) << false << qint64(5)
+                                                      << k_system + QStringLiteral(" A 5");
+        QTest::newRow("Wiederholung, alter Körper") << false << k_system + QStringLiteral(" A 6") << ohne << qint64(-1)
+                                                    << false << qint64(5) << k_system + QStringLiteral(" A 5");
+        QTest::newRow("Wiederholung, Körper ohne Namen") << false << ohne << ohne << qint64(-1) << false << qint64(3)
+                                                         << k_system;
+        QTest::newRow("Wiederholung, Körper unbekannt") << false << ohne << ohne << qint64(-1) << false << qint64(12)
+                                                        << k_system;
+        QTest::newRow("Wiederholung, Körper unbekannt, angeflogen")
+            << false << ohne << k_system + QStringLiteral(" 11") << qint64(12) << false << qint64(12)
+            << k_system + QStringLiteral(" 11");
+        QTest::newRow("Wiederholung, Körper ohne Namen, angeflogen")
+            << false << ohne << k_system + QStringLiteral(" 2 b") << qint64(3) << false << qint64(3)
+            << k_system + QStringLiteral(" 2 b");
+        QTest::newRow("Wiederholung, anderer Körper angeflogen")
+            << false << ohne << k_system + QStringLiteral(" 10") << qint64(11) << false << qint64(12) << k_system;
+        QTest::newRow("Wiederholung, Körper verlassen")
+            << false << ohne << k_system + QStringLiteral(" 11") << qint64(12) << true << qint64(12) << k_system;
     }
     void ort_der_analyse()
     {
         QFETCH(bool, live);
         QFETCH(QString, angeflogen);
+        QFETCH(QString, anflug);
+        QFETCH(qint64, anflug_id);
+        QFETCH(bool, verlassen);
         QFETCH(qint64, body_id);
         QFETCH(QString, ort);
         TestUhr uhr(live ? QStringLiteral("2025-03-14 12:00:10") : QStringLiteral("2025-03-20 09:00:00"));
         ea::e_akt_body = angeflogen;
+        const QString koerper =
+            QStringLiteral("\"StarSystem\":\"%1\", \"SystemAddress\":%2, \"Body\":\"%3\", \"BodyID\":%4")
+                .arg(k_system)
+                .arg(k_adresse)
+                .arg(anflug)
+                .arg(anflug_id);
+        if (!anflug.isEmpty())
+            ea::event_auswertung(zeile(QStringLiteral("{ \"timestamp\":\"%1\", \"event\":\"ApproachBody\", %2 }")
+                                           .arg(zeit_text(1), koerper)));
+        if (verlassen)
+            ea::event_auswertung(zeile(QStringLiteral("{ \"timestamp\":\"%1\", \"event\":\"LeaveBody\", %2 }")
+                                           .arg(zeit_text(2), koerper)));
         ea::event_auswertung(organisch(QStringLiteral("Analyse"), k_bact_01, body_id, 4));
         const auto g = bio_gruppe();
         QVERIFY(g);
@@ -338,6 +376,62 @@ private slots:
         QCOMPARE(body(4).e_bio_arten, QStringLiteral(",102"));
         QCOMPARE(body(4).e_bio_spzies, QStringList{QStringLiteral("102103=-1")});
         QCOMPARE(body(4).w_bio_min_wert, 3000000);
+    }
+
+    // What the body signals predict: only on a body whose scan was read (one without keeps no
+    // predicted species, its confirmed ones stay), and with the region a codex entry named since
+    // the arrival, never the region the system's record holds from a later codex entry (a read
+    // over stored data). The second Bacterium species grows in region 118, the first is not known
+    // there.
+    void signale_sagen_vorher_data()
+    {
+        QTest::addColumn<QString>("event");
+        QTest::addColumn<bool>("gescannt");
+        QTest::addColumn<QStringList>("vorher");
+        QTest::addColumn<qint64>("anzahl");
+        QTest::addColumn<QString>("region_im_satz");
+        QTest::addColumn<QString>("region_seit_ankunft");
+        QTest::addColumn<QStringList>("arten");
+        const QString saa = QStringLiteral("SAASignalsFound");
+        const QString fss = QStringLiteral("FSSBodySignals");
+        const QStringList beide{QStringLiteral("101102=-1"), QStringLiteral("101103=-1")};
+        const QStringList mit_region{QStringLiteral("101103=-1")};
+        const QString r = QStringLiteral("118");
+        const QStringList keine;
+        QTest::newRow("Kartierung, Region nur im Satz") << saa << true << keine << qint64(1) << r << QString() << beide;
+        QTest::newRow("Kartierung, Region seit der Ankunft") << saa << true << keine << qint64(1) << r << r << mit_region;
+        QTest::newRow("Signale, Region nur im Satz") << fss << true << keine << qint64(1) << r << QString()
+                                                     << (beide + QStringList{QStringLiteral("102103=-1")});
+        QTest::newRow("Signale, Region seit der Ankunft") << fss << true << keine << qint64(1) << r << r << mit_region;
+        QTest::newRow("Kartierung ohne Scan") << saa << false << keine << qint64(1) << r << r << keine;
+        QTest::newRow("Kartierung ohne Scan, alte Vorhersage")
+            << saa << false << QStringList{QStringLiteral("101102=-1"), QStringLiteral("102103=0")} << qint64(2) << r
+            << r << QStringList{QStringLiteral("102103=0")};
+        QTest::newRow("Signale ohne Scan") << fss << false << keine << qint64(1) << r << r << keine;
+    }
+
+    void signale_sagen_vorher()
+    {
+        QFETCH(QString, event);
+        QFETCH(bool, gescannt);
+        QFETCH(QStringList, vorher);
+        QFETCH(qint64, anzahl);
+        QFETCH(QString, region_im_satz);
+        QFETCH(QString, region_seit_ankunft);
+        QFETCH(QStringList, arten);
+        zvf::cl_liste_aller_gef_bios.at(1)->e_regions = QStringLiteral("118");
+        m_system->e_galactic_region_nr = region_im_satz;
+        ea::e_akt_gal_reg_nr = region_seit_ankunft;
+        if (gescannt)
+            body(4).e_atmosph_typ = QStringLiteral("103");
+        body(4).e_bio_spzies = vorher;
+        const QString gattungen =
+            event == u"SAASignalsFound"
+                ? QStringLiteral(", \"Genuses\":[ { \"Genus\":\"$Codex_Ent_Bacterial_Genus_Name;\", "
+                                 "\"Genus_Localised\":\"Bacterium\" } ]")
+                : QString();
+        ea::event_auswertung(signale(event, 4, signal(QStringLiteral("Biological"), anzahl), gattungen));
+        QCOMPARE(body(4).e_bio_spzies, arten);
     }
 
     // A negative body id is refused by both signal events with one error line naming the event,

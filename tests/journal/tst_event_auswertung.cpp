@@ -79,6 +79,8 @@ private slots:
     void einfuegen_haelt_aktuelles_system();
     void fleet_carrier_erkennung();
     void region_nur_mit_schluessel();
+    void region_nur_der_spiel_regionen_data();
+    void region_nur_der_spiel_regionen();
     void wiedergabe_setzt_nach_gespeicherter_zeile_fort();
     void echte_datei_ohne_fehler();
 };
@@ -499,6 +501,38 @@ void tst_event_auswertung::region_nur_mit_schluessel()
     QCOMPARE(ea::e_akt_gal_reg_nr, QStringLiteral("118"));
     ea::event_auswertung(zeile(QStringLiteral("2025-03-14T12:02:00Z"), QStringLiteral("FSDJump"), k_jump_b));
     QVERIFY(ea::e_akt_gal_reg_nr.isEmpty());
+}
+
+// The region number of a codex entry: the game's regions 1 to 42 give the codes 101 to 142; a
+// number outside them, however large, leaves the region as it was (unknown, or the one named
+// before).
+void tst_event_auswertung::region_nur_der_spiel_regionen_data()
+{
+    QTest::addColumn<QString>("vorher");
+    QTest::addColumn<QString>("nummer");
+    QTest::addColumn<QString>("region");
+    QTest::newRow("Region 18") << QString() << QStringLiteral("18") << QStringLiteral("118");
+    QTest::newRow("erste Region") << QString() << QStringLiteral("1") << QStringLiteral("101");
+    QTest::newRow("letzte Region") << QStringLiteral("118") << QStringLiteral("42") << QStringLiteral("142");
+    QTest::newRow("Region 0") << QString() << QStringLiteral("0") << QString();
+    QTest::newRow("nach der letzten") << QString() << QStringLiteral("43") << QString();
+    QTest::newRow("negativ") << QString() << QStringLiteral("-3") << QString();
+    QTest::newRow("ohne Nummer") << QString() << QString() << QString();
+    QTest::newRow("größte 64-Bit-Zahl") << QString() << QStringLiteral("9223372036854775807") << QString();
+    QTest::newRow("über 64 Bit") << QString() << QStringLiteral("99999999999999999999999") << QString();
+    QTest::newRow("bekannte Region bleibt") << QStringLiteral("118") << QStringLiteral("9223372036854775807")
+                                            << QStringLiteral("118");
+}
+
+void tst_event_auswertung::region_nur_der_spiel_regionen()
+{
+    QFETCH(QString, vorher);
+    QFETCH(QString, nummer);
+    QFETCH(QString, region);
+    ea::e_akt_gal_reg_nr = vorher;
+    ea::event_auswertung(zeile(QStringLiteral("2025-03-14T12:00:00Z"), QStringLiteral("CodexEntry"),
+                               QStringLiteral("Name:$Codex_Ent_X;, Region:$Codex_RegionName_%1;, System:Alpha").arg(nummer)));
+    QCOMPARE(ea::e_akt_gal_reg_nr, region);
 }
 
 void tst_event_auswertung::wiedergabe_setzt_nach_gespeicherter_zeile_fort()

@@ -1099,7 +1099,8 @@ private slots:
     // file and the other-data file stay line for line as the normal start left them (the closing
     // records and the window records aside). The hand-made journals: a system whose body is
     // analysed in one file and scanned only in the next, and a body whose analysed species
-    // stands among predicted ones.
+    // stands among predicted ones; a system whose region a codex entry names after its bodies
+    // were read, with a body with signals but no scan and an analysis on a body never scanned.
     void alle_einlesewege_geben_dieselben_daten_data()
     {
         QTest::addColumn<bool>("echte_journale");
@@ -1190,6 +1191,26 @@ private slots:
                 QVERIFY2(arten.size() == 2 && arten.at(0).endsWith(QLatin1String(erste)) && arten.at(1).endsWith(QLatin1String(zweite)),
                          qPrintable(QLatin1String(body) + teil));
             }
+
+            // The system whose region a codex entry names only after its bodies were read.
+            namespace rs = bio_journale::region_spaeter;
+            const QStringList spaet = nach_erstem_start.at(0).filter(QStringLiteral("STS:") + rs::k_system + u';');
+            QCOMPARE(spaet.size(), 1);
+            const auto arten_von = [&spaet](const char* body) {
+                const QString teil = spaet.front().section(QLatin1String(body), 1).section(QStringLiteral("BDY:"), 0, 0);
+                const QString liste = teil.section(QStringLiteral(";0&"), 1).section(u';', 0, 0);
+                return liste.isEmpty() ? QStringList() : liste.split(QChar(0x00A7));
+            };
+            // Body 1, predicted while the region was unknown: Aleoida Spica ties with Laminiae,
+            // which alone grows in the region named later, and both stand.
+            QCOMPARE(arten_von("BDY:1;"),
+                     (QStringList{QStringLiteral("102108=-1"), QStringLiteral("101104=-1"), QStringLiteral("101105=-1")}));
+            // Body 4, with signals and genuses but never scanned: nothing predicted.
+            QCOMPARE(arten_von("BDY:4;"), QStringList());
+            // Body 7, analysed before the program knew anything of it: the analysed species.
+            QCOMPARE(arten_von("BDY:7;"), QStringList{QStringLiteral("102103=4")});
+            // Its analysis is named as the approach named the planet, not by its body id.
+            QCOMPARE(nach_erstem_start.at(0).filter(QStringLiteral("BIO:") + rs::k_analysierter_name + u';').size(), 1);
         }
 
         // A normal start with its recompute: the files as the player has them.
