@@ -1,7 +1,8 @@
 // The start-up read-in as the program runs it: the journal files of a folder are listed and
 // loaded into file records, then every line is replayed through the event dispatcher with all
 // handlers built so far. The data folder is a temporary one, so nothing of the user's is
-// touched. Prints MB/s, events/s and peak memory, and the number of error lines shown.
+// touched. Prints MB/s, events/s and peak memory, the number of error lines shown and of the
+// warnings the log would get (counted, not printed).
 //
 //   bench_einlesen [--ticks FILE] [--dump] [--fach N] [journal folder] [passes]
 //   folder: default the real journals the project carries; passes: default 3 (best counts)
@@ -19,7 +20,6 @@
 #include "core/textdaten.h"
 #include "core/aenderungs_meldungen.h"
 #include "core/zentrale_variablen_festlegungen.h"
-#include "journal/event_auswertung.h"
 #include "journal/event_auswertung.h"
 #include "journal/journal_dateien.h"
 #include "programm/anbindungen.h"
@@ -155,6 +155,7 @@ double spitzen_speicher_mb()
 int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
+    bench_warnungen_zaehlen();
     QStringList args = app.arguments();
     QString tick_datei;
     bool dump = false;
@@ -197,6 +198,11 @@ int main(int argc, char** argv)
         ordner = vielfach.path();
     }
     Textdaten::definiere_texte();
+    FILE* zahlen = dump ? stderr : stdout;
+    bench_kopf("das Einlesen beim Start, Journale laden und jede Zeile durch den Event-Dispatcher, "
+               "bester von mehreren Durchgängen; mehr MB/s ist besser",
+               "25,3 MB, 57.426 Events in 0,11 s (Laden 0,011 s, Auswerten 0,099 s), 230 MB/s, "
+               "Spitzenspeicher 22 MB", zahlen);
 
     ergebnis bestes;
     qint64 bestes_ns = -1;
@@ -209,7 +215,6 @@ int main(int argc, char** argv)
         }
     }
     // The lines are those of the last pass; every pass starts from the same state.
-    FILE* zahlen = dump ? stderr : stdout;
     if (dump) {
         for (const QString& zeile : Event_auswertung::tick_ergebnisse_als_zeilen())
             std::printf("%s\n", qPrintable(zeile));
@@ -229,5 +234,7 @@ int main(int argc, char** argv)
     std::fprintf(zahlen, "Spitzenspeicher: %.1f MB\n", spitzen_speicher_mb());
     std::fprintf(zahlen, "Fehlerzeilen:  %lld%s%s\n", static_cast<long long>(bestes.fehler),
                 bestes.fehler ? "  erste: " : "", qPrintable(bestes.erster_fehler));
+    std::fprintf(zahlen, "Warnungen:     %lld im Protokoll je Durchgang (nicht ausgegeben)\n",
+                 static_cast<long long>(bench_warnungen() / durchgaenge));
     return 0;
 }

@@ -93,6 +93,9 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "Keine Dateien in %s\n", qPrintable(ordner));
         return 1;
     }
+    bench_kopf("Journale lesen, an den Zeilenenden teilen und je Zeile Name, Zeit und 3 Werte mit den "
+               "Routinen des Programms nehmen, bester von mehreren Durchgängen; mehr MB/s ist besser",
+               "25,3 MB in 0,17 s, 154 MB/s, 349.000 Zeilen/s");
 
     ergebnis bestes;
     qint64 beste_ns = std::numeric_limits<qint64>::max();
@@ -109,7 +112,7 @@ int main(int argc, char** argv)
     const double sekunden = double(beste_ns) / 1e9;
     const double mb = double(bestes.bytes) / (1024.0 * 1024.0);
     std::printf("Ordner:        %s (%lld Dateien)\n", qPrintable(ordner), static_cast<long long>(dateien.size()));
-    std::printf("Daten:         %.1f MB, %lld Zeilen, %lld Events (bester von %d Durchgaengen)\n", mb,
+    std::printf("Daten:         %.1f MB, %lld Zeilen, %lld Events (bester von %d Durchgängen)\n", mb,
                 static_cast<long long>(bestes.zeilen), static_cast<long long>(bestes.events), durchgaenge);
     std::printf("Gesamt:        %.3f s, %.1f MB/s, %.0f Zeilen/s\n", sekunden, mb / sekunden,
                 double(bestes.zeilen) / sekunden);
@@ -117,6 +120,6 @@ int main(int argc, char** argv)
     std::printf("  Werte:        %.3f s, %.0f Zeilen/s (Name, Zeit, 3 Werte je Zeile)\n",
                 double(bestes.werte_ns) / 1e9, double(bestes.zeilen) / (double(bestes.werte_ns) / 1e9));
     std::printf("Spitzenspeicher: %.1f MB\n", double(nutzung.ru_maxrss) / 1024.0);
-    std::printf("Pruefsumme:    %lld\n", static_cast<long long>(bestes.pruefsumme));
+    std::printf("Prüfsumme:     %lld\n", static_cast<long long>(bestes.pruefsumme));
     return 0;
 }

@@ -99,6 +99,9 @@ int main(int argc, char** argv)
     QCoreApplication app(argc, argv);
     const int dateien = argc > 1 ? std::max(1, atoi(argv[1])) : 20000;
     const int pruefungen = argc > 2 ? std::max(1, atoi(argv[2])) : 400;
+    bench_kopf("die Prüfung des Live-Lesers auf neue Zeilen, während das Spiel nichts schreibt, in einem "
+               "Ordner von 20.001 Journalen ohne Angabe; weniger µs ist besser",
+               "20 µs Wandzeit je Prüfung im Leerlauf, 53 ms für die Prüfung, die ein neues Journal findet");
 
     Grund_funktionen::alle_module_zuruecksetzen();
     Grund_funktionen::alle_anbindungen_einrichten();
@@ -136,11 +139,11 @@ int main(int argc, char** argv)
         return 1;
     const messung danach = idle_pruefungen(1);
 
-    std::printf("journal files in folder:   %d\n", dateien + 1);
-    std::printf("idle check:                %.1f us wall (median), %.1f us CPU (mean)\n", ruhig.wand_us,
+    std::printf("Journale im Ordner:         %d\n", dateien + 1);
+    std::printf("Prüfung im Leerlauf:        %.1f µs Wandzeit (Median), %.1f µs CPU-Zeit (Mittel)\n", ruhig.wand_us,
                 ruhig.cpu_us);
-    std::printf("check finding a new file:  %.1f us wall, %.1f us CPU, %lld taken up\n",
+    std::printf("Prüfung, die ein neues Journal findet: %.1f µs Wandzeit, %.1f µs CPU-Zeit, %lld aufgenommen\n",
                 danach.wand_us, danach.cpu_us, static_cast<long long>(danach.neue));
-    std::printf("CPU share at 2 checks/s:   %.3f %% of a core\n", ruhig.cpu_us * 2 / 1e4);
+    std::printf("CPU-Anteil bei 2 Prüfungen/s: %.3f %% eines Kerns\n", ruhig.cpu_us * 2 / 1e4);
     return danach.neue == 1 ? 0 : 2;
 }

@@ -63,9 +63,13 @@ int main(int argc, char** argv)
                                     : bench_journal_ordner() + QStringLiteral("/Journal.2023-04-17T080947.01.log");
     const QList<QByteArray> zeilen = quell_zeilen(quelle);
     if (zeilen.size() < 10) {
-        std::fprintf(stderr, "no usable source journal: %s\n", qPrintable(quelle));
+        std::fprintf(stderr, "Kein brauchbares Quelljournal: %s\n", qPrintable(quelle));
         return 1;
     }
+    bench_kopf("Live-Lesen, während ein Journal alle 5 ms um eine Zeile wächst, 60 s lang ohne Angabe: die "
+               "Verzögerung vom Anhängen bis zur Auswertung und die CPU-Zeit des Hauptthreads; weniger ist besser",
+               "Median 300 ms, höchstens 800 ms vom Anhängen bis zur Auswertung (der Takt ist 200 ms), "
+               "3,1 ms CPU-Zeit je Sekunde");
 
     Grund_funktionen::alle_module_zuruecksetzen();
     Grund_funktionen::alle_anbindungen_einrichten();
@@ -176,11 +180,11 @@ int main(int argc, char** argv)
     std::sort(verzoegerung.begin(), verzoegerung.end());
     const double median = verzoegerung.empty() ? 0 : verzoegerung.at(verzoegerung.size() / 2) / 1e6;
     const double maximum = verzoegerung.empty() ? 0 : verzoegerung.back() / 1e6;
-    std::printf("appended lines:        %zu\n", angehaengt.size());
-    std::printf("dispatched lines:      %lld\n", static_cast<long long>(verteilt));
-    std::printf("append->dispatch ms:   median %.1f, max %.1f\n", median, maximum);
-    std::printf("main thread CPU:       %.2f ms per second\n", cpu_ms_pro_s);
-    std::printf("bytes read by reader:  %lld (final file %lld bytes)\n", static_cast<long long>(gelesen),
+    std::printf("Angehängte Zeilen:       %zu\n", angehaengt.size());
+    std::printf("Ausgewertete Zeilen:     %lld\n", static_cast<long long>(verteilt));
+    std::printf("Anhängen bis Auswertung: Median %.1f ms, höchstens %.1f ms\n", median, maximum);
+    std::printf("CPU-Zeit Hauptthread:    %.2f ms je Sekunde\n", cpu_ms_pro_s);
+    std::printf("Vom Leser gelesen:       %lld Bytes (Datei am Ende %lld Bytes)\n", static_cast<long long>(gelesen),
                 static_cast<long long>(QFileInfo(pfad).size()));
     return verteilt == qint64(angehaengt.size()) ? 0 : 2;
 }

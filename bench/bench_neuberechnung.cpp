@@ -92,6 +92,7 @@ ergebnis ein_durchgang()
 int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
+    bench_warnungen_zaehlen();
     QStringList args = app.arguments();
     bool dump = false;
     QString tick_datei;
@@ -117,6 +118,11 @@ int main(int argc, char** argv)
     if (!daten.isValid())
         return 1;
     Textdaten::definiere_texte();
+    FILE* zahlen = dump ? stderr : stdout;
+    bench_kopf("die Neuberechnung der Ticks der sieben Tage vor dem Starttag in Schritten zu einem Tag, "
+               "bester von mehreren Durchgängen: die ganze Zeit und der längste Schritt, so lange steht das "
+               "Fenster; weniger ms ist besser",
+               "Woche bis 23.04.2023: 73 ms in 10 Schritten, längster Schritt 18 ms", zahlen);
 
     ergebnis bestes;
     for (int i = 0; i < durchgaenge; ++i) {
@@ -125,7 +131,6 @@ int main(int argc, char** argv)
         if (i == 0 || e.gesamt_ms < bestes.gesamt_ms)
             bestes = e;
     }
-    FILE* zahlen = dump ? stderr : stdout;
     if (dump) {
         for (const QString& zeile : Event_auswertung::tick_ergebnisse_als_zeilen())
             std::printf("%s\n", qPrintable(zeile));
@@ -142,5 +147,7 @@ int main(int argc, char** argv)
     std::fprintf(zahlen, "Aktive Missionen: %lld, beendete: %lld\n",
                  static_cast<long long>(Event_auswertung::c_aktive_missionen.size()),
                  static_cast<long long>(Event_auswertung::c_beendete_missionen.size()));
+    std::fprintf(zahlen, "Warnungen:        %lld im Protokoll je Durchgang (nicht ausgegeben)\n",
+                 static_cast<long long>(bench_warnungen() / durchgaenge));
     return 0;
 }

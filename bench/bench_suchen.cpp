@@ -8,6 +8,7 @@
 //   bench_suchen [anzahl]
 //   anzahl: systems and missions each; default 40000
 
+#include "bench_daten.h"
 #include "bgs/missionen.h"
 #include "bgs/suchen_missionen.h"
 #include "core/system_suche.h"
@@ -41,6 +42,9 @@ qint64 system_adresse(qint64 i) { return 1000003LL * (i + 1); }
 int main(int argc, char** argv)
 {
     const qint64 anzahl = argc > 1 ? std::max(1, std::atoi(argv[1])) : 40000;
+    bench_kopf("Nachschlagen von Systemen, beendeten Missionen und Kartografiedaten, während neue eingetragen "
+               "werden, mit je 40.000 Einträgen ohne Angabe; weniger ms ist besser",
+               "348 ms gesamt (Systeme 111 + 82 ms, Missionen 8 + 1 ms, Kartografie 146 ms)");
     Grund_funktionen::alle_module_zuruecksetzen();
     Grund_funktionen::alle_anbindungen_einrichten();
     qint64 pruefsumme = 0;
@@ -108,6 +112,6 @@ int main(int argc, char** argv)
                 static_cast<long long>(anzahl), ms(kartografie_ns));
     std::printf("Gesamt:    %.1f ms\n", ms(systeme_eintragen_ns + systeme_suchen_ns + missionen_eintragen_ns
                                             + missionen_suchen_ns + kartografie_ns));
-    std::printf("Pruefsumme: %lld\n", static_cast<long long>(pruefsumme));
+    std::printf("Prüfsumme: %lld\n", static_cast<long long>(pruefsumme));
     return 0;
 }

@@ -3,7 +3,8 @@
 #   scripts/korvane.sh start   install what is missing, build, start the program
 #   scripts/korvane.sh test    install what is missing, build with sanitizers, run every test
 #   scripts/korvane.sh bench   install what is missing, build optimised, run the benchmarks
-#                              (those of the widget library too with KORVANE_GUI=ON)
+#                              (those of the widget library too with KORVANE_GUI=ON), each with
+#                              its defaults; "bench <name> [arguments]" runs one with its own
 set -euo pipefail
 
 cd "$(dirname "$0")/.."
@@ -62,10 +63,21 @@ test)
 bench)
     # The logic's benchmarks need no widget library, which takes long to build.
     baue build/bench -DCMAKE_BUILD_TYPE=Release -DKORVANE_TESTS=OFF -DKORVANE_GUI="${KORVANE_GUI:-OFF}"
+    # Each program takes arguments of its own (the head of its source in bench/ names them), so
+    # they go to the one program named: "bench bench_einlesen --fach 4". Without a name every
+    # program runs with its defaults.
+    if [ $# -gt 1 ]; then
+        b=build/bench/bench/bench_${2#bench_}
+        if [ ! -f "$b" ] || [ ! -x "$b" ]; then
+            echo "Kein Benchmark $2; vorhanden:" $(cd build/bench/bench && ls -d bench_* | grep -v _autogen) >&2
+            exit 2
+        fi
+        exec "$b" "${@:3}"
+    fi
     for b in build/bench/bench/bench_*; do
         [ -f "$b" ] && [ -x "$b" ] || continue # the build leaves folders (*_autogen) beside them
         echo "== $(basename "$b")"
-        "$b" "${@:2}"
+        "$b"
     done
     ;;
 *)

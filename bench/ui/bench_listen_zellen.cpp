@@ -69,6 +69,10 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "Keine Journaldateien in %s\n", qPrintable(ordner));
         return 1;
     }
+    bench_kopf("Listenzellen mit ganzen Journalzeilen: eine Zeile von 50.000 Zeichen kürzen, dann die "
+               "Ergebnisliste der Eventsuche zeichnen, maximieren, wiederherstellen und durchrollen; weniger ms "
+               "ist besser",
+               "Kürzen 0,25 ms, Eventsuche über 34 Dateien 77 ms, maximiert 160 ms, je Seite beim Rollen 13 ms");
     const QFont fest = QFontDatabase::systemFont(QFontDatabase::FixedFont);
     QElapsedTimer uhr;
 
@@ -90,7 +94,7 @@ int main(int argc, char** argv)
         uhr.start();
         for (int i = 0; i < k_laeufe; ++i)
             gekuerzt = listen_feld::mit_punkten(text, messen, 400);
-        std::printf("kuerzen 50000 Zeichen auf 400 px: %.3f ms je Kuerzung, %d Messungen, %lld Zeichen bleiben\n",
+        std::printf("50.000 Zeichen auf 400 px kürzen: %.3f ms je Kürzung, %d Messungen, %lld Zeichen bleiben\n",
                     ms(uhr) / k_laeufe, messungen / k_laeufe, qlonglong(gekuerzt.size()));
     }
 
@@ -106,7 +110,7 @@ int main(int argc, char** argv)
         zeilen.append({z.left(tab), tab < 0 ? QString() : z.mid(tab + 1)});
         laengste = std::max(laengste, zeilen.last().at(1).size());
     }
-    std::printf("Eventsuche ueber %lld Dateien: %.0f ms, %lld Zeilen, laengste %lld Zeichen\n", qlonglong(dateien.size()),
+    std::printf("Eventsuche über %lld Dateien: %.0f ms, %lld Zeilen, längste %lld Zeichen\n", qlonglong(dateien.size()),
                 ms(uhr), qlonglong(zeilen.size()), qlonglong(laengste));
 
     text_zeilen_modell modell({QStringLiteral("Liste"), QStringLiteral("Text")});
@@ -153,6 +157,6 @@ int main(int argc, char** argv)
     uhr.start();
     liste.resize(1920, 1100);
     zeichne(liste);
-    std::printf("zum Vergleich, Zeilen auf 300 Zeichen gekuerzt, maximiert: %.1f ms\n", ms(uhr));
+    std::printf("zum Vergleich, Zeilen auf 300 Zeichen gekürzt, maximiert: %.1f ms\n", ms(uhr));
     return 0;
 }

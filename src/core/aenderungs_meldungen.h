@@ -117,6 +117,8 @@ public:
 
 signals:
     void fehler_zeile(const QString& text);
+    // `text` no longer holds: the error line clears while it shows exactly that text.
+    void fehler_zeile_zurueck(const QString& text);
     void status(const QString& text);
     void letztes_event(const QString& name, const QString& zeit);
     void haupt_tabs_aktiv(bool aktiv);

@@ -26,6 +26,14 @@ void zeige_fehlerzeile(const QString& text)
         e_gehaltene_fehlerzeilen.remove(0, e_gehaltene_fehlerzeilen.size() - k_hoechstens_gehalten);
 }
 
+void nimm_fehlerzeile_zurueck(const QString& text)
+{
+    if (text.trimmed().isEmpty())
+        return;
+    e_gehaltene_fehlerzeilen.removeAll(text);
+    emit aenderungs_meldungen::spiel_zustand().fehler_zeile_zurueck(text);
+}
+
 QStringList gehaltene_fehlerzeilen_nehmen()
 {
     flag_fehlerzeile_uebernommen = true;

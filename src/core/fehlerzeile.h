@@ -14,5 +14,9 @@ void zeige_fehlerzeile(const QString& text);
 // The texts held so far, oldest first, for the main window that now shows the error line; none
 // are held from then on.
 QStringList gehaltene_fehlerzeilen_nehmen();
+// Takes `text` back once what it told is over (a file read well again): the error line clears
+// while it still shows exactly that text, and a held copy is dropped. A later text on the line
+// stays.
+void nimm_fehlerzeile_zurueck(const QString& text);
 
 }

@@ -250,8 +250,8 @@ QString zeilen_schluessel(const QString& text, const QString& ort)
 
 // Writes "<was>: <grund> (<ort>)" to the log and shows the same without the place on the error
 // line, or `was` alone there. The same fault at the same line of a file is written once.
-void melde(const QLoggingCategory& bereich, const QString& was, const QString& grund, const QString& ort,
-           bool grund_in_zeile)
+QString melde(const QLoggingCategory& bereich, const QString& was, const QString& grund, const QString& ort,
+              bool grund_in_zeile)
 {
     const QString text = grund.isEmpty() ? was : was + QStringLiteral(": ") + grund;
     // The list and the error line are the window thread's: a fault told on another thread is
@@ -273,21 +273,24 @@ void melde(const QLoggingCategory& bereich, const QString& was, const QString& g
             qCWarning(bereich).noquote() << text + QStringLiteral(" (") + ort + QLatin1Char(')');
     }
     // Straight to the error line: `fehler_anzeige` would log the text a second time.
-    if (hauptthread)
-        Grund_funktionen::zeige_fehlerzeile(grund_in_zeile ? text : was);
+    const QString zeile = grund_in_zeile ? text : was;
+    if (!hauptthread)
+        return {};
+    Grund_funktionen::zeige_fehlerzeile(zeile);
+    return zeile;
 }
 
 }
 
-void melde_fehler(const QLoggingCategory& bereich, const QString& was, const QString& grund, const QString& ort)
+QString melde_fehler(const QLoggingCategory& bereich, const QString& was, const QString& grund, const QString& ort)
 {
-    melde(bereich, was, grund, ort, true);
+    return melde(bereich, was, grund, ort, true);
 }
 
-void melde_fehler_ohne_grund(const QLoggingCategory& bereich, const QString& was, const QString& grund,
-                             const QString& ort)
+QString melde_fehler_ohne_grund(const QLoggingCategory& bereich, const QString& was, const QString& grund,
+                                const QString& ort)
 {
-    melde(bereich, was, grund, ort, false);
+    return melde(bereich, was, grund, ort, false);
 }
 
 }

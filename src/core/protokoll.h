@@ -58,11 +58,13 @@ namespace Grund_funktionen {
 // Tells the user an error that the program caught and goes on from: "<was>: <grund>" on the
 // error line (only on the GUI thread, which owns it), and the same with `ort` (where it
 // happened, see `Protokoll::ort_text`) as a warning in the log under `bereich`, written once.
-void melde_fehler(const QLoggingCategory& bereich, const QString& was, const QString& grund,
-                  const QString& ort = {});
+// Returns the text put on the error line (empty off the GUI thread), for a caller that takes it
+// back once the fault is over (`nimm_fehlerzeile_zurueck`).
+QString melde_fehler(const QLoggingCategory& bereich, const QString& was, const QString& grund,
+                     const QString& ort = {});
 // The same where the error line has a fixed text of its own: it shows `was` alone, and the
 // reason goes to the log only.
-void melde_fehler_ohne_grund(const QLoggingCategory& bereich, const QString& was, const QString& grund,
-                             const QString& ort = {});
+QString melde_fehler_ohne_grund(const QLoggingCategory& bereich, const QString& was, const QString& grund,
+                                const QString& ort = {});
 
 }

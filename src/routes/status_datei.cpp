@@ -1,6 +1,7 @@
 #include "routes/status_datei.h"
 
 #include "core/aenderungs_meldungen.h"
+#include "core/fehlerzeile.h"
 #include "core/event_auswertung_zustand.h"
 #include "core/protokoll.h"
 #include "core/grund_funktionen_hilfe.h"
@@ -119,6 +120,15 @@ void kompass_schliessen_wenn_faellig()
         Seitenfenster::schliesse_wenn_offen(Seitenfenster::fenster::kompass);
 }
 
+// The reader's own fault on the error line is over: a later text there stays.
+void lesefehler_zuruecknehmen()
+{
+    if (e_status_lesefehler.isEmpty())
+        return;
+    Grund_funktionen::nimm_fehlerzeile_zurueck(e_status_lesefehler);
+    e_status_lesefehler.clear();
+}
+
 void lies_statusdatei()
 {
     const QString pfad = zentrale_variablen_festlegungen::e_status_datei_pfad;
@@ -126,27 +136,36 @@ void lies_statusdatei()
         return;
     const QFileInfo info(pfad);
     const bool da = info.exists();
-    // Whole seconds, as the game's file times are compared: a rewrite within the same second is
-    // read with the next change. A missing file keeps the last time, so it is looked for again
+    // The game empties the file and writes it anew, several times a second at times: its time in
+    // milliseconds and its size together tell a rewrite within the same second (a file read half
+    // written, then completed). A missing file keeps the last stamp, so it is looked for again
     // only while a read is asked for or a planet route is followed.
-    const qint64 zeit = da ? info.lastModified().toSecsSinceEpoch() : m_status_datei_zeit;
-    if (zeit <= m_status_datei_zeit && !flag_kompass_fenster_aufdatiern && !flag_wp_route_ist_aktiv)
+    const qint64 zeit = da ? info.lastModified().toMSecsSinceEpoch() : m_status_datei_zeit;
+    const qint64 groesse = da ? info.size() : m_status_datei_groesse;
+    const bool geaendert = zeit != m_status_datei_zeit || groesse != m_status_datei_groesse;
+    if (!geaendert && !flag_kompass_fenster_aufdatiern && !flag_wp_route_ist_aktiv)
         return;
     flag_kompass_fenster_aufdatiern = false;
     // Seconds between the last two changes of the file; 0 for a read of an unchanged one.
-    const qint64 abstand = m_status_datei_zeit >= 0 && zeit > m_status_datei_zeit ? zeit - m_status_datei_zeit : 0;
+    const qint64 abstand = m_status_datei_zeit >= 0 && zeit > m_status_datei_zeit
+                               ? zeit / 1000 - m_status_datei_zeit / 1000
+                               : 0;
     // Noted before the read: a file that cannot be used is read again when the game has written
     // it anew, not at every turn of the scheduler.
+    if (geaendert)
+        ++w_status_datei_stand;
     m_status_datei_zeit = zeit;
+    m_status_datei_groesse = groesse;
     QFile datei(pfad);
     if (!da || !datei.open(QIODevice::ReadOnly)) {
         // Without the file the compass has nothing to show. A followed route looks for the file
         // at every turn: the error line tells it once until the file is read again.
         if (!flag_status_datei_fehlt) {
             flag_status_datei_fehlt = true;
-            Grund_funktionen::fehler_anzeige(
+            e_status_lesefehler =
                 Textdaten::wtxt_oder(Textdaten::k_wtxt_Datei_nicht_gefunden_dp, QStringLiteral("Datei nicht gefunden: "))
-                + pfad);
+                + pfad;
+            Grund_funktionen::fehler_anzeige(e_status_lesefehler);
         }
         Seitenfenster::schliesse_wenn_offen(Seitenfenster::fenster::kompass);
         return;
@@ -159,26 +178,28 @@ void lies_statusdatei()
     const QJsonDocument dokument = QJsonDocument::fromJson(text, &lesefehler);
     if (!dokument.isObject()) {
         // Told once for each change of the file, however often a followed route reads it.
-        if (zeit != m_status_fehler_zeit) {
-            m_status_fehler_zeit = zeit;
+        if (w_status_datei_stand != w_status_fehler_stand) {
+            w_status_fehler_stand = w_status_datei_stand;
             const QString grund = lesefehler.error == QJsonParseError::NoError
                                       ? QStringLiteral("kein JSON-Objekt")
                                       : QStringLiteral("kein gültiges JSON (Zeichen %1)").arg(lesefehler.offset);
             // The reason before the long path: the error line shows the start of the text.
-            Grund_funktionen::melde_fehler(korvane_routes(), QStringLiteral("Statusdatei nicht lesbar"),
-                                           grund + QStringLiteral(": \"%1\"").arg(pfad),
-                                           Protokoll::ort_text(pfad, -1, {}));
+            e_status_lesefehler = Grund_funktionen::melde_fehler(korvane_routes(), QStringLiteral("Statusdatei nicht lesbar"),
+                                                                 grund + QStringLiteral(": \"%1\"").arg(pfad),
+                                                                 Protokoll::ort_text(pfad, -1, {}));
         }
         return;
     }
+    // Read whole: what the error line said of an empty, half-written or missing file is over.
+    lesefehler_zuruecknehmen();
     // A status older than the last one taken, or more than 10 s behind now, is a leftover (a
     // game that has stopped writing): its position is not the ship's.
     const status_position s = status_position_lesen(dokument.object());
     if (s.zeit < m_letzte_status_zeit || s.zeit < Uhr::jetzt_utc_sekunden() - 10)
         return;
     // A followed route reads the unchanged file at every turn: its fault is told once.
-    if (!s.fehler.isEmpty() && zeit != m_status_fehler_zeit) {
-        m_status_fehler_zeit = zeit;
+    if (!s.fehler.isEmpty() && w_status_datei_stand != w_status_fehler_stand) {
+        w_status_fehler_stand = w_status_datei_stand;
         Grund_funktionen::melde_fehler(korvane_routes(), QStringLiteral("Werte aus \"%1\" nicht übernommen").arg(pfad),
                                        s.fehler, Protokoll::ort_text(pfad, -1, {}));
     }

@@ -42,12 +42,14 @@ status_position status_position_lesen(const QJsonObject& status);
 // a body an open compass gets its closing time.
 void status_position_uebernehmen(const status_position& s);
 // Reads the status file at `zentrale_variablen_festlegungen::e_status_datei_pfad` when it
-// changed since the last read (its time in whole seconds; or a refresh was asked for, or a planet
-// route is followed) and takes its position over, unless its status time is older than the last
-// one taken or more than 10 s behind now. Refused values and a file that is no JSON object are
-// reported on the error line once for each change of the file, not at every read; a missing file
-// ("Datei nicht gefunden: " and its path) once until it is read again, and it closes the compass.
-// Then closes the compass when its time has come.
+// changed since the last read (its time in milliseconds or its size, so a rewrite within the same
+// second is read too; or a refresh was asked for, or a planet route is followed) and takes its
+// position over, unless its status time is older than the last one taken or more than 10 s behind
+// now. Refused values and a file that is no JSON object are reported on the error line once for
+// each change of the file, not at every read; a missing file ("Datei nicht gefunden: " and its
+// path) once until it is read again, and it closes the compass. The next read of a whole JSON
+// object takes the reader's own text for a missing or unreadable file off the error line, while
+// it is still the text shown there. Then closes the compass when its time has come.
 void lade_statusdaten();
 
 }

@@ -90,10 +90,16 @@
     X(bool, flag_kompass_fenster_aufdatiern, false)                                                 \
     /* number of leading reached waypoints of the planet route last shown */                        \
     X(qint64, w_next_wp_in_wpoints, 0)                                                              \
-    /* modification time (s since 1970) of the Status.json last evaluated; -1 none */               \
+    /* modification time (ms since 1970) and size of the Status.json last evaluated; -1 none */    \
     X(qint64, m_status_datei_zeit, -1)                                                              \
-    /* modification time of the Status.json whose refused values were last reported; -1 none */   \
-    X(qint64, m_status_fehler_zeit, -1)                                                             \
+    X(qint64, m_status_datei_groesse, -1)                                                           \
+    /* a count raised by every change of the Status.json (its time or size), and its value at   */ \
+    /* the last fault reported, so that a fault is told once for each change of the file        */ \
+    X(qint64, w_status_datei_stand, 0)                                                              \
+    X(qint64, w_status_fehler_stand, -1)                                                            \
+    /* the error line's text for a Status.json that could not be read (missing, no JSON object), */ \
+    /* taken back by the next good read; empty when none stands                                 */ \
+    X(QString, e_status_lesefehler, {})                                                             \
     /* Status.json was missing (or unreadable) at the last read, and the error line said so */     \
     X(bool, flag_status_datei_fehlt, false)                                                         \
     /* Status.json: the status time (s since 1970) of the last read whose values were taken */     \

@@ -1475,7 +1475,8 @@ private slots:
     // The journal folder gone (a drive not mounted), from the start of the recompute or from a
     // later day on: the user is asked once per recompute, whatever the answer the job ends and
     // gives the window back, and a save afterwards asks nothing more. Gone from the start,
-    // the active missions stay listed.
+    // nothing of what was read is lost: the active and the finished missions, the ticks' rows
+    // and the records of the journal files read stay as they were.
     void fehlender_journal_ordner_fragt_einmal_data()
     {
         QTest::addColumn<int>("antwort");
@@ -1492,8 +1493,20 @@ private slots:
         TestOrdner ordner;
         sitzung_ueber_mitternacht_schreiben(ordner);
         eingelesen_vom_10_april_an(ordner);
-        const QStringList aktive = stand_der_woche().aktive;
-        QVERIFY(!aktive.isEmpty());
+        const wochen_stand vorher = stand_der_woche();
+        QVERIFY(!vorher.aktive.isEmpty());
+        // Missions finished inside the week and booked into ticks: the lists a recompute empties
+        // and cannot fill again without the journals.
+        QVERIFY(!vorher.beendete.isEmpty());
+        QVERIFY(!vorher.tick_zeilen.isEmpty());
+        const auto datei_namen = [] {
+            QStringList namen;
+            for (const auto& d : std::as_const(Grund_funktionen::geladene_dateien))
+                namen.append(d->e_datei_name);
+            return namen;
+        };
+        const QStringList dateien = datei_namen();
+        QVERIFY(!dateien.isEmpty());
         const QString weg = ordner.pfad() + QStringLiteral("nicht_eingehaengt/");
 
         for (int lauf = 1; lauf <= 2; ++lauf) {
@@ -1507,6 +1520,10 @@ private slots:
             dienste.antworte(QStringLiteral("warn_dialog"), antwort);
             QSignalSpy erster_start(&aenderungs_meldungen::spiel_zustand(), &spiel_zustand_meldungen::erster_start_zeigen);
             QSignalSpy auswertung_an(&Periodische_auswertung::meldungen(), &haupt_fenster_meldungen::scheduler_starten);
+            // Gone from the start: gone when the recompute begins, which empties the lists only
+            // where it can read them again.
+            if (schritte_vorher == 0)
+                Datei_ein_und_ausgabe::e_gamefolder_pfad = weg;
             Ticks_neuberechnung::ticks_neu_berechnen(true);
             for (int i = 0; i < schritte_vorher; ++i)
                 QVERIFY(Ticks_neuberechnung::schritt());
@@ -1525,8 +1542,12 @@ private slots:
             QCOMPARE(erster_start.size(), antwort == 0 ? 1 : 0);
             QCOMPARE(auswertung_an.size(), antwort == 0 ? 0 : 1);
             // Cut off from the start, the week keeps what it had; cut off later, what was read.
-            if (schritte_vorher == 0)
-                QCOMPARE(stand_der_woche().aktive, aktive);
+            if (schritte_vorher == 0) {
+                vergleiche(stand_der_woche(), vorher);
+                if (QTest::currentTestFailed())
+                    return;
+                QCOMPARE(datei_namen(), dateien);
+            }
             speichern(daten);
             QCOMPARE(dienste.anzahl(QStringLiteral("warn_dialog")), 1);
         }
@@ -1578,10 +1599,21 @@ private slots:
     }
 
     // Materials collected in the last second a commander's record holds, read once at a start,
-    // then the week recomputed and the data read again by "Bestehende Daten ergänzen": the
-    // collection is counted once.
+    // then the week recomputed, the data read again by "Bestehende Daten ergänzen", or both in
+    // turn: the collection is counted once. Each way begins from a fresh read-in, so neither
+    // leans on what the other left in the records.
+    void materialien_der_letzten_sekunde_einmal_gezaehlt_data()
+    {
+        QTest::addColumn<bool>("neuberechnung");
+        QTest::addColumn<bool>("ergaenzen");
+        QTest::newRow("Neuberechnung der Woche") << true << false;
+        QTest::newRow("Bestehende Daten ergänzen") << false << true;
+        QTest::newRow("Neuberechnung, dann ergänzen") << true << true;
+    }
     void materialien_der_letzten_sekunde_einmal_gezaehlt()
     {
+        QFETCH(bool, neuberechnung);
+        QFETCH(bool, ergaenzen);
         AufzeichnendeDienste dienste;
         TestOrdner ordner;
         ordner.schreibe(QStringLiteral("Journal.2023-04-20T100000.01.log"),
@@ -1595,16 +1627,21 @@ private slots:
         QVERIFY(cmdr);
         const QString gelesen = cmdr->e_materials;
         QVERIFY2(gelesen.contains(QStringLiteral("Name:iron, Count:13")), qPrintable(gelesen));
+        // Nothing of the read-in marks the record's second as read: only the way under test does.
+        QCOMPARE(cmdr->m_gelesen_bis, qint64(0));
 
-        Ticks_neuberechnung::ticks_neu_berechnen(true);
-        Ticks_neuberechnung::zu_ende_fuehren();
-        QCOMPARE(cmdr->e_materials, gelesen);
-
-        QVERIFY(Daten_bearbeitung::daten_neu_einlesen_starten(QString::number(Journal_neuaufbau::k_tag_start_horizon)));
-        while (Journal_neuaufbau::timer_datiere_datenbank_auf_Action()) {
+        if (neuberechnung) {
+            Ticks_neuberechnung::ticks_neu_berechnen(true);
+            Ticks_neuberechnung::zu_ende_fuehren();
+            QCOMPARE(cmdr->e_materials, gelesen);
         }
-        Ticks_neuberechnung::zu_ende_fuehren();
-        QCOMPARE(cmdr->e_materials, gelesen);
+        if (ergaenzen) {
+            QVERIFY(Daten_bearbeitung::daten_neu_einlesen_starten(QString::number(Journal_neuaufbau::k_tag_start_horizon)));
+            while (Journal_neuaufbau::timer_datiere_datenbank_auf_Action()) {
+            }
+            Ticks_neuberechnung::zu_ende_fuehren();
+            QCOMPARE(cmdr->e_materials, gelesen);
+        }
     }
 
     // An item removed by hand stays removed through the next full recompute.

@@ -425,8 +425,8 @@ private slots:
         QCOMPARE(r.w_typ, planet_route_typ::uebernommen);
     }
 
-    // A status rewritten within the same second is read with the next change; a status more than
-    // 10 s behind now is not taken; a status without a planet radius leaves the radius unknown.
+    // A status rewritten within the same second is read at once; a status more than 10 s behind
+    // now is not taken; a status without a planet radius leaves the radius unknown.
     void status_frische()
     {
         korvane_test::TestOrdner ordner;
@@ -449,15 +449,76 @@ private slots:
         QCOMPARE(rb::d_akt_planet_radius, -1.0);
         schreibe("2024-07-10T22:06:05Z", 2.5, true, 5);
         rb::lade_statusdaten();
-        QCOMPARE(ea::d_akt_lat, 1.5);
-        schreibe("2024-07-10T22:06:06Z", 2.5, true, 6);
-        rb::lade_statusdaten();
         QCOMPARE(ea::d_akt_lat, 2.5);
         QCOMPARE(rb::d_akt_planet_radius, 1782178.0);
+        schreibe("2024-07-10T22:06:06Z", 4.5, true, 6);
+        rb::lade_statusdaten();
+        QCOMPARE(ea::d_akt_lat, 4.5);
         uhr.weiter(11);
         schreibe("2024-07-10T22:06:06Z", 3.5, true, 7);
         rb::lade_statusdaten();
-        QCOMPARE(ea::d_akt_lat, 2.5);
+        QCOMPARE(ea::d_akt_lat, 4.5);
+    }
+
+    // The game empties the file and writes it anew: read in between, the file is empty or half
+    // written and the error line says so. The whole file, written within the same second (a later
+    // millisecond, or the same one with another size), is read at the next turn, its position
+    // taken, and the error line's text of the unreadable file taken back; nothing else is.
+    void status_datei_im_schreiben_gelesen_data()
+    {
+        QTest::addColumn<QByteArray>("zuerst");
+        QTest::addColumn<int>("ms_danach");
+        QTest::newRow("leer, spätere Millisekunde") << QByteArray() << 600;
+        QTest::newRow("leer, gleiche Millisekunde") << QByteArray() << 100;
+        QTest::newRow("halb geschrieben, spätere Millisekunde")
+            << QByteArray("{ \"timestamp\":\"2024-07-10T22:06:05Z\", \"event\":\"Status\", \"Alti") << 101;
+        QTest::newRow("halb geschrieben, gleiche Millisekunde")
+            << QByteArray("{ \"timestamp\":\"2024-07-10T22:06:05Z\", \"event\":\"Status\", \"Alti") << 100;
+    }
+    void status_datei_im_schreiben_gelesen()
+    {
+        QFETCH(QByteArray, zuerst);
+        QFETCH(int, ms_danach);
+        korvane_test::TestOrdner ordner;
+        korvane_test::TestUhr uhr(QStringLiteral("2024-07-10 22:06:06"));
+        const QString pfad = ordner.datei(QStringLiteral("Status.json"));
+        zentrale_variablen_festlegungen::e_status_datei_pfad = pfad;
+        const auto schreibe = [&](const QByteArray& inhalt, int ms) {
+            QFile datei(pfad);
+            QVERIFY(datei.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            datei.write(inhalt);
+            datei.flush();
+            QVERIFY(datei.setFileTime(QDateTime(QDate(2024, 7, 10), QTime(22, 6, 5, ms), QTimeZone::utc()),
+                                      QFileDevice::FileModificationTime));
+        };
+        QSignalSpy fehler_zeile(&aenderungs_meldungen::spiel_zustand(), &spiel_zustand_meldungen::fehler_zeile);
+        QSignalSpy zurueck(&aenderungs_meldungen::spiel_zustand(), &spiel_zustand_meldungen::fehler_zeile_zurueck);
+        ea::d_akt_lat = 5;
+        schreibe(zuerst, 100);
+        rb::lade_statusdaten();
+        QCOMPARE(fehler_zeile.size(), 1);
+        const QString text = fehler_zeile.first().first().toString();
+        QVERIFY2(text.startsWith(QStringLiteral("Statusdatei nicht lesbar")), qPrintable(text));
+        QCOMPARE(ea::d_akt_lat, 5.0);
+        // Unchanged, it is not read again and nothing is taken back.
+        rb::lade_statusdaten();
+        QCOMPARE(fehler_zeile.size(), 1);
+        QVERIFY(zurueck.isEmpty());
+
+        schreibe(R"({ "timestamp":"2024-07-10T22:06:05Z", "event":"Status", "Flags":153157646, "Altitude":150, )"
+                 R"("Latitude":11.5, "Longitude":137.25, "Heading":10, "BodyName":"B 1", "PlanetRadius":1782178.0 })",
+                 ms_danach);
+        rb::lade_statusdaten();
+        QCOMPARE(ea::d_akt_lat, 11.5);
+        QCOMPARE(fehler_zeile.size(), 1);
+        QCOMPARE(zurueck.size(), 1);
+        QCOMPARE(zurueck.first().first().toString(), text);
+        // Taken back once: the next good read has nothing of its own on the line.
+        schreibe(R"({ "timestamp":"2024-07-10T22:06:06Z", "event":"Status", "Altitude":150, "Latitude":12.5, "Longitude":1 })",
+                 900);
+        rb::lade_statusdaten();
+        QCOMPARE(ea::d_akt_lat, 12.5);
+        QCOMPARE(zurueck.size(), 1);
     }
 
     // The route choice: a placeholder, then each route with the prefix of its type; the route

@@ -162,16 +162,12 @@ void bgs_seite::anbinden()
     // "Neuer Tick", that time lies in the future and is refused with its reason.
     if (pp_datum_uhrzeit_win_lin && tf_linux_datum && tf_linux_datum->parentWidget())
         pp_datum_uhrzeit_win_lin->setCurrentWidget(tf_linux_datum->parentWidget());
-    if (cb_fraktion_abkuerzen) {
-        const QSignalBlocker sperre(cb_fraktion_abkuerzen);
-        cb_fraktion_abkuerzen->setChecked(zvf::flag_fraktion_abkuerzen != 0);
-    }
-
-    if (cb_periodische_tickauswertung) {
-        // Set from the stored switch. The start-up timer starts the scheduler in any case.
-        const QSignalBlocker sperre(cb_periodische_tickauswertung);
-        cb_periodische_tickauswertung->setChecked(zvf::flag_periodische_tick_auswertung > 0);
-    }
+    gespeicherte_schalter_zeigen();
+    // Each start of the journal watch shows them anew: a first start inside a running program
+    // (the journal folder gone) ends with the live evaluation switched on, whatever the box
+    // showed before.
+    connect(&aenderungs_meldungen::spiel_zustand(), &spiel_zustand_meldungen::vorauswahl_geaendert, this,
+            &bgs_seite::gespeicherte_schalter_zeigen);
     if (angezeigte_zeitzone) {
         const QTimeZone zone = zvf::zeit_zone.isValid() ? zvf::zeit_zone : QTimeZone::systemTimeZone();
         angezeigte_zeitzone->setText(Grund_funktionen::zeitzonen_beschriftung(zone, Uhr::jetzt_utc()));
@@ -321,6 +317,19 @@ void bgs_seite::pb_discord_kopieren_Pressed()
         return;
     dienste().in_zwischenablage(
         Grund_funktionen::discord_text(m_bgs_ergebnisse->zeilen(), cb_fraktion_abkuerzen->isChecked(), QLocale()));
+}
+
+void bgs_seite::gespeicherte_schalter_zeigen()
+{
+    if (cb_fraktion_abkuerzen) {
+        const QSignalBlocker sperre(cb_fraktion_abkuerzen);
+        cb_fraktion_abkuerzen->setChecked(zvf::flag_fraktion_abkuerzen != 0);
+    }
+    if (cb_periodische_tickauswertung) {
+        // Set from the stored switch. The start-up timer starts the scheduler in any case.
+        const QSignalBlocker sperre(cb_periodische_tickauswertung);
+        cb_periodische_tickauswertung->setChecked(zvf::flag_periodische_tick_auswertung > 0);
+    }
 }
 
 void bgs_seite::cb_fraktion_abkuerzen_ValueChanged()

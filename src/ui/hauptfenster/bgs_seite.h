@@ -87,6 +87,9 @@ public slots:
 
 private:
     void anbinden();
+    // The boxes of the stored switches "Fraktionen abkürzen" and "periodische Dateiauswertung"
+    // set from the switches, without their change handling.
+    void gespeicherte_schalter_zeigen();
     // Chooses row `zeile` of the tick pop-up (-1: none) and runs the choice's steps.
     void waehle_tick_zeile(qint64 zeile);
     void bgs_ergebnisse_darstellen(qint64 tick_index, bool alle);

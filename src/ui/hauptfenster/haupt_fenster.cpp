@@ -69,6 +69,14 @@ Haupt_fenster::Haupt_fenster(QWidget* parent) : haupt_fenster_basis(parent)
     auto& zustand = aenderungs_meldungen::spiel_zustand();
     if (la_fehleranzeige) {
         connect(&zustand, &spiel_zustand_meldungen::fehler_zeile, this, &Haupt_fenster::zeige_fehler);
+        // A fault that is over leaves the line, unless a later text has taken its place.
+        connect(&zustand, &spiel_zustand_meldungen::fehler_zeile_zurueck, this, [this](const QString& text) {
+            if (text != m_fehler_text)
+                return;
+            m_fehler_text.clear();
+            fehlerzeile_zeigen();
+            timer_loesche_fehleranzeige->stop();
+        });
         // What went wrong before the window existed (reference files at start, for instance).
         if (const QStringList gehalten = Grund_funktionen::gehaltene_fehlerzeilen_nehmen(); !gehalten.isEmpty())
             zeige_fehler(gehalten.join(QStringLiteral(" | ")));

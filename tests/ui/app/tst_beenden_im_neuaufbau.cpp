@@ -531,6 +531,83 @@ private slots:
         QVERIFY2(nachher != vorher, "beim Beenden nicht gespeichert");
         QVERIFY(QDir().rename(weg, QDir::cleanPath(m_spiel)));
     }
+
+    // "periodische Dateiauswertung" clicked by the player: off, the live evaluation stops, a save
+    // stores "FLG:0" and the next start shows the box clear and reads nothing live; clicked on
+    // again, it reads live and "FLG:1" is stored. Off once more, a first start (the journal folder
+    // gone, the player's answer "1. Start initialisieren") switches it on at its end: "FLG:1" and
+    // the box ticked.
+    void periodische_dateiauswertung_per_klick()
+    {
+        namespace pa = Periodische_auswertung;
+        AufzeichnendeDienste dienste;
+        const QString daten = erst_einlesen(dienste);
+        QVERIFY(!daten.isEmpty());
+        const auto box_auf_dem_schirm = [](Haupt_fenster* haupt) -> QCheckBox* {
+            // The BGS tab, the panel's first page.
+            haupt->tp_main_tab_pp->setCurrentIndex(0);
+            QCheckBox* box = haupt->seite_bgs()->cb_periodische_tickauswertung;
+            return box && box->isVisible() ? box : nullptr;
+        };
+
+        Haupt_fenster* haupt = normal_starten();
+        QVERIFY(haupt);
+        QCheckBox* box = box_auf_dem_schirm(haupt);
+        QVERIFY(box && box->isChecked());
+        QVERIFY(pa::live_auswertung_an());
+        QTest::mouseClick(box, Qt::LeftButton);
+        QVERIFY(!box->isChecked());
+        QCOMPARE(zvf::flag_periodische_tick_auswertung, 0);
+        QVERIFY(!pa::live_auswertung_an());
+        QVERIFY(dea::speichere_alle_daten_neu());
+        QVERIFY2(flg_satz(datendateien(daten)).startsWith(QStringLiteral("FLG:0\t")), qPrintable(flg_satz(datendateien(daten))));
+        QVERIFY(haupt->close());
+        programm_ende();
+
+        dienste.leeren();
+        haupt = normal_starten();
+        QVERIFY(haupt);
+        box = box_auf_dem_schirm(haupt);
+        QVERIFY(box && !box->isChecked());
+        QVERIFY(!pa::live_auswertung_an());
+        QTest::mouseClick(box, Qt::LeftButton);
+        QVERIFY(box->isChecked());
+        QCOMPARE(zvf::flag_periodische_tick_auswertung, 1);
+        QVERIFY(pa::live_auswertung_an());
+        QVERIFY(dea::speichere_alle_daten_neu());
+        QVERIFY(flg_satz(datendateien(daten)).startsWith(QStringLiteral("FLG:1\t")));
+
+        // Off again; the folder gone when the player has the ticks recomputed, then back (the
+        // drive mounted), chosen by "Ordnerauswahl" in the first-start window.
+        QTest::mouseClick(box, Qt::LeftButton);
+        QCOMPARE(zvf::flag_periodische_tick_auswertung, 0);
+        const QString weg = QDir::cleanPath(m_spiel) + QStringLiteral(" weg");
+        QVERIFY(QDir().rename(m_spiel, weg));
+        dienste.antworte(QStringLiteral("warn_dialog"), 0);
+        Ticks_neuberechnung::ticks_neu_berechnen(true);
+        Ticks_neuberechnung::zu_ende_fuehren();
+        vyk_erster_start* erst = vyk_erster_start::wenn_offen();
+        QVERIFY(erst && QTest::qWaitForWindowExposed(erst));
+        QVERIFY(QDir().rename(weg, QDir::cleanPath(m_spiel)));
+        dienste.antworte(QStringLiteral("ordner_auswahl_dialog"), m_spiel);
+        auto* ordner_wahl = erst->findChild<QPushButton*>(QStringLiteral("Button1"));
+        QVERIFY(ordner_wahl);
+        QTest::mouseClick(ordner_wahl, Qt::LeftButton);
+        QVERIFY(erst->pb_aenderungen_uebernehmen->isEnabled());
+        QCOMPARE(zvf::flag_periodische_tick_auswertung, 0);
+        erst->pu_daten_einlese_zeitraum->setCurrentIndex(erst->pu_daten_einlese_zeitraum->count() - 1);
+        QTest::mouseClick(erst->pb_aenderungen_uebernehmen, Qt::LeftButton);
+        QTRY_VERIFY_WITH_TIMEOUT(!vyk_erster_start::wenn_offen() && !zvf::flag_erster_start && zvf::flag_alle_daten_speichern
+                                     && !Journal_neuaufbau::laeuft() && !Ticks_neuberechnung::laeuft(),
+                                 60000);
+        QCOMPARE(zvf::flag_periodische_tick_auswertung, 1);
+        QVERIFY(pa::live_auswertung_an());
+        QVERIFY2(flg_satz(datendateien(daten)).startsWith(QStringLiteral("FLG:1\t")), qPrintable(flg_satz(datendateien(daten))));
+        haupt = qobject_cast<Haupt_fenster*>(fenster_zugang::haupt_fenster_wenn_offen());
+        QVERIFY(haupt);
+        box = box_auf_dem_schirm(haupt);
+        QVERIFY(box && box->isChecked());
+    }
 };
 
 int main(int argc, char* argv[])

@@ -27,6 +27,7 @@
 #include "support/ui/punkte_pruefung.h"
 #include "support/ui/schrift_auf_zeit.h"
 #include "programm/periodische_auswertung.h"
+#include "routes/status_datei.h"
 #include "ui/app/korvane_app.h"
 #include "ui/app/start_ablauf.h"
 #include "ui/gemeinsam/haken_beschriftung.h"
@@ -549,6 +550,48 @@ private slots:
         uhr.weiter(10);
         f.timer_loesche_fehleranzeige_Action();
         QVERIFY(f.la_fehleranzeige->text().isEmpty());
+    }
+
+    // A Status.json read while the game writes it puts its fault on the error line; the file
+    // read whole (within the same second) clears it, but not another text shown after it.
+    void statusdatei_fehler_geht_mit_der_ganzen_datei()
+    {
+        TestUhr uhr(QStringLiteral("2024-07-10 22:06:06"));
+        TestOrdner ordner;
+        const QString pfad = ordner.datei(QStringLiteral("Status.json"));
+        zvf::e_status_datei_pfad = pfad;
+        int ms = 0;
+        const auto schreibe = [&](const QByteArray& inhalt) {
+            QFile datei(pfad);
+            QVERIFY(datei.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            datei.write(inhalt);
+            datei.flush();
+            ms += 100;
+            QVERIFY(datei.setFileTime(QDateTime(QDate(2024, 7, 10), QTime(22, 6, 5, ms), QTimeZone::utc()),
+                                      QFileDevice::FileModificationTime));
+        };
+        const QByteArray halb("{ \"timestamp\":\"2024-07-10T22:06:05Z\", \"event\":\"Status\", \"Alti");
+        const QByteArray ganz("{ \"timestamp\":\"2024-07-10T22:06:05Z\", \"event\":\"Status\", \"Altitude\":150, "
+                              "\"Latitude\":11.5, \"Longitude\":137.25, \"Heading\":10 }");
+        Haupt_fenster f;
+        schreibe(halb);
+        Routenbearbeitung::lade_statusdaten();
+        QVERIFY2(f.la_fehleranzeige->text().startsWith(QStringLiteral("Statusdatei nicht lesbar")),
+                 qPrintable(f.la_fehleranzeige->text()));
+        schreibe(ganz);
+        Routenbearbeitung::lade_statusdaten();
+        QVERIFY2(f.la_fehleranzeige->text().isEmpty(), qPrintable(f.la_fehleranzeige->text()));
+        QVERIFY(!f.timer_loesche_fehleranzeige->isActive());
+
+        // Another fault told after the file's: it stays when the file is read whole again.
+        schreibe(halb);
+        Routenbearbeitung::lade_statusdaten();
+        QVERIFY(f.la_fehleranzeige->text().startsWith(QStringLiteral("Statusdatei nicht lesbar")));
+        Grund_funktionen::fehler_anzeige(QStringLiteral("Gutschein verfällt"));
+        schreibe(ganz);
+        Routenbearbeitung::lade_statusdaten();
+        QCOMPARE(f.la_fehleranzeige->text(), QStringLiteral("Gutschein verfällt"));
+        QVERIFY(f.timer_loesche_fehleranzeige->isActive());
     }
 
     // With no tick source answering, the notice stands on the error line in front of later
