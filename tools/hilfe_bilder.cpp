@@ -4,7 +4,8 @@
 // is read or written. The windows show what a player's windows show after a week of play: the
 // journals of one player that the tests carry (16 to 22 April 2023, tests/data/journale) are read
 // in by the program's own rebuild, on that week's last evening; the carrier's cargo editor after a
-// later session of the same player, one with a fleet carrier.
+// later session of the same player, one with a fleet carrier. The first-start window finds the
+// week where the game leaves its journals under Linux, shown below a player's home folder.
 //
 //   cmake --build build/asan --target hilfe_bilder
 //   QT_QPA_PLATFORM=offscreen build/asan/hilfe_bilder Hilfe/bilder
