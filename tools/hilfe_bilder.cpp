@@ -4,7 +4,8 @@
 // is read or written. The windows show what a player's windows show after a week of play: the
 // journals of one player that the tests carry (16 to 22 April 2023, tests/data/journale) are read
 // in by the program's own rebuild, on that week's last evening; the carrier's cargo editor after a
-// later session of the same player, one with a fleet carrier.
+// later session of the same player, one with a fleet carrier. The first-start window finds the
+// week where the game leaves its journals under Linux, shown below a player's home folder.
 //
 //   cmake --build build/asan --target hilfe_bilder
 //   QT_QPA_PLATFORM=offscreen build/asan/hilfe_bilder Hilfe/bilder
@@ -46,6 +47,7 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QLabel>
 #include <QPixmap>
 #include <QPushButton>
 #include <QStackedWidget>
@@ -349,16 +351,50 @@ int main(int argc, char* argv[])
         schliesse_alle();
     }
 
-    // The first-start window as a first start shows it, with a journal folder found.
-    zvf::flag_erster_start = true;
-    Datei_ein_und_ausgabe::e_gamefolder_pfad = korvane_test::journal_ordner();
-    // The two data folders it offers, as a player's start finds them (the run itself is on the test
-    // paths, which no player sees).
-    Datei_ein_und_ausgabe::e_user_folder = QStringLiteral("/home/cmdr/Documents/Korvane");
-    Datei_ein_und_ausgabe::inf_datei_folder_programm = QStringLiteral("/opt/korvane/Data");
-    bild(vyk_erster_start::instanz(), QStringLiteral("erster_start"));
-    zvf::flag_erster_start = false;
-    schliesse_alle();
+    // The first-start window as a player's first start shows it: the game's journal folder found
+    // where the game leaves it under Linux, in the Steam prefix below the home folder, holding the
+    // week of play, on that week's last evening. The folder is laid out so below a temporary
+    // folder; the window shows it below the player's home folder, as the other pictures show the
+    // player's folders.
+    {
+        // The folder goes when the picture is taken: the windows after it keep the folder and the
+        // clock of the read-in before.
+        const QString woche_ordner = Datei_ein_und_ausgabe::e_gamefolder_pfad;
+        const QDateTime vorher = Uhr::jetzt_utc();
+        QTemporaryDir heim;
+        const QString spiel =
+            QStringLiteral("/.steam/steam/steamapps/compatdata/359320/pfx/drive_c/users/steamuser/"
+                           "Saved Games/Frontier Developments/Elite Dangerous");
+        if (!heim.isValid() || !QDir().mkpath(heim.path() + spiel) || !journale_bereitlegen(heim.path() + spiel)) {
+            QTextStream(stderr) << "Kein Journalordner für den ersten Start\n";
+            ++g_fehler;
+        } else {
+            Uhr::setze_jetzt(woche_ende());
+            zvf::flag_erster_start = true;
+            Datei_ein_und_ausgabe::e_gamefolder_pfad = heim.path() + spiel + u'/';
+            // The two data folders it offers, as a player's start finds them (the run itself is on
+            // the test paths, which no player sees).
+            Datei_ein_und_ausgabe::e_user_folder = QStringLiteral("/home/cmdr/Documents/Korvane");
+            Datei_ein_und_ausgabe::inf_datei_folder_programm = QStringLiteral("/opt/korvane/Data");
+            vyk_erster_start* erster = vyk_erster_start::instanz();
+            erster->show();
+            warte();
+            auto* ordner = erster->findChild<QLabel*>(QStringLiteral("tl_pfad_ordner_spielstands_dateien"));
+            if (!ordner || !ordner->text().startsWith(heim.path())) {
+                QTextStream(stderr) << "Journalordner nicht gezeigt: " << (ordner ? ordner->text() : QString()) << "\n";
+                ++g_fehler;
+            } else {
+                const QString gezeigt = QStringLiteral("/home/cmdr") + ordner->text().mid(heim.path().size());
+                ordner->setText(gezeigt);
+                ordner->setToolTip(gezeigt);
+            }
+            bild(erster, QStringLiteral("erster_start"));
+            zvf::flag_erster_start = false;
+        }
+        schliesse_alle();
+        Datei_ein_und_ausgabe::e_gamefolder_pfad = woche_ordner;
+        Uhr::setze_jetzt(vorher);
+    }
     bild(vyk_fensterdaten::zeige(), QStringLiteral("fenstereditor"));
     schliesse_alle();
 
