@@ -271,16 +271,24 @@ private slots:
             QVERIFY2(w, qPrintable(fall.name));
             QVERIFY(QTest::qWaitForWindowExposed(w));
             QCoreApplication::processEvents();
-            const QRect rahmen = w->frameGeometry();
-            // Its size at 9 points, as the design gives it.
-            const QSize entwurf = (QSizeF(rahmen.size()) / massstab::faktor()).toSize();
-            const bool passt_nicht_bei_9 = entwurf.width() > frei.width() || entwurf.height() > frei.height();
-            // A window the player may size is larger than the room only where its least size is.
-            const QSize mindest = w->minimumSize() + rahmen.size() - w->size();
-            const bool sizable = w->minimumSize() != w->maximumSize();
-            const bool mindest_passt = mindest.width() <= frei.width() && mindest.height() <= frei.height();
-            const bool groesser_erlaubt = (!lauf_moeglich || passt_nicht_bei_9) && !(sizable && mindest_passt);
-            if (const QString f = lage_fehler(fall.name, rahmen, frei, groesser_erlaubt); !f.isEmpty())
+            const auto fehler_der_lage = [&]() -> QString {
+                if (!w)
+                    return fall.name + QStringLiteral(": geschlossen");
+                const QRect rahmen = w->frameGeometry();
+                // Its size at 9 points, as the design gives it.
+                const QSize entwurf = (QSizeF(rahmen.size()) / massstab::faktor()).toSize();
+                const bool passt_nicht_bei_9 = entwurf.width() > frei.width() || entwurf.height() > frei.height();
+                // A window the player may size is larger than the room only where its least size is.
+                const QSize mindest = w->minimumSize() + rahmen.size() - w->size();
+                const bool sizable = w->minimumSize() != w->maximumSize();
+                const bool mindest_passt = mindest.width() <= frei.width() && mindest.height() <= frei.height();
+                const bool groesser_erlaubt = (!lauf_moeglich || passt_nicht_bei_9) && !(sizable && mindest_passt);
+                return lage_fehler(fall.name, rahmen, frei, groesser_erlaubt);
+            };
+            // Under a window manager a window framed after it appeared is moved once more with its
+            // frame a moment later: its place counts once that move has come.
+            QTest::qWaitFor([&] { return fehler_der_lage().isEmpty(); }, 3000);
+            if (const QString f = fehler_der_lage(); !f.isEmpty())
                 fehler << f;
         }
         for (const QString& f : std::as_const(fehler))
