@@ -52,7 +52,10 @@ test)
     # with a screen of each size the tests ask for, a window manager on each screen. Both are
     # ended when the script ends, however it ends.
     x11_pids=()
-    x11_ende() { for p in "${x11_pids[@]}"; do kill "$p" 2>/dev/null || true; done; }
+    x11_ende() {
+        for p in "${x11_pids[@]}"; do kill "$p" 2>/dev/null || true; done
+        for p in "${x11_pids[@]}"; do wait "$p" 2>/dev/null || true; done
+    }
     trap x11_ende EXIT
     x11_ordner=$(mktemp -d)
     Xvfb -displayfd 3 -nolisten tcp -screen 0 1920x1200x24 -screen 1 1366x768x24 -screen 2 1280x720x24 \
