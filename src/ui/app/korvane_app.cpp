@@ -204,10 +204,6 @@ start_ablauf::start_schritte Korvane::programm_schritte()
 namespace {
 // Set on a window placed as it appeared before the window system had framed it.
 constexpr const char* k_ohne_rahmen_gelegt = "korvane_ohne_rahmen_gelegt";
-// How often in a row a framed window was moved onto its screen once more, and the limits of that.
-constexpr const char* k_rahmen_nachgelegt = "korvane_rahmen_nachgelegt";
-constexpr int k_rahmen_hoechstens = 4;
-constexpr int k_rahmen_frist_ms = 1000;
 }
 
 // Every object of every library passes here, also those of the web view's scene whose class the
@@ -253,24 +249,8 @@ bool Korvane::notify(QObject* empfaenger, QEvent* ereignis)
         }
         if (gerahmt) {
             gerahmt->setProperty(k_ohne_rahmen_gelegt, false);
-            // Not from inside its own drawing. The window system may still answer a placing of
-            // the program from before its frame was known after this move (more so on a busy
-            // machine), putting the window back where that placing said: a window this move
-            // changed is looked at once more when the window system next moves or sizes it,
-            // for a moment and a few times at most.
-            QTimer::singleShot(0, gerahmt, [w = gerahmt] {
-                const QRect vorher = w->geometry();
-                mit_rahmen_auf_schirm(w);
-                const int mal = w->property(k_rahmen_nachgelegt).toInt() + 1;
-                const bool noch_einmal = w->geometry() != vorher && mal < k_rahmen_hoechstens;
-                w->setProperty(k_rahmen_nachgelegt, noch_einmal ? mal : 0);
-                w->setProperty(k_ohne_rahmen_gelegt, noch_einmal);
-                if (noch_einmal)
-                    QTimer::singleShot(k_rahmen_frist_ms, w, [w] {
-                        w->setProperty(k_ohne_rahmen_gelegt, false);
-                        w->setProperty(k_rahmen_nachgelegt, 0);
-                    });
-            });
+            // Not from inside its own drawing.
+            QTimer::singleShot(0, gerahmt, [w = gerahmt] { mit_rahmen_auf_schirm(w); });
         }
         return erledigt;
     } catch (...) {
