@@ -285,8 +285,10 @@ private slots:
                 const bool groesser_erlaubt = (!lauf_moeglich || passt_nicht_bei_9) && !(sizable && mindest_passt);
                 return lage_fehler(fall.name, rahmen, frei, groesser_erlaubt);
             };
-            // Under a window manager a window framed after it appeared is moved once more with its
-            // frame a moment later: its place counts once that move has come.
+            // Under a window manager a window is framed after it appears and then moved once more
+            // with its frame: its place counts once it is framed and that move has come.
+            if (unter_x11())
+                QTest::qWaitFor([&] { return w && w->frameGeometry() != w->geometry(); }, 5000);
             QTest::qWaitFor([&] { return fehler_der_lage().isEmpty(); }, 3000);
             if (const QString f = fehler_der_lage(); !f.isEmpty())
                 fehler << f;
