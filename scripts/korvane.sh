@@ -18,6 +18,8 @@ PAKETE=(cmake ninja-build g++ ccache pkg-config procps
         # Speech that speaks German without a network: Qt's plug-in for speech-dispatcher, which
         # speaks through espeak-ng (its module is only a recommendation, so it is named here).
         qt6-speech-speechd-plugin speech-dispatcher speech-dispatcher-espeak-ng)
+# A real X server and a small window manager for the window-placement tests (xprop to wait for it).
+if [ "$MODUS" = test ]; then PAKETE+=(xvfb openbox x11-utils); fi
 
 installiere_fehlende() {
     local fehlend=()
@@ -48,7 +50,45 @@ start)
 test)
     baue build/asan -DCMAKE_BUILD_TYPE=Debug -DKORVANE_SANITIZE=ON -DKORVANE_BENCH=OFF
     status=0
-    (cd build/asan && ctest --output-on-failure --parallel "$JOBS") || status=1
+    (cd build/asan && ctest --output-on-failure --parallel "$JOBS" -LE x11) || status=1
+    # The window-placement tests once more under a real X server with a window manager, where a
+    # window gets its frame only after it appears, as on a desktop: one server on a free display
+    # with a screen of each size the tests ask for, a window manager on each screen. Both are
+    # ended when the script ends, however it ends.
+    x11_pids=()
+    x11_ende() {
+        for p in "${x11_pids[@]}"; do kill "$p" 2>/dev/null || true; done
+        for p in "${x11_pids[@]}"; do wait "$p" 2>/dev/null || true; done
+    }
+    trap x11_ende EXIT
+    x11_ordner=$(mktemp -d)
+    Xvfb -displayfd 3 -nolisten tcp -screen 0 1920x1200x24 -screen 1 1366x768x24 -screen 2 1280x720x24 \
+        3>"$x11_ordner/anzeige" >"$x11_ordner/xvfb.log" 2>&1 &
+    x11_pids+=($!)
+    for _ in $(seq 100); do [ -s "$x11_ordner/anzeige" ] && break; sleep 0.1; done
+    anzeige=$(cat "$x11_ordner/anzeige" 2>/dev/null || true)
+    if [ -z "$anzeige" ]; then
+        echo "Xvfb startet nicht:" >&2
+        cat "$x11_ordner/xvfb.log" >&2
+        status=1
+    else
+        for schirm in 0 1 2; do
+            DISPLAY=":$anzeige.$schirm" openbox >"$x11_ordner/openbox$schirm.log" 2>&1 &
+            x11_pids+=($!)
+        done
+        for schirm in 0 1 2; do
+            for _ in $(seq 100); do
+                DISPLAY=":$anzeige.$schirm" xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id" && break
+                sleep 0.1
+            done
+        done
+        # One at a time: the windows of two tests on one screen would move each other.
+        (cd build/asan && DISPLAY=":$anzeige.0" \
+            KORVANE_X11_SCHIRME="1920x1200=:$anzeige.0 1366x768=:$anzeige.1 1280x720=:$anzeige.2" \
+            ctest --output-on-failure -L x11) || status=1
+    fi
+    x11_ende
+    x11_pids=()
     # Programs that cannot run under the sanitizers run in the plain build.
     ohne=$(cat build/asan/ohne_sanitizer_tests.txt 2>/dev/null || true)
     if [ -n "$ohne" ]; then

@@ -42,6 +42,9 @@ constexpr qint64 k_rahmen_rand = 4;
 constexpr qint64 k_luecke = 2 * k_rahmen_rand + 4;
 // The built-in top of the windows of the top row; the main window's design top below it.
 constexpr qint64 k_reihe_oben = 20;
+// The main window's menu bar at the design font, inside its geometry at its top; with the font it
+// grows by the factor, a little more than a menu bar does.
+constexpr qint64 k_menueleiste = 24;
 
 bool in_der_oberen_reihe(int nummer)
 {
@@ -58,11 +61,12 @@ qint64 skaliert(qint64 c, double faktor)
 // The places of the main window and the three windows at the top of the first display at a
 // factor: the compass, the waypoint capture window and the carrier jump window side by side, in
 // that order, as a row centred on the display, none covering another or the main window's title
-// bar with their frames. A row wider than the display goes on in a second line below the first,
-// each line centred. Where the row reaches the main window's title bar, the main window goes down
-// as far as it must while it still fits on the display; where it cannot, the row stands below
-// that title bar, over the main window. At the design font the main window keeps its place: the
-// row fits above its title bar.
+// bar or menu bar with their frames. A row wider than the display goes on in a second line below
+// the first, each line centred. Where the row reaches the main window's title bar, the main
+// window goes down as far as it must while it still fits on the display; where it cannot, the
+// row stands below that window's menu bar, over its content, so that its title bar and its menus
+// stay free. At the design font the main window keeps its place: the row fits above its title
+// bar.
 struct obere_reihe {
     qint64 haupt_oben;
     // The row's windows in its order, at the sizes they draw (the records keep the built-in
@@ -126,7 +130,7 @@ obere_reihe obere_reihe_bei(qint64 w, qint64 h, double faktor, const geometrie& 
         // Room below it for the lower edge of any frame.
         r.haupt_oben = haupt_oben;
     } else {
-        legen(haupt.top + k_titelleiste); // the row's frame just below the main window's title bar
+        legen(haupt.top + s(k_menueleiste) + k_titelleiste); // the row's frame just below the menu bar
     }
     return r;
 }

@@ -60,10 +60,10 @@ private slots:
         QTest::newRow("1365 fenster 3") << 1365 << 768 << 3 << QList<qint64>{194, 20, 314, 48};
         QTest::newRow("1365 fenster 6") << 1365 << 768 << 6 << QList<qint64>{616, 20, 214, 38};
         // Cut toward zero, not down: 200.5 - 205 = -4.5 gives -4. A display narrower than the
-        // compass holds one window per line; the lines stand below the main window's title bar,
+        // compass holds one window per line; the lines stand below the main window's menu bar,
         // which keeps its place at the design font.
-        QTest::newRow("401 fenster 3") << 401 << 600 << 3 << QList<qint64>{-4, 124, 314, 48};
-        QTest::newRow("400 fenster 3") << 400 << 600 << 3 << QList<qint64>{-5, 124, 314, 48};
+        QTest::newRow("401 fenster 3") << 401 << 600 << 3 << QList<qint64>{-4, 148, 314, 48};
+        QTest::newRow("400 fenster 3") << 400 << 600 << 3 << QList<qint64>{-5, 148, 314, 48};
         // Nothing is held within the display.
         QTest::newRow("hoehe 300 fenster 2") << 400 << 300 << 2 << QList<qint64>{240, -100, 160, 326};
         QTest::newRow("1280x800 fenster 8") << 1280 << 800 << 8 << QList<qint64>{2, 705, 180, 90};
@@ -119,16 +119,18 @@ private slots:
     }
 
     // The compass, the waypoint capture window and the carrier jump window at their built-in
-    // places, with the frames a window system draws (here openbox's: a title bar of 20 pixels,
-    // edges of 1, 5 below a window that may be sized): no two of them overlap, none reaches the
-    // main window's title bar, and they stand as a row centred on the display. At the design
-    // font the main window keeps its place; at a factor it stays on the display.
+    // places, with the frames the placing keeps clear for them (a title bar of 24 pixels, edges
+    // of 4): no two of them overlap, none reaches the main window's title bar or its menu bar
+    // (24 pixels at the design font, grown with it), and they stand as a row centred on the
+    // display. At the design font the main window keeps its place; at a factor it stays on the
+    // display.
     void obere_reihe_ueberdeckt_nichts_data()
     {
         QTest::addColumn<QSize>("schirm");
         QTest::addColumn<double>("faktor");
-        for (const QSize s : {QSize(1920, 1200), QSize(1920, 1080), QSize(1366, 768), QSize(1280, 1024), QSize(1024, 768)})
-            for (const double f : {1.0, 1.25, 1.5, 1.751, 2.0})
+        for (const QSize s : {QSize(1920, 1200), QSize(1920, 1080), QSize(1366, 768), QSize(1280, 1024), QSize(1280, 720),
+                              QSize(1024, 768)})
+            for (const double f : {1.0, 1.111, 1.25, 1.333, 1.5, 1.751, 2.0})
                 QTest::addRow("%dx%d %.3f", s.width(), s.height(), f) << s << f;
     }
     void obere_reihe_ueberdeckt_nichts()
@@ -142,20 +144,28 @@ private slots:
         const auto gezeichnet = [&](int nr, int breite, int hoehe) {
             return QRect(int(v[nr]->left), int(v[nr]->top), qRound(breite * faktor), qRound(hoehe * faktor));
         };
-        // The frames: the strip's windows of fixed size, the main window's title bar alone.
-        const auto rahmen = [](const QRect& g) { return g.adjusted(-1, -20, 1, 1); };
+        // The frames: the strip's windows of fixed size; the main window's title bar and menu bar.
+        const auto rahmen = [](const QRect& g) { return g.adjusted(-4, -24, 4, 4); };
         const QList<QRect> reihe{rahmen(gezeichnet(3, 410, 48)), rahmen(gezeichnet(6, 218, 38)),
                                  rahmen(gezeichnet(1, 324, 48))};
         const QRect haupt(int(v[0]->left), int(v[0]->top), int(v[0]->width), int(v[0]->height));
-        const QRect titel = haupt.adjusted(-1, -20, 1, 0).intersected(QRect(-10000, -10000, 20000, 10000 + haupt.top()));
+        const int menue = qRound(24 * faktor);
+        const QRect leisten(haupt.left() - 4, haupt.top() - 24, haupt.width() + 8, 24 + menue);
         for (int i = 0; i < reihe.size(); ++i) {
-            QVERIFY2(!reihe[i].intersects(titel), qPrintable(QStringLiteral("Fenster %1 über der Titelleiste").arg(i)));
+            QVERIFY2(!reihe[i].intersects(leisten),
+                     qPrintable(QStringLiteral("Fenster %1 (oben %2..%3) über Titel- oder Menüleiste (%4..%5)")
+                                    .arg(i)
+                                    .arg(reihe[i].top())
+                                    .arg(reihe[i].bottom())
+                                    .arg(leisten.top())
+                                    .arg(leisten.bottom())));
             for (int j = i + 1; j < reihe.size(); ++j)
                 QVERIFY2(!reihe[i].intersects(reihe[j]), qPrintable(QStringLiteral("Fenster %1 über %2").arg(i).arg(j)));
             // On the display, where it is as wide as the window.
             if (reihe[i].width() <= schirm.width())
                 QVERIFY(reihe[i].left() >= 0 && reihe[i].right() < schirm.width());
-            QVERIFY(reihe[i].top() >= 0);
+            // The row's top leaves 20 pixels for the title bar on the display.
+            QVERIFY(reihe[i].top() + 24 - 20 >= 0);
         }
         // Each line centred: the windows on one height begin and end as far from the edges.
         QMap<int, QRect> zeilen;
@@ -168,6 +178,36 @@ private slots:
             QCOMPARE(geometrie(v[0]), QList<qint64>({100, 100, 970, 590}));
         else if (haupt.top() > 40)
             QVERIFY(haupt.bottom() + 5 < schirm.height());
+    }
+
+    // Where the main window goes and where the row stands: the main window just below the row's
+    // frames with its title bar where it still fits on the display, else the row just below the
+    // main window's menu bar.
+    void hauptfenster_und_reihe_data()
+    {
+        QTest::addColumn<QSize>("schirm");
+        QTest::addColumn<double>("faktor");
+        QTest::addColumn<qint64>("haupt_oben");
+        QTest::addColumn<qint64>("reihe_oben");
+        // The row 84 high from 20, its lower edge of 4 and the title bar of 24: 20 + 84 + 4 + 24.
+        QTest::newRow("1920x1200 1.751") << QSize(1920, 1200) << 1.751 << qint64(136) << qint64(20);
+        QTest::newRow("1920x1200 1") << QSize(1920, 1200) << 1.0 << qint64(100) << qint64(20);
+        // No room below the row: the main window at 40, its menu bar of 27 and the row's title bar.
+        QTest::newRow("1280x720 1.111") << QSize(1280, 720) << 1.111 << qint64(40) << qint64(40 + 27 + 24);
+        QTest::newRow("1280x720 1.751") << QSize(1280, 720) << 1.751 << qint64(40) << qint64(40 + 42 + 24);
+    }
+    void hauptfenster_und_reihe()
+    {
+        QFETCH(QSize, schirm);
+        QFETCH(double, faktor);
+        QFETCH(qint64, haupt_oben);
+        QFETCH(qint64, reihe_oben);
+        AufzeichnendeDienste fake;
+        ein_bildschirm(fake, schirm.width(), schirm.height());
+        zvf::default_fenster_daten(-1, faktor);
+        const auto& v = Grund_funktionen::cl_default_fenster_daten;
+        QCOMPARE(v[0]->top, haupt_oben);
+        QCOMPARE(v[3]->top, reihe_oben);
     }
 
     // The data file keeps the row's design values as an older version placed it, so a record

@@ -6,6 +6,7 @@
 #include "ui/app/fenster_zugang.h"
 #include "ui/app/seitenfenster_register.h"
 #include "ui/fensterdaten/fensterdaten_fenster.h"
+#include "ui/gemeinsam/fenster_lage.h"
 
 #include <QApplication>
 #include <QEvent>
@@ -162,6 +163,8 @@ bool fenster_lage_melder::eventFilter(QObject* ziel, QEvent* ereignis)
     if (!ereignis->spontaneous()) {
         programm_lage_merken(w, art);
     } else if (art != QEvent::Show && w->isVisible() && vom_spieler(w, art)) {
+        // From now on the window's own place is the one to keep, not what the editor stored.
+        satz_vom_editor(w, false);
         const int nummer = satz_nummer_von(w);
         if (const auto& satz = Grund_funktionen::cl_fenster_daten.value(nummer); nummer >= 0 && satz)
             satz->vom_spieler |= art == QEvent::Move ? k_platz_vom_spieler : k_groesse_vom_spieler;

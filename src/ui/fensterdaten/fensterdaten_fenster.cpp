@@ -392,6 +392,8 @@ void vyk_fensterdaten::fenster_positionen_auf_fenster_anwenden()
         return;
     const QRect gespeichert(int(satz->left), int(satz->top), int(satz->width), int(satz->height));
     w->setGeometry(regeln::sichtbar_begrenzt(gespeichert, w->minimumSize(), dienste().bildschirme()));
+    // The window takes the record as far as it can; the record stays as stored when it closes.
+    satz_vom_editor(w, true);
 }
 
 void vyk_fensterdaten::feld_geaendert(QLineEdit* feld, bool ist)

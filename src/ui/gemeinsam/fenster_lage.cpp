@@ -20,8 +20,20 @@ std::shared_ptr<fenster_positionen> fenster_satz(qsizetype nr)
     return daten[nr];
 }
 
+namespace {
+constexpr const char* k_satz_vom_editor = "korvane_satz_vom_editor";
+}
+
+void satz_vom_editor(QWidget* w, bool an)
+{
+    if (w)
+        w->setProperty(k_satz_vom_editor, an);
+}
+
 void fenster_lage_merken(const QWidget* w, qsizetype nr)
 {
+    if (w->property(k_satz_vom_editor).toBool())
+        return;
     if (const auto s = fenster_satz(nr)) {
         const QRect g = w->geometry();
         s->left = g.left();

@@ -13,8 +13,14 @@ class QWidget;
 // The record of window `nr`, made empty when there is none yet; nullptr for a number beyond the
 // records.
 std::shared_ptr<fenster_positionen> fenster_satz(qsizetype nr);
-// Keeps `w`'s place and size in the record of window `nr`.
+// Keeps `w`'s place and size in the record of window `nr`, but while `w` stands as the
+// positions editor set its record (`satz_vom_editor`): that record stays as it was stored.
 void fenster_lage_merken(const QWidget* w, qsizetype nr);
+// Marks the open window `w` as standing where the positions editor stored its record (`an`), or
+// no longer (the player moved or sized it since). A window cannot always take what was stored
+// (its least size, a place off every display); what the editor showed as stored is what its
+// closing keeps and the next start uses.
+void satz_vom_editor(QWidget* w, bool an);
 // `w` (a window) moved so that it lies with its window frame within the room of the screen it
 // stands on (of the displays the platform services name, the free room where the toolkit has
 // it). A window the player may size is made no larger than the room, but never below its least

@@ -9,11 +9,15 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 namespace massstab {
 namespace {
 double g_faktor = 1.0;
 int g_kappe = 0;
+// The font-size setting the run's windows are drawn at, fixed with the run's factor: a setting
+// changed during the run takes effect at the restart. Until the run is fixed, the setting itself.
+std::optional<qint64> g_lauf_punkte;
 
 // The point size the windows are drawn for.
 constexpr double k_entwurf_punkte = 9.0;
@@ -88,9 +92,11 @@ int schrift_kappe() { return g_kappe; }
 
 void setze_schrift_kappe(int punkte) { g_kappe = std::max(0, punkte); }
 
+void lauf_einstellung_loesen() { g_lauf_punkte.reset(); }
+
 qint64 einstellungs_punkte()
 {
-    const qint64 punkte = zentrale_variablen_festlegungen::k_font_size;
+    const qint64 punkte = g_lauf_punkte.value_or(zentrale_variablen_festlegungen::k_font_size);
     return punkte > 0 && g_kappe > 0 ? std::min<qint64>(punkte, g_kappe) : punkte;
 }
 
@@ -101,6 +107,7 @@ lauf_schrift schrift_fuer_schirm(const QFont& desktop, qint64 punkte, QSize schi
     const bool nach_einstellung = faktor_fuer(einstellung) > faktor_fuer(desktop);
     const QFont gross = nach_einstellung ? einstellung : desktop;
     lauf_schrift aus;
+    aus.einstellung = punkte;
     aus.faktor = faktor_fuer(gross);
     aus.gemessen_punkte = aus.gewuenscht_punkte = gross.pointSizeF();
     if (!schirm.isValid() || entwurf.isEmpty() || aus.faktor <= 1.0)
@@ -134,6 +141,7 @@ void wende_an(const lauf_schrift& s)
 {
     setze_faktor(s.faktor);
     setze_schrift_kappe(s.kappe);
+    g_lauf_punkte = s.einstellung;
     QFont grund = QApplication::font();
     if (s.kappe > 0 && grund.pointSizeF() > s.kappe) {
         grund.setPointSize(s.kappe);

@@ -10,6 +10,8 @@
 #include <QRect>
 #include <QSize>
 
+#include <optional>
+
 namespace massstab {
 
 // The run's factor, 1 until it is set; never below 1.
@@ -46,8 +48,12 @@ double faktor_fuer_einstellung(const QFont& desktop, qint64 punkte, QSize verfue
 int schrift_kappe();
 void setze_schrift_kappe(int punkte);
 // The font-size setting `zentrale_variablen_festlegungen::k_font_size` as the windows take it:
-// at most the run's cap; 0 keeps the desktop's size.
+// the value it had when the run's font was fixed (`wende_an`), so that a window opened after the
+// setting was changed keeps the font of the layout it is drawn in until the restart; at most the
+// run's cap; 0 keeps the desktop's size.
 qint64 einstellungs_punkte();
+// Lets the windows follow the setting itself again, as before the run's font was fixed.
+void lauf_einstellung_loesen();
 
 // The run's font and factor on a screen whose free room is `schirm`, for the desktop's font
 // `desktop` at the setting `punkte`: the factor of the larger of the two fonts, as
@@ -62,13 +68,15 @@ struct lauf_schrift {
     double gemessen_punkte = 0;
     // The size that font would have had on a screen large enough.
     double gewuenscht_punkte = 0;
+    // The font-size setting it was found for; none: the windows follow the setting.
+    std::optional<qint64> einstellung;
     // The cap for the texts (0: none, nothing was lowered).
     int kappe = 0;
     bool gesenkt() const { return kappe > 0; }
 };
 lauf_schrift schrift_fuer_schirm(const QFont& desktop, qint64 punkte, QSize schirm, QSize entwurf);
 
-// Sets the run's factor and cap from `s`, and lowers the application's font (the desktop's size)
+// Sets the run's factor, cap and setting from `s`, and lowers the application's font (the desktop's size)
 // to the cap.
 void wende_an(const lauf_schrift& s);
 

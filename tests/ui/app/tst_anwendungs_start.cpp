@@ -116,6 +116,7 @@ private slots:
     {
         massstab::setze_faktor(1.0);
         massstab::setze_schrift_kappe(0);
+        massstab::lauf_einstellung_loesen();
         delete fenster_zugang::haupt_fenster_wenn_offen();
         delete AboutWindow::wenn_offen();
         Protokoll::beenden();

@@ -4,7 +4,9 @@
 // program opens it, at the place its record or its own opening gives it, and then measured.
 //
 // The offscreen screen is fixed for a run of the program; a row of the other screen runs the
-// test program once more on that screen (KORVANE_TEST_SCHIRM=WxH) with only that row.
+// test program once more on that screen (KORVANE_TEST_SCHIRM=WxH) with only that row. Under a
+// real X server (QT_QPA_PLATFORM=xcb) the screens are the server's: KORVANE_X11_SCHIRME names
+// the display of each size ("1920x1200=:5.0 1366x768=:5.1"), and that row runs on it.
 
 #include "core/fenster_vorgaben.h"
 #include "core/grund_funktionen_zustand.h"
@@ -26,6 +28,7 @@
 #include "ui/hauptfenster/haupt_fenster_layout.h"
 
 #include <QFontMetrics>
+#include <QMenuBar>
 #include <QPointer>
 #include <QProcess>
 #include <QScreen>
@@ -39,6 +42,19 @@ namespace {
 
 constexpr QSize k_klein{1366, 768};
 constexpr QSize k_gross{1920, 1200};
+constexpr QSize k_720{1280, 720};
+
+bool unter_x11() { return qEnvironmentVariable("QT_QPA_PLATFORM").startsWith(QStringLiteral("xcb")); }
+
+// The X display whose screen is `schirm` large, as KORVANE_X11_SCHIRME names it; empty for none.
+QString x11_anzeige_fuer(QSize schirm)
+{
+    const QString gesucht = QStringLiteral("%1x%2=").arg(schirm.width()).arg(schirm.height());
+    for (const QString& paar : qEnvironmentVariable("KORVANE_X11_SCHIRME").split(u' ', Qt::SkipEmptyParts))
+        if (paar.startsWith(gesucht))
+            return paar.mid(gesucht.size());
+    return {};
+}
 
 // The screen of this run of the test program: KORVANE_TEST_SCHIRM ("1366x768"), else the large one.
 QSize schirm_des_laufs()
@@ -123,6 +139,16 @@ bool auf_anderem_schirm(QSize schirm, const char* funktion)
     QProcess lauf;
     QProcessEnvironment umgebung = QProcessEnvironment::systemEnvironment();
     umgebung.insert(QStringLiteral("KORVANE_TEST_SCHIRM"), QStringLiteral("%1x%2").arg(schirm.width()).arg(schirm.height()));
+    if (unter_x11()) {
+        const QString anzeige = x11_anzeige_fuer(schirm);
+        if (anzeige.isEmpty()) {
+            qWarning().noquote() << QStringLiteral("Kein X-Bildschirm mit %1x%2 in KORVANE_X11_SCHIRME")
+                                        .arg(schirm.width())
+                                        .arg(schirm.height());
+            return false;
+        }
+        umgebung.insert(QStringLiteral("DISPLAY"), anzeige);
+    }
     lauf.setProcessEnvironment(umgebung);
     lauf.setProcessChannelMode(QProcess::MergedChannels);
     const QString name = QString::fromLatin1(funktion);
@@ -182,6 +208,7 @@ private slots:
         zvf::k_font_size = 0;
         massstab::setze_faktor(1.0);
         massstab::setze_schrift_kappe(0);
+        massstab::lauf_einstellung_loesen();
         QApplication::setFont(m_grund);
         Grund_funktionen::alle_module_zuruecksetzen();
     }
@@ -244,16 +271,26 @@ private slots:
             QVERIFY2(w, qPrintable(fall.name));
             QVERIFY(QTest::qWaitForWindowExposed(w));
             QCoreApplication::processEvents();
-            const QRect rahmen = w->frameGeometry();
-            // Its size at 9 points, as the design gives it.
-            const QSize entwurf = (QSizeF(rahmen.size()) / massstab::faktor()).toSize();
-            const bool passt_nicht_bei_9 = entwurf.width() > frei.width() || entwurf.height() > frei.height();
-            // A window the player may size is larger than the room only where its least size is.
-            const QSize mindest = w->minimumSize() + rahmen.size() - w->size();
-            const bool sizable = w->minimumSize() != w->maximumSize();
-            const bool mindest_passt = mindest.width() <= frei.width() && mindest.height() <= frei.height();
-            const bool groesser_erlaubt = (!lauf_moeglich || passt_nicht_bei_9) && !(sizable && mindest_passt);
-            if (const QString f = lage_fehler(fall.name, rahmen, frei, groesser_erlaubt); !f.isEmpty())
+            const auto fehler_der_lage = [&]() -> QString {
+                if (!w)
+                    return fall.name + QStringLiteral(": geschlossen");
+                const QRect rahmen = w->frameGeometry();
+                // Its size at 9 points, as the design gives it.
+                const QSize entwurf = (QSizeF(rahmen.size()) / massstab::faktor()).toSize();
+                const bool passt_nicht_bei_9 = entwurf.width() > frei.width() || entwurf.height() > frei.height();
+                // A window the player may size is larger than the room only where its least size is.
+                const QSize mindest = w->minimumSize() + rahmen.size() - w->size();
+                const bool sizable = w->minimumSize() != w->maximumSize();
+                const bool mindest_passt = mindest.width() <= frei.width() && mindest.height() <= frei.height();
+                const bool groesser_erlaubt = (!lauf_moeglich || passt_nicht_bei_9) && !(sizable && mindest_passt);
+                return lage_fehler(fall.name, rahmen, frei, groesser_erlaubt);
+            };
+            // Under a window manager a window is framed after it appears and then moved once more
+            // with its frame: its place counts once it is framed and that move has come.
+            if (unter_x11())
+                QTest::qWaitFor([&] { return w && w->frameGeometry() != w->geometry(); }, 5000);
+            QTest::qWaitFor([&] { return fehler_der_lage().isEmpty(); }, 3000);
+            if (const QString f = fehler_der_lage(); !f.isEmpty())
                 fehler << f;
         }
         for (const QString& f : std::as_const(fehler))
@@ -284,29 +321,46 @@ private slots:
 
     // The compass, the waypoint capture window and the carrier jump window as they open at their
     // built-in places, over the main window at its built-in place: no two frames intersect, none
-    // lies over the main window's title bar, each line of them is centred on the screen.
+    // lies over the main window's title bar or menu bar, each line of them is centred on the
+    // screen. Also on 1280 by 720 at the factor the start takes for a desktop font of 11 or 12
+    // points or the setting 16, where the main window has no room below the row.
     void obere_reihe_ueberdeckt_nichts_data()
     {
         QTest::addColumn<QSize>("schirm");
-        QTest::addColumn<double>("faktor");
-        for (const QSize s : {k_gross, k_klein})
+        QTest::addColumn<double>("faktor"); // 0: the factor the start takes for the font
+        QTest::addColumn<int>("desktop");
+        QTest::addColumn<int>("einstellung");
+        for (const QSize s : {k_gross, k_klein, k_720})
             for (const double f : {1.0, 1.25, 1.75})
-                QTest::addRow("%dx%d faktor %.2f", s.width(), s.height(), f) << s << f;
+                QTest::addRow("%dx%d faktor %.2f", s.width(), s.height(), f) << s << f << 9 << 0;
+        for (const QSize s : {k_klein, k_720}) {
+            QTest::addRow("%dx%d Desktop 11", s.width(), s.height()) << s << 0.0 << 11 << 0;
+            QTest::addRow("%dx%d Desktop 12", s.width(), s.height()) << s << 0.0 << 12 << 0;
+            QTest::addRow("%dx%d Einstellung 16", s.width(), s.height()) << s << 0.0 << 9 << 16;
+        }
     }
     void obere_reihe_ueberdeckt_nichts()
     {
         QFETCH(QSize, schirm);
         QFETCH(double, faktor);
+        QFETCH(int, desktop);
+        QFETCH(int, einstellung);
         if (schirm != schirm_des_laufs()) {
             QVERIFY2(auf_anderem_schirm(schirm, "obere_reihe_ueberdeckt_nichts"),
                      qPrintable(QStringLiteral("Lauf auf %1x%2").arg(schirm.width()).arg(schirm.height())));
             return;
         }
         schirm_dienste dienste;
+        QApplication::setFont(desktop_schrift(desktop));
+        zvf::k_font_size = einstellung;
         zvf::definiere_grundvariablen();
         fenster_zugang::seitenfenster_verbinden();
-        massstab::setze_faktor(faktor);
-        zvf::fenster_daten_an_faktor_anpassen(faktor);
+        if (faktor > 0) {
+            massstab::setze_faktor(faktor);
+            zvf::fenster_daten_an_faktor_anpassen(faktor);
+        } else {
+            Korvane::lege_massstab_fest(QGuiApplication::primaryScreen()->availableGeometry().size());
+        }
 
         // The main window at its record, as the start shows it and puts it on the screen.
         auto* haupt = new Haupt_fenster();
@@ -317,8 +371,12 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(haupt));
         if (auto* ablauf = haupt->findChild<haupt_fenster_ablauf*>())
             ablauf->timer_resizing_at_start_Action();
+        QCoreApplication::processEvents();
         const QRect r = rahmen_mindestens(haupt);
-        const QRect titel(r.left(), r.top(), r.width(), haupt->geometry().top() - r.top());
+        // The title bar and the menu bar below it, with the frame's edges.
+        QVERIFY(haupt->menuBar() && haupt->menuBar()->isVisible());
+        const int menue_unten = haupt->menuBar()->mapToGlobal(QPoint(0, haupt->menuBar()->height())).y();
+        const QRect titel(r.left(), r.top(), r.width(), menue_unten - r.top());
 
         QList<QPair<QString, QRect>> reihe;
         for (const auto& [name, f] : {qMakePair(QStringLiteral("Kompass"), Seitenfenster::fenster::kompass),
@@ -337,7 +395,7 @@ private slots:
         for (int i = 0; i < reihe.size(); ++i) {
             const auto& [name, rahmen] = reihe.at(i);
             if (rahmen.intersects(titel))
-                fehler << QStringLiteral("Rahmen %1 (%2) über der Titelleiste des Hauptfensters (%3)")
+                fehler << QStringLiteral("Rahmen %1 (%2) über der Titel- oder Menüleiste des Hauptfensters (%3)")
                               .arg(name, text(rahmen), text(titel));
             for (int j = i + 1; j < reihe.size(); ++j)
                 if (rahmen.intersects(reihe.at(j).second))
@@ -361,10 +419,10 @@ private slots:
 
 int main(int argc, char* argv[])
 {
-    // An offscreen screen of this run's size.
+    // An offscreen screen of this run's size (under X the server's screen).
     const QSize schirm = schirm_des_laufs();
     QTemporaryDir ordner;
-    if (!offscreen_schirm_festlegen(ordner, schirm))
+    if (!unter_x11() && !offscreen_schirm_festlegen(ordner, schirm))
         return 1;
     Korvane app(argc, argv);
     init_test_umgebung();

@@ -290,6 +290,7 @@ private slots:
         zvf::k_font_size = 0;
         massstab::setze_faktor(1.0);
         massstab::setze_schrift_kappe(0);
+        massstab::lauf_einstellung_loesen();
         QApplication::setFont(m_grund);
         Grund_funktionen::alle_module_zuruecksetzen();
     }

@@ -141,15 +141,18 @@ private slots:
         sizable.setGeometry(40, 60, frei.width() + 600, frei.height() + 400);
         sizable.show();
         QVERIFY(QTest::qWaitForWindowExposed(&sizable));
-        QVERIFY2(frei.contains(sizable.frameGeometry()), qPrintable(QStringLiteral("%1x%2").arg(sizable.width()).arg(sizable.height())));
+        // Under a window manager the window is framed after it appears and moved once more with
+        // its frame, a moment later.
+        QTRY_VERIFY2(frei.contains(sizable.frameGeometry()),
+                     qPrintable(QStringLiteral("%1x%2").arg(sizable.width()).arg(sizable.height())));
 
         QWidget gross(nullptr, Qt::Window);
         gross.setMinimumSize(frei.width() + 100, 200);
         gross.resize(frei.width() + 300, frei.height() + 300);
         gross.show();
         QVERIFY(QTest::qWaitForWindowExposed(&gross));
-        QCOMPARE(gross.width(), frei.width() + 100);
-        QVERIFY(gross.frameGeometry().height() <= frei.height());
+        QTRY_COMPARE(gross.width(), frei.width() + 100);
+        QTRY_VERIFY(gross.frameGeometry().height() <= frei.height());
 
         QWidget fest(nullptr, Qt::Tool);
         fest.setFixedSize(frei.width() + 50, 100);

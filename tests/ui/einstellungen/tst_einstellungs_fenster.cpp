@@ -15,6 +15,7 @@
 #include "ui/app/qt_plattform_dienste.h"
 #include "ui/einstellungen/einstellungs_fenster.h"
 #include "ui/erkundung/hval_fenster.h"
+#include "ui/gemeinsam/massstab.h"
 #include "ui/gemeinsam/segment_knopf.h"
 
 #include <QAbstractItemView>
@@ -32,6 +33,7 @@
 #include <QStackedWidget>
 #include <QStandardItemModel>
 #include <QStyle>
+#include <QStyleOptionButton>
 #include <QValidator>
 #include <QtTest>
 
@@ -69,7 +71,11 @@ private slots:
         zvf::e_alle_fraktionen = {QStringLiteral("Alpha Union"), QStringLiteral("Beta Corp"),
                                   QStringLiteral("Gamma Front")};
     }
-    void cleanup() { schliessen(); }
+    void cleanup()
+    {
+        schliessen();
+        massstab::lauf_einstellung_loesen();
+    }
 
     // Escape, the cancel button and the close box all leave the settings as they were; during a
     // first start each of them ends the program.
@@ -132,6 +138,44 @@ private slots:
         f = oeffnen();
         QCOMPARE(f->tf_bkz_min_wert(0)->text(), QStringLiteral("20000"));
         QVERIFY(f->rb_ton_bei_spieler_nachricht(3)->isChecked());
+    }
+
+    // The font-size setting changed to 16 during a run whose windows are drawn at the design font:
+    // the window opened again keeps the run's font in the run's layout until the restart, so its
+    // buttons' captions stay whole; the setting itself is stored for the next start.
+    void schrift_des_laufs_bis_zum_neustart()
+    {
+        AufzeichnendeDienste d;
+        zvf::k_font_size = 0;
+        Korvane::lege_massstab_fest(QSize(1920, 1200));
+        QCOMPARE(massstab::faktor(), 1.0);
+        const qreal lauf_punkte = QApplication::font().pointSizeF();
+        vyk_einstellungen* f = oeffnen();
+        QVERIFY(f);
+        auto* font = f->steuerelement<QComboBox>(QStringLiteral("pu_fontgroesse"));
+        font->setFocus();
+        QTest::keyClick(font, Qt::Key_End);
+        QCOMPARE(font->currentText(), QStringLiteral("16"));
+        QTest::mouseClick(f->steuerelement<QPushButton>(QStringLiteral("pb_aenderungen_uebernehmen")), Qt::LeftButton);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(!vyk_einstellungen::wenn_offen());
+        QCOMPARE(zvf::k_font_size, 16);
+
+        f = oeffnen();
+        QVERIFY(f);
+        QCOMPARE(f->steuerelement<QComboBox>(QStringLiteral("pu_fontgroesse"))->currentText(), QStringLiteral("16"));
+        for (const char* name : {"pb_aenderungen_uebernehmen", "pb_cancel_fraktionen_uebernahme"}) {
+            auto* knopf = f->steuerelement<QPushButton>(QString::fromLatin1(name));
+            QVERIFY(knopf);
+            QCOMPARE(knopf->font().pointSizeF(), lauf_punkte);
+            // The caption within the room the style leaves for it.
+            QStyleOptionButton option;
+            option.initFrom(knopf);
+            const QRect inhalt = knopf->style()->subElementRect(QStyle::SE_PushButtonContents, &option, knopf);
+            QVERIFY2(knopf->fontMetrics().horizontalAdvance(knopf->text()) <= inhalt.width(),
+                     qPrintable(QStringLiteral("%1: %2 px für %3 px").arg(knopf->text()).arg(knopf->fontMetrics().horizontalAdvance(knopf->text())).arg(inhalt.width())));
+        }
+        massstab::lauf_einstellung_loesen();
     }
 
     // The new thresholds reach an open interesting-planets window at once; a closed one is not

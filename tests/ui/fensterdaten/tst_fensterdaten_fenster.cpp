@@ -12,6 +12,8 @@
 #include "support/test_umgebung.h"
 #include "support/ui/fenster_bild.h"
 #include "support/ui/tab_folge.h"
+#include "store/datei_ein_und_ausgabe.h"
+#include "ui/app/fenster_lagen.h"
 #include "ui/app/fenster_zugang.h"
 #include "ui/app/korvane_app.h"
 #include "ui/app/seitenfenster_register.h"
@@ -26,6 +28,11 @@
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
+#include <QDir>
+#include <QFile>
+#include <QImage>
+#include <QScopeGuard>
+#include <QTemporaryDir>
 #include <QtTest>
 
 using namespace korvane_test;
@@ -340,6 +347,46 @@ private slots:
         fenster_zugang::setze_platzhalter();
     }
 
+    // An entry stored for an open window that cannot take it (the missions window, 900 wide
+    // below its least size): the quit keeps the entry, not the window's own size, the data file
+    // holds it, and the next start reads what the editor showed as stored.
+    void eintrag_eines_offenen_fensters_bleibt_beim_beenden()
+    {
+        Seitenfenster::zeige(fenster::missions_fenster);
+        QPointer<QWidget> w = reg::alle().at(fenster::missions_fenster).fenster_wenn_offen();
+        QVERIFY(w && w->isVisible());
+        QVERIFY(QTest::qWaitForWindowExposed(w));
+        QVERIFY(w->minimumWidth() > 900);
+        vyk_fensterdaten* f = editor();
+        auto* liste = f->lb_fensterauswahl;
+        const QModelIndex zeile = liste->model()->index(fenster_nummer::missions_fenster, 0);
+        QTest::mouseClick(liste->viewport(), Qt::LeftButton, {}, liste->visualRect(zeile).center());
+        QCOMPARE(f->gewaehlte_zeile(), int(fenster_nummer::missions_fenster));
+        tippe(f->tf_ist_fensterpositionen.value(2), QStringLiteral("900"));
+        tippe(f->tf_ist_fensterpositionen.value(3), QStringLiteral("590"));
+        QTest::mouseClick(f->pb_akt_fensterposition_uebernehmen, Qt::LeftButton);
+        const auto lage = [] {
+            const fenster_positionen& s = satz(Grund_funktionen::cl_fenster_daten, fenster_nummer::missions_fenster);
+            return QList<qint64>{s.width, s.height};
+        };
+        QCOMPARE(lage(), (QList<qint64>{900, 590}));
+        QTRY_COMPARE(w->width(), w->minimumWidth());
+
+        // The quit: every open window's place into its record, then the data file.
+        fenster_lagen::offene_merken();
+        QCOMPARE(lage(), (QList<qint64>{900, 590}));
+        const QStringList zeilen = Datei_ein_und_ausgabe::export_inf_daten().split(QStringLiteral("\r\n"));
+        delete vyk_fensterdaten::wenn_offen();
+        delete w;
+        Grund_funktionen::alle_module_zuruecksetzen();
+        zvf::default_fenster_daten(-1);
+        zvf::setze_default_fensterdaten(-1);
+        QCOMPARE(lage(), (QList<qint64>{970, 590}));
+        QVERIFY(zeilen.size() > 1 && zeilen.at(1).startsWith(QStringLiteral("WDW:")));
+        Datei_ein_und_ausgabe::lese_fenster_daten(zeilen.at(1).mid(4));
+        QCOMPARE(lage(), (QList<qint64>{900, 590}));
+    }
+
     // With windows drawn larger for a larger font, the program's own values are the built-in
     // place and size at the run's factor, as the window would take them at a reset.
     void programm_werte_beim_faktor()
@@ -490,16 +537,45 @@ private slots:
         QVERIFY(f->tl_plattform_hinweis->text().contains(QStringLiteral("Wayland")));
     }
 
+    // Pictures of the editor with the compass chosen, with the platform's note, and with no
+    // window chosen: into KORVANE_BILDER_ORDNER where it is set, else into a folder of the test's
+    // own. Each is drawn at the window's size, and what changed between them is drawn.
     void bild_mit_gewaehltem_fenster()
     {
+        QTemporaryDir eigener;
+        QVERIFY(eigener.isValid());
+        const bool gesetzt = qEnvironmentVariableIsSet("KORVANE_BILDER_ORDNER");
+        if (!gesetzt)
+            qputenv("KORVANE_BILDER_ORDNER", QFile::encodeName(eigener.path()));
+        const auto zurueck = qScopeGuard([gesetzt] {
+            if (!gesetzt)
+                qunsetenv("KORVANE_BILDER_ORDNER");
+        });
+        const QDir ordner(qEnvironmentVariable("KORVANE_BILDER_ORDNER"));
         vyk_fensterdaten* f = editor();
+        QImage bild;
+        const auto zeichne = [&](const QString& name) {
+            QFile::remove(ordner.filePath(name));
+            fenster_bild(*f, name);
+            bild = QImage(ordner.filePath(name));
+            QVERIFY2(!bild.isNull(), qPrintable(ordner.filePath(name)));
+            QCOMPARE(bild.size(), f->size() * f->devicePixelRatio());
+        };
         f->waehle_zeile(3);
         tippe(f->tf_ist_fensterpositionen.value(0), QStringLiteral("25"));
-        fenster_bild(*f, QStringLiteral("fensterdaten_kompass.png"));
+        zeichne(QStringLiteral("fensterdaten_kompass.png"));
+        const QImage kompass = bild;
         f->zeige_plattform_hinweis(QStringLiteral("wayland"));
-        fenster_bild(*f, QStringLiteral("fensterdaten_wayland.png"));
+        zeichne(QStringLiteral("fensterdaten_wayland.png"));
+        const QImage wayland = bild;
+        // The note, red, in its strip above the groups.
+        const QRect hinweis = f->tl_plattform_hinweis->geometry();
+        QVERIFY(kompass.copy(hinweis) != wayland.copy(hinweis));
         f->waehle_zeile(-1);
-        fenster_bild(*f, QStringLiteral("fensterdaten_leer.png"));
+        zeichne(QStringLiteral("fensterdaten_leer.png"));
+        // The fields emptied and greyed with their groups.
+        const QRect gruppe = f->gb_gespeicherte_positionen->geometry();
+        QVERIFY(wayland.copy(gruppe) != bild.copy(gruppe));
     }
 };
 
