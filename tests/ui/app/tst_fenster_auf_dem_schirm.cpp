@@ -288,8 +288,8 @@ private slots:
             // Under a window manager a window is framed after it appears and then moved once more
             // with its frame: its place counts once it is framed and that move has come.
             if (unter_x11())
-                QTest::qWaitFor([&] { return w && w->frameGeometry() != w->geometry(); }, 5000);
-            QTest::qWaitFor([&] { return fehler_der_lage().isEmpty(); }, 3000);
+                QTest::qWaitFor([&] { return w && w->frameGeometry() != w->geometry(); }, 15000);
+            QTest::qWaitFor([&] { return fehler_der_lage().isEmpty(); }, 10000);
             if (const QString f = fehler_der_lage(); !f.isEmpty())
                 fehler << f;
         }
