@@ -32,10 +32,20 @@ namespace Datei_ein_und_ausgabe {
 QString journal_datums_schluessel(QStringView name);
 // The leading whole number of a text (optional sign, then digits); 0 when it starts with none.
 qint64 fuehrende_zahl(QStringView text);
-// The order of journal files: ascending by date key; the parts of one play period (same key) by
-// name, so ".01" comes before ".02". Strict: a name never comes before itself. The listing and
-// the loaded records are kept in this order.
+// The order of journal file names: ascending by date key; the parts of one play period (same key)
+// by name, so ".01" comes before ".02". Strict: a name never comes before itself.
 bool journal_datei_vor(const QString& name_a, const QString& name_b);
+// When the game began the journal file at `pfad` (yyyymmddhhmmss, UTC): the time of its first
+// event, the header the game writes first. Only the file's first line is read. `aus_kopf` tells
+// whether the file held one; without, the stamp of its name read as local time counts (0 for a
+// name without a valid stamp).
+qint64 journal_beginn(const QString& pfad, bool* aus_kopf = nullptr);
+// The order in which the game wrote journal files: by their beginning (`journal_beginn`); files
+// begun in the same second by their names (`journal_datei_vor`). The game names a file by the local
+// time it began, so after the clock went back (the repeated hour at the end of summer time,
+// another time zone) a new file's name sorts before older ones: the names alone would read it
+// too early. Every listing for reading and the loaded records are kept in this order.
+bool journal_datei_frueher(qint64 beginn_a, const QString& name_a, qint64 beginn_b, const QString& name_b);
 // The date yymmdd of a key: the leading number of its first six characters.
 qint64 datum_aus_schluessel(QStringView schluessel);
 // The file date yymmdd of a journal file name; 0 when the stamp does not begin with a digit.
@@ -44,7 +54,7 @@ qint64 datei_datum_aus_name(QStringView name);
 // ---- listing and loading ----
 
 // The full paths of the journal folder's files whose name date lies between `von` and `bis`
-// (yymmdd, either order, both included), ascending by date key. With an empty `von` every file
+// (yymmdd, either order, both included), in the order the game wrote them. With an empty `von` every file
 // whose name holds ".log" and not "Alpha" is taken, whatever its date. A missing journal folder
 // is told in a message box and leaves `pfade` as it was.
 void Lade_Files(const QString& von, const QString& bis, QStringList& pfade);
@@ -79,7 +89,7 @@ bool journal_ordner_vorhanden();
 // True when the journal folder is there and can be listed. A folder that holds no journal, or
 // only old ones, is usable: only a missing or unreadable one is not.
 bool journal_ordner_lesbar();
-// The name of the newest journal file the loader would take (by date key, then name); empty
+// The name of the newest journal file the loader would take (the one the game began last); empty
 // when the folder holds none or cannot be listed. Tells nothing to the user.
 QString neueste_journal_datei();
 // Asks the user, the journal folder being unusable, for a first start ("1. Start initialisieren"

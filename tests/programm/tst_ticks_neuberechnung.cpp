@@ -1114,9 +1114,9 @@ private slots:
         TestOrdner daten;
         QDate start_tag(2023, 4, 23);
         if (echte_journale) {
+            KORVANE_ECHTE_DATEN(journal_ordner(), "Journal*.log");
             const QDir quelle(journal_ordner());
             const QStringList namen = quelle.entryList({QStringLiteral("Journal*.log")}, QDir::Files, QDir::Name);
-            QVERIFY2(!namen.isEmpty(), qPrintable(QStringLiteral("Keine Journale in %1").arg(quelle.absolutePath())));
             for (const QString& name : namen)
                 ordner.kopiere_hinein(quelle.filePath(name));
             start_tag = QDate(2025, 7, 1);
@@ -1222,6 +1222,109 @@ private slots:
         Ticks_neuberechnung::zu_ende_fuehren();
         speichern(daten);
         vergleichen(stand(), vorher, "Löschen und neu einlesen");
+    }
+
+    // The game names a journal by the local time it began: after the clock went back, a new
+    // journal's name sorts before files written earlier. Every way of reading takes the files in
+    // the order they were written, as the live reader follows them: the first start over such a
+    // folder gives the main data file that the same journals named in their order give (the file
+    // records and the journal folder aside), and so do "Alle Daten löschen und neu einlesen",
+    // "Bestehende Daten ergänzen" and "Alle Ticks neu berechnen" after it. The fixture's third
+    // file sells the system's data after the second file scanned its last body there; read in
+    // the order of the names, that scan would stay unsold and the second file's commander
+    // records would be refused.
+    void journale_in_der_reihenfolge_ihres_beginns()
+    {
+        AufzeichnendeDienste dienste;
+        const QDate start_tag(2023, 4, 14); // the week before it holds the three files
+        const QString horizon = QString::number(Journal_neuaufbau::k_tag_start_horizon);
+        // The main data file's lines but those naming the journal files and the folder, the
+        // closing record and the window records.
+        const auto daten_zeilen = [](const TestOrdner& daten) {
+            QStringList zeilen;
+            for (const QString& z : QString::fromUtf8(daten.lies(QStringLiteral("VYK_Daten.txt"))).split(QStringLiteral("\r\n"))) {
+                const QString tag = z.left(4);
+                if (tag != QLatin1String("ABS:") && tag != QLatin1String("WDD:") && tag != QLatin1String("WDW:")
+                    && tag != QLatin1String("FLS:") && tag != QLatin1String("SOP:"))
+                    zeilen.append(z);
+            }
+            return zeilen;
+        };
+        // The files of each way of reading, over the fixture's journals with the third one named
+        // as the game named it (`wie_benannt`) or as if the clock had not gone back.
+        const auto durchlauf = [&](bool wie_benannt) {
+            QList<QStringList> staende;
+            TestOrdner ordner;
+            TestOrdner daten;
+            for (const auto& [name, text] : bio_journale::dateien_mit_wiederholter_stunde()) {
+                const bool dritte = name == bio_journale::k_name_der_wiederholten_stunde;
+                ordner.schreibe(dritte && !wie_benannt ? QStringLiteral("Journal.2023-04-13T045000.01.log") : name, text);
+            }
+            // The first start from the start of Horizon, its start and recompute, and the quit.
+            journal_test::sauberer_zustand();
+            gestartet_am(start_tag, ordner.pfad());
+            ticks_setzen(ticks_bis(start_tag));
+            daten_pfade(daten);
+            zvf::e_daten_folder = daten.pfad();
+            zvf::flag_erster_start = true;
+            zvf::e_datei_start_datum_alle_dateien = horizon;
+            erster_start_zu_ende();
+            speichern(daten);
+            staende.append(daten_zeilen(daten));
+
+            // "Alle Daten löschen und neu einlesen", the question answered yes.
+            echt_gestartet(start_tag, ordner, daten);
+            Ticks_neuberechnung::zu_ende_fuehren();
+            dienste.antworte(QStringLiteral("frage_ja_nein"), true);
+            if (!Daten_bearbeitung::alle_daten_loeschen(horizon))
+                return QList<QStringList>();
+            while (Journal_neuaufbau::timer_datiere_datenbank_auf_Action()) {
+            }
+            Ticks_neuberechnung::zu_ende_fuehren();
+            speichern(daten);
+            staende.append(daten_zeilen(daten));
+
+            // "Bestehende Daten ergänzen".
+            echt_gestartet(start_tag, ordner, daten);
+            Ticks_neuberechnung::zu_ende_fuehren();
+            if (!Daten_bearbeitung::daten_neu_einlesen_starten(horizon))
+                return QList<QStringList>();
+            while (Journal_neuaufbau::timer_datiere_datenbank_auf_Action()) {
+            }
+            Ticks_neuberechnung::zu_ende_fuehren();
+            speichern(daten);
+            staende.append(daten_zeilen(daten));
+
+            // "Alle Ticks neu berechnen".
+            echt_gestartet(start_tag, ordner, daten);
+            Ticks_neuberechnung::zu_ende_fuehren();
+            Ticks_neuberechnung::ticks_neu_berechnen(true);
+            Ticks_neuberechnung::zu_ende_fuehren();
+            speichern(daten);
+            staende.append(daten_zeilen(daten));
+            return staende;
+        };
+
+        const QList<QStringList> in_reihenfolge = durchlauf(false);
+        QCOMPARE(in_reihenfolge.size(), 4);
+        // The sale took the whole system: no unsold data of it is left.
+        const QString system = bio_journale::k_system;
+        for (const QStringList& zeilen : in_reihenfolge)
+            QVERIFY(zeilen.filter(system).filter(QStringLiteral("UCC")).isEmpty());
+        const QList<QStringList> zurueckgestellt = durchlauf(true);
+        QCOMPARE(zurueckgestellt.size(), 4);
+        const char* const wege[] = {"erster Start", "Löschen und neu einlesen", "Ergänzen", "Neuberechnung"};
+        for (int weg = 0; weg < 4; ++weg) {
+            const QStringList& soll = in_reihenfolge.at(weg);
+            const QStringList& ist = zurueckgestellt.at(weg);
+            for (const QString& z : soll)
+                if (!ist.contains(z))
+                    qWarning().noquote() << wege[weg] << "fehlt:" << z.left(400);
+            for (const QString& z : ist)
+                if (!soll.contains(z))
+                    qWarning().noquote() << wege[weg] << "anders:" << z.left(400);
+            QVERIFY2(ist == soll, wege[weg]);
+        }
     }
 
     // The program started right after the game: the journal it goes on with holds a few lines
