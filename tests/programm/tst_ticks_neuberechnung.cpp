@@ -1307,10 +1307,10 @@ private slots:
 
         const QList<QStringList> in_reihenfolge = durchlauf(false);
         QCOMPARE(in_reihenfolge.size(), 4);
-        // The sale took the whole system: no unsold data of it is left.
-        const QString system = bio_journale::k_system;
+        // The sale took the whole system: no unsold cartographic data of it is left.
+        const QString system = QStringLiteral("STS:") + bio_journale::k_system + u';';
         for (const QStringList& zeilen : in_reihenfolge)
-            QVERIFY(zeilen.filter(system).filter(QStringLiteral("UCC")).isEmpty());
+            QVERIFY2(zeilen.filter(system).isEmpty(), qPrintable(zeilen.filter(system).join(u'\n').left(300)));
         const QList<QStringList> zurueckgestellt = durchlauf(true);
         QCOMPARE(zurueckgestellt.size(), 4);
         const char* const wege[] = {"erster Start", "Löschen und neu einlesen", "Ergänzen", "Neuberechnung"};
