@@ -64,10 +64,10 @@ inline QList<std::pair<QString, QByteArray>> dateien()
 
 // A third file, begun after the second had ended, whose name sorts before the second's: the game
 // names a journal by the local time it began, and the clock had gone back two hours (another
-// time zone; the repeated hour at the end of summer time likewise). The commander flies on to
-// Shinrarta Dezhra and sells the system's cartographic data there, body 3 of the second file
-// among them: read in the order of the names, the sale would come before that scan, the scan
-// would stay unsold and the second file's commander records would be refused as older.
+// time zone; the repeated hour at the end of summer time likewise). The commander is docked at
+// Jameson Memorial in Shinrarta Dezhra, with more credits: read in the order of the names, the
+// second file would come after it and leave the commander in the system of its scans, at its
+// time, with its commander records refused as older.
 inline const QString k_name_der_wiederholten_stunde = QStringLiteral("Journal.2023-04-13T025000.01.log");
 
 inline std::pair<QString, QByteArray> datei_der_wiederholten_stunde()
@@ -77,7 +77,6 @@ inline std::pair<QString, QByteArray> datei_der_wiederholten_stunde()
         R"({"timestamp":"2023-04-13T04:50:10Z","event":"Commander","FID":"F123456789","Name":"TEST"})",
         R"({"timestamp":"2023-04-13T04:50:10Z","event":"LoadGame","FID":"F123456789","Commander":"TEST","Horizons":true,"Odyssey":true,"Ship":"Mandalay","ShipID":35,"ShipName":"RAZORBACK","ShipIdent":"dna-01","FuelLevel":32,"FuelCapacity":32,"StartLanded":false,"GameMode":"Group","Group":"hugeblank","Credits":326104977,"Loan":0,"language":"English/UK","gameversion":"4.0.0.1904","build":"r308767/r0 "})",
         R"({"timestamp":"2023-04-13T04:50:20Z","event":"Location","DistFromStarLS":352.4,"Docked":true,"StationName":"Jameson Memorial","StationType":"Orbis","MarketID":128666762,"Taxi":false,"Multicrew":false,"StarSystem":"Shinrarta Dezhra","SystemAddress":3932277478106,"StarPos":[55.71875,17.59375,27.15625],"SystemAllegiance":"PilotsFederation","SystemEconomy":"$economy_HighTech;","SystemEconomy_Localised":"High Tech","SystemSecondEconomy":"$economy_Industrial;","SystemSecondEconomy_Localised":"Industrial","SystemGovernment":"$government_Democracy;","SystemGovernment_Localised":"Democracy","SystemSecurity":"$SYSTEM_SECURITY_high;","SystemSecurity_Localised":"High Security","Population":85206935,"Body":"Jameson Memorial","BodyID":70,"BodyType":"Station"})",
-        R"({"timestamp":"2023-04-13T04:52:00Z","event":"MultiSellExplorationData","Discovered":[{"SystemName":"NGC 6530 Sector VO-R c4-10","NumBodies":8}],"BaseValue":312156,"Bonus":0,"TotalEarnings":312156})",
         R"({"timestamp":"2023-04-13T05:10:00Z","event":"Shutdown"})"})};
 }
 

@@ -1098,8 +1098,8 @@ private slots:
     // löschen und neu einlesen", each saved at the quit. The main data file, the star-systems
     // file and the other-data file stay line for line as the normal start left them (the closing
     // records and the window records aside). The hand-made journals: a system whose body is
-    // analysed in one file and scanned only in the next, and a body whose analysed species
-    // stands among predicted ones.
+    // analysed in one file and scanned only in the next, a body whose analysed species stands
+    // among predicted ones, and a journal whose name sorts before the one written before it.
     void alle_einlesewege_geben_dieselben_daten_data()
     {
         QTest::addColumn<bool>("echte_journale");
@@ -1121,7 +1121,7 @@ private slots:
                 ordner.kopiere_hinein(quelle.filePath(name));
             start_tag = QDate(2025, 7, 1);
         } else {
-            for (const auto& [name, text] : bio_journale::dateien())
+            for (const auto& [name, text] : bio_journale::dateien_mit_wiederholter_stunde())
                 ordner.schreibe(name, text);
         }
         const QString dateien[] = {QStringLiteral("VYK_Daten.txt"), QStringLiteral("VYK_Sternensysteme.txt"),
@@ -1229,10 +1229,10 @@ private slots:
     // the order they were written, as the live reader follows them: the first start over such a
     // folder gives the main data file that the same journals named in their order give (the file
     // records and the journal folder aside), and so do "Alle Daten löschen und neu einlesen",
-    // "Bestehende Daten ergänzen" and "Alle Ticks neu berechnen" after it. The fixture's third
-    // file sells the system's data after the second file scanned its last body there; read in
-    // the order of the names, that scan would stay unsold and the second file's commander
-    // records would be refused.
+    // "Bestehende Daten ergänzen" and "Alle Ticks neu berechnen" after it. A fourth file, begun
+    // after the fixture's third and named in the same hour, sells the system's cartographic data:
+    // read in the order of the names, the sale would come before the second file's scan of
+    // body 3, and that scan would stay unsold.
     void journale_in_der_reihenfolge_ihres_beginns()
     {
         AufzeichnendeDienste dienste;
@@ -1260,6 +1260,13 @@ private slots:
                 const bool dritte = name == bio_journale::k_name_der_wiederholten_stunde;
                 ordner.schreibe(dritte && !wie_benannt ? QStringLiteral("Journal.2023-04-13T045000.01.log") : name, text);
             }
+            ordner.schreibe(wie_benannt ? QStringLiteral("Journal.2023-04-13T025800.01.log")
+                                        : QStringLiteral("Journal.2023-04-13T045800.01.log"),
+                            bio_journale::zeilen({
+                                R"({"timestamp":"2023-04-13T04:58:00Z","event":"Fileheader","part":1,"language":"English/UK","Odyssey":true,"gameversion":"4.0.0.1904","build":"r308767/r0 "})",
+                                R"({"timestamp":"2023-04-13T04:58:10Z","event":"Commander","FID":"F123456789","Name":"TEST"})",
+                                R"({"timestamp":"2023-04-13T04:59:00Z","event":"MultiSellExplorationData","Discovered":[{"SystemName":"NGC 6530 Sector VO-R c4-10","NumBodies":8}],"BaseValue":312156,"Bonus":0,"TotalEarnings":312156})",
+                                R"({"timestamp":"2023-04-13T05:20:00Z","event":"Shutdown"})"}));
             // The first start from the start of Horizon, its start and recompute, and the quit.
             journal_test::sauberer_zustand();
             gestartet_am(start_tag, ordner.pfad());
