@@ -911,6 +911,13 @@ QList<kandidat> kandidaten_ueber_grenze(const QString& vor, qint64 grenze)
     if (!journal_ordner_vorhanden())
         return liste;
     const qint64 erster_tag = fuehrende_zahl(vor);
+    // Only the evening before: a journal named earlier was begun before the period every other
+    // way of reading takes (the shortest first start reads two weeks), and its events before
+    // the week would come into the data by the recompute alone.
+    const QDate tag = QDate::fromString(QStringLiteral("20") + vor.left(6), QStringLiteral("yyyyMMdd"));
+    if (!tag.isValid())
+        return liste;
+    const qint64 vortag = fuehrende_zahl(tag.addDays(-1).toString(QStringLiteral("yyMMdd")));
     // The game writes a journal while its events happen: a file last changed more than a day
     // before the mark (a margin for clocks and time zones) holds no event past it, so the many
     // older files are passed over by their listing alone.
@@ -922,7 +929,8 @@ QList<kandidat> kandidaten_ueber_grenze(const QString& vor, qint64 grenze)
     const QDateTime frueheste_aenderung = zeit_der_grenze.addDays(-1);
     QByteArray puffer;
     for (const kandidat& k : journal_kandidaten(QString(), QString())) {
-        if (datum_aus_schluessel(k.schluessel) >= erster_tag)
+        const qint64 datum = datum_aus_schluessel(k.schluessel);
+        if (datum >= erster_tag || datum < vortag)
             continue;
         if (QFileInfo(k.pfad).lastModified() < frueheste_aenderung)
             continue;

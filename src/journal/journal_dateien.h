@@ -67,10 +67,11 @@ void Lade_Files(const QString& von, const QString& bis, QStringList& pfade);
 // journal dialog.
 void Lade_Files1(const QString& von, const QString& bis);
 
-// The names of the journal files whose name date lies before the day `vor` (yymmdd) but whose
-// last event is not earlier than `grenze` (yyyymmddhhmmss, UTC, as the seven-day gate reads
-// event times): a play session begun the evening before that day and gone on past its midnight.
-// The name gives the day a session began, not the days its events fall on. Files last changed
+// The names of the journal files named on the day before the day `vor` (yymmdd) whose last event
+// is not earlier than `grenze` (yyyymmddhhmmss, UTC, as the seven-day gate reads event times): a
+// play session begun the evening before that day and gone on past its midnight. The name gives
+// the day a session began, not the days its events fall on. A journal named earlier is not
+// taken, however far its events reach. Files last changed
 // a day or more before `grenze` are not opened. In the loader's order; empty without a folder.
 QStringList journal_dateien_ueber_grenze(const QString& vor, qint64 grenze);
 

@@ -281,6 +281,11 @@ private slots:
         QTest::newRow("am ersten Tag begonnen") << QStringLiteral("Journal.2023-04-16T010000.01.log")
                                                 << ereignis("2023-04-16T01:00:00Z") << false;
         QTest::newRow("ohne Event") << abend << QByteArray("kein Event\r\n") << false;
+        // Begun before the evening before: older than every period a first start reads, and no
+        // more read by the recompute, however far its events reach.
+        QTest::newRow("zwei Tage davor begonnen") << QStringLiteral("Journal.2023-04-14T210000.01.log")
+                                                  << ereignis("2023-04-14T21:00:00Z") + ereignis("2023-04-16T00:30:00Z")
+                                                  << false;
     }
     void ueber_die_grenze()
     {

@@ -1224,6 +1224,57 @@ private slots:
         vergleichen(stand(), vorher, "Löschen und neu einlesen");
     }
 
+    // A first start of "14 Tage", then the recompute of the week at its end: the recompute reads
+    // no journal named before the period the first start read. A journal begun 16 days before the
+    // start, whose events (the game left running) reach into the week, scans a system there; its
+    // data stay out of the unsold data, as the first start left them.
+    void neuberechnung_nach_erstem_start_liest_nicht_weiter_zurueck()
+    {
+        AufzeichnendeDienste dienste;
+        TestOrdner ordner;
+        TestOrdner daten;
+        const QDate start_tag(2023, 4, 28);
+        ordner.schreibe(QStringLiteral("Journal.2023-04-12T034949.01.log"),
+                        bio_journale::dateien().front().second.replace(
+                            "{\"timestamp\":\"2023-04-12T04:12:00Z\",\"event\":\"Shutdown\"}",
+                            "{\"timestamp\":\"2023-04-22T01:00:00Z\",\"event\":\"Music\",\"MusicTrack\":\"Exploration\"}"));
+        ordner.schreibe(QStringLiteral("Journal.2023-04-25T100000.01.log"),
+                        bio_journale::zeilen({
+                            R"({"timestamp":"2023-04-25T09:00:00Z","event":"Fileheader","part":1,"language":"English/UK","Odyssey":true,"gameversion":"4.0.0.1904","build":"r308767/r0 "})",
+                            R"({"timestamp":"2023-04-25T09:00:10Z","event":"Commander","FID":"F123456789","Name":"TEST"})",
+                            R"({"timestamp":"2023-04-25T09:30:00Z","event":"Shutdown"})"}));
+        const auto ungeliefert = [] {
+            QStringList systeme;
+            for (const auto& c : std::as_const(ea::cl_cmdrs))
+                for (const auto& g : c ? c->cl_items_kgb_etc : QList<ed_kgb_cb_uc_ptr>())
+                    if (g && g->e_typ == ed_kgb_cb_uc::k_kartographie)
+                        for (const auto& item : std::as_const(g->cl_items))
+                            if (item)
+                                systeme.append(item->cl_system ? item->cl_system->e_name : item->e_system);
+            return systeme;
+        };
+
+        journal_test::sauberer_zustand();
+        gestartet_am(start_tag, ordner.pfad());
+        ticks_setzen(ticks_bis(start_tag));
+        daten_pfade(daten);
+        zvf::e_daten_folder = daten.pfad();
+        zvf::flag_erster_start = true;
+        Erster_start::daten_neu_einlesen_starten(QString::number(14 * 86400), Uhr::jetzt_utc(), [] {});
+        QCOMPARE(zvf::e_datei_start_datum_alle_dateien, QStringLiteral("20230414"));
+        while (Journal_neuaufbau::timer_datiere_datenbank_auf_Action()) {
+        }
+        const QStringList nach_dem_einlesen = ungeliefert();
+        QVERIFY(!nach_dem_einlesen.contains(bio_journale::k_system));
+        Programm_start::timer_Starte_programm_Action([] { Grund_funktionen::Starte_datei_ueberwachung(); });
+        Ticks_neuberechnung::zu_ende_fuehren();
+        QCOMPARE(ungeliefert(), nach_dem_einlesen);
+        // Begun on the evening before the week, the same journal is read: its session goes on
+        // inside the week.
+        QCOMPARE(Datei_ein_und_ausgabe::journal_dateien_ueber_grenze(QStringLiteral("230413"), 20230413000000),
+                 QStringList{QStringLiteral("Journal.2023-04-12T034949.01.log")});
+    }
+
     // The game names a journal by the local time it began: after the clock went back, a new
     // journal's name sorts before files written earlier. Every way of reading takes the files in
     // the order they were written, as the live reader follows them: the first start over such a
