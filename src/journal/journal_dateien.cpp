@@ -902,6 +902,32 @@ void Lade_Files1(const QString& von, const QString& bis)
     kandidaten_laden(liste);
 }
 
+QStringList journal_namen_zum_laden(const QString& von, const QString& bis)
+{
+    QStringList namen;
+    if (!journal_ordner_vorhanden())
+        return namen;
+    QList<kandidat> liste = journal_kandidaten(von, bis);
+    nach_beginn_ordnen(liste);
+    for (const kandidat& k : std::as_const(liste))
+        namen.append(k.name);
+    return namen;
+}
+
+void Lade_Files_namen(const QStringList& namen)
+{
+    if (!journal_ordner_vorhanden()) {
+        journal_dialog();
+        return;
+    }
+    QList<kandidat> liste;
+    for (const QString& name : namen)
+        liste.append({journal_datums_schluessel(name), name,
+                      QDir::toNativeSeparators(QDir(e_gamefolder_pfad).absoluteFilePath(name))});
+    nach_beginn_ordnen(liste);
+    kandidaten_laden(liste);
+}
+
 namespace {
 
 // The journals named before the day `vor` whose last event is not earlier than `grenze`.

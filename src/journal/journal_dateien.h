@@ -79,6 +79,14 @@ QStringList journal_dateien_ueber_grenze(const QString& vor, qint64 grenze);
 // files named on that day too. All of them in one pass, in the loader's order and each once, so
 // that the evaluation after it ends in the newest file's state.
 void Lade_Files_ueber_grenze(const QString& vor, qint64 grenze, const QString& auch_tag = QString());
+// The names of the journal files `Lade_Files1` would load for the period, in the order the game
+// wrote them; empty without a folder. A caller that loads them in parts keeps that order across
+// the parts, which loading period by period cannot: after the clock went back over midnight a
+// journal named on one day was begun after those of the next.
+QStringList journal_namen_zum_laden(const QString& von, const QString& bis);
+// Loads the journal files named in `namen` (as that list gives them, in the order the game wrote
+// them) as `Lade_Files1` loads the files of a period.
+void Lade_Files_namen(const QStringList& namen);
 // Reads the lines of a record's file (in the journal folder) again, for a record whose lines were
 // let go; length, count and last line follow what is read. False, with the reason on the error
 // line, when the file cannot be read; the record then stays as it was.

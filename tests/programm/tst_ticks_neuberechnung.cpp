@@ -1224,6 +1224,41 @@ private slots:
         vergleichen(stand(), vorher, "Löschen und neu einlesen");
     }
 
+    // The player flew west over midnight: the journal begun after the flight, at the evening's
+    // local time, has a name of the day before the one begun at home after midnight. The week is
+    // read a day at a step, and still in the order the files were written: the system scanned at
+    // home is sold in the later file, and nothing of it stays unsold, as after the start-up read
+    // of the period.
+    void neuberechnung_liest_ueber_mitternacht_zurueckgestellte_uhr_in_ihrer_reihenfolge()
+    {
+        TestOrdner ordner;
+        ordner.schreibe(QStringLiteral("Journal.2023-04-13T004949.01.log"), bio_journale::dateien().front().second);
+        ordner.schreibe(QStringLiteral("Journal.2023-04-12T230000.01.log"),
+                        bio_journale::zeilen({
+                            R"({"timestamp":"2023-04-12T05:00:00Z","event":"Fileheader","part":1,"language":"English/UK","Odyssey":true,"gameversion":"4.0.0.1904","build":"r308767/r0 "})",
+                            R"({"timestamp":"2023-04-12T05:00:10Z","event":"Commander","FID":"F123456789","Name":"TEST"})",
+                            R"({"timestamp":"2023-04-12T05:10:00Z","event":"MultiSellExplorationData","Discovered":[{"SystemName":"NGC 6530 Sector VO-R c4-10","NumBodies":8}],"BaseValue":312156,"Bonus":0,"TotalEarnings":312156})",
+                            R"({"timestamp":"2023-04-12T05:20:00Z","event":"Shutdown"})"}));
+        const auto ungeliefert = [] {
+            QStringList systeme;
+            for (const auto& c : std::as_const(ea::cl_cmdrs))
+                for (const auto& g : c ? c->cl_items_kgb_etc : QList<ed_kgb_cb_uc_ptr>())
+                    if (g && g->e_typ == ed_kgb_cb_uc::k_kartographie)
+                        for (const auto& item : std::as_const(g->cl_items))
+                            if (item)
+                                systeme.append(item->cl_system ? item->cl_system->e_name : item->e_system);
+            return systeme;
+        };
+
+        gestartet_am(QDate(2023, 4, 14), ordner.pfad());
+        ticks_setzen(ticks_bis(QDate(2023, 4, 14)));
+        Grund_funktionen::Starte_datei_ueberwachung();
+        QCOMPARE(ungeliefert(), QStringList());
+        Ticks_neuberechnung::ticks_neu_berechnen(true);
+        Ticks_neuberechnung::zu_ende_fuehren();
+        QCOMPARE(ungeliefert(), QStringList());
+    }
+
     // A first start of "14 Tage", then the recompute of the week at its end: the recompute reads
     // no journal named before the period the first start read. A journal begun 16 days before the
     // start, whose events (the game left running) reach into the week, scans a system there; its
