@@ -262,8 +262,8 @@ void schritt_ausfuehren()
             // event time: a session begun the evening before goes on inside the week, in a file
             // the days below would never read. First, so the files keep their order. The day of
             // the newest journal, when it lies before the week, is read in the same pass: it may
-            // hold such a file too, and every file must be evaluated once and in the order of
-            // the names, so the program ends in the newest journal's commander and place.
+            // hold such a file too, and every file must be evaluated once and in the order they
+            // were written, so the program ends in the newest journal's commander and place.
             flag_vorab_ueber_grenze = false;
             const QDate neuester = tag_aus_schluessel(Grund_funktionen::mit_neuestem_journal(Grund_funktionen::e_vor_sieben_tagen));
             const QString tag = neuester.isValid() && neuester < naechster_tag ? neuester.toString(QStringLiteral("yyMMdd")) : QString();
