@@ -331,8 +331,10 @@ qint64 journal_beginn(const QString& pfad, bool* aus_kopf)
 {
     if (aus_kopf)
         *aus_kopf = false;
+    // Only a plain file is opened: opening a pipe or a device in the folder would wait for a
+    // writer and hold the whole listing.
     QFile f(pfad);
-    if (f.open(QIODevice::ReadOnly | QIODevice::Unbuffered)) {
+    if (QFileInfo(pfad).isFile() && f.open(QIODevice::ReadOnly | QIODevice::Unbuffered)) {
         QByteArray kopf = f.read(k_kopf_bytes);
         // A first line longer than the first read (a header with many fields) is read on.
         while (kopf.indexOf('\n') < 0 && kopf.size() < k_max_kopf_bytes && !f.atEnd()) {

@@ -36,9 +36,9 @@ qint64 fuehrende_zahl(QStringView text);
 // by name, so ".01" comes before ".02". Strict: a name never comes before itself.
 bool journal_datei_vor(const QString& name_a, const QString& name_b);
 // When the game began the journal file at `pfad` (yyyymmddhhmmss, UTC): the time of its first
-// event, the header the game writes first. Only the file's first line is read. `aus_kopf` tells
-// whether the file held one; without, the stamp of its name read as local time counts (0 for a
-// name without a valid stamp).
+// event, the header the game writes first. Only the first line of a plain file is read (a pipe
+// is not opened). `aus_kopf` tells whether the file held one; without, the stamp of its name read
+// as local time counts (0 for a name without a valid stamp).
 qint64 journal_beginn(const QString& pfad, bool* aus_kopf = nullptr);
 // The order in which the game wrote journal files: by their beginning (`journal_beginn`); files
 // begun in the same second by their names (`journal_datei_vor`). The game names a file by the local

@@ -11,6 +11,13 @@
 #include <QFileInfo>
 #include <QtTest>
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <future>
+
 using namespace korvane_test;
 namespace dea = Datei_ein_und_ausgabe;
 namespace gf = Grund_funktionen;
@@ -247,6 +254,36 @@ private slots:
             geladen.append(d->e_datei_name);
         QCOMPARE(geladen, namen);
         QCOMPARE(dea::neueste_journal_datei(), neueste.isEmpty() ? namen.back() : neueste);
+    }
+
+    // A pipe in the journal folder, named like a journal, is listed without being opened: opened,
+    // it would hold the listing until something wrote into it.
+    void rohr_im_ordner_haelt_die_auflistung_nicht_auf()
+    {
+        TestOrdner o;
+        o.schreibe(QStringLiteral("Journal.2024-01-10T100000.01.log"),
+                   "{ \"timestamp\":\"2024-01-10T09:00:00Z\", \"event\":\"Fileheader\" }\r\n");
+        const QByteArray rohr = QFile::encodeName(o.datei(QStringLiteral("Journal.2024-01-11T100000.01.log")));
+        QCOMPARE(::mkfifo(rohr.constData(), 0600), 0);
+        dea::e_gamefolder_pfad = o.pfad();
+        auto liste = std::async(std::launch::async, [] {
+            QStringList pfade;
+            dea::Lade_Files(QString(), QString(), pfade);
+            return pfade;
+        });
+        if (liste.wait_for(std::chrono::seconds(10)) != std::future_status::ready) {
+            // Lets the waiting open go on, so the test ends.
+            const int fd = ::open(rohr.constData(), O_WRONLY);
+            if (fd >= 0)
+                ::close(fd);
+            liste.wait();
+            QFAIL("Die Auflistung wartet auf das Rohr");
+        }
+        QStringList namen;
+        for (const QString& p : liste.get())
+            namen.append(QFileInfo(p).fileName());
+        QCOMPARE(namen, (QStringList{QStringLiteral("Journal.2024-01-10T100000.01.log"),
+                                     QStringLiteral("Journal.2024-01-11T100000.01.log")}));
     }
 
     // A file is named by the moment its session began: the one begun the evening before the
