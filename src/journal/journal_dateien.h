@@ -54,9 +54,9 @@ qint64 datei_datum_aus_name(QStringView name);
 // ---- listing and loading ----
 
 // The full paths of the journal folder's files whose name date lies between `von` and `bis`
-// (yymmdd, either order, both included), in the order the game wrote them. With an empty `von` every file
-// whose name holds ".log" and not "Alpha" is taken, whatever its date. A missing journal folder
-// is told in a message box and leaves `pfade` as it was.
+// (yymmdd, either order, both included), in the order the game wrote them. With an empty `von`
+// every file whose name holds ".log" and not "Alpha" is taken, whatever its date. A missing
+// journal folder is told in a message box and leaves `pfade` as it was.
 void Lade_Files(const QString& von, const QString& bis, QStringList& pfade);
 // Loads the journal files of the period into `Grund_funktionen::geladene_dateien`: a file not
 // loaded yet gets a record, a loaded one whose length changed gets its events and length
@@ -71,8 +71,8 @@ void Lade_Files1(const QString& von, const QString& bis);
 // is not earlier than `grenze` (yyyymmddhhmmss, UTC, as the seven-day gate reads event times): a
 // play session begun the evening before that day and gone on past its midnight. The name gives
 // the day a session began, not the days its events fall on. A journal named earlier is not
-// taken, however far its events reach. Files last changed
-// a day or more before `grenze` are not opened. In the loader's order; empty without a folder.
+// taken, however far its events reach. Files last changed a day or more before `grenze` are not
+// opened. In the loader's order; empty without a folder.
 QStringList journal_dateien_ueber_grenze(const QString& vor, qint64 grenze);
 
 // Loads those files as `Lade_Files1` loads the files of a period; with `auch_tag` (yymmdd) the
