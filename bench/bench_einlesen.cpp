@@ -52,6 +52,8 @@ struct ergebnis {
     qint64 bytes = 0;
     qint64 events = 0;
     qint64 laden_ns = 0;
+    qint64 auflisten_ns = 0; // the listing alone, in the order the files are read
+    qint64 dateien = 0;
     qint64 auswerten_ns = 0;
     qint64 laden_cpu_ns = 0;
     qint64 auswerten_cpu_ns = 0;
@@ -97,6 +99,11 @@ ergebnis ein_durchgang(const QString& ordner, const QString& daten_ordner, const
 
     ergebnis e;
     QElapsedTimer uhr;
+    uhr.start();
+    QStringList pfade;
+    Datei_ein_und_ausgabe::Lade_Files({}, {}, pfade);
+    e.auflisten_ns = uhr.nsecsElapsed();
+    e.dateien = pfade.size();
     qint64 cpu = cpu_ns();
     uhr.start();
     Datei_ein_und_ausgabe::Lade_Files1({}, {});
@@ -116,9 +123,25 @@ ergebnis ein_durchgang(const QString& ordner, const QString& daten_ordner, const
     return e;
 }
 
+// The first line's timestamp of a journal's bytes set to `zeit` (yyyy-mm-ddThh:mm:ss): the
+// header's time gives the journals' order, so each copy's header is moved with its name.
+QByteArray mit_kopf_zeit(QByteArray inhalt, const QByteArray& zeit)
+{
+    const qsizetype zeilen_ende = inhalt.indexOf('\n');
+    const qsizetype schluessel = inhalt.indexOf("\"timestamp\"");
+    if (schluessel < 0 || (zeilen_ende >= 0 && schluessel > zeilen_ende))
+        return inhalt;
+    const qsizetype anfang = inhalt.indexOf('"', inhalt.indexOf(':', schluessel) + 1);
+    const qsizetype ende = anfang < 0 ? -1 : inhalt.indexOf('Z', anfang);
+    if (anfang < 0 || ende < 0 || (zeilen_ende >= 0 && ende > zeilen_ende))
+        return inhalt;
+    return inhalt.replace(anfang + 1, ende - anfang - 1, zeit);
+}
+
 // The journal files of `quelle` copied `fach` times into `ziel`. The names get new stamps
 // "yyyy-mm-ddThhmmss" from one day counter over all copies, so every file of a copy comes after
 // every file of the copy before; the time of day and the part number stay those of the source.
+// The header takes the name's time, so the files are begun in that order too.
 bool vielfachen_ordner_bauen(const QString& quelle, const QString& ziel, int fach)
 {
     QStringList namen;
@@ -134,9 +157,15 @@ bool vielfachen_ordner_bauen(const QString& quelle, const QString& ziel, int fac
             const QString schluessel = Datei_ein_und_ausgabe::journal_datums_schluessel(name);
             const QString uhrzeit = schluessel.mid(6, 6);
             const QString teil = name.section(u'.', 2, 2);
-            const QString neu = QStringLiteral("Journal.%1T%2.%3.log")
-                                    .arg(erster_tag.addDays(tag++).toString(QStringLiteral("yyyy-MM-dd")), uhrzeit, teil);
-            if (!QFile::copy(quelle + u'/' + name, ziel + u'/' + neu))
+            const QString datum = erster_tag.addDays(tag++).toString(QStringLiteral("yyyy-MM-dd"));
+            const QString neu = QStringLiteral("Journal.%1T%2.%3.log").arg(datum, uhrzeit, teil);
+            QFile von(quelle + u'/' + name);
+            QFile nach(ziel + u'/' + neu);
+            if (!von.open(QIODevice::ReadOnly) || !nach.open(QIODevice::WriteOnly))
+                return false;
+            const QString kopf_zeit = datum + u'T' + uhrzeit.left(2) + u':' + uhrzeit.mid(2, 2) + u':' + uhrzeit.mid(4, 2);
+            const QByteArray inhalt = mit_kopf_zeit(von.readAll(), kopf_zeit.toLatin1());
+            if (nach.write(inhalt) != inhalt.size())
                 return false;
         }
     }
@@ -224,6 +253,8 @@ int main(int argc, char** argv)
     const double mb = double(bestes.bytes) / (1024.0 * 1024.0);
     std::fprintf(zahlen, "Ordner:        %s\n", qPrintable(ordner));
     std::fprintf(zahlen, "Daten:         %.1f MB, %lld Events\n", mb, static_cast<long long>(bestes.events));
+    std::fprintf(zahlen, "Auflisten:     %lld Dateien, %.1f ms\n", static_cast<long long>(bestes.dateien),
+                 double(bestes.auflisten_ns) / 1e6);
     std::fprintf(zahlen, "Laden:         %.3f s\n", double(bestes.laden_ns) / 1e9);
     std::fprintf(zahlen, "Auswerten:     %.3f s\n", double(bestes.auswerten_ns) / 1e9);
     std::fprintf(zahlen, "Durchsatz:     %.1f MB/s, %.0f Events/s\n", mb / s, double(bestes.events) / s);

@@ -25,6 +25,8 @@ public:
     QString e_letztes_event;         // the last element of `events` when last read
     qint64 m_datei_datum = 0;        // the file's date
     qint64 m_aenderungs_datum = 0;   // the file's last change
+    qint64 m_beginn = 0;             // when the game began it (its first event, yyyymmddhhmmss UTC);
+                                     // 0 while not known (no event in the file yet)
     qint64 m_letzte_zeile = -1;      // index of the last line handed to the dispatcher; -1 none
     QString e_cmdr;                  // state at the end of the evaluated lines ...
     QString e_akt_system;

@@ -25,6 +25,7 @@
 #include <functional>
 #include <limits>
 #include <memory>
+#include <tuple>
 
 #ifdef __SSE2__
 #include <emmintrin.h>
@@ -112,25 +113,50 @@ struct kandidat {
     QString schluessel;
     QString name;
     QString pfad;
+    qint64 beginn = 0;     // when the game began it, once `nach_beginn_ordnen` has read it
+    bool aus_kopf = false; // `beginn` is the time of the file's first event
 };
 
-// Where a journal file stands among the others: its date key, then its name.
-using journal_rang = std::pair<QString, QString>;
-journal_rang rang_von(const QString& name) { return {journal_datums_schluessel(name), name}; }
+// Where a journal file name stands among the others: its date key, then its name.
+using namens_rang = std::pair<QString, QString>;
+namens_rang rang_von(const QString& name) { return {journal_datums_schluessel(name), name}; }
 
-// Puts `liste` into the order of `journal_datei_vor`; `name_von` gives an element's file name.
-// Each key is worked out once, not once per comparison; equal ranks keep their order.
-template <typename T, typename Name>
-void sortiere_journal_dateien(QList<T>& liste, Name name_von)
+// Where a journal file stands in the order the game wrote them.
+using schreib_rang = std::tuple<qint64, QString, QString>;
+schreib_rang schreib_rang_von(qint64 beginn, const QString& name)
 {
-    QList<std::pair<journal_rang, T>> sortiert;
+    return {beginn, journal_datums_schluessel(name), name};
+}
+
+// Puts `liste` into the order `rang_von_element` gives. Each rank is worked out once, not once
+// per comparison; equal ranks keep their order.
+template <typename T, typename Rang>
+void sortiere_nach_rang(QList<T>& liste, Rang rang_von_element)
+{
+    using rang = decltype(rang_von_element(liste.front()));
+    QList<std::pair<rang, T>> sortiert;
     sortiert.reserve(liste.size());
     for (auto& element : liste)
-        sortiert.append({rang_von(name_von(element)), std::move(element)});
+        sortiert.append({rang_von_element(element), std::move(element)});
     std::stable_sort(sortiert.begin(), sortiert.end(),
                      [](const auto& a, const auto& b) { return a.first < b.first; });
     for (qsizetype i = 0; i < sortiert.size(); ++i)
         liste[i] = std::move(sortiert[i].second);
+}
+
+// Candidates in the order of their names.
+void nach_namen_ordnen(QList<kandidat>& liste)
+{
+    sortiere_nach_rang(liste, [](const kandidat& k) { return rang_von(k.name); });
+}
+
+// Candidates in the order the game wrote them. Each file's first line is read here, once: the
+// listing of a whole folder reads no file, so only what is loaded pays for it.
+void nach_beginn_ordnen(QList<kandidat>& liste)
+{
+    for (kandidat& k : liste)
+        k.beginn = journal_beginn(k.pfad, &k.aus_kopf);
+    sortiere_nach_rang(liste, [](const kandidat& k) { return schreib_rang_von(k.beginn, k.name); });
 }
 
 struct zeitraum {
@@ -175,11 +201,12 @@ QList<kandidat> kandidaten(const QString& von, const QString& bis, bool zum_lade
         }
         liste.append({schluessel, name, QDir::toNativeSeparators(info.absoluteFilePath())});
     }
-    sortiere_journal_dateien(liste, [](const kandidat& k) { return k.name; });
+    nach_namen_ordnen(liste);
     return liste;
 }
 
-// The journals the loader takes (".log" files) of the period; every one when `von` is empty.
+// The journals the loader takes (".log" files) of the period; every one when `von` is empty. In
+// the order of their names: the caller puts what it loads into the order they were written.
 QList<kandidat> journal_kandidaten(const QString& von, const QString& bis)
 {
     QList<kandidat> liste = kandidaten(von, bis, true);
@@ -272,6 +299,75 @@ QString journal_datums_schluessel(QStringView name)
 qint64 datum_aus_schluessel(QStringView schluessel) { return fuehrende_zahl(schluessel.left(6)); }
 
 bool journal_datei_vor(const QString& name_a, const QString& name_b) { return rang_von(name_a) < rang_von(name_b); }
+
+bool journal_datei_frueher(qint64 beginn_a, const QString& name_a, qint64 beginn_b, const QString& name_b)
+{
+    return schreib_rang_von(beginn_a, name_a) < schreib_rang_von(beginn_b, name_b);
+}
+
+namespace {
+
+// The game's header line is a few hundred bytes long: this much is read first.
+constexpr qint64 k_kopf_bytes = 1024;
+// A first line longer than this is no header the game wrote.
+constexpr qint64 k_max_kopf_bytes = 64 * 1024;
+
+// The stamp of a journal's name (the local time it was begun) as yyyymmddhhmmss UTC; 0 without a
+// valid one.
+qint64 beginn_aus_name(QStringView name)
+{
+    const QString schluessel = journal_datums_schluessel(name);
+    if (schluessel.size() != 12 || !std::all_of(schluessel.cbegin(), schluessel.cend(), [](QChar c) { return c.isDigit(); }))
+        return 0;
+    const QDateTime ortszeit = QDateTime::fromString(QStringLiteral("20") + schluessel, QStringLiteral("yyyyMMddHHmmss"));
+    if (!ortszeit.isValid())
+        return 0;
+    return ortszeit.toUTC().toString(QStringLiteral("yyyyMMddHHmmss")).toLongLong();
+}
+
+}
+
+qint64 journal_beginn(const QString& pfad, bool* aus_kopf)
+{
+    if (aus_kopf)
+        *aus_kopf = false;
+    // Only a plain file is opened: opening a pipe or a device in the folder would wait for a
+    // writer and hold the whole listing.
+    QFile f(pfad);
+    if (QFileInfo(pfad).isFile() && f.open(QIODevice::ReadOnly | QIODevice::Unbuffered)) {
+        QByteArray kopf = f.read(k_kopf_bytes);
+        // A first line longer than the first read (a header with many fields) is read on.
+        while (kopf.indexOf('\n') < 0 && kopf.size() < k_max_kopf_bytes && !f.atEnd()) {
+            const QByteArray mehr = f.read(std::min<qint64>(k_kopf_bytes * 8, k_max_kopf_bytes - kopf.size()));
+            if (mehr.isEmpty())
+                break;
+            kopf += mehr;
+        }
+        // Blank lines before it are passed over; the first line with text is the header, or the
+        // file has none.
+        qsizetype ab = 0;
+        while (ab < kopf.size()) {
+            const qsizetype lf = kopf.indexOf('\n', ab);
+            const qsizetype ende = lf < 0 ? kopf.size() : lf + 1;
+            const QByteArrayView zeile(kopf.constData() + ab, ende - ab);
+            if (!zeile.trimmed().isEmpty()) {
+                const QStringList teile = journal_events_aus_text(zeile);
+                const qint64 zeit = teile.size() < 2 ? 0
+                                                     : Grund_funktionen::event_time_in_integer(Grund_funktionen::wert_bis_getrimmt(
+                                                           teile.at(1), u"timestamp:", u", "));
+                if (zeit > 0) {
+                    if (aus_kopf)
+                        *aus_kopf = true;
+                    return zeit;
+                }
+                break;
+            }
+            ab = ende;
+        }
+    }
+    const qsizetype schraeg = std::max(pfad.lastIndexOf(u'/'), pfad.lastIndexOf(u'\\'));
+    return beginn_aus_name(QStringView(pfad).mid(schraeg + 1));
+}
 
 qint64 datei_datum_aus_name(QStringView name)
 {
@@ -551,7 +647,9 @@ void Lade_Files(const QString& von, const QString& bis, QStringList& pfade)
         return;
     }
     pfade.clear();
-    for (const kandidat& k : kandidaten(von, bis, false))
+    QList<kandidat> liste = kandidaten(von, bis, false);
+    nach_beginn_ordnen(liste);
+    for (const kandidat& k : std::as_const(liste))
         pfade.append(k.pfad);
 }
 
@@ -646,8 +744,22 @@ QString neueste_journal_datei()
 {
     if (!journal_ordner_vorhanden())
         return {};
-    const QList<kandidat> liste = journal_kandidaten(QString(), QString());
-    return liste.isEmpty() ? QString() : liste.constLast().name;
+    QList<kandidat> liste = journal_kandidaten(QString(), QString());
+    if (liste.isEmpty())
+        return {};
+    // Begun after the clock went back, the newest journal carries the name of an earlier hour,
+    // at most a day earlier: only the journals named on the newest name's day and the day
+    // before are opened, not the whole folder.
+    const QDate letzter_tag = QDate::fromString(QStringLiteral("20") + liste.constLast().schluessel.left(6),
+                                                QStringLiteral("yyyyMMdd"));
+    if (letzter_tag.isValid()) {
+        const qint64 ab = fuehrende_zahl(letzter_tag.addDays(-1).toString(QStringLiteral("yyMMdd")));
+        liste.removeIf([ab](const kandidat& k) { return datum_aus_schluessel(k.schluessel) < ab; });
+    } else {
+        liste = {liste.constLast()};
+    }
+    nach_beginn_ordnen(liste);
+    return liste.constLast().name;
 }
 
 namespace {
@@ -682,7 +794,22 @@ qint64 letzte_event_zeit(const QString& pfad, QByteArray& puffer)
     return Grund_funktionen::event_time_in_integer(Grund_funktionen::wert_bis_getrimmt(z.letztes, u"timestamp:", u", "));
 }
 
-// Loads the files of `liste` (in the order of `journal_datei_vor`) as `Lade_Files1` describes.
+// Where a loaded record stands in the order the game wrote the files. A record whose file held no
+// event when it was made (one the live reader took up at once) looks at its first line again.
+schreib_rang rang_des_satzes(const std::shared_ptr<cl_datei>& d)
+{
+    if (!d)
+        return {};
+    if (d->m_beginn > 0)
+        return schreib_rang_von(d->m_beginn, d->e_datei_name);
+    bool aus_kopf = false;
+    const qint64 beginn = journal_beginn(QDir(e_gamefolder_pfad).filePath(d->e_datei_name), &aus_kopf);
+    if (aus_kopf)
+        d->m_beginn = beginn;
+    return schreib_rang_von(beginn, d->e_datei_name);
+}
+
+// Loads the files of `liste` (in the order of `nach_beginn_ordnen`) as `Lade_Files1` describes.
 void kandidaten_laden(const QList<kandidat>& liste)
 {
     int lesefehler = 0;
@@ -731,6 +858,8 @@ void kandidaten_laden(const QList<kandidat>& liste)
             neu->e_datei_name = k.name;
             neu->m_letzte_datei_laenge = gelesen;
             neu->m_datei_datum = datei_datum_aus_name(k.name);
+            if (k.aus_kopf)
+                neu->m_beginn = k.beginn;
             if (neueste)
                 neu->zeilen_setzen(std::move(events));
             else
@@ -741,6 +870,10 @@ void kandidaten_laden(const QList<kandidat>& liste)
             hinzugefuegt = true;
         } else {
             cl_datei& alt = *dateien[index];
+            if (k.aus_kopf && alt.m_beginn <= 0) {
+                alt.m_beginn = k.beginn;
+                hinzugefuegt = true; // its place may change with it
+            }
             if (neueste)
                 alt.zeilen_setzen(std::move(events));
             else
@@ -749,11 +882,8 @@ void kandidaten_laden(const QList<kandidat>& liste)
         }
     }
 
-    if (hinzugefuegt) {
-        sortiere_journal_dateien(dateien, [](const std::shared_ptr<cl_datei>& d) {
-            return d ? d->e_datei_name : QString();
-        });
-    }
+    if (hinzugefuegt)
+        sortiere_nach_rang(dateien, rang_des_satzes);
 
     if (status_zeigen())
         status_aus_neuester_datei();
@@ -769,7 +899,35 @@ void Lade_Files1(const QString& von, const QString& bis)
         journal_dialog();
         return;
     }
-    kandidaten_laden(journal_kandidaten(von, bis));
+    QList<kandidat> liste = journal_kandidaten(von, bis);
+    nach_beginn_ordnen(liste);
+    kandidaten_laden(liste);
+}
+
+QStringList journal_namen_zum_laden(const QString& von, const QString& bis)
+{
+    QStringList namen;
+    if (!journal_ordner_vorhanden())
+        return namen;
+    QList<kandidat> liste = journal_kandidaten(von, bis);
+    nach_beginn_ordnen(liste);
+    for (const kandidat& k : std::as_const(liste))
+        namen.append(k.name);
+    return namen;
+}
+
+void Lade_Files_namen(const QStringList& namen)
+{
+    if (!journal_ordner_vorhanden()) {
+        journal_dialog();
+        return;
+    }
+    QList<kandidat> liste;
+    for (const QString& name : namen)
+        liste.append({journal_datums_schluessel(name), name,
+                      QDir::toNativeSeparators(QDir(e_gamefolder_pfad).absoluteFilePath(name))});
+    nach_beginn_ordnen(liste);
+    kandidaten_laden(liste);
 }
 
 namespace {
@@ -781,6 +939,13 @@ QList<kandidat> kandidaten_ueber_grenze(const QString& vor, qint64 grenze)
     if (!journal_ordner_vorhanden())
         return liste;
     const qint64 erster_tag = fuehrende_zahl(vor);
+    // Only the evening before: a journal named earlier was begun before the period every other
+    // way of reading takes (the shortest first start reads two weeks), and its events before
+    // the week would come into the data by the recompute alone.
+    const QDate tag = QDate::fromString(QStringLiteral("20") + vor.left(6), QStringLiteral("yyyyMMdd"));
+    if (!tag.isValid())
+        return liste;
+    const qint64 vortag = fuehrende_zahl(tag.addDays(-1).toString(QStringLiteral("yyMMdd")));
     // The game writes a journal while its events happen: a file last changed more than a day
     // before the mark (a margin for clocks and time zones) holds no event past it, so the many
     // older files are passed over by their listing alone.
@@ -792,13 +957,15 @@ QList<kandidat> kandidaten_ueber_grenze(const QString& vor, qint64 grenze)
     const QDateTime frueheste_aenderung = zeit_der_grenze.addDays(-1);
     QByteArray puffer;
     for (const kandidat& k : journal_kandidaten(QString(), QString())) {
-        if (datum_aus_schluessel(k.schluessel) >= erster_tag)
+        const qint64 datum = datum_aus_schluessel(k.schluessel);
+        if (datum >= erster_tag || datum < vortag)
             continue;
         if (QFileInfo(k.pfad).lastModified() < frueheste_aenderung)
             continue;
         if (letzte_event_zeit(k.pfad, puffer) >= grenze)
             liste.append(k);
     }
+    nach_beginn_ordnen(liste);
     return liste;
 }
 
@@ -826,7 +993,7 @@ void Lade_Files_ueber_grenze(const QString& vor, qint64 grenze, const QString& a
             if (!schon.contains(k.name))
                 liste.append(k);
         }
-        sortiere_journal_dateien(liste, [](const kandidat& k) { return k.name; });
+        nach_beginn_ordnen(liste);
     }
     if (!liste.isEmpty())
         kandidaten_laden(liste);

@@ -32,10 +32,20 @@ namespace Datei_ein_und_ausgabe {
 QString journal_datums_schluessel(QStringView name);
 // The leading whole number of a text (optional sign, then digits); 0 when it starts with none.
 qint64 fuehrende_zahl(QStringView text);
-// The order of journal files: ascending by date key; the parts of one play period (same key) by
-// name, so ".01" comes before ".02". Strict: a name never comes before itself. The listing and
-// the loaded records are kept in this order.
+// The order of journal file names: ascending by date key; the parts of one play period (same key)
+// by name, so ".01" comes before ".02". Strict: a name never comes before itself.
 bool journal_datei_vor(const QString& name_a, const QString& name_b);
+// When the game began the journal file at `pfad` (yyyymmddhhmmss, UTC): the time of its first
+// event, the header the game writes first. Only the first line of a plain file is read (a pipe
+// is not opened). `aus_kopf` tells whether the file held one; without, the stamp of its name read
+// as local time counts (0 for a name without a valid stamp).
+qint64 journal_beginn(const QString& pfad, bool* aus_kopf = nullptr);
+// The order in which the game wrote journal files: by their beginning (`journal_beginn`); files
+// begun in the same second by their names (`journal_datei_vor`). The game names a file by the local
+// time it began, so after the clock went back (the repeated hour at the end of summer time,
+// another time zone) a new file's name sorts before older ones: the names alone would read it
+// too early. Every listing for reading and the loaded records are kept in this order.
+bool journal_datei_frueher(qint64 beginn_a, const QString& name_a, qint64 beginn_b, const QString& name_b);
 // The date yymmdd of a key: the leading number of its first six characters.
 qint64 datum_aus_schluessel(QStringView schluessel);
 // The file date yymmdd of a journal file name; 0 when the stamp does not begin with a digit.
@@ -44,9 +54,9 @@ qint64 datei_datum_aus_name(QStringView name);
 // ---- listing and loading ----
 
 // The full paths of the journal folder's files whose name date lies between `von` and `bis`
-// (yymmdd, either order, both included), ascending by date key. With an empty `von` every file
-// whose name holds ".log" and not "Alpha" is taken, whatever its date. A missing journal folder
-// is told in a message box and leaves `pfade` as it was.
+// (yymmdd, either order, both included), in the order the game wrote them. With an empty `von`
+// every file whose name holds ".log" and not "Alpha" is taken, whatever its date. A missing
+// journal folder is told in a message box and leaves `pfade` as it was.
 void Lade_Files(const QString& von, const QString& bis, QStringList& pfade);
 // Loads the journal files of the period into `Grund_funktionen::geladene_dateien`: a file not
 // loaded yet gets a record, a loaded one whose length changed gets its events and length
@@ -57,17 +67,26 @@ void Lade_Files(const QString& von, const QString& bis, QStringList& pfade);
 // journal dialog.
 void Lade_Files1(const QString& von, const QString& bis);
 
-// The names of the journal files whose name date lies before the day `vor` (yymmdd) but whose
-// last event is not earlier than `grenze` (yyyymmddhhmmss, UTC, as the seven-day gate reads
-// event times): a play session begun the evening before that day and gone on past its midnight.
-// The name gives the day a session began, not the days its events fall on. Files last changed
-// a day or more before `grenze` are not opened. In the loader's order; empty without a folder.
+// The names of the journal files named on the day before the day `vor` (yymmdd) whose last event
+// is not earlier than `grenze` (yyyymmddhhmmss, UTC, as the seven-day gate reads event times): a
+// play session begun the evening before that day and gone on past its midnight. The name gives
+// the day a session began, not the days its events fall on. A journal named earlier is not
+// taken, however far its events reach. Files last changed a day or more before `grenze` are not
+// opened. In the loader's order; empty without a folder.
 QStringList journal_dateien_ueber_grenze(const QString& vor, qint64 grenze);
 
 // Loads those files as `Lade_Files1` loads the files of a period; with `auch_tag` (yymmdd) the
 // files named on that day too. All of them in one pass, in the loader's order and each once, so
 // that the evaluation after it ends in the newest file's state.
 void Lade_Files_ueber_grenze(const QString& vor, qint64 grenze, const QString& auch_tag = QString());
+// The names of the journal files `Lade_Files1` would load for the period, in the order the game
+// wrote them; empty without a folder. A caller that loads them in parts keeps that order across
+// the parts, which loading period by period cannot: after the clock went back over midnight a
+// journal named on one day was begun after those of the next.
+QStringList journal_namen_zum_laden(const QString& von, const QString& bis);
+// Loads the journal files named in `namen` (as that list gives them, in the order the game wrote
+// them) as `Lade_Files1` loads the files of a period.
+void Lade_Files_namen(const QStringList& namen);
 // Reads the lines of a record's file (in the journal folder) again, for a record whose lines were
 // let go; length, count and last line follow what is read. False, with the reason on the error
 // line, when the file cannot be read; the record then stays as it was.
@@ -79,7 +98,7 @@ bool journal_ordner_vorhanden();
 // True when the journal folder is there and can be listed. A folder that holds no journal, or
 // only old ones, is usable: only a missing or unreadable one is not.
 bool journal_ordner_lesbar();
-// The name of the newest journal file the loader would take (by date key, then name); empty
+// The name of the newest journal file the loader would take (the one the game began last); empty
 // when the folder holds none or cannot be listed. Tells nothing to the user.
 QString neueste_journal_datei();
 // Asks the user, the journal folder being unusable, for a first start ("1. Start initialisieren"

@@ -150,13 +150,22 @@ std::shared_ptr<cl_datei> neuer_satz(const QString& name)
     return satz;
 }
 
-// Puts a new record where the loader keeps it, in the order of the names.
-void satz_einordnen(const std::shared_ptr<cl_datei>& satz)
+// Puts a new record where the loader keeps it, in the order the game wrote the files. A file
+// without its header yet is the one the game is beginning now: it goes last, and the loader
+// places it by its header once it has one.
+void satz_einordnen(const std::shared_ptr<cl_datei>& satz, const QString& ordner)
 {
     auto& dateien = Grund_funktionen::geladene_dateien;
+    bool aus_kopf = false;
+    const qint64 beginn = Datei_ein_und_ausgabe::journal_beginn(ordner + satz->e_datei_name, &aus_kopf);
     qsizetype i = dateien.size();
-    while (i > 0 && dateien[i - 1] && Datei_ein_und_ausgabe::journal_datei_vor(satz->e_datei_name, dateien[i - 1]->e_datei_name))
-        --i;
+    if (aus_kopf) {
+        satz->m_beginn = beginn;
+        while (i > 0 && dateien[i - 1] && dateien[i - 1]->m_beginn > 0
+               && Datei_ein_und_ausgabe::journal_datei_frueher(beginn, satz->e_datei_name, dateien[i - 1]->m_beginn,
+                                                              dateien[i - 1]->e_datei_name))
+            --i;
+    }
     dateien.insert(i, satz);
 }
 
@@ -454,7 +463,7 @@ pruef_ergebnis letzte_datei_auf_veraenderung_pruefen(const verteiler& verteile)
         ergebnis.gelistet = true;
         for (const auto& neu : neuere_dateien(*aktuell, ordner, alle_namen)) {
             if (Datei_ein_und_ausgabe::suche_geladenen_datei_index(neu->e_datei_name) < 0)
-                satz_einordnen(neu);
+                satz_einordnen(neu, ordner);
             e_verfolgte_datei = neu->e_datei_name;
             m_verfolgte_stelle = -1;
             ea::cl_aktueller_dateifile = neu;

@@ -157,6 +157,8 @@ void beginnen()
     naechster_tag = tag_aus_schluessel(Grund_funktionen::e_vor_sieben_tagen);
     letzter_tag = tag_aus_schluessel(Grund_funktionen::e_aktuelles_datei_datum);
     flag_vorab_ueber_grenze = true;
+    e_wochen_dateien.clear();
+    m_naechste_wochen_datei = -1;
     flag_ordner_fehlte = false;
     m_laengster_schritt_ms = 0;
     if (!naechster_tag.isValid() || !letzter_tag.isValid()) {
@@ -202,6 +204,32 @@ void abbrechen(const std::exception& e)
                                    QString::fromUtf8(e.what()));
 }
 
+// One step through the week, one day a step: of the week's journals, listed once in the order
+// they were written, those named up to that day that come next in the list. A journal named on
+// one day but begun after those of the next (the clock went back over midnight) is read after
+// them, with the next day. The last day takes the rest, and lists its day again for a journal
+// begun while the recompute ran.
+void woche_weiter_lesen()
+{
+    const QString letzter = letzter_tag.toString(QStringLiteral("yyMMdd"));
+    if (m_naechste_wochen_datei < 0) {
+        e_wochen_dateien = Datei_ein_und_ausgabe::journal_namen_zum_laden(naechster_tag.toString(QStringLiteral("yyMMdd")), letzter);
+        m_naechste_wochen_datei = 0;
+    }
+    const bool letzter_schritt = naechster_tag >= letzter_tag;
+    const qint64 tag = Datei_ein_und_ausgabe::fuehrende_zahl(naechster_tag.toString(QStringLiteral("yyMMdd")));
+    naechster_tag = naechster_tag.addDays(1);
+    QStringList teil;
+    while (m_naechste_wochen_datei < e_wochen_dateien.size()
+           && (letzter_schritt || Datei_ein_und_ausgabe::datei_datum_aus_name(e_wochen_dateien.at(m_naechste_wochen_datei)) <= tag))
+        teil.append(e_wochen_dateien.at(m_naechste_wochen_datei++));
+    if (!teil.isEmpty())
+        Datei_ein_und_ausgabe::Lade_Files_namen(teil);
+    if (letzter_schritt)
+        Datei_ein_und_ausgabe::Lade_Files1(letzter, letzter);
+    Event_auswertung::event_auswertung_von_files1();
+}
+
 void naechsten_schritt_planen()
 {
     if (!flag_laeuft || !QCoreApplication::instance())
@@ -234,8 +262,8 @@ void schritt_ausfuehren()
             // event time: a session begun the evening before goes on inside the week, in a file
             // the days below would never read. First, so the files keep their order. The day of
             // the newest journal, when it lies before the week, is read in the same pass: it may
-            // hold such a file too, and every file must be evaluated once and in the order of
-            // the names, so the program ends in the newest journal's commander and place.
+            // hold such a file too, and every file must be evaluated once and in the order they
+            // were written, so the program ends in the newest journal's commander and place.
             flag_vorab_ueber_grenze = false;
             const QDate neuester = tag_aus_schluessel(Grund_funktionen::mit_neuestem_journal(Grund_funktionen::e_vor_sieben_tagen));
             const QString tag = neuester.isValid() && neuester < naechster_tag ? neuester.toString(QStringLiteral("yyMMdd")) : QString();
@@ -245,9 +273,7 @@ void schritt_ausfuehren()
         } else if (naechster_tag > letzter_tag) {
             abschliessen();
         } else {
-            const QString tag = naechster_tag.toString(QStringLiteral("yyMMdd"));
-            naechster_tag = naechster_tag.addDays(1);
-            lesen_und_auswerten(tag, tag);
+            woche_weiter_lesen();
         }
     } catch (const std::exception& e) {
         abbrechen(e);

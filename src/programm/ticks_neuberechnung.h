@@ -5,12 +5,14 @@
 // The full mode empties everything the journals gave (missions, loaded files, booked results;
 // the tick times stay) and replays the journal files from seven days before the start day up to
 // the start day. Files are chosen by the day in their names, but the seven days begin at a
-// midnight by event time, so the files named earlier whose events reach past it (a session
-// begun the evening before) are replayed first; when the newest journal is older than the
-// seven days, its day is replayed in the same pass, as the start-up read-in does, so there is
-// still a journal to follow. Each file is replayed once, in the order of the names. Missions the replay cannot bring back are kept: the active ones, and those
-// accepted before the week or finished by hand and ended inside it, which are booked again at
-// its start. A week of heavy play is many megabytes, so the replay runs one
+// midnight by event time, so the files named on the evening before whose events reach past it
+// (a session begun then) are replayed first; a file named earlier is not, whatever its events.
+// When the newest journal is older than the seven days, its day is replayed in the same pass,
+// as the start-up read-in does, so there is still a journal to follow. Each file is replayed
+// once, in the order the game wrote them (a journal begun after the clock went back has a name
+// that sorts before older ones). Missions the replay cannot bring back are kept: the active
+// ones, and those accepted before the week or finished by hand and ended inside it, which are
+// booked again at its start. A week of heavy play is many megabytes, so the replay runs one
 // calendar day of files per step and returns to the event loop between steps: the window stays
 // usable and shows the progress, while the main tabs and the tick buttons are disabled. A new
 // full request while one runs starts it afresh. A save while it runs first runs the remaining

@@ -4,15 +4,20 @@
 #include "core/ed_mission.h"
 #include "core/modulzustand.h"
 #include <QList>
+#include <QStringList>
 
 #include <QDate>
 #include <QtGlobal>
 
 #define KORVANE_TICKS_NEUBERECHNUNG_ZUSTAND(X)                                                     \
-    /* a full recompute is under way: its next step replays the journals of `naechster_tag` */   \
+    /* a full recompute is under way: the week from `naechster_tag` to `letzter_tag` is to come */ \
     X(bool, flag_laeuft, false)                                                                    \
     X(QDate, naechster_tag, {})                                                                    \
     X(QDate, letzter_tag, {})                                                                      \
+    /* the week's journals in the order they were written, listed at its first step, and the   */ \
+    /* index of the next one to read; -1 while not listed                                      */ \
+    X(QStringList, e_wochen_dateien, {})                                                           \
+    X(qsizetype, m_naechste_wochen_datei, -1)                                                      \
     /* the first step is still to come: the files named before the seven days whose events     */ \
     /* reach into them, with the newest journal's day when it lies before the seven days      */ \
     X(bool, flag_vorab_ueber_grenze, false)                                                        \

@@ -102,4 +102,39 @@ inline QList<std::pair<QString, QByteArray>> dateien()
     };
 }
 
+// A third file, begun after the second had ended, whose name sorts before the second's: the game
+// names a journal by the local time it began, and the clock had gone back two hours (another
+// time zone; the repeated hour at the end of summer time likewise). The commander is docked at
+// Jameson Memorial in Shinrarta Dezhra, with more credits: read in the order of the names, the
+// second file would come after it and leave the commander in the system of its scans, at its
+// time, with its commander records refused as older.
+inline const QString k_name_der_wiederholten_stunde = QStringLiteral("Journal.2023-04-13T025000.01.log");
+
+inline std::pair<QString, QByteArray> datei_der_wiederholten_stunde()
+{
+    return {k_name_der_wiederholten_stunde, zeilen({
+        R"({"timestamp":"2023-04-13T04:50:00Z","event":"Fileheader","part":1,"language":"English/UK","Odyssey":true,"gameversion":"4.0.0.1904","build":"r308767/r0 "})",
+        R"({"timestamp":"2023-04-13T04:50:10Z","event":"Commander","FID":"F123456789","Name":"TEST"})",
+        R"({"timestamp":"2023-04-13T04:50:10Z","event":"LoadGame","FID":"F123456789","Commander":"TEST","Horizons":true,"Odyssey":true,"Ship":"Mandalay","ShipID":35,"ShipName":"RAZORBACK","ShipIdent":"dna-01","FuelLevel":32,"FuelCapacity":32,"StartLanded":false,"GameMode":"Group","Group":"hugeblank","Credits":326104977,"Loan":0,"language":"English/UK","gameversion":"4.0.0.1904","build":"r308767/r0 "})",
+        R"({"timestamp":"2023-04-13T04:50:20Z","event":"Location","DistFromStarLS":352.4,"Docked":true,"StationName":"Jameson Memorial","StationType":"Orbis","MarketID":128666762,"Taxi":false,"Multicrew":false,"StarSystem":"Shinrarta Dezhra","SystemAddress":3932277478106,"StarPos":[55.71875,17.59375,27.15625],"SystemAllegiance":"PilotsFederation","SystemEconomy":"$economy_HighTech;","SystemEconomy_Localised":"High Tech","SystemSecondEconomy":"$economy_Industrial;","SystemSecondEconomy_Localised":"Industrial","SystemGovernment":"$government_Democracy;","SystemGovernment_Localised":"Democracy","SystemSecurity":"$SYSTEM_SECURITY_high;","SystemSecurity_Localised":"High Security","Population":85206935,"Body":"Jameson Memorial","BodyID":70,"BodyType":"Station"})",
+        R"({"timestamp":"2023-04-13T05:10:00Z","event":"Shutdown"})"})};
+}
+
+// The two files and the third one above.
+// The text of the file `name` among `dateien()`; empty where there is none.
+inline QByteArray datei_namens(const QString& name)
+{
+    for (const auto& [n, text] : dateien())
+        if (n == name)
+            return text;
+    return {};
+}
+
+inline QList<std::pair<QString, QByteArray>> dateien_mit_wiederholter_stunde()
+{
+    QList<std::pair<QString, QByteArray>> alle = dateien();
+    alle.append(datei_der_wiederholten_stunde());
+    return alle;
+}
+
 }

@@ -11,6 +11,13 @@
 #include <QFileInfo>
 #include <QtTest>
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <future>
+
 using namespace korvane_test;
 namespace dea = Datei_ein_und_ausgabe;
 namespace gf = Grund_funktionen;
@@ -162,6 +169,123 @@ private slots:
         QCOMPARE(gefunden, namen);
     }
 
+    // The game names a journal by the local time it began; after the clock went back (the
+    // repeated hour at the end of summer time, a flight to another time zone) a new journal's
+    // name sorts before older ones. Files are listed and loaded in the order they were begun: by
+    // their first event (the header), a file without one by the stamp of its name, files begun in
+    // the same second by their names. `namen` in that order; the files are written the other way
+    // round, so neither the folder's order nor the files' times can give it.
+    void reihenfolge_des_beginns_data()
+    {
+        QTest::addColumn<QString>("von");
+        QTest::addColumn<QString>("bis");
+        QTest::addColumn<QStringList>("namen");
+        QTest::addColumn<QByteArrayList>("inhalte");
+        QTest::addColumn<QString>("neueste"); // empty: the last of `namen`
+        const auto kopf = [](const char* zeit) {
+            return QByteArray("{ \"timestamp\":\"") + zeit + "\", \"event\":\"Fileheader\", \"part\":1 }\r\n"
+                   + "{ \"timestamp\":\"" + zeit + "\", \"event\":\"Music\" }\r\n";
+        };
+        QTest::newRow("Uhr in der Nacht zurückgestellt")
+            << "231029" << "231029"
+            << QStringList{"Journal.2023-10-29T023000.01.log", "Journal.2023-10-29T021500.01.log",
+                           "Journal.2023-10-29T024500.01.log"}
+            << QByteArrayList{kopf("2023-10-29T00:30:00Z"), kopf("2023-10-29T01:15:00Z"), kopf("2023-10-29T01:45:00Z")}
+            << QString();
+        QTest::newRow("über Mitternacht zurück, alte Form des Namens")
+            << "221028" << "221029"
+            << QStringList{"Journal.221029001000.01.log", "Journal.2022-10-28T190000.01.log"}
+            << QByteArrayList{kopf("2022-10-28T23:10:00Z"), kopf("2022-10-29T00:00:00Z")} << QString();
+        QTest::newRow("Teile in derselben Sekunde nach dem Namen")
+            << "231029" << "231029" << QStringList{"Journal.2023-10-29T100000.01.log", "Journal.2023-10-29T100000.02.log"}
+            << QByteArrayList{kopf("2023-10-29T09:00:00Z"), kopf("2023-10-29T09:00:00Z")} << QString();
+        // The header the way the game may write it: compact, after a blank line, longer than
+        // the first bytes read.
+        QTest::newRow("kompakt, Leerzeile davor, langer Kopf")
+            << "231029" << "231029"
+            << QStringList{"Journal.2023-10-29T070000.01.log", "Journal.2023-10-29T060000.01.log"}
+            << QByteArrayList{"\r\n{\"timestamp\":\"2023-10-29T05:00:00Z\",\"event\":\"Fileheader\"}\n",
+                              "{ \"timestamp\":\"2023-10-29T06:00:00Z\", \"event\":\"Fileheader\", \"build\":\""
+                                  + QByteArray(5000, 'x') + "\" }\r\n"}
+            << QString();
+        // A file that holds no event yet stands where its name puts it, days apart from the
+        // others whatever the computer's time zone. The newest journal is looked for among those
+        // named on the newest name's day and the day before: no clock goes back further.
+        QTest::newRow("ohne Event nach dem Namen")
+            << "231027" << "231031"
+            << QStringList{"Journal.2023-10-31T080000.01.log", "Journal.2023-10-29T120000.01.log",
+                           "Journal.2023-10-27T080000.01.log"}
+            << QByteArrayList{kopf("2023-10-26T08:00:00Z"), "kein Event\r\n", kopf("2023-11-01T08:00:00Z")}
+            << QStringLiteral("Journal.2023-10-31T080000.01.log");
+    }
+    void reihenfolge_des_beginns()
+    {
+        QFETCH(QString, von);
+        QFETCH(QString, bis);
+        QFETCH(QStringList, namen);
+        QFETCH(QByteArrayList, inhalte);
+        QFETCH(QString, neueste);
+        TestOrdner o;
+        for (qsizetype i = namen.size() - 1; i >= 0; --i)
+            o.schreibe(namen.at(i), inhalte.at(i));
+        dea::e_gamefolder_pfad = o.pfad();
+
+        // The listing of the rebuild and the first start.
+        QStringList pfade;
+        dea::Lade_Files(von, bis, pfade);
+        QStringList gelistet;
+        for (const QString& p : std::as_const(pfade))
+            gelistet.append(QFileInfo(p).fileName());
+        QCOMPARE(gelistet, namen);
+        // The records of the start-up read-in and the recompute, loaded in one pass and day by
+        // day; the newest journal is the one begun last.
+        dea::Lade_Files1(von, bis);
+        QStringList geladen;
+        for (const auto& d : std::as_const(gf::geladene_dateien))
+            geladen.append(d->e_datei_name);
+        QCOMPARE(geladen, namen);
+        gf::geladene_dateien.clear();
+        const QDate erster = QDate::fromString(QStringLiteral("20") + std::min(von, bis), QStringLiteral("yyyyMMdd"));
+        const QDate letzter = QDate::fromString(QStringLiteral("20") + std::max(von, bis), QStringLiteral("yyyyMMdd"));
+        for (QDate tag = erster; tag <= letzter; tag = tag.addDays(1))
+            dea::Lade_Files1(tag.toString(QStringLiteral("yyMMdd")), tag.toString(QStringLiteral("yyMMdd")));
+        geladen.clear();
+        for (const auto& d : std::as_const(gf::geladene_dateien))
+            geladen.append(d->e_datei_name);
+        QCOMPARE(geladen, namen);
+        QCOMPARE(dea::neueste_journal_datei(), neueste.isEmpty() ? namen.back() : neueste);
+    }
+
+    // A pipe in the journal folder, named like a journal, is listed without being opened: opened,
+    // it would hold the listing until something wrote into it.
+    void rohr_im_ordner_haelt_die_auflistung_nicht_auf()
+    {
+        TestOrdner o;
+        o.schreibe(QStringLiteral("Journal.2024-01-10T100000.01.log"),
+                   "{ \"timestamp\":\"2024-01-10T09:00:00Z\", \"event\":\"Fileheader\" }\r\n");
+        const QByteArray rohr = QFile::encodeName(o.datei(QStringLiteral("Journal.2024-01-11T100000.01.log")));
+        QCOMPARE(::mkfifo(rohr.constData(), 0600), 0);
+        dea::e_gamefolder_pfad = o.pfad();
+        auto liste = std::async(std::launch::async, [] {
+            QStringList pfade;
+            dea::Lade_Files(QString(), QString(), pfade);
+            return pfade;
+        });
+        if (liste.wait_for(std::chrono::seconds(10)) != std::future_status::ready) {
+            // Lets the waiting open go on, so the test ends.
+            const int fd = ::open(rohr.constData(), O_WRONLY);
+            if (fd >= 0)
+                ::close(fd);
+            liste.wait();
+            QFAIL("Die Auflistung wartet auf das Rohr");
+        }
+        QStringList namen;
+        for (const QString& p : liste.get())
+            namen.append(QFileInfo(p).fileName());
+        QCOMPARE(namen, (QStringList{QStringLiteral("Journal.2024-01-10T100000.01.log"),
+                                     QStringLiteral("Journal.2024-01-11T100000.01.log")}));
+    }
+
     // A file is named by the moment its session began: the one begun the evening before the
     // first day whose events go on past midnight is found, whatever the length of its lines.
     void ueber_die_grenze_data()
@@ -194,6 +318,11 @@ private slots:
         QTest::newRow("am ersten Tag begonnen") << QStringLiteral("Journal.2023-04-16T010000.01.log")
                                                 << ereignis("2023-04-16T01:00:00Z") << false;
         QTest::newRow("ohne Event") << abend << QByteArray("kein Event\r\n") << false;
+        // Begun before the evening before: older than every period a first start reads, and no
+        // more read by the recompute, however far its events reach.
+        QTest::newRow("zwei Tage davor begonnen") << QStringLiteral("Journal.2023-04-14T210000.01.log")
+                                                  << ereignis("2023-04-14T21:00:00Z") + ereignis("2023-04-16T00:30:00Z")
+                                                  << false;
     }
     void ueber_die_grenze()
     {
@@ -533,9 +662,9 @@ private slots:
         QSignalSpy fehlerzeile(&aenderungs_meldungen::spiel_zustand(), &spiel_zustand_meldungen::fehler_zeile);
         QSignalSpy statuszeile(&aenderungs_meldungen::spiel_zustand(), &spiel_zustand_meldungen::status);
         TestOrdner o;
-        // Links to nowhere are listed but cannot be opened.
+        // Links to nowhere are listed but cannot be opened; begun before the readable one.
         for (int i = 0; i < kaputt; ++i)
-            QFile::link(o.datei(QStringLiteral("fehlt")), o.datei(QStringLiteral("Journal.2023-04-22T12000%1.01.log").arg(i)));
+            QFile::link(o.datei(QStringLiteral("fehlt")), o.datei(QStringLiteral("Journal.2023-04-22T10000%1.01.log").arg(i)));
         if (gute_danach) {
             KORVANE_ECHTE_DATEN(journal_ordner(), k_neu);
             o.kopiere_hinein(journal_ordner() + k_neu);
@@ -545,7 +674,7 @@ private slots:
         QCOMPARE(plattform.anzahl(QStringLiteral("warn_dialog")), dialoge);
         const QStringList fehler = korvane_test::texte(fehlerzeile);
         QCOMPARE(fehler.size(), kaputt);
-        QCOMPARE(fehler.value(0), QStringLiteral("Datei nicht gefunden: ") + o.datei("Journal.2023-04-22T120000.01.log"));
+        QCOMPARE(fehler.value(0), QStringLiteral("Datei nicht gefunden: ") + o.datei("Journal.2023-04-22T100000.01.log"));
         QCOMPARE(gf::geladene_dateien.size(), gute_danach ? 1 : 0);
         QVERIFY(!zvf::flag_erster_start);
     }

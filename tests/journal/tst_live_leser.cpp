@@ -291,7 +291,7 @@ private slots:
     // up at the next check and followed, whether its name sorts after the followed one's or
     // before it (the clock went back an hour at the end of summer time, or to another time
     // zone). Its lines come once each, in order, with their places in the file, and it has one
-    // record, in the loader's order, and one "FLS:" line.
+    // record, after the one written before it as the loader keeps them, and one "FLS:" line.
     void neue_datei_wird_gefolgt_wie_ihr_name_auch_sortiert_data()
     {
         QTest::addColumn<QString>("neu_name");
@@ -329,9 +329,7 @@ private slots:
             QCOMPARE(weiter.neue_dateien, 0);
             QCOMPARE(s.indizes.back(), qint64(3 + i));
         }
-        QStringList erwartet{k_datei, neu_name};
-        if (dea::journal_datei_vor(neu_name, k_datei))
-            erwartet = QStringList{neu_name, k_datei};
+        const QStringList erwartet{k_datei, neu_name};
         QCOMPARE(satz_namen(), erwartet);
         QCOMPARE(fls_namen(), erwartet);
         const auto satz = gf::geladene_dateien.at(erwartet.indexOf(neu_name));
@@ -354,7 +352,8 @@ private slots:
                                               zeile(QStringLiteral("Fileheader"), 2) + zeile(QStringLiteral("LoadGame"), 3));
         dea::Lade_Files1(QStringLiteral("230422"), QStringLiteral("230422"));
         ea::event_auswertung_von_files1();
-        QCOMPARE(gf::geladene_dateien.back()->e_datei_name, QFileInfo(vorher).fileName());
+        // Loaded and evaluated in the order they were written, whatever their names say.
+        QCOMPARE(gf::geladene_dateien.back()->e_datei_name, QFileInfo(jetzt).fileName());
         sammler s;
         QCOMPARE(Live_leser::letzte_datei_auf_veraenderung_pruefen(s.verteiler()).verteilt, 0);
         anhaengen(jetzt, zeile(QStringLiteral("Docked"), 4));

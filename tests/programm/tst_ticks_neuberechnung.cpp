@@ -1100,7 +1100,8 @@ private slots:
     // records and the window records aside). The hand-made journals: a system whose body is
     // analysed in one file and scanned only in the next, and a body whose analysed species
     // stands among predicted ones; a system whose region a codex entry names after its bodies
-    // were read, with a body with signals but no scan and an analysis on a body never scanned.
+    // were read, with a body with signals but no scan and an analysis on a body never scanned;
+    // and a journal whose name sorts before the one written before it.
     void alle_einlesewege_geben_dieselben_daten_data()
     {
         QTest::addColumn<bool>("echte_journale");
@@ -1115,14 +1116,14 @@ private slots:
         TestOrdner daten;
         QDate start_tag(2023, 4, 23);
         if (echte_journale) {
+            KORVANE_ECHTE_DATEN(journal_ordner(), "Journal*.log");
             const QDir quelle(journal_ordner());
             const QStringList namen = quelle.entryList({QStringLiteral("Journal*.log")}, QDir::Files, QDir::Name);
-            QVERIFY2(!namen.isEmpty(), qPrintable(QStringLiteral("Keine Journale in %1").arg(quelle.absolutePath())));
             for (const QString& name : namen)
                 ordner.kopiere_hinein(quelle.filePath(name));
             start_tag = QDate(2025, 7, 1);
         } else {
-            for (const auto& [name, text] : bio_journale::dateien())
+            for (const auto& [name, text] : bio_journale::dateien_mit_wiederholter_stunde())
                 ordner.schreibe(name, text);
         }
         const QString dateien[] = {QStringLiteral("VYK_Daten.txt"), QStringLiteral("VYK_Sternensysteme.txt"),
@@ -1243,6 +1244,202 @@ private slots:
         Ticks_neuberechnung::zu_ende_fuehren();
         speichern(daten);
         vergleichen(stand(), vorher, "Löschen und neu einlesen");
+    }
+
+    // The player flew west over midnight: the journal begun after the flight, at the evening's
+    // local time, has a name of the day before the one begun at home after midnight. The week is
+    // read a day at a step, and still in the order the files were written: the system scanned at
+    // home is sold in the later file, and nothing of it stays unsold, as after the start-up read
+    // of the period.
+    void neuberechnung_liest_ueber_mitternacht_zurueckgestellte_uhr_in_ihrer_reihenfolge()
+    {
+        TestOrdner ordner;
+        ordner.schreibe(QStringLiteral("Journal.2023-04-13T004949.01.log"), bio_journale::datei_namens(QStringLiteral("Journal.2023-04-12T034949.01.log")));
+        ordner.schreibe(QStringLiteral("Journal.2023-04-12T230000.01.log"),
+                        bio_journale::zeilen({
+                            R"({"timestamp":"2023-04-12T05:00:00Z","event":"Fileheader","part":1,"language":"English/UK","Odyssey":true,"gameversion":"4.0.0.1904","build":"r308767/r0 "})",
+                            R"({"timestamp":"2023-04-12T05:00:10Z","event":"Commander","FID":"F123456789","Name":"TEST"})",
+                            R"({"timestamp":"2023-04-12T05:10:00Z","event":"MultiSellExplorationData","Discovered":[{"SystemName":"NGC 6530 Sector VO-R c4-10","NumBodies":8}],"BaseValue":312156,"Bonus":0,"TotalEarnings":312156})",
+                            R"({"timestamp":"2023-04-12T05:20:00Z","event":"Shutdown"})"}));
+        const auto ungeliefert = [] {
+            QStringList systeme;
+            for (const auto& c : std::as_const(ea::cl_cmdrs))
+                for (const auto& g : c ? c->cl_items_kgb_etc : QList<ed_kgb_cb_uc_ptr>())
+                    if (g && g->e_typ == ed_kgb_cb_uc::k_kartographie)
+                        for (const auto& item : std::as_const(g->cl_items))
+                            if (item)
+                                systeme.append(item->cl_system ? item->cl_system->e_name : item->e_system);
+            return systeme;
+        };
+
+        gestartet_am(QDate(2023, 4, 14), ordner.pfad());
+        ticks_setzen(ticks_bis(QDate(2023, 4, 14)));
+        Grund_funktionen::Starte_datei_ueberwachung();
+        QCOMPARE(ungeliefert(), QStringList());
+        Ticks_neuberechnung::ticks_neu_berechnen(true);
+        Ticks_neuberechnung::zu_ende_fuehren();
+        QCOMPARE(ungeliefert(), QStringList());
+    }
+
+    // A first start of "14 Tage", then the recompute of the week at its end: the recompute reads
+    // no journal named before the period the first start read. A journal begun 16 days before the
+    // start, whose events (the game left running) reach into the week, scans a system there; its
+    // data stay out of the unsold data, as the first start left them.
+    void neuberechnung_nach_erstem_start_liest_nicht_weiter_zurueck()
+    {
+        AufzeichnendeDienste dienste;
+        TestOrdner ordner;
+        TestOrdner daten;
+        const QDate start_tag(2023, 4, 28);
+        ordner.schreibe(QStringLiteral("Journal.2023-04-12T034949.01.log"),
+                        bio_journale::datei_namens(QStringLiteral("Journal.2023-04-12T034949.01.log")).replace(
+                            "{\"timestamp\":\"2023-04-12T04:12:00Z\",\"event\":\"Shutdown\"}",
+                            "{\"timestamp\":\"2023-04-22T01:00:00Z\",\"event\":\"Music\",\"MusicTrack\":\"Exploration\"}"));
+        ordner.schreibe(QStringLiteral("Journal.2023-04-25T100000.01.log"),
+                        bio_journale::zeilen({
+                            R"({"timestamp":"2023-04-25T09:00:00Z","event":"Fileheader","part":1,"language":"English/UK","Odyssey":true,"gameversion":"4.0.0.1904","build":"r308767/r0 "})",
+                            R"({"timestamp":"2023-04-25T09:00:10Z","event":"Commander","FID":"F123456789","Name":"TEST"})",
+                            R"({"timestamp":"2023-04-25T09:30:00Z","event":"Shutdown"})"}));
+        const auto ungeliefert = [] {
+            QStringList systeme;
+            for (const auto& c : std::as_const(ea::cl_cmdrs))
+                for (const auto& g : c ? c->cl_items_kgb_etc : QList<ed_kgb_cb_uc_ptr>())
+                    if (g && g->e_typ == ed_kgb_cb_uc::k_kartographie)
+                        for (const auto& item : std::as_const(g->cl_items))
+                            if (item)
+                                systeme.append(item->cl_system ? item->cl_system->e_name : item->e_system);
+            return systeme;
+        };
+
+        journal_test::sauberer_zustand();
+        gestartet_am(start_tag, ordner.pfad());
+        ticks_setzen(ticks_bis(start_tag));
+        daten_pfade(daten);
+        zvf::e_daten_folder = daten.pfad();
+        zvf::flag_erster_start = true;
+        Erster_start::daten_neu_einlesen_starten(QString::number(14 * 86400), Uhr::jetzt_utc(), [] {});
+        QCOMPARE(zvf::e_datei_start_datum_alle_dateien, QStringLiteral("20230414"));
+        while (Journal_neuaufbau::timer_datiere_datenbank_auf_Action()) {
+        }
+        const QStringList nach_dem_einlesen = ungeliefert();
+        QVERIFY(!nach_dem_einlesen.contains(bio_journale::k_system));
+        Programm_start::timer_Starte_programm_Action([] { Grund_funktionen::Starte_datei_ueberwachung(); });
+        Ticks_neuberechnung::zu_ende_fuehren();
+        QCOMPARE(ungeliefert(), nach_dem_einlesen);
+        // Begun on the evening before the week, the same journal is read: its session goes on
+        // inside the week.
+        QCOMPARE(Datei_ein_und_ausgabe::journal_dateien_ueber_grenze(QStringLiteral("230413"), 20230413000000),
+                 QStringList{QStringLiteral("Journal.2023-04-12T034949.01.log")});
+    }
+
+    // The game names a journal by the local time it began: after the clock went back, a new
+    // journal's name sorts before files written earlier. Every way of reading takes the files in
+    // the order they were written, as the live reader follows them: the first start over such a
+    // folder gives the main data file that the same journals named in their order give (the file
+    // records and the journal folder aside), and so do "Alle Daten löschen und neu einlesen",
+    // "Bestehende Daten ergänzen" and "Alle Ticks neu berechnen" after it. A fourth file, begun
+    // after the fixture's third and named in the same hour, sells the system's cartographic data:
+    // read in the order of the names, the sale would come before the second file's scan of
+    // body 3, and that scan would stay unsold.
+    void journale_in_der_reihenfolge_ihres_beginns()
+    {
+        AufzeichnendeDienste dienste;
+        const QDate start_tag(2023, 4, 14); // the week before it holds the three files
+        const QString horizon = QString::number(Journal_neuaufbau::k_tag_start_horizon);
+        // The main data file's lines but those naming the journal files and the folder, the
+        // closing record and the window records.
+        const auto daten_zeilen = [](const TestOrdner& daten) {
+            QStringList zeilen;
+            for (const QString& z : QString::fromUtf8(daten.lies(QStringLiteral("VYK_Daten.txt"))).split(QStringLiteral("\r\n"))) {
+                const QString tag = z.left(4);
+                if (tag != QLatin1String("ABS:") && tag != QLatin1String("WDD:") && tag != QLatin1String("WDW:")
+                    && tag != QLatin1String("FLS:") && tag != QLatin1String("SOP:"))
+                    zeilen.append(z);
+            }
+            return zeilen;
+        };
+        // The files of each way of reading, over the fixture's journals with the third one named
+        // as the game named it (`wie_benannt`) or as if the clock had not gone back.
+        const auto durchlauf = [&](bool wie_benannt) {
+            QList<QStringList> staende;
+            TestOrdner ordner;
+            TestOrdner daten;
+            for (const auto& [name, text] : bio_journale::dateien_mit_wiederholter_stunde()) {
+                const bool dritte = name == bio_journale::k_name_der_wiederholten_stunde;
+                ordner.schreibe(dritte && !wie_benannt ? QStringLiteral("Journal.2023-04-13T045000.01.log") : name, text);
+            }
+            ordner.schreibe(wie_benannt ? QStringLiteral("Journal.2023-04-13T025800.01.log")
+                                        : QStringLiteral("Journal.2023-04-13T045800.01.log"),
+                            bio_journale::zeilen({
+                                R"({"timestamp":"2023-04-13T04:58:00Z","event":"Fileheader","part":1,"language":"English/UK","Odyssey":true,"gameversion":"4.0.0.1904","build":"r308767/r0 "})",
+                                R"({"timestamp":"2023-04-13T04:58:10Z","event":"Commander","FID":"F123456789","Name":"TEST"})",
+                                R"({"timestamp":"2023-04-13T04:59:00Z","event":"MultiSellExplorationData","Discovered":[{"SystemName":"NGC 6530 Sector VO-R c4-10","NumBodies":8}],"BaseValue":312156,"Bonus":0,"TotalEarnings":312156})",
+                                R"({"timestamp":"2023-04-13T05:20:00Z","event":"Shutdown"})"}));
+            // The first start from the start of Horizon, its start and recompute, and the quit.
+            journal_test::sauberer_zustand();
+            gestartet_am(start_tag, ordner.pfad());
+            ticks_setzen(ticks_bis(start_tag));
+            daten_pfade(daten);
+            zvf::e_daten_folder = daten.pfad();
+            zvf::flag_erster_start = true;
+            zvf::e_datei_start_datum_alle_dateien = horizon;
+            erster_start_zu_ende();
+            speichern(daten);
+            staende.append(daten_zeilen(daten));
+
+            // "Alle Daten löschen und neu einlesen", the question answered yes.
+            echt_gestartet(start_tag, ordner, daten);
+            Ticks_neuberechnung::zu_ende_fuehren();
+            dienste.antworte(QStringLiteral("frage_ja_nein"), true);
+            if (!Daten_bearbeitung::alle_daten_loeschen(horizon))
+                return QList<QStringList>();
+            while (Journal_neuaufbau::timer_datiere_datenbank_auf_Action()) {
+            }
+            Ticks_neuberechnung::zu_ende_fuehren();
+            speichern(daten);
+            staende.append(daten_zeilen(daten));
+
+            // "Bestehende Daten ergänzen".
+            echt_gestartet(start_tag, ordner, daten);
+            Ticks_neuberechnung::zu_ende_fuehren();
+            if (!Daten_bearbeitung::daten_neu_einlesen_starten(horizon))
+                return QList<QStringList>();
+            while (Journal_neuaufbau::timer_datiere_datenbank_auf_Action()) {
+            }
+            Ticks_neuberechnung::zu_ende_fuehren();
+            speichern(daten);
+            staende.append(daten_zeilen(daten));
+
+            // "Alle Ticks neu berechnen".
+            echt_gestartet(start_tag, ordner, daten);
+            Ticks_neuberechnung::zu_ende_fuehren();
+            Ticks_neuberechnung::ticks_neu_berechnen(true);
+            Ticks_neuberechnung::zu_ende_fuehren();
+            speichern(daten);
+            staende.append(daten_zeilen(daten));
+            return staende;
+        };
+
+        const QList<QStringList> in_reihenfolge = durchlauf(false);
+        QCOMPARE(in_reihenfolge.size(), 4);
+        // The sale took the whole system: no unsold cartographic data of it is left.
+        const QString system = QStringLiteral("STS:") + bio_journale::k_system + u';';
+        for (const QStringList& zeilen : in_reihenfolge)
+            QVERIFY2(zeilen.filter(system).isEmpty(), qPrintable(zeilen.filter(system).join(u'\n').left(300)));
+        const QList<QStringList> zurueckgestellt = durchlauf(true);
+        QCOMPARE(zurueckgestellt.size(), 4);
+        const char* const wege[] = {"erster Start", "Löschen und neu einlesen", "Ergänzen", "Neuberechnung"};
+        for (int weg = 0; weg < 4; ++weg) {
+            const QStringList& soll = in_reihenfolge.at(weg);
+            const QStringList& ist = zurueckgestellt.at(weg);
+            for (const QString& z : soll)
+                if (!ist.contains(z))
+                    qWarning().noquote() << wege[weg] << "fehlt:" << z.left(400);
+            for (const QString& z : ist)
+                if (!soll.contains(z))
+                    qWarning().noquote() << wege[weg] << "anders:" << z.left(400);
+            QVERIFY2(ist == soll, wege[weg]);
+        }
     }
 
     // The program started right after the game: the journal it goes on with holds a few lines
