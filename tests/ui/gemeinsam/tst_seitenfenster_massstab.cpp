@@ -547,7 +547,11 @@ private slots:
         QFETCH(int, einstellung);
         QFETCH(QSize, schirm);
         const schrift_auf_zeit schrift(desktop, einstellung);
-        const auto ohne_kappe = qScopeGuard([] { massstab::setze_schrift_kappe(0); });
+        // The run's font, fixed for a capped screen, goes with its row as the cap does.
+        const auto ohne_kappe = qScopeGuard([] {
+            massstab::setze_schrift_kappe(0);
+            massstab::lauf_einstellung_loesen();
+        });
         if (schirm.isValid()) {
             massstab::wende_an(massstab::schrift_fuer_schirm(QApplication::font(), einstellung, schirm,
                                                              haupt_fenster_layout::k_entwurf));
