@@ -620,6 +620,42 @@ private slots:
         fenster_bild(f, QStringLiteral("erkundung_seite_summen_%1_%2.png").arg(einstellung).arg(ucc));
     }
 
+    // The planet bio window's value range, from a planet's few species up to the richest planet,
+    // at the design font and at the setting 16: the range is drawn with every digit.
+    void bio_planet_werte_ganz_data()
+    {
+        QTest::addColumn<qint64>("einstellung");
+        QTest::addColumn<qint64>("von");
+        QTest::addColumn<qint64>("bis");
+        for (const qint64 einstellung : {qint64(0), qint64(16)}) {
+            const QByteArray bei = einstellung ? " 16" : " 9";
+            QTest::newRow("Planet" + bei) << einstellung << qint64(1'234'567) << qint64(98'765'432);
+            QTest::newRow("reichster" + bei) << einstellung << qint64(123'456'789) << qint64(987'654'321);
+        }
+    }
+    void bio_planet_werte_ganz()
+    {
+        QFETCH(qint64, einstellung);
+        QFETCH(qint64, von);
+        QFETCH(qint64, bis);
+        const schrift_auf_zeit schrift(9, einstellung);
+        auto body = std::make_shared<ed_body>();
+        body->w_bio_min_wert = von;
+        body->w_bio_max_wert = bis;
+        emit aenderungs_meldungen::erkundung().bio_daten_planet_zeigen(body, true);
+        Bio_daten_planet* planet = Bio_daten_planet::wenn_offen();
+        QVERIFY(planet && planet->isVisible());
+        QVERIFY(QTest::qWaitForWindowExposed(planet));
+        // The range as the window writes it, with its unit.
+        const QString text = planet->tl_wert_von_bis->text();
+        QVERIFY2(text.startsWith(QStringLiteral("Wert von (bis): ")) && text.endsWith(QStringLiteral(" Mcr")), qPrintable(text));
+        const QString spanne = text.section(QStringLiteral(": "), 1);
+        QVERIFY(spanne.contains(u'-'));
+        const QString fehler = betrag_fehler(planet->tl_wert_von_bis, spanne);
+        QVERIFY2(fehler.isEmpty(), qPrintable(fehler));
+        fenster_bild(*planet, QStringLiteral("erkundung_bio_planet_%1_%2.png").arg(einstellung).arg(bis));
+    }
+
     // The system bio window's list at a large system font: a species name wider than its
     // column ends in ".." after the letters that fit, a body's heading row too; a value that
     // fits its right-aligned column shows whole.
