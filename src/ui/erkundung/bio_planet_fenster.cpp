@@ -53,6 +53,8 @@ Bio_daten_planet::Bio_daten_planet(QWidget* eltern)
     setObjectName(QStringLiteral("Bio_daten_planet"));
     // Over the game, it shows and is clicked, hovered and scrolled without taking the game's keyboard.
     setAttribute(Qt::WA_ShowWithoutActivating);
+    // Never the active window, it shows the whole text of a shortened line as its tool tip all the same.
+    setAttribute(Qt::WA_AlwaysShowToolTips);
     setWindowTitle(QStringLiteral("Bio-Daten auf Planet"));
     resize(massstab::px(QSize(180, 260)));
     setMinimumSize(massstab::px(QSize(180, 130)));

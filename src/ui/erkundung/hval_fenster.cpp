@@ -77,6 +77,8 @@ HighValExplorer::HighValExplorer(QWidget* eltern)
     setObjectName(QStringLiteral("HighValExplorer"));
     // Over the game, it shows and is clicked, hovered and scrolled without taking the game's keyboard.
     setAttribute(Qt::WA_ShowWithoutActivating);
+    // Never the active window, it shows the whole text of a shortened line as its tool tip all the same.
+    setAttribute(Qt::WA_AlwaysShowToolTips);
     setWindowTitle(QStringLiteral("Interessante Planeten"));
     resize(massstab::px(QSize(160, 326)));
     setMinimumSize(massstab::px(QSize(160, 326)));

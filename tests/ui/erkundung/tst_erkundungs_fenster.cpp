@@ -31,6 +31,7 @@
 #include "ui/erkundung/hval_fenster.h"
 #include "ui/gemeinsam/fenster_lage.h"
 #include "ui/gemeinsam/listen_feld.h"
+#include "ui/gemeinsam/punkte_label.h"
 #include "ui/gemeinsam/zellen_delegat.h"
 #include "ui/hauptfenster/exploration_seite.h"
 #include "ui/hauptfenster/haupt_fenster.h"
@@ -618,6 +619,29 @@ private slots:
         }
         fenster_bild(*w, QStringLiteral("erkundung_summen_%1_%2.png").arg(einstellung).arg(ucc));
         fenster_bild(f, QStringLiteral("erkundung_seite_summen_%1_%2.png").arg(einstellung).arg(ucc));
+    }
+
+    // The window over the game is never the active one: the pointer resting on a shortened total
+    // still shows the whole text as the tool tip.
+    void summe_im_tool_tip_ohne_aktives_fenster()
+    {
+        Haupt_fenster f;
+        f.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&f));
+        entdecker(46, 1'129'920'431, 12, 176'757'912);
+        HighValExplorer* w = HighValExplorer::instanz();
+        w->show();
+        QVERIFY(QTest::qWaitForWindowExposed(w));
+        // The offscreen platform activates every window it shows; the game keeps the keyboard.
+        QApplication::setActiveWindow(&f);
+        QTRY_VERIFY(!w->isActiveWindow());
+        QLabel* l = w->tl_wertv_ucc_ges_wert;
+        QVERIFY(qobject_cast<punkte_label*>(l) && qobject_cast<punkte_label*>(l)->gekuerzt());
+        QTest::mouseMove(l, l->rect().center() - QPoint(2, 0));
+        QTest::mouseMove(l, l->rect().center());
+        QTRY_VERIFY(QToolTip::isVisible());
+        QCOMPARE(QToolTip::text(), l->text());
+        QToolTip::hideText();
     }
 
     // The planet bio window's value range, from a planet's few species up to the richest planet,
