@@ -15,6 +15,7 @@
 #include "ui/gemeinsam/listen_farben.h"
 #include "ui/gemeinsam/listen_feld.h"
 #include "ui/gemeinsam/massstab.h"
+#include "ui/gemeinsam/punkte_label.h"
 #include "ui/gemeinsam/zellen_delegat.h"
 
 #include <QHeaderView>
@@ -52,6 +53,8 @@ Bio_daten_planet::Bio_daten_planet(QWidget* eltern)
     setObjectName(QStringLiteral("Bio_daten_planet"));
     // Over the game, it shows and is clicked, hovered and scrolled without taking the game's keyboard.
     setAttribute(Qt::WA_ShowWithoutActivating);
+    // Never the active window, it shows the whole text of a shortened line as its tool tip all the same.
+    setAttribute(Qt::WA_AlwaysShowToolTips);
     setWindowTitle(QStringLiteral("Bio-Daten auf Planet"));
     resize(massstab::px(QSize(180, 260)));
     setMinimumSize(massstab::px(QSize(180, 130)));
@@ -67,6 +70,9 @@ Bio_daten_planet::Bio_daten_planet(QWidget* eltern)
     tl_wert_von_bis = m_bauer->element_als<QLabel>(QStringLiteral("tl_wert_von_bis"));
     tl_akt_wert = m_bauer->element_als<QLabel>(QStringLiteral("tl_akt_wert"));
     lb_bio_werte = m_bauer->element_als<listen_feld>(QStringLiteral("lb_bio_werte"));
+    // The values stay whole; their captions give way.
+    betrag_ganz_halten(tl_wert_von_bis);
+    betrag_ganz_halten(tl_akt_wert);
     using sortier = anzeige_modell::sortier_art;
     m_modell = new anzeige_modell({QStringLiteral("Spezie"), QStringLiteral("Scans"), QStringLiteral("Mcr")},
                                   {sortier::text, sortier::text, sortier::ganzzahl_vorn},

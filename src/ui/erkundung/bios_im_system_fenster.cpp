@@ -38,6 +38,8 @@ Bios_im_System::Bios_im_System(QWidget* eltern)
     setObjectName(QStringLiteral("Bios_im_System"));
     // Over the game, it shows and is clicked, hovered and scrolled without taking the game's keyboard.
     setAttribute(Qt::WA_ShowWithoutActivating);
+    // Never the active window, it shows the whole text of a shortened cell as its tool tip all the same.
+    setAttribute(Qt::WA_AlwaysShowToolTips);
     setWindowTitle(QStringLiteral("Bio-Daten im System"));
     resize(massstab::px(QSize(270, 284)));
     setMinimumSize(massstab::px(QSize(270, 130)));

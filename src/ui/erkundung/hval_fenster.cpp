@@ -14,6 +14,7 @@
 #include "ui/gemeinsam/listen_farben.h"
 #include "ui/gemeinsam/listen_feld.h"
 #include "ui/gemeinsam/massstab.h"
+#include "ui/gemeinsam/punkte_label.h"
 #include "ui/hauptfenster/exploration_seite.h"
 #include "ui/hauptfenster/haupt_fenster.h"
 
@@ -76,6 +77,8 @@ HighValExplorer::HighValExplorer(QWidget* eltern)
     setObjectName(QStringLiteral("HighValExplorer"));
     // Over the game, it shows and is clicked, hovered and scrolled without taking the game's keyboard.
     setAttribute(Qt::WA_ShowWithoutActivating);
+    // Never the active window, it shows the whole text of a shortened line as its tool tip all the same.
+    setAttribute(Qt::WA_AlwaysShowToolTips);
     setWindowTitle(QStringLiteral("Interessante Planeten"));
     resize(massstab::px(QSize(160, 326)));
     setMinimumSize(massstab::px(QSize(160, 326)));
@@ -94,6 +97,9 @@ HighValExplorer::HighValExplorer(QWidget* eltern)
     tl_wertv_planeten = m_bauer->element_als<QLabel>(QStringLiteral("tl_wertv_planeten"));
     tl_wertv_bio_ges_wert = m_bauer->element_als<QLabel>(QStringLiteral("tl_wertv_bio_ges_wert"));
     tl_bio_sign = m_bauer->element_als<QLabel>(QStringLiteral("tl_bio_sign"));
+    // The totals' amounts stay whole in the narrow window; the count's words give way.
+    for (QLabel* l : {tl_wertv_ucc_ges_wert, tl_wertv_planeten, tl_wertv_bio_ges_wert})
+        betrag_ganz_halten(l);
 
     using sortier = anzeige_modell::sortier_art;
     using farben = anzeige_modell::farb_art;

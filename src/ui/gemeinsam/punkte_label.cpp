@@ -4,6 +4,7 @@
 
 #include <QHelpEvent>
 #include <QPainter>
+#include <QRegularExpression>
 #include <QStyle>
 #include <QToolTip>
 
@@ -47,6 +48,58 @@ QString mitte_mit_punkten_wo_zu_breit(const QString& text, const QFontMetrics& m
     return gekuerzt(passend);
 }
 
+QString mit_ganzem_betrag(const QString& text, const QFontMetrics& mass, int platz)
+{
+    const auto passt = [&](const QString& t) {
+        return t.isEmpty() || mass.horizontalAdvance(t) - mass.rightBearing(t.back()) <= platz;
+    };
+    if (passt(text))
+        return text;
+    // The amount is the longest number, with its separators (a value range's dash among them) and
+    // the unit where one follows; the count before it ("46 Syst.") is shorter.
+    static const QRegularExpression betrag_muster(
+        QStringLiteral("(-?\\d(?:[\\d.,'\\x{00a0}\\x{202f}-]*\\d)?)(?:\\s?M?cr\\b)?"));
+    QRegularExpressionMatch treffer;
+    for (auto alle = betrag_muster.globalMatch(text); alle.hasNext();) {
+        const QRegularExpressionMatch m = alle.next();
+        if (!treffer.hasMatch() || m.capturedLength(1) > treffer.capturedLength(1))
+            treffer = m;
+    }
+    if (!treffer.hasMatch())
+        return mit_punkten_wo_zu_breit(text, mass, platz);
+    const QString betrag = treffer.captured();
+    const QString vorn = text.left(treffer.capturedStart());
+    // What follows gives way: the beginning and the amount whole, then as much as fits of the rest.
+    const QString am_ende = mit_punkten_wo_zu_breit(text, mass, platz);
+    if (am_ende.size() >= treffer.capturedEnd() + 2 && am_ende.startsWith(vorn + betrag))
+        return am_ende;
+    if (passt(vorn + betrag))
+        return vorn + betrag;
+    // Then what stands before: its beginning as far as it fits beside the amount.
+    const QString luecke = QStringLiteral(" ");
+    const QString wort = vorn.trimmed();
+    if (!wort.isEmpty()) {
+        const int rest = platz - mass.horizontalAdvance(luecke + betrag);
+        if (rest > mass.horizontalAdvance(QStringLiteral(".."))) {
+            const QString kurz = listen_feld::mit_punkten(wort, mass, rest);
+            // Only a beginning that keeps its first word whole (a count) is worth the room: a count
+            // cut short would read as another number.
+            const qsizetype erstes_wort = wort.indexOf(u' ') < 0 ? wort.size() : wort.indexOf(u' ');
+            if (kurz.size() - 2 >= erstes_wort && passt(kurz + luecke + betrag))
+                return kurz + luecke + betrag;
+        }
+    }
+    if (passt(betrag))
+        return betrag;
+    return mit_punkten_wo_zu_breit(text, mass, platz);
+}
+
+void betrag_ganz_halten(QLabel* label)
+{
+    if (auto* l = qobject_cast<punkte_label*>(label))
+        l->setze_betrag_ganz(true);
+}
+
 punkte_label::punkte_label(QWidget* parent) : QLabel(parent) {}
 
 int punkte_label::einzug() const
@@ -76,12 +129,20 @@ QString punkte_label::gezeigter_text() const
         return t;
     if (m_mitte_kuerzen)
         return mitte_mit_punkten_wo_zu_breit(t, fontMetrics(), platz);
+    if (m_betrag_ganz)
+        return mit_ganzem_betrag(t, fontMetrics(), platz);
     return mit_punkten_wo_zu_breit(t, fontMetrics(), platz);
 }
 
 void punkte_label::setze_mitte_kuerzen(bool mitte)
 {
     m_mitte_kuerzen = mitte;
+    update();
+}
+
+void punkte_label::setze_betrag_ganz(bool ganz)
+{
+    m_betrag_ganz = ganz;
     update();
 }
 

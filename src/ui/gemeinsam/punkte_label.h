@@ -14,6 +14,12 @@ QString mit_punkten_wo_zu_breit(const QString& text, const QFontMetrics& mass, i
 // fit, for a text whose end names what it is (a path).
 QString mitte_mit_punkten_wo_zu_breit(const QString& text, const QFontMetrics& mass, int platz);
 
+// The same for a text holding an amount of credits ("46 Syst. ca.: 1.129.920.000 (847.440.000 cr)"):
+// the amount, its longest number with its unit where one follows, stays whole. What follows it
+// gives way first, then what stands before it (its beginning kept, ".." before the amount); where
+// the amount alone does not fit, the text is shortened at its end as any other.
+QString mit_ganzem_betrag(const QString& text, const QFontMetrics& mass, int platz);
+
 class punkte_label : public QLabel {
     Q_OBJECT
 public:
@@ -27,6 +33,8 @@ public:
     // A text too long gives way in its middle (a beginning, ".." and an end) instead of at its
     // end: for a path, whose end names what it is.
     void setze_mitte_kuerzen(bool mitte);
+    // A text too long keeps its amount of credits whole, the words around it giving way.
+    void setze_betrag_ganz(bool ganz);
 
 protected:
     void paintEvent(QPaintEvent* ereignis) override;
@@ -38,4 +46,8 @@ private:
     int einzug() const;
 
     bool m_mitte_kuerzen = false;
+    bool m_betrag_ganz = false;
 };
+
+// Turns `setze_betrag_ganz` on for a label of the program's own kind; other labels stay as they are.
+void betrag_ganz_halten(QLabel* label);

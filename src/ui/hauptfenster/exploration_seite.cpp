@@ -15,6 +15,7 @@
 #include "ui/gemeinsam/haken_beschriftung.h"
 #include "ui/gemeinsam/listen_feld.h"
 #include "ui/gemeinsam/massstab.h"
+#include "ui/gemeinsam/punkte_label.h"
 #include "ui/gemeinsam/rechteck.h"
 #include "ui/gemeinsam/segment_knopf.h"
 #include "ui/gemeinsam/tab_leiste.h"
@@ -206,6 +207,9 @@ void exploration_seite::einrichten()
     la_text_Bonus1->setText(Textdaten::wtxt_oder(Textdaten::k_wtxt_Gesamtwert, QStringLiteral("Gesamtwert")) + u':');
     for (QLabel* l : {La_anzeige_ucc_gesamtwert, la_akt_system_gesamt_wert, la_akt_honk_bonus, la_akt_sys_ges_wert})
         l->setText(QStringLiteral("0"));
+    // The unsold totals keep their amounts whole where the room is short.
+    betrag_ganz_halten(La_anzeige_ucc_gesamtwert);
+    betrag_ganz_halten(La_anzeige_bio_gesamtwert);
     gb_wertv_planeten_txt->setText(QStringLiteral("Planetenwert von mind. ") +
                                    erkundungs_anzeige::betrag(zvf::m_planet_min_wert_zur_anz) + QStringLiteral(" cr"));
     gb_bio_sign_tx->setText(QStringLiteral("Planeten mit mind. ") + QString::number(zvf::m_bio_anz_min_wert_zur_anz) +

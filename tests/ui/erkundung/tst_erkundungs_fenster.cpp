@@ -20,6 +20,8 @@
 #include "support/test_umgebung.h"
 #include "support/ui/rahmen_platz.h"
 #include "support/ui/fenster_bild.h"
+#include "support/ui/gezeichneter_text.h"
+#include "support/ui/schrift_auf_zeit.h"
 #include "support/ui/erkundungs_hilfe.h"
 #include "support/ui/zellen_ansicht.h"
 #include "ui/app/fenster_zugang.h"
@@ -29,6 +31,7 @@
 #include "ui/erkundung/hval_fenster.h"
 #include "ui/gemeinsam/fenster_lage.h"
 #include "ui/gemeinsam/listen_feld.h"
+#include "ui/gemeinsam/punkte_label.h"
 #include "ui/gemeinsam/zellen_delegat.h"
 #include "ui/hauptfenster/exploration_seite.h"
 #include "ui/hauptfenster/haupt_fenster.h"
@@ -47,6 +50,7 @@
 #include <QContextMenuEvent>
 #include <QMenu>
 #include <QTimer>
+#include <QToolTip>
 #include <QtTest>
 
 namespace zvf = zentrale_variablen_festlegungen;
@@ -103,6 +107,55 @@ void unverkaufte_systeme(int anzahl)
     cmdr->e_fid = QStringLiteral("F1");
     cmdr->cl_items_kgb_etc = {gruppe};
     ea::cl_cmdrs = {cmdr};
+}
+
+// A commander with unsold cartographic data of `systeme` systems worth `ucc` in all and organic
+// data of `scans` scans worth `bio`, the current one.
+void entdecker(int systeme, qint64 ucc, int scans, qint64 bio)
+{
+    auto cmdr = std::make_shared<ed_cmdr>();
+    cmdr->e_fid = QStringLiteral("F1");
+    for (const auto& [typ, anzahl, summe] :
+         {std::tuple{ed_kgb_cb_uc::k_kartographie, systeme, ucc}, std::tuple{ed_kgb_cb_uc::k_bio, scans, bio}}) {
+        auto gruppe = std::make_shared<ed_kgb_cb_uc>();
+        gruppe->e_typ = typ;
+        for (int i = 0; i < anzahl; ++i) {
+            auto item = std::make_shared<ed_item_kgb_cb_uc>();
+            item->m_wert = summe / anzahl + (i == 0 ? summe % anzahl : 0);
+            item->e_system = QStringLiteral("System %1").arg(i);
+            gruppe->cl_items.append(item);
+        }
+        gruppe->m_ges_summe = summe;
+        cmdr->cl_items_kgb_etc.append(gruppe);
+    }
+    ea::cl_cmdrs = {cmdr};
+    ea::w_aktueller_cmdr_index = 0;
+}
+
+// What is wrong with the label as drawn: `betrag` (an amount with its unit) not drawn whole, the
+// drawn text wider than the label's room, or a shortened text without the whole one as its tool tip.
+QString betrag_fehler(QLabel* l, const QString& betrag)
+{
+    const QStringList gezeichnet = gezeichnete_texte(l);
+    if (gezeichnet.size() != 1)
+        return QStringLiteral("%1 zeichnet %2").arg(l->objectName(), gezeichnet.join(u'|'));
+    const QString text = gezeichnet.first();
+    const QString wo = QStringLiteral("%1 (%2 px) zeigt \u201E%3\u201C").arg(l->objectName()).arg(l->contentsRect().width()).arg(text);
+    if (!text.contains(betrag))
+        return wo + QStringLiteral(" ohne \u201E%1\u201C von \u201E%2\u201C").arg(betrag, l->text());
+    const QFontMetrics mass(l->font());
+    if (mass.horizontalAdvance(text) - mass.rightBearing(text.back()) > l->contentsRect().width())
+        return wo + QStringLiteral(": breiter als der Platz");
+    if (text != l->text()) {
+        const QPoint mitte = l->rect().center();
+        QHelpEvent frage(QEvent::ToolTip, mitte, l->mapToGlobal(mitte));
+        QApplication::sendEvent(l, &frage);
+        const QString tipp = QToolTip::text();
+        QToolTip::hideText();
+        if (tipp != l->text())
+            return wo + QStringLiteral(": Tool-Tip \u201E%1\u201C statt \u201E%2\u201C").arg(tipp, l->text());
+    }
+    return {};
 }
 
 int erste_sichtbare_zeile(const listen_feld* liste) { return liste->indexAt(QPoint(1, 1)).row(); }
@@ -508,6 +561,123 @@ private slots:
         const QStyleOptionViewItem wert = blick_bio.option(w->lb_bio_signale, w->modell_bio()->index(0, 4));
         QCOMPARE(wert.text, QLocale().toString(2.3, 'f', 1) + QStringLiteral("-16"));
         fenster_bild(*w, QStringLiteral("erkundung_interessante_planeten_eng.png"));
+    }
+
+    // The unsold totals in the interesting-planets window and on the exploration page, up to the
+    // largest sums an explorer brings home, at the design font and at the setting 16: each label
+    // draws its amount with every digit; what stands around it gives way, and a shortened text
+    // has the whole one as its tool tip.
+    void summen_ganz_gezeichnet_data()
+    {
+        QTest::addColumn<qint64>("einstellung");
+        QTest::addColumn<int>("systeme");
+        QTest::addColumn<qint64>("ucc");
+        QTest::addColumn<int>("scans");
+        QTest::addColumn<qint64>("bio");
+        for (const qint64 einstellung : {qint64(0), qint64(16)}) {
+            const QByteArray bei = einstellung ? " 16" : " 9";
+            QTest::newRow("Reise" + bei) << einstellung << 46 << qint64(1'129'920'431) << 12 << qint64(176'757'912);
+            QTest::newRow("Hunderte Millionen" + bei) << einstellung << 212 << qint64(556'748'632) << 130 << qint64(899'999'999);
+            QTest::newRow("groesste" + bei) << einstellung << 999 << qint64(99'999'999'999) << 999 << qint64(99'999'999'999);
+        }
+    }
+    void summen_ganz_gezeichnet()
+    {
+        QFETCH(qint64, einstellung);
+        QFETCH(int, systeme);
+        QFETCH(qint64, ucc);
+        QFETCH(int, scans);
+        QFETCH(qint64, bio);
+        const schrift_auf_zeit schrift(9, einstellung);
+        Haupt_fenster f;
+        entdecker(systeme, ucc, scans, bio);
+        f.setze_tab_leiste_aktiv(true);
+        f.tp_main_tab_pp->setCurrentIndex(2);
+        f.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&f));
+        HighValExplorer* w = HighValExplorer::instanz();
+        w->show();
+        QVERIFY(QTest::qWaitForWindowExposed(w));
+        // The cartographic total stands without its unit in the voucher summary's texts.
+        const QString ucc_betrag = QLocale().toString(ucc);
+        const QString bio_betrag = QLocale().toString(bio) + QStringLiteral(" cr");
+        // As the window computes them when it opens, then as the voucher summary rewrites them.
+        for (int runde = 0; runde < 2; ++runde) {
+            QVERIFY(w->tl_wertv_ucc_ges_wert->text().startsWith(QString::number(systeme) + QStringLiteral(" Syst. ca.: ")));
+            QVERIFY(w->tl_wertv_bio_ges_wert->text().startsWith(QString::number(scans) + QStringLiteral(" Bios ca.: ")));
+            for (const auto& [label, betrag] : {std::pair{w->tl_wertv_ucc_ges_wert, ucc_betrag}, std::pair{w->tl_wertv_bio_ges_wert, bio_betrag}}) {
+                const QString fehler = betrag_fehler(label, betrag);
+                QVERIFY2(fehler.isEmpty(), qPrintable(fehler));
+            }
+            emit aenderungs_meldungen::missionen().gutscheine_geaendert();
+        }
+        const exploration_seite& s = *f.seite_exploration();
+        QVERIFY(s.La_anzeige_ucc_gesamtwert->text().contains(ucc_betrag));
+        for (const auto& [label, betrag] : {std::pair{s.La_anzeige_ucc_gesamtwert, ucc_betrag}, std::pair{s.La_anzeige_bio_gesamtwert, bio_betrag}}) {
+            const QString fehler = betrag_fehler(label, betrag);
+            QVERIFY2(fehler.isEmpty(), qPrintable(fehler));
+        }
+        fenster_bild(*w, QStringLiteral("erkundung_summen_%1_%2.png").arg(einstellung).arg(ucc));
+        fenster_bild(f, QStringLiteral("erkundung_seite_summen_%1_%2.png").arg(einstellung).arg(ucc));
+    }
+
+    // The window over the game is never the active one: the pointer resting on a shortened total
+    // still shows the whole text as the tool tip.
+    void summe_im_tool_tip_ohne_aktives_fenster()
+    {
+        Haupt_fenster f;
+        f.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&f));
+        entdecker(46, 1'129'920'431, 12, 176'757'912);
+        HighValExplorer* w = HighValExplorer::instanz();
+        w->show();
+        QVERIFY(QTest::qWaitForWindowExposed(w));
+        // The offscreen platform activates every window it shows; the game keeps the keyboard.
+        QApplication::setActiveWindow(&f);
+        QTRY_VERIFY(!w->isActiveWindow());
+        QLabel* l = w->tl_wertv_ucc_ges_wert;
+        QVERIFY(qobject_cast<punkte_label*>(l) && qobject_cast<punkte_label*>(l)->gekuerzt());
+        QTest::mouseMove(l, l->rect().center() - QPoint(2, 0));
+        QTest::mouseMove(l, l->rect().center());
+        QTRY_VERIFY(QToolTip::isVisible());
+        QCOMPARE(QToolTip::text(), l->text());
+        QToolTip::hideText();
+    }
+
+    // The planet bio window's value range, from a planet's few species up to the richest planet,
+    // at the design font and at the setting 16: the range is drawn with every digit.
+    void bio_planet_werte_ganz_data()
+    {
+        QTest::addColumn<qint64>("einstellung");
+        QTest::addColumn<qint64>("von");
+        QTest::addColumn<qint64>("bis");
+        for (const qint64 einstellung : {qint64(0), qint64(16)}) {
+            const QByteArray bei = einstellung ? " 16" : " 9";
+            QTest::newRow("Planet" + bei) << einstellung << qint64(1'234'567) << qint64(98'765'432);
+            QTest::newRow("reichster" + bei) << einstellung << qint64(123'456'789) << qint64(987'654'321);
+        }
+    }
+    void bio_planet_werte_ganz()
+    {
+        QFETCH(qint64, einstellung);
+        QFETCH(qint64, von);
+        QFETCH(qint64, bis);
+        const schrift_auf_zeit schrift(9, einstellung);
+        auto body = std::make_shared<ed_body>();
+        body->w_bio_min_wert = von;
+        body->w_bio_max_wert = bis;
+        emit aenderungs_meldungen::erkundung().bio_daten_planet_zeigen(body, true);
+        Bio_daten_planet* planet = Bio_daten_planet::wenn_offen();
+        QVERIFY(planet && planet->isVisible());
+        QVERIFY(QTest::qWaitForWindowExposed(planet));
+        // The range as the window writes it, with its unit.
+        const QString text = planet->tl_wert_von_bis->text();
+        QVERIFY2(text.startsWith(QStringLiteral("Wert von (bis): ")) && text.endsWith(QStringLiteral(" Mcr")), qPrintable(text));
+        const QString spanne = text.section(QStringLiteral(": "), 1);
+        QVERIFY(spanne.contains(u'-'));
+        const QString fehler = betrag_fehler(planet->tl_wert_von_bis, spanne);
+        QVERIFY2(fehler.isEmpty(), qPrintable(fehler));
+        fenster_bild(*planet, QStringLiteral("erkundung_bio_planet_%1_%2.png").arg(einstellung).arg(bis));
     }
 
     // The system bio window's list at a large system font: a species name wider than its

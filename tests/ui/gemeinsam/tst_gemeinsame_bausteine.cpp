@@ -4,10 +4,12 @@
 
 #include "support/test_umgebung.h"
 #include "support/ui/farbschema.h"
+#include "support/ui/gezeichneter_text.h"
 #include "ui/app/korvane_app.h"
 #include "ui/gemeinsam/anker_helfer.h"
 #include "ui/gemeinsam/fenster_bauer.h"
 #include "ui/gemeinsam/haken_beschriftung.h"
+#include "ui/gemeinsam/punkte_label.h"
 #include "ui/gemeinsam/segment_knopf.h"
 #include "ui/gemeinsam/spalten_breiten.h"
 #include "ui/gemeinsam/tab_leiste.h"
@@ -17,6 +19,8 @@
 #include <QPushButton>
 #include <QStackedWidget>
 #include <QStyleOptionButton>
+#include <QToolTip>
+#include <QHelpEvent>
 #include <QDir>
 #include <QPainter>
 #include <cmath>
@@ -171,6 +175,57 @@ private slots:
         QFETCH(QList<int>, zeilen_bedarf);
         QFETCH(bool, rollt);
         QCOMPARE(::spalten_breiten(angabe, spalten, gesamt, mindestens, zeilen_bedarf, rollt), erwartet);
+    }
+
+    // A label that keeps its amount whole, as wide as `raum` and one pixel: the drawn text begins
+    // with `anfang` and ends with `ende`. What follows the amount gives way first, then the words
+    // before it, its count kept whole or dropped; an amount wider than the room is cut as any text.
+    void betrag_bleibt_ganz_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("raum");
+        QTest::addColumn<QString>("anfang");
+        QTest::addColumn<QString>("ende");
+        const QString ucc = QStringLiteral("46 Syst. ca.: 1.129.920.431 (847.440.323 cr)");
+        QTest::newRow("passt") << ucc << ucc << ucc << ucc;
+        QTest::newRow("Klammer gekuerzt") << ucc << QStringLiteral("46 Syst. ca.: 1.129.920.431 (84..")
+                                          << QStringLiteral("46 Syst. ca.: 1.129.920.431 (84") << QStringLiteral("..");
+        QTest::newRow("Klammer entfaellt") << ucc << QStringLiteral("46 Syst. ca.: 1.129.920.431")
+                                           << QStringLiteral("46 Syst. ca.: 1.129.920.431") << QStringLiteral("1.129.920.431");
+        QTest::newRow("Worte gekuerzt") << ucc << QStringLiteral("46 Syst.. 1.129.920.431") << QStringLiteral("46 Sys")
+                                        << QStringLiteral(".. 1.129.920.431");
+        QTest::newRow("Anzahl entfaellt") << ucc << QStringLiteral("46 1.129.920.431") << QStringLiteral("1.129.920.431")
+                                          << QStringLiteral("1.129.920.431");
+        QTest::newRow("Betrag zu breit") << ucc << QStringLiteral("1.129.92") << QStringLiteral("46 ") << QStringLiteral("..");
+        const QString bio = QStringLiteral("12 Bios ca.: 556.748.632 cr (2784 Mcr)");
+        QTest::newRow("mit Einheit") << bio << QStringLiteral("12 Bi.. 556.748.632 cr") << QStringLiteral("12 Bi")
+                                     << QStringLiteral(".. 556.748.632 cr");
+        const QString spanne = QStringLiteral("Wert von (bis): 1,234-19,876 Mcr");
+        QTest::newRow("Spanne") << spanne << QStringLiteral("Wert v.. 1,234-19,876 Mcr") << QStringLiteral("Wert v")
+                                << QStringLiteral(".. 1,234-19,876 Mcr");
+        QTest::newRow("ohne Betrag") << QStringLiteral("Keine UCC Daten vorhanden") << QStringLiteral("Keine UCC D..")
+                                     << QStringLiteral("Keine UCC D") << QStringLiteral("..");
+    }
+    void betrag_bleibt_ganz()
+    {
+        QFETCH(QString, text);
+        QFETCH(QString, raum);
+        QFETCH(QString, anfang);
+        QFETCH(QString, ende);
+        punkte_label l;
+        l.setze_betrag_ganz(true);
+        l.setText(text);
+        l.resize(l.fontMetrics().horizontalAdvance(raum) + 1, 20);
+        const QStringList gezeichnet = gezeichnete_texte(&l);
+        QCOMPARE(gezeichnet.size(), 1);
+        const QString zeigt = gezeichnet.first();
+        QVERIFY2(zeigt.startsWith(anfang) && zeigt.endsWith(ende), qPrintable(zeigt));
+        QVERIFY2(l.fontMetrics().horizontalAdvance(zeigt) <= l.width(), qPrintable(zeigt));
+        QCOMPARE(l.text(), text);
+        QHelpEvent frage(QEvent::ToolTip, QPoint(2, 10), l.mapToGlobal(QPoint(2, 10)));
+        QApplication::sendEvent(&l, &frage);
+        QCOMPARE(QToolTip::isVisible() ? QToolTip::text() : QString(), zeigt == text ? QString() : text);
+        QToolTip::hideText();
     }
 
     // An amount's digits come before every other need: the shared columns give way for them down
