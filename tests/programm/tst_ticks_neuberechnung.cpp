@@ -1387,28 +1387,25 @@ private slots:
             speichern(daten);
             staende.append(daten_zeilen(daten));
 
-            // "Alle Daten löschen und neu einlesen", the question answered yes.
-            echt_gestartet(start_tag, ordner, daten);
-            Ticks_neuberechnung::zu_ende_fuehren();
-            dienste.antworte(QStringLiteral("frage_ja_nein"), true);
-            if (!Daten_bearbeitung::alle_daten_loeschen(horizon))
+            // A rebuild after a normal start, run to its end and saved: "Alle Daten löschen und
+            // neu einlesen" (the question answered yes) or "Bestehende Daten ergänzen".
+            const auto neu_einlesen = [&](bool loeschen) {
+                echt_gestartet(start_tag, ordner, daten);
+                Ticks_neuberechnung::zu_ende_fuehren();
+                if (loeschen)
+                    dienste.antworte(QStringLiteral("frage_ja_nein"), true);
+                if (!(loeschen ? Daten_bearbeitung::alle_daten_loeschen(horizon)
+                               : Daten_bearbeitung::daten_neu_einlesen_starten(horizon)))
+                    return false;
+                while (Journal_neuaufbau::timer_datiere_datenbank_auf_Action()) {
+                }
+                Ticks_neuberechnung::zu_ende_fuehren();
+                speichern(daten);
+                staende.append(daten_zeilen(daten));
+                return true;
+            };
+            if (!neu_einlesen(true) || !neu_einlesen(false))
                 return QList<QStringList>();
-            while (Journal_neuaufbau::timer_datiere_datenbank_auf_Action()) {
-            }
-            Ticks_neuberechnung::zu_ende_fuehren();
-            speichern(daten);
-            staende.append(daten_zeilen(daten));
-
-            // "Bestehende Daten ergänzen".
-            echt_gestartet(start_tag, ordner, daten);
-            Ticks_neuberechnung::zu_ende_fuehren();
-            if (!Daten_bearbeitung::daten_neu_einlesen_starten(horizon))
-                return QList<QStringList>();
-            while (Journal_neuaufbau::timer_datiere_datenbank_auf_Action()) {
-            }
-            Ticks_neuberechnung::zu_ende_fuehren();
-            speichern(daten);
-            staende.append(daten_zeilen(daten));
 
             // "Alle Ticks neu berechnen".
             echt_gestartet(start_tag, ordner, daten);
