@@ -3,9 +3,10 @@
 // argument (default Hilfe/bilder). The program runs on the test paths, so no data of the player
 // is read or written. The windows show what a player's windows show after a week of play: the
 // journals of one player that the tests carry (16 to 22 April 2023, tests/data/journale) are read
-// in by the program's own rebuild, on that week's last evening; the carrier's cargo editor after a
-// later session of the same player, one with a fleet carrier. The first-start window finds the
-// week where the game leaves its journals under Linux, shown below a player's home folder.
+// in by the program's own rebuild, on that week's last evening; the carrier's cargo editor and the
+// colonisation window's carrier loading after a later session of the same journals, one with a
+// fleet carrier, drawn last. The first-start window finds the week where the game leaves its
+// journals under Linux, shown below a player's home folder.
 //
 //   cmake --build build/asan --target hilfe_bilder
 //   QT_QPA_PLATFORM=offscreen build/asan/hilfe_bilder Hilfe/bilder
@@ -289,8 +290,8 @@ int main(int argc, char* argv[])
     if (!spiel_ordner.isValid() || !journale_bereitlegen(spiel_ordner.path()))
         return 1;
 
+    auto* haupt = new Haupt_fenster();
     {
-        auto* haupt = new Haupt_fenster();
         haupt->setAttribute(Qt::WA_DeleteOnClose);
         haupt->show();
         journale_einlesen(haupt, spiel_ordner.path());
@@ -327,16 +328,8 @@ int main(int argc, char* argv[])
         segment(haupt, "tp_datenbearbeitung_sb", 1);
         bild(haupt, QStringLiteral("hf_daten_bear_allgemein"));
 
-        // The week holds no fleet carrier: the carrier's cargo editor is drawn after a later
-        // session of the same journals, one with a carrier, read in on top.
-        if (journal_dazulegen(spiel_ordner.path(), QStringLiteral("Journal.2023-11-29T095556.01.log"))) {
-            journale_einlesen(haupt, spiel_ordner.path(), QDateTime(QDate(2023, 11, 29), QTime(22, 7), QTimeZone::utc()));
-            segment(haupt, "tp_main_tab_sb", 3);
-            if (waehle(haupt, "pu_cmdr_daten_ausw", QStringLiteral("FC-Ladung bearbeiten")))
-                bild(haupt, QStringLiteral("hf_fc_beladung"));
-        }
-        haupt->close();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        // The main window stays, out of sight, for the carrier's picture at the end.
+        haupt->hide();
     }
 
     {
@@ -399,18 +392,19 @@ int main(int argc, char* argv[])
     schliesse_alle();
 
     using Seitenfenster::fenster;
-    if (const auto* e = seitenfenster_register::finde(fenster::kolonisation)) {
-        QWidget* k = e->fenster();
-        if (k) {
+    const auto kolonisation = [] {
+        const auto* e = seitenfenster_register::finde(fenster::kolonisation);
+        QWidget* k = e ? e->fenster() : nullptr;
+        if (k)
             k->show();
-            segment(k, "tp_koloniesierung_sb", 0);
-            segment(k, "tp_mat_baum_fc_bel_sb", 0);
-            bild(k, QStringLiteral("kolonisation_mats"));
-            segment(k, "tp_mat_baum_fc_bel_sb", 1);
-            bild(k, QStringLiteral("kolonisation_fc"));
-            segment(k, "tp_koloniesierung_sb", 1);
-            bild(k, QStringLiteral("kolonisation_initiieren"));
-        }
+        return k;
+    };
+    if (QWidget* k = kolonisation()) {
+        segment(k, "tp_koloniesierung_sb", 0);
+        segment(k, "tp_mat_baum_fc_bel_sb", 0);
+        bild(k, QStringLiteral("kolonisation_mats"));
+        segment(k, "tp_koloniesierung_sb", 1);
+        bild(k, QStringLiteral("kolonisation_initiieren"));
     }
     schliesse_alle();
     if (const auto* e = seitenfenster_register::finde(fenster::fraktion)) {
@@ -430,6 +424,28 @@ int main(int argc, char* argv[])
     seitenfenster(fenster::missions_waren, QStringLiteral("missionswaren"));
     seitenfenster(fenster::hval_explorer, QStringLiteral("interessante_planeten"));
     seitenfenster(fenster::weg_punkt_aufnehmen, QStringLiteral("wegpunkt_aufnehmen"));
+    schliesse_alle();
+
+    // The week holds no fleet carrier: the carrier's cargo editor and the colonisation window's
+    // carrier loading are drawn after a later session of the same journals, one with a carrier,
+    // read in on top. They come last: that session's read-in leaves its own commanders and totals
+    // in every window, which the pictures before show as the week's player has them.
+    haupt->show();
+    const bool traeger = journal_dazulegen(spiel_ordner.path(), QStringLiteral("Journal.2023-11-29T095556.01.log"));
+    if (traeger) {
+        journale_einlesen(haupt, spiel_ordner.path(), QDateTime(QDate(2023, 11, 29), QTime(22, 7), QTimeZone::utc()));
+        segment(haupt, "tp_main_tab_sb", 3);
+        if (waehle(haupt, "pu_cmdr_daten_ausw", QStringLiteral("FC-Ladung bearbeiten")))
+            bild(haupt, QStringLiteral("hf_fc_beladung"));
+    }
+    haupt->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    if (traeger)
+        if (QWidget* k = kolonisation()) {
+            segment(k, "tp_koloniesierung_sb", 0);
+            segment(k, "tp_mat_baum_fc_bel_sb", 1);
+            bild(k, QStringLiteral("kolonisation_fc"));
+        }
     schliesse_alle();
 
     return g_fehler == 0 ? 0 : 1;
