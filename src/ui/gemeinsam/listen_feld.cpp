@@ -290,7 +290,7 @@ void listen_feld::setModel(QAbstractItemModel* modell)
     if (model()) {
         disconnect(model(), &QAbstractItemModel::rowsInserted, this, &listen_feld::betraege_geaendert);
         disconnect(model(), &QAbstractItemModel::rowsRemoved, this, &listen_feld::betraege_geaendert);
-        disconnect(model(), &QAbstractItemModel::dataChanged, this, &listen_feld::betraege_geaendert);
+        disconnect(model(), &QAbstractItemModel::dataChanged, this, &listen_feld::betrags_daten_geaendert);
     }
     QTreeView::setModel(modell ? modell : m_entwurf);
     // A reset may bring other columns (a database table's): they take their widths again.
@@ -299,7 +299,7 @@ void listen_feld::setModel(QAbstractItemModel* modell)
     // New or changed amounts may need more room.
     connect(model(), &QAbstractItemModel::rowsInserted, this, &listen_feld::betraege_geaendert, Qt::UniqueConnection);
     connect(model(), &QAbstractItemModel::rowsRemoved, this, &listen_feld::betraege_geaendert, Qt::UniqueConnection);
-    connect(model(), &QAbstractItemModel::dataChanged, this, &listen_feld::betraege_geaendert, Qt::UniqueConnection);
+    connect(model(), &QAbstractItemModel::dataChanged, this, &listen_feld::betrags_daten_geaendert, Qt::UniqueConnection);
     breiten_anwenden();
 }
 
@@ -331,6 +331,19 @@ void listen_feld::betraege_geaendert()
 {
     if (!m_betrags_spalten.isEmpty())
         breiten_anwenden();
+}
+
+void listen_feld::betrags_daten_geaendert(const QModelIndex& oben_links, const QModelIndex& unten_rechts,
+                                          const QList<int>& rollen)
+{
+    // Only a shown text of an amount column can change what its column needs.
+    if (!rollen.isEmpty() && !rollen.contains(Qt::DisplayRole))
+        return;
+    for (const int spalte : m_betrags_spalten)
+        if (spalte >= oben_links.column() && spalte <= unten_rechts.column()) {
+            breiten_anwenden();
+            return;
+        }
 }
 
 QHash<int, int> listen_feld::breiteste_betraege() const

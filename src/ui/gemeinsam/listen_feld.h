@@ -143,6 +143,7 @@ protected:
 private:
     void breiten_anwenden();
     void betraege_geaendert();
+    void betrags_daten_geaendert(const QModelIndex& oben_links, const QModelIndex& unten_rechts, const QList<int>& rollen);
     // The widest text of each amount column among all rows, in pixels of the list's font.
     QHash<int, int> breiteste_betraege() const;
     // The column that holds the tree's indent and disclosure marks.

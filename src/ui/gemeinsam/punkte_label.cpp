@@ -10,20 +10,24 @@
 
 #include <algorithm>
 
+namespace {
+
+// Whether `text` shows whole in `platz` pixels: its last letter's ink ends within the room.
+bool passt_ganz(const QString& text, const QFontMetrics& mass, int platz)
+{
+    return text.isEmpty() || mass.horizontalAdvance(text) - mass.rightBearing(text.back()) <= platz;
+}
+
+}
+
 QString mit_punkten_wo_zu_breit(const QString& text, const QFontMetrics& mass, int platz)
 {
-    if (text.isEmpty())
-        return text;
-    const int tinte = mass.horizontalAdvance(text) - mass.rightBearing(text.back());
-    return tinte > platz ? listen_feld::mit_punkten(text, mass, platz) : text;
+    return passt_ganz(text, mass, platz) ? text : listen_feld::mit_punkten(text, mass, platz);
 }
 
 QString mitte_mit_punkten_wo_zu_breit(const QString& text, const QFontMetrics& mass, int platz)
 {
-    if (text.isEmpty())
-        return text;
-    const int tinte = mass.horizontalAdvance(text) - mass.rightBearing(text.back());
-    if (tinte <= platz)
+    if (passt_ganz(text, mass, platz))
         return text;
     const QString punkte = QStringLiteral("..");
     // `n` letters kept in all, one more at the beginning than at the end where `n` is odd; no
@@ -50,9 +54,7 @@ QString mitte_mit_punkten_wo_zu_breit(const QString& text, const QFontMetrics& m
 
 QString mit_ganzem_betrag(const QString& text, const QFontMetrics& mass, int platz)
 {
-    const auto passt = [&](const QString& t) {
-        return t.isEmpty() || mass.horizontalAdvance(t) - mass.rightBearing(t.back()) <= platz;
-    };
+    const auto passt = [&](const QString& t) { return passt_ganz(t, mass, platz); };
     if (passt(text))
         return text;
     // The amount is the longest number, with its separators (a value range's dash among them) and
@@ -91,7 +93,7 @@ QString mit_ganzem_betrag(const QString& text, const QFontMetrics& mass, int pla
     }
     if (passt(betrag))
         return betrag;
-    return mit_punkten_wo_zu_breit(text, mass, platz);
+    return am_ende;
 }
 
 void betrag_ganz_halten(QLabel* label)
