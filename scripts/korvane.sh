@@ -62,8 +62,10 @@ test)
     }
     trap x11_ende EXIT
     x11_ordner=$(mktemp -d)
-    Xvfb -displayfd 3 -nolisten tcp -screen 0 1920x1200x24 -screen 1 1366x768x24 -screen 2 1280x720x24 \
-        3>"$x11_ordner/anzeige" >"$x11_ordner/xvfb.log" 2>&1 &
+    x11_schirme=(1920x1200 1366x768 1280x720)
+    xvfb_schirme=()
+    for i in "${!x11_schirme[@]}"; do xvfb_schirme+=(-screen "$i" "${x11_schirme[$i]}x24"); done
+    Xvfb -displayfd 3 -nolisten tcp "${xvfb_schirme[@]}" 3>"$x11_ordner/anzeige" >"$x11_ordner/xvfb.log" 2>&1 &
     x11_pids+=($!)
     for _ in $(seq 100); do [ -s "$x11_ordner/anzeige" ] && break; sleep 0.1; done
     anzeige=$(cat "$x11_ordner/anzeige" 2>/dev/null || true)
@@ -72,19 +74,20 @@ test)
         cat "$x11_ordner/xvfb.log" >&2
         status=1
     else
-        for schirm in 0 1 2; do
+        zuordnung=()
+        for schirm in "${!x11_schirme[@]}"; do
             DISPLAY=":$anzeige.$schirm" openbox >"$x11_ordner/openbox$schirm.log" 2>&1 &
             x11_pids+=($!)
+            zuordnung+=("${x11_schirme[$schirm]}=:$anzeige.$schirm")
         done
-        for schirm in 0 1 2; do
+        for schirm in "${!x11_schirme[@]}"; do
             for _ in $(seq 100); do
                 DISPLAY=":$anzeige.$schirm" xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id" && break
                 sleep 0.1
             done
         done
         # One at a time: the windows of two tests on one screen would move each other.
-        (cd build/asan && DISPLAY=":$anzeige.0" \
-            KORVANE_X11_SCHIRME="1920x1200=:$anzeige.0 1366x768=:$anzeige.1 1280x720=:$anzeige.2" \
+        (cd build/asan && DISPLAY=":$anzeige.0" KORVANE_X11_SCHIRME="${zuordnung[*]}" \
             ctest --output-on-failure -L x11) || status=1
     fi
     x11_ende

@@ -400,6 +400,19 @@ QString influenz(qint64 tick, const QString& system, const QString& fraktion)
     return {};
 }
 
+// The systems of the unsold cartographic data of all commanders.
+QStringList ungeliefert()
+{
+    QStringList systeme;
+    for (const auto& c : std::as_const(ea::cl_cmdrs))
+        for (const auto& g : c ? c->cl_items_kgb_etc : QList<ed_kgb_cb_uc_ptr>())
+            if (g && g->e_typ == ed_kgb_cb_uc::k_kartographie)
+                for (const auto& item : std::as_const(g->cl_items))
+                    if (item)
+                        systeme.append(item->cl_system ? item->cl_system->e_name : item->e_system);
+    return systeme;
+}
+
 QList<bool> bool_werte(const QSignalSpy& spy)
 {
     QList<bool> werte;
@@ -1261,16 +1274,6 @@ private slots:
                             R"({"timestamp":"2023-04-12T05:00:10Z","event":"Commander","FID":"F123456789","Name":"TEST"})",
                             R"({"timestamp":"2023-04-12T05:10:00Z","event":"MultiSellExplorationData","Discovered":[{"SystemName":"NGC 6530 Sector VO-R c4-10","NumBodies":8}],"BaseValue":312156,"Bonus":0,"TotalEarnings":312156})",
                             R"({"timestamp":"2023-04-12T05:20:00Z","event":"Shutdown"})"}));
-        const auto ungeliefert = [] {
-            QStringList systeme;
-            for (const auto& c : std::as_const(ea::cl_cmdrs))
-                for (const auto& g : c ? c->cl_items_kgb_etc : QList<ed_kgb_cb_uc_ptr>())
-                    if (g && g->e_typ == ed_kgb_cb_uc::k_kartographie)
-                        for (const auto& item : std::as_const(g->cl_items))
-                            if (item)
-                                systeme.append(item->cl_system ? item->cl_system->e_name : item->e_system);
-            return systeme;
-        };
 
         gestartet_am(QDate(2023, 4, 14), ordner.pfad());
         ticks_setzen(ticks_bis(QDate(2023, 4, 14)));
@@ -1300,16 +1303,6 @@ private slots:
                             R"({"timestamp":"2023-04-25T09:00:00Z","event":"Fileheader","part":1,"language":"English/UK","Odyssey":true,"gameversion":"4.0.0.1904","build":"r308767/r0 "})",
                             R"({"timestamp":"2023-04-25T09:00:10Z","event":"Commander","FID":"F123456789","Name":"TEST"})",
                             R"({"timestamp":"2023-04-25T09:30:00Z","event":"Shutdown"})"}));
-        const auto ungeliefert = [] {
-            QStringList systeme;
-            for (const auto& c : std::as_const(ea::cl_cmdrs))
-                for (const auto& g : c ? c->cl_items_kgb_etc : QList<ed_kgb_cb_uc_ptr>())
-                    if (g && g->e_typ == ed_kgb_cb_uc::k_kartographie)
-                        for (const auto& item : std::as_const(g->cl_items))
-                            if (item)
-                                systeme.append(item->cl_system ? item->cl_system->e_name : item->e_system);
-            return systeme;
-        };
 
         journal_test::sauberer_zustand();
         gestartet_am(start_tag, ordner.pfad());

@@ -9,6 +9,7 @@
 #include "programm/module_zuruecksetzen.h"
 #include "support/test_umgebung.h"
 #include "support/ui/offscreen_schirm.h"
+#include "support/ui/seiten_skript.h"
 #include "ui/app/fenster_zugang.h"
 #include "ui/app/html_fenster.h"
 #include "ui/app/korvane_app.h"
@@ -85,18 +86,7 @@ QSet<QString> anker_von(const QString& text)
 }
 
 // What `skript` gives on the page of `ansicht`; an invalid value when no answer comes.
-QVariant js(QWebEngineView* ansicht, const QString& skript)
-{
-    QVariant antwort;
-    bool da = false;
-    ansicht->page()->runJavaScript(skript, [&](const QVariant& v) {
-        antwort = v;
-        da = true;
-    });
-    if (!QTest::qWaitFor([&] { return da; }, 10000))
-        return {};
-    return antwort;
-}
+QVariant js(QWebEngineView* ansicht, const QString& skript) { return seiten_skript(ansicht, skript, 10000); }
 
 // The platform with the program's real help window, the rest recorded.
 struct hilfe_dienste : AufzeichnendeDienste {

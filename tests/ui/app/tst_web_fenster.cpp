@@ -2,6 +2,7 @@
 #include "support/test_umgebung.h"
 #include "support/ui/farbschema.h"
 #include "support/ui/offscreen_schirm.h"
+#include "support/ui/seiten_skript.h"
 #include "ui/app/html_fenster.h"
 #include "ui/app/korvane_app.h"
 #include "ui/app/qt_plattform_dienste.h"
@@ -22,18 +23,7 @@ using namespace korvane_test;
 namespace {
 
 // What `skript` gives on the page of `ansicht`; an invalid value when no answer comes.
-QVariant im_seite(QWebEngineView* ansicht, const QString& skript)
-{
-    QVariant antwort;
-    bool da = false;
-    ansicht->page()->runJavaScript(skript, [&](const QVariant& v) {
-        antwort = v;
-        da = true;
-    });
-    if (!QTest::qWaitFor([&] { return da; }, 15000))
-        return {};
-    return antwort;
-}
+QVariant im_seite(QWebEngineView* ansicht, const QString& skript) { return seiten_skript(ansicht, skript, 15000); }
 
 // Waits until the view shows `adresse` and its page has loaded.
 bool geladen(QWebEngineView* ansicht, const QString& adresse)
