@@ -17,6 +17,7 @@
 #include "ui/gemeinsam/massstab.h"
 #include "ui/gemeinsam/punkte_label.h"
 #include "ui/gemeinsam/zellen_delegat.h"
+#include "ui/gemeinsam/ueber_dem_spiel.h"
 
 #include <QHeaderView>
 #include <QLabel>
@@ -47,14 +48,10 @@ void schrift(QWidget* w, int groesse)
 }
 
 Bio_daten_planet::Bio_daten_planet(QWidget* eltern)
-    : QWidget(eltern, Qt::Tool | Qt::WindowStaysOnTopHint | Qt::WindowDoesNotAcceptFocus | Qt::CustomizeWindowHint
-                          | Qt::WindowTitleHint | Qt::WindowCloseButtonHint)
+    : QWidget(eltern, ueber_dem_spiel::k_fenster_art)
 {
     setObjectName(QStringLiteral("Bio_daten_planet"));
-    // Over the game, it shows and is clicked, hovered and scrolled without taking the game's keyboard.
-    setAttribute(Qt::WA_ShowWithoutActivating);
-    // Never the active window, it shows the whole text of a shortened line as its tool tip all the same.
-    setAttribute(Qt::WA_AlwaysShowToolTips);
+    ueber_dem_spiel::einrichten(this);
     setWindowTitle(QStringLiteral("Bio-Daten auf Planet"));
     resize(massstab::px(QSize(180, 260)));
     setMinimumSize(massstab::px(QSize(180, 130)));

@@ -11,6 +11,7 @@
 #include "ui/gemeinsam/listen_farben.h"
 #include "ui/gemeinsam/listen_feld.h"
 #include "ui/gemeinsam/massstab.h"
+#include "ui/gemeinsam/ueber_dem_spiel.h"
 
 #include <QHeaderView>
 #include <QPointer>
@@ -32,14 +33,10 @@ constexpr element_zeile k_tabelle[] = {
 }
 
 Bios_im_System::Bios_im_System(QWidget* eltern)
-    : QWidget(eltern, Qt::Tool | Qt::WindowStaysOnTopHint | Qt::WindowDoesNotAcceptFocus | Qt::CustomizeWindowHint
-                          | Qt::WindowTitleHint | Qt::WindowCloseButtonHint)
+    : QWidget(eltern, ueber_dem_spiel::k_fenster_art)
 {
     setObjectName(QStringLiteral("Bios_im_System"));
-    // Over the game, it shows and is clicked, hovered and scrolled without taking the game's keyboard.
-    setAttribute(Qt::WA_ShowWithoutActivating);
-    // Never the active window, it shows the whole text of a shortened cell as its tool tip all the same.
-    setAttribute(Qt::WA_AlwaysShowToolTips);
+    ueber_dem_spiel::einrichten(this);
     setWindowTitle(QStringLiteral("Bio-Daten im System"));
     resize(massstab::px(QSize(270, 284)));
     setMinimumSize(massstab::px(QSize(270, 130)));

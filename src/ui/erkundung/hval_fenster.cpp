@@ -17,6 +17,7 @@
 #include "ui/gemeinsam/punkte_label.h"
 #include "ui/hauptfenster/exploration_seite.h"
 #include "ui/hauptfenster/haupt_fenster.h"
+#include "ui/gemeinsam/ueber_dem_spiel.h"
 
 #include <QCheckBox>
 #include <QEvent>
@@ -71,14 +72,10 @@ void schwarze_liste(listen_feld* liste)
 }
 
 HighValExplorer::HighValExplorer(QWidget* eltern)
-    : QWidget(eltern, Qt::Tool | Qt::WindowStaysOnTopHint | Qt::WindowDoesNotAcceptFocus | Qt::CustomizeWindowHint
-                          | Qt::WindowTitleHint | Qt::WindowCloseButtonHint)
+    : QWidget(eltern, ueber_dem_spiel::k_fenster_art)
 {
     setObjectName(QStringLiteral("HighValExplorer"));
-    // Over the game, it shows and is clicked, hovered and scrolled without taking the game's keyboard.
-    setAttribute(Qt::WA_ShowWithoutActivating);
-    // Never the active window, it shows the whole text of a shortened line as its tool tip all the same.
-    setAttribute(Qt::WA_AlwaysShowToolTips);
+    ueber_dem_spiel::einrichten(this);
     setWindowTitle(QStringLiteral("Interessante Planeten"));
     resize(massstab::px(QSize(160, 326)));
     setMinimumSize(massstab::px(QSize(160, 326)));
