@@ -151,11 +151,14 @@ void nach_namen_ordnen(QList<kandidat>& liste)
 }
 
 // Candidates in the order the game wrote them. Each file's first line is read here, once: the
-// listing of a whole folder reads no file, so only what is loaded pays for it.
+// listing of a whole folder reads no file, so only what is loaded pays for it. A candidate
+// ordered before (a list put together from ordered ones) keeps what was read then.
 void nach_beginn_ordnen(QList<kandidat>& liste)
 {
-    for (kandidat& k : liste)
-        k.beginn = journal_beginn(k.pfad, &k.aus_kopf);
+    for (kandidat& k : liste) {
+        if (k.beginn <= 0)
+            k.beginn = journal_beginn(k.pfad, &k.aus_kopf);
+    }
     sortiere_nach_rang(liste, [](const kandidat& k) { return schreib_rang_von(k.beginn, k.name); });
 }
 
@@ -640,7 +643,9 @@ journal_zusammenfassung journal_events_zaehlen(QByteArrayView inhalt)
 
 // ---- listing and loading ----
 
-void Lade_Files(const QString& von, const QString& bis, QStringList& pfade)
+namespace {
+
+void pfade_auflisten(const QString& von, const QString& bis, QStringList& pfade, bool nach_beginn)
 {
     if (!journal_ordner_vorhanden()) {
         dienste().meldung(QStringLiteral("keinen Spielstandordner gefunden"));
@@ -648,9 +653,22 @@ void Lade_Files(const QString& von, const QString& bis, QStringList& pfade)
     }
     pfade.clear();
     QList<kandidat> liste = kandidaten(von, bis, false);
-    nach_beginn_ordnen(liste);
+    if (nach_beginn)
+        nach_beginn_ordnen(liste);
     for (const kandidat& k : std::as_const(liste))
         pfade.append(k.pfad);
+}
+
+}
+
+void Lade_Files(const QString& von, const QString& bis, QStringList& pfade)
+{
+    pfade_auflisten(von, bis, pfade, true);
+}
+
+void Lade_Files_nach_namen(const QString& von, const QString& bis, QStringList& pfade)
+{
+    pfade_auflisten(von, bis, pfade, false);
 }
 
 namespace {
