@@ -151,12 +151,22 @@ void nach_namen_ordnen(QList<kandidat>& liste)
 }
 
 // Candidates in the order the game wrote them. Each file's first line is read here, once: the
-// listing of a whole folder reads no file, so only what is loaded pays for it.
+// listing of a whole folder reads no file, so only what is loaded pays for it. A candidate
+// ordered before (a list put together from ordered ones) keeps what was read then.
 void nach_beginn_ordnen(QList<kandidat>& liste)
 {
-    for (kandidat& k : liste)
-        k.beginn = journal_beginn(k.pfad, &k.aus_kopf);
+    for (kandidat& k : liste) {
+        if (k.beginn <= 0)
+            k.beginn = journal_beginn(k.pfad, &k.aus_kopf);
+    }
     sortiere_nach_rang(liste, [](const kandidat& k) { return schreib_rang_von(k.beginn, k.name); });
+}
+
+// The day before the day a text begins with (yymmdd), as yymmdd; -1 when it begins with no valid day.
+qint64 vortag_von(QStringView tag)
+{
+    const QDate d = QDate::fromString(QStringLiteral("20").append(tag.left(6)), QStringLiteral("yyyyMMdd"));
+    return d.isValid() ? fuehrende_zahl(d.addDays(-1).toString(QStringLiteral("yyMMdd"))) : -1;
 }
 
 struct zeitraum {
@@ -640,7 +650,9 @@ journal_zusammenfassung journal_events_zaehlen(QByteArrayView inhalt)
 
 // ---- listing and loading ----
 
-void Lade_Files(const QString& von, const QString& bis, QStringList& pfade)
+namespace {
+
+void pfade_auflisten(const QString& von, const QString& bis, QStringList& pfade, bool nach_beginn)
 {
     if (!journal_ordner_vorhanden()) {
         dienste().meldung(QStringLiteral("keinen Spielstandordner gefunden"));
@@ -648,9 +660,22 @@ void Lade_Files(const QString& von, const QString& bis, QStringList& pfade)
     }
     pfade.clear();
     QList<kandidat> liste = kandidaten(von, bis, false);
-    nach_beginn_ordnen(liste);
+    if (nach_beginn)
+        nach_beginn_ordnen(liste);
     for (const kandidat& k : std::as_const(liste))
         pfade.append(k.pfad);
+}
+
+}
+
+void Lade_Files(const QString& von, const QString& bis, QStringList& pfade)
+{
+    pfade_auflisten(von, bis, pfade, true);
+}
+
+void Lade_Files_nach_namen(const QString& von, const QString& bis, QStringList& pfade)
+{
+    pfade_auflisten(von, bis, pfade, false);
 }
 
 namespace {
@@ -750,10 +775,8 @@ QString neueste_journal_datei()
     // Begun after the clock went back, the newest journal carries the name of an earlier hour,
     // at most a day earlier: only the journals named on the newest name's day and the day
     // before are opened, not the whole folder.
-    const QDate letzter_tag = QDate::fromString(QStringLiteral("20") + liste.constLast().schluessel.left(6),
-                                                QStringLiteral("yyyyMMdd"));
-    if (letzter_tag.isValid()) {
-        const qint64 ab = fuehrende_zahl(letzter_tag.addDays(-1).toString(QStringLiteral("yyMMdd")));
+    const qint64 ab = vortag_von(liste.constLast().schluessel);
+    if (ab >= 0) {
         liste.removeIf([ab](const kandidat& k) { return datum_aus_schluessel(k.schluessel) < ab; });
     } else {
         liste = {liste.constLast()};
@@ -942,10 +965,9 @@ QList<kandidat> kandidaten_ueber_grenze(const QString& vor, qint64 grenze)
     // Only the evening before: a journal named earlier was begun before the period every other
     // way of reading takes (the shortest first start reads two weeks), and its events before
     // the week would come into the data by the recompute alone.
-    const QDate tag = QDate::fromString(QStringLiteral("20") + vor.left(6), QStringLiteral("yyyyMMdd"));
-    if (!tag.isValid())
+    const qint64 vortag = vortag_von(vor);
+    if (vortag < 0)
         return liste;
-    const qint64 vortag = fuehrende_zahl(tag.addDays(-1).toString(QStringLiteral("yyMMdd")));
     // The game writes a journal while its events happen: a file last changed more than a day
     // before the mark (a margin for clocks and time zones) holds no event past it, so the many
     // older files are passed over by their listing alone.

@@ -58,6 +58,9 @@ qint64 datei_datum_aus_name(QStringView name);
 // every file whose name holds ".log" and not "Alpha" is taken, whatever its date. A missing
 // journal folder is told in a message box and leaves `pfade` as it was.
 void Lade_Files(const QString& von, const QString& bis, QStringList& pfade);
+// As `Lade_Files`, but in the order of the names (`journal_datei_vor`), and no file is opened:
+// for a caller that wants only the days the names give, not the order of reading.
+void Lade_Files_nach_namen(const QString& von, const QString& bis, QStringList& pfade);
 // Loads the journal files of the period into `Grund_funktionen::geladene_dateien`: a file not
 // loaded yet gets a record, a loaded one whose length changed gets its events and length
 // anew; an unchanged file is not read. The newest file keeps its lines (as bytes); of the others

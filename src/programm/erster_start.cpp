@@ -96,8 +96,9 @@ QList<zeitraum_zeile> zeitraum_zeilen(const QStringList& pfade, const QDateTime&
 
 QList<zeitraum_zeile> zeitraum_zeilen_des_journal_ordners()
 {
+    // Only the oldest and newest day count: the whole folder is listed without opening a file.
     QStringList pfade;
-    Datei_ein_und_ausgabe::Lade_Files(QString(), QString(), pfade);
+    Datei_ein_und_ausgabe::Lade_Files_nach_namen(QString(), QString(), pfade);
     return zeitraum_zeilen(pfade, Grund_funktionen::akt_gmt_zeit());
 }
 
