@@ -132,17 +132,17 @@ private slots:
         sizable.show();
         QVERIFY(QTest::qWaitForWindowExposed(&sizable));
         // Under a window manager the window is framed after it appears and moved once more with
-        // its frame, a moment later.
-        QTRY_VERIFY2(frei.contains(sizable.frameGeometry()),
-                     qPrintable(QStringLiteral("%1x%2").arg(sizable.width()).arg(sizable.height())));
+        // its frame, a moment later (under load some seconds later).
+        QTRY_VERIFY2_WITH_TIMEOUT(frei.contains(sizable.frameGeometry()),
+                                  qPrintable(QStringLiteral("%1x%2").arg(sizable.width()).arg(sizable.height())), 15000);
 
         QWidget gross(nullptr, Qt::Window);
         gross.setMinimumSize(frei.width() + 100, 200);
         gross.resize(frei.width() + 300, frei.height() + 300);
         gross.show();
         QVERIFY(QTest::qWaitForWindowExposed(&gross));
-        QTRY_COMPARE(gross.width(), frei.width() + 100);
-        QTRY_VERIFY(gross.frameGeometry().height() <= frei.height());
+        QTRY_COMPARE_WITH_TIMEOUT(gross.width(), frei.width() + 100, 15000);
+        QTRY_VERIFY_WITH_TIMEOUT(gross.frameGeometry().height() <= frei.height(), 15000);
 
         QWidget fest(nullptr, Qt::Tool);
         fest.setFixedSize(frei.width() + 50, 100);
