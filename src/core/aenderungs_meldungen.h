@@ -88,7 +88,7 @@ signals:
     void ergebnisse_geaendert(qint64 tick_index, bool alle);
     // The rows of the tick pop-up were computed anew (`Event_auswertung::e_tick_pop_up_zeilen`).
     void pop_up_zeilen_geaendert();
-    // The logic chose a row of the tick pop-up (`Event_auswertung::w_tick_pop_up_auswahl`).
+    // The logic chose a row of the tick pop-up (`Grund_funktionen::w_akt_bgs_tick_index`).
     void pop_up_auswahl_geaendert(qint64 zeile);
     // A new tick was announced; the notice's text.
     void neuer_tick(const QString& text);
