@@ -230,6 +230,9 @@ signals:
     void ladungskapazitaet_geaendert(qint64 zeit, qint64 cmdr_index);
     // The carrier-loading list of that commander's carrier as of `zeit`.
     void fc_beladung_geaendert(qint64 zeit, qint64 cmdr_index);
+    // The cargo of commander `cmdr_index`'s carrier was changed by hand in the carrier-cargo
+    // editor: a view that shows that carrier shows the stored cargo anew.
+    void fc_ladung_bearbeitet(qint64 cmdr_index);
     // A journal event changed the goods of followed project `index`.
     void projekt_geaendert(qint64 index);
     // Commander `cmdr_index` handed `menge` of `ware` to a construction site: the ship's cargo
