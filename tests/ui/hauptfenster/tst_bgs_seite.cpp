@@ -74,6 +74,15 @@ void woche_gestartet()
     }
 }
 
+// With the main window made: the tick pop-up filled and the week's journals read again, as the
+// start does.
+void woche_neu_berechnen()
+{
+    ea::tick_pop_up_belegen();
+    Ticks_neuberechnung::ticks_neu_berechnen(true);
+    Ticks_neuberechnung::zu_ende_fuehren();
+}
+
 // A filter list as the player sees it: each row's text with "+" before a checked one.
 QStringList filter_zeilen(const listen_feld* liste)
 {
@@ -219,9 +228,7 @@ private slots:
         woche_gestartet();
         Haupt_fenster f;
         bgs_seite& s = *f.seite_bgs();
-        ea::tick_pop_up_belegen();
-        Ticks_neuberechnung::ticks_neu_berechnen(true);
-        Ticks_neuberechnung::zu_ende_fuehren();
+        woche_neu_berechnen();
         QVERIFY(s.pb_tick_auswerten->isEnabled());
         // The tick of 19 April: combat bonds for six factions in Aurai and Ross 671.
         ea::waehle_tick_pop_up_zeile(4);
@@ -257,9 +264,7 @@ private slots:
         woche_gestartet();
         Haupt_fenster f;
         bgs_seite& s = *f.seite_bgs();
-        ea::tick_pop_up_belegen();
-        Ticks_neuberechnung::ticks_neu_berechnen(true);
-        Ticks_neuberechnung::zu_ende_fuehren();
+        woche_neu_berechnen();
         ea::waehle_tick_pop_up_zeile(4);
         QCOMPARE(s.lb_bgs_ergebnisse->model()->rowCount(), 6);
         auto* m = qobject_cast<QStandardItemModel*>(s.lb_fraktionen_bgs->model());
@@ -689,9 +694,7 @@ private slots:
         woche_gestartet();
         Haupt_fenster f;
         bgs_seite& s = *f.seite_bgs();
-        ea::tick_pop_up_belegen();
-        Ticks_neuberechnung::ticks_neu_berechnen(true);
-        Ticks_neuberechnung::zu_ende_fuehren();
+        woche_neu_berechnen();
         f.tp_main_tab_pp->setCurrentIndex(0);
         f.show();
         QVERIFY(QTest::qWaitForWindowExposed(&f));
