@@ -100,10 +100,9 @@ inline constexpr qint64 k_kein_ende = 99999999999999LL;
     /* the known BGS ticks, newest first                                                        */  \
     X(QList<std::shared_ptr<ed_tick_ergebnis>>, c_ticks, {})                                         \
     /* the BGS tab's tick pop-up: one row text per tick of the last seven days, newest first,  */  \
-    /* the tick time of each row, and the selected row (-1 none; the pop-up writes it)          */  \
+    /* and the tick time of each row; the chosen row is Grund_funktionen::w_akt_bgs_tick_index */  \
     X(QStringList, e_tick_pop_up_zeilen, {})                                                         \
     X(QList<qint64>, m_tick_pop_up_zeiten, {})                                                       \
-    X(qint64, w_tick_pop_up_auswahl, -1)                                                             \
     /* the journal-file record whose events are being evaluated; none before the first file    */  \
     X(std::shared_ptr<cl_datei>, cl_aktueller_dateifile, nullptr)                                    \
     /* index of the fleet-carrier route being followed; -1 while none                          */  \
