@@ -1432,6 +1432,123 @@ private slots:
         }
     }
 
+    // Two commanders play on one computer: Alpha's session ends with Shutdown while docked at his
+    // own carrier; ten minutes later Bravo plays, still on foot when the program is first started
+    // (his journal has no Shutdown yet, its last lines written just now). After the first start,
+    // and after "Alle Daten löschen und neu einlesen", each commander's place and time are his
+    // own last ones.
+    void jeder_cmdr_behaelt_seinen_ort_data()
+    {
+        QTest::addColumn<bool>("loeschen");
+        QTest::newRow("erster Start") << false;
+        QTest::newRow("Alle Daten löschen und neu einlesen") << true;
+    }
+    void jeder_cmdr_behaelt_seinen_ort()
+    {
+        QFETCH(bool, loeschen);
+        AufzeichnendeDienste dienste;
+        TestOrdner ordner;
+        TestOrdner daten;
+        const QDate start_tag(2023, 4, 22); // the program starts at 12:00
+        const auto kopf = [](const char* zeit) {
+            return QStringLiteral("{ \"timestamp\":\"%1\", \"event\":\"Fileheader\", \"part\":1, \"language\":\"English/UK\", "
+                                  "\"Odyssey\":true, \"gameversion\":\"4.0.0.1904\", \"build\":\"r308767/r0 \" }")
+                .arg(QLatin1String(zeit))
+                .toUtf8();
+        };
+        const auto laden = [](const char* zeit, const char* name, const char* fid) {
+            return QStringLiteral("{ \"timestamp\":\"%1\", \"event\":\"LoadGame\", \"FID\":\"%3\", \"Commander\":\"%2\", "
+                                  "\"Horizons\":true, \"Odyssey\":true, \"Ship\":\"Krait_Light\", \"ShipID\":42, "
+                                  "\"GameMode\":\"Solo\", \"Credits\":1000000, \"Loan\":0 }")
+                .arg(QLatin1String(zeit), QLatin1String(name), QLatin1String(fid))
+                .toUtf8();
+        };
+        const auto musik = [](const char* zeit) {
+            return QStringLiteral("{ \"timestamp\":\"%1\", \"event\":\"Music\", \"MusicTrack\":\"NoTrack\" }")
+                .arg(QLatin1String(zeit))
+                .toUtf8();
+        };
+        ordner.schreibe(
+            QStringLiteral("Journal.2023-04-22T110000.01.log"),
+            journal_von(QStringLiteral("Alpha"), QStringLiteral("F100"), QStringLiteral("2023-04-22T11:00:05Z"),
+                        {laden("2023-04-22T11:00:06Z", "Alpha", "F100"),
+                         angedockt("2023-04-22T11:00:10Z", "Metcalf Ring", "Iah Bulu", 2868635706801),
+                         "{ \"timestamp\":\"2023-04-22T11:01:00Z\", \"event\":\"CarrierStats\", \"CarrierID\":3700000001, "
+                         "\"Callsign\":\"ABC-123\", \"Name\":\"ALPHAS TRAEGER\", \"DockingAccess\":\"all\", \"FuelLevel\":900, "
+                         "\"SpaceUsage\":{ \"TotalCapacity\":25000, \"Crew\":0, \"Cargo\":0, \"CargoSpaceReserved\":0, "
+                         "\"ShipPacks\":0, \"ModulePacks\":0, \"FreeSpace\":25000 } }",
+                         "{ \"timestamp\":\"2023-04-22T11:05:00Z\", \"event\":\"Undocked\", \"StationName\":\"Metcalf Ring\", "
+                         "\"MarketID\":128000001 }",
+                         musik("2023-04-22T11:06:00Z"), musik("2023-04-22T11:07:00Z"), musik("2023-04-22T11:08:00Z"),
+                         "{ \"timestamp\":\"2023-04-22T11:10:00Z\", \"event\":\"Docked\", \"StationName\":\"ABC-123\", "
+                         "\"StationType\":\"FleetCarrier\", \"StarSystem\":\"Iah Bulu\", \"SystemAddress\":2868635706801, "
+                         "\"MarketID\":3700000001, \"StationFaction\":{ \"Name\":\"FleetCarrier\" } }",
+                         musik("2023-04-22T11:20:00Z"), musik("2023-04-22T11:30:00Z"), musik("2023-04-22T11:39:00Z"),
+                         "{ \"timestamp\":\"2023-04-22T11:40:00Z\", \"event\":\"Shutdown\" }"})
+                .prepend(kopf("2023-04-22T11:00:00Z") + "\r\n"));
+        ordner.schreibe(
+            QStringLiteral("Journal.2023-04-22T115000.01.log"),
+            journal_von(QStringLiteral("Bravo"), QStringLiteral("F200"), QStringLiteral("2023-04-22T11:50:05Z"),
+                        {laden("2023-04-22T11:50:06Z", "Bravo", "F200"),
+                         angedockt("2023-04-22T11:50:10Z", "Tanaka Port", "Duwali", 2007863694042),
+                         musik("2023-04-22T11:51:00Z"), musik("2023-04-22T11:52:00Z"), musik("2023-04-22T11:53:00Z"),
+                         musik("2023-04-22T11:54:00Z"),
+                         "{ \"timestamp\":\"2023-04-22T11:55:00Z\", \"event\":\"Disembark\", \"SRV\":false, \"Taxi\":false, "
+                         "\"Multicrew\":false, \"ID\":42, \"StarSystem\":\"Duwali\", \"SystemAddress\":2007863694042, "
+                         "\"Body\":\"Tanaka Port\", \"BodyID\":20, \"OnStation\":true, \"OnPlanet\":false, "
+                         "\"StationName\":\"Tanaka Port\", \"StationType\":\"Coriolis\", \"MarketID\":128000002 }",
+                         musik("2023-04-22T11:56:00Z"), musik("2023-04-22T11:59:30Z"), musik("2023-04-22T11:59:45Z"),
+                         musik("2023-04-22T11:59:50Z")})
+                .prepend(kopf("2023-04-22T11:50:00Z") + "\r\n"));
+
+        // Each commander's place and time as the main data file holds them: name -> "CPS | CLT".
+        const auto orte = [&daten] {
+            QMap<QString, QString> namen;
+            QMap<QString, QString> ort;
+            QMap<QString, QString> zeit;
+            for (const QString& z : QString::fromUtf8(daten.lies(QStringLiteral("VYK_Daten.txt"))).split(QStringLiteral("\r\n"))) {
+                const QStringList f = z.mid(4).split(u'\t');
+                if (z.startsWith(QLatin1String("CDR:")) && f.size() >= 3)
+                    namen[f.at(2)] = f.at(0);
+                else if (z.startsWith(QLatin1String("CPS:")) && f.size() >= 2)
+                    ort[f.at(0)] = f.at(1);
+                else if (z.startsWith(QLatin1String("CLT:")) && f.size() >= 2)
+                    zeit[f.at(0)] = f.at(1);
+            }
+            QMap<QString, QString> stand;
+            for (auto it = namen.cbegin(); it != namen.cend(); ++it)
+                stand[it.value()] = ort.value(it.key()).trimmed() + QStringLiteral(" | ") + zeit.value(it.key());
+            return stand;
+        };
+        const QMap<QString, QString> soll{
+            {QStringLiteral("Alpha"), QStringLiteral("Iah Bulu ABC-123 gedockt | 20230422114000")},
+            {QStringLiteral("Bravo"), QStringLiteral("Duwali Tanaka Port zu Fuß | 20230422115950")}};
+
+        // The first start over both journals: its own save, and the quit's after the start.
+        journal_test::sauberer_zustand();
+        erster_start_vorbereiten(start_tag, ordner, daten, QStringLiteral("20230415"));
+        while (Journal_neuaufbau::timer_datiere_datenbank_auf_Action()) {
+        }
+        QCOMPARE(orte(), soll);
+        Programm_start::timer_Starte_programm_Action([] { Grund_funktionen::Starte_datei_ueberwachung(); });
+        Ticks_neuberechnung::zu_ende_fuehren();
+        speichern(daten);
+        QCOMPARE(orte(), soll);
+        if (!loeschen)
+            return;
+
+        // "Alle Daten löschen und neu einlesen" after a normal start, the question answered yes.
+        echt_gestartet(start_tag, ordner, daten);
+        Ticks_neuberechnung::zu_ende_fuehren();
+        dienste.antworte(QStringLiteral("frage_ja_nein"), true);
+        QVERIFY(Daten_bearbeitung::alle_daten_loeschen(QStringLiteral("20230415")));
+        while (Journal_neuaufbau::timer_datiere_datenbank_auf_Action()) {
+        }
+        Ticks_neuberechnung::zu_ende_fuehren();
+        speichern(daten);
+        QCOMPARE(orte(), soll);
+    }
+
     // The program started right after the game: the journal it goes on with holds a few lines
     // only (the header, the commander, the load and the arrival), read by the run before. The
     // start takes the game edition from its header all the same, whether the file has grown
