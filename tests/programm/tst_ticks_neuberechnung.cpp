@@ -1189,10 +1189,23 @@ private slots:
         zvf::e_daten_folder = daten.pfad();
         Erster_start::daten_neu_einlesen_starten(QString::number(Journal_neuaufbau::k_tag_start_horizon), Uhr::jetzt_utc(),
                                                  [] {});
-        erster_start_zu_ende();
+        while (Journal_neuaufbau::timer_datiere_datenbank_auf_Action()) {
+        }
+        // The first start's own save, then the quit's after its recompute, no journal line
+        // written between them: the same.
+        Programm_start::timer_Starte_programm_Action([] { Grund_funktionen::Starte_datei_ueberwachung(); });
+        const QList<QStringList> eigene_speicherung = stand();
+        Ticks_neuberechnung::zu_ende_fuehren();
         speichern(daten);
         QVERIFY(!zvf::flag_keine_bio_daten_zum_ermitteln);
         const QList<QStringList> nach_erstem_start = stand();
+        vergleichen(nach_erstem_start, eigene_speicherung, "Speichern des ersten Starts");
+        if (echte_journale) {
+            // The six sales of tritium into the player's own carrier on 29 November 2023
+            // (3,954 t), less what the transfers of that day took back to the ship.
+            const QStringList carrier = nach_erstem_start.at(0).filter(QStringLiteral("CFC:"));
+            QVERIFY2(carrier.join(u'\n').contains(QStringLiteral("tritium:2221")), qPrintable(carrier.join(u'\n').left(600)));
+        }
         if (!echte_journale) {
             // Body 2: Stratum Tectonicas analysed, before the other genus's predicted species.
             // Body 3: the species of the codex entry, then the analysed one, as they were read.
@@ -1517,20 +1530,21 @@ private slots:
             }
             QMap<QString, QString> stand;
             for (auto it = namen.cbegin(); it != namen.cend(); ++it)
-                stand[it.value()] = ort.value(it.key()).trimmed() + QStringLiteral(" | ") + zeit.value(it.key());
+                stand[it.value()] = ort.value(it.key()).simplified() + QStringLiteral(" | ") + zeit.value(it.key());
             return stand;
         };
         const QMap<QString, QString> soll{
-            {QStringLiteral("Alpha"), QStringLiteral("Iah Bulu ABC-123 gedockt | 20230422114000")},
-            {QStringLiteral("Bravo"), QStringLiteral("Duwali Tanaka Port zu Fuß | 20230422115950")}};
+            {QStringLiteral("Alpha"), QStringLiteral("Iah Bulu Fleetcarrier ABC-123 gedockt | 20230422114000")},
+            {QStringLiteral("Bravo"), QStringLiteral("Duwali Tanaka Port zu Fuß | 20230422115500")}};
 
-        // The first start over both journals: its own save, and the quit's after the start.
+        // The first start ("14 Tage") over both journals: its own save, and the quit's after it.
         journal_test::sauberer_zustand();
-        erster_start_vorbereiten(start_tag, ordner, daten, QStringLiteral("20230415"));
+        erster_start_vorbereiten(start_tag, ordner, daten, QString());
+        Erster_start::daten_neu_einlesen_starten(QString::number(14 * 86400), Uhr::jetzt_utc(), [] {});
         while (Journal_neuaufbau::timer_datiere_datenbank_auf_Action()) {
         }
-        QCOMPARE(orte(), soll);
         Programm_start::timer_Starte_programm_Action([] { Grund_funktionen::Starte_datei_ueberwachung(); });
+        QCOMPARE(orte(), soll);
         Ticks_neuberechnung::zu_ende_fuehren();
         speichern(daten);
         QCOMPARE(orte(), soll);
