@@ -1200,12 +1200,6 @@ private slots:
         QVERIFY(!zvf::flag_keine_bio_daten_zum_ermitteln);
         const QList<QStringList> nach_erstem_start = stand();
         vergleichen(nach_erstem_start, eigene_speicherung, "Speichern des ersten Starts");
-        if (echte_journale) {
-            // The six sales of tritium into the player's own carrier on 29 November 2023
-            // (3,954 t), less what the transfers of that day took back to the ship.
-            const QStringList carrier = nach_erstem_start.at(0).filter(QStringLiteral("CFC:"));
-            QVERIFY2(carrier.join(u'\n').contains(QStringLiteral("tritium:2221")), qPrintable(carrier.join(u'\n').left(600)));
-        }
         if (!echte_journale) {
             // Body 2: Stratum Tectonicas analysed, before the other genus's predicted species.
             // Body 3: the species of the codex entry, then the analysed one, as they were read.
@@ -1270,6 +1264,54 @@ private slots:
         Ticks_neuberechnung::zu_ende_fuehren();
         speichern(daten);
         vergleichen(stand(), vorher, "Löschen und neu einlesen");
+    }
+
+    // The repository's journals up to 29 November 2023 read by a first start from the start of
+    // Horizon, then "Alle Daten löschen und neu einlesen": that day the player sold tritium into
+    // his own carrier H3X-8QN six times (3,954 t) and moved some of it back and forth by
+    // transfers. The carrier's cargo list holds what is left of it: 3,954 - 82 + 23 - 784 + 134
+    // + 10 - 784 - 250 = 2,221 t.
+    void verkaeufe_in_den_eigenen_carrier_im_ersten_start()
+    {
+        KORVANE_ECHTE_DATEN(journal_ordner(), "Journal*.log");
+        AufzeichnendeDienste dienste;
+        TestOrdner ordner;
+        TestOrdner daten;
+        const QDir quelle(journal_ordner());
+        for (const QString& name : quelle.entryList({QStringLiteral("Journal*.log")}, QDir::Files, QDir::Name))
+            ordner.kopiere_hinein(quelle.filePath(name));
+        const QDate start_tag(2023, 11, 30);
+        const QString horizon = QString::number(Journal_neuaufbau::k_tag_start_horizon);
+        // The cargo list of the carrier with callsign H3X-8QN in the main data file: the part
+        // "2:" after the carrier's status line.
+        const auto carrier_ladung = [&daten] {
+            for (const QString& z : QString::fromUtf8(daten.lies(QStringLiteral("VYK_Daten.txt"))).split(QStringLiteral("\r\n"))) {
+                if (!z.startsWith(QLatin1String("CFC:")) || !z.contains(QLatin1String("Callsign:H3X-8QN")))
+                    continue;
+                for (const QString& teil : z.split(QChar(8)))
+                    if (teil.startsWith(QLatin1String("2:")))
+                        return teil.mid(2);
+                return QStringLiteral("(keine Ladung)");
+            }
+            return QStringLiteral("(kein Carrier H3X-8QN)");
+        };
+
+        journal_test::sauberer_zustand();
+        erster_start_vorbereiten(start_tag, ordner, daten, horizon);
+        Erster_start::daten_neu_einlesen_starten(horizon, Uhr::jetzt_utc(), [] {});
+        erster_start_zu_ende();
+        speichern(daten);
+        QCOMPARE(carrier_ladung(), QStringLiteral("tritium:2221"));
+
+        echt_gestartet(start_tag, ordner, daten);
+        Ticks_neuberechnung::zu_ende_fuehren();
+        dienste.antworte(QStringLiteral("frage_ja_nein"), true);
+        QVERIFY(Daten_bearbeitung::alle_daten_loeschen(horizon));
+        while (Journal_neuaufbau::timer_datiere_datenbank_auf_Action()) {
+        }
+        Ticks_neuberechnung::zu_ende_fuehren();
+        speichern(daten);
+        QCOMPARE(carrier_ladung(), QStringLiteral("tritium:2221"));
     }
 
     // The player flew west over midnight: the journal begun after the flight, at the evening's
@@ -1346,11 +1388,13 @@ private slots:
     // "Bestehende Daten ergänzen" and "Alle Ticks neu berechnen" after it. A fourth file, begun
     // after the fixture's third and named in the same hour, sells the system's cartographic data:
     // read in the order of the names, the sale would come before the second file's scan of
-    // body 3, and that scan would stay unsold.
+    // body 3, and that scan would stay unsold. These files lie before the week of the start,
+    // which holds one later session only: no start after a way of reading, and no recompute of
+    // the week, reads them again in the right order and so mends what that way read.
     void journale_in_der_reihenfolge_ihres_beginns()
     {
         AufzeichnendeDienste dienste;
-        const QDate start_tag(2023, 4, 14); // the week before it holds the three files
+        const QDate start_tag(2023, 4, 22); // its week begins after the fixture's files
         const QString horizon = QString::number(Journal_neuaufbau::k_tag_start_horizon);
         // The main data file's lines but those naming the journal files and the folder, the
         // closing record and the window records.
@@ -1381,6 +1425,11 @@ private slots:
                                 R"({"timestamp":"2023-04-13T04:58:10Z","event":"Commander","FID":"F123456789","Name":"TEST"})",
                                 R"({"timestamp":"2023-04-13T04:59:00Z","event":"MultiSellExplorationData","Discovered":[{"SystemName":"NGC 6530 Sector VO-R c4-10","NumBodies":8}],"BaseValue":312156,"Bonus":0,"TotalEarnings":312156})",
                                 R"({"timestamp":"2023-04-13T05:20:00Z","event":"Shutdown"})"}));
+            ordner.schreibe(QStringLiteral("Journal.2023-04-21T100000.01.log"),
+                            bio_journale::zeilen({
+                                R"({"timestamp":"2023-04-21T10:00:00Z","event":"Fileheader","part":1,"language":"English/UK","Odyssey":true,"gameversion":"4.0.0.1904","build":"r308767/r0 "})",
+                                R"({"timestamp":"2023-04-21T10:00:10Z","event":"Commander","FID":"F123456789","Name":"TEST"})",
+                                R"({"timestamp":"2023-04-21T10:30:00Z","event":"Shutdown"})"}));
             // The first start from the start of Horizon, its start and recompute, and the quit.
             journal_test::sauberer_zustand();
             gestartet_am(start_tag, ordner.pfad());
@@ -1432,6 +1481,7 @@ private slots:
         const QList<QStringList> zurueckgestellt = durchlauf(true);
         QCOMPARE(zurueckgestellt.size(), 4);
         const char* const wege[] = {"erster Start", "Löschen und neu einlesen", "Ergänzen", "Neuberechnung"};
+        QStringList anders;
         for (int weg = 0; weg < 4; ++weg) {
             const QStringList& soll = in_reihenfolge.at(weg);
             const QStringList& ist = zurueckgestellt.at(weg);
@@ -1441,8 +1491,11 @@ private slots:
             for (const QString& z : ist)
                 if (!soll.contains(z))
                     qWarning().noquote() << wege[weg] << "anders:" << z.left(400);
-            QVERIFY2(ist == soll, wege[weg]);
+            if (ist != soll)
+                anders.append(QString::fromUtf8(wege[weg]));
         }
+        // Every way named, not only the first that differs.
+        QVERIFY2(anders.isEmpty(), qPrintable(anders.join(QStringLiteral(", "))));
     }
 
     // Two commanders play on one computer: Alpha's session ends with Shutdown while docked at his
