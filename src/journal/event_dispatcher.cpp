@@ -474,7 +474,9 @@ private:
     mutable bool m_umgewandelt = false;
 };
 
-void werte_aus(const zeilen_quelle& quelle, qint64 zeilen_index, const QString& datei, QString& name)
+// Evaluates the line; false when it is none to evaluate (no event line, or one of the events
+// skipped before their time is read).
+bool werte_aus(const zeilen_quelle& quelle, qint64 zeilen_index, const QString& datei, QString& name)
 {
     // A line of ASCII bytes is known by its first bytes: the splitter made it an event line by
     // the dispatcher's own test, and its head is read without converting the rest. Any other
@@ -490,7 +492,7 @@ void werte_aus(const zeilen_quelle& quelle, qint64 zeilen_index, const QString& 
         const QString& roh = quelle.text();
         // The same test the splitter makes an event by, so every line it splits off is evaluated.
         if (!Grund_funktionen::ist_event_zeile(roh))
-            return;
+            return false;
         // Split lines are in normal form already, so this shares their text instead of copying it.
         zeile = roh.trimmed();
         zeile_da = true;
@@ -515,7 +517,7 @@ void werte_aus(const zeilen_quelle& quelle, qint64 zeilen_index, const QString& 
     }
     zvf::e_letztes_bearbeites_event = name;
     if (nr == k_nr_FSSSignalDiscovered || nr == k_nr_UnderAttack)
-        return;
+        return false;
 
     zvf::flag_datei_abgeschlossen = false;
     // The current line: a line of bytes is converted when the event is made for a branch or
@@ -575,6 +577,7 @@ void werte_aus(const zeilen_quelle& quelle, qint64 zeilen_index, const QString& 
         return *e;
     };
     verteile(nr, hole);
+    return true;
 }
 
 void auswerten(const zeilen_quelle& quelle, qint64 zeilen_index, const QString& datei)
@@ -591,8 +594,11 @@ void auswerten(const zeilen_quelle& quelle, qint64 zeilen_index, const QString& 
             grund, Protokoll::ort_text(datei_name, zeilen_index, quelle.text()));
     };
     try {
-        werte_aus(quelle, zeilen_index, datei, name);
-        gemeinsamer_schluss();
+        // A line not evaluated has no time and no place of its own: the common end would write
+        // the place and time of the line before to whoever is current now. A file's lines begin
+        // with an empty element, and the set-up of the next file has made its commander current.
+        if (werte_aus(quelle, zeilen_index, datei, name))
+            gemeinsamer_schluss();
     } catch (const std::exception& e) {
         melde(QString::fromUtf8(e.what()));
     } catch (...) {

@@ -474,6 +474,12 @@ private slots:
             << QByteArray("{ \"timestamp\":\"2024-07-10T22:06:05Z\", \"event\":\"Status\", \"Alti") << 101;
         QTest::newRow("halb geschrieben, gleiche Millisekunde")
             << QByteArray("{ \"timestamp\":\"2024-07-10T22:06:05Z\", \"event\":\"Status\", \"Alti") << 100;
+        // As the game rewrites it in play: the same size, its closing brace not written yet
+        // (a blank in its place); only the later millisecond tells the rewrite.
+        QTest::newRow("gleiche Größe, spätere Millisekunde")
+            << QByteArray(R"({ "timestamp":"2024-07-10T22:06:05Z", "event":"Status", "Flags":153157646, "Altitude":150, )"
+                          R"("Latitude":11.5, "Longitude":137.25, "Heading":10, "BodyName":"B 1", "PlanetRadius":1782178.0  )")
+            << 350;
     }
     void status_datei_im_schreiben_gelesen()
     {
