@@ -1,6 +1,7 @@
 #include "routes/status_datei.h"
 
 #include "core/aenderungs_meldungen.h"
+#include "core/einfache_datei.h"
 #include "core/fehlerzeile.h"
 #include "core/event_auswertung_zustand.h"
 #include "core/protokoll.h"
@@ -157,7 +158,8 @@ void lies_statusdatei()
     m_status_datei_zeit = zeit;
     m_status_datei_groesse = groesse;
     QFile datei(pfad);
-    if (!da || !datei.open(QIODevice::ReadOnly)) {
+    // Only a plain file: a pipe in its place would hold the window.
+    if (!da || Datei_ein_und_ausgabe::einfache_datei_oeffnen(datei, pfad) != Datei_ein_und_ausgabe::oeffnen_ergebnis::offen) {
         // Without the file the compass has nothing to show. A followed route looks for the file
         // at every turn: the error line tells it once until the file is read again.
         if (!flag_status_datei_fehlt) {
