@@ -190,7 +190,9 @@ QList<kandidat> kandidaten(const QString& von, const QString& bis, bool zum_lade
 {
     const zeitraum z = zeitraum_aus(von, bis);
     QList<kandidat> liste;
-    const QFileInfoList eintraege = QDir(e_gamefolder_pfad).entryInfoList(QDir::Files | QDir::System | QDir::Hidden);
+    // Folders too, so that one named like a journal is told in the log as passed over.
+    const QFileInfoList eintraege
+        = QDir(e_gamefolder_pfad).entryInfoList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot | QDir::System | QDir::Hidden);
     for (const QFileInfo& info : eintraege) {
         const QString name = info.fileName();
         const QString schluessel = journal_datums_schluessel(name);
@@ -210,6 +212,10 @@ QList<kandidat> kandidaten(const QString& von, const QString& bis, bool zum_lade
             if (!name.contains(QStringLiteral(".log"), Qt::CaseInsensitive)
                 || name.contains(QStringLiteral("Alpha"), Qt::CaseInsensitive))
                 continue;
+        }
+        if (info.isDir()) {
+            uebergangen_melden(QDir::toNativeSeparators(info.absoluteFilePath()), QStringLiteral("ein Ordner"));
+            continue;
         }
         // A link to nothing stays: the loader tells it as a file it cannot read.
         QString grund;
