@@ -467,9 +467,9 @@ private slots:
 
     // The lists' fonts chosen by the window's width, at the scale 1.5: the design's steps half as
     // wide again, so that a resize still changes the font (the prospector 13, 14 and 15 points
-    // from 200 and above 218 design pixels; the planet window 10 to 16 points from 200, 230, 260
-    // and 290; the interesting-planets window's lists 9, 11, 12 and 15 points above 190, 220
-    // and 280).
+    // from 200 and above 218 design pixels; the planet window 10 to 16 design points from 200,
+    // 230, 260 and 290; the interesting-planets window's lists 9, 11, 12 and 15 design points
+    // above 190, 220 and 280). The exploration windows' design points grow by the scale as well.
     void schrift_stufen_bei_anderthalb_data()
     {
         QTest::addColumn<int>("fenster");
@@ -480,17 +480,17 @@ private slots:
         QTest::newRow("Prospektor 300") << 0 << 300 << 14;
         QTest::newRow("Prospektor 327") << 0 << 327 << 14;
         QTest::newRow("Prospektor 328") << 0 << 328 << 15;
-        QTest::newRow("Planet 270") << 1 << 270 << 10;
-        QTest::newRow("Planet 300") << 1 << 300 << 11;
-        QTest::newRow("Planet 345") << 1 << 345 << 12;
-        QTest::newRow("Planet 389") << 1 << 389 << 12;
-        QTest::newRow("Planet 390") << 1 << 390 << 14;
-        QTest::newRow("Planet 435") << 1 << 435 << 16;
-        QTest::newRow("Interessante Planeten 285") << 2 << 285 << 9;
-        QTest::newRow("Interessante Planeten 286") << 2 << 286 << 11;
-        QTest::newRow("Interessante Planeten 331") << 2 << 331 << 12;
-        QTest::newRow("Interessante Planeten 420") << 2 << 420 << 12;
-        QTest::newRow("Interessante Planeten 421") << 2 << 421 << 15;
+        QTest::newRow("Planet 270") << 1 << 270 << 15;
+        QTest::newRow("Planet 300") << 1 << 300 << 17;
+        QTest::newRow("Planet 345") << 1 << 345 << 18;
+        QTest::newRow("Planet 389") << 1 << 389 << 18;
+        QTest::newRow("Planet 390") << 1 << 390 << 21;
+        QTest::newRow("Planet 435") << 1 << 435 << 24;
+        QTest::newRow("Interessante Planeten 285") << 2 << 285 << 14;
+        QTest::newRow("Interessante Planeten 286") << 2 << 286 << 17;
+        QTest::newRow("Interessante Planeten 331") << 2 << 331 << 18;
+        QTest::newRow("Interessante Planeten 420") << 2 << 420 << 18;
+        QTest::newRow("Interessante Planeten 421") << 2 << 421 << 23;
     }
     void schrift_stufen_bei_anderthalb()
     {
