@@ -29,6 +29,7 @@
 #include "ui/erkundung/hval_fenster.h"
 #include "ui/gemeinsam/fenster_lage.h"
 #include "ui/gemeinsam/listen_feld.h"
+#include "ui/gemeinsam/listen_kopf.h"
 #include "ui/gemeinsam/massstab.h"
 #include "ui/gemeinsam/segment_knopf.h"
 #include "ui/gemeinsam/spalten_breiten.h"
@@ -255,6 +256,48 @@ private slots:
         // the scale (a whole date and time may ask a pixel more than the dates listed).
         QVERIFY(breiten.at(0) >= l->breiten_angabe().section(u',', 0, 0).toInt());
         QVERIFY(breiten.at(0) <= l->breiten_angabe().section(u',', 0, 0).toInt() + massstab::px(4));
+    }
+
+    // The missions due at the design font: every heading whole, also over a commander's short
+    // name; texts too long for the list leave the commander and the target at most 22 % and
+    // 29 % of it and the mission's text the rest.
+    void faellige_spalten_bei_9_punkten_data()
+    {
+        QTest::addColumn<QString>("cmdr");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("kurzer Cmdr") << QStringLiteral("Bo") << QStringLiteral("Auftrag 1");
+        QTest::newRow("lange Texte") << QStringLiteral("Commander Mit Sehr Langem Namen")
+                                     << QStringLiteral("Grab the Goods: liefern Sie 20 Einheiten Gold nach Jameson Memorial");
+    }
+    void faellige_spalten_bei_9_punkten()
+    {
+        QFETCH(QString, cmdr);
+        QFETCH(QString, text);
+        Uhr::setze_jetzt(QDateTime(QDate(2025, 3, 10), QTime(12, 0), Qt::UTC));
+        auto m = mission(1, zeit_ab_jetzt(3600));
+        m->e_cmdr = cmdr;
+        m->e_missions_name = text;
+        m->ziel_system = QStringLiteral("Col 285 Sector AB-C d12-34");
+        m->ziel_station = QStringLiteral("Jameson Memorial");
+        ea::c_aktive_missionen = {m};
+        satz_setzen(fenster_nummer::startanzeige_faellige_missionen, QRect(50, 50, 460, 60));
+        auto* f = startanzeige_faellige_missionen::instanz();
+        QVERIFY(QTest::qWaitForWindowExposed(f));
+        fenster_bild(*f, QStringLiteral("faellige_9_%1.png").arg(QString::fromLatin1(QTest::currentDataTag()).replace(u' ', u'_')));
+        listen_feld* l = f->lb_missionen;
+        const auto* kopf = qobject_cast<const listen_kopf*>(l->header());
+        QVERIFY(kopf);
+        for (int k = 0; k < 4; ++k)
+            QVERIFY2(kopf->sectionSize(k) >= kopf->text_bedarf(k),
+                     qPrintable(QStringLiteral("Spalte %1: %2 px statt %3").arg(k).arg(kopf->sectionSize(k)).arg(kopf->text_bedarf(k))));
+        const int breite = l->viewport()->width();
+        if (QTest::currentDataTag() == QByteArray("lange Texte")) {
+            QVERIFY(kopf->sectionSize(1) <= std::max(kopf->text_bedarf(1), int(breite * 0.22) + 2));
+            QVERIFY(kopf->sectionSize(3) <= std::max(kopf->text_bedarf(3), int(breite * 0.29) + 2));
+            QVERIFY2(kopf->sectionSize(2) >= breite - kopf->sectionSize(0) - int(breite * 0.22) - int(breite * 0.29) - 2,
+                     qPrintable(QString::number(kopf->sectionSize(2))));
+        }
+        f->close();
     }
 
     // The planet windows open below the interesting-planets window, the design's gap between,
