@@ -265,25 +265,28 @@ private slots:
     {
         QTest::addColumn<QString>("cmdr");
         QTest::addColumn<QString>("text");
-        QTest::newRow("kurzer Cmdr") << QStringLiteral("Bo") << QStringLiteral("Auftrag 1");
-        QTest::newRow("lange Texte") << QStringLiteral("Commander Mit Sehr Langem Namen")
-                                     << QStringLiteral("Grab the Goods: liefern Sie 20 Einheiten Gold nach Jameson Memorial");
+        QTest::addColumn<QString>("station");
+        const QString lang = QStringLiteral("Grab the Goods: liefern Sie 20 Einheiten Gold nach Jameson Memorial");
+        QTest::newRow("kurzer Cmdr") << QStringLiteral("Bo") << QStringLiteral("Auftrag 1") << QStringLiteral("Hub");
+        QTest::newRow("langer Text, kurze Namen") << QStringLiteral("Bo") << lang << QStringLiteral("Hub");
+        QTest::newRow("lange Texte") << QStringLiteral("Commander Mit Sehr Langem Namen") << lang
+                                     << QStringLiteral("Jameson Memorial Orbital Station");
     }
     void faellige_spalten_bei_9_punkten()
     {
         QFETCH(QString, cmdr);
         QFETCH(QString, text);
+        QFETCH(QString, station);
         Uhr::setze_jetzt(QDateTime(QDate(2025, 3, 10), QTime(12, 0), Qt::UTC));
         auto m = mission(1, zeit_ab_jetzt(3600));
         m->e_cmdr = cmdr;
         m->e_missions_name = text;
-        m->ziel_system = QStringLiteral("Col 285 Sector AB-C d12-34");
-        m->ziel_station = QStringLiteral("Jameson Memorial");
+        m->ziel_station = station;
         ea::c_aktive_missionen = {m};
         satz_setzen(fenster_nummer::startanzeige_faellige_missionen, QRect(50, 50, 460, 60));
         auto* f = startanzeige_faellige_missionen::instanz();
         QVERIFY(QTest::qWaitForWindowExposed(f));
-        fenster_bild(*f, QStringLiteral("faellige_9_%1.png").arg(QString::fromLatin1(QTest::currentDataTag()).replace(u' ', u'_')));
+        fenster_bild(*f, QStringLiteral("faellige_9_%1.png").arg(QString::fromLatin1(QTest::currentDataTag()).replace(u' ', u'_').remove(u',')));
         listen_feld* l = f->lb_missionen;
         const auto* kopf = qobject_cast<const listen_kopf*>(l->header());
         QVERIFY(kopf);
@@ -291,11 +294,16 @@ private slots:
             QVERIFY2(kopf->sectionSize(k) >= kopf->text_bedarf(k),
                      qPrintable(QStringLiteral("Spalte %1: %2 px statt %3").arg(k).arg(kopf->sectionSize(k)).arg(kopf->text_bedarf(k))));
         const int breite = l->viewport()->width();
-        if (QTest::currentDataTag() == QByteArray("lange Texte")) {
-            QVERIFY(kopf->sectionSize(1) <= std::max(kopf->text_bedarf(1), int(breite * 0.22) + 2));
-            QVERIFY(kopf->sectionSize(3) <= std::max(kopf->text_bedarf(3), int(breite * 0.29) + 2));
-            QVERIFY2(kopf->sectionSize(2) >= breite - kopf->sectionSize(0) - int(breite * 0.22) - int(breite * 0.29) - 2,
-                     qPrintable(QString::number(kopf->sectionSize(2))));
+        QCOMPARE(kopf->sectionSize(0) + kopf->sectionSize(1) + kopf->sectionSize(2) + kopf->sectionSize(3), breite);
+        QCOMPARE(gezeigter_zellen_text(l, l->model()->index(0, 0)), l->model()->index(0, 0).data().toString());
+        if (QByteArray(QTest::currentDataTag()) != "kurzer Cmdr") {
+            // The commander and the target: what their texts need (a few pixels of margins), at
+            // most 22 % and 29 % of the list; the mission's text has the rest.
+            const auto bedarf = [&](int spalte) {
+                return std::max(kopf->text_bedarf(spalte), l->fontMetrics().horizontalAdvance(l->model()->index(0, spalte).data().toString()) + 10);
+            };
+            QVERIFY2(kopf->sectionSize(1) <= std::min(bedarf(1), breite * 22 / 100 + 2), qPrintable(QString::number(kopf->sectionSize(1))));
+            QVERIFY2(kopf->sectionSize(3) <= std::min(bedarf(3), breite * 29 / 100 + 2), qPrintable(QString::number(kopf->sectionSize(3))));
         }
         f->close();
     }
