@@ -153,6 +153,10 @@ inline constexpr qint64 k_kein_ende = 99999999999999LL;
     /* where the commander is: system, station, their controlling factions, body               */  \
     X(QString, e_aktuelles_system, {})                                                               \
     X(QString, e_aktuelle_station, {})                                                               \
+    /* the station's name as the game shows it to the player (its localised name where the line */  \
+    /* gives one: "System Colonisation Ship" for "$EXT_PANEL_ColonisationShip:#index=1;"), else */  \
+    /* `e_aktuelle_station`; the latter stays the key that stations are matched by               */  \
+    X(QString, e_aktuelle_station_anzeige, {})                                                       \
     X(QString, e_aktuelle_system_fraktion, {})                                                       \
     X(QString, e_aktuelle_stations_fraktion, {})                                                     \
     X(QString, e_akt_body, {})                                                                       \

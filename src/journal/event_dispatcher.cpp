@@ -377,10 +377,11 @@ QString positions_text()
         position = e_akt_body + u' ';
     else if (!e_aktuelles_system.isEmpty())
         position = e_aktuelles_system + u' ';
-    else if (e_aktuelle_station.isEmpty())
+    else if (e_aktuelle_station_anzeige.isEmpty())
         position = Textdaten::wtxt_oder(Textdaten::k_wtxt_Unbekannt, QStringLiteral("Unbekannt")) + u' ';
-    if (!e_aktuelle_station.isEmpty())
-        position += e_aktuelle_station;
+    // The station as the player knows it, not the game's key for it.
+    if (!e_aktuelle_station_anzeige.isEmpty())
+        position += e_aktuelle_station_anzeige;
     if (!e_aktueller_zustand.isEmpty())
         position = position.trimmed() + u' ' + e_aktueller_zustand;
     return position;
@@ -392,9 +393,9 @@ void gemeinsamer_schluss()
     // Most lines change none of the four parts; then the text stays as it is.
     positions_teile& t = c_letzte_positions_teile;
     const bool gleich_wie_vorher = !e_aktuelle_position.isEmpty() && t.body == e_akt_body && t.system == e_aktuelles_system
-        && t.station == e_aktuelle_station && t.zustand == e_aktueller_zustand;
+        && t.station == e_aktuelle_station_anzeige && t.zustand == e_aktueller_zustand;
     if (!gleich_wie_vorher) {
-        t = {e_akt_body, e_aktuelles_system, e_aktuelle_station, e_aktueller_zustand};
+        t = {e_akt_body, e_aktuelles_system, e_aktuelle_station_anzeige, e_aktueller_zustand};
         e_aktuelle_position = positions_text();
     }
 

@@ -323,6 +323,7 @@ QList<std::shared_ptr<cl_datei>> neuere_dateien(const cl_datei& aktuell, const Q
         satz->m_fid = aktuell.m_fid;
         satz->e_akt_system = aktuell.e_akt_system;
         satz->e_akt_station = aktuell.e_akt_station;
+        satz->e_akt_station_anzeige = aktuell.e_akt_station_anzeige;
         satz->e_akt_system_fraktion = aktuell.e_akt_system_fraktion;
         satz->e_akt_station_fraktion = aktuell.e_akt_station_fraktion;
         satz->e_akt_body = aktuell.e_akt_body;

@@ -105,10 +105,10 @@ void zeige_auffrischung()
             }
         }
     }
-    if (e_angez_position != ea::e_aktuelles_system || e_angez_station != ea::e_aktuelle_station
+    if (e_angez_position != ea::e_aktuelles_system || e_angez_station != ea::e_aktuelle_station_anzeige
         || e_angez_zustand != ea::e_aktueller_zustand) {
         e_angez_position = ea::e_aktuelles_system;
-        e_angez_station = ea::e_aktuelle_station;
+        e_angez_station = ea::e_aktuelle_station_anzeige;
         e_angez_zustand = ea::e_aktueller_zustand;
         emit m.position(positions_text(e_angez_position, e_angez_station, e_angez_zustand));
         emit m.system(e_angez_position);

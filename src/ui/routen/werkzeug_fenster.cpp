@@ -4,6 +4,7 @@
 #include "core/fenster_positionen.h"
 #include "ui/gemeinsam/fenster_lage.h"
 #include "ui/gemeinsam/massstab.h"
+#include "ui/gemeinsam/ueber_dem_spiel.h"
 
 #include <QGuiApplication>
 #include <QPalette>
@@ -14,9 +15,8 @@ namespace werkzeug_fenster {
 
 void einrichten(QWidget* w, QSize groesse, const QString& titel)
 {
-    w->setWindowFlags(Qt::Tool | Qt::WindowStaysOnTopHint | Qt::WindowDoesNotAcceptFocus | Qt::CustomizeWindowHint
-                      | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
-    w->setAttribute(Qt::WA_ShowWithoutActivating);
+    w->setWindowFlags(ueber_dem_spiel::k_fenster_art);
+    ueber_dem_spiel::einrichten(w);
     w->setWindowTitle(titel);
     w->setFixedSize(massstab::px(groesse));
     QPalette p = w->palette();

@@ -10,7 +10,10 @@
 #include "ui/app/korvane_app.h"
 #include "ui/app/seitenfenster_register.h"
 
+#include <QAbstractButton>
+#include <QLabel>
 #include <QLineEdit>
+#include <QToolTip>
 #include <QPointer>
 #include <QWindow>
 #include <QSet>
@@ -227,6 +230,52 @@ private slots:
             QCOMPARE(QApplication::focusWidget(), eingabe);
         }
 
+        Seitenfenster::schliesse_wenn_offen(f);
+        QTRY_VERIFY(!reg::wenn_offen(f));
+    }
+
+    // The windows over the game are never the active window (the game is): the pointer resting on
+    // one of their controls still shows its tool tip, such as the capture button's whole reason
+    // why a position was not taken.
+    void ueber_dem_spiel_mit_tool_tips_data()
+    {
+        QTest::addColumn<fenster>("f");
+        // The system bio window has no control but its list (its cells' tool tips: the
+        // exploration windows' tests).
+        for (const fenster f : {fenster::kompass, fenster::fc_routen, fenster::weg_punkt_aufnehmen, fenster::mat_anzeige_kolonisation,
+                                fenster::hval_explorer, fenster::bio_daten_planet})
+            QTest::newRow(qPrintable(Seitenfenster::name(f))) << f;
+    }
+    void ueber_dem_spiel_mit_tool_tips()
+    {
+        QFETCH(fenster, f);
+        QWidget spiel;
+        // Away from the side windows, so that the pointer over them is not over the game.
+        spiel.setGeometry(700, 560, 60, 30);
+        spiel.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&spiel));
+        Seitenfenster::zeige(f);
+        QPointer<QWidget> w = reg::wenn_offen(f);
+        QVERIFY(w && w->isVisible());
+        QVERIFY(QTest::qWaitForWindowExposed(w));
+        // The offscreen platform activates every window it shows; the game keeps the keyboard.
+        QApplication::setActiveWindow(&spiel);
+        QTRY_VERIFY(!w->isActiveWindow());
+        QWidget* ziel = nullptr;
+        for (QWidget* k : w->findChildren<QWidget*>())
+            if ((qobject_cast<QLabel*>(k) || qobject_cast<QAbstractButton*>(k)) && k->isVisible() && k->width() > 8 && k->height() > 8) {
+                ziel = k;
+                break;
+            }
+        QVERIFY(ziel);
+        const QString grund = QStringLiteral("Position ung\u00fcltig oder nicht vom Spiel gemeldet");
+        ziel->setToolTip(grund);
+        QToolTip::hideText();
+        QTest::mouseMove(ziel, ziel->rect().center() - QPoint(2, 0));
+        QTest::mouseMove(ziel, ziel->rect().center());
+        QTRY_VERIFY2(QToolTip::isVisible(), qPrintable(ziel->objectName()));
+        QCOMPARE(QToolTip::text(), grund);
+        QToolTip::hideText();
         Seitenfenster::schliesse_wenn_offen(f);
         QTRY_VERIFY(!reg::wenn_offen(f));
     }

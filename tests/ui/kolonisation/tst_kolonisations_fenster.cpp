@@ -985,6 +985,41 @@ private slots:
 
     // The project at the colonisation ship of the real journal, kept by its depot and
     // contribution events, shown on the projects page; pictures of every page.
+    // Docked at the colonisation ship (the journal's own line), "akt. Position des Cmdr
+    // übernehmen" names the station as the game shows it, not by its key; the project activated
+    // with it is the ship's, which the depot's lines find.
+    void station_wie_im_spiel()
+    {
+        const QString name = QStringLiteral("Journal.2025-04-09T133314.01.log");
+        KORVANE_ECHTE_DATEN(journal_ordner(), name);
+        QFile datei(journal_ordner() + name);
+        QVERIFY(datei.open(QIODevice::ReadOnly));
+        const QStringList events = Datei_ein_und_ausgabe::journal_events_aus_text(datei.readAll());
+        qsizetype bis = 1;
+        while (bis < events.size()
+               && !(events.at(bis).contains(u"event:Docked,") && events.at(bis).contains(u"ColonisationShip")))
+            ++bis;
+        QVERIFY2(bis < events.size(), "kein Andocken am Kolonisationsschiff im Journal");
+        for (qsizetype i = 1; i <= bis; ++i)
+            Event_auswertung::event_auswertung(events.at(i), i, name);
+        QCOMPARE(Event_auswertung::e_aktuelle_station, QStringLiteral("$EXT_PANEL_ColonisationShip:#index=1;"));
+
+        kolonisations_fenster* f = oeffnen();
+        QVERIFY(f);
+        f->tp_koloniesierung_pp()->setCurrentIndex(1);
+        QVERIFY(QTest::qWaitForWindowExposed(f));
+        QTest::mouseClick(f->pb_cmdr_pos_uebernehmen(), Qt::LeftButton);
+        QCOMPARE(f->tf_kol_station()->text(), QStringLiteral("System Colonisation Ship"));
+        QCOMPARE(f->tf_kol_system()->text(), QStringLiteral("Col 285 Sector GF-F b12-5"));
+        klicke(f->lb_aufbau(), 3);
+        f->PU_cmdr_init_baum()->setCurrentIndex(0);
+        QTest::mouseClick(f->pb_bauplan_aktivieren(), Qt::LeftButton);
+        QCOMPARE(kol::cl_aktive_kolonisationen.size(), 1);
+        QCOMPARE(kol::cl_aktive_kolonisationen.first()->e_station_name, QStringLiteral("System Colonisation Ship"));
+        QCOMPARE(kol::checke_auf_baum(QString()), qint64(0));
+        fenster_bild(*f, QStringLiteral("kolonisation_station_wie_im_spiel.png"));
+    }
+
     void journal_projekt_und_bilder()
     {
         auto p = std::make_shared<ed_aktive_kolonisierungen>();
