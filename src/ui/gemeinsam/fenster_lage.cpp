@@ -91,11 +91,14 @@ void fenster_lage_merken(const QWidget* w, qsizetype nr)
         return;
     if (const auto s = fenster_satz(nr)) {
         QRect g = w->geometry();
-        // Shown moved in or smaller on a small screen and not moved or sized since: the record
-        // keeps what it asked for, which a larger screen shows again.
-        if (const QVariant p = w->property(k_gezeigter_platz); p.isValid() && p.toPoint() == g.topLeft())
+        // The player's place or size, shown moved in or smaller on a small screen and not moved
+        // or sized since: the record keeps what it asked for, which a larger screen shows again.
+        // (A built-in one each run takes anew.)
+        if (const QVariant p = w->property(k_gezeigter_platz);
+            (s->vom_spieler & k_platz_vom_spieler) && p.isValid() && p.toPoint() == g.topLeft())
             g.moveTopLeft(w->property(k_gewuenschter_platz).toPoint());
-        if (const QVariant p = w->property(k_gezeigte_groesse); p.isValid() && p.toSize() == g.size())
+        if (const QVariant p = w->property(k_gezeigte_groesse);
+            (s->vom_spieler & k_groesse_vom_spieler) && p.isValid() && p.toSize() == g.size())
             g.setSize(w->property(k_gewuenschte_groesse).toSize());
         s->left = g.left();
         s->top = g.top();

@@ -23,10 +23,10 @@ void fenster_lage_merken(const QWidget* w, qsizetype nr);
 // closing keeps and the next start uses.
 void satz_vom_editor(QWidget* w, bool an);
 // `w` placed from its record at `gewuenscht`, shown at `auf_schirm` (the record kept on the screens
-// present, `auf_bildschirme_begrenzt` where not given). The record is the player's place: where the
-// screen is too small for it the window is only shown moved in, and until the player moves or
-// sizes it there its record keeps `gewuenscht` (`fenster_lage_merken`). So does a window moved in
-// later by `mit_rahmen_auf_schirm`.
+// present, `auf_bildschirme_begrenzt` where not given). A place or size the player gave is his:
+// where the screen is too small for it the window is only shown moved in or smaller, and until
+// the player moves or sizes it there its record keeps `gewuenscht` (`fenster_lage_merken`). So
+// does a window moved in later by `mit_rahmen_auf_schirm`.
 void auf_schirm_legen(QWidget* w, const QRect& gewuenscht, const QRect& auf_schirm);
 void auf_schirm_legen(QWidget* w, const QRect& gewuenscht);
 // The player moved (`platz`) or sized `w`: where it stands now is his, also on a small screen.
