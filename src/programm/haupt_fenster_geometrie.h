@@ -1,8 +1,8 @@
 #pragma once
 // Where the main window opens: its window record 0 at opening (its top never above 40; a first
-// start's session too stands at the record's place, the one every later start gives it) and the rectangle that is applied, kept on the display it was saved on
-// and within the displays present (a display unplugged since, or a resolution lowered, must not
-// leave the window out of reach).
+// start's session too stands at the record's place, the one every later start gives it) and the
+// rectangle that is applied, kept on the display it was saved on and within the displays present
+// (a display unplugged since, or a resolution lowered, must not leave the window out of reach).
 
 #include "core/fenster_positionen.h"
 #include "core/plattform_dienste.h"

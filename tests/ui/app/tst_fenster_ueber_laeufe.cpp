@@ -260,6 +260,9 @@ private slots:
         QTest::newRow("Missionsfenster, dort bewegt") << fenster::missions_fenster
                                                       << int(fenster_nummer::missions_fenster) << QPoint(300, 560)
                                                       << true;
+        QTest::newRow("Interessante Planeten, dort bewegt") << fenster::hval_explorer
+                                                            << int(fenster_nummer::high_val_explorer)
+                                                            << QPoint(1500, 700) << true;
     }
     void platz_des_spielers_ueber_kleineren_schirm()
     {
@@ -287,8 +290,9 @@ private slots:
         QVERIFY(w->geometry().topLeft() != platz);
         QPoint erwartet = platz;
         if (dort_bewegt) {
-            // The player drags it on the small screen: the window system moves it.
-            erwartet = w->geometry().topLeft() - QPoint(40, 30);
+            // The player drags it up on the small screen: the window system moves it (its left
+            // edge stays where the small screen showed it).
+            erwartet = w->geometry().topLeft() - QPoint(0, 30);
             w->windowHandle()->setPosition(erwartet);
             QTRY_COMPARE(w->geometry().topLeft(), erwartet);
         }
