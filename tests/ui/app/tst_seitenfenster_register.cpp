@@ -130,6 +130,23 @@ class tst_seitenfenster_register : public QObject {
         QTest::qWait(50);
     }
 
+    // The game's window activated until the X server gives it the keyboard and keeps it there a
+    // moment; false when it never does within a generous limit.
+    static bool mit_der_tastatur_beim_server(QWidget& spiel)
+    {
+        const QString id = QString::number(spiel.winId());
+        for (int versuch = 0; versuch < 50; ++versuch) {
+            if (tastatur_beim_server() == id) {
+                QTest::qWait(200);
+                if (tastatur_beim_server() == id && QApplication::activeWindow() == &spiel)
+                    return true;
+            }
+            spiel.activateWindow();
+            QTest::qWait(100);
+        }
+        return false;
+    }
+
     // The X server's keyboard focus on the game's window, and the game's field the program's
     // focus widget, also once the events of a change have come in.
     static void spiel_hat_die_tastatur(QWidget& spiel, QLineEdit* eingabe)
@@ -307,12 +324,12 @@ private slots:
         spiel.show();
         spiel.activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(&spiel));
+        // Under X11 also at the X server, and for good: the window manager may settle the focus
+        // of the windows that came and went before only now, and is asked again.
+        if (QGuiApplication::platformName() == QStringLiteral("xcb"))
+            QVERIFY(mit_der_tastatur_beim_server(spiel));
         eingabe->setFocus();
         QTRY_COMPARE(QApplication::focusWidget(), eingabe);
-        // Under X11 also at the X server: the window manager has settled the focus of the windows
-        // that came and went before.
-        if (QGuiApplication::platformName() == QStringLiteral("xcb"))
-            QTRY_COMPARE_WITH_TIMEOUT(tastatur_beim_server(), QString::number(spiel.winId()), 10000);
 
         spaeter_als_die_letzte_eingabe(spiel);
         Seitenfenster::zeige(f);
