@@ -198,8 +198,9 @@ void HighValExplorer::showEvent(QShowEvent* e)
                          QStringLiteral(" Bios"));
     zvf::flag_hval_window_open = true;
     if (const auto s = fenster_satz(fenster_nummer::high_val_explorer); s && s->width > 0) {
-        const QRect r = Grund_funktionen::auf_bildschirme_begrenzt(QRect(int(s->left), int(s->top), int(s->width), height()));
-        setGeometry(r.left(), r.top(), r.width(), height());
+        const QRect gewuenscht(int(s->left), int(s->top), int(s->width), height());
+        const QRect r = Grund_funktionen::auf_bildschirme_begrenzt(gewuenscht);
+        auf_schirm_legen(this, gewuenscht, QRect(r.left(), r.top(), r.width(), height()));
     }
     band_anwenden(true);
     if (const auto cmdr = ea::cl_cmdrs.value(ea::w_aktueller_cmdr_index)) {

@@ -34,8 +34,7 @@ namespace {
 void platziere(QWidget* w, int nr)
 {
     if (const auto s = fenster_satz(nr))
-        w->setGeometry(Grund_funktionen::auf_bildschirme_begrenzt(
-            QRect(int(s->left), int(s->top), int(s->width), w->height())));
+        auf_schirm_legen(w, QRect(int(s->left), int(s->top), int(s->width), w->height()));
 }
 
 void richte_seitenfenster_ein(QWidget* w, listen_feld* liste)

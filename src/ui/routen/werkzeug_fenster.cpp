@@ -1,6 +1,5 @@
 #include "ui/routen/werkzeug_fenster.h"
 
-#include "bgs/missions_seitenfenster_daten.h"
 #include "core/fenster_positionen.h"
 #include "ui/gemeinsam/fenster_lage.h"
 #include "ui/gemeinsam/massstab.h"
@@ -42,9 +41,7 @@ void lage_einnehmen(QWidget* w, int nr, bool korrigieren)
         if (const QScreen* schirm = QGuiApplication::primaryScreen())
             an_nutzflaeche_korrigieren(*satz, schirm->availableGeometry());
     // A place on a display no longer present would leave the window out of reach.
-    const QRect ziel =
-        Grund_funktionen::auf_bildschirme_begrenzt(QRect(int(satz->left), int(satz->top), w->width(), w->height()));
-    w->setGeometry(ziel);
+    auf_schirm_legen(w, QRect(int(satz->left), int(satz->top), w->width(), w->height()));
 }
 
 }
