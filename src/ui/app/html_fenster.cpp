@@ -17,7 +17,6 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QScreen>
-#include <QTimer>
 #include <QUrl>
 #include <QWebEngineDownloadRequest>
 #include <QWebEnginePage>
@@ -314,19 +313,10 @@ bool help_viewer::eventFilter(QObject* objekt, QEvent* ereignis)
 bool help_viewer::event(QEvent* ereignis)
 {
     // The web view's first page makes the toolkit build the window's native window anew, without
-    // the window it stands for, and the window system shows the new one behind the window that
-    // has the keyboard: it is given that window again and brought to the front once more.
-    if (ereignis->type() == QEvent::WinIdChange && internalWinId()) {
-        if (m_besitzer && windowHandle())
-            windowHandle()->setTransientParent(m_besitzer->window()->windowHandle());
-        if (isVisible())
-            QTimer::singleShot(0, this, [this] {
-                if (isVisible() && !isMinimized()) {
-                    raise();
-                    activateWindow();
-                }
-            });
-    }
+    // the modal window it stands for, which would then block it and keep it behind: the new one
+    // is given it again.
+    if (ereignis->type() == QEvent::WinIdChange && internalWinId() && m_besitzer && windowHandle())
+        windowHandle()->setTransientParent(m_besitzer->window()->windowHandle());
     return html_fenster::event(ereignis);
 }
 

@@ -117,6 +117,18 @@ bool ohne_fenstereditor()
     }, 10000);
 }
 
+// No help window and no positions editor open, the program's state as at its start: the editor
+// needs the text table.
+bool ohne_hilfe_und_fenstereditor()
+{
+    hilfe_schliessen();
+    if (!ohne_fenstereditor())
+        return false;
+    Grund_funktionen::alle_module_zuruecksetzen();
+    Textdaten::definiere_texte();
+    return !help_viewer::wenn_offen();
+}
+
 QString lage_text(const QRect& r) { return QStringLiteral("%1,%2 %3x%4").arg(r.left()).arg(r.top()).arg(r.width()).arg(r.height()); }
 
 }
@@ -303,23 +315,30 @@ private slots:
         hilfe_schliessen();
     }
 
-    // The help, open already, asked for from the modal positions editor lies over it, is
-    // minimised, comes back and is moved off: each time the editor is drawn again where the page lay, on the screen
-    // itself (under a window system what really shows there), and the page still takes input.
+    // The help asked for from the modal positions editor (open already, or opened by it) lies over
+    // it in front, is minimised, comes back and is moved off: each time the editor is drawn again
+    // where the page lay, on the screen itself (under a window system what really shows there),
+    // and the page still takes input.
+    void modaler_editor_nach_der_hilfe_neu_gezeichnet_data()
+    {
+        QTest::addColumn<bool>("schon_offen");
+        QTest::newRow("Hilfe schon offen") << true;
+        QTest::newRow("Hilfe vom Editor geoeffnet") << false;
+    }
     void modaler_editor_nach_der_hilfe_neu_gezeichnet()
     {
-        hilfe_schliessen();
-        QVERIFY(ohne_fenstereditor());
-        Grund_funktionen::alle_module_zuruecksetzen();
-        Textdaten::definiere_texte();
-        // The help is open already, as when the player read a page before he opened the editor.
+        QVERIFY(ohne_hilfe_und_fenstereditor());
+        QFETCH(bool, schon_offen);
+        // Open already, as when the player read a page before he opened the editor.
         TestOrdner ordner;
         const QString seite = bunte_seite(ordner);
-        QVERIFY(help_viewer::zeige_seite(seite));
+        if (schon_offen) {
+            QVERIFY(help_viewer::zeige_seite(seite));
+            QVERIFY(help_viewer::wenn_offen() && QTest::qWaitForWindowExposed(help_viewer::wenn_offen()));
+            QVERIFY(geladen(help_viewer::wenn_offen()->HTML_bereich, seite));
+            QVERIFY(!help_viewer::wenn_offen()->besitzer());
+        }
         QPointer<help_viewer> hilfe = help_viewer::wenn_offen();
-        QVERIFY(hilfe && QTest::qWaitForWindowExposed(hilfe));
-        QVERIFY(geladen(hilfe->HTML_bereich, seite));
-        QVERIFY(!hilfe->besitzer());
         QPointer<QWidget> editor = vyk_fensterdaten::zeige_modal();
         QVERIFY(editor && QTest::qWaitForWindowExposed(editor));
         QCOMPARE(QApplication::activeModalWidget(), editor.data());
@@ -328,8 +347,11 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(editor->pos(), QPoint(20, 100), 15000);
         // Asked for from the editor.
         QVERIFY(help_viewer::zeige_seite(seite));
-        QCOMPARE(help_viewer::wenn_offen(), hilfe.data());
-        QVERIFY(QTest::qWaitForWindowExposed(hilfe));
+        if (hilfe)
+            QCOMPARE(help_viewer::wenn_offen(), hilfe.data());
+        hilfe = help_viewer::wenn_offen();
+        QVERIFY(hilfe && QTest::qWaitForWindowExposed(hilfe));
+        QVERIFY(geladen(hilfe->HTML_bereich, seite));
         QCOMPARE(hilfe->besitzer(), editor.data());
         QVERIFY(hilfe->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
         // The offscreen platform keeps each window's pixels apart: what lies over a window shows
@@ -387,10 +409,7 @@ private slots:
     void hilfe_neben_dem_fragenden_fenster()
     {
         QFETCH(bool, modal);
-        hilfe_schliessen();
-        QVERIFY(ohne_fenstereditor());
-        Grund_funktionen::alle_module_zuruecksetzen();
-        Textdaten::definiere_texte();
+        QVERIFY(ohne_hilfe_und_fenstereditor());
         QWidget fenster;
         fenster.setWindowTitle(QStringLiteral("fragt"));
         fenster.resize(640, 480);
