@@ -17,6 +17,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QScreen>
+#include <QTimer>
 #include <QUrl>
 #include <QWebEngineDownloadRequest>
 #include <QWebEnginePage>
@@ -313,10 +314,18 @@ bool help_viewer::eventFilter(QObject* objekt, QEvent* ereignis)
 bool help_viewer::event(QEvent* ereignis)
 {
     // The web view's first page makes the toolkit build the window's native window anew, without
-    // the modal window it stands for, which would then block it and keep it behind: the new one
-    // is given it again.
-    if (ereignis->type() == QEvent::WinIdChange && internalWinId() && m_besitzer && windowHandle())
-        windowHandle()->setTransientParent(m_besitzer->window()->windowHandle());
+    // the modal window it stands for, which would then block it and keep it behind, and the
+    // window system places the new one where it likes: the new one is given that window again,
+    // and then the place the window had.
+    if (ereignis->type() == QEvent::WinIdChange && internalWinId()) {
+        if (m_besitzer && windowHandle())
+            windowHandle()->setTransientParent(m_besitzer->window()->windowHandle());
+        if (isVisible())
+            QTimer::singleShot(0, this, [this, lage = geometry()] {
+                if (isVisible() && !isMinimized() && geometry() != lage)
+                    setGeometry(lage);
+            });
+    }
     return html_fenster::event(ereignis);
 }
 
