@@ -232,6 +232,9 @@ private slots:
                                               << QPoint(296, 25);
         QTest::newRow("zu eng, linker Rand") << QRect(0, 0, 1366, 738) << QRect(500, 84, 800, 600) << QSize(1070, 713)
                                              << QPoint(0, 25);
+        // In a corner: pushed into the room's far corner it covers less than beside any side.
+        QTest::newRow("zu eng, Ecke") << QRect(0, 0, 1366, 738) << QRect(0, 0, 800, 500) << QSize(1070, 713)
+                                      << QPoint(296, 25);
         // A window as large as the room covers it wholly wherever it goes: it stays in the room.
         QTest::newRow("Fenster so gross wie der Schirm") << QRect(0, 0, 1366, 738) << QRect(0, 0, 1366, 738)
                                                          << QSize(1070, 738) << QPoint(296, 0);
