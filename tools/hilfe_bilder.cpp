@@ -5,8 +5,12 @@
 // journals of one player that the tests carry (16 to 22 April 2023, tests/data/journale) are read
 // in by the program's own rebuild, on that week's last evening; the carrier's cargo editor and the
 // colonisation window's carrier loading after a later session of the same journals, one with a
-// fleet carrier, drawn last. The first-start window finds the week where the game leaves its
-// journals under Linux, shown below a player's home folder.
+// fleet carrier, drawn last; the prospector results from a later mining session. The first-start
+// window finds the week where the game leaves its journals under Linux, shown below a player's
+// home folder. The main window's version line shows a fixed build date, so that a new build
+// changes no picture. What the pictures rely on (the week read in to its last evening, rows in
+// the lists they show) is checked: the tool ends with a message and exit code 1 where it is
+// missing.
 //
 //   cmake --build build/asan --target hilfe_bilder
 //   QT_QPA_PLATFORM=offscreen build/asan/hilfe_bilder Hilfe/bilder
@@ -20,6 +24,7 @@
 #include "core/grund_funktionen_zustand.h"
 #include "core/textdaten.h"
 #include "core/uhr.h"
+#include "journal/event_auswertung.h"
 #include "core/zentrale_variablen_festlegungen.h"
 #include "exploration/bio_referenz.h"
 #include "journal/seitenfenster.h"
@@ -36,6 +41,7 @@
 #include "ui/app/korvane_app.h"
 #include "ui/app/qt_plattform_dienste.h"
 #include "ui/app/seitenfenster_register.h"
+#include "ui/app/start_ablauf.h"
 #include "ui/einstellungen/einstellungs_fenster.h"
 #include "ui/erster_start/erster_start_fenster.h"
 #include "ui/fensterdaten/fensterdaten_fenster.h"
@@ -79,6 +85,31 @@ struct bild_dienste : korvane_test::AufzeichnendeDienste {
 int g_fehler = 0;
 // The scheduler's clock in ticks of 1/60 s, on across read-ins.
 qint64 g_takt = 0;
+
+// A check of what a picture relies on; a failed one is reported and makes the run fail.
+bool pruefe(bool gut, const QString& was)
+{
+    if (!gut) {
+        QTextStream(stderr) << "Prüfung fehlgeschlagen: " << was << "\n";
+        ++g_fehler;
+    }
+    return gut;
+}
+
+// The rows of the list `name` of `fenster`, -1 where there is no such list.
+int zeilen_in(const QWidget* fenster, const char* name)
+{
+    const auto* liste = fenster ? fenster->findChild<QAbstractItemView*>(QLatin1String(name)) : nullptr;
+    return liste && liste->model() ? liste->model()->rowCount() : -1;
+}
+
+// At least `mindestens` rows in the list `name` of `fenster`, for the picture `bild_name`.
+bool pruefe_zeilen(const QWidget* fenster, const char* name, int mindestens, const QString& bild_name)
+{
+    const int n = zeilen_in(fenster, name);
+    return pruefe(n >= mindestens, QStringLiteral("%1: %2 Zeilen in %3, erwartet mindestens %4")
+                                       .arg(bild_name).arg(n).arg(QLatin1String(name)).arg(mindestens));
+}
 
 void warte()
 {
@@ -203,6 +234,20 @@ bool waehle(QWidget* fenster, const char* name, const QString& text)
     return true;
 }
 
+// The read-in reached the last evening of the stretch it was to read (its last event within the
+// hour before `jetzt`) and knows a commander: otherwise the windows would show another stretch,
+// or nothing.
+void pruefe_eingelesen(const QDateTime& jetzt)
+{
+    const qint64 letzte = Event_auswertung::m_aktuelle_event_zeit;
+    const qint64 von = jetzt.addSecs(-3600).toString(QStringLiteral("yyyyMMddHHmmss")).toLongLong();
+    const qint64 bis = jetzt.toString(QStringLiteral("yyyyMMddHHmmss")).toLongLong();
+    pruefe(letzte >= von && letzte <= bis,
+           QStringLiteral("das Einlesen endet bei %1, nicht in der Stunde vor %2").arg(letzte).arg(bis));
+    pruefe(!Event_auswertung::cl_cmdrs.isEmpty() && Event_auswertung::w_aktueller_cmdr_index >= 0,
+           QStringLiteral("kein Commander eingelesen"));
+}
+
 // Reads the week in as "Datenzeitraum zum Einlesen: 14 Tage" does, through the program's rebuild
 // and the seven-day recompute that follows it, with the biological reference the program carries.
 void journale_einlesen(QWidget* haupt, const QString& ordner, const QDateTime& jetzt = woche_ende())
@@ -247,15 +292,50 @@ void journale_einlesen(QWidget* haupt, const QString& ordner, const QDateTime& j
     if (Ticks_neuberechnung::laeuft())
         Ticks_neuberechnung::zu_ende_fuehren();
     warte();
+    pruefe_eingelesen(jetzt);
     // The journals' own complaints (vouchers without a faction) stood on the error line for 30
     // seconds; the pictures show the line empty, as it is most of the time.
     Grund_funktionen::fehler_anzeige(QString());
 }
 
+
 void seitenfenster(Seitenfenster::fenster f, const QString& name)
 {
     const seitenfenster_register::eintrag* e = seitenfenster_register::finde(f);
     bild(e ? e->fenster() : nullptr, name);
+}
+
+// The week holds no mining: the prospector's results come from a later mining session of the
+// same player, its first prospector limpets' lines taken live, each at its own moment, as the
+// window shows them while the player mines. The clock goes back afterwards.
+void prospektor_bild()
+{
+    const QString name = QStringLiteral("Journal.2025-06-08T171834.01.log");
+    QFile datei(QDir(korvane_test::journal_ordner()).filePath(name));
+    if (!pruefe(datei.open(QIODevice::ReadOnly), QStringLiteral("Bergbau-Journal nicht gelesen: ") + datei.fileName()))
+        return;
+    const QDateTime vorher = Uhr::jetzt_utc();
+    int ergebnisse = 0;
+    while (!datei.atEnd() && ergebnisse < 3) {
+        const QString zeile = QString::fromUtf8(datei.readLine()).trimmed().remove(u'"');
+        const bool drohne = zeile.contains(QLatin1String("event:LaunchDrone, Type:Prospector"));
+        const bool ergebnis = zeile.contains(QLatin1String("event:ProspectedAsteroid"));
+        if (!drohne && !ergebnis)
+            continue;
+        const QDateTime zeit = QDateTime::fromString(
+            zeile.section(QStringLiteral("timestamp:"), 1).section(u',', 0, 0).trimmed(), Qt::ISODate);
+        Uhr::setze_jetzt(zeit.addSecs(2));
+        Event_auswertung::event_auswertung(zeile);
+        ergebnisse += ergebnis;
+    }
+    warte();
+    const seitenfenster_register::eintrag* e = seitenfenster_register::finde(Seitenfenster::fenster::prospektor);
+    QWidget* fenster = e ? e->fenster() : nullptr;
+    pruefe(ergebnisse == 3 && zeilen_in(fenster, "lb_prospektor_inhalt_anz") > 0,
+           QStringLiteral("prospektor: %1 Ergebnisse gelesen, %2 Zeilen im Fenster")
+               .arg(ergebnisse).arg(zeilen_in(fenster, "lb_prospektor_inhalt_anz")));
+    bild(fenster, QStringLiteral("prospektor"));
+    Uhr::setze_jetzt(vorher);
 }
 
 }
@@ -290,23 +370,35 @@ int main(int argc, char* argv[])
     if (!spiel_ordner.isValid() || !journale_bereitlegen(spiel_ordner.path()))
         return 1;
 
+    // The version line of the main window with a fixed build date: the pictures stay the same
+    // from one build to the next.
+    Grund_funktionen::e_version = start_ablauf::version_text().section(QStringLiteral(" vom "), 0, 0)
+                                  + QStringLiteral(" vom 22.04.2023");
     auto* haupt = new Haupt_fenster();
     {
         haupt->setAttribute(Qt::WA_DeleteOnClose);
         haupt->show();
         journale_einlesen(haupt, spiel_ordner.path());
+        // Per page the list its picture shows filled (none where the page shows no list of the
+        // week), and the rows it has at least.
         const struct {
             int tab;
             const char* unterleiste;
             int unterseite;
             const char* name;
+            const char* liste;
+            int zeilen;
         } seiten[] = {
-            {0, nullptr, 0, "hf_bgs_auswertung"},   {1, nullptr, 0, "hf_missionen"},
-            {2, nullptr, 0, "hf_exploration"},      {3, nullptr, 0, "hf_cmdr_daten"},
-            {4, "tp_routen_sb", 0, "hf_routen_rs"}, {4, "tp_routen_sb", 1, "hf_routen_fc"},
-            {4, "tp_routen_sb", 2, "hf_routen_pl"}, {5, "tp_Daten_auswertungs_panel_sb", 0, "hf_daten_ausw"},
-            {5, "tp_Daten_auswertungs_panel_sb", 1, "hf_daten_bear"},
-            {5, "tp_Daten_auswertungs_panel_sb", 2, "hf_daten_ravazi"},
+            {0, nullptr, 0, "hf_bgs_auswertung", "lb_bgs_ergebnisse", 1},
+            {1, nullptr, 0, "hf_missionen", "lb_aktive_missionen", 1},
+            {2, nullptr, 0, "hf_exploration", "LB_starsystem", 1},
+            {3, nullptr, 0, "hf_cmdr_daten", "lb_cmdr_daten", 1},
+            {4, "tp_routen_sb", 0, "hf_routen_rs", nullptr, 0},
+            {4, "tp_routen_sb", 1, "hf_routen_fc", nullptr, 0},
+            {4, "tp_routen_sb", 2, "hf_routen_pl", nullptr, 0},
+            {5, "tp_Daten_auswertungs_panel_sb", 0, "hf_daten_ausw", nullptr, 0},
+            {5, "tp_Daten_auswertungs_panel_sb", 1, "hf_daten_bear", "lb_anz_bio_daten", 1},
+            {5, "tp_Daten_auswertungs_panel_sb", 2, "hf_daten_ravazi", nullptr, 0},
         };
         for (const auto& s : seiten) {
             segment(haupt, "tp_main_tab_sb", s.tab);
@@ -321,6 +413,8 @@ int main(int argc, char* argv[])
                 for (auto* knopf : haupt->findChildren<QPushButton*>(QStringLiteral("pb_lade_bio_daten")))
                     if (knopf->isVisible() && knopf->isEnabled())
                         QTest::mouseClick(knopf, Qt::LeftButton);
+            if (s.liste)
+                pruefe_zeilen(haupt, s.liste, s.zeilen, QLatin1String(s.name));
             bild(haupt, QLatin1String(s.name));
         }
         segment(haupt, "tp_main_tab_sb", 5);
@@ -420,7 +514,7 @@ int main(int argc, char* argv[])
     schliesse_alle();
     seitenfenster(fenster::kompass, QStringLiteral("kompassfenster"));
     seitenfenster(fenster::fc_routen, QStringLiteral("fc_sprunganzeige"));
-    seitenfenster(fenster::prospektor, QStringLiteral("prospektor"));
+    prospektor_bild();
     seitenfenster(fenster::missions_waren, QStringLiteral("missionswaren"));
     seitenfenster(fenster::hval_explorer, QStringLiteral("interessante_planeten"));
     seitenfenster(fenster::weg_punkt_aufnehmen, QStringLiteral("wegpunkt_aufnehmen"));

@@ -1,6 +1,7 @@
 #include "core/fenster_positionen.h"
 #include "core/fenster_vorgaben.h"
 #include "core/grund_funktionen_zustand.h"
+#include "core/platz_neben.h"
 #include "core/zentrale_variablen_festlegungen.h"
 #include "support/test_umgebung.h"
 #include "programm/module_zuruecksetzen.h"
@@ -208,6 +209,49 @@ private slots:
         const auto& v = Grund_funktionen::cl_default_fenster_daten;
         QCOMPARE(v[0]->top, haupt_oben);
         QCOMPARE(v[3]->top, reihe_oben);
+    }
+
+    // A window opened for another (the help for the window that asked): beside it where the room
+    // allows, on the side with room; where no side has room, covering the least of it.
+    void platz_neben_dem_fragenden_data()
+    {
+        QTest::addColumn<QRect>("frei");
+        QTest::addColumn<QRect>("frager");
+        QTest::addColumn<QSize>("groesse");
+        QTest::addColumn<QPoint>("platz");
+        const QRect gross(0, 0, 1920, 1170);
+        const QSize hilfe(1070, 830);
+        QTest::newRow("rechts daneben") << gross << QRect(100, 100, 600, 400) << hilfe << QPoint(700, 100);
+        // Level with the window's top as far as the room's lower edge allows.
+        QTest::newRow("rechts, angehoben") << gross << QRect(20, 600, 800, 500) << hilfe << QPoint(820, 340);
+        QTest::newRow("links daneben") << gross << QRect(1200, 50, 700, 600) << hilfe << QPoint(130, 50);
+        QTest::newRow("darunter") << QRect(0, 0, 1366, 738) << QRect(0, 0, 1366, 270) << QSize(1070, 460) << QPoint(0, 270);
+        QTest::newRow("darueber") << gross << QRect(0, 700, 1920, 470) << QSize(1070, 600) << QPoint(0, 100);
+        // No side has room: at the side that leaves most of the window free.
+        QTest::newRow("zu eng, rechter Rand") << QRect(0, 0, 1366, 738) << QRect(100, 84, 800, 600) << QSize(1070, 713)
+                                              << QPoint(296, 25);
+        QTest::newRow("zu eng, linker Rand") << QRect(0, 0, 1366, 738) << QRect(500, 84, 800, 600) << QSize(1070, 713)
+                                             << QPoint(0, 25);
+        // In a corner: pushed into the room's far corner it covers less than beside any side.
+        QTest::newRow("zu eng, Ecke") << QRect(0, 0, 1366, 738) << QRect(0, 0, 800, 500) << QSize(1070, 713)
+                                      << QPoint(296, 25);
+        // A window as large as the room covers it wholly wherever it goes: it stays in the room.
+        QTest::newRow("Fenster so gross wie der Schirm") << QRect(0, 0, 1366, 738) << QRect(0, 0, 1366, 738)
+                                                         << QSize(1070, 738) << QPoint(296, 0);
+        // A room on a second screen, right of the first.
+        QTest::newRow("zweiter Schirm") << QRect(1920, 0, 1366, 738) << QRect(1950, 30, 200, 100) << QSize(1070, 700)
+                                        << QPoint(2150, 30);
+        // Wider than the room: at its left edge.
+        QTest::newRow("breiter als der Schirm") << QRect(0, 0, 1000, 700) << QRect(0, 0, 300, 200) << QSize(1070, 500)
+                                                << QPoint(0, 200);
+    }
+    void platz_neben_dem_fragenden()
+    {
+        QFETCH(QRect, frei);
+        QFETCH(QRect, frager);
+        QFETCH(QSize, groesse);
+        QFETCH(QPoint, platz);
+        QCOMPARE(platz_neben(frager, groesse, frei), platz);
     }
 
     // The data file keeps the row's design values as an older version placed it, so a record

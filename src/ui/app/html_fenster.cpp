@@ -1,5 +1,6 @@
 #include "ui/app/html_fenster.h"
 
+#include "core/platz_neben.h"
 #include "core/plattform_dienste.h"
 #include "core/zentrale_variablen_festlegungen.h"
 #include "routes/spansh_route_import.h"
@@ -10,17 +11,22 @@
 #include <QAction>
 #include <QApplication>
 #include <QChildEvent>
+#include <QFontInfo>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
+#include <QScreen>
+#include <QTimer>
 #include <QUrl>
 #include <QWebEngineDownloadRequest>
 #include <QWebEnginePage>
 #include <QWebEngineProfile>
 #include <QWebEngineScript>
 #include <QWebEngineScriptCollection>
+#include <QWebEngineSettings>
 #include <QWebEngineView>
+#include <QWindow>
 
 namespace {
 
@@ -210,23 +216,30 @@ void html_fenster::HTML_bereich_Download(QWebEngineDownloadRequest* download)
 
 // ---------------------------------------------------------------- help viewer
 
-help_viewer::help_viewer(QWidget* parent) : html_fenster(QStringLiteral("Korvane Hilfe"), false, 0, parent)
+help_viewer::help_viewer() : html_fenster(QStringLiteral("Korvane Hilfe"), false, 0, nullptr)
 {
     setObjectName(QStringLiteral("help_viewer"));
-    setWindowFlags(fenster_art(parent));
+    setWindowFlags(fenster_art(nullptr));
     setMinimumSize(massstab::px(QSize(1064, 200)));
     setMaximumSize(massstab::px(1064), 32000);
     // At a large font the window may be as high as the screen, not higher.
     resize(im_schirm_begrenzt(this, massstab::px(QSize(1064, 800))));
     seite_wie_das_programm();
-    if (parent)
-        parent->installEventFilter(this);
 }
 
 void help_viewer::seite_wie_das_programm()
 {
-    // The page's texts grow with the window scale, as every window's texts do.
+    // The page's texts grow with the window scale, as every window's texts do, and start from the
+    // windows' own text size (their design's 9 points), not the web engine's larger one.
     HTML_bereich->setZoomFactor(massstab::faktor());
+    QFont entwurf = QApplication::font();
+    entwurf.setPointSizeF(9);
+    const int text_px = QFontInfo(entwurf).pixelSize();
+    QWebEngineSettings* einstellungen = HTML_bereich->settings();
+    const double verhaeltnis = double(text_px) / einstellungen->fontSize(QWebEngineSettings::DefaultFontSize);
+    einstellungen->setFontSize(QWebEngineSettings::DefaultFixedFontSize,
+                               qRound(einstellungen->fontSize(QWebEngineSettings::DefaultFixedFontSize) * verhaeltnis));
+    einstellungen->setFontSize(QWebEngineSettings::DefaultFontSize, text_px);
     const QPalette p = palette();
     HTML_bereich->page()->setBackgroundColor(p.color(QPalette::Active, QPalette::Base));
     QWebEngineScript schema;
@@ -246,50 +259,101 @@ void help_viewer::seite_wie_das_programm()
 
 void help_viewer::gehoere_zu(QWidget* besitzer)
 {
-    if (parentWidget() == besitzer)
+    if (m_besitzer == besitzer)
         return;
-    if (QWidget* bisher = parentWidget())
-        bisher->removeEventFilter(this);
-    // A window of a modal window is not blocked by it and stays in front of it; its place and
-    // state stay as they were.
+    if (m_besitzer)
+        m_besitzer->removeEventFilter(this);
+    m_besitzer = besitzer;
+    // Kept on top where the modal window is; a change of the frame's kind hides the window, which
+    // then comes back at its place and in its state.
+    const Qt::WindowFlags art = fenster_art(besitzer);
     const bool sichtbar = isVisible();
-    const QRect lage = geometry();
-    const Qt::WindowStates zustand = windowState();
-    setParent(besitzer, fenster_art(besitzer));
-    setGeometry(lage);
-    setWindowState(zustand);
+    if (art != windowFlags()) {
+        const QRect lage = geometry();
+        const Qt::WindowStates zustand = windowState();
+        setWindowFlags(art);
+        setGeometry(lage);
+        setWindowState(zustand);
+    }
+    // The help stays a window of its own: made part of the modal window, that window would no
+    // longer be drawn again where the help had lain over it. A window standing for the modal one
+    // (its transient window) is not blocked by it, and the window system keeps it in front.
+    createWinId();
+    if (QWindow* fenster = windowHandle())
+        fenster->setTransientParent(besitzer ? besitzer->window()->windowHandle() : nullptr);
     if (besitzer)
         besitzer->installEventFilter(this);
-    if (sichtbar)
+    if (sichtbar && !isVisible())
         show();
+}
+
+void help_viewer::stelle_neben(const QWidget* frager)
+{
+    if (!frager || frager == this || !frager->isVisible() || !frager->screen())
+        return;
+    // Before its first showing the window has no frame yet: it gets one as the program's other
+    // windows have.
+    const QMargins rahmen = rahmen_fuer(this);
+    const QPoint ecke = platz_neben(frager->frameGeometry(), size().grownBy(rahmen), frager->screen()->availableGeometry());
+    const QRect lage(ecke + QPoint(rahmen.left(), rahmen.top()), size());
+    if (lage != geometry())
+        setGeometry(lage);
 }
 
 bool help_viewer::eventFilter(QObject* objekt, QEvent* ereignis)
 {
     // The modal window closes: the help window stays open on its own. A hide by the window system
     // (minimised) is no closing.
-    if (objekt == parentWidget() && ereignis->type() == QEvent::Hide && !ereignis->spontaneous()) {
+    if (objekt == m_besitzer && ereignis->type() == QEvent::Hide && !ereignis->spontaneous()) {
         gehoere_zu(nullptr);
         return false;
     }
     return html_fenster::eventFilter(objekt, ereignis);
 }
 
+bool help_viewer::event(QEvent* ereignis)
+{
+    // The web view's first page makes the toolkit build the window's native window anew, without
+    // the modal window it stands for, which would then block it and keep it behind, and the
+    // window system places the new one where it likes: the new one is given that window again,
+    // and then the place the window had.
+    if (ereignis->type() == QEvent::WinIdChange && internalWinId()) {
+        if (m_besitzer && windowHandle())
+            windowHandle()->setTransientParent(m_besitzer->window()->windowHandle());
+        if (isVisible())
+            QTimer::singleShot(0, this, [this, lage = geometry()] {
+                if (isVisible() && !isMinimized() && geometry() != lage)
+                    setGeometry(lage);
+            });
+    }
+    return html_fenster::event(ereignis);
+}
+
 help_viewer* help_viewer::instanz()
 {
-    return oeffne<help_viewer>(g_hilfe, [] { return new help_viewer(QApplication::activeModalWidget()); });
+    return oeffne<help_viewer>(g_hilfe, [] { return new help_viewer(); });
 }
 
 help_viewer* help_viewer::wenn_offen() { return g_hilfe; }
 
 bool help_viewer::zeige_seite(const QString& adresse)
 {
-    help_viewer* fenster = instanz();
-    // A modal window blocks every window but its own.
-    fenster->gehoere_zu(QApplication::activeModalWidget());
+    // The window that asked: a modal one blocks every other, else the one the player works in.
+    QWidget* modal = QApplication::activeModalWidget();
+    QWidget* frager = modal ? modal : QApplication::activeWindow();
+    const bool neu = !g_hilfe;
+    if (neu)
+        g_hilfe = new help_viewer();
+    help_viewer* fenster = g_hilfe;
+    if (frager == fenster)
+        frager = nullptr;
+    fenster->gehoere_zu(modal);
     // Out of the task bar, keeping its other state.
     if (fenster->isMinimized())
         fenster->setWindowState(fenster->windowState() & ~Qt::WindowMinimized);
+    // A help the player placed where it leaves the asking window free stays there.
+    if (frager && (neu || fenster->frameGeometry().intersects(frager->frameGeometry())))
+        fenster->stelle_neben(frager);
     fenster->show();
     fenster->raise();
     fenster->activateWindow();

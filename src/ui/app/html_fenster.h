@@ -3,6 +3,7 @@
 // the route planner (the Spansh fleet-carrier planner). Both have an address bar (an address field
 // and a load button) above a web view; the help viewer hides the bar.
 
+#include <QPointer>
 #include <QWidget>
 
 #include <functional>
@@ -58,18 +59,29 @@ public:
     // Shows the window in front (out of the task bar when it was minimised), writes `adresse`
     // into the address field and loads it; false (and the window closed) when the address cannot
     // be used. Asked for while a modal window is open, the help window belongs to that window
-    // until it closes, so that the page can be read, scrolled and closed beside it.
+    // until it closes, so that the page can be read, scrolled and closed beside it. A new window,
+    // or one lying over the window that asked (the modal one, else the active one), goes beside
+    // that window.
     static bool zeige_seite(const QString& adresse);
+
+    // The modal window the help window belongs to, or nullptr.
+    QWidget* besitzer() const { return m_besitzer; }
 
 protected:
     bool eventFilter(QObject* objekt, QEvent* ereignis) override;
+    bool event(QEvent* ereignis) override;
 
 private:
-    explicit help_viewer(QWidget* parent = nullptr);
+    help_viewer();
     // The window belongs to `besitzer` (a modal window), or to none for nullptr.
     void gehoere_zu(QWidget* besitzer);
-    // The pages take the program's colours and its window scale.
+    // Moves the window beside `frager`, on its screen, covering as little of it as the screen
+    // allows.
+    void stelle_neben(const QWidget* frager);
+    // The pages take the program's colours, its window scale and the windows' text size.
     void seite_wie_das_programm();
+
+    QPointer<QWidget> m_besitzer;
 };
 
 // The embedded route planner: a route CSV that the planner page offers as a Base64 data link is

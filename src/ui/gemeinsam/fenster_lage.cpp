@@ -119,10 +119,8 @@ QMargins rahmen_von(const QWidget* w)
 // Whether the player cannot size `w`: its least and largest size are the same.
 bool fest(const QWidget* w) { return w->minimumSize() == w->maximumSize(); }
 
-// The window's frame: its own once the window system has framed it. Before that, the largest
-// frame the window system gave a shown window of the program of the same kind, fixed in size or
-// sizable (a sizable window's lower edge is its grip and higher, under openbox 5 pixels against
-// 1), or of any shown window where none is of its kind.
+}
+
 QMargins rahmen_fuer(const QWidget* w)
 {
     if (const QMargins eigen = rahmen_von(w); !eigen.isNull())
@@ -141,8 +139,6 @@ QMargins rahmen_fuer(const QWidget* w)
             gleicher_art = groesser(gleicher_art, r);
     }
     return gleicher_art.isNull() ? irgendein : gleicher_art;
-}
-
 }
 
 bool ist_gerahmt(const QWidget* w) { return w && !rahmen_von(w).isNull(); }

@@ -1,4 +1,6 @@
+#include "core/textdaten.h"
 #include "core/zentrale_variablen_festlegungen.h"
+#include "programm/module_zuruecksetzen.h"
 #include "support/test_umgebung.h"
 #include "support/ui/farbschema.h"
 #include "support/ui/offscreen_schirm.h"
@@ -6,16 +8,20 @@
 #include "ui/app/html_fenster.h"
 #include "ui/app/korvane_app.h"
 #include "ui/app/qt_plattform_dienste.h"
+#include "ui/fensterdaten/fensterdaten_fenster.h"
+#include "ui/gemeinsam/fenster_lage.h"
 #include "ui/gemeinsam/massstab.h"
 
 #include <QLineEdit>
 #include <QMenu>
+#include <QPointer>
 #include <QProcess>
 #include <QPushButton>
 #include <QScreen>
 #include <QTemporaryDir>
 #include <QWebEnginePage>
 #include <QWebEngineView>
+#include <QWindow>
 #include <QtTest>
 
 using namespace korvane_test;
@@ -58,6 +64,72 @@ void hilfe_schliessen()
     if (!QTest::qWaitFor([] { return !help_viewer::wenn_offen(); }, 5000))
         qWarning("Das Hilfefenster ist nicht geschlossen");
 }
+
+// A help page all in one colour that no window of the program has: where it was drawn over a
+// window, what is left of it on the screen shows.
+QString bunte_seite(const TestOrdner& ordner)
+{
+    return QUrl::fromLocalFile(ordner.schreibe(QStringLiteral("Hilfe/bunt.html"),
+                                               "<!DOCTYPE html><html><body style=\"background-color:#ff00ff;margin:0\">"
+                                               "<div style=\"height:3000px\"></div></body></html>"))
+        .toString();
+}
+
+// The pixels of `w` as the screen shows them now (under a window system, what is really on the
+// screen where the window lies), counted where they have the page's colour.
+int seitenfarbe_auf_dem_schirm(QWidget* w)
+{
+    const QImage bild = w->screen()->grabWindow(w->winId()).toImage().convertToFormat(QImage::Format_RGB32);
+    int n = 0;
+    for (int y = 0; y < bild.height(); ++y) {
+        const QRgb* zeile = reinterpret_cast<const QRgb*>(bild.constScanLine(y));
+        for (int x = 0; x < bild.width(); ++x)
+            if (qRed(zeile[x]) > 230 && qGreen(zeile[x]) < 30 && qBlue(zeile[x]) > 230)
+                ++n;
+    }
+    return n;
+}
+
+// Whether the screen shows `w` as it draws itself now: its screen pixels and its own drawing
+// differ in at most one in fifty.
+bool wie_gezeichnet(QWidget* w)
+{
+    const QImage schirm = w->screen()->grabWindow(w->winId()).toImage().convertToFormat(QImage::Format_RGB32);
+    const QImage selbst = w->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    if (schirm.size() != selbst.size())
+        return false;
+    qint64 anders = 0;
+    for (int y = 0; y < schirm.height(); ++y)
+        for (int x = 0; x < schirm.width(); ++x)
+            if (schirm.pixel(x, y) != selbst.pixel(x, y))
+                ++anders;
+    return anders * 50 <= qint64(schirm.width()) * schirm.height();
+}
+
+// No positions editor open, nor one closed and not yet gone: the next one is made anew.
+bool ohne_fenstereditor()
+{
+    if (QWidget* alt = vyk_fensterdaten::wenn_offen())
+        alt->close();
+    return QTest::qWaitFor([] {
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        return !vyk_fensterdaten::wenn_offen();
+    }, 10000);
+}
+
+// No help window and no positions editor open, the program's state as at its start: the editor
+// needs the text table.
+bool ohne_hilfe_und_fenstereditor()
+{
+    hilfe_schliessen();
+    if (!ohne_fenstereditor())
+        return false;
+    Grund_funktionen::alle_module_zuruecksetzen();
+    Textdaten::definiere_texte();
+    return !help_viewer::wenn_offen();
+}
+
+QString lage_text(const QRect& r) { return QStringLiteral("%1,%2 %3x%4").arg(r.left()).arg(r.top()).arg(r.width()).arg(r.height()); }
 
 }
 
@@ -233,8 +305,162 @@ private slots:
             const double breite = im_seite(ansicht, QStringLiteral("window.innerWidth")).toDouble();
             QVERIFY2(qAbs(breite - ansicht->width() / faktor) <= 2,
                      qPrintable(QStringLiteral("%1 statt %2").arg(breite).arg(ansicht->width() / faktor)));
+            // Its text starts from the windows' text size, the design's 9 points, which the factor
+            // makes as large as the windows' texts.
+            QFont entwurf = QApplication::font();
+            entwurf.setPointSizeF(9);
+            QCOMPARE(im_seite(ansicht, QStringLiteral("getComputedStyle(document.body).fontSize")).toString(),
+                     QStringLiteral("%1px").arg(QFontInfo(entwurf).pixelSize()));
         }
         hilfe_schliessen();
+    }
+
+    // The help asked for from the modal positions editor (open already, or opened by it) lies over
+    // it in front, is minimised, comes back and is moved off: each time the editor is drawn again
+    // where the page lay, on the screen itself (under a window system what really shows there),
+    // and the page still takes input.
+    void modaler_editor_nach_der_hilfe_neu_gezeichnet_data()
+    {
+        QTest::addColumn<bool>("schon_offen");
+        QTest::newRow("Hilfe schon offen") << true;
+        QTest::newRow("Hilfe vom Editor geoeffnet") << false;
+    }
+    void modaler_editor_nach_der_hilfe_neu_gezeichnet()
+    {
+        QVERIFY(ohne_hilfe_und_fenstereditor());
+        QFETCH(bool, schon_offen);
+        // Open already, as when the player read a page before he opened the editor.
+        TestOrdner ordner;
+        const QString seite = bunte_seite(ordner);
+        if (schon_offen) {
+            QVERIFY(help_viewer::zeige_seite(seite));
+            QVERIFY(help_viewer::wenn_offen() && QTest::qWaitForWindowExposed(help_viewer::wenn_offen()));
+            QVERIFY(geladen(help_viewer::wenn_offen()->HTML_bereich, seite));
+            QVERIFY(!help_viewer::wenn_offen()->besitzer());
+        }
+        QPointer<help_viewer> hilfe = help_viewer::wenn_offen();
+        QPointer<QWidget> editor = vyk_fensterdaten::zeige_modal();
+        QVERIFY(editor && QTest::qWaitForWindowExposed(editor));
+        QCOMPARE(QApplication::activeModalWidget(), editor.data());
+        // With room beside it for the help.
+        editor->move(20, 100);
+        QTRY_COMPARE_WITH_TIMEOUT(editor->pos(), QPoint(20, 100), 15000);
+        // Asked for from the editor.
+        QVERIFY(help_viewer::zeige_seite(seite));
+        if (hilfe)
+            QCOMPARE(help_viewer::wenn_offen(), hilfe.data());
+        hilfe = help_viewer::wenn_offen();
+        QVERIFY(hilfe && QTest::qWaitForWindowExposed(hilfe));
+        QVERIFY(geladen(hilfe->HTML_bereich, seite));
+        QCOMPARE(hilfe->besitzer(), editor.data());
+        QVERIFY(hilfe->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+        // The offscreen platform keeps each window's pixels apart: what lies over a window shows
+        // only on a real screen.
+        const bool schirm = !QGuiApplication::platformName().startsWith(QLatin1String("offscreen"));
+        const auto bedeckt = [&] { return !schirm || seitenfarbe_auf_dem_schirm(editor) > editor->width() * editor->height() / 4; };
+        const auto rest = [&](const char* wann) {
+            return QStringLiteral("%1 Punkte der Seite %2").arg(seitenfarbe_auf_dem_schirm(editor)).arg(QLatin1String(wann));
+        };
+        // Over the editor, as the player drags it there.
+        const QRect daneben(QPoint(editor->frameGeometry().right() + 40, editor->y()), hilfe->size());
+        hilfe->move(editor->pos());
+        QTRY_VERIFY_WITH_TIMEOUT(bedeckt(), 15000);
+
+        hilfe->showMinimized();
+        QTRY_VERIFY(hilfe->isMinimized());
+        QTRY_VERIFY2_WITH_TIMEOUT(seitenfarbe_auf_dem_schirm(editor) == 0, qPrintable(rest("nach dem Minimieren")), 15000);
+        // The editor itself stays on the screen, drawn as it is.
+        QVERIFY(editor->isVisible() && !editor->isMinimized());
+        QTRY_VERIFY_WITH_TIMEOUT(wie_gezeichnet(editor), 15000);
+
+        QVERIFY(help_viewer::zeige_seite(seite));
+        QVERIFY(!hilfe->isMinimized());
+        hilfe->move(editor->pos());
+        QTRY_VERIFY_WITH_TIMEOUT(bedeckt(), 15000);
+        hilfe->setGeometry(daneben);
+        QTRY_VERIFY2_WITH_TIMEOUT(!hilfe->frameGeometry().intersects(editor->frameGeometry()),
+                                  qPrintable(lage_text(hilfe->frameGeometry()) + QStringLiteral(" über ")
+                                             + lage_text(editor->frameGeometry())), 15000);
+        QTRY_VERIFY2_WITH_TIMEOUT(seitenfarbe_auf_dem_schirm(editor) == 0, qPrintable(rest("nach dem Wegziehen")), 15000);
+        QTRY_VERIFY_WITH_TIMEOUT(wie_gezeichnet(editor), 15000);
+
+        // The page still takes a key from the window system while the editor is modal.
+        hilfe->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(hilfe));
+        hilfe->HTML_bereich->setFocus();
+        QTest::keyClick(hilfe->windowHandle(), Qt::Key_End);
+        QTRY_VERIFY_WITH_TIMEOUT(im_seite(hilfe->HTML_bereich, QStringLiteral("window.scrollY")).toDouble() > 0, 30000);
+        QCOMPARE(QApplication::activeModalWidget(), editor.data());
+        editor->close();
+        QTRY_VERIFY(!hilfe->besitzer());
+        hilfe_schliessen();
+        QVERIFY(ohne_fenstereditor());
+    }
+
+    // The help opens beside the window that asked for it (the active window, or the modal one),
+    // not over it; asked for again after the player put it over that window, it goes beside it
+    // again; put where it leaves the window free, it stays there.
+    void hilfe_neben_dem_fragenden_fenster_data()
+    {
+        QTest::addColumn<bool>("modal");
+        QTest::newRow("Fenster") << false;
+        QTest::newRow("modaler Fenstereditor") << true;
+    }
+    void hilfe_neben_dem_fragenden_fenster()
+    {
+        QFETCH(bool, modal);
+        QVERIFY(ohne_hilfe_und_fenstereditor());
+        QWidget fenster;
+        fenster.setWindowTitle(QStringLiteral("fragt"));
+        fenster.resize(640, 480);
+        QPointer<QWidget> frager = &fenster;
+        if (modal)
+            frager = vyk_fensterdaten::zeige_modal();
+        else
+            fenster.show();
+        frager->move(120, 90);
+        QTRY_COMPARE_WITH_TIMEOUT(frager->pos(), QPoint(120, 90), 15000);
+        QVERIFY(frager && QTest::qWaitForWindowExposed(frager));
+        frager->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(frager));
+        if (!QGuiApplication::platformName().startsWith(QLatin1String("offscreen")))
+            QTRY_VERIFY_WITH_TIMEOUT(ist_gerahmt(frager), 15000);
+        const auto frei = [&] {
+            return !help_viewer::wenn_offen()->frameGeometry().intersects(frager->frameGeometry());
+        };
+        const auto text = [&] {
+            return QStringLiteral("Hilfe %1, Fenster %2").arg(lage_text(help_viewer::wenn_offen()->frameGeometry()),
+                                                               lage_text(frager->frameGeometry()));
+        };
+        TestOrdner ordner;
+        const QString seite = hilfe_seite(ordner, QStringLiteral("seite.html"));
+        QVERIFY(help_viewer::zeige_seite(seite));
+        help_viewer* hilfe = help_viewer::wenn_offen();
+        QVERIFY(QTest::qWaitForWindowExposed(hilfe));
+        QTRY_VERIFY2_WITH_TIMEOUT(frei(), qPrintable(text()), 15000);
+        const QRect schirm = frager->screen()->availableGeometry();
+        QVERIFY2(schirm.contains(hilfe->frameGeometry()), qPrintable(text()));
+
+        // Put over it by the player: asked for again, beside it again.
+        hilfe->move(frager->pos());
+        QTRY_VERIFY_WITH_TIMEOUT(!frei(), 15000);
+        frager->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(frager));
+        QVERIFY(help_viewer::zeige_seite(seite));
+        QTRY_VERIFY2_WITH_TIMEOUT(frei(), qPrintable(text()), 15000);
+
+        // Put elsewhere, leaving the window free: it stays there.
+        const QPoint platz(schirm.left() + schirm.width() - hilfe->frameGeometry().width(), schirm.top());
+        hilfe->move(platz);
+        QTRY_COMPARE_WITH_TIMEOUT(hilfe->pos(), platz, 15000);
+        QVERIFY2(frei(), qPrintable(text()));
+        frager->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(frager));
+        // Seen at once: a late answer of the window system to an earlier move cannot blur it.
+        QVERIFY(help_viewer::zeige_seite(seite));
+        QCOMPARE(hilfe->pos(), platz);
+        hilfe_schliessen();
+        QVERIFY(ohne_fenstereditor());
     }
 
     // The pages take the program's scheme: in the dark one the page and its texts have the
