@@ -71,6 +71,9 @@ public:
     // What the player is told where speech is asked for and no engine speaks.
     static QString keine_sprachausgabe_text(const QString& text);
     static QString keine_sprachausgabe_hinweis();
+    // The notice for where speech was asked for and none came: why, as far as the platform
+    // knows (no engine set up, or one set up whose server does not answer).
+    virtual QString sprachausgabe_hinweis();
 
     // Plays the notification of a sound index once: -1 the system beep, 0 to 5 the built-in
     // sounds in the order of the settings pop-up, any other index nothing.
