@@ -419,6 +419,10 @@ int main(int argc, char* argv[])
 {
     if (qEnvironmentVariableIsSet("KORVANE_TEST_SPRACH_ENDE"))
         return ende_als_programm(argc, argv);
+    // A window thread held by the engine ends the test with a failure in a minute and a half
+    // instead of at the test run's own limit.
+    if (!qEnvironmentVariableIsSet("QTEST_FUNCTION_TIMEOUT"))
+        qputenv("QTEST_FUNCTION_TIMEOUT", "90000");
     Korvane app(argc, argv);
     init_test_umgebung();
     tst_sprach_ausgabe test;
