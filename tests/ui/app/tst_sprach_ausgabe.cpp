@@ -163,6 +163,23 @@ private:
 
 QString nicht_gesprochen(const QString& text) { return plattform_dienste::keine_sprachausgabe_text(text); }
 
+// A speech server of the given kind in a folder of its own, and the program's platform services
+// speaking to it, installed while this lives. The services go before the server: their end
+// finds the server still holding the text.
+struct sprach_umgebung {
+    explicit sprach_umgebung(sprach_server::art a)
+        : server(a, o.datei(QStringLiteral("speechd.sock"))), adresse(o.datei(QStringLiteral("speechd.sock"))),
+          vorher(setze_dienste(&plattform))
+    {
+    }
+    ~sprach_umgebung() { setze_dienste(vorher); }
+    TestOrdner o;
+    sprach_server server;
+    server_adresse adresse;
+    qt_plattform_dienste plattform;
+    plattform_dienste* vorher;
+};
+
 void haengende_server_zeilen()
 {
     QTest::addColumn<int>("art");
@@ -269,13 +286,9 @@ private slots:
     void ansage_live()
     {
         QFETCH(int, art);
-        TestOrdner o;
-        sprach_server server(sprach_server::art(art), o.datei(QStringLiteral("speechd.sock")));
+        sprach_umgebung u{sprach_server::art(art)};
+        const sprach_server& server = u.server;
         QVERIFY(server.lauscht());
-        server_adresse adresse(o.datei(QStringLiteral("speechd.sock")));
-        qt_plattform_dienste plattform;
-        plattform_dienste* vorher = setze_dienste(&plattform);
-        const auto zurueck = qScopeGuard([vorher] { setze_dienste(vorher); });
         QSignalSpy fehlerzeile(&aenderungs_meldungen::spiel_zustand(), &spiel_zustand_meldungen::fehler_zeile);
         TestUhr uhr(QStringLiteral("2025-03-14 18:22:25"));
         zvf::w_flag_ton_auswahl = 2;
@@ -305,14 +318,10 @@ private slots:
     void einstellungen_test()
     {
         QFETCH(int, art);
-        TestOrdner o;
-        sprach_server server(sprach_server::art(art), o.datei(QStringLiteral("speechd.sock")));
+        sprach_umgebung u{sprach_server::art(art)};
+        const sprach_server& server = u.server;
         QVERIFY(server.lauscht());
-        server_adresse adresse(o.datei(QStringLiteral("speechd.sock")));
-        qt_plattform_dienste plattform;
-        plattform_dienste* vorher = setze_dienste(&plattform);
-        const auto zurueck = qScopeGuard([vorher] {
-            setze_dienste(vorher);
+        const auto zurueck = qScopeGuard([] {
             if (auto* f = vyk_einstellungen::wenn_offen()) {
                 f->close();
                 QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -396,15 +405,13 @@ private slots:
     // error line stays empty.
     void sprechender_server()
     {
-        TestOrdner o;
-        sprach_server server(sprach_server::art::spricht, o.datei(QStringLiteral("speechd.sock")));
+        sprach_umgebung u(sprach_server::art::spricht);
+        const sprach_server& server = u.server;
         QVERIFY(server.lauscht());
-        server_adresse adresse(o.datei(QStringLiteral("speechd.sock")));
-        qt_plattform_dienste plattform;
         QSignalSpy fehlerzeile(&aenderungs_meldungen::spiel_zustand(), &spiel_zustand_meldungen::fehler_zeile);
         const QStringList texte{QStringLiteral("Nachricht von Kira"), QStringLiteral("Hallo da"), QStringLiteral("System ist unentdeckt")};
         for (const QString& t : texte)
-            QVERIFY(plattform.sprich(t));
+            QVERIFY(u.plattform.sprich(t));
         QTRY_COMPARE_WITH_TIMEOUT(server.texte(), texte, k_warte_ms);
         // The last one's end is reported too.
         QTest::qWait(300);
