@@ -17,6 +17,7 @@
 #include "ui/app/korvane_app.h"
 #include "ui/app/qt_plattform_dienste.h"
 #include "ui/app/sprach_arbeiter.h"
+#include "ui/app/sprach_ausgabe.h"
 #include "ui/einstellungen/einstellungs_fenster.h"
 
 #include <QElapsedTimer>
@@ -399,6 +400,22 @@ private slots:
         QVERIFY2(stelle >= 0, qPrintable(ausgabe));
         const qint64 fenster_ms = QStringView(ausgabe).mid(stelle + 19).split(u'\n').constFirst().trimmed().toLongLong();
         QVERIFY2(fenster_ms >= 0 && fenster_ms < k_antwort_ms, qPrintable(ausgabe));
+    }
+
+    // After a text the engine did not end, the next ones are not kept waiting: asked for at once
+    // they are refused (the error line tells); once the pause is over the engine is tried again
+    // and the server gets the text.
+    void neuer_versuch_nach_der_pause()
+    {
+        sprach_umgebung u{sprach_server::art::endlos};
+        QVERIFY(u.server.lauscht());
+        QSignalSpy fehlerzeile(&aenderungs_meldungen::spiel_zustand(), &spiel_zustand_meldungen::fehler_zeile);
+        QVERIFY(u.plattform.sprich(QStringLiteral("eins")));
+        QTRY_COMPARE_WITH_TIMEOUT(texte(fehlerzeile), QStringList{nicht_gesprochen(QStringLiteral("eins"))}, k_warte_ms);
+        QVERIFY(!u.plattform.sprich(QStringLiteral("zwei")));
+        QTest::qWait(int(sprach_ausgabe::k_pause_nach_fehler.count()) + 200);
+        QVERIFY(u.plattform.sprich(QStringLiteral("drei")));
+        QTRY_COMPARE_WITH_TIMEOUT(u.server.texte(), (QStringList{QStringLiteral("eins"), QStringLiteral("drei")}), k_warte_ms);
     }
 
     // A server that speaks gets every text in the order asked, one after the other's end, and the
