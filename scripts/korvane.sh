@@ -18,8 +18,9 @@ PAKETE=(cmake ninja-build g++ ccache pkg-config procps
         # Speech that speaks German without a network: Qt's plug-in for speech-dispatcher, which
         # speaks through espeak-ng (its module is only a recommendation, so it is named here).
         qt6-speech-speechd-plugin speech-dispatcher speech-dispatcher-espeak-ng)
-# A real X server and a small window manager for the window-placement tests (xprop to wait for it).
-if [ "$MODUS" = test ]; then PAKETE+=(xvfb openbox x11-utils); fi
+# A real X server and a small window manager for the window-placement tests (xprop to wait for it),
+# and xdotool for their clicks and keys through the X server.
+if [ "$MODUS" = test ]; then PAKETE+=(xvfb openbox x11-utils xdotool); fi
 
 installiere_fehlende() {
     local fehlend=()

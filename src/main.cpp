@@ -40,11 +40,15 @@ int main(int argc, char* argv[])
     Korvane app(argc, argv);
     qt_plattform_dienste plattform;
     setze_dienste(&plattform);
+    app.sitzungs_ende_abfangen();
 
     int rc = 0;
     bool weiter = true;
     try {
-        if (app.Event_Opening(Korvane::programm_schritte()) == start_ablauf::start_weg::beendet) {
+        // An end asked for while the start was still running (a signal served by one of its
+        // dialogs) ends the program here: the event loop was not running to take it.
+        if (app.Event_Opening(Korvane::programm_schritte()) == start_ablauf::start_weg::beendet
+            || plattform.ende_angefordert()) {
             rc = plattform.ende_angefordert().value_or(0);
             weiter = false;
         }

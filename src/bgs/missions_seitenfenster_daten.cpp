@@ -125,22 +125,29 @@ int faellige_fenster_hoehe(int listen_oben, int zeilen_hoehe, int zeilen, pixel_
     return std::min(entwurf_px(px, 700), std::max(entwurf_px(px, 70), hoehe));
 }
 
-QList<int> faellige_spalten_breiten(const QList<double>& gemessen, int listen_breite, int zugabe)
+QList<int> faellige_spalten_breiten(const QList<double>& gemessen, int listen_breite, int zugabe, const QList<int>& kopf)
 {
     QList<int> breiten;
-    for (double w : gemessen)
-        breiten.append(int(w + 1) + zugabe);
-    if (breiten.size() != 4 || faellige_spalten_summe(gemessen, zugabe) >= listen_breite)
+    for (qsizetype k = 0; k < gemessen.size(); ++k)
+        breiten.append(std::max(int(gemessen[k] + 1) + zugabe, kopf.value(k)));
+    if (breiten.size() != 4)
         return {};
-    breiten[3] = listen_breite - breiten[0] - breiten[1] - breiten[2];
+    if (faellige_spalten_summe(gemessen, zugabe, kopf) < listen_breite) {
+        breiten[3] = listen_breite - breiten[0] - breiten[1] - breiten[2];
+        return breiten;
+    }
+    // A long commander's name or target must not leave the mission's text a few letters.
+    breiten[1] = std::min(breiten[1], std::max(kopf.value(1), int(listen_breite * 22 / 100.0)));
+    breiten[3] = std::min(breiten[3], std::max(kopf.value(3), int(listen_breite * 29 / 100.0)));
+    breiten[2] = std::max(kopf.value(2), listen_breite - breiten[0] - breiten[1] - breiten[3]);
     return breiten;
 }
 
-int faellige_spalten_summe(const QList<double>& gemessen, int zugabe)
+int faellige_spalten_summe(const QList<double>& gemessen, int zugabe, const QList<int>& kopf)
 {
     int summe = 0;
-    for (double w : gemessen)
-        summe += int(w + 1) + zugabe;
+    for (qsizetype k = 0; k < gemessen.size(); ++k)
+        summe += std::max(int(gemessen[k] + 1) + zugabe, kopf.value(k));
     return summe;
 }
 

@@ -49,11 +49,16 @@ faellige_anzeige faellige_missionen_ermitteln();
 // 70, at most 700 (design pixels, through `px`); the rows' part follows their height.
 int faellige_fenster_hoehe(int listen_oben, int zeilen_hoehe, int zeilen, pixel_regel px = nullptr);
 // The columns' widths from the measured widths of the longest texts: the first three whole
-// widths and the rest for the fourth; empty when they do not fit into `listen_breite`.
-// `zugabe` is what a cell needs beside its text (the painter's margins), added to each column.
-QList<int> faellige_spalten_breiten(const QList<double>& gemessen, int listen_breite, int zugabe = 0);
-// The width all four columns need at their measured widths, `zugabe` added to each.
-int faellige_spalten_summe(const QList<double>& gemessen, int zugabe = 0);
+// widths and the rest for the fourth. `zugabe` is what a cell needs beside its text (the
+// painter's margins), added to each column; `kopf` what each heading needs: no column is
+// narrower. Where they do not fit into `listen_breite`, the time keeps its width, the commander
+// and the target take what they need up to the design's shares of the list (22 % and 29 %) and
+// the text the rest. Empty without four widths.
+QList<int> faellige_spalten_breiten(const QList<double>& gemessen, int listen_breite, int zugabe = 0,
+                                    const QList<int>& kopf = {});
+// The width all four columns need at their measured widths, `zugabe` added to each, each at
+// least as wide as its heading needs (`kopf`).
+int faellige_spalten_summe(const QList<double>& gemessen, int zugabe = 0, const QList<int>& kopf = {});
 // The value a header click sorts column `spalte` by: "Text" by the whole number its first word
 // begins with, "Ziel" by the number the whole cell begins with (0 where there is none). The
 // other columns have none (std::nullopt) and sort by their text.

@@ -6,6 +6,7 @@
 #include "core/basiczusatzfunktionen.h"
 #include "core/ed_tick_ergebnis.h"
 #include "core/grund_funktionen_hilfe.h"
+#include "core/grund_funktionen_zustand.h"
 #include "core/grund_funktionen_zeit.h"
 #include "core/textdaten.h"
 #include "core/aenderungs_meldungen.h"
@@ -21,6 +22,7 @@
 #include <QTime>
 #include <QTimeZone>
 
+#include <algorithm>
 #include <optional>
 #include <utility>
 
@@ -238,11 +240,12 @@ QString neuer_tick_hinweis()
 
 void neuen_tick_ankuendigen()
 {
-    const qint64 gewaehlt = w_tick_pop_up_auswahl;
+    // The tick chosen before stays chosen, whoever chose it: putting the new tick at the front
+    // moved the chosen index one row down with its tick. With none chosen the new tick is.
+    const qint64 gewaehlt = Grund_funktionen::w_akt_bgs_tick_index;
     tick_pop_up_belegen();
-    // The tick chosen before stays chosen; the new tick took the first row.
     const qint64 letzte_zeile = e_tick_pop_up_zeilen.size() - 1;
-    waehle_tick_pop_up_zeile(gewaehlt < letzte_zeile ? gewaehlt + 1 : gewaehlt);
+    waehle_tick_pop_up_zeile(std::min(std::max<qint64>(gewaehlt, 0), letzte_zeile));
     auto& meldungen = aenderungs_meldungen::ticks();
     if (Grund_funktionen::pflicht_empfaenger(meldungen, &tick_meldungen::neu_berechnen_angefordert, "neu_berechnen_angefordert"))
         emit meldungen.neu_berechnen_angefordert(true);
@@ -295,7 +298,7 @@ void tick_pop_up_belegen()
 
 void waehle_tick_pop_up_zeile(qint64 zeile)
 {
-    w_tick_pop_up_auswahl = zeile;
+    Grund_funktionen::w_akt_bgs_tick_index = zeile;
     emit aenderungs_meldungen::ticks().pop_up_auswahl_geaendert(zeile);
 }
 

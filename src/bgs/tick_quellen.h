@@ -123,6 +123,7 @@ void tick_abruf_abbrechen();
 // tick of the last seven days, newest first, as the tick time in the display zone); the
 // selection is left to the caller.
 void tick_pop_up_belegen();
-// The logic chooses row `zeile` of the tick pop-up (-1: none).
+// The logic chooses row `zeile` of the tick pop-up (-1: none); the chosen tick is one value,
+// `Grund_funktionen::w_akt_bgs_tick_index`, whether the program or the player chose it.
 void waehle_tick_pop_up_zeile(qint64 zeile);
 }

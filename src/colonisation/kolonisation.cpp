@@ -77,6 +77,10 @@ qint64 checke_auf_baum(const QString& market_id)
     QList<qint64> per_markt;
     QList<qint64> per_name;
     const QString site = baustellen_name(station);
+    // A project named after the station as the game shows it (the colonisation ship's
+    // "System Colonisation Ship" for its key "$EXT_PANEL_ColonisationShip:#index=1;").
+    const QString& anzeige = Event_auswertung::e_aktuelle_station_anzeige;
+    const QString anzeige_site = baustellen_name(anzeige);
     const bool schiff = station.contains(u"ColonisationShip", Qt::CaseInsensitive);
     for (qsizetype i = 0; i < cl_aktive_kolonisationen.size(); ++i) {
         const auto& p = cl_aktive_kolonisationen.at(i);
@@ -90,7 +94,10 @@ qint64 checke_auf_baum(const QString& market_id)
             continue;
         // A plan activated without a station name follows the system's colonisation ship.
         const bool ist_schiff = schiff && bzf::gleich(p->e_station_name.trimmed(), u"ColonisationShip");
-        if (ist_schiff || bzf::gleich(p->e_station_name.trimmed(), site) || bzf::gleich(p->e_station_name.trimmed(), station.trimmed()))
+        const QString name = p->e_station_name.trimmed();
+        const bool nach_anzeige = !anzeige.trimmed().isEmpty()
+            && (bzf::gleich(name, anzeige_site) || bzf::gleich(name, anzeige.trimmed()));
+        if (ist_schiff || bzf::gleich(name, site) || bzf::gleich(name, station.trimmed()) || nach_anzeige)
             per_name.append(i);
     }
     if (!per_markt.isEmpty())

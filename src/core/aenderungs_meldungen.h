@@ -88,7 +88,7 @@ signals:
     void ergebnisse_geaendert(qint64 tick_index, bool alle);
     // The rows of the tick pop-up were computed anew (`Event_auswertung::e_tick_pop_up_zeilen`).
     void pop_up_zeilen_geaendert();
-    // The logic chose a row of the tick pop-up (`Event_auswertung::w_tick_pop_up_auswahl`).
+    // The logic chose a row of the tick pop-up (`Grund_funktionen::w_akt_bgs_tick_index`).
     void pop_up_auswahl_geaendert(qint64 zeile);
     // A new tick was announced; the notice's text.
     void neuer_tick(const QString& text);
@@ -230,6 +230,9 @@ signals:
     void ladungskapazitaet_geaendert(qint64 zeit, qint64 cmdr_index);
     // The carrier-loading list of that commander's carrier as of `zeit`.
     void fc_beladung_geaendert(qint64 zeit, qint64 cmdr_index);
+    // The cargo of commander `cmdr_index`'s carrier was changed by hand in the carrier-cargo
+    // editor: a view that shows that carrier shows the stored cargo anew.
+    void fc_ladung_bearbeitet(qint64 cmdr_index);
     // A journal event changed the goods of followed project `index`.
     void projekt_geaendert(qint64 index);
     // Commander `cmdr_index` handed `menge` of `ware` to a construction site: the ship's cargo

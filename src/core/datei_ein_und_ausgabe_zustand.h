@@ -7,6 +7,7 @@
 
 #include <QHash>
 #include <QList>
+#include <QSet>
 #include <QString>
 #include <QStringList>
 
@@ -94,7 +95,10 @@ using staende_nach_pfad = QHash<QString, abschluss_stand>;
     /* the backup copies were offered once this run; a second failure does not offer them again */ \
     X(bool, flag_sicherung_angeboten, false)                                                       \
     /* a number of the settings record being read lay outside its range and took its default    */ \
-    X(bool, flag_wert_ausser_bereich, false)
+    X(bool, flag_wert_ausser_bereich, false)                                                       \
+    /* files of the journal folder passed over as no plain file, told once each in the log: a   */ \
+    /* reader that looks again every second would fill it otherwise                              */ \
+    X(QSet<QString>, e_uebergangene_dateien, {})
 
 namespace Datei_ein_und_ausgabe {
 

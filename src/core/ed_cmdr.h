@@ -54,6 +54,12 @@ public:
     // read before begins (0: none). A change line of that second (materials collected, say) is
     // then in the record already and is not counted again; the lines of a later second are.
     qint64 m_gelesen_bis = 0;
+    // Not stored: the journal file and line of the trade that last moved the stamp, while the
+    // stamp is still that trade's second. Another line of the same second is a new event; the
+    // same line or an earlier one of that file, evaluated again, is not.
+    QString e_stempel_datei;
+    qint64 m_stempel_zeile = -1;
+    qint64 m_stempel_zeile_zeit = 0;
     QStringList e_kgb;
     QStringList e_cb;
     QStringList e_bio;

@@ -100,10 +100,9 @@ inline constexpr qint64 k_kein_ende = 99999999999999LL;
     /* the known BGS ticks, newest first                                                        */  \
     X(QList<std::shared_ptr<ed_tick_ergebnis>>, c_ticks, {})                                         \
     /* the BGS tab's tick pop-up: one row text per tick of the last seven days, newest first,  */  \
-    /* the tick time of each row, and the selected row (-1 none; the pop-up writes it)          */  \
+    /* and the tick time of each row; the chosen row is Grund_funktionen::w_akt_bgs_tick_index */  \
     X(QStringList, e_tick_pop_up_zeilen, {})                                                         \
     X(QList<qint64>, m_tick_pop_up_zeiten, {})                                                       \
-    X(qint64, w_tick_pop_up_auswahl, -1)                                                             \
     /* the journal-file record whose events are being evaluated; none before the first file    */  \
     X(std::shared_ptr<cl_datei>, cl_aktueller_dateifile, nullptr)                                    \
     /* index of the fleet-carrier route being followed; -1 while none                          */  \
@@ -154,6 +153,10 @@ inline constexpr qint64 k_kein_ende = 99999999999999LL;
     /* where the commander is: system, station, their controlling factions, body               */  \
     X(QString, e_aktuelles_system, {})                                                               \
     X(QString, e_aktuelle_station, {})                                                               \
+    /* the station's name as the game shows it to the player (its localised name where the line */  \
+    /* gives one: "System Colonisation Ship" for "$EXT_PANEL_ColonisationShip:#index=1;"), else */  \
+    /* `e_aktuelle_station`; the latter stays the key that stations are matched by               */  \
+    X(QString, e_aktuelle_station_anzeige, {})                                                       \
     X(QString, e_aktuelle_system_fraktion, {})                                                       \
     X(QString, e_aktuelle_stations_fraktion, {})                                                     \
     X(QString, e_akt_body, {})                                                                       \

@@ -12,6 +12,8 @@
 #include <QStringList>
 #include <QtGlobal>
 
+#include <optional>
+
 class fenster_positionen {
 public:
     // Never read, changed, stored or shown; kept for the record's shape.
@@ -28,6 +30,16 @@ public:
     // size. What he did not give is the window's built-in geometry, which each run takes at its
     // own scale factor, whatever the window's place and size at the last run's font were.
     qint64 vom_spieler = 3;
+    // Where the data file's left edge lay beyond the displays present (a place on a larger
+    // screen of an earlier run), the reader pulled it in: `gelesen` is the file's value, `gezogen`
+    // the one it made. While `left` is still the pulled one, the file is written with the file's
+    // value, so a later run on the larger screen shows the player's place again; a move of the
+    // window by the player ends it. Never written itself.
+    struct eingezogener_rand {
+        qint64 gelesen = 0;
+        qint64 gezogen = 0;
+    };
+    std::optional<eingezogener_rand> links_eingezogen;
 };
 
 inline constexpr qint64 k_platz_vom_spieler = 1;

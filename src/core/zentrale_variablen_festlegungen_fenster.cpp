@@ -321,6 +321,9 @@ QList<fenster_positionen> fenster_saetze_fuer_datei(const fenster_liste& liste)
         // built-in geometry at its own factor from them, as a run of an older version does.
         if (liste.at(n) && n <= fenster_nummer::letzte)
             eingebautes_einsetzen(f, eingebauter_satz(int(n)));
+        // A place pulled onto a smaller screen at reading, not moved since, stays the player's.
+        if (f.links_eingezogen && f.left == f.links_eingezogen->gezogen)
+            f.left = f.links_eingezogen->gelesen;
         aus.append(f);
     }
     return aus;

@@ -109,7 +109,8 @@ struct hval_summen {
 hval_summen hval_summen_texte(const ed_cmdr& cmdr, const QLocale& sprache = {});
 
 // The interesting-planets window's fonts and column widths by its width (`oeffnen`: at its
-// opening, else while it is resized); the steps are design widths at the window scale `px`.
+// opening, else while it is resized); the steps are design widths at the window scale `px`, the
+// font sizes design points, which grow with the window scale as well.
 struct hval_band {
     int schrift_label;
     int schrift_liste;
@@ -126,8 +127,8 @@ struct bio_planet_bild {
     QString akt_wert;
 };
 bio_planet_bild baue_bio_planet(const ed_body& body, const QLocale& sprache = {});
-// The planet bio window's font size by its width; the steps are design widths at the window
-// scale `px`.
+// The planet bio window's font size in design points by its width; the steps are design widths
+// at the window scale `px`.
 int bio_planet_schrift(int breite, pixel_regel px = nullptr);
 
 // One system whose cartographic data a commander has not sold: its name and worth, where it is

@@ -135,6 +135,7 @@ void checke_datei_bei_start(cl_datei& datei)
         datei.e_cmdr = s->e_cmdr;
         datei.e_akt_system = s->e_akt_system;
         datei.e_akt_station = s->e_akt_station;
+        datei.e_akt_station_anzeige = s->e_akt_station_anzeige;
         datei.e_akt_system_fraktion = s->e_akt_system_fraktion;
         datei.e_akt_station_fraktion = s->e_akt_station_fraktion;
         return;

@@ -377,10 +377,11 @@ QString positions_text()
         position = e_akt_body + u' ';
     else if (!e_aktuelles_system.isEmpty())
         position = e_aktuelles_system + u' ';
-    else if (e_aktuelle_station.isEmpty())
+    else if (e_aktuelle_station_anzeige.isEmpty())
         position = Textdaten::wtxt_oder(Textdaten::k_wtxt_Unbekannt, QStringLiteral("Unbekannt")) + u' ';
-    if (!e_aktuelle_station.isEmpty())
-        position += e_aktuelle_station;
+    // The station as the player knows it, not the game's key for it.
+    if (!e_aktuelle_station_anzeige.isEmpty())
+        position += e_aktuelle_station_anzeige;
     if (!e_aktueller_zustand.isEmpty())
         position = position.trimmed() + u' ' + e_aktueller_zustand;
     return position;
@@ -392,9 +393,9 @@ void gemeinsamer_schluss()
     // Most lines change none of the four parts; then the text stays as it is.
     positions_teile& t = c_letzte_positions_teile;
     const bool gleich_wie_vorher = !e_aktuelle_position.isEmpty() && t.body == e_akt_body && t.system == e_aktuelles_system
-        && t.station == e_aktuelle_station && t.zustand == e_aktueller_zustand;
+        && t.station == e_aktuelle_station_anzeige && t.zustand == e_aktueller_zustand;
     if (!gleich_wie_vorher) {
-        t = {e_akt_body, e_aktuelles_system, e_aktuelle_station, e_aktueller_zustand};
+        t = {e_akt_body, e_aktuelles_system, e_aktuelle_station_anzeige, e_aktueller_zustand};
         e_aktuelle_position = positions_text();
     }
 
@@ -474,7 +475,9 @@ private:
     mutable bool m_umgewandelt = false;
 };
 
-void werte_aus(const zeilen_quelle& quelle, qint64 zeilen_index, const QString& datei, QString& name)
+// Evaluates the line; false when it is none to evaluate (no event line, or one of the events
+// skipped before their time is read).
+bool werte_aus(const zeilen_quelle& quelle, qint64 zeilen_index, const QString& datei, QString& name)
 {
     // A line of ASCII bytes is known by its first bytes: the splitter made it an event line by
     // the dispatcher's own test, and its head is read without converting the rest. Any other
@@ -490,7 +493,7 @@ void werte_aus(const zeilen_quelle& quelle, qint64 zeilen_index, const QString& 
         const QString& roh = quelle.text();
         // The same test the splitter makes an event by, so every line it splits off is evaluated.
         if (!Grund_funktionen::ist_event_zeile(roh))
-            return;
+            return false;
         // Split lines are in normal form already, so this shares their text instead of copying it.
         zeile = roh.trimmed();
         zeile_da = true;
@@ -515,7 +518,7 @@ void werte_aus(const zeilen_quelle& quelle, qint64 zeilen_index, const QString& 
     }
     zvf::e_letztes_bearbeites_event = name;
     if (nr == k_nr_FSSSignalDiscovered || nr == k_nr_UnderAttack)
-        return;
+        return false;
 
     zvf::flag_datei_abgeschlossen = false;
     // The current line: a line of bytes is converted when the event is made for a branch or
@@ -575,6 +578,7 @@ void werte_aus(const zeilen_quelle& quelle, qint64 zeilen_index, const QString& 
         return *e;
     };
     verteile(nr, hole);
+    return true;
 }
 
 void auswerten(const zeilen_quelle& quelle, qint64 zeilen_index, const QString& datei)
@@ -591,8 +595,11 @@ void auswerten(const zeilen_quelle& quelle, qint64 zeilen_index, const QString& 
             grund, Protokoll::ort_text(datei_name, zeilen_index, quelle.text()));
     };
     try {
-        werte_aus(quelle, zeilen_index, datei, name);
-        gemeinsamer_schluss();
+        // A line not evaluated has no time and no place of its own: the common end would write
+        // the place and time of the line before to whoever is current now. A file's lines begin
+        // with an empty element, and the set-up of the next file has made its commander current.
+        if (werte_aus(quelle, zeilen_index, datei, name))
+            gemeinsamer_schluss();
     } catch (const std::exception& e) {
         melde(QString::fromUtf8(e.what()));
     } catch (...) {

@@ -17,6 +17,9 @@ void event_location(const ereignis& e);
 void event_docked(const ereignis& e);
 void event_approachBody(const ereignis& e);
 void event_ReceiveText(const ereignis& e);
+// The current station's name for the player from `zeile`: its localised name where the line has
+// one, else `e_aktuelle_station` as it stands.
+void station_anzeige_setzen(const QString& zeile);
 
 }
 

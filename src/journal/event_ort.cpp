@@ -300,6 +300,7 @@ void event_location(const ereignis& e)
     if (wahr(zeile, u"Docked:")) {
         e_aktueller_zustand = QStringLiteral(" gedockt");
         e_aktuelle_station = wert_bis(zeile, u"StationName:", u", ");
+        station_anzeige_setzen(zeile);
         const QString typ_rest = bzf::feld_ansicht(zeile, u"StationType:", 2).toString();
         if (typ_rest.contains(u"FleetCarrier", Qt::CaseInsensitive)) {
             zweige::fleet_carrier_erkennen(e);
@@ -312,6 +313,7 @@ void event_location(const ereignis& e)
             e_aktuelle_stations_fraktion = stations_fraktion_location(zeile);
     } else {
         e_aktuelle_station.clear();
+        e_aktuelle_station_anzeige.clear();
         e_aktuelle_stations_fraktion.clear();
         zvf::flag_station_is_fc = false;
     }
@@ -369,6 +371,7 @@ void event_docked(const ereignis& e)
 {
     const QString& zeile = e.zeile;
     e_aktuelle_station = wert_bis_getrimmt(zeile, u"StationName:", u",");
+    station_anzeige_setzen(zeile);
     e_aktuelles_system = wert_bis(zeile, u"StarSystem:", u", ");
     m_aktuelles_system_nr = bzf::mystringtoint64(wert_bis(zeile, u"SystemAddress:", u", "));
     const QString typ_rest = bzf::feld_ansicht(zeile, u"StationType:", 2).toString();
@@ -441,9 +444,20 @@ void event_ReceiveText(const ereignis& e)
 
 // ---- station context ----
 
+void station_anzeige_setzen(const QString& zeile)
+{
+    // The game's own keys ("$EXT_PANEL_…;") come with the name it shows; as the last key of a
+    // line the name would carry the closing brace along.
+    QString lokal = wert_bis(zeile, u"StationName_Localised:", u",");
+    lokal.remove(u'}');
+    lokal = lokal.trimmed();
+    e_aktuelle_station_anzeige = lokal.isEmpty() ? e_aktuelle_station : lokal;
+}
+
 void loesche_zusatzdaten(bool alles)
 {
     e_aktuelle_station.clear();
+    e_aktuelle_station_anzeige.clear();
     e_aktuelle_stations_fraktion.clear();
     e_akt_stations_typ.clear();
     e_aktueller_market.clear();

@@ -28,6 +28,7 @@ void zustand_in_datei_schreiben(cl_datei& datei)
     }
     datei.e_akt_system = e_aktuelles_system;
     datei.e_akt_station = e_aktuelle_station;
+    datei.e_akt_station_anzeige = e_aktuelle_station_anzeige;
     datei.e_akt_system_fraktion = e_aktuelle_system_fraktion;
     datei.e_akt_station_fraktion = e_aktuelle_stations_fraktion;
     if (!Basiczusatzfunktionen::gleich(e_akt_body, datei.e_akt_body)) {

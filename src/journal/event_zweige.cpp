@@ -445,6 +445,7 @@ void carrier_jump(const ereignis& e)
     event_fsdjump(e);
     // As the last key of a line the name would carry the closing brace along.
     e_aktuelle_station = wert_bis(e.zeile, u"StationName:", u",").remove(u'}').trimmed();
+    station_anzeige_setzen(e.zeile);
     e_aktueller_zustand = QStringLiteral(" gedockt");
 }
 
@@ -469,6 +470,7 @@ void fleet_carrier_erkennen(const ereignis& e)
         }
     }
     e_aktuelle_station = QStringLiteral("Fleetcarrier ") + e_aktuelle_station;
+    e_aktuelle_station_anzeige = e_aktuelle_station;
 }
 
 // ---- companion files ----

@@ -8,6 +8,7 @@
 #include "core/plattform_dienste.h"
 #include "core/textdaten.h"
 #include "core/aenderungs_meldungen.h"
+#include "core/einfache_datei.h"
 #include "core/zentrale_variablen_festlegungen.h"
 #include "journal/programm_ablauf.h"
 #include "store/datei_ein_und_ausgabe.h"
@@ -115,6 +116,7 @@ struct kandidat {
     QString pfad;
     qint64 beginn = 0;     // when the game began it, once `nach_beginn_ordnen` has read it
     bool aus_kopf = false; // `beginn` is the time of the file's first event
+    QString keine_datei;   // why the entry is no plain file; empty for one
 };
 
 // Where a journal file name stands among the others: its date key, then its name.
@@ -188,7 +190,9 @@ QList<kandidat> kandidaten(const QString& von, const QString& bis, bool zum_lade
 {
     const zeitraum z = zeitraum_aus(von, bis);
     QList<kandidat> liste;
-    const QFileInfoList eintraege = QDir(e_gamefolder_pfad).entryInfoList(QDir::Files | QDir::System | QDir::Hidden);
+    // Folders too, so that one named like a journal is told in the log as passed over.
+    const QFileInfoList eintraege
+        = QDir(e_gamefolder_pfad).entryInfoList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot | QDir::System | QDir::Hidden);
     for (const QFileInfo& info : eintraege) {
         const QString name = info.fileName();
         const QString schluessel = journal_datums_schluessel(name);
@@ -209,7 +213,15 @@ QList<kandidat> kandidaten(const QString& von, const QString& bis, bool zum_lade
                 || name.contains(QStringLiteral("Alpha"), Qt::CaseInsensitive))
                 continue;
         }
-        liste.append({schluessel, name, QDir::toNativeSeparators(info.absoluteFilePath())});
+        if (info.isDir()) {
+            uebergangen_melden(QDir::toNativeSeparators(info.absoluteFilePath()), QStringLiteral("ein Ordner"));
+            continue;
+        }
+        // A link to nothing stays: the loader tells it as a file it cannot read.
+        QString grund;
+        if (eintrag_pruefen(info, &grund) != eintrag_art::keine_datei)
+            grund.clear();
+        liste.append({schluessel, name, QDir::toNativeSeparators(info.absoluteFilePath()), 0, false, grund});
     }
     nach_namen_ordnen(liste);
     return liste;
@@ -220,7 +232,16 @@ QList<kandidat> kandidaten(const QString& von, const QString& bis, bool zum_lade
 QList<kandidat> journal_kandidaten(const QString& von, const QString& bis)
 {
     QList<kandidat> liste = kandidaten(von, bis, true);
-    liste.removeIf([](const kandidat& k) { return !k.pfad.endsWith(QStringLiteral(".log"), Qt::CaseInsensitive); });
+    liste.removeIf([](const kandidat& k) {
+        if (!k.pfad.endsWith(QStringLiteral(".log"), Qt::CaseInsensitive))
+            return true;
+        // A pipe or a device named like a journal is none: it is neither read nor followed.
+        if (!k.keine_datei.isEmpty()) {
+            uebergangen_melden(k.pfad, k.keine_datei);
+            return true;
+        }
+        return false;
+    });
     return liste;
 }
 
@@ -344,7 +365,7 @@ qint64 journal_beginn(const QString& pfad, bool* aus_kopf)
     // Only a plain file is opened: opening a pipe or a device in the folder would wait for a
     // writer and hold the whole listing.
     QFile f(pfad);
-    if (QFileInfo(pfad).isFile() && f.open(QIODevice::ReadOnly | QIODevice::Unbuffered)) {
+    if (einfache_datei_oeffnen(f, pfad, QIODevice::ReadOnly | QIODevice::Unbuffered) == oeffnen_ergebnis::offen) {
         QByteArray kopf = f.read(k_kopf_bytes);
         // A first line longer than the first read (a header with many fields) is read on.
         while (kopf.indexOf('\n') < 0 && kopf.size() < k_max_kopf_bytes && !f.atEnd()) {
@@ -680,13 +701,22 @@ void Lade_Files_nach_namen(const QString& von, const QString& bis, QStringList& 
 
 namespace {
 
-// The whole file into `inhalt`; false, with the reason on the error line, when it cannot be
-// read. The caller's buffer is reused from file to file, so reading a folder takes memory from
-// the system once, not for every file.
-bool journal_datei_lesen(const QString& pfad, QByteArray& inhalt)
+// The whole file into `inhalt`; false when it cannot be read. An entry that is no plain file is
+// passed over with a line in the log (`*uebergangen`); a file that cannot be read is told in the
+// log and on the error line. The caller's buffer is reused from file to file, so reading a folder takes memory
+// from the system once, not for every file.
+bool journal_datei_lesen(const QString& pfad, QByteArray& inhalt, bool* uebergangen = nullptr)
 {
     QFile f(pfad);
-    bool ok = f.open(QIODevice::ReadOnly);
+    QString grund;
+    const oeffnen_ergebnis geoeffnet = einfache_datei_oeffnen(f, pfad, QIODevice::ReadOnly, &grund);
+    if (uebergangen)
+        *uebergangen = geoeffnet == oeffnen_ergebnis::keine_datei;
+    if (geoeffnet != oeffnen_ergebnis::offen)
+        uebergangen_melden(pfad, grund);
+    if (geoeffnet == oeffnen_ergebnis::keine_datei)
+        return false;
+    bool ok = geoeffnet == oeffnen_ergebnis::offen;
     if (ok) {
         const qint64 groesse = f.size();
         if (inhalt.capacity() < groesse)
@@ -793,8 +823,12 @@ qint64 letzte_event_zeit(const QString& pfad, QByteArray& puffer)
 {
     constexpr qint64 k_ende_bytes = 16 * 1024;
     QFile f(pfad);
-    if (!f.open(QIODevice::ReadOnly))
+    QString grund;
+    if (einfache_datei_oeffnen(f, pfad, QIODevice::ReadOnly, &grund) != oeffnen_ergebnis::offen) {
+        if (!grund.isEmpty())
+            uebergangen_melden(pfad, grund);
         return 0;
+    }
     const qint64 groesse = f.size();
     const bool nur_ende = groesse > k_ende_bytes && f.seek(groesse - k_ende_bytes);
     puffer = f.read(nur_ende ? k_ende_bytes : groesse);
@@ -847,8 +881,11 @@ void kandidaten_laden(const QList<kandidat>& liste)
         if (index >= 0 && info.size() == dateien[index]->m_letzte_datei_laenge)
             continue;
 
-        if (!journal_datei_lesen(k.pfad, inhalt)) {
-            ++lesefehler;
+        bool uebergangen = false;
+        if (!journal_datei_lesen(k.pfad, inhalt, &uebergangen)) {
+            // A pipe or a device says nothing about whether the folder can be read.
+            if (!uebergangen)
+                ++lesefehler;
             continue;
         }
         lesefehler = 0;

@@ -1,6 +1,7 @@
 #include "journal/journal_suche.h"
 
 #include "core/basiczusatzfunktionen.h"
+#include "core/einfache_datei.h"
 #include "core/grund_funktionen_ereignis.h"
 #include "journal/journal_dateien.h"
 
@@ -23,7 +24,11 @@ bool abbruch_gewuenscht() { return QThread::currentThread()->isInterruptionReque
 bool datei_lesen(const QString& pfad, QByteArray& inhalt)
 {
     QFile datei(pfad);
-    if (!datei.open(QIODevice::ReadOnly))
+    QString grund;
+    const auto geoeffnet = Datei_ein_und_ausgabe::einfache_datei_oeffnen(datei, pfad, QIODevice::ReadOnly, &grund);
+    if (geoeffnet == Datei_ein_und_ausgabe::oeffnen_ergebnis::keine_datei)
+        Datei_ein_und_ausgabe::uebergangen_melden(pfad, grund);
+    if (geoeffnet != Datei_ein_und_ausgabe::oeffnen_ergebnis::offen)
         return false;
     inhalt = datei.readAll();
     return datei.error() == QFileDevice::NoError;

@@ -1,6 +1,7 @@
 #include "journal/live_leser.h"
 
 #include "core/aenderungs_meldungen.h"
+#include "core/einfache_datei.h"
 #include "core/event_auswertung_zustand.h"
 #include "core/fehlerzeile.h"
 #include "core/grund_funktionen_hilfe.h"
@@ -281,7 +282,14 @@ QList<std::shared_ptr<cl_datei>> neuere_dateien(const cl_datei& aktuell, const Q
         const qint64 index = Datei_ein_und_ausgabe::suche_geladenen_datei_index(name);
         if (!erschienen && index >= 0)
             continue;
-        const QDateTime zeit = geaendert_um(ordner + name);
+        // A pipe or a device named like a journal is never followed: the game writes none.
+        const QFileInfo info(ordner + name);
+        QString grund;
+        if (Datei_ein_und_ausgabe::eintrag_pruefen(info, &grund) != Datei_ein_und_ausgabe::eintrag_art::datei) {
+            Datei_ein_und_ausgabe::uebergangen_melden(info.filePath(), grund);
+            continue;
+        }
+        const QDateTime zeit = info.fileTime(QFileDevice::FileModificationTime).toUTC();
         if (erschienen && !nach_namen) {
             if (!aktuell_zeit_bekannt) {
                 aktuell_zeit = geaendert_um(ordner + aktuell.e_datei_name);
@@ -315,6 +323,7 @@ QList<std::shared_ptr<cl_datei>> neuere_dateien(const cl_datei& aktuell, const Q
         satz->m_fid = aktuell.m_fid;
         satz->e_akt_system = aktuell.e_akt_system;
         satz->e_akt_station = aktuell.e_akt_station;
+        satz->e_akt_station_anzeige = aktuell.e_akt_station_anzeige;
         satz->e_akt_system_fraktion = aktuell.e_akt_system_fraktion;
         satz->e_akt_station_fraktion = aktuell.e_akt_station_fraktion;
         satz->e_akt_body = aktuell.e_akt_body;
@@ -335,7 +344,11 @@ pruef_ergebnis datei_nachlesen(cl_datei& datei, const QString& pfad, const verte
 {
     pruef_ergebnis ergebnis;
     QFile f(pfad);
-    if (!f.open(QIODevice::ReadOnly))
+    QString grund;
+    const auto geoeffnet = Datei_ein_und_ausgabe::einfache_datei_oeffnen(f, pfad, QIODevice::ReadOnly, &grund);
+    if (geoeffnet == Datei_ein_und_ausgabe::oeffnen_ergebnis::keine_datei)
+        Datei_ein_und_ausgabe::uebergangen_melden(pfad, grund);
+    if (geoeffnet != Datei_ein_und_ausgabe::oeffnen_ergebnis::offen)
         return ergebnis;
     const qint64 bekannt = datei.m_letzte_datei_laenge;
     const qint64 groesse = f.size();

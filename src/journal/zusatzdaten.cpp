@@ -289,6 +289,37 @@ void setze_zusatz_daten_intervall(int ms)
     timer_lade_zusatz_daten().setInterval(ms);
 }
 
+void markt_des_dockplatzes_laden()
+{
+    const QString station = ea::e_aktuelle_station.trimmed();
+    if (station.isEmpty() || !ea::e_aktueller_market.isEmpty())
+        return;
+    QString pfad = e_gamefolder_pfad;
+    if (pfad.isEmpty())
+        return;
+    if (!pfad.endsWith(Grund_funktionen::e_datei_trenner))
+        pfad += Grund_funktionen::e_datei_trenner;
+    const QString roh = lade_text_file(pfad + QStringLiteral("Market.json"), false);
+    if (roh == e_no_file)
+        return;
+    const QString text = Grund_funktionen::in_lese_form(roh);
+    const QString name = Grund_funktionen::extrahiere_typ_aus_event("StationName", text).trimmed();
+    const QString system = Grund_funktionen::extrahiere_typ_aus_event("StarSystem", text).trimmed();
+    const QString id = Grund_funktionen::extrahiere_typ_aus_event("MarketID", text).trimmed();
+    // A carrier's station reads "Fleetcarrier <callsign>", its market file the callsign alone.
+    const bool gleiche_station = !name.isEmpty()
+        && (Basiczusatzfunktionen::gleich(name, station)
+            || (zvf::flag_station_is_fc && Basiczusatzfunktionen::gleich(QStringLiteral("Fleetcarrier ") + name, station)));
+    const bool gleiches_system = system.isEmpty() || ea::e_aktuelles_system.trimmed().isEmpty()
+        || Basiczusatzfunktionen::gleich(system, ea::e_aktuelles_system.trimmed());
+    if (!gleiche_station || !gleiches_system || id.isEmpty())
+        return;
+    ea::e_aktueller_market = text;
+    ea::e_aktuelle_markt_id = id;
+    ea::m_market_time = Grund_funktionen::extrahiere_event_zeit(text);
+    Seitenfenster::kolonisation_market_kennzeichnen();
+}
+
 void zusatz_daten_zuruecksetzen()
 {
     zvf::e_zusatzdaten.clear();

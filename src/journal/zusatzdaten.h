@@ -38,4 +38,11 @@ void setze_zusatz_daten_intervall(int ms);
 // Empties the requests and the reader state, stops the timer and puts its period back.
 void zusatz_daten_zuruecksetzen();
 
+// After a replay of the journals or a start, which leave the market text empty: the market of the
+// station the commander is docked at comes back from the game's "Market.json", when that file
+// is the market of that station (station name and, when the file names it, star system); its
+// goods are marked again. Nothing changes when the commander is not docked, a market is already
+// known, or the file is missing or another station's.
+void markt_des_dockplatzes_laden();
+
 }

@@ -2,6 +2,7 @@
 
 #include "core/aenderungs_meldungen.h"
 #include "core/ed_bio_daten.h"
+#include "core/einfache_datei.h"
 #include "core/zentrale_variablen_festlegungen.h"
 #include "core/grund_funktionen_hilfe.h"
 #include "core/grund_funktionen_zustand.h"
@@ -47,9 +48,14 @@ bio_verkaufs_funde bio_verkaeufe_aus_journalen(const QStringList& dateien,
             break;
         QFile datei(pfad);
         QByteArray inhalt;
-        if (datei.open(QIODevice::ReadOnly))
+        QString grund;
+        const auto geoeffnet = Datei_ein_und_ausgabe::einfache_datei_oeffnen(datei, pfad, QIODevice::ReadOnly, &grund);
+        if (geoeffnet == Datei_ein_und_ausgabe::oeffnen_ergebnis::offen)
             inhalt = datei.readAll();
-        if (!datei.isOpen() || datei.error() != QFileDevice::NoError) {
+        if (geoeffnet == Datei_ein_und_ausgabe::oeffnen_ergebnis::keine_datei) {
+            // A pipe or a device named like a journal holds no sale.
+            Datei_ein_und_ausgabe::uebergangen_melden(pfad, grund);
+        } else if (!datei.isOpen() || datei.error() != QFileDevice::NoError) {
             funde.fehlende_dateien.append(pfad);
         } else if (inhalt.contains("SellOrganicData") || inhalt.contains("sellorganicdata")) {
             // Element 0 is what stands before the first event; it is never a sale.

@@ -4,17 +4,7 @@
 
 namespace Haupt_fenster_geometrie {
 
-void beim_oeffnen(fenster_positionen& satz, bool erster_start, qint64 breite, qint64 hoehe,
-                  const plattform_dienste::bildschirm& erster)
-{
-    if (erster_start) {
-        satz.left = std::max<qint64>(0, qint64((double(erster.breite) - double(breite)) / 2.0));
-        satz.top = std::max<qint64>(0, qint64((double(erster.hoehe) - double(hoehe)) / 2.0));
-        satz.width = breite;
-        satz.height = hoehe;
-    }
-    satz.top = std::max(k_min_oben, satz.top);
-}
+void beim_oeffnen(fenster_positionen& satz) { satz.top = std::max(k_min_oben, satz.top); }
 
 namespace {
 

@@ -1,8 +1,8 @@
 #pragma once
-// Where the main window opens: its window record 0 at opening (centred on a first start, its
-// top never above 40) and the rectangle that is applied, kept on the display it was saved on
-// and within the displays present (a display unplugged since, or a resolution lowered, must not
-// leave the window out of reach).
+// Where the main window opens: its window record 0 at opening (its top never above 40; a first
+// start's session too stands at the record's place, the one every later start gives it) and the
+// rectangle that is applied, kept on the display it was saved on and within the displays present
+// (a display unplugged since, or a resolution lowered, must not leave the window out of reach).
 
 #include "core/fenster_positionen.h"
 #include "core/plattform_dienste.h"
@@ -21,10 +21,8 @@ struct rechteck {
     bool operator==(const rechteck&) const = default;
 };
 
-// Record 0 at opening: on a first start centred on the first display with the window's
-// current size; in every case its top raised to at least 40.
-void beim_oeffnen(fenster_positionen& satz, bool erster_start, qint64 breite, qint64 hoehe,
-                  const plattform_dienste::bildschirm& erster);
+// Record 0 at opening: its top raised to at least 40.
+void beim_oeffnen(fenster_positionen& satz);
 
 // The record's rectangle on the display holding its top-left corner (else the first display),
 // moved and if need be shrunk so that it lies wholly on that display. Sizes below

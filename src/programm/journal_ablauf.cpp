@@ -10,6 +10,7 @@
 #include "journal/journal_dateien.h"
 #include "journal/programm_ablauf.h"
 #include "store/datei_ein_und_ausgabe.h"
+#include "journal/zusatzdaten.h"
 
 namespace ea = Event_auswertung;
 namespace zvf = zentrale_variablen_festlegungen;
@@ -36,6 +37,8 @@ void Starte_datei_ueberwachung()
     Datei_ein_und_ausgabe::Lade_Files1(start_fenster_beginn(), e_aktuelles_datei_datum);
     Event_auswertung::event_auswertung_von_files1();
     abgelaufene_missionen_bereinigen();
+    // A start knows the station the commander is docked at, but not its market.
+    Datei_ein_und_ausgabe::markt_des_dockplatzes_laden();
 
     emit aenderungs_meldungen::spiel_zustand().haupt_tabs_aktiv(true);
     if (w_akt_bgs_tick_index >= 0) {

@@ -2,6 +2,7 @@
 
 #include "core/aenderungs_meldungen.h"
 #include "core/cl_datei.h"
+#include "core/einfache_datei.h"
 #include "core/event_auswertung_zustand.h"
 #include "core/grund_funktionen_hilfe.h"
 #include "core/grund_funktionen_zustand.h"
@@ -83,6 +84,14 @@ void einrichten()
 
 void datei_wiedergeben(const QString& pfad)
 {
+    // A pipe or a device named like a journal is passed over; a file gone since the listing is
+    // told below.
+    const QFileInfo info(pfad);
+    QString grund;
+    if (Datei_ein_und_ausgabe::eintrag_pruefen(info, &grund) == Datei_ein_und_ausgabe::eintrag_art::keine_datei) {
+        Datei_ein_und_ausgabe::uebergangen_melden(pfad, grund);
+        return;
+    }
     const QString text = Datei_ein_und_ausgabe::lade_text_file(pfad, true);
     if (text == zvf::e_no_file) {
         Grund_funktionen::melde_fehler(korvane_journal(), Textdaten::wtxt(Textdaten::k_wtxt_Datei_nicht_gefunden_dp) + pfad,

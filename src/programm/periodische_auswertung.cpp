@@ -19,6 +19,7 @@
 #include "programm/ticks_neuberechnung.h"
 #include "store/routen_auswahl.h"
 #include "store/routen_zustand.h"
+#include "journal/zusatzdaten.h"
 
 #include <QVariant>
 
@@ -104,10 +105,10 @@ void zeige_auffrischung()
             }
         }
     }
-    if (e_angez_position != ea::e_aktuelles_system || e_angez_station != ea::e_aktuelle_station
+    if (e_angez_position != ea::e_aktuelles_system || e_angez_station != ea::e_aktuelle_station_anzeige
         || e_angez_zustand != ea::e_aktueller_zustand) {
         e_angez_position = ea::e_aktuelles_system;
-        e_angez_station = ea::e_aktuelle_station;
+        e_angez_station = ea::e_aktuelle_station_anzeige;
         e_angez_zustand = ea::e_aktueller_zustand;
         emit m.position(positions_text(e_angez_position, e_angez_station, e_angez_zustand));
         emit m.system(e_angez_position);
@@ -163,6 +164,7 @@ void lauf_schritte(qint64 jetzt, lauf_ergebnis& ergebnis)
         beschaeftigt_sperre sperre;
         Suchen::cmdr_aus_aktuellen_dateifile_ermitteln();
         Grund_funktionen::aktuelle_daten_des_files_setzen(*Grund_funktionen::geladene_dateien.back());
+        Datei_ein_und_ausgabe::markt_des_dockplatzes_laden();
         // After a start that read no journal line (all were read before the last end) this is
         // where the commander and system come back; no event draws the exploration tab then.
         gemerktes_ucc_system_zeigen();

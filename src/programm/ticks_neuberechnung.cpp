@@ -19,6 +19,7 @@
 #include "programm/periodische_auswertung.h"
 #include "programm/ticks_neuberechnung_zustand.h"
 #include "store/speicher_register.h"
+#include "journal/zusatzdaten.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -176,6 +177,8 @@ void abschliessen()
     Grund_funktionen::abgelaufene_missionen_bereinigen();
     knoepfe_und_tabs(true);
     Grund_funktionen::zeige_status(Grund_funktionen::e_game_mode);
+    // The replay emptied the market of the station the commander is still docked at.
+    Datei_ein_und_ausgabe::markt_des_dockplatzes_laden();
     Grund_funktionen::stelle_tick_ergebnisse_dar_fuer(Grund_funktionen::w_akt_bgs_tick_index, false);
     // The mission lists were emptied at the start: without this they would show nothing, or
     // the rows of before, until the next mission changed.

@@ -1,6 +1,7 @@
 #include "routes/status_datei.h"
 
 #include "core/aenderungs_meldungen.h"
+#include "core/einfache_datei.h"
 #include "core/fehlerzeile.h"
 #include "core/event_auswertung_zustand.h"
 #include "core/protokoll.h"
@@ -157,7 +158,8 @@ void lies_statusdatei()
     m_status_datei_zeit = zeit;
     m_status_datei_groesse = groesse;
     QFile datei(pfad);
-    if (!da || !datei.open(QIODevice::ReadOnly)) {
+    // Only a plain file: a pipe in its place would hold the window.
+    if (!da || Datei_ein_und_ausgabe::einfache_datei_oeffnen(datei, pfad) != Datei_ein_und_ausgabe::oeffnen_ergebnis::offen) {
         // Without the file the compass has nothing to show. A followed route looks for the file
         // at every turn: the error line tells it once until the file is read again.
         if (!flag_status_datei_fehlt) {
@@ -190,18 +192,25 @@ void lies_statusdatei()
         }
         return;
     }
-    // Read whole: what the error line said of an empty, half-written or missing file is over.
-    lesefehler_zuruecknehmen();
     // A status older than the last one taken, or more than 10 s behind now, is a leftover (a
     // game that has stopped writing): its position is not the ship's.
     const status_position s = status_position_lesen(dokument.object());
-    if (s.zeit < m_letzte_status_zeit || s.zeit < Uhr::jetzt_utc_sekunden() - 10)
+    const bool uebrig = s.zeit < m_letzte_status_zeit || s.zeit < Uhr::jetzt_utc_sekunden() - 10;
+    // Read whole, with values that can be taken: what the error line said of an empty,
+    // half-written or missing file, or of values out of range, is over.
+    if (uebrig || s.fehler.isEmpty())
+        lesefehler_zuruecknehmen();
+    if (uebrig)
         return;
-    // A followed route reads the unchanged file at every turn: its fault is told once.
+    // A followed route reads the unchanged file at every turn: its fault is told once, and
+    // stays until a read takes the values again.
     if (!s.fehler.isEmpty() && w_status_datei_stand != w_status_fehler_stand) {
         w_status_fehler_stand = w_status_datei_stand;
-        Grund_funktionen::melde_fehler(korvane_routes(), QStringLiteral("Werte aus \"%1\" nicht übernommen").arg(pfad),
-                                       s.fehler, Protokoll::ort_text(pfad, -1, {}));
+        lesefehler_zuruecknehmen();
+        // The reason before the long path: the error line shows the start of the text.
+        e_status_lesefehler = Grund_funktionen::melde_fehler(korvane_routes(), s.fehler,
+                                                             QStringLiteral("Werte aus \"%1\" nicht übernommen").arg(pfad),
+                                                             Protokoll::ort_text(pfad, -1, {}));
     }
     status_position_uebernehmen(s);
     if (flag_kompass_window_open) {

@@ -268,7 +268,9 @@ void cmdr_speicher_anbinden()
         return zeilen.join(k_crlf);
     });
     // Finished missions read at start but not yet booked again are kept as well: a save in
-    // between must not lose them.
+    // between must not lose them. A finished mission stays as long as the reader takes it back,
+    // inside the seven-day window: a first start holds the older ones of its read-in too, and
+    // its own save must be the one its next start reads and saves again.
     block_schreiber_eintragen(daten_block::beendete_missionen, [] {
         QStringList zeilen;
         using mission_liste = QList<std::shared_ptr<ed_mission>>;
@@ -276,7 +278,7 @@ void cmdr_speicher_anbinden()
         const mission_liste& geladene = cl_geladene_beendete_missionen;
         for (const mission_liste* liste : {&beendete, &geladene}) {
             for (const auto& m : *liste) {
-                if (m)
+                if (m && mission_im_sieben_tage_fenster(*m))
                     zeilen << wandele_mission_in_text(*m, false, true);
             }
         }

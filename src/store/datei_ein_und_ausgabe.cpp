@@ -1,6 +1,7 @@
 #include "store/datei_ein_und_ausgabe.h"
 
 #include "core/dateityp.h"
+#include "core/einfache_datei.h"
 #include "core/grund_funktionen_zustand.h"
 #include "core/plattform_dienste.h"
 #include "core/protokoll.h"
@@ -35,10 +36,10 @@ QString lade_text_file_mit_startpos(const QString& pfad, bool aktive_datei, qint
     if (pfad.isEmpty())
         return e_no_file;
     const QFileInfo info(pfad);
-    if (!info.exists() || info.isDir())
-        return e_no_file;
-    QFile datei(info.canonicalFilePath().isEmpty() ? pfad : info.canonicalFilePath());
-    if (!datei.open(QIODevice::ReadOnly))
+    // A pipe or a device is no text file: opened, it could hold the program for good.
+    const QString echt = info.canonicalFilePath().isEmpty() ? pfad : info.canonicalFilePath();
+    QFile datei(echt);
+    if (einfache_datei_oeffnen(datei, echt) != oeffnen_ergebnis::offen)
         return e_no_file;
     const qint64 laenge = datei.size();
     if (startpos > 0 && startpos < laenge) {

@@ -82,10 +82,14 @@ fenster_positionen fenster_oder_leer(const QList<std::shared_ptr<fenster_positio
 // A window's left edge pulled back into the displays' horizontal span; tested once.
 void links_in_bildschirme(fenster_positionen& f)
 {
+    const qint64 gelesen = f.left;
     if (f.left < zvf::w_min_left)
         f.left = zvf::w_min_left;
     else if (f.left > zvf::w_max_left)
         f.left = zvf::w_max_left - f.width;
+    f.links_eingezogen.reset();
+    if (f.left != gelesen)
+        f.links_eingezogen = fenster_positionen::eingezogener_rand{gelesen, f.left};
 }
 
 // A window coordinate or size in [minimum, k_max_pixel]; otherwise `vorgabe`.

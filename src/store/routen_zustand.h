@@ -97,8 +97,8 @@
     /* the last fault reported, so that a fault is told once for each change of the file        */ \
     X(qint64, w_status_datei_stand, 0)                                                              \
     X(qint64, w_status_fehler_stand, -1)                                                            \
-    /* the error line's text for a Status.json that could not be read (missing, no JSON object), */ \
-    /* taken back by the next good read; empty when none stands                                 */ \
+    /* the error line's text for a Status.json that could not be read (missing, no JSON object) */ \
+    /* or whose values were refused, taken back by the next good read; empty when none stands   */ \
     X(QString, e_status_lesefehler, {})                                                             \
     /* Status.json was missing (or unreadable) at the last read, and the error line said so */     \
     X(bool, flag_status_datei_fehlt, false)                                                         \

@@ -2,6 +2,7 @@
 
 #include "trade/handel_intern.h"
 
+#include "core/aenderungs_meldungen.h"
 #include "core/basiczusatzfunktionen.h"
 #include "core/ed_cmdr.h"
 #include "core/textdaten.h"
@@ -171,6 +172,9 @@ bool fc_ladungs_editor::uebernehmen(qint64 cmdr_index)
     }
     cmdr->cl_fc_daten->e_cargo = neu;
     belege_mit_fc_beladung(cmdr_index);
+    // The colonisation window's carrier page shows the same cargo; left as it was, its next
+    // write would put its old amounts back.
+    emit aenderungs_meldungen::kolonisation().fc_ladung_bearbeitet(cmdr_index);
     return true;
 }
 

@@ -25,6 +25,8 @@
 
 #include <QStringList>
 
+#include <algorithm>
+
 namespace bzf = Basiczusatzfunktionen;
 namespace gf = Grund_funktionen;
 namespace zvf = zentrale_variablen_festlegungen;
@@ -100,16 +102,52 @@ handel lies_handel(const QString& zeile)
     return h;
 }
 
-// A change to commander `index` is applied only when the event (at `zeit`) is newer than
-// everything already applied to that commander; applying it moves the stamp. A replay thus
-// changes nothing twice.
-bool stempel_neuer(qint64 index, qint64 zeit)
+// The name of a journal file without its folder: a rebuild names the file by its path, the
+// live reader by its name.
+QString datei_name(const QString& datei)
+{
+    const qsizetype schraeg = std::max(datei.lastIndexOf(u'/'), datei.lastIndexOf(u'\\'));
+    return schraeg < 0 ? datei : datei.mid(schraeg + 1);
+}
+
+// A change to commander `index` is applied only when event `e` is newer than everything already
+// applied to that commander; applying it moves the stamp. A replay thus changes nothing twice.
+// A line of the stamp's own second is new too (the game writes a cargo report and the sale
+// after it, or two sales, in one second), unless that second was complete in the record when
+// this read began, or the stamp came from this very file at this line or a later one.
+bool stempel_neuer(qint64 index, const ereignis& e)
 {
     const auto cmdr = Handel::cmdr_bei(index);
-    if (!cmdr || cmdr->m_lst_upd_time >= zeit)
+    if (!cmdr || cmdr->m_lst_upd_time > e.zeit)
         return false;
-    cmdr->m_lst_upd_time = zeit;
+    if (cmdr->m_lst_upd_time == e.zeit) {
+        if (cmdr->m_gelesen_bis == e.zeit)
+            return false;
+        if (cmdr->m_stempel_zeile_zeit == e.zeit && cmdr->e_stempel_datei == datei_name(e.datei)
+            && cmdr->m_stempel_zeile >= e.zeilen_index)
+            return false;
+    }
+    cmdr->m_lst_upd_time = e.zeit;
+    cmdr->e_stempel_datei = datei_name(e.datei);
+    cmdr->m_stempel_zeile = e.zeilen_index;
+    cmdr->m_stempel_zeile_zeit = e.zeit;
     return true;
+}
+
+// Whether trade `e` is new to the ship of the current commander and to the carrier whose market
+// it is. When the carrier is the commander's own, one stamp decides both halves of the one
+// event: the ship's booking must not make the carrier's look like a replay.
+struct handel_neu {
+    bool schiff = false;
+    bool carrier = false;
+};
+handel_neu handel_neu_fuer(const handel& h, const ereignis& e)
+{
+    handel_neu n;
+    n.schiff = stempel_neuer(w_aktueller_cmdr_index, e);
+    if (zvf::flag_station_is_fc)
+        n.carrier = h.fc_besitzer >= 0 && h.fc_besitzer == w_aktueller_cmdr_index ? n.schiff : stempel_neuer(h.fc_besitzer, e);
+    return n;
 }
 
 // The seven-day gate of the missions, for a trade line at `zeit`. Such a line is no mission
@@ -194,12 +232,13 @@ void buche_handel(const handel& h, qint64 typ, const ereignis& e)
 void event_market_sell(const ereignis& e)
 {
     const handel h = lies_handel(e.zeile);
-    if (stempel_neuer(w_aktueller_cmdr_index, e.zeit)) {
+    const handel_neu neu = handel_neu_fuer(h, e);
+    if (neu.schiff) {
         gf::datiere_schiffladung_auf(w_aktueller_cmdr_index, h.typ, -h.anzahl, &e);
         Handel::kolonisation_laderaum_auffrischen(e.zeit);
     }
     if (zvf::flag_station_is_fc) {
-        if (stempel_neuer(h.fc_besitzer, e.zeit))
+        if (neu.carrier)
             gf::datiere_fc_ladung_auf(h.fc_besitzer, h.typ, h.anzahl, true, &e);
     } else if (buchung_offen(e.zeit)) {
         buche_handel(h, h.schwarzmarkt ? missions_typ_code::schwarzmarkt : missions_typ_code::handel, e);
@@ -213,12 +252,13 @@ void event_market_buy(const ereignis& e)
     const handel h = lies_handel(e.zeile);
     if (!zvf::flag_station_is_fc && zvf::flag_bgs_kaufpreis_anrechnen && buchung_offen(e.zeit))
         buche_handel(h, missions_typ_code::markt_einkauf, e);
-    if (zvf::flag_station_is_fc && stempel_neuer(h.fc_besitzer, e.zeit)) {
+    const handel_neu neu = handel_neu_fuer(h, e);
+    if (neu.carrier) {
         gf::datiere_fc_ladung_auf(h.fc_besitzer, h.typ, -h.anzahl, false, &e);
         Handel::kolonisation_fc_beladung_auffrischen(h.fc_besitzer, e.zeit);
         Handel::fc_ladungs_editor_auffrischen();
     }
-    if (stempel_neuer(w_aktueller_cmdr_index, e.zeit)) {
+    if (neu.schiff) {
         gf::datiere_schiffladung_auf(w_aktueller_cmdr_index, h.typ, h.anzahl, &e);
         Handel::kolonisation_laderaum_auffrischen(e.zeit);
     }
@@ -257,8 +297,10 @@ namespace {
 void ladung_auswerten(const QString& l, qint64 zeit, qint64 event_zeit, const QString& event_zeile)
 {
     const auto cmdr = Handel::cmdr_bei(w_aktueller_cmdr_index);
-    // Cargo.json arriving with no commander current has nobody to belong to.
-    if (cmdr && cmdr->m_lst_upd_time <= zeit) {
+    // Cargo.json arriving with no commander current has nobody to belong to. A report of the
+    // second the record held in full when this read began is in the record already: taken
+    // again, one written before a trade of that second would undo the trade.
+    if (cmdr && (cmdr->m_lst_upd_time < zeit || (cmdr->m_lst_upd_time == zeit && cmdr->m_gelesen_bis != zeit))) {
         if (bzf::finde(l, u"Vessel:Ship") >= 0) {
             QString gesamt = bzf::mynthfield(bzf::mynthfield(l, u"Count:", 2), u",", 1);
             gesamt.remove(QStringLiteral(" }"));

@@ -296,11 +296,15 @@ private slots:
     void faellige_spalten()
     {
         QCOMPARE(gf::faellige_spalten_breiten({95.4, 60.2, 120.9, 100.0}, 460), (QList<int>{96, 61, 121, 182}));
-        QVERIFY(gf::faellige_spalten_breiten({200, 100, 100, 59}, 460).isEmpty());
+        // Too wide for the list: the commander and the target at most 22 % and 29 % of it, the text the rest.
+        QCOMPARE(gf::faellige_spalten_breiten({200, 150, 100, 159}, 460), (QList<int>{201, 101, 25, 133}));
+        QCOMPARE(gf::faellige_spalten_breiten({100, 30, 300, 40}, 460), (QList<int>{101, 31, 287, 41}));
+        // A heading wider than its column's texts: the column as wide as the heading.
+        QCOMPARE(gf::faellige_spalten_breiten({95.4, 0, 120.9, 100.0}, 460, 0, {70, 45, 40, 40}), (QList<int>{96, 45, 121, 198}));
         // The painter's margins count for every column, also when the texts would fit without.
         QCOMPARE(gf::faellige_spalten_breiten({95.4, 60.2, 120.9, 100.0}, 460, 7), (QList<int>{103, 68, 128, 161}));
         QCOMPARE(gf::faellige_spalten_summe({95.4, 60.2, 120.9, 100.0}, 7), 407);
-        QVERIFY(gf::faellige_spalten_breiten({200, 100, 100, 30}, 460, 7).isEmpty());
+        QCOMPARE(gf::faellige_spalten_summe({95.4, 0, 120.9, 100.0}, 0, {70, 45, 40, 40}), 96 + 45 + 121 + 101);
     }
 
     void auf_bildschirme_begrenzt_data()

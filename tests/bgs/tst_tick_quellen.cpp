@@ -9,6 +9,7 @@
 #include "bgs/tick_quellen.h"
 #include "core/gel_item.h"
 #include "core/grund_funktionen_zeit.h"
+#include "core/grund_funktionen_zustand.h"
 #include "core/textdaten.h"
 #include "core/zentrale_variablen_festlegungen.h"
 #include "journal/event_auswertung.h"
@@ -140,7 +141,7 @@ private slots:
         Event_auswertung::c_ticks.clear();
         Event_auswertung::e_tick_pop_up_zeilen.clear();
         Event_auswertung::m_tick_pop_up_zeiten.clear();
-        Event_auswertung::w_tick_pop_up_auswahl = -1;
+        Grund_funktionen::w_akt_bgs_tick_index = -1;
         Event_auswertung::tick_zeiten_zuruecksetzen();
         zvf::cl_gel_items.clear();
         zvf::e_tick_systeme.clear();
@@ -253,7 +254,7 @@ private slots:
         // The pop-up holds the stand-in tick and has it chosen.
         QCOMPARE(Event_auswertung::m_tick_pop_up_zeiten, QList<qint64>{stempel(ersatz)});
         QCOMPARE(Event_auswertung::e_tick_pop_up_zeilen.size(), 1);
-        QCOMPARE(Event_auswertung::w_tick_pop_up_auswahl, qint64(0));
+        QCOMPARE(Grund_funktionen::w_akt_bgs_tick_index, qint64(0));
         QCOMPARE(avf::m_letzte_tickzeit_in_ms, ersatz.toMSecsSinceEpoch());
     }
 
@@ -565,7 +566,7 @@ private slots:
         m_server.setze(k_liste, 200, liste({neu.addSecs(3600)}));
         // The old tick is chosen; it moves one row down when the new one comes.
         Event_auswertung::tick_pop_up_belegen();
-        Event_auswertung::w_tick_pop_up_auswahl = 0;
+        Grund_funktionen::w_akt_bgs_tick_index = 0;
         QList<bool> neu_berechnet;
         // Reached as the program's wiring reaches the recompute; the job itself is this test's,
         // for this test only.
@@ -581,7 +582,7 @@ private slots:
         QCOMPARE(m_server.anzahl_anfragen(k_liste), 0);
         QCOMPARE(Event_auswertung::w_counter, qint64(0));
         QCOMPARE(Event_auswertung::m_tick_pop_up_zeiten, (QList<qint64>{stempel(neu), stempel(alt)}));
-        QCOMPARE(Event_auswertung::w_tick_pop_up_auswahl, qint64(1));
+        QCOMPARE(Grund_funktionen::w_akt_bgs_tick_index, qint64(1));
         QCOMPARE(neu_berechnet, QList<bool>{true});
         const QString neu_angezeigt = Grund_funktionen::Integerzeit_zu_text(
             Grund_funktionen::zeitzone_umrechnen(QString::number(stempel(neu)), 1).toLongLong(), true);

@@ -86,6 +86,8 @@ private slots:
 
     void baustelle_finden_data();
     void baustelle_finden();
+    void baustelle_nach_angezeigtem_namen_data();
+    void baustelle_nach_angezeigtem_namen();
     void depot_nach_zeit();
     void depot_ohne_warenliste_aendert_nichts();
     void beitrag_einmal_gebucht();
@@ -132,6 +134,37 @@ void tst_kolonisation::baustelle_finden()
     QCOMPARE(kol::checke_auf_baum(markt), erwartet);
     // The same site in another system is another site.
     angedockt(QStringLiteral("Achenar"), station);
+    QCOMPARE(kol::checke_auf_baum(QString()), qint64(-1));
+}
+
+void tst_kolonisation::baustelle_nach_angezeigtem_namen_data()
+{
+    QTest::addColumn<QString>("projekt_station");
+    QTest::addColumn<QString>("anzeige");
+    QTest::addColumn<qint64>("erwartet");
+    // Docked at the colonisation ship, its key "$EXT_PANEL_ColonisationShip:#index=1;".
+    QTest::newRow("Name wie angezeigt") << "System Colonisation Ship" << "System Colonisation Ship" << qint64(0);
+    QTest::newRow("kleingeschrieben") << "system colonisation ship" << "System Colonisation Ship" << qint64(0);
+    QTest::newRow("Schlüssel des Spiels") << "$EXT_PANEL_ColonisationShip:#index=1;" << "System Colonisation Ship"
+                                          << qint64(0);
+    QTest::newRow("anderer Name") << "System Colonisation Ship" << "Kolonisationsschiff" << qint64(-1);
+    QTest::newRow("ohne angezeigten Namen") << "System Colonisation Ship" << "" << qint64(-1);
+}
+
+// A project named after the station as the game shows it (as "akt. Position des Cmdr
+// übernehmen" names it) belongs to that station, in its system only; one named by the game's
+// key still does.
+void tst_kolonisation::baustelle_nach_angezeigtem_namen()
+{
+    QFETCH(QString, projekt_station);
+    QFETCH(QString, anzeige);
+    QFETCH(qint64, erwartet);
+    cmdr(QStringLiteral("F1"));
+    projekt("Sol", projekt_station, "", "F1");
+    angedockt(QStringLiteral("Sol"), QStringLiteral("$EXT_PANEL_ColonisationShip:#index=1;"));
+    ea::e_aktuelle_station_anzeige = anzeige;
+    QCOMPARE(kol::checke_auf_baum(QString()), erwartet);
+    angedockt(QStringLiteral("Achenar"), QStringLiteral("$EXT_PANEL_ColonisationShip:#index=1;"));
     QCOMPARE(kol::checke_auf_baum(QString()), qint64(-1));
 }
 

@@ -220,6 +220,58 @@ private slots:
         QCOMPARE(g->cl_items.at(0)->e_system, ort);
     }
 
+    // Replayed, the approach names a body the system's record does not know; the analysis made
+    // there takes that name. A jump away and back, or a new session of the game, between the
+    // approach and the analysis leaves nothing approached: the analysis names the system.
+    void ort_der_analyse_nach_dem_anflug_data()
+    {
+        QTest::addColumn<QString>("dazwischen");
+        QTest::addColumn<QString>("ort");
+        QTest::newRow("nichts dazwischen") << QString() << k_system + QStringLiteral(" 11");
+        QTest::newRow("Sprung weg und zurück") << QStringLiteral("Sprung") << k_system;
+        QTest::newRow("neue Sitzung") << QStringLiteral("Sitzung") << k_system;
+    }
+    void ort_der_analyse_nach_dem_anflug()
+    {
+        QFETCH(QString, dazwischen);
+        QFETCH(QString, ort);
+        TestUhr uhr(QStringLiteral("2025-03-20 09:00:00"));
+        auto& cmdr = *ea::cl_cmdrs.first();
+        cmdr.name = QStringLiteral("Tester");
+        cmdr.e_fid = QStringLiteral("F77");
+        const auto sprung = [](qint64 sekunde, const QString& system, qint64 adresse) {
+            return zeile(QStringLiteral("{ \"timestamp\":\"%1\", \"event\":\"FSDJump\", \"StarSystem\":\"%2\", "
+                                        "\"SystemAddress\":%3, \"StarPos\":[ 1.0, 2.0, 3.0 ], \"JumpDist\":10.0 }")
+                             .arg(zeit_text(sekunde), system)
+                             .arg(adresse));
+        };
+        ea::event_auswertung(zeile(QStringLiteral("{ \"timestamp\":\"%1\", \"event\":\"ApproachBody\", \"StarSystem\":\"%2\", "
+                                                  "\"SystemAddress\":%3, \"Body\":\"%2 11\", \"BodyID\":12 }")
+                                       .arg(zeit_text(1), k_system)
+                                       .arg(k_adresse)));
+        if (dazwischen == u"Sprung") {
+            ea::event_auswertung(sprung(2, QStringLiteral("Anderes System"), 99887766));
+            ea::event_auswertung(sprung(3, k_system, k_adresse));
+        } else if (dazwischen == u"Sitzung") {
+            ea::event_auswertung(zeile(QStringLiteral("{ \"timestamp\":\"%1\", \"event\":\"Fileheader\", \"part\":1, "
+                                                      "\"language\":\"English/UK\", \"Odyssey\":true, \"gameversion\":\"4.0.0.1904\" }")
+                                           .arg(zeit_text(2))));
+            ea::event_auswertung(zeile(QStringLiteral("{ \"timestamp\":\"%1\", \"event\":\"Commander\", \"FID\":\"F77\", "
+                                                      "\"Name\":\"Tester\" }")
+                                           .arg(zeit_text(3))));
+            ea::event_auswertung(zeile(QStringLiteral("{ \"timestamp\":\"%1\", \"event\":\"Location\", \"Docked\":false, "
+                                                      "\"StarSystem\":\"%2\", \"SystemAddress\":%3, \"StarPos\":[ 1.0, 2.0, 3.0 ] }")
+                                           .arg(zeit_text(3), k_system)
+                                           .arg(k_adresse)));
+        }
+        QCOMPARE(ea::w_aktueller_cmdr_index, 0);
+        ea::event_auswertung(organisch(QStringLiteral("Analyse"), k_bact_01, 12, 4));
+        const auto g = bio_gruppe();
+        QVERIFY(g);
+        QCOMPARE(g->cl_items.size(), 1);
+        QCOMPARE(g->cl_items.at(0)->e_system, ort);
+    }
+
     // Log, Sample, Sample, Analyse: states 1 to 4, the genus narrowed to the species, one
     // organic-data item; the same lines read again change nothing.
     void scan_folge_und_wiederholung()
@@ -408,6 +460,13 @@ private slots:
             << saa << false << QStringList{QStringLiteral("101102=-1"), QStringLiteral("102103=0")} << qint64(2) << r
             << r << QStringList{QStringLiteral("102103=0")};
         QTest::newRow("Signale ohne Scan") << fss << false << keine << qint64(1) << r << r << keine;
+        // The scan of a body whose signals came before predicts it itself, with the region named
+        // since the arrival, not the one a later entry left in the stored system.
+        const QString scan = QStringLiteral("Scan");
+        QTest::newRow("Scan nach Signalen, Region nur im Satz") << scan << true << keine << qint64(1) << r << QString()
+                                                                << (beide + QStringList{QStringLiteral("102103=-1")});
+        QTest::newRow("Scan nach Signalen, Region seit der Ankunft") << scan << true << keine << qint64(1) << r << r
+                                                                     << mit_region;
     }
 
     void signale_sagen_vorher()
@@ -425,6 +484,20 @@ private slots:
         if (gescannt)
             body(4).e_atmosph_typ = QStringLiteral("103");
         body(4).e_bio_spzies = vorher;
+        if (event == u"Scan") {
+            body(4).w_anz_bio_signale = anzahl;
+            ea::event_auswertung(zeile(
+                QStringLiteral("{ \"timestamp\":\"%1\", \"event\":\"Scan\", \"ScanType\":\"Detailed\", "
+                               "\"BodyName\":\"%2 4 a\", \"BodyID\":4, \"StarSystem\":\"%2\", \"SystemAddress\":%3, "
+                               "\"PlanetClass\":\"Rocky body\", \"Atmosphere\":\"thin ammonia atmosphere\", "
+                               "\"AtmosphereType\":\"Ammonia\", \"Volcanism\":\"\", \"MassEM\":0.01, "
+                               "\"SurfaceGravity\":1.5, \"SurfaceTemperature\":170.0, \"SurfacePressure\":200.0, "
+                               "\"Landable\":true }")
+                    .arg(zeit_text(30), k_system)
+                    .arg(k_adresse)));
+            QCOMPARE(body(4).e_bio_spzies, arten);
+            return;
+        }
         const QString gattungen =
             event == u"SAASignalsFound"
                 ? QStringLiteral(", \"Genuses\":[ { \"Genus\":\"$Codex_Ent_Bacterial_Genus_Name;\", "

@@ -172,6 +172,8 @@ private slots:
     void annaeherung_abfrage_takt();
     void andocken_data();
     void andocken();
+    void stations_name_fuer_den_spieler_data();
+    void stations_name_fuer_den_spieler();
     void positions_check_data();
     void positions_check();
     void unmoegliche_zahlen_data();
@@ -650,6 +652,59 @@ void tst_event_ort::andocken()
     QCOMPARE(ea::w_aktueller_system_index, 0);
     QCOMPARE(gf::Systeme.size(), 1);
     QCOMPARE(andere->e_fc_pos, carrier_cmdr == 1 ? QStringLiteral("Beta") : QString());
+    QCOMPARE(spione.fehlerzeile.count(), 0);
+}
+
+void tst_event_ort::stations_name_fuer_den_spieler_data()
+{
+    QTest::addColumn<QString>("event");
+    QTest::addColumn<QString>("rest");
+    QTest::addColumn<QString>("station");
+    QTest::addColumn<QString>("anzeige");
+    const QString schiff = QStringLiteral("StationName:$EXT_PANEL_ColonisationShip:#index=1;, "
+                                          "StationName_Localised:System Colonisation Ship, StationType:SurfaceStation, "
+                                          "MarketID:3958981890, StationFaction:{ Name:The Northern Culture }");
+    QTest::newRow("Docked, Kolonisationsschiff")
+        << QStringLiteral("Docked") << schiff + QStringLiteral(", StarSystem:Alpha, SystemAddress:111")
+        << QStringLiteral("$EXT_PANEL_ColonisationShip:#index=1;") << QStringLiteral("System Colonisation Ship");
+    QTest::newRow("Location, Kolonisationsschiff")
+        << QStringLiteral("Location") << QStringLiteral("Docked:true, ") + schiff + QStringLiteral(", ") + system_teil(QStringLiteral("Alpha"), 111)
+        << QStringLiteral("$EXT_PANEL_ColonisationShip:#index=1;") << QStringLiteral("System Colonisation Ship");
+    QTest::newRow("zuletzt im Satz")
+        << QStringLiteral("Docked") << QStringLiteral("StarSystem:Alpha, SystemAddress:111, StationName:$EXT_PANEL_ColonisationShip:#index=1;, "
+                                                      "StationName_Localised:System Colonisation Ship")
+        << QStringLiteral("$EXT_PANEL_ColonisationShip:#index=1;") << QStringLiteral("System Colonisation Ship");
+    QTest::newRow("Station ohne eigenen Namen")
+        << QStringLiteral("Docked") << QStringLiteral("StationName:Beta Hub, StationType:Orbis, MarketID:1, StarSystem:Alpha, SystemAddress:111")
+        << QStringLiteral("Beta Hub") << QStringLiteral("Beta Hub");
+    QTest::newRow("Carrier") << QStringLiteral("Docked")
+                             << QStringLiteral("StationName:QQQ-111, StationType:FleetCarrier, MarketID:1, StarSystem:Alpha, SystemAddress:111")
+                             << QStringLiteral("Fleetcarrier QQQ-111") << QStringLiteral("Fleetcarrier QQQ-111");
+}
+
+// The station's name as the player knows it goes to the position text; the game's key for it
+// stays the station's name that sites and carriers are matched by. Leaving the station clears both.
+void tst_event_ort::stations_name_fuer_den_spieler()
+{
+    QFETCH(QString, event);
+    QFETCH(QString, rest);
+    QFETCH(QString, station);
+    QFETCH(QString, anzeige);
+    meldungs_spione spione;
+    aktueller_cmdr();
+    ea::event_auswertung(zeile(k_alt, QStringLiteral("FSDJump"), system_teil(QStringLiteral("Alpha"), 111)));
+    ea::event_auswertung(zeile(QStringLiteral("2025-03-14T12:05:00Z"), event, rest));
+    QCOMPARE(ea::e_aktuelle_station, station);
+    QCOMPARE(ea::e_aktuelle_station_anzeige, anzeige);
+    QVERIFY2(ea::e_aktuelle_position.contains(anzeige) && !ea::e_aktuelle_position.contains(u'$'),
+             qPrintable(ea::e_aktuelle_position));
+    QCOMPARE(ea::cl_cmdrs.at(0)->e_position, ea::e_aktuelle_position);
+
+    ea::event_auswertung(zeile(QStringLiteral("2025-03-14T12:10:00Z"), QStringLiteral("Undocked"), QStringLiteral("StationName:x")));
+    ea::event_auswertung(zeile(QStringLiteral("2025-03-14T12:20:00Z"), QStringLiteral("FSDJump"), system_teil(QStringLiteral("Beta"), 222)));
+    QCOMPARE(ea::e_aktuelle_station, QString());
+    QCOMPARE(ea::e_aktuelle_station_anzeige, QString());
+    QVERIFY2(!ea::e_aktuelle_position.contains(anzeige), qPrintable(ea::e_aktuelle_position));
     QCOMPARE(spione.fehlerzeile.count(), 0);
 }
 

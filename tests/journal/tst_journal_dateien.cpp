@@ -4,6 +4,7 @@
 #include "core/ed_cmdr.h"
 #include "core/grund_funktionen_ereignis.h"
 #include "journal_test_hilfe.h"
+#include "support/rohr_wache.h"
 #include "support/test_umgebung.h"
 
 #include <QDir>
@@ -17,6 +18,8 @@
 
 #include <chrono>
 #include <future>
+#include <memory>
+#include <vector>
 
 using namespace korvane_test;
 namespace dea = Datei_ein_und_ausgabe;
@@ -677,6 +680,68 @@ private slots:
         QCOMPARE(fehler.value(0), QStringLiteral("Datei nicht gefunden: ") + o.datei("Journal.2023-04-22T100000.01.log"));
         QCOMPARE(gf::geladene_dateien.size(), gute_danach ? 1 : 0);
         QVERIFY(!zvf::flag_erster_start);
+    }
+
+    // Entries named like journals that are no files: pipes, devices, folders, links to a folder.
+    // More of them than the read errors that make the folder count as unusable: the read-in
+    // passes each over with a line in the log, opens none, puts nothing on the error line and
+    // asks nothing, and loads the journal beside them.
+    void keine_dateien_werden_uebergangen_data()
+    {
+        QTest::addColumn<QString>("art");
+        QTest::newRow("Rohr") << QStringLiteral("rohr");
+        QTest::newRow("Gerät") << QStringLiteral("geraet");
+        QTest::newRow("Ordner") << QStringLiteral("ordner");
+        QTest::newRow("Verknüpfung auf einen Ordner") << QStringLiteral("ordner_verknuepfung");
+    }
+    void keine_dateien_werden_uebergangen()
+    {
+        QFETCH(QString, art);
+        KORVANE_ECHTE_DATEN(journal_ordner(), k_neu);
+        AufzeichnendeDienste plattform;
+        plattform.antworte(QStringLiteral("warn_dialog"), -1);
+        QSignalSpy fehlerzeile(&aenderungs_meldungen::spiel_zustand(), &spiel_zustand_meldungen::fehler_zeile);
+        TestOrdner o, anderer;
+        std::vector<std::unique_ptr<RohrWache>> rohre;
+        constexpr int k_anzahl = 6;
+        QStringList namen;
+        for (int i = 0; i < k_anzahl; ++i) {
+            const QString name = QStringLiteral("Journal.2023-04-22T10000%1.01.log").arg(i);
+            namen.append(name);
+            const QString pfad = o.datei(name);
+            if (art == u"rohr") {
+                rohre.push_back(std::make_unique<RohrWache>(pfad));
+                QVERIFY(rohre.back()->ok());
+            } else if (art == u"geraet") {
+                QVERIFY(QFile::link(QStringLiteral("/dev/null"), pfad));
+            } else if (art == u"ordner") {
+                QVERIFY(QDir().mkpath(pfad));
+            } else {
+                QVERIFY(QFile::link(anderer.pfad(), pfad));
+            }
+        }
+        o.kopiere_hinein(journal_ordner() + k_neu);
+        dea::e_gamefolder_pfad = o.pfad();
+        static QStringList protokoll;
+        protokoll.clear();
+        const QtMessageHandler vorher = qInstallMessageHandler([](QtMsgType typ, const QMessageLogContext&, const QString& text) {
+            if (typ == QtWarningMsg && text.startsWith(QStringLiteral("Übergangen")))
+                protokoll.append(text);
+        });
+        const auto danach = qScopeGuard([vorher] { qInstallMessageHandler(vorher); });
+        dea::Lade_Files1(QStringLiteral("230422"), QStringLiteral("230422"));
+        QCOMPARE(gf::geladene_dateien.size(), 1);
+        QCOMPARE(gf::geladene_dateien.front()->e_datei_name, k_neu);
+        QCOMPARE(korvane_test::texte(fehlerzeile), QStringList());
+        QCOMPARE(plattform.anzahl(QStringLiteral("warn_dialog")), 0);
+        for (const auto& rohr : rohre)
+            QCOMPARE(rohr->geoeffnet(), 0);
+        QCOMPARE(protokoll.size(), k_anzahl);
+        for (const QString& name : std::as_const(namen))
+            QCOMPARE(protokoll.filter(name).size(), 1);
+        // Looked at again (the live reading's next turn), they are not told once more.
+        dea::Lade_Files1(QStringLiteral("230422"), QStringLiteral("230422"));
+        QCOMPARE(protokoll.size(), k_anzahl);
     }
 
     // ---- progress records ----

@@ -122,10 +122,15 @@ void tst_interne_daten::wiedergabe_zustand_data()
     QTest::newRow("Location") << 5 << "Wendel Aurich" << "Wredguia TH-U c16-5" << "Fleetcarrier QZT-81K" << "" << "";
     QTest::newRow("CarrierStats") << 7 << "Wendel Aurich" << "Wredguia TH-U c16-5" << "Fleetcarrier QZT-81K" << "QZT-81K" << "";
     QTest::newRow("an der Station") << 9 << "Wendel Aurich" << "Wredguia TH-U c16-5" << "Brandt Hub" << "QZT-81K" << "";
+    // Sold into the own carrier: polymers 784 + 31, steel 10 + 10 + 265; then 468 t of steel
+    // transferred. At the end 10 t are bought back from the carrier and the second sale of 10 t
+    // is written again.
     QTest::newRow("Stahl umgeladen") << 37 << "Wendel Aurich" << "Wredguia TH-U c16-5" << "Fleetcarrier QZT-81K"
-                                     << "QZT-81K" << "steel:468";
+                                     << "QZT-81K" << "polymers:815;steel:753";
+    QTest::newRow("zurückgekauft") << 38 << "Wendel Aurich" << "Wredguia TH-U c16-5" << "Fleetcarrier QZT-81K"
+                                   << "QZT-81K" << "polymers:815;steel:743";
     QTest::newRow("alles") << 39 << "Wendel Aurich" << "Wredguia TH-U c16-5" << "Fleetcarrier QZT-81K" << "QZT-81K"
-                           << "steel:458";
+                           << "polymers:815;steel:753";
 }
 
 void tst_interne_daten::wiedergabe_zustand()

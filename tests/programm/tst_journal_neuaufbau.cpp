@@ -23,14 +23,18 @@
 #include "core/event_auswertung_zustand.h"
 #include "journal/event_auswertung.h"
 #include "journal/journal_test_hilfe.h"
+#include "journal/live_leser.h"
+#include "journal/live_leser_zustand.h"
 #include "journal/neustart_journale.h"
 #include "programm/periodische_auswertung.h"
 #include "journal/ucc_suche.h"
 #include "exploration/bio_vorhersage.h"
+#include "support/rohr_wache.h"
 #include "support/test_umgebung.h"
 
 #include <QDir>
 #include <QFile>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QtTest>
 
@@ -214,6 +218,87 @@ private slots:
         QVERIFY2(warnungen.at(0).contains(QStringLiteral("Fehler bei Auswertung von Event: Location"))
                      && warnungen.at(0).contains(name + QStringLiteral(", Zeile 2, ")),
                  qPrintable(warnungen.at(0)));
+    }
+
+    // A pipe named like a journal in the journal folder, beside a journal the game wrote: the
+    // start's read-in, a first start, a rebuild, the recompute of the week (the pipe named on the
+    // evening before it) and the live reading (the pipe appearing as a newer journal) never open
+    // it, so none of them can wait on it; each passes it over with a line in the log and reads
+    // the journal. Should one open it, the watch lets it go and the test sees it.
+    void rohr_im_journal_ordner_haelt_nichts_auf_data()
+    {
+        QTest::addColumn<QString>("weg");
+        QTest::addColumn<QString>("rohr_name");
+        const QString am_tag = QStringLiteral("Journal.2023-04-22T130000.01.log");
+        QTest::newRow("Start") << QStringLiteral("start") << am_tag;
+        QTest::newRow("erster Start") << QStringLiteral("erster_start") << am_tag;
+        QTest::newRow("Neuaufbau") << QStringLiteral("neuaufbau") << am_tag;
+        QTest::newRow("Neuberechnung") << QStringLiteral("neuberechnung") << QStringLiteral("Journal.2023-04-15T210000.01.log");
+        QTest::newRow("live") << QStringLiteral("live") << QStringLiteral("Journal.2023-04-23T090000.01.log");
+    }
+    void rohr_im_journal_ordner_haelt_nichts_auf()
+    {
+        QFETCH(QString, weg);
+        QFETCH(QString, rohr_name);
+        TestUhr uhr(QStringLiteral("2023-04-23 10:00:00"));
+        AufzeichnendeDienste dienste;
+        TestOrdner ordner, daten;
+        dea::e_gamefolder_pfad = ordner.pfad();
+        zvf::e_daten_folder = daten.pfad();
+        const QString journal = QStringLiteral("Journal.2023-04-22T120000.01.log");
+        ordner.schreibe(journal, "{ \"timestamp\":\"2023-04-22T12:00:00Z\", \"event\":\"Music\", \"MusicTrack\":\"T\" }\r\n");
+        zvf::Datei_datum_festlegen();
+        static QStringList protokoll;
+        protokoll.clear();
+        const QtMessageHandler vorher = qInstallMessageHandler([](QtMsgType typ, const QMessageLogContext&, const QString& text) {
+            if (typ == QtWarningMsg)
+                protokoll.append(text);
+        });
+        const auto danach = qScopeGuard([vorher] { qInstallMessageHandler(vorher); });
+        std::optional<RohrWache> rohr;
+        if (weg != QStringLiteral("live")) {
+            rohr.emplace(ordner.datei(rohr_name));
+            QVERIFY(rohr->ok());
+        }
+
+        if (weg == QStringLiteral("start")) {
+            dea::Lade_Files1(QStringLiteral("230420"), QStringLiteral("230423"));
+            QCOMPARE(Grund_funktionen::geladene_dateien.size(), 1);
+            QCOMPARE(Grund_funktionen::geladene_dateien.front()->e_datei_name, journal);
+        } else if (weg == QStringLiteral("erster_start") || weg == QStringLiteral("neuaufbau")) {
+            zvf::flag_erster_start = weg == QStringLiteral("erster_start");
+            while (na::timer_datiere_datenbank_auf_Action()) {
+            }
+            if (Ticks_neuberechnung::laeuft())
+                Ticks_neuberechnung::zu_ende_fuehren();
+            QCOMPARE(zvf::e_letztes_bearbeites_event, QStringLiteral("Music"));
+        } else if (weg == QStringLiteral("neuberechnung")) {
+            // The week from 16 April on, as the start fixes it.
+            Grund_funktionen::e_vor_sieben_tagen = QStringLiteral("230416");
+            zvf::w_datumzeit_vor_sieben_tagen = 20230416000000;
+            dea::Lade_Files1(Grund_funktionen::e_vor_sieben_tagen, QStringLiteral("230423"));
+            Ticks_neuberechnung::ticks_neu_berechnen(true);
+            Ticks_neuberechnung::zu_ende_fuehren();
+            QCOMPARE(Grund_funktionen::geladene_dateien.size(), 1);
+        } else {
+            dea::Lade_Files1(QStringLiteral("230420"), QStringLiteral("230423"));
+            Live_leser::letzte_datei_auf_veraenderung_pruefen([](const QString&, qint64, const QString&) {});
+            rohr.emplace(ordner.datei(rohr_name));
+            QVERIFY(rohr->ok());
+            QFile datei(ordner.datei(journal));
+            QVERIFY(datei.open(QIODevice::Append));
+            datei.write("{ \"timestamp\":\"2023-04-23T09:30:00Z\", \"event\":\"Music\", \"MusicTrack\":\"U\" }\r\n");
+            datei.close();
+            QStringList gelesen;
+            for (int pruefung = 0; pruefung < 2; ++pruefung)
+                Live_leser::letzte_datei_auf_veraenderung_pruefen(
+                    [&gelesen](const QString& zeile, qint64, const QString&) { gelesen.append(zeile); });
+            QCOMPARE(gelesen.size(), 1);
+            QVERIFY2(gelesen.front().contains(QStringLiteral("MusicTrack:U")), qPrintable(gelesen.front()));
+            QCOMPARE(Live_leser::e_verfolgte_datei, journal);
+        }
+        QCOMPARE(rohr->geoeffnet(), 0);
+        QVERIFY2(protokoll.filter(QStringLiteral("Übergangen")).filter(rohr_name).size() == 1, qPrintable(protokoll.join(u'\n')));
     }
 
     // A file gone when its turn comes is told on the error line and counted as done.

@@ -1189,10 +1189,17 @@ private slots:
         zvf::e_daten_folder = daten.pfad();
         Erster_start::daten_neu_einlesen_starten(QString::number(Journal_neuaufbau::k_tag_start_horizon), Uhr::jetzt_utc(),
                                                  [] {});
-        erster_start_zu_ende();
+        while (Journal_neuaufbau::timer_datiere_datenbank_auf_Action()) {
+        }
+        // The first start's own save, then the quit's after its recompute, no journal line
+        // written between them: the same.
+        Programm_start::timer_Starte_programm_Action([] { Grund_funktionen::Starte_datei_ueberwachung(); });
+        const QList<QStringList> eigene_speicherung = stand();
+        Ticks_neuberechnung::zu_ende_fuehren();
         speichern(daten);
         QVERIFY(!zvf::flag_keine_bio_daten_zum_ermitteln);
         const QList<QStringList> nach_erstem_start = stand();
+        vergleichen(nach_erstem_start, eigene_speicherung, "Speichern des ersten Starts");
         if (!echte_journale) {
             // Body 2: Stratum Tectonicas analysed, before the other genus's predicted species.
             // Body 3: the species of the codex entry, then the analysed one, as they were read.
@@ -1257,6 +1264,54 @@ private slots:
         Ticks_neuberechnung::zu_ende_fuehren();
         speichern(daten);
         vergleichen(stand(), vorher, "Löschen und neu einlesen");
+    }
+
+    // The repository's journals up to 29 November 2023 read by a first start from the start of
+    // Horizon, then "Alle Daten löschen und neu einlesen": that day the player sold tritium into
+    // his own carrier H3X-8QN six times (3,954 t) and moved some of it back and forth by
+    // transfers. The carrier's cargo list holds what is left of it: 3,954 - 82 + 23 - 784 + 134
+    // + 10 - 784 - 250 = 2,221 t.
+    void verkaeufe_in_den_eigenen_carrier_im_ersten_start()
+    {
+        KORVANE_ECHTE_DATEN(journal_ordner(), "Journal*.log");
+        AufzeichnendeDienste dienste;
+        TestOrdner ordner;
+        TestOrdner daten;
+        const QDir quelle(journal_ordner());
+        for (const QString& name : quelle.entryList({QStringLiteral("Journal*.log")}, QDir::Files, QDir::Name))
+            ordner.kopiere_hinein(quelle.filePath(name));
+        const QDate start_tag(2023, 11, 30);
+        const QString horizon = QString::number(Journal_neuaufbau::k_tag_start_horizon);
+        // The cargo list of the carrier with callsign H3X-8QN in the main data file: the part
+        // "2:" after the carrier's status line.
+        const auto carrier_ladung = [&daten] {
+            for (const QString& z : QString::fromUtf8(daten.lies(QStringLiteral("VYK_Daten.txt"))).split(QStringLiteral("\r\n"))) {
+                if (!z.startsWith(QLatin1String("CFC:")) || !z.contains(QLatin1String("Callsign:H3X-8QN")))
+                    continue;
+                for (const QString& teil : z.split(QChar(8)))
+                    if (teil.startsWith(QLatin1String("2:")))
+                        return teil.mid(2);
+                return QStringLiteral("(keine Ladung)");
+            }
+            return QStringLiteral("(kein Carrier H3X-8QN)");
+        };
+
+        journal_test::sauberer_zustand();
+        erster_start_vorbereiten(start_tag, ordner, daten, horizon);
+        Erster_start::daten_neu_einlesen_starten(horizon, Uhr::jetzt_utc(), [] {});
+        erster_start_zu_ende();
+        speichern(daten);
+        QCOMPARE(carrier_ladung(), QStringLiteral("tritium:2221"));
+
+        echt_gestartet(start_tag, ordner, daten);
+        Ticks_neuberechnung::zu_ende_fuehren();
+        dienste.antworte(QStringLiteral("frage_ja_nein"), true);
+        QVERIFY(Daten_bearbeitung::alle_daten_loeschen(horizon));
+        while (Journal_neuaufbau::timer_datiere_datenbank_auf_Action()) {
+        }
+        Ticks_neuberechnung::zu_ende_fuehren();
+        speichern(daten);
+        QCOMPARE(carrier_ladung(), QStringLiteral("tritium:2221"));
     }
 
     // The player flew west over midnight: the journal begun after the flight, at the evening's
@@ -1333,11 +1388,13 @@ private slots:
     // "Bestehende Daten ergänzen" and "Alle Ticks neu berechnen" after it. A fourth file, begun
     // after the fixture's third and named in the same hour, sells the system's cartographic data:
     // read in the order of the names, the sale would come before the second file's scan of
-    // body 3, and that scan would stay unsold.
+    // body 3, and that scan would stay unsold. These files lie before the week of the start,
+    // which holds one later session only: no start after a way of reading, and no recompute of
+    // the week, reads them again in the right order and so mends what that way read.
     void journale_in_der_reihenfolge_ihres_beginns()
     {
         AufzeichnendeDienste dienste;
-        const QDate start_tag(2023, 4, 14); // the week before it holds the three files
+        const QDate start_tag(2023, 4, 22); // its week begins after the fixture's files
         const QString horizon = QString::number(Journal_neuaufbau::k_tag_start_horizon);
         // The main data file's lines but those naming the journal files and the folder, the
         // closing record and the window records.
@@ -1368,6 +1425,11 @@ private slots:
                                 R"({"timestamp":"2023-04-13T04:58:10Z","event":"Commander","FID":"F123456789","Name":"TEST"})",
                                 R"({"timestamp":"2023-04-13T04:59:00Z","event":"MultiSellExplorationData","Discovered":[{"SystemName":"NGC 6530 Sector VO-R c4-10","NumBodies":8}],"BaseValue":312156,"Bonus":0,"TotalEarnings":312156})",
                                 R"({"timestamp":"2023-04-13T05:20:00Z","event":"Shutdown"})"}));
+            ordner.schreibe(QStringLiteral("Journal.2023-04-21T100000.01.log"),
+                            bio_journale::zeilen({
+                                R"({"timestamp":"2023-04-21T10:00:00Z","event":"Fileheader","part":1,"language":"English/UK","Odyssey":true,"gameversion":"4.0.0.1904","build":"r308767/r0 "})",
+                                R"({"timestamp":"2023-04-21T10:00:10Z","event":"Commander","FID":"F123456789","Name":"TEST"})",
+                                R"({"timestamp":"2023-04-21T10:30:00Z","event":"Shutdown"})"}));
             // The first start from the start of Horizon, its start and recompute, and the quit.
             journal_test::sauberer_zustand();
             gestartet_am(start_tag, ordner.pfad());
@@ -1419,6 +1481,7 @@ private slots:
         const QList<QStringList> zurueckgestellt = durchlauf(true);
         QCOMPARE(zurueckgestellt.size(), 4);
         const char* const wege[] = {"erster Start", "Löschen und neu einlesen", "Ergänzen", "Neuberechnung"};
+        QStringList anders;
         for (int weg = 0; weg < 4; ++weg) {
             const QStringList& soll = in_reihenfolge.at(weg);
             const QStringList& ist = zurueckgestellt.at(weg);
@@ -1428,8 +1491,129 @@ private slots:
             for (const QString& z : ist)
                 if (!soll.contains(z))
                     qWarning().noquote() << wege[weg] << "anders:" << z.left(400);
-            QVERIFY2(ist == soll, wege[weg]);
+            if (ist != soll)
+                anders.append(QString::fromUtf8(wege[weg]));
         }
+        // Every way named, not only the first that differs.
+        QVERIFY2(anders.isEmpty(), qPrintable(anders.join(QStringLiteral(", "))));
+    }
+
+    // Two commanders play on one computer: Alpha's session ends with Shutdown while docked at his
+    // own carrier; ten minutes later Bravo plays, still on foot when the program is first started
+    // (his journal has no Shutdown yet, its last lines written just now). After the first start,
+    // and after "Alle Daten löschen und neu einlesen", each commander's place and time are his
+    // own last ones.
+    void jeder_cmdr_behaelt_seinen_ort_data()
+    {
+        QTest::addColumn<bool>("loeschen");
+        QTest::newRow("erster Start") << false;
+        QTest::newRow("Alle Daten löschen und neu einlesen") << true;
+    }
+    void jeder_cmdr_behaelt_seinen_ort()
+    {
+        QFETCH(bool, loeschen);
+        AufzeichnendeDienste dienste;
+        TestOrdner ordner;
+        TestOrdner daten;
+        const QDate start_tag(2023, 4, 22); // the program starts at 12:00
+        const auto kopf = [](const char* zeit) {
+            return QStringLiteral("{ \"timestamp\":\"%1\", \"event\":\"Fileheader\", \"part\":1, \"language\":\"English/UK\", "
+                                  "\"Odyssey\":true, \"gameversion\":\"4.0.0.1904\", \"build\":\"r308767/r0 \" }")
+                .arg(QLatin1String(zeit))
+                .toUtf8();
+        };
+        const auto laden = [](const char* zeit, const char* name, const char* fid) {
+            return QStringLiteral("{ \"timestamp\":\"%1\", \"event\":\"LoadGame\", \"FID\":\"%3\", \"Commander\":\"%2\", "
+                                  "\"Horizons\":true, \"Odyssey\":true, \"Ship\":\"Krait_Light\", \"ShipID\":42, "
+                                  "\"GameMode\":\"Solo\", \"Credits\":1000000, \"Loan\":0 }")
+                .arg(QLatin1String(zeit), QLatin1String(name), QLatin1String(fid))
+                .toUtf8();
+        };
+        const auto musik = [](const char* zeit) {
+            return QStringLiteral("{ \"timestamp\":\"%1\", \"event\":\"Music\", \"MusicTrack\":\"NoTrack\" }")
+                .arg(QLatin1String(zeit))
+                .toUtf8();
+        };
+        ordner.schreibe(
+            QStringLiteral("Journal.2023-04-22T110000.01.log"),
+            journal_von(QStringLiteral("Alpha"), QStringLiteral("F100"), QStringLiteral("2023-04-22T11:00:05Z"),
+                        {laden("2023-04-22T11:00:06Z", "Alpha", "F100"),
+                         angedockt("2023-04-22T11:00:10Z", "Metcalf Ring", "Iah Bulu", 2868635706801),
+                         "{ \"timestamp\":\"2023-04-22T11:01:00Z\", \"event\":\"CarrierStats\", \"CarrierID\":3700000001, "
+                         "\"Callsign\":\"ABC-123\", \"Name\":\"ALPHAS TRAEGER\", \"DockingAccess\":\"all\", \"FuelLevel\":900, "
+                         "\"SpaceUsage\":{ \"TotalCapacity\":25000, \"Crew\":0, \"Cargo\":0, \"CargoSpaceReserved\":0, "
+                         "\"ShipPacks\":0, \"ModulePacks\":0, \"FreeSpace\":25000 } }",
+                         "{ \"timestamp\":\"2023-04-22T11:05:00Z\", \"event\":\"Undocked\", \"StationName\":\"Metcalf Ring\", "
+                         "\"MarketID\":128000001 }",
+                         musik("2023-04-22T11:06:00Z"), musik("2023-04-22T11:07:00Z"), musik("2023-04-22T11:08:00Z"),
+                         "{ \"timestamp\":\"2023-04-22T11:10:00Z\", \"event\":\"Docked\", \"StationName\":\"ABC-123\", "
+                         "\"StationType\":\"FleetCarrier\", \"StarSystem\":\"Iah Bulu\", \"SystemAddress\":2868635706801, "
+                         "\"MarketID\":3700000001, \"StationFaction\":{ \"Name\":\"FleetCarrier\" } }",
+                         musik("2023-04-22T11:20:00Z"), musik("2023-04-22T11:30:00Z"), musik("2023-04-22T11:39:00Z"),
+                         "{ \"timestamp\":\"2023-04-22T11:40:00Z\", \"event\":\"Shutdown\" }"})
+                .prepend(kopf("2023-04-22T11:00:00Z") + "\r\n"));
+        ordner.schreibe(
+            QStringLiteral("Journal.2023-04-22T115000.01.log"),
+            journal_von(QStringLiteral("Bravo"), QStringLiteral("F200"), QStringLiteral("2023-04-22T11:50:05Z"),
+                        {laden("2023-04-22T11:50:06Z", "Bravo", "F200"),
+                         angedockt("2023-04-22T11:50:10Z", "Tanaka Port", "Duwali", 2007863694042),
+                         musik("2023-04-22T11:51:00Z"), musik("2023-04-22T11:52:00Z"), musik("2023-04-22T11:53:00Z"),
+                         musik("2023-04-22T11:54:00Z"),
+                         "{ \"timestamp\":\"2023-04-22T11:55:00Z\", \"event\":\"Disembark\", \"SRV\":false, \"Taxi\":false, "
+                         "\"Multicrew\":false, \"ID\":42, \"StarSystem\":\"Duwali\", \"SystemAddress\":2007863694042, "
+                         "\"Body\":\"Tanaka Port\", \"BodyID\":20, \"OnStation\":true, \"OnPlanet\":false, "
+                         "\"StationName\":\"Tanaka Port\", \"StationType\":\"Coriolis\", \"MarketID\":128000002 }",
+                         musik("2023-04-22T11:56:00Z"), musik("2023-04-22T11:59:30Z"), musik("2023-04-22T11:59:45Z"),
+                         musik("2023-04-22T11:59:50Z")})
+                .prepend(kopf("2023-04-22T11:50:00Z") + "\r\n"));
+
+        // Each commander's place and time as the main data file holds them: name -> "CPS | CLT".
+        const auto orte = [&daten] {
+            QMap<QString, QString> namen;
+            QMap<QString, QString> ort;
+            QMap<QString, QString> zeit;
+            for (const QString& z : QString::fromUtf8(daten.lies(QStringLiteral("VYK_Daten.txt"))).split(QStringLiteral("\r\n"))) {
+                const QStringList f = z.mid(4).split(u'\t');
+                if (z.startsWith(QLatin1String("CDR:")) && f.size() >= 3)
+                    namen[f.at(2)] = f.at(0);
+                else if (z.startsWith(QLatin1String("CPS:")) && f.size() >= 2)
+                    ort[f.at(0)] = f.at(1);
+                else if (z.startsWith(QLatin1String("CLT:")) && f.size() >= 2)
+                    zeit[f.at(0)] = f.at(1);
+            }
+            QMap<QString, QString> stand;
+            for (auto it = namen.cbegin(); it != namen.cend(); ++it)
+                stand[it.value()] = ort.value(it.key()).simplified() + QStringLiteral(" | ") + zeit.value(it.key());
+            return stand;
+        };
+        const QMap<QString, QString> soll{
+            {QStringLiteral("Alpha"), QStringLiteral("Iah Bulu Fleetcarrier ABC-123 gedockt | 20230422114000")},
+            {QStringLiteral("Bravo"), QStringLiteral("Duwali Tanaka Port zu Fuß | 20230422115500")}};
+
+        // The first start ("14 Tage") over both journals: its own save, and the quit's after it.
+        journal_test::sauberer_zustand();
+        erster_start_vorbereiten(start_tag, ordner, daten, QString());
+        Erster_start::daten_neu_einlesen_starten(QString::number(14 * 86400), Uhr::jetzt_utc(), [] {});
+        while (Journal_neuaufbau::timer_datiere_datenbank_auf_Action()) {
+        }
+        Programm_start::timer_Starte_programm_Action([] { Grund_funktionen::Starte_datei_ueberwachung(); });
+        QCOMPARE(orte(), soll);
+        Ticks_neuberechnung::zu_ende_fuehren();
+        speichern(daten);
+        QCOMPARE(orte(), soll);
+        if (!loeschen)
+            return;
+
+        // "Alle Daten löschen und neu einlesen" after a normal start, the question answered yes.
+        echt_gestartet(start_tag, ordner, daten);
+        Ticks_neuberechnung::zu_ende_fuehren();
+        dienste.antworte(QStringLiteral("frage_ja_nein"), true);
+        QVERIFY(Daten_bearbeitung::alle_daten_loeschen(QStringLiteral("20230415")));
+        while (Journal_neuaufbau::timer_datiere_datenbank_auf_Action()) {
+        }
+        Ticks_neuberechnung::zu_ende_fuehren();
+        speichern(daten);
+        QCOMPARE(orte(), soll);
     }
 
     // The program started right after the game: the journal it goes on with holds a few lines

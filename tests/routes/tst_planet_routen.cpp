@@ -471,17 +471,34 @@ private slots:
     {
         QTest::addColumn<QByteArray>("zuerst");
         QTest::addColumn<int>("ms_danach");
-        QTest::newRow("leer, spätere Millisekunde") << QByteArray() << 600;
-        QTest::newRow("leer, gleiche Millisekunde") << QByteArray() << 100;
+        // How the error line's text begins: with the reason, before the long path.
+        QTest::addColumn<QString>("anfang");
+        QTest::addColumn<double>("lat_danach");
+        const QString unlesbar = QStringLiteral("Statusdatei nicht lesbar: kein");
+        QTest::newRow("leer, spätere Millisekunde") << QByteArray() << 600 << unlesbar << 5.0;
+        QTest::newRow("leer, gleiche Millisekunde") << QByteArray() << 100 << unlesbar << 5.0;
         QTest::newRow("halb geschrieben, spätere Millisekunde")
-            << QByteArray("{ \"timestamp\":\"2024-07-10T22:06:05Z\", \"event\":\"Status\", \"Alti") << 101;
+            << QByteArray("{ \"timestamp\":\"2024-07-10T22:06:05Z\", \"event\":\"Status\", \"Alti") << 101 << unlesbar << 5.0;
         QTest::newRow("halb geschrieben, gleiche Millisekunde")
-            << QByteArray("{ \"timestamp\":\"2024-07-10T22:06:05Z\", \"event\":\"Status\", \"Alti") << 100;
+            << QByteArray("{ \"timestamp\":\"2024-07-10T22:06:05Z\", \"event\":\"Status\", \"Alti") << 100 << unlesbar << 5.0;
+        // Whole, but with a value out of range: refused, and so no position.
+        QTest::newRow("Breite 1e308")
+            << QByteArray(R"({ "timestamp":"2024-07-10T22:06:05Z", "event":"Status", "Altitude":150, "Latitude":1e308, )"
+                          R"("Longitude":137.25, "Heading":10, "BodyName":"B 1", "PlanetRadius":1782178.0 })")
+            << 600 << QStringLiteral("Breite 1e+308 liegt außerhalb von -90 bis 90: Werte aus") << 999.0;
+        // As the game rewrites it in play: the same size, its closing brace not written yet
+        // (a blank in its place); only the later millisecond tells the rewrite.
+        QTest::newRow("gleiche Größe, spätere Millisekunde")
+            << QByteArray(R"({ "timestamp":"2024-07-10T22:06:05Z", "event":"Status", "Flags":153157646, "Altitude":150, )"
+                          R"("Latitude":11.5, "Longitude":137.25, "Heading":10, "BodyName":"B 1", "PlanetRadius":1782178.0  )")
+            << 350 << unlesbar << 5.0;
     }
     void status_datei_im_schreiben_gelesen()
     {
         QFETCH(QByteArray, zuerst);
         QFETCH(int, ms_danach);
+        QFETCH(QString, anfang);
+        QFETCH(double, lat_danach);
         korvane_test::TestOrdner ordner;
         korvane_test::TestUhr uhr(QStringLiteral("2024-07-10 22:06:06"));
         const QString pfad = ordner.datei(QStringLiteral("Status.json"));
@@ -501,8 +518,8 @@ private slots:
         rb::lade_statusdaten();
         QCOMPARE(fehler_zeile.size(), 1);
         const QString text = fehler_zeile.first().first().toString();
-        QVERIFY2(text.startsWith(QStringLiteral("Statusdatei nicht lesbar")), qPrintable(text));
-        QCOMPARE(ea::d_akt_lat, 5.0);
+        QVERIFY2(text.startsWith(anfang), qPrintable(text));
+        QCOMPARE(ea::d_akt_lat, lat_danach);
         // Unchanged, it is not read again and nothing is taken back.
         rb::lade_statusdaten();
         QCOMPARE(fehler_zeile.size(), 1);

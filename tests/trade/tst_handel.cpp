@@ -235,53 +235,91 @@ void tst_handel::unter_null_einmal_gemeldet()
     QVERIFY(texte(fehlerzeile).at(0).contains(QStringLiteral("unter 0")));
 }
 
-// Where a trade lands: a foreign known carrier gets the sale, the own carrier shares the
-// commander's stamp with the ship (first change wins), an unknown carrier changes no carrier;
-// nothing is booked at any carrier. A second line of the same second changes nothing.
+// Where a trade lands: the ship of the current commander, and the carrier whose market it is,
+// the commander's own or another commander's, each once from one event; an unknown carrier
+// changes no carrier; nothing is booked as a trade at any carrier. The trade is read live or
+// from an older journal, with or without a cargo report of the same second before it. The
+// same line read again, and the file replayed as a recompute replays it, change nothing more.
 void tst_handel::handel_an_carriern_data()
 {
     QTest::addColumn<QString>("art");
     QTest::addColumn<qint64>("markt");
+    QTest::addColumn<bool>("live");
+    QTest::addColumn<bool>("cargo_davor");
     QTest::addColumn<QString>("schiff");
     QTest::addColumn<QStringList>("eigener");
     QTest::addColumn<QStringList>("fremder");
+    QTest::addColumn<qint64>("eigen_reserviert");
     QTest::addColumn<qint64>("fremd_reserviert");
 
-    const QStringList leer;
-    QTest::newRow("Verkauf fremder Carrier") << "sell" << k_fremder_carrier << "Gesamt:6\tgold:6" << leer
-                                             << QStringList{"gold:4"} << qint64(96);
-    QTest::newRow("Verkauf eigener Carrier") << "sell" << k_eigener_carrier << "Gesamt:6\tgold:6" << leer << leer
-                                             << qint64(100);
-    QTest::newRow("Verkauf unbekannter Carrier") << "sell-unbekannt" << qint64(3799999999) << "Gesamt:6\tgold:6" << leer
-                                                 << leer << qint64(100);
-    QTest::newRow("Kauf eigener Carrier") << "buy" << k_eigener_carrier << "Gesamt:10\tgold:10" << leer << leer
-                                          << qint64(100);
+    const QStringList eigen_vorher{"gold:3"};
+    const QStringList fremd_vorher{"gold:5"};
+    for (const bool live : {true, false}) {
+        for (const bool cargo : {false, true}) {
+            const QByteArray art = QByteArray(live ? "live" : "älteres Journal") + (cargo ? ", Cargo davor" : "");
+            QTest::addRow("Verkauf eigener Carrier, %s", art.constData())
+                << "sell" << k_eigener_carrier << live << cargo << "Gesamt:6\tgold:6" << QStringList{"gold:7"}
+                << fremd_vorher << qint64(96) << qint64(100);
+            QTest::addRow("Verkauf fremder Carrier, %s", art.constData())
+                << "sell" << k_fremder_carrier << live << cargo << "Gesamt:6\tgold:6" << eigen_vorher
+                << QStringList{"gold:9"} << qint64(100) << qint64(96);
+            QTest::addRow("Kauf eigener Carrier, %s", art.constData())
+                << "buy" << k_eigener_carrier << live << cargo << "Gesamt:12\tgold:12" << QStringList{"gold:1"}
+                << fremd_vorher << qint64(100) << qint64(100);
+            QTest::addRow("Kauf fremder Carrier, %s", art.constData())
+                << "buy" << k_fremder_carrier << live << cargo << "Gesamt:12\tgold:12" << eigen_vorher
+                << QStringList{"gold:3"} << qint64(100) << qint64(100);
+        }
+    }
+    QTest::newRow("Verkauf unbekannter Carrier") << "sell-unbekannt" << qint64(3799999999) << false << false
+                                                 << "Gesamt:6\tgold:6" << eigen_vorher << fremd_vorher << qint64(100)
+                                                 << qint64(100);
 }
 
 void tst_handel::handel_an_carriern()
 {
     QFETCH(QString, art);
     QFETCH(qint64, markt);
+    QFETCH(bool, live);
+    QFETCH(bool, cargo_davor);
     QFETCH(QString, schiff);
     QFETCH(QStringList, eigener);
     QFETCH(QStringList, fremder);
+    QFETCH(qint64, eigen_reserviert);
     QFETCH(qint64, fremd_reserviert);
+    TestUhr uhr(k_jetzt);
     zwei_cmdrs();
     cmdr(0).e_ship_cargo = QStringLiteral("Gesamt:10\tgold:10");
     cmdr(0).cl_fc_daten->e_cargo = {QStringLiteral("gold:3")};
-    cmdr(1).cl_fc_daten->w_reserved_space = 100;
+    cmdr(1).cl_fc_daten->e_cargo = {QStringLiteral("gold:5")};
+    for (const int i : {0, 1}) {
+        cmdr(i).cl_fc_daten->w_reserved_space = 100;
+        cmdr(i).cl_fc_daten->w_free_space = 1000;
+    }
     if (art == u"sell-unbekannt")
         zvf::flag_station_is_fc = true; // set by docking
-    const QString z = art == u"buy" ? kauf(zeit(10), markt, QStringLiteral("gold"), 3, 300)
-                                    : verkauf(zeit(10), markt, QStringLiteral("gold"), 4, 400, 50);
-    ea::event_auswertung(z, 1);
-    ea::event_auswertung(art == u"buy" ? kauf(zeit(10), markt, QStringLiteral("gold"), 3, 300)
-                                       : verkauf(zeit(10), markt, QStringLiteral("gold"), 4, 400, 50),
-                         2);
+    const QString zeitpunkt = live ? k_live : zeit(10);
+    const QString cargo = zeile(zeitpunkt, QStringLiteral("Cargo"),
+                                QStringLiteral("Vessel:Ship, Count:10, Inventory:[ { Name:gold, Count:10, Stolen:0 } ]"));
+    const QString handel = art == u"buy" ? kauf(zeitpunkt, markt, QStringLiteral("gold"), 2, 200)
+                                         : verkauf(zeitpunkt, markt, QStringLiteral("gold"), 4, 400, 50);
+    const QString datei = QStringLiteral("Journal.2025-03-14T170000.01.log");
+    const auto lesen = [&](const QString& pfad) {
+        if (cargo_davor)
+            ea::event_auswertung(cargo, 4, pfad);
+        ea::event_auswertung(handel, 5, pfad);
+    };
+    lesen(datei);
+    // The same line once more, then the file replayed from a recompute's start, named by its
+    // path as a rebuild names it.
+    ea::event_auswertung(handel, 5, datei);
+    ea::cmdr_stand_als_gelesen_merken();
+    lesen(QStringLiteral("C:/Spiel/Journale/") + datei);
     QVERIFY(zvf::flag_station_is_fc);
     QCOMPARE(cmdr(0).e_ship_cargo, schiff);
-    QCOMPARE(cmdr(0).cl_fc_daten->e_cargo, art == u"buy" ? eigener : QStringList{QStringLiteral("gold:3")});
+    QCOMPARE(cmdr(0).cl_fc_daten->e_cargo, eigener);
     QCOMPARE(cmdr(1).cl_fc_daten->e_cargo, fremder);
+    QCOMPARE(cmdr(0).cl_fc_daten->w_reserved_space, eigen_reserviert);
     QCOMPARE(cmdr(1).cl_fc_daten->w_reserved_space, fremd_reserviert);
     QVERIFY(gebuchte().isEmpty());
 }

@@ -165,9 +165,14 @@ bool fenster_lage_melder::eventFilter(QObject* ziel, QEvent* ereignis)
     } else if (art != QEvent::Show && w->isVisible() && vom_spieler(w, art)) {
         // From now on the window's own place is the one to keep, not what the editor stored.
         satz_vom_editor(w, false);
+        // Also where the program showed it moved in on a small screen: the place he gives it there.
+        vom_spieler_gelegt(w, art == QEvent::Move);
         const int nummer = satz_nummer_von(w);
-        if (const auto& satz = Grund_funktionen::cl_fenster_daten.value(nummer); nummer >= 0 && satz)
+        if (const auto& satz = Grund_funktionen::cl_fenster_daten.value(nummer); nummer >= 0 && satz) {
             satz->vom_spieler |= art == QEvent::Move ? k_platz_vom_spieler : k_groesse_vom_spieler;
+            if (art == QEvent::Move)
+                satz->links_eingezogen.reset();
+        }
     }
     if (art == QEvent::Show)
         return false;

@@ -279,6 +279,12 @@ void Korvane::melde_ausnahme(const std::exception_ptr& ausnahme, const QStringLi
     }
 }
 
+void Korvane::sitzungs_ende_abfangen()
+{
+    if (!m_sitzungs_ende)
+        m_sitzungs_ende = std::make_unique<sitzungs_ende>([this] { FileQuit(); });
+}
+
 // ---------------------------------------------------------------- menu items
 
 bool Korvane::FileQuit()

@@ -3,6 +3,7 @@
 // error that leaves an event handler, so that one failing handler never ends the program.
 
 #include "ui/app/fehler_berichte.h"
+#include "ui/app/sitzungs_ende.h"
 #include "ui/app/start_ablauf.h"
 
 #include <QApplication>
@@ -42,6 +43,10 @@ public:
 
     bool notify(QObject* empfaenger, QEvent* ereignis) override;
 
+    // From here on a signal that ends a session (SIGTERM, SIGHUP, SIGINT) and the session
+    // manager's end of the desktop session end the program as File → Quit does, saving first.
+    void sitzungs_ende_abfangen();
+
     // The menu bar's own items, found by their names; true when the item was handled.
     Q_INVOKABLE bool FileQuit();
     Q_INVOKABLE bool About();
@@ -63,4 +68,5 @@ private:
 
     std::unique_ptr<QSemaphore> m_biodaten_berechnung;
     unbehandelte_fehler m_fehler;
+    std::unique_ptr<sitzungs_ende> m_sitzungs_ende;
 };

@@ -16,6 +16,7 @@
 #include "ui/gemeinsam/listen_feld.h"
 #include "ui/gemeinsam/massstab.h"
 #include "ui/gemeinsam/punkte_label.h"
+#include "ui/gemeinsam/schrift.h"
 #include "ui/gemeinsam/zellen_delegat.h"
 #include "ui/gemeinsam/ueber_dem_spiel.h"
 
@@ -37,13 +38,6 @@ constexpr element_zeile k_tabelle[] = {
     {"lb_bio_werte", liste, "", 0, 0, 52, 180, 208, "LTRB", 0, "Spezie\tScans\tMcr", "breiten=65%,16%,19%;gitter=beide;rechts=2", ""},
 };
 // clang-format on
-
-void schrift(QWidget* w, int groesse)
-{
-    QFont f = w->font();
-    f.setPointSize(groesse);
-    w->setFont(f);
-}
 
 }
 
@@ -125,10 +119,10 @@ void Bio_daten_planet::showEvent(QShowEvent* e)
     if (m_geoeffnet)
         return;
     m_geoeffnet = true;
-    schrift(lb_bio_werte, 9);
+    entwurfs_schrift_setzen(lb_bio_werte, 9);
     tm_close_timer.stop();
-    schrift(tl_wert_von_bis, 10);
-    schrift(tl_akt_wert, 10);
+    entwurfs_schrift_setzen(tl_wert_von_bis, 10);
+    entwurfs_schrift_setzen(tl_akt_wert, 10);
     tl_akt_wert->setText(QStringLiteral("Planeten >= ") + QString::number(zvf::m_bio_anz_min_wert_zur_anz) +
                          QStringLiteral(" Bios"));
     zvf::flag_bio_daten_planet_open = true;
@@ -163,7 +157,7 @@ void Bio_daten_planet::resizeEvent(QResizeEvent* e)
     const int groesse = erkundungs_anzeige::bio_planet_schrift(width(), massstab::px);
     for (QWidget* w : {static_cast<QWidget*>(tl_wert_von_bis), static_cast<QWidget*>(tl_akt_wert),
                        static_cast<QWidget*>(lb_bio_werte)})
-        schrift(w, groesse);
+        entwurfs_schrift_setzen(w, groesse);
     wert_spalte_anpassen();
 }
 

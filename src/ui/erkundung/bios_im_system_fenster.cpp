@@ -11,6 +11,7 @@
 #include "ui/gemeinsam/listen_farben.h"
 #include "ui/gemeinsam/listen_feld.h"
 #include "ui/gemeinsam/massstab.h"
+#include "ui/gemeinsam/schrift.h"
 #include "ui/gemeinsam/ueber_dem_spiel.h"
 
 #include <QHeaderView>
@@ -63,6 +64,10 @@ Bios_im_System::Bios_im_System(QWidget* eltern)
     lb_alle_bio_werte->header()->setSectionResizeMode(QHeaderView::Fixed);
     lb_alle_bio_werte->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     lb_alle_bio_werte->setTextElideMode(Qt::ElideRight);
+    // The list's texts grow with the window: at least the design's 9 points at the run's factor
+    // (the font-size setting makes the window larger, not the desktop's font).
+    if (massstab::punkte(9) > lb_alle_bio_werte->font().pointSize())
+        entwurfs_schrift_setzen(lb_alle_bio_werte, 9);
     schwarze_farben(lb_alle_bio_werte);
     tm_close_timer.setInterval(1000);
     tm_close_timer.setSingleShot(true);

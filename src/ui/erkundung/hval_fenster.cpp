@@ -15,6 +15,7 @@
 #include "ui/gemeinsam/listen_feld.h"
 #include "ui/gemeinsam/massstab.h"
 #include "ui/gemeinsam/punkte_label.h"
+#include "ui/gemeinsam/schrift.h"
 #include "ui/hauptfenster/exploration_seite.h"
 #include "ui/hauptfenster/haupt_fenster.h"
 #include "ui/gemeinsam/ueber_dem_spiel.h"
@@ -25,6 +26,8 @@
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPointer>
+
+#include <algorithm>
 
 namespace zvf = zentrale_variablen_festlegungen;
 namespace ea = Event_auswertung;
@@ -48,11 +51,26 @@ constexpr element_zeile k_tabelle[] = {
 };
 // clang-format on
 
-void schrift(QWidget* w, int groesse)
+// A band's width text of shares ("27%,17%,27%,*", the last taking the rest) for a list `breite`
+// pixels wide, written so that the amount columns can take the room for their digits: each
+// amount column its share in pixels, which grows as its amounts need, the other columns shared
+// by their shares as weights, which give way for them.
+QString betraege_vorn(const QString& anteile, const QList<int>& betraege, int breite)
 {
-    QFont f = w->font();
-    f.setPointSize(groesse);
-    w->setFont(f);
+    QStringList teile = anteile.split(u',');
+    double vergeben = 0;
+    int rest = -1;
+    for (int i = 0; i < teile.size(); ++i) {
+        if (teile[i].trimmed().endsWith(u'%'))
+            vergeben += teile[i].trimmed().chopped(1).toDouble();
+        else
+            rest = i;
+    }
+    for (int i = 0; i < teile.size(); ++i) {
+        const double anteil = i == rest ? std::max(0.0, 100.0 - vergeben) : teile[i].trimmed().chopped(1).toDouble();
+        teile[i] = betraege.contains(i) ? QString::number(int(breite * anteil / 100.0)) : QString::number(anteil) + u'*';
+    }
+    return teile.join(u',');
 }
 
 // The side windows' lists: black, white headings, no highlighted selection.
@@ -64,8 +82,9 @@ void schwarze_liste(listen_feld* liste)
     liste->header()->setSortIndicator(-1, Qt::AscendingOrder);
     liste->header()->setSortIndicatorShown(false);
     liste->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    // The narrow window cuts what does not fit instead of ending it with an ellipsis.
-    liste->setTextElideMode(Qt::ElideNone);
+    // A text cut at the cell's edge would show a wrong amount ("4,503,1" for 4,503,146): what
+    // does not fit ends in "..", and the whole text is the cell's tool tip.
+    liste->setTextElideMode(Qt::ElideRight);
     schwarze_farben(liste);
 }
 
@@ -114,8 +133,13 @@ HighValExplorer::HighValExplorer(QWidget* eltern)
     lb_bio_signale->setze_kuerzung(4, [](const QString& text, int breite, int platz) {
         return erkundungs_anzeige::kuerze_wertbereich_fenster(text, breite, platz);
     });
-    schrift(lb_hval_planeten, 9);
-    schrift(lb_bio_signale, 9);
+    entwurfs_schrift_setzen(lb_hval_planeten, 9);
+    entwurfs_schrift_setzen(lb_bio_signale, 9);
+    // Distances and values take the room for all their digits first; bodies and types give way.
+    lb_hval_planeten->setze_betrags_spalte(2);
+    lb_hval_planeten->setze_betrags_spalte(3);
+    lb_bio_signale->setze_betrags_spalte(3);
+    lb_hval_planeten->viewport()->installEventFilter(this);
     // The heading row belongs to the list: the pointer passing onto it has not left the list,
     // it is over no body.
     lb_bio_signale->setMouseTracking(true);
@@ -174,8 +198,9 @@ void HighValExplorer::showEvent(QShowEvent* e)
                          QStringLiteral(" Bios"));
     zvf::flag_hval_window_open = true;
     if (const auto s = fenster_satz(fenster_nummer::high_val_explorer); s && s->width > 0) {
-        const QRect r = Grund_funktionen::auf_bildschirme_begrenzt(QRect(int(s->left), int(s->top), int(s->width), height()));
-        setGeometry(r.left(), r.top(), r.width(), height());
+        const QRect gewuenscht(int(s->left), int(s->top), int(s->width), height());
+        const QRect r = Grund_funktionen::auf_bildschirme_begrenzt(gewuenscht);
+        auf_schirm_legen(this, gewuenscht, QRect(r.left(), r.top(), r.width(), height()));
     }
     band_anwenden(true);
     if (const auto cmdr = ea::cl_cmdrs.value(ea::w_aktueller_cmdr_index)) {
@@ -223,15 +248,27 @@ void HighValExplorer::band_anwenden(bool oeffnen)
 {
     const erkundungs_anzeige::hval_band band = erkundungs_anzeige::hval_band_fuer(width(), oeffnen, massstab::px);
     for (QLabel* l : {tl_wertv_ucc_ges_wert, tl_wertv_planeten, tl_wertv_bio_ges_wert, tl_bio_sign})
-        schrift(l, band.schrift_label);
-    schrift(lb_hval_planeten, band.schrift_liste);
-    schrift(lb_bio_signale, band.schrift_liste);
-    lb_hval_planeten->setze_breiten_angabe(band.hval_breiten);
-    lb_bio_signale->setze_breiten_angabe(band.bio_breiten);
+        entwurfs_schrift_setzen(l, band.schrift_label);
+    entwurfs_schrift_setzen(lb_hval_planeten, band.schrift_liste);
+    entwurfs_schrift_setzen(lb_bio_signale, band.schrift_liste);
+    m_hval_breiten = band.hval_breiten;
+    m_bio_breiten = band.bio_breiten;
+    breiten_anwenden();
+}
+
+void HighValExplorer::breiten_anwenden()
+{
+    // The shares are of the lists' room as it is now; they follow it when the anchors resize the lists.
+    if (m_hval_breiten.isEmpty())
+        return;
+    lb_hval_planeten->setze_breiten_angabe(betraege_vorn(m_hval_breiten, {2, 3}, lb_hval_planeten->viewport()->width()), true);
+    lb_bio_signale->setze_breiten_angabe(betraege_vorn(m_bio_breiten, {3}, lb_bio_signale->viewport()->width()), true);
 }
 
 bool HighValExplorer::eventFilter(QObject* objekt, QEvent* e)
 {
+    if ((objekt == lb_hval_planeten->viewport() || objekt == lb_bio_signale->viewport()) && e->type() == QEvent::Resize)
+        breiten_anwenden();
     if (objekt == lb_bio_signale) {
         if (e->type() == QEvent::Enter)
             bio_liste_betreten();

@@ -60,9 +60,13 @@ protected:
 
 private:
     void band_anwenden(bool oeffnen);
+    // The band's column widths at the lists' present widths.
+    void breiten_anwenden();
 
     std::unique_ptr<fenster_bauer> m_bauer;
     anzeige_modell* m_hval = nullptr;
     anzeige_modell* m_bio = nullptr;
     bool m_geoeffnet = false;
+    QString m_hval_breiten;
+    QString m_bio_breiten;
 };

@@ -106,10 +106,15 @@ std::shared_ptr<fenster_positionen> default_satz(qint64 nr)
     return daten[nr];
 }
 
-// Values entered here are the player's: the place and the size stay at every font.
+// Values entered here are the player's and stay at every font: the place, and the size where it
+// differs from the record's. A size left as it stood (the only one a window of fixed size has)
+// stays what it was, the built-in one at the run's font unless the player gave it before.
 void lage_eintragen(fenster_positionen& satz, const QRect& lage)
 {
-    satz.vom_spieler = k_platz_vom_spieler | k_groesse_vom_spieler;
+    if (lage.width() != satz.width || lage.height() != satz.height)
+        satz.vom_spieler |= k_groesse_vom_spieler;
+    satz.vom_spieler |= k_platz_vom_spieler;
+    satz.links_eingezogen.reset();
     satz.top = lage.top();
     satz.left = lage.left();
     satz.width = lage.width();

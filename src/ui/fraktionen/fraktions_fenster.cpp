@@ -259,7 +259,7 @@ void Fraktionswindow::oeffnen()
     zvf::flag_fraktions_route_ausfuehren = false;
 
     if (const auto s = fenster_satz(fenster_nummer::fraktionswindow); s && s->width > 0)
-        setGeometry(Grund_funktionen::auf_bildschirme_begrenzt(QRect(int(s->left), int(s->top), int(s->width), int(s->height))));
+        auf_schirm_legen(this, QRect(int(s->left), int(s->top), int(s->width), int(s->height)));
     ifb::brannoch_fraktionen_definieren(m_daten.e_zwi_systeme);
     belege_fraktions_auswahl();
     if (pu_inara_fraktionsauswahl->count() > 0)

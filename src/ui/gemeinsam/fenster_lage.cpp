@@ -1,5 +1,6 @@
 #include "ui/gemeinsam/fenster_lage.h"
 
+#include "bgs/missions_seitenfenster_daten.h"
 #include "core/grund_funktionen_zustand.h"
 #include "core/plattform_dienste.h"
 
@@ -22,6 +23,60 @@ std::shared_ptr<fenster_positionen> fenster_satz(qsizetype nr)
 
 namespace {
 constexpr const char* k_satz_vom_editor = "korvane_satz_vom_editor";
+// Where the program showed a window on a screen too small for its record (moved in, made
+// smaller), and what the record asked for: while the window stands so, its record is what it
+// asked for.
+constexpr const char* k_gewuenschter_platz = "korvane_gewuenschter_platz";
+constexpr const char* k_gezeigter_platz = "korvane_gezeigter_platz";
+constexpr const char* k_gewuenschte_groesse = "korvane_gewuenschte_groesse";
+constexpr const char* k_gezeigte_groesse = "korvane_gezeigte_groesse";
+
+// One part (place or size) of an adjustment from `vorher` to `nachher`. Moved in once more while
+// it still stands where the last adjustment put it, the window keeps the first wish; `neu` (a
+// fresh placing from the record) starts over.
+void anpassung_merken(QWidget* w, const char* gewuenscht, const char* gezeigt, const QVariant& vorher,
+                      const QVariant& nachher, bool neu)
+{
+    if (vorher == nachher) {
+        if (neu) {
+            w->setProperty(gewuenscht, QVariant());
+            w->setProperty(gezeigt, QVariant());
+        }
+        return;
+    }
+    const QVariant frueher = w->property(gewuenscht);
+    const bool fortsetzen = !neu && frueher.isValid() && w->property(gezeigt) == vorher;
+    w->setProperty(gewuenscht, fortsetzen ? frueher : vorher);
+    w->setProperty(gezeigt, nachher);
+}
+
+void angepasst(QWidget* w, const QRect& vorher, const QRect& nachher, bool neu)
+{
+    anpassung_merken(w, k_gewuenschter_platz, k_gezeigter_platz, vorher.topLeft(), nachher.topLeft(), neu);
+    anpassung_merken(w, k_gewuenschte_groesse, k_gezeigte_groesse, vorher.size(), nachher.size(), neu);
+}
+
+}
+
+void auf_schirm_legen(QWidget* w, const QRect& gewuenscht, const QRect& auf_schirm)
+{
+    if (!w)
+        return;
+    angepasst(w, gewuenscht, auf_schirm, true);
+    w->setGeometry(auf_schirm);
+}
+
+void auf_schirm_legen(QWidget* w, const QRect& gewuenscht)
+{
+    auf_schirm_legen(w, gewuenscht, Grund_funktionen::auf_bildschirme_begrenzt(gewuenscht));
+}
+
+void vom_spieler_gelegt(QWidget* w, bool platz)
+{
+    if (!w)
+        return;
+    w->setProperty(platz ? k_gewuenschter_platz : k_gewuenschte_groesse, QVariant());
+    w->setProperty(platz ? k_gezeigter_platz : k_gezeigte_groesse, QVariant());
 }
 
 void satz_vom_editor(QWidget* w, bool an)
@@ -35,7 +90,16 @@ void fenster_lage_merken(const QWidget* w, qsizetype nr)
     if (w->property(k_satz_vom_editor).toBool())
         return;
     if (const auto s = fenster_satz(nr)) {
-        const QRect g = w->geometry();
+        QRect g = w->geometry();
+        // The player's place or size, shown moved in or smaller on a small screen and not moved
+        // or sized since: the record keeps what it asked for, which a larger screen shows again.
+        // (A built-in one each run takes anew.)
+        if (const QVariant p = w->property(k_gezeigter_platz);
+            (s->vom_spieler & k_platz_vom_spieler) && p.isValid() && p.toPoint() == g.topLeft())
+            g.moveTopLeft(w->property(k_gewuenschter_platz).toPoint());
+        if (const QVariant p = w->property(k_gezeigte_groesse);
+            (s->vom_spieler & k_groesse_vom_spieler) && p.isValid() && p.toSize() == g.size())
+            g.setSize(w->property(k_gewuenschte_groesse).toSize());
         s->left = g.left();
         s->top = g.top();
         s->width = g.width();
@@ -130,6 +194,8 @@ void mit_rahmen_auf_schirm(QWidget* w)
         g.setSize(g.size().boundedTo(frei.size()).expandedTo(w->minimumSize()));
     g.moveLeft(std::max(frei.left(), std::min(g.left(), frei.left() + frei.width() - g.width())));
     g.moveTop(std::max(frei.top(), std::min(g.top(), frei.top() + frei.height() - g.height())));
-    if (g != w->geometry())
+    if (g != w->geometry()) {
+        angepasst(w, w->geometry(), g, false);
         w->setGeometry(g);
+    }
 }

@@ -3,6 +3,7 @@
 
 #include "core/fenster_positionen.h"
 
+#include <QRect>
 #include <QSize>
 #include <QtGlobal>
 
@@ -21,6 +22,15 @@ void fenster_lage_merken(const QWidget* w, qsizetype nr);
 // (its least size, a place off every display); what the editor showed as stored is what its
 // closing keeps and the next start uses.
 void satz_vom_editor(QWidget* w, bool an);
+// `w` placed from its record at `gewuenscht`, shown at `auf_schirm` (the record kept on the screens
+// present, `auf_bildschirme_begrenzt` where not given). A place or size the player gave is his:
+// where the screen is too small for it the window is only shown moved in or smaller, and until
+// the player moves or sizes it there its record keeps `gewuenscht` (`fenster_lage_merken`). So
+// does a window moved in later by `mit_rahmen_auf_schirm`.
+void auf_schirm_legen(QWidget* w, const QRect& gewuenscht, const QRect& auf_schirm);
+void auf_schirm_legen(QWidget* w, const QRect& gewuenscht);
+// The player moved (`platz`) or sized `w`: where it stands now is his, also on a small screen.
+void vom_spieler_gelegt(QWidget* w, bool platz);
 // `w` (a window) moved so that it lies with its window frame within the room of the screen it
 // stands on (of the displays the platform services name, the free room where the toolkit has
 // it). A window the player may size is made no larger than the room, but never below its least

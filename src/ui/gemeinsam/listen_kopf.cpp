@@ -26,6 +26,12 @@ void listen_kopf::setze_farben(const QColor& fuellung, const QColor& text)
     viewport()->update();
 }
 
+int listen_kopf::text_bedarf(int spalte) const
+{
+    const QString text = model() ? model()->headerData(spalte, orientation(), Qt::DisplayRole).toString() : QString();
+    return QFontMetrics(font()).horizontalAdvance(text) + k_links + k_rechts_frei;
+}
+
 void listen_kopf::paintSection(QPainter* maler, const QRect& rechteck, int spalte) const
 {
     if (!rechteck.isValid())
@@ -40,7 +46,7 @@ void listen_kopf::paintSection(QPainter* maler, const QRect& rechteck, int spalt
     maler->fillRect(rechteck, linie);
     maler->fillRect(rechteck.adjusted(1, 1, -1, -1), fuellung);
 
-    int rechts_frei = 6;
+    int rechts_frei = k_rechts_frei;
     if (m_pfeil && isSortIndicatorShown() && sortIndicatorSection() == spalte) {
         QStyleOptionHeader opt;
         initStyleOption(&opt);
@@ -55,7 +61,7 @@ void listen_kopf::paintSection(QPainter* maler, const QRect& rechteck, int spalt
     }
 
     QString text = model() ? model()->headerData(spalte, orientation(), Qt::DisplayRole).toString() : QString();
-    const QRect platz = rechteck.adjusted(4, 0, -rechts_frei, 0);
+    const QRect platz = rechteck.adjusted(k_links, 0, -rechts_frei, 0);
     // A heading wider than its room ends in "..", as a cell's text does, instead of being cut
     // through a letter.
     const QFontMetrics mass(font());

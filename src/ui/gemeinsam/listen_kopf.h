@@ -16,11 +16,16 @@ public:
     void setze_sortierpfeil(bool an);
     // Colours of the list's own (a side window's black heading); invalid colours: the scheme's.
     void setze_farben(const QColor& fuellung, const QColor& text);
+    // The width heading `spalte` needs to show whole (its margins included, no sort mark).
+    int text_bedarf(int spalte) const;
 
 protected:
     void paintSection(QPainter* maler, const QRect& rechteck, int spalte) const override;
 
 private:
+    // The room left of and right of a heading's text.
+    static constexpr int k_links = 4;
+    static constexpr int k_rechts_frei = 6;
     bool m_pfeil = true;
     QColor m_fuellung;
     QColor m_text;

@@ -55,6 +55,8 @@ QRect px(const QRect& entwurf)
     return QRect(l, o, px(entwurf.left() + entwurf.width()) - l, px(entwurf.top() + entwurf.height()) - o);
 }
 
+int punkte(int entwurf) { return g_faktor == 1.0 ? entwurf : qRound(entwurf * g_faktor); }
+
 QFont fenster_schrift(const QFont& grund, qint64 punkte)
 {
     QFont f = grund;

@@ -24,6 +24,9 @@ int px(int entwurf);
 QPoint px(QPoint entwurf);
 QSize px(QSize entwurf);
 QRect px(const QRect& entwurf);
+// A font size the design gives in points (for the 9-point font) at the run's factor, in whole
+// points: the texts of a window grow with its controls.
+int punkte(int entwurf);
 
 // The font the windows' texts take: `grund` (the application's font) at the font-size setting
 // `punkte`; 0 or less keeps its size (the desktop's font).

@@ -2,6 +2,7 @@
 // The font size setting and the text colour applied to one control.
 
 #include "core/zentrale_variablen_festlegungen.h"
+#include "ui/gemeinsam/massstab.h"
 
 #include <QColor>
 #include <QFont>
@@ -17,6 +18,17 @@ inline void schrift_groesse_setzen(QWidget* w, qint64 punkte)
         return;
     QFont f = w->font();
     f.setPointSize(int(punkte));
+    w->setFont(f);
+}
+
+// `w` at a point size its window's design gives for the 9-point font, grown by the run's factor
+// as the window's controls are.
+inline void entwurfs_schrift_setzen(QWidget* w, int entwurf_punkte)
+{
+    if (!w)
+        return;
+    QFont f = w->font();
+    f.setPointSize(massstab::punkte(entwurf_punkte));
     w->setFont(f);
 }
 

@@ -1,6 +1,7 @@
 #pragma once
-// The small exploration windows that lie over the game: on top, with a title and a close box,
-// and never taking the game's keyboard.
+// The small windows that lie over the game (the exploration windows, the compass, route and
+// capture strips, the colonisation overlay): on top, with a title and a close box, and never
+// taking the game's keyboard.
 
 #include <QWidget>
 

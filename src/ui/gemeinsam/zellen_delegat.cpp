@@ -129,6 +129,10 @@ void zellen_delegat::initStyleOption(QStyleOptionViewItem* option, const QModelI
         option->text = (*regel)(option->text, mass.horizontalAdvance(option->text), std::max(0, platz));
         if (!listen_feld::mindestens_so_breit(option->text, mass, platz + 1))
             return;
+        // Still too wide: cut at the cell's edge, a number would read as another ("2.3-1" for
+        // "2.3-16"); it ends in ".." as every other shortened text.
+        option->text = listen_feld::mit_punkten(option->text, mass, platz);
+        return;
     } else if (!umbruch && option->textElideMode == Qt::ElideRight) {
         // Not the toolkit's "…": the lists cut a text that reaches the cell's edge to a beginning
         // and "..". (A list that keeps a text's end or middle asks for it with its elide mode.)
@@ -225,11 +229,16 @@ bool zellen_delegat::helpEvent(QHelpEvent* ereignis, QAbstractItemView* ansicht,
     if (ereignis && ansicht && ereignis->type() == QEvent::ToolTip && index.isValid()
         && !index.data(Qt::ToolTipRole).isValid()) {
         const QString ganz = index.data(Qt::DisplayRole).toString();
-        if (ist_zahl(ganz)) {
-            // What the cell draws at its width now, as the painter shortens it.
+        // An amount always; a text as long as a tool tip can show it on one line.
+        if (!ganz.isEmpty() && (ist_zahl(ganz) || ganz.size() <= k_gemessene_zeichen)) {
+            // What the cell draws at its width now, as the painter shortens it; a text the list
+            // does not shorten is cut by the cell's edge where it is wider than its room.
             QStyleOptionViewItem opt(option);
             initStyleOption(&opt, index);
-            if (opt.text != ganz) {
+            const bool umbruch = opt.features & QStyleOptionViewItem::WrapText;
+            const bool gekuerzt = opt.text != ganz
+                || (!umbruch && listen_feld::mindestens_so_breit(ganz, opt.fontMetrics, text_platz(opt) + 1));
+            if (gekuerzt) {
                 QToolTip::showText(ereignis->globalPos(), ganz, ansicht->viewport(), option.rect);
                 return true;
             }

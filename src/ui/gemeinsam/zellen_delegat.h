@@ -28,7 +28,8 @@ public:
     int benoetigte_hoehe(const QStyleOptionViewItem& option, const QModelIndex& index) const;
     // The room the painter keeps between a cell's text and each of its side edges.
     static int text_rand(const QWidget* liste, const QStyleOption* option = nullptr);
-    // The cell's tool tip: the model's, else, for an amount shown shortened, the whole amount.
+    // The cell's tool tip: the model's, else, for a text or an amount shown shortened or cut by
+    // the cell's edge, the whole text (of a text up to a thousand characters long).
     bool helpEvent(QHelpEvent* ereignis, QAbstractItemView* ansicht, const QStyleOptionViewItem& option,
                    const QModelIndex& index) override;
     // A multi-line text editor where the list asks for one, else the toolkit's.

@@ -315,7 +315,8 @@ void haupt_fenster_ablauf::timer_resizing_at_start_Action()
     const auto r = Haupt_fenster_geometrie::auf_bildschirm(*satz, bildschirme, m_fenster->minimumWidth(),
                                                           m_fenster->minimumHeight());
     if (kann_platzieren())
-        m_fenster->setGeometry(int(r.links), int(r.oben), int(r.breite), int(r.hoehe));
+        auf_schirm_legen(m_fenster, QRect(int(satz->left), int(satz->top), int(satz->width), int(satz->height)),
+                         QRect(int(r.links), int(r.oben), int(r.breite), int(r.hoehe)));
     else
         m_fenster->resize(int(r.breite), int(r.hoehe));
 }
@@ -325,14 +326,12 @@ void haupt_fenster_ablauf::beim_oeffnen()
     auto* menue = m_fenster->findChild<QAction*>(QStringLiteral("editeinstellungen"));
     if (menue && !Textdaten::e_alle_texte.isEmpty())
         menue->setText(Textdaten::wtxt(Textdaten::k_wtxt_Einstellungen));
-    if (auto satz = haupt_satz()) {
-        const auto bildschirme = dienste().bildschirme();
-        Haupt_fenster_geometrie::beim_oeffnen(*satz, zvf::flag_erster_start, m_fenster->width(), m_fenster->height(),
-                                              bildschirme.value(0));
-    }
+    if (auto satz = haupt_satz())
+        Haupt_fenster_geometrie::beim_oeffnen(*satz);
     if (!zvf::e_gewaehlte_fraktionen.isEmpty())
         zvf::e_akt_gew_fraktionen = zvf::e_gewaehlte_fraktionen;
-    if (zvf::f_start_flag && !zvf::flag_erster_start)
+    // A first start's session as every later one: the window at its record.
+    if (zvf::f_start_flag)
         timer_resizing_at_start_Action();
     // Once more when the window is on screen: a window manager may have placed it meanwhile.
     if (auto* t = m_fenster->findChild<QTimer*>(QStringLiteral("timer_resizing_at_start")))

@@ -528,7 +528,8 @@ void kolonisations_fenster::tf_kol_system_TextChanged(const QString& text)
 void kolonisations_fenster::pb_cmdr_pos_uebernehmen_Pressed()
 {
     tf_kol_system()->setText(Event_auswertung::e_aktuelles_system);
-    const QString& station = Event_auswertung::e_aktuelle_station;
+    // The station as the game shows it; a project named so is matched by that name as well.
+    const QString& station = Event_auswertung::e_aktuelle_station_anzeige;
     if (station.contains(u"Construction Site:", Qt::CaseInsensitive))
         tf_kol_station()->setText(station.section(QStringLiteral("Site:"), 1, 1, QString::SectionCaseInsensitiveSeps).trimmed());
     else

@@ -14,6 +14,7 @@
 #include "ui/kolonisation/kolonisations_fenster_elemente.h"
 
 #include <QHash>
+#include <QSet>
 #include <QStringList>
 #include <QWidget>
 
@@ -166,6 +167,7 @@ private:
     void fc_liste_belegen(const QList<Kolonisation::bau_zeile>& waren, qint64 gesamt, bool einzeln);
     void fc_materialien_neu_belegen();
     void fc_korrektur_begonnen();
+    void fc_ladung_bearbeitet(qint64 cmdr_index);
     void fc_liste_sortieren(int spalte);
     // Sorts the carrier list again by the column and direction the user chose last, if any.
     void fc_liste_nachsortieren();
@@ -184,6 +186,9 @@ private:
     // corrections (a refill does not keep them).
     bool m_fc_schreibt = false;
     bool m_fc_korrektur_ende = false;
+    // The goods (tags in lower case) whose carrier amount the player typed on the carrier page
+    // since the last refill that dropped the corrections: only these are written back.
+    QSet<QString> m_fc_getippte_waren;
     bool m_fc_nachziehen_vorgemerkt = false;
     int m_fc_spalte = -1;
     bool m_fc_absteigend = false;

@@ -650,7 +650,8 @@ void kolonisations_fenster::pb_cmdr_pos_uebernehmen_fuer_baum_Pressed()
     if (Event_auswertung::e_aktuelles_system.isEmpty() || Event_auswertung::e_aktuelle_station.isEmpty())
         return;
     tf_bau_system()->setText(Event_auswertung::e_aktuelles_system);
-    tf_bau_station()->setText(kol::baustellen_station(Event_auswertung::e_aktuelle_station));
+    // The station as the game shows it; a project named so is matched by that name as well.
+    tf_bau_station()->setText(kol::baustellen_station(Event_auswertung::e_aktuelle_station_anzeige));
     e_market_id_zwi = Event_auswertung::e_aktuelle_markt_id;
     aenderung_anzeigen();
 }

@@ -121,9 +121,12 @@ void kolonisations_fenster::fc_seite_einrichten()
     liste->setItemDelegateForColumn(k_spalte_fc, new fc_mengen_delegat(liste, [this] { fc_korrektur_begonnen(); }));
     liste->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::SelectedClicked
                            | QAbstractItemView::EditKeyPressed);
-    connect(liste->entwurfs_modell(), &QStandardItemModel::itemChanged, this, [this](QStandardItem* i) {
-        if (i->column() == k_spalte_fc)
-            fc_korrektur_begonnen();
+    connect(liste->entwurfs_modell(), &QStandardItemModel::itemChanged, this, [this, liste](QStandardItem* i) {
+        if (i->column() != k_spalte_fc)
+            return;
+        if (!m_fc_schreibt)
+            m_fc_getippte_waren.insert(tag_von(liste, i->row()).toLower());
+        fc_korrektur_begonnen();
     });
     connect(liste->selectionModel(), &QItemSelectionModel::selectionChanged, this,
             &kolonisations_fenster::lb_mat_anz_FC_beladung_SelectionChanged);
@@ -133,6 +136,7 @@ void kolonisations_fenster::fc_seite_einrichten()
     auto& meldungen = aenderungs_meldungen::kolonisation();
     connect(&meldungen, &kolonisations_meldungen::beladung_auffrischen, this, &kolonisations_fenster::belege_mit_fc_beladung);
     connect(&meldungen, &kolonisations_meldungen::fc_beladung_geaendert, this, &kolonisations_fenster::belege_mit_fc_beladung);
+    connect(&meldungen, &kolonisations_meldungen::fc_ladung_bearbeitet, this, &kolonisations_fenster::fc_ladung_bearbeitet);
     connect(&meldungen, &kolonisations_meldungen::ladungskapazitaet_geaendert, this,
             &kolonisations_fenster::ladungskapazitaet_geaendert);
     connect(&aenderungs_meldungen::cmdr(), &cmdr_meldungen::liste_geaendert, this, &kolonisations_fenster::fc_pop_up_aufdatieren);
@@ -163,8 +167,11 @@ void kolonisations_fenster::fc_liste_belegen(const QList<kol::bau_zeile>& waren,
     QHash<QString, QString> getippt;
     if (pb_aenderung_uebernehmen_FC_beladung()->isEnabled())
         for (int r = 0; r < ziel->rowCount(); ++r)
-            if (ziel->item(r, 0) && ziel->item(r, k_spalte_fc))
-                getippt.insert(ziel->item(r, 0)->data(k_tag_rolle).toString().toLower(), ziel->item(r, k_spalte_fc)->text());
+            if (ziel->item(r, 0) && ziel->item(r, k_spalte_fc)) {
+                const QString tag = ziel->item(r, 0)->data(k_tag_rolle).toString().toLower();
+                if (m_fc_getippte_waren.contains(tag))
+                    getippt.insert(tag, ziel->item(r, k_spalte_fc)->text());
+            }
     m_fc_schreibt = true;
     ziel->removeRows(0, ziel->rowCount());
     const auto neue_zeile = [ziel](const QString& tag, const QString& name, const QString& menge) {
@@ -214,12 +221,18 @@ void kolonisations_fenster::belege_mit_fc_beladung(qint64 zeit, qint64 cmdr_inde
         zeilen.append({.tag = tag_von(liste, r),
                        .benoetigt = text(1), .fc = text(2), .menge = text(3), .fluege = text(5)});
     }
-    // Corrections typed for this carrier survive a refill caused by the game; the buttons end them.
+    // Corrections typed for this carrier survive a refill caused by the game or by the other
+    // cargo view; the buttons end them. Every row the player did not type in shows the stored
+    // cargo.
     QHash<QString, QString> getippt;
     const bool offen_gebliebene = pb_aenderung_uebernehmen_FC_beladung()->isEnabled() && !m_fc_korrektur_ende && selber_cmdr;
-    if (offen_gebliebene)
+    if (offen_gebliebene) {
         for (const auto& z : std::as_const(zeilen))
-            getippt.insert(z.tag.toLower(), z.fc);
+            if (m_fc_getippte_waren.contains(z.tag.toLower()))
+                getippt.insert(z.tag.toLower(), z.fc);
+    } else {
+        m_fc_getippte_waren.clear();
+    }
 
     const kol::fc_plan_optionen optionen{.entladung = cb_FC_entladung()->isChecked(),
                                          .alle_zeigen = cb_FC_alle_mats_zeigen()->isChecked(),
@@ -281,13 +294,21 @@ void kolonisations_fenster::uebernehme_geaenderte_mat_fuer_fc()
         return;
     listen_feld* liste = lb_mat_anz_FC_beladung();
     QStandardItemModel* m = liste->entwurfs_modell();
+    // Only the goods typed in: a row the player left alone may be older than the stored cargo.
     QList<kol::fc_korrektur> korrekturen;
     for (int r = 0; r < m->rowCount(); ++r)
-        korrekturen.append({tag_von(liste, r),
-                            m->item(r, k_spalte_fc) ? m->item(r, k_spalte_fc)->text() : QString()});
+        if (m_fc_getippte_waren.contains(tag_von(liste, r).toLower()))
+            korrekturen.append({tag_von(liste, r),
+                                m->item(r, k_spalte_fc) ? m->item(r, k_spalte_fc)->text() : QString()});
     kol::fc_korrekturen_uebernehmen(*ea::cl_cmdrs.at(index)->cl_fc_daten, korrekturen);
     // The carrier-cargo editor of the commander data shows the same cargo.
     emit aenderungs_meldungen::cmdr().fc_beladung_geaendert();
+}
+
+void kolonisations_fenster::fc_ladung_bearbeitet(qint64 cmdr_index)
+{
+    if (cmdr_index == w_cmdr_index_angez_fc_beladung)
+        belege_mit_fc_beladung(0, w_akt_fc_auswahl_kolonisation);
 }
 
 void kolonisations_fenster::pb_aenderung_uebernehmen_FC_beladung_Pressed()

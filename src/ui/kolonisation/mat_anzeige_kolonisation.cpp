@@ -15,6 +15,7 @@
 #include "ui/gemeinsam/massstab.h"
 #include "ui/kolonisation/kolonisations_fenster.h"
 #include "ui/kolonisation/kolonisations_listen.h"
+#include "ui/gemeinsam/ueber_dem_spiel.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -82,7 +83,6 @@ Mat_anzeige_kolonisation* Mat_anzeige_kolonisation::instanz()
     if (!fenster) {
         fenster = new Mat_anzeige_kolonisation();
         fenster->setAttribute(Qt::WA_DeleteOnClose);
-        fenster->setAttribute(Qt::WA_ShowWithoutActivating);
         fenster->show();
     }
     return fenster;
@@ -102,9 +102,9 @@ Mat_anzeige_kolonisation* Mat_anzeige_kolonisation::zeige()
 }
 
 Mat_anzeige_kolonisation::Mat_anzeige_kolonisation()
-    : QWidget(nullptr, Qt::Tool | Qt::WindowStaysOnTopHint | Qt::WindowDoesNotAcceptFocus | Qt::CustomizeWindowHint
-                           | Qt::WindowTitleHint | Qt::WindowMaximizeButtonHint)
+    : QWidget(nullptr, (ueber_dem_spiel::k_fenster_art & ~Qt::WindowCloseButtonHint) | Qt::WindowMaximizeButtonHint)
 {
+    ueber_dem_spiel::einrichten(this);
     setObjectName(QStringLiteral("Mat_anzeige_kolonisation"));
     setWindowTitle(QStringLiteral("Korvane: Materialanzeige Kolonisation"));
     resize(massstab::px(k_entwurf));

@@ -141,7 +141,7 @@ void Missions_fenster::oeffnen()
     zvf::flag_missions_fenster_offen = true;
     e_letzte_wahl = QStringLiteral("1111111");
     if (const auto s = fenster_satz(fenster_nummer::missions_fenster))
-        setGeometry(Grund_funktionen::auf_bildschirme_begrenzt(QRect(int(s->left), int(s->top), int(s->width), int(s->height))));
+        auf_schirm_legen(this, QRect(int(s->left), int(s->top), int(s->width), int(s->height)));
     cmdr_pop_up_aufdatieren();
     show();
     missionen_seite* h = haupt_seite();

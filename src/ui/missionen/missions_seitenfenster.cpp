@@ -10,6 +10,7 @@
 #include "ui/app/seitenfenster_register.h"
 #include "ui/gemeinsam/fenster_lage.h"
 #include "ui/gemeinsam/listen_feld.h"
+#include "ui/gemeinsam/listen_kopf.h"
 #include "ui/gemeinsam/listen_farben.h"
 #include "ui/gemeinsam/massstab.h"
 #include "ui/gemeinsam/seitenfenster_zelle.h"
@@ -33,8 +34,7 @@ namespace {
 void platziere(QWidget* w, int nr)
 {
     if (const auto s = fenster_satz(nr))
-        w->setGeometry(Grund_funktionen::auf_bildschirme_begrenzt(
-            QRect(int(s->left), int(s->top), int(s->width), w->height())));
+        auf_schirm_legen(w, QRect(int(s->left), int(s->top), int(s->width), w->height()));
 }
 
 void richte_seitenfenster_ein(QWidget* w, listen_feld* liste)
@@ -202,10 +202,22 @@ void startanzeige_faellige_missionen::datiere_anzeigen_auf()
     // keep their widths.
     const int zugabe = spalten_zugabe(lb_missionen);
     lb_missionen->resize(width(), lb_missionen->height());
-    const QList<int> breiten = Grund_funktionen::faellige_spalten_breiten(gemessen, lb_missionen->width(), zugabe);
-    if (!breiten.isEmpty())
-        lb_missionen->setze_breiten_angabe(QStringLiteral("%1,%2,%3,").arg(breiten[0]).arg(breiten[1]).arg(breiten[2]),
+    // The headings whole, also over a short commander's name.
+    QList<int> kopf;
+    const auto* kopf_zeile = qobject_cast<const listen_kopf*>(lb_missionen->header());
+    for (int k = 0; k < m_modell->columnCount(); ++k)
+        kopf << (kopf_zeile ? kopf_zeile->text_bedarf(k) : lb_missionen->header()->sectionSizeHint(k));
+    // The columns share the list's room inside its frame (the view's own width may not be laid
+    // out yet before the window shows).
+    const int raum = lb_missionen->width() - 2 * lb_missionen->frameWidth();
+    const QList<int> breiten = Grund_funktionen::faellige_spalten_breiten(gemessen, raum, zugabe, kopf);
+    if (!breiten.isEmpty()) {
+        // Where the texts fit, the target takes the rest; where not, the text does.
+        const bool passt = Grund_funktionen::faellige_spalten_summe(gemessen, zugabe, kopf) < raum;
+        lb_missionen->setze_breiten_angabe(passt ? QStringLiteral("%1,%2,%3,").arg(breiten[0]).arg(breiten[1]).arg(breiten[2])
+                                                 : QStringLiteral("%1,%2,,%3").arg(breiten[0]).arg(breiten[1]).arg(breiten[3]),
                                            true);
+    }
     m_modell->removeRows(0, m_modell->rowCount());
     for (const Grund_funktionen::faellige_zeile& z : a.zeilen)
         m_modell->appendRow(zellen(z.zellen, z.abgelaufen ? QColor(255, 0, 0) : QColor(255, 255, 255), zellen_art::faellig));

@@ -1,9 +1,9 @@
 #include "ui/routen/werkzeug_fenster.h"
 
-#include "bgs/missions_seitenfenster_daten.h"
 #include "core/fenster_positionen.h"
 #include "ui/gemeinsam/fenster_lage.h"
 #include "ui/gemeinsam/massstab.h"
+#include "ui/gemeinsam/ueber_dem_spiel.h"
 
 #include <QGuiApplication>
 #include <QPalette>
@@ -14,9 +14,8 @@ namespace werkzeug_fenster {
 
 void einrichten(QWidget* w, QSize groesse, const QString& titel)
 {
-    w->setWindowFlags(Qt::Tool | Qt::WindowStaysOnTopHint | Qt::WindowDoesNotAcceptFocus | Qt::CustomizeWindowHint
-                      | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
-    w->setAttribute(Qt::WA_ShowWithoutActivating);
+    w->setWindowFlags(ueber_dem_spiel::k_fenster_art);
+    ueber_dem_spiel::einrichten(w);
     w->setWindowTitle(titel);
     w->setFixedSize(massstab::px(groesse));
     QPalette p = w->palette();
@@ -42,9 +41,7 @@ void lage_einnehmen(QWidget* w, int nr, bool korrigieren)
         if (const QScreen* schirm = QGuiApplication::primaryScreen())
             an_nutzflaeche_korrigieren(*satz, schirm->availableGeometry());
     // A place on a display no longer present would leave the window out of reach.
-    const QRect ziel =
-        Grund_funktionen::auf_bildschirme_begrenzt(QRect(int(satz->left), int(satz->top), w->width(), w->height()));
-    w->setGeometry(ziel);
+    auf_schirm_legen(w, QRect(int(satz->left), int(satz->top), w->width(), w->height()));
 }
 
 }

@@ -3,10 +3,14 @@
 #include "ui/gemeinsam/zellen_delegat.h"
 
 #include <QAbstractItemView>
+#include <QApplication>
 #include <QColor>
+#include <QHelpEvent>
 #include <QImage>
 #include <QList>
 #include <QRect>
+#include <QRegularExpression>
+#include <QToolTip>
 
 #include <algorithm>
 #include <cmath>
@@ -46,6 +50,48 @@ QString gezeigter_zellen_text(const QAbstractItemView* liste, const QModelIndex&
 {
     QStyleOptionViewItem opt;
     return zellen_option(liste, index, opt) ? opt.text : QString();
+}
+
+QString zellen_tipp(QAbstractItemView* liste, const QModelIndex& index)
+{
+    QToolTip::hideText();
+    // The part of the cell in view: of a list that scrolls sideways a cell may reach beyond it.
+    const QPoint ort = liste->visualRect(index).intersected(liste->viewport()->rect()).center();
+    QHelpEvent frage(QEvent::ToolTip, ort, liste->viewport()->mapToGlobal(ort));
+    QApplication::sendEvent(liste->viewport(), &frage);
+    const QString tipp = QToolTip::isVisible() ? QToolTip::text() : QString();
+    QToolTip::hideText();
+    return tipp;
+}
+
+QStringList unlesbare_zellen(QAbstractItemView* liste)
+{
+    static const QRegularExpression betrag(QStringLiteral("^-?[0-9][0-9.,]*$"));
+    QStringList fehler;
+    const QAbstractItemModel* m = liste->model();
+    const int rand = zellen_delegat::text_rand(liste);
+    for (int z = 0; z < m->rowCount(); ++z) {
+        for (int s = 0; s < m->columnCount(); ++s) {
+            const QModelIndex zelle = m->index(z, s);
+            const QRect r = liste->visualRect(zelle);
+            const QString ganz = zelle.data().toString();
+            if (ganz.isEmpty() || !r.intersects(liste->viewport()->rect()))
+                continue;
+            const QString gezeigt = gezeigter_zellen_text(liste, zelle);
+            const QString wo = QStringLiteral("Zeile %1, Spalte %2 (%3 px): „%4“").arg(z).arg(s).arg(r.width()).arg(ganz);
+            if (gezeigt == ganz) {
+                const int breite = liste->fontMetrics().horizontalAdvance(ganz);
+                if (breite > r.width() - 2 * rand)
+                    fehler << wo + QStringLiteral(" ganz gezeichnet, braucht %1 px").arg(breite);
+                continue;
+            }
+            if (betrag.match(ganz).hasMatch() && !gezeigt.endsWith(QStringLiteral("..")))
+                fehler << wo + QStringLiteral(" als „%1“").arg(gezeigt);
+            if (const QString tipp = zellen_tipp(liste, zelle); tipp != ganz)
+                fehler << wo + QStringLiteral(" als „%1“ mit dem Tool-Tip „%2“").arg(gezeigt, tipp);
+        }
+    }
+    return fehler;
 }
 
 QRect haken_rechteck(const QAbstractItemView* liste, const QModelIndex& index)

@@ -3,6 +3,8 @@
 // those derived from it): the view's delegate is handed the cell as the view hands it over when
 // it paints (its font, elide mode, rectangle, check state).
 
+#include <QStringList>
+
 class QAbstractItemView;
 class QColor;
 class QImage;
@@ -14,6 +16,12 @@ namespace korvane_test {
 
 // The text drawn in the cell, after its shortening; empty for another delegate.
 QString gezeigter_zellen_text(const QAbstractItemView* liste, const QModelIndex& index);
+// The tool tip the list shows for the cell when the pointer rests on it; empty for none.
+QString zellen_tipp(QAbstractItemView* liste, const QModelIndex& index);
+// The cells in view of `liste` (top rows) that a player cannot read whole, one fault a line: a
+// text drawn whole but wider than its cell's room (cut by the cell's edge), an amount drawn
+// neither whole nor ending in "..", a text drawn shortened without the whole text as its tool tip.
+QStringList unlesbare_zellen(QAbstractItemView* liste);
 // Where the cell's check box is drawn, in the view's viewport; empty for another delegate.
 QRect haken_rechteck(const QAbstractItemView* liste, const QModelIndex& index);
 // The first pixel of `r` in `bild` that is neither `grund` nor `text` nor a blend of the two (a

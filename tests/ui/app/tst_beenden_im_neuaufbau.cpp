@@ -4,7 +4,9 @@
 // had it; a quit during a first start's read-in writes nothing, so the next start is a first
 // start again. A quit while another job pauses the live evaluation (an organic-value search, a
 // start turned into a first start) stores the player's switch, and the next start reads live.
+// A signal that ends the session (a logout, a `kill`, Ctrl+C) quits the same way, saving first.
 
+#include "core/aenderungs_meldungen.h"
 #include "core/grund_funktionen_zustand.h"
 #include "core/protokoll.h"
 #include "core/textdaten.h"
@@ -15,6 +17,7 @@
 #include "programm/periodische_auswertung.h"
 #include "programm/ticks_neuberechnung.h"
 #include "store/datei_ein_und_ausgabe.h"
+#include "store/speicher_register.h"
 #include "support/test_umgebung.h"
 #include "ui/app/about_window.h"
 #include "ui/app/fenster_zugang.h"
@@ -33,6 +36,9 @@
 #include <QStackedWidget>
 #include <QTimer>
 #include <QtTest>
+
+#include <csignal>
+#include <utility>
 
 using namespace korvane_test;
 namespace dea = Datei_ein_und_ausgabe;
@@ -147,6 +153,9 @@ QMap<QString, QByteArray> rohdaten(const QString& ordner)
     return roh;
 }
 
+// A signal the next save sends to the program while it writes; 0 for none.
+int g_signal_im_speichern = 0;
+
 void alles_zuruecksetzen()
 {
     Grund_funktionen::alle_module_zuruecksetzen();
@@ -238,6 +247,8 @@ private slots:
     {
         if (Textdaten::e_alle_texte.isEmpty())
             Textdaten::definiere_texte();
+        // As the program's own start does.
+        Korvane::instanz()->sitzungs_ende_abfangen();
     }
     void init()
     {
@@ -489,6 +500,68 @@ private slots:
         neueste.close();
         QTRY_VERIFY2_WITH_TIMEOUT(haupt->la_cmdr_position->text().startsWith(QStringLiteral("Korvane Live Probe")),
                                   qPrintable(haupt->la_cmdr_position->text()), 20000);
+    }
+
+    // The player changes a setting (the live evaluation off), and the session ends by a signal
+    // before any save: the program quits as File → Quit does, so the data files hold the change.
+    // A second signal while the quit saves is passed over: the save goes on, and no second quit
+    // follows. During a rebuild the quit waits for its end, the status line saying so.
+    void beenden_durch_signal_data()
+    {
+        QTest::addColumn<int>("signal");
+        QTest::addColumn<int>("zweites");
+        QTest::addColumn<bool>("im_neuaufbau");
+        QTest::newRow("SIGTERM") << int(SIGTERM) << 0 << false;
+        QTest::newRow("SIGINT") << int(SIGINT) << 0 << false;
+        QTest::newRow("SIGHUP") << int(SIGHUP) << 0 << false;
+        QTest::newRow("SIGTERM, SIGINT während des Speicherns") << int(SIGTERM) << int(SIGINT) << false;
+        QTest::newRow("SIGTERM, SIGTERM während des Speicherns") << int(SIGTERM) << int(SIGTERM) << false;
+        QTest::newRow("SIGTERM im Neuaufbau") << int(SIGTERM) << 0 << true;
+    }
+    void beenden_durch_signal()
+    {
+        QFETCH(int, signal);
+        QFETCH(int, zweites);
+        QFETCH(bool, im_neuaufbau);
+        AufzeichnendeDienste dienste;
+        const QString daten = erst_einlesen(dienste);
+        QVERIFY(!daten.isEmpty());
+
+        Haupt_fenster* haupt = normal_starten();
+        QVERIFY(haupt);
+        haupt->tp_main_tab_pp->setCurrentIndex(0);
+        QCheckBox* box = haupt->seite_bgs()->cb_periodische_tickauswertung;
+        QVERIFY(box->isVisible() && box->isChecked());
+        QTest::mouseClick(box, Qt::LeftButton);
+        QCOMPARE(zvf::flag_periodische_tick_auswertung, 0);
+        QVERIFY(flg_satz(datendateien(daten)).startsWith(QStringLiteral("FLG:1\t")));
+        if (im_neuaufbau) {
+            haupt->tp_main_tab_pp->setCurrentIndex(5);
+            QTest::mouseClick(knopf(haupt, QStringLiteral("pb_besthende_daten_ergänzen")), Qt::LeftButton);
+            QVERIFY(Journal_neuaufbau::laeuft());
+        }
+
+        const dea::register_sicherung sicherung;
+        dea::vor_dem_speichern_eintragen([] {
+            if (const int nummer = std::exchange(g_signal_im_speichern, 0))
+                ::raise(nummer);
+            return true;
+        });
+        QSignalSpy status(&aenderungs_meldungen::spiel_zustand(), &spiel_zustand_meldungen::status);
+        g_signal_im_speichern = zweites;
+        ::raise(signal);
+        QTRY_COMPARE_WITH_TIMEOUT(dienste.anzahl(QStringLiteral("anwendung_beenden")), 1, 60000);
+        QCOMPARE(g_signal_im_speichern, 0);
+        if (im_neuaufbau) {
+            QVERIFY(!Journal_neuaufbau::laeuft());
+            QVERIFY2(!texte(status).filter(QStringLiteral("Beenden nach Neuaufbau: ")).isEmpty(), qPrintable(texte(status).join(u'|')));
+        }
+        // A signal served after the quit would quit once more.
+        for (int i = 0; i < 5; ++i)
+            QCoreApplication::processEvents();
+        QCOMPARE(dienste.anzahl(QStringLiteral("anwendung_beenden")), 1);
+        programm_ende();
+        QVERIFY2(flg_satz(datendateien(daten)).startsWith(QStringLiteral("FLG:0\t")), qPrintable(flg_satz(datendateien(daten))));
     }
 
     // The journal folder renamed away while the program runs: the error line says so and the

@@ -44,6 +44,13 @@ struct schirm_dienste : AufzeichnendeDienste {
     }
 };
 
+// The recording services with one display of a size the test chooses, run by run: a player who
+// takes the program from one desktop to another.
+struct anzeige_dienste : AufzeichnendeDienste {
+    QSize groesse = k_schirm;
+    QList<bildschirm> bildschirme() override { return {bildschirm{0, 0, groesse.width(), groesse.height()}}; }
+};
+
 QRect lage(const std::shared_ptr<fenster_positionen>& f)
 {
     return f ? QRect(int(f->left), int(f->top), int(f->width), int(f->height)) : QRect();
@@ -230,6 +237,80 @@ private slots:
         QCOMPARE(offenes(fenster::prospektor)->geometry().topLeft(), bewegt);
         for (fenster f : {fenster::kompass, fenster::weg_punkt_aufnehmen, fenster::fc_routen, fenster::prospektor})
             offenes(f)->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+
+    // A window the player placed, through a run on a smaller screen and back: there it is shown
+    // moved in, wholly on the screen, but its record stays his place, so the next run on the
+    // large screen shows it there again, with his mark. A move he makes on the small screen is
+    // his new place.
+    void platz_des_spielers_ueber_kleineren_schirm_data()
+    {
+        QTest::addColumn<fenster>("f");
+        QTest::addColumn<int>("nummer");
+        QTest::addColumn<QPoint>("platz");
+        QTest::addColumn<bool>("dort_bewegt");
+        QTest::newRow("Missionsfenster") << fenster::missions_fenster << int(fenster_nummer::missions_fenster)
+                                         << QPoint(300, 560) << false;
+        QTest::newRow("Interessante Planeten") << fenster::hval_explorer << int(fenster_nummer::high_val_explorer)
+                                               << QPoint(1500, 700) << false;
+        QTest::newRow("Fällige Missionen") << fenster::faellige_missionen
+                                           << int(fenster_nummer::startanzeige_faellige_missionen) << QPoint(1400, 600)
+                                           << false;
+        QTest::newRow("Missionsfenster, dort bewegt") << fenster::missions_fenster
+                                                      << int(fenster_nummer::missions_fenster) << QPoint(300, 560)
+                                                      << true;
+        QTest::newRow("Interessante Planeten, dort bewegt") << fenster::hval_explorer
+                                                            << int(fenster_nummer::high_val_explorer)
+                                                            << QPoint(1500, 700) << true;
+    }
+    void platz_des_spielers_ueber_kleineren_schirm()
+    {
+        QFETCH(fenster, f);
+        QFETCH(int, nummer);
+        QFETCH(QPoint, platz);
+        QFETCH(bool, dort_bewegt);
+        anzeige_dienste dienste;
+        m_ordner = std::make_unique<TestOrdner>();
+        starte(9, 0, {});
+        const auto satz_von = [nummer] { return Grund_funktionen::cl_fenster_daten.at(nummer); };
+        satz_von()->left = platz.x();
+        satz_von()->top = platz.y();
+        satz_von()->vom_spieler = k_platz_vom_spieler;
+        const QString gross = dea::export_inf_daten();
+
+        const QSize klein(1366, 768);
+        dienste.groesse = klein;
+        starte(9, 0, gross);
+        Seitenfenster::zeige(f);
+        QWidget* w = offenes(f);
+        QVERIFY(w && QTest::qWaitForWindowExposed(w));
+        QTRY_VERIFY2(QRect(QPoint(0, 0), klein).contains(w->frameGeometry()),
+                     qPrintable(QStringLiteral("%1,%2 %3x%4").arg(w->x()).arg(w->y()).arg(w->width()).arg(w->height())));
+        QVERIFY(w->geometry().topLeft() != platz);
+        QPoint erwartet = platz;
+        if (dort_bewegt) {
+            // The player drags it up on the small screen: the window system moves it (its left
+            // edge stays where the small screen showed it).
+            erwartet = w->geometry().topLeft() - QPoint(0, 30);
+            w->windowHandle()->setPosition(erwartet);
+            QTRY_COMPARE(w->geometry().topLeft(), erwartet);
+        }
+        // The program's end: each open window stores its place as it stands.
+        fenster_lagen::offene_merken();
+        w->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        const QString danach = dea::export_inf_daten();
+
+        dienste.groesse = k_schirm;
+        starte(9, 0, danach);
+        QCOMPARE(satz(nummer).topLeft(), erwartet);
+        QVERIFY(satz_von()->vom_spieler & k_platz_vom_spieler);
+        Seitenfenster::zeige(f);
+        w = offenes(f);
+        QVERIFY(w && QTest::qWaitForWindowExposed(w));
+        QTRY_COMPARE(w->geometry().topLeft(), erwartet);
+        w->close();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
 

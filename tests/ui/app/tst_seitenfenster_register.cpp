@@ -10,16 +10,87 @@
 #include "ui/app/korvane_app.h"
 #include "ui/app/seitenfenster_register.h"
 
+#include <QAbstractButton>
+#include <QLabel>
 #include <QLineEdit>
+#include <QToolTip>
 #include <QPointer>
+#include <QProcess>
 #include <QWindow>
 #include <QSet>
 #include <QWidget>
 #include <QtTest>
 
+#include <optional>
+
 using namespace korvane_test;
 using Seitenfenster::fenster;
 namespace reg = seitenfenster_register;
+
+namespace {
+
+// An X11 tool (xdotool, xprop, as the test command installs them for the run under X11) with its
+// arguments; its output, or nothing when it failed or did not end within its limit.
+std::optional<QString> x_werkzeug(const QString& name, const QStringList& argumente)
+{
+    QProcess p;
+    p.start(name, argumente);
+    if (!p.waitForFinished(10000) || p.exitStatus() != QProcess::NormalExit || p.exitCode() != 0) {
+        p.kill();
+        p.waitForFinished(1000);
+        qWarning().noquote() << name << argumente.join(u' ') << p.readAllStandardError();
+        return std::nullopt;
+    }
+    return QString::fromLocal8Bit(p.readAllStandardOutput()).trimmed();
+}
+
+std::optional<QString> xdotool(const QStringList& argumente) { return x_werkzeug(QStringLiteral("xdotool"), argumente); }
+
+// Whether the window manager manages the X window `id`: it has put it in its normal state, having
+// decided about its frame, its place and the focus.
+bool verwaltet(WId id)
+{
+    const std::optional<QString> zustand =
+        x_werkzeug(QStringLiteral("xprop"), {QStringLiteral("-id"), QString::number(id), QStringLiteral("WM_STATE")});
+    return zustand && zustand->contains(QStringLiteral("Normal"));
+}
+
+// The window that has the X server's keyboard focus now, as a number (a round trip to the
+// server: what the window manager gave before it is in); empty when it cannot be asked.
+QString tastatur_beim_server() { return xdotool({QStringLiteral("getwindowfocus")}).value_or(QString()); }
+
+// Whether the X window `id` told the window manager, as it appeared, that it comes without any
+// input of the player's (its last input time 0): a window manager that gives new windows the
+// focus gives it none. (A window with a time of its own keeps it on a window of its own, and
+// this one has none.)
+bool ohne_eingabe_erschienen(WId id)
+{
+    const std::optional<QString> zeit = x_werkzeug(
+        QStringLiteral("xprop"), {QStringLiteral("-id"), QString::number(id), QStringLiteral("_NET_WM_USER_TIME")});
+    return zeit && zeit->endsWith(QStringLiteral("= 0"));
+}
+
+// Counts the mouse presses and releases that the window system brings to the window `fenster`.
+class klick_zaehler : public QObject {
+public:
+    explicit klick_zaehler(QWidget* fenster) : m_fenster(fenster) { qApp->installEventFilter(this); }
+    int gedrueckt = 0;
+    int losgelassen = 0;
+
+protected:
+    bool eventFilter(QObject* o, QEvent* e) override
+    {
+        if ((e->type() == QEvent::MouseButtonPress || e->type() == QEvent::MouseButtonRelease) && e->spontaneous()
+            && m_fenster && o == m_fenster->windowHandle())
+            ++(e->type() == QEvent::MouseButtonPress ? gedrueckt : losgelassen);
+        return false;
+    }
+
+private:
+    QPointer<QWidget> m_fenster;
+};
+
+}
 
 class tst_seitenfenster_register : public QObject {
     Q_OBJECT
@@ -39,6 +110,54 @@ class tst_seitenfenster_register : public QObject {
                     return m_fenster.data();
                 },
                 [this] { return m_fenster.data(); }, fenster_nummer::kompass_window};
+    }
+
+    // Before a window opens: the program has seen a change later than the player's last input that
+    // the window manager knows of (the game's own input it never sees), as in a session where
+    // the game has the keyboard; the game's window title changed, and the program has read the
+    // change back. A window shown now would be newer than that input, so a window manager that
+    // puts the focus on new windows would move it there, but for the window's request to show
+    // without it.
+    static void spaeter_als_die_letzte_eingabe(QWidget& spiel)
+    {
+        if (QGuiApplication::platformName() != QStringLiteral("xcb"))
+            return;
+        static int nummer = 0; // kein Modulzustand: only a fresh title for each change
+        const QString titel = QStringLiteral("Spiel %1").arg(++nummer);
+        spiel.setWindowTitle(titel);
+        QTRY_VERIFY_WITH_TIMEOUT(x_werkzeug(QStringLiteral("xprop"), {QStringLiteral("-id"), QString::number(spiel.winId()),
+                                                                      QStringLiteral("WM_NAME")})
+                                     .value_or(QString())
+                                     .contains(titel),
+                                 10000);
+        QTest::qWait(50);
+    }
+
+    // The game's window activated until the X server gives it the keyboard and keeps it there a
+    // moment; false when it never does within a generous limit.
+    static bool mit_der_tastatur_beim_server(QWidget& spiel)
+    {
+        const QString id = QString::number(spiel.winId());
+        for (int versuch = 0; versuch < 50; ++versuch) {
+            if (tastatur_beim_server() == id) {
+                QTest::qWait(200);
+                if (tastatur_beim_server() == id && QApplication::activeWindow() == &spiel)
+                    return true;
+            }
+            spiel.activateWindow();
+            QTest::qWait(100);
+        }
+        return false;
+    }
+
+    // The X server's keyboard focus on the game's window, and the game's field the program's
+    // focus widget, also once the events of a change have come in.
+    static void spiel_hat_die_tastatur(QWidget& spiel, QLineEdit* eingabe)
+    {
+        QCOMPARE(tastatur_beim_server(), QString::number(spiel.winId()));
+        QTest::qWait(100);
+        QCOMPARE(QApplication::activeWindow(), &spiel);
+        QCOMPARE(QApplication::focusWidget(), eingabe);
     }
 
 private slots:
@@ -208,9 +327,14 @@ private slots:
         spiel.show();
         spiel.activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(&spiel));
+        // Under X11 also at the X server, and for good: the window manager may settle the focus
+        // of the windows that came and went before only now, and is asked again.
+        if (QGuiApplication::platformName() == QStringLiteral("xcb"))
+            QVERIFY(mit_der_tastatur_beim_server(spiel));
         eingabe->setFocus();
         QTRY_COMPARE(QApplication::focusWidget(), eingabe);
 
+        spaeter_als_die_letzte_eingabe(spiel);
         Seitenfenster::zeige(f);
         QPointer<QWidget> w = reg::wenn_offen(f);
         QVERIFY(w && w->isVisible());
@@ -218,15 +342,96 @@ private slots:
         QVERIFY(w->windowFlags().testFlag(Qt::WindowDoesNotAcceptFocus));
         QVERIFY(w->windowHandle() && w->windowHandle()->flags().testFlag(Qt::WindowDoesNotAcceptFocus));
         QVERIFY(w->testAttribute(Qt::WA_ShowWithoutActivating));
-        // Under a window system the game keeps the keyboard when the window shows (a click the
-        // window system delivers is refused by the flag above); the offscreen platform activates
-        // every window it shows, whatever it asks.
-        if (QGuiApplication::platformName() != QStringLiteral("offscreen")) {
-            QTest::qWait(200);
-            QCOMPARE(QApplication::activeWindow(), &spiel);
-            QCOMPARE(QApplication::focusWidget(), eingabe);
+
+        // Under X11 (the run under a real X server with a window manager) the game keeps the
+        // keyboard when the window shows and when the player clicks it: the click goes through the
+        // X server, so the window manager decides about the focus as it does for a player. The
+        // offscreen platform activates every window it shows, whatever it asks, and its clicks
+        // reach the widget without any window manager.
+        if (QGuiApplication::platformName() == QStringLiteral("xcb")) {
+            QTRY_VERIFY_WITH_TIMEOUT(verwaltet(w->winId()), 10000);
+            QVERIFY(ohne_eingabe_erschienen(w->winId()));
+            spiel_hat_die_tastatur(spiel, eingabe);
+            if (QTest::currentTestFailed())
+                return;
+
+            // Clicked near its top left corner, where the X server has the window now; once more
+            // should the window manager or the program still have been moving it.
+            klick_zaehler klicks(w);
+            for (int versuch = 0; versuch < 3 && klicks.losgelassen == 0; ++versuch) {
+                QVERIFY(xdotool({QStringLiteral("mousemove"), QStringLiteral("--window"), QString::number(w->winId()),
+                                 QStringLiteral("3"), QStringLiteral("3"), QStringLiteral("click"), QStringLiteral("1")}));
+                QTest::qWaitFor([&klicks] { return klicks.losgelassen > 0; }, 5000);
+            }
+            QVERIFY(klicks.gedrueckt > 0 && klicks.losgelassen > 0);
+            spiel_hat_die_tastatur(spiel, eingabe);
+            if (QTest::currentTestFailed())
+                return;
+
+            // Opened again after the click, as the game's events open it.
+            Seitenfenster::schliesse_wenn_offen(f);
+            QTRY_VERIFY(!reg::wenn_offen(f));
+            spaeter_als_die_letzte_eingabe(spiel);
+            Seitenfenster::zeige(f);
+            w = reg::wenn_offen(f);
+            QVERIFY(w && QTest::qWaitForWindowExposed(w));
+            QTRY_VERIFY_WITH_TIMEOUT(verwaltet(w->winId()), 10000);
+            QVERIFY(ohne_eingabe_erschienen(w->winId()));
+            spiel_hat_die_tastatur(spiel, eingabe);
+            if (QTest::currentTestFailed())
+                return;
+            // The keyboard still reaches the game's field.
+            const QString vorher = eingabe->text();
+            QVERIFY(xdotool({QStringLiteral("type"), QStringLiteral("--delay"), QStringLiteral("20"), QStringLiteral("k")}));
+            QTRY_COMPARE_WITH_TIMEOUT(eingabe->text(), vorher + QStringLiteral("k"), 10000);
         }
 
+        Seitenfenster::schliesse_wenn_offen(f);
+        QTRY_VERIFY(!reg::wenn_offen(f));
+    }
+
+    // The windows over the game are never the active window (the game is): the pointer resting on
+    // one of their controls still shows its tool tip, such as the capture button's whole reason
+    // why a position was not taken.
+    void ueber_dem_spiel_mit_tool_tips_data()
+    {
+        QTest::addColumn<fenster>("f");
+        // The system bio window has no control but its list (its cells' tool tips: the
+        // exploration windows' tests).
+        for (const fenster f : {fenster::kompass, fenster::fc_routen, fenster::weg_punkt_aufnehmen, fenster::mat_anzeige_kolonisation,
+                                fenster::hval_explorer, fenster::bio_daten_planet})
+            QTest::newRow(qPrintable(Seitenfenster::name(f))) << f;
+    }
+    void ueber_dem_spiel_mit_tool_tips()
+    {
+        QFETCH(fenster, f);
+        QWidget spiel;
+        // Away from the side windows, so that the pointer over them is not over the game.
+        spiel.setGeometry(700, 560, 60, 30);
+        spiel.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&spiel));
+        Seitenfenster::zeige(f);
+        QPointer<QWidget> w = reg::wenn_offen(f);
+        QVERIFY(w && w->isVisible());
+        QVERIFY(QTest::qWaitForWindowExposed(w));
+        // The offscreen platform activates every window it shows; the game keeps the keyboard.
+        QApplication::setActiveWindow(&spiel);
+        QTRY_VERIFY(!w->isActiveWindow());
+        QWidget* ziel = nullptr;
+        for (QWidget* k : w->findChildren<QWidget*>())
+            if ((qobject_cast<QLabel*>(k) || qobject_cast<QAbstractButton*>(k)) && k->isVisible() && k->width() > 8 && k->height() > 8) {
+                ziel = k;
+                break;
+            }
+        QVERIFY(ziel);
+        const QString grund = QStringLiteral("Position ung\u00fcltig oder nicht vom Spiel gemeldet");
+        ziel->setToolTip(grund);
+        QToolTip::hideText();
+        QTest::mouseMove(ziel, ziel->rect().center() - QPoint(2, 0));
+        QTest::mouseMove(ziel, ziel->rect().center());
+        QTRY_VERIFY2(QToolTip::isVisible(), qPrintable(ziel->objectName()));
+        QCOMPARE(QToolTip::text(), grund);
+        QToolTip::hideText();
         Seitenfenster::schliesse_wenn_offen(f);
         QTRY_VERIFY(!reg::wenn_offen(f));
     }

@@ -31,6 +31,7 @@
 #include "ui/erkundung/hval_fenster.h"
 #include "ui/gemeinsam/fenster_lage.h"
 #include "ui/gemeinsam/listen_feld.h"
+#include "ui/gemeinsam/massstab.h"
 #include "ui/gemeinsam/punkte_label.h"
 #include "ui/gemeinsam/zellen_delegat.h"
 #include "ui/hauptfenster/exploration_seite.h"
@@ -537,30 +538,115 @@ private slots:
             QCOMPARE(l->font().pointSize(), punkte);
     }
 
-    // The interesting-planets window cuts what does not fit instead of ending it with an
-    // ellipsis: a right-aligned text shows its beginning, and a value range is written anew
-    // with fewer digits.
+    // The interesting-planets window ends what does not fit in "..", an amount too wide even
+    // after the other columns gave way as well, with the whole amount as its tool tip; a right-
+    // aligned amount that fits ends at its cell's right edge; a value range is written anew with
+    // fewer digits.
     void enge_zellen_im_fenster()
     {
+        const QString zu_breit = QLocale().toString(qint64(123'456'789'012'345'678LL));
         HighValExplorer* w = HighValExplorer::instanz();
-        w->fuelle({{{QStringLiteral("A 1"), QStringLiteral("HMC"), QStringLiteral("123,456,789,012"), QStringLiteral("1")}, {}, {}}},
+        w->fuelle({{{QStringLiteral("A 1"), QStringLiteral("HMC"), zu_breit, QStringLiteral("1")}, {}, {}}},
                   {{{QStringLiteral("A 1"), QStringLiteral("HMC"), QStringLiteral("5"), QStringLiteral("1"),
                      QStringLiteral("2.345-15.678")}, {}, {}}});
         w->show();
         QVERIFY(QTest::qWaitForWindowExposed(w));
+        const QModelIndex entf = w->modell_hval()->index(0, 2);
+        const QString gezeigt = gezeigter_zellen_text(w->lb_hval_planeten, entf);
+        QVERIFY2(gezeigt.endsWith(QStringLiteral("..")) && zu_breit.startsWith(gezeigt.chopped(2)), qPrintable(gezeigt));
+        QCOMPARE(zellen_tipp(w->lb_hval_planeten, entf), zu_breit);
         zellen_blick blick_hval(w->lb_hval_planeten);
-        const QStyleOptionViewItem entf = blick_hval.option(w->lb_hval_planeten, w->modell_hval()->index(0, 2));
-        QVERIFY(entf.fontMetrics.horizontalAdvance(entf.text) > entf.rect.width());
-        QCOMPARE(entf.text, QStringLiteral("123,456,789,012"));
-        QCOMPARE(entf.textElideMode, Qt::ElideNone);
-        QVERIFY(entf.displayAlignment & Qt::AlignLeft);
         const QStyleOptionViewItem passt = blick_hval.option(w->lb_hval_planeten, w->modell_hval()->index(0, 3));
         QVERIFY(passt.displayAlignment & Qt::AlignRight);
 
+        // The range written anew where that fits its cell, else that too ends in "..".
         zellen_blick blick_bio(w->lb_bio_signale);
         const QStyleOptionViewItem wert = blick_bio.option(w->lb_bio_signale, w->modell_bio()->index(0, 4));
-        QCOMPARE(wert.text, QLocale().toString(2.3, 'f', 1) + QStringLiteral("-16"));
+        const QString kurz = QLocale().toString(2.3, 'f', 1) + QStringLiteral("-16");
+        const bool kurz_passt = wert.fontMetrics.horizontalAdvance(kurz) < wert.rect.width() - 2 * zellen_delegat::text_rand(w->lb_bio_signale);
+        if (kurz_passt)
+            QCOMPARE(wert.text, kurz);
+        else
+            QVERIFY2(wert.text.endsWith(QStringLiteral("..")) && kurz.startsWith(wert.text.chopped(2)), qPrintable(wert.text));
+        QCOMPARE(zellen_tipp(w->lb_bio_signale, w->modell_bio()->index(0, 4)), QStringLiteral("2.345-15.678"));
         fenster_bild(*w, QStringLiteral("erkundung_interessante_planeten_eng.png"));
+    }
+
+    // The three exploration windows at the design font, at the desktop fonts 10 and 12 and at the
+    // setting 16: their texts grow by the run's factor as the windows do (labels of 10 and lists
+    // of 9 design points); every amount of their lists shows whole or ends in ".." with the whole
+    // amount as its tool tip, never cut at the cell's edge; a shortened text has the whole text
+    // as its tool tip.
+    void seitenfenster_texte_bei_der_schrift_data()
+    {
+        QTest::addColumn<int>("desktop");
+        QTest::addColumn<qint64>("einstellung");
+        QTest::newRow("9") << 9 << qint64(0);
+        QTest::newRow("desktop 10") << 10 << qint64(0);
+        QTest::newRow("desktop 12") << 12 << qint64(0);
+        QTest::newRow("16") << 9 << qint64(16);
+    }
+    void seitenfenster_texte_bei_der_schrift()
+    {
+        QFETCH(int, desktop);
+        QFETCH(qint64, einstellung);
+        const schrift_auf_zeit schrift(desktop, einstellung);
+        const double faktor = massstab::faktor();
+        const int label_punkte = qRound(10 * faktor);
+        const int listen_punkte = qRound(9 * faktor);
+        if (einstellung == 16)
+            QVERIFY(label_punkte >= 17 && listen_punkte >= 15);
+        const QString name = QString::fromLatin1(QTest::currentDataTag()).replace(u' ', u'_');
+        const auto b = [](qint64 wert) { return QLocale().toString(wert); };
+        const auto punkte_fehler = [](QWidget* w, int punkte) {
+            return w->font().pointSize() == punkte
+                ? QString()
+                : QStringLiteral("%1: %2 pt statt %3").arg(w->objectName()).arg(w->font().pointSize()).arg(punkte);
+        };
+        QStringList fehler;
+
+        HighValExplorer* hval = HighValExplorer::instanz();
+        hval->fuelle({{{QStringLiteral("A 1"), QStringLiteral("HMC"), b(21218), b(4503146)}, QStringLiteral("g"), {}},
+                      {{QStringLiteral("AB 12 a"), QStringLiteral("Wasserwelt"), b(1234567), b(2397571)}, QStringLiteral("y"), {}}},
+                     {{{QStringLiteral("A 1"), QStringLiteral("HMC"), QStringLiteral("3"), b(21218), QStringLiteral("2.345-15.678")},
+                       QStringLiteral("0#g"), {}}});
+        hval->show();
+        QVERIFY(QTest::qWaitForWindowExposed(hval));
+        QCoreApplication::processEvents();
+        fenster_bild(*hval, QStringLiteral("erkundung_interessante_planeten_%1.png").arg(name));
+        for (QWidget* l : {hval->tl_wertv_ucc_ges_wert, hval->tl_wertv_planeten, hval->tl_wertv_bio_ges_wert, hval->tl_bio_sign})
+            fehler << punkte_fehler(l, label_punkte);
+        for (listen_feld* l : {hval->lb_hval_planeten, hval->lb_bio_signale}) {
+            fehler << punkte_fehler(l, listen_punkte) << unlesbare_zellen(l);
+            // The value column's amounts show whole at the window's opening width.
+            fehler << QStringList{gezeigter_zellen_text(l, l->model()->index(0, 3))}.filter(QStringLiteral(".."));
+        }
+
+        auto* planet = Bio_daten_planet::instanz();
+        planet->show();
+        QVERIFY(QTest::qWaitForWindowExposed(planet));
+        const QString lang = QStringLiteral("Bacterium Cerbrus Limonengrün Tectonicas");
+        planet->modell()->setze_zeilen({{{lang, QStringLiteral("3/3"), QStringLiteral("19.010")}, QStringLiteral("3"), {}},
+                                        {{QStringLiteral("Stratum"), QStringLiteral("0/3"), QStringLiteral("1.689")}, QStringLiteral("0"), {}}});
+        QCoreApplication::processEvents();
+        fenster_bild(*planet, QStringLiteral("erkundung_bio_planet_schrift_%1.png").arg(name));
+        for (QWidget* w : {static_cast<QWidget*>(planet->tl_wert_von_bis), static_cast<QWidget*>(planet->tl_akt_wert),
+                           static_cast<QWidget*>(planet->lb_bio_werte)})
+            fehler << punkte_fehler(w, label_punkte);
+        QVERIFY(gezeigter_zellen_text(planet->lb_bio_werte, planet->modell()->index(0, 0)) != lang);
+        fehler << unlesbare_zellen(planet->lb_bio_werte);
+
+        auto* bios = Bios_im_System::instanz();
+        bios->modell()->setze_zeilen({{{QStringLiteral("Planet: Col 285 Sector AB-C d12-34 A 1"), QString(), QStringLiteral("1.68-19.0")},
+                                       QStringLiteral("0#w"), {}},
+                                      {{lang, QStringLiteral("1000"), QStringLiteral("19.0100")}, QStringLiteral("4"), {}}});
+        bios->show();
+        QVERIFY(QTest::qWaitForWindowExposed(bios));
+        QCoreApplication::processEvents();
+        fenster_bild(*bios, QStringLiteral("erkundung_bios_im_system_schrift_%1.png").arg(name));
+        fehler << punkte_fehler(bios->lb_alle_bio_werte, std::max(listen_punkte, desktop)) << unlesbare_zellen(bios->lb_alle_bio_werte);
+        fehler.removeAll(QString());
+        QVERIFY2(fehler.isEmpty(), qPrintable(fehler.join(QStringLiteral("\n"))));
     }
 
     // The unsold totals in the interesting-planets window and on the exploration page, up to the

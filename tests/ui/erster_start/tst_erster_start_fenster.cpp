@@ -326,12 +326,13 @@ private slots:
         QTRY_VERIFY(!vyk_erster_start::wenn_offen());
         haupt_fenster_basis* haupt = fenster_zugang::haupt_fenster_wenn_offen();
         QVERIFY(haupt && haupt->isVisible());
-        // Once shown, the program puts the window at the place of its window record, which a
-        // first start centres on the first display, as a normal start puts it at the stored one;
-        // it is not left where the platform happened to place it.
+        // Once shown, the program puts the window at the place of its window record (its size at
+        // least the window's least size, which holds its menu bar), as a normal start puts it at
+        // the stored one; it is not left where the platform happened to place it.
         const auto satz = Grund_funktionen::cl_fenster_daten.value(0);
         QVERIFY(satz);
-        QTRY_COMPARE(haupt->geometry(), QRect(int(satz->left), int(satz->top), int(satz->width), int(satz->height)));
+        QTRY_COMPARE(haupt->geometry(), QRect(QPoint(int(satz->left), int(satz->top)),
+                                              QSize(int(satz->width), int(satz->height)).expandedTo(haupt->minimumSize())));
         QCOMPARE(gerufen, QStringList{QStringLiteral("ticks")});
         QTRY_VERIFY_WITH_TIMEOUT(zvf::flag_alle_daten_speichern, 300000);
         QVERIFY(!zvf::flag_erster_start);

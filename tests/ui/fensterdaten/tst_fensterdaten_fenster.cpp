@@ -33,6 +33,7 @@
 #include <QImage>
 #include <QScopeGuard>
 #include <QTemporaryDir>
+#include <QWindow>
 #include <QtTest>
 
 using namespace korvane_test;
@@ -385,6 +386,81 @@ private slots:
         QVERIFY(zeilen.size() > 1 && zeilen.at(1).startsWith(QStringLiteral("WDW:")));
         Datei_ein_und_ausgabe::lese_fenster_daten(zeilen.at(1).mid(4));
         QCOMPARE(lage(), (QList<qint64>{900, 590}));
+    }
+
+    // An entry stored for an open window, which then takes it; afterwards the player drags or
+    // sizes the window: that is his new place and size, which the quit stores (with his mark),
+    // not the editor's entry.
+    void zug_des_spielers_nach_einem_eintrag_data()
+    {
+        QTest::addColumn<bool>("gezogen");
+        QTest::newRow("verschoben") << false;
+        QTest::newRow("größer gezogen") << true;
+    }
+    void zug_des_spielers_nach_einem_eintrag()
+    {
+        QFETCH(bool, gezogen);
+        Seitenfenster::zeige(fenster::missions_fenster);
+        QPointer<QWidget> w = reg::alle().at(fenster::missions_fenster).fenster_wenn_offen();
+        QVERIFY(w && QTest::qWaitForWindowExposed(w));
+        vyk_fensterdaten* f = editor();
+        f->waehle_zeile(fenster_nummer::missions_fenster);
+        const QRect eintrag(250, 150, w->width() + 20, w->height() + 10);
+        tippe(f->tf_ist_fensterpositionen.value(0), QString::number(eintrag.top()));
+        tippe(f->tf_ist_fensterpositionen.value(1), QString::number(eintrag.left()));
+        tippe(f->tf_ist_fensterpositionen.value(2), QString::number(eintrag.width()));
+        tippe(f->tf_ist_fensterpositionen.value(3), QString::number(eintrag.height()));
+        QTest::mouseClick(f->pb_akt_fensterposition_uebernehmen, Qt::LeftButton);
+        QTRY_COMPARE(w->geometry(), eintrag);
+        fenster_positionen& s = satz(Grund_funktionen::cl_fenster_daten, fenster_nummer::missions_fenster);
+        s.vom_spieler = 0;
+
+        // The window system moves or sizes it, as the player's drag does.
+        QRect neu = eintrag;
+        if (gezogen) {
+            neu.setSize(eintrag.size() + QSize(60, 40));
+            w->windowHandle()->resize(neu.size());
+        } else {
+            neu.moveTopLeft(eintrag.topLeft() + QPoint(70, 45));
+            w->windowHandle()->setPosition(neu.topLeft());
+        }
+        QTRY_COMPARE(w->geometry(), neu);
+        fenster_lagen::offene_merken();
+        QCOMPARE(QRect(int(s.left), int(s.top), int(s.width), int(s.height)), neu);
+        QCOMPARE(s.vom_spieler, gezogen ? k_groesse_vom_spieler : k_platz_vom_spieler);
+        delete vyk_fensterdaten::wenn_offen();
+        delete w;
+    }
+
+    // Only what is typed is the player's: a place typed for a window leaves its size the
+    // built-in one (the carrier jump window's size cannot be typed at all); a size typed is his
+    // too.
+    void eintrag_zeichnet_was_getippt_ist_data()
+    {
+        QTest::addColumn<int>("nummer");
+        QTest::addColumn<QList<int>>("felder");
+        QTest::addColumn<qint64>("zeichen");
+        QTest::newRow("FC-Sprunganzeige, Platz") << int(fenster_nummer::fc_routen_window) << QList<int>{0, 1}
+                                                 << k_platz_vom_spieler;
+        QTest::newRow("Missionsfenster, Platz") << int(fenster_nummer::missions_fenster) << QList<int>{1}
+                                                << k_platz_vom_spieler;
+        QTest::newRow("Missionsfenster, Breite") << int(fenster_nummer::missions_fenster) << QList<int>{2}
+                                                 << (k_platz_vom_spieler | k_groesse_vom_spieler);
+    }
+    void eintrag_zeichnet_was_getippt_ist()
+    {
+        QFETCH(int, nummer);
+        QFETCH(QList<int>, felder);
+        QFETCH(qint64, zeichen);
+        fenster_positionen& s = satz(Grund_funktionen::cl_fenster_daten, nummer);
+        QCOMPARE(s.vom_spieler, qint64(0));
+        vyk_fensterdaten* f = editor();
+        f->waehle_zeile(nummer);
+        for (int feld : felder)
+            tippe(f->tf_ist_fensterpositionen.value(feld), QString::number(f->tf_ist_fensterpositionen.value(feld)->text().toInt() + 17));
+        QVERIFY(f->pb_akt_fensterposition_uebernehmen->isEnabled());
+        QTest::mouseClick(f->pb_akt_fensterposition_uebernehmen, Qt::LeftButton);
+        QCOMPARE(s.vom_spieler, zeichen);
     }
 
     // With windows drawn larger for a larger font, the program's own values are the built-in

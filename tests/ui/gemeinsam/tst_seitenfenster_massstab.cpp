@@ -29,6 +29,7 @@
 #include "ui/erkundung/hval_fenster.h"
 #include "ui/gemeinsam/fenster_lage.h"
 #include "ui/gemeinsam/listen_feld.h"
+#include "ui/gemeinsam/listen_kopf.h"
 #include "ui/gemeinsam/massstab.h"
 #include "ui/gemeinsam/segment_knopf.h"
 #include "ui/gemeinsam/spalten_breiten.h"
@@ -257,6 +258,56 @@ private slots:
         QVERIFY(breiten.at(0) <= l->breiten_angabe().section(u',', 0, 0).toInt() + massstab::px(4));
     }
 
+    // The missions due at the design font: every heading whole, also over a commander's short
+    // name; texts too long for the list leave the commander and the target at most 22 % and
+    // 29 % of it and the mission's text the rest.
+    void faellige_spalten_bei_9_punkten_data()
+    {
+        QTest::addColumn<QString>("cmdr");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("station");
+        const QString lang = QStringLiteral("Grab the Goods: liefern Sie 20 Einheiten Gold nach Jameson Memorial");
+        QTest::newRow("kurzer Cmdr") << QStringLiteral("Bo") << QStringLiteral("Auftrag 1") << QStringLiteral("Hub");
+        QTest::newRow("langer Text, kurze Namen") << QStringLiteral("Bo") << lang << QStringLiteral("Hub");
+        QTest::newRow("lange Texte") << QStringLiteral("Commander Mit Sehr Langem Namen") << lang
+                                     << QStringLiteral("Jameson Memorial Orbital Station");
+    }
+    void faellige_spalten_bei_9_punkten()
+    {
+        QFETCH(QString, cmdr);
+        QFETCH(QString, text);
+        QFETCH(QString, station);
+        Uhr::setze_jetzt(QDateTime(QDate(2025, 3, 10), QTime(12, 0), Qt::UTC));
+        auto m = mission(1, zeit_ab_jetzt(3600));
+        m->e_cmdr = cmdr;
+        m->e_missions_name = text;
+        m->ziel_station = station;
+        ea::c_aktive_missionen = {m};
+        satz_setzen(fenster_nummer::startanzeige_faellige_missionen, QRect(50, 50, 460, 60));
+        auto* f = startanzeige_faellige_missionen::instanz();
+        QVERIFY(QTest::qWaitForWindowExposed(f));
+        fenster_bild(*f, QStringLiteral("faellige_9_%1.png").arg(QString::fromLatin1(QTest::currentDataTag()).replace(u' ', u'_').remove(u',')));
+        listen_feld* l = f->lb_missionen;
+        const auto* kopf = qobject_cast<const listen_kopf*>(l->header());
+        QVERIFY(kopf);
+        for (int k = 0; k < 4; ++k)
+            QVERIFY2(kopf->sectionSize(k) >= kopf->text_bedarf(k),
+                     qPrintable(QStringLiteral("Spalte %1: %2 px statt %3").arg(k).arg(kopf->sectionSize(k)).arg(kopf->text_bedarf(k))));
+        const int breite = l->viewport()->width();
+        QCOMPARE(kopf->sectionSize(0) + kopf->sectionSize(1) + kopf->sectionSize(2) + kopf->sectionSize(3), breite);
+        QCOMPARE(gezeigter_zellen_text(l, l->model()->index(0, 0)), l->model()->index(0, 0).data().toString());
+        if (QByteArray(QTest::currentDataTag()) != "kurzer Cmdr") {
+            // The commander and the target: what their texts need (a few pixels of margins), at
+            // most 22 % and 29 % of the list; the mission's text has the rest.
+            const auto bedarf = [&](int spalte) {
+                return std::max(kopf->text_bedarf(spalte), l->fontMetrics().horizontalAdvance(l->model()->index(0, spalte).data().toString()) + 10);
+            };
+            QVERIFY2(kopf->sectionSize(1) <= std::min(bedarf(1), breite * 22 / 100 + 2), qPrintable(QString::number(kopf->sectionSize(1))));
+            QVERIFY2(kopf->sectionSize(3) <= std::min(bedarf(3), breite * 29 / 100 + 2), qPrintable(QString::number(kopf->sectionSize(3))));
+        }
+        f->close();
+    }
+
     // The planet windows open below the interesting-planets window, the design's gap between,
     // at their own scaled sizes (the planet window without rows at its minimum, which is more
     // than the height for up to three rows).
@@ -467,9 +518,9 @@ private slots:
 
     // The lists' fonts chosen by the window's width, at the scale 1.5: the design's steps half as
     // wide again, so that a resize still changes the font (the prospector 13, 14 and 15 points
-    // from 200 and above 218 design pixels; the planet window 10 to 16 points from 200, 230, 260
-    // and 290; the interesting-planets window's lists 9, 11, 12 and 15 points above 190, 220
-    // and 280).
+    // from 200 and above 218 design pixels; the planet window 10 to 16 design points from 200,
+    // 230, 260 and 290; the interesting-planets window's lists 9, 11, 12 and 15 design points
+    // above 190, 220 and 280). The exploration windows' design points grow by the scale as well.
     void schrift_stufen_bei_anderthalb_data()
     {
         QTest::addColumn<int>("fenster");
@@ -480,17 +531,17 @@ private slots:
         QTest::newRow("Prospektor 300") << 0 << 300 << 14;
         QTest::newRow("Prospektor 327") << 0 << 327 << 14;
         QTest::newRow("Prospektor 328") << 0 << 328 << 15;
-        QTest::newRow("Planet 270") << 1 << 270 << 10;
-        QTest::newRow("Planet 300") << 1 << 300 << 11;
-        QTest::newRow("Planet 345") << 1 << 345 << 12;
-        QTest::newRow("Planet 389") << 1 << 389 << 12;
-        QTest::newRow("Planet 390") << 1 << 390 << 14;
-        QTest::newRow("Planet 435") << 1 << 435 << 16;
-        QTest::newRow("Interessante Planeten 285") << 2 << 285 << 9;
-        QTest::newRow("Interessante Planeten 286") << 2 << 286 << 11;
-        QTest::newRow("Interessante Planeten 331") << 2 << 331 << 12;
-        QTest::newRow("Interessante Planeten 420") << 2 << 420 << 12;
-        QTest::newRow("Interessante Planeten 421") << 2 << 421 << 15;
+        QTest::newRow("Planet 270") << 1 << 270 << 15;
+        QTest::newRow("Planet 300") << 1 << 300 << 17;
+        QTest::newRow("Planet 345") << 1 << 345 << 18;
+        QTest::newRow("Planet 389") << 1 << 389 << 18;
+        QTest::newRow("Planet 390") << 1 << 390 << 21;
+        QTest::newRow("Planet 435") << 1 << 435 << 24;
+        QTest::newRow("Interessante Planeten 285") << 2 << 285 << 14;
+        QTest::newRow("Interessante Planeten 286") << 2 << 286 << 17;
+        QTest::newRow("Interessante Planeten 331") << 2 << 331 << 18;
+        QTest::newRow("Interessante Planeten 420") << 2 << 420 << 18;
+        QTest::newRow("Interessante Planeten 421") << 2 << 421 << 23;
     }
     void schrift_stufen_bei_anderthalb()
     {

@@ -8,6 +8,7 @@
 
 #include "bgs/tick_liste.h"
 #include "bgs/tick_quellen.h"
+#include "bgs/tick_zeiten_zustand.h"
 #include "core/aenderungs_meldungen.h"
 #include "core/ed_cmdr.h"
 #include "core/ed_kgb_cb_uc.h"
@@ -19,6 +20,7 @@
 #include "journal/journal_test_hilfe.h"
 #include "programm/periodische_auswertung_zustand.h"
 #include "programm/ticks_neuberechnung.h"
+#include "support/http_test_server.h"
 #include "support/test_umgebung.h"
 #include "support/ui/fenster_bild.h"
 #include "support/ui/zellen_ansicht.h"
@@ -28,6 +30,7 @@
 #include "ui/gemeinsam/listen_feld.h"
 #include "ui/hauptfenster/alle_seiten.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QCheckBox>
 #include <QHeaderView>
@@ -39,6 +42,7 @@
 #include <QRegularExpression>
 #include <QSignalSpy>
 #include <QStandardItemModel>
+#include <QStyleHints>
 #include <QTimeZone>
 #include <QtTest>
 
@@ -68,6 +72,15 @@ void woche_gestartet()
         t->w_last_tick = 20230400140000 + tag * 1000000LL;
         Grund_funktionen::sortiere_tick_ein(t, false);
     }
+}
+
+// With the main window made: the tick pop-up filled and the week's journals read again, as the
+// start does.
+void woche_neu_berechnen()
+{
+    ea::tick_pop_up_belegen();
+    Ticks_neuberechnung::ticks_neu_berechnen(true);
+    Ticks_neuberechnung::zu_ende_fuehren();
 }
 
 // A filter list as the player sees it: each row's text with "+" before a checked one.
@@ -215,9 +228,7 @@ private slots:
         woche_gestartet();
         Haupt_fenster f;
         bgs_seite& s = *f.seite_bgs();
-        ea::tick_pop_up_belegen();
-        Ticks_neuberechnung::ticks_neu_berechnen(true);
-        Ticks_neuberechnung::zu_ende_fuehren();
+        woche_neu_berechnen();
         QVERIFY(s.pb_tick_auswerten->isEnabled());
         // The tick of 19 April: combat bonds for six factions in Aurai and Ross 671.
         ea::waehle_tick_pop_up_zeile(4);
@@ -253,9 +264,7 @@ private slots:
         woche_gestartet();
         Haupt_fenster f;
         bgs_seite& s = *f.seite_bgs();
-        ea::tick_pop_up_belegen();
-        Ticks_neuberechnung::ticks_neu_berechnen(true);
-        Ticks_neuberechnung::zu_ende_fuehren();
+        woche_neu_berechnen();
         ea::waehle_tick_pop_up_zeile(4);
         QCOMPARE(s.lb_bgs_ergebnisse->model()->rowCount(), 6);
         auto* m = qobject_cast<QStandardItemModel*>(s.lb_fraktionen_bgs->model());
@@ -661,6 +670,71 @@ private slots:
         // The other rows keep the scheme's fill.
         const QRect andere = l->visualRect(l->model()->index(0, 2));
         QCOMPARE(bild.pixelColor(andere.left() + 2, andere.center().y()), QColor::fromRgb(zvf::my_fill_color.rgb()));
+    }
+
+    // The player clicks a tick in the pop-up; then the galaxy tick source reports a new tick
+    // while the program runs: the new tick takes the first row, the chosen tick stays chosen
+    // one row lower, with its own result rows and Discord text.
+    void gewaehlter_tick_bleibt_beim_neuen_tick_data()
+    {
+        QTest::addColumn<int>("zeile");
+        QTest::newRow("neuester") << 0;
+        QTest::newRow("dritter") << 2;
+        QTest::newRow("letzter") << 7;
+    }
+    void gewaehlter_tick_bleibt_beim_neuen_tick()
+    {
+        QFETCH(int, zeile);
+        HttpTestServer server;
+        QVERIFY(server.starte());
+        Auswertung_von_files::e_galaxie_tick_server = server.adresse();
+        Auswertung_von_files::e_tick_liste_server = server.adresse();
+        Auswertung_von_files::e_inara_server = server.adresse();
+        AufzeichnendeDienste dienste;
+        woche_gestartet();
+        Haupt_fenster f;
+        bgs_seite& s = *f.seite_bgs();
+        woche_neu_berechnen();
+        f.tp_main_tab_pp->setCurrentIndex(0);
+        f.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&f));
+        QCOMPARE(s.co_alle_ticks->count(), 8);
+
+        // Chosen as a player chooses: the pop-up opened by a click, the row clicked in its list.
+        QTest::mouseClick(s.co_alle_ticks, Qt::LeftButton);
+        QAbstractItemView* liste = s.co_alle_ticks->view();
+        QTRY_VERIFY(liste->isVisible());
+        const QRect r = liste->visualRect(liste->model()->index(zeile, 0));
+        QVERIFY(liste->viewport()->rect().contains(r.center()));
+        // A freshly opened pop-up takes no release for a double-click's time, so that the
+        // release of the opening click chooses nothing.
+        QTest::qWait(QGuiApplication::styleHints()->mouseDoubleClickInterval() + 100);
+        QTest::mouseClick(liste->viewport(), Qt::LeftButton, {}, r.center());
+        QTRY_VERIFY(!liste->isVisible());
+        QCOMPARE(s.co_alle_ticks->currentIndex(), zeile);
+        const QString tick = s.co_alle_ticks->currentText();
+        const QStringList zeilen = ergebnis_zeilen(s.lb_bgs_ergebnisse);
+        // The newest tick of the shared journals has no results, the older two have.
+        QCOMPARE(zeilen.isEmpty(), zeile == 0);
+        QTest::mouseClick(s.pb_discord_kopieren, Qt::LeftButton);
+        const QStringList discord = dienste.texte(QStringLiteral("in_zwischenablage"));
+        QCOMPARE(discord.size(), 1);
+
+        TestUhr uhr(QDateTime(QDate(2023, 4, 24), QTime(16, 0), QTimeZone::utc()));
+        server.setze(QStringLiteral("/galtick.json"), 200, QByteArrayLiteral("{\"lastGalaxyTick\":\"2023-04-24T14:00:00.000Z\"}"));
+        bool gelesen = false;
+        QVERIFY(ea::checke_akt_ticks([&gelesen](qint64) { gelesen = true; }));
+        QTRY_VERIFY_WITH_TIMEOUT(gelesen, 30000);
+        Ticks_neuberechnung::zu_ende_fuehren();
+
+        QCOMPARE(ea::c_ticks.first()->w_last_tick, 20230424140000);
+        QCOMPARE(s.co_alle_ticks->count(), 9);
+        QCOMPARE(s.co_alle_ticks->currentIndex(), zeile + 1);
+        QCOMPARE(Grund_funktionen::w_akt_bgs_tick_index, qint64(zeile + 1));
+        QCOMPARE(s.co_alle_ticks->currentText(), tick);
+        QCOMPARE(ergebnis_zeilen(s.lb_bgs_ergebnisse), zeilen);
+        QTest::mouseClick(s.pb_discord_kopieren, Qt::LeftButton);
+        QCOMPARE(dienste.texte(QStringLiteral("in_zwischenablage")), (QStringList{discord.first(), discord.first()}));
     }
 
     // While the interesting-planets window is open, every rebuild of the voucher summary writes

@@ -17,6 +17,7 @@
 #include "ui/hauptfenster/alle_seiten.h"
 #include "ui/hauptfenster/haupt_fenster_ablauf.h"
 
+#include <QScopeGuard>
 #include <QStackedWidget>
 #include <QtTest>
 
@@ -58,28 +59,17 @@ private slots:
 
     void oeffnen_data()
     {
-        QTest::addColumn<bool>("erster_start");
-        QTest::addColumn<int>("anzeige_breite");
         QTest::addColumn<QList<qint64>>("gespeichert");
         QTest::addColumn<QList<qint64>>("erwartet");
-        const QList<qint64> gross{300, 12, 1000, 600};
-        QTest::newRow("oben 12 wird 40") << false << 1920 << gross << QList<qint64>{300, 40, 1000, 600};
-        QTest::newRow("oben 40 bleibt") << false << 1920 << QList<qint64>{300, 40, 1000, 600}
-                                         << QList<qint64>{300, 40, 1000, 600};
-        QTest::newRow("erster Start mittig") << true << 1920 << gross << QList<qint64>{475, 245, 970, 590};
-        QTest::newRow("erster Start, schmale Anzeige") << true << 800 << gross << QList<qint64>{0, 245, 970, 590};
+        QTest::newRow("oben 12 wird 40") << QList<qint64>{300, 12, 1000, 600} << QList<qint64>{300, 40, 1000, 600};
+        QTest::newRow("oben 40 bleibt") << QList<qint64>{300, 40, 1000, 600} << QList<qint64>{300, 40, 1000, 600};
     }
     void oeffnen()
     {
-        QFETCH(bool, erster_start);
-        QFETCH(int, anzeige_breite);
         QFETCH(QList<qint64>, gespeichert);
         QFETCH(QList<qint64>, erwartet);
         fenster_positionen f = satz(gespeichert[0], gespeichert[1], gespeichert[2], gespeichert[3]);
-        plattform_dienste::bildschirm b;
-        b.breite = anzeige_breite;
-        b.hoehe = 1080;
-        hg::beim_oeffnen(f, erster_start, 970, 590, b);
+        hg::beim_oeffnen(f);
         QCOMPARE(werte(f), erwartet);
     }
 
@@ -109,22 +99,52 @@ private slots:
         QCOMPARE((QList<qint64>{r.links, r.oben, r.breite, r.hoehe}), erwartet);
     }
 
-    // A first start on a 1920 × 1080 display: the window opens centred.
-    void erster_start_oeffnet_mittig()
+    // A first start's session looks like every later one: the main window, shown as the first
+    // start shows it, stands at the place of record 0 (the built-in one on this display), which
+    // the first start stores and every later start gives it; so the windows that open at their
+    // built-in places beside it (the compass) leave its menu bar free.
+    void erster_start_am_platz_von_satz_0_data()
     {
-        AufzeichnendeDienste dienste;
-        dienste.antworte(QStringLiteral("bildschirme"), QVariantList{QVariantList{0, 0, 1920, 1080}});
-        dienste.antworte(QStringLiteral("bildschirme"), QVariantList{QVariantList{0, 0, 1920, 1080}});
+        QTest::addColumn<QSize>("anzeige");
+        QTest::newRow("1920 × 1200") << QSize(1920, 1200);
+        QTest::newRow("1366 × 768") << QSize(1366, 768);
+    }
+    void erster_start_am_platz_von_satz_0()
+    {
+        QFETCH(QSize, anzeige);
+        struct feste_anzeige : AufzeichnendeDienste {
+            QSize groesse;
+            QList<bildschirm> bildschirme() override { return {bildschirm{0, 0, groesse.width(), groesse.height()}}; }
+        } dienste;
+        dienste.groesse = anzeige;
+        zvf::default_fenster_daten(-1);
+        zvf::setze_default_fensterdaten(-1);
+        const QList<qint64> satz_0 = werte(*haupt_satz());
+        QVERIFY(satz_0[1] >= hg::k_min_oben);
+        // Shown and placed once more by its start-up timer, as the start shows it.
+        const auto zeige = [] {
+            QPointer<haupt_fenster_basis> haupt = fenster_zugang::haupt_fenster_an_gespeicherter_stelle_zeigen();
+            auto* zeitgeber = haupt ? haupt->findChild<QTimer*>(QStringLiteral("timer_resizing_at_start")) : nullptr;
+            const bool gelegt = zeitgeber && QTest::qWaitFor([zeitgeber] { return !zeitgeber->isActive(); }, 10000);
+            return gelegt && QTest::qWaitForWindowExposed(haupt) ? haupt : nullptr;
+        };
+        const auto aufraeumen = qScopeGuard([] {
+            delete fenster_zugang::haupt_fenster_wenn_offen();
+            zvf::flag_erster_start = false;
+        });
         zvf::flag_erster_start = true;
-        Haupt_fenster fenster;
-        // Centred by the window's size as laid out (its content area plus the menu bar).
-        const int breite = fenster.width();
-        const int hoehe = fenster.height();
-        const QList<qint64> mittig{(1920 - breite) / 2, (1080 - hoehe) / 2, breite, hoehe};
-        fenster.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&fenster));
-        QCOMPARE(werte(*haupt_satz()), mittig);
-        QTRY_COMPARE(fenster.geometry().topLeft(), QPoint(int(mittig[0]), int(mittig[1])));
+        zvf::f_start_flag = true;
+        QPointer<haupt_fenster_basis> erster = zeige();
+        QVERIFY(erster);
+        QTRY_COMPARE(erster->geometry().topLeft(), QPoint(int(satz_0[0]), int(satz_0[1])));
+        QCOMPARE(werte(*haupt_satz()).mid(0, 2), satz_0.mid(0, 2));
+        const QRect im_ersten_lauf = erster->geometry();
+        delete erster.data();
+
+        zvf::flag_erster_start = false;
+        QPointer<haupt_fenster_basis> spaeter = zeige();
+        QVERIFY(spaeter);
+        QTRY_COMPARE(spaeter->geometry(), im_ersten_lauf);
     }
 
     // Placed on its display, the window keeps its frame on the display too: a record at the

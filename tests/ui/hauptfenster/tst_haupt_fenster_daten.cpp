@@ -36,9 +36,11 @@
 #include <QSqlDatabase>
 #include <QStandardItemModel>
 #include <QSqlQuery>
+#include <QSemaphore>
 #include <QStackedWidget>
 #include <QTableView>
 #include <QTextEdit>
+#include <QThread>
 #include <QtTest>
 
 #include "journal/event_auswertung.h"
@@ -306,7 +308,8 @@ private slots:
 #ifdef Q_OS_UNIX
     // "nur Planeten mit BioScans" counts as it stands when the search builds its rows: ticked
     // while the files are still being read, it leaves out the body whose species nobody logged.
-    // The second file is a pipe, so the search waits in its file phase until the test writes it.
+    // The second file is a pipe, which the search passes over with a line in the log: the test's
+    // log handler holds the search there, in its file phase, until the box is ticked.
     void bio_scans_haken_waehrend_des_lesens()
     {
         AufzeichnendeDienste dienste;
@@ -323,20 +326,24 @@ private slots:
         QCOMPARE(::mkfifo(rohr.constData(), 0600), 0);
         Datei_ein_und_ausgabe::e_gamefolder_pfad = ordner.pfad();
         Haupt_fenster f;
-        bool geschrieben = false;
-        // Opening for writing waits until the search opens the pipe; closing ends its file.
-        const auto rohr_schreiben = [&] {
-            if (std::exchange(geschrieben, true))
-                return;
-            const int fd = ::open(rohr.constData(), O_WRONLY);
-            if (fd < 0)
-                return;
-            const QByteArray inhalt = zeile("11T10:00:00", "Fileheader", "\"part\":1");
-            [[maybe_unused]] const auto n = ::write(fd, inhalt.constData(), size_t(inhalt.size()));
-            ::close(fd);
-        };
-        // Also when a check fails: the search must not wait for the pipe forever.
-        const auto freigabe = qScopeGuard(rohr_schreiben);
+        // The search's thread stops in the log line of the pipe until it is let go.
+        static QSemaphore angekommen, weiter;
+        static QtMessageHandler vorher = nullptr;
+        angekommen.acquire(angekommen.available());
+        weiter.acquire(weiter.available());
+        vorher = qInstallMessageHandler([](QtMsgType typ, const QMessageLogContext& ort, const QString& text) {
+            if (text.startsWith(QStringLiteral("Übergangen")) && QThread::currentThread() != qApp->thread()) {
+                angekommen.release();
+                weiter.acquire();
+            }
+            if (vorher)
+                vorher(typ, ort, text);
+        });
+        // Also when a check fails: the search must not wait for ever.
+        const auto freigabe = qScopeGuard([] {
+            weiter.release(1000);
+            qInstallMessageHandler(vorher);
+        });
         QVERIFY(auswertung_zeigen(f));
         journal_auswertungs_seite* s = f.seite_daten()->journal_auswertung();
         QTest::mouseClick(s->Load_files, Qt::LeftButton);
@@ -344,9 +351,10 @@ private slots:
         QVERIFY(!s->CheckBox1->isChecked());
         QTest::mouseClick(s->pb_planeten_mit_bios_suchen, Qt::LeftButton);
         QVERIFY(!s->pb_planeten_mit_bios_suchen->isEnabled());
+        QVERIFY(angekommen.tryAcquire(1, 60000));
         QTest::mouseClick(s->CheckBox1, Qt::LeftButton);
         QVERIFY(s->CheckBox1->isChecked());
-        rohr_schreiben();
+        weiter.release();
         QTRY_VERIFY(s->pb_planeten_mit_bios_suchen->isEnabled());
         QCOMPARE(Auswertung_von_files::Event_namen.size(), 1);
         QVERIFY(Auswertung_von_files::Event_namen.at(0).startsWith(QStringLiteral("BodyName:")));

@@ -144,15 +144,7 @@ QStringList nicht_ganze_betraege(const listen_feld* liste, int spalte, const QMo
 }
 
 // The tool tip the list shows for `zelle` when the pointer rests on it.
-QString tipp_fuer(QAbstractItemView* liste, const QModelIndex& zelle)
-{
-    QToolTip::hideText();
-    // The part of the cell in view: of a list that scrolls sideways a cell may reach beyond it.
-    const QPoint ort = liste->visualRect(zelle).intersected(liste->viewport()->rect()).center();
-    QHelpEvent frage(QEvent::ToolTip, ort, liste->viewport()->mapToGlobal(ort));
-    QCoreApplication::sendEvent(liste->viewport(), &frage);
-    return QToolTip::isVisible() ? QToolTip::text() : QString();
-}
+QString tipp_fuer(QAbstractItemView* liste, const QModelIndex& zelle) { return zellen_tipp(liste, zelle); }
 
 // The amounts among the cells in view (and their open children) that end in ".." without the
 // whole amount in their tool tip, where the row has no tool tip of its own.

@@ -23,8 +23,10 @@
 #include "ui/app/korvane_app.h"
 #include "ui/gemeinsam/fenster_lage.h"
 #include "ui/gemeinsam/listen_feld.h"
+#include "ui/handel/fc_ladungs_editor_seite.h"
 #include "ui/hauptfenster/haupt_fenster.h"
 #include "ui/kolonisation/kolonisations_fenster.h"
+#include "ui/kolonisation/kolonisations_listen.h"
 #include "ui/kolonisation/mat_anzeige_kolonisation.h"
 
 #include <QCheckBox>
@@ -38,6 +40,7 @@
 #include <QPushButton>
 #include <QStackedWidget>
 #include <QStandardItemModel>
+#include <QTableView>
 #include <QtTest>
 
 using namespace korvane_test;
@@ -390,6 +393,90 @@ private slots:
         QCOMPARE(m->item(0, 2)->text(), QStringLiteral("7"));
         QVERIFY(!f->pb_aenderung_verwerfen_FC_beladung()->isEnabled());
         QCOMPARE(ann->cl_fc_daten->e_cargo.first(), QStringLiteral("steel:7"));
+    }
+
+    // The carrier's cargo edited in both views, each with its own controls: the amount set in
+    // the carrier-cargo editor shows on the carrier page at once, also while the player has a
+    // correction of another good waiting there, and the page's "Übernehmen" writes only the good
+    // typed on it, so the editor's amount stays.
+    void fc_ladung_in_zwei_fenstern_data()
+    {
+        QTest::addColumn<bool>("vorher_getippt");
+        QTest::newRow("danach getippt") << false;
+        QTest::newRow("vorher getippt") << true;
+    }
+    void fc_ladung_in_zwei_fenstern()
+    {
+        QFETCH(bool, vorher_getippt);
+        auto ann = cmdr(QStringLiteral("Ann"), {QStringLiteral("steel:1266"), QStringLiteral("aluminium:500")}, 17680);
+        ea::w_aktueller_cmdr_index = 0;
+        ea::w_aktuelle_ladungskpazitaet = 720;
+        projekt({QStringLiteral("steel:5000"), QStringLiteral("aluminium:2000")});
+        kolonisations_fenster* f = oeffnen();
+        QVERIFY(f);
+        f->tp_mat_baum_fc_bel_pp()->setCurrentIndex(1);
+        waehle_projekt(f);
+        listen_feld* seite = f->lb_mat_anz_FC_beladung();
+        QStandardItemModel* m = fc_liste(f);
+        const auto zeile_von = [m](const QString& tag) {
+            for (int r = 0; r < m->rowCount(); ++r)
+                if (m->item(r, 0) && m->item(r, 0)->data(kolonisations_listen::k_tag_rolle).toString() == tag)
+                    return r;
+            return -1;
+        };
+        QVERIFY(zeile_von(QStringLiteral("steel")) >= 0 && zeile_von(QStringLiteral("aluminium")) >= 0);
+        QCOMPARE(m->item(zeile_von(QStringLiteral("steel")), 2)->text(), QStringLiteral("1266"));
+        // The page's carrier cell of a good: clicked, opened with F2, typed, ended with Return.
+        const auto auf_der_seite_tippen = [&](const QString& tag, const QString& menge) {
+            QVERIFY(QTest::qWaitForWindowActive(f));
+            const QRect r = seite->visualRect(m->index(zeile_von(tag), 2));
+            QTest::mouseClick(seite->viewport(), Qt::LeftButton, {}, r.center());
+            QTest::keyClick(seite, Qt::Key_F2);
+            auto* feld = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+            QVERIFY(feld);
+            feld->selectAll();
+            QTest::keyClicks(feld, menge);
+            QTest::keyClick(feld, Qt::Key_Return);
+            QTRY_COMPARE(m->item(zeile_von(tag), 2)->text(), menge);
+        };
+        if (vorher_getippt)
+            auf_der_seite_tippen(QStringLiteral("aluminium"), QStringLiteral("590"));
+
+        fc_ladungs_editor_seite editor;
+        editor.resize(760, 320);
+        editor.setze_cmdr_index(0);
+        editor.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&editor));
+        editor.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&editor));
+        QTableView* ladung = editor.lb_fc_ladungs_daten;
+        QCOMPARE(ladung->model()->index(0, 1).data().toString(), QStringLiteral("1266"));
+        QTest::mouseClick(ladung->viewport(), Qt::LeftButton, {}, ladung->visualRect(ladung->model()->index(0, 1)).center());
+        QTest::keyClick(ladung, Qt::Key_F2);
+        auto* feld = qobject_cast<QLineEdit*>(ladung->indexWidget(ladung->currentIndex()));
+        QVERIFY(feld);
+        feld->selectAll();
+        QTest::keyClicks(feld, QStringLiteral("2000"));
+        QTest::keyClick(feld, Qt::Key_Return);
+        QTest::mouseClick(editor.pb_fc_aenderung_uebernehmen, Qt::LeftButton);
+        QCOMPARE(ann->cl_fc_daten->e_cargo, (QStringList{QStringLiteral("steel:2000"), QStringLiteral("aluminium:500")}));
+
+        // The page shows the stored steel; a correction waiting there stays.
+        QCOMPARE(m->item(zeile_von(QStringLiteral("steel")), 2)->text(), QStringLiteral("2000"));
+        QCOMPARE(m->item(zeile_von(QStringLiteral("aluminium")), 2)->text(),
+                 vorher_getippt ? QStringLiteral("590") : QStringLiteral("500"));
+        QCOMPARE(f->pb_aenderung_uebernehmen_FC_beladung()->isEnabled(), vorher_getippt);
+
+        f->activateWindow();
+        if (!vorher_getippt)
+            auf_der_seite_tippen(QStringLiteral("aluminium"), QStringLiteral("590"));
+        QTest::mouseClick(f->pb_aenderung_uebernehmen_FC_beladung(), Qt::LeftButton);
+        QCOMPARE(ann->cl_fc_daten->e_cargo, (QStringList{QStringLiteral("steel:2000"), QStringLiteral("aluminium:590")}));
+        QCOMPARE(ann->cl_fc_daten->w_free_space, qint64(17680 - 90));
+        QCOMPARE(m->item(zeile_von(QStringLiteral("steel")), 2)->text(), QStringLiteral("2000"));
+        // The editor follows the page's write.
+        QCOMPARE(ladung->model()->index(0, 1).data().toString(), QStringLiteral("2000"));
+        QCOMPARE(ladung->model()->index(1, 1).data().toString(), QStringLiteral("590"));
     }
 
     void carrier_wahl()

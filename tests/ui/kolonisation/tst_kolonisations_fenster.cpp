@@ -14,6 +14,12 @@
 #include "journal/kolonisation_zustand.h"
 #include "programm/anbindungen.h"
 #include "programm/module_zuruecksetzen.h"
+#include "programm/ticks_neuberechnung.h"
+#include "programm/periodische_auswertung.h"
+#include "programm/periodische_auswertung_zustand.h"
+#include "core/grund_funktionen_zustand.h"
+#include "programm/journal_ablauf.h"
+#include "store/datei_ein_und_ausgabe.h"
 #include "support/test_umgebung.h"
 #include "support/ui/schrift_auf_zeit.h"
 #include "support/ui/fenster_bild.h"
@@ -596,6 +602,88 @@ private slots:
         QCOMPARE(dienste.anzahl(QStringLiteral("meldung")), 1);
     }
 
+    // Still docked, the market's marks outlive what empties the market text: a start, and after
+    // it "Alle Ticks neu berechnen", which replays the week's journals. The game's Market.json
+    // brings the market back when it is the market of the station the commander is docked at;
+    // another station's, or one of the same name in another system, marks nothing.
+    void markt_marken_nach_start_und_neuberechnung_data()
+    {
+        QTest::addColumn<QString>("dock");
+        QTest::addColumn<QString>("dock_typ");
+        QTest::addColumn<QString>("station");
+        QTest::addColumn<QString>("system");
+        QTest::addColumn<bool>("markiert");
+        QTest::newRow("diese Station") << "Metcalf Ring" << "Coriolis" << "Metcalf Ring" << "Duwali" << true;
+        QTest::newRow("dieser Carrier") << "H3X-8QN" << "FleetCarrier" << "H3X-8QN" << "Duwali" << true;
+        QTest::newRow("andere Station") << "Metcalf Ring" << "Coriolis" << "Haxel Port" << "Duwali" << false;
+        QTest::newRow("gleicher Name, anderes System") << "Metcalf Ring" << "Coriolis" << "Metcalf Ring" << "Sol" << false;
+    }
+    void markt_marken_nach_start_und_neuberechnung()
+    {
+        QFETCH(QString, dock);
+        QFETCH(QString, dock_typ);
+        QFETCH(QString, station);
+        QFETCH(QString, system);
+        QFETCH(bool, markiert);
+        // A carrier's station is known by its kind and callsign, its market file by the callsign.
+        const QString dock_station = dock_typ == QLatin1String("FleetCarrier") ? QStringLiteral("Fleetcarrier ") + dock : dock;
+        TestUhr uhr(QStringLiteral("2026-12-28 10:30:00"));
+        TestOrdner o;
+        o.schreibe(QStringLiteral("Journal.2026-12-28T100000.01.log"),
+                   QByteArray("{ \"timestamp\":\"2026-12-28T10:00:00Z\", \"event\":\"Fileheader\", \"part\":1, \"language\":\"English/UK\", "
+                   "\"Odyssey\":true, \"gameversion\":\"4.0.0.1904\", \"build\":\"r308767/r0 \" }\r\n"
+                   "{ \"timestamp\":\"2026-12-28T10:00:05Z\", \"event\":\"Commander\", \"FID\":\"F123456789\", \"Name\":\"TEST\" }\r\n"
+                   "{ \"timestamp\":\"2026-12-28T10:00:20Z\", \"event\":\"Location\", \"DistFromStarLS\":11.07, \"Docked\":true, "
+                   "\"StationName\":\"%1\", \"StationType\":\"%2\", \"MarketID\":3226858240, "
+                   "\"StationFaction\":{ \"Name\":\"Dingos of Duwali\" }, \"Taxi\":false, \"Multicrew\":false, "
+                   "\"StarSystem\":\"Duwali\", \"SystemAddress\":3107442365130, \"StarPos\":[-21.15625,-55.12500,-82.40625], "
+                   "\"SystemAllegiance\":\"Independent\", \"SystemFaction\":{ \"Name\":\"Dingos of Duwali\" }, "
+                   "\"Population\":2343441, \"Body\":\"Metcalf Ring\", \"BodyID\":26, \"BodyType\":\"Station\" }\r\n"
+                   "{ \"timestamp\":\"2026-12-28T10:01:00Z\", \"event\":\"Market\", \"MarketID\":3226858240, "
+                   "\"StationName\":\"%1\", \"StationType\":\"%2\", \"StarSystem\":\"Duwali\" }\r\n")
+                       .replace("%1", dock.toUtf8())
+                       .replace("%2", dock_typ.toUtf8()));
+        o.schreibe(QStringLiteral("Market.json"),
+                   QStringLiteral("{ \"timestamp\":\"2026-12-28T10:01:00Z\", \"event\":\"Market\", \"MarketID\":3226858240, "
+                                  "\"StationName\":\"%1\", \"StationType\":\"%3\", \"StarSystem\":\"%2\", \"Items\":[ "
+                                  "{ \"id\":128049204, \"Name\":\"$steel_name;\", \"Name_Localised\":\"Steel\", \"BuyPrice\":4313, "
+                                  "\"Stock\":5000, \"Demand\":0 }, { \"id\":128049205, \"Name\":\"$aluminium_name;\", "
+                                  "\"Name_Localised\":\"Aluminium\", \"BuyPrice\":0, \"Stock\":0, \"Demand\":900 } ] }\r\n")
+                       .arg(station, system, dock_typ)
+                       .toUtf8());
+        Datei_ein_und_ausgabe::e_gamefolder_pfad = o.pfad();
+        Grund_funktionen::e_datei_trenner = QStringLiteral("/");
+        Grund_funktionen::e_vor_sieben_tagen = QStringLiteral("261221");
+        Grund_funktionen::e_aktuelles_datei_datum = QStringLiteral("261228");
+        zvf::w_datumzeit_vor_sieben_tagen = 20261221000000;
+        zvf::flag_erster_start = false;
+        projekt(QStringLiteral("F123456789"), QStringLiteral("Dodec"), {QStringLiteral("steel:1441"), QStringLiteral("aluminium:1440")});
+        kolonisations_fenster* f = zeige_projekt(0);
+        QVERIFY(f);
+        QCOMPARE(material(f, 0), QStringList({"aluminium", "steel"}));
+        const QStringList erwartet = markiert ? QStringList({"aluminium", "steel (5000)"}) : QStringList({"aluminium", "steel"});
+
+        Grund_funktionen::Starte_datei_ueberwachung();
+        QCOMPARE(Event_auswertung::e_aktuelle_station, dock_station);
+        QCOMPARE(material(f, 0), erwartet);
+        QCOMPARE(f->material_modell()->index(1, 0).data(bau_material_modell::fett_rolle).toBool(), markiert);
+
+        Ticks_neuberechnung::ticks_neu_berechnen(true);
+        Ticks_neuberechnung::zu_ende_fuehren();
+        QCOMPARE(Event_auswertung::e_aktuelle_station, dock_station);
+        QCOMPARE(material(f, 0), erwartet);
+        QCOMPARE(f->material_modell()->index(1, 0).data(bau_material_modell::fett_rolle).toBool(), markiert);
+
+        // A start that finds every line read before knows no place until the first periodic run
+        // takes it from the newest journal's record.
+        Event_auswertung::loesche_zusatzdaten(true);
+        Periodische_auswertung::e_angez_cmdr.clear();
+        QCOMPARE(material(f, 0), QStringList({"aluminium", "steel"}));
+        Periodische_auswertung::lauf(1000000);
+        QCOMPARE(Event_auswertung::e_aktuelle_station, dock_station);
+        QCOMPARE(material(f, 0), erwartet);
+    }
+
     // Flights at the ship's capacity, the totals line and the hold beside each good.
     void materialien_mit_ladung()
     {
@@ -897,6 +985,41 @@ private slots:
 
     // The project at the colonisation ship of the real journal, kept by its depot and
     // contribution events, shown on the projects page; pictures of every page.
+    // Docked at the colonisation ship (the journal's own line), "akt. Position des Cmdr
+    // übernehmen" names the station as the game shows it, not by its key; the project activated
+    // with it is the ship's, which the depot's lines find.
+    void station_wie_im_spiel()
+    {
+        const QString name = QStringLiteral("Journal.2025-04-09T133314.01.log");
+        KORVANE_ECHTE_DATEN(journal_ordner(), name);
+        QFile datei(journal_ordner() + name);
+        QVERIFY(datei.open(QIODevice::ReadOnly));
+        const QStringList events = Datei_ein_und_ausgabe::journal_events_aus_text(datei.readAll());
+        qsizetype bis = 1;
+        while (bis < events.size()
+               && !(events.at(bis).contains(u"event:Docked,") && events.at(bis).contains(u"ColonisationShip")))
+            ++bis;
+        QVERIFY2(bis < events.size(), "kein Andocken am Kolonisationsschiff im Journal");
+        for (qsizetype i = 1; i <= bis; ++i)
+            Event_auswertung::event_auswertung(events.at(i), i, name);
+        QCOMPARE(Event_auswertung::e_aktuelle_station, QStringLiteral("$EXT_PANEL_ColonisationShip:#index=1;"));
+
+        kolonisations_fenster* f = oeffnen();
+        QVERIFY(f);
+        f->tp_koloniesierung_pp()->setCurrentIndex(1);
+        QVERIFY(QTest::qWaitForWindowExposed(f));
+        QTest::mouseClick(f->pb_cmdr_pos_uebernehmen(), Qt::LeftButton);
+        QCOMPARE(f->tf_kol_station()->text(), QStringLiteral("System Colonisation Ship"));
+        QCOMPARE(f->tf_kol_system()->text(), QStringLiteral("Col 285 Sector GF-F b12-5"));
+        klicke(f->lb_aufbau(), 3);
+        f->PU_cmdr_init_baum()->setCurrentIndex(0);
+        QTest::mouseClick(f->pb_bauplan_aktivieren(), Qt::LeftButton);
+        QCOMPARE(kol::cl_aktive_kolonisationen.size(), 1);
+        QCOMPARE(kol::cl_aktive_kolonisationen.first()->e_station_name, QStringLiteral("System Colonisation Ship"));
+        QCOMPARE(kol::checke_auf_baum(QString()), qint64(0));
+        fenster_bild(*f, QStringLiteral("kolonisation_station_wie_im_spiel.png"));
+    }
+
     void journal_projekt_und_bilder()
     {
         auto p = std::make_shared<ed_aktive_kolonisierungen>();

@@ -509,11 +509,13 @@ private slots:
             alle_passen = alle_passen && l->fontMetrics().horizontalAdvance(t) + 6 <= l->header()->sectionSize(s);
         }
         QCOMPARE(alle_passen, texte_passen);
-        // Too narrow: the widths it was made with ("110,22%,,29%"), the due time's column at
-        // least as wide as a whole date and time needs.
+        // Too narrow: the due time's column at least as wide as a whole date and time needs, the
+        // commander's as wide as the name needs up to the share it was made with (22 % of
+        // "110,22%,,29%"), the mission's text the rest.
         if (!texte_passen) {
             QVERIFY(l->header()->sectionSize(0) >= 110);
-            QCOMPARE(l->header()->sectionSize(1), l->viewport()->width() * 22 / 100);
+            QVERIFY(l->header()->sectionSize(1) <= l->viewport()->width() * 22 / 100);
+            QCOMPARE(korvane_test::gezeigter_zellen_text(l, l->model()->index(0, 1)), QStringLiteral("Jameson"));
             QCOMPARE(korvane_test::gezeigter_zellen_text(l, l->model()->index(0, 0)), l->model()->index(0, 0).data().toString());
         }
         // A later refresh keeps the width as well.
