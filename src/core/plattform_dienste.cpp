@@ -85,6 +85,8 @@ QString plattform_dienste::keine_sprachausgabe_hinweis()
                           "und dem Qt-Plugin qt6-speech-speechd-plugin).");
 }
 
+QString plattform_dienste::sprachausgabe_hinweis() { return keine_sprachausgabe_hinweis(); }
+
 void plattform_dienste::spiele_ton(const QString& name) { Q_UNUSED(name) }
 
 void plattform_dienste::piep() {}

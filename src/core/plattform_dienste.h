@@ -58,8 +58,10 @@ public:
 
     // ---- clipboard, speech and sound ----
     virtual void in_zwischenablage(const QString& text);
-    // Speaks the text after whatever is still being spoken. False when no engine can speak it
-    // (none installed, or it does not answer): nothing is spoken then.
+    // Speaks the text after whatever is still being spoken, without waiting for the engine.
+    // False when it is known that no engine can speak it (none installed, or it failed a moment
+    // ago): nothing is spoken then. A text taken that the engine does not speak within its time
+    // is put on the error line by the platform, as `ansage` does.
     virtual bool sprich(const QString& text);
     // One of the built-in sounds by its name (see `ton_namen`); an unknown name plays nothing.
     virtual void spiele_ton(const QString& name);
@@ -71,6 +73,9 @@ public:
     // What the player is told where speech is asked for and no engine speaks.
     static QString keine_sprachausgabe_text(const QString& text);
     static QString keine_sprachausgabe_hinweis();
+    // The notice for where speech was asked for and none came: why, as far as the platform
+    // knows (no engine set up, or one set up whose server does not answer).
+    virtual QString sprachausgabe_hinweis();
 
     // Plays the notification of a sound index once: -1 the system beep, 0 to 5 the built-in
     // sounds in the order of the settings pop-up, any other index nothing.

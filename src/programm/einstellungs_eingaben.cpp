@@ -342,7 +342,7 @@ void teste_reaktion(qint64 reaktion, qint64 ton_tag)
         // A test that stays silent would leave the player guessing: without an engine they are
         // told so, once.
         if (!dienste().ansage(Textdaten::wtxt(Textdaten::k_wtxt_nachricht_von_spieler_xyz))) {
-            dienste().meldung(plattform_dienste::keine_sprachausgabe_hinweis());
+            dienste().meldung(dienste().sprachausgabe_hinweis());
             return;
         }
         if (reaktion == 3)

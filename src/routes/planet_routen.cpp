@@ -210,9 +210,7 @@ bool man_position_uebernehmen(const QString& breite, const QString& laenge, qint
 QString Aktuelle_position_in_planetenroute_uebernehmen()
 {
     if (!(std::abs(ea::d_akt_lat) <= 90 && std::abs(ea::d_akt_lng) <= 180)) {
-        const QString grund = QStringLiteral("Position ungültig oder nicht vorhanden");
-        dienste().meldung(grund);
-        return grund;
+        return QStringLiteral("Position ungültig oder nicht vorhanden");
     }
     auto r = akt_wp_route();
     if (!r) {

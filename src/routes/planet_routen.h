@@ -67,7 +67,8 @@ std::optional<double> koordinate_lesen(const QString& text, double grenze);
 bool man_position_uebernehmen(const QString& breite, const QString& laenge, qint64 gewaehlte_zeile);
 // The ship's current surface position as a new last waypoint of the current route (created for
 // the current body when none is current); not again when it equals the last waypoint. Returns
-// empty when the position is in the route, else why it is not.
+// empty when the position is in the route, else why it is not; telling the player is the
+// caller's, who knows whether a message box may come up over the game.
 QString Aktuelle_position_in_planetenroute_uebernehmen();
 
 // The radius of the current route from the text of the radius field (whole kilometres). The

@@ -280,14 +280,17 @@ private slots:
         }
         const bool position_gut = lat != 999.0;
         QCOMPARE(knopf.last().first().toBool(), position_gut);
-        rb::Aktuelle_position_in_planetenroute_uebernehmen();
+        const QString grund = rb::Aktuelle_position_in_planetenroute_uebernehmen();
         if (position_gut) {
             QCOMPARE(rb::cl_planet_routen.size(), 1);
             QCOMPARE(rb::cl_planet_routen.first()->way_points.size(), 1);
+            QVERIFY(grund.isEmpty());
         } else {
             QVERIFY(rb::cl_planet_routen.isEmpty());
-            QCOMPARE(dienste.texte(QStringLiteral("meldung")), QStringList{QStringLiteral("Position ungültig oder nicht vorhanden")});
+            QCOMPARE(grund, QStringLiteral("Position ungültig oder nicht vorhanden"));
         }
+        // The caller tells the reason: no message box from here.
+        QCOMPARE(dienste.anzahl(QStringLiteral("meldung")), 0);
 
         // A changed file with the same fault is reported again.
         if (!fehler.isEmpty()) {
@@ -392,9 +395,9 @@ private slots:
         ea::e_akt_body = QStringLiteral("Hypiae Aed DS-J c22-0 6");
         ea::d_akt_lat = 11.5;
         ea::d_akt_lng = 500;
-        rb::Aktuelle_position_in_planetenroute_uebernehmen();
+        QCOMPARE(rb::Aktuelle_position_in_planetenroute_uebernehmen(), QStringLiteral("Position ungültig oder nicht vorhanden"));
         QVERIFY(rb::cl_planet_routen.isEmpty());
-        QCOMPARE(dienste.texte(QStringLiteral("meldung")), QStringList{QStringLiteral("Position ungültig oder nicht vorhanden")});
+        QCOMPARE(dienste.anzahl(QStringLiteral("meldung")), 0);
     }
 
     // The ship's position goes into the current route, or into a new one for the current body;
@@ -403,8 +406,8 @@ private slots:
     {
         AufzeichnendeDienste dienste;
         QSignalSpy auswahl(&aenderungs_meldungen::routen(), &routen_meldungen::wp_auswahl_aufdatieren);
-        rb::Aktuelle_position_in_planetenroute_uebernehmen();
-        QCOMPARE(dienste.texte(QStringLiteral("meldung")), QStringList{QStringLiteral("Position ungültig oder nicht vorhanden")});
+        QCOMPARE(rb::Aktuelle_position_in_planetenroute_uebernehmen(), QStringLiteral("Position ungültig oder nicht vorhanden"));
+        QCOMPARE(dienste.anzahl(QStringLiteral("meldung")), 0);
         QVERIFY(rb::cl_planet_routen.isEmpty());
 
         ea::e_akt_body = QStringLiteral("Hypiae Aed DS-J c22-0 6");

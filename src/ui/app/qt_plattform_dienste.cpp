@@ -1,9 +1,9 @@
 #include "ui/app/qt_plattform_dienste.h"
 
 #include "core/dateityp.h"
-#include "core/fehlerzeile.h"
 #include "ui/app/html_fenster.h"
 #include "ui/app/medien.h"
+#include "ui/app/sprach_ausgabe.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -14,15 +14,11 @@
 #include <QGridLayout>
 #include <QImage>
 #include <QLabel>
-#include <QLocale>
 #include <QMessageBox>
 #include <QPainter>
 #include <QPushButton>
 #include <QScreen>
-#include <QTextToSpeech>
 #include <QUrl>
-
-#include <algorithm>
 
 namespace {
 
@@ -84,7 +80,18 @@ qt_plattform_dienste::qt_plattform_dienste() = default;
 
 qt_plattform_dienste::qt_plattform_dienste(const QString& sprach_engine) : m_sprach_engine(sprach_engine) {}
 
-qt_plattform_dienste::~qt_plattform_dienste() { delete m_sprache; }
+qt_plattform_dienste::~qt_plattform_dienste()
+{
+    if (!m_sprache)
+        return;
+    // The engine's goodbye may keep its thread until its limit: the windows go from the screen
+    // meanwhile instead of standing there unpainted, and the end does not wait longer.
+    if (!m_sprache->ende_abwarten(std::chrono::milliseconds(50))) {
+        for (QWidget* fenster : QApplication::topLevelWidgets())
+            fenster->hide();
+        m_sprache->ende_abwarten(sprach_ausgabe::k_ende_frist);
+    }
+}
 
 void qt_plattform_dienste::meldung(const QString& text)
 {
@@ -194,46 +201,24 @@ void qt_plattform_dienste::in_zwischenablage(const QString& text)
         cb->setText(text);
 }
 
-bool qt_plattform_dienste::sprich(const QString& text)
+sprach_ausgabe& qt_plattform_dienste::sprache()
 {
-    if (!m_sprache) {
-        // Without any engine (no plug-in installed) or with one that cannot start (no speech
-        // server), the engine is in its error state from the start.
-        m_sprache = new QTextToSpeech(m_sprach_engine);
-        QObject::connect(m_sprache, &QTextToSpeech::stateChanged, [this](QTextToSpeech::State zustand) {
-            if (zustand == QTextToSpeech::Ready) {
-                sprich_naechstes();
-            } else if (zustand == QTextToSpeech::Error) {
-                // An engine that fails on the way: what waits is not spoken, and the player is told.
-                if (!m_sprach_warteschlange.isEmpty())
-                    Grund_funktionen::zeige_fehlerzeile(keine_sprachausgabe_text(m_sprach_warteschlange.head()));
-                m_sprach_warteschlange.clear();
-            }
-        });
-        // The texts are German: a German voice where the engine has one, whatever the
-        // computer's own language (an engine left at "C" picks an arbitrary voice).
-        if (m_sprache->state() != QTextToSpeech::Error && m_sprache->locale().language() != QLocale::German) {
-            const QList<QLocale> sprachen = m_sprache->availableLocales();
-            const QLocale deutschland(QLocale::German, QLocale::Germany);
-            if (sprachen.contains(deutschland))
-                m_sprache->setLocale(deutschland);
-            else if (const auto it = std::find_if(sprachen.cbegin(), sprachen.cend(),
-                                                  [](const QLocale& l) { return l.language() == QLocale::German; });
-                     it != sprachen.cend())
-                m_sprache->setLocale(*it);
-        }
-    }
-    if (m_sprache->state() == QTextToSpeech::Error)
-        return false;
-    m_sprach_warteschlange.enqueue(text);
-    sprich_naechstes();
-    return true;
+    if (!m_sprache)
+        m_sprache = std::make_unique<sprach_ausgabe>(m_sprach_engine);
+    return *m_sprache;
 }
 
-void qt_plattform_dienste::sprich_naechstes()
+bool qt_plattform_dienste::sprich(const QString& text) { return sprache().sprich(text); }
+
+QString qt_plattform_dienste::sprachausgabe_hinweis()
 {
-    if (m_sprache && m_sprache->state() == QTextToSpeech::Ready && !m_sprach_warteschlange.isEmpty())
-        m_sprache->say(m_sprach_warteschlange.dequeue());
+    if (!sprache().eingerichtet())
+        return keine_sprachausgabe_hinweis();
+    return QStringLiteral("Die Sprachausgabe ist eingerichtet, aber ihr Dienst speech-dispatcher antwortet nicht: "
+                          "Ansagen und vorgelesene Nachrichten bleiben stumm.\n\nDie Einrichtung muss nicht "
+                          "wiederholt werden. Meist hängt noch der Dienst eines früheren Laufs, oder er findet keine "
+                          "Tonausgabe. Nach einer neuen Anmeldung am Rechner (oder „killall speech-dispatcher“) "
+                          "startet er bei der nächsten Ansage neu.");
 }
 
 void qt_plattform_dienste::spiele_ton(const QString& name)

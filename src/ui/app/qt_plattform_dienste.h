@@ -4,11 +4,10 @@
 
 #include "core/plattform_dienste.h"
 
-#include <QQueue>
-
+#include <memory>
 #include <optional>
 
-class QTextToSpeech;
+class sprach_ausgabe;
 
 class qt_plattform_dienste : public plattform_dienste {
 public:
@@ -37,6 +36,7 @@ public:
                                   const QString& startordner) override;
     void in_zwischenablage(const QString& text) override;
     bool sprich(const QString& text) override;
+    QString sprachausgabe_hinweis() override;
     void spiele_ton(const QString& name) override;
     void piep() override;
     QList<bildschirm> bildschirme() override;
@@ -46,11 +46,10 @@ public:
     void anwendung_beenden(int code) override;
 
 private:
-    void sprich_naechstes();
+    sprach_ausgabe& sprache();
 
-    // Qt 6.4's speech has no queue of its own: texts wait here until the engine is ready again.
-    QTextToSpeech* m_sprache = nullptr;
+    // Made at the first text, so that a run without announcements starts no engine.
+    std::unique_ptr<sprach_ausgabe> m_sprache;
     QString m_sprach_engine;
-    QQueue<QString> m_sprach_warteschlange;
     std::optional<int> m_ende_code;
 };

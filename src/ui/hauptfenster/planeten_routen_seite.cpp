@@ -412,7 +412,9 @@ void planeten_routen_seite::pb_wp_route_loeschen_Pressed()
 
 void planeten_routen_seite::pb_akt_position_uebernehmen_Pressed()
 {
-    rb::Aktuelle_position_in_planetenroute_uebernehmen();
+    // The player clicked here, in the program's window: a message answers the click.
+    if (const QString grund = rb::Aktuelle_position_in_planetenroute_uebernehmen(); !grund.isEmpty())
+        dienste().meldung(grund);
 }
 
 void planeten_routen_seite::cb_wp_route_ist_aktiv_ValueChanged(bool an)

@@ -2,6 +2,7 @@
 
 #include "core/fenster_vorgaben.h"
 #include "core/fenster_positionen.h"
+#include "core/fehlerzeile.h"
 #include "core/protokoll.h"
 #include "core/textdaten.h"
 #include "core/zentrale_variablen_festlegungen.h"
@@ -148,7 +149,10 @@ void weg_punkt_aufnehmen::timer_ausloesung_Action()
             Textdaten::wtxt_oder(Textdaten::k_wtxt_Position_gespeichert, QStringLiteral("Position gespeichert")));
     } else {
         knopf_farbe(blau().r, blau().g, blau().b);
-        // The whole reason is in the message and the tool tip; the button shows what fits.
+        // The window stands over the game, which keeps the keyboard: a message box would take it
+        // and block every window of the program until answered. The reason is told here and on
+        // the error line; the button shows what fits, its tool tip the whole reason.
+        Grund_funktionen::zeige_fehlerzeile(grund);
         const QFontMetrics fm(bb_position_uebernehmen->font());
         bb_position_uebernehmen->setText(mit_punkten_wo_zu_breit(grund, fm, bb_position_uebernehmen->width() - massstab::px(8)));
         bb_position_uebernehmen->setToolTip(grund);

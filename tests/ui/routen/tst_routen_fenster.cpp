@@ -284,6 +284,7 @@ private slots:
         QVERIFY(w->timer_ausloesung->isActive());
         QCOMPARE(w->timer_ausloesung->interval(), sofort ? 1 : 1000);
         QStringList gesehen{w->bb_position_uebernehmen->text()};
+        QSignalSpy fehlerzeile(&aenderungs_meldungen::spiel_zustand(), &spiel_zustand_meldungen::fehler_zeile);
         if (!sofort)
             fenster_bild(*w, QStringLiteral("wegpunkt_zaehlt.png"));
         for (int i = 0; i < laeufe; ++i) {
@@ -296,8 +297,11 @@ private slots:
             QVERIFY2(gesehen.last().endsWith(QStringLiteral("..")) && !gesehen.last().contains(QChar(0x2026)), qPrintable(gesehen.last()));
             gesehen.last() = texte.last();
             QCOMPARE(w->bb_position_uebernehmen->toolTip(), QStringLiteral("Position ungültig oder nicht vorhanden"));
-            QCOMPARE(dienste.texte(QStringLiteral("meldung")), QStringList{w->bb_position_uebernehmen->toolTip()});
         }
+        // The window stands over the game: no message box, the reason goes to the error line.
+        QCOMPARE(dienste.anzahl(QStringLiteral("meldung")), 0);
+        QCOMPARE(korvane_test::texte(fehlerzeile),
+                 lat > 90 ? QStringList{QStringLiteral("Position ungültig oder nicht vorhanden")} : QStringList{});
         QCOMPARE(gesehen, texte);
         const auto route = rb::akt_wp_route();
         QCOMPARE(route ? route->way_points.size() : 0, qsizetype(wegpunkte));

@@ -1,0 +1,85 @@
+#include "ui/app/sprach_arbeiter.h"
+
+#include <QTextToSpeech>
+#include <QThread>
+
+#include <algorithm>
+
+sprach_arbeiter::sprach_arbeiter(const QString& engine_name) : m_engine_name(engine_name) {}
+
+sprach_arbeiter::~sprach_arbeiter() { delete m_sprache; }
+
+std::optional<QLocale> sprach_arbeiter::deutsche_stimme(const QList<QLocale>& angeboten, const QLocale& aktuell)
+{
+    if (aktuell.language() == QLocale::German)
+        return std::nullopt;
+    const QLocale deutschland(QLocale::German, QLocale::Germany);
+    if (angeboten.contains(deutschland))
+        return deutschland;
+    const auto it = std::find_if(angeboten.cbegin(), angeboten.cend(),
+                                 [](const QLocale& l) { return l.language() == QLocale::German; });
+    if (it != angeboten.cend())
+        return *it;
+    return std::nullopt;
+}
+
+void sprach_arbeiter::sprich(quint64 nr, const QString& text, QDeadlineTimer frist)
+{
+    if (frist.hasExpired())
+        return;
+    if (!m_sprache) {
+        // Making the engine connects to its server, which may keep this thread for good.
+        m_sprache = new QTextToSpeech(m_engine_name);
+        // The engine reports from its server's own thread: the report is taken here, in order.
+        connect(m_sprache, &QTextToSpeech::stateChanged, this,
+                [this](QTextToSpeech::State zustand) { zustand_geaendert(int(zustand)); });
+        // The texts are German: a German voice where the engine has one, whatever the
+        // computer's own language. An engine that found no voice for that language (one left
+        // at "C") reports an error, yet it has reached its server and speaks with the voice set.
+        if (const auto stimme = deutsche_stimme(m_sprache->availableLocales(), m_sprache->locale()))
+            m_sprache->setLocale(*stimme);
+    }
+    if (m_sprache->state() == QTextToSpeech::Error && m_sprache->availableLocales().isEmpty()) {
+        // No server to speak to: the engine goes, so that a later text tries to reach one anew.
+        delete m_sprache;
+        m_sprache = nullptr;
+        melde(nr, false);
+        return;
+    }
+    if (frist.hasExpired())
+        return;
+    m_laufend = nr;
+    m_begonnen = false;
+    m_sprache->say(text);
+}
+
+void sprach_arbeiter::zustand_geaendert(int zustand)
+{
+    if (!m_laufend)
+        return;
+    if (zustand == QTextToSpeech::Speaking) {
+        m_begonnen = true;
+    } else if (zustand == QTextToSpeech::Ready && m_begonnen) {
+        const quint64 nr = *m_laufend;
+        m_laufend.reset();
+        melde(nr, true);
+    } else if (zustand == QTextToSpeech::Error) {
+        const quint64 nr = *m_laufend;
+        m_laufend.reset();
+        melde(nr, false);
+    }
+}
+
+void sprach_arbeiter::melde(quint64 nr, bool gesprochen)
+{
+    if (!m_aufgegeben)
+        emit beantwortet(nr, gesprochen);
+}
+
+void sprach_arbeiter::ende()
+{
+    // Closing the engine says goodbye to its server, which may not answer either.
+    delete m_sprache;
+    m_sprache = nullptr;
+    thread()->quit();
+}

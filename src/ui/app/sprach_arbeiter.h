@@ -1,0 +1,54 @@
+#pragma once
+// The speech engine's own side: it lives on a thread of its own, where the engine is made, asked
+// and spoken to. A speech server may take any time to answer, or never answer (one stuck in its
+// shutdown, one whose sound output cannot open); only this thread waits for it, never the window.
+
+#include <QDeadlineTimer>
+#include <QList>
+#include <QLocale>
+#include <QObject>
+#include <QString>
+
+#include <atomic>
+#include <optional>
+
+class QTextToSpeech;
+
+class sprach_arbeiter : public QObject {
+    Q_OBJECT
+
+public:
+    // With the engine of that name, the platform's first when empty.
+    explicit sprach_arbeiter(const QString& engine_name);
+    ~sprach_arbeiter() override;
+
+    // The voice to set for German texts among the locales an engine offers: none where the
+    // engine speaks German already or offers no German; else German of Germany where offered,
+    // otherwise the first German one.
+    static std::optional<QLocale> deutsche_stimme(const QList<QLocale>& angeboten, const QLocale& aktuell);
+
+    // Speaks text number `nr` once the engine is ready (making it first); a text whose deadline
+    // has passed by the time this thread gets to it is left out, since the window has told the
+    // player already. Answers with `beantwortet`.
+    void sprich(quint64 nr, const QString& text, QDeadlineTimer frist);
+    // Lets the engine go and ends this thread's event loop.
+    void ende();
+    // The window no longer waits for this thread: whatever it finishes later is not reported.
+    void aufgeben() { m_aufgegeben = true; }
+
+signals:
+    // Text `nr` has been spoken to its end (`gesprochen`), or the engine could not speak it.
+    void beantwortet(quint64 nr, bool gesprochen);
+
+private:
+    void zustand_geaendert(int zustand);
+    void melde(quint64 nr, bool gesprochen);
+
+    QString m_engine_name;
+    QTextToSpeech* m_sprache = nullptr;
+    // The text being spoken, and whether the engine has begun it (an engine reports its end by
+    // turning ready again).
+    std::optional<quint64> m_laufend;
+    bool m_begonnen = false;
+    std::atomic_bool m_aufgegeben{false};
+};
