@@ -7,6 +7,7 @@
 #include <QGuiApplication>
 #include <QScreen>
 #include <QWidget>
+#include <QWindow>
 
 #include <algorithm>
 
@@ -45,8 +46,14 @@ void fenster_lage_merken(const QWidget* w, qsizetype nr)
 
 namespace {
 
+// The frame the window system gave `w`. The widget learns its frame only with a move or resize
+// the window system reports, and a window manager that frames a window where the program put
+// it reports none (under X11 the window keeps its place and the frame is put around it): the
+// window's own native window knows the frame once the window system has answered.
 QMargins rahmen_von(const QWidget* w)
 {
+    if (const QWindow* f = w->windowHandle(); f && f->handle())
+        return f->frameMargins();
     const QRect innen = w->geometry(), aussen = w->frameGeometry();
     return {innen.left() - aussen.left(), innen.top() - aussen.top(), aussen.right() - innen.right(),
             aussen.bottom() - innen.bottom()};
