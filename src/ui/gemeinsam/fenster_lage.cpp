@@ -90,6 +90,8 @@ QMargins rahmen_fuer(const QWidget* w)
 
 bool ist_gerahmt(const QWidget* w) { return w && !rahmen_von(w).isNull(); }
 
+QMargins fensterrahmen(const QWidget* w) { return w ? rahmen_fuer(w) : QMargins(); }
+
 bool hat_fensterrahmen(const QWidget* w)
 {
     if (!w)

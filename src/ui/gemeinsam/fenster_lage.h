@@ -3,6 +3,7 @@
 
 #include "core/fenster_positionen.h"
 
+#include <QMargins>
 #include <QSize>
 #include <QtGlobal>
 
@@ -31,6 +32,10 @@ void satz_vom_editor(QWidget* w, bool an);
 void mit_rahmen_auf_schirm(QWidget* w);
 // Whether the window system has framed `w`: its frame is known.
 bool ist_gerahmt(const QWidget* w);
+// The frame of window `w` as `mit_rahmen_auf_schirm` reckons with it: its own once the window
+// system has framed it (also where the window manager framed it in place and reported no move,
+// which the widget's own frame geometry misses), else the one it will get.
+QMargins fensterrahmen(const QWidget* w);
 // `gewuenscht`, a size for the window `w`, made no larger than the free room of the primary screen
 // with the window frame (as `mit_rahmen_auf_schirm` finds it), but never below `w`'s least size:
 // for a window that may be sized freely and would open larger than its screen at a large font.
