@@ -590,6 +590,14 @@ void fenster_bauer::verbinde_ereignisse(QObject* element, const QString& name, Q
             }
         }
         const QMetaMethod slot = slot_namens(m_handler, slot_name);
+        // A slot whose arguments the signal cannot give is refused by the toolkit, which says so
+        // only on the console: the control would do nothing.
+        const QString falsch = signal.isValid() && slot.isValid() && !QMetaObject::checkConnectArgs(signal, slot)
+                                   ? QStringLiteral("Der Slot \u201E%1\u201C passt nicht zum Ereignis: er erwartet (%2), das Steuerelement meldet (%3).")
+                                         .arg(QString::fromLatin1(slot.methodSignature()),
+                                              QString::fromLatin1(slot.parameterTypes().join(", ")),
+                                              QString::fromLatin1(signal.parameterTypes().join(", ")))
+                                   : QString();
         if (!m_erwartet.isEmpty()) {
             // Checked: the member list says which events have their slot; the rest wait.
             const bool behandelt = erwartet && liste_enthaelt(erwartet->ereignisse, ereignis);
@@ -601,6 +609,8 @@ void fenster_bauer::verbinde_ereignisse(QObject* element, const QString& name, Q
                 fehler.append(QStringLiteral("Das Ereignis \u201E%1\u201C ist als behandelt erklärt, hat aber keinen Slot.").arg(slot_name));
             else if (!behandelt && slot.isValid())
                 fehler.append(QStringLiteral("Der Slot \u201E%1\u201C ist nicht als behandelt erklärt.").arg(slot_name));
+            else if (behandelt && !falsch.isEmpty())
+                fehler.append(falsch);
             else if (behandelt && QObject::connect(sender, signal, m_handler, slot))
                 continue;
         } else if (signal.isValid() && slot.isValid() && QObject::connect(sender, signal, m_handler, slot)) {

@@ -8,6 +8,7 @@
 #include <QGuiApplication>
 #include <QScreen>
 #include <QWidget>
+#include <QWindow>
 
 #include <algorithm>
 
@@ -109,8 +110,14 @@ void fenster_lage_merken(const QWidget* w, qsizetype nr)
 
 namespace {
 
+// The frame the window system gave `w`. The widget learns its frame only with a move or resize
+// the window system reports, and a window manager that frames a window where the program put
+// it reports none (under X11 the window keeps its place and the frame is put around it): the
+// window's own native window knows the frame once the window system has answered.
 QMargins rahmen_von(const QWidget* w)
 {
+    if (const QWindow* f = w->windowHandle(); f && f->handle())
+        return f->frameMargins();
     const QRect innen = w->geometry(), aussen = w->frameGeometry();
     return {innen.left() - aussen.left(), innen.top() - aussen.top(), aussen.right() - innen.right(),
             aussen.bottom() - innen.bottom()};
@@ -123,6 +130,8 @@ bool fest(const QWidget* w) { return w->minimumSize() == w->maximumSize(); }
 
 QMargins rahmen_fuer(const QWidget* w)
 {
+    if (!w)
+        return {};
     if (const QMargins eigen = rahmen_von(w); !eigen.isNull())
         return eigen;
     const auto groesser = [](const QMargins& a, const QMargins& b) {

@@ -40,9 +40,11 @@ void vom_spieler_gelegt(QWidget* w, bool platz);
 // window system has framed it, else the largest of the program's shown windows of its kind
 // (fixed in size or sizable), which it will get (before its first showing a window has none).
 void mit_rahmen_auf_schirm(QWidget* w);
-// The frame of the window `w`: its own once the window system has framed it; before that, the
-// largest frame the window system gave a shown window of the program of the same kind (fixed in
-// size or sizable), or of any shown window where none is of its kind.
+// The frame of the window `w` (none for no window): its own once the window system has framed
+// it (also where the window manager framed it in place and reported no move, which the widget's
+// own frame geometry misses); before that, the largest frame the window system gave a shown
+// window of the program of the same kind (fixed in size or sizable), or of any shown window where
+// none is of its kind.
 QMargins rahmen_fuer(const QWidget* w);
 // Whether the window system has framed `w`: its frame is known.
 bool ist_gerahmt(const QWidget* w);

@@ -301,10 +301,8 @@ void haupt_fenster_ablauf::timer_resizing_at_start_Action()
         return;
     // The window manager's frame lies outside the window's geometry: the displays are narrowed by
     // it, so that a window grown with its font keeps its title bar and its lower edge on screen.
-    const QRect innen = m_fenster->geometry();
-    const QRect aussen = m_fenster->frameGeometry();
-    const int links = innen.left() - aussen.left(), oben = innen.top() - aussen.top();
-    const int rechts = aussen.right() - innen.right(), unten = aussen.bottom() - innen.bottom();
+    const QMargins rahmen = rahmen_fuer(m_fenster);
+    const int links = rahmen.left(), oben = rahmen.top(), rechts = rahmen.right(), unten = rahmen.bottom();
     QList<plattform_dienste::bildschirm> bildschirme = dienste().bildschirme();
     for (plattform_dienste::bildschirm& b : bildschirme) {
         b.links += links;

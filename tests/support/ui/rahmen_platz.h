@@ -7,3 +7,8 @@ class QWidget;
 // `platz` of window `w` as the window opens there: moved so that it lies on `schirm` with the
 // window's frame, as every window of the program does.
 QRect mit_rahmen_auf(QRect platz, const QWidget* w, const QRect& schirm);
+
+// The frame of window `w` as the window system has it. The widget's own `frameGeometry()` learns
+// of a frame only with a move or resize the window system reports, which a window framed where
+// it stands never gets; its native window knows the frame once the window system has answered.
+QRect fenster_rahmen(const QWidget* w);

@@ -16,6 +16,7 @@
 #include "support/test_umgebung.h"
 #include "support/ui/offscreen_schirm.h"
 #include "support/ui/alle_fenster.h"
+#include "support/ui/rahmen_platz.h"
 #include "ui/app/fenster_zugang.h"
 #include "ui/app/html_fenster.h"
 #include "ui/app/korvane_app.h"
@@ -33,6 +34,7 @@
 #include <QProcess>
 #include <QScreen>
 #include <QTemporaryDir>
+#include <QWindow>
 #include <QtTest>
 
 using namespace korvane_test;
@@ -153,12 +155,30 @@ bool auf_anderem_schirm(QSize schirm, const char* funktion)
     lauf.setProcessChannelMode(QProcess::MergedChannels);
     const QString name = QString::fromLatin1(funktion);
     lauf.start(QCoreApplication::applicationFilePath(), {name + QLatin1Char(':') + QString::fromUtf8(QTest::currentDataTag())});
-    if (!lauf.waitForFinished(240000))
+    if (!lauf.waitForStarted(60000)) {
+        qWarning().noquote() << QStringLiteral("Der Lauf auf %1x%2 startet nicht: %3").arg(schirm.width()).arg(schirm.height()).arg(lauf.errorString());
         return false;
+    }
+    const bool beendet = lauf.waitForFinished(240000);
+    if (!beendet) {
+        lauf.kill();
+        lauf.waitForFinished(10000);
+    }
     const QString ausgabe = QString::fromUtf8(lauf.readAll());
-    const bool bestanden = lauf.exitStatus() == QProcess::NormalExit && lauf.exitCode() == 0
+    const bool bestanden = beendet && lauf.exitStatus() == QProcess::NormalExit && lauf.exitCode() == 0
                            && ausgabe.contains(QStringLiteral("PASS   : tst_fenster_auf_dem_schirm::") + name);
     if (!bestanden) {
+        // Why: a run that does not end, one that breaks off, one that ends with a failure.
+        QString grund;
+        if (!beendet)
+            grund = QStringLiteral("endet nicht in 240 s");
+        else if (lauf.exitStatus() != QProcess::NormalExit)
+            grund = QStringLiteral("bricht ab (%1)").arg(lauf.errorString());
+        else if (lauf.exitCode() != 0)
+            grund = QStringLiteral("endet mit %1").arg(lauf.exitCode());
+        else
+            grund = QStringLiteral("meldet kein Bestehen");
+        qWarning().noquote() << QStringLiteral("Der Lauf auf %1x%2 %3:").arg(schirm.width()).arg(schirm.height()).arg(grund);
         // The run's findings here, the rest of its output only where it found none.
         const QStringList zeilen = ausgabe.split(u'\n');
         QStringList befunde;
@@ -177,7 +197,7 @@ bool auf_anderem_schirm(QSize schirm, const char* funktion)
 QRect rahmen_mindestens(const QWidget* w)
 {
     const bool fest = w->minimumSize() == w->maximumSize();
-    return w->frameGeometry() | w->geometry().adjusted(-1, -20, 1, fest ? 1 : 5);
+    return fenster_rahmen(w) | w->geometry().adjusted(-1, -20, 1, fest ? 1 : 5);
 }
 
 void schliesse_alle()
@@ -274,7 +294,7 @@ private slots:
             const auto fehler_der_lage = [&]() -> QString {
                 if (!w)
                     return fall.name + QStringLiteral(": geschlossen");
-                const QRect rahmen = w->frameGeometry();
+                const QRect rahmen = fenster_rahmen(w);
                 // Its size at 9 points, as the design gives it.
                 const QSize entwurf = (QSizeF(rahmen.size()) / massstab::faktor()).toSize();
                 const bool passt_nicht_bei_9 = entwurf.width() > frei.width() || entwurf.height() > frei.height();
@@ -285,11 +305,14 @@ private slots:
                 const bool groesser_erlaubt = (!lauf_moeglich || passt_nicht_bei_9) && !(sizable && mindest_passt);
                 return lage_fehler(fall.name, rahmen, frei, groesser_erlaubt);
             };
-            // Under a window manager a window is framed after it appears and then moved once more
-            // with its frame: its place counts once it is framed and that move has come.
-            if (unter_x11())
-                QTest::qWaitFor([&] { return w && w->frameGeometry() != w->geometry(); }, 15000);
-            QTest::qWaitFor([&] { return fehler_der_lage().isEmpty(); }, 10000);
+            // Under a window manager a window is framed after it appears and may then be moved once
+            // more with its frame: its place counts once the window system has framed it and the
+            // place is right, or once that has not come in a long time.
+            if (unter_x11() && !QTest::qWaitFor([&] { return w && !w->windowHandle()->frameMargins().isNull(); }, 60000)) {
+                fehler << fall.name + QStringLiteral(": kein Rahmen vom Fenstermanager");
+                continue;
+            }
+            QTest::qWaitFor([&] { return fehler_der_lage().isEmpty(); }, 30000);
             if (const QString f = fehler_der_lage(); !f.isEmpty())
                 fehler << f;
         }
@@ -311,10 +334,10 @@ private slots:
         w.show();
         QVERIFY(QTest::qWaitForWindowExposed(&w));
         QCoreApplication::processEvents();
-        QCOMPARE(lage_fehler(w.windowTitle(), w.frameGeometry(), frei, false), QString());
+        QCOMPARE(lage_fehler(w.windowTitle(), fenster_rahmen(&w), frei, false), QString());
         const int links = w.x();
         w.resize(400, 380);
-        QTRY_COMPARE(lage_fehler(w.windowTitle(), w.frameGeometry(), frei, false), QString());
+        QTRY_COMPARE(lage_fehler(w.windowTitle(), fenster_rahmen(&w), frei, false), QString());
         QCOMPARE(w.size(), QSize(400, 380));
         QCOMPARE(w.x(), links);
     }

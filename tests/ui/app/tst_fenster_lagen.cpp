@@ -132,9 +132,10 @@ private slots:
         Haupt_fenster* haupt = haupt_fenster_starten();
         QVERIFY(haupt);
         QVERIFY(zvf::flag_alle_daten_speichern);
-        // The player moves and sizes the windows: the window system does it.
+        // The player moves and sizes the windows: the window system does it, under a window
+        // manager once that has answered (on a busy machine some seconds later).
         haupt->windowHandle()->setGeometry(QRect(130, 140, 1000, 700));
-        QTRY_COMPARE(haupt->geometry(), QRect(130, 140, 1000, 700));
+        QTRY_COMPARE_WITH_TIMEOUT(haupt->geometry(), QRect(130, 140, 1000, 700), 30000);
         QMap<fenster, QRect> verlassen;
         int n = 0;
         for (fenster f : k_seitenfenster) {
@@ -144,7 +145,7 @@ private slots:
             ++n;
             const QPoint ziel(20 + 17 * n, 30 + 13 * n);
             w->windowHandle()->setPosition(ziel);
-            QTRY_COMPARE(w->geometry().topLeft(), ziel);
+            QTRY_COMPARE_WITH_TIMEOUT(w->geometry().topLeft(), ziel, 30000);
             verlassen.insert(f, w->geometry());
         }
         QVERIFY(Korvane::instanz()->FileQuit());

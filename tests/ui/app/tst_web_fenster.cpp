@@ -4,6 +4,7 @@
 #include "support/test_umgebung.h"
 #include "support/ui/farbschema.h"
 #include "support/ui/offscreen_schirm.h"
+#include "support/ui/rahmen_platz.h"
 #include "support/ui/seiten_skript.h"
 #include "ui/app/html_fenster.h"
 #include "ui/app/korvane_app.h"
@@ -19,6 +20,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QTemporaryDir>
+#include <QWindow>
 #include <QWebEnginePage>
 #include <QWebEngineView>
 #include <QWindow>
@@ -139,7 +141,16 @@ class tst_web_fenster : public QObject {
     Q_OBJECT
 
 private slots:
-    void cleanup() { massstab::setze_faktor(1.0); }
+    void cleanup()
+    {
+        massstab::setze_faktor(1.0);
+        // A test that failed midway leaves no window open for the next one.
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (w->isVisible())
+                w->close();
+        QTest::qWaitFor([] { return !help_viewer::wenn_offen() && !rs_routen_viewer::wenn_offen(); }, 5000);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
 
     // The first frame of each web window through a real show, at the design font and at the
     // setting 16, with a framed window of the program open beside it: the window is no larger
@@ -176,18 +187,27 @@ private slots:
             w = rs_routen_viewer::zeige_planer();
         }
         QVERIFY(w && QTest::qWaitForWindowExposed(w));
-        QCoreApplication::processEvents();
         const QRect frei = w->screen()->availableGeometry();
-        const QRect rahmen = w->frameGeometry();
-        const QString text = QStringLiteral("Rahmen %1,%2 %3x%4 auf %5x%6")
-                                 .arg(rahmen.left()).arg(rahmen.top()).arg(rahmen.width()).arg(rahmen.height())
-                                 .arg(frei.width()).arg(frei.height());
-        QVERIFY2(rahmen.height() <= frei.height(), qPrintable(text));
-        // Where the screen is wide enough for the window's least width, it lies wholly on it.
-        if (w->minimumWidth() <= frei.width())
-            QVERIFY2(frei.contains(rahmen), qPrintable(text));
-        else
-            QVERIFY2(rahmen.top() >= frei.top() && rahmen.bottom() <= frei.bottom(), qPrintable(text));
+        // What is wrong with the window's place, empty when nothing is.
+        const auto fehler = [&]() -> QString {
+            const QRect rahmen = fenster_rahmen(w);
+            const QString text = QStringLiteral("Rahmen %1,%2 %3x%4 auf %5x%6")
+                                     .arg(rahmen.left()).arg(rahmen.top()).arg(rahmen.width()).arg(rahmen.height())
+                                     .arg(frei.width()).arg(frei.height());
+            if (rahmen.height() > frei.height())
+                return text;
+            // Where the screen is wide enough for the window's least width, it lies wholly on it.
+            if (w->minimumWidth() <= frei.width() ? !frei.contains(rahmen) : rahmen.top() < frei.top() || rahmen.bottom() > frei.bottom())
+                return text;
+            return {};
+        };
+        // Under a window manager the window is framed after it appears and may be moved once
+        // more with its frame: the place counts once the frame is there and the place is right,
+        // or once that has not come in a long time.
+        if (!qEnvironmentVariable("QT_QPA_PLATFORM").startsWith(QLatin1String("offscreen")))
+            QVERIFY2(QTest::qWaitFor([&] { return !w->windowHandle()->frameMargins().isNull(); }, 60000), "kein Rahmen");
+        QTest::qWaitFor([&] { return fehler().isEmpty(); }, 30000);
+        QVERIFY2(fehler().isEmpty(), qPrintable(fehler()));
         w->close();
         QTRY_VERIFY(!(hilfe ? static_cast<QWidget*>(help_viewer::wenn_offen()) : rs_routen_viewer::wenn_offen()));
     }
@@ -203,18 +223,19 @@ private slots:
         sizable.setGeometry(40, 60, frei.width() + 600, frei.height() + 400);
         sizable.show();
         QVERIFY(QTest::qWaitForWindowExposed(&sizable));
-        // Under a window manager the window is framed after it appears and moved once more with
-        // its frame, a moment later (under load some seconds later).
-        QTRY_VERIFY2_WITH_TIMEOUT(frei.contains(sizable.frameGeometry()),
-                                  qPrintable(QStringLiteral("%1x%2").arg(sizable.width()).arg(sizable.height())), 15000);
+        // Under a window manager the window is framed after it appears and may be moved once more
+        // with its frame, a moment later (under load some seconds later).
+        QTRY_VERIFY2_WITH_TIMEOUT(frei.contains(fenster_rahmen(&sizable)),
+                                  qPrintable(QStringLiteral("%1x%2 bei %3,%4").arg(sizable.width()).arg(sizable.height())
+                                                 .arg(fenster_rahmen(&sizable).left()).arg(fenster_rahmen(&sizable).top())), 30000);
 
         QWidget gross(nullptr, Qt::Window);
         gross.setMinimumSize(frei.width() + 100, 200);
         gross.resize(frei.width() + 300, frei.height() + 300);
         gross.show();
         QVERIFY(QTest::qWaitForWindowExposed(&gross));
-        QTRY_COMPARE_WITH_TIMEOUT(gross.width(), frei.width() + 100, 15000);
-        QTRY_VERIFY_WITH_TIMEOUT(gross.frameGeometry().height() <= frei.height(), 15000);
+        QTRY_COMPARE_WITH_TIMEOUT(gross.width(), frei.width() + 100, 30000);
+        QTRY_VERIFY_WITH_TIMEOUT(fenster_rahmen(&gross).height() <= frei.height(), 30000);
 
         QWidget fest(nullptr, Qt::Tool);
         fest.setFixedSize(frei.width() + 50, 100);

@@ -46,6 +46,8 @@ public:
 public slots:
     void pb_eins_Pressed() { ++gedrueckt; }
     void la_zwei_MouseDown() {}
+    // The index as a set's slot cannot take it: the button reports only its checked state.
+    void pb_drei_Pressed(int) {}
 };
 
 namespace {
@@ -575,6 +577,10 @@ void tst_gemeinsame_bausteine::bauer_prueft_gegen_die_elementliste_data()
     fall("erklärtes Ereignis ohne Signal",
          {{knopf_zeile, {"la_zwei", label, "", 0, 0, 30, 80, 20, "", 1, "", "", "MouseDown"}},
           {knopf_erwartet, {"la_zwei", &QLabel::staticMetaObject, "MouseDown"}}, {"la_zwei_MouseDown"}});
+    fall("Slot passt nicht zum Signal",
+         {{knopf_zeile, label_zeile, {"pb_drei", knopf, "", 0, 100, 0, 80, 20, "", 2, "Drei", "index=0", "Pressed"}},
+          {knopf_erwartet, label_erwartet, {"pb_drei", &QPushButton::staticMetaObject, "Pressed", true}},
+          {"pb_drei_Pressed(int)"}});
     fall("Slot nicht erklärt", {{knopf_zeile, label_zeile}, {{"pb_eins", &QPushButton::staticMetaObject, ""}, label_erwartet}, {"pb_eins_Pressed"}});
     fall("erklärtes Ereignis fehlt in der Zeile",
          {{{"pb_eins", knopf, "", 0, 0, 0, 80, 20, "", 0, "Eins", "", "Opening"}, label_zeile}, {knopf_erwartet, label_erwartet}, {"pb_eins_Pressed"}});
