@@ -28,6 +28,16 @@ double passt(QSize verfuegbar, QSize entwurf)
     return std::min(double(verfuegbar.width()) / entwurf.width(), double(verfuegbar.height()) / entwurf.height());
 }
 
+// Lowers the application's font `grund` to the run's cap where it is larger; its family and
+// style stay, so a desktop that changes its font keeps its choice at the capped size.
+void senke_auf_kappe(QFont grund)
+{
+    if (g_kappe > 0 && grund.pointSizeF() > g_kappe) {
+        grund.setPointSize(g_kappe);
+        QApplication::setFont(grund);
+    }
+}
+
 // The room the main window's content has on a screen of free room `schirm`: its menu bar and
 // title bar do not grow by the factor, each about a line of its font high, and take theirs first.
 QSize raum_fuer_inhalt(QSize schirm, const QFont& schrift)
@@ -144,11 +154,13 @@ void wende_an(const lauf_schrift& s)
     setze_faktor(s.faktor);
     setze_schrift_kappe(s.kappe);
     g_lauf_punkte = s.einstellung;
-    QFont grund = QApplication::font();
-    if (s.kappe > 0 && grund.pointSizeF() > s.kappe) {
-        grund.setPointSize(s.kappe);
-        QApplication::setFont(grund);
-    }
+    // A desktop theme may set its font again once the event loop runs (qt6ct does at its first
+    // pass, and again whenever its settings change): the windows are laid out for the lowered
+    // size, so a larger one is lowered to the run's cap as soon as it is set.
+    static QMetaObject::Connection s_kappe_halten;
+    if (!s_kappe_halten && qApp)
+        s_kappe_halten = QObject::connect(qApp, &QGuiApplication::fontChanged, qApp, [](const QFont& f) { senke_auf_kappe(f); });
+    senke_auf_kappe(QApplication::font());
 }
 
 } // namespace massstab

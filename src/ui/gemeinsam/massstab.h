@@ -80,7 +80,8 @@ struct lauf_schrift {
 lauf_schrift schrift_fuer_schirm(const QFont& desktop, qint64 punkte, QSize schirm, QSize entwurf);
 
 // Sets the run's factor, cap and setting from `s`, and lowers the application's font (the desktop's size)
-// to the cap.
+// to the cap; a larger application font set later in the run (by the desktop's theme) is lowered
+// to the cap too, while a cap is set.
 void wende_an(const lauf_schrift& s);
 
 } // namespace massstab

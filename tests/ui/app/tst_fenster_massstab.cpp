@@ -654,6 +654,48 @@ private slots:
             qWarning().noquote() << f;
         QVERIFY2(fehler.isEmpty(), qPrintable(QStringLiteral("%1 Fehler").arg(fehler.size())));
     }
+
+    // A desktop theme that sets its font again once the event loop runs, after the start lowered
+    // it (qt6ct puts its 11 pt back at its first pass and whenever its settings change): the
+    // application's font stays at the cap the layout is made for, in the theme's family, and the
+    // windows whose captions the lowering was for keep them whole.
+    void desktop_setzt_seine_schrift_wieder_data()
+    {
+        QTest::addColumn<QString>("fenster");
+        QTest::newRow("haupt") << QStringLiteral("haupt");
+        QTest::newRow("fensterdaten") << QStringLiteral("fensterdaten");
+    }
+    void desktop_setzt_seine_schrift_wieder()
+    {
+        QFETCH(QString, fenster);
+        QApplication::setFont(desktop_schrift(11));
+        zvf::k_font_size = 0;
+        massstab::wende_an(massstab::schrift_fuer_schirm(QApplication::font(), 0, QSize(1366, 768),
+                                                         haupt_fenster_layout::k_entwurf));
+        QCOMPARE(massstab::schrift_kappe(), 10);
+        QCOMPARE(QApplication::font().pointSize(), 10);
+
+        // The theme's font as qt6ct gives it, its family by the generic name.
+        QApplication::setFont(QFont(QStringLiteral("Sans Serif"), 11));
+        QCOMPARE(QApplication::font().pointSize(), 10);
+        QCOMPARE(QApplication::font().family(), QStringLiteral("Sans Serif"));
+
+        messende_dienste dienste;
+        QPointer<QWidget> w;
+        for (const fenster_fall& f : fenster_liste())
+            if (f.name == fenster)
+                w = f.oeffne();
+        QVERIFY(w);
+        QVERIFY(QTest::qWaitForWindowExposed(w));
+        // Set again while the window is shown.
+        QApplication::setFont(desktop_schrift(11));
+        QCoreApplication::processEvents();
+        QCOMPARE(w->font().pointSize(), 10);
+        const QStringList fehler = pruefe_fenster(w);
+        for (const QString& f : fehler)
+            qWarning().noquote() << f;
+        QVERIFY2(fehler.isEmpty(), qPrintable(QStringLiteral("%1 Fehler").arg(fehler.size())));
+    }
 };
 
 int main(int argc, char* argv[])
