@@ -133,6 +133,22 @@ bool ohne_hilfe_und_fenstereditor()
 
 QString lage_text(const QRect& r) { return QStringLiteral("%1,%2 %3x%4").arg(r.left()).arg(r.top()).arg(r.width()).arg(r.height()); }
 
+// Moves the shown window `w` to `ziel` once the window system has put it on the screen, and waits
+// until it stands there. The window takes a place it is given at once, but the window system's
+// answer to its opening comes later and puts it back for a while where it opened: a window asked
+// for beside it then would go beside that place. That answer comes before the window is framed
+// and shown on the screen.
+bool verschoben(QWidget* w, QPoint ziel)
+{
+    if (!QTest::qWaitForWindowExposed(w))
+        return false;
+    const bool schirm = !QGuiApplication::platformName().startsWith(QLatin1String("offscreen"));
+    if (schirm && !QTest::qWaitFor([w] { return ist_gerahmt(w); }, 15000))
+        return false;
+    w->move(ziel);
+    return QTest::qWaitFor([&] { return w->pos() == ziel; }, 15000);
+}
+
 }
 
 // The two web windows open with the web engine: the help viewer with its address bar hidden, the
@@ -364,8 +380,7 @@ private slots:
         QVERIFY(editor && QTest::qWaitForWindowExposed(editor));
         QCOMPARE(QApplication::activeModalWidget(), editor.data());
         // With room beside it for the help.
-        editor->move(20, 100);
-        QTRY_COMPARE_WITH_TIMEOUT(editor->pos(), QPoint(20, 100), 15000);
+        QVERIFY(verschoben(editor, QPoint(20, 100)));
         // Asked for from the editor.
         QVERIFY(help_viewer::zeige_seite(seite));
         if (hilfe)
@@ -439,9 +454,8 @@ private slots:
             frager = vyk_fensterdaten::zeige_modal();
         else
             fenster.show();
-        frager->move(120, 90);
-        QTRY_COMPARE_WITH_TIMEOUT(frager->pos(), QPoint(120, 90), 15000);
         QVERIFY(frager && QTest::qWaitForWindowExposed(frager));
+        QVERIFY(verschoben(frager, QPoint(120, 90)));
         frager->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(frager));
         if (!QGuiApplication::platformName().startsWith(QLatin1String("offscreen")))
