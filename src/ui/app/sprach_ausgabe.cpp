@@ -4,25 +4,8 @@
 #include "core/plattform_dienste.h"
 #include "ui/app/sprach_arbeiter.h"
 
-#include <QList>
 #include <QTextToSpeech>
 #include <QThread>
-
-namespace {
-
-// The engine threads that had not ended when their owner went. Such a thread is stuck in a call
-// to a speech server that does not answer (libspeechd's connect and close wait without a limit),
-// and nothing can free it safely: terminating it would leave the library's locks and the socket
-// in an unknown state. So it is kept running, never joined, and never deleted (deleting a running
-// QThread aborts the program). It holds no data of the player, and the process's end takes every
-// thread with it: the program's exit does not wait for it. The list keeps the objects reachable.
-QList<QThread*>& verlassene_faeden()
-{
-    static auto* liste = new QList<QThread*>;
-    return *liste;
-}
-
-}
 
 sprach_ausgabe::sprach_ausgabe(const QString& engine_name) : m_engine_name(engine_name)
 {
@@ -39,11 +22,15 @@ sprach_ausgabe::~sprach_ausgabe()
         return;
     if (!m_ende_erbeten)
         ende_abwarten(k_ende_frist);
+    // A thread still running is stuck in a call to a speech server that does not answer
+    // (libspeechd's connect and close wait without a limit), and nothing can free it safely:
+    // terminating it would leave the library's locks and socket in an unknown state, and deleting
+    // a running QThread aborts the program. So it is left running, never joined and never deleted.
+    // It holds no data of the player, and the process's end takes it along: the program's exit
+    // does not wait for it.
     if (m_faden->isFinished()) {
         delete m_arbeiter;
         delete m_faden;
-    } else {
-        verlassene_faeden().append(m_faden);
     }
 }
 

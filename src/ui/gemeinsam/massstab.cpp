@@ -18,6 +18,8 @@ int g_kappe = 0;
 // The font-size setting the run's windows are drawn at, fixed with the run's factor: a setting
 // changed during the run takes effect at the restart. Until the run is fixed, the setting itself.
 std::optional<qint64> g_lauf_punkte;
+// Keeps the application's font at the cap whenever the desktop sets it again.
+QMetaObject::Connection g_kappe_halten;
 
 // The point size the windows are drawn for.
 constexpr double k_entwurf_punkte = 9.0;
@@ -157,9 +159,8 @@ void wende_an(const lauf_schrift& s)
     // A desktop theme may set its font again once the event loop runs (qt6ct does at its first
     // pass, and again whenever its settings change): the windows are laid out for the lowered
     // size, so a larger one is lowered to the run's cap as soon as it is set.
-    static QMetaObject::Connection s_kappe_halten;
-    if (!s_kappe_halten && qApp)
-        s_kappe_halten = QObject::connect(qApp, &QGuiApplication::fontChanged, qApp, [](const QFont& f) { senke_auf_kappe(f); });
+    if (!g_kappe_halten && qApp)
+        g_kappe_halten = QObject::connect(qApp, &QGuiApplication::fontChanged, qApp, [](const QFont& f) { senke_auf_kappe(f); });
     senke_auf_kappe(QApplication::font());
 }
 

@@ -47,7 +47,10 @@ public slots:
     void pb_eins_Pressed() { ++gedrueckt; }
     void la_zwei_MouseDown() {}
     // The index as a set's slot cannot take it: the button reports only its checked state.
-    void pb_drei_Pressed(int) {}
+    void pb_drei_Pressed(int) { ++drei_gedrueckt; }
+
+public:
+    int drei_gedrueckt = 0;
 };
 
 namespace {
@@ -613,7 +616,7 @@ void tst_gemeinsame_bausteine::bauer_prueft_gegen_die_elementliste()
     const QString text = fehler.join(u'\n');
     if (p.fehler_nennt.isEmpty()) {
         QVERIFY2(text.isEmpty(), qPrintable(text));
-        bauer.element_als<QAbstractButton>(QStringLiteral("pb_eins"))->click();
+        QTest::mouseClick(bauer.element_als<QAbstractButton>(QStringLiteral("pb_eins")), Qt::LeftButton);
         QCOMPARE(seite.gedrueckt, 1);
         QCOMPARE(bauer.wartende_ereignisse(), QStringList());
         QVERIFY(bauer.offene_ereignisse().contains(QStringLiteral("la_zwei_Opening")));
@@ -624,6 +627,12 @@ void tst_gemeinsame_bausteine::bauer_prueft_gegen_die_elementliste()
         QVERIFY2(text.contains(name), qPrintable(text));
     // The rows are built all the same, so the window looks as it should as far as it can.
     QVERIFY(bauer.element(QStringLiteral("pb_eins")));
+    // A slot that could not be connected never runs, however the control is used.
+    if (auto* drei = bauer.element_als<QAbstractButton>(QStringLiteral("pb_drei"))) {
+        QTest::mouseClick(drei, Qt::LeftButton);
+        QTest::keyClick(drei, Qt::Key_Space);
+        QCOMPARE(seite.drei_gedrueckt, 0);
+    }
 }
 
 // A page of a panel takes the page's place, name and anchors; its own table keeps the window's
