@@ -99,6 +99,15 @@ oeffnen_ergebnis einfache_datei_oeffnen(QFile& datei, const QString& pfad, QIODe
     return ergebnis(oeffnen_ergebnis::offen, {});
 }
 
+oeffnen_ergebnis einfache_datei_lesend_oeffnen(QFile& datei, const QString& pfad)
+{
+    QString grund;
+    const oeffnen_ergebnis e = einfache_datei_oeffnen(datei, pfad, QIODevice::ReadOnly, &grund);
+    if (e == oeffnen_ergebnis::keine_datei)
+        uebergangen_melden(pfad, grund);
+    return e;
+}
+
 void uebergangen_melden(const QString& pfad, const QString& grund)
 {
     if (im_fenster_faden()) {

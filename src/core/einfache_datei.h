@@ -34,6 +34,10 @@ eintrag_art eintrag_pruefen(const QFileInfo& info, QString* grund = nullptr);
 oeffnen_ergebnis einfache_datei_oeffnen(QFile& datei, const QString& pfad,
                                         QIODevice::OpenMode modus = QIODevice::ReadOnly, QString* grund = nullptr);
 
+// Opens `datei` on `pfad` for reading as `einfache_datei_oeffnen` does; an entry that is no plain
+// file is told in the log as passed over.
+oeffnen_ergebnis einfache_datei_lesend_oeffnen(QFile& datei, const QString& pfad);
+
 // A line in the log that the entry `pfad` was passed over, with the reason. On the window thread
 // each entry is told once in a run: the live reading looks at the folder every second.
 void uebergangen_melden(const QString& pfad, const QString& grund);

@@ -985,7 +985,7 @@ void Lade_Files_namen(const QStringList& namen)
     QList<kandidat> liste;
     for (const QString& name : namen)
         liste.append({journal_datums_schluessel(name), name,
-                      QDir::toNativeSeparators(QDir(e_gamefolder_pfad).absoluteFilePath(name))});
+                      QDir::toNativeSeparators(QDir(e_gamefolder_pfad).absoluteFilePath(name)), 0, false, {}});
     nach_beginn_ordnen(liste);
     kandidaten_laden(liste);
 }

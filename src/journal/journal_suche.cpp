@@ -24,11 +24,7 @@ bool abbruch_gewuenscht() { return QThread::currentThread()->isInterruptionReque
 bool datei_lesen(const QString& pfad, QByteArray& inhalt)
 {
     QFile datei(pfad);
-    QString grund;
-    const auto geoeffnet = Datei_ein_und_ausgabe::einfache_datei_oeffnen(datei, pfad, QIODevice::ReadOnly, &grund);
-    if (geoeffnet == Datei_ein_und_ausgabe::oeffnen_ergebnis::keine_datei)
-        Datei_ein_und_ausgabe::uebergangen_melden(pfad, grund);
-    if (geoeffnet != Datei_ein_und_ausgabe::oeffnen_ergebnis::offen)
+    if (Datei_ein_und_ausgabe::einfache_datei_lesend_oeffnen(datei, pfad) != Datei_ein_und_ausgabe::oeffnen_ergebnis::offen)
         return false;
     inhalt = datei.readAll();
     return datei.error() == QFileDevice::NoError;

@@ -344,11 +344,7 @@ pruef_ergebnis datei_nachlesen(cl_datei& datei, const QString& pfad, const verte
 {
     pruef_ergebnis ergebnis;
     QFile f(pfad);
-    QString grund;
-    const auto geoeffnet = Datei_ein_und_ausgabe::einfache_datei_oeffnen(f, pfad, QIODevice::ReadOnly, &grund);
-    if (geoeffnet == Datei_ein_und_ausgabe::oeffnen_ergebnis::keine_datei)
-        Datei_ein_und_ausgabe::uebergangen_melden(pfad, grund);
-    if (geoeffnet != Datei_ein_und_ausgabe::oeffnen_ergebnis::offen)
+    if (Datei_ein_und_ausgabe::einfache_datei_lesend_oeffnen(f, pfad) != Datei_ein_und_ausgabe::oeffnen_ergebnis::offen)
         return ergebnis;
     const qint64 bekannt = datei.m_letzte_datei_laenge;
     const qint64 groesse = f.size();

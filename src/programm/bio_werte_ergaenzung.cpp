@@ -48,14 +48,13 @@ bio_verkaufs_funde bio_verkaeufe_aus_journalen(const QStringList& dateien,
             break;
         QFile datei(pfad);
         QByteArray inhalt;
-        QString grund;
-        const auto geoeffnet = Datei_ein_und_ausgabe::einfache_datei_oeffnen(datei, pfad, QIODevice::ReadOnly, &grund);
+        // A pipe or a device named like a journal holds no sale: it is passed over, with a line in
+        // the log.
+        const auto geoeffnet = Datei_ein_und_ausgabe::einfache_datei_lesend_oeffnen(datei, pfad);
         if (geoeffnet == Datei_ein_und_ausgabe::oeffnen_ergebnis::offen)
             inhalt = datei.readAll();
-        if (geoeffnet == Datei_ein_und_ausgabe::oeffnen_ergebnis::keine_datei) {
-            // A pipe or a device named like a journal holds no sale.
-            Datei_ein_und_ausgabe::uebergangen_melden(pfad, grund);
-        } else if (!datei.isOpen() || datei.error() != QFileDevice::NoError) {
+        if (geoeffnet != Datei_ein_und_ausgabe::oeffnen_ergebnis::keine_datei
+            && (!datei.isOpen() || datei.error() != QFileDevice::NoError)) {
             funde.fehlende_dateien.append(pfad);
         } else if (inhalt.contains("SellOrganicData") || inhalt.contains("sellorganicdata")) {
             // Element 0 is what stands before the first event; it is never a sale.
