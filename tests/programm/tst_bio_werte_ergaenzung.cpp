@@ -9,9 +9,13 @@
 #include "core/ed_bio_daten.h"
 #include "core/textdaten.h"
 #include "core/zentrale_variablen_festlegungen.h"
+#include "core/datei_ein_und_ausgabe_zustand.h"
+#include "core/grund_funktionen_zustand.h"
 #include "programm/module_zuruecksetzen.h"
+#include "support/rohr_wache.h"
 #include "support/test_umgebung.h"
 
+#include <QMutex>
 #include <QSignalSpy>
 #include <QtTest>
 
@@ -94,6 +98,50 @@ private slots:
         QVERIFY2(texte.contains(QStringLiteral("Biodaten: 3/3")), qPrintable(texte.join(u'|')));
         QCOMPARE(fehler.size(), 1);
         QCOMPARE(fehler.at(0).at(0).toString(), QStringLiteral("Datei nicht gefunden: ") + fehlt);
+    }
+
+    // A pipe named like a journal among the files the search lists itself (a reader of it would
+    // wait for a writer for good; the watch lets such a reader go, so a fault fails here instead
+    // of hanging): it is passed over with a line in the log, never opened and never told on the
+    // error line, and the journals around it are read.
+    void rohr_unter_den_journalen()
+    {
+        korvane_test::TestOrdner ordner;
+        const QByteArray kopf = "{ \"timestamp\":\"2023-01-05T10:00:00Z\", \"event\":\"Fileheader\", \"part\":1 }\r\n";
+        ordner.schreibe(QStringLiteral("Journal.2023-01-04T100000.01.log"),
+                        kopf + verkauf("2023-01-04T11:00:00Z", "$Codex_Ent_Stratum_01_Name;", "Stratum Excutitor", 2500000) + "\r\n");
+        const QString rohr_pfad = ordner.datei(QStringLiteral("Journal.2023-01-05T100000.01.log"));
+        korvane_test::RohrWache rohr(rohr_pfad);
+        QVERIFY(rohr.ok());
+        ordner.schreibe(QStringLiteral("Journal.2023-01-06T100000.01.log"),
+                        kopf + verkauf("2023-01-06T11:00:00Z", "$Codex_Ent_Stratum_01_Name;", "Stratum Excutitor", 2600000) + "\r\n");
+        Datei_ein_und_ausgabe::e_gamefolder_pfad = ordner.pfad();
+        Grund_funktionen::e_aktuelles_datei_datum = QStringLiteral("230110");
+        // The worker writes the log line from its own thread.
+        static QMutex sperre;
+        static QStringList protokoll;
+        protokoll.clear();
+        const QtMessageHandler vorher = qInstallMessageHandler([](QtMsgType typ, const QMessageLogContext&, const QString& text) {
+            if (typ == QtWarningMsg && text.startsWith(QStringLiteral("Übergangen"))) {
+                const QMutexLocker halten(&sperre);
+                protokoll.append(text);
+            }
+        });
+        const auto danach = qScopeGuard([vorher] { qInstallMessageHandler(vorher); });
+
+        bio_werte_ergaenzung lauf;
+        QSignalSpy status(&aenderungs_meldungen::spiel_zustand(), &spiel_zustand_meldungen::status);
+        QSignalSpy fehler(&aenderungs_meldungen::spiel_zustand(), &spiel_zustand_meldungen::fehler_zeile);
+        QSignalSpy fertig(&lauf, &bio_werte_ergaenzung::fertig);
+        QVERIFY(lauf.starte());
+        QVERIFY2(fertig.wait(20000), "Die Suche ist nicht in 20 s zu Ende gekommen");
+        QCOMPARE(fertig.at(0).at(0).value<qsizetype>(), 2);
+        QCOMPARE(zvf::cl_liste_aller_gef_bios.at(0)->m_wert, 2600000);
+        QVERIFY2(rohr.geoeffnet() == 0, qPrintable(QStringLiteral("Das Rohr wurde %1-mal geöffnet").arg(rohr.geoeffnet())));
+        QCOMPARE(korvane_test::texte(fehler), QStringList());
+        QVERIFY2(korvane_test::texte(status).contains(QStringLiteral("Biodaten: 3/3")), qPrintable(korvane_test::texte(status).join(u'|')));
+        const QMutexLocker halten(&sperre);
+        QVERIFY2(protokoll.filter(QDir::toNativeSeparators(rohr_pfad)).size() == 1, qPrintable(protokoll.join(u'\n')));
     }
 
     // Sales before the day the values changed teach nothing, even when their file is listed.

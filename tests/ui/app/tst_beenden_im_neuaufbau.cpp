@@ -33,6 +33,7 @@
 #include <QLabel>
 #include <QPointer>
 #include <QPushButton>
+#include <QSessionManager>
 #include <QStackedWidget>
 #include <QTimer>
 #include <QtTest>
@@ -503,14 +504,19 @@ private slots:
     }
 
     // The player changes a setting (the live evaluation off), and the session ends by a signal
-    // before any save: the program quits as File → Quit does, so the data files hold the change.
-    // A second signal while the quit saves is passed over: the save goes on, and no second quit
-    // follows. During a rebuild the quit waits for its end, the status line saying so.
+    // before any save, or the desktop session ends (its session manager asks the program to
+    // commit its data, signal 0 here): the program quits as File → Quit does, so the data files
+    // hold the change; the commit request returns only with the data saved, for the session
+    // manager goes on then. A second signal while the quit saves is passed over: the save goes
+    // on, and no second quit follows. During a rebuild the quit waits for its end, the status
+    // line saying so.
     void beenden_durch_signal_data()
     {
         QTest::addColumn<int>("signal");
         QTest::addColumn<int>("zweites");
         QTest::addColumn<bool>("im_neuaufbau");
+        QTest::newRow("Ende der Sitzung") << 0 << 0 << false;
+        QTest::newRow("Ende der Sitzung, SIGTERM während des Speicherns") << 0 << int(SIGTERM) << false;
         QTest::newRow("SIGTERM") << int(SIGTERM) << 0 << false;
         QTest::newRow("SIGINT") << int(SIGINT) << 0 << false;
         QTest::newRow("SIGHUP") << int(SIGHUP) << 0 << false;
@@ -549,7 +555,16 @@ private slots:
         });
         QSignalSpy status(&aenderungs_meldungen::spiel_zustand(), &spiel_zustand_meldungen::status);
         g_signal_im_speichern = zweites;
-        ::raise(signal);
+        if (signal == 0) {
+            // The application's own session manager, as the desktop session hands it over.
+            QSessionManager* sitzung = qApp->findChild<QSessionManager*>();
+            QVERIFY2(sitzung, "Die Anwendung hat keinen Sitzungsverwalter");
+            emit qApp->commitDataRequest(*sitzung);
+            QVERIFY2(dienste.anzahl(QStringLiteral("anwendung_beenden")) == 1,
+                     "Die Bitte des Sitzungsverwalters, die Daten zu sichern, hat das Programm nicht beendet");
+        } else {
+            ::raise(signal);
+        }
         QTRY_COMPARE_WITH_TIMEOUT(dienste.anzahl(QStringLiteral("anwendung_beenden")), 1, 60000);
         QCOMPARE(g_signal_im_speichern, 0);
         if (im_neuaufbau) {

@@ -173,7 +173,19 @@ private slots:
         Grund_funktionen::alle_module_zuruecksetzen();
         m_gebaut = 0;
     }
-    void cleanup() { delete m_fenster; }
+    // A row that failed halfway leaves its windows open (and a tool tip shown): closed here, so
+    // the rows after it begin with none open, as the first did.
+    void cleanup()
+    {
+        delete m_fenster;
+        QToolTip::hideText();
+        for (const auto& [f, eintrag] : reg::alle()) {
+            if (!reg::wenn_offen(f))
+                continue;
+            reg::schliesse(f);
+            QTRY_VERIFY2(!reg::wenn_offen(f), qPrintable(Seitenfenster::name(f) + QStringLiteral(" bleibt offen")));
+        }
+    }
 
     // Opened and closed by its enum through the logic's controller, as journal events do; a
     // second request shows the window that is open.

@@ -583,7 +583,7 @@ void tst_gemeinsame_bausteine::bauer_prueft_gegen_die_elementliste_data()
     fall("Slot passt nicht zum Signal",
          {{knopf_zeile, label_zeile, {"pb_drei", knopf, "", 0, 100, 0, 80, 20, "", 2, "Drei", "index=0", "Pressed"}},
           {knopf_erwartet, label_erwartet, {"pb_drei", &QPushButton::staticMetaObject, "Pressed", true}},
-          {"pb_drei_Pressed(int)"}});
+          {QStringLiteral("Der Slot \u201Epb_drei_Pressed(int)\u201C passt nicht zum Ereignis: er erwartet (int), das Steuerelement meldet (bool).")}});
     fall("Slot nicht erklärt", {{knopf_zeile, label_zeile}, {{"pb_eins", &QPushButton::staticMetaObject, ""}, label_erwartet}, {"pb_eins_Pressed"}});
     fall("erklärtes Ereignis fehlt in der Zeile",
          {{{"pb_eins", knopf, "", 0, 0, 0, 80, 20, "", 0, "Eins", "", "Opening"}, label_zeile}, {knopf_erwartet, label_erwartet}, {"pb_eins_Pressed"}});
@@ -622,9 +622,9 @@ void tst_gemeinsame_bausteine::bauer_prueft_gegen_die_elementliste()
         QVERIFY(bauer.offene_ereignisse().contains(QStringLiteral("la_zwei_Opening")));
         return;
     }
-    QVERIFY(!text.isEmpty());
+    QVERIFY2(!text.isEmpty(), qPrintable(QStringLiteral("Kein Fehler gemeldet, erwartet: ") + p.fehler_nennt.join(u'|')));
     for (const QString& name : p.fehler_nennt)
-        QVERIFY2(text.contains(name), qPrintable(text));
+        QVERIFY2(text.contains(name), qPrintable(u'\u201E' + name + QStringLiteral("\u201C nicht gemeldet in: ") + text));
     // The rows are built all the same, so the window looks as it should as far as it can.
     QVERIFY(bauer.element(QStringLiteral("pb_eins")));
     // A slot that could not be connected never runs, however the control is used.

@@ -20,6 +20,7 @@
 #include "support/test_umgebung.h"
 #include "support/ui/schrift_auf_zeit.h"
 #include "support/ui/fenster_bild.h"
+#include "support/ui/gezeichneter_text.h"
 #include "support/ui/zellen_ansicht.h"
 #include "trade/prospektor.h"
 #include "ui/app/fenster_zugang.h"
@@ -293,6 +294,14 @@ private slots:
         for (int k = 0; k < 4; ++k)
             QVERIFY2(kopf->sectionSize(k) >= kopf->text_bedarf(k),
                      qPrintable(QStringLiteral("Spalte %1: %2 px statt %3").arg(k).arg(kopf->sectionSize(k)).arg(kopf->text_bedarf(k))));
+        // What the heading row really paints, whatever the list reckons a heading needs: each
+        // heading whole, none ending in "..".
+        const QStringList gezeichnet = gezeichnete_texte(l->header());
+        for (int k = 0; k < 4; ++k) {
+            const QString ueberschrift = l->model()->headerData(k, Qt::Horizontal).toString();
+            QVERIFY2(gezeichnet.contains(ueberschrift),
+                     qPrintable(QStringLiteral("Spalte %1: „%2“ gezeichnet als: %3").arg(k).arg(ueberschrift, gezeichnet.join(u'|'))));
+        }
         const int breite = l->viewport()->width();
         QCOMPARE(kopf->sectionSize(0) + kopf->sectionSize(1) + kopf->sectionSize(2) + kopf->sectionSize(3), breite);
         QCOMPARE(gezeigter_zellen_text(l, l->model()->index(0, 0)), l->model()->index(0, 0).data().toString());

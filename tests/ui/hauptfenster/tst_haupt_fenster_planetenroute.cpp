@@ -306,6 +306,53 @@ private slots:
         QVERIFY(!rb::flag_kompass_window_open && !rb::flag_timer_lade_statudaten_an && !rb::flag_zeige_kurs_window);
     }
 
+    // "Akt. Position übernehmen" clicked while the status reader allows it: without a position
+    // of the ship (none read yet, or one beyond the globe) a message says so and no route is
+    // made; with one, it is the waypoint of a new route, chosen and listed on the page.
+    void akt_position_uebernehmen_data()
+    {
+        QTest::addColumn<double>("breite");
+        QTest::addColumn<double>("laenge");
+        QTest::addColumn<bool>("uebernommen");
+        QTest::newRow("keine Position") << 999.0 << 999.0 << false;
+        QTest::newRow("Länge außerhalb") << 11.5 << 180.5 << false;
+        QTest::newRow("Position") << 11.5 << 137.25 << true;
+    }
+    void akt_position_uebernehmen()
+    {
+        QFETCH(double, breite);
+        QFETCH(double, laenge);
+        QFETCH(bool, uebernommen);
+        AufzeichnendeDienste dienste;
+        Event_auswertung::e_akt_body = QStringLiteral("Hypiae Aed DS-J c22-0 6");
+        Event_auswertung::d_akt_lat = breite;
+        Event_auswertung::d_akt_lng = laenge;
+        Haupt_fenster f;
+        f.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&f));
+        emit aenderungs_meldungen::spiel_zustand().haupt_tabs_aktiv(true);
+        f.tp_main_tab_pp->setCurrentIndex(4);
+        f.seite_routen()->tp_routen_pp->setCurrentIndex(2);
+        auto* seite = f.seite_routen()->planeten();
+        emit aenderungs_meldungen::routen().akt_position_uebernehmbar(true);
+        QPushButton* knopf = seite->pb_akt_position_uebernehmen;
+        QVERIFY(knopf->isVisible());
+        QVERIFY(knopf->isEnabled());
+        QTest::mouseClick(knopf, Qt::LeftButton);
+        if (!uebernommen) {
+            QCOMPARE(dienste.texte(QStringLiteral("meldung")), QStringList{QStringLiteral("Position ungültig oder nicht vorhanden")});
+            QVERIFY(rb::cl_planet_routen.isEmpty());
+            QCOMPARE(seite->lb_wp_planeten->model()->rowCount(), 0);
+            return;
+        }
+        QCOMPARE(dienste.anzahl(QStringLiteral("meldung")), 0);
+        QCOMPARE(rb::cl_planet_routen.size(), 1);
+        QCOMPARE(rb::w_akt_wp_route, qint64(0));
+        QCOMPARE(seite->pu_wp_routen_auswahl->currentIndex(), 1);
+        QCOMPARE(spalte(f, 1), QStringList{QStringLiteral("11.5")});
+        QCOMPARE(spalte(f, 2), QStringList{QStringLiteral("137.25")});
+    }
+
     // "Positionsübernahmefenster zeigen": ticking it shows the capture window only at a known
     // altitude of at most 2000 m, otherwise closes an open one; later status reads near the
     // surface show it while the box is ticked, a read higher up closes it.

@@ -398,16 +398,21 @@ private slots:
     // The carrier's cargo edited in both views, each with its own controls: the amount set in
     // the carrier-cargo editor shows on the carrier page at once, also while the player has a
     // correction of another good waiting there, and the page's "Übernehmen" writes only the good
-    // typed on it, so the editor's amount stays.
+    // typed on it, so the editor's amount stays. So does a change of the stored cargo that the
+    // page passed over (a game event older than the newest it shows): the page's row of that
+    // good is older than the stored cargo, and it is not written back.
     void fc_ladung_in_zwei_fenstern_data()
     {
         QTest::addColumn<bool>("vorher_getippt");
-        QTest::newRow("danach getippt") << false;
-        QTest::newRow("vorher getippt") << true;
+        QTest::addColumn<bool>("spiel_danach");
+        QTest::newRow("danach getippt") << false << false;
+        QTest::newRow("vorher getippt") << true << false;
+        QTest::newRow("vorher getippt, Stahl danach im Spiel") << true << true;
     }
     void fc_ladung_in_zwei_fenstern()
     {
         QFETCH(bool, vorher_getippt);
+        QFETCH(bool, spiel_danach);
         auto ann = cmdr(QStringLiteral("Ann"), {QStringLiteral("steel:1266"), QStringLiteral("aluminium:500")}, 17680);
         ea::w_aktueller_cmdr_index = 0;
         ea::w_aktuelle_ladungskpazitaet = 720;
@@ -467,15 +472,27 @@ private slots:
                  vorher_getippt ? QStringLiteral("590") : QStringLiteral("500"));
         QCOMPARE(f->pb_aenderung_uebernehmen_FC_beladung()->isEnabled(), vorher_getippt);
 
+        const QString stahl = spiel_danach ? QStringLiteral("2100") : QStringLiteral("2000");
+        if (spiel_danach) {
+            // A game event refreshes the page; one older than it, which puts more steel on the
+            // carrier, changes the stored cargo and leaves the page as it is.
+            auto& kolonisation = aenderungs_meldungen::kolonisation();
+            emit kolonisation.fc_beladung_geaendert(20250310120500, 0);
+            ann->cl_fc_daten->e_cargo[0] = QStringLiteral("steel:2100");
+            emit kolonisation.fc_beladung_geaendert(20250310120000, 0);
+            QCOMPARE(m->item(zeile_von(QStringLiteral("steel")), 2)->text(), QStringLiteral("2000"));
+            QCOMPARE(m->item(zeile_von(QStringLiteral("aluminium")), 2)->text(), QStringLiteral("590"));
+        }
+
         f->activateWindow();
         if (!vorher_getippt)
             auf_der_seite_tippen(QStringLiteral("aluminium"), QStringLiteral("590"));
         QTest::mouseClick(f->pb_aenderung_uebernehmen_FC_beladung(), Qt::LeftButton);
-        QCOMPARE(ann->cl_fc_daten->e_cargo, (QStringList{QStringLiteral("steel:2000"), QStringLiteral("aluminium:590")}));
+        QCOMPARE(ann->cl_fc_daten->e_cargo, (QStringList{QStringLiteral("steel:") + stahl, QStringLiteral("aluminium:590")}));
         QCOMPARE(ann->cl_fc_daten->w_free_space, qint64(17680 - 90));
-        QCOMPARE(m->item(zeile_von(QStringLiteral("steel")), 2)->text(), QStringLiteral("2000"));
+        QCOMPARE(m->item(zeile_von(QStringLiteral("steel")), 2)->text(), stahl);
         // The editor follows the page's write.
-        QCOMPARE(ladung->model()->index(0, 1).data().toString(), QStringLiteral("2000"));
+        QCOMPARE(ladung->model()->index(0, 1).data().toString(), stahl);
         QCOMPARE(ladung->model()->index(1, 1).data().toString(), QStringLiteral("590"));
     }
 
