@@ -100,7 +100,9 @@ void Bios_im_System::datiere_anzeigen_auf(const QString& filter)
     m_modell->setze_zeilen(erkundungs_anzeige::alle_bios(*item->cl_system, filter, false));
     const int n = m_modell->rowCount();
     const int zeile = lb_alle_bio_werte->sizeHintForRow(0) > 0 ? lb_alle_bio_werte->sizeHintForRow(0) : 18;
-    const QSize groesse(width(), n > 3 ? std::min(massstab::px(800), zeile * n + massstab::px(40)) : massstab::px(98));
+    // Below the rows the room of the design, or what a heading row of wrapped headings needs.
+    const int rand = std::max(massstab::px(40), lb_alle_bio_werte->header()->sizeHint().height() + 2 * lb_alle_bio_werte->frameWidth());
+    const QSize groesse(width(), n > 3 ? std::min(massstab::px(800), zeile * n + rand) : massstab::px(98));
     // Grown with its rows, the open window is placed anew: from where it stood it would run off
     // the screen's lower edge.
     if (m_geoeffnet)

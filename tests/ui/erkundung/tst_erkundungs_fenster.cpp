@@ -745,6 +745,10 @@ private slots:
         QCoreApplication::processEvents();
         fenster_bild(*bios, QStringLiteral("echter_tag_bios_im_system_%1.png").arg(name));
         fehler << unlesbare_zellen(bios->lb_alle_bio_werte) << nicht_ganz(bios->lb_alle_bio_werte, {});
+        // The window as high as its rows, below its heading row of two lines.
+        const int letzte = bios->lb_alle_bio_werte->visualRect(bios->modell()->index(bios->modell()->rowCount() - 1, 0)).bottom();
+        QVERIFY2(letzte < bios->lb_alle_bio_werte->viewport()->height(),
+                 qPrintable(QStringLiteral("%1 in %2").arg(letzte).arg(bios->lb_alle_bio_werte->viewport()->height())));
 
         ed_body_ptr mit_arten;
         for (const auto& b : erkundungs_anzeige::system_von(f.seite_exploration()->offene_systeme().at(zeile))->bodies)
@@ -784,11 +788,12 @@ private slots:
         HighValExplorer* hval = HighValExplorer::wenn_offen();
         QVERIFY(hval);
         QVERIFY(QTest::qWaitForWindowExposed(hval));
-        // A richer system: its planets with species three times over.
+        // A richer system: its planets with species five times over, more rows than a laptop's
+        // screen is high.
         const auto system = erkundungs_anzeige::system_von(f.seite_exploration()->offene_systeme().at(zeile));
         for (const auto& b : QList<ed_body_ptr>(system->bodies))
             if (b && !b->e_bio_spzies.isEmpty())
-                for (const QString& zusatz : {QStringLiteral(" x"), QStringLiteral(" y")}) {
+                for (const QString& zusatz : {QStringLiteral(" w"), QStringLiteral(" x"), QStringLiteral(" y"), QStringLiteral(" z")}) {
                     auto kopie = std::make_shared<ed_body>(*b);
                     kopie->e_name += zusatz;
                     system->bodies.append(kopie);
@@ -796,17 +801,18 @@ private slots:
         hval->bio_liste_betreten();
         Bios_im_System* bios = Bios_im_System::wenn_offen();
         QVERIFY(bios);
+        // Where it is put as it grows: a window system that confirms the new size later reports
+        // a change of its own, after which the program's check of the screen does not come.
+        const QRect gewachsen = bios->geometry();
         QVERIFY(QTest::qWaitForWindowExposed(bios));
-        QVERIFY2(bios->modell()->rowCount() >= 16, qPrintable(QString::number(bios->modell()->rowCount())));
+        QVERIFY2(bios->modell()->rowCount() >= 40, qPrintable(QString::number(bios->modell()->rowCount())));
         QCoreApplication::processEvents();
         const QRect auf(QPoint(0, 0), schirm);
-        QVERIFY2(auf.contains(bios->geometry()), qPrintable(QStringLiteral("%1,%2 %3x%4").arg(bios->x()).arg(bios->y()).arg(bios->width()).arg(bios->height())));
         const listen_feld* liste = hval->lb_bio_signale;
-        QVERIFY(!bios->geometry().intersects(QRect(liste->mapToGlobal(QPoint(0, 0)), liste->size())));
-        // Every row in view: the window is as high as its rows ask, where the screen has room.
-        const int letzte = bios->lb_alle_bio_werte->visualRect(bios->modell()->index(bios->modell()->rowCount() - 1, 0)).bottom();
-        if (bios->height() < schirm.height())
-            QVERIFY(letzte < bios->lb_alle_bio_werte->viewport()->height());
+        for (const QRect& r : {gewachsen, bios->geometry()}) {
+            QVERIFY2(auf.contains(r), qPrintable(QStringLiteral("%1,%2 %3x%4").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height())));
+            QVERIFY(!r.intersects(QRect(liste->mapToGlobal(QPoint(0, 0)), liste->size())));
+        }
         fenster_bild(*bios, QStringLiteral("bios_im_system_%1.png").arg(schirm.width()));
     }
 
