@@ -160,6 +160,18 @@ QString betrag_fehler(QLabel* l, const QString& betrag)
     return {};
 }
 
+// The fonts the side windows are looked at in: the design font, the desktop fonts 10 and 12, the
+// setting 16 on a desktop of 9 points.
+void vier_schriften()
+{
+    QTest::addColumn<int>("desktop");
+    QTest::addColumn<qint64>("einstellung");
+    QTest::newRow("9") << 9 << qint64(0);
+    QTest::newRow("desktop 10") << 10 << qint64(0);
+    QTest::newRow("desktop 12") << 12 << qint64(0);
+    QTest::newRow("16") << 9 << qint64(16);
+}
+
 // The unsold system in row `zeile` of the page's list as the commander's current system, drawn
 // with the switch for the interesting-planets window on: a system with rows opens the window.
 void als_aktuelles_system(exploration_seite& s, int zeile)
@@ -626,15 +638,7 @@ private slots:
     // of 9 design points); every amount of their lists shows whole or ends in ".." with the whole
     // amount as its tool tip, never cut at the cell's edge; a shortened text has the whole text
     // as its tool tip. Bodies, types, signals, sample counts and every heading show whole.
-    void seitenfenster_texte_bei_der_schrift_data()
-    {
-        QTest::addColumn<int>("desktop");
-        QTest::addColumn<qint64>("einstellung");
-        QTest::newRow("9") << 9 << qint64(0);
-        QTest::newRow("desktop 10") << 10 << qint64(0);
-        QTest::newRow("desktop 12") << 12 << qint64(0);
-        QTest::newRow("16") << 9 << qint64(16);
-    }
+    void seitenfenster_texte_bei_der_schrift_data() { vier_schriften(); }
     void seitenfenster_texte_bei_der_schrift()
     {
         QFETCH(int, desktop);
@@ -707,15 +711,7 @@ private slots:
     // system bio window by the pointer on its bio list, the planet bio window for a planet with
     // species. Bodies, types, signals and sample counts show whole, as every heading does; an
     // amount shows whole or ends in ".." with the whole amount as its tool tip.
-    void echter_tag_bei_der_schrift_data()
-    {
-        QTest::addColumn<int>("desktop");
-        QTest::addColumn<qint64>("einstellung");
-        QTest::newRow("9") << 9 << qint64(0);
-        QTest::newRow("desktop 10") << 10 << qint64(0);
-        QTest::newRow("desktop 12") << 12 << qint64(0);
-        QTest::newRow("16") << 9 << qint64(16);
-    }
+    void echter_tag_bei_der_schrift_data() { vier_schriften(); }
     void echter_tag_bei_der_schrift()
     {
         QFETCH(int, desktop);
