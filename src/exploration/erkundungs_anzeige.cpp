@@ -218,14 +218,20 @@ QString kuerze_wertbereich_fenster(const QString& text, int text_breite, int zel
 {
     if (text_breite <= zell_breite)
         return text;
-    if (!text.contains(u'-'))
-        return text.left(passende_zeichen(text, text_breite, zell_breite));
     const auto kurz = [&](const QString& feld) {
         if (feld.size() <= 3)
             return feld;
         const double wert = bz::myval(feld);
         return wert < 10 ? dezimal(wert, 1, sprache) : dezimal(std::round(wert), 0, sprache);
     };
+    if (!text.contains(u'-')) {
+        // A value alone is written anew as a range's values are: its first characters ("1.6" of
+        // 1.6898) would read as a whole, unrounded value. What is no plain number stays as it is
+        // (and ends in ".." where it does not fit).
+        bool zahl = false;
+        QString(text).replace(u',', u'.').toDouble(&zahl);
+        return zahl ? kurz(text) : text;
+    }
     return kurz(bz::mynthfield(text, u"-", 1)) + u'-' + kurz(bz::mynthfield(text, u"-", 2));
 }
 

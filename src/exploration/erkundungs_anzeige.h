@@ -61,7 +61,9 @@ QString bio_wert_text(const ed_body& body, const QLocale& sprache = {});
 // are counted by the text's average character width. The main window keeps the front of the
 // lower value and as much of the upper one as fits ("1,5000-19,0000" → "1,50-19"); the
 // interesting-planets window writes both values anew with one decimal below 10 and none above
-// ("2.345-15.678" → "2.3-16"). A text without "-" keeps its first characters in both.
+// ("2.345-15.678" → "2.3-16"). A text without "-" keeps its first characters in the main window;
+// the window writes a value alone anew the same way ("1.6898" → "1.7") and leaves any other text
+// as it is.
 QString kuerze_wertbereich(const QString& text, int text_breite, int zell_breite);
 QString kuerze_wertbereich_fenster(const QString& text, int text_breite, int zell_breite, const QLocale& sprache = {});
 

@@ -285,7 +285,12 @@ private slots:
         QTest::newRow("Punkt") << "1.2000-19.0100" << 140 << 90 << "1.20-19.0" << "1.2-19";
         QTest::newRow("kurze Felder bleiben") << "5.2-15.678" << 100 << 60 << "5.2-15" << "5.2-16";
         QTest::newRow("Fenster rundet") << "2.345-15.678" << 120 << 60 << "2.3-15" << "2.3-16";
-        QTest::newRow("ohne Bindestrich") << "123456" << 60 << 35 << "123" << "123";
+        // The window's value alone is rounded as a range's values are, never cut to a beginning
+        // that reads as another value; a text that is no number comes back as it is.
+        QTest::newRow("ohne Bindestrich") << "123456" << 60 << 35 << "123" << "123456";
+        QTest::newRow("Wert allein") << "1.6898" << 60 << 30 << "1.6" << "1.7";
+        QTest::newRow("Wert allein ohne Null") << ".5000" << 50 << 30 << ".50" << "0.5";
+        QTest::newRow("keine Zahl") << "n.a." << 40 << 20 << "n." << "n.a.";
         QTest::newRow("Zeichen schmaler als ein Pixel") << "1.2-3.4" << 5 << 3 << "" << "1.2-3.4";
     }
     void wertbereich_kuerzen()

@@ -17,7 +17,6 @@
 #include "ui/gemeinsam/massstab.h"
 #include "ui/gemeinsam/punkte_label.h"
 #include "ui/gemeinsam/schrift.h"
-#include "ui/gemeinsam/zellen_delegat.h"
 #include "ui/gemeinsam/ueber_dem_spiel.h"
 
 #include <QHeaderView>
@@ -77,12 +76,8 @@ Bio_daten_planet::Bio_daten_planet(QWidget* eltern)
     lb_bio_werte->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     lb_bio_werte->setTextElideMode(Qt::ElideRight);
     schwarze_farben(lb_bio_werte);
-    connect(m_modell, &QAbstractItemModel::modelReset, this, &Bio_daten_planet::wert_spalte_anpassen);
-    connect(m_modell, &QAbstractItemModel::layoutChanged, this, &Bio_daten_planet::wert_spalte_anpassen);
-    connect(m_modell, &QAbstractItemModel::rowsInserted, this, &Bio_daten_planet::wert_spalte_anpassen);
-    connect(m_modell, &QAbstractItemModel::dataChanged, this, &Bio_daten_planet::wert_spalte_anpassen);
-    // The list's share of its width follows its own size, which the anchors set after the window's.
-    lb_bio_werte->viewport()->installEventFilter(this);
+    // A heading wider than its column takes a second line rather than end in "..".
+    lb_bio_werte->setze_kopf_umbruch(true);
     tm_close_timer.setInterval(20000);
     tm_close_timer.setSingleShot(true);
     connect(&tm_close_timer, &QTimer::timeout, this, &QWidget::close);
@@ -158,32 +153,10 @@ void Bio_daten_planet::resizeEvent(QResizeEvent* e)
     for (QWidget* w : {static_cast<QWidget*>(tl_wert_von_bis), static_cast<QWidget*>(tl_akt_wert),
                        static_cast<QWidget*>(lb_bio_werte)})
         entwurfs_schrift_setzen(w, groesse);
-    wert_spalte_anpassen();
-}
-
-bool Bio_daten_planet::eventFilter(QObject* o, QEvent* e)
-{
-    if (o == lb_bio_werte->viewport() && e->type() == QEvent::Resize)
-        wert_spalte_anpassen();
-    return QWidget::eventFilter(o, e);
-}
-
-void Bio_daten_planet::wert_spalte_anpassen()
-{
-    // The design's 19 % of the list holds few digits at the fonts the window's width chooses
-    // (10 points at its opening width): the column takes what its widest value needs, measured
-    // on the list's font, from the species names, which end in ".." where they are cut.
-    const QFontMetrics mass(lb_bio_werte->font());
-    int bedarf = 0;
-    for (int z = 0; z < m_modell->rowCount(); ++z)
-        bedarf = std::max(bedarf, mass.horizontalAdvance(m_modell->index(z, 2).data().toString()));
-    const int breite = lb_bio_werte->viewport()->width();
-    if (bedarf > 0)
-        bedarf += 2 * zellen_delegat::text_rand(lb_bio_werte) + 1;
-    const QString angabe = bedarf > int(breite * 19 / 100.0) ? QStringLiteral("*,16%,%1").arg(bedarf)
-                                                             : QStringLiteral("65%,16%,19%");
-    if (angabe != lb_bio_werte->breiten_angabe())
-        lb_bio_werte->setze_breiten_angabe(angabe, true);
+    // The sample count is what the player watches while sampling: it shows whole, and so do the
+    // values in MCr, at every font; the species names give them room and end in ".." where
+    // they are cut.
+    lb_bio_werte->setze_anteils_breiten(QStringLiteral("65%,16%,19%"), {1, 2}, {0});
 }
 
 void erkundungs_seitenfenster_anbinden()

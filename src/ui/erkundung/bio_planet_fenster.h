@@ -35,11 +35,8 @@ protected:
     void showEvent(QShowEvent* e) override;
     void closeEvent(QCloseEvent* e) override;
     void resizeEvent(QResizeEvent* e) override;
-    bool eventFilter(QObject* o, QEvent* e) override;
 
 private:
-    // The value column at least as wide as its widest value needs at the list's font.
-    void wert_spalte_anpassen();
 
     std::unique_ptr<fenster_bauer> m_bauer;
     anzeige_modell* m_modell = nullptr;

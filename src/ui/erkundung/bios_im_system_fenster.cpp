@@ -69,6 +69,8 @@ Bios_im_System::Bios_im_System(QWidget* eltern)
     if (massstab::punkte(9) > lb_alle_bio_werte->font().pointSize())
         entwurfs_schrift_setzen(lb_alle_bio_werte, 9);
     schwarze_farben(lb_alle_bio_werte);
+    // A heading wider than its column takes a second line rather than end in "..".
+    lb_alle_bio_werte->setze_kopf_umbruch(true);
     tm_close_timer.setInterval(1000);
     tm_close_timer.setSingleShot(true);
     connect(&tm_close_timer, &QTimer::timeout, this, &QWidget::close);
@@ -98,7 +100,29 @@ void Bios_im_System::datiere_anzeigen_auf(const QString& filter)
     m_modell->setze_zeilen(erkundungs_anzeige::alle_bios(*item->cl_system, filter, false));
     const int n = m_modell->rowCount();
     const int zeile = lb_alle_bio_werte->sizeHintForRow(0) > 0 ? lb_alle_bio_werte->sizeHintForRow(0) : 18;
-    resize(width(), n > 3 ? std::min(massstab::px(800), zeile * n + massstab::px(40)) : massstab::px(98));
+    // Below the rows the room of the design, or what a heading row of wrapped headings needs.
+    const int rand = std::max(massstab::px(40), lb_alle_bio_werte->header()->sizeHint().height() + 2 * lb_alle_bio_werte->frameWidth());
+    const QSize groesse(width(), n > 3 ? std::min(massstab::px(800), zeile * n + rand) : massstab::px(98));
+    // Grown with its rows, the open window is placed anew: from where it stood it would run off
+    // the screen's lower edge.
+    if (m_geoeffnet)
+        platz_nehmen(groesse);
+    else
+        resize(groesse);
+}
+
+void Bios_im_System::platz_nehmen(const QSize& groesse)
+{
+    const QRect bezug = HighValExplorer::bezug();
+    if (!bezug.isValid()) {
+        resize(groesse);
+        return;
+    }
+    const int links = bezug.left() <= 800 ? bezug.left() : bezug.left() + bezug.width() - groesse.width();
+    // Where the screen has no room below, the window must not lie over the bio list: the
+    // pointer moving over that list would fall on this window instead.
+    setGeometry(Grund_funktionen::auf_bildschirme_neben(
+        QRect(QPoint(links, bezug.top() + bezug.height() + massstab::px(30)), groesse), bezug, massstab::px(30)));
 }
 
 void Bios_im_System::showEvent(QShowEvent* e)
@@ -108,15 +132,7 @@ void Bios_im_System::showEvent(QShowEvent* e)
         return;
     m_geoeffnet = true;
     tm_close_timer.stop();
-    const QRect bezug = HighValExplorer::bezug();
-    if (bezug.isValid()) {
-        const int links = bezug.left() <= 800 ? bezug.left() : bezug.left() + bezug.width() - width();
-        // Where the screen has no room below, the window must not lie over the bio list: the
-        // pointer moving over that list would fall on this window instead.
-        const QRect r = Grund_funktionen::auf_bildschirme_neben(
-            QRect(links, bezug.top() + bezug.height() + massstab::px(30), width(), height()), bezug, massstab::px(30));
-        setGeometry(QRect(r.topLeft(), size()));
-    }
+    platz_nehmen(size());
     zvf::flag_bios_im_system_open = true;
 }
 

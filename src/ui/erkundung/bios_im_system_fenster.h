@@ -34,6 +34,10 @@ protected:
     void leaveEvent(QEvent* e) override;
 
 private:
+    // `groesse` at the window's place by the interesting-planets window: below it, beside it
+    // where the screen has no room below, never over its bio list, and always on the screen (no
+    // higher than it).
+    void platz_nehmen(const QSize& groesse);
     std::unique_ptr<fenster_bauer> m_bauer;
     anzeige_modell* m_modell = nullptr;
     bool m_geoeffnet = false;

@@ -51,28 +51,6 @@ constexpr element_zeile k_tabelle[] = {
 };
 // clang-format on
 
-// A band's width text of shares ("27%,17%,27%,*", the last taking the rest) for a list `breite`
-// pixels wide, written so that the amount columns can take the room for their digits: each
-// amount column its share in pixels, which grows as its amounts need, the other columns shared
-// by their shares as weights, which give way for them.
-QString betraege_vorn(const QString& anteile, const QList<int>& betraege, int breite)
-{
-    QStringList teile = anteile.split(u',');
-    double vergeben = 0;
-    int rest = -1;
-    for (int i = 0; i < teile.size(); ++i) {
-        if (teile[i].trimmed().endsWith(u'%'))
-            vergeben += teile[i].trimmed().chopped(1).toDouble();
-        else
-            rest = i;
-    }
-    for (int i = 0; i < teile.size(); ++i) {
-        const double anteil = i == rest ? std::max(0.0, 100.0 - vergeben) : teile[i].trimmed().chopped(1).toDouble();
-        teile[i] = betraege.contains(i) ? QString::number(int(breite * anteil / 100.0)) : QString::number(anteil) + u'*';
-    }
-    return teile.join(u',');
-}
-
 // The side windows' lists: black, white headings, no highlighted selection.
 void schwarze_liste(listen_feld* liste)
 {
@@ -86,6 +64,8 @@ void schwarze_liste(listen_feld* liste)
     // does not fit ends in "..", and the whole text is the cell's tool tip.
     liste->setTextElideMode(Qt::ElideRight);
     schwarze_farben(liste);
+    // A heading wider than its column takes a second line rather than end in "..".
+    liste->setze_kopf_umbruch(true);
 }
 
 }
@@ -135,11 +115,6 @@ HighValExplorer::HighValExplorer(QWidget* eltern)
     });
     entwurfs_schrift_setzen(lb_hval_planeten, 9);
     entwurfs_schrift_setzen(lb_bio_signale, 9);
-    // Distances and values take the room for all their digits first; bodies and types give way.
-    lb_hval_planeten->setze_betrags_spalte(2);
-    lb_hval_planeten->setze_betrags_spalte(3);
-    lb_bio_signale->setze_betrags_spalte(3);
-    lb_hval_planeten->viewport()->installEventFilter(this);
     // The heading row belongs to the list: the pointer passing onto it has not left the list,
     // it is over no body.
     lb_bio_signale->setMouseTracking(true);
@@ -258,17 +233,17 @@ void HighValExplorer::band_anwenden(bool oeffnen)
 
 void HighValExplorer::breiten_anwenden()
 {
-    // The shares are of the lists' room as it is now; they follow it when the anchors resize the lists.
+    // The band's shares of the lists' room, at every font. Which planet to fly to is read from
+    // the body, its type and its signals: they show whole, the amounts at the right giving them
+    // room; an amount that then does not fit ends in ".." with the whole amount as its tool tip.
     if (m_hval_breiten.isEmpty())
         return;
-    lb_hval_planeten->setze_breiten_angabe(betraege_vorn(m_hval_breiten, {2, 3}, lb_hval_planeten->viewport()->width()), true);
-    lb_bio_signale->setze_breiten_angabe(betraege_vorn(m_bio_breiten, {3}, lb_bio_signale->viewport()->width()), true);
+    lb_hval_planeten->setze_anteils_breiten(m_hval_breiten, {0, 1}, {3, 2});
+    lb_bio_signale->setze_anteils_breiten(m_bio_breiten, {0, 1, 2}, {4, 3});
 }
 
 bool HighValExplorer::eventFilter(QObject* objekt, QEvent* e)
 {
-    if ((objekt == lb_hval_planeten->viewport() || objekt == lb_bio_signale->viewport()) && e->type() == QEvent::Resize)
-        breiten_anwenden();
     if (objekt == lb_bio_signale) {
         if (e->type() == QEvent::Enter)
             bio_liste_betreten();

@@ -47,6 +47,7 @@ void listen_feld::setze_spalten(const QStringList& ueberschriften, int spalten, 
     m_entwurf->setHorizontalHeaderLabels(ueberschriften);
     m_breiten = breiten;
     m_breiten_gemessen = false;
+    m_anteils = {};
     breiten_anwenden();
 }
 
@@ -54,6 +55,13 @@ void listen_feld::setze_breiten_angabe(const QString& breiten, bool gemessen)
 {
     m_breiten = breiten;
     m_breiten_gemessen = gemessen;
+    m_anteils = {};
+    breiten_anwenden();
+}
+
+void listen_feld::setze_anteils_breiten(const QString& anteile, const QList<int>& ganz, const QList<int>& gebend)
+{
+    m_anteils = {anteile, ganz, gebend};
     breiten_anwenden();
 }
 
@@ -99,6 +107,31 @@ void listen_feld::setze_sortierpfeil(bool an)
 {
     if (auto* kopf = qobject_cast<listen_kopf*>(header()))
         kopf->setze_sortierpfeil(an);
+}
+
+void listen_feld::setze_kopf_umbruch(bool an)
+{
+    if (auto* kopf = qobject_cast<listen_kopf*>(header()))
+        kopf->setze_umbruch(an);
+    updateGeometries();
+}
+
+int listen_feld::ganz_bedarf(int spalte, bool mit_zeilen) const
+{
+    int bedarf = 0;
+    if (!header()->isHidden()) {
+        const auto* kopf = qobject_cast<const listen_kopf*>(header());
+        bedarf = kopf ? kopf->text_bedarf(spalte) : header()->sectionSizeHint(spalte);
+    }
+    if (!mit_zeilen || !model())
+        return bedarf;
+    // The painter keeps the text clear of both edges and shortens a text as wide as that room;
+    // the grid line takes one more pixel.
+    const QFontMetrics mass = fontMetrics();
+    const int rand = 2 * zellen_delegat::text_rand(this) + 2;
+    for (int z = 0; z < model()->rowCount(); ++z)
+        bedarf = std::max(bedarf, mass.horizontalAdvance(model()->index(z, spalte).data().toString()) + rand);
+    return bedarf;
 }
 
 void listen_feld::setze_fuellung(const QColor& farbe)
@@ -309,6 +342,15 @@ void listen_feld::resizeEvent(QResizeEvent* ereignis)
     breiten_anwenden();
 }
 
+bool listen_feld::viewportEvent(QEvent* ereignis)
+{
+    // The shares are of the room for the columns, which a vertical scroll bar coming or going
+    // changes without the list changing size.
+    if (ereignis->type() == QEvent::Resize && !m_anteils.anteile.isEmpty())
+        breiten_anwenden();
+    return QTreeView::viewportEvent(ereignis);
+}
+
 void listen_feld::setze_zeilen_muster(int spalte, const QString& muster, int tiefe)
 {
     if (muster.isEmpty())
@@ -329,7 +371,7 @@ void listen_feld::setze_betrags_spalte(int spalte, bool an)
 
 void listen_feld::betraege_geaendert()
 {
-    if (!m_betrags_spalten.isEmpty())
+    if (!m_betrags_spalten.isEmpty() || !m_anteils.anteile.isEmpty())
         breiten_anwenden();
 }
 
@@ -339,6 +381,10 @@ void listen_feld::betrags_daten_geaendert(const QModelIndex& oben_links, const Q
     // Only a shown text of an amount column can change what its column needs.
     if (!rollen.isEmpty() && !rollen.contains(Qt::DisplayRole))
         return;
+    if (!m_anteils.anteile.isEmpty()) {
+        breiten_anwenden();
+        return;
+    }
     for (const int spalte : m_betrags_spalten)
         if (spalte >= oben_links.column() && spalte <= unten_rechts.column()) {
             breiten_anwenden();
@@ -380,6 +426,19 @@ void listen_feld::breiten_anwenden()
     if (!model())
         return;
     const int spalten = model()->columnCount();
+    if (!m_anteils.anteile.isEmpty()) {
+        QList<int> bedarf;
+        for (int i = 0; i < spalten; ++i)
+            bedarf.append(ganz_bedarf(i, m_anteils.ganz.contains(i)));
+        const QList<int> breiten = anteils_breiten(m_anteils.anteile, spalten, viewport()->width(), bedarf, m_anteils.gebend);
+        m_breiten = als_breiten_angabe(breiten);
+        m_breiten_gemessen = true;
+        for (int i = 0; i < spalten; ++i)
+            header()->resizeSection(i, breiten.value(i));
+        if (const auto* kopf = qobject_cast<const listen_kopf*>(header()); kopf && kopf->umbruch())
+            updateGeometries();
+        return;
+    }
     // What each heading needs, so that a fixed column is never narrower than its heading.
     QList<int> mindestens(spalten, 0);
     for (int i = 0; i < spalten; ++i)
@@ -412,4 +471,7 @@ void listen_feld::breiten_anwenden()
     const QList<int> breiten = spalten_breiten(angabe, spalten, viewport()->width(), mindestens, zeilen_bedarf, rollt, vorrang);
     for (int i = 0; i < spalten; ++i)
         header()->resizeSection(i, breiten.value(i));
+    // Wrapped headings need as many lines as their new widths give them.
+    if (const auto* kopf = qobject_cast<const listen_kopf*>(header()); kopf && kopf->umbruch())
+        updateGeometries();
 }

@@ -30,6 +30,12 @@ public:
     // `gemessen`: the pixel numbers are widths measured on the list (its font, its real width)
     // and stand as they are.
     void setze_breiten_angabe(const QString& breiten, bool gemessen = false);
+    // Widths by shares of the list's width ("27%,17%,27%,*"), whatever the font: each column at
+    // least as wide as its heading needs and, for the columns of `ganz`, the texts of its rows,
+    // taken from the columns of `gebend` in that order as far as they have room above their own
+    // heading's need (`anteils_breiten`); what still does not fit ends in "..". Applied anew
+    // whenever the list's room or rows change; another width text ends it.
+    void setze_anteils_breiten(const QString& anteile, const QList<int>& ganz, const QList<int>& gebend);
     // The design model's rows (cells of a row in order).
     void setze_zeilen(const QList<QStringList>& zeilen);
     QStandardItemModel* entwurfs_modell() const { return m_entwurf; }
@@ -81,6 +87,13 @@ public:
     // The fill of the room below the rows where the list has fills of its own (a side window's
     // black); an invalid colour: `my_fill_color`.
     void setze_fuellung(const QColor& farbe);
+    // True: headings wider than their columns wrap at their words, the heading row as high as
+    // the most lines one needs (see `listen_kopf::setze_umbruch`).
+    void setze_kopf_umbruch(bool an);
+    // The width column `spalte` needs to show its heading whole (each word whole where the
+    // headings wrap) and, with `mit_zeilen`, every text of the top rows whole as the cell
+    // painter draws it.
+    int ganz_bedarf(int spalte, bool mit_zeilen) const;
     // False: the heading shows no sort mark, whatever the list is sorted by.
     bool sortierpfeil() const;
     void setze_sortierpfeil(bool an);
@@ -135,6 +148,7 @@ public:
 
 protected:
     void resizeEvent(QResizeEvent* ereignis) override;
+    bool viewportEvent(QEvent* ereignis) override;
     void paintEvent(QPaintEvent* ereignis) override;
     void drawBranches(QPainter* maler, const QRect& rect, const QModelIndex& index) const override;
     QItemSelectionModel::SelectionFlags selectionCommand(const QModelIndex& index,
@@ -169,4 +183,10 @@ private:
     };
     QHash<int, zeilen_muster> m_zeilen_muster;
     QSet<int> m_betrags_spalten;
+    struct anteils_regel {
+        QString anteile;
+        QList<int> ganz;
+        QList<int> gebend;
+    };
+    anteils_regel m_anteils;
 };

@@ -3,8 +3,10 @@
 #include "core/zentrale_variablen_festlegungen.h"
 #include "ui/gemeinsam/listen_feld.h"
 
+#include <QHelpEvent>
 #include <QPainter>
 #include <QStyleOptionHeader>
+#include <QToolTip>
 
 namespace zvf = zentrale_variablen_festlegungen;
 
@@ -26,10 +28,95 @@ void listen_kopf::setze_farben(const QColor& fuellung, const QColor& text)
     viewport()->update();
 }
 
+void listen_kopf::setze_umbruch(bool an)
+{
+    m_umbruch = an;
+    updateGeometry();
+    viewport()->update();
+}
+
+QString listen_kopf::ueberschrift(int spalte) const
+{
+    return model() ? model()->headerData(spalte, orientation(), Qt::DisplayRole).toString() : QString();
+}
+
+int listen_kopf::pfeil_breite(int spalte) const
+{
+    if (!m_pfeil || !isSortIndicatorShown() || sortIndicatorSection() != spalte)
+        return 0;
+    return std::min(height() / 2, 10) + 4;
+}
+
+int listen_kopf::text_platz(int spalte, int breite) const
+{
+    return breite - k_links - (m_umbruch ? k_umbruch_rechts : k_rechts_frei) - pfeil_breite(spalte);
+}
+
 int listen_kopf::text_bedarf(int spalte) const
 {
-    const QString text = model() ? model()->headerData(spalte, orientation(), Qt::DisplayRole).toString() : QString();
-    return QFontMetrics(font()).horizontalAdvance(text) + k_links + k_rechts_frei;
+    const QString text = ueberschrift(spalte);
+    const QFontMetrics mass(font());
+    if (!m_umbruch)
+        return mass.horizontalAdvance(text) + k_links + k_rechts_frei;
+    int breiteste = 0;
+    for (const QStringView wort : QStringView(text).split(u' ', Qt::SkipEmptyParts))
+        breiteste = std::max(breiteste, mass.horizontalAdvance(wort.toString()));
+    return breiteste + k_links + k_umbruch_rechts;
+}
+
+QString listen_kopf::gezeigter_text(int spalte) const
+{
+    const QString text = ueberschrift(spalte);
+    const QFontMetrics mass(font());
+    // A text as wide as its room or wider ends in "..", as a cell's text does, instead of being
+    // cut through a letter.
+    const int platz = text_platz(spalte, sectionSize(spalte)) + 1;
+    if (!m_umbruch)
+        return listen_feld::mindestens_so_breit(text, mass, platz) ? listen_feld::mit_punkten(text, mass, platz) : text;
+    // Wrapped, only a word that has no line of its own wide enough is shortened.
+    QStringList woerter = text.split(u' ');
+    for (QString& wort : woerter)
+        if (listen_feld::mindestens_so_breit(wort, mass, platz))
+            wort = listen_feld::mit_punkten(wort, mass, platz);
+    return woerter.join(u' ');
+}
+
+QSize listen_kopf::sizeHint() const
+{
+    QSize groesse = QHeaderView::sizeHint();
+    if (!m_umbruch || !model())
+        return groesse;
+    // The lines the tallest wrapped heading needs, with the room a heading of one line has
+    // above and below its text.
+    const QFontMetrics mass(font());
+    int hoehe = mass.height();
+    for (int i = 0; i < count(); ++i) {
+        const int platz = text_platz(i, sectionSize(i));
+        if (isSectionHidden(i) || platz <= 0)
+            continue;
+        hoehe = std::max(hoehe, mass.boundingRect(QRect(0, 0, platz, 1 << 20), Qt::TextWordWrap, gezeigter_text(i)).height());
+    }
+    groesse.setHeight(groesse.height() + hoehe - mass.height());
+    return groesse;
+}
+
+bool listen_kopf::viewportEvent(QEvent* ereignis)
+{
+    // A shortened heading shows its whole text, as a shortened cell does; a heading's own tool
+    // tip is the header's.
+    if (ereignis->type() == QEvent::ToolTip && model()) {
+        const auto* frage = static_cast<QHelpEvent*>(ereignis);
+        const int spalte = logicalIndexAt(frage->pos());
+        if (spalte >= 0 && !model()->headerData(spalte, orientation(), Qt::ToolTipRole).isValid()) {
+            const QString ganz = ueberschrift(spalte);
+            if (!ganz.isEmpty() && gezeigter_text(spalte) != ganz) {
+                const QRect bereich(sectionViewportPosition(spalte), 0, sectionSize(spalte), viewport()->height());
+                QToolTip::showText(frage->globalPos(), ganz, viewport(), bereich);
+                return true;
+            }
+        }
+    }
+    return QHeaderView::viewportEvent(ereignis);
 }
 
 void listen_kopf::paintSection(QPainter* maler, const QRect& rechteck, int spalte) const
@@ -46,30 +133,23 @@ void listen_kopf::paintSection(QPainter* maler, const QRect& rechteck, int spalt
     maler->fillRect(rechteck, linie);
     maler->fillRect(rechteck.adjusted(1, 1, -1, -1), fuellung);
 
-    int rechts_frei = k_rechts_frei;
-    if (m_pfeil && isSortIndicatorShown() && sortIndicatorSection() == spalte) {
+    if (const int pfeil_platz = pfeil_breite(spalte); pfeil_platz > 0) {
         QStyleOptionHeader opt;
         initStyleOption(&opt);
         opt.sortIndicator = sortIndicatorOrder() == Qt::AscendingOrder ? QStyleOptionHeader::SortDown
                                                                        : QStyleOptionHeader::SortUp;
-        const int pfeil = std::min(rechteck.height() / 2, 10);
+        const int pfeil = pfeil_platz - 4;
         opt.rect = QRect(rechteck.right() - pfeil - 4, rechteck.top() + (rechteck.height() - pfeil) / 2, pfeil, pfeil);
         opt.palette.setColor(QPalette::ButtonText, schrift);
         opt.palette.setColor(QPalette::WindowText, schrift);
         style()->drawPrimitive(QStyle::PE_IndicatorHeaderArrow, &opt, maler, this);
-        rechts_frei += pfeil + 4;
     }
 
-    QString text = model() ? model()->headerData(spalte, orientation(), Qt::DisplayRole).toString() : QString();
-    const QRect platz = rechteck.adjusted(k_links, 0, -rechts_frei, 0);
-    // A heading wider than its room ends in "..", as a cell's text does, instead of being cut
-    // through a letter.
-    const QFontMetrics mass(font());
-    if (listen_feld::mindestens_so_breit(text, mass, platz.width() + 1))
-        text = listen_feld::mit_punkten(text, mass, platz.width() + 1);
+    const QRect platz(rechteck.left() + k_links, rechteck.top(), text_platz(spalte, rechteck.width()), rechteck.height());
     maler->setPen(schrift);
     maler->setFont(font());
     maler->setClipRect(rechteck.adjusted(1, 1, -1, -1));
-    maler->drawText(platz, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, text);
+    maler->drawText(platz, Qt::AlignLeft | Qt::AlignVCenter | (m_umbruch ? Qt::TextWordWrap : Qt::TextSingleLine),
+                    gezeigter_text(spalte));
     maler->restore();
 }

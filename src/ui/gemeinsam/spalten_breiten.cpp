@@ -193,6 +193,55 @@ QList<int> spalten_breiten(QStringView angabe, int spalten, int gesamt, const QL
     return breiten;
 }
 
+QList<int> anteils_breiten(QStringView anteile, int spalten, int gesamt, const QList<int>& bedarf, const QList<int>& gebend)
+{
+    QList<int> breiten(std::max(spalten, 0), 0);
+    if (breiten.isEmpty())
+        return breiten;
+    gesamt = std::max(gesamt, 0);
+    const auto teile = anteile.split(u',');
+    qsizetype rest = -1;
+    int vergeben = 0;
+    for (qsizetype i = 0; i < breiten.size(); ++i) {
+        const QStringView teil = i < teile.size() ? teile.at(i).trimmed() : QStringView();
+        bool ok = false;
+        const double anteil = teil.endsWith(u'%') ? teil.chopped(1).trimmed().toDouble(&ok) : 0.0;
+        if (ok && anteil > 0) {
+            breiten[i] = std::min(int(gesamt * anteil / 100.0), gesamt - vergeben);
+            vergeben += breiten[i];
+        } else if (rest < 0) {
+            rest = i;
+        }
+    }
+    breiten[rest >= 0 ? rest : breiten.size() - 1] += gesamt - vergeben;
+
+    for (qsizetype i = 0; i < breiten.size(); ++i) {
+        if (gebend.contains(int(i)))
+            continue;
+        for (const int g : gebend) {
+            const int fehlt = bedarf.value(i) - breiten[i];
+            if (fehlt <= 0)
+                break;
+            if (g < 0 || g >= breiten.size() || g == i)
+                continue;
+            const int nimm = std::min(fehlt, breiten[g] - bedarf.value(g));
+            if (nimm > 0) {
+                breiten[g] -= nimm;
+                breiten[i] += nimm;
+            }
+        }
+    }
+    return breiten;
+}
+
+QString als_breiten_angabe(const QList<int>& breiten)
+{
+    QStringList teile;
+    for (const int b : breiten)
+        teile.append(QString::number(b));
+    return teile.join(u',');
+}
+
 QString skalierte_breiten_angabe(QStringView angabe)
 {
     if (massstab::faktor() == 1.0)

@@ -35,6 +35,15 @@ inline constexpr int k_kleinste_spalte = 20;
 QList<int> spalten_breiten(QStringView angabe, int spalten, int gesamt, const QList<int>& mindestens = {},
                            const QList<int>& zeilen_bedarf = {}, bool rollt = false, const QList<int>& vorrang = {});
 
+// Column widths in pixels by shares of `gesamt` ("27%,17%,27%,*": a share in per cent, "*" what
+// the shares leave; the last column takes what rounding leaves, so that they fill `gesamt`).
+// A column whose share is narrower than its `bedarf` takes the difference from the columns of
+// `gebend`, in that order, as far as each has room above its own `bedarf`; a column of `gebend`
+// takes nothing. A need that cannot be met leaves its column narrower.
+QList<int> anteils_breiten(QStringView anteile, int spalten, int gesamt, const QList<int>& bedarf, const QList<int>& gebend);
+// Pixel widths as a width text ("40,24,39,41").
+QString als_breiten_angabe(const QList<int>& breiten);
+
 // A width text as the windows write it, whose pixel numbers are design pixels, at the run's
 // scale (`massstab`): each pixel entry scaled, shares, "*" and entries that cannot be read as
 // they stand. At the factor 1 the text itself.

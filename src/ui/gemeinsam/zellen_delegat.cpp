@@ -178,6 +178,13 @@ void zellen_delegat::initStyleOption(QStyleOptionViewItem* option, const QModelI
         option->text = sichtbarer_anfang(option->text, mass, platz);
 }
 
+listen_feld::gitter_art zellen_delegat::zeilen_gitter() const
+{
+    if (const auto* liste = qobject_cast<const listen_feld*>(parent()))
+        return liste->gitter();
+    return m_linien ? listen_feld::gitter_art::beide : listen_feld::gitter_art::keins;
+}
+
 bool zellen_delegat::auswahl_blau() const
 {
     if (const auto* liste = qobject_cast<const listen_feld*>(parent()))
@@ -218,6 +225,8 @@ QSize zellen_delegat::sizeHint(const QStyleOptionViewItem& option, const QModelI
         opt.text = zeilen_anfaenge(opt.text, k_gemessene_zeichen);
     const QWidget* w = opt.widget;
     QSize groesse = (w ? w->style() : QApplication::style())->sizeFromContents(QStyle::CT_ItemViewItem, &opt, QSize(), w);
+    if (zeilen_gitter() == listen_feld::gitter_art::beide)
+        groesse.rheight() += 1;
     if (liste && liste->wachsende_zeilen())
         groesse.setHeight(std::max(groesse.height(), liste->zeilen_hoehe()));
     return groesse;
@@ -281,9 +290,15 @@ void zellen_delegat::paint(QPainter* maler, const QStyleOptionViewItem& option, 
     // its current cell shows no focus frame or tint either.
     if ((opt.state & QStyle::State_Selected) || (!liste && m_blau))
         opt.state &= ~QStyle::State_HasFocus;
-    QStyledItemDelegate::paint(maler, opt, index);
-    const listen_feld::gitter_art gitter = liste ? liste->gitter()
-                                                 : (m_linien ? listen_feld::gitter_art::beide : listen_feld::gitter_art::keins);
+    const listen_feld::gitter_art gitter = zeilen_gitter();
+    {
+        // The grid line has a pixel row of its own below the text (the row is one higher for
+        // it): drawn over the text's last row, it would hide an underscore ("$Codex_Ent_").
+        QStyleOptionViewItem text_opt(opt);
+        if (gitter == listen_feld::gitter_art::beide)
+            text_opt.rect.setBottom(text_opt.rect.bottom() - 1);
+        QStyledItemDelegate::paint(maler, text_opt, index);
+    }
     if (gitter != listen_feld::gitter_art::keins) {
         maler->save();
         maler->setPen(opt.palette.color(QPalette::Mid));

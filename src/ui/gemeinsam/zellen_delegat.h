@@ -14,6 +14,8 @@
 // Outside a `listen_feld` (a table in the scheme, see `schema_farben`) the grid and the blue
 // selection are the delegate's own settings.
 
+#include "ui/gemeinsam/listen_feld.h"
+
 #include <QStyledItemDelegate>
 
 class zellen_delegat : public QStyledItemDelegate {
@@ -45,6 +47,8 @@ protected:
 
 private:
     bool auswahl_blau() const;
+    // The grid lines the cells are drawn with.
+    listen_feld::gitter_art zeilen_gitter() const;
 
     bool m_linien = false;
     bool m_blau = false;

@@ -31,6 +31,7 @@
 #include "ui/erkundung/hval_fenster.h"
 #include "ui/gemeinsam/fenster_lage.h"
 #include "ui/gemeinsam/listen_feld.h"
+#include "ui/gemeinsam/listen_kopf.h"
 #include "ui/gemeinsam/massstab.h"
 #include "ui/gemeinsam/punkte_label.h"
 #include "ui/gemeinsam/zellen_delegat.h"
@@ -159,6 +160,72 @@ QString betrag_fehler(QLabel* l, const QString& betrag)
     return {};
 }
 
+// The fonts the side windows are looked at in: the design font, the desktop fonts 10 and 12, the
+// setting 16 on a desktop of 9 points.
+void vier_schriften()
+{
+    QTest::addColumn<int>("desktop");
+    QTest::addColumn<qint64>("einstellung");
+    QTest::newRow("9") << 9 << qint64(0);
+    QTest::newRow("desktop 10") << 10 << qint64(0);
+    QTest::newRow("desktop 12") << 12 << qint64(0);
+    QTest::newRow("16") << 9 << qint64(16);
+}
+
+// The unsold system in row `zeile` of the page's list as the commander's current system, drawn
+// with the switch for the interesting-planets window on: a system with rows opens the window.
+void als_aktuelles_system(exploration_seite& s, int zeile)
+{
+    const auto& offen = s.offene_systeme().at(zeile);
+    ea::e_aktuelles_system = offen.name;
+    ea::w_aktueller_cmdr_index = offen.cmdr;
+    ea::w_akt_ucc_index = offen.gruppe;
+    ea::w_akt_ucc_item_index = offen.item;
+    s.cb_hval_window_anzeigen->setChecked(true);
+    waehle(s, -1);
+    waehle(s, zeile);
+}
+
+// The journal's system with the most planets with biological signals drawn on the exploration
+// tab as the current system, which opens the interesting-planets window; its row in the unsold list.
+int echtes_system_zeigen(Haupt_fenster& f)
+{
+    exploration_seite& s = *f.seite_exploration();
+    journal_abspielen(k_journal);
+    f.setze_tab_leiste_aktiv(true);
+    f.tp_main_tab_pp->setCurrentIndex(2);
+    s.pu_cmdr_for_eplor_ausw->setCurrentIndex(-1);
+    s.pu_cmdr_for_eplor_ausw->setCurrentIndex(0);
+    const int zeile = reichste_zeile(s);
+    if (zeile >= 0)
+        als_aktuelles_system(s, zeile);
+    return zeile;
+}
+
+// The cells of `spalten` in `liste` not drawn whole, and the headings not drawn whole, one fault
+// a line.
+QStringList nicht_ganz(listen_feld* liste, const QList<int>& spalten)
+{
+    QStringList fehler;
+    const QAbstractItemModel* m = liste->model();
+    const QString name = liste->objectName();
+    for (int z = 0; z < m->rowCount(); ++z)
+        for (const int s : spalten) {
+            const QModelIndex zelle = m->index(z, s);
+            if (const QString gezeigt = gezeigter_zellen_text(liste, zelle); gezeigt != zelle.data().toString())
+                fehler << QStringLiteral("%1, Zeile %2, Spalte %3 (%4 px): \u201E%5\u201C als \u201E%6\u201C")
+                              .arg(name).arg(z).arg(s).arg(liste->visualRect(zelle).width()).arg(zelle.data().toString(), gezeigt);
+        }
+    const auto* kopf = qobject_cast<const listen_kopf*>(liste->header());
+    for (int s = 0; kopf && s < m->columnCount(); ++s) {
+        const QString ganz = m->headerData(s, Qt::Horizontal).toString();
+        if (const QString gezeigt = kopf->gezeigter_text(s); gezeigt != ganz)
+            fehler << QStringLiteral("%1, Kopf %2 (%3 px): \u201E%4\u201C als \u201E%5\u201C")
+                          .arg(name).arg(s).arg(kopf->sectionSize(s)).arg(ganz, gezeigt);
+    }
+    return fehler;
+}
+
 int erste_sichtbare_zeile(const listen_feld* liste) { return liste->indexAt(QPoint(1, 1)).row(); }
 
 // Shows the main window at 1100 x 700 on the exploration tab's unsold systems, the tab strip
@@ -259,13 +326,7 @@ private slots:
         f.setze_tab_leiste_aktiv(true);
 
         // The current system with rows opens the interesting-planets window while the switch is on.
-        ea::e_aktuelles_system = name;
-        ea::w_aktueller_cmdr_index = s.offene_systeme().at(zeile).cmdr;
-        ea::w_akt_ucc_index = s.offene_systeme().at(zeile).gruppe;
-        ea::w_akt_ucc_item_index = s.offene_systeme().at(zeile).item;
-        s.cb_hval_window_anzeigen->setChecked(true);
-        waehle(s, -1);
-        waehle(s, zeile);
+        als_aktuelles_system(s, zeile);
         QVERIFY(zvf::flag_hval_window_open);
         HighValExplorer* hval = HighValExplorer::wenn_offen();
         QVERIFY(hval);
@@ -576,16 +637,8 @@ private slots:
     // setting 16: their texts grow by the run's factor as the windows do (labels of 10 and lists
     // of 9 design points); every amount of their lists shows whole or ends in ".." with the whole
     // amount as its tool tip, never cut at the cell's edge; a shortened text has the whole text
-    // as its tool tip.
-    void seitenfenster_texte_bei_der_schrift_data()
-    {
-        QTest::addColumn<int>("desktop");
-        QTest::addColumn<qint64>("einstellung");
-        QTest::newRow("9") << 9 << qint64(0);
-        QTest::newRow("desktop 10") << 10 << qint64(0);
-        QTest::newRow("desktop 12") << 12 << qint64(0);
-        QTest::newRow("16") << 9 << qint64(16);
-    }
+    // as its tool tip. Bodies, types, signals, sample counts and every heading show whole.
+    void seitenfenster_texte_bei_der_schrift_data() { vier_schriften(); }
     void seitenfenster_texte_bei_der_schrift()
     {
         QFETCH(int, desktop);
@@ -616,11 +669,13 @@ private slots:
         fenster_bild(*hval, QStringLiteral("erkundung_interessante_planeten_%1.png").arg(name));
         for (QWidget* l : {hval->tl_wertv_ucc_ges_wert, hval->tl_wertv_planeten, hval->tl_wertv_bio_ges_wert, hval->tl_bio_sign})
             fehler << punkte_fehler(l, label_punkte);
-        for (listen_feld* l : {hval->lb_hval_planeten, hval->lb_bio_signale}) {
+        for (listen_feld* l : {hval->lb_hval_planeten, hval->lb_bio_signale})
             fehler << punkte_fehler(l, listen_punkte) << unlesbare_zellen(l);
-            // The value column's amounts show whole at the window's opening width.
-            fehler << QStringList{gezeigter_zellen_text(l, l->model()->index(0, 3))}.filter(QStringLiteral(".."));
-        }
+        // Which planet to fly to: bodies, types and signals whole at the window's opening width,
+        // and every heading; the amounts give them room. (A type is a code of up to three
+        // letters; the long one made up here ends in "..".)
+        fehler << nicht_ganz(hval->lb_hval_planeten, {0}) << nicht_ganz(hval->lb_bio_signale, {0, 1, 2});
+        fehler << QStringList{gezeigter_zellen_text(hval->lb_hval_planeten, hval->modell_hval()->index(0, 1))}.filter(QStringLiteral(".."));
 
         auto* planet = Bio_daten_planet::instanz();
         planet->show();
@@ -634,7 +689,8 @@ private slots:
                            static_cast<QWidget*>(planet->lb_bio_werte)})
             fehler << punkte_fehler(w, label_punkte);
         QVERIFY(gezeigter_zellen_text(planet->lb_bio_werte, planet->modell()->index(0, 0)) != lang);
-        fehler << unlesbare_zellen(planet->lb_bio_werte);
+        // The sample count and the values whole.
+        fehler << unlesbare_zellen(planet->lb_bio_werte) << nicht_ganz(planet->lb_bio_werte, {1, 2});
 
         auto* bios = Bios_im_System::instanz();
         bios->modell()->setze_zeilen({{{QStringLiteral("Planet: Col 285 Sector AB-C d12-34 A 1"), QString(), QStringLiteral("1.68-19.0")},
@@ -644,9 +700,116 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(bios));
         QCoreApplication::processEvents();
         fenster_bild(*bios, QStringLiteral("erkundung_bios_im_system_schrift_%1.png").arg(name));
-        fehler << punkte_fehler(bios->lb_alle_bio_werte, std::max(listen_punkte, desktop)) << unlesbare_zellen(bios->lb_alle_bio_werte);
+        fehler << punkte_fehler(bios->lb_alle_bio_werte, std::max(listen_punkte, desktop)) << unlesbare_zellen(bios->lb_alle_bio_werte)
+               << nicht_ganz(bios->lb_alle_bio_werte, {});
         fehler.removeAll(QString());
         QVERIFY2(fehler.isEmpty(), qPrintable(fehler.join(QStringLiteral("\n"))));
+    }
+
+    // A real explorer's day at the design font, the desktop fonts 10 and 12 and the setting 16:
+    // the interesting-planets window opened by the redraw of the journal's richest system, the
+    // system bio window by the pointer on its bio list, the planet bio window for a planet with
+    // species. Bodies, types, signals and sample counts show whole, as every heading does; an
+    // amount shows whole or ends in ".." with the whole amount as its tool tip.
+    void echter_tag_bei_der_schrift_data() { vier_schriften(); }
+    void echter_tag_bei_der_schrift()
+    {
+        QFETCH(int, desktop);
+        QFETCH(qint64, einstellung);
+        const schrift_auf_zeit schrift(desktop, einstellung);
+        const QString name = QString::fromLatin1(QTest::currentDataTag()).replace(u' ', u'_');
+        ein_schirm dienste(QSize(1920, 1200));
+        zvf::flag_zeige_bio_dat_im_system = true;
+        Haupt_fenster f;
+        const int zeile = echtes_system_zeigen(f);
+        QVERIFY(zeile >= 0);
+        HighValExplorer* hval = HighValExplorer::wenn_offen();
+        QVERIFY(hval);
+        QVERIFY(QTest::qWaitForWindowExposed(hval));
+        QVERIFY(hval->modell_hval()->rowCount() > 3 && hval->modell_bio()->rowCount() > 0);
+        QCoreApplication::processEvents();
+        fenster_bild(*hval, QStringLiteral("echter_tag_interessante_planeten_%1.png").arg(name));
+        QStringList fehler;
+        fehler << unlesbare_zellen(hval->lb_hval_planeten) << unlesbare_zellen(hval->lb_bio_signale)
+               << nicht_ganz(hval->lb_hval_planeten, {0, 1}) << nicht_ganz(hval->lb_bio_signale, {0, 1, 2});
+
+        hval->bio_liste_betreten();
+        Bios_im_System* bios = Bios_im_System::wenn_offen();
+        QVERIFY(bios);
+        QVERIFY(QTest::qWaitForWindowExposed(bios));
+        QVERIFY(bios->modell()->rowCount() > 3);
+        QCoreApplication::processEvents();
+        fenster_bild(*bios, QStringLiteral("echter_tag_bios_im_system_%1.png").arg(name));
+        fehler << unlesbare_zellen(bios->lb_alle_bio_werte) << nicht_ganz(bios->lb_alle_bio_werte, {});
+        // The window as high as its rows, below its heading row of two lines.
+        const int letzte = bios->lb_alle_bio_werte->visualRect(bios->modell()->index(bios->modell()->rowCount() - 1, 0)).bottom();
+        QVERIFY2(letzte < bios->lb_alle_bio_werte->viewport()->height(),
+                 qPrintable(QStringLiteral("%1 in %2").arg(letzte).arg(bios->lb_alle_bio_werte->viewport()->height())));
+
+        ed_body_ptr mit_arten;
+        for (const auto& b : erkundungs_anzeige::system_von(f.seite_exploration()->offene_systeme().at(zeile))->bodies)
+            if (b && !b->e_bio_spzies.isEmpty())
+                mit_arten = b;
+        QVERIFY(mit_arten);
+        emit aenderungs_meldungen::erkundung().bio_daten_planet_zeigen(mit_arten, true);
+        Bio_daten_planet* planet = Bio_daten_planet::wenn_offen();
+        QVERIFY(planet);
+        QVERIFY(QTest::qWaitForWindowExposed(planet));
+        QVERIFY(planet->modell()->rowCount() > 0);
+        QCoreApplication::processEvents();
+        fenster_bild(*planet, QStringLiteral("echter_tag_bio_planet_%1.png").arg(name));
+        fehler << unlesbare_zellen(planet->lb_bio_werte) << nicht_ganz(planet->lb_bio_werte, {1, 2});
+        fehler.removeAll(QString());
+        QVERIFY2(fehler.isEmpty(), qPrintable(fehler.join(QStringLiteral("\n"))));
+    }
+
+    // The system bio window grows with its rows where it stands by the interesting-planets
+    // window; it stays on its screen, and off the bio list, on a laptop's screen as on a large one.
+    void bios_im_system_waechst_auf_dem_schirm_data()
+    {
+        QTest::addColumn<QSize>("schirm");
+        QTest::newRow("1366 x 768") << QSize(1366, 768);
+        QTest::newRow("1920 x 1200") << QSize(1920, 1200);
+    }
+    void bios_im_system_waechst_auf_dem_schirm()
+    {
+        QFETCH(QSize, schirm);
+        ein_schirm dienste(schirm);
+        zvf::flag_zeige_bio_dat_im_system = true;
+        zvf::default_fenster_daten(-1);
+        zvf::setze_default_fensterdaten(-1);
+        Haupt_fenster f;
+        const int zeile = echtes_system_zeigen(f);
+        QVERIFY(zeile >= 0);
+        HighValExplorer* hval = HighValExplorer::wenn_offen();
+        QVERIFY(hval);
+        QVERIFY(QTest::qWaitForWindowExposed(hval));
+        // A richer system: its planets with species five times over, more rows than a laptop's
+        // screen is high.
+        const auto system = erkundungs_anzeige::system_von(f.seite_exploration()->offene_systeme().at(zeile));
+        for (const auto& b : QList<ed_body_ptr>(system->bodies))
+            if (b && !b->e_bio_spzies.isEmpty())
+                for (const QString& zusatz : {QStringLiteral(" w"), QStringLiteral(" x"), QStringLiteral(" y"), QStringLiteral(" z")}) {
+                    auto kopie = std::make_shared<ed_body>(*b);
+                    kopie->e_name += zusatz;
+                    system->bodies.append(kopie);
+                }
+        hval->bio_liste_betreten();
+        Bios_im_System* bios = Bios_im_System::wenn_offen();
+        QVERIFY(bios);
+        // Where it is put as it grows: a window system that confirms the new size later reports
+        // a change of its own, after which the program's check of the screen does not come.
+        const QRect gewachsen = bios->geometry();
+        QVERIFY(QTest::qWaitForWindowExposed(bios));
+        QVERIFY2(bios->modell()->rowCount() >= 40, qPrintable(QString::number(bios->modell()->rowCount())));
+        QCoreApplication::processEvents();
+        const QRect auf(QPoint(0, 0), schirm);
+        const listen_feld* liste = hval->lb_bio_signale;
+        for (const QRect& r : {gewachsen, bios->geometry()}) {
+            QVERIFY2(auf.contains(r), qPrintable(QStringLiteral("%1,%2 %3x%4").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height())));
+            QVERIFY(!r.intersects(QRect(liste->mapToGlobal(QPoint(0, 0)), liste->size())));
+        }
+        fenster_bild(*bios, QStringLiteral("bios_im_system_%1.png").arg(schirm.width()));
     }
 
     // The unsold totals in the interesting-planets window and on the exploration page, up to the

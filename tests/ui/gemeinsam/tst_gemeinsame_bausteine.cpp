@@ -26,6 +26,8 @@
 #include <cmath>
 #include <QtTest>
 
+#include <numeric>
+
 using namespace korvane_test;
 
 // Receives the events of the builder's test table by slot name.
@@ -266,6 +268,45 @@ private slots:
         QFETCH(QList<int>, vorrang);
         QFETCH(QList<int>, erwartet);
         QCOMPARE(::spalten_breiten(angabe, 3, gesamt, {}, zeilen_bedarf, false, vorrang), erwartet);
+    }
+
+    // Shares of the list's width, whatever their needs ask: a column short of its need takes
+    // from the giving columns in their order, each down to its own need; a giving column takes
+    // nothing; what cannot be had is not taken. The columns always fill the list.
+    void anteils_breiten_data()
+    {
+        QTest::addColumn<QString>("anteile");
+        QTest::addColumn<int>("gesamt");
+        QTest::addColumn<QList<int>>("bedarf");
+        QTest::addColumn<QList<int>>("gebend");
+        QTest::addColumn<QList<int>>("erwartet");
+        QTest::newRow("Anteile") << "27%,17%,27%,*" << 100 << QList<int>{} << QList<int>{3, 2} << QList<int>{27, 17, 27, 29};
+        QTest::newRow("Rundung am Rest") << "27%,17%,27%,*" << 142 << QList<int>{} << QList<int>{3, 2}
+                                         << QList<int>{38, 24, 38, 42};
+        // The type's 24 need 35: the value gives them.
+        QTest::newRow("Typ vom letzten") << "27%,17%,27%,*" << 142 << QList<int>{37, 35, 33, 30} << QList<int>{3, 2}
+                                         << QList<int>{38, 35, 38, 31};
+        // The value down to its heading's 33, the distance the rest.
+        QTest::newRow("zwei geben") << "27%,17%,27%,*" << 142 << QList<int>{37, 38, 33, 33} << QList<int>{3, 2}
+                                    << QList<int>{38, 38, 33, 33};
+        QTest::newRow("nicht genug") << "27%,17%,27%,*" << 142 << QList<int>{37, 80, 36, 40} << QList<int>{3, 2}
+                                     << QList<int>{38, 28, 36, 40};
+        // The sample count first, then the value, both from the species.
+        QTest::newRow("Bio-Planet") << "65%,16%,19%" << 176 << QList<int>{45, 44, 48} << QList<int>{0}
+                                    << QList<int>{84, 44, 48};
+        QTest::newRow("Anteile über 100") << "58%,18%,26%" << 100 << QList<int>{} << QList<int>{} << QList<int>{58, 18, 24};
+        QTest::newRow("ohne Anteile") << "" << 90 << QList<int>{} << QList<int>{} << QList<int>{90, 0, 0};
+    }
+    void anteils_breiten()
+    {
+        QFETCH(QString, anteile);
+        QFETCH(int, gesamt);
+        QFETCH(QList<int>, bedarf);
+        QFETCH(QList<int>, gebend);
+        QFETCH(QList<int>, erwartet);
+        const QList<int> breiten = ::anteils_breiten(anteile, int(erwartet.size()), gesamt, bedarf, gebend);
+        QCOMPARE(breiten, erwartet);
+        QCOMPARE(std::accumulate(breiten.cbegin(), breiten.cend(), 0), gesamt);
     }
 
     // Segment and page agree whichever side changes, and a press on the chosen segment changes nothing.

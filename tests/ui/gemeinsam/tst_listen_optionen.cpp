@@ -17,6 +17,7 @@
 #include <QFontDatabase>
 #include <QHeaderView>
 #include <QPlainTextEdit>
+#include <QToolTip>
 #include <QStandardItemModel>
 #include <QtTest>
 
@@ -368,6 +369,66 @@ private slots:
         const QColor unten = bild.pixelColor(zelle.center().x(), zelle.bottom());
         QCOMPARE(rechts != fuellung, senkrecht);
         QCOMPARE(unten != fuellung, waagrecht);
+    }
+
+    // Below the grid line between the rows a text keeps its last pixel row: an underscore shows
+    // as it does without the line ("$Codex_Ent_" read "$Codex  En" at 9 points).
+    void gitter_ueber_dem_unterstrich()
+    {
+        const QString text = QStringLiteral("$Codex_Ent_Bacterial_Name;");
+        // The text's dark pixels in its cell, but for the column's grid line at the cell's right.
+        const auto dunkle = [&](const QByteArray& einstellungen) {
+            liste_im_fenster f(einstellungen, {{text, QStringLiteral("1")}, {QStringLiteral("b"), QStringLiteral("2")}}, QSize(400, 120));
+            f.zeige();
+            const QRect zelle = f.liste->visualRect(f.liste->model()->index(0, 0)).adjusted(0, 0, -1, 0);
+            const QImage bild = f.bild();
+            int n = 0;
+            for (int y = zelle.top(); y <= zelle.bottom(); ++y)
+                for (int x = zelle.left(); x <= zelle.right(); ++x)
+                    n += qGray(bild.pixel(x, y)) < 100 ? 1 : 0;
+            return n;
+        };
+        const int ohne_linie = dunkle("breiten=90%,10%;gitter");
+        QVERIFY(ohne_linie > 0);
+        QCOMPARE(dunkle("breiten=90%,10%;gitter=beide"), ohne_linie);
+    }
+
+    // A heading wider than its column ends in ".." and shows its whole text as the tool tip where
+    // the pointer rests on it; a heading that fits has none. Where the headings wrap, a heading
+    // of several words takes as many lines as it needs, whole, and the heading row grows to them.
+    void kopf_gekuerzt_und_umgebrochen()
+    {
+        liste_im_fenster f("breiten=15%,*", {{QStringLiteral("a"), QStringLiteral("1")}}, QSize(300, 120), "Fra./Sys.\tWert");
+        f.zeige();
+        auto* kopf = qobject_cast<listen_kopf*>(f.liste->header());
+        QVERIFY(kopf);
+        const QString gezeigt = kopf->gezeigter_text(0);
+        QVERIFY2(gezeigt.endsWith(QStringLiteral("..")) && gezeigt.size() < 9, qPrintable(gezeigt));
+        QCOMPARE(kopf->gezeigter_text(1), QStringLiteral("Wert"));
+        f.fenster.activateWindow();
+        const QPoint auf_typ(kopf->sectionViewportPosition(0) + 10, kopf->height() / 2);
+        QTest::mouseMove(kopf->viewport(), auf_typ - QPoint(2, 0));
+        QTest::mouseMove(kopf->viewport(), auf_typ);
+        QTRY_VERIFY(QToolTip::isVisible());
+        QCOMPARE(QToolTip::text(), QStringLiteral("Fra./Sys."));
+        QToolTip::hideText();
+        QTRY_VERIFY(!QToolTip::isVisible());
+        QHelpEvent frage(QEvent::ToolTip, QPoint(kopf->sectionViewportPosition(1) + 10, kopf->height() / 2), QPoint());
+        QCoreApplication::sendEvent(kopf->viewport(), &frage);
+        QVERIFY(!QToolTip::isVisible());
+
+        liste_im_fenster zwei("breiten=*,20%", {{QStringLiteral("a"), QStringLiteral("1")}}, QSize(300, 120), "Name\tWert (MCr)");
+        zwei.zeige();
+        auto* kopf2 = qobject_cast<listen_kopf*>(zwei.liste->header());
+        const int eine_zeile = kopf2->height();
+        QVERIFY(kopf2->gezeigter_text(1).endsWith(QStringLiteral("..")));
+        zwei.liste->setze_kopf_umbruch(true);
+        QCoreApplication::processEvents();
+        QCOMPARE(kopf2->gezeigter_text(1), QStringLiteral("Wert (MCr)"));
+        QVERIFY2(kopf2->height() >= eine_zeile + kopf2->fontMetrics().height(), qPrintable(QString::number(kopf2->height())));
+        // The list's rows begin below the grown heading row.
+        QCOMPARE(zwei.liste->viewport()->geometry().top(), kopf2->geometry().bottom() + 1);
+        fenster_bild(zwei.fenster, QStringLiteral("kopf_umbruch.png"));
     }
 
     // The chosen row by pixel, in the light and the dark scheme: pure blue with white text
