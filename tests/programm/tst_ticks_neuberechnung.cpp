@@ -1266,6 +1266,71 @@ private slots:
         vergleichen(stand(), vorher, "Löschen und neu einlesen");
     }
 
+    // Wing massacre missions accepted two weeks before the start and handed in eleven days before
+    // it, one expiring inside the week and one before it, read by a first start from the start
+    // of April: the first start's own save, the quit's after its recompute and the next start's
+    // save after its own recompute keep the same missions. The one expiring inside the week is
+    // kept by each, as a start takes it back from the data file; the other by none.
+    void vor_der_woche_beendete_missionen_in_jeder_speicherung()
+    {
+        AufzeichnendeDienste dienste;
+        TestOrdner ordner;
+        TestOrdner daten;
+        const QDate start_tag(2023, 4, 23);
+        const auto massaker = [](const char* zeit, qint64 id, const char* ablauf) {
+            return QStringLiteral(
+                       "{ \"timestamp\":\"%1\", \"event\":\"MissionAccepted\", \"Faction\":\"Dingos of Duwali\", "
+                       "\"Name\":\"Mission_MassacreWing\", \"LocalisedName\":\"Kill pirates %2\", \"TargetFaction\":\"Pirates\", "
+                       "\"KillCount\":20, \"Expiry\":\"%3\", \"Wing\":true, \"Influence\":\"++\", \"Reputation\":\"++\", "
+                       "\"Reward\":5000000, \"MissionID\":%2 }")
+                .arg(QLatin1String(zeit))
+                .arg(id)
+                .arg(QLatin1String(ablauf))
+                .toUtf8();
+        };
+        constexpr qint64 k_ablauf_in_der_woche = 900000031;
+        constexpr qint64 k_ablauf_davor = 900000032;
+        ordner.schreibe(QStringLiteral("Journal.2023-04-09T100000.01.log"),
+                        journal_aus(QStringLiteral("2023-04-09T10:00:00Z"),
+                                    {QByteArray(k_ort_14_april).replace("2023-04-14T09:59:30Z", "2023-04-09T10:00:30Z"),
+                                     massaker("2023-04-09T10:01:00Z", k_ablauf_in_der_woche, "2023-04-19T10:00:00Z"),
+                                     massaker("2023-04-09T10:02:00Z", k_ablauf_davor, "2023-04-14T10:00:00Z")}));
+        ordner.schreibe(QStringLiteral("Journal.2023-04-12T100000.01.log"),
+                        journal_aus(QStringLiteral("2023-04-12T10:00:00Z"),
+                                    {abschluss("2023-04-12T11:00:00Z", k_ablauf_in_der_woche),
+                                     abschluss("2023-04-12T11:01:00Z", k_ablauf_davor)}));
+        const auto missionen = [&daten] {
+            QStringList zeilen;
+            for (const QString& z : QString::fromUtf8(daten.lies(QStringLiteral("VYK_Daten.txt"))).split(QStringLiteral("\r\n")))
+                if (z.startsWith(QStringLiteral("MSN:")))
+                    zeilen.append(z);
+            return zeilen;
+        };
+        const auto ids = [&missionen] {
+            QList<qint64> liste;
+            for (const QString& z : missionen())
+                for (qint64 id : {k_ablauf_in_der_woche, k_ablauf_davor})
+                    if (z.contains(QString::number(id)))
+                        liste.append(id);
+            return liste;
+        };
+
+        erster_start_vorbereiten(start_tag, ordner, daten, QStringLiteral("20230401"));
+        while (Journal_neuaufbau::timer_datiere_datenbank_auf_Action()) {
+        }
+        Programm_start::timer_Starte_programm_Action([] { Grund_funktionen::Starte_datei_ueberwachung(); });
+        const QStringList eigene_speicherung = missionen();
+        QCOMPARE(ids(), QList<qint64>{k_ablauf_in_der_woche});
+        Ticks_neuberechnung::zu_ende_fuehren();
+        speichern(daten);
+        QCOMPARE(missionen(), eigene_speicherung);
+
+        echt_gestartet(start_tag, ordner, daten);
+        Ticks_neuberechnung::zu_ende_fuehren();
+        speichern(daten);
+        QCOMPARE(missionen(), eigene_speicherung);
+    }
+
     // The repository's journals up to 29 November 2023 read by a first start from the start of
     // Horizon, then "Alle Daten löschen und neu einlesen": that day the player sold tritium into
     // his own carrier H3X-8QN six times (3,954 t) and moved some of it back and forth by
