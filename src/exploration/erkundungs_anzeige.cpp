@@ -449,7 +449,7 @@ QList<offenes_system> offene_systeme(const QString& fid, const QLocale& sprache)
                 const auto& bodies = item->cl_system->bodies;
                 if (std::none_of(bodies.cbegin(), bodies.cend(), [](const ed_body_ptr& b) { return bool(b); }))
                     continue;
-                zeilen.append({item->cl_system->e_name, betrag(item->m_wert + item->w_honk_bonus, sprache), c, g, k,
+                zeilen.append({item->cl_system->e_name, betrag(Basiczusatzfunktionen::summe_begrenzt(item->m_wert, item->w_honk_bonus), sprache), c, g, k,
                                item->cl_system->m_system_id});
             }
         }

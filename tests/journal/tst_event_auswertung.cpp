@@ -651,6 +651,12 @@ void tst_event_auswertung::mengen_jenseits_des_bereichs_data()
                                       "\"Count\":9000000000000000000 }")
                            .arg(t("20:31:00"))}
         << "material" << "Count:9223372036854775807" << QString();
+    QTest::newRow("Systemscan, Körper und andere über den Rand")
+        << QStringList{QStringLiteral("{ \"timestamp\":\"%1\", \"event\":\"FSSDiscoveryScan\", \"Progress\":0.250000, "
+                                      "\"BodyCount\":9000000000000000000, \"NonBodyCount\":9000000000000000000, "
+                                      "\"SystemName\":\"Col 285 Sector GF-F b12-5\", \"SystemAddress\":1 }")
+                           .arg(t("20:33:00"))}
+        << "koerper" << max << QString();
     // The proceeds less the cost: 100 cr less the largest amount, not a wrapped product.
     QTest::newRow("Verkauf, Menge mal Einkaufspreis über den Rand")
         << QStringList{QStringLiteral("{ \"timestamp\":\"%1\", \"event\":\"MarketSell\", \"MarketID\":3958981890, \"Type\":\"steel\", "
@@ -699,6 +705,10 @@ void tst_event_auswertung::mengen_jenseits_des_bereichs()
         QCOMPARE(p->e_waren.join(u';'), erwartet);
     } else if (sonde == u"material") {
         QVERIFY2(cmdr->e_materials.contains(erwartet), qPrintable(cmdr->e_materials));
+    } else if (sonde == u"koerper") {
+        const ed_systeme_ptr system = journal_test::kartografie_von(*cmdr, 1).bei_adresse;
+        QVERIFY(system);
+        QCOMPARE(QString::number(system->w_total_body_count), erwartet);
     } else if (sonde == u"schiff") {
         QCOMPARE(cmdr->e_ship_cargo, erwartet);
     } else if (sonde == u"verkauf") {
