@@ -54,6 +54,15 @@ struct zaehler {
     }
 };
 
+// A session's first lines: the game loaded by the commander Jameson on 22 April 2023.
+const QByteArray k_sitzungs_beginn =
+    "{ \"timestamp\":\"2023-04-22T12:00:00Z\", \"event\":\"Fileheader\", \"part\":1, "
+    "\"language\":\"English/UK\", \"Odyssey\":true, \"gameversion\":\"4.0.0.1477\", \"build\":\"r291050/r0 \" }\r\n"
+    "{ \"timestamp\":\"2023-04-22T12:00:05Z\", \"event\":\"Commander\", \"FID\":\"F1234567\", \"Name\":\"Jameson\" }\r\n"
+    "{ \"timestamp\":\"2023-04-22T12:00:06Z\", \"event\":\"LoadGame\", \"FID\":\"F1234567\", "
+    "\"Commander\":\"Jameson\", \"Horizons\":true, \"Odyssey\":true, \"Ship\":\"Anaconda\", \"ShipID\":1, "
+    "\"GameMode\":\"Open\", \"Credits\":1000, \"Loan\":0 }\r\n";
+
 }
 
 // The 200 ms scheduler: what runs when, the evaluation switch, the busy flag, the error throttle.
@@ -260,24 +269,8 @@ private slots:
     {
         TestUhr uhr(QStringLiteral("2023-04-22 13:00:00"));
         TestOrdner o;
-        o.schreibe(QStringLiteral("Journal.2023-04-22T120000.01.log"),
-                   "{ \"timestamp\":\"2023-04-22T12:00:00Z\", \"event\":\"Fileheader\", \"part\":1, "
-                   "\"language\":\"English/UK\", \"Odyssey\":true, \"gameversion\":\"4.0.0.1477\", \"build\":\"r291050/r0 \" }\r\n"
-                   "{ \"timestamp\":\"2023-04-22T12:00:05Z\", \"event\":\"Commander\", \"FID\":\"F1234567\", \"Name\":\"Jameson\" }\r\n"
-                   "{ \"timestamp\":\"2023-04-22T12:00:06Z\", \"event\":\"LoadGame\", \"FID\":\"F1234567\", "
-                   "\"Commander\":\"Jameson\", \"Horizons\":true, \"Odyssey\":true, \"Ship\":\"Anaconda\", \"ShipID\":1, "
-                   "\"GameMode\":\"Open\", \"Credits\":1000, \"Loan\":0 }\r\n");
-        const auto neu_starten = [&] {
-            Grund_funktionen::alle_module_zuruecksetzen();
-            Grund_funktionen::alle_anbindungen_einrichten();
-            if (Textdaten::e_alle_texte.isEmpty())
-                Textdaten::definiere_texte();
-            m_z.einsetzen();
-            Erster_start::setze_datenpfade(o.pfad(), o.pfad());
-            Datei_ein_und_ausgabe::e_gamefolder_pfad = o.pfad();
-            Grund_funktionen::e_vor_sieben_tagen = QStringLiteral("230415");
-            Grund_funktionen::e_aktuelles_datei_datum = QStringLiteral("230422");
-        };
+        o.schreibe(QStringLiteral("Journal.2023-04-22T120000.01.log"), k_sitzungs_beginn);
+        const auto neu_starten = [&] { gestartet(o); };
         // The session before, the first to know the commander: the journal read, the routes
         // made, everything saved.
         neu_starten();
@@ -347,28 +340,11 @@ private slots:
         TestUhr uhr(QStringLiteral("2023-04-22 13:00:00"));
         TestOrdner o;
         o.schreibe(QStringLiteral("Journal.2023-04-22T120000.01.log"),
-                   "{ \"timestamp\":\"2023-04-22T12:00:00Z\", \"event\":\"Fileheader\", \"part\":1, "
-                   "\"language\":\"English/UK\", \"Odyssey\":true, \"gameversion\":\"4.0.0.1477\", \"build\":\"r291050/r0 \" }\r\n"
-                   "{ \"timestamp\":\"2023-04-22T12:00:05Z\", \"event\":\"Commander\", \"FID\":\"F1234567\", \"Name\":\"Jameson\" }\r\n"
-                   "{ \"timestamp\":\"2023-04-22T12:00:06Z\", \"event\":\"LoadGame\", \"FID\":\"F1234567\", "
-                   "\"Commander\":\"Jameson\", \"Horizons\":true, \"Odyssey\":true, \"Ship\":\"Anaconda\", \"ShipID\":1, "
-                   "\"GameMode\":\"Open\", \"Credits\":1000, \"Loan\":0 }\r\n"
-                   "{ \"timestamp\":\"2023-04-22T12:01:00Z\", \"event\":\"Location\", \"Docked\":true, "
+                   k_sitzungs_beginn + "{ \"timestamp\":\"2023-04-22T12:01:00Z\", \"event\":\"Location\", \"Docked\":true, "
                        + andocken.toUtf8()
                        + ", \"StarSystem\":\"Shinrarta Dezhra\", \"SystemAddress\":3932277478106, "
                          "\"StarPos\":[55.71875,17.59375,27.15625] }\r\n");
-        const auto neu_starten = [&] {
-            Grund_funktionen::alle_module_zuruecksetzen();
-            Grund_funktionen::alle_anbindungen_einrichten();
-            if (Textdaten::e_alle_texte.isEmpty())
-                Textdaten::definiere_texte();
-            m_z.einsetzen();
-            Grund_funktionen::e_datei_trenner = QStringLiteral("/");
-            Erster_start::setze_datenpfade(o.pfad(), o.pfad());
-            Datei_ein_und_ausgabe::e_gamefolder_pfad = o.pfad();
-            Grund_funktionen::e_vor_sieben_tagen = QStringLiteral("230415");
-            Grund_funktionen::e_aktuelles_datei_datum = QStringLiteral("230422");
-        };
+        const auto neu_starten = [&] { gestartet(o); };
         const auto gezeigt = [&] {
             QSignalSpy spy(&pa::meldungen(), &haupt_fenster_meldungen::position);
             pa::lauf(12);
@@ -399,6 +375,21 @@ private slots:
     }
 
 private:
+    // A start of the program over the journal folder `o`, which holds its data files too.
+    void gestartet(const TestOrdner& o)
+    {
+        Grund_funktionen::alle_module_zuruecksetzen();
+        Grund_funktionen::alle_anbindungen_einrichten();
+        if (Textdaten::e_alle_texte.isEmpty())
+            Textdaten::definiere_texte();
+        m_z.einsetzen();
+        Grund_funktionen::e_datei_trenner = QStringLiteral("/");
+        Erster_start::setze_datenpfade(o.pfad(), o.pfad());
+        Datei_ein_und_ausgabe::e_gamefolder_pfad = o.pfad();
+        Grund_funktionen::e_vor_sieben_tagen = QStringLiteral("230415");
+        Grund_funktionen::e_aktuelles_datei_datum = QStringLiteral("230422");
+    }
+
     zaehler m_z;
 };
 
