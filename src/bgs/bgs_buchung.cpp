@@ -1,6 +1,7 @@
 #include "bgs/bgs_buchung.h"
 
 #include "bgs/suchen_missionen.h"
+#include "core/basiczusatzfunktionen.h"
 #include "core/ed_mission.h"
 #include "core/ed_tick_ergebnis.h"
 #include "core/grund_funktionen_hilfe.h"
@@ -47,7 +48,8 @@ void addiere(bgs_star_system& eintrag, int slot, qint64 betrag)
 {
     if (slot < 0 || slot >= bgs_star_system::k_anzahl_ergebnisse)
         throw std::out_of_range("slot");
-    eintrag.w_ergebnisse.at(static_cast<std::size_t>(slot)) += betrag;
+    qint64& ergebnis = eintrag.w_ergebnisse.at(static_cast<std::size_t>(slot));
+    ergebnis = Basiczusatzfunktionen::summe_begrenzt(ergebnis, betrag);
 }
 
 bool ist_flottentraeger(const ed_mission& m)

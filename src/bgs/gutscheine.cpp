@@ -47,7 +47,7 @@ bool in_gruppe_eintragen(ed_kgb_cb_uc& gruppe, const ed_item_kgb_cb_uc_ptr& item
             break;
     }
     items.insert(p, item);
-    gruppe.m_ges_summe += item->m_wert;
+    gruppe.m_ges_summe = Basiczusatzfunktionen::summe_begrenzt(gruppe.m_ges_summe, item->m_wert);
     return true;
 }
 
@@ -110,7 +110,7 @@ void gutschein_als_entfernt_merken(const ed_kgb_cb_uc& gruppe, const ed_item_kgb
 void gutschein_item_entfernen(ed_kgb_cb_uc& gruppe, qsizetype i)
 {
     const ed_item_kgb_cb_uc& item = *gruppe.cl_items.at(i);
-    gruppe.m_ges_summe -= item.m_wert;
+    gruppe.m_ges_summe = Basiczusatzfunktionen::differenz_begrenzt(gruppe.m_ges_summe, item.m_wert);
     // Replaying the journals would add the item again: its hand-in time lies before it.
     gutschein_als_entfernt_merken(gruppe, item);
     gruppe.cl_items.removeAt(i);

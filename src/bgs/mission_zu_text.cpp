@@ -45,7 +45,7 @@ QString name_zelle(const ed_mission& m)
 {
     if (m.w_zu_liefernde_menge > 0)
         return m.e_missions_name + k_zeilenende + QStringLiteral("Noch zu liefern: ")
-            + zahl(m.w_zu_liefernde_menge - m.w_gelieferte_menge);
+            + zahl(Basiczusatzfunktionen::differenz_begrenzt(m.w_zu_liefernde_menge, m.w_gelieferte_menge));
     if (m.w_zu_liefernde_menge < 0)
         return m.e_missions_name + k_zeilenende + QStringLiteral("Passagieranzahl: ")
             + zahl(std::llabs(m.w_zu_liefernde_menge));

@@ -204,7 +204,7 @@ void event_mission_accepted(const ereignis& e)
         m->ziel_station = wert_bis(z, u"DestinationSettlement:", u", ");
     ablauf_setzen(*m, z, m->c_start_zeit);
     if (enthaelt(z, QLatin1String("PassengerCount:")))
-        m->w_zu_liefernde_menge = -mystringtoint64(wert_bis(z, u"Count:", u", "));
+        m->w_zu_liefernde_menge = Basiczusatzfunktionen::differenz_begrenzt(0, mystringtoint64(wert_bis(z, u"Count:", u", ")));
     else if (enthaelt(z, QLatin1String("Count:")))
         m->w_zu_liefernde_menge = mystringtoint64(wert_bis(z, u"Count:", u", "));
     m->quell_system = e_aktuelles_system;

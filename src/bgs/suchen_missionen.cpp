@@ -129,13 +129,13 @@ QStringList benoetigte_waren_im_markt()
         if (bestand <= 0)
             continue;
         const QString name = Grund_funktionen::wert_bis(abschnitt, u"Name_Localised:", u",");
-        const qint64 menge = m->w_zu_liefernde_menge - m->w_gelieferte_menge;
+        const qint64 menge = Basiczusatzfunktionen::differenz_begrenzt(m->w_zu_liefernde_menge, m->w_gelieferte_menge);
         const QString zeile = m->quell_station + QLatin1Char('\t') + Basiczusatzfunktionen::myint64tostring(menge);
         auto it = std::find_if(waren.begin(), waren.end(), [&](const ware& w) { return gleich(w.name, name); });
         if (it == waren.end()) {
             waren.append(ware{name, menge, bestand, zeile});
         } else {
-            it->benoetigt += menge;
+            it->benoetigt = Basiczusatzfunktionen::summe_begrenzt(it->benoetigt, menge);
             it->details += QStringLiteral("\r\n") + zeile;
         }
     }

@@ -87,14 +87,14 @@ bau_fuellung berechne_bau_fuellung(const QStringList& eintraege, const QString& 
                     fluege_text(w.menge, kapazitaet)};
         if (im_filter(filter, w.schluessel)) {
             f.material.append(z);
-            f.gesamt += w.menge;
+            f.gesamt = bzf::summe_begrenzt(f.gesamt, w.menge);
             if (!filter.isEmpty())
                 ++f.gezeigt;
         }
         if (im_filter(filter_fc, w.schluessel)) {
             f.fc.append(z);
             if (!filter_fc.isEmpty()) {
-                fc_summe += w.menge;
+                fc_summe = bzf::summe_begrenzt(fc_summe, w.menge);
                 ++f.fc_gezeigt;
             }
         }
@@ -157,7 +157,7 @@ QHash<QString, ladungs_stapel> schiffs_ladung(const QString& ship_cargo)
             continue;
         ladungs_stapel& s = ladung[such_name(name)];
         s.anzahl_text = e.section(u':', 1, 1);
-        s.summe += bzf::mystringtoint64(s.anzahl_text);
+        s.summe = bzf::summe_begrenzt(s.summe, bzf::mystringtoint64(s.anzahl_text));
         ++s.stapel;
     }
     return ladung;

@@ -166,7 +166,7 @@ void bau_material_modell::setze_ladung(const QHash<QString, Kolonisation::ladung
         gezaehlt.insert(name);
         z.ladung = QString::number(s->summe);
         ++gefunden;
-        tonnen += s->summe;
+        tonnen = bzf::summe_begrenzt(tonnen, s->summe);
     }
     if (!m_zeilen.isEmpty())
         emit dataChanged(index(0, 2), index(int(m_zeilen.size()) - 1, 2));

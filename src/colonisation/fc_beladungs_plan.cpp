@@ -73,17 +73,17 @@ fc_plan_ergebnis fc_beladung_planen(QList<fc_plan_zeile>& zeilen, const ed_carri
             if (z == zeilen.end())
                 continue;
             z->fc = bestand;
-            const qint64 menge = std::max<qint64>(zahl(z->benoetigt) - zahl(bestand), 0);
+            const qint64 menge = std::max<qint64>(bzf::differenz_begrenzt(zahl(z->benoetigt), zahl(bestand)), 0);
             if (menge > 0 || optionen.alle_zeigen || optionen.entladung) {
                 ++fc_anzahl;
-                fc_summe += menge;
+                fc_summe = bzf::summe_begrenzt(fc_summe, menge);
                 z->menge = bzf::myint64tostring(menge);
                 if (kapazitaet > 0)
                     z->fluege = fluege_text(menge, kapazitaet);
                 else if (menge > 0)
                     z->fluege = fluege_text(menge, 0);
             } else {
-                weg_bedarf += zahl(z->benoetigt);
+                weg_bedarf = bzf::summe_begrenzt(weg_bedarf, zahl(z->benoetigt));
                 ++weg_anzahl;
                 z->entfernt = true;
             }
@@ -99,7 +99,7 @@ fc_plan_ergebnis fc_beladung_planen(QList<fc_plan_zeile>& zeilen, const ed_carri
                 z.entfernt = true;
                 continue;
             }
-            bedarf_gesamt += zahl(z.benoetigt);
+            bedarf_gesamt = bzf::summe_begrenzt(bedarf_gesamt, zahl(z.benoetigt));
             if (z.fc.isEmpty() || optionen.entladung) {
                 const qint64 menge = optionen.entladung ? std::min(zahl(z.benoetigt), zahl(z.fc)) : zahl(z.benoetigt);
                 z.menge = optionen.entladung ? bzf::myint64tostring(menge) : z.benoetigt;
@@ -109,8 +109,8 @@ fc_plan_ergebnis fc_beladung_planen(QList<fc_plan_zeile>& zeilen, const ed_carri
                     z.fluege = fluege_text(menge, 0);
             }
             if (optionen.entladung)
-                fc_summe += zahl(z.fc);
-            laden_gesamt += zahl(z.menge);
+                fc_summe = bzf::summe_begrenzt(fc_summe, zahl(z.fc));
+            laden_gesamt = bzf::summe_begrenzt(laden_gesamt, zahl(z.menge));
         }
     }
 
@@ -121,7 +121,7 @@ fc_plan_ergebnis fc_beladung_planen(QList<fc_plan_zeile>& zeilen, const ed_carri
             summe = &zeilen[i];
     if (summe && ist_gesamtmengen_zeile(summe->tag)) {
         if (!optionen.entladung)
-            fc_summe = std::max<qint64>(bedarf_gesamt - laden_gesamt, 0);
+            fc_summe = std::max<qint64>(bzf::differenz_begrenzt(bedarf_gesamt, laden_gesamt), 0);
         summe->benoetigt = bzf::myint64tostring(bedarf_gesamt);
         summe->fc = bzf::myint64tostring(fc_summe);
         summe->menge = bzf::myint64tostring(laden_gesamt);
@@ -151,7 +151,7 @@ fc_plan_ergebnis fc_beladung_planen(QList<fc_plan_zeile>& zeilen, const ed_carri
         if (weg_anzahl > 0)
             t = (t.isEmpty() ? QString() : t + u'+') + u'(' + bzf::myint64tostring(weg_anzahl) + u')';
         if (!t.isEmpty())
-            ergebnis.waren_zeile = t + k_waren_im_frachtraum() + bzf::myint64tostring(weg_bedarf + fc_summe);
+            ergebnis.waren_zeile = t + k_waren_im_frachtraum() + bzf::myint64tostring(bzf::summe_begrenzt(weg_bedarf, fc_summe));
     }
     return ergebnis;
 }
@@ -184,8 +184,9 @@ void fc_korrekturen_uebernehmen(ed_carrier& carrier, const QList<fc_korrektur>& 
         } else if (treffer != ladung.end()) {
             ladung.erase(treffer);
         }
-        carrier.w_free_space += alt - std::max<qint64>(neu, 0);
-        carrier.w_cargo_space += std::max<qint64>(neu, 0) - alt;
+        const qint64 zuwachs = bzf::differenz_begrenzt(std::max<qint64>(neu, 0), alt);
+        carrier.w_free_space = bzf::differenz_begrenzt(carrier.w_free_space, zuwachs);
+        carrier.w_cargo_space = bzf::summe_begrenzt(carrier.w_cargo_space, zuwachs);
     }
 }
 

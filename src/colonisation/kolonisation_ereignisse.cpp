@@ -83,8 +83,8 @@ void event_ColonisationConstructionDepot(const ereignis& e)
             QStringList waren;
             if (!fertig) {
                 for (QStringView s : stuecke) {
-                    const qint64 rest = bzf::mystringtoint64(wert_in(s, u"RequiredAmount:"))
-                                        - bzf::mystringtoint64(wert_in(s, u"ProvidedAmount:"));
+                    const qint64 rest = bzf::differenz_begrenzt(bzf::mystringtoint64(wert_in(s, u"RequiredAmount:")),
+                                                                bzf::mystringtoint64(wert_in(s, u"ProvidedAmount:")));
                     if (rest > 0)
                         waren.append(waren_schluessel_in(s) + u':' + bzf::myint64tostring(rest));
                 }
@@ -122,7 +122,7 @@ void event_ColonisationContribution(const ereignis& e)
         if (it == beitraege.end())
             beitraege.append({schluessel, menge});
         else
-            it->second += menge;
+            it->second = bzf::summe_begrenzt(it->second, menge);
         if (ladung) {
             emit aenderungs_meldungen::kolonisation().ware_abgegeben(cmdr_index, schluessel, menge);
             cmdr->m_lst_upd_time = e.zeit;
@@ -146,7 +146,7 @@ void event_ColonisationContribution(const ereignis& e)
                                [&](const auto& b) { return bzf::gleich(b.first, schluessel); });
         if (it == beitraege.end())
             continue;
-        const qint64 rest = bzf::mystringtoint64(p.e_waren.at(i).section(u':', 1, 1)) - it->second;
+        const qint64 rest = bzf::differenz_begrenzt(bzf::mystringtoint64(p.e_waren.at(i).section(u':', 1, 1)), it->second);
         if (rest > 0)
             p.e_waren[i] = schluessel + u':' + bzf::myint64tostring(rest);
         else

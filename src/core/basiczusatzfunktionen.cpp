@@ -4,6 +4,7 @@
 #include "core/plattform_dienste.h"
 
 #include <QCoreApplication>
+#include <QtNumeric>
 #include <QThread>
 
 #include <algorithm>
@@ -383,6 +384,31 @@ qint64 ganzzahl_aus(double wert, qint64 unbekannt)
     if (ganz >= grenze || ganz < -grenze)
         return unbekannt;
     return static_cast<qint64>(ganz);
+}
+
+qint64 summe_begrenzt(qint64 a, qint64 b)
+{
+    qint64 ergebnis = 0;
+    if (!qAddOverflow(a, b, &ergebnis))
+        return ergebnis;
+    // Both have the sign the sum passed its limit with.
+    return b > 0 ? std::numeric_limits<qint64>::max() : std::numeric_limits<qint64>::min();
+}
+
+qint64 differenz_begrenzt(qint64 a, qint64 b)
+{
+    qint64 ergebnis = 0;
+    if (!qSubOverflow(a, b, &ergebnis))
+        return ergebnis;
+    return b < 0 ? std::numeric_limits<qint64>::max() : std::numeric_limits<qint64>::min();
+}
+
+qint64 produkt_begrenzt(qint64 a, qint64 b)
+{
+    qint64 ergebnis = 0;
+    if (!qMulOverflow(a, b, &ergebnis))
+        return ergebnis;
+    return (a < 0) == (b < 0) ? std::numeric_limits<qint64>::max() : std::numeric_limits<qint64>::min();
 }
 
 QString myint64tostring(qint64 n) { return QString::number(n); }

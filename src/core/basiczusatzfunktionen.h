@@ -104,6 +104,13 @@ qint64 journal_ganzzahl(QStringView text, qint64 unbekannt);
 // A read number as a whole number, cut toward zero; `unbekannt` when it is not finite or beyond
 // the Int64 range (a plain cast would be undefined there).
 qint64 ganzzahl_aus(double wert, qint64 unbekannt);
+// Sums, differences and products of amounts read from a journal or a data file. A result beyond
+// the Int64 range stays at the limit it passed, as a number too long for the range does when it
+// is read: a damaged line gives an absurd figure, never undefined behaviour, and its other
+// entries still count.
+qint64 summe_begrenzt(qint64 a, qint64 b);
+qint64 differenz_begrenzt(qint64 a, qint64 b);
+qint64 produkt_begrenzt(qint64 a, qint64 b);
 // Plain decimal digits, "-" before a negative value, no group separators.
 QString myint64tostring(qint64 n);
 // A decimal number with "." or "," as decimal sign: with both, the later first occurrence is the

@@ -31,8 +31,8 @@ public:
     QString e_cmdr;                  // state at the end of the evaluated lines ...
     QString e_akt_system;
     QString e_akt_station;
-    QString e_akt_station_anzeige;   // its name for the player; held for the run only (the stored
-                                     // record has no field for it: after a restart, the station)
+    QString e_akt_station_anzeige;   // its name for the player; stored only where it differs
+                                     // from the station (a game key), else the station itself
     QString e_akt_system_fraktion;
     QString e_akt_station_fraktion;
     qint64 w_interne_cmdr_id = -1;

@@ -239,8 +239,8 @@ void ermittele_min_max_bio_wert(ed_body& body)
     std::sort(maxs.begin(), maxs.end());
     const qsizetype n = std::min<qint64>(std::max<qint64>(body.w_anz_bio_signale, 0), werte.size());
     for (qsizetype i = 0; i < n; ++i) {
-        body.w_bio_min_wert += mins.at(i);
-        body.w_bio_max_wert += maxs.at(maxs.size() - 1 - i);
+        body.w_bio_min_wert = Basiczusatzfunktionen::summe_begrenzt(body.w_bio_min_wert, mins.at(i));
+        body.w_bio_max_wert = Basiczusatzfunktionen::summe_begrenzt(body.w_bio_max_wert, maxs.at(maxs.size() - 1 - i));
     }
 }
 

@@ -209,7 +209,7 @@ private:
         ++m_z.w_zaehl_nr;
         m_z.e_zaehl_praefix = QStringLiteral("%1;").arg(m_z.w_zaehl_nr, 3, 10, QLatin1Char('0'));
         const qint64 anzahl = ganz(bz::myval(wert));
-        m_a.w_ges_anz[0] += anzahl;
+        m_a.w_ges_anz[0] = Basiczusatzfunktionen::summe_begrenzt(m_a.w_ges_anz[0], anzahl);
         m_a.w_ges_anz.append(anzahl);
         m_z.w_mindest_anzahl = mindest_anzahl(anzahl);
         m_z.d_min_t_stufe = 100000.0;

@@ -325,7 +325,7 @@ system_bild baue_system_bild(const ed_systeme* system, const QLocale& sprache)
     bild.anzahl = anzahl_text(*system);
     bild.wert = betrag(system->w_system_wert, sprache);
     bild.bonus = betrag(system->w_honk_bonus, sprache);
-    bild.gesamt = betrag(system->w_system_wert + system->w_honk_bonus, sprache);
+    bild.gesamt = betrag(Basiczusatzfunktionen::summe_begrenzt(system->w_system_wert, system->w_honk_bonus), sprache);
     for (const qsizetype i : anzeige_reihenfolge(*system)) {
         const ed_body* b = system->bodies.at(i).get();
         if (wird_gezeigt(b))
@@ -410,7 +410,7 @@ bio_planet_bild baue_bio_planet(const ed_body& body, const QLocale& sprache)
                         {}};
         zeilen.append({z.zellen.join(k_tab), z});
         if (a.zustand > 3)
-            summe += a.art->m_wert;
+            summe = Basiczusatzfunktionen::summe_begrenzt(summe, a.art->m_wert);
     }
     std::stable_sort(zeilen.begin(), zeilen.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
     bio_planet_bild bild;
@@ -455,7 +455,7 @@ QList<offenes_system> offene_systeme(const QString& fid, const QLocale& sprache)
                 const auto& bodies = item->cl_system->bodies;
                 if (std::none_of(bodies.cbegin(), bodies.cend(), [](const ed_body_ptr& b) { return bool(b); }))
                     continue;
-                zeilen.append({item->cl_system->e_name, betrag(item->m_wert + item->w_honk_bonus, sprache), c, g, k,
+                zeilen.append({item->cl_system->e_name, betrag(Basiczusatzfunktionen::summe_begrenzt(item->m_wert, item->w_honk_bonus), sprache), c, g, k,
                                item->cl_system->m_system_id});
             }
         }
@@ -486,7 +486,7 @@ bool entferne(const offenes_system& z)
     gruppe.m_ges_summe = 0;
     for (const auto& item : std::as_const(gruppe.cl_items))
         if (item)
-            gruppe.m_ges_summe += item->m_wert;
+            gruppe.m_ges_summe = Basiczusatzfunktionen::summe_begrenzt(gruppe.m_ges_summe, item->m_wert);
     // The remembered position may now point at the item that moved up, or past the group's end.
     ea::w_akt_ucc_index = -1;
     ea::w_akt_ucc_item_index = -1;

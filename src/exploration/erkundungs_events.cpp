@@ -272,7 +272,7 @@ void event_FSSDiscoveryScan(const ereignis& e)
     // record read back from the data file keeps its slot: a replay of the same journals over
     // stored data then finds the body list long enough and never raises it again, so a honk
     // read again must not set the count below what the first reading gave.
-    system.w_total_body_count = std::max(system.w_total_body_count, koerper + andere);
+    system.w_total_body_count = std::max(system.w_total_body_count, Basiczusatzfunktionen::summe_begrenzt(koerper, andere));
     system.flag_honk = true;
     // Empty slots of the body list get records; the list is not lengthened to the total.
     for (auto& b : system.bodies) {

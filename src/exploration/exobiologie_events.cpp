@@ -326,7 +326,7 @@ void event_sell_organic_data(const ereignis& e)
         gruppe->m_letztes_abgabe_datum = e.zeit;
     for (const auto& item : std::as_const(gruppe->cl_items)) {
         if (item)
-            gruppe->m_ges_summe += item->m_wert;
+            gruppe->m_ges_summe = Basiczusatzfunktionen::summe_begrenzt(gruppe->m_ges_summe, item->m_wert);
     }
     Grund_funktionen::datiere_kgb_cB_uc_auf();
 }

@@ -92,7 +92,7 @@ void stern_bewerten(ed_body& body, ed_systeme& system)
         body.m_fd_faktor = k_erstentdeckung;
     }
     body.w_wert = gerundet(v);
-    system.w_system_wert += body.w_wert;
+    system.w_system_wert = Basiczusatzfunktionen::summe_begrenzt(system.w_system_wert, body.w_wert);
 }
 
 // One pass of the planet formula: 0 the value as the commander's data stand, 1 the value once
@@ -158,7 +158,7 @@ void honk_bonus_neu(ed_systeme& system)
     if (system.flag_honk) {
         for (const auto& b : system.bodies) {
             if (b && hat_wert(*b) && b->w_wert > 0 && !b->flag_is_main_star)
-                summe += gerundet(honk_anteil(*b, system));
+                summe = Basiczusatzfunktionen::summe_begrenzt(summe, gerundet(honk_anteil(*b, system)));
         }
     }
     system.w_honk_bonus = summe;
@@ -175,7 +175,7 @@ void planet_bewerten(ed_body& body, ed_systeme& system)
             body.w_wert = gerundet(v);
             // The system's value is the sum of its bodies' values: a body valued again moves it
             // by its change, also when the value fell (a mapping above the efficiency target).
-            system.w_system_wert += body.w_wert - vorher;
+            system.w_system_wert = Basiczusatzfunktionen::summe_begrenzt(system.w_system_wert, Basiczusatzfunktionen::differenz_begrenzt(body.w_wert, vorher));
         }
     }
 }
@@ -184,10 +184,10 @@ void planet_bewerten(ed_body& body, ed_systeme& system)
 // it. The item follows a fall as well, or a mapping that lowered a body would stay credited.
 void wert_gutschreiben(ed_kgb_cb_uc& gruppe, ed_item_kgb_cb_uc& item, const ed_systeme& system)
 {
-    const qint64 wert = system.w_system_wert + system.w_honk_bonus;
+    const qint64 wert = Basiczusatzfunktionen::summe_begrenzt(system.w_system_wert, system.w_honk_bonus);
     if (item.m_wert == wert)
         return;
-    gruppe.m_ges_summe += wert - item.m_wert;
+    gruppe.m_ges_summe = Basiczusatzfunktionen::summe_begrenzt(gruppe.m_ges_summe, Basiczusatzfunktionen::differenz_begrenzt(wert, item.m_wert));
     item.m_wert = wert;
     datiere_kgb_cB_uc_auf();
 }
@@ -223,7 +223,7 @@ void Berechne_ucc_body_wert(qint64 cmdr_index, qint64 gruppen_index, qint64 item
 {
     const koerper_pfad p = pfad_zu(cmdr_index, gruppen_index, item_index, body_id);
     if (!hat_wert(*p.body)) {
-        p.system->w_system_wert -= p.body->w_wert;
+        p.system->w_system_wert = Basiczusatzfunktionen::differenz_begrenzt(p.system->w_system_wert, p.body->w_wert);
         p.body->w_wert = 0;
     } else if (p.body->flag_is_sun) {
         stern_bewerten(*p.body, *p.system);
@@ -251,7 +251,7 @@ void ucc_wert_eines_cmdrs_neu_berechnen(qint64 cmdr_index, qint64 cmdr_id)
     gruppe.m_ges_summe = 0;
     for (const auto& item : gruppe.cl_items) {
         if (item)
-            gruppe.m_ges_summe += item->m_wert;
+            gruppe.m_ges_summe = Basiczusatzfunktionen::summe_begrenzt(gruppe.m_ges_summe, item->m_wert);
     }
 }
 

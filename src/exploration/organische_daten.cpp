@@ -1,5 +1,6 @@
 #include "exploration/organische_daten.h"
 
+#include "core/basiczusatzfunktionen.h"
 #include "core/aenderungs_meldungen.h"
 #include "core/ed_cmdr.h"
 #include "core/event_auswertung_zustand.h"
@@ -61,7 +62,7 @@ void add_bio_daten_zu_cmdr(qint64 cmdr_index, qint64 interne_cmdr_id, const ed_i
         }
         if (!schon_da) {
             gruppe->cl_items.insert(stelle, item);
-            gruppe->m_ges_summe += item->m_wert;
+            gruppe->m_ges_summe = Basiczusatzfunktionen::summe_begrenzt(gruppe->m_ges_summe, item->m_wert);
         }
     }
     datiere_kgb_cB_uc_auf();

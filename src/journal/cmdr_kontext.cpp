@@ -233,7 +233,7 @@ void aktuelle_daten_des_files_setzen(const cl_datei& d)
     if (d.m_letzte_zeile > 0 || !d.e_akt_system.isEmpty() || !d.e_akt_station.isEmpty()) {
         ea::e_aktuelles_system = d.e_akt_system;
         ea::e_aktuelle_station = d.e_akt_station;
-        // A record read from the data file knows the station by its key alone.
+        // A record stores the name the player was shown only where it is not the station itself.
         ea::e_aktuelle_station_anzeige = d.e_akt_station_anzeige.isEmpty() ? d.e_akt_station : d.e_akt_station_anzeige;
         zvf::flag_station_is_fc = finde(d.e_akt_station, u"Fleetc") >= 0;
         // The record keeps no state text, but a station only while the commander is docked

@@ -75,11 +75,16 @@ QString aktuelle_dateidaten_ausgeben()
             d->m_letzte_zeile = d->event_anzahl() - 1;
         if (d->w_interne_cmdr_id < 0)
             cmdr_nach_name(*d, true);
-        zeilen.append(QStringLiteral("FLS:") + d->e_datei_name + k_tab + myint64tostring(d->m_letzte_datei_laenge)
-                      + k_tab + myint64tostring(d->m_letzte_zeile) + k_tab + d->e_cmdr + k_tab + d->e_akt_system
-                      + k_tab + d->e_akt_station + k_tab + d->e_akt_system_fraktion + k_tab
-                      + d->e_akt_station_fraktion + k_tab + myint64tostring(d->w_interne_cmdr_id) + k_tab
-                      + myint64tostring(d->m_fid));
+        QString zeile = QStringLiteral("FLS:") + d->e_datei_name + k_tab + myint64tostring(d->m_letzte_datei_laenge)
+            + k_tab + myint64tostring(d->m_letzte_zeile) + k_tab + d->e_cmdr + k_tab + d->e_akt_system + k_tab
+            + d->e_akt_station + k_tab + d->e_akt_system_fraktion + k_tab + d->e_akt_station_fraktion + k_tab
+            + myint64tostring(d->w_interne_cmdr_id) + k_tab + myint64tostring(d->m_fid);
+        // The station's name as the player was shown it, where the game knows the station by a
+        // key ("$EXT_PANEL_ColonisationShip:#index=1;"): a restart shows the same name. A record
+        // without it reads as before, and a reader of ten fields passes over it.
+        if (!d->e_akt_station_anzeige.isEmpty() && d->e_akt_station_anzeige != d->e_akt_station)
+            zeile += k_tab + d->e_akt_station_anzeige;
+        zeilen.append(zeile);
     }
     return zeilen.join(QStringLiteral("\r\n"));
 }
@@ -119,6 +124,8 @@ void letzte_benutzte_dateien_laden(const QString& payload)
         d->w_interne_cmdr_id = zahl(felder, 9);
     if (felder.size() >= 10)
         d->m_fid = zahl(felder, 10);
+    if (felder.size() >= 11)
+        d->e_akt_station_anzeige = feld(felder, 11);
     if (d->w_interne_cmdr_id < 0)
         cmdr_nach_name(*d, true);
     gespeichert.append(d);

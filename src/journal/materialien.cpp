@@ -74,7 +74,7 @@ void posten_anwenden(QString& liste, const QString& posten, qint64 faktor, const
     if (bzf::finde(posten, u"Count:") >= 0) {
         QString t = bzf::mynthfield(bzf::mynthfield(posten, u"Count:", 2), u",", 1).trimmed();
         t.remove(u'}');
-        aenderung = faktor * zahl(t.trimmed());
+        aenderung = bzf::produkt_begrenzt(faktor, zahl(t.trimmed()));
     }
     QList<qsizetype> orte = eintraege_von(liste, name);
     if (orte.isEmpty()) {
@@ -98,7 +98,7 @@ void posten_anwenden(QString& liste, const QString& posten, qint64 faktor, const
         if (gebunden(i))
             continue;
         const QString alt = zaehl_text(liste, orte.at(i));
-        summe = zahl(alt) + aenderung;
+        summe = bzf::summe_begrenzt(zahl(alt), aenderung);
         zahl_setzen(liste, orte.at(i), bis(i), alt, qMax<qint64>(summe, 0));
         orte = eintraege_von(liste, name);
         break;
@@ -110,7 +110,7 @@ void posten_anwenden(QString& liste, const QString& posten, qint64 faktor, const
         if (!gebunden(i))
             continue;
         const QString alt = zaehl_text(liste, orte.at(i));
-        summe += zahl(alt);
+        summe = bzf::summe_begrenzt(summe, zahl(alt));
         zahl_setzen(liste, orte.at(i), bis(i), alt, qMax<qint64>(summe, 0));
         orte = eintraege_von(liste, name);
         if (summe > 0)

@@ -18,6 +18,7 @@
 #include "programm/journal_ablauf.h"
 #include "programm/periodische_auswertung.h"
 #include "programm/ticks_neuberechnung_zustand.h"
+#include "store/datei_ein_und_ausgabe.h"
 #include "store/speicher_register.h"
 #include "journal/zusatzdaten.h"
 
@@ -79,8 +80,9 @@ void periodisch()
 
 // What the replay of the week cannot bring back: a mission accepted in a journal before the
 // first day read is never accepted again, so its end inside the week would find no record (a
-// failure would not be booked at all, a completion only from its own line); and a mission the
-// user finished by hand, a decision that is in no journal.
+// failure would not be booked at all, a completion only from its own line); a mission the
+// user finished by hand, a decision that is in no journal; and a mission ended before the week
+// whose expiry lies inside it.
 struct missionen_vor_der_woche {
     QList<ed_mission_ptr> aktive;
     QList<ed_mission_ptr> beendete;
@@ -109,8 +111,17 @@ missionen_vor_der_woche missionen_merken()
     // A mission of the journal that was active when the week began and ended inside it. One
     // read back from an older data file has no acceptance time (0) and counts as before.
     for (const ed_mission_ptr& m : std::as_const(ea::c_beendete_missionen)) {
-        if (!m || m->missions_typ != missions_typ_code::mission || m->id <= 0 || m->m_abgabe_zeit < grenze)
+        if (!m || m->missions_typ != missions_typ_code::mission || m->id <= 0)
             continue;
+        if (m->m_abgabe_zeit < grenze) {
+            // Ended before the week: no replay of the week meets it again. It stays by the rule
+            // that keeps a finished mission in the data file and takes it back at a start (its
+            // expiry inside the week), so the saves before and after this recompute hold the
+            // same missions.
+            if (Datei_ein_und_ausgabe::mission_im_sieben_tage_fenster(*m))
+                vorher.beendete.append(m);
+            continue;
+        }
         // One finished by hand is kept from the start too, not only once the replay comes to
         // its acceptance: a save while the recompute runs (a quit) must find it in the lists,
         // or only its deleted-items entry would be written and the mission lost. Its acceptance

@@ -213,7 +213,7 @@ void buche_handel(const handel& h, qint64 typ, const ereignis& e)
         m->e_missions_name = (bm ? QStringLiteral("Schwarzmarktverkauf von ") : QStringLiteral("Verkauf von ")) + anzahl
             + u' ' + ware + QStringLiteral(" Verkaufserlös ") + bzf::myint64tostring(h.verkauf_gesamt)
             + QStringLiteral(" cr");
-        m->m_bezahlung = h.verkauf_gesamt - h.anzahl * h.preis_bezahlt;
+        m->m_bezahlung = bzf::differenz_begrenzt(h.verkauf_gesamt, bzf::produkt_begrenzt(h.anzahl, h.preis_bezahlt));
         m->m_bgs_verkauf_multiplikator = verkaufs_multiplikator(h, ware, id, e.zeit);
     }
     m->quell_fraktion = e_aktuelle_stations_fraktion.trimmed().isEmpty() ? e_aktuelle_system_fraktion
@@ -276,11 +276,11 @@ void event_cargo_transfer(const ereignis& e)
         const QString richtung = gf::extrahiere_typ_aus_event("Direction", stueck);
         const QString name = gf::extrahiere_typ_aus_event("Type", stueck);
         const qint64 einheiten = bzf::journal_ganzzahl(gf::extrahiere_typ_aus_event("Count", stueck), 0);
-        const qint64 aenderung = bzf::gleich(richtung, u"toship") ? einheiten : -einheiten;
+        const qint64 aenderung = bzf::gleich(richtung, u"toship") ? einheiten : bzf::differenz_begrenzt(0, einheiten);
         gf::datiere_schiffladung_auf(w_aktueller_cmdr_index, name, aenderung, &e);
         // The SRV's hold is not the carrier.
         if (!flag_im_srv)
-            gf::datiere_fc_ladung_auf(w_aktueller_cmdr_index, name, -aenderung, false, &e);
+            gf::datiere_fc_ladung_auf(w_aktueller_cmdr_index, name, bzf::differenz_begrenzt(0, aenderung), false, &e);
         cmdr->m_lst_upd_time = e.zeit;
     }
     if (Kolonisation::flag_fenster_kolonisation_open) {
@@ -370,11 +370,11 @@ void event_market_fuer_fc(const QString& text, qint64 cmdr_index, qint64 zeit)
         if (k < 0) {
             fc.e_cargo.append(name + u':' + bestand_text);
         } else {
-            unterschied -= bzf::journal_ganzzahl(Handel::zahl_teil(fc.e_cargo.at(k)), 0);
+            unterschied = bzf::differenz_begrenzt(unterschied, bzf::journal_ganzzahl(Handel::zahl_teil(fc.e_cargo.at(k)), 0));
             fc.e_cargo[k] = name + u':' + bestand_text;
         }
-        fc.w_free_space = Handel::nicht_unter_null(fc.w_free_space - unterschied, QStringLiteral("Der freie Platz des Carriers"), nullptr);
-        fc.w_cargo_space = Handel::nicht_unter_null(fc.w_cargo_space + unterschied, QStringLiteral("Die Ladung des Carriers"), nullptr);
+        fc.w_free_space = Handel::nicht_unter_null(bzf::differenz_begrenzt(fc.w_free_space, unterschied), QStringLiteral("Der freie Platz des Carriers"), nullptr);
+        fc.w_cargo_space = Handel::nicht_unter_null(bzf::summe_begrenzt(fc.w_cargo_space, unterschied), QStringLiteral("Die Ladung des Carriers"), nullptr);
     }
     Handel::kolonisation_fc_beladung_auffrischen(cmdr_index, zeit);
     Handel::fc_ladungs_editor_auffrischen();
@@ -408,7 +408,7 @@ void handel_anbinden()
                      Qt::DirectConnection);
     QObject::connect(&am::kolonisation(), &kolonisations_meldungen::ware_abgegeben, verdrahtung,
                      [](qint64 cmdr_index, const QString& ware, qint64 menge) {
-                         Grund_funktionen::datiere_schiffladung_auf(cmdr_index, ware, -menge, nullptr);
+                         Grund_funktionen::datiere_schiffladung_auf(cmdr_index, ware, bzf::differenz_begrenzt(0, menge), nullptr);
                      },
                      Qt::DirectConnection);
 }

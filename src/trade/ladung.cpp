@@ -85,7 +85,7 @@ void datiere_schiffladung_auf(qint64 cmdr_index, const QString& name, qint64 aen
         if (!bzf::gleich(Handel::name_teil(liste.at(i)), ware))
             continue;
         gefunden = true;
-        const qint64 neu = bzf::mystringtoint64(Handel::zahl_teil(liste.at(i))) + aenderung;
+        const qint64 neu = bzf::summe_begrenzt(bzf::mystringtoint64(Handel::zahl_teil(liste.at(i))), aenderung);
         if (neu > 0)
             liste[i] = ware + u':' + bzf::myint64tostring(neu);
         else
@@ -101,7 +101,7 @@ void datiere_schiffladung_auf(qint64 cmdr_index, const QString& name, qint64 aen
         return;
     }
     liste[0] = QStringLiteral("Gesamt:")
-        + bzf::myint64tostring(Handel::nicht_unter_null(gesamt + aenderung, QStringLiteral("Die Gesamtladung des Schiffs"), e));
+        + bzf::myint64tostring(Handel::nicht_unter_null(bzf::summe_begrenzt(gesamt, aenderung), QStringLiteral("Die Gesamtladung des Schiffs"), e));
     cmdr->e_ship_cargo = liste.join(u'\t');
 }
 
@@ -118,18 +118,18 @@ void datiere_fc_ladung_auf(qint64 cmdr_index, const QString& name, qint64 aender
         if (aenderung >= 1)
             fc.e_cargo.append(ware + u':' + bzf::myint64tostring(aenderung));
     } else {
-        const qint64 neu = bzf::journal_ganzzahl(Handel::zahl_teil(fc.e_cargo.at(k)), 0) + aenderung;
+        const qint64 neu = bzf::summe_begrenzt(bzf::journal_ganzzahl(Handel::zahl_teil(fc.e_cargo.at(k)), 0), aenderung);
         if (neu > 0)
             fc.e_cargo[k] = ware + u':' + bzf::myint64tostring(neu);
         else
             fc.e_cargo.removeAt(k);
     }
-    fc.w_cargo_space = Handel::nicht_unter_null(fc.w_cargo_space + aenderung, QStringLiteral("Die Ladung des Carriers"), e);
+    fc.w_cargo_space = Handel::nicht_unter_null(bzf::summe_begrenzt(fc.w_cargo_space, aenderung), QStringLiteral("Die Ladung des Carriers"), e);
     if (aus_kaufauftrag)
-        fc.w_reserved_space = Handel::nicht_unter_null(fc.w_reserved_space - std::llabs(aenderung),
+        fc.w_reserved_space = Handel::nicht_unter_null(bzf::differenz_begrenzt(fc.w_reserved_space, aenderung < 0 ? bzf::differenz_begrenzt(0, aenderung) : aenderung),
                                                        QStringLiteral("Der reservierte Platz des Carriers"), e);
     else
-        fc.w_free_space = Handel::nicht_unter_null(fc.w_free_space - aenderung, QStringLiteral("Der freie Platz des Carriers"), e);
+        fc.w_free_space = Handel::nicht_unter_null(bzf::differenz_begrenzt(fc.w_free_space, aenderung), QStringLiteral("Der freie Platz des Carriers"), e);
 }
 
 qint64 extrahiere_ware_aus_market(const QString& schluessel)

@@ -345,6 +345,38 @@ private slots:
         QCOMPARE(Basiczusatzfunktionen::mystringtoint64(text), zahl);
     }
 
+    // Sums, differences and products of read amounts stay at the limit they pass.
+    void begrenzte_rechnung_data()
+    {
+        QTest::addColumn<qint64>("a");
+        QTest::addColumn<qint64>("b");
+        QTest::addColumn<qint64>("summe");
+        QTest::addColumn<qint64>("differenz");
+        QTest::addColumn<qint64>("produkt");
+        constexpr qint64 max = std::numeric_limits<qint64>::max();
+        constexpr qint64 min = std::numeric_limits<qint64>::min();
+        QTest::newRow("im Bereich") << qint64(5016) << qint64(-16) << qint64(5000) << qint64(5032) << qint64(-80256);
+        QTest::newRow("über den oberen Rand") << qint64(5016) << max << max << qint64(5016 - max) << max;
+        QTest::newRow("unter den unteren Rand") << qint64(-5016) << min << min << qint64(max - 5015) << max;
+        QTest::newRow("genau am Rand") << max << qint64(0) << max << max << qint64(0);
+        QTest::newRow("Rand minus Rand") << min << max << qint64(-1) << min << min;
+        QTest::newRow("Vorzeichen gemischt") << qint64(-3) << qint64(4000000000000000000) << qint64(3999999999999999997)
+                                            << qint64(-4000000000000000003) << min;
+        QTest::newRow("kleinste negiert") << qint64(0) << min << min << max << qint64(0);
+        QTest::newRow("kleinste mal minus eins") << qint64(-1) << min << min << max << max;
+    }
+    void begrenzte_rechnung()
+    {
+        QFETCH(qint64, a);
+        QFETCH(qint64, b);
+        QFETCH(qint64, summe);
+        QFETCH(qint64, differenz);
+        QFETCH(qint64, produkt);
+        QCOMPARE(Basiczusatzfunktionen::summe_begrenzt(a, b), summe);
+        QCOMPARE(Basiczusatzfunktionen::differenz_begrenzt(a, b), differenz);
+        QCOMPARE(Basiczusatzfunktionen::produkt_begrenzt(a, b), produkt);
+    }
+
     void myint64tostring_ohne_gruppen()
     {
         QLocale::setDefault(QLocale::German);

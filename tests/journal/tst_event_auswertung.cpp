@@ -1,9 +1,13 @@
 #include "journal/event_auswertung.h"
 #include "core/aenderungs_meldungen.h"
+#include "colonisation/kolonisation_daten_zustand.h"
+#include "core/uhr.h"
+#include "journal/kolonisation_zustand.h"
 #include "journal/event_intern.h"
 
 #include "core/cl_datei.h"
 #include "core/ed_cmdr.h"
+#include "core/ed_mission.h"
 #include "core/ed_systeme.h"
 #include "core/grund_funktionen_zeit.h"
 #include "core/protokoll.h"
@@ -83,6 +87,8 @@ private slots:
     void region_nur_der_spiel_regionen();
     void wiedergabe_setzt_nach_gespeicherter_zeile_fort();
     void echte_datei_ohne_fehler();
+    void mengen_jenseits_des_bereichs_data();
+    void mengen_jenseits_des_bereichs();
 };
 
 void tst_event_auswertung::live_flag_data()
@@ -589,6 +595,128 @@ void tst_event_auswertung::echte_datei_ohne_fehler()
     QVERIFY(!ea::cl_cmdrs.isEmpty());
     QVERIFY(!gf::Systeme.isEmpty());
     QVERIFY(!datei->e_akt_system.isEmpty());
+}
+
+// Damaged lines whose amounts, summed or multiplied, pass the Int64 range: each figure stays at
+// the limit it passed (as a number too long for the range does when it is read), the line's
+// other entries still count, and nothing fails. Under the sanitizers a wrapped sum would abort.
+void tst_event_auswertung::mengen_jenseits_des_bereichs_data()
+{
+    QTest::addColumn<QStringList>("zeilen");
+    QTest::addColumn<QString>("sonde");
+    QTest::addColumn<QString>("erwartet");
+    QTest::addColumn<QString>("meldung"); // what the error line tells, if anything
+    const QString max = QStringLiteral("9223372036854775807");
+    const auto t = [](const char* uhrzeit) { return QStringLiteral("2025-04-09T%1Z").arg(QLatin1String(uhrzeit)); };
+    const auto beitrag = [&](const QString& a, const QString& b) {
+        return QStringLiteral("{\"timestamp\":\"%1\",\"event\":\"ColonisationContribution\",\"MarketID\":3958981890,"
+                              "\"Contributions\":[{\"Name\":\"$cmmcomposite_name;\",\"Name_Localised\":\"CMM Composite\",\"Amount\":%2},"
+                              "{\"Name\":\"$cmmcomposite_name;\",\"Name_Localised\":\"CMM Composite\",\"Amount\":%3}]}")
+            .arg(t("20:40:10"), a, b);
+    };
+    const QString ladung = QStringLiteral(
+        "{ \"timestamp\":\"%1\", \"event\":\"Cargo\", \"Vessel\":\"Ship\", \"Count\":%2, \"Inventory\":[ "
+        "{ \"Name\":\"cmmcomposite\", \"Name_Localised\":\"CMM Composite\", \"Count\":%2, \"Stolen\":0 } ] }")
+                               .arg(t("20:30:00"), max);
+    QTest::newRow("Beitrag, eine Ware zweimal bis über den Rand")
+        << QStringList{ladung, beitrag(QStringLiteral("5016"), max)} << "projekt" << "steel:900" << QString();
+    QTest::newRow("Beitrag aus einem anderen Jahr, eine Ware zweimal bis über den Rand")
+        << QStringList{QStringLiteral(
+               "{\"timestamp\":\"2023-11-29T18:20:10Z\",\"event\":\"ColonisationContribution\",\"MarketID\":3958981890,"
+               "\"Contributions\":[{\"Name\":\"$cmmcomposite_name;\",\"Name_Localised\":\"CMM Composite\",\"Amount\":5016},"
+               "{\"Name\":\"$cmmcomposite_name;\",\"Name_Localised\":\"CMM Composite\",\"Amount\":9223372036854775807}]}")}
+        << "projekt" << "steel:900" << QString();
+    QTest::newRow("Beitrag, eine Ware zweimal unter den Rand")
+        << QStringList{beitrag(QStringLiteral("-5016"), QStringLiteral("-9223372036854775808"))} << "projekt"
+        << "cmmcomposite:9223372036854775807;steel:900" << QString();
+    QTest::newRow("Depot, Bedarf am Rand, Lieferung negativ")
+        << QStringList{QStringLiteral("{\"timestamp\":\"%1\",\"event\":\"ColonisationConstructionDepot\",\"MarketID\":3958981890,"
+                                      "\"ConstructionProgress\":0.1,\"ConstructionComplete\":false,\"ConstructionFailed\":false,"
+                                      "\"ResourcesRequired\":[{\"Name\":\"$steel_name;\",\"Name_Localised\":\"Steel\","
+                                      "\"RequiredAmount\":%2,\"ProvidedAmount\":-5,\"Payment\":100}]}")
+                           .arg(t("20:40:00"), max)}
+        << "projekt" << "steel:9223372036854775807" << QString();
+    QTest::newRow("Frachttransfer am unteren Rand")
+        << QStringList{ladung, QStringLiteral("{ \"timestamp\":\"%1\", \"event\":\"CargoTransfer\", \"Transfers\":[ "
+                                              "{ \"Type\":\"cmmcomposite\", \"Type_Localised\":\"CMM Composite\", "
+                                              "\"Count\":-9223372036854775808, \"Direction\":\"tocarrier\" } ] }")
+                                   .arg(t("20:35:00"))}
+        << "schiff" << "Gesamt:9223372036854775807\tcmmcomposite:9223372036854775807"
+        << "Die Ladung des Carriers wäre unter 0 gefallen (-9223372036854775807)";
+    QTest::newRow("Material gesammelt über den Rand")
+        << QStringList{QStringLiteral("{ \"timestamp\":\"%1\", \"event\":\"Materials\", \"Raw\":[ { \"Name\":\"iron\", \"Count\":9000000000000000000 } ], "
+                                      "\"Manufactured\":[ ], \"Encoded\":[ ] }")
+                           .arg(t("20:30:00")),
+                       QStringLiteral("{ \"timestamp\":\"%1\", \"event\":\"MaterialCollected\", \"Category\":\"Raw\", \"Name\":\"iron\", "
+                                      "\"Count\":9000000000000000000 }")
+                           .arg(t("20:31:00"))}
+        << "material" << "Count:9223372036854775807" << QString();
+    QTest::newRow("Systemscan, Körper und andere über den Rand")
+        << QStringList{QStringLiteral("{ \"timestamp\":\"%1\", \"event\":\"FSSDiscoveryScan\", \"Progress\":0.250000, "
+                                      "\"BodyCount\":9000000000000000000, \"NonBodyCount\":9000000000000000000, "
+                                      "\"SystemName\":\"Col 285 Sector GF-F b12-5\", \"SystemAddress\":1 }")
+                           .arg(t("20:33:00"))}
+        << "koerper" << max << QString();
+    // The proceeds less the cost: 100 cr less the largest amount, not a wrapped product.
+    QTest::newRow("Verkauf, Menge mal Einkaufspreis über den Rand")
+        << QStringList{QStringLiteral("{ \"timestamp\":\"%1\", \"event\":\"MarketSell\", \"MarketID\":3958981890, \"Type\":\"steel\", "
+                                      "\"Count\":%2, \"SellPrice\":10, \"TotalSale\":100, \"AvgPricePaid\":%2 }")
+                           .arg(t("20:32:00"), max)}
+        << "verkauf" << "-9223372036854775707" << QString();
+}
+
+void tst_event_auswertung::mengen_jenseits_des_bereichs()
+{
+    QFETCH(QStringList, zeilen);
+    QFETCH(QString, sonde);
+    QFETCH(QString, erwartet);
+    QFETCH(QString, meldung);
+    TestUhr uhr(QStringLiteral("2025-04-10 12:00:00"));
+    zvf::w_datumzeit_vor_sieben_tagen = 20250403000000;
+    QSignalSpy fehlerzeile(&aenderungs_meldungen::spiel_zustand(), &spiel_zustand_meldungen::fehler_zeile);
+    auto p = std::make_shared<ed_aktive_kolonisierungen>();
+    p->e_system_name = QStringLiteral("Col 285 Sector GF-F b12-5");
+    p->e_station_name = QStringLiteral("ColonisationShip");
+    p->e_market_id = QStringLiteral("3958981890");
+    p->e_waren = {QStringLiteral("cmmcomposite:6000"), QStringLiteral("steel:900")};
+    Kolonisation::cl_aktive_kolonisationen.append(p);
+    const QStringList anfang{
+        QStringLiteral("{ \"timestamp\":\"2025-04-09T20:00:00Z\", \"event\":\"Commander\", \"FID\":\"F5550001\", \"Name\":\"Jameson\" }"),
+        QStringLiteral("{ \"timestamp\":\"2025-04-09T20:00:01Z\", \"event\":\"LoadGame\", \"FID\":\"F5550001\", \"Commander\":\"Jameson\", "
+                       "\"Horizons\":true, \"Odyssey\":true, \"Ship\":\"Type9\", \"ShipID\":3, \"GameMode\":\"Solo\", "
+                       "\"Credits\":1000000, \"Loan\":0, \"CargoCapacity\":720 }"),
+        QStringLiteral("{ \"timestamp\":\"2025-04-09T20:00:02Z\", \"event\":\"Location\", \"Docked\":true, "
+                       "\"StationName\":\"$EXT_PANEL_ColonisationShip:#index=1;\", \"StationName_Localised\":\"System Colonisation Ship\", "
+                       "\"StationType\":\"SurfaceStation\", \"MarketID\":3958981890, \"StarSystem\":\"Col 285 Sector GF-F b12-5\", "
+                       "\"SystemAddress\":1, \"StarPos\":[ 1.00000, 2.00000, 3.00000 ] }")};
+    // As the loader takes them from a journal file.
+    const journal_zeilen geladen = Datei_ein_und_ausgabe::journal_zeilen_aus_bytes((anfang + zeilen).join(QStringLiteral("\r\n")).toUtf8() + "\r\n");
+    QCOMPARE(geladen.size(), anfang.size() + zeilen.size() + 1);
+    for (qsizetype i = 1; i < geladen.size(); ++i)
+        ea::event_auswertung(geladen, i);
+    const QStringList fehler = korvane_test::texte(fehlerzeile);
+    if (meldung.isEmpty())
+        QCOMPARE(fehler, QStringList());
+    else
+        QVERIFY2(fehler.size() == 1 && fehler.front().contains(meldung), qPrintable(fehler.join(u'\n')));
+    const auto cmdr = ea::cl_cmdrs.value(ea::w_aktueller_cmdr_index);
+    QVERIFY(cmdr);
+    if (sonde == u"projekt") {
+        QCOMPARE(p->e_waren.join(u';'), erwartet);
+    } else if (sonde == u"material") {
+        QVERIFY2(cmdr->e_materials.contains(erwartet), qPrintable(cmdr->e_materials));
+    } else if (sonde == u"koerper") {
+        const ed_systeme_ptr system = journal_test::kartografie_von(*cmdr, 1).bei_adresse;
+        QVERIFY(system);
+        QCOMPARE(QString::number(system->w_total_body_count), erwartet);
+    } else if (sonde == u"schiff") {
+        QCOMPARE(cmdr->e_ship_cargo, erwartet);
+    } else if (sonde == u"verkauf") {
+        QVERIFY(!ea::c_beendete_missionen.isEmpty());
+        QCOMPARE(QString::number(ea::c_beendete_missionen.back()->m_bezahlung), erwartet);
+    } else {
+        QFAIL(qPrintable(QStringLiteral("unbekannte Sonde ") + sonde));
+    }
 }
 
 QTEST_GUILESS_MAIN(tst_event_auswertung)

@@ -779,6 +779,22 @@ private slots:
         QCOMPARE(r.m_fid, 221000);
         QCOMPARE(r.m_datei_datum, 240305);
         QCOMPARE(gf::m_datum_letzte_datei, 240305);
+        QCOMPARE(r.e_akt_station_anzeige, QString());
+
+        // A station the game knows by a key keeps the name the player was shown, as an
+        // eleventh field; the ten fields before it read as they did.
+        d->e_akt_station = QStringLiteral("$EXT_PANEL_ColonisationShip:#index=1;");
+        d->e_akt_station_anzeige = QStringLiteral("System Colonisation Ship");
+        const QString mit_name = dea::aktuelle_dateidaten_ausgeben();
+        QCOMPARE(mit_name, QStringLiteral("FLS:Journal.2024-03-05T101500.01.log\t512\t57\tJameson\tShinrarta Dezhra\t"
+                                          "$EXT_PANEL_ColonisationShip:#index=1;\tPilots' Federation\t\t3\t221000\t"
+                                          "System Colonisation Ship"));
+        gf::aus_inf_datei_geladene_dateien.clear();
+        dea::letzte_benutzte_dateien_laden(mit_name.mid(4));
+        QCOMPARE(gf::aus_inf_datei_geladene_dateien.size(), 1);
+        QCOMPARE(gf::aus_inf_datei_geladene_dateien[0]->e_akt_station, d->e_akt_station);
+        QCOMPARE(gf::aus_inf_datei_geladene_dateien[0]->e_akt_station_anzeige, d->e_akt_station_anzeige);
+        QCOMPARE(gf::aus_inf_datei_geladene_dateien[0]->m_fid, 221000);
     }
 
     void fls_schreiber_vervollstaendigt()

@@ -54,6 +54,15 @@ struct zaehler {
     }
 };
 
+// A session's first lines: the game loaded by the commander Jameson on 22 April 2023.
+const QByteArray k_sitzungs_beginn =
+    "{ \"timestamp\":\"2023-04-22T12:00:00Z\", \"event\":\"Fileheader\", \"part\":1, "
+    "\"language\":\"English/UK\", \"Odyssey\":true, \"gameversion\":\"4.0.0.1477\", \"build\":\"r291050/r0 \" }\r\n"
+    "{ \"timestamp\":\"2023-04-22T12:00:05Z\", \"event\":\"Commander\", \"FID\":\"F1234567\", \"Name\":\"Jameson\" }\r\n"
+    "{ \"timestamp\":\"2023-04-22T12:00:06Z\", \"event\":\"LoadGame\", \"FID\":\"F1234567\", "
+    "\"Commander\":\"Jameson\", \"Horizons\":true, \"Odyssey\":true, \"Ship\":\"Anaconda\", \"ShipID\":1, "
+    "\"GameMode\":\"Open\", \"Credits\":1000, \"Loan\":0 }\r\n";
+
 }
 
 // The 200 ms scheduler: what runs when, the evaluation switch, the busy flag, the error throttle.
@@ -260,24 +269,8 @@ private slots:
     {
         TestUhr uhr(QStringLiteral("2023-04-22 13:00:00"));
         TestOrdner o;
-        o.schreibe(QStringLiteral("Journal.2023-04-22T120000.01.log"),
-                   "{ \"timestamp\":\"2023-04-22T12:00:00Z\", \"event\":\"Fileheader\", \"part\":1, "
-                   "\"language\":\"English/UK\", \"Odyssey\":true, \"gameversion\":\"4.0.0.1477\", \"build\":\"r291050/r0 \" }\r\n"
-                   "{ \"timestamp\":\"2023-04-22T12:00:05Z\", \"event\":\"Commander\", \"FID\":\"F1234567\", \"Name\":\"Jameson\" }\r\n"
-                   "{ \"timestamp\":\"2023-04-22T12:00:06Z\", \"event\":\"LoadGame\", \"FID\":\"F1234567\", "
-                   "\"Commander\":\"Jameson\", \"Horizons\":true, \"Odyssey\":true, \"Ship\":\"Anaconda\", \"ShipID\":1, "
-                   "\"GameMode\":\"Open\", \"Credits\":1000, \"Loan\":0 }\r\n");
-        const auto neu_starten = [&] {
-            Grund_funktionen::alle_module_zuruecksetzen();
-            Grund_funktionen::alle_anbindungen_einrichten();
-            if (Textdaten::e_alle_texte.isEmpty())
-                Textdaten::definiere_texte();
-            m_z.einsetzen();
-            Erster_start::setze_datenpfade(o.pfad(), o.pfad());
-            Datei_ein_und_ausgabe::e_gamefolder_pfad = o.pfad();
-            Grund_funktionen::e_vor_sieben_tagen = QStringLiteral("230415");
-            Grund_funktionen::e_aktuelles_datei_datum = QStringLiteral("230422");
-        };
+        o.schreibe(QStringLiteral("Journal.2023-04-22T120000.01.log"), k_sitzungs_beginn);
+        const auto neu_starten = [&] { gestartet(o); };
         // The session before, the first to know the commander: the journal read, the routes
         // made, everything saved.
         neu_starten();
@@ -316,7 +309,87 @@ private slots:
         QVERIFY(rb::flag_rs_route_ist_aktiv);
     }
 
+    // Docked at a station, a carrier and a colonisation ship, the program quit and started again
+    // with no journal line written between: the main window's position and the station the
+    // colonisation window takes over ("akt. Position des Cmdr übernehmen") are what they were
+    // before the quit, the game's key for a station never in its place; the saved file reads the
+    // same after the restart's own save.
+    void nach_neustart_die_gezeigte_station_data()
+    {
+        QTest::addColumn<QString>("andocken");
+        QTest::addColumn<QString>("position");
+        QTest::addColumn<QString>("station");
+        QTest::newRow("Station") << QStringLiteral("\"StationName\":\"Jameson Memorial\", \"StationType\":\"Orbis\", \"MarketID\":128666762")
+                                 << QStringLiteral("Shinrarta Dezhra Station: Jameson Memorial gedockt")
+                                 << QStringLiteral("Jameson Memorial");
+        QTest::newRow("Carrier") << QStringLiteral("\"StationName\":\"X7J-B9Z\", \"StationType\":\"FleetCarrier\", \"MarketID\":3700000001")
+                                 << QStringLiteral("Shinrarta Dezhra Station: Fleetcarrier X7J-B9Z gedockt")
+                                 << QStringLiteral("Fleetcarrier X7J-B9Z");
+        QTest::newRow("Kolonisationsschiff")
+            << QStringLiteral("\"StationName\":\"$EXT_PANEL_ColonisationShip:#index=1;\", "
+                              "\"StationName_Localised\":\"System Colonisation Ship\", \"StationType\":\"SurfaceStation\", "
+                              "\"MarketID\":3958981890")
+            << QStringLiteral("Shinrarta Dezhra Station: System Colonisation Ship gedockt")
+            << QStringLiteral("System Colonisation Ship");
+    }
+    void nach_neustart_die_gezeigte_station()
+    {
+        QFETCH(QString, andocken);
+        QFETCH(QString, position);
+        QFETCH(QString, station);
+        TestUhr uhr(QStringLiteral("2023-04-22 13:00:00"));
+        TestOrdner o;
+        o.schreibe(QStringLiteral("Journal.2023-04-22T120000.01.log"),
+                   k_sitzungs_beginn + "{ \"timestamp\":\"2023-04-22T12:01:00Z\", \"event\":\"Location\", \"Docked\":true, "
+                       + andocken.toUtf8()
+                       + ", \"StarSystem\":\"Shinrarta Dezhra\", \"SystemAddress\":3932277478106, "
+                         "\"StarPos\":[55.71875,17.59375,27.15625] }\r\n");
+        const auto neu_starten = [&] { gestartet(o); };
+        const auto gezeigt = [&] {
+            QSignalSpy spy(&pa::meldungen(), &haupt_fenster_meldungen::position);
+            pa::lauf(12);
+            return texte(spy);
+        };
+        const auto fls = [&] {
+            return QString::fromUtf8(o.lies(QStringLiteral("VYK_Daten.txt"))).split(QStringLiteral("\r\n")).filter(QStringLiteral("FLS:"));
+        };
+
+        // The session before the quit: the journal read live, everything saved.
+        neu_starten();
+        Grund_funktionen::Starte_datei_ueberwachung();
+        QCOMPARE(gezeigt(), QStringList{position});
+        QCOMPARE(Event_auswertung::e_aktuelle_station_anzeige, station);
+        zvf::flag_alle_daten_speichern = true;
+        QVERIFY(Datei_ein_und_ausgabe::speichere_alle_daten_neu());
+        const QStringList gespeichert = fls();
+        QCOMPARE(gespeichert.size(), 1);
+
+        // The restart: the data file loaded, no journal line new.
+        neu_starten();
+        Programm_start::timer_Starte_programm_Action(&Grund_funktionen::Starte_datei_ueberwachung);
+        QCOMPARE(gezeigt(), QStringList{position});
+        QCOMPARE(Event_auswertung::e_aktuelle_station_anzeige, station);
+        zvf::flag_alle_daten_speichern = true;
+        QVERIFY(Datei_ein_und_ausgabe::speichere_alle_daten_neu());
+        QCOMPARE(fls(), gespeichert);
+    }
+
 private:
+    // A start of the program over the journal folder `o`, which holds its data files too.
+    void gestartet(const TestOrdner& o)
+    {
+        Grund_funktionen::alle_module_zuruecksetzen();
+        Grund_funktionen::alle_anbindungen_einrichten();
+        if (Textdaten::e_alle_texte.isEmpty())
+            Textdaten::definiere_texte();
+        m_z.einsetzen();
+        Grund_funktionen::e_datei_trenner = QStringLiteral("/");
+        Erster_start::setze_datenpfade(o.pfad(), o.pfad());
+        Datei_ein_und_ausgabe::e_gamefolder_pfad = o.pfad();
+        Grund_funktionen::e_vor_sieben_tagen = QStringLiteral("230415");
+        Grund_funktionen::e_aktuelles_datei_datum = QStringLiteral("230422");
+    }
+
     zaehler m_z;
 };
 

@@ -43,6 +43,7 @@
 #include <QTimeZone>
 #include <QtTest>
 
+#include <algorithm>
 #include <optional>
 #include <tuple>
 
@@ -274,6 +275,16 @@ void speichern(const TestOrdner& daten)
     daten_pfade(daten);
     zvf::flag_alle_daten_speichern = true;
     Datei_ein_und_ausgabe::speichere_alle_daten_neu();
+}
+
+// The records of the main data file in `daten` whose tag is one of `tags` ("KUC:", …), in file order.
+QStringList gespeicherte_saetze(const TestOrdner& daten, const QStringList& tags)
+{
+    QStringList zeilen;
+    for (const QString& z : QString::fromUtf8(daten.lies(QStringLiteral("VYK_Daten.txt"))).split(QStringLiteral("\r\n")))
+        if (std::any_of(tags.begin(), tags.end(), [&z](const QString& tag) { return z.startsWith(tag); }))
+            zeilen.append(z);
+    return zeilen;
 }
 
 // The program started on 23 April for the first time after 10 April: one read-in of the
@@ -987,13 +998,7 @@ private slots:
             if (name < QStringLiteral("Journal.2023-04-24"))
                 ordner.kopiere_hinein(quelle.filePath(name));
         }
-        const auto item_zeilen = [](const TestOrdner& daten) {
-            QStringList zeilen;
-            for (const QString& z : QString::fromUtf8(daten.lies(QStringLiteral("VYK_Daten.txt"))).split(QStringLiteral("\r\n")))
-                if (z.startsWith(QStringLiteral("KUC:")))
-                    zeilen.append(z);
-            return zeilen;
-        };
+        const auto item_zeilen = [](const TestOrdner& daten) { return gespeicherte_saetze(daten, {QStringLiteral("KUC:")}); };
         eingelesen_vom_10_april_an(ordner);
         Ticks_neuberechnung::ticks_neu_berechnen(true);
         Ticks_neuberechnung::zu_ende_fuehren();
@@ -1264,6 +1269,54 @@ private slots:
         Ticks_neuberechnung::zu_ende_fuehren();
         speichern(daten);
         vergleichen(stand(), vorher, "Löschen und neu einlesen");
+    }
+
+    // Missions accepted two weeks before the start and handed in eleven days before it (as wing
+    // massacres with their long expiry are), one expiring inside the week and one before it, read by a first start from the start
+    // of April: the first start's own save, the quit's after its recompute and the next start's
+    // save after its own recompute keep the same missions. The one expiring inside the week is
+    // kept by each, as a start takes it back from the data file; the other by none.
+    void vor_der_woche_beendete_missionen_in_jeder_speicherung()
+    {
+        AufzeichnendeDienste dienste;
+        TestOrdner ordner;
+        TestOrdner daten;
+        const QDate start_tag(2023, 4, 23);
+        constexpr qint64 k_ablauf_in_der_woche = 900000031;
+        constexpr qint64 k_ablauf_davor = 900000032;
+        ordner.schreibe(QStringLiteral("Journal.2023-04-09T100000.01.log"),
+                        journal_aus(QStringLiteral("2023-04-09T10:00:00Z"),
+                                    {QByteArray(k_ort_14_april).replace("2023-04-14T09:59:30Z", "2023-04-09T10:00:30Z"),
+                                     annahme("2023-04-09T10:01:00Z", k_ablauf_in_der_woche, "2023-04-19T10:00:00Z"),
+                                     annahme("2023-04-09T10:02:00Z", k_ablauf_davor, "2023-04-14T10:00:00Z")}));
+        ordner.schreibe(QStringLiteral("Journal.2023-04-12T100000.01.log"),
+                        journal_aus(QStringLiteral("2023-04-12T10:00:00Z"),
+                                    {abschluss("2023-04-12T11:00:00Z", k_ablauf_in_der_woche),
+                                     abschluss("2023-04-12T11:01:00Z", k_ablauf_davor)}));
+        const auto missionen = [&daten] { return gespeicherte_saetze(daten, {QStringLiteral("MSN:")}); };
+        const auto ids = [&missionen] {
+            QList<qint64> liste;
+            for (const QString& z : missionen())
+                for (qint64 id : {k_ablauf_in_der_woche, k_ablauf_davor})
+                    if (z.contains(QString::number(id)))
+                        liste.append(id);
+            return liste;
+        };
+
+        erster_start_vorbereiten(start_tag, ordner, daten, QStringLiteral("20230401"));
+        while (Journal_neuaufbau::timer_datiere_datenbank_auf_Action()) {
+        }
+        Programm_start::timer_Starte_programm_Action([] { Grund_funktionen::Starte_datei_ueberwachung(); });
+        const QStringList eigene_speicherung = missionen();
+        QCOMPARE(ids(), QList<qint64>{k_ablauf_in_der_woche});
+        Ticks_neuberechnung::zu_ende_fuehren();
+        speichern(daten);
+        QCOMPARE(missionen(), eigene_speicherung);
+
+        echt_gestartet(start_tag, ordner, daten);
+        Ticks_neuberechnung::zu_ende_fuehren();
+        speichern(daten);
+        QCOMPARE(missionen(), eigene_speicherung);
     }
 
     // The repository's journals up to 29 November 2023 read by a first start from the start of
@@ -1691,13 +1744,7 @@ private slots:
         TestOrdner daten;
         const QString tag = QStringLiteral("2023-04-22");
         ordner.schreibe(hj::name_1(tag), hj::erste_datei(tag));
-        const auto item_zeilen = [&daten] {
-            QStringList zeilen;
-            for (const QString& z : QString::fromUtf8(daten.lies(QStringLiteral("VYK_Daten.txt"))).split(QStringLiteral("\r\n")))
-                if (z.startsWith(QStringLiteral("KUC:")) || z.startsWith(QStringLiteral("CKC:")))
-                    zeilen.append(z);
-            return zeilen;
-        };
+        const auto item_zeilen = [&daten] { return gespeicherte_saetze(daten, {QStringLiteral("KUC:"), QStringLiteral("CKC:")}); };
         // The commander's items of the system, and the group's total.
         struct stand {
             QList<ed_item_kgb_cb_uc_ptr> items;
@@ -1789,13 +1836,7 @@ private slots:
         schreiben(nj::k_datei_1, nj::erste_datei(nj::beginn(art)));
         schreiben(nj::k_datei_2, nj::zweite_datei(nj::beginn(art)));
         TestOrdner daten;
-        const auto item_zeilen = [&daten] {
-            QStringList zeilen;
-            for (const QString& z : QString::fromUtf8(daten.lies(QStringLiteral("VYK_Daten.txt"))).split(QStringLiteral("\r\n")))
-                if (z.startsWith(QStringLiteral("KUC:")))
-                    zeilen.append(z);
-            return zeilen;
-        };
+        const auto item_zeilen = [&daten] { return gespeicherte_saetze(daten, {QStringLiteral("KUC:")}); };
         // The unsold totals of the commander's groups, and the systems of its cartographic items.
         const auto summen = [] {
             QStringList s;

@@ -18,7 +18,9 @@
 #include "programm/periodische_auswertung.h"
 #include "programm/periodische_auswertung_zustand.h"
 #include "core/grund_funktionen_zustand.h"
+#include "programm/erster_start.h"
 #include "programm/journal_ablauf.h"
+#include "programm/programm_start.h"
 #include "store/datei_ein_und_ausgabe.h"
 #include "support/test_umgebung.h"
 #include "support/ui/schrift_auf_zeit.h"
@@ -1018,6 +1020,73 @@ private slots:
         QCOMPARE(kol::cl_aktive_kolonisationen.first()->e_station_name, QStringLiteral("System Colonisation Ship"));
         QCOMPARE(kol::checke_auf_baum(QString()), qint64(0));
         fenster_bild(*f, QStringLiteral("kolonisation_station_wie_im_spiel.png"));
+    }
+
+    // Docked at a station, a carrier and a colonisation ship, the data saved, the program
+    // started again with no journal line new: "akt. Position des Cmdr übernehmen" writes the
+    // station as it wrote it before the quit, never the game's key for it.
+    void station_nach_dem_neustart_data()
+    {
+        QTest::addColumn<QString>("andocken");
+        QTest::addColumn<QString>("station");
+        QTest::newRow("Station") << QStringLiteral("\"StationName\":\"Metcalf Ring\", \"StationType\":\"Coriolis\", \"MarketID\":3226858240")
+                                 << QStringLiteral("Metcalf Ring");
+        QTest::newRow("Carrier") << QStringLiteral("\"StationName\":\"X7J-B9Z\", \"StationType\":\"FleetCarrier\", \"MarketID\":3700000001")
+                                 << QStringLiteral("Fleetcarrier X7J-B9Z");
+        QTest::newRow("Kolonisationsschiff")
+            << QStringLiteral("\"StationName\":\"$EXT_PANEL_ColonisationShip:#index=1;\", "
+                              "\"StationName_Localised\":\"System Colonisation Ship\", \"StationType\":\"SurfaceStation\", "
+                              "\"MarketID\":3958981890")
+            << QStringLiteral("System Colonisation Ship");
+    }
+    void station_nach_dem_neustart()
+    {
+        QFETCH(QString, andocken);
+        QFETCH(QString, station);
+        TestUhr uhr(QStringLiteral("2026-12-28 10:30:00"));
+        TestOrdner o;
+        o.schreibe(QStringLiteral("Journal.2026-12-28T100000.01.log"),
+                   "{ \"timestamp\":\"2026-12-28T10:00:00Z\", \"event\":\"Fileheader\", \"part\":1, \"language\":\"English/UK\", "
+                   "\"Odyssey\":true, \"gameversion\":\"4.0.0.1904\", \"build\":\"r308767/r0 \" }\r\n"
+                   "{ \"timestamp\":\"2026-12-28T10:00:05Z\", \"event\":\"Commander\", \"FID\":\"F123456789\", \"Name\":\"TEST\" }\r\n"
+                   "{ \"timestamp\":\"2026-12-28T10:00:20Z\", \"event\":\"Location\", \"Docked\":true, "
+                       + andocken.toUtf8()
+                       + ", \"StarSystem\":\"Col 285 Sector GF-F b12-5\", \"SystemAddress\":3107442365130, "
+                         "\"StarPos\":[-21.15625,-55.12500,-82.40625] }\r\n");
+        const auto einrichten = [&o] {
+            Grund_funktionen::alle_module_zuruecksetzen();
+            Grund_funktionen::alle_anbindungen_einrichten();
+            Grund_funktionen::e_datei_trenner = QStringLiteral("/");
+            Erster_start::setze_datenpfade(o.pfad(), o.pfad());
+            Datei_ein_und_ausgabe::e_gamefolder_pfad = o.pfad();
+            Grund_funktionen::e_vor_sieben_tagen = QStringLiteral("261221");
+            Grund_funktionen::e_aktuelles_datei_datum = QStringLiteral("261228");
+            zvf::w_datumzeit_vor_sieben_tagen = 20261221000000;
+        };
+        const auto uebernehmen = [] {
+            kolonisations_fenster* f = oeffnen();
+            if (!f)
+                return QStringList();
+            f->tp_koloniesierung_pp()->setCurrentIndex(1);
+            QTest::mouseClick(f->pb_cmdr_pos_uebernehmen(), Qt::LeftButton);
+            const QStringList ort{f->tf_kol_system()->text(), f->tf_kol_station()->text()};
+            schliessen();
+            return ort;
+        };
+        const QStringList soll{QStringLiteral("Col 285 Sector GF-F b12-5"), station};
+
+        // Before the quit: the journal read, the station taken over, everything saved.
+        einrichten();
+        Grund_funktionen::Starte_datei_ueberwachung();
+        QCOMPARE(uebernehmen(), soll);
+        zvf::flag_alle_daten_speichern = true;
+        QVERIFY(Datei_ein_und_ausgabe::speichere_alle_daten_neu());
+
+        // The restart: the data file loaded, the first run of the scheduler.
+        einrichten();
+        Programm_start::timer_Starte_programm_Action(&Grund_funktionen::Starte_datei_ueberwachung);
+        Periodische_auswertung::lauf(1000000);
+        QCOMPARE(uebernehmen(), soll);
     }
 
     void journal_projekt_und_bilder()
