@@ -1,19 +1,28 @@
 // Makes the pictures of the help pages: every window the help describes, drawn by the program
-// itself offscreen at 9 points (the windows' design size), into the folder named as the first
-// argument (default Hilfe/bilder). The program runs on the test paths, so no data of the player
-// is read or written. The windows show what a player's windows show after a week of play: the
-// journals of one player that the tests carry (16 to 22 April 2023, tests/data/journale) are read
-// in by the program's own rebuild, on that week's last evening; the carrier's cargo editor and the
-// colonisation window's carrier loading after a later session of the same journals, one with a
-// fleet carrier, drawn last; the prospector results from a later mining session. The first-start
-// window finds the week where the game leaves its journals under Linux, shown below a player's
-// home folder. The main window's version line shows a fixed build date, so that a new build
-// changes no picture. What the pictures rely on (the week read in to its last evening, rows in
-// the lists they show) is checked: the tool ends with a message and exit code 1 where it is
-// missing.
+// itself offscreen at 9 points (the windows' design size). The program runs on the test paths, so
+// no data of the player is read or written. The windows show what a player's windows show after a
+// week of play: the journals of one player that the tests carry (16 to 22 April 2023,
+// tests/data/journale) are read in by the program's own rebuild, on that week's last evening; the
+// carrier's cargo editor and the colonisation window's carrier loading after a later session of
+// the same journals, one with a fleet carrier, drawn last; the prospector results from a later
+// mining session. The first-start window finds the week where the game leaves its journals under
+// Linux, shown below a player's home folder. The main window's version line shows a fixed build
+// date, so that a new build changes no picture.
 //
-//   cmake --build build/asan --target hilfe_bilder
-//   QT_QPA_PLATFORM=offscreen build/asan/hilfe_bilder Hilfe/bilder
+// What the pictures rely on is checked before anything is written: the week read in to its last
+// evening, and no list shown empty in any picture. A failed check writes nothing, so the pictures
+// in the folder stay as they were, and the tool ends with exit code 1.
+//
+//   hilfe_bilder [ordner]                       draws every picture and writes those that changed
+//                                               into `ordner` (default Hilfe/bilder)
+//   hilfe_bilder --vergleiche ordner [abweichend]
+//                                               draws every picture and compares it with the one in
+//                                               `ordner`, writing nothing there; exit code 1 where
+//                                               one differs, is missing or is not drawn any more.
+//                                               The differing pictures as drawn go to `abweichend`.
+//
+// The test command runs the comparison on Hilfe/bilder; `bash scripts/korvane.sh bilder` draws
+// the pictures anew there.
 
 #include "bgs/tick_liste.h"
 #include "bgs/tick_quellen.h"
@@ -54,9 +63,12 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QHeaderView>
+#include <QImage>
 #include <QLabel>
 #include <QPixmap>
 #include <QPushButton>
+#include <QSaveFile>
 #include <QStackedWidget>
 #include <QTemporaryDir>
 #include <QTimeZone>
@@ -64,13 +76,19 @@
 #include <QTextStream>
 #include <QtTest>
 
+#include <algorithm>
 #include <functional>
 
 namespace zvf = zentrale_variablen_festlegungen;
 
 namespace {
 
-QString g_ordner;
+// The pictures drawn, by name, in the order they were drawn; written only once every check passed.
+struct gezeichnetes_bild {
+    QString name;
+    QImage bild;
+};
+QList<gezeichnetes_bild> g_bilder;
 
 // The program's own text widths and screens, so that the windows lay out their captions as they do
 // in the program; messages and questions are recorded, so that no message box stops the run.
@@ -119,24 +137,35 @@ void warte()
     }
 }
 
+// A list the picture `bild_name` shows must show rows: a help picture of an empty list tells the
+// player nothing. Every list of `fenster` that would be seen is checked.
+void pruefe_listen(const QWidget* fenster, const QString& bild_name)
+{
+    for (const QAbstractItemView* liste : fenster->findChildren<QAbstractItemView*>()) {
+        // A list's column headings are a view of their own, with no rows of their own.
+        if (qobject_cast<const QHeaderView*>(liste) || !liste->isVisibleTo(fenster) || !liste->model())
+            continue;
+        const QString name = liste->objectName().isEmpty()
+            ? QString::fromLatin1(liste->metaObject()->className()) + QStringLiteral(" in ")
+                  + liste->parentWidget()->objectName()
+            : liste->objectName();
+        pruefe(liste->model()->rowCount() > 0, QStringLiteral("%1: die Liste %2 ist leer").arg(bild_name, name));
+    }
+}
+
 void bild(QWidget* w, const QString& name)
 {
     if (!w) {
-        QTextStream(stderr) << "Kein Fenster für " << name << "\n";
-        ++g_fehler;
+        pruefe(false, QStringLiteral("kein Fenster für ") + name);
         return;
     }
     w->show();
-    if (!QTest::qWaitForWindowExposed(w))
-        QTextStream(stderr) << "Fenster nicht gezeigt: " << name << "\n";
+    pruefe(QTest::qWaitForWindowExposed(w), QStringLiteral("Fenster nicht gezeigt: ") + name);
     warte();
-    const QString pfad = QDir(g_ordner).filePath(name + QStringLiteral(".png"));
-    if (!w->grab().save(pfad)) {
-        QTextStream(stderr) << "Nicht geschrieben: " << pfad << "\n";
-        ++g_fehler;
-        return;
-    }
-    QTextStream(stdout) << pfad << "\n";
+    pruefe_listen(w, name);
+    for (const gezeichnetes_bild& b : std::as_const(g_bilder))
+        pruefe(b.name != name, QStringLiteral("das Bild %1 zweimal gezeichnet").arg(name));
+    g_bilder.append({name, w->grab().toImage()});
 }
 
 bool segment(QWidget* fenster, const char* leiste, int index)
@@ -338,18 +367,143 @@ void prospektor_bild()
     Uhr::setze_jetzt(vorher);
 }
 
+// How the pictures are made anew after a window changed; named where a picture is stale.
+constexpr const char* k_neu_zeichnen = "bash scripts/korvane.sh bilder";
+
+QString png_pfad(const QString& ordner, const QString& name) { return QDir(ordner).filePath(name + QStringLiteral(".png")); }
+
+// Two pictures with the same points: the file's format (with or without alpha) does not count.
+bool gleiche_bildpunkte(const QImage& a, const QImage& b)
+{
+    return !a.isNull() && !b.isNull() && a.size() == b.size()
+        && a.convertToFormat(QImage::Format_ARGB32) == b.convertToFormat(QImage::Format_ARGB32);
+}
+
+int abweichende_punkte(const QImage& a, const QImage& b)
+{
+    const QImage x = a.convertToFormat(QImage::Format_ARGB32);
+    const QImage y = b.convertToFormat(QImage::Format_ARGB32);
+    int n = 0;
+    for (int zeile = 0; zeile < x.height(); ++zeile)
+        for (int spalte = 0; spalte < x.width(); ++spalte)
+            n += x.pixel(spalte, zeile) != y.pixel(spalte, zeile);
+    return n;
+}
+
+// Written whole or not at all: a run that breaks off leaves the picture before it.
+bool schreibe_png(const QImage& bild, const QString& pfad)
+{
+    QSaveFile datei(pfad);
+    return datei.open(QIODevice::WriteOnly) && bild.save(&datei, "PNG") && datei.commit();
+}
+
+// The pictures in `ordner` that this tool does not draw.
+QStringList nicht_gezeichnete(const QString& ordner)
+{
+    QStringList namen;
+    for (const QString& datei : QDir(ordner).entryList({QStringLiteral("*.png")}, QDir::Files, QDir::Name)) {
+        const QString name = datei.chopped(4);
+        if (std::none_of(g_bilder.cbegin(), g_bilder.cend(), [&](const gezeichnetes_bild& b) { return b.name == name; }))
+            namen << datei;
+    }
+    return namen;
+}
+
+// Writes the pictures whose points changed; the others keep their files untouched.
+int schreibe(const QString& ordner)
+{
+    if (!QDir().mkpath(ordner)) {
+        QTextStream(stderr) << "Ordner nicht angelegt: " << ordner << "\n";
+        return 1;
+    }
+    int geschrieben = 0;
+    int fehler = 0;
+    for (const gezeichnetes_bild& b : std::as_const(g_bilder)) {
+        const QString pfad = png_pfad(ordner, b.name);
+        if (gleiche_bildpunkte(b.bild, QImage(pfad)))
+            continue;
+        if (!schreibe_png(b.bild, pfad)) {
+            QTextStream(stderr) << "Nicht geschrieben: " << pfad << "\n";
+            ++fehler;
+            continue;
+        }
+        QTextStream(stdout) << pfad << "\n";
+        ++geschrieben;
+    }
+    QTextStream(stdout) << geschrieben << " von " << g_bilder.size() << " Bildern in " << ordner
+                        << " neu geschrieben, die übrigen unverändert.\n";
+    for (const QString& datei : nicht_gezeichnete(ordner))
+        QTextStream(stderr) << "Nicht gezeichnet, liegt aber in " << ordner << ": " << datei << "\n";
+    return fehler == 0 ? 0 : 1;
+}
+
+// Compares the pictures drawn with those in `ordner`; the differing ones as drawn go to
+// `abweichend` (where given), so that they can be looked at beside the old ones.
+int vergleiche(const QString& ordner, const QString& abweichend)
+{
+    QStringList veraltet;
+    for (const gezeichnetes_bild& b : std::as_const(g_bilder)) {
+        const QImage alt(png_pfad(ordner, b.name));
+        if (gleiche_bildpunkte(b.bild, alt))
+            continue;
+        const QString datei = b.name + QStringLiteral(".png");
+        if (alt.isNull())
+            veraltet << datei + QStringLiteral(": fehlt");
+        else if (alt.size() != b.bild.size())
+            veraltet << QStringLiteral("%1: gezeichnet %2×%3, im Ordner %4×%5")
+                            .arg(datei).arg(b.bild.width()).arg(b.bild.height()).arg(alt.width()).arg(alt.height());
+        else
+            veraltet << QStringLiteral("%1: %2 von %3 Bildpunkten anders")
+                            .arg(datei).arg(abweichende_punkte(b.bild, alt)).arg(alt.width() * alt.height());
+        if (!abweichend.isEmpty() && (!QDir().mkpath(abweichend) || !schreibe_png(b.bild, png_pfad(abweichend, b.name))))
+            QTextStream(stderr) << "Nicht geschrieben: " << png_pfad(abweichend, b.name) << "\n";
+    }
+    for (const QString& datei : nicht_gezeichnete(ordner))
+        veraltet << datei + QStringLiteral(": liegt im Ordner, wird aber nicht mehr gezeichnet");
+    if (veraltet.isEmpty()) {
+        QTextStream(stdout) << "Alle " << g_bilder.size() << " Bilder in " << ordner
+                            << " sind, was das Werkzeug zeichnet.\n";
+        return 0;
+    }
+    QTextStream err(stderr);
+    err << "Veraltete Hilfebilder in " << ordner << " (nicht, was das Werkzeug zeichnet):\n";
+    for (const QString& v : std::as_const(veraltet))
+        err << "  " << v << "\n";
+    if (!abweichend.isEmpty())
+        err << "So zeichnet das Werkzeug sie jetzt: " << abweichend << "\n";
+    err << "Neu zeichnen mit: " << k_neu_zeichnen << "\n";
+    return 1;
+}
+
 }
 
 int main(int argc, char* argv[])
 {
+    // The same pictures from every caller: offscreen, with the tests' locale, at the toolkit's own
+    // scale and style, whatever the desktop of whoever draws them has set.
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    qputenv("LC_ALL", "C.UTF-8");
+    for (const char* name : {"QT_SCALE_FACTOR", "QT_SCREEN_SCALE_FACTORS", "QT_FONT_DPI", "QT_AUTO_SCREEN_SCALE_FACTOR",
+                             "QT_ENABLE_HIGHDPI_SCALING", "QT_QPA_PLATFORMTHEME", "QT_STYLE_OVERRIDE"})
+        qunsetenv(name);
+    const QStringList argumente = [&] {
+        QStringList a;
+        for (int i = 1; i < argc; ++i)
+            a << QString::fromLocal8Bit(argv[i]);
+        return a;
+    }();
+    const bool vergleichen = argumente.value(0) == QLatin1String("--vergleiche");
+    const QString ordner = argumente.value(vergleichen ? 1 : 0, QStringLiteral("Hilfe/bilder"));
+    const QString abweichend = vergleichen ? argumente.value(2) : QString();
+    if ((vergleichen && argumente.size() < 2) || argumente.size() > (vergleichen ? 3 : 1)
+        || (!vergleichen && ordner.startsWith(u'-'))) {
+        QTextStream(stderr) << "Aufruf: hilfe_bilder [ordner] | hilfe_bilder --vergleiche ordner [abweichend]\n";
+        return 2;
+    }
+
     Korvane app(argc, argv);
     korvane_test::init_test_umgebung();
     bild_dienste dienste;
-    g_ordner = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("Hilfe/bilder");
-    if (!QDir().mkpath(g_ordner)) {
-        QTextStream(stderr) << "Ordner nicht angelegt: " << g_ordner << "\n";
-        return 1;
-    }
     QFont schrift = QApplication::font();
     schrift.setPointSize(9);
     QApplication::setFont(schrift);
@@ -542,5 +696,11 @@ int main(int argc, char* argv[])
         }
     schliesse_alle();
 
-    return g_fehler == 0 ? 0 : 1;
+    if (g_fehler > 0) {
+        QTextStream(stderr) << g_fehler << (g_fehler == 1 ? " Prüfung" : " Prüfungen")
+                            << " fehlgeschlagen: kein Bild geschrieben, die Bilder in " << ordner
+                            << " bleiben, wie sie waren.\n";
+        return 1;
+    }
+    return vergleichen ? vergleiche(ordner, abweichend) : schreibe(ordner);
 }
