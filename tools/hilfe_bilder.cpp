@@ -25,6 +25,8 @@
 // the pictures anew there.
 
 #include "bgs/tick_liste.h"
+#include "factions/inara_fraktions_bearbeitung_zustand.h"
+#include "journal/journal_dateien.h"
 #include "bgs/tick_quellen.h"
 #include "core/aenderungs_meldungen.h"
 #include "core/datei_ein_und_ausgabe_zustand.h"
@@ -44,6 +46,9 @@
 #include "programm/module_zuruecksetzen.h"
 #include "programm/periodische_auswertung.h"
 #include "programm/ticks_neuberechnung.h"
+#include "colonisation/kolonisation_katalog_datei.h"
+#include "store/fdev_texte.h"
+#include "support/http_test_server.h"
 #include "support/test_umgebung.h"
 #include "support/ui/farbschema.h"
 #include "ui/app/fenster_zugang.h"
@@ -334,6 +339,168 @@ void seitenfenster(Seitenfenster::fenster f, const QString& name)
     bild(e ? e->fenster() : nullptr, name);
 }
 
+// The events of the fixture journal `name` from index `von` to index `bis` (1 is its first; -1: to
+// its end), taken live through the program's dispatcher, each at its own moment, as the program
+// takes them while the player plays.
+void journal_live(const QString& name, qsizetype von, qsizetype bis = -1)
+{
+    QFile datei(QDir(korvane_test::journal_ordner()).filePath(name));
+    if (!pruefe(datei.open(QIODevice::ReadOnly), QStringLiteral("Journal nicht gelesen: ") + datei.fileName()))
+        return;
+    const QStringList events = Datei_ein_und_ausgabe::journal_events_aus_text(datei.readAll());
+    const qsizetype ende = bis < 0 ? events.size() - 1 : std::min(bis, events.size() - 1);
+    for (qsizetype i = std::max<qsizetype>(von, 1); i <= ende; ++i) {
+        const QString& zeile = events.at(i);
+        const QDateTime zeit = QDateTime::fromString(
+            zeile.section(QStringLiteral("timestamp:"), 1).section(u',', 0, 0).trimmed(), Qt::ISODate);
+        if (zeit.isValid())
+            Uhr::setze_jetzt(zeit.addSecs(1));
+        Event_auswertung::event_auswertung(zeile, i, name);
+    }
+    warte();
+}
+
+// The index of the first event of `name` from index `von` on (1 is its first) for which `treffer`
+// holds; 0 where none does.
+qsizetype event_index(const QString& name, const std::function<bool(const QString&)>& treffer, qsizetype von = 1)
+{
+    QFile datei(QDir(korvane_test::journal_ordner()).filePath(name));
+    if (!datei.open(QIODevice::ReadOnly))
+        return 0;
+    const QStringList events = Datei_ein_und_ausgabe::journal_events_aus_text(datei.readAll());
+    for (qsizetype i = std::max<qsizetype>(von, 1); i < events.size(); ++i)
+        if (treffer(events.at(i)))
+            return i;
+    return 0;
+}
+
+QByteArray testdatei(const QString& name)
+{
+    QFile datei(korvane_test::testdaten_ordner() + name);
+    pruefe(datei.open(QIODevice::ReadOnly), QStringLiteral("Testdatei nicht gelesen: ") + datei.fileName());
+    return datei.readAll();
+}
+
+// Waits, at most `ms` milliseconds, for `bedingung`; fails the check `was` where it never holds.
+bool warte_auf(const std::function<bool()>& bedingung, const QString& was, int ms = 10000)
+{
+    return pruefe(QTest::qWaitFor(bedingung, ms), was);
+}
+
+// The factions window with the program's own faction list, its systems as the faction's Inara
+// presence page gives them: the page is served from the tests' copy by a local stand-in for the
+// site, so no picture depends on the network or on the day it is drawn.
+void fraktionen_bilder()
+{
+    korvane_test::HttpTestServer inara;
+    if (!pruefe(inara.starte(), QStringLiteral("kein lokaler Ersatz für Inara")))
+        return;
+    inara.setze(QStringLiteral("/elite/minorfaction-presence/78085/"), 200, testdatei(QStringLiteral("inara/praesenz.html")));
+    const QString server = Inara_fraktions_bearbeitung::e_inara_server;
+    Inara_fraktions_bearbeitung::e_inara_server = inara.adresse();
+    const auto* e = seitenfenster_register::finde(Seitenfenster::fenster::fraktion);
+    if (QWidget* f = e ? e->fenster() : nullptr) {
+        f->show();
+        segment(f, "tp_fraktion_uebersicht_sb", 0);
+        warte_auf([f] { return zeilen_in(f, "lb_system_uebersicht_fraktionen") > 0; },
+                  QStringLiteral("fraktionen_uebersicht: keine Systeme von der Inara-Seite"));
+        bild(f, QStringLiteral("fraktionen_uebersicht"));
+        segment(f, "tp_fraktion_uebersicht_sb", 1);
+        klicke_zeile(f, "lb_auswahl_fraktion", 1);
+        warte_auf([f] { return zeilen_in(f, "lb_unausgew_inara_systeme") > 0; },
+                  QStringLiteral("fraktionen_listen: keine Systeme von der Inara-Seite"));
+        bild(f, QStringLiteral("fraktionen_listen"));
+    } else {
+        pruefe(false, QStringLiteral("kein Fraktionsfenster"));
+    }
+    schliesse_alle();
+    Inara_fraktions_bearbeitung::e_inara_server = server;
+}
+
+// An exploration trip of the player's: the window of the interesting planets of the system he is
+// in, after his scans of a system with valuable planets and biological signals, up to his jump
+// out of it.
+void interessante_planeten_bild(QWidget* haupt)
+{
+    const QString name = QStringLiteral("Journal.2025-02-01T224952.01.log");
+    const QString system = QStringLiteral("StarSystem:Bleia Dryiae EW-Q c7-8,");
+    const qsizetype sprung = event_index(name, [&](const QString& z) {
+        return z.contains(QLatin1String("event:FSDJump,")) && z.contains(system);
+    });
+    const qsizetype weiter = event_index(name, [](const QString& z) {
+        return z.contains(QLatin1String("event:StartJump,")) && z.contains(QLatin1String("JumpType:Hyperspace"));
+    }, sprung + 1);
+    if (!pruefe(sprung > 0 && weiter > sprung, QStringLiteral("interessante_planeten: kein Besuch von ") + system))
+        return;
+    // The exploration tab in front, as the player has it while he explores.
+    segment(haupt, "tp_main_tab_sb", 2);
+    journal_live(name, 1, weiter - 1);
+    const auto* e = seitenfenster_register::finde(Seitenfenster::fenster::hval_explorer);
+    bild(e ? e->fenster() : nullptr, QStringLiteral("interessante_planeten"));
+}
+
+// The row of the list `name` of `fenster` one of whose cells reads `text`; -1 where none does.
+int zeile_mit(const QWidget* fenster, const char* name, const QString& text)
+{
+    const auto* liste = fenster->findChild<QAbstractItemView*>(QLatin1String(name));
+    const QAbstractItemModel* m = liste ? liste->model() : nullptr;
+    for (int z = 0; m && z < m->rowCount(); ++z)
+        for (int sp = 0; sp < m->columnCount(); ++sp)
+            if (m->index(z, sp).data().toString() == text)
+                return z;
+    return -1;
+}
+
+bool klicke_knopf(QWidget* fenster, const char* name)
+{
+    auto* knopf = fenster->findChild<QPushButton*>(QLatin1String(name));
+    if (!pruefe(knopf && knopf->isEnabled(), QStringLiteral("kein nutzbarer Knopf ") + QLatin1String(name)))
+        return false;
+    QTest::mouseClick(knopf, Qt::LeftButton);
+    warte();
+    return true;
+}
+
+// A colonisation of the player's with his carrier: docked at the colonisation ship, he starts the
+// project in the colonisation window ("Baumassnahme Initiieren": the construction of the
+// catalogue, his position taken over, "Bauplan aktivieren"); the rest of the session then keeps
+// its goods from the depot's reports, and his carrier's cargo from his trades and transfers.
+void kolonisation_bilder()
+{
+    const QString name = QStringLiteral("Journal.2025-04-09T133314.01.log");
+    const qsizetype angedockt = event_index(name, [](const QString& z) {
+        return z.contains(QLatin1String("event:Docked,")) && z.contains(QLatin1String("ColonisationShip"));
+    });
+    if (!pruefe(angedockt > 0, QStringLiteral("kolonisation: kein Andocken am Kolonisationsschiff in ") + name))
+        return;
+    journal_live(name, 1, angedockt);
+    const auto* e = seitenfenster_register::finde(Seitenfenster::fenster::kolonisation);
+    QWidget* k = e ? e->fenster() : nullptr;
+    if (!pruefe(k, QStringLiteral("kein Kolonisationsfenster")))
+        return;
+    k->show();
+    warte();
+    segment(k, "tp_koloniesierung_sb", 1);
+    const QString aufbau = QStringLiteral("Dodec");
+    klicke_knopf(k, "pb_cmdr_pos_uebernehmen");
+    const int zeile = zeile_mit(k, "lb_aufbau", aufbau);
+    if (pruefe(zeile >= 0, QStringLiteral("kolonisation: kein Aufbau %1 im Katalog").arg(aufbau)))
+        klicke_zeile(k, "lb_aufbau", zeile);
+    klicke_knopf(k, "pb_bauplan_aktivieren");
+    journal_live(name, angedockt + 1);
+    segment(k, "tp_koloniesierung_sb", 1);
+    if (zeile >= 0)
+        klicke_zeile(k, "lb_aufbau", zeile);
+    bild(k, QStringLiteral("kolonisation_initiieren"));
+    segment(k, "tp_koloniesierung_sb", 0);
+    klicke_zeile(k, "lb_auswahl_bauvorhaben", 0);
+    segment(k, "tp_mat_baum_fc_bel_sb", 0);
+    bild(k, QStringLiteral("kolonisation_mats"));
+    segment(k, "tp_mat_baum_fc_bel_sb", 1);
+    bild(k, QStringLiteral("kolonisation_fc"));
+    schliesse_alle();
+}
+
 // The week holds no mining: the prospector's results come from a later mining session of the
 // same player, its first prospector limpets' lines taken live, each at its own moment, as the
 // window shows them while the player mines. The clock goes back afterwards.
@@ -514,6 +681,12 @@ int main(int argc, char* argv[])
     // The start-up's set-up of the program's values, on the evening the pictures show.
     Uhr::setze_jetzt(woche_ende());
     zvf::definiere_grundvariablen();
+    // The display texts of the goods and the catalogue of the colonisation's constructions, which
+    // the program reads from beside itself: small hand-made ones in the files' formats, as the
+    // project carries neither file.
+    Datei_ein_und_ausgabe::import_fdev_texte(QString::fromUtf8(testdatei(QStringLiteral("hilfe_bilder/VYK_Mat_Texte.txt"))));
+    Datei_ein_und_ausgabe::import_externe_basis_kolonisationsdaten(
+        QString::fromUtf8(testdatei(QStringLiteral("kolonisation_materialien.txt"))));
     // The light scheme, with the program's colours fixed from it as at start.
     korvane_test::farbschema_setzen(false);
     fenster_zugang::seitenfenster_verbinden();
@@ -640,62 +813,36 @@ int main(int argc, char* argv[])
     schliesse_alle();
 
     using Seitenfenster::fenster;
-    const auto kolonisation = [] {
-        const auto* e = seitenfenster_register::finde(fenster::kolonisation);
-        QWidget* k = e ? e->fenster() : nullptr;
-        if (k)
-            k->show();
-        return k;
-    };
-    if (QWidget* k = kolonisation()) {
-        segment(k, "tp_koloniesierung_sb", 0);
-        segment(k, "tp_mat_baum_fc_bel_sb", 0);
-        bild(k, QStringLiteral("kolonisation_mats"));
-        segment(k, "tp_koloniesierung_sb", 1);
-        bild(k, QStringLiteral("kolonisation_initiieren"));
-    }
-    schliesse_alle();
-    if (const auto* e = seitenfenster_register::finde(fenster::fraktion)) {
-        QWidget* f = e->fenster();
-        if (f) {
-            f->show();
-            segment(f, "tp_fraktion_uebersicht_sb", 0);
-            bild(f, QStringLiteral("fraktionen_uebersicht"));
-            segment(f, "tp_fraktion_uebersicht_sb", 1);
-            bild(f, QStringLiteral("fraktionen_listen"));
-        }
-    }
-    schliesse_alle();
+    fraktionen_bilder();
     seitenfenster(fenster::kompass, QStringLiteral("kompassfenster"));
     seitenfenster(fenster::fc_routen, QStringLiteral("fc_sprunganzeige"));
     prospektor_bild();
     seitenfenster(fenster::missions_waren, QStringLiteral("missionswaren"));
-    seitenfenster(fenster::hval_explorer, QStringLiteral("interessante_planeten"));
     seitenfenster(fenster::weg_punkt_aufnehmen, QStringLiteral("wegpunkt_aufnehmen"));
     schliesse_alle();
 
-    // The week holds no fleet carrier: the carrier's cargo editor and the colonisation window's
-    // carrier loading are drawn after a later session of the same journals, one with a carrier,
-    // read in on top. They come last: that session's read-in leaves its own commanders and totals
-    // in every window, which the pictures before show as the week's player has them.
+    // The week holds no fleet carrier and no colonisation: the carrier's cargo editor is drawn
+    // after a later session of the same journals, one with a carrier, read in on top; then the
+    // player's later sessions are taken live, as the program takes them while he plays: an
+    // exploration trip for the window of the system's interesting planets, and a colonisation
+    // with his carrier, whose project he starts in the colonisation window. They come last: that
+    // read-in leaves its own commanders and totals in every window, which the pictures before show
+    // as the week's player has them.
     haupt->show();
-    const bool traeger = journal_dazulegen(spiel_ordner.path(), QStringLiteral("Journal.2023-11-29T095556.01.log"));
-    if (traeger) {
+    if (journal_dazulegen(spiel_ordner.path(), QStringLiteral("Journal.2023-11-29T095556.01.log"))) {
         journale_einlesen(haupt, spiel_ordner.path(), QDateTime(QDate(2023, 11, 29), QTime(22, 7), QTimeZone::utc()));
         segment(haupt, "tp_main_tab_sb", 3);
         if (waehle(haupt, "pu_cmdr_daten_ausw", QStringLiteral("FC-Ladung bearbeiten")))
             bild(haupt, QStringLiteral("hf_fc_beladung"));
+        interessante_planeten_bild(haupt);
+        haupt->hide();
+        kolonisation_bilder();
     }
     haupt->close();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    if (traeger)
-        if (QWidget* k = kolonisation()) {
-            segment(k, "tp_koloniesierung_sb", 0);
-            segment(k, "tp_mat_baum_fc_bel_sb", 1);
-            bild(k, QStringLiteral("kolonisation_fc"));
-        }
     schliesse_alle();
 
+    if (qEnvironmentVariableIsSet("HB_DEBUG")) { QDir().mkpath(qEnvironmentVariable("HB_DEBUG")); for (const auto& b : g_bilder) b.bild.save(png_pfad(qEnvironmentVariable("HB_DEBUG"), b.name)); } // HBDEBUG
     if (g_fehler > 0) {
         QTextStream(stderr) << g_fehler << (g_fehler == 1 ? " Prüfung" : " Prüfungen")
                             << " fehlgeschlagen: kein Bild geschrieben, die Bilder in " << ordner
