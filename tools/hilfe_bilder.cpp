@@ -27,6 +27,7 @@
 #include "bgs/tick_liste.h"
 #include "factions/inara_fraktions_bearbeitung_zustand.h"
 #include "journal/journal_dateien.h"
+#include "journal/journal_such_arbeiter.h"
 #include "bgs/tick_quellen.h"
 #include "core/aenderungs_meldungen.h"
 #include "core/datei_ein_und_ausgabe_zustand.h"
@@ -65,15 +66,23 @@
 
 #include <QAbstractItemView>
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
 #include <QHeaderView>
 #include <QImage>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QLineEdit>
 #include <QLabel>
 #include <QPixmap>
 #include <QPushButton>
 #include <QSaveFile>
+#include <QSignalSpy>
+#include <QSqlDatabase>
+#include <QSqlQuery>
 #include <QStackedWidget>
 #include <QTemporaryDir>
 #include <QTimeZone>
@@ -82,7 +91,9 @@
 #include <QtTest>
 
 #include <algorithm>
+#include <cmath>
 #include <functional>
+#include <numeric>
 
 namespace zvf = zentrale_variablen_festlegungen;
 
@@ -105,6 +116,7 @@ struct bild_dienste : korvane_test::AufzeichnendeDienste {
         return echt.text_breite(text, schrift, groesse);
     }
 };
+bild_dienste* g_dienste = nullptr;
 int g_fehler = 0;
 // The scheduler's clock in ticks of 1/60 s, on across read-ins.
 qint64 g_takt = 0;
@@ -409,6 +421,16 @@ void fraktionen_bilder()
         klicke_zeile(f, "lb_auswahl_fraktion", 1);
         warte_auf([f] { return zeilen_in(f, "lb_unausgew_inara_systeme") > 0; },
                   QStringLiteral("fraktionen_listen: keine Systeme von der Inara-Seite"));
+        // The page's address as the player sees it: the site's, not that of the stand-in, whose
+        // port changes from run to run.
+        for (auto* text : f->findChildren<QLabel*>())
+            if (text->text().contains(inara.adresse()))
+                text->setText(text->text().replace(inara.adresse(), server));
+        for (auto* feld : f->findChildren<QLineEdit*>())
+            if (feld->text().contains(inara.adresse())) {
+                const QSignalBlocker still(feld);
+                feld->setText(feld->text().replace(inara.adresse(), server));
+            }
         bild(f, QStringLiteral("fraktionen_listen"));
     } else {
         pruefe(false, QStringLiteral("kein Fraktionsfenster"));
@@ -499,6 +521,295 @@ void kolonisation_bilder()
     segment(k, "tp_mat_baum_fc_bel_sb", 1);
     bild(k, QStringLiteral("kolonisation_fc"));
     schliesse_alle();
+}
+
+// The events of the fixture journal `name` as the game wrote them, each a JSON object, for which
+// `treffer` holds.
+QList<QJsonObject> journal_objekte(const QString& name, const std::function<bool(const QJsonObject&)>& treffer)
+{
+    QList<QJsonObject> gefunden;
+    QFile datei(QDir(korvane_test::journal_ordner()).filePath(name));
+    if (!pruefe(datei.open(QIODevice::ReadOnly), QStringLiteral("Journal nicht gelesen: ") + datei.fileName()))
+        return gefunden;
+    while (!datei.atEnd()) {
+        const QJsonObject o = QJsonDocument::fromJson(datei.readLine()).object();
+        if (!o.isEmpty() && treffer(o))
+            gefunden.append(o);
+    }
+    return gefunden;
+}
+
+// The member `index` of the button set `name` of `fenster`, clicked.
+bool klicke_satz_knopf(QWidget* fenster, const char* name, int index)
+{
+    for (auto* knopf : fenster->findChildren<QPushButton*>(QLatin1String(name)))
+        if (knopf->property("element_index").toInt() == index && knopf->isEnabled()) {
+            QTest::mouseClick(knopf, Qt::LeftButton);
+            warte();
+            return true;
+        }
+    return pruefe(false, QStringLiteral("kein nutzbarer Knopf %1[%2]").arg(QLatin1String(name)).arg(index));
+}
+
+// Types `text` into the field `name` of `fenster`, as the player types it.
+bool tippe(QWidget* fenster, const char* name, const QString& text)
+{
+    auto* feld = fenster->findChild<QLineEdit*>(QLatin1String(name));
+    if (!pruefe(feld && feld->isEnabled(), QStringLiteral("kein nutzbares Feld ") + QLatin1String(name)))
+        return false;
+    QTest::mouseClick(feld, Qt::LeftButton);
+    feld->selectAll();
+    QTest::keyClick(feld, Qt::Key_Delete);
+    QTest::keyClicks(feld, text);
+    warte();
+    return true;
+}
+
+// The routes tab as the player fills it: the game's nav route (NavRoute.json beside the journals)
+// taken in through "Importiere Spansh Route", and a route on a planet of the week made by hand from the places he landed on it,
+// typed as "Man. Position", with the planet's name and radius from his scan.
+void routen_anlegen(QWidget* haupt)
+{
+    segment(haupt, "tp_main_tab_sb", 4);
+    segment(haupt, "tp_routen_sb", 0);
+    g_dienste->antworte(QStringLiteral("datei_oeffnen_dialog"),
+                        Datei_ein_und_ausgabe::e_gamefolder_pfad + QStringLiteral("NavRoute.json"));
+    klicke_satz_knopf(haupt, "pb_lade_spange_csv", 1);
+
+    const QString journal = QStringLiteral("Journal.2023-04-18T074154.01.log");
+    const QString planet = QStringLiteral("Iah Bulu A 3");
+    const QList<QJsonObject> landungen = journal_objekte(journal, [&](const QJsonObject& o) {
+        return o.value(u"event").toString() == u"Touchdown" && o.value(u"Body").toString() == planet;
+    });
+    const QList<QJsonObject> scan = journal_objekte(journal, [&](const QJsonObject& o) {
+        return o.value(u"event").toString() == u"Scan" && o.value(u"BodyName").toString() == planet;
+    });
+    if (!pruefe(landungen.size() >= 3, QStringLiteral("hf_routen_pl: keine drei Landungen auf %1 in %2").arg(planet, journal)))
+        return;
+    segment(haupt, "tp_routen_sb", 2);
+    klicke_knopf(haupt, "pb_wp_route_manuell");
+    segment(haupt, "tp_planetn_man_pos_sb", 1);
+    tippe(haupt, "tf_body_eingabe", planet);
+    if (pruefe(!scan.isEmpty(), QStringLiteral("hf_routen_pl: kein Scan von %1 in %2").arg(planet, journal)))
+        tippe(haupt, "tf_planeten_radius", QString::number(std::llround(scan.first().value(u"Radius").toDouble() / 1000)));
+    klicke_knopf(haupt, "pb_zurueck1");
+    segment(haupt, "tp_planetn_man_pos_sb", 0);
+    for (qsizetype i = 0; i < std::min<qsizetype>(landungen.size(), 5); ++i) {
+        tippe(haupt, "tf_breite", QString::number(landungen.at(i).value(u"Latitude").toDouble(), 'f', 6));
+        tippe(haupt, "tf_laenge", QString::number(landungen.at(i).value(u"Longitude").toDouble(), 'f', 6));
+        klicke_knopf(haupt, "pb_position_uebernehmen");
+    }
+}
+
+// The journal evaluation as the player runs it: the week's files ("Zeige Files von … bis") and
+// the search for their events with an example each, waited for to its end.
+void datenauswertung_anlegen(QWidget* haupt)
+{
+    tippe(haupt, "TextField1", QStringLiteral("160423"));
+    tippe(haupt, "TextField2", QStringLiteral("220423"));
+    klicke_knopf(haupt, "Lade_tag_files");
+    auto* arbeiter = haupt->findChild<journal_such_arbeiter*>();
+    if (!pruefe(arbeiter, QStringLiteral("hf_daten_ausw: keine Suche in den Journalen")))
+        return;
+    QSignalSpy fertig(arbeiter, &journal_such_arbeiter::fertig);
+    QSignalSpy fehler(arbeiter, &journal_such_arbeiter::fehlgeschlagen);
+    if (klicke_knopf(haupt, "Eventsuche"))
+        warte_auf([&] { return !fertig.isEmpty() || !fehler.isEmpty(); },
+                  QStringLiteral("hf_daten_ausw: die Suche der Events endet nicht"), 60000);
+    pruefe(fehler.isEmpty(), QStringLiteral("hf_daten_ausw: die Suche der Events schlägt fehl"));
+    warte();
+}
+
+// A database for the viewer: the week's events as a table, one row an event with its time, its
+// file, the number of its kind and its name (the fourth and fifth columns "Events darstellen"
+// counts), made from the journals the pictures show; opened, its table chosen and all its columns
+// shown, as the player does.
+void datenbank_anlegen(QWidget* haupt, const QString& ordner)
+{
+    const QString pfad = QDir(ordner).filePath(QStringLiteral("journal_woche.sqlite"));
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("hilfe_bilder"));
+        db.setDatabaseName(pfad);
+        QSqlQuery q(db);
+        const bool offen = db.open()
+            && q.exec(QStringLiteral("CREATE TABLE events (nr INTEGER PRIMARY KEY, zeit TEXT, datei TEXT, typ INTEGER, event TEXT)"));
+        pruefe(offen, QStringLiteral("hf_daten_ravazi: keine Datenbank angelegt: ") + pfad);
+        QHash<QString, int> typen;
+        db.transaction();
+        q.prepare(QStringLiteral("INSERT INTO events (zeit, datei, typ, event) VALUES (?, ?, ?, ?)"));
+        const QStringList journale = QDir(korvane_test::journal_ordner())
+                                         .entryList({QLatin1String(k_journale[0]), QLatin1String(k_journale[1])},
+                                                    QDir::Files, QDir::Name);
+        for (const QString& name : journale)
+            for (const QJsonObject& o : journal_objekte(name, [](const QJsonObject&) { return true; })) {
+                const QString event = o.value(u"event").toString();
+                q.addBindValue(o.value(u"timestamp").toString());
+                q.addBindValue(name);
+                q.addBindValue(typen.contains(event) ? typen.value(event) : typen.insert(event, int(typen.size()) + 1).value());
+                q.addBindValue(event);
+                q.exec();
+            }
+        db.commit();
+        db.close();
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("hilfe_bilder"));
+    g_dienste->antworte(QStringLiteral("datei_oeffnen_dialog"), pfad);
+    klicke_knopf(haupt, "pb_opendata_base");
+    klicke_zeile(haupt, "LB_Database_tables", 0);
+    if (auto* alle = haupt->findChild<QCheckBox*>(QStringLiteral("cb_table_spalten")))
+        QTest::mouseClick(alle, Qt::LeftButton);
+    warte();
+    klicke_knopf(haupt, "cb_gewaehlte_spalten_darstellen");
+}
+
+// The carrier routes page with the route the player's carrier flew in his carrier session, as the
+// Spansh carrier planner lists such a route (its systems, the distances and the tritium in the
+// tank, from the session's jumps and carrier reports), taken in through "Importiere Spansh Route".
+void fc_route_bild(QWidget* haupt, const QString& ordner)
+{
+    struct halt {
+        QString system;
+        double x = 0, y = 0, z = 0;
+        int tank = -1;
+    };
+    QList<halt> halte;
+    int tank = -1;
+    for (const QJsonObject& o : journal_objekte(QStringLiteral("Journal.2023-11-29T095556.01.log"), [](const QJsonObject& o) {
+             const QString e = o.value(u"event").toString();
+             return e == u"Location" || e == u"CarrierJump" || e == u"CarrierStats";
+         })) {
+        if (o.value(u"event").toString() == u"CarrierStats") {
+            tank = o.value(u"FuelLevel").toInt(-1);
+            if (!halte.isEmpty())
+                halte.last().tank = tank;
+            continue;
+        }
+        const QJsonArray pos = o.value(u"StarPos").toArray();
+        if (o.value(u"event").toString() == u"Location" && !halte.isEmpty())
+            continue;
+        halte.append({o.value(u"StarSystem").toString(), pos.at(0).toDouble(), pos.at(1).toDouble(), pos.at(2).toDouble(), tank});
+    }
+    if (!pruefe(halte.size() >= 3, QStringLiteral("hf_routen_fc: keine Sprünge des Trägers im Journal")))
+        return;
+    QList<double> strecke{0.0};
+    for (qsizetype i = 1; i < halte.size(); ++i)
+        strecke.append(std::hypot(halte[i].x - halte[i - 1].x, halte[i].y - halte[i - 1].y, halte[i].z - halte[i - 1].z));
+    double rest = std::accumulate(strecke.cbegin(), strecke.cend(), 0.0);
+    QString csv = QStringLiteral("System Name,Distance,Distance Remaining,Tritium in tank,Fuel Used\n");
+    for (qsizetype i = 0; i < halte.size(); ++i) {
+        rest -= strecke[i];
+        const int verbraucht = i > 0 && halte[i - 1].tank >= 0 && halte[i].tank >= 0 ? std::max(0, halte[i - 1].tank - halte[i].tank) : 0;
+        csv += QStringLiteral("%1,%2,%3,%4,%5\n")
+                   .arg(halte[i].system)
+                   .arg(strecke[i], 0, 'f', 2)
+                   .arg(std::max(rest, 0.0), 0, 'f', 2)
+                   .arg(std::max(halte[i].tank, 0))
+                   .arg(verbraucht);
+    }
+    const QString pfad = QDir(ordner).filePath(QStringLiteral("fc-route.csv"));
+    QFile datei(pfad);
+    if (!pruefe(datei.open(QIODevice::WriteOnly) && datei.write(csv.toUtf8()) > 0, QStringLiteral("nicht geschrieben: ") + pfad))
+        return;
+    datei.close();
+    segment(haupt, "tp_main_tab_sb", 4);
+    segment(haupt, "tp_routen_sb", 1);
+    g_dienste->antworte(QStringLiteral("datei_oeffnen_dialog"), pfad);
+    klicke_satz_knopf(haupt, "pb_lade_spange_csv", 0);
+    bild(haupt, QStringLiteral("hf_routen_fc"));
+}
+
+// The goods of the player's missions on sale: his next sessions after the week taken live, up to
+// the moment after he took missions to collect goods at a station, before he gives some of them up
+// again; there he opens the market. The game writes the market beside the journals (Market.json)
+// and tells it in the journal: the market here is a small hand-made one of that station, with
+// goods of his missions in stock (the journals the tests carry come without their market files).
+void missionswaren_bild(const QString& spiel_ordner)
+{
+    journal_live(QStringLiteral("Journal.2023-04-23T082834.01.log"), 1);
+    const QString name = QStringLiteral("Journal.2023-04-25T083940.01.log");
+    const QString station = QStringLiteral("al-Din Prospect");
+    const QList<QJsonObject> angedockt = journal_objekte(name, [&](const QJsonObject& o) {
+        return o.value(u"event").toString() == u"Docked" && o.value(u"StationName").toString() == station;
+    });
+    // The last of his missions to collect goods there, and the first he gives up after it.
+    const qsizetype angenommen = event_index(name, [](const QString& z) {
+        return z.contains(QLatin1String("event:MissionAccepted,")) && z.contains(QLatin1String("Name:Mission_Collect_CivilUnrest,"));
+    });
+    const qsizetype aufgegeben = event_index(name, [](const QString& z) {
+        return z.contains(QLatin1String("event:MissionAbandoned,"));
+    }, angenommen + 1);
+    const QList<QJsonObject> aufgabe = journal_objekte(name, [&](const QJsonObject& o) {
+        return o.value(u"event").toString() == u"MissionAbandoned";
+    });
+    const QList<QJsonObject> sammeln = journal_objekte(name, [&](const QJsonObject& o) {
+        return o.value(u"event").toString() == u"MissionAccepted" && o.value(u"Name").toString() == u"Mission_Collect_CivilUnrest";
+    });
+    if (!pruefe(!angedockt.isEmpty() && !sammeln.isEmpty() && angenommen > 0 && aufgegeben > angenommen,
+                QStringLiteral("missionswaren: keine Missionen zum Sammeln von Waren an ") + station))
+        return;
+    journal_live(name, 1, aufgegeben - 1);
+    const QString seit = sammeln.first().value(u"timestamp").toString();
+    QJsonObject dock = angedockt.first();
+    for (const QJsonObject& o : angedockt)
+        if (o.value(u"timestamp").toString() <= seit)
+            dock = o;
+    QString zeit;
+    for (const QJsonObject& o : aufgabe)
+        if (o.value(u"timestamp").toString() > seit) {
+            zeit = QDateTime::fromString(o.value(u"timestamp").toString(), Qt::ISODate).addSecs(-5).toString(Qt::ISODate);
+            break;
+        }
+    // As the game writes it: the time first (a JSON object of the toolkit would sort its keys).
+    const QByteArray zeile = QStringLiteral("{ \"timestamp\":\"%1\", \"event\":\"Market\", \"MarketID\":%2, "
+                                            "\"StationName\":\"%3\", \"StationType\":\"%4\", \"StarSystem\":\"%5\" }")
+                                 .arg(zeit)
+                                 .arg(qint64(dock.value(u"MarketID").toDouble()))
+                                 .arg(station, dock.value(u"StationType").toString(), dock.value(u"StarSystem").toString())
+                                 .toUtf8();
+    QJsonObject markt{{QStringLiteral("timestamp"), zeit},
+                      {QStringLiteral("event"), QStringLiteral("Market")},
+                      {QStringLiteral("MarketID"), dock.value(u"MarketID")},
+                      {QStringLiteral("StationName"), station},
+                      {QStringLiteral("StationType"), dock.value(u"StationType")},
+                      {QStringLiteral("StarSystem"), dock.value(u"StarSystem")}};
+    QJsonArray waren;
+    const struct {
+        const char* name;
+        const char* text;
+        const char* kategorie;
+        int bestand;
+    } angebot[] = {
+        {"advancedmedicines", "Advanced Medicines", "Medicines", 1874},
+        {"basicmedicines", "Basic Medicines", "Medicines", 9316},
+        {"battleweapons", "Battle Weapons", "Weapons", 412},
+        {"nonlethalweapons", "Non-Lethal Weapons", "Weapons", 2630},
+        {"survivalequipment", "Survival Equipment", "Consumer Items", 5122},
+        {"steel", "Steel", "Metals", 40210},
+    };
+    for (const auto& a : angebot)
+        waren.append(QJsonObject{{QStringLiteral("Name"), QStringLiteral("$%1_name;").arg(QLatin1String(a.name))},
+                                 {QStringLiteral("Name_Localised"), QLatin1String(a.text)},
+                                 {QStringLiteral("Category_Localised"), QLatin1String(a.kategorie)},
+                                 {QStringLiteral("Stock"), a.bestand},
+                                 {QStringLiteral("Demand"), 0}});
+    markt.insert(QStringLiteral("Items"), waren);
+    QFile datei(QDir(spiel_ordner).filePath(QStringLiteral("Market.json")));
+    if (!pruefe(datei.open(QIODevice::WriteOnly | QIODevice::Truncate)
+                    && datei.write(QJsonDocument(markt).toJson(QJsonDocument::Indented)) > 0,
+                QStringLiteral("nicht geschrieben: ") + datei.fileName()))
+        return;
+    datei.close();
+    Uhr::setze_jetzt(QDateTime::fromString(zeit, Qt::ISODate).addSecs(1));
+    const QStringList events = Datei_ein_und_ausgabe::journal_events_aus_text(zeile + '\n');
+    if (pruefe(events.size() > 1, QStringLiteral("missionswaren: keine Zeile des Markts")))
+        Event_auswertung::event_auswertung(events.at(1), -1, name);
+    const auto* e = seitenfenster_register::finde(Seitenfenster::fenster::missions_waren);
+    warte_auf([e] { return e && e->fenster() && e->fenster()->isVisible()
+                           && e->fenster()->findChild<QAbstractItemView*>() 
+                           && e->fenster()->findChild<QAbstractItemView*>()->model()
+                           && e->fenster()->findChild<QAbstractItemView*>()->model()->rowCount() > 0; },
+              QStringLiteral("missionswaren: das Fenster zeigt keine Waren des Markts"));
+    bild(e ? e->fenster() : nullptr, QStringLiteral("missionswaren"));
 }
 
 // The week holds no mining: the prospector's results come from a later mining session of the
@@ -671,6 +982,7 @@ int main(int argc, char* argv[])
     Korvane app(argc, argv);
     korvane_test::init_test_umgebung();
     bild_dienste dienste;
+    g_dienste = &dienste;
     QFont schrift = QApplication::font();
     schrift.setPointSize(9);
     QApplication::setFont(schrift);
@@ -721,7 +1033,6 @@ int main(int argc, char* argv[])
             {2, nullptr, 0, "hf_exploration", "LB_starsystem", 1},
             {3, nullptr, 0, "hf_cmdr_daten", "lb_cmdr_daten", 1},
             {4, "tp_routen_sb", 0, "hf_routen_rs", nullptr, 0},
-            {4, "tp_routen_sb", 1, "hf_routen_fc", nullptr, 0},
             {4, "tp_routen_sb", 2, "hf_routen_pl", nullptr, 0},
             {5, "tp_Daten_auswertungs_panel_sb", 0, "hf_daten_ausw", nullptr, 0},
             {5, "tp_Daten_auswertungs_panel_sb", 1, "hf_daten_bear", "lb_anz_bio_daten", 1},
@@ -730,11 +1041,23 @@ int main(int argc, char* argv[])
         for (const auto& s : seiten) {
             segment(haupt, "tp_main_tab_sb", s.tab);
             // The exploration tab with a system of the commander's unsold data, as a click in
-            // "Alle Systeme" shows it.
-            if (s.tab == 2 && segment(haupt, "tp_alle_sys_besond_sb", 2))
-                klicke_zeile(haupt, "LB_nicht_abgegebene_systeme", 0) && segment(haupt, "tp_alle_sys_besond_sb", 0);
+            // "Alle Systeme" shows it: the first with planets of a high value.
+            if (s.tab == 2)
+                for (int zeile = 0; zeile < zeilen_in(haupt, "LB_nicht_abgegebene_systeme")
+                                    && segment(haupt, "tp_alle_sys_besond_sb", 2)
+                                    && klicke_zeile(haupt, "LB_nicht_abgegebene_systeme", zeile)
+                                    && segment(haupt, "tp_alle_sys_besond_sb", 0)
+                                    && zeilen_in(haupt, "lb_hval_planeten") <= 0;
+                     ++zeile) {
+                }
+            if (s.tab == 4 && s.unterseite == 0)
+                routen_anlegen(haupt);
             if (s.unterleiste)
                 segment(haupt, s.unterleiste, s.unterseite);
+            if (s.tab == 5 && s.unterseite == 0)
+                datenauswertung_anlegen(haupt);
+            if (s.tab == 5 && s.unterseite == 2)
+                datenbank_anlegen(haupt, spiel_ordner.path());
             // The species list of the biological data as "Lade vorgefertigte Bio-Daten" fills it.
             if (s.tab == 5 && s.unterseite == 1)
                 for (auto* knopf : haupt->findChildren<QPushButton*>(QStringLiteral("pb_lade_bio_daten")))
@@ -817,8 +1140,9 @@ int main(int argc, char* argv[])
     seitenfenster(fenster::kompass, QStringLiteral("kompassfenster"));
     seitenfenster(fenster::fc_routen, QStringLiteral("fc_sprunganzeige"));
     prospektor_bild();
-    seitenfenster(fenster::missions_waren, QStringLiteral("missionswaren"));
     seitenfenster(fenster::weg_punkt_aufnehmen, QStringLiteral("wegpunkt_aufnehmen"));
+    schliesse_alle();
+    missionswaren_bild(spiel_ordner.path());
     schliesse_alle();
 
     // The week holds no fleet carrier and no colonisation: the carrier's cargo editor is drawn
@@ -834,6 +1158,7 @@ int main(int argc, char* argv[])
         segment(haupt, "tp_main_tab_sb", 3);
         if (waehle(haupt, "pu_cmdr_daten_ausw", QStringLiteral("FC-Ladung bearbeiten")))
             bild(haupt, QStringLiteral("hf_fc_beladung"));
+        fc_route_bild(haupt, spiel_ordner.path());
         interessante_planeten_bild(haupt);
         haupt->hide();
         kolonisation_bilder();
@@ -842,7 +1167,6 @@ int main(int argc, char* argv[])
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     schliesse_alle();
 
-    if (qEnvironmentVariableIsSet("HB_DEBUG")) { QDir().mkpath(qEnvironmentVariable("HB_DEBUG")); for (const auto& b : g_bilder) b.bild.save(png_pfad(qEnvironmentVariable("HB_DEBUG"), b.name)); } // HBDEBUG
     if (g_fehler > 0) {
         QTextStream(stderr) << g_fehler << (g_fehler == 1 ? " Prüfung" : " Prüfungen")
                             << " fehlgeschlagen: kein Bild geschrieben, die Bilder in " << ordner
