@@ -162,10 +162,12 @@ void pruefe_listen(const QWidget* fenster, const QString& bild_name)
         // A list's column headings are a view of their own, with no rows of their own.
         if (qobject_cast<const QHeaderView*>(liste) || !liste->isVisibleTo(fenster) || !liste->model())
             continue;
-        const QString name = liste->objectName().isEmpty()
-            ? QString::fromLatin1(liste->metaObject()->className()) + QStringLiteral(" in ")
-                  + liste->parentWidget()->objectName()
-            : liste->objectName();
+        // A list without a name of its own is named by the nearest named control around it.
+        QString name = liste->objectName();
+        for (const QWidget* w = liste->parentWidget(); name.isEmpty() && w; w = w->parentWidget())
+            if (!w->objectName().isEmpty() || w == fenster)
+                name = QString::fromLatin1(liste->metaObject()->className()) + QStringLiteral(" in ")
+                     + (w->objectName().isEmpty() ? QString::fromLatin1(w->metaObject()->className()) : w->objectName());
         pruefe(liste->model()->rowCount() > 0, QStringLiteral("%1: die Liste %2 ist leer").arg(bild_name, name));
     }
 }
@@ -519,6 +521,8 @@ void kolonisation_bilder()
     segment(k, "tp_mat_baum_fc_bel_sb", 0);
     bild(k, QStringLiteral("kolonisation_mats"));
     segment(k, "tp_mat_baum_fc_bel_sb", 1);
+    // The carrier's loading has its row of totals in any case: goods are more.
+    pruefe_zeilen(k, "lb_mat_anz_FC_beladung", 2, QStringLiteral("kolonisation_fc"));
     bild(k, QStringLiteral("kolonisation_fc"));
     schliesse_alle();
 }
