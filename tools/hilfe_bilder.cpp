@@ -2,12 +2,15 @@
 // itself offscreen at 9 points (the windows' design size). The program runs on the test paths, so
 // no data of the player is read or written. The windows show what a player's windows show after a
 // week of play: the journals of one player that the tests carry (16 to 22 April 2023,
-// tests/data/journale) are read in by the program's own rebuild, on that week's last evening; the
-// carrier's cargo editor and the colonisation window's carrier loading after a later session of
-// the same journals, one with a fleet carrier, drawn last; the prospector results from a later
-// mining session. The first-start window finds the week where the game leaves its journals under
-// Linux, shown below a player's home folder. The main window's version line shows a fixed build
-// date, so that a new build changes no picture.
+// tests/data/journale) are read in by the program's own rebuild, on that week's last evening, and
+// the lists are filled by what the player does in the windows, clicked and typed. His later
+// sessions follow, taken live as the program takes them while he plays: the goods of his missions
+// at a market, then a session with his fleet carrier read in on top (its cargo and the route it
+// flew), an exploration trip and a colonisation with his carrier, drawn last; the prospector
+// results come from a later mining session. The first-start window finds the week where the game
+// leaves its journals under Linux, shown below a player's home folder. The main window's version
+// line shows a fixed build date, so that a new build changes no picture; the Inara page of the
+// factions window comes from the tests' copy, so that no picture depends on the network.
 //
 // What the pictures rely on is checked before anything is written: the week read in to its last
 // evening, and no list shown empty in any picture. A failed check writes nothing, so the pictures
@@ -1149,8 +1152,9 @@ int main(int argc, char* argv[])
     missionswaren_bild(spiel_ordner.path());
     schliesse_alle();
 
-    // The week holds no fleet carrier and no colonisation: the carrier's cargo editor is drawn
-    // after a later session of the same journals, one with a carrier, read in on top; then the
+    // The week holds no fleet carrier and no colonisation: the carrier's cargo editor and the route
+    // the carrier flew are drawn after a later session of the same journals, one with a carrier,
+    // read in on top; then the
     // player's later sessions are taken live, as the program takes them while he plays: an
     // exploration trip for the window of the system's interesting planets, and a colonisation
     // with his carrier, whose project he starts in the colonisation window. They come last: that
