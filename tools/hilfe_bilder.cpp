@@ -969,8 +969,17 @@ int main(int argc, char* argv[])
     qputenv("QT_QPA_PLATFORM", "offscreen");
     qputenv("LC_ALL", "C.UTF-8");
     for (const char* name : {"QT_SCALE_FACTOR", "QT_SCREEN_SCALE_FACTORS", "QT_FONT_DPI", "QT_AUTO_SCREEN_SCALE_FACTOR",
-                             "QT_ENABLE_HIGHDPI_SCALING", "QT_QPA_PLATFORMTHEME", "QT_STYLE_OVERRIDE"})
+                             "QT_ENABLE_HIGHDPI_SCALING", "QT_QPA_PLATFORMTHEME", "QT_STYLE_OVERRIDE", "XDG_CONFIG_HOME",
+                             "XDG_DATA_HOME", "XDG_CACHE_HOME", "XDG_STATE_HOME"})
         qunsetenv(name);
+    // A home of its own: the test paths the program runs on lie below the home, where the tests
+    // running beside the tool keep their files, and so do the fonts and settings of whoever draws.
+    QTemporaryDir heim_ordner;
+    if (!heim_ordner.isValid()) {
+        QTextStream(stderr) << "Kein eigener Ordner für die Bilder\n";
+        return 1;
+    }
+    qputenv("HOME", QFile::encodeName(heim_ordner.path()));
     const QStringList argumente = [&] {
         QStringList a;
         for (int i = 1; i < argc; ++i)
