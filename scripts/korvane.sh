@@ -2,6 +2,8 @@
 # Set-up, build and run for a Debian machine.
 #   scripts/korvane.sh start   install what is missing, build, start the program
 #   scripts/korvane.sh test    install what is missing, build with sanitizers, run every test
+#   scripts/korvane.sh bilder  install what is missing, build the help pictures' tool in the test
+#                              command's folder and draw the pictures anew into Hilfe/bilder
 #   scripts/korvane.sh bench   install what is missing, build optimised, run the benchmarks
 #                              (those of the widget library too with KORVANE_GUI=ON), each with
 #                              its defaults; "bench <name> [arguments]" runs one with its own
@@ -104,6 +106,15 @@ test)
     fi
     exit $status
     ;;
+bilder)
+    # The pictures are drawn in the test command's build, whose test compares them: what this
+    # draws is what that test expects. Only the tool and what it links are built; build/plain,
+    # the program's folder, is left alone.
+    cmake -S "$QUELLEN" -B build/asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DKORVANE_SANITIZE=ON -DKORVANE_BENCH=OFF
+    cmake --build build/asan --parallel "$JOBS" --target hilfe_bilder
+    ASAN_OPTIONS=detect_leaks=0:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
+        build/asan/hilfe_bilder "$QUELLEN/Hilfe/bilder"
+    ;;
 bench)
     # The logic's benchmarks need no widget library, which takes long to build.
     baue build/bench -DCMAKE_BUILD_TYPE=Release -DKORVANE_TESTS=OFF -DKORVANE_GUI="${KORVANE_GUI:-OFF}"
@@ -125,7 +136,7 @@ bench)
     done
     ;;
 *)
-    echo "Aufruf: $0 start|test|bench" >&2
+    echo "Aufruf: $0 start|test|bilder|bench" >&2
     exit 2
     ;;
 esac

@@ -1,21 +1,36 @@
 // Makes the pictures of the help pages: every window the help describes, drawn by the program
-// itself offscreen at 9 points (the windows' design size), into the folder named as the first
-// argument (default Hilfe/bilder). The program runs on the test paths, so no data of the player
-// is read or written. The windows show what a player's windows show after a week of play: the
-// journals of one player that the tests carry (16 to 22 April 2023, tests/data/journale) are read
-// in by the program's own rebuild, on that week's last evening; the carrier's cargo editor and the
-// colonisation window's carrier loading after a later session of the same journals, one with a
-// fleet carrier, drawn last; the prospector results from a later mining session. The first-start
-// window finds the week where the game leaves its journals under Linux, shown below a player's
-// home folder. The main window's version line shows a fixed build date, so that a new build
-// changes no picture. What the pictures rely on (the week read in to its last evening, rows in
-// the lists they show) is checked: the tool ends with a message and exit code 1 where it is
-// missing.
+// itself offscreen at 9 points (the windows' design size). The program runs on the test paths, so
+// no data of the player is read or written. The windows show what a player's windows show after a
+// week of play: the journals of one player that the tests carry (16 to 22 April 2023,
+// tests/data/journale) are read in by the program's own rebuild, on that week's last evening, and
+// the lists are filled by what the player does in the windows, clicked and typed. His later
+// sessions follow, taken live as the program takes them while he plays: the goods of his missions
+// at a market, then a session with his fleet carrier read in on top (its cargo and the route it
+// flew), an exploration trip and a colonisation with his carrier, drawn last; the prospector
+// results come from a later mining session. The first-start window finds the week where the game
+// leaves its journals under Linux, shown below a player's home folder. The main window's version
+// line shows a fixed build date, so that a new build changes no picture; the Inara page of the
+// factions window comes from the tests' copy, so that no picture depends on the network.
 //
-//   cmake --build build/asan --target hilfe_bilder
-//   QT_QPA_PLATFORM=offscreen build/asan/hilfe_bilder Hilfe/bilder
+// What the pictures rely on is checked before anything is written: the week read in to its last
+// evening, and no list shown empty in any picture. A failed check writes nothing, so the pictures
+// in the folder stay as they were, and the tool ends with exit code 1.
+//
+//   hilfe_bilder [ordner]                       draws every picture and writes those that changed
+//                                               into `ordner` (default Hilfe/bilder)
+//   hilfe_bilder --vergleiche ordner [abweichend]
+//                                               draws every picture and compares it with the one in
+//                                               `ordner`, writing nothing there; exit code 1 where
+//                                               one differs, is missing or is not drawn any more.
+//                                               The differing pictures as drawn go to `abweichend`.
+//
+// The test command runs the comparison on Hilfe/bilder; `bash scripts/korvane.sh bilder` draws
+// the pictures anew there.
 
 #include "bgs/tick_liste.h"
+#include "factions/inara_fraktions_bearbeitung_zustand.h"
+#include "journal/journal_dateien.h"
+#include "journal/journal_such_arbeiter.h"
 #include "bgs/tick_quellen.h"
 #include "core/aenderungs_meldungen.h"
 #include "core/datei_ein_und_ausgabe_zustand.h"
@@ -35,6 +50,9 @@
 #include "programm/module_zuruecksetzen.h"
 #include "programm/periodische_auswertung.h"
 #include "programm/ticks_neuberechnung.h"
+#include "colonisation/kolonisation_katalog_datei.h"
+#include "store/fdev_texte.h"
+#include "support/http_test_server.h"
 #include "support/test_umgebung.h"
 #include "support/ui/farbschema.h"
 #include "ui/app/fenster_zugang.h"
@@ -51,12 +69,23 @@
 
 #include <QAbstractItemView>
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QHeaderView>
+#include <QImage>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QLineEdit>
 #include <QLabel>
 #include <QPixmap>
 #include <QPushButton>
+#include <QSaveFile>
+#include <QSignalSpy>
+#include <QSqlDatabase>
+#include <QSqlQuery>
 #include <QStackedWidget>
 #include <QTemporaryDir>
 #include <QTimeZone>
@@ -64,13 +93,21 @@
 #include <QTextStream>
 #include <QtTest>
 
+#include <algorithm>
+#include <cmath>
 #include <functional>
+#include <numeric>
 
 namespace zvf = zentrale_variablen_festlegungen;
 
 namespace {
 
-QString g_ordner;
+// The pictures drawn, by name, in the order they were drawn; written only once every check passed.
+struct gezeichnetes_bild {
+    QString name;
+    QImage bild;
+};
+QList<gezeichnetes_bild> g_bilder;
 
 // The program's own text widths and screens, so that the windows lay out their captions as they do
 // in the program; messages and questions are recorded, so that no message box stops the run.
@@ -82,6 +119,7 @@ struct bild_dienste : korvane_test::AufzeichnendeDienste {
         return echt.text_breite(text, schrift, groesse);
     }
 };
+bild_dienste* g_dienste = nullptr;
 int g_fehler = 0;
 // The scheduler's clock in ticks of 1/60 s, on across read-ins.
 qint64 g_takt = 0;
@@ -119,24 +157,37 @@ void warte()
     }
 }
 
+// A list the picture `bild_name` shows must show rows: a help picture of an empty list tells the
+// player nothing. Every list of `fenster` that would be seen is checked.
+void pruefe_listen(const QWidget* fenster, const QString& bild_name)
+{
+    for (const QAbstractItemView* liste : fenster->findChildren<QAbstractItemView*>()) {
+        // A list's column headings are a view of their own, with no rows of their own.
+        if (qobject_cast<const QHeaderView*>(liste) || !liste->isVisibleTo(fenster) || !liste->model())
+            continue;
+        // A list without a name of its own is named by the nearest named control around it.
+        QString name = liste->objectName();
+        for (const QWidget* w = liste->parentWidget(); name.isEmpty() && w; w = w->parentWidget())
+            if (!w->objectName().isEmpty() || w == fenster)
+                name = QString::fromLatin1(liste->metaObject()->className()) + QStringLiteral(" in ")
+                     + (w->objectName().isEmpty() ? QString::fromLatin1(w->metaObject()->className()) : w->objectName());
+        pruefe(liste->model()->rowCount() > 0, QStringLiteral("%1: die Liste %2 ist leer").arg(bild_name, name));
+    }
+}
+
 void bild(QWidget* w, const QString& name)
 {
     if (!w) {
-        QTextStream(stderr) << "Kein Fenster für " << name << "\n";
-        ++g_fehler;
+        pruefe(false, QStringLiteral("kein Fenster für ") + name);
         return;
     }
     w->show();
-    if (!QTest::qWaitForWindowExposed(w))
-        QTextStream(stderr) << "Fenster nicht gezeigt: " << name << "\n";
+    pruefe(QTest::qWaitForWindowExposed(w), QStringLiteral("Fenster nicht gezeigt: ") + name);
     warte();
-    const QString pfad = QDir(g_ordner).filePath(name + QStringLiteral(".png"));
-    if (!w->grab().save(pfad)) {
-        QTextStream(stderr) << "Nicht geschrieben: " << pfad << "\n";
-        ++g_fehler;
-        return;
-    }
-    QTextStream(stdout) << pfad << "\n";
+    pruefe_listen(w, name);
+    for (const gezeichnetes_bild& b : std::as_const(g_bilder))
+        pruefe(b.name != name, QStringLiteral("das Bild %1 zweimal gezeichnet").arg(name));
+    g_bilder.append({name, w->grab().toImage()});
 }
 
 bool segment(QWidget* fenster, const char* leiste, int index)
@@ -305,6 +356,469 @@ void seitenfenster(Seitenfenster::fenster f, const QString& name)
     bild(e ? e->fenster() : nullptr, name);
 }
 
+// The events of the fixture journal `name` from index `von` to index `bis` (1 is its first; -1: to
+// its end), taken live through the program's dispatcher, each at its own moment, as the program
+// takes them while the player plays.
+void journal_live(const QString& name, qsizetype von, qsizetype bis = -1)
+{
+    QFile datei(QDir(korvane_test::journal_ordner()).filePath(name));
+    if (!pruefe(datei.open(QIODevice::ReadOnly), QStringLiteral("Journal nicht gelesen: ") + datei.fileName()))
+        return;
+    const QStringList events = Datei_ein_und_ausgabe::journal_events_aus_text(datei.readAll());
+    const qsizetype ende = bis < 0 ? events.size() - 1 : std::min(bis, events.size() - 1);
+    for (qsizetype i = std::max<qsizetype>(von, 1); i <= ende; ++i) {
+        const QString& zeile = events.at(i);
+        const QDateTime zeit = QDateTime::fromString(
+            zeile.section(QStringLiteral("timestamp:"), 1).section(u',', 0, 0).trimmed(), Qt::ISODate);
+        if (zeit.isValid())
+            Uhr::setze_jetzt(zeit.addSecs(1));
+        Event_auswertung::event_auswertung(zeile, i, name);
+    }
+    warte();
+}
+
+// The index of the first event of `name` from index `von` on (1 is its first) for which `treffer`
+// holds; 0 where none does.
+qsizetype event_index(const QString& name, const std::function<bool(const QString&)>& treffer, qsizetype von = 1)
+{
+    QFile datei(QDir(korvane_test::journal_ordner()).filePath(name));
+    if (!datei.open(QIODevice::ReadOnly))
+        return 0;
+    const QStringList events = Datei_ein_und_ausgabe::journal_events_aus_text(datei.readAll());
+    for (qsizetype i = std::max<qsizetype>(von, 1); i < events.size(); ++i)
+        if (treffer(events.at(i)))
+            return i;
+    return 0;
+}
+
+QByteArray testdatei(const QString& name)
+{
+    QFile datei(korvane_test::testdaten_ordner() + name);
+    pruefe(datei.open(QIODevice::ReadOnly), QStringLiteral("Testdatei nicht gelesen: ") + datei.fileName());
+    return datei.readAll();
+}
+
+// Waits, at most `ms` milliseconds, for `bedingung`; fails the check `was` where it never holds.
+bool warte_auf(const std::function<bool()>& bedingung, const QString& was, int ms = 10000)
+{
+    return pruefe(QTest::qWaitFor(bedingung, ms), was);
+}
+
+// The factions window with the program's own faction list, its systems as the faction's Inara
+// presence page gives them: the page is served from the tests' copy by a local stand-in for the
+// site, so no picture depends on the network or on the day it is drawn.
+void fraktionen_bilder()
+{
+    korvane_test::HttpTestServer inara;
+    if (!pruefe(inara.starte(), QStringLiteral("kein lokaler Ersatz für Inara")))
+        return;
+    inara.setze(QStringLiteral("/elite/minorfaction-presence/78085/"), 200, testdatei(QStringLiteral("inara/praesenz.html")));
+    const QString server = Inara_fraktions_bearbeitung::e_inara_server;
+    Inara_fraktions_bearbeitung::e_inara_server = inara.adresse();
+    const auto* e = seitenfenster_register::finde(Seitenfenster::fenster::fraktion);
+    if (QWidget* f = e ? e->fenster() : nullptr) {
+        f->show();
+        segment(f, "tp_fraktion_uebersicht_sb", 0);
+        warte_auf([f] { return zeilen_in(f, "lb_system_uebersicht_fraktionen") > 0; },
+                  QStringLiteral("fraktionen_uebersicht: keine Systeme von der Inara-Seite"));
+        bild(f, QStringLiteral("fraktionen_uebersicht"));
+        segment(f, "tp_fraktion_uebersicht_sb", 1);
+        klicke_zeile(f, "lb_auswahl_fraktion", 1);
+        warte_auf([f] { return zeilen_in(f, "lb_unausgew_inara_systeme") > 0; },
+                  QStringLiteral("fraktionen_listen: keine Systeme von der Inara-Seite"));
+        // The page's address as the player sees it: the site's, not that of the stand-in, whose
+        // port changes from run to run.
+        for (auto* text : f->findChildren<QLabel*>())
+            if (text->text().contains(inara.adresse()))
+                text->setText(text->text().replace(inara.adresse(), server));
+        for (auto* feld : f->findChildren<QLineEdit*>())
+            if (feld->text().contains(inara.adresse())) {
+                const QSignalBlocker still(feld);
+                feld->setText(feld->text().replace(inara.adresse(), server));
+            }
+        bild(f, QStringLiteral("fraktionen_listen"));
+    } else {
+        pruefe(false, QStringLiteral("kein Fraktionsfenster"));
+    }
+    schliesse_alle();
+    Inara_fraktions_bearbeitung::e_inara_server = server;
+}
+
+// An exploration trip of the player's: the window of the interesting planets of the system he is
+// in, after his scans of a system with valuable planets and biological signals, up to his jump
+// out of it.
+void interessante_planeten_bild(QWidget* haupt)
+{
+    const QString name = QStringLiteral("Journal.2025-02-01T224952.01.log");
+    const QString system = QStringLiteral("StarSystem:Bleia Dryiae EW-Q c7-8,");
+    const qsizetype sprung = event_index(name, [&](const QString& z) {
+        return z.contains(QLatin1String("event:FSDJump,")) && z.contains(system);
+    });
+    const qsizetype weiter = event_index(name, [](const QString& z) {
+        return z.contains(QLatin1String("event:StartJump,")) && z.contains(QLatin1String("JumpType:Hyperspace"));
+    }, sprung + 1);
+    if (!pruefe(sprung > 0 && weiter > sprung, QStringLiteral("interessante_planeten: kein Besuch von ") + system))
+        return;
+    // The exploration tab in front, as the player has it while he explores.
+    segment(haupt, "tp_main_tab_sb", 2);
+    journal_live(name, 1, weiter - 1);
+    const auto* e = seitenfenster_register::finde(Seitenfenster::fenster::hval_explorer);
+    bild(e ? e->fenster() : nullptr, QStringLiteral("interessante_planeten"));
+}
+
+// The row of the list `name` of `fenster` one of whose cells reads `text`; -1 where none does.
+int zeile_mit(const QWidget* fenster, const char* name, const QString& text)
+{
+    const auto* liste = fenster->findChild<QAbstractItemView*>(QLatin1String(name));
+    const QAbstractItemModel* m = liste ? liste->model() : nullptr;
+    for (int z = 0; m && z < m->rowCount(); ++z)
+        for (int sp = 0; sp < m->columnCount(); ++sp)
+            if (m->index(z, sp).data().toString() == text)
+                return z;
+    return -1;
+}
+
+bool klicke_knopf(QWidget* fenster, const char* name)
+{
+    auto* knopf = fenster->findChild<QPushButton*>(QLatin1String(name));
+    if (!pruefe(knopf && knopf->isEnabled(), QStringLiteral("kein nutzbarer Knopf ") + QLatin1String(name)))
+        return false;
+    QTest::mouseClick(knopf, Qt::LeftButton);
+    warte();
+    return true;
+}
+
+// A colonisation of the player's with his carrier: docked at the colonisation ship, he starts the
+// project in the colonisation window ("Baumassnahme Initiieren": the construction of the
+// catalogue, his position taken over, "Bauplan aktivieren"); the rest of the session then keeps
+// its goods from the depot's reports, and his carrier's cargo from his trades and transfers.
+void kolonisation_bilder()
+{
+    const QString name = QStringLiteral("Journal.2025-04-09T133314.01.log");
+    const qsizetype angedockt = event_index(name, [](const QString& z) {
+        return z.contains(QLatin1String("event:Docked,")) && z.contains(QLatin1String("ColonisationShip"));
+    });
+    if (!pruefe(angedockt > 0, QStringLiteral("kolonisation: kein Andocken am Kolonisationsschiff in ") + name))
+        return;
+    journal_live(name, 1, angedockt);
+    const auto* e = seitenfenster_register::finde(Seitenfenster::fenster::kolonisation);
+    QWidget* k = e ? e->fenster() : nullptr;
+    if (!pruefe(k, QStringLiteral("kein Kolonisationsfenster")))
+        return;
+    k->show();
+    warte();
+    segment(k, "tp_koloniesierung_sb", 1);
+    const QString aufbau = QStringLiteral("Dodec");
+    klicke_knopf(k, "pb_cmdr_pos_uebernehmen");
+    const int zeile = zeile_mit(k, "lb_aufbau", aufbau);
+    if (pruefe(zeile >= 0, QStringLiteral("kolonisation: kein Aufbau %1 im Katalog").arg(aufbau)))
+        klicke_zeile(k, "lb_aufbau", zeile);
+    klicke_knopf(k, "pb_bauplan_aktivieren");
+    journal_live(name, angedockt + 1);
+    segment(k, "tp_koloniesierung_sb", 1);
+    if (zeile >= 0)
+        klicke_zeile(k, "lb_aufbau", zeile);
+    bild(k, QStringLiteral("kolonisation_initiieren"));
+    segment(k, "tp_koloniesierung_sb", 0);
+    klicke_zeile(k, "lb_auswahl_bauvorhaben", 0);
+    segment(k, "tp_mat_baum_fc_bel_sb", 0);
+    bild(k, QStringLiteral("kolonisation_mats"));
+    segment(k, "tp_mat_baum_fc_bel_sb", 1);
+    // The carrier's loading has its row of totals in any case: goods are more.
+    pruefe_zeilen(k, "lb_mat_anz_FC_beladung", 2, QStringLiteral("kolonisation_fc"));
+    bild(k, QStringLiteral("kolonisation_fc"));
+    schliesse_alle();
+}
+
+// The events of the fixture journal `name` as the game wrote them, each a JSON object, for which
+// `treffer` holds.
+QList<QJsonObject> journal_objekte(const QString& name, const std::function<bool(const QJsonObject&)>& treffer)
+{
+    QList<QJsonObject> gefunden;
+    QFile datei(QDir(korvane_test::journal_ordner()).filePath(name));
+    if (!pruefe(datei.open(QIODevice::ReadOnly), QStringLiteral("Journal nicht gelesen: ") + datei.fileName()))
+        return gefunden;
+    while (!datei.atEnd()) {
+        const QJsonObject o = QJsonDocument::fromJson(datei.readLine()).object();
+        if (!o.isEmpty() && treffer(o))
+            gefunden.append(o);
+    }
+    return gefunden;
+}
+
+// The member `index` of the button set `name` of `fenster`, clicked.
+bool klicke_satz_knopf(QWidget* fenster, const char* name, int index)
+{
+    for (auto* knopf : fenster->findChildren<QPushButton*>(QLatin1String(name)))
+        if (knopf->property("element_index").toInt() == index && knopf->isEnabled()) {
+            QTest::mouseClick(knopf, Qt::LeftButton);
+            warte();
+            return true;
+        }
+    return pruefe(false, QStringLiteral("kein nutzbarer Knopf %1[%2]").arg(QLatin1String(name)).arg(index));
+}
+
+// Types `text` into the field `name` of `fenster`, as the player types it.
+bool tippe(QWidget* fenster, const char* name, const QString& text)
+{
+    auto* feld = fenster->findChild<QLineEdit*>(QLatin1String(name));
+    if (!pruefe(feld && feld->isEnabled(), QStringLiteral("kein nutzbares Feld ") + QLatin1String(name)))
+        return false;
+    QTest::mouseClick(feld, Qt::LeftButton);
+    feld->selectAll();
+    QTest::keyClick(feld, Qt::Key_Delete);
+    QTest::keyClicks(feld, text);
+    warte();
+    return true;
+}
+
+// The routes tab as the player fills it: the game's nav route (NavRoute.json beside the journals)
+// taken in through "Importiere Spansh Route", and a route on a planet of the week made by hand from the places he landed on it,
+// typed as "Man. Position", with the planet's name and radius from his scan.
+void routen_anlegen(QWidget* haupt)
+{
+    segment(haupt, "tp_main_tab_sb", 4);
+    segment(haupt, "tp_routen_sb", 0);
+    g_dienste->antworte(QStringLiteral("datei_oeffnen_dialog"),
+                        Datei_ein_und_ausgabe::e_gamefolder_pfad + QStringLiteral("NavRoute.json"));
+    klicke_satz_knopf(haupt, "pb_lade_spange_csv", 1);
+
+    const QString journal = QStringLiteral("Journal.2023-04-18T074154.01.log");
+    const QString planet = QStringLiteral("Iah Bulu A 3");
+    const QList<QJsonObject> landungen = journal_objekte(journal, [&](const QJsonObject& o) {
+        return o.value(u"event").toString() == u"Touchdown" && o.value(u"Body").toString() == planet;
+    });
+    const QList<QJsonObject> scan = journal_objekte(journal, [&](const QJsonObject& o) {
+        return o.value(u"event").toString() == u"Scan" && o.value(u"BodyName").toString() == planet;
+    });
+    if (!pruefe(landungen.size() >= 3, QStringLiteral("hf_routen_pl: keine drei Landungen auf %1 in %2").arg(planet, journal)))
+        return;
+    segment(haupt, "tp_routen_sb", 2);
+    klicke_knopf(haupt, "pb_wp_route_manuell");
+    segment(haupt, "tp_planetn_man_pos_sb", 1);
+    tippe(haupt, "tf_body_eingabe", planet);
+    if (pruefe(!scan.isEmpty(), QStringLiteral("hf_routen_pl: kein Scan von %1 in %2").arg(planet, journal)))
+        tippe(haupt, "tf_planeten_radius", QString::number(std::llround(scan.first().value(u"Radius").toDouble() / 1000)));
+    klicke_knopf(haupt, "pb_zurueck1");
+    segment(haupt, "tp_planetn_man_pos_sb", 0);
+    for (qsizetype i = 0; i < std::min<qsizetype>(landungen.size(), 5); ++i) {
+        tippe(haupt, "tf_breite", QString::number(landungen.at(i).value(u"Latitude").toDouble(), 'f', 6));
+        tippe(haupt, "tf_laenge", QString::number(landungen.at(i).value(u"Longitude").toDouble(), 'f', 6));
+        klicke_knopf(haupt, "pb_position_uebernehmen");
+    }
+}
+
+// The journal evaluation as the player runs it: the week's files ("Zeige Files von … bis") and
+// the search for their events with an example each, waited for to its end.
+void datenauswertung_anlegen(QWidget* haupt)
+{
+    tippe(haupt, "TextField1", QStringLiteral("160423"));
+    tippe(haupt, "TextField2", QStringLiteral("220423"));
+    klicke_knopf(haupt, "Lade_tag_files");
+    auto* arbeiter = haupt->findChild<journal_such_arbeiter*>();
+    if (!pruefe(arbeiter, QStringLiteral("hf_daten_ausw: keine Suche in den Journalen")))
+        return;
+    QSignalSpy fertig(arbeiter, &journal_such_arbeiter::fertig);
+    QSignalSpy fehler(arbeiter, &journal_such_arbeiter::fehlgeschlagen);
+    if (klicke_knopf(haupt, "Eventsuche"))
+        warte_auf([&] { return !fertig.isEmpty() || !fehler.isEmpty(); },
+                  QStringLiteral("hf_daten_ausw: die Suche der Events endet nicht"), 60000);
+    pruefe(fehler.isEmpty(), QStringLiteral("hf_daten_ausw: die Suche der Events schlägt fehl"));
+    warte();
+}
+
+// A database for the viewer: the week's events as a table, one row an event with its time, its
+// file, the number of its kind and its name (the fourth and fifth columns "Events darstellen"
+// counts), made from the journals the pictures show; opened, its table chosen and all its columns
+// shown, as the player does.
+void datenbank_anlegen(QWidget* haupt, const QString& ordner)
+{
+    const QString pfad = QDir(ordner).filePath(QStringLiteral("journal_woche.sqlite"));
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("hilfe_bilder"));
+        db.setDatabaseName(pfad);
+        QSqlQuery q(db);
+        const bool offen = db.open()
+            && q.exec(QStringLiteral("CREATE TABLE events (nr INTEGER PRIMARY KEY, zeit TEXT, datei TEXT, typ INTEGER, event TEXT)"));
+        pruefe(offen, QStringLiteral("hf_daten_ravazi: keine Datenbank angelegt: ") + pfad);
+        QHash<QString, int> typen;
+        db.transaction();
+        q.prepare(QStringLiteral("INSERT INTO events (zeit, datei, typ, event) VALUES (?, ?, ?, ?)"));
+        const QStringList journale = QDir(korvane_test::journal_ordner())
+                                         .entryList({QLatin1String(k_journale[0]), QLatin1String(k_journale[1])},
+                                                    QDir::Files, QDir::Name);
+        for (const QString& name : journale)
+            for (const QJsonObject& o : journal_objekte(name, [](const QJsonObject&) { return true; })) {
+                const QString event = o.value(u"event").toString();
+                q.addBindValue(o.value(u"timestamp").toString());
+                q.addBindValue(name);
+                q.addBindValue(typen.contains(event) ? typen.value(event) : typen.insert(event, int(typen.size()) + 1).value());
+                q.addBindValue(event);
+                q.exec();
+            }
+        db.commit();
+        db.close();
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("hilfe_bilder"));
+    g_dienste->antworte(QStringLiteral("datei_oeffnen_dialog"), pfad);
+    klicke_knopf(haupt, "pb_opendata_base");
+    klicke_zeile(haupt, "LB_Database_tables", 0);
+    if (auto* alle = haupt->findChild<QCheckBox*>(QStringLiteral("cb_table_spalten")))
+        QTest::mouseClick(alle, Qt::LeftButton);
+    warte();
+    klicke_knopf(haupt, "cb_gewaehlte_spalten_darstellen");
+}
+
+// The carrier routes page with the route the player's carrier flew in his carrier session, as the
+// Spansh carrier planner lists such a route (its systems, the distances and the tritium in the
+// tank, from the session's jumps and carrier reports), taken in through "Importiere Spansh Route".
+void fc_route_bild(QWidget* haupt, const QString& ordner)
+{
+    struct halt {
+        QString system;
+        double x = 0, y = 0, z = 0;
+        int tank = -1;
+    };
+    QList<halt> halte;
+    int tank = -1;
+    for (const QJsonObject& o : journal_objekte(QStringLiteral("Journal.2023-11-29T095556.01.log"), [](const QJsonObject& o) {
+             const QString e = o.value(u"event").toString();
+             return e == u"Location" || e == u"CarrierJump" || e == u"CarrierStats";
+         })) {
+        if (o.value(u"event").toString() == u"CarrierStats") {
+            tank = o.value(u"FuelLevel").toInt(-1);
+            if (!halte.isEmpty())
+                halte.last().tank = tank;
+            continue;
+        }
+        const QJsonArray pos = o.value(u"StarPos").toArray();
+        if (o.value(u"event").toString() == u"Location" && !halte.isEmpty())
+            continue;
+        halte.append({o.value(u"StarSystem").toString(), pos.at(0).toDouble(), pos.at(1).toDouble(), pos.at(2).toDouble(), tank});
+    }
+    if (!pruefe(halte.size() >= 3, QStringLiteral("hf_routen_fc: keine Sprünge des Trägers im Journal")))
+        return;
+    QList<double> strecke{0.0};
+    for (qsizetype i = 1; i < halte.size(); ++i)
+        strecke.append(std::hypot(halte[i].x - halte[i - 1].x, halte[i].y - halte[i - 1].y, halte[i].z - halte[i - 1].z));
+    double rest = std::accumulate(strecke.cbegin(), strecke.cend(), 0.0);
+    QString csv = QStringLiteral("System Name,Distance,Distance Remaining,Tritium in tank,Fuel Used\n");
+    for (qsizetype i = 0; i < halte.size(); ++i) {
+        rest -= strecke[i];
+        const int verbraucht = i > 0 && halte[i - 1].tank >= 0 && halte[i].tank >= 0 ? std::max(0, halte[i - 1].tank - halte[i].tank) : 0;
+        csv += QStringLiteral("%1,%2,%3,%4,%5\n")
+                   .arg(halte[i].system)
+                   .arg(strecke[i], 0, 'f', 2)
+                   .arg(std::max(rest, 0.0), 0, 'f', 2)
+                   .arg(std::max(halte[i].tank, 0))
+                   .arg(verbraucht);
+    }
+    const QString pfad = QDir(ordner).filePath(QStringLiteral("fc-route.csv"));
+    QFile datei(pfad);
+    if (!pruefe(datei.open(QIODevice::WriteOnly) && datei.write(csv.toUtf8()) > 0, QStringLiteral("nicht geschrieben: ") + pfad))
+        return;
+    datei.close();
+    segment(haupt, "tp_main_tab_sb", 4);
+    segment(haupt, "tp_routen_sb", 1);
+    g_dienste->antworte(QStringLiteral("datei_oeffnen_dialog"), pfad);
+    klicke_satz_knopf(haupt, "pb_lade_spange_csv", 0);
+    bild(haupt, QStringLiteral("hf_routen_fc"));
+}
+
+// The goods of the player's missions on sale: his next sessions after the week taken live, up to
+// the moment after he took missions to collect goods at a station, before he gives some of them up
+// again; there he opens the market. The game writes the market beside the journals (Market.json)
+// and tells it in the journal: the market here is a small hand-made one of that station, with
+// goods of his missions in stock (the journals the tests carry come without their market files).
+void missionswaren_bild(const QString& spiel_ordner)
+{
+    journal_live(QStringLiteral("Journal.2023-04-23T082834.01.log"), 1);
+    const QString name = QStringLiteral("Journal.2023-04-25T083940.01.log");
+    const QString station = QStringLiteral("al-Din Prospect");
+    const QList<QJsonObject> angedockt = journal_objekte(name, [&](const QJsonObject& o) {
+        return o.value(u"event").toString() == u"Docked" && o.value(u"StationName").toString() == station;
+    });
+    // The last of his missions to collect goods there, and the first he gives up after it.
+    const qsizetype angenommen = event_index(name, [](const QString& z) {
+        return z.contains(QLatin1String("event:MissionAccepted,")) && z.contains(QLatin1String("Name:Mission_Collect_CivilUnrest,"));
+    });
+    const qsizetype aufgegeben = event_index(name, [](const QString& z) {
+        return z.contains(QLatin1String("event:MissionAbandoned,"));
+    }, angenommen + 1);
+    const QList<QJsonObject> aufgabe = journal_objekte(name, [&](const QJsonObject& o) {
+        return o.value(u"event").toString() == u"MissionAbandoned";
+    });
+    const QList<QJsonObject> sammeln = journal_objekte(name, [&](const QJsonObject& o) {
+        return o.value(u"event").toString() == u"MissionAccepted" && o.value(u"Name").toString() == u"Mission_Collect_CivilUnrest";
+    });
+    if (!pruefe(!angedockt.isEmpty() && !sammeln.isEmpty() && angenommen > 0 && aufgegeben > angenommen,
+                QStringLiteral("missionswaren: keine Missionen zum Sammeln von Waren an ") + station))
+        return;
+    journal_live(name, 1, aufgegeben - 1);
+    const QString seit = sammeln.first().value(u"timestamp").toString();
+    QJsonObject dock = angedockt.first();
+    for (const QJsonObject& o : angedockt)
+        if (o.value(u"timestamp").toString() <= seit)
+            dock = o;
+    QString zeit;
+    for (const QJsonObject& o : aufgabe)
+        if (o.value(u"timestamp").toString() > seit) {
+            zeit = QDateTime::fromString(o.value(u"timestamp").toString(), Qt::ISODate).addSecs(-5).toString(Qt::ISODate);
+            break;
+        }
+    // As the game writes it: the time first (a JSON object of the toolkit would sort its keys).
+    const QByteArray zeile = QStringLiteral("{ \"timestamp\":\"%1\", \"event\":\"Market\", \"MarketID\":%2, "
+                                            "\"StationName\":\"%3\", \"StationType\":\"%4\", \"StarSystem\":\"%5\" }")
+                                 .arg(zeit)
+                                 .arg(qint64(dock.value(u"MarketID").toDouble()))
+                                 .arg(station, dock.value(u"StationType").toString(), dock.value(u"StarSystem").toString())
+                                 .toUtf8();
+    QJsonObject markt{{QStringLiteral("timestamp"), zeit},
+                      {QStringLiteral("event"), QStringLiteral("Market")},
+                      {QStringLiteral("MarketID"), dock.value(u"MarketID")},
+                      {QStringLiteral("StationName"), station},
+                      {QStringLiteral("StationType"), dock.value(u"StationType")},
+                      {QStringLiteral("StarSystem"), dock.value(u"StarSystem")}};
+    QJsonArray waren;
+    const struct {
+        const char* name;
+        const char* text;
+        const char* kategorie;
+        int bestand;
+    } angebot[] = {
+        {"advancedmedicines", "Advanced Medicines", "Medicines", 1874},
+        {"basicmedicines", "Basic Medicines", "Medicines", 9316},
+        {"battleweapons", "Battle Weapons", "Weapons", 412},
+        {"nonlethalweapons", "Non-Lethal Weapons", "Weapons", 2630},
+        {"survivalequipment", "Survival Equipment", "Consumer Items", 5122},
+        {"steel", "Steel", "Metals", 40210},
+    };
+    for (const auto& a : angebot)
+        waren.append(QJsonObject{{QStringLiteral("Name"), QStringLiteral("$%1_name;").arg(QLatin1String(a.name))},
+                                 {QStringLiteral("Name_Localised"), QLatin1String(a.text)},
+                                 {QStringLiteral("Category_Localised"), QLatin1String(a.kategorie)},
+                                 {QStringLiteral("Stock"), a.bestand},
+                                 {QStringLiteral("Demand"), 0}});
+    markt.insert(QStringLiteral("Items"), waren);
+    QFile datei(QDir(spiel_ordner).filePath(QStringLiteral("Market.json")));
+    if (!pruefe(datei.open(QIODevice::WriteOnly | QIODevice::Truncate)
+                    && datei.write(QJsonDocument(markt).toJson(QJsonDocument::Indented)) > 0,
+                QStringLiteral("nicht geschrieben: ") + datei.fileName()))
+        return;
+    datei.close();
+    Uhr::setze_jetzt(QDateTime::fromString(zeit, Qt::ISODate).addSecs(1));
+    const QStringList events = Datei_ein_und_ausgabe::journal_events_aus_text(zeile + '\n');
+    if (pruefe(events.size() > 1, QStringLiteral("missionswaren: keine Zeile des Markts")))
+        Event_auswertung::event_auswertung(events.at(1), -1, name);
+    const auto* e = seitenfenster_register::finde(Seitenfenster::fenster::missions_waren);
+    warte_auf([e] { return e && e->fenster() && e->fenster()->isVisible()
+                           && e->fenster()->findChild<QAbstractItemView*>() 
+                           && e->fenster()->findChild<QAbstractItemView*>()->model()
+                           && e->fenster()->findChild<QAbstractItemView*>()->model()->rowCount() > 0; },
+              QStringLiteral("missionswaren: das Fenster zeigt keine Waren des Markts"));
+    bild(e ? e->fenster() : nullptr, QStringLiteral("missionswaren"));
+}
+
 // The week holds no mining: the prospector's results come from a later mining session of the
 // same player, its first prospector limpets' lines taken live, each at its own moment, as the
 // window shows them while the player mines. The clock goes back afterwards.
@@ -338,18 +852,153 @@ void prospektor_bild()
     Uhr::setze_jetzt(vorher);
 }
 
+// How the pictures are made anew after a window changed; named where a picture is stale.
+constexpr const char* k_neu_zeichnen = "bash scripts/korvane.sh bilder";
+
+QString png_pfad(const QString& ordner, const QString& name) { return QDir(ordner).filePath(name + QStringLiteral(".png")); }
+
+// Two pictures with the same points: the file's format (with or without alpha) does not count.
+bool gleiche_bildpunkte(const QImage& a, const QImage& b)
+{
+    return !a.isNull() && !b.isNull() && a.size() == b.size()
+        && a.convertToFormat(QImage::Format_ARGB32) == b.convertToFormat(QImage::Format_ARGB32);
+}
+
+int abweichende_punkte(const QImage& a, const QImage& b)
+{
+    const QImage x = a.convertToFormat(QImage::Format_ARGB32);
+    const QImage y = b.convertToFormat(QImage::Format_ARGB32);
+    int n = 0;
+    for (int zeile = 0; zeile < x.height(); ++zeile)
+        for (int spalte = 0; spalte < x.width(); ++spalte)
+            n += x.pixel(spalte, zeile) != y.pixel(spalte, zeile);
+    return n;
+}
+
+// Written whole or not at all: a run that breaks off leaves the picture before it.
+bool schreibe_png(const QImage& bild, const QString& pfad)
+{
+    QSaveFile datei(pfad);
+    return datei.open(QIODevice::WriteOnly) && bild.save(&datei, "PNG") && datei.commit();
+}
+
+// The pictures in `ordner` that this tool does not draw.
+QStringList nicht_gezeichnete(const QString& ordner)
+{
+    QStringList namen;
+    for (const QString& datei : QDir(ordner).entryList({QStringLiteral("*.png")}, QDir::Files, QDir::Name)) {
+        const QString name = datei.chopped(4);
+        if (std::none_of(g_bilder.cbegin(), g_bilder.cend(), [&](const gezeichnetes_bild& b) { return b.name == name; }))
+            namen << datei;
+    }
+    return namen;
+}
+
+// Writes the pictures whose points changed; the others keep their files untouched.
+int schreibe(const QString& ordner)
+{
+    if (!QDir().mkpath(ordner)) {
+        QTextStream(stderr) << "Ordner nicht angelegt: " << ordner << "\n";
+        return 1;
+    }
+    int geschrieben = 0;
+    int fehler = 0;
+    for (const gezeichnetes_bild& b : std::as_const(g_bilder)) {
+        const QString pfad = png_pfad(ordner, b.name);
+        if (gleiche_bildpunkte(b.bild, QImage(pfad)))
+            continue;
+        if (!schreibe_png(b.bild, pfad)) {
+            QTextStream(stderr) << "Nicht geschrieben: " << pfad << "\n";
+            ++fehler;
+            continue;
+        }
+        QTextStream(stdout) << pfad << "\n";
+        ++geschrieben;
+    }
+    QTextStream(stdout) << geschrieben << " von " << g_bilder.size() << " Bildern in " << ordner
+                        << " neu geschrieben, die übrigen unverändert.\n";
+    for (const QString& datei : nicht_gezeichnete(ordner))
+        QTextStream(stderr) << "Nicht gezeichnet, liegt aber in " << ordner << ": " << datei << "\n";
+    return fehler == 0 ? 0 : 1;
+}
+
+// Compares the pictures drawn with those in `ordner`; the differing ones as drawn go to
+// `abweichend` (where given), so that they can be looked at beside the old ones.
+int vergleiche(const QString& ordner, const QString& abweichend)
+{
+    QStringList veraltet;
+    for (const gezeichnetes_bild& b : std::as_const(g_bilder)) {
+        const QImage alt(png_pfad(ordner, b.name));
+        if (gleiche_bildpunkte(b.bild, alt))
+            continue;
+        const QString datei = b.name + QStringLiteral(".png");
+        if (alt.isNull())
+            veraltet << datei + QStringLiteral(": fehlt");
+        else if (alt.size() != b.bild.size())
+            veraltet << QStringLiteral("%1: gezeichnet %2×%3, im Ordner %4×%5")
+                            .arg(datei).arg(b.bild.width()).arg(b.bild.height()).arg(alt.width()).arg(alt.height());
+        else
+            veraltet << QStringLiteral("%1: %2 von %3 Bildpunkten anders")
+                            .arg(datei).arg(abweichende_punkte(b.bild, alt)).arg(alt.width() * alt.height());
+        if (!abweichend.isEmpty() && (!QDir().mkpath(abweichend) || !schreibe_png(b.bild, png_pfad(abweichend, b.name))))
+            QTextStream(stderr) << "Nicht geschrieben: " << png_pfad(abweichend, b.name) << "\n";
+    }
+    for (const QString& datei : nicht_gezeichnete(ordner))
+        veraltet << datei + QStringLiteral(": liegt im Ordner, wird aber nicht mehr gezeichnet");
+    if (veraltet.isEmpty()) {
+        QTextStream(stdout) << "Alle " << g_bilder.size() << " Bilder in " << ordner
+                            << " sind, was das Werkzeug zeichnet.\n";
+        return 0;
+    }
+    QTextStream err(stderr);
+    err << "Veraltete Hilfebilder in " << ordner << " (nicht, was das Werkzeug zeichnet):\n";
+    for (const QString& v : std::as_const(veraltet))
+        err << "  " << v << "\n";
+    if (!abweichend.isEmpty())
+        err << "So zeichnet das Werkzeug sie jetzt: " << abweichend << "\n";
+    err << "Neu zeichnen mit: " << k_neu_zeichnen << "\n";
+    return 1;
+}
+
 }
 
 int main(int argc, char* argv[])
 {
+    // The same pictures from every caller: offscreen, with the tests' locale, at the toolkit's own
+    // scale and style, whatever the desktop of whoever draws them has set.
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    qputenv("LC_ALL", "C.UTF-8");
+    for (const char* name : {"QT_SCALE_FACTOR", "QT_SCREEN_SCALE_FACTORS", "QT_FONT_DPI", "QT_AUTO_SCREEN_SCALE_FACTOR",
+                             "QT_ENABLE_HIGHDPI_SCALING", "QT_QPA_PLATFORMTHEME", "QT_STYLE_OVERRIDE", "XDG_CONFIG_HOME",
+                             "XDG_DATA_HOME", "XDG_CACHE_HOME", "XDG_STATE_HOME"})
+        qunsetenv(name);
+    // A home of its own: the test paths the program runs on lie below the home, where the tests
+    // running beside the tool keep their files, and so do the fonts and settings of whoever draws.
+    QTemporaryDir heim_ordner;
+    if (!heim_ordner.isValid()) {
+        QTextStream(stderr) << "Kein eigener Ordner für die Bilder\n";
+        return 1;
+    }
+    qputenv("HOME", QFile::encodeName(heim_ordner.path()));
+    const QStringList argumente = [&] {
+        QStringList a;
+        for (int i = 1; i < argc; ++i)
+            a << QString::fromLocal8Bit(argv[i]);
+        return a;
+    }();
+    const bool vergleichen = argumente.value(0) == QLatin1String("--vergleiche");
+    const QString ordner = argumente.value(vergleichen ? 1 : 0, QStringLiteral("Hilfe/bilder"));
+    const QString abweichend = vergleichen ? argumente.value(2) : QString();
+    if ((vergleichen && argumente.size() < 2) || argumente.size() > (vergleichen ? 3 : 1)
+        || (!vergleichen && ordner.startsWith(u'-'))) {
+        QTextStream(stderr) << "Aufruf: hilfe_bilder [ordner] | hilfe_bilder --vergleiche ordner [abweichend]\n";
+        return 2;
+    }
+
     Korvane app(argc, argv);
     korvane_test::init_test_umgebung();
     bild_dienste dienste;
-    g_ordner = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("Hilfe/bilder");
-    if (!QDir().mkpath(g_ordner)) {
-        QTextStream(stderr) << "Ordner nicht angelegt: " << g_ordner << "\n";
-        return 1;
-    }
+    g_dienste = &dienste;
     QFont schrift = QApplication::font();
     schrift.setPointSize(9);
     QApplication::setFont(schrift);
@@ -360,6 +1009,12 @@ int main(int argc, char* argv[])
     // The start-up's set-up of the program's values, on the evening the pictures show.
     Uhr::setze_jetzt(woche_ende());
     zvf::definiere_grundvariablen();
+    // The display texts of the goods and the catalogue of the colonisation's constructions, which
+    // the program reads from beside itself: small hand-made ones in the files' formats, as the
+    // project carries neither file.
+    Datei_ein_und_ausgabe::import_fdev_texte(QString::fromUtf8(testdatei(QStringLiteral("hilfe_bilder/VYK_Mat_Texte.txt"))));
+    Datei_ein_und_ausgabe::import_externe_basis_kolonisationsdaten(
+        QString::fromUtf8(testdatei(QStringLiteral("kolonisation_materialien.txt"))));
     // The light scheme, with the program's colours fixed from it as at start.
     korvane_test::farbschema_setzen(false);
     fenster_zugang::seitenfenster_verbinden();
@@ -394,7 +1049,6 @@ int main(int argc, char* argv[])
             {2, nullptr, 0, "hf_exploration", "LB_starsystem", 1},
             {3, nullptr, 0, "hf_cmdr_daten", "lb_cmdr_daten", 1},
             {4, "tp_routen_sb", 0, "hf_routen_rs", nullptr, 0},
-            {4, "tp_routen_sb", 1, "hf_routen_fc", nullptr, 0},
             {4, "tp_routen_sb", 2, "hf_routen_pl", nullptr, 0},
             {5, "tp_Daten_auswertungs_panel_sb", 0, "hf_daten_ausw", nullptr, 0},
             {5, "tp_Daten_auswertungs_panel_sb", 1, "hf_daten_bear", "lb_anz_bio_daten", 1},
@@ -403,11 +1057,23 @@ int main(int argc, char* argv[])
         for (const auto& s : seiten) {
             segment(haupt, "tp_main_tab_sb", s.tab);
             // The exploration tab with a system of the commander's unsold data, as a click in
-            // "Alle Systeme" shows it.
-            if (s.tab == 2 && segment(haupt, "tp_alle_sys_besond_sb", 2))
-                klicke_zeile(haupt, "LB_nicht_abgegebene_systeme", 0) && segment(haupt, "tp_alle_sys_besond_sb", 0);
+            // "Alle Systeme" shows it: the first with planets of a high value.
+            if (s.tab == 2)
+                for (int zeile = 0; zeile < zeilen_in(haupt, "LB_nicht_abgegebene_systeme")
+                                    && segment(haupt, "tp_alle_sys_besond_sb", 2)
+                                    && klicke_zeile(haupt, "LB_nicht_abgegebene_systeme", zeile)
+                                    && segment(haupt, "tp_alle_sys_besond_sb", 0)
+                                    && zeilen_in(haupt, "lb_hval_planeten") <= 0;
+                     ++zeile) {
+                }
+            if (s.tab == 4 && s.unterseite == 0)
+                routen_anlegen(haupt);
             if (s.unterleiste)
                 segment(haupt, s.unterleiste, s.unterseite);
+            if (s.tab == 5 && s.unterseite == 0)
+                datenauswertung_anlegen(haupt);
+            if (s.tab == 5 && s.unterseite == 2)
+                datenbank_anlegen(haupt, spiel_ordner.path());
             // The species list of the biological data as "Lade vorgefertigte Bio-Daten" fills it.
             if (s.tab == 5 && s.unterseite == 1)
                 for (auto* knopf : haupt->findChildren<QPushButton*>(QStringLiteral("pb_lade_bio_daten")))
@@ -486,61 +1152,43 @@ int main(int argc, char* argv[])
     schliesse_alle();
 
     using Seitenfenster::fenster;
-    const auto kolonisation = [] {
-        const auto* e = seitenfenster_register::finde(fenster::kolonisation);
-        QWidget* k = e ? e->fenster() : nullptr;
-        if (k)
-            k->show();
-        return k;
-    };
-    if (QWidget* k = kolonisation()) {
-        segment(k, "tp_koloniesierung_sb", 0);
-        segment(k, "tp_mat_baum_fc_bel_sb", 0);
-        bild(k, QStringLiteral("kolonisation_mats"));
-        segment(k, "tp_koloniesierung_sb", 1);
-        bild(k, QStringLiteral("kolonisation_initiieren"));
-    }
-    schliesse_alle();
-    if (const auto* e = seitenfenster_register::finde(fenster::fraktion)) {
-        QWidget* f = e->fenster();
-        if (f) {
-            f->show();
-            segment(f, "tp_fraktion_uebersicht_sb", 0);
-            bild(f, QStringLiteral("fraktionen_uebersicht"));
-            segment(f, "tp_fraktion_uebersicht_sb", 1);
-            bild(f, QStringLiteral("fraktionen_listen"));
-        }
-    }
-    schliesse_alle();
+    fraktionen_bilder();
     seitenfenster(fenster::kompass, QStringLiteral("kompassfenster"));
     seitenfenster(fenster::fc_routen, QStringLiteral("fc_sprunganzeige"));
     prospektor_bild();
-    seitenfenster(fenster::missions_waren, QStringLiteral("missionswaren"));
-    seitenfenster(fenster::hval_explorer, QStringLiteral("interessante_planeten"));
     seitenfenster(fenster::weg_punkt_aufnehmen, QStringLiteral("wegpunkt_aufnehmen"));
     schliesse_alle();
+    missionswaren_bild(spiel_ordner.path());
+    schliesse_alle();
 
-    // The week holds no fleet carrier: the carrier's cargo editor and the colonisation window's
-    // carrier loading are drawn after a later session of the same journals, one with a carrier,
-    // read in on top. They come last: that session's read-in leaves its own commanders and totals
-    // in every window, which the pictures before show as the week's player has them.
+    // The week holds no fleet carrier and no colonisation: the carrier's cargo editor and the route
+    // the carrier flew are drawn after a later session of the same journals, one with a carrier,
+    // read in on top; then the
+    // player's later sessions are taken live, as the program takes them while he plays: an
+    // exploration trip for the window of the system's interesting planets, and a colonisation
+    // with his carrier, whose project he starts in the colonisation window. They come last: that
+    // read-in leaves its own commanders and totals in every window, which the pictures before show
+    // as the week's player has them.
     haupt->show();
-    const bool traeger = journal_dazulegen(spiel_ordner.path(), QStringLiteral("Journal.2023-11-29T095556.01.log"));
-    if (traeger) {
+    if (journal_dazulegen(spiel_ordner.path(), QStringLiteral("Journal.2023-11-29T095556.01.log"))) {
         journale_einlesen(haupt, spiel_ordner.path(), QDateTime(QDate(2023, 11, 29), QTime(22, 7), QTimeZone::utc()));
         segment(haupt, "tp_main_tab_sb", 3);
         if (waehle(haupt, "pu_cmdr_daten_ausw", QStringLiteral("FC-Ladung bearbeiten")))
             bild(haupt, QStringLiteral("hf_fc_beladung"));
+        fc_route_bild(haupt, spiel_ordner.path());
+        interessante_planeten_bild(haupt);
+        haupt->hide();
+        kolonisation_bilder();
     }
     haupt->close();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    if (traeger)
-        if (QWidget* k = kolonisation()) {
-            segment(k, "tp_koloniesierung_sb", 0);
-            segment(k, "tp_mat_baum_fc_bel_sb", 1);
-            bild(k, QStringLiteral("kolonisation_fc"));
-        }
     schliesse_alle();
 
-    return g_fehler == 0 ? 0 : 1;
+    if (g_fehler > 0) {
+        QTextStream(stderr) << g_fehler << (g_fehler == 1 ? " Prüfung" : " Prüfungen")
+                            << " fehlgeschlagen: kein Bild geschrieben, die Bilder in " << ordner
+                            << " bleiben, wie sie waren.\n";
+        return 1;
+    }
+    return vergleichen ? vergleiche(ordner, abweichend) : schreibe(ordner);
 }

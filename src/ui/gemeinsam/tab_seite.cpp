@@ -4,9 +4,10 @@
 
 #include <QStackedWidget>
 
-tab_seite::tab_seite(fenster_bauer& eltern, const char* feld, int nummer)
+tab_seite::tab_seite(fenster_bauer& eltern, seiten_platz platz)
 {
-    const QString feld_name = QString::fromUtf8(feld);
+    const int nummer = platz.nummer;
+    const QString feld_name = QString::fromUtf8(platz.feld);
     if (!eltern.setze_seite(feld_name, nummer, this)) {
         m_bau_fehler = QStringLiteral("Die Seite %1 von \u201E%2\u201C fehlt.").arg(nummer).arg(feld_name);
         merke_bau_fehler(feld_name, m_bau_fehler);

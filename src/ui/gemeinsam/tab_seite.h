@@ -22,6 +22,8 @@
 #include <QWidget>
 
 #include <memory>
+#include <span>
+#include <string_view>
 #include <type_traits>
 
 // The kinds of control a page's table can hold, for the typed members every page declares.
@@ -57,6 +59,93 @@ class tab_leiste;
     name = bauer().satz_als<std::remove_pointer_t<decltype(name)::mapped_type>>(QString::fromUtf8(#name));
 #define TAB_SEITE_ZUWEISUNGEN(liste) liste(TAB_SEITE_ZUWEISUNG, TAB_SEITE_SATZ_ZUWEISUNG)
 
+// The page panels that hold page classes, with their page counts. The file of each panel's table
+// checks the "seiten=" mark of the panel's row against this count when it is compiled
+// (`seiten_marke`), and every page's place is checked against it (`seiten_platz`): a page number
+// beyond the count fails the build, in every build.
+struct seiten_feld_zahl {
+    std::string_view feld;
+    int seiten;
+};
+inline constexpr seiten_feld_zahl k_seiten_felder[] = {
+    {"tp_main_tab_pp", 6},
+    {"tp_routen_pp", 3},
+    {"tp_Daten_auswertungs_panel_pp", 3},
+};
+
+// The page count of the panel `feld` in `k_seiten_felder`; -1 for a panel not listed.
+consteval int seiten_des_felds(std::string_view feld)
+{
+    for (const seiten_feld_zahl& f : k_seiten_felder)
+        if (f.feld == feld)
+            return f.seiten;
+    return -1;
+}
+
+// The number of the "seiten=" mark of the row `feld` of a table; -1 without row or mark.
+consteval int seiten_marke(std::span<const element_zeile> zeilen, std::string_view feld)
+{
+    for (const element_zeile& z : zeilen) {
+        if (std::string_view(z.name) != feld)
+            continue;
+        const std::string_view marken(z.einstellungen);
+        const std::size_t stelle = marken.find("seiten=");
+        if (stelle == std::string_view::npos)
+            return -1;
+        int zahl = 0;
+        bool ziffer = false;
+        for (std::size_t i = stelle + 7; i < marken.size() && marken[i] >= '0' && marken[i] <= '9'; ++i) {
+            zahl = zahl * 10 + (marken[i] - '0');
+            ziffer = true;
+        }
+        return ziffer ? zahl : -1;
+    }
+    return -1;
+}
+
+// The number of captions of the strip row `leiste` of a table (separated by "\n"); -1 without row.
+consteval int beschriftungen(std::span<const element_zeile> zeilen, std::string_view leiste)
+{
+    for (const element_zeile& z : zeilen) {
+        if (std::string_view(z.name) != leiste)
+            continue;
+        int n = 1;
+        for (const char* c = z.text; *c; ++c)
+            n += *c == '\n';
+        return n;
+    }
+    return -1;
+}
+
+// For a static_assert in the file of a panel's table: its row `feld` marks as many pages as
+// `k_seiten_felder` gives it, and its strip `leiste` (in `leisten`) has one caption per page.
+consteval bool seiten_stimmen(std::span<const element_zeile> felder, std::string_view feld,
+                              std::span<const element_zeile> leisten, std::string_view leiste)
+{
+    const int seiten = seiten_des_felds(feld);
+    return seiten > 0 && seiten_marke(felder, feld) == seiten && beschriftungen(leisten, leiste) == seiten;
+}
+
+// Declared only, never defined: the compile-time checks below call them on a failure, which stops
+// the build with their names.
+void seiten_nummer_jenseits_der_seitenzahl_des_felds_in_k_seiten_felder();
+void seiten_feld_fehlt_in_k_seiten_felder();
+
+// Where a page goes: page `nummer` (from 1) of the page panel `feld`, checked when compiled.
+struct seiten_platz {
+    const char* feld;
+    int nummer;
+    consteval seiten_platz(const char* f, int n)
+        : feld(f), nummer(n)
+    {
+        const int seiten = seiten_des_felds(f);
+        if (seiten < 0)
+            seiten_feld_fehlt_in_k_seiten_felder();
+        if (n < 1 || n > seiten)
+            seiten_nummer_jenseits_der_seitenzahl_des_felds_in_k_seiten_felder();
+    }
+};
+
 class tab_seite : public QWidget {
     Q_OBJECT
 public:
@@ -75,8 +164,9 @@ public:
     QList<tab_seite*> unterseiten() const;
 
 protected:
-    // Takes the place of page `nummer` (from 1) of the page panel `feld` that `eltern` built.
-    tab_seite(fenster_bauer& eltern, const char* feld, int nummer);
+    // Takes the place of page `platz.nummer` (from 1) of the page panel `platz.feld` that `eltern`
+    // built: `tab_seite(rahmen, {"tp_main_tab_pp", 7})`.
+    tab_seite(fenster_bauer& eltern, seiten_platz platz);
 
     // Builds the table against the member list and places the page's controls. Call it from the
     // constructor of the page class (its slots are known from then on), then assign the members.

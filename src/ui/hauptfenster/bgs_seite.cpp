@@ -99,7 +99,7 @@ void alle_ticks_neu_berechnen()
 }
 
 bgs_seite::bgs_seite(fenster_bauer& rahmen, QLabel* neuer_tick, QWidget* haupt_tab)
-    : tab_seite(rahmen, "tp_main_tab_pp", 1), m_neuer_tick(neuer_tick), m_haupt_tab(haupt_tab)
+    : tab_seite(rahmen, {"tp_main_tab_pp", 1}), m_neuer_tick(neuer_tick), m_haupt_tab(haupt_tab)
 {
     baue(k_tabelle, k_erwartet);
     TAB_SEITE_ZUWEISUNGEN(BGS_SEITE_ELEMENTE)

@@ -67,7 +67,7 @@ constexpr element_erwartung k_erwartet[] = {TAB_SEITE_ERWARTUNGEN(CMDR_DATEN_SEI
 }
 
 cmdr_daten_seite::cmdr_daten_seite(fenster_bauer& rahmen)
-    : tab_seite(rahmen, "tp_main_tab_pp", 4)
+    : tab_seite(rahmen, {"tp_main_tab_pp", 4})
 {
     baue(k_tabelle, k_erwartet);
     TAB_SEITE_ZUWEISUNGEN(CMDR_DATEN_SEITE_ELEMENTE)

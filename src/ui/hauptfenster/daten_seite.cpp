@@ -29,6 +29,9 @@ constexpr element_zeile k_tabelle[] = {
     {"tp_Daten_auswertungs_panel_pp", seiten_feld, "tp_Daten_auswertungs_panel", 0, 23, 115, 927, 425, "LTRB", 1, "", "seiten=3;kein_tab;transparent", "PanelChanged,Opening"},
     {"bb_hile_hf_utab_daten", bevel_knopf, "tp_Daten_auswertungs_panel", 0, 928, 97, 22, 22, "TR", 2, "", "groesse=12;kein_fokus;bild=fragezeichen_gelb;schrift", "Pressed,Opening"},
 };
+static_assert(seiten_stimmen(k_tabelle, "tp_Daten_auswertungs_panel_pp", k_tabelle, "tp_Daten_auswertungs_panel_sb"),
+              "tp_Daten_auswertungs_panel_pp: seiten= der Zeile, die Beschriftungen von tp_Daten_auswertungs_panel_sb und k_seiten_felder "
+              "(ui/gemeinsam/tab_seite.h) nennen verschiedene Seitenzahlen");
 // clang-format on
 
 constexpr element_erwartung k_erwartet[] = {TAB_SEITE_ERWARTUNGEN(DATEN_SEITE_ELEMENTE)};
@@ -36,7 +39,7 @@ constexpr element_erwartung k_erwartet[] = {TAB_SEITE_ERWARTUNGEN(DATEN_SEITE_EL
 }
 
 daten_seite::daten_seite(fenster_bauer& rahmen, QPushButton* auswertung_events, QTimer* neuaufbau)
-    : tab_seite(rahmen, "tp_main_tab_pp", 6)
+    : tab_seite(rahmen, {"tp_main_tab_pp", 6})
 {
     baue(k_tabelle, k_erwartet);
     TAB_SEITE_ZUWEISUNGEN(DATEN_SEITE_ELEMENTE)

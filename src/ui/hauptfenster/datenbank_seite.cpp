@@ -42,7 +42,7 @@ constexpr element_erwartung k_erwartet[] = {TAB_SEITE_ERWARTUNGEN(DATENBANK_SEIT
 }
 
 datenbank_seite::datenbank_seite(fenster_bauer& eltern)
-    : tab_seite(eltern, "tp_Daten_auswertungs_panel_pp", 3)
+    : tab_seite(eltern, {"tp_Daten_auswertungs_panel_pp", 3})
 {
     baue(k_tabelle, k_erwartet);
     TAB_SEITE_ZUWEISUNGEN(DATENBANK_SEITE_ELEMENTE)

@@ -182,7 +182,7 @@ br::bio_eingabe eingabe_aus(const datenbearbeitungs_seite& f)
 }
 
 datenbearbeitungs_seite::datenbearbeitungs_seite(fenster_bauer& eltern, QTimer* neuaufbau)
-    : tab_seite(eltern, "tp_Daten_auswertungs_panel_pp", 2), m_neuaufbau(neuaufbau)
+    : tab_seite(eltern, {"tp_Daten_auswertungs_panel_pp", 2}), m_neuaufbau(neuaufbau)
 {
     baue(k_tabelle, k_erwartet);
     TAB_SEITE_ZUWEISUNGEN(DATENBEARBEITUNGS_SEITE_ELEMENTE)

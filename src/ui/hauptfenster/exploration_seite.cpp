@@ -83,7 +83,7 @@ constexpr element_erwartung k_erwartet[] = {TAB_SEITE_ERWARTUNGEN(EXPLORATION_SE
 }
 
 exploration_seite::exploration_seite(fenster_bauer& rahmen, const gutschein_modell* gutscheine, const QWidget* haupt_tab)
-    : tab_seite(rahmen, "tp_main_tab_pp", 3), m_haupt_tab(haupt_tab)
+    : tab_seite(rahmen, {"tp_main_tab_pp", 3}), m_haupt_tab(haupt_tab)
 {
     baue(k_tabelle, k_erwartet);
     TAB_SEITE_ZUWEISUNGEN(EXPLORATION_SEITE_ELEMENTE)

@@ -79,7 +79,7 @@ constexpr element_erwartung k_erwartet[] = {TAB_SEITE_ERWARTUNGEN(FC_ROUTEN_SEIT
 }
 
 fc_routen_seite::fc_routen_seite(fenster_bauer& eltern)
-    : tab_seite(eltern, "tp_routen_pp", 2)
+    : tab_seite(eltern, {"tp_routen_pp", 2})
 {
     baue(k_tabelle, k_erwartet);
     TAB_SEITE_ZUWEISUNGEN(FC_ROUTEN_SEITE_ELEMENTE)

@@ -1,5 +1,7 @@
 #include "ui/hauptfenster/haupt_fenster_layout.h"
 
+#include "ui/gemeinsam/tab_seite.h"
+
 namespace haupt_fenster_layout {
 
 namespace {
@@ -42,6 +44,11 @@ constexpr element_zeile k_haupt_tab_leiste[] = {
     {"bb_zentraler_tab", bevel_knopf, "tp_main_tab", 0, 936, 68, 22, 22, "TR", 2, "", "groesse=12;schrift;kein_fokus;bild=Fragezeichen24x24", "Pressed,Opening"},
 };
 // clang-format on
+
+// A new tab raises the count in three places that must agree, checked here in every build.
+static_assert(seiten_stimmen(k_rahmen, "tp_main_tab_pp", k_haupt_tab_leiste, "tp_main_tab_sb"),
+              "tp_main_tab_pp: seiten= der Zeile, die Beschriftungen von tp_main_tab_sb und k_seiten_felder "
+              "(ui/gemeinsam/tab_seite.h) nennen verschiedene Seitenzahlen");
 
 }
 

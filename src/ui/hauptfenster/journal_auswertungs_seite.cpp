@@ -152,7 +152,7 @@ constexpr element_erwartung k_erwartet[] = {TAB_SEITE_ERWARTUNGEN(JOURNAL_AUSWER
 }
 
 journal_auswertungs_seite::journal_auswertungs_seite(fenster_bauer& eltern, QPushButton* auswertung_events)
-    : tab_seite(eltern, "tp_Daten_auswertungs_panel_pp", 1), m_auswertung_events(auswertung_events)
+    : tab_seite(eltern, {"tp_Daten_auswertungs_panel_pp", 1}), m_auswertung_events(auswertung_events)
 {
     baue(k_tabelle, k_erwartet);
     TAB_SEITE_ZUWEISUNGEN(JOURNAL_AUSWERTUNGS_SEITE_ELEMENTE)

@@ -187,7 +187,7 @@ QValidator* koordinaten_pruefer(QObject* eltern)
 }
 
 planeten_routen_seite::planeten_routen_seite(fenster_bauer& eltern)
-    : tab_seite(eltern, "tp_routen_pp", 3)
+    : tab_seite(eltern, {"tp_routen_pp", 3})
 {
     baue(k_tabelle, k_erwartet);
     TAB_SEITE_ZUWEISUNGEN(PLANETEN_ROUTEN_SEITE_ELEMENTE)

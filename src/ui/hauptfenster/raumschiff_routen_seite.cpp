@@ -71,7 +71,7 @@ constexpr element_erwartung k_erwartet[] = {TAB_SEITE_ERWARTUNGEN(RAUMSCHIFF_ROU
 }
 
 raumschiff_routen_seite::raumschiff_routen_seite(fenster_bauer& eltern)
-    : tab_seite(eltern, "tp_routen_pp", 1)
+    : tab_seite(eltern, {"tp_routen_pp", 1})
 {
     baue(k_tabelle, k_erwartet);
     TAB_SEITE_ZUWEISUNGEN(RAUMSCHIFF_ROUTEN_SEITE_ELEMENTE)

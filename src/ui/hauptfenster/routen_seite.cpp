@@ -33,6 +33,9 @@ constexpr element_zeile k_tabelle[] = {
     {"tp_routen_pp", seiten_feld, "tp_routen1", 0, 23, 123, 928, 420, "LTRB", 1, "", "seiten=3;kein_tab;transparent", "PanelChanged,Opening"},
     {"bb_hile_hf_utab_routen", bevel_knopf, "tp_routen1", 0, 929, 101, 22, 22, "TR", 2, "", "groesse=12;kein_fokus;bild=fragezeichen_gelb;schrift", "Pressed,Opening"},
 };
+static_assert(seiten_stimmen(k_tabelle, "tp_routen_pp", k_tabelle, "tp_routen_sb"),
+              "tp_routen_pp: seiten= der Zeile, die Beschriftungen von tp_routen_sb und k_seiten_felder "
+              "(ui/gemeinsam/tab_seite.h) nennen verschiedene Seitenzahlen");
 // clang-format on
 
 constexpr element_erwartung k_erwartet[] = {TAB_SEITE_ERWARTUNGEN(ROUTEN_SEITE_ELEMENTE)};
@@ -40,7 +43,7 @@ constexpr element_erwartung k_erwartet[] = {TAB_SEITE_ERWARTUNGEN(ROUTEN_SEITE_E
 }
 
 routen_seite::routen_seite(fenster_bauer& rahmen)
-    : tab_seite(rahmen, "tp_main_tab_pp", 5)
+    : tab_seite(rahmen, {"tp_main_tab_pp", 5})
 {
     baue(k_tabelle, k_erwartet);
     TAB_SEITE_ZUWEISUNGEN(ROUTEN_SEITE_ELEMENTE)

@@ -53,7 +53,7 @@ constexpr element_erwartung k_erwartet[] = {TAB_SEITE_ERWARTUNGEN(MISSIONEN_SEIT
 std::span<const element_zeile> missionen_seite::tabelle() { return k_tabelle; }
 
 missionen_seite::missionen_seite(fenster_bauer& rahmen, const QWidget* haupt_tab)
-    : tab_seite(rahmen, "tp_main_tab_pp", 2), m_haupt_tab(haupt_tab)
+    : tab_seite(rahmen, {"tp_main_tab_pp", 2}), m_haupt_tab(haupt_tab)
 {
     baue(k_tabelle, k_erwartet);
     TAB_SEITE_ZUWEISUNGEN(MISSIONEN_SEITE_ELEMENTE)
