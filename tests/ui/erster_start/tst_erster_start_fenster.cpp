@@ -309,9 +309,15 @@ private slots:
             }
             const QImage gemalt = pfad->grab().toImage();
             const QString gezeigt = pfad->gezeigter_text();
-            const qsizetype stelle = gezeigt.indexOf(QStringLiteral(".."));
-            QVERIFY2(stelle > 0 && !gezeigt.contains(QChar(0x2026)), qPrintable(gezeigt));
-            QVERIFY2(spiel.startsWith(gezeigt.left(stelle)) && spiel.endsWith(gezeigt.mid(stelle + 2)), qPrintable(gezeigt));
+            // The kept beginning may itself end in a dot (the home folder's ".steam"), so the
+            // ".." that was put in is any of the pairs of dots that splits the text into a
+            // beginning and an end of the path.
+            bool geteilt = false;
+            for (qsizetype stelle = gezeigt.indexOf(QStringLiteral("..")); stelle >= 0 && !geteilt;
+                 stelle = gezeigt.indexOf(QStringLiteral(".."), stelle + 1))
+                geteilt = stelle > 0 && spiel.startsWith(gezeigt.left(stelle)) && spiel.endsWith(gezeigt.mid(stelle + 2));
+            QVERIFY2(!gezeigt.contains(QChar(0x2026)), qPrintable(gezeigt));
+            QVERIFY2(geteilt, qPrintable(gezeigt));
             QVERIFY2(gezeigt.endsWith(QStringLiteral("Elite Dangerous/")), qPrintable(gezeigt));
             QVERIFY(pfad->fontMetrics().horizontalAdvance(gezeigt) <= pfad->contentsRect().width() - 2 * pfad->margin());
             pfad->setText(gezeigt);
