@@ -1187,20 +1187,37 @@ private slots:
     // stands among predicted ones; a system whose region a codex entry names after its bodies
     // were read, with a body with signals but no scan and an analysis on a body never scanned;
     // and a journal whose name sorts before the one written before it.
+    // The repository's two days of a builder, the newer journal without a Shutdown, read a minute
+    // after its last line: the game still runs, and the last second of changes to the records
+    // is counted once in every way. Its last materials were collected at 00:04:39: Untypical
+    // Shield Scans 178 in the last Materials line and three collections of 3 after it make 187,
+    // Unexpected Emission Data 165 and two of 3 make 171.
     void alle_einlesewege_geben_dieselben_daten_data()
     {
         QTest::addColumn<bool>("echte_journale");
-        QTest::newRow("Analyse vor dem Scan, Analyse neben Vorhersagen") << false;
-        QTest::newRow("echte Journale") << true;
+        QTest::addColumn<bool>("bautage");
+        QTest::newRow("Analyse vor dem Scan, Analyse neben Vorhersagen") << false << false;
+        QTest::newRow("echte Journale") << true << false;
+        QTest::newRow("Tage eines Bauers, das Spiel läuft") << true << true;
     }
     void alle_einlesewege_geben_dieselben_daten()
     {
         QFETCH(bool, echte_journale);
+        QFETCH(bool, bautage);
         AufzeichnendeDienste dienste;
         TestOrdner ordner;
         TestOrdner daten;
         QDate start_tag(2023, 4, 23);
-        if (echte_journale) {
+        QDateTime jetzt;
+        if (bautage) {
+            const QStringList namen{QStringLiteral("Journal.2025-04-09T133314.01.log"),
+                                    QStringLiteral("Journal.2025-04-18T210728.01.log")};
+            KORVANE_ECHTE_DATEN(journal_ordner(), namen.at(0), namen.at(1));
+            for (const QString& name : namen)
+                ordner.kopiere_hinein(QDir(journal_ordner()).filePath(name));
+            start_tag = QDate(2025, 4, 19);
+            jetzt = QDateTime(start_tag, QTime(0, 17, 25), QTimeZone::utc());
+        } else if (echte_journale) {
             KORVANE_ECHTE_DATEN(journal_ordner(), "Journal*.log");
             const QDir quelle(journal_ordner());
             const QStringList namen = quelle.entryList({QStringLiteral("Journal*.log")}, QDir::Files, QDir::Name);
@@ -1253,6 +1270,8 @@ private slots:
         // shipped reference merged), the read-in from the start of Horizon, the start and the quit.
         journal_test::sauberer_zustand();
         gestartet_am(start_tag, ordner.pfad());
+        if (jetzt.isValid())
+            Uhr::setze_jetzt(jetzt);
         ticks_setzen(ticks_bis(start_tag));
         alle_daten_pfade(daten);
         QVERIFY(Datei_ein_und_ausgabe::checke_dateien());
@@ -1272,6 +1291,15 @@ private slots:
         QVERIFY(!zvf::flag_keine_bio_daten_zum_ermitteln);
         const QList<QStringList> nach_erstem_start = stand();
         vergleichen(nach_erstem_start, eigene_speicherung, "Speichern des ersten Starts");
+        if (bautage) {
+            const QString text = eigene_speicherung.at(0).join(u'\n');
+            QStringList anzahlen;
+            for (const char* ware : {"shielddensityreports", "emissiondata"}) {
+                const QRegularExpression muster(QStringLiteral("(^|\n)CMA:[^\n]*Name:%1,[^}]*Count:(\\d+)").arg(QLatin1String(ware)));
+                anzahlen.append(muster.match(text).captured(2));
+            }
+            QCOMPARE(anzahlen.join(u'/'), QStringLiteral("187/171"));
+        }
         if (!echte_journale) {
             // Body 2: Stratum Tectonicas analysed, before the other genus's predicted species.
             // Body 3: the species of the codex entry, then the analysed one, as they were read.
@@ -2217,65 +2245,6 @@ private slots:
                     qWarning().noquote() << weg << "  neu eingelesen:" << z.left(700);
             QFAIL(qPrintable(weg + QStringLiteral(": andere Sätze als nach dem Neueinlesen")));
         }
-    }
-
-    // The repository's two days of a builder, the newer journal without a Shutdown and its last
-    // materials collected at 00:04:39, read by a first start a minute after that journal's last
-    // line, as though the game were still running. Untypical Shield Scans: 178 in the last
-    // Materials line and three collections of 3 after it make 187; Unexpected Emission Data: 165
-    // and two of 3 make 171. So the first start's own save, the quit's, a new start's and "Alle
-    // Daten löschen und neu einlesen".
-    void erster_start_ueber_den_tagen_eines_bauers()
-    {
-        const QStringList namen{QStringLiteral("Journal.2025-04-09T133314.01.log"), QStringLiteral("Journal.2025-04-18T210728.01.log")};
-        KORVANE_ECHTE_DATEN(journal_ordner(), namen.at(0), namen.at(1));
-        AufzeichnendeDienste dienste;
-        TestOrdner ordner;
-        TestOrdner daten;
-        for (const QString& name : namen)
-            ordner.kopiere_hinein(QDir(journal_ordner()).filePath(name));
-        const QDate start_tag(2025, 4, 19);
-        const QDateTime jetzt(start_tag, QTime(0, 17, 25), QTimeZone::utc());
-        const QString horizon = QString::number(Journal_neuaufbau::k_tag_start_horizon);
-        // Both counts of the saved material snapshot.
-        const auto zaehlen = [&daten] {
-            const QString text = QString::fromUtf8(daten.lies(QStringLiteral("VYK_Daten.txt")));
-            QStringList anzahlen;
-            for (const char* ware : {"shielddensityreports", "emissiondata"}) {
-                const QRegularExpression muster(QStringLiteral("\nCMA:[^\n]*Name:%1,[^}]*Count:(\\d+)").arg(QLatin1String(ware)));
-                anzahlen.append(muster.match(text).captured(1));
-            }
-            return anzahlen.join(u'/');
-        };
-        const QString soll = QStringLiteral("187/171");
-
-        journal_test::sauberer_zustand();
-        erster_start_vorbereiten(start_tag, ordner, daten, horizon);
-        Uhr::setze_jetzt(jetzt);
-        ticks_setzen(ticks_bis(start_tag.addDays(-1)));
-        Erster_start::daten_neu_einlesen_starten(horizon, Uhr::jetzt_utc(), [] {});
-        while (Journal_neuaufbau::timer_datiere_datenbank_auf_Action()) {
-        }
-        Programm_start::timer_Starte_programm_Action([] { Grund_funktionen::Starte_datei_ueberwachung(); });
-        QCOMPARE(zaehlen(), soll);
-        Ticks_neuberechnung::zu_ende_fuehren();
-        speichern(daten);
-        QCOMPARE(zaehlen(), soll);
-
-        echt_gestartet(start_tag, ordner, daten);
-        Ticks_neuberechnung::zu_ende_fuehren();
-        speichern(daten);
-        QCOMPARE(zaehlen(), soll);
-
-        echt_gestartet(start_tag, ordner, daten);
-        Ticks_neuberechnung::zu_ende_fuehren();
-        dienste.antworte(QStringLiteral("frage_ja_nein"), true);
-        QVERIFY(Daten_bearbeitung::alle_daten_loeschen(horizon));
-        while (Journal_neuaufbau::timer_datiere_datenbank_auf_Action()) {
-        }
-        Ticks_neuberechnung::zu_ende_fuehren();
-        speichern(daten);
-        QCOMPARE(zaehlen(), soll);
     }
 
     // An item removed by hand stays removed through the next full recompute.
