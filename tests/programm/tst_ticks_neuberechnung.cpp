@@ -358,6 +358,17 @@ void neu_gestartet_und_neu_berechnet(const TestOrdner& ordner, const TestOrdner&
     Ticks_neuberechnung::zu_ende_fuehren();
 }
 
+// "Alle Daten löschen und neu einlesen" from `ab`, the question answered yes, to its end and the
+// end of the recompute it starts.
+void alles_neu_eingelesen(AufzeichnendeDienste& dienste, const QString& ab)
+{
+    dienste.antworte(QStringLiteral("frage_ja_nein"), true);
+    QVERIFY(Daten_bearbeitung::alle_daten_loeschen(ab));
+    while (Journal_neuaufbau::timer_datiere_datenbank_auf_Action()) {
+    }
+    Ticks_neuberechnung::zu_ende_fuehren();
+}
+
 // A journal file of the commander `name` (account `fid`) with the given events.
 QByteArray journal_von(const QString& name, const QString& fid, const QString& kopf_zeit, const QList<QByteArray>& zeilen)
 {
@@ -1405,11 +1416,7 @@ private slots:
 
         echt_gestartet(start_tag, ordner, daten);
         Ticks_neuberechnung::zu_ende_fuehren();
-        dienste.antworte(QStringLiteral("frage_ja_nein"), true);
-        QVERIFY(Daten_bearbeitung::alle_daten_loeschen(horizon));
-        while (Journal_neuaufbau::timer_datiere_datenbank_auf_Action()) {
-        }
-        Ticks_neuberechnung::zu_ende_fuehren();
+        alles_neu_eingelesen(dienste, horizon);
         speichern(daten);
         QCOMPARE(carrier_ladung(), QStringLiteral("tritium:2221"));
     }
@@ -2191,11 +2198,7 @@ private slots:
         echt_gestartet(start_tag, ordner, daten);
         ticks_setzen(ticks_bis(start_tag.addDays(-1)));
         Ticks_neuberechnung::zu_ende_fuehren();
-        dienste.antworte(QStringLiteral("frage_ja_nein"), true);
-        QVERIFY(Daten_bearbeitung::alle_daten_loeschen(horizon));
-        while (Journal_neuaufbau::timer_datiere_datenbank_auf_Action()) {
-        }
-        Ticks_neuberechnung::zu_ende_fuehren();
+        alles_neu_eingelesen(dienste, horizon);
         speichern(daten);
         const QStringList neu_eingelesen = letzte_sekunde::cmdr_saetze(daten);
 
