@@ -83,8 +83,10 @@ public:
 using ed_cmdr_ptr = std::shared_ptr<ed_cmdr>;
 
 // The one rule for what of the journals a commander's record already holds. Every change a
-// journal line makes to the record (materials, ship locker, cargo, trades, a mission's material
-// reward) asks it first and, when it makes the change, moves the stamp to the line; whichever
+// journal line makes to the record (materials and ship locker, a mission's material reward, the
+// ship's and the carrier's cargo by reports, trades, transfers and contributions) asks it first
+// and, when it makes the change, moves the stamp to the line, as every other change does that
+// moves the stamp (the place, the carrier's state, which are set, not counted); whichever
 // way a line comes again (a first start and the start-up after it, a rebuild, "Bestehende Daten
 // ergänzen", the seven-day recompute, the live reader), it is then evaluated once.
 // A line of an earlier second than the stamp is in the record; a later one is new. In the
