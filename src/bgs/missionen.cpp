@@ -274,6 +274,11 @@ void event_mission_completed(const ereignis& e)
     const gel_item_ptr item = geloeschtes_item(id);
     if (item && item->flag_do_not_save)
         return; // abandoned earlier in this run
+    // The material reward goes into the commander's records, which the commander's rule guards:
+    // a mission listed as finished already (a rebuild of the commander data keeps the missions)
+    // still brings its reward into records that do not hold it yet.
+    if (enthaelt(z, QLatin1String("MaterialsReward:")))
+        auswertung_material_belohnung(e);
     if (Suchen::Index_zu_erledigter_mission_suchen(id) >= 0)
         return;
     ed_mission_ptr r = aus_aktiven_nehmen(Suchen::Index_zu_aktiver_mission_suchen(id));
@@ -293,8 +298,6 @@ void event_mission_completed(const ereignis& e)
         r->w_interne_ziel_frkt_id = -1;
     }
     Auswertung_fraktionen_effekt(*r, z);
-    if (enthaelt(z, QLatin1String("MaterialsReward:")))
-        auswertung_material_belohnung(e);
     r->m_abgabe_zeit = e.zeit;
     r->c_abgabe_zeit = ereignis_zeit_objekt(e);
     beende_mission(r);
@@ -494,7 +497,7 @@ void event_manuell_mission_beenden(qint64 mission_id, bool erfolg)
 void auswertung_material_belohnung(const ereignis& e)
 {
     const ed_cmdr_ptr cmdr = cl_cmdrs.value(w_aktueller_cmdr_index);
-    if (w_aktueller_cmdr_index < 0 || !cmdr || cmdr->m_lst_upd_time >= e.zeit)
+    if (w_aktueller_cmdr_index < 0 || !cmdr || Cmdr_stempel::schon_ausgewertet(*cmdr, e))
         return;
     QString r = schnitt(roh(e.zeile, u"MaterialsReward:"), u"]");
     r.remove(QStringLiteral("$MICRORESOURCE_CATEGORY_"), Qt::CaseInsensitive);
@@ -513,7 +516,7 @@ void auswertung_material_belohnung(const ereignis& e)
     QString& schnappschuss = schiff ? cmdr->e_materials : cmdr->e_shiplocker;
     schnappschuss = Grund_funktionen::material_anzahl_veraendern(
         ereignis{e.zeile, QStringLiteral("MissionCompleted"), e.zeit, e.live, e.datei, e.zeilen_index}, r, schnappschuss);
-    cmdr->m_lst_upd_time = e.zeit;
+    Cmdr_stempel::setzen(*cmdr, e);
 }
 
 } // namespace Event_auswertung

@@ -107,7 +107,7 @@ void event_ColonisationContribution(const ereignis& e)
 
     const qint64 cmdr_index = w_aktueller_cmdr_index;
     const auto cmdr = cmdr_index >= 0 && cmdr_index < cl_cmdrs.size() ? cl_cmdrs.at(cmdr_index) : nullptr;
-    const bool ladung = cmdr && cmdr->m_lst_upd_time < e.zeit;
+    const bool ladung = cmdr && !Cmdr_stempel::schon_ausgewertet(*cmdr, e);
 
     // The contributed goods, a good listed twice summed into one entry.
     QList<std::pair<QString, qint64>> beitraege;
@@ -125,7 +125,7 @@ void event_ColonisationContribution(const ereignis& e)
             it->second = bzf::summe_begrenzt(it->second, menge);
         if (ladung) {
             emit aenderungs_meldungen::kolonisation().ware_abgegeben(cmdr_index, schluessel, menge);
-            cmdr->m_lst_upd_time = e.zeit;
+            Cmdr_stempel::setzen(*cmdr, e);
         }
     }
 

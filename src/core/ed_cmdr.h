@@ -4,9 +4,11 @@
 
 #include "core/ed_kgb_cb_uc.h"
 #include "core/ed_route.h"
+#include "core/ereignis.h"
 
 #include <QList>
 #include <QString>
+#include <QStringView>
 #include <QStringList>
 #include <QtGlobal>
 
@@ -49,14 +51,13 @@ public:
     QString e_progress;           // last Progress line
     QString e_reputation;         // last Reputation line
     QString e_shiplocker;         // last ShipLocker line
-    qint64 m_lst_upd_time = 0;    // time of the newest event stored in the record
+    qint64 m_lst_upd_time = 0;    // time of the newest event stored in the record (the stamp)
     // Not stored: the second whose lines the record already holds in full when a replay of lines
-    // read before begins (0: none). A change line of that second (materials collected, say) is
-    // then in the record already and is not counted again; the lines of a later second are.
+    // read before begins (0: none), for lines of that second the stamp's line below does not
+    // place. See `Cmdr_stempel`.
     qint64 m_gelesen_bis = 0;
-    // Not stored: the journal file and line of the trade that last moved the stamp, while the
-    // stamp is still that trade's second. Another line of the same second is a new event; the
-    // same line or an earlier one of that file, evaluated again, is not.
+    // Not stored: the journal file (its name) and the last line of it that changed the record in
+    // the stamp's second, valid while `m_stempel_zeile_zeit` is that second.
     QString e_stempel_datei;
     qint64 m_stempel_zeile = -1;
     qint64 m_stempel_zeile_zeit = 0;
@@ -80,6 +81,35 @@ public:
     QString e_ship_cargo;         // ship cargo entries, "Gesamt:" total first
 };
 using ed_cmdr_ptr = std::shared_ptr<ed_cmdr>;
+
+// The one rule for what of the journals a commander's record already holds. Every change a
+// journal line makes to the record (materials and ship locker, a mission's material reward, the
+// ship's and the carrier's cargo by reports, trades, transfers and contributions) asks it first
+// and, when it makes the change, moves the stamp to the line, as every other change does that
+// moves the stamp (the place, the carrier's state, which are set, not counted); whichever
+// way a line comes again (a first start and the start-up after it, a rebuild, "Bestehende Daten
+// ergänzen", the seven-day recompute, the live reader), it is then evaluated once.
+// A line of an earlier second than the stamp is in the record; a later one is new. In the
+// stamp's own second the game writes many lines (a cargo report, the sale after it, materials
+// collected two at a time): a line of the file whose line moved the stamp is in the record up to
+// that line and new after it; any other line of that second is in the record when a replay
+// began with that second complete (`als_gelesen_merken`), and new otherwise. The file and line
+// are kept in memory only: a record read from the data file knows its stamp's second alone,
+// and the stored progress of each journal resumes reading behind what was read.
+namespace Cmdr_stempel {
+// `datei` is the journal's name or path (empty: a line of no file), `zeile` the line's index in
+// it (below 0: no line at all, such as a companion file).
+bool schon_ausgewertet(const ed_cmdr& c, qint64 zeit, QStringView datei, qint64 zeile);
+inline bool schon_ausgewertet(const ed_cmdr& c, const ereignis& e)
+{
+    return schon_ausgewertet(c, e.zeit, e.datei, e.zeilen_index);
+}
+// The record now holds the line: the stamp moves to it (never back).
+void setzen(ed_cmdr& c, qint64 zeit, QStringView datei, qint64 zeile);
+inline void setzen(ed_cmdr& c, const ereignis& e) { setzen(c, e.zeit, e.datei, e.zeilen_index); }
+// At the start of a replay of lines read before: the record holds its stamp's second in full.
+inline void als_gelesen_merken(ed_cmdr& c) { c.m_gelesen_bis = c.m_lst_upd_time; }
+}
 
 // Numbers below this are internal commander ids, numbers from it on numeric FIDs.
 inline constexpr qint64 k_kleinste_fid_nummer = 10000;

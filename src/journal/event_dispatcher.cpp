@@ -191,18 +191,14 @@ QStringView namen_text(int nr) { return tabelle().text(nr); }
 
 bool ist(zweig z, zweig erster) { return int(z) >= int(erster); }
 
-// The commander-record gate: a commander-wide line older than what the record holds is never
-// evaluated again.
-std::shared_ptr<ed_cmdr> cmdr_tor()
+// The commander-record gate: a commander-wide line the record already holds (line `zeile` of
+// the journal `datei`) is never evaluated again.
+std::shared_ptr<ed_cmdr> cmdr_tor(const QString& datei, qint64 zeile)
 {
     if (zvf::flag_keine_tick_daten_auswerten)
         return nullptr;
     auto cmdr = aktueller_cmdr();
-    if (!cmdr || cmdr->m_lst_upd_time > m_aktuelle_event_zeit)
-        return nullptr;
-    // The record's own second, read before: its lines are in the record already.
-    if (cmdr->m_gelesen_bis > 0 && cmdr->m_gelesen_bis == m_aktuelle_event_zeit
-        && cmdr->m_lst_upd_time == m_aktuelle_event_zeit)
+    if (!cmdr || Cmdr_stempel::schon_ausgewertet(*cmdr, m_aktuelle_event_zeit, datei, zeile))
         return nullptr;
     return cmdr;
 }
@@ -259,7 +255,7 @@ void cmdr_zweig(zweig z, const ereignis& e, ed_cmdr& c)
     case zweig::TransferMicroResources:
     default: return;
     }
-    c.m_lst_upd_time = e.zeit;
+    Cmdr_stempel::setzen(c, e);
 }
 
 // The branches of the chain before the two gates. `hole()` gives the event; a branch that
@@ -339,12 +335,12 @@ void rufe_handler(int nr, const Hole& hole)
     }
 }
 
-// `nr`: the name's number in the table (`tabelle().finde(name)`). The dispatcher's own branch
-// first, then the registered handlers, each behind the gate of its name's range. `hole()`
-// gives the event, made the first time it is asked for: a line that passes no gate and has no
-// handler is not converted at all.
+// `nr`: the name's number in the table (`tabelle().finde(name)`); `datei` and `zeile`: where
+// the line stands. The dispatcher's own branch first, then the registered handlers, each behind
+// the gate of its name's range. `hole()` gives the event, made the first time it is asked for: a
+// line that passes no gate and has no handler is not converted at all.
 template <typename Hole>
-void verteile(int nr, const Hole& hole)
+void verteile(int nr, const QString& datei, qint64 zeile, const Hole& hole)
 {
     const int i = nr < k_zweig_anzahl ? nr : -1;
     if (i < 0) {
@@ -363,7 +359,7 @@ void verteile(int nr, const Hole& hole)
             rufe_handler(nr, hole);
         return;
     }
-    if (auto cmdr = cmdr_tor()) {
+    if (auto cmdr = cmdr_tor(datei, zeile)) {
         cmdr_zweig(z, hole(), *cmdr);
         rufe_handler(nr, hole);
     }
@@ -387,8 +383,9 @@ QString positions_text()
     return position;
 }
 
-// Position text and the commander's stored position, for every line that did not fail.
-void gemeinsamer_schluss()
+// Position text and the commander's stored position, for every line that did not fail (line
+// `zeile` of the journal `datei`).
+void gemeinsamer_schluss(const QString& datei, qint64 zeile)
 {
     // Most lines change none of the four parts; then the text stays as it is.
     positions_teile& t = c_letzte_positions_teile;
@@ -402,7 +399,7 @@ void gemeinsamer_schluss()
     if (auto cmdr = aktueller_cmdr()) {
         if (cmdr->m_lst_upd_time <= m_aktuelle_event_zeit && cmdr->e_position != e_aktuelle_position) {
             cmdr->e_position = e_aktuelle_position;
-            cmdr->m_lst_upd_time = m_aktuelle_event_zeit;
+            Cmdr_stempel::setzen(*cmdr, m_aktuelle_event_zeit, datei, zeile);
         }
     }
 
@@ -577,7 +574,7 @@ bool werte_aus(const zeilen_quelle& quelle, qint64 zeilen_index, const QString& 
         }
         return *e;
     };
-    verteile(nr, hole);
+    verteile(nr, datei_name, zeilen_index, hole);
     return true;
 }
 
@@ -599,7 +596,7 @@ void auswerten(const zeilen_quelle& quelle, qint64 zeilen_index, const QString& 
         // the place and time of the line before to whoever is current now. A file's lines begin
         // with an empty element, and the set-up of the next file has made its commander current.
         if (werte_aus(quelle, zeilen_index, datei, name))
-            gemeinsamer_schluss();
+            gemeinsamer_schluss(datei_von(datei), zeilen_index);
     } catch (const std::exception& e) {
         melde(QString::fromUtf8(e.what()));
     } catch (...) {
@@ -619,13 +616,13 @@ bool zweige::missions_tor_offen()
         || zvf::w_datumzeit_vor_sieben_tagen < m_aktuelle_Mission_end_zeit;
 }
 
-bool zweige::cmdr_tor_offen() { return cmdr_tor() != nullptr; }
+bool zweige::cmdr_tor_offen() { return cmdr_tor(datei_von(QString()), w_aktuelle_zeile) != nullptr; }
 
 void cmdr_stand_als_gelesen_merken()
 {
     for (const auto& c : std::as_const(cl_cmdrs)) {
         if (c)
-            c->m_gelesen_bis = c->m_lst_upd_time;
+            Cmdr_stempel::als_gelesen_merken(*c);
     }
 }
 

@@ -97,7 +97,7 @@ void cmdr_setzen(const ereignis& e, const QString& name)
 void cmdr_zeit_vorruecken(const ereignis& e)
 {
     if (auto cmdr = aktueller_cmdr(); cmdr && cmdr->m_lst_upd_time < e.zeit)
-        cmdr->m_lst_upd_time = e.zeit;
+        Cmdr_stempel::setzen(*cmdr, e);
 }
 
 // ---- combat-zone markers ----
@@ -401,7 +401,7 @@ void carrier_jump_cancelled(const ereignis& e)
     auto cmdr = aktueller_cmdr();
     if (!Routenbearbeitung::e_alte_fc_position.isEmpty() && cmdr && cmdr->m_lst_upd_time <= e.zeit) {
         cmdr->e_fc_pos = Routenbearbeitung::e_alte_fc_position;
-        cmdr->m_lst_upd_time = e.zeit;
+        Cmdr_stempel::setzen(*cmdr, e);
         Routenbearbeitung::e_alte_fc_position.clear();
     }
     if (!e.live)
@@ -433,7 +433,7 @@ void carrier_stats(const ereignis& e)
     cmdr->e_fc_status = e.zeile;
     Datei_ein_und_ausgabe::importiere_fc_daten(e.zeile, w_aktueller_cmdr_index);
     emit aenderungs_meldungen::routen().tritium_werte_geaendert(-2, w_aktueller_cmdr_index);
-    cmdr->m_lst_upd_time = e.zeit;
+    Cmdr_stempel::setzen(*cmdr, e);
     if (Kolonisation::flag_fenster_kolonisation_open)
         emit aenderungs_meldungen::kolonisation().fc_beladung_geaendert(e.zeit, w_aktueller_cmdr_index);
     if (zvf::w_cmdr_daten_auswahl_zeile > 0 && gleich(zvf::e_cmdr_daten_auswahl_kennung, u"FCL"))
@@ -456,7 +456,7 @@ void fleet_carrier_erkennen(const ereignis& e)
     if (cmdr && cmdr->m_lst_upd_time <= e.zeit && cmdr->cl_fc_daten
         && gleich(cmdr->cl_fc_daten->e_callsign, e_aktuelle_station)) {
         cmdr->e_fc_pos = e_aktuelles_system;
-        cmdr->m_lst_upd_time = e.zeit;
+        Cmdr_stempel::setzen(*cmdr, e);
         w_akt_fc_cmdr_index = w_aktueller_cmdr_index;
     } else {
         w_akt_fc_cmdr_index = Suchen::suche_fc_cmdr_index(
@@ -465,7 +465,7 @@ void fleet_carrier_erkennen(const ereignis& e)
             const auto besitzer = cl_cmdrs.value(w_akt_fc_cmdr_index);
             if (besitzer && besitzer->m_lst_upd_time <= e.zeit) {
                 besitzer->e_fc_pos = e_aktuelles_system;
-                besitzer->m_lst_upd_time = e.zeit;
+                Cmdr_stempel::setzen(*besitzer, e);
             }
         }
     }

@@ -46,8 +46,7 @@ void position_merken(const ereignis& e, const QString& ziel, bool zeit_pruefen)
         return;
     rb::e_alte_fc_position = cmdr->e_fc_pos;
     cmdr->e_fc_pos = ziel;
-    if (cmdr->m_lst_upd_time <= e.zeit)
-        cmdr->m_lst_upd_time = e.zeit;
+    Cmdr_stempel::setzen(*cmdr, e);
 }
 
 // A replayed request: the commander's first carrier route catches up to the line's target.
@@ -123,7 +122,7 @@ void event_carrierlocation(const ereignis& e)
     if (gf::extrahiere_typ_aus_event(u"CarrierType", e.zeile).compare(u"SquadronCarrier", Qt::CaseInsensitive) == 0)
         return;
     cmdr->cl_fc_daten->e_akt_position = gf::extrahiere_typ_aus_event(u"StarSystem", e.zeile);
-    cmdr->m_lst_upd_time = e.zeit;
+    Cmdr_stempel::setzen(*cmdr, e);
     const QString id = gf::extrahiere_typ_aus_event(u"CarrierID", e.zeile);
     if (!id.isEmpty())
         cmdr->cl_fc_daten->id = Basiczusatzfunktionen::mystringtoint64(id);

@@ -102,35 +102,17 @@ handel lies_handel(const QString& zeile)
     return h;
 }
 
-// The name of a journal file without its folder: a rebuild names the file by its path, the
-// live reader by its name.
-QString datei_name(const QString& datei)
-{
-    const qsizetype schraeg = std::max(datei.lastIndexOf(u'/'), datei.lastIndexOf(u'\\'));
-    return schraeg < 0 ? datei : datei.mid(schraeg + 1);
-}
-
-// A change to commander `index` is applied only when event `e` is newer than everything already
-// applied to that commander; applying it moves the stamp. A replay thus changes nothing twice.
-// A line of the stamp's own second is new too (the game writes a cargo report and the sale
-// after it, or two sales, in one second), unless that second was complete in the record when
-// this read began, or the stamp came from this very file at this line or a later one.
+// A change to commander `index` is applied only when the commander's record does not hold event
+// `e` yet; applying it moves the stamp to the event (`Cmdr_stempel`). A replay thus changes
+// nothing twice, and a line of the stamp's own second is new when it comes after the lines
+// already applied (the game writes a cargo report and the sale after it, or two sales, in one
+// second).
 bool stempel_neuer(qint64 index, const ereignis& e)
 {
     const auto cmdr = Handel::cmdr_bei(index);
-    if (!cmdr || cmdr->m_lst_upd_time > e.zeit)
+    if (!cmdr || Cmdr_stempel::schon_ausgewertet(*cmdr, e))
         return false;
-    if (cmdr->m_lst_upd_time == e.zeit) {
-        if (cmdr->m_gelesen_bis == e.zeit)
-            return false;
-        if (cmdr->m_stempel_zeile_zeit == e.zeit && cmdr->e_stempel_datei == datei_name(e.datei)
-            && cmdr->m_stempel_zeile >= e.zeilen_index)
-            return false;
-    }
-    cmdr->m_lst_upd_time = e.zeit;
-    cmdr->e_stempel_datei = datei_name(e.datei);
-    cmdr->m_stempel_zeile = e.zeilen_index;
-    cmdr->m_stempel_zeile_zeit = e.zeit;
+    Cmdr_stempel::setzen(*cmdr, e);
     return true;
 }
 
@@ -264,10 +246,12 @@ void event_market_buy(const ereignis& e)
     }
 }
 
+// A transfer is a change to the commander's cargo like a trade: in its second it is new after
+// the lines applied before it (a cargo report, a sale), and a replay does not move it again.
 void event_cargo_transfer(const ereignis& e)
 {
     const auto cmdr = Handel::cmdr_bei(w_aktueller_cmdr_index);
-    if (!cmdr || cmdr->m_lst_upd_time >= e.zeit)
+    if (!cmdr || Cmdr_stempel::schon_ausgewertet(*cmdr, e))
         return;
     const QString transfers = gf::extrahiere_typ_aus_event("Transfers", e.zeile);
     for (const QString& stueck : transfers.split(u'}')) {
@@ -281,7 +265,7 @@ void event_cargo_transfer(const ereignis& e)
         // The SRV's hold is not the carrier.
         if (!flag_im_srv)
             gf::datiere_fc_ladung_auf(w_aktueller_cmdr_index, name, bzf::differenz_begrenzt(0, aenderung), false, &e);
-        cmdr->m_lst_upd_time = e.zeit;
+        Cmdr_stempel::setzen(*cmdr, e);
     }
     if (Kolonisation::flag_fenster_kolonisation_open) {
         Handel::kolonisation_fc_beladung_auffrischen(w_aktueller_cmdr_index, e.zeit);
@@ -292,15 +276,19 @@ void event_cargo_transfer(const ereignis& e)
 
 namespace {
 
-// The cargo snapshot of `l` (a Cargo line or Cargo.json) written at `zeit`, while the event at
-// `event_zeit` with line `event_zeile` is the one evaluated.
-void ladung_auswerten(const QString& l, qint64 zeit, qint64 event_zeit, const QString& event_zeile)
+// The cargo snapshot of `l` (a Cargo line, `e` its event; or Cargo.json, `e` null) written at
+// `zeit`, while the event at `event_zeit` with line `event_zeile` is the one evaluated.
+void ladung_auswerten(const QString& l, qint64 zeit, const ereignis* e, qint64 event_zeit, const QString& event_zeile)
 {
     const auto cmdr = Handel::cmdr_bei(w_aktueller_cmdr_index);
-    // Cargo.json arriving with no commander current has nobody to belong to. A report of the
-    // second the record held in full when this read began is in the record already: taken
-    // again, one written before a trade of that second would undo the trade.
-    if (cmdr && (cmdr->m_lst_upd_time < zeit || (cmdr->m_lst_upd_time == zeit && cmdr->m_gelesen_bis != zeit))) {
+    // Cargo.json arriving with no commander current has nobody to belong to. A report the record
+    // holds already is not taken again: one written before a trade of its second would undo the
+    // trade. The companion file is no journal line: only its time places it.
+    const QString keine_datei;
+    const QString& datei = e ? e->datei : keine_datei;
+    const qint64 zeile = e ? e->zeilen_index : -1;
+    const auto stempeln = [&] { Cmdr_stempel::setzen(*cmdr, zeit, datei, zeile); };
+    if (cmdr && !Cmdr_stempel::schon_ausgewertet(*cmdr, zeit, datei, zeile)) {
         if (bzf::finde(l, u"Vessel:Ship") >= 0) {
             QString gesamt = bzf::mynthfield(bzf::mynthfield(l, u"Count:", 2), u",", 1);
             gesamt.remove(QStringLiteral(" }"));
@@ -314,7 +302,7 @@ void ladung_auswerten(const QString& l, qint64 zeit, qint64 event_zeit, const QS
                                      + bzf::mynthfield(bzf::mynthfield(s, u"count:", 2), u",", 1).trimmed());
                 }
                 cmdr->e_ship_cargo = eintraege.join(u'\t');
-                cmdr->m_lst_upd_time = zeit;
+                stempeln();
             } else if (bzf::myval(gesamt) > 0) {
                 // Only a total: the goods are in Cargo.json, which a live event has just written.
                 if (event_zeit > gf::aktuelle_zulu_zeit(-60, 0).toLongLong())
@@ -322,7 +310,7 @@ void ladung_auswerten(const QString& l, qint64 zeit, qint64 event_zeit, const QS
                                                             + bzf::myint64tostring(event_zeit) + u'\t');
             } else {
                 cmdr->e_ship_cargo.clear();
-                cmdr->m_lst_upd_time = zeit;
+                stempeln();
             }
         }
         Handel::kolonisation_laderaum_auffrischen(event_zeit);
@@ -338,12 +326,12 @@ void event_cargo(const ereignis& e)
     // A cargo line with no commander current has nobody to belong to.
     if (w_aktueller_cmdr_index < 0)
         return;
-    ladung_auswerten(e.zeile, e.zeit, e.zeit, e.zeile);
+    ladung_auswerten(e.zeile, e.zeit, &e, e.zeit, e.zeile);
 }
 
 void event_cargo_text(const QString& text, qint64 event_zeit, const QString& event_zeile)
 {
-    ladung_auswerten(text, gf::extrahiere_event_zeit(text), event_zeit, event_zeile);
+    ladung_auswerten(text, gf::extrahiere_event_zeit(text), nullptr, event_zeit, event_zeile);
 }
 
 void event_market_fuer_fc(const QString& text, qint64 cmdr_index, qint64 zeit)

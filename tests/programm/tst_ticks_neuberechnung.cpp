@@ -35,10 +35,12 @@
 #include "programm/programm_start.h"
 #include "store/datei_ein_und_ausgabe.h"
 #include "journal/journal_dateien.h"
+#include "journal/live_leser.h"
 #include "programm/ticks_neuberechnung_zustand.h"
 #include "support/test_umgebung.h"
 
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <QSignalSpy>
 #include <QTimeZone>
 #include <QtTest>
@@ -367,6 +369,17 @@ void neu_gestartet_und_neu_berechnet(const TestOrdner& ordner, const TestOrdner&
     Ticks_neuberechnung::zu_ende_fuehren();
 }
 
+// "Alle Daten löschen und neu einlesen" from `ab`, the question answered yes, to its end and the
+// end of the recompute it starts.
+void alles_neu_eingelesen(AufzeichnendeDienste& dienste, const QString& ab)
+{
+    dienste.antworte(QStringLiteral("frage_ja_nein"), true);
+    QVERIFY(Daten_bearbeitung::alle_daten_loeschen(ab));
+    while (Journal_neuaufbau::timer_datiere_datenbank_auf_Action()) {
+    }
+    Ticks_neuberechnung::zu_ende_fuehren();
+}
+
 // A journal file of the commander `name` (account `fid`) with the given events.
 QByteArray journal_von(const QString& name, const QString& fid, const QString& kopf_zeit, const QList<QByteArray>& zeilen)
 {
@@ -430,6 +443,76 @@ QList<bool> bool_werte(const QSignalSpy& spy)
     for (const auto& aufruf : spy)
         werte.append(aufruf.at(0).toBool());
     return werte;
+}
+
+}
+
+// A session of commander Charlie on 22 April 2023 that ends in one second, 11:59:45, full of
+// changes to his records (see `letzte_sekunde_einmal_gezaehlt`).
+namespace letzte_sekunde {
+
+QByteArray zeilen(const QList<const char*>& liste)
+{
+    QByteArray text;
+    for (const char* z : liste)
+        text += QByteArray(z) + "\r\n";
+    return text;
+}
+
+// Up to the last second: the snapshots of materials and ship locker, the own carrier docked
+// at with 10 gold in the hold, and a mission accepted.
+QByteArray vorher()
+{
+    return zeilen({
+        R"({"timestamp":"2023-04-22T11:00:00Z","event":"Fileheader","part":1,"language":"English/UK","Odyssey":true,"gameversion":"4.0.0.1904","build":"r308767/r0 "})",
+        R"({"timestamp":"2023-04-22T11:00:05Z","event":"Commander","FID":"F300","Name":"Charlie"})",
+        R"({"timestamp":"2023-04-22T11:00:06Z","event":"LoadGame","FID":"F300","Commander":"Charlie","Horizons":true,"Odyssey":true,"Ship":"Krait_Light","ShipID":42,"GameMode":"Solo","Credits":1000000,"Loan":0})",
+        R"({"timestamp":"2023-04-22T11:00:10Z","event":"Materials","Raw":[{"Name":"iron","Count":10},{"Name":"carbon","Count":20}],"Manufactured":[{"Name":"galvanisingalloys","Name_Localised":"Galvanising Alloys","Count":30}],"Encoded":[{"Name":"shielddensityreports","Name_Localised":"Untypical Shield Scans","Count":40},{"Name":"emissiondata","Name_Localised":"Unexpected Emission Data","Count":50},{"Name":"scanarchives","Name_Localised":"Unidentified Scan Archives","Count":60}]})",
+        R"({"timestamp":"2023-04-22T11:00:11Z","event":"ShipLocker","Items":[{"Name":"weaponschematic","Name_Localised":"Weapon Schematic","OwnerID":0,"Count":5}],"Components":[{"Name":"epinephrine","Name_Localised":"Epinephrine","OwnerID":0,"Count":20},{"Name":"chemicalsuperbase","Name_Localised":"Chemical Superbase","OwnerID":0,"Count":1}],"Consumables":[{"Name":"healthpack","Name_Localised":"Medkit","OwnerID":0,"Count":10}],"Data":[{"Name":"dutyrota","Name_Localised":"Duty Rota","OwnerID":0,"Count":4}]})",
+        R"({"timestamp":"2023-04-22T11:01:00Z","event":"CarrierStats","CarrierID":3700000003,"Callsign":"XYZ-789","Name":"CHARLIES TRAEGER","DockingAccess":"all","FuelLevel":900,"SpaceUsage":{"TotalCapacity":25000,"Crew":0,"Cargo":0,"CargoSpaceReserved":100,"ShipPacks":0,"ModulePacks":0,"FreeSpace":24900}})",
+        R"({"timestamp":"2023-04-22T11:10:00Z","event":"Docked","StationName":"XYZ-789","StationType":"FleetCarrier","StarSystem":"Iah Bulu","SystemAddress":2868635706801,"MarketID":3700000003,"StationFaction":{"Name":"FleetCarrier"}})",
+        R"({"timestamp":"2023-04-22T11:10:05Z","event":"Cargo","Vessel":"Ship","Count":10,"Inventory":[{"Name":"gold","Count":10,"Stolen":0}]})",
+        R"({"timestamp":"2023-04-22T11:20:00Z","event":"MissionAccepted","Faction":"Dingos of Duwali","Name":"Mission_Delivery","LocalisedName":"Deliver goods","Expiry":"2023-04-25T10:00:00Z","Wing":false,"Influence":"+","Reputation":"+","Reward":10000,"MissionID":900000077})",
+        R"({"timestamp":"2023-04-22T11:30:00Z","event":"Music","MusicTrack":"NoTrack"})",
+    });
+}
+
+// The last second from its line `von` up to before line `bis` (-1: to its end, and then a
+// Shutdown five seconds after it, or a line of the running game).
+QByteArray letzte_sekunde(bool shutdown, int von = 0, int bis = -1)
+{
+    const QList<const char*> sekunde{
+               R"({"timestamp":"2023-04-22T11:59:45Z","event":"Cargo","Vessel":"Ship","Count":10,"Inventory":[{"Name":"gold","Count":10,"Stolen":0}]})",
+               R"({"timestamp":"2023-04-22T11:59:45Z","event":"MarketSell","MarketID":3700000003,"Type":"gold","Type_Localised":"Gold","Count":4,"SellPrice":100,"TotalSale":400,"AvgPricePaid":50})",
+               R"({"timestamp":"2023-04-22T11:59:45Z","event":"CargoTransfer","Transfers":[{"Type":"gold","Count":2,"Direction":"tocarrier"}]})",
+               R"({"timestamp":"2023-04-22T11:59:45Z","event":"MaterialCollected","Category":"Encoded","Name":"shielddensityreports","Name_Localised":"Untypical Shield Scans","Count":3})",
+               R"({"timestamp":"2023-04-22T11:59:45Z","event":"MaterialCollected","Category":"Encoded","Name":"emissiondata","Name_Localised":"Unexpected Emission Data","Count":3})",
+               R"({"timestamp":"2023-04-22T11:59:45Z","event":"MaterialTrade","MarketID":3228595712,"TraderType":"encoded","Paid":{"Material":"scanarchives","Material_Localised":"Unidentified Scan Archives","Category":"Encoded","Quantity":6},"Received":{"Material":"shielddensityreports","Material_Localised":"Untypical Shield Scans","Category":"Encoded","Quantity":2}})",
+               R"({"timestamp":"2023-04-22T11:59:45Z","event":"EngineerCraft","Slot":"MainEngines","Module":"int_engine_size6_class5","Ingredients":[{"Name":"iron","Count":1},{"Name":"galvanisingalloys","Name_Localised":"Galvanising Alloys","Count":2}],"Engineer":"Professor Palin","EngineerID":300220,"BlueprintID":128673655,"BlueprintName":"Engine_Dirty","Level":1,"Quality":1})",
+               R"({"timestamp":"2023-04-22T11:59:45Z","event":"Synthesis","Name":"Limpet Basic","Materials":[{"Name":"carbon","Count":2}]})",
+               R"({"timestamp":"2023-04-22T11:59:45Z","event":"MissionCompleted","Faction":"Dingos of Duwali","Name":"Mission_Delivery_name","MissionID":900000077,"Reward":10000,"MaterialsReward":[{"Name":"emissiondata","Name_Localised":"Unexpected Emission Data","Category":"$MICRORESOURCE_CATEGORY_Encoded;","Category_Localised":"Encoded","Count":5}],"FactionEffects":[]})",
+               R"({"timestamp":"2023-04-22T11:59:45Z","event":"BuyMicroResources","Name":"healthpack","Name_Localised":"Medkit","Category":"Consumable","Count":30,"Price":30000,"MarketID":3700000003})",
+               R"({"timestamp":"2023-04-22T11:59:45Z","event":"SellMicroResources","TotalCount":1,"MicroResources":[{"Name":"dutyrota","Name_Localised":"Duty Rota","Category":"Data","Count":1}],"Price":500,"MarketID":3700000003})",
+               R"({"timestamp":"2023-04-22T11:59:45Z","event":"TradeMicroResources","Offered":[{"Name":"epinephrine","Category":"Component","Count":9}],"TotalCount":9,"Received":"chemicalsuperbase","Received_Localised":"Chemical Superbase","Count":3,"Category":"Component","MarketID":3700000003})",
+               R"({"timestamp":"2023-04-22T11:59:45Z","event":"UpgradeSuit","Name":"utilitysuit_class1","Name_Localised":"Maverick Suit","SuitID":1700000000000001,"Class":2,"Cost":150000,"Resources":[{"Name":"weaponschematic","Count":1}]})",
+    };
+    if (bis >= 0)
+        return zeilen(sekunde.mid(von, bis - von));
+    return zeilen(sekunde.mid(von))
+        + zeilen({shutdown ? R"({"timestamp":"2023-04-22T11:59:50Z","event":"Shutdown"})"
+                           : R"({"timestamp":"2023-04-22T11:59:50Z","event":"Music","MusicTrack":"Exploration"})"});
+}
+
+// The commander's records of the main data file that the journal's changes go into: his time,
+// materials, ship locker, ship cargo and carrier.
+QStringList cmdr_saetze(const TestOrdner& daten)
+{
+    QStringList saetze;
+    for (const QString& z : QString::fromUtf8(daten.lies(QStringLiteral("VYK_Daten.txt"))).split(QStringLiteral("\r\n")))
+        for (const char* satz : {"CLT:", "CMA:", "CSL:", "CFT:", "CFC:"})
+            if (z.startsWith(QLatin1String(satz)))
+                saetze.append(z);
+    return saetze;
 }
 
 }
@@ -1120,20 +1203,37 @@ private slots:
     // stands among predicted ones; a system whose region a codex entry names after its bodies
     // were read, with a body with signals but no scan and an analysis on a body never scanned;
     // and a journal whose name sorts before the one written before it.
+    // The repository's two days of a builder, the newer journal without a Shutdown, read a minute
+    // after its last line: the game still runs, and the last second of changes to the records
+    // is counted once in every way. Its last materials were collected at 00:04:39: Untypical
+    // Shield Scans 178 in the last Materials line and three collections of 3 after it make 187,
+    // Unexpected Emission Data 165 and two of 3 make 171.
     void alle_einlesewege_geben_dieselben_daten_data()
     {
         QTest::addColumn<bool>("echte_journale");
-        QTest::newRow("Analyse vor dem Scan, Analyse neben Vorhersagen") << false;
-        QTest::newRow("echte Journale") << true;
+        QTest::addColumn<bool>("bautage");
+        QTest::newRow("Analyse vor dem Scan, Analyse neben Vorhersagen") << false << false;
+        QTest::newRow("echte Journale") << true << false;
+        QTest::newRow("Tage eines Bauers, das Spiel läuft") << true << true;
     }
     void alle_einlesewege_geben_dieselben_daten()
     {
         QFETCH(bool, echte_journale);
+        QFETCH(bool, bautage);
         AufzeichnendeDienste dienste;
         TestOrdner ordner;
         TestOrdner daten;
         QDate start_tag(2023, 4, 23);
-        if (echte_journale) {
+        QDateTime jetzt;
+        if (bautage) {
+            const QStringList namen{QStringLiteral("Journal.2025-04-09T133314.01.log"),
+                                    QStringLiteral("Journal.2025-04-18T210728.01.log")};
+            KORVANE_ECHTE_DATEN(journal_ordner(), namen.at(0), namen.at(1));
+            for (const QString& name : namen)
+                ordner.kopiere_hinein(QDir(journal_ordner()).filePath(name));
+            start_tag = QDate(2025, 4, 19);
+            jetzt = QDateTime(start_tag, QTime(0, 17, 25), QTimeZone::utc());
+        } else if (echte_journale) {
             KORVANE_ECHTE_DATEN(journal_ordner(), "Journal*.log");
             const QDir quelle(journal_ordner());
             const QStringList namen = quelle.entryList({QStringLiteral("Journal*.log")}, QDir::Files, QDir::Name);
@@ -1186,6 +1286,8 @@ private slots:
         // shipped reference merged), the read-in from the start of Horizon, the start and the quit.
         journal_test::sauberer_zustand();
         gestartet_am(start_tag, ordner.pfad());
+        if (jetzt.isValid())
+            Uhr::setze_jetzt(jetzt);
         ticks_setzen(ticks_bis(start_tag));
         alle_daten_pfade(daten);
         QVERIFY(Datei_ein_und_ausgabe::checke_dateien());
@@ -1205,6 +1307,15 @@ private slots:
         QVERIFY(!zvf::flag_keine_bio_daten_zum_ermitteln);
         const QList<QStringList> nach_erstem_start = stand();
         vergleichen(nach_erstem_start, eigene_speicherung, "Speichern des ersten Starts");
+        if (bautage) {
+            const QString text = eigene_speicherung.at(0).join(u'\n');
+            QStringList anzahlen;
+            for (const char* ware : {"shielddensityreports", "emissiondata"}) {
+                const QRegularExpression muster(QStringLiteral("(^|\n)CMA:[^\n]*Name:%1,[^}]*Count:(\\d+)").arg(QLatin1String(ware)));
+                anzahlen.append(muster.match(text).captured(2));
+            }
+            QCOMPARE(anzahlen.join(u'/'), QStringLiteral("187/171"));
+        }
         if (!echte_journale) {
             // Body 2: Stratum Tectonicas analysed, before the other genus's predicted species.
             // Body 3: the species of the codex entry, then the analysed one, as they were read.
@@ -1358,11 +1469,7 @@ private slots:
 
         echt_gestartet(start_tag, ordner, daten);
         Ticks_neuberechnung::zu_ende_fuehren();
-        dienste.antworte(QStringLiteral("frage_ja_nein"), true);
-        QVERIFY(Daten_bearbeitung::alle_daten_loeschen(horizon));
-        while (Journal_neuaufbau::timer_datiere_datenbank_auf_Action()) {
-        }
-        Ticks_neuberechnung::zu_ende_fuehren();
+        alles_neu_eingelesen(dienste, horizon);
         speichern(daten);
         QCOMPARE(carrier_ladung(), QStringLiteral("tritium:2221"));
     }
@@ -2010,49 +2117,177 @@ private slots:
         QCOMPARE(stand_der_woche().aktive, aktive);
     }
 
-    // Materials collected in the last second a commander's record holds, read once at a start,
-    // then the week recomputed, the data read again by "Bestehende Daten ergänzen", or both in
-    // turn: the collection is counted once. Each way begins from a fresh read-in, so neither
-    // leans on what the other left in the records.
-    void materialien_der_letzten_sekunde_einmal_gezaehlt_data()
+    // A journal that ends in a second full of changes to the commander's records: materials
+    // collected, traded, crafted and synthesised, a mission's material reward, micro-resources
+    // bought, sold, traded and spent on a suit, and at the own carrier a cargo report, a sale
+    // into the carrier and a transfer to it. The journal is still being written (the game runs),
+    // or a Shutdown follows a few seconds later. Each way of reading, one after the other as a
+    // player goes from one to the next, saves the commander's records as "Alle Daten löschen und
+    // neu einlesen" saves them at the end: every change of that second counted once. The ways:
+    // a read-in at the start without data files (then the week recomputed, the data completed by
+    // "Bestehende Daten ergänzen", or both), the first start (its own save and the quit's), the
+    // first start with the last second read live after it, the first start and its quit in the
+    // middle of the second with the rest read by the next start, a new start with its recompute,
+    // and "Alle Ticks neu berechnen".
+    void letzte_sekunde_einmal_gezaehlt_data()
     {
-        QTest::addColumn<bool>("neuberechnung");
-        QTest::addColumn<bool>("ergaenzen");
-        QTest::newRow("Neuberechnung der Woche") << true << false;
-        QTest::newRow("Bestehende Daten ergänzen") << false << true;
-        QTest::newRow("Neuberechnung, dann ergänzen") << true << true;
+        QTest::addColumn<QString>("anfang");
+        QTest::addColumn<QStringList>("wege");
+        QTest::addColumn<bool>("shutdown");
+        const QStringList neustart_und_mehr{"neustart", "neuberechnung", "ergaenzen", "neustart"};
+        for (const bool shutdown : {false, true}) {
+            const char* s = shutdown ? "mit Shutdown" : "Spiel läuft";
+            QTest::addRow("Einlesen beim Start, Neuberechnung der Woche, %s", s)
+                << "start" << QStringList{"neuberechnung"} << shutdown;
+            QTest::addRow("Einlesen beim Start, Bestehende Daten ergänzen, %s", s)
+                << "start" << QStringList{"ergaenzen"} << shutdown;
+            QTest::addRow("Einlesen beim Start, Neuberechnung, dann ergänzen, %s", s)
+                << "start" << QStringList{"neuberechnung", "ergaenzen"} << shutdown;
+            QTest::addRow("erster Start, Neustart, Alle Ticks neu berechnen, ergänzen, %s", s)
+                << "erster_start" << neustart_und_mehr << shutdown;
+            QTest::addRow("erster Start, letzte Sekunde live, Neustart, Alle Ticks neu berechnen, ergänzen, %s", s)
+                << "live" << neustart_und_mehr << shutdown;
+            QTest::addRow("erster Start in der letzten Sekunde, Neustart, Alle Ticks neu berechnen, ergänzen, %s", s)
+                << "geteilt" << neustart_und_mehr << shutdown;
+        }
     }
-    void materialien_der_letzten_sekunde_einmal_gezaehlt()
+    void letzte_sekunde_einmal_gezaehlt()
     {
-        QFETCH(bool, neuberechnung);
-        QFETCH(bool, ergaenzen);
+        QFETCH(QString, anfang);
+        QFETCH(QStringList, wege);
+        QFETCH(bool, shutdown);
         AufzeichnendeDienste dienste;
         TestOrdner ordner;
-        ordner.schreibe(QStringLiteral("Journal.2023-04-20T100000.01.log"),
-                        journal(QStringLiteral("2023-04-20T10:00:00Z"),
-                                {"{ \"timestamp\":\"2023-04-20T10:00:05Z\", \"event\":\"Materials\", \"Raw\":[ { \"Name\":\"iron\", "
-                                 "\"Count\":10 } ], \"Manufactured\":[ ], \"Encoded\":[ ] }",
-                                 "{ \"timestamp\":\"2023-04-20T10:05:00Z\", \"event\":\"MaterialCollected\", \"Category\":\"Raw\", "
-                                 "\"Name\":\"iron\", \"Count\":3 }"}));
-        eingelesen_vom_10_april_an(ordner);
-        const auto cmdr = ea::cl_cmdrs.value(Suchen::cmdr_index_aus_name_ermitteln(QStringLiteral("Tester")));
-        QVERIFY(cmdr);
-        const QString gelesen = cmdr->e_materials;
-        QVERIFY2(gelesen.contains(QStringLiteral("Name:iron, Count:13")), qPrintable(gelesen));
-        // Nothing of the read-in marks the record's second as read: only the way under test does.
-        QCOMPARE(cmdr->m_gelesen_bis, qint64(0));
+        TestOrdner daten;
+        const QDate start_tag(2023, 4, 22); // the program starts at 12:00
+        const QString horizon = QString::number(Journal_neuaufbau::k_tag_start_horizon);
+        const QString name = QStringLiteral("Journal.2023-04-22T110000.01.log");
+        const QByteArray vorher = letzte_sekunde::vorher();
+        const QByteArray letzte = letzte_sekunde::letzte_sekunde(shutdown);
+        // Split, the program reads the second's first lines (the cargo report, the sale, the
+        // transfer, one collection) before its quit, the rest after its next start.
+        constexpr int k_geteilt = 4;
+        ordner.schreibe(name, anfang == u"live"       ? vorher
+                              : anfang == u"geteilt" ? vorher + letzte_sekunde::letzte_sekunde(shutdown, 0, k_geteilt)
+                                                      : vorher + letzte);
+        const auto anhaengen = [&](const QByteArray& text) {
+            QFile datei(ordner.datei(name));
+            QVERIFY(datei.open(QIODevice::Append));
+            datei.write(text);
+            datei.close();
+        };
 
-        if (neuberechnung) {
-            Ticks_neuberechnung::ticks_neu_berechnen(true);
-            Ticks_neuberechnung::zu_ende_fuehren();
-            QCOMPARE(cmdr->e_materials, gelesen);
-        }
-        if (ergaenzen) {
-            QVERIFY(Daten_bearbeitung::daten_neu_einlesen_starten(QString::number(Journal_neuaufbau::k_tag_start_horizon)));
+        // What each way saved, named by the way.
+        QList<std::pair<QString, QStringList>> gespeichert;
+        const auto sichern = [&](const QString& weg) {
+            speichern(daten);
+            gespeichert.append({weg, letzte_sekunde::cmdr_saetze(daten)});
+        };
+
+        journal_test::sauberer_zustand();
+        if (anfang == u"start") {
+            gestartet_am(start_tag, ordner.pfad());
+            ticks_setzen(ticks_bis(start_tag.addDays(-1)));
+            Grund_funktionen::m_datum_letzte_datei = 230410;
+            Grund_funktionen::Starte_datei_ueberwachung();
+            sichern(QStringLiteral("Einlesen beim Start"));
+        } else {
+            erster_start_vorbereiten(start_tag, ordner, daten, horizon);
+            ticks_setzen(ticks_bis(start_tag.addDays(-1)));
+            Erster_start::daten_neu_einlesen_starten(horizon, Uhr::jetzt_utc(), [] {});
             while (Journal_neuaufbau::timer_datiere_datenbank_auf_Action()) {
             }
+            Programm_start::timer_Starte_programm_Action([] { Grund_funktionen::Starte_datei_ueberwachung(); });
+            // The first start's own save; read live or split, the last second comes after it.
+            if (anfang == u"erster_start")
+                gespeichert.append({QStringLiteral("Speichern des ersten Starts"), letzte_sekunde::cmdr_saetze(daten)});
             Ticks_neuberechnung::zu_ende_fuehren();
-            QCOMPARE(cmdr->e_materials, gelesen);
+            if (anfang == u"live") {
+                // The game writes the last second while the program runs.
+                anhaengen(letzte);
+                QVERIFY(Live_leser::letzte_datei_auf_veraenderung_pruefen().verteilt > 0);
+                Live_leser::letzte_datei_auf_veraenderung_pruefen();
+                sichern(QStringLiteral("live gelesen"));
+            } else if (anfang == u"geteilt") {
+                // The quit, then the game writes the rest of the second.
+                speichern(daten);
+                anhaengen(letzte_sekunde::letzte_sekunde(shutdown, k_geteilt));
+            } else {
+                sichern(QStringLiteral("erster Start"));
+            }
+        }
+        for (const QString& weg : std::as_const(wege)) {
+            if (weg == u"neustart") {
+                echt_gestartet(start_tag, ordner, daten);
+                ticks_setzen(ticks_bis(start_tag.addDays(-1)));
+                Ticks_neuberechnung::zu_ende_fuehren();
+            } else if (weg == u"neuberechnung") {
+                Ticks_neuberechnung::ticks_neu_berechnen(true);
+                Ticks_neuberechnung::zu_ende_fuehren();
+            } else {
+                QVERIFY(Daten_bearbeitung::daten_neu_einlesen_starten(horizon));
+                while (Journal_neuaufbau::timer_datiere_datenbank_auf_Action()) {
+                }
+                Ticks_neuberechnung::zu_ende_fuehren();
+            }
+            if (QTest::currentTestFailed())
+                return;
+            sichern(weg);
+        }
+
+        // "Alle Daten löschen und neu einlesen" after a new start, the question answered yes.
+        echt_gestartet(start_tag, ordner, daten);
+        ticks_setzen(ticks_bis(start_tag.addDays(-1)));
+        Ticks_neuberechnung::zu_ende_fuehren();
+        alles_neu_eingelesen(dienste, horizon);
+        speichern(daten);
+        const QStringList neu_eingelesen = letzte_sekunde::cmdr_saetze(daten);
+
+        // The rebuild itself counts each change once: the snapshots before the second, and what
+        // the second did to them.
+        const QString saetze = neu_eingelesen.join(u'\n');
+        const auto anzahl = [&saetze](const char* satz, const char* ware) {
+            for (const QString& z : saetze.split(u'\n')) {
+                if (!z.startsWith(QLatin1String(satz)))
+                    continue;
+                const QRegularExpression muster(QStringLiteral("Name:%1,[^}]*Count:(\\d+)").arg(QLatin1String(ware)));
+                const auto treffer = muster.match(z);
+                return treffer.hasMatch() ? treffer.captured(1).toLongLong() : qint64(-1);
+            }
+            return qint64(-2);
+        };
+        const std::tuple<const char*, const char*, qint64> soll[] = {
+            {"CMA:", "shielddensityreports", 40 + 3 + 2}, // collected, traded for
+            {"CMA:", "emissiondata", 50 + 3 + 5},         // collected, a mission's reward
+            {"CMA:", "scanarchives", 60 - 6},             // traded away
+            {"CMA:", "iron", 10 - 1},                     // crafted with
+            {"CMA:", "galvanisingalloys", 30 - 2},        // crafted with
+            {"CMA:", "carbon", 20 - 2},                   // synthesised with
+            {"CSL:", "healthpack", 10 + 30},              // bought
+            {"CSL:", "dutyrota", 4 - 1},                  // sold
+            {"CSL:", "epinephrine", 20 - 9},              // traded away
+            {"CSL:", "chemicalsuperbase", 1 + 3},         // traded for
+            {"CSL:", "weaponschematic", 5 - 1},           // spent on the suit
+        };
+        for (const auto& [satz, ware, menge] : soll)
+            QVERIFY2(anzahl(satz, ware) == menge, qPrintable(QStringLiteral("%1 %2: %3 statt %4")
+                                                                  .arg(QLatin1String(satz), QLatin1String(ware))
+                                                                  .arg(anzahl(satz, ware))
+                                                                  .arg(menge)));
+        // The ship: 10 gold reported, 4 sold into the carrier, 2 moved to it.
+        QVERIFY2(neu_eingelesen.contains(QStringLiteral("CFT:0\tGesamt:4\tgold:4")), qPrintable(saetze));
+        QVERIFY2(saetze.contains(QStringLiteral("\b2:gold:6")), qPrintable(saetze));
+
+        for (const auto& [weg, saetze_des_wegs] : std::as_const(gespeichert)) {
+            if (saetze_des_wegs == neu_eingelesen)
+                continue;
+            for (const QString& z : saetze_des_wegs)
+                if (!neu_eingelesen.contains(z))
+                    qWarning().noquote() << weg << "  gespeichert:" << z.left(700);
+            for (const QString& z : neu_eingelesen)
+                if (!saetze_des_wegs.contains(z))
+                    qWarning().noquote() << weg << "  neu eingelesen:" << z.left(700);
+            QFAIL(qPrintable(weg + QStringLiteral(": andere Sätze als nach dem Neueinlesen")));
         }
     }
 

@@ -116,6 +116,8 @@ private slots:
     void gewinn_gebucht_data();
     void gewinn_gebucht();
     void zwei_verkaeufe_einer_sekunde_einmal_gebucht();
+    void handel_nach_einem_start_data();
+    void handel_nach_einem_start();
     void frachttransfer_data();
     void frachttransfer();
     void cargo_meldung_data();
@@ -385,6 +387,49 @@ void tst_handel::zwei_verkaeufe_einer_sekunde_einmal_gebucht()
     QCOMPARE(gebuchte().size(), 2);
     QCOMPARE(gebuchte().at(0)->m_bezahlung, 60);
     QCOMPARE(gebuchte().at(1)->m_bezahlung, 200);
+}
+
+// After a start the commander's stamp is known by its time alone: the data file keeps no journal
+// file and line. A sale into the own carrier in the stamp's second, replayed from the start of a
+// recompute, changes nothing more; a sale of that second on a line after the stored progress
+// (the game wrote it after the quit) is booked into the ship and the carrier.
+void tst_handel::handel_nach_einem_start_data()
+{
+    QTest::addColumn<bool>("wiedergabe");
+    QTest::addColumn<QString>("schiff");
+    QTest::addColumn<QStringList>("carrier");
+    QTest::newRow("Wiedergabe ab dem Anfang der Neuberechnung") << true << "Gesamt:6\tgold:6" << QStringList{"gold:7"};
+    QTest::newRow("neue Zeile derselben Sekunde") << false << "Gesamt:4\tgold:4" << QStringList{"gold:9"};
+}
+
+void tst_handel::handel_nach_einem_start()
+{
+    QFETCH(bool, wiedergabe);
+    QFETCH(QString, schiff);
+    QFETCH(QStringList, carrier);
+    zwei_cmdrs();
+    cmdr(0).e_ship_cargo = QStringLiteral("Gesamt:10\tgold:10");
+    cmdr(0).cl_fc_daten->e_cargo = {QStringLiteral("gold:3")};
+    cmdr(0).cl_fc_daten->w_reserved_space = 100;
+    cmdr(0).cl_fc_daten->w_free_space = 1000;
+    const QString datei = QStringLiteral("Journal.2025-03-14T170000.01.log");
+    const QString verkauft = verkauf(zeit(10), k_eigener_carrier, QStringLiteral("gold"), 4, 400, 50);
+    ea::event_auswertung(verkauft, 5, datei);
+    // The quit and the next start: the records read back hold the stamp's time alone.
+    for (const int i : {0, 1}) {
+        cmdr(i).e_stempel_datei.clear();
+        cmdr(i).m_stempel_zeile = -1;
+        cmdr(i).m_stempel_zeile_zeit = 0;
+    }
+    if (wiedergabe) {
+        ea::cmdr_stand_als_gelesen_merken();
+        ea::event_auswertung(verkauft, 5, QStringLiteral("C:/Spiel/Journale/") + datei);
+    } else {
+        ea::event_auswertung(verkauf(zeit(10), k_eigener_carrier, QStringLiteral("gold"), 2, 200, 50), 6, datei);
+    }
+    QCOMPARE(cmdr(0).e_ship_cargo, schiff);
+    QCOMPARE(cmdr(0).cl_fc_daten->e_cargo, carrier);
+    QVERIFY(gebuchte().isEmpty());
 }
 
 // Transfers between ship and own carrier move both in opposite directions; in the SRV the
