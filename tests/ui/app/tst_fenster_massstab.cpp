@@ -290,6 +290,52 @@ QHash<QString, QStringList> gespeicherte_rechtecke()
     return aus;
 }
 
+// The colours of the window `fenster` and its controls that the program gives them: for each
+// widget the roles it or a widget it lies in sets, each as "name group/role: colour"; a colour
+// taken from the scheme's selection (the chosen segment's) by that name, as it follows the scheme.
+// The colours of enabled controls only (a disabled one is greyed as the scheme greys), and none
+// of a control that a style sheet colours (the sheet is applied anew over the scheme).
+QStringList eigene_farben(const QWidget* fenster)
+{
+    const QPalette schema = QApplication::palette();
+    const auto farbe = [&schema](QPalette::ColorGroup gruppe, const QColor& c) {
+        if (c == schema.color(gruppe, QPalette::Highlight))
+            return QStringLiteral("Auswahl");
+        if (c == schema.color(gruppe, QPalette::HighlightedText))
+            return QStringLiteral("Auswahltext");
+        return c.name();
+    };
+    QStringList aus;
+    QList<const QWidget*> alle{fenster};
+    for (const QWidget* w : fenster->findChildren<QWidget*>())
+        alle.append(w);
+    const auto mit_stil = [fenster](const QWidget* w) {
+        for (const QWidget* p = w; p; p = p == fenster ? nullptr : p->parentWidget())
+            if (!p->styleSheet().isEmpty())
+                return true;
+        return false;
+    };
+    for (const QWidget* w : std::as_const(alle)) {
+        if (mit_stil(w))
+            continue;
+        for (const auto gruppe : {QPalette::Active, QPalette::Inactive})
+            for (int r = 0; r < QPalette::NColorRoles; ++r) {
+                const auto rolle = QPalette::ColorRole(r);
+                bool eigen = false;
+                for (const QWidget* p = w; p && !eigen; p = p == fenster ? nullptr : p->parentWidget())
+                    eigen = p->testAttribute(Qt::WA_SetPalette) && p->palette().isBrushSet(gruppe, rolle);
+                if (eigen)
+                    aus << QStringLiteral("%1 (%2) %3/%4: %5")
+                               .arg(name_von(w, fenster), QString::fromLatin1(w->metaObject()->className()))
+                               .arg(int(gruppe))
+                               .arg(r)
+                               .arg(farbe(gruppe, w->palette().color(gruppe, rolle)));
+            }
+    }
+    aus.sort();
+    return aus;
+}
+
 void schliesse_alle()
 {
     for (QWidget* w : QApplication::topLevelWidgets())
@@ -304,12 +350,14 @@ class tst_fenster_massstab : public QObject {
     Q_OBJECT
 
     QFont m_grund;
+    QPalette m_farben;
     QHash<QString, QStringList> m_geschrieben;
 
 private slots:
     void initTestCase()
     {
         m_grund = QApplication::font();
+        m_farben = QApplication::palette();
         Textdaten::definiere_texte();
         fenster_zugang::seitenfenster_verbinden();
     }
@@ -691,6 +739,74 @@ private slots:
         QApplication::setFont(desktop_schrift(11));
         QCoreApplication::processEvents();
         QCOMPARE(w->font().pointSize(), 10);
+        const QStringList fehler = pruefe_fenster(w);
+        for (const QString& f : fehler)
+            qWarning().noquote() << f;
+        QVERIFY2(fehler.isEmpty(), qPrintable(QStringLiteral("%1 Fehler").arg(fehler.size())));
+    }
+
+    // A desktop whose theme sets its colours and font again while the program runs (qt6ct with
+    // its scheme or font changed, a desktop switching to its dark scheme in the evening): the theme
+    // sets its palette on the application and then on every widget, and its larger font on the
+    // application. Every window keeps the colours the program gave it and its controls (a black
+    // side window, white labels, the error line's colours, the chosen segment), and the run's
+    // font, so its captions stay whole until the next start.
+    void desktop_aendert_farben_und_schrift_data()
+    {
+        QTest::addColumn<int>("fenster");
+        const QList<fenster_fall> liste = fenster_liste();
+        for (qsizetype i = 0; i < liste.size(); ++i)
+            QTest::newRow(qPrintable(liste.at(i).name)) << int(i);
+    }
+    void desktop_aendert_farben_und_schrift()
+    {
+        QFETCH(int, fenster);
+        QApplication::setFont(desktop_schrift(10));
+        massstab::wende_an(massstab::schrift_fuer_schirm(QApplication::font(), 0, QSize(1920, 1200),
+                                                         haupt_fenster_layout::k_entwurf));
+        const QFont lauf = QApplication::font();
+        messende_dienste dienste;
+        QPointer<QWidget> w = fenster_liste().at(fenster).oeffne();
+        QVERIFY(w);
+        QVERIFY(QTest::qWaitForWindowExposed(w));
+        QCoreApplication::processEvents();
+        const QStringList vorher = eigene_farben(w);
+        QVERIFY(!vorher.isEmpty());
+
+        // A dark scheme as qt6ct sets it.
+        QPalette dunkel(QColor(60, 60, 60), QColor(30, 30, 30));
+        dunkel.setColor(QPalette::Base, QColor(20, 20, 20));
+        dunkel.setColor(QPalette::Text, QColor(230, 230, 230));
+        dunkel.setColor(QPalette::WindowText, QColor(230, 230, 230));
+        dunkel.setColor(QPalette::ButtonText, QColor(230, 230, 230));
+        dunkel.setColor(QPalette::Highlight, QColor(200, 120, 0));
+        QTest::ignoreMessage(QtInfoMsg, QRegularExpression(QStringLiteral("^Schrift des Desktops während des Laufs geändert")));
+        QApplication::setPalette(dunkel);
+        for (QWidget* x : QApplication::allWidgets())
+            x->setPalette(QApplication::palette());
+        QApplication::setFont(desktop_schrift(13));
+
+        QStringList jetzt;
+        const bool gleich = QTest::qWaitFor(
+            [&] {
+                jetzt = eigene_farben(w);
+                return jetzt == vorher;
+            },
+            5000);
+        QStringList abweichend;
+        for (const QString& z : std::as_const(vorher))
+            if (!jetzt.contains(z))
+                abweichend << QStringLiteral("vorher ") + z;
+        for (const QString& z : std::as_const(jetzt))
+            if (!vorher.contains(z))
+                abweichend << QStringLiteral("jetzt ") + z;
+        for (const QString& z : abweichend.mid(0, 20))
+            qWarning().noquote() << z;
+        QApplication::setPalette(m_farben);
+        QVERIFY2(gleich, qPrintable(QStringLiteral("%1 Farben anders").arg(abweichend.size())));
+
+        QCOMPARE(QApplication::font(), lauf);
+        QCOMPARE(w->font().pointSize(), lauf.pointSize());
         const QStringList fehler = pruefe_fenster(w);
         for (const QString& f : fehler)
             qWarning().noquote() << f;
