@@ -17,6 +17,7 @@
 #include "ui/app/qt_plattform_dienste.h"
 #include "ui/gemeinsam/anker_helfer.h"
 #include "ui/gemeinsam/fenster_bauer.h"
+#include "ui/gemeinsam/haken_beschriftung.h"
 #include "ui/gemeinsam/massstab.h"
 #include "ui/gemeinsam/punkte_label.h"
 #include "ui/gemeinsam/punkte_pop_up.h"
@@ -24,6 +25,11 @@
 #include "ui/hauptfenster/haupt_fenster_layout.h"
 
 #include <QAbstractButton>
+#include <QAbstractScrollArea>
+#include <QAbstractSlider>
+#include <QAbstractSpinBox>
+#include <QGroupBox>
+#include <QSet>
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
@@ -254,6 +260,68 @@ QStringList pruefe_fenster(const QWidget* fenster)
         }
     }
     return fehler;
+}
+
+// The controls of `fenster` that another control covers at their centre or a corner (2 px inside
+// their edge), where a click there goes to the other one, one a line; every page of its page
+// panels in turn.
+QStringList verdeckte_elemente(QWidget* fenster)
+{
+    const auto ist_element = [fenster](const QWidget* w) {
+        // The controls a player clicks, types in or scrolls.
+        if (w->testAttribute(Qt::WA_TransparentForMouseEvents)
+            || !(qobject_cast<const QAbstractButton*>(w) || qobject_cast<const QLineEdit*>(w) || qobject_cast<const QComboBox*>(w)
+                 || qobject_cast<const QAbstractSpinBox*>(w) || qobject_cast<const QAbstractSlider*>(w)
+                 || qobject_cast<const QAbstractScrollArea*>(w)))
+            return false;
+        // The parts a list, a field or a pop-up is made of belong to it.
+        for (const QWidget* p = w->parentWidget(); p && p != fenster; p = p->parentWidget())
+            if (qobject_cast<const QAbstractScrollArea*>(p) || qobject_cast<const QComboBox*>(p) || qobject_cast<const QAbstractSpinBox*>(p))
+                return false;
+        return true;
+    };
+    QSet<QString> fehler;
+    const auto pruefe = [&] {
+        for (QWidget* w : fenster->findChildren<QWidget*>()) {
+            if (!ist_element(w) || !w->isVisibleTo(fenster) || w->width() < 6 || w->height() < 6)
+                continue;
+            const QRect r = w->rect().adjusted(2, 2, -2, -2);
+            for (const QPoint& ort : {r.center(), r.topLeft(), r.topRight(), r.bottomLeft(), r.bottomRight()}) {
+                // A point its containers cut off is not drawn.
+                bool gezeichnet = true;
+                for (const QWidget* p = w; p && gezeichnet; p = p == fenster ? nullptr : p->parentWidget())
+                    gezeichnet = p->rect().contains(w->mapTo(p, ort));
+                if (!gezeichnet)
+                    continue;
+                const QWidget* treffer = fenster->childAt(w->mapTo(fenster, ort));
+                // A box's caption answers for it.
+                const bool beschriftung = qobject_cast<const haken_beschriftung*>(treffer)
+                                          && treffer->objectName() == w->objectName() + QStringLiteral("_tx");
+                if (treffer && treffer != w && !w->isAncestorOf(treffer) && !beschriftung)
+                    fehler << QStringLiteral("%1 bei (%2,%3) unter %4 (%5)")
+                                  .arg(name_von(w, fenster))
+                                  .arg(ort.x())
+                                  .arg(ort.y())
+                                  .arg(name_von(treffer, fenster), QString::fromLatin1(treffer->metaObject()->className()));
+            }
+        }
+    };
+    pruefe();
+    for (QStackedWidget* seiten : fenster->findChildren<QStackedWidget*>()) {
+        const int vorher = seiten->currentIndex();
+        for (int i = 0; i < seiten->count(); ++i) {
+            // The panel itself shown, on the page of each panel it lies on.
+            for (QWidget* p = seiten; p && p != fenster; p = p->parentWidget())
+                if (auto* aussen = qobject_cast<QStackedWidget*>(p->parentWidget()))
+                    aussen->setCurrentWidget(p);
+            seiten->setCurrentIndex(i);
+            pruefe();
+        }
+        seiten->setCurrentIndex(vorher);
+    }
+    QStringList aus(fehler.cbegin(), fehler.cend());
+    aus.sort();
+    return aus;
 }
 
 // Every named control's place in the window, one a line: "name x,y w×h".
@@ -811,6 +879,38 @@ private slots:
         for (const QString& f : fehler)
             qWarning().noquote() << f;
         QVERIFY2(fehler.isEmpty(), qPrintable(QStringLiteral("%1 Fehler").arg(fehler.size())));
+    }
+
+    // Every control answers on the whole area it is drawn on: no other control lies over its
+    // centre or its corners (the first start's "?" under the group box beside it took clicks on
+    // its lower half only), at the design font and at a desktop of 12 pt.
+    void jedes_element_ganz_erreichbar_data()
+    {
+        QTest::addColumn<int>("fenster");
+        QTest::addColumn<int>("desktop");
+        const QList<fenster_fall> liste = fenster_liste();
+        for (qsizetype i = 0; i < liste.size(); ++i)
+            for (const int desktop : {9, 12})
+                QTest::addRow("%s %d pt", qPrintable(liste.at(i).name), desktop) << int(i) << desktop;
+    }
+    void jedes_element_ganz_erreichbar()
+    {
+        QFETCH(int, fenster);
+        QFETCH(int, desktop);
+        QApplication::setFont(desktop_schrift(desktop));
+        massstab::wende_an(massstab::schrift_fuer_schirm(QApplication::font(), 0, QSize(1920, 1200),
+                                                         haupt_fenster_layout::k_entwurf));
+        // The help buttons shown, as where the help is installed.
+        zvf::flag_hilfe_ist_da = true;
+        messende_dienste dienste;
+        QPointer<QWidget> w = fenster_liste().at(fenster).oeffne();
+        QVERIFY(w);
+        QVERIFY(QTest::qWaitForWindowExposed(w));
+        QCoreApplication::processEvents();
+        const QStringList verdeckt = verdeckte_elemente(w);
+        for (const QString& f : verdeckt)
+            qWarning().noquote() << f;
+        QVERIFY2(verdeckt.isEmpty(), qPrintable(QStringLiteral("%1 verdeckt").arg(verdeckt.size())));
     }
 };
 
