@@ -76,6 +76,8 @@ void Korvane::lege_farbschema_fest()
     const QColor text = palette.color(QPalette::WindowText);
     const bool dunkel = fuellung.lightnessF() < text.lightnessF();
     zvf::lege_farbschema_fest(dunkel, als_farbe(fuellung), als_farbe(text));
+    // The texts take their colours from this scheme for the whole run.
+    eigene_farben::schema_festhalten(*this);
 }
 
 void Korvane::lege_massstab_fest()

@@ -1,11 +1,15 @@
 #include "ui/gemeinsam/eigene_farben.h"
 
+#include "core/protokoll.h"
+
 #include <QApplication>
 #include <QEvent>
 #include <QPalette>
 #include <QPointer>
 #include <QTimer>
 #include <QWidget>
+
+#include <optional>
 
 namespace eigene_farben {
 
@@ -35,24 +39,33 @@ public:
         app.installEventFilter(this);
     }
 
+    // The run's scheme, once the start has fixed it.
+    std::optional<QPalette> schema;
+
 protected:
     bool eventFilter(QObject* o, QEvent* e) override
     {
         if (e->type() == QEvent::PaletteChange && o->isWidgetType())
             merke(static_cast<QWidget*>(o));
-        else if (e->type() == QEvent::ApplicationPaletteChange && o == qApp && !m_geplant) {
-            // The theme sets its palette on the widgets after the application's, in the same
-            // step: the own colours go back once it has finished.
-            m_geplant = true;
-            QTimer::singleShot(0, this, [this] { zurueck(); });
-        }
+        else if (e->type() == QEvent::ApplicationPaletteChange && o == qApp)
+            plane();
         return false;
     }
 
 private:
     bool m_geplant = false;
 
-    static void merke(QWidget* w)
+    // The theme sets its palette on the application and on the widgets in one step, or the
+    // widgets' a little later: the own colours go back once it has finished.
+    void plane()
+    {
+        if (m_geplant)
+            return;
+        m_geplant = true;
+        QTimer::singleShot(0, this, [this] { zurueck(); });
+    }
+
+    void merke(QWidget* w)
     {
         if (!w->testAttribute(Qt::WA_SetPalette)) {
             if (w->property(k_eigene).isValid())
@@ -60,14 +73,22 @@ private:
             return;
         }
         const QPalette p = w->palette();
-        // The theme's whole palette is not the widget's own: what it had stays noted.
-        if (!ganze_palette(p))
+        // The theme's whole palette is not the widget's own: what it had stays noted, and goes
+        // back once the theme has finished.
+        if (ganze_palette(p))
+            plane();
+        else
             w->setProperty(k_eigene, QVariant::fromValue(p));
     }
 
     void zurueck()
     {
         m_geplant = false;
+        if (schema && QApplication::palette() != *schema) {
+            qCInfo(korvane_programm).noquote()
+                << QStringLiteral("Farben des Desktops während des Laufs geändert: die Fenster behalten das Farbschema des Starts bis zum nächsten Start");
+            QApplication::setPalette(*schema);
+        }
         for (QWidget* w : QApplication::allWidgets()) {
             const QVariant eigen = w->property(k_eigene);
             if (eigen.isValid()) {
@@ -85,10 +106,27 @@ private:
 
 }
 
-void halten(QApplication& app)
+namespace {
+halter& halter_von(QApplication& app)
 {
-    if (!app.findChild<halter*>(QStringLiteral("eigene_farben"), Qt::FindDirectChildrenOnly))
-        new halter(app);
+    auto* h = app.findChild<halter*>(QStringLiteral("eigene_farben"), Qt::FindDirectChildrenOnly);
+    return h ? *h : *new halter(app);
 }
+}
+
+void halten(QApplication& app) { halter_von(app); }
+
+void schema_festhalten(QApplication& app)
+{
+    // Every colour set, so that setting it again does not take the theme's in their place.
+    const QPalette jetzt = QApplication::palette();
+    QPalette ganz = jetzt;
+    for (int g = 0; g < QPalette::NColorGroups; ++g)
+        for (int r = 0; r < QPalette::NColorRoles; ++r)
+            ganz.setBrush(QPalette::ColorGroup(g), QPalette::ColorRole(r), jetzt.brush(QPalette::ColorGroup(g), QPalette::ColorRole(r)));
+    halter_von(app).schema = ganz;
+}
+
+void schema_loesen(QApplication& app) { halter_von(app).schema.reset(); }
 
 }

@@ -16,6 +16,7 @@
 #include "ui/app/korvane_app.h"
 #include "ui/app/qt_plattform_dienste.h"
 #include "ui/gemeinsam/anker_helfer.h"
+#include "ui/gemeinsam/eigene_farben.h"
 #include "ui/gemeinsam/fenster_bauer.h"
 #include "ui/gemeinsam/haken_beschriftung.h"
 #include "ui/gemeinsam/massstab.h"
@@ -363,7 +364,7 @@ QHash<QString, QStringList> gespeicherte_rechtecke()
 // taken from the scheme's selection (the chosen segment's) by that name, as it follows the scheme.
 // The colours of enabled controls only (a disabled one is greyed as the scheme greys), and none
 // of a control that a style sheet colours (the sheet is applied anew over the scheme).
-QStringList eigene_farben(const QWidget* fenster)
+QStringList farben_der_elemente(const QWidget* fenster)
 {
     const QPalette schema = QApplication::palette();
     const auto farbe = [&schema](QPalette::ColorGroup gruppe, const QColor& c) {
@@ -833,12 +834,15 @@ private slots:
         massstab::wende_an(massstab::schrift_fuer_schirm(QApplication::font(), 0, QSize(1920, 1200),
                                                          haupt_fenster_layout::k_entwurf));
         const QFont lauf = QApplication::font();
+        // The scheme the start found, as the start fixes it.
+        eigene_farben::schema_festhalten(*qApp);
+        const QPalette schema = QApplication::palette();
         messende_dienste dienste;
         QPointer<QWidget> w = fenster_liste().at(fenster).oeffne();
         QVERIFY(w);
         QVERIFY(QTest::qWaitForWindowExposed(w));
         QCoreApplication::processEvents();
-        const QStringList vorher = eigene_farben(w);
+        const QStringList vorher = farben_der_elemente(w);
         QVERIFY(!vorher.isEmpty());
 
         // A dark scheme as qt6ct sets it.
@@ -849,6 +853,7 @@ private slots:
         dunkel.setColor(QPalette::ButtonText, QColor(230, 230, 230));
         dunkel.setColor(QPalette::Highlight, QColor(200, 120, 0));
         QTest::ignoreMessage(QtInfoMsg, QRegularExpression(QStringLiteral("^Schrift des Desktops während des Laufs geändert")));
+        QTest::ignoreMessage(QtInfoMsg, QRegularExpression(QStringLiteral("^Farben des Desktops während des Laufs geändert")));
         QApplication::setPalette(dunkel);
         for (QWidget* x : QApplication::allWidgets())
             x->setPalette(QApplication::palette());
@@ -857,7 +862,7 @@ private slots:
         QStringList jetzt;
         const bool gleich = QTest::qWaitFor(
             [&] {
-                jetzt = eigene_farben(w);
+                jetzt = farben_der_elemente(w);
                 return jetzt == vorher;
             },
             5000);
@@ -870,8 +875,12 @@ private slots:
                 abweichend << QStringLiteral("jetzt ") + z;
         for (const QString& z : abweichend.mid(0, 20))
             qWarning().noquote() << z;
+        const bool schema_behalten = QApplication::palette() == schema;
+        eigene_farben::schema_loesen(*qApp);
         QApplication::setPalette(m_farben);
         QVERIFY2(gleich, qPrintable(QStringLiteral("%1 Farben anders").arg(abweichend.size())));
+        // The texts the start coloured for its scheme stay readable on their windows.
+        QVERIFY(schema_behalten);
 
         QCOMPARE(QApplication::font(), lauf);
         QCOMPARE(w->font().pointSize(), lauf.pointSize());
@@ -912,6 +921,7 @@ private slots:
             qWarning().noquote() << f;
         QVERIFY2(verdeckt.isEmpty(), qPrintable(QStringLiteral("%1 verdeckt").arg(verdeckt.size())));
     }
+
 };
 
 int main(int argc, char* argv[])
