@@ -542,6 +542,10 @@ QString fenster_bauer::baue_zeile(const element_zeile& z)
     }
     if (e.contains(QStringLiteral("schrift")))
         setze_schrift_einstellung(w, e.value(QStringLiteral("schrift")).toInt());
+    else if (qobject_cast<QLineEdit*>(w) && !e.contains(QStringLiteral("groesse")))
+        // A field's number or name grows with the run's factor as its field does, beside the
+        // texts that follow the setting (the settings' minutes at the setting 16).
+        entwurfs_schrift_setzen(w, 9);
     if (e.contains(QStringLiteral("kein_fokus")) || e.contains(QStringLiteral("kein_tab")))
         w->setFocusPolicy(Qt::NoFocus);
     w->setEnabled(!e.contains(QStringLiteral("aus")));

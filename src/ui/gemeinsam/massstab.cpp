@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QFontMetrics>
 #include <QFontMetricsF>
+#include <QToolTip>
 #include <QtMath>
 
 #include <algorithm>
@@ -179,8 +180,17 @@ void wende_an(const lauf_schrift& s)
     // pass, and again whenever its settings change): the windows are laid out for this font, so
     // it is set back as soon as another is set.
     g_lauf_schrift = QApplication::font();
+    // The texts Qt draws in windows of their own (the lists' context menus, the tool tips) grow
+    // with the run's factor as the windows' texts do, also where the setting is larger than the
+    // desktop's font.
+    QFont gross = QApplication::font();
+    gross.setPointSize(std::max(gross.pointSize(), punkte(int(k_entwurf_punkte))));
+    QApplication::setFont(gross, "QMenu");
+    QToolTip::setFont(gross);
     if (!g_schrift_halten && qApp)
         g_schrift_halten = QObject::connect(qApp, &QGuiApplication::fontChanged, qApp, &lauf_schrift_halten);
 }
+
+void kontext_menue_schrift(QWidget& menue) { menue.setFont(QApplication::font("QMenu")); }
 
 } // namespace massstab

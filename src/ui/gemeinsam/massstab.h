@@ -10,6 +10,8 @@
 #include <QRect>
 #include <QSize>
 
+class QWidget;
+
 #include <optional>
 
 namespace massstab {
@@ -85,5 +87,9 @@ lauf_schrift schrift_fuer_schirm(const QFont& desktop, qint64 punkte, QSize schi
 // desktop's theme) is logged and the run's font set back, until the run is let go
 // (`lauf_einstellung_loesen`).
 void wende_an(const lauf_schrift& s);
+
+// The run's font of context menus for `menue`, also where it is made over a page or window whose
+// own font it would take instead.
+void kontext_menue_schrift(QWidget& menue);
 
 } // namespace massstab

@@ -39,6 +39,8 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
+#include <QToolTip>
 #include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
@@ -922,6 +924,64 @@ private slots:
         QVERIFY2(verdeckt.isEmpty(), qPrintable(QStringLiteral("%1 verdeckt").arg(verdeckt.size())));
     }
 
+
+    // The texts Qt draws in windows of their own and the fields' numbers grow with the run's
+    // factor as the windows' other texts do: a list's context menu ("Mission erfolgreich
+    // beenden"), a tool tip, the settings' minutes at the setting 16 on a desktop of 9 points.
+    void menues_tipps_und_felder_wachsen_mit_data()
+    {
+        QTest::addColumn<int>("desktop");
+        QTest::addColumn<int>("einstellung");
+        QTest::addColumn<int>("punkte");
+        QTest::newRow("9 pt") << 9 << 0 << 9;
+        QTest::newRow("Einstellung 16 auf 9 pt") << 9 << 16 << 16;
+        QTest::newRow("Desktop 12") << 12 << 0 << 12;
+    }
+    void menues_tipps_und_felder_wachsen_mit()
+    {
+        QFETCH(int, desktop);
+        QFETCH(int, einstellung);
+        QFETCH(int, punkte);
+        QApplication::setFont(desktop_schrift(desktop));
+        zvf::k_font_size = einstellung;
+        massstab::wende_an(massstab::schrift_fuer_schirm(QApplication::font(), einstellung, QSize(1920, 1200),
+                                                         haupt_fenster_layout::k_entwurf));
+        messende_dienste dienste;
+        QPointer<QWidget> w;
+        for (const fenster_fall& f : fenster_liste())
+            if (f.name == QStringLiteral("einstellungen"))
+                w = f.oeffne();
+        QVERIFY(w);
+        QVERIFY(QTest::qWaitForWindowExposed(w));
+        auto* minuten = w->findChild<QLineEdit*>(QStringLiteral("tf_waren_wdw_schliess_zeit"));
+        QVERIFY(minuten);
+        QCOMPARE(minuten->font().pointSize(), punkte);
+
+        // As the lists make their context menus: of their own, or over a page or window.
+        QMenu menue;
+        menue.addAction(QStringLiteral("Mission erfolgreich beenden"));
+        QMenu ueber_dem_fenster(w);
+        massstab::kontext_menue_schrift(ueber_dem_fenster);
+        // Polished as their showing polishes them.
+        for (QMenu* m : {&menue, &ueber_dem_fenster}) {
+            m->ensurePolished();
+            QCOMPARE(m->font().pointSize(), punkte);
+        }
+
+        auto* ziel = new QLabel(QStringLiteral("x"), w);
+        ziel->setGeometry(4, 4, 40, 16);
+        ziel->show();
+        ziel->setToolTip(QStringLiteral("Mining Expansion Support"));
+        QToolTip::showText(ziel->mapToGlobal(QPoint(2, 2)), ziel->toolTip(), ziel);
+        QTRY_VERIFY(QToolTip::isVisible());
+        QLabel* tipp = nullptr;
+        for (QWidget* t : QApplication::topLevelWidgets())
+            if (t->inherits("QTipLabel") && t->isVisible())
+                tipp = qobject_cast<QLabel*>(t);
+        QVERIFY(tipp);
+        QCOMPARE(tipp->font().pointSize(), punkte);
+        QToolTip::hideText();
+    }
 };
 
 int main(int argc, char* argv[])
