@@ -190,15 +190,18 @@ private slots:
         Grund_funktionen::alle_module_zuruecksetzen();
         m_gebaut = 0;
     }
-    // A row that failed half way leaves no window open for the rows after it, where it could lie
-    // under the pointer or take the focus.
+    // A row that failed halfway leaves its windows open (and a tool tip shown): closed here, so
+    // the rows after it begin with none open, as the first did.
     void cleanup()
     {
         delete m_fenster;
-        for (const auto& [f, eintrag] : reg::alle())
-            Seitenfenster::schliesse_wenn_offen(f);
-        for (const auto& [f, eintrag] : reg::alle())
-            QTRY_VERIFY2(!reg::wenn_offen(f), qPrintable(Seitenfenster::name(f)));
+        QToolTip::hideText();
+        for (const auto& [f, eintrag] : reg::alle()) {
+            if (!reg::wenn_offen(f))
+                continue;
+            reg::schliesse(f);
+            QTRY_VERIFY2(!reg::wenn_offen(f), qPrintable(Seitenfenster::name(f) + QStringLiteral(" bleibt offen")));
+        }
     }
 
     // Opened and closed by its enum through the logic's controller, as journal events do; a
