@@ -361,6 +361,16 @@ QHash<QString, QStringList> gespeicherte_rechtecke()
     return aus;
 }
 
+// A run's start on a desktop font of `desktop` points at the font-size setting `einstellung`, on a
+// screen large enough for every window.
+void lauf_auf_grossem_schirm(int desktop, int einstellung)
+{
+    QApplication::setFont(desktop_schrift(desktop));
+    zvf::k_font_size = einstellung;
+    massstab::wende_an(massstab::schrift_fuer_schirm(QApplication::font(), einstellung, QSize(1920, 1200),
+                                                     haupt_fenster_layout::k_entwurf));
+}
+
 // The colours of the window `fenster` and its controls that the program gives them: for each
 // widget the roles it or a widget it lies in sets, each as "name group/role: colour"; a colour
 // taken from the scheme's selection (the chosen segment's) by that name, as it follows the scheme.
@@ -832,9 +842,7 @@ private slots:
     void desktop_aendert_farben_und_schrift()
     {
         QFETCH(int, fenster);
-        QApplication::setFont(desktop_schrift(10));
-        massstab::wende_an(massstab::schrift_fuer_schirm(QApplication::font(), 0, QSize(1920, 1200),
-                                                         haupt_fenster_layout::k_entwurf));
+        lauf_auf_grossem_schirm(10, 0);
         const QFont lauf = QApplication::font();
         // The scheme the start found, as the start fixes it.
         eigene_farben::schema_festhalten(*qApp);
@@ -908,9 +916,7 @@ private slots:
     {
         QFETCH(int, fenster);
         QFETCH(int, desktop);
-        QApplication::setFont(desktop_schrift(desktop));
-        massstab::wende_an(massstab::schrift_fuer_schirm(QApplication::font(), 0, QSize(1920, 1200),
-                                                         haupt_fenster_layout::k_entwurf));
+        lauf_auf_grossem_schirm(desktop, 0);
         // The help buttons shown, as where the help is installed.
         zvf::flag_hilfe_ist_da = true;
         messende_dienste dienste;
@@ -942,10 +948,7 @@ private slots:
         QFETCH(int, desktop);
         QFETCH(int, einstellung);
         QFETCH(int, punkte);
-        QApplication::setFont(desktop_schrift(desktop));
-        zvf::k_font_size = einstellung;
-        massstab::wende_an(massstab::schrift_fuer_schirm(QApplication::font(), einstellung, QSize(1920, 1200),
-                                                         haupt_fenster_layout::k_entwurf));
+        lauf_auf_grossem_schirm(desktop, einstellung);
         messende_dienste dienste;
         QPointer<QWidget> w;
         for (const fenster_fall& f : fenster_liste())
