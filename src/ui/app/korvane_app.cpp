@@ -17,6 +17,7 @@
 #include "ui/app/main_menu_bar.h"
 #include "ui/app/qt_plattform_dienste.h"
 #include "ui/app/uebersetzungen.h"
+#include "ui/gemeinsam/eigene_farben.h"
 #include "ui/gemeinsam/fenster_lage.h"
 #include "ui/gemeinsam/massstab.h"
 #include "ui/hauptfenster/haupt_fenster_ablauf.h"
@@ -54,6 +55,7 @@ Korvane::Korvane(int& argc, char** argv) : QApplication(argc, argv)
     setApplicationName(QStringLiteral("Korvane"));
     setApplicationVersion(QStringLiteral(KORVANE_VERSION));
     uebersetzungen::lade_qt_uebersetzungen(*this);
+    eigene_farben::halten(*this);
 }
 
 Korvane::~Korvane()
@@ -74,6 +76,8 @@ void Korvane::lege_farbschema_fest()
     const QColor text = palette.color(QPalette::WindowText);
     const bool dunkel = fuellung.lightnessF() < text.lightnessF();
     zvf::lege_farbschema_fest(dunkel, als_farbe(fuellung), als_farbe(text));
+    // The texts take their colours from this scheme for the whole run.
+    eigene_farben::schema_festhalten(*this);
 }
 
 void Korvane::lege_massstab_fest()

@@ -281,8 +281,13 @@ void vyk_einstellungen::beim_oeffnen()
             schrift_groesse_setzen(static_cast<QWidget*>(o), groesse);
         } else if (auto* w = qobject_cast<QWidget*>(o)) {
             // Check boxes, text fields, radio buttons and the sound test (until its first press)
-            // keep the system's size, also inside a group box that takes the setting.
-            w->setFont(QApplication::font(w));
+            // keep the system's size, also inside a group box that takes the setting; a field's
+            // number grows with the run's factor as the field does (the minutes beside 16-pt
+            // texts at the setting 16 on a 9-pt desktop).
+            QFont f = QApplication::font(w);
+            if (qobject_cast<QLineEdit*>(w))
+                f.setPointSize(std::max(f.pointSize(), massstab::punkte(9)));
+            w->setFont(f);
         }
     }
     for (const oeffnungs_text& t : k_oeffnungs_texte)

@@ -17,6 +17,7 @@
 #include "ui/gemeinsam/tab_seite.h"
 
 #include <QCheckBox>
+#include <QAbstractSpinBox>
 #include <QComboBox>
 #include <QDateTimeEdit>
 #include <QGroupBox>
@@ -541,6 +542,10 @@ QString fenster_bauer::baue_zeile(const element_zeile& z)
     }
     if (e.contains(QStringLiteral("schrift")))
         setze_schrift_einstellung(w, e.value(QStringLiteral("schrift")).toInt());
+    else if (qobject_cast<QLineEdit*>(w) && !e.contains(QStringLiteral("groesse")))
+        // A field's number or name grows with the run's factor as its field does, beside the
+        // texts that follow the setting (the settings' minutes at the setting 16).
+        entwurfs_schrift_setzen(w, 9);
     if (e.contains(QStringLiteral("kein_fokus")) || e.contains(QStringLiteral("kein_tab")))
         w->setFocusPolicy(Qt::NoFocus);
     w->setEnabled(!e.contains(QStringLiteral("aus")));
@@ -660,6 +665,7 @@ void fenster_bauer::schliesse_ab()
         }
     }
     ordne_tab_folge();
+    bedienbare_nach_oben();
     m_anker->wende_an();
     if (m_erwartet.isEmpty() && !m_marken_fehler.isEmpty()) {
         const QString wo = m_wurzel->windowTitle().isEmpty() ? QString::fromUtf8(m_wurzel->metaObject()->className())
@@ -667,6 +673,21 @@ void fenster_bauer::schliesse_ab()
         const QString fehler = std::exchange(m_marken_fehler, {}).join(u'\n');
         merke_bau_fehler(fenster_name(), fehler);
         melde_bau_fehler(wo, fehler);
+    }
+}
+
+void fenster_bauer::bedienbare_nach_oben()
+{
+    // The table's later rows lie over the earlier ones: a group box, a label or a page panel
+    // drawn over part of a button or a field beside it would take the clicks there (the first
+    // start's "?" answered on its upper half only). The controls a player clicks, types in or
+    // chooses from lie over the other elements of their parent, in the table's order among
+    // themselves, so each answers on its whole area.
+    for (const QString& schluessel : std::as_const(m_reihenfolge)) {
+        auto* w = qobject_cast<QWidget*>(m_elemente.value(schluessel));
+        if (w && (qobject_cast<QAbstractButton*>(w) || qobject_cast<QLineEdit*>(w) || qobject_cast<QComboBox*>(w)
+                  || qobject_cast<QAbstractSpinBox*>(w) || qobject_cast<QAbstractSlider*>(w) || qobject_cast<segment_knopf*>(w)))
+            w->raise();
     }
 }
 

@@ -182,6 +182,8 @@ private:
     // The window or page the failures are told for: its title, else its class.
     QString fenster_name() const;
     void ordne_tab_folge();
+    // The clickable controls over the other elements of their parent.
+    void bedienbare_nach_oben();
     // Checks a built row against the member list; returns the failures.
     QStringList pruefe_zeile(const element_zeile& z, const QString& schluessel);
     // Connects the events that have their slot; checked, adds failures to `m_ereignis_fehler`.

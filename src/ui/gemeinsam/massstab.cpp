@@ -1,10 +1,12 @@
 #include "ui/gemeinsam/massstab.h"
 
+#include "core/protokoll.h"
 #include "core/zentrale_variablen_festlegungen.h"
 
 #include <QApplication>
 #include <QFontMetrics>
 #include <QFontMetricsF>
+#include <QToolTip>
 #include <QtMath>
 
 #include <algorithm>
@@ -18,8 +20,11 @@ int g_kappe = 0;
 // The font-size setting the run's windows are drawn at, fixed with the run's factor: a setting
 // changed during the run takes effect at the restart. Until the run is fixed, the setting itself.
 std::optional<qint64> g_lauf_punkte;
-// Keeps the application's font at the cap whenever the desktop sets it again.
-QMetaObject::Connection g_kappe_halten;
+// The application's font the run's windows are laid out in, fixed with the run's factor; none
+// until then and after the run is let go.
+std::optional<QFont> g_lauf_schrift;
+// Keeps the application's font at the run's whenever the desktop sets it again.
+QMetaObject::Connection g_schrift_halten;
 
 // The point size the windows are drawn for.
 constexpr double k_entwurf_punkte = 9.0;
@@ -30,14 +35,20 @@ double passt(QSize verfuegbar, QSize entwurf)
     return std::min(double(verfuegbar.width()) / entwurf.width(), double(verfuegbar.height()) / entwurf.height());
 }
 
-// Lowers the application's font `grund` to the run's cap where it is larger; its family and
-// style stay, so a desktop that changes its font keeps its choice at the capped size.
-void senke_auf_kappe(QFont grund)
+// A font the desktop's theme set while the program runs (qt6ct's changed setting; qt6ct also sets
+// its font again at its first event pass): the windows are laid out for the run's font, whose
+// captions a larger one would cut, so the run's font stays until the next start.
+void lauf_schrift_halten(const QFont& neu)
 {
-    if (g_kappe > 0 && grund.pointSizeF() > g_kappe) {
-        grund.setPointSize(g_kappe);
-        QApplication::setFont(grund);
-    }
+    if (!g_lauf_schrift || neu == *g_lauf_schrift)
+        return;
+    qCInfo(korvane_programm).noquote()
+        << QStringLiteral("Schrift des Desktops während des Laufs geändert (%1, %2 pt): die Fenster behalten %3, %4 pt bis zum nächsten Start")
+               .arg(neu.family())
+               .arg(neu.pointSizeF())
+               .arg(g_lauf_schrift->family())
+               .arg(g_lauf_schrift->pointSizeF());
+    QApplication::setFont(*g_lauf_schrift);
 }
 
 // The room the main window's content has on a screen of free room `schirm`: its menu bar and
@@ -106,7 +117,11 @@ int schrift_kappe() { return g_kappe; }
 
 void setze_schrift_kappe(int punkte) { g_kappe = std::max(0, punkte); }
 
-void lauf_einstellung_loesen() { g_lauf_punkte.reset(); }
+void lauf_einstellung_loesen()
+{
+    g_lauf_punkte.reset();
+    g_lauf_schrift.reset();
+}
 
 qint64 einstellungs_punkte()
 {
@@ -156,12 +171,26 @@ void wende_an(const lauf_schrift& s)
     setze_faktor(s.faktor);
     setze_schrift_kappe(s.kappe);
     g_lauf_punkte = s.einstellung;
+    QFont grund = QApplication::font();
+    if (s.kappe > 0 && grund.pointSizeF() > s.kappe) {
+        grund.setPointSize(s.kappe);
+        QApplication::setFont(grund);
+    }
     // A desktop theme may set its font again once the event loop runs (qt6ct does at its first
-    // pass, and again whenever its settings change): the windows are laid out for the lowered
-    // size, so a larger one is lowered to the run's cap as soon as it is set.
-    if (!g_kappe_halten && qApp)
-        g_kappe_halten = QObject::connect(qApp, &QGuiApplication::fontChanged, qApp, [](const QFont& f) { senke_auf_kappe(f); });
-    senke_auf_kappe(QApplication::font());
+    // pass, and again whenever its settings change): the windows are laid out for this font, so
+    // it is set back as soon as another is set.
+    g_lauf_schrift = QApplication::font();
+    // The texts Qt draws in windows of their own (the lists' context menus, the tool tips) grow
+    // with the run's factor as the windows' texts do, also where the setting is larger than the
+    // desktop's font.
+    QFont gross = QApplication::font();
+    gross.setPointSize(std::max(gross.pointSize(), punkte(int(k_entwurf_punkte))));
+    QApplication::setFont(gross, "QMenu");
+    QToolTip::setFont(gross);
+    if (!g_schrift_halten && qApp)
+        g_schrift_halten = QObject::connect(qApp, &QGuiApplication::fontChanged, qApp, &lauf_schrift_halten);
 }
+
+void kontext_menue_schrift(QWidget& menue) { menue.setFont(QApplication::font("QMenu")); }
 
 } // namespace massstab

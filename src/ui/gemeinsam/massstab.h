@@ -10,6 +10,8 @@
 #include <QRect>
 #include <QSize>
 
+class QWidget;
+
 #include <optional>
 
 namespace massstab {
@@ -55,7 +57,8 @@ void setze_schrift_kappe(int punkte);
 // setting was changed keeps the font of the layout it is drawn in until the restart; at most the
 // run's cap; 0 keeps the desktop's size.
 qint64 einstellungs_punkte();
-// Lets the windows follow the setting itself again, as before the run's font was fixed.
+// Lets the windows follow the setting and the application's font itself again, as before the
+// run's font was fixed.
 void lauf_einstellung_loesen();
 
 // The run's font and factor on a screen whose free room is `schirm`, for the desktop's font
@@ -80,8 +83,13 @@ struct lauf_schrift {
 lauf_schrift schrift_fuer_schirm(const QFont& desktop, qint64 punkte, QSize schirm, QSize entwurf);
 
 // Sets the run's factor, cap and setting from `s`, and lowers the application's font (the desktop's size)
-// to the cap; a larger application font set later in the run (by the desktop's theme) is lowered
-// to the cap too, while a cap is set.
+// to the cap: that is the run's font. Another application font set later in the run (by the
+// desktop's theme) is logged and the run's font set back, until the run is let go
+// (`lauf_einstellung_loesen`).
 void wende_an(const lauf_schrift& s);
+
+// The run's font of context menus for `menue`, also where it is made over a page or window whose
+// own font it would take instead.
+void kontext_menue_schrift(QWidget& menue);
 
 } // namespace massstab

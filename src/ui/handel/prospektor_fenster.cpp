@@ -9,6 +9,7 @@
 #include "ui/gemeinsam/listen_kopf.h"
 #include "ui/gemeinsam/massstab.h"
 #include "ui/gemeinsam/seitenfenster_zelle.h"
+#include "ui/gemeinsam/ueber_dem_spiel.h"
 
 #include <QEvent>
 #include <QGuiApplication>
@@ -52,9 +53,9 @@ public:
 }
 
 Anzeige_prospektor::Anzeige_prospektor(QWidget* eltern)
-    : QWidget(eltern, Qt::Tool | Qt::WindowStaysOnTopHint | Qt::CustomizeWindowHint | Qt::WindowTitleHint
-                          | Qt::WindowCloseButtonHint)
+    : QWidget(eltern)
 {
+    ueber_dem_spiel::einrichten(this);
     setWindowTitle(QStringLiteral("Anzeige Prospektoergebnisse"));
     setMinimumSize(massstab::px(QSize(180, k_basis_hoehe)));
     setMaximumSize(massstab::px(QSize(220, 300)));
@@ -223,6 +224,7 @@ void Anzeige_prospektor::kontext_menue(const QPoint& ort)
     qint64 gewaehlt = -1;
     const QStringList eintraege = m_modell.menue_eintraege(w_contextual_menue_zeile, gewaehlt);
     QMenu menue(this);
+    massstab::kontext_menue_schrift(menue);
     for (qsizetype i = 0; i < eintraege.size(); ++i) {
         QAction* a = menue.addAction(eintraege.at(i));
         if (i == gewaehlt) {

@@ -102,9 +102,9 @@ Mat_anzeige_kolonisation* Mat_anzeige_kolonisation::zeige()
 }
 
 Mat_anzeige_kolonisation::Mat_anzeige_kolonisation()
-    : QWidget(nullptr, (ueber_dem_spiel::k_fenster_art & ~Qt::WindowCloseButtonHint) | Qt::WindowMaximizeButtonHint)
+    : QWidget(nullptr)
 {
-    ueber_dem_spiel::einrichten(this);
+    ueber_dem_spiel::einrichten(this, (ueber_dem_spiel::k_fenster_art & ~Qt::WindowCloseButtonHint) | Qt::WindowMaximizeButtonHint);
     setObjectName(QStringLiteral("Mat_anzeige_kolonisation"));
     setWindowTitle(QStringLiteral("Korvane: Materialanzeige Kolonisation"));
     resize(massstab::px(k_entwurf));

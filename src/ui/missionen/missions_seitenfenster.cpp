@@ -14,6 +14,7 @@
 #include "ui/gemeinsam/listen_farben.h"
 #include "ui/gemeinsam/massstab.h"
 #include "ui/gemeinsam/seitenfenster_zelle.h"
+#include "ui/gemeinsam/ueber_dem_spiel.h"
 #include "ui/missionen/missions_fenster.h"
 
 #include <QCloseEvent>
@@ -40,7 +41,7 @@ void platziere(QWidget* w, int nr)
 void richte_seitenfenster_ein(QWidget* w, listen_feld* liste)
 {
     w->setAttribute(Qt::WA_DeleteOnClose);
-    w->setWindowFlags(Qt::Tool | Qt::WindowStaysOnTopHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+    ueber_dem_spiel::einrichten(w);
     QPalette p = w->palette();
     p.setColor(QPalette::Window, Qt::black);
     p.setColor(QPalette::WindowText, Qt::white);

@@ -14,7 +14,6 @@ namespace werkzeug_fenster {
 
 void einrichten(QWidget* w, QSize groesse, const QString& titel)
 {
-    w->setWindowFlags(ueber_dem_spiel::k_fenster_art);
     ueber_dem_spiel::einrichten(w);
     w->setWindowTitle(titel);
     w->setFixedSize(massstab::px(groesse));

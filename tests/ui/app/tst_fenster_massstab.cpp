@@ -16,7 +16,9 @@
 #include "ui/app/korvane_app.h"
 #include "ui/app/qt_plattform_dienste.h"
 #include "ui/gemeinsam/anker_helfer.h"
+#include "ui/gemeinsam/eigene_farben.h"
 #include "ui/gemeinsam/fenster_bauer.h"
+#include "ui/gemeinsam/haken_beschriftung.h"
 #include "ui/gemeinsam/massstab.h"
 #include "ui/gemeinsam/punkte_label.h"
 #include "ui/gemeinsam/punkte_pop_up.h"
@@ -24,6 +26,11 @@
 #include "ui/hauptfenster/haupt_fenster_layout.h"
 
 #include <QAbstractButton>
+#include <QAbstractScrollArea>
+#include <QAbstractSlider>
+#include <QAbstractSpinBox>
+#include <QGroupBox>
+#include <QSet>
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
@@ -32,6 +39,8 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
+#include <QToolTip>
 #include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
@@ -256,6 +265,68 @@ QStringList pruefe_fenster(const QWidget* fenster)
     return fehler;
 }
 
+// The controls of `fenster` that another control covers at their centre or a corner (2 px inside
+// their edge), where a click there goes to the other one, one a line; every page of its page
+// panels in turn.
+QStringList verdeckte_elemente(QWidget* fenster)
+{
+    const auto ist_element = [fenster](const QWidget* w) {
+        // The controls a player clicks, types in or scrolls.
+        if (w->testAttribute(Qt::WA_TransparentForMouseEvents)
+            || !(qobject_cast<const QAbstractButton*>(w) || qobject_cast<const QLineEdit*>(w) || qobject_cast<const QComboBox*>(w)
+                 || qobject_cast<const QAbstractSpinBox*>(w) || qobject_cast<const QAbstractSlider*>(w)
+                 || qobject_cast<const QAbstractScrollArea*>(w)))
+            return false;
+        // The parts a list, a field or a pop-up is made of belong to it.
+        for (const QWidget* p = w->parentWidget(); p && p != fenster; p = p->parentWidget())
+            if (qobject_cast<const QAbstractScrollArea*>(p) || qobject_cast<const QComboBox*>(p) || qobject_cast<const QAbstractSpinBox*>(p))
+                return false;
+        return true;
+    };
+    QSet<QString> fehler;
+    const auto pruefe = [&] {
+        for (QWidget* w : fenster->findChildren<QWidget*>()) {
+            if (!ist_element(w) || !w->isVisibleTo(fenster) || w->width() < 6 || w->height() < 6)
+                continue;
+            const QRect r = w->rect().adjusted(2, 2, -2, -2);
+            for (const QPoint& ort : {r.center(), r.topLeft(), r.topRight(), r.bottomLeft(), r.bottomRight()}) {
+                // A point its containers cut off is not drawn.
+                bool gezeichnet = true;
+                for (const QWidget* p = w; p && gezeichnet; p = p == fenster ? nullptr : p->parentWidget())
+                    gezeichnet = p->rect().contains(w->mapTo(p, ort));
+                if (!gezeichnet)
+                    continue;
+                const QWidget* treffer = fenster->childAt(w->mapTo(fenster, ort));
+                // A box's caption answers for it.
+                const bool beschriftung = qobject_cast<const haken_beschriftung*>(treffer)
+                                          && treffer->objectName() == w->objectName() + QStringLiteral("_tx");
+                if (treffer && treffer != w && !w->isAncestorOf(treffer) && !beschriftung)
+                    fehler << QStringLiteral("%1 bei (%2,%3) unter %4 (%5)")
+                                  .arg(name_von(w, fenster))
+                                  .arg(ort.x())
+                                  .arg(ort.y())
+                                  .arg(name_von(treffer, fenster), QString::fromLatin1(treffer->metaObject()->className()));
+            }
+        }
+    };
+    pruefe();
+    for (QStackedWidget* seiten : fenster->findChildren<QStackedWidget*>()) {
+        const int vorher = seiten->currentIndex();
+        for (int i = 0; i < seiten->count(); ++i) {
+            // The panel itself shown, on the page of each panel it lies on.
+            for (QWidget* p = seiten; p && p != fenster; p = p->parentWidget())
+                if (auto* aussen = qobject_cast<QStackedWidget*>(p->parentWidget()))
+                    aussen->setCurrentWidget(p);
+            seiten->setCurrentIndex(i);
+            pruefe();
+        }
+        seiten->setCurrentIndex(vorher);
+    }
+    QStringList aus(fehler.cbegin(), fehler.cend());
+    aus.sort();
+    return aus;
+}
+
 // Every named control's place in the window, one a line: "name x,y w×h".
 QStringList rechtecke(const QWidget* fenster)
 {
@@ -290,6 +361,62 @@ QHash<QString, QStringList> gespeicherte_rechtecke()
     return aus;
 }
 
+// A run's start on a desktop font of `desktop` points at the font-size setting `einstellung`, on a
+// screen large enough for every window.
+void lauf_auf_grossem_schirm(int desktop, int einstellung)
+{
+    QApplication::setFont(desktop_schrift(desktop));
+    zvf::k_font_size = einstellung;
+    massstab::wende_an(massstab::schrift_fuer_schirm(QApplication::font(), einstellung, QSize(1920, 1200),
+                                                     haupt_fenster_layout::k_entwurf));
+}
+
+// The colours of the window `fenster` and its controls that the program gives them: for each
+// widget the roles it or a widget it lies in sets, each as "name group/role: colour"; a colour
+// taken from the scheme's selection (the chosen segment's) by that name, as it follows the scheme.
+// The colours of enabled controls only (a disabled one is greyed as the scheme greys), and none
+// of a control that a style sheet colours (the sheet is applied anew over the scheme).
+QStringList farben_der_elemente(const QWidget* fenster)
+{
+    const QPalette schema = QApplication::palette();
+    const auto farbe = [&schema](QPalette::ColorGroup gruppe, const QColor& c) {
+        if (c == schema.color(gruppe, QPalette::Highlight))
+            return QStringLiteral("Auswahl");
+        if (c == schema.color(gruppe, QPalette::HighlightedText))
+            return QStringLiteral("Auswahltext");
+        return c.name();
+    };
+    QStringList aus;
+    QList<const QWidget*> alle{fenster};
+    for (const QWidget* w : fenster->findChildren<QWidget*>())
+        alle.append(w);
+    const auto mit_stil = [fenster](const QWidget* w) {
+        for (const QWidget* p = w; p; p = p == fenster ? nullptr : p->parentWidget())
+            if (!p->styleSheet().isEmpty())
+                return true;
+        return false;
+    };
+    for (const QWidget* w : std::as_const(alle)) {
+        if (mit_stil(w))
+            continue;
+        for (const auto gruppe : {QPalette::Active, QPalette::Inactive})
+            for (int r = 0; r < QPalette::NColorRoles; ++r) {
+                const auto rolle = QPalette::ColorRole(r);
+                bool eigen = false;
+                for (const QWidget* p = w; p && !eigen; p = p == fenster ? nullptr : p->parentWidget())
+                    eigen = p->testAttribute(Qt::WA_SetPalette) && p->palette().isBrushSet(gruppe, rolle);
+                if (eigen)
+                    aus << QStringLiteral("%1 (%2) %3/%4: %5")
+                               .arg(name_von(w, fenster), QString::fromLatin1(w->metaObject()->className()))
+                               .arg(int(gruppe))
+                               .arg(r)
+                               .arg(farbe(gruppe, w->palette().color(gruppe, rolle)));
+            }
+    }
+    aus.sort();
+    return aus;
+}
+
 void schliesse_alle()
 {
     for (QWidget* w : QApplication::topLevelWidgets())
@@ -304,12 +431,14 @@ class tst_fenster_massstab : public QObject {
     Q_OBJECT
 
     QFont m_grund;
+    QPalette m_farben;
     QHash<QString, QStringList> m_geschrieben;
 
 private slots:
     void initTestCase()
     {
         m_grund = QApplication::font();
+        m_farben = QApplication::palette();
         Textdaten::definiere_texte();
         fenster_zugang::seitenfenster_verbinden();
     }
@@ -695,6 +824,166 @@ private slots:
         for (const QString& f : fehler)
             qWarning().noquote() << f;
         QVERIFY2(fehler.isEmpty(), qPrintable(QStringLiteral("%1 Fehler").arg(fehler.size())));
+    }
+
+    // A desktop whose theme sets its colours and font again while the program runs (qt6ct with
+    // its scheme or font changed, a desktop switching to its dark scheme in the evening): the theme
+    // sets its palette on the application and then on every widget, and its larger font on the
+    // application. Every window keeps the colours the program gave it and its controls (a black
+    // side window, white labels, the error line's colours, the chosen segment), and the run's
+    // font, so its captions stay whole until the next start.
+    void desktop_aendert_farben_und_schrift_data()
+    {
+        QTest::addColumn<int>("fenster");
+        const QList<fenster_fall> liste = fenster_liste();
+        for (qsizetype i = 0; i < liste.size(); ++i)
+            QTest::newRow(qPrintable(liste.at(i).name)) << int(i);
+    }
+    void desktop_aendert_farben_und_schrift()
+    {
+        QFETCH(int, fenster);
+        lauf_auf_grossem_schirm(10, 0);
+        const QFont lauf = QApplication::font();
+        // The scheme the start found, as the start fixes it.
+        eigene_farben::schema_festhalten(*qApp);
+        const QPalette schema = QApplication::palette();
+        messende_dienste dienste;
+        QPointer<QWidget> w = fenster_liste().at(fenster).oeffne();
+        QVERIFY(w);
+        QVERIFY(QTest::qWaitForWindowExposed(w));
+        QCoreApplication::processEvents();
+        const QStringList vorher = farben_der_elemente(w);
+        QVERIFY(!vorher.isEmpty());
+
+        // A dark scheme as qt6ct sets it.
+        QPalette dunkel(QColor(60, 60, 60), QColor(30, 30, 30));
+        dunkel.setColor(QPalette::Base, QColor(20, 20, 20));
+        dunkel.setColor(QPalette::Text, QColor(230, 230, 230));
+        dunkel.setColor(QPalette::WindowText, QColor(230, 230, 230));
+        dunkel.setColor(QPalette::ButtonText, QColor(230, 230, 230));
+        dunkel.setColor(QPalette::Highlight, QColor(200, 120, 0));
+        QTest::ignoreMessage(QtInfoMsg, QRegularExpression(QStringLiteral("^Schrift des Desktops während des Laufs geändert")));
+        QTest::ignoreMessage(QtInfoMsg, QRegularExpression(QStringLiteral("^Farben des Desktops während des Laufs geändert")));
+        QApplication::setPalette(dunkel);
+        for (QWidget* x : QApplication::allWidgets())
+            x->setPalette(QApplication::palette());
+        QApplication::setFont(desktop_schrift(13));
+
+        QStringList jetzt;
+        const bool gleich = QTest::qWaitFor(
+            [&] {
+                jetzt = farben_der_elemente(w);
+                return jetzt == vorher;
+            },
+            5000);
+        QStringList abweichend;
+        for (const QString& z : std::as_const(vorher))
+            if (!jetzt.contains(z))
+                abweichend << QStringLiteral("vorher ") + z;
+        for (const QString& z : std::as_const(jetzt))
+            if (!vorher.contains(z))
+                abweichend << QStringLiteral("jetzt ") + z;
+        for (const QString& z : abweichend.mid(0, 20))
+            qWarning().noquote() << z;
+        const bool schema_behalten = QApplication::palette() == schema;
+        eigene_farben::schema_loesen(*qApp);
+        QApplication::setPalette(m_farben);
+        QVERIFY2(gleich, qPrintable(QStringLiteral("%1 Farben anders").arg(abweichend.size())));
+        // The texts the start coloured for its scheme stay readable on their windows.
+        QVERIFY(schema_behalten);
+
+        QCOMPARE(QApplication::font(), lauf);
+        QCOMPARE(w->font().pointSize(), lauf.pointSize());
+        const QStringList fehler = pruefe_fenster(w);
+        for (const QString& f : fehler)
+            qWarning().noquote() << f;
+        QVERIFY2(fehler.isEmpty(), qPrintable(QStringLiteral("%1 Fehler").arg(fehler.size())));
+    }
+
+    // Every control answers on the whole area it is drawn on: no other control lies over its
+    // centre or its corners (the first start's "?" under the group box beside it took clicks on
+    // its lower half only), at the design font and at a desktop of 12 pt.
+    void jedes_element_ganz_erreichbar_data()
+    {
+        QTest::addColumn<int>("fenster");
+        QTest::addColumn<int>("desktop");
+        const QList<fenster_fall> liste = fenster_liste();
+        for (qsizetype i = 0; i < liste.size(); ++i)
+            for (const int desktop : {9, 12})
+                QTest::addRow("%s %d pt", qPrintable(liste.at(i).name), desktop) << int(i) << desktop;
+    }
+    void jedes_element_ganz_erreichbar()
+    {
+        QFETCH(int, fenster);
+        QFETCH(int, desktop);
+        lauf_auf_grossem_schirm(desktop, 0);
+        // The help buttons shown, as where the help is installed.
+        zvf::flag_hilfe_ist_da = true;
+        messende_dienste dienste;
+        QPointer<QWidget> w = fenster_liste().at(fenster).oeffne();
+        QVERIFY(w);
+        QVERIFY(QTest::qWaitForWindowExposed(w));
+        QCoreApplication::processEvents();
+        const QStringList verdeckt = verdeckte_elemente(w);
+        for (const QString& f : verdeckt)
+            qWarning().noquote() << f;
+        QVERIFY2(verdeckt.isEmpty(), qPrintable(QStringLiteral("%1 verdeckt").arg(verdeckt.size())));
+    }
+
+
+    // The texts Qt draws in windows of their own and the fields' numbers grow with the run's
+    // factor as the windows' other texts do: a list's context menu ("Mission erfolgreich
+    // beenden"), a tool tip, the settings' minutes at the setting 16 on a desktop of 9 points.
+    void menues_tipps_und_felder_wachsen_mit_data()
+    {
+        QTest::addColumn<int>("desktop");
+        QTest::addColumn<int>("einstellung");
+        QTest::addColumn<int>("punkte");
+        QTest::newRow("9 pt") << 9 << 0 << 9;
+        QTest::newRow("Einstellung 16 auf 9 pt") << 9 << 16 << 16;
+        QTest::newRow("Desktop 12") << 12 << 0 << 12;
+    }
+    void menues_tipps_und_felder_wachsen_mit()
+    {
+        QFETCH(int, desktop);
+        QFETCH(int, einstellung);
+        QFETCH(int, punkte);
+        lauf_auf_grossem_schirm(desktop, einstellung);
+        messende_dienste dienste;
+        QPointer<QWidget> w;
+        for (const fenster_fall& f : fenster_liste())
+            if (f.name == QStringLiteral("einstellungen"))
+                w = f.oeffne();
+        QVERIFY(w);
+        QVERIFY(QTest::qWaitForWindowExposed(w));
+        auto* minuten = w->findChild<QLineEdit*>(QStringLiteral("tf_waren_wdw_schliess_zeit"));
+        QVERIFY(minuten);
+        QCOMPARE(minuten->font().pointSize(), punkte);
+
+        // As the lists make their context menus: of their own, or over a page or window.
+        QMenu menue;
+        menue.addAction(QStringLiteral("Mission erfolgreich beenden"));
+        QMenu ueber_dem_fenster(w);
+        massstab::kontext_menue_schrift(ueber_dem_fenster);
+        // Polished as their showing polishes them.
+        for (QMenu* m : {&menue, &ueber_dem_fenster}) {
+            m->ensurePolished();
+            QCOMPARE(m->font().pointSize(), punkte);
+        }
+
+        auto* ziel = new QLabel(QStringLiteral("x"), w);
+        ziel->setGeometry(4, 4, 40, 16);
+        ziel->show();
+        ziel->setToolTip(QStringLiteral("Mining Expansion Support"));
+        QToolTip::showText(ziel->mapToGlobal(QPoint(2, 2)), ziel->toolTip(), ziel);
+        QTRY_VERIFY(QToolTip::isVisible());
+        QLabel* tipp = nullptr;
+        for (QWidget* t : QApplication::topLevelWidgets())
+            if (t->inherits("QTipLabel") && t->isVisible())
+                tipp = qobject_cast<QLabel*>(t);
+        QVERIFY(tipp);
+        QCOMPARE(tipp->font().pointSize(), punkte);
+        QToolTip::hideText();
     }
 };
 

@@ -106,6 +106,8 @@ class tst_fenster_ueber_laeufe : public QObject {
     {
         Grund_funktionen::alle_module_zuruecksetzen();
         fenster_zugang::setze_platzhalter();
+        // A new run is a new program: the last one's font holds no more.
+        massstab::lauf_einstellung_loesen();
         QFont schrift = QApplication::font();
         schrift.setPointSize(desktop);
         QApplication::setFont(schrift);

@@ -90,6 +90,23 @@ private:
     QPointer<QWidget> m_fenster;
 };
 
+// The registered windows that are ordinary windows of the program, which the player brings to the
+// front to work in; every other registered window stands over the game.
+bool gewoehnliches_fenster(fenster f)
+{
+    return f == fenster::kolonisation || f == fenster::missions_fenster || f == fenster::fraktion;
+}
+
+// One row for each registered window that stands over the game.
+void zeilen_ueber_dem_spiel()
+{
+    QTest::addColumn<fenster>("f");
+    fenster_zugang::seitenfenster_verbinden();
+    for (const auto& [f, eintrag] : reg::alle())
+        if (!gewoehnliches_fenster(f))
+            QTest::newRow(qPrintable(Seitenfenster::name(f))) << f;
+}
+
 }
 
 class tst_seitenfenster_register : public QObject {
@@ -324,13 +341,7 @@ private slots:
     // The windows that stand over the game show and take a click without taking the keyboard
     // from the window that has it (the game): the window system is asked not to give them the
     // focus (a click, hovering and scrolling need none), and showing them does not activate them.
-    void ueber_dem_spiel_ohne_tastatur_data()
-    {
-        QTest::addColumn<fenster>("f");
-        for (const fenster f : {fenster::kompass, fenster::fc_routen, fenster::weg_punkt_aufnehmen, fenster::mat_anzeige_kolonisation,
-                                fenster::hval_explorer, fenster::bios_im_system, fenster::bio_daten_planet})
-            QTest::newRow(qPrintable(Seitenfenster::name(f))) << f;
-    }
+    void ueber_dem_spiel_ohne_tastatur_data() { zeilen_ueber_dem_spiel(); }
     void ueber_dem_spiel_ohne_tastatur()
     {
         QFETCH(fenster, f);
@@ -402,18 +413,41 @@ private slots:
         QTRY_VERIFY(!reg::wenn_offen(f));
     }
 
-    // The windows over the game are never the active window (the game is): the pointer resting on
-    // one of their controls still shows its tool tip, such as the capture button's whole reason
-    // why a position was not taken.
-    void ueber_dem_spiel_mit_tool_tips_data()
+    // Every registered window is an ordinary window of the program or stands over the game, and
+    // each over the game is made as such: on top, without the keyboard, shown without becoming
+    // active, its tool tips shown while another window is active.
+    void ueber_dem_spiel_vom_helfer_data()
     {
         QTest::addColumn<fenster>("f");
-        // The system bio window has no control but its list (its cells' tool tips: the
-        // exploration windows' tests).
-        for (const fenster f : {fenster::kompass, fenster::fc_routen, fenster::weg_punkt_aufnehmen, fenster::mat_anzeige_kolonisation,
-                                fenster::hval_explorer, fenster::bio_daten_planet})
+        fenster_zugang::seitenfenster_verbinden();
+        for (const auto& [f, eintrag] : reg::alle())
             QTest::newRow(qPrintable(Seitenfenster::name(f))) << f;
     }
+    void ueber_dem_spiel_vom_helfer()
+    {
+        QFETCH(fenster, f);
+        Seitenfenster::zeige(f);
+        QPointer<QWidget> w = reg::wenn_offen(f);
+        QVERIFY(w && w->isVisible());
+        const Qt::WindowFlags art = w->windowFlags();
+        if (gewoehnliches_fenster(f)) {
+            QVERIFY(!art.testFlag(Qt::WindowStaysOnTopHint));
+        } else {
+            for (const Qt::WindowType teil : {Qt::Tool, Qt::WindowStaysOnTopHint, Qt::WindowDoesNotAcceptFocus, Qt::WindowTitleHint})
+                QVERIFY2(art.testFlag(teil), qPrintable(QStringLiteral("Fensterart 0x%1").arg(int(art), 0, 16)));
+            QVERIFY(w->testAttribute(Qt::WA_ShowWithoutActivating));
+            QVERIFY(w->testAttribute(Qt::WA_AlwaysShowToolTips));
+        }
+        Seitenfenster::schliesse_wenn_offen(f);
+        QTRY_VERIFY(!reg::wenn_offen(f));
+    }
+
+    // The windows over the game are never the active window (the game is): the pointer resting on
+    // one of their controls still shows its tool tip, such as the capture button's whole reason
+    // why a position was not taken, or on a window's list a cell's whole text. The pointer moves
+    // as the player's does, so the tool tip comes only where the window system's rule lets it
+    // come while another window is active.
+    void ueber_dem_spiel_mit_tool_tips_data() { zeilen_ueber_dem_spiel(); }
     void ueber_dem_spiel_mit_tool_tips()
     {
         QFETCH(fenster, f);
@@ -435,7 +469,15 @@ private slots:
                 ziel = k;
                 break;
             }
-        QVERIFY(ziel);
+        // A window of lists only (the missions due, the system's bio data): a label over its
+        // top left corner stands for a cell, whose tool tip the same rule lets come or not.
+        if (!ziel) {
+            auto* stellvertreter = new QLabel(QStringLiteral("Mining .."), w);
+            stellvertreter->setGeometry(4, 4, 60, 16);
+            stellvertreter->show();
+            stellvertreter->raise();
+            ziel = stellvertreter;
+        }
         const QString grund = QStringLiteral("Position ung\u00fcltig oder nicht vom Spiel gemeldet");
         ziel->setToolTip(grund);
         QToolTip::hideText();
