@@ -199,7 +199,7 @@ constexpr qint64 k_antwort_ms = 100;
 // Long enough for any text's time to pass, also on a machine under load.
 constexpr int k_warte_ms = 20000;
 // A row run in a process of its own ends within this, or it hangs.
-constexpr int k_kind_ms = 75000;
+constexpr int k_kind_ms = 45000;
 
 // Whether this process runs one row for the test program that started it.
 bool ist_kind() { return qEnvironmentVariableIsSet("KORVANE_TEST_SPRACH_KIND"); }
