@@ -599,6 +599,10 @@ private slots:
     // error line stays empty.
     void sprechender_server()
     {
+        if (!ist_kind()) {
+            im_eigenen_prozess();
+            return;
+        }
         sprach_umgebung u(sprach_server::art::spricht);
         const sprach_server& server = u.server;
         QVERIFY(server.lauscht());
@@ -620,10 +624,10 @@ int main(int argc, char* argv[])
 {
     if (qEnvironmentVariableIsSet("KORVANE_TEST_SPRACH_ENDE"))
         return ende_als_programm(argc, argv);
-    // A window thread held by the engine ends the test with a failure in a minute and a half
-    // instead of at the test run's own limit.
+    // A row that can meet a stuck server runs in a process of its own, which ends within its
+    // limit; a function of many such rows still ends within this one, before the test run's own.
     if (!qEnvironmentVariableIsSet("QTEST_FUNCTION_TIMEOUT"))
-        qputenv("QTEST_FUNCTION_TIMEOUT", "90000");
+        qputenv("QTEST_FUNCTION_TIMEOUT", "400000");
     Korvane app(argc, argv);
     init_test_umgebung();
     tst_sprach_ausgabe test;
