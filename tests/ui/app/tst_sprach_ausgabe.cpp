@@ -27,9 +27,11 @@
 #include <QLocalServer>
 #include <QLocalSocket>
 #include <QMessageBox>
+#include <QMutex>
 #include <QProcess>
 #include <QPushButton>
 #include <QStackedWidget>
+#include <QThread>
 #include <QTimer>
 #include <QtTest>
 
@@ -45,22 +47,25 @@ namespace zvf = zentrale_variablen_festlegungen;
 
 namespace {
 
-// A speech server speaking the speech-dispatcher protocol as far as the engine's client uses it.
-class sprach_server : public QObject {
-public:
-    enum class art {
-        stumm,  // accepts the connection, never answers anything
-        endlos, // answers, takes a text, begins it and never ends it
-        spricht // answers, begins each text and ends it a moment later
-    };
+enum class server_art {
+    stumm,  // accepts the connection, never answers anything
+    endlos, // answers, takes a text, begins it and never ends it
+    spricht // answers, begins each text and ends it a moment later
+};
 
+// A speech server speaking the speech-dispatcher protocol as far as the engine's client uses it.
+// It lives on a thread of its own (see `sprach_server`); what it saw is read under its lock.
+class sprach_server_kern : public QObject {
+public:
+    using art = server_art;
     // `deutsch`: whether its voices include a German one.
-    explicit sprach_server(art a, const QString& pfad, bool deutsch = true) : m_art(a), m_deutsch(deutsch)
+    explicit sprach_server_kern(art a, const QString& pfad, bool deutsch) : m_art(a), m_deutsch(deutsch)
     {
         QLocalServer::removeServer(pfad);
-        m_server.listen(pfad);
+        m_lauscht = m_server.listen(pfad);
         connect(&m_server, &QLocalServer::newConnection, this, [this] {
             while (QLocalSocket* s = m_server.nextPendingConnection()) {
+                const QMutexLocker sperre(&m_sperre);
                 ++m_verbindungen;
                 if (m_art == art::stumm)
                     continue; // connected, and nothing is ever read or written
@@ -68,14 +73,27 @@ public:
             }
         });
     }
-    bool lauscht() const { return m_server.isListening(); }
-    int verbindungen() const { return m_verbindungen; }
-    const QStringList& texte() const { return m_texte; }
-    const QStringList& befehle() const { return m_befehle; }
+    bool lauscht() const { return m_lauscht; }
+    int verbindungen() const
+    {
+        const QMutexLocker sperre(&m_sperre);
+        return m_verbindungen;
+    }
+    QStringList texte() const
+    {
+        const QMutexLocker sperre(&m_sperre);
+        return m_texte;
+    }
+    QStringList befehle() const
+    {
+        const QMutexLocker sperre(&m_sperre);
+        return m_befehle;
+    }
 
 private:
     void lies(QLocalSocket* s)
     {
+        const QMutexLocker sperre(&m_sperre);
         while (s->canReadLine()) {
             const QByteArray zeile = s->readLine().trimmed();
             if (m_daten) {
@@ -121,12 +139,45 @@ private:
 
     art m_art;
     bool m_deutsch;
+    bool m_lauscht = false;
+    mutable QMutex m_sperre;
     QLocalServer m_server;
     int m_verbindungen = 0;
     bool m_daten = false;
     QByteArray m_text;
     QStringList m_texte;
     QStringList m_befehle;
+};
+
+// The speech server on a thread of its own: it answers also while the window thread of the test
+// is held, as a real server does.
+class sprach_server {
+public:
+    using art = server_art;
+    explicit sprach_server(art a, const QString& pfad, bool deutsch = true)
+    {
+        m_ort.moveToThread(&m_faden);
+        m_faden.start();
+        QMetaObject::invokeMethod(
+            &m_ort, [&] { m_kern = new sprach_server_kern(a, pfad, deutsch); }, Qt::BlockingQueuedConnection);
+    }
+    ~sprach_server()
+    {
+        QMetaObject::invokeMethod(&m_ort, [this] { delete m_kern; }, Qt::BlockingQueuedConnection);
+        m_faden.quit();
+        m_faden.wait();
+    }
+    sprach_server(const sprach_server&) = delete;
+    sprach_server& operator=(const sprach_server&) = delete;
+    bool lauscht() const { return m_kern->lauscht(); }
+    int verbindungen() const { return m_kern->verbindungen(); }
+    QStringList texte() const { return m_kern->texte(); }
+    QStringList befehle() const { return m_kern->befehle(); }
+
+private:
+    QThread m_faden;
+    QObject m_ort;
+    sprach_server_kern* m_kern = nullptr;
 };
 
 // The longest time the window's event loop went without answering while it lives.
