@@ -91,9 +91,8 @@ QString plattform_dienste::keine_sprachausgabe_text(const QString& text)
 
 QString plattform_dienste::keine_sprachausgabe_hinweis()
 {
-    return QStringLiteral("Auf diesem Rechner ist keine Sprachausgabe eingerichtet: Ansagen und vorgelesene Nachrichten "
-                          "bleiben stumm. Unter Linux richtet scripts/korvane.sh sie ein (speech-dispatcher mit "
-                          "espeak-ng und dem Qt-Plugin qt6-speech-speechd-plugin).");
+    return QStringLiteral("Keine Sprachausgabe eingerichtet. Abhilfe: scripts/korvane.sh richtet sie ein "
+                          "(speech-dispatcher, espeak-ng, qt6-speech-speechd-plugin).");
 }
 
 QString plattform_dienste::sprachausgabe_hinweis() { return keine_sprachausgabe_hinweis(); }

@@ -64,15 +64,15 @@ QString sprach_ausgabe::ursachen_text(ursache u)
 {
     switch (u) {
     case ursache::keine_antwort:
-        return QStringLiteral("Der Dienst speech-dispatcher antwortet nicht. Abhilfe: neu anmelden oder "
+        return QStringLiteral("speech-dispatcher antwortet nicht. Abhilfe: neu anmelden oder "
                               "\u201Ekillall speech-dispatcher\u201C.");
     case ursache::keine_tonausgabe:
         return QStringLiteral("Dieser Rechner hat keine Tonausgabe. Abhilfe: PulseAudio oder PipeWire mit einem "
                               "Tonger\u00e4t einrichten.");
     case ursache::keine_deutsche_stimme:
-        return QStringLiteral("Der Dienst speech-dispatcher hat keine deutsche Stimme. Abhilfe: espeak-ng-data installieren.");
+        return QStringLiteral("speech-dispatcher hat keine deutsche Stimme. Abhilfe: espeak-ng-data installieren.");
     case ursache::spricht_nicht:
-        return QStringLiteral("Der Dienst speech-dispatcher spricht den Text nicht zu Ende. Abhilfe: neu anmelden oder "
+        return QStringLiteral("speech-dispatcher spricht den Text nicht zu Ende. Abhilfe: neu anmelden oder "
                               "\u201Ekillall speech-dispatcher\u201C.");
     }
     return {};

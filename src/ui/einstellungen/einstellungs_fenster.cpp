@@ -285,6 +285,13 @@ void vyk_einstellungen::beim_oeffnen()
             w->setFont(QApplication::font(w));
         }
     }
+    // The sound test's answer has three lines beside the button: a size smaller than the other
+    // captions lets its cause and remedy fit there.
+    if (auto* l = steuerelement<QLabel>(QStringLiteral("la_test_ton_ergebnis"))) {
+        QFont f = l->font();
+        f.setPointSizeF(f.pointSizeF() * 0.9);
+        l->setFont(f);
+    }
     for (const oeffnungs_text& t : k_oeffnungs_texte)
         setze_text(element(QLatin1String(t.name)), wtxt(t.text));
 

@@ -286,8 +286,7 @@ private slots:
         // Told beside the button at once, with what helps; no box covers the window.
         auto* ergebnis = f->steuerelement<QLabel>(QStringLiteral("la_test_ton_ergebnis"));
         QVERIFY(ergebnis);
-        QVERIFY2(ergebnis->text().startsWith(QStringLiteral("Nicht gesprochen. Auf diesem Rechner ist keine Sprachausgabe "
-                                                            "eingerichtet")),
+        QVERIFY2(ergebnis->text().startsWith(QStringLiteral("Nicht gesprochen. Keine Sprachausgabe eingerichtet")),
                  qPrintable(ergebnis->text()));
         QVERIFY(ergebnis->text().contains(QStringLiteral("scripts/korvane.sh")));
         QTest::qWait(50);
