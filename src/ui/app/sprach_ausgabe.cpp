@@ -87,11 +87,13 @@ QString sprach_ausgabe::grund() const
 
 sprach_ausgabe::ursache sprach_ausgabe::ursache_jetzt() const
 {
-    // A service never reached tells nothing of sound or voice.
-    if (!m_deutsch)
-        return ursache::keine_antwort;
+    // Without a sound output nothing is ever spoken, whatever the service does: speech-dispatcher
+    // whose sound output cannot open keeps its clients waiting, even for its list of voices.
     if (!m_tonausgabe())
         return ursache::keine_tonausgabe;
+    // A service never reached tells nothing of its voices.
+    if (!m_deutsch)
+        return ursache::keine_antwort;
     if (!*m_deutsch)
         return ursache::keine_deutsche_stimme;
     return ursache::spricht_nicht;

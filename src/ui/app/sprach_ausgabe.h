@@ -58,8 +58,8 @@ public:
 
     // What kept a text from being spoken.
     enum class ursache {
+        keine_tonausgabe,      // the machine has no sound output (whether the service answers or not)
         keine_antwort,         // the service was not reached within the text's time
-        keine_tonausgabe,      // reached, but the machine has no sound output
         keine_deutsche_stimme, // reached, without a German voice, and the text not spoken
         spricht_nicht,         // reached, with sound and voice, yet the text not spoken to its end
     };

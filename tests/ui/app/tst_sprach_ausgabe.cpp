@@ -431,7 +431,7 @@ private slots:
         QTest::newRow("nimmt an, antwortet nie") << int(sprach_server::art::stumm) << true << true << nicht(ursache::keine_antwort);
         QTest::newRow("ohne Tonausgabe") << int(sprach_server::art::endlos) << false << true << nicht(ursache::keine_tonausgabe);
         QTest::newRow("ohne Tonausgabe, antwortet nie")
-            << int(sprach_server::art::stumm) << false << true << nicht(ursache::keine_antwort);
+            << int(sprach_server::art::stumm) << false << true << nicht(ursache::keine_tonausgabe);
         QTest::newRow("ohne deutsche Stimme")
             << int(sprach_server::art::endlos) << true << false << nicht(ursache::keine_deutsche_stimme);
         QTest::newRow("nimmt den Text, endet nie") << int(sprach_server::art::endlos) << true << true << nicht(ursache::spricht_nicht);
