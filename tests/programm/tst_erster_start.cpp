@@ -22,6 +22,17 @@ namespace zvf = zentrale_variablen_festlegungen;
 
 namespace {
 
+// The take-over's steps for a test that looks only at what it does before the read-in: the tick
+// times never come, so the read-in never starts.
+es::uebernahme_schritte ohne_einlesen()
+{
+    es::uebernahme_schritte s;
+    s.haupt_fenster_zeigen = [] {};
+    s.lade_ticks = [](const std::function<void()>&) {};
+    s.neuaufbau_starten = [] {};
+    return s;
+}
+
 constexpr qint64 k_tag = 86400;
 
 QDateTime utc(int j, int m, int t, int h = 0, int min = 0, int s = 0)
@@ -298,11 +309,7 @@ private slots:
         dea::e_user_folder = ordner.pfad() + QStringLiteral("Dokumente/Korvane");
         QVERIFY(Protokoll::einrichten(ordner.pfad() + QStringLiteral("Einstellungen/Korvane")));
         AufzeichnendeDienste fake;
-        es::uebernahme_schritte s;
-        s.haupt_fenster_zeigen = [] {};
-        s.lade_ticks = [](const std::function<void()>&) {};
-        s.neuaufbau_starten = [] {};
-        QVERIFY(es::eingaben_uebernehmen({true, QStringLiteral("20151215")}, s));
+        QVERIFY(es::eingaben_uebernehmen({true, QStringLiteral("20151215")}, ohne_einlesen()));
         const QString pfad = Protokoll::datei_pfad();
         Protokoll::beenden();
         QCOMPARE(pfad, dea::e_user_folder + QStringLiteral("/Korvane.log"));
@@ -321,11 +328,7 @@ private slots:
         QVERIFY(Protokoll::einrichten(einstellungen));
         auto zu = qScopeGuard([] { Protokoll::beenden(); });
         AufzeichnendeDienste fake;
-        es::uebernahme_schritte s;
-        s.haupt_fenster_zeigen = [] {};
-        s.lade_ticks = [](const std::function<void()>&) {};
-        s.neuaufbau_starten = [] {};
-        QVERIFY(es::eingaben_uebernehmen({true, QStringLiteral("20151215")}, s));
+        QVERIFY(es::eingaben_uebernehmen({true, QStringLiteral("20151215")}, ohne_einlesen()));
         const QString marke = einstellungen + u'/' + QLatin1String(es::k_unvollendet_datei);
         QVERIFY(QFileInfo::exists(marke));
         Protokoll::beenden();

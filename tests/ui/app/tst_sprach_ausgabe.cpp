@@ -291,6 +291,15 @@ void im_eigenen_prozess()
     QVERIFY2(ausgabe.contains(QStringLiteral("PASS   : tst_sprach_ausgabe::") + funktion), qPrintable(ausgabe));
 }
 
+// The rest of the test function runs in the process of its own that `im_eigenen_prozess` starts.
+#define NUR_IM_EIGENEN_PROZESS()                                                                   \
+    do {                                                                                           \
+        if (!ist_kind()) {                                                                         \
+            im_eigenen_prozess();                                                                  \
+            return;                                                                                \
+        }                                                                                          \
+    } while (false)
+
 // The program's quit, in a process of its own with the platform services of the program: the
 // text handed over is still with the server when the folder's file "beenden" appears.
 int ende_als_programm(int argc, char* argv[])
@@ -385,10 +394,7 @@ private slots:
     void ansage_live_data() { haengende_server_zeilen(); }
     void ansage_live()
     {
-        if (!ist_kind()) {
-            im_eigenen_prozess();
-            return;
-        }
+        NUR_IM_EIGENEN_PROZESS();
         QFETCH(int, art);
         sprach_umgebung u{sprach_server::art(art)};
         const sprach_server& server = u.server;
@@ -442,10 +448,7 @@ private slots:
     }
     void einstellungen_test()
     {
-        if (!ist_kind()) {
-            im_eigenen_prozess();
-            return;
-        }
+        NUR_IM_EIGENEN_PROZESS();
         QFETCH(int, art);
         QFETCH(bool, tonausgabe);
         QFETCH(bool, deutsch);
@@ -564,10 +567,7 @@ private slots:
     // seconds after it the engine is tried again and the server gets the text.
     void neuer_versuch_nach_der_pause()
     {
-        if (!ist_kind()) {
-            im_eigenen_prozess();
-            return;
-        }
+        NUR_IM_EIGENEN_PROZESS();
         sprach_umgebung u{sprach_server::art::endlos};
         QVERIFY(u.server.lauscht());
         QSignalSpy fehlerzeile(&aenderungs_meldungen::spiel_zustand(), &spiel_zustand_meldungen::fehler_zeile);
@@ -587,10 +587,7 @@ private slots:
     // over, the error line tells all of them at once, and none goes to the server later.
     void texte_hinter_einem_fehler()
     {
-        if (!ist_kind()) {
-            im_eigenen_prozess();
-            return;
-        }
+        NUR_IM_EIGENEN_PROZESS();
         sprach_umgebung u{sprach_server::art::endlos};
         QVERIFY(u.server.lauscht());
         QSignalSpy fehlerzeile(&aenderungs_meldungen::spiel_zustand(), &spiel_zustand_meldungen::fehler_zeile);
@@ -627,10 +624,7 @@ private slots:
     // two seconds, then ends (in a process of its own: the stuck thread stays behind).
     void ende_wartet_etwa_zwei_sekunden()
     {
-        if (!ist_kind()) {
-            im_eigenen_prozess();
-            return;
-        }
+        NUR_IM_EIGENEN_PROZESS();
         TestOrdner o;
         sprach_server server(sprach_server::art::stumm, o.datei(QStringLiteral("speechd.sock")));
         QVERIFY(server.lauscht());
@@ -650,10 +644,7 @@ private slots:
     // error line stays empty.
     void sprechender_server()
     {
-        if (!ist_kind()) {
-            im_eigenen_prozess();
-            return;
-        }
+        NUR_IM_EIGENEN_PROZESS();
         sprach_umgebung u(sprach_server::art::spricht);
         const sprach_server& server = u.server;
         QVERIFY(server.lauscht());
