@@ -279,7 +279,7 @@ QString fehlerzeile_mit_tick_hinweis(const QString& text)
         return text;
     if (text.isEmpty())
         return hinweis;
-    return hinweis + QStringLiteral(" \u2013 ") + text;
+    return text + QStringLiteral(" \u2013 ") + hinweis;
 }
 
 void tick_pop_up_belegen()

@@ -109,9 +109,10 @@ private:
 // the first loading or watch call that one does; told through `tick_meldungen::verbindungs_hinweis`
 // when it changes.
 void setze_tick_verbindungs_hinweis(bool keine_verbindung);
-// The error line's text for `text` while the notice stands: the notice first, then `text`, so
-// no later message (a voucher warning, say) hides it; `text` alone when there is no notice or
-// it holds the notice already.
+// The error line's text for `text` while the notice stands: `text` first, then the notice, so
+// the lasting notice never pushes a newer message (a voucher warning, say) out of sight, and it
+// stays on the line once the message is gone; `text` alone when there is no notice or it holds
+// the notice already.
 QString fehlerzeile_mit_tick_hinweis(const QString& text);
 
 // The one flow object of the tick times, made on first use and owned by the application object.

@@ -98,7 +98,10 @@ using staende_nach_pfad = QHash<QString, abschluss_stand>;
     X(bool, flag_wert_ausser_bereich, false)                                                       \
     /* files of the journal folder passed over as no plain file, told once each in the log: a   */ \
     /* reader that looks again every second would fill it otherwise                              */ \
-    X(QSet<QString>, e_uebergangene_dateien, {})
+    X(QSet<QString>, e_uebergangene_dateien, {})                                                 \
+    /* journals told on the error line as unreadable, once each until they read well again: the */ \
+    /* periodic reading comes back to them every 10 seconds                                       */ \
+    X(QSet<QString>, e_ungelesen_gemeldete_dateien, {})
 
 namespace Datei_ein_und_ausgabe {
 

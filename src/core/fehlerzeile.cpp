@@ -2,6 +2,7 @@
 
 #include "core/aenderungs_meldungen.h"
 #include "core/fehlerzeile_zustand.h"
+#include "core/protokoll.h"
 
 #include <utility>
 
@@ -17,6 +18,14 @@ constexpr qsizetype k_hoechstens_gehalten = 20;
 void setze_fehlerzeilen_zustand_zurueck() { KORVANE_FEHLERZEILE_ZUSTAND(KORVANE_MODULWERT_ZURUECKSETZEN) }
 
 void zeige_fehlerzeile(const QString& text)
+{
+    // The error line clears itself after a while; the log keeps what it said.
+    if (!text.trimmed().isEmpty())
+        qCWarning(korvane_programm).noquote() << text.trimmed();
+    zeige_protokollierte_fehlerzeile(text);
+}
+
+void zeige_protokollierte_fehlerzeile(const QString& text)
 {
     emit aenderungs_meldungen::spiel_zustand().fehler_zeile(text);
     if (flag_fehlerzeile_uebernommen || text.trimmed().isEmpty())

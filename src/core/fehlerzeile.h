@@ -8,9 +8,12 @@
 
 namespace Grund_funktionen {
 
-// Sends `text` to the error line; a text that is not empty is also held until the main window
-// takes the held texts.
+// Sends `text` to the error line and writes it to the log, whose lines carry their time; a text
+// that is not empty is also held until the main window takes the held texts.
 void zeige_fehlerzeile(const QString& text);
+// The same for a text its caller has written to the log already (once, where it is told again
+// and again): it goes to the error line only.
+void zeige_protokollierte_fehlerzeile(const QString& text);
 // The texts held so far, oldest first, for the main window that now shows the error line; none
 // are held from then on.
 QStringList gehaltene_fehlerzeilen_nehmen();

@@ -98,13 +98,7 @@ void hilfe_pfade() { hilfe_pfade_in(e_programm_pfad); }
 
 namespace Grund_funktionen {
 
-void fehler_anzeige(const QString& text)
-{
-    // The error line clears itself after a while; the log keeps what it said.
-    if (!text.trimmed().isEmpty())
-        qCWarning(korvane_programm).noquote() << text.trimmed();
-    zeige_fehlerzeile(text);
-}
+void fehler_anzeige(const QString& text) { zeige_fehlerzeile(text); }
 
 void zeige_hilfe(qint64 index)
 {

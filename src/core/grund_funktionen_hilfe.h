@@ -1,8 +1,9 @@
 #pragma once
 // The error line and the help pages, two small services every window uses.
 //
-// The error line is the main window's status label: a new text replaces the old one and the
-// label empties itself 30 seconds after the last text. The help is a set of local HTML pages in
+// The error line is the main window's status label: the newest text stands first, the others
+// told with it are counted there and listed, with their times, in its tool tip; the label
+// empties itself 30 seconds after the last text. The help is a set of local HTML pages in
 // the folder "Hilfe" beside the program, opened in the help window by page index.
 
 #include "core/zentrale_variablen_festlegungen.h"

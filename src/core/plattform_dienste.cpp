@@ -65,11 +65,22 @@ bool plattform_dienste::sprich(const QString& text)
     return true; // without a platform there is nobody to tell
 }
 
-bool plattform_dienste::ansage(const QString& text)
+bool plattform_dienste::sprich_und_melde(const QString& text, sprach_antwort antwort)
 {
-    if (sprich(text))
+    if (!sprich(text))
+        return false;
+    if (antwort)
+        antwort({true, {}});
+    return true;
+}
+
+bool plattform_dienste::ansage(const QString& text, const sprach_antwort& antwort)
+{
+    if (sprich_und_melde(text, antwort))
         return true;
     Grund_funktionen::zeige_fehlerzeile(keine_sprachausgabe_text(text));
+    if (antwort)
+        antwort({false, sprachausgabe_hinweis()});
     return false;
 }
 
@@ -80,9 +91,8 @@ QString plattform_dienste::keine_sprachausgabe_text(const QString& text)
 
 QString plattform_dienste::keine_sprachausgabe_hinweis()
 {
-    return QStringLiteral("Auf diesem Rechner spricht keine Sprachausgabe: Ansagen und vorgelesene Nachrichten bleiben "
-                          "stumm.\n\nUnter Linux richtet scripts/korvane.sh sie ein (speech-dispatcher mit espeak-ng "
-                          "und dem Qt-Plugin qt6-speech-speechd-plugin).");
+    return QStringLiteral("Keine Sprachausgabe eingerichtet. Abhilfe: scripts/korvane.sh richtet sie ein "
+                          "(speech-dispatcher, espeak-ng, qt6-speech-speechd-plugin).");
 }
 
 QString plattform_dienste::sprachausgabe_hinweis() { return keine_sprachausgabe_hinweis(); }

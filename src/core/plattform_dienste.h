@@ -14,6 +14,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
+
 class plattform_dienste {
 public:
     virtual ~plattform_dienste() = default;
@@ -63,18 +65,32 @@ public:
     // ago): nothing is spoken then. A text taken that the engine does not speak within its time
     // is put on the error line by the platform, as `ansage` does.
     virtual bool sprich(const QString& text);
+    // What became of a text handed to speech: spoken or not, and `grund`, a sentence for the
+    // player on why not and what helps (for a spoken one, what was amiss all the same; often
+    // empty).
+    struct sprach_bericht {
+        bool gesprochen = false;
+        QString grund;
+    };
+    using sprach_antwort = std::function<void(const sprach_bericht&)>;
+    // Speaks as `sprich` does and, where the text is taken, tells `antwort` on the window thread
+    // what became of it: once spoken, or once it is known not to be (its time over at the
+    // latest). Not called when the text is not taken. Where the platform cannot tell, a text
+    // taken counts as spoken.
+    virtual bool sprich_und_melde(const QString& text, sprach_antwort antwort);
     // One of the built-in sounds by its name (see `ton_namen`); an unknown name plays nothing.
     virtual void spiele_ton(const QString& name);
     virtual void piep();
 
     // Speaks the text as `sprich` does; where no engine speaks, the error line says so, with the
-    // text, instead of leaving the player in silence. False then.
-    bool ansage(const QString& text);
+    // text, instead of leaving the player in silence. False then. `antwort`, when given, hears
+    // what became of the text in every case, at once when it was not taken.
+    bool ansage(const QString& text, const sprach_antwort& antwort = {});
     // What the player is told where speech is asked for and no engine speaks.
     static QString keine_sprachausgabe_text(const QString& text);
     static QString keine_sprachausgabe_hinweis();
     // The notice for where speech was asked for and none came: why, as far as the platform
-    // knows (no engine set up, or one set up whose server does not answer).
+    // knows (no engine set up, or the cause the last failure showed), and what helps.
     virtual QString sprachausgabe_hinweis();
 
     // Plays the notification of a sound index once: -1 the system beep, 0 to 5 the built-in

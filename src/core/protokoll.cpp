@@ -276,7 +276,7 @@ QString melde(const QLoggingCategory& bereich, const QString& was, const QString
     const QString zeile = grund_in_zeile ? text : was;
     if (!hauptthread)
         return {};
-    Grund_funktionen::zeige_fehlerzeile(zeile);
+    Grund_funktionen::zeige_protokollierte_fehlerzeile(zeile);
     return zeile;
 }
 

@@ -735,8 +735,16 @@ bool journal_datei_lesen(const QString& pfad, QByteArray& inhalt, bool* uebergan
             inhalt.append(f.readAll());
         ok = f.error() == QFileDevice::NoError;
     }
-    if (!ok)
+    // Told once while it stays unreadable (a link to nothing stays in the folder's listing).
+    const bool fenster_faden = Basiczusatzfunktionen::ist_hauptthread();
+    if (ok) {
+        if (fenster_faden)
+            e_ungelesen_gemeldete_dateien.remove(pfad);
+    } else if (!fenster_faden || !e_ungelesen_gemeldete_dateien.contains(pfad)) {
+        if (fenster_faden)
+            e_ungelesen_gemeldete_dateien.insert(pfad);
         Grund_funktionen::fehler_anzeige(Textdaten::wtxt(Textdaten::k_wtxt_Datei_nicht_gefunden_dp) + pfad);
+    }
     return ok;
 }
 

@@ -67,7 +67,7 @@ void fehlen_melden()
         Grund_funktionen::melde_fehler(korvane_journal(), text, QString());
     } else if (!m_fehlen_gezeigt_um.isValid() || m_fehlen_gezeigt_um.secsTo(jetzt) >= k_fehlen_wieder_zeigen_s) {
         m_fehlen_gezeigt_um = jetzt;
-        Grund_funktionen::zeige_fehlerzeile(text);
+        Grund_funktionen::zeige_protokollierte_fehlerzeile(text);
     }
 }
 

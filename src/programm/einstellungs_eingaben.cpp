@@ -334,19 +334,37 @@ QString ton_reaktion_text(qint64 index)
     }
 }
 
-void teste_reaktion(qint64 reaktion, qint64 ton_tag)
+QString test_bericht_text(const plattform_dienste::sprach_bericht& b)
+{
+    const QString anfang = b.gesprochen ? QStringLiteral("Gesprochen.") : QStringLiteral("Nicht gesprochen.");
+    return b.grund.isEmpty() ? anfang : anfang + u' ' + b.grund;
+}
+
+void teste_reaktion(qint64 reaktion, qint64 ton_tag, const std::function<void(const QString&)>& bericht)
 {
     if (reaktion == 1) {
         dienste().spiele_benachrichtigung(ton_tag);
     } else if (reaktion == 2 || reaktion == 3) {
-        // A test that stays silent would leave the player guessing: without an engine they are
-        // told so, once.
-        if (!dienste().ansage(Textdaten::wtxt(Textdaten::k_wtxt_nachricht_von_spieler_xyz))) {
-            dienste().meldung(dienste().sprachausgabe_hinweis());
+        // A test that stays silent would leave the player guessing: the settings tell at once
+        // that it is tried, and then whether it was spoken or why not.
+        if (bericht)
+            bericht(QString::fromUtf16(k_test_laeuft));
+        const auto melde = [bericht](const plattform_dienste::sprach_bericht& b) {
+            if (bericht)
+                bericht(test_bericht_text(b));
+        };
+        // Reading aloud speaks the test message after the announcement: the announcement's
+        // answer is told only where it failed, since the message follows it.
+        const auto melde_fehler = [melde](const plattform_dienste::sprach_bericht& b) {
+            if (!b.gesprochen)
+                melde(b);
+        };
+        if (!dienste().ansage(Textdaten::wtxt(Textdaten::k_wtxt_nachricht_von_spieler_xyz),
+                              reaktion == 2 ? plattform_dienste::sprach_antwort(melde)
+                                            : plattform_dienste::sprach_antwort(melde_fehler)))
             return;
-        }
         if (reaktion == 3)
-            dienste().ansage(QStringLiteral("Dieses ist eine Testnachricht"));
+            dienste().ansage(QStringLiteral("Dieses ist eine Testnachricht"), melde);
     }
 }
 

@@ -4,12 +4,16 @@
 // enable or disable others. The window copies its controls into `einstellungs_eingaben` and back;
 // nothing here reads a widget, and no setting changes before the take-over.
 
+#include "core/plattform_dienste.h"
+
 #include <QList>
 #include <QPoint>
 #include <QRect>
 #include <QSize>
 #include <QString>
 #include <QStringList>
+
+#include <functional>
 
 namespace Einstellungen {
 
@@ -132,8 +136,13 @@ int zeile_mit_tag(const QList<popup_zeile>& zeilen, qint64 tag, int ersatz);
 // The caption of reaction `index` (0 to 3); empty outside.
 QString ton_reaktion_text(qint64 index);
 // Tries reaction `reaktion` with the sound of tag `ton_tag`: plays the sound, or speaks the test
-// announcement (and the test message); reaction 0 or none does nothing.
-void teste_reaktion(qint64 reaktion, qint64 ton_tag);
+// announcement (and the test message); reaction 0 or none does nothing. For speech, `bericht`
+// hears at once that the test is being tried, and then, from the platform, whether it was
+// spoken or why not (`k_test_laeuft`, `test_bericht_text`).
+void teste_reaktion(qint64 reaktion, qint64 ton_tag, const std::function<void(const QString&)>& bericht = {});
+inline constexpr auto k_test_laeuft = u"Der Testtext wird gesprochen \u2026";
+// What the settings tell of a test text: spoken, or not and why.
+QString test_bericht_text(const plattform_dienste::sprach_bericht& b);
 
 // The window placed centred over the main window (cut toward zero).
 QPoint mittig_ueber(const QRect& haupt, const QSize& groesse);

@@ -1,5 +1,6 @@
 #include "programm/erster_start.h"
 
+#include "core/fehlerzeile.h"
 #include "core/grund_funktionen_zeit.h"
 #include "core/grund_funktionen_zustand.h"
 #include "core/plattform_dienste.h"
@@ -11,6 +12,7 @@
 #include "store/datei_ein_und_ausgabe.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QTimeZone>
 
@@ -182,6 +184,7 @@ bool eingaben_uebernehmen(const eingaben& e, const uebernahme_schritte& schritte
     }
     zvf::flag_alle_systeme_speichern = true;
     zvf::e_daten_folder = ordner;
+    unvollendet_vermerken(Grund_funktionen::akt_gmt_zeit());
     // From here on the log lives beside the data files.
     Protokoll::verlegen(QDir::fromNativeSeparators(ordner));
 
@@ -200,6 +203,51 @@ void daten_neu_einlesen_starten(const QString& zeitraum_tag, const QDateTime& je
     Periodische_auswertung::Stoppe_periodische_auswertung(Periodische_auswertung::pause_grund::neuaufbau);
     Journal_neuaufbau::job_anmelden();
     neuaufbau_starten();
+}
+
+namespace {
+
+QString unvollendet_pfad()
+{
+    const QString ordner = QDir::fromNativeSeparators(Datei_ein_und_ausgabe::inf_datei_folder_system);
+    return ordner.isEmpty() ? QString() : QDir(ordner).filePath(QString::fromLatin1(k_unvollendet_datei));
+}
+
+}
+
+void unvollendet_vermerken(const QDateTime& jetzt)
+{
+    const QString pfad = unvollendet_pfad();
+    if (pfad.isEmpty() || !QDir().mkpath(QFileInfo(pfad).absolutePath()))
+        return;
+    QFile datei(pfad);
+    if (datei.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        datei.write(jetzt.toUTC().toString(Qt::ISODate).toUtf8() + '\n');
+}
+
+void vollendet_vermerken()
+{
+    if (const QString pfad = unvollendet_pfad(); !pfad.isEmpty())
+        QFile::remove(pfad);
+}
+
+bool unvollendeten_melden()
+{
+    const QString pfad = unvollendet_pfad();
+    QFile datei(pfad);
+    if (pfad.isEmpty() || !datei.open(QIODevice::ReadOnly))
+        return false;
+    const QDateTime begonnen = QDateTime::fromString(QString::fromUtf8(datei.readLine()).trimmed(), Qt::ISODate);
+    datei.close();
+    QFile::remove(pfad);
+    const QString wann = begonnen.isValid()
+        ? QStringLiteral(" (begonnen ") + begonnen.toLocalTime().toString(QStringLiteral("dd.MM.yyyy HH:mm")) + u')'
+        : QString();
+    Grund_funktionen::zeige_fehlerzeile(QStringLiteral("Der letzte erste Start%1 wurde vor dem Ende des Einlesens "
+                                                       "beendet und hat nichts gespeichert: die Journale werden neu "
+                                                       "eingelesen.")
+                                            .arg(wann));
+    return true;
 }
 
 }

@@ -87,4 +87,14 @@ bool eingaben_uebernehmen(const eingaben& e, const uebernahme_schritte& schritte
 void daten_neu_einlesen_starten(const QString& zeitraum_tag, const QDateTime& jetzt,
                                 const std::function<void()>& neuaufbau_starten);
 
+// A first start saves only at the end of its read-in; a quit before writes nothing, and the
+// next start is a first start again. So the take-over leaves a mark in the settings folder
+// (`inf_datei_folder_system`, where the log of a first start lives) until the read-in's save.
+inline constexpr auto k_unvollendet_datei = "Erster_Start_nicht_beendet.txt";
+void unvollendet_vermerken(const QDateTime& jetzt);
+void vollendet_vermerken();
+// At a first start: where the last one left its mark, the log and the error line say that it
+// was not finished; the mark goes. True when it was told.
+bool unvollendeten_melden();
+
 }

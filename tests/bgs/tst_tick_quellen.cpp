@@ -258,7 +258,7 @@ private slots:
         QCOMPARE(avf::m_letzte_tickzeit_in_ms, ersatz.toMSecsSinceEpoch());
     }
 
-    // With no source answering, the notice stays, in front of later error texts, until a source
+    // With no source answering, the notice stays, behind later error texts, until a source
     // answers; a watch call that finds none keeps it.
     void verbindungs_hinweis_bis_eine_quelle_antwortet()
     {
@@ -268,7 +268,7 @@ private slots:
         QVERIFY(lade());
         QCOMPARE(korvane_test::texte(hinweis), QStringList{k_keine_verbindung});
         QCOMPARE(Event_auswertung::fehlerzeile_mit_tick_hinweis(QStringLiteral("Gutschein verfällt")),
-                 k_keine_verbindung + QStringLiteral(" \u2013 Gutschein verfällt"));
+                 QStringLiteral("Gutschein verfällt \u2013 ") + k_keine_verbindung);
         QCOMPARE(Event_auswertung::fehlerzeile_mit_tick_hinweis(QString()), k_keine_verbindung);
         QCOMPARE(Event_auswertung::fehlerzeile_mit_tick_hinweis(k_keine_verbindung + QStringLiteral(" und mehr")),
                  k_keine_verbindung + QStringLiteral(" und mehr"));

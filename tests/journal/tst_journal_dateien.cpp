@@ -5,6 +5,7 @@
 #include "core/grund_funktionen_ereignis.h"
 #include "journal_test_hilfe.h"
 #include "support/rohr_wache.h"
+#include "core/protokoll.h"
 #include "support/test_umgebung.h"
 
 #include <QDir>
@@ -680,6 +681,36 @@ private slots:
         QCOMPARE(fehler.value(0), QStringLiteral("Datei nicht gefunden: ") + o.datei("Journal.2023-04-22T100000.01.log"));
         QCOMPARE(gf::geladene_dateien.size(), gute_danach ? 1 : 0);
         QVERIFY(!zvf::flag_erster_start);
+    }
+
+    // A link to nothing named like a journal stays in the folder's listing: the reading that
+    // comes back to the folder every 10 seconds tells it once, on the error line and in the log,
+    // not at every pass, nor once the link is gone.
+    void verknuepfung_ohne_ziel_einmal_gemeldet()
+    {
+        KORVANE_ECHTE_DATEN(journal_ordner(), k_neu);
+        AufzeichnendeDienste plattform;
+        QSignalSpy fehlerzeile(&aenderungs_meldungen::spiel_zustand(), &spiel_zustand_meldungen::fehler_zeile);
+        TestOrdner o;
+        TestOrdner log_ordner;
+        QVERIFY(Protokoll::einrichten(log_ordner.pfad()));
+        auto zu = qScopeGuard([] { Protokoll::beenden(); });
+        const QString link = o.datei(QStringLiteral("Journal.2023-04-22T100000.01.log"));
+        QVERIFY(QFile::link(o.datei(QStringLiteral("fehlt")), link));
+        o.kopiere_hinein(journal_ordner() + k_neu);
+        dea::e_gamefolder_pfad = o.pfad();
+        for (int lauf = 0; lauf < 3; ++lauf)
+            dea::Lade_Files1(QStringLiteral("230422"), QStringLiteral("230422"));
+        QVERIFY(QFile::remove(link));
+        dea::Lade_Files1(QStringLiteral("230422"), QStringLiteral("230422"));
+        const QString text = QStringLiteral("Datei nicht gefunden: ") + link;
+        QCOMPARE(korvane_test::texte(fehlerzeile), QStringList{text});
+        QCOMPARE(gf::geladene_dateien.size(), 1);
+        Protokoll::beenden();
+        QFile log(log_ordner.datei(QStringLiteral("Korvane.log")));
+        QVERIFY(log.open(QIODevice::ReadOnly));
+        const QString inhalt = QString::fromUtf8(log.readAll());
+        QVERIFY2(inhalt.count(text) == 1, qPrintable(inhalt));
     }
 
     // Entries named like journals that are no files: pipes, devices, folders, links to a folder.

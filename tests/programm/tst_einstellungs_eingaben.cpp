@@ -354,8 +354,9 @@ private slots:
         QCOMPARE(ein::mittig_ueber(haupt, QSize(640, 580)), erwartet);
     }
 
-    // The test button tries the chosen reaction through the platform: a sound, or speech. Where
-    // no engine speaks, the player is told once, with a message and on the error line.
+    // The test button tries the chosen reaction through the platform: a sound, or speech. For
+    // speech the caller hears that it is tried and then what became of it: where no engine
+    // speaks, why not and what helps (and the error line tells too); no message box.
     void test_knopf_data()
     {
         QTest::addColumn<qint64>("reaktion");
@@ -364,22 +365,26 @@ private slots:
         QTest::addColumn<QStringList>("erwartet");
         QTest::addColumn<QStringList>("fehlerzeile");
         const QString ansage = QStringLiteral("Nachricht von Spieler x y z");
-        const QString hinweis = QStringLiteral("meldung:") + plattform_dienste::keine_sprachausgabe_hinweis();
         const QStringList stumm{QStringLiteral("Keine Sprachausgabe, nicht gesprochen: \"%1\"").arg(ansage)};
-        QTest::newRow("keine reaktion") << qint64(0) << qint64(3) << true << QStringList{} << QStringList{};
+        QTest::addColumn<QStringList>("berichte");
+        const QString laeuft = QString::fromUtf16(ein::k_test_laeuft);
+        const QString nicht = QStringLiteral("Nicht gesprochen. ") + plattform_dienste::keine_sprachausgabe_hinweis();
+        QTest::newRow("keine reaktion") << qint64(0) << qint64(3) << true << QStringList{} << QStringList{} << QStringList{};
         QTest::newRow("nebelhorn") << qint64(1) << qint64(3) << true << QStringList{"spiele_ton:Schiffshorngeraeusche"}
-                                   << QStringList{};
-        QTest::newRow("systemton") << qint64(1) << qint64(-1) << true << QStringList{"piep:"} << QStringList{};
-        QTest::newRow("ansage") << qint64(2) << qint64(3) << true << QStringList{"sprich:" + ansage} << QStringList{};
+                                   << QStringList{} << QStringList{};
+        QTest::newRow("systemton") << qint64(1) << qint64(-1) << true << QStringList{"piep:"} << QStringList{} << QStringList{};
+        QTest::newRow("ansage") << qint64(2) << qint64(3) << true << QStringList{"sprich:" + ansage} << QStringList{}
+                                << QStringList{laeuft, QStringLiteral("Gesprochen.")};
         QTest::newRow("vorlesen") << qint64(3) << qint64(3) << true
                                   << QStringList{"sprich:" + ansage, "sprich:Dieses ist eine Testnachricht"}
-                                  << QStringList{};
+                                  << QStringList{} << QStringList{laeuft, QStringLiteral("Gesprochen.")};
         QTest::newRow("ansage ohne sprachausgabe")
-            << qint64(2) << qint64(3) << false << QStringList{"sprich:" + ansage, hinweis} << stumm;
+            << qint64(2) << qint64(3) << false << QStringList{"sprich:" + ansage} << stumm << QStringList{laeuft, nicht};
         QTest::newRow("vorlesen ohne sprachausgabe")
-            << qint64(3) << qint64(3) << false << QStringList{"sprich:" + ansage, hinweis} << stumm;
+            << qint64(3) << qint64(3) << false << QStringList{"sprich:" + ansage} << stumm << QStringList{laeuft, nicht};
         QTest::newRow("ton ohne sprachausgabe") << qint64(1) << qint64(0) << false
-                                                << QStringList{"spiele_ton:SMSTonSchiffshorn"} << QStringList{};
+                                                << QStringList{"spiele_ton:SMSTonSchiffshorn"} << QStringList{}
+                                                << QStringList{};
     }
     void test_knopf()
     {
@@ -388,16 +393,19 @@ private slots:
         QFETCH(bool, spricht);
         QFETCH(QStringList, erwartet);
         QFETCH(QStringList, fehlerzeile);
+        QFETCH(QStringList, berichte);
         AufzeichnendeDienste d;
         if (!spricht)
             d.antworte(QStringLiteral("sprich"), false);
         QSignalSpy zeile(&aenderungs_meldungen::spiel_zustand(), &spiel_zustand_meldungen::fehler_zeile);
-        ein::teste_reaktion(reaktion, ton);
+        QStringList gehoert;
+        ein::teste_reaktion(reaktion, ton, [&gehoert](const QString& text) { gehoert << text; });
         QStringList aufrufe;
         for (const auto& a : d.aufrufe)
             aufrufe.append(a.name + u':' + (a.argumente.isEmpty() ? QString() : a.argumente.first().toString()));
         QCOMPARE(aufrufe, erwartet);
         QCOMPARE(texte(zeile), fehlerzeile);
+        QCOMPARE(gehoert, berichte);
     }
 
     // Leaving the window without a take-over ends the program only during a first start.

@@ -1,8 +1,10 @@
 #include "programm/erster_start.h"
 
+#include "core/aenderungs_meldungen.h"
 #include "core/protokoll.h"
 #include "core/zentrale_variablen_festlegungen.h"
 #include "journal/journal_test_hilfe.h"
+#include "programm/journal_ablauf.h"
 #include "programm/journal_neuaufbau.h"
 #include "programm/periodische_auswertung.h"
 #include "store/datei_ein_und_ausgabe.h"
@@ -19,6 +21,17 @@ namespace es = Erster_start;
 namespace zvf = zentrale_variablen_festlegungen;
 
 namespace {
+
+// The take-over's steps for a test that looks only at what it does before the read-in: the tick
+// times never come, so the read-in never starts.
+es::uebernahme_schritte ohne_einlesen()
+{
+    es::uebernahme_schritte s;
+    s.haupt_fenster_zeigen = [] {};
+    s.lade_ticks = [](const std::function<void()>&) {};
+    s.neuaufbau_starten = [] {};
+    return s;
+}
 
 constexpr qint64 k_tag = 86400;
 
@@ -296,14 +309,49 @@ private slots:
         dea::e_user_folder = ordner.pfad() + QStringLiteral("Dokumente/Korvane");
         QVERIFY(Protokoll::einrichten(ordner.pfad() + QStringLiteral("Einstellungen/Korvane")));
         AufzeichnendeDienste fake;
-        es::uebernahme_schritte s;
-        s.haupt_fenster_zeigen = [] {};
-        s.lade_ticks = [](const std::function<void()>&) {};
-        s.neuaufbau_starten = [] {};
-        QVERIFY(es::eingaben_uebernehmen({true, QStringLiteral("20151215")}, s));
+        QVERIFY(es::eingaben_uebernehmen({true, QStringLiteral("20151215")}, ohne_einlesen()));
         const QString pfad = Protokoll::datei_pfad();
         Protokoll::beenden();
         QCOMPARE(pfad, dea::e_user_folder + QStringLiteral("/Korvane.log"));
+    }
+
+    // A first start left before the end of its read-in saves nothing, and the next start is a
+    // first start again: that one tells in the log and on the error line that the last was not
+    // finished, once.
+    void unvollendeter_erster_start_beim_naechsten_gemeldet()
+    {
+        TestUhr uhr(QStringLiteral("2025-03-08 10:00:00"));
+        TestOrdner ordner;
+        const QString einstellungen = ordner.pfad() + QStringLiteral("Einstellungen/Korvane");
+        dea::e_user_folder = ordner.pfad() + QStringLiteral("Dokumente/Korvane");
+        dea::inf_datei_folder_system = einstellungen;
+        QVERIFY(Protokoll::einrichten(einstellungen));
+        auto zu = qScopeGuard([] { Protokoll::beenden(); });
+        AufzeichnendeDienste fake;
+        QVERIFY(es::eingaben_uebernehmen({true, QStringLiteral("20151215")}, ohne_einlesen()));
+        const QString marke = einstellungen + u'/' + QLatin1String(es::k_unvollendet_datei);
+        QVERIFY(QFileInfo::exists(marke));
+        Protokoll::beenden();
+
+        // The quit came before the read-in's end; the next start finds no data again.
+        journal_test::sauberer_zustand();
+        dea::inf_datei_folder_system = einstellungen;
+        QVERIFY(Protokoll::einrichten(einstellungen));
+        zvf::flag_erster_start = true;
+        QSignalSpy fehlerzeile(&aenderungs_meldungen::spiel_zustand(), &spiel_zustand_meldungen::fehler_zeile);
+        Grund_funktionen::Starte_datei_ueberwachung();
+        const QString beginn = QDateTime(QDate(2025, 3, 8), QTime(10, 0), QTimeZone::utc()).toLocalTime().toString(QStringLiteral("dd.MM.yyyy HH:mm"));
+        const QString text = QStringLiteral("Der letzte erste Start (begonnen %1) wurde vor dem Ende des Einlesens beendet "
+                                            "und hat nichts gespeichert: die Journale werden neu eingelesen.")
+                                 .arg(beginn);
+        QCOMPARE(texte(fehlerzeile), QStringList{text});
+        QVERIFY(!QFileInfo::exists(marke));
+        Grund_funktionen::Starte_datei_ueberwachung();
+        QCOMPARE(fehlerzeile.size(), 1);
+        Protokoll::beenden();
+        QFile log(einstellungen + QStringLiteral("/Korvane.log"));
+        QVERIFY(log.open(QIODevice::ReadOnly));
+        QVERIFY(QString::fromUtf8(log.readAll()).contains(text));
     }
 };
 

@@ -1,6 +1,7 @@
 #include "ui/app/korvane_app.h"
 
 #include "core/basiczusatzfunktionen.h"
+#include "programm/erster_start.h"
 #include "programm/anbindungen.h"
 #include "journal/programm_ablauf.h"
 #include "core/fenster_positionen.h"
@@ -167,6 +168,9 @@ void Korvane::erster_start()
     dea::datei_lesen(dea::daten_datei::kolonisations_grunddaten, zvf::e_pfad_kolonisierungs_grunddaten_prg_pfad);
     dea::datei_lesen(dea::daten_datei::fdev_texte, dea::e_pfad_fdev_texte_prg_pfad);
     zvf::flag_erster_start = true;
+    // The last start may have been a first start left before its end: the log and the error
+    // line say so.
+    Erster_start::unvollendeten_melden();
     fenster_zugang::eintraege().zeige_erster_start();
 }
 

@@ -78,7 +78,10 @@ QString typ_filter(const QString& erweiterungen)
 
 qt_plattform_dienste::qt_plattform_dienste() = default;
 
-qt_plattform_dienste::qt_plattform_dienste(const QString& sprach_engine) : m_sprach_engine(sprach_engine) {}
+qt_plattform_dienste::qt_plattform_dienste(const QString& sprach_engine, std::function<bool()> tonausgabe)
+    : m_sprach_engine(sprach_engine), m_tonausgabe(std::move(tonausgabe))
+{
+}
 
 qt_plattform_dienste::~qt_plattform_dienste()
 {
@@ -204,22 +207,18 @@ void qt_plattform_dienste::in_zwischenablage(const QString& text)
 sprach_ausgabe& qt_plattform_dienste::sprache()
 {
     if (!m_sprache)
-        m_sprache = std::make_unique<sprach_ausgabe>(m_sprach_engine);
+        m_sprache = std::make_unique<sprach_ausgabe>(m_sprach_engine, m_tonausgabe);
     return *m_sprache;
 }
 
 bool qt_plattform_dienste::sprich(const QString& text) { return sprache().sprich(text); }
 
-QString qt_plattform_dienste::sprachausgabe_hinweis()
+bool qt_plattform_dienste::sprich_und_melde(const QString& text, sprach_antwort antwort)
 {
-    if (!sprache().eingerichtet())
-        return keine_sprachausgabe_hinweis();
-    return QStringLiteral("Die Sprachausgabe ist eingerichtet, aber ihr Dienst speech-dispatcher antwortet nicht: "
-                          "Ansagen und vorgelesene Nachrichten bleiben stumm.\n\nDie Einrichtung muss nicht "
-                          "wiederholt werden. Meist hängt noch der Dienst eines früheren Laufs, oder er findet keine "
-                          "Tonausgabe. Nach einer neuen Anmeldung am Rechner (oder „killall speech-dispatcher“) "
-                          "startet er bei der nächsten Ansage neu.");
+    return sprache().sprich(text, std::move(antwort));
 }
+
+QString qt_plattform_dienste::sprachausgabe_hinweis() { return sprache().grund(); }
 
 void qt_plattform_dienste::spiele_ton(const QString& name)
 {

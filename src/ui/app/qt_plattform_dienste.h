@@ -4,6 +4,7 @@
 
 #include "core/plattform_dienste.h"
 
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -14,7 +15,8 @@ public:
     qt_plattform_dienste();
     // With the speech engine of that name rather than the platform's first (for a test: a name
     // no engine has is a machine without speech).
-    explicit qt_plattform_dienste(const QString& sprach_engine);
+    // `tonausgabe` tells whether the machine has a sound output (for a test: one without).
+    explicit qt_plattform_dienste(const QString& sprach_engine, std::function<bool()> tonausgabe = {});
     ~qt_plattform_dienste() override;
     qt_plattform_dienste(const qt_plattform_dienste&) = delete;
     qt_plattform_dienste& operator=(const qt_plattform_dienste&) = delete;
@@ -36,6 +38,7 @@ public:
                                   const QString& startordner) override;
     void in_zwischenablage(const QString& text) override;
     bool sprich(const QString& text) override;
+    bool sprich_und_melde(const QString& text, sprach_antwort antwort) override;
     QString sprachausgabe_hinweis() override;
     void spiele_ton(const QString& name) override;
     void piep() override;
@@ -51,5 +54,6 @@ private:
     // Made at the first text, so that a run without announcements starts no engine.
     std::unique_ptr<sprach_ausgabe> m_sprache;
     QString m_sprach_engine;
+    std::function<bool()> m_tonausgabe;
     std::optional<int> m_ende_code;
 };

@@ -1,6 +1,7 @@
 #include "ui/app/sitzungs_ende.h"
 
 #include "core/protokoll.h"
+#include "core/zentrale_variablen_festlegungen.h"
 
 #include <QGuiApplication>
 #include <QSessionManager>
@@ -133,7 +134,14 @@ void sitzungs_ende::beenden(const QString& anlass)
         qCWarning(korvane_programm).noquote() << QStringLiteral("%1 während des Beendens: das Speichern geht weiter").arg(anlass);
         return;
     }
-    qCWarning(korvane_programm).noquote() << QStringLiteral("%1: das Programm wird beendet, die Daten werden gespeichert").arg(anlass);
+    // A first start saves only at the end of its read-in: a quit before it writes nothing.
+    if (zentrale_variablen_festlegungen::flag_erster_start)
+        qCWarning(korvane_programm).noquote()
+            << QStringLiteral("%1: das Programm wird beendet; der erste Start ist nicht fertig, es wird nichts "
+                              "gespeichert, der n\u00e4chste Start ist wieder ein erster Start")
+                   .arg(anlass);
+    else
+        qCWarning(korvane_programm).noquote() << QStringLiteral("%1: das Programm wird beendet, die Daten werden gespeichert").arg(anlass);
     m_im_beenden = true;
     m_beenden();
     // What came while the quit saved is passed over; a later signal asks once more.

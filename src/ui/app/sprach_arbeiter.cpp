@@ -30,6 +30,7 @@ void sprach_arbeiter::sprich(quint64 nr, const QString& text, QDeadlineTimer fri
     if (!m_sprache) {
         // Making the engine connects to its server, which may keep this thread for good.
         m_sprache = new QTextToSpeech(m_engine_name);
+        m_erreicht_gemeldet = false;
         // The engine reports from its server's own thread: the report is taken here, in order.
         connect(m_sprache, &QTextToSpeech::stateChanged, this,
                 [this](QTextToSpeech::State zustand) { zustand_geaendert(int(zustand)); });
@@ -45,6 +46,11 @@ void sprach_arbeiter::sprich(quint64 nr, const QString& text, QDeadlineTimer fri
         m_sprache = nullptr;
         melde(nr, false);
         return;
+    }
+    if (!m_erreicht_gemeldet) {
+        m_erreicht_gemeldet = true;
+        if (!m_aufgegeben)
+            emit erreicht(m_sprache->locale().language() == QLocale::German);
     }
     if (frist.hasExpired())
         return;

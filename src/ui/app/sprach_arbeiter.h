@@ -37,6 +37,8 @@ public:
     void aufgeben() { m_aufgegeben = true; }
 
 signals:
+    // The engine has been made and reached its server, with a German voice or without one.
+    void erreicht(bool deutsch);
     // Text `nr` has been spoken to its end (`gesprochen`), or the engine could not speak it.
     void beantwortet(quint64 nr, bool gesprochen);
 
@@ -50,5 +52,7 @@ private:
     // turning ready again).
     std::optional<quint64> m_laufend;
     bool m_begonnen = false;
+    // `erreicht` has been told for the engine made last.
+    bool m_erreicht_gemeldet = false;
     std::atomic_bool m_aufgegeben{false};
 };

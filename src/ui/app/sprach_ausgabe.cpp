@@ -1,18 +1,23 @@
 #include "ui/app/sprach_ausgabe.h"
 
 #include "core/fehlerzeile.h"
-#include "core/plattform_dienste.h"
+#include "core/protokoll.h"
 #include "ui/app/sprach_arbeiter.h"
 
+#include <QDir>
+#include <QFileInfo>
 #include <QTextToSpeech>
 #include <QThread>
 
-sprach_ausgabe::sprach_ausgabe(const QString& engine_name) : m_engine_name(engine_name)
+sprach_ausgabe::sprach_ausgabe(const QString& engine_name, std::function<bool()> tonausgabe)
+    : m_engine_name(engine_name), m_tonausgabe(tonausgabe ? std::move(tonausgabe) : &sprach_ausgabe::tonausgabe_vorhanden)
 {
     // Reading the plug-ins' descriptions makes no engine and asks no server.
     const QStringList engines = QTextToSpeech::availableEngines();
     m_eingerichtet = engine_name.isEmpty() ? !engines.isEmpty() : engines.contains(engine_name);
     m_frist.setSingleShot(true);
+    // A coarse timer may fire a twentieth early: the text gets its whole time.
+    m_frist.setTimerType(Qt::PreciseTimer);
     connect(&m_frist, &QTimer::timeout, this, &sprach_ausgabe::frist_abgelaufen);
 }
 
@@ -39,7 +44,62 @@ std::chrono::milliseconds sprach_ausgabe::frist_fuer(const QString& text)
     return std::chrono::milliseconds(5000 + 100 * text.size());
 }
 
-bool sprach_ausgabe::sprich(const QString& text)
+bool sprach_ausgabe::tonausgabe_vorhanden()
+{
+#ifdef Q_OS_LINUX
+    if (!qEnvironmentVariableIsEmpty("PULSE_SERVER"))
+        return true;
+    const QString lauf = qEnvironmentVariable("XDG_RUNTIME_DIR");
+    if (!lauf.isEmpty()
+        && (QFileInfo::exists(lauf + QStringLiteral("/pulse/native")) || QFileInfo::exists(lauf + QStringLiteral("/pipewire-0"))))
+        return true;
+    // A playback device of the sound system's own ("pcmC0D0p").
+    return !QDir(QStringLiteral("/dev/snd")).entryList({QStringLiteral("pcmC*D*p")}, QDir::System).isEmpty();
+#else
+    return true;
+#endif
+}
+
+QString sprach_ausgabe::ursachen_text(ursache u)
+{
+    switch (u) {
+    case ursache::keine_antwort:
+        return QStringLiteral("speech-dispatcher antwortet nicht. Abhilfe: neu anmelden oder "
+                              "\u201Ekillall speech-dispatcher\u201C.");
+    case ursache::keine_tonausgabe:
+        return QStringLiteral("Dieser Rechner hat keine Tonausgabe. Abhilfe: PulseAudio oder PipeWire mit einem "
+                              "Tonger\u00e4t einrichten.");
+    case ursache::keine_deutsche_stimme:
+        return QStringLiteral("speech-dispatcher hat keine deutsche Stimme. Abhilfe: espeak-ng-data installieren.");
+    case ursache::spricht_nicht:
+        return QStringLiteral("speech-dispatcher spricht den Text nicht zu Ende. Abhilfe: neu anmelden oder "
+                              "\u201Ekillall speech-dispatcher\u201C.");
+    }
+    return {};
+}
+
+QString sprach_ausgabe::grund() const
+{
+    if (!m_eingerichtet)
+        return plattform_dienste::keine_sprachausgabe_hinweis();
+    return ursachen_text(m_letzte_ursache.value_or(ursache::keine_antwort));
+}
+
+sprach_ausgabe::ursache sprach_ausgabe::ursache_jetzt() const
+{
+    // Without a sound output nothing is ever spoken, whatever the service does: speech-dispatcher
+    // whose sound output cannot open keeps its clients waiting, even for its list of voices.
+    if (!m_tonausgabe())
+        return ursache::keine_tonausgabe;
+    // A service never reached tells nothing of its voices.
+    if (!m_deutsch)
+        return ursache::keine_antwort;
+    if (!*m_deutsch)
+        return ursache::keine_deutsche_stimme;
+    return ursache::spricht_nicht;
+}
+
+bool sprach_ausgabe::sprich(const QString& text, plattform_dienste::sprach_antwort antwort)
 {
     if (!m_eingerichtet || m_ende_erbeten || !m_pause.hasExpired())
         return false;
@@ -48,10 +108,11 @@ bool sprach_ausgabe::sprich(const QString& text)
         m_faden->setObjectName(QStringLiteral("Sprachausgabe"));
         m_arbeiter = new sprach_arbeiter(m_engine_name);
         m_arbeiter->moveToThread(m_faden);
+        connect(m_arbeiter, &sprach_arbeiter::erreicht, this, [this](bool deutsch) { m_deutsch = deutsch; });
         connect(m_arbeiter, &sprach_arbeiter::beantwortet, this, &sprach_ausgabe::beantwortet);
         m_faden->start();
     }
-    m_warteschlange.enqueue(text);
+    m_warteschlange.enqueue({text, std::move(antwort)});
     naechster();
     return true;
 }
@@ -61,10 +122,10 @@ void sprach_ausgabe::naechster()
     if (m_laufend || m_warteschlange.isEmpty())
         return;
     m_laufend = laufend{++m_letzte_nr, m_warteschlange.dequeue()};
-    const std::chrono::milliseconds frist = frist_fuer(m_laufend->text);
+    const std::chrono::milliseconds frist = frist_fuer(m_laufend->was.text);
     QMetaObject::invokeMethod(
         m_arbeiter,
-        [a = m_arbeiter, nr = m_laufend->nr, text = m_laufend->text, ende = QDeadlineTimer(frist)] {
+        [a = m_arbeiter, nr = m_laufend->nr, text = m_laufend->was.text, ende = QDeadlineTimer(frist)] {
             a->sprich(nr, text, ende);
         },
         Qt::QueuedConnection);
@@ -79,31 +140,45 @@ void sprach_ausgabe::beantwortet(quint64 nr, bool gesprochen)
             m_pause = QDeadlineTimer(0);
         return;
     }
-    const QString text = m_laufend->text;
+    const eintrag was = m_laufend->was;
     m_laufend.reset();
     m_frist.stop();
-    if (gesprochen)
-        naechster();
-    else
-        nicht_gesprochen(text);
+    if (!gesprochen) {
+        nicht_gesprochen(was.text, was.antwort);
+        return;
+    }
+    if (was.antwort) {
+        // Spoken, yet not in German: the player hears what helps.
+        const bool deutsch = m_deutsch.value_or(true);
+        was.antwort({true, deutsch ? QString() : ursachen_text(ursache::keine_deutsche_stimme)});
+    }
+    naechster();
 }
 
 void sprach_ausgabe::frist_abgelaufen()
 {
     if (!m_laufend)
         return;
-    const QString text = m_laufend->text;
+    const eintrag was = m_laufend->was;
     m_laufend.reset();
-    nicht_gesprochen(text);
+    nicht_gesprochen(was.text, was.antwort);
 }
 
-void sprach_ausgabe::nicht_gesprochen(const QString& text)
+void sprach_ausgabe::nicht_gesprochen(const QString& text, const plattform_dienste::sprach_antwort& antwort)
 {
     m_pause = QDeadlineTimer(k_pause_nach_fehler);
-    Grund_funktionen::zeige_fehlerzeile(plattform_dienste::keine_sprachausgabe_text(text));
+    m_letzte_ursache = ursache_jetzt();
+    const QString warum = ursachen_text(*m_letzte_ursache);
+    qCWarning(korvane_programm).noquote() << QStringLiteral("Sprachausgabe: ") + warum;
     // What waited behind it is not kept waiting on an engine that failed.
+    QList<eintrag> alle{{text, antwort}};
     while (!m_warteschlange.isEmpty())
-        Grund_funktionen::zeige_fehlerzeile(plattform_dienste::keine_sprachausgabe_text(m_warteschlange.dequeue()));
+        alle.append(m_warteschlange.dequeue());
+    for (const eintrag& e : std::as_const(alle)) {
+        Grund_funktionen::zeige_fehlerzeile(plattform_dienste::keine_sprachausgabe_text(e.text));
+        if (e.antwort)
+            e.antwort({false, warum});
+    }
 }
 
 bool sprach_ausgabe::ende_abwarten(std::chrono::milliseconds limit)

@@ -2,7 +2,10 @@
 // Speech as the window thread sees it: texts are handed to the engine's own thread one after
 // the other, and nothing here waits for the engine. A text the engine has not spoken within its
 // time goes to the error line; for a short while after such a failure further texts go there at
-// once, then the engine is tried again.
+// once, then the engine is tried again. Whoever asks may hear what became of a text, and why it
+// was not spoken, as far as can be told from here.
+
+#include "core/plattform_dienste.h"
 
 #include <QDeadlineTimer>
 #include <QObject>
@@ -11,6 +14,7 @@
 #include <QTimer>
 
 #include <chrono>
+#include <functional>
 #include <optional>
 
 class QThread;
@@ -18,18 +22,24 @@ class sprach_arbeiter;
 
 class sprach_ausgabe : public QObject {
 public:
-    // With the engine of that name, the platform's first when empty.
-    explicit sprach_ausgabe(const QString& engine_name);
+    // With the engine of that name, the platform's first when empty. `tonausgabe` tells whether
+    // the machine has a sound output at all (`tonausgabe_vorhanden` when not given).
+    explicit sprach_ausgabe(const QString& engine_name, std::function<bool()> tonausgabe = {});
     // Waits for the engine's goodbye at most `k_ende_frist` (see `ende_abwarten`).
     ~sprach_ausgabe() override;
     sprach_ausgabe(const sprach_ausgabe&) = delete;
     sprach_ausgabe& operator=(const sprach_ausgabe&) = delete;
 
     // Speaks the text after those before it. False where it is known that no engine speaks:
-    // none is installed, or the engine failed a moment ago; the text is not tried then.
-    bool sprich(const QString& text);
+    // none is installed, or the engine failed a moment ago; the text is not tried then, and
+    // `antwort` is not called. A text taken is answered through `antwort` once it is spoken or
+    // has failed.
+    bool sprich(const QString& text, plattform_dienste::sprach_antwort antwort = {});
     // Whether an engine is installed at all; one that is installed may still not answer.
     bool eingerichtet() const { return m_eingerichtet; }
+    // Why no text is spoken, for the player: the cause the last failure showed, with what
+    // helps; before any failure, that no engine is set up or that its service does not answer.
+    QString grund() const;
 
     // Asks the engine's thread to end and waits for it at most `limit`; true once it has ended.
     // A thread that has not ended is left to itself when this object goes.
@@ -42,25 +52,47 @@ public:
     // After a failure, texts are not tried for this long.
     static constexpr std::chrono::milliseconds k_pause_nach_fehler{10000};
 
+    // Whether this machine has a sound output a speech service can play on: a sound server's
+    // socket (PulseAudio, PipeWire) or a playback device. Looks at files only, waits for nothing.
+    static bool tonausgabe_vorhanden();
+
+    // What kept a text from being spoken.
+    enum class ursache {
+        keine_tonausgabe,      // the machine has no sound output (whether the service answers or not)
+        keine_antwort,         // the service was not reached within the text's time
+        keine_deutsche_stimme, // reached, without a German voice, and the text not spoken
+        spricht_nicht,         // reached, with sound and voice, yet the text not spoken to its end
+    };
+    static QString ursachen_text(ursache u);
+
 private:
     void naechster();
     void beantwortet(quint64 nr, bool gesprochen);
     void frist_abgelaufen();
-    void nicht_gesprochen(const QString& text);
+    void nicht_gesprochen(const QString& text, const plattform_dienste::sprach_antwort& antwort);
+    ursache ursache_jetzt() const;
 
     QString m_engine_name;
+    std::function<bool()> m_tonausgabe;
     bool m_eingerichtet = false;
     QThread* m_faden = nullptr;
     sprach_arbeiter* m_arbeiter = nullptr;
     bool m_ende_erbeten = false;
-    QQueue<QString> m_warteschlange;
+    struct eintrag {
+        QString text;
+        plattform_dienste::sprach_antwort antwort;
+    };
+    QQueue<eintrag> m_warteschlange;
     struct laufend {
         quint64 nr;
-        QString text;
+        eintrag was;
     };
     std::optional<laufend> m_laufend;
     quint64 m_letzte_nr = 0;
     QTimer m_frist;
     // Until then texts are not tried (after a failure); expired when none was seen.
     QDeadlineTimer m_pause{0};
+    // Once the engine has reached its server: whether it has a German voice.
+    std::optional<bool> m_deutsch;
+    std::optional<ursache> m_letzte_ursache;
 };

@@ -290,6 +290,13 @@ void vyk_einstellungen::beim_oeffnen()
             w->setFont(f);
         }
     }
+    // The sound test's answer has three lines beside the button: a size smaller than the other
+    // captions lets its cause and remedy fit there.
+    if (auto* l = steuerelement<QLabel>(QStringLiteral("la_test_ton_ergebnis"))) {
+        QFont f = l->font();
+        f.setPointSizeF(f.pointSizeF() * 0.9);
+        l->setFont(f);
+    }
     for (const oeffnungs_text& t : k_oeffnungs_texte)
         setze_text(element(QLatin1String(t.name)), wtxt(t.text));
 
@@ -626,7 +633,22 @@ void vyk_einstellungen::pb_test_ton_Pressed()
 {
     schrift_groesse_setzen(steuerelement<QWidget>(QStringLiteral("pb_test_ton")), massstab::einstellungs_punkte());
     const ein::einstellungs_eingaben e = lies_eingaben();
-    ein::teste_reaktion(e.ton_reaktion, e.ton_tag);
+    // Beside the button the window tells that the text is being tried and then what became of
+    // it, where the player looks; the answer may come after the window has closed.
+    QPointer<QLabel> ergebnis = steuerelement<QLabel>(QStringLiteral("la_test_ton_ergebnis"));
+    if (ergebnis) {
+        ergebnis->clear();
+        ergebnis->setToolTip(QString());
+    }
+    ein::teste_reaktion(e.ton_reaktion, e.ton_tag, [ergebnis](const QString& text) {
+        if (!ergebnis)
+            return;
+        ergebnis->setText(text);
+        // The whole text also where a large font cuts it.
+        ergebnis->setToolTip(text);
+        if (text != QString::fromUtf16(ein::k_test_laeuft))
+            qCInfo(korvane_programm).noquote() << QStringLiteral("Test der Sprachausgabe: ") + text;
+    });
 }
 
 void vyk_einstellungen::Button1_Pressed()

@@ -48,6 +48,8 @@ namespace zvf = zentrale_variablen_festlegungen;
 namespace {
 
 constexpr qint64 k_fehler_anzeige_ms = 30000;
+// How far back the error line's tool tip lists what it said.
+constexpr qint64 k_fehler_verlauf_s = 10 * 60;
 
 #define HAUPT_FENSTER_ERWARTUNG(typ, name, ereignisse) element_erwartung{#name, &typ::staticMetaObject, ereignisse, false},
 constexpr element_erwartung k_erwartet[] = {HAUPT_FENSTER_ELEMENTE(HAUPT_FENSTER_ERWARTUNG, HAUPT_FENSTER_ERWARTUNG)};
@@ -71,15 +73,15 @@ Haupt_fenster::Haupt_fenster(QWidget* parent) : haupt_fenster_basis(parent)
         connect(&zustand, &spiel_zustand_meldungen::fehler_zeile, this, &Haupt_fenster::zeige_fehler);
         // A fault that is over leaves the line, unless a later text has taken its place.
         connect(&zustand, &spiel_zustand_meldungen::fehler_zeile_zurueck, this, [this](const QString& text) {
-            if (text != m_fehler_text)
+            if (m_fehler_texte.removeAll(text) == 0)
                 return;
-            m_fehler_text.clear();
             fehlerzeile_zeigen();
-            timer_loesche_fehleranzeige->stop();
+            if (m_fehler_texte.isEmpty())
+                timer_loesche_fehleranzeige->stop();
         });
         // What went wrong before the window existed (reference files at start, for instance).
-        if (const QStringList gehalten = Grund_funktionen::gehaltene_fehlerzeilen_nehmen(); !gehalten.isEmpty())
-            zeige_fehler(gehalten.join(QStringLiteral(" | ")));
+        for (const QString& gehalten : Grund_funktionen::gehaltene_fehlerzeilen_nehmen())
+            zeige_fehler(gehalten);
         // Without tick sources the week stays empty until ticks are added by hand: the notice
         // stays on the error line until a source answers.
         connect(&aenderungs_meldungen::ticks(), &tick_meldungen::verbindungs_hinweis, this,
@@ -259,14 +261,35 @@ void Haupt_fenster::starte_start_timer()
 
 void Haupt_fenster::fehlerzeile_zeigen()
 {
-    la_fehleranzeige->setText(Event_auswertung::fehlerzeile_mit_tick_hinweis(m_fehler_text));
+    // The newest text first, readable in full; the others told meanwhile are counted after it
+    // and listed in the tool tip; a lasting notice (no tick source) stands behind them all.
+    QString zeile;
+    if (!m_fehler_texte.isEmpty()) {
+        zeile = m_fehler_texte.constLast();
+        if (m_fehler_texte.size() > 1)
+            zeile += QStringLiteral(" (und %1 weitere, siehe Tooltip)").arg(m_fehler_texte.size() - 1);
+    }
+    la_fehleranzeige->setText(Event_auswertung::fehlerzeile_mit_tick_hinweis(zeile));
+    QStringList tipp;
+    for (auto it = m_fehler_verlauf.crbegin(); it != m_fehler_verlauf.crend(); ++it)
+        tipp.append(it->zeit.toLocalTime().toString(QStringLiteral("HH:mm:ss")) + QStringLiteral("  ") + it->text);
+    if (!Event_auswertung::e_tick_verbindungs_hinweis.isEmpty())
+        tipp.append(QStringLiteral("Bis eine Tick-Quelle antwortet: ") + Event_auswertung::e_tick_verbindungs_hinweis);
+    la_fehleranzeige->setToolTip(tipp.join(u'\n'));
 }
 
 void Haupt_fenster::zeige_fehler(const QString& text)
 {
-    m_fehler_text = text;
+    const QDateTime jetzt = Uhr::jetzt_utc();
+    m_fehler_verlauf.removeIf([&jetzt](const fehler_eintrag& e) { return e.zeit.secsTo(jetzt) > k_fehler_verlauf_s; });
+    if (!text.trimmed().isEmpty()) {
+        // The same text told again moves to the front instead of standing twice.
+        m_fehler_texte.removeAll(text);
+        m_fehler_texte.append(text);
+        m_fehler_verlauf.append({jetzt, text});
+    }
     fehlerzeile_zeigen();
-    m_letzter_fehler = Uhr::jetzt_utc();
+    m_letzter_fehler = jetzt;
     timer_loesche_fehleranzeige->stop();
     timer_loesche_fehleranzeige->setSingleShot(true);
     timer_loesche_fehleranzeige->start(int(k_fehler_anzeige_ms));
@@ -278,7 +301,9 @@ void Haupt_fenster::timer_loesche_fehleranzeige_Action()
     // with the time still left.
     const qint64 vergangen = m_letzter_fehler.isValid() ? m_letzter_fehler.msecsTo(Uhr::jetzt_utc()) : k_fehler_anzeige_ms;
     if (vergangen >= k_fehler_anzeige_ms) {
-        m_fehler_text.clear();
+        m_fehler_texte.clear();
+        const QDateTime jetzt = Uhr::jetzt_utc();
+        m_fehler_verlauf.removeIf([&jetzt](const fehler_eintrag& e) { return e.zeit.secsTo(jetzt) > k_fehler_verlauf_s; });
         fehlerzeile_zeigen();
         timer_loesche_fehleranzeige->setInterval(int(k_fehler_anzeige_ms));
         return;

@@ -112,15 +112,22 @@ private:
     // The Opening texts of the frame's labels.
     void anzeigen_oeffnen();
     void zeige_fehler(const QString& text);
-    // The error line from the last error text and the tick sources' notice.
+    // The error line from the texts on it and the tick sources' notice, and its tool tip.
     void fehlerzeile_zeigen();
 
     QWidget* m_inhalt = nullptr;
     std::unique_ptr<fenster_bauer> m_bauer;
     QString m_bau_fehler;
     QDateTime m_letzter_fehler;
-    // The last error text, until the error line's 30 seconds are over.
-    QString m_fehler_text;
+    // The error texts told since the line last emptied, oldest first: the newest stands first
+    // on the line, the others are counted there. Until the line's 30 seconds are over.
+    QStringList m_fehler_texte;
+    // Every error text of the last minutes with its time, oldest first, for the tool tip.
+    struct fehler_eintrag {
+        QDateTime zeit;
+        QString text;
+    };
+    QList<fehler_eintrag> m_fehler_verlauf;
     bgs_seite* m_bgs = nullptr;
     missionen_seite* m_missionen = nullptr;
     exploration_seite* m_exploration = nullptr;

@@ -10,6 +10,8 @@
 #include "core/zentrale_variablen_festlegungen.h"
 #include "journal/event_auswertung.h"
 #include "journal/programm_ablauf.h"
+#include "core/protokoll.h"
+#include "programm/einstellungs_eingaben.h"
 #include "programm/anbindungen.h"
 #include "programm/module_zuruecksetzen.h"
 #include "support/test_umgebung.h"
@@ -25,9 +27,11 @@
 #include <QLocalServer>
 #include <QLocalSocket>
 #include <QMessageBox>
+#include <QMutex>
 #include <QProcess>
 #include <QPushButton>
 #include <QStackedWidget>
+#include <QThread>
 #include <QTimer>
 #include <QtTest>
 
@@ -36,27 +40,32 @@
 
 using namespace korvane_test;
 namespace dea = Datei_ein_und_ausgabe;
+namespace ein = Einstellungen;
 namespace ea = Event_auswertung;
 namespace gf = Grund_funktionen;
 namespace zvf = zentrale_variablen_festlegungen;
 
 namespace {
 
-// A speech server speaking the speech-dispatcher protocol as far as the engine's client uses it.
-class sprach_server : public QObject {
-public:
-    enum class art {
-        stumm,  // accepts the connection, never answers anything
-        endlos, // answers, takes a text, begins it and never ends it
-        spricht // answers, begins each text and ends it a moment later
-    };
+enum class server_art {
+    stumm,  // accepts the connection, never answers anything
+    endlos, // answers, takes a text, begins it and never ends it
+    spricht // answers, begins each text and ends it a moment later
+};
 
-    explicit sprach_server(art a, const QString& pfad) : m_art(a)
+// A speech server speaking the speech-dispatcher protocol as far as the engine's client uses it.
+// It lives on a thread of its own (see `sprach_server`); what it saw is read under its lock.
+class sprach_server_kern : public QObject {
+public:
+    using art = server_art;
+    // `deutsch`: whether its voices include a German one.
+    explicit sprach_server_kern(art a, const QString& pfad, bool deutsch) : m_art(a), m_deutsch(deutsch)
     {
         QLocalServer::removeServer(pfad);
-        m_server.listen(pfad);
+        m_lauscht = m_server.listen(pfad);
         connect(&m_server, &QLocalServer::newConnection, this, [this] {
             while (QLocalSocket* s = m_server.nextPendingConnection()) {
+                const QMutexLocker sperre(&m_sperre);
                 ++m_verbindungen;
                 if (m_art == art::stumm)
                     continue; // connected, and nothing is ever read or written
@@ -64,14 +73,27 @@ public:
             }
         });
     }
-    bool lauscht() const { return m_server.isListening(); }
-    int verbindungen() const { return m_verbindungen; }
-    const QStringList& texte() const { return m_texte; }
-    const QStringList& befehle() const { return m_befehle; }
+    bool lauscht() const { return m_lauscht; }
+    int verbindungen() const
+    {
+        const QMutexLocker sperre(&m_sperre);
+        return m_verbindungen;
+    }
+    QStringList texte() const
+    {
+        const QMutexLocker sperre(&m_sperre);
+        return m_texte;
+    }
+    QStringList befehle() const
+    {
+        const QMutexLocker sperre(&m_sperre);
+        return m_befehle;
+    }
 
 private:
     void lies(QLocalSocket* s)
     {
+        const QMutexLocker sperre(&m_sperre);
         while (s->canReadLine()) {
             const QByteArray zeile = s->readLine().trimmed();
             if (m_daten) {
@@ -96,7 +118,8 @@ private:
             else if (befehl.startsWith("LIST OUTPUT_MODULES"))
                 s->write("250-espeak-ng\r\n250 OK MODULE LIST SENT\r\n");
             else if (befehl.startsWith("LIST SYNTHESIS_VOICES"))
-                s->write("249-German\tde\tnone\r\n249-English\ten\tnone\r\n249 OK VOICE LIST SENT\r\n");
+                s->write(m_deutsch ? "249-German\tde\tnone\r\n249-English\ten\tnone\r\n249 OK VOICE LIST SENT\r\n"
+                                   : "249-English\ten\tnone\r\n249 OK VOICE LIST SENT\r\n");
             else if (befehl.startsWith("GET OUTPUT_MODULE"))
                 s->write("251-espeak-ng\r\n251 OK GET RETURNED\r\n");
             else if (befehl.startsWith("GET"))
@@ -115,12 +138,46 @@ private:
     }
 
     art m_art;
+    bool m_deutsch;
+    bool m_lauscht = false;
+    mutable QMutex m_sperre;
     QLocalServer m_server;
     int m_verbindungen = 0;
     bool m_daten = false;
     QByteArray m_text;
     QStringList m_texte;
     QStringList m_befehle;
+};
+
+// The speech server on a thread of its own: it answers also while the window thread of the test
+// is held, as a real server does.
+class sprach_server {
+public:
+    using art = server_art;
+    explicit sprach_server(art a, const QString& pfad, bool deutsch = true)
+    {
+        m_ort.moveToThread(&m_faden);
+        m_faden.start();
+        QMetaObject::invokeMethod(
+            &m_ort, [&] { m_kern = new sprach_server_kern(a, pfad, deutsch); }, Qt::BlockingQueuedConnection);
+    }
+    ~sprach_server()
+    {
+        QMetaObject::invokeMethod(&m_ort, [this] { delete m_kern; }, Qt::BlockingQueuedConnection);
+        m_faden.quit();
+        m_faden.wait();
+    }
+    sprach_server(const sprach_server&) = delete;
+    sprach_server& operator=(const sprach_server&) = delete;
+    bool lauscht() const { return m_kern->lauscht(); }
+    int verbindungen() const { return m_kern->verbindungen(); }
+    QStringList texte() const { return m_kern->texte(); }
+    QStringList befehle() const { return m_kern->befehle(); }
+
+private:
+    QThread m_faden;
+    QObject m_ort;
+    sprach_server_kern* m_kern = nullptr;
 };
 
 // The longest time the window's event loop went without answering while it lives.
@@ -167,10 +224,11 @@ QString nicht_gesprochen(const QString& text) { return plattform_dienste::keine_
 // A speech server of the given kind in a folder of its own, and the program's platform services
 // speaking to it, installed while this lives. The services go before the server: their end
 // finds the server still holding the text.
+// `tonausgabe`: whether the machine has a sound output, as the services are told.
 struct sprach_umgebung {
-    explicit sprach_umgebung(sprach_server::art a)
-        : server(a, o.datei(QStringLiteral("speechd.sock"))), adresse(o.datei(QStringLiteral("speechd.sock"))),
-          vorher(setze_dienste(&plattform))
+    explicit sprach_umgebung(sprach_server::art a, bool tonausgabe = true, bool deutsch = true)
+        : server(a, o.datei(QStringLiteral("speechd.sock")), deutsch), adresse(o.datei(QStringLiteral("speechd.sock"))),
+          plattform(QString(), [tonausgabe] { return tonausgabe; }), vorher(setze_dienste(&plattform))
     {
     }
     ~sprach_umgebung() { setze_dienste(vorher); }
@@ -191,6 +249,56 @@ void haengende_server_zeilen()
 constexpr qint64 k_antwort_ms = 100;
 // Long enough for any text's time to pass, also on a machine under load.
 constexpr int k_warte_ms = 20000;
+// A row run in a process of its own ends within this, or it hangs.
+constexpr int k_kind_ms = 45000;
+
+// Whether this process runs one row for the test program that started it.
+bool ist_kind() { return qEnvironmentVariableIsSet("KORVANE_TEST_SPRACH_KIND"); }
+
+// Runs the running row again in a process of its own and fails with what it wrote when it fails
+// or does not end in time. A window thread held by the engine (one made on it, say, and a server
+// that never answers) then holds that process, which is ended, and the tests after it run here.
+void im_eigenen_prozess()
+{
+    const QString funktion = QString::fromLatin1(QTest::currentTestFunction());
+    const QString zeile = QString::fromUtf8(QTest::currentDataTag());
+    QProcess lauf;
+    QProcessEnvironment umgebung = QProcessEnvironment::systemEnvironment();
+    umgebung.insert(QStringLiteral("KORVANE_TEST_SPRACH_KIND"), QStringLiteral("1"));
+    umgebung.insert(QStringLiteral("QTEST_FUNCTION_TIMEOUT"), QString::number(k_kind_ms + 30000));
+    lauf.setProcessEnvironment(umgebung);
+    lauf.setProcessChannelMode(QProcess::MergedChannels);
+    lauf.start(QCoreApplication::applicationFilePath(), {zeile.isEmpty() ? funktion : funktion + u':' + zeile});
+    QVERIFY2(lauf.waitForStarted(k_warte_ms), qPrintable(lauf.errorString()));
+    if (!lauf.waitForFinished(k_kind_ms)) {
+        lauf.kill();
+        lauf.waitForFinished(k_warte_ms);
+        QFAIL(qPrintable(QStringLiteral("Nicht in %1 s zu Ende: der Fensterthread wartet ohne Grenze (auf die "
+                                        "Sprachausgabe?). Ausgabe:\n")
+                             .arg(k_kind_ms / 1000)
+                         + QString::fromUtf8(lauf.readAll())));
+    }
+    const QString ausgabe = QString::fromUtf8(lauf.readAll());
+    // Its failures, each with where it stands, in front: the whole output is long.
+    QStringList fehler;
+    const QStringList zeilen = ausgabe.split(u'\n');
+    for (qsizetype i = 0; i < zeilen.size(); ++i)
+        if (zeilen.at(i).startsWith(QStringLiteral("FAIL!")) || zeilen.at(i).trimmed().startsWith(QStringLiteral("Loc:")))
+            fehler << zeilen.at(i);
+    QVERIFY2(lauf.exitStatus() == QProcess::NormalExit && lauf.exitCode() == 0,
+             qPrintable(fehler.join(u'\n') + QStringLiteral("\n---\n") + ausgabe.right(3000)));
+    // The row ran there (a name that selects nothing passes as well).
+    QVERIFY2(ausgabe.contains(QStringLiteral("PASS   : tst_sprach_ausgabe::") + funktion), qPrintable(ausgabe));
+}
+
+// The rest of the test function runs in the process of its own that `im_eigenen_prozess` starts.
+#define NUR_IM_EIGENEN_PROZESS()                                                                   \
+    do {                                                                                           \
+        if (!ist_kind()) {                                                                         \
+            im_eigenen_prozess();                                                                  \
+            return;                                                                                \
+        }                                                                                          \
+    } while (false)
 
 // The program's quit, in a process of its own with the platform services of the program: the
 // text handed over is still with the server when the folder's file "beenden" appears.
@@ -286,6 +394,7 @@ private slots:
     void ansage_live_data() { haengende_server_zeilen(); }
     void ansage_live()
     {
+        NUR_IM_EIGENEN_PROZESS();
         QFETCH(int, art);
         sprach_umgebung u{sprach_server::art(art)};
         const sprach_server& server = u.server;
@@ -312,17 +421,43 @@ private slots:
         QVERIFY2(messung.groesste_luecke() < k_antwort_ms, qPrintable(QString::number(messung.groesste_luecke())));
     }
 
-    // The settings' test against a server that holds the text: the window answers, no box comes
-    // up, the error line tells. Pressed again, the notice says the speech is set up and its
-    // server does not answer, not that it is to be set up.
-    void einstellungen_test_data() { haengende_server_zeilen(); }
+    // The settings' test, clicked: beside the button the window says at once that the text is
+    // tried, and within the text's time whether it was spoken or why not, with what helps for
+    // the cause found; no box comes up, the window answers throughout. Clicked again during the
+    // pause after a failure, it says the same at once. The log holds what the window and the
+    // error line said.
+    void einstellungen_test_data()
+    {
+        using ursache = sprach_ausgabe::ursache;
+        const auto nicht = [](ursache u) { return QStringLiteral("Nicht gesprochen. ") + sprach_ausgabe::ursachen_text(u); };
+        QTest::addColumn<int>("art");
+        QTest::addColumn<bool>("tonausgabe");
+        QTest::addColumn<bool>("deutsch");
+        QTest::addColumn<QString>("bericht");
+        QTest::newRow("nimmt an, antwortet nie") << int(sprach_server::art::stumm) << true << true << nicht(ursache::keine_antwort);
+        QTest::newRow("ohne Tonausgabe") << int(sprach_server::art::endlos) << false << true << nicht(ursache::keine_tonausgabe);
+        QTest::newRow("ohne Tonausgabe, antwortet nie")
+            << int(sprach_server::art::stumm) << false << true << nicht(ursache::keine_tonausgabe);
+        QTest::newRow("ohne deutsche Stimme")
+            << int(sprach_server::art::endlos) << true << false << nicht(ursache::keine_deutsche_stimme);
+        QTest::newRow("nimmt den Text, endet nie") << int(sprach_server::art::endlos) << true << true << nicht(ursache::spricht_nicht);
+        QTest::newRow("spricht") << int(sprach_server::art::spricht) << true << true << QStringLiteral("Gesprochen.");
+        QTest::newRow("spricht ohne deutsche Stimme")
+            << int(sprach_server::art::spricht) << true << false
+            << QStringLiteral("Gesprochen. ") + sprach_ausgabe::ursachen_text(sprach_ausgabe::ursache::keine_deutsche_stimme);
+    }
     void einstellungen_test()
     {
+        NUR_IM_EIGENEN_PROZESS();
         QFETCH(int, art);
-        sprach_umgebung u{sprach_server::art(art)};
-        const sprach_server& server = u.server;
-        QVERIFY(server.lauscht());
+        QFETCH(bool, tonausgabe);
+        QFETCH(bool, deutsch);
+        QFETCH(QString, bericht);
+        sprach_umgebung u{sprach_server::art(art), tonausgabe, deutsch};
+        QVERIFY(u.server.lauscht());
+        QVERIFY(Protokoll::einrichten(u.o.pfad()));
         const auto zurueck = qScopeGuard([] {
+            Protokoll::beenden();
             if (auto* f = vyk_einstellungen::wenn_offen()) {
                 f->close();
                 QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -333,35 +468,60 @@ private slots:
         f->steuerelement<QStackedWidget>(QStringLiteral("tp_einstellungen_pp"))->setCurrentIndex(1);
         QTest::mouseClick(f->rb_ton_bei_spieler_nachricht_tx(2), Qt::LeftButton);
         auto* test = f->steuerelement<QPushButton>(QStringLiteral("pb_test_ton"));
+        auto* ergebnis = f->steuerelement<QLabel>(QStringLiteral("la_test_ton_ergebnis"));
+        QVERIFY(test && ergebnis);
         QVERIFY(test->isEnabled());
+        QVERIFY(ergebnis->text().isEmpty());
         QSignalSpy fehlerzeile(&aenderungs_meldungen::spiel_zustand(), &spiel_zustand_meldungen::fehler_zeile);
         QStringList boxen;
-        const auto box_lesen = [&boxen](QWidget* dialog) {
+        bei_dialog antwort([&boxen](QWidget* dialog) {
             if (auto* box = qobject_cast<QMessageBox*>(dialog)) {
                 boxen << box->text();
                 box->accept();
             }
-        };
+        });
+        const QString laeuft = QString::fromUtf16(ein::k_test_laeuft);
+        const QString ansage = QStringLiteral("Nachricht von Spieler x y z");
+        const bool gesprochen = sprach_server::art(art) == sprach_server::art::spricht;
 
         antwort_messung messung;
-        {
-            bei_dialog antwort(box_lesen);
-            QTest::mouseClick(test, Qt::LeftButton);
-            QTRY_COMPARE_WITH_TIMEOUT(texte(fehlerzeile), QStringList{nicht_gesprochen(QStringLiteral("Nachricht von Spieler x y z"))},
-                                      k_warte_ms);
+        QTest::mouseClick(test, Qt::LeftButton);
+        QCOMPARE(ergebnis->text(), laeuft);
+        QElapsedTimer uhr;
+        uhr.start();
+        QTRY_VERIFY2_WITH_TIMEOUT(ergebnis->text() != laeuft, "keine Antwort neben dem Knopf", k_warte_ms);
+        const qint64 gedauert = uhr.elapsed();
+        QCOMPARE(ergebnis->text(), bericht);
+        QCOMPARE(ergebnis->toolTip(), bericht);
+        // A text the engine holds is given its time, and no more is waited.
+        if (!gesprochen) {
+            const qint64 frist = sprach_ausgabe::frist_fuer(ansage).count();
+            QVERIFY2(gedauert + 100 >= frist && gedauert < frist + 4000,
+                     qPrintable(QStringLiteral("%1 ms, Frist %2 ms").arg(gedauert).arg(frist)));
         }
         QVERIFY2(messung.groesste_luecke() < k_antwort_ms, qPrintable(QString::number(messung.groesste_luecke())));
-        QVERIFY2(boxen.isEmpty(), qPrintable(boxen.join(u'|')));
-        QVERIFY(server.verbindungen() > 0);
+        QCOMPARE(texte(fehlerzeile), gesprochen ? QStringList{} : QStringList{nicht_gesprochen(ansage)});
 
-        bei_dialog antwort(box_lesen);
+        // Again, during the pause after a failure: told at once, the same cause.
         QTest::mouseClick(test, Qt::LeftButton);
-        QTRY_COMPARE(boxen.size(), 1);
-        QVERIFY2(boxen.constFirst().startsWith(QStringLiteral("Die Sprachausgabe ist eingerichtet, aber ihr Dienst "
-                                                               "speech-dispatcher antwortet nicht")),
-                 qPrintable(boxen.constFirst()));
-        QVERIFY(!boxen.constFirst().contains(QStringLiteral("scripts/korvane.sh")));
+        if (gesprochen) {
+            QCOMPARE(ergebnis->text(), laeuft);
+            QTRY_COMPARE_WITH_TIMEOUT(ergebnis->text(), bericht, k_warte_ms);
+        } else {
+            QCOMPARE(ergebnis->text(), bericht);
+        }
+        QTest::qWait(50);
+        QVERIFY2(boxen.isEmpty(), qPrintable(boxen.join(u'|')));
         QVERIFY2(messung.groesste_luecke() < k_antwort_ms, qPrintable(QString::number(messung.groesste_luecke())));
+
+        // The log holds what the window said, and every text the error line showed, each once.
+        Protokoll::beenden();
+        QFile log(u.o.datei(QStringLiteral("Korvane.log")));
+        QVERIFY(log.open(QIODevice::ReadOnly));
+        const QString inhalt = QString::fromUtf8(log.readAll());
+        QVERIFY2(inhalt.count(QStringLiteral("Test der Sprachausgabe: ") + bericht) == 2, qPrintable(inhalt));
+        if (!gesprochen)
+            QVERIFY2(inhalt.count(nicht_gesprochen(ansage)) == 2, qPrintable(inhalt));
     }
 
     // The quit with a text still at the server, in a process of its own: its window is off the
@@ -403,25 +563,88 @@ private slots:
     }
 
     // After a text the engine did not end, the next ones are not kept waiting: asked for at once
-    // they are refused (the error line tells); once the pause is over the engine is tried again
-    // and the server gets the text.
+    // they are refused (the error line tells), and still five seconds after the failure; ten
+    // seconds after it the engine is tried again and the server gets the text.
     void neuer_versuch_nach_der_pause()
     {
+        NUR_IM_EIGENEN_PROZESS();
         sprach_umgebung u{sprach_server::art::endlos};
         QVERIFY(u.server.lauscht());
         QSignalSpy fehlerzeile(&aenderungs_meldungen::spiel_zustand(), &spiel_zustand_meldungen::fehler_zeile);
         QVERIFY(u.plattform.sprich(QStringLiteral("eins")));
         QTRY_COMPARE_WITH_TIMEOUT(texte(fehlerzeile), QStringList{nicht_gesprochen(QStringLiteral("eins"))}, k_warte_ms);
+        QElapsedTimer seit_dem_fehler;
+        seit_dem_fehler.start();
         QVERIFY(!u.plattform.sprich(QStringLiteral("zwei")));
-        QTest::qWait(int(sprach_ausgabe::k_pause_nach_fehler.count()) + 200);
-        QVERIFY(u.plattform.sprich(QStringLiteral("drei")));
+        QTest::qWait(5000);
+        QVERIFY2(!u.plattform.sprich(QStringLiteral("zwei")), "die Pause nach einem Fehler ist kürzer als 10 s");
+        QTest::qWait(int(10500 - seit_dem_fehler.elapsed()));
+        QVERIFY2(u.plattform.sprich(QStringLiteral("drei")), "die Pause nach einem Fehler ist länger als 10 s");
         QTRY_COMPARE_WITH_TIMEOUT(u.server.texte(), (QStringList{QStringLiteral("eins"), QStringLiteral("drei")}), k_warte_ms);
+    }
+
+    // Texts asked for behind one the engine holds are not kept waiting on it: once its time is
+    // over, the error line tells all of them at once, and none goes to the server later.
+    void texte_hinter_einem_fehler()
+    {
+        NUR_IM_EIGENEN_PROZESS();
+        sprach_umgebung u{sprach_server::art::endlos};
+        QVERIFY(u.server.lauscht());
+        QSignalSpy fehlerzeile(&aenderungs_meldungen::spiel_zustand(), &spiel_zustand_meldungen::fehler_zeile);
+        const QStringList texte{QStringLiteral("FC-Sprung wurde eingeleitet"), QStringLiteral("System ist unentdeckt"),
+                                QStringLiteral("Nachricht von Kira")};
+        for (const QString& t : texte)
+            QVERIFY(u.plattform.sprich(t));
+        QTRY_VERIFY_WITH_TIMEOUT(!fehlerzeile.isEmpty(), k_warte_ms);
+        QStringList erwartet;
+        for (const QString& t : texte)
+            erwartet << nicht_gesprochen(t);
+        QCOMPARE(korvane_test::texte(fehlerzeile), erwartet);
+        QTest::qWait(300);
+        QCOMPARE(u.server.texte(), QStringList{texte.constFirst()});
+    }
+
+    // A text's time: five seconds and a tenth of a second for each character.
+    void frist_eines_textes_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<qint64>("ms");
+        QTest::newRow("leer") << QString() << qint64(5000);
+        QTest::newRow("Ansage") << QStringLiteral("Nachricht von Spieler x y z") << qint64(7700);
+        QTest::newRow("lange Nachricht") << QString(200, u'a') << qint64(25000);
+    }
+    void frist_eines_textes()
+    {
+        QFETCH(QString, text);
+        QFETCH(qint64, ms);
+        QCOMPARE(qint64(sprach_ausgabe::frist_fuer(text).count()), ms);
+    }
+
+    // The quit with the engine's thread stuck at a server that never answers waits for it about
+    // two seconds, then ends (in a process of its own: the stuck thread stays behind).
+    void ende_wartet_etwa_zwei_sekunden()
+    {
+        NUR_IM_EIGENEN_PROZESS();
+        TestOrdner o;
+        sprach_server server(sprach_server::art::stumm, o.datei(QStringLiteral("speechd.sock")));
+        QVERIFY(server.lauscht());
+        server_adresse adresse(o.datei(QStringLiteral("speechd.sock")));
+        std::optional<qt_plattform_dienste> plattform;
+        plattform.emplace();
+        QVERIFY(plattform->sprich(QStringLiteral("FC-Sprung wurde eingeleitet")));
+        QTRY_VERIFY_WITH_TIMEOUT(server.verbindungen() > 0, k_warte_ms);
+        QElapsedTimer uhr;
+        uhr.start();
+        plattform.reset();
+        const qint64 dauer = uhr.elapsed();
+        QVERIFY2(dauer >= 1900 && dauer < 3000, qPrintable(QString::number(dauer)));
     }
 
     // A server that speaks gets every text in the order asked, one after the other's end, and the
     // error line stays empty.
     void sprechender_server()
     {
+        NUR_IM_EIGENEN_PROZESS();
         sprach_umgebung u(sprach_server::art::spricht);
         const sprach_server& server = u.server;
         QVERIFY(server.lauscht());
@@ -443,10 +666,10 @@ int main(int argc, char* argv[])
 {
     if (qEnvironmentVariableIsSet("KORVANE_TEST_SPRACH_ENDE"))
         return ende_als_programm(argc, argv);
-    // A window thread held by the engine ends the test with a failure in a minute and a half
-    // instead of at the test run's own limit.
+    // A row that can meet a stuck server runs in a process of its own, which ends within its
+    // limit; a function of many such rows still ends within this one, before the test run's own.
     if (!qEnvironmentVariableIsSet("QTEST_FUNCTION_TIMEOUT"))
-        qputenv("QTEST_FUNCTION_TIMEOUT", "90000");
+        qputenv("QTEST_FUNCTION_TIMEOUT", "400000");
     Korvane app(argc, argv);
     init_test_umgebung();
     tst_sprach_ausgabe test;

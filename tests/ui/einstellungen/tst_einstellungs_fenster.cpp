@@ -283,9 +283,14 @@ private slots:
             }
         });
         QTest::mouseClick(test, Qt::LeftButton);
-        QTRY_COMPARE(meldungen.size(), 1);
-        QVERIFY2(meldungen.constFirst().startsWith(QStringLiteral("Auf diesem Rechner spricht keine Sprachausgabe")),
-                 qPrintable(meldungen.constFirst()));
+        // Told beside the button at once, with what helps; no box covers the window.
+        auto* ergebnis = f->steuerelement<QLabel>(QStringLiteral("la_test_ton_ergebnis"));
+        QVERIFY(ergebnis);
+        QVERIFY2(ergebnis->text().startsWith(QStringLiteral("Nicht gesprochen. Keine Sprachausgabe eingerichtet")),
+                 qPrintable(ergebnis->text()));
+        QVERIFY(ergebnis->text().contains(QStringLiteral("scripts/korvane.sh")));
+        QTest::qWait(50);
+        QVERIFY2(meldungen.isEmpty(), qPrintable(meldungen.join(u'|')));
         QCOMPARE(texte(fehlerzeile),
                  QStringList{QStringLiteral("Keine Sprachausgabe, nicht gesprochen: \"Nachricht von Spieler x y z\"")});
     }

@@ -9,6 +9,7 @@
 #include "core/ed_tick_ergebnis.h"
 #include "core/grund_funktionen_zustand.h"
 #include "core/textdaten.h"
+#include "core/protokoll.h"
 #include "core/uhr.h"
 #include "journal/event_auswertung.h"
 #include "programm/periodische_auswertung_zustand.h"
@@ -543,13 +544,15 @@ private slots:
         Grund_funktionen::fehler_anzeige(QStringLiteral("Zweiter Fehler"));
         uhr.weiter(20);
         f.timer_loesche_fehleranzeige_Action(); // 40 s after the first, 20 s after the last
-        QCOMPARE(f.la_fehleranzeige->text(), QStringLiteral("Zweiter Fehler"));
+        QCOMPARE(f.la_fehleranzeige->text(), QStringLiteral("Zweiter Fehler (und 1 weitere, siehe Tooltip)"));
         QVERIFY(f.timer_loesche_fehleranzeige->isActive());
         QCOMPARE(f.timer_loesche_fehleranzeige->interval(), 10000);
 
         uhr.weiter(10);
         f.timer_loesche_fehleranzeige_Action();
         QVERIFY(f.la_fehleranzeige->text().isEmpty());
+        // The tool tip still tells what the line said.
+        QVERIFY2(f.la_fehleranzeige->toolTip().endsWith(QStringLiteral("Erster Fehler")), qPrintable(f.la_fehleranzeige->toolTip()));
     }
 
     // A Status.json read while the game writes it puts its fault on the error line; the file
@@ -594,8 +597,9 @@ private slots:
         QVERIFY(f.timer_loesche_fehleranzeige->isActive());
     }
 
-    // With no tick source answering, the notice stands on the error line in front of later
-    // texts (a voucher warning), also once their 30 seconds are over, until a source answers.
+    // With no tick source answering, the notice stands on the error line behind later texts (a
+    // voucher warning), so it pushes none out of sight, and alone once their 30 seconds are
+    // over, until a source answers.
     void tick_verbindungs_hinweis_bleibt_bis_eine_quelle_antwortet()
     {
         TestUhr uhr(QStringLiteral("2026-03-01 12:00:00"));
@@ -605,12 +609,60 @@ private slots:
         Event_auswertung::setze_tick_verbindungs_hinweis(true);
         QCOMPARE(f.la_fehleranzeige->text(), hinweis);
         Grund_funktionen::fehler_anzeige(QStringLiteral("Gutschein verfällt"));
-        QCOMPARE(f.la_fehleranzeige->text(), hinweis + QStringLiteral(" \u2013 Gutschein verfällt"));
+        QCOMPARE(f.la_fehleranzeige->text(), QStringLiteral("Gutschein verfällt \u2013 ") + hinweis);
         uhr.weiter(30);
         f.timer_loesche_fehleranzeige_Action();
         QCOMPARE(f.la_fehleranzeige->text(), hinweis);
         Event_auswertung::setze_tick_verbindungs_hinweis(false);
         QVERIFY(f.la_fehleranzeige->text().isEmpty());
+    }
+
+    // Four announcements failing within a second (a burst of live lines), offline: the error
+    // line shows the newest first and whole, counts the others, and keeps the lasting notice
+    // behind them; its tool tip lists all four with their times, newest first; the log holds
+    // each text once.
+    void fehlerzeile_nach_vier_texten()
+    {
+        TestUhr uhr(QStringLiteral("2025-03-14 18:22:25"));
+        Textdaten::definiere_texte();
+        TestOrdner o;
+        QVERIFY(Protokoll::einrichten(o.pfad()));
+        auto protokoll_zu = qScopeGuard([] { Protokoll::beenden(); });
+        AufzeichnendeDienste d;
+        zvf::w_flag_ton_auswahl = 2;
+        const QString hinweis = QStringLiteral("Keine Verbindung zu BGS-Webseiten. Konnte keine Ticks laden");
+        Haupt_fenster f;
+        f.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&f));
+        Event_auswertung::setze_tick_verbindungs_hinweis(true);
+        const QStringList von{QStringLiteral("Kira"), QStringLiteral("Jon"), QStringLiteral("Ada"), QStringLiteral("Mo")};
+        QStringList nicht;
+        for (const QString& name : von) {
+            d.antworte(QStringLiteral("sprich"), false);
+            Event_auswertung::event_auswertung(
+                QStringLiteral("{ timestamp:2025-03-14T18:22:24Z, event:ReceiveText, From:%1, Message:Hallo, Channel:player }").arg(name));
+            nicht << plattform_dienste::keine_sprachausgabe_text(QStringLiteral("Nachricht von ") + name);
+        }
+        QCOMPARE(d.anzahl(QStringLiteral("sprich")), 4);
+        QCOMPARE(f.la_fehleranzeige->text(),
+                 nicht.constLast() + QStringLiteral(" (und 3 weitere, siehe Tooltip) \u2013 ") + hinweis);
+        // The newest text is drawn whole.
+        const QFontMetrics fm(f.la_fehleranzeige->font());
+        QVERIFY2(fm.horizontalAdvance(nicht.constLast()) < f.la_fehleranzeige->contentsRect().width(),
+                 qPrintable(QString::number(f.la_fehleranzeige->contentsRect().width())));
+        const QString zeit = QDateTime(QDate(2025, 3, 14), QTime(18, 22, 25), QTimeZone::utc()).toLocalTime().toString(QStringLiteral("HH:mm:ss"));
+        QStringList tipp;
+        for (qsizetype i = nicht.size() - 1; i >= 0; --i)
+            tipp << zeit + QStringLiteral("  ") + nicht.at(i);
+        tipp << QStringLiteral("Bis eine Tick-Quelle antwortet: ") + hinweis;
+        QCOMPARE(f.la_fehleranzeige->toolTip().split(u'\n'), tipp);
+
+        Protokoll::beenden();
+        QFile log(o.datei(QStringLiteral("Korvane.log")));
+        QVERIFY(log.open(QIODevice::ReadOnly));
+        const QString inhalt = QString::fromUtf8(log.readAll());
+        for (const QString& t : std::as_const(nicht))
+            QVERIFY2(inhalt.count(t) == 1, qPrintable(inhalt));
     }
 
     void statuszeilen_folgen_den_meldungen()
