@@ -420,12 +420,34 @@ private slots:
         QTRY_VERIFY2_WITH_TIMEOUT(seitenfarbe_auf_dem_schirm(editor) == 0, qPrintable(rest("nach dem Wegziehen")), 15000);
         QTRY_VERIFY_WITH_TIMEOUT(wie_gezeichnet(editor), 15000);
 
-        // The page still takes a key from the window system while the editor is modal.
+        // The page still takes a key from the window system while the editor is modal. The key
+        // goes once the view has the keyboard focus and its page is shown again (after the
+        // window came back from the task bar): the page process learns of that later, on a busy
+        // machine a good while later.
         hilfe->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(hilfe));
         hilfe->HTML_bereich->setFocus();
+        const auto seiten_zustand = [&] {
+            const QWindow* fenster = hilfe ? hilfe->windowHandle() : nullptr;
+            return QStringLiteral("Seite: %1; aktives Fenster %2, Fokus %3, modal %4, Hilfe gehört zu %5")
+                .arg(im_seite(hilfe->HTML_bereich,
+                              QStringLiteral("JSON.stringify({fokus: document.hasFocus(), sichtbar: document.visibilityState, "
+                                             "y: window.scrollY})"))
+                         .toString(),
+                     QApplication::activeWindow() ? QApplication::activeWindow()->windowTitle() : QStringLiteral("keins"),
+                     QApplication::focusWidget() ? QString::fromLatin1(QApplication::focusWidget()->metaObject()->className())
+                                                 : QStringLiteral("keiner"),
+                     QApplication::activeModalWidget() ? QApplication::activeModalWidget()->windowTitle() : QStringLiteral("keins"),
+                     fenster && fenster->transientParent() ? fenster->transientParent()->title() : QStringLiteral("keinem"));
+        };
+        QVERIFY2(QTest::qWaitFor([&] {
+                     return hilfe->HTML_bereich->hasFocus()
+                            && im_seite(hilfe->HTML_bereich, QStringLiteral("document.visibilityState == 'visible'")).toBool();
+                 }, 30000),
+                 qPrintable(seiten_zustand()));
         QTest::keyClick(hilfe->windowHandle(), Qt::Key_End);
-        QTRY_VERIFY_WITH_TIMEOUT(im_seite(hilfe->HTML_bereich, QStringLiteral("window.scrollY")).toDouble() > 0, 30000);
+        QTRY_VERIFY2_WITH_TIMEOUT(im_seite(hilfe->HTML_bereich, QStringLiteral("window.scrollY")).toDouble() > 0,
+                                  qPrintable(seiten_zustand()), 30000);
         QCOMPARE(QApplication::activeModalWidget(), editor.data());
         editor->close();
         QTRY_VERIFY(!hilfe->besitzer());
