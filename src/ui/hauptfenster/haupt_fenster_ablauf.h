@@ -65,7 +65,6 @@ private:
     segment_knopf* m_tab_leiste = nullptr;
     QStackedWidget* m_seiten = nullptr;
     bool m_geoeffnet = false;
-    // Opened and not yet framed by the window system: its record is applied once more when the
-    // frame comes.
-    bool m_rahmen_erwartet = false;
+    // Drawn since it was opened: at its first drawing its record is applied once more.
+    bool m_erst_gezeichnet = true;
 };
