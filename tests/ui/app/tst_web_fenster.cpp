@@ -13,6 +13,7 @@
 #include "ui/gemeinsam/fenster_lage.h"
 #include "ui/gemeinsam/massstab.h"
 
+#include <QElapsedTimer>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPointer>
@@ -445,9 +446,20 @@ private slots:
                             && im_seite(hilfe->HTML_bereich, QStringLiteral("document.visibilityState == 'visible'")).toBool();
                  }, 30000),
                  qPrintable(seiten_zustand()));
-        QTest::keyClick(hilfe->windowHandle(), Qt::Key_End);
-        QTRY_VERIFY2_WITH_TIMEOUT(im_seite(hilfe->HTML_bereich, QStringLiteral("window.scrollY")).toDouble() > 0,
-                                  qPrintable(seiten_zustand()), 30000);
+        // On a busy machine the web engine has lost such a key with the page focused and shown:
+        // the key goes again while the page has not moved (End once more changes nothing). A
+        // window the modal editor blocks takes none of them.
+        int tasten = 0;
+        QElapsedTimer seit_der_taste;
+        const bool gerollt = QTest::qWaitFor([&] {
+            if (tasten == 0 || seit_der_taste.elapsed() > 2000) {
+                QTest::keyClick(hilfe->windowHandle(), Qt::Key_End);
+                ++tasten;
+                seit_der_taste.start();
+            }
+            return im_seite(hilfe->HTML_bereich, QStringLiteral("window.scrollY")).toDouble() > 0;
+        }, 30000);
+        QVERIFY2(gerollt, qPrintable(QStringLiteral("%1 Tasten; ").arg(tasten) + seiten_zustand()));
         QCOMPARE(QApplication::activeModalWidget(), editor.data());
         editor->close();
         QTRY_VERIFY(!hilfe->besitzer());
