@@ -32,7 +32,6 @@
 #include "journal/seitenfenster.h"
 #include "ui/app/seitenfenster_register.h"
 #include "ui/hauptfenster/haupt_fenster.h"
-#include "ui/hauptfenster/haupt_fenster_ablauf.h"
 #include "ui/hauptfenster/haupt_fenster_layout.h"
 
 #include <QFontMetrics>
@@ -396,15 +395,13 @@ private slots:
             Korvane::lege_massstab_fest(QGuiApplication::primaryScreen()->availableGeometry().size());
         }
 
-        // The main window at its record, as the start shows it and puts it on the screen.
+        // The main window at its record, as the start shows it; it puts itself on the screen.
         QPointer<Haupt_fenster> haupt = new Haupt_fenster();
         haupt->setAttribute(Qt::WA_DeleteOnClose);
         const fenster_positionen& h = *Grund_funktionen::cl_fenster_daten.at(fenster_nummer::haupt_fenster);
         haupt->setGeometry(int(h.left), int(h.top), int(h.width), int(h.height));
         haupt->show();
         QVERIFY(QTest::qWaitForWindowExposed(haupt));
-        if (auto* ablauf = haupt->findChild<haupt_fenster_ablauf*>())
-            ablauf->timer_resizing_at_start_Action();
         QCoreApplication::processEvents();
         QVERIFY(haupt->menuBar() && haupt->menuBar()->isVisible());
 
