@@ -318,7 +318,10 @@ private slots:
             // place is right, or once that has not come in a long time.
             if (unter_x11() && !QTest::qWaitFor([&] { return w && !w->windowHandle()->frameMargins().isNull(); }, 60000)) {
                 fehler << fall.name + QStringLiteral(": kein Rahmen vom Fenstermanager");
-                continue;
+                // A window manager that has framed none in so long frames the others no sooner:
+                // the row ends here, within the limit of its run, instead of waiting as long for
+                // each window.
+                break;
             }
             QTest::qWaitFor([&] { return fehler_der_lage().isEmpty(); }, 30000);
             if (const QString f = fehler_der_lage(); !f.isEmpty())
