@@ -13,12 +13,6 @@
 #include <QFileInfo>
 #include <QtTest>
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
-#include <chrono>
-#include <future>
 #include <memory>
 #include <vector>
 
@@ -267,24 +261,15 @@ private slots:
         TestOrdner o;
         o.schreibe(QStringLiteral("Journal.2024-01-10T100000.01.log"),
                    "{ \"timestamp\":\"2024-01-10T09:00:00Z\", \"event\":\"Fileheader\" }\r\n");
-        const QByteArray rohr = QFile::encodeName(o.datei(QStringLiteral("Journal.2024-01-11T100000.01.log")));
-        QCOMPARE(::mkfifo(rohr.constData(), 0600), 0);
+        // A listing that opened the pipe would wait there for a writer: the watch lets it go.
+        const RohrWache rohr(o.datei(QStringLiteral("Journal.2024-01-11T100000.01.log")));
+        QVERIFY(rohr.ok());
         dea::e_gamefolder_pfad = o.pfad();
-        auto liste = std::async(std::launch::async, [] {
-            QStringList pfade;
-            dea::Lade_Files(QString(), QString(), pfade);
-            return pfade;
-        });
-        if (liste.wait_for(std::chrono::seconds(10)) != std::future_status::ready) {
-            // Lets the waiting open go on, so the test ends.
-            const int fd = ::open(rohr.constData(), O_WRONLY);
-            if (fd >= 0)
-                ::close(fd);
-            liste.wait();
-            QFAIL("Die Auflistung wartet auf das Rohr");
-        }
+        QStringList pfade;
+        dea::Lade_Files(QString(), QString(), pfade);
+        QVERIFY2(rohr.geoeffnet() == 0, "Die Auflistung öffnet das Rohr");
         QStringList namen;
-        for (const QString& p : liste.get())
+        for (const QString& p : std::as_const(pfade))
             namen.append(QFileInfo(p).fileName());
         QCOMPARE(namen, (QStringList{QStringLiteral("Journal.2024-01-10T100000.01.log"),
                                      QStringLiteral("Journal.2024-01-11T100000.01.log")}));

@@ -65,4 +65,6 @@ private:
     segment_knopf* m_tab_leiste = nullptr;
     QStackedWidget* m_seiten = nullptr;
     bool m_geoeffnet = false;
+    // Drawn since it was opened: at its first drawing its record is applied once more.
+    bool m_erst_gezeichnet = true;
 };

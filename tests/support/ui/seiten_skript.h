@@ -7,21 +7,27 @@
 #include <QWebEnginePage>
 #include <QWebEngineView>
 
+#include <memory>
+
 namespace korvane_test {
 
 // What `skript` gives on the page of `ansicht`; an invalid value when no answer comes within
 // `warte_ms`.
 inline QVariant seiten_skript(QWebEngineView* ansicht, const QString& skript, int warte_ms)
 {
-    QVariant antwort;
-    bool da = false;
-    ansicht->page()->runJavaScript(skript, [&](const QVariant& v) {
-        antwort = v;
-        da = true;
+    // Shared with the callback: an answer that comes after the wait has given up finds it still.
+    struct antwort_platz {
+        QVariant antwort;
+        bool da = false;
+    };
+    const auto platz = std::make_shared<antwort_platz>();
+    ansicht->page()->runJavaScript(skript, [platz](const QVariant& v) {
+        platz->antwort = v;
+        platz->da = true;
     });
-    if (!QTest::qWaitFor([&] { return da; }, warte_ms))
+    if (!QTest::qWaitFor([&] { return platz->da; }, warte_ms))
         return {};
-    return antwort;
+    return platz->antwort;
 }
 
 }

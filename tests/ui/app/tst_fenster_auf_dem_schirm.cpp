@@ -7,6 +7,13 @@
 // test program once more on that screen (KORVANE_TEST_SCHIRM=WxH) with only that row. Under a
 // real X server (QT_QPA_PLATFORM=xcb) the screens are the server's: KORVANE_X11_SCHIRME names
 // the display of each size ("1920x1200=:5.0 1366x768=:5.1"), and that row runs on it.
+//
+// What these runs cannot show: a window manager that frames a window where the program put it and
+// reports no move, so that the widget never learns its frame and only the native window knows it
+// (which the program reads for every window's place and for the main window's start place).
+// openbox, the window manager of the test command, reports the frame to the widget as well: the
+// program's places come out the same whether it reads the frame from the native window or from
+// the widget, and a program that read it from the widget alone would pass here too.
 
 #include "core/fenster_vorgaben.h"
 #include "core/grund_funktionen_zustand.h"
@@ -25,7 +32,6 @@
 #include "journal/seitenfenster.h"
 #include "ui/app/seitenfenster_register.h"
 #include "ui/hauptfenster/haupt_fenster.h"
-#include "ui/hauptfenster/haupt_fenster_ablauf.h"
 #include "ui/hauptfenster/haupt_fenster_layout.h"
 
 #include <QFontMetrics>
@@ -36,6 +42,8 @@
 #include <QTemporaryDir>
 #include <QWindow>
 #include <QtTest>
+
+#include <algorithm>
 
 using namespace korvane_test;
 namespace zvf = zentrale_variablen_festlegungen;
@@ -310,7 +318,10 @@ private slots:
             // place is right, or once that has not come in a long time.
             if (unter_x11() && !QTest::qWaitFor([&] { return w && !w->windowHandle()->frameMargins().isNull(); }, 60000)) {
                 fehler << fall.name + QStringLiteral(": kein Rahmen vom Fenstermanager");
-                continue;
+                // A window manager that has framed none in so long frames the others no sooner:
+                // the row ends here, within the limit of its run, instead of waiting as long for
+                // each window.
+                break;
             }
             QTest::qWaitFor([&] { return fehler_der_lage().isEmpty(); }, 30000);
             if (const QString f = fehler_der_lage(); !f.isEmpty())
@@ -346,7 +357,9 @@ private slots:
     // built-in places, over the main window at its built-in place: no two frames intersect, none
     // lies over the main window's title bar or menu bar, each line of them is centred on the
     // screen. Also on 1280 by 720 at the factor the start takes for a desktop font of 11 or 12
-    // points or the setting 16, where the main window has no room below the row.
+    // points or the setting 16, where the main window has no room below the row. Under a window
+    // manager the main window keeps its place also where the window manager's answer to its
+    // opening comes late.
     void obere_reihe_ueberdeckt_nichts_data()
     {
         QTest::addColumn<QSize>("schirm");
@@ -385,23 +398,17 @@ private slots:
             Korvane::lege_massstab_fest(QGuiApplication::primaryScreen()->availableGeometry().size());
         }
 
-        // The main window at its record, as the start shows it and puts it on the screen.
-        auto* haupt = new Haupt_fenster();
+        // The main window at its record, as the start shows it; it puts itself on the screen.
+        QPointer<Haupt_fenster> haupt = new Haupt_fenster();
         haupt->setAttribute(Qt::WA_DeleteOnClose);
         const fenster_positionen& h = *Grund_funktionen::cl_fenster_daten.at(fenster_nummer::haupt_fenster);
         haupt->setGeometry(int(h.left), int(h.top), int(h.width), int(h.height));
         haupt->show();
         QVERIFY(QTest::qWaitForWindowExposed(haupt));
-        if (auto* ablauf = haupt->findChild<haupt_fenster_ablauf*>())
-            ablauf->timer_resizing_at_start_Action();
         QCoreApplication::processEvents();
-        const QRect r = rahmen_mindestens(haupt);
-        // The title bar and the menu bar below it, with the frame's edges.
         QVERIFY(haupt->menuBar() && haupt->menuBar()->isVisible());
-        const int menue_unten = haupt->menuBar()->mapToGlobal(QPoint(0, haupt->menuBar()->height())).y();
-        const QRect titel(r.left(), r.top(), r.width(), menue_unten - r.top());
 
-        QList<QPair<QString, QRect>> reihe;
+        QList<QPair<QString, QPointer<QWidget>>> reihe_fenster;
         for (const auto& [name, f] : {qMakePair(QStringLiteral("Kompass"), Seitenfenster::fenster::kompass),
                                       qMakePair(QStringLiteral("Wegpunkte"), Seitenfenster::fenster::weg_punkt_aufnehmen),
                                       qMakePair(QStringLiteral("FC-Sprung"), Seitenfenster::fenster::fc_routen)}) {
@@ -409,31 +416,64 @@ private slots:
             QWidget* w = seitenfenster_register::alle().at(f).fenster_wenn_offen();
             QVERIFY2(w && w->isVisible(), qPrintable(name));
             QVERIFY(QTest::qWaitForWindowExposed(w));
-            reihe.append({name, rahmen_mindestens(w)});
+            reihe_fenster.append({name, w});
         }
         const auto text = [](const QRect& a) {
             return QStringLiteral("%1,%2 %3x%4").arg(a.left()).arg(a.top()).arg(a.width()).arg(a.height());
         };
-        QStringList fehler;
-        for (int i = 0; i < reihe.size(); ++i) {
-            const auto& [name, rahmen] = reihe.at(i);
-            if (rahmen.intersects(titel))
-                fehler << QStringLiteral("Rahmen %1 (%2) über der Titel- oder Menüleiste des Hauptfensters (%3)")
-                              .arg(name, text(rahmen), text(titel));
-            for (int j = i + 1; j < reihe.size(); ++j)
-                if (rahmen.intersects(reihe.at(j).second))
-                    fehler << QStringLiteral("Rahmen %1 (%2) über %3 (%4)")
-                                  .arg(name, text(rahmen), reihe.at(j).first, text(reihe.at(j).second));
-            if (!QRect(QPoint(0, 0), schirm).contains(rahmen))
-                fehler << QStringLiteral("Rahmen %1 (%2) nicht auf dem Bildschirm").arg(name, text(rahmen));
+        // What is wrong with the places, empty when nothing is.
+        const auto fehler_der_lagen = [&]() -> QStringList {
+            if (!haupt)
+                return {QStringLiteral("Hauptfenster geschlossen")};
+            const QRect r = rahmen_mindestens(haupt);
+            // The title bar and the menu bar below it, with the frame's edges.
+            const int menue_unten = haupt->menuBar()->mapToGlobal(QPoint(0, haupt->menuBar()->height())).y();
+            const QRect titel(r.left(), r.top(), r.width(), menue_unten - r.top());
+            QList<QPair<QString, QRect>> reihe;
+            for (const auto& [name, w] : std::as_const(reihe_fenster)) {
+                if (!w)
+                    return {name + QStringLiteral(" geschlossen")};
+                reihe.append({name, rahmen_mindestens(w)});
+            }
+            QStringList fehler;
+            for (int i = 0; i < reihe.size(); ++i) {
+                const auto& [name, rahmen] = reihe.at(i);
+                if (rahmen.intersects(titel))
+                    fehler << QStringLiteral("Rahmen %1 (%2) über der Titel- oder Menüleiste des Hauptfensters (%3)")
+                                  .arg(name, text(rahmen), text(titel));
+                for (int j = i + 1; j < reihe.size(); ++j)
+                    if (rahmen.intersects(reihe.at(j).second))
+                        fehler << QStringLiteral("Rahmen %1 (%2) über %3 (%4)")
+                                      .arg(name, text(rahmen), reihe.at(j).first, text(reihe.at(j).second));
+                if (!QRect(QPoint(0, 0), schirm).contains(rahmen))
+                    fehler << QStringLiteral("Rahmen %1 (%2) nicht auf dem Bildschirm").arg(name, text(rahmen));
+            }
+            // Each line of the row centred on the screen.
+            QMap<int, QRect> zeilen;
+            for (const auto& [name, rahmen] : std::as_const(reihe))
+                zeilen[rahmen.top()] = zeilen.value(rahmen.top(), rahmen) | rahmen;
+            for (const QRect& z : std::as_const(zeilen))
+                if (std::abs(z.left() - (schirm.width() - 1 - z.right())) > 2)
+                    fehler << QStringLiteral("Rahmen der Reihe (%1) nicht mittig").arg(text(z));
+            return fehler;
+        };
+        // Under a window manager each window is framed after it appears, and the window manager's
+        // answer to its opening may come later still on a busy machine: the places count once the
+        // window system has framed every window and the places are right, or once that has not
+        // come in a long time.
+        if (unter_x11()) {
+            QList<QPointer<QWidget>> alle{haupt.data()};
+            for (const auto& [name, w] : std::as_const(reihe_fenster))
+                alle.append(w);
+            QVERIFY2(QTest::qWaitFor([&] {
+                         return std::all_of(alle.cbegin(), alle.cend(), [](const QPointer<QWidget>& w) {
+                             return w && !w->windowHandle()->frameMargins().isNull();
+                         });
+                     }, 60000),
+                     "kein Rahmen vom Fenstermanager");
         }
-        // Each line of the row centred on the screen.
-        QMap<int, QRect> zeilen;
-        for (const auto& [name, rahmen] : std::as_const(reihe))
-            zeilen[rahmen.top()] = zeilen.value(rahmen.top(), rahmen) | rahmen;
-        for (const QRect& z : std::as_const(zeilen))
-            if (std::abs(z.left() - (schirm.width() - 1 - z.right())) > 2)
-                fehler << QStringLiteral("Rahmen der Reihe (%1) nicht mittig").arg(text(z));
+        QTest::qWaitFor([&] { return fehler_der_lagen().isEmpty(); }, 30000);
+        const QStringList fehler = fehler_der_lagen();
         for (const QString& f : std::as_const(fehler))
             qWarning().noquote() << f;
         QVERIFY2(fehler.isEmpty(), qPrintable(fehler.join(QStringLiteral("; "))));

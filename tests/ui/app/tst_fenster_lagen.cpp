@@ -133,7 +133,10 @@ private slots:
         QVERIFY(haupt);
         QVERIFY(zvf::flag_alle_daten_speichern);
         // The player moves and sizes the windows: the window system does it, under a window
-        // manager once that has answered (on a busy machine some seconds later).
+        // manager once that has answered (on a busy machine some seconds later). He moves a
+        // window he sees: one on the screen, drawn there.
+        QVERIFY(QTest::qWaitForWindowExposed(haupt));
+        QCoreApplication::processEvents();
         haupt->windowHandle()->setGeometry(QRect(130, 140, 1000, 700));
         QTRY_COMPARE_WITH_TIMEOUT(haupt->geometry(), QRect(130, 140, 1000, 700), 30000);
         QMap<fenster, QRect> verlassen;

@@ -13,6 +13,7 @@
 #include "ui/gemeinsam/fenster_lage.h"
 #include "ui/gemeinsam/massstab.h"
 
+#include <QElapsedTimer>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPointer>
@@ -420,12 +421,45 @@ private slots:
         QTRY_VERIFY2_WITH_TIMEOUT(seitenfarbe_auf_dem_schirm(editor) == 0, qPrintable(rest("nach dem Wegziehen")), 15000);
         QTRY_VERIFY_WITH_TIMEOUT(wie_gezeichnet(editor), 15000);
 
-        // The page still takes a key from the window system while the editor is modal.
+        // The page still takes a key from the window system while the editor is modal. The key
+        // goes once the view has the keyboard focus and its page is shown again (after the
+        // window came back from the task bar): the page process learns of that later, on a busy
+        // machine a good while later.
         hilfe->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(hilfe));
         hilfe->HTML_bereich->setFocus();
-        QTest::keyClick(hilfe->windowHandle(), Qt::Key_End);
-        QTRY_VERIFY_WITH_TIMEOUT(im_seite(hilfe->HTML_bereich, QStringLiteral("window.scrollY")).toDouble() > 0, 30000);
+        const auto seiten_zustand = [&] {
+            const QWindow* fenster = hilfe ? hilfe->windowHandle() : nullptr;
+            return QStringLiteral("Seite: %1; aktives Fenster %2, Fokus %3, modal %4, Hilfe gehört zu %5")
+                .arg(im_seite(hilfe->HTML_bereich,
+                              QStringLiteral("JSON.stringify({fokus: document.hasFocus(), sichtbar: document.visibilityState, "
+                                             "y: window.scrollY})"))
+                         .toString(),
+                     QApplication::activeWindow() ? QApplication::activeWindow()->windowTitle() : QStringLiteral("keins"),
+                     QApplication::focusWidget() ? QString::fromLatin1(QApplication::focusWidget()->metaObject()->className())
+                                                 : QStringLiteral("keiner"),
+                     QApplication::activeModalWidget() ? QApplication::activeModalWidget()->windowTitle() : QStringLiteral("keins"),
+                     fenster && fenster->transientParent() ? fenster->transientParent()->title() : QStringLiteral("keinem"));
+        };
+        QVERIFY2(QTest::qWaitFor([&] {
+                     return hilfe->HTML_bereich->hasFocus()
+                            && im_seite(hilfe->HTML_bereich, QStringLiteral("document.visibilityState == 'visible'")).toBool();
+                 }, 30000),
+                 qPrintable(seiten_zustand()));
+        // On a busy machine the web engine has lost such a key with the page focused and shown:
+        // the key goes again while the page has not moved (End once more changes nothing). A
+        // window the modal editor blocks takes none of them.
+        int tasten = 0;
+        QElapsedTimer seit_der_taste;
+        const bool gerollt = QTest::qWaitFor([&] {
+            if (tasten == 0 || seit_der_taste.elapsed() > 2000) {
+                QTest::keyClick(hilfe->windowHandle(), Qt::Key_End);
+                ++tasten;
+                seit_der_taste.start();
+            }
+            return im_seite(hilfe->HTML_bereich, QStringLiteral("window.scrollY")).toDouble() > 0;
+        }, 30000);
+        QVERIFY2(gerollt, qPrintable(QStringLiteral("%1 Tasten; ").arg(tasten) + seiten_zustand()));
         QCOMPARE(QApplication::activeModalWidget(), editor.data());
         editor->close();
         QTRY_VERIFY(!hilfe->besitzer());

@@ -148,7 +148,9 @@ private slots:
     }
 
     // Placed on its display, the window keeps its frame on the display too: a record at the
-    // lower right corner moves in by the frame's width; its size stays.
+    // lower right corner moves in by the frame's width; its size stays. (Offscreen no frame is
+    // drawn; under the test command's window manager the widget learns its frame as the native
+    // window does, so no test shows a window manager that frames without a word.)
     void rahmen_bleibt_auf_der_anzeige()
     {
         AufzeichnendeDienste dienste;

@@ -8,6 +8,7 @@
 #include "core/grund_funktionen_zustand.h"
 #include "journal/auswertung_von_files_zustand.h"
 #include "programm/module_zuruecksetzen.h"
+#include "support/rohr_wache.h"
 #include "support/sqlite_test_dateien.h"
 #include "support/test_umgebung.h"
 #include "support/ui/fenster_bild.h"
@@ -47,11 +48,6 @@
 #include "ui/hauptfenster/journal_auswertungs_seite.h"
 
 #include <utility>
-#ifdef Q_OS_UNIX
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-#endif
 
 using namespace korvane_test;
 
@@ -309,7 +305,9 @@ private slots:
     // "nur Planeten mit BioScans" counts as it stands when the search builds its rows: ticked
     // while the files are still being read, it leaves out the body whose species nobody logged.
     // The second file is a pipe, which the search passes over with a line in the log: the test's
-    // log handler holds the search there, in its file phase, until the box is ticked.
+    // log handler holds the search there, in its file phase, until the box is ticked. A search
+    // that opened the pipe would wait in that open for a writer: the watch on the pipe lets it go,
+    // and the test fails instead of holding every test after it.
     void bio_scans_haken_waehrend_des_lesens()
     {
         AufzeichnendeDienste dienste;
@@ -322,8 +320,9 @@ private slots:
                             + zeile("10T10:05:00", "SAASignalsFound",
                                     "\"BodyName\":\"Alpha 1 b\", \"SystemAddress\":1234, \"BodyID\":6, \"Genuses\":[ "
                                     "{ \"Genus\":\"$Codex_Ent_Fonticulus_Genus_Name;\", \"Genus_Localised\":\"Fonticulua\" } ]"));
-        const QByteArray rohr = QFile::encodeName(ordner.datei(QStringLiteral("Journal.2024-01-11T100000.01.log")));
-        QCOMPARE(::mkfifo(rohr.constData(), 0600), 0);
+        const QString rohr = ordner.datei(QStringLiteral("Journal.2024-01-11T100000.01.log"));
+        const RohrWache wache(rohr);
+        QVERIFY(wache.ok());
         Datei_ein_und_ausgabe::e_gamefolder_pfad = ordner.pfad();
         Haupt_fenster f;
         // The search's thread stops in the log line of the pipe until it is let go.
@@ -347,11 +346,14 @@ private slots:
         QVERIFY(auswertung_zeigen(f));
         journal_auswertungs_seite* s = f.seite_daten()->journal_auswertung();
         QTest::mouseClick(s->Load_files, Qt::LeftButton);
-        Grund_funktionen::Datei_namen = {erste, QFile::decodeName(rohr)};
+        Grund_funktionen::Datei_namen = {erste, rohr};
         QVERIFY(!s->CheckBox1->isChecked());
         QTest::mouseClick(s->pb_planeten_mit_bios_suchen, Qt::LeftButton);
         QVERIFY(!s->pb_planeten_mit_bios_suchen->isEnabled());
-        QVERIFY(angekommen.tryAcquire(1, 60000));
+        QVERIFY2(QTest::qWaitFor([&] { return angekommen.available() > 0 || wache.geoeffnet() > 0; }, 60000),
+                 "Die Suche übergeht das Rohr nicht in 60 s");
+        QVERIFY2(wache.geoeffnet() == 0, "Die Suche öffnet das Rohr");
+        QVERIFY(angekommen.tryAcquire());
         QTest::mouseClick(s->CheckBox1, Qt::LeftButton);
         QVERIFY(s->CheckBox1->isChecked());
         weiter.release();
