@@ -246,7 +246,10 @@ void haengende_server_zeilen()
     QTest::newRow("nimmt den Text, endet nie") << int(sprach_server::art::endlos);
 }
 
-constexpr qint64 k_antwort_ms = 100;
+// The longest pass of the window's event loop that still counts as answering. A window thread
+// that waits on the engine stalls for a text's time (5 s and more) or the quit's bound (2 s); a
+// busy machine (other programs and builds beside the tests) delays a pass by some 100 ms.
+constexpr qint64 k_antwort_ms = 1000;
 // Long enough for any text's time to pass, also on a machine under load.
 constexpr int k_warte_ms = 20000;
 // A row run in a process of its own ends within this, or it hangs.
