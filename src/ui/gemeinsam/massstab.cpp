@@ -23,6 +23,8 @@ std::optional<qint64> g_lauf_punkte;
 // The application's font the run's windows are laid out in, fixed with the run's factor; none
 // until then and after the run is let go.
 std::optional<QFont> g_lauf_schrift;
+// The desktop's font last told in the log: the theme sets one change more than once.
+std::optional<QFont> g_gemeldete_schrift;
 // Keeps the application's font at the run's whenever the desktop sets it again.
 QMetaObject::Connection g_schrift_halten;
 
@@ -42,12 +44,14 @@ void lauf_schrift_halten(const QFont& neu)
 {
     if (!g_lauf_schrift || neu == *g_lauf_schrift)
         return;
-    qCInfo(korvane_programm).noquote()
-        << QStringLiteral("Schrift des Desktops während des Laufs geändert (%1, %2 pt): die Fenster behalten %3, %4 pt bis zum nächsten Start")
-               .arg(neu.family())
-               .arg(neu.pointSizeF())
-               .arg(g_lauf_schrift->family())
-               .arg(g_lauf_schrift->pointSizeF());
+    if (g_gemeldete_schrift != neu)
+        qCInfo(korvane_programm).noquote()
+            << QStringLiteral("Schrift des Desktops während des Laufs geändert (%1, %2 pt): die Fenster behalten %3, %4 pt bis zum nächsten Start")
+                   .arg(neu.family())
+                   .arg(neu.pointSizeF())
+                   .arg(g_lauf_schrift->family())
+                   .arg(g_lauf_schrift->pointSizeF());
+    g_gemeldete_schrift = neu;
     QApplication::setFont(*g_lauf_schrift);
 }
 
@@ -121,6 +125,7 @@ void lauf_einstellung_loesen()
 {
     g_lauf_punkte.reset();
     g_lauf_schrift.reset();
+    g_gemeldete_schrift.reset();
 }
 
 qint64 einstellungs_punkte()
