@@ -393,15 +393,25 @@ private slots:
     void erster_start_zu_ende_meldet_nichts()
     {
         AufzeichnendeDienste dienste;
-        const QString daten = erst_einlesen(dienste);
-        QVERIFY(!daten.isEmpty());
-        QVERIFY2(!QFileInfo::exists(dea::inf_datei_folder_system + u'/' + QLatin1String(Erster_start::k_unvollendet_datei)),
-                 "Ein zu Ende gelaufener erster Start hat seine Marke behalten");
+        QCOMPARE(starten(), start_ablauf::start_weg::erster_start);
+        vyk_erster_start* erst = vyk_erster_start::wenn_offen();
+        QVERIFY(erst && QTest::qWaitForWindowExposed(erst));
+        QVERIFY(!erst->tl_unvollendeter_start);
+        const QString daten = dea::e_user_folder;
+        const QString marke = dea::inf_datei_folder_system + u'/' + QLatin1String(Erster_start::k_unvollendet_datei);
+        QTest::mouseClick(erst->pb_aenderungen_uebernehmen, Qt::LeftButton);
+        QVERIFY(QFileInfo::exists(marke));
+        QTRY_VERIFY_WITH_TIMEOUT(zvf::flag_alle_daten_speichern && !Ticks_neuberechnung::laeuft(), 60000);
+        QVERIFY(QFileInfo(dea::daten_pfad).size() > 0);
+        QVERIFY2(!QFileInfo::exists(marke), "Ein erster Start, dessen Daten gespeichert sind, hat seine Marke behalten");
+        QVERIFY(fenster_zugang::haupt_fenster_wenn_offen()->close());
+        QCOMPARE(dienste.anzahl(QStringLiteral("anwendung_beenden")), 1);
+        programm_ende();
         QVERIFY(QDir(daten).removeRecursively());
 
         QSignalSpy fehlerzeile(&aenderungs_meldungen::spiel_zustand(), &spiel_zustand_meldungen::fehler_zeile);
         QCOMPARE(starten(), start_ablauf::start_weg::erster_start);
-        vyk_erster_start* erst = vyk_erster_start::wenn_offen();
+        erst = vyk_erster_start::wenn_offen();
         QVERIFY(erst && QTest::qWaitForWindowExposed(erst));
         QVERIFY2(!erst->tl_unvollendeter_start,
                  qPrintable(erst->tl_unvollendeter_start ? erst->tl_unvollendeter_start->text() : QString()));
