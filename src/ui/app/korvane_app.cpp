@@ -295,7 +295,7 @@ void Korvane::sitzungs_ende_abfangen()
 
 bool Korvane::FileQuit()
 {
-    // The session's end tells its own way in the log before it comes here.
+    // The session's end quits through `beenden` and tells its own way in the log.
     Erster_start::beenden_ohne_speichern_melden(QStringLiteral("Quit im Men\u00FC"));
     beenden();
     return true;
