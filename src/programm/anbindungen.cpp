@@ -18,6 +18,7 @@
 #include "journal/journal_dateien.h"
 #include "colonisation/kolonisation_ereignisse.h"
 #include "journal/kolonisation_zustand.h"
+#include "programm/erster_start.h"
 #include "programm/interne_daten.h"
 #include "programm/periodische_auswertung_zustand.h"
 #include "programm/journal_neuaufbau.h"
@@ -90,6 +91,7 @@ void alle_anbindungen_einrichten()
     Interne_daten::anbinden();
     fraktionen_anbinden();
     Journal_neuaufbau::anbinden();
+    Erster_start::anbinden();
     Ticks_neuberechnung::anbinden();
     // A recompute asked for from below runs as the program's job (which tests can replace).
     QObject::connect(&aenderungs_meldungen::ticks(), &tick_meldungen::neu_berechnen_angefordert,

@@ -231,23 +231,41 @@ void vollendet_vermerken()
         QFile::remove(pfad);
 }
 
-bool unvollendeten_melden()
+QString unvollendeten_melden()
 {
     const QString pfad = unvollendet_pfad();
     QFile datei(pfad);
     if (pfad.isEmpty() || !datei.open(QIODevice::ReadOnly))
-        return false;
+        return {};
     const QDateTime begonnen = QDateTime::fromString(QString::fromUtf8(datei.readLine()).trimmed(), Qt::ISODate);
     datei.close();
     QFile::remove(pfad);
     const QString wann = begonnen.isValid()
         ? QStringLiteral(" (begonnen ") + begonnen.toLocalTime().toString(QStringLiteral("dd.MM.yyyy HH:mm")) + u')'
         : QString();
-    Grund_funktionen::zeige_fehlerzeile(QStringLiteral("Der letzte erste Start%1 wurde vor dem Ende des Einlesens "
-                                                       "beendet und hat nichts gespeichert: die Journale werden neu "
-                                                       "eingelesen.")
-                                            .arg(wann));
+    const QString text = QStringLiteral("Der letzte erste Start%1 wurde vor dem Ende des Einlesens beendet und hat "
+                                        "nichts gespeichert: die Journale werden neu eingelesen.")
+                             .arg(wann);
+    Grund_funktionen::zeige_fehlerzeile(text);
+    return text;
+}
+
+bool beenden_ohne_speichern_melden(const QString& anlass)
+{
+    // A first start in a running program saves at the quit as any start does: the quit waits for
+    // the read-in's end.
+    if (!zvf::flag_erster_start || zvf::flag_alle_daten_speichern)
+        return false;
+    qCWarning(korvane_programm).noquote()
+        << QStringLiteral("%1: das Programm wird beendet; der erste Start ist nicht fertig, es wird nichts "
+                          "gespeichert, der n\u00e4chste Start ist wieder ein erster Start")
+               .arg(anlass);
     return true;
+}
+
+void anbinden()
+{
+    Datei_ein_und_ausgabe::nach_dem_speichern_eintragen(&vollendet_vermerken);
 }
 
 }

@@ -89,12 +89,21 @@ void daten_neu_einlesen_starten(const QString& zeitraum_tag, const QDateTime& je
 
 // A first start saves only at the end of its read-in; a quit before writes nothing, and the
 // next start is a first start again. So the take-over leaves a mark in the settings folder
-// (`inf_datei_folder_system`, where the log of a first start lives) until the read-in's save.
+// (`inf_datei_folder_system`, where the log of a first start lives) until a save has written the
+// data files, whichever save that is (`anbinden`).
 inline constexpr auto k_unvollendet_datei = "Erster_Start_nicht_beendet.txt";
 void unvollendet_vermerken(const QDateTime& jetzt);
 void vollendet_vermerken();
-// At a first start: where the last one left its mark, the log and the error line say that it
-// was not finished; the mark goes. True when it was told.
-bool unvollendeten_melden();
+// Where the last first start left its mark: the notice that it was not finished, also written to
+// the log and held for the error line; the mark goes. Empty when there is none. The first-start
+// window asks for it as it is built, so it stands where the player looks then.
+QString unvollendeten_melden();
+// A quit while a first start has saved nothing (its read-in not yet at its end): the log says so
+// with the way the quit came (`anlass`: the signal, the close box, the menu), alike for each.
+// False, and nothing logged, when the quit saves as any other.
+bool beenden_ohne_speichern_melden(const QString& anlass);
+
+// Registers with the store that a save which wrote the data files takes the mark away.
+void anbinden();
 
 }

@@ -8,7 +8,6 @@
 #include "core/zentrale_variablen_festlegungen.h"
 #include "journal/event_auswertung.h"
 #include "journal/journal_dateien.h"
-#include "programm/erster_start.h"
 #include "journal/programm_ablauf.h"
 #include "store/datei_ein_und_ausgabe.h"
 #include "journal/zusatzdaten.h"
@@ -21,7 +20,6 @@ namespace Grund_funktionen {
 void Starte_datei_ueberwachung()
 {
     if (zvf::flag_erster_start) {
-        Erster_start::unvollendeten_melden();
         emit aenderungs_meldungen::spiel_zustand().periodische_auswertung_stoppen();
         emit aenderungs_meldungen::spiel_zustand().erster_start_zeigen();
         return;

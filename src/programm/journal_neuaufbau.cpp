@@ -1,5 +1,4 @@
 #include "programm/journal_neuaufbau.h"
-#include "programm/erster_start.h"
 
 #include "core/aenderungs_meldungen.h"
 #include "core/cl_datei.h"
@@ -154,10 +153,9 @@ void abschliessen()
         zvf::flag_periodische_tick_auswertung = 1;
         Periodische_auswertung::fortsetzen(Periodische_auswertung::pause_grund::neuaufbau);
         Periodische_auswertung::fortsetzen(Periodische_auswertung::pause_grund::erster_start);
+        // Writes only where saving is on already; else the start's end, which switches it on,
+        // saves. Either save takes the first start's mark away.
         Datei_ein_und_ausgabe::speichere_alle_daten_neu();
-        // A quit during the read-in comes here as well and writes nothing: the mark stays then.
-        if (QFileInfo::exists(Datei_ein_und_ausgabe::daten_pfad))
-            Erster_start::vollendet_vermerken();
         emit Periodische_auswertung::meldungen().start_ablauf_anstossen();
     }
     const bool beenden = flag_beenden_danach;

@@ -668,6 +668,7 @@ bool speichere_alles(bool erzwingen, schreib_fehler& fehler)
         bio_datei_als_zusammengefuehrt_merken();
         zvf::flag_sonderdaten_gefunden = false;
     }
+    nach_dem_speichern_melden();
     return true;
 }
 

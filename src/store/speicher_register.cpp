@@ -75,6 +75,11 @@ void vor_dem_speichern_eintragen(std::function<bool()> schritt)
     tabelle().vor_dem_speichern.append(std::move(schritt));
 }
 
+void nach_dem_speichern_eintragen(std::function<void()> schritt)
+{
+    tabelle().nach_dem_speichern.append(std::move(schritt));
+}
+
 void register_leeren()
 {
     tabelle() = {};
@@ -123,6 +128,13 @@ bool vor_dem_speichern_melden()
             return false;
     }
     return true;
+}
+
+void nach_dem_speichern_melden()
+{
+    const QList<std::function<void()>> schritte = tabelle().nach_dem_speichern;
+    for (const auto& schritt : schritte)
+        schritt();
 }
 
 bool datei_lesen(daten_datei datei, const QString& pfad)

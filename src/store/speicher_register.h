@@ -118,6 +118,7 @@ struct speicher_register {
     befehlshaber_suche suche;
     std::array<QList<std::function<void()>>, k_anzahl_lade_momente> lade_schritte;
     QList<std::function<bool()>> vor_dem_speichern;
+    QList<std::function<void()>> nach_dem_speichern;
 };
 const speicher_register& registrierung();
 
@@ -137,6 +138,9 @@ void lade_schritt_eintragen(lade_moment moment, std::function<void()> schritt);
 // save writes half of it. The step returns false when it cannot (asked from inside other work):
 // that save then writes nothing.
 void vor_dem_speichern_eintragen(std::function<bool()> schritt);
+// A step taken after every save that has written the data files, and only then: what waits for
+// the data to be on disk (a mark that they are not yet) follows the save that really wrote them.
+void nach_dem_speichern_eintragen(std::function<void()> schritt);
 // Empties the whole table; the program's wiring begins with it, so wiring twice wires once.
 void register_leeren();
 
@@ -162,6 +166,8 @@ void lade_moment_melden(lade_moment moment);
 // Runs the steps registered to come before a save, in order; false at the first that could not
 // bring its work to a whole state (the steps after it are not run).
 bool vor_dem_speichern_melden();
+// Runs the steps registered to follow a save that wrote the data files.
+void nach_dem_speichern_melden();
 // The text of the file at `pfad` handed to the reader of `datei`; false when the file is missing
 // or empty or the block has no reader.
 bool datei_lesen(daten_datei datei, const QString& pfad);

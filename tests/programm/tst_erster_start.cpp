@@ -8,6 +8,8 @@
 #include "programm/journal_neuaufbau.h"
 #include "programm/periodische_auswertung.h"
 #include "store/datei_ein_und_ausgabe.h"
+#include "store/speicher_register.h"
+#include "core/grund_funktionen_zeit.h"
 #include "support/test_umgebung.h"
 
 #include <QDir>
@@ -316,8 +318,8 @@ private slots:
     }
 
     // A first start left before the end of its read-in saves nothing, and the next start is a
-    // first start again: that one tells in the log and on the error line that the last was not
-    // finished, once.
+    // first start again: that one is told, in the log and on the error line, that the last was
+    // not finished, once (the first-start window shows the text it is given).
     void unvollendeter_erster_start_beim_naechsten_gemeldet()
     {
         TestUhr uhr(QStringLiteral("2025-03-08 10:00:00"));
@@ -339,19 +341,62 @@ private slots:
         QVERIFY(Protokoll::einrichten(einstellungen));
         zvf::flag_erster_start = true;
         QSignalSpy fehlerzeile(&aenderungs_meldungen::spiel_zustand(), &spiel_zustand_meldungen::fehler_zeile);
-        Grund_funktionen::Starte_datei_ueberwachung();
         const QString beginn = QDateTime(QDate(2025, 3, 8), QTime(10, 0), QTimeZone::utc()).toLocalTime().toString(QStringLiteral("dd.MM.yyyy HH:mm"));
         const QString text = QStringLiteral("Der letzte erste Start (begonnen %1) wurde vor dem Ende des Einlesens beendet "
                                             "und hat nichts gespeichert: die Journale werden neu eingelesen.")
                                  .arg(beginn);
+        QCOMPARE(es::unvollendeten_melden(), text);
         QCOMPARE(texte(fehlerzeile), QStringList{text});
         QVERIFY(!QFileInfo::exists(marke));
-        Grund_funktionen::Starte_datei_ueberwachung();
+        QCOMPARE(es::unvollendeten_melden(), QString());
         QCOMPARE(fehlerzeile.size(), 1);
         Protokoll::beenden();
         QFile log(einstellungen + QStringLiteral("/Korvane.log"));
         QVERIFY(log.open(QIODevice::ReadOnly));
         QVERIFY(QString::fromUtf8(log.readAll()).contains(text));
+    }
+
+    // The mark of a first start goes with the save that writes the data files, whichever it is,
+    // and only with one that writes them: a save while saving is still off, one that cannot
+    // make the data folder, and one that work under way holds back leave it.
+    void marke_geht_mit_dem_speichern_data()
+    {
+        QTest::addColumn<bool>("speichern_an");
+        QTest::addColumn<bool>("erzwungen");
+        QTest::addColumn<QString>("hindernis");
+        QTest::addColumn<bool>("geschrieben");
+        QTest::newRow("Speichern an") << true << false << "" << true;
+        QTest::newRow("Speichern noch aus") << false << false << "" << false;
+        QTest::newRow("Speichern aus, erzwungen") << false << true << "" << true;
+        QTest::newRow("Datenordner ist eine Datei") << true << false << "ordner" << false;
+        QTest::newRow("laufende Arbeit hält das Speichern an") << true << false << "arbeit" << false;
+    }
+    void marke_geht_mit_dem_speichern()
+    {
+        QFETCH(bool, speichern_an);
+        QFETCH(bool, erzwungen);
+        QFETCH(QString, hindernis);
+        QFETCH(bool, geschrieben);
+        TestUhr uhr(QStringLiteral("2025-03-08 10:00:00"));
+        TestOrdner ordner;
+        AufzeichnendeDienste fake;
+        dea::inf_datei_folder_system = ordner.pfad() + QStringLiteral("Einstellungen/Korvane");
+        const QString daten = ordner.pfad() + QStringLiteral("Dokumente/Korvane");
+        if (hindernis == u"ordner")
+            ordner.schreibe(QStringLiteral("Dokumente/Korvane"), "eine Datei");
+        es::setze_datenpfade(daten, daten);
+        zvf::e_daten_folder = daten;
+        es::unvollendet_vermerken(Grund_funktionen::akt_gmt_zeit());
+        const QString marke = dea::inf_datei_folder_system + u'/' + QLatin1String(es::k_unvollendet_datei);
+        QVERIFY(QFileInfo::exists(marke));
+        const dea::register_sicherung sicherung;
+        if (hindernis == u"arbeit")
+            dea::vor_dem_speichern_eintragen([] { return false; });
+        zvf::flag_alle_daten_speichern = speichern_an;
+
+        dea::speichere_alle_daten_neu(erzwungen);
+        QCOMPARE(QFileInfo(dea::daten_pfad).isFile(), geschrieben);
+        QCOMPARE(QFileInfo::exists(marke), !geschrieben);
     }
 };
 

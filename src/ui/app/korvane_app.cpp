@@ -168,9 +168,7 @@ void Korvane::erster_start()
     dea::datei_lesen(dea::daten_datei::kolonisations_grunddaten, zvf::e_pfad_kolonisierungs_grunddaten_prg_pfad);
     dea::datei_lesen(dea::daten_datei::fdev_texte, dea::e_pfad_fdev_texte_prg_pfad);
     zvf::flag_erster_start = true;
-    // The last start may have been a first start left before its end: the log and the error
-    // line say so.
-    Erster_start::unvollendeten_melden();
+    // Where the last start was a first start left before its end, the window says so.
     fenster_zugang::eintraege().zeige_erster_start();
 }
 
@@ -290,19 +288,26 @@ void Korvane::melde_ausnahme(const std::exception_ptr& ausnahme, const QStringLi
 void Korvane::sitzungs_ende_abfangen()
 {
     if (!m_sitzungs_ende)
-        m_sitzungs_ende = std::make_unique<sitzungs_ende>([this] { FileQuit(); });
+        m_sitzungs_ende = std::make_unique<sitzungs_ende>([this] { beenden(); });
 }
 
 // ---------------------------------------------------------------- menu items
 
 bool Korvane::FileQuit()
 {
+    // The session's end quits through `beenden` and tells its own way in the log.
+    Erster_start::beenden_ohne_speichern_melden(QStringLiteral("Quit im Men\u00FC"));
+    beenden();
+    return true;
+}
+
+void Korvane::beenden()
+{
     // As closing the main window: a running rebuild from the journals is ended first.
     const haupt_fenster_basis* haupt = fenster_zugang::haupt_fenster_wenn_offen();
     auto* ablauf = haupt ? haupt->findChild<haupt_fenster_ablauf*>() : nullptr;
     if (!ablauf || !ablauf->beenden_aufschieben())
         fenster_lagen::programm_beenden();
-    return true;
 }
 
 bool Korvane::About()

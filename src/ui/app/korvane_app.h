@@ -62,6 +62,8 @@ public:
 
 private:
     void lege_farbschema_fest();
+    // The quit of the menu and of the session's end: saving first, after a running rebuild.
+    void beenden();
     // The run's scale factor of the windows' design pixel values, from the font the windows'
     // texts take, on the primary screen; once the settings are read and before any window is built.
     static void lege_massstab_fest();

@@ -1,7 +1,7 @@
 #include "ui/app/sitzungs_ende.h"
 
 #include "core/protokoll.h"
-#include "core/zentrale_variablen_festlegungen.h"
+#include "programm/erster_start.h"
 
 #include <QGuiApplication>
 #include <QSessionManager>
@@ -135,12 +135,7 @@ void sitzungs_ende::beenden(const QString& anlass)
         return;
     }
     // A first start saves only at the end of its read-in: a quit before it writes nothing.
-    if (zentrale_variablen_festlegungen::flag_erster_start)
-        qCWarning(korvane_programm).noquote()
-            << QStringLiteral("%1: das Programm wird beendet; der erste Start ist nicht fertig, es wird nichts "
-                              "gespeichert, der n\u00e4chste Start ist wieder ein erster Start")
-                   .arg(anlass);
-    else
+    if (!Erster_start::beenden_ohne_speichern_melden(anlass))
         qCWarning(korvane_programm).noquote() << QStringLiteral("%1: das Programm wird beendet, die Daten werden gespeichert").arg(anlass);
     m_im_beenden = true;
     m_beenden();

@@ -25,6 +25,8 @@
 #include <QTimer>
 #include <QToolButton>
 
+#include <vector>
+
 namespace zvf = zentrale_variablen_festlegungen;
 
 namespace {
@@ -61,6 +63,26 @@ constexpr element_zeile k_elemente[] = {
      "fett;zentriert;farbe=255,58,0", ""},
 };
 
+// The room above the controls for the notice that the last first start was left before its
+// end: two lines of bold text at the design font, the window that much taller.
+constexpr int k_hinweis_hoehe = 44;
+constexpr element_zeile k_hinweis_zeile = {"tl_unvollendeter_start", label, "", 0, 10, 6, 580, 36, "", 0, "",
+                                           "fett;mehrzeilig;farbe=255,0,0", ""};
+
+// The window's rows, below the notice when there is one.
+std::vector<element_zeile> zeilen_mit_hinweis(bool hinweis)
+{
+    std::vector<element_zeile> zeilen;
+    if (hinweis)
+        zeilen.push_back(k_hinweis_zeile);
+    for (element_zeile z : k_elemente) {
+        if (hinweis)
+            z.oben += k_hinweis_hoehe;
+        zeilen.push_back(z);
+    }
+    return zeilen;
+}
+
 // The journal folder label: the path can be longer than the label, so its middle gives way (as
 // the label is drawn, at whatever font and width it has then) and the whole path stands in the
 // tooltip.
@@ -88,9 +110,13 @@ vyk_erster_start::vyk_erster_start()
 {
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(QStringLiteral("Korvane: Erster Start"));
-    setFixedSize(massstab::px(k_groesse));
-    m_bauer = std::make_unique<fenster_bauer>(this, k_groesse, this);
-    const QString fehler = m_bauer->baue(k_elemente);
+    // Asked as the window is built: the player looks here first, before any other window is open.
+    const QString hinweis = Erster_start::unvollendeten_melden();
+    const QSize groesse = k_groesse + QSize(0, hinweis.isEmpty() ? 0 : k_hinweis_hoehe);
+    setFixedSize(massstab::px(groesse));
+    m_bauer = std::make_unique<fenster_bauer>(this, groesse, this);
+    const std::vector<element_zeile> zeilen = zeilen_mit_hinweis(!hinweis.isEmpty());
+    const QString fehler = m_bauer->baue(zeilen);
     m_bauer->schliesse_ab();
     if (!fehler.isEmpty())
         Grund_funktionen::melde_fehler(korvane_programm(), QStringLiteral("Fenster Erster Start unvollst\u00E4ndig"),
@@ -103,6 +129,12 @@ vyk_erster_start::vyk_erster_start()
     rb_system_pfad = m_bauer->element_als<QRadioButton>(QStringLiteral("rb_system_pfad"));
     tl_pfad_ordner_spielstands_dateien = m_bauer->element_als<QLabel>(QStringLiteral("tl_pfad_ordner_spielstands_dateien"));
     pu_daten_einlese_zeitraum = m_bauer->element_als<QComboBox>(QStringLiteral("pu_daten_einlese_zeitraum"));
+    tl_unvollendeter_start = m_bauer->element_als<QLabel>(QStringLiteral("tl_unvollendeter_start"));
+    if (tl_unvollendeter_start) {
+        tl_unvollendeter_start->setText(hinweis);
+        // The whole text also where a larger font would cut it.
+        tl_unvollendeter_start->setToolTip(hinweis);
+    }
 
     // The controls' own openings, before the window's.
     pb_cancel_fraktionen_uebernahme->setText(Textdaten::wtxt_oder(Textdaten::k_wtxt_abbruch, QStringLiteral("Abbruch")));

@@ -1,7 +1,8 @@
 #pragma once
 // The first-start window `vyk_erster_start`: where the data files are to live, where the game's
 // journals lie and how far back they are read in. Built from its control table; what it does
-// with the inputs is the logic's (`Erster_start`).
+// with the inputs is the logic's (`Erster_start`). Where the last first start was left before
+// the end of its read-in, the window says so above its controls.
 //
 // During a first start every way out but "Programm starten" ends the program: "Abbruch", the
 // Escape key and the close box. The end goes through the platform services' quit, so nothing of
@@ -39,6 +40,8 @@ public:
     QRadioButton* rb_system_pfad = nullptr;
     QLabel* tl_pfad_ordner_spielstands_dateien = nullptr;
     QComboBox* pu_daten_einlese_zeitraum = nullptr;
+    // The notice that the last first start was left before its end; nullptr when it was not.
+    QLabel* tl_unvollendeter_start = nullptr;
 
     // True from the opening until "Programm starten" closes the window: closing meanwhile during
     // a first start ends the program.

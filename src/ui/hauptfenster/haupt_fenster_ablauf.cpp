@@ -15,6 +15,7 @@
 #include "core/textdaten_zustand.h"
 #include "core/zentrale_variablen_festlegungen.h"
 #include "programm/bio_werte_ergaenzung.h"
+#include "programm/erster_start.h"
 #include "programm/haupt_fenster_geometrie.h"
 #include "programm/journal_neuaufbau.h"
 #include "programm/periodische_auswertung.h"
@@ -370,6 +371,7 @@ void haupt_fenster_ablauf::beim_schliessen()
 {
     // Before the start-up has armed saving nothing is written: the files of the last run stay.
     if (!zvf::flag_alle_daten_speichern) {
+        Erster_start::beenden_ohne_speichern_melden(QStringLiteral("Hauptfenster geschlossen"));
         dienste().anwendung_beenden(0);
         return;
     }

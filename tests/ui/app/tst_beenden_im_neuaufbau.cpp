@@ -2,7 +2,8 @@
 // the main window's close and the menu's quit: a rebuild in a running program ends before the
 // data files are written, so they hold its whole result and the live evaluation as the player
 // had it; a quit during a first start's read-in writes nothing, so the next start is a first
-// start again. A quit while another job pauses the live evaluation (an organic-value search, a
+// start again, whose window says so (and only then: a first start run to its end leaves no such
+// notice). A quit while another job pauses the live evaluation (an organic-value search, a
 // start turned into a first start) stores the player's switch, and the next start reads live.
 // A signal that ends the session (a logout, a `kill`, Ctrl+C) quits the same way, saving first.
 
@@ -11,6 +12,7 @@
 #include "core/protokoll.h"
 #include "core/textdaten.h"
 #include "core/zentrale_variablen_festlegungen.h"
+#include "programm/erster_start.h"
 #include "programm/journal_neuaufbau.h"
 #include "programm/journal_neuaufbau_zustand.h"
 #include "programm/module_zuruecksetzen.h"
@@ -24,13 +26,16 @@
 #include "ui/app/korvane_app.h"
 #include "ui/app/main_menu_bar.h"
 #include "ui/erster_start/erster_start_fenster.h"
+#include "ui/gemeinsam/massstab.h"
 #include "ui/hauptfenster/alle_seiten.h"
 
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
+#include <QGroupBox>
 #include <QLabel>
+#include <QMenu>
 #include <QPointer>
 #include <QPushButton>
 #include <QSessionManager>
@@ -163,6 +168,16 @@ void alles_zuruecksetzen()
     fenster_zugang::setze_platzhalter();
 }
 
+// The window as a picture in the folder `KORVANE_BILDER_ORDNER`, when it is set.
+void bild(QWidget* fenster, const QString& name)
+{
+    const QString ordner = qEnvironmentVariable("KORVANE_BILDER_ORDNER");
+    if (ordner.isEmpty())
+        return;
+    QCoreApplication::processEvents();
+    fenster->grab().save(QDir(ordner).filePath(QStringLiteral("beenden_%1.png").arg(name)));
+}
+
 // The end of a run of the program: its windows gone as at the end of its process, its log closed.
 void programm_ende()
 {
@@ -270,20 +285,34 @@ private slots:
         m_heim = nullptr;
     }
 
-    // A first start reads the journals in, and the player quits the main window while the
-    // read-in's timer is halfway: nothing is written, and the next start is a first start again.
+    // A first start reads the journals in, and the player quits while the read-in's timer is
+    // halfway, by the main window's close box, by File → Quit or by a signal: nothing is written,
+    // the log says so alike for each, and the next start is a first start again whose window
+    // tells the player that the last one was not finished, once.
+    void beenden_im_ersten_einlesen_data()
+    {
+        QTest::addColumn<QString>("weg");
+        QTest::addColumn<QString>("anlass");
+        QTest::newRow("Schließfeld") << "Schliessfeld" << "Hauptfenster geschlossen";
+        QTest::newRow("Quit im Menü") << "Menue" << "Quit im Menü";
+        QTest::newRow("SIGTERM") << "SIGTERM" << "SIGTERM";
+    }
     void beenden_im_ersten_einlesen()
     {
+        QFETCH(QString, weg);
+        QFETCH(QString, anlass);
         AufzeichnendeDienste dienste;
         QCOMPARE(starten(), start_ablauf::start_weg::erster_start);
         vyk_erster_start* erst = vyk_erster_start::wenn_offen();
         QVERIFY(erst && QTest::qWaitForWindowExposed(erst));
+        QVERIFY(!erst->tl_unvollendeter_start);
         const QString daten = dea::e_user_folder;
         erst->pu_daten_einlese_zeitraum->setCurrentIndex(erst->pu_daten_einlese_zeitraum->count() - 1);
 
-        // Once the first run of 25 files has ended, the window is closed before the next one.
+        // Once the first run of 25 files has ended, the player quits before the next one.
         int bei_datei = -1;
         bool timer_lief = false;
+        int beendet = -1;
         QObject wache;
         connect(&Periodische_auswertung::meldungen(), &haupt_fenster_meldungen::neuaufbau_fortschritt, &wache,
                 [&](qint64 fertig, qint64) {
@@ -294,18 +323,101 @@ private slots:
                         QVERIFY(haupt);
                         bei_datei = int(Journal_neuaufbau::naechste_datei);
                         timer_lief = haupt->timer_datiere_datenbank_auf->isActive();
-                        haupt->close();
+                        if (weg == u"Schliessfeld") {
+                            haupt->close();
+                        } else if (weg == u"Menue") {
+                            MainMenuBar* leiste = MainMenuBar::instanz();
+                            QAction* datei = leiste->eintrag(QStringLiteral("FileMenu"));
+                            QVERIFY(datei && datei->menu() && leiste->isVisible());
+                            QTest::mouseClick(leiste, Qt::LeftButton, {}, leiste->actionGeometry(datei).center());
+                            QMenu* menue = datei->menu();
+                            QVERIFY(menue->isVisible());
+                            QTest::mouseClick(menue, Qt::LeftButton, {},
+                                              menue->actionGeometry(leiste->eintrag(QStringLiteral("FileQuit"))).center());
+                        } else {
+                            ::raise(SIGTERM);
+                            // The signal's notice, and nothing of the read-in's timer meanwhile.
+                            QCoreApplication::processEvents(QEventLoop::X11ExcludeTimers);
+                        }
+                        // The process ends with the quit: nothing of it runs on.
+                        beendet = dienste.anzahl(QStringLiteral("anwendung_beenden"));
+                        programm_ende();
                     });
                 });
         QTest::mouseClick(erst->pb_aenderungen_uebernehmen, Qt::LeftButton);
-        QTRY_COMPARE_WITH_TIMEOUT(dienste.anzahl(QStringLiteral("anwendung_beenden")), 1, 60000);
+        QTRY_VERIFY_WITH_TIMEOUT(beendet >= 0, 60000);
+        QCOMPARE(beendet, 1);
         QCOMPARE(bei_datei, Journal_neuaufbau::k_dateien_pro_lauf);
         QVERIFY(timer_lief);
-        // The process ends here: nothing of it runs on.
         programm_ende();
         QVERIFY2(datendateien(daten).isEmpty(), qPrintable(QDir(daten).entryList(QDir::Files).join(u' ')));
+        // The read-in's log is beside the data files it was to write.
+        QFile log(daten + QStringLiteral("/Korvane.log"));
+        QVERIFY2(log.open(QIODevice::ReadOnly), qPrintable(log.fileName()));
+        const QString zeile = anlass + QStringLiteral(": das Programm wird beendet; der erste Start ist nicht fertig, "
+                                                      "es wird nichts gespeichert, der n\u00e4chste Start ist wieder ein "
+                                                      "erster Start");
+        const QString protokoll = QString::fromUtf8(log.readAll());
+        QVERIFY2(protokoll.contains(zeile), qPrintable(protokoll.right(600)));
 
+        dienste.leeren();
         QCOMPARE(starten(), start_ablauf::start_weg::erster_start);
+        erst = vyk_erster_start::wenn_offen();
+        QVERIFY(erst && QTest::qWaitForWindowExposed(erst));
+        QLabel* hinweis = erst->tl_unvollendeter_start;
+        QVERIFY2(hinweis, "Das Fenster des ersten Starts sagt nicht, dass der letzte nicht fertig wurde");
+        QVERIFY(hinweis->isVisible());
+        QVERIFY2(hinweis->text().startsWith(QStringLiteral("Der letzte erste Start (begonnen "))
+                     && hinweis->text().endsWith(QStringLiteral(") wurde vor dem Ende des Einlesens beendet und hat "
+                                                                "nichts gespeichert: die Journale werden neu eingelesen.")),
+                 qPrintable(hinweis->text()));
+        // Above the controls, whole: no control under it, every line of it inside its room.
+        QVERIFY(erst->rect().contains(hinweis->geometry()));
+        QVERIFY(hinweis->geometry().bottom() < erst->gb_daten_speicherort->geometry().top());
+        QVERIFY2(hinweis->heightForWidth(hinweis->width()) <= hinweis->height(),
+                 qPrintable(QStringLiteral("%1 px Text in %2 px").arg(hinweis->heightForWidth(hinweis->width())).arg(hinweis->height())));
+        QVERIFY(erst->rect().contains(erst->pb_aenderungen_uebernehmen->geometry()));
+        bild(erst, QStringLiteral("unvollendet"));
+        programm_ende();
+
+        // Told once: the start after that one is silent.
+        QCOMPARE(starten(), start_ablauf::start_weg::erster_start);
+        erst = vyk_erster_start::wenn_offen();
+        QVERIFY(erst && QTest::qWaitForWindowExposed(erst));
+        QVERIFY(!erst->tl_unvollendeter_start);
+    }
+
+    // Two first starts in a row, each run to its end by "Programm starten", the data folder
+    // removed between them (a start anew): the second says nothing of an unfinished one, for
+    // the first saved its data.
+    void erster_start_zu_ende_meldet_nichts()
+    {
+        AufzeichnendeDienste dienste;
+        QCOMPARE(starten(), start_ablauf::start_weg::erster_start);
+        vyk_erster_start* erst = vyk_erster_start::wenn_offen();
+        QVERIFY(erst && QTest::qWaitForWindowExposed(erst));
+        QVERIFY(!erst->tl_unvollendeter_start);
+        const QString daten = dea::e_user_folder;
+        const QString marke = dea::inf_datei_folder_system + u'/' + QLatin1String(Erster_start::k_unvollendet_datei);
+        QTest::mouseClick(erst->pb_aenderungen_uebernehmen, Qt::LeftButton);
+        QVERIFY(QFileInfo::exists(marke));
+        QTRY_VERIFY_WITH_TIMEOUT(zvf::flag_alle_daten_speichern && !Ticks_neuberechnung::laeuft(), 60000);
+        QVERIFY(QFileInfo(dea::daten_pfad).size() > 0);
+        QVERIFY2(!QFileInfo::exists(marke), "Ein erster Start, dessen Daten gespeichert sind, hat seine Marke behalten");
+        QVERIFY(fenster_zugang::haupt_fenster_wenn_offen()->close());
+        QCOMPARE(dienste.anzahl(QStringLiteral("anwendung_beenden")), 1);
+        programm_ende();
+        QVERIFY(QDir(daten).removeRecursively());
+
+        QSignalSpy fehlerzeile(&aenderungs_meldungen::spiel_zustand(), &spiel_zustand_meldungen::fehler_zeile);
+        QCOMPARE(starten(), start_ablauf::start_weg::erster_start);
+        erst = vyk_erster_start::wenn_offen();
+        QVERIFY(erst && QTest::qWaitForWindowExposed(erst));
+        QVERIFY2(!erst->tl_unvollendeter_start,
+                 qPrintable(erst->tl_unvollendeter_start ? erst->tl_unvollendeter_start->text() : QString()));
+        QVERIFY2(texte(fehlerzeile).filter(QStringLiteral("Der letzte erste Start")).isEmpty(),
+                 qPrintable(texte(fehlerzeile).join(u'|')));
+        QCOMPARE(erst->size(), massstab::px(QSize(600, 400)));
     }
 
     // "Bestehende Daten ergänzen" or "Alle Daten löschen und neu einlesen" over the journals that
