@@ -30,7 +30,10 @@ void inara_abruf::fertig(const web_antwort& antwort)
         emit seite_da(Inara_fraktionen::web_tabelle_auswerten(antwort.text()));
         return;
     }
-    if (!beantwortet)
-        Grund_funktionen::fehler_anzeige(fehler_text(antwort));
+    if (!beantwortet) {
+        const QString text = fehler_text(antwort);
+        Grund_funktionen::fehler_anzeige(text);
+        emit ohne_antwort(text);
+    }
     emit fehlgeschlagen(antwort.grund);
 }

@@ -33,6 +33,9 @@ signals:
     void seite_da(const ed_inara_webseite& seite);
     // A request ended without a page (no answer, or an empty one).
     void fehlgeschlagen(const QString& grund);
+    // A request got no answer at all: `text` as the error line shows it, for the window whose
+    // page waited for it (the error line may lie under that window).
+    void ohne_antwort(const QString& text);
 
 private:
     void fertig(const web_antwort& antwort);

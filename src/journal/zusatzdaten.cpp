@@ -217,8 +217,12 @@ bool versuch(const QString& anfrage)
     qint64 versuche = zs::w_versuche.value(art.toCaseFolded()) + 1;
     QString text = name.isEmpty() ? e_no_file : lade_text_file(pfad, false);
     if (text == e_no_file) {
-        Grund_funktionen::fehler_anzeige(Textdaten::wtxt(Textdaten::k_wtxt_Datei_nicht_gefunden_dp) + pfad);
+        if (!zs::w_fehlend_gemeldet.contains(pfad)) {
+            zs::w_fehlend_gemeldet.insert(pfad);
+            Grund_funktionen::fehler_anzeige(Textdaten::wtxt(Textdaten::k_wtxt_Datei_nicht_gefunden_dp) + pfad);
+        }
     } else {
+        zs::w_fehlend_gemeldet.remove(pfad);
         text = Grund_funktionen::in_lese_form(text);
         const qint64 datei_zeit = Grund_funktionen::extrahiere_event_zeit(text);
         const qint64 event_zeit = fuehrende_zahl(anfrage_feld(anfrage, 2).trimmed());

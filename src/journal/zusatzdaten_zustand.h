@@ -4,6 +4,7 @@
 #include "core/modulzustand.h"
 
 #include <QHash>
+#include <QSet>
 #include <QString>
 
 namespace Datei_ein_und_ausgabe {
@@ -16,6 +17,9 @@ using versuchs_zaehler = QHash<QString, qint64>;
     /* "cargo", ...). A kind leaves it when its request ends, so the next request of that kind  */ \
     /* starts at 0; a new request of a kind still pending continues its count                   */ \
     X(versuchs_zaehler, w_versuche, {})                                                            \
+    /* the companion files told missing: each is told once until it is found again, so a file  */ \
+    /* the game never writes does not fill the log at every event and retry                    */ \
+    X(QSet<QString>, w_fehlend_gemeldet, {})                                                       \
     /* the timer's period in ms (k_zusatz_daten_intervall unless a test shortens it) */            \
     X(int, intervall_ms, k_zusatz_daten_intervall)
 

@@ -150,8 +150,41 @@ private slots:
             dea::zusatz_daten_laden();
         const QString pfad = m_ordner->datei(QStringLiteral("Cargo.json"));
         const QString fehlt = QStringLiteral("Datei nicht gefunden: ") + pfad;
-        QCOMPARE(korvane_test::texte(fehlerzeile), (QStringList{fehlt, fehlt, fehlt, fehlt, k_aufgegeben + "cargo"}));
+        // Told once, not at every retry.
+        QCOMPARE(korvane_test::texte(fehlerzeile), (QStringList{fehlt, k_aufgegeben + "cargo"}));
         QVERIFY(zvf::e_zusatzdaten.isEmpty());
+    }
+
+    // A file the game does not write is told once over many events, for each path; once it is
+    // there again, its next absence is told anew.
+    void fehlende_datei_einmal_bis_sie_wieder_da_ist()
+    {
+        QSignalSpy fehlerzeile(&aenderungs_meldungen::spiel_zustand(), &spiel_zustand_meldungen::fehler_zeile);
+        const QString cargo = m_ordner->datei(QStringLiteral("Cargo.json"));
+        const QString nav = m_ordner->datei(QStringLiteral("NavRoute.json"));
+        QVERIFY(QFile::rename(cargo, cargo + QStringLiteral(".weg")));
+        QVERIFY(QFile::rename(nav, nav + QStringLiteral(".weg")));
+        const auto alle_schritte = [] {
+            for (int i = 0; i < 5 && !zvf::e_zusatzdaten.isEmpty(); ++i)
+                dea::zusatz_daten_laden();
+            QVERIFY(zvf::e_zusatzdaten.isEmpty());
+        };
+        for (int ereignis = 0; ereignis < 3; ++ereignis) {
+            gf::externe_zusatzdaten_laden_anstossen(anfrage(QStringLiteral("Cargo"), k_cargo_zeit + ereignis));
+            gf::externe_zusatzdaten_laden_anstossen(anfrage(QStringLiteral("NavRoute"), k_nav_zeit + ereignis));
+            alle_schritte();
+        }
+        const QString fehlt = QStringLiteral("Datei nicht gefunden: ");
+        QCOMPARE(korvane_test::texte(fehlerzeile).filter(fehlt), (QStringList{fehlt + cargo, fehlt + nav}));
+
+        // Found again, then gone again: told anew.
+        QVERIFY(QFile::rename(cargo + QStringLiteral(".weg"), cargo));
+        gf::externe_zusatzdaten_laden_anstossen(anfrage(QStringLiteral("Cargo"), k_cargo_zeit));
+        alle_schritte();
+        QVERIFY(QFile::remove(cargo));
+        gf::externe_zusatzdaten_laden_anstossen(anfrage(QStringLiteral("Cargo"), k_cargo_zeit));
+        alle_schritte();
+        QCOMPARE(korvane_test::texte(fehlerzeile).filter(fehlt), (QStringList{fehlt + cargo, fehlt + nav, fehlt + cargo}));
     }
 
     void cargo_und_wechsel_der_art()

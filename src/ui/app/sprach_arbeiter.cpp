@@ -44,6 +44,8 @@ void sprach_arbeiter::sprich(quint64 nr, const QString& text, QDeadlineTimer fri
         // No server to speak to: the engine goes, so that a later text tries to reach one anew.
         delete m_sprache;
         m_sprache = nullptr;
+        if (!m_aufgegeben)
+            emit nicht_erreicht();
         melde(nr, false);
         return;
     }

@@ -39,6 +39,8 @@ public:
 signals:
     // The engine has been made and reached its server, with a German voice or without one.
     void erreicht(bool deutsch);
+    // The engine found no server to speak to: none runs, and none could be started for it.
+    void nicht_erreicht();
     // Text `nr` has been spoken to its end (`gesprochen`), or the engine could not speak it.
     void beantwortet(quint64 nr, bool gesprochen);
 

@@ -66,6 +66,10 @@ QString sprach_ausgabe::ursachen_text(ursache u)
     case ursache::keine_antwort:
         return QStringLiteral("speech-dispatcher antwortet nicht. Abhilfe: neu anmelden oder "
                               "\u201Ekillall speech-dispatcher\u201C.");
+    case ursache::kein_dienst:
+        // Nothing runs to be ended or logged out of: what helps is a service that can start.
+        return QStringLiteral("speech-dispatcher l\u00e4uft nicht und startet nicht. Abhilfe: installieren oder "
+                              "\u201Espeech-dispatcher -d\u201C aufrufen.");
     case ursache::keine_tonausgabe:
         return QStringLiteral("Dieser Rechner hat keine Tonausgabe. Abhilfe: PulseAudio oder PipeWire mit einem "
                               "Tonger\u00e4t einrichten.");
@@ -91,6 +95,9 @@ sprach_ausgabe::ursache sprach_ausgabe::ursache_jetzt() const
     // whose sound output cannot open keeps its clients waiting, even for its list of voices.
     if (!m_tonausgabe())
         return ursache::keine_tonausgabe;
+    // No service there at all: none to end or wait for.
+    if (m_kein_dienst)
+        return ursache::kein_dienst;
     // A service never reached tells nothing of its voices.
     if (!m_deutsch)
         return ursache::keine_antwort;
@@ -108,7 +115,11 @@ bool sprach_ausgabe::sprich(const QString& text, plattform_dienste::sprach_antwo
         m_faden->setObjectName(QStringLiteral("Sprachausgabe"));
         m_arbeiter = new sprach_arbeiter(m_engine_name);
         m_arbeiter->moveToThread(m_faden);
-        connect(m_arbeiter, &sprach_arbeiter::erreicht, this, [this](bool deutsch) { m_deutsch = deutsch; });
+        connect(m_arbeiter, &sprach_arbeiter::erreicht, this, [this](bool deutsch) {
+            m_deutsch = deutsch;
+            m_kein_dienst = false;
+        });
+        connect(m_arbeiter, &sprach_arbeiter::nicht_erreicht, this, [this] { m_kein_dienst = true; });
         connect(m_arbeiter, &sprach_arbeiter::beantwortet, this, &sprach_ausgabe::beantwortet);
         m_faden->start();
     }

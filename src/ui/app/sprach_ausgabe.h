@@ -60,6 +60,7 @@ public:
     enum class ursache {
         keine_tonausgabe,      // the machine has no sound output (whether the service answers or not)
         keine_antwort,         // the service was not reached within the text's time
+        kein_dienst,           // no service runs, and none could be started: the engine said so at once
         keine_deutsche_stimme, // reached, without a German voice, and the text not spoken
         spricht_nicht,         // reached, with sound and voice, yet the text not spoken to its end
     };
@@ -94,5 +95,7 @@ private:
     QDeadlineTimer m_pause{0};
     // Once the engine has reached its server: whether it has a German voice.
     std::optional<bool> m_deutsch;
+    // The engine last found no service at all (as opposed to one that keeps it waiting).
+    bool m_kein_dienst = false;
     std::optional<ursache> m_letzte_ursache;
 };

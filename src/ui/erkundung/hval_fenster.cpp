@@ -205,6 +205,14 @@ void HighValExplorer::closeEvent(QCloseEvent* e)
     if (g_fenster == this)
         g_fenster = nullptr;
     fenster_lage_merken(this, fenster_nummer::high_val_explorer);
+    // The system bio window shows what this window's bio list points at, and goes when the
+    // pointer leaves the list. A window closed under the pointer gets no leave, so it goes with
+    // the window, wherever the pointer is; otherwise it would stay over the game with a system
+    // the player has long left.
+    e_akt_bio_planet_maus.clear();
+    if (zvf::flag_bios_im_system_open)
+        if (Bios_im_System* w = Bios_im_System::wenn_offen())
+            w->tm_close_timer.start();
     if (!zvf::flag_einst_zeige_hval)
         if (auto* haupt = qobject_cast<Haupt_fenster*>(fenster_zugang::haupt_fenster_wenn_offen()))
             if (exploration_seite* seite = haupt->seite_exploration(); seite && seite->cb_hval_window_anzeigen)

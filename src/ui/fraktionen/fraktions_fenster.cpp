@@ -93,6 +93,9 @@ constexpr element_zeile k_tabelle[] = {
     {"tl_keine_web_daten", label, "tp_fraktion_uebersicht_pp", 2, 25, 444, 359, 20, "LT", 27, "ungültiger Link: Keine gültigen Daten gefunden", "farbe=255,58,0;fett;zentriert;unsichtbar;schrift", ""},
     {"cb_fraktions_route_ausfuehren_tx", label, "tp_fraktion_uebersicht_pp", 1, 71, 75, 217, 20, "LT", 28, "Liste als Route abfliegen ", "transparent;schrift;schema_text", "Opening,MouseEnter,MouseExit,MouseDown"},
     {"cb_fraktions_route_ausfuehren", haken, "tp_fraktion_uebersicht_pp", 1, 50, 75, 20, 20, "LT", 29, "", "", "ValueChanged,Opening,MouseEnter,MouseExit"},
+    // A page request that got no answer, told where the player waits for the page: the error
+    // line lies under this window.
+    {"tl_web_fehler_uebersicht", label, "tp_fraktion_uebersicht_pp", 1, 300, 75, 630, 20, "LT", 30, "", "farbe=255,58,0;fett;unsichtbar;schrift", ""},
     {"tm_neuer_cell_click", timer, "", 0, 0, 0, 0, 0, "", 0, "", "periode=50", "Action"},
     {"tm_neue_fraktionen_position", timer, "", 0, 0, 0, 0, 0, "", 0, "", "periode=10", "Action"},
 };
@@ -189,6 +192,16 @@ Fraktionswindow::Fraktionswindow() : QWidget(nullptr, Qt::Window)
     m_abruf_system = new inara_abruf(this);
     connect(m_abruf_uebersicht, &inara_abruf::seite_da, this, &Fraktionswindow::uebersicht_da);
     connect(m_abruf_system, &inara_abruf::seite_da, this, &Fraktionswindow::systeme_da);
+    tl_web_fehler_uebersicht = qobject_cast<QLabel*>(el("tl_web_fehler_uebersicht"));
+    m_keine_web_daten_text = tl_keine_web_daten->text();
+    connect(m_abruf_uebersicht, &inara_abruf::ohne_antwort, this, [this](const QString& text) {
+        tl_web_fehler_uebersicht->setText(text);
+        tl_web_fehler_uebersicht->show();
+    });
+    connect(m_abruf_system, &inara_abruf::ohne_antwort, this, [this](const QString& text) {
+        tl_keine_web_daten->setText(text);
+        tl_keine_web_daten->show();
+    });
 
     m_uebersicht = new fraktions_uebersicht_modell(this);
     lb_system_uebersicht_fraktionen->setModel(m_uebersicht);
@@ -324,7 +337,7 @@ void Fraktionswindow::auswahl_geaendert()
     if (tf_inara_weblink->text().isEmpty())
         belege_alle_fraktionssysteme_fuer_auswahl();
     else
-        m_abruf_system->lese(tf_inara_weblink->text());
+        systeme_lesen(tf_inara_weblink->text());
 }
 
 void Fraktionswindow::ausgew_fraktionsliste_darstellen(qint64 index)
@@ -420,7 +433,7 @@ void Fraktionswindow::pu_inara_fraktionsauswahl_SelectionChanged(int zeile)
     ifb::e_aktueller_inara_link = link;
     ifb::e_aktuelle_inara_fraktion = ifb::e_fraktion_systeme.value(1);
     ifb::e_fraktion_systeme.remove(0, qMin<qsizetype>(3, ifb::e_fraktion_systeme.size()));
-    m_abruf_uebersicht->lese(ifb::e_aktueller_inara_link);
+    uebersicht_lesen(ifb::e_aktueller_inara_link);
 }
 
 void Fraktionswindow::pb_lade_daten_fuer_anzeige_Pressed()
@@ -429,7 +442,7 @@ void Fraktionswindow::pb_lade_daten_fuer_anzeige_Pressed()
     if (zeile < 0 || zeile >= ifb::e_inara_fraktionen.size())
         return;
     ifb::e_fraktion_systeme = ifb::e_inara_fraktionen.at(zeile).split(u'\t');
-    m_abruf_uebersicht->lese(ifb::e_aktueller_inara_link);
+    uebersicht_lesen(ifb::e_aktueller_inara_link);
 }
 
 void Fraktionswindow::uebersicht_da(const ed_inara_webseite& seite)
@@ -535,13 +548,26 @@ void Fraktionswindow::tf_inara_weblink_TextChanged(const QString& text)
 
 void Fraktionswindow::pb_lade_daten_fuer_system_Pressed()
 {
+    systeme_lesen(tf_inara_weblink->text());
+}
+
+void Fraktionswindow::uebersicht_lesen(const QString& link)
+{
+    // What a new request has to say comes with its answer.
+    tl_web_fehler_uebersicht->hide();
+    m_abruf_uebersicht->lese(link);
+}
+
+void Fraktionswindow::systeme_lesen(const QString& link)
+{
     tl_keine_web_daten->hide();
-    m_abruf_system->lese(tf_inara_weblink->text());
+    m_abruf_system->lese(link);
 }
 
 void Fraktionswindow::systeme_da(const ed_inara_webseite& seite)
 {
     if (!m_daten.inara_systeme_ausziehen(seite)) {
+        tl_keine_web_daten->setText(m_keine_web_daten_text);
         tl_keine_web_daten->show();
         return;
     }

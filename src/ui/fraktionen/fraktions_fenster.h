@@ -84,12 +84,18 @@ private:
     void export_regel();
     void uebersicht_da(const ed_inara_webseite& seite);
     void systeme_da(const ed_inara_webseite& seite);
+    // Each page's request, its notice of the last one hidden until the answer says otherwise.
+    void uebersicht_lesen(const QString& link);
+    void systeme_lesen(const QString& link);
 
     std::unique_ptr<fenster_bauer> m_bauer;
     fraktions_bearbeitung m_daten;
     fraktions_uebersicht_modell* m_uebersicht = nullptr;
     inara_abruf* m_abruf_uebersicht = nullptr;
     inara_abruf* m_abruf_system = nullptr;
+    // The notice of a page without systems, as the table gives it; the label shows a request's
+    // network error in its place.
+    QString m_keine_web_daten_text;
     QStandardItemModel* m_alle = nullptr;
     QStandardItemModel* m_gewaehlt = nullptr;
     QStandardItemModel* m_eintraege = nullptr;
@@ -109,6 +115,7 @@ private:
     QLineEdit* tf_inara_weblink = nullptr;
     QPushButton* pb_lade_daten_fuer_system = nullptr;
     QLabel* tl_keine_web_daten = nullptr;
+    QLabel* tl_web_fehler_uebersicht = nullptr;
     QComboBox* pu_exportauswahl = nullptr;
     QPushButton* pb_exportieren = nullptr;
     QPushButton* pb_ausgew_systeme_importieren = nullptr;

@@ -9,6 +9,7 @@
 #include <QToolTip>
 
 #include <algorithm>
+#include <cmath>
 
 namespace {
 
@@ -123,12 +124,36 @@ int punkte_label::text_platz() const
     return contentsRect().width() - 2 * margin() - ((a & Qt::AlignHCenter) ? 0 : einzug());
 }
 
+QFont punkte_label::gezeigte_schrift() const
+{
+    const int platz = text_platz();
+    const QString t = text();
+    if (!m_ganz_verkleinert || platz < 0 || passt_ganz(t, fontMetrics(), platz))
+        return font();
+    // The largest size in quarter points, from the share the room gives down, that holds it.
+    QFont f = font();
+    const qreal groesse = f.pointSizeF() > 0 ? f.pointSizeF() : f.pixelSize();
+    const bool in_punkten = f.pointSizeF() > 0;
+    const int breite = std::max(fontMetrics().horizontalAdvance(t), 1);
+    for (qreal g = std::floor(groesse * platz / breite * 4) / 4; g >= groesse / 2; g -= 0.25) {
+        if (in_punkten)
+            f.setPointSizeF(g);
+        else
+            f.setPixelSize(std::max(1, int(g)));
+        if (passt_ganz(t, QFontMetrics(f), platz))
+            return f;
+    }
+    return font();
+}
+
 QString punkte_label::gezeigter_text() const
 {
     const int platz = text_platz();
     const QString t = text();
     if (platz < 0)
         return t;
+    if (m_ganz_verkleinert)
+        return mit_punkten_wo_zu_breit(t, QFontMetrics(gezeigte_schrift()), platz);
     if (m_mitte_kuerzen)
         return mitte_mit_punkten_wo_zu_breit(t, fontMetrics(), platz);
     if (m_betrag_ganz)
@@ -148,15 +173,24 @@ void punkte_label::setze_betrag_ganz(bool ganz)
     update();
 }
 
+void punkte_label::setze_ganz_verkleinert(bool ganz)
+{
+    m_ganz_verkleinert = ganz;
+    update();
+}
+
 void punkte_label::paintEvent(QPaintEvent* ereignis)
 {
     const QString gezeigt = gezeigter_text();
-    if (gezeigt == text()) {
+    const QFont schrift = gezeigte_schrift();
+    if (gezeigt == text() && schrift == font()) {
         QLabel::paintEvent(ereignis);
         return;
     }
-    // Drawn as the label draws a plain text, with the shortened one, which fits its room.
+    // Drawn as the label draws a plain text, with the shortened one or the smaller font, which
+    // fits its room.
     QPainter maler(this);
+    maler.setFont(schrift);
     drawFrame(&maler);
     const int m = margin();
     QRect raum = contentsRect().adjusted(m, m, -m, -m);

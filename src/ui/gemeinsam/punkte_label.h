@@ -35,6 +35,12 @@ public:
     void setze_mitte_kuerzen(bool mitte);
     // A text too long keeps its amount of credits whole, the words around it giving way.
     void setze_betrag_ganz(bool ganz);
+    // A text too long is drawn whole in a font made just small enough, down to half its size,
+    // instead of shortened: for live values read at a glance whose every letter counts (steering
+    // marks, a bearing with its distance and unit). Only past half the size is it shortened.
+    void setze_ganz_verkleinert(bool ganz);
+    // The font the text is drawn in now: the label's own, or the smaller one that holds it whole.
+    QFont gezeigte_schrift() const;
 
 protected:
     void paintEvent(QPaintEvent* ereignis) override;
@@ -47,6 +53,7 @@ private:
 
     bool m_mitte_kuerzen = false;
     bool m_betrag_ganz = false;
+    bool m_ganz_verkleinert = false;
 };
 
 // Turns `setze_betrag_ganz` on for a label of the program's own kind; other labels stay as they are.

@@ -8,6 +8,7 @@
 #include "ui/gemeinsam/fenster_bauer.h"
 #include "ui/gemeinsam/fenster_lage.h"
 #include "ui/gemeinsam/massstab.h"
+#include "ui/gemeinsam/punkte_label.h"
 #include "ui/routen/werkzeug_fenster.h"
 
 #include <QCloseEvent>
@@ -102,6 +103,11 @@ kompass_Window::kompass_Window()
     for (QLabel* k : {lb_wp_pos, lb_plg_dist1, lb_plg_dist2})
         if (k)
             k->installEventFilter(this);
+    // What the pilot steers by shows whole at every font: five marks never read as three and
+    // "..", a distance keeps its unit. Where the font is too wide, these few get a smaller one.
+    for (QLabel* k : {lb_zeiger_links, lb_zeiger_rechts, lb_plg_dist1, lb_plg_dist2})
+        if (auto* p = qobject_cast<punkte_label*>(k))
+            p->setze_ganz_verkleinert(true);
     auto& routen = aenderungs_meldungen::routen();
     connect(&routen, &routen_meldungen::kompass_anzeige_geaendert, this, &kompass_Window::zeichnen);
     connect(&routen, &routen_meldungen::kompass_route_beendet, this, [this] {

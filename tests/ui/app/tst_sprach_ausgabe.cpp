@@ -50,7 +50,8 @@ namespace {
 enum class server_art {
     stumm,  // accepts the connection, never answers anything
     endlos, // answers, takes a text, begins it and never ends it
-    spricht // answers, begins each text and ends it a moment later
+    spricht, // answers, begins each text and ends it a moment later
+    weist_ab // closes each connection at once, as a socket nobody serves refuses it
 };
 
 // A speech server speaking the speech-dispatcher protocol as far as the engine's client uses it.
@@ -69,6 +70,10 @@ public:
                 ++m_verbindungen;
                 if (m_art == art::stumm)
                     continue; // connected, and nothing is ever read or written
+                if (m_art == art::weist_ab) {
+                    s->abort();
+                    continue;
+                }
                 connect(s, &QLocalSocket::readyRead, this, [this, s] { lies(s); });
             }
         });
@@ -445,6 +450,8 @@ private slots:
             << int(sprach_server::art::endlos) << true << false << nicht(ursache::keine_deutsche_stimme);
         QTest::newRow("nimmt den Text, endet nie") << int(sprach_server::art::endlos) << true << true << nicht(ursache::spricht_nicht);
         QTest::newRow("spricht") << int(sprach_server::art::spricht) << true << true << QStringLiteral("Gesprochen.");
+        // With a sound output and no service: nothing runs that a new login or killall would help.
+        QTest::newRow("kein Dienst") << int(sprach_server::art::weist_ab) << true << true << nicht(ursache::kein_dienst);
         QTest::newRow("spricht ohne deutsche Stimme")
             << int(sprach_server::art::spricht) << true << false
             << QStringLiteral("Gesprochen. ") + sprach_ausgabe::ursachen_text(sprach_ausgabe::ursache::keine_deutsche_stimme);
@@ -496,8 +503,11 @@ private slots:
         const qint64 gedauert = uhr.elapsed();
         QCOMPARE(ergebnis->text(), bericht);
         QCOMPARE(ergebnis->toolTip(), bericht);
-        // A text the engine holds is given its time, and no more is waited.
-        if (!gesprochen) {
+        // A text the engine holds is given its time, and no more is waited; one no service takes
+        // is told at once.
+        if (sprach_server::art(art) == sprach_server::art::weist_ab) {
+            QVERIFY2(gedauert < sprach_ausgabe::frist_fuer(ansage).count(), qPrintable(QString::number(gedauert)));
+        } else if (!gesprochen) {
             const qint64 frist = sprach_ausgabe::frist_fuer(ansage).count();
             QVERIFY2(gedauert + 100 >= frist && gedauert < frist + 4000,
                      qPrintable(QStringLiteral("%1 ms, Frist %2 ms").arg(gedauert).arg(frist)));

@@ -38,6 +38,7 @@
 #include "ui/hauptfenster/exploration_seite.h"
 #include "ui/hauptfenster/haupt_fenster.h"
 
+#include <QPointer>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFile>
@@ -453,6 +454,36 @@ private slots:
         QCOMPARE(hval->e_akt_bio_planet_maus, QStringLiteral("B 2"));
         QTest::mouseMove(fenster, ueber_der_liste);
         QVERIFY(bios->tm_close_timer.isActive());
+    }
+
+    // "Interessante Planeten" closed by the program (a new system, say) while the pointer rests on
+    // its bio list: the system bio window it opened goes with it and does not stay over the game.
+    void bio_fenster_geht_mit_dem_hval_fenster()
+    {
+        AufzeichnendeDienste dienste;
+        zvf::flag_zeige_bio_dat_im_system = true;
+        zvf::default_fenster_daten(-1);
+        zvf::setze_default_fensterdaten(-1);
+        hval_platz_setzen(QRect(100, 100, 160, 326));
+        Seitenfenster::zeige(Seitenfenster::fenster::hval_explorer);
+        HighValExplorer* hval = HighValExplorer::wenn_offen();
+        QVERIFY(hval);
+        QVERIFY(QTest::qWaitForWindowExposed(hval));
+        hval->fuelle({}, {erkundungs_anzeige::anzeige_zeile{{QStringLiteral("A 1"), QStringLiteral("E"), QStringLiteral("3"),
+                                                             QStringLiteral("100"), QStringLiteral("5,2")},
+                                                            QStringLiteral("w"), {}}});
+        listen_feld* liste = hval->lb_bio_signale;
+        QTest::mouseMove(hval->windowHandle(), hval->tl_wertv_ucc_ges_wert->mapTo(hval, QPoint(5, 5)));
+        QTest::mouseMove(hval->windowHandle(),
+                         liste->viewport()->mapTo(hval, liste->visualRect(hval->modell_bio()->index(0, 0)).center()));
+        QPointer<Bios_im_System> bios = Bios_im_System::wenn_offen();
+        QVERIFY(bios);
+        QVERIFY(!bios->tm_close_timer.isActive());
+
+        Seitenfenster::schliesse_wenn_offen(Seitenfenster::fenster::hval_explorer);
+        QVERIFY(!zvf::flag_hval_window_open);
+        QTRY_VERIFY2_WITH_TIMEOUT(!zvf::flag_bios_im_system_open && (!bios || !bios->isVisible()),
+                                  "„Bio-Daten im System“ bleibt nach dem Schließen von „Interessante Planeten“ offen", 5000);
     }
 
     // The planet bio window opens below the interesting-planets window where the screen has room

@@ -229,11 +229,16 @@ private slots:
         auto* zahl = qobject_cast<QLabel*>(f->element(QStringLiteral("la_systeme_von")));
         auto* liste = qobject_cast<listen_feld*>(f->element(QStringLiteral("lb_system_uebersicht_fraktionen")));
         auto* laden = qobject_cast<QPushButton*>(f->element(QStringLiteral("pb_lade_daten_fuer_anzeige")));
-        QVERIFY(zahl && liste && laden);
+        // The error line lies under this window: the failure stands in it as well.
+        auto* fehler = qobject_cast<QLabel*>(f->element(QStringLiteral("tl_web_fehler_uebersicht")));
+        QVERIFY(zahl && liste && laden && fehler);
+        const QString abgelehnt = QStringLiteral("Webverbindungsfehler: 1 - Verbindung abgelehnt");
         QCOMPARE(zahl->text(), QString());
-        QTRY_VERIFY(korvane_test::texte(zeile).contains(QStringLiteral("Webverbindungsfehler: 1 - Verbindung abgelehnt")));
+        QTRY_VERIFY(korvane_test::texte(zeile).contains(abgelehnt));
         QCOMPARE(liste->model()->rowCount(), 0);
         QCOMPARE(zahl->text(), QString());
+        QVERIFY(fehler->isVisible());
+        QCOMPARE(fehler->text(), abgelehnt);
         bild(f, QStringLiteral("fraktionen_ohne_seite"));
 
         ifb::e_inara_server = m_server.adresse();
@@ -241,6 +246,7 @@ private slots:
         QTest::mouseClick(laden, Qt::LeftButton);
         QTRY_COMPARE(liste->model()->rowCount(), 5);
         QCOMPARE(zahl->text(), QStringLiteral("5 von: 6 Systemen"));
+        QVERIFY(!fehler->isVisible());
         ifb::e_inara_server = QStringLiteral("http://127.0.0.1:1");
         ifb::e_aktueller_inara_link = ifb::e_inara_server + k_pfad;
         zeile.clear();
@@ -248,6 +254,11 @@ private slots:
         QTRY_COMPARE(zeile.size(), 1);
         QCOMPARE(liste->model()->rowCount(), 5);
         QCOMPARE(zahl->text(), QStringLiteral("5 von: 6 Systemen"));
+        QTRY_VERIFY(fehler->isVisible());
+        QCOMPARE(fehler->text(), abgelehnt);
+        // Whole beside the other controls of its row, at the window's font.
+        QVERIFY(fehler->fontMetrics().horizontalAdvance(abgelehnt) <= fehler->width());
+        bild(f, QStringLiteral("fraktionen_offline_nach_laden"));
     }
 
     // A link whose page cannot give systems: a server's error page is read like any page and,
@@ -258,14 +269,18 @@ private slots:
         QTest::addColumn<bool>("ohne_server");
         QTest::addColumn<bool>("hinweis");
         QTest::addColumn<QString>("fehlerzeile");
-        QTest::newRow("404 mit Fehlerseite") << false << true << "";
-        QTest::newRow("keine Verbindung") << true << false << "Webverbindungsfehler: 1 - Verbindung abgelehnt";
+        QTest::addColumn<QString>("notiz_text");
+        QTest::newRow("404 mit Fehlerseite") << false << true << "" << "ungültiger Link: Keine gültigen Daten gefunden";
+        // Told on the page as well: the error line lies under this window.
+        QTest::newRow("keine Verbindung") << true << true << "Webverbindungsfehler: 1 - Verbindung abgelehnt"
+                                          << "Webverbindungsfehler: 1 - Verbindung abgelehnt";
     }
     void link_ohne_daten()
     {
         QFETCH(bool, ohne_server);
         QFETCH(bool, hinweis);
         QFETCH(QString, fehlerzeile);
+        QFETCH(QString, notiz_text);
         const QString pfad = QStringLiteral("/elite/minorfaction-presence/404404/");
         m_server.setze(pfad, 404, "<html><head><title>Inara - Seite nicht gefunden</title></head><body>404</body></html>");
         QPointer<Fraktionswindow> f = Fraktionswindow::zeige();
@@ -290,7 +305,7 @@ private slots:
             QTRY_VERIFY(!notiz->isHidden());
         else
             QTRY_COMPARE(zeile.size(), 1);
-        QCOMPARE(notiz->text(), QStringLiteral("ungültiger Link: Keine gültigen Daten gefunden"));
+        QCOMPARE(notiz->text(), notiz_text);
         QCOMPARE(!notiz->isHidden(), hinweis);
         QCOMPARE(korvane_test::texte(zeile), fehlerzeile.isEmpty() ? QStringList() : QStringList{fehlerzeile});
         QCOMPARE(alle->model()->rowCount(), 6);

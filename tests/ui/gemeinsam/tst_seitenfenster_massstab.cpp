@@ -16,6 +16,10 @@
 #include "exploration/anzeige_modell.h"
 #include "journal/journal_test_hilfe.h"
 #include "journal/seitenfenster.h"
+#include "routes/kompass.h"
+#include "routes/kompass_zustand.h"
+#include "routes/planet_geometrie.h"
+#include "core/aenderungs_meldungen.h"
 #include "support/missions_test_hilfe.h"
 #include "support/test_umgebung.h"
 #include "support/ui/schrift_auf_zeit.h"
@@ -32,6 +36,7 @@
 #include "ui/gemeinsam/listen_feld.h"
 #include "ui/gemeinsam/listen_kopf.h"
 #include "ui/gemeinsam/massstab.h"
+#include "ui/gemeinsam/punkte_label.h"
 #include "ui/gemeinsam/segment_knopf.h"
 #include "ui/gemeinsam/spalten_breiten.h"
 #include "ui/gemeinsam/zellen_delegat.h"
@@ -642,6 +647,85 @@ private slots:
         }
         QVERIFY(texte > 0);
         w->close();
+    }
+
+    // The compass's live texts, at their longest, whole at every font that gives its scale: the
+    // steering marks at every deflection (never fewer marks at a larger one) and a bearing with
+    // its distance and unit. The control table's texts alone would not show it: its marks are the
+    // same, and its distance has no unit.
+    void kompass_live_texte_ganz_data()
+    {
+        QTest::addColumn<int>("desktop");
+        QTest::addColumn<int>("einstellung");
+        QTest::addColumn<QSize>("schirm");
+        QTest::newRow("9") << 9 << 0 << QSize();
+        QTest::newRow("desktop 10") << 10 << 0 << QSize();
+        QTest::newRow("desktop 12") << 12 << 0 << QSize();
+        QTest::newRow("desktop 12 auf 1366x768") << 12 << 0 << QSize(1366, 738);
+        QTest::newRow("16") << 9 << 16 << QSize();
+        QTest::newRow("16 auf 1366x768") << 9 << 16 << QSize(1366, 738);
+    }
+    void kompass_live_texte_ganz()
+    {
+        QFETCH(int, desktop);
+        QFETCH(int, einstellung);
+        QFETCH(QSize, schirm);
+        const schrift_auf_zeit schrift(desktop, einstellung);
+        const auto ohne_kappe = qScopeGuard([] {
+            massstab::setze_schrift_kappe(0);
+            massstab::lauf_einstellung_loesen();
+        });
+        if (schirm.isValid())
+            massstab::wende_an(massstab::schrift_fuer_schirm(QApplication::font(), einstellung, schirm,
+                                                             haupt_fenster_layout::k_entwurf));
+        auto* k = kompass_Window::instanz();
+        QVERIFY(k);
+        QVERIFY(QTest::qWaitForWindowExposed(k));
+        const auto zeigen = [](qint64 abweichung, const QString& erste, const QString& zweite) {
+            const Kompass::marken m = Kompass::steuer_marken(abweichung);
+            Kompass::anzeige.lb_zeiger_links.text = m.links;
+            Kompass::anzeige.lb_zeiger_rechts.text = m.rechts;
+            Kompass::anzeige.lb_plg_dist1.text = erste;
+            Kompass::anzeige.lb_plg_dist2.text = zweite;
+            emit aenderungs_meldungen::routen().kompass_anzeige_geaendert();
+        };
+        const auto ganz = [](QLabel* l) {
+            auto* p = qobject_cast<punkte_label*>(l);
+            return p && p->gezeigter_text() == p->text()
+                   && QFontMetrics(p->gezeigte_schrift()).horizontalAdvance(p->text()) <= p->contentsRect().width();
+        };
+        const QStringList abstaende{
+            QStringLiteral("245 - ") + Routenbearbeitung::format_abstand(12340),
+            QStringLiteral("20 - ") + Routenbearbeitung::format_abstand(950930),
+            QStringLiteral("359 - ") + Routenbearbeitung::format_abstand(999999),
+            QStringLiteral("359 - ") + Routenbearbeitung::format_abstand(19990000),
+        };
+        QCOMPARE(abstaende.first(), QStringLiteral("245 - 12.34 km"));
+        for (const QString& a : abstaende) {
+            zeigen(0, a, a);
+            QVERIFY2(ganz(k->lb_plg_dist1), qPrintable(QStringLiteral("lb_plg_dist1: \"%1\" als \"%2\"")
+                                                          .arg(a, qobject_cast<punkte_label*>(k->lb_plg_dist1)->gezeigter_text())));
+            QVERIFY2(ganz(k->lb_plg_dist2), qPrintable(QStringLiteral("lb_plg_dist2: \"%1\" als \"%2\"")
+                                                          .arg(a, qobject_cast<punkte_label*>(k->lb_plg_dist2)->gezeigter_text())));
+        }
+        for (qint64 seite : {1, -1}) {
+            QLabel* l = seite > 0 ? k->lb_zeiger_links : k->lb_zeiger_rechts;
+            qsizetype vorher = 0;
+            for (qint64 grad = 0; grad <= 180; ++grad) {
+                zeigen(seite * grad, abstaende.first(), abstaende.first());
+                const QString gezeigt = qobject_cast<punkte_label*>(l)->gezeigter_text();
+                QVERIFY2(ganz(l), qPrintable(QStringLiteral("%1 bei %2°: \"%3\" als \"%4\"")
+                                                 .arg(l->objectName()).arg(seite * grad).arg(l->text(), gezeigt)));
+                const qsizetype marken = gezeigt.count(seite > 0 ? u'<' : u'>');
+                QVERIFY2(marken >= vorher, qPrintable(QStringLiteral("%1 bei %2°: %3 Marken nach %4")
+                                                          .arg(l->objectName()).arg(seite * grad).arg(marken).arg(vorher)));
+                vorher = marken;
+            }
+            QCOMPARE(vorher, qsizetype(5));
+        }
+        zeigen(180, abstaende.first(), abstaende.first());
+        fenster_bild(*k, QStringLiteral("kompass_%1.png").arg(QString::fromLatin1(QTest::currentDataTag()).replace(u' ', u'_')));
+        k->close();
     }
 
     // The compass heading: 16 design pixels high, at the scale 1.5 24 real pixels.
