@@ -22,6 +22,8 @@
 #include "store/routen_haken.h"
 #include "store/routen_zustand.h"
 
+#include <algorithm>
+
 namespace zvf = zentrale_variablen_festlegungen;
 namespace bzf = Basiczusatzfunktionen;
 using Grund_funktionen::wert_bis;
@@ -348,19 +350,31 @@ void shutdown(const ereignis& e)
 
 // ---- death ----
 
-void tod(bool selbstzerstoerung)
+void tod(const ereignis& e, bool selbstzerstoerung)
 {
     if (auto cmdr = aktueller_cmdr()) {
+        // The organic data are lost once, at the death as the line was first read. Read again
+        // (the week's recompute, a rebuild over the data, a new start), the line finds held only
+        // what was analysed after it, and that stays. What was carried at the death never comes
+        // back: the group refuses analyses up to the death as it refuses those up to a sale. The
+        // other groups are emptied at every reading, as the lines that filled them are read again
+        // before it.
+        const bool neu = !Cmdr_stempel::schon_ausgewertet(*cmdr, e);
         for (const auto& gruppe : cmdr->cl_items_kgb_etc) {
             if (!gruppe)
                 continue;
-            const bool leeren = selbstzerstoerung || !flag_on_foot || gleich(gruppe->e_typ, u"BIO")
-                || gleich(gruppe->e_typ, u"KGB") || gleich(gruppe->e_typ, u"CDX");
-            if (leeren) {
-                gruppe->cl_items.clear();
-                gruppe->m_ges_summe = 0;
-            }
+            const bool bio = gleich(gruppe->e_typ, u"BIO");
+            const bool leeren = selbstzerstoerung || !flag_on_foot || bio || gleich(gruppe->e_typ, u"KGB")
+                || gleich(gruppe->e_typ, u"CDX");
+            if (!leeren || (bio && !neu))
+                continue;
+            gruppe->cl_items.clear();
+            gruppe->m_ges_summe = 0;
+            if (bio)
+                gruppe->m_letztes_abgabe_datum = std::max(gruppe->m_letztes_abgabe_datum, e.zeit);
         }
+        if (neu)
+            Cmdr_stempel::setzen(*cmdr, e);
     }
     if (!selbstzerstoerung)
         flag_on_foot = false;
