@@ -366,7 +366,8 @@ void tod(const ereignis& e, bool selbstzerstoerung)
             if (!leeren)
                 continue;
             if (bio && !neu) {
-                gruppe->cl_items.removeIf([&e](const ed_item_kgb_cb_uc_ptr& item) { return !item || item->m_time < e.zeit; });
+                gruppe->cl_items.removeIf(
+                    [&e](const ed_item_kgb_cb_uc_ptr& item) { return !item || item->m_time < e.zeit; });
                 gruppe->m_ges_summe = 0;
                 for (const auto& item : std::as_const(gruppe->cl_items))
                     gruppe->m_ges_summe = bzf::summe_begrenzt(gruppe->m_ges_summe, item->m_wert);

@@ -2393,10 +2393,10 @@ private slots:
     // first start over the whole journals, the player goes from one way to the next, each followed
     // by a save and a new start (whose recompute reads the week again): "Alle Daten löschen und neu
     // einlesen", "Alle Ticks neu berechnen" twice, "Neuer Tick", "Neue Tick Zeit", "Tick löschen"
-    // and "Bestehende Daten ergänzen". A species analysed twice and sold once keeps the other
-    // item; what was analysed after a death stays held; a death after a sale (and after an
-    // analysis made after it) and a sale of everything leave nothing. The repository's journals of the commander who sold organic data
-    // (one sale of every species held) likewise.
+    // and "Bestehende Daten ergänzen". A species analysed twice and sold once keeps the other item;
+    // what was analysed after a death stays held; a death after a sale (and after an analysis made
+    // after it) and a sale of everything leave nothing. The repository's journals of the commander
+    // who sold organic data (one sale of every species held) likewise.
     void bio_daten_wie_einmal_live_gelesen_data()
     {
         namespace bt = bio_tage;
@@ -2504,7 +2504,8 @@ private slots:
             }
             const auto pruefen = [&](const QString& weg) {
                 const QString ist = bio_tage::gehalten(cmdr);
-                QVERIFY2(ist == live, qPrintable(QStringLiteral("%1, %2: %3 statt %4").arg(QLatin1String(anfang), weg, ist, live)));
+                QVERIFY2(ist == live,
+                         qPrintable(QStringLiteral("%1, %2: %3 statt %4").arg(QLatin1String(anfang), weg, ist, live)));
             };
             const auto neu_starten = [&](const QString& weg) {
                 speichern(daten);
@@ -2528,7 +2529,8 @@ private slots:
                     if (weg == u"Neuer Tick")
                         QVERIFY(Grund_funktionen::tick_hinzufuegen(neuer_tick, &fehler) >= 0);
                     else if (weg == u"Neue Tick Zeit")
-                        QVERIFY(Grund_funktionen::tick_verschieben(tick_index(tag_vorher + 140000), tag_vorher + 150000, &fehler) >= 0);
+                        QVERIFY(Grund_funktionen::tick_verschieben(tick_index(tag_vorher + 140000), tag_vorher + 150000,
+                                                                   &fehler) >= 0);
                     else if (weg == u"Tick löschen")
                         QVERIFY(Grund_funktionen::tick_loeschen(tick_index(geloescht)));
                     QVERIFY2(fehler.isEmpty(), qPrintable(fehler));
