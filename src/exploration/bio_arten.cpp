@@ -67,6 +67,7 @@ QString organische_werte_aus_verkauf_ermitteln(const QString& zeile)
     eintraege.removeFirst();
     const bool lernen = extrahiere_event_zeit(zeile) > k_werte_ab;
     QStringList codes;
+    bool gelernt = false;
     for (const QString& eintrag : std::as_const(eintraege)) {
         const qint64 wert = bz::mystringtoint64(wert_bis_getrimmt(eintrag, u"Value:", u","));
         const QString code = wert_bis_getrimmt(eintrag, u"Species:", u",");
@@ -76,12 +77,19 @@ QString organische_werte_aus_verkauf_ermitteln(const QString& zeile)
                 erstelle_neues_bio_item(code, wert_bis_getrimmt(eintrag, u"Species_Localised:", u","), wert);
             } else {
                 ed_bio_daten& s = *zvf::cl_liste_aller_gef_bios.at(index);
-                if (s.m_wert != wert)
-                    s.m_wert = std::max(wert, k_mindest_wert);
+                const qint64 neu = std::max(wert, k_mindest_wert);
+                if (s.m_wert != neu) {
+                    s.m_wert = neu;
+                    gelernt = true;
+                }
             }
         }
         codes.append(code);
     }
+    // A value learnt is told like a species added: what shows the table (the reference editor
+    // and its entry) shows the new value.
+    if (gelernt)
+        emit aenderungs_meldungen::erkundung().bio_referenz_geaendert();
     return codes.join(u'\t');
 }
 

@@ -2,6 +2,7 @@
 
 #include "core/aenderungs_meldungen.h"
 #include "core/basiczusatzfunktionen.h"
+#include "core/ed_cmdr.h"
 #include "core/ed_mission.h"
 #include "core/ereignis_zeit.h"
 #include "core/event_auswertung_zustand.h"
@@ -310,16 +311,23 @@ void event_sell_organic_data(const ereignis& e)
     }
     if (!gruppe)
         return;
-    // Each sold entry takes the earliest item of its species analysed before the sale.
-    for (const QString& spezies : verkauft) {
-        const QString code = spezies.trimmed();
-        for (qsizetype i = 0; i < gruppe->cl_items.size(); ++i) {
-            const auto& item = gruppe->cl_items.at(i);
-            if (item && gleich(item->e_species_gen, code) && item->m_time < e.zeit) {
-                gruppe->cl_items.removeAt(i);
-                break;
+    // Each sold entry takes the earliest item of its species analysed before the sale, once: a
+    // line read again (the week's recompute, a rebuild over the data, a new start) finds the
+    // sold items gone already, and would take the next of the species that the player still
+    // holds. What the sale teaches the species table and the time of the last sale are the same
+    // however often it is read.
+    if (!Cmdr_stempel::schon_ausgewertet(*cmdr, e)) {
+        for (const QString& spezies : verkauft) {
+            const QString code = spezies.trimmed();
+            for (qsizetype i = 0; i < gruppe->cl_items.size(); ++i) {
+                const auto& item = gruppe->cl_items.at(i);
+                if (item && gleich(item->e_species_gen, code) && item->m_time < e.zeit) {
+                    gruppe->cl_items.removeAt(i);
+                    break;
+                }
             }
         }
+        Cmdr_stempel::setzen(*cmdr, e);
     }
     gruppe->m_ges_summe = 0;
     if (gruppe->m_letztes_abgabe_datum < e.zeit)

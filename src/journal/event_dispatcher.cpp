@@ -309,12 +309,12 @@ void zweig_ausfuehren(zweig z, const Hole& hole)
         if (hole().live)
             Seitenfenster::schliesse_wenn_offen(Seitenfenster::fenster::missions_waren);
         break;
-    case zweig::Died: tod(false); break;
+    case zweig::Died: tod(hole(), false); break;
     case zweig::CarrierBuy: break;
     case zweig::CarrierJumpCancelled: carrier_jump_cancelled(hole()); break;
     case zweig::CarrierStats: carrier_stats(hole()); break;
     case zweig::CarrierJump: carrier_jump(hole()); break;
-    case zweig::SelfDestruct: tod(true); break;
+    case zweig::SelfDestruct: tod(hole(), true); break;
     case zweig::NavRoute: nav_route(hole()); break;
     case zweig::NavRouteClear:
         if (hole().live)

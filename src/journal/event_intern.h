@@ -65,7 +65,7 @@ void shutdown(const ereignis& e);
 void undocked(const ereignis& e);
 void codex_entry(const ereignis& e);
 // Died (`selbstzerstoerung` false) and SelfDestruct (true).
-void tod(bool selbstzerstoerung);
+void tod(const ereignis& e, bool selbstzerstoerung);
 void carrier_jump_cancelled(const ereignis& e);
 void carrier_stats(const ereignis& e);
 void carrier_jump(const ereignis& e);

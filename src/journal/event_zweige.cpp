@@ -348,19 +348,36 @@ void shutdown(const ereignis& e)
 
 // ---- death ----
 
-void tod(bool selbstzerstoerung)
+void tod(const ereignis& e, bool selbstzerstoerung)
 {
     if (auto cmdr = aktueller_cmdr()) {
+        // The organic data are lost at the death as the line is first read. Read again (the
+        // week's recompute, a rebuild over the data, a new start), the line finds held what was
+        // analysed after it, which stays, and what the replay of the analyses before it brought
+        // back, which the death took. The other groups are emptied at every reading: the lines
+        // that filled them are read again before it.
+        const bool neu = !Cmdr_stempel::schon_ausgewertet(*cmdr, e);
         for (const auto& gruppe : cmdr->cl_items_kgb_etc) {
             if (!gruppe)
                 continue;
-            const bool leeren = selbstzerstoerung || !flag_on_foot || gleich(gruppe->e_typ, u"BIO")
-                || gleich(gruppe->e_typ, u"KGB") || gleich(gruppe->e_typ, u"CDX");
-            if (leeren) {
-                gruppe->cl_items.clear();
+            const bool bio = gleich(gruppe->e_typ, u"BIO");
+            const bool leeren = selbstzerstoerung || !flag_on_foot || bio || gleich(gruppe->e_typ, u"KGB")
+                || gleich(gruppe->e_typ, u"CDX");
+            if (!leeren)
+                continue;
+            if (bio && !neu) {
+                gruppe->cl_items.removeIf(
+                    [&e](const ed_item_kgb_cb_uc_ptr& item) { return !item || item->m_time < e.zeit; });
                 gruppe->m_ges_summe = 0;
+                for (const auto& item : std::as_const(gruppe->cl_items))
+                    gruppe->m_ges_summe = bzf::summe_begrenzt(gruppe->m_ges_summe, item->m_wert);
+                continue;
             }
+            gruppe->cl_items.clear();
+            gruppe->m_ges_summe = 0;
         }
+        if (neu)
+            Cmdr_stempel::setzen(*cmdr, e);
     }
     if (!selbstzerstoerung)
         flag_on_foot = false;

@@ -517,6 +517,102 @@ QStringList cmdr_saetze(const TestOrdner& daten)
 
 }
 
+// A commander's exobiology on 20 April 2023, in "Synuefe XR-H d11-102" (see
+// `bio_daten_wie_einmal_live_gelesen`): the file's head, then its lines of biology, sales and
+// deaths, each written as the game writes it.
+namespace bio_tage {
+
+const QString k_datei = QStringLiteral("Journal.2023-04-20T100000.01.log");
+const QString k_cmdr = QStringLiteral("Biologin");
+
+QByteArray kopf()
+{
+    return letzte_sekunde::zeilen({
+        R"({"timestamp":"2023-04-20T10:00:00Z","event":"Fileheader","part":1,"language":"English/UK","Odyssey":true,"gameversion":"4.0.0.1904","build":"r308767/r0 "})",
+        R"({"timestamp":"2023-04-20T10:00:05Z","event":"Commander","FID":"F4711","Name":"Biologin"})",
+        R"({"timestamp":"2023-04-20T10:00:06Z","event":"LoadGame","FID":"F4711","Commander":"Biologin","Horizons":true,"Odyssey":true,"Ship":"DiamondBackXL","ShipID":7,"GameMode":"Solo","Credits":5000000,"Loan":0})",
+        R"({"timestamp":"2023-04-20T10:01:00Z","event":"FSDJump","Taxi":false,"Multicrew":false,"StarSystem":"Synuefe XR-H d11-102","SystemAddress":3515254557027,"StarPos":[357.34375,-49.34375,-74.75000],"SystemAllegiance":"","SystemEconomy":"$economy_None;","SystemSecurity":"$GAlAXY_MAP_INFO_state_anarchy;","Population":0,"Body":"Synuefe XR-H d11-102","BodyID":0,"BodyType":"Star","JumpDist":40.1,"FuelUsed":2.1,"FuelLevel":20.0})",
+    });
+}
+
+// The analysis of a species ("A": Bacterium Aurasus, "T": Stratum Tectonicas) on body `body` at
+// `zeit` (hh:mm:ss).
+QByteArray analyse(const char* zeit, char art, int body)
+{
+    const bool a = art == 'A';
+    return QStringLiteral(
+               R"({"timestamp":"2023-04-20T%1Z","event":"ScanOrganic","ScanType":"Analyse","Genus":"%2","Genus_Localised":"%3","Species":"%4","Species_Localised":"%5","Variant":"%6","Variant_Localised":"%7","SystemAddress":3515254557027,"Body":%8})")
+               .arg(QLatin1String(zeit), a ? "$Codex_Ent_Bacterial_Genus_Name;" : "$Codex_Ent_Stratum_Genus_Name;",
+                    a ? "Bacterium" : "Stratum", a ? "$Codex_Ent_Bacterial_01_Name;" : "$Codex_Ent_Stratum_07_Name;",
+                    a ? "Bacterium Aurasus" : "Stratum Tectonicas",
+                    a ? "$Codex_Ent_Bacterial_01_F_Name;" : "$Codex_Ent_Stratum_07_K_Name;",
+                    a ? "Bacterium Aurasus - Teal" : "Stratum Tectonicas - Green")
+               .arg(body)
+               .toUtf8()
+        + "\r\n";
+}
+
+// Bacterium Aurasus on bodies 4 and 6, Stratum Tectonicas on body 5.
+QByteArray drei_analysen()
+{
+    return analyse("10:20:00", 'A', 4) + analyse("10:40:00", 'A', 6) + analyse("11:00:00", 'T', 5);
+}
+
+QByteArray tod(const char* zeit)
+{
+    return QStringLiteral(R"({"timestamp":"2023-04-20T%1Z","event":"Died","KillerName":"Zeta","KillerShip":"viper","KillerRank":"Elite"})"
+                          "\r\n"
+                          R"({"timestamp":"2023-04-20T%1Z","event":"Resurrect","Option":"rebuy","Cost":120000,"Bankrupt":false})"
+                          "\r\n")
+        .arg(QLatin1String(zeit))
+        .toUtf8();
+}
+
+// Docked at Fabian City, the sale of the species of `arten` there (one entry each) at 11:30:00.
+QByteArray verkauf(const QByteArray& arten)
+{
+    QStringList eintraege;
+    for (const char art : arten) {
+        eintraege << (art == 'A' ? QStringLiteral(
+                                       R"({"Genus":"$Codex_Ent_Bacterial_Genus_Name;","Genus_Localised":"Bacterium","Species":"$Codex_Ent_Bacterial_01_Name;","Species_Localised":"Bacterium Aurasus","Variant":"$Codex_Ent_Bacterial_01_F_Name;","Variant_Localised":"Bacterium Aurasus - Teal","Value":1000000,"Bonus":0})")
+                                 : QStringLiteral(
+                                       R"({"Genus":"$Codex_Ent_Stratum_Genus_Name;","Genus_Localised":"Stratum","Species":"$Codex_Ent_Stratum_07_Name;","Species_Localised":"Stratum Tectonicas","Variant":"$Codex_Ent_Stratum_07_K_Name;","Variant_Localised":"Stratum Tectonicas - Green","Value":19010800,"Bonus":0})"));
+    }
+    return letzte_sekunde::zeilen({
+               R"({"timestamp":"2023-04-20T11:20:00Z","event":"Docked","StationName":"Fabian City","StationType":"Coriolis","StarSystem":"Synuefe XR-H d11-102","SystemAddress":3515254557027,"MarketID":3228883456,"StationFaction":{"Name":"Synuefe Partners"},"StationGovernment":"$government_Corporate;","StationEconomy":"$economy_HighTech;"})",
+           })
+        + QStringLiteral(R"({"timestamp":"2023-04-20T11:30:00Z","event":"SellOrganicData","MarketID":3228883456,"BioData":[%1]})")
+              .arg(eintraege.join(u','))
+              .toUtf8()
+        + "\r\n";
+}
+
+// The unsold organic data the commander `name` holds: the items, their total value and the
+// total the group keeps.
+QString gehalten(const QString& name)
+{
+    const auto cmdr = ea::cl_cmdrs.value(Suchen::cmdr_index_aus_name_ermitteln(name));
+    if (!cmdr)
+        return QStringLiteral("kein Kommandant %1").arg(name);
+    qint64 anzahl = 0;
+    qint64 summe = 0;
+    qint64 gruppen_summe = 0;
+    for (const auto& g : std::as_const(cmdr->cl_items_kgb_etc)) {
+        if (!g || g->e_typ.compare(ed_kgb_cb_uc::k_bio, Qt::CaseInsensitive) != 0)
+            continue;
+        gruppen_summe += g->m_ges_summe;
+        for (const auto& item : std::as_const(g->cl_items)) {
+            if (item) {
+                ++anzahl;
+                summe += item->m_wert;
+            }
+        }
+    }
+    return QStringLiteral("%1 Stück, %2 cr (Gruppe %3 cr)").arg(anzahl).arg(summe).arg(gruppen_summe);
+}
+
+}
+
 class tst_ticks_neuberechnung : public QObject {
     Q_OBJECT
 
@@ -2288,6 +2384,163 @@ private slots:
                 if (!saetze_des_wegs.contains(z))
                     qWarning().noquote() << weg << "  neu eingelesen:" << z.left(700);
             QFAIL(qPrintable(weg + QStringLiteral(": andere Sätze als nach dem Neueinlesen")));
+        }
+    }
+
+    // What the player holds of unsold organic data after any way of reading the journals is what
+    // one live read of the same lines gives: the journals up to the first line of exobiology read
+    // by a first start, the rest written by the game while the program runs. From there, and from a
+    // first start over the whole journals, the player goes from one way to the next, each followed
+    // by a save and a new start (whose recompute reads the week again): "Alle Daten löschen und neu
+    // einlesen", "Alle Ticks neu berechnen" twice, "Neuer Tick", "Neue Tick Zeit", "Tick löschen"
+    // and "Bestehende Daten ergänzen". A species analysed twice and sold once keeps the other item;
+    // what was analysed after a death stays held; a death after a sale (and after an analysis made
+    // after it) and a sale of everything leave nothing. The repository's journals of the commander
+    // who sold organic data (one sale of every species held) likewise.
+    void bio_daten_wie_einmal_live_gelesen_data()
+    {
+        namespace bt = bio_tage;
+        QTest::addColumn<QByteArray>("bio");
+        QTest::addColumn<QString>("soll");
+        QTest::newRow("eine Art zweimal analysiert, einmal verkauft")
+            << bt::drei_analysen() + bt::verkauf("A") << QStringLiteral("2 Stück, 20010800 cr (Gruppe 20010800 cr)");
+        QTest::newRow("Tod, zwei Arten analysiert, eine verkauft")
+            << bt::tod("10:10:00") + bt::drei_analysen() + bt::verkauf("T")
+            << QStringLiteral("2 Stück, 2000000 cr (Gruppe 2000000 cr)");
+        QTest::newRow("Tod nach dem Verkauf")
+            << bt::drei_analysen() + bt::verkauf("A") + bt::analyse("11:45:00", 'A', 7) + bt::tod("11:50:00")
+                                               << QStringLiteral("0 Stück, 0 cr (Gruppe 0 cr)");
+        QTest::newRow("alles Gehaltene verkauft") << bt::drei_analysen() + bt::verkauf("ATA")
+                                                  << QStringLiteral("0 Stück, 0 cr (Gruppe 0 cr)");
+        QTest::newRow("echte Journale mit Verkauf") << QByteArray() << QStringLiteral("0 Stück, 0 cr (Gruppe 0 cr)");
+    }
+    void bio_daten_wie_einmal_live_gelesen()
+    {
+        QFETCH(QByteArray, bio);
+        QFETCH(QString, soll);
+        AufzeichnendeDienste dienste;
+        TestOrdner ordner;
+        const QString horizon = QString::number(Journal_neuaufbau::k_tag_start_horizon);
+        const bool echt = bio.isEmpty();
+        QDate start_tag(2023, 4, 23);
+        QString cmdr = bio_tage::k_cmdr;
+        // The journals before the last one, and the last one's head and the rest of it.
+        QList<std::pair<QString, QByteArray>> fruehere;
+        QString letzte = bio_tage::k_datei;
+        QByteArray kopf = bio_tage::kopf();
+        if (echt) {
+            const QStringList namen{QStringLiteral("Journal.2023-11-29T095556.01.log"),
+                                    QStringLiteral("Journal.2023-12-22T170057.01.log"),
+                                    QStringLiteral("Journal.2025-02-01T224952.01.log")};
+            KORVANE_ECHTE_DATEN(journal_ordner(), namen.at(0), namen.at(1), namen.at(2));
+            for (const QString& name : namen) {
+                QFile f(QDir(journal_ordner()).filePath(name));
+                QVERIFY(f.open(QIODevice::ReadOnly));
+                fruehere.append({name, f.readAll()});
+            }
+            letzte = namen.back();
+            const QByteArray text = fruehere.takeLast().second;
+            const qsizetype erste = text.indexOf("\"event\":\"ScanOrganic\"");
+            QVERIFY(erste > 0);
+            const qsizetype schnitt = text.lastIndexOf('\n', erste) + 1;
+            kopf = text.left(schnitt);
+            bio = text.mid(schnitt);
+            start_tag = QDate(2025, 2, 3);
+            cmdr = QStringLiteral("TEST");
+        }
+
+        // A first start over the journals as they are now in `ordner`, into `daten`, and its quit.
+        const auto erster_start = [&](const TestOrdner& daten) {
+            journal_test::sauberer_zustand();
+            gestartet_am(start_tag, ordner.pfad());
+            ticks_setzen(ticks_bis(start_tag));
+            alle_daten_pfade(daten);
+            QVERIFY(Datei_ein_und_ausgabe::checke_dateien());
+            zvf::flag_erster_start = true;
+            zvf::flag_alle_systeme_speichern = true;
+            zvf::e_daten_folder = daten.pfad();
+            Erster_start::daten_neu_einlesen_starten(horizon, Uhr::jetzt_utc(), [] {});
+            while (Journal_neuaufbau::timer_datiere_datenbank_auf_Action()) {
+            }
+            Programm_start::timer_Starte_programm_Action([] { Grund_funktionen::Starte_datei_ueberwachung(); });
+            Ticks_neuberechnung::zu_ende_fuehren();
+        };
+        for (const auto& [name, text] : std::as_const(fruehere))
+            ordner.schreibe(name, text);
+
+        // The live read.
+        TestOrdner live_daten;
+        ordner.schreibe(letzte, kopf);
+        erster_start(live_daten);
+        if (QTest::currentTestFailed())
+            return;
+        {
+            QFile datei(ordner.datei(letzte));
+            QVERIFY(datei.open(QIODevice::Append));
+            datei.write(bio);
+        }
+        QVERIFY(Live_leser::letzte_datei_auf_veraenderung_pruefen().verteilt > 0);
+        Live_leser::letzte_datei_auf_veraenderung_pruefen();
+        const QString live = bio_tage::gehalten(cmdr);
+        QCOMPARE(live, soll);
+
+        const QStringList wege{QStringLiteral("Alle Daten löschen und neu einlesen"), QStringLiteral("Alle Ticks neu berechnen"),
+                               QStringLiteral("Alle Ticks neu berechnen"),           QStringLiteral("Neuer Tick"),
+                               QStringLiteral("Neue Tick Zeit"),                     QStringLiteral("Tick löschen"),
+                               QStringLiteral("Bestehende Daten ergänzen")};
+        // Ticks at 14:00 of each day (a new start sets them so again): a new one at 10:00 two days
+        // before the start, that day's own moved to 15:00, the one of the day before deleted.
+        const qint64 tag_vorher = start_tag.addDays(-2).toString(QStringLiteral("yyyyMMdd")).toLongLong() * 1000000;
+        const qint64 neuer_tick = tag_vorher + 100000;
+        const qint64 geloescht = start_tag.addDays(-1).toString(QStringLiteral("yyyyMMdd")).toLongLong() * 1000000 + 140000;
+        for (const bool ueber_live : {true, false}) {
+            const char* anfang = ueber_live ? "live gelesen" : "erster Start";
+            TestOrdner erst_daten;
+            const TestOrdner& daten = ueber_live ? live_daten : erst_daten;
+            if (!ueber_live) {
+                erster_start(daten);
+                if (QTest::currentTestFailed())
+                    return;
+            }
+            const auto pruefen = [&](const QString& weg) {
+                const QString ist = bio_tage::gehalten(cmdr);
+                QVERIFY2(ist == live,
+                         qPrintable(QStringLiteral("%1, %2: %3 statt %4").arg(QLatin1String(anfang), weg, ist, live)));
+            };
+            const auto neu_starten = [&](const QString& weg) {
+                speichern(daten);
+                echt_gestartet(start_tag, ordner, daten, true);
+                Ticks_neuberechnung::zu_ende_fuehren();
+                pruefen(weg + QStringLiteral(", gespeichert und neu gestartet"));
+            };
+            pruefen(QString());
+            neu_starten(QString());
+            for (const QString& weg : wege) {
+                if (QTest::currentTestFailed())
+                    return;
+                if (weg == u"Alle Daten löschen und neu einlesen") {
+                    alles_neu_eingelesen(dienste, horizon);
+                } else if (weg == u"Bestehende Daten ergänzen") {
+                    QVERIFY(Daten_bearbeitung::daten_neu_einlesen_starten(horizon));
+                    while (Journal_neuaufbau::timer_datiere_datenbank_auf_Action()) {
+                    }
+                } else {
+                    QString fehler;
+                    if (weg == u"Neuer Tick")
+                        QVERIFY(Grund_funktionen::tick_hinzufuegen(neuer_tick, &fehler) >= 0);
+                    else if (weg == u"Neue Tick Zeit")
+                        QVERIFY(Grund_funktionen::tick_verschieben(tick_index(tag_vorher + 140000), tag_vorher + 150000,
+                                                                   &fehler) >= 0);
+                    else if (weg == u"Tick löschen")
+                        QVERIFY(Grund_funktionen::tick_loeschen(tick_index(geloescht)));
+                    QVERIFY2(fehler.isEmpty(), qPrintable(fehler));
+                    ea::tick_pop_up_belegen();
+                    Ticks_neuberechnung::ticks_neu_berechnen(true);
+                }
+                Ticks_neuberechnung::zu_ende_fuehren();
+                pruefen(weg);
+                neu_starten(weg);
+            }
         }
     }
 

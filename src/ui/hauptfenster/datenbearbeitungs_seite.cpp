@@ -282,9 +282,9 @@ void datenbearbeitungs_seite::anbinden()
     tf_interne_id->installEventFilter(this);
     tf_fdev_name->installEventFilter(this);
 
-    // Species that journal events add show at once.
+    // Species that journal events add, and values that sales teach, show at once.
     connect(&aenderungs_meldungen::erkundung(), &erkundungs_meldungen::bio_referenz_geaendert, this,
-            &datenbearbeitungs_seite::stelle_bio_umweltdaten_dar);
+            &datenbearbeitungs_seite::bio_referenz_geaendert);
     stelle_bio_umweltdaten_dar();
     belege_biodaten_eingabe(-1);
 }
@@ -390,9 +390,39 @@ void datenbearbeitungs_seite::stelle_bio_umweltdaten_dar()
     bio_liste_waehlen(-1);
 }
 
+void datenbearbeitungs_seite::bio_referenz_geaendert()
+{
+    // The chosen row's tag may name another species by now; the species itself is found again.
+    qint64 tag = w_gewaehlte_bio_eingabe >= br::k_tag_erster_genus ? w_gewaehlte_bio_eingabe : -1;
+    if (const auto art = m_gewaehlte_art.lock()) {
+        const auto& spezies = zvf::cl_liste_aller_gef_bios;
+        tag = spezies.indexOf(art);
+    }
+    const int stand = lb_anz_bio_daten->verticalScrollBar()->value();
+    lb_anz_bio_daten->selectionModel()->clearSelection();
+    m_bio_liste->neu_fuellen();
+    lb_anz_bio_daten->verticalScrollBar()->setValue(stand);
+    // With no row chosen the entry shows no row of the table (it may hold a new species being
+    // typed): it stays as it is.
+    if (tag < 0)
+        return;
+    const int zeile = m_bio_liste->zeile_von(tag);
+    if (zeile < 0) {
+        bio_liste_waehlen(-1);
+        return;
+    }
+    // Chosen as a click chooses it: the entry is filled from the table.
+    lb_anz_bio_daten->selectionModel()->setCurrentIndex(lb_anz_bio_daten->model()->index(zeile, 0),
+                                                        QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+}
+
 void datenbearbeitungs_seite::bio_liste_waehlen(int zeile)
 {
     w_gewaehlte_bio_eingabe = zeile < 0 ? -1 : m_bio_liste->tag(zeile);
+    const auto& spezies = zvf::cl_liste_aller_gef_bios;
+    m_gewaehlte_art = w_gewaehlte_bio_eingabe >= 0 && w_gewaehlte_bio_eingabe < br::k_tag_erster_genus
+                          ? spezies.value(w_gewaehlte_bio_eingabe)
+                          : nullptr;
     belege_biodaten_eingabe(w_gewaehlte_bio_eingabe);
     neue_bio_daten_pruefen();
 }

@@ -4,7 +4,10 @@
 
 #include "ui/gemeinsam/tab_seite.h"
 
+#include <memory>
+
 class QStandardItemModel;
+class ed_bio_daten;
 class bio_referenz_modell;
 class bio_werte_ergaenzung;
 namespace Auswertung_von_files {
@@ -127,8 +130,12 @@ private:
     // buttons come back when it says no.
     void neuaufbau_starten(bool (*vorbereiten)(const QString& tag));
     void setze_neuaufbau_knoepfe_aktiv(bool aktiv);
-    // `stelle_bio_umweltdaten_dar`: the reference list anew, at its scroll position.
+    // `stelle_bio_umweltdaten_dar`: the reference list anew, at its scroll position, nothing chosen.
     void stelle_bio_umweltdaten_dar();
+    // The reference tables changed under the list (a sale taught a value, an event added a
+    // species): the list anew, the species chosen chosen again at its new row, and the entry
+    // filled from what the table now holds.
+    void bio_referenz_geaendert();
     // `belege_biodaten_eingabe`: the entry for a row tag (a species; -1 none and the first genus
     // row: emptied; a later genus row: unchanged).
     void belege_biodaten_eingabe(qint64 tag);
@@ -144,4 +151,7 @@ private:
     bio_werte_ergaenzung* m_bio_ergaenzung = nullptr;
     Auswertung_von_files::canon_bio_import* m_canon_import = nullptr;
     QStandardItemModel* m_bio_auswahl = nullptr;
+    // The species of the chosen row: its row tag is its index in the table, which an added
+    // species moves.
+    std::weak_ptr<ed_bio_daten> m_gewaehlte_art;
 };

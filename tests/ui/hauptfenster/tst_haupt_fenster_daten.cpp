@@ -47,6 +47,7 @@
 #include "journal/event_auswertung.h"
 #include "ui/hauptfenster/journal_auswertungs_seite.h"
 
+#include <algorithm>
 #include <utility>
 
 using namespace korvane_test;
@@ -586,6 +587,73 @@ private slots:
         QCOMPARE(gewaehlt(), -1);
         QVERIFY(seite->tf_lokaler_name->text().isEmpty());
         QVERIFY(seite->tf_interne_id->isEnabled());
+    }
+
+    // The entry of the chosen species shows what the table holds whenever the table changes: after
+    // "Suche Bio Werte" learnt a new value of Bacterium Acies (1,234,500 for its 1,000,000), its
+    // row stays chosen, the list and the entry show the new value, and "Übernehmen" keeps it.
+    void bio_eingabe_zeigt_gelernten_wert()
+    {
+        AufzeichnendeDienste dienste;
+        QFile referenz(QStringLiteral(KORVANE_QUELLEN "/data/VYK_bio_Daten.txt"));
+        QVERIFY(referenz.open(QIODevice::ReadOnly));
+        Bio_referenz::import_zusatzdaten(QString::fromUtf8(referenz.readAll()));
+        const auto& arten = zentrale_variablen_festlegungen::cl_liste_aller_gef_bios;
+        const auto acies = std::find_if(arten.cbegin(), arten.cend(), [](const auto& a) {
+            return a->e_generelle_bezeichnug == QStringLiteral("$Codex_Ent_Bacterial_04_Name");
+        });
+        QVERIFY(acies != arten.cend());
+        const std::shared_ptr<ed_bio_daten> art = *acies;
+        QCOMPARE(art->m_wert, 1000000);
+        TestOrdner ordner;
+        ordner.schreibe(QStringLiteral("Journal.2024-01-10T100000.01.log"),
+                        zeile("10T10:00:00", "Fileheader", "\"part\":1")
+                            + zeile("10T10:05:00", "SellOrganicData",
+                                    "\"MarketID\":1, \"BioData\":[ { \"Genus\":\"$Codex_Ent_Bacterial_Genus_Name;\", "
+                                    "\"Species\":\"$Codex_Ent_Bacterial_04_Name;\", \"Species_Localised\":\"Bacterium Acies\", "
+                                    "\"Value\":1234500, \"Bonus\":0 } ]"));
+        Datei_ein_und_ausgabe::e_gamefolder_pfad = ordner.pfad();
+
+        Haupt_fenster f;
+        auto* daten = f.seite_daten();
+        auto* editor = daten->datenbearbeitung();
+        auto* auswertung = daten->journal_auswertung();
+        f.tp_main_tab_pp->setCurrentIndex(5);
+        daten->tp_Daten_auswertungs_panel_pp->setCurrentIndex(1);
+        editor->tp_datenbearbeitung_pp->setCurrentIndex(0);
+        f.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&f));
+        listen_feld* liste = editor->lb_anz_bio_daten;
+        const auto zeile_von_acies = [liste] {
+            for (int z = 0; z < liste->model()->rowCount(); ++z)
+                if (liste->model()->index(z, 1).data().toString() == QStringLiteral("Bacterium Acies"))
+                    return z;
+            return -1;
+        };
+        const int z = zeile_von_acies();
+        QVERIFY(z >= 0);
+        liste->scrollTo(liste->model()->index(z, 1));
+        QTest::mouseClick(liste->viewport(), Qt::LeftButton, {}, liste->visualRect(liste->model()->index(z, 1)).center());
+        QCOMPARE(editor->tf_lokaler_name->text(), QStringLiteral("Bacterium Acies"));
+        QCOMPARE(editor->tf_wert->text(), QStringLiteral("1000000"));
+
+        daten->tp_Daten_auswertungs_panel_pp->setCurrentIndex(0);
+        QTest::mouseClick(auswertung->Load_files, Qt::LeftButton);
+        QVERIFY(auswertung->pb_suche_bio_werte->isEnabled());
+        QTest::mouseClick(auswertung->pb_suche_bio_werte, Qt::LeftButton);
+        QTRY_VERIFY(auswertung->pb_suche_bio_werte->isEnabled());
+        QCOMPARE(art->m_wert, 1234500);
+
+        daten->tp_Daten_auswertungs_panel_pp->setCurrentIndex(1);
+        const QModelIndexList gewaehlt = liste->selectionModel()->selectedRows();
+        QCOMPARE(gewaehlt.size(), 1);
+        QCOMPARE(gewaehlt.front().row(), zeile_von_acies());
+        QCOMPARE(liste->model()->index(gewaehlt.front().row(), 4).data().toString(), QLocale().toString(qint64(1234500)));
+        QCOMPARE(editor->tf_lokaler_name->text(), QStringLiteral("Bacterium Acies"));
+        QCOMPARE(editor->tf_wert->text(), QStringLiteral("1234500"));
+        fenster_bild(f, QStringLiteral("daten_bio_gelernter_wert.png"));
+        QTest::mouseClick(editor->pb_ubernehme_bio_daten, Qt::LeftButton);
+        QCOMPARE(art->m_wert, 1234500);
     }
 
     // "Planetentypen" offers the classes on which a species can grow: the five before the
