@@ -23,6 +23,9 @@ PAKETE=(cmake ninja-build g++ ccache pkg-config procps
 # A real X server and a small window manager for the window-placement tests (xprop to wait for it),
 # and xdotool for their clicks and keys through the X server.
 if [ "$MODUS" = test ]; then PAKETE+=(xvfb openbox x11-utils xdotool); fi
+# The fonts the help pictures are drawn with, whatever fonts the machine prefers: the pictures'
+# tool takes these files alone (tools/hilfe_bilder.cpp), and the test compares its pictures.
+if [ "$MODUS" = test ] || [ "$MODUS" = bilder ]; then PAKETE+=(fonts-dejavu-core); fi
 
 installiere_fehlende() {
     local fehlend=()

@@ -10,7 +10,10 @@
 // results come from a later mining session. The first-start window finds the week where the game
 // leaves its journals under Linux, shown below a player's home folder. The main window's version
 // line shows a fixed build date, so that a new build changes no picture; the Inara page of the
-// factions window comes from the tests' copy, so that no picture depends on the network.
+// factions window comes from the tests' copy, so that no picture depends on the network. The tool
+// draws in fonts of its own, so that no picture depends on the fonts of the machine, and runs the
+// program's timers of the wall clock only where it moves the program's clock on, so that none
+// depends on how busy the machine is.
 //
 // What the pictures rely on is checked before anything is written: the week read in to its last
 // evening, and no list shown empty in any picture. A failed check writes nothing, so the pictures
@@ -31,6 +34,7 @@
 #include "factions/inara_fraktions_bearbeitung_zustand.h"
 #include "journal/journal_dateien.h"
 #include "journal/journal_such_arbeiter.h"
+#include "journal/zusatzdaten.h"
 #include "bgs/tick_quellen.h"
 #include "core/aenderungs_meldungen.h"
 #include "core/datei_ein_und_ausgabe_zustand.h"
@@ -73,6 +77,9 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QFontDatabase>
+#include <QFontInfo>
 #include <QHeaderView>
 #include <QImage>
 #include <QJsonArray>
@@ -81,6 +88,8 @@
 #include <QLineEdit>
 #include <QLabel>
 #include <QPixmap>
+#include <QPointer>
+#include <QStyleHints>
 #include <QPushButton>
 #include <QSaveFile>
 #include <QSignalSpy>
@@ -149,6 +158,49 @@ bool pruefe_zeilen(const QWidget* fenster, const char* name, int mindestens, con
                                        .arg(bild_name).arg(n).arg(QLatin1String(name)).arg(mindestens));
 }
 
+// The program's timers that run on the wall clock and change what a picture shows: the reader of
+// the game's companion files, which tries a file 1.5 s apart until it has read it or tells the
+// error line that it could not, and the error line's clearing 30 s after its last text, which
+// asks the program's clock. A run of the tool takes as long as the machine is busy: were they to
+// fire on their own, a picture would show a text or not, or its texts in another order, as the
+// run was fast or slow. So they never fire on their own here: the tool runs them where it moves
+// the program's clock on and before each picture, so what they do depends on that clock alone.
+bool g_timer_durchlassen = false;
+
+class timer_sperre : public QObject {
+protected:
+    bool eventFilter(QObject*, QEvent* e) override { return e->type() == QEvent::Timer && !g_timer_durchlassen; }
+};
+
+QPointer<QTimer> g_fehlerzeilen_timer;
+
+// One timeout of `t`, where it runs, as its time had come.
+void timer_ausloesen(QTimer* t)
+{
+    if (!t || !t->isActive())
+        return;
+    g_timer_durchlassen = true;
+    QTimerEvent e(t->timerId());
+    QCoreApplication::sendEvent(t, &e);
+    g_timer_durchlassen = false;
+}
+
+// The error line cleared where its last text is 30 s old by the program's clock.
+void fehlerzeile_nach_uhr() { timer_ausloesen(g_fehlerzeilen_timer); }
+
+// The held timers run as the time the program's clock has moved on lets them: each pending
+// request for a companion file tried until it ends (the game has long written its file), then
+// the error line as above. Within a stretch of lines taken at once the game's files are read
+// after it, as the requests of one kind take each other's place.
+void zeit_vergeht()
+{
+    QTimer& zusatz = Datei_ein_und_ausgabe::timer_lade_zusatz_daten();
+    for (int i = 0; i < 20 && zusatz.isActive(); ++i)
+        timer_ausloesen(&zusatz);
+    pruefe(!zusatz.isActive(), QStringLiteral("die Zusatzdateien werden ohne Ende gelesen: ") + zvf::e_zusatzdaten);
+    fehlerzeile_nach_uhr();
+}
+
 void warte()
 {
     for (int i = 0; i < 5; ++i) {
@@ -183,6 +235,7 @@ void bild(QWidget* w, const QString& name)
     }
     w->show();
     pruefe(QTest::qWaitForWindowExposed(w), QStringLiteral("Fenster nicht gezeigt: ") + name);
+    zeit_vergeht();
     warte();
     pruefe_listen(w, name);
     for (const gezeichnetes_bild& b : std::as_const(g_bilder))
@@ -304,6 +357,7 @@ void pruefe_eingelesen(const QDateTime& jetzt)
 void journale_einlesen(QWidget* haupt, const QString& ordner, const QDateTime& jetzt = woche_ende())
 {
     Uhr::setze_jetzt(jetzt);
+    zeit_vergeht();
     zvf::Datei_datum_festlegen();
     // The times in UTC, whatever the zone of the computer that draws the pictures.
     zvf::zeit_zone = QTimeZone::utc();
@@ -342,11 +396,11 @@ void journale_einlesen(QWidget* haupt, const QString& ordner, const QDateTime& j
             t->stop();
     if (Ticks_neuberechnung::laeuft())
         Ticks_neuberechnung::zu_ende_fuehren();
+    // The journals' own complaints (vouchers without a faction) stay on the error line, as the
+    // read-in leaves them on the player's, until the clock has moved on.
+    zeit_vergeht();
     warte();
     pruefe_eingelesen(jetzt);
-    // The journals' own complaints (vouchers without a faction) stood on the error line for 30
-    // seconds; the pictures show the line empty, as it is most of the time.
-    Grund_funktionen::fehler_anzeige(QString());
 }
 
 
@@ -372,8 +426,10 @@ void journal_live(const QString& name, qsizetype von, qsizetype bis = -1)
             zeile.section(QStringLiteral("timestamp:"), 1).section(u',', 0, 0).trimmed(), Qt::ISODate);
         if (zeit.isValid())
             Uhr::setze_jetzt(zeit.addSecs(1));
+        fehlerzeile_nach_uhr();
         Event_auswertung::event_auswertung(zeile, i, name);
     }
+    zeit_vergeht();
     warte();
 }
 
@@ -807,9 +863,12 @@ void missionswaren_bild(const QString& spiel_ordner)
         return;
     datei.close();
     Uhr::setze_jetzt(QDateTime::fromString(zeit, Qt::ISODate).addSecs(1));
+    zeit_vergeht();
     const QStringList events = Datei_ein_und_ausgabe::journal_events_aus_text(zeile + '\n');
     if (pruefe(events.size() > 1, QStringLiteral("missionswaren: keine Zeile des Markts")))
         Event_auswertung::event_auswertung(events.at(1), -1, name);
+    // The market file read, as the game has written it with the event.
+    zeit_vergeht();
     const auto* e = seitenfenster_register::finde(Seitenfenster::fenster::missions_waren);
     warte_auf([e] { return e && e->fenster() && e->fenster()->isVisible()
                            && e->fenster()->findChild<QAbstractItemView*>() 
@@ -839,9 +898,11 @@ void prospektor_bild()
         const QDateTime zeit = QDateTime::fromString(
             zeile.section(QStringLiteral("timestamp:"), 1).section(u',', 0, 0).trimmed(), Qt::ISODate);
         Uhr::setze_jetzt(zeit.addSecs(2));
+        fehlerzeile_nach_uhr();
         Event_auswertung::event_auswertung(zeile);
         ergebnisse += ergebnis;
     }
+    zeit_vergeht();
     warte();
     const seitenfenster_register::eintrag* e = seitenfenster_register::finde(Seitenfenster::fenster::prospektor);
     QWidget* fenster = e ? e->fenster() : nullptr;
@@ -960,26 +1021,141 @@ int vergleiche(const QString& ordner, const QString& abweichend)
     return 1;
 }
 
+// The fonts the pictures are drawn with, whatever the machine has installed or its desktop
+// prefers: a system font of another family, or a fixed font of another height, moves every
+// caption and every row of a list. The tool takes these files alone, from the Debian package
+// named, and a font configuration of its own that knows no other font; the program itself keeps
+// the fonts of the desktop it runs on.
+constexpr const char* k_schrift_paket = "fonts-dejavu-core";
+constexpr const char* k_schrift_ordner = "/usr/share/fonts/truetype/dejavu";
+constexpr const char* k_schrift_dateien[] = {"DejaVuSans.ttf",     "DejaVuSans-Bold.ttf", "DejaVuSansMono.ttf",
+                                             "DejaVuSansMono-Bold.ttf", "DejaVuSerif.ttf", "DejaVuSerif-Bold.ttf"};
+// The families the generic names stand for; a family the windows ask for that is not here is
+// drawn in the first.
+constexpr struct {
+    const char* allgemein;
+    const char* familie;
+} k_schrift_familien[] = {{"sans-serif", "DejaVu Sans"}, {"serif", "DejaVu Serif"}, {"monospace", "DejaVu Sans Mono"}};
+
+// Copies the font files into `ordner`/schriften and writes a font configuration there that lists
+// only that folder, with the generic families and the rendering fixed (a machine's own settings
+// of hinting or sub-pixel colours would change the points as much), and a cache of its own; the
+// toolkit takes it from FONTCONFIG_FILE when the application is made. False, with the reason
+// told, where a font file is missing.
+bool eigene_schriften_einrichten(const QString& ordner)
+{
+    QStringList fehlend;
+    for (const char* datei : k_schrift_dateien)
+        if (!QFileInfo(QDir(QLatin1String(k_schrift_ordner)).filePath(QLatin1String(datei))).isReadable())
+            fehlend << QDir(QLatin1String(k_schrift_ordner)).filePath(QLatin1String(datei));
+    if (!fehlend.isEmpty()) {
+        QTextStream(stderr) << "Die Schriften, mit denen die Hilfebilder gezeichnet werden, fehlen: " << fehlend.join(QStringLiteral(", "))
+                            << ".\nSie kommen mit dem Debian-Paket " << k_schrift_paket << ": sudo apt-get install "
+                            << k_schrift_paket << " (bash scripts/korvane.sh bilder und test installieren es).\n";
+        return false;
+    }
+    const QDir dir(ordner);
+    const QString schriften = dir.filePath(QStringLiteral("schriften"));
+    const QString zwischenspeicher = dir.filePath(QStringLiteral("schriften-cache"));
+    if (!QDir().mkpath(schriften) || !QDir().mkpath(zwischenspeicher)) {
+        QTextStream(stderr) << "Kein Ordner für die Schriften der Hilfebilder in " << ordner << "\n";
+        return false;
+    }
+    for (const char* datei : k_schrift_dateien)
+        if (!QFile::copy(QDir(QLatin1String(k_schrift_ordner)).filePath(QLatin1String(datei)),
+                         QDir(schriften).filePath(QLatin1String(datei)))) {
+            QTextStream(stderr) << "Schrift nicht kopiert: " << datei << " nach " << schriften << "\n";
+            return false;
+        }
+    QString xml = QStringLiteral("<?xml version=\"1.0\"?>\n<!DOCTYPE fontconfig SYSTEM \"urn:fontconfig:fonts.dtd\">\n<fontconfig>\n")
+                + QStringLiteral("  <dir>%1</dir>\n  <cachedir>%2</cachedir>\n").arg(schriften.toHtmlEscaped(), zwischenspeicher.toHtmlEscaped());
+    // A family asked for by name that is not here falls back to the sans-serif family, as on a
+    // desktop; the generic names and their usual spellings each to their one family.
+    xml += QStringLiteral("  <match target=\"pattern\">\n");
+    for (const auto& f : k_schrift_familien)
+        xml += QStringLiteral("    <test qual=\"all\" name=\"family\" compare=\"not_eq\"><string>%1</string></test>\n")
+                   .arg(QLatin1String(f.allgemein));
+    xml += QStringLiteral("    <edit name=\"family\" mode=\"append_last\"><string>sans-serif</string></edit>\n  </match>\n");
+    const struct {
+        const char* name;
+        const char* allgemein;
+    } schreibweisen[] = {{"sans", "sans-serif"}, {"Sans Serif", "sans-serif"}, {"mono", "monospace"}};
+    for (const auto& w : schreibweisen)
+        xml += QStringLiteral("  <alias binding=\"same\"><family>%1</family><prefer><family>%2</family></prefer></alias>\n")
+                   .arg(QLatin1String(w.name), QLatin1String(w.allgemein));
+    for (const auto& f : k_schrift_familien)
+        xml += QStringLiteral("  <alias binding=\"same\"><family>%1</family><prefer><family>%2</family></prefer></alias>\n")
+                   .arg(QLatin1String(f.allgemein), QLatin1String(f.familie));
+    xml += QStringLiteral("  <match target=\"font\">\n"
+                          "    <edit name=\"antialias\" mode=\"assign\"><bool>true</bool></edit>\n"
+                          "    <edit name=\"hinting\" mode=\"assign\"><bool>true</bool></edit>\n"
+                          "    <edit name=\"autohint\" mode=\"assign\"><bool>false</bool></edit>\n"
+                          "    <edit name=\"hintstyle\" mode=\"assign\"><const>hintslight</const></edit>\n"
+                          "    <edit name=\"rgba\" mode=\"assign\"><const>none</const></edit>\n"
+                          "    <edit name=\"lcdfilter\" mode=\"assign\"><const>lcddefault</const></edit>\n"
+                          "    <edit name=\"embeddedbitmap\" mode=\"assign\"><bool>false</bool></edit>\n"
+                          "  </match>\n</fontconfig>\n");
+    const QString konfiguration = dir.filePath(QStringLiteral("fonts.conf"));
+    QSaveFile datei(konfiguration);
+    if (!datei.open(QIODevice::WriteOnly) || datei.write(xml.toUtf8()) < 0 || !datei.commit()) {
+        QTextStream(stderr) << "Schriftkonfiguration nicht geschrieben: " << konfiguration << "\n";
+        return false;
+    }
+    qputenv("FONTCONFIG_FILE", QFile::encodeName(konfiguration));
+    // Nothing beside it: no other folder of configurations, no root of another system.
+    for (const char* name : {"FONTCONFIG_PATH", "FONTCONFIG_SYSROOT", "QT_QPA_FONTDIR"})
+        qunsetenv(name);
+    return true;
+}
+
+// The application sees the fonts of the tool's configuration alone, and its system font and
+// fixed font are the families chosen: otherwise the configuration did not take.
+void pruefe_schriften()
+{
+    QStringList eigene;
+    for (const auto& f : k_schrift_familien)
+        eigene << QLatin1String(f.familie);
+    // The toolkit lists the generic names beside the families: each must come to one of them.
+    for (const QString& familie : QFontDatabase::families())
+        pruefe(eigene.contains(QFontInfo(QFont(familie)).family()),
+               QStringLiteral("die Schrift %1 (%2) kommt nicht aus der Schriftkonfiguration des Werkzeugs")
+                   .arg(familie, QFontInfo(QFont(familie)).family()));
+    const struct {
+        const char* was;
+        QFont schrift;
+        const char* familie;
+    } schriften[] = {{"Schrift der Fenster", QApplication::font(), k_schrift_familien[0].familie},
+                     {"feste Schrift", QFontDatabase::systemFont(QFontDatabase::FixedFont), k_schrift_familien[2].familie}};
+    for (const auto& s : schriften)
+        pruefe(QFontInfo(s.schrift).family() == QLatin1String(s.familie),
+               QStringLiteral("%1: %2 statt %3").arg(QLatin1String(s.was), QFontInfo(s.schrift).family(), QLatin1String(s.familie)));
+}
+
 }
 
 int main(int argc, char* argv[])
 {
     // The same pictures from every caller: offscreen, with the tests' locale, at the toolkit's own
-    // scale and style, whatever the desktop of whoever draws them has set.
+    // scale and style, in the tool's own fonts, whatever the desktop of whoever draws them has set
+    // (the toolkit takes the desktop's name into its choice of font rendering).
     qputenv("QT_QPA_PLATFORM", "offscreen");
     qputenv("LC_ALL", "C.UTF-8");
     for (const char* name : {"QT_SCALE_FACTOR", "QT_SCREEN_SCALE_FACTORS", "QT_FONT_DPI", "QT_AUTO_SCREEN_SCALE_FACTOR",
                              "QT_ENABLE_HIGHDPI_SCALING", "QT_QPA_PLATFORMTHEME", "QT_STYLE_OVERRIDE", "XDG_CONFIG_HOME",
-                             "XDG_DATA_HOME", "XDG_CACHE_HOME", "XDG_STATE_HOME"})
+                             "XDG_DATA_HOME", "XDG_CACHE_HOME", "XDG_STATE_HOME", "XDG_CURRENT_DESKTOP",
+                             "DESKTOP_SESSION", "KDE_FULL_SESSION", "GNOME_DESKTOP_SESSION_ID"})
         qunsetenv(name);
     // A home of its own: the test paths the program runs on lie below the home, where the tests
-    // running beside the tool keep their files, and so do the fonts and settings of whoever draws.
+    // running beside the tool keep their files, and so do the fonts and settings of whoever draws;
+    // the tool's fonts and their configuration lie there too.
     QTemporaryDir heim_ordner;
     if (!heim_ordner.isValid()) {
         QTextStream(stderr) << "Kein eigener Ordner für die Bilder\n";
         return 1;
     }
     qputenv("HOME", QFile::encodeName(heim_ordner.path()));
+    if (!eigene_schriften_einrichten(heim_ordner.path()))
+        return 1;
     const QStringList argumente = [&] {
         QStringList a;
         for (int i = 1; i < argc; ++i)
@@ -1003,6 +1179,12 @@ int main(int argc, char* argv[])
     schrift.setPointSize(9);
     QApplication::setFont(schrift);
     massstab::setze_faktor(1.0);
+    pruefe_schriften();
+    // A text field's cursor drawn steadily: a blinking one would be in a picture or not as the
+    // moment of the picture fell.
+    QGuiApplication::styleHints()->setCursorFlashTime(0);
+    timer_sperre sperre;
+    Datei_ein_und_ausgabe::timer_lade_zusatz_daten().installEventFilter(&sperre);
 
     Grund_funktionen::alle_module_zuruecksetzen();
     Grund_funktionen::alle_anbindungen_einrichten();
@@ -1030,6 +1212,9 @@ int main(int argc, char* argv[])
     Grund_funktionen::e_version = start_ablauf::version_text().section(QStringLiteral(" vom "), 0, 0)
                                   + QStringLiteral(" vom 22.04.2023");
     auto* haupt = new Haupt_fenster();
+    g_fehlerzeilen_timer = haupt->findChild<QTimer*>(QStringLiteral("timer_loesche_fehleranzeige"));
+    if (pruefe(g_fehlerzeilen_timer, QStringLiteral("kein Timer der Fehlerzeile im Hauptfenster")))
+        g_fehlerzeilen_timer->installEventFilter(&sperre);
     {
         haupt->setAttribute(Qt::WA_DeleteOnClose);
         haupt->show();
