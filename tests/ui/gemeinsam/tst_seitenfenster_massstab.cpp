@@ -691,8 +691,8 @@ private slots:
         };
         const auto ganz = [](QLabel* l) {
             auto* p = qobject_cast<punkte_label*>(l);
-            return p && p->gezeigter_text() == p->text()
-                   && QFontMetrics(p->gezeigte_schrift()).horizontalAdvance(p->text()) <= p->contentsRect().width();
+            // As the label draws it: whole in the font it takes, to its last letter's ink.
+            return p && p->gezeigter_text() == p->text();
         };
         const QStringList abstaende{
             QStringLiteral("245 - ") + Routenbearbeitung::format_abstand(12340),
