@@ -503,6 +503,19 @@ QByteArray letzte_sekunde(bool shutdown, int von = 0, int bis = -1)
                            : R"({"timestamp":"2023-04-22T11:59:50Z","event":"Music","MusicTrack":"Exploration"})"});
 }
 
+// The first lines of the journal the game begins when the player logs in again within the last
+// second (or the game is started anew in it): its header, the commander, and where he is, all of
+// that second; the second's further lines follow them in this file.
+QByteArray neues_journal()
+{
+    return zeilen({
+        R"({"timestamp":"2023-04-22T11:59:45Z","event":"Fileheader","part":1,"language":"English/UK","Odyssey":true,"gameversion":"4.0.0.1904","build":"r308767/r0 "})",
+        R"({"timestamp":"2023-04-22T11:59:45Z","event":"Commander","FID":"F300","Name":"Charlie"})",
+        R"({"timestamp":"2023-04-22T11:59:45Z","event":"LoadGame","FID":"F300","Commander":"Charlie","Horizons":true,"Odyssey":true,"Ship":"Krait_Light","ShipID":42,"GameMode":"Solo","Credits":1000000,"Loan":0})",
+        R"({"timestamp":"2023-04-22T11:59:45Z","event":"Location","Docked":true,"StationName":"XYZ-789","StationType":"FleetCarrier","MarketID":3700000003,"StarSystem":"Iah Bulu","SystemAddress":2868635706801,"StarPos":[ 1.00000, 2.00000, 3.00000 ],"StationFaction":{"Name":"FleetCarrier"}})",
+    });
+}
+
 // The commander's records of the main data file that the journal's changes go into: his time,
 // materials, ship locker, ship cargo and carrier.
 QStringList cmdr_saetze(const TestOrdner& daten)
@@ -2128,27 +2141,33 @@ private slots:
     // "Bestehende Daten ergänzen", or both), the first start (its own save and the quit's), the
     // first start with the last second read live after it, the first start and its quit in the
     // middle of the second with the rest read by the next start, a new start with its recompute,
-    // and "Alle Ticks neu berechnen".
+    // and "Alle Ticks neu berechnen". The same once more with the second in two journals: the
+    // player logs in again within it (or the game is started anew), and the game's new journal
+    // begins in that second with lines of smaller numbers than the old one's last.
     void letzte_sekunde_einmal_gezaehlt_data()
     {
         QTest::addColumn<QString>("anfang");
         QTest::addColumn<QStringList>("wege");
         QTest::addColumn<bool>("shutdown");
+        QTest::addColumn<bool>("zwei_journale");
         const QStringList neustart_und_mehr{"neustart", "neuberechnung", "ergaenzen", "neustart"};
-        for (const bool shutdown : {false, true}) {
-            const char* s = shutdown ? "mit Shutdown" : "Spiel läuft";
-            QTest::addRow("Einlesen beim Start, Neuberechnung der Woche, %s", s)
-                << "start" << QStringList{"neuberechnung"} << shutdown;
-            QTest::addRow("Einlesen beim Start, Bestehende Daten ergänzen, %s", s)
-                << "start" << QStringList{"ergaenzen"} << shutdown;
-            QTest::addRow("Einlesen beim Start, Neuberechnung, dann ergänzen, %s", s)
-                << "start" << QStringList{"neuberechnung", "ergaenzen"} << shutdown;
-            QTest::addRow("erster Start, Neustart, Alle Ticks neu berechnen, ergänzen, %s", s)
-                << "erster_start" << neustart_und_mehr << shutdown;
-            QTest::addRow("erster Start, letzte Sekunde live, Neustart, Alle Ticks neu berechnen, ergänzen, %s", s)
-                << "live" << neustart_und_mehr << shutdown;
-            QTest::addRow("erster Start in der letzten Sekunde, Neustart, Alle Ticks neu berechnen, ergänzen, %s", s)
-                << "geteilt" << neustart_und_mehr << shutdown;
+        for (const bool zwei : {false, true}) {
+            for (const bool shutdown : {false, true}) {
+                const char* s = shutdown ? "mit Shutdown" : "Spiel läuft";
+                const char* z = zwei ? ", zwei Journale in der Sekunde" : "";
+                QTest::addRow("Einlesen beim Start, Neuberechnung der Woche, %s%s", s, z)
+                    << "start" << QStringList{"neuberechnung"} << shutdown << zwei;
+                QTest::addRow("Einlesen beim Start, Bestehende Daten ergänzen, %s%s", s, z)
+                    << "start" << QStringList{"ergaenzen"} << shutdown << zwei;
+                QTest::addRow("Einlesen beim Start, Neuberechnung, dann ergänzen, %s%s", s, z)
+                    << "start" << QStringList{"neuberechnung", "ergaenzen"} << shutdown << zwei;
+                QTest::addRow("erster Start, Neustart, Alle Ticks neu berechnen, ergänzen, %s%s", s, z)
+                    << "erster_start" << neustart_und_mehr << shutdown << zwei;
+                QTest::addRow("erster Start, letzte Sekunde live, Neustart, Alle Ticks neu berechnen, ergänzen, %s%s", s, z)
+                    << "live" << neustart_und_mehr << shutdown << zwei;
+                QTest::addRow("erster Start in der letzten Sekunde, Neustart, Alle Ticks neu berechnen, ergänzen, %s%s", s, z)
+                    << "geteilt" << neustart_und_mehr << shutdown << zwei;
+            }
         }
     }
     void letzte_sekunde_einmal_gezaehlt()
@@ -2156,6 +2175,7 @@ private slots:
         QFETCH(QString, anfang);
         QFETCH(QStringList, wege);
         QFETCH(bool, shutdown);
+        QFETCH(bool, zwei_journale);
         AufzeichnendeDienste dienste;
         TestOrdner ordner;
         TestOrdner daten;
@@ -2165,11 +2185,22 @@ private slots:
         const QByteArray vorher = letzte_sekunde::vorher();
         const QByteArray letzte = letzte_sekunde::letzte_sekunde(shutdown);
         // Split, the program reads the second's first lines (the cargo report, the sale, the
-        // transfer, one collection) before its quit, the rest after its next start.
+        // transfer, one collection) before its quit, the rest after its next start. In two
+        // journals, the same first lines end the old journal and the rest follows the new one's.
         constexpr int k_geteilt = 4;
-        ordner.schreibe(name, anfang == u"live"       ? vorher
-                              : anfang == u"geteilt" ? vorher + letzte_sekunde::letzte_sekunde(shutdown, 0, k_geteilt)
-                                                      : vorher + letzte);
+        const QByteArray anfang_der_sekunde = letzte_sekunde::letzte_sekunde(shutdown, 0, k_geteilt);
+        const QByteArray rest_der_sekunde = letzte_sekunde::letzte_sekunde(shutdown, k_geteilt);
+        const QString neuer_name = QStringLiteral("Journal.2023-04-22T115945.01.log");
+        const QByteArray neues_journal = letzte_sekunde::neues_journal() + rest_der_sekunde;
+        if (zwei_journale) {
+            ordner.schreibe(name, anfang == u"live" ? vorher : vorher + anfang_der_sekunde);
+            if (anfang != u"live" && anfang != u"geteilt")
+                ordner.schreibe(neuer_name, neues_journal);
+        } else {
+            ordner.schreibe(name, anfang == u"live"       ? vorher
+                                  : anfang == u"geteilt" ? vorher + anfang_der_sekunde
+                                                          : vorher + letzte);
+        }
         const auto anhaengen = [&](const QByteArray& text) {
             QFile datei(ordner.datei(name));
             QVERIFY(datei.open(QIODevice::Append));
@@ -2204,14 +2235,24 @@ private slots:
             Ticks_neuberechnung::zu_ende_fuehren();
             if (anfang == u"live") {
                 // The game writes the last second while the program runs.
-                anhaengen(letzte);
-                QVERIFY(Live_leser::letzte_datei_auf_veraenderung_pruefen().verteilt > 0);
+                if (zwei_journale) {
+                    anhaengen(anfang_der_sekunde);
+                    QVERIFY(Live_leser::letzte_datei_auf_veraenderung_pruefen().verteilt > 0);
+                    ordner.schreibe(neuer_name, neues_journal);
+                    QCOMPARE(Live_leser::letzte_datei_auf_veraenderung_pruefen().neue_dateien, 1);
+                } else {
+                    anhaengen(letzte);
+                    QVERIFY(Live_leser::letzte_datei_auf_veraenderung_pruefen().verteilt > 0);
+                }
                 Live_leser::letzte_datei_auf_veraenderung_pruefen();
                 sichern(QStringLiteral("live gelesen"));
             } else if (anfang == u"geteilt") {
                 // The quit, then the game writes the rest of the second.
                 speichern(daten);
-                anhaengen(letzte_sekunde::letzte_sekunde(shutdown, k_geteilt));
+                if (zwei_journale)
+                    ordner.schreibe(neuer_name, neues_journal);
+                else
+                    anhaengen(rest_der_sekunde);
             } else {
                 sichern(QStringLiteral("erster Start"));
             }
