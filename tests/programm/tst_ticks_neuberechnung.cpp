@@ -1487,6 +1487,92 @@ private slots:
         QCOMPARE(carrier_ladung(), QStringLiteral("tritium:2221"));
     }
 
+    // A first start whose period begins after the carrier's last status line meets goods moved
+    // between ship and carrier before the next one: the carrier's figures are not known, nothing
+    // stored disagrees with the game, and the error line stays empty. With the status line in
+    // the period, a transfer beyond what it says the carrier holds or has free is told.
+    void carrier_ladung_vor_dem_ersten_status_im_ersten_start_data()
+    {
+        QTest::addColumn<QString>("richtung");
+        QTest::addColumn<QString>("ab"); // the period chosen, in seconds before the start at noon on the 23rd
+        QTest::addColumn<QString>("meldung");
+        const QString ab_19 = QString::number(4 * 86400);
+        const QString ab_17 = QString::number(6 * 86400);
+        QTest::newRow("zum Schiff, Zeitraum nach dem letzten Status") << "toship" << ab_19 << QString();
+        QTest::newRow("zum Carrier, Zeitraum nach dem letzten Status") << "tocarrier" << ab_19 << QString();
+        QTest::newRow("zum Schiff, Zeitraum mit dem Status")
+            << "toship" << ab_17 << "Die Ladung des Carriers wäre unter 0 gefallen (-5)";
+        QTest::newRow("zum Carrier, Zeitraum mit dem Status")
+            << "tocarrier" << ab_17 << "Der freie Platz des Carriers wäre unter 0 gefallen (-5)";
+    }
+    void carrier_ladung_vor_dem_ersten_status_im_ersten_start()
+    {
+        QFETCH(QString, richtung);
+        QFETCH(QString, ab);
+        QFETCH(QString, meldung);
+        TestOrdner ordner;
+        TestOrdner daten;
+        // The carrier empty and full, as its status says; the line of the 17th lies before a
+        // period that begins on the 19th.
+        const auto status = [](const char* zeit) {
+            return QStringLiteral("{ \"timestamp\":\"%1\", \"event\":\"CarrierStats\", \"CarrierID\":3700000005, \"Callsign\":\"KRV-005\", "
+                                  "\"Name\":\"DELTAS TRAEGER\", \"DockingAccess\":\"all\", \"FuelLevel\":900, \"SpaceUsage\":{ "
+                                  "\"TotalCapacity\":25000, \"Crew\":0, \"Cargo\":0, \"CargoSpaceReserved\":0, \"ShipPacks\":0, "
+                                  "\"ModulePacks\":0, \"FreeSpace\":0 } }")
+                .arg(QLatin1String(zeit))
+                .toUtf8();
+        };
+        const auto sitzung = [](const char* tag) {
+            return QList<QByteArray>{
+                QStringLiteral("{ \"timestamp\":\"2023-04-%1T10:00:01Z\", \"event\":\"LoadGame\", \"FID\":\"F500\", \"Commander\":\"Delta\", "
+                               "\"Horizons\":true, \"Odyssey\":true, \"Ship\":\"Type9\", \"ShipID\":3, \"GameMode\":\"Solo\", "
+                               "\"Credits\":1000000, \"Loan\":0 }")
+                    .arg(QLatin1String(tag))
+                    .toUtf8(),
+                QStringLiteral("{ \"timestamp\":\"2023-04-%1T10:00:02Z\", \"event\":\"Location\", \"Docked\":true, \"StationName\":\"KRV-005\", "
+                               "\"StationType\":\"FleetCarrier\", \"MarketID\":3700000005, \"StarSystem\":\"Iah Bulu\", "
+                               "\"SystemAddress\":2868635706801, \"StarPos\":[ 1.00000, 2.00000, 3.00000 ] }")
+                    .arg(QLatin1String(tag))
+                    .toUtf8()};
+        };
+        ordner.schreibe(QStringLiteral("Journal.2023-04-17T100000.01.log"),
+                        journal_von(QStringLiteral("Delta"), QStringLiteral("F500"), QStringLiteral("2023-04-17T10:00:00Z"),
+                                    sitzung("17") + QList<QByteArray>{status("2023-04-17T10:05:00Z"),
+                                                                       R"({ "timestamp":"2023-04-17T10:30:00Z", "event":"Shutdown" })"}));
+        ordner.schreibe(
+            QStringLiteral("Journal.2023-04-20T100000.01.log"),
+            journal_von(QStringLiteral("Delta"), QStringLiteral("F500"), QStringLiteral("2023-04-20T10:00:00Z"),
+                        sitzung("20")
+                            + QList<QByteArray>{
+                                R"({ "timestamp":"2023-04-20T10:01:00Z", "event":"Cargo", "Vessel":"Ship", "Count":5, "Inventory":[ { "Name":"gold", "Count":5, "Stolen":0 } ] })",
+                                QStringLiteral("{ \"timestamp\":\"2023-04-20T10:02:00Z\", \"event\":\"CargoTransfer\", \"Transfers\":[ "
+                                               "{ \"Type\":\"gold\", \"Count\":5, \"Direction\":\"%1\" } ] }")
+                                    .arg(richtung)
+                                    .toUtf8(),
+                                status("2023-04-20T10:20:00Z"), R"({ "timestamp":"2023-04-20T10:30:00Z", "event":"Shutdown" })"}));
+
+        journal_test::sauberer_zustand();
+        QSignalSpy fehlerzeile(&aenderungs_meldungen::spiel_zustand(), &spiel_zustand_meldungen::fehler_zeile);
+        erster_start_vorbereiten(QDate(2023, 4, 23), ordner, daten, ab);
+        Erster_start::daten_neu_einlesen_starten(ab, Uhr::jetzt_utc(), [] {});
+        erster_start_zu_ende();
+        QStringList ladungsbuchung;
+        for (const QString& t : korvane_test::texte(fehlerzeile))
+            if (t.contains(QLatin1String("Ladungsbuchung")))
+                ladungsbuchung.append(t);
+        if (meldung.isEmpty()) {
+            QVERIFY2(ladungsbuchung.isEmpty(), qPrintable(ladungsbuchung.join(u'\n')));
+        } else {
+            QVERIFY2(ladungsbuchung.size() == 1 && ladungsbuchung.front().contains(meldung), qPrintable(ladungsbuchung.join(u'\n')));
+        }
+        // The carrier's own status after it holds what the game says, either way.
+        const auto cmdr = ea::cl_cmdrs.value(0);
+        QVERIFY(cmdr && cmdr->cl_fc_daten);
+        QCOMPARE(cmdr->name, QStringLiteral("Delta"));
+        QCOMPARE(cmdr->cl_fc_daten->w_free_space, 0);
+        QCOMPARE(cmdr->cl_fc_daten->e_callsign, QStringLiteral("KRV-005"));
+    }
+
     // The player flew west over midnight: the journal begun after the flight, at the evening's
     // local time, has a name of the day before the one begun at home after midnight. The week is
     // read a day at a step, and still in the order the files were written: the system scanned at
