@@ -10,6 +10,7 @@
 #include "core/protokoll.h"
 #include "core/zentrale_variablen_festlegungen.h"
 #include "exploration/bio_referenz.h"
+#include "journal/event_auswertung.h"
 #include "store/routen_auswahl.h"
 #include "programm/periodische_auswertung.h"
 #include "programm/periodische_auswertung_zustand.h"
@@ -121,6 +122,11 @@ start_anzeige timer_Starte_programm_Action(const std::function<void()>& datei_ue
         anzeige.erster_start_lauf = true;
         // The first start read only the program's copies, before the user chose the data folder.
         Datei_ein_und_ausgabe::lade_katalog_und_spieltexte();
+        // The read-on below takes the start window's journals from their first lines again, all
+        // of which the first start has just read: the newest second is in the records in full,
+        // also its lines in a journal other than the one whose line the stamp names (a login
+        // again within that second begins a new journal).
+        Event_auswertung::cmdr_stand_als_gelesen_merken();
     } else {
         anzeige.laden = alle_daten_laden();
     }

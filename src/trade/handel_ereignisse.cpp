@@ -361,8 +361,10 @@ void event_market_fuer_fc(const QString& text, qint64 cmdr_index, qint64 zeit)
             unterschied = bzf::differenz_begrenzt(unterschied, bzf::journal_ganzzahl(Handel::zahl_teil(fc.e_cargo.at(k)), 0));
             fc.e_cargo[k] = name + u':' + bestand_text;
         }
-        fc.w_free_space = Handel::nicht_unter_null(bzf::differenz_begrenzt(fc.w_free_space, unterschied), QStringLiteral("Der freie Platz des Carriers"), nullptr);
-        fc.w_cargo_space = Handel::nicht_unter_null(bzf::summe_begrenzt(fc.w_cargo_space, unterschied), QStringLiteral("Die Ladung des Carriers"), nullptr);
+        fc.w_free_space = Handel::carrier_nicht_unter_null(*cmdr, bzf::differenz_begrenzt(fc.w_free_space, unterschied),
+                                                           QStringLiteral("Der freie Platz des Carriers"), nullptr);
+        fc.w_cargo_space = Handel::carrier_nicht_unter_null(*cmdr, bzf::summe_begrenzt(fc.w_cargo_space, unterschied),
+                                                            QStringLiteral("Die Ladung des Carriers"), nullptr);
     }
     Handel::kolonisation_fc_beladung_auffrischen(cmdr_index, zeit);
     Handel::fc_ladungs_editor_auffrischen();

@@ -18,6 +18,11 @@ std::shared_ptr<ed_cmdr> cmdr_bei(qint64 index);
 // log the journal file and line of `e` (none: of the line the dispatcher evaluates, for a change
 // that comes from a companion file or a notice).
 qint64 nicht_unter_null(qint64 wert, const QString& was, const ereignis* e);
+// The same for a figure of the carrier of `c`, said only where the record holds the carrier's
+// figures: before its first status line they are not known (a first start whose period begins
+// after the last status line meets transfers out of a hold it has not seen), nothing stored
+// disagrees with the game, and the figure is 0 without a word.
+qint64 carrier_nicht_unter_null(const ed_cmdr& c, qint64 wert, const QString& was, const ereignis* e);
 // The name of a "name:count" entry (the whole entry without ":"), trimmed.
 QString name_teil(QStringView eintrag);
 // The count text of a "name:count" entry, trimmed; empty without ":".

@@ -13,6 +13,7 @@
 
 #include <QStringList>
 
+#include <algorithm>
 #include <cstdlib>
 
 namespace bzf = Basiczusatzfunktionen;
@@ -52,6 +53,13 @@ qint64 nicht_unter_null(qint64 wert, const QString& was, const ereignis* e)
             ort);
     }
     return 0;
+}
+
+qint64 carrier_nicht_unter_null(const ed_cmdr& c, qint64 wert, const QString& was, const ereignis* e)
+{
+    if (c.e_fc_status.isEmpty())
+        return std::max<qint64>(wert, 0);
+    return nicht_unter_null(wert, was, e);
 }
 
 QString name_teil(QStringView eintrag)
@@ -124,12 +132,15 @@ void datiere_fc_ladung_auf(qint64 cmdr_index, const QString& name, qint64 aender
         else
             fc.e_cargo.removeAt(k);
     }
-    fc.w_cargo_space = Handel::nicht_unter_null(bzf::summe_begrenzt(fc.w_cargo_space, aenderung), QStringLiteral("Die Ladung des Carriers"), e);
+    fc.w_cargo_space = Handel::carrier_nicht_unter_null(*cmdr, bzf::summe_begrenzt(fc.w_cargo_space, aenderung),
+                                                        QStringLiteral("Die Ladung des Carriers"), e);
     if (aus_kaufauftrag)
-        fc.w_reserved_space = Handel::nicht_unter_null(bzf::differenz_begrenzt(fc.w_reserved_space, aenderung < 0 ? bzf::differenz_begrenzt(0, aenderung) : aenderung),
-                                                       QStringLiteral("Der reservierte Platz des Carriers"), e);
+        fc.w_reserved_space = Handel::carrier_nicht_unter_null(
+            *cmdr, bzf::differenz_begrenzt(fc.w_reserved_space, aenderung < 0 ? bzf::differenz_begrenzt(0, aenderung) : aenderung),
+            QStringLiteral("Der reservierte Platz des Carriers"), e);
     else
-        fc.w_free_space = Handel::nicht_unter_null(bzf::differenz_begrenzt(fc.w_free_space, aenderung), QStringLiteral("Der freie Platz des Carriers"), e);
+        fc.w_free_space = Handel::carrier_nicht_unter_null(*cmdr, bzf::differenz_begrenzt(fc.w_free_space, aenderung),
+                                                           QStringLiteral("Der freie Platz des Carriers"), e);
 }
 
 qint64 extrahiere_ware_aus_market(const QString& schluessel)

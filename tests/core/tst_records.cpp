@@ -11,6 +11,29 @@
 
 #include <QtTest>
 
+namespace {
+
+// A journal line as the commander's stamp sees it: its second (seconds after 12:00:00), the
+// journal it stands in and its index there (below 0: no line, such as a companion file), and for
+// a question whether the record holds it.
+struct stempel_zeile {
+    int sekunde = 0;
+    QString datei;
+    qint64 zeile = 0;
+    bool gehalten = false;
+};
+
+qint64 zeit_von(int sekunde) { return 20250314120000LL + sekunde; }
+
+QString beschreibung(const stempel_zeile& z)
+{
+    return QStringLiteral("Zeile %1 von \"%2\" in Sekunde %3").arg(z.zeile).arg(z.datei).arg(z.sekunde);
+}
+
+}
+
+Q_DECLARE_METATYPE(QList<stempel_zeile>)
+
 class tst_records : public QObject {
     Q_OBJECT
 private slots:
@@ -259,6 +282,77 @@ private slots:
         QCOMPARE(ed_body::schwerkraft_aus_journal(9.98), 1.0);
         QCOMPARE(ed_body::druck_aus_journal(101325.0), 1.0);
         QCOMPARE(ed_body::druck_aus_journal(0.0), 0.0);
+    }
+
+    // What a commander's record holds of the journals after lines were applied to it, asked of
+    // the lines that may come again: the stamp never moves back, neither to an earlier second
+    // nor to an earlier line of its own second, and in its second a line of another journal is
+    // not placed by the stamp's line number.
+    void cmdr_stempel_data()
+    {
+        QTest::addColumn<QList<stempel_zeile>>("gesetzt");
+        QTest::addColumn<int>("ganz_gelesen_nach"); // the replay begins after this many lines (-1: none)
+        QTest::addColumn<QList<stempel_zeile>>("fragen");
+        QTest::addColumn<int>("stempel_sekunde");
+        const QString a = QStringLiteral("Journal.2025-03-14T110000.01.log");
+        const QString b = QStringLiteral("Journal.2025-03-14T120045.01.log");
+        QTest::newRow("eine Zeile, davor und danach")
+            << QList<stempel_zeile>{{45, a, 10}} << -1
+            << QList<stempel_zeile>{{44, a, 50, true}, {45, a, 9, true}, {45, a, 10, true}, {45, a, 11, false}, {46, a, 0, false}}
+            << 45;
+        QTest::newRow("eine Zeile einer früheren Sekunde danach")
+            << QList<stempel_zeile>{{45, a, 10}, {44, a, 50}} << -1
+            << QList<stempel_zeile>{{44, a, 49, true}, {45, a, 9, true}, {45, a, 10, true}, {45, a, 11, false}} << 45;
+        QTest::newRow("eine frühere Zeile derselben Sekunde danach")
+            << QList<stempel_zeile>{{45, a, 10}, {45, a, 4}} << -1
+            << QList<stempel_zeile>{{45, a, 7, true}, {45, a, 10, true}, {45, a, 11, false}} << 45;
+        QTest::newRow("die Begleitdatei in derselben Sekunde danach")
+            << QList<stempel_zeile>{{45, a, 10}, {45, QString(), -1}} << -1
+            << QList<stempel_zeile>{{45, a, 7, true}, {45, a, 11, false}} << 45;
+        QTest::newRow("die Begleitdatei, dann eine frühere Sekunde")
+            << QList<stempel_zeile>{{46, QString(), -1}, {45, a, 10}} << -1
+            << QList<stempel_zeile>{{45, a, 11, true}, {46, a, 0, false}, {47, a, 0, false}} << 46;
+        QTest::newRow("ein neues Journal in derselben Sekunde")
+            << QList<stempel_zeile>{{45, a, 10}} << -1
+            << QList<stempel_zeile>{{45, b, 3, false}, {45, b, 10, false}, {45, a, 10, true}} << 45;
+        QTest::newRow("die Zeilen des neuen Journals nach denen des alten")
+            << QList<stempel_zeile>{{45, a, 10}, {45, b, 3}} << -1
+            << QList<stempel_zeile>{{45, b, 2, true}, {45, b, 3, true}, {45, b, 4, false}, {45, a, 11, false}} << 45;
+        // A rebuild names the journal by its path, the live reader by its name.
+        QTest::newRow("das Journal mit Pfad und ohne")
+            << QList<stempel_zeile>{{45, QStringLiteral("/spiele/Frontier/") + a, 10}} << -1
+            << QList<stempel_zeile>{{45, a, 10, true}, {45, a, 11, false}, {45, QStringLiteral("C:\\Spiele\\") + a, 9, true}} << 45;
+        QTest::newRow("Wiederholung, die Sekunde ganz gelesen")
+            << QList<stempel_zeile>{{45, b, 3}} << 1
+            << QList<stempel_zeile>{{45, a, 12, true}, {45, b, 3, true}, {45, b, 4, false}, {46, a, 0, false}} << 45;
+        QTest::newRow("Wiederholung, eine Zeile eines anderen Journals derselben Sekunde wieder")
+            << QList<stempel_zeile>{{45, b, 3}, {45, a, 12}} << 1
+            << QList<stempel_zeile>{{45, b, 3, true}, {45, b, 4, false}, {45, a, 13, true}} << 45;
+        QTest::newRow("Wiederholung, eine Zeile einer früheren Sekunde wieder")
+            << QList<stempel_zeile>{{45, b, 3}, {40, a, 12}} << 1
+            << QList<stempel_zeile>{{45, b, 3, true}, {45, b, 4, false}, {41, a, 0, true}} << 45;
+    }
+    void cmdr_stempel()
+    {
+        QFETCH(QList<stempel_zeile>, gesetzt);
+        QFETCH(int, ganz_gelesen_nach);
+        QFETCH(QList<stempel_zeile>, fragen);
+        QFETCH(int, stempel_sekunde);
+        ed_cmdr c;
+        for (qsizetype i = 0; i <= gesetzt.size(); ++i) {
+            if (i == ganz_gelesen_nach)
+                Cmdr_stempel::als_gelesen_merken(c);
+            if (i == gesetzt.size())
+                break;
+            const stempel_zeile& z = gesetzt.at(i);
+            Cmdr_stempel::setzen(c, zeit_von(z.sekunde), z.datei, z.zeile);
+        }
+        for (const stempel_zeile& z : std::as_const(fragen)) {
+            const bool gehalten = Cmdr_stempel::schon_ausgewertet(c, zeit_von(z.sekunde), z.datei, z.zeile);
+            QVERIFY2(gehalten == z.gehalten, qPrintable(beschreibung(z) + (z.gehalten ? QStringLiteral(": als neu genommen, ist aber im Satz")
+                                                                                     : QStringLiteral(": als im Satz genommen, ist aber neu"))));
+        }
+        QCOMPARE(c.m_lst_upd_time, zeit_von(stempel_sekunde));
     }
 };
 

@@ -1,4 +1,6 @@
 #include "journal/event_auswertung.h"
+#include "bgs/mission_zu_text.h"
+#include "bgs/suchen_missionen.h"
 #include "core/aenderungs_meldungen.h"
 #include "colonisation/kolonisation_daten_zustand.h"
 #include "core/uhr.h"
@@ -618,6 +620,44 @@ void tst_event_auswertung::mengen_jenseits_des_bereichs_data()
         "{ \"timestamp\":\"%1\", \"event\":\"Cargo\", \"Vessel\":\"Ship\", \"Count\":%2, \"Inventory\":[ "
         "{ \"Name\":\"cmmcomposite\", \"Name_Localised\":\"CMM Composite\", \"Count\":%2, \"Stolen\":0 } ] }")
                                .arg(t("20:30:00"), max);
+    const QString min = QStringLiteral("-9223372036854775808");
+    // The own carrier's status: its cargo, free and reserved space in t.
+    const auto carrier_status = [&](const QString& ladung_t, const QString& frei_t) {
+        return QStringLiteral("{ \"timestamp\":\"%1\", \"event\":\"CarrierStats\", \"CarrierID\":3700000009, \"Callsign\":\"KRV-009\", "
+                              "\"Name\":\"JAMESONS TRAEGER\", \"DockingAccess\":\"all\", \"FuelLevel\":900, \"SpaceUsage\":{ "
+                              "\"TotalCapacity\":25000, \"Crew\":0, \"Cargo\":%2, \"CargoSpaceReserved\":0, \"ShipPacks\":0, "
+                              "\"ModulePacks\":0, \"FreeSpace\":%3 } }")
+            .arg(t("20:20:00"), ladung_t, frei_t);
+    };
+    const auto schiff_voll = [&](const char* uhrzeit) {
+        return QStringLiteral("{ \"timestamp\":\"%1\", \"event\":\"Cargo\", \"Vessel\":\"Ship\", \"Count\":%2, \"Inventory\":[ "
+                              "{ \"Name\":\"cmmcomposite\", \"Name_Localised\":\"CMM Composite\", \"Count\":%2, \"Stolen\":0 } ] }")
+            .arg(t(uhrzeit), max);
+    };
+    const auto transfer = [&](const char* uhrzeit, const QString& anzahl, const char* richtung) {
+        return QStringLiteral("{ \"timestamp\":\"%1\", \"event\":\"CargoTransfer\", \"Transfers\":[ "
+                              "{ \"Type\":\"cmmcomposite\", \"Type_Localised\":\"CMM Composite\", \"Count\":%2, "
+                              "\"Direction\":\"%3\" } ] }")
+            .arg(t(uhrzeit), anzahl, QLatin1String(richtung));
+    };
+    const QString neun_trillionen = QStringLiteral("9000000000000000000");
+    const auto mission = [&](const char* uhrzeit, qint64 id, const char* art, const QString& menge) {
+        return QStringLiteral("{ \"timestamp\":\"%1\", \"event\":\"MissionAccepted\", \"Faction\":\"Jameson Partei\", "
+                              "\"Name\":\"%2\", \"LocalisedName\":\"Auftrag %3\", \"Commodity\":\"$gold_name;\", "
+                              "\"Commodity_Localised\":\"Gold\", \"%4\":%5, \"Expiry\":\"2025-04-12T20:00:00Z\", "
+                              "\"Wing\":false, \"Influence\":\"++\", \"Reputation\":\"+\", \"Reward\":10000, \"MissionID\":%3 }")
+            .arg(t(uhrzeit), QLatin1String(art))
+            .arg(id)
+            .arg(QLatin1String(std::string_view(art).find("Sightseeing") != std::string_view::npos ? "PassengerCount" : "Count"), menge);
+    };
+    const auto geliefert = [&](const char* uhrzeit, qint64 id, const QString& menge) {
+        return QStringLiteral("{ \"timestamp\":\"%1\", \"event\":\"CargoDepot\", \"MissionID\":%2, \"UpdateType\":\"Deliver\", "
+                              "\"CargoType\":\"Gold\", \"Count\":5, \"StartMarketID\":0, \"EndMarketID\":3958981890, "
+                              "\"ItemsCollected\":0, \"ItemsDelivered\":%3, \"TotalItemsToDeliver\":10, \"Progress\":0.000000 }")
+            .arg(t(uhrzeit))
+            .arg(id)
+            .arg(menge);
+    };
     QTest::newRow("Beitrag, eine Ware zweimal bis über den Rand")
         << QStringList{ladung, beitrag(QStringLiteral("5016"), max)} << "projekt" << "steel:900" << QString();
     QTest::newRow("Beitrag aus einem anderen Jahr, eine Ware zweimal bis über den Rand")
@@ -637,12 +677,42 @@ void tst_event_auswertung::mengen_jenseits_des_bereichs_data()
                            .arg(t("20:40:00"), max)}
         << "projekt" << "steel:9223372036854775807" << QString();
     QTest::newRow("Frachttransfer am unteren Rand")
-        << QStringList{ladung, QStringLiteral("{ \"timestamp\":\"%1\", \"event\":\"CargoTransfer\", \"Transfers\":[ "
+        << QStringList{carrier_status(QStringLiteral("0"), QStringLiteral("25000")), ladung, QStringLiteral("{ \"timestamp\":\"%1\", \"event\":\"CargoTransfer\", \"Transfers\":[ "
                                               "{ \"Type\":\"cmmcomposite\", \"Type_Localised\":\"CMM Composite\", "
                                               "\"Count\":-9223372036854775808, \"Direction\":\"tocarrier\" } ] }")
                                    .arg(t("20:35:00"))}
         << "schiff" << "Gesamt:9223372036854775807\tcmmcomposite:9223372036854775807"
         << "Die Ladung des Carriers wäre unter 0 gefallen (-9223372036854775807)";
+    // The carrier's sums: its good and its cargo, each twice near the top, stay at it; the free
+    // space, less than the transfers, is told.
+    QTest::newRow("Frachttransfer zum Carrier zweimal über den Rand")
+        << QStringList{carrier_status(neun_trillionen, max), schiff_voll("20:30:00"), transfer("20:31:00", neun_trillionen, "tocarrier"),
+                       schiff_voll("20:32:00"), transfer("20:33:00", neun_trillionen, "tocarrier")}
+        << "carrier" << "cmmcomposite:9223372036854775807 | Ladung 9223372036854775807 | frei 0"
+        << "Der freie Platz des Carriers wäre unter 0 gefallen (-8776627963145224193)";
+    // The free space grows by what leaves the carrier, up to the top.
+    QTest::newRow("Frachttransfer zum Schiff über den Rand des freien Platzes")
+        << QStringList{carrier_status(max, max), transfer("20:31:00", neun_trillionen, "toship")}
+        << "carrier" << " | Ladung 223372036854775807 | frei 9223372036854775807" << QString();
+    QTest::newRow("Markt des Carriers über den Rand")
+        << QStringList{carrier_status(neun_trillionen, max),
+                       QStringLiteral("fc_markt:{ MarketID:3700000009, Items:[ { id:1, Name:$cmmcomposite_name;, Stock:%1, Demand:0 } ] }")
+                           .arg(neun_trillionen)}
+        << "carrier" << "cmmcomposite:9000000000000000000 | Ladung 9223372036854775807 | frei 223372036854775807" << QString();
+    // Still to deliver: the amount less a delivery reported below 0, and a passengers' count at
+    // the bottom, which turned round is above the top.
+    QTest::newRow("Mission, Lieferung unter 0")
+        << QStringList{mission("20:31:00", 901, "Mission_Collect", max), geliefert("20:32:00", 901, QStringLiteral("-5"))}
+        << "mission" << "Noch zu liefern: 9223372036854775807" << QString();
+    QTest::newRow("Passagiermission am unteren Rand")
+        << QStringList{mission("20:31:00", 902, "Mission_Sightseeing", min)} << "mission"
+        << "Noch zu liefern: 9223372036854775807" << QString();
+    // The amount a good's missions still need in the market: each mission's rest (one less a
+    // delivery below 0), summed over the missions.
+    QTest::newRow("Missionswaren im Markt über den Rand")
+        << QStringList{mission("20:31:00", 903, "Mission_Collect", max), geliefert("20:32:00", 903, QStringLiteral("-5")),
+                       mission("20:33:00", 904, "Mission_Collect", QStringLiteral("5"))}
+        << "markt" << "9223372036854776K" << QString();
     QTest::newRow("Material gesammelt über den Rand")
         << QStringList{QStringLiteral("{ \"timestamp\":\"%1\", \"event\":\"Materials\", \"Raw\":[ { \"Name\":\"iron\", \"Count\":9000000000000000000 } ], "
                                       "\"Manufactured\":[ ], \"Encoded\":[ ] }")
@@ -663,6 +733,13 @@ void tst_event_auswertung::mengen_jenseits_des_bereichs_data()
                                       "\"Count\":%2, \"SellPrice\":10, \"TotalSale\":100, \"AvgPricePaid\":%2 }")
                            .arg(t("20:32:00"), max)}
         << "verkauf" << "-9223372036854775707" << QString();
+    // The proceeds at the top less a cost below the bottom: the largest amount, not a wrapped
+    // difference or product.
+    QTest::newRow("Verkauf, Erlös am Rand weniger Kosten unter dem Rand")
+        << QStringList{QStringLiteral("{ \"timestamp\":\"%1\", \"event\":\"MarketSell\", \"MarketID\":3958981890, \"Type\":\"steel\", "
+                                      "\"Count\":2, \"SellPrice\":10, \"TotalSale\":%2, \"AvgPricePaid\":-4611686018427387905 }")
+                           .arg(t("20:32:00"), max)}
+        << "verkauf" << max << QString();
 }
 
 void tst_event_auswertung::mengen_jenseits_des_bereichs()
@@ -689,11 +766,22 @@ void tst_event_auswertung::mengen_jenseits_des_bereichs()
                        "\"StationName\":\"$EXT_PANEL_ColonisationShip:#index=1;\", \"StationName_Localised\":\"System Colonisation Ship\", "
                        "\"StationType\":\"SurfaceStation\", \"MarketID\":3958981890, \"StarSystem\":\"Col 285 Sector GF-F b12-5\", "
                        "\"SystemAddress\":1, \"StarPos\":[ 1.00000, 2.00000, 3.00000 ] }")};
-    // As the loader takes them from a journal file.
-    const journal_zeilen geladen = Datei_ein_und_ausgabe::journal_zeilen_aus_bytes((anfang + zeilen).join(QStringLiteral("\r\n")).toUtf8() + "\r\n");
-    QCOMPARE(geladen.size(), anfang.size() + zeilen.size() + 1);
+    // As the loader takes them from a journal file; a line "fc_markt:" is the carrier's market
+    // file as the companion-file reader hands it on, after the journal's lines.
+    QStringList journal = anfang;
+    QString fc_markt;
+    for (const QString& z : std::as_const(zeilen)) {
+        if (z.startsWith(QLatin1String("fc_markt:")))
+            fc_markt = z.mid(9);
+        else
+            journal.append(z);
+    }
+    const journal_zeilen geladen = Datei_ein_und_ausgabe::journal_zeilen_aus_bytes(journal.join(QStringLiteral("\r\n")).toUtf8() + "\r\n");
+    QCOMPARE(geladen.size(), journal.size() + 1);
     for (qsizetype i = 1; i < geladen.size(); ++i)
         ea::event_auswertung(geladen, i);
+    if (!fc_markt.isEmpty())
+        emit aenderungs_meldungen::journal().fc_markt_datei_gelesen(fc_markt, ea::w_aktueller_cmdr_index);
     const QStringList fehler = korvane_test::texte(fehlerzeile);
     if (meldung.isEmpty())
         QCOMPARE(fehler, QStringList());
@@ -711,6 +799,20 @@ void tst_event_auswertung::mengen_jenseits_des_bereichs()
         QCOMPARE(QString::number(system->w_total_body_count), erwartet);
     } else if (sonde == u"schiff") {
         QCOMPARE(cmdr->e_ship_cargo, erwartet);
+    } else if (sonde == u"carrier") {
+        const ed_carrier& fc = *cmdr->cl_fc_daten;
+        QCOMPARE(QStringLiteral("%1 | Ladung %2 | frei %3").arg(fc.e_cargo.join(u';')).arg(fc.w_cargo_space).arg(fc.w_free_space), erwartet);
+    } else if (sonde == u"mission") {
+        QCOMPARE(ea::c_aktive_missionen.size(), 1);
+        zvf::k_txt_tab = QStringLiteral("\t");
+        const QString name = Grund_funktionen::Mission_zu_text(*ea::c_aktive_missionen.front(), 1).section(u'\t', 4, 4);
+        QVERIFY2(name.endsWith(u'\n' + erwartet), qPrintable(name));
+    } else if (sonde == u"markt") {
+        ea::e_aktueller_market = QStringLiteral(
+            "{ timestamp:2025-04-09T20:40:00Z, event:Market, Items:[ { id:1, Name:$gold_name;, Name_Localised:Gold, Stock:150, Demand:0 } ] }");
+        const QStringList waren = Suchen::benoetigte_waren_im_markt();
+        QCOMPARE(waren.size(), 1);
+        QCOMPARE(waren.front().section(u'\t', 1, 1), erwartet);
     } else if (sonde == u"verkauf") {
         QVERIFY(!ea::c_beendete_missionen.isEmpty());
         QCOMPARE(QString::number(ea::c_beendete_missionen.back()->m_bezahlung), erwartet);

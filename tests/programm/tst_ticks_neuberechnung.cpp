@@ -503,6 +503,19 @@ QByteArray letzte_sekunde(bool shutdown, int von = 0, int bis = -1)
                            : R"({"timestamp":"2023-04-22T11:59:50Z","event":"Music","MusicTrack":"Exploration"})"});
 }
 
+// The first lines of the journal the game begins when the player logs in again within the last
+// second (or the game is started anew in it): its header, the commander, and where he is, all of
+// that second; the second's further lines follow them in this file.
+QByteArray neues_journal()
+{
+    return zeilen({
+        R"({"timestamp":"2023-04-22T11:59:45Z","event":"Fileheader","part":1,"language":"English/UK","Odyssey":true,"gameversion":"4.0.0.1904","build":"r308767/r0 "})",
+        R"({"timestamp":"2023-04-22T11:59:45Z","event":"Commander","FID":"F300","Name":"Charlie"})",
+        R"({"timestamp":"2023-04-22T11:59:45Z","event":"LoadGame","FID":"F300","Commander":"Charlie","Horizons":true,"Odyssey":true,"Ship":"Krait_Light","ShipID":42,"GameMode":"Solo","Credits":1000000,"Loan":0})",
+        R"({"timestamp":"2023-04-22T11:59:45Z","event":"Location","Docked":true,"StationName":"XYZ-789","StationType":"FleetCarrier","MarketID":3700000003,"StarSystem":"Iah Bulu","SystemAddress":2868635706801,"StarPos":[ 1.00000, 2.00000, 3.00000 ],"StationFaction":{"Name":"FleetCarrier"}})",
+    });
+}
+
 // The commander's records of the main data file that the journal's changes go into: his time,
 // materials, ship locker, ship cargo and carrier.
 QStringList cmdr_saetze(const TestOrdner& daten)
@@ -1570,6 +1583,92 @@ private slots:
         QCOMPARE(carrier_ladung(), QStringLiteral("tritium:2221"));
     }
 
+    // A first start whose period begins after the carrier's last status line meets goods moved
+    // between ship and carrier before the next one: the carrier's figures are not known, nothing
+    // stored disagrees with the game, and the error line stays empty. With the status line in
+    // the period, a transfer beyond what it says the carrier holds or has free is told.
+    void carrier_ladung_vor_dem_ersten_status_im_ersten_start_data()
+    {
+        QTest::addColumn<QString>("richtung");
+        QTest::addColumn<QString>("ab"); // the period chosen, in seconds before the start at noon on the 23rd
+        QTest::addColumn<QString>("meldung");
+        const QString ab_19 = QString::number(4 * 86400);
+        const QString ab_17 = QString::number(6 * 86400);
+        QTest::newRow("zum Schiff, Zeitraum nach dem letzten Status") << "toship" << ab_19 << QString();
+        QTest::newRow("zum Carrier, Zeitraum nach dem letzten Status") << "tocarrier" << ab_19 << QString();
+        QTest::newRow("zum Schiff, Zeitraum mit dem Status")
+            << "toship" << ab_17 << "Die Ladung des Carriers wäre unter 0 gefallen (-5)";
+        QTest::newRow("zum Carrier, Zeitraum mit dem Status")
+            << "tocarrier" << ab_17 << "Der freie Platz des Carriers wäre unter 0 gefallen (-5)";
+    }
+    void carrier_ladung_vor_dem_ersten_status_im_ersten_start()
+    {
+        QFETCH(QString, richtung);
+        QFETCH(QString, ab);
+        QFETCH(QString, meldung);
+        TestOrdner ordner;
+        TestOrdner daten;
+        // The carrier empty and full, as its status says; the line of the 17th lies before a
+        // period that begins on the 19th.
+        const auto status = [](const char* zeit) {
+            return QStringLiteral("{ \"timestamp\":\"%1\", \"event\":\"CarrierStats\", \"CarrierID\":3700000005, \"Callsign\":\"KRV-005\", "
+                                  "\"Name\":\"DELTAS TRAEGER\", \"DockingAccess\":\"all\", \"FuelLevel\":900, \"SpaceUsage\":{ "
+                                  "\"TotalCapacity\":25000, \"Crew\":0, \"Cargo\":0, \"CargoSpaceReserved\":0, \"ShipPacks\":0, "
+                                  "\"ModulePacks\":0, \"FreeSpace\":0 } }")
+                .arg(QLatin1String(zeit))
+                .toUtf8();
+        };
+        const auto sitzung = [](const char* tag) {
+            return QList<QByteArray>{
+                QStringLiteral("{ \"timestamp\":\"2023-04-%1T10:00:01Z\", \"event\":\"LoadGame\", \"FID\":\"F500\", \"Commander\":\"Delta\", "
+                               "\"Horizons\":true, \"Odyssey\":true, \"Ship\":\"Type9\", \"ShipID\":3, \"GameMode\":\"Solo\", "
+                               "\"Credits\":1000000, \"Loan\":0 }")
+                    .arg(QLatin1String(tag))
+                    .toUtf8(),
+                QStringLiteral("{ \"timestamp\":\"2023-04-%1T10:00:02Z\", \"event\":\"Location\", \"Docked\":true, \"StationName\":\"KRV-005\", "
+                               "\"StationType\":\"FleetCarrier\", \"MarketID\":3700000005, \"StarSystem\":\"Iah Bulu\", "
+                               "\"SystemAddress\":2868635706801, \"StarPos\":[ 1.00000, 2.00000, 3.00000 ] }")
+                    .arg(QLatin1String(tag))
+                    .toUtf8()};
+        };
+        ordner.schreibe(QStringLiteral("Journal.2023-04-17T100000.01.log"),
+                        journal_von(QStringLiteral("Delta"), QStringLiteral("F500"), QStringLiteral("2023-04-17T10:00:00Z"),
+                                    sitzung("17") + QList<QByteArray>{status("2023-04-17T10:05:00Z"),
+                                                                       R"({ "timestamp":"2023-04-17T10:30:00Z", "event":"Shutdown" })"}));
+        ordner.schreibe(
+            QStringLiteral("Journal.2023-04-20T100000.01.log"),
+            journal_von(QStringLiteral("Delta"), QStringLiteral("F500"), QStringLiteral("2023-04-20T10:00:00Z"),
+                        sitzung("20")
+                            + QList<QByteArray>{
+                                R"({ "timestamp":"2023-04-20T10:01:00Z", "event":"Cargo", "Vessel":"Ship", "Count":5, "Inventory":[ { "Name":"gold", "Count":5, "Stolen":0 } ] })",
+                                QStringLiteral("{ \"timestamp\":\"2023-04-20T10:02:00Z\", \"event\":\"CargoTransfer\", \"Transfers\":[ "
+                                               "{ \"Type\":\"gold\", \"Count\":5, \"Direction\":\"%1\" } ] }")
+                                    .arg(richtung)
+                                    .toUtf8(),
+                                status("2023-04-20T10:20:00Z"), R"({ "timestamp":"2023-04-20T10:30:00Z", "event":"Shutdown" })"}));
+
+        journal_test::sauberer_zustand();
+        QSignalSpy fehlerzeile(&aenderungs_meldungen::spiel_zustand(), &spiel_zustand_meldungen::fehler_zeile);
+        erster_start_vorbereiten(QDate(2023, 4, 23), ordner, daten, ab);
+        Erster_start::daten_neu_einlesen_starten(ab, Uhr::jetzt_utc(), [] {});
+        erster_start_zu_ende();
+        QStringList ladungsbuchung;
+        for (const QString& t : korvane_test::texte(fehlerzeile))
+            if (t.contains(QLatin1String("Ladungsbuchung")))
+                ladungsbuchung.append(t);
+        if (meldung.isEmpty()) {
+            QVERIFY2(ladungsbuchung.isEmpty(), qPrintable(ladungsbuchung.join(u'\n')));
+        } else {
+            QVERIFY2(ladungsbuchung.size() == 1 && ladungsbuchung.front().contains(meldung), qPrintable(ladungsbuchung.join(u'\n')));
+        }
+        // The carrier's own status after it holds what the game says, either way.
+        const auto cmdr = ea::cl_cmdrs.value(0);
+        QVERIFY(cmdr && cmdr->cl_fc_daten);
+        QCOMPARE(cmdr->name, QStringLiteral("Delta"));
+        QCOMPARE(cmdr->cl_fc_daten->w_free_space, 0);
+        QCOMPARE(cmdr->cl_fc_daten->e_callsign, QStringLiteral("KRV-005"));
+    }
+
     // The player flew west over midnight: the journal begun after the flight, at the evening's
     // local time, has a name of the day before the one begun at home after midnight. The week is
     // read a day at a step, and still in the order the files were written: the system scanned at
@@ -2224,27 +2323,33 @@ private slots:
     // "Bestehende Daten ergänzen", or both), the first start (its own save and the quit's), the
     // first start with the last second read live after it, the first start and its quit in the
     // middle of the second with the rest read by the next start, a new start with its recompute,
-    // and "Alle Ticks neu berechnen".
+    // and "Alle Ticks neu berechnen". The same once more with the second in two journals: the
+    // player logs in again within it (or the game is started anew), and the game's new journal
+    // begins in that second with lines of smaller numbers than the old one's last.
     void letzte_sekunde_einmal_gezaehlt_data()
     {
         QTest::addColumn<QString>("anfang");
         QTest::addColumn<QStringList>("wege");
         QTest::addColumn<bool>("shutdown");
+        QTest::addColumn<bool>("zwei_journale");
         const QStringList neustart_und_mehr{"neustart", "neuberechnung", "ergaenzen", "neustart"};
-        for (const bool shutdown : {false, true}) {
-            const char* s = shutdown ? "mit Shutdown" : "Spiel läuft";
-            QTest::addRow("Einlesen beim Start, Neuberechnung der Woche, %s", s)
-                << "start" << QStringList{"neuberechnung"} << shutdown;
-            QTest::addRow("Einlesen beim Start, Bestehende Daten ergänzen, %s", s)
-                << "start" << QStringList{"ergaenzen"} << shutdown;
-            QTest::addRow("Einlesen beim Start, Neuberechnung, dann ergänzen, %s", s)
-                << "start" << QStringList{"neuberechnung", "ergaenzen"} << shutdown;
-            QTest::addRow("erster Start, Neustart, Alle Ticks neu berechnen, ergänzen, %s", s)
-                << "erster_start" << neustart_und_mehr << shutdown;
-            QTest::addRow("erster Start, letzte Sekunde live, Neustart, Alle Ticks neu berechnen, ergänzen, %s", s)
-                << "live" << neustart_und_mehr << shutdown;
-            QTest::addRow("erster Start in der letzten Sekunde, Neustart, Alle Ticks neu berechnen, ergänzen, %s", s)
-                << "geteilt" << neustart_und_mehr << shutdown;
+        for (const bool zwei : {false, true}) {
+            for (const bool shutdown : {false, true}) {
+                const char* s = shutdown ? "mit Shutdown" : "Spiel läuft";
+                const char* z = zwei ? ", zwei Journale in der Sekunde" : "";
+                QTest::addRow("Einlesen beim Start, Neuberechnung der Woche, %s%s", s, z)
+                    << "start" << QStringList{"neuberechnung"} << shutdown << zwei;
+                QTest::addRow("Einlesen beim Start, Bestehende Daten ergänzen, %s%s", s, z)
+                    << "start" << QStringList{"ergaenzen"} << shutdown << zwei;
+                QTest::addRow("Einlesen beim Start, Neuberechnung, dann ergänzen, %s%s", s, z)
+                    << "start" << QStringList{"neuberechnung", "ergaenzen"} << shutdown << zwei;
+                QTest::addRow("erster Start, Neustart, Alle Ticks neu berechnen, ergänzen, %s%s", s, z)
+                    << "erster_start" << neustart_und_mehr << shutdown << zwei;
+                QTest::addRow("erster Start, letzte Sekunde live, Neustart, Alle Ticks neu berechnen, ergänzen, %s%s", s, z)
+                    << "live" << neustart_und_mehr << shutdown << zwei;
+                QTest::addRow("erster Start in der letzten Sekunde, Neustart, Alle Ticks neu berechnen, ergänzen, %s%s", s, z)
+                    << "geteilt" << neustart_und_mehr << shutdown << zwei;
+            }
         }
     }
     void letzte_sekunde_einmal_gezaehlt()
@@ -2252,6 +2357,7 @@ private slots:
         QFETCH(QString, anfang);
         QFETCH(QStringList, wege);
         QFETCH(bool, shutdown);
+        QFETCH(bool, zwei_journale);
         AufzeichnendeDienste dienste;
         TestOrdner ordner;
         TestOrdner daten;
@@ -2261,11 +2367,22 @@ private slots:
         const QByteArray vorher = letzte_sekunde::vorher();
         const QByteArray letzte = letzte_sekunde::letzte_sekunde(shutdown);
         // Split, the program reads the second's first lines (the cargo report, the sale, the
-        // transfer, one collection) before its quit, the rest after its next start.
+        // transfer, one collection) before its quit, the rest after its next start. In two
+        // journals, the same first lines end the old journal and the rest follows the new one's.
         constexpr int k_geteilt = 4;
-        ordner.schreibe(name, anfang == u"live"       ? vorher
-                              : anfang == u"geteilt" ? vorher + letzte_sekunde::letzte_sekunde(shutdown, 0, k_geteilt)
-                                                      : vorher + letzte);
+        const QByteArray anfang_der_sekunde = letzte_sekunde::letzte_sekunde(shutdown, 0, k_geteilt);
+        const QByteArray rest_der_sekunde = letzte_sekunde::letzte_sekunde(shutdown, k_geteilt);
+        const QString neuer_name = QStringLiteral("Journal.2023-04-22T115945.01.log");
+        const QByteArray neues_journal = letzte_sekunde::neues_journal() + rest_der_sekunde;
+        if (zwei_journale) {
+            ordner.schreibe(name, anfang == u"live" ? vorher : vorher + anfang_der_sekunde);
+            if (anfang != u"live" && anfang != u"geteilt")
+                ordner.schreibe(neuer_name, neues_journal);
+        } else {
+            ordner.schreibe(name, anfang == u"live"       ? vorher
+                                  : anfang == u"geteilt" ? vorher + anfang_der_sekunde
+                                                          : vorher + letzte);
+        }
         const auto anhaengen = [&](const QByteArray& text) {
             QFile datei(ordner.datei(name));
             QVERIFY(datei.open(QIODevice::Append));
@@ -2300,14 +2417,24 @@ private slots:
             Ticks_neuberechnung::zu_ende_fuehren();
             if (anfang == u"live") {
                 // The game writes the last second while the program runs.
-                anhaengen(letzte);
-                QVERIFY(Live_leser::letzte_datei_auf_veraenderung_pruefen().verteilt > 0);
+                if (zwei_journale) {
+                    anhaengen(anfang_der_sekunde);
+                    QVERIFY(Live_leser::letzte_datei_auf_veraenderung_pruefen().verteilt > 0);
+                    ordner.schreibe(neuer_name, neues_journal);
+                    QCOMPARE(Live_leser::letzte_datei_auf_veraenderung_pruefen().neue_dateien, 1);
+                } else {
+                    anhaengen(letzte);
+                    QVERIFY(Live_leser::letzte_datei_auf_veraenderung_pruefen().verteilt > 0);
+                }
                 Live_leser::letzte_datei_auf_veraenderung_pruefen();
                 sichern(QStringLiteral("live gelesen"));
             } else if (anfang == u"geteilt") {
                 // The quit, then the game writes the rest of the second.
                 speichern(daten);
-                anhaengen(letzte_sekunde::letzte_sekunde(shutdown, k_geteilt));
+                if (zwei_journale)
+                    ordner.schreibe(neuer_name, neues_journal);
+                else
+                    anhaengen(rest_der_sekunde);
             } else {
                 sichern(QStringLiteral("erster Start"));
             }

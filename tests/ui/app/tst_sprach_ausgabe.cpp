@@ -22,6 +22,7 @@
 #include "ui/app/sprach_ausgabe.h"
 #include "ui/einstellungen/einstellungs_fenster.h"
 
+#include <QDeadlineTimer>
 #include <QElapsedTimer>
 #include <QLabel>
 #include <QLocalServer>
@@ -260,6 +261,19 @@ constexpr int k_warte_ms = 20000;
 // A row run in a process of its own ends within this, or it hangs.
 constexpr int k_kind_ms = 45000;
 
+// Waits for the moment of the second, on the clock the event loop's timers run on, from which a
+// text's time of `frist_ms` (over 3 s) would end the earliest were it measured by a timer that
+// rounds its end: Qt's coarse timers end within a twentieth of their time, on a whole second
+// where one lies that near. The text's time started then ends 150 ms after a whole second, which
+// such a timer brings forward by 150 ms: a time cut short shows on every run, not only on the
+// runs whose click happens to fall there, and a timer that keeps the time is never early.
+void warte_auf_die_frueheste_rundung(qint64 frist_ms)
+{
+    const qint64 ziel = ((150 - frist_ms) % 1000 + 1000) % 1000;
+    const qint64 jetzt = QDeadlineTimer::current().deadline() % 1000;
+    QTest::qWait(int((ziel - jetzt + 1000) % 1000));
+}
+
 // Whether this process runs one row for the test program that started it.
 bool ist_kind() { return qEnvironmentVariableIsSet("KORVANE_TEST_SPRACH_KIND"); }
 
@@ -494,23 +508,26 @@ private slots:
         const QString ansage = QStringLiteral("Nachricht von Spieler x y z");
         const bool gesprochen = sprach_server::art(art) == sprach_server::art::spricht;
 
+        const qint64 frist = sprach_ausgabe::frist_fuer(ansage).count();
+        if (!gesprochen)
+            warte_auf_die_frueheste_rundung(frist);
         antwort_messung messung;
-        QTest::mouseClick(test, Qt::LeftButton);
-        QCOMPARE(ergebnis->text(), laeuft);
+        // From before the click, which starts the text's time: not a millisecond of it is early.
         QElapsedTimer uhr;
         uhr.start();
+        QTest::mouseClick(test, Qt::LeftButton);
+        QCOMPARE(ergebnis->text(), laeuft);
         QTRY_VERIFY2_WITH_TIMEOUT(ergebnis->text() != laeuft, "keine Antwort neben dem Knopf", k_warte_ms);
         const qint64 gedauert = uhr.elapsed();
         QCOMPARE(ergebnis->text(), bericht);
         QCOMPARE(ergebnis->toolTip(), bericht);
-        // A text the engine holds is given its time, and no more is waited; one no service takes
-        // is told at once.
+        // A text the engine holds is given its whole time, and no more is waited; one no service
+        // takes is told at once.
         if (sprach_server::art(art) == sprach_server::art::weist_ab) {
-            QVERIFY2(gedauert < sprach_ausgabe::frist_fuer(ansage).count(), qPrintable(QString::number(gedauert)));
+            QVERIFY2(gedauert < frist, qPrintable(QStringLiteral("%1 ms, Frist %2 ms").arg(gedauert).arg(frist)));
         } else if (!gesprochen) {
-            const qint64 frist = sprach_ausgabe::frist_fuer(ansage).count();
-            QVERIFY2(gedauert + 100 >= frist && gedauert < frist + 4000,
-                     qPrintable(QStringLiteral("%1 ms, Frist %2 ms").arg(gedauert).arg(frist)));
+            QVERIFY2(gedauert >= frist, qPrintable(QStringLiteral("nach %1 ms aufgegeben, vor der Frist von %2 ms").arg(gedauert).arg(frist)));
+            QVERIFY2(gedauert < frist + 4000, qPrintable(QStringLiteral("%1 ms, Frist %2 ms").arg(gedauert).arg(frist)));
         }
         QVERIFY2(messung.groesste_luecke() < k_antwort_ms, qPrintable(QString::number(messung.groesste_luecke())));
         QCOMPARE(texte(fehlerzeile), gesprochen ? QStringList{} : QStringList{nicht_gesprochen(ansage)});
