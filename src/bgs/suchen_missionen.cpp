@@ -141,15 +141,19 @@ QStringList benoetigte_waren_im_markt()
     }
     // Stable, so goods whose names differ only in case keep the order they were met in.
     std::stable_sort(waren.begin(), waren.end(), [](const ware& a, const ware& b) { return a.name < b.name; });
-    auto zahl = [](qint64 n) {
-        if (n > 99999)
+    auto zahl = [](qint64 n, bool tausende) {
+        if (tausende)
             return Basiczusatzfunktionen::myint64tostring(qint64(std::round(double(n) / 1000.0))) + QLatin1Char('K');
         return Basiczusatzfunktionen::myint64tostring(n);
     };
     QStringList ergebnis;
-    for (const ware& w : waren)
-        ergebnis << w.name + QLatin1Char('\t') + zahl(w.benoetigt) + QLatin1Char('\t') + zahl(w.bestand)
-                + QStringLiteral("//") + w.details;
+    for (const ware& w : waren) {
+        // The two amounts of a line side by side in one unit: in thousands where either is too
+        // long for its narrow column, so that "250K" never stands beside a plain "77".
+        const bool tausende = w.benoetigt > 99999 || w.bestand > 99999;
+        ergebnis << w.name + QLatin1Char('\t') + zahl(w.benoetigt, tausende) + QLatin1Char('\t')
+                + zahl(w.bestand, tausende) + QStringLiteral("//") + w.details;
+    }
     return ergebnis;
 }
 
