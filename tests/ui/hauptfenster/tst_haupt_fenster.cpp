@@ -693,8 +693,8 @@ private slots:
         f.show();
         QVERIFY(QTest::qWaitForWindowExposed(&f));
         const auto spiel = spiel_aktiv();
-        // The window's size after the game took the focus: the offscreen platform's activation
-        // change may bring back the size a window was shown with.
+        // Sized once the game is active: on the offscreen platform a size set before the game's
+        // window came was lost again.
         groesse_setzen(f, groesse.width() - 970, groesse.height() - 590);
         if (tick_hinweis)
             Event_auswertung::setze_tick_verbindungs_hinweis(true);
