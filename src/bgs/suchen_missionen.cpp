@@ -141,15 +141,18 @@ QStringList benoetigte_waren_im_markt()
     }
     // Stable, so goods whose names differ only in case keep the order they were met in.
     std::stable_sort(waren.begin(), waren.end(), [](const ware& a, const ware& b) { return a.name < b.name; });
-    auto zahl = [](qint64 n) {
-        if (n > 99999)
+    auto zahl = [](qint64 n, bool tausende) {
+        if (tausende)
             return Basiczusatzfunktionen::myint64tostring(qint64(std::round(double(n) / 1000.0))) + QLatin1Char('K');
         return Basiczusatzfunktionen::myint64tostring(n);
     };
     QStringList ergebnis;
-    for (const ware& w : waren)
-        ergebnis << w.name + QLatin1Char('\t') + zahl(w.benoetigt) + QLatin1Char('\t') + zahl(w.bestand)
-                + QStringLiteral("//") + w.details;
+    for (const ware& w : waren) {
+        // Each amount by its own size: a stock of 77 beside a need of 250K stays 77, as "0K"
+        // would tell the player the market has none.
+        ergebnis << w.name + QLatin1Char('\t') + zahl(w.benoetigt, w.benoetigt > 99999) + QLatin1Char('\t')
+                + zahl(w.bestand, w.bestand > 99999) + QStringLiteral("//") + w.details;
+    }
     return ergebnis;
 }
 

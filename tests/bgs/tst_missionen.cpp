@@ -590,6 +590,39 @@ private slots:
         QCOMPARE(Suchen::benoetigte_waren_im_markt(), QStringList());
     }
 
+    // Each of a line's two amounts in thousands (rounded, halves up) where it passes 99999, else
+    // in plain digits: a small stock beside a large need keeps its figure. The mission's own line
+    // keeps its plain amount.
+    void waren_im_markt_tausende_data()
+    {
+        QTest::addColumn<qint64>("benoetigt");
+        QTest::addColumn<qint64>("bestand");
+        QTest::addColumn<QString>("zeile");
+        QTest::newRow("Bedarf gross, Bestand klein") << qint64(250000) << qint64(77) << QStringLiteral("Gold\t250K\t77//S1\t250000");
+        QTest::newRow("Bedarf gross, Bestand mittel") << qint64(100000) << qint64(1500) << QStringLiteral("Gold\t100K\t1500//S1\t100000");
+        QTest::newRow("Bestand gross") << qint64(5000) << qint64(150000) << QStringLiteral("Gold\t5000\t150K//S1\t5000");
+        QTest::newRow("beide gross") << qint64(100499) << qint64(150500) << QStringLiteral("Gold\t100K\t151K//S1\t100499");
+        QTest::newRow("an der Grenze") << qint64(99999) << qint64(99999) << QStringLiteral("Gold\t99999\t99999//S1\t99999");
+        QTest::newRow("klein") << qint64(12) << qint64(5000) << QStringLiteral("Gold\t12\t5000//S1\t12");
+    }
+    void waren_im_markt_tausende()
+    {
+        QFETCH(qint64, benoetigt);
+        QFETCH(qint64, bestand);
+        QFETCH(QString, zeile);
+        ea::e_aktueller_market = QStringLiteral(
+            "{ timestamp:2025-05-01T10:00:00Z, event:Market, Items:[ { id:1, Name:$gold_name;, Name_Localised:Gold, "
+            "Stock:%1, Demand:0 } ] }").arg(bestand);
+        auto m = std::make_shared<ed_mission>();
+        m->id = 1;
+        m->e_commody = QStringLiteral("$gold_name;");
+        m->w_zu_liefernde_menge = benoetigt;
+        m->quell_station = QStringLiteral("S1");
+        m->w_interne_cmdr_id = ea::w_aktuelle_interne_cmdr_id;
+        ea::c_aktive_missionen.append(m);
+        QCOMPARE(Suchen::benoetigte_waren_im_markt(), QStringList{zeile});
+    }
+
     // A reward counts once: the commander's update time moves to the event, so a replay of the
     // same or an older completion leaves the snapshot alone.
     void material_belohnung()

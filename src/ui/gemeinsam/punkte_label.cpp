@@ -53,6 +53,43 @@ QString mitte_mit_punkten_wo_zu_breit(const QString& text, const QFontMetrics& m
     return gekuerzt(passend);
 }
 
+QString mit_gekuerztem_pfad(const QString& text, const QFontMetrics& mass, int platz)
+{
+    if (passt_ganz(text, mass, platz))
+        return text;
+    // A path begins with a drive, a share or a slash at the start of a word (or after a quote or
+    // bracket) and runs over blanks as far as words with a separator follow ("Saved Games/Frontier
+    // Developments/…", "Program Files (x86)\\Steam\\…"), at most two words without one between.
+    static const QRegularExpression pfad_muster(QStringLiteral(
+        "(?:^|(?<=[\\s\"'(\\x{201e}\\x{201c}]))(?:[A-Za-z]:[\\\\/]|\\\\\\\\|~?/)[^\\s\"]*"
+        "(?:(?:\\s+[^\\s\"/\\\\]+){0,2}\\s+[^\\s\"/\\\\]*[/\\\\][^\\s\"]*)*"));
+    const QRegularExpressionMatch treffer = pfad_muster.match(text);
+    if (!treffer.hasMatch())
+        return mit_punkten_wo_zu_breit(text, mass, platz);
+    const QString vorn = text.left(treffer.capturedStart());
+    const QString pfad = treffer.captured();
+    const QString hinten = text.mid(treffer.capturedEnd());
+    // The path's last part with the separator before it, kept whole.
+    const qsizetype trenner = std::max(pfad.lastIndexOf(u'/', pfad.size() - 2), pfad.lastIndexOf(u'\\', pfad.size() - 2));
+    const QString ende = trenner > 0 ? pfad.mid(trenner) : pfad;
+    const QString punkte = QStringLiteral("..");
+    // The path gives way first, down to half the room beside the message; a longer text after it
+    // gives way then, at its end, so that neither is left as only "..".
+    const int neben_vorn = platz - mass.horizontalAdvance(vorn);
+    const int rest = std::max(neben_vorn - mass.horizontalAdvance(hinten),
+                              std::min(mass.horizontalAdvance(pfad), neben_vorn / 2));
+    QString kurz = mitte_mit_punkten_wo_zu_breit(pfad, mass, rest);
+    if (!kurz.endsWith(ende)) {
+        // The middle of the path alone gives way: as much of its beginning as fits before the
+        // file's name, at least ".." before it.
+        const QString anfang = pfad.left(pfad.size() - ende.size());
+        const int vor_ende = rest - mass.horizontalAdvance(ende);
+        kurz = (vor_ende > mass.horizontalAdvance(punkte) ? listen_feld::mit_punkten(anfang, mass, vor_ende) : punkte) + ende;
+    }
+    // What does not fit even so (the words after the path, then the path's end) gives way at the end.
+    return mit_punkten_wo_zu_breit(vorn + kurz + hinten, mass, platz);
+}
+
 QString mit_ganzem_betrag(const QString& text, const QFontMetrics& mass, int platz)
 {
     const auto passt = [&](const QString& t) { return passt_ganz(t, mass, platz); };
@@ -158,12 +195,20 @@ QString punkte_label::gezeigter_text() const
         return mitte_mit_punkten_wo_zu_breit(t, fontMetrics(), platz);
     if (m_betrag_ganz)
         return mit_ganzem_betrag(t, fontMetrics(), platz);
+    if (m_pfad_kuerzen)
+        return mit_gekuerztem_pfad(t, fontMetrics(), platz);
     return mit_punkten_wo_zu_breit(t, fontMetrics(), platz);
 }
 
 void punkte_label::setze_mitte_kuerzen(bool mitte)
 {
     m_mitte_kuerzen = mitte;
+    update();
+}
+
+void punkte_label::setze_pfad_kuerzen(bool pfad)
+{
+    m_pfad_kuerzen = pfad;
     update();
 }
 

@@ -14,6 +14,12 @@ QString mit_punkten_wo_zu_breit(const QString& text, const QFontMetrics& mass, i
 // fit, for a text whose end names what it is (a path).
 QString mitte_mit_punkten_wo_zu_breit(const QString& text, const QFontMetrics& mass, int platz);
 
+// The same for a message that names a file or folder ("Datei nicht gefunden: /home/…/Status.json
+// (und 2 weitere, siehe Tooltip)"): the path gives way in its middle, its last part (the file's
+// name) kept whole, while the words before and after it stay; where they do not fit even so,
+// the text is shortened at its end. A text without a path is shortened at its end as any other.
+QString mit_gekuerztem_pfad(const QString& text, const QFontMetrics& mass, int platz);
+
 // The same for a text holding an amount of credits ("46 Syst. ca.: 1.129.920.000 (847.440.000 cr)"):
 // the amount, its longest number with its unit where one follows, stays whole. What follows it
 // gives way first, then what stands before it (its beginning kept, ".." before the amount); where
@@ -41,6 +47,8 @@ public:
     void setze_ganz_verkleinert(bool ganz);
     // The font the text is drawn in now: the label's own, or the smaller one that holds it whole.
     QFont gezeigte_schrift() const;
+    // A text too long that names a path loses the path's middle (`mit_gekuerztem_pfad`).
+    void setze_pfad_kuerzen(bool pfad);
 
 protected:
     void paintEvent(QPaintEvent* ereignis) override;
@@ -54,6 +62,7 @@ private:
     bool m_mitte_kuerzen = false;
     bool m_betrag_ganz = false;
     bool m_ganz_verkleinert = false;
+    bool m_pfad_kuerzen = false;
 };
 
 // Turns `setze_betrag_ganz` on for a label of the program's own kind; other labels stay as they are.

@@ -4,6 +4,7 @@
 #include "core/zentrale_variablen_festlegungen.h"
 #include "ui/gemeinsam/listen_feld.h"
 #include "ui/gemeinsam/punkte_label.h"
+#include "ui/gemeinsam/seitenfenster_zelle.h"
 
 #include <QAbstractItemView>
 #include <QApplication>
@@ -100,6 +101,14 @@ void zellen_delegat::initStyleOption(QStyleOptionViewItem* option, const QModelI
     const auto* liste = qobject_cast<const listen_feld*>(parent());
     if (liste && !index.data(Qt::TextAlignmentRole).isValid())
         option->displayAlignment = liste->spalten_ausrichtung(index.column()) | Qt::AlignVCenter;
+    if (m_seitenfenster) {
+        // White on black where the model gives no colour; the painter shortens the text itself.
+        if (const QVariant farbe = index.data(listen_rollen::k_textfarbe); farbe.isValid())
+            option->palette.setColor(QPalette::Text, QColor::fromRgb(farbe.toUInt()));
+        else if (!index.data(Qt::ForegroundRole).isValid())
+            option->palette.setColor(QPalette::Text, Qt::white);
+        return;
+    }
     if (const QVariant farbe = index.data(listen_rollen::k_textfarbe); farbe.isValid()) {
         // A logic model's colour code; it holds for a selected row as well.
         option->palette.setColor(QPalette::Text, QColor::fromRgb(farbe.toUInt()));
@@ -209,6 +218,9 @@ QSize zellen_delegat::sizeHint(const QStyleOptionViewItem& option, const QModelI
 {
     if (const QVariant fest = index.data(Qt::SizeHintRole); fest.isValid())
         return fest.toSize();
+    // The side windows' rows: the text's own height, the grid line in the text's room.
+    if (m_seitenfenster)
+        return QStyledItemDelegate::sizeHint(option, index);
     QStyleOptionViewItem opt(option);
     const auto* liste = qobject_cast<const listen_feld*>(parent());
     const bool umbruch = opt.features & QStyleOptionViewItem::WrapText;
@@ -236,6 +248,13 @@ bool zellen_delegat::helpEvent(QHelpEvent* ereignis, QAbstractItemView* ansicht,
                                const QModelIndex& index)
 {
     if (ereignis && ansicht && ereignis->type() == QEvent::ToolTip && index.isValid()
+        && !index.data(Qt::ToolTipRole).isValid() && m_seitenfenster) {
+        const QString ganz = index.data(Qt::DisplayRole).toString();
+        if (!ganz.isEmpty() && ganz.size() <= k_gemessene_zeichen && seitenfenster_text(option, index) != ganz) {
+            QToolTip::showText(ereignis->globalPos(), ganz, ansicht->viewport(), option.rect);
+            return true;
+        }
+    } else if (ereignis && ansicht && ereignis->type() == QEvent::ToolTip && index.isValid()
         && !index.data(Qt::ToolTipRole).isValid()) {
         const QString ganz = index.data(Qt::DisplayRole).toString();
         // An amount always; a text as long as a tool tip can show it on one line.
@@ -271,8 +290,41 @@ int zellen_delegat::benoetigte_hoehe(const QStyleOptionViewItem& option, const Q
     return umriss.height() + listen_feld::k_zeilen_rand;
 }
 
+QString zellen_delegat::seitenfenster_text(const QStyleOptionViewItem& option, const QModelIndex& index) const
+{
+    QStyleOptionViewItem opt(option);
+    initStyleOption(&opt, index);
+    return seitenfenster_gezeigter_text(opt.text, opt.fontMetrics, opt.rect.width());
+}
+
+void zellen_delegat::seitenfenster_malen(QPainter* maler, const QStyleOptionViewItem& option, const QModelIndex& index) const
+{
+    QStyleOptionViewItem opt(option);
+    initStyleOption(&opt, index);
+    maler->save();
+    const QVariant fuellung = index.data(listen_rollen::k_fuellfarbe);
+    maler->fillRect(opt.rect, fuellung.isValid() ? QColor::fromRgb(fuellung.toUInt())
+                              : opt.backgroundBrush.style() != Qt::NoBrush ? opt.backgroundBrush
+                                                                          : QBrush(Qt::black));
+    maler->setPen(opt.palette.color(QPalette::Text));
+    maler->setFont(opt.font);
+    seitenfenster_zellen_text(maler, opt.rect, opt.text, opt.displayAlignment & Qt::AlignRight);
+    const listen_feld::gitter_art gitter = zeilen_gitter();
+    if (gitter != listen_feld::gitter_art::keins) {
+        maler->setPen(opt.palette.color(QPalette::Mid));
+        maler->drawLine(opt.rect.topRight(), opt.rect.bottomRight());
+        if (gitter == listen_feld::gitter_art::beide)
+            maler->drawLine(opt.rect.bottomLeft(), opt.rect.bottomRight());
+    }
+    maler->restore();
+}
+
 void zellen_delegat::paint(QPainter* maler, const QStyleOptionViewItem& option, const QModelIndex& index) const
 {
+    if (m_seitenfenster) {
+        seitenfenster_malen(maler, option, index);
+        return;
+    }
     auto* liste = qobject_cast<listen_feld*>(parent());
     QStyleOptionViewItem opt(option);
     if (liste && !liste->auswahl_sichtbar())

@@ -13,6 +13,11 @@
 //
 // Outside a `listen_feld` (a table in the scheme, see `schema_farben`) the grid and the blue
 // selection are the delegate's own settings.
+//
+// The small black windows over the game draw their cells their own way (`seitenfenster_art`):
+// black (or the model's fill), the text white (or in the model's colour) placed as
+// `seitenfenster_zellen_text` places it, a selection not shown. A cell's tool tip follows the
+// same rule in both kinds: a text drawn shortened shows whole in it.
 
 #include "ui/gemeinsam/listen_feld.h"
 
@@ -41,6 +46,8 @@ public:
     // program's lists with a grid draw them, and a selected row in blue with white text.
     void setze_gitter_linien(bool an) { m_linien = an; }
     void setze_auswahl_blau(bool an) { m_blau = an; }
+    // The cells as the small black windows over the game draw them.
+    void setze_seitenfenster_art(bool an) { m_seitenfenster = an; }
 
 protected:
     void initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const override;
@@ -50,6 +57,11 @@ private:
     // The grid lines the cells are drawn with.
     listen_feld::gitter_art zeilen_gitter() const;
 
+    // The text a cell of the side windows' kind shows at its width now.
+    QString seitenfenster_text(const QStyleOptionViewItem& option, const QModelIndex& index) const;
+    void seitenfenster_malen(QPainter* maler, const QStyleOptionViewItem& option, const QModelIndex& index) const;
+
     bool m_linien = false;
     bool m_blau = false;
+    bool m_seitenfenster = false;
 };

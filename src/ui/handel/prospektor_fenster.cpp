@@ -8,17 +8,15 @@
 #include "ui/app/seitenfenster_register.h"
 #include "ui/gemeinsam/listen_kopf.h"
 #include "ui/gemeinsam/massstab.h"
-#include "ui/gemeinsam/seitenfenster_zelle.h"
 #include "ui/gemeinsam/ueber_dem_spiel.h"
+#include "ui/gemeinsam/zellen_delegat.h"
 
 #include <QEvent>
 #include <QGuiApplication>
 #include <QHeaderView>
 #include <QMenu>
-#include <QPainter>
 #include <QPointer>
 #include <QScreen>
-#include <QStyledItemDelegate>
 #include <QTableView>
 #include <QVBoxLayout>
 
@@ -32,21 +30,20 @@ QPointer<Anzeige_prospektor> g_fenster;
 // from there, so that its bottom stays where this one's ends.
 constexpr int k_basis_hoehe = 90;
 
-// Black cells; white text, the marked material in light blue; the share ends 3 pixels before
-// the cell's right edge.
-class prospektor_delegat : public QStyledItemDelegate {
+// The side windows' black cells, the marked material in light blue; the share ends 3 pixels
+// before the cell's right edge.
+class prospektor_delegat : public zellen_delegat {
 public:
-    using QStyledItemDelegate::QStyledItemDelegate;
-    void paint(QPainter* maler, const QStyleOptionViewItem& option, const QModelIndex& index) const override
+    explicit prospektor_delegat(QObject* eltern) : zellen_delegat(eltern) { setze_seitenfenster_art(true); }
+
+protected:
+    void initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const override
     {
-        maler->save();
-        maler->fillRect(option.rect, Qt::black);
-        const bool markiert = index.data(Qt::UserRole).toInt() == int(prospektor_zeilen_art::markiert);
-        const auto& blau = zvf::Hell_blau;
-        maler->setPen(markiert ? QColor(blau.r, blau.g, blau.b) : QColor(Qt::white));
-        maler->setFont(option.font);
-        seitenfenster_zellen_text(maler, option.rect, index.data().toString(), index.column() == 1);
-        maler->restore();
+        zellen_delegat::initStyleOption(option, index);
+        if (index.data(Qt::UserRole).toInt() == int(prospektor_zeilen_art::markiert)) {
+            const auto& blau = zvf::Hell_blau;
+            option->palette.setColor(QPalette::Text, QColor(blau.r, blau.g, blau.b));
+        }
     }
 };
 

@@ -18,6 +18,7 @@
 #include "ui/gemeinsam/haken_beschriftung.h"
 #include "ui/gemeinsam/listen_feld.h"
 #include "ui/gemeinsam/massstab.h"
+#include "ui/gemeinsam/punkte_label.h"
 #include "ui/gemeinsam/segment_knopf.h"
 #include "ui/gemeinsam/tab_leiste.h"
 #include "ui/gemeinsam/tab_seite.h"
@@ -70,6 +71,10 @@ Haupt_fenster::Haupt_fenster(QWidget* parent) : haupt_fenster_basis(parent)
 
     auto& zustand = aenderungs_meldungen::spiel_zustand();
     if (la_fehleranzeige) {
+        // A message naming a file (a journal folder under Proton alone is some 150 letters) keeps
+        // the file's name, the path giving way in its middle.
+        if (auto* zeile = qobject_cast<punkte_label*>(la_fehleranzeige))
+            zeile->setze_pfad_kuerzen(true);
         connect(&zustand, &spiel_zustand_meldungen::fehler_zeile, this, &Haupt_fenster::zeige_fehler);
         // A fault that is over leaves the line, unless a later text has taken its place.
         connect(&zustand, &spiel_zustand_meldungen::fehler_zeile_zurueck, this, [this](const QString& text) {

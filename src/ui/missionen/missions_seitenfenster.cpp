@@ -13,17 +13,15 @@
 #include "ui/gemeinsam/listen_kopf.h"
 #include "ui/gemeinsam/listen_farben.h"
 #include "ui/gemeinsam/massstab.h"
-#include "ui/gemeinsam/seitenfenster_zelle.h"
 #include "ui/gemeinsam/ueber_dem_spiel.h"
+#include "ui/gemeinsam/zellen_delegat.h"
 #include "ui/missionen/missions_fenster.h"
 
 #include <QCloseEvent>
 #include <QFontMetricsF>
 #include <QHeaderView>
-#include <QPainter>
 #include <QPointer>
 #include <QStandardItemModel>
-#include <QStyledItemDelegate>
 #include <QStyle>
 #include <QTimer>
 
@@ -103,30 +101,6 @@ int spalten_zugabe(const QWidget* liste)
 {
     return 2 * (liste->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, liste) + 1) + 1;
 }
-
-// The goods list's cells: black, the text in its row's colour as the side windows draw it, and
-// the grid lines between the cells.
-class waren_delegat : public QStyledItemDelegate {
-public:
-    explicit waren_delegat(listen_feld* liste) : QStyledItemDelegate(liste), m_liste(liste) {}
-    void paint(QPainter* maler, const QStyleOptionViewItem& option, const QModelIndex& index) const override
-    {
-        maler->save();
-        maler->fillRect(option.rect, Qt::black);
-        const QVariant farbe = index.data(Qt::ForegroundRole);
-        maler->setPen(farbe.isValid() ? farbe.value<QBrush>().color() : QColor(Qt::white));
-        maler->setFont(option.font);
-        seitenfenster_zellen_text(maler, option.rect, index.data().toString(),
-                                  m_liste->spalten_ausrichtung(index.column()) & Qt::AlignRight);
-        maler->setPen(option.palette.color(QPalette::Mid));
-        maler->drawLine(option.rect.topRight(), option.rect.bottomRight());
-        maler->drawLine(option.rect.bottomLeft(), option.rect.bottomRight());
-        maler->restore();
-    }
-
-private:
-    const listen_feld* m_liste;
-};
 
 enum class zellen_art { waren, waren_vorh, faellig };
 
@@ -290,7 +264,9 @@ missions_waren_im_markt::missions_waren_im_markt() : QWidget(nullptr)
     m_modell = new QStandardItemModel(0, 3, this);
     m_modell->setHorizontalHeaderLabels({QStringLiteral("Warenname"), QStringLiteral("ben."), QStringLiteral("vorh.")});
     lb_alle_vorh_waren->setModel(m_modell);
-    lb_alle_vorh_waren->setItemDelegate(new waren_delegat(lb_alle_vorh_waren));
+    // The cells as the other black windows over the game draw theirs.
+    if (auto* maler = qobject_cast<zellen_delegat*>(lb_alle_vorh_waren->itemDelegate()))
+        maler->setze_seitenfenster_art(true);
     lb_alle_vorh_waren->setze_spalten_ausrichtung(2, Qt::AlignRight);
     // The widths it is made with; the rule by the window's width holds only while the user
     // resizes the window.

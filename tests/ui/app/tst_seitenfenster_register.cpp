@@ -9,8 +9,13 @@
 #include "ui/app/fenster_zugang.h"
 #include "ui/app/korvane_app.h"
 #include "ui/app/seitenfenster_register.h"
+#include "ui/gemeinsam/listen_kopf.h"
+#include "ui/gemeinsam/zellen_delegat.h"
 
 #include <QAbstractButton>
+#include <QHeaderView>
+#include <QTableView>
+#include <QTreeView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QToolTip>
@@ -486,6 +491,34 @@ private slots:
         QTRY_VERIFY2(QToolTip::isVisible(), qPrintable(ziel->objectName()));
         QCOMPARE(QToolTip::text(), grund);
         QToolTip::hideText();
+        Seitenfenster::schliesse_wenn_offen(f);
+        QTRY_VERIFY(!reg::wenn_offen(f));
+    }
+
+    // The lists of the windows over the game are drawn by the common cell painter and heading row,
+    // whose tool tips (the whole text of a cell or heading drawn shortened) come while the game
+    // is the active window; a painter of a list's own would draw its cut texts without one.
+    void ueber_dem_spiel_mit_dem_gemeinsamen_maler_data() { zeilen_ueber_dem_spiel(); }
+    void ueber_dem_spiel_mit_dem_gemeinsamen_maler()
+    {
+        QFETCH(fenster, f);
+        Seitenfenster::zeige(f);
+        QPointer<QWidget> w = reg::wenn_offen(f);
+        QVERIFY(w);
+        for (const QAbstractItemView* liste : w->findChildren<QAbstractItemView*>()) {
+            if (qobject_cast<const QHeaderView*>(liste))
+                continue;
+            const QString wo = Seitenfenster::name(f) + u' ' + liste->objectName();
+            QVERIFY2(qobject_cast<const zellen_delegat*>(liste->itemDelegate()), qPrintable(wo));
+            for (int s = 0; liste->model() && s < liste->model()->columnCount(); ++s)
+                QVERIFY2(qobject_cast<const zellen_delegat*>(liste->itemDelegateForColumn(s) ? liste->itemDelegateForColumn(s)
+                                                                                               : liste->itemDelegate()),
+                         qPrintable(wo));
+            const QHeaderView* kopf = qobject_cast<const QTreeView*>(liste) ? qobject_cast<const QTreeView*>(liste)->header()
+                                      : qobject_cast<const QTableView*>(liste) ? qobject_cast<const QTableView*>(liste)->horizontalHeader()
+                                                                               : nullptr;
+            QVERIFY2(!kopf || kopf->isHidden() || qobject_cast<const listen_kopf*>(kopf), qPrintable(wo));
+        }
         Seitenfenster::schliesse_wenn_offen(f);
         QTRY_VERIFY(!reg::wenn_offen(f));
     }

@@ -235,6 +235,57 @@ private slots:
         QToolTip::hideText();
     }
 
+    // A message naming a path, in a line too narrow for it (room for `raum` letters): the words
+    // before the path and after it stay, the path loses its middle and keeps its last part; where
+    // the words after it are long, they give way at their end before the path goes down to "..".
+    void pfad_verliert_die_mitte_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("raum");
+        QTest::addColumn<QString>("anfang");
+        QTest::addColumn<QString>("ende");
+        const QString proton = QStringLiteral("/home/a/.steam/steam/steamapps/compatdata/359320/pfx/drive_c/users/steamuser/"
+                                              "Saved Games/Frontier Developments/Elite Dangerous/Status.json");
+        const QString fehlt = QStringLiteral("Datei nicht gefunden: ");
+        QTest::newRow("passt") << fehlt + QStringLiteral("/tmp/a.json") << 60 << fehlt + QStringLiteral("/tmp/a.json")
+                               << QStringLiteral("a.json");
+        QTest::newRow("Proton") << fehlt + proton << 80 << fehlt + QStringLiteral("/home/a/") << QStringLiteral("/Status.json");
+        QTest::newRow("mit Anzahl") << fehlt + proton + QStringLiteral(" (und 3 weitere, siehe Tooltip)") << 90
+                                    << fehlt + QStringLiteral("/home/") << QStringLiteral("/Status.json (und 3 weitere, siehe Tooltip)");
+        QTest::newRow("Anfang und Name") << fehlt + proton + QStringLiteral(" (und 3 weitere)") << 54 << fehlt
+                                      << QStringLiteral("../Status.json (und 3 weitere)");
+        QTest::newRow("langer Hinweis danach")
+            << fehlt + proton + QStringLiteral(" \u2013 Keine Verbindung zu BGS-Webseiten. Konnte keine Ticks laden") << 110
+            << fehlt + QStringLiteral("/home/a/.steam") << QStringLiteral("..");
+        QTest::newRow("Windows") << QStringLiteral("Datei nicht lesbar: C:\\Program Files (x86)\\Steam\\steamapps\\common\\"
+                                                   "Elite Dangerous\\Products\\elite-dangerous-odyssey-64\\Journal.log")
+                                 << 60 << QStringLiteral("Datei nicht lesbar: C:\\Pro") << QStringLiteral("\\Journal.log");
+        QTest::newRow("in Anfuehrung") << QStringLiteral("Keine Schreibrechte für \"") + proton + QStringLiteral("\".") << 70
+                                       << QStringLiteral("Keine Schreibrechte für \"/home") << QStringLiteral("/Status.json\".");
+        QTest::newRow("Ordner") << fehlt + proton.left(proton.lastIndexOf(u'/')) << 60 << fehlt + QStringLiteral("/ho")
+                                << QStringLiteral("/Elite Dangerous");
+        QTest::newRow("ohne Pfad") << QStringLiteral("Keine Verbindung zu BGS-Webseiten. Konnte keine Ticks laden") << 30
+                                   << QStringLiteral("Keine Verbindung") << QStringLiteral("..");
+    }
+    void pfad_verliert_die_mitte()
+    {
+        QFETCH(QString, text);
+        QFETCH(int, raum);
+        QFETCH(QString, anfang);
+        QFETCH(QString, ende);
+        punkte_label l;
+        l.setze_pfad_kuerzen(true);
+        l.setText(text);
+        l.resize(raum * l.fontMetrics().averageCharWidth(), 20);
+        const QStringList gezeichnet = gezeichnete_texte(&l);
+        QCOMPARE(gezeichnet.size(), 1);
+        const QString zeigt = gezeichnet.first();
+        QVERIFY2(zeigt.startsWith(anfang) && zeigt.endsWith(ende), qPrintable(zeigt));
+        QVERIFY2(l.fontMetrics().horizontalAdvance(zeigt) <= l.width(), qPrintable(zeigt));
+        QCOMPARE(zeigt == text, text.size() < raum);
+        QCOMPARE(l.text(), text);
+    }
+
     // An amount's digits come before every other need: the shared columns give way for them down
     // to half their share (at least 20 pixels); the rows' other needs still get room only
     // above two thirds of it. Where the room is short, the smaller need is met whole first.

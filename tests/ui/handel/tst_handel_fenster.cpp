@@ -12,6 +12,7 @@
 #include "store/fdev_texte.h"
 #include "support/test_umgebung.h"
 #include "support/ui/tab_folge.h"
+#include "support/ui/tipp_beim_verweilen.h"
 #include "support/ui/zellen_ansicht.h"
 #include "trade/prospektor.h"
 #include "ui/app/korvane_app.h"
@@ -30,6 +31,7 @@
 #include <QRegularExpression>
 #include <QTableView>
 #include <QToolButton>
+#include <QToolTip>
 #include <QtTest>
 
 using namespace korvane_test;
@@ -654,6 +656,52 @@ private slots:
         const QString fremd = fremder_punkt_in_zelle(l, aktuell, bild, QColor::fromRgb(zvf::my_fill_color.rgb()),
                                                      QColor::fromRgb(zvf::my_text_color.rgb()), true);
         QVERIFY2(fremd.isEmpty(), qPrintable(fremd));
+    }
+
+    // The window lies over the game, which is the active window: the pointer resting on a
+    // material's name cut at its cell's edge, or on the cut heading, shows the whole text as its
+    // tool tip; a name that fits has none.
+    void prospektor_tool_tips_neben_dem_spiel_data()
+    {
+        QTest::addColumn<bool>("kopf");
+        QTest::addColumn<int>("zeile");
+        QTest::addColumn<QString>("tipp");
+        QTest::newRow("Zelle") << false << 1 << QStringLiteral("Low Temperature Diamonds");
+        QTest::newRow("ganz") << false << 2 << QString();
+        QTest::newRow("Kopf") << true << 0 << QStringLiteral("Material/Prospektor");
+    }
+    void prospektor_tool_tips_neben_dem_spiel()
+    {
+        QFETCH(bool, kopf);
+        QFETCH(int, zeile);
+        QFETCH(QString, tipp);
+        zvf::w_max_anz_akt_prospektoren = 4;
+        zvf::e_prospector_ergebnisse = {
+            QStringLiteral("Low Temperature Diamonds\t31.2\r\nGold\t7.3\r\nMaterial Content\t Hoch")};
+        auto* fenster = handel_fenster::anzeige_prospektor();
+        fenster->move(20, 40);
+        fenster->show();
+        QVERIFY(QTest::qWaitForWindowExposed(fenster));
+        const auto spiel = spiel_aktiv();
+        QTRY_VERIFY(!fenster->isActiveWindow());
+        QTableView* liste = fenster->lb_prospektor_inhalt_anz();
+        QHeaderView* k = liste->horizontalHeader();
+        QWidget* ziel = kopf ? k->viewport() : liste->viewport();
+        const QRect zelle = kopf ? QRect(k->sectionViewportPosition(0), 0, k->sectionSize(0), k->height())
+                                 : liste->visualRect(fenster->modell().index(zeile, 0));
+        const QString ganz = kopf ? fenster->modell().headerData(0, Qt::Horizontal).toString()
+                                  : fenster->modell().index(zeile, 0).data().toString();
+        // The row's text is as wide as the test means it: cut (the heading's room ends 10 pixels
+        // short of its section's width), or whole.
+        const QFont schrift = kopf ? k->font() : liste->font();
+        QVERIFY2((QFontMetrics(schrift).horizontalAdvance(ganz) > zelle.width() - (kopf ? 10 : 0)) == !tipp.isEmpty(),
+                 qPrintable(QStringLiteral("%1 px in %2 px").arg(QFontMetrics(schrift).horizontalAdvance(ganz)).arg(zelle.width())));
+        QCOMPARE(tipp_beim_verweilen(ziel, zelle.center()), tipp);
+        if (!tipp.isEmpty())
+            bild_mit_tipp(*fenster, QStringLiteral("prospektor_tipp_%1.png").arg(QString::fromLatin1(QTest::currentDataTag())));
+        QToolTip::hideText();
+        fenster->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
 
     // A platform whose theme gives headings a font of their own (a larger one): the prospector

@@ -25,8 +25,10 @@
 #include "programm/anbindungen.h"
 #include "programm/module_zuruecksetzen.h"
 #include "support/test_umgebung.h"
+#include "support/ui/fenster_bild.h"
 #include "support/ui/punkte_pruefung.h"
 #include "support/ui/schrift_auf_zeit.h"
+#include "support/ui/tipp_beim_verweilen.h"
 #include "programm/periodische_auswertung.h"
 #include "routes/status_datei.h"
 #include "ui/app/korvane_app.h"
@@ -663,6 +665,55 @@ private slots:
         const QString inhalt = QString::fromUtf8(log.readAll());
         for (const QString& t : std::as_const(nicht))
             QVERIFY2(inhalt.count(t) == 1, qPrintable(inhalt));
+    }
+
+    // A missing file under Proton, whose path alone is some 150 letters: the error line keeps the
+    // message, the file's name and the count of the others told meanwhile, the path giving way in
+    // its middle; at the design size, at 1366x768 and behind the lasting notice of no tick source.
+    void fehlerzeile_mit_langem_pfad_data()
+    {
+        QTest::addColumn<QSize>("groesse");
+        QTest::addColumn<int>("weitere");
+        QTest::addColumn<bool>("tick_hinweis");
+        QTest::newRow("Entwurf") << QSize(970, 590) << 0 << false;
+        QTest::newRow("1366x768") << QSize(1366, 740) << 2 << false;
+        QTest::newRow("1366x768 ohne Ticks") << QSize(1366, 740) << 1 << true;
+    }
+    void fehlerzeile_mit_langem_pfad()
+    {
+        QFETCH(QSize, groesse);
+        QFETCH(int, weitere);
+        QFETCH(bool, tick_hinweis);
+        Textdaten::definiere_texte();
+        const QString meldung = QStringLiteral("Datei nicht gefunden: ");
+        const QString pfad = QStringLiteral("/home/spielerin/.steam/steam/steamapps/compatdata/359320/pfx/drive_c/users/"
+                                            "steamuser/Saved Games/Frontier Developments/Elite Dangerous/Status.json");
+        QVERIFY(pfad.size() >= 140);
+        Haupt_fenster f;
+        f.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&f));
+        const auto spiel = spiel_aktiv();
+        // Sized once the game is active: on the offscreen platform a size set before the game's
+        // window came was lost again.
+        groesse_setzen(f, groesse.width() - 970, groesse.height() - 590);
+        if (tick_hinweis)
+            Event_auswertung::setze_tick_verbindungs_hinweis(true);
+        auto kein_hinweis = qScopeGuard([] { Event_auswertung::setze_tick_verbindungs_hinweis(false); });
+        for (int i = 0; i < weitere; ++i)
+            Grund_funktionen::fehler_anzeige(QStringLiteral("Gutschein %1 verfällt").arg(i));
+        Grund_funktionen::fehler_anzeige(meldung + pfad);
+        auto* zeile = qobject_cast<punkte_label*>(f.la_fehleranzeige);
+        QVERIFY(zeile);
+        QVERIFY(zeile->text().startsWith(meldung + pfad));
+        QVERIFY2(zeile->gekuerzt(), qPrintable(zeile->text()));
+        const QString gezeigt = zeile->gezeigter_text();
+        QVERIFY2(gezeigt.startsWith(meldung + QStringLiteral("/home/")), qPrintable(gezeigt));
+        QVERIFY2(gezeigt.contains(QStringLiteral("..")) && gezeigt.contains(QStringLiteral("/Status.json")), qPrintable(gezeigt));
+        if (weitere > 0)
+            QVERIFY2(gezeigt.contains(QStringLiteral("/Status.json (und %1 weitere, siehe Tooltip)").arg(weitere)), qPrintable(gezeigt));
+        // What is drawn fits the line.
+        QVERIFY(QFontMetrics(zeile->font()).horizontalAdvance(gezeigt) <= zeile->contentsRect().width());
+        fenster_bild(f, QStringLiteral("fehlerzeile_proton_pfad_%1.png").arg(QString::fromLatin1(QTest::currentDataTag()).replace(u' ', u'_')));
     }
 
     void statuszeilen_folgen_den_meldungen()

@@ -18,6 +18,7 @@
 #include "programm/periodische_auswertung_zustand.h"
 #include "support/missions_test_hilfe.h"
 #include "support/test_umgebung.h"
+#include "support/ui/tipp_beim_verweilen.h"
 #include "support/ui/zellen_ansicht.h"
 #include "ui/app/fenster_lagen.h"
 #include "ui/app/fenster_zugang.h"
@@ -41,6 +42,7 @@
 #include <QStandardItemModel>
 #include <QTimeZone>
 #include <QTimer>
+#include <QToolTip>
 #include <QPainter>
 #include <QWindow>
 #include <QtTest>
@@ -705,6 +707,82 @@ private slots:
                  qPrintable(QStringLiteral("%1 statt %2").arg(gezeichnet.width()).arg(ganz.width())));
         // It ends 3 pixels before the cell's edge (its last ink a pixel or two before that).
         QVERIFY(zelle.right() - gezeichnet.right() >= 3 && zelle.right() - gezeichnet.right() <= 6);
+    }
+
+    // The window lies over the game, which is the active window: the pointer resting on a
+    // station's name cut in a mission's row (shown by a click on its goods' arrow), or on a
+    // heading cut where the desktop's theme gives headings a larger font, shows the whole text
+    // as its tool tip; a text that fits has none.
+    void missions_waren_tool_tips_neben_dem_spiel_data()
+    {
+        QTest::addColumn<int>("kopf_punkte");
+        QTest::addColumn<int>("zeile");
+        QTest::addColumn<int>("spalte");
+        QTest::addColumn<QString>("tipp");
+        QTest::newRow("Station") << 0 << 0 << 0 << QStringLiteral("Wacera Hub Orbital Station");
+        QTest::newRow("Station ganz") << 0 << 1 << 0 << QString();
+        QTest::newRow("Menge") << 0 << 0 << 1 << QString();
+        QTest::newRow("Kopf") << 16 << -1 << 0 << QStringLiteral("Warenname");
+        QTest::newRow("Kopf ganz") << 0 << -1 << 0 << QString();
+    }
+    void missions_waren_tool_tips_neben_dem_spiel()
+    {
+        QFETCH(int, kopf_punkte);
+        QFETCH(int, zeile);
+        QFETCH(int, spalte);
+        QFETCH(QString, tipp);
+        const QFont kopf_vorher = QApplication::font("QHeaderView");
+        auto zurueck = qScopeGuard([&kopf_vorher] { QApplication::setFont(kopf_vorher, "QHeaderView"); });
+        if (kopf_punkte > 0) {
+            QFont gross = kopf_vorher;
+            gross.setPointSize(kopf_punkte);
+            QApplication::setFont(gross, "QHeaderView");
+        }
+        const auto satz = fenster_satz(fenster_nummer::missions_waren_im_markt);
+        *satz = fenster_positionen();
+        satz->left = 20;
+        satz->top = 40;
+        satz->width = 200;
+        satz->height = 60;
+        fenster_zugang::seitenfenster_verbinden();
+        Seitenfenster::zeige(Seitenfenster::fenster::missions_waren);
+        auto* f = missions_waren_im_markt::wenn_offen();
+        QVERIFY(f);
+        QVERIFY(QTest::qWaitForWindowExposed(f));
+        Seitenfenster::missions_waren_im_markt_datiere_anzeigen_auf(
+            {QStringLiteral("Hochleistungsgeräte\t12\t40//Wacera Hub Orbital Station\t8\r\nHafen B\t4")});
+        const auto spiel = korvane_test::spiel_aktiv();
+        QTRY_VERIFY(!f->isActiveWindow());
+        listen_feld* l = f->lb_alle_vorh_waren;
+        const QAbstractItemModel* m = l->model();
+        const QModelIndex ware = m->index(0, 0);
+        // The goods' arrow, left of its name.
+        const QRect name = l->visualRect(ware);
+        QTest::mouseClick(l->viewport(), Qt::LeftButton, {}, QPoint(name.left() - l->indentation() / 2, name.center().y()));
+        QTRY_VERIFY(l->isExpanded(ware));
+        QWidget* ziel = l->viewport();
+        QRect ort;
+        QString ganz;
+        if (zeile < 0) {
+            ziel = l->header()->viewport();
+            ort = QRect(l->header()->sectionViewportPosition(spalte), 0, l->header()->sectionSize(spalte), l->header()->height());
+            ganz = m->headerData(spalte, Qt::Horizontal).toString();
+        } else {
+            const QModelIndex zelle = m->index(zeile, spalte, ware);
+            ort = l->visualRect(zelle);
+            ganz = zelle.data().toString();
+        }
+        // The text is as wide as the row means it: cut (a heading's room ends 10 pixels short of
+        // its section's width), or whole.
+        const QFont schrift = zeile < 0 ? l->header()->font() : l->font();
+        QVERIFY2((QFontMetrics(schrift).horizontalAdvance(ganz) > ort.width() - (zeile < 0 ? 10 : 0)) == !tipp.isEmpty(),
+                 qPrintable(QStringLiteral("%1 px in %2 px").arg(QFontMetrics(schrift).horizontalAdvance(ganz)).arg(ort.width())));
+        QCOMPARE(korvane_test::tipp_beim_verweilen(ziel, ort.center()), tipp);
+        if (!tipp.isEmpty())
+            korvane_test::bild_mit_tipp(*f, QStringLiteral("missionswaren_tipp_%1.png").arg(QString::fromLatin1(QTest::currentDataTag())));
+        QToolTip::hideText();
+        Seitenfenster::schliesse_wenn_offen(Seitenfenster::fenster::missions_waren);
+        QTRY_VERIFY(!missions_waren_im_markt::wenn_offen());
     }
 
     void missions_waren_fenster()
