@@ -373,8 +373,8 @@ struct kontext_menue {
 
 // A right click at `ort` on `ziel` as the window system brings it (the press on the window, from
 // which the window makes the context menu's event); the menu it opens is read and closed without
-// a choice. No entries where no menu opened.
-kontext_menue rechtsklick(QWidget* ziel, QPoint ort)
+// a choice. No entries where no menu opened. With `bild`, a picture of the menu (`fenster_bild`).
+kontext_menue rechtsklick(QWidget* ziel, QPoint ort, const QString& bild = {})
 {
     kontext_menue aus;
     QElapsedTimer seit;
@@ -387,6 +387,8 @@ kontext_menue rechtsklick(QWidget* ziel, QPoint ort)
             for (const QAction* a : m->actions())
                 aus.eintraege.append(a->text());
             aus.schrift = m->font();
+            if (!bild.isEmpty())
+                fenster_bild(*m, bild);
             m->close();
         } else if (offen && seit.elapsed() > 10000) {
             offen->close();
@@ -1141,7 +1143,8 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(prospektor));
         auto* liste = prospektor->findChild<QAbstractItemView*>();
         QVERIFY(liste && liste->isVisible());
-        const kontext_menue menue = rechtsklick(liste->viewport(), QPoint(10, liste->viewport()->height() / 2));
+        const kontext_menue menue = rechtsklick(liste->viewport(), QPoint(10, liste->viewport()->height() / 2),
+                                                QStringLiteral("kontextmenue_%1.png").arg(QString::fromLatin1(QTest::currentDataTag()).replace(u' ', u'_')));
         QVERIFY2(!menue.eintraege.isEmpty(), "Kein Kontextmenü nach dem Rechtsklick");
         QVERIFY2(menue.eintraege.contains(QStringLiteral("Wähle Max Anzahl Prospektoren")), qPrintable(menue.eintraege.join(u'|')));
         QCOMPARE(menue.schrift.pointSize(), punkte);
