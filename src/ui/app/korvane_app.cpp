@@ -21,6 +21,7 @@
 #include "ui/gemeinsam/eigene_farben.h"
 #include "ui/gemeinsam/fenster_lage.h"
 #include "ui/gemeinsam/massstab.h"
+#include "ui/gemeinsam/massstab_stil.h"
 #include "ui/hauptfenster/haupt_fenster_ablauf.h"
 #include "ui/hauptfenster/haupt_fenster_layout.h"
 
@@ -56,6 +57,8 @@ Korvane::Korvane(int& argc, char** argv) : QApplication(argc, argv)
     setApplicationName(QStringLiteral("Korvane"));
     setApplicationVersion(QStringLiteral(KORVANE_VERSION));
     uebersetzungen::lade_qt_uebersetzungen(*this);
+    // Before any window: the check marks grow with the run's factor once it is fixed.
+    massstab_stil::einsetzen();
     eigene_farben::halten(*this);
 }
 

@@ -44,13 +44,6 @@ public:
 
     // The body name last under the pointer in the bio list.
     QString e_akt_bio_planet_maus;
-    // The pointer over the bio list: entering, moving to `y` (viewport coordinates), leaving.
-    void bio_liste_betreten();
-    void bio_liste_bewegt(const QPoint& ort);
-    // The body under the pointer, empty over the heading row or below the rows: an open system
-    // bio window shows that body, or all bodies.
-    void bio_planet_unter_zeiger(const QString& name);
-    void bio_liste_verlassen();
 
 protected:
     void showEvent(QShowEvent* e) override;
@@ -59,6 +52,13 @@ protected:
     bool eventFilter(QObject* objekt, QEvent* e) override;
 
 private:
+    // The pointer over the bio list: entering, moving to `ort` (viewport coordinates), leaving.
+    void bio_liste_betreten();
+    void bio_liste_bewegt(const QPoint& ort);
+    // The body under the pointer, empty over the heading row or below the rows: an open system
+    // bio window shows that body, or all bodies.
+    void bio_planet_unter_zeiger(const QString& name);
+    void bio_liste_verlassen();
     void band_anwenden(bool oeffnen);
     // The band's column widths at the lists' present widths.
     void breiten_anwenden();

@@ -6,7 +6,8 @@
 #include <QApplication>
 #include <QFontMetrics>
 #include <QFontMetricsF>
-#include <QToolTip>
+#include <QPointer>
+#include <QWidget>
 #include <QtMath>
 
 #include <algorithm>
@@ -27,6 +28,29 @@ std::optional<QFont> g_lauf_schrift;
 std::optional<QFont> g_gemeldete_schrift;
 // Keeps the application's font at the run's whenever the desktop sets it again.
 QMetaObject::Connection g_schrift_halten;
+// The run's font of the texts Qt draws in windows of their own (context menus, tool tips); none
+// until the run's font is fixed.
+std::optional<QFont> g_klein_schrift;
+// Gives them that font (`klein_fenster_schrift`), once made.
+QPointer<QObject> g_klein_fenster;
+
+// Gives each context menu and tool tip the run's font as it is polished, before it takes its
+// size. Fonts set for their classes would not last: every QApplication::setFont drops them
+// without a word, the desktop theme's setting of its font again as well as the program's own
+// setting back of the run's font.
+class klein_fenster_schrift : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* o, QEvent* e) override
+    {
+        if (e->type() == QEvent::Polish && g_klein_schrift && o->isWidgetType()
+            && (o->inherits("QMenu") || o->inherits("QTipLabel")))
+            static_cast<QWidget*>(o)->setFont(*g_klein_schrift);
+        return false;
+    }
+};
 
 // The point size the windows are drawn for.
 constexpr double k_entwurf_punkte = 9.0;
@@ -126,6 +150,7 @@ void lauf_einstellung_loesen()
     g_lauf_punkte.reset();
     g_lauf_schrift.reset();
     g_gemeldete_schrift.reset();
+    g_klein_schrift.reset();
 }
 
 qint64 einstellungs_punkte()
@@ -190,12 +215,13 @@ void wende_an(const lauf_schrift& s)
     // desktop's font.
     QFont gross = QApplication::font();
     gross.setPointSize(std::max(gross.pointSize(), punkte(int(k_entwurf_punkte))));
-    QApplication::setFont(gross, "QMenu");
-    QToolTip::setFont(gross);
+    g_klein_schrift = gross;
+    if (qApp && !g_klein_fenster) {
+        g_klein_fenster = new klein_fenster_schrift(qApp);
+        qApp->installEventFilter(g_klein_fenster);
+    }
     if (!g_schrift_halten && qApp)
         g_schrift_halten = QObject::connect(qApp, &QGuiApplication::fontChanged, qApp, &lauf_schrift_halten);
 }
-
-void kontext_menue_schrift(QWidget& menue) { menue.setFont(QApplication::font("QMenu")); }
 
 } // namespace massstab

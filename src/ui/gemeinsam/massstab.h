@@ -10,8 +10,6 @@
 #include <QRect>
 #include <QSize>
 
-class QWidget;
-
 #include <optional>
 
 namespace massstab {
@@ -82,14 +80,11 @@ struct lauf_schrift {
 };
 lauf_schrift schrift_fuer_schirm(const QFont& desktop, qint64 punkte, QSize schirm, QSize entwurf);
 
-// Sets the run's factor, cap and setting from `s`, and lowers the application's font (the desktop's size)
-// to the cap: that is the run's font. Another application font set later in the run (by the
-// desktop's theme) is logged and the run's font set back, until the run is let go
-// (`lauf_einstellung_loesen`).
+// Sets the run's factor, cap and setting from `s`, and lowers the application's font (the
+// desktop's size) to the cap: that is the run's font. Context menus and tool tips take it at the
+// run's factor, also where the setting is larger than the desktop's font. Another application
+// font set later in the run (by the desktop's theme) is logged and the run's font set back, until
+// the run is let go (`lauf_einstellung_loesen`).
 void wende_an(const lauf_schrift& s);
-
-// The run's font of context menus for `menue`, also where it is made over a page or window whose
-// own font it would take instead.
-void kontext_menue_schrift(QWidget& menue);
 
 } // namespace massstab

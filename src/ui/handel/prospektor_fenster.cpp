@@ -221,7 +221,6 @@ void Anzeige_prospektor::kontext_menue(const QPoint& ort)
     qint64 gewaehlt = -1;
     const QStringList eintraege = m_modell.menue_eintraege(w_contextual_menue_zeile, gewaehlt);
     QMenu menue(this);
-    massstab::kontext_menue_schrift(menue);
     for (qsizetype i = 0; i < eintraege.size(); ++i) {
         QAction* a = menue.addAction(eintraege.at(i));
         if (i == gewaehlt) {

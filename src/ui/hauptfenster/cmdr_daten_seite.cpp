@@ -235,7 +235,6 @@ void cmdr_daten_seite::kontext_menue(const QPoint& punkt)
     if (lb_cmdr_daten->selectionMode() != QAbstractItemView::SingleSelection)
         return;
     QMenu menue(this);
-    massstab::kontext_menue_schrift(menue);
     QAction* loeschen =
         menue.addAction(Textdaten::wtxt_oder(Textdaten::k_wtxt_item_loeschen, QStringLiteral("Item löschen")));
     if (menue.exec(lb_cmdr_daten->viewport()->mapToGlobal(punkt)) == loeschen)

@@ -196,7 +196,6 @@ void exploration_seite::einrichten()
     LB_nicht_abgegebene_systeme->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(LB_nicht_abgegebene_systeme, &QWidget::customContextMenuRequested, this, [this](const QPoint& ort) {
         QMenu menue(this);
-        massstab::kontext_menue_schrift(menue);
         const QAction* loeschen = menue.addAction(Textdaten::wtxt_oder(Textdaten::k_wtxt_item_loeschen, QStringLiteral("Item löschen")));
         if (menue.exec(LB_nicht_abgegebene_systeme->viewport()->mapToGlobal(ort)) == loeschen)
             nicht_abgegebenes_system_entfernen();

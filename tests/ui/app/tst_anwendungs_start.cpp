@@ -5,17 +5,21 @@
 #include "store/datei_ein_und_ausgabe.h"
 #include "support/test_umgebung.h"
 #include "support/ui/bei_dialog.h"
+#include "support/ui/farbschema.h"
 #include "ui/app/about_window.h"
 #include "ui/app/fenster_zugang.h"
 #include "ui/app/korvane_app.h"
 #include "ui/app/qt_plattform_dienste.h"
+#include "ui/gemeinsam/eigene_farben.h"
 #include "ui/gemeinsam/massstab.h"
 #include "ui/hauptfenster/haupt_fenster_layout.h"
 #include "programm/module_zuruecksetzen.h"
 
 #include <QAbstractButton>
 #include <QMessageBox>
+#include <QPalette>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QScreen>
 #include <QWidget>
 #include "programm/anbindungen.h"
@@ -292,6 +296,36 @@ private slots:
         QVERIFY(!Protokoll::datei_pfad().isEmpty());
         QVERIFY(!a.schritte.contains(QStringLiteral("erster_start")));
         QVERIFY(!zvf::flag_alle_daten_speichern);
+    }
+
+    // The colour scheme the start finds (light or dark) stays the run's: a desktop theme that
+    // sets another palette later (qt6ct with a changed scheme, a desktop going dark in the
+    // evening) is set back, so that the texts the start coloured for its scheme stay readable.
+    void farbschema_des_starts_bleibt_data()
+    {
+        QTest::addColumn<bool>("dunkel");
+        QTest::newRow("hell, Desktop wird dunkel") << false;
+        QTest::newRow("dunkel, Desktop wird hell") << true;
+    }
+    void farbschema_des_starts_bleibt()
+    {
+        QFETCH(bool, dunkel);
+        const QPalette vorher = QApplication::palette();
+        farbschema_setzen(dunkel);
+        const QPalette beim_start = QApplication::palette();
+        aufzeichnung a;
+        a.lege_daten_an(QStringLiteral("Data"));
+        AufzeichnendeDienste fake;
+        QCOMPARE(Korvane::instanz()->Event_Opening(a.schritte_zum_start()), start_weg::normaler_start);
+        QCOMPARE(zvf::flag_dunkle_darstellung, dunkel);
+
+        farbschema_setzen(!dunkel);
+        QTest::ignoreMessage(QtInfoMsg, QRegularExpression(QStringLiteral("^Farben des Desktops während des Laufs geändert")));
+        const bool zurueck = QTest::qWaitFor([&] { return QApplication::palette() == beim_start; }, 5000);
+        const QColor fenster = QApplication::palette().color(QPalette::Window);
+        eigene_farben::schema_loesen(*qApp);
+        QApplication::setPalette(vorher);
+        QVERIFY2(zurueck, qPrintable(QStringLiteral("Fensterfarbe %1 statt %2").arg(fenster.name(), beim_start.color(QPalette::Window).name())));
     }
 
     // The windows' scale factor is fixed once the settings are read and before the first window

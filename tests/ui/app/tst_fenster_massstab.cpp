@@ -4,6 +4,7 @@
 // wider or taller than its control, every label and pop-up of one line able to end a longer text
 // in "..", no two controls' texts on top of each other, no list column narrower than its
 // heading's first letters; at the design font every control where it is today.
+#include "core/fehlerzeile.h"
 #include "core/fenster_positionen.h"
 #include "core/fenster_vorgaben.h"
 #include "core/grund_funktionen_zustand.h"
@@ -12,6 +13,8 @@
 #include "programm/module_zuruecksetzen.h"
 #include "support/test_umgebung.h"
 #include "support/ui/alle_fenster.h"
+#include "support/ui/farbschema.h"
+#include "support/ui/fenster_bild.h"
 #include "ui/app/fenster_zugang.h"
 #include "ui/app/korvane_app.h"
 #include "ui/app/qt_plattform_dienste.h"
@@ -47,6 +50,7 @@
 #include <QRegularExpression>
 #include <QStackedWidget>
 #include <QStyleOptionButton>
+#include <QTimer>
 #include <QTreeView>
 #include <QtTest>
 
@@ -359,6 +363,77 @@ QHash<QString, QStringList> gespeicherte_rechtecke()
         aus[zeile.left(tab)].append(zeile.mid(tab + 1));
     }
     return aus;
+}
+
+// What a right click opens: the context menu's entries and its font, read while it is shown.
+struct kontext_menue {
+    QStringList eintraege;
+    QFont schrift;
+};
+
+// A right click at `ort` on `ziel` as the window system brings it (the press on the window, from
+// which the window makes the context menu's event); the menu it opens is read and closed without
+// a choice. No entries where no menu opened. With `bild`, a picture of the menu (`fenster_bild`).
+kontext_menue rechtsklick(QWidget* ziel, QPoint ort, const QString& bild = {})
+{
+    kontext_menue aus;
+    QElapsedTimer seit;
+    seit.start();
+    QTimer wache;
+    wache.setInterval(20);
+    QObject::connect(&wache, &QTimer::timeout, [&] {
+        QWidget* offen = QApplication::activePopupWidget();
+        if (auto* m = qobject_cast<QMenu*>(offen); m && m->isVisible()) {
+            for (const QAction* a : m->actions())
+                aus.eintraege.append(a->text());
+            aus.schrift = m->font();
+            if (!bild.isEmpty())
+                fenster_bild(*m, bild);
+            m->close();
+        } else if (offen && seit.elapsed() > 10000) {
+            offen->close();
+        }
+    });
+    wache.start();
+    QWidget* fenster = ziel->window();
+    QTest::mouseClick(fenster->windowHandle(), Qt::RightButton, {}, ziel->mapTo(fenster, ort));
+    wache.stop();
+    return aus;
+}
+
+// Where the window's picture shows the mark of `box` (a check box's or radio button's indicator),
+// in window pixels: the first run of columns from the left, within the box and a few pixels
+// around it, whose pixels differ from the fill around the box (its caption, where the box has
+// one, stands apart by the room between them).
+QRect gezeichnete_marke(const QImage& bild, const QWidget* box)
+{
+    const QWidget* fenster = box->window();
+    const QRect um = QRect(box->mapTo(fenster, QPoint(0, 0)), box->size()).adjusted(-1, -1, 1, 1) & bild.rect();
+    // The fill: the colour most of the region's edge has.
+    QHash<QRgb, int> rand;
+    for (int x = um.left(); x <= um.right(); ++x) {
+        ++rand[bild.pixel(x, um.top())];
+        ++rand[bild.pixel(x, um.bottom())];
+    }
+    QRgb grund = 0;
+    for (auto it = rand.cbegin(); it != rand.cend(); ++it)
+        if (it.value() > rand.value(grund, -1))
+            grund = it.key();
+    const auto anders = [&](int x, int y) {
+        const QRgb p = bild.pixel(x, y);
+        return std::abs(qRed(p) - qRed(grund)) + std::abs(qGreen(p) - qGreen(grund)) + std::abs(qBlue(p) - qBlue(grund)) > 12;
+    };
+    QRect marke;
+    for (int x = um.left(); x <= um.right(); ++x) {
+        QRect spalte;
+        for (int y = um.top(); y <= um.bottom(); ++y)
+            if (anders(x, y))
+                spalte |= QRect(x, y, 1, 1);
+        if (spalte.isNull() && !marke.isNull())
+            break;
+        marke |= spalte;
+    }
+    return marke;
 }
 
 // A run's start on a desktop font of `desktop` points at the font-size setting `einstellung`, on a
@@ -931,52 +1006,164 @@ private slots:
     }
 
 
+    // The marks of check boxes and radio buttons grow with the run's factor as their captions do:
+    // at the setting 16 on a desktop of 9 points no box of 9-point size beside a caption of 16
+    // points, whole and square within its control, in either scheme; at the design font the
+    // style's own size.
+    void haken_wachsen_mit_data()
+    {
+        QTest::addColumn<int>("desktop");
+        QTest::addColumn<int>("einstellung");
+        QTest::addColumn<bool>("dunkel");
+        for (const bool dunkel : {false, true}) {
+            const char* schema = dunkel ? "dunkel" : "hell";
+            QTest::addRow("9 pt %s", schema) << 9 << 0 << dunkel;
+            QTest::addRow("Einstellung 16 auf 9 pt %s", schema) << 9 << 16 << dunkel;
+            QTest::addRow("Desktop 12 %s", schema) << 12 << 0 << dunkel;
+        }
+    }
+    void haken_wachsen_mit()
+    {
+        QFETCH(int, desktop);
+        QFETCH(int, einstellung);
+        QFETCH(bool, dunkel);
+        farbschema_setzen(dunkel);
+        // The marks at the design font, drawn by the program's style on a window of their own.
+        QSize haken_9, knopf_9;
+        {
+            QApplication::setFont(desktop_schrift(9));
+            QWidget probe;
+            probe.resize(120, 60);
+            auto* h = new QCheckBox(&probe);
+            auto* r = new QRadioButton(&probe);
+            h->setGeometry(10, 10, 40, 40);
+            r->setGeometry(60, 10, 40, 40);
+            probe.show();
+            QVERIFY(QTest::qWaitForWindowExposed(&probe));
+            const QImage bild = probe.grab().toImage();
+            haken_9 = gezeichnete_marke(bild, h).size();
+            knopf_9 = gezeichnete_marke(bild, r).size();
+            QVERIFY2(haken_9.height() >= 8 && knopf_9.height() >= 8,
+                     qPrintable(QStringLiteral("Marken bei 9 pt: %1, %2").arg(haken_9.height()).arg(knopf_9.height())));
+        }
+        lauf_auf_grossem_schirm(desktop, einstellung);
+        const double f = massstab::faktor();
+        QCOMPARE(f > 1.0, desktop > 9 || einstellung > 9);
+        messende_dienste dienste;
+        QPointer<QWidget> w;
+        for (const fenster_fall& fall : fenster_liste())
+            if (fall.name == QStringLiteral("einstellungen"))
+                w = fall.oeffne();
+        QVERIFY(w);
+        QVERIFY(QTest::qWaitForWindowExposed(w));
+        QCoreApplication::processEvents();
+        fenster_bild(*w, QStringLiteral("haken_%1.png").arg(QString::fromLatin1(QTest::currentDataTag()).replace(u' ', u'_')));
+        const QImage bild = w->grab().toImage();
+        QStringList fehler;
+        int geprueft = 0;
+        for (QAbstractButton* box : w->findChildren<QAbstractButton*>()) {
+            const bool haken = qobject_cast<QCheckBox*>(box);
+            if (!box->isVisible() || (!haken && !qobject_cast<QRadioButton*>(box)))
+                continue;
+            ++geprueft;
+            const QSize bei_9 = haken ? haken_9 : knopf_9;
+            const QRect marke = gezeichnete_marke(bild, box);
+            const QRect feld(box->mapTo(w, QPoint(0, 0)), box->size());
+            const int soll = qRound(bei_9.height() * f);
+            // Whole: square, inside its control, and as large as the factor makes it.
+            if (std::abs(marke.width() - marke.height()) > 1 || !feld.adjusted(-1, -1, 1, 1).contains(marke)
+                || std::abs(marke.height() - soll) > 2)
+                fehler << QStringLiteral("%1: Marke %2x%3 bei %4,%5 in %6x%7 bei %8,%9, erwartet %10 (9 pt: %11)")
+                              .arg(box->objectName())
+                              .arg(marke.width())
+                              .arg(marke.height())
+                              .arg(marke.x())
+                              .arg(marke.y())
+                              .arg(feld.width())
+                              .arg(feld.height())
+                              .arg(feld.x())
+                              .arg(feld.y())
+                              .arg(soll)
+                              .arg(bei_9.height());
+        }
+        QApplication::setPalette(m_farben);
+        QVERIFY2(geprueft >= 3, qPrintable(QString::number(geprueft)));
+        QVERIFY2(fehler.isEmpty(), qPrintable(fehler.join(u'\n')));
+    }
+
     // The texts Qt draws in windows of their own and the fields' numbers grow with the run's
-    // factor as the windows' other texts do: a list's context menu ("Mission erfolgreich
-    // beenden"), a tool tip, the settings' minutes at the setting 16 on a desktop of 9 points.
+    // factor as the windows' other texts do: the context menu a right click on the prospector's
+    // list opens, the error line's tool tip under the pointer, the settings' minutes, at the
+    // setting 16 on a desktop of 9 points; also once the desktop's theme has set its font again
+    // (qt6ct does at its first event pass), which drops every font the run set for a class of
+    // widgets.
     void menues_tipps_und_felder_wachsen_mit_data()
     {
         QTest::addColumn<int>("desktop");
         QTest::addColumn<int>("einstellung");
         QTest::addColumn<int>("punkte");
-        QTest::newRow("9 pt") << 9 << 0 << 9;
-        QTest::newRow("Einstellung 16 auf 9 pt") << 9 << 16 << 16;
-        QTest::newRow("Desktop 12") << 12 << 0 << 12;
+        QTest::addColumn<int>("desktop_danach"); // 0: the theme sets nothing again
+        QTest::newRow("9 pt") << 9 << 0 << 9 << 0;
+        QTest::newRow("Einstellung 16 auf 9 pt") << 9 << 16 << 16 << 0;
+        QTest::newRow("Desktop 12") << 12 << 0 << 12 << 0;
+        QTest::newRow("Einstellung 16, Desktop setzt 9 pt wieder") << 9 << 16 << 16 << 9;
+        QTest::newRow("Einstellung 16, Desktop setzt 11 pt") << 9 << 16 << 16 << 11;
     }
     void menues_tipps_und_felder_wachsen_mit()
     {
         QFETCH(int, desktop);
         QFETCH(int, einstellung);
         QFETCH(int, punkte);
+        QFETCH(int, desktop_danach);
         lauf_auf_grossem_schirm(desktop, einstellung);
+        if (desktop_danach > 0) {
+            if (desktop_danach != desktop)
+                QTest::ignoreMessage(QtInfoMsg, QRegularExpression(QStringLiteral("^Schrift des Desktops während des Laufs geändert")));
+            QApplication::setFont(desktop_schrift(desktop_danach));
+            QCoreApplication::processEvents();
+        }
         messende_dienste dienste;
-        QPointer<QWidget> w;
-        for (const fenster_fall& f : fenster_liste())
-            if (f.name == QStringLiteral("einstellungen"))
-                w = f.oeffne();
-        QVERIFY(w);
-        QVERIFY(QTest::qWaitForWindowExposed(w));
-        auto* minuten = w->findChild<QLineEdit*>(QStringLiteral("tf_waren_wdw_schliess_zeit"));
+        const auto oeffne = [](const QString& name) {
+            QPointer<QWidget> w;
+            for (const fenster_fall& f : fenster_liste())
+                if (f.name == name)
+                    w = f.oeffne();
+            return w;
+        };
+        QPointer<QWidget> einstellungen = oeffne(QStringLiteral("einstellungen"));
+        QVERIFY(einstellungen);
+        QVERIFY(QTest::qWaitForWindowExposed(einstellungen));
+        auto* minuten = einstellungen->findChild<QLineEdit*>(QStringLiteral("tf_waren_wdw_schliess_zeit"));
         QVERIFY(minuten);
         QCOMPARE(minuten->font().pointSize(), punkte);
 
-        // As the lists make their context menus: of their own, or over a page or window.
-        QMenu menue;
-        menue.addAction(QStringLiteral("Mission erfolgreich beenden"));
-        QMenu ueber_dem_fenster(w);
-        massstab::kontext_menue_schrift(ueber_dem_fenster);
-        // Polished as their showing polishes them.
-        for (QMenu* m : {&menue, &ueber_dem_fenster}) {
-            m->ensurePolished();
-            QCOMPARE(m->font().pointSize(), punkte);
-        }
+        // The prospector's menu, made over its window, as the player opens it.
+        QPointer<QWidget> prospektor = oeffne(QStringLiteral("prospektor"));
+        QVERIFY(prospektor);
+        QVERIFY(QTest::qWaitForWindowExposed(prospektor));
+        auto* liste = prospektor->findChild<QAbstractItemView*>();
+        QVERIFY(liste && liste->isVisible());
+        const kontext_menue menue = rechtsklick(liste->viewport(), QPoint(10, liste->viewport()->height() / 2),
+                                                QStringLiteral("kontextmenue_%1.png").arg(QString::fromLatin1(QTest::currentDataTag()).replace(u' ', u'_')));
+        QVERIFY2(!menue.eintraege.isEmpty(), "Kein Kontextmenü nach dem Rechtsklick");
+        QVERIFY2(menue.eintraege.contains(QStringLiteral("Wähle Max Anzahl Prospektoren")), qPrintable(menue.eintraege.join(u'|')));
+        QCOMPARE(menue.schrift.pointSize(), punkte);
 
-        auto* ziel = new QLabel(QStringLiteral("x"), w);
-        ziel->setGeometry(4, 4, 40, 16);
-        ziel->show();
-        ziel->setToolTip(QStringLiteral("Mining Expansion Support"));
-        QToolTip::showText(ziel->mapToGlobal(QPoint(2, 2)), ziel->toolTip(), ziel);
-        QTRY_VERIFY(QToolTip::isVisible());
+        // The error line's tool tip, the pointer resting on the line.
+        QPointer<QWidget> haupt = oeffne(QStringLiteral("haupt"));
+        QVERIFY(haupt);
+        QVERIFY(QTest::qWaitForWindowExposed(haupt));
+        auto* zeile = haupt->findChild<QLabel*>(QStringLiteral("la_fehleranzeige"));
+        QVERIFY(zeile && zeile->isVisible());
+        const QString fehler = QStringLiteral("Datei nicht gefunden: Journal.2026-12-30T051700.01.log");
+        QTest::ignoreMessage(QtWarningMsg, qPrintable(fehler));
+        Grund_funktionen::zeige_fehlerzeile(fehler);
+        QToolTip::hideText();
+        const QPoint mitte = zeile->mapTo(haupt, QPoint(std::min(zeile->width() / 2, 60), zeile->height() / 2));
+        QTest::mouseMove(haupt->windowHandle(), mitte - QPoint(2, 0));
+        QTest::mouseMove(haupt->windowHandle(), mitte);
+        QTRY_VERIFY2(QToolTip::isVisible(), "Kein Tooltip über der Fehlerzeile");
+        QVERIFY2(QToolTip::text().contains(fehler), qPrintable(QToolTip::text()));
         QLabel* tipp = nullptr;
         for (QWidget* t : QApplication::topLevelWidgets())
             if (t->inherits("QTipLabel") && t->isVisible())

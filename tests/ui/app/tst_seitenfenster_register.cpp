@@ -13,6 +13,7 @@
 #include "ui/gemeinsam/zellen_delegat.h"
 
 #include <QAbstractButton>
+#include <QAbstractItemView>
 #include <QHeaderView>
 #include <QTableView>
 #include <QTreeView>
@@ -418,30 +419,66 @@ private slots:
         QTRY_VERIFY(!reg::wenn_offen(f));
     }
 
-    // Every registered window is an ordinary window of the program or stands over the game, and
-    // each over the game is made as such: on top, without the keyboard, shown without becoming
-    // active, its tool tips shown while another window is active.
-    void ueber_dem_spiel_vom_helfer_data()
+    // Every registered window is an ordinary window of the program or stands over the game. One
+    // over the game stays in front of the game when the game is brought to the front, and the
+    // window system is told that it takes no keyboard; an ordinary one goes behind the game and
+    // takes the keyboard as any window does. Under X11 as the window manager has it (its layer
+    // above, its stacking, the input hint); the offscreen platform, which stacks nothing, gets
+    // the same requests on the platform window. (That the keyboard stays with the game and that
+    // tool tips come while the game is active, the tests below show by clicks and the pointer.)
+    void ueber_dem_spiel_bleibt_vorn_data()
     {
         QTest::addColumn<fenster>("f");
         fenster_zugang::seitenfenster_verbinden();
         for (const auto& [f, eintrag] : reg::alle())
             QTest::newRow(qPrintable(Seitenfenster::name(f))) << f;
     }
-    void ueber_dem_spiel_vom_helfer()
+    void ueber_dem_spiel_bleibt_vorn()
     {
         QFETCH(fenster, f);
+        const bool vorn = !gewoehnliches_fenster(f);
         Seitenfenster::zeige(f);
         QPointer<QWidget> w = reg::wenn_offen(f);
         QVERIFY(w && w->isVisible());
-        const Qt::WindowFlags art = w->windowFlags();
-        if (gewoehnliches_fenster(f)) {
-            QVERIFY(!art.testFlag(Qt::WindowStaysOnTopHint));
+        QVERIFY(QTest::qWaitForWindowExposed(w));
+        if (QGuiApplication::platformName() != QStringLiteral("xcb")) {
+            QWindow* fenster_handle = w->windowHandle();
+            QVERIFY(fenster_handle);
+            QCOMPARE(fenster_handle->flags().testFlag(Qt::WindowStaysOnTopHint), vorn);
+            QCOMPARE(fenster_handle->flags().testFlag(Qt::WindowDoesNotAcceptFocus), vorn);
         } else {
-            for (const Qt::WindowType teil : {Qt::Tool, Qt::WindowStaysOnTopHint, Qt::WindowDoesNotAcceptFocus, Qt::WindowTitleHint})
-                QVERIFY2(art.testFlag(teil), qPrintable(QStringLiteral("Fensterart 0x%1").arg(int(art), 0, 16)));
-            QVERIFY(w->testAttribute(Qt::WA_ShowWithoutActivating));
-            QVERIFY(w->testAttribute(Qt::WA_AlwaysShowToolTips));
+            // The game over the window's place, brought to the front as the player brings it.
+            QWidget spiel;
+            spiel.setWindowTitle(QStringLiteral("Spiel"));
+            spiel.setGeometry(w->frameGeometry().adjusted(-20, -20, 20, 20));
+            spiel.show();
+            QVERIFY(QTest::qWaitForWindowExposed(&spiel));
+            QTRY_VERIFY_WITH_TIMEOUT(verwaltet(w->winId()) && verwaltet(spiel.winId()), 10000);
+            const QString id = QString::number(w->winId());
+            const std::optional<QString> hinweis = x_werkzeug(QStringLiteral("xprop"), {QStringLiteral("-id"), id, QStringLiteral("WM_HINTS")});
+            QVERIFY(hinweis);
+            QVERIFY2(hinweis->contains(vorn ? QStringLiteral("input focus: False") : QStringLiteral("input focus: True")),
+                     qPrintable(*hinweis));
+            const auto zustand = [&id] {
+                return x_werkzeug(QStringLiteral("xprop"), {QStringLiteral("-id"), id, QStringLiteral("_NET_WM_STATE")}).value_or(QString());
+            };
+            QTRY_COMPARE_WITH_TIMEOUT(zustand().contains(QStringLiteral("_NET_WM_STATE_ABOVE")), vorn, 10000);
+            // Which of the two the window manager stacks higher, once the game is raised.
+            const auto ueber_dem_spiel = [&] {
+                const QString liste = x_werkzeug(QStringLiteral("xprop"), {QStringLiteral("-root"), QStringLiteral("_NET_CLIENT_LIST_STACKING")})
+                                          .value_or(QString());
+                QList<WId> stapel;
+                for (const QString& teil : liste.mid(liste.indexOf(u'#') + 1).split(u',', Qt::SkipEmptyParts))
+                    stapel.append(WId(teil.trimmed().toULongLong(nullptr, 16)));
+                const qsizetype fenster_platz = stapel.indexOf(w->winId());
+                const qsizetype spiel_platz = stapel.indexOf(spiel.winId());
+                return fenster_platz >= 0 && spiel_platz >= 0 ? std::optional<bool>(fenster_platz > spiel_platz) : std::nullopt;
+            };
+            QVERIFY(xdotool({QStringLiteral("windowraise"), QString::number(spiel.winId())}));
+            QTRY_COMPARE_WITH_TIMEOUT(ueber_dem_spiel(), std::optional<bool>(vorn), 10000);
+            // And it stays so a moment later, when the window manager has settled.
+            QTest::qWait(200);
+            QCOMPARE(ueber_dem_spiel(), std::optional<bool>(vorn));
         }
         Seitenfenster::schliesse_wenn_offen(f);
         QTRY_VERIFY(!reg::wenn_offen(f));
@@ -474,22 +511,29 @@ private slots:
                 ziel = k;
                 break;
             }
-        // A window of lists only (the missions due, the system's bio data): a label over its
-        // top left corner stands for a cell, whose tool tip the same rule lets come or not.
-        if (!ziel) {
-            auto* stellvertreter = new QLabel(QStringLiteral("Mining .."), w);
-            stellvertreter->setGeometry(4, 4, 60, 16);
-            stellvertreter->show();
-            stellvertreter->raise();
-            ziel = stellvertreter;
+        QPoint ort;
+        QString erwartet = QStringLiteral("Position ung\u00fcltig oder nicht vom Spiel gemeldet");
+        if (ziel) {
+            ziel->setToolTip(erwartet);
+            ort = ziel->rect().center();
+        } else {
+            // A window of lists only (the missions due, the goods on sale, the prospector's
+            // results, the system's bio data): its list, under the pointer where it shows no row.
+            QAbstractItemView* liste = nullptr;
+            for (QAbstractItemView* v : w->findChildren<QAbstractItemView*>())
+                if (v->isVisible() && !liste)
+                    liste = v;
+            QVERIFY2(liste, "Weder Beschriftung noch Knopf noch Liste im Fenster");
+            ziel = liste->viewport();
+            ziel->setToolTip(erwartet);
+            ort = QPoint(std::min(20, ziel->width() / 2), ziel->height() - 4);
+            QVERIFY2(!liste->indexAt(ort).isValid(), "Keine Stelle der Liste ohne Zeile");
         }
-        const QString grund = QStringLiteral("Position ung\u00fcltig oder nicht vom Spiel gemeldet");
-        ziel->setToolTip(grund);
         QToolTip::hideText();
-        QTest::mouseMove(ziel, ziel->rect().center() - QPoint(2, 0));
-        QTest::mouseMove(ziel, ziel->rect().center());
+        QTest::mouseMove(ziel, ort - QPoint(2, 0));
+        QTest::mouseMove(ziel, ort);
         QTRY_VERIFY2(QToolTip::isVisible(), qPrintable(ziel->objectName()));
-        QCOMPARE(QToolTip::text(), grund);
+        QCOMPARE(QToolTip::text(), erwartet);
         QToolTip::hideText();
         Seitenfenster::schliesse_wenn_offen(f);
         QTRY_VERIFY(!reg::wenn_offen(f));

@@ -62,6 +62,18 @@ using namespace korvane_test;
 
 namespace {
 
+// The pointer moves into the interesting-planets window's bio list over its heading row (the
+// system bio window then shows every body), from a place of the window off the list, as the
+// window system brings the moves.
+void zeiger_auf_bio_liste(HighValExplorer& hval)
+{
+    QWindow* fenster = hval.windowHandle();
+    QVERIFY(fenster);
+    QTest::mouseMove(fenster, hval.tl_wertv_ucc_ges_wert->mapTo(&hval, QPoint(5, 5)));
+    const QHeaderView* kopf = hval.lb_bio_signale->header();
+    QTest::mouseMove(fenster, kopf->viewport()->mapTo(&hval, QPoint(5, kopf->height() / 2)));
+}
+
 // The platform services with one screen of the given size, however often it is asked.
 class ein_schirm : public AufzeichnendeDienste {
 public:
@@ -340,12 +352,15 @@ private slots:
         QVERIFY(hval->modell_bio()->rowCount() > 0);
         {
             auto* liste = hval->lb_bio_signale;
+            QWindow* fenster = hval->windowHandle();
+            const auto in_der_liste = [&](QPoint ort) { return liste->viewport()->mapTo(hval, ort); };
             const QRect letzte = liste->visualRect(hval->modell_bio()->index(hval->modell_bio()->rowCount() - 1, 0));
-            hval->bio_liste_betreten();
+            zeiger_auf_bio_liste(*hval);
             QVERIFY(zvf::flag_bios_im_system_open);
-            hval->bio_liste_bewegt(QPoint(5, letzte.center().y()));
+            QTest::mouseMove(fenster, in_der_liste(QPoint(5, letzte.center().y())));
             QCOMPARE(hval->e_akt_bio_planet_maus, hval->modell_bio()->index(hval->modell_bio()->rowCount() - 1, 0).data().toString());
-            hval->bio_liste_bewegt(QPoint(5, letzte.bottom() + 1));
+            QVERIFY2(letzte.bottom() + 1 < liste->viewport()->height(), "Kein Platz unter der letzten Zeile");
+            QTest::mouseMove(fenster, in_der_liste(QPoint(5, letzte.bottom() + 1)));
             QCOMPARE(hval->e_akt_bio_planet_maus, QString());
             Bios_im_System* bios = Bios_im_System::wenn_offen();
             QVERIFY(bios);
@@ -354,23 +369,18 @@ private slots:
             fenster_bild(*bios, QStringLiteral("erkundung_bios_im_system.png"));
 
             // From a row onto the heading the pointer stays in the list: the window shows all
-            // bodies again and stays open; leaving the list itself starts its close.
+            // bodies again and stays open; leaving the list itself starts its close, coming back
+            // stops it.
             const int alle = bios->modell()->rowCount();
-            const QPointF auf_zeile(5, liste->visualRect(hval->modell_bio()->index(0, 0)).center().y());
-            QMouseEvent zeile_bewegt(QEvent::MouseMove, auf_zeile, liste->viewport()->mapToGlobal(auf_zeile), Qt::NoButton,
-                                     Qt::NoButton, Qt::NoModifier);
-            QCoreApplication::sendEvent(liste->viewport(), &zeile_bewegt);
+            QTest::mouseMove(fenster, in_der_liste(QPoint(5, liste->visualRect(hval->modell_bio()->index(0, 0)).center().y())));
             QCOMPARE(hval->e_akt_bio_planet_maus, hval->modell_bio()->index(0, 0).data().toString());
-            // The pointer's own move onto the heading row (it arrives on the heading's viewport).
-            QTest::mouseMove(hval->windowHandle(), liste->header()->viewport()->mapTo(hval, QPoint(5, 5)));
+            QTest::mouseMove(fenster, liste->header()->viewport()->mapTo(hval, QPoint(5, 5)));
             QCOMPARE(hval->e_akt_bio_planet_maus, QString());
             QCOMPARE(bios->modell()->rowCount(), alle);
             QVERIFY(!bios->tm_close_timer.isActive());
-            QEvent liste_verlassen(QEvent::Leave);
-            QCoreApplication::sendEvent(liste, &liste_verlassen);
+            QTest::mouseMove(fenster, hval->tl_wertv_ucc_ges_wert->mapTo(hval, QPoint(5, 5)));
             QVERIFY(bios->tm_close_timer.isActive());
-            QEnterEvent liste_betreten(auf_zeile, auf_zeile, liste->viewport()->mapToGlobal(auf_zeile));
-            QCoreApplication::sendEvent(liste, &liste_betreten);
+            QTest::mouseMove(fenster, in_der_liste(QPoint(5, liste->visualRect(hval->modell_bio()->index(0, 0)).center().y())));
             QVERIFY(!bios->tm_close_timer.isActive());
         }
 
@@ -764,7 +774,7 @@ private slots:
         fehler << unlesbare_zellen(hval->lb_hval_planeten) << unlesbare_zellen(hval->lb_bio_signale)
                << nicht_ganz(hval->lb_hval_planeten, {0, 1}) << nicht_ganz(hval->lb_bio_signale, {0, 1, 2});
 
-        hval->bio_liste_betreten();
+        zeiger_auf_bio_liste(*hval);
         Bios_im_System* bios = Bios_im_System::wenn_offen();
         QVERIFY(bios);
         QVERIFY(QTest::qWaitForWindowExposed(bios));
@@ -825,7 +835,7 @@ private slots:
                     kopie->e_name += zusatz;
                     system->bodies.append(kopie);
                 }
-        hval->bio_liste_betreten();
+        zeiger_auf_bio_liste(*hval);
         Bios_im_System* bios = Bios_im_System::wenn_offen();
         QVERIFY(bios);
         // Where it is put as it grows: a window system that confirms the new size later reports

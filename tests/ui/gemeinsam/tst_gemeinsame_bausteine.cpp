@@ -9,12 +9,17 @@
 #include "ui/gemeinsam/anker_helfer.h"
 #include "ui/gemeinsam/fenster_bauer.h"
 #include "ui/gemeinsam/haken_beschriftung.h"
+#include "ui/gemeinsam/listen_feld.h"
 #include "ui/gemeinsam/punkte_label.h"
 #include "ui/gemeinsam/segment_knopf.h"
 #include "ui/gemeinsam/spalten_breiten.h"
 #include "ui/gemeinsam/tab_leiste.h"
 
 #include <QCheckBox>
+#include <QHeaderView>
+#include <QScrollBar>
+#include <QStandardItemModel>
+#include <QVBoxLayout>
 #include <QLabel>
 #include <QPushButton>
 #include <QStackedWidget>
@@ -358,6 +363,69 @@ private slots:
         const QList<int> breiten = ::anteils_breiten(anteile, int(erwartet.size()), gesamt, bedarf, gebend);
         QCOMPARE(breiten, erwartet);
         QCOMPARE(std::accumulate(breiten.cbegin(), breiten.cend(), 0), gesamt);
+    }
+
+    // A shown list whose columns go by shares: when its window is made wider or narrower, or
+    // lower so that the rows need a scroll bar, or rows come that need one, the columns fill the
+    // list's new room, as they did when it was shown.
+    void anteile_folgen_der_liste_data()
+    {
+        QTest::addColumn<QSize>("vorher");
+        QTest::addColumn<QSize>("nachher");
+        QTest::addColumn<int>("zeilen");
+        QTest::addColumn<int>("zeilen_danach");
+        QTest::newRow("breiter") << QSize(300, 200) << QSize(600, 200) << 3 << 3;
+        QTest::newRow("schmaler") << QSize(600, 200) << QSize(260, 200) << 3 << 3;
+        QTest::newRow("niedriger, Rollbalken kommt") << QSize(400, 400) << QSize(400, 120) << 12 << 12;
+        QTest::newRow("Zeilen kommen, Rollbalken kommt") << QSize(400, 150) << QSize(400, 150) << 2 << 12;
+    }
+    void anteile_folgen_der_liste()
+    {
+        QFETCH(QSize, vorher);
+        QFETCH(QSize, nachher);
+        QFETCH(int, zeilen);
+        QFETCH(int, zeilen_danach);
+        QWidget fenster;
+        auto* ordnung = new QVBoxLayout(&fenster);
+        ordnung->setContentsMargins(0, 0, 0, 0);
+        auto* liste = new listen_feld(&fenster);
+        ordnung->addWidget(liste);
+        liste->setze_spalten({QStringLiteral("Körper"), QStringLiteral("Typ"), QStringLiteral("Wert"), QStringLiteral("Abstand")}, 4,
+                             QStringLiteral("*"));
+        const auto reihen = [](int anzahl) {
+            QList<QStringList> aus;
+            for (int i = 0; i < anzahl; ++i)
+                aus.append({QStringLiteral("A %1 a").arg(i), QStringLiteral("HMC"), QStringLiteral("1.234.567"), QStringLiteral("1.234")});
+            return aus;
+        };
+        liste->setze_zeilen(reihen(zeilen));
+        liste->setze_anteils_breiten(QStringLiteral("27%,17%,27%,*"), {0, 1}, {3, 2});
+        const auto gefuellt = [liste] {
+            int summe = 0;
+            for (int i = 0; i < liste->header()->count(); ++i)
+                summe += liste->header()->sectionSize(i);
+            return summe;
+        };
+        fenster.resize(vorher);
+        fenster.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&fenster));
+        QTRY_COMPARE(gefuellt(), liste->viewport()->width());
+        const int breite_vorher = liste->viewport()->width();
+
+        fenster.resize(nachher);
+        QTRY_COMPARE(fenster.size(), nachher);
+        for (const QStringList& reihe : reihen(zeilen_danach).mid(zeilen)) {
+            QList<QStandardItem*> zellen;
+            for (const QString& text : reihe)
+                zellen.append(new QStandardItem(text));
+            liste->entwurfs_modell()->appendRow(zellen);
+        }
+        QTRY_COMPARE(liste->verticalScrollBar()->isVisible(), zeilen_danach > 10);
+        QTRY_VERIFY2(liste->viewport()->width() != breite_vorher, "Die Liste blieb so breit");
+        // Given time to settle, as a list laid out later would have it.
+        QTest::qWait(50);
+        QVERIFY2(gefuellt() == liste->viewport()->width(),
+                 qPrintable(QStringLiteral("Spalten füllen %1 px einer Liste von %2 px").arg(gefuellt()).arg(liste->viewport()->width())));
     }
 
     // Segment and page agree whichever side changes, and a press on the chosen segment changes nothing.
