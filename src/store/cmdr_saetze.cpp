@@ -181,6 +181,8 @@ QString export_cmdrs()
         }
         schnappschuss("CPP", c.e_powerplay, false);
         schnappschuss("CSN", c.e_squadron, false);
+        // The field after the carrier's position holds its position before a pending jump
+        // request, for a cancel after a restart; a reader of two fields passes over it.
         if (!c.e_position.isEmpty())
             z << QStringLiteral("CPS:") + id + k_tab + feld_text(c.e_position) + k_tab + feld_text(c.e_fc_pos) + k_tab +
                      feld_text(c.e_alte_fc_pos) + k_tab + fid_schwanz(c);

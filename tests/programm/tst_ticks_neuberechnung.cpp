@@ -2459,11 +2459,9 @@ private slots:
                 return;
             // The cooldown of a cancelled jump is a minute; two after it the text goes.
             Uhr::setze_jetzt(QDateTime(start_tag, QTime(12, 3, 30), QTimeZone::utc()));
-            sprung_anzeige.clear();
             Periodische_auswertung::timer_periodische_tickauswertung_Action();
-            QVERIFY2(!sprung_anzeige.isEmpty() && sprung_anzeige.last().at(0).toString().isEmpty(),
-                     qPrintable(sprung_anzeige.isEmpty() ? QStringLiteral("keine Anzeige")
-                                                         : sprung_anzeige.last().at(0).toString()));
+            QVERIFY(!sprung_anzeige.isEmpty());
+            QCOMPARE(sprung_anzeige.last().at(0).toString(), QString());
         }
         neu_gestartet();
         if (QTest::currentTestFailed())
