@@ -264,7 +264,8 @@ void event_redeem_voucher(const ereignis& e)
 
     Grund_funktionen::datiere_kgb_cB_uc_auf();
     Grund_funktionen::stelle_tick_ergebnisse_dar_fuer(Grund_funktionen::w_akt_bgs_tick_index, false);
-    if (!a.meldung.isEmpty()) {
+    // Told when the line is first read: a replay hands nothing in again.
+    if (!a.meldung.isEmpty() && e.erstmals) {
         Grund_funktionen::melde_fehler(korvane_bgs(), a.meldung, {}, Protokoll::ort_text(e.datei, e.zeilen_index, e.zeile));
     }
 }

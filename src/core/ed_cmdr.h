@@ -69,6 +69,9 @@ public:
     qint64 m_fid = -1;            // numeric form of e_fid; -1 unset
     QString e_position;           // position text after the last event
     QString e_fc_pos;             // target system of the last carrier jump request
+    // The carrier's position before its last jump request, kept in the data file so that a
+    // cancel read after a restart puts it back; empty when there is nothing to put back.
+    QString e_alte_fc_pos;
     // The carrier exists from the commander's creation on (its fields at their
     // defaults while the commander owns none), so readers never meet a missing one.
     ed_carrier_ptr cl_fc_daten = std::make_shared<ed_carrier>();

@@ -1,7 +1,8 @@
 #pragma once
 // One journal event as the dispatcher hands it to a handler: the line in its read form (double
 // quotes and line end removed, compact lines brought into the game's layout), the event name as
-// it stands in the line, its time, whether it was written just now, and where it was read.
+// it stands in the line, its time, whether it was written just now, where it was read and
+// whether it was read before.
 //
 // Handlers read their values from here rather than from the dispatcher's state, so a handler can
 // be fed one line in a test and can run away from the GUI thread. The texts are shared, not
@@ -17,9 +18,14 @@ struct ereignis {
     QString name;
     // The event time as yyyymmddhhmmss (UTC); 0 when the line holds none.
     qint64 zeit = 0;
-    // Written less than 20 seconds ago: the game is being played right now.
+    // Written less than 20 seconds ago and read for the first time: the game is being played
+    // right now. A line read again is not live, however young it is.
     bool live = false;
     // The journal file's name (empty: not read from a file) and the line's index in it (-1 unknown).
     QString datei;
     qint64 zeilen_index = -1;
+    // The line comes to the dispatcher for the first time (in this run or the run that saved the
+    // data files): what it tells the player, such as a message on the error line, is told now
+    // and not again when the line is read again.
+    bool erstmals = true;
 };

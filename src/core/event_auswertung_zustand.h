@@ -7,6 +7,7 @@
 // Everything here is written and read on the GUI thread; the journal-analysis worker thread
 // passes its own lines to the value routines and never touches these values.
 
+#include "core/gelesene_zeilen.h"
 #include "core/modulzustand.h"
 #include "core/schluessel_liste.h"
 #include "core/ucc_index.h"
@@ -180,6 +181,9 @@ inline constexpr qint64 k_kein_ende = 99999999999999LL;
     /* for: a replay asks for it hundreds of thousands of times, so it is made once a second    */  \
     X(qint64, m_live_grenze, 0)                                                                      \
     X(qint64, m_live_grenze_sekunde, std::numeric_limits<qint64>::min())                            \
+    /* the journal lines handed to the dispatcher so far, and by the run before (the stored     */  \
+    /* progress): a line read again is not live and tells the player nothing a second time     */  \
+    X(gelesene_zeilen, c_gelesene_zeilen, {})                                                        \
     /* organic scans: the live sample count of the species being sampled (1 after Log, 2 or 3   */  \
     /* after Sample, 0 after Analyse), and the state the last scan wrote into its species entry */  \
     X(qint64, w_anz_scans, 0)                                                                        \

@@ -7,6 +7,7 @@
 
 #include "core/basiczusatzfunktionen.h"
 #include "core/ed_cmdr.h"
+#include "core/event_auswertung_zustand.h"
 #include "core/grund_funktionen_zustand.h"
 #include "core/zentrale_variablen_festlegungen.h"
 #include "journal/event_auswertung.h"
@@ -107,6 +108,7 @@ void letzte_benutzte_dateien_laden(const QString& payload)
             else
                 cmdr_nach_name(*d, false);
             gespeichert.append(d);
+            Event_auswertung::c_gelesene_zeilen.gelesen_bis(d->e_datei_name, d->m_letzte_zeile);
         }
         return;
     }
@@ -128,6 +130,8 @@ void letzte_benutzte_dateien_laden(const QString& payload)
         d->e_akt_station_anzeige = feld(felder, 11);
     if (d->w_interne_cmdr_id < 0)
         cmdr_nach_name(*d, true);
+    // What the run before read of the journal was read: its lines are not live when they come again.
+    Event_auswertung::c_gelesene_zeilen.gelesen_bis(d->e_datei_name, d->m_letzte_zeile);
     gespeichert.append(d);
 }
 

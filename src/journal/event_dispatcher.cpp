@@ -549,7 +549,11 @@ bool werte_aus(const zeilen_quelle& quelle, qint64 zeilen_index, const QString& 
     if (!m_last_ticks.isEmpty() && m_last_ticks.first() < 1)
         m_last_ticks.first() = m_aktuelle_event_zeit;
 
-    flag_akt_event_zeit_ist_jetzt = live_grenze() < m_aktuelle_event_zeit;
+    // A line read again (a replay or recompute after the line was read, within 20 seconds of its
+    // writing) has had its live moment: its windows, sounds and speech came then.
+    const QString datei_name = datei_von(datei);
+    const bool erstmals = c_gelesene_zeilen.erstmals(datei_name, zeilen_index);
+    flag_akt_event_zeit_ist_jetzt = erstmals && live_grenze() < m_aktuelle_event_zeit;
 
     // The time text is built only for someone who shows it: this runs for every line read.
     if (!zvf::flag_erster_start && aenderungs_meldungen::spiel_zustand().letztes_event_verbunden())
@@ -558,7 +562,6 @@ bool werte_aus(const zeilen_quelle& quelle, qint64 zeilen_index, const QString& 
     // What the event holds is fixed here, whenever it is made.
     const qint64 zeit_wert = m_aktuelle_event_zeit;
     const bool live = flag_akt_event_zeit_ist_jetzt;
-    const QString datei_name = datei_von(datei);
     // While the branches and handlers run, the line is the one whose keys are looked up: its
     // ":" are found once and every key search after the first walks them.
     std::optional<Basiczusatzfunktionen::aktive_zeile> index;
@@ -569,7 +572,7 @@ bool werte_aus(const zeilen_quelle& quelle, qint64 zeilen_index, const QString& 
             e_aktuelles_event = z;
             e_aktuelles_event_roh = {};
             m_aktuelles_event_bytes = QByteArray();
-            e.emplace(ereignis{z, name, zeit_wert, live, datei_name, zeilen_index});
+            e.emplace(ereignis{z, name, zeit_wert, live, datei_name, zeilen_index, erstmals});
             index.emplace(e->zeile);
         }
         return *e;

@@ -415,16 +415,27 @@ void codex_entry(const ereignis& e)
 
 void carrier_jump_cancelled(const ereignis& e)
 {
+    namespace rb = Routenbearbeitung;
     auto cmdr = aktueller_cmdr();
-    if (!Routenbearbeitung::e_alte_fc_position.isEmpty() && cmdr && cmdr->m_lst_upd_time <= e.zeit) {
-        cmdr->e_fc_pos = Routenbearbeitung::e_alte_fc_position;
+    // A cancel the commander's record holds already put everything back when it was first read.
+    if (cmdr && Cmdr_stempel::schon_ausgewertet(*cmdr, e))
+        return;
+    // After a restart the run knows no request: the record kept the position from before it.
+    const QString alt =
+        !rb::e_alte_fc_position.isEmpty() ? rb::e_alte_fc_position : cmdr ? cmdr->e_alte_fc_pos : QString();
+    // The targets the request marked reached lose the mark: the carrier never went there.
+    const bool zurueckgenommen = rb::fc_anfrage_zuruecknehmen(e.zeit, cmdr ? cmdr->e_fc_pos : QString(), alt);
+    if (cmdr && !alt.isEmpty()) {
+        cmdr->e_fc_pos = alt;
         Cmdr_stempel::setzen(*cmdr, e);
-        Routenbearbeitung::e_alte_fc_position.clear();
+        rb::e_alte_fc_position.clear();
+        cmdr->e_alte_fc_pos.clear();
     }
     if (!e.live)
         return;
-    if (fc_route_verfolgt()) {
-        // The cancelled jump's target counts as not reached again.
+    if (!zurueckgenommen && fc_route_verfolgt()) {
+        // Of a request nothing is known about: the target before the next one counts as the
+        // cancelled jump's and as not reached again.
         const qint64 index = std::max<qint64>(Routenbearbeitung::w_akt_fc_sprung_ziel_index - 1, 0);
         Routenbearbeitung::w_akt_fc_sprung_ziel_index = index;
         Routenbearbeitung::fc_route_haken_loeschen(index);

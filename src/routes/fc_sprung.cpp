@@ -37,21 +37,22 @@ QString sprung_ziel(const ereignis& e)
     return ziel.trimmed();
 }
 
-void position_merken(const ereignis& e, const QString& ziel, bool zeit_pruefen)
+// The commander's carrier moves to the request's target; the position before it is kept, in the
+// run and in the commander's record, for a cancel to put back.
+void position_merken(ed_cmdr& cmdr, const ereignis& e, const QString& ziel)
 {
-    const auto cmdr = aktueller_befehlshaber();
-    if (!cmdr)
-        return;
-    if (zeit_pruefen && cmdr->m_lst_upd_time > e.zeit)
-        return;
-    rb::e_alte_fc_position = cmdr->e_fc_pos;
-    cmdr->e_fc_pos = ziel;
-    Cmdr_stempel::setzen(*cmdr, e);
+    rb::e_alte_fc_position = cmdr.e_fc_pos;
+    cmdr.e_alte_fc_pos = cmdr.e_fc_pos;
+    cmdr.e_fc_pos = ziel;
+    Cmdr_stempel::setzen(cmdr, e);
 }
 
 // A replayed request: the commander's first carrier route catches up to the line's target.
-void nachholen(const QString& ziel)
+// Returns the targets it marked, for a cancel of this jump to take back: the carrier never went
+// there.
+QList<ed_routen_item_ptr> nachholen(const QString& ziel)
 {
+    QList<ed_routen_item_ptr> markiert;
     for (const auto& r : std::as_const(rb::cl_fc_routen)) {
         if (!r || r->w_cmdr_id != m_aktuelle_interne_cmdr_fid)
             continue;
@@ -61,9 +62,22 @@ void nachholen(const QString& ziel)
             if (!p || p->flag_erreicht)
                 break;
             p->flag_erreicht = true;
+            markiert.append(p);
         }
-        return;
+        break;
     }
+    return markiert;
+}
+
+// The targets of `route` not marked reached.
+QList<ed_routen_item_ptr> offene_ziele(const ed_route& route)
+{
+    QList<ed_routen_item_ptr> offen;
+    for (const auto& p : route.cl_sprung_ziele) {
+        if (p && !p->flag_erreicht)
+            offen.append(p);
+    }
+    return offen;
 }
 
 }
@@ -71,13 +85,20 @@ void nachholen(const QString& ziel)
 void event_CarrierJumpRequest(const ereignis& e)
 {
     const QString ziel = sprung_ziel(e);
+    const auto cmdr = aktueller_befehlshaber();
     if (!e.live) {
+        // A line the commander's record holds already moved the carrier and its route when it
+        // was first read: read again, it changes nothing.
+        if (cmdr && Cmdr_stempel::schon_ausgewertet(*cmdr, e))
+            return;
         // The line's own target: the stored one is the last live request's, which a replay from
         // the start has not seen yet.
-        nachholen(ziel);
-        position_merken(e, ziel, true);
+        rb::fc_anfrage_merken(e.zeit, e.zeilen_index, nachholen(ziel));
+        if (cmdr)
+            position_merken(*cmdr, e, ziel);
         return;
     }
+    QList<ed_routen_item_ptr> markiert;
     rb::e_fc_jump_ziel = ziel;
     QString abflug = gf::extrahiere_typ_aus_event(u"DepartureTime", e.zeile);
     if (abflug.isEmpty())
@@ -92,9 +113,11 @@ void event_CarrierJumpRequest(const ereignis& e)
         p = rb::suche_system_in_route(route, ziel);
         if (p >= 0) {
             rb::fc_jump_bearbeiten(abflug);
+            markiert = offene_ziele(*route);
             route->cl_sprung_ziele.at(p)->flag_erreicht = true;
             rb::checke_fc_routen_haken(p);
             rb::w_akt_fc_sprung_ziel_index = p + 1;
+            markiert.removeIf([](const ed_routen_item_ptr& z) { return !z->flag_erreicht; });
         } else if (++rb::w_fc_anzahl_nicht_gefunden > k_max_fehlende_ziele) {
             // Every miss of the run counts, also across a hit, a stop or another route: a route
             // the carrier keeps leaving is no longer followed.
@@ -105,10 +128,12 @@ void event_CarrierJumpRequest(const ereignis& e)
     }
     if (p < 0)
         rb::fc_jump_bearbeiten(abflug);
+    rb::fc_anfrage_merken(e.zeit, e.zeilen_index, markiert);
     if (zentrale_variablen_festlegungen::flag_einst_fc_ansage_sprung_eingeleitet)
         dienste().ansage(Textdaten::wtxt_oder(Textdaten::k_wtxt_FC_Sprung_wurde_eingeleitet,
                                               QStringLiteral("FC-Sprung wurde eingeleitet")));
-    position_merken(e, ziel, false);
+    if (cmdr)
+        position_merken(*cmdr, e, ziel);
 }
 
 void event_carrierlocation(const ereignis& e)

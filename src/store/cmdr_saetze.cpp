@@ -181,9 +181,11 @@ QString export_cmdrs()
         }
         schnappschuss("CPP", c.e_powerplay, false);
         schnappschuss("CSN", c.e_squadron, false);
+        // The field after the carrier's position holds its position before a pending jump
+        // request, for a cancel after a restart; a reader of two fields passes over it.
         if (!c.e_position.isEmpty())
             z << QStringLiteral("CPS:") + id + k_tab + feld_text(c.e_position) + k_tab + feld_text(c.e_fc_pos) + k_tab +
-                     k_tab + fid_schwanz(c);
+                     feld_text(c.e_alte_fc_pos) + k_tab + fid_schwanz(c);
         if (!c.e_ship_cargo.isEmpty()) {
             // The tally is itself a TAB-separated list: only line breaks must go.
             QString tally = c.e_ship_cargo;

@@ -1,6 +1,8 @@
 #include "store/fc_sprung_countdown.h"
 
 #include "core/aenderungs_meldungen.h"
+#include "core/ed_cmdr.h"
+#include "core/event_auswertung_zustand.h"
 #include "core/plattform_dienste.h"
 #include "core/uhr.h"
 #include "core/zentrale_variablen_festlegungen.h"
@@ -41,6 +43,16 @@ void sprungbereit_ansagen()
         dienste().ansage(QStringLiteral("fc ist wieder Sprungbereit"));
 }
 
+// The jump can no longer be cancelled: there is no position to put back, in the run nor in the
+// record of the commander whose carrier jumps.
+void alte_position_vergessen()
+{
+    e_alte_fc_position.clear();
+    const qint64 i = Event_auswertung::w_aktueller_cmdr_index;
+    if (i >= 0 && i < Event_auswertung::cl_cmdrs.size() && Event_auswertung::cl_cmdrs.at(i))
+        Event_auswertung::cl_cmdrs.at(i)->e_alte_fc_pos.clear();
+}
+
 void fenster_schliessen()
 {
     if (!flag_fc_routen_window_open)
@@ -61,7 +73,10 @@ void fc_jump_bearbeiten(const QString& marke)
             if (!flag_fc_routen_window_open && flag_zeige_fc_sprungfenster)
                 emit aenderungs_meldungen::routen().fc_sprungfenster_zeigen();
         } else if (marke.size() == 3) {
+            // The cooldown counts down and its text goes when it ends, also where no countdown
+            // ran before (a jump requested before a restart).
             flag_fc_jump_cancelled = true;
+            flag_timer_fc_an = true;
             m_fc_jump_time = jetzt + 60;
             e_fc_sprung_ziel_text = QStringLiteral("Sprung abgebrochen");
         } else {
@@ -73,7 +88,7 @@ void fc_jump_bearbeiten(const QString& marke)
     const QString& cs = e_akt_sprung_fc_cs;
     QString h;
     if (flag_fc_jump_cancelled) {
-        // A cancellation does not start the scheduler's calls: it goes on only where a countdown ran.
+        // Two minutes after the cooldown's end the text goes and the scheduler stops.
         if (l < -120) {
             fenster_schliessen();
             flag_timer_fc_an = false;
@@ -118,7 +133,7 @@ void fc_jump_bearbeiten(const QString& marke)
             h += QStringLiteral(" Lockdown");
         } else if (l < 600) {
             h += QStringLiteral(" kein Sprungabbruch mehr");
-            e_alte_fc_position.clear();
+            alte_position_vergessen();
         } else {
             h += QStringLiteral(" Sprungabbruch möglich");
         }

@@ -3,6 +3,7 @@
 #include "core/aenderungs_meldungen.h"
 #include "core/ed_route.h"
 #include "core/event_auswertung_zustand.h"
+#include "store/routen_suche.h"
 #include "store/routen_zustand.h"
 
 #include <algorithm>
@@ -93,6 +94,67 @@ void checke_fc_routen_haken(qint64 zeile)
     emit aenderungs_meldungen::routen().fc_haken_geaendert();
     emit aenderungs_meldungen::routen().tritium_werte_geaendert(Event_auswertung::w_akt_fc_route,
                                                                 Event_auswertung::w_aktueller_cmdr_index);
+}
+
+void fc_anfrage_merken(qint64 zeit, qint64 zeile, const QList<ed_routen_item_ptr>& ziele)
+{
+    // A request older than the one kept is one a replay passes on its way to it (a rebuild after
+    // the live request): the kept one stays.
+    if (zeit < m_fc_anfrage_zeit)
+        return;
+    if (zeit != m_fc_anfrage_zeit || zeile != w_fc_anfrage_zeile) {
+        m_fc_anfrage_zeit = zeit;
+        w_fc_anfrage_zeile = zeile;
+        cl_fc_angefragte_ziele.clear();
+    }
+    for (const auto& z : ziele) {
+        if (z && !cl_fc_angefragte_ziele.contains(z))
+            cl_fc_angefragte_ziele.append(z);
+    }
+}
+
+bool fc_anfrage_zuruecknehmen(qint64 zeit, const QString& ziel, const QString& vorher)
+{
+    const bool verfolgt = flag_fc_route_ist_aktiv && Event_auswertung::w_akt_fc_route >= 0;
+    QList<ed_routen_item_ptr> ziele;
+    bool bekannt = false;
+    if (m_fc_anfrage_zeit > 0 && m_fc_anfrage_zeit <= zeit) {
+        bekannt = true;
+        ziele = cl_fc_angefragte_ziele;
+        m_fc_anfrage_zeit = 0;
+        w_fc_anfrage_zeile = -1;
+        cl_fc_angefragte_ziele.clear();
+    } else if (!vorher.isEmpty() && !ziel.isEmpty()) {
+        // The route the request ticked: the followed one, else the commander's first carrier
+        // route, which a replayed request catches up.
+        ed_route_ptr route = verfolgt ? cl_fc_routen.value(Event_auswertung::w_akt_fc_route) : nullptr;
+        for (qsizetype i = 0; !route && i < cl_fc_routen.size(); ++i) {
+            const auto& r = cl_fc_routen.at(i);
+            if (r && r->w_cmdr_id == Event_auswertung::m_aktuelle_interne_cmdr_fid)
+                route = r;
+        }
+        const qint64 bis = suche_system_in_route(route, ziel);
+        const qint64 von = suche_system_in_route(route, vorher);
+        if (bis >= 0 && von < bis) {
+            bekannt = true;
+            for (qint64 i = von >= 0 ? von + 1 : bis; i <= bis; ++i)
+                ziele.append(route->cl_sprung_ziele.at(i));
+        }
+    }
+    if (!bekannt)
+        return false;
+    bool geaendert = false;
+    for (const auto& z : std::as_const(ziele)) {
+        if (z && z->flag_erreicht) {
+            z->flag_erreicht = false;
+            geaendert = true;
+        }
+    }
+    if (verfolgt)
+        checke_fc_routen_haken(-1);
+    else if (geaendert)
+        emit aenderungs_meldungen::routen().fc_haken_geaendert();
+    return true;
 }
 
 void setze_rs_route_ist_aktiv(bool an)

@@ -7,6 +7,10 @@
 // it. The routines below keep that rule on the route objects and move the next jump target
 // along; the list redraws on the routes notices.
 
+#include "core/ed_route.h"
+
+#include <QList>
+#include <QString>
 #include <QtGlobal>
 
 namespace Routenbearbeitung {
@@ -24,6 +28,17 @@ void fc_route_haken_loeschen(qint64 zeile);
 // every target from 1 on is ticked it becomes 1 for row 0 and the last target otherwise. Then the
 // fuel-planning values are shown anew.
 void checke_fc_routen_haken(qint64 zeile);
+
+// A carrier jump request of time `zeit` and journal line `zeile`, live or replayed, marked `ziele`
+// reached: they are kept for a cancel of it. The same request read again adds what it marked
+// now; an older one read again leaves the kept one.
+void fc_anfrage_merken(qint64 zeit, qint64 zeile, const QList<ed_routen_item_ptr>& ziele);
+// A carrier jump cancelled at `zeit`: the targets its request marked reached lose the mark, the
+// next jump target of the followed route is the first open one again. For a request not kept
+// (one before a restart, or older than the one kept) the marks are those of the route after
+// `vorher`, the carrier's position before the request, up to the cancelled target `ziel`. False
+// when the request is known neither way and nothing was taken back.
+bool fc_anfrage_zuruecknehmen(qint64 zeit, const QString& ziel, const QString& vorher);
 
 // Switches "Route wird ausgeführt" of the chosen ship route (`flag_rs_route_ist_aktiv`).
 void setze_rs_route_ist_aktiv(bool an);

@@ -82,8 +82,14 @@
     X(qint64, w_akt_body_id, -1)                                                                    \
     /* the compass window is open */                                                                \
     X(bool, flag_kompass_window_open, false)                                                        \
-    /* the carrier position before the last jump request, for a cancelled jump to restore */        \
+    /* the carrier position before the last jump request, for a cancelled jump to restore; the  */ \
+    /* commander's record keeps a copy over a restart (`ed_cmdr::e_alte_fc_pos`)                */ \
     X(QString, e_alte_fc_position, {})                                                          \
+    /* the carrier jump request of this run that a cancel takes back (its event time and line;  */ \
+    /* time 0: none), and the targets of a carrier route it marked reached                     */ \
+    X(qint64, m_fc_anfrage_zeit, 0)                                                                 \
+    X(qint64, w_fc_anfrage_zeile, -1)                                                               \
+    X(QList<ed_routen_item_ptr>, cl_fc_angefragte_ziele, {})                                      \
     /* the compass shows the bearing to the waypoint instead of the course */                       \
     X(bool, flag_plg_statt_kurs, false)                                                             \
     /* the next status read evaluates Status.json even when the file has not changed */             \

@@ -183,6 +183,10 @@ void cmdr_saetze_anbinden()
         ed_cmdr& c = aktueller_cmdr(z);
         c.e_position = pflichtfeld(rest, 1);
         c.e_fc_pos = pflichtfeld(rest, 2);
+        // The carrier's position before a pending jump request; files written before it was kept
+        // hold an empty field, or none.
+        const QStringList felder = rest.split(k_tab);
+        c.e_alte_fc_pos = felder.size() > 4 ? pflichtfeld(rest, 3) : QString();
     });
     leser(QStringLiteral("KUC"), [](const QString&, const QString& rest, const QString&, lese_zustand& z) {
         lese_kuc(rest, z);

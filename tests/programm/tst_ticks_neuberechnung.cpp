@@ -37,6 +37,7 @@
 #include "journal/journal_dateien.h"
 #include "journal/live_leser.h"
 #include "programm/ticks_neuberechnung_zustand.h"
+#include "store/routen_zustand.h"
 #include "support/test_umgebung.h"
 
 #include <QFileInfo>
@@ -622,6 +623,81 @@ QString gehalten(const QString& name)
         }
     }
     return QStringLiteral("%1 Stück, %2 cr (Gruppe %3 cr)").arg(anzahl).arg(summe).arg(gruppen_summe);
+}
+
+}
+
+// Commander Dora's carrier on 22 April 2023 (the program starts at 12:00): it jumps to Iah Bulu,
+// and a second jump is requested and cancelled, either in the journals read at the start or live
+// while the program runs (see `fc_sprung_einmal_ausgewertet`).
+namespace fc_sprung {
+
+QByteArray zeilen(const QList<const char*>& liste)
+{
+    QByteArray text;
+    for (const char* z : liste)
+        text += QByteArray(z) + "\r\n";
+    return text;
+}
+
+// The journal up to the second request: the carrier's statistics, a hand-in of combat bonds that
+// names no faction (the error line says so) and one of bounties, and the jump to Iah Bulu.
+// `abgebrochen`: the request to Adriatikuru and its cancel follow.
+QByteArray vorher(bool abgebrochen)
+{
+    QByteArray text = zeilen({
+        R"({"timestamp":"2023-04-22T11:00:00Z","event":"Fileheader","part":1,"language":"English/UK","Odyssey":true,"gameversion":"4.0.0.1904","build":"r308767/r0 "})",
+        R"({"timestamp":"2023-04-22T11:00:05Z","event":"Commander","FID":"F400","Name":"Dora"})",
+        R"({"timestamp":"2023-04-22T11:00:06Z","event":"LoadGame","FID":"F400","Commander":"Dora","Horizons":true,"Odyssey":true,"Ship":"Krait_Light","ShipID":42,"GameMode":"Solo","Credits":1000000,"Loan":0})",
+        R"({"timestamp":"2023-04-22T11:01:00Z","event":"CarrierStats","CarrierID":3700000004,"Callsign":"DOR-404","Name":"DORAS TRAEGER","DockingAccess":"all","FuelLevel":900,"SpaceUsage":{"TotalCapacity":25000,"Crew":0,"Cargo":0,"CargoSpaceReserved":0,"ShipPacks":0,"ModulePacks":0,"FreeSpace":25000}})",
+        R"({"timestamp":"2023-04-22T11:05:00Z","event":"Docked","StationName":"Metcalf Ring","StationType":"Coriolis","StarSystem":"Nanomam","SystemAddress":2868635706802,"MarketID":3228595713,"StationFaction":{"Name":"Dingos of Duwali"}})",
+        R"({"timestamp":"2023-04-22T11:06:00Z","event":"RedeemVoucher","Type":"CombatBond","Amount":12345})",
+        R"({"timestamp":"2023-04-22T11:07:00Z","event":"RedeemVoucher","Type":"bounty","Amount":5000,"Factions":[{"Faction":"Dingos of Duwali","Amount":5000}]})",
+        R"({"timestamp":"2023-04-22T11:20:00Z","event":"CarrierJumpRequest","CarrierType":"FleetCarrier","CarrierID":3700000004,"SystemName":"Iah Bulu","Body":"Iah Bulu","SystemAddress":2868635706801,"BodyID":0,"DepartureTime":"2023-04-22T11:35:00Z"})",
+    });
+    if (abgebrochen)
+        text += zeilen({
+            R"({"timestamp":"2023-04-22T11:40:00Z","event":"CarrierJumpRequest","CarrierType":"FleetCarrier","CarrierID":3700000004,"SystemName":"Adriatikuru","Body":"Adriatikuru","SystemAddress":2868635706803,"BodyID":0,"DepartureTime":"2023-04-22T11:55:00Z"})",
+            R"({"timestamp":"2023-04-22T11:41:00Z","event":"CarrierJumpCancelled","CarrierType":"FleetCarrier","CarrierID":3700000004})",
+        });
+    return text;
+}
+
+// Written while the program runs at 12:00: the request to Azalai, and its cancel.
+const char* const k_live_anfrage =
+    R"({"timestamp":"2023-04-22T11:59:55Z","event":"CarrierJumpRequest","CarrierType":"FleetCarrier","CarrierID":3700000004,"SystemName":"Azalai","Body":"Azalai","SystemAddress":2868635706804,"BodyID":0,"DepartureTime":"2023-04-22T12:15:00Z"})";
+const char* const k_live_abbruch =
+    R"({"timestamp":"2023-04-22T12:00:05Z","event":"CarrierJumpCancelled","CarrierType":"FleetCarrier","CarrierID":3700000004})";
+
+// Dora's carrier route: from Nanomam over Iah Bulu and Adriatikuru to Azalai.
+ed_route_ptr route()
+{
+    auto r = std::make_shared<ed_route>();
+    r->e_name = QStringLiteral("Doras Route");
+    r->w_typ = route_typ::carrier;
+    r->w_cmdr_id = Grund_funktionen::interne_cmdr_id_aus_fid_berechnen(QStringLiteral("F400"));
+    r->m_time = 20230422100000;
+    for (const char* name : {"Nanomam", "Iah Bulu", "Adriatikuru", "Azalai"}) {
+        auto p = std::make_shared<ed_routen_item>();
+        p->e_name = QLatin1String(name);
+        p->e_position = QStringLiteral("1,2,3");
+        r->cl_sprung_ziele.append(p);
+    }
+    return r;
+}
+
+// The reached marks of the commander's carrier route ("1100": the first two), "-" without it.
+QString marken()
+{
+    for (const auto& r : std::as_const(Routenbearbeitung::cl_fc_routen)) {
+        if (!r || r->e_name != u"Doras Route")
+            continue;
+        QString m;
+        for (const auto& p : std::as_const(r->cl_sprung_ziele))
+            m += p && p->flag_erreicht ? u'1' : u'0';
+        return m;
+    }
+    return QStringLiteral("-");
 }
 
 }
@@ -2669,6 +2745,127 @@ private slots:
                 neu_starten(weg);
             }
         }
+    }
+
+    // A carrier jump request read again moves neither the carrier nor its route, and what a line
+    // tells the player comes once. Two requests in the journals read at the start, the second
+    // cancelled; or a request read live, then a way of reading the week again within 20 seconds
+    // of it, then a live cancel. Each way of reading (the first start, a rebuild, "Alle Ticks neu
+    // berechnen", "Neuer Tick", "Tick löschen", a restart) is followed by a save and a start with
+    // the saved files: the carrier stands at Iah Bulu, its route is reached up to Iah Bulu, the
+    // cancelled target is not, the request is announced once when it was live, the hand-in that
+    // names no faction is told once on the error line and the bounties are booked once. After a
+    // cancel the countdown's text goes when the cooldown ends, also after a restart during the
+    // pending jump.
+    void fc_sprung_einmal_ausgewertet_data()
+    {
+        QTest::addColumn<bool>("live");
+        QTest::addColumn<QString>("weg");
+        const std::pair<const char*, const char*> wege[] = {
+            {"erster Start", "erster_start"},     {"Alle Daten löschen und neu einlesen", "neuaufbau"},
+            {"Alle Ticks neu berechnen", "neuberechnung"}, {"Neuer Tick", "neuer_tick"},
+            {"Tick löschen", "tick_loeschen"},    {"Neustart", "neustart"},
+        };
+        for (const auto& [name, weg] : wege) {
+            QTest::addRow("zwei Anfragen, die zweite abgebrochen; %s", name) << false << QString::fromLatin1(weg);
+            QTest::addRow("Anfrage live, %s, Abbruch live", name) << true << QString::fromLatin1(weg);
+        }
+    }
+    void fc_sprung_einmal_ausgewertet()
+    {
+        QFETCH(bool, live);
+        QFETCH(QString, weg);
+        AufzeichnendeDienste dienste;
+        TestOrdner ordner;
+        TestOrdner daten;
+        const QDate start_tag(2023, 4, 22); // the program starts at 12:00
+        const QString horizon = QString::number(Journal_neuaufbau::k_tag_start_horizon);
+        const QString name = QStringLiteral("Journal.2023-04-22T110000.01.log");
+        // Read at the first start: the live request too, when the first start comes right after it.
+        ordner.schreibe(name, fc_sprung::vorher(!live)
+                                  + (live && weg == u"erster_start" ? fc_sprung::zeilen({fc_sprung::k_live_anfrage}) : QByteArray()));
+        const auto live_lesen = [&](const char* zeile) {
+            QFile datei(ordner.datei(name));
+            QVERIFY(datei.open(QIODevice::Append));
+            datei.write(fc_sprung::zeilen({zeile}));
+            datei.close();
+            QVERIFY(Live_leser::letzte_datei_auf_veraenderung_pruefen().verteilt > 0);
+        };
+        const auto neu_gestartet = [&] {
+            speichern(daten);
+            echt_gestartet(start_tag, ordner, daten, true);
+            ticks_setzen(ticks_bis(start_tag.addDays(-1)));
+            Ticks_neuberechnung::zu_ende_fuehren();
+        };
+        QSignalSpy fehlerzeile(&aenderungs_meldungen::spiel_zustand(), &spiel_zustand_meldungen::fehler_zeile);
+        QSignalSpy sprung_anzeige(&aenderungs_meldungen::routen(), &routen_meldungen::fc_sprung_anzeige);
+
+        journal_test::sauberer_zustand();
+        erster_start_vorbereiten(start_tag, ordner, daten, horizon);
+        alle_daten_pfade(daten);
+        ticks_setzen(ticks_bis(start_tag.addDays(-1)));
+        Routenbearbeitung::cl_fc_routen = {fc_sprung::route()};
+        Erster_start::daten_neu_einlesen_starten(horizon, Uhr::jetzt_utc(), [] {});
+        erster_start_zu_ende();
+        if (live && weg != u"erster_start")
+            live_lesen(fc_sprung::k_live_anfrage);
+        if (QTest::currentTestFailed())
+            return;
+
+        if (weg == u"neuaufbau") {
+            alles_neu_eingelesen(dienste, horizon);
+        } else if (weg == u"neuberechnung") {
+            Ticks_neuberechnung::ticks_neu_berechnen(true);
+            Ticks_neuberechnung::zu_ende_fuehren();
+        } else if (weg == u"neuer_tick" || weg == u"tick_loeschen") {
+            // What the tick buttons do: the tick list changed, then the whole week recomputed.
+            if (weg == u"neuer_tick")
+                QCOMPARE(Grund_funktionen::tick_hinzufuegen(20230422113000), qint64(0));
+            else
+                QVERIFY(Grund_funktionen::tick_loeschen(0));
+            ea::tick_pop_up_belegen();
+            Ticks_neuberechnung::ticks_neu_berechnen(true);
+            Ticks_neuberechnung::zu_ende_fuehren();
+        } else if (weg == u"neustart") {
+            neu_gestartet();
+        }
+        if (QTest::currentTestFailed())
+            return;
+        if (live) {
+            Uhr::setze_jetzt(QDateTime(start_tag, QTime(12, 0, 6), QTimeZone::utc()));
+            live_lesen(fc_sprung::k_live_abbruch);
+            if (QTest::currentTestFailed())
+                return;
+            // The cooldown of a cancelled jump is a minute; two after it the text goes.
+            Uhr::setze_jetzt(QDateTime(start_tag, QTime(12, 3, 30), QTimeZone::utc()));
+            Periodische_auswertung::timer_periodische_tickauswertung_Action();
+            QVERIFY(!sprung_anzeige.isEmpty());
+            QCOMPARE(sprung_anzeige.last().at(0).toString(), QString());
+        }
+        neu_gestartet();
+        if (QTest::currentTestFailed())
+            return;
+
+        const auto cmdr = std::find_if(ea::cl_cmdrs.cbegin(), ea::cl_cmdrs.cend(),
+                                       [](const auto& c) { return c && c->name == u"Dora"; });
+        QVERIFY(cmdr != ea::cl_cmdrs.cend());
+        QCOMPARE((*cmdr)->e_fc_pos, QStringLiteral("Iah Bulu"));
+        QCOMPARE(fc_sprung::marken(), QStringLiteral("1100"));
+        speichern(daten);
+        const QStringList ort = gespeicherte_saetze(daten, {QStringLiteral("CPS:")});
+        QCOMPARE(ort.size(), 1);
+        QCOMPARE(ort.front().split(u'\t').value(2), QStringLiteral("Iah Bulu"));
+        QCOMPARE(dienste.texte(QStringLiteral("sprich")).count(QStringLiteral("FC-Sprung wurde eingeleitet")), live ? 1 : 0);
+        QStringList hand_ins;
+        for (const QString& t : texte(fehlerzeile))
+            if (t.contains(QStringLiteral("Abgabe")))
+                hand_ins.append(t);
+        QCOMPARE(hand_ins.size(), 1);
+        QVERIFY2(hand_ins.front().startsWith(QStringLiteral("Abgabe CB: Fraktion fehlt")), qPrintable(hand_ins.front()));
+        qsizetype kopfgelder = 0;
+        for (const auto& m : std::as_const(ea::c_beendete_missionen))
+            kopfgelder += m->missions_typ == missions_typ_code::kopfgeld ? 1 : 0;
+        QCOMPARE(kopfgelder, qsizetype(1));
     }
 
     // An item removed by hand stays removed through the next full recompute.

@@ -249,7 +249,7 @@ void fc_routen_seite::tf_fc_routen_name_FocusLost() { name_uebernehmen(); }
 
 void fc_routen_seite::fc_pop_up_aufdatieren()
 {
-    const QString vorher = pu_fc_auswahl->currentIndex() >= 0 ? pu_fc_auswahl->currentText() : QString();
+    const QString& vorher = m_gewaehlter_fc;
     const qint64 vorher_tag = pu_fc_auswahl->currentIndex() >= 0 ? pu_fc_auswahl->currentData().toLongLong() : -2;
     {
         const QSignalBlocker sperre(pu_fc_auswahl);
@@ -265,14 +265,19 @@ void fc_routen_seite::fc_pop_up_aufdatieren()
         pu_fc_auswahl->setCurrentIndex(vorher.isEmpty() ? 0 : std::max(0, pu_fc_auswahl->findText(vorher)));
     }
     // The carrier named before keeps being the chosen one; the entries follow a new choice only.
-    if (pu_fc_auswahl->currentData().toLongLong() != vorher_tag)
+    if (pu_fc_auswahl->currentData().toLongLong() != vorher_tag) {
+        m_im_auffuellen = true;
         pu_fc_auswahl_SelectionChanged(pu_fc_auswahl->currentIndex());
+        m_im_auffuellen = false;
+    }
 }
 
 void fc_routen_seite::pu_fc_auswahl_SelectionChanged(int zeile)
 {
     if (zeile < 0)
         return;
+    if (!m_im_auffuellen)
+        m_gewaehlter_fc = zeile > 0 ? pu_fc_auswahl->itemText(zeile) : QString();
     w_akt_gew_fc_cmdr = pu_fc_auswahl->itemData(zeile).toLongLong();
     if (w_akt_gew_fc_cmdr >= 0)
         belege_tritium_werte(ea::w_akt_fc_route, w_akt_gew_fc_cmdr);

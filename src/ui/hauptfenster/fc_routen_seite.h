@@ -50,6 +50,11 @@ public:
 
     // Index in the commanders of the one whose carrier the carrier choice names; -1 none.
     qint64 w_akt_gew_fc_cmdr = -1;
+    // The carrier choice's entry chosen last by the user or the route choice ("" for none): a
+    // refill while its commander is gone (a rebuild empties the commanders and reads them
+    // again) keeps it for when the commander comes back.
+    QString m_gewaehlter_fc;
+    bool m_im_auffuellen = false;
 
     // Rebuilds the route choice: `route` 0 or more appends the newest route's row only.
     void datiere_routen_auswahl_auf(qint64 route);

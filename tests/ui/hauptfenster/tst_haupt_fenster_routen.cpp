@@ -14,9 +14,12 @@
 #include "journal/event_auswertung.h"
 #include "journal/zusatzdaten.h"
 #include "programm/anbindungen.h"
+#include "programm/journal_neuaufbau.h"
 #include "programm/module_zuruecksetzen.h"
+#include "programm/ticks_neuberechnung.h"
 #include "routes/spansh_route_import.h"
 #include "routes/sprung_liste_modell.h"
+#include "store/datei_ein_und_ausgabe.h"
 #include "store/fc_sprung_countdown.h"
 #include "store/routen_zustand.h"
 #include "support/test_umgebung.h"
@@ -28,6 +31,7 @@
 #include "ui/gemeinsam/haken_beschriftung.h"
 #include "ui/gemeinsam/listen_feld.h"
 #include "ui/hauptfenster/alle_seiten.h"
+#include "ui/hauptfenster/datenbearbeitungs_seite.h"
 #include "ui/routen/fc_routen_fenster.h"
 
 #include <QApplication>
@@ -533,6 +537,58 @@ private slots:
         QCOMPARE(texte, (QStringList{"Kein FC ausgewählt", "KORVANE EINS - Ann"}));
         fc->pu_fc_routen_auswahl->setFocus();
         QTest::keyClick(fc->pu_fc_routen_auswahl, Qt::Key_Down);
+        QCOMPARE(fc->pu_fc_routen_auswahl->currentIndex(), 1);
+        QCOMPARE(fc->pu_fc_auswahl->currentText(), QStringLiteral("KORVANE EINS - Ann"));
+        QCOMPARE(fc->tf_fc_gesamt_gewicht->text(), QStringLiteral("7320"));
+    }
+
+    // "Alle Daten löschen und neu einlesen" empties the commanders and reads them again from the
+    // journals: the carrier chosen with its route stays chosen once its commander and carrier
+    // statistics are read again, and the fuel planning keeps its weight.
+    void fc_wahl_bleibt_beim_neuaufbau()
+    {
+        AufzeichnendeDienste dienste;
+        texte_festlegen();
+        Grund_funktionen::alle_anbindungen_einrichten();
+        TestUhr uhr(QStringLiteral("2026-12-17 21:00:00"));
+        TestOrdner spiel;
+        TestOrdner daten;
+        spiel.schreibe(QStringLiteral("Journal.2026-12-17T200000.01.log"),
+                       "{ \"timestamp\":\"2026-12-17T20:00:00Z\", \"event\":\"Commander\", \"FID\":\"F221000\", \"Name\":\"Ann\" }\r\n"
+                       "{ \"timestamp\":\"2026-12-17T20:00:05Z\", \"event\":\"CarrierStats\", \"CarrierID\":3700000001, "
+                       "\"Callsign\":\"ANN-001\", \"Name\":\"KORVANE EINS\", \"DockingAccess\":\"all\", \"FuelLevel\":500, "
+                       "\"SpaceUsage\":{ \"TotalCapacity\":25000, \"Crew\":0, \"Cargo\":7320, \"CargoSpaceReserved\":680, "
+                       "\"ShipPacks\":0, \"ModulePacks\":0, \"FreeSpace\":17000 } }\r\n");
+        Datei_ein_und_ausgabe::e_gamefolder_pfad = spiel.pfad();
+        Datei_ein_und_ausgabe::daten_pfad = daten.datei(QStringLiteral("VYK_Daten.txt"));
+        Datei_ein_und_ausgabe::sternen_systeme_pfad = daten.datei(QStringLiteral("VYK_Sternensysteme.txt"));
+        Datei_ein_und_ausgabe::e_routen_pfad = daten.datei(QStringLiteral("VYK_Routen.txt"));
+        Haupt_fenster f;
+        f.show();
+        auto* fc = f.seite_routen()->fc();
+        auto c = std::make_shared<ed_cmdr>();
+        c->name = QStringLiteral("Ann");
+        c->m_fid = 221000;
+        c->e_fid = QStringLiteral("F221000");
+        c->e_fc_status = QStringLiteral("{ timestamp:2026-12-17T20:00:05Z, event:CarrierStats, Name:KORVANE EINS }");
+        c->cl_fc_daten->e_name = QStringLiteral("KORVANE EINS");
+        c->cl_fc_daten->w_free_space = 17000;
+        c->cl_fc_daten->w_reserved_space = 680;
+        ea::cl_cmdrs = {c};
+        auto r = route(1, QStringLiteral("Reise"), {"Sol", "Wolf 359", "Colonia"});
+        r->w_cmdr_id = 221000;
+        rb::cl_fc_routen = {r};
+        emit aenderungs_meldungen::spiel_zustand().haupt_tabs_aktiv(true);
+        emit aenderungs_meldungen::spiel_zustand().vorauswahl_geaendert();
+        fc->pu_fc_routen_auswahl->setFocus();
+        QTest::keyClick(fc->pu_fc_routen_auswahl, Qt::Key_Down);
+        QCOMPARE(fc->pu_fc_auswahl->currentText(), QStringLiteral("KORVANE EINS - Ann"));
+
+        dienste.antworte(QStringLiteral("frage_ja_nein"), true);
+        f.seite_daten()->datenbearbeitung()->pb_daten_neu_einlesen->click();
+        QVERIFY(Journal_neuaufbau::laeuft());
+        QTRY_VERIFY_WITH_TIMEOUT(!Journal_neuaufbau::laeuft() && !Ticks_neuberechnung::laeuft(), 60000);
+        QCOMPARE(ea::cl_cmdrs.size(), 1);
         QCOMPARE(fc->pu_fc_routen_auswahl->currentIndex(), 1);
         QCOMPARE(fc->pu_fc_auswahl->currentText(), QStringLiteral("KORVANE EINS - Ann"));
         QCOMPARE(fc->tf_fc_gesamt_gewicht->text(), QStringLiteral("7320"));
