@@ -353,6 +353,64 @@ private slots:
         QCOMPARE(w.x(), links);
     }
 
+    // A shown and framed window that the program moves so that its own lower edge lies on the
+    // screen's lower edge, as a window placing itself against the screen alone does (the screen
+    // knows no frame; "Bio-Daten im System" does so each time its rows come in): it comes up onto
+    // the screen with its whole frame, keeping its size and its left edge, whether it may be sized
+    // (a lower frame edge of 5 under openbox) or not. A window the player pushes partly off the
+    // screen stays where he put it.
+    void verschobenes_fenster_bleibt_auf_dem_schirm_data()
+    {
+        QTest::addColumn<bool>("fest");
+        QTest::addColumn<bool>("vom_spieler");
+        QTest::newRow("größenveränderlich, vom Programm") << false << false;
+        QTest::newRow("fest, vom Programm") << true << false;
+        QTest::newRow("größenveränderlich, vom Spieler") << false << true;
+    }
+    void verschobenes_fenster_bleibt_auf_dem_schirm()
+    {
+        QFETCH(bool, fest);
+        QFETCH(bool, vom_spieler);
+        schirm_dienste dienste;
+        QWidget w;
+        w.setWindowTitle(QStringLiteral("Korvane: verschoben"));
+        if (fest)
+            w.setFixedSize(400, 200);
+        const QRect frei = QGuiApplication::primaryScreen()->availableGeometry();
+        w.setGeometry(frei.left() + 100, frei.top() + 100, 400, 200);
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        if (unter_x11())
+            QVERIFY2(QTest::qWaitFor([&] { return !w.windowHandle()->frameMargins().isNull(); }, 60000),
+                     "kein Rahmen vom Fenstermanager");
+        QTRY_COMPARE(lage_fehler(w.windowTitle(), fenster_rahmen(&w), frei, false), QString());
+        const QRect rahmen_vorher = fenster_rahmen(&w);
+        const QPoint ziel(frei.left() + 150, frei.bottom() + 1 - 200);
+        if (vom_spieler) {
+            // Dragged half off the screen: the window system moves it.
+            const QPoint vorher = w.pos();
+            w.windowHandle()->setPosition(ziel + QPoint(0, 100));
+            QTRY_VERIFY(w.pos() != vorher);
+            QTest::qWait(300);
+            const QPoint gelegt = w.pos();
+            QVERIFY(fenster_rahmen(&w).bottom() > frei.bottom() + 50);
+            QTest::qWait(500);
+            QCOMPARE(w.pos(), gelegt);
+            return;
+        }
+        // Moved once within the screen first, as such a window is with each of its updates: the
+        // move to the lower edge is not the first since it was framed.
+        w.setGeometry(w.geometry().translated(10, 10));
+        QTRY_COMPARE(fenster_rahmen(&w).topLeft(), rahmen_vorher.topLeft() + QPoint(10, 10));
+        QTest::qWait(200);
+        w.setGeometry(QRect(ziel, w.size()));
+        QTRY_COMPARE(lage_fehler(w.windowTitle(), fenster_rahmen(&w), frei, false), QString());
+        QCOMPARE(w.size(), QSize(400, 200));
+        QCOMPARE(w.geometry().left(), ziel.x());
+        // Only as far up as its frame needs.
+        QCOMPARE(fenster_rahmen(&w).bottom(), frei.bottom());
+    }
+
     // The compass, the waypoint capture window and the carrier jump window as they open at their
     // built-in places, over the main window at its built-in place: no two frames intersect, none
     // lies over the main window's title bar or menu bar, each line of them is centred on the
