@@ -454,6 +454,9 @@ private slots:
         m->ziel_station = QStringLiteral("Abraham Lincoln Orbital");
         Event_auswertung::c_aktive_missionen = {m, mission(2, 20261214222800)};
 
+        // With the help beside the program, as a player has it: the "?" buttons at the main
+        // window's right show.
+        zvf::flag_hilfe_ist_da = true;
         QPointer<Haupt_fenster> haupt = new Haupt_fenster();
         haupt->setAttribute(Qt::WA_DeleteOnClose);
         const fenster_positionen& h = *Grund_funktionen::cl_fenster_daten.at(fenster_nummer::haupt_fenster);
