@@ -25,12 +25,14 @@ void default_fenster_daten(qint64 window, double faktor);
 // Once the run's factor `faktor` is known: what the player did not give of each default record
 // and each current window record (its place, its size) takes the built-in geometry at `faktor`;
 // what he gave stays. The main window's record is never smaller than its design size at
-// `faktor`. At the factor 1 only the three windows of the top row change (the records are read at
-// the design values, which the data file keeps for that row as an older version placed it).
+// `faktor`. At the factor 1 only the three windows of the top row and the missions due change (the
+// records are read at the design values, which the data file keeps for these as an older version
+// placed them).
 void fenster_daten_an_faktor_anpassen(double faktor);
 
 // Window `nummer`'s built-in record at the design font on the first display, as nobody placed,
-// as the data file keeps it: the windows of the top row at the places an older version gave them.
+// as the data file keeps it: the windows of the top row and the missions due at the places an
+// older version gave them.
 fenster_positionen eingebauter_satz(int nummer);
 // Which parts of `f` (`k_platz_vom_spieler`, `k_groesse_vom_spieler`) differ from `eingebaut`:
 // for a record of a data file that does not tell what the player set.

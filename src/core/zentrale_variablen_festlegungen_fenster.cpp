@@ -52,6 +52,14 @@ bool in_der_oberen_reihe(int nummer)
            || nummer == fenster_nummer::fc_routen_window;
 }
 
+// The windows whose built-in place the data file keeps as an older version had it, while the run
+// places them elsewhere: the top row, and the missions due, which an older version opened over
+// the main window's tab strip.
+bool datei_haelt_alten_platz(int nummer)
+{
+    return in_der_oberen_reihe(nummer) || nummer == fenster_nummer::startanzeige_faellige_missionen;
+}
+
 // A design pixel value at `faktor`; at the design font the value itself.
 qint64 skaliert(qint64 c, double faktor)
 {
@@ -135,10 +143,30 @@ obere_reihe obere_reihe_bei(qint64 w, qint64 h, double faktor, const geometrie& 
     return r;
 }
 
+// The main window's controls end this far (design pixels) from its left edge: to their right
+// its "?" buttons and its page frame leave an empty margin up to its right edge.
+constexpr qint64 k_haupt_inhalt_breite = 963;
+// The missions due at the right edge of a display `w` pixels wide, below the mission goods on sale
+// (at the right edge as well, from the top 100 down), beside the main window `haupt` at its
+// built-in place: as wide as the room right of the main window's controls leaves it, between its
+// least width of 300 and its design width of 360. At the design font that room holds the least
+// width on a display of 1366 pixels only with the window's frame edge as thin as common window
+// managers draw it (1 pixel at each side); its frame then lies over the main window's empty
+// margin, not over a control. A display with less room, or a larger font, leaves the window at
+// its least width at the display's right edge.
+geometrie faellige_am_rand(qint64 w, double faktor, const geometrie& haupt)
+{
+    constexpr qint64 k_rand = 1;
+    const auto s = [faktor](qint64 c) { return skaliert(c, faktor); };
+    const qint64 frei = w - k_rand - (haupt.left + s(k_haupt_inhalt_breite)) - k_rand;
+    const qint64 breite = std::clamp(frei, s(300), s(360));
+    return {w - k_rand - breite, s(200), breite, s(60)};
+}
+
 // The built-in geometry of window `nummer` on a first display `w` by `h` pixels, its design
-// pixel values at `faktor`, as the data file keeps it: the windows of the top row at the places
-// an older version gave them. Halved widths keep their fraction until the sum is cut toward
-// zero. Nothing is held within the display at the design font; a larger window keeps its
+// pixel values at `faktor`, as the data file keeps it: the windows of the top row and the missions
+// due at the places an older version gave them. Halved widths keep their fraction until the sum is
+// cut toward zero. Nothing is held within the display at the design font; a larger window keeps its
 // distance from the top left only as far as it still fits, its frame included.
 geometrie entwurfs_geometrie(int nummer, qint64 w, qint64 h, double faktor)
 {
@@ -170,10 +198,13 @@ geometrie entwurfs_geometrie(int nummer, qint64 w, qint64 h, double faktor)
 }
 
 // The same with the windows of the top row and, at a factor, the main window placed as that row
-// lets them stand (`obere_reihe_bei`).
+// lets them stand (`obere_reihe_bei`), and the missions due beside the main window
+// (`faellige_am_rand`).
 geometrie eingebaute_geometrie(int nummer, qint64 w, qint64 h, double faktor)
 {
     geometrie g = entwurfs_geometrie(nummer, w, h, faktor);
+    if (nummer == fenster_nummer::startanzeige_faellige_missionen)
+        return faellige_am_rand(w, faktor, entwurfs_geometrie(fenster_nummer::haupt_fenster, w, h, faktor));
     if (nummer != fenster_nummer::haupt_fenster && !in_der_oberen_reihe(nummer))
         return g;
     const obere_reihe r =
@@ -267,8 +298,9 @@ void fenster_daten_an_faktor_anpassen(double faktor)
         for (int n = 0; n <= fenster_nummer::letzte; ++n) {
             const std::shared_ptr<fenster_positionen>& satz = (*liste)[n];
             // At the design font the records were read at the built-in geometry, but for the top
-            // row, whose places the data file keeps as an older version has them.
-            if (!satz || (faktor == 1.0 && !in_der_oberen_reihe(n)))
+            // row and the missions due, whose places the data file keeps as an older version has
+            // them.
+            if (!satz || (faktor == 1.0 && !datei_haelt_alten_platz(n)))
                 continue;
             geometrie g = eingebaute_geometrie(n, erster.breite, erster.hoehe, faktor);
             // A current record read from the data file holds its top at least at the reader's

@@ -52,7 +52,7 @@ private slots:
         // window (324) as a row centred on the display, 12 pixels apart for their frames.
         const QList<QList<qint64>> voll_hd = {
             {100, 100, 970, 590}, {1124, 20, 314, 48}, {1760, 680, 160, 326}, {472, 20, 314, 48},
-            {100, 100, 970, 590}, {1558, 100, 200, 60}, {894, 20, 214, 38},  {200, 200, 360, 60},
+            {100, 100, 970, 590}, {1558, 100, 200, 60}, {894, 20, 214, 38},  {1559, 200, 360, 60},
             {2, 985, 180, 90},    {100, 150, 970, 590}, {90, 120, 970, 590}};
         for (int n = 0; n < voll_hd.size(); ++n)
             QTest::addRow("1920x1080 fenster %d", n) << 1920 << 1080 << n << voll_hd[n];
@@ -65,6 +65,10 @@ private slots:
         // which keeps its place at the design font.
         QTest::newRow("401 fenster 3") << 401 << 600 << 3 << QList<qint64>{-4, 148, 314, 48};
         QTest::newRow("400 fenster 3") << 400 << 600 << 3 << QList<qint64>{-5, 148, 314, 48};
+        // The missions due at the display's right edge, as wide as the room right of the main
+        // window's controls leaves, between their least and their design width.
+        QTest::newRow("1366 fenster 7") << 1366 << 768 << 7 << QList<qint64>{1064, 200, 301, 60};
+        QTest::newRow("1280 fenster 7") << 1280 << 720 << 7 << QList<qint64>{979, 200, 300, 60};
         // Nothing is held within the display.
         QTest::newRow("hoehe 300 fenster 2") << 400 << 300 << 2 << QList<qint64>{240, -100, 160, 326};
         QTest::newRow("1280x800 fenster 8") << 1280 << 800 << 8 << QList<qint64>{2, 705, 180, 90};
@@ -103,6 +107,7 @@ private slots:
         QTest::newRow("1.5 fc") << 1.5 << 1 << QList<qint64>{1200, 20, 471, 72};
         QTest::newRow("1.5 planeten") << 1.5 << 2 << QList<qint64>{1680, 480, 240, 489};
         QTest::newRow("1.5 waren") << 1.5 << 5 << QList<qint64>{1377, 150, 300, 90};
+        QTest::newRow("1.5 fällige") << 1.5 << 7 << QList<qint64>{1469, 300, 450, 90};
         QTest::newRow("1.5 prospektor") << 1.5 << 8 << QList<qint64>{3, 937, 270, 135};
         QTest::newRow("1.5 fraktion") << 1.5 << 10 << QList<qint64>{135, 155, 1455, 885}; // its frame still above the lower edge
         // Wider than the display: at its left edge and below the top strip.
@@ -254,8 +259,8 @@ private slots:
         QCOMPARE(platz_neben(frager, groesse, frei), platz);
     }
 
-    // The data file keeps the row's design values as an older version placed it, so a record
-    // of an older file at those values reads as the built-in one.
+    // The data file keeps the row's and the missions due's design values as an older version
+    // placed them, so a record of an older file at those values reads as the built-in one.
     void datei_werte_der_reihe()
     {
         AufzeichnendeDienste fake;
@@ -264,6 +269,9 @@ private slots:
         QCOMPARE(zvf::eingebauter_satz(3).left, 755);
         QCOMPARE(zvf::eingebauter_satz(6).left, 1074);
         QCOMPARE(zvf::eingebauter_satz(1).left, 1170);
+        ein_bildschirm(fake, 1920, 1080);
+        const fenster_positionen faellige = zvf::eingebauter_satz(7);
+        QCOMPARE(QList<qint64>({faellige.left, faellige.top, faellige.width, faellige.height}), QList<qint64>({200, 200, 360, 60}));
     }
 
     // Once the run's factor is known, the records that still hold the design geometry take it at

@@ -238,30 +238,42 @@ private slots:
         QCOMPARE(lage(gelesen), gegeben);
     }
 
-    // The top row's built-in places are the run's own: the file keeps the design values an older
-    // version wrote for them, and reads them back as the built-in ones.
+    // The built-in places of the top row and of the missions due are the run's own: the file
+    // keeps the design values an older version wrote for them, and reads them back as the
+    // built-in ones.
+    void obere_reihe_in_der_datei_wie_bisher_data()
+    {
+        QTest::addColumn<int>("nummer");
+        QTest::addColumn<QString>("eintrag");
+        QTest::newRow("Kompass") << int(fenster_nummer::kompass_window) << QStringLiteral("755\t20\t314\t48");
+        QTest::newRow("fällige Missionen") << int(fenster_nummer::startanzeige_faellige_missionen)
+                                           << QStringLiteral("200\t200\t360\t60");
+    }
     void obere_reihe_in_der_datei_wie_bisher()
     {
+        QFETCH(int, nummer);
+        QFETCH(QString, eintrag);
         TestOrdner o;
         ein_schirm schirm;
         sauberer_start(o);
         zvf::fenster_daten_an_faktor_anpassen(1.0);
-        const fenster_positionen kompass = aktuell(fenster_nummer::kompass_window);
-        QVERIFY(kompass.left != 755);
+        const fenster_positionen lauf = aktuell(nummer);
+        QVERIFY(QStringLiteral("%1\t%2").arg(lauf.left).arg(lauf.top) != eintrag.section(u'\t', 0, 1));
         const QStringList zeilen = dea::export_inf_daten().split(QStringLiteral("\r\n"));
-        // Window 3 is the fourth entry of "WDW:", after three ";" and before the first "\t#".
-        QCOMPARE(zeilen.at(1).mid(4).split(QLatin1Char(';')).value(3).section(QStringLiteral("\t#"), 0, 0),
-                 QStringLiteral("755\t20\t314\t48\t0"));
+        // "WDW:" holds the first four windows apart by ";", the others by "\t#".
+        QCOMPARE(zeilen.at(1).mid(4).split(QRegularExpression(QStringLiteral(";|\t#"))).value(nummer),
+                 eintrag + QStringLiteral("\t0"));
 
         sauberer_start(o);
         dea::lese_fenster_daten(zeilen.at(1).mid(4));
         // An older file: the same entry without the mark.
-        dea::lese_default_fenster_daten(zeilen.at(2).mid(4).replace(QStringLiteral("755\t20\t314\t48\t-1\t0"),
-                                                                     QStringLiteral("755\t20\t314\t48\t-1")));
+        QVERIFY(zeilen.at(2).contains(eintrag + QStringLiteral("\t-1\t0")));
+        dea::lese_default_fenster_daten(
+            zeilen.at(2).mid(4).replace(eintrag + QStringLiteral("\t-1\t0"), eintrag + QStringLiteral("\t-1")));
         zvf::fenster_daten_an_faktor_anpassen(1.0);
-        QCOMPARE(lage(aktuell(fenster_nummer::kompass_window)), lage(kompass));
-        QCOMPARE(aktuell(fenster_nummer::kompass_window).vom_spieler, 0);
-        QCOMPARE(lage(vorgabe(fenster_nummer::kompass_window)), lage(kompass));
+        QCOMPARE(lage(aktuell(nummer)), lage(lauf));
+        QCOMPARE(aktuell(nummer).vom_spieler, 0);
+        QCOMPARE(lage(vorgabe(nummer)), lage(lauf));
     }
 };
 

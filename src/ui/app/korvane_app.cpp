@@ -232,8 +232,11 @@ bool Korvane::notify(QObject* empfaenger, QEvent* ereignis)
     // any window of the program had a frame to go by (the first of a run) was placed without
     // one: when it is first drawn or moved after the window system has framed it, it is moved
     // once more with its own frame. So is a shown window the program makes larger (the main
-    // window's layout growing to its menu bar at the font, a list growing to its rows), so that
-    // no lower edge is left below the screen.
+    // window's layout growing to its menu bar at the font, a list growing to its rows) or moves
+    // (a window placing itself anew against the screen alone, which knows no frame, as the
+    // exploration windows do when their rows come in), so that no lower edge is left below the
+    // screen. A move the player makes comes from the window system and is left as it is: he may
+    // push a window partly off the screen.
     QPointer<QWidget> erscheint, gerahmt;
     if (empfaenger->isWidgetType()) {
         auto* w = static_cast<QWidget*>(empfaenger);
@@ -243,10 +246,13 @@ bool Korvane::notify(QObject* empfaenger, QEvent* ereignis)
             else if ((typ == QEvent::Paint || typ == QEvent::Move || typ == QEvent::Resize)
                      && w->property(k_ohne_rahmen_gelegt).toBool() && ist_gerahmt(w))
                 gerahmt = w;
-            else if (typ == QEvent::Resize && !ereignis->spontaneous() && w->isVisible() && ist_gerahmt(w))
+            else if (typ == QEvent::Resize && !ereignis->spontaneous() && w->isVisible() && ist_gerahmt(w)) {
                 if (const auto* r = static_cast<QResizeEvent*>(ereignis);
                     r->size().width() > r->oldSize().width() || r->size().height() > r->oldSize().height())
                     gerahmt = w;
+            } else if (typ == QEvent::Move && !ereignis->spontaneous() && w->isVisible() && ist_gerahmt(w)) {
+                gerahmt = w;
+            }
         }
     }
     try {

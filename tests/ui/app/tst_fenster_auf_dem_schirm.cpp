@@ -15,11 +15,14 @@
 // program's places come out the same whether it reads the frame from the native window or from
 // the widget, and a program that read it from the widget alone would pass here too.
 
+#include "core/event_auswertung_zustand.h"
 #include "core/fenster_vorgaben.h"
+#include "core/uhr.h"
 #include "core/grund_funktionen_zustand.h"
 #include "core/textdaten.h"
 #include "core/zentrale_variablen_festlegungen.h"
 #include "programm/module_zuruecksetzen.h"
+#include "support/missions_test_hilfe.h"
 #include "support/test_umgebung.h"
 #include "support/ui/offscreen_schirm.h"
 #include "support/ui/alle_fenster.h"
@@ -33,8 +36,17 @@
 #include "ui/app/seitenfenster_register.h"
 #include "ui/hauptfenster/haupt_fenster.h"
 #include "ui/hauptfenster/haupt_fenster_layout.h"
+#include "ui/gemeinsam/segment_knopf.h"
 
+#include <QAbstractButton>
+#include <QAbstractItemView>
+#include <QAbstractSpinBox>
+#include <QComboBox>
 #include <QFontMetrics>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QStackedWidget>
+#include <QTextEdit>
 #include <QMenuBar>
 #include <QPointer>
 #include <QProcess>
@@ -351,6 +363,203 @@ private slots:
         QTRY_COMPARE(lage_fehler(w.windowTitle(), fenster_rahmen(&w), frei, false), QString());
         QCOMPARE(w.size(), QSize(400, 380));
         QCOMPARE(w.x(), links);
+    }
+
+    // A shown and framed window that the program moves so that its own lower edge lies on the
+    // screen's lower edge, as a window placing itself against the screen alone does (the screen
+    // knows no frame; "Bio-Daten im System" does so each time its rows come in): it comes up onto
+    // the screen with its whole frame, keeping its size and its left edge, whether it may be sized
+    // (a lower frame edge of 5 under openbox) or not. A window the player pushes partly off the
+    // screen stays where he put it.
+    void verschobenes_fenster_bleibt_auf_dem_schirm_data()
+    {
+        QTest::addColumn<bool>("fest");
+        QTest::addColumn<bool>("vom_spieler");
+        QTest::newRow("größenveränderlich, vom Programm") << false << false;
+        QTest::newRow("fest, vom Programm") << true << false;
+        QTest::newRow("größenveränderlich, vom Spieler") << false << true;
+    }
+    void verschobenes_fenster_bleibt_auf_dem_schirm()
+    {
+        QFETCH(bool, fest);
+        QFETCH(bool, vom_spieler);
+        schirm_dienste dienste;
+        QWidget w;
+        w.setWindowTitle(QStringLiteral("Korvane: verschoben"));
+        if (fest)
+            w.setFixedSize(400, 200);
+        const QRect frei = QGuiApplication::primaryScreen()->availableGeometry();
+        w.setGeometry(frei.left() + 100, frei.top() + 100, 400, 200);
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        if (unter_x11())
+            QVERIFY2(QTest::qWaitFor([&] { return !w.windowHandle()->frameMargins().isNull(); }, 60000),
+                     "kein Rahmen vom Fenstermanager");
+        QTRY_COMPARE(lage_fehler(w.windowTitle(), fenster_rahmen(&w), frei, false), QString());
+        const QRect rahmen_vorher = fenster_rahmen(&w);
+        const QPoint ziel(frei.left() + 150, frei.bottom() + 1 - 200);
+        if (vom_spieler) {
+            // Dragged half off the screen: the window system moves it.
+            const QPoint vorher = w.pos();
+            w.windowHandle()->setPosition(ziel + QPoint(0, 100));
+            QTRY_VERIFY(w.pos() != vorher);
+            QTest::qWait(300);
+            const QPoint gelegt = w.pos();
+            QVERIFY(fenster_rahmen(&w).bottom() > frei.bottom() + 50);
+            QTest::qWait(500);
+            QCOMPARE(w.pos(), gelegt);
+            return;
+        }
+        // Moved once within the screen first, as such a window is with each of its updates: the
+        // move to the lower edge is not the first since it was framed.
+        w.setGeometry(w.geometry().translated(10, 10));
+        QTRY_COMPARE(fenster_rahmen(&w).topLeft(), rahmen_vorher.topLeft() + QPoint(10, 10));
+        QTest::qWait(200);
+        w.setGeometry(QRect(ziel, w.size()));
+        QTRY_COMPARE(lage_fehler(w.windowTitle(), fenster_rahmen(&w), frei, false), QString());
+        QCOMPARE(w.size(), QSize(400, 200));
+        QCOMPARE(w.geometry().left(), ziel.x());
+        // Only as far up as its frame needs.
+        QCOMPARE(fenster_rahmen(&w).bottom(), frei.bottom());
+    }
+
+    // "Fällige Missionen" as it opens after a start with a mission due, at its built-in place
+    // over the main window at its built-in place (9 points): its frame lies over no control of
+    // the main window and over none of the windows at the top, of the mission goods on sale, of
+    // the prospector or of the interesting planets at their built-in places; a click on the
+    // centre of each tab of the main window lands on that tab and shows its page. Under a window
+    // manager the click goes through the X server to whatever window lies on top there.
+    void faellige_ueberdecken_nichts_data()
+    {
+        QTest::addColumn<QSize>("schirm");
+        QTest::newRow("1366x768") << k_klein;
+        QTest::newRow("1920x1200") << k_gross;
+    }
+    void faellige_ueberdecken_nichts()
+    {
+        QFETCH(QSize, schirm);
+        if (schirm != schirm_des_laufs()) {
+            QVERIFY2(auf_anderem_schirm(schirm, "faellige_ueberdecken_nichts"),
+                     qPrintable(QStringLiteral("Lauf auf %1x%2").arg(schirm.width()).arg(schirm.height())));
+            return;
+        }
+        schirm_dienste dienste;
+        zvf::definiere_grundvariablen();
+        fenster_zugang::seitenfenster_verbinden();
+        Korvane::lege_massstab_fest(QGuiApplication::primaryScreen()->availableGeometry().size());
+        QCOMPARE(massstab::faktor(), 1.0);
+        Uhr::setze_jetzt(QDateTime(QDate(2026, 12, 14), QTime(12, 0), Qt::UTC));
+        auto m = mission(1, 20261215084400);
+        m->e_cmdr = QStringLiteral("Jameson");
+        m->ziel_station = QStringLiteral("Abraham Lincoln Orbital");
+        Event_auswertung::c_aktive_missionen = {m, mission(2, 20261214222800)};
+
+        // With the help beside the program, as a player has it: the "?" buttons at the main
+        // window's right show.
+        zvf::flag_hilfe_ist_da = true;
+        QPointer<Haupt_fenster> haupt = new Haupt_fenster();
+        haupt->setAttribute(Qt::WA_DeleteOnClose);
+        const fenster_positionen& h = *Grund_funktionen::cl_fenster_daten.at(fenster_nummer::haupt_fenster);
+        haupt->setGeometry(int(h.left), int(h.top), int(h.width), int(h.height));
+        // As once the data are read.
+        haupt->setze_tab_leiste_aktiv(true);
+        haupt->show();
+        QVERIFY(QTest::qWaitForWindowExposed(haupt));
+        QList<QPair<QString, QPointer<QWidget>>> andere;
+        for (const auto& [name, f] : {qMakePair(QStringLiteral("Kompass"), Seitenfenster::fenster::kompass),
+                                      qMakePair(QStringLiteral("Wegpunkte"), Seitenfenster::fenster::weg_punkt_aufnehmen),
+                                      qMakePair(QStringLiteral("FC-Sprung"), Seitenfenster::fenster::fc_routen),
+                                      qMakePair(QStringLiteral("Missionswaren"), Seitenfenster::fenster::missions_waren),
+                                      qMakePair(QStringLiteral("Prospektor"), Seitenfenster::fenster::prospektor),
+                                      qMakePair(QStringLiteral("Interessante Planeten"), Seitenfenster::fenster::hval_explorer)}) {
+            Seitenfenster::zeige(f);
+            QWidget* w = seitenfenster_register::alle().at(f).fenster_wenn_offen();
+            QVERIFY2(w && w->isVisible(), qPrintable(name));
+            andere.append({name, w});
+        }
+        // Last, as the start opens it.
+        Seitenfenster::zeige(Seitenfenster::fenster::faellige_missionen);
+        QPointer<QWidget> faellige = seitenfenster_register::alle().at(Seitenfenster::fenster::faellige_missionen).fenster_wenn_offen();
+        QVERIFY(faellige && faellige->isVisible());
+        QVERIFY(QTest::qWaitForWindowExposed(faellige));
+        auto* leiste = haupt->findChild<segment_knopf*>(QStringLiteral("tp_main_tab_sb"));
+        auto* seiten = haupt->findChild<QStackedWidget*>(QStringLiteral("tp_main_tab_pp"));
+        QVERIFY(leiste && seiten && leiste->anzahl() == 6);
+
+        const auto text = [](const QRect& a) {
+            return QStringLiteral("%1,%2 %3x%4").arg(a.left()).arg(a.top()).arg(a.width()).arg(a.height());
+        };
+        // The main window's controls on screen: its title and menu bar, and every control of the
+        // page shown, its tab strip and its status strip.
+        const auto bedienelemente = [&]() {
+            QList<QPair<QString, QRect>> liste;
+            const QRect r = rahmen_mindestens(haupt);
+            const int menue_unten = haupt->menuBar()->mapToGlobal(QPoint(0, haupt->menuBar()->height())).y();
+            liste.append({QStringLiteral("Titel- und Menüleiste"), QRect(r.left(), r.top(), r.width(), menue_unten - r.top())});
+            for (QWidget* c : haupt->findChildren<QWidget*>()) {
+                if (!c->isVisibleTo(haupt) || c->window() != haupt.data())
+                    continue;
+                if (!(qobject_cast<QAbstractButton*>(c) || qobject_cast<QComboBox*>(c) || qobject_cast<QLineEdit*>(c)
+                      || qobject_cast<QAbstractSpinBox*>(c) || qobject_cast<QAbstractItemView*>(c) || qobject_cast<QTextEdit*>(c)))
+                    continue;
+                const QString name = c->objectName().isEmpty() ? QString::fromLatin1(c->metaObject()->className()) : c->objectName();
+                liste.append({name, QRect(c->mapToGlobal(QPoint(0, 0)), c->size())});
+            }
+            return liste;
+        };
+        const auto fehler_der_lage = [&]() -> QStringList {
+            if (!haupt || !faellige)
+                return {QStringLiteral("geschlossen")};
+            const QRect f = rahmen_mindestens(faellige);
+            QStringList fehler;
+            if (!QRect(QPoint(0, 0), schirm).contains(f))
+                fehler << QStringLiteral("Rahmen der fälligen Missionen (%1) nicht auf dem Bildschirm").arg(text(f));
+            for (const auto& [name, r] : bedienelemente())
+                if (r.intersects(f))
+                    fehler << QStringLiteral("Rahmen der fälligen Missionen (%1) über %2 (%3)").arg(text(f), name, text(r));
+            for (const auto& [name, w] : std::as_const(andere))
+                if (w && rahmen_mindestens(w).intersects(f))
+                    fehler << QStringLiteral("Rahmen der fälligen Missionen (%1) über %2 (%3)").arg(text(f), name, text(rahmen_mindestens(w)));
+            return fehler;
+        };
+        if (unter_x11())
+            QVERIFY2(QTest::qWaitFor([&] { return haupt && faellige && !haupt->windowHandle()->frameMargins().isNull()
+                                                  && !faellige->windowHandle()->frameMargins().isNull(); }, 60000),
+                     "kein Rahmen vom Fenstermanager");
+        // Each page once, so that its controls count.
+        for (int tab = 0; tab < leiste->anzahl(); ++tab) {
+            leiste->setze_gewaehlt(tab);
+            seiten->setCurrentIndex(tab);
+            QTest::qWaitFor([&] { return fehler_der_lage().isEmpty(); }, unter_x11() ? 10000 : 0);
+            const QStringList fehler = fehler_der_lage();
+            for (const QString& f : fehler)
+                qWarning().noquote() << leiste->segment_text(tab) << f;
+            QVERIFY2(fehler.isEmpty(), qPrintable(fehler.join(QStringLiteral("; "))));
+        }
+        leiste->setze_gewaehlt(0);
+        seiten->setCurrentIndex(0);
+        // Each tab clicked at its centre: "Exploration" first, the tab the start's window covered.
+        for (const int tab : {2, 1, 3, 4, 5, 0}) {
+            QPushButton* knopf = leiste->segment(tab);
+            const QPoint mitte = knopf->mapToGlobal(knopf->rect().center());
+            if (unter_x11()) {
+                // On the X screen of this run (the display's number after the dot), which the
+                // pointer need not be on.
+                const QString x_schirm = qEnvironmentVariable("DISPLAY").section(u'.', 1, 1);
+                QCOMPARE(QProcess::execute(QStringLiteral("xdotool"),
+                                           {QStringLiteral("mousemove"), QStringLiteral("--screen"),
+                                            x_schirm.isEmpty() ? QStringLiteral("0") : x_schirm, QString::number(mitte.x()),
+                                            QString::number(mitte.y()), QStringLiteral("click"), QStringLiteral("1")}),
+                         0);
+            } else {
+                // The offscreen platform knows no stacking: the click goes to the control there
+                // unless the window over it takes it.
+                QVERIFY2(!rahmen_mindestens(faellige).contains(mitte), qPrintable(leiste->segment_text(tab)));
+                QTest::mouseClick(knopf, Qt::LeftButton, {}, knopf->mapFromGlobal(mitte));
+            }
+            QTRY_COMPARE_WITH_TIMEOUT(seiten->currentIndex(), tab, 5000);
+            QCOMPARE(leiste->gewaehlt(), tab);
+        }
     }
 
     // The compass, the waypoint capture window and the carrier jump window as they open at their

@@ -209,7 +209,13 @@ private slots:
                        fenster_nummer::high_val_explorer, fenster_nummer::missions_waren_im_markt}) {
             QCOMPARE(satz(nr).size(), lage(Grund_funktionen::cl_default_fenster_daten.value(nr)).size());
         }
-        QCOMPARE(satz(fenster_nummer::startanzeige_faellige_missionen).width(), massstab::px(360));
+        // The missions due at the screen's right edge, between their least and their design
+        // width: as wide as the room right of the main window's controls (963 wide) leaves.
+        const QRect faellige = satz(fenster_nummer::startanzeige_faellige_missionen);
+        QVERIFY2(faellige.width() >= massstab::px(300) && faellige.width() <= massstab::px(360), qPrintable(QString::number(faellige.width())));
+        QCOMPARE(faellige.right(), k_schirm.width() - 2);
+        QVERIFY(faellige.width() == massstab::px(300)
+                || faellige.left() - 1 >= satz(fenster_nummer::haupt_fenster).left() + massstab::px(963));
         for (int nr : {fenster_nummer::kompass_window, fenster_nummer::weg_punkt_aufnehmen, fenster_nummer::fc_routen_window}) {
             // At the built-in place, above the reader's lower limit of the top.
             QCOMPARE(satz(nr).topLeft(), lage(Grund_funktionen::cl_default_fenster_daten.value(nr)).topLeft());
