@@ -68,6 +68,19 @@ namespace zvf = zentrale_variablen_festlegungen;
 
 namespace {
 
+// A screen of size `schirm` caps the run's font and scale as the start does (no screen: no cap);
+// the cap and the run's font go with the returned guard, as with the row.
+auto schirm_kappe(int einstellung, QSize schirm)
+{
+    if (schirm.isValid())
+        massstab::wende_an(massstab::schrift_fuer_schirm(QApplication::font(), einstellung, schirm,
+                                                         haupt_fenster_layout::k_entwurf));
+    return qScopeGuard([] {
+        massstab::setze_schrift_kappe(0);
+        massstab::lauf_einstellung_loesen();
+    });
+}
+
 // The factors of the tests: the design font, a desktop font of about 12 points, the setting 16.
 void faktoren()
 {
@@ -612,16 +625,9 @@ private slots:
         QFETCH(int, einstellung);
         QFETCH(QSize, schirm);
         const schrift_auf_zeit schrift(desktop, einstellung);
-        // The run's font, fixed for a capped screen, goes with its row as the cap does.
-        const auto ohne_kappe = qScopeGuard([] {
-            massstab::setze_schrift_kappe(0);
-            massstab::lauf_einstellung_loesen();
-        });
-        if (schirm.isValid()) {
-            massstab::wende_an(massstab::schrift_fuer_schirm(QApplication::font(), einstellung, schirm,
-                                                             haupt_fenster_layout::k_entwurf));
+        const auto ohne_kappe = schirm_kappe(einstellung, schirm);
+        if (schirm.isValid())
             QVERIFY(massstab::schrift_kappe() > 9 && massstab::schrift_kappe() < einstellung);
-        }
         QWidget* w = nullptr;
         switch (fenster) {
         case 0: w = kompass_Window::instanz(); break;
@@ -671,13 +677,7 @@ private slots:
         QFETCH(int, einstellung);
         QFETCH(QSize, schirm);
         const schrift_auf_zeit schrift(desktop, einstellung);
-        const auto ohne_kappe = qScopeGuard([] {
-            massstab::setze_schrift_kappe(0);
-            massstab::lauf_einstellung_loesen();
-        });
-        if (schirm.isValid())
-            massstab::wende_an(massstab::schrift_fuer_schirm(QApplication::font(), einstellung, schirm,
-                                                             haupt_fenster_layout::k_entwurf));
+        const auto ohne_kappe = schirm_kappe(einstellung, schirm);
         auto* k = kompass_Window::instanz();
         QVERIFY(k);
         QVERIFY(QTest::qWaitForWindowExposed(k));

@@ -75,6 +75,24 @@ ed_route_ptr route(qint64 id, const QString& name, const QStringList& systeme)
     return r;
 }
 
+// Commander Ann's carrier KORVANE EINS, its status of `zeit`, and its route "Reise", as the
+// stored data bring them.
+void anns_carrier_mit_route(const QString& zeit)
+{
+    auto c = std::make_shared<ed_cmdr>();
+    c->name = QStringLiteral("Ann");
+    c->m_fid = 221000;
+    c->e_fid = QStringLiteral("F221000");
+    c->e_fc_status = QStringLiteral("{ timestamp:%1, event:CarrierStats, Name:KORVANE EINS }").arg(zeit);
+    c->cl_fc_daten->e_name = QStringLiteral("KORVANE EINS");
+    c->cl_fc_daten->w_free_space = 17000;
+    c->cl_fc_daten->w_reserved_space = 680;
+    ea::cl_cmdrs = {c};
+    auto r = route(1, QStringLiteral("Reise"), {"Sol", "Wolf 359", "Colonia"});
+    r->w_cmdr_id = 221000;
+    rb::cl_fc_routen = {r};
+}
+
 QStringList systeme(const listen_feld& l)
 {
     QStringList t;
@@ -516,18 +534,7 @@ private slots:
         auto* fc = f.seite_routen()->fc();
         QCOMPARE(fc->pu_fc_auswahl->count(), 1);
         // The stored data are loaded after the window is built.
-        auto c = std::make_shared<ed_cmdr>();
-        c->name = QStringLiteral("Ann");
-        c->m_fid = 221000;
-        c->e_fid = QStringLiteral("F221000");
-        c->e_fc_status = QStringLiteral("{ timestamp:2026-12-17T20:00:00Z, event:CarrierStats, Name:KORVANE EINS }");
-        c->cl_fc_daten->e_name = QStringLiteral("KORVANE EINS");
-        c->cl_fc_daten->w_free_space = 17000;
-        c->cl_fc_daten->w_reserved_space = 680;
-        ea::cl_cmdrs = {c};
-        auto r = route(1, QStringLiteral("Reise"), {"Sol", "Wolf 359", "Colonia"});
-        r->w_cmdr_id = 221000;
-        rb::cl_fc_routen = {r};
+        anns_carrier_mit_route(QStringLiteral("2026-12-17T20:00:00Z"));
         emit aenderungs_meldungen::spiel_zustand().haupt_tabs_aktiv(true);
         emit aenderungs_meldungen::spiel_zustand().vorauswahl_geaendert();
 
@@ -566,18 +573,7 @@ private slots:
         Haupt_fenster f;
         f.show();
         auto* fc = f.seite_routen()->fc();
-        auto c = std::make_shared<ed_cmdr>();
-        c->name = QStringLiteral("Ann");
-        c->m_fid = 221000;
-        c->e_fid = QStringLiteral("F221000");
-        c->e_fc_status = QStringLiteral("{ timestamp:2026-12-17T20:00:05Z, event:CarrierStats, Name:KORVANE EINS }");
-        c->cl_fc_daten->e_name = QStringLiteral("KORVANE EINS");
-        c->cl_fc_daten->w_free_space = 17000;
-        c->cl_fc_daten->w_reserved_space = 680;
-        ea::cl_cmdrs = {c};
-        auto r = route(1, QStringLiteral("Reise"), {"Sol", "Wolf 359", "Colonia"});
-        r->w_cmdr_id = 221000;
-        rb::cl_fc_routen = {r};
+        anns_carrier_mit_route(QStringLiteral("2026-12-17T20:00:05Z"));
         emit aenderungs_meldungen::spiel_zustand().haupt_tabs_aktiv(true);
         emit aenderungs_meldungen::spiel_zustand().vorauswahl_geaendert();
         fc->pu_fc_routen_auswahl->setFocus();

@@ -99,6 +99,20 @@ void bild(QWidget* w, const QString& name)
     QVERIFY(w->grab().save(QDir(bilder_ordner()).filePath(name + QStringLiteral(".png"))));
 }
 
+// "Missionswaren im Markt" opened from a record of its own at `platz`, as the side windows open.
+missions_waren_im_markt* missions_waren_oeffnen(const QRect& platz)
+{
+    const auto satz = fenster_satz(fenster_nummer::missions_waren_im_markt);
+    *satz = fenster_positionen();
+    satz->left = platz.left();
+    satz->top = platz.top();
+    satz->width = platz.width();
+    satz->height = platz.height();
+    fenster_zugang::seitenfenster_verbinden();
+    Seitenfenster::zeige(Seitenfenster::fenster::missions_waren);
+    return missions_waren_im_markt::wenn_offen();
+}
+
 }
 
 class tst_missions_fenster : public QObject {
@@ -635,15 +649,7 @@ private slots:
     // whole.
     void missions_waren_spalten_und_zellen()
     {
-        const auto satz = fenster_satz(fenster_nummer::missions_waren_im_markt);
-        *satz = fenster_positionen();
-        satz->left = 300;
-        satz->top = 100;
-        satz->width = 260;
-        satz->height = 60;
-        fenster_zugang::seitenfenster_verbinden();
-        Seitenfenster::zeige(Seitenfenster::fenster::missions_waren);
-        auto* f = missions_waren_im_markt::wenn_offen();
+        auto* f = missions_waren_oeffnen(QRect(300, 100, 260, 60));
         QVERIFY(f);
         QVERIFY(QTest::qWaitForWindowExposed(f));
         Seitenfenster::missions_waren_im_markt_datiere_anzeigen_auf(
@@ -738,15 +744,7 @@ private slots:
             gross.setPointSize(kopf_punkte);
             QApplication::setFont(gross, "QHeaderView");
         }
-        const auto satz = fenster_satz(fenster_nummer::missions_waren_im_markt);
-        *satz = fenster_positionen();
-        satz->left = 20;
-        satz->top = 40;
-        satz->width = 200;
-        satz->height = 60;
-        fenster_zugang::seitenfenster_verbinden();
-        Seitenfenster::zeige(Seitenfenster::fenster::missions_waren);
-        auto* f = missions_waren_im_markt::wenn_offen();
+        auto* f = missions_waren_oeffnen(QRect(20, 40, 200, 60));
         QVERIFY(f);
         QVERIFY(QTest::qWaitForWindowExposed(f));
         Seitenfenster::missions_waren_im_markt_datiere_anzeigen_auf(
