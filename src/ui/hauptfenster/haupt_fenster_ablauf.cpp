@@ -338,8 +338,7 @@ void haupt_fenster_ablauf::beim_oeffnen()
     // its answers to the opening (its own place for the window, or a place it reported before it
     // had moved its frame) would otherwise stand instead of the record's. A move by the player
     // stays his.
-    if (kann_platzieren())
-        lage_halten(m_fenster);
+    lage_halten(m_fenster);
 }
 
 bool haupt_fenster_ablauf::beenden_aufschieben()

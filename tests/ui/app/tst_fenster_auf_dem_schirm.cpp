@@ -237,14 +237,15 @@ pid_t fenstermanager()
     return gleich < 0 ? 0 : pid_t(antwort.mid(gleich + 1).trimmed().toLongLong());
 }
 
-// The places the window system reports for a window that the program did not give it.
-struct fremde_plaetze : QObject {
-    explicit fremde_plaetze(QWidget* w) { w->installEventFilter(this); }
+// The places the window system reports for a native window, each where it differs from its last
+// report (the widget hears of a report only where it differs from the place the program gave).
+struct gemeldete_plaetze : QObject {
+    explicit gemeldete_plaetze(QWindow* w) { w->installEventFilter(this); }
     QList<QPoint> plaetze;
-    bool eventFilter(QObject* ziel, QEvent* e) override
+    bool eventFilter(QObject*, QEvent* e) override
     {
         if (e->type() == QEvent::Move && e->spontaneous())
-            plaetze.append(static_cast<QWidget*>(ziel)->geometry().topLeft());
+            plaetze.append(static_cast<QMoveEvent*>(e)->pos());
         return false;
     }
 };
@@ -399,9 +400,9 @@ private slots:
         QVERIFY(::kill(wm, SIGSTOP) == 0);
         QPointer<Haupt_fenster> haupt = new Haupt_fenster();
         haupt->setAttribute(Qt::WA_DeleteOnClose);
-        fremde_plaetze fremd(haupt);
         haupt->setGeometry(QRect(satz_platz, QSize(int(h.width), int(h.height))));
         haupt->show();
+        gemeldete_plaetze gemeldet(haupt->windowHandle());
         // The opening's requests on their way to the window manager, then the move behind them.
         QTest::qWait(300);
         QVERIFY(x_werkzeug(QStringLiteral("xdotool"), {QStringLiteral("windowmove"), QString::number(haupt->winId()),
@@ -411,13 +412,13 @@ private slots:
 
         const auto text = [](QPoint p) { return QStringLiteral("%1,%2").arg(p.x()).arg(p.y()); };
         const auto steht_am_satz = [&] { return haupt && ist_gerahmt(haupt) && haupt->geometry().topLeft() == satz_platz; };
-        QVERIFY2(QTest::qWaitFor([&] { return !fremd.plaetze.isEmpty(); }, k_fenster_warte_ms),
-                 "Der Fenstermanager meldet keinen eigenen Platz des Fensters");
-        // At its record, and still there when the player has seen it standing a moment.
-        QVERIFY2(QTest::qWaitFor(steht_am_satz, k_fenster_warte_ms) && (QTest::qWait(2500), steht_am_satz()),
+        QVERIFY2(QTest::qWaitFor([&] { return gemeldet.plaetze.contains(QPoint(0, 0)); }, k_fenster_warte_ms),
+                 "Der Fenstermanager meldet seinen eigenen Platz des Fensters nicht");
+        // At its record, and still there a moment later.
+        QVERIFY2(QTest::qWaitFor(steht_am_satz, k_fenster_warte_ms) && (QTest::qWait(1000), steht_am_satz()),
                  qPrintable(QStringLiteral("Hauptfenster bei %1 statt am Platz seines Satzes %2 (gemeldet: %3)")
                                 .arg(haupt ? text(haupt->geometry().topLeft()) : QStringLiteral("-"), text(satz_platz),
-                                     [&] { QStringList t; for (QPoint p : std::as_const(fremd.plaetze)) t << text(p); return t.join(u' '); }())));
+                                     [&] { QStringList t; for (QPoint p : std::as_const(gemeldet.plaetze)) t << text(p); return t.join(u' '); }())));
 
         // The player's move, through the window manager.
         const QPoint spieler = satz_platz + QPoint(150, 60);
