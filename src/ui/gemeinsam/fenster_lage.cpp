@@ -15,6 +15,7 @@
 #include <QWindow>
 
 #include <algorithm>
+#include <optional>
 
 std::shared_ptr<fenster_positionen> fenster_satz(qsizetype nr)
 {
@@ -78,22 +79,21 @@ void auf_schirm_legen(QWidget* w, const QRect& gewuenscht)
 
 namespace {
 
-// Holds its window's place against the window manager's own placing (see `lage_halten`).
-//
-// The toolkit takes a place the program gives as the widget's at once; the window system's
-// report of it reaches only the native window, as a move from the place it last reported. The
-// request the window manager must answer is a move one pixel aside (one to where the window
-// already stands is not even sent), and on its answer one back. The window manager answers in
-// order, so what it reports after that answer is no longer its placing of the window.
+// Holds its window's place against the window manager's own placing (see `lage_halten`). The
+// toolkit takes a place the program gives as the window's at once, so the window system reports a
+// place only where it differs from the program's: each report is a place the program did not
+// give.
 class lage_halter : public QObject {
 public:
     explicit lage_halter(QWidget* w) : QObject(w), m_fenster(w), m_ziel(w->geometry().topLeft())
     {
         setObjectName(name());
-        verlangt(m_ziel);
         w->installEventFilter(this);
+        m_ruhe.setSingleShot(true);
+        m_ruhe.setInterval(k_ruhe_ms);
+        connect(&m_ruhe, &QTimer::timeout, this, &lage_halter::ende);
         QTimer::singleShot(k_laengstens_ms, this, &lage_halter::ende);
-        QTimer::singleShot(0, this, &lage_halter::fragen_wenn_bereit);
+        QTimer::singleShot(0, this, &lage_halter::ruhe_wenn_gezeigt);
     }
     static QString name() { return QStringLiteral("korvane_lage_halter"); }
     void beenden() { ende(); }
@@ -101,41 +101,28 @@ public:
 protected:
     bool eventFilter(QObject* ziel, QEvent* ereignis) override
     {
-        if (!m_fenster || m_stufe == stufe::aus)
+        if (ziel != m_fenster || m_aus)
             return false;
-        const QEvent::Type art = ereignis->type();
-        if (ziel == m_beobachtet) {
-            if (art == QEvent::Move && ereignis->spontaneous())
-                gemeldet(static_cast<QMoveEvent*>(ereignis)->pos());
-            // Asked as soon as it is on the screen, before anything the program does after its
-            // showing (a test's wait for it ends with it) can reach the window manager.
-            else if (art == QEvent::Expose)
-                fragen_wenn_bereit();
-            return false;
-        }
-        if (ziel != m_fenster)
-            return false;
-        switch (art) {
+        switch (ereignis->type()) {
         case QEvent::Move:
-            // The program places the window anew: that place is held. Not where it only moves
-            // the window manager's place onto the screen before it is given back.
             if (!ereignis->spontaneous()) {
-                verlangt(m_fenster->geometry().topLeft());
-                if (!m_eigen && !m_zurueck_offen)
-                    m_ziel = m_fenster->geometry().topLeft();
+                // The program places the window anew: that place is held. Not where it only moves
+                // the window manager's place onto the screen (with its frame): its own is given
+                // back.
+                if (!m_eigen) {
+                    if (m_fremd && static_cast<QMoveEvent*>(ereignis)->oldPos() == *m_fremd)
+                        zurueck();
+                    else if (!m_zurueck_offen)
+                        m_ziel = m_fenster->geometry().topLeft();
+                }
+            } else if (m_fenster->geometry().topLeft() != m_ziel) {
+                m_fremd = m_fenster->geometry().topLeft();
+                zurueck();
             }
             break;
-        case QEvent::Show:
         case QEvent::Paint:
-            // The native window exists from the showing on.
-            if (QWindow* f = m_fenster->windowHandle(); f && f != m_beobachtet) {
-                if (m_beobachtet)
-                    m_beobachtet->removeEventFilter(this);
-                f->installEventFilter(this);
-                m_beobachtet = f;
-            }
-            if (m_stufe == stufe::offen)
-                QTimer::singleShot(0, this, &lage_halter::fragen_wenn_bereit);
+        case QEvent::Resize:
+            ruhe_wenn_gezeigt();
             break;
         case QEvent::Hide:
             ende();
@@ -147,110 +134,70 @@ protected:
     }
 
 private:
-    // Not asked yet; the place a pixel aside asked for; answered, and the place held asked for;
-    // ended.
-    enum class stufe { offen, versatz_gefragt, zurueck_gefragt, aus };
-    // The window manager gives its own place more than once only while it frames the window; a
-    // window manager that keeps moving the window is left to it after so many.
+    // The window manager frames and places a window in pieces, each within a moment of the last
+    // one even where it answers late (a busy machine lets it run every second); the player moves a
+    // window only once he has seen it standing.
+    static constexpr int k_ruhe_ms = 1500;
+    // A window manager that keeps moving the window is left to it after so many.
     static constexpr int k_hoechstens_zurueck = 8;
     static constexpr int k_laengstens_ms = 60000;
-    // Answers the window system owes at most.
-    static constexpr qsizetype k_hoechstens_offen = 16;
 
-    // A place the program asked for: the window system's report of it is its answer.
-    void verlangt(QPoint platz)
+    // The window system's own place: the program's given back, from outside the report.
+    void zurueck()
     {
-        if (m_verlangt.isEmpty() || m_verlangt.constLast() != platz)
-            m_verlangt.append(platz);
-        if (m_verlangt.size() > k_hoechstens_offen)
-            m_verlangt.removeFirst();
-    }
-
-    // The window system reports the window at `platz`.
-    void gemeldet(QPoint platz)
-    {
-        if (m_verlangt.contains(platz)) {
-            if (m_stufe == stufe::versatz_gefragt && platz == m_versatz) {
-                m_stufe = stufe::zurueck_gefragt;
-                // Not from inside the report.
-                QTimer::singleShot(0, this, [this] {
-                    if (m_fenster && m_stufe == stufe::zurueck_gefragt)
-                        legen(m_ziel);
-                });
-            } else if (m_stufe == stufe::zurueck_gefragt && platz == m_ziel) {
-                ende();
-            }
-            return;
-        }
-        if (m_stufe == stufe::zurueck_gefragt) {
-            // The window manager answered the program after it framed the window: this place is
-            // the player's, given before the program's move back reached the window manager,
-            // which would take it from him. It is given once more.
-            m_stufe = stufe::aus;
-            QTimer::singleShot(0, this, [this, platz] {
-                if (m_fenster)
-                    legen(platz);
-                ende();
-            });
-            return;
-        }
-        // The window manager's own place, given before it answered the program: back to the
-        // program's place (and asked, where not asked yet).
         if (++m_zurueck > k_hoechstens_zurueck) {
             ende();
             return;
         }
+        if (m_ruhe.isActive())
+            m_ruhe.start();
+        if (m_zurueck_offen)
+            return;
         m_zurueck_offen = true;
         QTimer::singleShot(0, this, [this] {
             m_zurueck_offen = false;
-            if (!m_fenster || m_stufe == stufe::aus)
+            if (!m_fenster || m_aus)
                 return;
-            legen(m_ziel);
-            fragen_wenn_bereit();
+            m_eigen = true;
+            m_fenster->setGeometry(QRect(m_ziel, m_fenster->size()));
+            m_eigen = false;
         });
     }
 
-    void legen(QPoint platz)
+    // Once the window manager has framed the window and it is on the screen, the quiet begins
+    // after which the hold ends.
+    void ruhe_wenn_gezeigt()
     {
-        const bool vorher = m_eigen;
-        m_eigen = true;
-        m_fenster->setGeometry(QRect(platz, m_fenster->size()));
-        m_eigen = vorher;
-    }
-
-    // Once the window manager has framed the window and it is on the screen: the request the
-    // window manager must answer.
-    void fragen_wenn_bereit()
-    {
-        if (!m_fenster || m_stufe != stufe::offen || m_zurueck_offen || !m_fenster->isVisible() || !ist_gerahmt(m_fenster))
+        if (!m_fenster || m_aus || m_ruhe.isActive() || m_gezeigt || !m_fenster->isVisible() || !ist_gerahmt(m_fenster))
             return;
         const QWindow* f = m_fenster->windowHandle();
-        if (!f || f != m_beobachtet || !f->isExposed())
+        if (!f || !f->isExposed())
             return;
-        m_stufe = stufe::versatz_gefragt;
-        m_versatz = m_ziel + QPoint(1, 0);
-        legen(m_versatz);
+        m_gezeigt = true;
+        m_ruhe.start();
     }
 
     void ende()
     {
-        m_stufe = stufe::aus;
+        if (m_aus)
+            return;
+        m_aus = true;
+        m_ruhe.stop();
         if (m_fenster)
             m_fenster->removeEventFilter(this);
-        if (m_beobachtet)
-            m_beobachtet->removeEventFilter(this);
         setObjectName(QString());
         deleteLater();
     }
 
     QPointer<QWidget> m_fenster;
-    QPointer<QWindow> m_beobachtet;
-    // The place held, and the one aside that was asked for.
-    QPoint m_ziel, m_versatz;
-    QList<QPoint> m_verlangt;
-    stufe m_stufe = stufe::offen;
+    QPoint m_ziel;
+    QTimer m_ruhe;
     int m_zurueck = 0;
-    // The program's own request of this hold, not a new place to hold.
+    bool m_gezeigt = false;
+    bool m_aus = false;
+    // The last place of the window manager's own.
+    std::optional<QPoint> m_fremd;
+    // The program's own giving back, not a new place to hold.
     bool m_eigen = false;
     // A place of the window system's reported, not yet given back.
     bool m_zurueck_offen = false;

@@ -34,13 +34,11 @@ void auf_schirm_legen(QWidget* w, const QRect& gewuenscht);
 // manager's own placing of it, however late that comes. A window manager that answers late may
 // frame and place a window long after the program placed it, and in pieces (its fresh frame
 // reported at the screen's corner, its own place for the window): a place the window system
-// reports that the program did not give is given back, until the window manager has answered a
-// request the program made once the window was framed on the screen. From that answer on every
-// place is the player's and stays (one he gave while the program's last request was on its way is
-// given once more); the player can move the window only once it is on the screen, and the
-// window manager answers in order. Ends also with the window's hiding, and at the latest a minute
-// after the call (where nothing frames the window). Only under X11, where a window manager does
-// place windows.
+// reports that the program did not give is given back (also where the program has meanwhile only
+// moved that place onto the screen), until the window has stood framed on the screen for a moment
+// without one. From then on every place is the player's and stays: he moves a window he has seen
+// standing. Ends also with the window's hiding, and at the latest a minute after the call (where
+// nothing frames the window). Only under X11, where a window manager places windows.
 void lage_halten(QWidget* w);
 // The player moved (`platz`) or sized `w`: where it stands now is his, also on a small screen.
 void vom_spieler_gelegt(QWidget* w, bool platz);

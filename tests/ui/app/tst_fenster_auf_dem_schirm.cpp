@@ -381,8 +381,8 @@ private slots:
     // The main window at its record under a window manager that answers late and then places the
     // window itself, after it framed it: the window manager is stopped as the window opens, and
     // a move to the screen's corner waits behind the opening (as a window manager's own place
-    // that comes after its framing). The window ends at its record. Afterwards the player moves
-    // it: it stays where he put it.
+    // that comes after its framing). The window ends at its record. Once he has seen it standing
+    // there the player moves it: it stays where he put it.
     void hauptfenster_haelt_seinen_platz()
     {
         if (!unter_x11())
@@ -414,8 +414,8 @@ private slots:
         const auto steht_am_satz = [&] { return haupt && ist_gerahmt(haupt) && haupt->geometry().topLeft() == satz_platz; };
         QVERIFY2(QTest::qWaitFor([&] { return gemeldet.plaetze.contains(QPoint(0, 0)); }, k_fenster_warte_ms),
                  "Der Fenstermanager meldet seinen eigenen Platz des Fensters nicht");
-        // At its record, and still there a moment later.
-        QVERIFY2(QTest::qWaitFor(steht_am_satz, k_fenster_warte_ms) && (QTest::qWait(1000), steht_am_satz()),
+        // At its record, and still there when the player has seen it standing a moment.
+        QVERIFY2(QTest::qWaitFor(steht_am_satz, k_fenster_warte_ms) && (QTest::qWait(2500), steht_am_satz()),
                  qPrintable(QStringLiteral("Hauptfenster bei %1 statt am Platz seines Satzes %2 (gemeldet: %3)")
                                 .arg(haupt ? text(haupt->geometry().topLeft()) : QStringLiteral("-"), text(satz_platz),
                                      [&] { QStringList t; for (QPoint p : std::as_const(gemeldet.plaetze)) t << text(p); return t.join(u' '); }())));

@@ -135,9 +135,9 @@ private slots:
         QVERIFY(zvf::flag_alle_daten_speichern);
         // The player moves and sizes the windows: the window system does it, under a window
         // manager once that has answered (on a busy machine some seconds later). He moves a
-        // window he sees: one on the screen, drawn there, a moment after it appeared.
+        // window he has seen standing: one on the screen, drawn there, a moment after it appeared.
         KORVANE_WARTE_GEZEIGT(haupt);
-        QTest::qWait(500);
+        QTest::qWait(2000);
         haupt->windowHandle()->setGeometry(QRect(130, 140, 1000, 700));
         QTRY_COMPARE_WITH_TIMEOUT(haupt->geometry(), QRect(130, 140, 1000, 700), k_fenster_warte_ms);
         QMap<fenster, QRect> verlassen;
