@@ -158,9 +158,14 @@ private:
             m_zurueck_offen = false;
             if (!m_fenster || m_aus)
                 return;
+            // With the frame now known, the program's place lies on the screen with it, as every
+            // window's place the program gives.
             m_eigen = true;
             m_fenster->setGeometry(QRect(m_ziel, m_fenster->size()));
+            mit_rahmen_auf_schirm(m_fenster);
             m_eigen = false;
+            if (m_fenster)
+                m_ziel = m_fenster->geometry().topLeft();
         });
     }
 

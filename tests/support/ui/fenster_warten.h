@@ -11,6 +11,9 @@ class QWidget;
 namespace korvane_test {
 
 inline constexpr int k_fenster_warte_ms = 60000;
+// The moment a player has seen a window standing on the screen before he moves it: a place the
+// window system reports before that is taken for the window manager's own and given back.
+inline constexpr int k_spieler_sieht_ms = 2000;
 
 // Empty once `w` is on the screen (exposed), else what failed.
 QString warte_bis_gezeigt(QWidget* w, int ms = k_fenster_warte_ms);

@@ -415,7 +415,7 @@ private slots:
         QVERIFY2(QTest::qWaitFor([&] { return gemeldet.plaetze.contains(QPoint(0, 0)); }, k_fenster_warte_ms),
                  "Der Fenstermanager meldet seinen eigenen Platz des Fensters nicht");
         // At its record, and still there when the player has seen it standing a moment.
-        QVERIFY2(QTest::qWaitFor(steht_am_satz, k_fenster_warte_ms) && (QTest::qWait(2500), steht_am_satz()),
+        QVERIFY2(QTest::qWaitFor(steht_am_satz, k_fenster_warte_ms) && (QTest::qWait(k_spieler_sieht_ms), steht_am_satz()),
                  qPrintable(QStringLiteral("Hauptfenster bei %1 statt am Platz seines Satzes %2 (gemeldet: %3)")
                                 .arg(haupt ? text(haupt->geometry().topLeft()) : QStringLiteral("-"), text(satz_platz),
                                      [&] { QStringList t; for (QPoint p : std::as_const(gemeldet.plaetze)) t << text(p); return t.join(u' '); }())));

@@ -137,7 +137,7 @@ private slots:
         // manager once that has answered (on a busy machine some seconds later). He moves a
         // window he has seen standing: one on the screen, drawn there, a moment after it appeared.
         KORVANE_WARTE_GEZEIGT(haupt);
-        QTest::qWait(2000);
+        QTest::qWait(k_spieler_sieht_ms);
         haupt->windowHandle()->setGeometry(QRect(130, 140, 1000, 700));
         QTRY_COMPARE_WITH_TIMEOUT(haupt->geometry(), QRect(130, 140, 1000, 700), k_fenster_warte_ms);
         QMap<fenster, QRect> verlassen;
@@ -146,6 +146,8 @@ private slots:
             Seitenfenster::zeige(f);
             QWidget* w = seitenfenster_register::wenn_offen(f);
             QVERIFY2(w && w->isVisible(), qPrintable(Seitenfenster::name(f)));
+            KORVANE_WARTE_GEZEIGT(w);
+            QTest::qWait(k_spieler_sieht_ms);
             ++n;
             const QPoint ziel(20 + 17 * n, 30 + 13 * n);
             w->windowHandle()->setPosition(ziel);
