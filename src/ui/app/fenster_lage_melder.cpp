@@ -36,8 +36,10 @@ protected:
         fenster_lage_melder::einziger().beobachte(w);
         // A side window stays where the program shows it (its record's place, its built-in one
         // in the row at the top), as the main window stays at its record, however late the
-        // window manager frames and places it.
-        if (nummer != fenster_nummer::haupt_fenster && !ereignis->spontaneous())
+        // window manager frames and places it. Only one of fixed size (the windows over the game):
+        // one the player sizes may grow beyond the screen with its font, where the window
+        // manager's place that keeps its title bar on the screen stands.
+        if (nummer != fenster_nummer::haupt_fenster && !ereignis->spontaneous() && w->minimumSize() == w->maximumSize())
             lage_halten(w);
         return false;
     }
