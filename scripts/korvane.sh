@@ -63,7 +63,8 @@ test)
     # ended when the script ends, however it ends.
     x11_pids=()
     x11_ende() {
-        for p in "${x11_pids[@]}"; do kill "$p" 2>/dev/null || true; done
+        # A window manager left stopped by the test of a late one would take the end only later.
+        for p in "${x11_pids[@]}"; do kill -CONT "$p" 2>/dev/null || true; kill "$p" 2>/dev/null || true; done
         for p in "${x11_pids[@]}"; do wait "$p" 2>/dev/null || true; done
     }
     trap x11_ende EXIT

@@ -28,8 +28,19 @@ protected:
         if (ereignis->type() != QEvent::Show || !ziel->isWidgetType())
             return false;
         auto* w = static_cast<QWidget*>(ziel);
-        if (w->isWindow() && fenster_lage_melder::satz_nummer_von(w) >= 0)
-            fenster_lage_melder::einziger().beobachte(w);
+        if (!w->isWindow())
+            return false;
+        const int nummer = fenster_lage_melder::satz_nummer_von(w);
+        if (nummer < 0)
+            return false;
+        fenster_lage_melder::einziger().beobachte(w);
+        // A side window stays where the program shows it (its record's place, its built-in one
+        // in the row at the top), as the main window stays at its record, however late the
+        // window manager frames and places it. Only one of fixed size (the windows over the game):
+        // one the player sizes may grow beyond the screen with its font, where the window
+        // manager's place that keeps its title bar on the screen stands.
+        if (nummer != fenster_nummer::haupt_fenster && !ereignis->spontaneous() && w->minimumSize() == w->maximumSize())
+            lage_halten(w);
         return false;
     }
 };

@@ -6,7 +6,8 @@
 // shown, so a window entered in the table needs nothing more to report. A report reaches the
 // editor only while the editor is open and shows that window's row; it reads the window's
 // place. Of the window's record it sets only the player's mark: for a move or resize that the
-// window system brings and the program did not ask for.
+// window system brings and the program did not ask for. A side window it holds, as it is shown,
+// where the program shows it against the window manager's own placing (`lage_halten`).
 
 #include <QObject>
 

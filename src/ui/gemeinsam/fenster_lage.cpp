@@ -6,11 +6,16 @@
 
 #include <QApplication>
 #include <QGuiApplication>
+#include <QEvent>
+#include <QMoveEvent>
+#include <QPointer>
 #include <QScreen>
+#include <QTimer>
 #include <QWidget>
 #include <QWindow>
 
 #include <algorithm>
+#include <optional>
 
 std::shared_ptr<fenster_positionen> fenster_satz(qsizetype nr)
 {
@@ -70,6 +75,151 @@ void auf_schirm_legen(QWidget* w, const QRect& gewuenscht, const QRect& auf_schi
 void auf_schirm_legen(QWidget* w, const QRect& gewuenscht)
 {
     auf_schirm_legen(w, gewuenscht, Grund_funktionen::auf_bildschirme_begrenzt(gewuenscht));
+}
+
+namespace {
+
+// Holds its window's place against the window manager's own placing (see `lage_halten`). The
+// toolkit takes a place the program gives as the window's at once, so the window system reports a
+// place only where it differs from the program's: each report is a place the program did not
+// give.
+class lage_halter : public QObject {
+public:
+    explicit lage_halter(QWidget* w) : QObject(w), m_fenster(w), m_ziel(w->geometry().topLeft())
+    {
+        setObjectName(name());
+        w->installEventFilter(this);
+        m_ruhe.setSingleShot(true);
+        m_ruhe.setInterval(k_ruhe_ms);
+        connect(&m_ruhe, &QTimer::timeout, this, &lage_halter::ende);
+        QTimer::singleShot(k_laengstens_ms, this, &lage_halter::ende);
+        QTimer::singleShot(0, this, &lage_halter::ruhe_wenn_gezeigt);
+    }
+    static QString name() { return QStringLiteral("korvane_lage_halter"); }
+    void beenden() { ende(); }
+
+protected:
+    bool eventFilter(QObject* ziel, QEvent* ereignis) override
+    {
+        if (ziel != m_fenster || m_aus)
+            return false;
+        switch (ereignis->type()) {
+        case QEvent::Move:
+            if (!ereignis->spontaneous()) {
+                // The program places the window anew: that place is held. Not where it only moves
+                // the window manager's place onto the screen (with its frame): its own is given
+                // back.
+                if (!m_eigen) {
+                    if (m_fremd && static_cast<QMoveEvent*>(ereignis)->oldPos() == *m_fremd)
+                        zurueck();
+                    else if (!m_zurueck_offen)
+                        m_ziel = m_fenster->geometry().topLeft();
+                }
+            } else if (m_fenster->geometry().topLeft() != m_ziel) {
+                m_fremd = m_fenster->geometry().topLeft();
+                zurueck();
+            }
+            break;
+        case QEvent::Paint:
+        case QEvent::Resize:
+            ruhe_wenn_gezeigt();
+            break;
+        case QEvent::Hide:
+            ende();
+            break;
+        default:
+            break;
+        }
+        return false;
+    }
+
+private:
+    // The window manager frames and places a window in pieces, each within a moment of the last
+    // one even where it answers late (a busy machine lets it run every second); the player moves a
+    // window only once he has seen it standing.
+    static constexpr int k_ruhe_ms = 1500;
+    // A window manager that keeps moving the window is left to it after so many.
+    static constexpr int k_hoechstens_zurueck = 8;
+    static constexpr int k_laengstens_ms = 60000;
+
+    // The window system's own place: the program's given back, from outside the report.
+    void zurueck()
+    {
+        if (++m_zurueck > k_hoechstens_zurueck) {
+            ende();
+            return;
+        }
+        if (m_ruhe.isActive())
+            m_ruhe.start();
+        if (m_zurueck_offen)
+            return;
+        m_zurueck_offen = true;
+        QTimer::singleShot(0, this, [this] {
+            m_zurueck_offen = false;
+            if (!m_fenster || m_aus)
+                return;
+            // With the frame now known, the program's place lies on the screen with it, as every
+            // window's place the program gives.
+            m_eigen = true;
+            m_fenster->setGeometry(QRect(m_ziel, m_fenster->size()));
+            mit_rahmen_auf_schirm(m_fenster);
+            m_eigen = false;
+            if (m_fenster)
+                m_ziel = m_fenster->geometry().topLeft();
+        });
+    }
+
+    // Once the window manager has framed the window and it is on the screen, the quiet begins
+    // after which the hold ends.
+    void ruhe_wenn_gezeigt()
+    {
+        if (!m_fenster || m_aus || m_ruhe.isActive() || m_gezeigt || !m_fenster->isVisible() || !ist_gerahmt(m_fenster))
+            return;
+        const QWindow* f = m_fenster->windowHandle();
+        if (!f || !f->isExposed())
+            return;
+        m_gezeigt = true;
+        m_ruhe.start();
+    }
+
+    void ende()
+    {
+        if (m_aus)
+            return;
+        m_aus = true;
+        m_ruhe.stop();
+        if (m_fenster)
+            m_fenster->removeEventFilter(this);
+        setObjectName(QString());
+        deleteLater();
+    }
+
+    QPointer<QWidget> m_fenster;
+    QPoint m_ziel;
+    QTimer m_ruhe;
+    int m_zurueck = 0;
+    bool m_gezeigt = false;
+    bool m_aus = false;
+    // The last place of the window manager's own.
+    std::optional<QPoint> m_fremd;
+    // The program's own giving back, not a new place to hold.
+    bool m_eigen = false;
+    // A place of the window system's reported, not yet given back.
+    bool m_zurueck_offen = false;
+};
+
+}
+
+void lage_halten(QWidget* w)
+{
+    // Only a window manager of X11 places a window the program placed (offscreen nothing does,
+    // and under Wayland the program places none).
+    if (!w || !w->isWindow() || QGuiApplication::platformName() != QStringLiteral("xcb"))
+        return;
+    // One hold per window: a new call holds the window's present place.
+    if (auto* alt = dynamic_cast<lage_halter*>(w->findChild<QObject*>(lage_halter::name(), Qt::FindDirectChildrenOnly)))
+        alt->beenden();
+    new lage_halter(w);
 }
 
 void vom_spieler_gelegt(QWidget* w, bool platz)

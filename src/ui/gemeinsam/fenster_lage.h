@@ -30,6 +30,16 @@ void satz_vom_editor(QWidget* w, bool an);
 // does a window moved in later by `mit_rahmen_auf_schirm`.
 void auf_schirm_legen(QWidget* w, const QRect& gewuenscht, const QRect& auf_schirm);
 void auf_schirm_legen(QWidget* w, const QRect& gewuenscht);
+// Holds the place the program gives the window `w` (and gives it from now on) against the window
+// manager's own placing of it, however late that comes. A window manager that answers late may
+// frame and place a window long after the program placed it, and in pieces (its fresh frame
+// reported at the screen's corner, its own place for the window): a place the window system
+// reports that the program did not give is given back (also where the program has meanwhile only
+// moved that place onto the screen), until the window has stood framed on the screen for a moment
+// without one. From then on every place is the player's and stays: he moves a window he has seen
+// standing. Ends also with the window's hiding, and at the latest a minute after the call (where
+// nothing frames the window). Only under X11, where a window manager places windows.
+void lage_halten(QWidget* w);
 // The player moved (`platz`) or sized `w`: where it stands now is his, also on a small screen.
 void vom_spieler_gelegt(QWidget* w, bool platz);
 // `w` (a window) moved so that it lies with its window frame within the room of the screen it

@@ -335,11 +335,11 @@ void haupt_fenster_ablauf::beim_oeffnen()
     // Once more when the window is on screen: a window manager may have placed it meanwhile.
     if (auto* t = m_fenster->findChild<QTimer*>(QStringLiteral("timer_resizing_at_start")))
         t->start();
-    // And once more when it is first drawn, however late that comes on a busy machine: the
-    // window manager puts a window on the screen only after it has framed and placed it, and
-    // its answers to the opening (its own place for the window, or a place it reported before
-    // it had moved its frame) would otherwise stand instead of the record's.
-    m_erst_gezeichnet = false;
+    // And held there, however late the window manager frames and places it on a busy machine:
+    // its answers to the opening (its own place for the window, or a place it reported before it
+    // had moved its frame) would otherwise stand instead of the record's. A move by the player
+    // stays his.
+    lage_halten(m_fenster);
 }
 
 bool haupt_fenster_ablauf::beenden_aufschieben()
@@ -386,12 +386,6 @@ bool haupt_fenster_ablauf::eventFilter(QObject* objekt, QEvent* ereignis)
         if (ereignis->type() == QEvent::Show && !m_geoeffnet) {
             m_geoeffnet = true;
             beim_oeffnen();
-        } else if (ereignis->type() == QEvent::Paint && !m_erst_gezeichnet) {
-            // The player cannot have moved it yet: it was not on the screen. Only where a window
-            // system framed it (offscreen nothing answers). Not from inside its own drawing.
-            m_erst_gezeichnet = true;
-            if (ist_gerahmt(m_fenster))
-                QTimer::singleShot(0, this, &haupt_fenster_ablauf::timer_resizing_at_start_Action);
         } else if (ereignis->type() == QEvent::Close) {
             // A rebuild from the journals holds its data half replayed: the window stays until it
             // has ended and then closes, with its data saved whole.

@@ -4,7 +4,8 @@
 // strip, the main tab strip and the commander pop-ups). A control the window does not have is
 // left out; the rest works.
 //
-// It handles the window's events (opening: stored geometry on the display it was saved on;
+// It handles the window's events (opening: stored geometry on the display it was saved on, held
+// there against the window manager's own placing;
 // closing: window record, then the orderly end, or nothing written while saving is not armed;
 // while a rebuild from the journals or an organic-value search runs, the close waits for its end),
 // runs the timers through the logic (scheduler, tick watch, rebuild, start-up, error line), and
@@ -65,6 +66,4 @@ private:
     segment_knopf* m_tab_leiste = nullptr;
     QStackedWidget* m_seiten = nullptr;
     bool m_geoeffnet = false;
-    // Drawn since it was opened: at its first drawing its record is applied once more.
-    bool m_erst_gezeichnet = true;
 };

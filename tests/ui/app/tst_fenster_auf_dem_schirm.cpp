@@ -26,6 +26,7 @@
 #include "support/test_umgebung.h"
 #include "support/ui/offscreen_schirm.h"
 #include "support/ui/alle_fenster.h"
+#include "support/ui/fenster_warten.h"
 #include "support/ui/rahmen_platz.h"
 #include "ui/app/fenster_zugang.h"
 #include "ui/app/html_fenster.h"
@@ -34,6 +35,7 @@
 #include "ui/gemeinsam/massstab.h"
 #include "journal/seitenfenster.h"
 #include "ui/app/seitenfenster_register.h"
+#include "ui/gemeinsam/fenster_lage.h"
 #include "ui/hauptfenster/haupt_fenster.h"
 #include "ui/hauptfenster/haupt_fenster_layout.h"
 #include "ui/gemeinsam/segment_knopf.h"
@@ -50,12 +52,15 @@
 #include <QMenuBar>
 #include <QPointer>
 #include <QProcess>
+#include <QScopeGuard>
 #include <QScreen>
 #include <QTemporaryDir>
 #include <QWindow>
 #include <QtTest>
 
 #include <algorithm>
+
+#include <signal.h>
 
 using namespace korvane_test;
 namespace zvf = zentrale_variablen_festlegungen;
@@ -220,6 +225,43 @@ QRect rahmen_mindestens(const QWidget* w)
     return fenster_rahmen(w) | w->geometry().adjusted(-1, -20, 1, fest ? 1 : 5);
 }
 
+// An X11 tool (xdotool, xprop) with its arguments on this run's display: its output, or nothing
+// when it failed or did not end within its limit.
+std::optional<QString> x_werkzeug(const QString& name, const QStringList& argumente)
+{
+    QProcess p;
+    p.start(name, argumente);
+    if (!p.waitForFinished(k_fenster_warte_ms) || p.exitStatus() != QProcess::NormalExit || p.exitCode() != 0) {
+        p.kill();
+        p.waitForFinished(1000);
+        qWarning().noquote() << name << argumente.join(u' ') << p.readAllStandardError();
+        return std::nullopt;
+    }
+    return QString::fromLocal8Bit(p.readAllStandardOutput()).trimmed();
+}
+
+// The process of the window manager of this run's display (openbox names itself on the root
+// window), 0 when there is none.
+pid_t fenstermanager()
+{
+    const QString antwort = x_werkzeug(QStringLiteral("xprop"), {QStringLiteral("-root"), QStringLiteral("_OPENBOX_PID")}).value_or(QString());
+    const qsizetype gleich = antwort.lastIndexOf(u'=');
+    return gleich < 0 ? 0 : pid_t(antwort.mid(gleich + 1).trimmed().toLongLong());
+}
+
+// The places the window system reports for a native window, each where it differs from its last
+// report (the widget hears of a report only where it differs from the place the program gave).
+struct gemeldete_plaetze : QObject {
+    explicit gemeldete_plaetze(QWindow* w) { w->installEventFilter(this); }
+    QList<QPoint> plaetze;
+    bool eventFilter(QObject*, QEvent* e) override
+    {
+        if (e->type() == QEvent::Move && e->spontaneous())
+            plaetze.append(static_cast<QMoveEvent*>(e)->pos());
+        return false;
+    }
+};
+
 void schliesse_alle()
 {
     for (QWidget* w : QApplication::topLevelWidgets())
@@ -309,7 +351,11 @@ private slots:
         for (const fenster_fall& fall : alle_fenster()) {
             QPointer<QWidget> w = fall.oeffne();
             QVERIFY2(w, qPrintable(fall.name));
-            QVERIFY(QTest::qWaitForWindowExposed(w));
+            if (const QString f = warte_bis_gezeigt(w); !f.isEmpty()) {
+                // A window manager that maps none in so long maps the others no sooner.
+                fehler << fall.name + QStringLiteral(": ") + f;
+                break;
+            }
             QCoreApplication::processEvents();
             const auto fehler_der_lage = [&]() -> QString {
                 if (!w)
@@ -328,20 +374,72 @@ private slots:
             // Under a window manager a window is framed after it appears and may then be moved once
             // more with its frame: its place counts once the window system has framed it and the
             // place is right, or once that has not come in a long time.
-            if (unter_x11() && !QTest::qWaitFor([&] { return w && !w->windowHandle()->frameMargins().isNull(); }, 60000)) {
+            if (unter_x11() && !QTest::qWaitFor([&] { return w && !w->windowHandle()->frameMargins().isNull(); }, k_fenster_warte_ms)) {
                 fehler << fall.name + QStringLiteral(": kein Rahmen vom Fenstermanager");
                 // A window manager that has framed none in so long frames the others no sooner:
                 // the row ends here, within the limit of its run, instead of waiting as long for
                 // each window.
                 break;
             }
-            QTest::qWaitFor([&] { return fehler_der_lage().isEmpty(); }, 30000);
+            QTest::qWaitFor([&] { return fehler_der_lage().isEmpty(); }, k_fenster_warte_ms);
             if (const QString f = fehler_der_lage(); !f.isEmpty())
                 fehler << f;
         }
         for (const QString& f : std::as_const(fehler))
             qWarning().noquote() << f;
         QVERIFY2(fehler.isEmpty(), qPrintable(QStringLiteral("%1 Fenster nicht auf dem Bildschirm").arg(fehler.size())));
+    }
+
+    // The main window at its record under a window manager that answers late and then places the
+    // window itself, after it framed it: the window manager is stopped as the window opens, and
+    // a move to the screen's corner waits behind the opening (as a window manager's own place
+    // that comes after its framing). The window ends at its record. Once he has seen it standing
+    // there the player moves it: it stays where he put it.
+    void hauptfenster_haelt_seinen_platz()
+    {
+        if (!unter_x11())
+            QSKIP("Nur unter X11 mit einem Fenstermanager: offscreen frames and places nothing");
+        schirm_dienste dienste;
+        zvf::definiere_grundvariablen();
+        fenster_zugang::seitenfenster_verbinden();
+        const fenster_positionen& h = *Grund_funktionen::cl_fenster_daten.at(fenster_nummer::haupt_fenster);
+        const QPoint satz_platz(int(h.left), int(h.top));
+        QVERIFY2(satz_platz != QPoint(0, 0), "Der Satz des Hauptfensters liegt schon in der Ecke");
+        const pid_t wm = fenstermanager();
+        QVERIFY2(wm > 0, "Kein openbox auf dieser Anzeige (_OPENBOX_PID)");
+        const auto weiter = qScopeGuard([wm] { ::kill(wm, SIGCONT); });
+
+        QVERIFY(::kill(wm, SIGSTOP) == 0);
+        QPointer<Haupt_fenster> haupt = new Haupt_fenster();
+        haupt->setAttribute(Qt::WA_DeleteOnClose);
+        haupt->setGeometry(QRect(satz_platz, QSize(int(h.width), int(h.height))));
+        haupt->show();
+        gemeldete_plaetze gemeldet(haupt->windowHandle());
+        // The opening's requests on their way to the window manager, then the move behind them.
+        QTest::qWait(300);
+        QVERIFY(x_werkzeug(QStringLiteral("xdotool"), {QStringLiteral("windowmove"), QString::number(haupt->winId()),
+                                                       QStringLiteral("0"), QStringLiteral("0")}));
+        QTest::qWait(300);
+        QVERIFY(::kill(wm, SIGCONT) == 0);
+
+        const auto text = [](QPoint p) { return QStringLiteral("%1,%2").arg(p.x()).arg(p.y()); };
+        const auto steht_am_satz = [&] { return haupt && ist_gerahmt(haupt) && haupt->geometry().topLeft() == satz_platz; };
+        QVERIFY2(QTest::qWaitFor([&] { return gemeldet.plaetze.contains(QPoint(0, 0)); }, k_fenster_warte_ms),
+                 "Der Fenstermanager meldet seinen eigenen Platz des Fensters nicht");
+        // At its record, and still there when the player has seen it standing a moment.
+        QVERIFY2(QTest::qWaitFor(steht_am_satz, k_fenster_warte_ms) && (QTest::qWait(k_spieler_sieht_ms), steht_am_satz()),
+                 qPrintable(QStringLiteral("Hauptfenster bei %1 statt am Platz seines Satzes %2 (gemeldet: %3)")
+                                .arg(haupt ? text(haupt->geometry().topLeft()) : QStringLiteral("-"), text(satz_platz),
+                                     [&] { QStringList t; for (QPoint p : std::as_const(gemeldet.plaetze)) t << text(p); return t.join(u' '); }())));
+
+        // The player's move, through the window manager.
+        const QPoint spieler = satz_platz + QPoint(150, 60);
+        QVERIFY(x_werkzeug(QStringLiteral("xdotool"), {QStringLiteral("windowmove"), QString::number(haupt->winId()),
+                                                       QString::number(spieler.x()), QString::number(spieler.y())}));
+        const auto beim_spieler = [&] { return haupt && haupt->geometry().topLeft() == spieler; };
+        QVERIFY2(QTest::qWaitFor(beim_spieler, k_fenster_warte_ms) && (QTest::qWait(1500), beim_spieler()),
+                 qPrintable(QStringLiteral("Vom Spieler nach %1 gezogen, steht bei %2")
+                                .arg(text(spieler), haupt ? text(haupt->geometry().topLeft()) : QStringLiteral("-"))));
     }
 
     // A shown window that the program makes larger, so that its lower edge would reach below the
@@ -355,12 +453,12 @@ private slots:
         const QRect frei = QGuiApplication::primaryScreen()->availableGeometry();
         w.setGeometry(frei.left() + 100, frei.bottom() - 300, 400, 200);
         w.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        KORVANE_WARTE_GEZEIGT(&w);
         QCoreApplication::processEvents();
         QCOMPARE(lage_fehler(w.windowTitle(), fenster_rahmen(&w), frei, false), QString());
         const int links = w.x();
         w.resize(400, 380);
-        QTRY_COMPARE(lage_fehler(w.windowTitle(), fenster_rahmen(&w), frei, false), QString());
+        QTRY_COMPARE_WITH_TIMEOUT(lage_fehler(w.windowTitle(), fenster_rahmen(&w), frei, false), QString(), k_fenster_warte_ms);
         QCOMPARE(w.size(), QSize(400, 380));
         QCOMPARE(w.x(), links);
     }
@@ -613,7 +711,7 @@ private slots:
         const fenster_positionen& h = *Grund_funktionen::cl_fenster_daten.at(fenster_nummer::haupt_fenster);
         haupt->setGeometry(int(h.left), int(h.top), int(h.width), int(h.height));
         haupt->show();
-        QVERIFY(QTest::qWaitForWindowExposed(haupt));
+        KORVANE_WARTE_GEZEIGT(haupt);
         QCoreApplication::processEvents();
         QVERIFY(haupt->menuBar() && haupt->menuBar()->isVisible());
 
@@ -624,7 +722,7 @@ private slots:
             Seitenfenster::zeige(f);
             QWidget* w = seitenfenster_register::alle().at(f).fenster_wenn_offen();
             QVERIFY2(w && w->isVisible(), qPrintable(name));
-            QVERIFY(QTest::qWaitForWindowExposed(w));
+            KORVANE_WARTE_GEZEIGT(w);
             reihe_fenster.append({name, w});
         }
         const auto text = [](const QRect& a) {
@@ -678,10 +776,10 @@ private slots:
                          return std::all_of(alle.cbegin(), alle.cend(), [](const QPointer<QWidget>& w) {
                              return w && !w->windowHandle()->frameMargins().isNull();
                          });
-                     }, 60000),
+                     }, k_fenster_warte_ms),
                      "kein Rahmen vom Fenstermanager");
         }
-        QTest::qWaitFor([&] { return fehler_der_lagen().isEmpty(); }, 30000);
+        QTest::qWaitFor([&] { return fehler_der_lagen().isEmpty(); }, k_fenster_warte_ms);
         const QStringList fehler = fehler_der_lagen();
         for (const QString& f : std::as_const(fehler))
             qWarning().noquote() << f;

@@ -14,6 +14,7 @@
 #include "programm/module_zuruecksetzen.h"
 #include "store/datei_ein_und_ausgabe.h"
 #include "support/test_umgebung.h"
+#include "support/ui/fenster_warten.h"
 #include "support/ui/rahmen_platz.h"
 #include "ui/app/fenster_zugang.h"
 #include "ui/app/korvane_app.h"
@@ -134,21 +135,23 @@ private slots:
         QVERIFY(zvf::flag_alle_daten_speichern);
         // The player moves and sizes the windows: the window system does it, under a window
         // manager once that has answered (on a busy machine some seconds later). He moves a
-        // window he sees: one on the screen, drawn there.
-        QVERIFY(QTest::qWaitForWindowExposed(haupt));
-        QCoreApplication::processEvents();
+        // window he has seen standing: one on the screen, drawn there, a moment after it appeared.
+        KORVANE_WARTE_GEZEIGT(haupt);
+        QTest::qWait(k_spieler_sieht_ms);
         haupt->windowHandle()->setGeometry(QRect(130, 140, 1000, 700));
-        QTRY_COMPARE_WITH_TIMEOUT(haupt->geometry(), QRect(130, 140, 1000, 700), 30000);
+        QTRY_COMPARE_WITH_TIMEOUT(haupt->geometry(), QRect(130, 140, 1000, 700), k_fenster_warte_ms);
         QMap<fenster, QRect> verlassen;
         int n = 0;
         for (fenster f : k_seitenfenster) {
             Seitenfenster::zeige(f);
             QWidget* w = seitenfenster_register::wenn_offen(f);
             QVERIFY2(w && w->isVisible(), qPrintable(Seitenfenster::name(f)));
+            KORVANE_WARTE_GEZEIGT(w);
+            QTest::qWait(k_spieler_sieht_ms);
             ++n;
             const QPoint ziel(20 + 17 * n, 30 + 13 * n);
             w->windowHandle()->setPosition(ziel);
-            QTRY_COMPARE_WITH_TIMEOUT(w->geometry().topLeft(), ziel, 30000);
+            QTRY_COMPARE_WITH_TIMEOUT(w->geometry().topLeft(), ziel, k_fenster_warte_ms);
             verlassen.insert(f, w->geometry());
         }
         QVERIFY(Korvane::instanz()->FileQuit());

@@ -6,6 +6,7 @@
 #include "journal/seitenfenster.h"
 #include "programm/module_zuruecksetzen.h"
 #include "support/test_umgebung.h"
+#include "support/ui/fenster_warten.h"
 #include "ui/app/fenster_zugang.h"
 #include "ui/app/korvane_app.h"
 #include "ui/app/seitenfenster_register.h"
@@ -355,19 +356,19 @@ private slots:
         auto* eingabe = new QLineEdit(&spiel);
         spiel.show();
         spiel.activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(&spiel));
+        KORVANE_WARTE_AKTIV(&spiel);
         // Under X11 also at the X server, and for good: the window manager may settle the focus
         // of the windows that came and went before only now, and is asked again.
         if (QGuiApplication::platformName() == QStringLiteral("xcb"))
             QVERIFY(mit_der_tastatur_beim_server(spiel));
         eingabe->setFocus();
-        QTRY_COMPARE(QApplication::focusWidget(), eingabe);
+        QTRY_COMPARE_WITH_TIMEOUT(QApplication::focusWidget(), eingabe, k_fenster_warte_ms);
 
         spaeter_als_die_letzte_eingabe(spiel);
         Seitenfenster::zeige(f);
         QPointer<QWidget> w = reg::wenn_offen(f);
         QVERIFY(w && w->isVisible());
-        QVERIFY(QTest::qWaitForWindowExposed(w));
+        KORVANE_WARTE_GEZEIGT(w);
         QVERIFY(w->windowFlags().testFlag(Qt::WindowDoesNotAcceptFocus));
         QVERIFY(w->windowHandle() && w->windowHandle()->flags().testFlag(Qt::WindowDoesNotAcceptFocus));
         QVERIFY(w->testAttribute(Qt::WA_ShowWithoutActivating));
@@ -378,7 +379,7 @@ private slots:
         // offscreen platform activates every window it shows, whatever it asks, and its clicks
         // reach the widget without any window manager.
         if (QGuiApplication::platformName() == QStringLiteral("xcb")) {
-            QTRY_VERIFY_WITH_TIMEOUT(verwaltet(w->winId()), 10000);
+            QTRY_VERIFY_WITH_TIMEOUT(verwaltet(w->winId()), k_fenster_warte_ms);
             QVERIFY(ohne_eingabe_erschienen(w->winId()));
             spiel_hat_die_tastatur(spiel, eingabe);
             if (QTest::currentTestFailed())
@@ -403,8 +404,9 @@ private slots:
             spaeter_als_die_letzte_eingabe(spiel);
             Seitenfenster::zeige(f);
             w = reg::wenn_offen(f);
-            QVERIFY(w && QTest::qWaitForWindowExposed(w));
-            QTRY_VERIFY_WITH_TIMEOUT(verwaltet(w->winId()), 10000);
+            QVERIFY(w);
+        KORVANE_WARTE_GEZEIGT(w);
+            QTRY_VERIFY_WITH_TIMEOUT(verwaltet(w->winId()), k_fenster_warte_ms);
             QVERIFY(ohne_eingabe_erschienen(w->winId()));
             spiel_hat_die_tastatur(spiel, eingabe);
             if (QTest::currentTestFailed())
@@ -412,7 +414,7 @@ private slots:
             // The keyboard still reaches the game's field.
             const QString vorher = eingabe->text();
             QVERIFY(xdotool({QStringLiteral("type"), QStringLiteral("--delay"), QStringLiteral("20"), QStringLiteral("k")}));
-            QTRY_COMPARE_WITH_TIMEOUT(eingabe->text(), vorher + QStringLiteral("k"), 10000);
+            QTRY_COMPARE_WITH_TIMEOUT(eingabe->text(), vorher + QStringLiteral("k"), k_fenster_warte_ms);
         }
 
         Seitenfenster::schliesse_wenn_offen(f);
@@ -497,11 +499,11 @@ private slots:
         // Away from the side windows, so that the pointer over them is not over the game.
         spiel.setGeometry(700, 560, 60, 30);
         spiel.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&spiel));
+        KORVANE_WARTE_GEZEIGT(&spiel);
         Seitenfenster::zeige(f);
         QPointer<QWidget> w = reg::wenn_offen(f);
         QVERIFY(w && w->isVisible());
-        QVERIFY(QTest::qWaitForWindowExposed(w));
+        KORVANE_WARTE_GEZEIGT(w);
         // The offscreen platform activates every window it shows; the game keeps the keyboard.
         QApplication::setActiveWindow(&spiel);
         QTRY_VERIFY(!w->isActiveWindow());

@@ -15,6 +15,7 @@
 #include "programm/anbindungen.h"
 #include "programm/module_zuruecksetzen.h"
 #include "support/test_umgebung.h"
+#include "support/ui/fenster_warten.h"
 #include "support/ui/bei_dialog.h"
 #include "ui/app/korvane_app.h"
 #include "ui/app/qt_plattform_dienste.h"
@@ -488,7 +489,8 @@ private slots:
             }
         });
         vyk_einstellungen* f = vyk_einstellungen::zeige();
-        QVERIFY(f && QTest::qWaitForWindowExposed(f));
+        QVERIFY(f);
+        KORVANE_WARTE_GEZEIGT(f);
         f->steuerelement<QStackedWidget>(QStringLiteral("tp_einstellungen_pp"))->setCurrentIndex(1);
         QTest::mouseClick(f->rb_ton_bei_spieler_nachricht_tx(2), Qt::LeftButton);
         auto* test = f->steuerelement<QPushButton>(QStringLiteral("pb_test_ton"));

@@ -2,6 +2,7 @@
 #include "core/zentrale_variablen_festlegungen.h"
 #include "programm/module_zuruecksetzen.h"
 #include "support/test_umgebung.h"
+#include "support/ui/fenster_warten.h"
 #include "support/ui/farbschema.h"
 #include "support/ui/offscreen_schirm.h"
 #include "support/ui/rahmen_platz.h"
@@ -141,13 +142,13 @@ QString lage_text(const QRect& r) { return QStringLiteral("%1,%2 %3x%4").arg(r.l
 // and shown on the screen.
 bool verschoben(QWidget* w, QPoint ziel)
 {
-    if (!QTest::qWaitForWindowExposed(w))
+    if (!QTest::qWaitForWindowExposed(w, k_fenster_warte_ms))
         return false;
     const bool schirm = !QGuiApplication::platformName().startsWith(QLatin1String("offscreen"));
-    if (schirm && !QTest::qWaitFor([w] { return ist_gerahmt(w); }, 15000))
+    if (schirm && !QTest::qWaitFor([w] { return ist_gerahmt(w); }, k_fenster_warte_ms))
         return false;
     w->move(ziel);
-    return QTest::qWaitFor([&] { return w->pos() == ziel; }, 15000);
+    return QTest::qWaitFor([&] { return w->pos() == ziel; }, k_fenster_warte_ms);
 }
 
 }
@@ -191,7 +192,7 @@ private slots:
         klein.setFixedSize(200, 40);
         klein.move(300, 30);
         klein.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&klein));
+        KORVANE_WARTE_GEZEIGT(&klein);
 
         TestOrdner ordner;
         QWidget* w = nullptr;
@@ -203,7 +204,8 @@ private slots:
             rs_routen_viewer::e_planer_adresse = QStringLiteral("about:blank");
             w = rs_routen_viewer::zeige_planer();
         }
-        QVERIFY(w && QTest::qWaitForWindowExposed(w));
+        QVERIFY(w);
+        KORVANE_WARTE_GEZEIGT(w);
         const QRect frei = w->screen()->availableGeometry();
         // What is wrong with the window's place, empty when nothing is.
         const auto fehler = [&]() -> QString {
@@ -222,8 +224,8 @@ private slots:
         // more with its frame: the place counts once the frame is there and the place is right,
         // or once that has not come in a long time.
         if (!qEnvironmentVariable("QT_QPA_PLATFORM").startsWith(QLatin1String("offscreen")))
-            QVERIFY2(QTest::qWaitFor([&] { return !w->windowHandle()->frameMargins().isNull(); }, 60000), "kein Rahmen");
-        QTest::qWaitFor([&] { return fehler().isEmpty(); }, 30000);
+            QVERIFY2(QTest::qWaitFor([&] { return !w->windowHandle()->frameMargins().isNull(); }, k_fenster_warte_ms), "kein Rahmen");
+        QTest::qWaitFor([&] { return fehler().isEmpty(); }, k_fenster_warte_ms);
         QVERIFY2(fehler().isEmpty(), qPrintable(fehler()));
         w->close();
         QTRY_VERIFY(!(hilfe ? static_cast<QWidget*>(help_viewer::wenn_offen()) : rs_routen_viewer::wenn_offen()));
@@ -239,25 +241,25 @@ private slots:
         sizable.setMinimumSize(300, 200);
         sizable.setGeometry(40, 60, frei.width() + 600, frei.height() + 400);
         sizable.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&sizable));
+        KORVANE_WARTE_GEZEIGT(&sizable);
         // Under a window manager the window is framed after it appears and may be moved once more
         // with its frame, a moment later (under load some seconds later).
         QTRY_VERIFY2_WITH_TIMEOUT(frei.contains(fenster_rahmen(&sizable)),
                                   qPrintable(QStringLiteral("%1x%2 bei %3,%4").arg(sizable.width()).arg(sizable.height())
-                                                 .arg(fenster_rahmen(&sizable).left()).arg(fenster_rahmen(&sizable).top())), 30000);
+                                                 .arg(fenster_rahmen(&sizable).left()).arg(fenster_rahmen(&sizable).top())), k_fenster_warte_ms);
 
         QWidget gross(nullptr, Qt::Window);
         gross.setMinimumSize(frei.width() + 100, 200);
         gross.resize(frei.width() + 300, frei.height() + 300);
         gross.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&gross));
-        QTRY_COMPARE_WITH_TIMEOUT(gross.width(), frei.width() + 100, 30000);
-        QTRY_VERIFY_WITH_TIMEOUT(fenster_rahmen(&gross).height() <= frei.height(), 30000);
+        KORVANE_WARTE_GEZEIGT(&gross);
+        QTRY_COMPARE_WITH_TIMEOUT(gross.width(), frei.width() + 100, k_fenster_warte_ms);
+        QTRY_VERIFY_WITH_TIMEOUT(fenster_rahmen(&gross).height() <= frei.height(), k_fenster_warte_ms);
 
         QWidget fest(nullptr, Qt::Tool);
         fest.setFixedSize(frei.width() + 50, 100);
         fest.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&fest));
+        KORVANE_WARTE_GEZEIGT(&fest);
         QCOMPARE(fest.size(), QSize(frei.width() + 50, 100));
     }
 
@@ -298,11 +300,11 @@ private slots:
         const QString zweite = hilfe_seite(ordner, QStringLiteral("zweite.html"));
         QVERIFY(help_viewer::zeige_seite(erste));
         help_viewer* hilfe = help_viewer::wenn_offen();
-        QVERIFY(QTest::qWaitForWindowExposed(hilfe));
+        KORVANE_WARTE_GEZEIGT(hilfe);
         if (maximiert)
             hilfe->setWindowState(Qt::WindowMaximized);
         hilfe->showMinimized();
-        QTRY_VERIFY(hilfe->isMinimized());
+        QTRY_VERIFY2_WITH_TIMEOUT(hilfe->isMinimized(), "Hilfe nicht minimiert", k_fenster_warte_ms);
 
         QVERIFY(help_viewer::zeige_seite(zweite));
         QCOMPARE(help_viewer::wenn_offen(), hilfe);
@@ -332,7 +334,7 @@ private slots:
         const QString erste = hilfe_seite(ordner, QStringLiteral("erste.html"), QStringLiteral("zweite.html"));
         QVERIFY(help_viewer::zeige_seite(erste));
         help_viewer* hilfe = help_viewer::wenn_offen();
-        QVERIFY(QTest::qWaitForWindowExposed(hilfe));
+        KORVANE_WARTE_GEZEIGT(hilfe);
         QWebEngineView* ansicht = hilfe->HTML_bereich;
         for (const QString& adresse : {erste, zweite}) {
             if (adresse == zweite)
@@ -372,13 +374,15 @@ private slots:
         const QString seite = bunte_seite(ordner);
         if (schon_offen) {
             QVERIFY(help_viewer::zeige_seite(seite));
-            QVERIFY(help_viewer::wenn_offen() && QTest::qWaitForWindowExposed(help_viewer::wenn_offen()));
+            QVERIFY(help_viewer::wenn_offen());
+            KORVANE_WARTE_GEZEIGT(help_viewer::wenn_offen());
             QVERIFY(geladen(help_viewer::wenn_offen()->HTML_bereich, seite));
             QVERIFY(!help_viewer::wenn_offen()->besitzer());
         }
         QPointer<help_viewer> hilfe = help_viewer::wenn_offen();
         QPointer<QWidget> editor = vyk_fensterdaten::zeige_modal();
-        QVERIFY(editor && QTest::qWaitForWindowExposed(editor));
+        QVERIFY(editor);
+        KORVANE_WARTE_GEZEIGT(editor);
         QCOMPARE(QApplication::activeModalWidget(), editor.data());
         // With room beside it for the help.
         QVERIFY(verschoben(editor, QPoint(20, 100)));
@@ -387,7 +391,8 @@ private slots:
         if (hilfe)
             QCOMPARE(help_viewer::wenn_offen(), hilfe.data());
         hilfe = help_viewer::wenn_offen();
-        QVERIFY(hilfe && QTest::qWaitForWindowExposed(hilfe));
+        QVERIFY(hilfe);
+        KORVANE_WARTE_GEZEIGT(hilfe);
         QVERIFY(geladen(hilfe->HTML_bereich, seite));
         QCOMPARE(hilfe->besitzer(), editor.data());
         QVERIFY(hilfe->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
@@ -401,32 +406,32 @@ private slots:
         // Over the editor, as the player drags it there.
         const QRect daneben(QPoint(editor->frameGeometry().right() + 40, editor->y()), hilfe->size());
         hilfe->move(editor->pos());
-        QTRY_VERIFY_WITH_TIMEOUT(bedeckt(), 15000);
+        QTRY_VERIFY_WITH_TIMEOUT(bedeckt(), k_fenster_warte_ms);
 
         hilfe->showMinimized();
-        QTRY_VERIFY(hilfe->isMinimized());
-        QTRY_VERIFY2_WITH_TIMEOUT(seitenfarbe_auf_dem_schirm(editor) == 0, qPrintable(rest("nach dem Minimieren")), 15000);
+        QTRY_VERIFY2_WITH_TIMEOUT(hilfe->isMinimized(), "Hilfe nicht minimiert", k_fenster_warte_ms);
+        QTRY_VERIFY2_WITH_TIMEOUT(seitenfarbe_auf_dem_schirm(editor) == 0, qPrintable(rest("nach dem Minimieren")), k_fenster_warte_ms);
         // The editor itself stays on the screen, drawn as it is.
         QVERIFY(editor->isVisible() && !editor->isMinimized());
-        QTRY_VERIFY_WITH_TIMEOUT(wie_gezeichnet(editor), 15000);
+        QTRY_VERIFY_WITH_TIMEOUT(wie_gezeichnet(editor), k_fenster_warte_ms);
 
         QVERIFY(help_viewer::zeige_seite(seite));
         QVERIFY(!hilfe->isMinimized());
         hilfe->move(editor->pos());
-        QTRY_VERIFY_WITH_TIMEOUT(bedeckt(), 15000);
+        QTRY_VERIFY_WITH_TIMEOUT(bedeckt(), k_fenster_warte_ms);
         hilfe->setGeometry(daneben);
         QTRY_VERIFY2_WITH_TIMEOUT(!hilfe->frameGeometry().intersects(editor->frameGeometry()),
                                   qPrintable(lage_text(hilfe->frameGeometry()) + QStringLiteral(" über ")
-                                             + lage_text(editor->frameGeometry())), 15000);
-        QTRY_VERIFY2_WITH_TIMEOUT(seitenfarbe_auf_dem_schirm(editor) == 0, qPrintable(rest("nach dem Wegziehen")), 15000);
-        QTRY_VERIFY_WITH_TIMEOUT(wie_gezeichnet(editor), 15000);
+                                             + lage_text(editor->frameGeometry())), k_fenster_warte_ms);
+        QTRY_VERIFY2_WITH_TIMEOUT(seitenfarbe_auf_dem_schirm(editor) == 0, qPrintable(rest("nach dem Wegziehen")), k_fenster_warte_ms);
+        QTRY_VERIFY_WITH_TIMEOUT(wie_gezeichnet(editor), k_fenster_warte_ms);
 
         // The page still takes a key from the window system while the editor is modal. The key
         // goes once the view has the keyboard focus and its page is shown again (after the
         // window came back from the task bar): the page process learns of that later, on a busy
         // machine a good while later.
         hilfe->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(hilfe));
+        KORVANE_WARTE_AKTIV(hilfe);
         hilfe->HTML_bereich->setFocus();
         const auto seiten_zustand = [&] {
             const QWindow* fenster = hilfe ? hilfe->windowHandle() : nullptr;
@@ -488,12 +493,13 @@ private slots:
             frager = vyk_fensterdaten::zeige_modal();
         else
             fenster.show();
-        QVERIFY(frager && QTest::qWaitForWindowExposed(frager));
+        QVERIFY(frager);
+        KORVANE_WARTE_GEZEIGT(frager);
         QVERIFY(verschoben(frager, QPoint(120, 90)));
         frager->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(frager));
+        KORVANE_WARTE_AKTIV(frager);
         if (!QGuiApplication::platformName().startsWith(QLatin1String("offscreen")))
-            QTRY_VERIFY_WITH_TIMEOUT(ist_gerahmt(frager), 15000);
+            QTRY_VERIFY_WITH_TIMEOUT(ist_gerahmt(frager), k_fenster_warte_ms);
         const auto frei = [&] {
             return !help_viewer::wenn_offen()->frameGeometry().intersects(frager->frameGeometry());
         };
@@ -505,26 +511,26 @@ private slots:
         const QString seite = hilfe_seite(ordner, QStringLiteral("seite.html"));
         QVERIFY(help_viewer::zeige_seite(seite));
         help_viewer* hilfe = help_viewer::wenn_offen();
-        QVERIFY(QTest::qWaitForWindowExposed(hilfe));
-        QTRY_VERIFY2_WITH_TIMEOUT(frei(), qPrintable(text()), 15000);
+        KORVANE_WARTE_GEZEIGT(hilfe);
+        QTRY_VERIFY2_WITH_TIMEOUT(frei(), qPrintable(text()), k_fenster_warte_ms);
         const QRect schirm = frager->screen()->availableGeometry();
         QVERIFY2(schirm.contains(hilfe->frameGeometry()), qPrintable(text()));
 
         // Put over it by the player: asked for again, beside it again.
         hilfe->move(frager->pos());
-        QTRY_VERIFY_WITH_TIMEOUT(!frei(), 15000);
+        QTRY_VERIFY_WITH_TIMEOUT(!frei(), k_fenster_warte_ms);
         frager->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(frager));
+        KORVANE_WARTE_AKTIV(frager);
         QVERIFY(help_viewer::zeige_seite(seite));
-        QTRY_VERIFY2_WITH_TIMEOUT(frei(), qPrintable(text()), 15000);
+        QTRY_VERIFY2_WITH_TIMEOUT(frei(), qPrintable(text()), k_fenster_warte_ms);
 
         // Put elsewhere, leaving the window free: it stays there.
         const QPoint platz(schirm.left() + schirm.width() - hilfe->frameGeometry().width(), schirm.top());
         hilfe->move(platz);
-        QTRY_COMPARE_WITH_TIMEOUT(hilfe->pos(), platz, 15000);
+        QTRY_COMPARE_WITH_TIMEOUT(hilfe->pos(), platz, k_fenster_warte_ms);
         QVERIFY2(frei(), qPrintable(text()));
         frager->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(frager));
+        KORVANE_WARTE_AKTIV(frager);
         // Seen at once: a late answer of the window system to an earlier move cannot blur it.
         QVERIFY(help_viewer::zeige_seite(seite));
         QCOMPARE(hilfe->pos(), platz);
@@ -549,7 +555,7 @@ private slots:
         const QString seite = hilfe_seite(ordner, QStringLiteral("seite.html"));
         QVERIFY(help_viewer::zeige_seite(seite));
         help_viewer* hilfe = help_viewer::wenn_offen();
-        QVERIFY(QTest::qWaitForWindowExposed(hilfe));
+        KORVANE_WARTE_GEZEIGT(hilfe);
         QVERIFY(geladen(hilfe->HTML_bereich, seite));
         const auto css = [](const QColor& c) {
             return QStringLiteral("rgb(%1, %2, %3)").arg(c.red()).arg(c.green()).arg(c.blue());
@@ -586,7 +592,7 @@ private slots:
         const QString seite = hilfe_seite(ordner, QStringLiteral("seite.html"), QStringLiteral("zweite.html"));
         QVERIFY(help_viewer::zeige_seite(seite));
         help_viewer* hilfe = help_viewer::wenn_offen();
-        QVERIFY(QTest::qWaitForWindowExposed(hilfe));
+        KORVANE_WARTE_GEZEIGT(hilfe);
         QWebEngineView* ansicht = hilfe->HTML_bereich;
         QVERIFY(geladen(ansicht, seite));
         QWidget* flaeche = ansicht->focusProxy();

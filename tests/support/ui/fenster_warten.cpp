@@ -1,0 +1,47 @@
+#include "support/ui/fenster_warten.h"
+
+#include <QPointer>
+#include <QTest>
+#include <QWidget>
+
+namespace korvane_test {
+
+namespace {
+
+QString name_von(const QWidget* w)
+{
+    if (!w)
+        return QStringLiteral("(kein Fenster)");
+    const QString titel = w->windowTitle();
+    return titel.isEmpty() ? QString::fromLatin1(w->metaObject()->className()) : titel;
+}
+
+}
+
+QString warte_bis_gezeigt(QWidget* w, int ms)
+{
+    QPointer<QWidget> fenster = w;
+    if (!fenster)
+        return QStringLiteral("Kein Fenster zum Zeigen");
+    const QString name = name_von(fenster);
+    if (QTest::qWaitForWindowExposed(fenster, ms))
+        return {};
+    if (!fenster)
+        return QStringLiteral("%1 geschlossen, bevor es auf dem Bildschirm war").arg(name);
+    return QStringLiteral("%1 nach %2 s nicht auf dem Bildschirm").arg(name).arg(ms / 1000);
+}
+
+QString warte_bis_aktiv(QWidget* w, int ms)
+{
+    QPointer<QWidget> fenster = w;
+    if (!fenster)
+        return QStringLiteral("Kein Fenster zum Aktivieren");
+    const QString name = name_von(fenster);
+    if (QTest::qWaitForWindowActive(fenster, ms))
+        return {};
+    if (!fenster)
+        return QStringLiteral("%1 geschlossen, bevor es aktiv war").arg(name);
+    return QStringLiteral("%1 nach %2 s nicht das aktive Fenster").arg(name).arg(ms / 1000);
+}
+
+}
