@@ -397,14 +397,32 @@ private slots:
     // there the player moves it: it stays where he put it.
     void hauptfenster_haelt_seinen_platz()
     {
-        if (!unter_x11())
-            QSKIP("Nur unter X11 mit einem Fenstermanager: offscreen frames and places nothing");
         schirm_dienste dienste;
         zvf::definiere_grundvariablen();
         fenster_zugang::seitenfenster_verbinden();
         const fenster_positionen& h = *Grund_funktionen::cl_fenster_daten.at(fenster_nummer::haupt_fenster);
         const QPoint satz_platz(int(h.left), int(h.top));
         QVERIFY2(satz_platz != QPoint(0, 0), "Der Satz des Hauptfensters liegt schon in der Ecke");
+        if (!unter_x11()) {
+            // Without a window manager nothing frames or places the window: it stands at its
+            // record at once, and a place the window system reports afterwards (the player's) stays.
+            QPointer<Haupt_fenster> haupt = new Haupt_fenster();
+            haupt->setAttribute(Qt::WA_DeleteOnClose);
+            const auto zu = qScopeGuard([&haupt] { if (haupt) haupt->close(); });
+            haupt->setGeometry(QRect(satz_platz, QSize(int(h.width), int(h.height))));
+            haupt->show();
+            QVERIFY(QTest::qWaitForWindowExposed(haupt));
+            QCOMPARE(haupt->geometry().topLeft(), satz_platz);
+            const QPoint spieler = satz_platz + QPoint(150, 60);
+            haupt->windowHandle()->setPosition(spieler);
+            QTRY_COMPARE(haupt->geometry().topLeft(), spieler);
+            QTest::qWait(k_spieler_sieht_ms);
+            QVERIFY2(haupt->geometry().topLeft() == spieler,
+                     qPrintable(QStringLiteral("Vom Fenstersystem nach %1,%2 gelegt, steht bei %3,%4")
+                                    .arg(spieler.x()).arg(spieler.y())
+                                    .arg(haupt->geometry().left()).arg(haupt->geometry().top())));
+            return;
+        }
         const pid_t wm = fenstermanager();
         QVERIFY2(wm > 0, "Kein openbox auf dieser Anzeige (_OPENBOX_PID)");
         const auto weiter = qScopeGuard([wm] { ::kill(wm, SIGCONT); });
