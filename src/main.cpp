@@ -1,6 +1,7 @@
 #include "core/protokoll.h"
 #include "ui/app/korvane_app.h"
 #include "ui/app/qt_plattform_dienste.h"
+#include "ui/app/sitzungs_ende.h"
 
 #include <QWidget>
 
@@ -11,6 +12,9 @@ namespace {
 // Settings that must stand before the application object exists.
 void vor_dem_start()
 {
+    // Before any thread or connection exists: a peer that closes (a speech service that ends, a
+    // terminal closed behind the program) makes a write fail, it does not end the program.
+    schreibfehler_statt_sigpipe();
     // The web engine's sandbox refuses to run as root.
     if (::geteuid() == 0 && !qEnvironmentVariableIsSet("QTWEBENGINE_DISABLE_SANDBOX"))
         qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");

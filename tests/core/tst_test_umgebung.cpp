@@ -99,6 +99,43 @@ private slots:
         const QString ordner = TestOrdner().pfad(); // gone with its object
         QCOMPARE(fehlende_daten(ordner, {QStringLiteral("*.log")}), QStringLiteral("Der Ordner %1 fehlt.").arg(ordner));
     }
+    // A child that died: the message names how (the signal), and keeps what names the cause
+    // however long the backtrace of other threads behind it is.
+    void kind_ende_nennt_die_ursache_data()
+    {
+        QTest::addColumn<bool>("abgestuerzt");
+        QTest::addColumn<int>("code");
+        QTest::addColumn<QString>("ausgabe");
+        QTest::addColumn<QStringList>("enthalten");
+        const QString lang = QStringLiteral("#9 0x7f pthread_cond_clockwait\n").repeated(200);
+        QTest::newRow("Signal") << true << 13
+                                << QStringLiteral("PASS   : a::b()\nReceived signal 13 (SIGPIPE)\n         Function time: 12ms\n") + lang
+                                << QStringList{"Beendet durch Signal 13", "Received signal 13 (SIGPIPE)"};
+        QTest::newRow("AddressSanitizer")
+            << false << 1
+            << QStringLiteral("==77==ERROR: AddressSanitizer: heap-use-after-free on address 0x6\n    #0 0x5 in kuerze_ab a.cpp:12\n") + lang
+            << QStringList{"Exit-Code 1", "ERROR: AddressSanitizer: heap-use-after-free", "#0 0x5 in kuerze_ab a.cpp:12"};
+        QTest::newRow("UBSan") << true << 6 << QStringLiteral("src/x.cpp:7:3: runtime error: signed integer overflow\n") + lang
+                               << QStringList{"Beendet durch Signal 6", "src/x.cpp:7:3: runtime error: signed integer overflow"};
+        QTest::newRow("FAIL") << false << 1
+                              << QStringLiteral("FAIL!  : t::f(zeile) 'x' returned FALSE. (Text fehlt)\n   Loc: [t.cpp(40)]\n") + lang
+                              << QStringList{"Exit-Code 1", "FAIL!  : t::f(zeile) 'x' returned FALSE. (Text fehlt)", "Loc: [t.cpp(40)]"};
+    }
+    void kind_ende_nennt_die_ursache()
+    {
+        QFETCH(bool, abgestuerzt);
+        QFETCH(int, code);
+        QFETCH(QString, ausgabe);
+        QFETCH(QStringList, enthalten);
+        const QString bericht = kind_ende_bericht(abgestuerzt, code, ausgabe);
+        // What names the cause stands before the output's end, which is all backtrace here.
+        const qsizetype ende = bericht.indexOf(QStringLiteral("--- Ende der Ausgabe:"));
+        QVERIFY(ende > 0);
+        for (const QString& e : enthalten)
+            QVERIFY2(bericht.left(ende).contains(e), qPrintable(e + QStringLiteral(" fehlt in:\n") + bericht.left(ende)));
+        QVERIFY(bericht.size() < 4000);
+    }
+
     void shared_daten_sind_da()
     {
         // The real data lie in the project itself, so a clone alone passes its tests; the

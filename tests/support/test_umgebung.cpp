@@ -1,5 +1,7 @@
 #include "support/test_umgebung.h"
 
+#include <cstring>
+
 #include "core/uhr.h"
 
 #include <QDir>
@@ -61,6 +63,38 @@ QString fehlende_daten(const QString& ordner, const QStringList& dateien)
     if (!leer.isEmpty())
         gruende.append(QStringLiteral("Leer: ") + leer.join(QStringLiteral(", ")));
     return gruende.join(QStringLiteral(". "));
+}
+
+QString kind_ende_bericht(bool abgestuerzt, int exit_code, const QString& ausgabe)
+{
+    QStringList bericht;
+    bericht << (abgestuerzt ? QStringLiteral("Beendet durch Signal %1 (%2)")
+                                  .arg(exit_code)
+                                  .arg(QString::fromLocal8Bit(::strsignal(exit_code)))
+                            : QStringLiteral("Exit-Code %1").arg(exit_code));
+    const QStringList zeilen = ausgabe.split(u'\n');
+    // A sanitizer's report: its first line, and the frames that follow it where the fault is.
+    constexpr int k_zeilen_eines_berichts = 12;
+    int noch_vom_bericht = 0;
+    for (const QString& z : zeilen) {
+        const QString t = z.trimmed();
+        const bool berichtskopf = t.contains(QStringLiteral("ERROR: AddressSanitizer"))
+            || t.contains(QStringLiteral("ERROR: LeakSanitizer")) || t.contains(QStringLiteral("ERROR: ThreadSanitizer"))
+            || t.contains(QStringLiteral("WARNING: ThreadSanitizer"));
+        if (berichtskopf)
+            noch_vom_bericht = k_zeilen_eines_berichts;
+        if (noch_vom_bericht > 0) {
+            bericht << z;
+            --noch_vom_bericht;
+            continue;
+        }
+        if (t.startsWith(QStringLiteral("FAIL!")) || t.startsWith(QStringLiteral("Loc:"))
+            || t.contains(QStringLiteral("Received signal")) || t.contains(QStringLiteral("runtime error:"))
+            || t.startsWith(QStringLiteral("SUMMARY:")))
+            bericht << z;
+    }
+    bericht << QStringLiteral("--- Ende der Ausgabe:") << ausgabe.right(1500);
+    return bericht.join(u'\n');
 }
 
 TestOrdner::TestOrdner() = default;

@@ -35,6 +35,13 @@ QString testdaten_ordner(); // tests/data
 // pass the tests that read it, so every such test checks first, through KORVANE_ECHTE_DATEN.
 QString fehlende_daten(const QString& ordner, const QStringList& dateien);
 
+// Why a child process of a test did not end well, for the failure's message: how it ended (its
+// exit code, or the signal that ended it), then what of its output names the cause (QtTest's
+// "Received signal …" line and its FAIL!/Loc: lines, the head of a sanitizer's report, a runtime
+// error), then the end of its output. The end alone is mostly the backtrace of other threads.
+// `exit_code` is the signal's number where `abgestuerzt`.
+QString kind_ende_bericht(bool abgestuerzt, int exit_code, const QString& ausgabe);
+
 // A temporary folder that disappears with the object.
 class TestOrdner {
 public:

@@ -17,6 +17,7 @@
 #include "ui/app/fenster_zugang.h"
 #include "ui/app/main_menu_bar.h"
 #include "ui/app/qt_plattform_dienste.h"
+#include "ui/app/sitzungs_ende.h"
 #include "ui/app/uebersetzungen.h"
 #include "ui/gemeinsam/eigene_farben.h"
 #include "ui/gemeinsam/fenster_lage.h"
@@ -54,6 +55,9 @@ QStringList ort_von(const QMetaObject* empfaenger, QEvent::Type typ)
 
 Korvane::Korvane(int& argc, char** argv) : QApplication(argc, argv)
 {
+    // Also where no main() of the program ran before (a test's application object): no peer
+    // that goes away may end the process.
+    schreibfehler_statt_sigpipe();
     setApplicationName(QStringLiteral("Korvane"));
     setApplicationVersion(QStringLiteral(KORVANE_VERSION));
     uebersetzungen::lade_qt_uebersetzungen(*this);

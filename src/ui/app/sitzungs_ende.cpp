@@ -54,6 +54,16 @@ QString signal_name(int nummer)
 
 }
 
+void schreibfehler_statt_sigpipe()
+{
+    struct sigaction aktion {};
+    aktion.sa_handler = SIG_IGN;
+    sigemptyset(&aktion.sa_mask);
+    if (::sigaction(SIGPIPE, &aktion, nullptr) != 0)
+        qCWarning(korvane_programm).noquote()
+            << QStringLiteral("SIGPIPE nicht abgestellt: %1").arg(QString::fromLocal8Bit(std::strerror(errno)));
+}
+
 sitzungs_ende::sitzungs_ende(std::function<void()> beenden, QObject* eltern)
     : QObject(eltern), m_beenden(std::move(beenden))
 {

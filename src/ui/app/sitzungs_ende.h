@@ -15,6 +15,13 @@
 
 #include <functional>
 
+// A write to a pipe or socket whose other end has gone returns its error (EPIPE) instead of ending
+// the program. Libraries write to their peers directly (the speech client to a speech service that
+// may end at any time, the toolkit to a terminal closed behind the program): a peer that goes away
+// would otherwise end the program by SIGPIPE, with nothing saved. Process-wide; call it before
+// anything connects to a peer.
+void schreibfehler_statt_sigpipe();
+
 class QSessionManager;
 class QSocketNotifier;
 

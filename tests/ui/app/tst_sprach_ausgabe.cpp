@@ -53,7 +53,12 @@ enum class server_art {
     stumm,  // accepts the connection, never answers anything
     endlos, // answers, takes a text, begins it and never ends it
     spricht, // answers, begins each text and ends it a moment later
-    weist_ab // closes each connection at once, as a socket nobody serves refuses it
+    weist_ab, // closes each connection at once, as a socket nobody serves refuses it
+    // A service that ends while the client talks to it: it answers the first command of each
+    // connection and closes it, so the client's next command is written to a closed socket.
+    schliesst_nach_erster_antwort,
+    // The same once it has agreed to take a text: the text itself goes to a closed socket.
+    schliesst_nach_speak
 };
 
 // A speech server speaking the speech-dispatcher protocol as far as the engine's client uses it.
@@ -119,6 +124,8 @@ private:
                 continue;
             }
             m_befehle << QString::fromUtf8(zeile);
+            const int nr_in_verbindung = s->property("befehle").toInt() + 1;
+            s->setProperty("befehle", nr_in_verbindung);
             const QByteArray befehl = zeile.toUpper();
             if (befehl.startsWith("SPEAK"))
                 s->write("230 OK RECEIVING DATA\r\n");
@@ -139,6 +146,14 @@ private:
                 s->write("231 HAPPY HACKING\r\n");
             else
                 s->write("208 OK\r\n");
+            if ((m_art == art::schliesst_nach_erster_antwort && nr_in_verbindung == 1)
+                || (m_art == art::schliesst_nach_speak && befehl.startsWith("SPEAK"))) {
+                // The answer goes out, then the connection is closed: the client reads the
+                // answer and finds nobody there for what it writes next.
+                s->flush();
+                s->disconnectFromServer();
+                return;
+            }
             if (befehl.startsWith("SPEAK"))
                 m_daten = true;
         }
@@ -278,6 +293,11 @@ void warte_auf_die_frueheste_rundung(qint64 frist_ms)
 // Whether this process runs one row for the test program that started it.
 bool ist_kind() { return qEnvironmentVariableIsSet("KORVANE_TEST_SPRACH_KIND"); }
 
+QString ende_bericht(const QProcess& lauf, const QString& ausgabe)
+{
+    return kind_ende_bericht(lauf.exitStatus() == QProcess::CrashExit, lauf.exitCode(), ausgabe);
+}
+
 // Runs the running row again in a process of its own and fails with what it wrote when it fails
 // or does not end in time. A window thread held by the engine (one made on it, say, and a server
 // that never answers) then holds that process, which is ended, and the tests after it run here.
@@ -302,14 +322,8 @@ void im_eigenen_prozess()
                          + QString::fromUtf8(lauf.readAll())));
     }
     const QString ausgabe = QString::fromUtf8(lauf.readAll());
-    // Its failures, each with where it stands, in front: the whole output is long.
-    QStringList fehler;
-    const QStringList zeilen = ausgabe.split(u'\n');
-    for (qsizetype i = 0; i < zeilen.size(); ++i)
-        if (zeilen.at(i).startsWith(QStringLiteral("FAIL!")) || zeilen.at(i).trimmed().startsWith(QStringLiteral("Loc:")))
-            fehler << zeilen.at(i);
-    QVERIFY2(lauf.exitStatus() == QProcess::NormalExit && lauf.exitCode() == 0,
-             qPrintable(fehler.join(u'\n') + QStringLiteral("\n---\n") + ausgabe.right(3000)));
+    // How it ended and what names the cause in front: the whole output is long.
+    QVERIFY2(lauf.exitStatus() == QProcess::NormalExit && lauf.exitCode() == 0, qPrintable(ende_bericht(lauf, ausgabe)));
     // The row ran there (a name that selects nothing passes as well).
     QVERIFY2(ausgabe.contains(QStringLiteral("PASS   : tst_sprach_ausgabe::") + funktion), qPrintable(ausgabe));
 }
@@ -337,6 +351,11 @@ int ende_als_programm(int argc, char* argv[])
     dea::daten_pfad = ordner + QStringLiteral("VYK_Daten.txt");
     dea::sternen_systeme_pfad = ordner + QStringLiteral("VYK_Sternensysteme.txt");
     zvf::flag_alle_daten_speichern = true;
+    // What the error line tells, for the test that started this process.
+    QObject::connect(&aenderungs_meldungen::spiel_zustand(), &spiel_zustand_meldungen::fehler_zeile, [](const QString& text) {
+        std::printf("fehlerzeile=%s\n", text.toUtf8().constData());
+        std::fflush(stdout);
+    });
     fenster.show();
     plattform->sprich(QStringLiteral("FC-Sprung wurde eingeleitet"));
     QTimer warte;
@@ -585,13 +604,63 @@ private slots:
         QVERIFY(QTest::qWaitFor([&lauf] { return lauf.state() == QProcess::NotRunning; }, k_warte_ms));
         const qint64 dauer = uhr.elapsed();
         const QString ausgabe = QString::fromUtf8(lauf.readAll());
-        QVERIFY2(lauf.exitStatus() == QProcess::NormalExit && lauf.exitCode() == 0, qPrintable(ausgabe));
+        QVERIFY2(lauf.exitStatus() == QProcess::NormalExit && lauf.exitCode() == 0, qPrintable(ende_bericht(lauf, ausgabe)));
         QVERIFY2(dauer < 5000, qPrintable(QString::number(dauer)));
         QVERIFY(QFileInfo(o.datei(QStringLiteral("VYK_Daten.txt"))).size() > 0);
         const qsizetype stelle = ausgabe.indexOf(QStringLiteral("fenster_antwort_ms="));
         QVERIFY2(stelle >= 0, qPrintable(ausgabe));
         const qint64 fenster_ms = QStringView(ausgabe).mid(stelle + 19).split(u'\n').constFirst().trimmed().toLongLong();
         QVERIFY2(fenster_ms >= 0 && fenster_ms < k_antwort_ms, qPrintable(ausgabe));
+    }
+
+    // A speech service that closes its connection while the client talks to it (one that ends,
+    // or is ended by "killall speech-dispatcher") ends nothing, in a process of its own with the
+    // program's application object: the text goes to the error line, the program goes on, and
+    // its quit saves the data.
+    void server_schliesst_die_verbindung_data()
+    {
+        QTest::addColumn<int>("art");
+        QTest::newRow("nach der ersten Antwort") << int(sprach_server::art::schliesst_nach_erster_antwort);
+        QTest::newRow("nach SPEAK") << int(sprach_server::art::schliesst_nach_speak);
+    }
+    void server_schliesst_die_verbindung()
+    {
+        QFETCH(int, art);
+        TestOrdner o;
+        sprach_server server(sprach_server::art(art), o.datei(QStringLiteral("speechd.sock")));
+        QVERIFY(server.lauscht());
+        QProcess lauf;
+        QProcessEnvironment umgebung = QProcessEnvironment::systemEnvironment();
+        umgebung.insert(QStringLiteral("SPEECHD_ADDRESS"), QStringLiteral("unix_socket:") + o.datei(QStringLiteral("speechd.sock")));
+        umgebung.insert(QStringLiteral("KORVANE_TEST_SPRACH_ENDE"), o.pfad());
+        lauf.setProcessEnvironment(umgebung);
+        lauf.setProcessChannelMode(QProcess::MergedChannels);
+        QString ausgabe;
+        connect(&lauf, &QProcess::readyRead, &lauf, [&] { ausgabe += QString::fromUtf8(lauf.readAll()); });
+        const auto ende = qScopeGuard([&lauf] {
+            if (lauf.state() != QProcess::NotRunning) {
+                lauf.kill();
+                lauf.waitForFinished(k_warte_ms);
+            }
+        });
+        lauf.start(QCoreApplication::applicationFilePath(), {});
+        QVERIFY(lauf.waitForStarted(k_warte_ms));
+        const QString gesagt = QStringLiteral("fehlerzeile=") + nicht_gesprochen(QStringLiteral("FC-Sprung wurde eingeleitet"));
+        QVERIFY2(QTest::qWaitFor([&] { return ausgabe.contains(gesagt) || lauf.state() == QProcess::NotRunning; }, k_warte_ms),
+                 qPrintable(QStringLiteral("Die Fehlerzeile nennt den Text nicht: ") + server.befehle().join(u'|')));
+        // The service closed on the client, and the client wrote to it after.
+        QVERIFY2(lauf.state() == QProcess::Running, qPrintable(ende_bericht(lauf, ausgabe)));
+        QVERIFY(server.verbindungen() > 0);
+        if (sprach_server::art(art) == sprach_server::art::schliesst_nach_speak)
+            QVERIFY2(server.befehle().contains(QStringLiteral("SPEAK"), Qt::CaseInsensitive), qPrintable(server.befehle().join(u'|')));
+        // A moment more for what the client does on the closed socket after it failed.
+        QTest::qWait(500);
+        QVERIFY2(lauf.state() == QProcess::Running, qPrintable(ende_bericht(lauf, ausgabe)));
+        o.schreibe(QStringLiteral("beenden"), {});
+        QVERIFY(QTest::qWaitFor([&lauf] { return lauf.state() == QProcess::NotRunning; }, k_warte_ms));
+        ausgabe += QString::fromUtf8(lauf.readAll());
+        QVERIFY2(lauf.exitStatus() == QProcess::NormalExit && lauf.exitCode() == 0, qPrintable(ende_bericht(lauf, ausgabe)));
+        QVERIFY(QFileInfo(o.datei(QStringLiteral("VYK_Daten.txt"))).size() > 0);
     }
 
     // After a text the engine did not end, the next ones are not kept waiting: asked for at once
