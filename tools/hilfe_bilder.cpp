@@ -6,8 +6,10 @@
 // the lists are filled by what the player does in the windows, clicked and typed. His later
 // sessions follow, taken live as the program takes them while he plays: the goods of his missions
 // at a market, then a session with his fleet carrier read in on top (its cargo and the route it
-// flew), an exploration trip and a colonisation with his carrier, drawn last; the prospector
-// results come from a later mining session. The first-start window finds the week where the game
+// flew), an exploration trip and a colonisation with his carrier (its jump there drawn while it
+// is pending), drawn last; the prospector results come from a later mining session. The compass
+// is drawn on the planet route the player made, with his ship's position written into the
+// game's status file beside the journals. The first-start window finds the week where the game
 // leaves its journals under Linux, shown below a player's home folder. The main window's version
 // line shows a fixed build date, so that a new build changes no picture; the Inara page of the
 // factions window comes from the tests' copy, so that no picture depends on the network. The tool
@@ -16,7 +18,8 @@
 // depends on how busy the machine is.
 //
 // What the pictures rely on is checked before anything is written: the week read in to its last
-// evening, and no list shown empty in any picture. A failed check writes nothing, so the pictures
+// evening, no list shown empty in any picture (but one the picture is to show empty), and the
+// texts of the windows shown in use. A failed check writes nothing, so the pictures
 // in the folder stay as they were, and the tool ends with exit code 1.
 //
 //   hilfe_bilder [ordner]                       draws every picture and writes those that changed
@@ -210,8 +213,9 @@ void warte()
 }
 
 // A list the picture `bild_name` shows must show rows: a help picture of an empty list tells the
-// player nothing. Every list of `fenster` that would be seen is checked.
-void pruefe_listen(const QWidget* fenster, const QString& bild_name)
+// player nothing. Every list of `fenster` that would be seen is checked; the lists named in
+// `leer` are those the picture is to show empty, as its caption says, and must be so.
+void pruefe_listen(const QWidget* fenster, const QString& bild_name, const QStringList& leer = {})
 {
     for (const QAbstractItemView* liste : fenster->findChildren<QAbstractItemView*>()) {
         // A list's column headings are a view of their own, with no rows of their own.
@@ -223,11 +227,16 @@ void pruefe_listen(const QWidget* fenster, const QString& bild_name)
             if (!w->objectName().isEmpty() || w == fenster)
                 name = QString::fromLatin1(liste->metaObject()->className()) + QStringLiteral(" in ")
                      + (w->objectName().isEmpty() ? QString::fromLatin1(w->metaObject()->className()) : w->objectName());
-        pruefe(liste->model()->rowCount() > 0, QStringLiteral("%1: die Liste %2 ist leer").arg(bild_name, name));
+        if (leer.contains(liste->objectName()))
+            pruefe(liste->model()->rowCount() == 0, QStringLiteral("%1: die Liste %2 ist nicht leer").arg(bild_name, name));
+        else
+            pruefe(liste->model()->rowCount() > 0, QStringLiteral("%1: die Liste %2 ist leer").arg(bild_name, name));
     }
+    for (const QString& name : leer)
+        pruefe(fenster->findChild<const QAbstractItemView*>(name), QStringLiteral("%1: keine Liste %2").arg(bild_name, name));
 }
 
-void bild(QWidget* w, const QString& name)
+void bild(QWidget* w, const QString& name, const QStringList& leer = {})
 {
     if (!w) {
         pruefe(false, QStringLiteral("kein Fenster für ") + name);
@@ -237,7 +246,7 @@ void bild(QWidget* w, const QString& name)
     pruefe(QTest::qWaitForWindowExposed(w), QStringLiteral("Fenster nicht gezeigt: ") + name);
     zeit_vergeht();
     warte();
-    pruefe_listen(w, name);
+    pruefe_listen(w, name, leer);
     for (const gezeichnetes_bild& b : std::as_const(g_bilder))
         pruefe(b.name != name, QStringLiteral("das Bild %1 zweimal gezeichnet").arg(name));
     g_bilder.append({name, w->grab().toImage()});
@@ -544,6 +553,80 @@ bool klicke_knopf(QWidget* fenster, const char* name)
     return true;
 }
 
+// The text of the label or field `name` of `fenster`; empty where there is none.
+QString text_von(const QWidget* fenster, const char* name)
+{
+    if (!fenster)
+        return {};
+    if (const auto* l = fenster->findChild<QLabel*>(QLatin1String(name)))
+        return l->text();
+    if (const auto* f = fenster->findChild<QLineEdit*>(QLatin1String(name)))
+        return f->text();
+    return {};
+}
+
+// The check that the control `name` of the picture `bild_name` shows a text `gut` takes.
+bool pruefe_text(const QWidget* fenster, const char* name, const std::function<bool(const QString&)>& gut,
+                 const QString& bild_name)
+{
+    const QString t = text_von(fenster, name);
+    return pruefe(gut(t), QStringLiteral("%1: %2 zeigt \"%3\"").arg(bild_name, QLatin1String(name), t));
+}
+
+// The time of an event as the program's reading gives it ("timestamp:…,"); invalid where none.
+QDateTime zeit_der_zeile(const QString& zeile, const QString& feld = QStringLiteral("timestamp:"))
+{
+    return QDateTime::fromString(zeile.section(feld, 1).section(u',', 0, 0).remove(u'}').trimmed(), Qt::ISODate);
+}
+
+// Where the carrier jump display is drawn in the stretch of the journal `name` up to its event
+// `bis`, taken live: the jump the player asked for last in it, pending and still to be
+// cancelled, at the last event of the stretch before the last ten minutes before the departure.
+// 0 where the stretch has no such jump.
+qsizetype fc_sprung_moment(const QString& name, qsizetype bis)
+{
+    QFile datei(QDir(korvane_test::journal_ordner()).filePath(name));
+    if (!datei.open(QIODevice::ReadOnly))
+        return 0;
+    const QStringList events = Datei_ein_und_ausgabe::journal_events_aus_text(datei.readAll());
+    qsizetype anfrage = 0;
+    for (qsizetype i = 1; i < std::min(bis, events.size()); ++i)
+        if (events.at(i).contains(QLatin1String("event:CarrierJumpRequest,")))
+            anfrage = i;
+    if (anfrage <= 0)
+        return 0;
+    const QDateTime abflug = zeit_der_zeile(events.at(anfrage), QStringLiteral("DepartureTime:"));
+    if (!abflug.isValid())
+        return 0;
+    qsizetype moment = 0;
+    for (qsizetype i = anfrage; i < std::min(bis, events.size()); ++i) {
+        const QDateTime zeit = zeit_der_zeile(events.at(i));
+        if (zeit.isValid() && zeit.addSecs(1) < abflug.addSecs(-600))
+            moment = i;
+    }
+    return moment;
+}
+
+// The carrier jump display as the player sees it while his carrier's jump is pending: opened as
+// the request opens it, its lines as the program's scheduler writes them once a second.
+void fc_sprung_bild()
+{
+    const auto* e = seitenfenster_register::finde(Seitenfenster::fenster::fc_routen);
+    QWidget* f = e ? e->fenster() : nullptr;
+    if (!pruefe(f, QStringLiteral("keine FC-Sprunganzeige")))
+        return;
+    f->show();
+    warte();
+    Periodische_auswertung::lauf(g_takt += Periodische_auswertung::k_takt_datei);
+    warte();
+    const QString name = QStringLiteral("fc_sprunganzeige");
+    pruefe_text(f, "lb_sprung_info", [](const QString& t) { return t.contains(QLatin1String(" springt in: ")); }, name);
+    pruefe_text(f, "lb_sprungziel", [](const QString& t) { return t.startsWith(QLatin1String("ZieL: ")) && t.size() > 6; }, name);
+    bild(f, name);
+    f->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
 // A colonisation of the player's with his carrier: docked at the colonisation ship, he starts the
 // project in the colonisation window ("Baumassnahme Initiieren": the construction of the
 // catalogue, his position taken over, "Bauplan aktivieren"); the rest of the session then keeps
@@ -556,7 +639,16 @@ void kolonisation_bilder()
     });
     if (!pruefe(angedockt > 0, QStringLiteral("kolonisation: kein Andocken am Kolonisationsschiff in ") + name))
         return;
-    journal_live(name, 1, angedockt);
+    // On his way he has his carrier jump to the system of the colonisation: the jump display
+    // is drawn while that jump is pending.
+    const qsizetype sprung = fc_sprung_moment(name, angedockt);
+    if (pruefe(sprung > 0, QStringLiteral("fc_sprunganzeige: kein anstehender Sprung vor dem Andocken in ") + name)) {
+        journal_live(name, 1, sprung);
+        fc_sprung_bild();
+        journal_live(name, sprung + 1, angedockt);
+    } else {
+        journal_live(name, 1, angedockt);
+    }
     const auto* e = seitenfenster_register::finde(Seitenfenster::fenster::kolonisation);
     QWidget* k = e ? e->fenster() : nullptr;
     if (!pruefe(k, QStringLiteral("kein Kolonisationsfenster")))
@@ -628,6 +720,11 @@ bool tippe(QWidget* fenster, const char* name, const QString& text)
     return true;
 }
 
+// The planet of the week the player makes his planet route on, from the places he landed on it,
+// and the journal of those landings.
+const QString k_routen_journal = QStringLiteral("Journal.2023-04-18T074154.01.log");
+const QString k_routen_planet = QStringLiteral("Iah Bulu A 3");
+
 // The routes tab as the player fills it: the game's nav route (NavRoute.json beside the journals)
 // taken in through "Importiere Spansh Route", and a route on a planet of the week made by hand from the places he landed on it,
 // typed as "Man. Position", with the planet's name and radius from his scan.
@@ -639,8 +736,8 @@ void routen_anlegen(QWidget* haupt)
                         Datei_ein_und_ausgabe::e_gamefolder_pfad + QStringLiteral("NavRoute.json"));
     klicke_satz_knopf(haupt, "pb_lade_spange_csv", 1);
 
-    const QString journal = QStringLiteral("Journal.2023-04-18T074154.01.log");
-    const QString planet = QStringLiteral("Iah Bulu A 3");
+    const QString journal = k_routen_journal;
+    const QString planet = k_routen_planet;
     const QList<QJsonObject> landungen = journal_objekte(journal, [&](const QJsonObject& o) {
         return o.value(u"event").toString() == u"Touchdown" && o.value(u"Body").toString() == planet;
     });
@@ -662,6 +759,102 @@ void routen_anlegen(QWidget* haupt)
         tippe(haupt, "tf_laenge", QString::number(landungen.at(i).value(u"Longitude").toDouble(), 'f', 6));
         klicke_knopf(haupt, "pb_position_uebernehmen");
     }
+}
+
+// The compass as the player has it while he flies the planet route he made on the routes tab:
+// "Route wird ausgeführt" ticked there, the compass open as the approach to the planet opens it,
+// his ship on the way to the route's second waypoint, a few kilometres short of it and off its
+// course. The game writes where the ship is into Status.json beside the journals, about once a
+// second; the program's scheduler reads it. The route's first waypoint lies thousands of kilometres away,
+// where he landed first: a click on the compass's lower line skips it, as the help tells.
+void kompass_bild(QWidget* haupt)
+{
+    const QString name = QStringLiteral("kompassfenster");
+    const QList<QJsonObject> landungen = journal_objekte(k_routen_journal, [](const QJsonObject& o) {
+        return o.value(u"event").toString() == u"Touchdown" && o.value(u"Body").toString() == k_routen_planet;
+    });
+    const QList<QJsonObject> scan = journal_objekte(k_routen_journal, [](const QJsonObject& o) {
+        return o.value(u"event").toString() == u"Scan" && o.value(u"BodyName").toString() == k_routen_planet;
+    });
+    if (!pruefe(landungen.size() >= 3 && !scan.isEmpty(), QStringLiteral("%1: keine Route auf %2").arg(name, k_routen_planet)))
+        return;
+    haupt->show();
+    segment(haupt, "tp_main_tab_sb", 4);
+    segment(haupt, "tp_routen_sb", 2);
+    auto* ausfuehren = haupt->findChild<QCheckBox*>(QStringLiteral("cb_wp_route_ist_aktiv"));
+    if (!pruefe(ausfuehren && ausfuehren->isEnabled() && !ausfuehren->isChecked(),
+                name + QStringLiteral(": kein Haken \"Route wird ausgeführt\"")))
+        return;
+    QTest::mouseClick(ausfuehren, Qt::LeftButton);
+    warte();
+    pruefe(ausfuehren->isChecked(), name + QStringLiteral(": die Route wird nicht ausgeführt"));
+    haupt->hide();
+
+    const QDateTime vorher = Uhr::jetzt_utc();
+    const auto* e = seitenfenster_register::finde(Seitenfenster::fenster::kompass);
+    QWidget* kompass = e ? e->fenster() : nullptr;
+    if (!pruefe(kompass, QStringLiteral("kein Kompassfenster")))
+        return;
+    kompass->show();
+    warte();
+    // Statuses a second apart, the ship 1500 m up, south-south-west of the second waypoint
+    // and heading a little west of north: the waypoint lies 30 degrees to its right.
+    const double radius = scan.first().value(u"Radius").toDouble();
+    const double lat = landungen.at(1).value(u"Latitude").toDouble();
+    const double lng = landungen.at(1).value(u"Longitude").toDouble();
+    const QString pfad = zvf::e_status_datei_pfad;
+    const auto status = [&](int sekunde, double meter) {
+        const double weg = 200.0 * M_PI / 180.0;
+        const double zu_grad = 180.0 / M_PI / radius;
+        const double b = lat + meter * std::cos(weg) * zu_grad;
+        const double l = lng + meter * std::sin(weg) * zu_grad / std::cos(lat * M_PI / 180.0);
+        const QDateTime zeit = woche_ende().addSecs(sekunde);
+        Uhr::setze_jetzt(zeit);
+        // As the game writes it, in the ship with shields up, mass-locked near the surface.
+        const QByteArray text = QStringLiteral("{ \"timestamp\":\"%1\", \"event\":\"Status\", \"Flags\":18939912, \"Flags2\":0, "
+                                               "\"Pips\":[4,8,0], \"FireGroup\":0, \"GuiFocus\":0, \"LegalState\":\"Clean\", "
+                                               "\"Latitude\":%2, \"Longitude\":%3, \"Heading\":350, \"Altitude\":1500, "
+                                               "\"BodyName\":\"%4\", \"PlanetRadius\":%5 }")
+                                    .arg(zeit.toString(Qt::ISODate))
+                                    .arg(b, 0, 'f', 6)
+                                    .arg(l, 0, 'f', 6)
+                                    .arg(k_routen_planet)
+                                    .arg(radius, 0, 'f', 3)
+                                    .toUtf8();
+        QFile datei(pfad);
+        // The file's time is the status's: the compass shows the seconds between two statuses.
+        if (!pruefe(datei.open(QIODevice::WriteOnly | QIODevice::Truncate) && datei.write(text) == text.size() && datei.flush()
+                        && datei.setFileTime(zeit, QFileDevice::FileModificationTime),
+                    QStringLiteral("nicht geschrieben: ") + pfad))
+            return;
+        datei.close();
+        Periodische_auswertung::lauf(g_takt += Periodische_auswertung::k_takt_uhr);
+        warte();
+    };
+    status(60, 2600);
+    pruefe_text(kompass, "lb_wp_txt", [&](const QString& t) { return t.startsWith(QLatin1String("Position WP 1/")); }, name);
+    if (auto* zeile = kompass->findChild<QLabel*>(QStringLiteral("lb_plg_dist1")))
+        QTest::mouseClick(zeile, Qt::LeftButton);
+    warte();
+    status(61, 2400);
+    status(62, 2200);
+    pruefe_text(kompass, "lb_wp_txt", [&](const QString& t) { return t.startsWith(QLatin1String("Position WP 2/")); }, name);
+    pruefe_text(kompass, "lb_plg_Abst_txt", [](const QString& t) { return t.startsWith(QLatin1String("GW: ")); }, name);
+    pruefe_text(kompass, "lb_zeiger_rechts", [](const QString& t) { return !t.isEmpty(); }, name);
+    pruefe_text(kompass, "lb_plg_dist1", [](const QString& t) { return t.endsWith(QLatin1String(" km")); }, name);
+    pruefe_text(kompass, "lb_slip_time", [](const QString& t) { return t == QLatin1String("1"); }, name);
+    bild(kompass, name);
+
+    // He ends the route; the game has left the planet, and its status file with it.
+    kompass->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    if (ausfuehren->isChecked()) {
+        haupt->show();
+        QTest::mouseClick(ausfuehren, Qt::LeftButton);
+        haupt->hide();
+    }
+    QFile::remove(pfad);
+    Uhr::setze_jetzt(vorher);
 }
 
 // The journal evaluation as the player runs it: the week's files ("Zeige Files von … bis") and
@@ -1264,6 +1457,12 @@ int main(int argc, char* argv[])
                 for (auto* knopf : haupt->findChildren<QPushButton*>(QStringLiteral("pb_lade_bio_daten")))
                     if (knopf->isVisible() && knopf->isEnabled())
                         QTest::mouseClick(knopf, Qt::LeftButton);
+            // The commander's data as the player reads them: the week's commander and his
+            // materials chosen in "Wähle Rohdaten", where "Keine Auswahl" shows no data.
+            if (s.tab == 3 && waehle(haupt, "pu_cmdr_daten_ausw", QStringLiteral("Materialien")))
+                pruefe(zeile_mit(haupt, "lb_cmdr_daten", QStringLiteral("Keine Daten verfügbar")) < 0
+                           && zeilen_in(haupt, "lb_cmdr_daten") > 1,
+                       QStringLiteral("hf_cmdr_daten: die Liste zeigt keine Materialien"));
             if (s.liste)
                 pruefe_zeilen(haupt, s.liste, s.zeilen, QLatin1String(s.name));
             bild(haupt, QLatin1String(s.name));
@@ -1333,13 +1532,33 @@ int main(int argc, char* argv[])
         Datei_ein_und_ausgabe::e_gamefolder_pfad = woche_ordner;
         Uhr::setze_jetzt(vorher);
     }
-    bild(vyk_fensterdaten::zeige(), QStringLiteral("fenstereditor"));
+    {
+        // The positions editor with a window chosen, as the player has it to place one: the main
+        // window, its stored place and size and its default ones in the fields of both groups.
+        const QString name = QStringLiteral("fenstereditor");
+        QWidget* editor = vyk_fensterdaten::zeige();
+        if (pruefe(editor, QStringLiteral("kein Fenster für ") + name)) {
+            editor->show();
+            pruefe(QTest::qWaitForWindowExposed(editor), QStringLiteral("Fenster nicht gezeigt: ") + name);
+            warte();
+            const int zeile = zeile_mit(editor, "lb_fensterauswahl", QStringLiteral("Hauptfenster"));
+            if (pruefe(zeile >= 0, name + QStringLiteral(": kein Hauptfenster in der Fensterauswahl")))
+                klicke_zeile(editor, "lb_fensterauswahl", zeile);
+            for (const char* feld : {"tf_ist_fensterpositionen", "tf_def_fensterpositionen"}) {
+                const auto felder = editor->findChildren<QLineEdit*>(QLatin1String(feld));
+                pruefe(felder.size() == 4 && std::all_of(felder.cbegin(), felder.cend(), [](const QLineEdit* f) {
+                           return !f->text().isEmpty() && f->isEnabled();
+                       }),
+                       QStringLiteral("%1: die Felder %2 sind nicht gefüllt").arg(name, QLatin1String(feld)));
+            }
+        }
+        bild(editor, name);
+    }
     schliesse_alle();
 
     using Seitenfenster::fenster;
     fraktionen_bilder();
-    seitenfenster(fenster::kompass, QStringLiteral("kompassfenster"));
-    seitenfenster(fenster::fc_routen, QStringLiteral("fc_sprunganzeige"));
+    kompass_bild(haupt);
     prospektor_bild();
     seitenfenster(fenster::weg_punkt_aufnehmen, QStringLiteral("wegpunkt_aufnehmen"));
     schliesse_alle();
@@ -1356,10 +1575,23 @@ int main(int argc, char* argv[])
     // as the week's player has them.
     haupt->show();
     if (journal_dazulegen(spiel_ordner.path(), QStringLiteral("Journal.2023-11-29T095556.01.log"))) {
+        // The carrier's cargo editor as its help page shows it: without the display texts of the
+        // goods, which the program does not carry. The carrier session is read in so, as the
+        // program of a player without the file reads it; the sessions after it have the texts
+        // again, as the other pictures do.
+        Datei_ein_und_ausgabe::import_fdev_texte(QString());
         journale_einlesen(haupt, spiel_ordner.path(), QDateTime(QDate(2023, 11, 29), QTime(22, 7), QTimeZone::utc()));
         segment(haupt, "tp_main_tab_sb", 3);
-        if (waehle(haupt, "pu_cmdr_daten_ausw", QStringLiteral("FC-Ladung bearbeiten")))
-            bild(haupt, QStringLiteral("hf_fc_beladung"));
+        if (waehle(haupt, "pu_cmdr_daten_ausw", QStringLiteral("FC-Ladung bearbeiten"))) {
+            // Only "Alle Kategorien", no goods to add; the cargo under the game's own names.
+            const QString name = QStringLiteral("hf_fc_beladung");
+            pruefe(zeilen_in(haupt, "lb_auswahl_mat_kat") == 1
+                       && zeile_mit(haupt, "lb_auswahl_mat_kat", QStringLiteral("Alle Kategorien")) == 0,
+                   name + QStringLiteral(": andere Kategorien als \"Alle Kategorien\""));
+            pruefe_zeilen(haupt, "lb_fc_ladungs_daten", 1, name);
+            bild(haupt, name, {QStringLiteral("lb_auswahl_material_fuer_fc")});
+        }
+        Datei_ein_und_ausgabe::import_fdev_texte(QString::fromUtf8(testdatei(QStringLiteral("hilfe_bilder/VYK_Mat_Texte.txt"))));
         fc_route_bild(haupt, spiel_ordner.path());
         interessante_planeten_bild(haupt);
         haupt->hide();

@@ -136,8 +136,9 @@ qint64 verkaufs_summe(const QString& zeile)
                 return 0;
             return zahl_am_anfang(bz::mynthfield(bz::mynthfield(eintrag, schluessel, 2), u",", 1));
         };
-        summe += betrag(u"Value:");
-        summe += betrag(u"Bonus:");
+        // The amounts are the game's: a sum beyond the range stays at its limit.
+        summe = bz::summe_begrenzt(summe, betrag(u"Value:"));
+        summe = bz::summe_begrenzt(summe, betrag(u"Bonus:"));
     }
     return summe;
 }

@@ -17,6 +17,8 @@
 
 #include <QtTest>
 
+#include <limits>
+
 using namespace erkundung_test;
 namespace zvf = zentrale_variablen_festlegungen;
 namespace rb = Routenbearbeitung;
@@ -602,6 +604,47 @@ private slots:
         ea::event_auswertung(z, 77);
         QCOMPARE(bio_verkaeufe().size(), gebucht ? 1 : 0);
         QCOMPARE(bio_gruppe()->cl_items.size(), 1);
+    }
+
+    // The sale's amount is the sum of every entry's Value and Bonus as the journal gives them:
+    // amounts near the 64-bit range stay at its limit instead of wrapping round (the sale of a
+    // line read at every start must neither abort nor show a negative amount); a sum just below
+    // the limit is exact.
+    void verkauf_summe_an_der_grenze_data()
+    {
+        QTest::addColumn<QStringList>("betraege");
+        QTest::addColumn<qint64>("summe");
+        constexpr qint64 max = std::numeric_limits<qint64>::max();
+        QTest::newRow("Wert und Bonus darüber") << QStringList{"9000000000000000000", "9000000000000000000"} << max;
+        QTest::newRow("zwei Einträge darüber")
+            << QStringList{"5000000000000000000", "0", "5000000000000000000", "0"} << max;
+        // Amounts the journal's decimal reading keeps exactly: 2^62 and 2^62 - 1024.
+        QTest::newRow("eins über der Grenze") << QStringList{"4611686018427387904", "4611686018427387904"} << max;
+        QTest::newRow("knapp darunter") << QStringList{"4611686018427387904", "4611686018427386880"}
+                                        << qint64(9223372036854774784LL);
+        QTest::newRow("negativ darüber")
+            << QStringList{"-9000000000000000000", "-9000000000000000000"} << std::numeric_limits<qint64>::min();
+    }
+
+    void verkauf_summe_an_der_grenze()
+    {
+        QFETCH(QStringList, betraege);
+        QFETCH(qint64, summe);
+        TestUhr uhr(QStringLiteral("2025-03-20 09:00:00"));
+        zvf::w_datumzeit_vor_sieben_tagen = zeit_zahl(0);
+        zvf::flag_keine_tick_daten_auswerten = false;
+        QStringList eintraege;
+        for (qsizetype i = 0; i + 1 < betraege.size(); i += 2)
+            eintraege << QStringLiteral("{ \"Genus\":\"$G;\", \"Species\":\"%1\", \"Species_Localised\":\"Art\", "
+                                        "\"Value\":%2, \"Bonus\":%3 }")
+                             .arg(k_bact_01, betraege.at(i), betraege.at(i + 1));
+        ea::event_auswertung(zeile(QStringLiteral("{ \"timestamp\":\"%1\", \"event\":\"SellOrganicData\", \"MarketID\":1, "
+                                                  "\"BioData\":[ %2 ] }")
+                                       .arg(zeit_text(20), eintraege.join(QStringLiteral(", ")))),
+                             78);
+        const auto verkaeufe = bio_verkaeufe();
+        QCOMPARE(verkaeufe.size(), 1);
+        QCOMPARE(verkaeufe.first()->m_bezahlung, summe);
     }
 
     // Without a current commander a sale books nothing and is told on the error line.

@@ -484,7 +484,7 @@ void kolonisations_fenster::lb_aufbau_SelectionChanged()
     for (const kol::plan_ware& w : waren) {
         e_mats_fuer_basis_auswahl.append(w.kennung + u':' + w.menge);
         zeile(lb_mat_anz_fuer_ausw(), {Textdaten::fdev_bez_zu_sprache(w.kennung, {}, {}), w.menge}, w.kennung);
-        gesamt += bzf::mystringtoint64(w.menge);
+        gesamt = bzf::summe_begrenzt(gesamt, bzf::mystringtoint64(w.menge));
     }
     la_gesamtmenge()->setText(QString::number(waren.size()) + u' ' + tx(Textdaten::k_wtxt_waren_mit_menge_in_t, u"Waren mit Menge in t")
                               + QStringLiteral(": ") + QLocale().toString(gesamt));

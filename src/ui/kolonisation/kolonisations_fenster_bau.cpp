@@ -503,7 +503,7 @@ void kolonisations_fenster::belege_mit_aktueller_beladung(qint64 zeit)
         const kol::ladungs_stapel* s = kol::stapel_von(ladung, tag_von(lb_mat_anz_FC_beladung(), r));
         i->setText(s ? QString::number(s->summe) : QString());
         if (s)
-            summe += s->summe;
+            summe = bzf::summe_begrenzt(summe, s->summe);
     }
     if (letzte >= 0)
         if (QStandardItem* i = fc_zelle(letzte))

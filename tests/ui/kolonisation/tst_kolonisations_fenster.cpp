@@ -431,6 +431,49 @@ private slots:
         QTEST(f->la_gesamtmenge()->text(), "plan");
     }
 
+    // The sums of amounts that come from outside stay at the 64-bit limit instead of wrapping
+    // round: the goods of a build type of the catalogue file, and the hold the game's cargo line
+    // reports beside the carrier's loading.
+    void summen_an_der_grenze()
+    {
+        QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+        QFile datei(testdaten_ordner() + QStringLiteral("kolonisation_materialien.txt"));
+        QVERIFY(datei.open(QIODevice::ReadOnly));
+        const QString kopf = QString::fromUtf8(datei.readLine()).trimmed();
+        const QStringList spalten = kopf.split(u'\t');
+        QStringList zeile(spalten.size());
+        const QStringList werte = {QStringLiteral("1"), QStringLiteral("Weltraum"), QStringLiteral("Außenposten"),
+                                   QStringLiteral("Außenposten"), QStringLiteral("Zivil"), QStringLiteral("Riesig")};
+        for (qsizetype i = 0; i < werte.size(); ++i)
+            zeile[i] = werte.at(i);
+        zeile[spalten.indexOf(QStringLiteral("steel"))] = QStringLiteral("5000000000000000000");
+        zeile[spalten.indexOf(QStringLiteral("water"))] = QStringLiteral("5000000000000000000");
+        Datei_ein_und_ausgabe::import_externe_basis_kolonisationsdaten(kopf + u'\n' + zeile.join(u'\t') + u'\n');
+
+        Event_auswertung::w_aktueller_cmdr_index = 0;
+        Event_auswertung::w_aktuelle_ladungskpazitaet = 720;
+        projekt(QStringLiteral("F123456789"), QStringLiteral("Dodec"), {QStringLiteral("steel:10"), QStringLiteral("water:10")});
+        kolonisations_fenster* f = zeige_projekt(0);
+        QVERIFY(f);
+        const QStringList events = Datei_ein_und_ausgabe::journal_events_aus_text(
+            "{ \"timestamp\":\"2025-04-09T12:00:00Z\", \"event\":\"Cargo\", \"Vessel\":\"Ship\", \"Count\":720, "
+            "\"Inventory\":[ { \"Name\":\"steel\", \"Count\":5000000000000000000, \"Stolen\":0 }, "
+            "{ \"Name\":\"water\", \"Count\":5000000000000000000, \"Stolen\":0 } ] }\n");
+        QCOMPARE(events.size(), 2);
+        Event_auswertung::event_auswertung(events.at(1), 1, QStringLiteral("Journal.2025-04-09T120000.01.log"));
+        QStandardItemModel* fc = f->lb_mat_anz_FC_beladung()->entwurfs_modell();
+        QCOMPARE(fc->rowCount(), 3);
+        QCOMPARE(fc->item(0, 4)->text(), QStringLiteral("5000000000000000000"));
+        QCOMPARE(fc->item(2, 0)->text(), QStringLiteral("Gesamtmengen"));
+        QCOMPARE(fc->item(2, 4)->text(), QStringLiteral("9223372036854775807"));
+
+        f->tp_koloniesierung_pp()->setCurrentIndex(1);
+        const int riesig = zeilen(f->lb_aufbau()).indexOf(QStringLiteral("Riesig"));
+        QVERIFY(riesig >= 0);
+        maus_klick(f->lb_aufbau(), riesig);
+        QCOMPARE(f->la_gesamtmenge()->text(), QStringLiteral("2 Waren mit Menge in t: 9,223,372,036,854,775,807"));
+    }
+
     // However wide the window is made, the catalogue and its build list stop at the data
     // display's left edge, while the display takes the width; taller, all three grow downwards.
     void katalog_bleibt_vor_der_anzeige_data()
