@@ -443,21 +443,22 @@ private slots:
         const QString daten = dea::e_user_folder;
         const QString marke = dea::inf_datei_folder_system + u'/' + QLatin1String(Erster_start::k_unvollendet_datei);
         erst->pu_daten_einlese_zeitraum->setCurrentIndex(erst->pu_daten_einlese_zeitraum->count() - 1);
-        // Not again at the read-in's end; at the quit not again either, and quit all the same.
-        dienste.antworte(QStringLiteral("frage_ja_nein"), false);
-        dienste.antworte(QStringLiteral("frage_ja_nein"), false);
-        dienste.antworte(QStringLiteral("frage_ja_nein"), true);
         QTest::mouseClick(erst->pb_aenderungen_uebernehmen, Qt::LeftButton);
         QVERIFY2(Journal_neuaufbau::laeuft(), "Das Einlesen hat nicht begonnen");
         QVERIFY(QFileInfo::exists(marke));
         if (weg == u"platte_voll") {
             dea::setze_freien_platz_fuer_test(0);
+            // Not again at the read-in's end; at the quit not again either, and quit all the same.
+            dienste.antworte(QStringLiteral("frage_ja_nein"), false);
+            dienste.antworte(QStringLiteral("frage_ja_nein"), false);
+            dienste.antworte(QStringLiteral("frage_ja_nein"), true);
             QTRY_VERIFY_WITH_TIMEOUT(!Journal_neuaufbau::laeuft() && zvf::flag_alle_daten_speichern && !Ticks_neuberechnung::laeuft(),
                                      60000);
             const QStringList zeile = texte(fehlerzeile).filter(QStringLiteral("Speichern fehlgeschlagen"));
             QVERIFY2(!zeile.isEmpty() && zeile.front().contains(QStringLiteral("Der Datentr\u00e4ger ist voll")), qPrintable(texte(fehlerzeile).join(u'|')));
             QVERIFY2(QFileInfo::exists(marke), "Die Marke des ersten Starts ist fort, obwohl nichts gespeichert wurde");
             QVERIFY(fenster_zugang::haupt_fenster_wenn_offen()->close());
+            QCOMPARE(dienste.anzahl(QStringLiteral("frage_ja_nein")), 3);
         } else {
             QVERIFY(QDir(daten).removeRecursively());
             QFile stattdessen(QDir::cleanPath(daten));
