@@ -225,6 +225,20 @@ void unvollendet_vermerken(const QDateTime& jetzt)
         datei.write(jetzt.toUTC().toString(Qt::ISODate).toUtf8() + '\n');
 }
 
+namespace {
+
+constexpr QByteArrayView k_eingelesen = "eingelesen";
+
+}
+
+void eingelesen_vermerken()
+{
+    const QString pfad = unvollendet_pfad();
+    QFile datei(pfad);
+    if (!pfad.isEmpty() && datei.exists() && datei.open(QIODevice::Append))
+        datei.write(QByteArray(k_eingelesen.data(), k_eingelesen.size()) + '\n');
+}
+
 void vollendet_vermerken()
 {
     if (const QString pfad = unvollendet_pfad(); !pfad.isEmpty())
@@ -238,13 +252,16 @@ QString unvollendeten_melden()
     if (pfad.isEmpty() || !datei.open(QIODevice::ReadOnly))
         return {};
     const QDateTime begonnen = QDateTime::fromString(QString::fromUtf8(datei.readLine()).trimmed(), Qt::ISODate);
+    const bool eingelesen = datei.readLine().trimmed() == k_eingelesen;
     datei.close();
     QFile::remove(pfad);
     const QString wann = begonnen.isValid()
         ? QStringLiteral(" (begonnen ") + begonnen.toLocalTime().toString(QStringLiteral("dd.MM.yyyy HH:mm")) + u')'
         : QString();
-    const QString text = QStringLiteral("Der letzte erste Start%1 wurde vor dem Ende des Einlesens beendet und hat "
-                                        "nichts gespeichert: die Journale werden neu eingelesen.")
+    const QString text = (eingelesen ? QStringLiteral("Der letzte erste Start%1 hat die Journale eingelesen, seine Daten "
+                                                      "aber nicht gespeichert: die Journale werden neu eingelesen.")
+                                     : QStringLiteral("Der letzte erste Start%1 wurde vor dem Ende des Einlesens beendet "
+                                                      "und hat nichts gespeichert: die Journale werden neu eingelesen."))
                              .arg(wann);
     Grund_funktionen::zeige_fehlerzeile(text);
     return text;

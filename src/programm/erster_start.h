@@ -93,6 +93,9 @@ void daten_neu_einlesen_starten(const QString& zeitraum_tag, const QDateTime& je
 // data files, whichever save that is (`anbinden`).
 inline constexpr auto k_unvollendet_datei = "Erster_Start_nicht_beendet.txt";
 void unvollendet_vermerken(const QDateTime& jetzt);
+// The read-in has come to its end; the mark stays until the save has written the data files, and
+// then tells a save that failed, not a quit before the end.
+void eingelesen_vermerken();
 void vollendet_vermerken();
 // Where the last first start left its mark: the notice that it was not finished, also written to
 // the log and held for the error line; the mark goes. Empty when there is none. The first-start

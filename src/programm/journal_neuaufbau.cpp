@@ -14,6 +14,7 @@
 #include "core/zentrale_variablen_festlegungen.h"
 #include "journal/event_auswertung.h"
 #include "journal/journal_dateien.h"
+#include "programm/erster_start.h"
 #include "programm/journal_neuaufbau_zustand.h"
 #include "programm/periodische_auswertung.h"
 #include "programm/periodische_auswertung_zustand.h"
@@ -141,6 +142,8 @@ void abschliessen()
         // The recompute runs on in steps; its end enables the tabs and the tick buttons again.
         Periodische_auswertung::jobs.ticks_neu_berechnen(true);
     } else {
+        // Until a save has written the data files, the next start is a first start again.
+        Erster_start::eingelesen_vermerken();
         Grund_funktionen::geladene_dateien.clear();
         const QString ordner = QDir::fromNativeSeparators(zvf::e_daten_folder);
         if (!QDir().mkpath(ordner) || !QDir(ordner).exists()) {

@@ -69,9 +69,9 @@ inline constexpr int k_anzahl_daten_dateien = 8;
 // nothing, a file read this run is written empty (so what the user deleted does not come back)
 // and a missing one is not created.
 struct datei_block {
-    std::function<void(const QString& text)> lesen;
-    std::function<QString()> schreiben;
-    std::function<bool()> hat_daten;
+    std::function<void(const QString& text)> lesen{};
+    std::function<QString()> schreiben{};
+    std::function<bool()> hat_daten{};
 };
 
 // A settings record of the main data file's head whose value another module keeps (the tick

@@ -319,9 +319,25 @@ private slots:
 
     // A first start left before the end of its read-in saves nothing, and the next start is a
     // first start again: that one is told, in the log and on the error line, that the last was
-    // not finished, once (the first-start window shows the text it is given).
+    // not finished, once (the first-start window shows the text it is given). One whose read-in
+    // ended but whose save wrote nothing is told so.
+    void unvollendeter_erster_start_beim_naechsten_gemeldet_data()
+    {
+        QTest::addColumn<bool>("eingelesen");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("vor dem Ende des Einlesens beendet")
+            << false
+            << "Der letzte erste Start (begonnen %1) wurde vor dem Ende des Einlesens beendet und hat nichts gespeichert: "
+               "die Journale werden neu eingelesen.";
+        QTest::newRow("eingelesen, nicht gespeichert")
+            << true
+            << "Der letzte erste Start (begonnen %1) hat die Journale eingelesen, seine Daten aber nicht gespeichert: "
+               "die Journale werden neu eingelesen.";
+    }
     void unvollendeter_erster_start_beim_naechsten_gemeldet()
     {
+        QFETCH(bool, eingelesen);
+        QFETCH(QString, text);
         TestUhr uhr(QStringLiteral("2025-03-08 10:00:00"));
         TestOrdner ordner;
         const QString einstellungen = ordner.pfad() + QStringLiteral("Einstellungen/Korvane");
@@ -333,18 +349,20 @@ private slots:
         QVERIFY(es::eingaben_uebernehmen({true, QStringLiteral("20151215")}, ohne_einlesen()));
         const QString marke = einstellungen + u'/' + QLatin1String(es::k_unvollendet_datei);
         QVERIFY(QFileInfo::exists(marke));
+        if (eingelesen)
+            es::eingelesen_vermerken();
+        QVERIFY(QFileInfo::exists(marke));
         Protokoll::beenden();
 
-        // The quit came before the read-in's end; the next start finds no data again.
+        // The quit came before the read-in's end, or the save after it failed; the next start
+        // finds no data again.
         journal_test::sauberer_zustand();
         dea::inf_datei_folder_system = einstellungen;
         QVERIFY(Protokoll::einrichten(einstellungen));
         zvf::flag_erster_start = true;
         QSignalSpy fehlerzeile(&aenderungs_meldungen::spiel_zustand(), &spiel_zustand_meldungen::fehler_zeile);
         const QString beginn = QDateTime(QDate(2025, 3, 8), QTime(10, 0), QTimeZone::utc()).toLocalTime().toString(QStringLiteral("dd.MM.yyyy HH:mm"));
-        const QString text = QStringLiteral("Der letzte erste Start (begonnen %1) wurde vor dem Ende des Einlesens beendet "
-                                            "und hat nichts gespeichert: die Journale werden neu eingelesen.")
-                                 .arg(beginn);
+        text = text.arg(beginn);
         QCOMPARE(es::unvollendeten_melden(), text);
         QCOMPARE(texte(fehlerzeile), QStringList{text});
         QVERIFY(!QFileInfo::exists(marke));

@@ -1726,17 +1726,19 @@ private slots:
         journal_test::sauberer_zustand();
         QSignalSpy fehlerzeile(&aenderungs_meldungen::spiel_zustand(), &spiel_zustand_meldungen::fehler_zeile);
         erster_start_vorbereiten(QDate(2023, 4, 23), ordner, daten, ab);
+        // Every data file where the first start puts it: its own save at the end writes them.
+        alle_daten_pfade(daten);
         Erster_start::daten_neu_einlesen_starten(ab, Uhr::jetzt_utc(), [] {});
         erster_start_zu_ende();
-        QStringList ladungsbuchung;
-        for (const QString& t : korvane_test::texte(fehlerzeile))
-            if (t.contains(QLatin1String("Ladungsbuchung")))
-                ladungsbuchung.append(t);
+        // The transfer's text, if any, is the only one on the error line: nothing else failed.
+        const QStringList zeile = korvane_test::texte(fehlerzeile);
         if (meldung.isEmpty()) {
-            QVERIFY2(ladungsbuchung.isEmpty(), qPrintable(ladungsbuchung.join(u'\n')));
+            QVERIFY2(zeile.isEmpty(), qPrintable(zeile.join(u'\n')));
         } else {
-            QVERIFY2(ladungsbuchung.size() == 1 && ladungsbuchung.front().contains(meldung), qPrintable(ladungsbuchung.join(u'\n')));
+            QVERIFY2(zeile.size() == 1 && zeile.front().contains(QLatin1String("Ladungsbuchung")) && zeile.front().contains(meldung),
+                     qPrintable(zeile.join(u'\n')));
         }
+        QVERIFY2(QFileInfo(daten.datei(QStringLiteral("VYK_Daten.txt"))).size() > 0, "Der erste Start hat nichts gespeichert");
         // The carrier's own status after it holds what the game says, either way.
         const auto cmdr = ea::cl_cmdrs.value(0);
         QVERIFY(cmdr && cmdr->cl_fc_daten);
@@ -2751,12 +2753,12 @@ private slots:
     // tells the player comes once. Two requests in the journals read at the start, the second
     // cancelled; or a request read live, then a way of reading the week again within 20 seconds
     // of it, then a live cancel. Each way of reading (the first start, a rebuild, "Alle Ticks neu
-    // berechnen", "Neuer Tick", "Tick löschen", a restart) is followed by a save and a start with
-    // the saved files: the carrier stands at Iah Bulu, its route is reached up to Iah Bulu, the
-    // cancelled target is not, the request is announced once when it was live, the hand-in that
-    // names no faction is told once on the error line and the bounties are booked once. After a
-    // cancel the countdown's text goes when the cooldown ends, also after a restart during the
-    // pending jump.
+    // berechnen", "Neuer Tick", "Tick löschen", a restart, a restart and a new tick's recompute) is
+    // followed by a save and a start with the saved files: the carrier stands at Iah Bulu, its
+    // route is reached up to Iah Bulu, the cancelled target is not, the request is announced once
+    // when it was live, the hand-in that names no faction is told once on the error line and the
+    // bounties are booked once. After a cancel the countdown's text goes when the cooldown ends,
+    // also after a restart during the pending jump.
     void fc_sprung_einmal_ausgewertet_data()
     {
         QTest::addColumn<bool>("live");
@@ -2765,6 +2767,9 @@ private slots:
             {"erster Start", "erster_start"},     {"Alle Daten löschen und neu einlesen", "neuaufbau"},
             {"Alle Ticks neu berechnen", "neuberechnung"}, {"Neuer Tick", "neuer_tick"},
             {"Tick löschen", "tick_loeschen"},    {"Neustart", "neustart"},
+            // What the run before read counts as read, also for the recompute of a new tick that
+            // replays it after the restart, within 20 seconds of the live request.
+            {"Neustart, Neuer Tick", "neustart_neuer_tick"},
         };
         for (const auto& [name, weg] : wege) {
             QTest::addRow("zwei Anfragen, die zweite abgebrochen; %s", name) << false << QString::fromLatin1(weg);
@@ -2826,8 +2831,14 @@ private slots:
             ea::tick_pop_up_belegen();
             Ticks_neuberechnung::ticks_neu_berechnen(true);
             Ticks_neuberechnung::zu_ende_fuehren();
-        } else if (weg == u"neustart") {
+        } else if (weg.startsWith(u"neustart")) {
             neu_gestartet();
+            if (weg == u"neustart_neuer_tick") {
+                QCOMPARE(Grund_funktionen::tick_hinzufuegen(20230422113000), qint64(0));
+                ea::tick_pop_up_belegen();
+                Ticks_neuberechnung::ticks_neu_berechnen(true);
+                Ticks_neuberechnung::zu_ende_fuehren();
+            }
         }
         if (QTest::currentTestFailed())
             return;

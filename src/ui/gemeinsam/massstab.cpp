@@ -26,8 +26,9 @@ std::optional<qint64> g_lauf_punkte;
 std::optional<QFont> g_lauf_schrift;
 // The desktop's font last told in the log: the theme sets one change more than once.
 std::optional<QFont> g_gemeldete_schrift;
-// Keeps the application's font at the run's whenever the desktop sets it again.
-QMetaObject::Connection g_schrift_halten;
+// Keeps the application's font at the run's whenever the desktop sets it again
+// (`schrift_wache`), once made.
+QPointer<QObject> g_schrift_halten;
 // The run's font of the texts Qt draws in windows of their own (context menus, tool tips); none
 // until the run's font is fixed.
 std::optional<QFont> g_klein_schrift;
@@ -196,6 +197,25 @@ lauf_schrift schrift_fuer_schirm(const QFont& desktop, qint64 punkte, QSize schi
     return aus;
 }
 
+namespace {
+
+// Hands every change of the application's font to `lauf_schrift_halten`: the application is told
+// of it by the event, sent on each QApplication::setFont that changes the font.
+class schrift_wache : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* o, QEvent* e) override
+    {
+        if (e->type() == QEvent::ApplicationFontChange && o == qApp)
+            lauf_schrift_halten(QApplication::font());
+        return false;
+    }
+};
+
+}
+
 void wende_an(const lauf_schrift& s)
 {
     setze_faktor(s.faktor);
@@ -220,8 +240,10 @@ void wende_an(const lauf_schrift& s)
         g_klein_fenster = new klein_fenster_schrift(qApp);
         qApp->installEventFilter(g_klein_fenster);
     }
-    if (!g_schrift_halten && qApp)
-        g_schrift_halten = QObject::connect(qApp, &QGuiApplication::fontChanged, qApp, &lauf_schrift_halten);
+    if (qApp && !g_schrift_halten) {
+        g_schrift_halten = new schrift_wache(qApp);
+        qApp->installEventFilter(g_schrift_halten);
+    }
 }
 
 } // namespace massstab

@@ -19,6 +19,7 @@
 #include "programm/periodische_auswertung.h"
 #include "programm/ticks_neuberechnung.h"
 #include "store/datei_ein_und_ausgabe.h"
+#include "store/speicher_intern.h"
 #include "store/speicher_register.h"
 #include "support/test_umgebung.h"
 #include "ui/app/about_window.h"
@@ -418,6 +419,71 @@ private slots:
         QVERIFY2(texte(fehlerzeile).filter(QStringLiteral("Der letzte erste Start")).isEmpty(),
                  qPrintable(texte(fehlerzeile).join(u'|')));
         QCOMPARE(erst->size(), massstab::px(QSize(600, 400)));
+    }
+
+    // A first start whose read-in ends but whose data are not saved: the disk is full from the
+    // read-in on (the player does not try again and quits, accepting the loss), or the data
+    // folder has gone and a file stands in its place (the program ends). No data file is
+    // written, the first start's mark stays, and the next start is a first start again whose
+    // window tells that the last one read the journals in but did not save its data.
+    void erster_start_ohne_gespeicherte_daten_data()
+    {
+        QTest::addColumn<QString>("weg");
+        QTest::newRow("Platte voll") << "platte_voll";
+        QTest::newRow("Datenordner weg") << "ordner_weg";
+    }
+    void erster_start_ohne_gespeicherte_daten()
+    {
+        QFETCH(QString, weg);
+        AufzeichnendeDienste dienste;
+        QSignalSpy fehlerzeile(&aenderungs_meldungen::spiel_zustand(), &spiel_zustand_meldungen::fehler_zeile);
+        QCOMPARE(starten(), start_ablauf::start_weg::erster_start);
+        vyk_erster_start* erst = vyk_erster_start::wenn_offen();
+        QVERIFY(erst && QTest::qWaitForWindowExposed(erst));
+        const QString daten = dea::e_user_folder;
+        const QString marke = dea::inf_datei_folder_system + u'/' + QLatin1String(Erster_start::k_unvollendet_datei);
+        erst->pu_daten_einlese_zeitraum->setCurrentIndex(erst->pu_daten_einlese_zeitraum->count() - 1);
+        QTest::mouseClick(erst->pb_aenderungen_uebernehmen, Qt::LeftButton);
+        QVERIFY2(Journal_neuaufbau::laeuft(), "Das Einlesen hat nicht begonnen");
+        QVERIFY(QFileInfo::exists(marke));
+        if (weg == u"platte_voll") {
+            dea::setze_freien_platz_fuer_test(0);
+            // Not again at the read-in's end; at the quit not again either, and quit all the same.
+            dienste.antworte(QStringLiteral("frage_ja_nein"), false);
+            dienste.antworte(QStringLiteral("frage_ja_nein"), false);
+            dienste.antworte(QStringLiteral("frage_ja_nein"), true);
+            QTRY_VERIFY_WITH_TIMEOUT(!Journal_neuaufbau::laeuft() && zvf::flag_alle_daten_speichern && !Ticks_neuberechnung::laeuft(),
+                                     60000);
+            const QStringList zeile = texte(fehlerzeile).filter(QStringLiteral("Speichern fehlgeschlagen"));
+            QVERIFY2(!zeile.isEmpty() && zeile.front().contains(QStringLiteral("Der Datentr\u00e4ger ist voll")), qPrintable(texte(fehlerzeile).join(u'|')));
+            QVERIFY2(QFileInfo::exists(marke), "Die Marke des ersten Starts ist fort, obwohl nichts gespeichert wurde");
+            QVERIFY(fenster_zugang::haupt_fenster_wenn_offen()->close());
+            QCOMPARE(dienste.anzahl(QStringLiteral("frage_ja_nein")), 3);
+        } else {
+            QVERIFY(QDir(daten).removeRecursively());
+            QFile stattdessen(QDir::cleanPath(daten));
+            QVERIFY(stattdessen.open(QIODevice::WriteOnly));
+            stattdessen.close();
+            QTRY_COMPARE_WITH_TIMEOUT(dienste.anzahl(QStringLiteral("anwendung_beenden")), 1, 60000);
+            QVERIFY2(dienste.texte(QStringLiteral("meldung")).contains(QStringLiteral("Fehler bei Einrichten Ordner Korvane")),
+                     qPrintable(dienste.texte(QStringLiteral("meldung")).join(u'|')));
+        }
+        QCOMPARE(dienste.anzahl(QStringLiteral("anwendung_beenden")), 1);
+        programm_ende();
+        dea::setze_freien_platz_fuer_test(-1);
+        QVERIFY2(datendateien(daten).isEmpty(), qPrintable(QDir(daten).entryList(QDir::Files).join(u' ')));
+        QVERIFY2(QFileInfo::exists(marke), "Die Marke des ersten Starts ist fort, obwohl nichts gespeichert wurde");
+
+        dienste.leeren();
+        QCOMPARE(starten(), start_ablauf::start_weg::erster_start);
+        erst = vyk_erster_start::wenn_offen();
+        QVERIFY(erst && QTest::qWaitForWindowExposed(erst));
+        QVERIFY2(erst->tl_unvollendeter_start, "Das Fenster des ersten Starts sagt nicht, dass der letzte nichts gespeichert hat");
+        const QString hinweis = erst->tl_unvollendeter_start->text();
+        QVERIFY2(hinweis.startsWith(QStringLiteral("Der letzte erste Start (begonnen "))
+                     && hinweis.endsWith(QStringLiteral(") hat die Journale eingelesen, seine Daten aber nicht gespeichert: "
+                                                        "die Journale werden neu eingelesen.")),
+                 qPrintable(hinweis));
     }
 
     // "Bestehende Daten ergänzen" or "Alle Daten löschen und neu einlesen" over the journals that

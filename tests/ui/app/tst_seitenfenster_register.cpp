@@ -24,7 +24,9 @@
 #include <QPointer>
 #include <QProcess>
 #include <QWindow>
+#include <QScopeGuard>
 #include <QSet>
+#include <QStandardItemModel>
 #include <QWidget>
 #include <QtTest>
 
@@ -488,9 +490,10 @@ private slots:
 
     // The windows over the game are never the active window (the game is): the pointer resting on
     // one of their controls still shows its tool tip, such as the capture button's whole reason
-    // why a position was not taken, or on a window's list a cell's whole text. The pointer moves
-    // as the player's does, so the tool tip comes only where the window system's rule lets it
-    // come while another window is active.
+    // why a position was not taken, and on a window's list a cell's text drawn shortened shows
+    // whole. The pointer moves as the player's does, so the tool tip comes only where the window
+    // system's rule lets it come while another window is active. Each list is the window's own,
+    // with its cell painter and headings, given a row whose texts are too long for their cells.
     void ueber_dem_spiel_mit_tool_tips_data() { zeilen_ueber_dem_spiel(); }
     void ueber_dem_spiel_mit_tool_tips()
     {
@@ -507,36 +510,60 @@ private slots:
         // The offscreen platform activates every window it shows; the game keeps the keyboard.
         QApplication::setActiveWindow(&spiel);
         QTRY_VERIFY(!w->isActiveWindow());
+        const auto tipp_kommt = [](QWidget* ziel, QPoint ort, const QString& erwartet, const QString& wo) {
+            // A tool tip told to go stays a moment: the next is seen only once it has gone.
+            QToolTip::hideText();
+            QTRY_VERIFY2(!QToolTip::isVisible(), qPrintable(wo + QStringLiteral(": der Tooltip davor bleibt")));
+            QTest::mouseMove(ziel, ort - QPoint(2, 0));
+            QTest::mouseMove(ziel, ort);
+            QTRY_VERIFY2(QToolTip::isVisible(), qPrintable(wo + QStringLiteral(": kein Tooltip")));
+            QVERIFY2(QToolTip::text() == erwartet, qPrintable(wo + QStringLiteral(": Tooltip \u201E") + QToolTip::text()
+                                                               + QStringLiteral("\u201C statt \u201E") + erwartet + u'\u201C'));
+            QToolTip::hideText();
+        };
+
         QWidget* ziel = nullptr;
         for (QWidget* k : w->findChildren<QWidget*>())
             if ((qobject_cast<QLabel*>(k) || qobject_cast<QAbstractButton*>(k)) && k->isVisible() && k->width() > 8 && k->height() > 8) {
                 ziel = k;
                 break;
             }
-        QPoint ort;
-        QString erwartet = QStringLiteral("Position ung\u00fcltig oder nicht vom Spiel gemeldet");
         if (ziel) {
+            const QString erwartet = QStringLiteral("Position ung\u00fcltig oder nicht vom Spiel gemeldet");
             ziel->setToolTip(erwartet);
-            ort = ziel->rect().center();
-        } else {
-            // A window of lists only (the missions due, the goods on sale, the prospector's
-            // results, the system's bio data): its list, under the pointer where it shows no row.
-            QAbstractItemView* liste = nullptr;
-            for (QAbstractItemView* v : w->findChildren<QAbstractItemView*>())
-                if (v->isVisible() && !liste)
-                    liste = v;
-            QVERIFY2(liste, "Weder Beschriftung noch Knopf noch Liste im Fenster");
-            ziel = liste->viewport();
-            ziel->setToolTip(erwartet);
-            ort = QPoint(std::min(20, ziel->width() / 2), ziel->height() - 4);
-            QVERIFY2(!liste->indexAt(ort).isValid(), "Keine Stelle der Liste ohne Zeile");
+            tipp_kommt(ziel, ziel->rect().center(), erwartet, ziel->objectName());
+            if (QTest::currentTestFailed())
+                return;
         }
-        QToolTip::hideText();
-        QTest::mouseMove(ziel, ort - QPoint(2, 0));
-        QTest::mouseMove(ziel, ort);
-        QTRY_VERIFY2(QToolTip::isVisible(), qPrintable(ziel->objectName()));
-        QCOMPARE(QToolTip::text(), erwartet);
-        QToolTip::hideText();
+
+        // The lists (the missions due, the goods on sale, the prospector's results, the system's
+        // bio data, …): the first cell wide enough to point at, its text far wider than the cell.
+        int listen = 0;
+        for (QAbstractItemView* liste : w->findChildren<QAbstractItemView*>()) {
+            if (qobject_cast<QHeaderView*>(liste) || !liste->isVisible() || !liste->model())
+                continue;
+            ++listen;
+            const QString wo = Seitenfenster::name(f) + u' ' + liste->objectName();
+            QAbstractItemModel* eigenes = liste->model();
+            QStandardItemModel zeile(1, std::max(1, eigenes->columnCount()));
+            for (int s = 0; s < zeile.columnCount(); ++s) {
+                zeile.setHeaderData(s, Qt::Horizontal, eigenes->headerData(s, Qt::Horizontal));
+                zeile.setItem(0, s, new QStandardItem(QStringLiteral("Spalte %1: ").arg(s) + QString(200, u'W')));
+            }
+            liste->setModel(&zeile);
+            const auto zurueck = qScopeGuard([liste, eigenes] { liste->setModel(eigenes); });
+            QCoreApplication::processEvents();
+            int spalte = 0;
+            while (spalte < zeile.columnCount() && liste->visualRect(zeile.index(0, spalte)).width() <= 8)
+                ++spalte;
+            QVERIFY2(spalte < zeile.columnCount(), qPrintable(wo + QStringLiteral(": keine Zelle breit genug zum Zeigen")));
+            const QRect zelle = liste->visualRect(zeile.index(0, spalte));
+            QVERIFY2(liste->viewport()->rect().contains(zelle.center()), qPrintable(wo + QStringLiteral(": Zelle nicht zu sehen")));
+            tipp_kommt(liste->viewport(), zelle.center(), zeile.item(0, spalte)->text(), wo);
+            if (QTest::currentTestFailed())
+                return;
+        }
+        QVERIFY2(ziel || listen > 0, "Weder Beschriftung noch Knopf noch Liste im Fenster");
         Seitenfenster::schliesse_wenn_offen(f);
         QTRY_VERIFY(!reg::wenn_offen(f));
     }

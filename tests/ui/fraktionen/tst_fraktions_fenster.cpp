@@ -69,6 +69,27 @@ void bild(QWidget* w, const QString& name)
     QVERIFY(w->grab().save(QDir(bilder_ordner()).filePath(name + QStringLiteral(".png"))));
 }
 
+// Where the error label of the overview stands, for a failure's message: its text, whether it,
+// its page and its window are shown, and where it lies in the window.
+QString fehler_anzeige(const QLabel* fehler)
+{
+    const QWidget* fenster = fehler->window();
+    const QWidget* seite = fehler->parentWidget();
+    return QStringLiteral("Fehlerfeld tl_web_fehler_uebersicht \u201E%1\u201C: %2, selbst %3, Seite %4 %5, Fenster %6; "
+                          "bei (%7,%8 %9x%10) im Fenster von %11x%12")
+        .arg(fehler->text(), fehler->isVisible() ? QStringLiteral("sichtbar") : QStringLiteral("nicht sichtbar"),
+             fehler->isHidden() ? QStringLiteral("verborgen") : QStringLiteral("nicht verborgen"),
+             seite ? seite->objectName() : QString(),
+             seite && seite->isVisible() ? QStringLiteral("sichtbar") : QStringLiteral("nicht sichtbar"),
+             fenster && fenster->isVisible() ? QStringLiteral("sichtbar") : QStringLiteral("nicht sichtbar"))
+        .arg(fehler->x())
+        .arg(fehler->y())
+        .arg(fehler->width())
+        .arg(fehler->height())
+        .arg(fenster ? fenster->width() : 0)
+        .arg(fenster ? fenster->height() : 0);
+}
+
 // Takes the addresses the program hands to the system browser.
 class browser_attrappe : public plattform_dienste {
 public:
@@ -237,7 +258,7 @@ private slots:
         QTRY_VERIFY(korvane_test::texte(zeile).contains(abgelehnt));
         QCOMPARE(liste->model()->rowCount(), 0);
         QCOMPARE(zahl->text(), QString());
-        QVERIFY(fehler->isVisible());
+        QVERIFY2(fehler->isVisible(), qPrintable(QStringLiteral("Die abgelehnte Verbindung steht nicht im Fenster: ") + fehler_anzeige(fehler)));
         QCOMPARE(fehler->text(), abgelehnt);
         bild(f, QStringLiteral("fraktionen_ohne_seite"));
 
@@ -246,7 +267,7 @@ private slots:
         QTest::mouseClick(laden, Qt::LeftButton);
         QTRY_COMPARE(liste->model()->rowCount(), 5);
         QCOMPARE(zahl->text(), QStringLiteral("5 von: 6 Systemen"));
-        QVERIFY(!fehler->isVisible());
+        QVERIFY2(!fehler->isVisible(), qPrintable(QStringLiteral("Nach der geladenen Seite steht noch ein Fehler im Fenster: ") + fehler_anzeige(fehler)));
         ifb::e_inara_server = QStringLiteral("http://127.0.0.1:1");
         ifb::e_aktueller_inara_link = ifb::e_inara_server + k_pfad;
         zeile.clear();
@@ -254,7 +275,8 @@ private slots:
         QTRY_COMPARE(zeile.size(), 1);
         QCOMPARE(liste->model()->rowCount(), 5);
         QCOMPARE(zahl->text(), QStringLiteral("5 von: 6 Systemen"));
-        QTRY_VERIFY(fehler->isVisible());
+        QTRY_VERIFY2(fehler->isVisible(), qPrintable(QStringLiteral("Die abgelehnte Verbindung nach der Seite steht nicht im Fenster: ")
+                                                     + fehler_anzeige(fehler)));
         QCOMPARE(fehler->text(), abgelehnt);
         // Whole beside the other controls of its row, at the window's font.
         QVERIFY(fehler->fontMetrics().horizontalAdvance(abgelehnt) <= fehler->width());
