@@ -667,11 +667,17 @@ private slots:
         emit aenderungs_meldungen::routen().kompass_anzeige_geaendert();
         ansehen(k, QStringLiteral("kompass"));
         k->close();
-        for (QWidget* w : {static_cast<QWidget*>(fc_RoutenWindow::instanz()), static_cast<QWidget*>(weg_punkt_aufnehmen::instanz())}) {
-            QVERIFY(QTest::qWaitForWindowExposed(w));
-            ansehen(w, w->objectName());
-            w->close();
-        }
+        auto* sprung = fc_RoutenWindow::instanz();
+        QVERIFY(QTest::qWaitForWindowExposed(sprung));
+        emit aenderungs_meldungen::routen().fc_sprung_anzeige(QStringLiteral("K7Q-B9Z springt in: 14:59 Sprungabbruch möglich"),
+                                                              QStringLiteral("ZieL: Col 285 Sector AB-C d12-34"));
+        QCOMPARE(sprung->lb_sprungziel->text(), QStringLiteral("ZieL: Col 285 Sector AB-C d12-34"));
+        ansehen(sprung, QStringLiteral("sprung"));
+        sprung->close();
+        auto* aufnehmen = weg_punkt_aufnehmen::instanz();
+        QVERIFY(QTest::qWaitForWindowExposed(aufnehmen));
+        ansehen(aufnehmen, QStringLiteral("wegpunkt"));
+        aufnehmen->close();
 
         // The system bio window, one to six species below their planet.
         auto* bios = Bios_im_System::instanz();
