@@ -608,6 +608,8 @@ private slots:
         QTest::newRow("Nimbus Sans 10 auf 1366x768") << QStringLiteral("Nimbus Sans") << 10 << 0 << QSize(1366, 768) << true;
         QTest::newRow("Nimbus Sans 10 auf 1280x800") << QStringLiteral("Nimbus Sans") << 10 << 0 << QSize(1280, 800) << false;
         QTest::newRow("Nimbus Sans 10 auf 1600x900") << QStringLiteral("Nimbus Sans") << 10 << 0 << QSize(1600, 900) << false;
+        QTest::newRow("Noto Sans 10 auf 1366x768") << QStringLiteral("Noto Sans") << 10 << 0 << QSize(1366, 768) << true;
+        QTest::newRow("Noto Sans 10 auf 1280x800") << QStringLiteral("Noto Sans") << 10 << 0 << QSize(1280, 800) << false;
         QTest::newRow("Noto Sans 11 auf 1280x800") << QStringLiteral("Noto Sans") << 11 << 0 << QSize(1280, 800) << true;
         QTest::newRow("Cantarell 10 auf 1366x768") << QStringLiteral("Cantarell") << 10 << 0 << QSize(1366, 768) << false;
     }
