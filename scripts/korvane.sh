@@ -26,6 +26,9 @@ if [ "$MODUS" = test ]; then PAKETE+=(xvfb openbox x11-utils xdotool); fi
 # The fonts the help pictures are drawn with, whatever fonts the machine prefers: the pictures'
 # tool takes these files alone (tools/hilfe_bilder.cpp), and the test compares its pictures.
 if [ "$MODUS" = test ] || [ "$MODUS" = bilder ]; then PAKETE+=(fonts-dejavu-core); fi
+# The desktop families some window tests draw in besides (Plasma's and the Steam Deck's Noto Sans,
+# GNOME's Cantarell, Nimbus Sans): rows and captions that fit DejaVu's metrics only fail there.
+if [ "$MODUS" = test ]; then PAKETE+=(fonts-noto-core fonts-cantarell fonts-urw-base35); fi
 
 installiere_fehlende() {
     local fehlend=()

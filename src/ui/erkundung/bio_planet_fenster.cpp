@@ -68,6 +68,10 @@ Bio_daten_planet::Bio_daten_planet(QWidget* eltern)
                                   {sortier::text, sortier::text, sortier::ganzzahl_vorn},
                                   anzeige_modell::farb_art::fenster_scan, -1, this);
     lb_bio_werte->setModel(m_modell);
+    // Each fill sizes the window for its rows, whoever fills it.
+    connect(m_modell, &QAbstractItemModel::modelReset, this, &Bio_daten_planet::hoehe_nach_zeilen);
+    connect(m_modell, &QAbstractItemModel::rowsInserted, this, &Bio_daten_planet::hoehe_nach_zeilen);
+    connect(m_modell, &QAbstractItemModel::rowsRemoved, this, &Bio_daten_planet::hoehe_nach_zeilen);
     lb_bio_werte->setRootIsDecorated(false);
     lb_bio_werte->setze_auswahl_sichtbar(false);
     lb_bio_werte->setSortingEnabled(true);
@@ -102,10 +106,15 @@ void Bio_daten_planet::datiere_anzeigen_auf(const ed_body& body)
     m_modell->setze_zeilen(bild.zeilen);
     tl_wert_von_bis->setText(bild.von_bis);
     tl_akt_wert->setText(bild.akt_wert);
-    const int zeile = lb_bio_werte->sizeHintForRow(0) > 0 ? lb_bio_werte->sizeHintForRow(0) : 18;
-    const int n = m_modell->rowCount();
-    // The list's top, its rows and the room below them; the rows as high as their font.
-    resize(width(), n <= 3 ? massstab::px(118) : massstab::px(52) + zeile * n + massstab::px(40));
+    hoehe_nach_zeilen();
+}
+
+void Bio_daten_planet::hoehe_nach_zeilen()
+{
+    // The list's top, then its heading and rows as high as its font draws them: a family's line
+    // height is not the design's. Up to three rows the window keeps the height of three, so that
+    // it does not jump as the species are found; most bodies have no more.
+    resize(width(), massstab::px(52) + lb_bio_werte->hoehe_fuer_zeilen(std::max(3, m_modell->rowCount())));
 }
 
 void Bio_daten_planet::showEvent(QShowEvent* e)
@@ -150,6 +159,7 @@ void Bio_daten_planet::resizeEvent(QResizeEvent* e)
     if (e)
         QWidget::resizeEvent(e);
     const int groesse = erkundungs_anzeige::bio_planet_schrift(width(), massstab::px);
+    const bool neue_schrift = lb_bio_werte->font().pointSize() != massstab::punkte(groesse);
     for (QWidget* w : {static_cast<QWidget*>(tl_wert_von_bis), static_cast<QWidget*>(tl_akt_wert),
                        static_cast<QWidget*>(lb_bio_werte)})
         entwurfs_schrift_setzen(w, groesse);
@@ -157,6 +167,10 @@ void Bio_daten_planet::resizeEvent(QResizeEvent* e)
     // values in MCr, at every font; the species names give them room and end in ".." where
     // they are cut.
     lb_bio_werte->setze_anteils_breiten(QStringLiteral("65%,16%,19%"), {1, 2}, {0});
+    // A wider window draws its rows in a larger font: they stay whole. A height the player gave
+    // at the same font stays his.
+    if (neue_schrift && m_modell->rowCount() > 0)
+        hoehe_nach_zeilen();
 }
 
 void erkundungs_seitenfenster_anbinden()

@@ -37,6 +37,8 @@ protected:
     void resizeEvent(QResizeEvent* e) override;
 
 private:
+    // The window as high as its list's heading and rows need, at least three rows.
+    void hoehe_nach_zeilen();
 
     std::unique_ptr<fenster_bauer> m_bauer;
     anzeige_modell* m_modell = nullptr;

@@ -102,7 +102,9 @@ void Bios_im_System::datiere_anzeigen_auf(const QString& filter)
     const int zeile = lb_alle_bio_werte->sizeHintForRow(0) > 0 ? lb_alle_bio_werte->sizeHintForRow(0) : 18;
     // Below the rows the room of the design, or what a heading row of wrapped headings needs.
     const int rand = std::max(massstab::px(40), lb_alle_bio_werte->header()->sizeHint().height() + 2 * lb_alle_bio_werte->frameWidth());
-    const QSize groesse(width(), n > 3 ? std::min(massstab::px(800), zeile * n + rand) : massstab::px(98));
+    // Up to three rows: the room of three as the list's font draws them, whatever the family.
+    const QSize groesse(width(), n > 3 ? std::min(massstab::px(800), zeile * n + rand)
+                                       : std::max(massstab::px(98), lb_alle_bio_werte->hoehe_fuer_zeilen(3)));
     // Grown with its rows, the open window is placed anew: from where it stood it would run off
     // the screen's lower edge.
     if (m_geoeffnet)

@@ -9,6 +9,7 @@
 #include "journal/seitenfenster.h"
 #include "ui/app/fenster_zugang.h"
 #include "ui/erkundung/bios_im_system_fenster.h"
+#include "ui/gemeinsam/anker_helfer.h"
 #include "ui/gemeinsam/fenster_bauer.h"
 #include "ui/gemeinsam/fenster_lage.h"
 #include "ui/gemeinsam/listen_farben.h"
@@ -44,7 +45,7 @@ constexpr const char* k_weiss_mitte = "farbe=255,255,255;zentriert";
 constexpr element_zeile k_tabelle[] = {
     {"tl_wertv_ucc_ges_wert", label, "", 0, 2, 0, 157, 20, "LTR", 0, "0  cr", k_weiss, ""},
     {"tl_wertv_planeten", label, "", 0, 0, 20, 160, 20, "LTR", 0, "Planeten >= 1000.000 cr", k_weiss_mitte, ""},
-    {"lb_hval_planeten", liste, "", 0, 2, 41, 160, 120, "LTRB", 1, "Bdy\tTyp\tEntf\tm. Wert", "breiten=26%,16%,30%,*;gitter=beide;rechts=2,3", ""},
+    {"lb_hval_planeten", liste, "", 0, 2, 41, 160, 120, "LTR", 1, "Bdy\tTyp\tEntf\tm. Wert", "breiten=26%,16%,30%,*;gitter=beide;rechts=2,3", ""},
     {"tl_wertv_bio_ges_wert", label, "", 0, 2, 162, 157, 20, "LTR", 0, "0 cr", k_weiss, ""},
     {"tl_bio_sign", label, "", 0, 0, 185, 160, 20, "LTR", 0, "Planeten mit>= 3 Bio", k_weiss_mitte, ""},
     {"lb_bio_signale", liste, "", 0, 0, 206, 160, 120, "LTRB", 2, "Bdy\tTyp\tSig\tD.\tMcr.", "breiten=30%,17%,13%,21%,19%;gitter=beide;rechts=3,4", ""},
@@ -87,6 +88,8 @@ HighValExplorer::HighValExplorer(QWidget* eltern)
     if (const QString fehler = m_bauer->baue(k_tabelle); !fehler.isEmpty())
         qWarning("HighValExplorer: %s", qPrintable(fehler));
     m_bauer->schliesse_ab();
+    // The anchors lay the controls at the design's height; a taller window's room is shared here.
+    connect(&m_bauer->anker(), &anker_helfer::angewendet, this, &HighValExplorer::listen_legen);
     lb_hval_planeten = m_bauer->element_als<listen_feld>(QStringLiteral("lb_hval_planeten"));
     lb_bio_signale = m_bauer->element_als<listen_feld>(QStringLiteral("lb_bio_signale"));
     tl_wertv_ucc_ges_wert = m_bauer->element_als<QLabel>(QStringLiteral("tl_wertv_ucc_ges_wert"));
@@ -177,7 +180,15 @@ void HighValExplorer::showEvent(QShowEvent* e)
         const QRect r = Grund_funktionen::auf_bildschirme_begrenzt(gewuenscht);
         auf_schirm_legen(this, gewuenscht, QRect(r.left(), r.top(), r.width(), height()));
     }
+    const int gelegt = height();
     band_anwenden(true);
+    if (height() != gelegt)
+        if (const auto s = fenster_satz(fenster_nummer::high_val_explorer); s && s->width > 0) {
+            // Taller in the run's family than the design: placed again, whole on its screen.
+            const QRect gewuenscht(int(s->left), int(s->top), int(s->width), height());
+            const QRect r = Grund_funktionen::auf_bildschirme_begrenzt(gewuenscht);
+            auf_schirm_legen(this, gewuenscht, QRect(r.left(), r.top(), r.width(), height()));
+        }
     if (const auto cmdr = ea::cl_cmdrs.value(ea::w_aktueller_cmdr_index)) {
         const auto summen = erkundungs_anzeige::hval_summen_texte(*cmdr);
         if (summen.ucc)
@@ -237,6 +248,44 @@ void HighValExplorer::band_anwenden(bool oeffnen)
     m_hval_breiten = band.hval_breiten;
     m_bio_breiten = band.bio_breiten;
     breiten_anwenden();
+    hoehe_nach_schrift();
+}
+
+void HighValExplorer::hoehe_nach_schrift()
+{
+    // Six rows each, with the heading: a family whose lines are taller than the design's would
+    // otherwise show five and a half behind a scroll bar.
+    constexpr int k_zeilen = 6;
+    const auto mehr = [this](listen_feld* l) {
+        return std::max(0, l->hoehe_fuer_zeilen(k_zeilen) - massstab::px(m_bauer->entwurf(l->objectName())).height());
+    };
+    m_mehr_hval = mehr(lb_hval_planeten);
+    m_mehr_bio = mehr(lb_bio_signale);
+    const int hoehe = massstab::px(326) + m_mehr_hval + m_mehr_bio;
+    if (minimumHeight() != hoehe || maximumHeight() != hoehe) {
+        setMinimumHeight(hoehe);
+        setMaximumHeight(hoehe);
+    }
+    listen_legen();
+}
+
+void HighValExplorer::listen_legen()
+{
+    // From the design's places, so that laying them again moves nothing.
+    const auto entwurf = [this](QWidget* w) { return massstab::px(m_bauer->entwurf(w->objectName())); };
+    QRect r = lb_hval_planeten->geometry();
+    r.setTop(entwurf(lb_hval_planeten).top());
+    r.setHeight(entwurf(lb_hval_planeten).height() + m_mehr_hval);
+    lb_hval_planeten->setGeometry(r);
+    for (QWidget* l : {static_cast<QWidget*>(tl_wertv_bio_ges_wert), static_cast<QWidget*>(tl_bio_sign)}) {
+        r = l->geometry();
+        r.moveTop(entwurf(l).top() + m_mehr_hval);
+        l->setGeometry(r);
+    }
+    r = lb_bio_signale->geometry();
+    r.setTop(entwurf(lb_bio_signale).top() + m_mehr_hval);
+    r.setBottom(height() - 1 - (massstab::px(326) - entwurf(lb_bio_signale).bottom() - 1));
+    lb_bio_signale->setGeometry(r);
 }
 
 void HighValExplorer::breiten_anwenden()

@@ -62,6 +62,11 @@ private:
     void band_anwenden(bool oeffnen);
     // The band's column widths at the lists' present widths.
     void breiten_anwenden();
+    // The window as high as its two lists need to hold the rows they are made for in their font,
+    // at least the design's height; the lower labels and list go down by what the upper list
+    // grows.
+    void hoehe_nach_schrift();
+    void listen_legen();
 
     std::unique_ptr<fenster_bauer> m_bauer;
     anzeige_modell* m_hval = nullptr;
@@ -69,4 +74,7 @@ private:
     bool m_geoeffnet = false;
     QString m_hval_breiten;
     QString m_bio_breiten;
+    // What each list is higher than the design's, in pixels.
+    int m_mehr_hval = 0;
+    int m_mehr_bio = 0;
 };

@@ -268,6 +268,26 @@ int listen_feld::zeilen_hoehe() const
     return std::max(m_grund_zeilen * fontMetrics().lineSpacing() + k_zeilen_rand, m_zeilen_hoehe);
 }
 
+int listen_feld::hoehe_fuer_zeilen(int zeilen) const
+{
+    int zeile = 0;
+    if (model())
+        for (int i = 0; i < std::min(model()->rowCount(), zeilen); ++i)
+            zeile = std::max(zeile, sizeHintForRow(i));
+    if (zeile <= 0) {
+        // A row of one line of text as the cell painter sizes it.
+        QStyleOptionViewItem opt;
+        initViewItemOption(&opt);
+        opt.features |= QStyleOptionViewItem::HasDisplay;
+        opt.text = QStringLiteral("Mg");
+        zeile = style()->sizeFromContents(QStyle::CT_ItemViewItem, &opt, QSize(), this).height();
+        if (m_gitter == gitter_art::beide)
+            zeile += 1; // the line between the rows, where the painter gives it room of its own
+    }
+    const int kopf = header()->isHidden() ? 0 : header()->sizeHint().height();
+    return kopf + zeile * std::max(0, zeilen) + 2 * frameWidth();
+}
+
 void listen_feld::braucht_zeilen_hoehe(int hoehe)
 {
     if (!wachsende_zeilen() || hoehe <= zeilen_hoehe())

@@ -54,6 +54,11 @@ public:
     bool wachsende_zeilen() const { return m_grund_zeilen > 0; }
     // The rows' height while they grow (0 otherwise).
     int zeilen_hoehe() const;
+    // The height the list needs to show `zeilen` rows whole below its heading row, its frame
+    // included, in its font as it stands: each row as high as the tallest of its first rows, or
+    // as a line of text where it has none yet. A window of fixed height sized so holds its rows
+    // in every font family, whose line heights differ by a fifth at one point size.
+    int hoehe_fuer_zeilen(int zeilen) const;
     // Each row as high as its own texts need, wrapped at their columns' widths, and at least a
     // line: a short text keeps a row of one line beside another that wraps to three. The
     // heights follow the columns when their widths change. The texts wrap.

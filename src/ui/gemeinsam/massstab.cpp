@@ -86,6 +86,49 @@ QSize raum_fuer_inhalt(QSize schirm, const QFont& schrift)
 {
     return schirm - QSize(0, 2 * (QFontMetrics(schrift).height() + 8));
 }
+
+// The row of the compass, the capture and the jump window at the top of the screen, above the
+// main window's title bar: its tallest window grows by the factor from the design's 48 pixels;
+// the row's own title bar and lower frame edge take 28 pixels besides, whatever the font.
+constexpr int k_reihe_hoehe = 48;
+constexpr int k_reihe_rand = 28;
+
+// Whether the screen of free room `schirm` holds the row above the main window (`entwurf`, its
+// content, with its title and menu bars) at the design font of `schrift`'s family. Where it does
+// not, the row lies within the main window below its menu bar whatever the font, and only the
+// main window's own room counts.
+bool reihe_hat_platz(QSize schirm, const QFont& schrift, QSize entwurf)
+{
+    QFont entwurfs_schrift = schrift;
+    if (schrift.pointSizeF() > 0)
+        entwurfs_schrift.setPointSizeF(k_entwurf_punkte);
+    return entwurf.height() + k_reihe_hoehe + k_reihe_rand <= raum_fuer_inhalt(schirm, entwurfs_schrift).height();
+}
+
+// Whether the main window fits a screen of free room `schirm` at the factor `f` and the font
+// `schrift`: its title and menu bars first and, where the screen has room for it, the top row
+// above them, in whole pixels as the windows take them. Without the row the main window would
+// stand below it only at the design font, and the row lie over its labels at every larger one.
+bool passt_bei(double f, QSize schirm, const QFont& schrift, QSize entwurf)
+{
+    const QSize raum = raum_fuer_inhalt(schirm, schrift);
+    if (f > passt(raum, entwurf) + 1e-9)
+        return false;
+    if (!reihe_hat_platz(schirm, schrift, entwurf))
+        return true;
+    return qRound(entwurf.height() * f) + qRound(k_reihe_hoehe * f) + k_reihe_rand <= raum.height();
+}
+
+// The largest factor that lets the main window fit so, near enough for a font without a point
+// size to lower.
+double groesster_passender_faktor(QSize schirm, const QFont& schrift, QSize entwurf)
+{
+    const QSize raum = raum_fuer_inhalt(schirm, schrift);
+    const double ohne_reihe = passt(raum, entwurf);
+    if (!reihe_hat_platz(schirm, schrift, entwurf))
+        return ohne_reihe;
+    return std::min(ohne_reihe, passt(raum - QSize(0, k_reihe_rand), entwurf + QSize(0, k_reihe_hoehe)));
+}
 }
 
 double faktor() { return g_faktor; }
@@ -172,11 +215,11 @@ lauf_schrift schrift_fuer_schirm(const QFont& desktop, qint64 punkte, QSize schi
     aus.gemessen_punkte = aus.gewuenscht_punkte = gross.pointSizeF();
     if (!schirm.isValid() || entwurf.isEmpty() || aus.faktor <= 1.0)
         return aus;
-    if (aus.faktor <= passt(raum_fuer_inhalt(schirm, gross), entwurf) + 1e-9)
+    if (passt_bei(aus.faktor, schirm, gross, entwurf))
         return aus;
     // A font set in pixels has no point size to lower: the factor is capped as the screen asks.
     if (gross.pointSizeF() <= 0) {
-        aus.faktor = faktor_fuer(gross, raum_fuer_inhalt(schirm, gross), entwurf);
+        aus.faktor = std::max(1.0, std::min(aus.faktor, groesster_passender_faktor(schirm, gross, entwurf)));
         return aus;
     }
     // The largest whole point size below the wanted one whose factor lets the main window fit;
@@ -186,7 +229,7 @@ lauf_schrift schrift_fuer_schirm(const QFont& desktop, qint64 punkte, QSize schi
     for (; kappe > int(k_entwurf_punkte); --kappe) {
         kleiner.setPointSize(kappe);
         const double f = faktor_fuer(kleiner);
-        if (f <= passt(raum_fuer_inhalt(schirm, kleiner), entwurf) + 1e-9)
+        if (passt_bei(f, schirm, kleiner, entwurf))
             break;
     }
     kappe = std::max(kappe, int(k_entwurf_punkte));

@@ -15,6 +15,7 @@
 #include "support/ui/alle_fenster.h"
 #include "support/ui/farbschema.h"
 #include "support/ui/fenster_bild.h"
+#include "support/ui/schrift_auf_zeit.h"
 #include "ui/app/fenster_zugang.h"
 #include "ui/app/korvane_app.h"
 #include "ui/app/qt_plattform_dienste.h"
@@ -442,7 +443,7 @@ void lauf_auf_grossem_schirm(int desktop, int einstellung)
 {
     QApplication::setFont(desktop_schrift(desktop));
     zvf::k_font_size = einstellung;
-    massstab::wende_an(massstab::schrift_fuer_schirm(QApplication::font(), einstellung, QSize(1920, 1200),
+    massstab::wende_an(massstab::schrift_fuer_schirm(QApplication::font(), einstellung, QSize(2560, 1440),
                                                      haupt_fenster_layout::k_entwurf));
 }
 
@@ -582,33 +583,62 @@ private slots:
     // together, to the largest whole point size whose factor lets the main window and its two
     // bars fit, never below the design's 9 points; the application's font (the desktop's size)
     // and the setting as the windows take it are lowered to it, the stored setting stays. On a
-    // screen large enough nothing is lowered.
+    // screen large enough nothing is lowered. Where the screen holds the row of the compass,
+    // capture and jump windows above the main window at the design font, the main window must fit
+    // below it at the font (else the row is laid over the main window's labels): in every family,
+    // whose metrics give different factors at one point size (Nimbus Sans 10 the factor 1.167).
     void schrift_auf_kleinem_schirm_data()
     {
+        QTest::addColumn<QString>("familie");
         QTest::addColumn<int>("desktop");
         QTest::addColumn<int>("einstellung");
         QTest::addColumn<QSize>("schirm");
         QTest::addColumn<bool>("gesenkt");
-        QTest::newRow("16 auf 1920x1200") << 9 << 16 << QSize(1920, 1200) << false;
-        QTest::newRow("desktop 10 auf 1366x768") << 10 << 0 << QSize(1366, 768) << false;
-        QTest::newRow("16 auf 1366x768") << 9 << 16 << QSize(1366, 768) << true;
-        QTest::newRow("desktop 11 auf 1366x768") << 11 << 0 << QSize(1366, 768) << true;
-        QTest::newRow("desktop 12, 10 auf 1280x720") << 12 << 10 << QSize(1280, 720) << true;
-        QTest::newRow("16 auf 800x600") << 9 << 16 << QSize(800, 600) << true;
-        QTest::newRow("9 auf 800x600") << 9 << 0 << QSize(800, 600) << false;
+        const QString dejavu = QStringLiteral("DejaVu Sans");
+        QTest::newRow("16 auf 2560x1440") << dejavu << 9 << 16 << QSize(2560, 1440) << false;
+        QTest::newRow("16 auf 1920x1200") << dejavu << 9 << 16 << QSize(1920, 1200) << true;
+        QTest::newRow("desktop 10 auf 1366x768") << dejavu << 10 << 0 << QSize(1366, 768) << false;
+        QTest::newRow("16 auf 1366x768") << dejavu << 9 << 16 << QSize(1366, 768) << true;
+        QTest::newRow("desktop 11 auf 1366x768") << dejavu << 11 << 0 << QSize(1366, 768) << true;
+        QTest::newRow("desktop 12, 10 auf 1280x720") << dejavu << 12 << 10 << QSize(1280, 720) << true;
+        QTest::newRow("desktop 10 auf 1280x720") << dejavu << 10 << 0 << QSize(1280, 720) << true;
+        QTest::newRow("desktop 10 auf 1280x800") << dejavu << 10 << 0 << QSize(1280, 800) << false;
+        QTest::newRow("16 auf 800x600") << dejavu << 9 << 16 << QSize(800, 600) << true;
+        QTest::newRow("9 auf 800x600") << dejavu << 9 << 0 << QSize(800, 600) << false;
+        QTest::newRow("Nimbus Sans 10 auf 1366x768") << QStringLiteral("Nimbus Sans") << 10 << 0 << QSize(1366, 768) << true;
+        QTest::newRow("Nimbus Sans 10 auf 1280x800") << QStringLiteral("Nimbus Sans") << 10 << 0 << QSize(1280, 800) << false;
+        QTest::newRow("Nimbus Sans 10 auf 1600x900") << QStringLiteral("Nimbus Sans") << 10 << 0 << QSize(1600, 900) << false;
+        QTest::newRow("Noto Sans 10 auf 1366x768") << QStringLiteral("Noto Sans") << 10 << 0 << QSize(1366, 768) << true;
+        QTest::newRow("Noto Sans 10 auf 1280x800") << QStringLiteral("Noto Sans") << 10 << 0 << QSize(1280, 800) << false;
+        QTest::newRow("Noto Sans 11 auf 1280x800") << QStringLiteral("Noto Sans") << 11 << 0 << QSize(1280, 800) << true;
+        QTest::newRow("Cantarell 10 auf 1366x768") << QStringLiteral("Cantarell") << 10 << 0 << QSize(1366, 768) << false;
     }
     void schrift_auf_kleinem_schirm()
     {
+        QFETCH(QString, familie);
         QFETCH(int, desktop);
         QFETCH(int, einstellung);
         QFETCH(QSize, schirm);
         QFETCH(bool, gesenkt);
+        const QString fehlt = familie_laden(familie);
+        QVERIFY2(fehlt.isEmpty(), qPrintable(fehlt));
         const int gewuenscht = std::max(desktop, einstellung);
-        const auto schrift = [](int punkte) { return desktop_schrift(punkte); };
+        const auto schrift = [&](int punkte) {
+            QFont f = desktop_schrift(punkte);
+            f.setFamilies({familie});
+            return f;
+        };
+        // The row of the compass, capture and jump windows: their tallest at the factor, their
+        // title bar and lower edge; reckoned where the screen holds it above the main window at
+        // the design font.
+        const auto reihe = [](int hoehe) { return 28 + hoehe; };
+        const bool mit_reihe = reihe(48) + haupt_fenster_layout::k_entwurf.height() + 2 * (QFontMetrics(schrift(9)).height() + 8)
+                               <= schirm.height();
         // What the main window with its menu and title bar needs at a font, at that font's factor.
         const auto braucht = [&](int punkte) {
             massstab::setze_faktor(massstab::faktor_fuer(schrift(punkte)));
-            return massstab::px(haupt_fenster_layout::k_entwurf) + QSize(0, 2 * (QFontMetrics(schrift(punkte)).height() + 8));
+            return massstab::px(haupt_fenster_layout::k_entwurf) + QSize(0, 2 * (QFontMetrics(schrift(punkte)).height() + 8))
+                   + QSize(0, mit_reihe ? reihe(qRound(48 * massstab::faktor())) : 0);
         };
         const auto passt = [&](int punkte) {
             const QSize b = braucht(punkte);
@@ -634,7 +664,7 @@ private slots:
         QVERIFY(lauf.kappe == 9 || passt(lauf.kappe));
         for (int p = lauf.kappe + 1; p <= gewuenscht; ++p)
             QVERIFY2(!passt(p), qPrintable(QString::number(p)));
-        if (schirm == QSize(1366, 768))
+        if (schirm == QSize(1366, 768) && familie == QStringLiteral("DejaVu Sans"))
             QVERIFY2(lauf.kappe >= 10, qPrintable(QString::number(lauf.kappe)));
 
         QApplication::setFont(schrift(desktop));
@@ -663,7 +693,7 @@ private slots:
         QTest::addColumn<QString>("massstab");
         QTest::addColumn<QString>("gesenkt");
         QTest::newRow("desktop 12 ueber 10") << 12 << 10 << QSize(1920, 1200) << QStringLiteral("12") << QString();
-        QTest::newRow("16 ueber desktop 10") << 10 << 16 << QSize(1920, 1200) << QStringLiteral("16") << QString();
+        QTest::newRow("16 ueber desktop 10") << 10 << 16 << QSize(2560, 1440) << QStringLiteral("16") << QString();
         QTest::newRow("16 auf 800x600") << 9 << 16 << QSize(800, 600) << QStringLiteral("9")
                                         << QStringLiteral("von 16 pt auf 9 pt gesenkt");
     }

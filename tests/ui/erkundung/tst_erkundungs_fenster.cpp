@@ -415,7 +415,8 @@ private slots:
         QTest::addColumn<QRect>("platz");
         QTest::addColumn<QRect>("bio_platz");
         // One screen of 1920 x 1080; the system bio window is 270 wide and 284 high when it opens.
-        QTest::newRow("Platz darunter") << QRect(100, 100, 160, 326) << QRect(100, 456, 270, 284);
+        // Below the interesting-planets window as high as its lists' six rows at the design font.
+        QTest::newRow("Platz darunter") << QRect(100, 100, 160, 326) << QRect(100, 460, 270, 284);
         QTest::newRow("unten rechts") << QRect(1760, 680, 160, 326) << QRect(1460, 796, 270, 284);
         QTest::newRow("unten links") << QRect(10, 680, 160, 326) << QRect(200, 796, 270, 284);
     }
@@ -432,7 +433,9 @@ private slots:
         hval->show();
         QVERIFY(QTest::qWaitForWindowExposed(hval));
         const QRect schirm(0, 0, 1920, 1080);
-        QCOMPARE(hval->geometry(), mit_rahmen_auf(platz, hval, schirm));
+        // The window's height is its own (its lists' rows in the run's font), not the record's.
+        QCOMPARE(hval->minimumHeight(), hval->maximumHeight());
+        QCOMPARE(hval->geometry(), mit_rahmen_auf(QRect(platz.topLeft(), QSize(platz.width(), hval->height())), hval, schirm));
         const QPoint verschoben = hval->geometry().topLeft() - platz.topLeft();
         const auto zeile = [](const QString& body) {
             return erkundungs_anzeige::anzeige_zeile{{body, QStringLiteral("E"), QStringLiteral("3"), QStringLiteral("100"),
@@ -509,7 +512,7 @@ private slots:
         QTest::newRow("1920 x 1080") << QSize(1920, 1080) << QRect() << QPoint(1550, 820);
         QTest::newRow("1280 x 720") << QSize(1280, 720) << QRect() << QPoint(910, 460);
         QTest::newRow("2560 x 1440") << QSize(2560, 1440) << QRect() << QPoint(2190, 1180);
-        QTest::newRow("Platz darunter") << QSize(1920, 1080) << QRect(100, 100, 160, 326) << QPoint(100, 456);
+        QTest::newRow("Platz darunter") << QSize(1920, 1080) << QRect(100, 100, 160, 326) << QPoint(100, 460);
     }
     void bio_planet_neben_der_liste()
     {
@@ -524,7 +527,8 @@ private slots:
         HighValExplorer* hval = HighValExplorer::instanz();
         hval->show();
         QVERIFY(QTest::qWaitForWindowExposed(hval));
-        const QRect eingebaut = platz.isValid() ? platz : QRect(schirm.width() - 160, schirm.height() - 400, 160, 326);
+        const QRect eingebaut = platz.isValid() ? QRect(platz.topLeft(), QSize(platz.width(), hval->height()))
+                                                : QRect(schirm.width() - 160, schirm.height() - 400, 160, hval->height());
         QCOMPARE(hval->geometry(), mit_rahmen_auf(eingebaut, hval, QRect(QPoint(0, 0), schirm)));
         const QPoint verschoben = hval->geometry().topLeft() - eingebaut.topLeft();
 

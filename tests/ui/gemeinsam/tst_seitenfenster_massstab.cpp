@@ -6,6 +6,7 @@
 
 #include "bgs/missions_seitenfenster_daten.h"
 #include "colonisation/fc_beladungs_plan.h"
+#include "core/ed_bio_daten.h"
 #include "core/ed_body.h"
 #include "core/ed_mission.h"
 #include "core/event_auswertung_zustand.h"
@@ -51,11 +52,15 @@
 
 #include <QDir>
 #include <QHeaderView>
+#include <QHelpEvent>
 #include <QLabel>
+#include <QFontInfo>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QStandardItemModel>
 #include <QTableView>
 #include <QTimeZone>
+#include <QToolTip>
 #include <QWindow>
 #include <QtTest>
 
@@ -96,6 +101,96 @@ QList<int> spalten(const QHeaderView* kopf)
     for (int i = 0; i < kopf->count(); ++i)
         breiten << kopf->sectionSize(i);
     return breiten;
+}
+
+// The rows of `l` that do not show whole in its view (with a scroll bar where it shows one),
+// named for the failure; empty when every row does.
+QString nicht_ganze_zeilen(const QString& wo, const listen_feld* l)
+{
+    QStringList fehler;
+    const int n = l->model()->rowCount();
+    for (int zeile = 0; zeile < n; ++zeile) {
+        const QRect r = l->visualRect(l->model()->index(zeile, 0));
+        if (r.top() < 0 || r.bottom() >= l->viewport()->height())
+            fehler << QStringLiteral("Zeile %1 bei %2–%3 px in %4 px").arg(zeile + 1).arg(r.top()).arg(r.bottom()).arg(l->viewport()->height());
+    }
+    if (l->verticalScrollBar()->isVisible())
+        fehler << QStringLiteral("Rollbalken");
+    return fehler.isEmpty() ? QString() : QStringLiteral("%1 mit %2 Zeilen: %3").arg(wo).arg(n).arg(fehler.join(QStringLiteral(", ")));
+}
+
+// The texts of window `w` a player cannot read whole, one fault a line: a label or button whose
+// text is cut at its edge (a label that shortens must end in ".." with the whole text as its tool
+// tip), a cell of its lists cut or shortened without its tool tip.
+QStringList unlesbare_texte(QWidget* w)
+{
+    QStringList fehler;
+    const QString fenster = w->windowTitle().isEmpty() ? w->objectName() : w->windowTitle();
+    for (QWidget* t : w->findChildren<QWidget*>()) {
+        if (!t->isVisibleTo(w))
+            continue;
+        if (auto* p = qobject_cast<punkte_label*>(t); p && !p->text().isEmpty() && !p->wordWrap()) {
+            // In the font it draws in (a label may draw smaller to show its text whole).
+            const QFontMetrics fm(p->gezeigte_schrift());
+            const QString gezeigt = p->gezeigter_text();
+            const int tinte = fm.horizontalAdvance(gezeigt) - fm.rightBearing(gezeigt.back());
+            const QRect raum = p->contentsRect();
+            if (tinte > raum.width() || fm.height() > raum.height() + 2)
+                fehler << QStringLiteral("%1: %2 \u201E%3\u201C braucht %4 x %5 px, hat %6 x %7")
+                              .arg(fenster, p->objectName(), gezeigt)
+                              .arg(tinte)
+                              .arg(fm.height())
+                              .arg(raum.width())
+                              .arg(raum.height());
+            if (gezeigt != p->text()) {
+                QHelpEvent frage(QEvent::ToolTip, raum.center(), p->mapToGlobal(raum.center()));
+                QApplication::sendEvent(p, &frage);
+                const QString tipp = p->toolTip().isEmpty() ? QToolTip::text() : p->toolTip();
+                QToolTip::hideText();
+                if (!gezeigt.endsWith(QStringLiteral("..")) || tipp.isEmpty())
+                    fehler << QStringLiteral("%1: %2 \u201E%3\u201C als \u201E%4\u201C, Tool-Tip \u201E%5\u201C")
+                                  .arg(fenster, p->objectName(), p->text(), gezeigt, tipp);
+            }
+        } else if (auto* l = qobject_cast<QLabel*>(t); l && !l->text().isEmpty() && !l->wordWrap()
+                                                       && l->textFormat() != Qt::RichText && !l->text().contains(u'<')) {
+            const QFontMetrics fm(l->font());
+            const QString text = l->text();
+            const int tinte = fm.horizontalAdvance(text) - (text.isEmpty() ? 0 : fm.rightBearing(text.back()));
+            const QRect raum = l->contentsRect();
+            if (tinte > raum.width() || fm.height() > raum.height() + 2)
+                fehler << QStringLiteral("%1: %2 \u201E%3\u201C braucht %4 x %5 px, hat %6 x %7")
+                              .arg(fenster, l->objectName(), text)
+                              .arg(tinte)
+                              .arg(fm.height())
+                              .arg(raum.width())
+                              .arg(raum.height());
+        } else if (auto* k = qobject_cast<QPushButton*>(t); k && !k->text().isEmpty()) {
+            if (k->fontMetrics().horizontalAdvance(k->text()) > k->width() || k->fontMetrics().height() > k->height())
+                fehler << QStringLiteral("%1: %2 \u201E%3\u201C in %4 x %5 px")
+                              .arg(fenster, k->objectName(), k->text())
+                              .arg(k->width())
+                              .arg(k->height());
+        } else if (auto* liste = qobject_cast<listen_feld*>(t)) {
+            // The program's lists; the prospector's table draws its cells its own way.
+            for (const QString& f : unlesbare_zellen(liste))
+                fehler << QStringLiteral("%1: %2: %3").arg(fenster, liste->objectName(), f);
+        }
+    }
+    return fehler;
+}
+
+// The desktop families players meet at 10 and 11 points on the small screens of laptops and of
+// the Steam Deck.
+void familien_auf_kleinen_schirmen()
+{
+    QTest::addColumn<QString>("familie");
+    QTest::addColumn<int>("punkte");
+    QTest::addColumn<QSize>("schirm");
+    for (const QString& familie : desktop_familien())
+        for (const int punkte : {10, 11})
+            for (const QSize schirm : {QSize(1280, 800), QSize(1366, 768)})
+                QTest::addRow("%s %d, %dx%d", qPrintable(familie), punkte, schirm.width(), schirm.height())
+                    << familie << punkte << schirm;
 }
 
 void satz_setzen(int nr, const QRect& r)
@@ -461,6 +556,208 @@ private slots:
         w->close();
     }
 
+    // The planet bio window and the interesting-planets window in the families of common
+    // desktops, at the run's font on a small screen: one to six species show whole on the planet
+    // window, which keeps the height of three rows for fewer; both lists of the interesting planets
+    // show the six rows they are made for. A height that fits one family's lines only fails.
+    void bio_zeilen_ganz_in_jeder_familie_data() { familien_auf_kleinen_schirmen(); }
+    void bio_zeilen_ganz_in_jeder_familie()
+    {
+        QFETCH(QString, familie);
+        QFETCH(int, punkte);
+        QFETCH(QSize, schirm);
+        const QString fehlt = familie_laden(familie);
+        QVERIFY2(fehlt.isEmpty(), qPrintable(fehlt));
+        const schrift_auf_zeit schrift(familie, punkte, 0, schirm);
+        QCOMPARE(QFontInfo(QApplication::font()).family().section(QStringLiteral(" ["), 0, 0), familie);
+        const QString name = QString::fromLatin1(QTest::currentDataTag()).replace(u' ', u'_').remove(u',');
+        QStringList fehler;
+
+        auto* planet = Bio_daten_planet::instanz();
+        planet->show();
+        QVERIFY(QTest::qWaitForWindowExposed(planet));
+        const QStringList arten{QStringLiteral("Bacterium Cerbrus"), QStringLiteral("Fonticulua Segmentatus"),
+                                QStringLiteral("Stratum Tectonicas"), QStringLiteral("Tussock Ignis"),
+                                QStringLiteral("Osseus Spiralis"), QStringLiteral("Frutexa Flabellum")};
+        // The species the game names, and a body with the first `n` of them, filled as the
+        // exobiology notices fill the window.
+        const auto vorher = zvf::cl_liste_aller_gef_bios;
+        const auto zurueck = qScopeGuard([&] { zvf::cl_liste_aller_gef_bios = vorher; });
+        zvf::cl_liste_aller_gef_bios.clear();
+        for (int i = 0; i < arten.size(); ++i) {
+            auto art = std::make_shared<ed_bio_daten>();
+            art->id = 200001 + i;
+            art->e_generelle_bezeichnug = QStringLiteral("$Codex_Ent_Art_%1_Name;").arg(i);
+            art->e_lokale_bezeichnung = arten.at(i);
+            art->m_wert = 19010000;
+            zvf::cl_liste_aller_gef_bios.append(art);
+        }
+        QList<int> hoehen;
+        for (int n = 1; n <= 6; ++n) {
+            ed_body body;
+            for (int i = 0; i < n; ++i)
+                body.e_bio_spzies << QStringLiteral("%1=%2").arg(200001 + i).arg(i % 4);
+            planet->datiere_anzeigen_auf(body);
+            QCOMPARE(planet->modell()->rowCount(), n);
+            QCoreApplication::processEvents();
+            hoehen << planet->height();
+            if (n == 3 || n == 6)
+                fenster_bild(*planet, QStringLiteral("familie_bio_planet_%1_%2.png").arg(name).arg(n));
+            fehler << nicht_ganze_zeilen(QStringLiteral("Bio-Daten auf Planet"), planet->lb_bio_werte);
+        }
+        // Fewer than three: the height of three already, nothing jumps as species are found.
+        QCOMPARE(hoehen.at(0), hoehen.at(2));
+        QCOMPARE(hoehen.at(1), hoehen.at(2));
+        planet->close();
+
+        auto* hval = HighValExplorer::instanz();
+        QList<erkundungs_anzeige::anzeige_zeile> planeten, bios;
+        for (int i = 0; i < 6; ++i) {
+            planeten.append({{QStringLiteral("A %1").arg(i + 1), QStringLiteral("HMC"), QStringLiteral("1.234"), QStringLiteral("4.503.146")},
+                             QStringLiteral("g"), {}});
+            bios.append({{QStringLiteral("A %1 a").arg(i + 1), QStringLiteral("HMC"), QStringLiteral("3"), QStringLiteral("1.234"),
+                          QStringLiteral("2.3-15.6")},
+                         QStringLiteral("0#g"), {}});
+        }
+        hval->fuelle(planeten, bios);
+        hval->show();
+        QVERIFY(QTest::qWaitForWindowExposed(hval));
+        QCoreApplication::processEvents();
+        fenster_bild(*hval, QStringLiteral("familie_interessante_planeten_%1.png").arg(name));
+        fehler << nicht_ganze_zeilen(QStringLiteral("Interessante Planeten, Planeten"), hval->lb_hval_planeten)
+               << nicht_ganze_zeilen(QStringLiteral("Interessante Planeten, Bios"), hval->lb_bio_signale);
+        // The lists one below the other, the labels between them, nothing over another.
+        QVERIFY(hval->lb_hval_planeten->geometry().bottom() < hval->tl_wertv_bio_ges_wert->geometry().top());
+        QVERIFY(hval->tl_bio_sign->geometry().bottom() < hval->lb_bio_signale->geometry().top());
+        QCOMPARE(hval->lb_bio_signale->geometry().bottom(), hval->height() - 1);
+        hval->close();
+        fehler.removeAll(QString());
+        QVERIFY2(fehler.isEmpty(), qPrintable(fehler.join(QStringLiteral("\n"))));
+    }
+
+    // The other windows over the game in the families of common desktops, at the run's font on a
+    // small screen, each filled as in play: every text whole or ending in ".." with its tool tip,
+    // and the lists of the system bio window (at its opening height), the missions due, the
+    // mission goods and the colonisation overlay showing one to six rows whole.
+    void fenster_ueber_dem_spiel_in_jeder_familie_data() { familien_auf_kleinen_schirmen(); }
+    void fenster_ueber_dem_spiel_in_jeder_familie()
+    {
+        QFETCH(QString, familie);
+        QFETCH(int, punkte);
+        QFETCH(QSize, schirm);
+        const QString fehlt = familie_laden(familie);
+        QVERIFY2(fehlt.isEmpty(), qPrintable(fehlt));
+        const schrift_auf_zeit schrift(familie, punkte, 0, schirm);
+        const QString name = QString::fromLatin1(QTest::currentDataTag()).replace(u' ', u'_').remove(u',');
+        QStringList fehler;
+        const auto ansehen = [&](QWidget* w, const QString& bild) {
+            QCoreApplication::processEvents();
+            fenster_bild(*w, QStringLiteral("familie_%1_%2.png").arg(bild, name));
+            fehler << unlesbare_texte(w);
+        };
+
+        // The top row: the compass with its longest live texts, the capture and the jump window.
+        auto* k = kompass_Window::instanz();
+        QVERIFY(QTest::qWaitForWindowExposed(k));
+        const Kompass::marken marken = Kompass::steuer_marken(180);
+        Kompass::anzeige.lb_zeiger_links.text = marken.links;
+        Kompass::anzeige.lb_zeiger_rechts.text = marken.rechts;
+        Kompass::anzeige.lb_plg_dist1.text = QStringLiteral("359 - ") + Routenbearbeitung::format_abstand(19990000);
+        Kompass::anzeige.lb_plg_dist2.text = QStringLiteral("359 - ") + Routenbearbeitung::format_abstand(999999);
+        emit aenderungs_meldungen::routen().kompass_anzeige_geaendert();
+        ansehen(k, QStringLiteral("kompass"));
+        k->close();
+        auto* sprung = fc_RoutenWindow::instanz();
+        QVERIFY(QTest::qWaitForWindowExposed(sprung));
+        emit aenderungs_meldungen::routen().fc_sprung_anzeige(QStringLiteral("K7Q-B9Z springt in: 14:59 Sprungabbruch möglich"),
+                                                              QStringLiteral("ZieL: Col 285 Sector AB-C d12-34"));
+        QCOMPARE(sprung->lb_sprungziel->text(), QStringLiteral("ZieL: Col 285 Sector AB-C d12-34"));
+        ansehen(sprung, QStringLiteral("sprung"));
+        sprung->close();
+        auto* aufnehmen = weg_punkt_aufnehmen::instanz();
+        QVERIFY(QTest::qWaitForWindowExposed(aufnehmen));
+        ansehen(aufnehmen, QStringLiteral("wegpunkt"));
+        aufnehmen->close();
+
+        // The system bio window, one to six species below their planet.
+        auto* bios = Bios_im_System::instanz();
+        bios->show();
+        QVERIFY(QTest::qWaitForWindowExposed(bios));
+        for (int n = 1; n <= 6; ++n) {
+            QList<erkundungs_anzeige::anzeige_zeile> zeilen{
+                {{QStringLiteral("Planet: Col 285 A 1"), QString(), QStringLiteral("1.68-19.0")}, QStringLiteral("0#w"), {}}};
+            for (int i = 1; i < n; ++i)
+                zeilen.append({{QStringLiteral("Bakterium Cerbrus %1").arg(i), QStringLiteral("100"), QStringLiteral("1.6898")},
+                               QStringLiteral("1"), {}});
+            bios->modell()->setze_zeilen(zeilen);
+            QCoreApplication::processEvents();
+            fehler << nicht_ganze_zeilen(QStringLiteral("Bio-Daten im System"), bios->lb_alle_bio_werte);
+        }
+        ansehen(bios, QStringLiteral("bios_im_system"));
+        bios->close();
+
+        // The missions due, one to six.
+        Uhr::setze_jetzt(QDateTime(QDate(2025, 3, 10), QTime(12, 0), Qt::UTC));
+        for (int n = 1; n <= 6; ++n) {
+            ea::c_aktive_missionen.clear();
+            for (int i = 0; i < n; ++i)
+                ea::c_aktive_missionen.append(mission(i + 1, zeit_ab_jetzt(3600 * (i + 1))));
+            auto* f = startanzeige_faellige_missionen::instanz();
+            QVERIFY(QTest::qWaitForWindowExposed(f));
+            QCoreApplication::processEvents();
+            fehler << nicht_ganze_zeilen(QStringLiteral("Fällige Missionen"), f->lb_missionen);
+            if (n == 6)
+                ansehen(f, QStringLiteral("faellige"));
+            f->close();
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        }
+
+        // The mission goods on sale, one to six rows with a market opened below the first.
+        fenster_zugang::seitenfenster_verbinden();
+        Seitenfenster::zeige(Seitenfenster::fenster::missions_waren);
+        auto* waren = missions_waren_im_markt::wenn_offen();
+        QVERIFY(waren);
+        QVERIFY(QTest::qWaitForWindowExposed(waren));
+        for (int n = 1; n <= 6; ++n) {
+            QStringList zeilen{QStringLiteral("Gold\t12\t40//Hafen A\t8")};
+            for (int i = 1; i < n - 1; ++i)
+                zeilen.append(QStringLiteral("Ware %1\t3\t100K").arg(i));
+            Seitenfenster::missions_waren_im_markt_datiere_anzeigen_auf(zeilen);
+            listen_feld* l = waren->lb_alle_vorh_waren;
+            if (n > 1)
+                l->expand(l->model()->index(0, 0));
+            QCoreApplication::processEvents();
+            fehler << nicht_ganze_zeilen(QStringLiteral("Missionswaren im Markt"), l);
+        }
+        ansehen(waren, QStringLiteral("missionswaren"));
+        waren->close();
+
+        // The prospector with two prospects.
+        zvf::w_max_anz_akt_prospektoren = 4;
+        zvf::e_prospector_ergebnisse = {
+            QStringLiteral("Painit\t31.2\r\nPlatin\t7.3\r\nGold\t0.4\r\nMaterialgehalt\t Hoch"),
+            QStringLiteral("Bromellit\t12.0\r\nLowtemperaturdiamant\t4.5\r\nSilber\t1.0\r\nMaterialgehalt\t Mittel")};
+        auto* prospektor = handel_fenster::anzeige_prospektor();
+        prospektor->show();
+        QVERIFY(QTest::qWaitForWindowExposed(prospektor));
+        ansehen(prospektor, QStringLiteral("prospektor"));
+        prospektor->close();
+
+        // The colonisation overlay at its design texts and six rows.
+        auto* kolonisation = Mat_anzeige_kolonisation::instanz();
+        QVERIFY(QTest::qWaitForWindowExposed(kolonisation));
+        QList<QStringList> material;
+        for (int i = 0; i < 6; ++i)
+            material.append({QStringLiteral("Aluminium %1").arg(i), QStringLiteral("1200"), QStringLiteral("800"), QStringLiteral("400")});
+        kolonisation->lb_mat_anzeige_gen()->setze_zeilen(material);
+        fehler << nicht_ganze_zeilen(QStringLiteral("Kolonisation"), kolonisation->lb_mat_anzeige_gen());
+        ansehen(kolonisation, QStringLiteral("kolonisation"));
+        kolonisation->close();
+
+        fehler.removeAll(QString());
+        QVERIFY2(fehler.isEmpty(), qPrintable(fehler.join(QStringLiteral("\n"))));
+    }
+
     // At the scale 1.5 each side window's bounds in real pixels, as the design's numbers half as
     // large again: fixed numbers, so that a scale the windows did not take (or took twice) shows.
     void grenzen_bei_anderthalb_data()
@@ -615,7 +912,8 @@ private slots:
             QTest::addRow("%s 9", namen[f]) << f << 9 << 0 << QSize();
             QTest::addRow("%s desktop 12", namen[f]) << f << 12 << 0 << QSize();
             QTest::addRow("%s 16", namen[f]) << f << 9 << 16 << QSize();
-            QTest::addRow("%s 16 auf 1366x768", namen[f]) << f << 9 << 16 << QSize(1366, 738);
+            // A laptop's 1600x900 with a panel: the top row above the main window leaves 10 points.
+            QTest::addRow("%s 16 auf 1600x900", namen[f]) << f << 9 << 16 << QSize(1600, 870);
         }
     }
     void werkzeug_texte_wachsen_mit()
