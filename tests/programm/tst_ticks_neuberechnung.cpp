@@ -1745,6 +1745,73 @@ private slots:
         QCOMPARE(cmdr->cl_fc_daten->e_callsign, QStringLiteral("KRV-005"));
     }
 
+    // A transfer beyond the room the carrier's status gave is told when its line is first read,
+    // by the first start: not again when the line is read again by a start over the saved data,
+    // "Alle Daten löschen und neu einlesen" and "Alle Ticks neu berechnen", and a new line with
+    // the same fault is told in its turn.
+    void unter_null_einmal_je_zeile()
+    {
+        AufzeichnendeDienste dienste;
+        TestOrdner ordner;
+        TestOrdner daten;
+        const QDate start_tag(2023, 4, 23);
+        const QString horizon = QString::number(Journal_neuaufbau::k_tag_start_horizon);
+        const QString name = QStringLiteral("Journal.2023-04-20T100000.01.log");
+        const auto umladen = [](const char* zeit) {
+            return QStringLiteral("{ \"timestamp\":\"%1\", \"event\":\"Cargo\", \"Vessel\":\"Ship\", \"Count\":5, \"Inventory\":[ "
+                                  "{ \"Name\":\"gold\", \"Count\":5, \"Stolen\":0 } ] }\r\n"
+                                  "{ \"timestamp\":\"%1\", \"event\":\"CargoTransfer\", \"Transfers\":[ { \"Type\":\"gold\", "
+                                  "\"Count\":5, \"Direction\":\"tocarrier\" } ] }\r\n")
+                .arg(QLatin1String(zeit))
+                .toUtf8();
+        };
+        ordner.schreibe(
+            name,
+            journal_von(QStringLiteral("Delta"), QStringLiteral("F500"), QStringLiteral("2023-04-20T10:00:00Z"),
+                        {R"({ "timestamp":"2023-04-20T10:00:01Z", "event":"LoadGame", "FID":"F500", "Commander":"Delta", "Horizons":true, "Odyssey":true, "Ship":"Type9", "ShipID":3, "GameMode":"Solo", "Credits":1000000, "Loan":0 })",
+                         R"({ "timestamp":"2023-04-20T10:00:02Z", "event":"Location", "Docked":true, "StationName":"KRV-005", "StationType":"FleetCarrier", "MarketID":3700000005, "StarSystem":"Iah Bulu", "SystemAddress":2868635706801, "StarPos":[ 1.00000, 2.00000, 3.00000 ] })",
+                         R"({ "timestamp":"2023-04-20T10:00:30Z", "event":"CarrierStats", "CarrierID":3700000005, "Callsign":"KRV-005", "Name":"DELTAS TRAEGER", "DockingAccess":"all", "FuelLevel":900, "SpaceUsage":{ "TotalCapacity":25000, "Crew":0, "Cargo":0, "CargoSpaceReserved":0, "ShipPacks":0, "ModulePacks":0, "FreeSpace":0 } })"})
+                + umladen("2023-04-20T10:02:00Z"));
+        QSignalSpy fehlerzeile(&aenderungs_meldungen::spiel_zustand(), &spiel_zustand_meldungen::fehler_zeile);
+        const QString meldung = QStringLiteral("Ladungsbuchung: Der freie Platz des Carriers wäre unter 0 gefallen (-5)");
+        const auto gesagt = [&] {
+            QStringList ladungsbuchung;
+            for (const QString& t : korvane_test::texte(fehlerzeile))
+                if (t.contains(QLatin1String("Ladungsbuchung")))
+                    ladungsbuchung.append(t);
+            return ladungsbuchung;
+        };
+        const auto pruefen = [&](const char* wann, qsizetype soll) {
+            const QStringList ist = gesagt();
+            QVERIFY2(ist.size() == soll && ist.filter(meldung).size() == soll,
+                     qPrintable(QStringLiteral("%1: %2").arg(QString::fromUtf8(wann), ist.join(u'\n'))));
+        };
+
+        journal_test::sauberer_zustand();
+        erster_start_vorbereiten(start_tag, ordner, daten, horizon);
+        alle_daten_pfade(daten);
+        Erster_start::daten_neu_einlesen_starten(horizon, Uhr::jetzt_utc(), [] {});
+        erster_start_zu_ende();
+        pruefen("erster Start", 1);
+        speichern(daten);
+
+        echt_gestartet(start_tag, ordner, daten, true);
+        Ticks_neuberechnung::zu_ende_fuehren();
+        pruefen("Neustart", 1);
+        alles_neu_eingelesen(dienste, horizon);
+        pruefen("Alle Daten löschen und neu einlesen", 1);
+        Ticks_neuberechnung::ticks_neu_berechnen(true);
+        Ticks_neuberechnung::zu_ende_fuehren();
+        pruefen("Alle Ticks neu berechnen", 1);
+
+        QFile datei(ordner.datei(name));
+        QVERIFY(datei.open(QIODevice::Append));
+        datei.write(umladen("2023-04-23T11:59:55Z"));
+        datei.close();
+        QVERIFY(Live_leser::letzte_datei_auf_veraenderung_pruefen().verteilt > 0);
+        pruefen("neue Zeile", 2);
+    }
+
     // The player flew west over midnight: the journal begun after the flight, at the evening's
     // local time, has a name of the day before the one begun at home after midnight. The week is
     // read a day at a step, and still in the order the files were written: the system scanned at
