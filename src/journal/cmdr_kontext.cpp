@@ -135,6 +135,18 @@ qint64 suche_fc_cmdr_index(const QString& callsign, qint64 carrier_id)
     return ergebnis;
 }
 
+QString fc_rufzeichen_der_zeile(const QString& zeile)
+{
+    if (!ea::e_akt_mngmt_fc_id.isEmpty() && zeile.contains(ea::e_akt_mngmt_fc_id, Qt::CaseInsensitive))
+        return ea::e_akt_mngmt_fc_cs;
+    const qint64 id = Basiczusatzfunktionen::mystringtoint64(Grund_funktionen::extrahiere_typ_aus_event(u"CarrierID", zeile));
+    const qint64 besitzer = id > 0 ? suche_fc_cmdr_index({}, id) : -1;
+    const auto cmdr = ea::cl_cmdrs.value(besitzer);
+    if (cmdr && cmdr->cl_fc_daten && !cmdr->cl_fc_daten->e_callsign.trimmed().isEmpty())
+        return cmdr->cl_fc_daten->e_callsign.trimmed();
+    return QStringLiteral("FC");
+}
+
 namespace {
 template <class Passt>
 qint64 erster_index(Passt passt)

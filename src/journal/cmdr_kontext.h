@@ -23,6 +23,10 @@ qint64 checke_cmdr(const QString& fid, const QString& name);
 // The commander owning the carrier with callsign `callsign` (when not empty) or id `carrier_id`
 // (when not 0); of several the last one; -1 none.
 qint64 suche_fc_cmdr_index(const QString& callsign, qint64 carrier_id);
+// The callsign of the carrier a carrier line (jump request, cancel) names by its "CarrierID":
+// the managed carrier's from the run's live statistics, else the one the record of its owner
+// holds (after a restart the run has seen no live statistics yet); "FC" when neither knows it.
+QString fc_rufzeichen_der_zeile(const QString& zeile);
 qint64 cmdr_index_aus_fid_ermitteln(const QString& fid);
 qint64 cmdr_index_aus_name_ermitteln(const QString& name);
 // Below 10000 an internal id, from 10000 a numeric account id; -1 none.

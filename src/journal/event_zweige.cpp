@@ -420,9 +420,9 @@ void carrier_jump_cancelled(const ereignis& e)
     // A cancel the commander's record holds already put everything back when it was first read.
     if (cmdr && Cmdr_stempel::schon_ausgewertet(*cmdr, e))
         return;
-    // After a restart the run knows no request: the record kept the position from before it.
-    const QString alt =
-        !rb::e_alte_fc_position.isEmpty() ? rb::e_alte_fc_position : cmdr ? cmdr->e_alte_fc_pos : QString();
+    // The position the commander's own record kept before the request, also over a restart; the
+    // run's copy is the last request's, which may be another commander's carrier.
+    const QString alt = cmdr ? cmdr->e_alte_fc_pos : rb::e_alte_fc_position;
     // The targets the request marked reached lose the mark: the carrier never went there.
     const bool zurueckgenommen = rb::fc_anfrage_zuruecknehmen(e.zeit, cmdr ? cmdr->e_fc_pos : QString(), alt);
     if (cmdr && !alt.isEmpty()) {
@@ -441,6 +441,8 @@ void carrier_jump_cancelled(const ereignis& e)
         Routenbearbeitung::fc_route_haken_loeschen(index);
         Routenbearbeitung::checke_fc_routen_haken(index);
     }
+    // The cancelled carrier by its name, also when no request of this run named it.
+    Routenbearbeitung::e_akt_sprung_fc_cs = Suchen::fc_rufzeichen_der_zeile(e.zeile);
     Routenbearbeitung::fc_jump_bearbeiten(QStringLiteral("END"));
 }
 

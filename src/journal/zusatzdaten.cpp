@@ -216,13 +216,15 @@ bool versuch(const QString& anfrage)
     // Kept in a local: the handlers reach into other modules, which may place new requests.
     qint64 versuche = zs::w_versuche.value(art.toCaseFolded()) + 1;
     QString text = name.isEmpty() ? e_no_file : lade_text_file(pfad, false);
-    if (text == e_no_file) {
+    const bool fehlt = text == e_no_file;
+    if (fehlt) {
         if (!zs::w_fehlend_gemeldet.contains(pfad)) {
             zs::w_fehlend_gemeldet.insert(pfad);
             Grund_funktionen::fehler_anzeige(Textdaten::wtxt(Textdaten::k_wtxt_Datei_nicht_gefunden_dp) + pfad);
         }
     } else {
         zs::w_fehlend_gemeldet.remove(pfad);
+        zs::w_aufgabe_gemeldet.remove(pfad);
         text = Grund_funktionen::in_lese_form(text);
         const qint64 datei_zeit = Grund_funktionen::extrahiere_event_zeit(text);
         const qint64 event_zeit = fuehrende_zahl(anfrage_feld(anfrage, 2).trimmed());
@@ -241,8 +243,13 @@ bool versuch(const QString& anfrage)
         zs::w_versuche.insert(art.toCaseFolded(), versuche);
         return false;
     }
-    if (versuche < k_erledigt)
+    // A file that is not there is given up at every event that wants it: said once until the
+    // file is found again. A file that is there but never matched is said for each request.
+    if (versuche < k_erledigt && !(fehlt && zs::w_aufgabe_gemeldet.contains(pfad))) {
+        if (fehlt)
+            zs::w_aufgabe_gemeldet.insert(pfad);
         Grund_funktionen::fehler_anzeige(QStringLiteral("Konnte folgende Zusatzdaten nicht laden: ") + art);
+    }
     zs::w_versuche.remove(art.toCaseFolded());
     return true;
 }

@@ -20,6 +20,9 @@ using versuchs_zaehler = QHash<QString, qint64>;
     /* the companion files told missing: each is told once until it is found again, so a file  */ \
     /* the game never writes does not fill the log at every event and retry                    */ \
     X(QSet<QString>, w_fehlend_gemeldet, {})                                                       \
+    /* the companion files whose request was given up while the file was missing: the summary  */ \
+    /* is told once for them until the file is found again                                      */ \
+    X(QSet<QString>, w_aufgabe_gemeldet, {})                                                       \
     /* the timer's period in ms (k_zusatz_daten_intervall unless a test shortens it) */            \
     X(int, intervall_ms, k_zusatz_daten_intervall)
 

@@ -8,10 +8,14 @@
 #include "core/plattform_dienste.h"
 #include "core/textdaten.h"
 #include "core/zentrale_variablen_festlegungen.h"
+#include "journal/cmdr_kontext.h"
 #include "store/fc_sprung_countdown.h"
 #include "store/routen_haken.h"
 #include "store/routen_suche.h"
 #include "store/routen_zustand.h"
+
+#include <QDateTime>
+#include <QTimeZone>
 
 namespace Event_auswertung {
 
@@ -37,12 +41,35 @@ QString sprung_ziel(const ereignis& e)
     return ziel.trimmed();
 }
 
+// The moment (s since 1970) from which the jump of request `e` can no longer be cancelled: ten
+// minutes before its departure (without one, or with one that is no time, 910 s after the
+// request, as the countdown counts); 0 for a line without a time.
+qint64 abbruch_frist(const ereignis& e)
+{
+    constexpr qint64 k_letzter_abbruch_vor_abflug = 600;
+    constexpr qint64 k_abflug_ohne_zeit = 910;
+    QDateTime abflug = QDateTime::fromString(gf::extrahiere_typ_aus_event(u"DepartureTime", e.zeile).trimmed(), Qt::ISODate);
+    if (abflug.isValid() && abflug.timeSpec() == Qt::LocalTime)
+        abflug.setTimeZone(QTimeZone::utc());
+    if (!abflug.isValid()) {
+        abflug = QDateTime::fromString(QString::number(e.zeit), QStringLiteral("yyyyMMddHHmmss"));
+        abflug.setTimeZone(QTimeZone::utc());
+        if (!abflug.isValid())
+            return 0;
+        abflug = abflug.addSecs(k_abflug_ohne_zeit);
+    }
+    return abflug.toSecsSinceEpoch() - k_letzter_abbruch_vor_abflug;
+}
+
 // The commander's carrier moves to the request's target; the position before it is kept, in the
-// run and in the commander's record, for a cancel to put back.
+// run and in the commander's record, for a cancel to put back, with the moment it is of no more
+// use: live the countdown forgets it then, for a line read again the record is written without
+// it from then on.
 void position_merken(ed_cmdr& cmdr, const ereignis& e, const QString& ziel)
 {
     rb::e_alte_fc_position = cmdr.e_fc_pos;
     cmdr.e_alte_fc_pos = cmdr.e_fc_pos;
+    cmdr.m_alte_fc_pos_frist = abbruch_frist(e);
     cmdr.e_fc_pos = ziel;
     Cmdr_stempel::setzen(cmdr, e);
 }
@@ -103,10 +130,10 @@ void event_CarrierJumpRequest(const ereignis& e)
     QString abflug = gf::extrahiere_typ_aus_event(u"DepartureTime", e.zeile);
     if (abflug.isEmpty())
         abflug = QStringLiteral("nn");
-    // Before the first carrier statistics the own carrier's id is unknown: the carrier is "FC".
-    rb::e_akt_sprung_fc_cs = !e_akt_mngmt_fc_id.isEmpty() && e.zeile.contains(e_akt_mngmt_fc_id, Qt::CaseInsensitive)
-                                 ? e_akt_mngmt_fc_cs
-                                 : QStringLiteral("FC");
+    rb::e_akt_sprung_fc_cs = Suchen::fc_rufzeichen_der_zeile(e.zeile);
+    // Whose carrier jumps: the countdown's end of the cancel window clears that commander's kept
+    // position, whoever is current by then.
+    rb::m_sprung_fc_cmdr_fid = cmdr ? cmdr->m_fid : -1;
     qint64 p = -1;
     const ed_route_ptr route = rb::flag_fc_route_ist_aktiv ? rb::cl_fc_routen.value(w_akt_fc_route) : nullptr;
     if (route) {

@@ -11,6 +11,7 @@
 #include "core/grund_funktionen_ereignis.h"
 #include "core/grund_funktionen_zustand.h"
 #include "core/protokoll.h"
+#include "core/uhr.h"
 #include "core/zentrale_variablen_festlegungen.h"
 #include "store/satz_felder.h"
 
@@ -182,10 +183,13 @@ QString export_cmdrs()
         schnappschuss("CPP", c.e_powerplay, false);
         schnappschuss("CSN", c.e_squadron, false);
         // The field after the carrier's position holds its position before a pending jump
-        // request, for a cancel after a restart; a reader of two fields passes over it.
+        // request, for a cancel after a restart; a reader of two fields passes over it. Once
+        // that jump can no longer be cancelled it is empty, as one live read holds it: there its
+        // countdown forgot the position, for a request read again no countdown runs.
+        const bool abbruch_moeglich = c.m_alte_fc_pos_frist <= 0 || Uhr::jetzt_utc_sekunden() < c.m_alte_fc_pos_frist;
         if (!c.e_position.isEmpty())
             z << QStringLiteral("CPS:") + id + k_tab + feld_text(c.e_position) + k_tab + feld_text(c.e_fc_pos) + k_tab +
-                     feld_text(c.e_alte_fc_pos) + k_tab + fid_schwanz(c);
+                     feld_text(abbruch_moeglich ? c.e_alte_fc_pos : QString()) + k_tab + fid_schwanz(c);
         if (!c.e_ship_cargo.isEmpty()) {
             // The tally is itself a TAB-separated list: only line breaks must go.
             QString tally = c.e_ship_cargo;

@@ -44,13 +44,16 @@ void sprungbereit_ansagen()
 }
 
 // The jump can no longer be cancelled: there is no position to put back, in the run nor in the
-// record of the commander whose carrier jumps.
+// record of the commander whose carrier jumps (the player may have switched commanders since).
 void alte_position_vergessen()
 {
     e_alte_fc_position.clear();
-    const qint64 i = Event_auswertung::w_aktueller_cmdr_index;
-    if (i >= 0 && i < Event_auswertung::cl_cmdrs.size() && Event_auswertung::cl_cmdrs.at(i))
-        Event_auswertung::cl_cmdrs.at(i)->e_alte_fc_pos.clear();
+    if (m_sprung_fc_cmdr_fid <= 0)
+        return;
+    for (const auto& c : std::as_const(Event_auswertung::cl_cmdrs)) {
+        if (c && c->m_fid == m_sprung_fc_cmdr_fid)
+            c->e_alte_fc_pos.clear();
+    }
 }
 
 void fenster_schliessen()
@@ -85,7 +88,8 @@ void fc_jump_bearbeiten(const QString& marke)
         }
     }
     const qint64 l = m_fc_jump_time - jetzt;
-    const QString& cs = e_akt_sprung_fc_cs;
+    // A countdown no request of this run started (a cancel after a restart) still names a carrier.
+    const QString cs = e_akt_sprung_fc_cs.isEmpty() ? QStringLiteral("FC") : e_akt_sprung_fc_cs;
     QString h;
     if (flag_fc_jump_cancelled) {
         // Two minutes after the cooldown's end the text goes and the scheduler stops.

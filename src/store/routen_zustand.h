@@ -118,6 +118,8 @@
     /* carrier jump: the target and carrier name of the last live request */                       \
     X(QString, e_fc_jump_ziel, {})                                                                  \
     X(QString, e_akt_sprung_fc_cs, {})                                                              \
+    /* the account number of the commander whose carrier the last live request jumps; -1 none */    \
+    X(qint64, m_sprung_fc_cmdr_fid, -1)                                                             \
     /* the carrier jump window is open */                                                           \
     X(bool, flag_fc_routen_window_open, false)                                                      \
     /* the countdown: jump time (s since 1970), cancelled, the window's target line, arrival */    \

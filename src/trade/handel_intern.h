@@ -14,9 +14,9 @@ namespace Handel {
 
 // The commander at `index`, or none for an index outside the list.
 std::shared_ptr<ed_cmdr> cmdr_bei(qint64 index);
-// `wert`, or 0 for a negative one; the first time also an error line naming `was`, and in the
-// log the journal file and line of `e` (none: of the line the dispatcher evaluates, for a change
-// that comes from a companion file or a notice).
+// `wert`, or 0 for a negative one; then also an error line naming `was`, and in the log the
+// journal file and line of `e` (none: of the line the dispatcher evaluates, for a change that
+// comes from a companion file or a notice), once per line and figure: not for a line read before.
 qint64 nicht_unter_null(qint64 wert, const QString& was, const ereignis* e);
 // The same for a figure of the carrier of `c`, said only where the record holds the carrier's
 // figures: before its first status line they are not known (a first start whose period begins

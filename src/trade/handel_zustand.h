@@ -3,10 +3,15 @@
 
 #include "core/modulzustand.h"
 
+#include <QSet>
+#include <QString>
+
 #define KORVANE_HANDEL_ZUSTAND(X)                                                                  \
-    /* a cargo count that would have gone below 0 was stopped at 0 and said on the error line;  */ \
-    /* a replay of old journals would otherwise say it once per line                             */ \
-    X(bool, flag_unter_null_gemeldet, false)
+    /* a cargo count that would have gone below 0 was stopped at 0 and said on the error line:  */ \
+    /* the place of the line last said (as the log names it) and the figures said for it, so a  */ \
+    /* line booking several goods says each figure once                                          */ \
+    X(QString, e_unter_null_ort, {})                                                               \
+    X(QSet<QString>, w_unter_null_gemeldet, {})
 
 namespace Handel {
 

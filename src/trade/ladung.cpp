@@ -37,13 +37,21 @@ qint64 nicht_unter_null(qint64 wert, const QString& was, const ereignis* e)
 {
     if (wert >= 0)
         return wert;
-    if (!flag_unter_null_gemeldet) {
-        flag_unter_null_gemeldet = true;
-        // The place as the dispatcher's own reports give it, so the line can be looked up.
-        const QString ort = e ? Protokoll::ort_text(e->datei, e->zeilen_index, e->zeile)
-                              : Protokoll::ort_text(ea::cl_aktueller_dateifile ? ea::cl_aktueller_dateifile->e_datei_name
-                                                                               : QString(),
-                                                    ea::w_aktuelle_zeile, ea::aktuelles_event());
+    // Told when the line is first read: read again (a rebuild, the week's recompute, a start over
+    // the stored progress) it tells nothing new.
+    if (e && !e->erstmals)
+        return 0;
+    // The place as the dispatcher's own reports give it, so the line can be looked up.
+    const QString ort = e ? Protokoll::ort_text(e->datei, e->zeilen_index, e->zeile)
+                          : Protokoll::ort_text(ea::cl_aktueller_dateifile ? ea::cl_aktueller_dateifile->e_datei_name
+                                                                           : QString(),
+                                                ea::w_aktuelle_zeile, ea::aktuelles_event());
+    if (ort != e_unter_null_ort) {
+        e_unter_null_ort = ort;
+        w_unter_null_gemeldet.clear();
+    }
+    if (!w_unter_null_gemeldet.contains(was)) {
+        w_unter_null_gemeldet.insert(was);
         Grund_funktionen::melde_fehler(
             korvane_journal(), QStringLiteral("Ladungsbuchung"),
             QStringLiteral("%1 wäre unter 0 gefallen (%2) und steht jetzt auf 0; die gespeicherte Ladung "

@@ -4,6 +4,8 @@
 
 #include "core/ed_cmdr.h"
 #include "journal_test_hilfe.h"
+#include "store/cmdr_saetze.h"
+#include "store/fc_sprung_countdown.h"
 #include "store/routen_zustand.h"
 #include "support/test_umgebung.h"
 
@@ -121,6 +123,12 @@ private slots:
     void undocked_und_shutdown();
     void sprung_abgebrochen_data();
     void sprung_abgebrochen();
+    void sprung_nennt_den_carrier_data();
+    void sprung_nennt_den_carrier();
+    void sprung_zweier_besitzer_data();
+    void sprung_zweier_besitzer();
+    void nachgespielte_anfrage_und_abbruchfrist_data();
+    void nachgespielte_anfrage_und_abbruchfrist();
     void carrier_stats_data();
     void carrier_stats();
     void carrier_jump_data();
@@ -405,7 +413,9 @@ void tst_event_fenster::sprung_abgebrochen()
     meldungs_spione spione;
     auto cmdr = aktueller_cmdr_mit_zeit(record_zeit);
     cmdr->e_fc_pos = QStringLiteral("Ziel");
+    // As the request keeps it: in the run and in the commander's record.
     rb::e_alte_fc_position = QStringLiteral("Start");
+    cmdr->e_alte_fc_pos = QStringLiteral("Start");
     const auto fc = fc_route(8);
     for (const auto& ziel : fc->cl_sprung_ziele)
         ziel->flag_erreicht = true;
@@ -428,6 +438,174 @@ void tst_event_fenster::sprung_abgebrochen()
     QCOMPARE(stand, marken);
     // Once for the cleared mark, once for the carried marks.
     QCOMPARE(haken.count(), live && route ? 2 : 0);
+}
+
+// The jump window names the carrier by its callsign, also after a restart during a pending jump,
+// when the run has seen neither the request nor live statistics: the record of the commander
+// owning the carrier of the line's "CarrierID" knows it. A carrier no record knows is "FC".
+void tst_event_fenster::sprung_nennt_den_carrier_data()
+{
+    QTest::addColumn<QString>("event");
+    QTest::addColumn<QString>("carrier_id");
+    QTest::addColumn<QStringList>("anzeige"); // the first line after the event, then after 61 s
+    const QString abbruch = QStringLiteral("CarrierJumpCancelled");
+    const QString anfrage = QStringLiteral("CarrierJumpRequest");
+    QTest::newRow("Abbruch, eigener Carrier")
+        << abbruch << "3700000004"
+        << QStringList{QStringLiteral("Ende Abkühlung in: 01:00"), QStringLiteral("DOR-404 Abkühlungsphase beendet")};
+    QTest::newRow("Abbruch, unbekannter Carrier")
+        << abbruch << "3700000009"
+        << QStringList{QStringLiteral("Ende Abkühlung in: 01:00"), QStringLiteral("FC Abkühlungsphase beendet")};
+    QTest::newRow("Anfrage, eigener Carrier")
+        << anfrage << "3700000004"
+        << QStringList{QStringLiteral("DOR-404 springt in: 14:58 Sprungabbruch möglich"),
+                       QStringLiteral("DOR-404 springt in: 13:57 Sprungabbruch möglich")};
+    QTest::newRow("Anfrage, unbekannter Carrier")
+        << anfrage << "3700000009"
+        << QStringList{QStringLiteral("FC springt in: 14:58 Sprungabbruch möglich"),
+                       QStringLiteral("FC springt in: 13:57 Sprungabbruch möglich")};
+}
+
+void tst_event_fenster::sprung_nennt_den_carrier()
+{
+    QFETCH(QString, event);
+    QFETCH(QString, carrier_id);
+    QFETCH(QStringList, anzeige);
+    TestUhr uhr(k_jetzt);
+    AufzeichnendeDienste dienste;
+    // As the start after the restart left it: the record knows the carrier and the position
+    // before the request, the run knows nothing of the jump.
+    auto cmdr = aktueller_cmdr_mit_zeit(0);
+    cmdr->m_fid = 5004;
+    cmdr->cl_fc_daten->id = 3700000004;
+    cmdr->cl_fc_daten->e_callsign = QStringLiteral("DOR-404");
+    cmdr->e_fc_pos = QStringLiteral("Azalai");
+    cmdr->e_alte_fc_pos = QStringLiteral("Iah Bulu");
+    QSignalSpy spion(&aenderungs_meldungen::routen(), &routen_meldungen::fc_sprung_anzeige);
+
+    ea::event_auswertung(zeile(k_live, event,
+                               QStringLiteral("CarrierType:FleetCarrier, CarrierID:%1, SystemName:Sol, "
+                                              "DepartureTime:2025-03-14T18:37:23Z")
+                                   .arg(carrier_id)));
+    QVERIFY(!spion.isEmpty());
+    QStringList gezeigt{spion.last().at(0).toString()};
+    uhr.weiter(61);
+    rb::fc_jump_bearbeiten(QString());
+    gezeigt.append(spion.last().at(0).toString());
+    QCOMPARE(gezeigt, anzeige);
+}
+
+// Two commanders who own a carrier each, the player switching between them while a jump is
+// pending: each carrier keeps its own position before its request. A cancel puts back the
+// cancelling commander's, not the one of the other commander's later request; the end of the
+// cancel window forgets the position of the commander whose carrier jumps, not of whoever is
+// current by then.
+void tst_event_fenster::sprung_zweier_besitzer_data()
+{
+    QTest::addColumn<QString>("ablauf");
+    QTest::addColumn<QString>("jake_pos");
+    QTest::addColumn<QString>("jake_alt");
+    QTest::addColumn<QString>("alixis_alt");
+    QTest::newRow("Abbruch nach der Anfrage des anderen")
+        << "abbruch" << QStringLiteral("Sol") << QString() << QStringLiteral("Lave");
+    QTest::newRow("Ende der Abbruchfrist nach dem Wechsel")
+        << "frist" << QStringLiteral("Azalai") << QString() << QStringLiteral("Lave");
+}
+
+void tst_event_fenster::sprung_zweier_besitzer()
+{
+    QFETCH(QString, ablauf);
+    QFETCH(QString, jake_pos);
+    QFETCH(QString, jake_alt);
+    QFETCH(QString, alixis_alt);
+    TestUhr uhr(k_jetzt);
+    AufzeichnendeDienste dienste;
+    const auto besitzer = [](const char* name, qint64 fid, qint64 carrier, const char* pos) {
+        auto c = std::make_shared<ed_cmdr>();
+        c->name = QLatin1String(name);
+        c->m_fid = fid;
+        c->cl_fc_daten->id = carrier;
+        c->e_fc_pos = QLatin1String(pos);
+        ea::cl_cmdrs.append(c);
+        return c;
+    };
+    const auto jake = besitzer("Jake Larson", 5001, 3700000001, "Sol");
+    const auto alixis = besitzer("Alixis Erra", 5002, 3700000002, "Lave");
+    const auto anfrage = [&](qint64 index, const char* carrier, const char* ziel) {
+        ea::w_aktueller_cmdr_index = index;
+        ea::event_auswertung(zeile(k_live, QStringLiteral("CarrierJumpRequest"),
+                                   QStringLiteral("CarrierType:FleetCarrier, CarrierID:%1, SystemName:%2, "
+                                                  "DepartureTime:2025-03-14T18:37:23Z")
+                                       .arg(QLatin1String(carrier), QLatin1String(ziel))));
+    };
+    anfrage(0, "3700000001", "Azalai");
+    QCOMPARE(jake->e_alte_fc_pos, QStringLiteral("Sol"));
+    if (ablauf == u"abbruch") {
+        anfrage(1, "3700000002", "Leesti");
+        QCOMPARE(alixis->e_alte_fc_pos, QStringLiteral("Lave"));
+        ea::w_aktueller_cmdr_index = 0;
+        uhr.weiter(1);
+        ea::event_auswertung(zeile(QStringLiteral("2025-03-14T18:22:24Z"), QStringLiteral("CarrierJumpCancelled"),
+                                   QStringLiteral("CarrierType:FleetCarrier, CarrierID:3700000001")));
+        QCOMPARE(alixis->e_fc_pos, QStringLiteral("Leesti"));
+    } else {
+        // Alixis logged in while Jake's carrier counts down, past the end of the cancel window.
+        ea::w_aktueller_cmdr_index = 1;
+        alixis->e_alte_fc_pos = QStringLiteral("Lave");
+        uhr.weiter(300);
+        rb::fc_jump_bearbeiten(QString());
+        QVERIFY(rb::e_alte_fc_position.isEmpty());
+    }
+    QCOMPARE(jake->e_fc_pos, jake_pos);
+    QCOMPARE(jake->e_alte_fc_pos, jake_alt);
+    QCOMPARE(alixis->e_alte_fc_pos, alixis_alt);
+}
+
+// A request read again (a first start, a rebuild) keeps the position before it for a cancel
+// later in the journals, whenever they are read. The data file keeps it only while the jump can
+// still be cancelled, as one live read holds it: its countdown forgets it ten minutes before the
+// departure (without a departure time, 310 s after the request).
+void tst_event_fenster::nachgespielte_anfrage_und_abbruchfrist_data()
+{
+    QTest::addColumn<QString>("jetzt");
+    QTest::addColumn<QString>("abflug"); // empty: the line has none
+    QTest::addColumn<QString>("gespeichert");
+    const QString vorher = QStringLiteral("Sol");
+    QTest::newRow("eine Sekunde vor der Frist") << "2025-03-14 12:04:59" << "2025-03-14T12:15:00Z" << vorher;
+    QTest::newRow("an der Frist") << "2025-03-14 12:05:00" << "2025-03-14T12:15:00Z" << QString();
+    QTest::newRow("Tage danach") << "2025-03-17 09:00:00" << "2025-03-14T12:15:00Z" << QString();
+    QTest::newRow("ohne Abflugzeit, davor") << "2025-03-14 12:05:09" << "" << vorher;
+    QTest::newRow("ohne Abflugzeit, danach") << "2025-03-14 12:05:10" << "" << QString();
+}
+
+void tst_event_fenster::nachgespielte_anfrage_und_abbruchfrist()
+{
+    QFETCH(QString, jetzt);
+    QFETCH(QString, abflug);
+    QFETCH(QString, gespeichert);
+    TestUhr uhr(jetzt);
+    auto cmdr = aktueller_cmdr_mit_zeit(0);
+    cmdr->e_fid = QStringLiteral("F5001");
+    cmdr->e_position = QStringLiteral("Sol");
+    cmdr->e_fc_pos = QStringLiteral("Sol");
+    const auto gespeicherte_alte_position = [] {
+        const QStringList saetze = Datei_ein_und_ausgabe::export_cmdrs().split(QStringLiteral("\r\n")).filter(QRegularExpression(QStringLiteral("^CPS:")));
+        return saetze.size() == 1 ? saetze.front().split(u'\t').value(3) : QStringLiteral("%1 CPS-Sätze").arg(saetze.size());
+    };
+    // Written at noon, read later: not live.
+    ea::event_auswertung(zeile(QStringLiteral("2025-03-14T12:00:00Z"), QStringLiteral("CarrierJumpRequest"),
+                               QStringLiteral("CarrierType:FleetCarrier, CarrierID:3700000001, SystemName:Azalai")
+                                   + (abflug.isEmpty() ? QString() : QStringLiteral(", DepartureTime:") + abflug)));
+    QCOMPARE(cmdr->e_fc_pos, QStringLiteral("Azalai"));
+    QCOMPARE(cmdr->e_alte_fc_pos, QStringLiteral("Sol"));
+    QVERIFY(!rb::flag_timer_fc_an);
+    QCOMPARE(gespeicherte_alte_position(), gespeichert);
+
+    // Cancelled a minute after the request, as the journals go on.
+    ea::event_auswertung(zeile(QStringLiteral("2025-03-14T12:01:00Z"), QStringLiteral("CarrierJumpCancelled"),
+                               QStringLiteral("CarrierType:FleetCarrier, CarrierID:3700000001")));
+    QCOMPARE(cmdr->e_fc_pos, QStringLiteral("Sol"));
+    QCOMPARE(gespeicherte_alte_position(), QString());
 }
 
 void tst_event_fenster::carrier_stats_data()

@@ -155,8 +155,8 @@ private slots:
         QVERIFY(zvf::e_zusatzdaten.isEmpty());
     }
 
-    // A file the game does not write is told once over many events, for each path; once it is
-    // there again, its next absence is told anew.
+    // A file the game does not write is told once over many events, for each path, and so is the
+    // request given up for it; once it is there again, its next absence is told anew.
     void fehlende_datei_einmal_bis_sie_wieder_da_ist()
     {
         QSignalSpy fehlerzeile(&aenderungs_meldungen::spiel_zustand(), &spiel_zustand_meldungen::fehler_zeile);
@@ -176,6 +176,8 @@ private slots:
         }
         const QString fehlt = QStringLiteral("Datei nicht gefunden: ");
         QCOMPARE(korvane_test::texte(fehlerzeile).filter(fehlt), (QStringList{fehlt + cargo, fehlt + nav}));
+        QCOMPARE(korvane_test::texte(fehlerzeile).filter(k_aufgegeben),
+                 (QStringList{k_aufgegeben + "Cargo", k_aufgegeben + "NavRoute"}));
 
         // Found again, then gone again: told anew.
         QVERIFY(QFile::rename(cargo + QStringLiteral(".weg"), cargo));
@@ -185,6 +187,8 @@ private slots:
         gf::externe_zusatzdaten_laden_anstossen(anfrage(QStringLiteral("Cargo"), k_cargo_zeit));
         alle_schritte();
         QCOMPARE(korvane_test::texte(fehlerzeile).filter(fehlt), (QStringList{fehlt + cargo, fehlt + nav, fehlt + cargo}));
+        QCOMPARE(korvane_test::texte(fehlerzeile).filter(k_aufgegeben),
+                 (QStringList{k_aufgegeben + "Cargo", k_aufgegeben + "NavRoute", k_aufgegeben + "Cargo"}));
     }
 
     void cargo_und_wechsel_der_art()

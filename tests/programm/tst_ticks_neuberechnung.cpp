@@ -26,6 +26,7 @@
 #include "journal/bio_journale.h"
 #include "journal/honk_journale.h"
 #include "journal/neustart_journale.h"
+#include "programm/cmdr_daten_auswahl.h"
 #include "programm/daten_bearbeitung.h"
 #include "programm/erster_start.h"
 #include "programm/journal_neuaufbau.h"
@@ -625,6 +626,18 @@ QString gehalten(const QString& name)
     return QStringLiteral("%1 Stück, %2 cr (Gruppe %3 cr)").arg(anzahl).arg(summe).arg(gruppen_summe);
 }
 
+// The bookings of organic data sales in the week's results: each its time, amount and faction.
+QStringList buchungen()
+{
+    QStringList liste;
+    for (const auto& m : std::as_const(ea::c_beendete_missionen)) {
+        if (m && m->e_missions_name == u"Verkauf von organischen Daten")
+            liste << QStringLiteral("%1: %2 cr für %3").arg(m->m_abgabe_zeit).arg(m->m_bezahlung).arg(m->quell_fraktion);
+    }
+    liste.sort();
+    return liste;
+}
+
 }
 
 // Commander Dora's carrier on 22 April 2023 (the program starts at 12:00): it jumps to Iah Bulu,
@@ -641,9 +654,10 @@ QByteArray zeilen(const QList<const char*>& liste)
 }
 
 // The journal up to the second request: the carrier's statistics, a hand-in of combat bonds that
-// names no faction (the error line says so) and one of bounties, and the jump to Iah Bulu.
-// `abgebrochen`: the request to Adriatikuru and its cancel follow.
-QByteArray vorher(bool abgebrochen)
+// names no faction (the error line says so) and one of bounties, and the jump to `erstes_ziel`
+// (Iah Bulu on the carrier's route, or Sol off it). `zweite`: the request to Adriatikuru follows,
+// `abgebrochen`: and its cancel.
+QByteArray vorher(bool zweite, bool abgebrochen, const char* erstes_ziel = "Iah Bulu")
 {
     QByteArray text = zeilen({
         R"({"timestamp":"2023-04-22T11:00:00Z","event":"Fileheader","part":1,"language":"English/UK","Odyssey":true,"gameversion":"4.0.0.1904","build":"r308767/r0 "})",
@@ -653,11 +667,17 @@ QByteArray vorher(bool abgebrochen)
         R"({"timestamp":"2023-04-22T11:05:00Z","event":"Docked","StationName":"Metcalf Ring","StationType":"Coriolis","StarSystem":"Nanomam","SystemAddress":2868635706802,"MarketID":3228595713,"StationFaction":{"Name":"Dingos of Duwali"}})",
         R"({"timestamp":"2023-04-22T11:06:00Z","event":"RedeemVoucher","Type":"CombatBond","Amount":12345})",
         R"({"timestamp":"2023-04-22T11:07:00Z","event":"RedeemVoucher","Type":"bounty","Amount":5000,"Factions":[{"Faction":"Dingos of Duwali","Amount":5000}]})",
-        R"({"timestamp":"2023-04-22T11:20:00Z","event":"CarrierJumpRequest","CarrierType":"FleetCarrier","CarrierID":3700000004,"SystemName":"Iah Bulu","Body":"Iah Bulu","SystemAddress":2868635706801,"BodyID":0,"DepartureTime":"2023-04-22T11:35:00Z"})",
     });
-    if (abgebrochen)
+    text += QStringLiteral(R"({"timestamp":"2023-04-22T11:20:00Z","event":"CarrierJumpRequest","CarrierType":"FleetCarrier","CarrierID":3700000004,"SystemName":"%1","Body":"%1","SystemAddress":2868635706801,"BodyID":0,"DepartureTime":"2023-04-22T11:35:00Z"})")
+                .arg(QLatin1String(erstes_ziel))
+                .toUtf8()
+        + "\r\n";
+    if (zweite)
         text += zeilen({
             R"({"timestamp":"2023-04-22T11:40:00Z","event":"CarrierJumpRequest","CarrierType":"FleetCarrier","CarrierID":3700000004,"SystemName":"Adriatikuru","Body":"Adriatikuru","SystemAddress":2868635706803,"BodyID":0,"DepartureTime":"2023-04-22T11:55:00Z"})",
+        });
+    if (zweite && abgebrochen)
+        text += zeilen({
             R"({"timestamp":"2023-04-22T11:41:00Z","event":"CarrierJumpCancelled","CarrierType":"FleetCarrier","CarrierID":3700000004})",
         });
     return text;
@@ -1747,6 +1767,73 @@ private slots:
         QCOMPARE(cmdr->cl_fc_daten->e_callsign, QStringLiteral("KRV-005"));
     }
 
+    // A transfer beyond the room the carrier's status gave is told when its line is first read,
+    // by the first start: not again when the line is read again by a start over the saved data,
+    // "Alle Daten löschen und neu einlesen" and "Alle Ticks neu berechnen", and a new line with
+    // the same fault is told in its turn.
+    void unter_null_einmal_je_zeile()
+    {
+        AufzeichnendeDienste dienste;
+        TestOrdner ordner;
+        TestOrdner daten;
+        const QDate start_tag(2023, 4, 23);
+        const QString horizon = QString::number(Journal_neuaufbau::k_tag_start_horizon);
+        const QString name = QStringLiteral("Journal.2023-04-20T100000.01.log");
+        const auto umladen = [](const char* zeit) {
+            return QStringLiteral("{ \"timestamp\":\"%1\", \"event\":\"Cargo\", \"Vessel\":\"Ship\", \"Count\":5, \"Inventory\":[ "
+                                  "{ \"Name\":\"gold\", \"Count\":5, \"Stolen\":0 } ] }\r\n"
+                                  "{ \"timestamp\":\"%1\", \"event\":\"CargoTransfer\", \"Transfers\":[ { \"Type\":\"gold\", "
+                                  "\"Count\":5, \"Direction\":\"tocarrier\" } ] }\r\n")
+                .arg(QLatin1String(zeit))
+                .toUtf8();
+        };
+        ordner.schreibe(
+            name,
+            journal_von(QStringLiteral("Delta"), QStringLiteral("F500"), QStringLiteral("2023-04-20T10:00:00Z"),
+                        {R"({ "timestamp":"2023-04-20T10:00:01Z", "event":"LoadGame", "FID":"F500", "Commander":"Delta", "Horizons":true, "Odyssey":true, "Ship":"Type9", "ShipID":3, "GameMode":"Solo", "Credits":1000000, "Loan":0 })",
+                         R"({ "timestamp":"2023-04-20T10:00:02Z", "event":"Location", "Docked":true, "StationName":"KRV-005", "StationType":"FleetCarrier", "MarketID":3700000005, "StarSystem":"Iah Bulu", "SystemAddress":2868635706801, "StarPos":[ 1.00000, 2.00000, 3.00000 ] })",
+                         R"({ "timestamp":"2023-04-20T10:00:30Z", "event":"CarrierStats", "CarrierID":3700000005, "Callsign":"KRV-005", "Name":"DELTAS TRAEGER", "DockingAccess":"all", "FuelLevel":900, "SpaceUsage":{ "TotalCapacity":25000, "Crew":0, "Cargo":0, "CargoSpaceReserved":0, "ShipPacks":0, "ModulePacks":0, "FreeSpace":0 } })"})
+                + umladen("2023-04-20T10:02:00Z"));
+        QSignalSpy fehlerzeile(&aenderungs_meldungen::spiel_zustand(), &spiel_zustand_meldungen::fehler_zeile);
+        const QString meldung = QStringLiteral("Ladungsbuchung: Der freie Platz des Carriers wäre unter 0 gefallen (-5)");
+        const auto gesagt = [&] {
+            QStringList ladungsbuchung;
+            for (const QString& t : korvane_test::texte(fehlerzeile))
+                if (t.contains(QLatin1String("Ladungsbuchung")))
+                    ladungsbuchung.append(t);
+            return ladungsbuchung;
+        };
+        const auto pruefen = [&](const char* wann, qsizetype soll) {
+            const QStringList ist = gesagt();
+            QVERIFY2(ist.size() == soll && ist.filter(meldung).size() == soll,
+                     qPrintable(QStringLiteral("%1: %2").arg(QString::fromUtf8(wann), ist.join(u'\n'))));
+        };
+
+        journal_test::sauberer_zustand();
+        erster_start_vorbereiten(start_tag, ordner, daten, horizon);
+        alle_daten_pfade(daten);
+        Erster_start::daten_neu_einlesen_starten(horizon, Uhr::jetzt_utc(), [] {});
+        erster_start_zu_ende();
+        pruefen("erster Start", 1);
+        speichern(daten);
+
+        echt_gestartet(start_tag, ordner, daten, true);
+        Ticks_neuberechnung::zu_ende_fuehren();
+        pruefen("Neustart", 1);
+        alles_neu_eingelesen(dienste, horizon);
+        pruefen("Alle Daten löschen und neu einlesen", 1);
+        Ticks_neuberechnung::ticks_neu_berechnen(true);
+        Ticks_neuberechnung::zu_ende_fuehren();
+        pruefen("Alle Ticks neu berechnen", 1);
+
+        QFile datei(ordner.datei(name));
+        QVERIFY(datei.open(QIODevice::Append));
+        datei.write(umladen("2023-04-23T11:59:55Z"));
+        datei.close();
+        QVERIFY(Live_leser::letzte_datei_auf_veraenderung_pruefen().verteilt > 0);
+        pruefen("neue Zeile", 2);
+    }
+
     // The player flew west over midnight: the journal begun after the flight, at the evening's
     // local time, has a name of the day before the one begun at home after midnight. The week is
     // read a day at a step, and still in the order the files were written: the system scanned at
@@ -2601,7 +2688,8 @@ private slots:
     // and "Bestehende Daten ergänzen". A species analysed twice and sold once keeps the other item;
     // what was analysed after a death stays held; a death after a sale (and after an analysis made
     // after it) and a sale of everything leave nothing. The repository's journals of the commander
-    // who sold organic data (one sale of every species held) likewise.
+    // who sold organic data (one sale of every species held) likewise. The sales' bookings for
+    // the station's faction in the week's results are those of the live read as well.
     void bio_daten_wie_einmal_live_gelesen_data()
     {
         namespace bt = bio_tage;
@@ -2688,6 +2776,9 @@ private slots:
         Live_leser::letzte_datei_auf_veraenderung_pruefen();
         const QString live = bio_tage::gehalten(cmdr);
         QCOMPARE(live, soll);
+        // Every sale is booked for the faction of the station it was made at.
+        const QStringList live_buchungen = bio_tage::buchungen();
+        QVERIFY(!live_buchungen.isEmpty());
 
         const QStringList wege{QStringLiteral("Alle Daten löschen und neu einlesen"), QStringLiteral("Alle Ticks neu berechnen"),
                                QStringLiteral("Alle Ticks neu berechnen"),           QStringLiteral("Neuer Tick"),
@@ -2711,6 +2802,10 @@ private slots:
                 const QString ist = bio_tage::gehalten(cmdr);
                 QVERIFY2(ist == live,
                          qPrintable(QStringLiteral("%1, %2: %3 statt %4").arg(QLatin1String(anfang), weg, ist, live)));
+                const QStringList gebucht = bio_tage::buchungen();
+                QVERIFY2(gebucht == live_buchungen, qPrintable(QStringLiteral("%1, %2: gebucht %3 statt %4")
+                                                                   .arg(QLatin1String(anfang), weg, gebucht.join(u'|'),
+                                                                        live_buchungen.join(u'|'))));
             };
             const auto neu_starten = [&](const QString& weg) {
                 speichern(daten);
@@ -2751,18 +2846,25 @@ private slots:
 
     // A carrier jump request read again moves neither the carrier nor its route, and what a line
     // tells the player comes once. Two requests in the journals read at the start, the second
-    // cancelled; or a request read live, then a way of reading the week again within 20 seconds
-    // of it, then a live cancel. Each way of reading (the first start, a rebuild, "Alle Ticks neu
-    // berechnen", "Neuer Tick", "Tick löschen", a restart, a restart and a new tick's recompute) is
-    // followed by a save and a start with the saved files: the carrier stands at Iah Bulu, its
-    // route is reached up to Iah Bulu, the cancelled target is not, the request is announced once
-    // when it was live, the hand-in that names no faction is told once on the error line and the
-    // bounties are booked once. After a cancel the countdown's text goes when the cooldown ends,
-    // also after a restart during the pending jump.
+    // cancelled or not; or a request read live, then a way of reading the week again within 20
+    // seconds of it, then a live cancel. Each way of reading (the first start, a rebuild, "Alle
+    // Ticks neu berechnen", "Neuer Tick", "Tick löschen", a restart, a restart and a new tick's
+    // recompute) is followed by a save and a start with the saved files: the carrier stands where
+    // it went last ("FC Position" shows the target between a live request and its cancel), its
+    // route is reached up to Iah Bulu, the cancelled target is not; from a place off the route a
+    // cancelled request that ticked the targets up to its own leaves only the start ticked. The
+    // data file keeps no place before a request that can no longer be cancelled, the request is
+    // announced once when it was live, the hand-in that names no faction is told once on the error
+    // line and the bounties are booked once. After a cancel the countdown's text goes when the
+    // cooldown ends, also after a restart during the pending jump.
     void fc_sprung_einmal_ausgewertet_data()
     {
         QTest::addColumn<bool>("live");
         QTest::addColumn<QString>("weg");
+        QTest::addColumn<QString>("erstes_ziel");
+        QTest::addColumn<bool>("abgebrochen"); // the journals' second request, when not live
+        QTest::addColumn<QString>("ort");
+        QTest::addColumn<QString>("marken");
         const std::pair<const char*, const char*> wege[] = {
             {"erster Start", "erster_start"},     {"Alle Daten löschen und neu einlesen", "neuaufbau"},
             {"Alle Ticks neu berechnen", "neuberechnung"}, {"Neuer Tick", "neuer_tick"},
@@ -2771,15 +2873,30 @@ private slots:
             // replays it after the restart, within 20 seconds of the live request.
             {"Neustart, Neuer Tick", "neustart_neuer_tick"},
         };
+        const QString iah_bulu = QStringLiteral("Iah Bulu");
+        const QString sol = QStringLiteral("Sol");
         for (const auto& [name, weg] : wege) {
-            QTest::addRow("zwei Anfragen, die zweite abgebrochen; %s", name) << false << QString::fromLatin1(weg);
-            QTest::addRow("Anfrage live, %s, Abbruch live", name) << true << QString::fromLatin1(weg);
+            const QString w = QString::fromLatin1(weg);
+            QTest::addRow("zwei Anfragen, die zweite abgebrochen; %s", name) << false << w << iah_bulu << true << iah_bulu << "1100";
+            QTest::addRow("Anfrage live, %s, Abbruch live", name) << true << w << iah_bulu << false << iah_bulu << "1100";
+            QTest::addRow("abseits der Route, zwei Anfragen, die zweite abgebrochen; %s", name)
+                << false << w << sol << true << sol << "1000";
+            // After a restart the run no longer knows which targets a request from a place off
+            // the route ticked: its cancel takes back the target alone.
+            if (!w.startsWith(u"neustart"))
+                QTest::addRow("abseits der Route, Anfrage live, %s, Abbruch live", name) << true << w << sol << false << sol << "1000";
+            QTest::addRow("abseits der Route, zwei Anfragen, keine abgebrochen; %s", name)
+                << false << w << sol << false << QStringLiteral("Adriatikuru") << "1110";
         }
     }
     void fc_sprung_einmal_ausgewertet()
     {
         QFETCH(bool, live);
         QFETCH(QString, weg);
+        QFETCH(QString, erstes_ziel);
+        QFETCH(bool, abgebrochen);
+        QFETCH(QString, ort);
+        QFETCH(QString, marken);
         AufzeichnendeDienste dienste;
         TestOrdner ordner;
         TestOrdner daten;
@@ -2787,8 +2904,11 @@ private slots:
         const QString horizon = QString::number(Journal_neuaufbau::k_tag_start_horizon);
         const QString name = QStringLiteral("Journal.2023-04-22T110000.01.log");
         // Read at the first start: the live request too, when the first start comes right after it.
-        ordner.schreibe(name, fc_sprung::vorher(!live)
+        const QByteArray ziel = erstes_ziel.toLatin1();
+        ordner.schreibe(name, fc_sprung::vorher(!live, abgebrochen, ziel.constData())
                                   + (live && weg == u"erster_start" ? fc_sprung::zeilen({fc_sprung::k_live_anfrage}) : QByteArray()));
+        // What "FC Position" in "Cmdr Daten" shows for the commander.
+        const auto fc_position = [] { return cmdr_daten_auswahl::belegen(QStringLiteral("F400"), QString()).fc_pos; };
         const auto live_lesen = [&](const char* zeile) {
             QFile datei(ordner.datei(name));
             QVERIFY(datei.open(QIODevice::Append));
@@ -2812,8 +2932,10 @@ private slots:
         Routenbearbeitung::cl_fc_routen = {fc_sprung::route()};
         Erster_start::daten_neu_einlesen_starten(horizon, Uhr::jetzt_utc(), [] {});
         erster_start_zu_ende();
-        if (live && weg != u"erster_start")
+        if (live && weg != u"erster_start") {
             live_lesen(fc_sprung::k_live_anfrage);
+            QCOMPARE(fc_position(), QStringLiteral("Azalai"));
+        }
         if (QTest::currentTestFailed())
             return;
 
@@ -2843,6 +2965,7 @@ private slots:
         if (QTest::currentTestFailed())
             return;
         if (live) {
+            QCOMPARE(fc_position(), QStringLiteral("Azalai"));
             Uhr::setze_jetzt(QDateTime(start_tag, QTime(12, 0, 6), QTimeZone::utc()));
             live_lesen(fc_sprung::k_live_abbruch);
             if (QTest::currentTestFailed())
@@ -2860,12 +2983,14 @@ private slots:
         const auto cmdr = std::find_if(ea::cl_cmdrs.cbegin(), ea::cl_cmdrs.cend(),
                                        [](const auto& c) { return c && c->name == u"Dora"; });
         QVERIFY(cmdr != ea::cl_cmdrs.cend());
-        QCOMPARE((*cmdr)->e_fc_pos, QStringLiteral("Iah Bulu"));
-        QCOMPARE(fc_sprung::marken(), QStringLiteral("1100"));
+        QCOMPARE((*cmdr)->e_fc_pos, ort);
+        QCOMPARE(fc_position(), ort);
+        QCOMPARE(fc_sprung::marken(), marken);
         speichern(daten);
-        const QStringList ort = gespeicherte_saetze(daten, {QStringLiteral("CPS:")});
-        QCOMPARE(ort.size(), 1);
-        QCOMPARE(ort.front().split(u'\t').value(2), QStringLiteral("Iah Bulu"));
+        const QStringList satz = gespeicherte_saetze(daten, {QStringLiteral("CPS:")});
+        QCOMPARE(satz.size(), 1);
+        QCOMPARE(satz.front().split(u'\t').value(2), ort);
+        QCOMPARE(satz.front().split(u'\t').value(3), QString());
         QCOMPARE(dienste.texte(QStringLiteral("sprich")).count(QStringLiteral("FC-Sprung wurde eingeleitet")), live ? 1 : 0);
         QStringList hand_ins;
         for (const QString& t : texte(fehlerzeile))

@@ -277,6 +277,8 @@ private slots:
     // A replayed request catches the commander's route up to the line's own target.
     void sprung_anfrage_nachgespielt()
     {
+        // Read again a minute after it was written, while the jump can still be cancelled.
+        korvane_test::TestUhr uhr(QStringLiteral("2024-05-09 16:01:00"));
         auto cmdr = std::make_shared<ed_cmdr>();
         cmdr->m_fid = 4711;
         cmdr->e_fc_pos = QStringLiteral("A");

@@ -69,7 +69,13 @@ void lauf_schrift_halten(const QFont& neu)
 {
     if (!g_lauf_schrift || neu == *g_lauf_schrift)
         return;
-    if (g_gemeldete_schrift != neu)
+    // Where the start lowered the desktop's font to fit the screen, the theme setting its own font
+    // again (at every start) or a larger one gives the run's font once lowered as well: nothing
+    // changed for the windows, and the next start would lay them out the same.
+    QFont gekappt = neu;
+    if (g_kappe > 0 && gekappt.pointSizeF() > g_kappe)
+        gekappt.setPointSize(g_kappe);
+    if (gekappt != *g_lauf_schrift && g_gemeldete_schrift != neu)
         qCInfo(korvane_programm).noquote()
             << QStringLiteral("Schrift des Desktops während des Laufs geändert (%1, %2 pt): die Fenster behalten %3, %4 pt bis zum nächsten Start")
                    .arg(neu.family())

@@ -46,6 +46,7 @@
 #include <QMenu>
 #include <QToolTip>
 #include <QPointer>
+#include <QScopeGuard>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpression>
@@ -929,6 +930,52 @@ private slots:
         for (const QString& f : fehler)
             qWarning().noquote() << f;
         QVERIFY2(fehler.isEmpty(), qPrintable(QStringLiteral("%1 Fehler").arg(fehler.size())));
+    }
+
+    // The log tells a desktop font changed during the run only where the run's windows would get
+    // another font from it: not when the theme sets the font again that the start lowered to fit
+    // the screen (qt6ct does at every start), nor a larger one that the same lowering gives; a
+    // font of another family, or one set where nothing was lowered, is told once.
+    void schrift_des_desktops_im_protokoll_data()
+    {
+        QTest::addColumn<QSize>("schirm");
+        QTest::addColumn<QString>("familie"); // empty: the desktop's own
+        QTest::addColumn<int>("punkte");
+        QTest::addColumn<int>("gemeldet");
+        QTest::newRow("gesenkt, dieselbe Schrift wieder") << QSize(1366, 768) << QString() << 11 << 0;
+        QTest::newRow("gesenkt, eine größere") << QSize(1366, 768) << QString() << 14 << 0;
+        QTest::newRow("gesenkt, eine andere Familie") << QSize(1366, 768) << QStringLiteral("Serif") << 11 << 1;
+        QTest::newRow("nicht gesenkt, eine größere") << QSize(1920, 1200) << QString() << 13 << 1;
+    }
+    void schrift_des_desktops_im_protokoll()
+    {
+        QFETCH(QSize, schirm);
+        QFETCH(QString, familie);
+        QFETCH(int, punkte);
+        QFETCH(int, gemeldet);
+        static QStringList protokoll; // the handler is a plain function
+        protokoll.clear();
+        const QtMessageHandler vorher = qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString& text) {
+            if (text.startsWith(QStringLiteral("Schrift des Desktops")))
+                protokoll.append(text);
+        });
+        const auto danach = qScopeGuard([vorher] { qInstallMessageHandler(vorher); });
+        QApplication::setFont(desktop_schrift(11));
+        zvf::k_font_size = 0;
+        massstab::wende_an(massstab::schrift_fuer_schirm(QApplication::font(), 0, schirm, haupt_fenster_layout::k_entwurf));
+        const QFont lauf = QApplication::font();
+        QCOMPARE(lauf.pointSize(), schirm.width() < 1920 ? 10 : 11);
+
+        // Set twice, as the theme does.
+        QFont neu = desktop_schrift(punkte);
+        if (!familie.isEmpty())
+            neu.setFamily(familie);
+        for (int i = 0; i < 2; ++i) {
+            QApplication::setFont(neu);
+            QCoreApplication::processEvents();
+        }
+        QCOMPARE(QApplication::font(), lauf);
+        QVERIFY2(protokoll.size() == gemeldet, qPrintable(protokoll.join(u'\n')));
     }
 
     // A desktop whose theme sets its colours and font again while the program runs (qt6ct with
