@@ -1032,6 +1032,62 @@ private slots:
         QCOMPARE(texte, (QStringList{"a.sqlite0 74.65625", "a.sqlite1 1234567.5", "a.sqlite2 0.1"}));
     }
 
+    // A table of 3 rows chosen, then "Wähle Datenbank" again: a file refused leaves no database
+    // open and no row count beside it; a damaged file opens, and its table that cannot be read
+    // leaves no count either, where the count of the table chosen before stood. A cancelled
+    // dialog keeps the count as it keeps the row list's columns.
+    void datenbank_zeilenzahl_nach_abgelehnter_datei_data()
+    {
+        QTest::addColumn<QString>("datei");
+        QTest::addColumn<int>("tabelle"); // pressed after the open; -1 none
+        QTest::addColumn<QString>("zahl");
+        QTest::addColumn<QString>("anzeige");
+        QTest::newRow("keine Datenbank") << "kein" << -1 << "" << "Keine Datenbank geöffnet";
+        QTest::newRow("beschädigte Tabelle") << "kaputt" << 1 << "" << "kaputt.sqlite";
+        QTest::newRow("abgebrochen") << "" << -1 << "3" << "";
+    }
+    void datenbank_zeilenzahl_nach_abgelehnter_datei()
+    {
+        QFETCH(QString, datei);
+        QFETCH(int, tabelle);
+        QFETCH(QString, zahl);
+        QFETCH(QString, anzeige);
+        AufzeichnendeDienste dienste;
+        TestOrdner ordner;
+        const QHash<QString, QString> dateien{
+            {QStringLiteral("a"), baue_messwerte(ordner, QStringLiteral("a.sqlite"), {74.65625, 1234567.5, 0.1})},
+            {QStringLiteral("kein"), ordner.schreibe(QStringLiteral("notizen.txt"), QByteArray("Keine Datenbank\r\n").repeated(100))},
+            {QStringLiteral("kaputt"), baue_beschaedigte_datenbank(ordner, QStringLiteral("kaputt.sqlite"))},
+        };
+        for (const QString& pfad : dateien)
+            QVERIFY(!pfad.isEmpty());
+        Haupt_fenster f;
+        auto* seite = f.seite_daten()->datenbank();
+        f.tp_main_tab_pp->setCurrentIndex(5);
+        f.seite_daten()->tp_Daten_auswertungs_panel_pp->setCurrentIndex(2);
+        f.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&f));
+        listen_feld* tabellen = seite->LB_Database_tables;
+        const auto waehle = [tabellen](int zeile) {
+            const QModelIndex i = tabellen->model()->index(zeile, 0);
+            QVERIFY(i.isValid());
+            QTest::mouseClick(tabellen->viewport(), Qt::LeftButton, {}, tabellen->visualRect(i).center());
+        };
+        dienste.antworte(QStringLiteral("datei_oeffnen_dialog"), dateien.value(QStringLiteral("a")));
+        QTest::mouseClick(seite->pb_opendata_base, Qt::LeftButton);
+        waehle(0);
+        QCOMPARE(seite->la_zeilenzahl->text(), QStringLiteral("3"));
+
+        dienste.antworte(QStringLiteral("datei_oeffnen_dialog"), dateien.value(datei));
+        QTest::mouseClick(seite->pb_opendata_base, Qt::LeftButton);
+        if (tabelle >= 0)
+            waehle(tabelle);
+        QCOMPARE(seite->la_datenbank_anzeige->text(), anzeige);
+        QCOMPARE(seite->la_zeilenzahl->text(), zahl);
+        QCOMPARE(dienste.anzahl(QStringLiteral("meldung")), datei.isEmpty() ? 0 : 1);
+        QVERIFY(dienste.texte(QStringLiteral("meldung")).value(0).startsWith(datei.isEmpty() ? QString() : QStringLiteral("DB Connection Error: ")));
+    }
+
     // The database page with a table of many wide columns: the row list heads "Table Inhalt"
     // until rows are shown, then scrolls sideways instead of cutting every column to a few
     // letters; the chosen rows of the table list and the row list are blue with white text and
