@@ -4,9 +4,11 @@
 #include "core/aenderungs_meldungen.h"
 #include "core/datei_ein_und_ausgabe_zustand.h"
 #include "core/ed_cmdr.h"
+#include "core/grund_funktionen_ereignis.h"
 #include "core/event_auswertung_zustand.h"
 #include "core/grund_funktionen_zustand.h"
 #include "journal/auswertung_von_files_zustand.h"
+#include "programm/anbindungen.h"
 #include "programm/module_zuruecksetzen.h"
 #include "support/rohr_wache.h"
 #include "support/sqlite_test_dateien.h"
@@ -654,6 +656,118 @@ private slots:
         fenster_bild(f, QStringLiteral("daten_bio_gelernter_wert.png"));
         QTest::mouseClick(editor->pb_ubernehme_bio_daten, Qt::LeftButton);
         QCOMPARE(art->m_wert, 1234500);
+    }
+
+    // Bacterium Aurasus chosen in the editor, a field typed in or a planet class ticked and not
+    // taken, then a live sale of Aurasus teaches 1,234,567 cr: the row stays chosen and shows the
+    // new value, what the player typed or ticked stays, and the value learnt reaches its own
+    // field unless he typed there too, where his typing wins. "Übernehmen" takes what the entry
+    // then shows.
+    void bio_eingabe_behaelt_getipptes_data()
+    {
+        QTest::addColumn<QString>("feld"); // the field typed in; empty: none
+        QTest::addColumn<QString>("getippt");
+        QTest::addColumn<bool>("haken"); // "Icy body" ticked in the check list
+        QTest::addColumn<QString>("wert");
+        QTest::addColumn<QString>("max_tem");
+        QTest::newRow("nichts geändert") << "" << "" << false << "1234567" << "412";
+        QTest::newRow("Temperatur getippt") << "tf_max_tem" << "450" << false << "1234567" << "450";
+        QTest::newRow("Wert getippt") << "tf_wert" << "2000000" << false << "2000000" << "412";
+        QTest::newRow("Planetenklasse angehakt") << "" << "" << true << "1234567" << "412";
+        QTest::newRow("Temperatur getippt, Klasse angehakt") << "tf_max_tem" << "450" << true << "1234567" << "450";
+    }
+    void bio_eingabe_behaelt_getipptes()
+    {
+        QFETCH(QString, feld);
+        QFETCH(QString, getippt);
+        QFETCH(bool, haken);
+        QFETCH(QString, wert);
+        QFETCH(QString, max_tem);
+        AufzeichnendeDienste dienste;
+        TestUhr uhr(QStringLiteral("2025-03-14 12:00:10"));
+        Grund_funktionen::alle_anbindungen_einrichten();
+        zentrale_variablen_festlegungen::vyk_umwelt_daten();
+        QFile referenz(QStringLiteral(KORVANE_QUELLEN "/data/VYK_bio_Daten.txt"));
+        QVERIFY(referenz.open(QIODevice::ReadOnly));
+        Bio_referenz::import_zusatzdaten(QString::fromUtf8(referenz.readAll()));
+        const auto& arten = zentrale_variablen_festlegungen::cl_liste_aller_gef_bios;
+        const auto aurasus = std::find_if(arten.cbegin(), arten.cend(), [](const auto& a) {
+            return a->e_generelle_bezeichnug == QStringLiteral("$Codex_Ent_Bacterial_01_Name");
+        });
+        QVERIFY(aurasus != arten.cend());
+        const std::shared_ptr<ed_bio_daten> art = *aurasus;
+        QCOMPARE(art->d_max_temp, 412.0);
+        Event_auswertung::cl_cmdrs = {std::make_shared<ed_cmdr>()};
+        Event_auswertung::w_aktueller_cmdr_index = 0;
+
+        Haupt_fenster f;
+        auto* daten = f.seite_daten();
+        auto* editor = daten->datenbearbeitung();
+        f.tp_main_tab_pp->setCurrentIndex(5);
+        daten->tp_Daten_auswertungs_panel_pp->setCurrentIndex(1);
+        editor->tp_datenbearbeitung_pp->setCurrentIndex(0);
+        f.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&f));
+        listen_feld* liste = editor->lb_anz_bio_daten;
+        const auto zeile_von_aurasus = [liste] {
+            for (int z = 0; z < liste->model()->rowCount(); ++z)
+                if (liste->model()->index(z, 1).data().toString() == QStringLiteral("Bacterium Aurasus"))
+                    return z;
+            return -1;
+        };
+        const int z = zeile_von_aurasus();
+        QVERIFY(z >= 0);
+        liste->scrollTo(liste->model()->index(z, 1));
+        QTest::mouseClick(liste->viewport(), Qt::LeftButton, {}, liste->visualRect(liste->model()->index(z, 1)).center());
+        QCOMPARE(editor->tf_lokaler_name->text(), QStringLiteral("Bacterium Aurasus"));
+        QCOMPARE(editor->tf_max_tem->text(), QStringLiteral("412"));
+        QCOMPARE(editor->tf_wert->text(), QStringLiteral("1000000"));
+        const QString min_tem = editor->tf_min_tem->text();
+
+        if (!feld.isEmpty()) {
+            auto* eingabe = editor->findChild<QLineEdit*>(feld);
+            QVERIFY(eingabe);
+            eingabe->setFocus();
+            QTest::keyClick(eingabe, Qt::Key_A, Qt::ControlModifier);
+            QTest::keyClicks(eingabe, getippt);
+            QCOMPARE(eingabe->text(), getippt);
+        }
+        QAbstractItemView* auswahl = editor->lb_auswahl_daten_fuer_bios;
+        const QAbstractItemModel* klassen = auswahl->model();
+        QCOMPARE(editor->pu_auswahl_eingabe->currentText(), QStringLiteral("Planetentypen"));
+        const QModelIndex eis = klassen->index(2, 0);
+        QCOMPARE(eis.data().toString(), QStringLiteral("Icy body"));
+        QCOMPARE(eis.data(Qt::CheckStateRole).toInt(), int(Qt::Unchecked));
+        if (haken) {
+            auswahl->setFocus();
+            auswahl->setCurrentIndex(eis);
+            QTest::keyClick(auswahl, Qt::Key_Space);
+            QCOMPARE(klassen->index(2, 0).data(Qt::CheckStateRole).toInt(), int(Qt::Checked));
+        }
+        const QString klassen_vorher = editor->e_bio_ein_body_typen;
+
+        Event_auswertung::event_auswertung(Grund_funktionen::in_lese_form(QStringLiteral(
+            "{ \"timestamp\":\"2025-03-14T12:00:05Z\", \"event\":\"SellOrganicData\", \"MarketID\":1, \"BioData\":[ "
+            "{ \"Genus\":\"$Codex_Ent_Bacterial_Genus_Name;\", \"Genus_Localised\":\"Bacterium\", "
+            "\"Species\":\"$Codex_Ent_Bacterial_01_Name;\", \"Species_Localised\":\"Bacterium Aurasus\", "
+            "\"Value\":1234567, \"Bonus\":0 } ] }")));
+        QCOMPARE(art->m_wert, 1234567);
+
+        const QModelIndexList gewaehlt = liste->selectionModel()->selectedRows();
+        QCOMPARE(gewaehlt.size(), 1);
+        QCOMPARE(gewaehlt.front().row(), zeile_von_aurasus());
+        QCOMPARE(liste->model()->index(gewaehlt.front().row(), 4).data().toString(), QLocale().toString(qint64(1234567)));
+        QCOMPARE(editor->tf_lokaler_name->text(), QStringLiteral("Bacterium Aurasus"));
+        QCOMPARE(editor->tf_wert->text(), wert);
+        QCOMPARE(editor->tf_max_tem->text(), max_tem);
+        QCOMPARE(editor->tf_min_tem->text(), min_tem);
+        QCOMPARE(editor->e_bio_ein_body_typen, klassen_vorher);
+        QCOMPARE(auswahl->model()->index(2, 0).data(Qt::CheckStateRole).toInt(), int(haken ? Qt::Checked : Qt::Unchecked));
+
+        QTest::mouseClick(editor->pb_ubernehme_bio_daten, Qt::LeftButton);
+        QCOMPARE(art->m_wert, wert.toLongLong());
+        QCOMPARE(art->d_max_temp, max_tem.toDouble());
+        QCOMPARE(art->e_body_typen, klassen_vorher);
     }
 
     // "Planetentypen" offers the classes on which a species can grow: the five before the
