@@ -230,6 +230,16 @@ qint64 tick_hinzufuegen(qint64 utc_zeit, QString* fehler)
                           .arg(tick_zeit_text(utc_zeit));
         return -1;
     }
+    // The entry gives whole minutes, and the sources' ticks have seconds: the tick the player
+    // sees at that minute is the one he means. A second tick there would take that tick's
+    // period from it and leave it a tick of seconds.
+    for (const ed_tick_ergebnis_ptr& anderer : std::as_const(Event_auswertung::c_ticks)) {
+        if (anderer && anderer->w_last_tick / 100 == utc_zeit / 100) {
+            if (fehler)
+                *fehler = QStringLiteral("Zu dieser Zeit gibt es schon einen Tick: %1").arg(tick_zeit_text(anderer->w_last_tick));
+            return -1;
+        }
+    }
     ed_tick_ergebnis_ptr tick = tick_zum_zeitpunkt(zeitpunkt);
     tick->flag_tick_not_internet = true;
     return sortiere_tick_ein(tick, true);
@@ -251,10 +261,11 @@ qint64 tick_verschieben(qint64 index, qint64 utc_zeit, QString* fehler)
     ed_tick_ergebnis_ptr tick = ticks.at(index);
     if (tick->w_last_tick == utc_zeit)
         return index;
+    // In whole minutes, as the entry gives them: a tick of seconds stands at its minute.
     for (const ed_tick_ergebnis_ptr& anderer : std::as_const(ticks)) {
-        if (anderer && anderer != tick && anderer->w_last_tick == utc_zeit)
+        if (anderer && anderer != tick && anderer->w_last_tick / 100 == utc_zeit / 100)
             return scheitern(QStringLiteral("Zu dieser Zeit gibt es schon einen Tick: %1")
-                                 .arg(tick_zeit_text(utc_zeit)));
+                                 .arg(tick_zeit_text(anderer->w_last_tick)));
     }
     // Moving onto a time the user once deleted is the user's explicit choice: the record goes.
     if (const qint64 geloescht = geloeschter_tick_index(utc_zeit); geloescht >= 0)

@@ -86,13 +86,15 @@ QString zeitzonen_beschriftung(const QTimeZone& zone, const QDateTime& zeitpunkt
 // "Neuer Tick": a tick at `utc_zeit`, placed through `sortiere_tick_ein` (asking when the time
 // was deleted before). Returns what `sortiere_tick_ein` returns. A time before the seven days
 // the tick pop-up lists and the recompute evaluates is refused with -1 and `fehler` set (German,
-// for the error line): such a tick could be neither chosen, evaluated nor deleted again.
+// for the error line): such a tick could be neither chosen, evaluated nor deleted again. So is a
+// time in the minute of a tick the list holds (the entry gives minutes, a tick may have seconds):
+// nothing is placed, as a move onto another tick's time places nothing.
 qint64 tick_hinzufuegen(qint64 utc_zeit, QString* fehler = nullptr);
 
 // "Neue Tick Zeit": moves the tick at `index` to `utc_zeit`. The old time is recorded as
 // deleted, the tick is taken out and placed again by time with its neighbours relinked.
 // Returns the tick's new index; -1 with `fehler` set when the index names no tick or another
-// tick has that time (nothing changed then).
+// tick stands in that minute (nothing changed then).
 qint64 tick_verschieben(qint64 index, qint64 utc_zeit, QString* fehler);
 
 // "Tick löschen": records the time of the tick at `index` as deleted, removes it and links

@@ -128,7 +128,9 @@ anzeige_zeile body_zeile(const ed_body& b, const QLocale& sprache)
         besonders = QStringLiteral("Terraf.");
     if (b.flag_landable) {
         besonders += besonders.isEmpty() ? QStringLiteral("Landb.") : QStringLiteral(", Landb.");
-        if (!b.e_atmosph_typ.isEmpty())
+        // The scan stores "100" for a body without an atmosphere; "999" is an atmosphere the
+        // table does not know, an atmosphere all the same.
+        if (!b.e_atmosph_typ.isEmpty() && !Basiczusatzfunktionen::gleich(b.e_atmosph_typ, u"100"))
             besonders += QStringLiteral(", Atmo.");
     }
     QLocale ort = sprache;

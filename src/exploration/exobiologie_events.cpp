@@ -267,6 +267,7 @@ void event_CodexEntry_bio(const ereignis& e)
     // before (a body not scanned yet is made in the list, one without species gets this one), so
     // a first read gives the body what a read over stored data gives it.
     const ed_body_ptr body = body_mit_satz(*item->cl_system, body_id);
+    body_nach_anflug_benennen(*item->cl_system, adresse, body_id, *body);
     if (body->e_bio_spzies.isEmpty())
         body->e_bio_spzies.append(QString::number(id) + QStringLiteral("=0"));
     Suchen::ermittele_ueberflüssige_spezie(code, *body);

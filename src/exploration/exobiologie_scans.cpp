@@ -70,7 +70,11 @@ ed_body_ptr gescannter_body(const std::shared_ptr<ed_cmdr>& cmdr, qint64 adresse
     if (!item || !item->cl_system)
         return nullptr;
     system = item->cl_system;
-    return body_mit_satz(*system, body_id);
+    const ed_body_ptr body = body_mit_satz(*system, body_id);
+    // A body analysed before any scan of it has no name of its own: it takes the one the journal
+    // gave it, as the analysis does, so its rows are headed with its name.
+    body_nach_anflug_benennen(*system, adresse, body_id, *body);
+    return body;
 }
 
 // Value and minimum sample distance of the species into the sample list.
@@ -221,11 +225,8 @@ QString ort_der_analyse(const ereignis& e, const std::shared_ptr<ed_cmdr>& cmdr)
     const QString name = body && body->w_body_id == body_id ? body->e_name.trimmed() : QString();
     if (!name.isEmpty())
         return system + QLatin1Char(' ') + name;
-    const journal_koerper& angeflogen = c_journal_koerper;
-    if (angeflogen.body_id == body_id && !angeflogen.name.isEmpty()
-        && (adresse <= 0 || angeflogen.system_nr <= 0 || angeflogen.system_nr == adresse))
-        return angeflogen.name;
-    return system;
+    const QString angeflogen = angeflogener_name(adresse, body_id);
+    return angeflogen.isEmpty() ? system : angeflogen;
 }
 
 }

@@ -129,4 +129,26 @@ ed_body_ptr body_mit_satz(ed_systeme& system, qint64 body_id)
     return slot;
 }
 
+QString angeflogener_name(qint64 adresse, qint64 body_id)
+{
+    const journal_koerper& angeflogen = c_journal_koerper;
+    if (body_id < 0 || angeflogen.body_id != body_id || angeflogen.name.isEmpty())
+        return {};
+    if (adresse > 0 && angeflogen.system_nr > 0 && angeflogen.system_nr != adresse)
+        return {};
+    return angeflogen.name;
+}
+
+void body_nach_anflug_benennen(const ed_systeme& system, qint64 adresse, qint64 body_id, ed_body& body)
+{
+    // Only the body's own record names it: the slots a list grew by carry another body's name.
+    if (body.w_body_id == body_id && !body.e_name.trimmed().isEmpty())
+        return;
+    const QString voll = angeflogener_name(adresse, body_id);
+    if (voll.isEmpty())
+        return;
+    const QString kurz = name_nach_system(voll, system.e_name).trimmed();
+    body.e_name = kurz.isEmpty() ? voll : kurz;
+}
+
 }

@@ -50,6 +50,15 @@ bool body_liste_verlaengern(ed_systeme& system, qint64 body_id, const QString& n
 // unnamed placeholder), an empty slot given a record.
 ed_body_ptr body_mit_satz(ed_systeme& system, qint64 body_id);
 
+// The name the journal last gave body `body_id` of the system at address `adresse` (an approach,
+// a landing) as the game writes it ("System 6"); empty when the last body named is another one,
+// or none is.
+QString angeflogener_name(qint64 adresse, qint64 body_id);
+// Gives the record of body `body_id` the name the journal gave the body, as its scan would
+// (the part after the system's name), when the record holds no name of its own: a body known
+// only from an analysis or a codex entry, never scanned. A record that names its body stays.
+void body_nach_anflug_benennen(const ed_systeme& system, qint64 adresse, qint64 body_id, ed_body& body);
+
 // The galactic region a prediction of species in the current system scores with: the one a
 // codex entry has named there since the arrival, as far as the journals have said it up to the
 // line being read; empty before. Not the region the system's record holds: a read over stored

@@ -371,6 +371,45 @@ private slots:
         QCOMPARE(Grund_funktionen::geloeschter_tick_index(20261211100000), 0);
     }
 
+    // A new tick, or a tick moved, into the minute of another tick (a source's tick has seconds,
+    // the entry gives minutes) is refused naming that tick, and the list stays as it was; the
+    // next minute is taken.
+    void tick_in_der_minute_eines_anderen_data()
+    {
+        QTest::addColumn<bool>("verschieben");
+        QTest::addColumn<qint64>("zeit");
+        QTest::addColumn<QString>("meldung"); // empty: taken
+        const QString schon = QStringLiteral("Zu dieser Zeit gibt es schon einen Tick: 14.12.2026 10:05");
+        QTest::newRow("neu, Minute eines Ticks mit Sekunden") << false << qint64(20261214100500) << schon;
+        QTest::newRow("neu, dieselbe Sekunde") << false << qint64(20261214100527) << schon;
+        QTest::newRow("neu, nächste Minute") << false << qint64(20261214100600) << QString();
+        QTest::newRow("verschoben, Minute eines Ticks mit Sekunden") << true << qint64(20261214100500) << schon;
+        QTest::newRow("verschoben, nächste Minute") << true << qint64(20261214100600) << QString();
+    }
+    void tick_in_der_minute_eines_anderen()
+    {
+        QFETCH(bool, verschieben);
+        QFETCH(qint64, zeit);
+        QFETCH(QString, meldung);
+        zvf::w_datumzeit_vor_sieben_tagen = 20261208000000;
+        const QList<qint64> vorher{20261214100527, 20261213100000, 20261212100000};
+        ticks_setzen(vorher);
+        QString fehler;
+        const qint64 ergebnis = verschieben ? Grund_funktionen::tick_verschieben(2, zeit, &fehler)
+                                            : Grund_funktionen::tick_hinzufuegen(zeit, &fehler);
+        QCOMPARE(fehler, meldung);
+        if (!meldung.isEmpty()) {
+            QCOMPARE(ergebnis, -1);
+            QCOMPARE(zeiten(), vorher);
+            QVERIFY(perioden_verkettet());
+            QVERIFY(zvf::cl_gel_items.isEmpty());
+            return;
+        }
+        QCOMPARE(ergebnis, 0);
+        QCOMPARE(zeiten().first(), zeit);
+        QVERIFY(perioden_verkettet());
+    }
+
     void tick_loeschen_verkettet_data()
     {
         QTest::addColumn<qint64>("index");

@@ -124,6 +124,9 @@ private slots:
         QTest::newRow("nichts") << false << false << "" << false << false << false << "" << "w";
         QTest::newRow("Terraf. allein") << true << false << "7" << false << false << false << "Terraf." << "w";
         QTest::newRow("Landb. mit Atmo.") << false << true << "7" << true << false << false << "Landb., Atmo." << "b";
+        QTest::newRow("Landb. ohne Atmo.") << false << true << "100" << true << false << false << "Landb." << "b";
+        QTest::newRow("Landb., unbekannte Atmo.") << false << true << "999" << false << false << false << "Landb., Atmo." << "w";
+        QTest::newRow("nicht landbar, Atmo.") << false << false << "142" << false << false << false << "" << "w";
         QTest::newRow("alle drei") << true << true << "7" << true << true << false << "Terraf., Landb., Atmo." << "y";
         QTest::newRow("selbst gemappt") << true << true << "" << true << true << true << "Terraf., Landb." << "g";
     }

@@ -7,6 +7,7 @@
 #include "core/grund_funktionen_zustand.h"
 #include "core/zentrale_variablen_festlegungen.h"
 #include "erkundung_test_hilfe.h"
+#include "exploration/erkundungs_anzeige.h"
 #include "exploration/erkundungs_events.h"
 #include "store/datei_ein_und_ausgabe.h"
 #include "store/erkundungs_saetze.h"
@@ -207,6 +208,45 @@ private slots:
         QCOMPARE(s.w_planet_count, 2);
         QCOMPARE(b5.d_distanz, 1200.0);
         QCOMPARE(s.w_system_wert, b5.w_wert + s.bodies.at(2)->w_wert);
+    }
+
+    // What the body list tells of a scanned planet: "Landb." for a landable one, followed by
+    // "Atmo." only where the scan names an atmosphere (one the table does not know is an
+    // atmosphere too); a planet that is not landable shows neither.
+    void besonderheit_aus_dem_scan_data()
+    {
+        QTest::addColumn<bool>("landbar");
+        QTest::addColumn<QString>("terraform");
+        QTest::addColumn<QString>("atmosphaere");
+        QTest::addColumn<QString>("besonders");
+        QTest::newRow("landbar, luftleer") << true << "" << "" << "Landb.";
+        QTest::newRow("landbar, dünne Atmosphäre") << true << "" << "thin sulfur dioxide atmosphere" << "Landb., Atmo.";
+        QTest::newRow("landbar, unbekannte Atmosphäre") << true << "" << "thin unknown gas atmosphere" << "Landb., Atmo.";
+        QTest::newRow("terraformbar, landbar, luftleer") << true << "Terraformable" << "" << "Terraf., Landb.";
+        QTest::newRow("terraformbar, landbar, Atmosphäre")
+            << true << "Terraformable" << "thin carbon dioxide atmosphere" << "Terraf., Landb., Atmo.";
+        QTest::newRow("nicht landbar, Atmosphäre") << false << "" << "carbon dioxide atmosphere" << "";
+        QTest::newRow("nicht landbar, luftleer") << false << "" << "" << "";
+        QTest::newRow("terraformbar, nicht landbar") << false << "Terraformable" << "carbon dioxide atmosphere" << "Terraf.";
+    }
+    void besonderheit_aus_dem_scan()
+    {
+        QFETCH(bool, landbar);
+        QFETCH(QString, terraform);
+        QFETCH(QString, atmosphaere);
+        QFETCH(QString, besonders);
+        zvf::vyk_umwelt_daten();
+        ea::event_auswertung(scan(3, k_system + QStringLiteral(" A 3"),
+                                  QStringLiteral("\"DistanceFromArrivalLS\":812.5, \"TerraformState\":\"%1\", "
+                                                 "\"PlanetClass\":\"Rocky body\", \"Atmosphere\":\"%2\", \"Volcanism\":\"\", "
+                                                 "\"MassEM\":0.02, \"SurfaceGravity\":2.1, \"SurfaceTemperature\":180.0, "
+                                                 "\"SurfacePressure\":%3, \"Landable\":%4, \"WasDiscovered\":true, \"WasMapped\":false")
+                                      .arg(terraform, atmosphaere, atmosphaere.isEmpty() ? QStringLiteral("0.0") : QStringLiteral("900.0"),
+                                           landbar ? QStringLiteral("true") : QStringLiteral("false"))));
+        const auto body = system().body(3);
+        QVERIFY(body);
+        QCOMPARE(body->e_name, QStringLiteral("A 3"));
+        QCOMPARE(erkundungs_anzeige::body_zeile(*body).zellen.value(2), besonders);
     }
 
     // The main star of an undiscovered system makes it a first discovery; a live line says so

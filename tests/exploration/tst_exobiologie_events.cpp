@@ -7,8 +7,10 @@
 #include "core/ed_bio_daten.h"
 #include "core/ed_mission.h"
 #include "core/pseudo_mission_id.h"
+#include "core/textdaten.h"
 #include "core/zentrale_variablen_festlegungen.h"
 #include "erkundung_test_hilfe.h"
+#include "exploration/bio_system_liste.h"
 #include "exploration/exobiologie_events.h"
 #include "journal/event_auswertung.h"
 #include "journal/journal_test_hilfe.h"
@@ -272,6 +274,63 @@ private slots:
         QVERIFY(g);
         QCOMPARE(g->cl_items.size(), 1);
         QCOMPARE(g->cl_items.at(0)->e_system, ort);
+    }
+
+    // A body analysed on foot and never scanned heads its rows on the "Bios" page with the name
+    // the journal gave it at the approach, the name its analysis takes too, live or replayed; a
+    // body the system's record names keeps that name, and an approach to another body names none.
+    void bios_seite_nennt_ungescannten_koerper_data()
+    {
+        QTest::addColumn<bool>("live");
+        QTest::addColumn<QString>("anflug");
+        QTest::addColumn<qint64>("anflug_id");
+        QTest::addColumn<qint64>("body_id");
+        QTest::addColumn<QString>("kopf");
+        QTest::addColumn<QString>("ort");
+        QTest::newRow("Wiederholung, Körper unbekannt") << false << QStringLiteral("11") << qint64(12) << qint64(12)
+                                                        << QStringLiteral("Planet: 11") << k_system + QStringLiteral(" 11");
+        QTest::newRow("live, Körper unbekannt") << true << QStringLiteral("11") << qint64(12) << qint64(12)
+                                                << QStringLiteral("Planet: 11") << k_system + QStringLiteral(" 11");
+        QTest::newRow("Wiederholung, Satz ohne Namen") << false << QStringLiteral("2 b") << qint64(3) << qint64(3)
+                                                       << QStringLiteral("Planet: 2 b") << k_system + QStringLiteral(" 2 b");
+        QTest::newRow("live, Satz ohne Namen") << true << QStringLiteral("2 b") << qint64(3) << qint64(3)
+                                               << QStringLiteral("Planet: 2 b") << k_system + QStringLiteral(" 2 b");
+        QTest::newRow("benannter Körper") << false << QStringLiteral("Anders") << qint64(5) << qint64(5)
+                                          << QStringLiteral("Planet: A 5") << k_system + QStringLiteral(" A 5");
+        QTest::newRow("anderer Körper angeflogen") << false << QStringLiteral("10") << qint64(11) << qint64(12)
+                                                   << QStringLiteral("Planet: ") << k_system;
+    }
+    void bios_seite_nennt_ungescannten_koerper()
+    {
+        QFETCH(bool, live);
+        QFETCH(QString, anflug);
+        QFETCH(qint64, anflug_id);
+        QFETCH(qint64, body_id);
+        QFETCH(QString, kopf);
+        QFETCH(QString, ort);
+        Textdaten::definiere_texte_in_arrray();
+        TestUhr uhr(live ? QStringLiteral("2025-03-14 12:00:10") : QStringLiteral("2025-03-20 09:00:00"));
+        ea::event_auswertung(zeile(QStringLiteral("{ \"timestamp\":\"%1\", \"event\":\"ApproachBody\", \"StarSystem\":\"%2\", "
+                                                  "\"SystemAddress\":%3, \"Body\":\"%2 %4\", \"BodyID\":%5 }")
+                                       .arg(zeit_text(1), k_system)
+                                       .arg(k_adresse)
+                                       .arg(anflug)
+                                       .arg(anflug_id)));
+        for (const QString& art : {QStringLiteral("Log"), QStringLiteral("Sample"), QStringLiteral("Sample"), QStringLiteral("Analyse")})
+            ea::event_auswertung(organisch(art, k_bact_01, body_id, 4));
+        const auto g = bio_gruppe();
+        QVERIFY(g);
+        QCOMPARE(g->cl_items.size(), 1);
+        QCOMPARE(g->cl_items.at(0)->e_system, ort);
+
+        QStringList bloecke;
+        Grund_funktionen::erstelle_liste_bio_eines_system(*m_system, bloecke);
+        // Bodies 5 and 6 hold their predictions; the analysed body is the one with the state 4.
+        QString analysiert;
+        for (const QString& b : std::as_const(bloecke))
+            if (b.contains(QStringLiteral("\r\n4\t")))
+                analysiert = b.section(QStringLiteral("\r\n"), 0, 0).section(u'\t', 1, 1);
+        QCOMPARE(analysiert, kopf);
     }
 
     // Log, Sample, Sample, Analyse: states 1 to 4, the genus narrowed to the species, one

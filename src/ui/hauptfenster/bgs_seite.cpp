@@ -270,8 +270,8 @@ void bgs_seite::pb_neuer_tick_Pressed()
     const qint64 vorher = gewaehlt >= 0 && gewaehlt < ticks.size() && ticks.at(gewaehlt) ? ticks.at(gewaehlt)->w_last_tick : -1;
     Event_auswertung::tick_pop_up_belegen();
     alle_ticks_neu_berechnen();
-    // The row of the tick at that time, whether new or already there; when the pop-up does not
-    // list it (the user kept it deleted), the tick chosen before stays chosen.
+    // The row of the new tick; when the pop-up does not list it (the user kept it deleted), the
+    // tick chosen before stays chosen.
     for (const qint64 zeit : {utc, vorher}) {
         for (int zeile = 0; zeit >= 0 && zeile < co_alle_ticks->count() && zeile < ticks.size(); ++zeile) {
             if (ticks.at(zeile) && ticks.at(zeile)->w_last_tick == zeit) {

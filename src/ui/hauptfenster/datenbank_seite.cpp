@@ -67,7 +67,7 @@ void datenbank_seite::pb_opendata_base_Pressed()
 {
     if (m_datenbank->ist_offen()) {
         // The row list loses its rows but keeps its columns and headings, and the row count its
-        // number, whatever the dialog brings.
+        // number, until a file chosen is refused.
         behalte_spalten_ohne_zeilen();
         m_datenbank->schliesse();
         la_datenbank_anzeige->clear();
@@ -78,6 +78,8 @@ void datenbank_seite::pb_opendata_base_Pressed()
         return;
     const QString fehler = m_datenbank->oeffne(pfad);
     if (!fehler.isEmpty()) {
+        // No database is open now: a count would name the rows of no table.
+        la_zeilenzahl->clear();
         la_datenbank_anzeige->setText(
             Textdaten::wtxt_oder(Textdaten::k_wtxt_keine_Datenbank_geoeffnet, QStringLiteral("Keine Datenbank geöffnet")));
         dienste().meldung(fehler);
@@ -94,6 +96,8 @@ void datenbank_seite::LB_Database_tables_CellPressed(const QModelIndex& index)
         return;
     const QString fehler = m_datenbank->waehle_tabelle(index.sibling(index.row(), 0).data().toString());
     if (!fehler.isEmpty()) {
+        // The count shown belonged to the table chosen before.
+        la_zeilenzahl->clear();
         dienste().meldung(fehler);
         return;
     }

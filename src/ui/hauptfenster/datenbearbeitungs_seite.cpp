@@ -34,6 +34,7 @@
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QRegularExpressionValidator>
+#include <QScopedValueRollback>
 #include <QScrollBar>
 #include <QSignalBlocker>
 #include <QStackedWidget>
@@ -245,6 +246,8 @@ void datenbearbeitungs_seite::anbinden()
             lb_anz_bio_daten->setze_breiten_angabe(breiten);
     });
     connect(lb_anz_bio_daten->selectionModel(), &QItemSelectionModel::selectionChanged, this, [this] {
+        if (m_liste_wird_neu_gefuellt)
+            return;
         const QModelIndexList zeilen = lb_anz_bio_daten->selectionModel()->selectedRows();
         bio_liste_waehlen(zeilen.isEmpty() ? -1 : zeilen.front().row());
     });
@@ -394,26 +397,55 @@ void datenbearbeitungs_seite::bio_referenz_geaendert()
 {
     // The chosen row's tag may name another species by now; the species itself is found again.
     qint64 tag = w_gewaehlte_bio_eingabe >= br::k_tag_erster_genus ? w_gewaehlte_bio_eingabe : -1;
-    if (const auto art = m_gewaehlte_art.lock()) {
-        const auto& spezies = zvf::cl_liste_aller_gef_bios;
+    const auto art = m_gewaehlte_art.lock();
+    const auto& spezies = zvf::cl_liste_aller_gef_bios;
+    if (art)
         tag = spezies.indexOf(art);
-    }
     const int stand = lb_anz_bio_daten->verticalScrollBar()->value();
-    lb_anz_bio_daten->selectionModel()->clearSelection();
-    m_bio_liste->neu_fuellen();
-    lb_anz_bio_daten->verticalScrollBar()->setValue(stand);
+    const int zeile = [&] {
+        // Neither the emptied choice nor the row chosen again fills the entry: the player may be
+        // typing in it.
+        const QScopedValueRollback sperre(m_liste_wird_neu_gefuellt, true);
+        lb_anz_bio_daten->selectionModel()->clearSelection();
+        m_bio_liste->neu_fuellen();
+        lb_anz_bio_daten->verticalScrollBar()->setValue(stand);
+        const int z = tag < 0 ? -1 : m_bio_liste->zeile_von(tag);
+        if (z >= 0)
+            lb_anz_bio_daten->selectionModel()->setCurrentIndex(lb_anz_bio_daten->model()->index(z, 0),
+                                                                QItemSelectionModel::ClearAndSelect
+                                                                    | QItemSelectionModel::Rows);
+        return z;
+    }();
     // With no row chosen the entry shows no row of the table (it may hold a new species being
     // typed): it stays as it is.
-    if (tag < 0)
+    if (tag < 0 && !art)
         return;
-    const int zeile = m_bio_liste->zeile_von(tag);
     if (zeile < 0) {
         bio_liste_waehlen(-1);
         return;
     }
-    // Chosen as a click chooses it: the entry is filled from the table.
-    lb_anz_bio_daten->selectionModel()->setCurrentIndex(lb_anz_bio_daten->model()->index(zeile, 0),
-                                                        QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+    w_gewaehlte_bio_eingabe = m_bio_liste->tag(zeile);
+    // A genus row shows no species: its entry stays as it stands.
+    if (!art)
+        return;
+    // Each field takes the table's value unless the player has changed it since the entry was
+    // filled: what he typed and has not taken wins in his field, a value learnt reaches the
+    // others.
+    const br::bio_eingabe neu = br::eingabe_aus_spezies(*art);
+    const br::bio_eingabe jetzt = eingabe_aus(*this);
+    for (const auto& [feld, teil] : k_felder) {
+        if (jetzt.*teil != m_belegt.*teil || jetzt.*teil == neu.*teil)
+            continue;
+        const QSignalBlocker sperre(this->*feld);
+        (this->*feld)->setText(neu.*teil);
+    }
+    for (const auto& [liste, teil] : k_bedingungen) {
+        if (jetzt.*teil == m_belegt.*teil)
+            this->*liste = neu.*teil;
+    }
+    m_belegt = neu;
+    belege_bio_daten_gem_auswahl();
+    neue_bio_daten_pruefen();
 }
 
 void datenbearbeitungs_seite::bio_liste_waehlen(int zeile)
@@ -444,6 +476,7 @@ void datenbearbeitungs_seite::belege_biodaten_eingabe(qint64 tag)
     }
     for (const auto& [liste, teil] : k_bedingungen)
         this->*liste = e.*teil;
+    m_belegt = e;
     belege_bio_daten_gem_auswahl();
     for (QLineEdit* feld : {tf_interne_id, tf_fdev_name, tf_genus})
         feld->setEnabled(!gewaehlt);

@@ -2,6 +2,7 @@
 // The data tab's editing page: its inner strip with the biological reference editor (page 1) and
 // the maintenance page (page 2) with the rebuild from the journal files.
 
+#include "exploration/bio_referenz.h"
 #include "ui/gemeinsam/tab_seite.h"
 
 #include <memory>
@@ -133,8 +134,9 @@ private:
     // `stelle_bio_umweltdaten_dar`: the reference list anew, at its scroll position, nothing chosen.
     void stelle_bio_umweltdaten_dar();
     // The reference tables changed under the list (a sale taught a value, an event added a
-    // species): the list anew, the species chosen chosen again at its new row, and the entry
-    // filled from what the table now holds.
+    // species): the list anew, the species chosen chosen again at its new row. The entry takes
+    // what the table now holds in each field the player has not changed since it was filled;
+    // what he typed or ticked and has not taken stays.
     void bio_referenz_geaendert();
     // `belege_biodaten_eingabe`: the entry for a row tag (a species; -1 none and the first genus
     // row: emptied; a later genus row: unchanged).
@@ -154,4 +156,9 @@ private:
     // The species of the chosen row: its row tag is its index in the table, which an added
     // species moves.
     std::weak_ptr<ed_bio_daten> m_gewaehlte_art;
+    // What the entry was last filled with from the table (empty when emptied): a field that
+    // differs from it holds what the player changed.
+    Bio_referenz::bio_eingabe m_belegt;
+    // Set while the list is filled anew and its row chosen again: that choice fills nothing.
+    bool m_liste_wird_neu_gefuellt = false;
 };

@@ -737,6 +737,79 @@ private slots:
         QCOMPARE(dienste.texte(QStringLiteral("in_zwischenablage")), (QStringList{discord.first(), discord.first()}));
     }
 
+    // "Neuer Tick" at the minute of a tick the list holds, a tick of a source with seconds or one
+    // of whole minutes, the fields as the choice of that tick filled them or typed by the
+    // player: refused with a beep and its reason, the list as it was and the tick still chosen.
+    // A free minute is taken.
+    void neuer_tick_zur_zeit_eines_ticks_data()
+    {
+        QTest::addColumn<int>("gewaehlt");
+        QTest::addColumn<QString>("datum"); // typed; empty: the fields as the choice filled them
+        QTest::addColumn<QString>("zeit");
+        QTest::addColumn<QString>("meldung"); // empty: taken
+        const QString schon = QStringLiteral("Zu dieser Zeit gibt es schon einen Tick: ");
+        QTest::newRow("gewählter Tick mit Sekunden") << 0 << QString() << QString() << schon + "14.12.2026 10:05";
+        QTest::newRow("gewählter Tick ganzer Minute") << 1 << QString() << QString() << schon + "13.12.2026 10:00";
+        QTest::newRow("Minute eines anderen Ticks getippt") << 1 << "14.12.2026" << "10:05" << schon + "14.12.2026 10:05";
+        QTest::newRow("freie Minute getippt") << 1 << "14.12.2026" << "10:06" << QString();
+    }
+    void neuer_tick_zur_zeit_eines_ticks()
+    {
+        QFETCH(int, gewaehlt);
+        QFETCH(QString, datum);
+        QFETCH(QString, zeit);
+        QFETCH(QString, meldung);
+        AufzeichnendeDienste dienste;
+        int neu_berechnet = 0;
+        Periodische_auswertung::jobs.ticks_neu_berechnen = [&](bool) { ++neu_berechnet; };
+        Uhr::setze_jetzt(QDateTime(QDate(2026, 12, 15), QTime(12, 0), QTimeZone::utc()));
+        zvf::zeit_zone = QTimeZone::utc();
+        zvf::w_datumzeit_vor_sieben_tagen = 20261208000000;
+        for (const qint64 zeit : {20261214100527LL, 20261213100000LL, 20261212100000LL}) {
+            auto t = std::make_shared<ed_tick_ergebnis>();
+            t->w_last_tick = zeit;
+            Grund_funktionen::sortiere_tick_ein(t, false);
+        }
+        Haupt_fenster f;
+        bgs_seite& s = *f.seite_bgs();
+        ea::tick_pop_up_belegen();
+        f.tp_main_tab_pp->setCurrentIndex(0);
+        f.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&f));
+        s.co_alle_ticks->setFocus();
+        QTest::keyClick(s.co_alle_ticks, Qt::Key_Home);
+        for (int i = 0; i < gewaehlt; ++i)
+            QTest::keyClick(s.co_alle_ticks, Qt::Key_Down);
+        QCOMPARE(s.co_alle_ticks->currentIndex(), gewaehlt);
+        QCOMPARE(s.tf_linux_datum->text(), gewaehlt == 0 ? QStringLiteral("14.12.2026") : QStringLiteral("13.12.2026"));
+        if (!datum.isEmpty()) {
+            for (const auto& [feld, text] : {std::pair{s.tf_linux_datum, datum}, std::pair{s.tf_linux_zeit, zeit}}) {
+                QTest::keyClick(feld, Qt::Key_A, Qt::ControlModifier);
+                QTest::keyClicks(feld, text);
+                QCOMPARE(feld->text(), text);
+            }
+        }
+        const qint64 naechster = ea::c_ticks.at(1)->w_next_tick;
+        QTest::mouseClick(s.pb_neuer_tick, Qt::LeftButton);
+        if (meldung.isEmpty()) {
+            QCOMPARE(ea::c_ticks.size(), 4);
+            QCOMPARE(ea::c_ticks.at(0)->w_last_tick, 20261214100600LL);
+            QCOMPARE(s.co_alle_ticks->currentIndex(), 0);
+            QCOMPARE(neu_berechnet, 1);
+            return;
+        }
+        QVERIFY2(f.la_fehleranzeige->text().contains(meldung), qPrintable(f.la_fehleranzeige->text()));
+        QCOMPARE(dienste.anzahl(QStringLiteral("piep")), 1);
+        QList<qint64> zeiten;
+        for (const auto& t : std::as_const(ea::c_ticks))
+            zeiten << t->w_last_tick;
+        QCOMPARE(zeiten, (QList<qint64>{20261214100527LL, 20261213100000LL, 20261212100000LL}));
+        QCOMPARE(ea::c_ticks.at(1)->w_next_tick, naechster);
+        QCOMPARE(s.co_alle_ticks->count(), 3);
+        QCOMPARE(s.co_alle_ticks->currentIndex(), gewaehlt);
+        QCOMPARE(neu_berechnet, 0);
+    }
+
     // While the interesting-planets window is open, every rebuild of the voucher summary writes
     // its two totals: a sale of part of the data lowers them, selling the rest empties them.
     void planeten_fenster_summen_folgen()

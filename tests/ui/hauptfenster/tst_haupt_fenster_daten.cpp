@@ -4,9 +4,11 @@
 #include "core/aenderungs_meldungen.h"
 #include "core/datei_ein_und_ausgabe_zustand.h"
 #include "core/ed_cmdr.h"
+#include "core/grund_funktionen_ereignis.h"
 #include "core/event_auswertung_zustand.h"
 #include "core/grund_funktionen_zustand.h"
 #include "journal/auswertung_von_files_zustand.h"
+#include "programm/anbindungen.h"
 #include "programm/module_zuruecksetzen.h"
 #include "support/rohr_wache.h"
 #include "support/sqlite_test_dateien.h"
@@ -656,6 +658,118 @@ private slots:
         QCOMPARE(art->m_wert, 1234500);
     }
 
+    // Bacterium Aurasus chosen in the editor, a field typed in or a planet class ticked and not
+    // taken, then a live sale of Aurasus teaches 1,234,567 cr: the row stays chosen and shows the
+    // new value, what the player typed or ticked stays, and the value learnt reaches its own
+    // field unless he typed there too, where his typing wins. "Übernehmen" takes what the entry
+    // then shows.
+    void bio_eingabe_behaelt_getipptes_data()
+    {
+        QTest::addColumn<QString>("feld"); // the field typed in; empty: none
+        QTest::addColumn<QString>("getippt");
+        QTest::addColumn<bool>("haken"); // "Icy body" ticked in the check list
+        QTest::addColumn<QString>("wert");
+        QTest::addColumn<QString>("max_tem");
+        QTest::newRow("nichts geändert") << "" << "" << false << "1234567" << "412";
+        QTest::newRow("Temperatur getippt") << "tf_max_tem" << "450" << false << "1234567" << "450";
+        QTest::newRow("Wert getippt") << "tf_wert" << "2000000" << false << "2000000" << "412";
+        QTest::newRow("Planetenklasse angehakt") << "" << "" << true << "1234567" << "412";
+        QTest::newRow("Temperatur getippt, Klasse angehakt") << "tf_max_tem" << "450" << true << "1234567" << "450";
+    }
+    void bio_eingabe_behaelt_getipptes()
+    {
+        QFETCH(QString, feld);
+        QFETCH(QString, getippt);
+        QFETCH(bool, haken);
+        QFETCH(QString, wert);
+        QFETCH(QString, max_tem);
+        AufzeichnendeDienste dienste;
+        TestUhr uhr(QStringLiteral("2025-03-14 12:00:10"));
+        Grund_funktionen::alle_anbindungen_einrichten();
+        zentrale_variablen_festlegungen::vyk_umwelt_daten();
+        QFile referenz(QStringLiteral(KORVANE_QUELLEN "/data/VYK_bio_Daten.txt"));
+        QVERIFY(referenz.open(QIODevice::ReadOnly));
+        Bio_referenz::import_zusatzdaten(QString::fromUtf8(referenz.readAll()));
+        const auto& arten = zentrale_variablen_festlegungen::cl_liste_aller_gef_bios;
+        const auto aurasus = std::find_if(arten.cbegin(), arten.cend(), [](const auto& a) {
+            return a->e_generelle_bezeichnug == QStringLiteral("$Codex_Ent_Bacterial_01_Name");
+        });
+        QVERIFY(aurasus != arten.cend());
+        const std::shared_ptr<ed_bio_daten> art = *aurasus;
+        QCOMPARE(art->d_max_temp, 412.0);
+        Event_auswertung::cl_cmdrs = {std::make_shared<ed_cmdr>()};
+        Event_auswertung::w_aktueller_cmdr_index = 0;
+
+        Haupt_fenster f;
+        auto* daten = f.seite_daten();
+        auto* editor = daten->datenbearbeitung();
+        f.tp_main_tab_pp->setCurrentIndex(5);
+        daten->tp_Daten_auswertungs_panel_pp->setCurrentIndex(1);
+        editor->tp_datenbearbeitung_pp->setCurrentIndex(0);
+        f.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&f));
+        listen_feld* liste = editor->lb_anz_bio_daten;
+        const auto zeile_von_aurasus = [liste] {
+            for (int z = 0; z < liste->model()->rowCount(); ++z)
+                if (liste->model()->index(z, 1).data().toString() == QStringLiteral("Bacterium Aurasus"))
+                    return z;
+            return -1;
+        };
+        const int z = zeile_von_aurasus();
+        QVERIFY(z >= 0);
+        liste->scrollTo(liste->model()->index(z, 1));
+        QTest::mouseClick(liste->viewport(), Qt::LeftButton, {}, liste->visualRect(liste->model()->index(z, 1)).center());
+        QCOMPARE(editor->tf_lokaler_name->text(), QStringLiteral("Bacterium Aurasus"));
+        QCOMPARE(editor->tf_max_tem->text(), QStringLiteral("412"));
+        QCOMPARE(editor->tf_wert->text(), QStringLiteral("1000000"));
+        const QString min_tem = editor->tf_min_tem->text();
+
+        if (!feld.isEmpty()) {
+            auto* eingabe = editor->findChild<QLineEdit*>(feld);
+            QVERIFY(eingabe);
+            eingabe->setFocus();
+            QTest::keyClick(eingabe, Qt::Key_A, Qt::ControlModifier);
+            QTest::keyClicks(eingabe, getippt);
+            QCOMPARE(eingabe->text(), getippt);
+        }
+        QAbstractItemView* auswahl = editor->lb_auswahl_daten_fuer_bios;
+        const QAbstractItemModel* klassen = auswahl->model();
+        QCOMPARE(editor->pu_auswahl_eingabe->currentText(), QStringLiteral("Planetentypen"));
+        const QModelIndex eis = klassen->index(2, 0);
+        QCOMPARE(eis.data().toString(), QStringLiteral("Icy body"));
+        QCOMPARE(eis.data(Qt::CheckStateRole).toInt(), int(Qt::Unchecked));
+        if (haken) {
+            auswahl->setFocus();
+            auswahl->setCurrentIndex(eis);
+            QTest::keyClick(auswahl, Qt::Key_Space);
+            QCOMPARE(klassen->index(2, 0).data(Qt::CheckStateRole).toInt(), int(Qt::Checked));
+        }
+        const QString klassen_vorher = editor->e_bio_ein_body_typen;
+
+        Event_auswertung::event_auswertung(Grund_funktionen::in_lese_form(QStringLiteral(
+            "{ \"timestamp\":\"2025-03-14T12:00:05Z\", \"event\":\"SellOrganicData\", \"MarketID\":1, \"BioData\":[ "
+            "{ \"Genus\":\"$Codex_Ent_Bacterial_Genus_Name;\", \"Genus_Localised\":\"Bacterium\", "
+            "\"Species\":\"$Codex_Ent_Bacterial_01_Name;\", \"Species_Localised\":\"Bacterium Aurasus\", "
+            "\"Value\":1234567, \"Bonus\":0 } ] }")));
+        QCOMPARE(art->m_wert, 1234567);
+
+        const QModelIndexList gewaehlt = liste->selectionModel()->selectedRows();
+        QCOMPARE(gewaehlt.size(), 1);
+        QCOMPARE(gewaehlt.front().row(), zeile_von_aurasus());
+        QCOMPARE(liste->model()->index(gewaehlt.front().row(), 4).data().toString(), QLocale().toString(qint64(1234567)));
+        QCOMPARE(editor->tf_lokaler_name->text(), QStringLiteral("Bacterium Aurasus"));
+        QCOMPARE(editor->tf_wert->text(), wert);
+        QCOMPARE(editor->tf_max_tem->text(), max_tem);
+        QCOMPARE(editor->tf_min_tem->text(), min_tem);
+        QCOMPARE(editor->e_bio_ein_body_typen, klassen_vorher);
+        QCOMPARE(auswahl->model()->index(2, 0).data(Qt::CheckStateRole).toInt(), int(haken ? Qt::Checked : Qt::Unchecked));
+
+        QTest::mouseClick(editor->pb_ubernehme_bio_daten, Qt::LeftButton);
+        QCOMPARE(art->m_wert, wert.toLongLong());
+        QCOMPARE(art->d_max_temp, max_tem.toDouble());
+        QCOMPARE(art->e_body_typen, klassen_vorher);
+    }
+
     // "Planetentypen" offers the classes on which a species can grow: the five before the
     // Earth-like class, none of the worlds and giants after it. A tick rewrites the entry's
     // classes at once.
@@ -1030,6 +1144,62 @@ private slots:
             texte << gezeigter_zellen_text(seite->lb_daten_zeilen, zeilen->index(z, 1)) + u' '
                          + gezeigter_zellen_text(seite->lb_daten_zeilen, zeilen->index(z, 2));
         QCOMPARE(texte, (QStringList{"a.sqlite0 74.65625", "a.sqlite1 1234567.5", "a.sqlite2 0.1"}));
+    }
+
+    // A table of 3 rows chosen, then "Wähle Datenbank" again: a file refused leaves no database
+    // open and no row count beside it; a damaged file opens, and its table that cannot be read
+    // leaves no count either, where the count of the table chosen before stood. A cancelled
+    // dialog keeps the count as it keeps the row list's columns.
+    void datenbank_zeilenzahl_nach_abgelehnter_datei_data()
+    {
+        QTest::addColumn<QString>("datei");
+        QTest::addColumn<int>("tabelle"); // pressed after the open; -1 none
+        QTest::addColumn<QString>("zahl");
+        QTest::addColumn<QString>("anzeige");
+        QTest::newRow("keine Datenbank") << "kein" << -1 << "" << "Keine Datenbank geöffnet";
+        QTest::newRow("beschädigte Tabelle") << "kaputt" << 1 << "" << "kaputt.sqlite";
+        QTest::newRow("abgebrochen") << "" << -1 << "3" << "";
+    }
+    void datenbank_zeilenzahl_nach_abgelehnter_datei()
+    {
+        QFETCH(QString, datei);
+        QFETCH(int, tabelle);
+        QFETCH(QString, zahl);
+        QFETCH(QString, anzeige);
+        AufzeichnendeDienste dienste;
+        TestOrdner ordner;
+        const QHash<QString, QString> dateien{
+            {QStringLiteral("a"), baue_messwerte(ordner, QStringLiteral("a.sqlite"), {74.65625, 1234567.5, 0.1})},
+            {QStringLiteral("kein"), ordner.schreibe(QStringLiteral("notizen.txt"), QByteArray("Keine Datenbank\r\n").repeated(100))},
+            {QStringLiteral("kaputt"), baue_beschaedigte_datenbank(ordner, QStringLiteral("kaputt.sqlite"))},
+        };
+        for (const QString& pfad : dateien)
+            QVERIFY(!pfad.isEmpty());
+        Haupt_fenster f;
+        auto* seite = f.seite_daten()->datenbank();
+        f.tp_main_tab_pp->setCurrentIndex(5);
+        f.seite_daten()->tp_Daten_auswertungs_panel_pp->setCurrentIndex(2);
+        f.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&f));
+        listen_feld* tabellen = seite->LB_Database_tables;
+        const auto waehle = [tabellen](int zeile) {
+            const QModelIndex i = tabellen->model()->index(zeile, 0);
+            QVERIFY(i.isValid());
+            QTest::mouseClick(tabellen->viewport(), Qt::LeftButton, {}, tabellen->visualRect(i).center());
+        };
+        dienste.antworte(QStringLiteral("datei_oeffnen_dialog"), dateien.value(QStringLiteral("a")));
+        QTest::mouseClick(seite->pb_opendata_base, Qt::LeftButton);
+        waehle(0);
+        QCOMPARE(seite->la_zeilenzahl->text(), QStringLiteral("3"));
+
+        dienste.antworte(QStringLiteral("datei_oeffnen_dialog"), dateien.value(datei));
+        QTest::mouseClick(seite->pb_opendata_base, Qt::LeftButton);
+        if (tabelle >= 0)
+            waehle(tabelle);
+        QCOMPARE(seite->la_datenbank_anzeige->text(), anzeige);
+        QCOMPARE(seite->la_zeilenzahl->text(), zahl);
+        QCOMPARE(dienste.anzahl(QStringLiteral("meldung")), datei.isEmpty() ? 0 : 1);
+        QVERIFY(dienste.texte(QStringLiteral("meldung")).value(0).startsWith(datei.isEmpty() ? QString() : QStringLiteral("DB Connection Error: ")));
     }
 
     // The database page with a table of many wide columns: the row list heads "Table Inhalt"
