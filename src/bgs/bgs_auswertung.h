@@ -23,7 +23,7 @@ struct bgs_ergebnis_zeile {
     QString fraktion;
     QString influenz; // whole number, possibly followed by "+" and more
     qint64 profit = 0, kopfgeld = 0, kampfbonds = 0, uc_daten = 0, schwarzmarkt = 0;
-    QString kampfzonen;
+    QString kampfzonen{};
 };
 
 // The columns of the result list.

@@ -18,9 +18,9 @@ using datei_meldung = std::function<void(const QString& pfad)>;
 
 // What the event search tells while it runs; each may be left empty.
 struct such_meldungen {
-    fortschritt_meldung fortschritt;
-    datei_meldung datei_beginnt; // the file about to be read
-    datei_meldung datei_fehlt;   // a listed file that is missing or cannot be read
+    fortschritt_meldung fortschritt{};
+    datei_meldung datei_beginnt{}; // the file about to be read
+    datei_meldung datei_fehlt{};   // a listed file that is missing or cannot be read
 };
 
 struct such_auftrag {

@@ -78,8 +78,8 @@ struct datei_block {
 // list "TKS", the sale multipliers "MPL", the journal folder "SOP"): both halves or none. Without
 // an entry the store keeps the value itself.
 struct einstellungs_satz {
-    std::function<void(const QString& wert)> lesen;
-    std::function<QString()> schreiben; // the value after "TAG:"
+    std::function<void(const QString& wert)> lesen{};
+    std::function<QString()> schreiben{}; // the value after "TAG:"
 };
 
 // The reader of a part of a voucher item ("STS:" ..., given whole, its tag included). Without one

@@ -62,8 +62,6 @@ bool zeit_setzen(const QString& pfad, const QDateTime& zeit)
     return utimensat(AT_FDCWD, QFile::encodeName(pfad).constData(), zeiten, 0) == 0;
 }
 
-QDateTime zeit_von(const QString& pfad) { return QFileInfo(pfad).fileTime(QFileDevice::FileModificationTime); }
-
 // The "FLS:" records the next save writes, by file name.
 QStringList fls_namen()
 {

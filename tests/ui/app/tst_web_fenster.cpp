@@ -166,7 +166,8 @@ private slots:
         for (QWidget* w : QApplication::topLevelWidgets())
             if (w->isVisible())
                 w->close();
-        QTest::qWaitFor([] { return !help_viewer::wenn_offen() && !rs_routen_viewer::wenn_offen(); }, 5000);
+        QVERIFY2(QTest::qWaitFor([] { return !help_viewer::wenn_offen() && !rs_routen_viewer::wenn_offen(); }, 5000),
+                 "Hilfe oder Routenansicht nach 5 s noch offen");
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
 
@@ -225,8 +226,7 @@ private slots:
         // or once that has not come in a long time.
         if (!qEnvironmentVariable("QT_QPA_PLATFORM").startsWith(QLatin1String("offscreen")))
             QVERIFY2(QTest::qWaitFor([&] { return !w->windowHandle()->frameMargins().isNull(); }, k_fenster_warte_ms), "kein Rahmen");
-        QTest::qWaitFor([&] { return fehler().isEmpty(); }, k_fenster_warte_ms);
-        QVERIFY2(fehler().isEmpty(), qPrintable(fehler()));
+        QVERIFY2(QTest::qWaitFor([&] { return fehler().isEmpty(); }, k_fenster_warte_ms), qPrintable(fehler()));
         w->close();
         QTRY_VERIFY(!(hilfe ? static_cast<QWidget*>(help_viewer::wenn_offen()) : rs_routen_viewer::wenn_offen()));
     }

@@ -124,7 +124,10 @@ std::pair<listen_feld*, listen_feld*> zweite_seite_mit_eintrag(Fraktionswindow* 
     eintraege->setCurrentIndex(eintraege->model()->index(1, 0));
     auto* alle = qobject_cast<listen_feld*>(f->element(QStringLiteral("lb_unausgew_inara_systeme")));
     auto* gewaehlt = qobject_cast<listen_feld*>(f->element(QStringLiteral("lb_ausgew_inara_systeme")));
-    QTest::qWaitFor([alle] { return alle->model()->rowCount() == 6; });
+    if (!QTest::qWaitFor([alle] { return alle->model()->rowCount() == 6; }))
+        QTest::qFail(qPrintable(QStringLiteral("lb_unausgew_inara_systeme hat nach 5 s %1 statt 6 Zeilen")
+                                    .arg(alle->model()->rowCount())),
+                     __FILE__, __LINE__);
     return {alle, gewaehlt};
 }
 
@@ -378,7 +381,8 @@ private slots:
             auto* ansicht = dialog->findChild<QListView*>(QStringLiteral("listView"));
             auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
             if (ansicht && name) {
-                QTest::qWaitFor([&] { return ansicht->model()->rowCount(ansicht->rootIndex()) > 0; }, 5000);
+                if (!QTest::qWaitFor([&] { return ansicht->model()->rowCount(ansicht->rootIndex()) > 0; }, 5000))
+                    QTest::qFail("Der Dateidialog listet nach 5 s keine Datei seines Ordners", __FILE__, __LINE__);
                 for (int zeile = 0; zeile < ansicht->model()->rowCount(ansicht->rootIndex()); ++zeile)
                     gelistet << ansicht->model()->index(zeile, 0, ansicht->rootIndex()).data().toString();
                 QTest::keyClicks(name, gelistet.value(0));
