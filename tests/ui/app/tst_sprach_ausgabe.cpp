@@ -21,6 +21,7 @@
 #include "ui/app/qt_plattform_dienste.h"
 #include "ui/app/sprach_arbeiter.h"
 #include "ui/app/sprach_ausgabe.h"
+#include "ui/app/sitzungs_ende.h"
 #include "ui/einstellungen/einstellungs_fenster.h"
 
 #include <QDeadlineTimer>
@@ -399,6 +400,11 @@ class tst_sprach_ausgabe : public QObject {
     Q_OBJECT
 
 private slots:
+    // The test library ends the process on SIGPIPE with a handler of its own, put in place once
+    // the application object had it ignored: as in the program, a service that closes its end
+    // makes the client's write fail, and ends nothing.
+    void initTestCase() { schreibfehler_statt_sigpipe(); }
+
     void init()
     {
         gf::alle_module_zuruecksetzen();
@@ -486,6 +492,9 @@ private slots:
         QTest::newRow("spricht") << int(sprach_server::art::spricht) << true << true << QStringLiteral("Gesprochen.");
         // With a sound output and no service: nothing runs that a new login or killall would help.
         QTest::newRow("kein Dienst") << int(sprach_server::art::weist_ab) << true << true << nicht(ursache::kein_dienst);
+        // A service that ends while the client hands it the text: taken, and never ended.
+        QTest::newRow("schließt nach SPEAK")
+            << int(sprach_server::art::schliesst_nach_speak) << true << true << nicht(ursache::spricht_nicht);
         QTest::newRow("spricht ohne deutsche Stimme")
             << int(sprach_server::art::spricht) << true << false
             << QStringLiteral("Gesprochen. ") + sprach_ausgabe::ursachen_text(sprach_ausgabe::ursache::keine_deutsche_stimme);
