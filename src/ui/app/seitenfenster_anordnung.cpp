@@ -230,16 +230,30 @@ void anordnen(QWidget* w)
             if ((!o || !o->isVisible()) && s && s->width > 0)
                 hindernisse.append({rahmen_um(w, QRect(int(s->left), int(s->top), int(s->width), int(s->height))), art::fenster});
         }
-    // The windows at the right stack from the top right corner down and leftwards; the prospector
+    // The windows at the right stack from the top right corner down and leftwards; the planet's
+    // bio window stays as near its place below "Interessante Planeten" as it can; the prospector
     // goes as near the main window's lower right corner as it can, beside it where there is room.
     const QRect raum = schirm->availableGeometry();
     QPoint wunsch = rahmen.topLeft();
     fenster_anordnung::vorzug wahl = fenster_anordnung::vorzug::naechst;
-    if (*f == fenster::faellige_missionen || *f == fenster::missions_waren || *f == fenster::hval_explorer
-        || *f == fenster::bio_daten_planet)
+    if (*f == fenster::faellige_missionen || *f == fenster::missions_waren || *f == fenster::hval_explorer)
         wahl = fenster_anordnung::vorzug::oben_rechts;
     else if (const QWidget* haupt = haupt_fenster(); *f == fenster::prospektor && haupt)
         wunsch = QPoint(rahmen_von(haupt).right() + 1, raum.bottom() + 1 - rahmen.height());
+    else if (haupt && std::find(std::begin(k_obere_reihe), std::end(k_obere_reihe), *f) != std::end(k_obere_reihe)
+             && rahmen.intersects(rahmen_von(haupt))) {
+        // The row laid into the main window below its menu bar, reckoned from the main window's
+        // design place: it goes up or down to the menu bar's real lower edge, as one row.
+        int reihe_oben = rahmen.top();
+        for (const fenster g : k_obere_reihe)
+            if (const auto n = satz_von(g); n)
+                if (const auto& s = Grund_funktionen::cl_fenster_daten.value(*n); s && s->width > 0)
+                    reihe_oben = std::min(reihe_oben, int(s->top) - k_mindest_rahmen.top());
+        const auto* mw = qobject_cast<const QMainWindow*>(haupt);
+        const QWidget* leiste = mw ? mw->menuWidget() : nullptr;
+        if (leiste && leiste->isVisible() && reihe_oben > rahmen_von(haupt).top())
+            wunsch.ry() += leiste->mapToGlobal(QPoint(0, leiste->height())).y() - reihe_oben;
+    }
     const QPoint platz = fenster_anordnung::platz_fuer(rahmen.size(), wunsch, raum, hindernisse, wahl) + innen;
     w->setProperty(k_angeordnet, platz);
     if (platz == w->geometry().topLeft())

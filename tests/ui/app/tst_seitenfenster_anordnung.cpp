@@ -329,6 +329,18 @@ private slots:
                 bedienelemente.append({name, g});
         }
 
+        // Where the main window at this font leaves the room beside it narrower than these windows
+        // (1920 by 1080 at the setting 16), they have to go over it there too: over its lists and
+        // labels, not over the parts that stay free.
+        int breitester = 0;
+        for (qsizetype i = 3; i < fenster_liste.size(); ++i) // below the row at the top
+            if (const QWidget* w = fenster_liste.at(i).second)
+                breitester = std::max(breitester, rahmen_mindestens(w).width());
+        if (raum_daneben && frei.right() - r.right() < breitester) {
+            qInfo().noquote() << QStringLiteral("%1: neben dem Hauptfenster (%2) nur %3 px frei, das breiteste Fenster braucht %4")
+                                     .arg(zelle, text(r)).arg(frei.right() - r.right()).arg(breitester);
+            raum_daneben = false;
+        }
         QStringList fehler;
         for (int i = 0; i < fenster_liste.size(); ++i) {
             const auto& [name, w] = fenster_liste.at(i);
