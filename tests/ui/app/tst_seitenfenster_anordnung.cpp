@@ -24,6 +24,7 @@
 #include "support/ui/rahmen_platz.h"
 #include "trade/prospektor.h"
 #include "ui/app/fenster_zugang.h"
+#include "ui/app/html_fenster.h"
 #include "ui/app/korvane_app.h"
 #include "ui/app/seitenfenster_register.h"
 #include "ui/erkundung/bio_planet_fenster.h"
@@ -101,13 +102,16 @@ QMap<QString, QString>& laeufe()
 
 // The row `tag` of test function `funktion` on its screen `schirm`, from the run of this program
 // on that screen with all that screen's rows (made at the first of them).
-bool auf_anderem_schirm(QSize schirm, const QString& funktion, const QString& tag)
+bool auf_anderem_schirm(QSize schirm, const QString& funktion, const QString& tag, QStringList tags = {})
 {
     const QString s = QStringLiteral("%1x%2").arg(schirm.width()).arg(schirm.height());
-    if (!laeufe().contains(s)) {
-        QStringList zeilen;
+    if (tags.isEmpty())
         for (const schrift_fall& f : k_schriften)
-            zeilen << QStringLiteral("%1:%2 %3").arg(funktion, s, QString::fromLatin1(f.name));
+            tags << QStringLiteral("%1 %2").arg(s, QString::fromLatin1(f.name));
+    if (!laeufe().contains(s + funktion)) {
+        QStringList zeilen;
+        for (const QString& t : std::as_const(tags))
+            zeilen << QStringLiteral("%1:%2").arg(funktion, t);
         QProcess lauf;
         QProcessEnvironment umgebung = QProcessEnvironment::systemEnvironment();
         umgebung.insert(QStringLiteral("KORVANE_TEST_SCHIRM"), s);
@@ -117,12 +121,12 @@ bool auf_anderem_schirm(QSize schirm, const QString& funktion, const QString& ta
         if (!lauf.waitForStarted(60000) || !lauf.waitForFinished(240000)) {
             lauf.kill();
             lauf.waitForFinished(10000);
-            laeufe()[s] = QStringLiteral("Der Lauf auf %1 endet nicht in 240 s").arg(s);
+            laeufe()[s + funktion] = QStringLiteral("Der Lauf auf %1 endet nicht in 240 s").arg(s);
         } else {
-            laeufe()[s] = QString::fromUtf8(lauf.readAll());
+            laeufe()[s + funktion] = QString::fromUtf8(lauf.readAll());
         }
     }
-    const QString ausgabe = laeufe().value(s);
+    const QString ausgabe = laeufe().value(s + funktion);
     const QString bestanden = QStringLiteral("PASS   : tst_seitenfenster_anordnung::%1(%2)").arg(funktion, tag);
     if (ausgabe.contains(bestanden))
         return true;
@@ -366,6 +370,61 @@ private slots:
         for (const QString& t : std::as_const(fehler))
             qWarning().noquote() << t;
         QVERIFY2(fehler.isEmpty(), qPrintable(QStringLiteral("%1: %2 Überdeckungen").arg(zelle).arg(fehler.size())));
+    }
+
+    // The help asked for from the main window, with the row at the top open: beside the main
+    // window where the screen has room, and with its title bar below the windows over the game,
+    // which stay in front of it.
+    void hilfe_unter_der_oberen_reihe_data()
+    {
+        QTest::addColumn<QSize>("schirm");
+        QTest::newRow("1280x800") << QSize(1280, 800);
+        QTest::newRow("1366x768") << QSize(1366, 768);
+    }
+    void hilfe_unter_der_oberen_reihe()
+    {
+        QFETCH(QSize, schirm);
+        const QString zelle = QString::fromUtf8(QTest::currentDataTag());
+        if (schirm != schirm_des_laufs()) {
+            QVERIFY2(auf_anderem_schirm(schirm, QStringLiteral("hilfe_unter_der_oberen_reihe"), zelle, {zelle}), qPrintable(zelle));
+            return;
+        }
+        schirm_dienste dienste;
+        zvf::definiere_grundvariablen();
+        fenster_zugang::seitenfenster_verbinden();
+        const QRect frei = QGuiApplication::primaryScreen()->availableGeometry();
+        Korvane::lege_massstab_fest(frei.size());
+        QPointer<Haupt_fenster> haupt = new Haupt_fenster();
+        haupt->setAttribute(Qt::WA_DeleteOnClose);
+        const fenster_positionen& h = *Grund_funktionen::cl_fenster_daten.at(fenster_nummer::haupt_fenster);
+        haupt->setGeometry(int(h.left), int(h.top), int(h.width), int(h.height));
+        haupt->show();
+        QVERIFY(QTest::qWaitForWindowExposed(haupt));
+        QList<QPair<QString, QPointer<QWidget>>> reihe;
+        for (const auto& [name, f] : {qMakePair(QStringLiteral("Kompass"), fenster::kompass),
+                                      qMakePair(QStringLiteral("Wegpunkte"), fenster::weg_punkt_aufnehmen),
+                                      qMakePair(QStringLiteral("FC-Sprung"), fenster::fc_routen)}) {
+            Seitenfenster::zeige(f);
+            reihe.append({name, offenes(f)});
+            QVERIFY2(reihe.constLast().second, qPrintable(name));
+        }
+        QCoreApplication::processEvents();
+        haupt->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(haupt));
+        QVERIFY(help_viewer::zeige_seite(QStringLiteral("about:blank")));
+        QPointer<help_viewer> hilfe = help_viewer::wenn_offen();
+        QVERIFY(hilfe && hilfe->isVisible());
+        QCoreApplication::processEvents();
+        const QRect a = rahmen_mindestens(hilfe);
+        QVERIFY2(frei.contains(a), qPrintable(QStringLiteral("%1: Hilfe (%2) nicht ganz auf dem Bildschirm").arg(zelle, text(a))));
+        // Its title bar: the frame's top down to the window.
+        const QRect titel(a.left(), a.top(), a.width(), hilfe->geometry().top() - a.top());
+        for (const auto& [name, w] : std::as_const(reihe))
+            QVERIFY2(!rahmen_mindestens(w).intersects(titel),
+                     qPrintable(QStringLiteral("%1: %2 (%3) über der Titelleiste der Hilfe (%4)").arg(zelle, name, text(rahmen_mindestens(w)), text(titel))));
+        bild_der_zelle(schirm, haupt, reihe + QList<QPair<QString, QPointer<QWidget>>>{{QStringLiteral("Hilfe"), hilfe.data()}},
+                       QStringLiteral("hilfe_%1.png").arg(zelle));
+        hilfe->close();
     }
 };
 
