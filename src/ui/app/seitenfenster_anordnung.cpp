@@ -2,6 +2,7 @@
 
 #include "core/fenster_positionen.h"
 #include "core/grund_funktionen_zustand.h"
+#include "core/plattform_dienste.h"
 #include "journal/seitenfenster.h"
 #include "ui/app/fenster_zugang.h"
 #include "ui/app/seitenfenster_register.h"
@@ -116,6 +117,29 @@ std::optional<int> satz_von(fenster f)
     return e ? e->satz_nummer : std::nullopt;
 }
 
+// The free room of the display the frame `r` stands on most (of the displays the platform
+// services name), without the panels where the toolkit knows that display.
+std::optional<QRect> raum_fuer(const QRect& r)
+{
+    std::optional<QRect> bester;
+    qint64 meist = -1;
+    for (const plattform_dienste::bildschirm& b : dienste().bildschirme()) {
+        const QRect g(b.links, b.oben, b.breite, b.hoehe);
+        const QRect s = g.intersected(r);
+        const qint64 flaeche = s.isEmpty() ? 0 : qint64(s.width()) * s.height();
+        if (flaeche > meist) {
+            meist = flaeche;
+            bester = g;
+        }
+    }
+    if (!bester)
+        return std::nullopt;
+    for (const QScreen* s : QGuiApplication::screens())
+        if (s->geometry() == *bester)
+            return s->availableGeometry();
+    return bester;
+}
+
 class wache : public QObject {
 public:
     using QObject::QObject;
@@ -207,10 +231,8 @@ void anordnen(QWidget* w)
     const QRect rahmen = rahmen_um(w, QRect(eigen, w->size()));
     const QPoint innen = eigen - rahmen.topLeft();
 
-    const QScreen* schirm = QGuiApplication::screenAt(rahmen.center());
-    if (!schirm)
-        schirm = QGuiApplication::primaryScreen();
-    if (!schirm)
+    const std::optional<QRect> raum_des_schirms = raum_fuer(rahmen);
+    if (!raum_des_schirms)
         return;
     QList<hindernis> hindernisse = haupt_hindernisse(haupt_fenster());
     for (const fenster g : k_teilnehmer) {
@@ -230,13 +252,16 @@ void anordnen(QWidget* w)
             if ((!o || !o->isVisible()) && s && s->width > 0)
                 hindernisse.append({rahmen_um(w, QRect(int(s->left), int(s->top), int(s->width), int(s->height))), art::fenster});
         }
-    // The windows at the right stack from the top right corner down and leftwards; the planet's
-    // bio window stays as near its place below "Interessante Planeten" as it can; the prospector
+    // The missions due and the goods on sale stack from the top right corner down and leftwards,
+    // "Interessante Planeten" too where its own place at the bottom right covers something; the
+    // planet's bio window stays as near its place beside that window as it can; the prospector
     // goes as near the main window's lower right corner as it can, beside it where there is room.
-    const QRect raum = schirm->availableGeometry();
+    const QRect raum = *raum_des_schirms;
     QPoint wunsch = rahmen.topLeft();
     fenster_anordnung::vorzug wahl = fenster_anordnung::vorzug::naechst;
-    if (*f == fenster::faellige_missionen || *f == fenster::missions_waren || *f == fenster::hval_explorer)
+    const auto b = fenster_anordnung::bedeckt(rahmen, hindernisse);
+    const bool eigener_frei = std::all_of(std::begin(b.flaeche), std::end(b.flaeche), [](qint64 a) { return a == 0; });
+    if (*f == fenster::faellige_missionen || *f == fenster::missions_waren || (*f == fenster::hval_explorer && !eigener_frei))
         wahl = fenster_anordnung::vorzug::oben_rechts;
     else if (const QWidget* haupt = haupt_fenster(); *f == fenster::prospektor && haupt)
         wunsch = QPoint(rahmen_von(haupt).right() + 1, raum.bottom() + 1 - rahmen.height());

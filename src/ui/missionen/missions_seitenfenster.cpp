@@ -196,9 +196,13 @@ void startanzeige_faellige_missionen::datiere_anzeigen_auf()
     const int raum = lb_missionen->width() - 2 * lb_missionen->frameWidth();
     const QList<int> breiten = Grund_funktionen::faellige_spalten_breiten(gemessen, raum, zugabe, kopf);
     if (!breiten.isEmpty()) {
-        // The target takes the rest: where the texts do not fit, the mission's text keeps the
-        // width the sharing gave it (at least its heading's), and the target gives way.
-        lb_missionen->setze_breiten_angabe(QStringLiteral("%1,%2,%3,").arg(breiten[0]).arg(breiten[1]).arg(breiten[2]), true);
+        // Where the texts fit, the target takes the rest; where not, the text does, but never
+        // less than its heading needs: then it keeps that and the target gives way.
+        const bool passt = Grund_funktionen::faellige_spalten_summe(gemessen, zugabe, kopf) < raum;
+        const bool text_rest = !passt && raum - breiten[0] - breiten[1] - breiten[3] >= kopf.value(2);
+        lb_missionen->setze_breiten_angabe(text_rest ? QStringLiteral("%1,%2,,%3").arg(breiten[0]).arg(breiten[1]).arg(breiten[3])
+                                                     : QStringLiteral("%1,%2,%3,").arg(breiten[0]).arg(breiten[1]).arg(breiten[2]),
+                                           true);
     }
     m_modell->removeRows(0, m_modell->rowCount());
     for (const Grund_funktionen::faellige_zeile& z : a.zeilen)
