@@ -372,6 +372,48 @@ private slots:
         QVERIFY2(fehler.isEmpty(), qPrintable(QStringLiteral("%1: %2 Überdeckungen").arg(zelle).arg(fehler.size())));
     }
 
+    // A window the player placed keeps his place, also where it lies over the main window's tab
+    // buttons; the same window at its built-in place there is laid clear of them.
+    void platz_des_spielers_bleibt_data()
+    {
+        QTest::addColumn<bool>("vom_spieler");
+        QTest::newRow("vom Spieler") << true;
+        QTest::newRow("eingebaut") << false;
+    }
+    void platz_des_spielers_bleibt()
+    {
+        QFETCH(bool, vom_spieler);
+        schirm_dienste dienste;
+        zvf::definiere_grundvariablen();
+        fenster_zugang::seitenfenster_verbinden();
+        Korvane::lege_massstab_fest(QGuiApplication::primaryScreen()->availableGeometry().size());
+        Uhr::setze_jetzt(QDateTime(QDate(2026, 12, 14), QTime(12, 0), Qt::UTC));
+        Event_auswertung::c_aktive_missionen = {mission(1, 20261215084400)};
+        QPointer<Haupt_fenster> haupt = new Haupt_fenster();
+        haupt->setAttribute(Qt::WA_DeleteOnClose);
+        const fenster_positionen& h = *Grund_funktionen::cl_fenster_daten.at(fenster_nummer::haupt_fenster);
+        haupt->setGeometry(int(h.left), int(h.top), int(h.width), int(h.height));
+        haupt->show();
+        QVERIFY(QTest::qWaitForWindowExposed(haupt));
+        auto* leiste = haupt->findChild<segment_knopf*>(QStringLiteral("tp_main_tab_sb"));
+        QVERIFY(leiste);
+        const QRect tabs(leiste->mapToGlobal(QPoint(0, 0)), leiste->size());
+        const auto satz = Grund_funktionen::cl_fenster_daten.at(fenster_nummer::startanzeige_faellige_missionen);
+        satz->left = tabs.left() + 40;
+        satz->top = tabs.top();
+        if (vom_spieler)
+            satz->vom_spieler |= k_platz_vom_spieler;
+        Seitenfenster::zeige(fenster::faellige_missionen);
+        QWidget* w = offenes(fenster::faellige_missionen);
+        QVERIFY(w);
+        for (int i = 0; i < 3; ++i)
+            QCoreApplication::processEvents();
+        if (vom_spieler)
+            QCOMPARE(w->geometry().topLeft(), QPoint(tabs.left() + 40, tabs.top()));
+        else
+            QVERIFY2(!rahmen_mindestens(w).intersects(tabs), qPrintable(text(rahmen_mindestens(w))));
+    }
+
     // The help asked for from the main window, with the row at the top open: beside the main
     // window where the screen has room, and with its title bar below the windows over the game,
     // which stay in front of it.
