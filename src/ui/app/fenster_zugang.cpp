@@ -8,6 +8,7 @@
 #include "journal/programm_ablauf.h"
 #include "journal/seitenfenster.h"
 #include "ui/app/fenster_lage_melder.h"
+#include "ui/app/seitenfenster_anordnung.h"
 #include "ui/app/seitenfenster_register.h"
 #include "programm/journal_ablauf.h"
 #include "ui/einstellungen/einstellungs_fenster.h"
@@ -78,6 +79,7 @@ void seitenfenster_verbinden()
     routen_fenster::seitenfenster_anbinden();
     erkundungs_seitenfenster_anbinden();
     fenster_lage_melder::einrichten();
+    seitenfenster_anordnung::einrichten();
 
     static QObject* empfaenger = nullptr; // kein Modulzustand: the connections' context, no data
     delete empfaenger;

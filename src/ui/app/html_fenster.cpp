@@ -289,13 +289,39 @@ void help_viewer::gehoere_zu(QWidget* besitzer)
 
 void help_viewer::stelle_neben(const QWidget* frager)
 {
+    // A frame at least as common window managers draw it around a window the player sizes.
+    constexpr int k_titel_mindestens = 20;
+    constexpr int k_unten_mindestens = 5;
     if (!frager || frager == this || !frager->isVisible() || !frager->screen())
         return;
     // Before its first showing the window has no frame yet: it gets one as the program's other
     // windows have.
-    const QMargins rahmen = rahmen_fuer(this);
-    const QPoint ecke = platz_neben(frager->frameGeometry(), size().grownBy(rahmen), frager->screen()->availableGeometry());
-    const QRect lage(ecke + QPoint(rahmen.left(), rahmen.top()), size());
+    QMargins rahmen = rahmen_fuer(this);
+    // The windows over the game stay in front of the help: where they stand at the screen's top
+    // (the compass, capture and jump windows), the help goes below them, so that its title bar and
+    // its buttons show, as long as its least size fits there.
+    QRect frei = frager->screen()->availableGeometry();
+    int oben = frei.top();
+    for (const QWidget* t : QApplication::topLevelWidgets()) {
+        if (t == this || !t->isVisible() || !(t->windowFlags() & Qt::WindowStaysOnTopHint) || !hat_fensterrahmen(t))
+            continue;
+        // Their title bars at least as high as common window managers draw them.
+        const QMargins r_t = rahmen_fuer(t);
+        const QRect r = t->geometry().marginsAdded(QMargins(r_t.left(), std::max(r_t.top(), k_titel_mindestens), r_t.right(), r_t.bottom()));
+        if (r.intersects(frei) && r.top() <= frei.top() + std::max(rahmen.top(), k_titel_mindestens))
+            oben = std::max(oben, r.bottom() + 1);
+    }
+    QSize groesse = size();
+    if (oben > frei.top()) {
+        rahmen.setTop(std::max(rahmen.top(), k_titel_mindestens));
+        rahmen.setBottom(std::max(rahmen.bottom(), k_unten_mindestens));
+        if (frei.bottom() + 1 - oben >= minimumHeight() + rahmen.top() + rahmen.bottom()) {
+            frei.setTop(oben);
+            groesse.setHeight(std::min(groesse.height(), frei.height() - rahmen.top() - rahmen.bottom()));
+        }
+    }
+    const QPoint ecke = platz_neben(frager->frameGeometry(), groesse.grownBy(rahmen), frei);
+    const QRect lage(ecke + QPoint(rahmen.left(), rahmen.top()), groesse);
     if (lage != geometry())
         setGeometry(lage);
 }

@@ -157,6 +157,13 @@ void Anzeige_prospektor::geometrie_merken() const
     }
 }
 
+void Anzeige_prospektor::angeordnet_bei(QPoint platz)
+{
+    flag_auto_bewegt = true;
+    setGeometry(QRect(platz, size()));
+    w_start_fenster_Position = platz.y() + qMax(0, height() - massstab::px(k_basis_hoehe));
+}
+
 void Anzeige_prospektor::closeEvent(QCloseEvent* e)
 {
     if (zvf::flag_prospector_anzeige_open)

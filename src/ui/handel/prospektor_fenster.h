@@ -19,6 +19,9 @@ public:
     // Keeps the window's place in its record: the top it has at its small height, and at most
     // that height, so a list grown downwards does not move its next opening.
     void geometrie_merken() const;
+    // Moves the window to `platz` (its top left corner) as the layout of the windows over the game
+    // gives it: its anchor follows, so that it keeps growing upwards from there.
+    void angeordnet_bei(QPoint platz);
 
     prospektor_modell& modell() { return m_modell; }
     QTableView* lb_prospektor_inhalt_anz() const { return m_liste; }

@@ -127,6 +127,11 @@ QList<QStandardItem*> zellen(const QStringList& texte, const QColor& farbe, zell
 
 // ---- missions due ----
 
+namespace {
+// The widest time a mission is due at.
+const QString k_zeit_muster = QStringLiteral("00.00.0000 00:00");
+}
+
 startanzeige_faellige_missionen* startanzeige_faellige_missionen::instanz()
 {
     if (!faellige()) {
@@ -173,6 +178,10 @@ void startanzeige_faellige_missionen::datiere_anzeigen_auf()
     QList<double> gemessen;
     for (const QString& t : a.laengste_texte)
         gemessen << mass.horizontalAdvance(t);
+    // While a mission is listed its time column takes a whole date and time (below): the columns
+    // share the room with that width, not with the dates listed.
+    if (!a.zeilen.isEmpty() && !gemessen.isEmpty())
+        gemessen[0] = std::max(gemessen[0], mass.horizontalAdvance(k_zeit_muster));
     // The window keeps the width it has (its record's, or the user's): columns too wide for it
     // keep their widths.
     const int zugabe = spalten_zugabe(lb_missionen);
@@ -187,10 +196,12 @@ void startanzeige_faellige_missionen::datiere_anzeigen_auf()
     const int raum = lb_missionen->width() - 2 * lb_missionen->frameWidth();
     const QList<int> breiten = Grund_funktionen::faellige_spalten_breiten(gemessen, raum, zugabe, kopf);
     if (!breiten.isEmpty()) {
-        // Where the texts fit, the target takes the rest; where not, the text does.
+        // Where the texts fit, the target takes the rest; where not, the text does, but never
+        // less than its heading needs: then it keeps that and the target gives way.
         const bool passt = Grund_funktionen::faellige_spalten_summe(gemessen, zugabe, kopf) < raum;
-        lb_missionen->setze_breiten_angabe(passt ? QStringLiteral("%1,%2,%3,").arg(breiten[0]).arg(breiten[1]).arg(breiten[2])
-                                                 : QStringLiteral("%1,%2,,%3").arg(breiten[0]).arg(breiten[1]).arg(breiten[3]),
+        const bool text_rest = !passt && raum - breiten[0] - breiten[1] - breiten[3] >= kopf.value(2);
+        lb_missionen->setze_breiten_angabe(text_rest ? QStringLiteral("%1,%2,,%3").arg(breiten[0]).arg(breiten[1]).arg(breiten[3])
+                                                     : QStringLiteral("%1,%2,%3,").arg(breiten[0]).arg(breiten[1]).arg(breiten[2]),
                                            true);
     }
     m_modell->removeRows(0, m_modell->rowCount());
@@ -199,7 +210,7 @@ void startanzeige_faellige_missionen::datiere_anzeigen_auf()
     // The time a mission is due is what the window is for: while a mission is listed, its column
     // makes room for a whole date and time before the shared columns keep theirs. Without one
     // there is no time to show, and the headings keep their room.
-    lb_missionen->setze_zeilen_muster(0, m_modell->rowCount() > 0 ? QStringLiteral("00.00.0000 00:00") : QString(), 0);
+    lb_missionen->setze_zeilen_muster(0, m_modell->rowCount() > 0 ? k_zeit_muster : QString(), 0);
     const int zeilen_hoehe = lb_missionen->sizeHintForRow(0) > 0 ? lb_missionen->sizeHintForRow(0)
                                                                   : lb_missionen->fontMetrics().height() + 4;
     resize(width(), Grund_funktionen::faellige_fenster_hoehe(lb_missionen->y(), zeilen_hoehe, m_modell->rowCount(),

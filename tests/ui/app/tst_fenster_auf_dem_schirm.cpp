@@ -680,8 +680,9 @@ private slots:
 
     // The compass, the waypoint capture window and the carrier jump window as they open at their
     // built-in places, over the main window at its built-in place: no two frames intersect, none
-    // lies over the main window's title bar or menu bar, each line of them is centred on the
-    // screen. Also on 1280 by 720 at the factor the start takes for a desktop font of 11 or 12
+    // lies over the main window's title bar or menu bar, tab buttons or "?" buttons, each line of
+    // them is centred on the screen where it stands above the main window or just below its menu
+    // bar. Also on 1280 by 720 at the factor the start takes for a desktop font of 11 or 12
     // points or the setting 16, where the main window has no room below the row. Under a window
     // manager the main window keeps its place also where the window manager's answer to its
     // opening comes late.
@@ -773,12 +774,28 @@ private slots:
                 if (!QRect(QPoint(0, 0), schirm).contains(rahmen))
                     fehler << QStringLiteral("Rahmen %1 (%2) nicht auf dem Bildschirm").arg(name, text(rahmen));
             }
-            // Each line of the row centred on the screen.
+            // None over the tab buttons or the "?" buttons.
+            for (const QWidget* c : haupt->findChildren<QWidget*>()) {
+                const QString n = c->objectName();
+                if (!c->isVisibleTo(haupt) || !(qobject_cast<const segment_knopf*>(c) || n.startsWith(QStringLiteral("bb_zentraler_tab"))
+                                                 || n.startsWith(QStringLiteral("BevelButton"))))
+                    continue;
+                const QRect g(c->mapToGlobal(QPoint(0, 0)), c->size());
+                for (const auto& [name, rahmen] : std::as_const(reihe))
+                    if (rahmen.intersects(g))
+                        fehler << QStringLiteral("Rahmen %1 (%2) über %3 des Hauptfensters (%4)").arg(name, text(rahmen), n, text(g));
+            }
+            // Each line of the row centred on the screen, where the row stands above the main
+            // window or where, laid into it, it clears the tab buttons; where it cannot, its
+            // windows go apart to places that cover none of them.
             QMap<int, QRect> zeilen;
-            for (const auto& [name, rahmen] : std::as_const(reihe))
+            bool beisammen = true;
+            for (const auto& [name, rahmen] : std::as_const(reihe)) {
                 zeilen[rahmen.top()] = zeilen.value(rahmen.top(), rahmen) | rahmen;
+                beisammen = beisammen && rahmen.top() <= menue_unten;
+            }
             for (const QRect& z : std::as_const(zeilen))
-                if (std::abs(z.left() - (schirm.width() - 1 - z.right())) > 2)
+                if (beisammen && std::abs(z.left() - (schirm.width() - 1 - z.right())) > 2)
                     fehler << QStringLiteral("Rahmen der Reihe (%1) nicht mittig").arg(text(z));
             return fehler;
         };

@@ -380,24 +380,31 @@ private slots:
         QTest::addColumn<QString>("cmdr");
         QTest::addColumn<QString>("text");
         QTest::addColumn<QString>("station");
+        QTest::addColumn<int>("fenster_breite");
         const QString lang = QStringLiteral("Grab the Goods: liefern Sie 20 Einheiten Gold nach Jameson Memorial");
-        QTest::newRow("kurzer Cmdr") << QStringLiteral("Bo") << QStringLiteral("Auftrag 1") << QStringLiteral("Hub");
-        QTest::newRow("langer Text, kurze Namen") << QStringLiteral("Bo") << lang << QStringLiteral("Hub");
+        QTest::newRow("kurzer Cmdr") << QStringLiteral("Bo") << QStringLiteral("Auftrag 1") << QStringLiteral("Hub") << 460;
+        QTest::newRow("langer Text, kurze Namen") << QStringLiteral("Bo") << lang << QStringLiteral("Hub") << 460;
         QTest::newRow("lange Texte") << QStringLiteral("Commander Mit Sehr Langem Namen") << lang
-                                     << QStringLiteral("Jameson Memorial Orbital Station");
+                                     << QStringLiteral("Jameson Memorial Orbital Station") << 460;
+        // At its least width, as the window stands where the room beside the main window is
+        // narrow: the date keeps its whole width, the mission's text its heading at the least.
+        QTest::newRow("schmal, lange Texte") << QStringLiteral("Commander Mit Sehr Langem Namen") << lang
+                                             << QStringLiteral("Jameson Memorial Orbital Station") << 300;
+        QTest::newRow("schmal, langer Text") << QStringLiteral("Jameson") << lang << QStringLiteral("Abraham Lincoln Orbital") << 300;
     }
     void faellige_spalten_bei_9_punkten()
     {
         QFETCH(QString, cmdr);
         QFETCH(QString, text);
         QFETCH(QString, station);
+        QFETCH(int, fenster_breite);
         Uhr::setze_jetzt(QDateTime(QDate(2025, 3, 10), QTime(12, 0), Qt::UTC));
         auto m = mission(1, zeit_ab_jetzt(3600));
         m->e_cmdr = cmdr;
         m->e_missions_name = text;
         m->ziel_station = station;
         ea::c_aktive_missionen = {m};
-        satz_setzen(fenster_nummer::startanzeige_faellige_missionen, QRect(50, 50, 460, 60));
+        satz_setzen(fenster_nummer::startanzeige_faellige_missionen, QRect(50, 50, fenster_breite, 60));
         auto* f = startanzeige_faellige_missionen::instanz();
         QVERIFY(QTest::qWaitForWindowExposed(f));
         fenster_bild(*f, QStringLiteral("faellige_9_%1.png").arg(QString::fromLatin1(QTest::currentDataTag()).replace(u' ', u'_').remove(u',')));
@@ -418,6 +425,8 @@ private slots:
         const int breite = l->viewport()->width();
         QCOMPARE(kopf->sectionSize(0) + kopf->sectionSize(1) + kopf->sectionSize(2) + kopf->sectionSize(3), breite);
         QCOMPARE(gezeigter_zellen_text(l, l->model()->index(0, 0)), l->model()->index(0, 0).data().toString());
+        const QString text_zelle = gezeigter_zellen_text(l, l->model()->index(0, 2));
+        QVERIFY2(text_zelle == text || text_zelle.endsWith(QStringLiteral("..")), qPrintable(text_zelle));
         if (QByteArray(QTest::currentDataTag()) != "kurzer Cmdr") {
             // The commander and the target: what their texts need (a few pixels of margins), at
             // most 22 % and 29 % of the list; the mission's text has the rest.

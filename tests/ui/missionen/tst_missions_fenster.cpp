@@ -25,6 +25,7 @@
 #include "ui/app/korvane_app.h"
 #include "ui/gemeinsam/fenster_lage.h"
 #include "ui/gemeinsam/listen_feld.h"
+#include "ui/gemeinsam/listen_kopf.h"
 #include "ui/gemeinsam/segment_knopf.h"
 #include "ui/gemeinsam/spalten_breiten.h"
 #include "ui/hauptfenster/alle_seiten.h"
@@ -578,8 +579,14 @@ private slots:
                      l->model()->index(zeile, 0).data().toString());
         QVERIFY(korvane_test::gezeigter_zellen_text(l, l->model()->index(1, 2)).endsWith(QStringLiteral("..")));
         QCOMPARE(l->header()->sectionSize(1), l->viewport()->width() * 22 / 100);
-        QCOMPARE(l->header()->sectionSize(3), l->viewport()->width() * 29 / 100);
-        QVERIFY(l->header()->sectionSize(2) >= k_kleinste_spalte);
+        // The mission's text at least as wide as its heading: where the shares leave it less (at
+        // the least width), the target gives it what it lacks.
+        const auto* kopf = qobject_cast<const listen_kopf*>(l->header());
+        QVERIFY(kopf);
+        QVERIFY(l->header()->sectionSize(2) >= std::max(k_kleinste_spalte, kopf->text_bedarf(2)));
+        QCOMPARE(l->header()->sectionSize(3),
+                 std::min(l->viewport()->width() * 29 / 100,
+                          l->viewport()->width() - l->header()->sectionSize(0) - l->header()->sectionSize(1) - kopf->text_bedarf(2)));
         bild(f, QStringLiteral("faellige_missionen_zeit_%1").arg(breite));
     }
 

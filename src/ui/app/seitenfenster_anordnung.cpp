@@ -1,0 +1,301 @@
+#include "ui/app/seitenfenster_anordnung.h"
+
+#include "core/fenster_positionen.h"
+#include "core/grund_funktionen_zustand.h"
+#include "core/plattform_dienste.h"
+#include "journal/seitenfenster.h"
+#include "ui/app/fenster_zugang.h"
+#include "ui/app/seitenfenster_register.h"
+#include "ui/gemeinsam/fenster_lage.h"
+#include "ui/gemeinsam/massstab.h"
+#include "ui/gemeinsam/segment_knopf.h"
+#include "ui/handel/prospektor_fenster.h"
+
+#include <QAbstractButton>
+#include <QAbstractItemView>
+#include <QAbstractSpinBox>
+#include <QApplication>
+#include <QComboBox>
+#include <QEvent>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QPointer>
+#include <QScreen>
+#include <QTextEdit>
+#include <QTimer>
+
+#include <algorithm>
+#include <optional>
+
+using fenster_anordnung::art;
+using fenster_anordnung::hindernis;
+using Seitenfenster::fenster;
+
+namespace seitenfenster_anordnung {
+
+namespace {
+
+// The windows laid out, each with its record's number where it has one (whose mark says whether
+// the player placed it). The row at the top first: its places are kept free for it while closed.
+struct teilnehmer {
+    fenster f;
+    std::optional<int> satz;
+};
+constexpr fenster k_obere_reihe[] = {fenster::kompass, fenster::weg_punkt_aufnehmen, fenster::fc_routen};
+constexpr fenster k_teilnehmer[] = {fenster::kompass,          fenster::weg_punkt_aufnehmen, fenster::fc_routen,
+                                    fenster::faellige_missionen, fenster::missions_waren,     fenster::hval_explorer,
+                                    fenster::bio_daten_planet,  fenster::prospektor,          fenster::mat_anzeige_kolonisation};
+
+// Where the program last put the window itself, and where the window's own opening wanted it.
+constexpr const char* k_angeordnet = "korvane_angeordnet_bei";
+constexpr const char* k_eigener_platz = "korvane_eigener_platz";
+// A window without a record that the player moved.
+constexpr const char* k_vom_spieler = "korvane_vom_spieler_gelegt";
+constexpr const char* k_vorgemerkt = "korvane_anordnung_vorgemerkt";
+
+std::optional<fenster> teilnehmer_von(const QWidget* w)
+{
+    if (!w)
+        return std::nullopt;
+    for (const fenster f : k_teilnehmer)
+        if (const auto* e = seitenfenster_register::finde(f); e && e->fenster_wenn_offen && e->fenster_wenn_offen() == w)
+            return f;
+    return std::nullopt;
+}
+
+QWidget* offenes_fenster(fenster f)
+{
+    const auto* e = seitenfenster_register::finde(f);
+    return e && e->fenster_wenn_offen ? e->fenster_wenn_offen() : nullptr;
+}
+
+const QWidget* haupt_fenster()
+{
+    if (const QWidget* h = fenster_zugang::haupt_fenster_wenn_offen(); h && h->isVisible())
+        return h;
+    for (const QWidget* t : QApplication::topLevelWidgets())
+        if (t->isVisible() && qobject_cast<const haupt_fenster_basis*>(t))
+            return t;
+    return nullptr;
+}
+
+// The frame of a window not yet framed, at the least: a title bar and edges as common window
+// managers draw them at their usual font.
+constexpr QMargins k_mindest_rahmen(1, 20, 1, 5);
+
+QRect rahmen_um(const QWidget* w, const QRect& geometrie)
+{
+    const QMargins r = rahmen_fuer(w);
+    return geometrie.marginsAdded(QMargins(std::max(r.left(), k_mindest_rahmen.left()), std::max(r.top(), k_mindest_rahmen.top()),
+                                           std::max(r.right(), k_mindest_rahmen.right()),
+                                           std::max(r.bottom(), k_mindest_rahmen.bottom())));
+}
+
+bool ist_hilfe_knopf(const QWidget* c)
+{
+    const QString n = c->objectName();
+    return n.startsWith(QStringLiteral("bb_zentraler_tab")) || n.startsWith(QStringLiteral("BevelButton"));
+}
+
+bool vom_spieler_gelegt(const QWidget* w, const std::optional<int>& satz)
+{
+    if (satz) {
+        const auto& s = Grund_funktionen::cl_fenster_daten.value(*satz);
+        return s && (s->vom_spieler & k_platz_vom_spieler);
+    }
+    return w->property(k_vom_spieler).toBool();
+}
+
+std::optional<int> satz_von(fenster f)
+{
+    if (f == fenster::mat_anzeige_kolonisation)
+        // It stands beside the colonisation window's record: the player's place of that window is his.
+        return fenster_nummer::kolonisations_fenster;
+    const auto* e = seitenfenster_register::finde(f);
+    return e ? e->satz_nummer : std::nullopt;
+}
+
+// The free room of the display the frame `r` stands on most (of the displays the platform
+// services name), without the panels where the toolkit knows that display.
+std::optional<QRect> raum_fuer(const QRect& r)
+{
+    std::optional<QRect> bester;
+    qint64 meist = -1;
+    for (const plattform_dienste::bildschirm& b : dienste().bildschirme()) {
+        const QRect g(b.links, b.oben, b.breite, b.hoehe);
+        const QRect s = g.intersected(r);
+        const qint64 flaeche = s.isEmpty() ? 0 : qint64(s.width()) * s.height();
+        if (flaeche > meist) {
+            meist = flaeche;
+            bester = g;
+        }
+    }
+    if (!bester)
+        return std::nullopt;
+    for (const QScreen* s : QGuiApplication::screens())
+        if (s->geometry() == *bester)
+            return s->availableGeometry();
+    return bester;
+}
+
+class wache : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* ziel, QEvent* ereignis) override
+    {
+        const QEvent::Type t = ereignis->type();
+        if ((t != QEvent::Show && t != QEvent::Resize && t != QEvent::Move) || !ziel->isWidgetType())
+            return false;
+        auto* w = static_cast<QWidget*>(ziel);
+        if (!w->isWindow() || !teilnehmer_von(w))
+            return false;
+        if (t == QEvent::Move) {
+            // A place the window system brings that the program did not give: the player's.
+            const QVariant bei = w->property(k_angeordnet);
+            if (ereignis->spontaneous() && w->isVisible() && bei.isValid() && bei.toPoint() != w->geometry().topLeft())
+                w->setProperty(k_vom_spieler, true);
+            return false;
+        }
+        if (ereignis->spontaneous())
+            return false;
+        if (t == QEvent::Show) {
+            w->setProperty(k_angeordnet, QVariant());
+            w->setProperty(k_eigener_platz, QVariant());
+            w->setProperty(k_vom_spieler, QVariant());
+        }
+        // After the window's own handling of the event: its own opening places it first.
+        if (!w->property(k_vorgemerkt).toBool()) {
+            w->setProperty(k_vorgemerkt, true);
+            QTimer::singleShot(0, w, [p = QPointer<QWidget>(w)] {
+                if (!p)
+                    return;
+                p->setProperty(k_vorgemerkt, false);
+                anordnen(p);
+            });
+        }
+        return false;
+    }
+};
+
+}
+
+QRect rahmen_von(const QWidget* w) { return w ? rahmen_um(w, w->geometry()) : QRect(); }
+
+QList<hindernis> haupt_hindernisse(const QWidget* haupt)
+{
+    QList<hindernis> liste;
+    if (!haupt)
+        return liste;
+    const QRect r = rahmen_von(haupt);
+    liste.append({r, art::flaeche});
+    int leisten_unten = haupt->mapToGlobal(QPoint(0, 0)).y();
+    if (const auto* mw = qobject_cast<const QMainWindow*>(haupt); mw && mw->menuWidget() && mw->menuWidget()->isVisible())
+        leisten_unten = mw->menuWidget()->mapToGlobal(QPoint(0, mw->menuWidget()->height())).y();
+    liste.append({QRect(r.left(), r.top(), r.width(), leisten_unten - r.top()), art::frei_halten});
+    for (const QWidget* c : haupt->findChildren<QWidget*>()) {
+        if (!c->isVisibleTo(haupt) || c->window() != haupt || c->width() <= 0 || c->height() <= 0)
+            continue;
+        const QRect g(c->mapToGlobal(QPoint(0, 0)), c->size());
+        // The tab strip with its buttons, the "?" buttons and the error line stay free.
+        if (qobject_cast<const segment_knopf*>(c) || ist_hilfe_knopf(c) || c->objectName() == QStringLiteral("la_fehleranzeige"))
+            liste.append({g, art::frei_halten});
+        else if (qobject_cast<const QAbstractButton*>(c) || qobject_cast<const QComboBox*>(c)
+                 || qobject_cast<const QLineEdit*>(c) || qobject_cast<const QAbstractSpinBox*>(c)
+                 || qobject_cast<const QTextEdit*>(c))
+            liste.append({g, art::bedienelement});
+        else if (qobject_cast<const QAbstractItemView*>(c))
+            liste.append({g, art::anzeige});
+        else if (const auto* l = qobject_cast<const QLabel*>(c); l && !l->text().isEmpty())
+            liste.append({g, art::anzeige});
+    }
+    return liste;
+}
+
+void anordnen(QWidget* w)
+{
+    const std::optional<fenster> f = teilnehmer_von(w);
+    if (!f || !w->isVisible())
+        return;
+    const std::optional<int> satz = satz_von(*f);
+    if (vom_spieler_gelegt(w, satz))
+        return;
+    // The wish: the window's own place, unless it stands where the program last put it.
+    const QVariant bei = w->property(k_angeordnet);
+    if (!bei.isValid() || bei.toPoint() != w->geometry().topLeft())
+        w->setProperty(k_eigener_platz, w->geometry().topLeft());
+    const QPoint eigen = w->property(k_eigener_platz).toPoint();
+    const QRect rahmen = rahmen_um(w, QRect(eigen, w->size()));
+    const QPoint innen = eigen - rahmen.topLeft();
+
+    const std::optional<QRect> raum_des_schirms = raum_fuer(rahmen);
+    if (!raum_des_schirms)
+        return;
+    QList<hindernis> hindernisse = haupt_hindernisse(haupt_fenster());
+    for (const fenster g : k_teilnehmer) {
+        if (g == *f)
+            continue;
+        if (const QWidget* o = offenes_fenster(g); o && o->isVisible())
+            hindernisse.append({rahmen_von(o), art::fenster});
+    }
+    if (const QWidget* bios = offenes_fenster(fenster::bios_im_system); bios && bios->isVisible())
+        hindernisse.append({rahmen_von(bios), art::fenster});
+    // The row at the top keeps its places while its windows are closed: they open at any time.
+    if (std::find(std::begin(k_obere_reihe), std::end(k_obere_reihe), *f) == std::end(k_obere_reihe))
+        for (const fenster g : k_obere_reihe) {
+            const QWidget* o = offenes_fenster(g);
+            const auto n = satz_von(g);
+            const auto& s = n ? Grund_funktionen::cl_fenster_daten.value(*n) : nullptr;
+            if ((!o || !o->isVisible()) && s && s->width > 0)
+                hindernisse.append({rahmen_um(w, QRect(int(s->left), int(s->top), int(s->width), int(s->height))), art::fenster});
+        }
+    // The missions due and the goods on sale stack from the top right corner down and leftwards,
+    // "Interessante Planeten" too where its own place at the bottom right covers something; the
+    // planet's bio window stays as near its place beside that window as it can; the prospector
+    // goes as near the main window's lower right corner as it can, beside it where there is room.
+    const QRect raum = *raum_des_schirms;
+    QPoint wunsch = rahmen.topLeft();
+    fenster_anordnung::vorzug wahl = fenster_anordnung::vorzug::naechst;
+    const auto b = fenster_anordnung::bedeckt(rahmen, hindernisse);
+    const bool eigener_frei = std::all_of(std::begin(b.flaeche), std::end(b.flaeche), [](qint64 a) { return a == 0; });
+    if (*f == fenster::faellige_missionen || *f == fenster::missions_waren || (*f == fenster::hval_explorer && !eigener_frei))
+        wahl = fenster_anordnung::vorzug::oben_rechts;
+    else if (const QWidget* haupt = haupt_fenster(); *f == fenster::prospektor && haupt)
+        wunsch = QPoint(rahmen_von(haupt).right() + 1, raum.bottom() + 1 - rahmen.height());
+    else if (haupt && std::find(std::begin(k_obere_reihe), std::end(k_obere_reihe), *f) != std::end(k_obere_reihe)
+             && rahmen.intersects(rahmen_von(haupt))) {
+        // The row laid into the main window below its menu bar, reckoned from the main window's
+        // design place: it goes up or down to the menu bar's real lower edge, as one row.
+        int reihe_oben = rahmen.top();
+        for (const fenster g : k_obere_reihe)
+            if (const auto n = satz_von(g); n)
+                if (const auto& s = Grund_funktionen::cl_fenster_daten.value(*n); s && s->width > 0)
+                    reihe_oben = std::min(reihe_oben, int(s->top) - k_mindest_rahmen.top());
+        const auto* mw = qobject_cast<const QMainWindow*>(haupt);
+        const QWidget* leiste = mw ? mw->menuWidget() : nullptr;
+        if (leiste && leiste->isVisible() && reihe_oben > rahmen_von(haupt).top())
+            wunsch.ry() += leiste->mapToGlobal(QPoint(0, leiste->height())).y() - reihe_oben;
+    }
+    const QPoint platz = fenster_anordnung::platz_fuer(rahmen.size(), wunsch, raum, hindernisse, wahl) + innen;
+    w->setProperty(k_angeordnet, platz);
+    if (platz == w->geometry().topLeft())
+        return;
+    if (auto* p = qobject_cast<Anzeige_prospektor*>(w))
+        p->angeordnet_bei(platz);
+    else
+        w->setGeometry(QRect(platz, w->size()));
+}
+
+void einrichten()
+{
+    static wache* die_wache = nullptr; // kein Modulzustand: the one watch, no data
+    if (die_wache || !qApp)
+        return;
+    die_wache = new wache(qApp);
+    qApp->installEventFilter(die_wache);
+}
+
+}

@@ -1,0 +1,30 @@
+#pragma once
+// The windows over the game that the program opens by itself (the compass, capture and carrier
+// jump windows, the missions due, the mission goods on sale, "Interessante Planeten", "Bio-Daten
+// auf Planet", the prospector, the colonisation overlay) laid out together: each, as it opens and
+// whenever it grows with its rows, goes from its built-in place to the nearest place where it
+// covers none of the main window's title and menu bars, tab buttons, "?" buttons and error line,
+// no other of these windows, and as little of the main window as the screen allows (its lists and
+// labels before its controls). The sizes are those the windows take once filled, the frames those
+// the window system draws. A window the player placed keeps his place.
+
+#include "core/fenster_anordnung.h"
+
+#include <QList>
+
+class QWidget;
+
+namespace seitenfenster_anordnung {
+
+// Puts the watch on the application that lays the windows out as they open and grow (once).
+void einrichten();
+// Lays the open window `w` out now, where it takes part and stands at its built-in place.
+void anordnen(QWidget* w);
+// What of the main window `haupt` a window over the game covers, on the screen: its frame, its
+// title and menu bars, tab buttons, "?" buttons and error line, its controls, lists and labels.
+QList<fenster_anordnung::hindernis> haupt_hindernisse(const QWidget* haupt);
+// The frame a window over the game has on the screen, or will have: the window system's where it
+// has framed the window, but at least as much as common window managers draw.
+QRect rahmen_von(const QWidget* w);
+
+}
