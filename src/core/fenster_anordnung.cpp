@@ -18,11 +18,6 @@ int eingegrenzt(int wert, int anfang, int ende) { return std::max(anfang, std::m
 
 }
 
-bool bedeckung::operator<(const bedeckung& b) const
-{
-    return std::lexicographical_compare(std::begin(flaeche), std::end(flaeche), std::begin(b.flaeche), std::end(b.flaeche));
-}
-
 bedeckung bedeckt(const QRect& r, const QList<hindernis>& hindernisse)
 {
     bedeckung b;

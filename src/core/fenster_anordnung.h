@@ -10,6 +10,9 @@
 #include <QRect>
 #include <QSize>
 
+#include <algorithm>
+#include <iterator>
+
 namespace fenster_anordnung {
 
 // What a rectangle on the screen is to a window being placed, heaviest first.
@@ -45,7 +48,11 @@ QPoint platz_fuer(QSize groesse, QPoint gewuenscht, const QRect& frei, const QLi
 // What the frame `r` covers of each kind, in the order of `art`.
 struct bedeckung {
     qint64 flaeche[k_arten] = {};
-    bool operator<(const bedeckung& b) const;
+    bool operator<(const bedeckung& b) const
+    {
+        return std::lexicographical_compare(std::begin(flaeche), std::end(flaeche), std::begin(b.flaeche),
+                                            std::end(b.flaeche));
+    }
 };
 bedeckung bedeckt(const QRect& r, const QList<hindernis>& hindernisse);
 
