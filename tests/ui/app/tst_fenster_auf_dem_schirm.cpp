@@ -502,22 +502,33 @@ private slots:
                                      [&] { QStringList t; for (QPoint p : std::as_const(gemeldet.plaetze)) t << text(p); return t.join(u' '); }())));
 
         // Right away the player drags it by its title bar, through the window manager (which
-        // answers late as well, and tells the window only once he lets go).
+        // answers late as well, and tells the window only once he lets go), 150 by 60 pixels.
         const QPoint vorher = w->geometry().topLeft();
         const QRect rahmen = fenster_rahmen(w);
         const QPoint titel(rahmen.center().x(), rahmen.top() + (w->geometry().top() - rahmen.top()) / 2);
         const QString x_schirm = qEnvironmentVariable("DISPLAY").section(u'.', 1, 1);
         const auto maus = [](const QStringList& was) { return bool(x_werkzeug(QStringLiteral("xdotool"), was)); };
-        QVERIFY(maus({QStringLiteral("mousemove"), QStringLiteral("--screen"), x_schirm.isEmpty() ? QStringLiteral("0") : x_schirm,
-                      QString::number(titel.x()), QString::number(titel.y()), QStringLiteral("mousedown"), QStringLiteral("1")}));
+        // He holds the button a second while he moves (a window manager stopped 0.7 s of every
+        // second runs meanwhile), in one run of the tool while this program goes on.
+        QStringList zug{QStringLiteral("mousemove"), QStringLiteral("--screen"), x_schirm.isEmpty() ? QStringLiteral("0") : x_schirm,
+                        QString::number(titel.x()), QString::number(titel.y()), QStringLiteral("mousedown"), QStringLiteral("1")};
+        for (int schritt = 0; schritt < 10; ++schritt)
+            zug << QStringLiteral("sleep") << QStringLiteral("0.1") << QStringLiteral("mousemove_relative") << QStringLiteral("--")
+                << QStringLiteral("15") << QStringLiteral("6");
+        zug << QStringLiteral("mouseup") << QStringLiteral("1");
         {
-            const auto loslassen = qScopeGuard([&] { maus({QStringLiteral("mouseup"), QStringLiteral("1")}); });
-            // A little, then on, and let go: within the moment after the window stood.
-            for (const auto& [dx, dy] : {std::pair{20, 10}, std::pair{60, 25}, std::pair{70, 25}}) {
-                QTest::qWait(100);
-                QVERIFY(maus({QStringLiteral("mousemove_relative"), QStringLiteral("--"), QString::number(dx), QString::number(dy)}));
-            }
-            QTest::qWait(100);
+            QProcess werkzeug;
+            const auto loslassen = qScopeGuard([&] {
+                if (werkzeug.state() != QProcess::NotRunning) {
+                    werkzeug.kill();
+                    werkzeug.waitForFinished(1000);
+                }
+                maus({QStringLiteral("mouseup"), QStringLiteral("1")});
+            });
+            werkzeug.start(QStringLiteral("xdotool"), zug);
+            QVERIFY2(QTest::qWaitFor([&] { return werkzeug.state() == QProcess::NotRunning; }, k_fenster_warte_ms)
+                         && werkzeug.exitStatus() == QProcess::NormalExit && werkzeug.exitCode() == 0,
+                     qPrintable(QStringLiteral("xdotool %1: %2").arg(zug.join(u' '), QString::fromLocal8Bit(werkzeug.readAllStandardError()))));
         }
         QVERIFY2(QTest::qWaitFor([&] { return w && w->geometry().topLeft() != vorher; }, k_fenster_warte_ms),
                  qPrintable(QStringLiteral("%1 vom Spieler gezogen, bleibt bei %2").arg(name, text(vorher))));
