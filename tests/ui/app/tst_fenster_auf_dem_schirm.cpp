@@ -401,7 +401,7 @@ private slots:
                           .arg(nicht_gekommen.join(QStringLiteral(", ")));
         for (const QString& f : std::as_const(fehler))
             qWarning().noquote() << f;
-        QVERIFY2(fehler.isEmpty(), qPrintable(QStringLiteral("%1 Fenster nicht auf dem Bildschirm").arg(fehler.size())));
+        QVERIFY2(fehler.isEmpty(), qPrintable(fehler.join(QStringLiteral("; "))));
     }
 
     // The main window at its record, and the compass (a side window over the game) at its
