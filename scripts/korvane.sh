@@ -15,7 +15,7 @@ MODUS=${1:-start}
 JOBS=$(nproc 2>/dev/null || echo 2)
 
 PAKETE=(cmake ninja-build g++ ccache pkg-config procps
-        qt6-base-dev qt6-webengine-dev qt6-speech-dev qt6-multimedia-dev libqt6sql6-sqlite
+        qt6-base-dev qt6-webengine-dev qt6-speech-dev qt6-multimedia-dev libqt6sql6-sqlite libxcb1-dev
         qt6-translations-l10n
         # Speech that speaks German without a network: Qt's plug-in for speech-dispatcher, which
         # speaks through espeak-ng (its module is only a recommendation, so it is named here).

@@ -14,7 +14,13 @@
 #include <QWidget>
 #include <QWindow>
 
+#ifdef KORVANE_MIT_XCB
+#include <QtGui/qguiapplication_platform.h>
+#include <xcb/xcb.h>
+#endif
+
 #include <algorithm>
+#include <cstdlib>
 #include <optional>
 
 std::shared_ptr<fenster_positionen> fenster_satz(qsizetype nr)
@@ -79,6 +85,36 @@ void auf_schirm_legen(QWidget* w, const QRect& gewuenscht)
 
 namespace {
 
+// Whether the pointer lies on the title bar of `w` as the window system now reports the window:
+// the player has dragged it there by its title bar. The window manager places a window on its
+// own wherever the pointer is, and may tell the window of the player's drag only once he lets go
+// (openbox does), so neither the report nor a held button tells the player's move; the pointer
+// he dragged with still lies where he grabbed the window. Asked of the X server; elsewhere never.
+bool zeiger_auf_titelleiste(const QWidget* w)
+{
+#ifdef KORVANE_MIT_XCB
+    const QWindow* f = w->windowHandle();
+    auto* x11 = qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
+    xcb_connection_t* verbindung = x11 ? x11->connection() : nullptr;
+    if (!f || !verbindung)
+        return false;
+    xcb_query_pointer_reply_t* antwort =
+        xcb_query_pointer_reply(verbindung, xcb_query_pointer(verbindung, xcb_window_t(f->winId())), nullptr);
+    if (!antwort)
+        return false;
+    // Relative to the window's own top left corner, on the window's screen.
+    const QPoint zeiger(antwort->win_x, antwort->win_y);
+    const bool gleicher_schirm = antwort->same_screen;
+    std::free(antwort);
+    const QMargins rahmen = f->frameMargins();
+    return gleicher_schirm && rahmen.top() > 0
+           && QRect(-rahmen.left(), -rahmen.top(), w->width() + rahmen.left() + rahmen.right(), rahmen.top()).contains(zeiger);
+#else
+    Q_UNUSED(w)
+    return false;
+#endif
+}
+
 // Holds its window's place against the window manager's own placing (see `lage_halten`). The
 // toolkit takes a place the program gives as the window's at once, so the window system reports a
 // place only where it differs from the program's: each report is a place the program did not
@@ -116,6 +152,13 @@ protected:
                         m_ziel = m_fenster->geometry().topLeft();
                 }
             } else if (m_fenster->geometry().topLeft() != m_ziel) {
+                // A place the window system reports with the pointer on the window's title bar
+                // is the player's drag, however soon after the window appeared: it stays, and so
+                // does every place after it.
+                if (zeiger_auf_titelleiste(m_fenster)) {
+                    ende();
+                    break;
+                }
                 m_fremd = m_fenster->geometry().topLeft();
                 zurueck();
             }
@@ -210,11 +253,27 @@ private:
 
 }
 
-void lage_halten(QWidget* w)
+namespace {
+constexpr const char* k_fenstermanager_nachgebildet = "korvane_fenstermanager_nachgebildet";
+}
+
+bool fenstermanager_legt_fenster()
 {
     // Only a window manager of X11 places a window the program placed (offscreen nothing does,
     // and under Wayland the program places none).
-    if (!w || !w->isWindow() || QGuiApplication::platformName() != QStringLiteral("xcb"))
+    return QGuiApplication::platformName() == QStringLiteral("xcb")
+           || (qApp && qApp->property(k_fenstermanager_nachgebildet).toBool());
+}
+
+void fenstermanager_nachbilden(bool an)
+{
+    if (qApp)
+        qApp->setProperty(k_fenstermanager_nachgebildet, an);
+}
+
+void lage_halten(QWidget* w)
+{
+    if (!w || !w->isWindow() || !fenstermanager_legt_fenster())
         return;
     // One hold per window: a new call holds the window's present place.
     if (auto* alt = dynamic_cast<lage_halter*>(w->findChild<QObject*>(lage_halter::name(), Qt::FindDirectChildrenOnly)))

@@ -36,10 +36,22 @@ void auf_schirm_legen(QWidget* w, const QRect& gewuenscht);
 // reported at the screen's corner, its own place for the window): a place the window system
 // reports that the program did not give is given back (also where the program has meanwhile only
 // moved that place onto the screen), until the window has stood framed on the screen for a moment
-// without one. From then on every place is the player's and stays: he moves a window he has seen
-// standing. Ends also with the window's hiding, and at the latest a minute after the call (where
-// nothing frames the window). Only under X11, where a window manager places windows.
+// (1.5 s) without one. The window system's reports do not tell the window manager's places from
+// the player's (openbox reports his drag only once he lets go); the pointer does: a place
+// reported with the pointer on the window's title bar (under X11) is the player's drag by it,
+// however soon after the window appeared, and it stays and ends the hold. Another move within
+// that moment (by the keyboard, or by a drag at the window's inside) is given back; from then on
+// every place is the player's. Ends also with the window's hiding, and at the latest a minute
+// after the call (where nothing frames the window). Only where a window manager places windows
+// (`fenstermanager_legt_fenster`).
 void lage_halten(QWidget* w);
+// Whether a window manager frames and places windows after they appear (X11), or a window system
+// plays one (`fenstermanager_nachbilden`).
+bool fenstermanager_legt_fenster();
+// For a window system without a window manager whose reported moves of a window are to be taken
+// as a window manager's (the tests' offscreen one plays a late window manager so): the hold acts
+// there as under X11.
+void fenstermanager_nachbilden(bool an);
 // The player moved (`platz`) or sized `w`: where it stands now is his, also on a small screen.
 void vom_spieler_gelegt(QWidget* w, bool platz);
 // `w` (a window) moved so that it lies with its window frame within the room of the screen it

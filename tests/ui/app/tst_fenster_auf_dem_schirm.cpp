@@ -44,6 +44,7 @@
 #include <QAbstractItemView>
 #include <QAbstractSpinBox>
 #include <QComboBox>
+#include <QDeadlineTimer>
 #include <QFontMetrics>
 #include <QLineEdit>
 #include <QPushButton>
@@ -70,6 +71,9 @@ namespace {
 constexpr QSize k_klein{1366, 768};
 constexpr QSize k_gross{1920, 1200};
 constexpr QSize k_720{1280, 720};
+
+// What one row of the window checks waits at most, for all its windows together.
+constexpr int k_alle_fenster_warte_ms = 150000;
 
 bool unter_x11() { return qEnvironmentVariable("QT_QPA_PLATFORM").startsWith(QStringLiteral("xcb")); }
 
@@ -348,13 +352,22 @@ private slots:
             QVERIFY(lauf_moeglich);
 
         QStringList fehler;
+        // All waits of the row together stay well within QtTest's limit for one function (and
+        // within the limit of a run on the other screen): a fault that keeps every window from
+        // its place ends the row with the windows named, and the functions after it still run.
+        QDeadlineTimer frist(k_alle_fenster_warte_ms);
+        const auto warte_ms = [&frist] { return int(std::min<qint64>(k_fenster_warte_ms, frist.remainingTime())); };
+        QStringList nicht_gekommen;
         for (const fenster_fall& fall : alle_fenster()) {
+            if (frist.hasExpired()) {
+                nicht_gekommen << fall.name;
+                continue;
+            }
             QPointer<QWidget> w = fall.oeffne();
             QVERIFY2(w, qPrintable(fall.name));
-            if (const QString f = warte_bis_gezeigt(w); !f.isEmpty()) {
-                // A window manager that maps none in so long maps the others no sooner.
+            if (const QString f = warte_bis_gezeigt(w, warte_ms()); !f.isEmpty()) {
                 fehler << fall.name + QStringLiteral(": ") + f;
-                break;
+                continue;
             }
             QCoreApplication::processEvents();
             const auto fehler_der_lage = [&]() -> QString {
@@ -374,53 +387,88 @@ private slots:
             // Under a window manager a window is framed after it appears and may then be moved once
             // more with its frame: its place counts once the window system has framed it and the
             // place is right, or once that has not come in a long time.
-            if (unter_x11() && !QTest::qWaitFor([&] { return w && !w->windowHandle()->frameMargins().isNull(); }, k_fenster_warte_ms)) {
+            if (unter_x11() && !QTest::qWaitFor([&] { return w && !w->windowHandle()->frameMargins().isNull(); }, warte_ms())) {
                 fehler << fall.name + QStringLiteral(": kein Rahmen vom Fenstermanager");
-                // A window manager that has framed none in so long frames the others no sooner:
-                // the row ends here, within the limit of its run, instead of waiting as long for
-                // each window.
-                break;
+                continue;
             }
-            QTest::qWaitFor([&] { return fehler_der_lage().isEmpty(); }, k_fenster_warte_ms);
+            QTest::qWaitFor([&] { return fehler_der_lage().isEmpty(); }, warte_ms());
             if (const QString f = fehler_der_lage(); !f.isEmpty())
                 fehler << f;
         }
+        if (!nicht_gekommen.isEmpty())
+            fehler << QStringLiteral("nach %1 s nicht mehr geöffnet: %2")
+                          .arg(k_alle_fenster_warte_ms / 1000)
+                          .arg(nicht_gekommen.join(QStringLiteral(", ")));
         for (const QString& f : std::as_const(fehler))
             qWarning().noquote() << f;
-        QVERIFY2(fehler.isEmpty(), qPrintable(QStringLiteral("%1 Fenster nicht auf dem Bildschirm").arg(fehler.size())));
+        QVERIFY2(fehler.isEmpty(), qPrintable(fehler.join(QStringLiteral("; "))));
     }
 
-    // The main window at its record under a window manager that answers late and then places the
-    // window itself, after it framed it: the window manager is stopped as the window opens, and
-    // a move to the screen's corner waits behind the opening (as a window manager's own place
-    // that comes after its framing). The window ends at its record. Once he has seen it standing
-    // there the player moves it: it stays where he put it.
+    // The main window at its record, and the compass (a side window over the game) at its
+    // built-in place, under a window manager that answers late and then places the window
+    // itself, after it framed it: the window manager is stopped as the window opens (0.6 s, as
+    // on a busy machine, or 3 s), and a move to the screen's corner waits behind the opening (as
+    // a window manager's own place that comes after its framing). The window ends at its place.
+    // Right after it stands there the player drags it by its title bar: it stays where he put it.
+    // Offscreen the window system plays the window manager: its report of the corner right after
+    // the window appeared is given back; the player's move once he has seen the window stays.
+    void hauptfenster_haelt_seinen_platz_data()
+    {
+        QTest::addColumn<bool>("haupt");
+        QTest::addColumn<int>("spaet_ms");
+        for (const bool haupt : {true, false})
+            for (const int spaet : {600, 3000})
+                QTest::addRow("%s, Fenstermanager %d ms spät", haupt ? "Hauptfenster" : "Kompass", spaet) << haupt << spaet;
+    }
     void hauptfenster_haelt_seinen_platz()
     {
+        QFETCH(bool, haupt);
+        QFETCH(int, spaet_ms);
         schirm_dienste dienste;
         zvf::definiere_grundvariablen();
         fenster_zugang::seitenfenster_verbinden();
-        const fenster_positionen& h = *Grund_funktionen::cl_fenster_daten.at(fenster_nummer::haupt_fenster);
-        const QPoint satz_platz(int(h.left), int(h.top));
-        QVERIFY2(satz_platz != QPoint(0, 0), "Der Satz des Hauptfensters liegt schon in der Ecke");
+        const fenster_positionen& h =
+            *Grund_funktionen::cl_fenster_daten.at(haupt ? fenster_nummer::haupt_fenster : fenster_nummer::kompass_window);
+        const QPoint platz(int(h.left), int(h.top));
+        QVERIFY2(platz != QPoint(0, 0), "Der Satz des Fensters liegt schon in der Ecke");
+        const QString name = haupt ? QStringLiteral("Hauptfenster") : QStringLiteral("Kompass");
+        const auto oeffne = [&]() -> QPointer<QWidget> {
+            if (!haupt) {
+                Seitenfenster::zeige(Seitenfenster::fenster::kompass);
+                return seitenfenster_register::alle().at(Seitenfenster::fenster::kompass).fenster_wenn_offen();
+            }
+            auto* f = new Haupt_fenster();
+            f->setAttribute(Qt::WA_DeleteOnClose);
+            f->setGeometry(QRect(platz, QSize(int(h.width), int(h.height))));
+            f->show();
+            return f;
+        };
+        const auto text = [](QPoint p) { return QStringLiteral("%1,%2").arg(p.x()).arg(p.y()); };
+
         if (!unter_x11()) {
-            // Without a window manager nothing frames or places the window: it stands at its
-            // record at once, and a place the window system reports afterwards (the player's) stays.
-            QPointer<Haupt_fenster> haupt = new Haupt_fenster();
-            haupt->setAttribute(Qt::WA_DeleteOnClose);
-            const auto zu = qScopeGuard([&haupt] { if (haupt) haupt->close(); });
-            haupt->setGeometry(QRect(satz_platz, QSize(int(h.width), int(h.height))));
-            haupt->show();
-            QVERIFY(QTest::qWaitForWindowExposed(haupt));
-            QCOMPARE(haupt->geometry().topLeft(), satz_platz);
-            const QPoint spieler = satz_platz + QPoint(150, 60);
-            haupt->windowHandle()->setPosition(spieler);
-            QTRY_COMPARE(haupt->geometry().topLeft(), spieler);
-            QTest::qWait(k_spieler_sieht_ms);
-            QVERIFY2(haupt->geometry().topLeft() == spieler,
-                     qPrintable(QStringLiteral("Vom Fenstersystem nach %1,%2 gelegt, steht bei %3,%4")
-                                    .arg(spieler.x()).arg(spieler.y())
-                                    .arg(haupt->geometry().left()).arg(haupt->geometry().top())));
+            const QPoint spieler = platz + QPoint(150, 60);
+            fenstermanager_nachbilden(true);
+            const auto ohne = qScopeGuard([] { fenstermanager_nachbilden(false); });
+            QPointer<QWidget> w = oeffne();
+            QVERIFY2(w && w->isVisible(), qPrintable(name));
+            KORVANE_WARTE_GEZEIGT(w);
+            QCOMPARE(w->geometry().topLeft(), platz);
+            // The window manager's own place, reported right after the window appeared.
+            gemeldete_plaetze gemeldet(w->windowHandle());
+            w->windowHandle()->setPosition(QPoint(0, 0));
+            QVERIFY2(QTest::qWaitFor([&] { return !gemeldet.plaetze.isEmpty(); }, k_fenster_warte_ms),
+                     "Das Fenstersystem meldet den Platz in der Ecke nicht");
+            const auto steht = [&](QPoint p) { return w && w->geometry().topLeft() == p; };
+            QVERIFY2(QTest::qWaitFor([&] { return steht(platz); }, k_fenster_warte_ms)
+                         && (QTest::qWait(k_spieler_sieht_ms), steht(platz)),
+                     qPrintable(QStringLiteral("%1 bei %2 statt an seinem Platz %3 (vom Fenstersystem in die Ecke gelegt)")
+                                    .arg(name, w ? text(w->geometry().topLeft()) : QStringLiteral("-"), text(platz))));
+            // The player moves it once he has seen it standing.
+            w->windowHandle()->setPosition(spieler);
+            const bool bleibt = QTest::qWaitFor([&] { return steht(spieler); }, k_fenster_warte_ms)
+                                && (QTest::qWait(k_spieler_sieht_ms), steht(spieler));
+            QVERIFY2(bleibt, qPrintable(QStringLiteral("Vom Spieler nach %1 gezogen, steht bei %2")
+                                            .arg(text(spieler), w ? text(w->geometry().topLeft()) : QStringLiteral("-"))));
             return;
         }
         const pid_t wm = fenstermanager();
@@ -428,36 +476,72 @@ private slots:
         const auto weiter = qScopeGuard([wm] { ::kill(wm, SIGCONT); });
 
         QVERIFY(::kill(wm, SIGSTOP) == 0);
-        QPointer<Haupt_fenster> haupt = new Haupt_fenster();
-        haupt->setAttribute(Qt::WA_DeleteOnClose);
-        haupt->setGeometry(QRect(satz_platz, QSize(int(h.width), int(h.height))));
-        haupt->show();
-        gemeldete_plaetze gemeldet(haupt->windowHandle());
+        QPointer<QWidget> w = oeffne();
+        QVERIFY2(w && w->isVisible(), qPrintable(name));
+        gemeldete_plaetze gemeldet(w->windowHandle());
         // The opening's requests on their way to the window manager, then the move behind them.
         QTest::qWait(300);
-        QVERIFY(x_werkzeug(QStringLiteral("xdotool"), {QStringLiteral("windowmove"), QString::number(haupt->winId()),
+        QVERIFY(x_werkzeug(QStringLiteral("xdotool"), {QStringLiteral("windowmove"), QString::number(w->winId()),
                                                        QStringLiteral("0"), QStringLiteral("0")}));
-        QTest::qWait(300);
+        QTest::qWait(spaet_ms - 300);
         QVERIFY(::kill(wm, SIGCONT) == 0);
 
-        const auto text = [](QPoint p) { return QStringLiteral("%1,%2").arg(p.x()).arg(p.y()); };
-        const auto steht_am_satz = [&] { return haupt && ist_gerahmt(haupt) && haupt->geometry().topLeft() == satz_platz; };
+        // Its place with the frame now known: as the program shows every window, moved onto the
+        // screen as far as its frame needs.
+        const auto am_platz = [&]() -> QPoint {
+            const QMargins m = w->windowHandle()->frameMargins();
+            const QRect frei = QGuiApplication::primaryScreen()->availableGeometry();
+            return {std::max(platz.x(), frei.left() + m.left()), std::max(platz.y(), frei.top() + m.top())};
+        };
+        const auto steht_am_platz = [&] { return w && ist_gerahmt(w) && w->geometry().topLeft() == am_platz(); };
         QVERIFY2(QTest::qWaitFor([&] { return gemeldet.plaetze.contains(QPoint(0, 0)); }, k_fenster_warte_ms),
                  "Der Fenstermanager meldet seinen eigenen Platz des Fensters nicht");
-        // At its record, and still there when the player has seen it standing a moment.
-        QVERIFY2(QTest::qWaitFor(steht_am_satz, k_fenster_warte_ms) && (QTest::qWait(k_spieler_sieht_ms), steht_am_satz()),
-                 qPrintable(QStringLiteral("Hauptfenster bei %1 statt am Platz seines Satzes %2 (gemeldet: %3)")
-                                .arg(haupt ? text(haupt->geometry().topLeft()) : QStringLiteral("-"), text(satz_platz),
+        QVERIFY2(QTest::qWaitFor(steht_am_platz, k_fenster_warte_ms),
+                 qPrintable(QStringLiteral("%1 bei %2 statt an seinem Platz %3 (gemeldet: %4)")
+                                .arg(name, w ? text(w->geometry().topLeft()) : QStringLiteral("-"), w ? text(am_platz()) : QString(),
                                      [&] { QStringList t; for (QPoint p : std::as_const(gemeldet.plaetze)) t << text(p); return t.join(u' '); }())));
 
-        // The player's move, through the window manager.
-        const QPoint spieler = satz_platz + QPoint(150, 60);
-        QVERIFY(x_werkzeug(QStringLiteral("xdotool"), {QStringLiteral("windowmove"), QString::number(haupt->winId()),
-                                                       QString::number(spieler.x()), QString::number(spieler.y())}));
-        const auto beim_spieler = [&] { return haupt && haupt->geometry().topLeft() == spieler; };
-        QVERIFY2(QTest::qWaitFor(beim_spieler, k_fenster_warte_ms) && (QTest::qWait(1500), beim_spieler()),
-                 qPrintable(QStringLiteral("Vom Spieler nach %1 gezogen, steht bei %2")
-                                .arg(text(spieler), haupt ? text(haupt->geometry().topLeft()) : QStringLiteral("-"))));
+        // Right away the player drags it by its title bar, through the window manager (which
+        // answers late as well, and tells the window only once he lets go), 150 by 60 pixels.
+        const QPoint vorher = w->geometry().topLeft();
+        const QRect rahmen = fenster_rahmen(w);
+        const QPoint titel(rahmen.center().x(), rahmen.top() + (w->geometry().top() - rahmen.top()) / 2);
+        const QString x_schirm = qEnvironmentVariable("DISPLAY").section(u'.', 1, 1);
+        const auto maus = [](const QStringList& was) { return bool(x_werkzeug(QStringLiteral("xdotool"), was)); };
+        // He holds the button a second while he moves (a window manager stopped 0.7 s of every
+        // second runs meanwhile), in one run of the tool while this program goes on.
+        QStringList zug{QStringLiteral("mousemove"), QStringLiteral("--screen"), x_schirm.isEmpty() ? QStringLiteral("0") : x_schirm,
+                        QString::number(titel.x()), QString::number(titel.y()), QStringLiteral("mousedown"), QStringLiteral("1")};
+        for (int schritt = 0; schritt < 10; ++schritt)
+            zug << QStringLiteral("sleep") << QStringLiteral("0.1") << QStringLiteral("mousemove_relative") << QStringLiteral("--")
+                << QStringLiteral("15") << QStringLiteral("6");
+        zug << QStringLiteral("mouseup") << QStringLiteral("1");
+        {
+            QProcess werkzeug;
+            const auto loslassen = qScopeGuard([&] {
+                if (werkzeug.state() != QProcess::NotRunning) {
+                    werkzeug.kill();
+                    werkzeug.waitForFinished(1000);
+                }
+                maus({QStringLiteral("mouseup"), QStringLiteral("1")});
+            });
+            werkzeug.start(QStringLiteral("xdotool"), zug);
+            QVERIFY2(QTest::qWaitFor([&] { return werkzeug.state() == QProcess::NotRunning; }, k_fenster_warte_ms)
+                         && werkzeug.exitStatus() == QProcess::NormalExit && werkzeug.exitCode() == 0,
+                     qPrintable(QStringLiteral("xdotool %1: %2").arg(zug.join(u' '), QString::fromLocal8Bit(werkzeug.readAllStandardError()))));
+        }
+        QVERIFY2(QTest::qWaitFor([&] { return w && w->geometry().topLeft() != vorher; }, k_fenster_warte_ms),
+                 qPrintable(QStringLiteral("%1 vom Spieler gezogen, bleibt bei %2").arg(name, text(vorher))));
+        // Once the window manager has told the whole way.
+        QTest::qWait(1000);
+        const QPoint spieler = w ? w->geometry().topLeft() : QPoint();
+        QVERIFY2(w && spieler != vorher && (QTest::qWait(k_spieler_sieht_ms), w && w->geometry().topLeft() == spieler),
+                 qPrintable(QStringLiteral("%1 vom Spieler von %2 nach %3 gezogen, steht bei %4")
+                                .arg(name, text(vorher), text(spieler), w ? text(w->geometry().topLeft()) : QStringLiteral("-"))));
+        // The pointer away from the title bars of the windows after it.
+        const QSize schirm = QGuiApplication::primaryScreen()->size();
+        maus({QStringLiteral("mousemove"), QStringLiteral("--screen"), x_schirm.isEmpty() ? QStringLiteral("0") : x_schirm,
+              QString::number(schirm.width() - 2), QString::number(schirm.height() - 2)});
     }
 
     // A shown window that the program makes larger, so that its lower edge would reach below the
@@ -507,7 +591,7 @@ private slots:
         const QRect frei = QGuiApplication::primaryScreen()->availableGeometry();
         w.setGeometry(frei.left() + 100, frei.top() + 100, 400, 200);
         w.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        KORVANE_WARTE_GEZEIGT(&w);
         if (unter_x11())
             QVERIFY2(QTest::qWaitFor([&] { return !w.windowHandle()->frameMargins().isNull(); }, 60000),
                      "kein Rahmen vom Fenstermanager");
@@ -580,7 +664,7 @@ private slots:
         // As once the data are read.
         haupt->setze_tab_leiste_aktiv(true);
         haupt->show();
-        QVERIFY(QTest::qWaitForWindowExposed(haupt));
+        KORVANE_WARTE_GEZEIGT(haupt);
         QList<QPair<QString, QPointer<QWidget>>> andere;
         for (const auto& [name, f] : {qMakePair(QStringLiteral("Kompass"), Seitenfenster::fenster::kompass),
                                       qMakePair(QStringLiteral("Wegpunkte"), Seitenfenster::fenster::weg_punkt_aufnehmen),
@@ -597,7 +681,7 @@ private slots:
         Seitenfenster::zeige(Seitenfenster::fenster::faellige_missionen);
         QPointer<QWidget> faellige = seitenfenster_register::alle().at(Seitenfenster::fenster::faellige_missionen).fenster_wenn_offen();
         QVERIFY(faellige && faellige->isVisible());
-        QVERIFY(QTest::qWaitForWindowExposed(faellige));
+        KORVANE_WARTE_GEZEIGT(faellige);
         auto* leiste = haupt->findChild<segment_knopf*>(QStringLiteral("tp_main_tab_sb"));
         auto* seiten = haupt->findChild<QStackedWidget*>(QStringLiteral("tp_main_tab_pp"));
         QVERIFY(leiste && seiten && leiste->anzahl() == 6);

@@ -444,7 +444,7 @@ private slots:
         Seitenfenster::zeige(f);
         QPointer<QWidget> w = reg::wenn_offen(f);
         QVERIFY(w && w->isVisible());
-        QVERIFY(QTest::qWaitForWindowExposed(w));
+        KORVANE_WARTE_GEZEIGT(w);
         if (QGuiApplication::platformName() != QStringLiteral("xcb")) {
             QWindow* fenster_handle = w->windowHandle();
             QVERIFY(fenster_handle);
@@ -456,7 +456,7 @@ private slots:
             spiel.setWindowTitle(QStringLiteral("Spiel"));
             spiel.setGeometry(w->frameGeometry().adjusted(-20, -20, 20, 20));
             spiel.show();
-            QVERIFY(QTest::qWaitForWindowExposed(&spiel));
+            KORVANE_WARTE_GEZEIGT(&spiel);
             QTRY_VERIFY_WITH_TIMEOUT(verwaltet(w->winId()) && verwaltet(spiel.winId()), 10000);
             const QString id = QString::number(w->winId());
             const std::optional<QString> hinweis = x_werkzeug(QStringLiteral("xprop"), {QStringLiteral("-id"), id, QStringLiteral("WM_HINTS")});
