@@ -391,7 +391,8 @@ private slots:
                 fehler << fall.name + QStringLiteral(": kein Rahmen vom Fenstermanager");
                 continue;
             }
-            QTest::qWaitFor([&] { return fehler_der_lage().isEmpty(); }, warte_ms());
+            // What stays wrong is told just below.
+            static_cast<void>(QTest::qWaitFor([&] { return fehler_der_lage().isEmpty(); }, warte_ms()));
             if (const QString f = fehler_der_lage(); !f.isEmpty())
                 fehler << f;
         }
@@ -730,7 +731,8 @@ private slots:
         for (int tab = 0; tab < leiste->anzahl(); ++tab) {
             leiste->setze_gewaehlt(tab);
             seiten->setCurrentIndex(tab);
-            QTest::qWaitFor([&] { return fehler_der_lage().isEmpty(); }, unter_x11() ? 10000 : 0);
+            // What stays wrong is told just below.
+            static_cast<void>(QTest::qWaitFor([&] { return fehler_der_lage().isEmpty(); }, unter_x11() ? 10000 : 0));
             const QStringList fehler = fehler_der_lage();
             for (const QString& f : fehler)
                 qWarning().noquote() << leiste->segment_text(tab) << f;
@@ -898,7 +900,8 @@ private slots:
                      }, k_fenster_warte_ms),
                      "kein Rahmen vom Fenstermanager");
         }
-        QTest::qWaitFor([&] { return fehler_der_lagen().isEmpty(); }, k_fenster_warte_ms);
+        // What stays wrong is told just below.
+        static_cast<void>(QTest::qWaitFor([&] { return fehler_der_lagen().isEmpty(); }, k_fenster_warte_ms));
         const QStringList fehler = fehler_der_lagen();
         for (const QString& f : std::as_const(fehler))
             qWarning().noquote() << f;

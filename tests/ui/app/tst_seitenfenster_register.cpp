@@ -393,7 +393,8 @@ private slots:
             for (int versuch = 0; versuch < 3 && klicks.losgelassen == 0; ++versuch) {
                 QVERIFY(xdotool({QStringLiteral("mousemove"), QStringLiteral("--window"), QString::number(w->winId()),
                                  QStringLiteral("3"), QStringLiteral("3"), QStringLiteral("click"), QStringLiteral("1")}));
-                QTest::qWaitFor([&klicks] { return klicks.losgelassen > 0; }, 5000);
+                // Clicked again where it did not arrive; the check after the tries names it.
+                static_cast<void>(QTest::qWaitFor([&klicks] { return klicks.losgelassen > 0; }, 5000));
             }
             QVERIFY(klicks.gedrueckt > 0 && klicks.losgelassen > 0);
             spiel_hat_die_tastatur(spiel, eingabe);
