@@ -9,6 +9,8 @@
 #include "ui/fensterdaten/fensterdaten_fenster.h"
 #include "ui/hauptfenster/haupt_fenster.h"
 
+#include <QApplication>
+
 namespace korvane_test {
 
 namespace {
@@ -72,6 +74,14 @@ QList<fenster_fall> fenster_liste()
                       return f;
                   }});
     return liste;
+}
+
+void schliesse_alle()
+{
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->isVisible())
+            w->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
 }

@@ -19,4 +19,8 @@ struct fenster_fall {
 
 QList<fenster_fall> fenster_liste();
 
+// Closes every window shown, and lets those that delete themselves go, so that a test that
+// failed midway leaves none open for the next.
+void schliesse_alle();
+
 }

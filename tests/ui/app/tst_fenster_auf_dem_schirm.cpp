@@ -266,14 +266,6 @@ struct gemeldete_plaetze : QObject {
     }
 };
 
-void schliesse_alle()
-{
-    for (QWidget* w : QApplication::topLevelWidgets())
-        if (w->isVisible())
-            w->close();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-}
-
 }
 
 class tst_fenster_auf_dem_schirm : public QObject {

@@ -22,14 +22,6 @@ namespace {
 // The failures told since `vorher` failures were.
 QStringList neue_bau_fehler(qsizetype vorher) { return gemeldete_bau_fehler().mid(vorher); }
 
-void schliesse_alle()
-{
-    for (QWidget* w : QApplication::topLevelWidgets())
-        if (w->isVisible())
-            w->close();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-}
-
 }
 
 class tst_fenster_bau : public QObject {

@@ -494,14 +494,6 @@ QStringList farben_der_elemente(const QWidget* fenster)
     return aus;
 }
 
-void schliesse_alle()
-{
-    for (QWidget* w : QApplication::topLevelWidgets())
-        if (w->isVisible())
-            w->close();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-}
-
 }
 
 class tst_fenster_massstab : public QObject {

@@ -18,6 +18,7 @@
 #include "core/ed_body.h"
 #include "journal/seitenfenster.h"
 #include "programm/module_zuruecksetzen.h"
+#include "support/ui/alle_fenster.h"
 #include "support/missions_test_hilfe.h"
 #include "support/test_umgebung.h"
 #include "support/ui/offscreen_schirm.h"
@@ -138,14 +139,6 @@ bool auf_anderem_schirm(QSize schirm, const QString& funktion, const QString& ta
     for (const QString& z : befunde.isEmpty() ? ausgabe.split(u'\n') : befunde)
         qWarning().noquote() << z;
     return false;
-}
-
-void schliesse_alle()
-{
-    for (QWidget* w : QApplication::topLevelWidgets())
-        if (w->isVisible())
-            w->close();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
 QWidget* offenes(fenster f)

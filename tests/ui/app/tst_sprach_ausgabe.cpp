@@ -299,6 +299,17 @@ QString ende_bericht(const QProcess& lauf, const QString& ausgabe)
     return kind_ende_bericht(lauf.exitStatus() == QProcess::CrashExit, lauf.exitCode(), ausgabe);
 }
 
+// `lauf` set to run this test program as the program (`ende_als_programm`), with the speech
+// server and the data files of the folder `o`.
+void als_programm_vorbereiten(QProcess& lauf, const TestOrdner& o)
+{
+    QProcessEnvironment umgebung = QProcessEnvironment::systemEnvironment();
+    umgebung.insert(QStringLiteral("SPEECHD_ADDRESS"), QStringLiteral("unix_socket:") + o.datei(QStringLiteral("speechd.sock")));
+    umgebung.insert(QStringLiteral("KORVANE_TEST_SPRACH_ENDE"), o.pfad());
+    lauf.setProcessEnvironment(umgebung);
+    lauf.setProcessChannelMode(QProcess::MergedChannels);
+}
+
 // Runs the running row again in a process of its own and fails with what it wrote when it fails
 // or does not end in time. A window thread held by the engine (one made on it, say, and a server
 // that never answers) then holds that process, which is ended, and the tests after it run here.
@@ -595,11 +606,7 @@ private slots:
         sprach_server server(sprach_server::art(art), o.datei(QStringLiteral("speechd.sock")));
         QVERIFY(server.lauscht());
         QProcess lauf;
-        QProcessEnvironment umgebung = QProcessEnvironment::systemEnvironment();
-        umgebung.insert(QStringLiteral("SPEECHD_ADDRESS"), QStringLiteral("unix_socket:") + o.datei(QStringLiteral("speechd.sock")));
-        umgebung.insert(QStringLiteral("KORVANE_TEST_SPRACH_ENDE"), o.pfad());
-        lauf.setProcessEnvironment(umgebung);
-        lauf.setProcessChannelMode(QProcess::MergedChannels);
+        als_programm_vorbereiten(lauf, o);
         lauf.start(QCoreApplication::applicationFilePath(), {});
         QVERIFY(lauf.waitForStarted(k_warte_ms));
         // The server has the text, or holds the connection that would take it.
@@ -639,11 +646,7 @@ private slots:
         sprach_server server(sprach_server::art(art), o.datei(QStringLiteral("speechd.sock")));
         QVERIFY(server.lauscht());
         QProcess lauf;
-        QProcessEnvironment umgebung = QProcessEnvironment::systemEnvironment();
-        umgebung.insert(QStringLiteral("SPEECHD_ADDRESS"), QStringLiteral("unix_socket:") + o.datei(QStringLiteral("speechd.sock")));
-        umgebung.insert(QStringLiteral("KORVANE_TEST_SPRACH_ENDE"), o.pfad());
-        lauf.setProcessEnvironment(umgebung);
-        lauf.setProcessChannelMode(QProcess::MergedChannels);
+        als_programm_vorbereiten(lauf, o);
         QString ausgabe;
         connect(&lauf, &QProcess::readyRead, &lauf, [&] { ausgabe += QString::fromUtf8(lauf.readAll()); });
         const auto ende = qScopeGuard([&lauf] {

@@ -21,6 +21,7 @@
 #include "ui/entwickler/interne_daten_fenster.h"
 #include "ui/hauptfenster/alle_seiten.h"
 
+#include <QAbstractItemView>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFileInfo>
@@ -55,6 +56,26 @@
 using namespace korvane_test;
 
 namespace {
+
+// The row of the species `name` in the bio reference list, -1 where it is not listed.
+int zeile_der_art(const QAbstractItemView* liste, const QString& name)
+{
+    for (int z = 0; z < liste->model()->rowCount(); ++z)
+        if (liste->model()->index(z, 1).data().toString() == name)
+            return z;
+    return -1;
+}
+
+// Clicks the row `zeile` of the bio reference list as the player does; false where there is none.
+bool art_anklicken(QAbstractItemView* liste, int zeile)
+{
+    if (zeile < 0)
+        return false;
+    const QModelIndex i = liste->model()->index(zeile, 1);
+    liste->scrollTo(i);
+    QTest::mouseClick(liste->viewport(), Qt::LeftButton, {}, liste->visualRect(i).center());
+    return true;
+}
 
 QByteArray zeile(const char* zeit, const char* event, const char* rest)
 {
@@ -626,16 +647,8 @@ private slots:
         f.show();
         QVERIFY(QTest::qWaitForWindowExposed(&f));
         listen_feld* liste = editor->lb_anz_bio_daten;
-        const auto zeile_von_acies = [liste] {
-            for (int z = 0; z < liste->model()->rowCount(); ++z)
-                if (liste->model()->index(z, 1).data().toString() == QStringLiteral("Bacterium Acies"))
-                    return z;
-            return -1;
-        };
-        const int z = zeile_von_acies();
-        QVERIFY(z >= 0);
-        liste->scrollTo(liste->model()->index(z, 1));
-        QTest::mouseClick(liste->viewport(), Qt::LeftButton, {}, liste->visualRect(liste->model()->index(z, 1)).center());
+        const auto zeile_von_acies = [liste] { return zeile_der_art(liste, QStringLiteral("Bacterium Acies")); };
+        QVERIFY(art_anklicken(liste, zeile_von_acies()));
         QCOMPARE(editor->tf_lokaler_name->text(), QStringLiteral("Bacterium Acies"));
         QCOMPARE(editor->tf_wert->text(), QStringLiteral("1000000"));
 
@@ -709,16 +722,8 @@ private slots:
         f.show();
         QVERIFY(QTest::qWaitForWindowExposed(&f));
         listen_feld* liste = editor->lb_anz_bio_daten;
-        const auto zeile_von_aurasus = [liste] {
-            for (int z = 0; z < liste->model()->rowCount(); ++z)
-                if (liste->model()->index(z, 1).data().toString() == QStringLiteral("Bacterium Aurasus"))
-                    return z;
-            return -1;
-        };
-        const int z = zeile_von_aurasus();
-        QVERIFY(z >= 0);
-        liste->scrollTo(liste->model()->index(z, 1));
-        QTest::mouseClick(liste->viewport(), Qt::LeftButton, {}, liste->visualRect(liste->model()->index(z, 1)).center());
+        const auto zeile_von_aurasus = [liste] { return zeile_der_art(liste, QStringLiteral("Bacterium Aurasus")); };
+        QVERIFY(art_anklicken(liste, zeile_von_aurasus()));
         QCOMPARE(editor->tf_lokaler_name->text(), QStringLiteral("Bacterium Aurasus"));
         QCOMPARE(editor->tf_max_tem->text(), QStringLiteral("412"));
         QCOMPARE(editor->tf_wert->text(), QStringLiteral("1000000"));
