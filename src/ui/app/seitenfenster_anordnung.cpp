@@ -54,6 +54,8 @@ constexpr const char* k_eigener_platz = "korvane_eigener_platz";
 // A window without a record that the player moved.
 constexpr const char* k_vom_spieler = "korvane_vom_spieler_gelegt";
 constexpr const char* k_vorgemerkt = "korvane_anordnung_vorgemerkt";
+// The name of the watch on the application.
+constexpr const char* k_wache = "korvane_seitenfenster_anordnung";
 
 std::optional<fenster> teilnehmer_von(const QWidget* w)
 {
@@ -134,10 +136,7 @@ std::optional<QRect> raum_fuer(const QRect& r)
     }
     if (!bester)
         return std::nullopt;
-    for (const QScreen* s : QGuiApplication::screens())
-        if (s->geometry() == *bester)
-            return s->availableGeometry();
-    return bester;
+    return freier_raum(*bester);
 }
 
 class wache : public QObject {
@@ -291,11 +290,12 @@ void anordnen(QWidget* w)
 
 void einrichten()
 {
-    static wache* die_wache = nullptr; // kein Modulzustand: the one watch, no data
-    if (die_wache || !qApp)
+    // The watch is the application's child of that name: set up once per application object.
+    if (!qApp || qApp->findChild<QObject*>(QString::fromLatin1(k_wache), Qt::FindDirectChildrenOnly))
         return;
-    die_wache = new wache(qApp);
-    qApp->installEventFilter(die_wache);
+    auto* w = new wache(qApp);
+    w->setObjectName(QString::fromLatin1(k_wache));
+    qApp->installEventFilter(w);
 }
 
 }

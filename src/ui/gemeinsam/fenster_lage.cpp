@@ -337,6 +337,14 @@ bool fest(const QWidget* w) { return w->minimumSize() == w->maximumSize(); }
 
 }
 
+QRect freier_raum(const QRect& anzeige)
+{
+    for (const QScreen* s : QGuiApplication::screens())
+        if (s->geometry() == anzeige)
+            return s->availableGeometry();
+    return anzeige;
+}
+
 QMargins rahmen_fuer(const QWidget* w)
 {
     if (!w)
@@ -396,11 +404,7 @@ void mit_rahmen_auf_schirm(QWidget* w)
             ganz = rechteck(b);
             break;
         }
-    QRect frei = ganz;
-    for (const QScreen* s : QGuiApplication::screens())
-        if (s->geometry() == ganz)
-            frei = s->availableGeometry();
-    frei = frei.marginsRemoved(rahmen);
+    const QRect frei = freier_raum(ganz).marginsRemoved(rahmen);
     QRect g = w->geometry();
     // A window the player may size is never larger than the room, but for its least size: what
     // made it larger (its size at the font, a record, a size hint) it can be sized back from.

@@ -68,6 +68,9 @@ void mit_rahmen_auf_schirm(QWidget* w);
 // window of the program of the same kind (fixed in size or sizable), or of any shown window where
 // none is of its kind.
 QMargins rahmen_fuer(const QWidget* w);
+// The room of the display `anzeige` (one the platform services name) that windows may take: without
+// the desktop's panels where the toolkit has that display, else the whole display.
+QRect freier_raum(const QRect& anzeige);
 // Whether the window system has framed `w`: its frame is known.
 bool ist_gerahmt(const QWidget* w);
 // `gewuenscht`, a size for the window `w`, made no larger than the free room of the primary screen
