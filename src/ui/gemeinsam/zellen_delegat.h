@@ -48,6 +48,7 @@ public:
     void setze_auswahl_blau(bool an) { m_blau = an; }
     // The cells as the small black windows over the game draw them.
     void setze_seitenfenster_art(bool an) { m_seitenfenster = an; }
+    bool seitenfenster_art() const { return m_seitenfenster; }
 
 protected:
     void initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const override;

@@ -83,6 +83,10 @@ Anzeige_prospektor::Anzeige_prospektor(QWidget* eltern)
     kopf->setze_sortierpfeil(false);
     m_liste->setHorizontalHeader(kopf);
     kopf->setSectionResizeMode(QHeaderView::Fixed);
+    // The columns are shares of the list's width: the least width a heading takes by the style
+    // (that of its font, 52 px in Noto Sans at 13 points) would push the "%" column past the
+    // list's right edge, where its numbers are cut without "..".
+    kopf->setMinimumSectionSize(0);
     kopf->setSectionsClickable(false);
     m_liste->setShowGrid(true);
     m_liste->setStyleSheet(QStringLiteral("QTableView { background: black; gridline-color: #505050; }"));

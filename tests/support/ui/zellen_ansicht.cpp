@@ -1,5 +1,6 @@
 #include "support/ui/zellen_ansicht.h"
 
+#include "ui/gemeinsam/seitenfenster_zelle.h"
 #include "ui/gemeinsam/zellen_delegat.h"
 
 #include <QAbstractItemView>
@@ -10,6 +11,7 @@
 #include <QList>
 #include <QRect>
 #include <QRegularExpression>
+#include <QScrollBar>
 #include <QToolTip>
 
 #include <algorithm>
@@ -49,7 +51,12 @@ bool zellen_option(const QAbstractItemView* liste, const QModelIndex& index, QSt
 QString gezeigter_zellen_text(const QAbstractItemView* liste, const QModelIndex& index)
 {
     QStyleOptionViewItem opt;
-    return zellen_option(liste, index, opt) ? opt.text : QString();
+    if (!zellen_option(liste, index, opt))
+        return {};
+    // The side windows' painter shortens the text itself, to the whole cell's width.
+    if (const auto* maler = qobject_cast<const zellen_delegat*>(liste->itemDelegateForIndex(index)); maler->seitenfenster_art())
+        return seitenfenster_gezeigter_text(opt.text, opt.fontMetrics, opt.rect.width());
+    return opt.text;
 }
 
 QString zellen_tipp(QAbstractItemView* liste, const QModelIndex& index)
@@ -79,9 +86,17 @@ QStringList unlesbare_zellen(QAbstractItemView* liste)
                 continue;
             const QString gezeigt = gezeigter_zellen_text(liste, zelle);
             const QString wo = QStringLiteral("Zeile %1, Spalte %2 (%3 px): „%4“").arg(z).arg(s).arg(r.width()).arg(ganz);
+            // A cell the list cannot scroll to shows only what lies inside the list's view: its end,
+            // with the "..", would be cut off at the view's edge.
+            if (r.right() > liste->viewport()->rect().right() && !liste->horizontalScrollBar()->isVisible()) {
+                fehler << wo + QStringLiteral(" endet %1 px hinter dem Rand der Liste").arg(r.right() - liste->viewport()->rect().right());
+                continue;
+            }
             if (gezeigt == ganz) {
                 const int breite = liste->fontMetrics().horizontalAdvance(ganz);
-                if (breite > r.width() - 2 * rand)
+                const auto* maler = qobject_cast<const zellen_delegat*>(liste->itemDelegateForIndex(zelle));
+                const int raum = maler && maler->seitenfenster_art() ? r.width() : r.width() - 2 * rand;
+                if (breite > raum)
                     fehler << wo + QStringLiteral(" ganz gezeichnet, braucht %1 px").arg(breite);
                 continue;
             }

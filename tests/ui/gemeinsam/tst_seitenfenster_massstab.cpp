@@ -170,8 +170,7 @@ QStringList unlesbare_texte(QWidget* w)
                               .arg(fenster, k->objectName(), k->text())
                               .arg(k->width())
                               .arg(k->height());
-        } else if (auto* liste = qobject_cast<listen_feld*>(t)) {
-            // The program's lists; the prospector's table draws its cells its own way.
+        } else if (auto* liste = qobject_cast<QAbstractItemView*>(t)) {
             for (const QString& f : unlesbare_zellen(liste))
                 fehler << QStringLiteral("%1: %2: %3").arg(fenster, liste->objectName(), f);
         }
