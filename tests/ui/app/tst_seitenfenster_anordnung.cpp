@@ -327,8 +327,11 @@ private slots:
         }
 
         // Where the main window at this font leaves the room beside it narrower than these windows
-        // (1920 by 1080 at the setting 16), they have to go over it there too: over its lists and
-        // labels, not over the parts that stay free.
+        // (1920 by 1080 at the setting 16: 401 px beside it for windows up to 429 px wide, and
+        // below it 78 px of the screen), they have to go over it there too: over its lists and
+        // labels, not over the parts that stay free. (Moving the main window to the screen's left
+        // edge would leave 541 px: one column, which these windows, about 1,370 px high together,
+        // do not fit into.)
         int breitester = 0;
         for (qsizetype i = 3; i < fenster_liste.size(); ++i) // below the row at the top
             if (const QWidget* w = fenster_liste.at(i).second)
