@@ -146,8 +146,9 @@ void Anzeige_prospektor::showEvent(QShowEvent* e)
     flag_auto_bewegt = false;
     w_start_fenster_Position = -1;
     const auto satz = Grund_funktionen::cl_fenster_daten.value(fenster_nummer::anzeige_prospektor);
+    // At the base height: the record's top is the anchor, the top of a window of that height.
     if (satz && satz->width > 0)
-        setGeometry(int(satz->left), int(satz->top), int(satz->width), height());
+        setGeometry(int(satz->left), int(satz->top), int(satz->width), massstab::px(k_basis_hoehe));
     datiere_anzeigen_auf();
 }
 
@@ -186,7 +187,10 @@ void Anzeige_prospektor::moveEvent(QMoveEvent* e)
     if (flag_auto_bewegt)
         m_timer_reset_flag.start();
     else
-        w_start_fenster_Position = oben();
+        // The anchor is the top of a window of the base height whose bottom is this one's: a
+        // taller window the player moved stays where he put it at the next prospect and the next
+        // opening, instead of leaping up by what it has grown.
+        w_start_fenster_Position = oben() + qMax(0, height() - massstab::px(k_basis_hoehe));
 }
 
 void Anzeige_prospektor::resizeEvent(QResizeEvent* e)

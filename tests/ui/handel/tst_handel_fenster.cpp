@@ -160,6 +160,64 @@ private slots:
         }
     }
 
+    // The player moves the grown window: it stays where he put it at the next prospect, and
+    // closed and opened again with as many prospects it comes back there; with fewer it keeps its
+    // bottom there. Each row with the window at its place or one moved 50 pixels lower.
+    void prospektor_bleibt_wo_der_spieler_ihn_hinlegt_data()
+    {
+        QTest::addColumn<int>("oben");
+        QTest::newRow("oben 300") << 300;
+        QTest::newRow("oben 350") << 350;
+    }
+    void prospektor_bleibt_wo_der_spieler_ihn_hinlegt()
+    {
+        QFETCH(int, oben);
+        zvf::w_max_anz_akt_prospektoren = 4;
+        const QStringList zwei{QStringLiteral("Painit\t31.2\r\nPlatin\t7.3\r\nGold\t0.4\r\nMaterialgehalt\t Hoch"),
+                               QStringLiteral("Bromellit\t12.0\r\nSilber\t1.0\r\nMaterialgehalt\t Mittel")};
+        zvf::default_fenster_daten(-1);
+        zvf::setze_default_fensterdaten(-1);
+        const auto satz = fenster_satz(fenster_nummer::anzeige_prospektor);
+        QVERIFY(satz);
+        *satz = fenster_positionen();
+        satz->left = 300;
+        satz->top = 700;
+        satz->width = 180;
+        satz->height = 90;
+        zvf::e_prospector_ergebnisse = zwei;
+        auto* fenster = handel_fenster::anzeige_prospektor();
+        fenster->show();
+        QVERIFY(QTest::qWaitForWindowExposed(fenster));
+        const int hoehe = fenster->height();
+        QVERIFY(hoehe > 90);
+        // The program's own move is over; this one is the player's.
+        QTRY_VERIFY(!fenster->flag_auto_bewegt);
+        fenster->move(400, oben);
+        QCoreApplication::processEvents();
+        const QPoint hin = fenster->geometry().topLeft();
+        emit Handel::prospektor().datiere_anzeigen_auf();
+        QCoreApplication::processEvents();
+        QCOMPARE(fenster->geometry().topLeft(), hin);
+        fenster->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+
+        zvf::e_prospector_ergebnisse = zwei;
+        fenster = handel_fenster::anzeige_prospektor();
+        fenster->show();
+        QVERIFY(QTest::qWaitForWindowExposed(fenster));
+        QCOMPARE(fenster->geometry(), QRect(hin, QSize(180, hoehe)));
+        fenster->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+
+        zvf::e_prospector_ergebnisse = {zwei.first()};
+        fenster = handel_fenster::anzeige_prospektor();
+        fenster->show();
+        QVERIFY(QTest::qWaitForWindowExposed(fenster));
+        QCOMPARE(fenster->geometry().bottom(), hin.y() + hoehe - 1);
+        fenster->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+
     // The headings start 4 pixels into their cells: "   %" shows its sign after the three blanks.
     void prospektor_ueberschriften_links()
     {
