@@ -17,8 +17,8 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QEvent>
-#include <QHash>
 #include <QGuiApplication>
+#include <QHash>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
@@ -217,16 +217,18 @@ QList<hindernis> haupt_hindernisse(const QWidget* haupt)
 
 namespace {
 
-// Where the window `w` (the participant `f`) would go, its frame's top left corner and what it
-// covers there: beside the frames the other windows have, or that `anders` gives them; the
-// windows in `leicht` weigh as the main window's
-// controls, there and in what the place covers. The wish and the preference are the window's own.
+// A place for a window: its frame's top left corner and size, the window's offset within the
+// frame, and what the frame covers there.
 struct ziel {
     QPoint platz;
     QSize groesse;
     QPoint innen;
     fenster_anordnung::bedeckung bedeckt;
 };
+
+// Where the window `w` (the participant `f`) would go beside the frames the other windows have,
+// or that `anders` gives them; the windows in `leicht` weigh as the main window's controls, there
+// and in what the place covers. The wish and the preference are the window's own.
 
 std::optional<ziel> ziel_fuer(const QWidget* w, fenster f, const QHash<const QWidget*, QRect>& anders = {},
                               const QList<const QWidget*>& leicht = {})
@@ -322,7 +324,7 @@ void anordnen(QWidget* w)
     if (!z)
         return;
     QPoint platz = z->platz + z->innen;
-    QHash<const QWidget*, QPoint> auch;
+    QList<QPair<QWidget*, QPoint>> auch;
     // Where the window finds no place clear of the parts that stay free and of the other windows,
     // the others the program placed below the row at the top make room where they can: the window
     // goes where it would stand with them weighing as the main window's controls, and each of
@@ -330,15 +332,15 @@ void anordnen(QWidget* w)
     // window better than before and moves none of them onto anything of that weight.
     if (schwer(z->bedeckt, art::frei_halten) > 0 || schwer(z->bedeckt, art::fenster) > 0) {
         QList<const QWidget*> beweglich;
-        QList<fenster> arten;
+        QList<QPair<QWidget*, fenster>> arten;
         for (const fenster g : k_teilnehmer) {
             QWidget* o = offenes_fenster(g);
             if (g == *f || !o || !o->isVisible() || vom_spieler_gelegt(o, satz_von(g))
                 || std::find(std::begin(k_obere_reihe), std::end(k_obere_reihe), g) != std::end(k_obere_reihe)
-                || o->property(k_angeordnet).toPoint() != o->geometry().topLeft())
+                || !o->property(k_angeordnet).isValid() || o->property(k_angeordnet).toPoint() != o->geometry().topLeft())
                 continue;
             beweglich << o;
-            arten << g;
+            arten.append({o, g});
         }
         const std::optional<ziel> frei = beweglich.isEmpty() ? std::nullopt : ziel_fuer(w, *f, {}, beweglich);
         const bool besser = frei
@@ -349,14 +351,14 @@ void anordnen(QWidget* w)
             QHash<const QWidget*, QRect> anders{{w, QRect(frei->platz, frei->groesse)}};
             bool gelungen = true;
             for (qsizetype i = 0; i < beweglich.size() && gelungen; ++i) {
-                const QWidget* o = beweglich.at(i);
+                QWidget* o = arten.at(i).first;
                 if (!rahmen_von(o).intersects(anders.value(w)))
                     continue;
-                const std::optional<ziel> neu = ziel_fuer(o, arten.at(i), anders);
+                const std::optional<ziel> neu = ziel_fuer(o, arten.at(i).second, anders);
                 gelungen = neu && schwer(neu->bedeckt, art::frei_halten) == 0 && schwer(neu->bedeckt, art::fenster) == 0;
                 if (gelungen) {
                     anders.insert(o, QRect(neu->platz, neu->groesse));
-                    auch.insert(o, neu->platz + neu->innen);
+                    auch.append({o, neu->platz + neu->innen});
                 }
             }
             if (gelungen)
@@ -366,8 +368,8 @@ void anordnen(QWidget* w)
         }
     }
     setze_platz(w, platz);
-    for (auto i = auch.cbegin(); i != auch.cend(); ++i)
-        setze_platz(const_cast<QWidget*>(i.key()), i.value());
+    for (const auto& [o, p] : std::as_const(auch))
+        setze_platz(o, p);
 }
 
 void einrichten()

@@ -482,6 +482,66 @@ private slots:
             QVERIFY2(!rahmen_mindestens(w).intersects(tabs), qPrintable(text(rahmen_mindestens(w))));
     }
 
+    // On 1280 by 800 every place of the colonisation overlay clear of the main window's free
+    // parts meets the missions due, whether the program laid them at the foot of the screen's
+    // right edge or the player put them right of the main window's middle: the missions due the
+    // program placed make room for it; those the player placed stay.
+    void platz_machen_nur_wer_nicht_vom_spieler_liegt_data()
+    {
+        QTest::addColumn<bool>("vom_spieler");
+        QTest::newRow("1280x800 vom Spieler") << true;
+        QTest::newRow("1280x800 eingebaut") << false;
+    }
+    void platz_machen_nur_wer_nicht_vom_spieler_liegt()
+    {
+        QFETCH(bool, vom_spieler);
+        const QString zelle = QString::fromUtf8(QTest::currentDataTag());
+        const QSize schirm(1280, 800);
+        if (schirm != schirm_des_laufs()) {
+            QVERIFY2(auf_anderem_schirm(schirm, QStringLiteral("platz_machen_nur_wer_nicht_vom_spieler_liegt"), zelle,
+                                        {QStringLiteral("1280x800 vom Spieler"), QStringLiteral("1280x800 eingebaut")}),
+                     qPrintable(zelle));
+            return;
+        }
+        schirm_dienste dienste;
+        zvf::definiere_grundvariablen();
+        fenster_zugang::seitenfenster_verbinden();
+        Korvane::lege_massstab_fest(QGuiApplication::primaryScreen()->availableGeometry().size());
+        Uhr::setze_jetzt(QDateTime(QDate(2026, 12, 14), QTime(12, 0), Qt::UTC));
+        Event_auswertung::c_aktive_missionen = {mission(1, 20261215084400), mission(2, 20261214222800), mission(3, 20261215120000)};
+        zvf::flag_hilfe_ist_da = true;
+        QPointer<Haupt_fenster> haupt = new Haupt_fenster();
+        haupt->setAttribute(Qt::WA_DeleteOnClose);
+        const fenster_positionen& h = *Grund_funktionen::cl_fenster_daten.at(fenster_nummer::haupt_fenster);
+        haupt->setGeometry(int(h.left), int(h.top), int(h.width), int(h.height));
+        haupt->setze_tab_leiste_aktiv(true);
+        haupt->show();
+        QVERIFY(QTest::qWaitForWindowExposed(haupt));
+        const auto satz = Grund_funktionen::cl_fenster_daten.at(fenster_nummer::startanzeige_faellige_missionen);
+        const QPoint platz(900, 400);
+        satz->left = platz.x();
+        satz->top = platz.y();
+        if (vom_spieler)
+            satz->vom_spieler |= k_platz_vom_spieler;
+        Seitenfenster::zeige(fenster::faellige_missionen);
+        QPointer<QWidget> faellige = offenes(fenster::faellige_missionen);
+        QVERIFY(faellige);
+        for (int i = 0; i < 3; ++i)
+            QCoreApplication::processEvents();
+        const QRect vorher = faellige->geometry();
+        Seitenfenster::zeige(fenster::mat_anzeige_kolonisation);
+        QPointer<QWidget> kolonisation = offenes(fenster::mat_anzeige_kolonisation);
+        QVERIFY(kolonisation);
+        for (int i = 0; i < 5; ++i)
+            QCoreApplication::processEvents();
+        const QString lage = QStringLiteral("Fällige Missionen %1, Materialanzeige %2")
+                                 .arg(text(rahmen_mindestens(faellige)), text(rahmen_mindestens(kolonisation)));
+        if (vom_spieler)
+            QVERIFY2(faellige->geometry() == vorher && vorher.topLeft() == platz, qPrintable(lage));
+        else
+            QVERIFY2(!rahmen_mindestens(faellige).intersects(rahmen_mindestens(kolonisation)), qPrintable(lage));
+    }
+
     // The help asked for from the main window, with the row at the top open: beside the main
     // window where the screen has room, and with its title bar below the windows over the game,
     // which stay in front of it.
