@@ -341,10 +341,10 @@ private slots:
 
         // Where the main window at this font leaves the room beside it narrower than these windows
         // (1920 by 1080 at the setting 16), they have to go over it there too: over its lists and
-        // labels, not over the parts that stay free.
+        // labels, not over the parts that stay free. The colonisation overlay is reckoned below.
         int breitester = 0;
         for (qsizetype i = 3; i < fenster_liste.size(); ++i) // below the row at the top
-            if (const QWidget* w = fenster_liste.at(i).second)
+            if (const QWidget* w = fenster_liste.at(i).second; w && w != kolonisation)
                 breitester = std::max(breitester, rahmen_mindestens(w).width());
         if (raum_daneben && frei.right() - r.right() < breitester) {
             qInfo().noquote() << QStringLiteral("%1: neben dem Hauptfenster (%2) nur %3 px frei, das breiteste Fenster braucht %4")
