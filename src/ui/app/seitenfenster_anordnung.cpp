@@ -18,6 +18,7 @@
 #include <QComboBox>
 #include <QEvent>
 #include <QGuiApplication>
+#include <QHash>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
@@ -214,36 +215,47 @@ QList<hindernis> haupt_hindernisse(const QWidget* haupt)
     return liste;
 }
 
-void anordnen(QWidget* w)
+namespace {
+
+// A place for a window: its frame's top left corner and size, the window's offset within the
+// frame, and what the frame covers there.
+struct ziel {
+    QPoint platz;
+    QSize groesse;
+    QPoint innen;
+    fenster_anordnung::bedeckung bedeckt;
+};
+
+// Where the window `w` (the participant `f`) would go beside the frames the other windows have,
+// or that `anders` gives them; the windows in `leicht` weigh as the main window's controls, there
+// and in what the place covers. The wish and the preference are the window's own.
+
+std::optional<ziel> ziel_fuer(const QWidget* w, fenster f, const QHash<const QWidget*, QRect>& anders = {},
+                              const QList<const QWidget*>& leicht = {})
 {
-    const std::optional<fenster> f = teilnehmer_von(w);
-    if (!f || !w->isVisible())
-        return;
-    const std::optional<int> satz = satz_von(*f);
-    if (vom_spieler_gelegt(w, satz))
-        return;
-    // The wish: the window's own place, unless it stands where the program last put it.
-    const QVariant bei = w->property(k_angeordnet);
-    if (!bei.isValid() || bei.toPoint() != w->geometry().topLeft())
-        w->setProperty(k_eigener_platz, w->geometry().topLeft());
-    const QPoint eigen = w->property(k_eigener_platz).toPoint();
+    const QPoint eigen = w->property(k_eigener_platz).isValid() ? w->property(k_eigener_platz).toPoint() : w->geometry().topLeft();
     const QRect rahmen = rahmen_um(w, QRect(eigen, w->size()));
     const QPoint innen = eigen - rahmen.topLeft();
 
     const std::optional<QRect> raum_des_schirms = raum_fuer(rahmen);
     if (!raum_des_schirms)
-        return;
-    QList<hindernis> hindernisse = haupt_hindernisse(haupt_fenster());
+        return std::nullopt;
+    const QWidget* haupt = haupt_fenster();
+    QList<hindernis> hindernisse = haupt_hindernisse(haupt);
+    const auto dazu = [&](const QWidget* o) {
+        const QRect r = anders.contains(o) ? anders.value(o) : rahmen_von(o);
+        hindernisse.append({r, leicht.contains(o) ? art::bedienelement : art::fenster});
+    };
     for (const fenster g : k_teilnehmer) {
-        if (g == *f)
+        if (g == f)
             continue;
         if (const QWidget* o = offenes_fenster(g); o && o->isVisible())
-            hindernisse.append({rahmen_von(o), art::fenster});
+            dazu(o);
     }
     if (const QWidget* bios = offenes_fenster(fenster::bios_im_system); bios && bios->isVisible())
         hindernisse.append({rahmen_von(bios), art::fenster});
     // The row at the top keeps its places while its windows are closed: they open at any time.
-    if (std::find(std::begin(k_obere_reihe), std::end(k_obere_reihe), *f) == std::end(k_obere_reihe))
+    if (std::find(std::begin(k_obere_reihe), std::end(k_obere_reihe), f) == std::end(k_obere_reihe))
         for (const fenster g : k_obere_reihe) {
             const QWidget* o = offenes_fenster(g);
             const auto n = satz_von(g);
@@ -260,11 +272,11 @@ void anordnen(QWidget* w)
     fenster_anordnung::vorzug wahl = fenster_anordnung::vorzug::naechst;
     const auto b = fenster_anordnung::bedeckt(rahmen, hindernisse);
     const bool eigener_frei = std::all_of(std::begin(b.flaeche), std::end(b.flaeche), [](qint64 a) { return a == 0; });
-    if (*f == fenster::faellige_missionen || *f == fenster::missions_waren || (*f == fenster::hval_explorer && !eigener_frei))
+    if (f == fenster::faellige_missionen || f == fenster::missions_waren || (f == fenster::hval_explorer && !eigener_frei))
         wahl = fenster_anordnung::vorzug::oben_rechts;
-    else if (const QWidget* haupt = haupt_fenster(); *f == fenster::prospektor && haupt)
+    else if (f == fenster::prospektor && haupt)
         wunsch = QPoint(rahmen_von(haupt).right() + 1, raum.bottom() + 1 - rahmen.height());
-    else if (haupt && std::find(std::begin(k_obere_reihe), std::end(k_obere_reihe), *f) != std::end(k_obere_reihe)
+    else if (haupt && std::find(std::begin(k_obere_reihe), std::end(k_obere_reihe), f) != std::end(k_obere_reihe)
              && rahmen.intersects(rahmen_von(haupt))) {
         // The row laid into the main window below its menu bar, reckoned from the main window's
         // design place: it goes up or down to the menu bar's real lower edge, as one row.
@@ -278,7 +290,14 @@ void anordnen(QWidget* w)
         if (leiste && leiste->isVisible() && reihe_oben > rahmen_von(haupt).top())
             wunsch.ry() += leiste->mapToGlobal(QPoint(0, leiste->height())).y() - reihe_oben;
     }
-    const QPoint platz = fenster_anordnung::platz_fuer(rahmen.size(), wunsch, raum, hindernisse, wahl) + innen;
+    const QPoint platz = fenster_anordnung::platz_fuer(rahmen.size(), wunsch, raum, hindernisse, wahl);
+    return ziel{platz, rahmen.size(), innen, fenster_anordnung::bedeckt(QRect(platz, rahmen.size()), hindernisse)};
+}
+
+qint64 schwer(const fenster_anordnung::bedeckung& b, art a) { return b.flaeche[int(a)]; }
+
+void setze_platz(QWidget* w, QPoint platz)
+{
     w->setProperty(k_angeordnet, platz);
     if (platz == w->geometry().topLeft())
         return;
@@ -286,6 +305,71 @@ void anordnen(QWidget* w)
         p->angeordnet_bei(platz);
     else
         w->setGeometry(QRect(platz, w->size()));
+}
+
+}
+
+void anordnen(QWidget* w)
+{
+    const std::optional<fenster> f = teilnehmer_von(w);
+    if (!f || !w->isVisible())
+        return;
+    if (vom_spieler_gelegt(w, satz_von(*f)))
+        return;
+    // The wish: the window's own place, unless it stands where the program last put it.
+    const QVariant bei = w->property(k_angeordnet);
+    if (!bei.isValid() || bei.toPoint() != w->geometry().topLeft())
+        w->setProperty(k_eigener_platz, w->geometry().topLeft());
+    const std::optional<ziel> z = ziel_fuer(w, *f);
+    if (!z)
+        return;
+    QPoint platz = z->platz + z->innen;
+    QList<QPair<QWidget*, QPoint>> auch;
+    // Where the window finds no place clear of the parts that stay free and of the other windows,
+    // the others the program placed below the row at the top make room where they can: the window
+    // goes where it would stand with them weighing as the main window's controls, and each of
+    // them that it then covers goes to its own next place beside all. Only where that clears the
+    // window better than before and moves none of them onto anything of that weight.
+    if (schwer(z->bedeckt, art::frei_halten) > 0 || schwer(z->bedeckt, art::fenster) > 0) {
+        QList<const QWidget*> beweglich;
+        QList<QPair<QWidget*, fenster>> arten;
+        for (const fenster g : k_teilnehmer) {
+            QWidget* o = offenes_fenster(g);
+            if (g == *f || !o || !o->isVisible() || vom_spieler_gelegt(o, satz_von(g))
+                || std::find(std::begin(k_obere_reihe), std::end(k_obere_reihe), g) != std::end(k_obere_reihe)
+                || !o->property(k_angeordnet).isValid() || o->property(k_angeordnet).toPoint() != o->geometry().topLeft())
+                continue;
+            beweglich << o;
+            arten.append({o, g});
+        }
+        const std::optional<ziel> frei = beweglich.isEmpty() ? std::nullopt : ziel_fuer(w, *f, {}, beweglich);
+        const bool besser = frei
+                            && (schwer(frei->bedeckt, art::frei_halten) < schwer(z->bedeckt, art::frei_halten)
+                                || (schwer(frei->bedeckt, art::frei_halten) == schwer(z->bedeckt, art::frei_halten)
+                                    && schwer(frei->bedeckt, art::fenster) < schwer(z->bedeckt, art::fenster)));
+        if (besser && schwer(frei->bedeckt, art::fenster) == 0) {
+            QHash<const QWidget*, QRect> anders{{w, QRect(frei->platz, frei->groesse)}};
+            bool gelungen = true;
+            for (qsizetype i = 0; i < beweglich.size() && gelungen; ++i) {
+                QWidget* o = arten.at(i).first;
+                if (!rahmen_von(o).intersects(anders.value(w)))
+                    continue;
+                const std::optional<ziel> neu = ziel_fuer(o, arten.at(i).second, anders);
+                gelungen = neu && schwer(neu->bedeckt, art::frei_halten) == 0 && schwer(neu->bedeckt, art::fenster) == 0;
+                if (gelungen) {
+                    anders.insert(o, QRect(neu->platz, neu->groesse));
+                    auch.append({o, neu->platz + neu->innen});
+                }
+            }
+            if (gelungen)
+                platz = frei->platz + frei->innen;
+            else
+                auch.clear();
+        }
+    }
+    setze_platz(w, platz);
+    for (const auto& [o, p] : std::as_const(auch))
+        setze_platz(o, p);
 }
 
 void einrichten()

@@ -5,8 +5,10 @@
 // whenever it grows with its rows, goes from its built-in place to the nearest place where it
 // covers none of the main window's title and menu bars, tab buttons, "?" buttons and error line,
 // no other of these windows, and as little of the main window as the screen allows (its lists and
-// labels before its controls). The sizes are those the windows take once filled, the frames those
-// the window system draws. A window the player placed keeps his place.
+// labels before its controls). Where a window finds no place clear of those parts and the other
+// windows, the others the program placed make room where they can. The sizes are those the
+// windows take once filled, the frames those the window system draws. A window the player placed
+// keeps his place.
 
 #include "core/fenster_anordnung.h"
 

@@ -8,6 +8,7 @@
 // program once more on that screen (KORVANE_TEST_SCHIRM=WxH), all that screen's rows in one run.
 // With KORVANE_BILDER_ORDNER naming a folder, each cell is drawn there as the screen shows it.
 
+#include "core/fenster_anordnung.h"
 #include "core/grund_funktionen_zustand.h"
 #include "core/event_auswertung_zustand.h"
 #include "core/textdaten.h"
@@ -30,9 +31,11 @@
 #include "ui/app/seitenfenster_register.h"
 #include "ui/erkundung/bio_planet_fenster.h"
 #include "ui/erkundung/hval_fenster.h"
+#include "ui/gemeinsam/listen_feld.h"
 #include "ui/gemeinsam/massstab.h"
 #include "ui/gemeinsam/segment_knopf.h"
 #include "ui/hauptfenster/haupt_fenster.h"
+#include "ui/kolonisation/mat_anzeige_kolonisation.h"
 
 #include <QAbstractButton>
 #include <QAbstractItemView>
@@ -241,8 +244,8 @@ private slots:
         const QRect frei = QGuiApplication::primaryScreen()->availableGeometry();
         Korvane::lege_massstab_fest(frei.size());
 
-        // What the windows show in play: two missions due, goods on sale, six bio planets, a
-        // planet with three species, two prospects.
+        // What the windows show in play: two missions due, six goods of the colonisation
+        // projects, goods on sale, six bio planets, a planet with three species, two prospects.
         Uhr::setze_jetzt(QDateTime(QDate(2026, 12, 14), QTime(12, 0), Qt::UTC));
         auto m = mission(1, 20261215084400);
         m->e_cmdr = QStringLiteral("Jameson");
@@ -267,12 +270,22 @@ private slots:
             fenster_liste.append({name, w});
             QCoreApplication::processEvents();
         };
-        // In the order play opens them: the row at the top, the missions due at the start, then
-        // the goods on sale at a station, the planets of a system and one of them, the prospector.
+        // In the order play opens them: the row at the top, the missions due at the start, the
+        // colonisation overlay as the player goes back to the game from the colonisation window
+        // where he chose his projects, then the goods on sale at a station, the planets of a
+        // system and one of them, the prospector.
         zeige(QStringLiteral("Kompass"), fenster::kompass);
         zeige(QStringLiteral("Wegpunkte"), fenster::weg_punkt_aufnehmen);
         zeige(QStringLiteral("FC-Sprung"), fenster::fc_routen);
         zeige(QStringLiteral("Fällige Missionen"), fenster::faellige_missionen);
+        zeige(QStringLiteral("Materialanzeige Kolonisation"), fenster::mat_anzeige_kolonisation);
+        auto* kolonisation = Mat_anzeige_kolonisation::wenn_offen();
+        QVERIFY(kolonisation);
+        QList<QStringList> material;
+        for (int i = 0; i < 6; ++i)
+            material.append({QStringLiteral("Aluminium %1").arg(i), QStringLiteral("1200"), QStringLiteral("800"), QStringLiteral("400")});
+        kolonisation->lb_mat_anzeige_gen()->setze_zeilen(material);
+        QCoreApplication::processEvents();
         zeige(QStringLiteral("Missionswaren im Markt"), fenster::missions_waren);
         Seitenfenster::missions_waren_im_markt_datiere_anzeigen_auf(
             {QStringLiteral("Gold\t12\t40//Hafen A\t8\r\nHafen B\t4"), QStringLiteral("Wasser\t3\t100K"),
@@ -331,15 +344,56 @@ private slots:
         // below it 78 px of the screen), they have to go over it there too: over its lists and
         // labels, not over the parts that stay free. (Moving the main window to the screen's left
         // edge would leave 541 px: one column, which these windows, about 1,370 px high together,
-        // do not fit into.)
+        // do not fit into.) The colonisation overlay is reckoned below.
         int breitester = 0;
         for (qsizetype i = 3; i < fenster_liste.size(); ++i) // below the row at the top
-            if (const QWidget* w = fenster_liste.at(i).second)
+            if (const QWidget* w = fenster_liste.at(i).second; w && w != kolonisation)
                 breitester = std::max(breitester, rahmen_mindestens(w).width());
         if (raum_daneben && frei.right() - r.right() < breitester) {
             qInfo().noquote() << QStringLiteral("%1: neben dem Hauptfenster (%2) nur %3 px frei, das breiteste Fenster braucht %4")
                                      .arg(zelle, text(r)).arg(frei.right() - r.right()).arg(breitester);
             raum_daneben = false;
+        }
+        // The least of the parts that stay free that a frame of size `g` covers anywhere on the
+        // screen.
+        const auto wenigst_frei_halten = [&](QSize g) {
+            QList<fenster_anordnung::hindernis> teile;
+            for (const auto& [teil, t] : std::as_const(frei_halten))
+                teile.append({t, fenster_anordnung::art::frei_halten});
+            const QPoint p = fenster_anordnung::platz_fuer(g, frei.topLeft(), frei, teile);
+            return fenster_anordnung::bedeckt(QRect(p, g), teile).flaeche[0];
+        };
+        // The colonisation overlay, the largest of them, in the room right of the main window: the
+        // windows too wide to stand beside it there stand above or below it, but for those that
+        // fit below the main window. Where that column is taller than the screen (1600 by 900 at
+        // 9 and 10 pt, 1920 by 1080 at 11 pt: the room right of 528, 438 and 579 px leaves beside
+        // the overlay of 394, 427 and 492 px no room for "Interessante Planeten" (164, 178, 204 px)
+        // and the prospector (184, 199, 229 px), which are higher than the room below the main
+        // window; with the overlay's 530, 573 and 657 px the column is 1198, 1441 and 1408 px
+        // high), the room beside does not hold them all.
+        if (raum_daneben) {
+            const QRect ov = rahmen_mindestens(kolonisation);
+            const int rechts = frei.right() - r.right(), unten = frei.bottom() - r.bottom();
+            int hoehe = ov.height();
+            QStringList darueber;
+            for (qsizetype i = 3; i < fenster_liste.size(); ++i)
+                if (const QWidget* w = fenster_liste.at(i).second; w && w != kolonisation) {
+                    const QRect a = rahmen_mindestens(w);
+                    if (ov.width() + a.width() > rechts && a.height() > unten) {
+                        hoehe += a.height();
+                        darueber << QStringLiteral("%1 %2").arg(fenster_liste.at(i).first, text(a));
+                    }
+                }
+            if (hoehe > frei.height()) {
+                qInfo().noquote() << QStringLiteral("%1: rechts neben dem Hauptfenster (%2) %3 px frei, neben der Materialanzeige (%4) "
+                                                    "zu schmal für %5, zusammen %6 px hoch auf %7 px")
+                                         .arg(zelle, text(r))
+                                         .arg(rechts)
+                                         .arg(text(ov), darueber.join(QStringLiteral(", ")))
+                                         .arg(hoehe)
+                                         .arg(frei.height());
+                raum_daneben = false;
+            }
         }
         QStringList fehler;
         for (int i = 0; i < fenster_liste.size(); ++i) {
@@ -354,9 +408,30 @@ private slots:
             for (int j = i + 1; j < fenster_liste.size(); ++j)
                 if (const auto& [anderer, v] = fenster_liste.at(j); v && a.intersects(rahmen_mindestens(v)))
                     fehler << QStringLiteral("%1: %2 (%3) über %4 (%5)").arg(zelle, name, text(a), anderer, text(rahmen_mindestens(v)));
+            // Where no place on the screen keeps a frame of this size off every part that stays
+            // free, the window covers no more of them than the place that covers least. So the
+            // colonisation overlay on 1280 by 720 (all five fonts, at 9 pt: its frame of 394 by
+            // 530 px is higher than the 511 px below the tab strip's lower edge at 209, and the
+            // gaps in the row of the tab strip and the "?" buttons are 110, 206 and 222 px wide:
+            // at least 418 px² of a "?" button), on 1280 by 800 and 1366 by 768 at 10 pt (427 by
+            // 573 px: at least 1364 px² of the error line, 576 px² of a "?" button) and on 1600 by
+            // 900 at 11 pt (492 by 657 px: at least 378 px², 270 px² at the setting 16, of a "?"
+            // button): it is higher than the main window's body between its tab strip and its
+            // error line, and the room beside the main window is narrower than the overlay.
+            const qint64 wenigst = wenigst_frei_halten(a.size());
+            qint64 ueber = 0;
             for (const auto& [teil, g] : std::as_const(frei_halten))
-                if (a.intersects(g))
-                    fehler << QStringLiteral("%1: %2 (%3) über %4 des Hauptfensters (%5)").arg(zelle, name, text(a), teil, text(g));
+                ueber += a.intersected(g).isEmpty() ? 0 : qint64(a.intersected(g).width()) * a.intersected(g).height();
+            if (wenigst > 0)
+                qInfo().noquote() << QStringLiteral("%1: %2 (%3): kein Platz auf dem Bildschirm frei von Titel-, Menüleiste, "
+                                                    "Tabs, \"?\" und Fehlerzeile, am wenigsten %4 px² davon bedeckt, es bedeckt %5 px²")
+                                         .arg(zelle, name, text(a))
+                                         .arg(wenigst)
+                                         .arg(ueber);
+            if (ueber > wenigst)
+                for (const auto& [teil, g] : std::as_const(frei_halten))
+                    if (a.intersects(g))
+                        fehler << QStringLiteral("%1: %2 (%3) über %4 des Hauptfensters (%5)").arg(zelle, name, text(a), teil, text(g));
             if (raum_daneben)
                 for (const auto& [teil, g] : std::as_const(bedienelemente))
                     if (a.intersects(g))
@@ -408,6 +483,66 @@ private slots:
             QCOMPARE(w->geometry().topLeft(), QPoint(tabs.left() + 40, tabs.top()));
         else
             QVERIFY2(!rahmen_mindestens(w).intersects(tabs), qPrintable(text(rahmen_mindestens(w))));
+    }
+
+    // On 1280 by 800 every place of the colonisation overlay clear of the main window's free
+    // parts meets the missions due, whether the program laid them at the foot of the screen's
+    // right edge or the player put them right of the main window's middle: the missions due the
+    // program placed make room for it; those the player placed stay.
+    void platz_machen_nur_wer_nicht_vom_spieler_liegt_data()
+    {
+        QTest::addColumn<bool>("vom_spieler");
+        QTest::newRow("1280x800 vom Spieler") << true;
+        QTest::newRow("1280x800 eingebaut") << false;
+    }
+    void platz_machen_nur_wer_nicht_vom_spieler_liegt()
+    {
+        QFETCH(bool, vom_spieler);
+        const QString zelle = QString::fromUtf8(QTest::currentDataTag());
+        const QSize schirm(1280, 800);
+        if (schirm != schirm_des_laufs()) {
+            QVERIFY2(auf_anderem_schirm(schirm, QStringLiteral("platz_machen_nur_wer_nicht_vom_spieler_liegt"), zelle,
+                                        {QStringLiteral("1280x800 vom Spieler"), QStringLiteral("1280x800 eingebaut")}),
+                     qPrintable(zelle));
+            return;
+        }
+        schirm_dienste dienste;
+        zvf::definiere_grundvariablen();
+        fenster_zugang::seitenfenster_verbinden();
+        Korvane::lege_massstab_fest(QGuiApplication::primaryScreen()->availableGeometry().size());
+        Uhr::setze_jetzt(QDateTime(QDate(2026, 12, 14), QTime(12, 0), Qt::UTC));
+        Event_auswertung::c_aktive_missionen = {mission(1, 20261215084400), mission(2, 20261214222800), mission(3, 20261215120000)};
+        zvf::flag_hilfe_ist_da = true;
+        QPointer<Haupt_fenster> haupt = new Haupt_fenster();
+        haupt->setAttribute(Qt::WA_DeleteOnClose);
+        const fenster_positionen& h = *Grund_funktionen::cl_fenster_daten.at(fenster_nummer::haupt_fenster);
+        haupt->setGeometry(int(h.left), int(h.top), int(h.width), int(h.height));
+        haupt->setze_tab_leiste_aktiv(true);
+        haupt->show();
+        QVERIFY(QTest::qWaitForWindowExposed(haupt));
+        const auto satz = Grund_funktionen::cl_fenster_daten.at(fenster_nummer::startanzeige_faellige_missionen);
+        const QPoint platz(900, 400);
+        satz->left = platz.x();
+        satz->top = platz.y();
+        if (vom_spieler)
+            satz->vom_spieler |= k_platz_vom_spieler;
+        Seitenfenster::zeige(fenster::faellige_missionen);
+        QPointer<QWidget> faellige = offenes(fenster::faellige_missionen);
+        QVERIFY(faellige);
+        for (int i = 0; i < 3; ++i)
+            QCoreApplication::processEvents();
+        const QRect vorher = faellige->geometry();
+        Seitenfenster::zeige(fenster::mat_anzeige_kolonisation);
+        QPointer<QWidget> kolonisation = offenes(fenster::mat_anzeige_kolonisation);
+        QVERIFY(kolonisation);
+        for (int i = 0; i < 5; ++i)
+            QCoreApplication::processEvents();
+        const QString lage = QStringLiteral("Fällige Missionen %1, Materialanzeige %2")
+                                 .arg(text(rahmen_mindestens(faellige)), text(rahmen_mindestens(kolonisation)));
+        if (vom_spieler)
+            QVERIFY2(faellige->geometry() == vorher && vorher.topLeft() == platz, qPrintable(lage));
+        else
+            QVERIFY2(!rahmen_mindestens(faellige).intersects(rahmen_mindestens(kolonisation)), qPrintable(lage));
     }
 
     // The help asked for from the main window, with the row at the top open: beside the main
