@@ -70,6 +70,10 @@ struct schrift_fall {
 constexpr schrift_fall k_schriften[] = {
     {"9 pt", 9, 0}, {"Desktop 10", 10, 0}, {"Desktop 11", 11, 0}, {"Desktop 12", 12, 0}, {"Einstellung 16", 9, 16}};
 
+// The cells with the colonisation overlay open besides: a player who builds a colony has it open
+// beside the others, most players never.
+constexpr const char* k_mit_kolonisation = " mit Kolonisation";
+
 QSize schirm_des_laufs()
 {
     const QStringList teile = qEnvironmentVariable("KORVANE_TEST_SCHIRM").split(u'x');
@@ -111,7 +115,8 @@ bool auf_anderem_schirm(QSize schirm, const QString& funktion, const QString& ta
     const QString s = QStringLiteral("%1x%2").arg(schirm.width()).arg(schirm.height());
     if (tags.isEmpty())
         for (const schrift_fall& f : k_schriften)
-            tags << QStringLiteral("%1 %2").arg(s, QString::fromLatin1(f.name));
+            for (const char* mit : {"", k_mit_kolonisation})
+                tags << QStringLiteral("%1 %2%3").arg(s, QString::fromLatin1(f.name), QString::fromLatin1(mit));
     if (!laeufe().contains(s + funktion)) {
         QStringList zeilen;
         for (const QString& t : std::as_const(tags))
@@ -210,17 +215,20 @@ private slots:
     }
 
     // The 30 cells: the screen and the font, and whether the room beside the main window holds
-    // the windows there.
+    // the windows there; each without and with the colonisation overlay.
     void fenster_stehen_frei_data()
     {
         QTest::addColumn<QSize>("schirm");
         QTest::addColumn<int>("desktop");
         QTest::addColumn<int>("einstellung");
         QTest::addColumn<bool>("raum_daneben");
+        QTest::addColumn<bool>("mit_kolonisation");
         for (const QSize s : k_schirme)
             for (const schrift_fall& f : k_schriften)
-                QTest::addRow("%dx%d %s", s.width(), s.height(), f.name)
-                    << s << f.desktop << f.einstellung << (s.width() >= 1920 || (s.width() == 1600 && f.desktop <= 10 && f.einstellung == 0));
+                for (const bool mit : {false, true})
+                    QTest::addRow("%dx%d %s%s", s.width(), s.height(), f.name, mit ? k_mit_kolonisation : "")
+                        << s << f.desktop << f.einstellung
+                        << (s.width() >= 1920 || (s.width() == 1600 && f.desktop <= 10 && f.einstellung == 0)) << mit;
     }
     void fenster_stehen_frei()
     {
@@ -228,6 +236,7 @@ private slots:
         QFETCH(int, desktop);
         QFETCH(int, einstellung);
         QFETCH(bool, raum_daneben);
+        QFETCH(bool, mit_kolonisation);
         const QString zelle = QString::fromUtf8(QTest::currentDataTag());
         if (schirm != schirm_des_laufs()) {
             QVERIFY2(auf_anderem_schirm(schirm, QStringLiteral("fenster_stehen_frei"), zelle), qPrintable(zelle));
@@ -278,14 +287,17 @@ private slots:
         zeige(QStringLiteral("Wegpunkte"), fenster::weg_punkt_aufnehmen);
         zeige(QStringLiteral("FC-Sprung"), fenster::fc_routen);
         zeige(QStringLiteral("Fällige Missionen"), fenster::faellige_missionen);
-        zeige(QStringLiteral("Materialanzeige Kolonisation"), fenster::mat_anzeige_kolonisation);
-        auto* kolonisation = Mat_anzeige_kolonisation::wenn_offen();
-        QVERIFY(kolonisation);
-        QList<QStringList> material;
-        for (int i = 0; i < 6; ++i)
-            material.append({QStringLiteral("Aluminium %1").arg(i), QStringLiteral("1200"), QStringLiteral("800"), QStringLiteral("400")});
-        kolonisation->lb_mat_anzeige_gen()->setze_zeilen(material);
-        QCoreApplication::processEvents();
+        Mat_anzeige_kolonisation* kolonisation = nullptr;
+        if (mit_kolonisation) {
+            zeige(QStringLiteral("Materialanzeige Kolonisation"), fenster::mat_anzeige_kolonisation);
+            kolonisation = Mat_anzeige_kolonisation::wenn_offen();
+            QVERIFY(kolonisation);
+            QList<QStringList> material;
+            for (int i = 0; i < 6; ++i)
+                material.append({QStringLiteral("Aluminium %1").arg(i), QStringLiteral("1200"), QStringLiteral("800"), QStringLiteral("400")});
+            kolonisation->lb_mat_anzeige_gen()->setze_zeilen(material);
+            QCoreApplication::processEvents();
+        }
         zeige(QStringLiteral("Missionswaren im Markt"), fenster::missions_waren);
         Seitenfenster::missions_waren_im_markt_datiere_anzeigen_auf(
             {QStringLiteral("Gold\t12\t40//Hafen A\t8\r\nHafen B\t4"), QStringLiteral("Wasser\t3\t100K"),
@@ -371,7 +383,7 @@ private slots:
         // and the prospector (184, 199, 229 px), which are higher than the room below the main
         // window; with the overlay's 530, 573 and 657 px the column is 1198, 1441 and 1408 px
         // high), the room beside does not hold them all.
-        if (raum_daneben) {
+        if (raum_daneben && kolonisation) {
             const QRect ov = rahmen_mindestens(kolonisation);
             const int rechts = frei.right() - r.right(), unten = frei.bottom() - r.bottom();
             int hoehe = ov.height();
