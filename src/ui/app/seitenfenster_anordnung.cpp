@@ -87,6 +87,8 @@ const QWidget* haupt_fenster()
 // The frame of a window not yet framed, at the least: a title bar and edges as common window
 // managers draw them at their usual font.
 constexpr QMargins k_mindest_rahmen(1, 20, 1, 5);
+// The steps in which a window that may be sized is made lower to find a free place.
+constexpr int k_hoehen_schritt = 8;
 
 QRect rahmen_um(const QWidget* w, const QRect& geometrie)
 {
@@ -231,10 +233,10 @@ struct ziel {
 // and in what the place covers. The wish and the preference are the window's own.
 
 std::optional<ziel> ziel_fuer(const QWidget* w, fenster f, const QHash<const QWidget*, QRect>& anders = {},
-                              const QList<const QWidget*>& leicht = {})
+                              const QList<const QWidget*>& leicht = {}, QSize groesse = {})
 {
     const QPoint eigen = w->property(k_eigener_platz).isValid() ? w->property(k_eigener_platz).toPoint() : w->geometry().topLeft();
-    const QRect rahmen = rahmen_um(w, QRect(eigen, w->size()));
+    const QRect rahmen = rahmen_um(w, QRect(eigen, groesse.isValid() ? groesse : w->size()));
     const QPoint innen = eigen - rahmen.topLeft();
 
     const std::optional<QRect> raum_des_schirms = raum_fuer(rahmen);
@@ -320,55 +322,76 @@ void anordnen(QWidget* w)
     const QVariant bei = w->property(k_angeordnet);
     if (!bei.isValid() || bei.toPoint() != w->geometry().topLeft())
         w->setProperty(k_eigener_platz, w->geometry().topLeft());
-    const std::optional<ziel> z = ziel_fuer(w, *f);
-    if (!z)
-        return;
-    QPoint platz = z->platz + z->innen;
-    QList<QPair<QWidget*, QPoint>> auch;
-    // Where the window finds no place clear of the parts that stay free and of the other windows,
-    // the others the program placed below the row at the top make room where they can: the window
-    // goes where it would stand with them weighing as the main window's controls, and each of
-    // them that it then covers goes to its own next place beside all. Only where that clears the
-    // window better than before and moves none of them onto anything of that weight.
-    if (schwer(z->bedeckt, art::frei_halten) > 0 || schwer(z->bedeckt, art::fenster) > 0) {
+    // The window's place at the size `g`: where it goes, the others the program placed that make
+    // room for it, and whether it then covers nothing of the parts that stay free or of the others.
+    struct versuch {
+        QPoint platz;
+        QList<QPair<QWidget*, QPoint>> auch;
+        bool frei;
+    };
+    const auto versuche = [&](QSize g) -> std::optional<versuch> {
+        const std::optional<ziel> z = ziel_fuer(w, *f, {}, {}, g);
+        if (!z)
+            return std::nullopt;
+        versuch v{z->platz + z->innen, {}, schwer(z->bedeckt, art::frei_halten) == 0 && schwer(z->bedeckt, art::fenster) == 0};
+        // Where the window finds no place clear of the parts that stay free and of the other
+        // windows, the others the program placed below the row at the top make room where they
+        // can: the window goes where it would stand with them weighing as the main window's
+        // controls, and each of them that it then covers goes to its own next place beside all.
+        // Only where that clears the window better than before and moves none of them onto
+        // anything of that weight.
+        if (v.frei)
+            return v;
         QList<const QWidget*> beweglich;
         QList<QPair<QWidget*, fenster>> arten;
-        for (const fenster g : k_teilnehmer) {
-            QWidget* o = offenes_fenster(g);
-            if (g == *f || !o || !o->isVisible() || vom_spieler_gelegt(o, satz_von(g))
-                || std::find(std::begin(k_obere_reihe), std::end(k_obere_reihe), g) != std::end(k_obere_reihe)
+        for (const fenster o_art : k_teilnehmer) {
+            QWidget* o = offenes_fenster(o_art);
+            if (o_art == *f || !o || !o->isVisible() || vom_spieler_gelegt(o, satz_von(o_art))
+                || std::find(std::begin(k_obere_reihe), std::end(k_obere_reihe), o_art) != std::end(k_obere_reihe)
                 || !o->property(k_angeordnet).isValid() || o->property(k_angeordnet).toPoint() != o->geometry().topLeft())
                 continue;
             beweglich << o;
-            arten.append({o, g});
+            arten.append({o, o_art});
         }
-        const std::optional<ziel> frei = beweglich.isEmpty() ? std::nullopt : ziel_fuer(w, *f, {}, beweglich);
+        const std::optional<ziel> frei = beweglich.isEmpty() ? std::nullopt : ziel_fuer(w, *f, {}, beweglich, g);
         const bool besser = frei
                             && (schwer(frei->bedeckt, art::frei_halten) < schwer(z->bedeckt, art::frei_halten)
                                 || (schwer(frei->bedeckt, art::frei_halten) == schwer(z->bedeckt, art::frei_halten)
                                     && schwer(frei->bedeckt, art::fenster) < schwer(z->bedeckt, art::fenster)));
-        if (besser && schwer(frei->bedeckt, art::fenster) == 0) {
-            QHash<const QWidget*, QRect> anders{{w, QRect(frei->platz, frei->groesse)}};
-            bool gelungen = true;
-            for (qsizetype i = 0; i < beweglich.size() && gelungen; ++i) {
-                QWidget* o = arten.at(i).first;
-                if (!rahmen_von(o).intersects(anders.value(w)))
-                    continue;
-                const std::optional<ziel> neu = ziel_fuer(o, arten.at(i).second, anders);
-                gelungen = neu && schwer(neu->bedeckt, art::frei_halten) == 0 && schwer(neu->bedeckt, art::fenster) == 0;
-                if (gelungen) {
-                    anders.insert(o, QRect(neu->platz, neu->groesse));
-                    auch.append({o, neu->platz + neu->innen});
-                }
-            }
-            if (gelungen)
-                platz = frei->platz + frei->innen;
-            else
-                auch.clear();
+        if (!besser || schwer(frei->bedeckt, art::fenster) != 0)
+            return v;
+        QHash<const QWidget*, QRect> anders{{w, QRect(frei->platz, frei->groesse)}};
+        QList<QPair<QWidget*, QPoint>> auch;
+        for (qsizetype i = 0; i < beweglich.size(); ++i) {
+            QWidget* o = arten.at(i).first;
+            if (!rahmen_von(o).intersects(anders.value(w)))
+                continue;
+            const std::optional<ziel> neu = ziel_fuer(o, arten.at(i).second, anders);
+            if (!neu || schwer(neu->bedeckt, art::frei_halten) != 0 || schwer(neu->bedeckt, art::fenster) != 0)
+                return v;
+            anders.insert(o, QRect(neu->platz, neu->groesse));
+            auch.append({o, neu->platz + neu->innen});
         }
-    }
-    setze_platz(w, platz);
-    for (const auto& [o, p] : std::as_const(auch))
+        return versuch{frei->platz + frei->innen, auch, schwer(frei->bedeckt, art::frei_halten) == 0};
+    };
+    std::optional<versuch> v = versuche(w->size());
+    if (!v)
+        return;
+    // The colonisation overlay, which the player may size and whose list scrolls, is as high as
+    // the screen leaves it room clear of those parts and windows where its height finds none (on
+    // small screens it is higher than the main window's body below the tab strip), down to its
+    // least height; where no height clears it, it keeps its height.
+    if (!v->frei && *f == fenster::mat_anzeige_kolonisation)
+        for (int h = w->height() - k_hoehen_schritt; h >= w->minimumHeight(); h -= k_hoehen_schritt)
+            if (const std::optional<versuch> kleiner = versuche(QSize(w->width(), h)); kleiner && kleiner->frei) {
+                w->setProperty(k_angeordnet, kleiner->platz);
+                w->setGeometry(QRect(kleiner->platz, QSize(w->width(), h)));
+                for (const auto& [o, p] : std::as_const(kleiner->auch))
+                    setze_platz(o, p);
+                return;
+            }
+    setze_platz(w, v->platz);
+    for (const auto& [o, p] : std::as_const(v->auch))
         setze_platz(o, p);
 }
 

@@ -366,15 +366,6 @@ private slots:
                                      .arg(zelle, text(r)).arg(frei.right() - r.right()).arg(breitester);
             raum_daneben = false;
         }
-        // The least of the parts that stay free that a frame of size `g` covers anywhere on the
-        // screen.
-        const auto wenigst_frei_halten = [&](QSize g) {
-            QList<fenster_anordnung::hindernis> teile;
-            for (const auto& [teil, t] : std::as_const(frei_halten))
-                teile.append({t, fenster_anordnung::art::frei_halten});
-            const QPoint p = fenster_anordnung::platz_fuer(g, frei.topLeft(), frei, teile);
-            return fenster_anordnung::bedeckt(QRect(p, g), teile).flaeche[0];
-        };
         // The colonisation overlay, the largest of them, in the room right of the main window: the
         // windows too wide to stand beside it there stand above or below it, but for those that
         // fit below the main window. Where that column is taller than the screen (1600 by 900 at
@@ -420,30 +411,14 @@ private slots:
             for (int j = i + 1; j < fenster_liste.size(); ++j)
                 if (const auto& [anderer, v] = fenster_liste.at(j); v && a.intersects(rahmen_mindestens(v)))
                     fehler << QStringLiteral("%1: %2 (%3) über %4 (%5)").arg(zelle, name, text(a), anderer, text(rahmen_mindestens(v)));
-            // Where no place on the screen keeps a frame of this size off every part that stays
-            // free, the window covers no more of them than the place that covers least. So the
-            // colonisation overlay on 1280 by 720 (all five fonts, at 9 pt: its frame of 394 by
-            // 530 px is higher than the 511 px below the tab strip's lower edge at 209, and the
-            // gaps in the row of the tab strip and the "?" buttons are 110, 206 and 222 px wide:
-            // at least 418 px² of a "?" button), on 1280 by 800 and 1366 by 768 at 10 pt (427 by
-            // 573 px: at least 1364 px² of the error line, 576 px² of a "?" button) and on 1600 by
-            // 900 at 11 pt (492 by 657 px: at least 378 px², 270 px² at the setting 16, of a "?"
-            // button): it is higher than the main window's body between its tab strip and its
-            // error line, and the room beside the main window is narrower than the overlay.
-            const qint64 wenigst = wenigst_frei_halten(a.size());
-            qint64 ueber = 0;
+            // Also the colonisation overlay on 1280 by 720 (at its 394 by 530 px higher than the
+            // 511 px below the tab strip, the gaps in the row of the tab strip and the "?" buttons
+            // 110, 206 and 222 px wide), on 1280 by 800 and 1366 by 768 at 10 pt (427 by 573 px)
+            // and on 1600 by 900 at 11 pt (492 by 657 px): where its height finds no free place,
+            // it is made lower.
             for (const auto& [teil, g] : std::as_const(frei_halten))
-                ueber += a.intersected(g).isEmpty() ? 0 : qint64(a.intersected(g).width()) * a.intersected(g).height();
-            if (wenigst > 0)
-                qInfo().noquote() << QStringLiteral("%1: %2 (%3): kein Platz auf dem Bildschirm frei von Titel-, Menüleiste, "
-                                                    "Tabs, \"?\" und Fehlerzeile, am wenigsten %4 px² davon bedeckt, es bedeckt %5 px²")
-                                         .arg(zelle, name, text(a))
-                                         .arg(wenigst)
-                                         .arg(ueber);
-            if (ueber > wenigst)
-                for (const auto& [teil, g] : std::as_const(frei_halten))
-                    if (a.intersects(g))
-                        fehler << QStringLiteral("%1: %2 (%3) über %4 des Hauptfensters (%5)").arg(zelle, name, text(a), teil, text(g));
+                if (a.intersects(g))
+                    fehler << QStringLiteral("%1: %2 (%3) über %4 des Hauptfensters (%5)").arg(zelle, name, text(a), teil, text(g));
             if (raum_daneben)
                 for (const auto& [teil, g] : std::as_const(bedienelemente))
                     if (a.intersects(g))
