@@ -42,23 +42,19 @@ QString sprung_ziel(const ereignis& e)
 }
 
 // The moment (s since 1970) from which the jump of request `e` can no longer be cancelled: ten
-// minutes before its departure (without one, or with one that is no time, 910 s after the
-// request, as the countdown counts); 0 for a line without a time.
+// minutes before its departure (without one, or with one that is no time, counted from the
+// request as the countdown counts); 0 for a line without a time.
 qint64 abbruch_frist(const ereignis& e)
 {
-    constexpr qint64 k_letzter_abbruch_vor_abflug = 600;
-    constexpr qint64 k_abflug_ohne_zeit = 910;
-    QDateTime abflug = QDateTime::fromString(gf::extrahiere_typ_aus_event(u"DepartureTime", e.zeile).trimmed(), Qt::ISODate);
-    if (abflug.isValid() && abflug.timeSpec() == Qt::LocalTime)
-        abflug.setTimeZone(QTimeZone::utc());
-    if (!abflug.isValid()) {
-        abflug = QDateTime::fromString(QString::number(e.zeit), QStringLiteral("yyyyMMddHHmmss"));
-        abflug.setTimeZone(QTimeZone::utc());
-        if (!abflug.isValid())
+    std::optional<qint64> abflug = rb::abflug_zeit(gf::extrahiere_typ_aus_event(u"DepartureTime", e.zeile));
+    if (!abflug) {
+        QDateTime anfrage = QDateTime::fromString(QString::number(e.zeit), QStringLiteral("yyyyMMddHHmmss"));
+        anfrage.setTimeZone(QTimeZone::utc());
+        if (!anfrage.isValid())
             return 0;
-        abflug = abflug.addSecs(k_abflug_ohne_zeit);
+        abflug = anfrage.toSecsSinceEpoch() + rb::k_abflug_ohne_zeit;
     }
-    return abflug.toSecsSinceEpoch() - k_letzter_abbruch_vor_abflug;
+    return *abflug - rb::k_letzter_abbruch_vor_abflug;
 }
 
 // The commander's carrier moves to the request's target; the position before it is kept, in the

@@ -25,13 +25,10 @@ QString mm_ss(qint64 s)
 
 qint64 abflug_sekunden(const QString& text)
 {
-    QDateTime t = QDateTime::fromString(text.trimmed(), Qt::ISODate);
-    if (!t.isValid())
+    const std::optional<qint64> t = abflug_zeit(text);
+    if (!t)
         throw std::invalid_argument(QStringLiteral("Abflugzeit \"%1\" ist keine Zeitangabe").arg(text.left(40)).toStdString());
-    // A time without zone is the journal's UTC.
-    if (t.timeSpec() == Qt::LocalTime)
-        t.setTimeZone(QTimeZone::utc());
-    return t.toSecsSinceEpoch();
+    return *t;
 }
 
 void sprungbereit_ansagen()
@@ -65,6 +62,17 @@ void fenster_schliessen()
 
 }
 
+std::optional<qint64> abflug_zeit(const QString& text)
+{
+    QDateTime t = QDateTime::fromString(text.trimmed(), Qt::ISODate);
+    if (!t.isValid())
+        return std::nullopt;
+    // A time without zone is the journal's UTC.
+    if (t.timeSpec() == Qt::LocalTime)
+        t.setTimeZone(QTimeZone::utc());
+    return t.toSecsSinceEpoch();
+}
+
 void fc_jump_bearbeiten(const QString& marke)
 {
     const qint64 jetzt = Uhr::jetzt_utc_sekunden();
@@ -83,7 +91,7 @@ void fc_jump_bearbeiten(const QString& marke)
             m_fc_jump_time = jetzt + 60;
             e_fc_sprung_ziel_text = QStringLiteral("Sprung abgebrochen");
         } else {
-            m_fc_jump_time = jetzt + 910;
+            m_fc_jump_time = jetzt + k_abflug_ohne_zeit;
             flag_fc_jump_cancelled = false;
         }
     }
@@ -135,7 +143,7 @@ void fc_jump_bearbeiten(const QString& marke)
             h += QStringLiteral(" Sprungeinleitung");
         } else if (l < 200) {
             h += QStringLiteral(" Lockdown");
-        } else if (l < 600) {
+        } else if (l < k_letzter_abbruch_vor_abflug) {
             h += QStringLiteral(" kein Sprungabbruch mehr");
             alte_position_vergessen();
         } else {

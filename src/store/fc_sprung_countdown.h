@@ -5,7 +5,18 @@
 
 #include <QString>
 
+#include <optional>
+
 namespace Routenbearbeitung {
+
+// From this many seconds before its departure a carrier's jump can no longer be cancelled.
+inline constexpr qint64 k_letzter_abbruch_vor_abflug = 600;
+// A request without departure time departs this many seconds after it.
+inline constexpr qint64 k_abflug_ohne_zeit = 910;
+
+// A departure time as the journal writes it ("DepartureTime", UTC where it names no zone), in
+// seconds since 1970; none for a text that is no time.
+std::optional<qint64> abflug_zeit(const QString& text);
 
 // One step of the countdown. `marke`: empty moves it on (the scheduler, about once a second);
 // one or two characters ("nn") start a jump without departure time (910 s ahead); three ("END")

@@ -45,6 +45,11 @@ struct teilnehmer {
     std::optional<int> satz;
 };
 constexpr fenster k_obere_reihe[] = {fenster::kompass, fenster::weg_punkt_aufnehmen, fenster::fc_routen};
+
+bool in_der_oberen_reihe(fenster f)
+{
+    return std::find(std::begin(k_obere_reihe), std::end(k_obere_reihe), f) != std::end(k_obere_reihe);
+}
 constexpr fenster k_teilnehmer[] = {fenster::kompass,          fenster::weg_punkt_aufnehmen, fenster::fc_routen,
                                     fenster::faellige_missionen, fenster::missions_waren,     fenster::hval_explorer,
                                     fenster::bio_daten_planet,  fenster::prospektor,          fenster::mat_anzeige_kolonisation};
@@ -257,7 +262,7 @@ std::optional<ziel> ziel_fuer(const QWidget* w, fenster f, const QHash<const QWi
     if (const QWidget* bios = offenes_fenster(fenster::bios_im_system); bios && bios->isVisible())
         hindernisse.append({rahmen_von(bios), art::fenster});
     // The row at the top keeps its places while its windows are closed: they open at any time.
-    if (std::find(std::begin(k_obere_reihe), std::end(k_obere_reihe), f) == std::end(k_obere_reihe))
+    if (!in_der_oberen_reihe(f))
         for (const fenster g : k_obere_reihe) {
             const QWidget* o = offenes_fenster(g);
             const auto n = satz_von(g);
@@ -278,7 +283,7 @@ std::optional<ziel> ziel_fuer(const QWidget* w, fenster f, const QHash<const QWi
         wahl = fenster_anordnung::vorzug::oben_rechts;
     else if (f == fenster::prospektor && haupt)
         wunsch = QPoint(rahmen_von(haupt).right() + 1, raum.bottom() + 1 - rahmen.height());
-    else if (haupt && std::find(std::begin(k_obere_reihe), std::end(k_obere_reihe), f) != std::end(k_obere_reihe)
+    else if (haupt && in_der_oberen_reihe(f)
              && rahmen.intersects(rahmen_von(haupt))) {
         // The row laid into the main window below its menu bar, reckoned from the main window's
         // design place: it goes up or down to the menu bar's real lower edge, as one row.
@@ -298,9 +303,24 @@ std::optional<ziel> ziel_fuer(const QWidget* w, fenster f, const QHash<const QWi
 
 qint64 schwer(const fenster_anordnung::bedeckung& b, art a) { return b.flaeche[int(a)]; }
 
-void setze_platz(QWidget* w, QPoint platz)
+// Clear of the main window's parts that stay free and of the other windows over the game.
+bool frei(const fenster_anordnung::bedeckung& b) { return schwer(b, art::frei_halten) == 0 && schwer(b, art::fenster) == 0; }
+
+// Whether `w` stands where the layout last put it: else it stands where its own opening, its
+// growing or the player put it.
+bool steht_wie_angeordnet(const QWidget* w)
+{
+    const QVariant bei = w->property(k_angeordnet);
+    return bei.isValid() && bei.toPoint() == w->geometry().topLeft();
+}
+
+void setze_platz(QWidget* w, QPoint platz, QSize groesse = {})
 {
     w->setProperty(k_angeordnet, platz);
+    if (groesse.isValid() && groesse != w->size()) {
+        w->setGeometry(QRect(platz, groesse));
+        return;
+    }
     if (platz == w->geometry().topLeft())
         return;
     if (auto* p = qobject_cast<Anzeige_prospektor*>(w))
@@ -319,8 +339,7 @@ void anordnen(QWidget* w)
     if (vom_spieler_gelegt(w, satz_von(*f)))
         return;
     // The wish: the window's own place, unless it stands where the program last put it.
-    const QVariant bei = w->property(k_angeordnet);
-    if (!bei.isValid() || bei.toPoint() != w->geometry().topLeft())
+    if (!steht_wie_angeordnet(w))
         w->setProperty(k_eigener_platz, w->geometry().topLeft());
     // The window's place at the size `g`: where it goes, the others the program placed that make
     // room for it, and whether it then covers nothing of the parts that stay free or of the others.
@@ -333,7 +352,7 @@ void anordnen(QWidget* w)
         const std::optional<ziel> z = ziel_fuer(w, *f, {}, {}, g);
         if (!z)
             return std::nullopt;
-        versuch v{z->platz + z->innen, {}, schwer(z->bedeckt, art::frei_halten) == 0 && schwer(z->bedeckt, art::fenster) == 0};
+        versuch v{z->platz + z->innen, {}, frei(z->bedeckt)};
         // Where the window finds no place clear of the parts that stay free and of the other
         // windows, the others the program placed below the row at the top make room where they
         // can: the window goes where it would stand with them weighing as the main window's
@@ -342,37 +361,35 @@ void anordnen(QWidget* w)
         // anything of that weight.
         if (v.frei)
             return v;
-        QList<const QWidget*> beweglich;
-        QList<QPair<QWidget*, fenster>> arten;
+        QList<QPair<QWidget*, fenster>> beweglich;
         for (const fenster o_art : k_teilnehmer) {
             QWidget* o = offenes_fenster(o_art);
-            if (o_art == *f || !o || !o->isVisible() || vom_spieler_gelegt(o, satz_von(o_art))
-                || std::find(std::begin(k_obere_reihe), std::end(k_obere_reihe), o_art) != std::end(k_obere_reihe)
-                || !o->property(k_angeordnet).isValid() || o->property(k_angeordnet).toPoint() != o->geometry().topLeft())
-                continue;
-            beweglich << o;
-            arten.append({o, o_art});
+            if (o_art != *f && o && o->isVisible() && !vom_spieler_gelegt(o, satz_von(o_art)) && !in_der_oberen_reihe(o_art)
+                && steht_wie_angeordnet(o))
+                beweglich.append({o, o_art});
         }
-        const std::optional<ziel> frei = beweglich.isEmpty() ? std::nullopt : ziel_fuer(w, *f, {}, beweglich, g);
-        const bool besser = frei
-                            && (schwer(frei->bedeckt, art::frei_halten) < schwer(z->bedeckt, art::frei_halten)
-                                || (schwer(frei->bedeckt, art::frei_halten) == schwer(z->bedeckt, art::frei_halten)
-                                    && schwer(frei->bedeckt, art::fenster) < schwer(z->bedeckt, art::fenster)));
-        if (!besser || schwer(frei->bedeckt, art::fenster) != 0)
+        QList<const QWidget*> leicht;
+        for (const auto& [o, o_art] : std::as_const(beweglich))
+            leicht << o;
+        const std::optional<ziel> geraeumt = leicht.isEmpty() ? std::nullopt : ziel_fuer(w, *f, {}, leicht, g);
+        const bool besser = geraeumt
+                            && (schwer(geraeumt->bedeckt, art::frei_halten) < schwer(z->bedeckt, art::frei_halten)
+                                || (schwer(geraeumt->bedeckt, art::frei_halten) == schwer(z->bedeckt, art::frei_halten)
+                                    && schwer(geraeumt->bedeckt, art::fenster) < schwer(z->bedeckt, art::fenster)));
+        if (!besser || schwer(geraeumt->bedeckt, art::fenster) != 0)
             return v;
-        QHash<const QWidget*, QRect> anders{{w, QRect(frei->platz, frei->groesse)}};
+        QHash<const QWidget*, QRect> anders{{w, QRect(geraeumt->platz, geraeumt->groesse)}};
         QList<QPair<QWidget*, QPoint>> auch;
-        for (qsizetype i = 0; i < beweglich.size(); ++i) {
-            QWidget* o = arten.at(i).first;
+        for (const auto& [o, o_art] : std::as_const(beweglich)) {
             if (!rahmen_von(o).intersects(anders.value(w)))
                 continue;
-            const std::optional<ziel> neu = ziel_fuer(o, arten.at(i).second, anders);
-            if (!neu || schwer(neu->bedeckt, art::frei_halten) != 0 || schwer(neu->bedeckt, art::fenster) != 0)
+            const std::optional<ziel> neu = ziel_fuer(o, o_art, anders);
+            if (!neu || !frei(neu->bedeckt))
                 return v;
             anders.insert(o, QRect(neu->platz, neu->groesse));
             auch.append({o, neu->platz + neu->innen});
         }
-        return versuch{frei->platz + frei->innen, auch, schwer(frei->bedeckt, art::frei_halten) == 0};
+        return versuch{geraeumt->platz + geraeumt->innen, auch, frei(geraeumt->bedeckt)};
     };
     std::optional<versuch> v = versuche(w->size());
     if (!v)
@@ -384,8 +401,7 @@ void anordnen(QWidget* w)
     if (!v->frei && *f == fenster::mat_anzeige_kolonisation)
         for (int h = w->height() - k_hoehen_schritt; h >= w->minimumHeight(); h -= k_hoehen_schritt)
             if (const std::optional<versuch> kleiner = versuche(QSize(w->width(), h)); kleiner && kleiner->frei) {
-                w->setProperty(k_angeordnet, kleiner->platz);
-                w->setGeometry(QRect(kleiner->platz, QSize(w->width(), h)));
+                setze_platz(w, kleiner->platz, QSize(w->width(), h));
                 for (const auto& [o, p] : std::as_const(kleiner->auch))
                     setze_platz(o, p);
                 return;

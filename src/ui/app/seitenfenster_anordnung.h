@@ -7,9 +7,9 @@
 // no other of these windows, and as little of the main window as the screen allows (its lists and
 // labels before its controls). Where a window finds no place clear of those parts and the other
 // windows, the others the program placed make room where they can, and the colonisation overlay,
-// which the player may size, is made as low as it must be, down to its least height. The sizes are those the
-// windows take once filled, the frames those the window system draws. A window the player placed
-// keeps his place.
+// which the player may size, is made as low as it must be, down to its least height. The sizes
+// are those the windows take once filled, the frames those the window system draws. A window the
+// player placed keeps his place.
 
 #include "core/fenster_anordnung.h"
 

@@ -106,7 +106,6 @@ void Bio_daten_planet::datiere_anzeigen_auf(const ed_body& body)
     m_modell->setze_zeilen(bild.zeilen);
     tl_wert_von_bis->setText(bild.von_bis);
     tl_akt_wert->setText(bild.akt_wert);
-    hoehe_nach_zeilen();
 }
 
 void Bio_daten_planet::hoehe_nach_zeilen()

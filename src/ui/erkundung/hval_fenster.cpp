@@ -175,20 +175,20 @@ void HighValExplorer::showEvent(QShowEvent* e)
     tl_bio_sign->setText(QStringLiteral("Planeten >= ") + QString::number(zvf::m_bio_anz_min_wert_zur_anz) +
                          QStringLiteral(" Bios"));
     zvf::flag_hval_window_open = true;
-    if (const auto s = fenster_satz(fenster_nummer::high_val_explorer); s && s->width > 0) {
-        const QRect gewuenscht(int(s->left), int(s->top), int(s->width), height());
-        const QRect r = Grund_funktionen::auf_bildschirme_begrenzt(gewuenscht);
-        auf_schirm_legen(this, gewuenscht, QRect(r.left(), r.top(), r.width(), height()));
-    }
-    const int gelegt = height();
-    band_anwenden(true);
-    if (height() != gelegt)
+    // At its record's place, whole on its screen at its height as it stands.
+    const auto am_satz_legen = [this] {
         if (const auto s = fenster_satz(fenster_nummer::high_val_explorer); s && s->width > 0) {
-            // Taller in the run's family than the design: placed again, whole on its screen.
             const QRect gewuenscht(int(s->left), int(s->top), int(s->width), height());
             const QRect r = Grund_funktionen::auf_bildschirme_begrenzt(gewuenscht);
             auf_schirm_legen(this, gewuenscht, QRect(r.left(), r.top(), r.width(), height()));
         }
+    };
+    am_satz_legen();
+    const int gelegt = height();
+    band_anwenden(true);
+    // Taller in the run's family than the design: placed again.
+    if (height() != gelegt)
+        am_satz_legen();
     if (const auto cmdr = ea::cl_cmdrs.value(ea::w_aktueller_cmdr_index)) {
         const auto summen = erkundungs_anzeige::hval_summen_texte(*cmdr);
         if (summen.ucc)

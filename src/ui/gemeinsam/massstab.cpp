@@ -26,20 +26,21 @@ std::optional<qint64> g_lauf_punkte;
 std::optional<QFont> g_lauf_schrift;
 // The desktop's font last told in the log: the theme sets one change more than once.
 std::optional<QFont> g_gemeldete_schrift;
-// Keeps the application's font at the run's whenever the desktop sets it again
-// (`schrift_wache`), once made.
-QPointer<QObject> g_schrift_halten;
 // The run's font of the texts Qt draws in windows of their own (context menus, tool tips); none
 // until the run's font is fixed.
 std::optional<QFont> g_klein_schrift;
-// Gives them that font (`klein_fenster_schrift`), once made.
-QPointer<QObject> g_klein_fenster;
+// Watches the application's fonts for the run (`schrift_wache`), once made.
+QPointer<QObject> g_schrift_wache;
+
+void lauf_schrift_halten(const QFont& neu);
 
 // Gives each context menu and tool tip the run's font as it is polished, before it takes its
 // size. Fonts set for their classes would not last: every QApplication::setFont drops them
 // without a word, the desktop theme's setting of its font again as well as the program's own
-// setting back of the run's font.
-class klein_fenster_schrift : public QObject {
+// setting back of the run's font. And hands every change of the application's font to
+// `lauf_schrift_halten`: the application is told of it by the event, sent on each
+// QApplication::setFont that changes the font.
+class schrift_wache : public QObject {
 public:
     using QObject::QObject;
 
@@ -49,6 +50,8 @@ protected:
         if (e->type() == QEvent::Polish && g_klein_schrift && o->isWidgetType()
             && (o->inherits("QMenu") || o->inherits("QTipLabel")))
             static_cast<QWidget*>(o)->setFont(*g_klein_schrift);
+        else if (e->type() == QEvent::ApplicationFontChange && o == qApp)
+            lauf_schrift_halten(QApplication::font());
         return false;
     }
 };
@@ -246,25 +249,6 @@ lauf_schrift schrift_fuer_schirm(const QFont& desktop, qint64 punkte, QSize schi
     return aus;
 }
 
-namespace {
-
-// Hands every change of the application's font to `lauf_schrift_halten`: the application is told
-// of it by the event, sent on each QApplication::setFont that changes the font.
-class schrift_wache : public QObject {
-public:
-    using QObject::QObject;
-
-protected:
-    bool eventFilter(QObject* o, QEvent* e) override
-    {
-        if (e->type() == QEvent::ApplicationFontChange && o == qApp)
-            lauf_schrift_halten(QApplication::font());
-        return false;
-    }
-};
-
-}
-
 void wende_an(const lauf_schrift& s)
 {
     setze_faktor(s.faktor);
@@ -285,13 +269,9 @@ void wende_an(const lauf_schrift& s)
     QFont gross = QApplication::font();
     gross.setPointSize(std::max(gross.pointSize(), punkte(int(k_entwurf_punkte))));
     g_klein_schrift = gross;
-    if (qApp && !g_klein_fenster) {
-        g_klein_fenster = new klein_fenster_schrift(qApp);
-        qApp->installEventFilter(g_klein_fenster);
-    }
-    if (qApp && !g_schrift_halten) {
-        g_schrift_halten = new schrift_wache(qApp);
-        qApp->installEventFilter(g_schrift_halten);
+    if (qApp && !g_schrift_wache) {
+        g_schrift_wache = new schrift_wache(qApp);
+        qApp->installEventFilter(g_schrift_wache);
     }
 }
 

@@ -62,10 +62,11 @@ void lauf_einstellung_loesen();
 // The run's font and factor on a screen whose free room is `schirm`, for the desktop's font
 // `desktop` at the setting `punkte`: the factor of the larger of the two fonts, as
 // `faktor_fuer_einstellung`. Where the main window (`entwurf`, with its menu and title bars of a
-// line of the font each, and above them the row of the compass, capture and jump windows where the
-// screen holds both at the design font) does not fit the screen at that factor, the texts are lowered to the
-// largest whole point size whose factor lets it fit, down to the design's 9 points, and the factor
-// is that size's; below 9 points nothing fits better, and the window may be larger than its screen.
+// line of the font each, and above them the row of the compass, capture and jump windows where
+// the screen holds both at the design font) does not fit the screen at that factor, the texts are
+// lowered to the largest whole point size whose factor lets it fit, down to the design's 9
+// points, and the factor is that size's; below 9 points nothing fits better, and the window may be
+// larger than its screen.
 struct lauf_schrift {
     double faktor = 1.0;
     // The font the factor was measured on: the larger of the desktop's and the setting's, after

@@ -3,7 +3,17 @@
 #include <QByteArray>
 #include <QFile>
 #include <QString>
+#include <QStringList>
+#include <QtGlobal>
 #include <QTemporaryDir>
+
+QSize schirm_des_laufs(QSize vorgabe)
+{
+    const QStringList teile = qEnvironmentVariable("KORVANE_TEST_SCHIRM").split(u'x');
+    if (teile.size() == 2 && teile.at(0).toInt() > 0 && teile.at(1).toInt() > 0)
+        return {teile.at(0).toInt(), teile.at(1).toInt()};
+    return vorgabe;
+}
 
 bool offscreen_schirm_festlegen(const QTemporaryDir& ordner, QSize groesse)
 {

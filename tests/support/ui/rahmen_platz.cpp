@@ -14,6 +14,12 @@ QRect mit_rahmen_auf(QRect platz, const QWidget* w, const QRect& schirm)
     return platz;
 }
 
+QRect rahmen_mindestens(const QWidget* w)
+{
+    const bool fest = w->minimumSize() == w->maximumSize();
+    return fenster_rahmen(w) | w->geometry().adjusted(-1, -20, 1, fest ? 1 : 5);
+}
+
 QRect fenster_rahmen(const QWidget* w)
 {
     if (const QWindow* f = w->windowHandle(); f && f->handle())

@@ -114,4 +114,13 @@ QString familie_laden(const QString& name)
     return {};
 }
 
+void schrift_und_massstab_zurueck(const QFont& grund)
+{
+    zvf::k_font_size = 0;
+    massstab::setze_faktor(1.0);
+    massstab::setze_schrift_kappe(0);
+    massstab::lauf_einstellung_loesen();
+    QApplication::setFont(grund);
+}
+
 }

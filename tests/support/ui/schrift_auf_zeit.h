@@ -38,4 +38,8 @@ QStringList desktop_familien();
 // install: a test of the family fails with it, it does not skip.
 QString familie_laden(const QString& familie);
 
+// After a window test that set fonts or the scale: the application's font back at `grund`, the
+// font setting and the factor at the design's, no cap, and the run's font let go.
+void schrift_und_massstab_zurueck(const QFont& grund);
+
 }

@@ -46,6 +46,14 @@ bool zellen_option(const QAbstractItemView* liste, const QModelIndex& index, QSt
     return true;
 }
 
+// Whether the cell is painted as the side windows paint theirs: shortened by the painter itself,
+// to the whole cell's width.
+bool seitenfenster_zelle(const QAbstractItemView* liste, const QModelIndex& index)
+{
+    const auto* maler = qobject_cast<const zellen_delegat*>(liste->itemDelegateForIndex(index));
+    return maler && maler->seitenfenster_art();
+}
+
 }
 
 QString gezeigter_zellen_text(const QAbstractItemView* liste, const QModelIndex& index)
@@ -53,8 +61,7 @@ QString gezeigter_zellen_text(const QAbstractItemView* liste, const QModelIndex&
     QStyleOptionViewItem opt;
     if (!zellen_option(liste, index, opt))
         return {};
-    // The side windows' painter shortens the text itself, to the whole cell's width.
-    if (const auto* maler = qobject_cast<const zellen_delegat*>(liste->itemDelegateForIndex(index)); maler->seitenfenster_art())
+    if (seitenfenster_zelle(liste, index))
         return seitenfenster_gezeigter_text(opt.text, opt.fontMetrics, opt.rect.width());
     return opt.text;
 }
@@ -94,8 +101,7 @@ QStringList unlesbare_zellen(QAbstractItemView* liste)
             }
             if (gezeigt == ganz) {
                 const int breite = liste->fontMetrics().horizontalAdvance(ganz);
-                const auto* maler = qobject_cast<const zellen_delegat*>(liste->itemDelegateForIndex(zelle));
-                const int raum = maler && maler->seitenfenster_art() ? r.width() : r.width() - 2 * rand;
+                const int raum = seitenfenster_zelle(liste, zelle) ? r.width() : r.width() - 2 * rand;
                 if (breite > raum)
                     fehler << wo + QStringLiteral(" ganz gezeichnet, braucht %1 px").arg(breite);
                 continue;

@@ -24,6 +24,7 @@
 #include "programm/module_zuruecksetzen.h"
 #include "support/missions_test_hilfe.h"
 #include "support/test_umgebung.h"
+#include "support/ui/schrift_auf_zeit.h"
 #include "support/ui/offscreen_schirm.h"
 #include "support/ui/alle_fenster.h"
 #include "support/ui/fenster_warten.h"
@@ -88,13 +89,7 @@ QString x11_anzeige_fuer(QSize schirm)
 }
 
 // The screen of this run of the test program: KORVANE_TEST_SCHIRM ("1366x768"), else the large one.
-QSize schirm_des_laufs()
-{
-    const QStringList teile = qEnvironmentVariable("KORVANE_TEST_SCHIRM").split(u'x');
-    if (teile.size() == 2 && teile.at(0).toInt() > 0 && teile.at(1).toInt() > 0)
-        return {teile.at(0).toInt(), teile.at(1).toInt()};
-    return k_gross;
-}
+QSize schirm_des_laufs() { return ::schirm_des_laufs(k_gross); }
 
 // The real screen and the real text widths: the built-in places follow the screen, the windows'
 // widths that follow their texts are measured as the program measures them.
@@ -221,14 +216,6 @@ bool auf_anderem_schirm(QSize schirm, const char* funktion)
     return bestanden;
 }
 
-// A window's frame as a window system draws it at the least (openbox: a title bar of 20 pixels,
-// edges of 1, below a window that may be sized 5), or the platform's own where that is larger.
-QRect rahmen_mindestens(const QWidget* w)
-{
-    const bool fest = w->minimumSize() == w->maximumSize();
-    return fenster_rahmen(w) | w->geometry().adjusted(-1, -20, 1, fest ? 1 : 5);
-}
-
 // An X11 tool (xdotool, xprop) with its arguments on this run's display: its output, or nothing
 // when it failed or did not end within its limit.
 std::optional<QString> x_werkzeug(const QString& name, const QStringList& argumente)
@@ -283,11 +270,7 @@ private slots:
     void cleanup()
     {
         schliesse_alle();
-        zvf::k_font_size = 0;
-        massstab::setze_faktor(1.0);
-        massstab::setze_schrift_kappe(0);
-        massstab::lauf_einstellung_loesen();
-        QApplication::setFont(m_grund);
+        schrift_und_massstab_zurueck(m_grund);
         Grund_funktionen::alle_module_zuruecksetzen();
     }
 

@@ -515,11 +515,7 @@ private slots:
     void cleanup()
     {
         schliesse_alle();
-        zvf::k_font_size = 0;
-        massstab::setze_faktor(1.0);
-        massstab::setze_schrift_kappe(0);
-        massstab::lauf_einstellung_loesen();
-        QApplication::setFont(m_grund);
+        schrift_und_massstab_zurueck(m_grund);
     }
     void cleanupTestCase()
     {

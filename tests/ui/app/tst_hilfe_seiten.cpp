@@ -8,6 +8,7 @@
 #include "core/zentrale_variablen_festlegungen.h"
 #include "programm/module_zuruecksetzen.h"
 #include "support/test_umgebung.h"
+#include "support/ui/schrift_auf_zeit.h"
 #include "support/ui/offscreen_schirm.h"
 #include "support/ui/seiten_skript.h"
 #include "ui/app/fenster_zugang.h"
@@ -277,11 +278,7 @@ private slots:
     {
         schliesse_alle();
         zvf::flag_erster_start = false;
-        zvf::k_font_size = 0;
-        massstab::setze_faktor(1.0);
-        massstab::setze_schrift_kappe(0);
-        massstab::lauf_einstellung_loesen();
-        QApplication::setFont(m_grund);
+        schrift_und_massstab_zurueck(m_grund);
         Grund_funktionen::alle_module_zuruecksetzen();
     }
 

@@ -19,6 +19,7 @@
 #include "core/ed_body.h"
 #include "journal/seitenfenster.h"
 #include "programm/module_zuruecksetzen.h"
+#include "support/ui/schrift_auf_zeit.h"
 #include "support/ui/alle_fenster.h"
 #include "support/missions_test_hilfe.h"
 #include "support/test_umgebung.h"
@@ -74,13 +75,7 @@ constexpr schrift_fall k_schriften[] = {
 // beside the others, most players never.
 constexpr const char* k_mit_kolonisation = " mit Kolonisation";
 
-QSize schirm_des_laufs()
-{
-    const QStringList teile = qEnvironmentVariable("KORVANE_TEST_SCHIRM").split(u'x');
-    if (teile.size() == 2 && teile.at(0).toInt() > 0 && teile.at(1).toInt() > 0)
-        return {teile.at(0).toInt(), teile.at(1).toInt()};
-    return k_eigener;
-}
+QSize schirm_des_laufs() { return ::schirm_des_laufs(k_eigener); }
 
 QString text(const QRect& a) { return QStringLiteral("%1,%2 %3x%4").arg(a.left()).arg(a.top()).arg(a.width()).arg(a.height()); }
 
@@ -92,14 +87,6 @@ struct schirm_dienste : AufzeichnendeDienste {
         return {bildschirm{g.left(), g.top(), g.width(), g.height()}};
     }
 };
-
-// A window's frame as a window system draws it at the least (a title bar of 20 pixels, edges of
-// 1, below a window that may be sized 5), or the platform's own where that is larger.
-QRect rahmen_mindestens(const QWidget* w)
-{
-    const bool fest = w->minimumSize() == w->maximumSize();
-    return fenster_rahmen(w) | w->geometry().adjusted(-1, -20, 1, fest ? 1 : 5);
-}
 
 // The output of the runs on the other screens, by screen.
 QMap<QString, QString>& laeufe()
@@ -160,6 +147,20 @@ erkundungs_anzeige::anzeige_zeile planeten_zeile(const QString& body)
     return {{body, QStringLiteral("E"), QStringLiteral("3"), QStringLiteral("100"), QStringLiteral("5,2")}, QStringLiteral("w"), {}};
 }
 
+// The main window at its record's place, shown, with its tab strip active where `tabs_aktiv` (as
+// after the start's read-in).
+QPointer<Haupt_fenster> haupt_fenster_zeigen(bool tabs_aktiv)
+{
+    QPointer<Haupt_fenster> haupt = new Haupt_fenster();
+    haupt->setAttribute(Qt::WA_DeleteOnClose);
+    const fenster_positionen& h = *Grund_funktionen::cl_fenster_daten.at(fenster_nummer::haupt_fenster);
+    haupt->setGeometry(int(h.left), int(h.top), int(h.width), int(h.height));
+    if (tabs_aktiv)
+        haupt->setze_tab_leiste_aktiv(true);
+    haupt->show();
+    return haupt;
+}
+
 // The screen as it shows the windows (the main window first, the others over it).
 void bild_der_zelle(QSize schirm, const QWidget* haupt, const QList<QPair<QString, QPointer<QWidget>>>& fenster_liste,
                     const QString& name)
@@ -205,11 +206,7 @@ private slots:
     void cleanup()
     {
         schliesse_alle();
-        zvf::k_font_size = 0;
-        massstab::setze_faktor(1.0);
-        massstab::setze_schrift_kappe(0);
-        massstab::lauf_einstellung_loesen();
-        QApplication::setFont(m_grund);
+        schrift_und_massstab_zurueck(m_grund);
         zvf::e_prospector_ergebnisse.clear();
         Grund_funktionen::alle_module_zuruecksetzen();
     }
@@ -263,12 +260,7 @@ private slots:
         zvf::flag_hilfe_ist_da = true;
         zvf::w_max_anz_akt_prospektoren = 4;
 
-        QPointer<Haupt_fenster> haupt = new Haupt_fenster();
-        haupt->setAttribute(Qt::WA_DeleteOnClose);
-        const fenster_positionen& h = *Grund_funktionen::cl_fenster_daten.at(fenster_nummer::haupt_fenster);
-        haupt->setGeometry(int(h.left), int(h.top), int(h.width), int(h.height));
-        haupt->setze_tab_leiste_aktiv(true);
-        haupt->show();
+        QPointer<Haupt_fenster> haupt = haupt_fenster_zeigen(true);
         QVERIFY(QTest::qWaitForWindowExposed(haupt));
 
         QList<QPair<QString, QPointer<QWidget>>> fenster_liste;
@@ -447,11 +439,7 @@ private slots:
         Korvane::lege_massstab_fest(QGuiApplication::primaryScreen()->availableGeometry().size());
         Uhr::setze_jetzt(QDateTime(QDate(2026, 12, 14), QTime(12, 0), Qt::UTC));
         Event_auswertung::c_aktive_missionen = {mission(1, 20261215084400)};
-        QPointer<Haupt_fenster> haupt = new Haupt_fenster();
-        haupt->setAttribute(Qt::WA_DeleteOnClose);
-        const fenster_positionen& h = *Grund_funktionen::cl_fenster_daten.at(fenster_nummer::haupt_fenster);
-        haupt->setGeometry(int(h.left), int(h.top), int(h.width), int(h.height));
-        haupt->show();
+        QPointer<Haupt_fenster> haupt = haupt_fenster_zeigen(false);
         QVERIFY(QTest::qWaitForWindowExposed(haupt));
         auto* leiste = haupt->findChild<segment_knopf*>(QStringLiteral("tp_main_tab_sb"));
         QVERIFY(leiste);
@@ -500,12 +488,7 @@ private slots:
         Uhr::setze_jetzt(QDateTime(QDate(2026, 12, 14), QTime(12, 0), Qt::UTC));
         Event_auswertung::c_aktive_missionen = {mission(1, 20261215084400), mission(2, 20261214222800), mission(3, 20261215120000)};
         zvf::flag_hilfe_ist_da = true;
-        QPointer<Haupt_fenster> haupt = new Haupt_fenster();
-        haupt->setAttribute(Qt::WA_DeleteOnClose);
-        const fenster_positionen& h = *Grund_funktionen::cl_fenster_daten.at(fenster_nummer::haupt_fenster);
-        haupt->setGeometry(int(h.left), int(h.top), int(h.width), int(h.height));
-        haupt->setze_tab_leiste_aktiv(true);
-        haupt->show();
+        QPointer<Haupt_fenster> haupt = haupt_fenster_zeigen(true);
         QVERIFY(QTest::qWaitForWindowExposed(haupt));
         const auto satz = Grund_funktionen::cl_fenster_daten.at(fenster_nummer::startanzeige_faellige_missionen);
         const QPoint platz(900, 400);
@@ -554,11 +537,7 @@ private slots:
         fenster_zugang::seitenfenster_verbinden();
         const QRect frei = QGuiApplication::primaryScreen()->availableGeometry();
         Korvane::lege_massstab_fest(frei.size());
-        QPointer<Haupt_fenster> haupt = new Haupt_fenster();
-        haupt->setAttribute(Qt::WA_DeleteOnClose);
-        const fenster_positionen& h = *Grund_funktionen::cl_fenster_daten.at(fenster_nummer::haupt_fenster);
-        haupt->setGeometry(int(h.left), int(h.top), int(h.width), int(h.height));
-        haupt->show();
+        QPointer<Haupt_fenster> haupt = haupt_fenster_zeigen(false);
         QVERIFY(QTest::qWaitForWindowExposed(haupt));
         QList<QPair<QString, QPointer<QWidget>>> reihe;
         for (const auto& [name, f] : {qMakePair(QStringLiteral("Kompass"), fenster::kompass),

@@ -47,6 +47,26 @@ void bild(QWidget& w, const QString& name)
         QVERIFY(w.grab().save(QDir(ordner).filePath(name)));
 }
 
+// Two prospects of three materials and the content, and of two and the content.
+const QStringList k_zwei_prospekte{QStringLiteral("Painit\t31.2\r\nPlatin\t7.3\r\nGold\t0.4\r\nMaterialgehalt\t Hoch"),
+                                   QStringLiteral("Bromellit\t12.0\r\nSilber\t1.0\r\nMaterialgehalt\t Mittel")};
+
+// The records at their built-in values but the prospector's: at 300, 700 (its anchor), `breite`
+// wide, of the base height.
+std::shared_ptr<fenster_positionen> prospektor_satz(int breite)
+{
+    zvf::default_fenster_daten(-1);
+    zvf::setze_default_fensterdaten(-1);
+    const auto satz = fenster_satz(fenster_nummer::anzeige_prospektor);
+    if (satz) {
+        satz->left = 300;
+        satz->top = 700;
+        satz->width = breite;
+        satz->height = 90;
+    }
+    return satz;
+}
+
 // A commander whose carrier holds `ladung`, and the cargo editor shown for him at `groesse`.
 std::shared_ptr<ed_cmdr> zeige_ladung(fc_ladungs_editor_seite& seite, const QStringList& ladung, const QSize& groesse)
 {
@@ -119,16 +139,9 @@ private slots:
     {
         QFETCH(int, breite);
         zvf::w_max_anz_akt_prospektoren = 4;
-        const QStringList ergebnisse{QStringLiteral("Painit\t31.2\r\nPlatin\t7.3\r\nGold\t0.4\r\nMaterialgehalt\t Hoch"),
-                                     QStringLiteral("Bromellit\t12.0\r\nSilber\t1.0\r\nMaterialgehalt\t Mittel")};
-        zvf::default_fenster_daten(-1);
-        zvf::setze_default_fensterdaten(-1);
-        const auto satz = fenster_satz(fenster_nummer::anzeige_prospektor);
+        const QStringList& ergebnisse = k_zwei_prospekte;
+        const auto satz = prospektor_satz(breite);
         QVERIFY(satz);
-        satz->left = 300;
-        satz->top = 700;
-        satz->width = breite;
-        satz->height = 90;
         for (int oeffnung = 0; oeffnung < 3; ++oeffnung) {
             zvf::e_prospector_ergebnisse = ergebnisse;
             auto* fenster = handel_fenster::anzeige_prospektor();
@@ -173,17 +186,8 @@ private slots:
     {
         QFETCH(int, oben);
         zvf::w_max_anz_akt_prospektoren = 4;
-        const QStringList zwei{QStringLiteral("Painit\t31.2\r\nPlatin\t7.3\r\nGold\t0.4\r\nMaterialgehalt\t Hoch"),
-                               QStringLiteral("Bromellit\t12.0\r\nSilber\t1.0\r\nMaterialgehalt\t Mittel")};
-        zvf::default_fenster_daten(-1);
-        zvf::setze_default_fensterdaten(-1);
-        const auto satz = fenster_satz(fenster_nummer::anzeige_prospektor);
-        QVERIFY(satz);
-        *satz = fenster_positionen();
-        satz->left = 300;
-        satz->top = 700;
-        satz->width = 180;
-        satz->height = 90;
+        const QStringList& zwei = k_zwei_prospekte;
+        QVERIFY(prospektor_satz(180));
         zvf::e_prospector_ergebnisse = zwei;
         auto* fenster = handel_fenster::anzeige_prospektor();
         fenster->show();

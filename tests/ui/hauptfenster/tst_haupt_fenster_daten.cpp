@@ -58,6 +58,17 @@ using namespace korvane_test;
 namespace {
 
 // The row of the species `name` in the bio reference list, -1 where it is not listed.
+// The data tab's bio editor of `f`, its page chosen, before the window is shown.
+datenbearbeitungs_seite* bio_editor_waehlen(Haupt_fenster& f)
+{
+    auto* daten = f.seite_daten();
+    auto* editor = daten->datenbearbeitung();
+    f.tp_main_tab_pp->setCurrentIndex(5);
+    daten->tp_Daten_auswertungs_panel_pp->setCurrentIndex(1);
+    editor->tp_datenbearbeitung_pp->setCurrentIndex(0);
+    return editor;
+}
+
 int zeile_der_art(const QAbstractItemView* liste, const QString& name)
 {
     for (int z = 0; z < liste->model()->rowCount(); ++z)
@@ -639,11 +650,8 @@ private slots:
 
         Haupt_fenster f;
         auto* daten = f.seite_daten();
-        auto* editor = daten->datenbearbeitung();
         auto* auswertung = daten->journal_auswertung();
-        f.tp_main_tab_pp->setCurrentIndex(5);
-        daten->tp_Daten_auswertungs_panel_pp->setCurrentIndex(1);
-        editor->tp_datenbearbeitung_pp->setCurrentIndex(0);
+        auto* editor = bio_editor_waehlen(f);
         f.show();
         QVERIFY(QTest::qWaitForWindowExposed(&f));
         listen_feld* liste = editor->lb_anz_bio_daten;
@@ -714,11 +722,7 @@ private slots:
         Event_auswertung::w_aktueller_cmdr_index = 0;
 
         Haupt_fenster f;
-        auto* daten = f.seite_daten();
-        auto* editor = daten->datenbearbeitung();
-        f.tp_main_tab_pp->setCurrentIndex(5);
-        daten->tp_Daten_auswertungs_panel_pp->setCurrentIndex(1);
-        editor->tp_datenbearbeitung_pp->setCurrentIndex(0);
+        auto* editor = bio_editor_waehlen(f);
         f.show();
         QVERIFY(QTest::qWaitForWindowExposed(&f));
         listen_feld* liste = editor->lb_anz_bio_daten;
