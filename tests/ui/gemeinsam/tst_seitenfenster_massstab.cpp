@@ -1073,8 +1073,14 @@ private slots:
         auto* seiten = f.element_als<segment_knopf>(QStringLiteral("tp_alle_sys_besond_sb"));
         QVERIFY(leiste && seiten);
         QCOMPARE(leiste->segment_breite(0), massstab::px(160));
-        QCOMPARE(seiten->segment_breite(0), massstab::px(105));
-        QCOMPARE(seiten->segment_breite(1), massstab::px(85));
+        // The side strip's first two segments share their 105 and 85 design pixels by what their
+        // captions need: "Besonderheiten" whole (wider than 105 at the design font), "Bios" the
+        // rest, "Alle Systeme" as the strip leaves it.
+        QCOMPARE(seiten->segment_breite(0) + seiten->segment_breite(1), massstab::px(105) + massstab::px(85));
+        QCOMPARE(seiten->segment_breite(0), std::max(massstab::px(105), seiten->ganze_breite(0)));
+        QVERIFY(seiten->segment_breite(1) >= seiten->ganze_breite(1));
+        for (int i = 0; i < seiten->anzahl(); ++i)
+            QCOMPARE(seiten->segment(i)->text(), seiten->segment_text(i));
 
         const QRect wertvoll = massstab::px(QRect(671, 140, 270, 206));
         const QRect bio = massstab::px(QRect(671, 351, 270, 180));
