@@ -33,8 +33,8 @@ public:
     // its button's style keeps around it.
     int ganze_breite(int index) const;
     // Shares the segments' widths as they stand by what their captions need
-    // (`breiten_nach_bedarf`): a caption that would end in ".." takes its room from a segment
-    // beside it that has more than its own caption needs.
+    // (`breiten_nach_bedarf`): a caption that would end in ".." takes its room from the segments
+    // that have more than their own captions need; where every caption fits, nothing changes.
     void teile_nach_bedarf();
     // The selected segment, -1 none.
     int gewaehlt() const;
