@@ -184,6 +184,7 @@ bool fenster_lage_melder::eventFilter(QObject* ziel, QEvent* ereignis)
             if (art == QEvent::Move)
                 satz->links_eingezogen.reset();
         }
+        emit vom_spieler_geaendert(w, art == QEvent::Move);
     }
     if (art == QEvent::Show)
         return false;

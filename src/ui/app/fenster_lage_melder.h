@@ -30,6 +30,11 @@ public:
     // Puts the filter on `w` (again without harm).
     void beobachte(QWidget* w);
 
+signals:
+    // The player moved (`platz`) or sized the positioned window `w`: the window system brought
+    // the change unasked. Sent before the window's own handling of the move or resize.
+    void vom_spieler_geaendert(QWidget* w, bool platz);
+
 protected:
     bool eventFilter(QObject* ziel, QEvent* ereignis) override;
 

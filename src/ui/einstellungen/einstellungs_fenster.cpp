@@ -13,6 +13,7 @@
 #include "ui/gemeinsam/fenster_bauer.h"
 #include "ui/gemeinsam/listen_feld.h"
 #include "ui/gemeinsam/massstab.h"
+#include "ui/gemeinsam/punkte_label.h"
 #include "ui/gemeinsam/rechteck.h"
 #include "ui/gemeinsam/segment_knopf.h"
 #include "ui/gemeinsam/schrift.h"
@@ -523,11 +524,16 @@ void vyk_einstellungen::passe_zeile_an(const char* beschriftung, int kappe, cons
         return;
     // The caption's measured width, up to its design cap; the field and what follows it 2 design
     // pixels to the right of it. At a larger font a part of a pixel counts whole, so that the
-    // caption's last letter is not cut; at the design font the rows stay as they are drawn.
+    // caption's last letter is not cut; at the design font the rows stay as they are drawn where
+    // the measured width holds the caption. A family whose letters end a part of a pixel further
+    // than the measure (Noto Sans, Nimbus Sans, Cantarell at 9 points) gets the pixel its last
+    // letter needs, which the label would otherwise give to "..".
     double gemessen = Grund_funktionen::MeasureString(l->text(), QString(), double(massstab::einstellungs_punkte()));
     if (massstab::faktor() != 1.0)
         gemessen = std::ceil(gemessen);
-    const int breite = ein::angepasste_breite(gemessen, massstab::px(kappe));
+    int breite = ein::angepasste_breite(gemessen, massstab::px(kappe));
+    if (auto* p = qobject_cast<punkte_label*>(l))
+        breite = std::max(breite, std::min(p->ganze_breite(), massstab::px(kappe)));
     const int abstand = massstab::px(2);
     const QPoint l_pos = l->mapTo(this, QPoint(0, 0));
     l->resize(breite, l->height());

@@ -11,6 +11,7 @@
 #include "journal/seitenfenster.h"
 #include "ui/app/fenster_lage_melder.h"
 #include "ui/app/seitenfenster_register.h"
+#include "ui/gemeinsam/anker_helfer.h"
 #include "ui/gemeinsam/fenster_lage.h"
 #include "ui/gemeinsam/haken_beschriftung.h"
 #include "ui/gemeinsam/listen_feld.h"
@@ -229,6 +230,8 @@ vyk_fensterdaten::vyk_fensterdaten()
             [this] { lb_fensterauswahl_SelectionChanged(); });
 
     beschriften();
+    connect(&m_bauer->anker(), &anker_helfer::angewendet, this, &vyk_fensterdaten::unten_legen);
+    hoehe_nach_zeilen();
     // The platform's note is a status line, a little smaller than the rest.
     QFont klein = tl_plattform_hinweis->font();
     klein.setPointSizeF(std::max(6.0, klein.pointSizeF() - 1));
@@ -278,6 +281,29 @@ void vyk_fensterdaten::beschriften()
     cb_def_fensterpos_bei_start_setzen_tx->setPalette(p);
     cb_def_fensterpos_bei_start_setzen_tx->setText(wtxt(k_wtxt_bei_prgst_immer_fenster_def_setzen));
     BevelButton3->setVisible(zvf::flag_hilfe_ist_da);
+}
+
+void vyk_fensterdaten::hoehe_nach_zeilen()
+{
+    // The eleven windows with the heading, in the font the list draws them: a family whose lines
+    // are taller than the design's would otherwise hide the last one behind a scroll bar.
+    const int entwurf = massstab::px(m_bauer->entwurf(lb_fensterauswahl->objectName())).height();
+    m_mehr = std::max(0, lb_fensterauswahl->hoehe_fuer_zeilen(lb_fensterauswahl->model()->rowCount()) - entwurf);
+    setFixedSize(massstab::px(k_entwurf) + QSize(0, m_mehr));
+    unten_legen();
+}
+
+void vyk_fensterdaten::unten_legen()
+{
+    // From the design's places, so that laying them again moves nothing.
+    const auto entwurf = [this](const QWidget* w) { return massstab::px(m_bauer->entwurf(w->objectName())); };
+    QRect r = lb_fensterauswahl->geometry();
+    r.setHeight(entwurf(lb_fensterauswahl).height() + m_mehr);
+    lb_fensterauswahl->setGeometry(r);
+    // The row below the list and the groups stays together: the button and the box with its caption.
+    for (QWidget* w : {static_cast<QWidget*>(pb_ausgew_fenster_oeffnen), static_cast<QWidget*>(cb_def_fensterpos_bei_start_setzen),
+                       static_cast<QWidget*>(cb_def_fensterpos_bei_start_setzen_tx)})
+        w->move(w->x(), entwurf(w).top() + m_mehr);
 }
 
 void vyk_fensterdaten::zeige_plattform_hinweis(const QString& plattform_name)

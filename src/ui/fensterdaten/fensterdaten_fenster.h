@@ -117,6 +117,10 @@ private:
     static vyk_fensterdaten* oeffnen();
     fenster_bauer& bauer() const { return *m_bauer; }
     void beschriften();
+    // The list as high as its rows in the run's font, the row below it and the window going down
+    // by what it needs beyond the design's height.
+    void hoehe_nach_zeilen();
+    void unten_legen();
     // A field's text from the program: its change handling runs also when the text stays.
     void setze_feld(QLineEdit* feld, const QString& text);
     void feld_geaendert(QLineEdit* feld, bool ist);
@@ -126,4 +130,5 @@ private:
 
     std::unique_ptr<fenster_bauer> m_bauer;
     QString m_bau_fehler;
+    int m_mehr = 0; // the list's height beyond the design's
 };

@@ -161,6 +161,16 @@ int punkte_label::text_platz() const
     return contentsRect().width() - 2 * margin() - ((a & Qt::AlignHCenter) ? 0 : einzug());
 }
 
+int punkte_label::ganze_breite() const
+{
+    const int platz = text_platz();
+    if (platz < 0)
+        return width();
+    const QString t = text();
+    const QFontMetrics fm = fontMetrics();
+    return width() - platz + fm.horizontalAdvance(t) - fm.rightBearing(t.back());
+}
+
 QFont punkte_label::gezeigte_schrift() const
 {
     const int platz = text_platz();

@@ -36,6 +36,10 @@ public:
     QString gezeigter_text() const;
     // Whether the text is drawn shortened now.
     bool gekuerzt() const { return gezeigter_text() != text(); }
+    // The least width at which the text is drawn whole in the label's font, its margins and
+    // indent included: its last letter's ink within the room. The label's own width where it
+    // shortens nothing (a text that wraps, a picture).
+    int ganze_breite() const;
     // A text too long gives way in its middle (a beginning, ".." and an end) instead of at its
     // end: for a path, whose end names what it is.
     void setze_mitte_kuerzen(bool mitte);

@@ -7,6 +7,40 @@
 #include <QPushButton>
 #include <QStyle>
 
+#include <algorithm>
+
+namespace {
+
+// The room a push button's style leaves its caption: its margins and frame on both sides.
+int rand(const QPushButton* k)
+{
+    return 2 * (k->style()->pixelMetric(QStyle::PM_ButtonMargin, nullptr, k)
+                + k->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, k));
+}
+
+}
+
+QList<int> breiten_nach_bedarf(QList<int> breiten, const QList<int>& bedarf)
+{
+    if (bedarf.size() != breiten.size())
+        return breiten;
+    for (qsizetype i = 0; i < breiten.size(); ++i) {
+        while (breiten[i] < bedarf[i]) {
+            // The segment with the most room beyond its own caption gives first.
+            qsizetype geber = -1;
+            for (qsizetype j = 0; j < breiten.size(); ++j)
+                if (j != i && breiten[j] > bedarf[j] && (geber < 0 || breiten[j] - bedarf[j] > breiten[geber] - bedarf[geber]))
+                    geber = j;
+            if (geber < 0)
+                break;
+            const int gabe = std::min(bedarf[i] - breiten[i], breiten[geber] - bedarf[geber]);
+            breiten[i] += gabe;
+            breiten[geber] -= gabe;
+        }
+    }
+    return breiten;
+}
+
 segment_knopf::segment_knopf(QWidget* parent) : QWidget(parent), m_gruppe(new QButtonGroup(this))
 {
     m_gruppe->setExclusive(true);
@@ -61,6 +95,26 @@ void segment_knopf::setze_segment_breite(int index, int breite)
     if (index < 0 || index >= m_breiten.size())
         return;
     m_breiten[index] = breite;
+    ordne_an();
+}
+
+int segment_knopf::ganze_breite(int index) const
+{
+    const QPushButton* k = segment(index);
+    if (!k)
+        return 0;
+    const QString& ganz = m_texte.at(index);
+    const QFontMetrics fm = k->fontMetrics();
+    const int tinte = ganz.isEmpty() ? 0 : fm.horizontalAdvance(ganz) - fm.rightBearing(ganz.back());
+    return tinte + rand(k);
+}
+
+void segment_knopf::teile_nach_bedarf()
+{
+    QList<int> bedarf;
+    for (int i = 0; i < m_breiten.size(); ++i)
+        bedarf << ganze_breite(i);
+    m_breiten = breiten_nach_bedarf(m_breiten, bedarf);
     ordne_an();
 }
 
@@ -138,10 +192,7 @@ void segment_knopf::beschrifte(int index)
     if (!k)
         return;
     const QString& ganz = m_texte.at(index);
-    // The room a push button's style leaves its caption: its margins and frame on both sides.
-    const int rand = 2 * (k->style()->pixelMetric(QStyle::PM_ButtonMargin, nullptr, k)
-                          + k->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, k));
-    const QString gezeigt = mit_punkten_wo_zu_breit(ganz, k->fontMetrics(), k->width() - rand);
+    const QString gezeigt = mit_punkten_wo_zu_breit(ganz, k->fontMetrics(), k->width() - rand(k));
     if (k->text() != gezeigt)
         k->setText(gezeigt);
     k->setToolTip(gezeigt == ganz ? QString() : ganz);

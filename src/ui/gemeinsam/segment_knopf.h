@@ -10,6 +10,12 @@ class QAbstractButton;
 class QButtonGroup;
 class QPushButton;
 
+// Widths `breiten` shared by the needs `bedarf` (one each, as many): a width below its need
+// takes what it lacks from the widths above their own needs, the one with the most to spare
+// first, never taking one below its need; the others keep their widths, and the sum stays. Where
+// the room to spare does not cover what is lacking, it is all given and the rest stays short.
+QList<int> breiten_nach_bedarf(QList<int> breiten, const QList<int>& bedarf);
+
 class segment_knopf : public QWidget {
     Q_OBJECT
 public:
@@ -23,6 +29,13 @@ public:
     void setze_segment_text(int index, const QString& text);
     int segment_breite(int index) const;
     void setze_segment_breite(int index, int breite);
+    // The width segment `index` needs to show its caption whole: the caption's ink and the room
+    // its button's style keeps around it.
+    int ganze_breite(int index) const;
+    // Shares the segments' widths as they stand by what their captions need
+    // (`breiten_nach_bedarf`): a caption that would end in ".." takes its room from the segments
+    // that have more than their own captions need; where every caption fits, nothing changes.
+    void teile_nach_bedarf();
     // The selected segment, -1 none.
     int gewaehlt() const;
     // Selects a segment without reporting a press; -1 selects none.

@@ -5,6 +5,7 @@
 #include "core/textdaten.h"
 #include "core/zentrale_variablen_festlegungen.h"
 #include "journal/seitenfenster.h"
+#include "ui/app/fenster_lage_melder.h"
 #include "ui/app/seitenfenster_register.h"
 #include "ui/gemeinsam/listen_kopf.h"
 #include "ui/gemeinsam/massstab.h"
@@ -29,6 +30,10 @@ QPointer<Anzeige_prospektor> g_fenster;
 // The height of the window at its anchor, in design pixels: a taller window grows upwards
 // from there, so that its bottom stays where this one's ends.
 constexpr int k_basis_hoehe = 90;
+// The design's largest height: a heading and the rows of three results of three materials with
+// their content lines, at the design font.
+constexpr int k_hoechste_hoehe = 300;
+constexpr int k_ganze_zeilen = 3 * (1 + 3 + 1);
 
 // The side windows' black cells, the marked material in light blue; the share ends 3 pixels
 // before the cell's right edge.
@@ -55,7 +60,7 @@ Anzeige_prospektor::Anzeige_prospektor(QWidget* eltern)
     ueber_dem_spiel::einrichten(this);
     setWindowTitle(QStringLiteral("Anzeige Prospektoergebnisse"));
     setMinimumSize(massstab::px(QSize(180, k_basis_hoehe)));
-    setMaximumSize(massstab::px(QSize(220, 300)));
+    setMaximumSize(massstab::px(QSize(220, k_hoechste_hoehe)));
     resize(massstab::px(QSize(180, 144)));
     QPalette p = palette();
     p.setColor(QPalette::Window, Qt::black);
@@ -102,6 +107,12 @@ Anzeige_prospektor::Anzeige_prospektor(QWidget* eltern)
     connect(&m_timer_reset_flag, &QTimer::timeout, this, [this] { flag_auto_bewegt = false; });
     connect(&Handel::prospektor(), &Handel::prospektor_meldungen::datiere_anzeigen_auf, this,
             &Anzeige_prospektor::datiere_anzeigen_auf);
+    // The list keeps the system font until the player sizes the window; the window's own growth
+    // with its rows, its place from the layout and the positions editor's values change nothing.
+    connect(&fenster_lage_melder::einziger(), &fenster_lage_melder::vom_spieler_geaendert, this, [this](QWidget* w, bool platz) {
+        if (w == this && !platz)
+            schrift_nach_breite();
+    });
 }
 
 // The window's place is its inner area's, as for every window of the program: its record, the
@@ -116,7 +127,8 @@ void Anzeige_prospektor::datiere_anzeigen_auf()
     m_modell.datiere_anzeigen_auf();
     const int zeilen_hoehe = m_liste->verticalHeader()->defaultSectionSize();
     const int basis = massstab::px(k_basis_hoehe);
-    const qint64 h = qBound(qint64(basis), (m_modell.rowCount() + 2) * qint64(zeilen_hoehe), qint64(massstab::px(360)));
+    const qint64 h = qBound(qint64(basis), (m_modell.rowCount() + 2) * qint64(zeilen_hoehe),
+                            qint64(std::max(massstab::px(360), hoechste_hoehe())));
     resize(width(), int(h));
     const int hoehe = height();
     int ziel = int(w_start_fenster_Position);
@@ -196,12 +208,23 @@ void Anzeige_prospektor::moveEvent(QMoveEvent* e)
 void Anzeige_prospektor::resizeEvent(QResizeEvent* e)
 {
     QWidget::resizeEvent(e);
+    spalten_breiten();
+}
+
+void Anzeige_prospektor::schrift_nach_breite()
+{
     const int b = width();
     QFont f = m_liste->font();
     // In points, as every font size of the program; the steps are design widths at the scale.
     f.setPointSize(b > massstab::px(218) ? 15 : b >= massstab::px(200) ? 14 : 13);
     m_liste->setFont(f);
-    spalten_breiten();
+}
+
+int Anzeige_prospektor::hoechste_hoehe() const
+{
+    const int zeilen = m_liste->horizontalHeader()->sizeHint().height()
+                       + k_ganze_zeilen * m_liste->verticalHeader()->defaultSectionSize() + 2 * m_liste->frameWidth();
+    return std::max(massstab::px(k_hoechste_hoehe), zeilen);
 }
 
 bool Anzeige_prospektor::eventFilter(QObject* objekt, QEvent* e)
@@ -215,10 +238,16 @@ bool Anzeige_prospektor::eventFilter(QObject* objekt, QEvent* e)
 
 void Anzeige_prospektor::schrift_folgen()
 {
-    // The headings in the list's font also where the platform gives headings a font of their own.
-    m_liste->horizontalHeader()->setFont(m_liste->font());
+    // The headings in the list's font also where the platform gives headings a font of their own:
+    // every property set, also those the list only takes from the system font, so that none falls
+    // back to the headings' own.
+    QFont kopf = m_liste->font();
+    kopf.setResolveMask(QFont::AllPropertiesResolved);
+    m_liste->horizontalHeader()->setFont(kopf);
     // The text's height and room for the baseline 4 pixels above the cell's bottom.
     m_liste->verticalHeader()->setDefaultSectionSize(QFontMetrics(m_liste->font()).height() + 4);
+    // A family whose lines are taller than the design's: three results still show whole.
+    setMaximumHeight(hoechste_hoehe());
 }
 
 void Anzeige_prospektor::spalten_breiten()

@@ -41,6 +41,11 @@ private:
     void kontext_menue(const QPoint& ort);
     void spalten_breiten();
     void schrift_folgen();
+    // The list's font by the window's width, once the player has sized the window.
+    void schrift_nach_breite();
+    // The largest height: the design's, or where the list's font draws taller rows, what a
+    // heading and the rows of three results of three materials need.
+    int hoechste_hoehe() const;
     int oben() const;
 
     prospektor_modell m_modell;

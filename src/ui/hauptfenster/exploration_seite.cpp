@@ -225,6 +225,9 @@ void exploration_seite::einrichten()
     tp_alle_sys_besond_sb->setze_segment_text(2, Textdaten::wtxt_oder(Textdaten::k_wtxt_Alle_Systeme, QStringLiteral("Alle Systeme")));
     tp_alle_sys_besond_sb->setze_segment_breite(0, massstab::px(105));
     tp_alle_sys_besond_sb->setze_segment_breite(1, massstab::px(85));
+    // "Besonderheiten" is wider than its 105 design pixels in a wide family, or where the desktop's
+    // font is larger than the factor the screen leaves; "Bios" beside it needs far less than its 85.
+    tp_alle_sys_besond_sb->teile_nach_bedarf();
     tp_alle_sys_besond_pp->setCurrentIndex(0);
 
     auto& m = aenderungs_meldungen::erkundung();

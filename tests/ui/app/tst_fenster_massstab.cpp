@@ -4,6 +4,7 @@
 // wider or taller than its control, every label and pop-up of one line able to end a longer text
 // in "..", no two controls' texts on top of each other, no list column narrower than its
 // heading's first letters; at the design font every control where it is today.
+#include "core/aenderungs_meldungen.h"
 #include "core/fehlerzeile.h"
 #include "core/fenster_positionen.h"
 #include "core/fenster_vorgaben.h"
@@ -26,6 +27,7 @@
 #include "ui/gemeinsam/massstab.h"
 #include "ui/gemeinsam/punkte_label.h"
 #include "ui/gemeinsam/punkte_pop_up.h"
+#include "ui/gemeinsam/segment_knopf.h"
 #include "ui/hauptfenster/haupt_fenster.h"
 #include "ui/hauptfenster/haupt_fenster_layout.h"
 
@@ -50,6 +52,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpression>
+#include <QScrollBar>
 #include <QStackedWidget>
 #include <QStyleOptionButton>
 #include <QTimer>
@@ -872,6 +875,90 @@ private slots:
                     qWarning().noquote() << z;
                 QVERIFY2(abweichend.isEmpty(), "Rechtecke bei 9 pt anders als aufgezeichnet");
             }
+        }
+        for (const QString& f : fehler)
+            qWarning().noquote() << f;
+        QVERIFY2(fehler.isEmpty(), qPrintable(QStringLiteral("%1 Fehler").arg(fehler.size())));
+    }
+
+    // The windows whose captions are laid out by what they measure, in the families of common
+    // desktops at 9, 10 and 11 points and at a desktop of 12 points that a 1366x768 screen lowers
+    // to 10: every caption shows whole (a fraction of a pixel short makes it end in ".."), the
+    // segments of the exploration page's side strip included, and the positions editor's list
+    // shows all its windows without a scroll bar.
+    void beschriftungen_ganz_in_jeder_familie_data()
+    {
+        QTest::addColumn<QString>("fenster");
+        QTest::addColumn<QString>("familie");
+        QTest::addColumn<int>("desktop");
+        QTest::addColumn<QSize>("schirm");
+        for (const char* fenster : {"einstellungen", "fensterdaten", "haupt"})
+            for (const QString& familie : desktop_familien()) {
+                for (const int punkte : {9, 10, 11})
+                    QTest::addRow("%s %s %d", fenster, qPrintable(familie), punkte)
+                        << QString::fromLatin1(fenster) << familie << punkte << QSize(1920, 1080);
+                QTest::addRow("%s %s 12 auf 1366x768", fenster, qPrintable(familie))
+                    << QString::fromLatin1(fenster) << familie << 12 << QSize(1366, 768);
+            }
+    }
+    void beschriftungen_ganz_in_jeder_familie()
+    {
+        QFETCH(QString, fenster);
+        QFETCH(QString, familie);
+        QFETCH(int, desktop);
+        QFETCH(QSize, schirm);
+        const QString fehlt = familie_laden(familie);
+        QVERIFY2(fehlt.isEmpty(), qPrintable(fehlt));
+        const schrift_auf_zeit schrift(familie, desktop, 0, schirm);
+        // In the light scheme, so that the pictures show the lists' texts.
+        farbschema_setzen(false);
+        const auto farben_zurueck = qScopeGuard([this] { QApplication::setPalette(m_farben); });
+        messende_dienste dienste;
+        QPointer<QWidget> w;
+        for (const fenster_fall& f : fenster_liste())
+            if (f.name == fenster)
+                w = f.oeffne();
+        QVERIFY(w);
+        QVERIFY(QTest::qWaitForWindowExposed(w));
+        if (auto* reiter = w->findChild<segment_knopf*>(QStringLiteral("tp_main_tab_sb"))) {
+            // The exploration tab, as the player opens it once the read-in is over.
+            emit aenderungs_meldungen::spiel_zustand().haupt_tabs_aktiv(true);
+            QPushButton* exploration = nullptr;
+            for (int i = 0; i < reiter->anzahl(); ++i)
+                if (reiter->segment_text(i) == u"Exploration")
+                    exploration = reiter->segment(i);
+            QVERIFY(exploration);
+            QTest::mouseClick(exploration, Qt::LeftButton);
+            QVERIFY(w->findChild<segment_knopf*>(QStringLiteral("tp_alle_sys_besond_sb"))->isVisible());
+        }
+        QCoreApplication::processEvents();
+        fenster_bild(*w, QStringLiteral("familie_%1.png").arg(QString::fromLatin1(QTest::currentDataTag()).replace(u' ', u'_')));
+        // Of the main window the texts shortened to ".." and the segments alone: its labels keep
+        // the design's heights, lower than a line of Noto Sans or Nimbus Sans though their letters
+        // show whole (the version line at the bottom).
+        QStringList fehler = fenster == u"haupt" ? QStringList() : pruefe_fenster(w);
+        for (const punkte_label* l : w->findChildren<punkte_label*>())
+            if (gezeigt(l, w) && l->gekuerzt())
+                fehler << QStringLiteral("%1: \u201E%2\u201C als \u201E%3\u201C in %4 px")
+                              .arg(name_von(l, w), l->text(), l->gezeigter_text())
+                              .arg(l->width());
+        for (const segment_knopf* s : w->findChildren<segment_knopf*>())
+            for (int i = 0; i < s->anzahl(); ++i)
+                if (s->segment(i)->text() != s->segment_text(i))
+                    fehler << QStringLiteral("%1: Segment \u201E%2\u201C als \u201E%3\u201C in %4 px")
+                                  .arg(name_von(s, w), s->segment_text(i), s->segment(i)->text())
+                                  .arg(s->segment_breite(i));
+        for (const QAbstractItemView* l : w->findChildren<QAbstractItemView*>(QStringLiteral("lb_fensterauswahl"))) {
+            const int n = l->model()->rowCount();
+            const QRect letzte = l->visualRect(l->model()->index(n - 1, 0));
+            if (l->verticalScrollBar()->isVisible() || letzte.bottom() >= l->viewport()->height())
+                fehler << QStringLiteral("%1: %2 Zeilen, die letzte bei %3–%4 px in %5 px%6")
+                              .arg(name_von(l, w))
+                              .arg(n)
+                              .arg(letzte.top())
+                              .arg(letzte.bottom())
+                              .arg(l->viewport()->height())
+                              .arg(l->verticalScrollBar()->isVisible() ? QStringLiteral(", mit Rollbalken") : QString());
         }
         for (const QString& f : fehler)
             qWarning().noquote() << f;

@@ -502,6 +502,33 @@ private slots:
         QCOMPARE(k->text(), QStringLiteral("Kurz"));
     }
 
+    // Widths shared by the captions' needs: a segment short of its caption takes from those with
+    // room beyond their own, the most first and none below its need; the sum stays, and where
+    // the room to spare is short all of it is given.
+    void breiten_nach_bedarf_data()
+    {
+        QTest::addColumn<QList<int>>("breiten");
+        QTest::addColumn<QList<int>>("bedarf");
+        QTest::addColumn<QList<int>>("erwartet");
+        QTest::newRow("alle passen") << QList<int>{105, 85, 95} << QList<int>{90, 40, 80} << QList<int>{105, 85, 95};
+        QTest::newRow("der erste vom zweiten") << QList<int>{105, 85, 95} << QList<int>{111, 40, 90} << QList<int>{111, 79, 95};
+        QTest::newRow("vom meisten Platz zuerst") << QList<int>{60, 70, 80} << QList<int>{80, 60, 50} << QList<int>{80, 70, 60};
+        QTest::newRow("zwei geben, keiner unter seinen Bedarf") << QList<int>{50, 60, 60} << QList<int>{80, 50, 45}
+                                                                << QList<int>{75, 50, 45};
+        QTest::newRow("zwei brauchen") << QList<int>{50, 50, 100} << QList<int>{60, 70, 40} << QList<int>{60, 70, 70};
+        QTest::newRow("kein Platz frei") << QList<int>{50, 50} << QList<int>{60, 50} << QList<int>{50, 50};
+        QTest::newRow("ungleich viele") << QList<int>{50, 50} << QList<int>{60} << QList<int>{50, 50};
+    }
+    void breiten_nach_bedarf()
+    {
+        QFETCH(QList<int>, breiten);
+        QFETCH(QList<int>, bedarf);
+        QFETCH(QList<int>, erwartet);
+        const QList<int> geteilt = ::breiten_nach_bedarf(breiten, bedarf);
+        QCOMPARE(geteilt, erwartet);
+        QCOMPARE(std::accumulate(geteilt.cbegin(), geteilt.cend(), 0), std::accumulate(breiten.cbegin(), breiten.cend(), 0));
+    }
+
     // The chosen segment stands apart from the others in a light and in a dark scheme: its
     // fill by a clear contrast, its caption readable on it; the one left looks like the rest.
     void gewaehltes_segment_deutlich_data()

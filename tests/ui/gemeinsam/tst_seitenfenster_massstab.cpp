@@ -766,6 +766,64 @@ private slots:
         QVERIFY2(fehler.isEmpty(), qPrintable(fehler.join(QStringLiteral("\n"))));
     }
 
+    // The prospector in the families of common desktops, at 9 points and at the run's font on a
+    // small screen: its list in the system font (not the larger one the player's sizing
+    // chooses), three results of three materials with their content lines all whole without a
+    // scroll bar, the shares and the content levels "Hoch" and "Mittel" whole in their quarter of
+    // the width, the names whole or ending in ".." with their tool tips. A family whose lines are taller than the design's needs more than the
+    // design's largest height for them.
+    void prospektor_in_jeder_familie_data()
+    {
+        QTest::addColumn<QString>("familie");
+        QTest::addColumn<int>("punkte");
+        QTest::addColumn<QSize>("schirm");
+        for (const QString& familie : desktop_familien()) {
+            QTest::addRow("%s 9", qPrintable(familie)) << familie << 9 << QSize(1920, 1080);
+            for (const int punkte : {10, 11})
+                QTest::addRow("%s %d, 1366x768", qPrintable(familie), punkte) << familie << punkte << QSize(1366, 768);
+        }
+    }
+    void prospektor_in_jeder_familie()
+    {
+        QFETCH(QString, familie);
+        QFETCH(int, punkte);
+        QFETCH(QSize, schirm);
+        const QString fehlt = familie_laden(familie);
+        QVERIFY2(fehlt.isEmpty(), qPrintable(fehlt));
+        const schrift_auf_zeit schrift(familie, punkte, 0, schirm);
+        zvf::w_max_anz_akt_prospektoren = 3;
+        satz_setzen(fenster_nummer::anzeige_prospektor, QRect(300, 450, massstab::px(180), massstab::px(90)));
+        zvf::e_prospector_ergebnisse = {
+            QStringLiteral("Painit\t31.2\r\nPlatin\t7.3\r\nGold\t0.4\r\nMaterialgehalt\t Hoch"),
+            QStringLiteral("Bromellit\t12.0\r\nLowtemperaturdiamant\t4.5\r\nSilber\t1.0\r\nMaterialgehalt\t Mittel"),
+            QStringLiteral("Osmium\t28.5\r\nSamarium\t12.3\r\nPraseodym\t9.8\r\nMaterialgehalt\t Hoch")};
+        auto* f = handel_fenster::anzeige_prospektor();
+        f->show();
+        QVERIFY(QTest::qWaitForWindowExposed(f));
+        QCoreApplication::processEvents();
+        const QString name = QString::fromLatin1(QTest::currentDataTag()).replace(u' ', u'_').remove(u',');
+        fenster_bild(*f, QStringLiteral("familie_prospektor_%1.png").arg(name));
+        QTableView* liste = f->lb_prospektor_inhalt_anz();
+        QCOMPARE(liste->font().pointSize(), QApplication::font().pointSize());
+        QCOMPARE(f->modell().rowCount(), 15);
+        QStringList fehler;
+        for (int zeile = 0; zeile < f->modell().rowCount(); ++zeile) {
+            const QRect r = liste->visualRect(f->modell().index(zeile, 0));
+            if (r.top() < 0 || r.bottom() >= liste->viewport()->height())
+                fehler << QStringLiteral("Zeile %1 bei %2–%3 px in %4 px").arg(zeile + 1).arg(r.top()).arg(r.bottom()).arg(liste->viewport()->height());
+            const QModelIndex rechts = f->modell().index(zeile, 1);
+            if (const QString gezeigt = gezeigter_zellen_text(liste, rechts); gezeigt != rechts.data().toString())
+                fehler << QStringLiteral("Zeile %1: „%2“ als „%3“").arg(zeile + 1).arg(rechts.data().toString(), gezeigt);
+        }
+        if (liste->verticalScrollBar()->isVisible())
+            fehler << QStringLiteral("Rollbalken bei %1 px Höhe").arg(f->height());
+        fehler << unlesbare_zellen(liste);
+        // Its bottom where a window of the base height at the record's top ends.
+        QCOMPARE(f->geometry().bottom() + 1, 450 + massstab::px(90));
+        f->close();
+        QVERIFY2(fehler.isEmpty(), qPrintable(fehler.join(u'\n')));
+    }
+
     // At the scale 1.5 each side window's bounds in real pixels, as the design's numbers half as
     // large again: fixed numbers, so that a scale the windows did not take (or took twice) shows.
     void grenzen_bei_anderthalb_data()
@@ -881,6 +939,8 @@ private slots:
         QFETCH(int, breite);
         QFETCH(int, punkte);
         massstab::setze_faktor(1.5);
+        // The judge of the player's sizes, which the prospector's font follows.
+        fenster_zugang::seitenfenster_verbinden();
         QWidget* w = nullptr;
         QWidget* liste = nullptr;
         if (fenster == 0) {
@@ -898,7 +958,11 @@ private slots:
         }
         w->show();
         QVERIFY(QTest::qWaitForWindowExposed(w));
-        // The user's resizing, as the window system reports it.
+        // The user's resizing, as the window system reports it: from another width first, so that
+        // also the width the window opens with is one he gives it.
+        const int andere = breite + 10 <= w->maximumWidth() ? breite + 10 : breite - 10;
+        w->windowHandle()->resize(andere, w->height());
+        QTRY_COMPARE(w->width(), andere);
         w->windowHandle()->resize(breite, w->height());
         QTRY_COMPARE(w->width(), breite);
         QCOMPARE(liste->font().pointSize(), punkte);
@@ -1073,8 +1137,14 @@ private slots:
         auto* seiten = f.element_als<segment_knopf>(QStringLiteral("tp_alle_sys_besond_sb"));
         QVERIFY(leiste && seiten);
         QCOMPARE(leiste->segment_breite(0), massstab::px(160));
-        QCOMPARE(seiten->segment_breite(0), massstab::px(105));
-        QCOMPARE(seiten->segment_breite(1), massstab::px(85));
+        // The side strip's first two segments share their 105 and 85 design pixels by what their
+        // captions need: "Besonderheiten" whole (wider than 105 at the design font), "Bios" the
+        // rest, "Alle Systeme" as the strip leaves it.
+        QCOMPARE(seiten->segment_breite(0) + seiten->segment_breite(1), massstab::px(105) + massstab::px(85));
+        QCOMPARE(seiten->segment_breite(0), std::max(massstab::px(105), seiten->ganze_breite(0)));
+        QVERIFY(seiten->segment_breite(1) >= seiten->ganze_breite(1));
+        for (int i = 0; i < seiten->anzahl(); ++i)
+            QCOMPARE(seiten->segment(i)->text(), seiten->segment_text(i));
 
         const QRect wertvoll = massstab::px(QRect(671, 140, 270, 206));
         const QRect bio = massstab::px(QRect(671, 351, 270, 180));

@@ -15,6 +15,7 @@
 #include "support/ui/tipp_beim_verweilen.h"
 #include "support/ui/zellen_ansicht.h"
 #include "trade/prospektor.h"
+#include "ui/app/fenster_lage_melder.h"
 #include "ui/app/korvane_app.h"
 #include "ui/handel/fc_ladungs_editor_seite.h"
 #include "ui/gemeinsam/fenster_lage.h"
@@ -32,6 +33,7 @@
 #include <QTableView>
 #include <QToolButton>
 #include <QToolTip>
+#include <QWindow>
 #include <QtTest>
 
 using namespace korvane_test;
@@ -67,6 +69,14 @@ std::shared_ptr<fenster_positionen> prospektor_satz(int breite)
     return satz;
 }
 
+// The player sizes `w` to `groesse`, as the window system reports it; false where the window does
+// not take that size.
+bool vom_spieler_gezogen(QWidget* w, QSize groesse)
+{
+    w->windowHandle()->resize(groesse);
+    return QTest::qWaitFor([&] { return w->size() == groesse; }, 5000);
+}
+
 // A commander whose carrier holds `ladung`, and the cargo editor shown for him at `groesse`.
 std::shared_ptr<ed_cmdr> zeige_ladung(fc_ladungs_editor_seite& seite, const QStringList& ladung, const QSize& groesse)
 {
@@ -84,6 +94,13 @@ std::shared_ptr<ed_cmdr> zeige_ladung(fc_ladungs_editor_seite& seite, const QStr
 class tst_handel_fenster : public QObject {
     Q_OBJECT
 private slots:
+    void initTestCase()
+    {
+        // The window in the side-window table and the judge of which sizes are the player's, as
+        // the program sets them up at start.
+        handel_fenster::seitenfenster_anbinden();
+        fenster_lage_melder::einrichten();
+    }
     void init()
     {
         Grund_funktionen::alle_module_zuruecksetzen();
@@ -251,7 +268,48 @@ private slots:
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
 
-    // The width the user gives the window chooses the list's font in points: above 218 15,
+    // The list draws in the system font at its size until the player sizes the window: not at
+    // its opening, nor when it grows with its rows, nor when the program gives it a width or a
+    // place (the positions editor's values, the layout of the windows over the game); the
+    // player's sizing then chooses the font by the width.
+    void prospektor_systemschrift_bis_zum_ziehen()
+    {
+        zvf::w_max_anz_akt_prospektoren = 4;
+        QVERIFY(prospektor_satz(210));
+        zvf::e_prospector_ergebnisse = {k_zwei_prospekte.first()};
+        auto* fenster = handel_fenster::anzeige_prospektor();
+        fenster->show();
+        QVERIFY(QTest::qWaitForWindowExposed(fenster));
+        QTableView* liste = fenster->lb_prospektor_inhalt_anz();
+        const QFont system = QApplication::font();
+        const auto systemschrift = [&](const char* wann) {
+            const QFont f = liste->font();
+            QVERIFY2(f.pointSize() == system.pointSize() && f.family() == system.family(),
+                     qPrintable(QStringLiteral("%1: %2").arg(QString::fromLatin1(wann), f.toString())));
+            QCOMPARE(liste->horizontalHeader()->font().pointSize(), system.pointSize());
+            QCOMPARE(liste->rowHeight(0), QFontMetrics(system).height() + 4);
+        };
+        systemschrift("geöffnet");
+        zvf::e_prospector_ergebnisse = k_zwei_prospekte;
+        emit Handel::prospektor().datiere_anzeigen_auf();
+        QCoreApplication::processEvents();
+        QVERIFY(fenster->height() > 90);
+        systemschrift("gewachsen");
+        fenster->setGeometry(QRect(fenster->geometry().topLeft(), QSize(190, fenster->height())));
+        QCoreApplication::processEvents();
+        systemschrift("Breite vom Programm");
+        fenster->angeordnet_bei(QPoint(150, 300));
+        QCoreApplication::processEvents();
+        systemschrift("angeordnet");
+
+        QVERIFY(vom_spieler_gezogen(fenster, QSize(210, fenster->height() + 10)));
+        QCOMPARE(liste->font().pointSize(), 14);
+        QCOMPARE(liste->rowHeight(0), liste->fontMetrics().height() + 4);
+        fenster->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+
+    // The width the player gives the window chooses the list's font in points: above 218 15,
     // from 200 to 218 14, below 13. The heading "Material/Prospektor", wider than its room at
     // these sizes, ends in ".." after the last letter that fits instead of being cut through one.
     void prospektor_schrift_nach_breite_data()
@@ -274,10 +332,8 @@ private slots:
         fenster->show();
         QVERIFY(QTest::qWaitForWindowExposed(fenster));
         // A different width first, so that the one chosen is a change.
-        fenster->resize(breite == 190 ? 210 : 190, fenster->height());
-        fenster->resize(breite, fenster->height());
-        QCoreApplication::processEvents();
-        QCOMPARE(fenster->width(), breite);
+        QVERIFY(vom_spieler_gezogen(fenster, QSize(breite == 190 ? 210 : 190, fenster->height())));
+        QVERIFY(vom_spieler_gezogen(fenster, QSize(breite, fenster->height())));
         QTableView* liste = fenster->lb_prospektor_inhalt_anz();
         QCOMPARE(liste->font().pointSize(), punkte);
         QCOMPARE(liste->font().pixelSize(), -1);
@@ -722,20 +778,24 @@ private slots:
 
     // The window lies over the game, which is the active window: the pointer resting on a
     // material's name cut at its cell's edge, or on the cut heading, shows the whole text as its
-    // tool tip; a name that fits has none.
+    // tool tip; a name that fits has none. The heading is cut once the player has sized the
+    // window (its font 13 points), whole in the system font before.
     void prospektor_tool_tips_neben_dem_spiel_data()
     {
         QTest::addColumn<bool>("kopf");
         QTest::addColumn<int>("zeile");
+        QTest::addColumn<bool>("gezogen");
         QTest::addColumn<QString>("tipp");
-        QTest::newRow("Zelle") << false << 1 << QStringLiteral("Low Temperature Diamonds");
-        QTest::newRow("ganz") << false << 2 << QString();
-        QTest::newRow("Kopf") << true << 0 << QStringLiteral("Material/Prospektor");
+        QTest::newRow("Zelle") << false << 1 << false << QStringLiteral("Low Temperature Diamonds");
+        QTest::newRow("ganz") << false << 2 << false << QString();
+        QTest::newRow("Kopf") << true << 0 << true << QStringLiteral("Material/Prospektor");
+        QTest::newRow("Kopf ganz") << true << 0 << false << QString();
     }
     void prospektor_tool_tips_neben_dem_spiel()
     {
         QFETCH(bool, kopf);
         QFETCH(int, zeile);
+        QFETCH(bool, gezogen);
         QFETCH(QString, tipp);
         zvf::w_max_anz_akt_prospektoren = 4;
         zvf::e_prospector_ergebnisse = {
@@ -746,6 +806,8 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(fenster));
         const auto spiel = spiel_aktiv();
         QTRY_VERIFY(!fenster->isActiveWindow());
+        if (gezogen)
+            QVERIFY(vom_spieler_gezogen(fenster, fenster->size() + QSize(0, 10)));
         QTableView* liste = fenster->lb_prospektor_inhalt_anz();
         QHeaderView* k = liste->horizontalHeader();
         QWidget* ziel = kopf ? k->viewport() : liste->viewport();
@@ -767,8 +829,8 @@ private slots:
     }
 
     // A platform whose theme gives headings a font of their own (a larger one): the prospector
-    // window's headings still take the list's font, which its width chooses. Last, as the
-    // application keeps the headings' font for the rest of the program.
+    // window's headings still take the list's font, the system's and then the one the player's
+    // width chooses. Last, as the application keeps the headings' font for the rest of the program.
     void prospektor_ueberschriften_in_der_schrift_der_liste()
     {
         QFont gross = QApplication::font();
@@ -779,6 +841,10 @@ private slots:
         fenster->show();
         QVERIFY(QTest::qWaitForWindowExposed(fenster));
         const QTableView* liste = fenster->lb_prospektor_inhalt_anz();
+        QCOMPARE(liste->font().pointSize(), QApplication::font().pointSize());
+        QCOMPARE(liste->horizontalHeader()->font().pointSize(), QApplication::font().pointSize());
+        QCOMPARE(liste->horizontalHeader()->font().pixelSize(), -1);
+        QVERIFY(vom_spieler_gezogen(fenster, fenster->size() + QSize(0, 10)));
         QCOMPARE(liste->font().pointSize(), 13);
         QCOMPARE(liste->horizontalHeader()->font().pointSize(), 13);
         QCOMPARE(liste->horizontalHeader()->font().pixelSize(), -1);
