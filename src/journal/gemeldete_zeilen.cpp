@@ -6,6 +6,8 @@
 
 #include <QStringList>
 
+#include <utility>
+
 namespace Datei_ein_und_ausgabe {
 
 namespace {
