@@ -9,7 +9,6 @@
 #include "core/textdaten.h"
 #include "journal/event_auswertung.h"
 
-#include <cmath>
 #include <exception>
 #include <stdexcept>
 
@@ -134,10 +133,16 @@ void buche_profit(const ed_mission& m, const buchungs_indexe& ix)
         return;
     bgs_star_system& eintrag = system_eintrag(ix.tick, ix.quell_fraktion, ix.quell_system);
     auto& slot = eintrag.w_ergebnisse.at(bgs_star_system::k_profit);
-    // The running total is truncated toward zero after each booking, so it stays whole credits.
+    // At the factor 1 the amount itself is added: a double holds amounts beyond 2^53 inexactly.
+    // Otherwise the running total is truncated toward zero after each booking, so it stays whole
+    // credits; beyond the Int64 range either stays at the limit it passed.
+    if (m.m_bgs_verkauf_multiplikator == 1) {
+        slot = Basiczusatzfunktionen::summe_begrenzt(slot, m.m_bezahlung);
+        return;
+    }
     const double summe = static_cast<double>(slot)
         + m.m_bgs_verkauf_multiplikator * static_cast<double>(m.m_bezahlung);
-    slot = static_cast<qint64>(std::trunc(summe));
+    slot = Basiczusatzfunktionen::ganzzahl_begrenzt(summe);
 }
 
 void buche(ed_mission& m, qint64 tick_filter)

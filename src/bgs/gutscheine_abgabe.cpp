@@ -16,6 +16,7 @@
 #include "core/ed_cmdr.h"
 #include "core/ed_mission.h"
 #include "core/ereignis_zeit.h"
+#include "core/event_auswertung_zustand.h"
 #include "core/fraktions_tabelle.h"
 #include "core/grund_funktionen_hilfe.h"
 #include "core/protokoll.h"
@@ -264,9 +265,10 @@ void event_redeem_voucher(const ereignis& e)
 
     Grund_funktionen::datiere_kgb_cB_uc_auf();
     Grund_funktionen::stelle_tick_ergebnisse_dar_fuer(Grund_funktionen::w_akt_bgs_tick_index, false);
-    // Told when the line is first read: a replay hands nothing in again.
+    // Told when the line is first read: a replay hands nothing in again, nor does a later run.
     if (!a.meldung.isEmpty() && e.erstmals) {
         Grund_funktionen::melde_fehler(korvane_bgs(), a.meldung, {}, Protokoll::ort_text(e.datei, e.zeilen_index, e.zeile));
+        c_gelesene_zeilen.gemeldet(e.datei, e.zeilen_index);
     }
 }
 

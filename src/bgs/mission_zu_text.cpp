@@ -26,12 +26,21 @@ QString zeit_zelle(qint64 zeit)
 }
 
 // Whole credits grouped as the user's locale does; an amount of 0 shows no digit at all.
-QString belohnung(double betrag)
+QString belohnung(qint64 betrag)
 {
-    const qint64 gerundet = std::llround(betrag);
-    if (gerundet == 0)
+    if (betrag == 0)
         return {};
-    return QLocale().toString(gerundet);
+    return QLocale().toString(betrag);
+}
+
+// A trade's effect: its profit times the sale multiplier, rounded to whole credits. At the
+// factor 1 the amount itself, as it is held (a double holds amounts beyond 2^53 inexactly); a
+// product beyond the Int64 range stays at the limit it passed.
+qint64 handels_wirkung(const ed_mission& m)
+{
+    if (m.m_bgs_verkauf_multiplikator == 1)
+        return m.m_bezahlung;
+    return Basiczusatzfunktionen::ganzzahl_begrenzt(std::round(m.m_bgs_verkauf_multiplikator * double(m.m_bezahlung)));
 }
 
 QString cmdr_zelle(const ed_mission& m)
@@ -99,7 +108,7 @@ QString aktive_zeile(const ed_mission& m)
         name_zelle(m),
         quell_zelle(m),
         ziel_zelle(m),
-        drei_zeilen(belohnung(double(m.m_bezahlung)), zahl(m.w_mission_inf) + k_inf, zahl(m.w_mission_rep) + k_rep),
+        drei_zeilen(belohnung(m.m_bezahlung), zahl(m.w_mission_inf) + k_inf, zahl(m.w_mission_rep) + k_rep),
     };
     return felder.join(zentrale_variablen_festlegungen::k_txt_tab);
 }
@@ -109,7 +118,7 @@ QString beendete_zeile(const ed_mission& m)
     const qint64 typ = m.missions_typ;
     QString quell_wirkung;
     if (typ == missions_typ_code::handel)
-        quell_wirkung = belohnung(m.m_bgs_verkauf_multiplikator * double(m.m_bezahlung));
+        quell_wirkung = belohnung(handels_wirkung(m));
     else if (typ == missions_typ_code::raumkampfzone)
         quell_wirkung = kampfzonen_zelle(m, QStringLiteral("RCZ"), m.w_quell_system_inf > 0);
     else
@@ -119,7 +128,7 @@ QString beendete_zeile(const ed_mission& m)
     QString ziel_wirkung;
     QString letztes_feld = ziel_zelle(m);
     if (typ < 8) {
-        ziel_wirkung = belohnung(double(m.m_bezahlung));
+        ziel_wirkung = belohnung(m.m_bezahlung);
         if (!m.ziel_system.isEmpty())
             ziel_wirkung += k_zeilenende + wirkung(m.w_ziel_system_inf, k_inf) + k_zeilenende
                 + wirkung(m.w_ziel_system_rep, k_rep);
@@ -128,7 +137,7 @@ QString beendete_zeile(const ed_mission& m)
         ziel_wirkung = kampfzonen_zelle(m, art, m.w_quell_system_inf < 0);
         letztes_feld = ziel_wirkung;
     } else {
-        ziel_wirkung = drei_zeilen(belohnung(double(m.m_bezahlung)), QStringLiteral("nicht BGS"), QStringLiteral("relevant"));
+        ziel_wirkung = drei_zeilen(belohnung(m.m_bezahlung), QStringLiteral("nicht BGS"), QStringLiteral("relevant"));
     }
 
     const QStringList felder{

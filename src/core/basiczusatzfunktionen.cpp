@@ -411,6 +411,19 @@ qint64 produkt_begrenzt(qint64 a, qint64 b)
     return (a < 0) == (b < 0) ? std::numeric_limits<qint64>::max() : std::numeric_limits<qint64>::min();
 }
 
+qint64 ganzzahl_begrenzt(double wert)
+{
+    if (std::isnan(wert))
+        return 0;
+    // 2^63 is exact as a double; from there on no value has an Int64 form.
+    constexpr double grenze = 9223372036854775808.0;
+    if (wert >= grenze)
+        return std::numeric_limits<qint64>::max();
+    if (wert <= -grenze)
+        return std::numeric_limits<qint64>::min();
+    return static_cast<qint64>(std::trunc(wert));
+}
+
 QString myint64tostring(qint64 n) { return QString::number(n); }
 
 std::optional<double> dezimal_geprueft(QStringView text)

@@ -111,6 +111,11 @@ qint64 ganzzahl_aus(double wert, qint64 unbekannt);
 qint64 summe_begrenzt(qint64 a, qint64 b);
 qint64 differenz_begrenzt(qint64 a, qint64 b);
 qint64 produkt_begrenzt(qint64 a, qint64 b);
+// A reckoned amount (an amount times a factor, a value from a formula) as a whole number, cut
+// toward zero; beyond the Int64 range it stays at the limit it passed, as the sums above do,
+// and a value that is no number gives 0. A plain cast, or std::llround, is undefined or wrong
+// there: 2^63, the double nearest the upper limit, would come out as the lower one.
+qint64 ganzzahl_begrenzt(double wert);
 // Plain decimal digits, "-" before a negative value, no group separators.
 QString myint64tostring(qint64 n);
 // A decimal number with "." or "," as decimal sign: with both, the later first occurrence is the

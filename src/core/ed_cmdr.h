@@ -73,8 +73,9 @@ public:
     // cancel read after a restart puts it back; empty when there is nothing to put back.
     QString e_alte_fc_pos;
     // From this moment (s since 1970, UTC) the jump of that request can no longer be cancelled,
-    // and the position is of no more use; 0 unknown (a position read from the data file). Held
-    // for the run only.
+    // and the position is of no more use; 0 unknown (a position read from a data file written
+    // before the file kept it, or a request line without a time). The data file keeps it with
+    // the position, as the departure of that jump.
     qint64 m_alte_fc_pos_frist = 0;
     // The carrier exists from the commander's creation on (its fields at their
     // defaults while the commander owns none), so readers never meet a missing one.

@@ -377,7 +377,7 @@ hval_summen hval_summen_texte(const ed_cmdr& cmdr, const QLocale& sprache)
             QString text = QString::number(n) + QStringLiteral(" Bios ca.: ") + betrag(g->m_ges_summe, sprache) +
                            QStringLiteral(" cr");
             if (g->m_ges_summe > 0)
-                text += QStringLiteral(" (") + QString::number(qRound64(double(5 * g->m_ges_summe) / 1000000.0)) +
+                text += QStringLiteral(" (") + QString::number(qRound64(double(g->m_ges_summe) * 5.0 / 1000000.0)) +
                         QStringLiteral(" Mcr)");
             s.bio = text;
         }

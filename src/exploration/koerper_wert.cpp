@@ -76,9 +76,11 @@ koerper_pfad pfad_zu(qint64 cmdr_index, qint64 gruppen_index, qint64 item_index,
     return {gruppe.get(), item.get(), item->cl_system.get(), body.get()};
 }
 
+// A body's value in whole credits; one beyond the Int64 range (a mass no body has, from a damaged
+// line) stays at the limit, as the sums of values do.
 qint64 gerundet(double wert)
 {
-    return std::llround(wert);
+    return Basiczusatzfunktionen::ganzzahl_begrenzt(std::round(wert));
 }
 
 void stern_bewerten(ed_body& body, ed_systeme& system)

@@ -15,6 +15,7 @@
 #include "exploration/exobiologie_events.h"
 #include "journal/event_auswertung.h"
 #include "journal/event_register.h"
+#include "journal/gemeldete_zeilen.h"
 #include "journal/journal_dateien.h"
 #include "colonisation/kolonisation_ereignisse.h"
 #include "journal/kolonisation_zustand.h"
@@ -76,6 +77,7 @@ void alle_anbindungen_einrichten()
     aenderungs_meldungen::verdrahtung_loesen();
     // The journal file records and folder checks first: the data-file check reads them.
     Datei_ein_und_ausgabe::journal_anbindungen_einrichten();
+    Datei_ein_und_ausgabe::gemeldete_zeilen_anbinden();
     Datei_ein_und_ausgabe::cmdr_speicher_anbinden();
     Datei_ein_und_ausgabe::fdev_texte_anbinden();
     Datei_ein_und_ausgabe::kolonisation_saetze_anbinden(Kolonisation::cl_aktive_kolonisationen);

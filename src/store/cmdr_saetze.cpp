@@ -13,6 +13,7 @@
 #include "core/protokoll.h"
 #include "core/uhr.h"
 #include "core/zentrale_variablen_festlegungen.h"
+#include "store/fc_sprung_countdown.h"
 #include "store/satz_felder.h"
 
 #include <QFileInfo>
@@ -185,11 +186,18 @@ QString export_cmdrs()
         // The field after the carrier's position holds its position before a pending jump
         // request, for a cancel after a restart; a reader of two fields passes over it. Once
         // that jump can no longer be cancelled it is empty, as one live read holds it: there its
-        // countdown forgot the position, for a request read again no countdown runs.
+        // countdown forgot the position, for a request read again or a restart no countdown
+        // runs. So the departure of that jump follows the FID tail (a reader of older files
+        // stops before it), and a restart knows when the position is of no more use.
         const bool abbruch_moeglich = c.m_alte_fc_pos_frist <= 0 || Uhr::jetzt_utc_sekunden() < c.m_alte_fc_pos_frist;
-        if (!c.e_position.isEmpty())
-            z << QStringLiteral("CPS:") + id + k_tab + feld_text(c.e_position) + k_tab + feld_text(c.e_fc_pos) + k_tab +
-                     feld_text(abbruch_moeglich ? c.e_alte_fc_pos : QString()) + k_tab + fid_schwanz(c);
+        const QString alte_fc_pos = abbruch_moeglich ? c.e_alte_fc_pos : QString();
+        if (!c.e_position.isEmpty()) {
+            QString satz = QStringLiteral("CPS:") + id + k_tab + feld_text(c.e_position) + k_tab + feld_text(c.e_fc_pos) +
+                           k_tab + feld_text(alte_fc_pos) + k_tab + fid_schwanz(c);
+            if (!alte_fc_pos.isEmpty() && c.m_alte_fc_pos_frist > 0)
+                satz += k_tab + Routenbearbeitung::abflug_text(c.m_alte_fc_pos_frist + Routenbearbeitung::k_letzter_abbruch_vor_abflug);
+            z << satz;
+        }
         if (!c.e_ship_cargo.isEmpty()) {
             // The tally is itself a TAB-separated list: only line breaks must go.
             QString tally = c.e_ship_cargo;

@@ -41,7 +41,7 @@ const QSet<QString>& start_einstellungen()
 // Records that stand on their own (not keyed by a commander id).
 const QSet<QString>& eigene_saetze()
 {
-    static const QSet<QString> tags = {QStringLiteral("CDR"), QStringLiteral("FLS"), QStringLiteral("MSN"),
+    static const QSet<QString> tags = {QStringLiteral("CDR"), QStringLiteral("FLS"), QStringLiteral("FLM"), QStringLiteral("MSN"),
                                        QStringLiteral("AKD"), QStringLiteral("KUC"), QStringLiteral("CSC"),
                                        // an unreadable item line whose group is gone: kept, never read
                                        k_item_ohne_gruppe_tag};
@@ -210,8 +210,8 @@ QString export_aller_daten()
     // The journal-file states always take a line, empty or not; the blocks after them only
     // when they hold something.
     bloecke << block_text(daten_block::dateizustaende);
-    for (const daten_block block : {daten_block::aktive_missionen, daten_block::beendete_missionen,
-                                    daten_block::kolonisation}) {
+    for (const daten_block block : {daten_block::gemeldete_zeilen, daten_block::aktive_missionen,
+                                    daten_block::beendete_missionen, daten_block::kolonisation}) {
         const QString text = block_text(block);
         if (!text.isEmpty())
             bloecke << text;

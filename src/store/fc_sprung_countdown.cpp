@@ -73,6 +73,11 @@ std::optional<qint64> abflug_zeit(const QString& text)
     return t.toSecsSinceEpoch();
 }
 
+QString abflug_text(qint64 sekunden)
+{
+    return QDateTime::fromSecsSinceEpoch(sekunden, QTimeZone::utc()).toString(QStringLiteral("yyyy-MM-ddTHH:mm:ss'Z'"));
+}
+
 void fc_jump_bearbeiten(const QString& marke)
 {
     const qint64 jetzt = Uhr::jetzt_utc_sekunden();

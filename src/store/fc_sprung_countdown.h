@@ -17,6 +17,9 @@ inline constexpr qint64 k_abflug_ohne_zeit = 910;
 // A departure time as the journal writes it ("DepartureTime", UTC where it names no zone), in
 // seconds since 1970; none for a text that is no time.
 std::optional<qint64> abflug_zeit(const QString& text);
+// A departure time (seconds since 1970) written as the journal writes it, in UTC: what
+// `abflug_zeit` reads back.
+QString abflug_text(qint64 sekunden);
 
 // One step of the countdown. `marke`: empty moves it on (the scheduler, about once a second);
 // one or two characters ("nn") start a jump without departure time (910 s ahead); three ("END")

@@ -11,6 +11,7 @@
 #include "core/zentrale_variablen_festlegungen.h"
 #include "core/event_auswertung_zustand.h"
 #include "store/erkundungs_saetze.h"
+#include "store/fc_sprung_countdown.h"
 #include "store/satz_felder.h"
 #include "store/speicher_intern.h"
 
@@ -184,9 +185,15 @@ void cmdr_saetze_anbinden()
         c.e_position = pflichtfeld(rest, 1);
         c.e_fc_pos = pflichtfeld(rest, 2);
         // The carrier's position before a pending jump request; files written before it was kept
-        // hold an empty field, or none.
+        // hold an empty field, or none. After the FID tail the departure of that jump, from ten
+        // minutes before which the position is of no more use; without it (an older file) that
+        // moment is unknown and the position is kept.
         const QStringList felder = rest.split(k_tab);
         c.e_alte_fc_pos = felder.size() > 4 ? pflichtfeld(rest, 3) : QString();
+        const std::optional<qint64> abflug =
+            felder.size() > 5 ? Routenbearbeitung::abflug_zeit(felder.at(5)) : std::optional<qint64>();
+        c.m_alte_fc_pos_frist =
+            abflug && !c.e_alte_fc_pos.isEmpty() ? *abflug - Routenbearbeitung::k_letzter_abbruch_vor_abflug : 0;
     });
     leser(QStringLiteral("KUC"), [](const QString&, const QString& rest, const QString&, lese_zustand& z) {
         lese_kuc(rest, z);

@@ -151,8 +151,9 @@ bool datei_lesen(daten_datei datei, const QString& pfad)
 
 QString block_name(daten_block block)
 {
-    static const char* const namen[k_anzahl_daten_bloecke] = {"Befehlshaber", "Journaldateien", "offene Missionen",
-                                                              "beendete Missionen", "Kolonisationsprojekte"};
+    static const char* const namen[k_anzahl_daten_bloecke] = {"Befehlshaber", "Journaldateien", "gemeldete Journalzeilen",
+                                                              "offene Missionen", "beendete Missionen",
+                                                              "Kolonisationsprojekte"};
     return QString::fromLatin1(namen[static_cast<int>(block)]);
 }
 

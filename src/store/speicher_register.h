@@ -44,11 +44,12 @@ using satz_leser_fn = std::function<void(const QString& tag, const QString& rest
 enum class daten_block {
     befehlshaber,       // the commanders and what hangs from them ("CDR" ... "CSC")
     dateizustaende,     // the journal files read ("FLS")
+    gemeldete_zeilen,   // the journal lines that told the player something ("FLM")
     aktive_missionen,   // "MSN" of the open missions (the reader of "MSN" belongs here)
     beendete_missionen, // "MSN" of the finished ones
     kolonisation,       // the followed colonisation projects ("AKD")
 };
-inline constexpr int k_anzahl_daten_bloecke = 5;
+inline constexpr int k_anzahl_daten_bloecke = 6;
 
 // The files beside the main data file, the shipped reference files, and the old layout.
 enum class daten_datei {

@@ -38,7 +38,7 @@ qint64 nicht_unter_null(qint64 wert, const QString& was, const ereignis* e)
     if (wert >= 0)
         return wert;
     // Told when the line is first read: read again (a rebuild, the week's recompute, a start over
-    // the stored progress) it tells nothing new.
+    // the stored progress, a later run) it tells nothing new.
     if (e && !e->erstmals)
         return 0;
     // The place as the dispatcher's own reports give it, so the line can be looked up.
@@ -59,6 +59,8 @@ qint64 nicht_unter_null(qint64 wert, const QString& was, const ereignis* e)
                 .arg(was)
                 .arg(wert),
             ort);
+        if (e)
+            ea::c_gelesene_zeilen.gemeldet(e->datei, e->zeilen_index);
     }
     return 0;
 }

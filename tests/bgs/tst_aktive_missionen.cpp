@@ -159,6 +159,38 @@ private slots:
             << QStringList{"-1", "01.01.2025 13:00", "", "Auftrag", zeilen({"Sol", "Abraham Lincoln", "Mutter Erde"}),
                            "1.500", "", "1.000", ""};
 
+        // Amounts held at the Int64 limit (sales whose values saturated) show as they are, also
+        // through the trade's sale multiplier; a product beyond the limit stays at it.
+        constexpr qint64 oben = std::numeric_limits<qint64>::max();
+        const QString oben_text = QStringLiteral("9.223.372.036.854.775.807");
+        auto bio_grenze = mission(-98, 99);
+        bio_grenze->m_bezahlung = oben;
+        QTest::newRow("beendet, Biodaten an der Grenze") << bio_grenze << qint64(0)
+            << QStringList{"-98", "01.01.2025 13:00", "", "Auftrag", zeilen({"Sol", "Abraham Lincoln", "Mutter Erde"}),
+                           zeilen({"", "", ""}), "", oben_text + QStringLiteral("\nnicht BGS\nrelevant"), ""};
+        auto handel_grenze = mission(-2, 1);
+        handel_grenze->m_bezahlung = oben;
+        QTest::newRow("beendet, Handel an der Grenze") << handel_grenze << qint64(0)
+            << QStringList{"-2", "01.01.2025 13:00", "", "Auftrag", zeilen({"Sol", "Abraham Lincoln", "Mutter Erde"}),
+                           oben_text, "", oben_text, ""};
+        auto handel_jenseits = mission(-3, 1);
+        handel_jenseits->m_bezahlung = oben / 2 + 1;
+        handel_jenseits->m_bgs_verkauf_multiplikator = 3;
+        QTest::newRow("beendet, Handel, Faktor über die Grenze") << handel_jenseits << qint64(0)
+            << QStringList{"-3", "01.01.2025 13:00", "", "Auftrag", zeilen({"Sol", "Abraham Lincoln", "Mutter Erde"}),
+                           oben_text, "", QStringLiteral("4.611.686.018.427.387.904"), ""};
+        auto verlust = mission(-4, 1);
+        verlust->m_bezahlung = std::numeric_limits<qint64>::min();
+        QTest::newRow("beendet, Handel an der unteren Grenze") << verlust << qint64(0)
+            << QStringList{"-4", "01.01.2025 13:00", "", "Auftrag", zeilen({"Sol", "Abraham Lincoln", "Mutter Erde"}),
+                           QStringLiteral("-9.223.372.036.854.775.808"), "", QStringLiteral("-9.223.372.036.854.775.808"), ""};
+        auto aktiv_grenze = mission(13, 0);
+        aktiv_grenze->m_bezahlung = oben;
+        QTest::newRow("aktiv, Belohnung an der Grenze") << aktiv_grenze << qint64(1)
+            << QStringList{"13", "02.01.2025 16:30", zeilen({"01.01.2025 13:00", "Id: 13"}), "",
+                           "Auftrag", zeilen({"Sol", "Abraham Lincoln", "Mutter Erde"}), "",
+                           oben_text + QStringLiteral("\n0+ Inf\n0+ Rep")};
+
         auto ohne_wirkung = mission(12, 0);
         ohne_wirkung->m_bezahlung = 500;
         ohne_wirkung->ziel_system = QStringLiteral("Alpha");

@@ -276,6 +276,17 @@ private slots:
         QTest::newRow("einkauf") << mt::markt_einkauf << qint64(0) << 1.0 << qint64(300) << 1 << qint64(300);
         QTest::newRow("unbenutzter code") << qint64(12) << qint64(0) << 1.0 << qint64(40) << 1 << qint64(40);
         QTest::newRow("negativer code") << qint64(-3) << qint64(0) << 1.0 << qint64(40) << 1 << qint64(40);
+        // Amounts held at the Int64 limit (sums that saturated) are booked as they are, and a
+        // total beyond it stays at the limit it passed; an amount beyond 2^53 is booked exactly.
+        constexpr qint64 oben = std::numeric_limits<qint64>::max();
+        constexpr qint64 unten = std::numeric_limits<qint64>::min();
+        QTest::newRow("an der oberen Grenze") << mt::handel << qint64(0) << 1.0 << oben << 1 << oben;
+        QTest::newRow("über die obere Grenze") << mt::handel << oben << 1.0 << qint64(1000) << 1 << oben;
+        QTest::newRow("Faktor über die Grenze") << mt::handel << qint64(0) << 1.5 << oben << 1 << oben;
+        QTest::newRow("unter die untere Grenze") << mt::handel << qint64(0) << 1.0 << unten << 2 << unten;
+        QTest::newRow("Faktor unter die Grenze") << mt::handel << qint64(-10) << 2.0 << unten << 1 << unten;
+        QTest::newRow("genau über 2^53") << mt::handel << qint64(0) << 1.0 << qint64(9007199254740993) << 1
+                                         << qint64(9007199254740993);
     }
 
     void profit()

@@ -377,6 +377,30 @@ private slots:
         QCOMPARE(Basiczusatzfunktionen::produkt_begrenzt(a, b), produkt);
     }
 
+    // A reckoned amount becomes whole toward zero and stays at the limit it passes; 2^63, the
+    // double next to the upper limit, is beyond it.
+    void ganzzahl_begrenzt_data()
+    {
+        QTest::addColumn<double>("wert");
+        QTest::addColumn<qint64>("zahl");
+        constexpr qint64 max = std::numeric_limits<qint64>::max();
+        constexpr qint64 min = std::numeric_limits<qint64>::min();
+        QTest::newRow("zur Null hin") << 1999.9 << qint64(1999);
+        QTest::newRow("negativ zur Null hin") << -1999.9 << qint64(-1999);
+        QTest::newRow("2^63") << 9223372036854775808.0 << max;
+        QTest::newRow("-2^63 liegt im Bereich") << -9223372036854775808.0 << min;
+        QTest::newRow("weit darüber") << 1e300 << max;
+        QTest::newRow("weit darunter") << -1e300 << min;
+        QTest::newRow("unendlich") << std::numeric_limits<double>::infinity() << max;
+        QTest::newRow("keine Zahl") << std::numeric_limits<double>::quiet_NaN() << qint64(0);
+    }
+    void ganzzahl_begrenzt()
+    {
+        QFETCH(double, wert);
+        QFETCH(qint64, zahl);
+        QCOMPARE(Basiczusatzfunktionen::ganzzahl_begrenzt(wert), zahl);
+    }
+
     void myint64tostring_ohne_gruppen()
     {
         QLocale::setDefault(QLocale::German);

@@ -386,6 +386,10 @@ private slots:
         auto s = anz::hval_summen_texte(c, de);
         QCOMPARE(*s.ucc, QStringLiteral("3 Syst. ca.: 1.000.000 cr (750.000 cr)"));
         QCOMPARE(*s.bio, QStringLiteral("2 Bios ca.: 4.000.000 cr (20 Mcr)"));
+        // A total held at the Int64 limit (sales whose values saturated) shows as it is, and so
+        // does its share.
+        c.cl_items_kgb_etc.last()->m_ges_summe = std::numeric_limits<qint64>::max();
+        QCOMPARE(*anz::hval_summen_texte(c, de).bio, QStringLiteral("2 Bios ca.: 9.223.372.036.854.775.807 cr (46116860184274 Mcr)"));
         c.cl_items_kgb_etc.first()->m_ges_summe = 0;
         c.cl_items_kgb_etc.last()->cl_items.clear();
         s = anz::hval_summen_texte(c, de);

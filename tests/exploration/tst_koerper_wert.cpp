@@ -67,6 +67,10 @@ private slots:
         QTest::newRow("entdeckt, ungemappt") << false << 1000LL << 1.0 << true << false << false << false << false << 1566LL << 15846LL;
         QTest::newRow("mindestwert") << false << 100LL << 0.01 << true << false << false << false << true << 500LL << 1934LL;
         QTest::newRow("k null") << false << 0LL << 1.0 << false << false << false << false << true << 1300LL << 1804LL;
+        // A mass no body has (a damaged line): the value stays at the Int64 limit, never wraps.
+        constexpr qint64 grenze = std::numeric_limits<qint64>::max();
+        QTest::newRow("stern, Masse jenseits") << true << 1200LL << 1e300 << true << false << false << false << false << grenze << 0LL;
+        QTest::newRow("planet, Masse jenseits") << false << 1000LL << 1e300 << false << false << false << false << false << grenze << grenze;
     }
     void wert_tabelle()
     {

@@ -129,6 +129,8 @@ private slots:
     void sprung_zweier_besitzer();
     void nachgespielte_anfrage_und_abbruchfrist_data();
     void nachgespielte_anfrage_und_abbruchfrist();
+    void abbruchfrist_ueber_neustart_data();
+    void abbruchfrist_ueber_neustart();
     void carrier_stats_data();
     void carrier_stats();
     void carrier_jump_data();
@@ -774,6 +776,79 @@ void tst_event_fenster::cmdr_wechsel()
                                QStringLiteral("FID:F77, Name:neu")));
     QCOMPARE(spione.beladung.count(), auffrischen);
     QCOMPARE(spione.fehlerzeile.count(), 0);
+}
+
+// A restart while a jump is pending: the request at 21:32:27 is read (live, or later by a way of
+// reading), the program saves and starts again at 21:32:40, and reads the request again as a
+// replay does. What it saves at `ende` holds the position before the request exactly while the
+// jump can still be cancelled, as one live read holds it: the restart knows the jump's departure
+// from the data file, though no countdown runs for it. A data file of an older program names no
+// departure: the moment is unknown, and the position is kept for a cancel.
+void tst_event_fenster::abbruchfrist_ueber_neustart_data()
+{
+    QTest::addColumn<QString>("gelesen"); // when the request is read: within 20 s it is live
+    QTest::addColumn<QString>("abflug");  // empty: the line has none (it departs 910 s after it)
+    QTest::addColumn<QString>("ende");
+    QTest::addColumn<bool>("alte_datei");
+    QTest::addColumn<QString>("gespeichert");
+    const QString live = QStringLiteral("2025-03-14 21:32:30");
+    const QString abflug = QStringLiteral("2025-03-14T21:43:27Z");
+    const QString vorher = QStringLiteral("Sol");
+    QTest::newRow("live, Ende nach der Frist") << live << abflug << "2025-03-14 21:33:45" << false << QString();
+    QTest::newRow("live, Ende vor der Frist") << live << abflug << "2025-03-14 21:33:26" << false << vorher;
+    QTest::newRow("nachgelesen, Ende an der Frist") << "2025-03-14 21:32:50" << abflug << "2025-03-14 21:33:27" << false << QString();
+    QTest::newRow("ohne Abflugzeit, Ende vor der Frist") << live << "" << "2025-03-14 21:37:36" << false << vorher;
+    QTest::newRow("ohne Abflugzeit, Ende an der Frist") << live << "" << "2025-03-14 21:37:37" << false << QString();
+    QTest::newRow("Datei eines älteren Programms") << live << abflug << "2025-03-14 21:33:45" << true << vorher;
+}
+
+void tst_event_fenster::abbruchfrist_ueber_neustart()
+{
+    QFETCH(QString, gelesen);
+    QFETCH(QString, abflug);
+    QFETCH(QString, ende);
+    QFETCH(bool, alte_datei);
+    QFETCH(QString, gespeichert);
+    AufzeichnendeDienste dienste;
+    TestUhr uhr(gelesen);
+    auto cmdr = aktueller_cmdr_mit_zeit(0);
+    cmdr->e_fid = QStringLiteral("F5001");
+    cmdr->m_fid = 225001;
+    cmdr->w_interne_id = 0;
+    cmdr->e_position = QStringLiteral("Sol");
+    cmdr->e_fc_pos = QStringLiteral("Sol");
+    const QString anfrage = zeile(QStringLiteral("2025-03-14T21:32:27Z"), QStringLiteral("CarrierJumpRequest"),
+                                  QStringLiteral("CarrierType:FleetCarrier, CarrierID:3700000001, SystemName:Azalai")
+                                      + (abflug.isEmpty() ? QString() : QStringLiteral(", DepartureTime:") + abflug));
+    const auto cps = [] {
+        const QStringList saetze = Datei_ein_und_ausgabe::export_cmdrs().split(QStringLiteral("\r\n")).filter(QRegularExpression(QStringLiteral("^CPS:")));
+        return saetze.size() == 1 ? saetze.front() : QStringLiteral("%1 CPS-Sätze").arg(saetze.size());
+    };
+    const QString journal = QStringLiteral("Journal.2025-03-14T213000.01.log");
+    ea::event_auswertung(anfrage, 5, journal);
+    QCOMPARE(cmdr->e_alte_fc_pos, QStringLiteral("Sol"));
+
+    uhr.setze(QDateTime(QDate(2025, 3, 14), QTime(21, 32, 40), QTimeZone::utc()));
+    QString datei = cps();
+    QCOMPARE(datei.split(u'\t').value(3), QStringLiteral("Sol"));
+    if (alte_datei)
+        datei = datei.section(u'\t', 0, 4);
+    const QString kopf = QStringLiteral("CDR:Tester\tF5001\t0\r\nCLT:0\t20250314213227\r\n");
+    journal_test::sauberer_zustand();
+    Datei_ein_und_ausgabe::import_aller_daten(kopf + datei);
+    QCOMPARE(ea::cl_cmdrs.size(), qsizetype(1));
+    ea::w_aktueller_cmdr_index = 0;
+    // Read again after the restart, as the week's recompute and "Bestehende Daten ergänzen" do;
+    // the saved progress of the journal says the line was read.
+    ea::c_gelesene_zeilen.gelesen_bis(journal, 5);
+    ea::cmdr_stand_als_gelesen_merken();
+    ea::event_auswertung(anfrage, 5, journal);
+    QCOMPARE(ea::cl_cmdrs.front()->e_fc_pos, QStringLiteral("Azalai"));
+
+    QDateTime t = QDateTime::fromString(ende, QStringLiteral("yyyy-MM-dd hh:mm:ss"));
+    t.setTimeZone(QTimeZone::utc());
+    uhr.setze(t);
+    QCOMPARE(cps().split(u'\t').value(3), gespeichert);
 }
 
 QTEST_GUILESS_MAIN(tst_event_fenster)

@@ -1,4 +1,5 @@
 #include "journal/journal_dateien.h"
+#include "journal/gemeldete_zeilen.h"
 #include "core/aenderungs_meldungen.h"
 
 #include "core/ed_cmdr.h"
@@ -934,6 +935,39 @@ private slots:
         QCOMPARE(gf::aus_inf_datei_geladene_dateien.size(), 1);
         QVERIFY(a.block_schreiber.at(std::size_t(dea::daten_block::dateizustaende)));
         QVERIFY(a.einstellungen.contains(QStringLiteral("SOP")) && a.suche.nach_nummer && a.suche.nach_name);
+    }
+
+    // The lines that told the player something are kept in the data file, per journal and
+    // whichever way the journal was named, and come back read in the next run: none of them
+    // comes for the first time again, every other line does. A record with an index that is no
+    // number is named, kept as it stands, and none of its lines counts as told.
+    void gemeldete_zeilen_ueber_die_datei()
+    {
+        auto& gelesen = Event_auswertung::c_gelesene_zeilen;
+        gelesen.gemeldet(QStringLiteral("/spiel/Journal.2024-03-05T101500.01.log"), 57);
+        gelesen.gemeldet(QStringLiteral("Journal.2024-03-05T101500.01.log"), 12);
+        gelesen.gemeldet(QStringLiteral("Journal.2024-03-06T090000.01.log"), 3);
+        gelesen.gemeldet(QString(), 4);
+        gelesen.gemeldet(QStringLiteral("Journal.2024-03-06T090000.01.log"), -1);
+        const QString gespeichert = dea::gemeldete_zeilen_ausgeben();
+        QCOMPARE(gespeichert, QStringLiteral("FLM:Journal.2024-03-05T101500.01.log\t12\t57\r\n"
+                                             "FLM:Journal.2024-03-06T090000.01.log\t3"));
+
+        journal_test::sauberer_zustand();
+        QSignalSpy fehlerzeile(&aenderungs_meldungen::spiel_zustand(), &spiel_zustand_meldungen::fehler_zeile);
+        const QString beschaedigt = QStringLiteral("FLM:Journal.2024-03-07T090000.01.log\t8\tacht");
+        dea::import_aller_daten(gespeichert + QStringLiteral("\r\n") + beschaedigt);
+        QCOMPARE(fehlerzeile.size(), 1);
+        QCOMPARE(dea::cl_unbekannte_zeilen, QStringList{beschaedigt});
+        const QString erste = QStringLiteral("Journal.2024-03-05T101500.01.log");
+        QVERIFY(gelesen.erstmals(erste, 11));
+        QVERIFY(!gelesen.erstmals(QStringLiteral("C:\\Spiel\\") + erste, 12));
+        QVERIFY(gelesen.erstmals(erste, 13));
+        QVERIFY(!gelesen.erstmals(erste, 57));
+        QVERIFY(gelesen.erstmals(erste, 58));
+        QVERIFY(!gelesen.erstmals(QStringLiteral("Journal.2024-03-06T090000.01.log"), 3));
+        QVERIFY(gelesen.erstmals(QStringLiteral("Journal.2024-03-07T090000.01.log"), 8));
+        QCOMPARE(dea::gemeldete_zeilen_ausgeben(), gespeichert);
     }
 };
 

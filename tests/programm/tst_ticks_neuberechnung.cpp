@@ -1834,6 +1834,88 @@ private slots:
         pruefen("neue Zeile", 2);
     }
 
+    // What a line tells is told once over runs too. A journal read by the first start and older
+    // than the week a start loads (so the saved progress no longer names it) holds a line that
+    // tells something; it is told by the first start, and not again by the starts after it, nor
+    // by a later run's "Bestehende Daten ergänzen" or "Alle Daten löschen und neu einlesen" over
+    // the same period.
+    void meldung_einmal_ueber_laeufe_data()
+    {
+        QTest::addColumn<QByteArray>("zeilen");
+        QTest::addColumn<QString>("meldung");
+        QTest::newRow("Abgabe ohne Fraktion")
+            << QByteArray(R"({ "timestamp":"2023-04-10T10:00:02Z", "event":"Docked", "StationName":"Metcalf Ring", "StationType":"Coriolis", "StarSystem":"Nanomam", "SystemAddress":2868635706802, "MarketID":3228595713, "StationFaction":{ "Name":"Dingos of Duwali" } })"
+                          "\r\n"
+                          R"({ "timestamp":"2023-04-10T10:01:00Z", "event":"RedeemVoucher", "Type":"CombatBond", "Amount":12345 })"
+                          "\r\n")
+            << QStringLiteral("Abgabe CB: Fraktion fehlt");
+        QTest::newRow("Ladung unter null")
+            << QByteArray(R"({ "timestamp":"2023-04-10T10:00:02Z", "event":"Location", "Docked":true, "StationName":"KRV-005", "StationType":"FleetCarrier", "MarketID":3700000005, "StarSystem":"Iah Bulu", "SystemAddress":2868635706801, "StarPos":[ 1.00000, 2.00000, 3.00000 ] })"
+                          "\r\n"
+                          R"({ "timestamp":"2023-04-10T10:00:30Z", "event":"CarrierStats", "CarrierID":3700000005, "Callsign":"KRV-005", "Name":"DELTAS TRAEGER", "DockingAccess":"all", "FuelLevel":900, "SpaceUsage":{ "TotalCapacity":25000, "Crew":0, "Cargo":0, "CargoSpaceReserved":0, "ShipPacks":0, "ModulePacks":0, "FreeSpace":0 } })"
+                          "\r\n"
+                          R"({ "timestamp":"2023-04-10T10:02:00Z", "event":"Cargo", "Vessel":"Ship", "Count":5, "Inventory":[ { "Name":"gold", "Count":5, "Stolen":0 } ] })"
+                          "\r\n"
+                          R"({ "timestamp":"2023-04-10T10:02:00Z", "event":"CargoTransfer", "Transfers":[ { "Type":"gold", "Count":5, "Direction":"tocarrier" } ] })"
+                          "\r\n")
+            << QStringLiteral("Ladungsbuchung: Der freie Platz des Carriers wäre unter 0 gefallen (-5)");
+    }
+    void meldung_einmal_ueber_laeufe()
+    {
+        QFETCH(QByteArray, zeilen);
+        QFETCH(QString, meldung);
+        AufzeichnendeDienste dienste;
+        TestOrdner ordner;
+        TestOrdner daten;
+        const QDate start_tag(2023, 4, 23);
+        const QString horizon = QString::number(Journal_neuaufbau::k_tag_start_horizon);
+        const QByteArray kopf = journal_von(QStringLiteral("Delta"), QStringLiteral("F500"), QStringLiteral("2023-04-10T10:00:00Z"),
+                                            {R"({ "timestamp":"2023-04-10T10:00:01Z", "event":"LoadGame", "FID":"F500", "Commander":"Delta", "Horizons":true, "Odyssey":true, "Ship":"Type9", "ShipID":3, "GameMode":"Solo", "Credits":1000000, "Loan":0 })"});
+        ordner.schreibe(QStringLiteral("Journal.2023-04-10T100000.01.log"), kopf + zeilen);
+        ordner.schreibe(QStringLiteral("Journal.2023-04-22T100000.01.log"),
+                        journal_von(QStringLiteral("Delta"), QStringLiteral("F500"), QStringLiteral("2023-04-22T10:00:00Z"),
+                                    {R"({ "timestamp":"2023-04-22T10:00:05Z", "event":"Music", "MusicTrack":"NoTrack" })"}));
+        QSignalSpy fehlerzeile(&aenderungs_meldungen::spiel_zustand(), &spiel_zustand_meldungen::fehler_zeile);
+        const auto pruefen = [&](const char* wann) {
+            const QStringList gesagt = korvane_test::texte(fehlerzeile).filter(meldung);
+            QVERIFY2(gesagt.size() == 1, qPrintable(QStringLiteral("%1: %2 mal").arg(QString::fromUtf8(wann)).arg(gesagt.size())));
+        };
+
+        journal_test::sauberer_zustand();
+        erster_start_vorbereiten(start_tag, ordner, daten, horizon);
+        alle_daten_pfade(daten);
+        Erster_start::daten_neu_einlesen_starten(horizon, Uhr::jetzt_utc(), [] {});
+        erster_start_zu_ende();
+        pruefen("erster Start");
+        speichern(daten);
+        // The saved progress names the journals of the week the start loaded, not the old one.
+        QVERIFY(gespeicherte_saetze(daten, {QStringLiteral("FLS:Journal.2023-04-10")}).isEmpty());
+
+        echt_gestartet(start_tag, ordner, daten, true);
+        Ticks_neuberechnung::zu_ende_fuehren();
+        pruefen("Neustart");
+        speichern(daten);
+
+        echt_gestartet(start_tag.addDays(1), ordner, daten, true);
+        Ticks_neuberechnung::zu_ende_fuehren();
+        pruefen("zweiter Neustart");
+        QVERIFY(Daten_bearbeitung::daten_neu_einlesen_starten(horizon));
+        while (Journal_neuaufbau::timer_datiere_datenbank_auf_Action()) {
+        }
+        Ticks_neuberechnung::zu_ende_fuehren();
+        pruefen("Bestehende Daten ergänzen");
+        alles_neu_eingelesen(dienste, horizon);
+        pruefen("Alle Daten löschen und neu einlesen");
+        speichern(daten);
+
+        echt_gestartet(start_tag.addDays(1), ordner, daten, true);
+        QVERIFY(Daten_bearbeitung::daten_neu_einlesen_starten(horizon));
+        while (Journal_neuaufbau::timer_datiere_datenbank_auf_Action()) {
+        }
+        Ticks_neuberechnung::zu_ende_fuehren();
+        pruefen("Bestehende Daten ergänzen nach Neuaufbau und Neustart");
+    }
+
     // The player flew west over midnight: the journal begun after the flight, at the evening's
     // local time, has a name of the day before the one begun at home after midnight. The week is
     // read a day at a step, and still in the order the files were written: the system scanned at

@@ -23,10 +23,19 @@ std::optional<QLocale> sprach_arbeiter::deutsche_stimme(const QList<QLocale>& an
     return std::nullopt;
 }
 
-void sprach_arbeiter::sprich(quint64 nr, const QString& text, QDeadlineTimer frist)
+void sprach_arbeiter::sprich(quint64 nr, const QString& text, QDeadlineTimer frist, bool neu_verbinden)
 {
     if (frist.hasExpired())
         return;
+    if (neu_verbinden && m_sprache) {
+        // The connection the last text failed on may be gone for good: a service that ended or
+        // was restarted while it spoke never answers on it again, and the engine keeps its list
+        // of voices, so it looks reached. The next engine connects anew, to whichever service
+        // serves now. What the old one still held is not reported: the window has told it.
+        delete m_sprache;
+        m_sprache = nullptr;
+        m_laufend.reset();
+    }
     if (!m_sprache) {
         // Making the engine connects to its server, which may keep this thread for good.
         m_sprache = new QTextToSpeech(m_engine_name);

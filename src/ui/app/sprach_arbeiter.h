@@ -29,8 +29,9 @@ public:
 
     // Speaks text number `nr` once the engine is ready (making it first); a text whose deadline
     // has passed by the time this thread gets to it is left out, since the window has told the
-    // player already. Answers with `beantwortet`.
-    void sprich(quint64 nr, const QString& text, QDeadlineTimer frist);
+    // player already. With `neu_verbinden` the engine is made anew first, so the text reaches the
+    // service on a new connection. Answers with `beantwortet`.
+    void sprich(quint64 nr, const QString& text, QDeadlineTimer frist, bool neu_verbinden = false);
     // Lets the engine go and ends this thread's event loop.
     void ende();
     // The window no longer waits for this thread: whatever it finishes later is not reported.

@@ -9,6 +9,8 @@
 #include <QTextToSpeech>
 #include <QThread>
 
+#include <utility>
+
 sprach_ausgabe::sprach_ausgabe(const QString& engine_name, std::function<bool()> tonausgabe)
     : m_engine_name(engine_name), m_tonausgabe(tonausgabe ? std::move(tonausgabe) : &sprach_ausgabe::tonausgabe_vorhanden)
 {
@@ -64,8 +66,10 @@ QString sprach_ausgabe::ursachen_text(ursache u)
 {
     switch (u) {
     case ursache::keine_antwort:
-        return QStringLiteral("speech-dispatcher antwortet nicht. Abhilfe: neu anmelden oder "
-                              "\u201Ekillall speech-dispatcher\u201C.");
+        // The text after the pause goes on a new connection: a service ended since is reached
+        // anew, so ending a stuck one is all that helps.
+        return QStringLiteral("speech-dispatcher antwortet nicht. Abhilfe: \u201Ekillall speech-dispatcher\u201C; "
+                              "Korvane verbindet neu.");
     case ursache::kein_dienst:
         // Nothing runs to be ended or logged out of: what helps is a service that can start.
         return QStringLiteral("speech-dispatcher l\u00e4uft nicht und startet nicht. Abhilfe: installieren oder "
@@ -76,7 +80,8 @@ QString sprach_ausgabe::ursachen_text(ursache u)
     case ursache::keine_deutsche_stimme:
         return QStringLiteral("speech-dispatcher hat keine deutsche Stimme. Abhilfe: espeak-ng-data installieren.");
     case ursache::spricht_nicht:
-        return QStringLiteral("speech-dispatcher spricht den Text nicht zu Ende. Abhilfe: neu anmelden oder "
+        // Often the service ended while it spoke and serves again: the new connection is enough.
+        return QStringLiteral("speech-dispatcher spricht nicht zu Ende. Korvane verbindet neu; sonst "
                               "\u201Ekillall speech-dispatcher\u201C.");
     }
     return {};
@@ -134,10 +139,11 @@ void sprach_ausgabe::naechster()
         return;
     m_laufend = laufend{++m_letzte_nr, m_warteschlange.dequeue()};
     const std::chrono::milliseconds frist = frist_fuer(m_laufend->was.text);
+    const bool neu = std::exchange(m_neu_verbinden, false);
     QMetaObject::invokeMethod(
         m_arbeiter,
-        [a = m_arbeiter, nr = m_laufend->nr, text = m_laufend->was.text, ende = QDeadlineTimer(frist)] {
-            a->sprich(nr, text, ende);
+        [a = m_arbeiter, nr = m_laufend->nr, text = m_laufend->was.text, ende = QDeadlineTimer(frist), neu] {
+            a->sprich(nr, text, ende, neu);
         },
         Qt::QueuedConnection);
     m_frist.start(frist);
@@ -146,9 +152,12 @@ void sprach_ausgabe::naechster()
 void sprach_ausgabe::beantwortet(quint64 nr, bool gesprochen)
 {
     if (!m_laufend || m_laufend->nr != nr) {
-        // A text the player was told of, spoken after all: the engine answers again.
-        if (gesprochen)
+        // A text the player was told of, spoken after all: the engine answers again, on the
+        // connection it has.
+        if (gesprochen) {
             m_pause = QDeadlineTimer(0);
+            m_neu_verbinden = false;
+        }
         return;
     }
     const eintrag was = m_laufend->was;
@@ -178,6 +187,7 @@ void sprach_ausgabe::frist_abgelaufen()
 void sprach_ausgabe::nicht_gesprochen(const QString& text, const plattform_dienste::sprach_antwort& antwort)
 {
     m_pause = QDeadlineTimer(k_pause_nach_fehler);
+    m_neu_verbinden = true;
     m_letzte_ursache = ursache_jetzt();
     const QString warum = ursachen_text(*m_letzte_ursache);
     qCWarning(korvane_programm).noquote() << QStringLiteral("Sprachausgabe: ") + warum;

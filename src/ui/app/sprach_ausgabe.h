@@ -2,7 +2,8 @@
 // Speech as the window thread sees it: texts are handed to the engine's own thread one after
 // the other, and nothing here waits for the engine. A text the engine has not spoken within its
 // time goes to the error line; for a short while after such a failure further texts go there at
-// once, then the engine is tried again. Whoever asks may hear what became of a text, and why it
+// once, then the engine is tried again on a new connection, so speech comes back by itself once
+// the service serves again. Whoever asks may hear what became of a text, and why it
 // was not spoken, as far as can be told from here.
 
 #include "core/plattform_dienste.h"
@@ -97,5 +98,7 @@ private:
     std::optional<bool> m_deutsch;
     // The engine last found no service at all (as opposed to one that keeps it waiting).
     bool m_kein_dienst = false;
+    // A text failed since the engine was last made: the next text goes on a new connection.
+    bool m_neu_verbinden = false;
     std::optional<ursache> m_letzte_ursache;
 };

@@ -59,7 +59,11 @@ enum class server_art {
     // connection and closes it, so the client's next command is written to a closed socket.
     schliesst_nach_erster_antwort,
     // The same once it has agreed to take a text: the text itself goes to a closed socket.
-    schliesst_nach_speak
+    schliesst_nach_speak,
+    // A service that ends while it speaks and is started again (by the desktop, an update or
+    // "killall speech-dispatcher" and the next client): its first connection takes a text,
+    // begins it and is closed; every later one speaks as `spricht` does.
+    bricht_ab_dann_spricht
 };
 
 // A speech server speaking the speech-dispatcher protocol as far as the engine's client uses it.
@@ -76,6 +80,7 @@ public:
             while (QLocalSocket* s = m_server.nextPendingConnection()) {
                 const QMutexLocker sperre(&m_sperre);
                 ++m_verbindungen;
+                s->setProperty("verbindung", m_verbindungen);
                 if (m_art == art::stumm)
                     continue; // connected, and nothing is ever read or written
                 if (m_art == art::weist_ab) {
@@ -117,7 +122,13 @@ private:
                     const QByteArray nr = QByteArray::number(m_texte.size());
                     s->write("225-" + nr + "\r\n225 OK MESSAGE QUEUED\r\n");
                     s->write("701-" + nr + "\r\n701-1\r\n701 BEGIN\r\n");
-                    if (m_art == art::spricht)
+                    if (m_art == art::bricht_ab_dann_spricht && s->property("verbindung").toInt() == 1) {
+                        // Ended in the middle of the text: the client hears nothing more.
+                        s->flush();
+                        s->disconnectFromServer();
+                        return;
+                    }
+                    if (m_art == art::spricht || m_art == art::bricht_ab_dann_spricht)
                         QTimer::singleShot(50, s, [s, nr] { s->write("702-" + nr + "\r\n702-1\r\n702 END\r\n"); });
                 } else {
                     m_text += zeile + ' ';
@@ -694,6 +705,41 @@ private slots:
         QTest::qWait(int(10500 - seit_dem_fehler.elapsed()));
         QVERIFY2(u.plattform.sprich(QStringLiteral("drei")), "die Pause nach einem Fehler ist länger als 10 s");
         QTRY_COMPARE_WITH_TIMEOUT(u.server.texte(), (QStringList{QStringLiteral("eins"), QStringLiteral("drei")}), k_warte_ms);
+    }
+
+    // Speech comes back with its service. A service that breaks off a text (it ended while it
+    // spoke) and serves again: the text goes to the error line, and the first text asked for
+    // once the pause after the failure is over reaches the service on a new connection and is
+    // spoken, with nothing more on the error line.
+    void spricht_wieder_nach_abbruch_des_dienstes()
+    {
+        NUR_IM_EIGENEN_PROZESS();
+        sprach_umgebung u{sprach_server::art::bricht_ab_dann_spricht};
+        QVERIFY(u.server.lauscht());
+        QSignalSpy fehlerzeile(&aenderungs_meldungen::spiel_zustand(), &spiel_zustand_meldungen::fehler_zeile);
+        std::optional<plattform_dienste::sprach_bericht> erster;
+        QVERIFY(u.plattform.sprich_und_melde(QStringLiteral("FC-Sprung wurde eingeleitet"),
+                                              [&erster](const plattform_dienste::sprach_bericht& b) { erster = b; }));
+        QTRY_VERIFY_WITH_TIMEOUT(erster.has_value(), k_warte_ms);
+        QElapsedTimer seit_dem_fehler;
+        seit_dem_fehler.start();
+        QVERIFY(!erster->gesprochen);
+        QCOMPARE(erster->grund, sprach_ausgabe::ursachen_text(sprach_ausgabe::ursache::spricht_nicht));
+        // What helps: the program connects anew by itself; a new login is not needed.
+        QVERIFY2(erster->grund.contains(QStringLiteral("Korvane verbindet neu")) && !erster->grund.contains(QStringLiteral("anmelden")),
+                 qPrintable(erster->grund));
+        QCOMPARE(texte(fehlerzeile), QStringList{nicht_gesprochen(QStringLiteral("FC-Sprung wurde eingeleitet"))});
+        QCOMPARE(u.server.verbindungen(), 1);
+
+        QTest::qWait(int(std::max<qint64>(0, sprach_ausgabe::k_pause_nach_fehler.count() + 200 - seit_dem_fehler.elapsed())));
+        std::optional<plattform_dienste::sprach_bericht> zweiter;
+        QVERIFY(u.plattform.sprich_und_melde(QStringLiteral("System ist unentdeckt"),
+                                              [&zweiter](const plattform_dienste::sprach_bericht& b) { zweiter = b; }));
+        QTRY_VERIFY2_WITH_TIMEOUT(zweiter.has_value(), qPrintable(u.server.befehle().join(u'|')), k_warte_ms);
+        QVERIFY2(zweiter->gesprochen, qPrintable(zweiter->grund + u'|' + u.server.befehle().join(u'|')));
+        QCOMPARE(u.server.verbindungen(), 2);
+        QCOMPARE(u.server.texte(), (QStringList{QStringLiteral("FC-Sprung wurde eingeleitet"), QStringLiteral("System ist unentdeckt")}));
+        QCOMPARE(fehlerzeile.size(), 1);
     }
 
     // Texts asked for behind one the engine holds are not kept waiting on it: once its time is
