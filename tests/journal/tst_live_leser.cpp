@@ -10,6 +10,7 @@
 #include "programm/periodische_auswertung.h"
 #include "journal_test_hilfe.h"
 #include "neustart_journale.h"
+#include "support/anderer_benutzer.h"
 #include "support/test_umgebung.h"
 
 #include <QDir>
@@ -676,6 +677,7 @@ private slots:
     // A folder the program may not list is unusable as a missing one is.
     void unlesbarer_ordner_fragt_nach_erstem_start()
     {
+        KORVANE_NICHT_ALS_ROOT();
         TestOrdner o;
         o.schreibe(k_datei, zeile(QStringLiteral("Fileheader")));
         QFile::setPermissions(o.pfad(), QFileDevice::WriteOwner);
