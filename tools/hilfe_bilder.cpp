@@ -1328,11 +1328,13 @@ void pruefe_schriften()
 
 int main(int argc, char* argv[])
 {
-    // The same pictures from every caller: offscreen, with the tests' locale, at the toolkit's own
-    // scale and style, in the tool's own fonts, whatever the desktop of whoever draws them has set
-    // (the toolkit takes the desktop's name into its choice of font rendering).
+    // The same pictures from every caller: offscreen, with the tests' locale, in UTC (the time
+    // zone the windows show and count their days in), at the toolkit's own scale and style, in
+    // the tool's own fonts, whatever the desktop of whoever draws them has set (the toolkit takes
+    // the desktop's name into its choice of font rendering).
     qputenv("QT_QPA_PLATFORM", "offscreen");
     qputenv("LC_ALL", "C.UTF-8");
+    qputenv("TZ", "UTC");
     for (const char* name : {"QT_SCALE_FACTOR", "QT_SCREEN_SCALE_FACTORS", "QT_FONT_DPI", "QT_AUTO_SCREEN_SCALE_FACTOR",
                              "QT_ENABLE_HIGHDPI_SCALING", "QT_QPA_PLATFORMTHEME", "QT_STYLE_OVERRIDE", "XDG_CONFIG_HOME",
                              "XDG_DATA_HOME", "XDG_CACHE_HOME", "XDG_STATE_HOME", "XDG_CURRENT_DESKTOP",
