@@ -405,11 +405,19 @@ void journale_einlesen(QWidget* haupt, const QString& ordner, const QDateTime& j
             t->stop();
     if (Ticks_neuberechnung::laeuft())
         Ticks_neuberechnung::zu_ende_fuehren();
-    // The journals' own complaints (vouchers without a faction) stay on the error line, as the
-    // read-in leaves them on the player's, until the clock has moved on.
+    // The journals' own complaints (vouchers without a faction) are on the error line after the
+    // read-in, as on the player's. The pictures show the windows as he has them on a good
+    // evening, a while after the start: the clock moves on by the time the error line keeps its
+    // last text, and its timer clears it as the program's own rule has it.
+    zeit_vergeht();
+    if (g_fehlerzeilen_timer && g_fehlerzeilen_timer->isActive())
+        Uhr::setze_jetzt(Uhr::jetzt_utc().addMSecs(g_fehlerzeilen_timer->interval()));
     zeit_vergeht();
     warte();
     pruefe_eingelesen(jetzt);
+    const auto* fehlerzeile = haupt->findChild<QLabel*>(QStringLiteral("la_fehleranzeige"));
+    pruefe(fehlerzeile && fehlerzeile->text().isEmpty(),
+           QStringLiteral("die Fehlerzeile nach dem Einlesen ist nicht leer: ") + (fehlerzeile ? fehlerzeile->text() : QString()));
 }
 
 
