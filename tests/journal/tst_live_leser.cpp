@@ -205,7 +205,8 @@ private slots:
         dea::Lade_Files1(QStringLiteral("230422"), QStringLiteral("230422"));
         sammler s;
 
-        m_uhr->setze(QDateTime(QDate(2023, 4, 23), QTime(0, 10), QTimeZone::utc()));
+        // Ten minutes after midnight on the computer's clock, by which the game names its files.
+        m_uhr->setze(QDateTime(QDate(2023, 4, 23), QTime(0, 10)).toUTC());
         anhaengen(alt, zeile(QStringLiteral("Shutdown"), 1));
         const QString neu = ordner.schreibe(k_nach_mitternacht, zeile(QStringLiteral("Fileheader"), 3)
                                                                     + zeile(QStringLiteral("LoadGame"), 4));

@@ -358,7 +358,7 @@ private slots:
     // instance is a program under the same name.
     void zweite_instanz_data()
     {
-        QTest::addColumn<QString>("anderer"); // who else runs under the name: nobody, this user, another user
+        QTest::addColumn<QString>("anderer"); // who else runs under the name: empty for none, "selbst" for this user
         QTest::addColumn<bool>("laeuft_schon");
         QTest::newRow("allein") << "" << false;
         QTest::newRow("zweite Instanz desselben Benutzers") << "selbst" << true;
