@@ -49,6 +49,27 @@ baue() { # folder, cmake options...
     cmake --build "$ordner" --parallel "$JOBS"
 }
 
+# What the tests skipped, and why. QtTest writes a skipped test function (or row) as
+# "SKIP   : class::function(row) reason", and ctest counts its program as passed all the same; so
+# the log of each ctest run (all of its programs' output) is read after the run, and the test
+# command's summary names each skip.
+uebersprungen=()
+uebersprungene_merken() { # build folder, label of the run
+    local log="$1/Testing/Temporary/LastTest.log" zeile
+    [ -f "$log" ] || return 0
+    while IFS= read -r zeile; do
+        uebersprungen+=("$2: $zeile")
+    done < <(sed -n 's/^SKIP   : //p' "$log" | awk '!gesehen[$0]++')
+}
+uebersprungene_nennen() {
+    if [ ${#uebersprungen[@]} -eq 0 ]; then
+        echo "Übersprungen: keine Testfunktion."
+        return 0
+    fi
+    echo "Übersprungen (von ctest als bestanden gezählt): ${#uebersprungen[@]}"
+    printf '  %s\n' "${uebersprungen[@]}"
+}
+
 installiere_fehlende
 
 case "$MODUS" in
@@ -60,6 +81,7 @@ test)
     baue build/asan -DCMAKE_BUILD_TYPE=Debug -DKORVANE_SANITIZE=ON -DKORVANE_BENCH=OFF
     status=0
     (cd build/asan && ctest --output-on-failure --parallel "$JOBS" -LE x11) || status=1
+    uebersprungene_merken build/asan offscreen
     # The window-placement tests once more under a real X server with a window manager, where a
     # window gets its frame only after it appears, as on a desktop: one server on a free display
     # with a screen of each size the tests ask for, a window manager on each screen. Both are
@@ -102,6 +124,7 @@ test)
     fi
     x11_ende
     x11_pids=()
+    [ -n "$anzeige" ] && uebersprungene_merken build/asan x11
     # Programs that cannot run under the sanitizers run in the plain build.
     ohne=$(cat build/asan/ohne_sanitizer_tests.txt 2>/dev/null || true)
     if [ -n "$ohne" ]; then
@@ -110,7 +133,9 @@ test)
         IFS=';' read -r -a ziele <<< "$ohne"
         cmake --build build/plain --parallel "$JOBS" --target "${ziele[@]}"
         (cd build/plain && ctest --output-on-failure -L ohne_sanitizer) || status=1
+        uebersprungene_merken build/plain "ohne Sanitizer"
     fi
+    uebersprungene_nennen
     exit $status
     ;;
 bilder)

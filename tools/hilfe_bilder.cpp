@@ -405,11 +405,19 @@ void journale_einlesen(QWidget* haupt, const QString& ordner, const QDateTime& j
             t->stop();
     if (Ticks_neuberechnung::laeuft())
         Ticks_neuberechnung::zu_ende_fuehren();
-    // The journals' own complaints (vouchers without a faction) stay on the error line, as the
-    // read-in leaves them on the player's, until the clock has moved on.
+    // The journals' own complaints (vouchers without a faction) are on the error line after the
+    // read-in, as on the player's. The pictures show the windows as he has them on a good
+    // evening, a while after the start: the clock moves on by the time the error line keeps its
+    // last text, and its timer clears it as the program's own rule has it.
+    zeit_vergeht();
+    if (g_fehlerzeilen_timer && g_fehlerzeilen_timer->isActive())
+        Uhr::setze_jetzt(Uhr::jetzt_utc().addMSecs(g_fehlerzeilen_timer->interval()));
     zeit_vergeht();
     warte();
     pruefe_eingelesen(jetzt);
+    const auto* fehlerzeile = haupt->findChild<QLabel*>(QStringLiteral("la_fehleranzeige"));
+    pruefe(fehlerzeile && fehlerzeile->text().isEmpty(),
+           QStringLiteral("die Fehlerzeile nach dem Einlesen ist nicht leer: ") + (fehlerzeile ? fehlerzeile->text() : QString()));
 }
 
 
@@ -1328,11 +1336,13 @@ void pruefe_schriften()
 
 int main(int argc, char* argv[])
 {
-    // The same pictures from every caller: offscreen, with the tests' locale, at the toolkit's own
-    // scale and style, in the tool's own fonts, whatever the desktop of whoever draws them has set
-    // (the toolkit takes the desktop's name into its choice of font rendering).
+    // The same pictures from every caller: offscreen, with the tests' locale, in UTC (the time
+    // zone the windows show and count their days in), at the toolkit's own scale and style, in
+    // the tool's own fonts, whatever the desktop of whoever draws them has set (the toolkit takes
+    // the desktop's name into its choice of font rendering).
     qputenv("QT_QPA_PLATFORM", "offscreen");
     qputenv("LC_ALL", "C.UTF-8");
+    qputenv("TZ", "UTC");
     for (const char* name : {"QT_SCALE_FACTOR", "QT_SCREEN_SCALE_FACTORS", "QT_FONT_DPI", "QT_AUTO_SCREEN_SCALE_FACTOR",
                              "QT_ENABLE_HIGHDPI_SCALING", "QT_QPA_PLATFORMTHEME", "QT_STYLE_OVERRIDE", "XDG_CONFIG_HOME",
                              "XDG_DATA_HOME", "XDG_CACHE_HOME", "XDG_STATE_HOME", "XDG_CURRENT_DESKTOP",

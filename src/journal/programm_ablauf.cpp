@@ -12,6 +12,10 @@
 #include <QFileInfo>
 #include <QProcess>
 
+#ifdef Q_OS_UNIX
+#include <unistd.h>
+#endif
+
 namespace ea = Event_auswertung;
 namespace zvf = zentrale_variablen_festlegungen;
 
@@ -40,8 +44,15 @@ bool laeuft_anderer_prozess(const QString& programm_name, int wartezeit_ms)
     // whole names, so the pattern is cut alike. The name goes to pgrep as one argument: no
     // shell ever sees it.
     const QString muster = programm_name.left(15);
+    QStringList argumente{QStringLiteral("--exact")};
+#ifdef Q_OS_UNIX
+    // Only this user's processes: another user's Korvane on the same machine has data folders
+    // and settings of its own and is no second instance of this one.
+    argumente << QStringLiteral("--euid") << QString::number(::geteuid());
+#endif
+    argumente << muster;
     QProcess abfrage;
-    abfrage.start(QStringLiteral("pgrep"), {QStringLiteral("--exact"), muster});
+    abfrage.start(QStringLiteral("pgrep"), argumente);
     if (!abfrage.waitForStarted(wartezeit_ms))
         return false;
     if (!abfrage.waitForFinished(wartezeit_ms)) {

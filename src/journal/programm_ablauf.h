@@ -18,10 +18,11 @@ QString start_fenster_beginn();
 // lies before it.
 QString mit_neuestem_journal(const QString& beginn);
 
-// True when another process than this one runs under the program's name.
+// True when another process of this user than this one runs under the program's name.
 bool isApplicationRunningWAD();
 // The same for a given program file name (the first 15 characters are compared, as the process
 // list keeps them); false for an empty name, a missing query tool or a query that times out.
+// Other users' processes never count.
 bool laeuft_anderer_prozess(const QString& programm_name, int wartezeit_ms = 30000);
 
 // The orderly end: remembers the missions-window choice, writes all data when saving is armed,

@@ -54,6 +54,7 @@ private slots:
         korvane_test::init_test_umgebung();
         Textdaten::definiere_texte();
         QVERIFY(m_server.starte());
+        QVERIFY(m_abgelehnt.port() > 0);
     }
     void init()
     {
@@ -280,7 +281,7 @@ private slots:
         QSignalSpy zeile(&aenderungs_meldungen::spiel_zustand(), &spiel_zustand_meldungen::fehler_zeile);
         inara_abruf abruf;
         QSignalSpy fehler(&abruf, &inara_abruf::fehlgeschlagen);
-        abruf.lese(QStringLiteral("http://127.0.0.1:1/elite/minorfaction-presence/78/"));
+        abruf.lese(m_abgelehnt.adresse() + QStringLiteral("/elite/minorfaction-presence/78/"));
         QVERIFY(fehler.wait(5000));
         QCOMPARE(korvane_test::texte(zeile), QStringList{QStringLiteral("Webverbindungsfehler: 1 - Verbindung abgelehnt")});
     }
@@ -432,6 +433,8 @@ private slots:
 
 private:
     korvane_test::HttpTestServer m_server;
+    // Where a request meets no server.
+    korvane_test::AbgelehnterPort m_abgelehnt;
 };
 
 QTEST_GUILESS_MAIN(tst_inara_fraktionen)

@@ -12,6 +12,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QTimeZone>
 #include <QtTest>
 
 #include <memory>
@@ -652,19 +653,25 @@ private slots:
         QSignalSpy fehlerzeile(&aenderungs_meldungen::spiel_zustand(), &spiel_zustand_meldungen::fehler_zeile);
         QSignalSpy statuszeile(&aenderungs_meldungen::spiel_zustand(), &spiel_zustand_meldungen::status);
         TestOrdner o;
-        // Links to nowhere are listed but cannot be opened; begun before the readable one.
+        // Links to nowhere are listed but cannot be opened; begun before the readable one, whose
+        // header says 11:22 UTC: an hour before it, named in local time as the game names its
+        // journals (in a zone far west of UTC that is the day before).
+        const QDateTime beginn = QDateTime(QDate(2023, 4, 22), QTime(10, 22), QTimeZone::utc()).toLocalTime();
+        const auto link_name = [&](int i) {
+            return QStringLiteral("Journal.%1.01.log").arg(beginn.addSecs(i).toString(QStringLiteral("yyyy-MM-ddTHHmmss")));
+        };
         for (int i = 0; i < kaputt; ++i)
-            QFile::link(o.datei(QStringLiteral("fehlt")), o.datei(QStringLiteral("Journal.2023-04-22T10000%1.01.log").arg(i)));
+            QFile::link(o.datei(QStringLiteral("fehlt")), o.datei(link_name(i)));
         if (gute_danach) {
             KORVANE_ECHTE_DATEN(journal_ordner(), k_neu);
             o.kopiere_hinein(journal_ordner() + k_neu);
         }
         dea::e_gamefolder_pfad = o.pfad();
-        dea::Lade_Files1(QStringLiteral("230422"), QStringLiteral("230422"));
+        dea::Lade_Files1(beginn.toString(QStringLiteral("yyMMdd")), QStringLiteral("230422"));
         QCOMPARE(plattform.anzahl(QStringLiteral("warn_dialog")), dialoge);
         const QStringList fehler = korvane_test::texte(fehlerzeile);
         QCOMPARE(fehler.size(), kaputt);
-        QCOMPARE(fehler.value(0), QStringLiteral("Datei nicht gefunden: ") + o.datei("Journal.2023-04-22T100000.01.log"));
+        QCOMPARE(fehler.value(0), QStringLiteral("Datei nicht gefunden: ") + o.datei(link_name(0)));
         QCOMPARE(gf::geladene_dateien.size(), gute_danach ? 1 : 0);
         QVERIFY(!zvf::flag_erster_start);
     }

@@ -10,6 +10,7 @@
 #include "programm/periodische_auswertung.h"
 #include "journal_test_hilfe.h"
 #include "neustart_journale.h"
+#include "support/anderer_benutzer.h"
 #include "support/test_umgebung.h"
 
 #include <QDir>
@@ -204,7 +205,8 @@ private slots:
         dea::Lade_Files1(QStringLiteral("230422"), QStringLiteral("230422"));
         sammler s;
 
-        m_uhr->setze(QDateTime(QDate(2023, 4, 23), QTime(0, 10), QTimeZone::utc()));
+        // Ten minutes after midnight on the computer's clock, by which the game names its files.
+        m_uhr->setze(QDateTime(QDate(2023, 4, 23), QTime(0, 10)).toUTC());
         anhaengen(alt, zeile(QStringLiteral("Shutdown"), 1));
         const QString neu = ordner.schreibe(k_nach_mitternacht, zeile(QStringLiteral("Fileheader"), 3)
                                                                     + zeile(QStringLiteral("LoadGame"), 4));
@@ -676,6 +678,7 @@ private slots:
     // A folder the program may not list is unusable as a missing one is.
     void unlesbarer_ordner_fragt_nach_erstem_start()
     {
+        KORVANE_NICHT_ALS_ROOT();
         TestOrdner o;
         o.schreibe(k_datei, zeile(QStringLiteral("Fileheader")));
         QFile::setPermissions(o.pfad(), QFileDevice::WriteOwner);

@@ -9,12 +9,16 @@
 #include "journal/live_leser.h"
 #include "programm/ticks_neuberechnung.h"
 #include "journal_test_hilfe.h"
+#include "support/anderer_benutzer.h"
 #include "support/test_umgebung.h"
 
 #include <QDir>
 #include <QProcess>
+#include <QScopeGuard>
 #include <QStandardPaths>
 #include <QtTest>
+
+#include <cstdio>
 
 #ifdef Q_OS_LINUX
 #include <csignal>
@@ -28,6 +32,19 @@ namespace gf = Grund_funktionen;
 namespace zvf = zentrale_variablen_festlegungen;
 
 namespace {
+
+// The processes the process list names `name` (its first 15 characters), each with its user:
+// "pid user name" a line.
+QString prozesse_namens(const QString& name)
+{
+    QProcess ps;
+    ps.start(QStringLiteral("ps"), {QStringLiteral("-o"), QStringLiteral("pid=,user=,comm="), QStringLiteral("-C"), name.left(15)});
+    if (!ps.waitForFinished(10000)) {
+        ps.kill();
+        ps.waitForFinished(1000);
+    }
+    return QString::fromLocal8Bit(ps.readAllStandardOutput());
+}
 
 // Lets no file of the process grow beyond `bytes` while it lives (below 0: no limit is set); a
 // write past it fails as on a full disk instead of ending the process.
@@ -334,30 +351,85 @@ private slots:
 
     // ---- second instance and end ----
 
+    // The test for a second instance asks for this user's processes under the program's name,
+    // never for this process itself nor for another user's. This program runs as a copy under a
+    // name of its own (20 characters, of which the process list keeps 15), so what else runs on
+    // the machine, another run of these tests among it, cannot change the answer; the other
+    // instance is a program under the same name.
+    void zweite_instanz_data()
+    {
+        QTest::addColumn<QString>("anderer"); // who else runs under the name: empty for none, "selbst" for this user
+        QTest::addColumn<bool>("laeuft_schon");
+        QTest::newRow("allein") << "" << false;
+        QTest::newRow("zweite Instanz desselben Benutzers") << "selbst" << true;
+        QTest::newRow("Instanz eines anderen Benutzers") << "anderer Benutzer" << false;
+    }
     void zweite_instanz()
     {
-        // This test program runs once: no other process carries its name.
-        QVERIFY(!gf::isApplicationRunningWAD());
+        if (qEnvironmentVariableIsSet("KORVANE_ZWEITE_INSTANZ_FRAGEN")) {
+            // The copy under the name of its own: it tells what the program's own test says.
+            std::printf("Zweite Instanz: %s\n", gf::isApplicationRunningWAD() ? "ja" : "nein");
+            std::fflush(stdout);
+            return;
+        }
+        QFETCH(QString, anderer);
+        QFETCH(bool, laeuft_schon);
+        const QString sleep = QStandardPaths::findExecutable(QStringLiteral("sleep"));
+        QVERIFY2(!sleep.isEmpty(), "sleep (coreutils) fehlt: die andere Instanz ist ein sleep unter dem Namen");
+        const anderer_benutzer fremd = nobody();
+        if (anderer == u"anderer Benutzer" && (!laeuft_als_root() || !fremd.grund.isEmpty()))
+            QSKIP(laeuft_als_root() ? qPrintable(fremd.grund) : "Nur root startet ein Programm als anderer Benutzer");
+
+        // A name no other process has: this run's process id in it.
+        const QString name = QStringLiteral("krv%1_").arg(QCoreApplication::applicationPid()).leftJustified(20, u'z');
+        TestOrdner o;
+        // The other user must reach the program in this folder.
+        QFile::setPermissions(o.pfad(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner
+                                            | QFileDevice::ReadOther | QFileDevice::ExeOther);
+        QVERIFY(QFile::copy(QCoreApplication::applicationFilePath(), o.datei(name)));
+        QVERIFY(QFile::setPermissions(o.datei(name), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner));
+        const QString anderes_programm = o.datei(QStringLiteral("andere/") + name);
+        QVERIFY(QDir().mkpath(o.datei(QStringLiteral("andere"))));
+        QVERIFY(QFile::link(sleep, anderes_programm));
+
+        QProcess andere_instanz;
+        if (anderer == u"selbst")
+            andere_instanz.start(anderes_programm, {QStringLiteral("60")});
+        else if (!anderer.isEmpty())
+            starte_als(andere_instanz, fremd, anderes_programm, {QStringLiteral("60")});
+        const auto ende = qScopeGuard([&] {
+            andere_instanz.kill();
+            andere_instanz.waitForFinished(5000);
+        });
+        if (!anderer.isEmpty()) {
+            QVERIFY2(andere_instanz.waitForStarted(5000), qPrintable(andere_instanz.errorString()));
+            // Started once the process list names it (setpriv first runs under its own name).
+            QTRY_VERIFY_WITH_TIMEOUT(prozesse_namens(name).contains(QString::number(andere_instanz.processId())), 10000);
+        }
+
+        QProcess kopie;
+        QProcessEnvironment umgebung = QProcessEnvironment::systemEnvironment();
+        umgebung.insert(QStringLiteral("KORVANE_ZWEITE_INSTANZ_FRAGEN"), QStringLiteral("1"));
+        kopie.setProcessEnvironment(umgebung);
+        kopie.setProcessChannelMode(QProcess::MergedChannels);
+        kopie.start(o.datei(name), {QStringLiteral("zweite_instanz:allein")});
+        QVERIFY2(kopie.waitForFinished(60000), "Die Kopie dieses Programms endet nicht");
+        const QString ausgabe = QString::fromLocal8Bit(kopie.readAll());
+        const QStringList antwort = ausgabe.split(u'\n').filter(QRegularExpression(QStringLiteral("^Zweite Instanz: ")));
+        const QString erwartet = laeuft_schon ? QStringLiteral("Zweite Instanz: ja") : QStringLiteral("Zweite Instanz: nein");
+        // On failure: which processes carry the name, with their users.
+        QVERIFY2(antwort == QStringList{erwartet},
+                 qPrintable(QStringLiteral("\"%1\" erwartet, die Kopie sagt: %2\nProzesse unter dem Namen %3:\n%4")
+                                .arg(erwartet, antwort.isEmpty() ? ausgabe.right(1500) : antwort.join(u'\n'),
+                                     name.left(15), prozesse_namens(name))));
+    }
+
+    // The name goes to the query as it stands, never through a shell; an empty one asks nothing.
+    void zweite_instanz_name_ohne_shell()
+    {
         QVERIFY(!gf::laeuft_anderer_prozess(QString()));
-        // A name that is no command for a shell, passed as it stands.
         QVERIFY(!gf::laeuft_anderer_prozess(QStringLiteral("x; touch /tmp/korvane_nie")));
         QVERIFY(!QFile::exists(QStringLiteral("/tmp/korvane_nie")));
-
-        // Another process under a name of 20 characters: the process list keeps 15 of them,
-        // and the query is cut alike.
-        const QString sleep = QStandardPaths::findExecutable(QStringLiteral("sleep"));
-        if (sleep.isEmpty())
-            QSKIP("sleep is not available");
-        TestOrdner o;
-        const QString name = QStringLiteral("korvane_zwanzig_zch");
-        QVERIFY(QFile::link(sleep, o.datei(name + u'x')));
-        QVERIFY(!gf::laeuft_anderer_prozess(name + u'x'));
-        QProcess anderer;
-        anderer.start(o.datei(name + u'x'), {QStringLiteral("30")});
-        QVERIFY(anderer.waitForStarted(5000));
-        QVERIFY(gf::laeuft_anderer_prozess(name + u'x'));
-        anderer.kill();
-        anderer.waitForFinished(5000);
     }
 
     void beenden_ohne_scharfes_speichern_schreibt_nichts()

@@ -42,10 +42,12 @@ QDateTime utc(int j, int m, int t, int h = 0, int min = 0, int s = 0)
     return QDateTime(QDate(j, m, t), QTime(h, min, s), QTimeZone::utc());
 }
 
-// A journal file name stamped with `zeit` in the game's current form.
+// A journal file name stamped with `zeit` in the game's current form: the game stamps its file
+// names with the computer's local time (its lines carry UTC).
 QString name_fuer(const QDateTime& zeit)
 {
-    return QStringLiteral("Journal.") + zeit.toString(QStringLiteral("yyyy-MM-ddTHHmmss")) + QStringLiteral(".01.log");
+    return QStringLiteral("Journal.") + zeit.toLocalTime().toString(QStringLiteral("yyyy-MM-ddTHHmmss"))
+        + QStringLiteral(".01.log");
 }
 
 const QString k_horizon = QStringLiteral("Ab 15.12.2015 (Start Horizon)");

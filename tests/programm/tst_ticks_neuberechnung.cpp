@@ -1686,10 +1686,15 @@ private slots:
     void carrier_ladung_vor_dem_ersten_status_im_ersten_start_data()
     {
         QTest::addColumn<QString>("richtung");
-        QTest::addColumn<QString>("ab"); // the period chosen, in seconds before the start at noon on the 23rd
+        QTest::addColumn<QString>("ab"); // the period chosen, in seconds before the start at noon (UTC) on the 23rd
         QTest::addColumn<QString>("meldung");
-        const QString ab_19 = QString::number(4 * 86400);
-        const QString ab_17 = QString::number(6 * 86400);
+        // The period begins on the local day it reaches back to, as the journals' names give theirs.
+        const auto ab_tag = [](int tag) {
+            return QString::number(QDateTime(QDate(2023, 4, tag), QTime(12, 0))
+                                       .secsTo(QDateTime(QDate(2023, 4, 23), QTime(12, 0), QTimeZone::utc())));
+        };
+        const QString ab_19 = ab_tag(19);
+        const QString ab_17 = ab_tag(17);
         QTest::newRow("zum Schiff, Zeitraum nach dem letzten Status") << "toship" << ab_19 << QString();
         QTest::newRow("zum Carrier, Zeitraum nach dem letzten Status") << "tocarrier" << ab_19 << QString();
         QTest::newRow("zum Schiff, Zeitraum mit dem Status")
@@ -1968,7 +1973,9 @@ private slots:
         zvf::e_daten_folder = daten.pfad();
         zvf::flag_erster_start = true;
         Erster_start::daten_neu_einlesen_starten(QString::number(14 * 86400), Uhr::jetzt_utc(), [] {});
-        QCOMPARE(zvf::e_datei_start_datum_alle_dateien, QStringLiteral("20230414"));
+        // Fourteen days before the start, on the local calendar: the 14th from UTC-12 to UTC+11.
+        QCOMPARE(zvf::e_datei_start_datum_alle_dateien,
+                 Uhr::jetzt_utc().addDays(-14).toLocalTime().toString(QStringLiteral("yyyyMMdd")));
         while (Journal_neuaufbau::timer_datiere_datenbank_auf_Action()) {
         }
         const QStringList nach_dem_einlesen = ungeliefert();

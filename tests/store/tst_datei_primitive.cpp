@@ -4,6 +4,7 @@
 #include "core/zentrale_variablen_festlegungen.h"
 #include "store/datei_ein_und_ausgabe.h"
 #include "store/speicher_intern.h"
+#include "support/anderer_benutzer.h"
 #include "support/test_umgebung.h"
 #include "programm/module_zuruecksetzen.h"
 
@@ -203,10 +204,7 @@ private slots:
 
     void schreibgeschuetzter_ordner_behaelt_die_datei()
     {
-#ifdef Q_OS_UNIX
-        if (::geteuid() == 0)
-            QSKIP("root writes into read-only folders");
-#endif
+        KORVANE_NICHT_ALS_ROOT();
         AufzeichnendeDienste fake;
         QSignalSpy fehlerzeile(&aenderungs_meldungen::spiel_zustand(), &spiel_zustand_meldungen::fehler_zeile);
         TestOrdner o;

@@ -4,6 +4,7 @@
 #include "store/speicher_intern.h"
 #include "store/sternsysteme_datei.h"
 
+#include <QTimeZone>
 #include <QtTest>
 
 using namespace korvane_test;
@@ -605,8 +606,14 @@ private slots:
         const QString erklaerung = fragen.first().argumente.value(1).toString();
         QVERIFY2(meldung.startsWith(QStringLiteral("Die Daten wurden inzwischen von einem anderen Korvane gespeichert")),
                  qPrintable(meldung));
-        // The time of the other's save is told when its closing record holds it.
-        QCOMPARE(meldung.contains(QStringLiteral("am 08.03.2025 um ")), !anderer_abschluss.isEmpty());
+        // The time of the other's save is told, in local time, when its closing record holds it.
+        const QString gespeichert = QDateTime(QDate(2025, 3, 8), QTime(10, 5), QTimeZone::utc())
+                                        .toLocalTime()
+                                        .toString(QStringLiteral("'am 'dd.MM.yyyy' um 'HH:mm' Uhr'"));
+        if (anderer_abschluss.isEmpty())
+            QVERIFY2(!meldung.contains(QStringLiteral("zuletzt am ")), qPrintable(meldung));
+        else
+            QVERIFY2(meldung.contains(QStringLiteral(", zuletzt ") + gespeichert), qPrintable(meldung));
         const QString endung = QStringLiteral(".anderes-korvane-20250308-101000");
         QVERIFY2(erklaerung.contains(endung), qPrintable(erklaerung));
         QCOMPARE(fragen.first().argumente.value(2).toStringList(),

@@ -7,6 +7,13 @@
 
 #include <memory>
 
+#ifdef Q_OS_UNIX
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+#endif
+
 namespace korvane_test {
 
 namespace {
@@ -35,6 +42,39 @@ QByteArray antwort_bytes(const HttpTestServer::antwort& a)
 }
 
 }
+
+AbgelehnterPort::AbgelehnterPort()
+{
+#ifdef Q_OS_UNIX
+    // Bound, never listening: the system answers a connection with a refusal.
+    m_socket = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    if (m_socket < 0)
+        return;
+    sockaddr_in ort{};
+    ort.sin_family = AF_INET;
+    ort.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    ort.sin_port = 0;
+    socklen_t laenge = sizeof(ort);
+    if (::bind(m_socket, reinterpret_cast<const sockaddr*>(&ort), sizeof(ort)) == 0
+        && ::getsockname(m_socket, reinterpret_cast<sockaddr*>(&ort), &laenge) == 0)
+        m_port = ntohs(ort.sin_port);
+#else
+    // Bound and closed at once: free again, but no program is likely to listen there meanwhile.
+    QTcpServer server;
+    if (server.listen(QHostAddress::LocalHost, 0))
+        m_port = server.serverPort();
+#endif
+}
+
+AbgelehnterPort::~AbgelehnterPort()
+{
+#ifdef Q_OS_UNIX
+    if (m_socket >= 0)
+        ::close(m_socket);
+#endif
+}
+
+QString AbgelehnterPort::adresse() const { return QStringLiteral("http://127.0.0.1:%1").arg(m_port); }
 
 HttpTestServer::HttpTestServer()
 {

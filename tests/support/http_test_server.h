@@ -12,6 +12,26 @@
 
 namespace korvane_test {
 
+// A port on 127.0.0.1 where a connection is refused while the object lives: one this process
+// has bound and does not listen on, so no other program can take it meanwhile (a fixed port,
+// such as 9 of a discard service, may be served on one machine or another).
+class AbgelehnterPort {
+public:
+    AbgelehnterPort();
+    ~AbgelehnterPort();
+    AbgelehnterPort(const AbgelehnterPort&) = delete;
+    AbgelehnterPort& operator=(const AbgelehnterPort&) = delete;
+
+    // 0 where no port could be bound.
+    quint16 port() const { return m_port; }
+    // "http://127.0.0.1:<port>"
+    QString adresse() const;
+
+private:
+    int m_socket = -1;
+    quint16 m_port = 0;
+};
+
 class HttpTestServer {
 public:
     struct antwort {

@@ -111,6 +111,7 @@ private slots:
     void schiffsladung_data();
     void schiffsladung();
     void unter_null_einmal_gemeldet();
+    void unter_null_je_zahl_einmal_in_jeder_zeile();
     void handel_an_carriern_data();
     void handel_an_carriern();
     void gewinn_gebucht_data();
@@ -235,6 +236,42 @@ void tst_handel::unter_null_einmal_gemeldet()
     QCOMPARE(cmdr(0).cl_fc_daten->w_cargo_space, 20);
     QCOMPARE(fehlerzeile.size(), 1);
     QVERIFY(texte(fehlerzeile).at(0).contains(QStringLiteral("unter 0")));
+}
+
+// One line that takes the same figure below 0 more than once (two goods moved to the carrier)
+// tells it once; each figure it takes below 0 is told; the next line with the same fault is told
+// again in its turn.
+void tst_handel::unter_null_je_zahl_einmal_in_jeder_zeile()
+{
+    QSignalSpy fehlerzeile(&aenderungs_meldungen::spiel_zustand(), &spiel_zustand_meldungen::fehler_zeile);
+    zwei_cmdrs();
+    // The hold stored holds less than the game moves, and the carrier's status says it is full.
+    cmdr(0).e_ship_cargo = QStringLiteral("Gesamt:1\tgold:1\tsilver:1\twater:1");
+    cmdr(0).e_fc_status = QStringLiteral("{ timestamp:2025-03-14T16:00:00Z, event:CarrierStats }");
+    cmdr(0).cl_fc_daten->w_free_space = 0;
+    const QString datei = QStringLiteral("Journal.2025-03-14T170000.01.log");
+    const auto umladen = [](const QString& zeitpunkt, const QStringList& waren) {
+        QStringList transfers;
+        for (const QString& ware : waren)
+            transfers << QStringLiteral("{ Type:%1, Count:2, Direction:tocarrier }").arg(ware);
+        return zeile(zeitpunkt, QStringLiteral("CargoTransfer"), QStringLiteral("Transfers:[ %1 ]").arg(transfers.join(QStringLiteral(", "))));
+    };
+    const QString schiff = QStringLiteral("Ladungsbuchung: Die Gesamtladung des Schiffs wäre unter 0 gefallen (%1)");
+    const QString carrier = QStringLiteral("Ladungsbuchung: Der freie Platz des Carriers wäre unter 0 gefallen (%1)");
+    const auto gesagt = [&] {
+        QStringList t;
+        for (const QString& text : texte(fehlerzeile))
+            t << text.section(QStringLiteral(" und steht jetzt auf 0"), 0, 0);
+        return t;
+    };
+
+    ea::event_auswertung(umladen(zeit(10), {QStringLiteral("gold"), QStringLiteral("silver")}), 7, datei);
+    QCOMPARE(gesagt(), (QStringList{schiff.arg(-1), carrier.arg(-2)}));
+    QCOMPARE(cmdr(0).cl_fc_daten->w_free_space, 0);
+
+    fehlerzeile.clear();
+    ea::event_auswertung(umladen(zeit(11), {QStringLiteral("tritium")}), 8, datei);
+    QCOMPARE(gesagt(), (QStringList{schiff.arg(-2), carrier.arg(-2)}));
 }
 
 // Where a trade lands: the ship of the current commander, and the carrier whose market it is,

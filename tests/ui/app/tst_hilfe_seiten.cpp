@@ -7,6 +7,7 @@
 #include "core/textdaten.h"
 #include "core/zentrale_variablen_festlegungen.h"
 #include "programm/module_zuruecksetzen.h"
+#include "support/http_test_server.h"
 #include "support/test_umgebung.h"
 #include "support/ui/schrift_auf_zeit.h"
 #include "support/ui/offscreen_schirm.h"
@@ -257,6 +258,7 @@ class tst_hilfe_seiten : public QObject {
 
     hilfe_dienste m_dienste;
     QFont m_grund;
+    AbgelehnterPort m_abgelehnt;
 
 private slots:
     void initTestCase()
@@ -271,8 +273,9 @@ private slots:
         fenster_zugang::seitenfenster_verbinden();
         m_dienste.aufrufe.clear();
         // The factions window asks its server for a page when it opens; no test asks outside the
-        // machine, so its address is a closed local port.
-        Inara_fraktions_bearbeitung::e_inara_server = QStringLiteral("http://127.0.0.1:9");
+        // machine, so its address is a local port that refuses.
+        QVERIFY(m_abgelehnt.port() > 0);
+        Inara_fraktions_bearbeitung::e_inara_server = m_abgelehnt.adresse();
     }
     void cleanup()
     {

@@ -9,6 +9,7 @@
 #include "core/textdaten.h"
 #include "store/datei_ein_und_ausgabe.h"
 #include "core/zentrale_variablen_festlegungen.h"
+#include "support/http_test_server.h"
 #include "support/test_umgebung.h"
 #include "support/ui/farbschema.h"
 #include "ui/app/about_window.h"
@@ -231,6 +232,8 @@ class tst_schrift_und_farbschema : public QObject {
     Q_OBJECT
 
 private:
+    AbgelehnterPort m_abgelehnt;
+
     QStringList pruefe(fenster wo, QWidget* w)
     {
         QStringList fehler;
@@ -264,8 +267,9 @@ private slots:
     {
         Grund_funktionen::alle_module_zuruecksetzen();
         // The factions window asks its server for a page when it opens; no test asks outside the
-        // machine, so its address is a closed local port.
-        Inara_fraktions_bearbeitung::e_inara_server = QStringLiteral("http://127.0.0.1:9");
+        // machine, so its address is a local port that refuses.
+        QVERIFY(m_abgelehnt.port() > 0);
+        Inara_fraktions_bearbeitung::e_inara_server = m_abgelehnt.adresse();
     }
     void cleanup()
     {

@@ -143,6 +143,7 @@ private slots:
         Textdaten::definiere_texte();
         zvf::lege_farbschema_fest(false, farbe_rgb(255, 255, 255), farbe_rgb(0, 0, 0));
         QVERIFY(m_server.starte());
+        QVERIFY(m_abgelehnt.port() > 0);
     }
     void init()
     {
@@ -246,7 +247,7 @@ private slots:
     void zahl_erst_mit_einer_seite()
     {
         korvane_test::AufzeichnendeDienste dienste;
-        ifb::e_inara_server = QStringLiteral("http://127.0.0.1:1");
+        ifb::e_inara_server = m_abgelehnt.adresse();
         QSignalSpy zeile(&aenderungs_meldungen::spiel_zustand(), &spiel_zustand_meldungen::fehler_zeile);
         QPointer<Fraktionswindow> f = Fraktionswindow::zeige();
         QVERIFY(QTest::qWaitForWindowExposed(f));
@@ -271,7 +272,7 @@ private slots:
         QTRY_COMPARE(liste->model()->rowCount(), 5);
         QCOMPARE(zahl->text(), QStringLiteral("5 von: 6 Systemen"));
         QVERIFY2(!fehler->isVisible(), qPrintable(QStringLiteral("Nach der geladenen Seite steht noch ein Fehler im Fenster: ") + fehler_anzeige(fehler)));
-        ifb::e_inara_server = QStringLiteral("http://127.0.0.1:1");
+        ifb::e_inara_server = m_abgelehnt.adresse();
         ifb::e_aktueller_inara_link = ifb::e_inara_server + k_pfad;
         zeile.clear();
         QTest::mouseClick(laden, Qt::LeftButton);
@@ -320,7 +321,7 @@ private slots:
         QVERIFY(notiz->isHidden());
 
         if (ohne_server)
-            ifb::e_inara_server = QStringLiteral("http://127.0.0.1:1");
+            ifb::e_inara_server = m_abgelehnt.adresse();
         link->selectAll();
         QTest::keyClicks(link, ifb::e_inara_server + pfad);
         QVERIFY(laden->isEnabled());
@@ -635,6 +636,8 @@ private slots:
 
 private:
     korvane_test::HttpTestServer m_server;
+    // Where a request meets no server.
+    korvane_test::AbgelehnterPort m_abgelehnt;
 };
 
 QTEST_MAIN(tst_fraktions_fenster)
