@@ -846,10 +846,14 @@ bool speichere_alle_daten_neu(bool erzwingen)
         // From inside that work no try can finish it.
         if (fehler.aufgeschoben)
             return false;
-        // The files in place are those of the last save: nothing is lost by trying again.
-        if (!dienste().frage_ja_nein(text + QStringLiteral("\n\nDie zuletzt gespeicherten Dateien sind unverändert. "
-                                                           "Erneut versuchen?"),
-                                     false))
+        // The files in place are those of the last save: nothing is lost by trying again. Where
+        // no save has written any yet (a first start), none are there to stay: without a save the
+        // next start finds no data and reads the journals again.
+        const QString stand = QFileInfo::exists(daten_pfad)
+            ? QStringLiteral("Die zuletzt gespeicherten Dateien sind unverändert.")
+            : QStringLiteral("Es wurde noch nichts gespeichert; ohne Speichern werden die Journale beim nächsten "
+                             "Start erneut eingelesen.");
+        if (!dienste().frage_ja_nein(text + QStringLiteral("\n\n") + stand + QStringLiteral(" Erneut versuchen?"), false))
             return false;
     }
 }

@@ -250,6 +250,48 @@ private slots:
         QVERIFY(o.lies(QStringLiteral("VYK_Daten.txt")).contains("\r\nMSN:4711\tMission"));
     }
 
+    // A save that fails on a full disk asks whether to try again and says what is on the disk:
+    // the files of the last save, unchanged; or, where no save has written any yet (a first
+    // start), that nothing is saved and the next start reads the journals again.
+    void fehlgeschlagenes_speichern_sagt_was_bleibt_data()
+    {
+        QTest::addColumn<bool>("gespeichert");
+        QTest::addColumn<QString>("stand");
+        QTest::newRow("Dateien des letzten Speicherns")
+            << true << QStringLiteral("Die zuletzt gespeicherten Dateien sind unverändert. Erneut versuchen?");
+        QTest::newRow("erster Start, noch nichts gespeichert")
+            << false
+            << QStringLiteral("Es wurde noch nichts gespeichert; ohne Speichern werden die Journale beim nächsten "
+                              "Start erneut eingelesen. Erneut versuchen?");
+    }
+    void fehlgeschlagenes_speichern_sagt_was_bleibt()
+    {
+        QFETCH(bool, gespeichert);
+        QFETCH(QString, stand);
+        AufzeichnendeDienste fake;
+        TestOrdner o;
+        const QByteArray alt = k_kopf + "\r\n" + k_fremde_saetze;
+        if (gespeichert) {
+            o.schreibe(QStringLiteral("VYK_Daten.txt"), alt);
+            o.schreibe(QStringLiteral("VYK_Sternensysteme.txt"), "SYS:alt");
+        }
+        sauberer_start(o);
+        QCOMPARE(dea::checke_dateien(), !gespeichert);
+        if (gespeichert)
+            dea::lade_alle_daten();
+        zvf::flag_alle_daten_speichern = true;
+        dea::setze_schreibfehler_fuer_test(QStringLiteral("VYK_Daten.txt"));
+        QVERIFY(!dea::speichere_alle_daten_neu());
+        dea::setze_schreibfehler_fuer_test(QString());
+        const QStringList fragen = fake.texte(QStringLiteral("frage_ja_nein"));
+        QCOMPARE(fragen.size(), 1);
+        QVERIFY2(fragen.first().startsWith(QStringLiteral("Der Datenträger ist voll")), qPrintable(fragen.first()));
+        QVERIFY2(fragen.first().endsWith(QStringLiteral("\n\n") + stand), qPrintable(fragen.first()));
+        QCOMPARE(QFileInfo::exists(o.datei(QStringLiteral("VYK_Daten.txt"))), gespeichert);
+        if (gespeichert)
+            QCOMPARE(o.lies(QStringLiteral("VYK_Daten.txt")), alt);
+    }
+
     void unterbrochenes_speichern_behaelt_die_alte_datei()
     {
         AufzeichnendeDienste fake;
