@@ -112,8 +112,9 @@ private slots:
         QCOMPARE(zvf::cl_liste_aller_gef_bios.at(0)->w_anzahl, 500);
     }
 
-    // A file the reader takes reads back the same after a save: genus rows whose names hold one
-    // another, species codes that differ only by ";", codes holding an old material code.
+    // A file the reader takes reads back the same after a save, by the merge and by the start's
+    // reader of the user's own file: genus rows whose names hold one another, species codes that
+    // differ only by ";", codes holding an old material code.
     void gesichert_wie_gelesen_data()
     {
         QTest::addColumn<QString>("datei");
@@ -146,6 +147,11 @@ private slots:
         QCOMPARE(zvf::cl_liste_aller_gef_bios.at(0)->w_anzahl, distanz);
         const QString wieder = br::export_zusatzdaten();
         QCOMPARE(dea_zeilen(wieder), dea_zeilen(geschrieben));
+        // The start reads the saved file as the user's own: the same again.
+        journal_test::sauberer_zustand();
+        br::import_gespeicherte_zusatzdaten(geschrieben);
+        QCOMPARE(zvf::cl_liste_aller_gef_bios.at(0)->w_anzahl, distanz);
+        QCOMPARE(dea_zeilen(br::export_zusatzdaten()), dea_zeilen(geschrieben));
     }
 
     // What "Übernehmen" took for a species is what the next start holds: the user's file is read
