@@ -12,6 +12,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
+#include <QSet>
 
 #include <algorithm>
 
@@ -84,15 +85,71 @@ qsizetype spezies_index(const QString& code)
     return -1;
 }
 
-void spezies_zeile(const QStringList& f)
+// How the rows of a text meet what the tables hold.
+enum class lese_regel {
+    // A row adds a species or genus, or updates a known one by the merge's rules: names never
+    // change, a value only from 1000000 on, a number 0 or an empty list leaves the stored one.
+    zusammenfuehren,
+    // The user's own file, read into empty tables: each row stands as it was written, names,
+    // values, ranges of 0 and emptied lists included.
+    gespeichert,
+    // A file that comes with the program, over the user's: only species and genera not yet in
+    // the tables are added; what is there stays as the user has it.
+    nur_neue,
+};
+
+// The keys of the species and genera in the tables before a text is read.
+struct vorher_da {
+    QSet<QString> spezies;
+    QSet<const ed_bio_daten*> genera;
+};
+
+// The row's fields from f3 on. A merge takes a number only when it is not 0 and a list only when
+// it is not empty; the user's file takes them as they stand.
+void spezies_felder(ed_bio_daten& s, const QStringList& f, bool wie_geschrieben)
+{
+    for (qsizetype i = 3; i < f.size() && i <= 20; ++i) {
+        const QString& feld = f.at(i);
+        const double v = bz::myval(feld);
+        const bool zahl_nehmen = wie_geschrieben || v != 0;
+        const bool text_nehmen = wie_geschrieben || !feld.isEmpty();
+        switch (i) {
+        case 3: if (zahl_nehmen) s.w_anzahl = ganz(v); break;
+        case 4: if (wie_geschrieben || (v != 0 && s.id < 100)) s.id = ganz(v); break;
+        case 5: if (zahl_nehmen) s.d_min_temp = v; break;
+        case 6: if (zahl_nehmen) s.d_max_temp = v; break;
+        case 7: if (zahl_nehmen) s.d_min_g = v; break;
+        case 8: if (zahl_nehmen) s.d_max_g = v; break;
+        case 9: if (zahl_nehmen) s.d_min_p = v; break;
+        case 10: if (zahl_nehmen) s.d_max_p = v; break;
+        case 11: if (text_nehmen) s.e_atmo = feld; break;
+        case 12: if (text_nehmen) s.e_body_typen = feld; break;
+        case 13: if (text_nehmen) s.e_vulkanismus = feld; break;
+        case 14: if (text_nehmen) s.e_local_stars = feld; break;
+        case 15: if (text_nehmen) s.e_primary_stars = feld; break;
+        case 16: if (text_nehmen) s.e_regions = feld; break;
+        case 17: if (text_nehmen) s.e_mats = Datei_ein_und_ausgabe::alte_materialcodes_umnummern(feld); break;
+        case 18: s.w_flags = bz::mystringtoint64(feld); break;
+        case 19: s.d_min_d = v; break;
+        case 20: s.d_max_d = v; break;
+        default: break;
+        }
+    }
+}
+
+// Returns the species the row added, or nullptr when it added none.
+std::shared_ptr<ed_bio_daten> spezies_zeile(const QStringList& f, lese_regel regel, const vorher_da& vorher)
 {
     if (f.size() < 3)
-        return;
+        return nullptr;
+    if (regel == lese_regel::nur_neue && vorher.spezies.contains(spezies_schluessel(f.at(0)).toLower()))
+        return nullptr;
     const qint64 wert = ganz(zahl_am_anfang(f.at(2)));
     const qsizetype index = spezies_index(f.at(0));
     std::shared_ptr<ed_bio_daten> s;
+    std::shared_ptr<ed_bio_daten> neu;
     if (index < 0) {
-        s = std::make_shared<ed_bio_daten>();
+        s = neu = std::make_shared<ed_bio_daten>();
         s->e_generelle_bezeichnug = f.at(0);
         const qint64 id = f.size() > 4 ? ganz(zahl_am_anfang(f.at(4))) : 0;
         s->e_genus = QStringLiteral("$Codex_Ent_") + genus_wort(f.at(0), id) + QStringLiteral("_Genus_Name");
@@ -101,39 +158,23 @@ void spezies_zeile(const QStringList& f)
         zvf::cl_liste_aller_gef_bios.append(s);
     } else {
         s = zvf::cl_liste_aller_gef_bios.at(index);
-        if (wert >= k_mindest_wert_aenderung && wert != s->m_wert)
+        if (regel == lese_regel::gespeichert) {
+            // A later row of the user's own file for the same species: it was written last.
+            s->e_lokale_bezeichnung = f.at(1);
             s->m_wert = wert;
-    }
-    for (qsizetype i = 3; i < f.size() && i <= 20; ++i) {
-        const QString& feld = f.at(i);
-        const double v = bz::myval(feld);
-        switch (i) {
-        case 3: if (v != 0) s->w_anzahl = ganz(v); break;
-        case 4: if (v != 0 && s->id < 100) s->id = ganz(v); break;
-        case 5: if (v != 0) s->d_min_temp = v; break;
-        case 6: if (v != 0) s->d_max_temp = v; break;
-        case 7: if (v != 0) s->d_min_g = v; break;
-        case 8: if (v != 0) s->d_max_g = v; break;
-        case 9: if (v != 0) s->d_min_p = v; break;
-        case 10: if (v != 0) s->d_max_p = v; break;
-        case 11: if (!feld.isEmpty()) s->e_atmo = feld; break;
-        case 12: if (!feld.isEmpty()) s->e_body_typen = feld; break;
-        case 13: if (!feld.isEmpty()) s->e_vulkanismus = feld; break;
-        case 14: if (!feld.isEmpty()) s->e_local_stars = feld; break;
-        case 15: if (!feld.isEmpty()) s->e_primary_stars = feld; break;
-        case 16: if (!feld.isEmpty()) s->e_regions = feld; break;
-        case 17: if (!feld.isEmpty()) s->e_mats = Datei_ein_und_ausgabe::alte_materialcodes_umnummern(feld); break;
-        case 18: s->w_flags = bz::mystringtoint64(feld); break;
-        case 19: s->d_min_d = v; break;
-        case 20: s->d_max_d = v; break;
-        default: break;
+        } else if (wert >= k_mindest_wert_aenderung && wert != s->m_wert) {
+            s->m_wert = wert;
         }
     }
+    spezies_felder(*s, f, regel == lese_regel::gespeichert);
+    return neu;
 }
 
-void genus_zeile(const QStringList& g)
+void genus_zeile(const QStringList& g, lese_regel regel, const vorher_da& vorher)
 {
     const qsizetype index = Suchen::suche_bio_entfernung(g.at(0), false);
+    if (regel == lese_regel::nur_neue && index >= 0 && vorher.genera.contains(zvf::cl_bio_entf.at(index).get()))
+        return;
     std::shared_ptr<ed_bio_daten> genus;
     if (index < 0) {
         genus = std::make_shared<ed_bio_daten>();
@@ -156,13 +197,19 @@ void genus_zeile(const QStringList& g)
 // genera as they stand then, in their order: rows that met in one genus (one name containing
 // the other) count as that genus, as the written file, one row per genus, has it. Handed on by
 // the rows instead, a save would change the distances of such a file.
-void entfernungen_verteilen()
+//
+// `nur`, when given, holds the species that take a distance (all of them otherwise): of the
+// user's own file those whose row gave none (0, the genus's), so a distance the user entered for
+// a species stays; of a file over the user's the species it added.
+void entfernungen_verteilen(const QSet<const ed_bio_daten*>* nur = nullptr)
 {
     for (const auto& genus : std::as_const(zvf::cl_bio_entf)) {
         if (!genus || genus->m_wert <= 0 || genus->e_generelle_bezeichnug.isEmpty())
             continue;
         for (const auto& s : std::as_const(zvf::cl_liste_aller_gef_bios)) {
-            if (s && s->e_generelle_bezeichnug.contains(genus->e_generelle_bezeichnug, Qt::CaseInsensitive))
+            if (!s || (nur && !nur->contains(s.get())))
+                continue;
+            if (s->e_generelle_bezeichnug.contains(genus->e_generelle_bezeichnug, Qt::CaseInsensitive))
                 s->w_anzahl = genus->m_wert;
         }
     }
@@ -241,6 +288,15 @@ void melde(const QString& text) { dienste().meldung(text); }
 
 double zahl(const QString& text) { return bz::myval(text.trimmed()); }
 
+// A whole number of a field: digits are taken as they stand, so a value of more digits than a
+// double holds exactly is not changed on its way; other text as a number, truncated.
+qint64 ganze_zahl(const QString& text)
+{
+    bool ok = false;
+    const qint64 wert = text.trimmed().toLongLong(&ok);
+    return ok ? wert : ganz(zahl(text));
+}
+
 // The species' condition lists and the entry's lists that edit them.
 constexpr std::pair<QString ed_bio_daten::*, QString bio_eingabe::*> k_bedingungs_listen[] = {
     {&ed_bio_daten::e_atmo, &bio_eingabe::atmos},          {&ed_bio_daten::e_body_typen, &bio_eingabe::body_typen},
@@ -265,8 +321,24 @@ void name_bereiche_bedingungen(ed_bio_daten& s, const bio_eingabe& e)
 
 }
 
-void import_zusatzdaten(const QString& text)
+namespace {
+
+void lies_zusatzdaten(const QString& text, lese_regel regel)
 {
+    if (regel == lese_regel::gespeichert) {
+        zvf::cl_liste_aller_gef_bios.clear();
+        zvf::cl_bio_entf.clear();
+        zvf::e_atmosphaeren_typen.clear();
+    }
+    vorher_da vorher;
+    if (regel == lese_regel::nur_neue) {
+        for (const auto& s : std::as_const(zvf::cl_liste_aller_gef_bios))
+            if (s)
+                vorher.spezies.insert(spezies_schluessel(s->e_generelle_bezeichnug).toLower());
+        for (const auto& g : std::as_const(zvf::cl_bio_entf))
+            vorher.genera.insert(g.get());
+    }
+    QSet<const ed_bio_daten*> hinzu;
     static const QRegularExpression zeilenende(QStringLiteral("\r\n|\n|\r"));
     const QStringList zeilen = text.split(zeilenende);
     if (!zeilen.isEmpty() && zeilen.front().contains(QStringLiteral("VRS:"))) {
@@ -279,14 +351,24 @@ void import_zusatzdaten(const QString& text)
             continue;
         const QString art = zeile.left(3).toUpper();
         const QStringList felder = zeile.mid(4).split(k_tab);
-        if (art == u"BIO")
-            spezies_zeile(felder);
-        else if (art == u"BIE")
-            genus_zeile(felder);
-        else if (art == u"ATM" && zvf::e_atmosphaeren_typen.isEmpty())
+        if (art == u"BIO") {
+            if (const auto neu = spezies_zeile(felder, regel, vorher))
+                hinzu.insert(neu.get());
+        } else if (art == u"BIE") {
+            genus_zeile(felder, regel, vorher);
+        } else if (art == u"ATM" && zvf::e_atmosphaeren_typen.isEmpty()) {
             zvf::e_atmosphaeren_typen = felder;
+        }
     }
-    entfernungen_verteilen();
+    if (regel == lese_regel::gespeichert) {
+        QSet<const ed_bio_daten*> ohne_entfernung;
+        for (const auto& s : std::as_const(zvf::cl_liste_aller_gef_bios))
+            if (s && s->w_anzahl == 0)
+                ohne_entfernung.insert(s.get());
+        entfernungen_verteilen(&ohne_entfernung);
+    } else {
+        entfernungen_verteilen(regel == lese_regel::nur_neue ? &hinzu : nullptr);
+    }
     auto& spezies = zvf::cl_liste_aller_gef_bios;
     std::stable_sort(spezies.begin(), spezies.end(), [](const auto& a, const auto& b) {
         return sortier_schluessel(*a) < sortier_schluessel(*b);
@@ -298,6 +380,38 @@ void import_zusatzdaten(const QString& text)
         zvf::flag_zeige_bio_dat_auf_planet = false;
         zvf::flag_zeige_bio_dat_im_system = false;
     }
+}
+
+// Fields 6 to 21 of a species row are written when the atmosphere list or the internal id asks
+// for them, and also when any of them differs from a new entry's: a species whose atmosphere
+// list the user emptied keeps its ranges and its other lists.
+bool volle_zeile(const ed_bio_daten& s)
+{
+    if (!s.e_atmo.isEmpty() || s.id > k_erste_sonder_id)
+        return true;
+    const ed_bio_daten leer;
+    return s.d_min_temp != leer.d_min_temp || s.d_max_temp != leer.d_max_temp || s.d_min_g != leer.d_min_g
+        || s.d_max_g != leer.d_max_g || s.d_min_p != leer.d_min_p || s.d_max_p != leer.d_max_p
+        || !s.e_body_typen.isEmpty() || !s.e_vulkanismus.isEmpty() || !s.e_local_stars.isEmpty()
+        || !s.e_primary_stars.isEmpty() || !s.e_regions.isEmpty() || !s.e_mats.isEmpty() || s.w_flags != leer.w_flags
+        || s.d_min_d != leer.d_min_d || s.d_max_d != leer.d_max_d;
+}
+
+}
+
+void import_zusatzdaten(const QString& text)
+{
+    lies_zusatzdaten(text, lese_regel::zusammenfuehren);
+}
+
+void import_gespeicherte_zusatzdaten(const QString& text)
+{
+    lies_zusatzdaten(text, lese_regel::gespeichert);
+}
+
+void ergaenze_zusatzdaten(const QString& text)
+{
+    lies_zusatzdaten(text, lese_regel::nur_neue);
 }
 
 QString export_zusatzdaten()
@@ -316,7 +430,7 @@ QString export_zusatzdaten()
     for (const auto& s : std::as_const(zvf::cl_liste_aller_gef_bios)) {
         QStringList f{s->e_generelle_bezeichnug, s->e_lokale_bezeichnung, ganz_text(s->m_wert), ganz_text(s->w_anzahl),
                       bz::mystr(double(s->id))};
-        if (!s->e_atmo.isEmpty() || s->id > k_erste_sonder_id) {
+        if (volle_zeile(*s)) {
             f << bz::mystr(s->d_min_temp) << bz::mystr(s->d_max_temp) << bz::mystr(s->d_min_g) << bz::mystr(s->d_max_g)
               << bz::mystr(s->d_min_p) << bz::mystr(s->d_max_p) << s->e_atmo << s->e_body_typen << s->e_vulkanismus
               << s->e_local_stars << s->e_primary_stars << s->e_regions << s->e_mats << ganz_text(s->w_flags)
@@ -467,11 +581,24 @@ qint64 uebernehme_bio_daten(qint64 gewaehlt, const bio_eingabe& e)
     } else {
         s = liste.at(gewaehlt);
     }
-    s->id = ganz(zahl(e.interne_id));
+    // The field shows a limit with at most five decimals: one left as shown keeps the stored
+    // value, rounded by nobody.
+    const bio_eingabe gezeigt = eingabe_aus_spezies(*s);
+    const std::pair<double ed_bio_daten::*, QString bio_eingabe::*> grenzen[] = {
+        {&ed_bio_daten::d_min_g, &bio_eingabe::min_g}, {&ed_bio_daten::d_max_g, &bio_eingabe::max_g},
+        {&ed_bio_daten::d_min_p, &bio_eingabe::min_p}, {&ed_bio_daten::d_max_p, &bio_eingabe::max_p}};
+    QList<std::pair<double ed_bio_daten::*, double>> unveraendert;
+    for (const auto& [grenze, feld] : grenzen) {
+        if (zahl(e.*feld) == zahl(gezeigt.*feld))
+            unveraendert.append({grenze, (*s).*grenze});
+    }
+    s->id = ganze_zahl(e.interne_id);
     s->e_generelle_bezeichnug = e.fdev_name;
-    s->m_wert = ganz(zahl(e.wert));
-    s->w_anzahl = ganz(zahl(e.min_dist));
+    s->m_wert = ganze_zahl(e.wert);
+    s->w_anzahl = ganze_zahl(e.min_dist);
     name_bereiche_bedingungen(*s, e);
+    for (const auto& [grenze, wert] : std::as_const(unveraendert))
+        (*s).*grenze = wert;
     return gewaehlt;
 }
 

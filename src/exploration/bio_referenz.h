@@ -21,6 +21,13 @@ namespace Bio_referenz {
 // whole text is read (so the rows' order does not matter). Lines may end in CR LF, LF or CR. Sorts the species afterwards and switches the
 // bio prediction off when no usable species is left.
 void import_zusatzdaten(const QString& text);
+// The user's own file ("VYK_sonstige_Daten.txt"): the two tables become what it holds, each row
+// as it was written (a name, a value below 1000000, a range of 0 and an emptied list included),
+// and a species' own distance stays; the genus distances go only to species whose row gave none.
+void import_gespeicherte_zusatzdaten(const QString& text);
+// A file that comes with the program, read over the user's: it adds the species and genera the
+// tables do not hold yet and changes nothing of those they do.
+void ergaenze_zusatzdaten(const QString& text);
 // The file text of both tables (and the identifier lists behind them), lines joined by CR LF.
 QString export_zusatzdaten();
 // What became of the prepared file beside the program and its ".bak" copy.
@@ -81,7 +88,9 @@ QString zaehl_text(qsizetype angehakt, qsizetype zeilen);
 // "Uebernehmen": writes the entry into the chosen species (`gewaehlt` its index), or, with no
 // species chosen (below 0), appends a new one. A genus row, a stale index and an entry without
 // game identifier are refused with a message and change nothing. Returns the index of the
-// species written, or -1 when refused.
+// species written, or -1 when refused. A gravity or pressure limit whose field still shows the
+// species' stored limit keeps that limit exactly (the field shows at most five decimals), and
+// whole numbers are taken digit for digit, however long.
 qint64 uebernehme_bio_daten(qint64 gewaehlt, const bio_eingabe& eingabe);
 
 // "Neues Bio" (developer mode): an internal id from 100 to 1000 adds a genus, a larger one a

@@ -43,7 +43,9 @@ void erkundungs_saetze_anbinden()
     namespace dea = Datei_ein_und_ausgabe;
     dea::sternsysteme_anbinden();
     dea::datei_eintragen(dea::daten_datei::sonstige_daten,
-                         {.lesen = &Bio_referenz::import_zusatzdaten, .schreiben = &Bio_referenz::export_zusatzdaten});
+                         {.lesen = &Bio_referenz::import_gespeicherte_zusatzdaten,
+                          .schreiben = &Bio_referenz::export_zusatzdaten,
+                          .ergaenzen = &Bio_referenz::ergaenze_zusatzdaten});
     dea::gutschein_teil_eintragen(QStringLiteral("STS"), [](ed_item_kgb_cb_uc& item, const QString& satz) {
         const auto bekannte_adresse = [](const QString& name) -> std::optional<qint64> {
             const auto s = Systeme.value(Suchen::Suche_System(name, -1));

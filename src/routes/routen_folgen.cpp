@@ -59,7 +59,9 @@ void rs_route_ist_aktiv_anwenden(bool an)
     if (!an || !route || route->cl_sprung_ziele.isEmpty())
         return;
     const qint64 letztes = route->cl_sprung_ziele.size() - 1;
-    const qint64 k = suche_system_in_route(route, Event_auswertung::e_aktuelles_system);
+    // Switched on again for its commander, the route keeps the marks the player left: a row he
+    // unticked by hand for the system he is in stays unticked.
+    const qint64 k = flag_rs_route_wieder_an ? -1 : suche_system_in_route(route, Event_auswertung::e_aktuelles_system);
     if (k >= 0) {
         setze(*route, k, true);
         checke_rs_routen_haken(k);

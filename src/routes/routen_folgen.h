@@ -14,7 +14,9 @@ namespace Routenbearbeitung {
 // button), so it is copied also outside a live event.
 void naechstes_ziel_als_nutzer_kopieren(const ed_route_ptr& route, qint64 index);
 
-// The ship route's box changed (by the user or by the program).
+// The ship route's box changed (by the user or by the program). Switched on, the row of the
+// system the commander is in is ticked, except when the route is only switched on again for its
+// commander (`setze_rs_route_wieder_aktiv`).
 void rs_route_ist_aktiv_anwenden(bool an);
 // The carrier route's box changed (by the user or by the program).
 void fc_route_ist_aktiv_anwenden(bool an);

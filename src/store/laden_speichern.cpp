@@ -416,34 +416,44 @@ void bio_datei_als_zusammengefuehrt_merken()
                                        fehler.meldungstext());
 }
 
-// Merges the shipped and the user's biological reference files (errors here only end the merge).
+// Merges the user's and the shipped biological reference files (errors here only end the merge).
 // `allgemein`: the other-data file's text as the data-file check read it (empty: none).
+//
+// The user's file is read first and stands as he saved it: what he took in the reference editor
+// (a name, a value, a range of 0, an emptied list) is what the next start shows. The shipped file
+// then only adds what his file lacks, once per version of it: the marker beside his file says
+// which version his file has taken in. Each candidate folder of the start is checked alone; what
+// a check of a folder without data merged does not count for the folder that has them.
 void bio_referenzen_zusammenfuehren(const QString& allgemein)
 {
-    const auto& import = datei(daten_datei::sonstige_daten).lesen;
-    if (!import)
+    const datei_block& block = datei(daten_datei::sonstige_daten);
+    if (!block.lesen)
         return;
+    zvf::flag_sonderdaten_gefunden = false;
     try {
+        if (!allgemein.isEmpty())
+            block.lesen(allgemein);
         const QString extra = lade_text_file(zvf::e_sonderdaten_extra_pfad, false);
         if (!extra.contains(QStringLiteral("/NoFile/")) && !(!allgemein.isEmpty() && bio_datei_schon_zusammengefuehrt(extra))) {
-            // The shipped file never changes the reference version; only the user's file may.
-            const qint64 version = zvf::w_version_zusatzdaten;
-            import(zeilenenden_vereinheitlichen(extra));
-            zvf::flag_sonderdaten_gefunden = true;
-            zvf::w_version_zusatzdaten = version;
-        }
-        if (!allgemein.isEmpty()) {
-            import(allgemein);
-            // Told here, in a dialog of its own: no window is open yet, and a notice held for the
-            // main window's error line would be covered by the next one before anyone read it.
-            if (zvf::cl_bio_entf.isEmpty()) {
-                const QString meldung = QStringLiteral("Keine Entfernungen für biologische Daten gefunden.");
-                qCWarning(korvane_store).noquote() << meldung;
-                dienste().hinweis_weiter(meldung,
-                                         QStringLiteral("Es können im Kompassfenster keine Entfernungen angezeigt werden. "
-                                                        "Im Programmordner die Datei VYK_bio_Daten.bak in "
-                                                        "VYK_bio_Daten.txt umbenenen und dann neu starten."));
+            if (!block.ergaenzen) {
+                anschluss_fehlt_melden(QStringLiteral("Leser der mitgelieferten Bio-Referenzdatei"));
+            } else {
+                // The shipped file never changes the reference version; only the user's file may.
+                const qint64 version = zvf::w_version_zusatzdaten;
+                block.ergaenzen(zeilenenden_vereinheitlichen(extra));
+                zvf::flag_sonderdaten_gefunden = true;
+                zvf::w_version_zusatzdaten = version;
             }
+        }
+        // Told here, in a dialog of its own: no window is open yet, and a notice held for the
+        // main window's error line would be covered by the next one before anyone read it.
+        if (!allgemein.isEmpty() && zvf::cl_bio_entf.isEmpty()) {
+            const QString meldung = QStringLiteral("Keine Entfernungen für biologische Daten gefunden.");
+            qCWarning(korvane_store).noquote() << meldung;
+            dienste().hinweis_weiter(meldung,
+                                     QStringLiteral("Es können im Kompassfenster keine Entfernungen angezeigt werden. "
+                                                    "Im Programmordner die Datei VYK_bio_Daten.bak in "
+                                                    "VYK_bio_Daten.txt umbenenen und dann neu starten."));
         }
     } catch (const std::exception& e) {
         // A reference file that cannot be merged leaves the tables as they are; the start goes on.
@@ -846,10 +856,14 @@ bool speichere_alle_daten_neu(bool erzwingen)
         // From inside that work no try can finish it.
         if (fehler.aufgeschoben)
             return false;
-        // The files in place are those of the last save: nothing is lost by trying again.
-        if (!dienste().frage_ja_nein(text + QStringLiteral("\n\nDie zuletzt gespeicherten Dateien sind unverändert. "
-                                                           "Erneut versuchen?"),
-                                     false))
+        // The files in place are those of the last save: nothing is lost by trying again. Where
+        // no save has written any yet (a first start), none are there to stay: without a save the
+        // next start finds no data and reads the journals again.
+        const QString stand = QFileInfo::exists(daten_pfad)
+            ? QStringLiteral("Die zuletzt gespeicherten Dateien sind unverändert.")
+            : QStringLiteral("Es wurde noch nichts gespeichert; ohne Speichern werden die Journale beim nächsten "
+                             "Start erneut eingelesen.");
+        if (!dienste().frage_ja_nein(text + QStringLiteral("\n\n") + stand + QStringLiteral(" Erneut versuchen?"), false))
             return false;
     }
 }

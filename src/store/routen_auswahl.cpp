@@ -55,14 +55,14 @@ void fc_zeile_waehlen(qint64 zeile)
     }
 }
 
-// The same for the ship route choice.
+// The same for the ship route choice; the route goes on with the marks the player left.
 void rs_zeile_waehlen(qint64 zeile)
 {
     if (zeile != w_rs_routen_auswahl_zeile && flag_rs_route_ist_aktiv)
         setze_rs_route_ist_aktiv(false);
     waehle_rs_routen_zeile(zeile);
     if (zeile > 0)
-        setze_rs_route_ist_aktiv(true);
+        setze_rs_route_wieder_aktiv();
 }
 
 }

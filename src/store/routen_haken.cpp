@@ -163,6 +163,14 @@ void setze_rs_route_ist_aktiv(bool an)
     emit aenderungs_meldungen::routen().route_ist_aktiv_geaendert(an);
 }
 
+void setze_rs_route_wieder_aktiv()
+{
+    // The box follows the notice at once, inside the emit: its change sees the mark.
+    flag_rs_route_wieder_an = true;
+    setze_rs_route_ist_aktiv(true);
+    flag_rs_route_wieder_an = false;
+}
+
 void waehle_rs_routen_zeile(qint64 zeile)
 {
     w_rs_routen_auswahl_zeile = zeile;

@@ -42,6 +42,10 @@ bool fc_anfrage_zuruecknehmen(qint64 zeit, const QString& ziel, const QString& v
 
 // Switches "Route wird ausgeführt" of the chosen ship route (`flag_rs_route_ist_aktiv`).
 void setze_rs_route_ist_aktiv(bool an);
+// Switches it on again for the commander whose route it is, at a start or when another
+// commander is shown: the route goes on as the player left it, the row of the system he is in
+// ticked or not; only a switch by the player or a new plot marks that row.
+void setze_rs_route_wieder_aktiv();
 
 // The logic chooses row `zeile` of the ship route pop-up: that route (row - 1) becomes the shown
 // one, and the pop-up follows.

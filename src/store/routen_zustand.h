@@ -45,6 +45,9 @@
     X(bool, flag_wp_route_ist_aktiv, false)                                                         \
     /* the current ship route is followed (mirrors the main window's "Route wird ausgeführt") */    \
     X(bool, flag_rs_route_ist_aktiv, false)                                                         \
+    /* the ship route is being switched on again for its commander (a start, another commander */   \
+    /* shown): the marks stay as the player left them */                                            \
+    X(bool, flag_rs_route_wieder_an, false)                                                         \
     /* index of the next jump target within the current ship route; -1 none */                      \
     X(qint64, w_akt_rs_sprung_ziel_index, -1)                                                       \
     /* the fleet-carrier routes (type 2 only), in the order of the carrier-route pop-up (row n */   \

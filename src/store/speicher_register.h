@@ -55,7 +55,7 @@ inline constexpr int k_anzahl_daten_bloecke = 6;
 enum class daten_datei {
     sternensysteme,           // "VYK_Sternensysteme.txt"
     sternensysteme_alt,       // its old layout ("FNI:"), read once by the conversion
-    sonstige_daten,           // "VYK_sonstige_Daten.txt"; also reads the shipped biological file
+    sonstige_daten,           // "VYK_sonstige_Daten.txt"; the shipped biological file goes to its `ergaenzen`
     routen,                   // "VYK_Routen.txt"
     inara_fraktionen,         // the factions kept from Inara
     kolonisations_grunddaten, // base data of the colonisation (read only)
@@ -68,11 +68,14 @@ inline constexpr int k_anzahl_daten_dateien = 8;
 // closing record taken off). `schreiben` gives the text to write; a file of a block without it
 // stays as it is on disk. `hat_daten`, when set, says whether there is anything to write: with
 // nothing, a file read this run is written empty (so what the user deleted does not come back)
-// and a missing one is not created.
+// and a missing one is not created. `ergaenzen`, for a file the program brings a version of its
+// own (the biological reference data), reads that version over what `lesen` read: it may add,
+// never change what the user's file holds.
 struct datei_block {
     std::function<void(const QString& text)> lesen{};
     std::function<QString()> schreiben{};
     std::function<bool()> hat_daten{};
+    std::function<void(const QString& text)> ergaenzen{};
 };
 
 // A settings record of the main data file's head whose value another module keeps (the tick

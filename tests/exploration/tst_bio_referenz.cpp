@@ -112,8 +112,9 @@ private slots:
         QCOMPARE(zvf::cl_liste_aller_gef_bios.at(0)->w_anzahl, 500);
     }
 
-    // A file the reader takes reads back the same after a save: genus rows whose names hold one
-    // another, species codes that differ only by ";", codes holding an old material code.
+    // A file the reader takes reads back the same after a save, by the merge and by the start's
+    // reader of the user's own file: genus rows whose names hold one another, species codes that
+    // differ only by ";", codes holding an old material code.
     void gesichert_wie_gelesen_data()
     {
         QTest::addColumn<QString>("datei");
@@ -146,6 +147,163 @@ private slots:
         QCOMPARE(zvf::cl_liste_aller_gef_bios.at(0)->w_anzahl, distanz);
         const QString wieder = br::export_zusatzdaten();
         QCOMPARE(dea_zeilen(wieder), dea_zeilen(geschrieben));
+        // The start reads the saved file as the user's own: the same again.
+        journal_test::sauberer_zustand();
+        br::import_gespeicherte_zusatzdaten(geschrieben);
+        QCOMPARE(zvf::cl_liste_aller_gef_bios.at(0)->w_anzahl, distanz);
+        QCOMPARE(dea_zeilen(br::export_zusatzdaten()), dea_zeilen(geschrieben));
+    }
+
+    // What "Übernehmen" took for a species is what the next start holds: the user's file is read
+    // as it was written, and a shipped file of a newer version read over it (here the prepared
+    // file itself, whose values for the species differ from the user's) changes none of it.
+    void uebernommenes_bleibt_ueber_den_start_data()
+    {
+        QTest::addColumn<QString>("feld");
+        QTest::addColumn<QString>("wert");
+        QTest::newRow("lokaler Name") << "lokaler_name" << "Stratum Tectonicas X";
+        QTest::newRow("Wert unter 1000000") << "wert" << "999999";
+        QTest::newRow("Höchsttemperatur 0") << "max_tem" << "0";
+        QTest::newRow("Höchstdruck 0") << "max_p" << "0";
+        QTest::newRow("Mindestschwerkraft 0") << "min_g" << "0";
+        QTest::newRow("Entfernung") << "min_dist" << "77";
+        QTest::newRow("Atmosphären geleert") << "atmos" << "";
+        QTest::newRow("Planetentypen geleert") << "body_typen" << "";
+        QTest::newRow("Materialien geleert") << "mats" << "";
+        QTest::newRow("nichts geändert") << "" << "";
+    }
+    void uebernommenes_bleibt_ueber_den_start()
+    {
+        QFETCH(QString, feld);
+        QFETCH(QString, wert);
+        // The first start: the prepared file, then a more exact gravity than the field shows.
+        br::import_zusatzdaten(fixtur_text());
+        const QString code = QStringLiteral("$Codex_Ent_Stratum_07_Name");
+        const auto art = [&code] {
+            for (const auto& s : std::as_const(zvf::cl_liste_aller_gef_bios))
+                if (s->e_generelle_bezeichnug == code)
+                    return s;
+            return std::shared_ptr<ed_bio_daten>();
+        };
+        art()->d_max_g = 0.61234567;
+        br::bio_eingabe e = br::eingabe_aus_spezies(*art());
+        const std::pair<const char*, QString br::bio_eingabe::*> felder[] = {
+            {"lokaler_name", &br::bio_eingabe::lokaler_name}, {"wert", &br::bio_eingabe::wert},
+            {"max_tem", &br::bio_eingabe::max_tem},           {"max_p", &br::bio_eingabe::max_p},
+            {"min_g", &br::bio_eingabe::min_g},               {"min_dist", &br::bio_eingabe::min_dist},
+            {"atmos", &br::bio_eingabe::atmos},               {"body_typen", &br::bio_eingabe::body_typen},
+            {"mats", &br::bio_eingabe::mats}};
+        for (const auto& [name, teil] : felder)
+            if (feld == QLatin1String(name))
+                e.*teil = wert;
+        const qint64 index = zvf::cl_liste_aller_gef_bios.indexOf(art());
+        QCOMPARE(br::uebernehme_bio_daten(index, e), index);
+        // The gravity limit nobody touched keeps all its decimals.
+        QCOMPARE(art()->d_max_g, 0.61234567);
+        const ed_bio_daten genommen = *art();
+        const QString gespeichert = br::export_zusatzdaten();
+
+        // Three starts, each saving at its end, the last after a new version of the shipped file.
+        QString datei = gespeichert;
+        for (int start = 0; start < 3; ++start) {
+            journal_test::sauberer_zustand();
+            br::import_gespeicherte_zusatzdaten(datei);
+            if (start == 2)
+                br::ergaenze_zusatzdaten(fixtur_text());
+            datei = br::export_zusatzdaten();
+        }
+        QVERIFY(art());
+        const ed_bio_daten& s = *art();
+        QCOMPARE(s.e_lokale_bezeichnung, genommen.e_lokale_bezeichnung);
+        QCOMPARE(s.m_wert, genommen.m_wert);
+        QCOMPARE(s.w_anzahl, genommen.w_anzahl);
+        QCOMPARE(s.id, genommen.id);
+        QCOMPARE((QList<double>{s.d_min_temp, s.d_max_temp, s.d_min_g, s.d_max_g, s.d_min_p, s.d_max_p}),
+                 (QList<double>{genommen.d_min_temp, genommen.d_max_temp, genommen.d_min_g, genommen.d_max_g,
+                                genommen.d_min_p, genommen.d_max_p}));
+        QCOMPARE((QStringList{s.e_atmo, s.e_body_typen, s.e_vulkanismus, s.e_local_stars, s.e_primary_stars, s.e_regions, s.e_mats}),
+                 (QStringList{genommen.e_atmo, genommen.e_body_typen, genommen.e_vulkanismus, genommen.e_local_stars,
+                              genommen.e_primary_stars, genommen.e_regions, genommen.e_mats}));
+        QCOMPARE((QList<double>{s.d_min_d, s.d_max_d}), (QList<double>{genommen.d_min_d, genommen.d_max_d}));
+        QCOMPARE(s.w_flags, genommen.w_flags);
+        QCOMPARE(s.e_genus, genommen.e_genus);
+        QCOMPARE(dea_zeilen(br::export_zusatzdaten()), dea_zeilen(gespeichert));
+    }
+
+    // The shipped file read over the user's adds the species and genera his file lacks, with
+    // their values and the distance of their genus, and changes nothing of those he has: not a
+    // name, a value, a condition, a genus distance; nor the atmosphere list his file gave. His
+    // file is read into empty tables, whatever an earlier read left in them.
+    void mitgelieferte_datei_ergaenzt_nur()
+    {
+        br::import_zusatzdaten(fixtur_text());
+        br::import_gespeicherte_zusatzdaten(QStringLiteral(
+            "Start:\tVRS:105\r\n"
+            "BIO:$Codex_Ent_Stratum_07_Name\tMein Stratum\t500\t150\t1107\t10\t20\t0.1\t0.2\t0\t0\t\t;3;\t\t\t\t\t\t0\t0\t1000000\r\n"
+            "BIE:$Codex_Ent_Stratum\t777\t107\tStratum\r\n"
+            "ATM:Eigene\t9\r\n"));
+        QCOMPARE(zvf::cl_liste_aller_gef_bios.size(), 1);
+        QCOMPARE(zvf::cl_bio_entf.size(), 1);
+        QCOMPARE(zvf::e_atmosphaeren_typen, (QStringList{QStringLiteral("Eigene"), QStringLiteral("9")}));
+        // His species' own distance stays, though his genus row says another.
+        QCOMPARE(zvf::cl_liste_aller_gef_bios.front()->w_anzahl, 150);
+        const QString vorher = br::export_zusatzdaten();
+        br::ergaenze_zusatzdaten(fixtur_text());
+
+        QCOMPARE(codes_der_spezies(), (QStringList{QStringLiteral("$Codex_Ent_Bacterial_01_Name"),
+                                                   QStringLiteral("$Codex_Ent_Stratum_07_Name"),
+                                                   QStringLiteral("$Codex_Ent_Seed_Name")}));
+        const ed_bio_daten& stratum = *zvf::cl_liste_aller_gef_bios.at(1);
+        QCOMPARE(stratum.e_lokale_bezeichnung, QStringLiteral("Mein Stratum"));
+        QCOMPARE(stratum.m_wert, 500);
+        QCOMPARE(stratum.d_max_temp, 20.0);
+        QCOMPARE(stratum.d_max_p, 0.0);
+        QCOMPARE(stratum.e_atmo, QString());
+        QCOMPARE(stratum.e_body_typen, QStringLiteral(";3;"));
+        QCOMPARE(stratum.w_anzahl, 150);
+        const ed_bio_daten& neu = *zvf::cl_liste_aller_gef_bios.at(0);
+        QCOMPARE(neu.e_lokale_bezeichnung, QStringLiteral("Bacterium Aurasus"));
+        QCOMPARE(neu.d_max_temp, 400.0);
+        QCOMPARE(neu.w_anzahl, 500); // its genus is new, and its distance reaches it
+        QCOMPARE(zvf::cl_bio_entf.size(), 2);
+        QCOMPARE(zvf::cl_bio_entf.front()->m_wert, 777);
+        QCOMPARE(zvf::e_atmosphaeren_typen, (QStringList{QStringLiteral("Eigene"), QStringLiteral("9")}));
+        // His species' row is written as it was.
+        const QStringList zeilen = dea_zeilen(br::export_zusatzdaten());
+        for (const QString& z : dea_zeilen(vorher))
+            if (z.startsWith(QStringLiteral("BIO:$Codex_Ent_Stratum")))
+                QVERIFY2(zeilen.contains(z), qPrintable(z));
+
+        // Read once more, the same shipped file adds nothing.
+        const QString danach = br::export_zusatzdaten();
+        br::ergaenze_zusatzdaten(fixtur_text());
+        QCOMPARE(br::export_zusatzdaten(), danach);
+    }
+
+    // "Übernehmen" takes whole numbers digit by digit: a value of 19 digits is stored as typed,
+    // not through a double that holds 15 to 17 of them.
+    void uebernehmen_ganzer_zahlen_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<qint64>("wert");
+        QTest::newRow("19 Stellen") << "9000000000000000001" << qint64(9000000000000000001LL);
+        QTest::newRow("größter Wert") << "9223372036854775807" << std::numeric_limits<qint64>::max();
+        QTest::newRow("mit Nachkommastellen") << "12,9" << qint64(12);
+        QTest::newRow("leer") << "" << qint64(0);
+    }
+    void uebernehmen_ganzer_zahlen()
+    {
+        QFETCH(QString, text);
+        QFETCH(qint64, wert);
+        br::import_zusatzdaten(fixtur_text());
+        AufzeichnendeDienste dienste;
+        br::bio_eingabe e = br::eingabe_aus_spezies(*zvf::cl_liste_aller_gef_bios.at(1));
+        e.wert = text;
+        QCOMPARE(br::uebernehme_bio_daten(1, e), qint64(1));
+        QCOMPARE(zvf::cl_liste_aller_gef_bios.at(1)->m_wert, wert);
+        // The entry shows it again as it was typed.
+        if (wert > 1000)
+            QCOMPARE(br::eingabe_aus_spezies(*zvf::cl_liste_aller_gef_bios.at(1)).wert, text);
     }
 
     void vorgefertigte_datei_data()

@@ -1,4 +1,7 @@
 #include "core/aenderungs_meldungen.h"
+#include "core/ed_bio_daten.h"
+#include "core/textdaten.h"
+#include "exploration/bio_referenz.h"
 #include "speicher_test_hilfe.h"
 #include "store/speicher_intern.h"
 
@@ -250,6 +253,48 @@ private slots:
         QVERIFY(o.lies(QStringLiteral("VYK_Daten.txt")).contains("\r\nMSN:4711\tMission"));
     }
 
+    // A save that fails on a full disk asks whether to try again and says what is on the disk:
+    // the files of the last save, unchanged; or, where no save has written any yet (a first
+    // start), that nothing is saved and the next start reads the journals again.
+    void fehlgeschlagenes_speichern_sagt_was_bleibt_data()
+    {
+        QTest::addColumn<bool>("gespeichert");
+        QTest::addColumn<QString>("stand");
+        QTest::newRow("Dateien des letzten Speicherns")
+            << true << QStringLiteral("Die zuletzt gespeicherten Dateien sind unverändert. Erneut versuchen?");
+        QTest::newRow("erster Start, noch nichts gespeichert")
+            << false
+            << QStringLiteral("Es wurde noch nichts gespeichert; ohne Speichern werden die Journale beim nächsten "
+                              "Start erneut eingelesen. Erneut versuchen?");
+    }
+    void fehlgeschlagenes_speichern_sagt_was_bleibt()
+    {
+        QFETCH(bool, gespeichert);
+        QFETCH(QString, stand);
+        AufzeichnendeDienste fake;
+        TestOrdner o;
+        const QByteArray alt = k_kopf + "\r\n" + k_fremde_saetze;
+        if (gespeichert) {
+            o.schreibe(QStringLiteral("VYK_Daten.txt"), alt);
+            o.schreibe(QStringLiteral("VYK_Sternensysteme.txt"), "SYS:alt");
+        }
+        sauberer_start(o);
+        QCOMPARE(dea::checke_dateien(), !gespeichert);
+        if (gespeichert)
+            dea::lade_alle_daten();
+        zvf::flag_alle_daten_speichern = true;
+        dea::setze_schreibfehler_fuer_test(QStringLiteral("VYK_Daten.txt"));
+        QVERIFY(!dea::speichere_alle_daten_neu());
+        dea::setze_schreibfehler_fuer_test(QString());
+        const QStringList fragen = fake.texte(QStringLiteral("frage_ja_nein"));
+        QCOMPARE(fragen.size(), 1);
+        QVERIFY2(fragen.first().startsWith(QStringLiteral("Der Datenträger ist voll")), qPrintable(fragen.first()));
+        QVERIFY2(fragen.first().endsWith(QStringLiteral("\n\n") + stand), qPrintable(fragen.first()));
+        QCOMPARE(QFileInfo::exists(o.datei(QStringLiteral("VYK_Daten.txt"))), gespeichert);
+        if (gespeichert)
+            QCOMPARE(o.lies(QStringLiteral("VYK_Daten.txt")), alt);
+    }
+
     void unterbrochenes_speichern_behaelt_die_alte_datei()
     {
         AufzeichnendeDienste fake;
@@ -324,8 +369,9 @@ private slots:
 
     // The shipped bio file is merged once: the program folder is not written to (a normal
     // install cannot), a marker in the data folder remembers what was merged, and a changed
-    // shipped file is merged again. Missing genus distances are told in a caution dialog with
-    // "Weiter" at the check itself, not on the error line, where the next text would cover them.
+    // shipped file is merged again. The user's file is read first, the shipped one over it by the
+    // reader that only adds. Missing genus distances are told in a caution dialog with "Weiter"
+    // at the check itself, not on the error line, where the next text would cover them.
     void zusammengefuehrte_bio_datei_wird_einmal_uebernommen()
     {
         dea::register_sicherung sicherung;
@@ -338,7 +384,8 @@ private slots:
         QStringList gemischt;
         dea::datei_eintragen(dea::daten_datei::sonstige_daten,
                              {.lesen = [&](const QString& t) { gemischt << t; },
-                              .schreiben = [] { return QStringLiteral("BIO:eigen"); }});
+                              .schreiben = [] { return QStringLiteral("BIO:eigen"); },
+                              .ergaenzen = [&](const QString& t) { gemischt << QStringLiteral("ergänzt ") + t; }});
         dea::datei_eintragen(dea::daten_datei::sternensysteme,
                              {.lesen = [](const QString&) {}, .schreiben = [] { return QStringLiteral("SYS:x"); }});
         o.schreibe(QStringLiteral("VYK_Daten.txt"), k_kopf);
@@ -346,7 +393,7 @@ private slots:
         o.schreibe(QStringLiteral("VYK_sonstige_Daten.txt"), "BIO:eigen");
         zvf::w_version_zusatzdaten = 123;
         QVERIFY(!dea::checke_dateien());
-        QCOMPARE(gemischt, (QStringList{QStringLiteral("BIO:1"), QStringLiteral("BIO:eigen")}));
+        QCOMPARE(gemischt, (QStringList{QStringLiteral("BIO:eigen"), QStringLiteral("ergänzt BIO:1")}));
         QCOMPARE(zvf::w_version_zusatzdaten, qint64(123));
         QVERIFY(zvf::flag_sonderdaten_gefunden);
         QCOMPARE(fake.anzahl(QStringLiteral("warn_dialog")), 0);
@@ -377,7 +424,86 @@ private slots:
         gemischt.clear();
         QVERIFY(!dea::checke_dateien());
         QCOMPARE(gemischt.size(), 2);
-        QCOMPARE(gemischt.front(), QStringLiteral("BIO:2"));
+        QVERIFY(gemischt.front().startsWith(QStringLiteral("BIO:eigen")));
+        QCOMPARE(gemischt.back(), QStringLiteral("ergänzt BIO:2"));
+    }
+
+    // The start checks the folder beside the program first, where a player whose data live in
+    // Documents has none: that check merges the shipped file for a first start. The check of
+    // the Documents folder then holds his file alone, read as he saved it (the species' name he
+    // gave, a value below 1,000,000), and, the marker there naming the shipped file, does not
+    // merge it again. With the shipped file changed, its species that his file lacks are added.
+    void bio_daten_des_spielers_nach_ordner_ohne_daten()
+    {
+        dea::register_sicherung sicherung;
+        AufzeichnendeDienste fake;
+        TestOrdner o;
+        QFile mitgeliefert(testdaten_ordner() + QStringLiteral("bio/VYK_bio_Daten.txt"));
+        QVERIFY2(mitgeliefert.open(QIODevice::ReadOnly), "tests/data/bio/VYK_bio_Daten.txt fehlt");
+        const QByteArray referenz = mitgeliefert.readAll();
+        const QString stratum = QStringLiteral("$Codex_Ent_Stratum_07_Name");
+        const auto art = [&stratum]() -> std::shared_ptr<ed_bio_daten> {
+            for (const auto& s : std::as_const(zvf::cl_liste_aller_gef_bios))
+                if (s->e_generelle_bezeichnug == stratum)
+                    return s;
+            return nullptr;
+        };
+        const auto pruefe_ordner = [&o](const QString& ordner) {
+            sauberer_start(o);
+            // The file's header names a column from the text table.
+            if (Textdaten::e_alle_texte.isEmpty())
+                Textdaten::definiere_texte();
+            dea::register_leeren();
+            dea::datei_eintragen(dea::daten_datei::sonstige_daten,
+                                 {.lesen = &Bio_referenz::import_gespeicherte_zusatzdaten,
+                                  .schreiben = &Bio_referenz::export_zusatzdaten,
+                                  .ergaenzen = &Bio_referenz::ergaenze_zusatzdaten});
+            dea::datei_eintragen(dea::daten_datei::sternensysteme,
+                                 {.lesen = [](const QString&) {}, .schreiben = [] { return QStringLiteral("SYS:x"); }});
+            zvf::e_sonderdaten_extra_pfad = o.datei(QStringLiteral("prg/VYK_bio_Daten.txt"));
+            zvf::e_sonderdaten_bak_pfad = o.datei(QStringLiteral("prg/VYK_bio_Daten.bak"));
+            for (auto* pfad : {&dea::daten_pfad, &dea::sternen_systeme_pfad, &dea::allgemeiner_daten_pfad, &dea::e_routen_pfad})
+                *pfad = o.datei(ordner + u'/' + QFileInfo(*pfad).fileName());
+            return dea::checke_dateien();
+        };
+        o.schreibe(QStringLiteral("prg/VYK_bio_Daten.txt"), referenz);
+        o.schreibe(QStringLiteral("prg/Data/.leer"), "");
+        o.schreibe(QStringLiteral("Dokumente/VYK_Daten.txt"), k_kopf);
+        o.schreibe(QStringLiteral("Dokumente/VYK_Sternensysteme.txt"), "SYS:x");
+        // The first start's save: the shipped file taken in, the marker written.
+        QVERIFY(!pruefe_ordner(QStringLiteral("Dokumente")));
+        QVERIFY(zvf::flag_sonderdaten_gefunden);
+        QVERIFY(art());
+        art()->e_lokale_bezeichnung = QStringLiteral("Mein Stratum");
+        art()->m_wert = 999999;
+        zvf::flag_alle_daten_speichern = true;
+        QVERIFY(dea::speichere_alle_daten_neu());
+        QVERIFY(QFileInfo::exists(o.datei(QStringLiteral("Dokumente/VYK_bio_Daten.zusammengefuehrt"))));
+
+        for (int start = 0; start < 3; ++start) {
+            QVERIFY(pruefe_ordner(QStringLiteral("prg/Data")));
+            QVERIFY(zvf::flag_sonderdaten_gefunden);
+            QVERIFY(!pruefe_ordner(QStringLiteral("Dokumente")));
+            QVERIFY(!zvf::flag_sonderdaten_gefunden);
+            QVERIFY(art());
+            QCOMPARE(art()->e_lokale_bezeichnung, QStringLiteral("Mein Stratum"));
+            QCOMPARE(art()->m_wert, 999999);
+            QCOMPARE(zvf::cl_liste_aller_gef_bios.size(), 3);
+            zvf::flag_alle_daten_speichern = true;
+            QVERIFY(dea::speichere_alle_daten_neu());
+        }
+
+        // A new version of the program: its file names the species anew and brings one more.
+        o.schreibe(QStringLiteral("prg/VYK_bio_Daten.txt"),
+                   QByteArray(referenz).replace("Stratum Tectonicas\t19010800", "Stratum Neu\t20000000")
+                       + "\r\nBIO:$Codex_Ent_Stratum_08_Name\tStratum Zwei\t3000000\t0\t1108\r\n");
+        QVERIFY(pruefe_ordner(QStringLiteral("prg/Data")));
+        QVERIFY(!pruefe_ordner(QStringLiteral("Dokumente")));
+        QVERIFY(zvf::flag_sonderdaten_gefunden);
+        QCOMPARE(art()->e_lokale_bezeichnung, QStringLiteral("Mein Stratum"));
+        QCOMPARE(art()->m_wert, 999999);
+        QCOMPARE(zvf::cl_liste_aller_gef_bios.size(), 4);
+        QCOMPARE(fake.anzahl(QStringLiteral("hinweis_weiter")), 0);
     }
 
     void altes_format_wird_einmal_umgewandelt()

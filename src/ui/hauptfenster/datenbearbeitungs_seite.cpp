@@ -153,6 +153,31 @@ constexpr std::pair<QString datenbearbeitungs_seite::*, QString br::bio_eingabe:
 
 constexpr int k_tag_rolle = Qt::UserRole + 1;
 
+// The field's limit for typing as the layout sets it, and whether its tool tip shows a text too
+// long for it.
+constexpr const char* k_entwurfs_laenge = "korvane_entwurfs_laenge";
+constexpr const char* k_ganz_im_tipp = "korvane_ganz_im_tipp";
+
+// A field shows the text it is given whole: where the text is longer than the layout's limit for
+// typing (a learnt value of ten digits and more in "Wert in cr"), the limit grows with it for as
+// long as it is shown, the field shows its beginning and its tool tip the whole text.
+// "Übernehmen" then takes the value as it is, never cut off.
+void ganz_zeigen(QLineEdit* feld, const QString& text)
+{
+    if (!feld->property(k_entwurfs_laenge).isValid())
+        feld->setProperty(k_entwurfs_laenge, feld->maxLength());
+    const int grenze = feld->property(k_entwurfs_laenge).toInt();
+    const bool laenger = text.size() > grenze;
+    feld->setMaxLength(laenger ? int(text.size()) : grenze);
+    feld->setText(text);
+    if (laenger)
+        feld->setCursorPosition(0);
+    if (laenger || feld->property(k_ganz_im_tipp).toBool()) {
+        feld->setToolTip(laenger ? text : QString());
+        feld->setProperty(k_ganz_im_tipp, laenger);
+    }
+}
+
 // Shows the model's bold cells in a bold font.
 class fett_anzeige : public QIdentityProxyModel {
 public:
@@ -437,7 +462,7 @@ void datenbearbeitungs_seite::bio_referenz_geaendert()
         if (jetzt.*teil != m_belegt.*teil || jetzt.*teil == neu.*teil)
             continue;
         const QSignalBlocker sperre(this->*feld);
-        (this->*feld)->setText(neu.*teil);
+        ganz_zeigen(this->*feld, neu.*teil);
     }
     for (const auto& [liste, teil] : k_bedingungen) {
         if (jetzt.*teil == m_belegt.*teil)
@@ -472,7 +497,7 @@ void datenbearbeitungs_seite::belege_biodaten_eingabe(qint64 tag)
     const br::bio_eingabe e = gewaehlt ? br::eingabe_aus_spezies(*spezies.at(tag)) : br::bio_eingabe{};
     for (const auto& [feld, teil] : k_felder) {
         const QSignalBlocker sperre(this->*feld);
-        (this->*feld)->setText(e.*teil);
+        ganz_zeigen(this->*feld, e.*teil);
     }
     for (const auto& [liste, teil] : k_bedingungen)
         this->*liste = e.*teil;

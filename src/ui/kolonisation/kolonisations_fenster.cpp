@@ -322,8 +322,12 @@ void kolonisations_fenster::event_opening()
     }
     // The first search, with every filter on "Alle": it lists the whole catalogue and gives the
     // three narrowing lists their "Alle" row and values. With an empty catalogue it finds
-    // nothing, and still "Aufbau" loses its "keine Anzeige" and the three lists get "Alle".
-    stelle_neue_auswahl_fuer_init_dar();
+    // nothing: "Aufbau" keeps its "keine Anzeige", so the player sees why it offers no build
+    // type, and the three lists get their "Alle".
+    if (kol::suche_nach_kriterien({}, {}, {}, {}, {}).isEmpty())
+        belege_auswahl_lb();
+    else
+        stelle_neue_auswahl_fuer_init_dar();
     fc_pop_up_aufdatieren();
 }
 

@@ -679,6 +679,53 @@ private slots:
         QCOMPARE(art->m_wert, 1234500);
     }
 
+    // "Wert in cr" takes nine digits as typed, but a value learnt longer (a sale's values
+    // saturating) is shown whole, from its beginning and in the field's tool tip, and
+    // "Übernehmen" keeps it as it is; the next species shown gives the field its nine digits back.
+    void bio_wert_ueber_neun_stellen_data()
+    {
+        QTest::addColumn<qint64>("wert");
+        QTest::newRow("9 Stellen") << qint64(123456789);
+        QTest::newRow("10 Stellen") << qint64(1234567890);
+        QTest::newRow("19 Stellen") << qint64(9000000000000000000LL);
+        QTest::newRow("größter Wert") << std::numeric_limits<qint64>::max();
+    }
+    void bio_wert_ueber_neun_stellen()
+    {
+        QFETCH(qint64, wert);
+        AufzeichnendeDienste dienste;
+        QFile referenz(QStringLiteral(KORVANE_QUELLEN "/data/VYK_bio_Daten.txt"));
+        QVERIFY(referenz.open(QIODevice::ReadOnly));
+        Bio_referenz::import_zusatzdaten(QString::fromUtf8(referenz.readAll()));
+        const auto art = zentrale_variablen_festlegungen::cl_liste_aller_gef_bios.at(0);
+        art->m_wert = wert;
+        Haupt_fenster f;
+        auto* editor = bio_editor_waehlen(f);
+        f.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&f));
+        listen_feld* liste = editor->lb_anz_bio_daten;
+        QVERIFY(art_anklicken(liste, zeile_der_art(liste, art->e_lokale_bezeichnung)));
+        const QString text = QString::number(wert);
+        QCOMPARE(editor->tf_wert->text(), text);
+        QCOMPARE(editor->tf_wert->maxLength(), std::max(9, int(text.size())));
+        if (text.size() > 9)
+            QCOMPARE(editor->tf_wert->cursorPosition(), 0);
+        QCOMPARE(editor->tf_wert->toolTip(), text.size() > 9 ? text : QString());
+        fenster_bild(f, QStringLiteral("daten_bio_wert_%1_stellen.png").arg(text.size()));
+        QTest::mouseClick(editor->pb_ubernehme_bio_daten, Qt::LeftButton);
+        QCOMPARE(art->m_wert, wert);
+        QCOMPARE(dienste.anzahl(QStringLiteral("meldung")), 0);
+
+        const auto zweite = zentrale_variablen_festlegungen::cl_liste_aller_gef_bios.at(1);
+        QVERIFY(art_anklicken(liste, zeile_der_art(liste, zweite->e_lokale_bezeichnung)));
+        QCOMPARE(editor->tf_wert->text(), QString::number(zweite->m_wert));
+        QCOMPARE(editor->tf_wert->toolTip(), QString());
+        editor->tf_wert->setFocus();
+        QTest::keyClick(editor->tf_wert, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(editor->tf_wert, QStringLiteral("123456789012"));
+        QCOMPARE(editor->tf_wert->text(), QStringLiteral("123456789"));
+    }
+
     // Bacterium Aurasus chosen in the editor, a field typed in or a planet class ticked and not
     // taken, then a live sale of Aurasus teaches 1,234,567 cr: the row stays chosen and shows the
     // new value, what the player typed or ticked stays, and the value learnt reaches its own

@@ -1,8 +1,8 @@
 // The ship and carrier route pages of the main window: an imported route shown and chosen on the
 // page of its kind, the choice kept across a rebuild, following a route, the reached boxes of
 // the list, the carrier jump window after requests off the followed route, the game's routes
-// taken over after it cleared one, the carrier choice after a restart, no frame on the lists'
-// current row, and pictures of both pages for a look.
+// taken over after it cleared one, the carrier choice and a row unticked by hand after a restart,
+// no frame on the lists' current row, and pictures of both pages for a look.
 
 #include "core/aenderungs_meldungen.h"
 #include "core/datei_ein_und_ausgabe_zustand.h"
@@ -21,6 +21,7 @@
 #include "routes/sprung_liste_modell.h"
 #include "store/datei_ein_und_ausgabe.h"
 #include "store/fc_sprung_countdown.h"
+#include "store/routen_auswahl.h"
 #include "store/routen_zustand.h"
 #include "support/test_umgebung.h"
 #include "support/ui/fenster_bild.h"
@@ -277,6 +278,63 @@ private slots:
         QVERIFY(!rs->cb_rs_route_ist_aktiv->isChecked());
         QVERIFY(!rb::flag_rs_route_ist_aktiv);
         QCOMPARE(rb::cl_rs_routen.first()->w_cmdr_id, qint64(42));
+    }
+
+    // The player follows route A–D from B and unticks B's row by hand. The next run switches the
+    // route on again for him, at the start and when the program shows him: B stays unticked, and
+    // the next target is B, the first open one. A click of his own on the box still marks it.
+    void abgewaehlter_haken_bleibt_ueber_den_start_data()
+    {
+        QTest::addColumn<bool>("bei_der_anzeige"); // switched on when the commander is shown
+        QTest::newRow("Start") << false;
+        QTest::newRow("Anzeige des Cmdrs") << true;
+    }
+    void abgewaehlter_haken_bleibt_ueber_den_start()
+    {
+        QFETCH(bool, bei_der_anzeige);
+        AufzeichnendeDienste dienste;
+        rb::cl_rs_routen = {route(1, QStringLiteral("Reise"), {"A", "B", "C", "D"})};
+        ea::e_aktuelles_system = QStringLiteral("B");
+        ea::m_aktuelle_interne_cmdr_fid = 42;
+        {
+            Haupt_fenster f;
+            f.show();
+            auto* rs = f.seite_routen()->raumschiff();
+            emit aenderungs_meldungen::routen().auswahl_geaendert(-1, 1);
+            rs->pu_rs_routen_auswahl->setCurrentIndex(1);
+            QTest::mouseClick(rs->cb_rs_route_ist_aktiv_tx, Qt::LeftButton);
+            QCOMPARE(marken(*rs->lb_rs_route), QStringLiteral("0100"));
+            haken_klicken(*rs->lb_rs_route, 1);
+            QCOMPARE(marken(*rs->lb_rs_route), QStringLiteral("0000"));
+            QCOMPARE(rb::cl_rs_routen.first()->w_cmdr_id, qint64(42));
+        }
+
+        // The next run: the stored routes and the commander's place, nothing chosen yet.
+        rb::w_akt_rs_route = -1;
+        rb::w_rs_routen_auswahl_zeile = 0;
+        rb::w_akt_rs_sprung_ziel_index = -1;
+        rb::flag_rs_route_ist_aktiv = false;
+        zvf::w_akt_rs_selection = 0;
+        Haupt_fenster f;
+        f.show();
+        auto* rs = f.seite_routen()->raumschiff();
+        emit aenderungs_meldungen::spiel_zustand().haupt_tabs_aktiv(true);
+        if (bei_der_anzeige)
+            rb::checke_routen_auswahl(42);
+        else
+            rb::cmdr_aktive_routen_checken();
+        QCOMPARE(rs->pu_rs_routen_auswahl->currentIndex(), 1);
+        QVERIFY(rs->cb_rs_route_ist_aktiv->isChecked());
+        QVERIFY(rb::flag_rs_route_ist_aktiv);
+        QCOMPARE(marken(*rs->lb_rs_route), QStringLiteral("0000"));
+        QCOMPARE(rb::w_akt_rs_sprung_ziel_index, qint64(1));
+
+        // Off and on again by the player: his switch marks the row of the system he is in.
+        QTest::mouseClick(rs->cb_rs_route_ist_aktiv_tx, Qt::LeftButton);
+        QVERIFY(!rs->cb_rs_route_ist_aktiv->isChecked());
+        QTest::mouseClick(rs->cb_rs_route_ist_aktiv_tx, Qt::LeftButton);
+        QCOMPARE(marken(*rs->lb_rs_route), QStringLiteral("0100"));
+        QCOMPARE(rb::w_akt_rs_sprung_ziel_index, qint64(2));
     }
 
     // While the route box, the nav-route option and their captions are off, hovering the

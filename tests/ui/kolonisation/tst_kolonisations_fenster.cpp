@@ -320,7 +320,9 @@ private slots:
     }
 
     // Without a catalogue (as every user starts) the three narrowing lists open with the single
-    // row "Alle", "Aufbau" with none; choosing a tier finds nothing and changes none of that.
+    // row "Alle", and "Aufbau" keeps its one row "keine Anzeige", so the player sees why it
+    // offers nothing; choosing a tier searches, finds nothing and empties "Aufbau", the
+    // narrowing lists staying as they were.
     void ohne_katalog()
     {
         zvf::cl_kolonie_grund_daten.clear();
@@ -328,23 +330,27 @@ private slots:
         kolonisations_fenster* f = oeffnen();
         QVERIFY(f);
         f->tp_koloniesierung_pp()->setCurrentIndex(1);
-        const auto pruefe = [f] {
+        const auto pruefe = [f](const QStringList& aufbau) {
             for (listen_feld* l : {f->lb_art(), f->lb_grundtyp(), f->lb_typ(), f->lb_ort()}) {
                 QCOMPARE(zeilen(l), QStringList({"Alle"}));
                 QCOMPARE(gewaehlt(l), QStringLiteral("Alle"));
             }
             QCOMPARE(zeilen(f->lb_tier()), QStringList({"Alle", "1", "2", "3"}));
-            QCOMPARE(zeilen(f->lb_aufbau()), QStringList());
+            QCOMPARE(zeilen(f->lb_aufbau()), aufbau);
             QVERIFY(f->lb_mat_anz_fuer_ausw()->entwurfs_modell()->rowCount() == 0);
         };
-        pruefe();
+        pruefe({QStringLiteral("keine Anzeige")});
         QCOMPARE(gewaehlt(f->lb_tier()), QStringLiteral("Alle"));
+        // Its row names no build type: a click on it shows nothing.
+        maus_klick(f->lb_aufbau(), 0);
+        QVERIFY(f->lb_mat_anz_fuer_ausw()->entwurfs_modell()->rowCount() == 0);
+        QVERIFY(f->la_typ_init()->text().isEmpty());
         fenster_bild(*f, QStringLiteral("kolonisation_ohne_katalog.png"));
         maus_klick(f->lb_tier(), 1);
         QCOMPARE(gewaehlt(f->lb_tier()), QStringLiteral("1"));
-        pruefe();
+        pruefe({});
         maus_klick(f->lb_art(), 0, Qt::ControlModifier);
-        pruefe();
+        pruefe({});
     }
 
     // A new choice in any filter list builds "Aufbau" anew with no row chosen, also where the
