@@ -91,8 +91,10 @@ QString plattform_dienste::keine_sprachausgabe_text(const QString& text)
 
 QString plattform_dienste::keine_sprachausgabe_hinweis()
 {
-    return QStringLiteral("Keine Sprachausgabe eingerichtet. Abhilfe: scripts/korvane.sh richtet sie ein "
-                          "(speech-dispatcher, espeak-ng, qt6-speech-speechd-plugin).");
+    // The toolkit found no speech engine: its plug-in for speech-dispatcher is what is missing.
+    // Where the service or its German voice is missing too, the next test names that.
+    return QStringLiteral("Keine Sprachausgabe eingerichtet. Abhilfe: das Paket qt6-speech-speechd-plugin "
+                          "installieren.");
 }
 
 QString plattform_dienste::sprachausgabe_hinweis() { return keine_sprachausgabe_hinweis(); }

@@ -20,6 +20,7 @@
 #include "ui/app/fenster_zugang.h"
 #include "ui/app/korvane_app.h"
 #include "ui/app/qt_plattform_dienste.h"
+#include "ui/app/sprach_ausgabe.h"
 #include "ui/gemeinsam/anker_helfer.h"
 #include "ui/gemeinsam/eigene_farben.h"
 #include "ui/gemeinsam/fenster_bauer.h"
@@ -959,6 +960,25 @@ private slots:
                               .arg(letzte.bottom())
                               .arg(l->viewport()->height())
                               .arg(l->verticalScrollBar()->isVisible() ? QStringLiteral(", mit Rollbalken") : QString());
+        }
+        // The sound test's answer beside its button: every cause with its remedy, as the test
+        // tells it, within the label's lines.
+        if (auto* l = w->findChild<QLabel*>(QStringLiteral("la_test_ton_ergebnis"))) {
+            using u = sprach_ausgabe::ursache;
+            QStringList texte{plattform_dienste::keine_sprachausgabe_hinweis()};
+            for (const u grund : {u::keine_tonausgabe, u::keine_antwort, u::kein_dienst, u::keine_deutsche_stimme, u::spricht_nicht})
+                texte << sprach_ausgabe::ursachen_text(grund);
+            const QString vorher = l->text();
+            for (const QString& grund : texte) {
+                l->setText(QStringLiteral("Nicht gesprochen. ") + grund);
+                const int braucht = l->heightForWidth(l->contentsRect().width());
+                if (braucht > l->contentsRect().height())
+                    fehler << QStringLiteral("%1: \u201E%2\u201C braucht %3 px, hat %4 px")
+                                  .arg(name_von(l, w), l->text())
+                                  .arg(braucht)
+                                  .arg(l->contentsRect().height());
+            }
+            l->setText(vorher);
         }
         for (const QString& f : fehler)
             qWarning().noquote() << f;

@@ -288,7 +288,7 @@ private slots:
         QVERIFY(ergebnis);
         QVERIFY2(ergebnis->text().startsWith(QStringLiteral("Nicht gesprochen. Keine Sprachausgabe eingerichtet")),
                  qPrintable(ergebnis->text()));
-        QVERIFY(ergebnis->text().contains(QStringLiteral("scripts/korvane.sh")));
+        QVERIFY(ergebnis->text().contains(QStringLiteral("qt6-speech-speechd-plugin")));
         QTest::qWait(50);
         QVERIFY2(meldungen.isEmpty(), qPrintable(meldungen.join(u'|')));
         QCOMPARE(texte(fehlerzeile),
