@@ -316,19 +316,10 @@ QList<std::shared_ptr<cl_datei>> neuere_dateien(const cl_datei& aktuell, const Q
             neu.append(Grund_funktionen::geladene_dateien[k.index]);
             continue;
         }
-        auto satz = neuer_satz(k.name);
-        // The game state carries over: the new file's own header lines set it anew.
-        satz->e_cmdr = aktuell.e_cmdr;
-        satz->w_interne_cmdr_id = aktuell.w_interne_cmdr_id;
-        satz->m_fid = aktuell.m_fid;
-        satz->e_akt_system = aktuell.e_akt_system;
-        satz->e_akt_station = aktuell.e_akt_station;
-        satz->e_akt_station_anzeige = aktuell.e_akt_station_anzeige;
-        satz->e_akt_system_fraktion = aktuell.e_akt_system_fraktion;
-        satz->e_akt_station_fraktion = aktuell.e_akt_station_fraktion;
-        satz->e_akt_body = aktuell.e_akt_body;
-        satz->w_akt_body_id = aktuell.w_akt_body_id;
-        neu.append(satz);
+        // The record begins empty: the file's own Commander line says whose it is, and a
+        // continued part goes on from the part it continues (see `aktuelle_daten_des_files_setzen`);
+        // the followed journal may be another game account's.
+        neu.append(neuer_satz(k.name));
     }
     return neu;
 }
@@ -380,9 +371,14 @@ pruef_ergebnis datei_nachlesen(cl_datei& datei, const QString& pfad, const verte
     if (!teile.front().isEmpty())
         datei.events.an_letztes_anhaengen(teile.front());
 
-    if (Grund_funktionen::e_aktive_datei.compare(datei.e_datei_name, Qt::CaseInsensitive) != 0
-        || ea::e_aktueller_cmdr.isEmpty())
-        Grund_funktionen::aktuelle_daten_des_files_setzen(datei);
+    // The state held is that after the last line read; when that line stood in another journal
+    // (the catch-up read the other game account's), this file's commander and place come back
+    // before its lines are read.
+    if (ea::e_letzte_zeilen_datei.compare(datei.e_datei_name, Qt::CaseInsensitive) != 0
+        || ea::e_aktueller_cmdr.isEmpty()) {
+        const QStringList kommende = teile.mid(1);
+        Grund_funktionen::aktuelle_daten_des_files_setzen(datei, &kommende);
+    }
 
     const Grund_funktionen::meldungs_lauf lauf;
     for (qsizetype i = 1; i < teile.size(); ++i) {
