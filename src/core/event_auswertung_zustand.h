@@ -106,9 +106,9 @@ inline constexpr qint64 k_kein_ende = 99999999999999LL;
     X(QList<qint64>, m_tick_pop_up_zeiten, {})                                                       \
     /* the journal-file record whose events are being evaluated; none before the first file    */  \
     X(std::shared_ptr<cl_datei>, cl_aktueller_dateifile, nullptr)                                    \
-    /* the journal file of the last line handed to the dispatcher, as the caller named it: the   */  \
-    /* state held is that after this line                                                       */  \
-    X(QString, e_letzte_zeilen_datei, {})                                                            \
+    /* the journal file whose state is held: that of the last line handed to the dispatcher (as */  \
+    /* its caller named the file), or the one whose record set the state since                   */  \
+    X(QString, e_kontext_datei, {})                                                                  \
     /* the commander whose Commander line was read live (his game began while the program read */  \
     /* it), until the views are turned to him                                                    */  \
     X(QString, e_live_angemeldeter_cmdr, {})                                                         \

@@ -308,6 +308,8 @@ namespace Grund_funktionen {
 
 void aktuelle_daten_des_files_setzen(const cl_datei& d, const QStringList* kommende)
 {
+    // From here the state held is this file's.
+    ea::e_kontext_datei = d.e_datei_name;
     // Short files (a start and quit at the main menu) carry no commander worth switching to.
     const bool genug_zeilen = d.events.size() > 11;
 

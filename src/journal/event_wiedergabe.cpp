@@ -75,13 +75,12 @@ std::shared_ptr<cl_datei> zuletzt_geschriebene_datei()
 void zuletzt_geschriebene_datei_setzen()
 {
     const auto zuletzt = zuletzt_geschriebene_datei();
-    if (!zuletzt || Basiczusatzfunktionen::gleich(e_letzte_zeilen_datei, zuletzt->e_datei_name))
+    if (!zuletzt || Basiczusatzfunktionen::gleich(e_kontext_datei, zuletzt->e_datei_name))
         return;
     // Its record holds its commander and place after its last line; its commander's values
     // between lines come back with him.
     cl_aktueller_dateifile = zuletzt;
     Grund_funktionen::aktuelle_daten_des_files_setzen(*zuletzt);
-    e_letzte_zeilen_datei = zuletzt->e_datei_name;
 }
 
 void event_auswertung_von_files1()

@@ -324,6 +324,29 @@ QList<std::shared_ptr<cl_datei>> neuere_dateien(const cl_datei& aktuell, const Q
     return neu;
 }
 
+// The loaded journals before the new journal `neu` that grew since they were read (the one
+// followed was read just now): the game may have ended one of them with "Continued" just before
+// it began `neu`, and the other game account's journal is read only by the catch-up. Their lines
+// are read first, so that `neu` goes on from what was written before it.
+void vorherige_nachlesen(const cl_datei& neu, const cl_datei& gelesen, const QString& ordner, const verteiler& verteile,
+                         pruef_ergebnis& ergebnis)
+{
+    // A copy: reading may put a record into the list.
+    const auto dateien = Grund_funktionen::geladene_dateien;
+    for (const auto& d : dateien) {
+        if (!d)
+            continue;
+        if (d.get() == &neu)
+            break;
+        if (d.get() == &gelesen || QFileInfo(ordner + d->e_datei_name).size() <= d->m_letzte_datei_laenge)
+            continue;
+        ea::cl_aktueller_dateifile = d;
+        const pruef_ergebnis teil = datei_nachlesen(*d, ordner + d->e_datei_name, verteile);
+        ergebnis.verteilt += teil.verteilt;
+        ergebnis.gelesene_bytes += teil.gelesene_bytes;
+    }
+}
+
 void standard_verteiler(const QString& zeile, qint64 index, const QString& datei)
 {
     ea::event_auswertung(zeile, index, datei);
@@ -371,10 +394,10 @@ pruef_ergebnis datei_nachlesen(cl_datei& datei, const QString& pfad, const verte
     if (!teile.front().isEmpty())
         datei.events.an_letztes_anhaengen(teile.front());
 
-    // The state held is that after the last line read; when that line stood in another journal
-    // (the catch-up read the other game account's), this file's commander and place come back
-    // before its lines are read.
-    if (ea::e_letzte_zeilen_datei.compare(datei.e_datei_name, Qt::CaseInsensitive) != 0
+    // The state held is another journal's when the last line read stood there (the catch-up read
+    // the other game account's) or another record set it since: this file's commander and place
+    // come back before its lines are read.
+    if (ea::e_kontext_datei.compare(datei.e_datei_name, Qt::CaseInsensitive) != 0
         || ea::e_aktueller_cmdr.isEmpty()) {
         const QStringList kommende = teile.mid(1);
         Grund_funktionen::aktuelle_daten_des_files_setzen(datei, &kommende);
@@ -469,6 +492,7 @@ pruef_ergebnis letzte_datei_auf_veraenderung_pruefen(const verteiler& verteile)
         for (const auto& neu : neuere_dateien(*aktuell, ordner, alle_namen)) {
             if (Datei_ein_und_ausgabe::suche_geladenen_datei_index(neu->e_datei_name) < 0)
                 satz_einordnen(neu, ordner);
+            vorherige_nachlesen(*neu, *aktuell, ordner, weiter, ergebnis);
             e_verfolgte_datei = neu->e_datei_name;
             m_verfolgte_stelle = -1;
             ea::cl_aktueller_dateifile = neu;

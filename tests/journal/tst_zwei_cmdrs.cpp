@@ -1,0 +1,381 @@
+// Two game accounts played side by side: two commanders' journals in one folder, both growing at
+// once (tests/data/zwei_cmdrs: TEST and ZWEITER, each with a carrier, each fighting a Thargoid
+// combat zone at the same time, trading, handing in their bonds, one cancelling his carrier's
+// jump and dying). However the program reads them (live in turns, across a restart, at a first
+// start, by the recompute or a rebuild), every line is booked to the commander whose journal it
+// stands in, and the data files come out record by record the same.
+
+#include "bgs/tick_ergebnis_dump.h"
+#include "bgs/tick_liste.h"
+#include "bgs/tick_quellen.h"
+#include "core/ed_tick_ergebnis.h"
+#include "core/ed_cmdr.h"
+#include "core/ed_mission.h"
+#include "core/event_auswertung_zustand.h"
+#include "core/grund_funktionen_zustand.h"
+#include "core/uhr.h"
+#include "core/zentrale_variablen_festlegungen.h"
+#include "journal/event_auswertung.h"
+#include "journal/journal_test_hilfe.h"
+#include "journal/live_leser.h"
+#include "programm/daten_bearbeitung.h"
+#include "programm/erster_start.h"
+#include "programm/journal_ablauf.h"
+#include "programm/journal_neuaufbau.h"
+#include "programm/programm_start.h"
+#include "programm/ticks_neuberechnung.h"
+#include "store/datei_ein_und_ausgabe.h"
+#include "support/test_umgebung.h"
+
+#include <QDir>
+#include <QFile>
+#include <QRegularExpression>
+#include <QTimeZone>
+#include <QtTest>
+
+#include <algorithm>
+
+using namespace korvane_test;
+namespace ea = Event_auswertung;
+namespace zvf = zentrale_variablen_festlegungen;
+namespace dea = Datei_ein_und_ausgabe;
+
+namespace {
+
+// One line of the journals of a folder, with its journal and its time (yyyymmddhhmmss).
+struct journal_zeile {
+    QString datei;
+    QByteArray text;
+    qint64 zeit = 0;
+};
+
+// The lines of the journals in tests/data/<ordner> in the order the games wrote them.
+QList<journal_zeile> journale_aus(const QString& ordner)
+{
+    QList<journal_zeile> zeilen;
+    static const QRegularExpression zeit_muster(QStringLiteral(R"("timestamp":"(\d+)-(\d+)-(\d+)T(\d+):(\d+):(\d+)Z")"));
+    const QDir quelle(testdaten_ordner() + ordner);
+    for (const QString& name : quelle.entryList({QStringLiteral("Journal.*.log")}, QDir::Files, QDir::Name)) {
+        QFile f(quelle.filePath(name));
+        if (!f.open(QIODevice::ReadOnly))
+            return {};
+        for (const QByteArray& z : f.readAll().split('\n')) {
+            const QByteArray zeile = z.trimmed();
+            if (zeile.isEmpty())
+                continue;
+            const auto m = zeit_muster.match(QString::fromUtf8(zeile));
+            const QString zeit = m.hasMatch() ? m.captured(1) + m.captured(2) + m.captured(3) + m.captured(4) + m.captured(5) + m.captured(6)
+                                              : QString();
+            zeilen.append({name, zeile, zeit.toLongLong()});
+        }
+    }
+    std::stable_sort(zeilen.begin(), zeilen.end(), [](const journal_zeile& a, const journal_zeile& b) { return a.zeit < b.zeit; });
+    return zeilen;
+}
+
+// The number of lines before the first one written after `zeit`.
+qsizetype bis(const QList<journal_zeile>& zeilen, qint64 zeit)
+{
+    return qsizetype(std::find_if(zeilen.begin(), zeilen.end(), [zeit](const journal_zeile& z) { return z.zeit > zeit; })
+                     - zeilen.begin());
+}
+
+// The clock at `zeit` (UTC), and the program's days as a start on that day fixes them.
+void uhr_auf(qint64 zeit)
+{
+    QDateTime t = QDateTime::fromString(QString::number(zeit), QStringLiteral("yyyyMMddhhmmss"));
+    t.setTimeZone(QTimeZone::utc());
+    Uhr::setze_jetzt(t);
+}
+
+QDate tag_von(qint64 zeit) { return QDate::fromString(QString::number(zeit / 1000000), QStringLiteral("yyyyMMdd")); }
+
+void gestartet_um(qint64 zeit, const QString& ordner)
+{
+    uhr_auf(zeit);
+    const QDate tag = tag_von(zeit);
+    const QDate vorher = tag.addDays(-7);
+    Grund_funktionen::e_aktuelles_datei_datum = tag.toString(QStringLiteral("yyMMdd"));
+    Grund_funktionen::e_vor_sieben_tagen = vorher.toString(QStringLiteral("yyMMdd"));
+    zvf::w_datumzeit_vor_sieben_tagen = (vorher.toString(QStringLiteral("yyyyMMdd")) + QStringLiteral("000000")).toLongLong();
+    zvf::flag_erster_start = false;
+    zvf::bgs_aufdatieren_flag = true;
+    ea::m_last_ticks = {-1};
+    dea::e_gamefolder_pfad = ordner;
+}
+
+// One tick a day at 14:00 UTC in the week up to the day before `zeit`.
+void ticks_setzen(qint64 zeit)
+{
+    ea::c_ticks.clear();
+    for (int tag = 8; tag >= 1; --tag) {
+        auto t = std::make_shared<ed_tick_ergebnis>();
+        t->w_last_tick = tag_von(zeit).addDays(-tag).toString(QStringLiteral("yyyyMMdd")).toLongLong() * 1000000 + 140000;
+        Grund_funktionen::sortiere_tick_ein(t, false);
+    }
+    ea::tick_pop_up_belegen();
+}
+
+void daten_pfade(const TestOrdner& daten)
+{
+    Erster_start::setze_datenpfade(daten.pfad().chopped(1), daten.pfad().chopped(1));
+    dea::daten_pfad = daten.datei(QStringLiteral("VYK_Daten.txt"));
+    dea::sternen_systeme_pfad = daten.datei(QStringLiteral("VYK_Sternensysteme.txt"));
+    dea::e_routen_pfad = daten.datei(QStringLiteral("VYK_Routen.txt"));
+}
+
+void speichern(const TestOrdner& daten)
+{
+    daten_pfade(daten);
+    zvf::flag_alle_daten_speichern = true;
+    QVERIFY(dea::speichere_alle_daten_neu());
+}
+
+// A first start at `zeit` over the journals of `ordner`, read from the start of Horizon, to its
+// end and the recompute of the week that follows it.
+void erster_start(qint64 zeit, const TestOrdner& ordner, const TestOrdner& daten)
+{
+    journal_test::sauberer_zustand();
+    gestartet_um(zeit, ordner.pfad());
+    ticks_setzen(zeit);
+    daten_pfade(daten);
+    zvf::e_daten_folder = daten.pfad();
+    zvf::flag_erster_start = true;
+    const QString horizon = QString::number(Journal_neuaufbau::k_tag_start_horizon);
+    zvf::e_datei_start_datum_alle_dateien = horizon;
+    Erster_start::daten_neu_einlesen_starten(horizon, Uhr::jetzt_utc(), [] {});
+    while (Journal_neuaufbau::timer_datiere_datenbank_auf_Action()) {
+    }
+    Programm_start::timer_Starte_programm_Action([] { Grund_funktionen::Starte_datei_ueberwachung(); });
+    Ticks_neuberechnung::zu_ende_fuehren();
+}
+
+// Started again at `zeit` with the data files of `daten`, as the program starts: every module
+// back at its start values, the files loaded, the journals read on from where they end.
+void neu_gestartet(qint64 zeit, const TestOrdner& ordner, const TestOrdner& daten)
+{
+    journal_test::sauberer_zustand();
+    gestartet_um(zeit, ordner.pfad());
+    daten_pfade(daten);
+    QVERIFY(!dea::checke_dateien());
+    ticks_setzen(zeit);
+    const auto anzeige = Programm_start::timer_Starte_programm_Action([] { Grund_funktionen::Starte_datei_ueberwachung(); });
+    QCOMPARE(int(anzeige.laden.ergebnis), int(dea::lade_ergebnis::art::ok));
+    Ticks_neuberechnung::zu_ende_fuehren();
+}
+
+constexpr const char* k_keine_journal_daten[] = {"WDW:", "WDD:", "SOP:", "ABS:"};
+
+void anhaengen(const TestOrdner& ordner, const journal_zeile& z)
+{
+    QFile f(ordner.datei(z.datei));
+    QVERIFY(f.open(QIODevice::Append));
+    f.write(z.text + "\r\n");
+}
+
+// The lines from `von` to before `bis` as the running program reads them while both games write:
+// each line a second after the game wrote it, the live check after every line, the catch-up
+// over all journals of the week (which reads the journal the live check does not follow) after
+// every third.
+void live_lesen(const TestOrdner& ordner, const QList<journal_zeile>& zeilen, qsizetype von, qsizetype bis)
+{
+    for (qsizetype i = von; i < bis; ++i) {
+        anhaengen(ordner, zeilen.at(i));
+        uhr_auf(zeilen.at(i).zeit + 1);
+        Live_leser::letzte_datei_auf_veraenderung_pruefen();
+        if ((i - von) % 3 == 2)
+            Ticks_neuberechnung::ticks_neu_berechnen(false);
+    }
+    Ticks_neuberechnung::ticks_neu_berechnen(false);
+    Live_leser::letzte_datei_auf_veraenderung_pruefen();
+}
+
+// The records of the main data file and the tick results, sorted; not the
+// window places, the journal folder and the mark of the save, which are no data of the journals.
+QStringList datensaetze(const TestOrdner& daten)
+{
+    QStringList saetze;
+    for (const QString& z : QString::fromUtf8(daten.lies(QStringLiteral("VYK_Daten.txt"))).split(QStringLiteral("\r\n"))) {
+        const bool ohne = std::any_of(std::begin(k_keine_journal_daten), std::end(k_keine_journal_daten),
+                                      [&z](const char* tag) { return z.startsWith(QLatin1String(tag)); });
+        if (!z.trimmed().isEmpty() && !ohne)
+            saetze.append(z);
+    }
+    for (const QString& z : ea::tick_ergebnisse_als_zeilen())
+        saetze.append(QStringLiteral("Tick: ") + z);
+    // Finished missions stand in the order they were finished, which for two journals read one
+    // after the other is another than for two read in turns.
+    saetze.sort();
+    return saetze;
+}
+
+// The records that differ, for the failure's message.
+QString unterschiede(const QStringList& ist, const QStringList& soll)
+{
+    QStringList text;
+    for (const QString& z : ist)
+        if (!soll.contains(z))
+            text.append(QStringLiteral("  + ") + z);
+    for (const QString& z : soll)
+        if (!ist.contains(z))
+            text.append(QStringLiteral("  - ") + z);
+    return text.join(u'\n');
+}
+
+#define VERGLEICHE_SAETZE(ist, soll, weg)                                                          \
+    QVERIFY2((ist) == (soll), qPrintable(QStringLiteral("%1:\n%2").arg(weg, unterschiede((ist), (soll)))))
+
+}
+
+class tst_zwei_cmdrs : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase() { init_test_umgebung(); }
+    void init() { journal_test::sauberer_zustand(); }
+    void cleanup() { Uhr::setze_jetzt(QDateTime()); }
+
+    // The journals read live in turns, with a restart in between while both games wrote on,
+    // give what a first start over the same folder gives; so does each way of reading them again
+    // afterwards. And that is what each commander did: his missions, zone, bonds, sale, carrier.
+    void in_wechsel_gelesen_wie_erster_start_data()
+    {
+        QTest::addColumn<QString>("danach");
+        QTest::newRow("live in Wechsel, mit Neustart") << QString();
+        QTest::newRow("danach Alle Ticks neu berechnen") << QStringLiteral("neuberechnung");
+        QTest::newRow("danach Bestehende Daten ergänzen") << QStringLiteral("ergaenzen");
+        QTest::newRow("danach Alle Daten löschen und neu einlesen") << QStringLiteral("neu_einlesen");
+        QTest::newRow("danach neu gestartet") << QStringLiteral("neustart");
+    }
+    void in_wechsel_gelesen_wie_erster_start()
+    {
+        QFETCH(QString, danach);
+        const QList<journal_zeile> zeilen = journale_aus(QStringLiteral("zwei_cmdrs"));
+        QVERIFY2(zeilen.size() == 55, "tests/data/zwei_cmdrs: die beiden Journale fehlen oder sind unvollständig");
+        const qint64 ende = zeilen.back().zeit + 60;
+
+        // What a first start over the whole folder makes of them.
+        TestOrdner voll;
+        for (const auto& z : zeilen)
+            anhaengen(voll, z);
+        TestOrdner erst_daten;
+        erster_start(ende, voll, erst_daten);
+        speichern(erst_daten);
+        const QStringList soll = datensaetze(erst_daten);
+        // Each commander's own: his journal's record with his number and account, his missions,
+        // his zone, his carrier where his own requests and his cancel left it; the bonds earned
+        // for "Pilots' Federation" and handed in for "PilotsFederation" one faction's.
+        const auto mit = [&soll](const QString& muster) { return soll.filter(QRegularExpression(muster)).size(); };
+        QCOMPARE(mit(QStringLiteral("^FLS:Journal.2025-06-10T100000.01.log\t\\d+\t26\tTEST\t.*\t0\t221001$")), 1);
+        QCOMPARE(mit(QStringLiteral("^FLS:Journal.2025-06-10T100030.01.log\t\\d+\t29\tZWEITER\t.*\t1\t221002$")), 1);
+        for (const char* mission : {"CID:0\tFID:221001\tMNA:Courier 90010000[12]\t", "CID:1\tFID:221002\tMNA:Courier 90020000[12]\t"})
+            QCOMPARE(mit(QString::fromLatin1(mission)), 2);
+        QCOMPARE(mit(QStringLiteral("CID:0\tFID:221001\tMNA:.*Raumkampfzone für Pilots' Federation gegen Thargoids")), 1);
+        QCOMPARE(mit(QStringLiteral("CID:1\tFID:221002\tMNA:.*Raumkampfzone für Pilots' Federation gegen Thargoids")), 1);
+        QCOMPARE(mit(QStringLiteral("^CPS:0\t.*\tAlpha Centauri\t")), 1);
+        QCOMPARE(mit(QStringLiteral("^CPS:1\t.*\tWolf 359\t")), 1);
+        QCOMPARE(mit(QStringLiteral("^Tick: .*\tSol\tPilots' Federation\t0\t0\t0\t400000\t")), 1);
+        QCOMPARE(mit(QStringLiteral("^Tick: .*\tPilotsFederation\t")), 0);
+
+        // The program meets both games after their first lines, reads on live, is ended after
+        // the combat zones and started again while both games went on, and reads on to the end.
+        const qsizetype anfang = bis(zeilen, 20250610100036);
+        const qsizetype neustart = bis(zeilen, 20250610101230);
+        const qsizetype wieder_da = bis(zeilen, 20250610101430);
+        TestOrdner ordner;
+        for (qsizetype i = 0; i < anfang; ++i)
+            anhaengen(ordner, zeilen.at(i));
+        TestOrdner daten;
+        erster_start(zeilen.at(anfang - 1).zeit + 1, ordner, daten);
+        if (QTest::currentTestFailed())
+            return;
+        live_lesen(ordner, zeilen, anfang, neustart);
+        speichern(daten);
+        for (qsizetype i = neustart; i < wieder_da; ++i)
+            anhaengen(ordner, zeilen.at(i));
+        neu_gestartet(zeilen.at(wieder_da - 1).zeit + 1, ordner, daten);
+        if (QTest::currentTestFailed())
+            return;
+        live_lesen(ordner, zeilen, wieder_da, zeilen.size());
+        uhr_auf(ende);
+
+        AufzeichnendeDienste dienste;
+        const QString horizon = QString::number(Journal_neuaufbau::k_tag_start_horizon);
+        if (danach == u"neuberechnung") {
+            Ticks_neuberechnung::ticks_neu_berechnen(true);
+        } else if (danach == u"ergaenzen" || danach == u"neu_einlesen") {
+            speichern(daten);
+            if (danach == u"ergaenzen") {
+                QVERIFY(Daten_bearbeitung::daten_neu_einlesen_starten(horizon));
+            } else {
+                dienste.antworte(QStringLiteral("frage_ja_nein"), true);
+                QVERIFY(Daten_bearbeitung::alle_daten_loeschen(horizon));
+            }
+            while (Journal_neuaufbau::timer_datiere_datenbank_auf_Action()) {
+            }
+        } else if (danach == u"neustart") {
+            speichern(daten);
+            neu_gestartet(ende, ordner, daten);
+        }
+        Ticks_neuberechnung::zu_ende_fuehren();
+        speichern(daten);
+        VERGLEICHE_SAETZE(datensaetze(daten), soll, QTest::currentDataTag());
+    }
+
+    // A journal the game goes on in a new part ("Continued", then a header of part 2 without a
+    // Commander line) while the other account's journal was begun between the two parts: the
+    // second part is the first part's commander's, at a first start, read live and read in at a
+    // start after it was written while the program was off. His bounty and his docking are his,
+    // and the file's record names him.
+    void fortgesetztes_journal_bleibt_beim_cmdr_data()
+    {
+        QTest::addColumn<QString>("weg");
+        QTest::newRow("erster Start") << QStringLiteral("erster_start");
+        QTest::newRow("live in Wechsel") << QStringLiteral("live");
+        QTest::newRow("beim Start eingelesen") << QStringLiteral("start");
+    }
+    void fortgesetztes_journal_bleibt_beim_cmdr()
+    {
+        QFETCH(QString, weg);
+        const QList<journal_zeile> zeilen = journale_aus(QStringLiteral("zwei_cmdrs/fortsetzung"));
+        QVERIFY2(zeilen.size() == 17, "tests/data/zwei_cmdrs/fortsetzung: die drei Journale fehlen oder sind unvollständig");
+        const qint64 ende = zeilen.back().zeit + 60;
+        TestOrdner ordner;
+        TestOrdner daten;
+        if (weg == u"erster_start") {
+            for (const auto& z : zeilen)
+                anhaengen(ordner, z);
+            erster_start(ende, ordner, daten);
+        } else if (weg == u"live") {
+            const qsizetype anfang = bis(zeilen, 20250611090010);
+            for (qsizetype i = 0; i < anfang; ++i)
+                anhaengen(ordner, zeilen.at(i));
+            erster_start(zeilen.at(anfang - 1).zeit + 1, ordner, daten);
+            live_lesen(ordner, zeilen, anfang, zeilen.size());
+        } else {
+            const QString zweiter_teil = QStringLiteral("Journal.2025-06-11T091000.02.log");
+            for (const auto& z : zeilen)
+                if (z.datei != zweiter_teil)
+                    anhaengen(ordner, z);
+            erster_start(zeilen.at(bis(zeilen, 20250611090959) - 1).zeit + 1, ordner, daten);
+            speichern(daten);
+            for (const auto& z : zeilen)
+                if (z.datei == zweiter_teil)
+                    anhaengen(ordner, z);
+            neu_gestartet(ende, ordner, daten);
+        }
+        if (QTest::currentTestFailed())
+            return;
+        speichern(daten);
+        const QStringList saetze = datensaetze(daten);
+        const auto mit = [&saetze](const QString& muster) { return saetze.filter(QRegularExpression(muster)).size(); };
+        QCOMPARE(mit(QStringLiteral("^FLS:Journal.2025-06-11T091000.02.log\t\\d+\t4\tTEST\tSol\tAbraham Lincoln\t.*\t0\t221001$")), 1);
+        QCOMPARE(mit(QStringLiteral("^CPS:0\tSol Abraham Lincoln  gedockt\t")), 1);
+        QCOMPARE(mit(QStringLiteral("^CPS:1\tSol Daedalus  gedockt\t")), 1);
+        QCOMPARE(mit(QStringLiteral("^CKC:0\tTYP:KGB\t.*GVL:30000\t")), 1);
+        QCOMPARE(mit(QStringLiteral("^CKC:1\tTYP:KGB\t.*GVL:20000\t")), 1);
+        QCOMPARE(mit(QStringLiteral("CID:0\tFID:221001\tMNA:Courier 900100011\t")), 1);
+    }
+};
+
+QTEST_GUILESS_MAIN(tst_zwei_cmdrs)
+#include "tst_zwei_cmdrs.moc"
