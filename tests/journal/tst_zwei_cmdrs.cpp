@@ -6,6 +6,11 @@
 // stands in, and the data files come out record by record the same.
 
 #include "bgs/tick_ergebnis_dump.h"
+#include "journal/zusatzdaten.h"
+#include "store/routen_zustand.h"
+#include "store/fc_sprung_countdown.h"
+#include "core/ed_route.h"
+#include "core/aenderungs_meldungen.h"
 #include "bgs/tick_liste.h"
 #include "bgs/tick_quellen.h"
 #include "core/ed_tick_ergebnis.h"
@@ -222,6 +227,49 @@ QString unterschiede(const QStringList& ist, const QStringList& soll)
     return text.join(u'\n');
 }
 
+
+// A line of the game's layout at `zeit` (hh:mm:ss on 10 June 2025) with the event's own values.
+journal_zeile zeile_von(const QString& datei, const char* zeit, const char* event, const char* rest)
+{
+    const QString text = QStringLiteral("{ \"timestamp\":\"2025-06-10T%1Z\", \"event\":\"%2\"%3 }")
+                             .arg(QLatin1String(zeit), QLatin1String(event),
+                                  *rest ? QStringLiteral(", ") + QLatin1String(rest) : QString());
+    return {datei, text.toUtf8(), (QStringLiteral("20250610") + QString::fromLatin1(zeit).remove(u':')).toLongLong()};
+}
+
+const QString k_test = QStringLiteral("Journal.2025-06-10T100000.01.log");
+const QString k_zweiter = QStringLiteral("Journal.2025-06-10T100030.01.log");
+
+// Both games as the program meets them: started over their first lines (both docked in Sol,
+// TEST with 10 gold in his hold, ZWEITER with 20 silver, each carrier known to its owner), saved,
+// and started again.
+struct zwei_spiele {
+    TestOrdner ordner;
+    TestOrdner daten;
+};
+void zwei_spiele_begonnen(zwei_spiele& s)
+{
+    const QList<journal_zeile> zeilen = journale_aus(QStringLiteral("zwei_cmdrs"));
+    QVERIFY2(!zeilen.isEmpty(), "tests/data/zwei_cmdrs: die beiden Journale fehlen");
+    const qsizetype bis_hier = bis(zeilen, 20250610100211);
+    for (qsizetype i = 0; i < bis_hier; ++i)
+        anhaengen(s.ordner, zeilen.at(i));
+    erster_start(20250610100212, s.ordner, s.daten);
+    speichern(s.daten);
+    neu_gestartet(20250610100213, s.ordner, s.daten);
+    QCOMPARE(ea::cl_cmdrs.size(), 2);
+    QCOMPARE(ea::cl_cmdrs.at(0)->name, QStringLiteral("TEST"));
+}
+
+// The line written by its game and read as the running program reads it a second later: the
+// catch-up over the week's journals (the one the live check follows has no new line then).
+void geschrieben_und_gelesen(const zwei_spiele& s, const journal_zeile& z)
+{
+    anhaengen(s.ordner, z);
+    uhr_auf(z.zeit + 1);
+    Ticks_neuberechnung::ticks_neu_berechnen(false);
+}
+
 #define VERGLEICHE_SAETZE(ist, soll, weg)                                                          \
     QVERIFY2((ist) == (soll), qPrintable(QStringLiteral("%1:\n%2").arg(weg, unterschiede((ist), (soll)))))
 
@@ -319,6 +367,122 @@ private slots:
         Ticks_neuberechnung::zu_ende_fuehren();
         speichern(daten);
         VERGLEICHE_SAETZE(datensaetze(daten), soll, QTest::currentDataTag());
+    }
+
+    // A companion file the game writes for a line (Cargo.json for a Cargo line that gives only a
+    // total, NavRoute.json for a plotted route, Market.json for a carrier's market) is read 1.5 s
+    // after the line: by then the other game account's journal may have been read. The file is
+    // the line's commander's all the same.
+    void zusatzdatei_gehoert_dem_cmdr_ihrer_zeile_data()
+    {
+        QTest::addColumn<QString>("art");
+        QTest::newRow("Cargo.json") << QStringLiteral("Cargo");
+        QTest::newRow("NavRoute.json") << QStringLiteral("NavRoute");
+        QTest::newRow("Market.json des Carriers") << QStringLiteral("Market");
+    }
+    void zusatzdatei_gehoert_dem_cmdr_ihrer_zeile()
+    {
+        QFETCH(QString, art);
+        zwei_spiele s;
+        zwei_spiele_begonnen(s);
+        if (QTest::currentTestFailed())
+            return;
+        const auto route = [](const char* zeile_ende) {
+            QString systeme;
+            for (int i = 0; i < 7; ++i)
+                systeme += QStringLiteral("%1{ \"StarSystem\":\"System %2\", \"SystemAddress\":%3, \"StarPos\":[ %2.00000, 0.00000, 0.00000 ], "
+                                          "\"StarClass\":\"K\" }")
+                               .arg(i ? QStringLiteral(", ") : QString())
+                               .arg(i + 1)
+                               .arg(1000 + i);
+            return QStringLiteral("\"Route\":[ %1 ]%2").arg(systeme, QLatin1String(zeile_ende)).toUtf8();
+        };
+        QByteArray zeile_rest;
+        QByteArray datei_text;
+        if (art == u"Cargo") {
+            zeile_rest = R"("Vessel":"Ship", "Count":12)";
+            datei_text = R"({ "timestamp":"2025-06-10T10:30:00Z", "event":"Cargo", "Vessel":"Ship", "Count":12, "Inventory":[ { "Name":"gold", "Count":12, "Stolen":0 } ] })";
+        } else if (art == u"NavRoute") {
+            zeile_rest = route("");
+            datei_text = R"({ "timestamp":"2025-06-10T10:30:00Z", "event":"NavRoute", )" + route(" }");
+        } else {
+            zeile_rest = R"("MarketID":3700000001, "StationName":"H3X-8QN", "StationType":"FleetCarrier", "CarrierDockingAccess":"all", "StarSystem":"Sol")";
+            datei_text = R"({ "timestamp":"2025-06-10T10:30:00Z", "event":"Market", "MarketID":3700000001, "StationName":"H3X-8QN", "StationType":"FleetCarrier", "StarSystem":"Sol", "Items":[ { "id":128049202, "Name":"$tritium_name;", "Name_Localised":"Tritium", "Category":"$MARKET_category_chemicals;", "BuyPrice":0, "SellPrice":50000, "Stock":500, "Demand":0 } ] })";
+        }
+        const QByteArray ereignis = art.toLatin1();
+        geschrieben_und_gelesen(s, zeile_von(k_test, "10:30:00", ereignis.constData(), zeile_rest.constData()));
+        geschrieben_und_gelesen(s, zeile_von(k_zweiter, "10:30:01", "Music", R"("MusicTrack":"NoTrack")"));
+        QCOMPARE(ea::e_aktueller_cmdr, QStringLiteral("ZWEITER"));
+        QVERIFY2(!zvf::e_zusatzdaten.isEmpty(), "Die Zeile fragt nach ihrer Begleitdatei");
+        s.ordner.schreibe(art + QStringLiteral(".json"), datei_text);
+        uhr_auf(20250610103002);
+        dea::zusatz_daten_laden();
+        QVERIFY(zvf::e_zusatzdaten.isEmpty());
+
+        const auto& test = *ea::cl_cmdrs.at(0);
+        const auto& zweiter = *ea::cl_cmdrs.at(1);
+        if (art == u"Cargo") {
+            QVERIFY2(test.e_ship_cargo.contains(QStringLiteral("gold:12")), qPrintable(test.e_ship_cargo));
+            QVERIFY2(zweiter.e_ship_cargo.contains(QStringLiteral("silver:20")), qPrintable(zweiter.e_ship_cargo));
+        } else if (art == u"NavRoute") {
+            QStringList besitzer;
+            for (const auto& r : std::as_const(Routenbearbeitung::cl_rs_routen))
+                if (r && r->w_typ == route_typ::nav_temporaer)
+                    besitzer.append(QString::number(r->w_cmdr_id));
+            QCOMPARE(besitzer, QStringList{QString::number(test.m_fid)});
+        } else {
+            QVERIFY2(test.cl_fc_daten->e_cargo.contains(QStringLiteral("tritium:500")), qPrintable(test.cl_fc_daten->e_cargo.join(u' ')));
+            QVERIFY(zweiter.cl_fc_daten->e_cargo.isEmpty());
+            // What is shown is ZWEITER's game's: no market of his.
+            QVERIFY(ea::e_aktueller_market.isEmpty());
+        }
+    }
+
+    // A contribution to a construction site takes its goods from the hold of the commander whose
+    // journal the line stands in, whoever was read before it.
+    void beitrag_aus_dem_laderaum_seines_cmdrs()
+    {
+        zwei_spiele s;
+        zwei_spiele_begonnen(s);
+        if (QTest::currentTestFailed())
+            return;
+        anhaengen(s.ordner, zeile_von(k_zweiter, "10:30:00", "ColonisationContribution",
+                                      R"("MarketID":3958981890, "Contributions":[ { "Name":"$Silver_name;", "Name_Localised":"Silver", "Amount":5 } ])"));
+        geschrieben_und_gelesen(s, zeile_von(k_test, "10:30:05", "Music", R"("MusicTrack":"NoTrack")"));
+        QVERIFY2(ea::cl_cmdrs.at(1)->e_ship_cargo.contains(QStringLiteral("silver:15"), Qt::CaseInsensitive), qPrintable(ea::cl_cmdrs.at(1)->e_ship_cargo));
+        QVERIFY2(ea::cl_cmdrs.at(0)->e_ship_cargo.contains(QStringLiteral("gold:10")), qPrintable(ea::cl_cmdrs.at(0)->e_ship_cargo));
+    }
+
+    // Both carriers' jumps requested, one after the other; a cancel of one of them ends its own
+    // countdown only: the other carrier's goes on and is shown.
+    void jeder_carrier_hat_seinen_countdown_data()
+    {
+        QTest::addColumn<QString>("bricht_ab");
+        QTest::addColumn<QString>("gezeigt");
+        QTest::newRow("der zweite bricht ab") << k_zweiter << QStringLiteral("H3X-8QN springt in");
+        QTest::newRow("der erste bricht ab") << k_test << QStringLiteral("K7Y-2LM springt in");
+    }
+    void jeder_carrier_hat_seinen_countdown()
+    {
+        QFETCH(QString, bricht_ab);
+        QFETCH(QString, gezeigt);
+        zwei_spiele s;
+        zwei_spiele_begonnen(s);
+        if (QTest::currentTestFailed())
+            return;
+        QSignalSpy anzeige(&aenderungs_meldungen::routen(), &routen_meldungen::fc_sprung_anzeige);
+        geschrieben_und_gelesen(s, zeile_von(k_test, "10:30:00", "CarrierJumpRequest",
+                                             R"("CarrierType":"FleetCarrier", "CarrierID":3700000001, "SystemName":"Alpha Centauri", "Body":"Alpha Centauri", "SystemAddress":1458309141194, "BodyID":0, "DepartureTime":"2025-06-10T10:45:00Z")"));
+        geschrieben_und_gelesen(s, zeile_von(k_zweiter, "10:30:10", "CarrierJumpRequest",
+                                             R"("CarrierType":"FleetCarrier", "CarrierID":3700000002, "SystemName":"Wolf 359", "Body":"Wolf 359", "SystemAddress":1733172302, "BodyID":0, "DepartureTime":"2025-06-10T10:46:00Z")"));
+        const QByteArray id = bricht_ab == k_test ? "3700000001" : "3700000002";
+        geschrieben_und_gelesen(s, zeile_von(bricht_ab, "10:31:00", "CarrierJumpCancelled",
+                                             ("\"CarrierType\":\"FleetCarrier\", \"CarrierID\":" + id).constData()));
+        anzeige.clear();
+        uhr_auf(20250610103130);
+        Routenbearbeitung::fc_jump_bearbeiten(QString());
+        QVERIFY(!anzeige.isEmpty());
+        QVERIFY2(anzeige.last().at(0).toString().startsWith(gezeigt), qPrintable(anzeige.last().at(0).toString()));
     }
 
     // A journal the game goes on in a new part ("Continued", then a header of part 2 without a
