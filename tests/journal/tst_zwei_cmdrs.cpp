@@ -26,6 +26,8 @@
 #include "programm/daten_bearbeitung.h"
 #include "programm/erster_start.h"
 #include "programm/journal_ablauf.h"
+#include "programm/periodische_auswertung.h"
+#include "programm/periodische_auswertung_zustand.h"
 #include "programm/journal_neuaufbau.h"
 #include "programm/programm_start.h"
 #include "programm/ticks_neuberechnung.h"
@@ -483,6 +485,61 @@ private slots:
         Routenbearbeitung::fc_jump_bearbeiten(QString());
         QVERIFY(!anzeige.isEmpty());
         QVERIFY2(anzeige.last().at(0).toString().startsWith(gezeigt), qPrintable(anzeige.last().at(0).toString()));
+    }
+
+    // With both games writing, the status line shows the game written last, also where the
+    // catch-up read the other journal after it; the views the player reads (the missions of a
+    // commander, his data) are turned to the first commander shown and to one who logs in, never
+    // by a reading of the other journal.
+    void anzeige_folgt_dem_zuletzt_geschriebenen_journal()
+    {
+        namespace pa = Periodische_auswertung;
+        zwei_spiele s;
+        zwei_spiele_begonnen(s);
+        if (QTest::currentTestFailed())
+            return;
+        QSignalSpy cmdr(&pa::meldungen(), &haupt_fenster_meldungen::cmdr);
+        QSignalSpy position(&pa::meldungen(), &haupt_fenster_meldungen::position);
+        QSignalSpy auswahl(&pa::meldungen(), &haupt_fenster_meldungen::cmdr_auswahl);
+        // Every run that reads reads all journals, in the order of the list: TEST's, then ZWEITER's.
+        pa::jobs.datei_pruefen = [] { Ticks_neuberechnung::ticks_neu_berechnen(false); };
+        pa::jobs.ticks_neu_berechnen = [](bool) { Ticks_neuberechnung::ticks_neu_berechnen(false); };
+        zvf::flag_periodische_tick_auswertung = 1;
+        qint64 takt = 10000;
+        const auto lauf = [&takt] { pa::lauf(takt += pa::k_takt_journal); };
+        const auto zuletzt = [](const QSignalSpy& spy) { return spy.isEmpty() ? QString() : spy.last().at(0).toString(); };
+
+        lauf();
+        QCOMPARE(zuletzt(cmdr), QStringLiteral("ZWEITER"));
+        QCOMPARE(auswahl.size(), 1);
+        QCOMPARE(auswahl.last().at(0).toString(), QStringLiteral("F1002"));
+
+        // ZWEITER's journal gets a line, TEST's a later one: read in one run, ZWEITER's last.
+        anhaengen(s.ordner, zeile_von(k_zweiter, "10:29:50", "Music", R"("MusicTrack":"NoTrack")"));
+        anhaengen(s.ordner, zeile_von(k_test, "10:30:00", "Music", R"("MusicTrack":"NoTrack")"));
+        uhr_auf(20250610103001);
+        lauf();
+        QCOMPARE(zuletzt(cmdr), QStringLiteral("TEST"));
+        QVERIFY2(zuletzt(position).contains(QStringLiteral("Abraham Lincoln")), qPrintable(zuletzt(position)));
+        geschrieben_und_gelesen(s, zeile_von(k_zweiter, "10:30:05", "Music", R"("MusicTrack":"NoTrack")"));
+        lauf();
+        QCOMPARE(zuletzt(cmdr), QStringLiteral("ZWEITER"));
+        QVERIFY2(zuletzt(position).contains(QStringLiteral("Daedalus")), qPrintable(zuletzt(position)));
+        QCOMPARE(auswahl.size(), 1);
+
+        // TEST starts his game anew: he logs in.
+        const QString neues = QStringLiteral("Journal.2025-06-10T103100.01.log");
+        const QList<journal_zeile> anmeldung{
+            zeile_von(neues, "10:31:00", "Fileheader", R"("part":1, "language":"English/UK", "Odyssey":true, "gameversion":"4.1.1.0", "build":"r312000/r0 ")"),
+            zeile_von(neues, "10:31:05", "Commander", R"("FID":"F1001", "Name":"TEST")"),
+            zeile_von(neues, "10:31:06", "LoadGame", R"("FID":"F1001", "Commander":"TEST", "Horizons":true, "Odyssey":true, "Ship":"Python", "ShipID":1, "GameMode":"Solo", "Credits":50000000, "Loan":0)")};
+        for (const auto& z : anmeldung)
+            anhaengen(s.ordner, z);
+        uhr_auf(20250610103107);
+        lauf();
+        QCOMPARE(zuletzt(cmdr), QStringLiteral("TEST"));
+        QCOMPARE(auswahl.size(), 2);
+        QCOMPARE(auswahl.last().at(0).toString(), QStringLiteral("F1001"));
     }
 
     // A journal the game goes on in a new part ("Continued", then a header of part 2 without a
