@@ -52,6 +52,7 @@ struct journal_koerper {
     qint64 system_nr = -1;
     qint64 body_id = -1;
     QString name;
+    friend bool operator==(const journal_koerper&, const journal_koerper&) = default;
 };
 
 // The open end of a mission.

@@ -7,6 +7,7 @@
 
 #include "bgs/tick_ergebnis_dump.h"
 #include "journal/zusatzdaten.h"
+#include "journal/zwischenstand.h"
 #include "store/routen_zustand.h"
 #include "store/fc_sprung_countdown.h"
 #include "core/ed_route.h"
@@ -369,6 +370,48 @@ private slots:
         Ticks_neuberechnung::zu_ende_fuehren();
         speichern(daten);
         VERGLEICHE_SAETZE(datensaetze(daten), soll, QTest::currentDataTag());
+    }
+
+    // What the dispatcher keeps between one commander's lines is his: another commander's lines
+    // begin with the start values (those of the values' own modules) and leave his as they were.
+    void zwischenstand_je_cmdr()
+    {
+        const zwischenstand start;
+#define KORVANE_TEST_STARTWERT(typ, modul, name, vorgabe) QVERIFY2(start.name == modul::name, #modul "::" #name);
+        KORVANE_ZWISCHENSTAND_WERTE(KORVANE_TEST_STARTWERT)
+#undef KORVANE_TEST_STARTWERT
+        for (const char* name : {"TEST", "ZWEITER"}) {
+            auto c = std::make_shared<ed_cmdr>();
+            c->name = QString::fromLatin1(name);
+            ea::cl_cmdrs.append(c);
+        }
+        ea::zwischenstand_fuer_cmdr(0);
+        ea::w_rkz_anz_zerstoerter_ziele = 3;
+        ea::m_rkz_start_zeit = 20250610100630;
+        ea::e_rkz_allied_fra = QStringLiteral("Pilots' Federation");
+        ea::e_aktueller_zustand = QStringLiteral(" im Supercruise");
+        Routenbearbeitung::m_fc_anfrage_zeit = 20250610101600;
+        ea::zwischenstand_fuer_cmdr(1);
+        QCOMPARE(ea::w_rkz_anz_zerstoerter_ziele, 0);
+        QCOMPARE(ea::m_rkz_start_zeit, 0);
+        QVERIFY(ea::e_rkz_allied_fra.isEmpty());
+        QVERIFY(ea::e_aktueller_zustand.isEmpty());
+        QCOMPARE(Routenbearbeitung::m_fc_anfrage_zeit, 0);
+        ea::w_rkz_anz_zerstoerter_ziele = 4;
+        // Nobody (a journal's lines before its Commander line) takes nothing over.
+        ea::zwischenstand_fuer_cmdr(-1);
+        QCOMPARE(ea::w_rkz_anz_zerstoerter_ziele, 4);
+        ea::zwischenstand_fuer_cmdr(0);
+        QCOMPARE(ea::w_rkz_anz_zerstoerter_ziele, 3);
+        QCOMPARE(ea::e_rkz_allied_fra, QStringLiteral("Pilots' Federation"));
+        QCOMPARE(ea::e_aktueller_zustand, QStringLiteral(" im Supercruise"));
+        QCOMPARE(Routenbearbeitung::m_fc_anfrage_zeit, 20250610101600);
+        // The week's recompute builds every commander's zone anew.
+        ea::kampfzonen_zuruecksetzen();
+        QCOMPARE(ea::w_rkz_anz_zerstoerter_ziele, 0);
+        QCOMPARE(ea::e_aktueller_zustand, QStringLiteral(" im Supercruise"));
+        ea::zwischenstand_fuer_cmdr(1);
+        QCOMPARE(ea::w_rkz_anz_zerstoerter_ziele, 0);
     }
 
     // A companion file the game writes for a line (Cargo.json for a Cargo line that gives only a
