@@ -69,6 +69,8 @@ void cmdr_schritt(QStringView zeile, qint64 zeit)
     }
     cmdr_werte_uebernehmen(*cmdr);
     ladungskapazitaet_setzen(*cmdr);
+    // His values between lines come with him.
+    Event_auswertung::zwischenstand_fuer_cmdr(index);
     emit aenderungs_meldungen::kolonisation().beladung_auffrischen(zeit, index);
 }
 

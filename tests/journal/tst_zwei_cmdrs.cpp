@@ -414,6 +414,54 @@ private slots:
         QCOMPARE(ea::w_rkz_anz_zerstoerter_ziele, 0);
     }
 
+    // The week read again while both combat zones are being fought (a new tick's recompute, "Alle
+    // Ticks neu berechnen", "Bestehende Daten ergänzen"): each zone is built anew from its first
+    // bond and ends where its commander left it, as a first start books it.
+    void neu_gelesen_waehrend_der_kampfzonen_data()
+    {
+        QTest::addColumn<QString>("weg");
+        QTest::newRow("Alle Ticks neu berechnen") << QStringLiteral("neuberechnung");
+        QTest::newRow("Bestehende Daten ergänzen") << QStringLiteral("ergaenzen");
+    }
+    void neu_gelesen_waehrend_der_kampfzonen()
+    {
+        QFETCH(QString, weg);
+        const QList<journal_zeile> zeilen = journale_aus(QStringLiteral("zwei_cmdrs"));
+        QVERIFY2(!zeilen.isEmpty(), "tests/data/zwei_cmdrs: die beiden Journale fehlen");
+        const qint64 ende = zeilen.back().zeit + 60;
+        TestOrdner voll;
+        for (const auto& z : zeilen)
+            anhaengen(voll, z);
+        TestOrdner erst_daten;
+        erster_start(ende, voll, erst_daten);
+        speichern(erst_daten);
+        const QStringList soll = datensaetze(erst_daten);
+
+        const qsizetype anfang = bis(zeilen, 20250610100036);
+        const qsizetype mitten_drin = bis(zeilen, 20250610100830);
+        TestOrdner ordner;
+        for (qsizetype i = 0; i < anfang; ++i)
+            anhaengen(ordner, zeilen.at(i));
+        TestOrdner daten;
+        erster_start(zeilen.at(anfang - 1).zeit + 1, ordner, daten);
+        if (QTest::currentTestFailed())
+            return;
+        live_lesen(ordner, zeilen, anfang, mitten_drin);
+        if (weg == u"neuberechnung") {
+            Ticks_neuberechnung::ticks_neu_berechnen(true);
+        } else {
+            speichern(daten);
+            QVERIFY(Daten_bearbeitung::daten_neu_einlesen_starten(QString::number(Journal_neuaufbau::k_tag_start_horizon)));
+            while (Journal_neuaufbau::timer_datiere_datenbank_auf_Action()) {
+            }
+        }
+        Ticks_neuberechnung::zu_ende_fuehren();
+        live_lesen(ordner, zeilen, mitten_drin, zeilen.size());
+        uhr_auf(ende);
+        speichern(daten);
+        VERGLEICHE_SAETZE(datensaetze(daten), soll, QTest::currentDataTag());
+    }
+
     // A companion file the game writes for a line (Cargo.json for a Cargo line that gives only a
     // total, NavRoute.json for a plotted route, Market.json for a carrier's market) is read 1.5 s
     // after the line: by then the other game account's journal may have been read. The file is
