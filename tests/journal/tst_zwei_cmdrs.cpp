@@ -326,6 +326,9 @@ private slots:
         QCOMPARE(mit(QStringLiteral("^CPS:1\t.*\tWolf 359\t")), 1);
         QCOMPARE(mit(QStringLiteral("^Tick: .*\tSol\tPilots' Federation\t0\t0\t0\t400000\t")), 1);
         QCOMPARE(mit(QStringLiteral("^Tick: .*\tPilotsFederation\t")), 0);
+        // The bonds handed in leave the voucher book of each commander.
+        QCOMPARE(mit(QStringLiteral("^CKC:[01]\tTYP:CBD\t")), 2);
+        QCOMPARE(mit(QStringLiteral("^CKC:[01]\tTYP:CBD\t.*GVL:")), 0);
 
         // The program meets both games after their first lines, reads on live, is ended after
         // the combat zones and started again while both games went on, and reads on to the end.
