@@ -267,8 +267,9 @@ signals:
     void markt_datei_gelesen();
     // The same file, of a carrier whose owner is commander `cmdr_index`; `text` is the file.
     void fc_markt_datei_gelesen(const QString& text, qint64 cmdr_index);
-    // "Cargo.json" of a Cargo event, in read form.
-    void cargo_datei_gelesen(const QString& text);
+    // "Cargo.json" of a Cargo event, in read form: the ship's cargo of commander `cmdr_index`,
+    // whose Cargo line at `event_zeit` asked for it.
+    void cargo_datei_gelesen(const QString& text, qint64 cmdr_index, qint64 event_zeit);
     // "NavRoute.json" of a NavRoute event: a receiver fills `route`'s jump targets from `text`;
     // time, kind and owner are set by the reader afterwards. Without a receiver the route stays
     // empty.

@@ -52,6 +52,7 @@ struct journal_koerper {
     qint64 system_nr = -1;
     qint64 body_id = -1;
     QString name;
+    friend bool operator==(const journal_koerper&, const journal_koerper&) = default;
 };
 
 // The open end of a mission.
@@ -106,6 +107,12 @@ inline constexpr qint64 k_kein_ende = 99999999999999LL;
     X(QList<qint64>, m_tick_pop_up_zeiten, {})                                                       \
     /* the journal-file record whose events are being evaluated; none before the first file    */  \
     X(std::shared_ptr<cl_datei>, cl_aktueller_dateifile, nullptr)                                    \
+    /* the journal file whose state is held: that of the last line handed to the dispatcher (as */  \
+    /* its caller named the file), or the one whose record set the state since                   */  \
+    X(QString, e_kontext_datei, {})                                                                  \
+    /* the commander whose Commander line was read live (his game began while the program read */  \
+    /* it), until the views are turned to him                                                    */  \
+    X(QString, e_live_angemeldeter_cmdr, {})                                                         \
     /* index of the fleet-carrier route being followed; -1 while none                          */  \
     X(qint64, w_akt_fc_route, -1)                                                                    \
     /* the event being evaluated was written less than 20 seconds ago (a live event)           */  \

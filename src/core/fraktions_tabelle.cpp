@@ -16,8 +16,26 @@ qsizetype tabellen_laenge()
 
 namespace Suchen {
 
-qint64 Fraktions_nr_ermitteln(const QString& fraktion)
+QString fraktions_name_einheitlich(const QString& fraktion)
 {
+    struct eigene_fraktion {
+        QStringView schluessel;
+        QStringView name;
+    };
+    static constexpr eigene_fraktion k_eigene[] = {{u"PilotsFederation", u"Pilots' Federation"}};
+    QStringView kern = QStringView(fraktion).trimmed();
+    if (kern.startsWith(u"$faction_", Qt::CaseInsensitive) && kern.endsWith(u';'))
+        kern = kern.mid(9, kern.size() - 10);
+    for (const eigene_fraktion& f : k_eigene) {
+        if (kern.compare(f.schluessel, Qt::CaseInsensitive) == 0)
+            return f.name.toString();
+    }
+    return fraktion;
+}
+
+qint64 Fraktions_nr_ermitteln(const QString& gelesen)
+{
+    const QString fraktion = fraktions_name_einheitlich(gelesen);
     if (fraktion.trimmed().isEmpty())
         return -1;
     const qsizetype treffer = zvf::e_alle_fraktionen.suche(fraktion, tabellen_laenge());

@@ -11,6 +11,8 @@
 #include "journal/event_auswertung.h"
 #include "journal/ucc_suche.h"
 #include "journal/journal_dateien.h"
+#include "journal/zwischenstand.h"
+#include "journal/zwischenstand_zustand.h"
 
 #include <algorithm>
 #include <memory>
@@ -67,6 +69,8 @@ void cmdr_schritt(QStringView zeile, qint64 zeit)
     }
     cmdr_werte_uebernehmen(*cmdr);
     ladungskapazitaet_setzen(*cmdr);
+    // His values between lines come with him.
+    Event_auswertung::zwischenstand_fuer_cmdr(index);
     emit aenderungs_meldungen::kolonisation().beladung_auffrischen(zeit, index);
 }
 
@@ -85,6 +89,110 @@ void kopfzeile_lesen(QStringView zeile)
 bool ist_cmdr_zeile(QStringView zeile) { return finde(zeile, u"event:Commander,") >= 0; }
 bool ist_kopfzeile(QStringView zeile) { return finde(zeile, u"Fileheader") >= 0; }
 bool ist_ladezeile(QStringView zeile) { return finde(zeile, u"event:LoadGame,") >= 0; }
+
+// The game writes its load sequence in a file's first lines; a continued part has none, and its
+// many lines are not walked.
+constexpr qsizetype k_kopf_zeilen = 100;
+
+// The file's first lines with their indexes in its record: those it holds, then those about to
+// be read into it.
+struct kopf_zeile {
+    qint64 index;
+    QString text;
+};
+QList<kopf_zeile> kopf_zeilen(const cl_datei& d, const QStringList* kommende)
+{
+    QList<kopf_zeile> zeilen;
+    const qsizetype gehalten = std::min(d.events.size(), k_kopf_zeilen);
+    for (qsizetype i = 0; i < gehalten; ++i)
+        zeilen.append({i, d.events.at(i)});
+    if (kommende && d.events.size() < k_kopf_zeilen) {
+        const qsizetype erste = std::max<qsizetype>(d.events.size(), 1);
+        for (qsizetype j = 0; j < kommende->size() && zeilen.size() < k_kopf_zeilen; ++j)
+            zeilen.append({erste + j, kommende->at(j)});
+    }
+    return zeilen;
+}
+
+const kopf_zeile* erste_cmdr_zeile(const QList<kopf_zeile>& zeilen)
+{
+    for (const kopf_zeile& z : zeilen) {
+        if (ist_cmdr_zeile(z.text))
+            return &z;
+    }
+    return nullptr;
+}
+
+// The part number of the file's header; 0 without one.
+qint64 teil_des_kopfs(const QList<kopf_zeile>& zeilen)
+{
+    for (const kopf_zeile& z : zeilen) {
+        if (ist_kopfzeile(z.text))
+            return Basiczusatzfunktionen::journal_ganzzahl(
+                Grund_funktionen::extrahiere_typ_aus_event("part", z.text).trimmed(), 0);
+    }
+    return 0;
+}
+
+QString letzte_zeile_von(const cl_datei& d) { return d.events.size() > 1 ? d.events.back() : d.e_letztes_event; }
+
+// The line a journal ends with when the game goes on in its part `teil`.
+bool setzt_fort(const QString& zeile, qint64 teil)
+{
+    if (finde(zeile, u"event:Continued") < 0)
+        return false;
+    const QString nummer = Grund_funktionen::extrahiere_typ_aus_event("Part", zeile).trimmed();
+    return nummer.isEmpty() || Basiczusatzfunktionen::journal_ganzzahl(nummer, 0) == teil;
+}
+
+// The record of the part that the file `d` (part `teil`) continues: the nearest loaded record
+// before it that ends with the game's "Continued", else the commander and place at the last
+// "Continued" line read; nullptr when neither is known.
+std::shared_ptr<cl_datei> fortgesetzter_teil(const cl_datei& d, qint64 teil)
+{
+    // Only a loaded record has its place among the others; a file read once without a record
+    // (a rebuild) goes by the last "Continued" read.
+    const auto& dateien = Grund_funktionen::geladene_dateien;
+    qsizetype bis = 0;
+    for (qsizetype i = 0; i < dateien.size(); ++i) {
+        if (dateien[i].get() == &d) {
+            bis = i;
+            break;
+        }
+    }
+    for (qsizetype i = bis - 1; i >= 0; --i) {
+        const auto& v = dateien[i];
+        if (v && !v->e_cmdr.isEmpty() && setzt_fort(letzte_zeile_von(*v), teil))
+            return v;
+    }
+    const auto& gemerkt = Zwischenstand::c_fortgesetzt;
+    if (gemerkt && !gemerkt->e_cmdr.isEmpty()
+        && gemerkt->e_datei_name.compare(d.e_datei_name, Qt::CaseInsensitive) != 0)
+        return gemerkt;
+    return nullptr;
+}
+
+// The commander a record names: by its internal id, then its account number, each only where
+// the commander found has the record's name (a number from another data file may name someone
+// else), then by its name; -1 when nobody known has it.
+qint64 cmdr_des_satzes(const cl_datei& d)
+{
+    const auto passt = [&d](qint64 i) {
+        const ed_cmdr* c = cmdr_an(i);
+        return c && gleich(c->name, d.e_cmdr);
+    };
+    if (d.w_interne_cmdr_id >= 0) {
+        const qint64 i = Suchen::cmdr_index_aus_interne_id_ermitteln(d.w_interne_cmdr_id);
+        if (passt(i))
+            return i;
+    }
+    if (d.m_fid >= k_kleinste_fid_nummer) {
+        const qint64 i = Suchen::cmdr_index_aus_interne_id_ermitteln(d.m_fid);
+        if (passt(i))
+            return i;
+    }
+    return Suchen::cmdr_index_aus_name_ermitteln(d.e_cmdr);
+}
 
 }
 
@@ -200,8 +308,10 @@ void cmdr_aus_aktuellen_dateifile_ermitteln()
 
 namespace Grund_funktionen {
 
-void aktuelle_daten_des_files_setzen(const cl_datei& d)
+void aktuelle_daten_des_files_setzen(const cl_datei& d, const QStringList* kommende)
 {
+    // From here the state held is this file's.
+    ea::e_kontext_datei = d.e_datei_name;
     // Short files (a start and quit at the main menu) carry no commander worth switching to.
     const bool genug_zeilen = d.events.size() > 11;
 
@@ -210,60 +320,81 @@ void aktuelle_daten_des_files_setzen(const cl_datei& d)
     // dispatched again. Its lines up to the game's load say what the dispatcher said of them:
     // the header, and the Odyssey mark of the load after it. The game writes its load sequence
     // in a file's first lines; a continued part has none, and its many lines are not walked.
-    constexpr qsizetype k_kopf_zeilen = 100;
-    for (qsizetype i = 0; i < std::min(d.events.size(), k_kopf_zeilen); ++i) {
-        const QString zeile = d.events.at(i);
-        if (ist_kopfzeile(zeile)) {
-            kopfzeile_lesen(zeile);
-        } else if (ist_ladezeile(zeile)) {
-            odyssey_lesen(zeile);
+    const QList<kopf_zeile> kopf = kopf_zeilen(d, kommende);
+    for (const kopf_zeile& z : kopf) {
+        if (ist_kopfzeile(z.text)) {
+            kopfzeile_lesen(z.text);
+        } else if (ist_ladezeile(z.text)) {
+            odyssey_lesen(z.text);
             break;
         }
     }
-    if (d.e_cmdr.isEmpty() && genug_zeilen) {
-        for (const QString& zeile : d.events) {
-            if (ist_kopfzeile(zeile))
-                kopfzeile_lesen(zeile);
-            if (ist_cmdr_zeile(zeile)) {
-                cmdr_schritt(zeile, ea::m_aktuelle_event_zeit);
-                break;
+
+    // Whose journal it is. A record that names no commander yet belongs to the commander its own
+    // Commander line names (one not evaluated yet, or in a file long enough to count), or, for a
+    // continued part, to the commander of the part it continues; never to whoever was read before
+    // it, as another game account may write beside it.
+    const cl_datei* satz = &d;
+    std::shared_ptr<cl_datei> vorheriger_teil;
+    bool cmdr_aus_zeile = false;
+    if (d.e_cmdr.isEmpty()) {
+        const kopf_zeile* cmdr_zeile = erste_cmdr_zeile(kopf);
+        if (cmdr_zeile && (cmdr_zeile->index > d.m_letzte_zeile || genug_zeilen)) {
+            cmdr_schritt(cmdr_zeile->text, ea::m_aktuelle_event_zeit);
+            cmdr_aus_zeile = true;
+        } else if (!cmdr_zeile) {
+            if (const qint64 teil = teil_des_kopfs(kopf); teil > 1) {
+                vorheriger_teil = fortgesetzter_teil(d, teil);
+                if (vorheriger_teil)
+                    satz = vorheriger_teil.get();
             }
         }
     }
-    if (!d.e_cmdr.isEmpty()) {
-        ea::e_aktueller_cmdr = d.e_cmdr;
-        ea::w_aktuelle_interne_cmdr_id = d.w_interne_cmdr_id;
-        ea::m_aktuelle_interne_cmdr_fid = d.m_fid;
+    qint64 index = ea::w_aktueller_cmdr_index;
+    const bool aus_satz = !satz->e_cmdr.isEmpty();
+    if (aus_satz) {
+        ea::e_aktueller_cmdr = satz->e_cmdr;
+        ea::w_aktuelle_interne_cmdr_id = satz->w_interne_cmdr_id;
+        ea::m_aktuelle_interne_cmdr_fid = satz->m_fid;
+        // The record's commander, whoever is current: a record that names nobody known books
+        // its lines to nobody rather than to the commander of the journal read before it.
+        index = cmdr_des_satzes(*satz);
+        ea::w_aktueller_cmdr_index = index;
     }
     if (ea::e_aktueller_cmdr.isEmpty()) {
         Event_auswertung::loesche_zusatzdaten(true);
         return;
     }
 
+    if (!aus_satz && !cmdr_aus_zeile) {
+        if (ea::w_aktuelle_interne_cmdr_id >= 0)
+            index = Suchen::cmdr_index_aus_interne_id_ermitteln(ea::w_aktuelle_interne_cmdr_id);
+        else if (ea::m_aktuelle_interne_cmdr_fid > 0)
+            index = Suchen::cmdr_index_aus_interne_id_ermitteln(ea::m_aktuelle_interne_cmdr_fid);
+        if (index < 0)
+            index = Suchen::cmdr_index_aus_name_ermitteln(ea::e_aktueller_cmdr);
+        ea::w_aktueller_cmdr_index = index;
+    }
+    index = ea::w_aktueller_cmdr_index;
+    // What the commander's game was doing when his last line was read: his, not the values the
+    // journal read before left.
+    Event_auswertung::zwischenstand_fuer_cmdr(index);
+
     // A file none of whose lines was evaluated yet has no place of its own: a continued part
     // goes on where the part before it ended, any other file's header clears the place itself.
-    if (d.m_letzte_zeile > 0 || !d.e_akt_system.isEmpty() || !d.e_akt_station.isEmpty()) {
-        ea::e_aktuelles_system = d.e_akt_system;
-        ea::e_aktuelle_station = d.e_akt_station;
+    if (satz->m_letzte_zeile > 0 || !satz->e_akt_system.isEmpty() || !satz->e_akt_station.isEmpty()) {
+        ea::e_aktuelles_system = satz->e_akt_system;
+        ea::e_aktuelle_station = satz->e_akt_station;
         // A record stores the name the player was shown only where it is not the station itself.
-        ea::e_aktuelle_station_anzeige = d.e_akt_station_anzeige.isEmpty() ? d.e_akt_station : d.e_akt_station_anzeige;
-        zvf::flag_station_is_fc = finde(d.e_akt_station, u"Fleetc") >= 0;
+        ea::e_aktuelle_station_anzeige = satz->e_akt_station_anzeige.isEmpty() ? satz->e_akt_station : satz->e_akt_station_anzeige;
+        zvf::flag_station_is_fc = finde(satz->e_akt_station, u"Fleetc") >= 0;
         // The record keeps no state text, but a station only while the commander is docked
         // there: after a restart the position reads docked, as it did when the program closed.
-        if (ea::e_aktueller_zustand.isEmpty() && !d.e_akt_station.isEmpty())
+        if (ea::e_aktueller_zustand.isEmpty() && !satz->e_akt_station.isEmpty())
             ea::e_aktueller_zustand = QStringLiteral(" gedockt");
-        ea::e_aktuelle_system_fraktion = d.e_akt_system_fraktion;
-        ea::e_aktuelle_stations_fraktion = d.e_akt_station_fraktion;
+        ea::e_aktuelle_system_fraktion = satz->e_akt_system_fraktion;
+        ea::e_aktuelle_stations_fraktion = satz->e_akt_station_fraktion;
     }
-
-    qint64 index = ea::w_aktueller_cmdr_index;
-    if (ea::w_aktuelle_interne_cmdr_id >= 0)
-        index = Suchen::cmdr_index_aus_interne_id_ermitteln(ea::w_aktuelle_interne_cmdr_id);
-    else if (ea::m_aktuelle_interne_cmdr_fid > 0)
-        index = Suchen::cmdr_index_aus_interne_id_ermitteln(ea::m_aktuelle_interne_cmdr_fid);
-    if (index < 0)
-        index = Suchen::cmdr_index_aus_name_ermitteln(ea::e_aktueller_cmdr);
-    ea::w_aktueller_cmdr_index = index;
 
     if (const ed_cmdr* cmdr = cmdr_an(index)) {
         ea::e_aktueller_cmdr = cmdr->name;
@@ -282,8 +413,8 @@ void aktuelle_daten_des_files_setzen(const cl_datei& d)
     if (ea::w_aktueller_system_index >= 0 && ea::w_aktueller_system_index < systeme.size()
         && systeme[ea::w_aktueller_system_index]) {
         ea::m_aktuelles_system_nr = systeme[ea::w_aktueller_system_index]->m_system_id;
-        Routenbearbeitung::w_akt_body_id = d.w_akt_body_id;
-        ea::e_akt_body = d.e_akt_body;
+        Routenbearbeitung::w_akt_body_id = satz->w_akt_body_id;
+        ea::e_akt_body = satz->e_akt_body;
     }
 }
 

@@ -11,6 +11,7 @@
 #include "core/cl_datei.h"
 
 #include <QString>
+#include <QStringList>
 #include <QtGlobal>
 
 namespace Suchen {
@@ -40,7 +41,10 @@ void cmdr_aus_aktuellen_dateifile_ermitteln();
 
 namespace Grund_funktionen {
 // Makes the file's state the current game state before its events are evaluated: edition and
-// language from its header, the commander from its first Commander line (new file) or from the
-// record, then the location stored in the record with its look-ups.
-void aktuelle_daten_des_files_setzen(const cl_datei& datei);
+// language from its header; the commander whose journal it is: the one the record names (by its
+// number, account or name), for a record that holds nothing yet the one its own Commander line
+// names or, for a continued part, the commander of the part it continues, whoever was current
+// before; then that commander's between-lines state and the location stored in the record with
+// its look-ups. `kommende`: the lines about to be read into a record that holds none yet.
+void aktuelle_daten_des_files_setzen(const cl_datei& datei, const QStringList* kommende = nullptr);
 }

@@ -40,8 +40,16 @@ void event_auswertung(const QString& zeile, qint64 zeilen_index = -1, const QStr
 void event_auswertung(const journal_zeilen& zeilen, qsizetype index, const QString& datei = {});
 
 // Replays the loaded journal files, each from behind its stored progress, and writes the game
-// state and the progress back into each file record.
+// state and the progress back into each file record. The state held after it is that of the
+// journal written last (`zuletzt_geschriebene_datei`): the game being played, not the journal
+// that happens to stand last in the list.
 void event_auswertung_von_files1();
+// Of the loaded journals whose lines were read, the one whose last line read is the newest (of
+// equal ones the later in the list); nullptr when none was read.
+std::shared_ptr<cl_datei> zuletzt_geschriebene_datei();
+// The state held becomes that after the last line read of the journal written last, when the
+// last line read stood in another journal (the catch-up read the other game account's).
+void zuletzt_geschriebene_datei_setzen();
 // Called before journal lines read before are replayed over the data ("Bestehende Daten
 // ergänzen", the recompute of the week): each commander record holds the lines of its newest
 // second in full, so the change lines of that second are not counted into it again.

@@ -552,6 +552,7 @@ bool werte_aus(const zeilen_quelle& quelle, qint64 zeilen_index, const QString& 
     // A line read again (a replay or recompute after the line was read, within 20 seconds of its
     // writing) has had its live moment: its windows, sounds and speech came then.
     const QString datei_name = datei_von(datei);
+    e_kontext_datei = datei_name;
     const bool erstmals = c_gelesene_zeilen.erstmals(datei_name, zeilen_index);
     flag_akt_event_zeit_ist_jetzt = erstmals && live_grenze() < m_aktuelle_event_zeit;
 

@@ -5,6 +5,7 @@
 
 #include "core/basiczusatzfunktionen.h"
 #include "core/cl_datei.h"
+#include "core/grund_funktionen_ereignis.h"
 #include "core/grund_funktionen_hilfe.h"
 #include "core/textdaten.h"
 #include "core/aenderungs_meldungen.h"
@@ -37,6 +38,51 @@ void zustand_in_datei_schreiben(cl_datei& datei)
     }
 }
 
+namespace {
+
+// The time of the last line read of `d`; 0 when none was read.
+qint64 zeit_der_letzten_gelesenen_zeile(const cl_datei& d)
+{
+    if (d.m_letzte_zeile < 1)
+        return 0;
+    const qint64 anzahl = d.event_anzahl();
+    QString zeile;
+    if (!d.events.isEmpty() && d.m_letzte_zeile < d.events.size())
+        zeile = d.events.at(d.m_letzte_zeile);
+    else if (d.m_letzte_zeile >= anzahl - 1)
+        zeile = d.e_letztes_event;
+    return Grund_funktionen::extrahiere_event_zeit(zeile);
+}
+
+}
+
+std::shared_ptr<cl_datei> zuletzt_geschriebene_datei()
+{
+    std::shared_ptr<cl_datei> beste;
+    qint64 beste_zeit = 0;
+    for (const auto& d : Grund_funktionen::geladene_dateien) {
+        if (!d)
+            continue;
+        const qint64 zeit = zeit_der_letzten_gelesenen_zeile(*d);
+        if (zeit > 0 && zeit >= beste_zeit) {
+            beste = d;
+            beste_zeit = zeit;
+        }
+    }
+    return beste;
+}
+
+void zuletzt_geschriebene_datei_setzen()
+{
+    const auto zuletzt = zuletzt_geschriebene_datei();
+    if (!zuletzt || Basiczusatzfunktionen::gleich(e_kontext_datei, zuletzt->e_datei_name))
+        return;
+    // Its record holds its commander and place after its last line; its commander's values
+    // between lines come back with him.
+    cl_aktueller_dateifile = zuletzt;
+    Grund_funktionen::aktuelle_daten_des_files_setzen(*zuletzt);
+}
+
 void event_auswertung_von_files1()
 {
     neue_events_flag = false;
@@ -44,6 +90,7 @@ void event_auswertung_von_files1()
     // A copy of the list: a handler that loads files must not pull the list from under the loop.
     const auto dateien = Grund_funktionen::geladene_dateien;
     QByteArray puffer; // for the files read again below, one after the other
+    bool gelesen = false;
     for (const auto& datei : dateien) {
         if (!datei)
             continue;
@@ -66,6 +113,7 @@ void event_auswertung_von_files1()
         if (zvf::f_start_flag)
             Grund_funktionen::zeige_status(QStringLiteral("Bearbeite Events in Datei: ") + datei->e_datei_name);
         Grund_funktionen::aktuelle_daten_des_files_setzen(*datei);
+        gelesen = true;
         for (qint64 j = std::max<qint64>(datei->m_letzte_zeile + 1, 0); j <= letzte; ++j) {
             event_auswertung(datei->events, j);
             if (zvf::flag_datei_abgeschlossen)
@@ -78,6 +126,8 @@ void event_auswertung_von_files1()
         aktuelles_event();
         freigeben_ausser_neuester();
     }
+    if (gelesen)
+        zuletzt_geschriebene_datei_setzen();
     if (zvf::f_start_flag)
         Grund_funktionen::zeige_status(Grund_funktionen::e_game_mode);
 }

@@ -18,6 +18,8 @@
 #include "journal/naechstes_sprungziel.h"
 #include "journal/seitenfenster.h"
 #include "journal/zusatzdaten.h"
+#include "journal/zwischenstand.h"
+#include "journal/zwischenstand_zustand.h"
 #include "store/cmdr_saetze.h"
 #include "store/routen_haken.h"
 #include "store/routen_zustand.h"
@@ -90,6 +92,7 @@ void cmdr_setzen(const ereignis& e, const QString& name)
     const QString fid = wert_bis_getrimmt(e.zeile, u"FID:", u",");
     const qint64 index = Suchen::checke_cmdr(fid, name);
     w_aktueller_cmdr_index = index < 0 ? -1 : index;
+    zwischenstand_fuer_cmdr(w_aktueller_cmdr_index);
 }
 
 }
@@ -172,13 +175,24 @@ void fileheader(const ereignis& e)
     }
 }
 
-void continued() { flag_journal_fortgesetzt = true; }
+void continued()
+{
+    flag_journal_fortgesetzt = true;
+    // Where the next part goes on, for a way of reading that keeps no record of this one.
+    auto teil = std::make_shared<cl_datei>();
+    teil->e_datei_name = cl_aktueller_dateifile ? cl_aktueller_dateifile->e_datei_name : QString();
+    teil->m_letzte_zeile = w_aktuelle_zeile;
+    zustand_in_datei_schreiben(*teil);
+    Zwischenstand::c_fortgesetzt = teil;
+}
 
 void commander(const ereignis& e)
 {
     kampfzone_beenden();
     flag_in_wing = false;
     const QString name = wert_bis_getrimmt(e.zeile, u"Name:", u"}");
+    if (e.live)
+        e_live_angemeldeter_cmdr = name;
     if (gleich(name, e_aktueller_cmdr))
         return;
     loesche_zusatzdaten(true);
@@ -441,8 +455,12 @@ void carrier_jump_cancelled(const ereignis& e)
         Routenbearbeitung::fc_route_haken_loeschen(index);
         Routenbearbeitung::checke_fc_routen_haken(index);
     }
-    // The cancelled carrier by its name, also when no request of this run named it.
-    Routenbearbeitung::e_akt_sprung_fc_cs = Suchen::fc_rufzeichen_der_zeile(e.zeile);
+    // The cancelled carrier by its name, also when no request of this run named it. Another
+    // carrier's countdown (the other game account's) goes on as it was.
+    const QString callsign = Suchen::fc_rufzeichen_der_zeile(e.zeile);
+    if (!Routenbearbeitung::fc_abbruch_des_gezeigten(callsign))
+        return;
+    Routenbearbeitung::e_akt_sprung_fc_cs = callsign;
     Routenbearbeitung::fc_jump_bearbeiten(QStringLiteral("END"));
 }
 
@@ -510,9 +528,11 @@ void nav_route(const ereignis& e)
     if (e.zeile.size() <= 48 || !e.live || w_aktueller_cmdr_index < 0)
         return;
     event_NavRouteClear();
-    Grund_funktionen::externe_zusatzdaten_laden_anstossen(QStringLiteral("NavRoute\t%1\t%2")
+    // The route is the line's commander's, plotted where he is now.
+    Grund_funktionen::externe_zusatzdaten_laden_anstossen(QStringLiteral("NavRoute\t%1\t%2\t%3")
                                                               .arg(e.zeit)
-                                                              .arg(w_aktueller_cmdr_index));
+                                                              .arg(w_aktueller_cmdr_index)
+                                                              .arg(e_aktuelles_system));
     entwickler_spur(e);
 }
 
@@ -527,8 +547,9 @@ void market(const ereignis& e)
         zvf::flag_station_is_fc = true;
         w_akt_fc_cmdr_index = Suchen::suche_fc_cmdr_index({}, bzf::mystringtoint64(e_aktuelle_markt_id));
     }
+    // The market is the line's commander's: his is the carrier, his the market kept.
     Grund_funktionen::externe_zusatzdaten_laden_anstossen(
-        QStringLiteral("Market\t%1\t%2").arg(e.zeit).arg(e_aktuelle_markt_id));
+        QStringLiteral("Market\t%1\t%2\t%3").arg(e.zeit).arg(e_aktuelle_markt_id).arg(w_aktueller_cmdr_index));
     entwickler_spur(e);
 }
 

@@ -316,21 +316,35 @@ QList<std::shared_ptr<cl_datei>> neuere_dateien(const cl_datei& aktuell, const Q
             neu.append(Grund_funktionen::geladene_dateien[k.index]);
             continue;
         }
-        auto satz = neuer_satz(k.name);
-        // The game state carries over: the new file's own header lines set it anew.
-        satz->e_cmdr = aktuell.e_cmdr;
-        satz->w_interne_cmdr_id = aktuell.w_interne_cmdr_id;
-        satz->m_fid = aktuell.m_fid;
-        satz->e_akt_system = aktuell.e_akt_system;
-        satz->e_akt_station = aktuell.e_akt_station;
-        satz->e_akt_station_anzeige = aktuell.e_akt_station_anzeige;
-        satz->e_akt_system_fraktion = aktuell.e_akt_system_fraktion;
-        satz->e_akt_station_fraktion = aktuell.e_akt_station_fraktion;
-        satz->e_akt_body = aktuell.e_akt_body;
-        satz->w_akt_body_id = aktuell.w_akt_body_id;
-        neu.append(satz);
+        // The record begins empty: the file's own Commander line says whose it is, and a
+        // continued part goes on from the part it continues (see `aktuelle_daten_des_files_setzen`);
+        // the followed journal may be another game account's.
+        neu.append(neuer_satz(k.name));
     }
     return neu;
+}
+
+// The loaded journals before the new journal `neu` that grew since they were read (the one
+// followed was read just now): the game may have ended one of them with "Continued" just before
+// it began `neu`, and the other game account's journal is read only by the catch-up. Their lines
+// are read first, so that `neu` goes on from what was written before it.
+void vorherige_nachlesen(const cl_datei& neu, const cl_datei& gelesen, const QString& ordner, const verteiler& verteile,
+                         pruef_ergebnis& ergebnis)
+{
+    // A copy: reading may put a record into the list.
+    const auto dateien = Grund_funktionen::geladene_dateien;
+    for (const auto& d : dateien) {
+        if (!d)
+            continue;
+        if (d.get() == &neu)
+            break;
+        if (d.get() == &gelesen || QFileInfo(ordner + d->e_datei_name).size() <= d->m_letzte_datei_laenge)
+            continue;
+        ea::cl_aktueller_dateifile = d;
+        const pruef_ergebnis teil = datei_nachlesen(*d, ordner + d->e_datei_name, verteile);
+        ergebnis.verteilt += teil.verteilt;
+        ergebnis.gelesene_bytes += teil.gelesene_bytes;
+    }
 }
 
 void standard_verteiler(const QString& zeile, qint64 index, const QString& datei)
@@ -380,9 +394,14 @@ pruef_ergebnis datei_nachlesen(cl_datei& datei, const QString& pfad, const verte
     if (!teile.front().isEmpty())
         datei.events.an_letztes_anhaengen(teile.front());
 
-    if (Grund_funktionen::e_aktive_datei.compare(datei.e_datei_name, Qt::CaseInsensitive) != 0
-        || ea::e_aktueller_cmdr.isEmpty())
-        Grund_funktionen::aktuelle_daten_des_files_setzen(datei);
+    // The state held is another journal's when the last line read stood there (the catch-up read
+    // the other game account's) or another record set it since: this file's commander and place
+    // come back before its lines are read.
+    if (ea::e_kontext_datei.compare(datei.e_datei_name, Qt::CaseInsensitive) != 0
+        || ea::e_aktueller_cmdr.isEmpty()) {
+        const QStringList kommende = teile.mid(1);
+        Grund_funktionen::aktuelle_daten_des_files_setzen(datei, &kommende);
+    }
 
     const Grund_funktionen::meldungs_lauf lauf;
     for (qsizetype i = 1; i < teile.size(); ++i) {
@@ -473,6 +492,7 @@ pruef_ergebnis letzte_datei_auf_veraenderung_pruefen(const verteiler& verteile)
         for (const auto& neu : neuere_dateien(*aktuell, ordner, alle_namen)) {
             if (Datei_ein_und_ausgabe::suche_geladenen_datei_index(neu->e_datei_name) < 0)
                 satz_einordnen(neu, ordner);
+            vorherige_nachlesen(*neu, *aktuell, ordner, weiter, ergebnis);
             e_verfolgte_datei = neu->e_datei_name;
             m_verfolgte_stelle = -1;
             ea::cl_aktueller_dateifile = neu;

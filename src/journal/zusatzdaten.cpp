@@ -13,6 +13,7 @@
 #include "journal/cmdr_kontext.h"
 #include "journal/event_auswertung.h"
 #include "journal/journal_dateien.h"
+#include "journal/zwischenstand.h"
 #include "journal/seitenfenster.h"
 #include "store/datei_ein_und_ausgabe.h"
 #include "store/routen_haken.h"
@@ -89,12 +90,51 @@ QString datei_name_fuer(const QString& art)
     return {};
 }
 
+// The commander a request was placed for: the one whose journal line asked for the file (field
+// `feld` of the request); the current one where the request names none. Both game accounts
+// write their companion files into the one folder, and the other account's journal may have
+// been read in the 1.5 s before the file is.
+qint64 anfrage_cmdr(const QString& anfrage, qint64 feld)
+{
+    const QString text = anfrage_feld(anfrage, feld).trimmed();
+    if (text.isEmpty())
+        return ea::w_aktueller_cmdr_index;
+    return fuehrende_zahl(text);
+}
+
+// The values between lines of the commander `index` when they are put aside (another
+// commander's lines are being read); nullptr when they are the ones held.
+zwischenstand* fremder_zwischenstand(qint64 index)
+{
+    if (index < 0 || index == ea::w_aktueller_cmdr_index)
+        return nullptr;
+    return ea::beiseite_gelegter_zwischenstand(index);
+}
+
 // Each handler says whether the file belonged to the request and was used.
-bool market_behandeln(const QString& text, qint64 datei_zeit)
+bool market_behandeln(const QString& text, qint64 datei_zeit, const QString& anfrage)
 {
     // The id is compared as a whole value: the game may write a blank after the ":", and one
     // id must not match inside a longer one.
     const QString id = Grund_funktionen::extrahiere_typ_aus_event("MarketID", text);
+    auto& meldungen = aenderungs_meldungen::journal();
+    if (zwischenstand* fremd = fremder_zwischenstand(anfrage_cmdr(anfrage, 4))) {
+        // The market of a commander whose journal is not the one read now: it is his market
+        // that is awaited, kept with his values; his carrier's stock is taken, and what is shown
+        // stays that of the game read now.
+        const bool passt = datei_zeit == fremd->m_market_time && !fremd->e_aktuelle_markt_id.trimmed().isEmpty()
+            && id == fremd->e_aktuelle_markt_id.trimmed();
+        if (!passt) {
+            fremd->e_aktueller_market.clear();
+            return false;
+        }
+        fremd->e_aktueller_market = text;
+        if (fremd->w_akt_fc_cmdr_index >= 0
+            && Grund_funktionen::pflicht_empfaenger(meldungen, &journal_meldungen::fc_markt_datei_gelesen,
+                                                    "fc_markt_datei_gelesen"))
+            emit meldungen.fc_markt_datei_gelesen(text, fremd->w_akt_fc_cmdr_index);
+        return true;
+    }
     const bool passt = datei_zeit == ea::m_market_time && !ea::e_aktuelle_markt_id.trimmed().isEmpty()
         && id == ea::e_aktuelle_markt_id.trimmed();
     if (!passt) {
@@ -106,7 +146,6 @@ bool market_behandeln(const QString& text, qint64 datei_zeit)
     if (zvf::flag_interne_daten_zeigen)
         Grund_funktionen::interne_daten_anhaengen(0, QStringLiteral("\r\nMarketdaten: \r\n") + text);
     ea::e_aktueller_market = text;
-    auto& meldungen = aenderungs_meldungen::journal();
     if (zvf::flag_einst_zeige_fehlende_waren
         && Grund_funktionen::pflicht_empfaenger(meldungen, &journal_meldungen::markt_datei_gelesen, "markt_datei_gelesen"))
         emit meldungen.markt_datei_gelesen();
@@ -118,21 +157,27 @@ bool market_behandeln(const QString& text, qint64 datei_zeit)
     return true;
 }
 
-bool cargo_behandeln(const QString& text, qint64 datei_zeit, qint64 event_zeit)
+bool cargo_behandeln(const QString& text, qint64 datei_zeit, qint64 event_zeit, const QString& anfrage)
 {
     if (datei_zeit != event_zeit)
         return false;
     auto& meldungen = aenderungs_meldungen::journal();
     if (Grund_funktionen::pflicht_empfaenger(meldungen, &journal_meldungen::cargo_datei_gelesen, "cargo_datei_gelesen"))
-        emit meldungen.cargo_datei_gelesen(text);
+        emit meldungen.cargo_datei_gelesen(text, anfrage_cmdr(anfrage, 3), event_zeit);
     if (zvf::flag_interne_daten_zeigen)
         Grund_funktionen::interne_daten_ersetzen(1, text);
     return true;
 }
 
-// The owner of a new temporary route: the current commander's account number.
-qint64 nav_route_besitzer()
+// The owner of a new temporary route: the account number of the commander the request was
+// placed for.
+qint64 nav_route_besitzer(const QString& anfrage)
 {
+    const qint64 fuer = anfrage_cmdr(anfrage, 3);
+    if (fuer >= 0 && fuer != ea::w_aktueller_cmdr_index) {
+        const auto cmdr = ea::cl_cmdrs.value(fuer);
+        return cmdr ? cmdr->m_fid : -1;
+    }
     if (ea::m_aktuelle_interne_cmdr_fid > 1000)
         return ea::m_aktuelle_interne_cmdr_fid;
     const auto& cmdrs = ea::cl_cmdrs;
@@ -147,7 +192,7 @@ qint64 nav_route_besitzer()
 
 // A matching file is used whatever becomes of the route: too short or refused, it is not
 // read again.
-bool nav_route_behandeln(const QString& text, qint64 datei_zeit, qint64 event_zeit)
+bool nav_route_behandeln(const QString& text, qint64 datei_zeit, qint64 event_zeit, const QString& anfrage)
 {
     if (datei_zeit != event_zeit)
         return false;
@@ -156,15 +201,15 @@ bool nav_route_behandeln(const QString& text, qint64 datei_zeit, qint64 event_ze
     emit aenderungs_meldungen::journal().navroute_datei_gelesen(text, route);
     route->m_time = datei_zeit;
     route->w_typ = route_typ::nav_temporaer;
-    route->w_cmdr_id = nav_route_besitzer();
+    const qint64 besitzer = nav_route_besitzer(anfrage);
+    route->w_cmdr_id = besitzer;
 
     // The commander's earlier temporary route gives way to the new one.
     auto& routen = Routenbearbeitung::cl_rs_routen;
     QList<qint64> entfernt;
-    if (ea::m_aktuelle_interne_cmdr_fid > k_kleinste_fid_nummer) {
+    if (besitzer > k_kleinste_fid_nummer) {
         for (qsizetype i = routen.size() - 1; i >= 0; --i) {
-            if (routen[i] && routen[i]->w_typ == route_typ::nav_temporaer
-                && routen[i]->w_cmdr_id == ea::m_aktuelle_interne_cmdr_fid) {
+            if (routen[i] && routen[i]->w_typ == route_typ::nav_temporaer && routen[i]->w_cmdr_id == besitzer) {
                 routen.removeAt(i);
                 entfernt.append(i);
             }
@@ -188,7 +233,10 @@ bool nav_route_behandeln(const QString& text, qint64 datei_zeit, qint64 event_ze
 
     routen.append(route);
     const qint64 k = routen.size() - 1;
-    const qint64 j = Routenbearbeitung::suche_system_in_route(route, ea::e_aktuelles_system);
+    // Where the commander was when he plotted it (the request says, the current system may be
+    // another commander's by now).
+    const QString system = anfrage_feld(anfrage, 4).trimmed();
+    const qint64 j = Routenbearbeitung::suche_system_in_route(route, system.isEmpty() ? ea::e_aktuelles_system : system);
     if (j >= 0 && j < route->cl_sprung_ziele.size() && route->cl_sprung_ziele[j])
         route->cl_sprung_ziele[j]->flag_erreicht = true;
     if (Routenbearbeitung::flag_tmp_routen_darstellen) {
@@ -230,11 +278,11 @@ bool versuch(const QString& anfrage)
         const qint64 event_zeit = fuehrende_zahl(anfrage_feld(anfrage, 2).trimmed());
         bool benutzt = false;
         if (art.compare(u"Market", Qt::CaseInsensitive) == 0)
-            benutzt = market_behandeln(text, datei_zeit);
+            benutzt = market_behandeln(text, datei_zeit, anfrage);
         else if (art.compare(u"Cargo", Qt::CaseInsensitive) == 0)
-            benutzt = cargo_behandeln(text, datei_zeit, event_zeit);
+            benutzt = cargo_behandeln(text, datei_zeit, event_zeit, anfrage);
         else
-            benutzt = nav_route_behandeln(text, datei_zeit, event_zeit);
+            benutzt = nav_route_behandeln(text, datei_zeit, event_zeit, anfrage);
         if (benutzt)
             versuche = k_erledigt;
     }

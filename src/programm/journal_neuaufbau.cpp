@@ -12,8 +12,10 @@
 #include "core/textdaten.h"
 #include "core/uhr.h"
 #include "core/zentrale_variablen_festlegungen.h"
+#include "journal/cmdr_kontext.h"
 #include "journal/event_auswertung.h"
 #include "journal/journal_dateien.h"
+#include "journal/zwischenstand.h"
 #include "programm/erster_start.h"
 #include "programm/journal_neuaufbau_zustand.h"
 #include "programm/periodische_auswertung.h"
@@ -81,6 +83,9 @@ void einrichten()
     zvf::f_start_flag = true;
     flag_erster_lauf = false;
     Event_auswertung::cmdr_stand_als_gelesen_merken();
+    // The journals are read from the period's first line: a zone still being fought is built
+    // anew from its first bond, not counted on from what is held.
+    Event_auswertung::kampfzonen_zuruecksetzen();
 }
 
 void datei_wiedergeben(const QString& pfad)
@@ -108,6 +113,9 @@ void datei_wiedergeben(const QString& pfad)
     datei->zeilen_setzen(Datei_ein_und_ausgabe::journal_zeilen_aus_bytes(text.toUtf8()));
     auto& aktuelle = Event_auswertung::cl_aktueller_dateifile;
     const auto danach = qScopeGuard([&aktuelle, vorher = std::exchange(aktuelle, datei)] { aktuelle = vorher; });
+    // Its lines are those of the commander whose journal it is, from its first line on: with two
+    // game accounts the journals of both stand in the folder, one after the other.
+    Grund_funktionen::aktuelle_daten_des_files_setzen(*datei);
     for (qsizetype i = 0; i < datei->events.size(); ++i)
         Event_auswertung::event_auswertung(datei->events, i, pfad);
 }

@@ -12,6 +12,7 @@
 #include "journal/kolonisation_zustand.h"
 #include "journal/live_leser_zustand.h"
 #include "journal/zusatzdaten.h"
+#include "journal/zwischenstand_zustand.h"
 #include "core/datei_ein_und_ausgabe_zustand.h"
 #include "store/routen_zustand.h"
 #include "routes/kompass_zustand.h"
@@ -40,6 +41,7 @@ void alle_module_zuruecksetzen()
     Kolonisation::setze_daten_zustand_zurueck();
     Datei_ein_und_ausgabe::zusatz_daten_zuruecksetzen();
     Live_leser::setze_zustand_zurueck();
+    Zwischenstand::setze_zustand_zurueck();
     // bgs
     Event_auswertung::tick_zeiten_zuruecksetzen();
     Inara_fraktions_bearbeitung::setze_zustand_zurueck();

@@ -11,6 +11,7 @@
 #include "core/grund_funktionen_zustand.h"
 #include "core/zentrale_variablen_festlegungen.h"
 #include "journal/cmdr_kontext.h"
+#include "journal/event_auswertung.h"
 #include "store/fc_sprung_countdown.h"
 #include "programm/ticks_neuberechnung.h"
 #include "journal/kolonisation_zustand.h"
@@ -75,6 +76,8 @@ QString positions_text(const QString& system, const QString& station, const QStr
 void angezeigtes_leeren()
 {
     e_angez_cmdr.clear();
+    // A rebuild empties them: its first commander shown is chosen in the views again.
+    flag_cmdr_auswahl_getroffen = false;
     e_angez_position.clear();
     e_angez_station.clear();
     e_angez_zustand.clear();
@@ -89,17 +92,30 @@ bool ist_faellig(qint64 zeit, qint64 jetzt) { return zeit <= jetzt; }
 void zeige_auffrischung()
 {
     haupt_fenster_meldungen& m = meldungen();
-    if (e_angez_cmdr != ea::e_aktueller_cmdr) {
+    // The views the player reads (the missions of a commander, his data, his routes) are turned
+    // to the commander shown when he is the first shown in this run, or when his game began
+    // while the program read it (he logged in); never because another game account's journal
+    // was read last. What the player chose there himself stays (the window keeps it).
+    const bool anmeldung = !ea::e_live_angemeldeter_cmdr.isEmpty()
+                           && Basiczusatzfunktionen::gleich(ea::e_live_angemeldeter_cmdr, ea::e_aktueller_cmdr);
+    if (e_angez_cmdr != ea::e_aktueller_cmdr || anmeldung) {
+        const bool anders = e_angez_cmdr != ea::e_aktueller_cmdr;
         e_angez_cmdr = ea::e_aktueller_cmdr;
-        emit m.cmdr(e_angez_cmdr);
-        Grund_funktionen::datiere_kgb_cB_uc_auf();
+        if (anders) {
+            emit m.cmdr(e_angez_cmdr);
+            Grund_funktionen::datiere_kgb_cB_uc_auf();
+        }
         const qint64 index = ea::w_aktueller_cmdr_index;
         if (index >= 0 && index < ea::cl_cmdrs.size() && ea::cl_cmdrs.at(index)) {
-            emit m.cmdr_auswahl(ea::cl_cmdrs.at(index)->e_fid, !zvf::flag_start_tab_wahl);
-            zvf::flag_start_tab_wahl = false;
-            // Once per commander shown, the first after a start included: their own routes.
-            rb::checke_routen_auswahl(ea::cl_cmdrs.at(index)->m_fid);
-            if (Kolonisation::flag_fenster_kolonisation_open) {
+            if (!flag_cmdr_auswahl_getroffen || anmeldung) {
+                flag_cmdr_auswahl_getroffen = true;
+                ea::e_live_angemeldeter_cmdr.clear();
+                emit m.cmdr_auswahl(ea::cl_cmdrs.at(index)->e_fid, !zvf::flag_start_tab_wahl);
+                zvf::flag_start_tab_wahl = false;
+                // Their own routes, the first commander after a start included.
+                rb::checke_routen_auswahl(ea::cl_cmdrs.at(index)->m_fid);
+            }
+            if (anders && Kolonisation::flag_fenster_kolonisation_open) {
                 const qint64 zeit = Grund_funktionen::aktuelle_zulu_zeit(0, 0).toLongLong();
                 emit aenderungs_meldungen::kolonisation().ladungskapazitaet_geaendert(zeit, index);
             }
@@ -162,8 +178,14 @@ void lauf_schritte(qint64 jetzt, lauf_ergebnis& ergebnis)
     if (frei && e_angez_cmdr.isEmpty() && !Grund_funktionen::geladene_dateien.isEmpty()
         && Grund_funktionen::geladene_dateien.back()) {
         beschaeftigt_sperre sperre;
+        // The game being played: the journal written last, not the last one in the list (with
+        // two game accounts that may be the other one's).
+        const auto zuletzt = ea::zuletzt_geschriebene_datei();
+        const auto& satz = zuletzt ? zuletzt : Grund_funktionen::geladene_dateien.back();
+        if (zuletzt)
+            ea::cl_aktueller_dateifile = zuletzt;
         Suchen::cmdr_aus_aktuellen_dateifile_ermitteln();
-        Grund_funktionen::aktuelle_daten_des_files_setzen(*Grund_funktionen::geladene_dateien.back());
+        Grund_funktionen::aktuelle_daten_des_files_setzen(*satz);
         Datei_ein_und_ausgabe::markt_des_dockplatzes_laden();
         // After a start that read no journal line (all were read before the last end) this is
         // where the commander and system come back; no event draws the exploration tab then.

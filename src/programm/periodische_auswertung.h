@@ -26,7 +26,9 @@ signals:
     void position(const QString& text);
     void system(const QString& text);
     // The commander pop-ups select the row tagged `fid`; the missions tab's too unless the start
-    // tab chose "all commanders" for it.
+    // tab chose "all commanders" for it. Sent for the first commander shown in a run (again after
+    // a rebuild) and for one whose game began while the program read it, not when the status line
+    // turns to the other game account's journal; a pop-up whose row the player chose keeps it.
     void cmdr_auswahl(const QString& fid, bool missionen_auch);
     // The missions-due window `startanzeige_faellige_missionen` is to be shown.
     void faellige_missionen_zeigen();

@@ -38,6 +38,8 @@ auftraege standard_auftraege();
     X(QString, e_angez_position, {})                                                               \
     X(QString, e_angez_station, {})                                                                \
     X(QString, e_angez_zustand, {})                                                                \
+    /* the commander views (missions, his data, routes) were turned to a commander in this run */ \
+    X(bool, flag_cmdr_auswahl_getroffen, false)                                                    \
     /* a job runs that must not be entered again (journal work, a rebuild batch, the start-up), */ \
     /* also while its modal dialog waits: a run coming in meanwhile only keeps the clocks going */ \
     X(bool, flag_beschaeftigt, false)                                                              \

@@ -13,6 +13,7 @@
 #include "journal/event_auswertung.h"
 #include "journal/journal_dateien.h"
 #include "journal/live_leser.h"
+#include "journal/zwischenstand.h"
 #include "bgs/missionen.h"
 #include "journal/programm_ablauf.h"
 #include "programm/journal_ablauf.h"
@@ -156,8 +157,9 @@ void beginnen()
 {
     Grund_funktionen::zeige_status(QStringLiteral("Berechne die Ticks der letzten 7 Tage neu"));
     knoepfe_und_tabs(false);
-    ea::w_flag_in_cz = -1;
-    ea::w_flag_in_rkz = -1;
+    // The week's lines are read again, the bonds of a zone still being fought among them: every
+    // commander's zone is built anew from its first bond, not counted on from what is held.
+    ea::kampfzonen_zuruecksetzen();
     // Without the journal folder nothing can be read again: the lists stay as they are (emptied,
     // a save would keep the run without the journals' progress), and the first step asks.
     if (Datei_ein_und_ausgabe::journal_ordner_vorhanden()) {

@@ -122,11 +122,14 @@ void event_CarrierJumpRequest(const ereignis& e)
         return;
     }
     QList<ed_routen_item_ptr> markiert;
+    const QString callsign = Suchen::fc_rufzeichen_der_zeile(e.zeile);
+    // Another carrier's countdown that runs goes on by itself.
+    rb::fc_sprung_beiseite_legen(callsign);
     rb::e_fc_jump_ziel = ziel;
     QString abflug = gf::extrahiere_typ_aus_event(u"DepartureTime", e.zeile);
     if (abflug.isEmpty())
         abflug = QStringLiteral("nn");
-    rb::e_akt_sprung_fc_cs = Suchen::fc_rufzeichen_der_zeile(e.zeile);
+    rb::e_akt_sprung_fc_cs = callsign;
     // Whose carrier jumps: the countdown's end of the cancel window clears that commander's kept
     // position, whoever is current by then.
     rb::m_sprung_fc_cmdr_fid = cmdr ? cmdr->m_fid : -1;

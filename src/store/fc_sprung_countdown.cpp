@@ -60,6 +60,79 @@ void fenster_schliessen()
     emit aenderungs_meldungen::routen().fc_sprungfenster_schliessen();
 }
 
+bool carrier_unbekannt(const QString& callsign)
+{
+    const QString cs = callsign.trimmed();
+    return cs.isEmpty() || cs.compare(u"FC", Qt::CaseInsensitive) == 0;
+}
+
+bool gleicher_carrier(const QString& a, const QString& b)
+{
+    return carrier_unbekannt(a) || carrier_unbekannt(b) || a.trimmed().compare(b.trimmed(), Qt::CaseInsensitive) == 0;
+}
+
+fc_sprung_stand gezeigter_sprung()
+{
+    return {e_akt_sprung_fc_cs, m_fc_jump_time, flag_fc_jump_cancelled, e_fc_jump_ziel,
+            e_fc_sprung_ziel_text, m_sprung_fc_cmdr_fid, flag_fc_angekommen, flag_fc_speak};
+}
+
+void sprung_zeigen(const fc_sprung_stand& s)
+{
+    e_akt_sprung_fc_cs = s.callsign;
+    m_fc_jump_time = s.sprung_zeit;
+    flag_fc_jump_cancelled = s.abgebrochen;
+    e_fc_jump_ziel = s.ziel;
+    e_fc_sprung_ziel_text = s.ziel_text;
+    m_sprung_fc_cmdr_fid = s.cmdr_fid;
+    flag_fc_angekommen = s.angekommen;
+    flag_fc_speak = s.gesprochen;
+}
+
+void wartende_entfernen(const QString& callsign)
+{
+    c_fc_wartende_spruenge.removeIf([&callsign](const fc_sprung_stand& s) {
+        return s.callsign.trimmed().compare(callsign.trimmed(), Qt::CaseInsensitive) == 0;
+    });
+}
+
+// The countdown shown has ended (or was cancelled): the last kept one that still runs is shown
+// instead; true when there is one.
+bool naechsten_sprung_zeigen(qint64 jetzt)
+{
+    while (!c_fc_wartende_spruenge.isEmpty()) {
+        const fc_sprung_stand s = c_fc_wartende_spruenge.takeLast();
+        const qint64 rest = s.sprung_zeit - jetzt;
+        if (s.abgebrochen ? rest >= -120 : rest >= -720) {
+            sprung_zeigen(s);
+            flag_timer_fc_an = true;
+            return true;
+        }
+    }
+    return false;
+}
+
+}
+
+void fc_sprung_beiseite_legen(const QString& callsign)
+{
+    if (!carrier_unbekannt(callsign))
+        wartende_entfernen(callsign);
+    if (flag_timer_fc_an && !gleicher_carrier(e_akt_sprung_fc_cs, callsign))
+        c_fc_wartende_spruenge.append(gezeigter_sprung());
+}
+
+bool fc_abbruch_des_gezeigten(const QString& callsign)
+{
+    if (!flag_timer_fc_an || gleicher_carrier(e_akt_sprung_fc_cs, callsign)) {
+        // The jump shown is cancelled; another carrier's that still runs is shown in its place.
+        if (!flag_timer_fc_an || !naechsten_sprung_zeigen(Uhr::jetzt_utc_sekunden()))
+            return true;
+        fc_jump_bearbeiten(QString());
+        return false;
+    }
+    wartende_entfernen(callsign);
+    return false;
 }
 
 std::optional<qint64> abflug_zeit(const QString& text)
@@ -107,6 +180,10 @@ void fc_jump_bearbeiten(const QString& marke)
     if (flag_fc_jump_cancelled) {
         // Two minutes after the cooldown's end the text goes and the scheduler stops.
         if (l < -120) {
+            if (naechsten_sprung_zeigen(jetzt)) {
+                fc_jump_bearbeiten(QString());
+                return;
+            }
             fenster_schliessen();
             flag_timer_fc_an = false;
         } else if (l < 0) {
@@ -124,6 +201,10 @@ void fc_jump_bearbeiten(const QString& marke)
             flag_fc_speak = false;
         }
         if (l < -600) {
+            if (naechsten_sprung_zeigen(jetzt)) {
+                fc_jump_bearbeiten(QString());
+                return;
+            }
             h.clear();
             fenster_schliessen();
             flag_timer_fc_an = false;

@@ -28,4 +28,14 @@ QString abflug_text(qint64 sekunden);
 // `std::invalid_argument` for the caller to report.
 void fc_jump_bearbeiten(const QString& marke);
 
+// A live jump request of the carrier `callsign` is about to start its countdown: a countdown of
+// another carrier that runs is kept aside and goes on by itself (two game accounts, each with a
+// carrier); a kept countdown of this carrier gives way to the new one. An unknown carrier ("FC"
+// or empty) counts as the one shown.
+void fc_sprung_beiseite_legen(const QString& callsign);
+// A live cancel of the carrier `callsign`: true when its countdown is the one shown (or either
+// carrier is unknown), which then switches to the cancelled jump; false when another carrier's
+// countdown is shown, which goes on, and this carrier's kept countdown ends.
+bool fc_abbruch_des_gezeigten(const QString& callsign);
+
 }

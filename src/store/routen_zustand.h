@@ -10,6 +10,22 @@
 #include <QString>
 #include <QtGlobal>
 
+namespace Routenbearbeitung {
+// The countdown of one carrier's jump, kept aside while another carrier's countdown is shown:
+// the values of the countdown below, for that carrier.
+struct fc_sprung_stand {
+    QString callsign;
+    qint64 sprung_zeit = 0;
+    bool abgebrochen = false;
+    QString ziel;
+    QString ziel_text;
+    qint64 cmdr_fid = -1;
+    bool angekommen = false;
+    bool gesprochen = false;
+};
+using fc_sprung_liste = QList<fc_sprung_stand>;
+}
+
 #define KORVANE_ROUTENBEARBEITUNG_ZUSTAND(X)                                                        \
     /* the settings that travel in the settings records of "VYK_Daten.txt" ("FLG:", "MAW:", */      \
     /* "ROI:", "RNI:"); the data store writes them at every save and reads them at start */         \
@@ -132,6 +148,10 @@
     X(QString, e_fc_sprung_ziel_text, {})                                                           \
     X(bool, flag_fc_angekommen, false)                                                              \
     X(bool, flag_fc_speak, false)                                                                   \
+    /* the countdowns of the other carriers whose jump was requested while this one runs (two  */ \
+    /* game accounts, each with a carrier): each goes on by itself, and is shown when the one  */ \
+    /* shown has ended                                                                          */ \
+    X(fc_sprung_liste, c_fc_wartende_spruenge, {})                                                 \
     /* live jump requests of the run whose target was not in the followed carrier route, */         \
     /* never set back while the program runs */                                                     \
     X(qint64, w_fc_anzahl_nicht_gefunden, 0)

@@ -19,10 +19,11 @@ void event_market_buy(const ereignis& e);
 void event_cargo_transfer(const ereignis& e);
 // A "Cargo" line: the ship's cargo snapshot of the current commander (none current: nothing).
 void event_cargo(const ereignis& e);
-// The same for the text of Cargo.json, read while the event at `event_zeit` with line
-// `event_zeile` is the one last evaluated: a snapshot holding only a total asks for the file
-// again when that event is recent, and the internal-data view shows that event's head.
-void event_cargo_text(const QString& text, qint64 event_zeit, const QString& event_zeile);
+// The same for the text of Cargo.json: the cargo of commander `cmdr_index`, whose Cargo line at
+// `event_zeit` asked for it (whoever is current when the file is read); `event_zeile` is the
+// line last evaluated. A snapshot holding only a total asks for the file again when that event
+// is recent, and the internal-data view shows that line's head.
+void event_cargo_text(const QString& text, qint64 cmdr_index, qint64 event_zeit, const QString& event_zeile);
 // The stock of a carrier's market (Market.json text) into the carrier list of its owner
 // `cmdr_index`; `zeit` is the time the colonisation window is refreshed for.
 void event_market_fuer_fc(const QString& text, qint64 cmdr_index, qint64 zeit);

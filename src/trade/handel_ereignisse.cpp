@@ -33,11 +33,12 @@ namespace zvf = zentrale_variablen_festlegungen;
 
 namespace Handel {
 
-void kolonisation_laderaum_auffrischen(qint64 zeit)
+void kolonisation_laderaum_auffrischen(qint64 zeit, qint64 cmdr_index)
 {
     // The window itself knows whether a project is chosen; closed, it is not asked.
     if (Kolonisation::flag_fenster_kolonisation_open)
-        emit aenderungs_meldungen::kolonisation().beladung_auffrischen(zeit, Event_auswertung::w_aktueller_cmdr_index);
+        emit aenderungs_meldungen::kolonisation().beladung_auffrischen(
+            zeit, cmdr_index < 0 ? Event_auswertung::w_aktueller_cmdr_index : cmdr_index);
 }
 
 void kolonisation_fc_beladung_auffrischen(qint64 cmdr_index, qint64 zeit)
@@ -277,10 +278,12 @@ void event_cargo_transfer(const ereignis& e)
 namespace {
 
 // The cargo snapshot of `l` (a Cargo line, `e` its event; or Cargo.json, `e` null) written at
-// `zeit`, while the event at `event_zeit` with line `event_zeile` is the one evaluated.
-void ladung_auswerten(const QString& l, qint64 zeit, const ereignis* e, qint64 event_zeit, const QString& event_zeile)
+// `zeit` of the ship of commander `cmdr_index`, while the event at `event_zeit` with line
+// `event_zeile` is the one evaluated.
+void ladung_auswerten(const QString& l, qint64 zeit, qint64 cmdr_index, const ereignis* e, qint64 event_zeit,
+                      const QString& event_zeile)
 {
-    const auto cmdr = Handel::cmdr_bei(w_aktueller_cmdr_index);
+    const auto cmdr = Handel::cmdr_bei(cmdr_index);
     // Cargo.json arriving with no commander current has nobody to belong to. A report the record
     // holds already is not taken again: one written before a trade of its second would undo the
     // trade. The companion file is no journal line: only its time places it.
@@ -305,15 +308,17 @@ void ladung_auswerten(const QString& l, qint64 zeit, const ereignis* e, qint64 e
                 stempeln();
             } else if (bzf::myval(gesamt) > 0) {
                 // Only a total: the goods are in Cargo.json, which a live event has just written.
+                // The file is this commander's: another game account's journal may be read
+                // before it is.
                 if (event_zeit > gf::aktuelle_zulu_zeit(-60, 0).toLongLong())
-                    gf::externe_zusatzdaten_laden_anstossen(QStringLiteral("Cargo\t")
-                                                            + bzf::myint64tostring(event_zeit) + u'\t');
+                    gf::externe_zusatzdaten_laden_anstossen(QStringLiteral("Cargo\t") + bzf::myint64tostring(event_zeit)
+                                                            + u'\t' + bzf::myint64tostring(cmdr_index));
             } else {
                 cmdr->e_ship_cargo.clear();
                 stempeln();
             }
         }
-        Handel::kolonisation_laderaum_auffrischen(event_zeit);
+        Handel::kolonisation_laderaum_auffrischen(event_zeit, cmdr_index);
     }
     if (zvf::flag_interne_daten_zeigen)
         gf::interne_daten_ersetzen(0, bzf::mynthfield(event_zeile, u"event", 1));
@@ -326,12 +331,12 @@ void event_cargo(const ereignis& e)
     // A cargo line with no commander current has nobody to belong to.
     if (w_aktueller_cmdr_index < 0)
         return;
-    ladung_auswerten(e.zeile, e.zeit, &e, e.zeit, e.zeile);
+    ladung_auswerten(e.zeile, e.zeit, w_aktueller_cmdr_index, &e, e.zeit, e.zeile);
 }
 
-void event_cargo_text(const QString& text, qint64 event_zeit, const QString& event_zeile)
+void event_cargo_text(const QString& text, qint64 cmdr_index, qint64 event_zeit, const QString& event_zeile)
 {
-    ladung_auswerten(text, gf::extrahiere_event_zeit(text), nullptr, event_zeit, event_zeile);
+    ladung_auswerten(text, gf::extrahiere_event_zeit(text), cmdr_index, nullptr, event_zeit, event_zeile);
 }
 
 void event_market_fuer_fc(const QString& text, qint64 cmdr_index, qint64 zeit)
@@ -394,7 +399,9 @@ void handel_anbinden()
                      },
                      Qt::DirectConnection);
     QObject::connect(&am::journal(), &journal_meldungen::cargo_datei_gelesen, verdrahtung,
-                     [](const QString& text) { ea::event_cargo_text(text, ea::m_aktuelle_event_zeit, ea::aktuelles_event()); },
+                     [](const QString& text, qint64 cmdr_index, qint64 event_zeit) {
+                         ea::event_cargo_text(text, cmdr_index, event_zeit, ea::aktuelles_event());
+                     },
                      Qt::DirectConnection);
     QObject::connect(&am::kolonisation(), &kolonisations_meldungen::ware_abgegeben, verdrahtung,
                      [](qint64 cmdr_index, const QString& ware, qint64 menge) {

@@ -30,8 +30,8 @@ QString zahl_teil(QStringView eintrag);
 
 // The refreshes after a cargo change at event time `zeit`, each only where its window shows it:
 // the colonisation window's hold column, its carrier-loading list of commander `cmdr_index`, and
-// the carrier-cargo editor.
-void kolonisation_laderaum_auffrischen(qint64 zeit);
+// the carrier-cargo editor. The hold is that of commander `cmdr_index` (-1: the current one).
+void kolonisation_laderaum_auffrischen(qint64 zeit, qint64 cmdr_index = -1);
 void kolonisation_fc_beladung_auffrischen(qint64 cmdr_index, qint64 zeit);
 void fc_ladungs_editor_auffrischen();
 

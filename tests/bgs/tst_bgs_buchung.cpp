@@ -4,6 +4,7 @@
 #include "core/aenderungs_meldungen.h"
 #include "core/ed_mission.h"
 #include "core/ed_tick_ergebnis.h"
+#include "core/fraktions_tabelle.h"
 #include "core/textdaten.h"
 #include "journal/event_auswertung.h"
 #include "support/test_umgebung.h"
@@ -469,6 +470,34 @@ private slots:
         QCOMPARE(ea::c_ticks.at(0)->e_fraktions_liste, (QStringList{"Fraktion A", " Fraktion B"}));
         QCOMPARE(ea::c_ticks.at(0)->c_fraktionen.at(0)->name, QStringLiteral("Fraktion A"));
         QVERIFY_THROWS_EXCEPTION(std::out_of_range, Suchen::suche_fraktion_in_tick(5, QStringLiteral("X")));
+    }
+
+    // The game writes its own factions by their key in some events and by their shown name in
+    // others (combat bonds earned for "Pilots' Federation", handed in for "PilotsFederation"):
+    // one faction, one row and one number, under the shown name. Names that only look alike
+    // stay apart.
+    void eine_fraktion_unter_zwei_namen_data()
+    {
+        QTest::addColumn<QString>("erste");
+        QTest::addColumn<QString>("zweite");
+        QTest::addColumn<QStringList>("zeilen");
+        const QString pf = QStringLiteral("Pilots' Federation");
+        QTest::newRow("Name, dann Schlüssel") << pf << "PilotsFederation" << QStringList{pf};
+        QTest::newRow("Schlüssel, dann Name") << "PilotsFederation" << pf << QStringList{pf};
+        QTest::newRow("internes Kennzeichen") << "$faction_PilotsFederation;" << " pilotsfederation" << QStringList{pf};
+        QTest::newRow("ähnliche Namen") << "Sol Workers' Party" << "Sol Workers Party"
+                                        << QStringList{"Sol Workers' Party", "Sol Workers Party"};
+        QTest::newRow("anderer Schlüssel") << "$faction_Empire;" << "Empire" << QStringList{"$faction_Empire;", "Empire"};
+    }
+    void eine_fraktion_unter_zwei_namen()
+    {
+        QFETCH(QString, erste);
+        QFETCH(QString, zweite);
+        QFETCH(QStringList, zeilen);
+        Suchen::suche_fraktion_in_tick(0, erste);
+        Suchen::suche_fraktion_in_tick(0, zweite);
+        QCOMPARE(ea::c_ticks.at(0)->e_fraktions_liste, zeilen);
+        QCOMPARE(Suchen::Fraktions_nr_ermitteln(erste) == Suchen::Fraktions_nr_ermitteln(zweite), zeilen.size() == 1);
     }
 };
 

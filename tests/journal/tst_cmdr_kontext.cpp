@@ -188,17 +188,33 @@ private slots:
         QCOMPARE(zvf::f_odyssey_flag, odyssey);
     }
 
-    void kurze_datei_behaelt_den_cmdr_und_nimmt_ort_und_kopf()
+    // A short file (a start and quit at the main menu) whose record names nobody yet: its lines
+    // are those of the commander its own Commander line names, not of the commander read
+    // before it (another game account's journal may stand beside it); without such a line the
+    // commander read before stays. Its place and header count either way.
+    void kurze_datei_nimmt_ort_und_kopf_data()
     {
+        QTest::addColumn<QString>("cmdr_zeile");
+        QTest::addColumn<int>("cmdrs");
+        QTest::addColumn<QString>("cmdr");
+        QTest::newRow("mit eigener Commander-Zeile")
+            << "{ timestamp:x, event:Commander, FID:F2, Name:Anders }" << 2 << "Anders";
+        QTest::newRow("ohne Commander-Zeile") << "{ timestamp:x, event:Music, MusicTrack:MainMenu }" << 1 << "Jameson";
+    }
+    void kurze_datei_nimmt_ort_und_kopf()
+    {
+        QFETCH(QString, cmdr_zeile);
+        QFETCH(int, cmdrs);
+        QFETCH(QString, cmdr);
         neuer_cmdr(QStringLiteral("Jameson"), QStringLiteral("F1000"), 0, 221000);
         ea::e_aktueller_cmdr = QStringLiteral("Jameson");
         ea::w_aktueller_cmdr_index = 0;
-        auto d = journal(k_kopf_odyssey, QStringLiteral("{ timestamp:x, event:Commander, FID:F2, Name:Anders }"), 11);
+        auto d = journal(k_kopf_odyssey, cmdr_zeile, 11);
         d->e_akt_system = QStringLiteral("Sol");
         d->e_akt_station = QStringLiteral("Fleetcarrier K7Q-1HT");
         gf::aktuelle_daten_des_files_setzen(*d);
-        QCOMPARE(ea::cl_cmdrs.size(), 1);
-        QCOMPARE(ea::e_aktueller_cmdr, QStringLiteral("Jameson"));
+        QCOMPARE(ea::cl_cmdrs.size(), cmdrs);
+        QCOMPARE(ea::e_aktueller_cmdr, cmdr);
         QCOMPARE(ea::e_aktuelles_system, QStringLiteral("Sol"));
         QVERIFY(zvf::flag_station_is_fc);
         // Its header counts however short the file is: the game edition is the file's own.

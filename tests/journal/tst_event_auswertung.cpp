@@ -186,11 +186,11 @@ void tst_event_auswertung::zusatzdatei_anfrage_data()
     const QString markt = QStringLiteral("MarketID:1234567890, StationName:Hub, StationType:Orbis, StarSystem:Alpha");
     const QString route = QStringLiteral("Route:[ { StarSystem:Alpha } ]");
     QTest::newRow("Market 30 s alt") << QStringLiteral("Market") << QStringLiteral("2025-03-14T18:21:55Z") << markt << false
-                                     << QStringLiteral("Market\t20250314182155\t1234567890");
+                                     << QStringLiteral("Market\t20250314182155\t1234567890\t-1");
     QTest::newRow("Market 90 s alt") << QStringLiteral("Market") << QStringLiteral("2025-03-14T18:20:55Z") << markt << true
                                      << QString();
     QTest::newRow("NavRoute live") << QStringLiteral("NavRoute") << QStringLiteral("2025-03-14T18:22:20Z") << route << true
-                                   << QStringLiteral("NavRoute\t20250314182220\t0");
+                                   << QStringLiteral("NavRoute\t20250314182220\t0\t");
     QTest::newRow("NavRoute ohne Kommandant") << QStringLiteral("NavRoute") << QStringLiteral("2025-03-14T18:22:20Z")
                                               << route << false << QString();
     QTest::newRow("NavRoute 25 s alt") << QStringLiteral("NavRoute") << QStringLiteral("2025-03-14T18:22:00Z") << route

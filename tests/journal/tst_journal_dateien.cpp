@@ -911,7 +911,7 @@ private slots:
         // length keeps the stored one, so the next load reads it again.
         dea::letzte_benutzte_dateien_laden(k_neu.toUpper() + QStringLiteral("\t99999\t1\tJameson\tSol\tAbe\tF1\tF2\t-1\t0"));
         dea::letzte_benutzte_dateien_laden(k_neu + QStringLiteral("\t1\t2\tAnders\t\t\t\t\t-1\t0"));
-        dea::letzte_benutzte_dateien_laden(k_neu2 + QStringLiteral("\t10\t1\tJameson\t\t\t\t\t-1\t0"));
+        dea::letzte_benutzte_dateien_laden(k_neu2 + QStringLiteral("\t10\t1\tJameson\t\t\t\t\t7\t221007"));
         zvf::f_start_flag = true;
         dea::Lade_Files1(QStringLiteral("230422"), QStringLiteral("230422"));
         const auto a = geladen(k_neu);
@@ -921,6 +921,10 @@ private slots:
         QCOMPARE(a->e_akt_station_fraktion, QStringLiteral("F2"));
         QCOMPARE(a->m_letzte_datei_laenge, 99999);
         QCOMPARE(geladen(k_neu2)->m_letzte_datei_laenge, QFileInfo(o.datei(k_neu2)).size());
+        // The commander with his number and account: the file's lines are his, whoever is
+        // current when they are read.
+        QCOMPARE(geladen(k_neu2)->w_interne_cmdr_id, 7);
+        QCOMPARE(geladen(k_neu2)->m_fid, 221007);
 
         // After start-up a new file no longer takes over stored progress.
         zvf::f_start_flag = false;

@@ -3,6 +3,7 @@
 #include "ui/gemeinsam/fenster_lage.h"
 #include "ui/gemeinsam/massstab.h"
 #include "ui/gemeinsam/segment_knopf.h"
+#include "ui/gemeinsam/spieler_wahl.h"
 
 #include "core/aenderungs_meldungen.h"
 #include "core/ed_cmdr.h"
@@ -79,6 +80,8 @@ haupt_fenster_ablauf::haupt_fenster_ablauf(QMainWindow* fenster) : QObject(fenst
     verbinde_timer();
     verbinde_anzeigen();
     verbinde_tab_leiste();
+    for (const pop_up_art& art : k_cmdr_pop_ups)
+        spieler_wahl::beobachten(m_fenster->findChild<QComboBox*>(QLatin1String(art.name)));
 }
 
 qint64 haupt_fenster_ablauf::hilfe_seite(int tab_index)
@@ -262,7 +265,8 @@ void haupt_fenster_ablauf::waehle_cmdr(const QString& fid, bool missionen_auch)
         if (!missionen_auch && qstrcmp(art.name, "PU_cmdr_auswahl_mission") == 0)
             continue;
         auto* pop_up = m_fenster->findChild<QComboBox*>(QLatin1String(art.name));
-        if (!pop_up)
+        // What the player chose there himself stays until he changes it.
+        if (!pop_up || spieler_wahl::getroffen(pop_up))
             continue;
         const int zeile = pop_up->findData(fid);
         if (zeile >= 0)

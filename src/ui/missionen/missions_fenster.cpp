@@ -9,6 +9,7 @@
 #include "ui/gemeinsam/fenster_bauer.h"
 #include "ui/gemeinsam/listen_feld.h"
 #include "ui/gemeinsam/segment_knopf.h"
+#include "ui/gemeinsam/spieler_wahl.h"
 #include "ui/hauptfenster/haupt_fenster.h"
 #include "ui/missionen/missionen_seite.h"
 #include "ui/missionen/missions_listen_steuerung.h"
@@ -122,6 +123,11 @@ Missions_fenster::Missions_fenster() : QWidget(nullptr, Qt::Window)
         Grund_funktionen::melde_fehler(korvane_programm(), QStringLiteral("Missionsfenster unvollständig"), fehler);
     label_anzahl_akt_missionen = m_bauer->element_als<QLabel>(QStringLiteral("label_anzahl_akt_missionen"));
     PU_cmdr_auswahl_mission = m_bauer->element_als<QComboBox>(QStringLiteral("PU_cmdr_auswahl_mission"));
+    // The tab's pop-up follows a choice made here: it is the player's there as well.
+    spieler_wahl::beobachten(PU_cmdr_auswahl_mission, [] {
+        missionen_seite* h = zvf::flag_gleiche_cmdr_wahl ? haupt_seite() : nullptr;
+        return h ? h->PU_cmdr_auswahl_mission : static_cast<QComboBox*>(nullptr);
+    });
     lb_aktive_missionen = m_bauer->element_als<listen_feld>(QStringLiteral("lb_aktive_missionen"));
     lb_beendete_missionen = m_bauer->element_als<listen_feld>(QStringLiteral("lb_beendete_missionen"));
     pb_beendete_mission_speichern = m_bauer->element_als<QPushButton>(QStringLiteral("pb_beendete_mission_speichern"));

@@ -28,6 +28,7 @@
 #include "ui/gemeinsam/listen_kopf.h"
 #include "ui/gemeinsam/segment_knopf.h"
 #include "ui/gemeinsam/spalten_breiten.h"
+#include "ui/gemeinsam/spieler_wahl.h"
 #include "ui/hauptfenster/alle_seiten.h"
 #include "ui/missionen/missions_fenster.h"
 #include "ui/missionen/missions_listen_steuerung.h"
@@ -646,6 +647,72 @@ private slots:
         emit aenderungs_meldungen::cmdr().liste_geaendert();
         QCOMPARE(p->currentIndex(), 0);
         QCOMPARE(zvf::w_akt_gew_cmdr_id, qint64(-1));
+        mf->close();
+        f->close();
+    }
+
+    // The program turns the commander views to the commander it shows first and to one who logs
+    // in; a pop-up whose row the player chose himself (here with the keys) keeps it, also where
+    // he chose it in the missions window, which the tab follows.
+    void vom_spieler_gewaehlter_cmdr_bleibt()
+    {
+        auto* f = qobject_cast<Haupt_fenster*>(fenster_zugang::haupt_fenster());
+        QVERIFY(f);
+        f->setze_tab_leiste_aktiv(true);
+        f->show();
+        ea::cl_cmdrs = {cmdr(QStringLiteral("Jameson"), QStringLiteral("F100"), 0),
+                        cmdr(QStringLiteral("Rivera"), QStringLiteral("F200"), 1)};
+        emit aenderungs_meldungen::cmdr().liste_geaendert();
+        QComboBox* missionen = f->seite_missionen()->PU_cmdr_auswahl_mission;
+        auto* erkundung = f->findChild<QComboBox*>(QStringLiteral("pu_cmdr_for_eplor_ausw"));
+        auto* daten = f->findChild<QComboBox*>(QStringLiteral("pu_cmdr_for_data_ausw"));
+        QVERIFY(missionen && erkundung && daten);
+        const auto gewaehlt = [](const QComboBox* p) { return p->currentData().toString(); };
+        emit pa::meldungen().cmdr_auswahl(QStringLiteral("F200"), true);
+        QCOMPARE(gewaehlt(missionen), QStringLiteral("F200"));
+        QCOMPARE(gewaehlt(daten), QStringLiteral("F200"));
+
+        // The player chooses Jameson in the missions tab and in "Cmdr Daten".
+        for (QComboBox* p : {missionen, daten}) {
+            p->setFocus();
+            QTest::keyClick(p, Qt::Key_Up);
+            QCOMPARE(gewaehlt(p), QStringLiteral("F100"));
+        }
+        QCOMPARE(zvf::e_akt_gew_cmdr, QStringLiteral("Jameson"));
+        // Rivera logs in, then Jameson, then Rivera again: only the view he did not choose follows.
+        for (const char* fid : {"F200", "F100", "F200"}) {
+            emit pa::meldungen().cmdr_auswahl(QString::fromLatin1(fid), true);
+            QCOMPARE(gewaehlt(erkundung), QString::fromLatin1(fid));
+            QCOMPARE(gewaehlt(missionen), QStringLiteral("F100"));
+            QCOMPARE(gewaehlt(daten), QStringLiteral("F100"));
+        }
+        QCOMPARE(zvf::e_akt_gew_cmdr, QStringLiteral("Jameson"));
+        for (QComboBox* p : {missionen, daten})
+            p->setProperty(spieler_wahl::k_eigenschaft, false);
+        f->close();
+    }
+
+    void im_missions_fenster_gewaehlter_cmdr_bleibt()
+    {
+        auto* f = qobject_cast<Haupt_fenster*>(fenster_zugang::haupt_fenster());
+        QVERIFY(f);
+        f->setze_tab_leiste_aktiv(true);
+        ea::cl_cmdrs = {cmdr(QStringLiteral("Jameson"), QStringLiteral("F100"), 0),
+                        cmdr(QStringLiteral("Rivera"), QStringLiteral("F200"), 1)};
+        emit aenderungs_meldungen::cmdr().liste_geaendert();
+        f->seite_missionen()->cb_extra_mission_fenster->setChecked(true);
+        Missions_fenster* mf = Missions_fenster::wenn_offen();
+        QVERIFY(mf);
+        QComboBox* reiter = f->seite_missionen()->PU_cmdr_auswahl_mission;
+        emit pa::meldungen().cmdr_auswahl(QStringLiteral("F100"), true);
+        QCOMPARE(reiter->currentData().toString(), QStringLiteral("F100"));
+        mf->PU_cmdr_auswahl_mission->setFocus();
+        QTest::keyClick(mf->PU_cmdr_auswahl_mission, Qt::Key_Down);
+        QCOMPARE(reiter->currentData().toString(), QStringLiteral("F200"));
+        emit pa::meldungen().cmdr_auswahl(QStringLiteral("F100"), true);
+        QCOMPARE(reiter->currentData().toString(), QStringLiteral("F200"));
+        QCOMPARE(mf->PU_cmdr_auswahl_mission->currentData().toString(), QStringLiteral("F200"));
+        reiter->setProperty(spieler_wahl::k_eigenschaft, false);
         mf->close();
         f->close();
     }
