@@ -474,7 +474,8 @@ private:
 
 // Evaluates the line; false when it is none to evaluate (no event line, or one of the events
 // skipped before their time is read).
-bool werte_aus(const zeilen_quelle& quelle, qint64 zeilen_index, const QString& datei, QString& name)
+bool werte_aus(const zeilen_quelle& quelle, qint64 zeilen_index, const QString& datei, QString& name,
+               std::optional<bool>& erstmals_gelesen)
 {
     // A line of ASCII bytes is known by its first bytes: the splitter made it an event line by
     // the dispatcher's own test, and its head is read without converting the rest. Any other
@@ -554,6 +555,7 @@ bool werte_aus(const zeilen_quelle& quelle, qint64 zeilen_index, const QString& 
     const QString datei_name = datei_von(datei);
     e_kontext_datei = datei_name;
     const bool erstmals = c_gelesene_zeilen.erstmals(datei_name, zeilen_index);
+    erstmals_gelesen = erstmals;
     flag_akt_event_zeit_ist_jetzt = erstmals && live_grenze() < m_aktuelle_event_zeit;
 
     // The time text is built only for someone who shows it: this runs for every line read.
@@ -585,9 +587,17 @@ bool werte_aus(const zeilen_quelle& quelle, qint64 zeilen_index, const QString& 
 void auswerten(const zeilen_quelle& quelle, qint64 zeilen_index, const QString& datei)
 {
     QString name;
-    // The report is built only when a line failed: the read-in pays nothing for it.
+    std::optional<bool> erstmals;
+    // The report is built only when a line failed: the read-in pays nothing for it. A line that
+    // failed is told once, as every line tells what it tells once: the week's recompute, a
+    // rebuild and a later run read it again and fail again without a word.
     const auto melde = [&](const QString& grund) {
         const QString datei_name = datei_von(datei);
+        if (!erstmals)
+            erstmals = c_gelesene_zeilen.erstmals(datei_name, zeilen_index);
+        if (!*erstmals)
+            return;
+        c_gelesene_zeilen.gemeldet(datei_name, zeilen_index);
         Grund_funktionen::melde_fehler_ohne_grund(
             korvane_journal(),
             Textdaten::wtxt_oder(Textdaten::k_wtxt_fehleranz_bei_ausvertung_event,
@@ -599,7 +609,7 @@ void auswerten(const zeilen_quelle& quelle, qint64 zeilen_index, const QString& 
         // A line not evaluated has no time and no place of its own: the common end would write
         // the place and time of the line before to whoever is current now. A file's lines begin
         // with an empty element, and the set-up of the next file has made its commander current.
-        if (werte_aus(quelle, zeilen_index, datei, name))
+        if (werte_aus(quelle, zeilen_index, datei, name, erstmals))
             gemeinsamer_schluss(datei_von(datei), zeilen_index);
     } catch (const std::exception& e) {
         melde(QString::fromUtf8(e.what()));

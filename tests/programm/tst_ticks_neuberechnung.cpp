@@ -1864,6 +1864,11 @@ private slots:
                           R"({ "timestamp":"2023-04-10T10:02:00Z", "event":"CargoTransfer", "Transfers":[ { "Type":"gold", "Count":5, "Direction":"tocarrier" } ] })"
                           "\r\n")
             << QStringLiteral("Ladungsbuchung: Der freie Platz des Carriers wäre unter 0 gefallen (-5)");
+        // A line the program cannot evaluate: the arrival's position has two coordinates.
+        QTest::newRow("Fehler bei der Auswertung")
+            << QByteArray(R"({ "timestamp":"2023-04-10T10:00:02Z", "event":"Location", "Docked":false, "StarSystem":"Gamma", "SystemAddress":333, "StarPos":[ 1.00000, 2.00000 ] })"
+                          "\r\n")
+            << QStringLiteral("Fehler bei Auswertung von Event: Location");
     }
     void meldung_einmal_ueber_laeufe()
     {
