@@ -57,6 +57,7 @@
 #include <QScopeGuard>
 #include <QScreen>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <QWindow>
 #include <QtTest>
 
@@ -240,6 +241,46 @@ pid_t fenstermanager()
     return gleich < 0 ? 0 : pid_t(antwort.mid(gleich + 1).trimmed().toLongLong());
 }
 
+QString lage_text(const QRect& r) { return QStringLiteral("%1,%2 %3x%4").arg(r.left()).arg(r.top()).arg(r.width()).arg(r.height()); }
+
+// The frame of native window `id` as the X server has it now: the outermost window around it below
+// the root (the window manager's frame, the window itself where it has none), in screen pixels
+// with its border; nothing when a tool failed. The program's own `frameGeometry()` is where it
+// asked the window to be: the window manager moves the frame there only once it has handled the
+// request, and a press of the pointer goes to what the server has there at that moment.
+std::optional<QRect> x_rahmen(WId id)
+{
+    const auto wert = [](const QString& text, QLatin1StringView schluessel) {
+        const qsizetype ab = text.indexOf(schluessel);
+        return ab < 0 ? QString() : text.mid(ab + schluessel.size()).trimmed().section(u' ', 0, 0).section(u'\n', 0, 0);
+    };
+    QString fenster = QStringLiteral("0x") + QString::number(quint64(id), 16);
+    for (int tiefe = 0;; ++tiefe) {
+        const std::optional<QString> baum = x_werkzeug(QStringLiteral("xwininfo"), {QStringLiteral("-tree"), QStringLiteral("-id"), fenster});
+        if (!baum)
+            return std::nullopt;
+        const QString wurzel = wert(*baum, QLatin1StringView("Root window id:"));
+        const QString eltern = wert(*baum, QLatin1StringView("Parent window id:"));
+        if (wurzel.isEmpty() || eltern.isEmpty() || tiefe > 8)
+            return std::nullopt;
+        if (eltern == wurzel)
+            break;
+        fenster = eltern;
+    }
+    const std::optional<QString> info = x_werkzeug(QStringLiteral("xwininfo"), {QStringLiteral("-id"), fenster});
+    if (!info)
+        return std::nullopt;
+    bool ok[5] = {};
+    const int x = wert(*info, QLatin1StringView("Absolute upper-left X:")).toInt(&ok[0]);
+    const int y = wert(*info, QLatin1StringView("Absolute upper-left Y:")).toInt(&ok[1]);
+    const int breite = wert(*info, QLatin1StringView("Width:")).toInt(&ok[2]);
+    const int hoehe = wert(*info, QLatin1StringView("Height:")).toInt(&ok[3]);
+    const int rand = wert(*info, QLatin1StringView("Border width:")).toInt(&ok[4]);
+    if (!std::all_of(std::begin(ok), std::end(ok), [](bool b) { return b; }))
+        return std::nullopt;
+    return QRect(x - rand, y - rand, breite + 2 * rand, hoehe + 2 * rand);
+}
+
 // The places the window system reports for a native window, each where it differs from its last
 // report (the widget hears of a report only where it differs from the place the program gave).
 struct gemeldete_plaetze : QObject {
@@ -386,20 +427,28 @@ private slots:
     // on a busy machine, or 3 s), and a move to the screen's corner waits behind the opening (as
     // a window manager's own place that comes after its framing). The window ends at its place.
     // Right after it stands there the player drags it by its title bar: it stays where he put it.
+    // Under X the window manager may also stall again right after it put the window in the
+    // corner (1.5 s, as a starved one does), while the window asks to go back to its place.
     // Offscreen the window system plays the window manager: its report of the corner right after
     // the window appeared is given back; the player's move once he has seen the window stays.
     void hauptfenster_haelt_seinen_platz_data()
     {
         QTest::addColumn<bool>("haupt");
         QTest::addColumn<int>("spaet_ms");
-        for (const bool haupt : {true, false})
+        QTest::addColumn<int>("stumm_ms"); // the window manager's stall after its own place
+        for (const bool haupt : {true, false}) {
+            const char* name = haupt ? "Hauptfenster" : "Kompass";
             for (const int spaet : {600, 3000})
-                QTest::addRow("%s, Fenstermanager %d ms spät", haupt ? "Hauptfenster" : "Kompass", spaet) << haupt << spaet;
+                QTest::addRow("%s, Fenstermanager %d ms spät", name, spaet) << haupt << spaet << 0;
+            if (unter_x11())
+                QTest::addRow("%s, Fenstermanager 600 ms spät, danach 1500 ms stumm", name) << haupt << 600 << 1500;
+        }
     }
     void hauptfenster_haelt_seinen_platz()
     {
         QFETCH(bool, haupt);
         QFETCH(int, spaet_ms);
+        QFETCH(int, stumm_ms);
         schirm_dienste dienste;
         zvf::definiere_grundvariablen();
         fenster_zugang::seitenfenster_verbinden();
@@ -472,6 +521,13 @@ private slots:
         const auto steht_am_platz = [&] { return w && ist_gerahmt(w) && w->geometry().topLeft() == am_platz(); };
         QVERIFY2(QTest::qWaitFor([&] { return gemeldet.plaetze.contains(QPoint(0, 0)); }, k_fenster_warte_ms),
                  "Der Fenstermanager meldet seinen eigenen Platz des Fensters nicht");
+        QTimer wieder_wach;
+        if (stumm_ms > 0) {
+            wieder_wach.setSingleShot(true);
+            connect(&wieder_wach, &QTimer::timeout, [wm] { ::kill(wm, SIGCONT); });
+            QVERIFY(::kill(wm, SIGSTOP) == 0);
+            wieder_wach.start(stumm_ms);
+        }
         QVERIFY2(QTest::qWaitFor(steht_am_platz, k_fenster_warte_ms),
                  qPrintable(QStringLiteral("%1 bei %2 statt an seinem Platz %3 (gemeldet: %4)")
                                 .arg(name, w ? text(w->geometry().topLeft()) : QStringLiteral("-"), w ? text(am_platz()) : QString(),
@@ -481,6 +537,12 @@ private slots:
         // answers late as well, and tells the window only once he lets go), 150 by 60 pixels.
         const QPoint vorher = w->geometry().topLeft();
         const QRect rahmen = fenster_rahmen(w);
+        // The press goes to what the X server has at the title bar: a window manager that answers
+        // late has the frame there only a while after the window's own place is back.
+        std::optional<QRect> im_server;
+        QVERIFY2(QTest::qWaitFor([&] { return w && (im_server = x_rahmen(w->winId())) == rahmen; }, k_fenster_warte_ms),
+                 qPrintable(QStringLiteral("%1: Rahmen beim X-Server bei %2 statt bei %3")
+                                .arg(name, im_server ? lage_text(*im_server) : QStringLiteral("-"), lage_text(rahmen))));
         const QPoint titel(rahmen.center().x(), rahmen.top() + (w->geometry().top() - rahmen.top()) / 2);
         const QString x_schirm = qEnvironmentVariable("DISPLAY").section(u'.', 1, 1);
         const auto maus = [](const QStringList& was) { return bool(x_werkzeug(QStringLiteral("xdotool"), was)); };
