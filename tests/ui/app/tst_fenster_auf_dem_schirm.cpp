@@ -46,6 +46,7 @@
 #include <QAbstractSpinBox>
 #include <QComboBox>
 #include <QDeadlineTimer>
+#include <QElapsedTimer>
 #include <QFontMetrics>
 #include <QLineEdit>
 #include <QPushButton>
@@ -74,8 +75,22 @@ constexpr QSize k_klein{1366, 768};
 constexpr QSize k_gross{1920, 1200};
 constexpr QSize k_720{1280, 720};
 
-// What one row of the window checks waits at most, for all its windows together.
-constexpr int k_alle_fenster_warte_ms = 150000;
+// QtTest's limit for one test function (QTEST_FUNCTION_TIMEOUT, else five minutes). Its watchdog
+// does not start its clock again between the rows of a function: all rows of a function share it.
+qint64 funktions_grenze_ms()
+{
+    bool ok = false;
+    const int ms = qEnvironmentVariableIntValue("QTEST_FUNCTION_TIMEOUT", &ok);
+    return ok && ms > 0 ? ms : 300000;
+}
+
+// What the rows of a function do besides waiting for the window system (building the windows,
+// closing them, a run on the other screen starting), kept free of the limit they share.
+constexpr qint64 k_ohne_warten_ms = 30000;
+// What a run of one row on the other screen takes besides that row's waits: its start and end.
+constexpr qint64 k_lauf_start_ms = 10000;
+// The time its starter gives a run of one row on the other screen for that row's waits.
+constexpr char k_zeilen_frist_variable[] = "KORVANE_TEST_ZEILEN_FRIST_MS";
 
 bool unter_x11() { return qEnvironmentVariable("QT_QPA_PLATFORM").startsWith(QStringLiteral("xcb")); }
 
@@ -161,11 +176,16 @@ QString lage_fehler(const QString& name, const QRect& rahmen, const QRect& frei,
 
 // The current row of test function `funktion` on its own screen `schirm`: this program once
 // more, with that screen and only that row. False when it fails; its findings are shown here.
-bool auf_anderem_schirm(QSize schirm, const char* funktion)
+// `frist_ms` (when given) is what the row may take there in all: its waits get that less the
+// run's start and end, and the run is ended when it is over.
+bool auf_anderem_schirm(QSize schirm, const char* funktion, qint64 frist_ms = 0)
 {
     QProcess lauf;
     QProcessEnvironment umgebung = QProcessEnvironment::systemEnvironment();
     umgebung.insert(QStringLiteral("KORVANE_TEST_SCHIRM"), QStringLiteral("%1x%2").arg(schirm.width()).arg(schirm.height()));
+    const int grenze_ms = frist_ms > 0 ? int(frist_ms) : 240000;
+    if (frist_ms > 0)
+        umgebung.insert(QString::fromLatin1(k_zeilen_frist_variable), QString::number(std::max<qint64>(frist_ms - k_lauf_start_ms, 1000)));
     if (unter_x11()) {
         const QString anzeige = x11_anzeige_fuer(schirm);
         if (anzeige.isEmpty()) {
@@ -184,7 +204,7 @@ bool auf_anderem_schirm(QSize schirm, const char* funktion)
         qWarning().noquote() << QStringLiteral("Der Lauf auf %1x%2 startet nicht: %3").arg(schirm.width()).arg(schirm.height()).arg(lauf.errorString());
         return false;
     }
-    const bool beendet = lauf.waitForFinished(240000);
+    const bool beendet = lauf.waitForFinished(grenze_ms);
     if (!beendet) {
         lauf.kill();
         lauf.waitForFinished(10000);
@@ -196,7 +216,7 @@ bool auf_anderem_schirm(QSize schirm, const char* funktion)
         // Why: a run that does not end, one that breaks off, one that ends with a failure.
         QString grund;
         if (!beendet)
-            grund = QStringLiteral("endet nicht in 240 s");
+            grund = QStringLiteral("endet nicht in %1 s").arg(grenze_ms / 1000);
         else if (lauf.exitStatus() != QProcess::NormalExit)
             grund = QStringLiteral("bricht ab (%1)").arg(lauf.errorString());
         else if (lauf.exitCode() != 0)
@@ -300,6 +320,41 @@ class tst_fenster_auf_dem_schirm : public QObject {
     Q_OBJECT
 
     QFont m_grund;
+    // The test function whose rows run now, and since when: its rows share QtTest's limit.
+    QByteArray m_funktion;
+    QElapsedTimer m_funktion_seit;
+
+    // The rows of each test function's table, in their order, as its `_data` made them.
+    QHash<QByteArray, QList<QByteArray>> m_zeilen;
+
+    // A row of the table of the function whose `_data` runs, noted in `m_zeilen`.
+    QTestData& neue_zeile(const QString& name)
+    {
+        const QByteArray tag = name.toUtf8();
+        m_zeilen[QTest::currentTestFunction()].append(tag);
+        return QTest::newRow(tag.constData());
+    }
+
+    // What the current row may wait in all, so that the waits of all rows of the function add up
+    // within QtTest's limit for it: what is left of the limit, less what the rows do besides
+    // waiting, shared equally by this row and the rows after it in the table. A row that ends
+    // early leaves its time to those after it; a window manager that never answers ends each row
+    // with its windows named, and every row still runs. A run of one row on the other screen
+    // takes what its starter gave it.
+    qint64 frist_der_zeile()
+    {
+        if (const QByteArray gegeben = qgetenv(k_zeilen_frist_variable); !gegeben.isEmpty())
+            return gegeben.toLongLong();
+        if (m_funktion != QTest::currentTestFunction() || !m_funktion_seit.isValid()) {
+            m_funktion = QTest::currentTestFunction();
+            m_funktion_seit.start();
+        }
+        const QList<QByteArray> zeilen = m_zeilen.value(m_funktion);
+        const qsizetype hier = zeilen.indexOf(QByteArray(QTest::currentDataTag()));
+        const qsizetype danach = hier < 0 ? 0 : zeilen.size() - hier - 1;
+        const qint64 bleibt = funktions_grenze_ms() - k_ohne_warten_ms - m_funktion_seit.elapsed();
+        return std::max<qint64>(bleibt / (danach + 1), 1000);
+    }
 
 private slots:
     void initTestCase()
@@ -327,10 +382,10 @@ private slots:
         QTest::addColumn<int>("einstellung");
         for (const QSize s : {k_klein, k_gross})
             for (const double f : {1.0, 1.33, 1.75})
-                QTest::addRow("%dx%d faktor %.2f", s.width(), s.height(), f) << s << f << 9 << 0;
+                neue_zeile(QString::asprintf("%dx%d faktor %.2f", s.width(), s.height(), f)) << s << f << 9 << 0;
         // On the small screen the start caps the factor and lowers the font with it.
-        QTest::newRow("1366x768 Einstellung 16") << k_klein << 0.0 << 9 << 16;
-        QTest::newRow("1366x768 Desktop 11") << k_klein << 0.0 << 11 << 0;
+        neue_zeile(QStringLiteral("1366x768 Einstellung 16")) << k_klein << 0.0 << 9 << 16;
+        neue_zeile(QStringLiteral("1366x768 Desktop 11")) << k_klein << 0.0 << 11 << 0;
     }
     void jedes_fenster_auf_dem_schirm()
     {
@@ -338,8 +393,9 @@ private slots:
         QFETCH(double, faktor);
         QFETCH(int, desktop);
         QFETCH(int, einstellung);
+        const qint64 frist_ms = frist_der_zeile();
         if (schirm != schirm_des_laufs()) {
-            QVERIFY2(auf_anderem_schirm(schirm, "jedes_fenster_auf_dem_schirm"),
+            QVERIFY2(auf_anderem_schirm(schirm, "jedes_fenster_auf_dem_schirm", frist_ms),
                      qPrintable(QStringLiteral("Lauf auf %1x%2").arg(schirm.width()).arg(schirm.height())));
             return;
         }
@@ -368,10 +424,10 @@ private slots:
             QVERIFY(lauf_moeglich);
 
         QStringList fehler;
-        // All waits of the row together stay well within QtTest's limit for one function (and
-        // within the limit of a run on the other screen): a fault that keeps every window from
-        // its place ends the row with the windows named, and the functions after it still run.
-        QDeadlineTimer frist(k_alle_fenster_warte_ms);
+        // All waits of the row together stay within its share of QtTest's limit for the function
+        // (see `frist_der_zeile`): a fault that keeps every window from its place ends the row
+        // with the windows named, and the rows and functions after it still run.
+        QDeadlineTimer frist(frist_ms);
         const auto warte_ms = [&frist] { return int(std::min<qint64>(k_fenster_warte_ms, frist.remainingTime())); };
         QStringList nicht_gekommen;
         for (const fenster_fall& fall : alle_fenster()) {
@@ -414,7 +470,7 @@ private slots:
         }
         if (!nicht_gekommen.isEmpty())
             fehler << QStringLiteral("nach %1 s nicht mehr geöffnet: %2")
-                          .arg(k_alle_fenster_warte_ms / 1000)
+                          .arg(frist_ms / 1000)
                           .arg(nicht_gekommen.join(QStringLiteral(", ")));
         for (const QString& f : std::as_const(fehler))
             qWarning().noquote() << f;
@@ -817,11 +873,11 @@ private slots:
         QTest::addColumn<int>("einstellung");
         for (const QSize s : {k_gross, k_klein, k_720})
             for (const double f : {1.0, 1.25, 1.75})
-                QTest::addRow("%dx%d faktor %.2f", s.width(), s.height(), f) << s << f << 9 << 0;
+                neue_zeile(QString::asprintf("%dx%d faktor %.2f", s.width(), s.height(), f)) << s << f << 9 << 0;
         for (const QSize s : {k_klein, k_720}) {
-            QTest::addRow("%dx%d Desktop 11", s.width(), s.height()) << s << 0.0 << 11 << 0;
-            QTest::addRow("%dx%d Desktop 12", s.width(), s.height()) << s << 0.0 << 12 << 0;
-            QTest::addRow("%dx%d Einstellung 16", s.width(), s.height()) << s << 0.0 << 9 << 16;
+            neue_zeile(QString::asprintf("%dx%d Desktop 11", s.width(), s.height())) << s << 0.0 << 11 << 0;
+            neue_zeile(QString::asprintf("%dx%d Desktop 12", s.width(), s.height())) << s << 0.0 << 12 << 0;
+            neue_zeile(QString::asprintf("%dx%d Einstellung 16", s.width(), s.height())) << s << 0.0 << 9 << 16;
         }
     }
     void obere_reihe_ueberdeckt_nichts()
@@ -830,11 +886,15 @@ private slots:
         QFETCH(double, faktor);
         QFETCH(int, desktop);
         QFETCH(int, einstellung);
+        // All waits of the row together within its share of QtTest's limit for the function.
+        const qint64 frist_ms = frist_der_zeile();
         if (schirm != schirm_des_laufs()) {
-            QVERIFY2(auf_anderem_schirm(schirm, "obere_reihe_ueberdeckt_nichts"),
+            QVERIFY2(auf_anderem_schirm(schirm, "obere_reihe_ueberdeckt_nichts", frist_ms),
                      qPrintable(QStringLiteral("Lauf auf %1x%2").arg(schirm.width()).arg(schirm.height())));
             return;
         }
+        const QDeadlineTimer frist(frist_ms);
+        const auto warte_ms = [&frist] { return int(std::min<qint64>(k_fenster_warte_ms, frist.remainingTime())); };
         schirm_dienste dienste;
         QApplication::setFont(desktop_schrift(desktop));
         zvf::k_font_size = einstellung;
@@ -853,7 +913,8 @@ private slots:
         const fenster_positionen& h = *Grund_funktionen::cl_fenster_daten.at(fenster_nummer::haupt_fenster);
         haupt->setGeometry(int(h.left), int(h.top), int(h.width), int(h.height));
         haupt->show();
-        KORVANE_WARTE_GEZEIGT(haupt);
+        if (const QString f = warte_bis_gezeigt(haupt, warte_ms()); !f.isEmpty())
+            QFAIL(qPrintable(f));
         QCoreApplication::processEvents();
         QVERIFY(haupt->menuBar() && haupt->menuBar()->isVisible());
 
@@ -864,7 +925,8 @@ private slots:
             Seitenfenster::zeige(f);
             QWidget* w = seitenfenster_register::alle().at(f).fenster_wenn_offen();
             QVERIFY2(w && w->isVisible(), qPrintable(name));
-            KORVANE_WARTE_GEZEIGT(w);
+            if (const QString f = warte_bis_gezeigt(w, warte_ms()); !f.isEmpty())
+                QFAIL(qPrintable(f));
             reihe_fenster.append({name, w});
         }
         const auto text = [](const QRect& a) {
@@ -934,11 +996,11 @@ private slots:
                          return std::all_of(alle.cbegin(), alle.cend(), [](const QPointer<QWidget>& w) {
                              return w && !w->windowHandle()->frameMargins().isNull();
                          });
-                     }, k_fenster_warte_ms),
+                     }, warte_ms()),
                      "kein Rahmen vom Fenstermanager");
         }
         // What stays wrong is told just below.
-        static_cast<void>(QTest::qWaitFor([&] { return fehler_der_lagen().isEmpty(); }, k_fenster_warte_ms));
+        static_cast<void>(QTest::qWaitFor([&] { return fehler_der_lagen().isEmpty(); }, warte_ms()));
         const QStringList fehler = fehler_der_lagen();
         for (const QString& f : std::as_const(fehler))
             qWarning().noquote() << f;
