@@ -626,8 +626,12 @@ private slots:
         }
         QVERIFY2(QTest::qWaitFor([&] { return w && w->geometry().topLeft() != vorher; }, k_fenster_warte_ms),
                  qPrintable(QStringLiteral("%1 vom Spieler gezogen, bleibt bei %2").arg(name, text(vorher))));
-        // Once the window manager has told the whole way.
-        QTest::qWait(1000);
+        // Once the window manager has told the whole way: the window's frame is where the X
+        // server has it (a window manager that answers late tells it in pieces).
+        QVERIFY2(QTest::qWaitFor([&] { return w && (im_server = x_rahmen(w->winId())) == fenster_rahmen(w); }, k_fenster_warte_ms),
+                 qPrintable(QStringLiteral("%1: Rahmen beim X-Server bei %2, das Fenster meint %3")
+                                .arg(name, im_server ? lage_text(*im_server) : QStringLiteral("-"),
+                                     w ? lage_text(fenster_rahmen(w)) : QStringLiteral("-"))));
         const QPoint spieler = w ? w->geometry().topLeft() : QPoint();
         QVERIFY2(w && spieler != vorher && (QTest::qWait(k_spieler_sieht_ms), w && w->geometry().topLeft() == spieler),
                  qPrintable(QStringLiteral("%1 vom Spieler von %2 nach %3 gezogen, steht bei %4")
