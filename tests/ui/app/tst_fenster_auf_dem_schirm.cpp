@@ -29,6 +29,7 @@
 #include "support/ui/alle_fenster.h"
 #include "support/ui/fenster_warten.h"
 #include "support/ui/rahmen_platz.h"
+#include "support/ui/x_werkzeug.h"
 #include "ui/app/fenster_zugang.h"
 #include "ui/app/html_fenster.h"
 #include "ui/app/korvane_app.h"
@@ -237,21 +238,6 @@ bool auf_anderem_schirm(QSize schirm, const char* funktion, qint64 frist_ms = 0)
     return bestanden;
 }
 
-// An X11 tool (xdotool, xprop) with its arguments on this run's display: its output, or nothing
-// when it failed or did not end within its limit.
-std::optional<QString> x_werkzeug(const QString& name, const QStringList& argumente)
-{
-    QProcess p;
-    p.start(name, argumente);
-    if (!p.waitForFinished(k_fenster_warte_ms) || p.exitStatus() != QProcess::NormalExit || p.exitCode() != 0) {
-        p.kill();
-        p.waitForFinished(1000);
-        qWarning().noquote() << name << argumente.join(u' ') << p.readAllStandardError();
-        return std::nullopt;
-    }
-    return QString::fromLocal8Bit(p.readAllStandardOutput()).trimmed();
-}
-
 // The process of the window manager of this run's display (openbox names itself on the root
 // window), 0 when there is none.
 pid_t fenstermanager()
@@ -262,44 +248,6 @@ pid_t fenstermanager()
 }
 
 QString lage_text(const QRect& r) { return QStringLiteral("%1,%2 %3x%4").arg(r.left()).arg(r.top()).arg(r.width()).arg(r.height()); }
-
-// The frame of native window `id` as the X server has it now: the outermost window around it below
-// the root (the window manager's frame, the window itself where it has none), in screen pixels
-// with its border; nothing when a tool failed. The program's own `frameGeometry()` is where it
-// asked the window to be: the window manager moves the frame there only once it has handled the
-// request, and a press of the pointer goes to what the server has there at that moment.
-std::optional<QRect> x_rahmen(WId id)
-{
-    const auto wert = [](const QString& text, QLatin1StringView schluessel) {
-        const qsizetype ab = text.indexOf(schluessel);
-        return ab < 0 ? QString() : text.mid(ab + schluessel.size()).trimmed().section(u' ', 0, 0).section(u'\n', 0, 0);
-    };
-    QString fenster = QStringLiteral("0x") + QString::number(quint64(id), 16);
-    for (int tiefe = 0;; ++tiefe) {
-        const std::optional<QString> baum = x_werkzeug(QStringLiteral("xwininfo"), {QStringLiteral("-tree"), QStringLiteral("-id"), fenster});
-        if (!baum)
-            return std::nullopt;
-        const QString wurzel = wert(*baum, QLatin1StringView("Root window id:"));
-        const QString eltern = wert(*baum, QLatin1StringView("Parent window id:"));
-        if (wurzel.isEmpty() || eltern.isEmpty() || tiefe > 8)
-            return std::nullopt;
-        if (eltern == wurzel)
-            break;
-        fenster = eltern;
-    }
-    const std::optional<QString> info = x_werkzeug(QStringLiteral("xwininfo"), {QStringLiteral("-id"), fenster});
-    if (!info)
-        return std::nullopt;
-    bool ok[5] = {};
-    const int x = wert(*info, QLatin1StringView("Absolute upper-left X:")).toInt(&ok[0]);
-    const int y = wert(*info, QLatin1StringView("Absolute upper-left Y:")).toInt(&ok[1]);
-    const int breite = wert(*info, QLatin1StringView("Width:")).toInt(&ok[2]);
-    const int hoehe = wert(*info, QLatin1StringView("Height:")).toInt(&ok[3]);
-    const int rand = wert(*info, QLatin1StringView("Border width:")).toInt(&ok[4]);
-    if (!std::all_of(std::begin(ok), std::end(ok), [](bool b) { return b; }))
-        return std::nullopt;
-    return QRect(x - rand, y - rand, breite + 2 * rand, hoehe + 2 * rand);
-}
 
 // The places the window system reports for a native window, each where it differs from its last
 // report (the widget hears of a report only where it differs from the place the program gave).

@@ -7,6 +7,7 @@
 #include "programm/module_zuruecksetzen.h"
 #include "support/test_umgebung.h"
 #include "support/ui/fenster_warten.h"
+#include "support/ui/x_werkzeug.h"
 #include "ui/app/fenster_zugang.h"
 #include "ui/app/korvane_app.h"
 #include "ui/app/seitenfenster_register.h"
@@ -38,21 +39,6 @@ using Seitenfenster::fenster;
 namespace reg = seitenfenster_register;
 
 namespace {
-
-// An X11 tool (xdotool, xprop, as the test command installs them for the run under X11) with its
-// arguments; its output, or nothing when it failed or did not end within its limit.
-std::optional<QString> x_werkzeug(const QString& name, const QStringList& argumente)
-{
-    QProcess p;
-    p.start(name, argumente);
-    if (!p.waitForFinished(10000) || p.exitStatus() != QProcess::NormalExit || p.exitCode() != 0) {
-        p.kill();
-        p.waitForFinished(1000);
-        qWarning().noquote() << name << argumente.join(u' ') << p.readAllStandardError();
-        return std::nullopt;
-    }
-    return QString::fromLocal8Bit(p.readAllStandardOutput()).trimmed();
-}
 
 std::optional<QString> xdotool(const QStringList& argumente) { return x_werkzeug(QStringLiteral("xdotool"), argumente); }
 
