@@ -112,15 +112,30 @@ test)
             x11_pids+=($!)
             zuordnung+=("${x11_schirme[$schirm]}=:$anzeige.$schirm")
         done
+        fenstermanager_da=1
         for schirm in "${!x11_schirme[@]}"; do
+            da=0
             for _ in $(seq 100); do
-                DISPLAY=":$anzeige.$schirm" xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id" && break
+                if DISPLAY=":$anzeige.$schirm" xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id"; then
+                    da=1
+                    break
+                fi
                 sleep 0.1
             done
+            if [ $da -eq 0 ]; then
+                echo "openbox startet nicht auf :$anzeige.$schirm (nach 10 s kein Fenstermanager):" >&2
+                cat "$x11_ordner/openbox$schirm.log" >&2
+                fenstermanager_da=0
+            fi
         done
-        # One at a time: the windows of two tests on one screen would move each other.
-        (cd build/asan && DISPLAY=":$anzeige.0" KORVANE_X11_SCHIRME="${zuordnung[*]}" \
-            ctest --output-on-failure -L x11) || status=1
+        if [ $fenstermanager_da -eq 0 ]; then
+            echo "Die Fenstertests unter X11 laufen nicht: ihnen fehlt ein Fenstermanager" >&2
+            status=1
+        else
+            # One at a time: the windows of two tests on one screen would move each other.
+            (cd build/asan && DISPLAY=":$anzeige.0" KORVANE_X11_SCHIRME="${zuordnung[*]}" \
+                ctest --output-on-failure -L x11) || status=1
+        fi
     fi
     x11_ende
     x11_pids=()

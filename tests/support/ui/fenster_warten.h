@@ -6,6 +6,7 @@
 
 #include <QString>
 
+class QElapsedTimer;
 class QWidget;
 
 namespace korvane_test {
@@ -19,6 +20,13 @@ inline constexpr int k_spieler_sieht_ms = 2000;
 QString warte_bis_gezeigt(QWidget* w, int ms = k_fenster_warte_ms);
 // Empty once `w` is the active window, else what failed.
 QString warte_bis_aktiv(QWidget* w, int ms = k_fenster_warte_ms);
+
+// Waits out the pause in which a pop-up list just opened by a click (a combo box's) takes no
+// click: the toolkit lets it ignore the opening click's release for a double-click's time and
+// ends that pause by a timer, which comes in only when the event loop runs after it is due.
+// `seit_dem_oeffnen` was started once the opening click had been given. The time that really
+// passed counts, not a fixed wait: on a busy machine a wait may end before the loop ran again.
+void warte_bis_popup_klicks_nimmt(const QElapsedTimer& seit_dem_oeffnen);
 
 }
 

@@ -29,6 +29,7 @@
 #include "support/ui/alle_fenster.h"
 #include "support/ui/fenster_warten.h"
 #include "support/ui/rahmen_platz.h"
+#include "support/ui/x_werkzeug.h"
 #include "ui/app/fenster_zugang.h"
 #include "ui/app/html_fenster.h"
 #include "ui/app/korvane_app.h"
@@ -46,6 +47,7 @@
 #include <QAbstractSpinBox>
 #include <QComboBox>
 #include <QDeadlineTimer>
+#include <QElapsedTimer>
 #include <QFontMetrics>
 #include <QLineEdit>
 #include <QPushButton>
@@ -57,6 +59,7 @@
 #include <QScopeGuard>
 #include <QScreen>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <QWindow>
 #include <QtTest>
 
@@ -73,8 +76,22 @@ constexpr QSize k_klein{1366, 768};
 constexpr QSize k_gross{1920, 1200};
 constexpr QSize k_720{1280, 720};
 
-// What one row of the window checks waits at most, for all its windows together.
-constexpr int k_alle_fenster_warte_ms = 150000;
+// QtTest's limit for one test function (QTEST_FUNCTION_TIMEOUT, else five minutes). Its watchdog
+// does not start its clock again between the rows of a function: all rows of a function share it.
+qint64 funktions_grenze_ms()
+{
+    bool ok = false;
+    const int ms = qEnvironmentVariableIntValue("QTEST_FUNCTION_TIMEOUT", &ok);
+    return ok && ms > 0 ? ms : 300000;
+}
+
+// What the rows of a function do besides waiting for the window system (building the windows,
+// closing them, a run on the other screen starting), kept free of the limit they share.
+constexpr qint64 k_ohne_warten_ms = 30000;
+// What a run of one row on the other screen takes besides that row's waits: its start and end.
+constexpr qint64 k_lauf_start_ms = 10000;
+// The time its starter gives a run of one row on the other screen for that row's waits.
+constexpr char k_zeilen_frist_variable[] = "KORVANE_TEST_ZEILEN_FRIST_MS";
 
 bool unter_x11() { return qEnvironmentVariable("QT_QPA_PLATFORM").startsWith(QStringLiteral("xcb")); }
 
@@ -160,11 +177,16 @@ QString lage_fehler(const QString& name, const QRect& rahmen, const QRect& frei,
 
 // The current row of test function `funktion` on its own screen `schirm`: this program once
 // more, with that screen and only that row. False when it fails; its findings are shown here.
-bool auf_anderem_schirm(QSize schirm, const char* funktion)
+// `frist_ms` (when given) is what the row may take there in all: its waits get that less the
+// run's start and end, and the run is ended when it is over.
+bool auf_anderem_schirm(QSize schirm, const char* funktion, qint64 frist_ms = 0)
 {
     QProcess lauf;
     QProcessEnvironment umgebung = QProcessEnvironment::systemEnvironment();
     umgebung.insert(QStringLiteral("KORVANE_TEST_SCHIRM"), QStringLiteral("%1x%2").arg(schirm.width()).arg(schirm.height()));
+    const int grenze_ms = frist_ms > 0 ? int(frist_ms) : 240000;
+    if (frist_ms > 0)
+        umgebung.insert(QString::fromLatin1(k_zeilen_frist_variable), QString::number(std::max<qint64>(frist_ms - k_lauf_start_ms, 1000)));
     if (unter_x11()) {
         const QString anzeige = x11_anzeige_fuer(schirm);
         if (anzeige.isEmpty()) {
@@ -183,7 +205,7 @@ bool auf_anderem_schirm(QSize schirm, const char* funktion)
         qWarning().noquote() << QStringLiteral("Der Lauf auf %1x%2 startet nicht: %3").arg(schirm.width()).arg(schirm.height()).arg(lauf.errorString());
         return false;
     }
-    const bool beendet = lauf.waitForFinished(240000);
+    const bool beendet = lauf.waitForFinished(grenze_ms);
     if (!beendet) {
         lauf.kill();
         lauf.waitForFinished(10000);
@@ -195,7 +217,7 @@ bool auf_anderem_schirm(QSize schirm, const char* funktion)
         // Why: a run that does not end, one that breaks off, one that ends with a failure.
         QString grund;
         if (!beendet)
-            grund = QStringLiteral("endet nicht in 240 s");
+            grund = QStringLiteral("endet nicht in %1 s").arg(grenze_ms / 1000);
         else if (lauf.exitStatus() != QProcess::NormalExit)
             grund = QStringLiteral("bricht ab (%1)").arg(lauf.errorString());
         else if (lauf.exitCode() != 0)
@@ -216,21 +238,6 @@ bool auf_anderem_schirm(QSize schirm, const char* funktion)
     return bestanden;
 }
 
-// An X11 tool (xdotool, xprop) with its arguments on this run's display: its output, or nothing
-// when it failed or did not end within its limit.
-std::optional<QString> x_werkzeug(const QString& name, const QStringList& argumente)
-{
-    QProcess p;
-    p.start(name, argumente);
-    if (!p.waitForFinished(k_fenster_warte_ms) || p.exitStatus() != QProcess::NormalExit || p.exitCode() != 0) {
-        p.kill();
-        p.waitForFinished(1000);
-        qWarning().noquote() << name << argumente.join(u' ') << p.readAllStandardError();
-        return std::nullopt;
-    }
-    return QString::fromLocal8Bit(p.readAllStandardOutput()).trimmed();
-}
-
 // The process of the window manager of this run's display (openbox names itself on the root
 // window), 0 when there is none.
 pid_t fenstermanager()
@@ -239,6 +246,8 @@ pid_t fenstermanager()
     const qsizetype gleich = antwort.lastIndexOf(u'=');
     return gleich < 0 ? 0 : pid_t(antwort.mid(gleich + 1).trimmed().toLongLong());
 }
+
+QString lage_text(const QRect& r) { return QStringLiteral("%1,%2 %3x%4").arg(r.left()).arg(r.top()).arg(r.width()).arg(r.height()); }
 
 // The places the window system reports for a native window, each where it differs from its last
 // report (the widget hears of a report only where it differs from the place the program gave).
@@ -259,6 +268,41 @@ class tst_fenster_auf_dem_schirm : public QObject {
     Q_OBJECT
 
     QFont m_grund;
+    // The test function whose rows run now, and since when: its rows share QtTest's limit.
+    QByteArray m_funktion;
+    QElapsedTimer m_funktion_seit;
+
+    // The rows of each test function's table, in their order, as its `_data` made them.
+    QHash<QByteArray, QList<QByteArray>> m_zeilen;
+
+    // A row of the table of the function whose `_data` runs, noted in `m_zeilen`.
+    QTestData& neue_zeile(const QString& name)
+    {
+        const QByteArray tag = name.toUtf8();
+        m_zeilen[QTest::currentTestFunction()].append(tag);
+        return QTest::newRow(tag.constData());
+    }
+
+    // What the current row may wait in all, so that the waits of all rows of the function add up
+    // within QtTest's limit for it: what is left of the limit, less what the rows do besides
+    // waiting, shared equally by this row and the rows after it in the table. A row that ends
+    // early leaves its time to those after it; a window manager that never answers ends each row
+    // with its windows named, and every row still runs. A run of one row on the other screen
+    // takes what its starter gave it.
+    qint64 frist_der_zeile()
+    {
+        if (const QByteArray gegeben = qgetenv(k_zeilen_frist_variable); !gegeben.isEmpty())
+            return gegeben.toLongLong();
+        if (m_funktion != QTest::currentTestFunction() || !m_funktion_seit.isValid()) {
+            m_funktion = QTest::currentTestFunction();
+            m_funktion_seit.start();
+        }
+        const QList<QByteArray> zeilen = m_zeilen.value(m_funktion);
+        const qsizetype hier = zeilen.indexOf(QByteArray(QTest::currentDataTag()));
+        const qsizetype danach = hier < 0 ? 0 : zeilen.size() - hier - 1;
+        const qint64 bleibt = funktions_grenze_ms() - k_ohne_warten_ms - m_funktion_seit.elapsed();
+        return std::max<qint64>(bleibt / (danach + 1), 1000);
+    }
 
 private slots:
     void initTestCase()
@@ -286,10 +330,10 @@ private slots:
         QTest::addColumn<int>("einstellung");
         for (const QSize s : {k_klein, k_gross})
             for (const double f : {1.0, 1.33, 1.75})
-                QTest::addRow("%dx%d faktor %.2f", s.width(), s.height(), f) << s << f << 9 << 0;
+                neue_zeile(QString::asprintf("%dx%d faktor %.2f", s.width(), s.height(), f)) << s << f << 9 << 0;
         // On the small screen the start caps the factor and lowers the font with it.
-        QTest::newRow("1366x768 Einstellung 16") << k_klein << 0.0 << 9 << 16;
-        QTest::newRow("1366x768 Desktop 11") << k_klein << 0.0 << 11 << 0;
+        neue_zeile(QStringLiteral("1366x768 Einstellung 16")) << k_klein << 0.0 << 9 << 16;
+        neue_zeile(QStringLiteral("1366x768 Desktop 11")) << k_klein << 0.0 << 11 << 0;
     }
     void jedes_fenster_auf_dem_schirm()
     {
@@ -297,8 +341,9 @@ private slots:
         QFETCH(double, faktor);
         QFETCH(int, desktop);
         QFETCH(int, einstellung);
+        const qint64 frist_ms = frist_der_zeile();
         if (schirm != schirm_des_laufs()) {
-            QVERIFY2(auf_anderem_schirm(schirm, "jedes_fenster_auf_dem_schirm"),
+            QVERIFY2(auf_anderem_schirm(schirm, "jedes_fenster_auf_dem_schirm", frist_ms),
                      qPrintable(QStringLiteral("Lauf auf %1x%2").arg(schirm.width()).arg(schirm.height())));
             return;
         }
@@ -327,10 +372,10 @@ private slots:
             QVERIFY(lauf_moeglich);
 
         QStringList fehler;
-        // All waits of the row together stay well within QtTest's limit for one function (and
-        // within the limit of a run on the other screen): a fault that keeps every window from
-        // its place ends the row with the windows named, and the functions after it still run.
-        QDeadlineTimer frist(k_alle_fenster_warte_ms);
+        // All waits of the row together stay within its share of QtTest's limit for the function
+        // (see `frist_der_zeile`): a fault that keeps every window from its place ends the row
+        // with the windows named, and the rows and functions after it still run.
+        QDeadlineTimer frist(frist_ms);
         const auto warte_ms = [&frist] { return int(std::min<qint64>(k_fenster_warte_ms, frist.remainingTime())); };
         QStringList nicht_gekommen;
         for (const fenster_fall& fall : alle_fenster()) {
@@ -373,7 +418,7 @@ private slots:
         }
         if (!nicht_gekommen.isEmpty())
             fehler << QStringLiteral("nach %1 s nicht mehr geöffnet: %2")
-                          .arg(k_alle_fenster_warte_ms / 1000)
+                          .arg(frist_ms / 1000)
                           .arg(nicht_gekommen.join(QStringLiteral(", ")));
         for (const QString& f : std::as_const(fehler))
             qWarning().noquote() << f;
@@ -386,20 +431,28 @@ private slots:
     // on a busy machine, or 3 s), and a move to the screen's corner waits behind the opening (as
     // a window manager's own place that comes after its framing). The window ends at its place.
     // Right after it stands there the player drags it by its title bar: it stays where he put it.
+    // Under X the window manager may also stall again right after it put the window in the
+    // corner (1.5 s, as a starved one does), while the window asks to go back to its place.
     // Offscreen the window system plays the window manager: its report of the corner right after
     // the window appeared is given back; the player's move once he has seen the window stays.
     void hauptfenster_haelt_seinen_platz_data()
     {
         QTest::addColumn<bool>("haupt");
         QTest::addColumn<int>("spaet_ms");
-        for (const bool haupt : {true, false})
+        QTest::addColumn<int>("stumm_ms"); // the window manager's stall after its own place
+        for (const bool haupt : {true, false}) {
+            const char* name = haupt ? "Hauptfenster" : "Kompass";
             for (const int spaet : {600, 3000})
-                QTest::addRow("%s, Fenstermanager %d ms spät", haupt ? "Hauptfenster" : "Kompass", spaet) << haupt << spaet;
+                QTest::addRow("%s, Fenstermanager %d ms spät", name, spaet) << haupt << spaet << 0;
+            if (unter_x11())
+                QTest::addRow("%s, Fenstermanager 600 ms spät, danach 1500 ms stumm", name) << haupt << 600 << 1500;
+        }
     }
     void hauptfenster_haelt_seinen_platz()
     {
         QFETCH(bool, haupt);
         QFETCH(int, spaet_ms);
+        QFETCH(int, stumm_ms);
         schirm_dienste dienste;
         zvf::definiere_grundvariablen();
         fenster_zugang::seitenfenster_verbinden();
@@ -472,6 +525,13 @@ private slots:
         const auto steht_am_platz = [&] { return w && ist_gerahmt(w) && w->geometry().topLeft() == am_platz(); };
         QVERIFY2(QTest::qWaitFor([&] { return gemeldet.plaetze.contains(QPoint(0, 0)); }, k_fenster_warte_ms),
                  "Der Fenstermanager meldet seinen eigenen Platz des Fensters nicht");
+        QTimer wieder_wach;
+        if (stumm_ms > 0) {
+            wieder_wach.setSingleShot(true);
+            connect(&wieder_wach, &QTimer::timeout, [wm] { ::kill(wm, SIGCONT); });
+            QVERIFY(::kill(wm, SIGSTOP) == 0);
+            wieder_wach.start(stumm_ms);
+        }
         QVERIFY2(QTest::qWaitFor(steht_am_platz, k_fenster_warte_ms),
                  qPrintable(QStringLiteral("%1 bei %2 statt an seinem Platz %3 (gemeldet: %4)")
                                 .arg(name, w ? text(w->geometry().topLeft()) : QStringLiteral("-"), w ? text(am_platz()) : QString(),
@@ -481,6 +541,12 @@ private slots:
         // answers late as well, and tells the window only once he lets go), 150 by 60 pixels.
         const QPoint vorher = w->geometry().topLeft();
         const QRect rahmen = fenster_rahmen(w);
+        // The press goes to what the X server has at the title bar: a window manager that answers
+        // late has the frame there only a while after the window's own place is back.
+        std::optional<QRect> im_server;
+        QVERIFY2(QTest::qWaitFor([&] { return w && (im_server = x_rahmen(w->winId())) == rahmen; }, k_fenster_warte_ms),
+                 qPrintable(QStringLiteral("%1: Rahmen beim X-Server bei %2 statt bei %3")
+                                .arg(name, im_server ? lage_text(*im_server) : QStringLiteral("-"), lage_text(rahmen))));
         const QPoint titel(rahmen.center().x(), rahmen.top() + (w->geometry().top() - rahmen.top()) / 2);
         const QString x_schirm = qEnvironmentVariable("DISPLAY").section(u'.', 1, 1);
         const auto maus = [](const QStringList& was) { return bool(x_werkzeug(QStringLiteral("xdotool"), was)); };
@@ -508,8 +574,12 @@ private slots:
         }
         QVERIFY2(QTest::qWaitFor([&] { return w && w->geometry().topLeft() != vorher; }, k_fenster_warte_ms),
                  qPrintable(QStringLiteral("%1 vom Spieler gezogen, bleibt bei %2").arg(name, text(vorher))));
-        // Once the window manager has told the whole way.
-        QTest::qWait(1000);
+        // Once the window manager has told the whole way: the window's frame is where the X
+        // server has it (a window manager that answers late tells it in pieces).
+        QVERIFY2(QTest::qWaitFor([&] { return w && (im_server = x_rahmen(w->winId())) == fenster_rahmen(w); }, k_fenster_warte_ms),
+                 qPrintable(QStringLiteral("%1: Rahmen beim X-Server bei %2, das Fenster meint %3")
+                                .arg(name, im_server ? lage_text(*im_server) : QStringLiteral("-"),
+                                     w ? lage_text(fenster_rahmen(w)) : QStringLiteral("-"))));
         const QPoint spieler = w ? w->geometry().topLeft() : QPoint();
         QVERIFY2(w && spieler != vorher && (QTest::qWait(k_spieler_sieht_ms), w && w->geometry().topLeft() == spieler),
                  qPrintable(QStringLiteral("%1 vom Spieler von %2 nach %3 gezogen, steht bei %4")
@@ -755,11 +825,11 @@ private slots:
         QTest::addColumn<int>("einstellung");
         for (const QSize s : {k_gross, k_klein, k_720})
             for (const double f : {1.0, 1.25, 1.75})
-                QTest::addRow("%dx%d faktor %.2f", s.width(), s.height(), f) << s << f << 9 << 0;
+                neue_zeile(QString::asprintf("%dx%d faktor %.2f", s.width(), s.height(), f)) << s << f << 9 << 0;
         for (const QSize s : {k_klein, k_720}) {
-            QTest::addRow("%dx%d Desktop 11", s.width(), s.height()) << s << 0.0 << 11 << 0;
-            QTest::addRow("%dx%d Desktop 12", s.width(), s.height()) << s << 0.0 << 12 << 0;
-            QTest::addRow("%dx%d Einstellung 16", s.width(), s.height()) << s << 0.0 << 9 << 16;
+            neue_zeile(QString::asprintf("%dx%d Desktop 11", s.width(), s.height())) << s << 0.0 << 11 << 0;
+            neue_zeile(QString::asprintf("%dx%d Desktop 12", s.width(), s.height())) << s << 0.0 << 12 << 0;
+            neue_zeile(QString::asprintf("%dx%d Einstellung 16", s.width(), s.height())) << s << 0.0 << 9 << 16;
         }
     }
     void obere_reihe_ueberdeckt_nichts()
@@ -768,11 +838,15 @@ private slots:
         QFETCH(double, faktor);
         QFETCH(int, desktop);
         QFETCH(int, einstellung);
+        // All waits of the row together within its share of QtTest's limit for the function.
+        const qint64 frist_ms = frist_der_zeile();
         if (schirm != schirm_des_laufs()) {
-            QVERIFY2(auf_anderem_schirm(schirm, "obere_reihe_ueberdeckt_nichts"),
+            QVERIFY2(auf_anderem_schirm(schirm, "obere_reihe_ueberdeckt_nichts", frist_ms),
                      qPrintable(QStringLiteral("Lauf auf %1x%2").arg(schirm.width()).arg(schirm.height())));
             return;
         }
+        const QDeadlineTimer frist(frist_ms);
+        const auto warte_ms = [&frist] { return int(std::min<qint64>(k_fenster_warte_ms, frist.remainingTime())); };
         schirm_dienste dienste;
         QApplication::setFont(desktop_schrift(desktop));
         zvf::k_font_size = einstellung;
@@ -791,7 +865,8 @@ private slots:
         const fenster_positionen& h = *Grund_funktionen::cl_fenster_daten.at(fenster_nummer::haupt_fenster);
         haupt->setGeometry(int(h.left), int(h.top), int(h.width), int(h.height));
         haupt->show();
-        KORVANE_WARTE_GEZEIGT(haupt);
+        if (const QString f = warte_bis_gezeigt(haupt, warte_ms()); !f.isEmpty())
+            QFAIL(qPrintable(f));
         QCoreApplication::processEvents();
         QVERIFY(haupt->menuBar() && haupt->menuBar()->isVisible());
 
@@ -802,7 +877,8 @@ private slots:
             Seitenfenster::zeige(f);
             QWidget* w = seitenfenster_register::alle().at(f).fenster_wenn_offen();
             QVERIFY2(w && w->isVisible(), qPrintable(name));
-            KORVANE_WARTE_GEZEIGT(w);
+            if (const QString f = warte_bis_gezeigt(w, warte_ms()); !f.isEmpty())
+                QFAIL(qPrintable(f));
             reihe_fenster.append({name, w});
         }
         const auto text = [](const QRect& a) {
@@ -872,11 +948,11 @@ private slots:
                          return std::all_of(alle.cbegin(), alle.cend(), [](const QPointer<QWidget>& w) {
                              return w && !w->windowHandle()->frameMargins().isNull();
                          });
-                     }, k_fenster_warte_ms),
+                     }, warte_ms()),
                      "kein Rahmen vom Fenstermanager");
         }
         // What stays wrong is told just below.
-        static_cast<void>(QTest::qWaitFor([&] { return fehler_der_lagen().isEmpty(); }, k_fenster_warte_ms));
+        static_cast<void>(QTest::qWaitFor([&] { return fehler_der_lagen().isEmpty(); }, warte_ms()));
         const QStringList fehler = fehler_der_lagen();
         for (const QString& f : std::as_const(fehler))
             qWarning().noquote() << f;

@@ -7,6 +7,7 @@
 #include "programm/module_zuruecksetzen.h"
 #include "support/test_umgebung.h"
 #include "support/ui/fenster_warten.h"
+#include "support/ui/x_werkzeug.h"
 #include "ui/app/fenster_zugang.h"
 #include "ui/app/korvane_app.h"
 #include "ui/app/seitenfenster_register.h"
@@ -15,6 +16,7 @@
 
 #include <QAbstractButton>
 #include <QAbstractItemView>
+#include <QDeadlineTimer>
 #include <QHeaderView>
 #include <QTableView>
 #include <QTreeView>
@@ -37,21 +39,6 @@ using Seitenfenster::fenster;
 namespace reg = seitenfenster_register;
 
 namespace {
-
-// An X11 tool (xdotool, xprop, as the test command installs them for the run under X11) with its
-// arguments; its output, or nothing when it failed or did not end within its limit.
-std::optional<QString> x_werkzeug(const QString& name, const QStringList& argumente)
-{
-    QProcess p;
-    p.start(name, argumente);
-    if (!p.waitForFinished(10000) || p.exitStatus() != QProcess::NormalExit || p.exitCode() != 0) {
-        p.kill();
-        p.waitForFinished(1000);
-        qWarning().noquote() << name << argumente.join(u' ') << p.readAllStandardError();
-        return std::nullopt;
-    }
-    return QString::fromLocal8Bit(p.readAllStandardOutput()).trimmed();
-}
 
 std::optional<QString> xdotool(const QStringList& argumente) { return x_werkzeug(QStringLiteral("xdotool"), argumente); }
 
@@ -155,16 +142,16 @@ class tst_seitenfenster_register : public QObject {
                                                                       QStringLiteral("WM_NAME")})
                                      .value_or(QString())
                                      .contains(titel),
-                                 10000);
+                                 k_fenster_warte_ms);
         QTest::qWait(50);
     }
 
     // The game's window activated until the X server gives it the keyboard and keeps it there a
-    // moment; false when it never does within a generous limit.
+    // moment; false when it never does within the minute the window tests allow.
     static bool mit_der_tastatur_beim_server(QWidget& spiel)
     {
         const QString id = QString::number(spiel.winId());
-        for (int versuch = 0; versuch < 50; ++versuch) {
+        for (QDeadlineTimer frist(k_fenster_warte_ms); !frist.hasExpired();) {
             if (tastatur_beim_server() == id) {
                 QTest::qWait(200);
                 if (tastatur_beim_server() == id && QApplication::activeWindow() == &spiel)
@@ -458,32 +445,59 @@ private slots:
             spiel.setGeometry(w->frameGeometry().adjusted(-20, -20, 20, 20));
             spiel.show();
             KORVANE_WARTE_GEZEIGT(&spiel);
-            QTRY_VERIFY_WITH_TIMEOUT(verwaltet(w->winId()) && verwaltet(spiel.winId()), 10000);
+            // The window manager takes as long as it takes on a busy machine, as in the other
+            // window tests; what did not come in that time is told as seen.
             const QString id = QString::number(w->winId());
+            const auto eigenschaft = [](const QString& fenster_id, const char* name) {
+                return x_werkzeug(QStringLiteral("xprop"), {QStringLiteral("-id"), fenster_id, QString::fromLatin1(name)})
+                    .value_or(QStringLiteral("(xprop ohne Antwort)"));
+            };
+            QVERIFY2(QTest::qWaitFor([&] { return verwaltet(w->winId()) && verwaltet(spiel.winId()); }, k_fenster_warte_ms),
+                     qPrintable(QStringLiteral("Der Fenstermanager verwaltet nach %1 s nicht beide Fenster im Zustand Normal: "
+                                               "Fenster %2; Spiel %3")
+                                    .arg(k_fenster_warte_ms / 1000)
+                                    .arg(eigenschaft(id, "WM_STATE"), eigenschaft(QString::number(spiel.winId()), "WM_STATE"))));
             const std::optional<QString> hinweis = x_werkzeug(QStringLiteral("xprop"), {QStringLiteral("-id"), id, QStringLiteral("WM_HINTS")});
             QVERIFY(hinweis);
             QVERIFY2(hinweis->contains(vorn ? QStringLiteral("input focus: False") : QStringLiteral("input focus: True")),
                      qPrintable(*hinweis));
-            const auto zustand = [&id] {
-                return x_werkzeug(QStringLiteral("xprop"), {QStringLiteral("-id"), id, QStringLiteral("_NET_WM_STATE")}).value_or(QString());
-            };
-            QTRY_COMPARE_WITH_TIMEOUT(zustand().contains(QStringLiteral("_NET_WM_STATE_ABOVE")), vorn, 10000);
+            const auto zustand = [&] { return eigenschaft(id, "_NET_WM_STATE"); };
+            QVERIFY2(QTest::qWaitFor([&] { return zustand().contains(QStringLiteral("_NET_WM_STATE_ABOVE")) == vorn; }, k_fenster_warte_ms),
+                     qPrintable(QStringLiteral("Nach %1 s %2 _NET_WM_STATE_ABOVE erwartet, gesehen: %3")
+                                    .arg(k_fenster_warte_ms / 1000)
+                                    .arg(vorn ? QStringLiteral("mit") : QStringLiteral("ohne"), zustand())));
             // Which of the two the window manager stacks higher, once the game is raised.
-            const auto ueber_dem_spiel = [&] {
+            const auto stapel = [] {
                 const QString liste = x_werkzeug(QStringLiteral("xprop"), {QStringLiteral("-root"), QStringLiteral("_NET_CLIENT_LIST_STACKING")})
                                           .value_or(QString());
-                QList<WId> stapel;
+                QList<WId> ids;
                 for (const QString& teil : liste.mid(liste.indexOf(u'#') + 1).split(u',', Qt::SkipEmptyParts))
-                    stapel.append(WId(teil.trimmed().toULongLong(nullptr, 16)));
-                const qsizetype fenster_platz = stapel.indexOf(w->winId());
-                const qsizetype spiel_platz = stapel.indexOf(spiel.winId());
+                    ids.append(WId(teil.trimmed().toULongLong(nullptr, 16)));
+                return ids;
+            };
+            const auto ueber_dem_spiel = [&] {
+                const QList<WId> ids = stapel();
+                const qsizetype fenster_platz = ids.indexOf(w->winId());
+                const qsizetype spiel_platz = ids.indexOf(spiel.winId());
                 return fenster_platz >= 0 && spiel_platz >= 0 ? std::optional<bool>(fenster_platz > spiel_platz) : std::nullopt;
             };
+            const auto gesehen = [&] {
+                const std::optional<bool> ueber = ueber_dem_spiel();
+                QStringList ids;
+                for (const WId i : stapel())
+                    ids << (i == w->winId() ? QStringLiteral("Fenster") : i == spiel.winId() ? QStringLiteral("Spiel") : QString::number(i, 16));
+                return QStringLiteral("%1 (Stapel von unten: %2)")
+                    .arg(!ueber ? QStringLiteral("nicht beide im Stapel") : *ueber ? QStringLiteral("über dem Spiel") : QStringLiteral("unter dem Spiel"),
+                         ids.join(QStringLiteral(", ")));
+            };
+            const QString erwartet = vorn ? QStringLiteral("über dem Spiel") : QStringLiteral("unter dem Spiel");
             QVERIFY(xdotool({QStringLiteral("windowraise"), QString::number(spiel.winId())}));
-            QTRY_COMPARE_WITH_TIMEOUT(ueber_dem_spiel(), std::optional<bool>(vorn), 10000);
+            QVERIFY2(QTest::qWaitFor([&] { return ueber_dem_spiel() == std::optional<bool>(vorn); }, k_fenster_warte_ms),
+                     qPrintable(QStringLiteral("Nach %1 s %2 erwartet, gesehen: %3").arg(k_fenster_warte_ms / 1000).arg(erwartet, gesehen())));
             // And it stays so a moment later, when the window manager has settled.
             QTest::qWait(200);
-            QCOMPARE(ueber_dem_spiel(), std::optional<bool>(vorn));
+            QVERIFY2(ueber_dem_spiel() == std::optional<bool>(vorn),
+                     qPrintable(QStringLiteral("Einen Augenblick später %1 erwartet, gesehen: %2").arg(erwartet, gesehen())));
         }
         Seitenfenster::schliesse_wenn_offen(f);
         QTRY_VERIFY(!reg::wenn_offen(f));

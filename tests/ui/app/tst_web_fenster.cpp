@@ -7,6 +7,7 @@
 #include "support/ui/offscreen_schirm.h"
 #include "support/ui/rahmen_platz.h"
 #include "support/ui/seiten_skript.h"
+#include "support/ui/x_werkzeug.h"
 #include "ui/app/html_fenster.h"
 #include "ui/app/korvane_app.h"
 #include "ui/app/qt_plattform_dienste.h"
@@ -80,10 +81,12 @@ QString bunte_seite(const TestOrdner& ordner)
 }
 
 // The pixels of `w` as the screen shows them now (under a window system, what is really on the
-// screen where the window lies), counted where they have the page's colour.
+// screen where the window lies), counted where they have the page's colour. The native window is
+// named by the window's handle: once the toolkit has built it anew (as for the web view's first
+// page), the widget's own `winId()` may still name the old one.
 int seitenfarbe_auf_dem_schirm(QWidget* w)
 {
-    const QImage bild = w->screen()->grabWindow(w->winId()).toImage().convertToFormat(QImage::Format_RGB32);
+    const QImage bild = w->screen()->grabWindow(w->windowHandle()->winId()).toImage().convertToFormat(QImage::Format_RGB32);
     int n = 0;
     for (int y = 0; y < bild.height(); ++y) {
         const QRgb* zeile = reinterpret_cast<const QRgb*>(bild.constScanLine(y));
@@ -94,20 +97,37 @@ int seitenfarbe_auf_dem_schirm(QWidget* w)
     return n;
 }
 
-// Whether the screen shows `w` as it draws itself now: its screen pixels and its own drawing
-// differ in at most one in fifty.
-bool wie_gezeichnet(QWidget* w)
+QString lage_text(const QRect& r) { return QStringLiteral("%1,%2 %3x%4").arg(r.left()).arg(r.top()).arg(r.width()).arg(r.height()); }
+
+// What the screen shows of `w` that differs from how it draws itself now, empty when at most one
+// pixel in fifty does: how many differ and the rectangle that holds them.
+QString anders_als_gezeichnet(QWidget* w)
 {
-    const QImage schirm = w->screen()->grabWindow(w->winId()).toImage().convertToFormat(QImage::Format_RGB32);
+    const QImage schirm = w->screen()->grabWindow(w->windowHandle()->winId()).toImage().convertToFormat(QImage::Format_RGB32);
     const QImage selbst = w->grab().toImage().convertToFormat(QImage::Format_RGB32);
     if (schirm.size() != selbst.size())
-        return false;
+        return QStringLiteral("auf dem Bildschirm %1x%2 Punkte groß, gezeichnet %3x%4")
+            .arg(schirm.width())
+            .arg(schirm.height())
+            .arg(selbst.width())
+            .arg(selbst.height());
     qint64 anders = 0;
-    for (int y = 0; y < schirm.height(); ++y)
+    QRect wo;
+    for (int y = 0; y < schirm.height(); ++y) {
+        const QRgb* a = reinterpret_cast<const QRgb*>(schirm.constScanLine(y));
+        const QRgb* b = reinterpret_cast<const QRgb*>(selbst.constScanLine(y));
         for (int x = 0; x < schirm.width(); ++x)
-            if (schirm.pixel(x, y) != selbst.pixel(x, y))
+            if (a[x] != b[x]) {
                 ++anders;
-    return anders * 50 <= qint64(schirm.width()) * schirm.height();
+                wo |= QRect(x, y, 1, 1);
+            }
+    }
+    if (anders * 50 <= qint64(schirm.width()) * schirm.height())
+        return {};
+    return QStringLiteral("%1 von %2 Punkten auf dem Bildschirm anders als gezeichnet, in %3")
+        .arg(anders)
+        .arg(qint64(schirm.width()) * schirm.height())
+        .arg(lage_text(wo));
 }
 
 // No positions editor open, nor one closed and not yet gone: the next one is made anew.
@@ -132,8 +152,6 @@ bool ohne_hilfe_und_fenstereditor()
     Textdaten::definiere_texte();
     return !help_viewer::wenn_offen();
 }
-
-QString lage_text(const QRect& r) { return QStringLiteral("%1,%2 %3x%4").arg(r.left()).arg(r.top()).arg(r.width()).arg(r.height()); }
 
 // Moves the shown window `w` to `ziel` once the window system has put it on the screen, and waits
 // until it stands there. The window takes a place it is given at once, but the window system's
@@ -403,6 +421,38 @@ private slots:
         const auto rest = [&](const char* wann) {
             return QStringLiteral("%1 Punkte der Seite %2").arg(seitenfarbe_auf_dem_schirm(editor)).arg(QLatin1String(wann));
         };
+        // Where the help lay the editor is drawn again, compared once the window manager has taken
+        // the help's frame off the editor on the X server: while it minimises the help it draws
+        // that frame over the editor on its way to the task bar for a while, and the screen cannot
+        // show the editor through it. Where the editor stays different, it is drawn once more:
+        // what the screen shows then tells an editor left undrawn from one something covers.
+        const auto wie_gezeichnet = [&](const char* wann) -> QString {
+            if (schirm) {
+                std::optional<QRect> rahmen;
+                const auto frei = [&] {
+                    rahmen = x_rahmen(hilfe->windowHandle()->winId());
+                    const std::optional<QRect> unter = x_rahmen(editor->windowHandle()->winId());
+                    return rahmen && unter && !rahmen->intersects(*unter);
+                };
+                if (!QTest::qWaitFor(frei, k_fenster_warte_ms))
+                    return QStringLiteral("%1: der Rahmen der Hilfe liegt beim X-Server nach %2 s noch bei %3 über dem Editor bei %4")
+                        .arg(QLatin1String(wann))
+                        .arg(k_fenster_warte_ms / 1000)
+                        .arg(rahmen ? lage_text(*rahmen) : QStringLiteral("-"),
+                             x_rahmen(editor->windowHandle()->winId()).value_or(QRect()).isValid()
+                                 ? lage_text(*x_rahmen(editor->windowHandle()->winId()))
+                                 : QStringLiteral("-"));
+            }
+            QString anders;
+            if (QTest::qWaitFor([&] { return (anders = anders_als_gezeichnet(editor)).isEmpty(); }, k_fenster_warte_ms))
+                return {};
+            editor->repaint();
+            const QString danach = anders_als_gezeichnet(editor);
+            return QStringLiteral("%1, nach %2 s: %3; einmal neu gezeichnet: %4")
+                .arg(QLatin1String(wann))
+                .arg(k_fenster_warte_ms / 1000)
+                .arg(anders, danach.isEmpty() ? QStringLiteral("wie gezeichnet") : danach);
+        };
         // Over the editor, as the player drags it there.
         const QRect daneben(QPoint(editor->frameGeometry().right() + 40, editor->y()), hilfe->size());
         hilfe->move(editor->pos());
@@ -413,7 +463,8 @@ private slots:
         QTRY_VERIFY2_WITH_TIMEOUT(seitenfarbe_auf_dem_schirm(editor) == 0, qPrintable(rest("nach dem Minimieren")), k_fenster_warte_ms);
         // The editor itself stays on the screen, drawn as it is.
         QVERIFY(editor->isVisible() && !editor->isMinimized());
-        QTRY_VERIFY_WITH_TIMEOUT(wie_gezeichnet(editor), k_fenster_warte_ms);
+        if (const QString f = wie_gezeichnet("nach dem Minimieren"); !f.isEmpty())
+            QFAIL(qPrintable(f));
 
         QVERIFY(help_viewer::zeige_seite(seite));
         QVERIFY(!hilfe->isMinimized());
@@ -424,7 +475,8 @@ private slots:
                                   qPrintable(lage_text(hilfe->frameGeometry()) + QStringLiteral(" über ")
                                              + lage_text(editor->frameGeometry())), k_fenster_warte_ms);
         QTRY_VERIFY2_WITH_TIMEOUT(seitenfarbe_auf_dem_schirm(editor) == 0, qPrintable(rest("nach dem Wegziehen")), k_fenster_warte_ms);
-        QTRY_VERIFY_WITH_TIMEOUT(wie_gezeichnet(editor), k_fenster_warte_ms);
+        if (const QString f = wie_gezeichnet("nach dem Wegziehen"); !f.isEmpty())
+            QFAIL(qPrintable(f));
 
         // The page still takes a key from the window system while the editor is modal. The key
         // goes once the view has the keyboard focus and its page is shown again (after the

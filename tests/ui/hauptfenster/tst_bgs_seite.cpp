@@ -23,6 +23,7 @@
 #include "support/http_test_server.h"
 #include "support/test_umgebung.h"
 #include "support/ui/fenster_bild.h"
+#include "support/ui/fenster_warten.h"
 #include "support/ui/zellen_ansicht.h"
 #include "ui/app/korvane_app.h"
 #include "ui/erkundung/hval_fenster.h"
@@ -36,6 +37,7 @@
 #include <QHeaderView>
 #include <QStackedWidget>
 #include <QComboBox>
+#include <QElapsedTimer>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -43,6 +45,8 @@
 #include <QSignalSpy>
 #include <QStandardItemModel>
 #include <QStyleHints>
+#include <QThread>
+#include <QTimer>
 #include <QTimeZone>
 #include <QtTest>
 
@@ -678,13 +682,16 @@ private slots:
     void gewaehlter_tick_bleibt_beim_neuen_tick_data()
     {
         QTest::addColumn<int>("zeile");
-        QTest::newRow("neuester") << 0;
-        QTest::newRow("dritter") << 2;
-        QTest::newRow("letzter") << 7;
+        QTest::addColumn<bool>("stockt"); // the program held up just as the pop-up's pause ends
+        QTest::newRow("neuester") << 0 << false;
+        QTest::newRow("dritter") << 2 << false;
+        QTest::newRow("letzter") << 7 << false;
+        QTest::newRow("dritter, Rechner stockt") << 2 << true;
     }
     void gewaehlter_tick_bleibt_beim_neuen_tick()
     {
         QFETCH(int, zeile);
+        QFETCH(bool, stockt);
         HttpTestServer server;
         QVERIFY(server.starte());
         Auswertung_von_files::e_galaxie_tick_server = server.adresse();
@@ -701,14 +708,24 @@ private slots:
         QCOMPARE(s.co_alle_ticks->count(), 8);
 
         // Chosen as a player chooses: the pop-up opened by a click, the row clicked in its list.
+        // A busy machine may hold the program up for a while just as the pop-up's pause ends.
+        const int pause = QGuiApplication::styleHints()->mouseDoubleClickInterval();
+        QTimer stocken;
+        stocken.setSingleShot(true);
+        stocken.setTimerType(Qt::PreciseTimer);
+        connect(&stocken, &QTimer::timeout, [pause] { QThread::msleep(pause + 200); });
         QTest::mouseClick(s.co_alle_ticks, Qt::LeftButton);
+        QElapsedTimer offen;
+        offen.start();
+        if (stockt)
+            stocken.start(pause / 2);
         QAbstractItemView* liste = s.co_alle_ticks->view();
         QTRY_VERIFY(liste->isVisible());
         const QRect r = liste->visualRect(liste->model()->index(zeile, 0));
         QVERIFY(liste->viewport()->rect().contains(r.center()));
         // A freshly opened pop-up takes no release for a double-click's time, so that the
         // release of the opening click chooses nothing.
-        QTest::qWait(QGuiApplication::styleHints()->mouseDoubleClickInterval() + 100);
+        warte_bis_popup_klicks_nimmt(offen);
         QTest::mouseClick(liste->viewport(), Qt::LeftButton, {}, r.center());
         QTRY_VERIFY(!liste->isVisible());
         QCOMPARE(s.co_alle_ticks->currentIndex(), zeile);

@@ -1,0 +1,62 @@
+#include "support/ui/x_werkzeug.h"
+
+#include "support/ui/fenster_warten.h"
+
+#include <QDebug>
+#include <QProcess>
+
+#include <algorithm>
+#include <iterator>
+
+namespace korvane_test {
+
+std::optional<QString> x_werkzeug(const QString& name, const QStringList& argumente)
+{
+    QProcess p;
+    p.start(name, argumente);
+    if (!p.waitForFinished(k_fenster_warte_ms) || p.exitStatus() != QProcess::NormalExit || p.exitCode() != 0) {
+        p.kill();
+        p.waitForFinished(1000);
+        qWarning().noquote() << name << argumente.join(u' ') << p.readAllStandardError();
+        return std::nullopt;
+    }
+    return QString::fromLocal8Bit(p.readAllStandardOutput()).trimmed();
+}
+
+std::optional<QRect> x_rahmen(WId id)
+{
+    // The first word after `schluessel` in xwininfo's text.
+    const auto wert = [](const QString& text, QLatin1StringView schluessel) {
+        const qsizetype ab = text.indexOf(schluessel);
+        return ab < 0 ? QString() : text.mid(ab + schluessel.size()).trimmed().section(u' ', 0, 0).section(u'\n', 0, 0);
+    };
+    QString fenster = QStringLiteral("0x") + QString::number(quint64(id), 16);
+    for (int tiefe = 0;; ++tiefe) {
+        const std::optional<QString> baum = x_werkzeug(QStringLiteral("xwininfo"), {QStringLiteral("-tree"), QStringLiteral("-id"), fenster});
+        if (!baum)
+            return std::nullopt;
+        const QString wurzel = wert(*baum, QLatin1StringView("Root window id:"));
+        const QString eltern = wert(*baum, QLatin1StringView("Parent window id:"));
+        if (wurzel.isEmpty() || eltern.isEmpty() || tiefe > 8)
+            return std::nullopt;
+        if (eltern == wurzel)
+            break;
+        fenster = eltern;
+    }
+    const std::optional<QString> info = x_werkzeug(QStringLiteral("xwininfo"), {QStringLiteral("-id"), fenster});
+    if (!info)
+        return std::nullopt;
+    if (wert(*info, QLatin1StringView("Map State:")) != QLatin1String("IsViewable"))
+        return QRect();
+    bool ok[5] = {};
+    const int x = wert(*info, QLatin1StringView("Absolute upper-left X:")).toInt(&ok[0]);
+    const int y = wert(*info, QLatin1StringView("Absolute upper-left Y:")).toInt(&ok[1]);
+    const int breite = wert(*info, QLatin1StringView("Width:")).toInt(&ok[2]);
+    const int hoehe = wert(*info, QLatin1StringView("Height:")).toInt(&ok[3]);
+    const int rand = wert(*info, QLatin1StringView("Border width:")).toInt(&ok[4]);
+    if (!std::all_of(std::begin(ok), std::end(ok), [](bool b) { return b; }))
+        return std::nullopt;
+    return QRect(x - rand, y - rand, breite + 2 * rand, hoehe + 2 * rand);
+}
+
+}

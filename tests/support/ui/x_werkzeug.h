@@ -1,0 +1,26 @@
+#pragma once
+// What the X server and its window manager have, asked from outside through the X11 tools of the
+// window tests under a real X server (xprop, xwininfo, xdotool; the test command installs them).
+// The program's own view of a window is where it asked the window to be; a window manager that
+// answers late has it there only a while after.
+
+#include <QRect>
+#include <QString>
+#include <QStringList>
+#include <qwindowdefs.h>
+
+#include <optional>
+
+namespace korvane_test {
+
+// The output of X11 tool `name` with `argumente` on this run's display, or nothing when it failed
+// or did not end within the minute the window tests allow.
+std::optional<QString> x_werkzeug(const QString& name, const QStringList& argumente);
+
+// The frame of native window `id` as the X server has it now: the outermost window around it below
+// the root (the window manager's frame, the window itself where it has none), in screen pixels
+// with its border; an empty rectangle while that window is not on the screen; nothing when a tool
+// failed.
+std::optional<QRect> x_rahmen(WId id);
+
+}
