@@ -309,6 +309,7 @@ bool HighValExplorer::eventFilter(QObject* objekt, QEvent* e)
     } else if (objekt == lb_bio_signale->viewport() && e->type() == QEvent::MouseMove) {
         bio_liste_bewegt(static_cast<QMouseEvent*>(e)->position().toPoint());
     } else if (objekt == lb_bio_signale->header()->viewport() && e->type() == QEvent::MouseMove) {
+        m_zeiger_zeile = QRect();
         bio_planet_unter_zeiger({});
     }
     return QWidget::eventFilter(objekt, e);
@@ -328,10 +329,20 @@ void HighValExplorer::bio_liste_betreten()
         w->datiere_anzeigen_auf({});
 }
 
+QRect HighValExplorer::zeile_unter_zeiger() const
+{
+    if (m_zeiger_zeile.isValid())
+        return QRect(lb_bio_signale->viewport()->mapToGlobal(m_zeiger_zeile.topLeft()), m_zeiger_zeile.size());
+    const QWidget* kopf = lb_bio_signale->header();
+    return QRect(kopf->mapToGlobal(QPoint(0, 0)), kopf->size());
+}
+
 void HighValExplorer::bio_liste_bewegt(const QPoint& ort)
 {
     // The row under the pointer as the view lays it out; none below the last row.
     const QModelIndex index = lb_bio_signale->indexAt(ort);
+    if (index.isValid())
+        m_zeiger_zeile = lb_bio_signale->visualRect(index);
     bio_planet_unter_zeiger(index.isValid() ? m_bio->index(index.row(), 0).data().toString() : QString());
 }
 

@@ -455,7 +455,10 @@ private slots:
         Bios_im_System* bios = Bios_im_System::wenn_offen();
         QVERIFY(bios);
         QCOMPARE(hval->e_akt_bio_planet_maus, QStringLiteral("A 1"));
-        QCOMPARE(bios->geometry(), mit_rahmen_auf(bio_platz.translated(verschoben), bios, schirm));
+        // Whole on the screen with the frame a window manager draws at the least.
+        QRect erwartet = bio_platz.translated(verschoben);
+        erwartet.moveBottom(std::min(erwartet.bottom(), schirm.bottom() - (rahmen_mindestens(bios).bottom() - bios->geometry().bottom())));
+        QCOMPARE(bios->geometry(), mit_rahmen_auf(erwartet, bios, schirm));
         QVERIFY(!bios->geometry().intersects(QRect(liste->mapToGlobal(QPoint(0, 0)), liste->size())));
         QVERIFY(!bios->geometry().intersects(hval->geometry()));
         QTest::mouseMove(fenster, auf_zeile(2));

@@ -459,6 +459,10 @@ private slots:
 
         const QRect klein(50, 0, 160, 40);
         satz_setzen(fenster_nummer::high_val_explorer, klein);
+        // Below a window at the top of the screen: the room the row at the top keeps free for its
+        // windows (which the windows over the game keep clear of) is not in the way here.
+        for (const int n : {fenster_nummer::kompass_window, fenster_nummer::weg_punkt_aufnehmen, fenster_nummer::fc_routen_window})
+            fenster_satz(n)->width = 0;
         auto* bios = Bios_im_System::instanz();
         bios->show();
         QVERIFY(QTest::qWaitForWindowExposed(bios));
