@@ -25,6 +25,7 @@
 #include <QEvent>
 #include <QHeaderView>
 #include <QLabel>
+#include <QLocale>
 #include <QMouseEvent>
 #include <QPointer>
 
@@ -118,6 +119,12 @@ HighValExplorer::HighValExplorer(QWidget* eltern)
     });
     entwurfs_schrift_setzen(lb_hval_planeten, 9);
     entwurfs_schrift_setzen(lb_bio_signale, 9);
+    // The distance shows whole up to four digits with their group sign (the planets of a system
+    // lie up to some thousand light seconds out): the value gives way first, the distance no
+    // further than that.
+    QLocale gruppiert;
+    gruppiert.setNumberOptions(gruppiert.numberOptions() & ~QLocale::OmitGroupSeparator);
+    lb_bio_signale->setze_zeilen_muster(3, gruppiert.toString(8888), 0);
     // The heading row belongs to the list: the pointer passing onto it has not left the list,
     // it is over no body.
     lb_bio_signale->setMouseTracking(true);
@@ -296,7 +303,10 @@ void HighValExplorer::breiten_anwenden()
     if (m_hval_breiten.isEmpty())
         return;
     lb_hval_planeten->setze_anteils_breiten(m_hval_breiten, {0, 1}, {3, 2});
-    lb_bio_signale->setze_anteils_breiten(m_bio_breiten, {0, 1, 2}, {4, 3});
+    // At the window's built-in width the value, which is what its heading names, gives way to a
+    // distance of four digits first, and its heading with it: the row's value range does not fit
+    // there anyway, and its tool tip holds it.
+    lb_bio_signale->setze_anteils_breiten(m_bio_breiten, {0, 1, 2}, {4, 3}, {4});
 }
 
 bool HighValExplorer::eventFilter(QObject* objekt, QEvent* e)

@@ -710,6 +710,8 @@ private slots:
         hval->fuelle({{{QStringLiteral("A 1"), QStringLiteral("HMC"), b(21218), b(4503146)}, QStringLiteral("g"), {}},
                       {{QStringLiteral("AB 12 a"), QStringLiteral("Wasserwelt"), b(1234567), b(2397571)}, QStringLiteral("y"), {}}},
                      {{{QStringLiteral("A 1"), QStringLiteral("HMC"), QStringLiteral("3"), b(21218), QStringLiteral("2.345-15.678")},
+                       QStringLiteral("0#g"), {}},
+                      {{QStringLiteral("A 2"), QStringLiteral("HMC"), QStringLiteral("3"), b(1524), QStringLiteral("1.689-19.010")},
                        QStringLiteral("0#g"), {}}});
         hval->show();
         QVERIFY(QTest::qWaitForWindowExposed(hval));
@@ -721,8 +723,16 @@ private slots:
             fehler << punkte_fehler(l, listen_punkte) << unlesbare_zellen(l);
         // Which planet to fly to: bodies, types and signals whole at the window's opening width,
         // and every heading; the amounts give them room. (A type is a code of up to three
-        // letters; the long one made up here ends in "..".)
-        fehler << nicht_ganz(hval->lb_hval_planeten, {0}) << nicht_ganz(hval->lb_bio_signale, {0, 1, 2});
+        // letters; the long one made up here ends in "..".) In the bio list a distance of four
+        // digits shows whole too: there the value gives way first, at 9 and 10 points its
+        // heading with it (the window's 160 design pixels hold the rest and the distance, not
+        // the value's heading besides).
+        fehler << nicht_ganz(hval->lb_hval_planeten, {0});
+        for (const QString& f : nicht_ganz(hval->lb_bio_signale, {0, 1, 2}))
+            if (!f.startsWith(QStringLiteral("lb_bio_signale, Kopf 4")) || listen_punkte > 10)
+                fehler << f;
+        if (const QString d = gezeigter_zellen_text(hval->lb_bio_signale, hval->modell_bio()->index(1, 3)); d != b(1524))
+            fehler << QStringLiteral("lb_bio_signale, Distanz %1 als %2").arg(b(1524), d);
         fehler << QStringList{gezeigter_zellen_text(hval->lb_hval_planeten, hval->modell_hval()->index(0, 1))}.filter(QStringLiteral(".."));
 
         auto* planet = Bio_daten_planet::instanz();

@@ -638,6 +638,15 @@ private slots:
         fenster_bild(*hval, QStringLiteral("familie_interessante_planeten_%1.png").arg(name));
         fehler << nicht_ganze_zeilen(QStringLiteral("Interessante Planeten, Planeten"), hval->lb_hval_planeten)
                << nicht_ganze_zeilen(QStringLiteral("Interessante Planeten, Bios"), hval->lb_bio_signale);
+        // At its built-in width a four-digit distance shows whole in the bio list: where a planet
+        // is, is what the player flies by.
+        QCOMPARE(hval->width(), massstab::px(160));
+        for (int r = 0; r < hval->modell_bio()->rowCount(); ++r)
+            if (const QString d = gezeigter_zellen_text(hval->lb_bio_signale, hval->modell_bio()->index(r, 3)); d != QStringLiteral("1.234"))
+                fehler << QStringLiteral("Interessante Planeten, Bios, Zeile %1: Distanz \u201E1.234\u201C als \u201E%2\u201C (%3 px)")
+                              .arg(r)
+                              .arg(d)
+                              .arg(hval->lb_bio_signale->columnWidth(3));
         // The lists one below the other, the labels between them, nothing over another.
         QVERIFY(hval->lb_hval_planeten->geometry().bottom() < hval->tl_wertv_bio_ges_wert->geometry().top());
         QVERIFY(hval->tl_bio_sign->geometry().bottom() < hval->lb_bio_signale->geometry().top());
