@@ -17,6 +17,8 @@
 #include <QHeaderView>
 #include <QPointer>
 
+#include <utility>
+
 namespace zvf = zentrale_variablen_festlegungen;
 namespace ea = Event_auswertung;
 
@@ -105,8 +107,10 @@ void Bios_im_System::datiere_anzeigen_auf(const QString& filter)
     // Up to three rows: the room of three as the list's font draws them, whatever the family.
     const QSize groesse(width(), n > 3 ? std::min(massstab::px(800), zeile * n + rand)
                                        : std::max(massstab::px(98), lb_alle_bio_werte->hoehe_fuer_zeilen(3)));
+    // The first fill comes with the opening: the window takes its place at the height it fills
+    // to; later ones grow it from where it stands.
     if (m_geoeffnet)
-        platz_nehmen(groesse, false);
+        platz_nehmen(groesse, std::exchange(m_erste_fuellung, false));
     else
         resize(groesse);
 }
@@ -122,7 +126,7 @@ void Bios_im_System::platz_nehmen(const QSize& groesse, bool oeffnen)
     // pointer moving over that list would fall on this window instead.
     const int abstand = massstab::px(30);
     if (!oeffnen) {
-        setGeometry(Grund_funktionen::auf_bildschirme_neben(QRect(pos(), groesse), bezug, abstand));
+        setGeometry(Grund_funktionen::auf_bildschirme_neben(QRect(geometry().topLeft(), groesse), bezug, abstand));
         return;
     }
     const int links = bezug.left() <= 800 ? bezug.left() : bezug.left() + bezug.width() - groesse.width();
@@ -143,6 +147,7 @@ void Bios_im_System::showEvent(QShowEvent* e)
     if (m_geoeffnet)
         return;
     m_geoeffnet = true;
+    m_erste_fuellung = true;
     tm_close_timer.stop();
     platz_nehmen(size(), true);
     zvf::flag_bios_im_system_open = true;

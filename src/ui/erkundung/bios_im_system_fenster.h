@@ -44,4 +44,5 @@ private:
     std::unique_ptr<fenster_bauer> m_bauer;
     anzeige_modell* m_modell = nullptr;
     bool m_geoeffnet = false;
+    bool m_erste_fuellung = false;
 };

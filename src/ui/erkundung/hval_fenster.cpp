@@ -22,6 +22,7 @@
 #include "ui/gemeinsam/ueber_dem_spiel.h"
 
 #include <QCheckBox>
+#include <QEnterEvent>
 #include <QEvent>
 #include <QHeaderView>
 #include <QLabel>
@@ -312,8 +313,14 @@ void HighValExplorer::breiten_anwenden()
 bool HighValExplorer::eventFilter(QObject* objekt, QEvent* e)
 {
     if (objekt == lb_bio_signale) {
-        if (e->type() == QEvent::Enter)
+        if (e->type() == QEvent::Enter) {
+            // The row the pointer comes in over: "Bio-Daten im System" opens beside it.
+            const QPoint im_viewport = lb_bio_signale->viewport()->mapFrom(
+                lb_bio_signale, static_cast<QEnterEvent*>(e)->position().toPoint());
+            const QModelIndex index = lb_bio_signale->indexAt(im_viewport);
+            m_zeiger_zeile = index.isValid() ? lb_bio_signale->visualRect(index) : QRect();
             bio_liste_betreten();
+        }
         else if (e->type() == QEvent::Leave)
             bio_liste_verlassen();
     } else if (objekt == lb_bio_signale->viewport() && e->type() == QEvent::MouseMove) {

@@ -14,7 +14,11 @@
 #include "core/zentrale_variablen_festlegungen.h"
 #include "exploration/anzeige_modell.h"
 #include "exploration/erkundungs_anzeige.h"
+#include "core/ed_bio_daten.h"
 #include "core/ed_body.h"
+#include "core/ed_cmdr.h"
+#include "core/ed_kgb_cb_uc.h"
+#include "core/ed_systeme.h"
 #include "journal/seitenfenster.h"
 #include "programm/module_zuruecksetzen.h"
 #include "support/ui/schrift_auf_zeit.h"
@@ -27,6 +31,7 @@
 #include "ui/app/fenster_zugang.h"
 #include "ui/app/html_fenster.h"
 #include "ui/app/korvane_app.h"
+#include "ui/app/seitenfenster_anordnung.h"
 #include "ui/app/seitenfenster_register.h"
 #include "ui/erkundung/bio_planet_fenster.h"
 #include "ui/erkundung/hval_fenster.h"
@@ -47,6 +52,7 @@
 #include <QPainter>
 #include <QPointer>
 #include <QProcess>
+#include <QPushButton>
 #include <QScreen>
 #include <QTemporaryDir>
 #include <QTextEdit>
@@ -229,20 +235,26 @@ private slots:
     // parts meets the missions due, whether the program laid them at the foot of the screen's
     // right edge or the player put them right of the main window's middle: the missions due the
     // program placed make room for it; those the player placed stay.
+    // The overlay made lower only where the missions due stay; and where it cannot be made lower
+    // (at its least height already): only the missions due moving away leave it a free place.
     void platz_machen_nur_wer_nicht_vom_spieler_liegt_data()
     {
         QTest::addColumn<bool>("vom_spieler");
-        QTest::newRow("1280x800 vom Spieler") << true;
-        QTest::newRow("1280x800 eingebaut") << false;
+        QTest::addColumn<bool>("nicht_niedriger");
+        QTest::newRow("1280x800 vom Spieler") << true << false;
+        QTest::newRow("1280x800 eingebaut") << false << false;
+        QTest::newRow("1280x800 eingebaut, nicht niedriger") << false << true;
     }
     void platz_machen_nur_wer_nicht_vom_spieler_liegt()
     {
         QFETCH(bool, vom_spieler);
+        QFETCH(bool, nicht_niedriger);
         const QString zelle = QString::fromUtf8(QTest::currentDataTag());
         const QSize schirm(1280, 800);
         if (schirm != schirm_des_laufs()) {
             QVERIFY2(auf_anderem_schirm(schirm, QStringLiteral("platz_machen_nur_wer_nicht_vom_spieler_liegt"), zelle,
-                                        {QStringLiteral("1280x800 vom Spieler"), QStringLiteral("1280x800 eingebaut")}),
+                                        {QStringLiteral("1280x800 vom Spieler"), QStringLiteral("1280x800 eingebaut"),
+                                         QStringLiteral("1280x800 eingebaut, nicht niedriger")}),
                      qPrintable(zelle));
             return;
         }
@@ -270,14 +282,300 @@ private slots:
         Seitenfenster::zeige(fenster::mat_anzeige_kolonisation);
         QPointer<QWidget> kolonisation = offenes(fenster::mat_anzeige_kolonisation);
         QVERIFY(kolonisation);
+        const int hoehe = kolonisation->height();
+        if (nicht_niedriger)
+            kolonisation->setMinimumHeight(hoehe);
         for (int i = 0; i < 5; ++i)
             QCoreApplication::processEvents();
+        // Where the missions due make room, the overlay keeps its height; it is made lower only
+        // where they stay (the player's).
+        if (!vom_spieler)
+            QVERIFY2(kolonisation->height() == hoehe,
+                     qPrintable(QStringLiteral("Materialanzeige %1 px statt %2 px hoch, die fälligen Missionen bei %3")
+                                    .arg(kolonisation->height())
+                                    .arg(hoehe)
+                                    .arg(text(rahmen_mindestens(faellige)))));
         const QString lage = QStringLiteral("Fällige Missionen %1, Materialanzeige %2")
                                  .arg(text(rahmen_mindestens(faellige)), text(rahmen_mindestens(kolonisation)));
         if (vom_spieler)
             QVERIFY2(faellige->geometry() == vorher && vorher.topLeft() == platz, qPrintable(lage));
         else
             QVERIFY2(!rahmen_mindestens(faellige).intersects(rahmen_mindestens(kolonisation)), qPrintable(lage));
+    }
+
+    // What the main window's parts are to the windows over the game: what stays free, its
+    // controls (a check box's caption, which toggles the box, among them), its lists; a control of
+    // a page that does not show (a page of a tab, a page of a tab's own strip) weighs apart, so
+    // that a window laid out for one page keeps clear of another's controls where it can.
+    void teile_des_hauptfensters_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<int>("erwartet");
+        QTest::newRow("Tab-Leiste") << QStringLiteral("tp_main_tab_sb") << int(fenster_anordnung::art::frei_halten);
+        QTest::newRow("Knopf") << QStringLiteral("pb_neuer_tick") << int(fenster_anordnung::art::bedienelement);
+        QTest::newRow("Haken") << QStringLiteral("cb_periodische_tickauswertung") << int(fenster_anordnung::art::bedienelement);
+        QTest::newRow("Beschriftung des Hakens") << QStringLiteral("cb_periodische_tickauswertung_tx")
+                                                 << int(fenster_anordnung::art::bedienelement);
+        QTest::newRow("Liste") << QStringLiteral("lb_bgs_ergebnisse") << int(fenster_anordnung::art::anzeige);
+        QTest::newRow("Seitenleiste eines anderen Tabs") << QStringLiteral("tp_alle_sys_besond_sb")
+                                                         << int(fenster_anordnung::art::bedienelement_sonst);
+        QTest::newRow("Seitenleiste auf einer Seite eines anderen Tabs") << QStringLiteral("tp_datenbearbeitung_sb")
+                                                                   << int(fenster_anordnung::art::bedienelement_sonst);
+    }
+    void teile_des_hauptfensters()
+    {
+        QFETCH(QString, name);
+        QFETCH(int, erwartet);
+        schirm_dienste dienste;
+        zvf::definiere_grundvariablen();
+        fenster_zugang::seitenfenster_verbinden();
+        QPointer<Haupt_fenster> haupt = haupt_fenster_zeigen(true);
+        QVERIFY(QTest::qWaitForWindowExposed(haupt));
+        const auto* c = haupt->findChild<QWidget*>(name);
+        QVERIFY2(c, qPrintable(name));
+        const QRect g(c->mapToGlobal(QPoint(0, 0)), c->size());
+        // The kinds by their names in the messages.
+        const QStringList namen{QStringLiteral("frei zu halten"), QStringLiteral("Fenster"), QStringLiteral("Bedienelement"),
+                                QStringLiteral("Bedienelement einer anderen Seite"), QStringLiteral("Liste oder Beschriftung"),
+                                QStringLiteral("Fläche")};
+        QList<int> arten;
+        QStringList gewogen;
+        for (const fenster_anordnung::hindernis& h : seitenfenster_anordnung::haupt_hindernisse(haupt))
+            if (h.rahmen == g) {
+                arten << int(h.was);
+                gewogen << namen.value(int(h.was));
+            }
+        QVERIFY2(arten == QList<int>{erwartet},
+                 qPrintable(QStringLiteral("%1 (%2) gewogen als „%3“ statt „%4“")
+                                .arg(name, text(g), gewogen.isEmpty() ? QStringLiteral("nichts") : gewogen.join(QStringLiteral(", ")),
+                                     namen.value(erwartet))));
+    }
+
+    // The main window moved by the player: the windows the program laid out beside it go beside
+    // it where it stands now, clear of its title and menu bars, tab buttons, "?" buttons and error
+    // line, and of each other; the missions due, which the player placed, stay. A tab change
+    // before moves none of them.
+    void hauptfenster_bewegt()
+    {
+        schirm_dienste dienste;
+        zvf::definiere_grundvariablen();
+        fenster_zugang::seitenfenster_verbinden();
+        const QRect frei = QGuiApplication::primaryScreen()->availableGeometry();
+        Korvane::lege_massstab_fest(frei.size());
+        Uhr::setze_jetzt(QDateTime(QDate(2026, 12, 14), QTime(12, 0), Qt::UTC));
+        Event_auswertung::c_aktive_missionen = {mission(1, 20261215084400), mission(2, 20261214222800)};
+        zvf::flag_hilfe_ist_da = true;
+        zvf::w_max_anz_akt_prospektoren = 4;
+        const auto satz = Grund_funktionen::cl_fenster_daten.at(fenster_nummer::startanzeige_faellige_missionen);
+        satz->left = 1500;
+        satz->top = 700;
+        satz->vom_spieler |= k_platz_vom_spieler;
+        QPointer<Haupt_fenster> haupt = haupt_fenster_zeigen(true);
+        QVERIFY(QTest::qWaitForWindowExposed(haupt));
+        QList<QPair<QString, QPointer<QWidget>>> fenster_liste;
+        for (const auto& [name, f] : {qMakePair(QStringLiteral("Fällige Missionen"), fenster::faellige_missionen),
+                                      qMakePair(QStringLiteral("Missionswaren im Markt"), fenster::missions_waren),
+                                      qMakePair(QStringLiteral("Interessante Planeten"), fenster::hval_explorer),
+                                      qMakePair(QStringLiteral("Bio-Daten auf Planet"), fenster::bio_daten_planet)}) {
+            Seitenfenster::zeige(f);
+            QVERIFY2(offenes(f), qPrintable(name));
+            fenster_liste.append({name, offenes(f)});
+            QCoreApplication::processEvents();
+        }
+        zvf::e_prospector_ergebnisse = {QStringLiteral("Painit\t31.2\r\nPlatin\t7.3\r\nMaterialgehalt\t Hoch")};
+        Seitenfenster::zeige(fenster::prospektor);
+        QVERIFY(offenes(fenster::prospektor));
+        fenster_liste.append({QStringLiteral("Prospektor"), offenes(fenster::prospektor)});
+        for (int i = 0; i < 5; ++i)
+            QCoreApplication::processEvents();
+        const auto lagen = [&] {
+            QList<QRect> l;
+            for (const auto& [name, w] : std::as_const(fenster_liste))
+                l << (w ? w->geometry() : QRect());
+            return l;
+        };
+        const QList<QRect> vorher = lagen();
+
+        auto* leiste = haupt->findChild<segment_knopf*>(QStringLiteral("tp_main_tab_sb"));
+        QVERIFY(leiste);
+        QPushButton* exploration = leiste->segment(2);
+        QTest::mouseClick(exploration, Qt::LeftButton);
+        for (int i = 0; i < 5; ++i)
+            QCoreApplication::processEvents();
+        QCOMPARE(lagen(), vorher);
+
+        // Dragged to the right and down: its "?" buttons go where "Bio-Daten auf Planet" stood
+        // beside "Interessante Planeten".
+        haupt->move(haupt->pos() + QPoint(564, 350));
+        for (int i = 0; i < 5; ++i)
+            QCoreApplication::processEvents();
+        QStringList fehler;
+        QList<QPair<QString, QRect>> frei_halten;
+        const QRect r = rahmen_mindestens(haupt);
+        frei_halten.append({QStringLiteral("Titel- und Menüleiste"),
+                            QRect(r.topLeft(), QPoint(r.right(), haupt->menuBar()->mapToGlobal(QPoint(0, haupt->menuBar()->height())).y() - 1))});
+        for (const QWidget* c : haupt->findChildren<QWidget*>()) {
+            const QString n = c->objectName();
+            if (c->isVisibleTo(haupt) && (qobject_cast<const segment_knopf*>(c) || n.startsWith(QStringLiteral("bb_zentraler_tab"))
+                                          || n.startsWith(QStringLiteral("BevelButton")) || n == QStringLiteral("la_fehleranzeige")))
+                frei_halten.append({n, QRect(c->mapToGlobal(QPoint(0, 0)), c->size())});
+        }
+        for (int i = 0; i < fenster_liste.size(); ++i) {
+            const auto& [name, w] = fenster_liste.at(i);
+            QVERIFY2(w, qPrintable(name));
+            const QRect a = rahmen_mindestens(w);
+            if (i == 0 && w->geometry() != vorher.at(0))
+                fehler << QStringLiteral("%1 vom Spieler von %2 nach %3 verschoben").arg(name, text(vorher.at(0)), text(w->geometry()));
+            for (const auto& [teil, g] : std::as_const(frei_halten))
+                if (a.intersects(g))
+                    fehler << QStringLiteral("%1 (%2) über %3 (%4)").arg(name, text(a), teil, text(g));
+            for (int j = i + 1; j < fenster_liste.size(); ++j)
+                if (fenster_liste.at(j).second && a.intersects(rahmen_mindestens(fenster_liste.at(j).second)))
+                    fehler << QStringLiteral("%1 (%2) über %3").arg(name, text(a), fenster_liste.at(j).first);
+            if (!frei.contains(a))
+                fehler << QStringLiteral("%1 (%2) nicht ganz auf dem Bildschirm").arg(name, text(a));
+        }
+        QVERIFY2(fehler.isEmpty(), qPrintable(fehler.join(QStringLiteral("; "))));
+    }
+
+    // "Bio-Daten im System" opened by the pointer on a row of the planets' bio list, where the
+    // screen has no room below "Interessante Planeten" (at its built-in place at the bottom right):
+    // beside that window, level with the pointed row, where that is clear; whole on the screen with
+    // its frame, over neither that window nor the prospector.
+    void bios_neben_der_zeile()
+    {
+        schirm_dienste dienste;
+        zvf::definiere_grundvariablen();
+        fenster_zugang::seitenfenster_verbinden();
+        const QRect frei = QGuiApplication::primaryScreen()->availableGeometry();
+        Korvane::lege_massstab_fest(frei.size());
+        zvf::flag_zeige_bio_dat_im_system = true;
+        // The current system: two bodies of two species each.
+        auto art = std::make_shared<ed_bio_daten>();
+        art->id = 101001;
+        art->e_lokale_bezeichnung = QStringLiteral("Fonticulua Segmentatus");
+        art->m_wert = 19010000;
+        zvf::cl_liste_aller_gef_bios = {art};
+        auto system = std::make_shared<ed_systeme>();
+        for (const QString& n : {QStringLiteral("A 1"), QStringLiteral("B 2")}) {
+            auto body = std::make_shared<ed_body>();
+            body->e_name = n;
+            body->e_bio_spzies = {QStringLiteral("101001=1")};
+            system->bodies.append(body);
+        }
+        auto item = std::make_shared<ed_item_kgb_cb_uc>();
+        item->cl_system = system;
+        auto gruppe = std::make_shared<ed_kgb_cb_uc>();
+        gruppe->e_typ = ed_kgb_cb_uc::k_kartographie;
+        gruppe->cl_items = {item};
+        auto cmdr = std::make_shared<ed_cmdr>();
+        cmdr->cl_items_kgb_etc = {gruppe};
+        Event_auswertung::cl_cmdrs = {cmdr};
+        Event_auswertung::w_aktueller_cmdr_index = 0;
+        Event_auswertung::w_akt_ucc_index = 0;
+        Event_auswertung::w_akt_ucc_item_index = 0;
+
+        Seitenfenster::zeige(fenster::hval_explorer);
+        auto* hval = HighValExplorer::wenn_offen();
+        QVERIFY(hval);
+        QVERIFY(QTest::qWaitForWindowExposed(hval));
+        QList<erkundungs_anzeige::anzeige_zeile> zeilen;
+        for (const QString& n : {QStringLiteral("A 1"), QStringLiteral("B 2")})
+            zeilen.append({{n, QStringLiteral("E"), QStringLiteral("3"), QStringLiteral("100"), QStringLiteral("5,2")}, QStringLiteral("w"), {}});
+        hval->fuelle({}, zeilen);
+        for (int i = 0; i < 3; ++i)
+            QCoreApplication::processEvents();
+        QVERIFY2(rahmen_mindestens(hval).bottom() + massstab::px(30) + massstab::px(98) > frei.bottom(),
+                 "unter „Interessante Planeten“ ist Platz: der Fall wird nicht geprüft");
+        const listen_feld* liste = hval->lb_bio_signale;
+        const QRect zeile = liste->visualRect(hval->modell_bio()->index(1, 0));
+        QTest::mouseMove(hval->windowHandle(), hval->tl_wertv_ucc_ges_wert->mapTo(hval, QPoint(5, 5)));
+        QTest::mouseMove(hval->windowHandle(), liste->viewport()->mapTo(hval, zeile.center()));
+        QPointer<QWidget> bios = offenes(fenster::bios_im_system);
+        QVERIFY(bios && bios->isVisible());
+        for (int i = 0; i < 5; ++i)
+            QCoreApplication::processEvents();
+        const QRect b = rahmen_mindestens(bios), h = rahmen_mindestens(hval);
+        const int zeile_oben = liste->viewport()->mapToGlobal(zeile.topLeft()).y();
+        const QString lage = QStringLiteral("Bio-Daten im System %1, Interessante Planeten %2, Zeile oben bei %3")
+                                 .arg(text(b), text(h))
+                                 .arg(zeile_oben);
+        QVERIFY2(frei.contains(b), qPrintable(lage));
+        QVERIFY2(!b.intersects(h), qPrintable(lage));
+        QVERIFY2(bios->geometry().top() == zeile_oben, qPrintable(lage));
+        QVERIFY2(b.right() < h.left() || b.left() > h.right(), qPrintable(lage));
+        // The pointer on the other row: the window shows that body, where it stands.
+        const QPoint oben_links = bios->geometry().topLeft();
+        QTest::mouseMove(hval->windowHandle(), liste->viewport()->mapTo(hval, liste->visualRect(hval->modell_bio()->index(0, 0)).center()));
+        for (int i = 0; i < 5; ++i)
+            QCoreApplication::processEvents();
+        QCOMPARE(hval->e_akt_bio_planet_maus, QStringLiteral("A 1"));
+        QCOMPARE(bios->geometry().topLeft(), oben_links);
+    }
+
+    // The row at the top keeps its room while its windows are closed, at the sizes they draw:
+    // "Fällige Missionen", opened at the start, stays out of it, and the carrier jump window,
+    // opened later, stands in the row at its place beside the compass. On a screen 1696 pixels
+    // wide the top right corner, where the missions due go, begins within the carrier jump
+    // window's width as it draws itself, beyond the width its record keeps.
+    void obere_reihe_nach_den_faelligen_data()
+    {
+        QTest::addColumn<QSize>("schirm");
+        QTest::addColumn<QString>("familie");
+        QTest::addColumn<int>("desktop");
+        for (const QString& familie : desktop_familien())
+            for (const int desktop : {10, 12})
+                QTest::addRow("%s, 1920x1080 Desktop %d", qPrintable(familie), desktop) << QSize(1920, 1080) << familie << desktop;
+        QTest::newRow("1696x1000") << QSize(1696, 1000) << QStringLiteral("DejaVu Sans") << 9;
+    }
+    void obere_reihe_nach_den_faelligen()
+    {
+        QFETCH(QSize, schirm);
+        QFETCH(QString, familie);
+        QFETCH(int, desktop);
+        const QString zelle = QString::fromUtf8(QTest::currentDataTag());
+        if (schirm != schirm_des_laufs()) {
+            QVERIFY2(auf_anderem_schirm(schirm, QStringLiteral("obere_reihe_nach_den_faelligen"), zelle, {zelle}), qPrintable(zelle));
+            return;
+        }
+        const QString fehlt = familie_laden(familie);
+        QVERIFY2(fehlt.isEmpty(), qPrintable(fehlt));
+        schirm_dienste dienste;
+        QFont schrift = QApplication::font();
+        schrift.setFamilies({familie});
+        schrift.setPointSize(desktop);
+        QApplication::setFont(schrift);
+        zvf::definiere_grundvariablen();
+        fenster_zugang::seitenfenster_verbinden();
+        const QRect frei = QGuiApplication::primaryScreen()->availableGeometry();
+        Korvane::lege_massstab_fest(frei.size());
+        Uhr::setze_jetzt(QDateTime(QDate(2026, 12, 14), QTime(12, 0), Qt::UTC));
+        Event_auswertung::c_aktive_missionen = {mission(1, 20261215084400), mission(2, 20261214222800)};
+        QPointer<Haupt_fenster> haupt = haupt_fenster_zeigen(true);
+        QVERIFY(QTest::qWaitForWindowExposed(haupt));
+        Seitenfenster::zeige(fenster::faellige_missionen);
+        QPointer<QWidget> faellige = offenes(fenster::faellige_missionen);
+        QVERIFY(faellige);
+        for (int i = 0; i < 3; ++i)
+            QCoreApplication::processEvents();
+        QStringList fehler;
+        QRect reihe;
+        for (const auto& [name, f, nummer] : {std::tuple{QStringLiteral("Kompass"), fenster::kompass, fenster_nummer::kompass_window},
+                                              std::tuple{QStringLiteral("Wegpunkte"), fenster::weg_punkt_aufnehmen, fenster_nummer::weg_punkt_aufnehmen},
+                                              std::tuple{QStringLiteral("FC-Sprung"), fenster::fc_routen, fenster_nummer::fc_routen_window}}) {
+            Seitenfenster::zeige(f);
+            QWidget* w = offenes(f);
+            QVERIFY2(w, qPrintable(name));
+            for (int i = 0; i < 3; ++i)
+                QCoreApplication::processEvents();
+            const auto& s = Grund_funktionen::cl_fenster_daten.at(nummer);
+            if (w->geometry().topLeft() != QPoint(int(s->left), int(s->top)))
+                fehler << QStringLiteral("%1 bei %2 statt an ihrem Platz %3,%4").arg(name, text(w->geometry())).arg(s->left).arg(s->top);
+            reihe |= rahmen_mindestens(w);
+        }
+        if (rahmen_mindestens(faellige).intersects(reihe))
+            fehler << QStringLiteral("Fällige Missionen (%1) im Raum der Reihe (%2)").arg(text(rahmen_mindestens(faellige)), text(reihe));
+        QVERIFY2(fehler.isEmpty(), qPrintable(fehler.join(QStringLiteral("; "))));
     }
 
     // The help asked for from the main window, with the row at the top open: beside the main
