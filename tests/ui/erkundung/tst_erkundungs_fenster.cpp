@@ -239,6 +239,18 @@ QStringList nicht_ganz(listen_feld* liste, const QList<int>& spalten)
     return fehler;
 }
 
+// The bio list of "Interessante Planeten" as `nicht_ganz` tells it for its bodies, types and
+// signals: but that the value's heading, which gives way to a distance of four digits, may end in
+// ".." at 9 and 10 points (the window's 160 design pixels hold the rest, not that heading besides).
+QStringList bio_liste_nicht_ganz(HighValExplorer* hval)
+{
+    QStringList fehler;
+    for (const QString& f : nicht_ganz(hval->lb_bio_signale, {0, 1, 2}))
+        if (!f.startsWith(QStringLiteral("lb_bio_signale, Kopf 4")) || qRound(9 * massstab::faktor()) > 10)
+            fehler << f;
+    return fehler;
+}
+
 int erste_sichtbare_zeile(const listen_feld* liste) { return liste->indexAt(QPoint(1, 1)).row(); }
 
 // Shows the main window at 1100 x 700 on the exploration tab's unsold systems, the tab strip
@@ -727,10 +739,7 @@ private slots:
         // digits shows whole too: there the value gives way first, at 9 and 10 points its
         // heading with it (the window's 160 design pixels hold the rest and the distance, not
         // the value's heading besides).
-        fehler << nicht_ganz(hval->lb_hval_planeten, {0});
-        for (const QString& f : nicht_ganz(hval->lb_bio_signale, {0, 1, 2}))
-            if (!f.startsWith(QStringLiteral("lb_bio_signale, Kopf 4")) || listen_punkte > 10)
-                fehler << f;
+        fehler << nicht_ganz(hval->lb_hval_planeten, {0}) << bio_liste_nicht_ganz(hval);
         if (const QString d = gezeigter_zellen_text(hval->lb_bio_signale, hval->modell_bio()->index(1, 3)); d != b(1524))
             fehler << QStringLiteral("lb_bio_signale, Distanz %1 als %2").arg(b(1524), d);
         fehler << QStringList{gezeigter_zellen_text(hval->lb_hval_planeten, hval->modell_hval()->index(0, 1))}.filter(QStringLiteral(".."));
@@ -789,7 +798,7 @@ private slots:
         fenster_bild(*hval, QStringLiteral("echter_tag_interessante_planeten_%1.png").arg(name));
         QStringList fehler;
         fehler << unlesbare_zellen(hval->lb_hval_planeten) << unlesbare_zellen(hval->lb_bio_signale)
-               << nicht_ganz(hval->lb_hval_planeten, {0, 1}) << nicht_ganz(hval->lb_bio_signale, {0, 1, 2});
+               << nicht_ganz(hval->lb_hval_planeten, {0, 1}) << bio_liste_nicht_ganz(hval);
 
         zeiger_auf_bio_liste(*hval);
         Bios_im_System* bios = Bios_im_System::wenn_offen();
