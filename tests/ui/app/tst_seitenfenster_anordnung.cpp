@@ -438,6 +438,59 @@ private slots:
         QVERIFY2(fehler.isEmpty(), qPrintable(fehler.join(QStringLiteral("; "))));
     }
 
+    // "Interessante Planeten" whose own place at the bottom right the player's missions due hold:
+    // it joins the stack from the top right, at the right edge just below the goods on sale; where
+    // its own place is free, it stands there.
+    void interessante_planeten_im_stapel_data()
+    {
+        QTest::addColumn<bool>("platz_belegt");
+        QTest::newRow("eigener Platz belegt") << true;
+        QTest::newRow("eigener Platz frei") << false;
+    }
+    void interessante_planeten_im_stapel()
+    {
+        QFETCH(bool, platz_belegt);
+        schirm_dienste dienste;
+        zvf::definiere_grundvariablen();
+        fenster_zugang::seitenfenster_verbinden();
+        const QRect frei = QGuiApplication::primaryScreen()->availableGeometry();
+        Korvane::lege_massstab_fest(frei.size());
+        Uhr::setze_jetzt(QDateTime(QDate(2026, 12, 14), QTime(12, 0), Qt::UTC));
+        Event_auswertung::c_aktive_missionen = {mission(1, 20261215084400), mission(2, 20261214222800)};
+        const auto hval_satz = Grund_funktionen::cl_fenster_daten.at(fenster_nummer::high_val_explorer);
+        const QPoint eigener(int(hval_satz->left), int(hval_satz->top));
+        if (platz_belegt) {
+            const auto satz = Grund_funktionen::cl_fenster_daten.at(fenster_nummer::startanzeige_faellige_missionen);
+            satz->left = eigener.x() - 200;
+            satz->top = eigener.y() + 20;
+            satz->vom_spieler |= k_platz_vom_spieler;
+        }
+        QPointer<Haupt_fenster> haupt = haupt_fenster_zeigen(true);
+        QVERIFY(QTest::qWaitForWindowExposed(haupt));
+        for (const fenster f : {fenster::faellige_missionen, fenster::missions_waren}) {
+            Seitenfenster::zeige(f);
+            QVERIFY(offenes(f));
+            QCoreApplication::processEvents();
+        }
+        Seitenfenster::zeige(fenster::hval_explorer);
+        QPointer<QWidget> hval = offenes(fenster::hval_explorer);
+        QVERIFY(hval);
+        // Where its own opening put it, at its record's place whole on the screen.
+        const QPoint geoeffnet = hval->geometry().topLeft();
+        QVERIFY(std::abs(geoeffnet.x() - eigener.x()) < 10 && std::abs(geoeffnet.y() - eigener.y()) < 10);
+        for (int i = 0; i < 5; ++i)
+            QCoreApplication::processEvents();
+        const QRect h = rahmen_mindestens(hval), waren = rahmen_mindestens(offenes(fenster::missions_waren));
+        const QString lage = QStringLiteral("Interessante Planeten %1, Missionswaren %2, Fällige Missionen %3")
+                                 .arg(text(h), text(waren), text(rahmen_mindestens(offenes(fenster::faellige_missionen))));
+        if (!platz_belegt) {
+            QVERIFY2(hval->geometry().topLeft() == geoeffnet, qPrintable(lage));
+            return;
+        }
+        QVERIFY2(h.right() == frei.right() && waren.right() == frei.right(), qPrintable(lage));
+        QVERIFY2(h.top() == waren.bottom() + 1, qPrintable(lage));
+    }
+
     // "Bio-Daten im System" opened by the pointer on a row of the planets' bio list, where the
     // screen has no room below "Interessante Planeten" (at its built-in place at the bottom right):
     // beside that window, level with the pointed row, where that is clear; whole on the screen with
