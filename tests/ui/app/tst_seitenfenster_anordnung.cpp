@@ -54,6 +54,7 @@
 #include <QProcess>
 #include <QPushButton>
 #include <QScreen>
+#include <QStackedWidget>
 #include <QTemporaryDir>
 #include <QTextEdit>
 #include <QtTest>
@@ -349,6 +350,13 @@ private slots:
                  qPrintable(QStringLiteral("%1 (%2) gewogen als „%3“ statt „%4“")
                                 .arg(name, text(g), gewogen.isEmpty() ? QStringLiteral("nichts") : gewogen.join(QStringLiteral(", ")),
                                      namen.value(erwartet))));
+        // A control of a page that does not show is weighed where it stands once its page shows.
+        for (const QWidget* p = c; p && p != haupt; p = p->parentWidget())
+            if (auto* stapel = qobject_cast<QStackedWidget*>(p->parentWidget()))
+                stapel->setCurrentWidget(const_cast<QWidget*>(p));
+        QCoreApplication::processEvents();
+        QVERIFY(c->isVisible());
+        QCOMPARE(QRect(c->mapToGlobal(QPoint(0, 0)), c->size()), g);
     }
 
     // The main window moved by the player: the windows the program laid out beside it go beside
