@@ -40,6 +40,7 @@
 #include <QTimer>
 
 #include <algorithm>
+#include <cmath>
 #include <optional>
 
 using fenster_anordnung::art;
@@ -505,8 +506,10 @@ QRect im_raum(QRect r, const QRect& raum)
 
 // The window `w` (the participant `f`), laid out at `vorher`, has grown or shrunk with its rows:
 // it stays where it stands and grows from there, from the corner its own growing kept or from
-// another toward where the room is, while it stays as clear as the screen lets a window of its
-// new size be; else it goes to the nearest place that clear, and the others stay where they are.
+// another toward where the room is, where that is as clear as the screen lets a window of its new
+// size be; else it steps aside to the nearest place that clear within its own size's reach; else,
+// where it stood over the main window's lists and labels already, it stays at a corner over
+// nothing heavier, or goes to the nearest place so; the others stay where they are.
 // False where no place is clear of the parts that stay free and of the others: then it is laid
 // out anew, where the others may make room.
 bool wachsen(QWidget* w, fenster f, const QRect& vorher)
@@ -523,6 +526,12 @@ bool wachsen(QWidget* w, fenster f, const QRect& vorher)
     const art erreichbar = fenster_anordnung::schwerste(fenster_anordnung::bedeckt(QRect(bester, g), hindernisse));
     if (int(erreichbar) <= int(art::fenster))
         return false;
+    // Clear enough to stay: as clear as the screen lets a window of this size be where it stood
+    // so; where it stood over the main window's lists and labels already (a rich system's bio
+    // window on a small screen), over nothing heavier than those: it does not leap across the
+    // screen as it shrinks under the pointer or grows over a list the player reads beside it.
+    const art vorher_bedeckt = fenster_anordnung::schwerste(fenster_anordnung::bedeckt(alt, hindernisse));
+    const art bis = int(vorher_bedeckt) >= int(erreichbar) || int(erreichbar) < int(art::anzeige) ? erreichbar : art::anzeige;
     QList<QRect> ecken{QRect(alt.topLeft(), g), QRect(QPoint(alt.right() + 1 - g.width(), alt.top()), g),
                        QRect(QPoint(alt.left(), alt.bottom() + 1 - g.height()), g),
                        QRect(QPoint(alt.right() + 1 - g.width(), alt.bottom() + 1 - g.height()), g)};
@@ -531,12 +540,25 @@ bool wachsen(QWidget* w, fenster f, const QRect& vorher)
     // The corner the window's own growing kept first.
     if (const auto eigene = std::find(ecken.begin(), ecken.end(), im_raum(neu, *raum)); eigene != ecken.end())
         std::rotate(ecken.begin(), eigene, eigene + 1);
-    for (const QRect& e : std::as_const(ecken))
-        if (int(fenster_anordnung::schwerste(fenster_anordnung::bedeckt(e, hindernisse))) >= int(erreichbar)) {
-            setze_platz(w, e.topLeft() + innen);
-            return true;
-        }
-    const std::optional<QPoint> naechst = fenster_anordnung::naechster_platz(g, alt.topLeft(), *raum, hindernisse, erreichbar);
+    const auto an_einer_ecke = [&](art so) {
+        for (const QRect& e : std::as_const(ecken))
+            if (int(fenster_anordnung::schwerste(fenster_anordnung::bedeckt(e, hindernisse))) >= int(so)) {
+                setze_platz(w, e.topLeft() + innen);
+                return true;
+            }
+        return false;
+    };
+    if (an_einer_ecke(erreichbar))
+        return true;
+    // A place as clear as can be within its own size's reach: it goes there, a step aside.
+    const std::optional<QPoint> nah = fenster_anordnung::naechster_platz(g, alt.topLeft(), *raum, hindernisse, erreichbar);
+    if (nah && std::hypot(double(nah->x() - alt.left()), double(nah->y() - alt.top())) <= std::max(g.width(), g.height())) {
+        setze_platz(w, *nah + innen);
+        return true;
+    }
+    if (bis != erreichbar && an_einer_ecke(bis))
+        return true;
+    const std::optional<QPoint> naechst = bis == erreichbar ? nah : fenster_anordnung::naechster_platz(g, alt.topLeft(), *raum, hindernisse, bis);
     setze_platz(w, (naechst ? *naechst : bester) + innen);
     return true;
 }

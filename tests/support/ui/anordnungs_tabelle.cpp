@@ -336,6 +336,25 @@ bester_platz suche(QSize g, QPoint von, const QRect& raum, const QList<teil>& te
     return b;
 }
 
+// What a window that grew must stay clear of to stay where it stands: anything heavier than
+// `best`, what the screen leaves at the least, where it stood as clear (`vorher`); where it stood
+// over the main window's lists and labels already, anything heavier than those.
+stufe genug_frei(stufe best, stufe vorher)
+{
+    return int(vorher) >= int(best) || int(best) < int(stufe::anzeige) ? best : stufe::anzeige;
+}
+
+// The place nearest `von` of a frame of `g` on `raum` covering nothing heavier than `bis`.
+QPoint suche_bis(QSize g, QPoint von, const QRect& raum, const QList<teil>& teile, stufe bis)
+{
+    // The parts lighter than `bis` weigh nothing here.
+    QList<teil> schwere;
+    for (const teil& t : teile)
+        if (int(t.s) < int(bis))
+            schwere << t;
+    return suche(g, von, raum, schwere).naechster;
+}
+
 // The screen as it shows the windows (the main window first, the others over it).
 void bild_der_zelle(QSize schirm, const QWidget* haupt, const QList<QPair<QString, QPointer<QWidget>>>& fenster_liste,
                     const QString& name)
@@ -465,9 +484,11 @@ struct pruefung {
     }
 
     // Where every window stands: on its screen, over no other, over nothing that stays free, and
-    // (all where `stufen` is empty, else those it names) over nothing heavier than a place the
-    // screen leaves it with the others where they stand.
-    void alle(befund& fehler, const QString& wann, const QList<qsizetype>& stufen = {}, bool voll = false) const
+    // (all, or where `nur_diese` those `stufen` names) over nothing heavier than a place the screen
+    // leaves it with the others where they stand; one that grew (named in `stufen` with what it
+    // covered before) over nothing heavier than it may stay over as it grows.
+    void alle(befund& fehler, const QString& wann, const QHash<qsizetype, stufe>& stufen = {}, bool nur_diese = false,
+              bool voll = false) const
     {
         for (int i = 0; i < fenster_liste.size(); ++i) {
             const auto& [name, w] = fenster_liste.at(i);
@@ -493,7 +514,7 @@ struct pruefung {
             for (const teil& t : haupt_teile)
                 if (t.s == stufe::frei_halten && a.intersects(t.rahmen))
                     fehler(QStringLiteral("%1 %2 (%3) über %4 des Hauptfensters (%5)").arg(wann, name, text(a), t.name, text(t.rahmen)));
-            if (!stufen.isEmpty() && !stufen.contains(i))
+            if (nur_diese && !stufen.contains(i))
                 continue;
             const QList<teil> teile = teile_ohne(w);
             const QRect r = rahmen_der_anordnung(w);
@@ -501,7 +522,7 @@ struct pruefung {
             if (steht == stufe::frei_halten || steht == stufe::fenster)
                 continue; // told above
             const bester_platz b = suche(r.size(), r.topLeft(), frei, teile);
-            if (int(b.s) > int(steht))
+            if (int(stufen.contains(i) ? genug_frei(b.s, stufen.value(i)) : b.s) > int(steht))
                 fehler(QStringLiteral("%1 %2 (%3) über %4 %5, wo ein Platz bei %6,%7 %8 bedeckt")
                            .arg(wann, name, text(r), QString::fromLatin1(k_stufen[int(steht)]), was)
                            .arg(b.naechster.x())
@@ -563,13 +584,27 @@ struct pruefung {
             return e;
         };
         const QSize g = r.size();
-        QList<QRect> ecken;
-        for (const QPoint p : {alt.topLeft(), QPoint(alt.right() + 1 - g.width(), alt.top()), QPoint(alt.left(), alt.bottom() + 1 - g.height()),
-                               QPoint(alt.right() + 1 - g.width(), alt.bottom() + 1 - g.height())})
-            if (const QRect e = rein(QRect(p, g)); int(bedeckt(e, teile).first) >= int(b.s))
-                ecken << e;
-        const double weg = std::hypot(double(r.left() - alt.left()), double(r.top() - alt.top()));
-        const double noetig = std::hypot(double(b.naechster.x() - alt.left()), double(b.naechster.y() - alt.top()));
+        // At a corner as clear as can be; else a step aside within its own size's reach to a place
+        // that clear; else, where it stood over lists and labels already, at a corner over nothing
+        // heavier, or no further than the nearest place so.
+        const stufe bis = genug_frei(b.s, bedeckt(alt, teile).first);
+        const auto ecken_bis = [&](stufe so) {
+            QList<QRect> ecken;
+            for (const QPoint p : {alt.topLeft(), QPoint(alt.right() + 1 - g.width(), alt.top()), QPoint(alt.left(), alt.bottom() + 1 - g.height()),
+                                   QPoint(alt.right() + 1 - g.width(), alt.bottom() + 1 - g.height())})
+                if (const QRect e = rein(QRect(p, g)); int(bedeckt(e, teile).first) >= int(so))
+                    ecken << e;
+            return ecken;
+        };
+        const auto abstand = [&](QPoint p) { return std::hypot(double(p.x() - alt.left()), double(p.y() - alt.top())); };
+        QList<QRect> ecken = ecken_bis(b.s);
+        QPoint naechster = b.naechster;
+        if (ecken.isEmpty() && abstand(b.naechster) > std::max(g.width(), g.height()) && bis != b.s) {
+            ecken = ecken_bis(bis);
+            naechster = suche_bis(g, alt.topLeft(), frei, teile, bis);
+        }
+        const double weg = abstand(r.topLeft());
+        const double noetig = abstand(naechster);
         QStringList ecken_text;
         for (const QRect& e : std::as_const(ecken))
             ecken_text << text(e);
@@ -580,8 +615,8 @@ struct pruefung {
             fehler(QStringLiteral("%1 %2 von %3 nach %4 gewachsen: %5 px weit, wo %6,%7 nach %8 px so frei steht")
                        .arg(wann, name, text(alt), text(r))
                        .arg(qRound(weg))
-                       .arg(b.naechster.x())
-                       .arg(b.naechster.y())
+                       .arg(naechster.x())
+                       .arg(naechster.y())
                        .arg(qRound(noetig)));
         if (qEnvironmentVariableIsSet("KORVANE_ANORDNUNG_WEGE"))
             qInfo().noquote() << QStringLiteral("%1: %2 %3 von %4 nach %5, %6 px").arg(zelle, wann, name, text(alt), text(r)).arg(qRound(weg));
@@ -744,7 +779,17 @@ void zelle_pruefen(const char* klasse, const char* funktion, const QString& fami
     };
     const auto fenster_von = [&](const QString& name) { return p.fenster_liste.value(index_von(name)).second; };
 
-    p.alle(fehler, QStringLiteral("geöffnet:"));
+    // The windows that grew with their rows after their own opening placed them (the goods on
+    // sale, the planet's species, the second prospect), weighed as windows that grow.
+    const auto beim_oeffnen_gewachsen = [&] {
+        QHash<qsizetype, stufe> gewachsen;
+        for (qsizetype i = 0; i < p.fenster_liste.size(); ++i)
+            if (const auto& [name, w] = p.fenster_liste.at(i); w && eigener_platz.contains(name)
+                                                               && rahmen_der_anordnung(w).size() != eigener_platz.value(name).size())
+                gewachsen.insert(i, stufe::anzeige);
+        return gewachsen;
+    };
+    p.alle(fehler, QStringLiteral("geöffnet:"), beim_oeffnen_gewachsen());
 
     // The row at the top at its places, where the row lies within the main window just below its
     // menu bar (the built-in places reckon with a menu bar as high as the design's).
@@ -887,7 +932,7 @@ void zelle_pruefen(const char* klasse, const char* funktion, const QString& fami
 
     for (int i = 0; i < 5; ++i)
         QCoreApplication::processEvents();
-    p.alle(fehler, QStringLiteral("Bio-Daten im System geöffnet:"), {}, mit_kolonisation);
+    p.alle(fehler, QStringLiteral("Bio-Daten im System geöffnet:"), beim_oeffnen_gewachsen(), false, mit_kolonisation);
 
     // In play: a third prospect, then the next system with more bio bodies and a planet with six
     // species, the pointer on one of the bio rows. Each window that grows is checked as it grows.
@@ -911,20 +956,24 @@ void zelle_pruefen(const char* klasse, const char* funktion, const QString& fami
             QCoreApplication::processEvents();
         // The others stand where they stood (but where they made room): what they cover of the
         // main window is what they covered; the grown ones are weighed where they went.
-        QList<qsizetype> gewachsene;
+        QHash<qsizetype, stufe> gewachsene;
         for (qsizetype i = 0; i < p.fenster_liste.size(); ++i) {
             const auto& [name, w] = p.fenster_liste.at(i);
             if (!w)
                 continue;
-            if (w->size() != vorher.at(i).size() && !raum_machen)
-                gewachsene << i;
+            if (w->size() != vorher.at(i).size() && !raum_machen) {
+                const QRect r = rahmen_der_anordnung(w);
+                const QRect alt = vorher.at(i).adjusted(r.left() - w->geometry().left(), r.top() - w->geometry().top(),
+                                                        r.right() - w->geometry().right(), r.bottom() - w->geometry().bottom());
+                gewachsene.insert(i, bedeckt(alt, p.teile_bei(i, rahmen)).first);
+            }
             if (w->size() != vorher.at(i).size())
                 p.gewachsen(fehler, i, vorher.at(i), rahmen, was);
             else if (w->geometry() != vorher.at(i) && !raum_machen && !p.eingeklemmt(i, rahmen))
                 fehler(QStringLiteral("%1 %2 von %3 nach %4 verschoben, ohne zu wachsen, wo die gewachsenen frei stehen konnten")
                            .arg(was, name, text(vorher.at(i)), text(w->geometry())));
         }
-        p.alle(fehler, was, gewachsene.isEmpty() ? QList<qsizetype>{-1} : gewachsene, mit_kolonisation);
+        p.alle(fehler, was, gewachsene, true, mit_kolonisation);
     };
     wachsen_lassen(QStringLiteral("dritter Prospektor:"), [&] {
         zvf::e_prospector_ergebnisse.append(QStringLiteral("Gold\t22.0\r\nSilber\t11.5\r\nPalladium\t3.0\r\nMaterialgehalt\t Niedrig"));

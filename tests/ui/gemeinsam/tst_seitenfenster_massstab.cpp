@@ -749,6 +749,9 @@ private slots:
                 l->expand(l->model()->index(0, 0));
             QCoreApplication::processEvents();
             fehler << nicht_ganze_zeilen(QStringLiteral("Missionswaren im Markt"), l);
+            // Its columns share the list's width: no scroll bar across.
+            if (l->horizontalScrollBar()->isVisible())
+                fehler << QStringLiteral("Missionswaren im Markt mit %1 Zeilen: Rollbalken quer").arg(n);
         }
         ansehen(waren, QStringLiteral("missionswaren"));
         waren->close();
