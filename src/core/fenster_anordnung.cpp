@@ -2,79 +2,200 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 namespace fenster_anordnung {
 
 namespace {
 
-qint64 ueberdeckt(const QRect& a, const QRect& b)
-{
-    const QRect s = a.intersected(b);
-    return s.isEmpty() ? 0 : qint64(s.width()) * s.height();
-}
-
 // `wert` moved into [anfang, ende]; a window longer than the room keeps its start at `anfang`.
 int eingegrenzt(int wert, int anfang, int ende) { return std::max(anfang, std::min(wert, ende)); }
+
+double weg(QPoint a, QPoint b) { return std::hypot(double(a.x() - b.x()), double(a.y() - b.y())); }
+
+// A rectangle as the search weighs it: its edges (right and bottom outside it) and its kind.
+struct feld {
+    int l, o, r, u;
+    int art;
+};
+
+// The places of a frame of `groesse` on `frei` where what it covers may be least: what a frame
+// covers of one rectangle is the product of its overlaps across and down, each changing its slope
+// only where one of the frame's edges meets one of the rectangle's; so a least lies where its
+// top stands at such a place of some rectangle (or of the room, or the wanted place) and, in that
+// line, its left at such a place of a rectangle the line meets (or of the room, or the wanted
+// place). The lines come nearest the wanted place first: `zeile` gets each line's top and answers
+// whether it is still to be looked at (and the ones further away); `probe` gets each place of the
+// line, left to right, with what the frame covers there of each kind.
+struct suche {
+    int w, h, x_min, x_max, y_min, y_max;
+    QPoint gewuenscht;
+    std::vector<feld> felder;
+
+    suche(QSize groesse, QPoint g, const QRect& frei, const QList<hindernis>& hindernisse)
+        : w(groesse.width()), h(groesse.height()), x_min(frei.left()), x_max(frei.left() + frei.width() - groesse.width()),
+          y_min(frei.top()), y_max(frei.top() + frei.height() - groesse.height()), gewuenscht(g)
+    {
+        // Only the rectangles a frame anywhere on the room can meet count.
+        const QRect um = frei.adjusted(-w, -h, w, h);
+        for (const hindernis& o : hindernisse)
+            if (!o.rahmen.isEmpty() && o.rahmen.intersects(um))
+                felder.push_back({o.rahmen.left(), o.rahmen.top(), o.rahmen.left() + o.rahmen.width(), o.rahmen.top() + o.rahmen.height(),
+                                  int(o.was)});
+        // A room narrower than the frame: the frame at its left edge.
+        x_max = std::max(x_max, x_min);
+        y_max = std::max(y_max, y_min);
+    }
+    int x_in(int x) const { return eingegrenzt(x, x_min, x_max); }
+    int y_in(int y) const { return eingegrenzt(y, y_min, y_max); }
+    QPoint start() const { return {x_in(gewuenscht.x()), y_in(gewuenscht.y())}; }
+
+    // Where the slope of what the frame covers of a rectangle changes along a line: the frame's
+    // right edge reaching it (`teil` 0), holding it or held by it (1 and 2), its left edge leaving
+    // it (3); or a place to look at in any line (`feld` -1).
+    struct knick {
+        int x;
+        int feld;
+        int teil;
+    };
+
+    template <class Z, class P>
+    void laufen(Z zeile, P probe) const
+    {
+        const int n = int(felder.size());
+        std::vector<int> ys{y_in(gewuenscht.y()), y_min, y_max};
+        for (const feld& f : felder)
+            for (const int y : {f.o - h, f.o, f.u - h, f.u})
+                ys.push_back(y_in(y));
+        std::sort(ys.begin(), ys.end());
+        ys.erase(std::unique(ys.begin(), ys.end()), ys.end());
+        const int gy = start().y();
+        std::stable_sort(ys.begin(), ys.end(), [gy](int a, int b) { return std::abs(a - gy) < std::abs(b - gy); });
+        // Across a line, what the frame covers of a rectangle rises by its overlap down per pixel
+        // from where the frame's right edge reaches it, is flat while one holds the other, and
+        // falls to nothing where the frame's left edge leaves it: the places where that changes,
+        // in order along every line.
+        std::vector<knick> knicke{{x_min, -1, 0}, {x_in(gewuenscht.x()), -1, 0}, {x_max, -1, 0}};
+        for (int i = 0; i < n; ++i) {
+            const feld& f = felder[std::size_t(i)];
+            knicke.push_back({f.l - w, i, 0});
+            knicke.push_back({std::min(f.l, f.r - w), i, 1});
+            knicke.push_back({std::max(f.l, f.r - w), i, 2});
+            knicke.push_back({f.r, i, 3});
+        }
+        std::sort(knicke.begin(), knicke.end(), [](const knick& p, const knick& q) { return p.x < q.x; });
+        constexpr int k_vorzeichen[] = {1, -1, -1, 1};
+        std::vector<qint64> unten(static_cast<std::size_t>(n));
+        const knick* k_anfang = knicke.data();
+        const knick* k_ende = k_anfang + knicke.size();
+        const feld* f_anfang = felder.data();
+        qint64* u = unten.data();
+        for (const int y : ys) {
+            if (!zeile(y))
+                return;
+            for (int i = 0; i < n; ++i)
+                u[i] = std::max(0, std::min(y + h, f_anfang[i].u) - std::max(y, f_anfang[i].o));
+            bedeckung b;
+            qint64 steigung[k_arten] = {};
+            int bei = k_anfang->x;
+            int zuletzt = x_min - 1;
+            for (const knick* k = k_anfang; k != k_ende; ++k) {
+                const bool trifft = k->feld < 0 || u[k->feld] > 0;
+                if (!trifft)
+                    continue;
+                if (k->x != bei) {
+                    for (int a = 0; a < k_arten; ++a)
+                        b.flaeche[a] += steigung[a] * (k->x - bei);
+                    bei = k->x;
+                }
+                // What the frame covers changes without a jump: the same before and after the
+                // slopes that change here.
+                if (k->x > zuletzt && k->x >= x_min && k->x <= x_max) {
+                    zuletzt = k->x;
+                    probe(k->x, y, b);
+                }
+                if (k->feld >= 0)
+                    steigung[f_anfang[k->feld].art] += k_vorzeichen[k->teil] * u[k->feld];
+            }
+        }
+    }
+};
+
+bool nichts(const bedeckung& b)
+{
+    return std::all_of(std::begin(b.flaeche), std::end(b.flaeche), [](qint64 a) { return a == 0; });
+}
 
 }
 
 bedeckung bedeckt(const QRect& r, const QList<hindernis>& hindernisse)
 {
     bedeckung b;
-    for (const hindernis& h : hindernisse)
-        b.flaeche[int(h.was)] += ueberdeckt(r, h.rahmen);
+    for (const hindernis& h : hindernisse) {
+        const QRect s = r.intersected(h.rahmen);
+        if (!s.isEmpty())
+            b.flaeche[int(h.was)] += qint64(s.width()) * s.height();
+    }
     return b;
+}
+
+art schwerste(const bedeckung& b)
+{
+    for (int a = 0; a < int(art::flaeche); ++a)
+        if (b.flaeche[a] > 0)
+            return art(a);
+    return art::flaeche;
 }
 
 QPoint platz_fuer(QSize groesse, QPoint gewuenscht, const QRect& frei, const QList<hindernis>& hindernisse, vorzug wahl)
 {
-    const int w = groesse.width(), h = groesse.height();
-    const int x_max = frei.left() + frei.width() - w, y_max = frei.top() + frei.height() - h;
-    const auto x_in = [&](int x) { return eingegrenzt(x, frei.left(), x_max); };
-    const auto y_in = [&](int y) { return eingegrenzt(y, frei.top(), y_max); };
-
-    // The least of what a frame covers lies with one of its edges on an edge of the room or of
-    // a rectangle, or at the wanted place in that direction.
-    QList<int> xs{x_in(gewuenscht.x()), frei.left(), x_in(x_max)};
-    QList<int> ys{y_in(gewuenscht.y()), frei.top(), y_in(y_max)};
-    for (const hindernis& o : hindernisse) {
-        const QRect& r = o.rahmen;
-        xs << x_in(r.left() + r.width()) << x_in(r.left() - w) << x_in(r.left());
-        ys << y_in(r.top() + r.height()) << y_in(r.top() - h) << y_in(r.top());
-    }
-    for (QList<int>* l : {&xs, &ys}) {
-        std::sort(l->begin(), l->end());
-        l->erase(std::unique(l->begin(), l->end()), l->end());
-    }
-    // Only the rectangles a frame anywhere on the room can meet count.
-    QList<hindernis> im_raum;
-    for (const hindernis& o : hindernisse)
-        if (o.rahmen.intersects(frei.adjusted(-w, -h, w, h)))
-            im_raum << o;
-
-    const QPoint start(x_in(gewuenscht.x()), y_in(gewuenscht.y()));
-    QPoint bester = start;
-    bedeckung wenigst = bedeckt(QRect(bester, groesse), im_raum);
-    // How far a place is from the one preferred among equals: smaller is better.
-    const auto abstand = [&](QPoint p) {
+    const suche s(groesse, gewuenscht, frei, hindernisse);
+    QPoint bester = s.start();
+    bedeckung wenigst = bedeckt(QRect(bester, groesse), hindernisse);
+    // How far a place is from the one preferred among equals: smaller is better. From the top
+    // right, a column further left comes only after the right one is full.
+    const auto abstand = [&](int x, int y) {
         if (wahl == vorzug::oben_rechts)
-            return double(p.y() - frei.top()) * 1e6 + double(frei.right() - p.x());
-        return std::hypot(double(p.x() - gewuenscht.x()), double(p.y() - gewuenscht.y()));
+            return double(frei.right() - (x + groesse.width() - 1)) * 1e6 + double(y - frei.top());
+        return weg(QPoint(x, y), gewuenscht);
     };
-    double naechst = abstand(start);
-    for (const int y : std::as_const(ys))
-        for (const int x : std::as_const(xs)) {
-            const QPoint p(x, y);
-            const bedeckung b = bedeckt(QRect(p, groesse), im_raum);
+    double naechst = abstand(bester.x(), bester.y());
+    s.laufen(
+        // Where the best so far covers nothing, a line further than it from the wanted place has
+        // no better place.
+        [&](int y) { return wahl != vorzug::naechst || !nichts(wenigst) || std::abs(y - gewuenscht.y()) < naechst; },
+        [&](int x, int y, const bedeckung& b) {
             if (wenigst < b)
-                continue;
-            const double weg = abstand(p);
-            if (b < wenigst || weg < naechst) {
+                return;
+            const double d = abstand(x, y);
+            if (b < wenigst || d < naechst) {
                 wenigst = b;
-                bester = p;
-                naechst = weg;
+                bester = QPoint(x, y);
+                naechst = d;
             }
-        }
+        });
+    return bester;
+}
+
+std::optional<QPoint> naechster_platz(QSize groesse, QPoint von, const QRect& frei, const QList<hindernis>& hindernisse,
+                                      art hoechstens)
+{
+    // The nearest point of a free region to `von` has each coordinate either `von`'s own or on an
+    // edge of that region, which are among the places looked at.
+    const suche s(groesse, von, frei, hindernisse);
+    std::optional<QPoint> bester;
+    double naechst = 0;
+    s.laufen([&](int y) { return !bester || std::abs(y - von.y()) < naechst; },
+             [&](int x, int y, const bedeckung& b) {
+                 const double d = weg(QPoint(x, y), von);
+                 if (bester && d >= naechst)
+                     return;
+                 for (int a = 0; a < int(hoechstens); ++a)
+                     if (b.flaeche[a] > 0)
+                         return;
+                 bester = QPoint(x, y);
+                 naechst = d;
+             });
     return bester;
 }
 

@@ -2,8 +2,9 @@
 // Where a window over the game goes that the program opens by itself: as near its own place as
 // the screen allows while it covers, in this order of weight, nothing of what must stay free (the
 // main window's title and menu bars, its tab buttons, "?" buttons and error line), no other
-// window, no control of the main window, none of its lists and labels, and as little of the main
-// window as it can. Rectangles in, a place out: the caller knows the frames.
+// window, no control of the main window's page that shows, no control of its other pages or of
+// the windows its menu opens, none of its lists and labels, and as little of the main window as
+// it can. Rectangles in, a place out: the caller knows the frames.
 
 #include <QList>
 #include <QPoint>
@@ -12,18 +13,20 @@
 
 #include <algorithm>
 #include <iterator>
+#include <optional>
 
 namespace fenster_anordnung {
 
 // What a rectangle on the screen is to a window being placed, heaviest first.
 enum class art {
-    frei_halten,  // the main window's title and menu bars, tabs, "?" buttons, error line
-    fenster,      // another window over the game (or the room kept for one)
-    bedienelement, // a button, a field, a choice of the main window
-    anzeige,      // a list or a label of the main window
-    flaeche,      // the rest of the main window's frame
+    frei_halten,         // the main window's title and menu bars, tabs, "?" buttons, error line
+    fenster,             // another window over the game (or the room kept for one)
+    bedienelement,       // a button, a field, a choice, a check box's caption of the page that shows
+    bedienelement_sonst, // the same on another page of the main window or in a window of its menu
+    anzeige,             // a list or a label of the main window's page that shows
+    flaeche,             // the rest of the main window's frame
 };
-inline constexpr int k_arten = 5;
+inline constexpr int k_arten = 6;
 
 struct hindernis {
     QRect rahmen;
@@ -33,7 +36,8 @@ struct hindernis {
 // Which of the places that cover equally little a window takes.
 enum class vorzug {
     naechst,     // the nearest to the place it wants
-    oben_rechts, // the highest, of those the one furthest right: windows so placed stack from the top right
+    oben_rechts, // the furthest right, of those the highest: windows so placed stack from the top
+                 // right corner down the right edge, then beside that column on the same side
 };
 
 // The top left corner of the frame for a window whose frame is `groesse`, on the free room
@@ -55,5 +59,14 @@ struct bedeckung {
     }
 };
 bedeckung bedeckt(const QRect& r, const QList<hindernis>& hindernisse);
+
+// The heaviest kind `b` covers; `art::flaeche` where it covers nothing but the main window's empty
+// parts (or nothing at all): a frame so placed stands clear.
+art schwerste(const bedeckung& b);
+
+// Of the places of the frame `groesse` within `frei` whose heaviest covered kind is no heavier
+// than `hoechstens`, the one nearest `von` (the frame's top left corner); none where there is none.
+std::optional<QPoint> naechster_platz(QSize groesse, QPoint von, const QRect& frei, const QList<hindernis>& hindernisse,
+                                      art hoechstens);
 
 }

@@ -12,11 +12,14 @@
 
 namespace zentrale_variablen_festlegungen {
 
-// The design widths the three windows at the top of the display draw themselves at (their
+// The design sizes the three windows at the top of the display draw themselves at (their
 // built-in records hold other widths, which they do not take).
 inline constexpr qint64 k_kompass_breite = 410;
+inline constexpr qint64 k_kompass_hoehe = 48;
 inline constexpr qint64 k_fc_routen_breite = 324;
+inline constexpr qint64 k_fc_routen_hoehe = 48;
 inline constexpr qint64 k_weg_punkt_breite = 218;
+inline constexpr qint64 k_weg_punkt_hoehe = 38;
 
 // The default record of window `window` (-1: of every window) back to its built-in geometry,
 // at `faktor` (1: as drawn), as `default_fenster_daten(window)` does at the design font.

@@ -85,7 +85,9 @@ obere_reihe obere_reihe_bei(qint64 w, qint64 h, double faktor, const geometrie& 
 {
     const auto s = [faktor](qint64 c) { return skaliert(c, faktor); };
     obere_reihe r{haupt.top,
-                  {{0, 0, s(k_kompass_breite), s(48)}, {0, 0, s(k_weg_punkt_breite), s(38)}, {0, 0, s(k_fc_routen_breite), s(48)}}};
+                  {{0, 0, s(k_kompass_breite), s(k_kompass_hoehe)},
+                   {0, 0, s(k_weg_punkt_breite), s(k_weg_punkt_hoehe)},
+                   {0, 0, s(k_fc_routen_breite), s(k_fc_routen_hoehe)}}};
 
     // The lines: each window in order on the line before while it fits there with the frames.
     QList<QList<geometrie*>> zeilen{{}};

@@ -5,6 +5,8 @@
 
 #include <QtTest>
 
+#include <cmath>
+
 using fenster_anordnung::art;
 using fenster_anordnung::hindernis;
 using fenster_anordnung::platz_fuer;
@@ -58,6 +60,17 @@ private slots:
         QTest::newRow("Liste vor Knopf")
             << QRect(0, 0, 200, 100) << QList<hindernis>{{QRect(0, 0, 100, 100), art::bedienelement}, {QRect(100, 0, 100, 100), art::anzeige}}
             << QSize(100, 100) << QPoint(0, 0) << QPoint(100, 0);
+        // A control of another page of the main window weighs less than one of the page that
+        // shows, more than a list of it: a tab change leaves no window over a control where a
+        // place over a list only was to be had.
+        QTest::newRow("andere Seite vor Knopf")
+            << QRect(0, 0, 200, 100)
+            << QList<hindernis>{{QRect(0, 0, 100, 100), art::bedienelement}, {QRect(100, 0, 100, 100), art::bedienelement_sonst}}
+            << QSize(100, 100) << QPoint(0, 0) << QPoint(100, 0);
+        QTest::newRow("Liste vor anderer Seite")
+            << QRect(0, 0, 200, 100)
+            << QList<hindernis>{{QRect(0, 0, 100, 100), art::bedienelement_sonst}, {QRect(100, 0, 100, 100), art::anzeige}}
+            << QSize(100, 100) << QPoint(0, 0) << QPoint(100, 0);
         // Larger than the room: at the room's top left edge.
         QTest::newRow("größer als der Raum") << QRect(0, 0, 300, 200) << QList<hindernis>() << QSize(400, 300)
                                              << QPoint(50, 50) << QPoint(0, 0);
@@ -96,27 +109,94 @@ private slots:
         }
     }
 
-    // Windows placed one after the other, each from the top right: each as high as it finds room
-    // beside the main window, there as far right as it can; none covers another.
+    // The nearest place no heavier than a kind: where the wanted place itself is that clear, it
+    // stays; else no place of the room that clear is nearer (checked at every pixel); none where
+    // the room has no such place.
+    void naechster_platz_data()
+    {
+        QTest::addColumn<QRect>("raum");
+        QTest::addColumn<QSize>("groesse");
+        QTest::addColumn<QPoint>("von");
+        QTest::addColumn<int>("hoechstens");
+        QTest::addColumn<bool>("gefunden");
+        QTest::newRow("bleibt") << k_raum << QSize(200, 100) << QPoint(750, 300) << int(art::flaeche) << true;
+        // Under the button: the nearest place beside it, which here lies over the list.
+        QTest::newRow("neben den Knopf") << k_raum << QSize(100, 80) << QPoint(580, 210) << int(art::anzeige) << true;
+        QTest::newRow("ganz frei") << k_raum << QSize(100, 80) << QPoint(580, 210) << int(art::flaeche) << true;
+        // Within the main window every place covers something: over the list at the least.
+        QTest::newRow("nur über Listen") << QRect(100, 180, 600, 320) << QSize(300, 200) << QPoint(400, 250) << int(art::anzeige)
+                                         << true;
+        QTest::newRow("keiner") << QRect(100, 180, 600, 320) << QSize(300, 200) << QPoint(400, 250) << int(art::flaeche) << false;
+    }
+    void naechster_platz()
+    {
+        QFETCH(QRect, raum);
+        QFETCH(QSize, groesse);
+        QFETCH(QPoint, von);
+        QFETCH(int, hoechstens);
+        QFETCH(bool, gefunden);
+        const QList<hindernis> alle = haupt_mit_fenster();
+        const auto zulaessig = [&](QPoint p) {
+            return int(fenster_anordnung::schwerste(fenster_anordnung::bedeckt(QRect(p, groesse), alle))) >= hoechstens;
+        };
+        const std::optional<QPoint> p = fenster_anordnung::naechster_platz(groesse, von, raum, alle, art(hoechstens));
+        QCOMPARE(p.has_value(), gefunden);
+        double naechst = 1e9;
+        QPoint bei;
+        for (int y = raum.top(); y + groesse.height() <= raum.top() + raum.height(); ++y)
+            for (int x = raum.left(); x + groesse.width() <= raum.left() + raum.width(); ++x)
+                if (const double d = std::hypot(double(x - von.x()), double(y - von.y())); d < naechst && zulaessig(QPoint(x, y))) {
+                    naechst = d;
+                    bei = QPoint(x, y);
+                }
+        if (!gefunden) {
+            QCOMPARE(naechst, 1e9);
+            return;
+        }
+        QVERIFY(raum.contains(QRect(*p, groesse)));
+        QVERIFY2(zulaessig(*p), qPrintable(QStringLiteral("%1,%2").arg(p->x()).arg(p->y())));
+        QVERIFY2(std::hypot(double(p->x() - von.x()), double(p->y() - von.y())) <= naechst + 1e-9,
+                 qPrintable(QStringLiteral("%1,%2 statt %3,%4").arg(p->x()).arg(p->y()).arg(bei.x()).arg(bei.y())));
+    }
+
+    // What a place covers at the heaviest: a frame over the main window's empty parts only stands
+    // clear; over a list and a control, the control counts.
+    void schwerste_art()
+    {
+        const QList<hindernis> alle = haupt_mit_fenster();
+        const auto schwerste = [&](const QRect& r) { return fenster_anordnung::schwerste(fenster_anordnung::bedeckt(r, alle)); };
+        QCOMPARE(schwerste(QRect(750, 300, 100, 100)), art::flaeche);
+        QCOMPARE(schwerste(QRect(650, 450, 40, 40)), art::flaeche);
+        QCOMPARE(schwerste(QRect(520, 250, 100, 100)), art::bedienelement);
+        QCOMPARE(schwerste(QRect(120, 300, 100, 100)), art::anzeige);
+        QCOMPARE(schwerste(QRect(100, 90, 100, 100)), art::frei_halten);
+    }
+
+    // Windows placed one after the other, each from the top right: down the screen's right edge
+    // while that column has room beside the main window, then in the column beside it, each as
+    // high as it finds room there; none covers another. The one that finds no room at the right
+    // edge goes beside that column, not across the screen to its top left corner (which is free
+    // and higher).
     void stapel_von_oben_rechts()
     {
         const QRect raum(0, 0, 1000, 600);
-        QList<hindernis> liegend{{QRect(0, 0, 600, 600), art::flaeche}};
-        const QList<QSize> groessen{{300, 250}, {200, 200}, {200, 150}, {200, 150}};
+        const QRect haupt(0, 100, 600, 500);
+        QList<hindernis> liegend{{haupt, art::flaeche}};
+        const QList<QSize> groessen{{300, 250}, {200, 200}, {200, 150}, {200, 90}};
         QList<QRect> gelegt;
         for (const QSize g : groessen) {
             const QPoint p = platz_fuer(g, QPoint(0, 0), raum, liegend, vorzug::oben_rechts);
             const QRect r(p, g);
             for (const QRect& a : std::as_const(gelegt))
                 QVERIFY2(!a.intersects(r), qPrintable(QStringLiteral("%1,%2").arg(p.x()).arg(p.y())));
-            QVERIFY(!r.intersects(QRect(0, 0, 600, 600)));
+            QVERIFY(!r.intersects(haupt));
             gelegt << r;
             liegend << hindernis{r, art::fenster};
         }
         QCOMPARE(gelegt.at(0).topLeft(), QPoint(700, 0));
         QCOMPARE(gelegt.at(1).topLeft(), QPoint(800, 250));
-        QCOMPARE(gelegt.at(2).topLeft(), QPoint(600, 250));
-        QCOMPARE(gelegt.at(3).topLeft(), QPoint(600, 400));
+        QCOMPARE(gelegt.at(2).topLeft(), QPoint(800, 450));
+        QCOMPARE(gelegt.at(3).topLeft(), QPoint(600, 250));
     }
 };
 

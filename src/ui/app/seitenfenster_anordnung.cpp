@@ -1,15 +1,22 @@
 #include "ui/app/seitenfenster_anordnung.h"
 
 #include "core/fenster_positionen.h"
+#include "core/fenster_vorgaben.h"
 #include "core/grund_funktionen_zustand.h"
 #include "core/plattform_dienste.h"
 #include "journal/seitenfenster.h"
 #include "ui/app/fenster_zugang.h"
 #include "ui/app/seitenfenster_register.h"
+#include "ui/erkundung/bios_im_system_fenster.h"
+#include "ui/fraktionen/fraktions_fenster.h"
+#include "ui/gemeinsam/fenster_bauer.h"
 #include "ui/gemeinsam/fenster_lage.h"
+#include "ui/gemeinsam/haken_beschriftung.h"
 #include "ui/gemeinsam/massstab.h"
 #include "ui/gemeinsam/segment_knopf.h"
 #include "ui/handel/prospektor_fenster.h"
+#include "ui/kolonisation/kolonisations_fenster.h"
+#include "ui/kolonisation/kolonisations_fenster_layout.h"
 
 #include <QAbstractButton>
 #include <QAbstractItemView>
@@ -21,13 +28,19 @@
 #include <QHash>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMainWindow>
 #include <QMenuBar>
+#include <QPlainTextEdit>
 #include <QPointer>
 #include <QScreen>
+#include <QSet>
+#include <QSlider>
+#include <QStackedWidget>
 #include <QTextEdit>
 #include <QTimer>
 
 #include <algorithm>
+#include <cmath>
 #include <optional>
 
 using fenster_anordnung::art;
@@ -38,28 +51,37 @@ namespace seitenfenster_anordnung {
 
 namespace {
 
-// The windows laid out, each with its record's number where it has one (whose mark says whether
-// the player placed it). The row at the top first: its places are kept free for it while closed.
-struct teilnehmer {
+namespace zvf = zentrale_variablen_festlegungen;
+
+// The row at the top: its windows and the sizes they draw at the design font (their records keep
+// other sizes). Its room is kept free for it while its windows are closed: they open at any time.
+struct reihen_fenster {
     fenster f;
-    std::optional<int> satz;
+    qint64 breite, hoehe;
 };
-constexpr fenster k_obere_reihe[] = {fenster::kompass, fenster::weg_punkt_aufnehmen, fenster::fc_routen};
+constexpr reihen_fenster k_obere_reihe[] = {{fenster::kompass, zvf::k_kompass_breite, zvf::k_kompass_hoehe},
+                                            {fenster::weg_punkt_aufnehmen, zvf::k_weg_punkt_breite, zvf::k_weg_punkt_hoehe},
+                                            {fenster::fc_routen, zvf::k_fc_routen_breite, zvf::k_fc_routen_hoehe}};
 
 bool in_der_oberen_reihe(fenster f)
 {
-    return std::find(std::begin(k_obere_reihe), std::end(k_obere_reihe), f) != std::end(k_obere_reihe);
+    return std::any_of(std::begin(k_obere_reihe), std::end(k_obere_reihe), [f](const reihen_fenster& r) { return r.f == f; });
 }
+// In the order they are laid out again when the main window moves: the row first.
 constexpr fenster k_teilnehmer[] = {fenster::kompass,          fenster::weg_punkt_aufnehmen, fenster::fc_routen,
                                     fenster::faellige_missionen, fenster::missions_waren,     fenster::hval_explorer,
-                                    fenster::bio_daten_planet,  fenster::prospektor,          fenster::mat_anzeige_kolonisation};
+                                    fenster::bio_daten_planet,  fenster::prospektor,          fenster::mat_anzeige_kolonisation,
+                                    fenster::bios_im_system};
 
-// Where the program last put the window itself, and where the window's own opening wanted it.
+// Where the program last put the window itself (its geometry then), and where the window's own
+// opening wanted it.
 constexpr const char* k_angeordnet = "korvane_angeordnet_bei";
 constexpr const char* k_eigener_platz = "korvane_eigener_platz";
 // A window without a record that the player moved.
 constexpr const char* k_vom_spieler = "korvane_vom_spieler_gelegt";
 constexpr const char* k_vorgemerkt = "korvane_anordnung_vorgemerkt";
+// The main window's frame when the windows were last laid out beside it.
+constexpr const char* k_haupt_lage = "korvane_anordnung_haupt_lage";
 // The name of the watch on the application.
 constexpr const char* k_wache = "korvane_seitenfenster_anordnung";
 
@@ -147,45 +169,165 @@ std::optional<QRect> raum_fuer(const QRect& r)
     return freier_raum(*bester);
 }
 
+// What a part of a window is to the windows over the game.
+enum class teil { frei_halten, bedienelement, anzeige, keins };
+
+teil teil_von(const QWidget* c)
+{
+    // The tab strips with their buttons, the "?" buttons and the error line stay free.
+    if (qobject_cast<const segment_knopf*>(c) || ist_hilfe_knopf(c) || c->objectName() == QStringLiteral("la_fehleranzeige"))
+        return teil::frei_halten;
+    // A check box's caption toggles its box: it is a control like the box.
+    if (const auto* b = qobject_cast<const haken_beschriftung*>(c); b && b->box())
+        return teil::bedienelement;
+    if (qobject_cast<const QAbstractButton*>(c) || qobject_cast<const QComboBox*>(c) || qobject_cast<const QLineEdit*>(c)
+        || qobject_cast<const QAbstractSpinBox*>(c) || qobject_cast<const QTextEdit*>(c) || qobject_cast<const QPlainTextEdit*>(c)
+        || qobject_cast<const QSlider*>(c))
+        return teil::bedienelement;
+    if (qobject_cast<const QAbstractItemView*>(c))
+        return teil::anzeige;
+    if (const auto* l = qobject_cast<const QLabel*>(c); l && !l->text().isEmpty())
+        return teil::anzeige;
+    return teil::keins;
+}
+
+// Whether the control `c` of the window `fenster` shows, shows on a page of a page panel that
+// is not the one showing, or is hidden for good; and the parts of lists, fields and choices are
+// theirs, not parts of their own.
+enum class zu_sehen { ja, andere_seite, nein };
+
+zu_sehen sichtbarkeit(const QWidget* c, const QWidget* fenster)
+{
+    if (c->window() != fenster || c->width() <= 0 || c->height() <= 0)
+        return zu_sehen::nein;
+    bool seite = false;
+    for (const QWidget* p = c; p && p != fenster; p = p->parentWidget()) {
+        if (p != c && (qobject_cast<const QAbstractItemView*>(p) || qobject_cast<const QComboBox*>(p)
+                       || qobject_cast<const QAbstractSpinBox*>(p)))
+            return zu_sehen::nein;
+        // A widget hidden on purpose; a page not showing is one of a page panel.
+        if (p->isHidden() && p->testAttribute(Qt::WA_WState_ExplicitShowHide)) {
+            if (p != c && qobject_cast<const QStackedWidget*>(p->parentWidget()))
+                seite = true;
+            else
+                return zu_sehen::nein;
+        }
+    }
+    return seite ? zu_sehen::andere_seite : zu_sehen::ja;
+}
+
+// The controls of the window `f` on every page, as the windows over the game weigh those they
+// should rather not cover: that window is not the main window's page that shows.
+void bedienelemente_sonst(const QWidget* f, QList<hindernis>& liste)
+{
+    for (const QWidget* c : f->findChildren<QWidget*>()) {
+        if (sichtbarkeit(c, f) == zu_sehen::nein)
+            continue;
+        if (const teil t = teil_von(c); t == teil::frei_halten || t == teil::bedienelement)
+            liste.append({QRect(c->mapToGlobal(QPoint(0, 0)), c->size()), art::bedienelement_sonst});
+    }
+}
+
+// The controls of a window of the main window's menu that is closed, where it opens: from its
+// control table at its record's place, at the run's factor.
+void bedienelemente_der_tabelle(std::span<const element_zeile> zeilen, int satz, QList<hindernis>& liste)
+{
+    const auto& s = Grund_funktionen::cl_fenster_daten.value(satz);
+    if (!s || s->width <= 0)
+        return;
+    const QPoint ursprung(int(s->left), int(s->top));
+    for (const element_zeile& z : zeilen) {
+        if (QByteArray(z.einstellungen).contains("unsichtbar") || z.breite <= 0 || z.hoehe <= 0)
+            continue;
+        bool bedient = false;
+        switch (z.art) {
+        case element_art::knopf:
+        case element_art::bevel_knopf:
+        case element_art::haken:
+        case element_art::popup:
+        case element_art::textfeld:
+        case element_art::segment_knopf:
+        case element_art::datum_zeit:
+        case element_art::radio:
+        case element_art::textbereich:
+        case element_art::schieber:
+            bedient = true;
+            break;
+        case element_art::label:
+            // A check box's caption that toggles it.
+            bedient = QByteArray(z.name).endsWith("_tx") && QByteArray(z.ereignisse).contains("MouseDown");
+            break;
+        default:
+            break;
+        }
+        if (bedient)
+            liste.append({massstab::px(QRect(z.links, z.oben, z.breite, z.hoehe)).translated(ursprung), art::bedienelement_sonst});
+    }
+}
+
+// The windows of the main window's menu, open or where they open, with all their pages.
+QList<hindernis> menue_fenster_hindernisse()
+{
+    QList<hindernis> liste;
+    if (const QWidget* k = kolonisations_fenster::wenn_offen(); k && k->isVisible()) {
+        bedienelemente_sonst(k, liste);
+    } else {
+        for (const auto& tabelle : {kolonisations_fenster_layout::CreateControls0(), kolonisations_fenster_layout::CreateControls1(),
+                                    kolonisations_fenster_layout::CreateControls2(), kolonisations_fenster_layout::CreateControls3(),
+                                    kolonisations_fenster_layout::CreateControls4()})
+            bedienelemente_der_tabelle(tabelle, fenster_nummer::kolonisations_fenster, liste);
+    }
+    if (const QWidget* f = Fraktionswindow::wenn_offen(); f && f->isVisible())
+        bedienelemente_sonst(f, liste);
+    else
+        bedienelemente_der_tabelle(Fraktionswindow::tabelle(), fenster_nummer::fraktionswindow, liste);
+    return liste;
+}
+
+// The frames of the windows of the row at the top as `w` reckons frames: of those open as they
+// stand, of the others at their records' places at the sizes they draw; with whether each is open.
+struct reihen_rahmen {
+    fenster f;
+    QRect rahmen;
+    bool offen;
+};
+QList<reihen_rahmen> reihe_von(const QWidget* w)
+{
+    QList<reihen_rahmen> liste;
+    for (const reihen_fenster& r : k_obere_reihe) {
+        if (const QWidget* o = offenes_fenster(r.f); o && o->isVisible()) {
+            liste.append({r.f, rahmen_um(o, o->geometry()), true});
+            continue;
+        }
+        const auto n = satz_von(r.f);
+        const auto& s = n ? Grund_funktionen::cl_fenster_daten.value(*n) : nullptr;
+        if (s && s->width > 0)
+            liste.append(
+                {r.f, rahmen_um(w, QRect(int(s->left), int(s->top), massstab::px(int(r.breite)), massstab::px(int(r.hoehe)))), false});
+    }
+    return liste;
+}
+
+// The row's room: one rectangle per line of it, from its first frame to its last.
+QList<QRect> reihen_raeume(const QWidget* w)
+{
+    QList<QRect> zeilen;
+    for (const reihen_rahmen& r : reihe_von(w)) {
+        const auto gleiche = std::find_if(zeilen.begin(), zeilen.end(), [&](const QRect& z) { return z.top() == r.rahmen.top(); });
+        if (gleiche == zeilen.end())
+            zeilen.append(r.rahmen);
+        else
+            *gleiche |= r.rahmen;
+    }
+    return zeilen;
+}
+
 class wache : public QObject {
 public:
     using QObject::QObject;
 
 protected:
-    bool eventFilter(QObject* ziel, QEvent* ereignis) override
-    {
-        const QEvent::Type t = ereignis->type();
-        if ((t != QEvent::Show && t != QEvent::Resize && t != QEvent::Move) || !ziel->isWidgetType())
-            return false;
-        auto* w = static_cast<QWidget*>(ziel);
-        if (!w->isWindow() || !teilnehmer_von(w))
-            return false;
-        if (t == QEvent::Move) {
-            // A place the window system brings that the program did not give: the player's.
-            const QVariant bei = w->property(k_angeordnet);
-            if (ereignis->spontaneous() && w->isVisible() && bei.isValid() && bei.toPoint() != w->geometry().topLeft())
-                w->setProperty(k_vom_spieler, true);
-            return false;
-        }
-        if (ereignis->spontaneous())
-            return false;
-        if (t == QEvent::Show) {
-            w->setProperty(k_angeordnet, QVariant());
-            w->setProperty(k_eigener_platz, QVariant());
-            w->setProperty(k_vom_spieler, QVariant());
-        }
-        // After the window's own handling of the event: its own opening places it first.
-        if (!w->property(k_vorgemerkt).toBool()) {
-            w->setProperty(k_vorgemerkt, true);
-            QTimer::singleShot(0, w, [p = QPointer<QWidget>(w)] {
-                if (!p)
-                    return;
-                p->setProperty(k_vorgemerkt, false);
-                anordnen(p);
-            });
-        }
-        return false;
-    }
+    bool eventFilter(QObject* ziel, QEvent* ereignis) override;
 };
 
 }
@@ -204,25 +346,31 @@ QList<hindernis> haupt_hindernisse(const QWidget* haupt)
         leisten_unten = mw->menuWidget()->mapToGlobal(QPoint(0, mw->menuWidget()->height())).y();
     liste.append({QRect(r.left(), r.top(), r.width(), leisten_unten - r.top()), art::frei_halten});
     for (const QWidget* c : haupt->findChildren<QWidget*>()) {
-        if (!c->isVisibleTo(haupt) || c->window() != haupt || c->width() <= 0 || c->height() <= 0)
+        const zu_sehen s = sichtbarkeit(c, haupt);
+        if (s == zu_sehen::nein)
+            continue;
+        const teil t = teil_von(c);
+        if (t == teil::keins)
             continue;
         const QRect g(c->mapToGlobal(QPoint(0, 0)), c->size());
-        // The tab strip with its buttons, the "?" buttons and the error line stay free.
-        if (qobject_cast<const segment_knopf*>(c) || ist_hilfe_knopf(c) || c->objectName() == QStringLiteral("la_fehleranzeige"))
-            liste.append({g, art::frei_halten});
-        else if (qobject_cast<const QAbstractButton*>(c) || qobject_cast<const QComboBox*>(c)
-                 || qobject_cast<const QLineEdit*>(c) || qobject_cast<const QAbstractSpinBox*>(c)
-                 || qobject_cast<const QTextEdit*>(c))
-            liste.append({g, art::bedienelement});
-        else if (qobject_cast<const QAbstractItemView*>(c))
-            liste.append({g, art::anzeige});
-        else if (const auto* l = qobject_cast<const QLabel*>(c); l && !l->text().isEmpty())
-            liste.append({g, art::anzeige});
+        // On the other pages the windows over the game stand as long as on the one showing: a
+        // tab change moves none of them, so they keep clear of those pages' controls where they can.
+        if (s == zu_sehen::andere_seite) {
+            if (t != teil::anzeige)
+                liste.append({g, art::bedienelement_sonst});
+            continue;
+        }
+        liste.append({g, t == teil::frei_halten ? art::frei_halten : t == teil::bedienelement ? art::bedienelement : art::anzeige});
     }
     return liste;
 }
 
 namespace {
+
+qint64 schwer(const fenster_anordnung::bedeckung& b, art a) { return b.flaeche[int(a)]; }
+
+// Clear of the main window's parts that stay free and of the other windows over the game.
+bool frei(const fenster_anordnung::bedeckung& b) { return schwer(b, art::frei_halten) == 0 && schwer(b, art::fenster) == 0; }
 
 // A place for a window: its frame's top left corner and size, the window's offset within the
 // frame, and what the frame covers there.
@@ -233,12 +381,42 @@ struct ziel {
     fenster_anordnung::bedeckung bedeckt;
 };
 
-// Where the window `w` (the participant `f`) would go beside the frames the other windows have,
-// or that `anders` gives them; the windows in `leicht` weigh as the main window's controls, there
-// and in what the place covers. The wish and the preference are the window's own.
+// What the window `w` (the participant `f`) must weigh: the main window's parts and the windows
+// of its menu, the frames the other windows have or that `anders` gives them (not those in
+// `ohne`); the windows in `leicht` weigh as the main window's controls.
+QList<hindernis> hindernisse_fuer(const QWidget* w, fenster f, const QHash<const QWidget*, QRect>& anders,
+                                  const QList<const QWidget*>& leicht, const QSet<const QWidget*>& ohne)
+{
+    const QWidget* haupt = haupt_fenster();
+    QList<hindernis> hindernisse = haupt_hindernisse(haupt);
+    if (haupt)
+        hindernisse += menue_fenster_hindernisse();
+    for (const fenster g : k_teilnehmer) {
+        const QWidget* o = offenes_fenster(g);
+        if (g == f || !o || !o->isVisible() || ohne.contains(o))
+            continue;
+        const QRect r = anders.contains(o) ? anders.value(o) : rahmen_von(o);
+        hindernisse.append({r, leicht.contains(o) ? art::bedienelement : art::fenster});
+    }
+    // The row's room, gaps included, is its own: the others keep out of it also where its windows
+    // are closed; a window of the row keeps clear of the places of the others of it.
+    if (!in_der_oberen_reihe(f)) {
+        for (const QRect& zeile : reihen_raeume(w))
+            hindernisse.append({zeile, art::fenster});
+    } else {
+        for (const reihen_rahmen& r : reihe_von(w))
+            if (!r.offen && r.f != f)
+                hindernisse.append({r.rahmen, art::fenster});
+    }
+    return hindernisse;
+}
 
+// Where the window `w` (the participant `f`) would go beside the frames the other windows have,
+// or that `anders` gives them, at the size `groesse` (its own where invalid). The wish and the
+// preference are the window's own.
 std::optional<ziel> ziel_fuer(const QWidget* w, fenster f, const QHash<const QWidget*, QRect>& anders = {},
-                              const QList<const QWidget*>& leicht = {}, QSize groesse = {})
+                              const QList<const QWidget*>& leicht = {}, QSize groesse = {},
+                              const QSet<const QWidget*>& ohne = {})
 {
     const QPoint eigen = w->property(k_eigener_platz).isValid() ? w->property(k_eigener_platz).toPoint() : w->geometry().topLeft();
     const QRect rahmen = rahmen_um(w, QRect(eigen, groesse.isValid() ? groesse : w->size()));
@@ -248,29 +426,8 @@ std::optional<ziel> ziel_fuer(const QWidget* w, fenster f, const QHash<const QWi
     if (!raum_des_schirms)
         return std::nullopt;
     const QWidget* haupt = haupt_fenster();
-    QList<hindernis> hindernisse = haupt_hindernisse(haupt);
-    const auto dazu = [&](const QWidget* o) {
-        const QRect r = anders.contains(o) ? anders.value(o) : rahmen_von(o);
-        hindernisse.append({r, leicht.contains(o) ? art::bedienelement : art::fenster});
-    };
-    for (const fenster g : k_teilnehmer) {
-        if (g == f)
-            continue;
-        if (const QWidget* o = offenes_fenster(g); o && o->isVisible())
-            dazu(o);
-    }
-    if (const QWidget* bios = offenes_fenster(fenster::bios_im_system); bios && bios->isVisible())
-        hindernisse.append({rahmen_von(bios), art::fenster});
-    // The row at the top keeps its places while its windows are closed: they open at any time.
-    if (!in_der_oberen_reihe(f))
-        for (const fenster g : k_obere_reihe) {
-            const QWidget* o = offenes_fenster(g);
-            const auto n = satz_von(g);
-            const auto& s = n ? Grund_funktionen::cl_fenster_daten.value(*n) : nullptr;
-            if ((!o || !o->isVisible()) && s && s->width > 0)
-                hindernisse.append({rahmen_um(w, QRect(int(s->left), int(s->top), int(s->width), int(s->height))), art::fenster});
-        }
-    // The missions due and the goods on sale stack from the top right corner down and leftwards,
+    const QList<hindernis> hindernisse = hindernisse_fuer(w, f, anders, leicht, ohne);
+    // The missions due and the goods on sale stack from the top right corner down the right edge,
     // "Interessante Planeten" too where its own place at the bottom right covers something; the
     // planet's bio window stays as near its place beside that window as it can; the prospector
     // goes as near the main window's lower right corner as it can, beside it where there is room.
@@ -283,13 +440,12 @@ std::optional<ziel> ziel_fuer(const QWidget* w, fenster f, const QHash<const QWi
         wahl = fenster_anordnung::vorzug::oben_rechts;
     else if (f == fenster::prospektor && haupt)
         wunsch = QPoint(rahmen_von(haupt).right() + 1, raum.bottom() + 1 - rahmen.height());
-    else if (haupt && in_der_oberen_reihe(f)
-             && rahmen.intersects(rahmen_von(haupt))) {
+    else if (haupt && in_der_oberen_reihe(f) && rahmen.intersects(rahmen_von(haupt))) {
         // The row laid into the main window below its menu bar, reckoned from the main window's
         // design place: it goes up or down to the menu bar's real lower edge, as one row.
         int reihe_oben = rahmen.top();
-        for (const fenster g : k_obere_reihe)
-            if (const auto n = satz_von(g); n)
+        for (const reihen_fenster& r : k_obere_reihe)
+            if (const auto n = satz_von(r.f); n)
                 if (const auto& s = Grund_funktionen::cl_fenster_daten.value(*n); s && s->width > 0)
                     reihe_oben = std::min(reihe_oben, int(s->top) - k_mindest_rahmen.top());
         const auto* mw = qobject_cast<const QMainWindow*>(haupt);
@@ -297,26 +453,37 @@ std::optional<ziel> ziel_fuer(const QWidget* w, fenster f, const QHash<const QWi
         if (leiste && leiste->isVisible() && reihe_oben > rahmen_von(haupt).top())
             wunsch.ry() += leiste->mapToGlobal(QPoint(0, leiste->height())).y() - reihe_oben;
     }
-    const QPoint platz = fenster_anordnung::platz_fuer(rahmen.size(), wunsch, raum, hindernisse, wahl);
-    return ziel{platz, rahmen.size(), innen, fenster_anordnung::bedeckt(QRect(platz, rahmen.size()), hindernisse)};
+    const auto frei_bei = [&](QPoint p) { return frei(fenster_anordnung::bedeckt(QRect(p, rahmen.size()), hindernisse)); };
+    std::optional<QPoint> platz;
+    // The row has its room, laid into the main window below its menu bar where the screen has no
+    // room above it: a window of the row stays at its place while that is clear of the parts that
+    // stay free and of the others; else it stays in its line, beside the others of the row, where
+    // that line has a free place.
+    if (in_der_oberen_reihe(f)) {
+        const QRect zeile(raum.left(), std::max(raum.top(), wunsch.y()), raum.width(), rahmen.height());
+        if (raum.contains(QRect(wunsch, rahmen.size())) && frei_bei(wunsch))
+            platz = wunsch;
+        else if (raum.contains(zeile))
+            if (const QPoint in_zeile = fenster_anordnung::platz_fuer(rahmen.size(), wunsch, zeile, hindernisse); frei_bei(in_zeile))
+                platz = in_zeile;
+    }
+    if (!platz)
+        platz = fenster_anordnung::platz_fuer(rahmen.size(), wunsch, raum, hindernisse, wahl);
+    return ziel{*platz, rahmen.size(), innen, fenster_anordnung::bedeckt(QRect(*platz, rahmen.size()), hindernisse)};
 }
 
-qint64 schwer(const fenster_anordnung::bedeckung& b, art a) { return b.flaeche[int(a)]; }
-
-// Clear of the main window's parts that stay free and of the other windows over the game.
-bool frei(const fenster_anordnung::bedeckung& b) { return schwer(b, art::frei_halten) == 0 && schwer(b, art::fenster) == 0; }
 
 // Whether `w` stands where the layout last put it: else it stands where its own opening, its
 // growing or the player put it.
 bool steht_wie_angeordnet(const QWidget* w)
 {
     const QVariant bei = w->property(k_angeordnet);
-    return bei.isValid() && bei.toPoint() == w->geometry().topLeft();
+    return bei.isValid() && bei.toRect().topLeft() == w->geometry().topLeft();
 }
 
 void setze_platz(QWidget* w, QPoint platz, QSize groesse = {})
 {
-    w->setProperty(k_angeordnet, platz);
+    w->setProperty(k_angeordnet, QRect(platz, groesse.isValid() ? groesse : w->size()));
     if (groesse.isValid() && groesse != w->size()) {
         w->setGeometry(QRect(platz, groesse));
         return;
@@ -329,18 +496,77 @@ void setze_platz(QWidget* w, QPoint platz, QSize groesse = {})
         w->setGeometry(QRect(platz, w->size()));
 }
 
+// `r` moved into `raum`, at its top left edge on a side where it is larger.
+QRect im_raum(QRect r, const QRect& raum)
+{
+    r.moveLeft(std::max(raum.left(), std::min(r.left(), raum.right() + 1 - r.width())));
+    r.moveTop(std::max(raum.top(), std::min(r.top(), raum.bottom() + 1 - r.height())));
+    return r;
 }
 
-void anordnen(QWidget* w)
+// The window `w` (the participant `f`), laid out at `vorher`, has grown or shrunk with its rows:
+// it stays where it stands and grows from there, from the corner its own growing kept or from
+// another toward where the room is, where that is as clear as the screen lets a window of its new
+// size be; else it steps aside to the nearest place that clear within its own size's reach; else,
+// where it stood over the main window's lists and labels already, it stays at a corner over
+// nothing heavier, or goes to the nearest place so; the others stay where they are.
+// False where no place is clear of the parts that stay free and of the others: then it is laid
+// out anew, where the others may make room.
+bool wachsen(QWidget* w, fenster f, const QRect& vorher)
 {
-    const std::optional<fenster> f = teilnehmer_von(w);
-    if (!f || !w->isVisible())
-        return;
-    if (vom_spieler_gelegt(w, satz_von(*f)))
-        return;
-    // The wish: the window's own place, unless it stands where the program last put it.
-    if (!steht_wie_angeordnet(w))
-        w->setProperty(k_eigener_platz, w->geometry().topLeft());
+    const QRect alt = rahmen_um(w, vorher);
+    const QRect neu = rahmen_um(w, w->geometry());
+    const QPoint innen = w->geometry().topLeft() - neu.topLeft();
+    const std::optional<QRect> raum = raum_fuer(alt);
+    if (!raum)
+        return false;
+    const QList<hindernis> hindernisse = hindernisse_fuer(w, f, {}, {}, {});
+    const QSize g = neu.size();
+    const QPoint bester = fenster_anordnung::platz_fuer(g, alt.topLeft(), *raum, hindernisse);
+    const art erreichbar = fenster_anordnung::schwerste(fenster_anordnung::bedeckt(QRect(bester, g), hindernisse));
+    if (int(erreichbar) <= int(art::fenster))
+        return false;
+    // Clear enough to stay: as clear as the screen lets a window of this size be where it stood
+    // so; where it stood over the main window's lists and labels already (a rich system's bio
+    // window on a small screen), over nothing heavier than those: it does not leap across the
+    // screen as it shrinks under the pointer or grows over a list the player reads beside it.
+    const art vorher_bedeckt = fenster_anordnung::schwerste(fenster_anordnung::bedeckt(alt, hindernisse));
+    const art bis = int(vorher_bedeckt) >= int(erreichbar) || int(erreichbar) < int(art::anzeige) ? erreichbar : art::anzeige;
+    QList<QRect> ecken{QRect(alt.topLeft(), g), QRect(QPoint(alt.right() + 1 - g.width(), alt.top()), g),
+                       QRect(QPoint(alt.left(), alt.bottom() + 1 - g.height()), g),
+                       QRect(QPoint(alt.right() + 1 - g.width(), alt.bottom() + 1 - g.height()), g)};
+    for (QRect& e : ecken)
+        e = im_raum(e, *raum);
+    // The corner the window's own growing kept first.
+    if (const auto eigene = std::find(ecken.begin(), ecken.end(), im_raum(neu, *raum)); eigene != ecken.end())
+        std::rotate(ecken.begin(), eigene, eigene + 1);
+    const auto an_einer_ecke = [&](art so) {
+        for (const QRect& e : std::as_const(ecken))
+            if (int(fenster_anordnung::schwerste(fenster_anordnung::bedeckt(e, hindernisse))) >= int(so)) {
+                setze_platz(w, e.topLeft() + innen);
+                return true;
+            }
+        return false;
+    };
+    if (an_einer_ecke(erreichbar))
+        return true;
+    // A place as clear as can be within its own size's reach: it goes there, a step aside.
+    const std::optional<QPoint> nah = fenster_anordnung::naechster_platz(g, alt.topLeft(), *raum, hindernisse, erreichbar);
+    if (nah && std::hypot(double(nah->x() - alt.left()), double(nah->y() - alt.top())) <= std::max(g.width(), g.height())) {
+        setze_platz(w, *nah + innen);
+        return true;
+    }
+    if (bis != erreichbar && an_einer_ecke(bis))
+        return true;
+    const std::optional<QPoint> naechst = bis == erreichbar ? nah : fenster_anordnung::naechster_platz(g, alt.topLeft(), *raum, hindernisse, bis);
+    setze_platz(w, (naechst ? *naechst : bester) + innen);
+    return true;
+}
+
+// Lays `w` out from its own place, as it opens; the windows in `ohne` are not weighed (they are
+// laid out after it).
+void anordnen_ab_eigenem_platz(QWidget* w, fenster f, const QSet<const QWidget*>& ohne)
+{
     // The window's place at the size `g`: where it goes, the others the program placed that make
     // room for it, and whether it then covers nothing of the parts that stay free or of the others.
     struct versuch {
@@ -349,7 +575,7 @@ void anordnen(QWidget* w)
         bool frei;
     };
     const auto versuche = [&](QSize g) -> std::optional<versuch> {
-        const std::optional<ziel> z = ziel_fuer(w, *f, {}, {}, g);
+        const std::optional<ziel> z = ziel_fuer(w, f, {}, {}, g, ohne);
         if (!z)
             return std::nullopt;
         versuch v{z->platz + z->innen, {}, frei(z->bedeckt)};
@@ -364,51 +590,209 @@ void anordnen(QWidget* w)
         QList<QPair<QWidget*, fenster>> beweglich;
         for (const fenster o_art : k_teilnehmer) {
             QWidget* o = offenes_fenster(o_art);
-            if (o_art != *f && o && o->isVisible() && !vom_spieler_gelegt(o, satz_von(o_art)) && !in_der_oberen_reihe(o_art)
-                && steht_wie_angeordnet(o))
+            if (o_art != f && o && o->isVisible() && !ohne.contains(o) && !vom_spieler_gelegt(o, satz_von(o_art))
+                && !in_der_oberen_reihe(o_art) && steht_wie_angeordnet(o))
                 beweglich.append({o, o_art});
         }
         QList<const QWidget*> leicht;
         for (const auto& [o, o_art] : std::as_const(beweglich))
             leicht << o;
-        const std::optional<ziel> geraeumt = leicht.isEmpty() ? std::nullopt : ziel_fuer(w, *f, {}, leicht, g);
-        const bool besser = geraeumt
-                            && (schwer(geraeumt->bedeckt, art::frei_halten) < schwer(z->bedeckt, art::frei_halten)
-                                || (schwer(geraeumt->bedeckt, art::frei_halten) == schwer(z->bedeckt, art::frei_halten)
-                                    && schwer(geraeumt->bedeckt, art::fenster) < schwer(z->bedeckt, art::fenster)));
-        if (!besser || schwer(geraeumt->bedeckt, art::fenster) != 0)
+        if (leicht.isEmpty())
             return v;
-        QHash<const QWidget*, QRect> anders{{w, QRect(geraeumt->platz, geraeumt->groesse)}};
-        QList<QPair<QWidget*, QPoint>> auch;
-        for (const auto& [o, o_art] : std::as_const(beweglich)) {
-            if (!rahmen_von(o).intersects(anders.value(w)))
+        // The place where it would stand with them weighing as controls, else its best place as
+        // it is: where it covers none but those, they make room.
+        const std::optional<ziel> geraeumt = ziel_fuer(w, f, {}, leicht, g, ohne);
+        const QList<hindernis> mit_leichten = hindernisse_fuer(w, f, {}, leicht, ohne);
+        QList<QPoint> plaetze;
+        if (geraeumt)
+            plaetze << geraeumt->platz;
+        plaetze << z->platz;
+        for (const QPoint& platz : std::as_const(plaetze)) {
+            const QRect r(platz, z->groesse);
+            if (!frei(fenster_anordnung::bedeckt(r, mit_leichten)))
                 continue;
-            const std::optional<ziel> neu = ziel_fuer(o, o_art, anders);
-            if (!neu || !frei(neu->bedeckt))
-                return v;
-            anders.insert(o, QRect(neu->platz, neu->groesse));
-            auch.append({o, neu->platz + neu->innen});
+            QHash<const QWidget*, QRect> anders{{w, r}};
+            QList<QPair<QWidget*, QPoint>> auch;
+            bool geht = true;
+            for (const auto& [o, o_art] : std::as_const(beweglich)) {
+                if (!rahmen_von(o).intersects(r))
+                    continue;
+                const std::optional<ziel> neu = ziel_fuer(o, o_art, anders, {}, {}, ohne);
+                if (!neu || !frei(neu->bedeckt)) {
+                    geht = false;
+                    break;
+                }
+                anders.insert(o, QRect(neu->platz, neu->groesse));
+                auch.append({o, neu->platz + neu->innen});
+            }
+            if (geht)
+                return versuch{platz + z->innen, auch, true};
         }
-        return versuch{geraeumt->platz + geraeumt->innen, auch, frei(geraeumt->bedeckt)};
+        return v;
     };
     std::optional<versuch> v = versuche(w->size());
     if (!v)
         return;
-    // The colonisation overlay, which the player may size and whose list scrolls, is as high as
-    // the screen leaves it room clear of those parts and windows where its height finds none (on
-    // small screens it is higher than the main window's body below the tab strip), down to its
-    // least height; where no height clears it, it keeps its height.
-    if (!v->frei && *f == fenster::mat_anzeige_kolonisation)
-        for (int h = w->height() - k_hoehen_schritt; h >= w->minimumHeight(); h -= k_hoehen_schritt)
-            if (const std::optional<versuch> kleiner = versuche(QSize(w->width(), h)); kleiner && kleiner->frei) {
-                setze_platz(w, kleiner->platz, QSize(w->width(), h));
-                for (const auto& [o, p] : std::as_const(kleiner->auch))
-                    setze_platz(o, p);
-                return;
+    // The colonisation overlay and the system's bio window, which the player may size and whose
+    // lists scroll, are as high as the screen leaves them room clear of those parts and windows
+    // where their height finds none (on small screens the overlay is higher than the main
+    // window's body below the tab strip, the bio window of a rich system higher than what the
+    // others leave), down to their least height; where no height clears them, they keep theirs.
+    if (!v->frei && (f == fenster::mat_anzeige_kolonisation || f == fenster::bios_im_system)) {
+        // A lower window stands free wherever a higher one does: the highest of the steps that
+        // clears it, found by halving.
+        const int stufen = (w->height() - w->minimumHeight()) / k_hoehen_schritt;
+        const auto hoehe = [&](int n) { return w->height() - n * k_hoehen_schritt; };
+        std::optional<versuch> bester;
+        int bei = 0;
+        for (int von = 1, bis = stufen; von <= bis;) {
+            const int mitte = (von + bis) / 2;
+            if (std::optional<versuch> kleiner = versuche(QSize(w->width(), hoehe(mitte))); kleiner && kleiner->frei) {
+                bester = kleiner;
+                bei = mitte;
+                bis = mitte - 1;
+            } else {
+                von = mitte + 1;
             }
+        }
+        if (bester) {
+            setze_platz(w, bester->platz, QSize(w->width(), hoehe(bei)));
+            for (const auto& [o, p] : std::as_const(bester->auch))
+                setze_platz(o, p);
+            return;
+        }
+    }
     setze_platz(w, v->platz);
     for (const auto& [o, p] : std::as_const(v->auch))
         setze_platz(o, p);
+}
+
+// A window the program placed that was left over another or over the parts that stay free, for
+// want of room, goes to the nearest place as clear as the screen now lets it be, once one is clear
+// of those (another has shrunk or gone).
+void eingeklemmte_befreien()
+{
+    for (const fenster f : k_teilnehmer) {
+        QWidget* o = offenes_fenster(f);
+        if (!o || !o->isVisible() || vom_spieler_gelegt(o, satz_von(f)) || in_der_oberen_reihe(f))
+            continue;
+        const QRect r = rahmen_von(o);
+        const QList<hindernis> hindernisse = hindernisse_fuer(o, f, {}, {}, {});
+        if (frei(fenster_anordnung::bedeckt(r, hindernisse)))
+            continue;
+        const std::optional<QRect> raum = raum_fuer(r);
+        if (!raum)
+            continue;
+        const QPoint bester = fenster_anordnung::platz_fuer(r.size(), r.topLeft(), *raum, hindernisse);
+        const art erreichbar = fenster_anordnung::schwerste(fenster_anordnung::bedeckt(QRect(bester, r.size()), hindernisse));
+        if (int(erreichbar) <= int(art::fenster))
+            continue;
+        const std::optional<QPoint> naechst = fenster_anordnung::naechster_platz(r.size(), r.topLeft(), *raum, hindernisse, erreichbar);
+        setze_platz(o, (naechst ? *naechst : bester) + (o->geometry().topLeft() - r.topLeft()));
+    }
+}
+
+// The windows the program placed, laid out anew beside the main window where it stands now, in
+// the order they were laid out; the player's stay.
+void neben_dem_hauptfenster_neu()
+{
+    QList<QPair<QWidget*, fenster>> neu;
+    QSet<const QWidget*> ohne;
+    for (const fenster f : k_teilnehmer) {
+        QWidget* o = offenes_fenster(f);
+        if (!o || !o->isVisible() || vom_spieler_gelegt(o, satz_von(f)))
+            continue;
+        neu.append({o, f});
+        ohne.insert(o);
+    }
+    for (const auto& [o, f] : std::as_const(neu)) {
+        ohne.remove(o);
+        anordnen_ab_eigenem_platz(o, f, ohne);
+    }
+}
+
+bool wache::eventFilter(QObject* ziel, QEvent* ereignis)
+{
+    const QEvent::Type t = ereignis->type();
+    if ((t != QEvent::Show && t != QEvent::Resize && t != QEvent::Move) || !ziel->isWidgetType())
+        return false;
+    auto* w = static_cast<QWidget*>(ziel);
+    if (!w->isWindow())
+        return false;
+    // The main window moved or sized, by the player or the program: the windows the program laid
+    // out beside it follow, once the moves have come in.
+    if (t != QEvent::Show && w == haupt_fenster()) {
+        if (!w->property(k_vorgemerkt).toBool()) {
+            w->setProperty(k_vorgemerkt, true);
+            QTimer::singleShot(0, w, [p = QPointer<QWidget>(w)] {
+                if (!p)
+                    return;
+                p->setProperty(k_vorgemerkt, false);
+                const QRect jetzt = rahmen_von(p);
+                const QVariant vorher = p->property(k_haupt_lage);
+                p->setProperty(k_haupt_lage, jetzt);
+                if (vorher.isValid() && vorher.toRect() != jetzt && p->isVisible())
+                    neben_dem_hauptfenster_neu();
+            });
+        }
+        return false;
+    }
+    if (!teilnehmer_von(w))
+        return false;
+    if (t == QEvent::Move) {
+        // A place the window system brings that the program did not give: the player's.
+        const QVariant bei = w->property(k_angeordnet);
+        if (ereignis->spontaneous() && w->isVisible() && bei.isValid() && bei.toRect().topLeft() != w->geometry().topLeft())
+            w->setProperty(k_vom_spieler, true);
+        return false;
+    }
+    if (ereignis->spontaneous())
+        return false;
+    if (t == QEvent::Show) {
+        w->setProperty(k_angeordnet, QVariant());
+        w->setProperty(k_eigener_platz, QVariant());
+        w->setProperty(k_vom_spieler, QVariant());
+    }
+    // After the window's own handling of the event: its own opening places it first.
+    if (!w->property(k_vorgemerkt).toBool()) {
+        w->setProperty(k_vorgemerkt, true);
+        QTimer::singleShot(0, w, [p = QPointer<QWidget>(w)] {
+            if (!p)
+                return;
+            p->setProperty(k_vorgemerkt, false);
+            anordnen(p);
+        });
+    }
+    return false;
+}
+
+}
+
+void anordnen(QWidget* w)
+{
+    const std::optional<fenster> f = teilnehmer_von(w);
+    if (!f || !w->isVisible())
+        return;
+    if (vom_spieler_gelegt(w, satz_von(*f)))
+        return;
+    if (const QWidget* h = haupt_fenster(); h && !h->property(k_haupt_lage).isValid())
+        const_cast<QWidget*>(h)->setProperty(k_haupt_lage, rahmen_von(h));
+    const QVariant bei = w->property(k_angeordnet);
+    if (bei.isValid()) {
+        const QRect vorher = bei.toRect();
+        // Where the layout put it, as it was: nothing to do.
+        if (vorher == w->geometry())
+            return;
+        if (vorher.size() != w->size() && wachsen(w, *f, vorher)) {
+            eingeklemmte_befreien();
+            return;
+        }
+    }
+    // The wish: the window's own place, unless it stands where the program last put it.
+    if (!steht_wie_angeordnet(w))
+        w->setProperty(k_eigener_platz, w->geometry().topLeft());
+    anordnen_ab_eigenem_platz(w, *f, {});
+    eingeklemmte_befreien();
 }
 
 void einrichten()

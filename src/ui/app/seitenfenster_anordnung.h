@@ -1,15 +1,19 @@
 #pragma once
 // The windows over the game that the program opens by itself (the compass, capture and carrier
 // jump windows, the missions due, the mission goods on sale, "Interessante Planeten", "Bio-Daten
-// auf Planet", the prospector, the colonisation overlay) laid out together: each, as it opens and
-// whenever it grows with its rows, goes from its built-in place to the nearest place where it
-// covers none of the main window's title and menu bars, tab buttons, "?" buttons and error line,
-// no other of these windows, and as little of the main window as the screen allows (its lists and
-// labels before its controls). Where a window finds no place clear of those parts and the other
-// windows, the others the program placed make room where they can, and the colonisation overlay,
-// which the player may size, is made as low as it must be, down to its least height. The sizes
-// are those the windows take once filled, the frames those the window system draws. A window the
-// player placed keeps his place.
+// auf Planet", "Bio-Daten im System", the prospector, the colonisation overlay) laid out together:
+// each, as it opens, goes from its built-in place to the nearest place where it covers none of the
+// main window's title and menu bars, tab buttons, "?" buttons and error line, no other of these
+// windows and not the room the row at the top keeps, and as little of the main window as the
+// screen allows (the controls of its page that shows before those of its other pages and of the
+// windows of its menu, those before its lists and labels). A window that grows or shrinks with its
+// rows stays where it stands while it stays as clear as it can be, else goes to the nearest place
+// that clear. Where a window finds no place clear of those parts and the other windows, the others
+// the program placed make room where they can, and the colonisation overlay and the system's bio
+// window, which the player may size, are made as low as they must be, down to their least height.
+// When the main window moves or changes size, the windows the program placed are laid out anew
+// beside it. The sizes are those the windows take once filled, the frames those the window system
+// draws. A window the player placed keeps his place.
 
 #include "core/fenster_anordnung.h"
 

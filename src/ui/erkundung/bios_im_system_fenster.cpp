@@ -17,6 +17,8 @@
 #include <QHeaderView>
 #include <QPointer>
 
+#include <utility>
+
 namespace zvf = zentrale_variablen_festlegungen;
 namespace ea = Event_auswertung;
 
@@ -105,26 +107,38 @@ void Bios_im_System::datiere_anzeigen_auf(const QString& filter)
     // Up to three rows: the room of three as the list's font draws them, whatever the family.
     const QSize groesse(width(), n > 3 ? std::min(massstab::px(800), zeile * n + rand)
                                        : std::max(massstab::px(98), lb_alle_bio_werte->hoehe_fuer_zeilen(3)));
-    // Grown with its rows, the open window is placed anew: from where it stood it would run off
-    // the screen's lower edge.
+    // The first fill comes with the opening: the window takes its place at the height it fills
+    // to; later ones grow it from where it stands.
     if (m_geoeffnet)
-        platz_nehmen(groesse);
+        platz_nehmen(groesse, std::exchange(m_erste_fuellung, false));
     else
         resize(groesse);
 }
 
-void Bios_im_System::platz_nehmen(const QSize& groesse)
+void Bios_im_System::platz_nehmen(const QSize& groesse, bool oeffnen)
 {
     const QRect bezug = HighValExplorer::bezug();
     if (!bezug.isValid()) {
         resize(groesse);
         return;
     }
-    const int links = bezug.left() <= 800 ? bezug.left() : bezug.left() + bezug.width() - groesse.width();
     // Where the screen has no room below, the window must not lie over the bio list: the
     // pointer moving over that list would fall on this window instead.
-    setGeometry(Grund_funktionen::auf_bildschirme_neben(
-        QRect(QPoint(links, bezug.top() + bezug.height() + massstab::px(30)), groesse), bezug, massstab::px(30)));
+    const int abstand = massstab::px(30);
+    if (!oeffnen) {
+        setGeometry(Grund_funktionen::auf_bildschirme_neben(QRect(geometry().topLeft(), groesse), bezug, abstand));
+        return;
+    }
+    const int links = bezug.left() <= 800 ? bezug.left() : bezug.left() + bezug.width() - groesse.width();
+    const QRect darunter(QPoint(links, bezug.top() + bezug.height() + abstand), groesse);
+    if (Grund_funktionen::auf_bildschirme_begrenzt(darunter) == darunter) {
+        setGeometry(darunter);
+        return;
+    }
+    // Beside that window, level with the row the pointer is on.
+    const HighValExplorer* hval = zvf::flag_hval_window_open ? HighValExplorer::wenn_offen() : nullptr;
+    const int oben = hval ? hval->zeile_unter_zeiger().top() : darunter.top();
+    setGeometry(Grund_funktionen::auf_bildschirme_neben(QRect(QPoint(links, oben), groesse), bezug, abstand));
 }
 
 void Bios_im_System::showEvent(QShowEvent* e)
@@ -133,8 +147,9 @@ void Bios_im_System::showEvent(QShowEvent* e)
     if (m_geoeffnet)
         return;
     m_geoeffnet = true;
+    m_erste_fuellung = true;
     tm_close_timer.stop();
-    platz_nehmen(size());
+    platz_nehmen(size(), true);
     zvf::flag_bios_im_system_open = true;
 }
 

@@ -22,9 +22,11 @@
 #include "ui/gemeinsam/ueber_dem_spiel.h"
 
 #include <QCheckBox>
+#include <QEnterEvent>
 #include <QEvent>
 #include <QHeaderView>
 #include <QLabel>
+#include <QLocale>
 #include <QMouseEvent>
 #include <QPointer>
 
@@ -118,6 +120,12 @@ HighValExplorer::HighValExplorer(QWidget* eltern)
     });
     entwurfs_schrift_setzen(lb_hval_planeten, 9);
     entwurfs_schrift_setzen(lb_bio_signale, 9);
+    // The distance shows whole up to four digits with their group sign (the planets of a system
+    // lie up to some thousand light seconds out): the value gives way first, the distance no
+    // further than that.
+    QLocale gruppiert;
+    gruppiert.setNumberOptions(gruppiert.numberOptions() & ~QLocale::OmitGroupSeparator);
+    lb_bio_signale->setze_zeilen_muster(3, gruppiert.toString(8888), 0);
     // The heading row belongs to the list: the pointer passing onto it has not left the list,
     // it is over no body.
     lb_bio_signale->setMouseTracking(true);
@@ -296,19 +304,29 @@ void HighValExplorer::breiten_anwenden()
     if (m_hval_breiten.isEmpty())
         return;
     lb_hval_planeten->setze_anteils_breiten(m_hval_breiten, {0, 1}, {3, 2});
-    lb_bio_signale->setze_anteils_breiten(m_bio_breiten, {0, 1, 2}, {4, 3});
+    // At the window's built-in width the value, which is what its heading names, gives way to a
+    // distance of four digits first, and its heading with it: the row's value range does not fit
+    // there anyway, and its tool tip holds it.
+    lb_bio_signale->setze_anteils_breiten(m_bio_breiten, {0, 1, 2}, {4, 3}, {4});
 }
 
 bool HighValExplorer::eventFilter(QObject* objekt, QEvent* e)
 {
     if (objekt == lb_bio_signale) {
-        if (e->type() == QEvent::Enter)
+        if (e->type() == QEvent::Enter) {
+            // The row the pointer comes in over: "Bio-Daten im System" opens beside it.
+            const QPoint im_viewport = lb_bio_signale->viewport()->mapFrom(
+                lb_bio_signale, static_cast<QEnterEvent*>(e)->position().toPoint());
+            const QModelIndex index = lb_bio_signale->indexAt(im_viewport);
+            m_zeiger_zeile = index.isValid() ? lb_bio_signale->visualRect(index) : QRect();
             bio_liste_betreten();
+        }
         else if (e->type() == QEvent::Leave)
             bio_liste_verlassen();
     } else if (objekt == lb_bio_signale->viewport() && e->type() == QEvent::MouseMove) {
         bio_liste_bewegt(static_cast<QMouseEvent*>(e)->position().toPoint());
     } else if (objekt == lb_bio_signale->header()->viewport() && e->type() == QEvent::MouseMove) {
+        m_zeiger_zeile = QRect();
         bio_planet_unter_zeiger({});
     }
     return QWidget::eventFilter(objekt, e);
@@ -328,10 +346,20 @@ void HighValExplorer::bio_liste_betreten()
         w->datiere_anzeigen_auf({});
 }
 
+QRect HighValExplorer::zeile_unter_zeiger() const
+{
+    if (m_zeiger_zeile.isValid())
+        return QRect(lb_bio_signale->viewport()->mapToGlobal(m_zeiger_zeile.topLeft()), m_zeiger_zeile.size());
+    const QWidget* kopf = lb_bio_signale->header();
+    return QRect(kopf->mapToGlobal(QPoint(0, 0)), kopf->size());
+}
+
 void HighValExplorer::bio_liste_bewegt(const QPoint& ort)
 {
     // The row under the pointer as the view lays it out; none below the last row.
     const QModelIndex index = lb_bio_signale->indexAt(ort);
+    if (index.isValid())
+        m_zeiger_zeile = lb_bio_signale->visualRect(index);
     bio_planet_unter_zeiger(index.isValid() ? m_bio->index(index.row(), 0).data().toString() : QString());
 }
 

@@ -44,6 +44,10 @@ public:
 
     // The body name last under the pointer in the bio list.
     QString e_akt_bio_planet_maus;
+    // Where on the screen the row of the bio list last under the pointer stands, or the list's
+    // heading where the pointer came in over it: "Bio-Daten im System" stands beside it where it
+    // has no room below this window.
+    QRect zeile_unter_zeiger() const;
 
 protected:
     void showEvent(QShowEvent* e) override;
@@ -77,4 +81,6 @@ private:
     // What each list is higher than the design's, in pixels.
     int m_mehr_hval = 0;
     int m_mehr_bio = 0;
+    // The bio list's row last under the pointer, in the list's viewport; empty over its heading.
+    QRect m_zeiger_zeile;
 };

@@ -148,6 +148,8 @@ Fraktionswindow* Fraktionswindow::zeige()
 
 Fraktionswindow* Fraktionswindow::wenn_offen() { return einziges(); }
 
+std::span<const element_zeile> Fraktionswindow::tabelle() { return k_tabelle; }
+
 Fraktionswindow::Fraktionswindow() : QWidget(nullptr, Qt::Window)
 {
     setObjectName(QStringLiteral("Fraktionswindow"));

@@ -12,6 +12,8 @@
 #include <QPersistentModelIndex>
 #include <QWidget>
 
+#include <span>
+
 #include <memory>
 
 class QCheckBox;
@@ -23,6 +25,7 @@ class QStandardItem;
 class QStandardItemModel;
 class QTimer;
 class fenster_bauer;
+struct element_zeile;
 class fraktions_uebersicht_modell;
 class inara_abruf;
 class listen_feld;
@@ -34,6 +37,9 @@ public:
     static Fraktionswindow* zeige();
     // The window when it is open, else nullptr; never creates it.
     static Fraktionswindow* wenn_offen();
+    // Its control table: where its controls stand while it is closed (the windows over the game
+    // keep clear of them where they can).
+    static std::span<const element_zeile> tabelle();
     ~Fraktionswindow() override;
 
     QObject* element(const QString& name) const;

@@ -59,9 +59,10 @@ void listen_feld::setze_breiten_angabe(const QString& breiten, bool gemessen)
     breiten_anwenden();
 }
 
-void listen_feld::setze_anteils_breiten(const QString& anteile, const QList<int>& ganz, const QList<int>& gebend)
+void listen_feld::setze_anteils_breiten(const QString& anteile, const QList<int>& ganz, const QList<int>& gebend,
+                                        const QList<int>& bis_auf_punkte)
 {
-    m_anteils = {anteile, ganz, gebend};
+    m_anteils = {anteile, ganz, gebend, bis_auf_punkte};
     breiten_anwenden();
 }
 
@@ -448,9 +449,51 @@ void listen_feld::breiten_anwenden()
     const int spalten = model()->columnCount();
     if (!m_anteils.anteile.isEmpty()) {
         QList<int> bedarf;
+        const int rand = 2 * zellen_delegat::text_rand(this) + 2;
+        QHash<int, int> muster_bedarf;
+        for (int i = 0; i < spalten; ++i) {
+            int b = m_anteils.bis_auf_punkte.contains(i) ? fontMetrics().horizontalAdvance(QStringLiteral("..")) + rand
+                                                         : ganz_bedarf(i, m_anteils.ganz.contains(i));
+            // A column that gives way keeps room for the texts its pattern stands for.
+            if (const auto muster = m_zeilen_muster.constFind(i); muster != m_zeilen_muster.cend()) {
+                b = std::max(b, fontMetrics().horizontalAdvance(muster->text) + rand);
+                muster_bedarf.insert(i, b);
+            }
+            bedarf.append(b);
+        }
+        QList<int> breiten = anteils_breiten(m_anteils.anteile, spalten, viewport()->width(), bedarf, m_anteils.gebend);
+        // Where a column's share leaves it less than its need (a column that gives way, what its
+        // pattern stands for; one that gives way down to "..", its heading), it takes that room
+        // from what the others have above their own need: first from those that do not give way,
+        // then from those that do, in their order.
+        QList<int> geber;
         for (int i = 0; i < spalten; ++i)
-            bedarf.append(ganz_bedarf(i, m_anteils.ganz.contains(i)));
-        const QList<int> breiten = anteils_breiten(m_anteils.anteile, spalten, viewport()->width(), bedarf, m_anteils.gebend);
+            if (!m_anteils.gebend.contains(i))
+                geber.append(i);
+        geber += m_anteils.gebend;
+        const auto auffuellen = [&](int spalte, int ziel) {
+            for (const int g : std::as_const(geber)) {
+                const int fehlt = ziel - breiten.value(spalte);
+                if (fehlt <= 0)
+                    return;
+                if (g == spalte || g < 0 || g >= spalten)
+                    continue;
+                if (const int nimm = std::min(fehlt, breiten[g] - bedarf.value(g)); nimm > 0) {
+                    breiten[g] -= nimm;
+                    breiten[spalte] += nimm;
+                }
+            }
+        };
+        for (auto it = muster_bedarf.cbegin(); it != muster_bedarf.cend(); ++it)
+            auffuellen(it.key(), it.value());
+        for (const int i : std::as_const(m_anteils.bis_auf_punkte))
+            if (i >= 0 && i < spalten) {
+                const int kopf = ganz_bedarf(i, false);
+                const int vorher = bedarf.value(i);
+                bedarf[i] = breiten.value(i);
+                auffuellen(i, kopf);
+                bedarf[i] = vorher;
+            }
         m_breiten = als_breiten_angabe(breiten);
         m_breiten_gemessen = true;
         for (int i = 0; i < spalten; ++i)

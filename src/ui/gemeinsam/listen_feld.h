@@ -33,9 +33,11 @@ public:
     // Widths by shares of the list's width ("27%,17%,27%,*"), whatever the font: each column at
     // least as wide as its heading needs and, for the columns of `ganz`, the texts of its rows,
     // taken from the columns of `gebend` in that order as far as they have room above their own
-    // heading's need (`anteils_breiten`); what still does not fit ends in "..". Applied anew
-    // whenever the list's room or rows change; another width text ends it.
-    void setze_anteils_breiten(const QString& anteile, const QList<int>& ganz, const QList<int>& gebend);
+    // heading's need (`anteils_breiten`); what still does not fit ends in "..". The columns of
+    // `bis_auf_punkte` (of `gebend`) give way below their heading's need as well, down to "..".
+    // Applied anew whenever the list's room or rows change; another width text ends it.
+    void setze_anteils_breiten(const QString& anteile, const QList<int>& ganz, const QList<int>& gebend,
+                               const QList<int>& bis_auf_punkte = {});
     // The design model's rows (cells of a row in order).
     void setze_zeilen(const QList<QStringList>& zeilen);
     QStandardItemModel* entwurfs_modell() const { return m_entwurf; }
@@ -129,7 +131,8 @@ public:
 
     // Rows `tiefe` levels below the top rows show in column `spalte` texts as wide as `muster` (a
     // voucher's date below its group): the column makes room for them, indented as the tree
-    // indents those rows, before the shared columns keep room for their headings. An empty
+    // indents those rows, before the shared columns keep room for their headings. With widths by
+    // shares, a column that gives way gives no more than leaves it room for `muster`. An empty
     // `muster`: none.
     void setze_zeilen_muster(int spalte, const QString& muster, int tiefe = 1);
     // How far the tree indents the first cell of a row `tiefe` levels below the top rows.
@@ -192,6 +195,7 @@ private:
         QString anteile;
         QList<int> ganz;
         QList<int> gebend;
+        QList<int> bis_auf_punkte;
     };
     anteils_regel m_anteils;
 };

@@ -20,7 +20,7 @@ namespace rb = Routenbearbeitung;
 
 namespace {
 
-constexpr QSize k_groesse{int(zentrale_variablen_festlegungen::k_fc_routen_breite), 48};
+constexpr QSize k_groesse{int(zentrale_variablen_festlegungen::k_fc_routen_breite), int(zentrale_variablen_festlegungen::k_fc_routen_hoehe)};
 
 // clang-format off
 constexpr element_zeile k_tabelle[] = {

@@ -18,7 +18,7 @@
 
 namespace {
 
-constexpr QSize k_groesse{int(zentrale_variablen_festlegungen::k_kompass_breite), 48};
+constexpr QSize k_groesse{int(zentrale_variablen_festlegungen::k_kompass_breite), int(zentrale_variablen_festlegungen::k_kompass_hoehe)};
 constexpr auto label = element_art::label;
 
 // clang-format off

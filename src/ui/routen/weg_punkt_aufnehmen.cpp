@@ -23,7 +23,7 @@ namespace zvf = zentrale_variablen_festlegungen;
 
 namespace {
 
-constexpr QSize k_groesse{int(zentrale_variablen_festlegungen::k_weg_punkt_breite), 38};
+constexpr QSize k_groesse{int(zentrale_variablen_festlegungen::k_weg_punkt_breite), int(zentrale_variablen_festlegungen::k_weg_punkt_hoehe)};
 
 // clang-format off
 constexpr element_zeile k_tabelle[] = {

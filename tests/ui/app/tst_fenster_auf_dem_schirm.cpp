@@ -63,6 +63,8 @@
 #include <QWindow>
 #include <QtTest>
 
+#include <optional>
+
 #include <algorithm>
 
 #include <signal.h>
@@ -925,6 +927,17 @@ private slots:
             // Each line of the row centred on the screen, where the row stands above the main
             // window or where, laid into it, it clears the tab buttons; where it cannot, its
             // windows go apart to places that cover none of them.
+            // Laid into the main window, the row's first line stands just below its menu bar as it
+            // is drawn (the built-in places reckon with a menu bar as high as the design's).
+            std::optional<int> erste_zeile;
+            for (const auto& [name, rahmen] : std::as_const(reihe))
+                if (rahmen.intersects(r))
+                    erste_zeile = std::min(erste_zeile.value_or(rahmen.top()), rahmen.top());
+            for (const auto& [name, rahmen] : std::as_const(reihe))
+                if (erste_zeile && rahmen.top() == *erste_zeile && rahmen.top() != menue_unten)
+                    fehler << QStringLiteral("Rahmen %1 (%2) im Hauptfenster nicht direkt unter seiner Menüleiste (bis %3)")
+                                  .arg(name, text(rahmen))
+                                  .arg(menue_unten - 1);
             QMap<int, QRect> zeilen;
             bool beisammen = true;
             for (const auto& [name, rahmen] : std::as_const(reihe)) {

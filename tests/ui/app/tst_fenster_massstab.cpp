@@ -676,6 +676,37 @@ private slots:
         }
     }
 
+    // A desktop font set in pixels has no point size to lower: the factor is held where the main
+    // window fits with its title and menu bars and, where the screen holds it above the main
+    // window at the design size, the row of the compass, capture and jump windows (48 design
+    // pixels high, with 28 of title bar and edge).
+    void pixel_schrift_mit_reihe_data()
+    {
+        QTest::addColumn<QSize>("schirm");
+        QTest::addColumn<int>("pixel");
+        QTest::newRow("1920x1080, 30 px") << QSize(1920, 1080) << 30;
+        QTest::newRow("1366x768, 20 px") << QSize(1366, 768) << 20;
+        QTest::newRow("2560x1440, 40 px") << QSize(2560, 1440) << 40;
+    }
+    void pixel_schrift_mit_reihe()
+    {
+        QFETCH(QSize, schirm);
+        QFETCH(int, pixel);
+        QFont f = desktop_schrift(9);
+        f.setPixelSize(pixel);
+        const massstab::lauf_schrift lauf = massstab::schrift_fuer_schirm(f, 0, schirm, haupt_fenster_layout::k_entwurf);
+        QVERIFY2(lauf.faktor > 1.0, qPrintable(QString::number(lauf.faktor)));
+        const QSize entwurf = haupt_fenster_layout::k_entwurf;
+        const int leisten = 2 * (QFontMetrics(f).height() + 8);
+        QVERIFY2(entwurf.height() + 48 + 28 + leisten <= schirm.height(), "der Bildschirm hält die Reihe nicht: der Fall wird nicht geprüft");
+        const int hoch = qRound(entwurf.height() * lauf.faktor) + qRound(48 * lauf.faktor) + 28 + leisten;
+        QVERIFY2(hoch <= schirm.height() && qRound(entwurf.width() * lauf.faktor) <= schirm.width(),
+                 qPrintable(QStringLiteral("Faktor %1: Hauptfenster mit Reihe %2 px hoch auf %3 px")
+                                .arg(lauf.faktor)
+                                .arg(hoch)
+                                .arg(schirm.height())));
+    }
+
     // The start's log names the font the factor was measured on (the desktop's where it is the
     // larger) and a lowering with both sizes.
     void massstab_im_protokoll_data()

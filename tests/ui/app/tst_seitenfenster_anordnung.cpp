@@ -1,12 +1,10 @@
-// The windows over the game that the program opens by itself, filled as in play, over the main
-// window at its built-in place, on six common screens at five font settings: none stands over
-// another, none over the main window's title and menu bars, tab buttons, "?" buttons or error
-// line; where the room beside the main window holds them, none over any control of it; each
-// whole on its screen. A failure names the cell and what covers what.
+// The windows over the game that the program opens by itself, laid out together: what the
+// player placed stays, the others make room, the help window stays below the row at the top. The
+// table of every screen and font is tst_anordnungs_tabelle (and its programs for other families).
 //
 // The offscreen screen is fixed for a run of the program: the rows of another screen run the test
-// program once more on that screen (KORVANE_TEST_SCHIRM=WxH), all that screen's rows in one run.
-// With KORVANE_BILDER_ORDNER naming a folder, each cell is drawn there as the screen shows it.
+// program once more on that screen (KORVANE_TEST_SCHIRM=WxH).
+// With KORVANE_BILDER_ORDNER naming a folder, the help's cells are drawn there as the screen shows them.
 
 #include "core/fenster_anordnung.h"
 #include "core/grund_funktionen_zustand.h"
@@ -16,7 +14,11 @@
 #include "core/zentrale_variablen_festlegungen.h"
 #include "exploration/anzeige_modell.h"
 #include "exploration/erkundungs_anzeige.h"
+#include "core/ed_bio_daten.h"
 #include "core/ed_body.h"
+#include "core/ed_cmdr.h"
+#include "core/ed_kgb_cb_uc.h"
+#include "core/ed_systeme.h"
 #include "journal/seitenfenster.h"
 #include "programm/module_zuruecksetzen.h"
 #include "support/ui/schrift_auf_zeit.h"
@@ -29,6 +31,7 @@
 #include "ui/app/fenster_zugang.h"
 #include "ui/app/html_fenster.h"
 #include "ui/app/korvane_app.h"
+#include "ui/app/seitenfenster_anordnung.h"
 #include "ui/app/seitenfenster_register.h"
 #include "ui/erkundung/bio_planet_fenster.h"
 #include "ui/erkundung/hval_fenster.h"
@@ -49,7 +52,9 @@
 #include <QPainter>
 #include <QPointer>
 #include <QProcess>
+#include <QPushButton>
 #include <QScreen>
+#include <QStackedWidget>
 #include <QTemporaryDir>
 #include <QTextEdit>
 #include <QtTest>
@@ -60,20 +65,7 @@ using Seitenfenster::fenster;
 
 namespace {
 
-constexpr QSize k_schirme[] = {{1280, 720}, {1280, 800}, {1366, 768}, {1600, 900}, {1920, 1080}, {2560, 1440}};
 constexpr QSize k_eigener{1920, 1080};
-
-struct schrift_fall {
-    const char* name;
-    int desktop;
-    int einstellung;
-};
-constexpr schrift_fall k_schriften[] = {
-    {"9 pt", 9, 0}, {"Desktop 10", 10, 0}, {"Desktop 11", 11, 0}, {"Desktop 12", 12, 0}, {"Einstellung 16", 9, 16}};
-
-// The cells with the colonisation overlay open besides: a player who builds a colony has it open
-// beside the others, most players never.
-constexpr const char* k_mit_kolonisation = " mit Kolonisation";
 
 QSize schirm_des_laufs() { return ::schirm_des_laufs(k_eigener); }
 
@@ -97,13 +89,9 @@ QMap<QString, QString>& laeufe()
 
 // The row `tag` of test function `funktion` on its screen `schirm`, from the run of this program
 // on that screen with all that screen's rows (made at the first of them).
-bool auf_anderem_schirm(QSize schirm, const QString& funktion, const QString& tag, QStringList tags = {})
+bool auf_anderem_schirm(QSize schirm, const QString& funktion, const QString& tag, const QStringList& tags)
 {
     const QString s = QStringLiteral("%1x%2").arg(schirm.width()).arg(schirm.height());
-    if (tags.isEmpty())
-        for (const schrift_fall& f : k_schriften)
-            for (const char* mit : {"", k_mit_kolonisation})
-                tags << QStringLiteral("%1 %2%3").arg(s, QString::fromLatin1(f.name), QString::fromLatin1(mit));
     if (!laeufe().contains(s + funktion)) {
         QStringList zeilen;
         for (const QString& t : std::as_const(tags))
@@ -140,11 +128,6 @@ QWidget* offenes(fenster f)
 {
     const auto* e = seitenfenster_register::finde(f);
     return e && e->fenster_wenn_offen ? e->fenster_wenn_offen() : nullptr;
-}
-
-erkundungs_anzeige::anzeige_zeile planeten_zeile(const QString& body)
-{
-    return {{body, QStringLiteral("E"), QStringLiteral("3"), QStringLiteral("100"), QStringLiteral("5,2")}, QStringLiteral("w"), {}};
 }
 
 // The main window at its record's place, shown, with its tab strip active where `tabs_aktiv` (as
@@ -211,217 +194,6 @@ private slots:
         Grund_funktionen::alle_module_zuruecksetzen();
     }
 
-    // The 30 cells: the screen and the font, and whether the room beside the main window holds
-    // the windows there; each without and with the colonisation overlay.
-    void fenster_stehen_frei_data()
-    {
-        QTest::addColumn<QSize>("schirm");
-        QTest::addColumn<int>("desktop");
-        QTest::addColumn<int>("einstellung");
-        QTest::addColumn<bool>("raum_daneben");
-        QTest::addColumn<bool>("mit_kolonisation");
-        for (const QSize s : k_schirme)
-            for (const schrift_fall& f : k_schriften)
-                for (const bool mit : {false, true})
-                    QTest::addRow("%dx%d %s%s", s.width(), s.height(), f.name, mit ? k_mit_kolonisation : "")
-                        << s << f.desktop << f.einstellung
-                        << (s.width() >= 1920 || (s.width() == 1600 && f.desktop <= 10 && f.einstellung == 0)) << mit;
-    }
-    void fenster_stehen_frei()
-    {
-        QFETCH(QSize, schirm);
-        QFETCH(int, desktop);
-        QFETCH(int, einstellung);
-        QFETCH(bool, raum_daneben);
-        QFETCH(bool, mit_kolonisation);
-        const QString zelle = QString::fromUtf8(QTest::currentDataTag());
-        if (schirm != schirm_des_laufs()) {
-            QVERIFY2(auf_anderem_schirm(schirm, QStringLiteral("fenster_stehen_frei"), zelle), qPrintable(zelle));
-            return;
-        }
-        schirm_dienste dienste;
-        QFont f = QApplication::font();
-        f.setPointSize(desktop);
-        QApplication::setFont(f);
-        zvf::k_font_size = einstellung;
-        // The records as the start makes them: built in for this screen, at the run's factor.
-        zvf::definiere_grundvariablen();
-        fenster_zugang::seitenfenster_verbinden();
-        const QRect frei = QGuiApplication::primaryScreen()->availableGeometry();
-        Korvane::lege_massstab_fest(frei.size());
-
-        // What the windows show in play: two missions due, six goods of the colonisation
-        // projects, goods on sale, six bio planets, a planet with three species, two prospects.
-        Uhr::setze_jetzt(QDateTime(QDate(2026, 12, 14), QTime(12, 0), Qt::UTC));
-        auto m = mission(1, 20261215084400);
-        m->e_cmdr = QStringLiteral("Jameson");
-        m->ziel_station = QStringLiteral("Abraham Lincoln Orbital");
-        Event_auswertung::c_aktive_missionen = {m, mission(2, 20261214222800), mission(3, 20261215120000)};
-        zvf::flag_hilfe_ist_da = true;
-        zvf::w_max_anz_akt_prospektoren = 4;
-
-        QPointer<Haupt_fenster> haupt = haupt_fenster_zeigen(true);
-        QVERIFY(QTest::qWaitForWindowExposed(haupt));
-
-        QList<QPair<QString, QPointer<QWidget>>> fenster_liste;
-        const auto zeige = [&](const QString& name, fenster art) {
-            Seitenfenster::zeige(art);
-            QWidget* w = offenes(art);
-            QVERIFY2(w && w->isVisible(), qPrintable(name));
-            fenster_liste.append({name, w});
-            QCoreApplication::processEvents();
-        };
-        // In the order play opens them: the row at the top, the missions due at the start, the
-        // colonisation overlay as the player goes back to the game from the colonisation window
-        // where he chose his projects, then the goods on sale at a station, the planets of a
-        // system and one of them, the prospector.
-        zeige(QStringLiteral("Kompass"), fenster::kompass);
-        zeige(QStringLiteral("Wegpunkte"), fenster::weg_punkt_aufnehmen);
-        zeige(QStringLiteral("FC-Sprung"), fenster::fc_routen);
-        zeige(QStringLiteral("Fällige Missionen"), fenster::faellige_missionen);
-        Mat_anzeige_kolonisation* kolonisation = nullptr;
-        if (mit_kolonisation) {
-            zeige(QStringLiteral("Materialanzeige Kolonisation"), fenster::mat_anzeige_kolonisation);
-            kolonisation = Mat_anzeige_kolonisation::wenn_offen();
-            QVERIFY(kolonisation);
-            QList<QStringList> material;
-            for (int i = 0; i < 6; ++i)
-                material.append({QStringLiteral("Aluminium %1").arg(i), QStringLiteral("1200"), QStringLiteral("800"), QStringLiteral("400")});
-            kolonisation->lb_mat_anzeige_gen()->setze_zeilen(material);
-            QCoreApplication::processEvents();
-        }
-        zeige(QStringLiteral("Missionswaren im Markt"), fenster::missions_waren);
-        Seitenfenster::missions_waren_im_markt_datiere_anzeigen_auf(
-            {QStringLiteral("Gold\t12\t40//Hafen A\t8\r\nHafen B\t4"), QStringLiteral("Wasser\t3\t100K"),
-             QStringLiteral("Silber\t7\t12")});
-        QCoreApplication::processEvents();
-        zeige(QStringLiteral("Interessante Planeten"), fenster::hval_explorer);
-        auto* hval = qobject_cast<HighValExplorer*>(offenes(fenster::hval_explorer));
-        QVERIFY(hval);
-        hval->fuelle({planeten_zeile(QStringLiteral("Col 285 A 1")), planeten_zeile(QStringLiteral("Col 285 A 2"))},
-                     {planeten_zeile(QStringLiteral("A 1")), planeten_zeile(QStringLiteral("A 2")), planeten_zeile(QStringLiteral("B 1")),
-                      planeten_zeile(QStringLiteral("B 2")), planeten_zeile(QStringLiteral("C 1")), planeten_zeile(QStringLiteral("C 3"))});
-        QCoreApplication::processEvents();
-        zeige(QStringLiteral("Bio-Daten auf Planet"), fenster::bio_daten_planet);
-        auto* planet = Bio_daten_planet::wenn_offen();
-        QVERIFY(planet);
-        planet->datiere_anzeigen_auf(ed_body());
-        planet->modell()->setze_zeilen({{{QStringLiteral("Fonticulua Segmentatus"), QStringLiteral("3/3"), QStringLiteral("19.010")},
-                                         QStringLiteral("3"), {}},
-                                        {{QStringLiteral("Bakterium Cerbrus"), QStringLiteral("0/3"), QStringLiteral("1.689")},
-                                         QStringLiteral("0"), {}},
-                                        {{QStringLiteral("Stratum Tectonicas"), QStringLiteral("1/3"), QStringLiteral("19.010")},
-                                         QStringLiteral("1"), {}}});
-        QCoreApplication::processEvents();
-        // The first prospect opens the window; the second makes it grow.
-        zvf::e_prospector_ergebnisse = {QStringLiteral("Painit\t31.2\r\nPlatin\t7.3\r\nGold\t0.4\r\nMaterialgehalt\t Hoch")};
-        zeige(QStringLiteral("Prospektor"), fenster::prospektor);
-        zvf::e_prospector_ergebnisse.append(
-            QStringLiteral("Bromellit\t12.0\r\nLowtemperaturdiamant\t4.5\r\nSilber\t1.0\r\nMaterialgehalt\t Mittel"));
-        emit Handel::prospektor().datiere_anzeigen_auf();
-        QCoreApplication::processEvents();
-        // The layout's turns.
-        for (int i = 0; i < 5; ++i)
-            QCoreApplication::processEvents();
-
-        // The main window's parts that stay free, and its controls.
-        const QRect r = rahmen_mindestens(haupt);
-        const int menue_unten = haupt->menuBar()->mapToGlobal(QPoint(0, haupt->menuBar()->height())).y();
-        QList<QPair<QString, QRect>> frei_halten{{QStringLiteral("Titel- und Menüleiste"), QRect(r.left(), r.top(), r.width(), menue_unten - r.top())}};
-        QList<QPair<QString, QRect>> bedienelemente;
-        for (QWidget* c : haupt->findChildren<QWidget*>()) {
-            if (!c->isVisibleTo(haupt) || c->window() != haupt.data())
-                continue;
-            const QString name = c->objectName().isEmpty() ? QString::fromLatin1(c->metaObject()->className()) : c->objectName();
-            const QRect g(c->mapToGlobal(QPoint(0, 0)), c->size());
-            if (qobject_cast<segment_knopf*>(c) || name.startsWith(QStringLiteral("bb_zentraler_tab"))
-                || name.startsWith(QStringLiteral("BevelButton")) || name == QStringLiteral("la_fehleranzeige"))
-                frei_halten.append({name, g});
-            else if (qobject_cast<QAbstractButton*>(c) || qobject_cast<QComboBox*>(c) || qobject_cast<QLineEdit*>(c)
-                     || qobject_cast<QAbstractSpinBox*>(c) || qobject_cast<QAbstractItemView*>(c) || qobject_cast<QTextEdit*>(c)
-                     || (qobject_cast<QLabel*>(c) && !static_cast<QLabel*>(c)->text().isEmpty()))
-                bedienelemente.append({name, g});
-        }
-
-        // Where the main window at this font leaves the room beside it narrower than these windows
-        // (1920 by 1080 at the setting 16: 401 px beside it for windows up to 429 px wide, and
-        // below it 78 px of the screen), they have to go over it there too: over its lists and
-        // labels, not over the parts that stay free. (Moving the main window to the screen's left
-        // edge would leave 541 px: one column, which these windows, about 1,370 px high together,
-        // do not fit into.) The colonisation overlay is reckoned below.
-        int breitester = 0;
-        for (qsizetype i = 3; i < fenster_liste.size(); ++i) // below the row at the top
-            if (const QWidget* w = fenster_liste.at(i).second; w && w != kolonisation)
-                breitester = std::max(breitester, rahmen_mindestens(w).width());
-        if (raum_daneben && frei.right() - r.right() < breitester) {
-            qInfo().noquote() << QStringLiteral("%1: neben dem Hauptfenster (%2) nur %3 px frei, das breiteste Fenster braucht %4")
-                                     .arg(zelle, text(r)).arg(frei.right() - r.right()).arg(breitester);
-            raum_daneben = false;
-        }
-        // The colonisation overlay, the largest of them, in the room right of the main window: the
-        // windows too wide to stand beside it there stand above or below it, but for those that
-        // fit below the main window. Where that column is taller than the screen (1600 by 900 at
-        // 9 and 10 pt, 1920 by 1080 at 11 pt: the room right of 528, 438 and 579 px leaves beside
-        // the overlay of 394, 427 and 492 px no room for "Interessante Planeten" (164, 178, 204 px)
-        // and the prospector (184, 199, 229 px), which are higher than the room below the main
-        // window; with the overlay's 530, 573 and 657 px the column is 1198, 1441 and 1408 px
-        // high), the room beside does not hold them all.
-        if (raum_daneben && kolonisation) {
-            const QRect ov = rahmen_mindestens(kolonisation);
-            const int rechts = frei.right() - r.right(), unten = frei.bottom() - r.bottom();
-            int hoehe = ov.height();
-            QStringList darueber;
-            for (qsizetype i = 3; i < fenster_liste.size(); ++i)
-                if (const QWidget* w = fenster_liste.at(i).second; w && w != kolonisation) {
-                    const QRect a = rahmen_mindestens(w);
-                    if (ov.width() + a.width() > rechts && a.height() > unten) {
-                        hoehe += a.height();
-                        darueber << QStringLiteral("%1 %2").arg(fenster_liste.at(i).first, text(a));
-                    }
-                }
-            if (hoehe > frei.height()) {
-                qInfo().noquote() << QStringLiteral("%1: rechts neben dem Hauptfenster (%2) %3 px frei, neben der Materialanzeige (%4) "
-                                                    "zu schmal für %5, zusammen %6 px hoch auf %7 px")
-                                         .arg(zelle, text(r))
-                                         .arg(rechts)
-                                         .arg(text(ov), darueber.join(QStringLiteral(", ")))
-                                         .arg(hoehe)
-                                         .arg(frei.height());
-                raum_daneben = false;
-            }
-        }
-        QStringList fehler;
-        for (int i = 0; i < fenster_liste.size(); ++i) {
-            const auto& [name, w] = fenster_liste.at(i);
-            if (!w) {
-                fehler << QStringLiteral("%1: %2 geschlossen").arg(zelle, name);
-                continue;
-            }
-            const QRect a = rahmen_mindestens(w);
-            if (!frei.contains(a))
-                fehler << QStringLiteral("%1: %2 (%3) nicht ganz auf dem Bildschirm").arg(zelle, name, text(a));
-            for (int j = i + 1; j < fenster_liste.size(); ++j)
-                if (const auto& [anderer, v] = fenster_liste.at(j); v && a.intersects(rahmen_mindestens(v)))
-                    fehler << QStringLiteral("%1: %2 (%3) über %4 (%5)").arg(zelle, name, text(a), anderer, text(rahmen_mindestens(v)));
-            // Also the colonisation overlay on 1280 by 720 (at its 394 by 530 px higher than the
-            // 511 px below the tab strip, the gaps in the row of the tab strip and the "?" buttons
-            // 110, 206 and 222 px wide), on 1280 by 800 and 1366 by 768 at 10 pt (427 by 573 px)
-            // and on 1600 by 900 at 11 pt (492 by 657 px): where its height finds no free place,
-            // it is made lower.
-            for (const auto& [teil, g] : std::as_const(frei_halten))
-                if (a.intersects(g))
-                    fehler << QStringLiteral("%1: %2 (%3) über %4 des Hauptfensters (%5)").arg(zelle, name, text(a), teil, text(g));
-            if (raum_daneben)
-                for (const auto& [teil, g] : std::as_const(bedienelemente))
-                    if (a.intersects(g))
-                        fehler << QStringLiteral("%1: %2 (%3) über %4 des Hauptfensters (%5)").arg(zelle, name, text(a), teil, text(g));
-        }
-        bild_der_zelle(schirm, haupt, fenster_liste, QStringLiteral("anordnung_%1.png").arg(zelle).replace(u' ', u'_'));
-        for (const QString& t : std::as_const(fehler))
-            qWarning().noquote() << t;
-        QVERIFY2(fehler.isEmpty(), qPrintable(QStringLiteral("%1: %2 Überdeckungen").arg(zelle).arg(fehler.size())));
-    }
-
     // A window the player placed keeps his place, also where it lies over the main window's tab
     // buttons; the same window at its built-in place there is laid clear of them.
     void platz_des_spielers_bleibt_data()
@@ -464,20 +236,26 @@ private slots:
     // parts meets the missions due, whether the program laid them at the foot of the screen's
     // right edge or the player put them right of the main window's middle: the missions due the
     // program placed make room for it; those the player placed stay.
+    // The overlay made lower only where the missions due stay; and where it cannot be made lower
+    // (at its least height already): only the missions due moving away leave it a free place.
     void platz_machen_nur_wer_nicht_vom_spieler_liegt_data()
     {
         QTest::addColumn<bool>("vom_spieler");
-        QTest::newRow("1280x800 vom Spieler") << true;
-        QTest::newRow("1280x800 eingebaut") << false;
+        QTest::addColumn<bool>("nicht_niedriger");
+        QTest::newRow("1280x800 vom Spieler") << true << false;
+        QTest::newRow("1280x800 eingebaut") << false << false;
+        QTest::newRow("1280x800 eingebaut, nicht niedriger") << false << true;
     }
     void platz_machen_nur_wer_nicht_vom_spieler_liegt()
     {
         QFETCH(bool, vom_spieler);
+        QFETCH(bool, nicht_niedriger);
         const QString zelle = QString::fromUtf8(QTest::currentDataTag());
         const QSize schirm(1280, 800);
         if (schirm != schirm_des_laufs()) {
             QVERIFY2(auf_anderem_schirm(schirm, QStringLiteral("platz_machen_nur_wer_nicht_vom_spieler_liegt"), zelle,
-                                        {QStringLiteral("1280x800 vom Spieler"), QStringLiteral("1280x800 eingebaut")}),
+                                        {QStringLiteral("1280x800 vom Spieler"), QStringLiteral("1280x800 eingebaut"),
+                                         QStringLiteral("1280x800 eingebaut, nicht niedriger")}),
                      qPrintable(zelle));
             return;
         }
@@ -505,14 +283,360 @@ private slots:
         Seitenfenster::zeige(fenster::mat_anzeige_kolonisation);
         QPointer<QWidget> kolonisation = offenes(fenster::mat_anzeige_kolonisation);
         QVERIFY(kolonisation);
+        const int hoehe = kolonisation->height();
+        if (nicht_niedriger)
+            kolonisation->setMinimumHeight(hoehe);
         for (int i = 0; i < 5; ++i)
             QCoreApplication::processEvents();
+        // Where the missions due make room, the overlay keeps its height; it is made lower only
+        // where they stay (the player's).
+        if (!vom_spieler)
+            QVERIFY2(kolonisation->height() == hoehe,
+                     qPrintable(QStringLiteral("Materialanzeige %1 px statt %2 px hoch, die fälligen Missionen bei %3")
+                                    .arg(kolonisation->height())
+                                    .arg(hoehe)
+                                    .arg(text(rahmen_mindestens(faellige)))));
         const QString lage = QStringLiteral("Fällige Missionen %1, Materialanzeige %2")
                                  .arg(text(rahmen_mindestens(faellige)), text(rahmen_mindestens(kolonisation)));
         if (vom_spieler)
             QVERIFY2(faellige->geometry() == vorher && vorher.topLeft() == platz, qPrintable(lage));
         else
             QVERIFY2(!rahmen_mindestens(faellige).intersects(rahmen_mindestens(kolonisation)), qPrintable(lage));
+    }
+
+    // What the main window's parts are to the windows over the game: what stays free, its
+    // controls (a check box's caption, which toggles the box, among them), its lists; a control of
+    // a page that does not show (a page of a tab, a page of a tab's own strip) weighs apart, so
+    // that a window laid out for one page keeps clear of another's controls where it can.
+    void teile_des_hauptfensters_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<int>("erwartet");
+        QTest::newRow("Tab-Leiste") << QStringLiteral("tp_main_tab_sb") << int(fenster_anordnung::art::frei_halten);
+        QTest::newRow("Knopf") << QStringLiteral("pb_neuer_tick") << int(fenster_anordnung::art::bedienelement);
+        QTest::newRow("Haken") << QStringLiteral("cb_periodische_tickauswertung") << int(fenster_anordnung::art::bedienelement);
+        QTest::newRow("Beschriftung des Hakens") << QStringLiteral("cb_periodische_tickauswertung_tx")
+                                                 << int(fenster_anordnung::art::bedienelement);
+        QTest::newRow("Liste") << QStringLiteral("lb_bgs_ergebnisse") << int(fenster_anordnung::art::anzeige);
+        QTest::newRow("Seitenleiste eines anderen Tabs") << QStringLiteral("tp_alle_sys_besond_sb")
+                                                         << int(fenster_anordnung::art::bedienelement_sonst);
+        QTest::newRow("Seitenleiste auf einer Seite eines anderen Tabs") << QStringLiteral("tp_datenbearbeitung_sb")
+                                                                   << int(fenster_anordnung::art::bedienelement_sonst);
+    }
+    void teile_des_hauptfensters()
+    {
+        QFETCH(QString, name);
+        QFETCH(int, erwartet);
+        schirm_dienste dienste;
+        zvf::definiere_grundvariablen();
+        fenster_zugang::seitenfenster_verbinden();
+        QPointer<Haupt_fenster> haupt = haupt_fenster_zeigen(true);
+        QVERIFY(QTest::qWaitForWindowExposed(haupt));
+        const auto* c = haupt->findChild<QWidget*>(name);
+        QVERIFY2(c, qPrintable(name));
+        const QRect g(c->mapToGlobal(QPoint(0, 0)), c->size());
+        // The kinds by their names in the messages.
+        const QStringList namen{QStringLiteral("frei zu halten"), QStringLiteral("Fenster"), QStringLiteral("Bedienelement"),
+                                QStringLiteral("Bedienelement einer anderen Seite"), QStringLiteral("Liste oder Beschriftung"),
+                                QStringLiteral("Fläche")};
+        QList<int> arten;
+        QStringList gewogen;
+        for (const fenster_anordnung::hindernis& h : seitenfenster_anordnung::haupt_hindernisse(haupt))
+            if (h.rahmen == g) {
+                arten << int(h.was);
+                gewogen << namen.value(int(h.was));
+            }
+        QVERIFY2(arten == QList<int>{erwartet},
+                 qPrintable(QStringLiteral("%1 (%2) gewogen als „%3“ statt „%4“")
+                                .arg(name, text(g), gewogen.isEmpty() ? QStringLiteral("nichts") : gewogen.join(QStringLiteral(", ")),
+                                     namen.value(erwartet))));
+        // A control of a page that does not show is weighed where it stands once its page shows.
+        for (const QWidget* p = c; p && p != haupt; p = p->parentWidget())
+            if (auto* stapel = qobject_cast<QStackedWidget*>(p->parentWidget()))
+                stapel->setCurrentWidget(const_cast<QWidget*>(p));
+        QCoreApplication::processEvents();
+        QVERIFY(c->isVisible());
+        QCOMPARE(QRect(c->mapToGlobal(QPoint(0, 0)), c->size()), g);
+    }
+
+    // The main window moved by the player: the windows the program laid out beside it go beside
+    // it where it stands now, clear of its title and menu bars, tab buttons, "?" buttons and error
+    // line, and of each other; the missions due, which the player placed, stay. A tab change
+    // before moves none of them.
+    void hauptfenster_bewegt()
+    {
+        schirm_dienste dienste;
+        zvf::definiere_grundvariablen();
+        fenster_zugang::seitenfenster_verbinden();
+        const QRect frei = QGuiApplication::primaryScreen()->availableGeometry();
+        Korvane::lege_massstab_fest(frei.size());
+        Uhr::setze_jetzt(QDateTime(QDate(2026, 12, 14), QTime(12, 0), Qt::UTC));
+        Event_auswertung::c_aktive_missionen = {mission(1, 20261215084400), mission(2, 20261214222800)};
+        zvf::flag_hilfe_ist_da = true;
+        zvf::w_max_anz_akt_prospektoren = 4;
+        const auto satz = Grund_funktionen::cl_fenster_daten.at(fenster_nummer::startanzeige_faellige_missionen);
+        satz->left = 1500;
+        satz->top = 700;
+        satz->vom_spieler |= k_platz_vom_spieler;
+        QPointer<Haupt_fenster> haupt = haupt_fenster_zeigen(true);
+        QVERIFY(QTest::qWaitForWindowExposed(haupt));
+        QList<QPair<QString, QPointer<QWidget>>> fenster_liste;
+        for (const auto& [name, f] : {qMakePair(QStringLiteral("Fällige Missionen"), fenster::faellige_missionen),
+                                      qMakePair(QStringLiteral("Missionswaren im Markt"), fenster::missions_waren),
+                                      qMakePair(QStringLiteral("Interessante Planeten"), fenster::hval_explorer),
+                                      qMakePair(QStringLiteral("Bio-Daten auf Planet"), fenster::bio_daten_planet)}) {
+            Seitenfenster::zeige(f);
+            QVERIFY2(offenes(f), qPrintable(name));
+            fenster_liste.append({name, offenes(f)});
+            QCoreApplication::processEvents();
+        }
+        zvf::e_prospector_ergebnisse = {QStringLiteral("Painit\t31.2\r\nPlatin\t7.3\r\nMaterialgehalt\t Hoch")};
+        Seitenfenster::zeige(fenster::prospektor);
+        QVERIFY(offenes(fenster::prospektor));
+        fenster_liste.append({QStringLiteral("Prospektor"), offenes(fenster::prospektor)});
+        for (int i = 0; i < 5; ++i)
+            QCoreApplication::processEvents();
+        const auto lagen = [&] {
+            QList<QRect> l;
+            for (const auto& [name, w] : std::as_const(fenster_liste))
+                l << (w ? w->geometry() : QRect());
+            return l;
+        };
+        const QList<QRect> vorher = lagen();
+
+        auto* leiste = haupt->findChild<segment_knopf*>(QStringLiteral("tp_main_tab_sb"));
+        QVERIFY(leiste);
+        QPushButton* exploration = leiste->segment(2);
+        QTest::mouseClick(exploration, Qt::LeftButton);
+        for (int i = 0; i < 5; ++i)
+            QCoreApplication::processEvents();
+        QCOMPARE(lagen(), vorher);
+
+        // Dragged to the right and down: its "?" buttons go where "Bio-Daten auf Planet" stood
+        // beside "Interessante Planeten".
+        haupt->move(haupt->pos() + QPoint(564, 350));
+        for (int i = 0; i < 5; ++i)
+            QCoreApplication::processEvents();
+        QStringList fehler;
+        QList<QPair<QString, QRect>> frei_halten;
+        const QRect r = rahmen_mindestens(haupt);
+        frei_halten.append({QStringLiteral("Titel- und Menüleiste"),
+                            QRect(r.topLeft(), QPoint(r.right(), haupt->menuBar()->mapToGlobal(QPoint(0, haupt->menuBar()->height())).y() - 1))});
+        for (const QWidget* c : haupt->findChildren<QWidget*>()) {
+            const QString n = c->objectName();
+            if (c->isVisibleTo(haupt) && (qobject_cast<const segment_knopf*>(c) || n.startsWith(QStringLiteral("bb_zentraler_tab"))
+                                          || n.startsWith(QStringLiteral("BevelButton")) || n == QStringLiteral("la_fehleranzeige")))
+                frei_halten.append({n, QRect(c->mapToGlobal(QPoint(0, 0)), c->size())});
+        }
+        for (int i = 0; i < fenster_liste.size(); ++i) {
+            const auto& [name, w] = fenster_liste.at(i);
+            QVERIFY2(w, qPrintable(name));
+            const QRect a = rahmen_mindestens(w);
+            if (i == 0 && w->geometry() != vorher.at(0))
+                fehler << QStringLiteral("%1 vom Spieler von %2 nach %3 verschoben").arg(name, text(vorher.at(0)), text(w->geometry()));
+            for (const auto& [teil, g] : std::as_const(frei_halten))
+                if (a.intersects(g))
+                    fehler << QStringLiteral("%1 (%2) über %3 (%4)").arg(name, text(a), teil, text(g));
+            for (int j = i + 1; j < fenster_liste.size(); ++j)
+                if (fenster_liste.at(j).second && a.intersects(rahmen_mindestens(fenster_liste.at(j).second)))
+                    fehler << QStringLiteral("%1 (%2) über %3").arg(name, text(a), fenster_liste.at(j).first);
+            if (!frei.contains(a))
+                fehler << QStringLiteral("%1 (%2) nicht ganz auf dem Bildschirm").arg(name, text(a));
+        }
+        QVERIFY2(fehler.isEmpty(), qPrintable(fehler.join(QStringLiteral("; "))));
+    }
+
+    // "Interessante Planeten" whose own place at the bottom right the player's missions due hold:
+    // it joins the stack from the top right, at the right edge just below the goods on sale; where
+    // its own place is free, it stands there.
+    void interessante_planeten_im_stapel_data()
+    {
+        QTest::addColumn<bool>("platz_belegt");
+        QTest::newRow("eigener Platz belegt") << true;
+        QTest::newRow("eigener Platz frei") << false;
+    }
+    void interessante_planeten_im_stapel()
+    {
+        QFETCH(bool, platz_belegt);
+        schirm_dienste dienste;
+        zvf::definiere_grundvariablen();
+        fenster_zugang::seitenfenster_verbinden();
+        const QRect frei = QGuiApplication::primaryScreen()->availableGeometry();
+        Korvane::lege_massstab_fest(frei.size());
+        Uhr::setze_jetzt(QDateTime(QDate(2026, 12, 14), QTime(12, 0), Qt::UTC));
+        Event_auswertung::c_aktive_missionen = {mission(1, 20261215084400), mission(2, 20261214222800)};
+        const auto hval_satz = Grund_funktionen::cl_fenster_daten.at(fenster_nummer::high_val_explorer);
+        const QPoint eigener(int(hval_satz->left), int(hval_satz->top));
+        if (platz_belegt) {
+            const auto satz = Grund_funktionen::cl_fenster_daten.at(fenster_nummer::startanzeige_faellige_missionen);
+            satz->left = eigener.x() - 200;
+            satz->top = eigener.y() + 20;
+            satz->vom_spieler |= k_platz_vom_spieler;
+        }
+        QPointer<Haupt_fenster> haupt = haupt_fenster_zeigen(true);
+        QVERIFY(QTest::qWaitForWindowExposed(haupt));
+        for (const fenster f : {fenster::faellige_missionen, fenster::missions_waren}) {
+            Seitenfenster::zeige(f);
+            QVERIFY(offenes(f));
+            QCoreApplication::processEvents();
+        }
+        Seitenfenster::zeige(fenster::hval_explorer);
+        QPointer<QWidget> hval = offenes(fenster::hval_explorer);
+        QVERIFY(hval);
+        // Where its own opening put it, at its record's place whole on the screen.
+        const QPoint geoeffnet = hval->geometry().topLeft();
+        QVERIFY(std::abs(geoeffnet.x() - eigener.x()) < 10 && std::abs(geoeffnet.y() - eigener.y()) < 10);
+        for (int i = 0; i < 5; ++i)
+            QCoreApplication::processEvents();
+        const QRect h = rahmen_mindestens(hval), waren = rahmen_mindestens(offenes(fenster::missions_waren));
+        const QString lage = QStringLiteral("Interessante Planeten %1, Missionswaren %2, Fällige Missionen %3")
+                                 .arg(text(h), text(waren), text(rahmen_mindestens(offenes(fenster::faellige_missionen))));
+        if (!platz_belegt) {
+            QVERIFY2(hval->geometry().topLeft() == geoeffnet, qPrintable(lage));
+            return;
+        }
+        QVERIFY2(h.right() == frei.right() && waren.right() == frei.right(), qPrintable(lage));
+        QVERIFY2(h.top() == waren.bottom() + 1, qPrintable(lage));
+    }
+
+    // "Bio-Daten im System" opened by the pointer on a row of the planets' bio list, where the
+    // screen has no room below "Interessante Planeten" (at its built-in place at the bottom right):
+    // beside that window, level with the pointed row, where that is clear; whole on the screen with
+    // its frame, over neither that window nor the prospector.
+    void bios_neben_der_zeile()
+    {
+        schirm_dienste dienste;
+        zvf::definiere_grundvariablen();
+        fenster_zugang::seitenfenster_verbinden();
+        const QRect frei = QGuiApplication::primaryScreen()->availableGeometry();
+        Korvane::lege_massstab_fest(frei.size());
+        zvf::flag_zeige_bio_dat_im_system = true;
+        // The current system: two bodies of two species each.
+        auto art = std::make_shared<ed_bio_daten>();
+        art->id = 101001;
+        art->e_lokale_bezeichnung = QStringLiteral("Fonticulua Segmentatus");
+        art->m_wert = 19010000;
+        zvf::cl_liste_aller_gef_bios = {art};
+        auto system = std::make_shared<ed_systeme>();
+        for (const QString& n : {QStringLiteral("A 1"), QStringLiteral("B 2")}) {
+            auto body = std::make_shared<ed_body>();
+            body->e_name = n;
+            body->e_bio_spzies = {QStringLiteral("101001=1")};
+            system->bodies.append(body);
+        }
+        auto item = std::make_shared<ed_item_kgb_cb_uc>();
+        item->cl_system = system;
+        auto gruppe = std::make_shared<ed_kgb_cb_uc>();
+        gruppe->e_typ = ed_kgb_cb_uc::k_kartographie;
+        gruppe->cl_items = {item};
+        auto cmdr = std::make_shared<ed_cmdr>();
+        cmdr->cl_items_kgb_etc = {gruppe};
+        Event_auswertung::cl_cmdrs = {cmdr};
+        Event_auswertung::w_aktueller_cmdr_index = 0;
+        Event_auswertung::w_akt_ucc_index = 0;
+        Event_auswertung::w_akt_ucc_item_index = 0;
+
+        Seitenfenster::zeige(fenster::hval_explorer);
+        auto* hval = HighValExplorer::wenn_offen();
+        QVERIFY(hval);
+        QVERIFY(QTest::qWaitForWindowExposed(hval));
+        QList<erkundungs_anzeige::anzeige_zeile> zeilen;
+        for (const QString& n : {QStringLiteral("A 1"), QStringLiteral("B 2")})
+            zeilen.append({{n, QStringLiteral("E"), QStringLiteral("3"), QStringLiteral("100"), QStringLiteral("5,2")}, QStringLiteral("w"), {}});
+        hval->fuelle({}, zeilen);
+        for (int i = 0; i < 3; ++i)
+            QCoreApplication::processEvents();
+        QVERIFY2(rahmen_mindestens(hval).bottom() + massstab::px(30) + massstab::px(98) > frei.bottom(),
+                 "unter „Interessante Planeten“ ist Platz: der Fall wird nicht geprüft");
+        const listen_feld* liste = hval->lb_bio_signale;
+        const QRect zeile = liste->visualRect(hval->modell_bio()->index(1, 0));
+        QTest::mouseMove(hval->windowHandle(), hval->tl_wertv_ucc_ges_wert->mapTo(hval, QPoint(5, 5)));
+        QTest::mouseMove(hval->windowHandle(), liste->viewport()->mapTo(hval, zeile.center()));
+        QPointer<QWidget> bios = offenes(fenster::bios_im_system);
+        QVERIFY(bios && bios->isVisible());
+        for (int i = 0; i < 5; ++i)
+            QCoreApplication::processEvents();
+        const QRect b = rahmen_mindestens(bios), h = rahmen_mindestens(hval);
+        const int zeile_oben = liste->viewport()->mapToGlobal(zeile.topLeft()).y();
+        const QString lage = QStringLiteral("Bio-Daten im System %1, Interessante Planeten %2, Zeile oben bei %3")
+                                 .arg(text(b), text(h))
+                                 .arg(zeile_oben);
+        QVERIFY2(frei.contains(b), qPrintable(lage));
+        QVERIFY2(!b.intersects(h), qPrintable(lage));
+        QVERIFY2(bios->geometry().top() == zeile_oben, qPrintable(lage));
+        QVERIFY2(b.right() < h.left() || b.left() > h.right(), qPrintable(lage));
+        // The pointer on the other row: the window shows that body, where it stands.
+        const QPoint oben_links = bios->geometry().topLeft();
+        QTest::mouseMove(hval->windowHandle(), liste->viewport()->mapTo(hval, liste->visualRect(hval->modell_bio()->index(0, 0)).center()));
+        for (int i = 0; i < 5; ++i)
+            QCoreApplication::processEvents();
+        QCOMPARE(hval->e_akt_bio_planet_maus, QStringLiteral("A 1"));
+        QCOMPARE(bios->geometry().topLeft(), oben_links);
+    }
+
+    // The row at the top keeps its room while its windows are closed, at the sizes they draw:
+    // "Fällige Missionen", opened at the start, stays out of it, and the carrier jump window,
+    // opened later, stands in the row at its place beside the compass. On a screen 1696 pixels
+    // wide the top right corner, where the missions due go, begins within the carrier jump
+    // window's width as it draws itself, beyond the width its record keeps.
+    void obere_reihe_nach_den_faelligen_data()
+    {
+        QTest::addColumn<QSize>("schirm");
+        QTest::addColumn<QString>("familie");
+        QTest::addColumn<int>("desktop");
+        for (const QString& familie : desktop_familien())
+            for (const int desktop : {10, 12})
+                QTest::addRow("%s, 1920x1080 Desktop %d", qPrintable(familie), desktop) << QSize(1920, 1080) << familie << desktop;
+        QTest::newRow("1696x1000") << QSize(1696, 1000) << QStringLiteral("DejaVu Sans") << 9;
+    }
+    void obere_reihe_nach_den_faelligen()
+    {
+        QFETCH(QSize, schirm);
+        QFETCH(QString, familie);
+        QFETCH(int, desktop);
+        const QString zelle = QString::fromUtf8(QTest::currentDataTag());
+        if (schirm != schirm_des_laufs()) {
+            QVERIFY2(auf_anderem_schirm(schirm, QStringLiteral("obere_reihe_nach_den_faelligen"), zelle, {zelle}), qPrintable(zelle));
+            return;
+        }
+        const QString fehlt = familie_laden(familie);
+        QVERIFY2(fehlt.isEmpty(), qPrintable(fehlt));
+        schirm_dienste dienste;
+        QFont schrift = QApplication::font();
+        schrift.setFamilies({familie});
+        schrift.setPointSize(desktop);
+        QApplication::setFont(schrift);
+        zvf::definiere_grundvariablen();
+        fenster_zugang::seitenfenster_verbinden();
+        const QRect frei = QGuiApplication::primaryScreen()->availableGeometry();
+        Korvane::lege_massstab_fest(frei.size());
+        Uhr::setze_jetzt(QDateTime(QDate(2026, 12, 14), QTime(12, 0), Qt::UTC));
+        Event_auswertung::c_aktive_missionen = {mission(1, 20261215084400), mission(2, 20261214222800)};
+        QPointer<Haupt_fenster> haupt = haupt_fenster_zeigen(true);
+        QVERIFY(QTest::qWaitForWindowExposed(haupt));
+        Seitenfenster::zeige(fenster::faellige_missionen);
+        QPointer<QWidget> faellige = offenes(fenster::faellige_missionen);
+        QVERIFY(faellige);
+        for (int i = 0; i < 3; ++i)
+            QCoreApplication::processEvents();
+        QStringList fehler;
+        QRect reihe;
+        for (const auto& [name, f, nummer] : {std::tuple{QStringLiteral("Kompass"), fenster::kompass, fenster_nummer::kompass_window},
+                                              std::tuple{QStringLiteral("Wegpunkte"), fenster::weg_punkt_aufnehmen, fenster_nummer::weg_punkt_aufnehmen},
+                                              std::tuple{QStringLiteral("FC-Sprung"), fenster::fc_routen, fenster_nummer::fc_routen_window}}) {
+            Seitenfenster::zeige(f);
+            QWidget* w = offenes(f);
+            QVERIFY2(w, qPrintable(name));
+            for (int i = 0; i < 3; ++i)
+                QCoreApplication::processEvents();
+            const auto& s = Grund_funktionen::cl_fenster_daten.at(nummer);
+            if (w->geometry().topLeft() != QPoint(int(s->left), int(s->top)))
+                fehler << QStringLiteral("%1 bei %2 statt an ihrem Platz %3,%4").arg(name, text(w->geometry())).arg(s->left).arg(s->top);
+            reihe |= rahmen_mindestens(w);
+        }
+        if (rahmen_mindestens(faellige).intersects(reihe))
+            fehler << QStringLiteral("Fällige Missionen (%1) im Raum der Reihe (%2)").arg(text(rahmen_mindestens(faellige)), text(reihe));
+        QVERIFY2(fehler.isEmpty(), qPrintable(fehler.join(QStringLiteral("; "))));
     }
 
     // The help asked for from the main window, with the row at the top open: beside the main

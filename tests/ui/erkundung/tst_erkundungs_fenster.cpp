@@ -239,6 +239,18 @@ QStringList nicht_ganz(listen_feld* liste, const QList<int>& spalten)
     return fehler;
 }
 
+// The bio list of "Interessante Planeten" as `nicht_ganz` tells it for its bodies, types and
+// signals: but that the value's heading, which gives way to a distance of four digits, may end in
+// ".." at 9 and 10 points (the window's 160 design pixels hold the rest, not that heading besides).
+QStringList bio_liste_nicht_ganz(HighValExplorer* hval)
+{
+    QStringList fehler;
+    for (const QString& f : nicht_ganz(hval->lb_bio_signale, {0, 1, 2}))
+        if (!f.startsWith(QStringLiteral("lb_bio_signale, Kopf 4")) || qRound(9 * massstab::faktor()) > 10)
+            fehler << f;
+    return fehler;
+}
+
 int erste_sichtbare_zeile(const listen_feld* liste) { return liste->indexAt(QPoint(1, 1)).row(); }
 
 // Shows the main window at 1100 x 700 on the exploration tab's unsold systems, the tab strip
@@ -455,7 +467,10 @@ private slots:
         Bios_im_System* bios = Bios_im_System::wenn_offen();
         QVERIFY(bios);
         QCOMPARE(hval->e_akt_bio_planet_maus, QStringLiteral("A 1"));
-        QCOMPARE(bios->geometry(), mit_rahmen_auf(bio_platz.translated(verschoben), bios, schirm));
+        // Whole on the screen with the frame a window manager draws at the least.
+        QRect erwartet = bio_platz.translated(verschoben);
+        erwartet.moveBottom(std::min(erwartet.bottom(), schirm.bottom() - (rahmen_mindestens(bios).bottom() - bios->geometry().bottom())));
+        QCOMPARE(bios->geometry(), mit_rahmen_auf(erwartet, bios, schirm));
         QVERIFY(!bios->geometry().intersects(QRect(liste->mapToGlobal(QPoint(0, 0)), liste->size())));
         QVERIFY(!bios->geometry().intersects(hval->geometry()));
         QTest::mouseMove(fenster, auf_zeile(2));
@@ -707,6 +722,8 @@ private slots:
         hval->fuelle({{{QStringLiteral("A 1"), QStringLiteral("HMC"), b(21218), b(4503146)}, QStringLiteral("g"), {}},
                       {{QStringLiteral("AB 12 a"), QStringLiteral("Wasserwelt"), b(1234567), b(2397571)}, QStringLiteral("y"), {}}},
                      {{{QStringLiteral("A 1"), QStringLiteral("HMC"), QStringLiteral("3"), b(21218), QStringLiteral("2.345-15.678")},
+                       QStringLiteral("0#g"), {}},
+                      {{QStringLiteral("A 2"), QStringLiteral("HMC"), QStringLiteral("3"), b(1524), QStringLiteral("1.689-19.010")},
                        QStringLiteral("0#g"), {}}});
         hval->show();
         QVERIFY(QTest::qWaitForWindowExposed(hval));
@@ -718,8 +735,13 @@ private slots:
             fehler << punkte_fehler(l, listen_punkte) << unlesbare_zellen(l);
         // Which planet to fly to: bodies, types and signals whole at the window's opening width,
         // and every heading; the amounts give them room. (A type is a code of up to three
-        // letters; the long one made up here ends in "..".)
-        fehler << nicht_ganz(hval->lb_hval_planeten, {0}) << nicht_ganz(hval->lb_bio_signale, {0, 1, 2});
+        // letters; the long one made up here ends in "..".) In the bio list a distance of four
+        // digits shows whole too: there the value gives way first, at 9 and 10 points its
+        // heading with it (the window's 160 design pixels hold the rest and the distance, not
+        // the value's heading besides).
+        fehler << nicht_ganz(hval->lb_hval_planeten, {0}) << bio_liste_nicht_ganz(hval);
+        if (const QString d = gezeigter_zellen_text(hval->lb_bio_signale, hval->modell_bio()->index(1, 3)); d != b(1524))
+            fehler << QStringLiteral("lb_bio_signale, Distanz %1 als %2").arg(b(1524), d);
         fehler << QStringList{gezeigter_zellen_text(hval->lb_hval_planeten, hval->modell_hval()->index(0, 1))}.filter(QStringLiteral(".."));
 
         auto* planet = Bio_daten_planet::instanz();
@@ -776,7 +798,7 @@ private slots:
         fenster_bild(*hval, QStringLiteral("echter_tag_interessante_planeten_%1.png").arg(name));
         QStringList fehler;
         fehler << unlesbare_zellen(hval->lb_hval_planeten) << unlesbare_zellen(hval->lb_bio_signale)
-               << nicht_ganz(hval->lb_hval_planeten, {0, 1}) << nicht_ganz(hval->lb_bio_signale, {0, 1, 2});
+               << nicht_ganz(hval->lb_hval_planeten, {0, 1}) << bio_liste_nicht_ganz(hval);
 
         zeiger_auf_bio_liste(*hval);
         Bios_im_System* bios = Bios_im_System::wenn_offen();

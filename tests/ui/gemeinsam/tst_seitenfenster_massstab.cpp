@@ -459,6 +459,10 @@ private slots:
 
         const QRect klein(50, 0, 160, 40);
         satz_setzen(fenster_nummer::high_val_explorer, klein);
+        // Below a window at the top of the screen: the room the row at the top keeps free for its
+        // windows (which the windows over the game keep clear of) is not in the way here.
+        for (const int n : {fenster_nummer::kompass_window, fenster_nummer::weg_punkt_aufnehmen, fenster_nummer::fc_routen_window})
+            fenster_satz(n)->width = 0;
         auto* bios = Bios_im_System::instanz();
         bios->show();
         QVERIFY(QTest::qWaitForWindowExposed(bios));
@@ -634,6 +638,15 @@ private slots:
         fenster_bild(*hval, QStringLiteral("familie_interessante_planeten_%1.png").arg(name));
         fehler << nicht_ganze_zeilen(QStringLiteral("Interessante Planeten, Planeten"), hval->lb_hval_planeten)
                << nicht_ganze_zeilen(QStringLiteral("Interessante Planeten, Bios"), hval->lb_bio_signale);
+        // At its built-in width a four-digit distance shows whole in the bio list: where a planet
+        // is, is what the player flies by.
+        QCOMPARE(hval->width(), massstab::px(160));
+        for (int r = 0; r < hval->modell_bio()->rowCount(); ++r)
+            if (const QString d = gezeigter_zellen_text(hval->lb_bio_signale, hval->modell_bio()->index(r, 3)); d != QStringLiteral("1.234"))
+                fehler << QStringLiteral("Interessante Planeten, Bios, Zeile %1: Distanz \u201E1.234\u201C als \u201E%2\u201C (%3 px)")
+                              .arg(r)
+                              .arg(d)
+                              .arg(hval->lb_bio_signale->columnWidth(3));
         // The lists one below the other, the labels between them, nothing over another.
         QVERIFY(hval->lb_hval_planeten->geometry().bottom() < hval->tl_wertv_bio_ges_wert->geometry().top());
         QVERIFY(hval->tl_bio_sign->geometry().bottom() < hval->lb_bio_signale->geometry().top());
@@ -736,6 +749,9 @@ private slots:
                 l->expand(l->model()->index(0, 0));
             QCoreApplication::processEvents();
             fehler << nicht_ganze_zeilen(QStringLiteral("Missionswaren im Markt"), l);
+            // Its columns share the list's width: no scroll bar across.
+            if (l->horizontalScrollBar()->isVisible())
+                fehler << QStringLiteral("Missionswaren im Markt mit %1 Zeilen: Rollbalken quer").arg(n);
         }
         ansehen(waren, QStringLiteral("missionswaren"));
         waren->close();
