@@ -778,20 +778,28 @@ void anordnen(QWidget* w)
     if (const QWidget* h = haupt_fenster(); h && !h->property(k_haupt_lage).isValid())
         const_cast<QWidget*>(h)->setProperty(k_haupt_lage, rahmen_von(h));
     const QVariant bei = w->property(k_angeordnet);
+    std::optional<QRect> gewachsen_von;
     if (bei.isValid()) {
         const QRect vorher = bei.toRect();
         // Where the layout put it, as it was: nothing to do.
         if (vorher == w->geometry())
             return;
-        if (vorher.size() != w->size() && wachsen(w, *f, vorher)) {
-            eingeklemmte_befreien();
-            return;
+        if (vorher.size() != w->size()) {
+            if (wachsen(w, *f, vorher)) {
+                eingeklemmte_befreien();
+                return;
+            }
+            gewachsen_von = vorher;
         }
     }
     // The wish: the window's own place, unless it stands where the program last put it.
     if (!steht_wie_angeordnet(w))
         w->setProperty(k_eigener_platz, w->geometry().topLeft());
     anordnen_ab_eigenem_platz(w, *f, {});
+    // A grown window that found no clear place until the others made room or it was made lower
+    // still stays as near where it stood as that room lets it, not where its own place is nearest.
+    if (gewachsen_von && w->property(k_angeordnet).toRect() == w->geometry())
+        wachsen(w, *f, *gewachsen_von);
     eingeklemmte_befreien();
 }
 
