@@ -47,6 +47,10 @@ void zellen_zeilen(bool mit_kolonisation, bool eigene_schrift);
 // screen are read from the run of this program on that screen.
 void zelle_pruefen(const char* klasse, const char* funktion, const QString& familie);
 
+// A table program's whole run on the screen of this run: its cells in `familie` (empty: the tests'
+// own font), with or without the colonisation overlay; `eigene_schrift` as for `zellen_zeilen`.
+int tabellen_programm(int argc, char* argv[], const QString& familie, bool mit_kolonisation, bool eigene_schrift);
+
 // After a cell: its windows closed, the font, setting and factor as they were (`grund`), the
 // program's state reset.
 void nach_der_zelle(const QFont& grund);
