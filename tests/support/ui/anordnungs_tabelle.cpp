@@ -355,33 +355,6 @@ QPoint suche_bis(QSize g, QPoint von, const QRect& raum, const QList<teil>& teil
     return suche(g, von, raum, schwere).naechster;
 }
 
-// The screen as it shows the windows (the main window first, the others over it).
-void bild_der_zelle(QSize schirm, const QWidget* haupt, const QList<QPair<QString, QPointer<QWidget>>>& fenster_liste,
-                    const QString& name)
-{
-    const QString ordner = qEnvironmentVariable("KORVANE_BILDER_ORDNER");
-    if (ordner.isEmpty())
-        return;
-    QImage bild(schirm, QImage::Format_RGB32);
-    bild.fill(QColor(40, 60, 80));
-    QPainter maler(&bild);
-    const auto zeichne = [&](QWidget* w) {
-        const QRect r = rahmen_mindestens(w);
-        maler.fillRect(r, QColor(200, 200, 200));
-        maler.setPen(Qt::black);
-        maler.drawText(r.adjusted(4, 2, 0, 0), Qt::AlignLeft | Qt::AlignTop, w->windowTitle());
-        maler.drawPixmap(w->geometry().topLeft(), w->grab());
-        maler.setPen(Qt::yellow);
-        maler.drawRect(r.adjusted(0, 0, -1, -1));
-    };
-    zeichne(const_cast<QWidget*>(haupt));
-    for (const auto& [n, w] : fenster_liste)
-        if (w)
-            zeichne(w);
-    maler.end();
-    QDir().mkpath(ordner);
-    bild.save(QDir(ordner).filePath(name));
-}
 
 std::shared_ptr<ed_systeme>& aktuelles_system()
 {
@@ -623,6 +596,33 @@ struct pruefung {
     }
 };
 
+}
+
+void bild_der_zelle(QSize schirm, const QWidget* haupt, const QList<QPair<QString, QPointer<QWidget>>>& fenster_liste,
+                    const QString& name)
+{
+    const QString ordner = qEnvironmentVariable("KORVANE_BILDER_ORDNER");
+    if (ordner.isEmpty())
+        return;
+    QImage bild(schirm, QImage::Format_RGB32);
+    bild.fill(QColor(40, 60, 80));
+    QPainter maler(&bild);
+    const auto zeichne = [&](QWidget* w) {
+        const QRect r = rahmen_mindestens(w);
+        maler.fillRect(r, QColor(200, 200, 200));
+        maler.setPen(Qt::black);
+        maler.drawText(r.adjusted(4, 2, 0, 0), Qt::AlignLeft | Qt::AlignTop, w->windowTitle());
+        maler.drawPixmap(w->geometry().topLeft(), w->grab());
+        maler.setPen(Qt::yellow);
+        maler.drawRect(r.adjusted(0, 0, -1, -1));
+    };
+    zeichne(const_cast<QWidget*>(haupt));
+    for (const auto& [n, w] : fenster_liste)
+        if (w)
+            zeichne(w);
+    maler.end();
+    QDir().mkpath(ordner);
+    bild.save(QDir(ordner).filePath(name));
 }
 
 QSize schirm_des_laufs() { return ::schirm_des_laufs(k_eigener); }

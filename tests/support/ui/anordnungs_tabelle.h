@@ -28,8 +28,13 @@
 // With KORVANE_BILDER_ORDNER naming a folder, each cell is drawn there as the screen shows it.
 
 #include <QFont>
+#include <QList>
+#include <QPair>
+#include <QPointer>
 #include <QSize>
 #include <QString>
+
+class QWidget;
 
 namespace korvane_test::anordnung {
 
@@ -50,6 +55,11 @@ void zelle_pruefen(const char* klasse, const char* funktion, const QString& fami
 // A table program's whole run on the screen of this run: its cells in `familie` (empty: the tests'
 // own font), with or without the colonisation overlay; `eigene_schrift` as for `zellen_zeilen`.
 int tabellen_programm(int argc, char* argv[], const QString& familie, bool mit_kolonisation, bool eigene_schrift);
+
+// With KORVANE_BILDER_ORDNER naming a folder, the screen `schirm` as it shows the windows (the main
+// window first, the others over it) drawn there as `name`; else nothing.
+void bild_der_zelle(QSize schirm, const QWidget* haupt, const QList<QPair<QString, QPointer<QWidget>>>& fenster_liste,
+                    const QString& name);
 
 // After a cell: its windows closed, the font, setting and factor as they were (`grund`), the
 // program's state reset.

@@ -23,6 +23,7 @@
 #include "programm/module_zuruecksetzen.h"
 #include "support/ui/schrift_auf_zeit.h"
 #include "support/ui/alle_fenster.h"
+#include "support/ui/anordnungs_tabelle.h"
 #include "support/missions_test_hilfe.h"
 #include "support/test_umgebung.h"
 #include "support/ui/offscreen_schirm.h"
@@ -144,33 +145,6 @@ QPointer<Haupt_fenster> haupt_fenster_zeigen(bool tabs_aktiv)
     return haupt;
 }
 
-// The screen as it shows the windows (the main window first, the others over it).
-void bild_der_zelle(QSize schirm, const QWidget* haupt, const QList<QPair<QString, QPointer<QWidget>>>& fenster_liste,
-                    const QString& name)
-{
-    const QString ordner = qEnvironmentVariable("KORVANE_BILDER_ORDNER");
-    if (ordner.isEmpty())
-        return;
-    QImage bild(schirm, QImage::Format_RGB32);
-    bild.fill(QColor(40, 60, 80));
-    QPainter maler(&bild);
-    const auto zeichne = [&](QWidget* w) {
-        const QRect r = rahmen_mindestens(w);
-        maler.fillRect(r, QColor(200, 200, 200));
-        maler.setPen(Qt::black);
-        maler.drawText(r.adjusted(4, 2, 0, 0), Qt::AlignLeft | Qt::AlignTop, w->windowTitle());
-        maler.drawPixmap(w->geometry().topLeft(), w->grab());
-        maler.setPen(Qt::yellow);
-        maler.drawRect(r.adjusted(0, 0, -1, -1));
-    };
-    zeichne(const_cast<QWidget*>(haupt));
-    for (const auto& [n, w] : fenster_liste)
-        if (w)
-            zeichne(w);
-    maler.end();
-    QDir().mkpath(ordner);
-    bild.save(QDir(ordner).filePath(name));
-}
 
 }
 
@@ -685,7 +659,7 @@ private slots:
         for (const auto& [name, w] : std::as_const(reihe))
             QVERIFY2(!rahmen_mindestens(w).intersects(titel),
                      qPrintable(QStringLiteral("%1: %2 (%3) über der Titelleiste der Hilfe (%4)").arg(zelle, name, text(rahmen_mindestens(w)), text(titel))));
-        bild_der_zelle(schirm, haupt, reihe + QList<QPair<QString, QPointer<QWidget>>>{{QStringLiteral("Hilfe"), hilfe.data()}},
+        anordnung::bild_der_zelle(schirm, haupt, reihe + QList<QPair<QString, QPointer<QWidget>>>{{QStringLiteral("Hilfe"), hilfe.data()}},
                        QStringLiteral("hilfe_%1.png").arg(zelle));
         hilfe->close();
     }
