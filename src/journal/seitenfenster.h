@@ -125,7 +125,7 @@ constexpr bool jede_zeile(std::index_sequence<I...>)
 
 static_assert(jede_zeile(std::make_index_sequence<std::size_t(fenster::anzahl)>{}));
 static_assert(std::size(k_fenster) == std::size_t(fenster::anzahl),
-              "Seitenfenster::k_fenster has a row more than Seitenfenster::fenster has windows");
+              "Seitenfenster::k_fenster has not one row per window of Seitenfenster::fenster");
 
 }
 

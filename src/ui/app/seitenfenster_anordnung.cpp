@@ -105,7 +105,7 @@ static_assert(std::size(k_teilnehmer) == std::size_t(std::count_if(std::begin(Se
                                                                     [](const Seitenfenster::fenster_daten& z) {
                                                                         return z.wie != Seitenfenster::lage::gewoehnlich;
                                                                     })),
-              "k_teilnehmer holds a value that is no window");
+              "k_teilnehmer holds other than the windows over the game of Seitenfenster::k_fenster, once each");
 
 // Where the program last put the window itself (its geometry then), and where the window's own
 // opening wanted it.

@@ -302,7 +302,8 @@ private slots:
         QPointer<QWidget> w = reg::wenn_offen(f);
         QVERIFY(w && w->isVisible());
         QVERIFY2(Seitenfenster::offen(f), qPrintable(Seitenfenster::name(f) + QStringLiteral(": sein Öffnen setzt sein Offen-Kennzeichen nicht")));
-        QCOMPARE(andere_offen(), QStringList());
+        QVERIFY2(andere_offen().isEmpty(), qPrintable(Seitenfenster::name(f) + QStringLiteral(" geöffnet, und offen heißen auch: ")
+                                                       + andere_offen().join(QStringLiteral(", "))));
         reg::schliesse(f);
         QTRY_VERIFY(!reg::wenn_offen(f));
         QVERIFY2(!Seitenfenster::offen(f),
