@@ -71,7 +71,7 @@ void setze_platzhalter() { eintraege() = platzhalter(); }
 
 void seitenfenster_verbinden()
 {
-    // The side windows of each area; one without an entry is not built yet.
+    // The side windows of each area: every window of the logic's window table.
     handel_fenster::seitenfenster_anbinden();
     missions_seitenfenster_anbinden();
     kolonisations_fenster_anbinden();

@@ -42,6 +42,8 @@
 #include <algorithm>
 #include <cmath>
 #include <optional>
+#include <span>
+#include <utility>
 
 using fenster_anordnung::art;
 using fenster_anordnung::hindernis;
@@ -72,6 +74,38 @@ constexpr fenster k_teilnehmer[] = {fenster::kompass,          fenster::weg_punk
                                     fenster::faellige_missionen, fenster::missions_waren,     fenster::hval_explorer,
                                     fenster::bio_daten_planet,  fenster::prospektor,          fenster::mat_anzeige_kolonisation,
                                     fenster::bios_im_system};
+
+// Each window over the game (its row in `Seitenfenster::k_fenster`) takes part once and no
+// ordinary window does; the row at the top holds the windows of the row. Checked for each window
+// on its own, so that the compiler's message names it (`teilnahme<Seitenfenster::fenster::…>`).
+constexpr int wie_oft(std::span<const fenster> liste, fenster f) { return int(std::count(liste.begin(), liste.end(), f)); }
+constexpr int wie_oft_in_der_reihe(fenster f)
+{
+    return int(std::count_if(std::begin(k_obere_reihe), std::end(k_obere_reihe), [f](const reihen_fenster& r) { return r.f == f; }));
+}
+template <fenster F>
+constexpr bool teilnahme()
+{
+    using Seitenfenster::lage;
+    constexpr lage wie = Seitenfenster::daten(F).wie;
+    constexpr int n = wie_oft(k_teilnehmer, F);
+    static_assert(wie == lage::gewoehnlich || n == 1, "this window over the game is not in k_teilnehmer once, at its place in the layout's order");
+    static_assert(wie != lage::gewoehnlich || n == 0, "this ordinary window is in k_teilnehmer: its row in Seitenfenster::k_fenster says lage::gewoehnlich");
+    static_assert((wie == lage::obere_reihe) == (wie_oft_in_der_reihe(F) == 1),
+                  "k_obere_reihe holds this window other than its row in Seitenfenster::k_fenster says (lage::obere_reihe, once)");
+    return true;
+}
+template <std::size_t... I>
+constexpr bool jede_teilnahme(std::index_sequence<I...>)
+{
+    return (teilnahme<fenster(I)>() && ...);
+}
+static_assert(jede_teilnahme(std::make_index_sequence<std::size_t(fenster::anzahl)>{}));
+static_assert(std::size(k_teilnehmer) == std::size_t(std::count_if(std::begin(Seitenfenster::k_fenster), std::end(Seitenfenster::k_fenster),
+                                                                    [](const Seitenfenster::fenster_daten& z) {
+                                                                        return z.wie != Seitenfenster::lage::gewoehnlich;
+                                                                    })),
+              "k_teilnehmer holds other than the windows over the game of Seitenfenster::k_fenster, once each");
 
 // Where the program last put the window itself (its geometry then), and where the window's own
 // opening wanted it.

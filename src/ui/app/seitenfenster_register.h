@@ -5,8 +5,9 @@
 // through this table, and the window positions editor lists the same entries.
 //
 // Each area registers its windows in its own `…_seitenfenster_anbinden()`, called from
-// `fenster_zugang::seitenfenster_verbinden`. A window not built yet has no entry: a request to
-// show or close it does nothing.
+// `fenster_zugang::seitenfenster_verbinden`; every window of the logic's window table
+// (`Seitenfenster::k_fenster`) has its entry then. A window without one (a test took it out):
+// a request to show or close it does nothing.
 
 #include "journal/seitenfenster.h"
 

@@ -32,6 +32,7 @@ QString seitenfenster_name(Seitenfenster::fenster f)
     case fenster::weg_punkt_aufnehmen: return QStringLiteral("weg_punkt_aufnehmen");
     case fenster::hval_explorer: return QStringLiteral("hval_explorer");
     case fenster::bios_im_system: return QStringLiteral("bios_im_system");
+    case fenster::anzahl: break;
     }
     return QStringLiteral("seitenfenster_%1").arg(int(f));
 }

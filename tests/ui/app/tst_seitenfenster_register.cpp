@@ -87,11 +87,8 @@ private:
 };
 
 // The registered windows that are ordinary windows of the program, which the player brings to the
-// front to work in; every other registered window stands over the game.
-bool gewoehnliches_fenster(fenster f)
-{
-    return f == fenster::kolonisation || f == fenster::missions_fenster || f == fenster::fraktion;
-}
+// front to work in, as the window table says; every other registered window stands over the game.
+bool gewoehnliches_fenster(fenster f) { return Seitenfenster::daten(f).wie == Seitenfenster::lage::gewoehnlich; }
 
 // One row for each registered window that stands over the game.
 void zeilen_ueber_dem_spiel()
@@ -274,6 +271,43 @@ private slots:
         }
         QCOMPARE(reg::finde(fenster::prospektor)->satz_nummer, std::optional<int>(fenster_nummer::anzeige_prospektor));
         QCOMPARE(reg::finde(fenster::kompass)->satz_nummer, std::optional<int>(fenster_nummer::kompass_window));
+    }
+
+    // Every window of the window table has its entry once the program has connected its side
+    // windows (an area's `…_seitenfenster_anbinden()` called by `seitenfenster_verbinden`), and
+    // its own opening and closing (by the window access, as the player's close button does) set
+    // and clear its own open flag and no other window's.
+    void jedes_fenster_der_tabelle_eingetragen_data()
+    {
+        QTest::addColumn<fenster>("f");
+        for (const Seitenfenster::fenster_daten& z : Seitenfenster::k_fenster)
+            QTest::newRow(z.name) << z.f;
+    }
+    void jedes_fenster_der_tabelle_eingetragen()
+    {
+        QFETCH(fenster, f);
+        const reg::eintrag* e = reg::finde(f);
+        QVERIFY2(e && e->fenster && e->fenster_wenn_offen,
+                 qPrintable(Seitenfenster::name(f)
+                            + QStringLiteral(": kein Eintrag im Fensterregister; sein Bereich trägt es in seinem "
+                                             "…_seitenfenster_anbinden() ein, das fenster_zugang::seitenfenster_verbinden() aufruft")));
+        const auto andere_offen = [f] {
+            QStringList offen;
+            for (const Seitenfenster::fenster_daten& z : Seitenfenster::k_fenster)
+                if (z.f != f && *z.offen)
+                    offen << QString::fromLatin1(z.name);
+            return offen;
+        };
+        reg::zeige(f);
+        QPointer<QWidget> w = reg::wenn_offen(f);
+        QVERIFY(w && w->isVisible());
+        QVERIFY2(Seitenfenster::offen(f), qPrintable(Seitenfenster::name(f) + QStringLiteral(": sein Öffnen setzt sein Offen-Kennzeichen nicht")));
+        QVERIFY2(andere_offen().isEmpty(), qPrintable(Seitenfenster::name(f) + QStringLiteral(" geöffnet, und offen heißen auch: ")
+                                                       + andere_offen().join(QStringLiteral(", "))));
+        reg::schliesse(f);
+        QTRY_VERIFY(!reg::wenn_offen(f));
+        QVERIFY2(!Seitenfenster::offen(f),
+                 qPrintable(Seitenfenster::name(f) + QStringLiteral(": sein Schließen löscht sein Offen-Kennzeichen nicht")));
     }
 
     // Every window the program registers opens and closes by its enum, and the window its
