@@ -49,6 +49,7 @@
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QProcess>
+#include <QPushButton>
 #include <QScreen>
 #include <QSlider>
 #include <QStackedWidget>
@@ -999,6 +1000,25 @@ void zelle_pruefen(const char* klasse, const char* funktion, const QString& fami
 
     bild_der_zelle(schirm, p.haupt, p.fenster_liste,
                    QStringLiteral("anordnung_%1%2.png").arg(familie.isEmpty() ? QString() : familie + QLatin1Char('_'), zelle).replace(u' ', u'_'));
+
+    // The player turns the main window's pages: no window moves, wherever it stands (on small
+    // screens over the main window, where what it covers there differs from page to page).
+    if (auto* leiste = p.haupt->findChild<segment_knopf*>(QStringLiteral("tp_main_tab_sb"))) {
+        QList<QRect> vorher;
+        for (const auto& [name, w] : std::as_const(p.fenster_liste))
+            vorher << (w ? w->geometry() : QRect());
+        for (int t = 1; t <= leiste->anzahl(); ++t) {
+            QPushButton* tab = leiste->segment(t % leiste->anzahl());
+            QTest::mouseClick(tab, Qt::LeftButton);
+            for (int i = 0; i < 5; ++i)
+                QCoreApplication::processEvents();
+            for (qsizetype i = 0; i < p.fenster_liste.size(); ++i)
+                if (const auto& [name, w] = p.fenster_liste.at(i); w && w->geometry() != vorher.at(i))
+                    fehler(QStringLiteral("Tab „%1“: %2 von %3 nach %4 verschoben").arg(tab->text(), name, text(vorher.at(i)), text(w->geometry())));
+        }
+    } else {
+        fehler(QStringLiteral("keine Tab-Leiste tp_main_tab_sb im Hauptfenster"));
+    }
     for (const QString& t : std::as_const(fehler.fehler))
         qWarning().noquote() << t;
     QVERIFY2(fehler.fehler.isEmpty(), qPrintable(QStringLiteral("%1: %2 Befunde").arg(zelle).arg(fehler.fehler.size())));

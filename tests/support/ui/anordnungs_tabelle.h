@@ -20,7 +20,8 @@
 //   beside the main window's lower right corner where that place is clear;
 // - a window that grew stands where it stood, grown from one of its corners, where such a place
 //   is clear; else no further from where it stood than the nearest place that clear; the others
-//   have not moved.
+//   have not moved;
+// - as the player then turns every page of the main window, no window moves.
 // A failure names the cell and what stands where.
 //
 // The offscreen screen is fixed for a run of a program: the rows of another screen run the test
