@@ -95,13 +95,6 @@ struct schirm_dienste : AufzeichnendeDienste {
     }
 };
 
-// The output of the runs on the other screens, by screen and test function.
-QMap<QString, QString>& laeufe()
-{
-    static QMap<QString, QString> l;
-    return l;
-}
-
 // The rows of the table, by screen.
 QMap<QString, QStringList>& zeilen_des_schirms()
 {
@@ -112,40 +105,11 @@ QMap<QString, QStringList>& zeilen_des_schirms()
 QString schirm_name(QSize s) { return QStringLiteral("%1x%2").arg(s.width()).arg(s.height()); }
 
 // The row `tag` of `funktion` on its screen `schirm`, from the run of this program on that screen
-// with all that screen's rows (made at the first of them).
+// with all that screen's rows of the table.
 bool auf_anderem_schirm(QSize schirm, const char* klasse, const char* funktion, const QString& tag)
 {
-    const QString s = schirm_name(schirm);
-    const QString f = QString::fromLatin1(funktion);
-    if (!laeufe().contains(s + f)) {
-        QStringList zeilen;
-        for (const QString& t : zeilen_des_schirms().value(s))
-            zeilen << QStringLiteral("%1:%2").arg(f, t);
-        QProcess lauf;
-        QProcessEnvironment umgebung = QProcessEnvironment::systemEnvironment();
-        umgebung.insert(QStringLiteral("KORVANE_TEST_SCHIRM"), s);
-        lauf.setProcessEnvironment(umgebung);
-        lauf.setProcessChannelMode(QProcess::MergedChannels);
-        lauf.start(QCoreApplication::applicationFilePath(), zeilen);
-        if (!lauf.waitForStarted(60000) || !lauf.waitForFinished(240000)) {
-            lauf.kill();
-            lauf.waitForFinished(10000);
-            laeufe()[s + f] = QStringLiteral("Der Lauf auf %1 endet nicht in 240 s").arg(s);
-        } else {
-            laeufe()[s + f] = QString::fromUtf8(lauf.readAll());
-        }
-    }
-    const QString ausgabe = laeufe().value(s + f);
-    if (ausgabe.contains(QStringLiteral("PASS   : %1::%2(%3)").arg(QString::fromLatin1(klasse), f, tag)))
-        return true;
-    // The findings of this row, or the whole output where it has none.
-    QStringList befunde;
-    for (const QString& z : ausgabe.split(u'\n'))
-        if (z.contains(tag))
-            befunde << z;
-    for (const QString& z : befunde.isEmpty() ? ausgabe.split(u'\n') : befunde)
-        qWarning().noquote() << z;
-    return false;
+    return anordnung::auf_anderem_schirm(schirm, QString::fromLatin1(klasse), QString::fromLatin1(funktion), tag,
+                                         zeilen_des_schirms().value(schirm_name(schirm)));
 }
 
 QWidget* offenes(fenster f)
@@ -597,6 +561,49 @@ struct pruefung {
     }
 };
 
+}
+
+// The output of the runs on the other screens, by screen and test function.
+QMap<QString, QString>& laeufe_der_schirme()
+{
+    static QMap<QString, QString> l;
+    return l;
+}
+
+bool auf_anderem_schirm(QSize schirm, const QString& klasse, const QString& funktion, const QString& tag,
+                        const QStringList& tags)
+{
+    const QString s = QStringLiteral("%1x%2").arg(schirm.width()).arg(schirm.height());
+    QMap<QString, QString>& laeufe = laeufe_der_schirme();
+    if (!laeufe.contains(s + funktion)) {
+        QStringList zeilen;
+        for (const QString& t : tags)
+            zeilen << QStringLiteral("%1:%2").arg(funktion, t);
+        QProcess lauf;
+        QProcessEnvironment umgebung = QProcessEnvironment::systemEnvironment();
+        umgebung.insert(QStringLiteral("KORVANE_TEST_SCHIRM"), s);
+        lauf.setProcessEnvironment(umgebung);
+        lauf.setProcessChannelMode(QProcess::MergedChannels);
+        lauf.start(QCoreApplication::applicationFilePath(), zeilen);
+        if (!lauf.waitForStarted(60000) || !lauf.waitForFinished(240000)) {
+            lauf.kill();
+            lauf.waitForFinished(10000);
+            laeufe[s + funktion] = QStringLiteral("Der Lauf auf %1 endet nicht in 240 s").arg(s);
+        } else {
+            laeufe[s + funktion] = QString::fromUtf8(lauf.readAll());
+        }
+    }
+    const QString ausgabe = laeufe.value(s + funktion);
+    if (ausgabe.contains(QStringLiteral("PASS   : %1::%2(%3)").arg(klasse, funktion, tag)))
+        return true;
+    // The findings of this row, or the whole output where it has none.
+    QStringList befunde;
+    for (const QString& z : ausgabe.split(u'\n'))
+        if (z.contains(tag))
+            befunde << z;
+    for (const QString& z : befunde.isEmpty() ? ausgabe.split(u'\n') : befunde)
+        qWarning().noquote() << z;
+    return false;
 }
 
 void bild_der_zelle(QSize schirm, const QWidget* haupt, const QList<QPair<QString, QPointer<QWidget>>>& fenster_liste,

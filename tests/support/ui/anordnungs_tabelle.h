@@ -26,6 +26,13 @@
 //
 // The offscreen screen is fixed for a run of a program: the rows of another screen run the test
 // program once more on that screen (KORVANE_TEST_SCHIRM=WxH), all that screen's rows in one run.
+// The row `tag` of the test function `funktion` of the QtTest class `klasse` on the screen `schirm`:
+// whether it passed in the run of this program on that screen (KORVANE_TEST_SCHIRM=WxH) with the
+// rows `tags`, made at the first row asked of that screen and function. Where it did not, its
+// findings (or the run's whole output) are told.
+bool auf_anderem_schirm(QSize schirm, const QString& klasse, const QString& funktion, const QString& tag,
+                        const QStringList& tags);
+
 // With KORVANE_BILDER_ORDNER naming a folder, each cell is drawn there as the screen shows it.
 
 #include <QFont>
@@ -34,6 +41,7 @@
 #include <QPointer>
 #include <QSize>
 #include <QString>
+#include <QStringList>
 
 class QWidget;
 
@@ -56,6 +64,13 @@ void zelle_pruefen(const char* klasse, const char* funktion, const QString& fami
 // A table program's whole run on the screen of this run: its cells in `familie` (empty: the tests'
 // own font), with or without the colonisation overlay; `eigene_schrift` as for `zellen_zeilen`.
 int tabellen_programm(int argc, char* argv[], const QString& familie, bool mit_kolonisation, bool eigene_schrift);
+
+// The row `tag` of the test function `funktion` of the QtTest class `klasse` on the screen `schirm`:
+// whether it passed in the run of this program on that screen (KORVANE_TEST_SCHIRM=WxH) with the
+// rows `tags`, made at the first row asked of that screen and function. Where it did not, its
+// findings (or the run's whole output) are told.
+bool auf_anderem_schirm(QSize schirm, const QString& klasse, const QString& funktion, const QString& tag,
+                        const QStringList& tags);
 
 // With KORVANE_BILDER_ORDNER naming a folder, the screen `schirm` as it shows the windows (the main
 // window first, the others over it) drawn there as `name`; else nothing.

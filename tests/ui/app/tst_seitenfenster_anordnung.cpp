@@ -81,48 +81,11 @@ struct schirm_dienste : AufzeichnendeDienste {
     }
 };
 
-// The output of the runs on the other screens, by screen.
-QMap<QString, QString>& laeufe()
-{
-    static QMap<QString, QString> l;
-    return l;
-}
-
 // The row `tag` of test function `funktion` on its screen `schirm`, from the run of this program
 // on that screen with all that screen's rows (made at the first of them).
 bool auf_anderem_schirm(QSize schirm, const QString& funktion, const QString& tag, const QStringList& tags)
 {
-    const QString s = QStringLiteral("%1x%2").arg(schirm.width()).arg(schirm.height());
-    if (!laeufe().contains(s + funktion)) {
-        QStringList zeilen;
-        for (const QString& t : std::as_const(tags))
-            zeilen << QStringLiteral("%1:%2").arg(funktion, t);
-        QProcess lauf;
-        QProcessEnvironment umgebung = QProcessEnvironment::systemEnvironment();
-        umgebung.insert(QStringLiteral("KORVANE_TEST_SCHIRM"), s);
-        lauf.setProcessEnvironment(umgebung);
-        lauf.setProcessChannelMode(QProcess::MergedChannels);
-        lauf.start(QCoreApplication::applicationFilePath(), zeilen);
-        if (!lauf.waitForStarted(60000) || !lauf.waitForFinished(240000)) {
-            lauf.kill();
-            lauf.waitForFinished(10000);
-            laeufe()[s + funktion] = QStringLiteral("Der Lauf auf %1 endet nicht in 240 s").arg(s);
-        } else {
-            laeufe()[s + funktion] = QString::fromUtf8(lauf.readAll());
-        }
-    }
-    const QString ausgabe = laeufe().value(s + funktion);
-    const QString bestanden = QStringLiteral("PASS   : tst_seitenfenster_anordnung::%1(%2)").arg(funktion, tag);
-    if (ausgabe.contains(bestanden))
-        return true;
-    // The findings of this row, or the whole output where it has none.
-    QStringList befunde;
-    for (const QString& z : ausgabe.split(u'\n'))
-        if (z.contains(tag))
-            befunde << z;
-    for (const QString& z : befunde.isEmpty() ? ausgabe.split(u'\n') : befunde)
-        qWarning().noquote() << z;
-    return false;
+    return anordnung::auf_anderem_schirm(schirm, QStringLiteral("tst_seitenfenster_anordnung"), funktion, tag, tags);
 }
 
 QWidget* offenes(fenster f)
