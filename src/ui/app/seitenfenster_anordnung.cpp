@@ -745,6 +745,22 @@ void neben_dem_hauptfenster_neu()
     }
 }
 
+// `tun` once for `w` after the events that come in now have been handled (its own handling of
+// them, the moves and sizes that follow): however many of them come, it runs once.
+template <typename F>
+void einmal_danach(QWidget* w, F tun)
+{
+    if (w->property(k_vorgemerkt).toBool())
+        return;
+    w->setProperty(k_vorgemerkt, true);
+    QTimer::singleShot(0, w, [p = QPointer<QWidget>(w), tun] {
+        if (!p)
+            return;
+        p->setProperty(k_vorgemerkt, false);
+        tun(p.data());
+    });
+}
+
 bool wache::eventFilter(QObject* ziel, QEvent* ereignis)
 {
     const QEvent::Type t = ereignis->type();
@@ -756,19 +772,13 @@ bool wache::eventFilter(QObject* ziel, QEvent* ereignis)
     // The main window moved or sized, by the player or the program: the windows the program laid
     // out beside it follow, once the moves have come in.
     if (t != QEvent::Show && w == haupt_fenster()) {
-        if (!w->property(k_vorgemerkt).toBool()) {
-            w->setProperty(k_vorgemerkt, true);
-            QTimer::singleShot(0, w, [p = QPointer<QWidget>(w)] {
-                if (!p)
-                    return;
-                p->setProperty(k_vorgemerkt, false);
-                const QRect jetzt = rahmen_von(p);
-                const QVariant vorher = p->property(k_haupt_lage);
-                p->setProperty(k_haupt_lage, jetzt);
-                if (vorher.isValid() && vorher.toRect() != jetzt && p->isVisible())
-                    neben_dem_hauptfenster_neu();
-            });
-        }
+        einmal_danach(w, [](QWidget* h) {
+            const QRect jetzt = rahmen_von(h);
+            const QVariant vorher = h->property(k_haupt_lage);
+            h->setProperty(k_haupt_lage, jetzt);
+            if (vorher.isValid() && vorher.toRect() != jetzt && h->isVisible())
+                neben_dem_hauptfenster_neu();
+        });
         return false;
     }
     if (!teilnehmer_von(w))
@@ -788,15 +798,7 @@ bool wache::eventFilter(QObject* ziel, QEvent* ereignis)
         w->setProperty(k_vom_spieler, QVariant());
     }
     // After the window's own handling of the event: its own opening places it first.
-    if (!w->property(k_vorgemerkt).toBool()) {
-        w->setProperty(k_vorgemerkt, true);
-        QTimer::singleShot(0, w, [p = QPointer<QWidget>(w)] {
-            if (!p)
-                return;
-            p->setProperty(k_vorgemerkt, false);
-            anordnen(p);
-        });
-    }
+    einmal_danach(w, [](QWidget* f) { anordnen(f); });
     return false;
 }
 

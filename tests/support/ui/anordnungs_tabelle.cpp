@@ -123,18 +123,6 @@ erkundungs_anzeige::anzeige_zeile planeten_zeile(const QString& body)
     return {{body, QStringLiteral("E"), QStringLiteral("3"), QStringLiteral("100"), QStringLiteral("5,2")}, QStringLiteral("w"), {}};
 }
 
-// The main window at its record's place, shown, with its tab strip active (as after the start's
-// read-in).
-QPointer<Haupt_fenster> haupt_fenster_zeigen()
-{
-    QPointer<Haupt_fenster> haupt = new Haupt_fenster();
-    haupt->setAttribute(Qt::WA_DeleteOnClose);
-    const fenster_positionen& h = *Grund_funktionen::cl_fenster_daten.at(fenster_nummer::haupt_fenster);
-    haupt->setGeometry(int(h.left), int(h.top), int(h.width), int(h.height));
-    haupt->setze_tab_leiste_aktiv(true);
-    haupt->show();
-    return haupt;
-}
 
 // The frame a window over the game is laid out with: what a window manager draws at the least
 // (a title bar of 20 pixels, edges of 1, below 5), or the platform's own where that is larger.
@@ -606,6 +594,18 @@ bool auf_anderem_schirm(QSize schirm, const QString& klasse, const QString& funk
     return false;
 }
 
+QPointer<Haupt_fenster> haupt_fenster_zeigen(bool tabs_aktiv)
+{
+    QPointer<Haupt_fenster> haupt = new Haupt_fenster();
+    haupt->setAttribute(Qt::WA_DeleteOnClose);
+    const fenster_positionen& h = *Grund_funktionen::cl_fenster_daten.at(fenster_nummer::haupt_fenster);
+    haupt->setGeometry(int(h.left), int(h.top), int(h.width), int(h.height));
+    if (tabs_aktiv)
+        haupt->setze_tab_leiste_aktiv(true);
+    haupt->show();
+    return haupt;
+}
+
 void bild_der_zelle(QSize schirm, const QWidget* haupt, const QList<QPair<QString, QPointer<QWidget>>>& fenster_liste,
                     const QString& name)
 {
@@ -713,7 +713,7 @@ void zelle_pruefen(const char* klasse, const char* funktion, const QString& fami
     p.frei = frei;
     // The windows of the main window's menu where they open, as a player may open them at any time.
     p.andere_teile = menue_fenster_teile();
-    p.haupt = haupt_fenster_zeigen();
+    p.haupt = haupt_fenster_zeigen(true);
     QVERIFY(QTest::qWaitForWindowExposed(p.haupt));
     QList<teil> andere_seiten;
     teile_von(p.haupt, p.haupt_teile, andere_seiten);

@@ -26,13 +26,6 @@
 //
 // The offscreen screen is fixed for a run of a program: the rows of another screen run the test
 // program once more on that screen (KORVANE_TEST_SCHIRM=WxH), all that screen's rows in one run.
-// The row `tag` of the test function `funktion` of the QtTest class `klasse` on the screen `schirm`:
-// whether it passed in the run of this program on that screen (KORVANE_TEST_SCHIRM=WxH) with the
-// rows `tags`, made at the first row asked of that screen and function. Where it did not, its
-// findings (or the run's whole output) are told.
-bool auf_anderem_schirm(QSize schirm, const QString& klasse, const QString& funktion, const QString& tag,
-                        const QStringList& tags);
-
 // With KORVANE_BILDER_ORDNER naming a folder, each cell is drawn there as the screen shows it.
 
 #include <QFont>
@@ -43,6 +36,7 @@ bool auf_anderem_schirm(QSize schirm, const QString& klasse, const QString& funk
 #include <QString>
 #include <QStringList>
 
+class Haupt_fenster;
 class QWidget;
 
 namespace korvane_test::anordnung {
@@ -71,6 +65,10 @@ int tabellen_programm(int argc, char* argv[], const QString& familie, bool mit_k
 // findings (or the run's whole output) are told.
 bool auf_anderem_schirm(QSize schirm, const QString& klasse, const QString& funktion, const QString& tag,
                         const QStringList& tags);
+
+// The main window at its record's place, shown, with its tab strip active where `tabs_aktiv` (as
+// after the start's read-in).
+QPointer<Haupt_fenster> haupt_fenster_zeigen(bool tabs_aktiv = true);
 
 // With KORVANE_BILDER_ORDNER naming a folder, the screen `schirm` as it shows the windows (the main
 // window first, the others over it) drawn there as `name`; else nothing.

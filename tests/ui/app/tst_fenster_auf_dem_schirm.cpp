@@ -27,6 +27,7 @@
 #include "support/ui/schrift_auf_zeit.h"
 #include "support/ui/offscreen_schirm.h"
 #include "support/ui/alle_fenster.h"
+#include "support/ui/anordnungs_tabelle.h"
 #include "support/ui/fenster_warten.h"
 #include "support/ui/rahmen_platz.h"
 #include "support/ui/x_werkzeug.h"
@@ -705,13 +706,8 @@ private slots:
         // With the help beside the program, as a player has it: the "?" buttons at the main
         // window's right show.
         zvf::flag_hilfe_ist_da = true;
-        QPointer<Haupt_fenster> haupt = new Haupt_fenster();
-        haupt->setAttribute(Qt::WA_DeleteOnClose);
-        const fenster_positionen& h = *Grund_funktionen::cl_fenster_daten.at(fenster_nummer::haupt_fenster);
-        haupt->setGeometry(int(h.left), int(h.top), int(h.width), int(h.height));
         // As once the data are read.
-        haupt->setze_tab_leiste_aktiv(true);
-        haupt->show();
+        QPointer<Haupt_fenster> haupt = anordnung::haupt_fenster_zeigen();
         KORVANE_WARTE_GEZEIGT(haupt);
         QList<QPair<QString, QPointer<QWidget>>> andere;
         for (const auto& [name, f] : {qMakePair(QStringLiteral("Kompass"), Seitenfenster::fenster::kompass),

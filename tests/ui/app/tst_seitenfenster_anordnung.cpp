@@ -94,19 +94,6 @@ QWidget* offenes(fenster f)
     return e && e->fenster_wenn_offen ? e->fenster_wenn_offen() : nullptr;
 }
 
-// The main window at its record's place, shown, with its tab strip active where `tabs_aktiv` (as
-// after the start's read-in).
-QPointer<Haupt_fenster> haupt_fenster_zeigen(bool tabs_aktiv)
-{
-    QPointer<Haupt_fenster> haupt = new Haupt_fenster();
-    haupt->setAttribute(Qt::WA_DeleteOnClose);
-    const fenster_positionen& h = *Grund_funktionen::cl_fenster_daten.at(fenster_nummer::haupt_fenster);
-    haupt->setGeometry(int(h.left), int(h.top), int(h.width), int(h.height));
-    if (tabs_aktiv)
-        haupt->setze_tab_leiste_aktiv(true);
-    haupt->show();
-    return haupt;
-}
 
 
 }
@@ -148,7 +135,7 @@ private slots:
         Korvane::lege_massstab_fest(QGuiApplication::primaryScreen()->availableGeometry().size());
         Uhr::setze_jetzt(QDateTime(QDate(2026, 12, 14), QTime(12, 0), Qt::UTC));
         Event_auswertung::c_aktive_missionen = {mission(1, 20261215084400)};
-        QPointer<Haupt_fenster> haupt = haupt_fenster_zeigen(false);
+        QPointer<Haupt_fenster> haupt = anordnung::haupt_fenster_zeigen(false);
         QVERIFY(QTest::qWaitForWindowExposed(haupt));
         auto* leiste = haupt->findChild<segment_knopf*>(QStringLiteral("tp_main_tab_sb"));
         QVERIFY(leiste);
@@ -203,7 +190,7 @@ private slots:
         Uhr::setze_jetzt(QDateTime(QDate(2026, 12, 14), QTime(12, 0), Qt::UTC));
         Event_auswertung::c_aktive_missionen = {mission(1, 20261215084400), mission(2, 20261214222800), mission(3, 20261215120000)};
         zvf::flag_hilfe_ist_da = true;
-        QPointer<Haupt_fenster> haupt = haupt_fenster_zeigen(true);
+        QPointer<Haupt_fenster> haupt = anordnung::haupt_fenster_zeigen(true);
         QVERIFY(QTest::qWaitForWindowExposed(haupt));
         const auto satz = Grund_funktionen::cl_fenster_daten.at(fenster_nummer::startanzeige_faellige_missionen);
         const QPoint platz(900, 400);
@@ -267,7 +254,7 @@ private slots:
         schirm_dienste dienste;
         zvf::definiere_grundvariablen();
         fenster_zugang::seitenfenster_verbinden();
-        QPointer<Haupt_fenster> haupt = haupt_fenster_zeigen(true);
+        QPointer<Haupt_fenster> haupt = anordnung::haupt_fenster_zeigen(true);
         QVERIFY(QTest::qWaitForWindowExposed(haupt));
         const auto* c = haupt->findChild<QWidget*>(name);
         QVERIFY2(c, qPrintable(name));
@@ -315,7 +302,7 @@ private slots:
         satz->left = 1500;
         satz->top = 700;
         satz->vom_spieler |= k_platz_vom_spieler;
-        QPointer<Haupt_fenster> haupt = haupt_fenster_zeigen(true);
+        QPointer<Haupt_fenster> haupt = anordnung::haupt_fenster_zeigen(true);
         QVERIFY(QTest::qWaitForWindowExposed(haupt));
         QList<QPair<QString, QPointer<QWidget>>> fenster_liste;
         for (const auto& [name, f] : {qMakePair(QStringLiteral("Fällige Missionen"), fenster::faellige_missionen),
@@ -410,7 +397,7 @@ private slots:
             satz->top = eigener.y() + 20;
             satz->vom_spieler |= k_platz_vom_spieler;
         }
-        QPointer<Haupt_fenster> haupt = haupt_fenster_zeigen(true);
+        QPointer<Haupt_fenster> haupt = anordnung::haupt_fenster_zeigen(true);
         QVERIFY(QTest::qWaitForWindowExposed(haupt));
         for (const fenster f : {fenster::faellige_missionen, fenster::missions_waren}) {
             Seitenfenster::zeige(f);
@@ -549,7 +536,7 @@ private slots:
         Korvane::lege_massstab_fest(frei.size());
         Uhr::setze_jetzt(QDateTime(QDate(2026, 12, 14), QTime(12, 0), Qt::UTC));
         Event_auswertung::c_aktive_missionen = {mission(1, 20261215084400), mission(2, 20261214222800)};
-        QPointer<Haupt_fenster> haupt = haupt_fenster_zeigen(true);
+        QPointer<Haupt_fenster> haupt = anordnung::haupt_fenster_zeigen(true);
         QVERIFY(QTest::qWaitForWindowExposed(haupt));
         Seitenfenster::zeige(fenster::faellige_missionen);
         QPointer<QWidget> faellige = offenes(fenster::faellige_missionen);
@@ -598,7 +585,7 @@ private slots:
         fenster_zugang::seitenfenster_verbinden();
         const QRect frei = QGuiApplication::primaryScreen()->availableGeometry();
         Korvane::lege_massstab_fest(frei.size());
-        QPointer<Haupt_fenster> haupt = haupt_fenster_zeigen(false);
+        QPointer<Haupt_fenster> haupt = anordnung::haupt_fenster_zeigen(false);
         QVERIFY(QTest::qWaitForWindowExposed(haupt));
         QList<QPair<QString, QPointer<QWidget>>> reihe;
         for (const auto& [name, f] : {qMakePair(QStringLiteral("Kompass"), fenster::kompass),
