@@ -72,7 +72,8 @@ struct handel {
 };
 
 // Reads a trade line: the market id (stored as the current one; a known carrier's id marks the
-// station as a carrier) and the keys after it.
+// station as a carrier) and the keys after it. The amounts are whole numbers that stay at the
+// Int64 limit they pass.
 handel lies_handel(const QString& zeile)
 {
     handel h;
@@ -92,11 +93,11 @@ handel lies_handel(const QString& zeile)
         else if (bzf::gleich(schluessel, u"Count"))
             h.anzahl = bzf::journal_ganzzahl(wert, 0);
         else if (bzf::gleich(schluessel, u"TotalSale"))
-            h.verkauf_gesamt = bzf::journal_ganzzahl(wert, 0);
+            h.verkauf_gesamt = bzf::betrag_begrenzt(wert);
         else if (bzf::gleich(schluessel, u"AvgPricePaid"))
-            h.preis_bezahlt = bzf::journal_ganzzahl(wert, 0);
+            h.preis_bezahlt = bzf::betrag_begrenzt(wert);
         else if (bzf::gleich(schluessel, u"TotalCost"))
-            h.kosten_gesamt = bzf::journal_ganzzahl(wert, 0);
+            h.kosten_gesamt = bzf::betrag_begrenzt(wert);
         else if (bzf::gleich(schluessel, u"BlackMarket") && bzf::gleich(wert, u"true"))
             h.schwarzmarkt = true;
     }
