@@ -35,9 +35,6 @@ void sprach_arbeiter::sprich(quint64 nr, const QString& text, QDeadlineTimer fri
         // serves now. What the old one still held is not reported: the window has told it.
         engine_loslassen();
     }
-    // An engine that failed before (its connection closed) is made anew at once.
-    if (m_sprache && m_sprache->state() == QTextToSpeech::Error)
-        engine_loslassen();
     // Only a connection made before this text can have closed while nothing was said.
     m_neuer_versuch_erlaubt = m_sprache != nullptr;
     versuche(nr, text, frist);
