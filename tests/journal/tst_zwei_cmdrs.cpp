@@ -18,6 +18,8 @@
 #include "core/ed_cmdr.h"
 #include "core/ed_mission.h"
 #include "core/event_auswertung_zustand.h"
+#include "core/grund_funktionen_zeit.h"
+#include "core/o_datum.h"
 #include "core/grund_funktionen_zustand.h"
 #include "core/uhr.h"
 #include "core/zentrale_variablen_festlegungen.h"
@@ -582,7 +584,8 @@ private slots:
     }
 
     // With both games writing, the status line shows the game written last, also where the
-    // catch-up read the other journal after it; the views the player reads (the missions of a
+    // catch-up read the other journal after it, and "Letztes Event" that journal's newest line
+    // beside its commander (never stepping back to the older line read after it); the views the player reads (the missions of a
     // commander, his data) are turned to the first commander shown and to one who logs in, never
     // by a reading of the other journal.
     void anzeige_folgt_dem_zuletzt_geschriebenen_journal()
@@ -595,6 +598,14 @@ private slots:
         QSignalSpy cmdr(&pa::meldungen(), &haupt_fenster_meldungen::cmdr);
         QSignalSpy position(&pa::meldungen(), &haupt_fenster_meldungen::position);
         QSignalSpy auswahl(&pa::meldungen(), &haupt_fenster_meldungen::cmdr_auswahl);
+        QSignalSpy letztes(&aenderungs_meldungen::spiel_zustand(), &spiel_zustand_meldungen::letztes_event);
+        const auto letztes_event = [&letztes] {
+            return letztes.isEmpty() ? QString() : letztes.last().at(0).toString() + u' ' + letztes.last().at(1).toString();
+        };
+        const auto gezeigt_als = [](const char* name, const char* zeit) {
+            return QLatin1String(name) + u' '
+                + Grund_funktionen::erstelle_zeit_objekt(QStringLiteral("2025-06-10T%1Z").arg(QLatin1String(zeit)))->datum_zeit_zu_text(true);
+        };
         // Every run that reads reads all journals, in the order of the list: TEST's, then ZWEITER's.
         pa::jobs.datei_pruefen = [] { Ticks_neuberechnung::ticks_neu_berechnen(false); };
         pa::jobs.ticks_neu_berechnen = [](bool) { Ticks_neuberechnung::ticks_neu_berechnen(false); };
@@ -615,10 +626,12 @@ private slots:
         lauf();
         QCOMPARE(zuletzt(cmdr), QStringLiteral("TEST"));
         QVERIFY2(zuletzt(position).contains(QStringLiteral("Abraham Lincoln")), qPrintable(zuletzt(position)));
+        QCOMPARE(letztes_event(), gezeigt_als("Music", "10:30:00"));
         geschrieben_und_gelesen(s, zeile_von(k_zweiter, "10:30:05", "Music", R"("MusicTrack":"NoTrack")"));
         lauf();
         QCOMPARE(zuletzt(cmdr), QStringLiteral("ZWEITER"));
         QVERIFY2(zuletzt(position).contains(QStringLiteral("Daedalus")), qPrintable(zuletzt(position)));
+        QCOMPARE(letztes_event(), gezeigt_als("Music", "10:30:05"));
         QCOMPARE(auswahl.size(), 1);
 
         // TEST starts his game anew: he logs in.
