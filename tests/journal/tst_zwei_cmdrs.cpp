@@ -703,6 +703,91 @@ private slots:
         QCOMPARE(mit(QStringLiteral("^CKC:1\tTYP:KGB\t.*GVL:20000\t")), 1);
         QCOMPARE(mit(QStringLiteral("CID:0\tFID:221001\tMNA:Courier 900100011\t")), 1);
     }
+
+    // A session's journal the game began without a Commander line, read after the other
+    // account's journal: it is the commander's its own LoadGame line names, its bounty and its
+    // record alike; one that names nobody is nobody's, its record naming nobody and its bounty
+    // booked to no one, never to the commander of the journal read before it. So at a first
+    // start, read live in turns and read in at a start after it was written.
+    void journal_ohne_commander_zeile_data()
+    {
+        QTest::addColumn<bool>("mit_ladezeile");
+        QTest::addColumn<QString>("weg");
+        for (const bool laden : {true, false}) {
+            for (const char* weg : {"erster_start", "live", "start"})
+                QTest::addRow("%s, %s", laden ? "mit LoadGame" : "nennt niemanden", weg) << laden << QString::fromLatin1(weg);
+        }
+    }
+    void journal_ohne_commander_zeile()
+    {
+        QFETCH(bool, mit_ladezeile);
+        QFETCH(QString, weg);
+        QList<journal_zeile> zeilen;
+        for (const auto& z : journale_aus(QStringLiteral("zwei_cmdrs/fortsetzung")))
+            if (z.datei != QStringLiteral("Journal.2025-06-11T091000.02.log"))
+                zeilen.append(z);
+        QVERIFY2(zeilen.size() == 13, "tests/data/zwei_cmdrs/fortsetzung: die Journale fehlen oder sind unvollständig");
+        const QString ohne = QStringLiteral("Journal.2025-06-11T093000.01.log");
+        const auto zeile = [&](const char* zeit, const char* event, const char* rest) {
+            const QString text = QStringLiteral("{ \"timestamp\":\"2025-06-11T%1Z\", \"event\":\"%2\", %3 }")
+                                     .arg(QLatin1String(zeit), QLatin1String(event), QLatin1String(rest));
+            return journal_zeile{ohne, text.toUtf8(), (QStringLiteral("20250611") + QString::fromLatin1(zeit).remove(u':')).toLongLong()};
+        };
+        zeilen << zeile("09:30:00", "Fileheader", R"("part":1, "language":"English/UK", "Odyssey":true, "gameversion":"4.1.1.0", "build":"r312000/r0 ")");
+        if (mit_ladezeile)
+            zeilen << zeile("09:30:06", "LoadGame", R"("FID":"F1001", "Commander":"TEST", "Horizons":true, "Odyssey":true, "Ship":"Python", "ShipID":1, "GameMode":"Solo", "Credits":50000000, "Loan":0)");
+        zeilen << zeile("09:31:00", "Bounty", R"("Rewards":[ { "Faction":"Mother Gaia", "Reward":5000 } ], "Target":"viper", "TotalReward":5000, "VictimFaction":"Sol Pirates")")
+               << zeile("09:32:00", "FSSDiscoveryScan", R"("Progress":0.5, "BodyCount":3, "NonBodyCount":0, "SystemName":"Sol", "SystemAddress":10477373803)");
+        // Long enough to count (a start and quit at the main menu is not): scans and music.
+        for (int i = 1; i <= 9; ++i) {
+            const QByteArray zeit = QStringLiteral("09:33:%1").arg(i, 2, 10, QLatin1Char('0')).toLatin1();
+            const QByteArray rest = i % 3 == 0 ? QByteArray(R"("MusicTrack":"Exploration")")
+                                               : QStringLiteral(R"("ScanType":"Detailed", "BodyName":"Sol %1", "BodyID":%1, "StarSystem":"Sol", "SystemAddress":10477373803, "DistanceFromArrivalLS":%1.0, "PlanetClass":"Icy body", "MassEM":0.01)")
+                                                     .arg(i)
+                                                     .toLatin1();
+            zeilen << zeile(zeit.constData(), i % 3 == 0 ? "Music" : "Scan", rest.constData());
+        }
+        const qint64 ende = zeilen.back().zeit + 60;
+        TestOrdner ordner;
+        TestOrdner daten;
+        if (weg == u"erster_start") {
+            for (const auto& z : zeilen)
+                anhaengen(ordner, z);
+            erster_start(ende, ordner, daten);
+        } else if (weg == u"live") {
+            const qsizetype anfang = bis(zeilen, 20250611090010);
+            for (qsizetype i = 0; i < anfang; ++i)
+                anhaengen(ordner, zeilen.at(i));
+            erster_start(zeilen.at(anfang - 1).zeit + 1, ordner, daten);
+            live_lesen(ordner, zeilen, anfang, zeilen.size());
+        } else {
+            for (const auto& z : zeilen)
+                if (z.datei != ohne)
+                    anhaengen(ordner, z);
+            erster_start(20250611092000, ordner, daten);
+            speichern(daten);
+            for (const auto& z : zeilen)
+                if (z.datei == ohne)
+                    anhaengen(ordner, z);
+            neu_gestartet(ende, ordner, daten);
+        }
+        if (QTest::currentTestFailed())
+            return;
+        speichern(daten);
+        const QStringList saetze = datensaetze(daten);
+        const auto mit = [&saetze](const QString& muster) { return saetze.filter(QRegularExpression(muster)).size(); };
+        const QString satz = saetze.filter(QStringLiteral("FLS:") + ohne).value(0);
+        if (mit_ladezeile) {
+            QVERIFY2(QRegularExpression(QStringLiteral("^FLS:[^\t]+\t\\d+\t\\d+\tTEST\t.*\t0\t221001$")).match(satz).hasMatch(), qPrintable(satz));
+            QCOMPARE(mit(QStringLiteral("^CKC:0\tTYP:KGB\t.*GVL:5000\t")), 1);
+        } else {
+            QVERIFY2(QRegularExpression(QStringLiteral("^FLS:[^\t]+\t\\d+\t\\d+\t\t")).match(satz).hasMatch(), qPrintable(satz));
+            QCOMPARE(mit(QStringLiteral("^CKC:0\tTYP:KGB\t")), 0);
+        }
+        // The other account's bounty alone in his book, the journal read before it.
+        QCOMPARE(mit(QStringLiteral("^CKC:1\tTYP:KGB\t.*GVL:20000\t")), 1);
+        QCOMPARE(mit(QStringLiteral("^CKC:1\tTYP:KGB\t.*GVL:25000\t")), 0);
+    }
 };
 
 QTEST_GUILESS_MAIN(tst_zwei_cmdrs)
