@@ -536,6 +536,40 @@ private slots:
         }
     }
 
+    // Cargo.json is read for the Cargo line that asked for it, also where a booking line of the
+    // same commander came within the 1.5 s before the file is read (a contribution right after
+    // the report): the hold is the file's, and what that line booked stays booked on top of it.
+    void ladungsdatei_gilt_fuer_ihre_zeile_data()
+    {
+        QTest::addColumn<QString>("danach"); // the line of TEST's after the report, if any
+        QTest::addColumn<QString>("ladung");
+        QTest::newRow("ohne Buchung danach") << QString() << "Gesamt:12\tgold:12";
+        QTest::newRow("Beitrag gleich danach")
+            << R"("MarketID":3958981890, "Contributions":[ { "Name":"$Gold_name;", "Name_Localised":"Gold", "Amount":5 } ])"
+            << "Gesamt:7\tGold:7";
+    }
+    void ladungsdatei_gilt_fuer_ihre_zeile()
+    {
+        QFETCH(QString, danach);
+        QFETCH(QString, ladung);
+        zwei_spiele s;
+        zwei_spiele_begonnen(s);
+        if (QTest::currentTestFailed())
+            return;
+        QVERIFY2(ea::cl_cmdrs.at(0)->e_ship_cargo.contains(QStringLiteral("gold:10")), qPrintable(ea::cl_cmdrs.at(0)->e_ship_cargo));
+        geschrieben_und_gelesen(s, zeile_von(k_test, "10:30:00", "Cargo", R"("Vessel":"Ship", "Count":12)"));
+        QVERIFY2(!zvf::e_zusatzdaten.isEmpty(), "Die Zeile fragt nach ihrer Begleitdatei");
+        if (!danach.isEmpty())
+            geschrieben_und_gelesen(s, zeile_von(k_test, "10:30:01", "ColonisationContribution", danach.toLatin1().constData()));
+        s.ordner.schreibe(QStringLiteral("Cargo.json"),
+                          R"({ "timestamp":"2025-06-10T10:30:00Z", "event":"Cargo", "Vessel":"Ship", "Count":12, "Inventory":[ { "Name":"gold", "Count":12, "Stolen":0 } ] })");
+        uhr_auf(20250610103002);
+        dea::zusatz_daten_laden();
+        QVERIFY(zvf::e_zusatzdaten.isEmpty());
+        QCOMPARE(ea::cl_cmdrs.at(0)->e_ship_cargo, ladung);
+        QVERIFY2(ea::cl_cmdrs.at(1)->e_ship_cargo.contains(QStringLiteral("silver:20")), qPrintable(ea::cl_cmdrs.at(1)->e_ship_cargo));
+    }
+
     // A contribution to a construction site takes its goods from the hold of the commander whose
     // journal the line stands in, whoever was read before it.
     void beitrag_aus_dem_laderaum_seines_cmdrs()
