@@ -85,7 +85,7 @@ bool gutschein_eintragen(QList<ed_kgb_cb_uc_ptr>& buch, const QString& typ, qint
 
 qint64 gutschein_betrag(const QString& text)
 {
-    return Basiczusatzfunktionen::ganzzahl_aus(Basiczusatzfunktionen::myval(text.trimmed()), 0);
+    return Basiczusatzfunktionen::betrag_begrenzt(text);
 }
 
 void gutschein_gruppe_leeren(ed_kgb_cb_uc& gruppe, qint64 zeit)

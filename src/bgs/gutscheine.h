@@ -47,8 +47,8 @@ namespace Grund_funktionen {
 bool gutschein_eintragen(QList<ed_kgb_cb_uc_ptr>& buch, const QString& typ, qint64 fraktion,
                          const ed_item_kgb_cb_uc_ptr& item);
 
-// A voucher value of a journal line: the leading decimal number, cut toward zero; 0 when the
-// text does not start with one.
+// A voucher value of a journal line: the leading number, cut toward zero and read as a whole
+// number (`Basiczusatzfunktionen::betrag_begrenzt`); 0 when the text does not start with one.
 qint64 gutschein_betrag(const QString& text);
 
 // Empties `gruppe`: no items, total 0, last hand-in at `zeit`.

@@ -58,30 +58,6 @@ bool enthaelt(const QString& text, QLatin1String wort)
 
 using Basiczusatzfunktionen::gleich;
 
-// A money text read as a decimal number with "." as decimal sign (its leading numeric part),
-// cut toward zero; an empty or non-numeric text gives 0.
-qint64 geldbetrag(const QString& text)
-{
-    const QString t = text.trimmed();
-    qsizetype ende = 0;
-    if (ende < t.size() && (t.at(ende) == QLatin1Char('-') || t.at(ende) == QLatin1Char('+')))
-        ++ende;
-    bool punkt = false;
-    while (ende < t.size() && (t.at(ende).isDigit() || (!punkt && t.at(ende) == QLatin1Char('.')))) {
-        punkt = punkt || t.at(ende) == QLatin1Char('.');
-        ++ende;
-    }
-    bool ok = false;
-    const double d = t.left(ende).toDouble(&ok);
-    if (!ok || !std::isfinite(d))
-        return 0;
-    if (d >= double(std::numeric_limits<qint64>::max()))
-        return std::numeric_limits<qint64>::max();
-    if (d <= double(std::numeric_limits<qint64>::min()))
-        return std::numeric_limits<qint64>::min();
-    return qint64(std::trunc(d));
-}
-
 gel_item_ptr geloeschtes_item(qint64 id)
 {
     return zvf::cl_gel_items.value(Suchen::checke_auf_geloescht(id, gel_item::k_mission));
@@ -288,8 +264,10 @@ void event_mission_completed(const ereignis& e)
     }
     if (zvf::flag_debug_build && r->missions_typ == missions_typ_code::mission)
         r->e_completed = z;
-    r->m_bezahlung =
-        r->flag_spende ? -geldbetrag(wert_bis(z, u"Donated:", u",")) : geldbetrag(wert_bis(z, u"Reward:", u","));
+    // The amounts are read as whole numbers, never through a double; a donation counts against.
+    r->m_bezahlung = r->flag_spende
+        ? Basiczusatzfunktionen::differenz_begrenzt(0, Basiczusatzfunktionen::betrag_begrenzt(wert_bis(z, u"Donated:", u",")))
+        : Basiczusatzfunktionen::betrag_begrenzt(wert_bis(z, u"Reward:", u","));
     if (enthaelt(r->e_mission_typ, QLatin1String("salvage"))) {
         r->ziel_station.clear();
         r->ziel_system.clear();

@@ -424,6 +424,57 @@ qint64 ganzzahl_begrenzt(double wert)
     return static_cast<qint64>(std::trunc(wert));
 }
 
+qint64 betrag_begrenzt(QStringView text)
+{
+    qsizetype i = 0;
+    const qsizetype ende = text.size();
+    const bool negativ = ueberspringe_vorzeichen(text, i);
+    const qsizetype anfang = i;
+    // Accumulated as a negative number, whose range is one larger.
+    constexpr qint64 kleinste = std::numeric_limits<qint64>::min();
+    constexpr qint64 groesste = std::numeric_limits<qint64>::max();
+    qint64 wert = 0;
+    bool ueberlauf = false;
+    bool nicht_null = false;
+    for (; i < ende && ist_ascii_ziffer(text[i]); ++i) {
+        const int ziffer = text[i].unicode() - u'0';
+        nicht_null = nicht_null || ziffer != 0;
+        if (ueberlauf || wert < (kleinste + ziffer) / 10)
+            ueberlauf = true;
+        else
+            wert = wert * 10 - ziffer;
+    }
+    if (i == anfang)
+        return 0;
+    if (i < ende && text[i] == u'.') {
+        for (++i; i < ende && ist_ascii_ziffer(text[i]); ++i)
+            nicht_null = nicht_null || text[i] != u'0';
+    }
+    // An exponent ("1.5e6") moves the decimal point: rare in an amount, and read as a decimal.
+    if (i < ende && (text[i] == u'e' || text[i] == u'E')) {
+        qsizetype j = i + 1;
+        const bool klein = j < ende && text[j] == u'-';
+        if (j < ende && (text[j] == u'-' || text[j] == u'+'))
+            ++j;
+        const qsizetype exponent_anfang = j;
+        while (j < ende && ist_ascii_ziffer(text[j]))
+            ++j;
+        if (j > exponent_anfang) {
+            if (const std::optional<double> dezimal = dezimal_geprueft(text.sliced(anfang, j - anfang)))
+                return ganzzahl_begrenzt(negativ ? -*dezimal : *dezimal);
+            // Beyond a double's range: next to 0 with a negative exponent, else past a limit.
+            if (klein || !nicht_null)
+                return 0;
+            return negativ ? kleinste : groesste;
+        }
+    }
+    if (ueberlauf)
+        return negativ ? kleinste : groesste;
+    if (negativ)
+        return wert;
+    return wert == kleinste ? groesste : -wert;
+}
+
 QString myint64tostring(qint64 n) { return QString::number(n); }
 
 std::optional<double> dezimal_geprueft(QStringView text)

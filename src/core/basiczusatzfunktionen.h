@@ -116,6 +116,12 @@ qint64 produkt_begrenzt(qint64 a, qint64 b);
 // and a value that is no number gives 0. A plain cast, or std::llround, is undefined or wrong
 // there: 2^63, the double nearest the upper limit, would come out as the lower one.
 qint64 ganzzahl_begrenzt(double wert);
+// An amount of a journal line or a data file (credits, a sale, a reward) as a whole number, read
+// digit by digit and never through a double, which holds only 15 to 17 digits: the leading
+// number (blanks, a sign, digits), a fraction after "." cut off, an exponent applied. Beyond the
+// Int64 range it stays at the limit it passed, as the sums above do; a text that does not begin
+// with a number gives 0.
+qint64 betrag_begrenzt(QStringView text);
 // Plain decimal digits, "-" before a negative value, no group separators.
 QString myint64tostring(qint64 n);
 // A decimal number with "." or "," as decimal sign: with both, the later first occurrence is the

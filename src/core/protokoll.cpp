@@ -14,6 +14,8 @@
 #include <QMutexLocker>
 
 #include <cstdio>
+#include <optional>
+#include <utility>
 
 Q_LOGGING_CATEGORY(korvane_journal, "korvane.journal")
 Q_LOGGING_CATEGORY(korvane_store, "korvane.store")
@@ -51,11 +53,22 @@ public:
     bool oeffnen(const QString& ordner, qint64 max_groesse)
     {
         QMutexLocker sperre(&m_sperre);
-        m_datei.close();
         m_max_groesse = std::max<qint64>(1, max_groesse);
-        if (!QDir().mkpath(ordner))
+        const QString name = QDir(ordner).filePath(QString::fromLatin1(k_datei_name));
+        QFile probe(name);
+        if (!QDir().mkpath(ordner) || !probe.open(QIODevice::WriteOnly | QIODevice::Append)) {
+            // The folder cannot be written now (a first start's data folder, say). The log
+            // stays where it is, or its lines are held, and the move is tried again once the
+            // folder has taken the data files.
+            m_ausstehend = ordner;
+            if (!m_datei.isOpen())
+                m_halten = true;
             return false;
-        m_datei.setFileName(QDir(ordner).filePath(QString::fromLatin1(k_datei_name)));
+        }
+        probe.close();
+        m_ausstehend.clear();
+        m_datei.close();
+        m_datei.setFileName(name);
         if (!m_datei.open(QIODevice::WriteOnly | QIODevice::Append))
             return false;
         m_halten = false;
@@ -78,6 +91,16 @@ public:
         m_datei.close();
         m_halten = false;
         m_gehalten.clear();
+        m_ausstehend.clear();
+    }
+
+    // The folder a move failed to, with the size limit it was to have; nothing when none failed.
+    std::optional<std::pair<QString, qint64>> ausstehend()
+    {
+        QMutexLocker sperre(&m_sperre);
+        if (m_ausstehend.isEmpty())
+            return std::nullopt;
+        return std::pair{m_ausstehend, m_max_groesse};
     }
 
     QString pfad()
@@ -137,6 +160,8 @@ private:
     bool m_halten = false;
     QList<QByteArray> m_gehalten;
     qint64 m_max_groesse = k_max_groesse;
+    // The folder the log was to move to and could not be opened in.
+    QString m_ausstehend;
 };
 
 protokoll_datei g_datei; // kein Modulzustand: the process-wide log sink that Qt's plain-function message handler writes to
@@ -186,6 +211,14 @@ bool verlegen(const QString& ordner)
     if (!g_datei.eingerichtet)
         return false;
     return einrichten(ordner);
+}
+
+bool verlegen_nachholen()
+{
+    if (!g_datei.eingerichtet)
+        return false;
+    const auto ziel = g_datei.ausstehend();
+    return ziel && einrichten(ziel->first, ziel->second);
 }
 
 bool einrichten(const QString& ordner, qint64 max_groesse)

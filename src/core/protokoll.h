@@ -30,7 +30,8 @@ inline constexpr auto k_datei_name = "Korvane.log";
 // missing); a file of `max_groesse` bytes or more is rotated. Installs the message handler the
 // first time; the handler passes each message on to the one before it. Called again, it moves
 // the log to the new folder. Messages held since `vormerken` are written first. False when the
-// file cannot be opened: the messages then reach only the handler before.
+// file cannot be opened there: the log then stays in the file it was in (a log without a file
+// holds its messages as `vormerken` does), and `verlegen_nachholen` tries the folder again.
 bool einrichten(const QString& ordner, qint64 max_groesse = k_max_groesse);
 // Installs the message handler before the log's folder is known: every message is held (at most
 // `k_max_vorgemerkt` lines, the oldest go) until `einrichten` names the folder, so that the
@@ -40,6 +41,9 @@ void vormerken();
 // Moves the log to `ordner` when the program keeps one (after `vormerken` or `einrichten`);
 // otherwise does nothing and returns false.
 bool verlegen(const QString& ordner);
+// Tries once more the folder the log could not be opened in (called once a save has written the
+// data files there); false when no such folder is outstanding or the log still cannot be opened.
+bool verlegen_nachholen();
 // Stops writing to the file and puts the handler before back.
 void beenden();
 // The full path of the log file now written; empty when there is none.

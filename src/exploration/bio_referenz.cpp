@@ -144,7 +144,8 @@ std::shared_ptr<ed_bio_daten> spezies_zeile(const QStringList& f, lese_regel reg
         return nullptr;
     if (regel == lese_regel::nur_neue && vorher.spezies.contains(spezies_schluessel(f.at(0)).toLower()))
         return nullptr;
-    const qint64 wert = ganz(zahl_am_anfang(f.at(2)));
+    // The value as it was written, digit by digit: a double would round a value of 19 digits.
+    const qint64 wert = bz::betrag_begrenzt(f.at(2));
     const qsizetype index = spezies_index(f.at(0));
     std::shared_ptr<ed_bio_daten> s;
     std::shared_ptr<ed_bio_daten> neu;
@@ -289,13 +290,9 @@ void melde(const QString& text) { dienste().meldung(text); }
 double zahl(const QString& text) { return bz::myval(text.trimmed()); }
 
 // A whole number of a field: digits are taken as they stand, so a value of more digits than a
-// double holds exactly is not changed on its way; other text as a number, truncated.
-qint64 ganze_zahl(const QString& text)
-{
-    bool ok = false;
-    const qint64 wert = text.trimmed().toLongLong(&ok);
-    return ok ? wert : ganz(zahl(text));
-}
+// double holds exactly is not changed on its way, and one beyond the Int64 range stays at its
+// limit; a fraction is cut off.
+qint64 ganze_zahl(const QString& text) { return bz::betrag_begrenzt(text); }
 
 // The species' condition lists and the entry's lists that edit them.
 constexpr std::pair<QString ed_bio_daten::*, QString bio_eingabe::*> k_bedingungs_listen[] = {
@@ -605,8 +602,8 @@ qint64 uebernehme_bio_daten(qint64 gewaehlt, const bio_eingabe& e)
 neues_bio_ergebnis neues_bio(const bio_eingabe& e)
 {
     auto neu = std::make_shared<ed_bio_daten>();
-    neu->id = ganz(zahl(e.interne_id));
-    neu->w_anzahl = std::max<qint64>(ganz(zahl(e.min_dist)), 100);
+    neu->id = ganze_zahl(e.interne_id);
+    neu->w_anzahl = std::max<qint64>(ganze_zahl(e.min_dist), 100);
     neu->e_generelle_bezeichnug = e.fdev_name;
     const auto nach_id = [](const auto& a, const auto& b) { return a->id < b->id; };
     if (neu->id < 100) {
@@ -618,7 +615,7 @@ neues_bio_ergebnis neues_bio(const bio_eingabe& e)
         std::stable_sort(zvf::cl_bio_entf.begin(), zvf::cl_bio_entf.end(), nach_id);
         return neues_bio_ergebnis::genus;
     }
-    neu->m_wert = std::max<qint64>(ganz(zahl(e.wert)), k_mindest_wert_aenderung);
+    neu->m_wert = std::max<qint64>(ganze_zahl(e.wert), k_mindest_wert_aenderung);
     name_bereiche_bedingungen(*neu, e);
     zvf::cl_liste_aller_gef_bios.append(neu);
     std::stable_sort(zvf::cl_liste_aller_gef_bios.begin(), zvf::cl_liste_aller_gef_bios.end(), nach_id);

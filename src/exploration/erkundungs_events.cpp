@@ -324,9 +324,12 @@ void event_multi_sell_expl_data(const ereignis& e)
 {
     const QString& z = e.zeile;
     if (!zvf::flag_keine_tick_daten_auswerten && zvf::w_datumzeit_vor_sieben_tagen < e.zeit) {
-        qint64 erloes = ganzzahl(Grund_funktionen::wert_bis_getrimmt(z, u"TotalEarnings:", u"}"));
+        // The amounts are read as whole numbers: a sale near the Int64 limit is booked at the
+        // limit, never as 0 or rounded by a double.
+        namespace bzf = Basiczusatzfunktionen;
+        qint64 erloes = bzf::betrag_begrenzt(Grund_funktionen::wert_bis_getrimmt(z, u"TotalEarnings:", u"}"));
         if (erloes == 0)
-            erloes = Basiczusatzfunktionen::ganzzahl_aus(dezimal(wert(z, u"BaseValue:")) + dezimal(wert(z, u"Bonus:")), 0);
+            erloes = bzf::summe_begrenzt(bzf::betrag_begrenzt(wert(z, u"BaseValue:")), bzf::betrag_begrenzt(wert(z, u"Bonus:")));
         auto m = Grund_funktionen::pseudo_mission_hier();
         m->m_abgabe_zeit = e.zeit;
         m->c_abgabe_zeit = ereignis_zeit_objekt(e);

@@ -122,8 +122,8 @@ QString codex_spezies_code(const QString& name)
     return felder.join(QLatin1Char('_'));
 }
 
-// The total paid of a sale: value and bonus of every entry after "BioData:", each added cut to
-// whole credits.
+// The total paid of a sale: value and bonus of every entry after "BioData:", each read as whole
+// credits, never through a double.
 qint64 verkaufs_summe(const QString& zeile)
 {
     const QString daten = bz::mynthfield(zeile, u"BioData:", 2);
@@ -134,7 +134,7 @@ qint64 verkaufs_summe(const QString& zeile)
         const auto betrag = [&eintrag](QStringView schluessel) -> qint64 {
             if (!enthaelt(eintrag, schluessel))
                 return 0;
-            return zahl_am_anfang(bz::mynthfield(bz::mynthfield(eintrag, schluessel, 2), u",", 1));
+            return bz::betrag_begrenzt(bz::mynthfield(bz::mynthfield(eintrag, schluessel, 2), u",", 1));
         };
         // The amounts are the game's: a sum beyond the range stays at its limit.
         summe = bz::summe_begrenzt(summe, betrag(u"Value:"));

@@ -51,12 +51,10 @@ void cmdr_werte_uebernehmen(const ed_cmdr& cmdr)
     ea::m_aktuelle_interne_cmdr_fid = cmdr.m_fid;
 }
 
-// The commander of a Commander line becomes the current one; `zeit` is what the colonisation
-// window compares its loading view with (0: refresh in any case).
-void cmdr_schritt(QStringView zeile, qint64 zeit)
+// The commander of account `fid` named `name` becomes the current one; `zeit` is what the
+// colonisation window compares its loading view with (0: refresh in any case).
+void cmdr_werden(const QString& fid, const QString& name, qint64 zeit)
 {
-    const QString fid = Grund_funktionen::wert_bis_getrimmt(zeile, u"FID:", u",");
-    const QString name = Grund_funktionen::wert_bis_getrimmt(zeile, u"Name:", u"}");
     ea::e_aktueller_cmdr = name;
     const qint64 index = Suchen::checke_cmdr(fid, name);
     ea::w_aktueller_cmdr_index = index;
@@ -72,6 +70,20 @@ void cmdr_schritt(QStringView zeile, qint64 zeit)
     // His values between lines come with him.
     Event_auswertung::zwischenstand_fuer_cmdr(index);
     emit aenderungs_meldungen::kolonisation().beladung_auffrischen(zeit, index);
+}
+
+// The commander of a Commander line.
+void cmdr_schritt(QStringView zeile, qint64 zeit)
+{
+    cmdr_werden(Grund_funktionen::wert_bis_getrimmt(zeile, u"FID:", u","),
+                Grund_funktionen::wert_bis_getrimmt(zeile, u"Name:", u"}"), zeit);
+}
+
+// The commander a LoadGame line names ("Commander"), for a journal without a Commander line.
+void ladezeilen_schritt(QStringView zeile, qint64 zeit)
+{
+    cmdr_werden(Grund_funktionen::wert_bis_getrimmt(zeile, u"FID:", u","),
+                Grund_funktionen::wert_bis_getrimmt(zeile, u"Commander:", u","), zeit);
 }
 
 // The Odyssey mark of a header or load line.
@@ -118,6 +130,16 @@ const kopf_zeile* erste_cmdr_zeile(const QList<kopf_zeile>& zeilen)
 {
     for (const kopf_zeile& z : zeilen) {
         if (ist_cmdr_zeile(z.text))
+            return &z;
+    }
+    return nullptr;
+}
+
+// The first LoadGame line that names a commander.
+const kopf_zeile* erste_ladezeile_mit_cmdr(const QList<kopf_zeile>& zeilen)
+{
+    for (const kopf_zeile& z : zeilen) {
+        if (ist_ladezeile(z.text) && !ist_leer(Grund_funktionen::wert_bis_getrimmt(z.text, u"Commander:", u",")))
             return &z;
     }
     return nullptr;
@@ -333,10 +355,14 @@ void aktuelle_daten_des_files_setzen(const cl_datei& d, const QStringList* komme
     // Whose journal it is. A record that names no commander yet belongs to the commander its own
     // Commander line names (one not evaluated yet, or in a file long enough to count), or, for a
     // continued part, to the commander of the part it continues; never to whoever was read before
-    // it, as another game account may write beside it.
+    // it, as another game account may write beside it. A session's journal without a Commander
+    // line (the game began it without one) belongs to the commander its own LoadGame line
+    // names, which the dispatcher makes current there too; one that names nobody at all is
+    // nobody's, its lines and its record alike.
     const cl_datei* satz = &d;
     std::shared_ptr<cl_datei> vorheriger_teil;
     bool cmdr_aus_zeile = false;
+    bool niemandes = false;
     if (d.e_cmdr.isEmpty()) {
         const kopf_zeile* cmdr_zeile = erste_cmdr_zeile(kopf);
         if (cmdr_zeile && (cmdr_zeile->index > d.m_letzte_zeile || genug_zeilen)) {
@@ -347,6 +373,13 @@ void aktuelle_daten_des_files_setzen(const cl_datei& d, const QStringList* komme
                 vorheriger_teil = fortgesetzter_teil(d, teil);
                 if (vorheriger_teil)
                     satz = vorheriger_teil.get();
+            } else if (const kopf_zeile* ladezeile = erste_ladezeile_mit_cmdr(kopf)) {
+                ladezeilen_schritt(ladezeile->text, ea::m_aktuelle_event_zeit);
+                cmdr_aus_zeile = true;
+            } else {
+                // A short file (a start and quit at the main menu) books nothing either way:
+                // the commander read before stays, as for a short file read before.
+                niemandes = genug_zeilen;
             }
         }
     }
@@ -361,7 +394,7 @@ void aktuelle_daten_des_files_setzen(const cl_datei& d, const QStringList* komme
         index = cmdr_des_satzes(*satz);
         ea::w_aktueller_cmdr_index = index;
     }
-    if (ea::e_aktueller_cmdr.isEmpty()) {
+    if (ea::e_aktueller_cmdr.isEmpty() || niemandes) {
         Event_auswertung::loesche_zusatzdaten(true);
         return;
     }

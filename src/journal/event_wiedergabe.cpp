@@ -7,6 +7,7 @@
 #include "core/cl_datei.h"
 #include "core/grund_funktionen_ereignis.h"
 #include "core/grund_funktionen_hilfe.h"
+#include "core/grund_funktionen_zeit.h"
 #include "core/textdaten.h"
 #include "core/aenderungs_meldungen.h"
 #include "core/zentrale_variablen_festlegungen.h"
@@ -40,18 +41,40 @@ void zustand_in_datei_schreiben(cl_datei& datei)
 
 namespace {
 
+// The last line read of `d`, in read form; empty when none was read or it is not at hand.
+QString letzte_gelesene_zeile(const cl_datei& d)
+{
+    if (d.m_letzte_zeile < 1)
+        return {};
+    if (!d.events.isEmpty() && d.m_letzte_zeile < d.events.size())
+        return d.events.at(d.m_letzte_zeile);
+    if (d.m_letzte_zeile >= d.event_anzahl() - 1)
+        return d.e_letztes_event;
+    return {};
+}
+
 // The time of the last line read of `d`; 0 when none was read.
 qint64 zeit_der_letzten_gelesenen_zeile(const cl_datei& d)
 {
-    if (d.m_letzte_zeile < 1)
-        return 0;
-    const qint64 anzahl = d.event_anzahl();
-    QString zeile;
-    if (!d.events.isEmpty() && d.m_letzte_zeile < d.events.size())
-        zeile = d.events.at(d.m_letzte_zeile);
-    else if (d.m_letzte_zeile >= anzahl - 1)
-        zeile = d.e_letztes_event;
-    return Grund_funktionen::extrahiere_event_zeit(zeile);
+    return Grund_funktionen::extrahiere_event_zeit(letzte_gelesene_zeile(d));
+}
+
+// "Letztes Event" for the last line read of `d`, as the dispatcher shows a line it reads.
+void letztes_event_der_datei_zeigen(const cl_datei& d)
+{
+    if (zvf::flag_erster_start || !aenderungs_meldungen::spiel_zustand().letztes_event_verbunden())
+        return;
+    const QString zeile = letzte_gelesene_zeile(d);
+    if (zeile.isEmpty())
+        return;
+    QString zeit_text;
+    if (Basiczusatzfunktionen::finde(zeile, u"timestamp:") >= 0) {
+        const o_datum_ptr datum =
+            Grund_funktionen::erstelle_zeit_objekt(Grund_funktionen::wert_bis_getrimmt(zeile, u"timestamp:", u", "));
+        if (datum && datum->isValid())
+            zeit_text = datum->datum_zeit_zu_text(true);
+    }
+    Grund_funktionen::zeige_letztes_event(Grund_funktionen::Extrahiere_event_type(zeile), zeit_text);
 }
 
 }
@@ -81,6 +104,9 @@ void zuletzt_geschriebene_datei_setzen()
     // between lines come back with him.
     cl_aktueller_dateifile = zuletzt;
     Grund_funktionen::aktuelle_daten_des_files_setzen(*zuletzt);
+    // "Letztes Event" names that journal's newest line, beside its commander on the status line,
+    // not the older line of the other journal read after it.
+    letztes_event_der_datei_zeigen(*zuletzt);
 }
 
 void event_auswertung_von_files1()

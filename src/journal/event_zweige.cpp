@@ -225,6 +225,14 @@ void new_commander(const ereignis& e)
 void load_game(const ereignis& e)
 {
     odyssey_setzen(e);
+    // A journal the game began without a Commander line names its commander here: the lines
+    // after it are his, as the journal's record says (see `aktuelle_daten_des_files_setzen`).
+    if (e_aktueller_cmdr.isEmpty()) {
+        if (const QString name = wert_bis_getrimmt(e.zeile, u"Commander:", u","); !name.isEmpty()) {
+            cmdr_setzen(e, name);
+            cmdr_ids_aus_record(true);
+        }
+    }
     if (!e.live)
         return;
     flag_in_wing = false;

@@ -82,12 +82,18 @@ void beende_programm()
 {
     // A save that failed (a full disk) ends the program only when the user says so: staying
     // open keeps everything of the run, and the user can make room and quit again.
-    if (!Datei_ein_und_ausgabe::speichere_alle_daten_neu() &&
-        !dienste().frage_ja_nein(QStringLiteral("Die Daten wurden nicht gespeichert. Soll das Programm trotzdem "
-                                                "beendet werden? Was sich seit dem letzten Speichern geändert hat, "
-                                                "geht dann verloren."),
-                                 false))
-        return;
+    if (!Datei_ein_und_ausgabe::speichere_alle_daten_neu()) {
+        // What is lost: where no save has written the data files yet (a first start), there is
+        // no last save to fall back on, and the next start reads the journals again.
+        const QString verlust = QFileInfo::exists(Datei_ein_und_ausgabe::daten_pfad)
+            ? QStringLiteral("Was sich seit dem letzten Speichern geändert hat, geht dann verloren.")
+            : QStringLiteral("Es wurde noch nichts gespeichert: Was eingelesen und eingegeben wurde, geht dann "
+                             "verloren, und beim nächsten Start werden die Journale erneut eingelesen.");
+        if (!dienste().frage_ja_nein(
+                QStringLiteral("Die Daten wurden nicht gespeichert. Soll das Programm trotzdem beendet werden? ") + verlust,
+                false))
+            return;
+    }
     dienste().anwendung_beenden(0);
 }
 

@@ -679,6 +679,9 @@ bool speichere_alles(bool erzwingen, schreib_fehler& fehler)
         zvf::flag_sonderdaten_gefunden = false;
     }
     nach_dem_speichern_melden();
+    // The folder has taken the data files: a log that could not be opened there (a first start
+    // whose folder could not be written at first) is opened now.
+    Protokoll::verlegen_nachholen();
     return true;
 }
 

@@ -5,6 +5,7 @@
 #include "journal/event_register.h"
 #include "journal/event_auswertung.h"
 #include "trade/handel_intern.h"
+#include "trade/handel_zustand.h"
 #include "trade/ladung.h"
 
 #include "core/aenderungs_meldungen.h"
@@ -23,6 +24,8 @@
 #include "journal/kolonisation_zustand.h"
 #include "journal/zusatzdaten.h"
 
+#include <QHash>
+#include <QSet>
 #include <QStringList>
 
 #include <algorithm>
@@ -72,7 +75,8 @@ struct handel {
 };
 
 // Reads a trade line: the market id (stored as the current one; a known carrier's id marks the
-// station as a carrier) and the keys after it.
+// station as a carrier) and the keys after it. The amounts are whole numbers that stay at the
+// Int64 limit they pass.
 handel lies_handel(const QString& zeile)
 {
     handel h;
@@ -92,11 +96,11 @@ handel lies_handel(const QString& zeile)
         else if (bzf::gleich(schluessel, u"Count"))
             h.anzahl = bzf::journal_ganzzahl(wert, 0);
         else if (bzf::gleich(schluessel, u"TotalSale"))
-            h.verkauf_gesamt = bzf::journal_ganzzahl(wert, 0);
+            h.verkauf_gesamt = bzf::betrag_begrenzt(wert);
         else if (bzf::gleich(schluessel, u"AvgPricePaid"))
-            h.preis_bezahlt = bzf::journal_ganzzahl(wert, 0);
+            h.preis_bezahlt = bzf::betrag_begrenzt(wert);
         else if (bzf::gleich(schluessel, u"TotalCost"))
-            h.kosten_gesamt = bzf::journal_ganzzahl(wert, 0);
+            h.kosten_gesamt = bzf::betrag_begrenzt(wert);
         else if (bzf::gleich(schluessel, u"BlackMarket") && bzf::gleich(wert, u"true"))
             h.schwarzmarkt = true;
     }
@@ -277,6 +281,60 @@ void event_cargo_transfer(const ereignis& e)
 
 namespace {
 
+// The hold a cargo report with its inventory gives: "Gesamt:<total>", then "<name>:<count>" for
+// each good, TAB between them.
+QString ladung_aus_bericht(const QString& l)
+{
+    QString gesamt = bzf::mynthfield(bzf::mynthfield(l, u"Count:", 2), u",", 1);
+    gesamt.remove(QStringLiteral(" }"));
+    QStringList eintraege{QStringLiteral("Gesamt:") + gesamt.trimmed()};
+    const QStringList stuecke = l.split(QStringLiteral("Name:"), Qt::KeepEmptyParts, Qt::CaseInsensitive);
+    for (qsizetype i = 1; i < stuecke.size(); ++i) {
+        const QString& s = stuecke.at(i);
+        eintraege.append(bzf::mynthfield(s, u",", 1).trimmed() + u':'
+                         + bzf::mynthfield(bzf::mynthfield(s, u"count:", 2), u",", 1).trimmed());
+    }
+    return eintraege.join(u'\t');
+}
+
+// The goods of a hold text (entries after the total) by their names, letter case ignored.
+QHash<QString, std::pair<QString, qint64>> waren_der_ladung(const QString& ladung)
+{
+    QHash<QString, std::pair<QString, qint64>> waren;
+    const QStringList eintraege = ladung.split(u'\t', Qt::SkipEmptyParts);
+    for (qsizetype i = 1; i < eintraege.size(); ++i) {
+        const QString name = Handel::name_teil(eintraege.at(i));
+        auto& ware = waren[name.toCaseFolded()];
+        ware.first = name;
+        ware.second = bzf::summe_begrenzt(ware.second, bzf::mystringtoint64(Handel::zahl_teil(eintraege.at(i))));
+    }
+    return waren;
+}
+
+// Cargo.json read for the Cargo line of commander `cmdr_index` that asked for it: the file is his
+// hold at that line. Taken as that line's report, with what the lines after it booked before the
+// file came (the hold's change since `vorher`) booked on top of it again.
+void ladung_fuer_ihre_zeile(const QString& l, qint64 zeit, qint64 cmdr_index, const QString& vorher)
+{
+    const auto cmdr = Handel::cmdr_bei(cmdr_index);
+    const auto davor = waren_der_ladung(vorher);
+    const auto seither = waren_der_ladung(cmdr->e_ship_cargo);
+    cmdr->e_ship_cargo = ladung_aus_bericht(l);
+    Cmdr_stempel::setzen(*cmdr, zeit, QString(), -1);
+    QSet<QString> namen;
+    for (auto it = davor.cbegin(); it != davor.cend(); ++it)
+        namen.insert(it.key());
+    for (auto it = seither.cbegin(); it != seither.cend(); ++it)
+        namen.insert(it.key());
+    for (const QString& schluessel : std::as_const(namen)) {
+        const auto alt = davor.value(schluessel);
+        const auto neu = seither.value(schluessel);
+        const qint64 gebucht = bzf::differenz_begrenzt(neu.second, alt.second);
+        if (gebucht != 0)
+            gf::datiere_schiffladung_auf(cmdr_index, neu.first.isEmpty() ? alt.first : neu.first, gebucht, nullptr);
+    }
+}
+
 // The cargo snapshot of `l` (a Cargo line, `e` its event; or Cargo.json, `e` null) written at
 // `zeit` of the ship of commander `cmdr_index`, while the event at `event_zeit` with line
 // `event_zeile` is the one evaluated.
@@ -297,25 +355,23 @@ void ladung_auswerten(const QString& l, qint64 zeit, qint64 cmdr_index, const er
             gesamt.remove(QStringLiteral(" }"));
             gesamt = gesamt.trimmed();
             if (bzf::finde(l, u"Inventory:") >= 0) {
-                QStringList eintraege{QStringLiteral("Gesamt:") + gesamt};
-                const QStringList stuecke = l.split(QStringLiteral("Name:"), Qt::KeepEmptyParts, Qt::CaseInsensitive);
-                for (qsizetype i = 1; i < stuecke.size(); ++i) {
-                    const QString& s = stuecke.at(i);
-                    eintraege.append(bzf::mynthfield(s, u",", 1).trimmed() + u':'
-                                     + bzf::mynthfield(bzf::mynthfield(s, u"count:", 2), u",", 1).trimmed());
-                }
-                cmdr->e_ship_cargo = eintraege.join(u'\t');
+                cmdr->e_ship_cargo = ladung_aus_bericht(l);
                 stempeln();
+                // A whole report after a line that awaits its file: the file would be older.
+                Handel::w_ladung_vor_datei.remove(cmdr_index);
             } else if (bzf::myval(gesamt) > 0) {
                 // Only a total: the goods are in Cargo.json, which a live event has just written.
                 // The file is this commander's: another game account's journal may be read
-                // before it is.
-                if (event_zeit > gf::aktuelle_zulu_zeit(-60, 0).toLongLong())
+                // before it is. It is the hold at this line, whatever is booked before it comes.
+                if (event_zeit > gf::aktuelle_zulu_zeit(-60, 0).toLongLong()) {
                     gf::externe_zusatzdaten_laden_anstossen(QStringLiteral("Cargo\t") + bzf::myint64tostring(event_zeit)
                                                             + u'\t' + bzf::myint64tostring(cmdr_index));
+                    Handel::w_ladung_vor_datei.insert(cmdr_index, {event_zeit, cmdr->e_ship_cargo});
+                }
             } else {
                 cmdr->e_ship_cargo.clear();
                 stempeln();
+                Handel::w_ladung_vor_datei.remove(cmdr_index);
             }
         }
         Handel::kolonisation_laderaum_auffrischen(event_zeit, cmdr_index);
@@ -336,7 +392,21 @@ void event_cargo(const ereignis& e)
 
 void event_cargo_text(const QString& text, qint64 cmdr_index, qint64 event_zeit, const QString& event_zeile)
 {
-    ladung_auswerten(text, gf::extrahiere_event_zeit(text), cmdr_index, nullptr, event_zeit, event_zeile);
+    const qint64 zeit = gf::extrahiere_event_zeit(text);
+    // The file the commander's Cargo line asked for is read for that line, also where a booking
+    // line of his came after it (a contribution right after the report) and moved his stamp on.
+    const auto wartend = Handel::w_ladung_vor_datei.constFind(cmdr_index);
+    if (wartend != Handel::w_ladung_vor_datei.constEnd() && wartend->zeit == event_zeit && Handel::cmdr_bei(cmdr_index)
+        && bzf::finde(text, u"Vessel:Ship") >= 0 && bzf::finde(text, u"Inventory:") >= 0) {
+        const QString vorher = wartend->ladung;
+        Handel::w_ladung_vor_datei.remove(cmdr_index);
+        ladung_fuer_ihre_zeile(text, zeit, cmdr_index, vorher);
+        Handel::kolonisation_laderaum_auffrischen(event_zeit, cmdr_index);
+        if (zvf::flag_interne_daten_zeigen)
+            gf::interne_daten_ersetzen(0, bzf::mynthfield(event_zeile, u"event", 1));
+        return;
+    }
+    ladung_auswerten(text, zeit, cmdr_index, nullptr, event_zeit, event_zeile);
 }
 
 void event_market_fuer_fc(const QString& text, qint64 cmdr_index, qint64 zeit)

@@ -401,6 +401,42 @@ private slots:
         QCOMPARE(Basiczusatzfunktionen::ganzzahl_begrenzt(wert), zahl);
     }
 
+    // An amount read as it is written: every digit of a value near the limit, a fraction cut
+    // off, beyond the Int64 range the limit it passed, 0 for no number.
+    void betrag_begrenzt_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<qint64>("zahl");
+        constexpr qint64 max = std::numeric_limits<qint64>::max();
+        constexpr qint64 min = std::numeric_limits<qint64>::min();
+        QTest::newRow("gewöhnlich") << " 250000 }" << qint64(250000);
+        QTest::newRow("nahe 2^63, jede Ziffer") << "9223372036854775000" << qint64(9223372036854775000LL);
+        QTest::newRow("größte") << "9223372036854775807" << max;
+        QTest::newRow("eins darüber") << "9223372036854775808" << max;
+        QTest::newRow("20 Ziffern") << "99999999999999999999, Count:1" << max;
+        QTest::newRow("kleinste") << "-9223372036854775808" << min;
+        QTest::newRow("unter der kleinsten") << "-99999999999999999999" << min;
+        QTest::newRow("Bruch abgeschnitten") << "-3.9" << qint64(-3);
+        QTest::newRow("nahe 2^63 mit Bruch") << "9223372036854775806.75" << qint64(9223372036854775806LL);
+        QTest::newRow("Pluszeichen") << "+17" << qint64(17);
+        QTest::newRow("Komma beendet") << "12,9" << qint64(12);
+        QTest::newRow("Exponent") << "2.5e3, Bonus:0" << qint64(2500);
+        QTest::newRow("Exponent über den Bereich") << "1e20" << max;
+        QTest::newRow("Exponent jenseits eines double") << "-1e999" << min;
+        QTest::newRow("Exponent winzig") << "1e-999" << qint64(0);
+        QTest::newRow("e ohne Exponent") << "12e" << qint64(12);
+        QTest::newRow("nur Bruch") << ".5" << qint64(0);
+        QTest::newRow("leer") << "" << qint64(0);
+        QTest::newRow("Text") << "abc" << qint64(0);
+        QTest::newRow("inf") << "inf" << qint64(0);
+    }
+    void betrag_begrenzt()
+    {
+        QFETCH(QString, text);
+        QFETCH(qint64, zahl);
+        QCOMPARE(Basiczusatzfunktionen::betrag_begrenzt(text), zahl);
+    }
+
     void myint64tostring_ohne_gruppen()
     {
         QLocale::setDefault(QLocale::German);

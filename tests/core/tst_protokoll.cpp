@@ -5,6 +5,7 @@
 #include "core/grund_funktionen_zustand.h"
 #include "support/test_umgebung.h"
 
+#include <QDir>
 #include <QFile>
 #include <QRegularExpression>
 #include <QThread>
@@ -82,6 +83,58 @@ private slots:
         zeilen = zeilen_in(Protokoll::datei_pfad());
         QCOMPARE(zeilen.size(), 1);
         QVERIFY(zeilen.at(0).endsWith(QStringLiteral("im Datenordner")));
+    }
+
+    // A folder the log cannot be opened in at first (something stands where its file would be):
+    // the log stays in the file it was in, or without one holds its lines, and the next try, once
+    // the folder can be written, opens it there with the held lines first.
+    void verlegen_nachgeholt_data()
+    {
+        QTest::addColumn<bool>("vorher_offen");
+        QTest::newRow("aus dem Einstellungsordner") << true;
+        QTest::newRow("noch ohne Datei") << false;
+    }
+    void verlegen_nachgeholt()
+    {
+        QFETCH(bool, vorher_offen);
+        TestOrdner ordner;
+        const QString einstellungen = ordner.pfad() + QStringLiteral("Einstellungen");
+        const QString daten = ordner.pfad() + QStringLiteral("Daten");
+        QVERIFY(!Protokoll::verlegen_nachholen());
+        if (vorher_offen)
+            QVERIFY(Protokoll::einrichten(einstellungen));
+        else
+            Protokoll::vormerken();
+        // Not to be opened: a folder in the file's place.
+        QVERIFY(QDir().mkpath(daten + QStringLiteral("/Korvane.log")));
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("^Die Protokolldatei in .* kann nicht geschrieben werden")));
+        QVERIFY(!Protokoll::verlegen(daten));
+        QTest::ignoreMessage(QtWarningMsg, "vor dem Speichern");
+        qCWarning(korvane_store).noquote() << "vor dem Speichern";
+        QCOMPARE(Protokoll::datei_pfad(), vorher_offen ? einstellungen + QStringLiteral("/Korvane.log") : QString());
+        // Still not: nothing changes.
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("^Die Protokolldatei in .* kann nicht geschrieben werden")));
+        QVERIFY(!Protokoll::verlegen_nachholen());
+
+        QVERIFY(QDir(daten + QStringLiteral("/Korvane.log")).removeRecursively());
+        QVERIFY(Protokoll::verlegen_nachholen());
+        QCOMPARE(Protokoll::datei_pfad(), daten + QStringLiteral("/Korvane.log"));
+        QTest::ignoreMessage(QtWarningMsg, "danach");
+        qCWarning(korvane_store).noquote() << "danach";
+        const QStringList zeilen = zeilen_in(Protokoll::datei_pfad());
+        QStringList texte;
+        for (const QString& z : zeilen)
+            texte << z.section(QStringLiteral(": "), 1);
+        if (vorher_offen) {
+            QCOMPARE(texte, QStringList{QStringLiteral("danach")});
+            QVERIFY(zeilen_in(einstellungen + QStringLiteral("/Korvane.log")).join(u'\n').contains(QStringLiteral("vor dem Speichern")));
+        } else {
+            // The held lines first, the two failed tries among them, in their order.
+            const QString warnung = QStringLiteral("Die Protokolldatei in %1 kann nicht geschrieben werden.").arg(daten);
+            QCOMPARE(texte, (QStringList{warnung, QStringLiteral("vor dem Speichern"), warnung, QStringLiteral("danach")}));
+        }
+        // Done: nothing is outstanding.
+        QVERIFY(!Protokoll::verlegen_nachholen());
     }
 
     // Whatever stands on the error line reaches the log once, with its place where it has one.

@@ -306,6 +306,44 @@ private slots:
             QCOMPARE(br::eingabe_aus_spezies(*zvf::cl_liste_aller_gef_bios.at(1)).wert, text);
     }
 
+    // A value of 19 digits in the file is read digit by digit, not through a double: the entry's
+    // "Wert in cr", the list and the file written again show it as it stands, and one beyond the
+    // Int64 range at the limit. So does a new species' value as typed.
+    void wert_nahe_der_grenze_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<qint64>("wert");
+        QTest::newRow("nahe 2^63") << "9223372036854775000" << qint64(9223372036854775000LL);
+        QTest::newRow("größter Wert") << "9223372036854775807" << std::numeric_limits<qint64>::max();
+        QTest::newRow("über dem Bereich") << "99999999999999999999" << std::numeric_limits<qint64>::max();
+    }
+    void wert_nahe_der_grenze()
+    {
+        QFETCH(QString, text);
+        QFETCH(qint64, wert);
+        const QString datei = fixtur_text();
+        QVERIFY2(datei.contains(QStringLiteral("\t19010800\t")), "tests/data/bio/VYK_bio_Daten.txt: die Stratum-Zeile fehlt");
+        br::import_zusatzdaten(QString(datei).replace(QStringLiteral("\t19010800\t"), u'\t' + text + u'\t'));
+        const auto& s = *zvf::cl_liste_aller_gef_bios.at(1);
+        QCOMPARE(s.e_generelle_bezeichnug, QStringLiteral("$Codex_Ent_Stratum_07_Name"));
+        QCOMPARE(s.m_wert, wert);
+        const QString gezeigt = QString::number(wert);
+        QCOMPARE(br::eingabe_aus_spezies(s).wert, gezeigt);
+        bio_referenz_modell m;
+        m.setze_sprache(QLocale::c());
+        m.neu_fuellen();
+        QCOMPARE(m.index(1, 4).data().toString(), QLocale::c().toString(wert));
+        QVERIFY(dea_zeilen(br::export_zusatzdaten()).filter(QStringLiteral("BIO:$Codex_Ent_Stratum_07_Name\t")).value(0).contains(
+            u'\t' + gezeigt + u'\t'));
+
+        AufzeichnendeDienste dienste;
+        br::bio_eingabe e = eingabe(QStringLiteral("$Codex_Ent_Neu_01_Name"));
+        e.interne_id = QStringLiteral("1001");
+        e.wert = text;
+        QCOMPARE(int(br::neues_bio(e)), int(br::neues_bio_ergebnis::spezies));
+        QCOMPARE(zvf::cl_liste_aller_gef_bios.front()->m_wert, wert);
+    }
+
     void vorgefertigte_datei_data()
     {
         QTest::addColumn<bool>("txt");

@@ -681,6 +681,9 @@ private slots:
         QTest::newRow("eins über der Grenze") << QStringList{"4611686018427387904", "4611686018427387904"} << max;
         QTest::newRow("knapp darunter") << QStringList{"4611686018427387904", "4611686018427386880"}
                                         << qint64(9223372036854774784LL);
+        // Read as whole numbers: every digit of a value near the limit, and the limit itself.
+        QTest::newRow("Wert nahe der Grenze") << QStringList{"9223372036854775000", "0"} << qint64(9223372036854775000LL);
+        QTest::newRow("Wert an der Grenze") << QStringList{"9223372036854775807", "0"} << max;
         QTest::newRow("negativ darüber")
             << QStringList{"-9000000000000000000", "-9000000000000000000"} << std::numeric_limits<qint64>::min();
     }

@@ -740,6 +740,46 @@ void tst_event_auswertung::mengen_jenseits_des_bereichs_data()
                                       "\"Count\":2, \"SellPrice\":10, \"TotalSale\":%2, \"AvgPricePaid\":-4611686018427387905 }")
                            .arg(t("20:32:00"), max)}
         << "verkauf" << max << QString();
+
+    // Amounts of a sale, a reward or a hand-in near the Int64 limit, as the journal writes them:
+    // every digit kept (a double holds 15 to 17), and one beyond the range booked at the limit,
+    // never as 0.
+    const QString nahe = QStringLiteral("9223372036854775000");
+    const QString darueber = QStringLiteral("99999999999999999999");
+    const auto erkundung = [&](const QString& erloes) {
+        return QStringLiteral("{ \"timestamp\":\"%1\", \"event\":\"MultiSellExplorationData\", \"Discovered\":[ "
+                              "{ \"SystemName\":\"Col 285 Sector GF-F b12-5\", \"NumBodies\":3 } ], \"BaseValue\":100, "
+                              "\"Bonus\":0, \"TotalEarnings\":%2 }")
+            .arg(t("20:35:00"), erloes);
+    };
+    QTest::newRow("Erkundungsdaten, Erlös nahe der Grenze") << QStringList{erkundung(nahe)} << "verkauf" << nahe << QString();
+    QTest::newRow("Erkundungsdaten, Erlös an der Grenze") << QStringList{erkundung(max)} << "verkauf" << max << QString();
+    QTest::newRow("Erkundungsdaten, Erlös über der Grenze") << QStringList{erkundung(darueber)} << "verkauf" << max << QString();
+    const auto abgeschlossen = [&](qint64 id, const char* schluessel, const QString& betrag) {
+        return QStringLiteral("{ \"timestamp\":\"%1\", \"event\":\"MissionCompleted\", \"Faction\":\"Jameson Partei\", "
+                              "\"Name\":\"Mission_Collect_name\", \"LocalisedName\":\"Auftrag %2\", \"MissionID\":%2, "
+                              "\"Commodity\":\"$gold_name;\", \"Commodity_Localised\":\"Gold\", \"Count\":5, \"%3\":%4, "
+                              "\"FactionEffects\":[ ] }")
+            .arg(t("20:36:00"))
+            .arg(id)
+            .arg(QLatin1String(schluessel), betrag);
+    };
+    QTest::newRow("Mission, Belohnung nahe der Grenze")
+        << QStringList{mission("20:31:00", 906, "Mission_Collect", QStringLiteral("5")), abgeschlossen(906, "Reward", nahe)}
+        << "verkauf" << nahe << QString();
+    QTest::newRow("Mission, Belohnung über der Grenze")
+        << QStringList{mission("20:31:00", 907, "Mission_Collect", QStringLiteral("5")), abgeschlossen(907, "Reward", darueber)}
+        << "verkauf" << max << QString();
+    QTest::newRow("Verkauf, Erlös über der Grenze")
+        << QStringList{QStringLiteral("{ \"timestamp\":\"%1\", \"event\":\"MarketSell\", \"MarketID\":3958981890, \"Type\":\"steel\", "
+                                      "\"Count\":2, \"SellPrice\":10, \"TotalSale\":%2, \"AvgPricePaid\":0 }")
+                           .arg(t("20:32:00"), darueber)}
+        << "verkauf" << max << QString();
+    QTest::newRow("Kopfgelder eingelöst, Betrag nahe der Grenze")
+        << QStringList{QStringLiteral("{ \"timestamp\":\"%1\", \"event\":\"RedeemVoucher\", \"Type\":\"bounty\", \"Amount\":%2, "
+                                      "\"Factions\":[ { \"Faction\":\"Jameson Partei\", \"Amount\":%2 } ] }")
+                           .arg(t("20:37:00"), nahe)}
+        << "verkauf" << nahe << QString();
 }
 
 void tst_event_auswertung::mengen_jenseits_des_bereichs()

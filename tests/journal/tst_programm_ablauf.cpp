@@ -447,25 +447,49 @@ private slots:
         QCOMPARE(plattform.aufrufe_von(QStringLiteral("anwendung_beenden")).size(), 1);
     }
 
+    // A save that fails at the quit: the program ends only when the player says so, and the
+    // question says what is lost, true to what is on the disk: what changed since the last save,
+    // or, where nothing was ever saved (a first start), everything of the run.
+    void beenden_nach_fehlgeschlagenem_speichern_nur_auf_wunsch_data()
+    {
+        QTest::addColumn<bool>("gespeichert");
+        QTest::addColumn<QString>("verlust");
+        QTest::newRow("früher gespeichert")
+            << true << QStringLiteral("Was sich seit dem letzten Speichern geändert hat, geht dann verloren.");
+        QTest::newRow("noch nie gespeichert")
+            << false
+            << QStringLiteral("Es wurde noch nichts gespeichert: Was eingelesen und eingegeben wurde, geht dann verloren, "
+                              "und beim nächsten Start werden die Journale erneut eingelesen.");
+    }
     void beenden_nach_fehlgeschlagenem_speichern_nur_auf_wunsch()
     {
-        // The disk is full from the start of the save on.
-        dea::schreibfehler_test_endung = QStringLiteral("VYK_Daten.txt");
-        zvf::flag_alle_daten_speichern = true;
+        QFETCH(bool, gespeichert);
+        QFETCH(QString, verlust);
         AufzeichnendeDienste plattform;
         TestOrdner o;
+        const QByteArray alt = "VRS:157\r\n";
+        if (gespeichert)
+            o.schreibe(QStringLiteral("VYK_Daten.txt"), alt);
+        // The disk is full from the start of the save on.
+        dea::schreibfehler_test_endung = QStringLiteral("VYK_Daten.txt");
+        const auto zurueck = qScopeGuard([] { dea::schreibfehler_test_endung.clear(); });
+        zvf::flag_alle_daten_speichern = true;
         dea::daten_pfad = o.datei(QStringLiteral("VYK_Daten.txt"));
         dea::sternen_systeme_pfad = o.datei(QStringLiteral("VYK_Sternensysteme.txt"));
         // No to trying again, no to quitting: the program stays open with the run's data.
         gf::beende_programm();
         QCOMPARE(plattform.anzahl(QStringLiteral("anwendung_beenden")), 0);
-        QCOMPARE(plattform.anzahl(QStringLiteral("frage_ja_nein")), 2);
+        const QStringList fragen = plattform.texte(QStringLiteral("frage_ja_nein"));
+        QCOMPARE(fragen.size(), 2);
+        QCOMPARE(fragen.at(1),
+                 QStringLiteral("Die Daten wurden nicht gespeichert. Soll das Programm trotzdem beendet werden? ") + verlust);
         plattform.antworte(QStringLiteral("frage_ja_nein"), false);
         plattform.antworte(QStringLiteral("frage_ja_nein"), true);
         gf::beende_programm();
-        dea::schreibfehler_test_endung.clear();
         QCOMPARE(plattform.anzahl(QStringLiteral("anwendung_beenden")), 1);
-        QVERIFY(!QFileInfo::exists(dea::daten_pfad));
+        QCOMPARE(QFileInfo::exists(dea::daten_pfad), gespeichert);
+        if (gespeichert)
+            QCOMPARE(o.lies(QStringLiteral("VYK_Daten.txt")), alt);
     }
 
     // ---- search dumps ----

@@ -18,6 +18,8 @@
 #include "core/ed_cmdr.h"
 #include "core/ed_mission.h"
 #include "core/event_auswertung_zustand.h"
+#include "core/grund_funktionen_zeit.h"
+#include "core/o_datum.h"
 #include "core/grund_funktionen_zustand.h"
 #include "core/uhr.h"
 #include "core/zentrale_variablen_festlegungen.h"
@@ -534,6 +536,40 @@ private slots:
         }
     }
 
+    // Cargo.json is read for the Cargo line that asked for it, also where a booking line of the
+    // same commander came within the 1.5 s before the file is read (a contribution right after
+    // the report): the hold is the file's, and what that line booked stays booked on top of it.
+    void ladungsdatei_gilt_fuer_ihre_zeile_data()
+    {
+        QTest::addColumn<QString>("danach"); // the line of TEST's after the report, if any
+        QTest::addColumn<QString>("ladung");
+        QTest::newRow("ohne Buchung danach") << QString() << "Gesamt:12\tgold:12";
+        QTest::newRow("Beitrag gleich danach")
+            << R"("MarketID":3958981890, "Contributions":[ { "Name":"$Gold_name;", "Name_Localised":"Gold", "Amount":5 } ])"
+            << "Gesamt:7\tGold:7";
+    }
+    void ladungsdatei_gilt_fuer_ihre_zeile()
+    {
+        QFETCH(QString, danach);
+        QFETCH(QString, ladung);
+        zwei_spiele s;
+        zwei_spiele_begonnen(s);
+        if (QTest::currentTestFailed())
+            return;
+        QVERIFY2(ea::cl_cmdrs.at(0)->e_ship_cargo.contains(QStringLiteral("gold:10")), qPrintable(ea::cl_cmdrs.at(0)->e_ship_cargo));
+        geschrieben_und_gelesen(s, zeile_von(k_test, "10:30:00", "Cargo", R"("Vessel":"Ship", "Count":12)"));
+        QVERIFY2(!zvf::e_zusatzdaten.isEmpty(), "Die Zeile fragt nach ihrer Begleitdatei");
+        if (!danach.isEmpty())
+            geschrieben_und_gelesen(s, zeile_von(k_test, "10:30:01", "ColonisationContribution", danach.toLatin1().constData()));
+        s.ordner.schreibe(QStringLiteral("Cargo.json"),
+                          R"({ "timestamp":"2025-06-10T10:30:00Z", "event":"Cargo", "Vessel":"Ship", "Count":12, "Inventory":[ { "Name":"gold", "Count":12, "Stolen":0 } ] })");
+        uhr_auf(20250610103002);
+        dea::zusatz_daten_laden();
+        QVERIFY(zvf::e_zusatzdaten.isEmpty());
+        QCOMPARE(ea::cl_cmdrs.at(0)->e_ship_cargo, ladung);
+        QVERIFY2(ea::cl_cmdrs.at(1)->e_ship_cargo.contains(QStringLiteral("silver:20")), qPrintable(ea::cl_cmdrs.at(1)->e_ship_cargo));
+    }
+
     // A contribution to a construction site takes its goods from the hold of the commander whose
     // journal the line stands in, whoever was read before it.
     void beitrag_aus_dem_laderaum_seines_cmdrs()
@@ -582,7 +618,8 @@ private slots:
     }
 
     // With both games writing, the status line shows the game written last, also where the
-    // catch-up read the other journal after it; the views the player reads (the missions of a
+    // catch-up read the other journal after it, and "Letztes Event" that journal's newest line
+    // beside its commander (never stepping back to the older line read after it); the views the player reads (the missions of a
     // commander, his data) are turned to the first commander shown and to one who logs in, never
     // by a reading of the other journal.
     void anzeige_folgt_dem_zuletzt_geschriebenen_journal()
@@ -595,6 +632,14 @@ private slots:
         QSignalSpy cmdr(&pa::meldungen(), &haupt_fenster_meldungen::cmdr);
         QSignalSpy position(&pa::meldungen(), &haupt_fenster_meldungen::position);
         QSignalSpy auswahl(&pa::meldungen(), &haupt_fenster_meldungen::cmdr_auswahl);
+        QSignalSpy letztes(&aenderungs_meldungen::spiel_zustand(), &spiel_zustand_meldungen::letztes_event);
+        const auto letztes_event = [&letztes] {
+            return letztes.isEmpty() ? QString() : letztes.last().at(0).toString() + u' ' + letztes.last().at(1).toString();
+        };
+        const auto gezeigt_als = [](const char* name, const char* zeit) {
+            return QLatin1String(name) + u' '
+                + Grund_funktionen::erstelle_zeit_objekt(QStringLiteral("2025-06-10T%1Z").arg(QLatin1String(zeit)))->datum_zeit_zu_text(true);
+        };
         // Every run that reads reads all journals, in the order of the list: TEST's, then ZWEITER's.
         pa::jobs.datei_pruefen = [] { Ticks_neuberechnung::ticks_neu_berechnen(false); };
         pa::jobs.ticks_neu_berechnen = [](bool) { Ticks_neuberechnung::ticks_neu_berechnen(false); };
@@ -615,10 +660,12 @@ private slots:
         lauf();
         QCOMPARE(zuletzt(cmdr), QStringLiteral("TEST"));
         QVERIFY2(zuletzt(position).contains(QStringLiteral("Abraham Lincoln")), qPrintable(zuletzt(position)));
+        QCOMPARE(letztes_event(), gezeigt_als("Music", "10:30:00"));
         geschrieben_und_gelesen(s, zeile_von(k_zweiter, "10:30:05", "Music", R"("MusicTrack":"NoTrack")"));
         lauf();
         QCOMPARE(zuletzt(cmdr), QStringLiteral("ZWEITER"));
         QVERIFY2(zuletzt(position).contains(QStringLiteral("Daedalus")), qPrintable(zuletzt(position)));
+        QCOMPARE(letztes_event(), gezeigt_als("Music", "10:30:05"));
         QCOMPARE(auswahl.size(), 1);
 
         // TEST starts his game anew: he logs in.
@@ -689,6 +736,91 @@ private slots:
         QCOMPARE(mit(QStringLiteral("^CKC:0\tTYP:KGB\t.*GVL:30000\t")), 1);
         QCOMPARE(mit(QStringLiteral("^CKC:1\tTYP:KGB\t.*GVL:20000\t")), 1);
         QCOMPARE(mit(QStringLiteral("CID:0\tFID:221001\tMNA:Courier 900100011\t")), 1);
+    }
+
+    // A session's journal the game began without a Commander line, read after the other
+    // account's journal: it is the commander's its own LoadGame line names, its bounty and its
+    // record alike; one that names nobody is nobody's, its record naming nobody and its bounty
+    // booked to no one, never to the commander of the journal read before it. So at a first
+    // start, read live in turns and read in at a start after it was written.
+    void journal_ohne_commander_zeile_data()
+    {
+        QTest::addColumn<bool>("mit_ladezeile");
+        QTest::addColumn<QString>("weg");
+        for (const bool laden : {true, false}) {
+            for (const char* weg : {"erster_start", "live", "start"})
+                QTest::addRow("%s, %s", laden ? "mit LoadGame" : "nennt niemanden", weg) << laden << QString::fromLatin1(weg);
+        }
+    }
+    void journal_ohne_commander_zeile()
+    {
+        QFETCH(bool, mit_ladezeile);
+        QFETCH(QString, weg);
+        QList<journal_zeile> zeilen;
+        for (const auto& z : journale_aus(QStringLiteral("zwei_cmdrs/fortsetzung")))
+            if (z.datei != QStringLiteral("Journal.2025-06-11T091000.02.log"))
+                zeilen.append(z);
+        QVERIFY2(zeilen.size() == 13, "tests/data/zwei_cmdrs/fortsetzung: die Journale fehlen oder sind unvollständig");
+        const QString ohne = QStringLiteral("Journal.2025-06-11T093000.01.log");
+        const auto zeile = [&](const char* zeit, const char* event, const char* rest) {
+            const QString text = QStringLiteral("{ \"timestamp\":\"2025-06-11T%1Z\", \"event\":\"%2\", %3 }")
+                                     .arg(QLatin1String(zeit), QLatin1String(event), QLatin1String(rest));
+            return journal_zeile{ohne, text.toUtf8(), (QStringLiteral("20250611") + QString::fromLatin1(zeit).remove(u':')).toLongLong()};
+        };
+        zeilen << zeile("09:30:00", "Fileheader", R"("part":1, "language":"English/UK", "Odyssey":true, "gameversion":"4.1.1.0", "build":"r312000/r0 ")");
+        if (mit_ladezeile)
+            zeilen << zeile("09:30:06", "LoadGame", R"("FID":"F1001", "Commander":"TEST", "Horizons":true, "Odyssey":true, "Ship":"Python", "ShipID":1, "GameMode":"Solo", "Credits":50000000, "Loan":0)");
+        zeilen << zeile("09:31:00", "Bounty", R"("Rewards":[ { "Faction":"Mother Gaia", "Reward":5000 } ], "Target":"viper", "TotalReward":5000, "VictimFaction":"Sol Pirates")")
+               << zeile("09:32:00", "FSSDiscoveryScan", R"("Progress":0.5, "BodyCount":3, "NonBodyCount":0, "SystemName":"Sol", "SystemAddress":10477373803)");
+        // Long enough to count (a start and quit at the main menu is not): scans and music.
+        for (int i = 1; i <= 9; ++i) {
+            const QByteArray zeit = QStringLiteral("09:33:%1").arg(i, 2, 10, QLatin1Char('0')).toLatin1();
+            const QByteArray rest = i % 3 == 0 ? QByteArray(R"("MusicTrack":"Exploration")")
+                                               : QStringLiteral(R"("ScanType":"Detailed", "BodyName":"Sol %1", "BodyID":%1, "StarSystem":"Sol", "SystemAddress":10477373803, "DistanceFromArrivalLS":%1.0, "PlanetClass":"Icy body", "MassEM":0.01)")
+                                                     .arg(i)
+                                                     .toLatin1();
+            zeilen << zeile(zeit.constData(), i % 3 == 0 ? "Music" : "Scan", rest.constData());
+        }
+        const qint64 ende = zeilen.back().zeit + 60;
+        TestOrdner ordner;
+        TestOrdner daten;
+        if (weg == u"erster_start") {
+            for (const auto& z : zeilen)
+                anhaengen(ordner, z);
+            erster_start(ende, ordner, daten);
+        } else if (weg == u"live") {
+            const qsizetype anfang = bis(zeilen, 20250611090010);
+            for (qsizetype i = 0; i < anfang; ++i)
+                anhaengen(ordner, zeilen.at(i));
+            erster_start(zeilen.at(anfang - 1).zeit + 1, ordner, daten);
+            live_lesen(ordner, zeilen, anfang, zeilen.size());
+        } else {
+            for (const auto& z : zeilen)
+                if (z.datei != ohne)
+                    anhaengen(ordner, z);
+            erster_start(20250611092000, ordner, daten);
+            speichern(daten);
+            for (const auto& z : zeilen)
+                if (z.datei == ohne)
+                    anhaengen(ordner, z);
+            neu_gestartet(ende, ordner, daten);
+        }
+        if (QTest::currentTestFailed())
+            return;
+        speichern(daten);
+        const QStringList saetze = datensaetze(daten);
+        const auto mit = [&saetze](const QString& muster) { return saetze.filter(QRegularExpression(muster)).size(); };
+        const QString satz = saetze.filter(QStringLiteral("FLS:") + ohne).value(0);
+        if (mit_ladezeile) {
+            QVERIFY2(QRegularExpression(QStringLiteral("^FLS:[^\t]+\t\\d+\t\\d+\tTEST\t.*\t0\t221001$")).match(satz).hasMatch(), qPrintable(satz));
+            QCOMPARE(mit(QStringLiteral("^CKC:0\tTYP:KGB\t.*GVL:5000\t")), 1);
+        } else {
+            QVERIFY2(QRegularExpression(QStringLiteral("^FLS:[^\t]+\t\\d+\t\\d+\t\t")).match(satz).hasMatch(), qPrintable(satz));
+            QCOMPARE(mit(QStringLiteral("^CKC:0\tTYP:KGB\t")), 0);
+        }
+        // The other account's bounty alone in his book, the journal read before it.
+        QCOMPARE(mit(QStringLiteral("^CKC:1\tTYP:KGB\t.*GVL:20000\t")), 1);
+        QCOMPARE(mit(QStringLiteral("^CKC:1\tTYP:KGB\t.*GVL:25000\t")), 0);
     }
 };
 

@@ -8,6 +8,7 @@
 #include "programm/journal_neuaufbau.h"
 #include "programm/periodische_auswertung.h"
 #include "store/datei_ein_und_ausgabe.h"
+#include "store/speicher_intern.h"
 #include "store/speicher_register.h"
 #include "core/grund_funktionen_zeit.h"
 #include "support/test_umgebung.h"
@@ -317,6 +318,49 @@ private slots:
         const QString pfad = Protokoll::datei_pfad();
         Protokoll::beenden();
         QCOMPARE(pfad, dea::e_user_folder + QStringLiteral("/Korvane.log"));
+    }
+
+    // A first start whose data folder cannot be written at first: the log stays in the
+    // configuration folder, the first save fails and says so, and once the folder can be
+    // written the save after it writes the data files and the log moves beside them, so that
+    // the rest of the run is written to "Korvane.log" there.
+    void protokoll_folgt_dem_gelungenen_speichern()
+    {
+        TestOrdner ordner;
+        const QString einstellungen = ordner.pfad() + QStringLiteral("Einstellungen/Korvane");
+        dea::e_user_folder = ordner.pfad() + QStringLiteral("Dokumente/Korvane");
+        dea::inf_datei_folder_system = einstellungen;
+        QVERIFY(Protokoll::einrichten(einstellungen));
+        auto zu = qScopeGuard([] {
+            Protokoll::beenden();
+            dea::setze_schreibfehler_fuer_test(QString());
+        });
+        // What stands in the way: a folder where the log's file would be, a disk that takes no
+        // data file.
+        QVERIFY(QDir().mkpath(dea::e_user_folder + QStringLiteral("/Korvane.log")));
+        dea::setze_schreibfehler_fuer_test(QStringLiteral("VYK_Daten.txt"));
+        AufzeichnendeDienste fake;
+        QVERIFY(es::eingaben_uebernehmen({true, QStringLiteral("20151215")}, ohne_einlesen()));
+        QCOMPARE(Protokoll::datei_pfad(), einstellungen + QStringLiteral("/Korvane.log"));
+        zvf::flag_alle_daten_speichern = true;
+        QVERIFY(!dea::speichere_alle_daten_neu());
+        QCOMPARE(fake.anzahl(QStringLiteral("frage_ja_nein")), 1);
+
+        QVERIFY(QDir(dea::e_user_folder + QStringLiteral("/Korvane.log")).removeRecursively());
+        dea::setze_schreibfehler_fuer_test(QString());
+        QVERIFY(dea::speichere_alle_daten_neu());
+        QVERIFY(QFileInfo(dea::daten_pfad).isFile());
+        QCOMPARE(Protokoll::datei_pfad(), dea::e_user_folder + QStringLiteral("/Korvane.log"));
+        QTest::ignoreMessage(QtWarningMsg, "nach dem Speichern");
+        qCWarning(korvane_programm).noquote() << "nach dem Speichern";
+        Protokoll::beenden();
+        QFile log(dea::e_user_folder + QStringLiteral("/Korvane.log"));
+        QVERIFY(log.open(QIODevice::ReadOnly));
+        QVERIFY(QString::fromUtf8(log.readAll()).contains(QStringLiteral("nach dem Speichern")));
+        // The failed save is in the log it was written to.
+        QFile vorher(einstellungen + QStringLiteral("/Korvane.log"));
+        QVERIFY(vorher.open(QIODevice::ReadOnly));
+        QVERIFY(QString::fromUtf8(vorher.readAll()).contains(QStringLiteral("Speichern fehlgeschlagen")));
     }
 
     // A first start left before the end of its read-in saves nothing, and the next start is a

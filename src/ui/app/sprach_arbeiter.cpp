@@ -4,6 +4,7 @@
 #include <QThread>
 
 #include <algorithm>
+#include <utility>
 
 sprach_arbeiter::sprach_arbeiter(const QString& engine_name) : m_engine_name(engine_name) {}
 
@@ -27,15 +28,29 @@ void sprach_arbeiter::sprich(quint64 nr, const QString& text, QDeadlineTimer fri
 {
     if (frist.hasExpired())
         return;
-    if (neu_verbinden && m_sprache) {
+    if (neu_verbinden) {
         // The connection the last text failed on may be gone for good: a service that ended or
         // was restarted while it spoke never answers on it again, and the engine keeps its list
         // of voices, so it looks reached. The next engine connects anew, to whichever service
         // serves now. What the old one still held is not reported: the window has told it.
-        delete m_sprache;
-        m_sprache = nullptr;
-        m_laufend.reset();
+        engine_loslassen();
     }
+    // Only a connection made before this text can have closed while nothing was said.
+    m_neuer_versuch_erlaubt = m_sprache != nullptr;
+    versuche(nr, text, frist);
+}
+
+void sprach_arbeiter::engine_loslassen()
+{
+    delete m_sprache;
+    m_sprache = nullptr;
+    m_laufend.reset();
+}
+
+void sprach_arbeiter::versuche(quint64 nr, const QString& text, QDeadlineTimer frist)
+{
+    if (frist.hasExpired())
+        return;
     if (!m_sprache) {
         // Making the engine connects to its server, which may keep this thread for good.
         m_sprache = new QTextToSpeech(m_engine_name);
@@ -67,6 +82,8 @@ void sprach_arbeiter::sprich(quint64 nr, const QString& text, QDeadlineTimer fri
         return;
     m_laufend = nr;
     m_begonnen = false;
+    m_text = text;
+    m_frist = frist;
     m_sprache->say(text);
 }
 
@@ -75,6 +92,8 @@ void sprach_arbeiter::zustand_geaendert(int zustand)
     if (!m_laufend)
         return;
     if (zustand == QTextToSpeech::Speaking) {
+        if (!m_begonnen && !m_aufgegeben)
+            emit begonnen(*m_laufend);
         m_begonnen = true;
     } else if (zustand == QTextToSpeech::Ready && m_begonnen) {
         const quint64 nr = *m_laufend;
@@ -83,6 +102,22 @@ void sprach_arbeiter::zustand_geaendert(int zustand)
     } else if (zustand == QTextToSpeech::Error) {
         const quint64 nr = *m_laufend;
         m_laufend.reset();
+        if (!m_begonnen && std::exchange(m_neuer_versuch_erlaubt, false)) {
+            // Refused before anything was spoken, on a connection made before the text: the
+            // service may have been restarted while nothing was said. Once more, at once, on a
+            // new connection; only a failure there counts. Not from inside the engine's own
+            // report: the engine goes first.
+            QMetaObject::invokeMethod(
+                this,
+                [this, nr, text = m_text, frist = m_frist] {
+                    if (m_aufgegeben)
+                        return;
+                    engine_loslassen();
+                    versuche(nr, text, frist);
+                },
+                Qt::QueuedConnection);
+            return;
+        }
         melde(nr, false);
     }
 }
@@ -96,7 +131,6 @@ void sprach_arbeiter::melde(quint64 nr, bool gesprochen)
 void sprach_arbeiter::ende()
 {
     // Closing the engine says goodbye to its server, which may not answer either.
-    delete m_sprache;
-    m_sprache = nullptr;
+    engine_loslassen();
     thread()->quit();
 }

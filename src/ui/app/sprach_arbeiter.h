@@ -30,7 +30,10 @@ public:
     // Speaks text number `nr` once the engine is ready (making it first); a text whose deadline
     // has passed by the time this thread gets to it is left out, since the window has told the
     // player already. With `neu_verbinden` the engine is made anew first, so the text reaches the
-    // service on a new connection. Answers with `beantwortet`.
+    // service on a new connection. A text the engine made before it refuses before anything of
+    // it was spoken is tried once more at once on a new connection: the service may have been
+    // restarted while nothing was said, and the old connection is closed. Answers with
+    // `beantwortet`.
     void sprich(quint64 nr, const QString& text, QDeadlineTimer frist, bool neu_verbinden = false);
     // Lets the engine go and ends this thread's event loop.
     void ende();
@@ -42,10 +45,16 @@ signals:
     void erreicht(bool deutsch);
     // The engine found no server to speak to: none runs, and none could be started for it.
     void nicht_erreicht();
+    // The service has begun speaking text `nr`.
+    void begonnen(quint64 nr);
     // Text `nr` has been spoken to its end (`gesprochen`), or the engine could not speak it.
     void beantwortet(quint64 nr, bool gesprochen);
 
 private:
+    // One try of the text on the engine there is (made first where there is none).
+    void versuche(quint64 nr, const QString& text, QDeadlineTimer frist);
+    // Lets the engine go; the next try makes one anew, on a new connection.
+    void engine_loslassen();
     void zustand_geaendert(int zustand);
     void melde(quint64 nr, bool gesprochen);
 
@@ -55,6 +64,11 @@ private:
     // turning ready again).
     std::optional<quint64> m_laufend;
     bool m_begonnen = false;
+    // The text being spoken and its deadline, for its second try; whether it may have one (the
+    // engine was made before it, and it has not been tried anew yet).
+    QString m_text;
+    QDeadlineTimer m_frist;
+    bool m_neuer_versuch_erlaubt = false;
     // `erreicht` has been told for the engine made last.
     bool m_erreicht_gemeldet = false;
     std::atomic_bool m_aufgegeben{false};

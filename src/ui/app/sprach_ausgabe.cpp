@@ -94,7 +94,7 @@ QString sprach_ausgabe::grund() const
     return ursachen_text(m_letzte_ursache.value_or(ursache::keine_antwort));
 }
 
-sprach_ausgabe::ursache sprach_ausgabe::ursache_jetzt() const
+sprach_ausgabe::ursache sprach_ausgabe::ursache_jetzt(bool geantwortet) const
 {
     // Without a sound output nothing is ever spoken, whatever the service does: speech-dispatcher
     // whose sound output cannot open keeps its clients waiting, even for its list of voices.
@@ -103,8 +103,10 @@ sprach_ausgabe::ursache sprach_ausgabe::ursache_jetzt() const
     // No service there at all: none to end or wait for.
     if (m_kein_dienst)
         return ursache::kein_dienst;
-    // A service never reached tells nothing of its voices.
-    if (!m_deutsch)
+    // A service never reached tells nothing of its voices; one that let the text's whole time
+    // pass without a word while the text was with it does not answer, whatever it answered
+    // before (it hangs).
+    if (!m_deutsch || !geantwortet)
         return ursache::keine_antwort;
     if (!*m_deutsch)
         return ursache::keine_deutsche_stimme;
@@ -123,8 +125,14 @@ bool sprach_ausgabe::sprich(const QString& text, plattform_dienste::sprach_antwo
         connect(m_arbeiter, &sprach_arbeiter::erreicht, this, [this](bool deutsch) {
             m_deutsch = deutsch;
             m_kein_dienst = false;
+            if (m_laufend)
+                m_laufend->geantwortet = true;
         });
         connect(m_arbeiter, &sprach_arbeiter::nicht_erreicht, this, [this] { m_kein_dienst = true; });
+        connect(m_arbeiter, &sprach_arbeiter::begonnen, this, [this](quint64 nr) {
+            if (m_laufend && m_laufend->nr == nr)
+                m_laufend->geantwortet = true;
+        });
         connect(m_arbeiter, &sprach_arbeiter::beantwortet, this, &sprach_ausgabe::beantwortet);
         m_faden->start();
     }
@@ -164,7 +172,7 @@ void sprach_ausgabe::beantwortet(quint64 nr, bool gesprochen)
     m_laufend.reset();
     m_frist.stop();
     if (!gesprochen) {
-        nicht_gesprochen(was.text, was.antwort);
+        nicht_gesprochen(was.text, was.antwort, true);
         return;
     }
     if (was.antwort) {
@@ -180,15 +188,17 @@ void sprach_ausgabe::frist_abgelaufen()
     if (!m_laufend)
         return;
     const eintrag was = m_laufend->was;
+    const bool geantwortet = m_laufend->geantwortet;
     m_laufend.reset();
-    nicht_gesprochen(was.text, was.antwort);
+    nicht_gesprochen(was.text, was.antwort, geantwortet);
 }
 
-void sprach_ausgabe::nicht_gesprochen(const QString& text, const plattform_dienste::sprach_antwort& antwort)
+void sprach_ausgabe::nicht_gesprochen(const QString& text, const plattform_dienste::sprach_antwort& antwort,
+                                      bool geantwortet)
 {
     m_pause = QDeadlineTimer(k_pause_nach_fehler);
     m_neu_verbinden = true;
-    m_letzte_ursache = ursache_jetzt();
+    m_letzte_ursache = ursache_jetzt(geantwortet);
     const QString warum = ursachen_text(*m_letzte_ursache);
     qCWarning(korvane_programm).noquote() << QStringLiteral("Sprachausgabe: ") + warum;
     // What waited behind it is not kept waiting on an engine that failed.

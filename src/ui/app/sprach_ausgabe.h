@@ -60,7 +60,7 @@ public:
     // What kept a text from being spoken.
     enum class ursache {
         keine_tonausgabe,      // the machine has no sound output (whether the service answers or not)
-        keine_antwort,         // the service was not reached within the text's time
+        keine_antwort,         // the service said nothing of the text within its time: never reached, or it hangs
         kein_dienst,           // no service runs, and none could be started: the engine said so at once
         keine_deutsche_stimme, // reached, without a German voice, and the text not spoken
         spricht_nicht,         // reached, with sound and voice, yet the text not spoken to its end
@@ -71,8 +71,11 @@ private:
     void naechster();
     void beantwortet(quint64 nr, bool gesprochen);
     void frist_abgelaufen();
-    void nicht_gesprochen(const QString& text, const plattform_dienste::sprach_antwort& antwort);
-    ursache ursache_jetzt() const;
+    // `geantwortet`: the service answered while the text was with the engine (a new connection
+    // reached it, it began the text, or the engine refused it); without that the text's time
+    // passed with no word from the service.
+    void nicht_gesprochen(const QString& text, const plattform_dienste::sprach_antwort& antwort, bool geantwortet);
+    ursache ursache_jetzt(bool geantwortet) const;
 
     QString m_engine_name;
     std::function<bool()> m_tonausgabe;
@@ -88,6 +91,9 @@ private:
     struct laufend {
         quint64 nr;
         eintrag was;
+        // The service answered while the text was with the engine: a connection made for it
+        // reached the service, or the service began speaking it.
+        bool geantwortet = false;
     };
     std::optional<laufend> m_laufend;
     quint64 m_letzte_nr = 0;

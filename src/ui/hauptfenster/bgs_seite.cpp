@@ -7,6 +7,7 @@
 #include "bgs/gutschein_modell.h"
 #include "bgs/tick_quellen.h"
 #include "core/aenderungs_meldungen.h"
+#include "core/fehlerzeile.h"
 #include "core/grund_funktionen_hilfe.h"
 #include "core/grund_funktionen_zustand.h"
 #include "core/plattform_dienste.h"
@@ -41,6 +42,7 @@
 #include <QTimer>
 
 #include <algorithm>
+#include <utility>
 
 namespace zvf = zentrale_variablen_festlegungen;
 
@@ -260,10 +262,10 @@ void bgs_seite::pb_neuer_tick_Pressed()
     if (utc >= 0)
         Grund_funktionen::tick_hinzufuegen(utc, &fehler);
     if (!fehler.isEmpty()) {
-        dienste().piep();
-        Grund_funktionen::fehler_anzeige(fehler);
+        tick_verweigert(fehler);
         return;
     }
+    tick_geaendert();
     // The tick chosen before, by its time: the insertion moves its row.
     const auto& ticks = Event_auswertung::c_ticks;
     const int gewaehlt = co_alle_ticks->currentIndex();
@@ -292,10 +294,10 @@ void bgs_seite::pb_neue_tick_zeit_Pressed()
     const qint64 utc = Grund_funktionen::tick_zeit_aus_eingabe(tf_linux_datum->text(), tf_linux_zeit->text(), &fehler);
     const qint64 neu = utc < 0 ? -1 : Grund_funktionen::tick_verschieben(i, utc, &fehler);
     if (neu < 0) {
-        dienste().piep();
-        Grund_funktionen::fehler_anzeige(fehler);
+        tick_verweigert(fehler);
         return;
     }
+    tick_geaendert();
     Event_auswertung::tick_pop_up_belegen();
     alle_ticks_neu_berechnen();
     waehle_tick_zeile(neu < co_alle_ticks->count() ? neu : -1);
@@ -304,11 +306,29 @@ void bgs_seite::pb_neue_tick_zeit_Pressed()
 void bgs_seite::pb_tick_loeschen_Pressed()
 {
     qint64 i = co_alle_ticks->currentIndex();
-    if (i >= 0 && Grund_funktionen::tick_loeschen(i))
+    if (i >= 0 && Grund_funktionen::tick_loeschen(i)) {
         --i;
+        tick_geaendert();
+    }
     Event_auswertung::tick_pop_up_belegen();
     waehle_tick_zeile(co_alle_ticks->count() > 0 ? std::max<qint64>(0, i) : -1);
     alle_ticks_neu_berechnen();
+}
+
+void bgs_seite::tick_verweigert(const QString& grund)
+{
+    dienste().piep();
+    // A refusal before it that still stands on the line gives way to this one.
+    tick_geaendert();
+    m_tick_verweigert = grund;
+    Grund_funktionen::fehler_anzeige(grund);
+}
+
+void bgs_seite::tick_geaendert()
+{
+    // The refusal spoke of the ticks as they were ("Zu dieser Zeit gibt es schon einen Tick"):
+    // once they have changed it may no longer be so, and it leaves the line.
+    Grund_funktionen::nimm_fehlerzeile_zurueck(std::exchange(m_tick_verweigert, {}));
 }
 
 void bgs_seite::pb_discord_kopieren_Pressed()

@@ -100,6 +100,12 @@ private:
     void filter_zeigen();
     void filter_folge(bgs_filter::folge folge);
 
+    // Why the last press of "Neuer Tick" or "Neue Tick Zeit" was refused, as the error line
+    // shows it; taken back from the line once a press of a tick button has changed the ticks.
+    void tick_verweigert(const QString& grund);
+    void tick_geaendert();
+    QString m_tick_verweigert;
+
     QLabel* m_neuer_tick;
     QWidget* m_haupt_tab;
     bgs_ergebnis_modell* m_bgs_ergebnisse = nullptr;

@@ -1,7 +1,7 @@
 #pragma once
 // What the speech tests share: a speech server of their own on a Unix socket (named in
 // SPEECHD_ADDRESS) that accepts and never answers, takes a text and never ends it, speaks, or
-// closes on the client; the program's platform services speaking to it; a measure of how long
+// closes on the client, and that can be restarted as another kind; the program's platform services speaking to it; a measure of how long
 // the window's event loop went without answering; and a row run again in a process of its own,
 // so that a window thread the engine holds ends only that process.
 
@@ -13,6 +13,7 @@
 #include <QLocalServer>
 #include <QLocalSocket>
 #include <QMutex>
+#include <QPointer>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QThread>
@@ -54,6 +55,7 @@ public:
                 const QMutexLocker sperre(&m_sperre);
                 ++m_verbindungen;
                 s->setProperty("verbindung", m_verbindungen);
+                m_offene.append(s);
                 if (m_art == art::stumm)
                     continue; // connected, and nothing is ever read or written
                 if (m_art == art::weist_ab) {
@@ -65,6 +67,24 @@ public:
         });
     }
     bool lauscht() const { return m_lauscht; }
+    // The service ends and is started again as `a` (an update, the desktop, "killall
+    // speech-dispatcher" and the next client): every connection it had is closed, and the
+    // connections after it are served as `a` serves them.
+    void neu_starten(art a)
+    {
+        QList<QPointer<QLocalSocket>> offene;
+        {
+            const QMutexLocker sperre(&m_sperre);
+            m_art = a;
+            m_daten = false;
+            m_text.clear();
+            offene = std::exchange(m_offene, {});
+        }
+        for (const QPointer<QLocalSocket>& s : std::as_const(offene)) {
+            if (s)
+                s->abort();
+        }
+    }
     int verbindungen() const
     {
         const QMutexLocker sperre(&m_sperre);
@@ -150,6 +170,7 @@ private:
     mutable QMutex m_sperre;
     QLocalServer m_server;
     int m_verbindungen = 0;
+    QList<QPointer<QLocalSocket>> m_offene;
     bool m_daten = false;
     QByteArray m_text;
     QStringList m_texte;
@@ -177,6 +198,10 @@ public:
     sprach_server(const sprach_server&) = delete;
     sprach_server& operator=(const sprach_server&) = delete;
     bool lauscht() const { return m_kern->lauscht(); }
+    void neu_starten(art a)
+    {
+        QMetaObject::invokeMethod(&m_ort, [this, a] { m_kern->neu_starten(a); }, Qt::BlockingQueuedConnection);
+    }
     int verbindungen() const { return m_kern->verbindungen(); }
     QStringList texte() const { return m_kern->texte(); }
     QStringList befehle() const { return m_kern->befehle(); }

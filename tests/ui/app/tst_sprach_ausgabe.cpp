@@ -337,6 +337,69 @@ private slots:
         QCOMPARE(fehlerzeile.size(), 1);
     }
 
+    // The service restarted while nothing was said (an update, the desktop): the engine's
+    // connection is closed and the next text fails on it before anything is spoken. It is tried
+    // once more at once on a new connection: a service that serves again speaks it, with nothing
+    // on the error line and no pause after; only a failure on the new connection counts, with
+    // what the new connection showed as its cause: a service that hangs does not answer, one
+    // that takes the text and never ends it does not speak to the end, none that runs is none.
+    void nach_neustart_des_dienstes_im_leerlauf_data()
+    {
+        using ursache = sprach_ausgabe::ursache;
+        QTest::addColumn<int>("danach");
+        QTest::addColumn<bool>("gesprochen");
+        QTest::addColumn<int>("grund");
+        QTest::newRow("dient wieder") << int(sprach_server::art::spricht) << true << -1;
+        QTest::newRow("hängt") << int(sprach_server::art::stumm) << false << int(ursache::keine_antwort);
+        QTest::newRow("nimmt den Text, endet nie") << int(sprach_server::art::endlos) << false << int(ursache::spricht_nicht);
+        QTest::newRow("läuft nicht mehr") << int(sprach_server::art::weist_ab) << false << int(ursache::kein_dienst);
+    }
+    void nach_neustart_des_dienstes_im_leerlauf()
+    {
+        NUR_IM_EIGENEN_PROZESS();
+        QFETCH(int, danach);
+        QFETCH(bool, gesprochen);
+        QFETCH(int, grund);
+        sprach_umgebung u{sprach_server::art::spricht};
+        QVERIFY(u.server.lauscht());
+        QSignalSpy fehlerzeile(&aenderungs_meldungen::spiel_zustand(), &spiel_zustand_meldungen::fehler_zeile);
+        std::optional<plattform_dienste::sprach_bericht> erster;
+        QVERIFY(u.plattform.sprich_und_melde(QStringLiteral("System ist unentdeckt"),
+                                              [&erster](const plattform_dienste::sprach_bericht& b) { erster = b; }));
+        QTRY_VERIFY_WITH_TIMEOUT(erster.has_value(), k_warte_ms);
+        QVERIFY2(erster->gesprochen, qPrintable(erster->grund));
+        QCOMPARE(u.server.verbindungen(), 1);
+
+        u.server.neu_starten(sprach_server::art(danach));
+        // The engine's client has seen its connection closed.
+        QTest::qWait(300);
+        antwort_messung messung;
+        std::optional<plattform_dienste::sprach_bericht> zweiter;
+        QVERIFY(u.plattform.sprich_und_melde(QStringLiteral("Nachricht von Kira"),
+                                              [&zweiter](const plattform_dienste::sprach_bericht& b) { zweiter = b; }));
+        QTRY_VERIFY2_WITH_TIMEOUT(zweiter.has_value(), qPrintable(u.server.befehle().join(u'|')), k_warte_ms);
+        QVERIFY2(messung.groesste_luecke() < k_antwort_ms, qPrintable(QString::number(messung.groesste_luecke())));
+        QCOMPARE(zweiter->gesprochen, gesprochen);
+        // The new connection, one only.
+        QCOMPARE(u.server.verbindungen(), 2);
+        if (gesprochen) {
+            QCOMPARE(u.server.texte(), (QStringList{QStringLiteral("System ist unentdeckt"), QStringLiteral("Nachricht von Kira")}));
+            QVERIFY2(fehlerzeile.isEmpty(), qPrintable(korvane_test::texte(fehlerzeile).join(u'|')));
+            // No pause followed: the next text is taken and spoken on the same connection.
+            std::optional<plattform_dienste::sprach_bericht> dritter;
+            QVERIFY(u.plattform.sprich_und_melde(QStringLiteral("Hallo da"),
+                                                  [&dritter](const plattform_dienste::sprach_bericht& b) { dritter = b; }));
+            QTRY_VERIFY_WITH_TIMEOUT(dritter.has_value(), k_warte_ms);
+            QVERIFY(dritter->gesprochen);
+            QCOMPARE(u.server.verbindungen(), 2);
+            return;
+        }
+        QCOMPARE(zweiter->grund, sprach_ausgabe::ursachen_text(sprach_ausgabe::ursache(grund)));
+        QCOMPARE(korvane_test::texte(fehlerzeile), QStringList{nicht_gesprochen(QStringLiteral("Nachricht von Kira"))});
+        // Now the pause after a failure holds.
+        QVERIFY(!u.plattform.sprich(QStringLiteral("Hallo da")));
+    }
+
     // Texts asked for behind one the engine holds are not kept waiting on it: once its time is
     // over, the error line tells all of them at once, and none goes to the server later.
     void texte_hinter_einem_fehler()
@@ -410,6 +473,10 @@ private slots:
         // The last one's end is reported too.
         QTest::qWait(300);
         QVERIFY2(fehlerzeile.isEmpty(), qPrintable(korvane_test::texte(fehlerzeile).join(u'|')));
+        // One engine, one connection for all of them: an engine made anew for each text would
+        // log in to the service again for each.
+        QVERIFY2(server.verbindungen() == 1,
+                 qPrintable(QStringLiteral("%1 Verbindungen für %2 gesprochene Texte").arg(server.verbindungen()).arg(texte.size())));
         // In the German voice, whatever the machine's own language.
         QVERIFY2(server.befehle().contains(QStringLiteral("SET SELF SYNTHESIS_VOICE German")),
                  qPrintable(server.befehle().join(u'|')));

@@ -825,6 +825,19 @@ private slots:
         QCOMPARE(s.co_alle_ticks->count(), 3);
         QCOMPARE(s.co_alle_ticks->currentIndex(), gewaehlt);
         QCOMPARE(neu_berechnet, 0);
+
+        // The next "Neuer Tick", at a free minute, makes and chooses its tick: what the refusal
+        // said of the ticks is no longer so, and it leaves the error line.
+        for (const auto& [feld, text] : {std::pair{s.tf_linux_datum, QStringLiteral("14.12.2026")},
+                                         std::pair{s.tf_linux_zeit, QStringLiteral("10:06")}}) {
+            QTest::keyClick(feld, Qt::Key_A, Qt::ControlModifier);
+            QTest::keyClicks(feld, text);
+        }
+        QTest::mouseClick(s.pb_neuer_tick, Qt::LeftButton);
+        QCOMPARE(ea::c_ticks.size(), 4);
+        QCOMPARE(ea::c_ticks.at(0)->w_last_tick, 20261214100600LL);
+        QCOMPARE(s.co_alle_ticks->currentIndex(), 0);
+        QVERIFY2(!f.la_fehleranzeige->text().contains(meldung), qPrintable(f.la_fehleranzeige->text()));
     }
 
     // While the interesting-planets window is open, every rebuild of the voucher summary writes
