@@ -23,6 +23,9 @@
 #include "core/zentrale_variablen_festlegungen.h"
 #include "core/ed_kgb_cb_uc.h"
 #include "core/ed_systeme.h"
+#include "core/ed_bio_daten.h"
+#include "exploration/bio_referenz.h"
+#include "exploration/bio_suche.h"
 #include "journal/cmdr_kontext.h"
 #include "journal/journal_test_hilfe.h"
 #include "journal/bio_journale.h"
@@ -709,6 +712,125 @@ private slots:
                 neu_starten(weg);
             }
         }
+    }
+
+    // A sale teaches the species table its value once, at its first read; a value the player took
+    // in the bio reference editor after it stays. Stratum Tectonicas was sold on 1 April (a
+    // journal older than the week, which the first start reads) and is sold again live on
+    // 20 April; the player then takes 12345678 for it with "Übernehmen". Each way of reading, run
+    // once in that run and once after a save and a new start (whose recompute reads the week
+    // again), and each save and new start after it, leave his value.
+    void getippter_bio_wert_bleibt_data()
+    {
+        QTest::addColumn<QString>("weg");
+        for (const char* weg : {"Alle Ticks neu berechnen", "Neuer Tick", "Neue Tick Zeit", "Tick löschen",
+                                "Bestehende Daten ergänzen", "Alle Daten löschen und neu einlesen"})
+            QTest::newRow(weg) << QString::fromUtf8(weg);
+    }
+    void getippter_bio_wert_bleibt()
+    {
+        QFETCH(QString, weg);
+        AufzeichnendeDienste dienste;
+        TestOrdner ordner;
+        TestOrdner daten;
+        const QDate start_tag(2023, 4, 20); // the program starts at 12:00
+        const QString horizon = QString::number(Journal_neuaufbau::k_tag_start_horizon);
+        const QString code = QStringLiteral("$Codex_Ent_Stratum_07_Name;");
+        const auto wert = [&code]() -> qint64 {
+            const qint64 i = Suchen::suche_organic_val(code, false);
+            return i < 0 ? -1 : zvf::cl_liste_aller_gef_bios.at(i)->m_wert;
+        };
+        ordner.schreibe(QStringLiteral("Journal.2023-04-01T100000.01.log"), letzte_sekunde::zeilen({
+            R"({"timestamp":"2023-04-01T10:00:00Z","event":"Fileheader","part":1,"language":"English/UK","Odyssey":true,"gameversion":"4.0.0.1904","build":"r308767/r0 "})",
+            R"({"timestamp":"2023-04-01T10:00:05Z","event":"Commander","FID":"F4711","Name":"Biologin"})",
+            R"({"timestamp":"2023-04-01T10:00:06Z","event":"LoadGame","FID":"F4711","Commander":"Biologin","Horizons":true,"Odyssey":true,"Ship":"DiamondBackXL","ShipID":7,"GameMode":"Solo","Credits":5000000,"Loan":0})",
+            R"({"timestamp":"2023-04-01T10:20:00Z","event":"Docked","StationName":"Fabian City","StationType":"Coriolis","StarSystem":"Synuefe XR-H d11-102","SystemAddress":3515254557027,"MarketID":3228883456,"StationFaction":{"Name":"Synuefe Partners"},"StationGovernment":"$government_Corporate;","StationEconomy":"$economy_HighTech;"})",
+            R"({"timestamp":"2023-04-01T10:30:00Z","event":"SellOrganicData","MarketID":3228883456,"BioData":[{"Genus":"$Codex_Ent_Stratum_Genus_Name;","Genus_Localised":"Stratum","Species":"$Codex_Ent_Stratum_07_Name;","Species_Localised":"Stratum Tectonicas","Variant":"$Codex_Ent_Stratum_07_K_Name;","Variant_Localised":"Stratum Tectonicas - Green","Value":17000000,"Bonus":0}]})",
+        }));
+        ordner.schreibe(bio_tage::k_datei, bio_tage::kopf() + bio_tage::analyse("11:00:00", 'T', 5));
+
+        // The first start, then the sale live.
+        journal_test::sauberer_zustand();
+        gestartet_am(start_tag, ordner.pfad());
+        ticks_setzen(ticks_bis(start_tag));
+        alle_daten_pfade(daten);
+        QVERIFY(Datei_ein_und_ausgabe::checke_dateien());
+        zvf::flag_erster_start = true;
+        zvf::flag_alle_systeme_speichern = true;
+        zvf::e_daten_folder = daten.pfad();
+        Erster_start::daten_neu_einlesen_starten(horizon, Uhr::jetzt_utc(), [] {});
+        erster_start_zu_ende();
+        if (QTest::currentTestFailed())
+            return;
+        // The first start read the old sale first: its value, not the shipped one.
+        QCOMPARE(wert(), qint64(17000000));
+        {
+            QFile datei(ordner.datei(bio_tage::k_datei));
+            QVERIFY(datei.open(QIODevice::Append));
+            datei.write(bio_tage::verkauf("T"));
+        }
+        Uhr::setze_jetzt(QDateTime(start_tag, QTime(11, 30, 5), QTimeZone::utc()));
+        QVERIFY(Live_leser::letzte_datei_auf_veraenderung_pruefen().verteilt > 0);
+        QCOMPARE(wert(), qint64(19010800));
+        Uhr::setze_jetzt(QDateTime(start_tag, QTime(12, 0), QTimeZone::utc()));
+
+        // The player's value, taken as the editor's "Übernehmen" takes it.
+        const qint64 index = Suchen::suche_organic_val(code, false);
+        QVERIFY(index >= 0);
+        Bio_referenz::bio_eingabe eingabe = Bio_referenz::eingabe_aus_spezies(*zvf::cl_liste_aller_gef_bios.at(index));
+        eingabe.wert = QStringLiteral("12345678");
+        QCOMPARE(Bio_referenz::uebernehme_bio_daten(index, eingabe), index);
+        QCOMPARE(wert(), qint64(12345678));
+
+        // Ticks at 14:00 of each day (a new start sets them so again, but for those the player
+        // deleted): in round `runde` (0, 1) a new one at 10:00 two (three) days before the start,
+        // that day's own moved to 15:00, the one of the day (four days) before deleted.
+        const auto tag = [&start_tag](int tage) { return start_tag.addDays(-tage).toString(QStringLiteral("yyyyMMdd")).toLongLong() * 1000000; };
+        const auto lesen = [&](int runde) {
+            const qint64 tag_vorher = tag(2 + runde);
+            const qint64 geloescht = tag(1 + 3 * runde) + 140000;
+            if (weg == u"Alle Daten löschen und neu einlesen") {
+                alles_neu_eingelesen(dienste, horizon);
+                return;
+            }
+            if (weg == u"Bestehende Daten ergänzen") {
+                QVERIFY(Daten_bearbeitung::daten_neu_einlesen_starten(horizon));
+                while (Journal_neuaufbau::timer_datiere_datenbank_auf_Action()) {
+                }
+            } else {
+                QString fehler;
+                if (weg == u"Neuer Tick")
+                    QVERIFY(Grund_funktionen::tick_hinzufuegen(tag_vorher + 100000, &fehler) >= 0);
+                else if (weg == u"Neue Tick Zeit")
+                    QVERIFY(Grund_funktionen::tick_verschieben(tick_index(tag_vorher + 140000), tag_vorher + 150000, &fehler) >= 0);
+                else if (weg == u"Tick löschen")
+                    QVERIFY(Grund_funktionen::tick_loeschen(tick_index(geloescht)));
+                QVERIFY2(fehler.isEmpty(), qPrintable(fehler));
+                ea::tick_pop_up_belegen();
+                Ticks_neuberechnung::ticks_neu_berechnen(true);
+            }
+            Ticks_neuberechnung::zu_ende_fuehren();
+        };
+        const auto neu_starten = [&] {
+            speichern(daten);
+            echt_gestartet(start_tag, ordner, daten, true);
+            Ticks_neuberechnung::zu_ende_fuehren();
+        };
+        for (const int runde : {0, 1}) {
+            const char* wann = runde == 0 ? "im selben Lauf" : "nach einem Neustart";
+            if (runde == 1) {
+                neu_starten();
+                QVERIFY2(wert() == 12345678, qPrintable(QStringLiteral("Neustart: %1").arg(wert())));
+            }
+            lesen(runde);
+            if (QTest::currentTestFailed())
+                return;
+            QVERIFY2(wert() == 12345678, qPrintable(QStringLiteral("%1 %2: %3").arg(weg, QLatin1String(wann)).arg(wert())));
+            neu_starten();
+            QVERIFY2(wert() == 12345678,
+                     qPrintable(QStringLiteral("%1 %2, Neustart: %3").arg(weg, QLatin1String(wann)).arg(wert())));
+        }
+        QCOMPARE(dienste.anzahl(QStringLiteral("meldung")), 0);
     }
 
     // A carrier jump request read again moves neither the carrier nor its route, and what a line
