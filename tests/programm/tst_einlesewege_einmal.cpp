@@ -269,22 +269,32 @@ QByteArray zeilen(const QList<const char*>& liste)
 // The journal up to the second request: the carrier's statistics, a hand-in of combat bonds that
 // names no faction (the error line says so) and one of bounties, and the jump to `erstes_ziel`
 // (Iah Bulu on the carrier's route, or Sol off it). `zweite`: the request to Adriatikuru follows,
-// `abgebrochen`: and its cancel.
-QByteArray vorher(bool zweite, bool abgebrochen, const char* erstes_ziel = "Iah Bulu")
+// `abgebrochen`: and its cancel. `standort`: the carrier's place is known from the game's
+// "CarrierLocation" alone, which tells at the login (before the carrier's statistics) that it
+// stands at `erstes_ziel`; no request came before the second.
+QByteArray vorher(bool zweite, bool abgebrochen, const char* erstes_ziel = "Iah Bulu", bool standort = false)
 {
     QByteArray text = zeilen({
         R"({"timestamp":"2023-04-22T11:00:00Z","event":"Fileheader","part":1,"language":"English/UK","Odyssey":true,"gameversion":"4.0.0.1904","build":"r308767/r0 "})",
         R"({"timestamp":"2023-04-22T11:00:05Z","event":"Commander","FID":"F400","Name":"Dora"})",
         R"({"timestamp":"2023-04-22T11:00:06Z","event":"LoadGame","FID":"F400","Commander":"Dora","Horizons":true,"Odyssey":true,"Ship":"Krait_Light","ShipID":42,"GameMode":"Solo","Credits":1000000,"Loan":0})",
+    });
+    if (standort)
+        text += QStringLiteral(R"({"timestamp":"2023-04-22T11:00:07Z","event":"CarrierLocation","CarrierType":"FleetCarrier","CarrierID":3700000004,"StarSystem":"%1","SystemAddress":2868635706801,"BodyID":0})")
+                    .arg(QLatin1String(erstes_ziel))
+                    .toUtf8()
+            + "\r\n";
+    text += zeilen({
         R"({"timestamp":"2023-04-22T11:01:00Z","event":"CarrierStats","CarrierID":3700000004,"Callsign":"DOR-404","Name":"DORAS TRAEGER","DockingAccess":"all","FuelLevel":900,"SpaceUsage":{"TotalCapacity":25000,"Crew":0,"Cargo":0,"CargoSpaceReserved":0,"ShipPacks":0,"ModulePacks":0,"FreeSpace":25000}})",
         R"({"timestamp":"2023-04-22T11:05:00Z","event":"Docked","StationName":"Metcalf Ring","StationType":"Coriolis","StarSystem":"Nanomam","SystemAddress":2868635706802,"MarketID":3228595713,"StationFaction":{"Name":"Dingos of Duwali"}})",
         R"({"timestamp":"2023-04-22T11:06:00Z","event":"RedeemVoucher","Type":"CombatBond","Amount":12345})",
         R"({"timestamp":"2023-04-22T11:07:00Z","event":"RedeemVoucher","Type":"bounty","Amount":5000,"Factions":[{"Faction":"Dingos of Duwali","Amount":5000}]})",
     });
-    text += QStringLiteral(R"({"timestamp":"2023-04-22T11:20:00Z","event":"CarrierJumpRequest","CarrierType":"FleetCarrier","CarrierID":3700000004,"SystemName":"%1","Body":"%1","SystemAddress":2868635706801,"BodyID":0,"DepartureTime":"2023-04-22T11:35:00Z"})")
-                .arg(QLatin1String(erstes_ziel))
-                .toUtf8()
-        + "\r\n";
+    if (!standort)
+        text += QStringLiteral(R"({"timestamp":"2023-04-22T11:20:00Z","event":"CarrierJumpRequest","CarrierType":"FleetCarrier","CarrierID":3700000004,"SystemName":"%1","Body":"%1","SystemAddress":2868635706801,"BodyID":0,"DepartureTime":"2023-04-22T11:35:00Z"})")
+                    .arg(QLatin1String(erstes_ziel))
+                    .toUtf8()
+            + "\r\n";
     if (zweite)
         text += zeilen({
             R"({"timestamp":"2023-04-22T11:40:00Z","event":"CarrierJumpRequest","CarrierType":"FleetCarrier","CarrierID":3700000004,"SystemName":"Adriatikuru","Body":"Adriatikuru","SystemAddress":2868635706803,"BodyID":0,"DepartureTime":"2023-04-22T11:55:00Z"})",
@@ -841,8 +851,9 @@ private slots:
     // recompute) is followed by a save and a start with the saved files: the carrier stands where
     // it went last ("FC Position" shows the target between a live request and its cancel), its
     // route is reached up to Iah Bulu, the cancelled target is not; from a place off the route a
-    // cancelled request that ticked the targets up to its own leaves only the start ticked. The
-    // data file keeps no place before a request that can no longer be cancelled, the request is
+    // cancelled request that ticked the targets up to its own leaves only the start ticked. Where
+    // the game's "CarrierLocation" alone told where the carrier stands, a cancel puts it back there.
+    // The data file keeps no place before a request that can no longer be cancelled, the request is
     // announced once when it was live, the hand-in that names no faction is told once on the error
     // line and the bounties are booked once. After a cancel the countdown's text goes when the
     // cooldown ends, also after a restart during the pending jump.
@@ -854,6 +865,7 @@ private slots:
         QTest::addColumn<bool>("abgebrochen"); // the journals' second request, when not live
         QTest::addColumn<QString>("ort");
         QTest::addColumn<QString>("marken");
+        QTest::addColumn<bool>("standort"); // the place known from "CarrierLocation" alone
         const std::pair<const char*, const char*> wege[] = {
             {"erster Start", "erster_start"},     {"Alle Daten löschen und neu einlesen", "neuaufbau"},
             {"Alle Ticks neu berechnen", "neuberechnung"}, {"Neuer Tick", "neuer_tick"},
@@ -866,16 +878,24 @@ private slots:
         const QString sol = QStringLiteral("Sol");
         for (const auto& [name, weg] : wege) {
             const QString w = QString::fromLatin1(weg);
-            QTest::addRow("zwei Anfragen, die zweite abgebrochen; %s", name) << false << w << iah_bulu << true << iah_bulu << "1100";
-            QTest::addRow("Anfrage live, %s, Abbruch live", name) << true << w << iah_bulu << false << iah_bulu << "1100";
+            QTest::addRow("zwei Anfragen, die zweite abgebrochen; %s", name) << false << w << iah_bulu << true << iah_bulu << "1100" << false;
+            QTest::addRow("Anfrage live, %s, Abbruch live", name) << true << w << iah_bulu << false << iah_bulu << "1100" << false;
             QTest::addRow("abseits der Route, zwei Anfragen, die zweite abgebrochen; %s", name)
-                << false << w << sol << true << sol << "1000";
+                << false << w << sol << true << sol << "1000" << false;
             // After a restart the run no longer knows which targets a request from a place off
             // the route ticked: its cancel takes back the target alone.
             if (!w.startsWith(u"neustart"))
-                QTest::addRow("abseits der Route, Anfrage live, %s, Abbruch live", name) << true << w << sol << false << sol << "1000";
+                QTest::addRow("abseits der Route, Anfrage live, %s, Abbruch live", name) << true << w << sol << false << sol << "1000" << false;
             QTest::addRow("abseits der Route, zwei Anfragen, keine abgebrochen; %s", name)
-                << false << w << sol << false << QStringLiteral("Adriatikuru") << "1110";
+                << false << w << sol << false << QStringLiteral("Adriatikuru") << "1110" << false;
+            // The place told by the game's "CarrierLocation" is the one a cancel goes back to, also
+            // over a restart between the request and its cancel. The cancel takes back the marks
+            // the request made, leaving the start; after such a restart those from the kept place
+            // on, which stays reached.
+            QTest::addRow("Standort aus CarrierLocation, eine Anfrage abgebrochen; %s", name)
+                << false << w << iah_bulu << true << iah_bulu << "1000" << true;
+            QTest::addRow("Standort aus CarrierLocation, Anfrage live, %s, Abbruch live", name)
+                << true << w << iah_bulu << false << iah_bulu << (w.startsWith(u"neustart") ? "1100" : "1000") << true;
         }
     }
     void fc_sprung_einmal_ausgewertet()
@@ -886,6 +906,7 @@ private slots:
         QFETCH(bool, abgebrochen);
         QFETCH(QString, ort);
         QFETCH(QString, marken);
+        QFETCH(bool, standort);
         AufzeichnendeDienste dienste;
         TestOrdner ordner;
         TestOrdner daten;
@@ -894,7 +915,7 @@ private slots:
         const QString name = QStringLiteral("Journal.2023-04-22T110000.01.log");
         // Read at the first start: the live request too, when the first start comes right after it.
         const QByteArray ziel = erstes_ziel.toLatin1();
-        ordner.schreibe(name, fc_sprung::vorher(!live, abgebrochen, ziel.constData())
+        ordner.schreibe(name, fc_sprung::vorher(!live, abgebrochen, ziel.constData(), standort)
                                   + (live && weg == u"erster_start" ? fc_sprung::zeilen({fc_sprung::k_live_anfrage}) : QByteArray()));
         // What "FC Position" in "Cmdr Daten" shows for the commander.
         const auto fc_position = [] { return cmdr_daten_auswahl::belegen(QStringLiteral("F400"), QString()).fc_pos; };
