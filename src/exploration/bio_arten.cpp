@@ -58,14 +58,16 @@ qint64 erstelle_neues_bio_item(const QString& code, const QString& lokaler_name,
     return index;
 }
 
-QString organische_werte_aus_verkauf_ermitteln(const QString& zeile)
+bool verkauf_lehrt_werte(qint64 zeit) { return zeit > k_werte_ab; }
+
+QString organische_werte_aus_verkauf_ermitteln(const QString& zeile, bool erstmals)
 {
     QString daten = bz::mynthfield(zeile, u"BioData:", 2);
     for (const QChar c : {u'[', u']', u';', u'}'})
         daten.remove(c);
     QStringList eintraege = daten.split(u'{');
     eintraege.removeFirst();
-    const bool lernen = extrahiere_event_zeit(zeile) > k_werte_ab;
+    const bool lernen = verkauf_lehrt_werte(extrahiere_event_zeit(zeile));
     QStringList codes;
     bool gelernt = false;
     for (const QString& eintrag : std::as_const(eintraege)) {
@@ -75,7 +77,7 @@ QString organische_werte_aus_verkauf_ermitteln(const QString& zeile)
             const qint64 index = Suchen::suche_organic_val(code, false);
             if (index < 0) {
                 erstelle_neues_bio_item(code, wert_bis_getrimmt(eintrag, u"Species_Localised:", u","), wert);
-            } else {
+            } else if (erstmals) {
                 ed_bio_daten& s = *zvf::cl_liste_aller_gef_bios.at(index);
                 const qint64 neu = std::max(wert, k_mindest_wert);
                 if (s.m_wert != neu) {

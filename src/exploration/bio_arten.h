@@ -15,9 +15,15 @@ namespace Grund_funktionen {
 // genera from 900 on the block's next free number. Callers look the code up first.
 qint64 erstelle_neues_bio_item(const QString& code, const QString& lokaler_name, qint64 wert);
 
-// Reads one "SellOrganicData" line (in read form): from sales after 29 November 2022, 12:00 UTC
-// (the line's own time) a species not in the table is added and a known one takes the paid
-// value (at least 1000000 when it changes). Returns the sold species' codes joined by TAB.
-QString organische_werte_aus_verkauf_ermitteln(const QString& zeile);
+// Whether a sale at `zeit` (yyyymmddhhmmss) teaches the values it paid: sales before 29 November
+// 2022, 12:00 UTC paid other values.
+bool verkauf_lehrt_werte(qint64 zeit);
+
+// Reads one "SellOrganicData" line (in read form): from sales that teach values (the line's own
+// time) a species not in the table is added, and, where `erstmals` (the line is read for the
+// first time), a known one takes the paid value (at least 1000000 when it changes). A sale read
+// again leaves the table's value as it is: the player may have taken another one in the editor
+// since. Returns the sold species' codes joined by TAB.
+QString organische_werte_aus_verkauf_ermitteln(const QString& zeile, bool erstmals = true);
 
 }

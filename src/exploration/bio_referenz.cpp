@@ -460,13 +460,16 @@ QString export_zusatzdaten()
     return zeilen.join(QStringLiteral("\r\n"));
 }
 
-vorgefertigte_datei lade_vorgefertigte_bio_datei()
+vorgefertigte_datei lade_vorgefertigte_bio_datei(bool nur_ergaenzen)
 {
     vorgefertigte_datei ergebnis;
     for (const QString& pfad : {zvf::e_sonderdaten_extra_pfad, zvf::e_sonderdaten_bak_pfad}) {
         const QString text = Datei_ein_und_ausgabe::lade_text_file(pfad, false);
         if (!text.contains(QStringLiteral("/NoFile/"))) {
-            import_zusatzdaten(text);
+            if (nur_ergaenzen)
+                ergaenze_zusatzdaten(text);
+            else
+                import_zusatzdaten(text);
             return {vorgefertigte_datei::art::gelesen, pfad, {}};
         }
         if (QString grund = warum_unlesbar(pfad); !grund.isEmpty())

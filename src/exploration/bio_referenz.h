@@ -43,9 +43,10 @@ struct vorgefertigte_datei {
     QString datei;
     QString grund;
 };
-// Merges the prepared file, or its ".bak" copy when it is missing or cannot be read. An error
-// inside the import is not caught here.
-vorgefertigte_datei lade_vorgefertigte_bio_datei();
+// Merges the prepared file, or its ".bak" copy when it is missing or cannot be read; with
+// `nur_ergaenzen` it only adds what the tables lack, as the shipped file is read over the user's.
+// An error inside the import is not caught here.
+vorgefertigte_datei lade_vorgefertigte_bio_datei(bool nur_ergaenzen = false);
 // The same; false when neither could be read.
 bool lade_vorgefertigte_bio_daten();
 

@@ -301,8 +301,13 @@ void event_sell_organic_data(const ereignis& e)
             emit meldungen.mission_zu_buchen(m);
     }
 
-    const QStringList verkauft =
-        Grund_funktionen::organische_werte_aus_verkauf_ermitteln(z).split(QLatin1Char('\t'), Qt::SkipEmptyParts);
+    // A sale teaches the species table its values once, at its first read: read again (the week's
+    // recompute, a rebuild, a later run) it leaves what the player took in the editor since. The
+    // line is marked so, for the later runs too, whatever journals their saved progress names.
+    const QStringList verkauft = Grund_funktionen::organische_werte_aus_verkauf_ermitteln(z, e.erstmals)
+                                     .split(QLatin1Char('\t'), Qt::SkipEmptyParts);
+    if (e.erstmals && Grund_funktionen::verkauf_lehrt_werte(e.zeit))
+        c_gelesene_zeilen.gemeldet(e.datei, e.zeilen_index);
 
     ed_kgb_cb_uc_ptr gruppe;
     for (const auto& g : std::as_const(cmdr->cl_items_kgb_etc)) {
@@ -316,8 +321,7 @@ void event_sell_organic_data(const ereignis& e)
     // Each sold entry takes the earliest item of its species analysed before the sale, once: a
     // line read again (the week's recompute, a rebuild over the data, a new start) finds the
     // sold items gone already, and would take the next of the species that the player still
-    // holds. What the sale teaches the species table and the time of the last sale are the same
-    // however often it is read.
+    // holds. The time of the last sale is the same however often it is read.
     if (!Cmdr_stempel::schon_ausgewertet(*cmdr, e)) {
         for (const QString& spezies : verkauft) {
             const QString code = spezies.trimmed();

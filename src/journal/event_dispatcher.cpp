@@ -21,6 +21,7 @@
 #include "core/zentrale_variablen_festlegungen.h"
 #include "store/routen_auswahl.h"
 #include "journal/event_register.h"
+#include "journal/live_stand.h"
 #include "journal/materialien.h"
 
 #include <QHash>
@@ -556,6 +557,9 @@ bool werte_aus(const zeilen_quelle& quelle, qint64 zeilen_index, const QString& 
     e_kontext_datei = datei_name;
     const bool erstmals = c_gelesene_zeilen.erstmals(datei_name, zeilen_index);
     erstmals_gelesen = erstmals;
+    // A way of reading run during play keeps the game being played aside while it replays lines
+    // read before, and brings it back for a line newer than what was held.
+    Live_stand::zeile_kommt(erstmals, m_aktuelle_event_zeit);
     flag_akt_event_zeit_ist_jetzt = erstmals && live_grenze() < m_aktuelle_event_zeit;
 
     // The time text is built only for someone who shows it: this runs for every line read.

@@ -2,6 +2,7 @@
 
 #include "core/aenderungs_meldungen.h"
 #include "core/zentrale_variablen_festlegungen.h"
+#include "journal/live_stand.h"
 
 namespace Seitenfenster {
 
@@ -22,7 +23,10 @@ void schliesse_wenn_offen(fenster f)
     bool& flag = offen(f);
     if (!flag)
         return;
-    emit fenster_steuerung().schliessen(f);
+    // A line replayed by a way of reading run during play closes the window for its evaluation
+    // only: the player's window stays.
+    if (!Live_stand::nur_fuer_die_auswertung_schliessen(f))
+        emit fenster_steuerung().schliessen(f);
     flag = false;
 }
 
@@ -32,7 +36,13 @@ void zeige(fenster f, qint64 oben, qint64 links, qint64 breite)
     offen(f) = true;
 }
 
-void starte_bio_fenster_schliess_timer() { emit fenster_steuerung().bio_schliess_timer_starten(); }
+void starte_bio_fenster_schliess_timer()
+{
+    // Asked by a replayed line: the window belongs to the game being played.
+    if (Live_stand::beiseite())
+        return;
+    emit fenster_steuerung().bio_schliess_timer_starten();
+}
 
 void missions_waren_im_markt_datiere_anzeigen_auf(const QStringList& zeilen)
 {

@@ -8,6 +8,7 @@
 #include "core/uhr.h"
 #include "core/zentrale_variablen_festlegungen.h"
 #include "journal/event_auswertung.h"
+#include "journal/live_stand.h"
 #include "programm/journal_neuaufbau.h"
 #include "programm/periodische_auswertung.h"
 #include "store/datei_ein_und_ausgabe.h"
@@ -73,6 +74,9 @@ bool daten_neu_einlesen_starten(const QString& tag)
     }
     zvf::e_datei_start_datum_alle_dateien = beginn;
     Periodische_auswertung::Stoppe_periodische_auswertung(Periodische_auswertung::pause_grund::neuaufbau);
+    // The journals are read again over the game being played (and over nothing at all, after
+    // "Alle Daten löschen"): what the player sees of it waits aside until the end.
+    Live_stand::weg_beginnt(Live_stand::weg::neuaufbau);
     Journal_neuaufbau::job_anmelden();
     return true;
 }

@@ -15,6 +15,7 @@
 #include "journal/cmdr_kontext.h"
 #include "journal/event_auswertung.h"
 #include "journal/journal_dateien.h"
+#include "journal/live_stand.h"
 #include "journal/zwischenstand.h"
 #include "programm/erster_start.h"
 #include "programm/journal_neuaufbau_zustand.h"
@@ -169,6 +170,7 @@ void abschliessen()
         Datei_ein_und_ausgabe::speichere_alle_daten_neu();
         emit Periodische_auswertung::meldungen().start_ablauf_anstossen();
     }
+    Live_stand::weg_endet(Live_stand::weg::neuaufbau);
     const bool beenden = flag_beenden_danach;
     setze_zustand_zurueck();
     zu_ende_melden(beenden);
@@ -198,6 +200,7 @@ bool lauf_ausfuehren()
         const bool beenden = flag_beenden_danach;
         flag_job_offen = false;
         flag_beenden_danach = false;
+        Live_stand::weg_endet(Live_stand::weg::neuaufbau);
         zu_ende_melden(beenden);
     }
     return false;

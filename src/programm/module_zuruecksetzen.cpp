@@ -11,6 +11,7 @@
 #include "colonisation/kolonisation_daten_zustand.h"
 #include "journal/kolonisation_zustand.h"
 #include "journal/live_leser_zustand.h"
+#include "journal/live_stand.h"
 #include "journal/zusatzdaten.h"
 #include "journal/zwischenstand_zustand.h"
 #include "core/datei_ein_und_ausgabe_zustand.h"
@@ -41,6 +42,7 @@ void alle_module_zuruecksetzen()
     Kolonisation::setze_daten_zustand_zurueck();
     Datei_ein_und_ausgabe::zusatz_daten_zuruecksetzen();
     Live_leser::setze_zustand_zurueck();
+    Live_stand::setze_zustand_zurueck();
     Zwischenstand::setze_zustand_zurueck();
     // bgs
     Event_auswertung::tick_zeiten_zuruecksetzen();

@@ -30,13 +30,15 @@ constexpr qint64 k_statusdaten_takt = 300;
 
 using bio_datei = Bio_referenz::vorgefertigte_datei;
 
-// Merges the prepared bio reference. A file that is there but cannot be read is told with its
-// reason at once; a missing one only by the bio check, as the reference is optional.
+// Merges the prepared bio reference, only adding what the tables lack: the data-folder check
+// has read it already, and the values the first start's journals taught since (a sale teaches
+// its value at its first read only) stay. A file that is there but cannot be read is told with
+// its reason at once; a missing one only by the bio check, as the reference is optional.
 bio_datei bio_referenz_laden()
 {
     bio_datei datei;
     try {
-        datei = Bio_referenz::lade_vorgefertigte_bio_datei();
+        datei = Bio_referenz::lade_vorgefertigte_bio_datei(true);
     } catch (const std::exception& e) {
         datei = {bio_datei::art::unlesbar, {}, QString::fromUtf8(e.what())};
     }

@@ -13,6 +13,7 @@
 #include "journal/event_auswertung.h"
 #include "journal/journal_dateien.h"
 #include "journal/live_leser.h"
+#include "journal/live_stand.h"
 #include "journal/zwischenstand.h"
 #include "bgs/missionen.h"
 #include "journal/programm_ablauf.h"
@@ -157,6 +158,9 @@ void beginnen()
 {
     Grund_funktionen::zeige_status(QStringLiteral("Berechne die Ticks der letzten 7 Tage neu"));
     knoepfe_und_tabs(false);
+    // The week's lines are read again over the game being played: what the player sees of it
+    // waits aside until the end.
+    Live_stand::weg_beginnt(Live_stand::weg::neuberechnung);
     // The week's lines are read again, the bonds of a zone still being fought among them: every
     // commander's zone is built anew from its first bond, not counted on from what is held.
     ea::kampfzonen_zuruecksetzen();
@@ -187,6 +191,7 @@ void beginnen()
 void abschliessen()
 {
     flag_laeuft = false;
+    Live_stand::weg_endet(Live_stand::weg::neuberechnung);
     Grund_funktionen::abgelaufene_missionen_bereinigen();
     knoepfe_und_tabs(true);
     Grund_funktionen::zeige_status(Grund_funktionen::e_game_mode);
@@ -213,6 +218,7 @@ void abschliessen()
 void abbrechen(const std::exception& e)
 {
     flag_laeuft = false;
+    Live_stand::weg_endet(Live_stand::weg::neuberechnung);
     Periodische_auswertung::fortsetzen(Periodische_auswertung::pause_grund::neuberechnung);
     Periodische_auswertung::pausieren(Periodische_auswertung::pause_grund::neuberechnung_abgebrochen);
     knoepfe_und_tabs(true);

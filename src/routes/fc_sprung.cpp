@@ -166,14 +166,22 @@ void event_carrierlocation(const ereignis& e)
 {
     const auto cmdr = aktueller_befehlshaber();
     // Without a commander (a journal's first lines) there is no carrier to place.
-    if (!cmdr || !cmdr->cl_fc_daten)
+    if (!cmdr)
         return;
     if (cmdr->m_lst_upd_time > e.zeit)
         return;
     if (gf::extrahiere_typ_aus_event(u"CarrierType", e.zeile).compare(u"SquadronCarrier", Qt::CaseInsensitive) == 0)
         return;
-    cmdr->cl_fc_daten->e_akt_position = gf::extrahiere_typ_aus_event(u"StarSystem", e.zeile);
+    const QString ort = gf::extrahiere_typ_aus_event(u"StarSystem", e.zeile);
+    // The game tells where the carrier stands at each login and as it arrives after a jump: that
+    // is its place ("FC Position"), which the next request keeps for its cancel to put back, also
+    // before the carrier's statistics have come.
+    if (!ort.isEmpty())
+        cmdr->e_fc_pos = ort;
     Cmdr_stempel::setzen(*cmdr, e);
+    if (!cmdr->cl_fc_daten)
+        return;
+    cmdr->cl_fc_daten->e_akt_position = ort;
     const QString id = gf::extrahiere_typ_aus_event(u"CarrierID", e.zeile);
     if (!id.isEmpty())
         cmdr->cl_fc_daten->id = Basiczusatzfunktionen::mystringtoint64(id);

@@ -10,6 +10,7 @@
 #include "core/grund_funktionen_hilfe.h"
 #include "core/textdaten.h"
 #include "core/zentrale_variablen_festlegungen.h"
+#include "journal/live_stand.h"
 #include "routes/planet_geometrie.h"
 #include "store/routen_zustand.h"
 
@@ -247,6 +248,7 @@ farbe_rgb gleitwinkel_farbe(qint64 winkel, bool im_normalen_raum, double hoehe)
 void geoeffnet()
 {
     rb::flag_kompass_window_open = true;
+    Live_stand::fenster_offen(Seitenfenster::fenster::kompass, true);
     anzeige = {};
     anzeige.lb_kurs.text = ohne();
     anzeige.lb_wp_pos.text = QStringLiteral("Kein WP");
@@ -265,6 +267,7 @@ void geschlossen()
     rb::flag_kompass_window_open = false;
     ea::e_akt_body.clear();
     rb::w_akt_body_id = -1;
+    Live_stand::fenster_offen(Seitenfenster::fenster::kompass, false);
 }
 
 void naechster_wegpunkt()

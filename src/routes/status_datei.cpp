@@ -9,6 +9,7 @@
 #include "core/grund_funktionen_zeit.h"
 #include "core/textdaten.h"
 #include "core/uhr.h"
+#include "journal/live_stand.h"
 #include "journal/seitenfenster.h"
 #include "routes/kompass.h"
 #include "core/zentrale_variablen_festlegungen.h"
@@ -130,7 +131,8 @@ void lesefehler_zuruecknehmen()
     e_status_lesefehler.clear();
 }
 
-void lies_statusdatei()
+// `zeichnen`: the compass draws what the file gave.
+void lies_statusdatei(bool zeichnen)
 {
     const QString pfad = zentrale_variablen_festlegungen::e_status_datei_pfad;
     if (pfad.isEmpty())
@@ -213,7 +215,7 @@ void lies_statusdatei()
                                                              Protokoll::ort_text(pfad, -1, {}));
     }
     status_position_uebernehmen(s);
-    if (flag_kompass_window_open) {
+    if (zeichnen && flag_kompass_window_open) {
         Kompass::slip_zeit_setzen(abstand);
         Kompass::update();
     }
@@ -223,7 +225,18 @@ void lies_statusdatei()
 
 void lade_statusdaten()
 {
-    lies_statusdatei();
+    // A way of reading run during play has put the game being played aside, the position and
+    // the compass's body and samples with it: the file's position goes there, and the compass,
+    // which stands as it stood, draws it once they are back. A sample taken meanwhile is taken
+    // where the commander stands.
+    if (Live_stand::beiseite()) {
+        Live_stand::mit_dem_beiseite_gelegten([] {
+            lies_statusdatei(false);
+            kompass_schliessen_wenn_faellig();
+        });
+        return;
+    }
+    lies_statusdatei(true);
     kompass_schliessen_wenn_faellig();
 }
 

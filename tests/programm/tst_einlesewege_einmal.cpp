@@ -23,6 +23,9 @@
 #include "core/zentrale_variablen_festlegungen.h"
 #include "core/ed_kgb_cb_uc.h"
 #include "core/ed_systeme.h"
+#include "core/ed_bio_daten.h"
+#include "exploration/bio_referenz.h"
+#include "exploration/bio_suche.h"
 #include "journal/cmdr_kontext.h"
 #include "journal/journal_test_hilfe.h"
 #include "journal/bio_journale.h"
@@ -266,22 +269,32 @@ QByteArray zeilen(const QList<const char*>& liste)
 // The journal up to the second request: the carrier's statistics, a hand-in of combat bonds that
 // names no faction (the error line says so) and one of bounties, and the jump to `erstes_ziel`
 // (Iah Bulu on the carrier's route, or Sol off it). `zweite`: the request to Adriatikuru follows,
-// `abgebrochen`: and its cancel.
-QByteArray vorher(bool zweite, bool abgebrochen, const char* erstes_ziel = "Iah Bulu")
+// `abgebrochen`: and its cancel. `standort`: the carrier's place is known from the game's
+// "CarrierLocation" alone, which tells at the login (before the carrier's statistics) that it
+// stands at `erstes_ziel`; no request came before the second.
+QByteArray vorher(bool zweite, bool abgebrochen, const char* erstes_ziel = "Iah Bulu", bool standort = false)
 {
     QByteArray text = zeilen({
         R"({"timestamp":"2023-04-22T11:00:00Z","event":"Fileheader","part":1,"language":"English/UK","Odyssey":true,"gameversion":"4.0.0.1904","build":"r308767/r0 "})",
         R"({"timestamp":"2023-04-22T11:00:05Z","event":"Commander","FID":"F400","Name":"Dora"})",
         R"({"timestamp":"2023-04-22T11:00:06Z","event":"LoadGame","FID":"F400","Commander":"Dora","Horizons":true,"Odyssey":true,"Ship":"Krait_Light","ShipID":42,"GameMode":"Solo","Credits":1000000,"Loan":0})",
+    });
+    if (standort)
+        text += QStringLiteral(R"({"timestamp":"2023-04-22T11:00:07Z","event":"CarrierLocation","CarrierType":"FleetCarrier","CarrierID":3700000004,"StarSystem":"%1","SystemAddress":2868635706801,"BodyID":0})")
+                    .arg(QLatin1String(erstes_ziel))
+                    .toUtf8()
+            + "\r\n";
+    text += zeilen({
         R"({"timestamp":"2023-04-22T11:01:00Z","event":"CarrierStats","CarrierID":3700000004,"Callsign":"DOR-404","Name":"DORAS TRAEGER","DockingAccess":"all","FuelLevel":900,"SpaceUsage":{"TotalCapacity":25000,"Crew":0,"Cargo":0,"CargoSpaceReserved":0,"ShipPacks":0,"ModulePacks":0,"FreeSpace":25000}})",
         R"({"timestamp":"2023-04-22T11:05:00Z","event":"Docked","StationName":"Metcalf Ring","StationType":"Coriolis","StarSystem":"Nanomam","SystemAddress":2868635706802,"MarketID":3228595713,"StationFaction":{"Name":"Dingos of Duwali"}})",
         R"({"timestamp":"2023-04-22T11:06:00Z","event":"RedeemVoucher","Type":"CombatBond","Amount":12345})",
         R"({"timestamp":"2023-04-22T11:07:00Z","event":"RedeemVoucher","Type":"bounty","Amount":5000,"Factions":[{"Faction":"Dingos of Duwali","Amount":5000}]})",
     });
-    text += QStringLiteral(R"({"timestamp":"2023-04-22T11:20:00Z","event":"CarrierJumpRequest","CarrierType":"FleetCarrier","CarrierID":3700000004,"SystemName":"%1","Body":"%1","SystemAddress":2868635706801,"BodyID":0,"DepartureTime":"2023-04-22T11:35:00Z"})")
-                .arg(QLatin1String(erstes_ziel))
-                .toUtf8()
-        + "\r\n";
+    if (!standort)
+        text += QStringLiteral(R"({"timestamp":"2023-04-22T11:20:00Z","event":"CarrierJumpRequest","CarrierType":"FleetCarrier","CarrierID":3700000004,"SystemName":"%1","Body":"%1","SystemAddress":2868635706801,"BodyID":0,"DepartureTime":"2023-04-22T11:35:00Z"})")
+                    .arg(QLatin1String(erstes_ziel))
+                    .toUtf8()
+            + "\r\n";
     if (zweite)
         text += zeilen({
             R"({"timestamp":"2023-04-22T11:40:00Z","event":"CarrierJumpRequest","CarrierType":"FleetCarrier","CarrierID":3700000004,"SystemName":"Adriatikuru","Body":"Adriatikuru","SystemAddress":2868635706803,"BodyID":0,"DepartureTime":"2023-04-22T11:55:00Z"})",
@@ -711,6 +724,125 @@ private slots:
         }
     }
 
+    // A sale teaches the species table its value once, at its first read; a value the player took
+    // in the bio reference editor after it stays. Stratum Tectonicas was sold on 1 April (a
+    // journal older than the week, which the first start reads) and is sold again live on
+    // 20 April; the player then takes 12345678 for it with "Übernehmen". Each way of reading, run
+    // once in that run and once after a save and a new start (whose recompute reads the week
+    // again), and each save and new start after it, leave his value.
+    void getippter_bio_wert_bleibt_data()
+    {
+        QTest::addColumn<QString>("weg");
+        for (const char* weg : {"Alle Ticks neu berechnen", "Neuer Tick", "Neue Tick Zeit", "Tick löschen",
+                                "Bestehende Daten ergänzen", "Alle Daten löschen und neu einlesen"})
+            QTest::newRow(weg) << QString::fromUtf8(weg);
+    }
+    void getippter_bio_wert_bleibt()
+    {
+        QFETCH(QString, weg);
+        AufzeichnendeDienste dienste;
+        TestOrdner ordner;
+        TestOrdner daten;
+        const QDate start_tag(2023, 4, 20); // the program starts at 12:00
+        const QString horizon = QString::number(Journal_neuaufbau::k_tag_start_horizon);
+        const QString code = QStringLiteral("$Codex_Ent_Stratum_07_Name;");
+        const auto wert = [&code]() -> qint64 {
+            const qint64 i = Suchen::suche_organic_val(code, false);
+            return i < 0 ? -1 : zvf::cl_liste_aller_gef_bios.at(i)->m_wert;
+        };
+        ordner.schreibe(QStringLiteral("Journal.2023-04-01T100000.01.log"), letzte_sekunde::zeilen({
+            R"({"timestamp":"2023-04-01T10:00:00Z","event":"Fileheader","part":1,"language":"English/UK","Odyssey":true,"gameversion":"4.0.0.1904","build":"r308767/r0 "})",
+            R"({"timestamp":"2023-04-01T10:00:05Z","event":"Commander","FID":"F4711","Name":"Biologin"})",
+            R"({"timestamp":"2023-04-01T10:00:06Z","event":"LoadGame","FID":"F4711","Commander":"Biologin","Horizons":true,"Odyssey":true,"Ship":"DiamondBackXL","ShipID":7,"GameMode":"Solo","Credits":5000000,"Loan":0})",
+            R"({"timestamp":"2023-04-01T10:20:00Z","event":"Docked","StationName":"Fabian City","StationType":"Coriolis","StarSystem":"Synuefe XR-H d11-102","SystemAddress":3515254557027,"MarketID":3228883456,"StationFaction":{"Name":"Synuefe Partners"},"StationGovernment":"$government_Corporate;","StationEconomy":"$economy_HighTech;"})",
+            R"({"timestamp":"2023-04-01T10:30:00Z","event":"SellOrganicData","MarketID":3228883456,"BioData":[{"Genus":"$Codex_Ent_Stratum_Genus_Name;","Genus_Localised":"Stratum","Species":"$Codex_Ent_Stratum_07_Name;","Species_Localised":"Stratum Tectonicas","Variant":"$Codex_Ent_Stratum_07_K_Name;","Variant_Localised":"Stratum Tectonicas - Green","Value":17000000,"Bonus":0}]})",
+        }));
+        ordner.schreibe(bio_tage::k_datei, bio_tage::kopf() + bio_tage::analyse("11:00:00", 'T', 5));
+
+        // The first start, then the sale live.
+        journal_test::sauberer_zustand();
+        gestartet_am(start_tag, ordner.pfad());
+        ticks_setzen(ticks_bis(start_tag));
+        alle_daten_pfade(daten);
+        QVERIFY(Datei_ein_und_ausgabe::checke_dateien());
+        zvf::flag_erster_start = true;
+        zvf::flag_alle_systeme_speichern = true;
+        zvf::e_daten_folder = daten.pfad();
+        Erster_start::daten_neu_einlesen_starten(horizon, Uhr::jetzt_utc(), [] {});
+        erster_start_zu_ende();
+        if (QTest::currentTestFailed())
+            return;
+        // The first start read the old sale first: its value, not the shipped one.
+        QCOMPARE(wert(), qint64(17000000));
+        {
+            QFile datei(ordner.datei(bio_tage::k_datei));
+            QVERIFY(datei.open(QIODevice::Append));
+            datei.write(bio_tage::verkauf("T"));
+        }
+        Uhr::setze_jetzt(QDateTime(start_tag, QTime(11, 30, 5), QTimeZone::utc()));
+        QVERIFY(Live_leser::letzte_datei_auf_veraenderung_pruefen().verteilt > 0);
+        QCOMPARE(wert(), qint64(19010800));
+        Uhr::setze_jetzt(QDateTime(start_tag, QTime(12, 0), QTimeZone::utc()));
+
+        // The player's value, taken as the editor's "Übernehmen" takes it.
+        const qint64 index = Suchen::suche_organic_val(code, false);
+        QVERIFY(index >= 0);
+        Bio_referenz::bio_eingabe eingabe = Bio_referenz::eingabe_aus_spezies(*zvf::cl_liste_aller_gef_bios.at(index));
+        eingabe.wert = QStringLiteral("12345678");
+        QCOMPARE(Bio_referenz::uebernehme_bio_daten(index, eingabe), index);
+        QCOMPARE(wert(), qint64(12345678));
+
+        // Ticks at 14:00 of each day (a new start sets them so again, but for those the player
+        // deleted): in round `runde` (0, 1) a new one at 10:00 two (three) days before the start,
+        // that day's own moved to 15:00, the one of the day (four days) before deleted.
+        const auto tag = [&start_tag](int tage) { return start_tag.addDays(-tage).toString(QStringLiteral("yyyyMMdd")).toLongLong() * 1000000; };
+        const auto lesen = [&](int runde) {
+            const qint64 tag_vorher = tag(2 + runde);
+            const qint64 geloescht = tag(1 + 3 * runde) + 140000;
+            if (weg == u"Alle Daten löschen und neu einlesen") {
+                alles_neu_eingelesen(dienste, horizon);
+                return;
+            }
+            if (weg == u"Bestehende Daten ergänzen") {
+                QVERIFY(Daten_bearbeitung::daten_neu_einlesen_starten(horizon));
+                while (Journal_neuaufbau::timer_datiere_datenbank_auf_Action()) {
+                }
+            } else {
+                QString fehler;
+                if (weg == u"Neuer Tick")
+                    QVERIFY(Grund_funktionen::tick_hinzufuegen(tag_vorher + 100000, &fehler) >= 0);
+                else if (weg == u"Neue Tick Zeit")
+                    QVERIFY(Grund_funktionen::tick_verschieben(tick_index(tag_vorher + 140000), tag_vorher + 150000, &fehler) >= 0);
+                else if (weg == u"Tick löschen")
+                    QVERIFY(Grund_funktionen::tick_loeschen(tick_index(geloescht)));
+                QVERIFY2(fehler.isEmpty(), qPrintable(fehler));
+                ea::tick_pop_up_belegen();
+                Ticks_neuberechnung::ticks_neu_berechnen(true);
+            }
+            Ticks_neuberechnung::zu_ende_fuehren();
+        };
+        const auto neu_starten = [&] {
+            speichern(daten);
+            echt_gestartet(start_tag, ordner, daten, true);
+            Ticks_neuberechnung::zu_ende_fuehren();
+        };
+        for (const int runde : {0, 1}) {
+            const char* wann = runde == 0 ? "im selben Lauf" : "nach einem Neustart";
+            if (runde == 1) {
+                neu_starten();
+                QVERIFY2(wert() == 12345678, qPrintable(QStringLiteral("Neustart: %1").arg(wert())));
+            }
+            lesen(runde);
+            if (QTest::currentTestFailed())
+                return;
+            QVERIFY2(wert() == 12345678, qPrintable(QStringLiteral("%1 %2: %3").arg(weg, QLatin1String(wann)).arg(wert())));
+            neu_starten();
+            QVERIFY2(wert() == 12345678,
+                     qPrintable(QStringLiteral("%1 %2, Neustart: %3").arg(weg, QLatin1String(wann)).arg(wert())));
+        }
+        QCOMPARE(dienste.anzahl(QStringLiteral("meldung")), 0);
+    }
+
     // A carrier jump request read again moves neither the carrier nor its route, and what a line
     // tells the player comes once. Two requests in the journals read at the start, the second
     // cancelled or not; or a request read live, then a way of reading the week again within 20
@@ -719,8 +851,9 @@ private slots:
     // recompute) is followed by a save and a start with the saved files: the carrier stands where
     // it went last ("FC Position" shows the target between a live request and its cancel), its
     // route is reached up to Iah Bulu, the cancelled target is not; from a place off the route a
-    // cancelled request that ticked the targets up to its own leaves only the start ticked. The
-    // data file keeps no place before a request that can no longer be cancelled, the request is
+    // cancelled request that ticked the targets up to its own leaves only the start ticked. Where
+    // the game's "CarrierLocation" alone told where the carrier stands, a cancel puts it back there.
+    // The data file keeps no place before a request that can no longer be cancelled, the request is
     // announced once when it was live, the hand-in that names no faction is told once on the error
     // line and the bounties are booked once. After a cancel the countdown's text goes when the
     // cooldown ends, also after a restart during the pending jump.
@@ -732,6 +865,7 @@ private slots:
         QTest::addColumn<bool>("abgebrochen"); // the journals' second request, when not live
         QTest::addColumn<QString>("ort");
         QTest::addColumn<QString>("marken");
+        QTest::addColumn<bool>("standort"); // the place known from "CarrierLocation" alone
         const std::pair<const char*, const char*> wege[] = {
             {"erster Start", "erster_start"},     {"Alle Daten löschen und neu einlesen", "neuaufbau"},
             {"Alle Ticks neu berechnen", "neuberechnung"}, {"Neuer Tick", "neuer_tick"},
@@ -744,16 +878,24 @@ private slots:
         const QString sol = QStringLiteral("Sol");
         for (const auto& [name, weg] : wege) {
             const QString w = QString::fromLatin1(weg);
-            QTest::addRow("zwei Anfragen, die zweite abgebrochen; %s", name) << false << w << iah_bulu << true << iah_bulu << "1100";
-            QTest::addRow("Anfrage live, %s, Abbruch live", name) << true << w << iah_bulu << false << iah_bulu << "1100";
+            QTest::addRow("zwei Anfragen, die zweite abgebrochen; %s", name) << false << w << iah_bulu << true << iah_bulu << "1100" << false;
+            QTest::addRow("Anfrage live, %s, Abbruch live", name) << true << w << iah_bulu << false << iah_bulu << "1100" << false;
             QTest::addRow("abseits der Route, zwei Anfragen, die zweite abgebrochen; %s", name)
-                << false << w << sol << true << sol << "1000";
+                << false << w << sol << true << sol << "1000" << false;
             // After a restart the run no longer knows which targets a request from a place off
             // the route ticked: its cancel takes back the target alone.
             if (!w.startsWith(u"neustart"))
-                QTest::addRow("abseits der Route, Anfrage live, %s, Abbruch live", name) << true << w << sol << false << sol << "1000";
+                QTest::addRow("abseits der Route, Anfrage live, %s, Abbruch live", name) << true << w << sol << false << sol << "1000" << false;
             QTest::addRow("abseits der Route, zwei Anfragen, keine abgebrochen; %s", name)
-                << false << w << sol << false << QStringLiteral("Adriatikuru") << "1110";
+                << false << w << sol << false << QStringLiteral("Adriatikuru") << "1110" << false;
+            // The place told by the game's "CarrierLocation" is the one a cancel goes back to, also
+            // over a restart between the request and its cancel. The cancel takes back the marks
+            // the request made, leaving the start; after such a restart those from the kept place
+            // on, which stays reached.
+            QTest::addRow("Standort aus CarrierLocation, eine Anfrage abgebrochen; %s", name)
+                << false << w << iah_bulu << true << iah_bulu << "1000" << true;
+            QTest::addRow("Standort aus CarrierLocation, Anfrage live, %s, Abbruch live", name)
+                << true << w << iah_bulu << false << iah_bulu << (w.startsWith(u"neustart") ? "1100" : "1000") << true;
         }
     }
     void fc_sprung_einmal_ausgewertet()
@@ -764,6 +906,7 @@ private slots:
         QFETCH(bool, abgebrochen);
         QFETCH(QString, ort);
         QFETCH(QString, marken);
+        QFETCH(bool, standort);
         AufzeichnendeDienste dienste;
         TestOrdner ordner;
         TestOrdner daten;
@@ -772,7 +915,7 @@ private slots:
         const QString name = QStringLiteral("Journal.2023-04-22T110000.01.log");
         // Read at the first start: the live request too, when the first start comes right after it.
         const QByteArray ziel = erstes_ziel.toLatin1();
-        ordner.schreibe(name, fc_sprung::vorher(!live, abgebrochen, ziel.constData())
+        ordner.schreibe(name, fc_sprung::vorher(!live, abgebrochen, ziel.constData(), standort)
                                   + (live && weg == u"erster_start" ? fc_sprung::zeilen({fc_sprung::k_live_anfrage}) : QByteArray()));
         // What "FC Position" in "Cmdr Daten" shows for the commander.
         const auto fc_position = [] { return cmdr_daten_auswahl::belegen(QStringLiteral("F400"), QString()).fc_pos; };

@@ -7,6 +7,7 @@
 #include "core/zentrale_variablen_festlegungen.h"
 #include "exploration/anzeige_modell.h"
 #include "exploration/erkundungs_anzeige.h"
+#include "journal/live_stand.h"
 #include "journal/seitenfenster.h"
 #include "ui/app/seitenfenster_register.h"
 #include "ui/erkundung/bios_im_system_fenster.h"
@@ -129,6 +130,7 @@ void Bio_daten_planet::showEvent(QShowEvent* e)
     tl_akt_wert->setText(QStringLiteral("Planeten >= ") + QString::number(zvf::m_bio_anz_min_wert_zur_anz) +
                          QStringLiteral(" Bios"));
     zvf::flag_bio_daten_planet_open = true;
+    Live_stand::fenster_offen(Seitenfenster::fenster::bio_daten_planet, true);
     const QRect bezug = HighValExplorer::bezug();
     if (bezug.isValid() && bezug.width() > 0) {
         // Where the screen has no room below the interesting-planets window, this window goes
@@ -147,6 +149,7 @@ void Bio_daten_planet::showEvent(QShowEvent* e)
 void Bio_daten_planet::closeEvent(QCloseEvent* e)
 {
     zvf::flag_bio_daten_planet_open = false;
+    Live_stand::fenster_offen(Seitenfenster::fenster::bio_daten_planet, false);
     // The window goes with its closing; a request to show it before it is gone builds a new one.
     if (g_fenster == this)
         g_fenster = nullptr;

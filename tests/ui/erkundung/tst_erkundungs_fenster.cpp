@@ -4,6 +4,8 @@
 // hover over its bio list, the planet bio window, removing an unsold system, the unsold list's
 // place across a refill, and how too wide cells of the side lists are drawn.
 
+#include "bgs/bgs_auswertung.h"
+#include "bgs/tick_quellen.h"
 #include "core/aenderungs_meldungen.h"
 #include "core/ed_cmdr.h"
 #include "core/ed_kgb_cb_uc.h"
@@ -14,9 +16,14 @@
 #include "exploration/bio_referenz.h"
 #include "journal/event_auswertung.h"
 #include "journal/journal_dateien.h"
+#include "journal/live_leser.h"
 #include "journal/seitenfenster.h"
 #include "programm/anbindungen.h"
 #include "programm/module_zuruecksetzen.h"
+#include "programm/journal_ablauf.h"
+#include "programm/neuberechnung_test_hilfe.h"
+#include "routes/status_datei.h"
+#include "store/routen_zustand.h"
 #include "support/test_umgebung.h"
 #include "support/ui/rahmen_platz.h"
 #include "support/ui/fenster_bild.h"
@@ -37,8 +44,10 @@
 #include "ui/gemeinsam/zellen_delegat.h"
 #include "ui/hauptfenster/exploration_seite.h"
 #include "ui/hauptfenster/haupt_fenster.h"
+#include "ui/routen/kompass_fenster.h"
 
 #include <QPointer>
+#include <QScopeGuard>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFile>
@@ -273,6 +282,83 @@ void hval_platz_setzen(const QRect& platz)
     satz->top = platz.top();
     satz->width = platz.width();
     satz->height = platz.height();
+}
+
+// A commander on foot on "Col 285 Sector ZE-C d8-1 6" (body 7) on 22 April 2023, the program
+// started at 12:00 over her journal: Bacterium Aurasus sampled and analysed there before, then
+// Stratum Tectonicas logged and sampled while the program runs (see
+// `probenahme_uebersteht_jeden_einleseweg`).
+namespace probenahme {
+
+const QString k_datei = QStringLiteral("Journal.2023-04-22T110000.01.log");
+constexpr double k_radius = 1500000;
+
+QByteArray zeile(const QString& zeit, const QString& rest)
+{
+    return QStringLiteral(R"({"timestamp":"2023-04-22T%1Z",%2})").arg(zeit, rest).toUtf8() + "\r\n";
+}
+
+// An organic scan of Bacterium Aurasus ('A') or Stratum Tectonicas ('T') on body 7.
+QByteArray scan(const QString& zeit, const char* art, char spezies)
+{
+    const bool a = spezies == 'A';
+    return zeile(zeit, QStringLiteral(R"("event":"ScanOrganic","ScanType":"%1","Genus":"%2","Genus_Localised":"%3","Species":"%4","Species_Localised":"%5","Variant":"%6","Variant_Localised":"%7","SystemAddress":45071541066,"Body":7)")
+                           .arg(QLatin1String(art), a ? "$Codex_Ent_Bacterial_Genus_Name;" : "$Codex_Ent_Stratum_Genus_Name;",
+                                a ? "Bacterium" : "Stratum", a ? "$Codex_Ent_Bacterial_01_Name;" : "$Codex_Ent_Stratum_07_Name;",
+                                a ? "Bacterium Aurasus" : "Stratum Tectonicas",
+                                a ? "$Codex_Ent_Bacterial_01_F_Name;" : "$Codex_Ent_Stratum_07_K_Name;",
+                                a ? "Bacterium Aurasus - Teal" : "Stratum Tectonicas - Green"));
+}
+
+// The journal up to the program's start: the landing, and the first species taken whole.
+QByteArray vorher()
+{
+    QByteArray text;
+    text += zeile(QStringLiteral("11:00:00"), QStringLiteral(R"("event":"Fileheader","part":1,"language":"English/UK","Odyssey":true,"gameversion":"4.0.0.1904","build":"r308767/r0 ")"));
+    text += zeile(QStringLiteral("11:00:05"), QStringLiteral(R"("event":"Commander","FID":"F5500","Name":"Sammlerin")"));
+    text += zeile(QStringLiteral("11:00:06"), QStringLiteral(R"("event":"LoadGame","FID":"F5500","Commander":"Sammlerin","Horizons":true,"Odyssey":true,"Ship":"Mandalay","ShipID":35,"GameMode":"Solo","Credits":1000000,"Loan":0)"));
+    text += zeile(QStringLiteral("11:01:00"), QStringLiteral(R"("event":"FSDJump","Taxi":false,"Multicrew":false,"StarSystem":"Col 285 Sector ZE-C d8-1","SystemAddress":45071541066,"StarPos":[-421.5,-210.25,4321.75],"SystemAllegiance":"","Population":0,"Body":"Col 285 Sector ZE-C d8-1","BodyID":0,"BodyType":"Star","JumpDist":38.112,"FuelUsed":1.402118,"FuelLevel":26.118724)"));
+    text += zeile(QStringLiteral("11:02:00"), QStringLiteral(R"("event":"ApproachBody","StarSystem":"Col 285 Sector ZE-C d8-1","SystemAddress":45071541066,"Body":"Col 285 Sector ZE-C d8-1 6","BodyID":7)"));
+    text += zeile(QStringLiteral("11:03:00"), QStringLiteral(R"("event":"Touchdown","PlayerControlled":true,"Taxi":false,"Multicrew":false,"StarSystem":"Col 285 Sector ZE-C d8-1","SystemAddress":45071541066,"Body":"Col 285 Sector ZE-C d8-1 6","BodyID":7,"OnStation":false,"OnPlanet":true,"Latitude":12.25,"Longitude":-40.5,"NearestDestination":"")"));
+    text += zeile(QStringLiteral("11:03:30"), QStringLiteral(R"("event":"Disembark","SRV":false,"Taxi":false,"Multicrew":false,"ID":35,"StarSystem":"Col 285 Sector ZE-C d8-1","SystemAddress":45071541066,"Body":"Col 285 Sector ZE-C d8-1 6","BodyID":7,"OnStation":false,"OnPlanet":true)"));
+    text += scan(QStringLiteral("11:10:00"), "Log", 'A');
+    text += scan(QStringLiteral("11:20:00"), "Sample", 'A');
+    text += scan(QStringLiteral("11:30:00"), "Sample", 'A');
+    text += scan(QStringLiteral("11:31:00"), "Analyse", 'A');
+    return text;
+}
+
+// The game's status with the commander on foot at `meter_ost` east of (12.25, -40.5).
+QByteArray status(const QString& zeit, double meter_ost)
+{
+    const double lng = -40.5 + meter_ost / (k_radius * std::cos(12.25 * M_PI / 180)) * 180 / M_PI;
+    return QStringLiteral(R"({"timestamp":"2023-04-22T%1Z","event":"Status","Flags":0,"Flags2":16,"Oxygen":1.0,"Health":1.0,"Temperature":293.0,"SelectedWeapon":"$humanoid_companalyser_name;","Gravity":0.3,"Latitude":12.250000,"Longitude":%2,"Heading":90,"BodyName":"Col 285 Sector ZE-C d8-1 6","PlanetRadius":%3})")
+        .arg(zeit)
+        .arg(lng, 0, 'f', 6)
+        .arg(k_radius, 0, 'f', 1)
+        .toUtf8();
+}
+
+// What the compass shows: the scans line, the species, the two distances.
+QStringList kompass_texte(const kompass_Window* k)
+{
+    return {k->lb_wp_txt->text(), k->lb_wp_pos->text(), k->lb_plg_dist1->text(), k->lb_plg_dist2->text()};
+}
+
+// The rows of "Bio-Daten auf Planet": each species with its scans and value.
+QStringList bio_zeilen(const Bio_daten_planet* w)
+{
+    QStringList zeilen;
+    const QAbstractItemModel* m = w->lb_bio_werte->model();
+    for (int z = 0; z < m->rowCount(); ++z) {
+        QStringList zellen;
+        for (int s = 0; s < m->columnCount(); ++s)
+            zellen << m->index(z, s).data().toString();
+        zeilen << zellen.join(u'|');
+    }
+    return zeilen;
+}
+
 }
 
 // The cell painter's view of a cell: its text and alignment as they are drawn.
@@ -1110,6 +1196,148 @@ private slots:
             namen << o.name;
         QCOMPARE(namen, ja ? QStringList({"System 0", "System 2"}) : QStringList({"System 0", "System 1", "System 2"}));
         QCOMPARE(liste->model()->rowCount(), ja ? 2 : 3);
+    }
+
+    // Sampling on foot while the program runs, the main window, "Interessante Planeten", the
+    // compass and "Bio-Daten auf Planet" open at the second sample of a species: a way of reading
+    // the journals again ("Alle Ticks neu berechnen", the recompute of "Neuer Tick", "Bestehende
+    // Daten ergänzen", "Alle Daten löschen und neu einlesen") leaves the windows open as they
+    // stood, the compass with its species, its count and the distances to both samples; the next
+    // sample counts on to the third, also one the game wrote while the way ran, which the way
+    // reads first.
+    void probenahme_uebersteht_jeden_einleseweg_data()
+    {
+        QTest::addColumn<QString>("weg");
+        QTest::addColumn<bool>("probe_im_weg");
+        for (const char* weg : {"Alle Ticks neu berechnen", "Neuer Tick", "Bestehende Daten ergänzen",
+                                "Alle Daten löschen und neu einlesen"}) {
+            QTest::addRow("%s", weg) << QString::fromUtf8(weg) << false;
+            QTest::addRow("%s, dritte Probe währenddessen", weg) << QString::fromUtf8(weg) << true;
+        }
+    }
+    void probenahme_uebersteht_jeden_einleseweg()
+    {
+        QFETCH(QString, weg);
+        QFETCH(bool, probe_im_weg);
+        using namespace neuberechnung_test;
+        AufzeichnendeDienste dienste;
+        TestOrdner ordner;
+        TestOrdner daten;
+        const QDate tag(2023, 4, 22);
+        const QString horizon = QString::number(Journal_neuaufbau::k_tag_start_horizon);
+        const auto um = [&tag](const char* zeit) {
+            Uhr::setze_jetzt(QDateTime(tag, QTime::fromString(QLatin1String(zeit), QStringLiteral("hh:mm:ss")), QTimeZone::utc()));
+        };
+        auto uhr_zurueck = qScopeGuard([] { Uhr::echte_zeit(); });
+        ordner.schreibe(probenahme::k_datei, probenahme::vorher());
+        journal_test::sauberer_zustand();
+        fenster_zugang::seitenfenster_verbinden();
+        erster_start_vorbereiten(tag, ordner, daten, horizon);
+        alle_daten_pfade(daten);
+        ticks_setzen(ticks_bis(tag.addDays(-1)));
+        Erster_start::daten_neu_einlesen_starten(horizon, Uhr::jetzt_utc(), [] {});
+        erster_start_zu_ende();
+        if (QTest::currentTestFailed())
+            return;
+        // The player's settings keep "Interessante Planeten" open, beside which the planet's bio
+        // window opens.
+        zvf::flag_einst_zeige_hval = true;
+        zvf::flag_einst_zeige_hval_perm = true;
+        Haupt_fenster f;
+        f.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&f));
+        emit aenderungs_meldungen::spiel_zustand().haupt_tabs_aktiv(true);
+        QTRY_VERIFY(HighValExplorer::wenn_offen());
+        auto fenster_zu = qScopeGuard([] {
+            if (auto* k = kompass_Window::wenn_offen())
+                k->close();
+        });
+        // What the game writes while the program runs: the status file and the journal's lines.
+        zvf::e_status_datei_pfad = ordner.datei(QStringLiteral("Status.json"));
+        const auto status = [&](const char* zeit, double meter_ost) {
+            um(zeit);
+            const QString pfad = ordner.schreibe(QStringLiteral("Status.json"), probenahme::status(QString::fromLatin1(zeit), meter_ost));
+            // Written at the time it names: the reader tells a new file by its time.
+            QFile datei(pfad);
+            QVERIFY(datei.open(QIODevice::ReadWrite));
+            QVERIFY(datei.setFileTime(Uhr::jetzt_utc(), QFileDevice::FileModificationTime));
+            datei.close();
+            Routenbearbeitung::lade_statusdaten();
+        };
+        const auto schreibe = [&](const QByteArray& text) {
+            QFile datei(ordner.datei(probenahme::k_datei));
+            QVERIFY(datei.open(QIODevice::Append));
+            datei.write(text);
+        };
+        const auto live = [&](const QByteArray& text) {
+            schreibe(text);
+            QVERIFY(Live_leser::letzte_datei_auf_veraenderung_pruefen().verteilt > 0);
+        };
+
+        const QPointer<HighValExplorer> hval = HighValExplorer::wenn_offen();
+        status("12:00:00", 0);
+        const QPointer<kompass_Window> kompass = kompass_Window::wenn_offen();
+        QVERIFY2(kompass && kompass->isVisible(), "der Kompass öffnet sich nicht mit dem Status auf dem Planeten");
+        live(probenahme::scan(QStringLiteral("12:00:00"), "Log", 'T'));
+        status("12:01:00", 120);
+        live(probenahme::scan(QStringLiteral("12:01:00"), "Sample", 'T'));
+        status("12:01:05", 150);
+        const QPointer<Bio_daten_planet> bio = Bio_daten_planet::wenn_offen();
+        QVERIFY2(bio && bio->isVisible(), "„Bio-Daten auf Planet“ öffnet sich nicht mit der Probe");
+        QVERIFY2(hval && hval->isVisible(), "„Interessante Planeten“ schließt sich beim Probennehmen");
+        const QStringList kompass_vorher = probenahme::kompass_texte(kompass);
+        QVERIFY2(kompass_vorher.front().endsWith(QStringLiteral("Scans: 2/3 von:")), qPrintable(kompass_vorher.join(u'|')));
+        QCOMPARE(kompass_vorher.at(1), QStringLiteral("Stratum Tectonicas"));
+        const QStringList bio_vorher = probenahme::bio_zeilen(bio);
+        QVERIFY2(bio_vorher.join(u'\n').contains(QStringLiteral("Stratum Tectonicas|2/3")), qPrintable(bio_vorher.join(u'\n')));
+
+        // The player walks on and takes the third sample: at once, or while the way runs, where
+        // the game writes the line and the status before the way has read the journal.
+        const auto dritte_probe = [&] {
+            status("12:02:30", 300);
+            schreibe(probenahme::scan(QStringLiteral("12:02:30"), "Sample", 'T'));
+        };
+        um("12:02:00");
+        if (weg == u"Alle Daten löschen und neu einlesen") {
+            dienste.antworte(QStringLiteral("frage_ja_nein"), true);
+            QVERIFY(Daten_bearbeitung::alle_daten_loeschen(horizon));
+        } else if (weg == u"Bestehende Daten ergänzen") {
+            QVERIFY(Daten_bearbeitung::daten_neu_einlesen_starten(horizon));
+        } else {
+            if (weg == u"Neuer Tick") {
+                QCOMPARE(Grund_funktionen::tick_hinzufuegen(20230422113000), qint64(0));
+                ea::tick_pop_up_belegen();
+            }
+            Ticks_neuberechnung::ticks_neu_berechnen(true);
+        }
+        if (probe_im_weg)
+            dritte_probe();
+        // The rebuild's timer runs it file by file; its end starts the recompute, whose steps run.
+        while (Journal_neuaufbau::laeuft() && Journal_neuaufbau::timer_datiere_datenbank_auf_Action()) {
+        }
+        Ticks_neuberechnung::zu_ende_fuehren();
+        QCoreApplication::processEvents();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY2(kompass && kompass->isVisible(), "der Kompass wurde geschlossen");
+        QVERIFY2(bio && bio->isVisible(), "„Bio-Daten auf Planet“ wurde geschlossen");
+        QVERIFY2(hval && hval->isVisible(), "„Interessante Planeten“ wurde geschlossen");
+        if (!probe_im_weg) {
+            QCOMPARE(probenahme::bio_zeilen(bio), bio_vorher);
+            // The game writes its status on, the commander standing where he stood.
+            status("12:02:05", 150);
+            QCOMPARE(probenahme::kompass_texte(kompass), kompass_vorher);
+            dritte_probe();
+            QVERIFY(Live_leser::letzte_datei_auf_veraenderung_pruefen().verteilt > 0);
+        }
+        status("12:02:35", 300);
+        QVERIFY2(kompass->lb_wp_txt->text().endsWith(QStringLiteral("Scans: 3/3 von:")), qPrintable(kompass->lb_wp_txt->text()));
+        QCOMPARE(kompass->lb_wp_pos->text(), QStringLiteral("Stratum Tectonicas"));
+        // Both distances, to the third sample and to the second, 180 m west of it.
+        QCOMPARE(kompass->lb_plg_dist1->text(), QStringLiteral("0 - 0 m"));
+        QCOMPARE(kompass->lb_plg_dist2->text(), QStringLiteral("270 - 180 m"));
+        QVERIFY2(probenahme::bio_zeilen(bio).join(u'\n').contains(QStringLiteral("Stratum Tectonicas|3/3")),
+                 qPrintable(probenahme::bio_zeilen(bio).join(u'\n')));
+        QCOMPARE(dienste.anzahl(QStringLiteral("meldung")), 0);
     }
 };
 
