@@ -617,27 +617,39 @@ private slots:
                 << QStringLiteral("15") << QStringLiteral("6");
         zug << QStringLiteral("mouseup") << QStringLiteral("1");
         lage_verlauf verlauf(w);
-        {
-            QProcess werkzeug;
-            const auto loslassen = qScopeGuard([&] {
-                if (werkzeug.state() != QProcess::NotRunning) {
-                    werkzeug.kill();
-                    werkzeug.waitForFinished(1000);
-                }
-                maus({QStringLiteral("mouseup"), QStringLiteral("1")});
-            });
-            werkzeug.start(QStringLiteral("xdotool"), zug);
-            QVERIFY2(QTest::qWaitFor([&] { return werkzeug.state() == QProcess::NotRunning; }, k_fenster_warte_ms)
-                         && werkzeug.exitStatus() == QProcess::NormalExit && werkzeug.exitCode() == 0,
-                     qPrintable(QStringLiteral("xdotool %1: %2").arg(zug.join(u' '), QString::fromLocal8Bit(werkzeug.readAllStandardError()))));
-        }
-        if (!QTest::qWaitFor([&] { return w && w->geometry().topLeft() != vorher; }, k_fenster_warte_ms)) {
+        // A press the window manager never answered (a starved openbox now and then loses one:
+        // no place is reported and its frame stays where it was) he tries again, as a player
+        // does whose window did not move; a drag that was reported fails at once, whatever
+        // became of it.
+        constexpr int k_versuche = 3;
+        constexpr int k_zug_warte_ms = 20000;
+        for (int versuch = 1;; ++versuch) {
+            {
+                QProcess werkzeug;
+                const auto loslassen = qScopeGuard([&] {
+                    if (werkzeug.state() != QProcess::NotRunning) {
+                        werkzeug.kill();
+                        werkzeug.waitForFinished(1000);
+                    }
+                    maus({QStringLiteral("mouseup"), QStringLiteral("1")});
+                });
+                werkzeug.start(QStringLiteral("xdotool"), zug);
+                QVERIFY2(QTest::qWaitFor([&] { return werkzeug.state() == QProcess::NotRunning; }, k_fenster_warte_ms)
+                             && werkzeug.exitStatus() == QProcess::NormalExit && werkzeug.exitCode() == 0,
+                         qPrintable(QStringLiteral("xdotool %1: %2").arg(zug.join(u' '), QString::fromLocal8Bit(werkzeug.readAllStandardError()))));
+            }
+            if (QTest::qWaitFor([&] { return w && w->geometry().topLeft() != vorher; }, k_zug_warte_ms))
+                break;
             // Whose the fault is: a drag the program gave back, or one the window manager lost.
             const std::optional<QRect> beim_server = w ? x_rahmen(w->winId()) : std::nullopt;
-            QFAIL(qPrintable(QStringLiteral("%1 vom Spieler gezogen, bleibt bei %2: %3 (seit dem Drücken bei %4: %5; Rahmen "
-                                            "beim X-Server bei %6, vor dem Zug bei %7)")
-                                 .arg(name, text(vorher), verlauf.ursache(vorher), text(titel), verlauf.text(),
-                                      beim_server ? lage_text(*beim_server) : QStringLiteral("-"), lage_text(rahmen))));
+            const bool verloren = w && verlauf.schritte.isEmpty() && beim_server == rahmen;
+            const QString befund = QStringLiteral("%1 vom Spieler gezogen, bleibt bei %2: %3 (seit dem Drücken bei %4: %5; Rahmen "
+                                                  "beim X-Server bei %6, vor dem Zug bei %7)")
+                                       .arg(name, text(vorher), verlauf.ursache(vorher), text(titel), verlauf.text(),
+                                            beim_server ? lage_text(*beim_server) : QStringLiteral("-"), lage_text(rahmen));
+            if (!verloren || versuch == k_versuche)
+                QFAIL(qPrintable(befund + (versuch > 1 ? QStringLiteral(", nach %1 Zügen").arg(versuch) : QString())));
+            qWarning().noquote() << befund + QStringLiteral(": der Spieler zieht noch einmal");
         }
         // Once the window manager has told the whole way: the window's frame is where the X
         // server has it (a window manager that answers late tells it in pieces).
@@ -647,8 +659,9 @@ private slots:
                                      w ? lage_text(fenster_rahmen(w)) : QStringLiteral("-"))));
         const QPoint spieler = w ? w->geometry().topLeft() : QPoint();
         QVERIFY2(w && spieler != vorher && (QTest::qWait(k_spieler_sieht_ms), w && w->geometry().topLeft() == spieler),
-                 qPrintable(QStringLiteral("%1 vom Spieler von %2 nach %3 gezogen, steht bei %4")
-                                .arg(name, text(vorher), text(spieler), w ? text(w->geometry().topLeft()) : QStringLiteral("-"))));
+                 qPrintable(QStringLiteral("%1 vom Spieler von %2 nach %3 gezogen, steht bei %4: %5 (seit dem Drücken: %6)")
+                                .arg(name, text(vorher), text(spieler), w ? text(w->geometry().topLeft()) : QStringLiteral("-"),
+                                     verlauf.ursache(vorher), verlauf.text())));
         // The pointer away from the title bars of the windows after it.
         const QSize schirm = QGuiApplication::primaryScreen()->size();
         maus({QStringLiteral("mousemove"), QStringLiteral("--screen"), x_schirm.isEmpty() ? QStringLiteral("0") : x_schirm,
