@@ -617,10 +617,11 @@ private slots:
                 << QStringLiteral("15") << QStringLiteral("6");
         zug << QStringLiteral("mouseup") << QStringLiteral("1");
         lage_verlauf verlauf(w);
-        // A press the window manager never answered (a starved openbox now and then loses one:
-        // no place is reported and its frame stays where it was) he tries again, as a player
-        // does whose window did not move; a drag that was reported fails at once, whatever
-        // became of it.
+        // A press the window manager never answered he tries again, as a player does whose
+        // window did not move: an openbox just back from a stall (the row that stops it 1.5 s
+        // more) loses the first press at times, reporting no place and leaving its frame where
+        // it was, while the program did nothing. A drag that was reported fails at once,
+        // whatever became of it.
         constexpr int k_versuche = 3;
         constexpr int k_zug_warte_ms = 20000;
         for (int versuch = 1;; ++versuch) {
