@@ -78,22 +78,145 @@ start)
     exec build/plain/korvane
     ;;
 test)
-    baue build/asan -DCMAKE_BUILD_TYPE=Debug -DKORVANE_SANITIZE=ON -DKORVANE_BENCH=OFF
-    status=0
-    (cd build/asan && ctest --output-on-failure --parallel "$JOBS" -LE x11) || status=1
-    uebersprungene_merken build/asan offscreen
+    # The whole command ends within KORVANE_TEST_SEKUNDEN seconds of its start (85 minutes, below
+    # the 90 of a CI job), however slow the machine and whatever hangs: the build and each pass of
+    # the tests get what is left of that time; a step that runs out of it is ended with all it
+    # started, and what it did not finish is named.
+    grenze=${KORVANE_TEST_SEKUNDEN:-5100}
+    laeuft="" # the step running now (its timeout's process)
+    # Runs "$@" within `sekunden` as a process group of its own (timeout): at the limit the whole
+    # group, every program a step started included, gets SIGTERM, and SIGKILL 30 s later. Its
+    # output goes to this script's and, where `log` is given, to that file as well.
+    begrenzt() { # seconds, log (or ""), command...
+        local sekunden=$1 log=$2 rc=0 rohr="" mitschrift=""
+        shift 2
+        if [ "$sekunden" -le 0 ]; then
+            echo "Keine Zeit mehr für: $*" >&2
+            return 124
+        fi
+        if [ -n "$log" ]; then
+            rohr="$log.rohr"
+            rm -f "$rohr"
+            mkfifo "$rohr"
+            tee "$log" <"$rohr" &
+            mitschrift=$!
+            timeout --kill-after=30 "$sekunden" "$@" </dev/null >"$rohr" 2>&1 &
+        else
+            timeout --kill-after=30 "$sekunden" "$@" </dev/null &
+        fi
+        laeuft=$!
+        wait "$laeuft" || rc=$?
+        laeuft=""
+        if [ -n "$mitschrift" ]; then
+            wait "$mitschrift" || true
+            rm -f "$rohr"
+        fi
+        return "$rc"
+    }
+    bis_zum_ende() { echo $((grenze - SECONDS)); }
+    zeit_aus() { # what ran out of time
+        echo "Zeitgrenze des Testbefehls erreicht ($grenze s, KORVANE_TEST_SEKUNDEN): $1 nicht zu Ende" >&2
+    }
+    # A pass of ctest over the build folder `ordner` within the time up to `bis` (this script's
+    # seconds). Where it runs out of it, the programs it was running and those it never started
+    # are named: ctest, ended, says nothing of them.
+    ctest_lauf() { # build folder, name of the pass, end, ctest arguments...
+        local ordner=$1 name=$2 bis=$3 rc=0
+        shift 3
+        local log="$ordner/Testing/Temporary/testbefehl_${name// /_}.log"
+        mkdir -p "$(dirname "$log")"
+        # The skips are read from ctest's log of this pass, never from an earlier one's.
+        rm -f "$ordner/Testing/Temporary/LastTest.log"
+        begrenzt $((bis - SECONDS)) "$log" ctest --test-dir "$ordner" --output-on-failure "$@" || rc=$?
+        if [ $rc -eq 124 ] || [ $rc -eq 137 ]; then
+            zeit_aus "die Tests ($name)"
+            local alle begonnen fertig t
+            alle=$(ctest --test-dir "$ordner" -N "$@" 2>/dev/null | sed -n 's/^ *Test *#[0-9]*: \(.*\)$/\1/p')
+            begonnen=$(sed -n 's/^ *Start *[0-9]*: \(.*\)$/\1/p' "$log")
+            fertig=$(sed -n 's/^ *[0-9]*\/[0-9]* Test *#[0-9]*: \([^ ]*\) .*$/\1/p' "$log")
+            local offen=() nie=()
+            for t in $alle; do
+                if grep -qxF "$t" <<<"$fertig"; then
+                    continue
+                elif grep -qxF "$t" <<<"$begonnen"; then
+                    offen+=("$t")
+                else
+                    nie+=("$t")
+                fi
+            done
+            [ ${#offen[@]} -eq 0 ] || echo "  beim Ende noch laufend: ${offen[*]}" >&2
+            [ ${#nie[@]} -eq 0 ] || echo "  nicht mehr begonnen: ${nie[*]}" >&2
+        fi
+        return $rc
+    }
+    # The tests' temporary files, in a folder of each build (TMPDIR of the tests, tests/CMakeLists.txt):
+    # emptied before the run and however it ends, so that nothing of it stays, also of a
+    # program ended at its limit.
+    tmp_leeren() { # build folder
+        [ -d "$1" ] || return 0
+        rm -rf "$1/tmp"
+        mkdir -p "$1/tmp"
+    }
+
     # The window-placement tests once more under a real X server with a window manager, where a
     # window gets its frame only after it appears, as on a desktop: one server on a free display
     # with a screen of each size the tests ask for, a window manager on each screen. Both are
-    # ended when the script ends, however it ends.
+    # ended when the script ends, however it ends, and their folder goes with them.
     x11_pids=()
+    x11_ordner=""
     x11_ende() {
         # A window manager left stopped by the test of a late one would take the end only later.
         for p in "${x11_pids[@]}"; do kill -CONT "$p" 2>/dev/null || true; kill "$p" 2>/dev/null || true; done
         for p in "${x11_pids[@]}"; do wait "$p" 2>/dev/null || true; done
+        x11_pids=()
+        [ -z "$x11_ordner" ] || rm -rf "$x11_ordner"
+        x11_ordner=""
     }
-    trap x11_ende EXIT
-    x11_ordner=$(mktemp -d)
+    aufraeumen() {
+        x11_ende
+        tmp_leeren build/asan
+        tmp_leeren build/plain
+    }
+    # Ended from outside (Ctrl-C, a cancelled CI job): the step that runs is ended with what it
+    # started, then the end above.
+    abbruch() {
+        echo "Der Testbefehl wird mit Signal $1 beendet" >&2
+        if [ -n "$laeuft" ]; then
+            kill -TERM "$laeuft" 2>/dev/null || true
+            wait "$laeuft" 2>/dev/null || true
+        fi
+        exit $((128 + $1))
+    }
+    trap aufraeumen EXIT
+    trap 'abbruch 2' INT
+    trap 'abbruch 15' TERM
+    trap 'abbruch 1' HUP
+
+    if ! begrenzt "$(bis_zum_ende)" "" cmake -S "$QUELLEN" -B build/asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DKORVANE_SANITIZE=ON -DKORVANE_BENCH=OFF \
+        || ! begrenzt "$(bis_zum_ende)" "" cmake --build build/asan --parallel "$JOBS"; then
+        [ $SECONDS -lt "$grenze" ] || zeit_aus "der Bau (build/asan)"
+        exit 1
+    fi
+    status=0
+    tmp_leeren build/asan
+    # The x11 pass's time is kept for it: the sum of its programs' limits and a minute for the
+    # servers. The offscreen pass has the rest up to then.
+    x11_bedarf=$(ctest --test-dir build/asan -N -L x11 --show-only=json-v1 2>/dev/null \
+        | grep -A1 '"TIMEOUT"' | sed -n 's/.*"value" *: *\([0-9]*\).*/\1/p' | awk '{ s += $1 } END { print s + 60 }')
+    # Programs at once: one a core, but only as many as the memory available now holds: a
+    # program under the sanitizers takes 0.4 GB (the logic's) to 1 GB (a window test at its
+    # peak), 0.8 GB is reckoned for each, and 1.5 GB stay for the rest of the machine (a build
+    # beside it, the desktop).
+    test_jobs=$JOBS
+    verfuegbar_mb=$(awk '/^MemAvailable:/ { print int($2 / 1024) }' /proc/meminfo 2>/dev/null || true)
+    if [ -n "$verfuegbar_mb" ] && [ $(((verfuegbar_mb - 1536) / 800)) -lt "$test_jobs" ]; then
+        test_jobs=$(((verfuegbar_mb - 1536) / 800))
+    fi
+    [ "$test_jobs" -ge 1 ] || test_jobs=1
+    echo "Tests: $test_jobs Programme zugleich ($JOBS Kerne, ${verfuegbar_mb:-?} MB verfügbar); Zeitgrenze in $(bis_zum_ende) s"
+    ctest_lauf build/asan offscreen $((grenze - x11_bedarf)) --parallel "$test_jobs" -LE x11 || status=1
+    uebersprungene_merken build/asan offscreen
+    x11_ordner=$(mktemp -d "$QUELLEN/build/asan/tmp/x11.XXXXXX")
     x11_schirme=(1920x1200 1366x768 1280x720)
     xvfb_schirme=()
     for i in "${!x11_schirme[@]}"; do xvfb_schirme+=(-screen "$i" "${x11_schirme[$i]}x24"); done
@@ -133,24 +256,28 @@ test)
             status=1
         else
             # One at a time: the windows of two tests on one screen would move each other.
-            (cd build/asan && DISPLAY=":$anzeige.0" KORVANE_X11_SCHIRME="${zuordnung[*]}" \
-                ctest --output-on-failure -L x11) || status=1
+            DISPLAY=":$anzeige.0" KORVANE_X11_SCHIRME="${zuordnung[*]}" ctest_lauf build/asan x11 "$grenze" -L x11 || status=1
         fi
     fi
     x11_ende
-    x11_pids=()
     [ -n "$anzeige" ] && uebersprungene_merken build/asan x11
     # Programs that cannot run under the sanitizers run in the plain build.
     ohne=$(cat build/asan/ohne_sanitizer_tests.txt 2>/dev/null || true)
     if [ -n "$ohne" ]; then
         # The start leaves this folder with the tests off: switch them on again.
-        cmake -S "$QUELLEN" -B build/plain -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKORVANE_TESTS=ON -DKORVANE_BENCH=OFF
         IFS=';' read -r -a ziele <<< "$ohne"
-        cmake --build build/plain --parallel "$JOBS" --target "${ziele[@]}"
-        (cd build/plain && ctest --output-on-failure -L ohne_sanitizer) || status=1
-        uebersprungene_merken build/plain "ohne Sanitizer"
+        if begrenzt "$(bis_zum_ende)" "" cmake -S "$QUELLEN" -B build/plain -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKORVANE_TESTS=ON -DKORVANE_BENCH=OFF \
+            && begrenzt "$(bis_zum_ende)" "" cmake --build build/plain --parallel "$JOBS" --target "${ziele[@]}"; then
+            tmp_leeren build/plain
+            ctest_lauf build/plain "ohne Sanitizer" "$grenze" -L ohne_sanitizer || status=1
+            uebersprungene_merken build/plain "ohne Sanitizer"
+        else
+            [ $SECONDS -lt "$grenze" ] || zeit_aus "der Bau (build/plain)"
+            status=1
+        fi
     fi
     uebersprungene_nennen
+    echo "Testbefehl nach $SECONDS s zu Ende"
     exit $status
     ;;
 bilder)

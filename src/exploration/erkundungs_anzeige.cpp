@@ -84,6 +84,16 @@ QString betrag(qint64 wert, const QLocale& sprache)
     return ort.toString(wert);
 }
 
+QString planetenwert_text(qint64 mindest_wert)
+{
+    return QStringLiteral("Planetenwert von mind. ") + betrag(mindest_wert) + QStringLiteral(" cr");
+}
+
+QString bio_signale_text(qint64 mindest_anzahl)
+{
+    return QStringLiteral("Planeten mit mind. ") + QString::number(mindest_anzahl) + QStringLiteral(" Bio Signalen");
+}
+
 QString body_schluessel(const ed_body& body)
 {
     QString erster = body.e_name.left(1);

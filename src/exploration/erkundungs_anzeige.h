@@ -32,6 +32,13 @@ struct anzeige_zeile {
 // Whole credits with group separators and a minus sign before negative values.
 QString betrag(qint64 wert, const QLocale& sprache = {});
 
+// The captions of the exploration tab's groups of valuable planets ("Planetenwert von mind.
+// 250.000 cr") and of planets with biological signals ("Planeten mit mind. 3 Bio Signalen") for
+// the thresholds of the settings: the same text when the tab opens and after the settings are
+// taken over.
+QString planetenwert_text(qint64 mindest_wert);
+QString bio_signale_text(qint64 mindest_anzahl);
+
 // The key a body is ordered by on the tab: its first letter ("A" for anything that sorts
 // before "A", digits and blanks included) and its body id with at least three digits.
 QString body_schluessel(const ed_body& body);

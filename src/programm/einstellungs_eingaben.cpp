@@ -5,6 +5,7 @@
 #include "core/plattform_dienste.h"
 #include "core/textdaten.h"
 #include "core/zentrale_variablen_festlegungen.h"
+#include "exploration/erkundungs_anzeige.h"
 #include "store/routen_zustand.h"
 
 #include <QLocale>
@@ -156,10 +157,10 @@ haupt_fenster_folgen eingaben_uebernehmen(const einstellungs_eingaben& e)
     zvf::m_bgs_verkaufsmultiplikator_zu_wenig = zahl_aus_text(faktor);
 
     zvf::m_bio_anz_min_wert_zur_anz = ganzzahl_aus_text(e.min_wert_fuer_biosign_extra_anz);
-    f.bio_sign_text = QStringLiteral("Planeten mit mind. %1 Bio-Signalen").arg(zvf::m_bio_anz_min_wert_zur_anz);
+    // The main window's captions in the words it opens with.
+    f.bio_sign_text = erkundungs_anzeige::bio_signale_text(zvf::m_bio_anz_min_wert_zur_anz);
     zvf::m_planet_min_wert_zur_anz = ganzzahl_aus_text(e.min_wert_fuer_planeten_extra_anz);
-    f.wertv_planeten_text =
-        QStringLiteral("Planetenwert >= %1 cr").arg(QLocale().toString(zvf::m_planet_min_wert_zur_anz));
+    f.wertv_planeten_text = erkundungs_anzeige::planetenwert_text(zvf::m_planet_min_wert_zur_anz);
     f.hval_planeten_text = QStringLiteral("Planeten >= %1cr").arg(QLocale().toString(zvf::m_planet_min_wert_zur_anz));
     f.hval_bio_text = QStringLiteral("Planeten >= %1 Bios").arg(zvf::m_bio_anz_min_wert_zur_anz);
 

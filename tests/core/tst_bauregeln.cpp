@@ -15,6 +15,7 @@
 #include "journal/event_auswertung.h"
 #include "programm/module_zuruecksetzen.h"
 #include "store/routen_zustand.h"
+#include "support/test_umgebung.h"
 
 #include <QDirIterator>
 #include <QFile>
@@ -442,7 +443,7 @@ private slots:
         umgebung.insert(QStringLiteral("KORVANE_UNGESETZTER_ANSCHLUSS"), QStringLiteral("1"));
         kind.setProcessEnvironment(umgebung);
         kind.start(QCoreApplication::applicationFilePath(), {QStringLiteral("ungesetzter_anschluss_wird_gesehen")});
-        QVERIFY(kind.waitForFinished(60000));
+        KORVANE_WARTE_AUF_KIND(kind, 60000);
         QVERIFY(kind.exitStatus() == QProcess::CrashExit || kind.exitCode() != 0);
         const QString ausgabe = QString::fromLocal8Bit(kind.readAllStandardError() + kind.readAllStandardOutput());
         QVERIFY2(ausgabe.contains(QStringLiteral("kampfzone_verlassen")), qPrintable(ausgabe.left(2000)));

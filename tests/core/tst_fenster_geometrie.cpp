@@ -13,6 +13,9 @@ namespace zvf = zentrale_variablen_festlegungen;
 
 namespace {
 
+// The records a collection holds: one for each window number.
+constexpr int k_saetze = fenster_nummer::letzte + 1;
+
 // One display of `breite` by `hoehe` as the first display, for the next question of the logic.
 void ein_bildschirm(AufzeichnendeDienste& fake, int breite, int hoehe)
 {
@@ -83,7 +86,7 @@ private slots:
         ein_bildschirm(fake, breite, hoehe);
         zvf::default_fenster_daten(-1);
         const auto& vorgaben = Grund_funktionen::cl_default_fenster_daten;
-        QCOMPARE(vorgaben.size(), 11);
+        QCOMPARE(vorgaben.size(), k_saetze);
         QVERIFY(std::all_of(vorgaben.cbegin(), vorgaben.cend(), [](const auto& f) { return f && f->window == -1; }));
         QCOMPARE(geometrie(vorgaben.value(fenster)), erwartet);
         // The current records are untouched until they are reset.
@@ -330,22 +333,22 @@ private slots:
     {
         auto& vorgaben = Grund_funktionen::cl_default_fenster_daten;
         vorgaben.clear();
-        for (int i = 0; i < 13; ++i)
+        for (int i = 0; i < k_saetze + 2; ++i)
             vorgaben.append(neuer_datensatz(i));
-        const auto vorher = vorgaben.mid(0, 11);
-        zvf::default_fenster_daten(11);
-        QCOMPARE(vorgaben.size(), 11);
+        const auto vorher = vorgaben.mid(0, k_saetze);
+        zvf::default_fenster_daten(k_saetze);
+        QCOMPARE(vorgaben.size(), k_saetze);
         QCOMPARE(vorgaben, vorher);
         zvf::default_fenster_daten(-2);
         QCOMPARE(vorgaben, vorher);
 
-        // A short collection is filled up to eleven places.
+        // A short collection is filled up to a place for each window number.
         auto& aktuell = Grund_funktionen::cl_fenster_daten;
         aktuell = {neuer_datensatz(7)};
         zvf::setze_default_fensterdaten(99);
-        QCOMPARE(aktuell.size(), 11);
+        QCOMPARE(aktuell.size(), k_saetze);
         QCOMPARE(aktuell[0]->left, 7);
-        QVERIFY(!aktuell[10]);
+        QVERIFY(!aktuell[fenster_nummer::letzte]);
     }
 
     void zuruecksetzen_auf_die_vorgaben()
@@ -355,19 +358,19 @@ private slots:
         zvf::default_fenster_daten(-1);
         auto& aktuell = Grund_funktionen::cl_fenster_daten;
         auto& vorgaben = Grund_funktionen::cl_default_fenster_daten;
-        for (int i = 0; i < 11; ++i)
+        for (int i = 0; i < k_saetze; ++i)
             aktuell[i] = neuer_datensatz(1000 + i);
         aktuell.append(neuer_datensatz(1));
         vorgaben[2]->window = 1;
 
         zvf::setze_default_fensterdaten(5);
         QCOMPARE(geometrie(aktuell[5]), QList<qint64>({1558, 100, 200, 60}));
-        QCOMPARE(aktuell.size(), 11);
+        QCOMPARE(aktuell.size(), k_saetze);
         QCOMPARE(aktuell[4]->left, 1004);
         QCOMPARE(aktuell[6]->left, 1006);
 
         zvf::setze_default_fensterdaten(-1);
-        for (int i = 0; i < 11; ++i) {
+        for (int i = 0; i < k_saetze; ++i) {
             QCOMPARE(geometrie(aktuell[i]), geometrie(vorgaben[i]));
             QCOMPARE(aktuell[i]->window, -1); // the default's start flag is not copied
             QVERIFY(aktuell[i] != vorgaben[i]); // own records, not shared with the defaults

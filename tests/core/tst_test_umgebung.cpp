@@ -2,8 +2,10 @@
 #include "core/uhr.h"
 #include "support/test_umgebung.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QProcess>
 #include <QtTest>
 
 #include <utility>
@@ -134,6 +136,45 @@ private slots:
         for (const QString& e : enthalten)
             QVERIFY2(bericht.left(ende).contains(e), qPrintable(e + QStringLiteral(" fehlt in:\n") + bericht.left(ende)));
         QVERIFY(bericht.size() < 4000);
+    }
+
+    // Every test runs (from ctest, as the test command and a plain ctest run it) without QtTest's
+    // stack dump, which would start a debugger in a child meant to abort and in every program of
+    // a cancelled run; and with its temporary files in the build's folder, not the machine's.
+    void laeuft_ohne_debugger_im_eigenen_temp_ordner()
+    {
+        QCOMPARE(qgetenv("QTEST_DISABLE_STACK_DUMP"), QByteArray("1"));
+        const QString eigener = QDir(QCoreApplication::applicationDirPath() + QStringLiteral("/../tmp")).canonicalPath();
+        QVERIFY2(!eigener.isEmpty(), qPrintable(QCoreApplication::applicationDirPath() + QStringLiteral("/../tmp fehlt")));
+        QCOMPARE(QDir(QDir::tempPath()).canonicalPath(), eigener);
+        QVERIFY2(TestOrdner().pfad().startsWith(eigener + u'/'), qPrintable(TestOrdner().pfad()));
+    }
+
+    // A child that does not end: the message names the child, the wait and what it wrote until
+    // then, and the child is ended; one that ended says nothing.
+    void kind_das_nicht_endet_wird_genannt()
+    {
+        QProcess kind;
+        kind.start(QStringLiteral("sh"), {QStringLiteral("-c"), QStringLiteral("echo schon geschrieben; echo auf Fehler >&2; exec sleep 60")});
+        QVERIFY2(kind.waitForStarted(10000), qPrintable(kind.errorString()));
+        QVERIFY(kind.waitForReadyRead(10000));
+        const QString bericht = warte_auf_kind(kind, 1000);
+        for (const QString& e : {QStringLiteral("Der Kindprozess sh -c echo schon geschrieben"), QStringLiteral("endet nicht in 1 s"),
+                                 QStringLiteral("schon geschrieben\n"), QStringLiteral("auf Fehler")})
+            QVERIFY2(bericht.contains(e), qPrintable(e + QStringLiteral(" fehlt in: ") + bericht));
+        QCOMPARE(kind.state(), QProcess::NotRunning);
+
+        QProcess fertig;
+        fertig.start(QStringLiteral("sh"), {QStringLiteral("-c"), QStringLiteral("exit 3")});
+        QCOMPARE(warte_auf_kind(fertig, 10000), QString());
+        QCOMPARE(fertig.exitCode(), 3);
+        // Ended before the wait: QProcess's own wait says false for it.
+        QCOMPARE(warte_auf_kind(fertig, 10000), QString());
+
+        QProcess fehlt;
+        fehlt.start(QStringLiteral("/gibt/es/nicht"), {});
+        const QString nicht_gestartet = warte_auf_kind(fehlt, 10000);
+        QVERIFY2(nicht_gestartet.contains(QStringLiteral("/gibt/es/nicht startet nicht")), qPrintable(nicht_gestartet));
     }
 
     void shared_daten_sind_da()

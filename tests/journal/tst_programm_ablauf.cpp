@@ -413,7 +413,7 @@ private slots:
         kopie.setProcessEnvironment(umgebung);
         kopie.setProcessChannelMode(QProcess::MergedChannels);
         kopie.start(o.datei(name), {QStringLiteral("zweite_instanz:allein")});
-        QVERIFY2(kopie.waitForFinished(60000), "Die Kopie dieses Programms endet nicht");
+        KORVANE_WARTE_AUF_KIND(kopie, 60000);
         const QString ausgabe = QString::fromLocal8Bit(kopie.readAll());
         const QStringList antwort = ausgabe.split(u'\n').filter(QRegularExpression(QStringLiteral("^Zweite Instanz: ")));
         const QString erwartet = laeuft_schon ? QStringLiteral("Zweite Instanz: ja") : QStringLiteral("Zweite Instanz: nein");
@@ -425,11 +425,20 @@ private slots:
     }
 
     // The name goes to the query as it stands, never through a shell; an empty one asks nothing.
+    // A shell would run the command after the ";" (within the 15 characters the query keeps) in
+    // the working folder, a fresh one of this test's own.
     void zweite_instanz_name_ohne_shell()
     {
         QVERIFY(!gf::laeuft_anderer_prozess(QString()));
-        QVERIFY(!gf::laeuft_anderer_prozess(QStringLiteral("x; touch /tmp/korvane_nie")));
-        QVERIFY(!QFile::exists(QStringLiteral("/tmp/korvane_nie")));
+        TestOrdner o;
+        const QString vorher = QDir::currentPath();
+        QVERIFY(QDir::setCurrent(o.pfad()));
+        const auto zurueck = qScopeGuard([&vorher] { QDir::setCurrent(vorher); });
+        const QString name = QStringLiteral("x;touch k_nie");
+        QVERIFY(name.size() <= 15);
+        QVERIFY(!gf::laeuft_anderer_prozess(name));
+        QVERIFY2(!QFile::exists(o.datei(QStringLiteral("k_nie"))), "Der Name ging durch eine Shell: sie legte k_nie an");
+        QVERIFY2(QDir(o.pfad()).isEmpty(), qPrintable(QDir(o.pfad()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries).join(u' ')));
     }
 
     void beenden_ohne_scharfes_speichern_schreibt_nichts()

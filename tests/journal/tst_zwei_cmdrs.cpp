@@ -585,36 +585,60 @@ private slots:
         QVERIFY2(ea::cl_cmdrs.at(0)->e_ship_cargo.contains(QStringLiteral("gold:10")), qPrintable(ea::cl_cmdrs.at(0)->e_ship_cargo));
     }
 
-    // Both carriers' jumps requested, one after the other; a cancel of one of them ends its own
-    // countdown only: the other carrier's goes on and is shown.
+    // Both carriers' jumps requested, one after the other (TEST's H3X-8QN departing at 10:45,
+    // ZWEITER's K7Y-2LM at 10:46); a cancel of one of them ends its own countdown only: the other
+    // carrier's goes on and is shown, whichever of the two was shown and whichever was requested
+    // first. Once the countdown shown has ended (ten minutes after its departure), the cancelled
+    // one does not come back: the line is empty.
     void jeder_carrier_hat_seinen_countdown_data()
     {
+        QTest::addColumn<QString>("zuerst");
         QTest::addColumn<QString>("bricht_ab");
         QTest::addColumn<QString>("gezeigt");
-        QTest::newRow("der zweite bricht ab") << k_zweiter << QStringLiteral("H3X-8QN springt in");
-        QTest::newRow("der erste bricht ab") << k_test << QStringLiteral("K7Y-2LM springt in");
+        QTest::addColumn<qint64>("gezeigter_ende"); // after the shown countdown's end
+        QTest::newRow("der zweite bricht ab, sein Sprung gezeigt")
+            << k_test << k_zweiter << QStringLiteral("H3X-8QN springt in") << qint64(20250610105510);
+        QTest::newRow("der erste bricht ab, sein Sprung gezeigt")
+            << k_zweiter << k_test << QStringLiteral("K7Y-2LM springt in") << qint64(20250610105610);
+        QTest::newRow("der erste bricht ab, sein Sprung beiseite")
+            << k_test << k_test << QStringLiteral("K7Y-2LM springt in") << qint64(20250610105610);
+        QTest::newRow("der zweite bricht ab, sein Sprung beiseite")
+            << k_zweiter << k_zweiter << QStringLiteral("H3X-8QN springt in") << qint64(20250610105510);
     }
     void jeder_carrier_hat_seinen_countdown()
     {
+        QFETCH(QString, zuerst);
         QFETCH(QString, bricht_ab);
         QFETCH(QString, gezeigt);
+        QFETCH(qint64, gezeigter_ende);
         zwei_spiele s;
         zwei_spiele_begonnen(s);
         if (QTest::currentTestFailed())
             return;
         QSignalSpy anzeige(&aenderungs_meldungen::routen(), &routen_meldungen::fc_sprung_anzeige);
-        geschrieben_und_gelesen(s, zeile_von(k_test, "10:30:00", "CarrierJumpRequest",
-                                             R"("CarrierType":"FleetCarrier", "CarrierID":3700000001, "SystemName":"Alpha Centauri", "Body":"Alpha Centauri", "SystemAddress":1458309141194, "BodyID":0, "DepartureTime":"2025-06-10T10:45:00Z")"));
-        geschrieben_und_gelesen(s, zeile_von(k_zweiter, "10:30:10", "CarrierJumpRequest",
-                                             R"("CarrierType":"FleetCarrier", "CarrierID":3700000002, "SystemName":"Wolf 359", "Body":"Wolf 359", "SystemAddress":1733172302, "BodyID":0, "DepartureTime":"2025-06-10T10:46:00Z")"));
+        const auto anfrage = [](const QString& datei, const char* zeit) {
+            return datei == k_test
+                       ? zeile_von(k_test, zeit, "CarrierJumpRequest",
+                                   R"("CarrierType":"FleetCarrier", "CarrierID":3700000001, "SystemName":"Alpha Centauri", "Body":"Alpha Centauri", "SystemAddress":1458309141194, "BodyID":0, "DepartureTime":"2025-06-10T10:45:00Z")")
+                       : zeile_von(k_zweiter, zeit, "CarrierJumpRequest",
+                                   R"("CarrierType":"FleetCarrier", "CarrierID":3700000002, "SystemName":"Wolf 359", "Body":"Wolf 359", "SystemAddress":1733172302, "BodyID":0, "DepartureTime":"2025-06-10T10:46:00Z")");
+        };
+        geschrieben_und_gelesen(s, anfrage(zuerst, "10:30:00"));
+        geschrieben_und_gelesen(s, anfrage(zuerst == k_test ? k_zweiter : k_test, "10:30:10"));
         const QByteArray id = bricht_ab == k_test ? "3700000001" : "3700000002";
         geschrieben_und_gelesen(s, zeile_von(bricht_ab, "10:31:00", "CarrierJumpCancelled",
                                              ("\"CarrierType\":\"FleetCarrier\", \"CarrierID\":" + id).constData()));
+        const auto zuletzt = [&anzeige] { return anzeige.isEmpty() ? QStringLiteral("(nichts)") : anzeige.last().at(0).toString(); };
         anzeige.clear();
         uhr_auf(20250610103130);
         Routenbearbeitung::fc_jump_bearbeiten(QString());
-        QVERIFY(!anzeige.isEmpty());
-        QVERIFY2(anzeige.last().at(0).toString().startsWith(gezeigt), qPrintable(anzeige.last().at(0).toString()));
+        QVERIFY2(zuletzt().startsWith(gezeigt), qPrintable(QStringLiteral("Nach dem Abbruch gezeigt: ") + zuletzt()));
+        // The scheduler on to the end of the countdown shown.
+        anzeige.clear();
+        uhr_auf(gezeigter_ende);
+        Routenbearbeitung::fc_jump_bearbeiten(QString());
+        QVERIFY2(!anzeige.isEmpty() && anzeige.last().at(0).toString().isEmpty(),
+                 qPrintable(QStringLiteral("Nach dem Ende des gezeigten Sprungs gezeigt: ") + zuletzt()));
     }
 
     // With both games writing, the status line shows the game written last, also where the

@@ -153,8 +153,8 @@ private slots:
         QCOMPARE(zvf::flag_zeige_bio_dat_auf_planet, false);
         QCOMPARE(f.kompass, false);
         QCOMPARE(rb::flag_zeige_kurs_window, false);
-        QCOMPARE(f.bio_sign_text, QStringLiteral("Planeten mit mind. 3 Bio-Signalen"));
-        QCOMPARE(f.wertv_planeten_text, QStringLiteral("Planetenwert >= 250.000 cr"));
+        QCOMPARE(f.bio_sign_text, QStringLiteral("Planeten mit mind. 3 Bio Signalen"));
+        QCOMPARE(f.wertv_planeten_text, QStringLiteral("Planetenwert von mind. 250.000 cr"));
         // The interesting-planets window's own wording: no blank before "cr".
         QCOMPARE(f.hval_planeten_text, QStringLiteral("Planeten >= 250.000cr"));
         QCOMPARE(f.hval_bio_text, QStringLiteral("Planeten >= 3 Bios"));

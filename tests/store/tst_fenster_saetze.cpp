@@ -54,10 +54,10 @@ private slots:
         TestOrdner o;
         sauberer_start(o);
         QStringList eintraege;
-        for (int i = 0; i <= 10; ++i)
+        for (int i = 0; i <= fenster_nummer::letzte; ++i)
             eintraege << (i == fenster ? gespeichert : eintrag(100, 100, 1000, 600));
         QString wert = eintraege.mid(0, 4).join(QLatin1Char(';'));
-        for (int i = 4; i <= 10; ++i)
+        for (int i = 4; i <= fenster_nummer::letzte; ++i)
             wert += QStringLiteral("\t#") + eintraege.at(i);
         dea::lese_fenster_daten(wert);
         const fenster_positionen& f = aktuell(fenster);
@@ -108,9 +108,9 @@ private slots:
         QCOMPARE(vorgabe(4).window, qint64(0));
         QCOMPARE(vorgabe(8).left, qint64(18));
         QCOMPARE(vorgabe(9).left, alt9.left);
-        QCOMPARE(Grund_funktionen::cl_default_fenster_daten.size(), 11);
+        QCOMPARE(Grund_funktionen::cl_default_fenster_daten.size(), fenster_nummer::letzte + 1);
 
-        dea::lese_fenster_daten(QStringList(11, eintrag(900, 900, 300, 300)).join(QLatin1Char(';')));
+        dea::lese_fenster_daten(QStringList(fenster_nummer::letzte + 1, eintrag(900, 900, 300, 300)).join(QLatin1Char(';')));
         dea::fenster_daten_vervollstaendigen();
         QCOMPARE((QList<qint64>{aktuell(2).left, aktuell(2).top, aktuell(2).width, aktuell(2).height}),
                  (QList<qint64>{12, 200, 640, 480}));
@@ -137,7 +137,7 @@ private slots:
     {
         TestOrdner o;
         sauberer_start(o);
-        for (int i = 0; i <= 10; ++i) {
+        for (int i = 0; i <= fenster_nummer::letzte; ++i) {
             aktuell(i).left = 100 + i;
             aktuell(i).top = 50 + i;
             aktuell(i).width = 1000 + i;
@@ -148,7 +148,7 @@ private slots:
         sauberer_start(o);
         dea::lese_fenster_daten(zeilen.at(1).mid(4));
         dea::lese_default_fenster_daten(zeilen.at(2).mid(4));
-        for (int i = 0; i <= 10; ++i) {
+        for (int i = 0; i <= fenster_nummer::letzte; ++i) {
             QCOMPARE(aktuell(i).left, qint64(100 + i));
             QCOMPARE(aktuell(i).height, i == 5 ? qint64(60) : qint64(600 + i));
         }

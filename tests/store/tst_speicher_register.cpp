@@ -73,7 +73,7 @@ private slots:
         kind.setProcessEnvironment(umgebung);
         kind.start(QCoreApplication::applicationFilePath(),
                    {QStringLiteral("fehlender_anschluss_wird_gesehen:") + fall});
-        QVERIFY(kind.waitForFinished(60000));
+        KORVANE_WARTE_AUF_KIND(kind, 60000);
         QVERIFY(kind.exitStatus() == QProcess::CrashExit || kind.exitCode() != 0);
         const QString ausgabe = QString::fromLocal8Bit(kind.readAllStandardError() + kind.readAllStandardOutput());
         QVERIFY2(ausgabe.contains(name) && ausgabe.contains(QStringLiteral("before the program's wiring connected its receiver")),

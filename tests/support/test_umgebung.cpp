@@ -5,6 +5,7 @@
 #include "core/uhr.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QStandardPaths>
@@ -95,6 +96,35 @@ QString kind_ende_bericht(bool abgestuerzt, int exit_code, const QString& ausgab
     }
     bericht << QStringLiteral("--- Ende der Ausgabe:") << ausgabe.right(1500);
     return bericht.join(u'\n');
+}
+
+QString warte_auf_kind(QProcess& kind, int ms)
+{
+    const QString wer = QStringLiteral("Der Kindprozess %1 %2").arg(kind.program(), kind.arguments().join(u' ')).trimmed();
+    QElapsedTimer seit;
+    seit.start();
+    // A child that has ended before the wait (QProcess then says false) has ended.
+    if (kind.state() == QProcess::NotRunning || kind.waitForFinished(ms))
+        return kind.error() == QProcess::FailedToStart ? wer + QStringLiteral(" startet nicht: ") + kind.errorString() : QString();
+    if (kind.error() == QProcess::FailedToStart)
+        return wer + QStringLiteral(" startet nicht: ") + kind.errorString();
+    if (kind.state() == QProcess::NotRunning)
+        return {};
+    const double gewartet = double(seit.elapsed()) / 1000.0;
+    kind.kill();
+    kind.waitForFinished(5000);
+    // Both channels: a child that merges them has everything in the first.
+    QString ausgabe = QString::fromLocal8Bit(kind.readAllStandardOutput());
+    if (const QString fehler = QString::fromLocal8Bit(kind.readAllStandardError()); !fehler.isEmpty())
+        ausgabe += (ausgabe.isEmpty() ? QString() : QStringLiteral("\n--- Fehlerausgabe:\n")) + fehler;
+    constexpr qsizetype k_hoechstens = 3000;
+    if (ausgabe.size() > k_hoechstens)
+        ausgabe = QStringLiteral("…") + ausgabe.right(k_hoechstens);
+    return QStringLiteral("%1 endet nicht in %2 s (%3 s gewartet, dann beendet); seine Ausgabe bis dahin:\n%4")
+        .arg(wer)
+        .arg(ms / 1000)
+        .arg(gewartet, 0, 'f', 1)
+        .arg(ausgabe.isEmpty() ? QStringLiteral("(keine)") : ausgabe);
 }
 
 TestOrdner::TestOrdner() = default;

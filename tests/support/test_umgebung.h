@@ -8,6 +8,7 @@
 #include <QDateTime>
 #include <QList>
 #include <QMap>
+#include <QProcess>
 #include <QQueue>
 #include <QSignalSpy>
 #include <QString>
@@ -41,6 +42,19 @@ QString fehlende_daten(const QString& ordner, const QStringList& dateien);
 // error), then the end of its output. The end alone is mostly the backtrace of other threads.
 // `exit_code` is the signal's number where `abgestuerzt`.
 QString kind_ende_bericht(bool abgestuerzt, int exit_code, const QString& ausgabe);
+
+// Waits at most `ms` for the child process `kind` to end: empty when it ended (its output stays
+// for the caller to read). Otherwise the child is ended, and the text says which child it was (its
+// program and arguments), that it did not start or how long it was waited for, and what it wrote
+// until then, for the failure's message: "waitForFinished returned FALSE" names no cause.
+QString warte_auf_kind(QProcess& kind, int ms);
+
+// Fails the test with `warte_auf_kind`'s text where the child `kind` does not end within `ms`.
+#define KORVANE_WARTE_AUF_KIND(kind, ms)                                                           \
+    do {                                                                                           \
+        const QString korvane_kind_fehler_ = korvane_test::warte_auf_kind((kind), (ms));           \
+        QVERIFY2(korvane_kind_fehler_.isEmpty(), qPrintable(korvane_kind_fehler_));                \
+    } while (false)
 
 // A temporary folder that disappears with the object.
 class TestOrdner {

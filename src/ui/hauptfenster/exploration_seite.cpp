@@ -210,10 +210,8 @@ void exploration_seite::einrichten()
     // The unsold totals keep their amounts whole where the room is short.
     betrag_ganz_halten(La_anzeige_ucc_gesamtwert);
     betrag_ganz_halten(La_anzeige_bio_gesamtwert);
-    gb_wertv_planeten_txt->setText(QStringLiteral("Planetenwert von mind. ") +
-                                   erkundungs_anzeige::betrag(zvf::m_planet_min_wert_zur_anz) + QStringLiteral(" cr"));
-    gb_bio_sign_tx->setText(QStringLiteral("Planeten mit mind. ") + QString::number(zvf::m_bio_anz_min_wert_zur_anz) +
-                            QStringLiteral(" Bio Signalen"));
+    gb_wertv_planeten_txt->setText(erkundungs_anzeige::planetenwert_text(zvf::m_planet_min_wert_zur_anz));
+    gb_bio_sign_tx->setText(erkundungs_anzeige::bio_signale_text(zvf::m_bio_anz_min_wert_zur_anz));
     // The two groups follow the colour scheme: the lists' fill (white in the light scheme) with a
     // black border in the light one, a white border in the dark one.
     const QColor rand = zvf::flag_dunkle_darstellung ? QColor(255, 255, 255) : QColor(0, 0, 0);

@@ -265,6 +265,57 @@ struct gemeldete_plaetze : QObject {
     }
 };
 
+// What befell a window's place from the moment it is watched: each place the window system
+// reported (the window manager's or the player's move) and each the program gave it, in order
+// with their time. It tells a move the window manager never made from one the program gave back.
+struct lage_verlauf : QObject {
+    struct schritt {
+        QPoint platz;
+        bool vom_fenstersystem;
+        qint64 ms;
+    };
+    explicit lage_verlauf(QWidget* w)
+    {
+        m_seit.start();
+        w->installEventFilter(this);
+    }
+    QList<schritt> schritte;
+    bool eventFilter(QObject*, QEvent* e) override
+    {
+        if (e->type() == QEvent::Move)
+            schritte.append({static_cast<QMoveEvent*>(e)->pos(), e->spontaneous(), m_seit.elapsed()});
+        return false;
+    }
+    QString text() const
+    {
+        QStringList t;
+        for (const schritt& s : schritte)
+            t << QStringLiteral("%1 %2,%3 nach %4 ms")
+                     .arg(s.vom_fenstersystem ? QStringLiteral("gemeldet") : QStringLiteral("vom Programm"))
+                     .arg(s.platz.x())
+                     .arg(s.platz.y())
+                     .arg(s.ms);
+        return t.isEmpty() ? QStringLiteral("nichts") : t.join(QStringLiteral(", "));
+    }
+    // Why a window that was dragged from `vorher` stands there again (or still): the window
+    // system reported another place, which the program then gave back; or it reported none.
+    QString ursache(QPoint vorher) const
+    {
+        for (qsizetype i = 0; i < schritte.size(); ++i) {
+            if (!schritte.at(i).vom_fenstersystem || schritte.at(i).platz == vorher)
+                continue;
+            for (qsizetype j = i + 1; j < schritte.size(); ++j)
+                if (!schritte.at(j).vom_fenstersystem)
+                    return QStringLiteral("das Programm gab den Zug des Spielers zurück");
+            return QStringLiteral("das Fenstersystem meldete den Zug, das Fenster steht doch wieder am alten Platz");
+        }
+        return QStringLiteral("der Fenstermanager meldete keinen Zug");
+    }
+
+private:
+    QElapsedTimer m_seit;
+};
+
 }
 
 class tst_fenster_auf_dem_schirm : public QObject {
@@ -542,14 +593,18 @@ private slots:
 
         // Right away the player drags it by its title bar, through the window manager (which
         // answers late as well, and tells the window only once he lets go), 150 by 60 pixels.
-        const QPoint vorher = w->geometry().topLeft();
-        const QRect rahmen = fenster_rahmen(w);
         // The press goes to what the X server has at the title bar: a window manager that answers
-        // late has the frame there only a while after the window's own place is back.
+        // late has the frame there only a while after the window's own place is back. The place
+        // and the frame are read anew at each look: a moment ago the program may still have been
+        // giving back a place the window manager reported, and a frame taken then is not where
+        // the title bar stands once it is back (the press would land inside the window).
         std::optional<QRect> im_server;
-        QVERIFY2(QTest::qWaitFor([&] { return w && (im_server = x_rahmen(w->winId())) == rahmen; }, k_fenster_warte_ms),
+        QRect rahmen;
+        QVERIFY2(QTest::qWaitFor([&] { return steht_am_platz() && (im_server = x_rahmen(w->winId())) == (rahmen = fenster_rahmen(w)); },
+                                 k_fenster_warte_ms),
                  qPrintable(QStringLiteral("%1: Rahmen beim X-Server bei %2 statt bei %3")
                                 .arg(name, im_server ? lage_text(*im_server) : QStringLiteral("-"), lage_text(rahmen))));
+        const QPoint vorher = w->geometry().topLeft();
         const QPoint titel(rahmen.center().x(), rahmen.top() + (w->geometry().top() - rahmen.top()) / 2);
         const QString x_schirm = qEnvironmentVariable("DISPLAY").section(u'.', 1, 1);
         const auto maus = [](const QStringList& was) { return bool(x_werkzeug(QStringLiteral("xdotool"), was)); };
@@ -561,22 +616,42 @@ private slots:
             zug << QStringLiteral("sleep") << QStringLiteral("0.1") << QStringLiteral("mousemove_relative") << QStringLiteral("--")
                 << QStringLiteral("15") << QStringLiteral("6");
         zug << QStringLiteral("mouseup") << QStringLiteral("1");
-        {
-            QProcess werkzeug;
-            const auto loslassen = qScopeGuard([&] {
-                if (werkzeug.state() != QProcess::NotRunning) {
-                    werkzeug.kill();
-                    werkzeug.waitForFinished(1000);
-                }
-                maus({QStringLiteral("mouseup"), QStringLiteral("1")});
-            });
-            werkzeug.start(QStringLiteral("xdotool"), zug);
-            QVERIFY2(QTest::qWaitFor([&] { return werkzeug.state() == QProcess::NotRunning; }, k_fenster_warte_ms)
-                         && werkzeug.exitStatus() == QProcess::NormalExit && werkzeug.exitCode() == 0,
-                     qPrintable(QStringLiteral("xdotool %1: %2").arg(zug.join(u' '), QString::fromLocal8Bit(werkzeug.readAllStandardError()))));
+        lage_verlauf verlauf(w);
+        // A press the window manager never answered he tries again, as a player does whose
+        // window did not move: an openbox just back from a stall (the row that stops it 1.5 s
+        // more) loses the first press at times, reporting no place and leaving its frame where
+        // it was, while the program did nothing. A drag that was reported fails at once,
+        // whatever became of it.
+        constexpr int k_versuche = 3;
+        constexpr int k_zug_warte_ms = 20000;
+        for (int versuch = 1;; ++versuch) {
+            {
+                QProcess werkzeug;
+                const auto loslassen = qScopeGuard([&] {
+                    if (werkzeug.state() != QProcess::NotRunning) {
+                        werkzeug.kill();
+                        werkzeug.waitForFinished(1000);
+                    }
+                    maus({QStringLiteral("mouseup"), QStringLiteral("1")});
+                });
+                werkzeug.start(QStringLiteral("xdotool"), zug);
+                QVERIFY2(QTest::qWaitFor([&] { return werkzeug.state() == QProcess::NotRunning; }, k_fenster_warte_ms)
+                             && werkzeug.exitStatus() == QProcess::NormalExit && werkzeug.exitCode() == 0,
+                         qPrintable(QStringLiteral("xdotool %1: %2").arg(zug.join(u' '), QString::fromLocal8Bit(werkzeug.readAllStandardError()))));
+            }
+            if (QTest::qWaitFor([&] { return w && w->geometry().topLeft() != vorher; }, k_zug_warte_ms))
+                break;
+            // Whose the fault is: a drag the program gave back, or one the window manager lost.
+            const std::optional<QRect> beim_server = w ? x_rahmen(w->winId()) : std::nullopt;
+            const bool verloren = w && verlauf.schritte.isEmpty() && beim_server == rahmen;
+            const QString befund = QStringLiteral("%1 vom Spieler gezogen, bleibt bei %2: %3 (seit dem Drücken bei %4: %5; Rahmen "
+                                                  "beim X-Server bei %6, vor dem Zug bei %7)")
+                                       .arg(name, text(vorher), verlauf.ursache(vorher), text(titel), verlauf.text(),
+                                            beim_server ? lage_text(*beim_server) : QStringLiteral("-"), lage_text(rahmen));
+            if (!verloren || versuch == k_versuche)
+                QFAIL(qPrintable(befund + (versuch > 1 ? QStringLiteral(", nach %1 Zügen").arg(versuch) : QString())));
+            qWarning().noquote() << befund + QStringLiteral(": der Spieler zieht noch einmal");
         }
-        QVERIFY2(QTest::qWaitFor([&] { return w && w->geometry().topLeft() != vorher; }, k_fenster_warte_ms),
-                 qPrintable(QStringLiteral("%1 vom Spieler gezogen, bleibt bei %2").arg(name, text(vorher))));
         // Once the window manager has told the whole way: the window's frame is where the X
         // server has it (a window manager that answers late tells it in pieces).
         QVERIFY2(QTest::qWaitFor([&] { return w && (im_server = x_rahmen(w->winId())) == fenster_rahmen(w); }, k_fenster_warte_ms),
@@ -585,8 +660,9 @@ private slots:
                                      w ? lage_text(fenster_rahmen(w)) : QStringLiteral("-"))));
         const QPoint spieler = w ? w->geometry().topLeft() : QPoint();
         QVERIFY2(w && spieler != vorher && (QTest::qWait(k_spieler_sieht_ms), w && w->geometry().topLeft() == spieler),
-                 qPrintable(QStringLiteral("%1 vom Spieler von %2 nach %3 gezogen, steht bei %4")
-                                .arg(name, text(vorher), text(spieler), w ? text(w->geometry().topLeft()) : QStringLiteral("-"))));
+                 qPrintable(QStringLiteral("%1 vom Spieler von %2 nach %3 gezogen, steht bei %4: %5 (seit dem Drücken: %6)")
+                                .arg(name, text(vorher), text(spieler), w ? text(w->geometry().topLeft()) : QStringLiteral("-"),
+                                     verlauf.ursache(vorher), verlauf.text())));
         // The pointer away from the title bars of the windows after it.
         const QSize schirm = QGuiApplication::primaryScreen()->size();
         maus({QStringLiteral("mousemove"), QStringLiteral("--screen"), x_schirm.isEmpty() ? QStringLiteral("0") : x_schirm,

@@ -1131,7 +1131,11 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(w));
         QCoreApplication::processEvents();
         const QStringList vorher = farben_der_elemente(w);
-        QVERIFY(!vorher.isEmpty());
+        // A window none of whose controls takes colours of the program (the run's scheme, a
+        // colour of its table's marks) has nothing this test could see the theme take.
+        QVERIFY2(!vorher.isEmpty(), qPrintable(fenster_liste().at(fenster).name
+                                               + QStringLiteral(": kein Element mit Farben des Programms (Marke schema_text "
+                                                                "oder farbe= in der Tabelle)")));
 
         // A dark scheme as qt6ct sets it.
         QPalette dunkel(QColor(60, 60, 60), QColor(30, 30, 30));

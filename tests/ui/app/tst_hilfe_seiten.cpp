@@ -443,7 +443,7 @@ private slots:
             lauf.setProcessChannelMode(QProcess::MergedChannels);
             lauf.start(QCoreApplication::applicationFilePath(),
                        {QStringLiteral("hilfe_fenster_ganz_auf_kleinem_schirm:") + zeile});
-            QVERIFY(lauf.waitForFinished(240000));
+            KORVANE_WARTE_AUF_KIND(lauf, 240000);
             const QString ausgabe = QString::fromUtf8(lauf.readAll());
             const bool bestanden = lauf.exitStatus() == QProcess::NormalExit && lauf.exitCode() == 0
                                    && ausgabe.contains(QStringLiteral("PASS   : tst_hilfe_seiten::hilfe_fenster_ganz_auf_kleinem_schirm"));

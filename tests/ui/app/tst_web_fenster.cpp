@@ -694,7 +694,7 @@ private slots:
         lauf.setProcessEnvironment(umgebung);
         lauf.setProcessChannelMode(QProcess::MergedChannels);
         lauf.start(QCoreApplication::applicationFilePath(), {});
-        QVERIFY(lauf.waitForFinished(120000));
+        KORVANE_WARTE_AUF_KIND(lauf, 120000);
         const QString ausgabe = QString::fromUtf8(lauf.readAll());
         QVERIFY2(lauf.exitStatus() == QProcess::NormalExit && lauf.exitCode() == 0, qPrintable(ausgabe));
         QVERIFY2(ausgabe.contains(QStringLiteral("beide Seiten geladen")), qPrintable(ausgabe));

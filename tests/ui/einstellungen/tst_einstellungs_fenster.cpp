@@ -11,12 +11,15 @@
 #include "support/ui/bei_dialog.h"
 #include "support/ui/fenster_bild.h"
 #include "support/ui/zellen_ansicht.h"
+#include "ui/app/fenster_zugang.h"
 #include "ui/app/korvane_app.h"
 #include "ui/app/qt_plattform_dienste.h"
 #include "ui/einstellungen/einstellungs_fenster.h"
 #include "ui/erkundung/hval_fenster.h"
 #include "ui/gemeinsam/massstab.h"
 #include "ui/gemeinsam/segment_knopf.h"
+#include "ui/hauptfenster/exploration_seite.h"
+#include "ui/hauptfenster/haupt_fenster.h"
 
 #include <QAbstractItemView>
 #include <QCheckBox>
@@ -30,6 +33,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScopeGuard>
 #include <QStackedWidget>
 #include <QStandardItemModel>
 #include <QStyle>
@@ -209,6 +213,43 @@ private slots:
         QCOMPARE(hval->tl_bio_sign->text(), QStringLiteral("Planeten >= 4 Bios"));
         hval->close();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+
+    // The exploration tab's two captions read alike at every moment: as the main window opens,
+    // after the settings are taken over as they stand (the first start's "Änderungen
+    // übernehmen"), and after new thresholds, as a window opened with them reads.
+    void erkundungs_beschriftungen_bleiben_gleich()
+    {
+        AufzeichnendeDienste d;
+        QPointer<Haupt_fenster> haupt = qobject_cast<Haupt_fenster*>(fenster_zugang::haupt_fenster());
+        QVERIFY(haupt);
+        const auto weg = qScopeGuard([&haupt] {
+            if (haupt)
+                haupt->close();
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        });
+        haupt->show();
+        QVERIFY(QTest::qWaitForWindowExposed(haupt));
+        const auto texte = [](Haupt_fenster* f) {
+            return QStringList{f->seite_exploration()->gb_wertv_planeten_txt->text(), f->seite_exploration()->gb_bio_sign_tx->text()};
+        };
+        const QStringList beim_oeffnen = texte(haupt);
+        vyk_einstellungen* f = oeffnen();
+        QVERIFY(f);
+        QTest::mouseClick(f->steuerelement<QPushButton>(QStringLiteral("pb_aenderungen_uebernehmen")), Qt::LeftButton);
+        QCOMPARE(texte(haupt), beim_oeffnen);
+
+        QTRY_VERIFY(!vyk_einstellungen::wenn_offen());
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        f = oeffnen();
+        QVERIFY(f);
+        f->steuerelement<QLineEdit>(QStringLiteral("tf_min_wert_fuer_planeten_extra_anz"))->setText(QStringLiteral("1250000"));
+        f->steuerelement<QLineEdit>(QStringLiteral("tf_min_wert_fuer_biosign_extra_anz"))->setText(QStringLiteral("5"));
+        QTest::mouseClick(f->steuerelement<QPushButton>(QStringLiteral("pb_aenderungen_uebernehmen")), Qt::LeftButton);
+        const QStringList uebernommen = texte(haupt);
+        QVERIFY2(uebernommen != beim_oeffnen, qPrintable(uebernommen.join(u'|')));
+        Haupt_fenster neu;
+        QCOMPARE(uebernommen, texte(&neu));
     }
 
     // Favourites on top, ticked; the search narrows the others by their beginning; a tick moves

@@ -136,7 +136,8 @@ private slots:
         QCOMPARE(f->size(), QSize(626, 278));
         QCOMPARE(f->maximumSize(), QSize(626, 278));
         QCOMPARE(f->windowTitle(), QStringLiteral("Korvane: Fenstereditor"));
-        QCOMPARE(f->lb_fensterauswahl->model()->rowCount(), 11);
+        // A row for each window record, in number order.
+        QCOMPARE(f->lb_fensterauswahl->model()->rowCount(), fenster_nummer::letzte + 1);
         QCOMPARE(f->lb_fensterauswahl->model()->index(8, 0).data().toString(), QStringLiteral("Prospektor"));
         QCOMPARE(f->Label1->text(), QStringLiteral("Oben"));
         QCOMPARE(f->Label8->text(), QStringLiteral("Höhe"));

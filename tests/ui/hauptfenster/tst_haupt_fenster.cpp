@@ -87,6 +87,52 @@ std::shared_ptr<bgs_star_system> fraktion_in_tick(qsizetype tick_index, const QS
     return system;
 }
 
+// Where `meldungs_verbindungen` collects what Qt writes of the objects' connections.
+QStringList* g_verbindungs_zeilen = nullptr;
+
+// The connections of the logic's notice objects, as Qt lists them (`QObject::dumpObjectInfo`):
+// one entry per connection, "object: signal receiver" (a function connected names no receiver),
+// sorted. A connection made without a receiver of the window's own stays when the window goes.
+QStringList meldungs_verbindungen()
+{
+    QStringList zeilen;
+    g_verbindungs_zeilen = &zeilen;
+    const QtMessageHandler vorher =
+        qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString& text) { g_verbindungs_zeilen->append(text); });
+    namespace am = aenderungs_meldungen;
+    const QList<QObject*> objekte{&am::missionen(), &am::ticks(), &am::spiel_zustand(), &am::routen(), &am::erkundung(),
+                                  &am::kolonisation(), &am::cmdr(), &am::journal(), &Periodische_auswertung::meldungen()};
+    QStringList verbindungen;
+    for (QObject* o : objekte) {
+        zeilen.clear();
+        o->dumpObjectInfo();
+        QString signal;
+        bool ausgehend = false;
+        for (const QString& z : std::as_const(zeilen)) {
+            const QString t = z.trimmed();
+            if (t.startsWith(QStringLiteral("SIGNALS")))
+                ausgehend = t == QStringLiteral("SIGNALS OUT");
+            else if (ausgehend && t.startsWith(QStringLiteral("signal:")))
+                signal = t.mid(7).trimmed();
+            else if (ausgehend && !t.isEmpty() && !t.startsWith(QStringLiteral("OBJECT")))
+                // "--> receiver slot", or for a function "<functor or function pointer>".
+                verbindungen << QStringLiteral("%1: %2 %3").arg(QString::fromLatin1(o->metaObject()->className()), signal, t);
+        }
+    }
+    qInstallMessageHandler(vorher);
+    g_verbindungs_zeilen = nullptr;
+    verbindungen.sort();
+    return verbindungen;
+}
+
+// What `nachher` holds more than `vorher` (each entry counted).
+QStringList mehr_als(QStringList nachher, const QStringList& vorher)
+{
+    for (const QString& v : vorher)
+        nachher.removeOne(v);
+    return nachher;
+}
+
 ed_route_ptr route(qint64 typ, double strecke, const QString& position)
 {
     auto r = std::make_shared<ed_route>();
@@ -661,12 +707,24 @@ private slots:
         massstab::setze_faktor(1.0);
     }
 
-    // A window gone takes its connections with it: a later notice reaches nothing.
+    // A window gone takes its connections with it: a later notice reaches nothing. Seen in the
+    // connections the notice objects keep, so a connection left behind fails here with its name
+    // rather than by a crash at some later notice.
     void geschlossenes_fenster_hoert_nicht_mehr_zu()
     {
+        // What a first window makes once and keeps for the run is not the window's.
+        {
+            Haupt_fenster erstes;
+        }
+        const QStringList vorher = meldungs_verbindungen();
         {
             Haupt_fenster f;
+            QVERIFY2(!mehr_als(meldungs_verbindungen(), vorher).isEmpty(), "Das offene Hauptfenster hört auf keine Meldung der Logik");
         }
+        const QStringList geblieben = mehr_als(meldungs_verbindungen(), vorher);
+        QVERIFY2(geblieben.isEmpty(),
+                 qPrintable(QStringLiteral("Nach dem Hauptfenster noch verbunden (ohne Empfänger des Fensters):\n") + geblieben.join(u'\n')));
+        // And what the logic tells then reaches nobody.
         Grund_funktionen::fehler_anzeige(QStringLiteral("nach dem Fenster"));
         Grund_funktionen::zeige_status(QStringLiteral("nach dem Fenster"));
     }
