@@ -189,7 +189,9 @@ private slots:
         Korvane::lege_massstab_fest(QGuiApplication::primaryScreen()->availableGeometry().size());
         Uhr::setze_jetzt(QDateTime(QDate(2026, 12, 14), QTime(12, 0), Qt::UTC));
         Event_auswertung::c_aktive_missionen = {mission(1, 20261215084400), mission(2, 20261214222800), mission(3, 20261215120000)};
-        zvf::flag_hilfe_ist_da = true;
+        // Without the "?" buttons, which the overlay keeps clear of on every page (it is made
+        // lower for one of another page): only the missions due stand in its way.
+        zvf::flag_hilfe_ist_da = false;
         QPointer<Haupt_fenster> haupt = anordnung::haupt_fenster_zeigen(true);
         QVERIFY(QTest::qWaitForWindowExposed(haupt));
         const auto satz = Grund_funktionen::cl_fenster_daten.at(fenster_nummer::startanzeige_faellige_missionen);
@@ -231,7 +233,9 @@ private slots:
     // What the main window's parts are to the windows over the game: what stays free, its
     // controls (a check box's caption, which toggles the box, among them), its lists; a control of
     // a page that does not show (a page of a tab, a page of a tab's own strip) weighs apart, so
-    // that a window laid out for one page keeps clear of another's controls where it can.
+    // that a window laid out for one page keeps clear of another's controls where it can; a page's
+    // tab strip weighs the same whether its page shows or not, so that a page shown finds no
+    // window over it that the next layout would move.
     void teile_des_hauptfensters_data()
     {
         QTest::addColumn<QString>("name");
@@ -242,10 +246,13 @@ private slots:
         QTest::newRow("Beschriftung des Hakens") << QStringLiteral("cb_periodische_tickauswertung_tx")
                                                  << int(fenster_anordnung::art::bedienelement);
         QTest::newRow("Liste") << QStringLiteral("lb_bgs_ergebnisse") << int(fenster_anordnung::art::anzeige);
-        QTest::newRow("Seitenleiste eines anderen Tabs") << QStringLiteral("tp_alle_sys_besond_sb")
-                                                         << int(fenster_anordnung::art::bedienelement_sonst);
+        QTest::newRow("Seitenleiste eines anderen Tabs") << QStringLiteral("tp_alle_sys_besond_sb") << int(fenster_anordnung::art::reiter);
         QTest::newRow("Seitenleiste auf einer Seite eines anderen Tabs") << QStringLiteral("tp_datenbearbeitung_sb")
-                                                                   << int(fenster_anordnung::art::bedienelement_sonst);
+                                                                   << int(fenster_anordnung::art::reiter);
+        QTest::newRow("Fragezeichen des Rahmens") << QStringLiteral("BevelButton1") << int(fenster_anordnung::art::frei_halten);
+        QTest::newRow("Fragezeichen einer Seite") << QStringLiteral("bb_zentraler_tab1") << int(fenster_anordnung::art::reiter);
+        QTest::newRow("Knopf eines anderen Tabs") << QStringLiteral("pb_beendete_mission_speichern")
+                                                  << int(fenster_anordnung::art::bedienelement_sonst);
     }
     void teile_des_hauptfensters()
     {
@@ -254,13 +261,15 @@ private slots:
         schirm_dienste dienste;
         zvf::definiere_grundvariablen();
         fenster_zugang::seitenfenster_verbinden();
+        zvf::flag_hilfe_ist_da = true;
         QPointer<Haupt_fenster> haupt = anordnung::haupt_fenster_zeigen(true);
         QVERIFY(QTest::qWaitForWindowExposed(haupt));
         const auto* c = haupt->findChild<QWidget*>(name);
         QVERIFY2(c, qPrintable(name));
         const QRect g(c->mapToGlobal(QPoint(0, 0)), c->size());
         // The kinds by their names in the messages.
-        const QStringList namen{QStringLiteral("frei zu halten"), QStringLiteral("Fenster"), QStringLiteral("Bedienelement"),
+        const QStringList namen{QStringLiteral("frei zu halten"), QStringLiteral("Fenster"), QStringLiteral("Reiter einer Seite"),
+                                QStringLiteral("Bedienelement"),
                                 QStringLiteral("Bedienelement einer anderen Seite"), QStringLiteral("Liste oder Beschriftung"),
                                 QStringLiteral("Fläche")};
         QList<int> arten;
