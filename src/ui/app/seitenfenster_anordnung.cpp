@@ -591,7 +591,10 @@ std::optional<ziel> ziel_fuer(const QWidget* w, fenster f, const QHash<const QWi
     // two as clear the one nearer the row.
     if (!platz && f == fenster::bios_im_system && !von)
         if (const std::optional<QPoint> drueben = neben_der_zeile(rahmen.size(), innen, true)) {
-            const QRect zeile = HighValExplorer::wenn_offen()->zeile_unter_zeiger();
+            // The row across that window.
+            const HighValExplorer* hval = HighValExplorer::wenn_offen();
+            const QRect h = rahmen_von(hval), z = hval->zeile_unter_zeiger();
+            const QRect zeile(h.left(), z.top(), h.width(), z.height());
             const QPoint hier = fenster_anordnung::platz_fuer(rahmen.size(), wunsch, raum, hindernisse);
             const QPoint dort = fenster_anordnung::platz_fuer(rahmen.size(), *drueben, raum, hindernisse);
             const auto b_hier = fenster_anordnung::bedeckt(QRect(hier, rahmen.size()), hindernisse);
@@ -928,10 +931,11 @@ void einmal_danach(QWidget* w, const char* merker, F tun)
     });
 }
 
-// The places the program gave the window `w` whose answer the window system may still owe. Under
-// X11 the window manager answers each of the program's moves with one of its own, which arrives as
-// from the window system, often late and after the program's next move: such an answer brings a
-// place the program gave; only another place is the player's.
+// The places the program last gave the window `w`. Under X11 the window manager answers each of
+// the program's moves and resizes with a report of its own, which arrives as from the window
+// system, often late and after the program's next move, and a resize's answer brings the place the
+// window had when it was asked for: such an answer brings a place the program gave; only another
+// place is the player's.
 constexpr const char* k_verlangt = "korvane_anordnung_verlangt";
 constexpr qsizetype k_hoechstens_verlangt = 16;
 
@@ -946,20 +950,14 @@ void verlangt(QWidget* w)
     w->setProperty(k_verlangt, l);
 }
 
-// Whether the window system's move of `w` brings one of the places the program gave it: that one
-// and those given before it are answered.
+// Whether the window system's move of `w` brings one of the places the program gave it.
 bool beantwortet(QWidget* w)
 {
-    QVariantList l = w->property(k_verlangt).toList();
+    const QVariantList l = w->property(k_verlangt).toList();
     const QPoint p = w->geometry().topLeft();
-    for (qsizetype i = 0; i < l.size(); ++i)
-        if (l.at(i).toPoint() == p) {
-            l.remove(0, i + 1);
-            w->setProperty(k_verlangt, l);
-            return true;
-        }
-    // The window system answers in order: what the program gave before the player's move is
-    // answered.
+    if (std::any_of(l.begin(), l.end(), [&](const QVariant& v) { return v.toPoint() == p; }))
+        return true;
+    // The player's: what the program gave before it is over.
     w->setProperty(k_verlangt, QVariantList());
     return false;
 }

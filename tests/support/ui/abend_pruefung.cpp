@@ -103,6 +103,20 @@ QStringList lage_befunde(const schritt_lage& s)
             for (const teil& t : s.frei_halten)
                 if (a.rahmen.intersects(t.rahmen))
                     melde(QStringLiteral("%1 (%2) über %3 des Hauptfensters (%4)").arg(a.name, text(a.rahmen), t.name, text(t.rahmen)));
+        if (!a.vom_spieler)
+            for (const teil& t : s.reiter)
+                if (a.rahmen.intersects(t.rahmen)) {
+                    QList<QRect> meiden;
+                    for (const teil& m : s.frei_halten + s.reiter + s.verborgen_frei)
+                        meiden << m.rahmen;
+                    for (qsizetype j = 0; j < n; ++j)
+                        if (j != i && offen(s.nachher.at(j)))
+                            meiden << s.nachher.at(j).rahmen;
+                    if (const std::optional<QPoint> p = platz_im_bereich(a.rahmen.size(), s.schirm, s.schirm, meiden))
+                        melde(QStringLiteral("%1 (%2) über %3 des Hauptfensters (%4), wo ein Platz frei ist (%5)")
+                                  .arg(a.name, text(a.rahmen), t.name, text(t.rahmen), text(QRect(*p, a.rahmen.size()))));
+                    break;
+                }
         for (qsizetype j = i + 1; j < n; ++j) {
             const stand& b = s.nachher.at(j);
             if (offen(b) && !(a.vom_spieler && b.vom_spieler) && a.rahmen.intersects(b.rahmen))
@@ -126,7 +140,7 @@ QStringList wege_befunde(const schritt_lage& s)
         mit_grund[i] = offen(a) && (!offen(v) || v.rahmen.size() != a.rahmen.size() || a.vom_spieler);
         for (qsizetype j = 0; j < n && offen(v) && !mit_grund[i]; ++j)
             mit_grund[i] = j != i && offen(s.vorher.at(j)) && v.rahmen.intersects(s.vorher.at(j).rahmen);
-        for (const teil& t : s.frei_halten + s.verborgen_frei)
+        for (const teil& t : s.frei_halten + s.reiter + s.verborgen_frei)
             mit_grund[i] = mit_grund[i] || (offen(v) && v.rahmen.intersects(t.rahmen));
     }
     for (bool weiter = true; weiter;) {
@@ -164,7 +178,7 @@ QStringList wege_befunde(const schritt_lage& s)
         if (weg <= weite)
             continue;
         QList<QRect> meiden;
-        for (const teil& t : s.frei_halten + s.verborgen_frei)
+        for (const teil& t : s.frei_halten + s.reiter + s.verborgen_frei)
             meiden << t.rahmen;
         for (qsizetype j = 0; j < n; ++j)
             if (j != i && offen(s.nachher.at(j)))

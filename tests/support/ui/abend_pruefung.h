@@ -3,7 +3,8 @@
 // opens, grows with its rows, the pointer goes onto a row, he turns a page, drags a window): read
 // off the frames as they stand before and after the step, not off the layout's rules.
 // - none lies over a part of the main window that must stay free (its title and menu bars, tab
-//   buttons, "?" buttons, error line) or over another, each whole on its screen;
+//   buttons, "?" buttons, error line) or over another, each whole on its screen; none over the
+//   tab strips and "?" buttons of its pages where a place on the screen spares them;
 // - one that did not change (open before and after at the same size) did not move, unless the
 //   main window moved or changed size, or it made room: it stood where one that changed, moved or
 //   was placed by the player stands now; or it stood over another or over what must stay free,
@@ -46,11 +47,13 @@ struct schritt_lage {
     QRect schirm;                // the free room of the screen
     QList<stand> vorher;         // as they stood before the step
     QList<stand> nachher;        // after it, in the same order
-    QList<teil> frei_halten;     // of the main window as it shows after the step
+    QList<teil> frei_halten;     // of the main window's frame (title and menu bars, tabs, "?", error line)
     bool haupt_geaendert = false; // the main window moved or changed size in the step
-    // The tab strips and "?" buttons of the main window's pages that do not show: free once their
-    // page shows, where the windows stand as long; a window keeps clear of them as of what must
-    // stay free where it can.
+    // The tab strips and "?" buttons of the main window's pages, of the page that shows and of
+    // those that do not (free once their page shows, where the windows stand as long): a window
+    // stands over one only where no place on the screen spares them, what must stay free and the
+    // others.
+    QList<teil> reiter = {};
     QList<teil> verborgen_frei = {};
 };
 

@@ -39,29 +39,55 @@ trap 'exit 130' INT
 trap 'exit 143' TERM
 trap 'exit 129' HUP
 
-Xvfb -displayfd 3 -nolisten tcp -screen 0 "${schirm}x24" 3>"$ordner/anzeige" >"$ordner/xvfb.log" 2>&1 &
-pids+=($!)
-for _ in $(seq 200); do [ -s "$ordner/anzeige" ] && break; sleep 0.05; done
-nummer=$(tr -dc '0-9' <"$ordner/anzeige" 2>/dev/null)
-if [ -z "$nummer" ]; then
-    echo "Xvfb startet nicht (nach 10 s keine Anzeige):" >&2
-    cat "$ordner/xvfb.log" >&2
-    exit 1
-fi
-anzeige=":$nummer"
-DISPLAY=$anzeige openbox --sm-disable >"$ordner/openbox.log" 2>&1 &
-pids+=($!)
-da=0
-for _ in $(seq 200); do
-    if DISPLAY=$anzeige xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id"; then
-        da=1
+# The server, and a window manager on it. Each is tried a second time where it does not come up
+# (a display number another server took at the same moment, a machine too busy to answer).
+xvfb_pid=
+openbox_pid=
+server_starten() {
+    : >"$ordner/anzeige"
+    Xvfb -displayfd 3 -nolisten tcp -screen 0 "${schirm}x24" 3>"$ordner/anzeige" >"$ordner/xvfb.log" 2>&1 &
+    xvfb_pid=$!
+    pids+=("$xvfb_pid")
+    for _ in $(seq 200); do [ -s "$ordner/anzeige" ] && break; kill -0 "$xvfb_pid" 2>/dev/null || break; sleep 0.05; done
+    nummer=$(tr -dc '0-9' <"$ordner/anzeige" 2>/dev/null)
+    [ -n "$nummer" ] || return 1
+    anzeige=":$nummer"
+    # It answers.
+    for _ in $(seq 200); do
+        DISPLAY=$anzeige xprop -root >/dev/null 2>&1 && return 0
+        kill -0 "$xvfb_pid" 2>/dev/null || return 1
+        sleep 0.05
+    done
+    return 1
+}
+fenstermanager_starten() {
+    DISPLAY=$anzeige openbox --sm-disable >"$ordner/openbox.log" 2>&1 &
+    openbox_pid=$!
+    pids+=("$openbox_pid")
+    for _ in $(seq 200); do
+        if DISPLAY=$anzeige xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id"; then
+            return 0
+        fi
+        kill -0 "$openbox_pid" 2>/dev/null || return 1
+        sleep 0.05
+    done
+    return 1
+}
+bereit=0
+for versuch in 1 2; do
+    if ! server_starten; then
+        kill -TERM "$xvfb_pid" 2>/dev/null
+        continue
+    fi
+    if fenstermanager_starten; then
+        bereit=1
         break
     fi
-    sleep 0.05
+    kill -TERM "$openbox_pid" "$xvfb_pid" 2>/dev/null
 done
-if [ $da -eq 0 ]; then
-    echo "openbox startet nicht auf $anzeige (nach 10 s kein Fenstermanager):" >&2
-    cat "$ordner/openbox.log" >&2
+if [ $bereit -eq 0 ]; then
+    echo "Kein X-Server mit Fenstermanager für $schirm (nach zwei Versuchen):" >&2
+    cat "$ordner/xvfb.log" "$ordner/openbox.log" >&2 2>/dev/null
     exit 1
 fi
 

@@ -156,19 +156,21 @@ public:
         return l;
     }
 
-    // What of the main window as it shows now must stay free: its title and menu bars, the tab
-    // strips and "?" buttons that show, its error line; or (`verborgen`) the tab strips and "?"
-    // buttons of its pages that do not show now, free once the player turns to them.
-    QList<teil> frei_halten(bool verborgen = false) const
+    // What of the main window must stay free: of its frame (`teile::rahmen`) its title and menu
+    // bars, its tab strip, "?" buttons and error line; the tab strips and "?" buttons of its page
+    // that shows (`teile::seite`), or of those that do not (`teile::andere_seiten`), free once the
+    // player turns to them.
+    enum class teile { rahmen, seite, andere_seiten };
+    QList<teil> frei_halten(teile welche = teile::rahmen) const
     {
-        QList<teil> teile;
+        QList<teil> l;
         if (!haupt)
-            return teile;
+            return l;
         const QRect r = x_rahmen_von(haupt);
         const QMenuBar* leiste = haupt->menuBar();
         const int menue_unten = leiste->mapToGlobal(QPoint(0, leiste->height())).y();
-        if (!verborgen)
-            teile.append({QStringLiteral("Titel- und Menüleiste"), QRect(r.left(), r.top(), r.width(), menue_unten - r.top())});
+        if (welche == teile::rahmen)
+            l.append({QStringLiteral("Titel- und Menüleiste"), QRect(r.left(), r.top(), r.width(), menue_unten - r.top())});
         for (const QWidget* c : haupt->findChildren<QWidget*>()) {
             const QString n = c->objectName();
             if (c->width() <= 0 || c->height() <= 0)
@@ -176,19 +178,23 @@ public:
             if (!(qobject_cast<const segment_knopf*>(c) || n.startsWith(QStringLiteral("bb_zentraler_tab")) || n.startsWith(QStringLiteral("BevelButton"))
                   || n == QStringLiteral("la_fehleranzeige")))
                 continue;
-            // Hidden only by a page of a page panel that does not show, or shown.
-            bool seite = false, weg = false;
-            for (const QWidget* p = c; p && p != haupt; p = p->parentWidget())
-                if (p->isHidden()) {
-                    if (qobject_cast<const QStackedWidget*>(p->parentWidget()))
-                        seite = true;
-                    else
-                        weg = true;
-                }
-            if (!weg && seite == verborgen)
-                teile.append({n, QRect(c->mapToGlobal(QPoint(0, 0)), c->size())});
+            // On a page of a page panel, shown or not; hidden for good.
+            bool seite = false, verborgen = false, weg = false;
+            for (const QWidget* p = c; p && p != haupt; p = p->parentWidget()) {
+                const bool auf_seite = qobject_cast<const QStackedWidget*>(p->parentWidget());
+                seite = seite || auf_seite;
+                if (p->isHidden())
+                    (auf_seite ? verborgen : weg) = true;
+            }
+            const teile art = !seite ? teile::rahmen : verborgen ? teile::andere_seiten : teile::seite;
+            if (!weg && art == welche)
+                l.append({n, QRect(c->mapToGlobal(QPoint(0, 0)), c->size())});
         }
-        return teile;
+        return l;
+    }
+    QList<teil> alles_frei_zu_haltende() const
+    {
+        return frei_halten(teile::rahmen) + frei_halten(teile::seite) + frei_halten(teile::andere_seiten);
     }
 
     // Once the window manager has framed every window and each stands where the program and the
@@ -245,7 +251,8 @@ public:
         const QRect haupt_vorher = x_rahmen_von(haupt);
         tun();
         zur_ruhe(name);
-        abend::schritt_lage s{m_zelle, name, m_frei, vorher, staende(), frei_halten(), x_rahmen_von(haupt) != haupt_vorher, frei_halten(true)};
+        abend::schritt_lage s{m_zelle,           name, m_frei, vorher, staende(), frei_halten(), x_rahmen_von(haupt) != haupt_vorher,
+                              frei_halten(teile::seite), frei_halten(teile::andere_seiten)};
         fehler += abend::befunde(s);
         reihe_pruefen(name);
         if (pruefe)
@@ -308,7 +315,7 @@ public:
         for (int i = 0; i < jetzt.size(); ++i)
             if (i != k_bios && !jetzt.at(i).rahmen.isEmpty())
                 andere << jetzt.at(i).rahmen;
-        for (const teil& t : frei_halten() + frei_halten(true))
+        for (const teil& t : alles_frei_zu_haltende())
             frei_und_andere << t.rahmen;
         frei_und_andere += andere;
         const int mitte = zeile.center().y();
@@ -617,7 +624,7 @@ private:
             bool frei_dort = frei.contains(planet_vorher);
             for (int i = 0; i < jetzt.size(); ++i)
                 frei_dort = frei_dort && (i == k_planet || !jetzt.at(i).rahmen.intersects(planet_vorher));
-            for (const teil& t : a.frei_halten() + a.frei_halten(true))
+            for (const teil& t : a.alles_frei_zu_haltende())
                 frei_dort = frei_dort && !t.rahmen.intersects(planet_vorher);
             if (frei_dort)
                 a.melde(s, QStringLiteral("Bio-Daten auf Planet (%1) nicht, wo es stand (%2), wo dort frei ist").arg(text(r), text(planet_vorher)));
