@@ -379,6 +379,70 @@ private slots:
         QVERIFY2(fehler.isEmpty(), qPrintable(fehler.join(QStringLiteral("; "))));
     }
 
+    // A window over the game without a record ("Bio-Daten auf Planet"), laid out by the program,
+    // that the window system reports late at a place the program gave it before (under X11 the
+    // window manager answers each of the program's moves, often after the next one): that is no
+    // move of the player's, and when the main window is moved over it, it goes clear of its title
+    // bar as the others the program placed. A place the program never gave is the player's: there
+    // it stays.
+    void spaete_antwort_ist_nicht_der_spieler_data()
+    {
+        QTest::addColumn<bool>("vom_spieler");
+        QTest::newRow("spät gemeldeter Platz des Programms") << false;
+        QTest::newRow("vom Spieler gezogen") << true;
+    }
+    void spaete_antwort_ist_nicht_der_spieler()
+    {
+        QFETCH(bool, vom_spieler);
+        schirm_dienste dienste;
+        zvf::definiere_grundvariablen();
+        fenster_zugang::seitenfenster_verbinden();
+        const QRect frei = QGuiApplication::primaryScreen()->availableGeometry();
+        Korvane::lege_massstab_fest(frei.size());
+        // "Interessante Planeten" at the top right: the planet's window opens below it.
+        const auto satz = Grund_funktionen::cl_fenster_daten.at(fenster_nummer::high_val_explorer);
+        satz->left = frei.right() - 400;
+        satz->top = frei.top() + 60;
+        QPointer<Haupt_fenster> haupt = anordnung::haupt_fenster_zeigen(true);
+        QVERIFY(QTest::qWaitForWindowExposed(haupt));
+        Seitenfenster::zeige(fenster::bio_daten_planet);
+        QPointer<QWidget> planet = offenes(fenster::bio_daten_planet);
+        QVERIFY(planet);
+        QVERIFY(QTest::qWaitForWindowExposed(planet));
+        for (int i = 0; i < 5; ++i)
+            QCoreApplication::processEvents();
+        const QPoint angeordnet = planet->geometry().topLeft();
+        // The program moves it twice (as the layout does when a window opens and then grows);
+        // the window system's answer to the first comes after the second.
+        const QPoint erster = angeordnet + QPoint(0, 30);
+        planet->setGeometry(QRect(erster, planet->size()));
+        planet->setGeometry(QRect(angeordnet, planet->size()));
+        const QPoint gemeldet = vom_spieler ? angeordnet + QPoint(-200, 40) : erster;
+        planet->windowHandle()->setPosition(gemeldet);
+        QTRY_COMPARE(planet->geometry().topLeft(), gemeldet);
+        if (!vom_spieler) {
+            planet->windowHandle()->setPosition(angeordnet);
+            QTRY_COMPARE(planet->geometry().topLeft(), angeordnet);
+        }
+        const QPoint steht = planet->geometry().topLeft();
+        // The main window moved so that its title bar crosses the window.
+        const QRect p = rahmen_mindestens(planet), h = rahmen_mindestens(haupt);
+        haupt->move(haupt->pos() + QPoint(p.center().x() - h.center().x(), p.top() + 8 - h.top()));
+        for (int i = 0; i < 5; ++i)
+            QCoreApplication::processEvents();
+        const QRect r = rahmen_mindestens(haupt);
+        const QRect titel(r.left(), r.top(), r.width(), haupt->menuBar()->mapToGlobal(QPoint(0, haupt->menuBar()->height())).y() - r.top());
+        const QString lage = QStringLiteral("Bio-Daten auf Planet %1 (stand bei %2,%3), Titel- und Menüleiste %4")
+                                 .arg(text(rahmen_mindestens(planet)))
+                                 .arg(steht.x())
+                                 .arg(steht.y())
+                                 .arg(text(titel));
+        if (vom_spieler)
+            QVERIFY2(planet->geometry().topLeft() == steht, qPrintable(lage));
+        else
+            QVERIFY2(!rahmen_mindestens(planet).intersects(titel), qPrintable(lage));
+    }
+
     // "Interessante Planeten" whose own place at the bottom right the player's missions due hold:
     // it joins the stack from the top right, at the right edge just below the goods on sale; where
     // its own place is free, it stands there.

@@ -234,11 +234,18 @@ public:
             if (ruhig.elapsed() >= m_ruhe_ms)
                 return;
         }
+        // What still differs: the X server's frame and the program's, or no frame yet.
         QStringList lage;
-        for (const stand& s : staende())
-            if (!s.rahmen.isEmpty())
-                lage << QStringLiteral("%1 %2").arg(s.name, text(s.rahmen));
-        fehler << QStringLiteral("%1: Schritt „%2“: die Fenster kommen in 20 s nicht zur Ruhe (%3)").arg(m_zelle, schritt, lage.join(QStringLiteral(", ")));
+        QList<QPair<QString, const QWidget*>> alle{{QStringLiteral("Hauptfenster"), haupt.data()}};
+        for (int i = 0; i < int(std::size(k_fenster)); ++i)
+            alle.append({QString::fromUtf8(k_fenster[i].name), fenster_von(i)});
+        for (const auto& [name, w] : std::as_const(alle))
+            if (w)
+                lage << QStringLiteral("%1 %2 (beim Programm %3%4)")
+                            .arg(name, text(x_rahmen_von(w)), text(fenster_rahmen(w)),
+                                 w->windowHandle() && !w->windowHandle()->frameMargins().isNull() ? QString() : QStringLiteral(", ohne Rahmen"));
+        fehler << QStringLiteral("%1: Schritt „%2“: die Fenster kommen in 20 s nicht zur Ruhe: %3").arg(m_zelle, schritt, lage.join(QStringLiteral(", ")));
+        qWarning().noquote() << fehler.constLast();
     }
 
     // One step of the evening: what the player does or play brings, then the checks of what he
