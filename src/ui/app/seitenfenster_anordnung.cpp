@@ -315,49 +315,6 @@ void bedienelemente_der_tabelle(std::span<const element_zeile> zeilen, QPoint ur
     }
 }
 
-// The top left corner of the content of the window of record `satz`, where it opens; none where
-// the record has no place.
-std::optional<QPoint> am_satz(int satz)
-{
-    const auto& s = Grund_funktionen::cl_fenster_daten.value(satz);
-    if (!s || s->width <= 0)
-        return std::nullopt;
-    return QPoint(int(s->left), int(s->top));
-}
-
-// The windows of the main window's menu, open or where they open, with all their pages: the
-// colonisation and factions windows at their records' places, the settings centred over the main
-// window; the window positions editor and the about window while they are open (they close before
-// the player goes back to the game).
-QList<hindernis> menue_fenster_hindernisse(const QWidget* haupt)
-{
-    QList<hindernis> liste;
-    if (const QWidget* k = kolonisations_fenster::wenn_offen(); k && k->isVisible()) {
-        bedienelemente_sonst(k, liste);
-    } else if (const auto ursprung = am_satz(fenster_nummer::kolonisations_fenster)) {
-        for (const auto& tabelle : {kolonisations_fenster_layout::CreateControls0(), kolonisations_fenster_layout::CreateControls1(),
-                                    kolonisations_fenster_layout::CreateControls2(), kolonisations_fenster_layout::CreateControls3(),
-                                    kolonisations_fenster_layout::CreateControls4()})
-            bedienelemente_der_tabelle(tabelle, *ursprung, liste);
-    }
-    if (const QWidget* f = Fraktionswindow::wenn_offen(); f && f->isVisible())
-        bedienelemente_sonst(f, liste);
-    else if (const auto ursprung = am_satz(fenster_nummer::fraktionswindow))
-        bedienelemente_der_tabelle(Fraktionswindow::tabelle(), *ursprung, liste);
-    if (const QWidget* e = vyk_einstellungen::wenn_offen(); e && e->isVisible()) {
-        bedienelemente_sonst(e, liste);
-    } else if (haupt) {
-        const QPoint ursprung = Einstellungen::mittig_ueber(haupt->geometry(), massstab::px(einstellungs_fenster_layout::k_entwurf));
-        for (const auto& tabelle : {einstellungs_fenster_layout::CreateControls0(), einstellungs_fenster_layout::CreateControls1(),
-                                    einstellungs_fenster_layout::CreateControls2(), einstellungs_fenster_layout::CreateControls3()})
-            bedienelemente_der_tabelle(tabelle, ursprung, liste);
-    }
-    for (const QWidget* m : {static_cast<const QWidget*>(vyk_fensterdaten::wenn_offen()), static_cast<const QWidget*>(AboutWindow::wenn_offen())})
-        if (m && m->isVisible())
-            bedienelemente_sonst(m, liste);
-    return liste;
-}
-
 // The frames of the windows of the row at the top as `w` reckons frames: of those open as they
 // stand, of the others at their records' places at the sizes they draw; with whether each is open.
 struct reihen_rahmen {
@@ -396,6 +353,99 @@ QList<QRect> reihen_raeume(const QWidget* w)
     return zeilen;
 }
 
+// `r` moved into `raum`, at its top left edge on a side where it is larger.
+QRect im_raum(QRect r, const QRect& raum)
+{
+    r.moveLeft(std::max(raum.left(), std::min(r.left(), raum.right() + 1 - r.width())));
+    r.moveTop(std::max(raum.top(), std::min(r.top(), raum.bottom() + 1 - r.height())));
+    return r;
+}
+
+// The geometry `g` of a window of the menu (its frame `rahmen` about it) moved down so that its
+// title bar is below the room of the row at the top, where the row's windows stand in front of it
+// (or will, as they open), as far as the screen holds it: one the player may size (`fest` false)
+// made lower down to `kleinste`, else as low as the screen holds it. Unchanged where its title bar
+// is clear of that room. The frames of the row's closed windows are reckoned as `bezug`'s.
+QRect unter_der_reihe(const QWidget* bezug, QRect g, const QMargins& rahmen, bool fest, int kleinste)
+{
+    const QRect r = g.marginsAdded(rahmen);
+    const QRect titel(r.left(), r.top(), r.width(), std::max(1, rahmen.top()));
+    std::optional<int> unter;
+    for (const QRect& zeile : reihen_raeume(bezug))
+        if (zeile.intersects(titel))
+            unter = std::max(unter.value_or(zeile.bottom() + 1), zeile.bottom() + 1);
+    const std::optional<QRect> raum = raum_fuer(r);
+    if (!unter || !raum)
+        return g;
+    g.moveTop(*unter + rahmen.top());
+    // The lowest the window's own lower edge may reach with its frame.
+    const int boden = raum->bottom() - rahmen.bottom();
+    if (g.bottom() > boden && !fest)
+        g.setBottom(std::max(boden, g.top() + kleinste - 1));
+    if (g.bottom() > boden)
+        g.moveBottom(boden);
+    return g;
+}
+
+// The top left corner of the content of the window of record `satz`, where it opens (at its
+// record's place and size, least `kleinste` (where invalid, its record's), its title bar below the
+// row at the top); none where the record has no place. Its frame is reckoned as the main window's
+// `haupt`.
+std::optional<QPoint> am_satz(const QWidget* haupt, int satz, QSize kleinste)
+{
+    const auto& s = Grund_funktionen::cl_fenster_daten.value(satz);
+    if (!s || s->width <= 0)
+        return std::nullopt;
+    QRect g(int(s->left), int(s->top), std::max(int(s->width), kleinste.width()), std::max(int(s->height), kleinste.height()));
+    const QRect r = rahmen_um(haupt, g);
+    const QMargins rahmen(g.left() - r.left(), g.top() - r.top(), r.right() - g.right(), r.bottom() - g.bottom());
+    // On its screen with its frame, as every window opens.
+    if (const std::optional<QRect> raum = raum_fuer(r))
+        g.moveTopLeft(im_raum(r, *raum).topLeft() + QPoint(rahmen.left(), rahmen.top()));
+    return unter_der_reihe(haupt, g, rahmen, false, kleinste.isValid() ? kleinste.height() : g.height()).topLeft();
+}
+
+// The windows of the main window's menu, open or where they open, with all their pages: the
+// colonisation and factions windows at their records' places, the settings centred over the main
+// window (each with its title bar below the row at the top); the window positions editor and the
+// about window while they are open (they close before the player goes back to the game).
+QList<hindernis> menue_fenster_hindernisse(const QWidget* haupt)
+{
+    QList<hindernis> liste;
+    if (const QWidget* k = kolonisations_fenster::wenn_offen(); k && k->isVisible()) {
+        bedienelemente_sonst(k, liste);
+    } else if (const auto ursprung = am_satz(haupt, fenster_nummer::kolonisations_fenster, massstab::px(kolonisations_fenster_layout::k_entwurf))) {
+        for (const auto& tabelle : {kolonisations_fenster_layout::CreateControls0(), kolonisations_fenster_layout::CreateControls1(),
+                                    kolonisations_fenster_layout::CreateControls2(), kolonisations_fenster_layout::CreateControls3(),
+                                    kolonisations_fenster_layout::CreateControls4()})
+            bedienelemente_der_tabelle(tabelle, *ursprung, liste);
+    }
+    if (const QWidget* f = Fraktionswindow::wenn_offen(); f && f->isVisible())
+        bedienelemente_sonst(f, liste);
+    else if (const auto ursprung = am_satz(haupt, fenster_nummer::fraktionswindow, QSize()))
+        bedienelemente_der_tabelle(Fraktionswindow::tabelle(), *ursprung, liste);
+    if (const QWidget* e = vyk_einstellungen::wenn_offen(); e && e->isVisible()) {
+        bedienelemente_sonst(e, liste);
+    } else if (haupt) {
+        // Its frame's corner where the window puts itself (`move`), as the main window's frame.
+        const QSize groesse = massstab::px(einstellungs_fenster_layout::k_entwurf);
+        const QMargins m = rahmen_fuer(haupt);
+        const QRect g(Einstellungen::mittig_ueber(haupt->geometry(), groesse) + QPoint(m.left(), m.top()), groesse);
+        const QRect r = rahmen_um(haupt, g);
+        const QPoint ursprung =
+            unter_der_reihe(haupt, g, QMargins(g.left() - r.left(), g.top() - r.top(), r.right() - g.right(), r.bottom() - g.bottom()), true,
+                            groesse.height())
+                .topLeft();
+        for (const auto& tabelle : {einstellungs_fenster_layout::CreateControls0(), einstellungs_fenster_layout::CreateControls1(),
+                                    einstellungs_fenster_layout::CreateControls2(), einstellungs_fenster_layout::CreateControls3()})
+            bedienelemente_der_tabelle(tabelle, ursprung, liste);
+    }
+    for (const QWidget* m : {static_cast<const QWidget*>(vyk_fensterdaten::wenn_offen()), static_cast<const QWidget*>(AboutWindow::wenn_offen())})
+        if (m && m->isVisible())
+            bedienelemente_sonst(m, liste);
+    return liste;
+}
+
 class wache : public QObject {
 public:
     using QObject::QObject;
@@ -407,6 +457,8 @@ protected:
 }
 
 QRect rahmen_von(const QWidget* w) { return w ? rahmen_um(w, w->geometry()) : QRect(); }
+
+QList<hindernis> menue_hindernisse(const QWidget* haupt) { return menue_fenster_hindernisse(haupt); }
 
 QList<hindernis> haupt_hindernisse(const QWidget* haupt)
 {
@@ -632,13 +684,6 @@ void setze_platz(QWidget* w, QPoint platz, QSize groesse = {})
         w->setGeometry(QRect(platz, w->size()));
 }
 
-// `r` moved into `raum`, at its top left edge on a side where it is larger.
-QRect im_raum(QRect r, const QRect& raum)
-{
-    r.moveLeft(std::max(raum.left(), std::min(r.left(), raum.right() + 1 - r.width())));
-    r.moveTop(std::max(raum.top(), std::min(r.top(), raum.bottom() + 1 - r.height())));
-    return r;
-}
 
 // The window `w` (the participant `f`), laid out at `vorher`, has grown or shrunk with its rows:
 // it stays where it stands and grows from there, from the corner its own growing kept or from
@@ -998,26 +1043,11 @@ void titel_unter_die_reihe(QWidget* w)
 {
     if (!w->isVisible())
         return;
-    const QRect r = rahmen_um(w, w->geometry());
-    const QRect titel(r.left(), r.top(), r.width(), std::max(1, w->geometry().top() - r.top()));
-    std::optional<int> unter;
-    for (const QRect& zeile : reihen_raeume(w))
-        if (zeile.intersects(titel))
-            unter = std::max(unter.value_or(zeile.bottom() + 1), zeile.bottom() + 1);
-    const std::optional<QRect> raum = raum_fuer(r);
-    if (!unter || !raum)
-        return;
-    const int oben = w->geometry().top() - r.top(), unten = r.bottom() - w->geometry().bottom();
-    QRect g = w->geometry();
-    g.moveTop(*unter + oben);
-    // The lowest the window's own lower edge may reach with its frame.
-    const int boden = raum->bottom() - unten;
-    if (g.bottom() > boden && w->minimumHeight() != w->maximumHeight())
-        g.setBottom(std::max(boden, g.top() + w->minimumHeight() - 1));
-    if (g.bottom() > boden)
-        g.moveBottom(boden);
-    if (g.top() > w->geometry().top() || g.size() != w->size())
-        w->setGeometry(g);
+    const QRect g = w->geometry(), r = rahmen_um(w, g);
+    const QRect neu = unter_der_reihe(w, g, QMargins(g.left() - r.left(), g.top() - r.top(), r.right() - g.right(), r.bottom() - g.bottom()),
+                                      w->minimumHeight() == w->maximumHeight(), w->minimumHeight());
+    if (neu != g)
+        w->setGeometry(neu);
 }
 
 bool wache::eventFilter(QObject* ziel, QEvent* ereignis)

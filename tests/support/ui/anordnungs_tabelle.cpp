@@ -366,10 +366,10 @@ struct pruefung {
             const bester_platz b = suche(r.size(), r.topLeft(), frei, teile);
             if (int(b.s) > int(steht))
                 fehler(QStringLiteral("%1 %2 (%3) über %4 %5, wo ein Platz bei %6,%7 %8 bedeckt")
-                           .arg(wann, name, text(r), QString::fromLatin1(k_stufen[int(steht)]), was)
+                           .arg(wann, name, text(r), QString::fromUtf8(k_stufen[int(steht)]), was)
                            .arg(b.naechster.x())
                            .arg(b.naechster.y())
-                           .arg(QString::fromLatin1(k_stufen[int(b.s)])));
+                           .arg(QString::fromUtf8(k_stufen[int(b.s)])));
         }
     }
 

@@ -34,17 +34,20 @@
 #include "ui/app/korvane_app.h"
 #include "ui/app/seitenfenster_anordnung.h"
 #include "ui/app/seitenfenster_register.h"
+#include "ui/einstellungen/einstellungs_fenster.h"
 #include "ui/erkundung/bio_planet_fenster.h"
 #include "ui/erkundung/hval_fenster.h"
 #include "ui/gemeinsam/listen_feld.h"
 #include "ui/gemeinsam/massstab.h"
 #include "ui/gemeinsam/segment_knopf.h"
 #include "ui/hauptfenster/haupt_fenster.h"
+#include "ui/kolonisation/kolonisations_fenster.h"
 #include "ui/kolonisation/mat_anzeige_kolonisation.h"
 
 #include <QAbstractButton>
 #include <QAbstractItemView>
 #include <QAbstractSpinBox>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
 #include <QLabel>
@@ -54,6 +57,7 @@
 #include <QPointer>
 #include <QProcess>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QScreen>
 #include <QStackedWidget>
 #include <QTemporaryDir>
@@ -290,6 +294,58 @@ private slots:
         QCoreApplication::processEvents();
         QVERIFY(c->isVisible());
         QCOMPARE(QRect(c->mapToGlobal(QPoint(0, 0)), c->size()), g);
+    }
+
+    // The windows of the main window's menu, open or closed, weigh to the windows over the game
+    // where their controls are as they open (the settings centred over the main window, the
+    // colonisation window at its record's place, each with its title bar below the row at the
+    // top) or as they stand: every check box and radio button of their page that shows is one of
+    // the controls a window over the game keeps clear of where it can.
+    void menue_fenster_gewogen_data()
+    {
+        QTest::addColumn<int>("welches");
+        QTest::addColumn<bool>("offen");
+        QTest::newRow("Einstellungen, geschlossen") << 0 << false;
+        QTest::newRow("Einstellungen, offen") << 0 << true;
+        QTest::newRow("Kolonisationsfenster, geschlossen") << 1 << false;
+        QTest::newRow("Kolonisationsfenster, offen") << 1 << true;
+    }
+    void menue_fenster_gewogen()
+    {
+        QFETCH(int, welches);
+        QFETCH(bool, offen);
+        schirm_dienste dienste;
+        zvf::definiere_grundvariablen();
+        fenster_zugang::seitenfenster_verbinden();
+        Korvane::lege_massstab_fest(QGuiApplication::primaryScreen()->availableGeometry().size());
+        QPointer<Haupt_fenster> haupt = anordnung::haupt_fenster_zeigen(true);
+        QVERIFY(QTest::qWaitForWindowExposed(haupt));
+        QPointer<QWidget> menue = welches == 0 ? static_cast<QWidget*>(vyk_einstellungen::zeige())
+                                               : static_cast<QWidget*>(kolonisations_fenster::instanz());
+        QVERIFY(menue);
+        menue->show();
+        QVERIFY(QTest::qWaitForWindowExposed(menue));
+        for (int i = 0; i < 5; ++i)
+            QCoreApplication::processEvents();
+        QList<QPair<QString, QRect>> knoepfe;
+        for (const QAbstractButton* b : menue->findChildren<QAbstractButton*>())
+            if (b->isVisible() && (qobject_cast<const QCheckBox*>(b) || qobject_cast<const QRadioButton*>(b)))
+                knoepfe.append({b->objectName(), QRect(b->mapToGlobal(QPoint(0, 0)), b->size())});
+        QVERIFY2(!knoepfe.isEmpty(), "keine Haken und Optionsknöpfe");
+        if (!offen) {
+            menue->close();
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        }
+        const QList<fenster_anordnung::hindernis> gewogen = seitenfenster_anordnung::menue_hindernisse(haupt);
+        QStringList fehlt;
+        for (const auto& [name, r] : std::as_const(knoepfe))
+            if (std::none_of(gewogen.begin(), gewogen.end(), [&](const fenster_anordnung::hindernis& h) {
+                    return h.rahmen == r && h.was == fenster_anordnung::art::bedienelement_sonst;
+                }))
+                fehlt << QStringLiteral("%1 (%2)").arg(name, text(r));
+        QVERIFY2(fehlt.isEmpty(), qPrintable(QStringLiteral("nicht gewogen: %1").arg(fehlt.join(QStringLiteral(", ")))));
+        if (menue)
+            menue->close();
     }
 
     // The main window moved by the player: the windows the program laid out beside it go beside
