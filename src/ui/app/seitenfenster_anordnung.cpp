@@ -684,7 +684,6 @@ void setze_platz(QWidget* w, QPoint platz, QSize groesse = {})
         w->setGeometry(QRect(platz, w->size()));
 }
 
-
 // The window `w` (the participant `f`), laid out at `vorher`, has grown or shrunk with its rows:
 // it stays where it stands and grows from there, from the corner its own growing kept or from
 // another toward where the room is, while what it covers there weighs no more than what it covered
@@ -1078,9 +1077,11 @@ bool wache::eventFilter(QObject* ziel, QEvent* ereignis)
     const std::optional<fenster> f = teilnehmer_von(w);
     if (!f)
         return false;
-    // Before the window's own closing, which forgets it.
+    // Before the window's own closing, which forgets it. The room it leaves may free one left
+    // over another or over what must stay free, once it has gone.
     if (t == QEvent::Close) {
         zuletzt_merken(w, *f);
+        QTimer::singleShot(0, this, [] { eingeklemmte_befreien(); });
         return false;
     }
     if (t == QEvent::Move) {
