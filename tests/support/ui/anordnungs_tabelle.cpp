@@ -524,7 +524,13 @@ bool auf_anderem_schirm(QSize schirm, const QString& klasse, const QString& funk
         if (!lauf.waitForStarted(60000) || !lauf.waitForFinished(240000)) {
             lauf.kill();
             lauf.waitForFinished(10000);
-            laeufe[s + funktion] = QStringLiteral("Der Lauf auf %1 endet nicht in 240 s").arg(s);
+            // The row it reached: the last that told its beginning.
+            QString zuletzt;
+            for (const QString& z : QString::fromUtf8(lauf.readAll()).split(u'\n'))
+                if (z.contains(QStringLiteral(" beginnt")))
+                    zuletzt = z.trimmed();
+            laeufe[s + funktion] = QStringLiteral("Der Lauf auf %1 endet nicht in 240 s%2")
+                                       .arg(s, zuletzt.isEmpty() ? QString() : QStringLiteral(" (zuletzt: %1)").arg(zuletzt));
         } else {
             laeufe[s + funktion] = QString::fromUtf8(lauf.readAll());
         }

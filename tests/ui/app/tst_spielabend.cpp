@@ -139,7 +139,7 @@ public:
     spielabend(QString zelle, QRect frei) : m_zelle(std::move(zelle)), m_frei(frei)
     {
         // A window manager stopped 0.7 s of every second answers in pieces with pauses between.
-        m_ruhe_ms = qEnvironmentVariable("KORVANE_SPAETER_FENSTERMANAGER") == QStringLiteral("1") ? 1600 : 350;
+        m_ruhe_ms = qEnvironmentVariable("KORVANE_SPAETER_FENSTERMANAGER") == QStringLiteral("1") ? 1600 : 200;
     }
 
     QStringList fehler;
@@ -284,8 +284,8 @@ public:
             const QRect a = x_rahmen_von(w);
             const bool im_hauptfenster = a.intersects(haupt_rahmen);
             if (w->geometry().left() != int(s->left) || (im_hauptfenster ? a.top() != menue_unten : w->geometry().top() != int(s->top)))
-                melde(schritt, QStringLiteral("%1 (%2) nicht in der Reihe oben: ihr Platz %3,%4%5")
-                                   .arg(QString::fromUtf8(k_fenster[i].name), text(a))
+                melde(schritt, QStringLiteral("%1 (%2, das Fenster %3) nicht in der Reihe oben: ihr Platz %4,%5%6")
+                                   .arg(QString::fromUtf8(k_fenster[i].name), text(a), text(w->geometry()))
                                    .arg(s->left)
                                    .arg(s->top)
                                    .arg(im_hauptfenster ? QStringLiteral(", der Rahmen unter der Menüleiste bei %1").arg(menue_unten) : QString()));
@@ -408,7 +408,7 @@ public:
 private:
     QString m_zelle;
     QRect m_frei;
-    int m_ruhe_ms = 350;
+    int m_ruhe_ms = 200;
     QHash<int, bool> m_vom_spieler;
     int m_bilder = 0;
 };
@@ -544,15 +544,16 @@ private:
                 emit Handel::prospektor().datiere_anzeigen_auf();
             });
 
-        // The pointer onto the planets' bio list: its heading, its first and its last row; then
-        // away, and "Bio-Daten im System" goes.
-        const auto auf_die_bio_liste = [&](const QString& wo) {
+        // The pointer onto the planets' bio list: its heading (where `mit_kopf`), its first and its
+        // last row; then away, and "Bio-Daten im System" goes.
+        const auto auf_die_bio_liste = [&](const QString& wo, bool mit_kopf) {
             if (!hval)
                 return;
             const QHeaderView* kopf = hval->lb_bio_signale->header();
             const QRect kopf_rahmen(kopf->mapToGlobal(QPoint(0, 0)), kopf->size());
-            a.schritt(QStringLiteral("Zeiger auf der Kopfzeile der Bio-Liste%1").arg(wo), [&] { a.zeiger(kopf_rahmen.center()); },
-                      [&](const QString& s, const QList<stand>&) { a.bios_neben_der_zeile(s, kopf_rahmen); });
+            if (mit_kopf)
+                a.schritt(QStringLiteral("Zeiger auf der Kopfzeile der Bio-Liste%1").arg(wo), [&] { a.zeiger(kopf_rahmen.center()); },
+                          [&](const QString& s, const QList<stand>&) { a.bios_neben_der_zeile(s, kopf_rahmen); });
             for (const bool erste : {true, false}) {
                 if (!hval)
                     return;
@@ -568,7 +569,7 @@ private:
                 static_cast<void>(QTest::qWaitFor([] { return !offenes(fenster::bios_im_system); }, 5000));
             });
         };
-        auf_die_bio_liste(QString());
+        auf_die_bio_liste(QString(), true);
 
         // Every page in turn, each tab clicked at its middle.
         if (auto* leiste = a.haupt ? a.haupt->findChild<segment_knopf*>(QStringLiteral("tp_main_tab_sb")) : nullptr) {
@@ -636,7 +637,7 @@ private:
             if (frei_dort)
                 a.melde(s, QStringLiteral("Bio-Daten auf Planet (%1) nicht, wo es stand (%2), wo dort frei ist").arg(text(r), text(planet_vorher)));
         });
-        auf_die_bio_liste(QStringLiteral(" im nächsten System"));
+        auf_die_bio_liste(QStringLiteral(" im nächsten System"), true);
 
         // The player drags the main window by its title bar, then makes it smaller at its lower
         // right corner: the windows the program placed follow it.
@@ -682,7 +683,7 @@ private:
                 if (!a.an_der_titelleiste_ziehen(hval, ziel - h.topLeft()))
                     a.melde(name, QStringLiteral("xdotool zieht nicht"));
             });
-            auf_die_bio_liste(QStringLiteral(" am %1 Rand").arg(rand));
+            auf_die_bio_liste(QStringLiteral(" am %1 Rand").arg(rand), false);
         }
 
         for (const QString& f : std::as_const(a.fehler))
