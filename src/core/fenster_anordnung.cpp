@@ -30,11 +30,14 @@ struct feld {
 struct suche {
     int w, h, x_min, x_max, y_min, y_max;
     QPoint gewuenscht;
+    // Further places wanted as much (the first is `gewuenscht`): their lines and columns are
+    // looked at too, and the lines come nearest the nearest of them first.
+    QList<QPoint> auch;
     std::vector<feld> felder;
 
-    suche(QSize groesse, QPoint g, const QRect& frei, const QList<hindernis>& hindernisse)
+    suche(QSize groesse, QPoint g, const QRect& frei, const QList<hindernis>& hindernisse, const QList<QPoint>& weitere = {})
         : w(groesse.width()), h(groesse.height()), x_min(frei.left()), x_max(frei.left() + frei.width() - groesse.width()),
-          y_min(frei.top()), y_max(frei.top() + frei.height() - groesse.height()), gewuenscht(g)
+          y_min(frei.top()), y_max(frei.top() + frei.height() - groesse.height()), gewuenscht(g), auch(weitere)
     {
         // Only the rectangles a frame anywhere on the room can meet count.
         const QRect um = frei.adjusted(-w, -h, w, h);
@@ -64,18 +67,30 @@ struct suche {
     {
         const int n = int(felder.size());
         std::vector<int> ys{y_in(gewuenscht.y()), y_min, y_max};
+        for (const QPoint p : auch)
+            ys.push_back(y_in(p.y()));
         for (const feld& f : felder)
             for (const int y : {f.o - h, f.o, f.u - h, f.u})
                 ys.push_back(y_in(y));
         std::sort(ys.begin(), ys.end());
         ys.erase(std::unique(ys.begin(), ys.end()), ys.end());
-        const int gy = start().y();
-        std::stable_sort(ys.begin(), ys.end(), [gy](int a, int b) { return std::abs(a - gy) < std::abs(b - gy); });
+        std::vector<int> gys{start().y()};
+        for (const QPoint p : auch)
+            gys.push_back(y_in(p.y()));
+        const auto zum_naechsten = [&gys](int y) {
+            int d = std::abs(y - gys.front());
+            for (const int g : gys)
+                d = std::min(d, std::abs(y - g));
+            return d;
+        };
+        std::stable_sort(ys.begin(), ys.end(), [&](int a, int b) { return zum_naechsten(a) < zum_naechsten(b); });
         // Across a line, what the frame covers of a rectangle rises by its overlap down per pixel
         // from where the frame's right edge reaches it, is flat while one holds the other, and
         // falls to nothing where the frame's left edge leaves it: the places where that changes,
         // in order along every line.
         std::vector<knick> knicke{{x_min, -1, 0}, {x_in(gewuenscht.x()), -1, 0}, {x_max, -1, 0}};
+        for (const QPoint p : auch)
+            knicke.push_back({x_in(p.x()), -1, 0});
         for (int i = 0; i < n; ++i) {
             const feld& f = felder[std::size_t(i)];
             knicke.push_back({f.l - w, i, 0});
@@ -180,14 +195,34 @@ QPoint platz_fuer(QSize groesse, QPoint gewuenscht, const QRect& frei, const QLi
 std::optional<QPoint> naechster_platz(QSize groesse, QPoint von, const QRect& frei, const QList<hindernis>& hindernisse,
                                       art hoechstens)
 {
-    // The nearest point of a free region to `von` has each coordinate either `von`'s own or on an
-    // edge of that region, which are among the places looked at.
-    const suche s(groesse, von, frei, hindernisse);
+    return naechster_platz(groesse, QList<QPoint>{von}, frei, hindernisse, hoechstens);
+}
+
+std::optional<QPoint> naechster_platz(QSize groesse, const QList<QPoint>& von, const QRect& frei, const QList<hindernis>& hindernisse,
+                                      art hoechstens)
+{
+    if (von.isEmpty())
+        return std::nullopt;
+    // The nearest point of a free region to one of `von` has each coordinate either that point's
+    // own or on an edge of that region, which are among the places looked at.
+    const suche s(groesse, von.constFirst(), frei, hindernisse, von.mid(1));
+    const auto abstand = [&](QPoint p) {
+        double d = weg(p, von.constFirst());
+        for (const QPoint v : von)
+            d = std::min(d, weg(p, v));
+        return d;
+    };
+    const auto zeilen_abstand = [&](int y) {
+        int d = std::abs(y - von.constFirst().y());
+        for (const QPoint v : von)
+            d = std::min(d, std::abs(y - v.y()));
+        return d;
+    };
     std::optional<QPoint> bester;
     double naechst = 0;
-    s.laufen([&](int y) { return !bester || std::abs(y - von.y()) < naechst; },
+    s.laufen([&](int y) { return !bester || zeilen_abstand(y) < naechst; },
              [&](int x, int y, const bedeckung& b) {
-                 const double d = weg(QPoint(x, y), von);
+                 const double d = abstand(QPoint(x, y));
                  if (bester && d >= naechst)
                      return;
                  for (int a = 0; a < int(hoechstens); ++a)

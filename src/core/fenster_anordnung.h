@@ -2,9 +2,10 @@
 // Where a window over the game goes that the program opens by itself: as near its own place as
 // the screen allows while it covers, in this order of weight, nothing of what must stay free (the
 // main window's title and menu bars, its tab buttons, "?" buttons and error line), no other
-// window, no control of the main window's page that shows, no control of its other pages or of
-// the windows its menu opens, none of its lists and labels, and as little of the main window as
-// it can. Rectangles in, a place out: the caller knows the frames.
+// window, no tab strip or "?" button of one of the main window's pages (whichever page shows: a
+// window stands as long as a page switch), no control of the main window's page that shows, no
+// control of its other pages or of the windows its menu opens, none of its lists and labels, and
+// as little of the main window as it can. Rectangles in, a place out: the caller knows the frames.
 
 #include <QList>
 #include <QPoint>
@@ -21,12 +22,14 @@ namespace fenster_anordnung {
 enum class art {
     frei_halten,         // the main window's title and menu bars, tabs, "?" buttons, error line
     fenster,             // another window over the game (or the room kept for one)
+    reiter,              // a tab strip or "?" button on a page of the main window, shown or not:
+                         // free while a place is; over it rather than over another window
     bedienelement,       // a button, a field, a choice, a check box's caption of the page that shows
     bedienelement_sonst, // the same on another page of the main window or in a window of its menu
     anzeige,             // a list or a label of the main window's page that shows
     flaeche,             // the rest of the main window's frame
 };
-inline constexpr int k_arten = 6;
+inline constexpr int k_arten = 7;
 
 struct hindernis {
     QRect rahmen;
@@ -67,6 +70,10 @@ art schwerste(const bedeckung& b);
 // Of the places of the frame `groesse` within `frei` whose heaviest covered kind is no heavier
 // than `hoechstens`, the one nearest `von` (the frame's top left corner); none where there is none.
 std::optional<QPoint> naechster_platz(QSize groesse, QPoint von, const QRect& frei, const QList<hindernis>& hindernisse,
+                                      art hoechstens);
+// The same, nearest any of the corners `von` (a window that changes size, from the places that keep
+// each of its corners where it was).
+std::optional<QPoint> naechster_platz(QSize groesse, const QList<QPoint>& von, const QRect& frei, const QList<hindernis>& hindernisse,
                                       art hoechstens);
 
 }

@@ -119,14 +119,22 @@ private slots:
         QTest::addColumn<QPoint>("von");
         QTest::addColumn<int>("hoechstens");
         QTest::addColumn<bool>("gefunden");
-        QTest::newRow("bleibt") << k_raum << QSize(200, 100) << QPoint(750, 300) << int(art::flaeche) << true;
+        QTest::addColumn<QList<QPoint>>("auch");
+        QTest::newRow("bleibt") << k_raum << QSize(200, 100) << QPoint(750, 300) << int(art::flaeche) << true << QList<QPoint>{};
         // Under the button: the nearest place beside it, which here lies over the list.
-        QTest::newRow("neben den Knopf") << k_raum << QSize(100, 80) << QPoint(580, 210) << int(art::anzeige) << true;
-        QTest::newRow("ganz frei") << k_raum << QSize(100, 80) << QPoint(580, 210) << int(art::flaeche) << true;
+        QTest::newRow("neben den Knopf") << k_raum << QSize(100, 80) << QPoint(580, 210) << int(art::anzeige) << true << QList<QPoint>{};
+        QTest::newRow("ganz frei") << k_raum << QSize(100, 80) << QPoint(580, 210) << int(art::flaeche) << true << QList<QPoint>{};
         // Within the main window every place covers something: over the list at the least.
         QTest::newRow("nur über Listen") << QRect(100, 180, 600, 320) << QSize(300, 200) << QPoint(400, 250) << int(art::anzeige)
-                                         << true;
-        QTest::newRow("keiner") << QRect(100, 180, 600, 320) << QSize(300, 200) << QPoint(400, 250) << int(art::flaeche) << false;
+                                         << true << QList<QPoint>{};
+        QTest::newRow("keiner") << QRect(100, 180, 600, 320) << QSize(300, 200) << QPoint(400, 250) << int(art::flaeche) << false
+                                << QList<QPoint>{};
+        // A window grown under the button from its corners: the place nearest any corner it kept,
+        // here the one kept at the lower right, which lies nearer a free place than the first.
+        QTest::newRow("von der nächsten Ecke") << k_raum << QSize(100, 80) << QPoint(500, 200) << int(art::flaeche) << true
+                                               << QList<QPoint>{QPoint(560, 200), QPoint(500, 260), QPoint(620, 300)};
+        QTest::newRow("keine von allen") << QRect(100, 180, 600, 320) << QSize(300, 200) << QPoint(400, 250) << int(art::flaeche) << false
+                                         << QList<QPoint>{QPoint(200, 200), QPoint(300, 300)};
     }
     void naechster_platz()
     {
@@ -135,17 +143,26 @@ private slots:
         QFETCH(QPoint, von);
         QFETCH(int, hoechstens);
         QFETCH(bool, gefunden);
+        QFETCH(QList<QPoint>, auch);
         const QList<hindernis> alle = haupt_mit_fenster();
         const auto zulaessig = [&](QPoint p) {
             return int(fenster_anordnung::schwerste(fenster_anordnung::bedeckt(QRect(p, groesse), alle))) >= hoechstens;
         };
-        const std::optional<QPoint> p = fenster_anordnung::naechster_platz(groesse, von, raum, alle, art(hoechstens));
+        const QList<QPoint> ecken = QList<QPoint>{von} + auch;
+        const auto abstand = [&](QPoint p) {
+            double d = 1e18;
+            for (const QPoint e : ecken)
+                d = std::min(d, std::hypot(double(p.x() - e.x()), double(p.y() - e.y())));
+            return d;
+        };
+        const std::optional<QPoint> p = auch.isEmpty() ? fenster_anordnung::naechster_platz(groesse, von, raum, alle, art(hoechstens))
+                                                       : fenster_anordnung::naechster_platz(groesse, ecken, raum, alle, art(hoechstens));
         QCOMPARE(p.has_value(), gefunden);
         double naechst = 1e9;
         QPoint bei;
         for (int y = raum.top(); y + groesse.height() <= raum.top() + raum.height(); ++y)
             for (int x = raum.left(); x + groesse.width() <= raum.left() + raum.width(); ++x)
-                if (const double d = std::hypot(double(x - von.x()), double(y - von.y())); d < naechst && zulaessig(QPoint(x, y))) {
+                if (const double d = abstand(QPoint(x, y)); d < naechst && zulaessig(QPoint(x, y))) {
                     naechst = d;
                     bei = QPoint(x, y);
                 }
@@ -155,7 +172,7 @@ private slots:
         }
         QVERIFY(raum.contains(QRect(*p, groesse)));
         QVERIFY2(zulaessig(*p), qPrintable(QStringLiteral("%1,%2").arg(p->x()).arg(p->y())));
-        QVERIFY2(std::hypot(double(p->x() - von.x()), double(p->y() - von.y())) <= naechst + 1e-9,
+        QVERIFY2(abstand(*p) <= naechst + 1e-9,
                  qPrintable(QStringLiteral("%1,%2 statt %3,%4").arg(p->x()).arg(p->y()).arg(bei.x()).arg(bei.y())));
     }
 

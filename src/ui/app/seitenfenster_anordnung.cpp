@@ -5,9 +5,15 @@
 #include "core/grund_funktionen_zustand.h"
 #include "core/plattform_dienste.h"
 #include "journal/seitenfenster.h"
+#include "programm/einstellungs_eingaben.h"
+#include "ui/app/about_window.h"
 #include "ui/app/fenster_zugang.h"
 #include "ui/app/seitenfenster_register.h"
+#include "ui/einstellungen/einstellungs_fenster.h"
+#include "ui/einstellungen/einstellungs_fenster_layout.h"
 #include "ui/erkundung/bios_im_system_fenster.h"
+#include "ui/erkundung/hval_fenster.h"
+#include "ui/fensterdaten/fensterdaten_fenster.h"
 #include "ui/fraktionen/fraktions_fenster.h"
 #include "ui/gemeinsam/fenster_bauer.h"
 #include "ui/gemeinsam/fenster_lage.h"
@@ -113,7 +119,6 @@ constexpr const char* k_angeordnet = "korvane_angeordnet_bei";
 constexpr const char* k_eigener_platz = "korvane_eigener_platz";
 // A window without a record that the player moved.
 constexpr const char* k_vom_spieler = "korvane_vom_spieler_gelegt";
-constexpr const char* k_vorgemerkt = "korvane_anordnung_vorgemerkt";
 // The main window's frame when the windows were last laid out beside it.
 constexpr const char* k_haupt_lage = "korvane_anordnung_haupt_lage";
 // The name of the watch on the application.
@@ -151,9 +156,15 @@ constexpr QMargins k_mindest_rahmen(1, 20, 1, 5);
 // The steps in which a window that may be sized is made lower to find a free place.
 constexpr int k_hoehen_schritt = 8;
 
+// The frame the window manager draws around `w` where it has framed it (under X11; it draws less
+// below a window of fixed size than below one the player sizes); before that, and where no window
+// manager draws (the offscreen platform's frames are its own), at least what common window
+// managers draw, so that a window framed later covers nothing it was placed clear of.
 QRect rahmen_um(const QWidget* w, const QRect& geometrie)
 {
     const QMargins r = rahmen_fuer(w);
+    if (QGuiApplication::platformName() == QStringLiteral("xcb") && ist_gerahmt(w))
+        return geometrie.marginsAdded(r);
     return geometrie.marginsAdded(QMargins(std::max(r.left(), k_mindest_rahmen.left()), std::max(r.top(), k_mindest_rahmen.top()),
                                            std::max(r.right(), k_mindest_rahmen.right()),
                                            std::max(r.bottom(), k_mindest_rahmen.bottom())));
@@ -230,6 +241,15 @@ teil teil_von(const QWidget* c)
 // theirs, not parts of their own.
 enum class zu_sehen { ja, andere_seite, nein };
 
+// Whether `c` lies on a page of one of the page panels of the window `fenster`.
+bool auf_einer_seite(const QWidget* c, const QWidget* fenster)
+{
+    for (const QWidget* p = c; p && p != fenster; p = p->parentWidget())
+        if (qobject_cast<const QStackedWidget*>(p->parentWidget()))
+            return true;
+    return false;
+}
+
 zu_sehen sichtbarkeit(const QWidget* c, const QWidget* fenster)
 {
     if (c->window() != fenster || c->width() <= 0 || c->height() <= 0)
@@ -263,13 +283,9 @@ void bedienelemente_sonst(const QWidget* f, QList<hindernis>& liste)
 }
 
 // The controls of a window of the main window's menu that is closed, where it opens: from its
-// control table at its record's place, at the run's factor.
-void bedienelemente_der_tabelle(std::span<const element_zeile> zeilen, int satz, QList<hindernis>& liste)
+// control table at `ursprung` (its content's top left corner), at the run's factor.
+void bedienelemente_der_tabelle(std::span<const element_zeile> zeilen, QPoint ursprung, QList<hindernis>& liste)
 {
-    const auto& s = Grund_funktionen::cl_fenster_daten.value(satz);
-    if (!s || s->width <= 0)
-        return;
-    const QPoint ursprung(int(s->left), int(s->top));
     for (const element_zeile& z : zeilen) {
         if (QByteArray(z.einstellungen).contains("unsichtbar") || z.breite <= 0 || z.hoehe <= 0)
             continue;
@@ -297,25 +313,6 @@ void bedienelemente_der_tabelle(std::span<const element_zeile> zeilen, int satz,
         if (bedient)
             liste.append({massstab::px(QRect(z.links, z.oben, z.breite, z.hoehe)).translated(ursprung), art::bedienelement_sonst});
     }
-}
-
-// The windows of the main window's menu, open or where they open, with all their pages.
-QList<hindernis> menue_fenster_hindernisse()
-{
-    QList<hindernis> liste;
-    if (const QWidget* k = kolonisations_fenster::wenn_offen(); k && k->isVisible()) {
-        bedienelemente_sonst(k, liste);
-    } else {
-        for (const auto& tabelle : {kolonisations_fenster_layout::CreateControls0(), kolonisations_fenster_layout::CreateControls1(),
-                                    kolonisations_fenster_layout::CreateControls2(), kolonisations_fenster_layout::CreateControls3(),
-                                    kolonisations_fenster_layout::CreateControls4()})
-            bedienelemente_der_tabelle(tabelle, fenster_nummer::kolonisations_fenster, liste);
-    }
-    if (const QWidget* f = Fraktionswindow::wenn_offen(); f && f->isVisible())
-        bedienelemente_sonst(f, liste);
-    else
-        bedienelemente_der_tabelle(Fraktionswindow::tabelle(), fenster_nummer::fraktionswindow, liste);
-    return liste;
 }
 
 // The frames of the windows of the row at the top as `w` reckons frames: of those open as they
@@ -356,6 +353,99 @@ QList<QRect> reihen_raeume(const QWidget* w)
     return zeilen;
 }
 
+// `r` moved into `raum`, at its top left edge on a side where it is larger.
+QRect im_raum(QRect r, const QRect& raum)
+{
+    r.moveLeft(std::max(raum.left(), std::min(r.left(), raum.right() + 1 - r.width())));
+    r.moveTop(std::max(raum.top(), std::min(r.top(), raum.bottom() + 1 - r.height())));
+    return r;
+}
+
+// The geometry `g` of a window of the menu (its frame `rahmen` about it) moved down so that its
+// title bar is below the room of the row at the top, where the row's windows stand in front of it
+// (or will, as they open), as far as the screen holds it: one the player may size (`fest` false)
+// made lower down to `kleinste`, else as low as the screen holds it. Unchanged where its title bar
+// is clear of that room. The frames of the row's closed windows are reckoned as `bezug`'s.
+QRect unter_der_reihe(const QWidget* bezug, QRect g, const QMargins& rahmen, bool fest, int kleinste)
+{
+    const QRect r = g.marginsAdded(rahmen);
+    const QRect titel(r.left(), r.top(), r.width(), std::max(1, rahmen.top()));
+    std::optional<int> unter;
+    for (const QRect& zeile : reihen_raeume(bezug))
+        if (zeile.intersects(titel))
+            unter = std::max(unter.value_or(zeile.bottom() + 1), zeile.bottom() + 1);
+    const std::optional<QRect> raum = raum_fuer(r);
+    if (!unter || !raum)
+        return g;
+    g.moveTop(*unter + rahmen.top());
+    // The lowest the window's own lower edge may reach with its frame.
+    const int boden = raum->bottom() - rahmen.bottom();
+    if (g.bottom() > boden && !fest)
+        g.setBottom(std::max(boden, g.top() + kleinste - 1));
+    if (g.bottom() > boden)
+        g.moveBottom(boden);
+    return g;
+}
+
+// The top left corner of the content of the window of record `satz`, where it opens (at its
+// record's place and size, least `kleinste` (where invalid, its record's), its title bar below the
+// row at the top); none where the record has no place. Its frame is reckoned as the main window's
+// `haupt`.
+std::optional<QPoint> am_satz(const QWidget* haupt, int satz, QSize kleinste)
+{
+    const auto& s = Grund_funktionen::cl_fenster_daten.value(satz);
+    if (!s || s->width <= 0)
+        return std::nullopt;
+    QRect g(int(s->left), int(s->top), std::max(int(s->width), kleinste.width()), std::max(int(s->height), kleinste.height()));
+    const QRect r = rahmen_um(haupt, g);
+    const QMargins rahmen(g.left() - r.left(), g.top() - r.top(), r.right() - g.right(), r.bottom() - g.bottom());
+    // On its screen with its frame, as every window opens.
+    if (const std::optional<QRect> raum = raum_fuer(r))
+        g.moveTopLeft(im_raum(r, *raum).topLeft() + QPoint(rahmen.left(), rahmen.top()));
+    return unter_der_reihe(haupt, g, rahmen, false, kleinste.isValid() ? kleinste.height() : g.height()).topLeft();
+}
+
+// The windows of the main window's menu, open or where they open, with all their pages: the
+// colonisation and factions windows at their records' places, the settings centred over the main
+// window (each with its title bar below the row at the top); the window positions editor and the
+// about window while they are open (they close before the player goes back to the game).
+QList<hindernis> menue_fenster_hindernisse(const QWidget* haupt)
+{
+    QList<hindernis> liste;
+    if (const QWidget* k = kolonisations_fenster::wenn_offen(); k && k->isVisible()) {
+        bedienelemente_sonst(k, liste);
+    } else if (const auto ursprung = am_satz(haupt, fenster_nummer::kolonisations_fenster, massstab::px(kolonisations_fenster_layout::k_entwurf))) {
+        for (const auto& tabelle : {kolonisations_fenster_layout::CreateControls0(), kolonisations_fenster_layout::CreateControls1(),
+                                    kolonisations_fenster_layout::CreateControls2(), kolonisations_fenster_layout::CreateControls3(),
+                                    kolonisations_fenster_layout::CreateControls4()})
+            bedienelemente_der_tabelle(tabelle, *ursprung, liste);
+    }
+    if (const QWidget* f = Fraktionswindow::wenn_offen(); f && f->isVisible())
+        bedienelemente_sonst(f, liste);
+    else if (const auto ursprung = am_satz(haupt, fenster_nummer::fraktionswindow, QSize()))
+        bedienelemente_der_tabelle(Fraktionswindow::tabelle(), *ursprung, liste);
+    if (const QWidget* e = vyk_einstellungen::wenn_offen(); e && e->isVisible()) {
+        bedienelemente_sonst(e, liste);
+    } else if (haupt) {
+        // Its frame's corner where the window puts itself (`move`), as the main window's frame.
+        const QSize groesse = massstab::px(einstellungs_fenster_layout::k_entwurf);
+        const QMargins m = rahmen_fuer(haupt);
+        const QRect g(Einstellungen::mittig_ueber(haupt->geometry(), groesse) + QPoint(m.left(), m.top()), groesse);
+        const QRect r = rahmen_um(haupt, g);
+        const QPoint ursprung =
+            unter_der_reihe(haupt, g, QMargins(g.left() - r.left(), g.top() - r.top(), r.right() - g.right(), r.bottom() - g.bottom()), true,
+                            groesse.height())
+                .topLeft();
+        for (const auto& tabelle : {einstellungs_fenster_layout::CreateControls0(), einstellungs_fenster_layout::CreateControls1(),
+                                    einstellungs_fenster_layout::CreateControls2(), einstellungs_fenster_layout::CreateControls3()})
+            bedienelemente_der_tabelle(tabelle, ursprung, liste);
+    }
+    for (const QWidget* m : {static_cast<const QWidget*>(vyk_fensterdaten::wenn_offen()), static_cast<const QWidget*>(AboutWindow::wenn_offen())})
+        if (m && m->isVisible())
+            bedienelemente_sonst(m, liste);
+    return liste;
+}
+
 class wache : public QObject {
 public:
     using QObject::QObject;
@@ -367,6 +457,8 @@ protected:
 }
 
 QRect rahmen_von(const QWidget* w) { return w ? rahmen_um(w, w->geometry()) : QRect(); }
+
+QList<hindernis> menue_hindernisse(const QWidget* haupt) { return menue_fenster_hindernisse(haupt); }
 
 QList<hindernis> haupt_hindernisse(const QWidget* haupt)
 {
@@ -388,13 +480,20 @@ QList<hindernis> haupt_hindernisse(const QWidget* haupt)
             continue;
         const QRect g(c->mapToGlobal(QPoint(0, 0)), c->size());
         // On the other pages the windows over the game stand as long as on the one showing: a
-        // tab change moves none of them, so they keep clear of those pages' controls where they can.
+        // tab change moves none of them, so they keep clear of those pages' controls where they
+        // can. A page's tab strips and "?" buttons weigh the same whichever page shows: else a
+        // page shown would find a window over them that the next layout moves.
         if (s == zu_sehen::andere_seite) {
-            if (t != teil::anzeige)
+            if (t == teil::frei_halten)
+                liste.append({g, art::reiter});
+            else if (t != teil::anzeige)
                 liste.append({g, art::bedienelement_sonst});
             continue;
         }
-        liste.append({g, t == teil::frei_halten ? art::frei_halten : t == teil::bedienelement ? art::bedienelement : art::anzeige});
+        if (t == teil::frei_halten)
+            liste.append({g, auf_einer_seite(c, haupt) ? art::reiter : art::frei_halten});
+        else
+            liste.append({g, t == teil::bedienelement ? art::bedienelement : art::anzeige});
     }
     return liste;
 }
@@ -403,8 +502,12 @@ namespace {
 
 qint64 schwer(const fenster_anordnung::bedeckung& b, art a) { return b.flaeche[int(a)]; }
 
-// Clear of the main window's parts that stay free and of the other windows over the game.
-bool frei(const fenster_anordnung::bedeckung& b) { return schwer(b, art::frei_halten) == 0 && schwer(b, art::fenster) == 0; }
+// Clear of the main window's parts that stay free, its pages' tab strips and "?" buttons and the
+// other windows over the game.
+bool frei(const fenster_anordnung::bedeckung& b)
+{
+    return schwer(b, art::frei_halten) == 0 && schwer(b, art::fenster) == 0 && schwer(b, art::reiter) == 0;
+}
 
 // A place for a window: its frame's top left corner and size, the window's offset within the
 // frame, and what the frame covers there.
@@ -424,7 +527,7 @@ QList<hindernis> hindernisse_fuer(const QWidget* w, fenster f, const QHash<const
     const QWidget* haupt = haupt_fenster();
     QList<hindernis> hindernisse = haupt_hindernisse(haupt);
     if (haupt)
-        hindernisse += menue_fenster_hindernisse();
+        hindernisse += menue_fenster_hindernisse(haupt);
     for (const fenster g : k_teilnehmer) {
         const QWidget* o = offenes_fenster(g);
         if (g == f || !o || !o->isVisible() || ohne.contains(o))
@@ -445,14 +548,40 @@ QList<hindernis> hindernisse_fuer(const QWidget* w, fenster f, const QHash<const
     return hindernisse;
 }
 
+// "Bio-Daten im System" beside the row of "Interessante Planeten" the pointer is on (its bio list's
+// heading where it is on no row), on the side of that window with more room on its screen (or, with
+// `andere_seite`, on the other): the top left corner of the frame of `groesse` (the window within
+// it at `innen`) whose window's top is the row's. None where that window is not open.
+std::optional<QPoint> neben_der_zeile(QSize groesse, QPoint innen, bool andere_seite = false)
+{
+    const HighValExplorer* hval = HighValExplorer::wenn_offen();
+    if (!hval || !hval->isVisible())
+        return std::nullopt;
+    const QRect h = rahmen_von(hval);
+    const std::optional<QRect> raum = raum_fuer(h);
+    if (!raum)
+        return std::nullopt;
+    const bool links = (h.left() - raum->left() >= raum->right() - h.right()) != andere_seite;
+    return QPoint(links ? h.left() - groesse.width() : h.right() + 1, hval->zeile_unter_zeiger().top() - innen.y());
+}
+
+// How far the frame `r` lies from the rectangle `z`, across or down.
+int abstand_zu(const QRect& r, const QRect& z)
+{
+    return std::max({0, z.left() - r.right() - 1, r.left() - z.right() - 1, z.top() - r.bottom() - 1, r.top() - z.bottom() - 1});
+}
+
 // Where the window `w` (the participant `f`) would go beside the frames the other windows have,
 // or that `anders` gives them, at the size `groesse` (its own where invalid). The wish and the
-// preference are the window's own.
+// preference are the window's own; `von` (the window's top left corner) is wished for instead of
+// its own place where given.
 std::optional<ziel> ziel_fuer(const QWidget* w, fenster f, const QHash<const QWidget*, QRect>& anders = {},
                               const QList<const QWidget*>& leicht = {}, QSize groesse = {},
-                              const QSet<const QWidget*>& ohne = {})
+                              const QSet<const QWidget*>& ohne = {}, std::optional<QPoint> von = std::nullopt)
 {
-    const QPoint eigen = w->property(k_eigener_platz).isValid() ? w->property(k_eigener_platz).toPoint() : w->geometry().topLeft();
+    const QPoint eigen = von                                            ? *von
+                         : w->property(k_eigener_platz).isValid() ? w->property(k_eigener_platz).toPoint()
+                                                                       : w->geometry().topLeft();
     const QRect rahmen = rahmen_um(w, QRect(eigen, groesse.isValid() ? groesse : w->size()));
     const QPoint innen = eigen - rahmen.topLeft();
 
@@ -460,13 +589,22 @@ std::optional<ziel> ziel_fuer(const QWidget* w, fenster f, const QHash<const QWi
     if (!raum_des_schirms)
         return std::nullopt;
     const QWidget* haupt = haupt_fenster();
-    const QList<hindernis> hindernisse = hindernisse_fuer(w, f, anders, leicht, ohne);
+    QList<hindernis> hindernisse = hindernisse_fuer(w, f, anders, leicht, ohne);
+    // The system's bio window shows what the row the pointer is on holds, while the pointer is
+    // there: it stands beside that row wherever that spares what must stay free, the others and
+    // the pages' tab strips and "?" buttons, over the main window's controls and lists if need be
+    // (the player reads it while he points, not the main window).
+    if (f == fenster::bios_im_system && !von)
+        hindernisse.removeIf([](const hindernis& h) { return int(h.was) > int(art::reiter); });
     // The missions due and the goods on sale stack from the top right corner down the right edge,
     // "Interessante Planeten" too where its own place at the bottom right covers something; the
-    // planet's bio window stays as near its place beside that window as it can; the prospector
-    // goes as near the main window's lower right corner as it can, beside it where there is room.
+    // planet's bio window stays as near its place beside that window as it can; the system's bio
+    // window as near the row of that window the pointer is on; the prospector goes as near the
+    // main window's lower right corner as it can, beside it where there is room.
     const QRect raum = *raum_des_schirms;
     QPoint wunsch = rahmen.topLeft();
+    if (f == fenster::bios_im_system && !von)
+        wunsch = neben_der_zeile(rahmen.size(), innen).value_or(wunsch);
     fenster_anordnung::vorzug wahl = fenster_anordnung::vorzug::naechst;
     const auto b = fenster_anordnung::bedeckt(rahmen, hindernisse);
     const bool eigener_frei = std::all_of(std::begin(b.flaeche), std::end(b.flaeche), [](qint64 a) { return a == 0; });
@@ -501,6 +639,22 @@ std::optional<ziel> ziel_fuer(const QWidget* w, fenster f, const QHash<const QWi
             if (const QPoint in_zeile = fenster_anordnung::platz_fuer(rahmen.size(), wunsch, zeile, hindernisse); frei_bei(in_zeile))
                 platz = in_zeile;
     }
+    // The system's bio window from either side of "Interessante Planeten": the clearer place, of
+    // two as clear the one nearer the row.
+    if (!platz && f == fenster::bios_im_system && !von)
+        if (const std::optional<QPoint> drueben = neben_der_zeile(rahmen.size(), innen, true)) {
+            // The row across that window.
+            const HighValExplorer* hval = HighValExplorer::wenn_offen();
+            const QRect h = rahmen_von(hval), z = hval->zeile_unter_zeiger();
+            const QRect zeile(h.left(), z.top(), h.width(), z.height());
+            const QPoint hier = fenster_anordnung::platz_fuer(rahmen.size(), wunsch, raum, hindernisse);
+            const QPoint dort = fenster_anordnung::platz_fuer(rahmen.size(), *drueben, raum, hindernisse);
+            const auto b_hier = fenster_anordnung::bedeckt(QRect(hier, rahmen.size()), hindernisse);
+            const auto b_dort = fenster_anordnung::bedeckt(QRect(dort, rahmen.size()), hindernisse);
+            platz = b_dort < b_hier || (!(b_hier < b_dort) && abstand_zu(QRect(dort, rahmen.size()), zeile) < abstand_zu(QRect(hier, rahmen.size()), zeile))
+                        ? dort
+                        : hier;
+        }
     if (!platz)
         platz = fenster_anordnung::platz_fuer(rahmen.size(), wunsch, raum, hindernisse, wahl);
     return ziel{*platz, rahmen.size(), innen, fenster_anordnung::bedeckt(QRect(*platz, rahmen.size()), hindernisse)};
@@ -530,20 +684,16 @@ void setze_platz(QWidget* w, QPoint platz, QSize groesse = {})
         w->setGeometry(QRect(platz, w->size()));
 }
 
-// `r` moved into `raum`, at its top left edge on a side where it is larger.
-QRect im_raum(QRect r, const QRect& raum)
-{
-    r.moveLeft(std::max(raum.left(), std::min(r.left(), raum.right() + 1 - r.width())));
-    r.moveTop(std::max(raum.top(), std::min(r.top(), raum.bottom() + 1 - r.height())));
-    return r;
-}
-
 // The window `w` (the participant `f`), laid out at `vorher`, has grown or shrunk with its rows:
 // it stays where it stands and grows from there, from the corner its own growing kept or from
-// another toward where the room is, where that is as clear as the screen lets a window of its new
-// size be; else it steps aside to the nearest place that clear within its own size's reach; else,
-// where it stood over the main window's lists and labels already, it stays at a corner over
-// nothing heavier, or goes to the nearest place so; the others stay where they are.
+// another toward where the room is, while what it covers there weighs no more than what it covered
+// before (and nothing of what must stay free, of the others or of the pages' tab strips and "?"
+// buttons); else it steps aside within its own size's reach, to the nearest place that weighs no
+// more, or, where none within that reach does, to the nearest within it that spares those; only
+// where none within its reach does, it goes further, to the nearest place that does (where no
+// place of the screen spares the pages' strips and buttons, one over them only, within its reach
+// where there is one). The system's bio window goes beside the row the pointer is on now, or as
+// near it as a clear place is. The others stay where they are.
 // False where no place is clear of the parts that stay free and of the others: then it is laid
 // out anew, where the others may make room.
 bool wachsen(QWidget* w, fenster f, const QRect& vorher)
@@ -556,44 +706,56 @@ bool wachsen(QWidget* w, fenster f, const QRect& vorher)
         return false;
     const QList<hindernis> hindernisse = hindernisse_fuer(w, f, {}, {}, {});
     const QSize g = neu.size();
+    const auto schwer_bei = [&](const QRect& r) { return int(fenster_anordnung::schwerste(fenster_anordnung::bedeckt(r, hindernisse))); };
     const QPoint bester = fenster_anordnung::platz_fuer(g, alt.topLeft(), *raum, hindernisse);
-    const art erreichbar = fenster_anordnung::schwerste(fenster_anordnung::bedeckt(QRect(bester, g), hindernisse));
-    if (int(erreichbar) <= int(art::fenster))
+    if (schwer_bei(QRect(bester, g)) <= int(art::fenster))
         return false;
-    // Clear enough to stay: as clear as the screen lets a window of this size be where it stood
-    // so; where it stood over the main window's lists and labels already (a rich system's bio
-    // window on a small screen), over nothing heavier than those: it does not leap across the
-    // screen as it shrinks under the pointer or grows over a list the player reads beside it.
-    const art vorher_bedeckt = fenster_anordnung::schwerste(fenster_anordnung::bedeckt(alt, hindernisse));
-    const art bis = int(vorher_bedeckt) >= int(erreichbar) || int(erreichbar) < int(art::anzeige) ? erreichbar : art::anzeige;
-    QList<QRect> ecken{QRect(alt.topLeft(), g), QRect(QPoint(alt.right() + 1 - g.width(), alt.top()), g),
-                       QRect(QPoint(alt.left(), alt.bottom() + 1 - g.height()), g),
-                       QRect(QPoint(alt.right() + 1 - g.width(), alt.bottom() + 1 - g.height()), g)};
-    for (QRect& e : ecken)
-        e = im_raum(e, *raum);
+    // What it may cover where it stays: no more than where it stood, and never what must stay
+    // free or another window (where it stood so for want of room, it gets out now).
+    const int grenze = std::max(schwer_bei(alt), int(art::bedienelement));
+    // The places of the frame at its new size that keep one of its corners where it was.
+    const QList<QPoint> anker{alt.topLeft(), QPoint(alt.right() + 1 - g.width(), alt.top()), QPoint(alt.left(), alt.bottom() + 1 - g.height()),
+                              QPoint(alt.right() + 1 - g.width(), alt.bottom() + 1 - g.height())};
+    const int weite = std::max(g.width(), g.height());
+    const auto in_reichweite = [&](QPoint p) {
+        return std::any_of(anker.begin(), anker.end(), [&](QPoint a) { return std::hypot(double(p.x() - a.x()), double(p.y() - a.y())) <= weite; });
+    };
+    QList<QRect> ecken;
+    for (const QPoint a : anker)
+        ecken << im_raum(QRect(a, g), *raum);
     // The corner the window's own growing kept first.
     if (const auto eigene = std::find(ecken.begin(), ecken.end(), im_raum(neu, *raum)); eigene != ecken.end())
         std::rotate(ecken.begin(), eigene, eigene + 1);
-    const auto an_einer_ecke = [&](art so) {
-        for (const QRect& e : std::as_const(ecken))
-            if (int(fenster_anordnung::schwerste(fenster_anordnung::bedeckt(e, hindernisse))) >= int(so)) {
-                setze_platz(w, e.topLeft() + innen);
-                return true;
-            }
-        return false;
-    };
-    if (an_einer_ecke(erreichbar))
-        return true;
-    // A place as clear as can be within its own size's reach: it goes there, a step aside.
-    const std::optional<QPoint> nah = fenster_anordnung::naechster_platz(g, alt.topLeft(), *raum, hindernisse, erreichbar);
-    if (nah && std::hypot(double(nah->x() - alt.left()), double(nah->y() - alt.top())) <= std::max(g.width(), g.height())) {
-        setze_platz(w, *nah + innen);
-        return true;
-    }
-    if (bis != erreichbar && an_einer_ecke(bis))
-        return true;
-    const std::optional<QPoint> naechst = bis == erreichbar ? nah : fenster_anordnung::naechster_platz(g, alt.topLeft(), *raum, hindernisse, bis);
-    setze_platz(w, (naechst ? *naechst : bester) + innen);
+    // The system's bio window changes its size as the pointer goes to another row: it goes beside
+    // that row, or as near it as a place is clear (it shows what the pointer points at: where it
+    // stood matters less than where the pointer is).
+    if (f == fenster::bios_im_system)
+        if (const std::optional<ziel> z = ziel_fuer(w, f); z && frei(z->bedeckt)) {
+            setze_platz(w, z->platz + z->innen);
+            return true;
+        }
+    for (const QRect& e : std::as_const(ecken))
+        if (schwer_bei(e) >= grenze) {
+            setze_platz(w, e.topLeft() + innen);
+            return true;
+        }
+    QList<QPoint> von;
+    for (const QRect& e : std::as_const(ecken))
+        von << e.topLeft();
+    // Where the screen has no place clear of the pages' tab strips and "?" buttons, over one of
+    // them near where it stood rather than far away.
+    const int tiefste = schwer_bei(QRect(bester, g)) <= int(art::reiter) ? int(art::reiter) : int(art::bedienelement);
+    for (int so = grenze; so >= tiefste; --so)
+        if (const std::optional<QPoint> p = fenster_anordnung::naechster_platz(g, von, *raum, hindernisse, art(so)); p && in_reichweite(*p)) {
+            setze_platz(w, *p + innen);
+            return true;
+        }
+    for (int so = int(art::bedienelement); so >= tiefste; --so)
+        if (const std::optional<QPoint> p = fenster_anordnung::naechster_platz(g, von, *raum, hindernisse, art(so))) {
+            setze_platz(w, *p + innen);
+            return true;
+        }
+    setze_platz(w, bester + innen);
     return true;
 }
 
@@ -659,8 +821,14 @@ void anordnen_ab_eigenem_platz(QWidget* w, fenster f, const QSet<const QWidget*>
                 anders.insert(o, QRect(neu->platz, neu->groesse));
                 auch.append({o, neu->platz + neu->innen});
             }
-            if (geht)
-                return versuch{platz + z->innen, auch, true};
+            if (!geht)
+                continue;
+            // With the others where they make room, the window's best place there (as clear as the
+            // one they made room at, or clearer).
+            anders.remove(w);
+            if (const std::optional<ziel> dort = ziel_fuer(w, f, anders, {}, g, ohne); dort && frei(dort->bedeckt))
+                return versuch{dort->platz + dort->innen, auch, true};
+            return versuch{platz + z->innen, auch, true};
         }
         return v;
     };
@@ -701,9 +869,9 @@ void anordnen_ab_eigenem_platz(QWidget* w, fenster f, const QSet<const QWidget*>
         setze_platz(o, p);
 }
 
-// A window the program placed that was left over another or over the parts that stay free, for
-// want of room, goes to the nearest place as clear as the screen now lets it be, once one is clear
-// of those (another has shrunk or gone).
+// A window the program placed that was left over another, over the parts that stay free or over a
+// page's tab strip or "?" button, for want of room, goes to the nearest place as clear as the
+// screen now lets it be, once one is clearer (another has shrunk or gone).
 void eingeklemmte_befreien()
 {
     for (const fenster f : k_teilnehmer) {
@@ -719,7 +887,7 @@ void eingeklemmte_befreien()
             continue;
         const QPoint bester = fenster_anordnung::platz_fuer(r.size(), r.topLeft(), *raum, hindernisse);
         const art erreichbar = fenster_anordnung::schwerste(fenster_anordnung::bedeckt(QRect(bester, r.size()), hindernisse));
-        if (int(erreichbar) <= int(art::fenster))
+        if (int(erreichbar) <= int(fenster_anordnung::schwerste(fenster_anordnung::bedeckt(r, hindernisse))))
             continue;
         const std::optional<QPoint> naechst = fenster_anordnung::naechster_platz(r.size(), r.topLeft(), *raum, hindernisse, erreichbar);
         setze_platz(o, (naechst ? *naechst : bester) + (o->geometry().topLeft() - r.topLeft()));
@@ -745,34 +913,154 @@ void neben_dem_hauptfenster_neu()
     }
 }
 
-// `tun` once for `w` after the events that come in now have been handled (its own handling of
-// them, the moves and sizes that follow): however many of them come, it runs once.
-template <typename F>
-void einmal_danach(QWidget* w, F tun)
+// Where a window without a record of its own and without a wish of its own ("Bio-Daten auf
+// Planet") stood as it last closed, with the main window's frame then: it goes at each jump and
+// opens again at the next system, where it stood if that is clear.
+constexpr const char* k_zuletzt = "korvane_anordnung_zuletzt_";
+
+QByteArray zuletzt_name(fenster f) { return QByteArray(k_zuletzt) + QByteArray::number(int(f)); }
+
+bool merkt_sich_den_platz(fenster f)
 {
-    if (w->property(k_vorgemerkt).toBool())
+    const auto* e = seitenfenster_register::finde(f);
+    return e && !e->satz_nummer && f != fenster::bios_im_system && f != fenster::mat_anzeige_kolonisation;
+}
+
+void zuletzt_merken(QWidget* w, fenster f)
+{
+    auto* h = const_cast<QWidget*>(haupt_fenster());
+    if (!h || !merkt_sich_den_platz(f) || vom_spieler_gelegt(w, satz_von(f)) || !steht_wie_angeordnet(w))
         return;
-    w->setProperty(k_vorgemerkt, true);
-    QTimer::singleShot(0, w, [p = QPointer<QWidget>(w), tun] {
+    h->setProperty(zuletzt_name(f), QVariantList{w->geometry(), rahmen_von(h)});
+}
+
+// As `w` opens: where it stood as it last closed beside the main window as that stands now, where
+// it covers nothing there of what must stay free, of the pages' tab strips and "?" buttons or of
+// the others.
+bool wieder_wo_es_stand(QWidget* w, fenster f)
+{
+    const QWidget* h = haupt_fenster();
+    if (!h || !merkt_sich_den_platz(f))
+        return false;
+    const QVariantList z = h->property(zuletzt_name(f)).toList();
+    if (z.size() != 2 || z.at(1).toRect() != rahmen_von(h))
+        return false;
+    const QPoint dort = z.at(0).toRect().topLeft();
+    const QRect r = rahmen_um(w, QRect(dort, w->size()));
+    const std::optional<QRect> raum = raum_fuer(r);
+    if (!raum || !raum->contains(r))
+        return false;
+    if (!frei(fenster_anordnung::bedeckt(r, hindernisse_fuer(w, f, {}, {}, {}))))
+        return false;
+    if (!steht_wie_angeordnet(w))
+        w->setProperty(k_eigener_platz, w->geometry().topLeft());
+    setze_platz(w, dort);
+    return true;
+}
+
+// `tun` once for `w` after the events that come in now have been handled (its own handling of
+// them, the moves and sizes that follow): however many of them come, it runs once. `merker` names
+// the kind of work, each kind once.
+template <typename F>
+void einmal_danach(QWidget* w, const char* merker, F tun)
+{
+    if (w->property(merker).toBool())
+        return;
+    w->setProperty(merker, true);
+    QTimer::singleShot(0, w, [p = QPointer<QWidget>(w), merker, tun] {
         if (!p)
             return;
-        p->setProperty(k_vorgemerkt, false);
+        p->setProperty(merker, false);
         tun(p.data());
     });
+}
+
+// The places the program last gave the window `w`. Under X11 the window manager answers each of
+// the program's moves and resizes with a report of its own, which arrives as from the window
+// system, often late and after the program's next move, and a resize's answer brings the place the
+// window had when it was asked for: such an answer brings a place the program gave; only another
+// place is the player's.
+constexpr const char* k_verlangt = "korvane_anordnung_verlangt";
+constexpr qsizetype k_hoechstens_verlangt = 16;
+
+void verlangt(QWidget* w)
+{
+    QVariantList l = w->property(k_verlangt).toList();
+    const QPoint p = w->geometry().topLeft();
+    if (l.isEmpty() || l.constLast().toPoint() != p)
+        l.append(p);
+    while (l.size() > k_hoechstens_verlangt)
+        l.removeFirst();
+    w->setProperty(k_verlangt, l);
+}
+
+// Whether the window system's move of `w` brings one of the places the program gave it.
+bool beantwortet(QWidget* w)
+{
+    const QVariantList l = w->property(k_verlangt).toList();
+    const QPoint p = w->geometry().topLeft();
+    if (std::any_of(l.begin(), l.end(), [&](const QVariant& v) { return v.toPoint() == p; }))
+        return true;
+    // The player's: what the program gave before it is over.
+    w->setProperty(k_verlangt, QVariantList());
+    return false;
+}
+
+constexpr const char* k_anordnen_vorgemerkt = "korvane_anordnung_vorgemerkt";
+constexpr const char* k_platz_machen_vorgemerkt = "korvane_anordnung_platz_machen_vorgemerkt";
+constexpr const char* k_titel_vorgemerkt = "korvane_anordnung_titel_vorgemerkt";
+
+// The window `w` the player has just put where it stands: the windows the program placed that it
+// now covers, or that cover it, go to their nearest places clear of it (the row's in their line).
+void platz_machen_fuer(QWidget* w)
+{
+    if (!w->isVisible())
+        return;
+    const QRect r = rahmen_von(w);
+    for (const fenster f : k_teilnehmer) {
+        QWidget* o = offenes_fenster(f);
+        if (!o || o == w || !o->isVisible() || vom_spieler_gelegt(o, satz_von(f)) || !rahmen_von(o).intersects(r))
+            continue;
+        if (const std::optional<ziel> z = ziel_fuer(o, f, {}, {}, {}, {}, o->geometry().topLeft()))
+            setze_platz(o, z->platz + z->innen);
+    }
+    eingeklemmte_befreien();
+}
+
+// The windows of the main window's menu: the player works in them beside the main window.
+bool ist_menue_fenster(const QWidget* w)
+{
+    return qobject_cast<const vyk_einstellungen*>(w) || qobject_cast<const kolonisations_fenster*>(w)
+           || qobject_cast<const Fraktionswindow*>(w) || qobject_cast<const vyk_fensterdaten*>(w) || qobject_cast<const AboutWindow*>(w);
+}
+
+// A window of the menu opening with its title bar in the row's room at the top, where the windows
+// of the row stand in front of it (or will, as they open): it goes down until its title bar is
+// below that room, as far as the screen holds it (one the player may size is made lower, down to
+// its least height); where the screen does not hold it below the row, as low as it holds it.
+void titel_unter_die_reihe(QWidget* w)
+{
+    if (!w->isVisible())
+        return;
+    const QRect g = w->geometry(), r = rahmen_um(w, g);
+    const QRect neu = unter_der_reihe(w, g, QMargins(g.left() - r.left(), g.top() - r.top(), r.right() - g.right(), r.bottom() - g.bottom()),
+                                      w->minimumHeight() == w->maximumHeight(), w->minimumHeight());
+    if (neu != g)
+        w->setGeometry(neu);
 }
 
 bool wache::eventFilter(QObject* ziel, QEvent* ereignis)
 {
     const QEvent::Type t = ereignis->type();
-    if ((t != QEvent::Show && t != QEvent::Resize && t != QEvent::Move) || !ziel->isWidgetType())
+    if ((t != QEvent::Show && t != QEvent::Close && t != QEvent::Resize && t != QEvent::Move) || !ziel->isWidgetType())
         return false;
     auto* w = static_cast<QWidget*>(ziel);
     if (!w->isWindow())
         return false;
     // The main window moved or sized, by the player or the program: the windows the program laid
     // out beside it follow, once the moves have come in.
-    if (t != QEvent::Show && w == haupt_fenster()) {
-        einmal_danach(w, [](QWidget* h) {
+    if (t != QEvent::Show && t != QEvent::Close && w == haupt_fenster()) {
+        einmal_danach(w, k_anordnen_vorgemerkt, [](QWidget* h) {
             const QRect jetzt = rahmen_von(h);
             const QVariant vorher = h->property(k_haupt_lage);
             h->setProperty(k_haupt_lage, jetzt);
@@ -781,13 +1069,32 @@ bool wache::eventFilter(QObject* ziel, QEvent* ereignis)
         });
         return false;
     }
-    if (!teilnehmer_von(w))
+    if (t == QEvent::Show && !ereignis->spontaneous() && ist_menue_fenster(w)) {
+        // After the window's own opening has placed it.
+        einmal_danach(w, k_titel_vorgemerkt, [](QWidget* m) { titel_unter_die_reihe(m); });
         return false;
+    }
+    const std::optional<fenster> f = teilnehmer_von(w);
+    if (!f)
+        return false;
+    // Before the window's own closing, which forgets it. The room it leaves may free one left
+    // over another or over what must stay free, once it has gone.
+    if (t == QEvent::Close) {
+        zuletzt_merken(w, *f);
+        QTimer::singleShot(0, this, [] { eingeklemmte_befreien(); });
+        return false;
+    }
     if (t == QEvent::Move) {
-        // A place the window system brings that the program did not give: the player's.
-        const QVariant bei = w->property(k_angeordnet);
-        if (ereignis->spontaneous() && w->isVisible() && bei.isValid() && bei.toRect().topLeft() != w->geometry().topLeft())
+        if (!ereignis->spontaneous()) {
+            verlangt(w);
+            return false;
+        }
+        // A place the window system brings that the program never gave: the player's. The
+        // windows the program placed make room for it.
+        if (w->isVisible() && !beantwortet(w)) {
             w->setProperty(k_vom_spieler, true);
+            einmal_danach(w, k_platz_machen_vorgemerkt, [](QWidget* s) { platz_machen_fuer(s); });
+        }
         return false;
     }
     if (ereignis->spontaneous())
@@ -796,9 +1103,18 @@ bool wache::eventFilter(QObject* ziel, QEvent* ereignis)
         w->setProperty(k_angeordnet, QVariant());
         w->setProperty(k_eigener_platz, QVariant());
         w->setProperty(k_vom_spieler, QVariant());
+        w->setProperty(k_verlangt, QVariant());
+        // The system's bio window has no place of its own: it appears beside the row the pointer
+        // is on, where the layout then finds it its place.
+        if (*f == fenster::bios_im_system) {
+            const QRect r = rahmen_um(w, w->geometry());
+            if (const std::optional<QPoint> p = neben_der_zeile(r.size(), w->geometry().topLeft() - r.topLeft()))
+                w->move(*p + (w->geometry().topLeft() - r.topLeft()));
+        }
+        verlangt(w);
     }
     // After the window's own handling of the event: its own opening places it first.
-    einmal_danach(w, [](QWidget* f) { anordnen(f); });
+    einmal_danach(w, k_anordnen_vorgemerkt, [](QWidget* o) { anordnen(o); });
     return false;
 }
 
@@ -827,6 +1143,9 @@ void anordnen(QWidget* w)
             }
             gewachsen_von = vorher;
         }
+    } else if (wieder_wo_es_stand(w, *f)) {
+        eingeklemmte_befreien();
+        return;
     }
     // The wish: the window's own place, unless it stands where the program last put it.
     if (!steht_wie_angeordnet(w))

@@ -30,8 +30,13 @@ void anordnen(QWidget* w);
 // What of the main window `haupt` a window over the game covers, on the screen: its frame, its
 // title and menu bars, tab buttons, "?" buttons and error line, its controls, lists and labels.
 QList<fenster_anordnung::hindernis> haupt_hindernisse(const QWidget* haupt);
-// The frame a window over the game has on the screen, or will have: the window system's where it
-// has framed the window, but at least as much as common window managers draw.
+// The frame a window over the game has on the screen, or will have: the window manager's where it
+// has framed the window (under X11), else at least as much as common window managers draw.
 QRect rahmen_von(const QWidget* w);
+// The controls of the windows of the main window `haupt`'s menu (the colonisation, factions and
+// settings windows, where they open or as they stand while open; the window positions editor and
+// the about window while open), on all their pages: what a window over the game keeps clear of
+// where it can, after the main window's own controls.
+QList<fenster_anordnung::hindernis> menue_hindernisse(const QWidget* haupt);
 
 }

@@ -1,13 +1,12 @@
 #include "ui/erkundung/bios_im_system_fenster.h"
 
-#include "bgs/missions_seitenfenster_daten.h"
 #include "core/ed_cmdr.h"
 #include "core/event_auswertung_zustand.h"
 #include "core/zentrale_variablen_festlegungen.h"
 #include "exploration/anzeige_modell.h"
 #include "exploration/erkundungs_anzeige.h"
-#include "ui/erkundung/hval_fenster.h"
 #include "ui/gemeinsam/fenster_bauer.h"
+#include "ui/gemeinsam/fenster_lage.h"
 #include "ui/gemeinsam/listen_farben.h"
 #include "ui/gemeinsam/listen_feld.h"
 #include "ui/gemeinsam/massstab.h"
@@ -17,7 +16,7 @@
 #include <QHeaderView>
 #include <QPointer>
 
-#include <utility>
+#include <algorithm>
 
 namespace zvf = zentrale_variablen_festlegungen;
 namespace ea = Event_auswertung;
@@ -42,7 +41,7 @@ Bios_im_System::Bios_im_System(QWidget* eltern)
     ueber_dem_spiel::einrichten(this);
     setWindowTitle(QStringLiteral("Bio-Daten im System"));
     resize(massstab::px(QSize(270, 284)));
-    setMinimumSize(massstab::px(QSize(270, 130)));
+    setMinimumSize(massstab::px(QSize(270, 98)));
     setMaximumSize(massstab::px(QSize(270, 700)));
     QPalette p = palette();
     p.setColor(QPalette::Window, Qt::black);
@@ -100,56 +99,21 @@ void Bios_im_System::datiere_anzeigen_auf(const QString& filter)
     if (!item || !item->cl_system)
         return;
     m_modell->setze_zeilen(erkundungs_anzeige::alle_bios(*item->cl_system, filter, false));
-    const int n = m_modell->rowCount();
-    const int zeile = lb_alle_bio_werte->sizeHintForRow(0) > 0 ? lb_alle_bio_werte->sizeHintForRow(0) : 18;
-    // Below the rows the room of the design, or what a heading row of wrapped headings needs.
-    const int rand = std::max(massstab::px(40), lb_alle_bio_werte->header()->sizeHint().height() + 2 * lb_alle_bio_werte->frameWidth());
-    // Up to three rows: the room of three as the list's font draws them, whatever the family.
-    const QSize groesse(width(), n > 3 ? std::min(massstab::px(800), zeile * n + rand)
-                                       : std::max(massstab::px(98), lb_alle_bio_werte->hoehe_fuer_zeilen(3)));
-    // The first fill comes with the opening: the window takes its place at the height it fills
-    // to; later ones grow it from where it stands.
-    if (m_geoeffnet)
-        platz_nehmen(groesse, std::exchange(m_erste_fuellung, false));
-    else
-        resize(groesse);
-}
-
-void Bios_im_System::platz_nehmen(const QSize& groesse, bool oeffnen)
-{
-    const QRect bezug = HighValExplorer::bezug();
-    if (!bezug.isValid()) {
-        resize(groesse);
-        return;
-    }
-    // Where the screen has no room below, the window must not lie over the bio list: the
-    // pointer moving over that list would fall on this window instead.
-    const int abstand = massstab::px(30);
-    if (!oeffnen) {
-        setGeometry(Grund_funktionen::auf_bildschirme_neben(QRect(geometry().topLeft(), groesse), bezug, abstand));
-        return;
-    }
-    const int links = bezug.left() <= 800 ? bezug.left() : bezug.left() + bezug.width() - groesse.width();
-    const QRect darunter(QPoint(links, bezug.top() + bezug.height() + abstand), groesse);
-    if (Grund_funktionen::auf_bildschirme_begrenzt(darunter) == darunter) {
-        setGeometry(darunter);
-        return;
-    }
-    // Beside that window, level with the row the pointer is on.
-    const HighValExplorer* hval = zvf::flag_hval_window_open ? HighValExplorer::wenn_offen() : nullptr;
-    const int oben = hval ? hval->zeile_unter_zeiger().top() : darunter.top();
-    setGeometry(Grund_funktionen::auf_bildschirme_neben(QRect(QPoint(links, oben), groesse), bezug, abstand));
+    // As high as its rows as the list's font draws them, with the room of three at the least so
+    // that it does not jump as the pointer passes from one body to the next; never higher than the
+    // screen. Where it stands is the layout's of the windows over the game: it places the window
+    // as it opens and as it grows or shrinks.
+    const int drei = lb_alle_bio_werte->hoehe_fuer_zeilen(3);
+    if (minimumHeight() != std::min(drei, maximumHeight()))
+        setMinimumHeight(std::min(drei, maximumHeight()));
+    const int hoehe = std::clamp(lb_alle_bio_werte->hoehe_fuer_zeilen(std::max(3, m_modell->rowCount())), minimumHeight(), maximumHeight());
+    resize(im_schirm_begrenzt(this, QSize(width(), hoehe)));
 }
 
 void Bios_im_System::showEvent(QShowEvent* e)
 {
     QWidget::showEvent(e);
-    if (m_geoeffnet)
-        return;
-    m_geoeffnet = true;
-    m_erste_fuellung = true;
     tm_close_timer.stop();
-    platz_nehmen(size(), true);
     zvf::flag_bios_im_system_open = true;
 }
 

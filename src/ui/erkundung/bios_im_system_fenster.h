@@ -1,6 +1,7 @@
 #pragma once
-// The system bio window: the species of the bodies of the current system, under the
-// interesting-planets window while the pointer is over that window's bio list or over this one.
+// The system bio window: the species of the bodies of the current system, beside the row of the
+// interesting-planets window's bio list the pointer is on, while the pointer is over that list or
+// over this window. The layout of the windows over the game places it; it sizes itself to its rows.
 
 #include <QTimer>
 #include <QWidget>
@@ -34,15 +35,6 @@ protected:
     void leaveEvent(QEvent* e) override;
 
 private:
-    // `groesse` at the window's place by the interesting-planets window as it opens: below it,
-    // beside it at the pointed row where the screen has no room below, never over its bio list,
-    // and always on the screen (no higher than it). Grown or shrunk with its rows while open, it
-    // keeps its place and grows from there; where that would run off the screen or onto the bio
-    // list, it comes back onto the screen beside that list. The windows over the game laid out
-    // together then see that it covers none of them.
-    void platz_nehmen(const QSize& groesse, bool oeffnen);
     std::unique_ptr<fenster_bauer> m_bauer;
     anzeige_modell* m_modell = nullptr;
-    bool m_geoeffnet = false;
-    bool m_erste_fuellung = false;
 };

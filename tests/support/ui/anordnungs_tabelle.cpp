@@ -15,6 +15,7 @@
 #include "programm/module_zuruecksetzen.h"
 #include "support/missions_test_hilfe.h"
 #include "support/test_umgebung.h"
+#include "support/ui/abend_pruefung.h"
 #include "support/ui/alle_fenster.h"
 #include "support/ui/offscreen_schirm.h"
 #include "support/ui/rahmen_platz.h"
@@ -23,6 +24,7 @@
 #include "ui/app/fenster_zugang.h"
 #include "ui/app/korvane_app.h"
 #include "ui/app/seitenfenster_register.h"
+#include "ui/einstellungen/einstellungs_fenster.h"
 #include "ui/erkundung/bio_planet_fenster.h"
 #include "ui/erkundung/bios_im_system_fenster.h"
 #include "ui/erkundung/hval_fenster.h"
@@ -118,22 +120,18 @@ QWidget* offenes(fenster f)
     return e && e->fenster_wenn_offen ? e->fenster_wenn_offen() : nullptr;
 }
 
-erkundungs_anzeige::anzeige_zeile planeten_zeile(const QString& body)
-{
-    return {{body, QStringLiteral("E"), QStringLiteral("3"), QStringLiteral("100"), QStringLiteral("5,2")}, QStringLiteral("w"), {}};
-}
-
 
 // The frame a window over the game is laid out with: what a window manager draws at the least
 // (a title bar of 20 pixels, edges of 1, below 5), or the platform's own where that is larger.
 QRect rahmen_der_anordnung(const QWidget* w) { return fenster_rahmen(w) | w->geometry().adjusted(-1, -20, 1, 5); }
 
-// How much a place may cover, heaviest first: what must stay free, another window, a control of
-// the page that shows, a control of another page or of a window of the main window's menu, a
-// list or label, nothing but the main window's empty parts (or nothing).
-enum class stufe { frei_halten, fenster, bedienelement, andere_seite, anzeige, klar };
-const char* const k_stufen[] = {"was frei bleibt", "ein anderes Fenster", "ein Bedienelement", "ein Bedienelement einer anderen Seite",
-                                "eine Liste oder Beschriftung", "nichts"};
+// How much a place may cover, heaviest first: what must stay free, another window, a tab strip or
+// "?" button on a page of the main window (whichever page shows), a control of the page that
+// shows, a control of another page or of a window of the main window's menu, a list or label,
+// nothing but the main window's empty parts (or nothing).
+enum class stufe { frei_halten, fenster, reiter, bedienelement, andere_seite, anzeige, klar };
+const char* const k_stufen[] = {"was frei bleibt", "ein anderes Fenster", "ein Reiter oder „?“ einer Seite", "ein Bedienelement",
+                                "ein Bedienelement einer anderen Seite", "eine Liste oder Beschriftung", "nichts"};
 
 struct teil {
     QString name;
@@ -178,12 +176,19 @@ void teile_von(const QWidget* w, QList<teil>& zeigt, QList<teil>& andere)
                 else
                     verborgen = true;
             }
-        const std::optional<stufe> s = stufe_von(c);
+        std::optional<stufe> s = stufe_von(c);
         if (innen || verborgen || !s)
             continue;
         const QString name = c->objectName().isEmpty() ? QString::fromLatin1(c->metaObject()->className()) : c->objectName();
         const QRect g(c->mapToGlobal(QPoint(0, 0)), c->size());
-        if (!seite)
+        // The tab strips and "?" buttons of a page, whether it shows or not: that page shown, a
+        // window over them would be over them.
+        bool auf_seite = false;
+        for (const QWidget* p = c; p && p != w; p = p->parentWidget())
+            auf_seite = auf_seite || qobject_cast<const QStackedWidget*>(p->parentWidget());
+        if (*s == stufe::frei_halten && auf_seite)
+            s = stufe::reiter;
+        if (!seite || *s == stufe::reiter)
             zeigt.append({name, g, *s});
         else if (*s != stufe::anzeige)
             andere.append({name, g, stufe::andere_seite});
@@ -191,11 +196,16 @@ void teile_von(const QWidget* w, QList<teil>& zeigt, QList<teil>& andere)
 }
 
 // The controls of the windows of the main window's menu where they open, on every page: each
-// opened once, read and closed again, before the windows over the game open.
-QList<teil> menue_fenster_teile()
+// opened once, read and closed again, before the windows over the game open (the settings, which
+// open centred over the main window, once it is shown).
+QList<teil> menue_fenster_teile(bool einstellungen)
 {
     QList<teil> teile;
-    QList<QWidget*> fenster_liste{kolonisations_fenster::instanz(), Fraktionswindow::zeige()};
+    QList<QWidget*> fenster_liste;
+    if (einstellungen)
+        fenster_liste << vyk_einstellungen::zeige();
+    else
+        fenster_liste << kolonisations_fenster::instanz() << Fraktionswindow::zeige();
     for (QWidget* f : fenster_liste) {
         QList<teil> zeigt, andere;
         teile_von(f, zeigt, andere);
@@ -289,30 +299,145 @@ bester_platz suche(QSize g, QPoint von, const QRect& raum, const QList<teil>& te
     return b;
 }
 
-// What a window that grew must stay clear of to stay where it stands: anything heavier than
-// `best`, what the screen leaves at the least, where it stood as clear (`vorher`); where it stood
-// over the main window's lists and labels already, anything heavier than those.
-stufe genug_frei(stufe best, stufe vorher)
-{
-    return int(vorher) >= int(best) || int(best) < int(stufe::anzeige) ? best : stufe::anzeige;
+
+
+// What is wrong in a cell: filled in by the checks, told at its end.
+struct befund {
+    QString zelle;
+    QStringList fehler;
+    void operator()(const QString& t) { fehler << QStringLiteral("%1: %2").arg(zelle, t); }
+};
+
+// The checks of the places as the windows stand.
+struct pruefung {
+    QString zelle;
+    QRect frei;
+    QPointer<Haupt_fenster> haupt;
+    QList<teil> haupt_teile;   // of the main window's page that shows, and what stays free
+    QList<teil> andere_teile;  // of its other pages and of the windows of its menu
+    QList<QPair<QString, QPointer<QWidget>>> fenster_liste;
+
+    QList<teil> teile_ohne(const QWidget* ohne, qsizetype bis = -1) const
+    {
+        QList<teil> t = haupt_teile + andere_teile;
+        for (qsizetype i = 0; i < fenster_liste.size() && (bis < 0 || i < bis); ++i)
+            if (const auto& [name, w] = fenster_liste.at(i); w && w != ohne)
+                t.append({name, rahmen_der_anordnung(w), stufe::fenster});
+        return t;
+    }
+
+    // Where every window stands: on its screen, over no other, over nothing that stays free, and,
+    // where `guete`, each but those in `gewachsen` (which grew with their rows after they opened:
+    // how far they went is told with their growing) over nothing heavier than a place the screen
+    // leaves it with the others where they stand.
+    void alle(befund& fehler, const QString& wann, bool guete, const QSet<qsizetype>& gewachsen = {}, bool voll = false) const
+    {
+        for (int i = 0; i < fenster_liste.size(); ++i) {
+            const auto& [name, w] = fenster_liste.at(i);
+            if (!w) {
+                fehler(QStringLiteral("%1 %2 geschlossen").arg(wann, name));
+                continue;
+            }
+            const QRect a = rahmen_mindestens(w);
+            if (!frei.contains(a) || !frei.contains(rahmen_der_anordnung(w)))
+                fehler(QStringLiteral("%1 %2 (%3) nicht ganz auf dem Bildschirm").arg(wann, name, text(rahmen_der_anordnung(w))));
+            for (int j = i + 1; j < fenster_liste.size(); ++j)
+                if (const auto& [anderer, v] = fenster_liste.at(j); v && a.intersects(rahmen_mindestens(v))) {
+                    const QString ueber = QStringLiteral("%1 %2 (%3) über %4 (%5)").arg(wann, name, text(a), anderer, text(rahmen_mindestens(v)));
+                    // Where the screen is full (the colonisation overlay open on a small screen,
+                    // with a rich system's bio window and the prospector grown), neither may find
+                    // a place clear of the others: then it is told, and a failure only where one
+                    // of them had such a place.
+                    if (!voll || hat_freien_platz(i) || hat_freien_platz(j))
+                        fehler(ueber);
+                    else
+                        qInfo().noquote() << QStringLiteral("%1: %2; keiner der beiden findet einen Platz frei von den anderen").arg(zelle, ueber);
+                }
+            for (const teil& t : haupt_teile)
+                if (t.s == stufe::frei_halten && a.intersects(t.rahmen))
+                    fehler(QStringLiteral("%1 %2 (%3) über %4 des Hauptfensters (%5)").arg(wann, name, text(a), t.name, text(t.rahmen)));
+            if (!guete || gewachsen.contains(i))
+                continue;
+            const QList<teil> teile = teile_ohne(w);
+            const QRect r = rahmen_der_anordnung(w);
+            const auto [steht, was] = bedeckt(r, teile);
+            if (steht == stufe::frei_halten || steht == stufe::fenster)
+                continue; // told above
+            const bester_platz b = suche(r.size(), r.topLeft(), frei, teile);
+            if (int(b.s) > int(steht))
+                fehler(QStringLiteral("%1 %2 (%3) über %4 %5, wo ein Platz bei %6,%7 %8 bedeckt")
+                           .arg(wann, name, text(r), QString::fromUtf8(k_stufen[int(steht)]), was)
+                           .arg(b.naechster.x())
+                           .arg(b.naechster.y())
+                           .arg(QString::fromUtf8(k_stufen[int(b.s)])));
+        }
+    }
+
+    // The main window's parts and the other windows at `rahmen` (the frames of the windows of
+    // `fenster_liste` as they stood), without window `i`.
+    QList<teil> teile_bei(qsizetype i, const QList<QRect>& rahmen) const
+    {
+        QList<teil> t = haupt_teile + andere_teile;
+        for (qsizetype j = 0; j < fenster_liste.size(); ++j)
+            if (j != i && fenster_liste.at(j).second)
+                t.append({fenster_liste.at(j).first, rahmen.at(j), stufe::fenster});
+        return t;
+    }
+
+    // Whether window `i` at its size now finds a place clear of the parts that stay free and of
+    // the others standing at `rahmen` (where they stand now, where it is empty).
+    bool hat_freien_platz(qsizetype i, QList<QRect> rahmen = {}) const
+    {
+        if (rahmen.isEmpty())
+            for (const auto& [name, w] : fenster_liste)
+                rahmen << (w ? rahmen_der_anordnung(w) : QRect());
+        const QRect r = rahmen.at(i);
+        return int(suche(r.size(), r.topLeft(), frei, teile_bei(i, rahmen)).s) > int(stufe::fenster);
+    }
+
+    // The windows as they stand, for the checks of how they went where they stand.
+    QList<abend::stand> staende() const
+    {
+        QList<abend::stand> l;
+        for (const auto& [name, w] : fenster_liste)
+            l.append({name, w ? rahmen_der_anordnung(w) : QRect(), false, qobject_cast<const Bios_im_System*>(w.data()) != nullptr});
+        return l;
+    }
+    QList<abend::teil> frei_zu_halten() const
+    {
+        QList<abend::teil> l;
+        for (const teil& t : haupt_teile)
+            if (t.s == stufe::frei_halten || t.s == stufe::reiter)
+                l.append({t.name, t.rahmen});
+        return l;
+    }
+};
+
 }
 
-// The place nearest `von` of a frame of `g` on `raum` covering nothing heavier than `bis`.
-QPoint suche_bis(QSize g, QPoint von, const QRect& raum, const QList<teil>& teile, stufe bis)
-{
-    // The parts lighter than `bis` weigh nothing here.
-    QList<teil> schwere;
-    for (const teil& t : teile)
-        if (int(t.s) < int(bis))
-            schwere << t;
-    return suche(g, von, raum, schwere).naechster;
-}
-
+namespace {
 
 std::shared_ptr<ed_systeme>& aktuelles_system()
 {
     static std::shared_ptr<ed_systeme> s;
     return s;
+}
+
+QList<QPair<QString, QStringList>> k_arten_eines_planeten(int n)
+{
+    QList<QPair<QString, QStringList>> zeilen;
+    const QStringList namen{QStringLiteral("Fonticulua Segmentatus"), QStringLiteral("Bakterium Cerbrus"), QStringLiteral("Stratum Tectonicas"),
+                            QStringLiteral("Osseus Spiralis"),        QStringLiteral("Tussock Ignis"),     QStringLiteral("Frutexa Flabellum")};
+    for (int i = 0; i < n; ++i)
+        zeilen.append({QString::number(i % 4), {namen.at(i % namen.size()), QStringLiteral("%1/3").arg(i % 4), QStringLiteral("19.010")}});
+    return zeilen;
+}
+
+}
+
+erkundungs_anzeige::anzeige_zeile planeten_zeile(const QString& body)
+{
+    return {{body, QStringLiteral("E"), QStringLiteral("3"), QStringLiteral("100"), QStringLiteral("5,2")}, QStringLiteral("w"), {}};
 }
 
 // A species of the tests, known to the reference list, and a system of `anzahl` bodies with
@@ -366,189 +491,12 @@ QList<erkundungs_anzeige::anzeige_zeile> bio_planeten()
     return zeilen;
 }
 
-QList<QPair<QString, QStringList>> k_arten_eines_planeten(int n)
-{
-    QList<QPair<QString, QStringList>> zeilen;
-    const QStringList namen{QStringLiteral("Fonticulua Segmentatus"), QStringLiteral("Bakterium Cerbrus"), QStringLiteral("Stratum Tectonicas"),
-                            QStringLiteral("Osseus Spiralis"),        QStringLiteral("Tussock Ignis"),     QStringLiteral("Frutexa Flabellum")};
-    for (int i = 0; i < n; ++i)
-        zeilen.append({QString::number(i % 4), {namen.at(i % namen.size()), QStringLiteral("%1/3").arg(i % 4), QStringLiteral("19.010")}});
-    return zeilen;
-}
-
 void arten_zeigen(Bio_daten_planet* planet, int n)
 {
     QList<erkundungs_anzeige::anzeige_zeile> zeilen;
     for (const auto& [tag, zellen] : k_arten_eines_planeten(n))
         zeilen.append({zellen, tag, {}});
     planet->modell()->setze_zeilen(zeilen);
-}
-
-// What is wrong in a cell: filled in by the checks, told at its end.
-struct befund {
-    QString zelle;
-    QStringList fehler;
-    void operator()(const QString& t) { fehler << QStringLiteral("%1: %2").arg(zelle, t); }
-};
-
-// The checks of the places as the windows stand.
-struct pruefung {
-    QString zelle;
-    QRect frei;
-    QPointer<Haupt_fenster> haupt;
-    QList<teil> haupt_teile;   // of the main window's page that shows, and what stays free
-    QList<teil> andere_teile;  // of its other pages and of the windows of its menu
-    QList<QPair<QString, QPointer<QWidget>>> fenster_liste;
-
-    QList<teil> teile_ohne(const QWidget* ohne, qsizetype bis = -1) const
-    {
-        QList<teil> t = haupt_teile + andere_teile;
-        for (qsizetype i = 0; i < fenster_liste.size() && (bis < 0 || i < bis); ++i)
-            if (const auto& [name, w] = fenster_liste.at(i); w && w != ohne)
-                t.append({name, rahmen_der_anordnung(w), stufe::fenster});
-        return t;
-    }
-
-    // Where every window stands: on its screen, over no other, over nothing that stays free, and
-    // (all, or where `nur_diese` those `stufen` names) over nothing heavier than a place the screen
-    // leaves it with the others where they stand; one that grew (named in `stufen` with what it
-    // covered before) over nothing heavier than it may stay over as it grows.
-    void alle(befund& fehler, const QString& wann, const QHash<qsizetype, stufe>& stufen = {}, bool nur_diese = false,
-              bool voll = false) const
-    {
-        for (int i = 0; i < fenster_liste.size(); ++i) {
-            const auto& [name, w] = fenster_liste.at(i);
-            if (!w) {
-                fehler(QStringLiteral("%1 %2 geschlossen").arg(wann, name));
-                continue;
-            }
-            const QRect a = rahmen_mindestens(w);
-            if (!frei.contains(a) || !frei.contains(rahmen_der_anordnung(w)))
-                fehler(QStringLiteral("%1 %2 (%3) nicht ganz auf dem Bildschirm").arg(wann, name, text(rahmen_der_anordnung(w))));
-            for (int j = i + 1; j < fenster_liste.size(); ++j)
-                if (const auto& [anderer, v] = fenster_liste.at(j); v && a.intersects(rahmen_mindestens(v))) {
-                    const QString ueber = QStringLiteral("%1 %2 (%3) über %4 (%5)").arg(wann, name, text(a), anderer, text(rahmen_mindestens(v)));
-                    // Where the screen is full (the colonisation overlay open on a small screen,
-                    // with a rich system's bio window and the prospector grown), neither may find
-                    // a place clear of the others: then it is told, and a failure only where one
-                    // of them had such a place.
-                    if (!voll || hat_freien_platz(i) || hat_freien_platz(j))
-                        fehler(ueber);
-                    else
-                        qInfo().noquote() << QStringLiteral("%1: %2; keiner der beiden findet einen Platz frei von den anderen").arg(zelle, ueber);
-                }
-            for (const teil& t : haupt_teile)
-                if (t.s == stufe::frei_halten && a.intersects(t.rahmen))
-                    fehler(QStringLiteral("%1 %2 (%3) über %4 des Hauptfensters (%5)").arg(wann, name, text(a), t.name, text(t.rahmen)));
-            if (nur_diese && !stufen.contains(i))
-                continue;
-            const QList<teil> teile = teile_ohne(w);
-            const QRect r = rahmen_der_anordnung(w);
-            const auto [steht, was] = bedeckt(r, teile);
-            if (steht == stufe::frei_halten || steht == stufe::fenster)
-                continue; // told above
-            const bester_platz b = suche(r.size(), r.topLeft(), frei, teile);
-            if (int(stufen.contains(i) ? genug_frei(b.s, stufen.value(i)) : b.s) > int(steht))
-                fehler(QStringLiteral("%1 %2 (%3) über %4 %5, wo ein Platz bei %6,%7 %8 bedeckt")
-                           .arg(wann, name, text(r), QString::fromLatin1(k_stufen[int(steht)]), was)
-                           .arg(b.naechster.x())
-                           .arg(b.naechster.y())
-                           .arg(QString::fromLatin1(k_stufen[int(b.s)])));
-        }
-    }
-
-    // The main window's parts and the other windows at `rahmen` (the frames of the windows of
-    // `fenster_liste` as they stood), without window `i`.
-    QList<teil> teile_bei(qsizetype i, const QList<QRect>& rahmen) const
-    {
-        QList<teil> t = haupt_teile + andere_teile;
-        for (qsizetype j = 0; j < fenster_liste.size(); ++j)
-            if (j != i && fenster_liste.at(j).second)
-                t.append({fenster_liste.at(j).first, rahmen.at(j), stufe::fenster});
-        return t;
-    }
-
-    // Whether window `i` at its size now finds a place clear of the parts that stay free and of
-    // the others standing at `rahmen` (where they stand now, where it is empty).
-    bool hat_freien_platz(qsizetype i, QList<QRect> rahmen = {}) const
-    {
-        if (rahmen.isEmpty())
-            for (const auto& [name, w] : fenster_liste)
-                rahmen << (w ? rahmen_der_anordnung(w) : QRect());
-        const QRect r = rahmen.at(i);
-        return int(suche(r.size(), r.topLeft(), frei, teile_bei(i, rahmen)).s) > int(stufe::fenster);
-    }
-
-    // Whether window `i`, the windows standing at `rahmen`, lies over another or over a part of the
-    // main window that stays free: left there for want of room, it goes once it has room.
-    bool eingeklemmt(qsizetype i, const QList<QRect>& rahmen) const
-    {
-        const auto s = bedeckt(rahmen.at(i), teile_bei(i, rahmen)).first;
-        return s == stufe::frei_halten || s == stufe::fenster;
-    }
-
-    // Window `i` has grown or shrunk from `vorher` (its geometry before), the others standing at
-    // `rahmen` as it grew: where one of its corners kept leaves it as clear as the screen lets it
-    // be, it stands so; else it went no further than the nearest place that clear.
-    void gewachsen(befund& fehler, qsizetype i, const QRect& vorher, const QList<QRect>& rahmen, const QString& wann) const
-    {
-        const auto& [name, w] = fenster_liste.at(i);
-        if (!w)
-            return;
-        const QRect r = rahmen_der_anordnung(w);
-        const QRect alt = vorher.adjusted(r.left() - w->geometry().left(), r.top() - w->geometry().top(),
-                                          r.right() - w->geometry().right(), r.bottom() - w->geometry().bottom());
-        const QList<teil> teile = teile_bei(i, rahmen);
-        const bester_platz b = suche(r.size(), alt.topLeft(), frei, teile);
-        // Where no place is clear of the parts that stay free and of the others, the others make
-        // room where they can; whether it then covers any is told with every window's place.
-        if (int(b.s) <= int(stufe::fenster))
-            return;
-        const auto rein = [&](QRect e) {
-            e.moveLeft(std::max(frei.left(), std::min(e.left(), frei.right() + 1 - e.width())));
-            e.moveTop(std::max(frei.top(), std::min(e.top(), frei.bottom() + 1 - e.height())));
-            return e;
-        };
-        const QSize g = r.size();
-        // At a corner as clear as can be; else a step aside within its own size's reach to a place
-        // that clear; else, where it stood over lists and labels already, at a corner over nothing
-        // heavier, or no further than the nearest place so.
-        const stufe bis = genug_frei(b.s, bedeckt(alt, teile).first);
-        const auto ecken_bis = [&](stufe so) {
-            QList<QRect> ecken;
-            for (const QPoint p : {alt.topLeft(), QPoint(alt.right() + 1 - g.width(), alt.top()), QPoint(alt.left(), alt.bottom() + 1 - g.height()),
-                                   QPoint(alt.right() + 1 - g.width(), alt.bottom() + 1 - g.height())})
-                if (const QRect e = rein(QRect(p, g)); int(bedeckt(e, teile).first) >= int(so))
-                    ecken << e;
-            return ecken;
-        };
-        const auto abstand = [&](QPoint p) { return std::hypot(double(p.x() - alt.left()), double(p.y() - alt.top())); };
-        QList<QRect> ecken = ecken_bis(b.s);
-        QPoint naechster = b.naechster;
-        if (ecken.isEmpty() && abstand(b.naechster) > std::max(g.width(), g.height()) && bis != b.s) {
-            ecken = ecken_bis(bis);
-            naechster = suche_bis(g, alt.topLeft(), frei, teile, bis);
-        }
-        const double weg = abstand(r.topLeft());
-        const double noetig = abstand(naechster);
-        QStringList ecken_text;
-        for (const QRect& e : std::as_const(ecken))
-            ecken_text << text(e);
-        if (!ecken.isEmpty() && !ecken.contains(r))
-            fehler(QStringLiteral("%1 %2 von %3 nach %4 gewachsen, statt an einer Ecke zu bleiben (%5)")
-                       .arg(wann, name, text(alt), text(r), ecken_text.join(QStringLiteral(", "))));
-        else if (ecken.isEmpty() && weg > noetig + 1)
-            fehler(QStringLiteral("%1 %2 von %3 nach %4 gewachsen: %5 px weit, wo %6,%7 nach %8 px so frei steht")
-                       .arg(wann, name, text(alt), text(r))
-                       .arg(qRound(weg))
-                       .arg(naechster.x())
-                       .arg(naechster.y())
-                       .arg(qRound(noetig)));
-        if (qEnvironmentVariableIsSet("KORVANE_ANORDNUNG_WEGE"))
-            qInfo().noquote() << QStringLiteral("%1: %2 %3 von %4 nach %5, %6 px").arg(zelle, wann, name, text(alt), text(r)).arg(qRound(weg));
-    }
-};
-
 }
 
 // The output of the runs on the other screens, by screen and test function.
@@ -576,7 +524,13 @@ bool auf_anderem_schirm(QSize schirm, const QString& klasse, const QString& funk
         if (!lauf.waitForStarted(60000) || !lauf.waitForFinished(240000)) {
             lauf.kill();
             lauf.waitForFinished(10000);
-            laeufe[s + funktion] = QStringLiteral("Der Lauf auf %1 endet nicht in 240 s").arg(s);
+            // The row it reached: the last that told its beginning.
+            QString zuletzt;
+            for (const QString& z : QString::fromUtf8(lauf.readAll()).split(u'\n'))
+                if (z.contains(QStringLiteral(" beginnt")))
+                    zuletzt = z.trimmed();
+            laeufe[s + funktion] = QStringLiteral("Der Lauf auf %1 endet nicht in 240 s%2")
+                                       .arg(s, zuletzt.isEmpty() ? QString() : QStringLiteral(" (zuletzt: %1)").arg(zuletzt));
         } else {
             laeufe[s + funktion] = QString::fromUtf8(lauf.readAll());
         }
@@ -596,8 +550,10 @@ bool auf_anderem_schirm(QSize schirm, const QString& klasse, const QString& funk
 
 QPointer<Haupt_fenster> haupt_fenster_zeigen(bool tabs_aktiv)
 {
-    QPointer<Haupt_fenster> haupt = new Haupt_fenster();
-    haupt->setAttribute(Qt::WA_DeleteOnClose);
+    // The program's main window, which the windows of its menu open beside.
+    QPointer<Haupt_fenster> haupt = qobject_cast<Haupt_fenster*>(fenster_zugang::haupt_fenster());
+    if (!haupt)
+        return haupt;
     const fenster_positionen& h = *Grund_funktionen::cl_fenster_daten.at(fenster_nummer::haupt_fenster);
     haupt->setGeometry(int(h.left), int(h.top), int(h.width), int(h.height));
     if (tabs_aktiv)
@@ -645,7 +601,13 @@ void zellen_zeilen(bool mit_kolonisation, bool eigene_schrift)
     QTest::addColumn<bool>("mit_kolonisation");
     QTest::addColumn<bool>("raum_daneben");
     zeilen_des_schirms().clear();
+    // A run for one screen (KORVANE_TEST_SCHIRM, as the test command runs each screen's cells on
+    // their own) has that screen's cells alone.
+    const bool ein_schirm = qEnvironmentVariableIsSet("KORVANE_TEST_SCHIRM");
     for (const QSize s : k_schirme)
+        if (ein_schirm && s != schirm_des_laufs())
+            continue;
+        else
         for (const schrift_fall& f : k_schriften)
             for (const bool mit : {false, true})
                 if (mit == mit_kolonisation) {
@@ -682,6 +644,8 @@ void zelle_pruefen(const char* klasse, const char* funktion, const QString& fami
         QVERIFY2(auf_anderem_schirm(schirm, klasse, funktion, zelle), qPrintable(zelle));
         return;
     }
+    // Where the run ends at its limit, its output names the cell it was in.
+    qInfo().noquote() << QStringLiteral("Zelle %1 beginnt").arg(zelle);
     schirm_dienste dienste;
     QFont f = QApplication::font();
     if (!familie.isEmpty())
@@ -712,9 +676,10 @@ void zelle_pruefen(const char* klasse, const char* funktion, const QString& fami
     p.zelle = zelle;
     p.frei = frei;
     // The windows of the main window's menu where they open, as a player may open them at any time.
-    p.andere_teile = menue_fenster_teile();
+    p.andere_teile = menue_fenster_teile(false);
     p.haupt = haupt_fenster_zeigen(true);
     QVERIFY(QTest::qWaitForWindowExposed(p.haupt));
+    p.andere_teile += menue_fenster_teile(true);
     QList<teil> andere_seiten;
     teile_von(p.haupt, p.haupt_teile, andere_seiten);
     p.andere_teile += andere_seiten;
@@ -788,16 +753,17 @@ void zelle_pruefen(const char* klasse, const char* funktion, const QString& fami
     const auto fenster_von = [&](const QString& name) { return p.fenster_liste.value(index_von(name)).second; };
 
     // The windows that grew with their rows after their own opening placed them (the goods on
-    // sale, the planet's species, the second prospect), weighed as windows that grow.
+    // sale, the planet's species, the second prospect): windows that changed, which stay by where
+    // they stood rather than go where the screen is clearest.
     const auto beim_oeffnen_gewachsen = [&] {
-        QHash<qsizetype, stufe> gewachsen;
+        QSet<qsizetype> gewachsen;
         for (qsizetype i = 0; i < p.fenster_liste.size(); ++i)
             if (const auto& [name, w] = p.fenster_liste.at(i); w && eigener_platz.contains(name)
                                                                && rahmen_der_anordnung(w).size() != eigener_platz.value(name).size())
-                gewachsen.insert(i, stufe::anzeige);
+                gewachsen.insert(i);
         return gewachsen;
     };
-    p.alle(fehler, QStringLiteral("geöffnet:"), beim_oeffnen_gewachsen());
+    p.alle(fehler, QStringLiteral("geöffnet:"), true, beim_oeffnen_gewachsen());
 
     // The row at the top at its places, where the row lies within the main window just below its
     // menu bar (the built-in places reckon with a menu bar as high as the design's).
@@ -914,14 +880,18 @@ void zelle_pruefen(const char* klasse, const char* funktion, const QString& fami
             raum_daneben = false;
         }
     }
-    // There none over any control, list or label of the main window's page that shows.
+    // There none over any control, list or label of the main window's page that shows (but those
+    // that grew after they opened, which stay by where they stood).
     const auto ueber_dem_hauptfenster = [&](const QString& wann) {
         if (!raum_daneben)
             return;
-        for (const auto& [name, w] : std::as_const(p.fenster_liste))
+        const QSet<qsizetype> gewachsen = beim_oeffnen_gewachsen();
+        for (qsizetype i = 0; i < p.fenster_liste.size(); ++i) {
+            const auto& [name, w] = p.fenster_liste.at(i);
             for (const teil& t : std::as_const(p.haupt_teile))
-                if (w && t.s != stufe::frei_halten && rahmen_mindestens(w).intersects(t.rahmen))
+                if (w && !gewachsen.contains(i) && t.s != stufe::frei_halten && rahmen_mindestens(w).intersects(t.rahmen))
                     fehler(QStringLiteral("%1 %2 (%3) über %4 des Hauptfensters (%5)").arg(wann, name, text(rahmen_mindestens(w)), t.name, text(t.rahmen)));
+        }
     };
     ueber_dem_hauptfenster(QStringLiteral("geöffnet:"));
 
@@ -940,48 +910,23 @@ void zelle_pruefen(const char* klasse, const char* funktion, const QString& fami
 
     for (int i = 0; i < 5; ++i)
         QCoreApplication::processEvents();
-    p.alle(fehler, QStringLiteral("Bio-Daten im System geöffnet:"), beim_oeffnen_gewachsen(), false, mit_kolonisation);
+    // "Bio-Daten im System" stands by the row the pointer is on, over the main window's controls
+    // where need be: how clear it stands is not weighed against the rest of the screen.
+    p.alle(fehler, QStringLiteral("Bio-Daten im System geöffnet:"), true, beim_oeffnen_gewachsen() << index_von(QStringLiteral("Bio-Daten im System")),
+           mit_kolonisation);
 
     // In play: a third prospect, then the next system with more bio bodies and a planet with six
     // species, the pointer on one of the bio rows. Each window that grows is checked as it grows.
     const auto wachsen_lassen = [&](const QString& was, const std::function<void()>& tun) {
-        QList<QRect> vorher, rahmen;
-        for (const auto& [name, w] : std::as_const(p.fenster_liste)) {
-            vorher << (w ? w->geometry() : QRect());
-            rahmen << (w ? rahmen_der_anordnung(w) : QRect());
-        }
+        const QList<abend::stand> vorher = p.staende();
         tun();
-        // As they stand as the windows have grown, before the layout's turn (which a pointer's
-        // move lets come at once): the grown ones where their growing put them.
-        for (qsizetype i = 0; i < p.fenster_liste.size(); ++i)
-            if (const QWidget* w = p.fenster_liste.at(i).second; w && w->size() != vorher.at(i).size())
-                rahmen[i] = rahmen_der_anordnung(w);
-        bool raum_machen = false;
-        for (qsizetype i = 0; i < p.fenster_liste.size(); ++i)
-            if (const QWidget* w = p.fenster_liste.at(i).second; w && w->size() != vorher.at(i).size() && !p.hat_freien_platz(i, rahmen))
-                raum_machen = true;
         for (int i = 0; i < 5; ++i)
             QCoreApplication::processEvents();
-        // The others stand where they stood (but where they made room): what they cover of the
-        // main window is what they covered; the grown ones are weighed where they went.
-        QHash<qsizetype, stufe> gewachsene;
-        for (qsizetype i = 0; i < p.fenster_liste.size(); ++i) {
-            const auto& [name, w] = p.fenster_liste.at(i);
-            if (!w)
-                continue;
-            if (w->size() != vorher.at(i).size() && !raum_machen) {
-                const QRect r = rahmen_der_anordnung(w);
-                const QRect alt = vorher.at(i).adjusted(r.left() - w->geometry().left(), r.top() - w->geometry().top(),
-                                                        r.right() - w->geometry().right(), r.bottom() - w->geometry().bottom());
-                gewachsene.insert(i, bedeckt(alt, p.teile_bei(i, rahmen)).first);
-            }
-            if (w->size() != vorher.at(i).size())
-                p.gewachsen(fehler, i, vorher.at(i), rahmen, was);
-            else if (w->geometry() != vorher.at(i) && !raum_machen && !p.eingeklemmt(i, rahmen))
-                fehler(QStringLiteral("%1 %2 von %3 nach %4 verschoben, ohne zu wachsen, wo die gewachsenen frei stehen konnten")
-                           .arg(was, name, text(vorher.at(i)), text(w->geometry())));
-        }
-        p.alle(fehler, was, gewachsene, true, mit_kolonisation);
+        // How they went: a window that did not change stays where it stood unless it made room
+        // or got out from over another; one that changed stays by where it stood.
+        for (const QString& f : abend::wege_befunde({zelle, was, frei, vorher, p.staende(), p.frei_zu_halten(), false}))
+            fehler.fehler << f;
+        p.alle(fehler, was, false, {}, mit_kolonisation);
     };
     wachsen_lassen(QStringLiteral("dritter Prospektor:"), [&] {
         zvf::e_prospector_ergebnisse.append(QStringLiteral("Gold\t22.0\r\nSilber\t11.5\r\nPalladium\t3.0\r\nMaterialgehalt\t Niedrig"));

@@ -28,6 +28,8 @@
 // program once more on that screen (KORVANE_TEST_SCHIRM=WxH), all that screen's rows in one run.
 // With KORVANE_BILDER_ORDNER naming a folder, each cell is drawn there as the screen shows it.
 
+#include "exploration/erkundungs_anzeige.h"
+
 #include <QFont>
 #include <QList>
 #include <QPair>
@@ -36,6 +38,7 @@
 #include <QString>
 #include <QStringList>
 
+class Bio_daten_planet;
 class Haupt_fenster;
 class QWidget;
 
@@ -66,14 +69,24 @@ int tabellen_programm(int argc, char* argv[], const QString& familie, bool mit_k
 bool auf_anderem_schirm(QSize schirm, const QString& klasse, const QString& funktion, const QString& tag,
                         const QStringList& tags);
 
-// The main window at its record's place, shown, with its tab strip active where `tabs_aktiv` (as
-// after the start's read-in).
+// The program's main window at its record's place, shown, with its tab strip active where
+// `tabs_aktiv` (as after the start's read-in).
 QPointer<Haupt_fenster> haupt_fenster_zeigen(bool tabs_aktiv = true);
 
 // With KORVANE_BILDER_ORDNER naming a folder, the screen `schirm` as it shows the windows (the main
 // window first, the others over it) drawn there as `name`; else nothing.
 void bild_der_zelle(QSize schirm, const QWidget* haupt, const QList<QPair<QString, QPointer<QWidget>>>& fenster_liste,
                     const QString& name);
+
+// What the windows show in play. A system of `anzahl` bodies with biological signals, two or three
+// species each (species the reference list knows), as the commander's current system.
+void system_mit_bios(int anzahl);
+// The current system's bodies with biological signals, as "Interessante Planeten" lists them.
+QList<erkundungs_anzeige::anzeige_zeile> bio_planeten();
+// A row of "Interessante Planeten" for the body `body`.
+erkundungs_anzeige::anzeige_zeile planeten_zeile(const QString& body);
+// "Bio-Daten auf Planet" showing a body with `n` species.
+void arten_zeigen(Bio_daten_planet* planet, int n);
 
 // After a cell: its windows closed, the font, setting and factor as they were (`grund`), the
 // program's state reset.

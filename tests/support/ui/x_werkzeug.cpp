@@ -3,9 +3,16 @@
 #include "support/ui/fenster_warten.h"
 
 #include <QDebug>
+#include <QGuiApplication>
 #include <QProcess>
 
+#ifdef KORVANE_MIT_XCB
+#include <QtGui/qguiapplication_platform.h>
+#include <xcb/xcb.h>
+#endif
+
 #include <algorithm>
+#include <cstdlib>
 #include <iterator>
 
 namespace korvane_test {
@@ -57,6 +64,46 @@ std::optional<QRect> x_rahmen(WId id)
     if (!std::all_of(std::begin(ok), std::end(ok), [](bool b) { return b; }))
         return std::nullopt;
     return QRect(x - rand, y - rand, breite + 2 * rand, hoehe + 2 * rand);
+}
+
+std::optional<QRect> x_rahmen_direkt(WId id)
+{
+#ifdef KORVANE_MIT_XCB
+    auto* x11 = qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
+    xcb_connection_t* c = x11 ? x11->connection() : nullptr;
+    if (!c)
+        return std::nullopt;
+    xcb_window_t fenster = xcb_window_t(id);
+    for (int tiefe = 0;; ++tiefe) {
+        xcb_query_tree_reply_t* baum = xcb_query_tree_reply(c, xcb_query_tree(c, fenster), nullptr);
+        if (!baum)
+            return std::nullopt;
+        const xcb_window_t eltern = baum->parent, wurzel = baum->root;
+        std::free(baum);
+        if (eltern == wurzel || eltern == XCB_NONE)
+            break;
+        if (tiefe > 8)
+            return std::nullopt;
+        fenster = eltern;
+    }
+    xcb_get_window_attributes_reply_t* art = xcb_get_window_attributes_reply(c, xcb_get_window_attributes(c, fenster), nullptr);
+    if (!art)
+        return std::nullopt;
+    const bool sichtbar = art->map_state == XCB_MAP_STATE_VIEWABLE;
+    std::free(art);
+    if (!sichtbar)
+        return QRect();
+    xcb_get_geometry_reply_t* g = xcb_get_geometry_reply(c, xcb_get_geometry(c, fenster), nullptr);
+    if (!g)
+        return std::nullopt;
+    // The place is that of the border's outer corner within the root; the size the inside's.
+    const QRect r(g->x, g->y, g->width + 2 * g->border_width, g->height + 2 * g->border_width);
+    std::free(g);
+    return r;
+#else
+    Q_UNUSED(id)
+    return std::nullopt;
+#endif
 }
 
 }

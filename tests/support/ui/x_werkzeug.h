@@ -23,4 +23,9 @@ std::optional<QString> x_werkzeug(const QString& name, const QStringList& argume
 // failed.
 std::optional<QRect> x_rahmen(WId id);
 
+// The same asked of the X server over the program's own connection, without a tool: for the
+// checks that read every window's frame many times a second. Nothing where the program has no X
+// connection.
+std::optional<QRect> x_rahmen_direkt(WId id);
+
 }

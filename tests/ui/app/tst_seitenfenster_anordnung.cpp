@@ -34,17 +34,20 @@
 #include "ui/app/korvane_app.h"
 #include "ui/app/seitenfenster_anordnung.h"
 #include "ui/app/seitenfenster_register.h"
+#include "ui/einstellungen/einstellungs_fenster.h"
 #include "ui/erkundung/bio_planet_fenster.h"
 #include "ui/erkundung/hval_fenster.h"
 #include "ui/gemeinsam/listen_feld.h"
 #include "ui/gemeinsam/massstab.h"
 #include "ui/gemeinsam/segment_knopf.h"
 #include "ui/hauptfenster/haupt_fenster.h"
+#include "ui/kolonisation/kolonisations_fenster.h"
 #include "ui/kolonisation/mat_anzeige_kolonisation.h"
 
 #include <QAbstractButton>
 #include <QAbstractItemView>
 #include <QAbstractSpinBox>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
 #include <QLabel>
@@ -54,6 +57,7 @@
 #include <QPointer>
 #include <QProcess>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QScreen>
 #include <QStackedWidget>
 #include <QTemporaryDir>
@@ -189,7 +193,9 @@ private slots:
         Korvane::lege_massstab_fest(QGuiApplication::primaryScreen()->availableGeometry().size());
         Uhr::setze_jetzt(QDateTime(QDate(2026, 12, 14), QTime(12, 0), Qt::UTC));
         Event_auswertung::c_aktive_missionen = {mission(1, 20261215084400), mission(2, 20261214222800), mission(3, 20261215120000)};
-        zvf::flag_hilfe_ist_da = true;
+        // Without the "?" buttons, which the overlay keeps clear of on every page (it is made
+        // lower for one of another page): only the missions due stand in its way.
+        zvf::flag_hilfe_ist_da = false;
         QPointer<Haupt_fenster> haupt = anordnung::haupt_fenster_zeigen(true);
         QVERIFY(QTest::qWaitForWindowExposed(haupt));
         const auto satz = Grund_funktionen::cl_fenster_daten.at(fenster_nummer::startanzeige_faellige_missionen);
@@ -231,7 +237,9 @@ private slots:
     // What the main window's parts are to the windows over the game: what stays free, its
     // controls (a check box's caption, which toggles the box, among them), its lists; a control of
     // a page that does not show (a page of a tab, a page of a tab's own strip) weighs apart, so
-    // that a window laid out for one page keeps clear of another's controls where it can.
+    // that a window laid out for one page keeps clear of another's controls where it can; a page's
+    // tab strip weighs the same whether its page shows or not, so that a page shown finds no
+    // window over it that the next layout would move.
     void teile_des_hauptfensters_data()
     {
         QTest::addColumn<QString>("name");
@@ -242,10 +250,13 @@ private slots:
         QTest::newRow("Beschriftung des Hakens") << QStringLiteral("cb_periodische_tickauswertung_tx")
                                                  << int(fenster_anordnung::art::bedienelement);
         QTest::newRow("Liste") << QStringLiteral("lb_bgs_ergebnisse") << int(fenster_anordnung::art::anzeige);
-        QTest::newRow("Seitenleiste eines anderen Tabs") << QStringLiteral("tp_alle_sys_besond_sb")
-                                                         << int(fenster_anordnung::art::bedienelement_sonst);
+        QTest::newRow("Seitenleiste eines anderen Tabs") << QStringLiteral("tp_alle_sys_besond_sb") << int(fenster_anordnung::art::reiter);
         QTest::newRow("Seitenleiste auf einer Seite eines anderen Tabs") << QStringLiteral("tp_datenbearbeitung_sb")
-                                                                   << int(fenster_anordnung::art::bedienelement_sonst);
+                                                                   << int(fenster_anordnung::art::reiter);
+        QTest::newRow("Fragezeichen des Rahmens") << QStringLiteral("BevelButton1") << int(fenster_anordnung::art::frei_halten);
+        QTest::newRow("Fragezeichen einer Seite") << QStringLiteral("bb_zentraler_tab1") << int(fenster_anordnung::art::reiter);
+        QTest::newRow("Knopf eines anderen Tabs") << QStringLiteral("pb_beendete_mission_speichern")
+                                                  << int(fenster_anordnung::art::bedienelement_sonst);
     }
     void teile_des_hauptfensters()
     {
@@ -254,13 +265,15 @@ private slots:
         schirm_dienste dienste;
         zvf::definiere_grundvariablen();
         fenster_zugang::seitenfenster_verbinden();
+        zvf::flag_hilfe_ist_da = true;
         QPointer<Haupt_fenster> haupt = anordnung::haupt_fenster_zeigen(true);
         QVERIFY(QTest::qWaitForWindowExposed(haupt));
         const auto* c = haupt->findChild<QWidget*>(name);
         QVERIFY2(c, qPrintable(name));
         const QRect g(c->mapToGlobal(QPoint(0, 0)), c->size());
         // The kinds by their names in the messages.
-        const QStringList namen{QStringLiteral("frei zu halten"), QStringLiteral("Fenster"), QStringLiteral("Bedienelement"),
+        const QStringList namen{QStringLiteral("frei zu halten"), QStringLiteral("Fenster"), QStringLiteral("Reiter einer Seite"),
+                                QStringLiteral("Bedienelement"),
                                 QStringLiteral("Bedienelement einer anderen Seite"), QStringLiteral("Liste oder Beschriftung"),
                                 QStringLiteral("Fläche")};
         QList<int> arten;
@@ -281,6 +294,58 @@ private slots:
         QCoreApplication::processEvents();
         QVERIFY(c->isVisible());
         QCOMPARE(QRect(c->mapToGlobal(QPoint(0, 0)), c->size()), g);
+    }
+
+    // The windows of the main window's menu, open or closed, weigh to the windows over the game
+    // where their controls are as they open (the settings centred over the main window, the
+    // colonisation window at its record's place, each with its title bar below the row at the
+    // top) or as they stand: every check box and radio button of their page that shows is one of
+    // the controls a window over the game keeps clear of where it can.
+    void menue_fenster_gewogen_data()
+    {
+        QTest::addColumn<int>("welches");
+        QTest::addColumn<bool>("offen");
+        QTest::newRow("Einstellungen, geschlossen") << 0 << false;
+        QTest::newRow("Einstellungen, offen") << 0 << true;
+        QTest::newRow("Kolonisationsfenster, geschlossen") << 1 << false;
+        QTest::newRow("Kolonisationsfenster, offen") << 1 << true;
+    }
+    void menue_fenster_gewogen()
+    {
+        QFETCH(int, welches);
+        QFETCH(bool, offen);
+        schirm_dienste dienste;
+        zvf::definiere_grundvariablen();
+        fenster_zugang::seitenfenster_verbinden();
+        Korvane::lege_massstab_fest(QGuiApplication::primaryScreen()->availableGeometry().size());
+        QPointer<Haupt_fenster> haupt = anordnung::haupt_fenster_zeigen(true);
+        QVERIFY(QTest::qWaitForWindowExposed(haupt));
+        QPointer<QWidget> menue = welches == 0 ? static_cast<QWidget*>(vyk_einstellungen::zeige())
+                                               : static_cast<QWidget*>(kolonisations_fenster::instanz());
+        QVERIFY(menue);
+        menue->show();
+        QVERIFY(QTest::qWaitForWindowExposed(menue));
+        for (int i = 0; i < 5; ++i)
+            QCoreApplication::processEvents();
+        QList<QPair<QString, QRect>> knoepfe;
+        for (const QAbstractButton* b : menue->findChildren<QAbstractButton*>())
+            if (b->isVisible() && (qobject_cast<const QCheckBox*>(b) || qobject_cast<const QRadioButton*>(b)))
+                knoepfe.append({b->objectName(), QRect(b->mapToGlobal(QPoint(0, 0)), b->size())});
+        QVERIFY2(!knoepfe.isEmpty(), "keine Haken und Optionsknöpfe");
+        if (!offen) {
+            menue->close();
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        }
+        const QList<fenster_anordnung::hindernis> gewogen = seitenfenster_anordnung::menue_hindernisse(haupt);
+        QStringList fehlt;
+        for (const auto& [name, r] : std::as_const(knoepfe))
+            if (std::none_of(gewogen.begin(), gewogen.end(), [&](const fenster_anordnung::hindernis& h) {
+                    return h.rahmen == r && h.was == fenster_anordnung::art::bedienelement_sonst;
+                }))
+                fehlt << QStringLiteral("%1 (%2)").arg(name, text(r));
+        QVERIFY2(fehlt.isEmpty(), qPrintable(QStringLiteral("nicht gewogen: %1").arg(fehlt.join(QStringLiteral(", ")))));
+        if (menue)
+            menue->close();
     }
 
     // The main window moved by the player: the windows the program laid out beside it go beside
@@ -368,6 +433,70 @@ private slots:
                 fehler << QStringLiteral("%1 (%2) nicht ganz auf dem Bildschirm").arg(name, text(a));
         }
         QVERIFY2(fehler.isEmpty(), qPrintable(fehler.join(QStringLiteral("; "))));
+    }
+
+    // A window over the game without a record ("Bio-Daten auf Planet"), laid out by the program,
+    // that the window system reports late at a place the program gave it before (under X11 the
+    // window manager answers each of the program's moves, often after the next one): that is no
+    // move of the player's, and when the main window is moved over it, it goes clear of its title
+    // bar as the others the program placed. A place the program never gave is the player's: there
+    // it stays.
+    void spaete_antwort_ist_nicht_der_spieler_data()
+    {
+        QTest::addColumn<bool>("vom_spieler");
+        QTest::newRow("spät gemeldeter Platz des Programms") << false;
+        QTest::newRow("vom Spieler gezogen") << true;
+    }
+    void spaete_antwort_ist_nicht_der_spieler()
+    {
+        QFETCH(bool, vom_spieler);
+        schirm_dienste dienste;
+        zvf::definiere_grundvariablen();
+        fenster_zugang::seitenfenster_verbinden();
+        const QRect frei = QGuiApplication::primaryScreen()->availableGeometry();
+        Korvane::lege_massstab_fest(frei.size());
+        // "Interessante Planeten" at the top right: the planet's window opens below it.
+        const auto satz = Grund_funktionen::cl_fenster_daten.at(fenster_nummer::high_val_explorer);
+        satz->left = frei.right() - 400;
+        satz->top = frei.top() + 60;
+        QPointer<Haupt_fenster> haupt = anordnung::haupt_fenster_zeigen(true);
+        QVERIFY(QTest::qWaitForWindowExposed(haupt));
+        Seitenfenster::zeige(fenster::bio_daten_planet);
+        QPointer<QWidget> planet = offenes(fenster::bio_daten_planet);
+        QVERIFY(planet);
+        QVERIFY(QTest::qWaitForWindowExposed(planet));
+        for (int i = 0; i < 5; ++i)
+            QCoreApplication::processEvents();
+        const QPoint angeordnet = planet->geometry().topLeft();
+        // The program moves it twice (as the layout does when a window opens and then grows);
+        // the window system's answer to the first comes after the second.
+        const QPoint erster = angeordnet + QPoint(0, 30);
+        planet->setGeometry(QRect(erster, planet->size()));
+        planet->setGeometry(QRect(angeordnet, planet->size()));
+        const QPoint gemeldet = vom_spieler ? angeordnet + QPoint(-200, 40) : erster;
+        planet->windowHandle()->setPosition(gemeldet);
+        QTRY_COMPARE(planet->geometry().topLeft(), gemeldet);
+        if (!vom_spieler) {
+            planet->windowHandle()->setPosition(angeordnet);
+            QTRY_COMPARE(planet->geometry().topLeft(), angeordnet);
+        }
+        const QPoint steht = planet->geometry().topLeft();
+        // The main window moved so that its title bar crosses the window.
+        const QRect p = rahmen_mindestens(planet), h = rahmen_mindestens(haupt);
+        haupt->move(haupt->pos() + QPoint(p.center().x() - h.center().x(), p.top() + 8 - h.top()));
+        for (int i = 0; i < 5; ++i)
+            QCoreApplication::processEvents();
+        const QRect r = rahmen_mindestens(haupt);
+        const QRect titel(r.left(), r.top(), r.width(), haupt->menuBar()->mapToGlobal(QPoint(0, haupt->menuBar()->height())).y() - r.top());
+        const QString lage = QStringLiteral("Bio-Daten auf Planet %1 (stand bei %2,%3), Titel- und Menüleiste %4")
+                                 .arg(text(rahmen_mindestens(planet)))
+                                 .arg(steht.x())
+                                 .arg(steht.y())
+                                 .arg(text(titel));
+        if (vom_spieler)
+            QVERIFY2(planet->geometry().topLeft() == steht, qPrintable(lage));
+        else
+            QVERIFY2(!rahmen_mindestens(planet).intersects(titel), qPrintable(lage));
     }
 
     // "Interessante Planeten" whose own place at the bottom right the player's missions due hold:

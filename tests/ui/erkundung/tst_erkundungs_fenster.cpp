@@ -505,23 +505,23 @@ private slots:
 
     // The pointer's own moves over the interesting-planets window (what the window system
     // reports): entering the bio list opens the system bio window, a row shows its body, the
-    // heading row all bodies again, and leaving the list starts the close. Where the screen has
-    // no room below the interesting-planets window, the system bio window lies beside it, never
-    // over the list.
+    // heading row all bodies again, and leaving the list starts the close. The system bio window
+    // stands beside the row the pointer came in over, on the side of the interesting-planets
+    // window with more room, its top level with the row's where the screen lets it, never over
+    // the list.
     void bio_liste_unter_dem_zeiger_data()
     {
         QTest::addColumn<QRect>("platz");
-        QTest::addColumn<QRect>("bio_platz");
+        QTest::addColumn<bool>("links");
         // One screen of 1920 x 1080; the system bio window is 270 wide and 284 high when it opens.
-        // Below the interesting-planets window as high as its lists' six rows at the design font.
-        QTest::newRow("Platz darunter") << QRect(100, 100, 160, 326) << QRect(100, 460, 270, 284);
-        QTest::newRow("unten rechts") << QRect(1760, 680, 160, 326) << QRect(1460, 796, 270, 284);
-        QTest::newRow("unten links") << QRect(10, 680, 160, 326) << QRect(200, 796, 270, 284);
+        QTest::newRow("links oben") << QRect(100, 100, 160, 326) << false;
+        QTest::newRow("unten rechts") << QRect(1760, 680, 160, 326) << true;
+        QTest::newRow("unten links") << QRect(10, 680, 160, 326) << false;
     }
     void bio_liste_unter_dem_zeiger()
     {
         QFETCH(QRect, platz);
-        QFETCH(QRect, bio_platz);
+        QFETCH(bool, links);
         AufzeichnendeDienste dienste;
         zvf::flag_zeige_bio_dat_im_system = true;
         zvf::default_fenster_daten(-1);
@@ -534,7 +534,6 @@ private slots:
         // The window's height is its own (its lists' rows in the run's font), not the record's.
         QCOMPARE(hval->minimumHeight(), hval->maximumHeight());
         QCOMPARE(hval->geometry(), mit_rahmen_auf(QRect(platz.topLeft(), QSize(platz.width(), hval->height())), hval, schirm));
-        const QPoint verschoben = hval->geometry().topLeft() - platz.topLeft();
         const auto zeile = [](const QString& body) {
             return erkundungs_anzeige::anzeige_zeile{{body, QStringLiteral("E"), QStringLiteral("3"), QStringLiteral("100"),
                                                       QStringLiteral("5,2")}, QStringLiteral("w"), {}};
@@ -553,10 +552,20 @@ private slots:
         Bios_im_System* bios = Bios_im_System::wenn_offen();
         QVERIFY(bios);
         QCOMPARE(hval->e_akt_bio_planet_maus, QStringLiteral("A 1"));
-        // Whole on the screen with the frame a window manager draws at the least.
-        QRect erwartet = bio_platz.translated(verschoben);
-        erwartet.moveBottom(std::min(erwartet.bottom(), schirm.bottom() - (rahmen_mindestens(bios).bottom() - bios->geometry().bottom())));
-        QCOMPARE(bios->geometry(), mit_rahmen_auf(erwartet, bios, schirm));
+        for (int i = 0; i < 5; ++i)
+            QCoreApplication::processEvents();
+        // Beside it, frame by frame, with the frame a window manager draws at the least; whole on
+        // the screen; its top at the row's where the screen leaves room below.
+        const QRect b = rahmen_mindestens(bios), h = rahmen_mindestens(hval);
+        const int zeile_oben = liste->viewport()->mapToGlobal(liste->visualRect(hval->modell_bio()->index(0, 0)).topLeft()).y();
+        const QString lage = QStringLiteral("Bio-Daten im System %1,%2 %3x%4, Interessante Planeten %5,%6 %7x%8, Zeile oben bei %9")
+                                 .arg(b.left()).arg(b.top()).arg(b.width()).arg(b.height())
+                                 .arg(h.left()).arg(h.top()).arg(h.width()).arg(h.height())
+                                 .arg(zeile_oben);
+        QVERIFY2(schirm.contains(b), qPrintable(lage));
+        QVERIFY2(links ? b.right() + 1 == h.left() : b.left() == h.right() + 1, qPrintable(lage));
+        QVERIFY2(bios->geometry().top() == std::min(zeile_oben, schirm.bottom() - (b.bottom() - bios->geometry().bottom()) - bios->height() + 1),
+                 qPrintable(lage));
         QVERIFY(!bios->geometry().intersects(QRect(liste->mapToGlobal(QPoint(0, 0)), liste->size())));
         QVERIFY(!bios->geometry().intersects(hval->geometry()));
         QTest::mouseMove(fenster, auf_zeile(2));

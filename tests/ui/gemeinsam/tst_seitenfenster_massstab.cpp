@@ -438,9 +438,9 @@ private slots:
         f->close();
     }
 
-    // The planet windows open below the interesting-planets window, the design's gap between,
-    // at their own scaled sizes (the planet window without rows at its minimum, which is more
-    // than the height for up to three rows).
+    // The planet's bio window opens below the interesting-planets window, the design's gap
+    // between, at its own scaled size (without rows at its minimum, which is more than the height
+    // for up to three rows); the system's bio window at its scaled size.
     void planeten_fenster_unter_dem_bezug_data() { faktoren(); }
     void planeten_fenster_unter_dem_bezug()
     {
@@ -457,18 +457,14 @@ private slots:
                                            std::max(massstab::px(118), massstab::px(130))));
         planet->close();
 
-        const QRect klein(50, 0, 160, 40);
-        satz_setzen(fenster_nummer::high_val_explorer, klein);
-        // Below a window at the top of the screen: the room the row at the top keeps free for its
-        // windows (which the windows over the game keep clear of) is not in the way here.
-        for (const int n : {fenster_nummer::kompass_window, fenster_nummer::weg_punkt_aufnehmen, fenster_nummer::fc_routen_window})
-            fenster_satz(n)->width = 0;
+        // The system bio window at its scaled size, as low as three rows at the least (it has
+        // no place of its own: it stands beside the row of the interesting-planets window the
+        // pointer is on).
         auto* bios = Bios_im_System::instanz();
         bios->show();
         QVERIFY(QTest::qWaitForWindowExposed(bios));
-        QCOMPARE(bios->geometry(), QRect(klein.left(), klein.top() + klein.height() + massstab::px(30),
-                                         massstab::px(270), massstab::px(284)));
-        QCOMPARE(bios->minimumSize(), massstab::px(QSize(270, 130)));
+        QCOMPARE(bios->size(), massstab::px(QSize(270, 284)));
+        QCOMPARE(bios->minimumSize(), massstab::px(QSize(270, 98)));
         bios->close();
 
         auto* hval = HighValExplorer::instanz();
@@ -854,7 +850,7 @@ private slots:
         QTest::newRow("Prospektor") << 3 << QSize(270, 135) << QSize(330, 450);
         QTest::newRow("Fällige Missionen") << 4 << QSize(450, 105) << QSize(1200, 1050);
         QTest::newRow("Interessante Planeten") << 5 << QSize(240, 489) << QSize(450, 489);
-        QTest::newRow("Bio-Daten im System") << 6 << QSize(405, 195) << QSize(405, 1050);
+        QTest::newRow("Bio-Daten im System") << 6 << QSize(405, 147) << QSize(405, 1050);
         QTest::newRow("Bio-Daten auf Planet") << 7 << QSize(270, 195) << QSize(450, 450);
         QTest::newRow("Material-Anzeige") << 8 << QSize(450, 450) << QSize();
         QTest::newRow("Missionswaren") << 9 << QSize(300, 90) << QSize();
@@ -891,9 +887,9 @@ private slots:
         w->close();
     }
 
-    // At the scale 1.5, in real pixels: the planet windows 45 pixels below the
-    // interesting-planets window, the planet window at least 270 wide and 195 high, the system
-    // bio window at 405 by 426; the empty prospector window as high as its base of 135 pixels.
+    // At the scale 1.5, in real pixels: the planet window 45 pixels below the interesting-planets
+    // window, at least 270 wide and 195 high; the system bio window at 405 by 426; the empty
+    // prospector window as high as its base of 135 pixels.
     void erste_plaetze_bei_anderthalb()
     {
         massstab::setze_faktor(1.5);
@@ -905,11 +901,10 @@ private slots:
         QCOMPARE(planet->geometry(), QRect(50, 165, 270, 195));
         planet->close();
 
-        satz_setzen(fenster_nummer::high_val_explorer, QRect(50, 0, 160, 40));
         auto* bios = Bios_im_System::instanz();
         bios->show();
         QVERIFY(QTest::qWaitForWindowExposed(bios));
-        QCOMPARE(bios->geometry(), QRect(50, 85, 405, 426));
+        QCOMPARE(bios->size(), QSize(405, 426));
         bios->close();
 
         satz_setzen(fenster_nummer::anzeige_prospektor, QRect(300, 400, 270, 90));

@@ -1,0 +1,196 @@
+#include "support/ui/abend_pruefung.h"
+
+#include <algorithm>
+#include <cmath>
+#include <functional>
+#include <vector>
+
+namespace korvane_test::abend {
+
+QString text(const QRect& r) { return QStringLiteral("%1,%2 %3x%4").arg(r.left()).arg(r.top()).arg(r.width()).arg(r.height()); }
+
+int ecken_weg(const QRect& alt, const QRect& neu)
+{
+    const auto weg = [](QPoint a, QPoint b) { return std::hypot(double(a.x() - b.x()), double(a.y() - b.y())); };
+    const double w = std::min({weg(alt.topLeft(), neu.topLeft()), weg(alt.topRight(), neu.topRight()), weg(alt.bottomLeft(), neu.bottomLeft()),
+                               weg(alt.bottomRight(), neu.bottomRight())});
+    return int(std::ceil(w));
+}
+
+namespace {
+
+// The top left corners of a frame of `g` within `schirm` that cover none of `meiden`, looked for
+// where they may lie nearest to what `naeher` measures: a region of free corners is made of boxes
+// whose edges lie where the screen's or a rectangle's do, so its point nearest any point has each
+// coordinate that point's own or such an edge. `gut` is asked of each free corner looked at until
+// it answers true.
+std::optional<QPoint> suche_freie_ecke(QSize g, const QList<QPoint>& bei, const QRect& bereich, const QRect& schirm, const QList<QRect>& meiden,
+                                       const std::function<bool(QPoint)>& gut)
+{
+    const int x_min = std::max(schirm.left(), bereich.left()), x_max = std::min(schirm.right() + 1 - g.width(), bereich.right());
+    const int y_min = std::max(schirm.top(), bereich.top()), y_max = std::min(schirm.bottom() + 1 - g.height(), bereich.bottom());
+    if (x_min > x_max || y_min > y_max)
+        return std::nullopt;
+    std::vector<int> xs{x_min, x_max}, ys{y_min, y_max};
+    for (const QPoint p : bei) {
+        xs.push_back(p.x());
+        ys.push_back(p.y());
+    }
+    for (const QRect& m : meiden) {
+        // A corner left of `m.left() - g.width() + 1` or right of `m.right()` keeps clear of it.
+        xs.push_back(m.left() - g.width());
+        xs.push_back(m.right() + 1);
+        ys.push_back(m.top() - g.height());
+        ys.push_back(m.bottom() + 1);
+    }
+    const auto rein = [](std::vector<int>& v, int a, int b) {
+        for (int& x : v)
+            x = std::max(a, std::min(x, b));
+        std::sort(v.begin(), v.end());
+        v.erase(std::unique(v.begin(), v.end()), v.end());
+    };
+    rein(xs, x_min, x_max);
+    rein(ys, y_min, y_max);
+    for (const int y : ys)
+        for (const int x : xs) {
+            const QRect r(QPoint(x, y), g);
+            if (std::none_of(meiden.begin(), meiden.end(), [&](const QRect& m) { return m.intersects(r); }) && gut(QPoint(x, y)))
+                return QPoint(x, y);
+        }
+    return std::nullopt;
+}
+
+}
+
+std::optional<QPoint> platz_in_reichweite(QSize groesse, const QRect& alt, int weite, const QRect& schirm, const QList<QRect>& meiden)
+{
+    // The corners of the frame at its new size that keep one of the old frame's corners.
+    const QList<QPoint> anker{alt.topLeft(), QPoint(alt.right() + 1 - groesse.width(), alt.top()),
+                              QPoint(alt.left(), alt.bottom() + 1 - groesse.height()),
+                              QPoint(alt.right() + 1 - groesse.width(), alt.bottom() + 1 - groesse.height())};
+    const QRect bereich(QPoint(INT_MIN / 4, INT_MIN / 4), QPoint(INT_MAX / 4, INT_MAX / 4));
+    return suche_freie_ecke(groesse, anker, bereich, schirm, meiden, [&](QPoint p) {
+        return std::any_of(anker.begin(), anker.end(),
+                           [&](QPoint a) { return std::hypot(double(p.x() - a.x()), double(p.y() - a.y())) <= weite; });
+    });
+}
+
+std::optional<QPoint> platz_im_bereich(QSize groesse, const QRect& ecken, const QRect& schirm, const QList<QRect>& meiden)
+{
+    return suche_freie_ecke(groesse, {ecken.topLeft(), ecken.bottomRight()}, ecken, schirm, meiden, [](QPoint) { return true; });
+}
+
+namespace {
+
+bool offen(const stand& st) { return !st.rahmen.isEmpty(); }
+
+}
+
+QStringList befunde(const schritt_lage& s) { return lage_befunde(s) + wege_befunde(s); }
+
+QStringList lage_befunde(const schritt_lage& s)
+{
+    QStringList fehler;
+    const auto melde = [&](const QString& t) { fehler << QStringLiteral("%1: Schritt „%2“: %3").arg(s.zelle, s.schritt, t); };
+    const qsizetype n = s.nachher.size();
+    for (qsizetype i = 0; i < n; ++i) {
+        const stand& a = s.nachher.at(i);
+        if (!offen(a))
+            continue;
+        if (!s.schirm.contains(a.rahmen))
+            melde(QStringLiteral("%1 (%2) nicht ganz auf dem Bildschirm (%3)").arg(a.name, text(a.rahmen), text(s.schirm)));
+        if (!a.vom_spieler)
+            for (const teil& t : s.frei_halten)
+                if (a.rahmen.intersects(t.rahmen))
+                    melde(QStringLiteral("%1 (%2) über %3 des Hauptfensters (%4)").arg(a.name, text(a.rahmen), t.name, text(t.rahmen)));
+        if (!a.vom_spieler)
+            for (const teil& t : s.reiter)
+                if (a.rahmen.intersects(t.rahmen)) {
+                    QList<QRect> meiden;
+                    for (const teil& m : s.frei_halten + s.reiter + s.verborgen_frei)
+                        meiden << m.rahmen;
+                    for (qsizetype j = 0; j < n; ++j)
+                        if (j != i && offen(s.nachher.at(j)))
+                            meiden << s.nachher.at(j).rahmen;
+                    if (const std::optional<QPoint> p = platz_im_bereich(a.rahmen.size(), s.schirm, s.schirm, meiden))
+                        melde(QStringLiteral("%1 (%2) über %3 des Hauptfensters (%4), wo ein Platz frei ist (%5)")
+                                  .arg(a.name, text(a.rahmen), t.name, text(t.rahmen), text(QRect(*p, a.rahmen.size()))));
+                    break;
+                }
+        for (qsizetype j = i + 1; j < n; ++j) {
+            const stand& b = s.nachher.at(j);
+            if (offen(b) && !(a.vom_spieler && b.vom_spieler) && a.rahmen.intersects(b.rahmen))
+                melde(QStringLiteral("%1 (%2) über %3 (%4)").arg(a.name, text(a.rahmen), b.name, text(b.rahmen)));
+        }
+    }
+    return fehler;
+}
+
+QStringList wege_befunde(const schritt_lage& s)
+{
+    QStringList fehler;
+    const auto melde = [&](const QString& t) { fehler << QStringLiteral("%1: Schritt „%2“: %3").arg(s.zelle, s.schritt, t); };
+    const qsizetype n = s.nachher.size();
+    // Which moved for a reason: those that changed size or opened, those the player placed, those
+    // that stood over another or over what must stay free (for want of room), and those that
+    // stood where one of these (or one that moved for a reason) stands now.
+    QList<bool> mit_grund(n, false);
+    for (qsizetype i = 0; i < n; ++i) {
+        const stand &v = s.vorher.at(i), &a = s.nachher.at(i);
+        mit_grund[i] = offen(a) && (!offen(v) || v.rahmen.size() != a.rahmen.size() || a.vom_spieler);
+        for (qsizetype j = 0; j < n && offen(v) && !mit_grund[i]; ++j)
+            mit_grund[i] = j != i && offen(s.vorher.at(j)) && v.rahmen.intersects(s.vorher.at(j).rahmen);
+        for (const teil& t : s.frei_halten + s.reiter + s.verborgen_frei)
+            mit_grund[i] = mit_grund[i] || (offen(v) && v.rahmen.intersects(t.rahmen));
+    }
+    for (bool weiter = true; weiter;) {
+        weiter = false;
+        for (qsizetype i = 0; i < n; ++i) {
+            const stand &v = s.vorher.at(i), &a = s.nachher.at(i);
+            if (mit_grund[i] || !offen(v) || !offen(a) || v.rahmen == a.rahmen)
+                continue;
+            for (qsizetype j = 0; j < n; ++j)
+                if (j != i && mit_grund[j] && v.rahmen.intersects(s.nachher.at(j).rahmen)) {
+                    mit_grund[i] = weiter = true;
+                    break;
+                }
+        }
+    }
+    for (qsizetype i = 0; i < n; ++i) {
+        const stand &v = s.vorher.at(i), &a = s.nachher.at(i);
+        if (!offen(v) || !offen(a) || v.rahmen == a.rahmen || a.vom_spieler)
+            continue;
+        if (v.rahmen.size() == a.rahmen.size()) {
+            if (!mit_grund[i] && !s.haupt_geaendert)
+                melde(QStringLiteral("%1 von %2 nach %3 verschoben, ohne sich zu ändern oder Platz zu machen").arg(a.name, text(v.rahmen), text(a.rahmen)));
+            continue;
+        }
+        if (s.haupt_geaendert || a.folgt_dem_zeiger)
+            continue;
+        // Changed its size: it stays by where it stood.
+        const int weg = ecken_weg(v.rahmen, a.rahmen);
+        const bool kleiner = a.rahmen.width() <= v.rahmen.width() && a.rahmen.height() <= v.rahmen.height();
+        if (kleiner && weg > 0) {
+            melde(QStringLiteral("%1 von %2 auf %3 geschrumpft, ohne eine Ecke zu behalten").arg(a.name, text(v.rahmen), text(a.rahmen)));
+            continue;
+        }
+        const int weite = std::max(a.rahmen.width(), a.rahmen.height());
+        if (weg <= weite)
+            continue;
+        QList<QRect> meiden;
+        for (const teil& t : s.frei_halten + s.reiter + s.verborgen_frei)
+            meiden << t.rahmen;
+        for (qsizetype j = 0; j < n; ++j)
+            if (j != i && offen(s.nachher.at(j)))
+                meiden << s.nachher.at(j).rahmen;
+        if (const std::optional<QPoint> p = platz_in_reichweite(a.rahmen.size(), v.rahmen, weite, s.schirm, meiden))
+            melde(QStringLiteral("%1 von %2 nach %3 gewachsen: %4 px weit, wo in %5 px ein Platz frei ist (%6)")
+                      .arg(a.name, text(v.rahmen), text(a.rahmen))
+                      .arg(weg)
+                      .arg(weite)
+                      .arg(text(QRect(*p, a.rahmen.size()))));
+    }
+    return fehler;
+}
+
+}

@@ -1,0 +1,82 @@
+#pragma once
+// What a player sees wrong with the windows over the game after one step of an evening (a window
+// opens, grows with its rows, the pointer goes onto a row, he turns a page, drags a window): read
+// off the frames as they stand before and after the step, not off the layout's rules.
+// - none lies over a part of the main window that must stay free (its title and menu bars, tab
+//   buttons, "?" buttons, error line) or over another, each whole on its screen; none over the
+//   tab strips and "?" buttons of its pages where a place on the screen spares them;
+// - one that did not change (open before and after at the same size) did not move, unless the
+//   main window moved or changed size, or it made room: it stood where one that changed, moved or
+//   was placed by the player stands now; or it stood over another or over what must stay free,
+//   for want of room, and got out;
+// - one that changed size moved its nearest corner no further than its own larger side, unless
+//   no place within that reach spares what must stay free and the others; one that only shrank
+//   kept a corner (but the one that goes with the row the pointer is on, which stands by the row).
+
+#include <QList>
+#include <QPoint>
+#include <QRect>
+#include <QSize>
+#include <QString>
+#include <QStringList>
+
+#include <optional>
+
+namespace korvane_test::abend {
+
+// A window over the game as it stands: its frame on the screen (empty: closed), and whether the
+// player placed it.
+struct stand {
+    QString name;
+    QRect rahmen;
+    bool vom_spieler = false;
+    // It goes with the pointer ("Bio-Daten im System" beside the row pointed at): changed, it
+    // stands by the row, not by where it stood (its own test checks that).
+    bool folgt_dem_zeiger = false;
+};
+
+// A named part of the screen.
+struct teil {
+    QString name;
+    QRect rahmen;
+};
+
+struct schritt_lage {
+    QString zelle;
+    QString schritt;
+    QRect schirm;                // the free room of the screen
+    QList<stand> vorher;         // as they stood before the step
+    QList<stand> nachher;        // after it, in the same order
+    QList<teil> frei_halten;     // of the main window's frame (title and menu bars, tabs, "?", error line)
+    bool haupt_geaendert = false; // the main window moved or changed size in the step
+    // The tab strips and "?" buttons of the main window's pages, of the page that shows and of
+    // those that do not (free once their page shows, where the windows stand as long): a window
+    // stands over one only where no place on the screen spares them, what must stay free and the
+    // others.
+    QList<teil> reiter = {};
+    QList<teil> verborgen_frei = {};
+};
+
+// What is wrong after the step, each naming the cell, the step and the window: where the windows
+// stand (`lage_befunde`: over what must stay free, over another, not whole on the screen) and how
+// they went there (`wege_befunde`: moved without a reason, went too far as they changed size).
+QStringList befunde(const schritt_lage& s);
+QStringList lage_befunde(const schritt_lage& s);
+QStringList wege_befunde(const schritt_lage& s);
+
+// How far the frame `neu` lies from `alt`: the way of the corner that moved least (top left to top
+// left, bottom right to bottom right, ...).
+int ecken_weg(const QRect& alt, const QRect& neu);
+
+// A place (top left corner) of a frame of `groesse` wholly within `schirm` covering none of
+// `meiden`, with one of its corners no further than `weite` from the same corner of `alt`; none
+// where there is none.
+std::optional<QPoint> platz_in_reichweite(QSize groesse, const QRect& alt, int weite, const QRect& schirm, const QList<QRect>& meiden);
+
+// A place of a frame of `groesse` wholly within `schirm` covering none of `meiden`, its top left
+// corner within `ecken` (the places looked at); none where there is none.
+std::optional<QPoint> platz_im_bereich(QSize groesse, const QRect& ecken, const QRect& schirm, const QList<QRect>& meiden);
+
+QString text(const QRect& r);
+
+}

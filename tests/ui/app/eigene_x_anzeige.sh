@@ -1,0 +1,103 @@
+#!/usr/bin/env bash
+# Runs a window test program on an X server of its own: one screen of the size asked for, with
+# openbox on it, as a player's desktop frames and places the windows. Each run has its own server,
+# so runs of several screens go on side by side without moving each other's windows, and need no
+# display from outside.
+#   eigene_x_anzeige.sh BREITExHOEHE PROGRAMM [ARGUMENTE...]
+# The program runs with DISPLAY on that server, QT_QPA_PLATFORM=xcb and KORVANE_TEST_SCHIRM set to
+# the size. With KORVANE_SPAETER_FENSTERMANAGER=1 it runs through spaeter_fenstermanager.sh: the
+# window manager then answers late, as on a busy machine. However the run ends, the server and the
+# window manager end with it, and the script's folder is removed.
+set -u
+
+schirm=$1
+shift
+programm=$1
+shift
+
+if ! [[ "$schirm" =~ ^[0-9]+x[0-9]+$ ]]; then
+    echo "Bildschirm \"$schirm\" ist keine Größe wie 1366x768" >&2
+    exit 2
+fi
+for werkzeug in Xvfb:xvfb openbox:openbox xprop:x11-utils xdotool:xdotool; do
+    if ! command -v "${werkzeug%%:*}" >/dev/null 2>&1; then
+        echo "${werkzeug%%:*} fehlt: die Fenstertests auf eigenem X-Server brauchen das Debian-Paket ${werkzeug#*:} (sudo apt-get install ${werkzeug#*:}; \"bash scripts/korvane.sh test\" installiert es)" >&2
+        exit 1
+    fi
+done
+
+ordner=$(mktemp -d "${TMPDIR:-/tmp}/korvane_x.XXXXXX")
+pids=()
+aufraeumen() {
+    # A window manager stopped by the late variant would take the end only later.
+    for p in "${pids[@]}"; do kill -CONT "$p" 2>/dev/null; kill -TERM "$p" 2>/dev/null; done
+    for p in "${pids[@]}"; do wait "$p" 2>/dev/null; done
+    rm -rf "$ordner"
+}
+trap aufraeumen EXIT
+trap 'exit 130' INT
+trap 'exit 143' TERM
+trap 'exit 129' HUP
+
+# The server, and a window manager on it. Each is tried a second time where it does not come up
+# (a display number another server took at the same moment, a machine too busy to answer).
+xvfb_pid=
+openbox_pid=
+server_starten() {
+    : >"$ordner/anzeige"
+    Xvfb -displayfd 3 -nolisten tcp -screen 0 "${schirm}x24" 3>"$ordner/anzeige" >"$ordner/xvfb.log" 2>&1 &
+    xvfb_pid=$!
+    pids+=("$xvfb_pid")
+    for _ in $(seq 200); do [ -s "$ordner/anzeige" ] && break; kill -0 "$xvfb_pid" 2>/dev/null || break; sleep 0.05; done
+    nummer=$(tr -dc '0-9' <"$ordner/anzeige" 2>/dev/null)
+    [ -n "$nummer" ] || return 1
+    anzeige=":$nummer"
+    # It answers.
+    for _ in $(seq 200); do
+        DISPLAY=$anzeige xprop -root >/dev/null 2>&1 && return 0
+        kill -0 "$xvfb_pid" 2>/dev/null || return 1
+        sleep 0.05
+    done
+    return 1
+}
+fenstermanager_starten() {
+    DISPLAY=$anzeige openbox --sm-disable >"$ordner/openbox.log" 2>&1 &
+    openbox_pid=$!
+    pids+=("$openbox_pid")
+    for _ in $(seq 200); do
+        if DISPLAY=$anzeige xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id"; then
+            return 0
+        fi
+        kill -0 "$openbox_pid" 2>/dev/null || return 1
+        sleep 0.05
+    done
+    return 1
+}
+bereit=0
+for versuch in 1 2; do
+    if ! server_starten; then
+        kill -TERM "$xvfb_pid" 2>/dev/null
+        continue
+    fi
+    if fenstermanager_starten; then
+        bereit=1
+        break
+    fi
+    kill -TERM "$openbox_pid" "$xvfb_pid" 2>/dev/null
+done
+if [ $bereit -eq 0 ]; then
+    echo "Kein X-Server mit Fenstermanager für $schirm (nach zwei Versuchen):" >&2
+    cat "$ordner/xvfb.log" "$ordner/openbox.log" >&2 2>/dev/null
+    exit 1
+fi
+
+export DISPLAY=$anzeige QT_QPA_PLATFORM=xcb KORVANE_TEST_SCHIRM=$schirm
+if [ "${KORVANE_SPAETER_FENSTERMANAGER:-}" = 1 ]; then
+    export KORVANE_X11_SCHIRME="$schirm=$anzeige.0"
+    bash "$(dirname "$0")/spaeter_fenstermanager.sh" "$programm" "$@" &
+else
+    "$programm" "$@" &
+fi
+kind=$!
+pids=("$kind" "${pids[@]}")
+wait "$kind"
