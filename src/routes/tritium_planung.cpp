@@ -20,8 +20,9 @@ const ed_carrier* carrier_von(qint64 cmdr)
     return c && c->cl_fc_daten ? c->cl_fc_daten.get() : nullptr;
 }
 
-// A whole number of an entry: its leading number, cut toward zero; 0 for none.
-qint64 ganzzahl(const QString& text) { return qint64(std::trunc(Basiczusatzfunktionen::myval(text))); }
+// A whole number of an entry: its leading number, cut toward zero; 0 for none. A typed number
+// beyond the Int64 range stays at the limit instead of a cast that is undefined there.
+qint64 ganzzahl(const QString& text) { return Basiczusatzfunktionen::ganzzahl_begrenzt(Basiczusatzfunktionen::myval(text)); }
 
 }
 
@@ -110,7 +111,7 @@ std::optional<QString> gewicht_nach_markt(qint64 fc_cmdr, const QString& markt, 
     if (!fc)
         return std::nullopt;
     const qint64 belegt = fc->w_total_capacity - fc->w_free_space - fc->w_reserved_space;
-    const auto mindestens = qint64(std::trunc(Basiczusatzfunktionen::myval(markt) + double(fc->w_crew)));
+    const qint64 mindestens = Basiczusatzfunktionen::ganzzahl_begrenzt(Basiczusatzfunktionen::myval(markt) + double(fc->w_crew));
     if (belegt < mindestens)
         return zahl(mindestens);
     if (Basiczusatzfunktionen::myval(gewicht) != double(belegt))

@@ -355,6 +355,8 @@ private slots:
         QTest::newRow("Markt größer") << "4500" << "5000" << "5500";
         QTest::newRow("Komma") << "4500,5" << "" << "5500";
         QTest::newRow("keine Zahl") << "abc" << "5000" << "-";
+        // Typed far past the Int64 range: the limit, not what an out-of-range cast makes of it.
+        QTest::newRow("riesig") << "1e300" << "5000" << "9223372036854775807";
     }
     void gewicht_nach_markt()
     {
