@@ -1,10 +1,13 @@
 // The start-up read-in as the program runs it: the journal files of a folder are listed and
 // loaded into file records, then every line is replayed through the event dispatcher with all
 // handlers built so far. The data folder is a temporary one, so nothing of the user's is
-// touched. Prints MB/s, events/s and peak memory, the number of error lines shown and of the
-// warnings the log would get (counted, not printed).
+// touched. Prints MB/s, events/s and peak memory, the threads the read-in used, the number of
+// error lines shown and of the warnings the log would get (counted, not printed), and, where
+// simdjson was found at the build, the time of a plain pass over the same bytes with it: each
+// file read whole and parsed as a stream of JSON documents, taking only each line's event name.
 //
-//   bench_einlesen [--ticks FILE] [--dump] [--fach N] [journal folder] [passes]
+//   bench_einlesen [--ticks FILE] [--dump] [--fach N] [--faeden N] [--vergleich PROGRAMM]
+//                  [journal folder] [passes]
 //   folder: default the real journals the project carries; passes: default 3 (best counts)
 //   --ticks: the tick times from FILE (lines as in the web tick list, yyyymmddhhmmss UTC) instead
 //            of the web sources, so a run repeats without the network
@@ -13,6 +16,11 @@
 //   --fach N: reads a folder of N copies of the journal folder instead (built in a temporary
 //            folder first), as years of journals would be: every copy's files get their own,
 //            later date stamps, so the copies follow each other in the journal order
+//   --faeden N: the read-in's threads (the evaluating one included); default as many as the
+//            machine has cores
+//   --vergleich PROGRAMM: another build of this benchmark (an older version of the program) reads
+//            the same folder in the same run, its passes taking turns with these; both figures
+//            and how many times as fast this one is are printed
 
 #include "bench_daten.h"
 #include "bgs/tick_ergebnis_dump.h"
@@ -22,12 +30,15 @@
 #include "core/zentrale_variablen_festlegungen.h"
 #include "journal/event_auswertung.h"
 #include "journal/journal_dateien.h"
+#include "journal/journal_vorbereitung.h"
 #include "programm/anbindungen.h"
 #include "programm/module_zuruecksetzen.h"
 #include "store/datei_ein_und_ausgabe.h"
 
 #include <QCoreApplication>
 #include <QDate>
+#include <QProcess>
+#include <QRegularExpression>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
@@ -39,6 +50,10 @@
 
 #include <algorithm>
 #include <cstdio>
+
+#ifdef KORVANE_MIT_SIMDJSON
+#include <simdjson.h>
+#endif
 
 namespace {
 
@@ -70,11 +85,12 @@ qint64 cpu_ns()
     return qint64(t.tv_sec) * 1000000000 + t.tv_nsec;
 }
 
-ergebnis ein_durchgang(const QString& ordner, const QString& daten_ordner, const QString& tick_datei)
+ergebnis ein_durchgang(const QString& ordner, const QString& daten_ordner, const QString& tick_datei, int faeden)
 {
     // Every module at its start values, wired as the program wires them at start.
     Grund_funktionen::alle_module_zuruecksetzen();
     Grund_funktionen::alle_anbindungen_einrichten();
+    Datei_ein_und_ausgabe::w_einlese_faeden = faeden;
     zentrale_variablen_festlegungen::f_start_flag = true;
     zentrale_variablen_festlegungen::flag_erster_start = false;
     Event_auswertung::m_last_ticks = {-1};
@@ -179,6 +195,81 @@ double spitzen_speicher_mb()
     return double(r.ru_maxrss) / 1024.0;
 }
 
+// The plain pass over the same bytes: each file read whole and parsed as a stream of JSON
+// documents, of each only its event name taken.
+struct strom_ergebnis {
+    bool gemacht = false;
+    qint64 ns = 0;
+    qint64 bytes = 0;
+    qint64 events = 0;
+};
+
+strom_ergebnis simdjson_durchgang(const QStringList& pfade)
+{
+    strom_ergebnis e;
+#ifdef KORVANE_MIT_SIMDJSON
+    e.gemacht = true;
+    QElapsedTimer uhr;
+    uhr.start();
+    simdjson::ondemand::parser parser;
+    for (const QString& pfad : pfade) {
+        simdjson::padded_string text;
+        if (simdjson::padded_string::load(QFile::encodeName(pfad).toStdString()).get(text))
+            continue;
+        e.bytes += qint64(text.size());
+        simdjson::ondemand::document_stream dokumente;
+        if (parser.iterate_many(text, std::max<size_t>(text.size(), 1 << 20)).get(dokumente))
+            continue;
+        for (auto dokument : dokumente) {
+            std::string_view name;
+            if (!dokument["event"].get_string().get(name))
+                ++e.events;
+        }
+    }
+    e.ns = uhr.nsecsElapsed();
+#else
+    Q_UNUSED(pfade);
+#endif
+    return e;
+}
+
+// What the other build printed of one pass.
+struct fremd_ergebnis {
+    bool gelesen = false;
+    double laden_s = 0;
+    double auswerten_s = 0;
+    double mb = 0;
+    qint64 events = 0;
+    double spitze_mb = 0;
+    double s() const { return laden_s + auswerten_s; }
+};
+
+fremd_ergebnis fremder_durchgang(const QString& programm, const QString& ordner, const QString& tick_datei)
+{
+    QStringList argumente;
+    if (!tick_datei.isEmpty())
+        argumente << QStringLiteral("--ticks") << tick_datei;
+    argumente << ordner << QStringLiteral("1");
+    QProcess p;
+    p.setProcessChannelMode(QProcess::MergedChannels);
+    p.start(programm, argumente);
+    fremd_ergebnis e;
+    if (!p.waitForFinished(-1) || p.exitStatus() != QProcess::NormalExit || p.exitCode() != 0)
+        return e;
+    const QString text = QString::fromUtf8(p.readAll());
+    const auto zahl = [&text](const QString& muster) {
+        const QRegularExpressionMatch m = QRegularExpression(muster).match(text);
+        return m.hasMatch() ? m.captured(1).toDouble() : -1.0;
+    };
+    e.laden_s = zahl(QStringLiteral("Laden:\\s+([0-9.]+) s"));
+    e.auswerten_s = zahl(QStringLiteral("Auswerten:\\s+([0-9.]+) s"));
+    e.mb = zahl(QStringLiteral("Daten:\\s+([0-9.]+) MB"));
+    e.events = qint64(zahl(QStringLiteral("MB, ([0-9]+) Events")));
+    e.spitze_mb = zahl(QStringLiteral("Spitzenspeicher:\\s+([0-9.]+) MB"));
+    e.gelesen = e.laden_s >= 0 && e.auswerten_s >= 0;
+    return e;
+}
+
 }
 
 int main(int argc, char** argv)
@@ -187,8 +278,10 @@ int main(int argc, char** argv)
     bench_warnungen_zaehlen();
     QStringList args = app.arguments();
     QString tick_datei;
+    QString vergleich;
     bool dump = false;
     int fach = 0;
+    int faeden = 0;
     for (qsizetype i = 1; i < args.size();) {
         if (args.at(i) == QLatin1String("--dump")) {
             dump = true;
@@ -196,12 +289,22 @@ int main(int argc, char** argv)
         } else if (args.at(i) == QLatin1String("--fach") && i + 1 < args.size()) {
             fach = std::max(1, args.at(i + 1).toInt());
             args.remove(i, 2);
+        } else if (args.at(i) == QLatin1String("--faeden") && i + 1 < args.size()) {
+            faeden = std::max(1, args.at(i + 1).toInt());
+            args.remove(i, 2);
+        } else if (args.at(i) == QLatin1String("--vergleich") && i + 1 < args.size()) {
+            vergleich = args.at(i + 1);
+            args.remove(i, 2);
         } else if (args.at(i) == QLatin1String("--ticks") && i + 1 < args.size()) {
             tick_datei = args.at(i + 1);
             args.remove(i, 2);
         } else {
             ++i;
         }
+    }
+    if (!vergleich.isEmpty() && !QFileInfo(vergleich).isExecutable()) {
+        std::fprintf(stderr, "Vergleichsprogramm nicht ausführbar: %s\n", qPrintable(vergleich));
+        return 1;
     }
     if (!tick_datei.isEmpty() && !QFile(tick_datei).open(QIODevice::ReadOnly)) {
         std::fprintf(stderr, "Tickdatei nicht lesbar: %s\n", qPrintable(tick_datei));
@@ -233,15 +336,31 @@ int main(int argc, char** argv)
                "25,3 MB, 57.426 Events in 0,11 s (Laden 0,011 s, Auswerten 0,099 s), 230 MB/s, "
                "Spitzenspeicher 22 MB", zahlen);
 
+    // The passes of the other build take turns with these, so both meet the machine alike.
     ergebnis bestes;
     qint64 bestes_ns = -1;
+    fremd_ergebnis bestes_fremd;
+    strom_ergebnis bester_strom;
     for (int i = 0; i < durchgaenge; ++i) {
-        const ergebnis e = ein_durchgang(ordner, daten.path(), tick_datei);
+        const ergebnis e = ein_durchgang(ordner, daten.path(), tick_datei, faeden);
         const qint64 ns = e.laden_ns + e.auswerten_ns;
         if (bestes_ns < 0 || ns < bestes_ns) {
             bestes = e;
             bestes_ns = ns;
         }
+        if (!vergleich.isEmpty()) {
+            const fremd_ergebnis f = fremder_durchgang(vergleich, ordner, tick_datei);
+            if (f.gelesen && (!bestes_fremd.gelesen || f.s() < bestes_fremd.s()))
+                bestes_fremd = f;
+        }
+    }
+    // The plain pass reads the files the read-in listed, in that order.
+    QStringList pfade;
+    Datei_ein_und_ausgabe::Lade_Files({}, {}, pfade);
+    for (int i = 0; i < durchgaenge; ++i) {
+        const strom_ergebnis st = simdjson_durchgang(pfade);
+        if (!bester_strom.gemacht || st.ns < bester_strom.ns)
+            bester_strom = st;
     }
     // The lines are those of the last pass; every pass starts from the same state.
     if (dump) {
@@ -263,6 +382,30 @@ int main(int argc, char** argv)
                  double(bestes.laden_cpu_ns) / 1e9, mb / (double(bestes.laden_cpu_ns) / 1e9),
                  double(bestes.auswerten_cpu_ns) / 1e9, mb / cpu_s, double(bestes.events) / cpu_s);
     std::fprintf(zahlen, "Spitzenspeicher: %.1f MB\n", spitzen_speicher_mb());
+    Datei_ein_und_ausgabe::w_einlese_faeden = faeden;
+    const int genommen = Datei_ein_und_ausgabe::einlese_faeden();
+    std::fprintf(zahlen, "Fäden:         %d (einer wertet aus, %d bereiten Dateien vor)\n", genommen, genommen - 1);
+    if (bester_strom.gemacht && bester_strom.ns > 0) {
+        const double strom_s = double(bester_strom.ns) / 1e9;
+        std::fprintf(zahlen, "simdjson:      %.3f s über dieselben Bytes (%.1f MB/s, %lld Eventnamen); "
+                             "das Einlesen hat das %.2f-fache seiner Geschwindigkeit\n",
+                     strom_s, double(bester_strom.bytes) / (1024.0 * 1024.0) / strom_s,
+                     static_cast<long long>(bester_strom.events), strom_s / s);
+    } else {
+        std::fprintf(zahlen, "simdjson:      übersprungen (beim Bauen nicht gefunden; Debian-Paket libsimdjson-dev)\n");
+    }
+    if (!vergleich.isEmpty()) {
+        if (bestes_fremd.gelesen) {
+            std::fprintf(zahlen, "Vergleich:     %s: Laden %.3f s, Auswerten %.3f s, %.1f MB/s, %.0f Events/s, "
+                                 "Spitzenspeicher %.1f MB\n",
+                         qPrintable(vergleich), bestes_fremd.laden_s, bestes_fremd.auswerten_s,
+                         bestes_fremd.mb / bestes_fremd.s(), double(bestes_fremd.events) / bestes_fremd.s(),
+                         bestes_fremd.spitze_mb);
+            std::fprintf(zahlen, "               dieses Einlesen ist %.2f-mal so schnell\n", bestes_fremd.s() / s);
+        } else {
+            std::fprintf(zahlen, "Vergleich:     %s lief nicht durch\n", qPrintable(vergleich));
+        }
+    }
     std::fprintf(zahlen, "Fehlerzeilen:  %lld%s%s\n", static_cast<long long>(bestes.fehler),
                 bestes.fehler ? "  erste: " : "", qPrintable(bestes.erster_fehler));
     std::fprintf(zahlen, "Warnungen:     %lld im Protokoll je Durchgang (nicht ausgegeben)\n",

@@ -16,6 +16,7 @@
 #include <limits>
 #include <thread>
 #include <type_traits>
+#include <vector>
 
 #ifdef __SSE2__
 #include <emmintrin.h>
@@ -102,57 +103,114 @@ bool gleich_ohne_fall(QStringView a, QStringView b)
 
 namespace {
 
-// The registered line of this thread and the places of its ":", made on first use.
+// Hands the place of every ":" of `text` to `f`, in order, eight characters at a time.
+template <typename F>
+void doppelpunkte_sammeln(QStringView text, F&& f)
+{
+    const char16_t* daten = text.utf16();
+    const qsizetype n = text.size();
+    qsizetype i = 0;
+#ifdef __SSE2__
+    const __m128i dp = _mm_set1_epi16(short(u':'));
+    for (; i + 8 <= n; i += 8) {
+        unsigned maske = unsigned(
+            _mm_movemask_epi8(_mm_cmpeq_epi16(_mm_loadu_si128(reinterpret_cast<const __m128i*>(daten + i)), dp)));
+        while (maske != 0) {
+            f(qint32(i + std::countr_zero(maske) / 2));
+            maske &= ~(3u << (std::countr_zero(maske) & ~1));
+        }
+    }
+#endif
+    for (; i < n; ++i) {
+        if (daten[i] == u':')
+            f(qint32(i));
+    }
+}
+
+// The registered line of this thread and the places of its ":", made on first use, or given
+// with it (made ahead by the thread that prepared the line).
 struct zeilen_index {
     QStringView zeile;
     bool gebaut = false;
+    const qint32* vorab = nullptr;
+    qsizetype vorab_anzahl = 0;
     QVarLengthArray<qint32, 128> doppelpunkte;
 };
 thread_local zeilen_index t_aktive_zeile; // kein Modulzustand: set only while one line is evaluated, one per thread
 
-const QVarLengthArray<qint32, 128>* doppelpunkte_von(QStringView text)
+// The places of the ":" of `text` when it is the registered line; false for any other text.
+bool doppelpunkte_von(QStringView text, const qint32*& anfang, qsizetype& anzahl)
 {
     zeilen_index& z = t_aktive_zeile;
     if (z.zeile.isNull() || text.data() != z.zeile.data() || text.size() != z.zeile.size())
-        return nullptr;
+        return false;
+    if (z.vorab) {
+        anfang = z.vorab;
+        anzahl = z.vorab_anzahl;
+        return true;
+    }
     if (!z.gebaut) {
         z.doppelpunkte.clear();
-        const char16_t* daten = text.utf16();
-        const qsizetype n = text.size();
-        qsizetype i = 0;
-#ifdef __SSE2__
-        const __m128i dp = _mm_set1_epi16(short(u':'));
-        for (; i + 8 <= n; i += 8) {
-            unsigned maske = unsigned(_mm_movemask_epi8(
-                _mm_cmpeq_epi16(_mm_loadu_si128(reinterpret_cast<const __m128i*>(daten + i)), dp)));
-            while (maske != 0) {
-                z.doppelpunkte.append(qint32(i + std::countr_zero(maske) / 2));
-                maske &= ~(3u << (std::countr_zero(maske) & ~1));
-            }
-        }
-#endif
-        for (; i < n; ++i) {
-            if (daten[i] == u':')
-                z.doppelpunkte.append(qint32(i));
-        }
+        doppelpunkte_sammeln(text, [&z](qint32 stelle) { z.doppelpunkte.append(stelle); });
         z.gebaut = true;
     }
-    return &z.doppelpunkte;
+    anfang = z.doppelpunkte.constData();
+    anzahl = z.doppelpunkte.size();
+    return true;
+}
+
+bool ist_ascii_buchstabe(char16_t c)
+{
+    const char16_t klein = c | 0x20;
+    return klein >= u'a' && klein <= u'z';
+}
+
+// The first place at or after `ab` of the character `c`, compared as it stands.
+qsizetype finde_zeichen(const char16_t* daten, qsizetype n, qsizetype ab, char16_t c)
+{
+    qsizetype i = ab;
+#ifdef __SSE2__
+    const __m128i zeichen = _mm_set1_epi16(short(c));
+    for (; i + 16 <= n; i += 16) {
+        const __m128i a = _mm_cmpeq_epi16(_mm_loadu_si128(reinterpret_cast<const __m128i*>(daten + i)), zeichen);
+        const __m128i b = _mm_cmpeq_epi16(_mm_loadu_si128(reinterpret_cast<const __m128i*>(daten + i + 8)), zeichen);
+        const unsigned maske = unsigned(_mm_movemask_epi8(_mm_packs_epi16(a, b)));
+        if (maske != 0)
+            return i + std::countr_zero(maske);
+    }
+#endif
+    for (; i < n; ++i) {
+        if (daten[i] == c)
+            return i;
+    }
+    return -1;
 }
 
 }
 
-aktive_zeile::aktive_zeile(QStringView zeile) : m_vorher(t_aktive_zeile.zeile)
+void doppelpunkte_anhaengen(QStringView text, std::vector<qint32>& stellen)
+{
+    doppelpunkte_sammeln(text, [&stellen](qint32 stelle) { stellen.push_back(stelle); });
+}
+
+aktive_zeile::aktive_zeile(QStringView zeile) : aktive_zeile(zeile, nullptr, 0) {}
+
+aktive_zeile::aktive_zeile(QStringView zeile, const qint32* doppelpunkte, qsizetype anzahl)
+    : m_vorher(t_aktive_zeile.zeile), m_vorher_vorab(t_aktive_zeile.vorab), m_vorher_anzahl(t_aktive_zeile.vorab_anzahl)
 {
     // Places are kept as 32-bit numbers; a longer text is searched the usual way.
     t_aktive_zeile.zeile = zeile.size() < std::numeric_limits<qint32>::max() ? zeile : QStringView();
     t_aktive_zeile.gebaut = false;
+    t_aktive_zeile.vorab = doppelpunkte;
+    t_aktive_zeile.vorab_anzahl = doppelpunkte ? anzahl : 0;
 }
 
 aktive_zeile::~aktive_zeile()
 {
     t_aktive_zeile.zeile = m_vorher;
     t_aktive_zeile.gebaut = false;
+    t_aktive_zeile.vorab = m_vorher_vorab;
+    t_aktive_zeile.vorab_anzahl = m_vorher_anzahl;
 }
 
 qsizetype finde(QStringView text, QStringView gesucht, qsizetype ab)
@@ -164,36 +222,59 @@ qsizetype finde(QStringView text, QStringView gesucht, qsizetype ab)
         return ab <= text.size() ? ab : -1;
     if (ab > text.size() - laenge)
         return -1;
-    // A search text with letters outside ASCII takes the general route. Folded on the stack:
-    // this runs for nearly every value read.
-    QVarLengthArray<char16_t, 64> klein(laenge);
+    // A search text with letters outside ASCII takes the general route. This runs for nearly
+    // every value read: the search text is folded as it is compared, not copied first.
     const char16_t* roh = gesucht.utf16();
+    char16_t oder = 0;
+    bool buchstaben = false;
+    qsizetype doppelpunkt = -1;
     for (qsizetype k = 0; k < laenge; ++k) {
-        if (roh[k] >= 0x80)
-            return text.indexOf(gesucht, ab, Qt::CaseInsensitive);
-        klein[k] = gefaltet(roh[k]);
+        oder |= roh[k];
+        buchstaben = buchstaben || ist_ascii_buchstabe(roh[k]);
+        if (doppelpunkt < 0 && roh[k] == u':')
+            doppelpunkt = k;
     }
-    const char16_t erstes = klein[0];
-    const char16_t erstes_gross = (erstes >= u'a' && erstes <= u'z') ? char16_t(erstes - 32) : erstes;
+    if (oder >= 0x80)
+        return text.indexOf(gesucht, ab, Qt::CaseInsensitive);
     const char16_t* daten = text.utf16();
     const qsizetype letzte = text.size() - laenge;
+    // Without a letter the search text matches only itself: no character outside ASCII folds
+    // into an ASCII character other than a letter, and letter case touches letters alone.
+    if (!buchstaben) {
+        for (qsizetype i = ab; i <= letzte;) {
+            const qsizetype p = finde_zeichen(daten, letzte + 1, i, roh[0]);
+            if (p < 0)
+                return -1;
+            if (std::equal(roh + 1, roh + laenge, daten + p + 1))
+                return p;
+            i = p + 1;
+        }
+        return -1;
+    }
+    const char16_t erstes = gefaltet(roh[0]);
+    const char16_t erstes_gross = (erstes >= u'a' && erstes <= u'z') ? char16_t(erstes - 32) : erstes;
     // Whether the search text stands at `i`; its first character already matched.
     auto passt_ab = [&](qsizetype i) {
         qsizetype k = 1;
-        while (k < laenge && gefaltet(daten[i + k]) == klein[k])
+        while (k < laenge && gefaltet(daten[i + k]) == gefaltet(roh[k]))
             ++k;
         return k == laenge;
     };
     auto kandidat = [&](char16_t c) {
         return c == erstes || c == erstes_gross || (c >= 0x80 && gefaltet(c) == erstes);
     };
-    // A key of the line being evaluated: only the places before one of its ":" can match.
-    if (klein[laenge - 1] == u':') {
-        if (const auto* doppelpunkte = doppelpunkte_von(text)) {
-            for (const qint32 dp : *doppelpunkte) {
-                const qsizetype start = qsizetype(dp) - (laenge - 1);
+    // A search text holding ":" in the line being evaluated: only the places that put its first
+    // ":" on one of the line's can match, and they come in the order of those.
+    if (doppelpunkt >= 0) {
+        const qint32* stellen = nullptr;
+        qsizetype anzahl = 0;
+        if (doppelpunkte_von(text, stellen, anzahl)) {
+            for (qsizetype n = 0; n < anzahl; ++n) {
+                const qsizetype start = qsizetype(stellen[n]) - doppelpunkt;
                 if (start < ab)
                     continue;
+                if (start > letzte)
+                    return -1;
                 if (kandidat(daten[start]) && passt_ab(start))
                     return start;
             }
@@ -207,7 +288,7 @@ qsizetype finde(QStringView text, QStringView gesucht, qsizetype ab)
     // everywhere in a line; together with the ":" at the key's end it rarely does. Setting bit 5
     // folds ASCII letters (and lets a few other characters through, which the check drops); the
     // only characters outside ASCII that fold to an ASCII letter are compared as they are.
-    const char16_t letztes = klein[laenge - 1];
+    const char16_t letztes = gefaltet(roh[laenge - 1]);
     const __m128i bit5 = _mm_set1_epi16(0x20);
     const __m128i erstes_v = _mm_set1_epi16(short(erstes | 0x20));
     const __m128i erstes_fremd = _mm_set1_epi16(short(fremd_gefaltet_zu(erstes)));

@@ -17,6 +17,7 @@
 #include <QtGlobal>
 
 #include <optional>
+#include <vector>
 
 namespace Basiczusatzfunktionen {
 
@@ -55,20 +56,29 @@ qsizetype finde(QStringView text, QStringView gesucht, qsizetype ab = 0);
 QStringView feld_ansicht(QStringView text, QStringView trenner, qint64 n);
 
 // While one of these lives, the text it names is the line being evaluated on this thread: a
-// search in exactly that text (same characters in memory, same length) for a key ending in ":"
+// search in exactly that text (same characters in memory, same length) for a key holding a ":"
 // walks an index of the line's ":" built on the first such search, instead of the whole line.
-// Every match of such a key ends at a ":", so the index finds the same first place. The line
+// Every match of such a key has its first ":" at one of the line's, so the index finds the same
+// first place. The line
 // must stay unchanged while registered; a registration made inside another restores the outer.
 class aktive_zeile {
 public:
     explicit aktive_zeile(QStringView zeile);
+    // The same with the places of the line's ":" found already (`doppelpunkte_anhaengen`); they
+    // must stay while the line is registered.
+    aktive_zeile(QStringView zeile, const qint32* doppelpunkte, qsizetype anzahl);
     ~aktive_zeile();
     aktive_zeile(const aktive_zeile&) = delete;
     aktive_zeile& operator=(const aktive_zeile&) = delete;
 
 private:
     QStringView m_vorher;
+    const qint32* m_vorher_vorab = nullptr;
+    qsizetype m_vorher_anzahl = 0;
 };
+// The place of every ":" of `text`, in order, behind what `stellen` holds: what a search in a
+// registered line walks. Any thread.
+void doppelpunkte_anhaengen(QStringView text, std::vector<qint32>& stellen);
 
 // The text after the first `schluessel` up to the next `ende`: the same view as field 1 at `ende`
 // of field 2 at `schluessel`, so a second `schluessel` before `ende` still ends it. Unlike the

@@ -1,9 +1,45 @@
 #include "core/journal_zeilen.h"
 
+#include "core/basiczusatzfunktionen.h"
 #include "core/grund_funktionen_ereignis.h"
 
+#include <algorithm>
 #include <limits>
 #include <stdexcept>
+
+namespace {
+
+// The case-folded form of an event name: ASCII letters by hand, any other name by Qt.
+std::u16string gefaltet(QStringView name)
+{
+    std::u16string ergebnis;
+    ergebnis.reserve(size_t(name.size()));
+    for (const QChar c : name) {
+        if (c.unicode() >= 0x80) {
+            const QString qt = name.toString().toCaseFolded();
+            return std::u16string(reinterpret_cast<const char16_t*>(qt.utf16()), size_t(qt.size()));
+        }
+        const char16_t u = c.unicode();
+        ergebnis.push_back((u >= u'A' && u <= u'Z') ? char16_t(u + 32) : u);
+    }
+    return ergebnis;
+}
+
+}
+
+namens_auswahl::namens_auswahl(const QStringList& namen)
+{
+    m_namen.reserve(size_t(namen.size()));
+    for (const QString& n : namen)
+        m_namen.push_back(gefaltet(n));
+    std::sort(m_namen.begin(), m_namen.end());
+    m_namen.erase(std::unique(m_namen.begin(), m_namen.end()), m_namen.end());
+}
+
+bool namens_auswahl::enthaelt(QStringView name) const
+{
+    return std::binary_search(m_namen.begin(), m_namen.end(), gefaltet(name));
+}
 
 journal_zeilen::journal_zeilen(const QStringList& texte)
 {
@@ -26,6 +62,8 @@ QString journal_zeilen::at(qsizetype i) const
         return m_texte.at(e.text);
     if (e.laenge == 0)
         return QString();
+    if (const QString* fertig = lese_form_vorbereitet(i))
+        return *fertig;
     return Grund_funktionen::in_lese_form(QLatin1StringView(m_bytes.constData() + e.ab, e.laenge));
 }
 
@@ -48,6 +86,7 @@ QStringList journal_zeilen::liste() const
 
 void journal_zeilen::append(const QString& text)
 {
+    m_vorbereitung.reset();
     if (m_texte.size() >= std::numeric_limits<qint32>::max())
         throw std::length_error("Zu viele Journalzeilen");
     m_elemente.append({0, 0, qint32(m_texte.size())});
@@ -65,6 +104,7 @@ void journal_zeilen::an_letztes_anhaengen(const QString& text)
 
 void journal_zeilen::letztes_ersetzen(QString text)
 {
+    m_vorbereitung.reset();
     element& e = m_elemente.last();
     if (e.text >= 0) {
         m_texte[e.text] = std::move(text);
@@ -76,10 +116,88 @@ void journal_zeilen::letztes_ersetzen(QString text)
 
 void journal_zeilen::roh_anhaengen(qsizetype ab, qsizetype laenge)
 {
+    m_vorbereitung.reset();
     // A journal line is far shorter; a longer one is kept as a text rather than cut.
     if (laenge > std::numeric_limits<qint32>::max()) {
         append(Grund_funktionen::in_lese_form(QLatin1StringView(m_bytes.constData() + ab, laenge)));
         return;
     }
     m_elemente.append({ab, qint32(laenge), -1});
+}
+
+void journal_zeilen::vorbereiten(const namens_auswahl& auswahl)
+{
+    auto v = std::make_shared<vorbereitung>();
+    v->zeilen.resize(size_t(m_elemente.size()));
+    // About one line in three is taken whole; the heads take some thirty characters each.
+    v->kopf_texte.reserve(size_t(m_elemente.size()) * 32);
+    v->lese_formen.reserve(m_elemente.size() / 2);
+    v->doppelpunkte_ab.reserve(size_t(m_elemente.size()) / 2 + 1);
+    for (qsizetype i = 0; i < m_elemente.size(); ++i) {
+        const QLatin1StringView bytes = roh(i);
+        if (bytes.isNull())
+            continue;
+        vorbereitung::zeile& z = v->zeilen[size_t(i)];
+        Grund_funktionen::kopf_puffer puffer;
+        Grund_funktionen::event_kopf kopf;
+        bool ganz = true;
+        if (Grund_funktionen::event_kopf_aus_roh(bytes, puffer, kopf) && kopf.zeitstempel.size() == 20
+            && kopf.name.size() <= std::numeric_limits<qint16>::max()
+            && v->kopf_texte.size() + 20 + size_t(kopf.name.size()) <= size_t(std::numeric_limits<qint32>::max())) {
+            z.stand = qint8(kopf_stand::gelesen);
+            z.zeit = kopf.zeit;
+            z.text_ab = qint32(v->kopf_texte.size());
+            z.name_laenge = qint16(kopf.name.size());
+            v->kopf_texte.append(reinterpret_cast<const char16_t*>(kopf.zeitstempel.utf16()), 20);
+            v->kopf_texte.append(reinterpret_cast<const char16_t*>(kopf.name.utf16()), size_t(kopf.name.size()));
+            ganz = auswahl.enthaelt(kopf.name);
+        } else {
+            // The dispatcher then reads the head from the whole line in read form.
+            z.stand = qint8(kopf_stand::nicht_lesbar);
+        }
+        if (ganz && v->doppelpunkte.size() + size_t(bytes.size()) < size_t(std::numeric_limits<qint32>::max())) {
+            z.lese_form = qint32(v->lese_formen.size());
+            v->lese_formen.append(Grund_funktionen::in_lese_form(bytes));
+            v->doppelpunkte_ab.push_back(qint32(v->doppelpunkte.size()));
+            Basiczusatzfunktionen::doppelpunkte_anhaengen(v->lese_formen.constLast(), v->doppelpunkte);
+        }
+    }
+    v->doppelpunkte_ab.push_back(qint32(v->doppelpunkte.size()));
+    m_vorbereitung = std::move(v);
+}
+
+journal_zeilen::kopf_stand journal_zeilen::kopf_vorbereitet(qsizetype i, Grund_funktionen::event_kopf& kopf) const
+{
+    if (!m_vorbereitung || i < 0 || size_t(i) >= m_vorbereitung->zeilen.size())
+        return kopf_stand::offen;
+    const vorbereitung::zeile& z = m_vorbereitung->zeilen[size_t(i)];
+    const auto stand = kopf_stand(z.stand);
+    if (stand == kopf_stand::gelesen) {
+        const char16_t* text = m_vorbereitung->kopf_texte.data() + z.text_ab;
+        kopf.zeitstempel = QStringView(text, 20);
+        kopf.name = QStringView(text + 20, z.name_laenge);
+        kopf.zeit = z.zeit;
+    }
+    return stand;
+}
+
+bool journal_zeilen::doppelpunkte_vorbereitet(qsizetype i, const qint32*& stellen, qsizetype& anzahl) const
+{
+    if (!m_vorbereitung || i < 0 || size_t(i) >= m_vorbereitung->zeilen.size())
+        return false;
+    const qint32 nr = m_vorbereitung->zeilen[size_t(i)].lese_form;
+    if (nr < 0)
+        return false;
+    const auto& ab = m_vorbereitung->doppelpunkte_ab;
+    stellen = m_vorbereitung->doppelpunkte.data() + ab[size_t(nr)];
+    anzahl = ab[size_t(nr) + 1] - ab[size_t(nr)];
+    return true;
+}
+
+const QString* journal_zeilen::lese_form_vorbereitet(qsizetype i) const
+{
+    if (!m_vorbereitung || i < 0 || size_t(i) >= m_vorbereitung->zeilen.size())
+        return nullptr;
+    const qint32 nr = m_vorbereitung->zeilen[size_t(i)].lese_form;
+    return nr < 0 ? nullptr : &m_vorbereitung->lese_formen.at(nr);
 }

@@ -20,6 +20,25 @@
 
 #include <initializer_list>
 #include <iterator>
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace Grund_funktionen {
+struct event_kopf;
+}
+
+// A set of event names, letter case ignored, that does not change once it is made: the names
+// whose lines the dispatcher takes into read form. Threads that prepare files share one.
+class namens_auswahl {
+public:
+    explicit namens_auswahl(const QStringList& namen);
+    bool enthaelt(QStringView name) const;
+
+private:
+    std::vector<std::u16string> m_namen; // case-folded, sorted
+};
 
 class journal_zeilen {
 public:
@@ -55,10 +74,38 @@ public:
 
     // ---- building from a file's bytes (the journal splitter) ----
     // The bytes the views of `roh_anhaengen` point into; the array is shared, not copied.
-    void bytes_setzen(const QByteArray& bytes) { m_bytes = bytes; }
+    void bytes_setzen(const QByteArray& bytes)
+    {
+        m_bytes = bytes;
+        m_vorbereitung.reset();
+    }
     const QByteArray& bytes() const { return m_bytes; }
     // An element held as the bytes [ab, ab + laenge) of those set: an ASCII event line, trimmed.
     void roh_anhaengen(qsizetype ab, qsizetype laenge);
+
+    // ---- prepared ahead (on a thread that prepares files for the evaluation) ----
+    // Reads the head of every event line held as bytes, as the dispatcher reads it, and brings
+    // into read form the lines it will take whole: those of the names in `auswahl` and those
+    // whose head cannot be read from the bytes alone. The dispatcher then takes both from here
+    // instead of making them; what it gets is what it would have made. Only the thread that
+    // holds these lines may call it; any change to the elements lets go of what it prepared.
+    void vorbereiten(const namens_auswahl& auswahl);
+    // Whether element `i`'s head was read ahead: `gelesen` with `kopf` pointing into these lines
+    // (as `Grund_funktionen::event_kopf_aus_roh` would fill it), `nicht_lesbar` when that
+    // reading failed, `offen` when nothing was prepared for the element.
+    enum class kopf_stand { offen, gelesen, nicht_lesbar };
+    kopf_stand kopf_vorbereitet(qsizetype i, Grund_funktionen::event_kopf& kopf) const;
+    // Element `i` in read form as prepared ahead; null when it was not.
+    const QString* lese_form_vorbereitet(qsizetype i) const;
+    // The places of the ":" of that read form (`Basiczusatzfunktionen::doppelpunkte_anhaengen`);
+    // false when it was not prepared.
+    bool doppelpunkte_vorbereitet(qsizetype i, const qint32*& stellen, qsizetype& anzahl) const;
+    bool ist_vorbereitet() const { return m_vorbereitung != nullptr; }
+    // Lets go of what was prepared (a file evaluated to its end keeps only its lines).
+    void vorbereitung_freigeben() { m_vorbereitung.reset(); }
+    // The same, handing it to the caller, who lets go of it where it likes (on the thread that
+    // made it: freeing memory of another thread costs the evaluating one more).
+    std::shared_ptr<const void> vorbereitung_abgeben() { return std::exchange(m_vorbereitung, nullptr); }
 
     // Iterates the elements in read form, each built as it is reached.
     class const_iterator {
@@ -99,7 +146,25 @@ private:
         qint32 laenge = 0;
         qint32 text = -1;
     };
+    // What `vorbereiten` made, per element: the head's time and where its timestamp (twenty
+    // characters) and name stand in `kopf_texte`, and the index of its read form.
+    struct vorbereitung {
+        struct zeile {
+            qint64 zeit = 0;
+            qint32 text_ab = 0;
+            qint32 lese_form = -1;
+            qint16 name_laenge = 0;
+            qint8 stand = 0; // a kopf_stand
+        };
+        std::vector<zeile> zeilen;
+        std::u16string kopf_texte;
+        QStringList lese_formen;
+        // per read form: where its ":" begin in `doppelpunkte`; one more behind the last
+        std::vector<qint32> doppelpunkte_ab;
+        std::vector<qint32> doppelpunkte;
+    };
     QByteArray m_bytes;
     QList<element> m_elemente;
     QStringList m_texte;
+    std::shared_ptr<const vorbereitung> m_vorbereitung;
 };

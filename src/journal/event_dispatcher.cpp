@@ -159,6 +159,7 @@ public:
         return neu;
     }
     std::vector<QVarLengthArray<event_handler, 2>>& handler() { return m_handler; }
+    size_t handler_anzahl() const { return m_handler.size(); }
     const QVarLengthArray<event_handler, 2>* handler_von(int nr) const
     {
         return nr >= 0 && size_t(nr) < m_handler.size() && !m_handler[nr].isEmpty() ? &m_handler[nr] : nullptr;
@@ -447,16 +448,41 @@ QString datei_von(const QString& datei)
 class zeilen_quelle {
 public:
     explicit zeilen_quelle(const QString& text) : m_text(&text) {}
-    zeilen_quelle(QLatin1StringView roh, const QByteArray& bytes) : m_roh(roh), m_bytes(&bytes) {}
+    // Element `index` of `zeilen`, held as the bytes `roh`; what was prepared ahead for it is
+    // taken from there.
+    zeilen_quelle(QLatin1StringView roh, const journal_zeilen& zeilen, qsizetype index)
+        : m_roh(roh), m_zeilen(&zeilen), m_index(index), m_vorbereitet(zeilen.lese_form_vorbereitet(index))
+    {
+    }
     bool ist_roh() const { return m_text == nullptr; }
     QLatin1StringView roh() const { return m_roh; }
     // The bytes `roh` points into.
-    const QByteArray& bytes() const { return *m_bytes; }
+    const QByteArray& bytes() const { return m_zeilen->bytes(); }
+    // The head of a line of bytes: read ahead, or from its first bytes now.
+    bool kopf_aus_roh(Grund_funktionen::kopf_puffer& puffer, Grund_funktionen::event_kopf& kopf) const
+    {
+        switch (m_zeilen->kopf_vorbereitet(m_index, kopf)) {
+        case journal_zeilen::kopf_stand::gelesen: return true;
+        case journal_zeilen::kopf_stand::nicht_lesbar: return false;
+        case journal_zeilen::kopf_stand::offen: break;
+        }
+        return Grund_funktionen::event_kopf_aus_roh(m_roh, puffer, kopf);
+    }
+    // The line in read form when it was made ahead; null otherwise.
+    const QString* vorbereitet() const { return m_vorbereitet; }
+    // The places of the ":" of `text`, when `text` is exactly that line made ahead.
+    bool doppelpunkte_fuer(const QString& text, const qint32*& stellen, qsizetype& anzahl) const
+    {
+        return m_vorbereitet && text.constData() == m_vorbereitet->constData() && text.size() == m_vorbereitet->size()
+            && m_zeilen->doppelpunkte_vorbereitet(m_index, stellen, anzahl);
+    }
     // The line as the record's `at()` gives it.
     const QString& text() const
     {
         if (m_text)
             return *m_text;
+        if (m_vorbereitet)
+            return *m_vorbereitet;
         if (!m_umgewandelt) {
             m_umgewandelt_text = Grund_funktionen::in_lese_form(m_roh);
             m_umgewandelt = true;
@@ -467,7 +493,9 @@ public:
 private:
     const QString* m_text = nullptr;
     QLatin1StringView m_roh;
-    const QByteArray* m_bytes = nullptr;
+    const journal_zeilen* m_zeilen = nullptr;
+    qsizetype m_index = -1;
+    const QString* m_vorbereitet = nullptr;
     mutable QString m_umgewandelt_text;
     mutable bool m_umgewandelt = false;
 };
@@ -485,7 +513,7 @@ bool werte_aus(const zeilen_quelle& quelle, qint64 zeilen_index, const QString& 
     QString zeile; // the line trimmed; for a line of bytes made when someone needs it
     bool zeile_da = false;
     bool kopf_gelesen = false;
-    if (quelle.ist_roh() && Grund_funktionen::event_kopf_aus_roh(quelle.roh(), puffer, kopf)) {
+    if (quelle.ist_roh() && quelle.kopf_aus_roh(puffer, kopf)) {
         kopf_gelesen = true;
     } else {
         const QString& roh = quelle.text();
@@ -576,7 +604,12 @@ bool werte_aus(const zeilen_quelle& quelle, qint64 zeilen_index, const QString& 
             e_aktuelles_event_roh = {};
             m_aktuelles_event_bytes = QByteArray();
             e.emplace(ereignis{z, name, zeit_wert, live, datei_name, zeilen_index, erstmals});
-            index.emplace(e->zeile);
+            const qint32* doppelpunkte = nullptr;
+            qsizetype anzahl = 0;
+            if (quelle.doppelpunkte_fuer(e->zeile, doppelpunkte, anzahl))
+                index.emplace(e->zeile, doppelpunkte, anzahl);
+            else
+                index.emplace(e->zeile);
         }
         return *e;
     };
@@ -658,13 +691,26 @@ void event_auswertung(const journal_zeilen& zeilen, qsizetype index, const QStri
 {
     const QLatin1StringView roh = zeilen.roh(index);
     if (!roh.isNull()) {
-        auswerten(zeilen_quelle(roh, zeilen.bytes()), index, datei);
+        auswerten(zeilen_quelle(roh, zeilen, index), index, datei);
         return;
     }
     const QString text = zeilen.at(index);
     auswerten(zeilen_quelle(text), index, datei);
 }
 
+
+std::shared_ptr<const namens_auswahl> ausgewertete_namen()
+{
+    const auto& t = tabelle();
+    QStringList namen;
+    for (int nr = 0; nr < k_zweig_anzahl; ++nr)
+        namen.append(t.text(nr).toString());
+    for (int nr = k_zweig_anzahl; size_t(nr) < t.handler_anzahl(); ++nr) {
+        if (nr != k_nr_FSSSignalDiscovered && nr != k_nr_UnderAttack && t.handler_von(nr))
+            namen.append(t.text(nr).toString());
+    }
+    return std::make_shared<const namens_auswahl>(namen);
+}
 
 void registriere_handler(QStringView name, event_handler handler)
 {

@@ -96,6 +96,11 @@ void Lade_Files_namen(const QStringList& namen);
 bool zeilen_laden(cl_datei& datei);
 // The same, reading the file into `puffer`, which a caller reading several files reuses.
 bool zeilen_laden(cl_datei& datei, QByteArray& puffer);
+// Where the file of a record lies (in the journal folder), as `zeilen_laden` reads it.
+QString zeilen_pfad(const cl_datei& datei);
+// Takes the lines of a file prepared ahead (`journal_vorbereitung`, the record's file read as
+// lines) into the record as `zeilen_laden` would have read them, telling what it tells.
+bool zeilen_uebernehmen(cl_datei& datei, struct vorbereitete_datei& vorbereitet);
 // True when the journal folder is there (and a folder); the loader asks the user when it is not.
 bool journal_ordner_vorhanden();
 // True when the journal folder is there and can be listed. A folder that holds no journal, or
