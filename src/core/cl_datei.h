@@ -64,14 +64,12 @@ public:
         e_letztes_event = std::move(letztes);
     }
     // Lets go of the text; count and last line stay.
-    void zeilen_freigeben() { zeilen_abgeben(); }
-    // The same, handing the text to the caller.
-    journal_zeilen zeilen_abgeben()
+    void zeilen_freigeben()
     {
         m_event_anzahl = event_anzahl();
         if (!events.isEmpty())
             e_letztes_event = events.back();
-        return std::exchange(events, journal_zeilen());
+        events = journal_zeilen();
     }
 };
 using cl_datei_ptr = std::shared_ptr<cl_datei>;

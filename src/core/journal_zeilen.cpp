@@ -194,6 +194,30 @@ bool journal_zeilen::doppelpunkte_vorbereitet(qsizetype i, const qint32*& stelle
     return true;
 }
 
+void journal_zeilen::vorbereitetes_vorab_holen(qsizetype i) const
+{
+#if defined(__GNUC__) || defined(__clang__)
+    if (!m_vorbereitung || i < 0 || size_t(i) >= m_vorbereitung->zeilen.size())
+        return;
+    const vorbereitung::zeile& z = m_vorbereitung->zeilen[size_t(i)];
+    __builtin_prefetch(m_vorbereitung->kopf_texte.data() + z.text_ab);
+    if (z.lese_form < 0)
+        return;
+    // The line's first two kilobytes and its ":": the value readers walk them first; the
+    // processor follows on by itself from there.
+    const QString& form = m_vorbereitung->lese_formen.at(z.lese_form);
+    const char* text = reinterpret_cast<const char*>(form.constData());
+    const qsizetype bytes = std::min<qsizetype>(form.size() * 2, 2048);
+    for (qsizetype ab = 0; ab < bytes; ab += 64)
+        __builtin_prefetch(text + ab);
+    const qint32* stellen = m_vorbereitung->doppelpunkte.data() + m_vorbereitung->doppelpunkte_ab[size_t(z.lese_form)];
+    __builtin_prefetch(stellen);
+    __builtin_prefetch(stellen + 16);
+#else
+    Q_UNUSED(i);
+#endif
+}
+
 const QString* journal_zeilen::lese_form_vorbereitet(qsizetype i) const
 {
     if (!m_vorbereitung || i < 0 || size_t(i) >= m_vorbereitung->zeilen.size())

@@ -22,7 +22,6 @@
 #include <iterator>
 #include <memory>
 #include <string>
-#include <utility>
 #include <vector>
 
 namespace Grund_funktionen {
@@ -101,11 +100,12 @@ public:
     // false when it was not prepared.
     bool doppelpunkte_vorbereitet(qsizetype i, const qint32*& stellen, qsizetype& anzahl) const;
     bool ist_vorbereitet() const { return m_vorbereitung != nullptr; }
+    // Asks the processor to fetch what was prepared for element `i` into its cache, while the
+    // line before it is evaluated: another thread wrote it, so it is in none of this thread's
+    // caches yet. Changes nothing.
+    void vorbereitetes_vorab_holen(qsizetype i) const;
     // Lets go of what was prepared (a file evaluated to its end keeps only its lines).
     void vorbereitung_freigeben() { m_vorbereitung.reset(); }
-    // The same, handing it to the caller, who lets go of it where it likes (on the thread that
-    // made it: freeing memory of another thread costs the evaluating one more).
-    std::shared_ptr<const void> vorbereitung_abgeben() { return std::exchange(m_vorbereitung, nullptr); }
 
     // Iterates the elements in read form, each built as it is reached.
     class const_iterator {

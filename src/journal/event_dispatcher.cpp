@@ -691,6 +691,7 @@ void event_auswertung(const journal_zeilen& zeilen, qsizetype index, const QStri
 {
     const QLatin1StringView roh = zeilen.roh(index);
     if (!roh.isNull()) {
+        zeilen.vorbereitetes_vorab_holen(index + 1);
         auswerten(zeilen_quelle(roh, zeilen, index), index, datei);
         return;
     }

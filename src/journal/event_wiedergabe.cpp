@@ -122,11 +122,11 @@ void event_auswertung_von_files1()
             continue;
         // Evaluated to its end: only the newest file and the one the live reader follows (the
         // files the game may still write) keep their lines, and nothing prepared for them.
-        const auto freigeben_ausser_neuester = [&datei, &vorbereitung] {
-            vorbereitung.entsorgen(datei->events.vorbereitung_abgeben());
+        const auto freigeben_ausser_neuester = [&datei] {
+            datei->events.vorbereitung_freigeben();
             const auto& liste = Grund_funktionen::geladene_dateien;
             if ((liste.isEmpty() || datei != liste.back()) && !Live_leser::wird_verfolgt(*datei))
-                vorbereitung.entsorgen(std::make_shared<journal_zeilen>(datei->zeilen_abgeben()));
+                datei->zeilen_freigeben();
         };
         cl_aktueller_dateifile = datei;
         if (datei->m_letzte_zeile >= datei->event_anzahl() - 1) {

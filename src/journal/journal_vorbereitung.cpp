@@ -173,7 +173,6 @@ journal_vorbereitung::journal_vorbereitung(QList<auftrag> auftraege, int faeden)
     // No more threads than files may be prepared ahead; one file alone the caller reads itself.
     const qsizetype arbeiter
         = std::min({qsizetype(std::max(faeden, 1) - 1), k_max_voraus, m_auftraege.size() - 1});
-    m_lebende = int(arbeiter);
     for (qsizetype i = 0; i < arbeiter; ++i)
         m_faeden.emplace_back([this] { arbeiten(); });
 }
@@ -206,37 +205,14 @@ qsizetype journal_vorbereitung::naechster_auftrag()
     return i;
 }
 
-void journal_vorbereitung::entsorgen(std::shared_ptr<const void> etwas)
-{
-    if (!etwas || m_faeden.empty())
-        return;
-    std::unique_lock lock(m_sperre);
-    m_muell.push_back(std::move(etwas));
-    const bool wecken = m_wartende > 0;
-    lock.unlock();
-    if (wecken)
-        m_weiter.notify_one();
-}
-
 void journal_vorbereitung::arbeiten()
 {
     std::unique_lock lock(m_sperre);
     while (!m_ende) {
-        if (!m_muell.empty()) {
-            std::vector<std::shared_ptr<const void>> weg;
-            weg.swap(m_muell);
-            lock.unlock();
-            weg.clear();
-            lock.lock();
-            continue;
-        }
         const qsizetype i = naechster_auftrag();
         if (i < 0) {
-            // Every order is begun, taken or let go: the last thread stays for what is let go.
-            if (m_naechster_auftrag >= m_auftraege.size() && m_lebende > 1) {
-                --m_lebende;
-                return;
-            }
+            if (m_naechster_auftrag >= m_auftraege.size())
+                return; // every order is begun, taken or let go
             ++m_wartende;
             m_weiter.wait(lock);
             --m_wartende;

@@ -110,9 +110,6 @@ public:
     // orders before it not taken yet are let go (not prepared, where no thread has begun them).
     // Nullptr as well for an order taken or let go before, and for an index beyond the orders.
     std::unique_ptr<vorbereitete_datei> nimm(qsizetype index);
-    // Lets go of `etwas` (the lines of a file evaluated) on a thread of its own, when it has one:
-    // memory is freed fastest where it was taken.
-    void entsorgen(std::shared_ptr<const void> etwas);
 
 private:
     enum class stand { offen, in_arbeit, fertig, genommen };
@@ -132,14 +129,12 @@ private:
     std::condition_variable m_fertig; // a file is prepared
     std::condition_variable m_weiter; // the caller took a file, or the end came
     std::vector<platz> m_plaetze;
-    std::vector<std::shared_ptr<const void>> m_muell; // to be let go by a thread
     qsizetype m_naechster_auftrag = 0; // orders before it are begun, taken or let go
     qsizetype m_naechster_abruf = 0;   // orders before it are taken or let go
     qint64 m_vorrat_bytes = 0;         // bytes of the prepared files not taken yet
     qsizetype m_vorbereitet = 0;       // files prepared by the threads
     bool m_ende = false;
     int m_wartende = 0;          // threads waiting for room ahead
-    int m_lebende = 0;           // threads not ended
     bool m_abruf_wartet = false; // the caller waits for a file a thread prepares
     std::vector<std::thread> m_faeden;
 };

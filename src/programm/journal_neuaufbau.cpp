@@ -119,18 +119,13 @@ void datei_wiedergeben(const QString& pfad, Datei_ein_und_ausgabe::journal_vorbe
     auto datei = std::make_shared<cl_datei>();
     datei->e_datei_name = QFileInfo(pfad).fileName();
     datei->zeilen_setzen(std::move(vorab->zeilen));
-    {
-        auto& aktuelle = Event_auswertung::cl_aktueller_dateifile;
-        const auto danach = qScopeGuard([&aktuelle, vorher = std::exchange(aktuelle, datei)] { aktuelle = vorher; });
-        // Its lines are those of the commander whose journal it is, from its first line on: with
-        // two game accounts the journals of both stand in the folder, one after the other.
-        Grund_funktionen::aktuelle_daten_des_files_setzen(*datei);
-        for (qsizetype i = 0; i < datei->events.size(); ++i)
-            Event_auswertung::event_auswertung(datei->events, i, pfad);
-    }
-    // The record and its lines go on the thread that read them, unless something holds it.
-    if (datei.use_count() == 1)
-        vorbereitung.entsorgen(std::move(datei));
+    auto& aktuelle = Event_auswertung::cl_aktueller_dateifile;
+    const auto danach = qScopeGuard([&aktuelle, vorher = std::exchange(aktuelle, datei)] { aktuelle = vorher; });
+    // Its lines are those of the commander whose journal it is, from its first line on: with two
+    // game accounts the journals of both stand in the folder, one after the other.
+    Grund_funktionen::aktuelle_daten_des_files_setzen(*datei);
+    for (qsizetype i = 0; i < datei->events.size(); ++i)
+        Event_auswertung::event_auswertung(datei->events, i, pfad);
 }
 
 void stapel()

@@ -267,27 +267,21 @@ void tst_journal_vorbereitung::faeden_enden_mitten_im_einlesen()
 {
     KORVANE_ECHTE_DATEN(journal_ordner(), "Journal*.log");
     // A read-in that stops after two of several hundred files (an error, the program's end):
-    // its threads end with it, and what was given to them to let go is let go.
+    // its threads end with it, those waiting for room ahead and those preparing a file alike.
     QList<dio::journal_vorbereitung::auftrag> auftraege;
     for (int mal = 0; mal < 10; ++mal) {
         for (const QString& name : journal_namen())
             auftraege.append({journal_ordner() + name, dio::vorbereitungs_art::text});
     }
     const qsizetype vorher = faeden_im_prozess();
-    std::weak_ptr<const void> weggegeben;
     {
         dio::journal_vorbereitung vorbereitung(auftraege, 8);
         QCOMPARE(vorbereitung.arbeiter(), 7);
         QCOMPARE(faeden_im_prozess(), vorher + 7);
-        for (qsizetype i = 0; i < 2; ++i) {
-            auto d = vorbereitung.nimm(i);
-            auto zeilen = std::make_shared<journal_zeilen>(d ? std::move(d->zeilen) : journal_zeilen());
-            weggegeben = zeilen;
-            vorbereitung.entsorgen(std::move(zeilen));
-        }
+        for (qsizetype i = 0; i < 2; ++i)
+            vorbereitung.nimm(i);
     }
     QCOMPARE(faeden_im_prozess(), vorher);
-    QVERIFY(weggegeben.expired());
 }
 
 QTEST_GUILESS_MAIN(tst_journal_vorbereitung)
