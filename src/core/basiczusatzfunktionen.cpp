@@ -127,35 +127,55 @@ void doppelpunkte_sammeln(QStringView text, F&& f)
     }
 }
 
-// The registered line of this thread and the places of its ":", made on first use, or given
-// with it (made ahead by the thread that prepared the line).
+// The folded character before the ":" at `stelle` as the index keeps it: an ASCII character, or
+// 0xFF where none stands there or it folds to none (it can then begin no key of ASCII).
+uchar vorzeichen_an(const char16_t* daten, qint32 stelle)
+{
+    if (stelle == 0)
+        return 0xFF;
+    const char16_t f = gefaltet(daten[stelle - 1]);
+    return f < 0x80 ? uchar(f) : uchar(0xFF);
+}
+
+// The registered line of this thread and the index of its ":", made on first use, or given with
+// it (made ahead by the thread that prepared the line).
 struct zeilen_index {
     QStringView zeile;
     bool gebaut = false;
-    const qint32* vorab = nullptr;
+    const qint32* vorab_stellen = nullptr;
+    const uchar* vorab_vorzeichen = nullptr;
     qsizetype vorab_anzahl = 0;
-    QVarLengthArray<qint32, 128> doppelpunkte;
+    QVarLengthArray<qint32, 128> stellen;
+    QVarLengthArray<uchar, 128> vorzeichen;
 };
 thread_local zeilen_index t_aktive_zeile; // kein Modulzustand: set only while one line is evaluated, one per thread
 
-// The places of the ":" of `text` when it is the registered line; false for any other text.
-bool doppelpunkte_von(QStringView text, const qint32*& anfang, qsizetype& anzahl)
+// The index of `text` when it is the registered line; false for any other text.
+struct index_ansicht {
+    const qint32* stellen = nullptr;
+    const uchar* vorzeichen = nullptr;
+    qsizetype anzahl = 0;
+};
+bool index_von(QStringView text, index_ansicht& index)
 {
     zeilen_index& z = t_aktive_zeile;
     if (z.zeile.isNull() || text.data() != z.zeile.data() || text.size() != z.zeile.size())
         return false;
-    if (z.vorab) {
-        anfang = z.vorab;
-        anzahl = z.vorab_anzahl;
+    if (z.vorab_stellen) {
+        index = {z.vorab_stellen, z.vorab_vorzeichen, z.vorab_anzahl};
         return true;
     }
     if (!z.gebaut) {
-        z.doppelpunkte.clear();
-        doppelpunkte_sammeln(text, [&z](qint32 stelle) { z.doppelpunkte.append(stelle); });
+        z.stellen.clear();
+        z.vorzeichen.clear();
+        const char16_t* daten = text.utf16();
+        doppelpunkte_sammeln(text, [&z, daten](qint32 stelle) {
+            z.stellen.append(stelle);
+            z.vorzeichen.append(vorzeichen_an(daten, stelle));
+        });
         z.gebaut = true;
     }
-    anfang = z.doppelpunkte.constData();
-    anzahl = z.doppelpunkte.size();
+    index = {z.stellen.constData(), z.vorzeichen.constData(), z.stellen.size()};
     return true;
 }
 
@@ -186,101 +206,73 @@ qsizetype finde_zeichen(const char16_t* daten, qsizetype n, qsizetype ab, char16
     return -1;
 }
 
-}
-
-void doppelpunkte_anhaengen(QStringView text, std::vector<qint32>& stellen)
+// Whether the ASCII text `roh` (`laenge` characters) stands at `daten`, letter case ignored. Keys
+// stand in the letter case they are asked in, nearly always: characters are folded only where
+// they differ.
+inline bool steht_da(const char16_t* daten, const char16_t* roh, qsizetype laenge)
 {
-    doppelpunkte_sammeln(text, [&stellen](qint32 stelle) { stellen.push_back(stelle); });
-}
-
-aktive_zeile::aktive_zeile(QStringView zeile) : aktive_zeile(zeile, nullptr, 0) {}
-
-aktive_zeile::aktive_zeile(QStringView zeile, const qint32* doppelpunkte, qsizetype anzahl)
-    : m_vorher(t_aktive_zeile.zeile), m_vorher_vorab(t_aktive_zeile.vorab), m_vorher_anzahl(t_aktive_zeile.vorab_anzahl)
-{
-    // Places are kept as 32-bit numbers; a longer text is searched the usual way.
-    t_aktive_zeile.zeile = zeile.size() < std::numeric_limits<qint32>::max() ? zeile : QStringView();
-    t_aktive_zeile.gebaut = false;
-    t_aktive_zeile.vorab = doppelpunkte;
-    t_aktive_zeile.vorab_anzahl = doppelpunkte ? anzahl : 0;
-}
-
-aktive_zeile::~aktive_zeile()
-{
-    t_aktive_zeile.zeile = m_vorher;
-    t_aktive_zeile.gebaut = false;
-    t_aktive_zeile.vorab = m_vorher_vorab;
-    t_aktive_zeile.vorab_anzahl = m_vorher_anzahl;
-}
-
-qsizetype finde(QStringView text, QStringView gesucht, qsizetype ab)
-{
-    const qsizetype laenge = gesucht.size();
-    if (ab < 0)
-        ab = 0;
-    if (laenge == 0)
-        return ab <= text.size() ? ab : -1;
-    if (ab > text.size() - laenge)
-        return -1;
-    // A search text with letters outside ASCII takes the general route. This runs for nearly
-    // every value read: the search text is folded as it is compared, not copied first.
-    const char16_t* roh = gesucht.utf16();
-    char16_t oder = 0;
-    bool buchstaben = false;
-    qsizetype doppelpunkt = -1;
     for (qsizetype k = 0; k < laenge; ++k) {
-        oder |= roh[k];
-        buchstaben = buchstaben || ist_ascii_buchstabe(roh[k]);
-        if (doppelpunkt < 0 && roh[k] == u':')
-            doppelpunkt = k;
+        if (daten[k] != roh[k] && gefaltet(daten[k]) != gefaltet(roh[k]))
+            return false;
     }
-    if (oder >= 0x80)
-        return text.indexOf(gesucht, ab, Qt::CaseInsensitive);
+    return true;
+}
+
+// The search of `finde`, of a search text of ASCII holding a letter, for a place in [ab, letzte].
+qsizetype finde_ascii(QStringView text, const char16_t* roh, qsizetype laenge, qsizetype doppelpunkt, qsizetype ab,
+                      qsizetype letzte)
+{
     const char16_t* daten = text.utf16();
-    const qsizetype letzte = text.size() - laenge;
-    // Without a letter the search text matches only itself: no character outside ASCII folds
-    // into an ASCII character other than a letter, and letter case touches letters alone.
-    if (!buchstaben) {
-        for (qsizetype i = ab; i <= letzte;) {
-            const qsizetype p = finde_zeichen(daten, letzte + 1, i, roh[0]);
-            if (p < 0)
-                return -1;
-            if (std::equal(roh + 1, roh + laenge, daten + p + 1))
-                return p;
-            i = p + 1;
+    index_ansicht index;
+    // A search text holding ":" in the line being evaluated: only the places that put its first
+    // ":" on one of the line's can match, and they come in the order of those. The character
+    // before that ":" must then be the one the index keeps for it.
+    if (doppelpunkt >= 0 && index_von(text, index)) {
+        // The ":" that can hold the search text's first one, from `ab` on (most searches begin at
+        // the line's start, the others in its middle); they end past `letzte`.
+        const qint32* const alle = index.stellen;
+        const qint32 erste = qint32(ab + doppelpunkt);
+        qsizetype n = 0;
+        if (ab > 0) {
+            n = std::lower_bound(alle, alle + index.anzahl, erste) - alle;
+        } else {
+            while (n < index.anzahl && alle[n] < erste)
+                ++n;
+        }
+        const qsizetype hinter = letzte + doppelpunkt; // a ":" beyond it ends the search
+        if (doppelpunkt == 0) {
+            for (; n < index.anzahl && alle[n] <= hinter; ++n) {
+                if (steht_da(daten + alle[n], roh, laenge))
+                    return alle[n];
+            }
+            return -1;
+        }
+        const uchar davor = uchar(gefaltet(roh[doppelpunkt - 1]));
+#ifdef __SSE2__
+        const __m128i zeichen = _mm_set1_epi8(char(davor));
+        for (; n + 16 <= index.anzahl && alle[n] <= hinter; n += 16) {
+            unsigned maske = unsigned(_mm_movemask_epi8(
+                _mm_cmpeq_epi8(_mm_loadu_si128(reinterpret_cast<const __m128i*>(index.vorzeichen + n)), zeichen)));
+            for (; maske != 0; maske &= maske - 1) {
+                const qsizetype stelle = alle[n + std::countr_zero(maske)];
+                if (stelle > hinter)
+                    return -1;
+                if (steht_da(daten + (stelle - doppelpunkt), roh, laenge))
+                    return stelle - doppelpunkt;
+            }
+        }
+#endif
+        for (; n < index.anzahl && alle[n] <= hinter; ++n) {
+            if (index.vorzeichen[n] == davor && steht_da(daten + (alle[n] - doppelpunkt), roh, laenge))
+                return alle[n] - doppelpunkt;
         }
         return -1;
     }
     const char16_t erstes = gefaltet(roh[0]);
     const char16_t erstes_gross = (erstes >= u'a' && erstes <= u'z') ? char16_t(erstes - 32) : erstes;
-    // Whether the search text stands at `i`; its first character already matched.
-    auto passt_ab = [&](qsizetype i) {
-        qsizetype k = 1;
-        while (k < laenge && gefaltet(daten[i + k]) == gefaltet(roh[k]))
-            ++k;
-        return k == laenge;
-    };
-    auto kandidat = [&](char16_t c) {
+    const auto kandidat = [erstes, erstes_gross](char16_t c) {
         return c == erstes || c == erstes_gross || (c >= 0x80 && gefaltet(c) == erstes);
     };
-    // A search text holding ":" in the line being evaluated: only the places that put its first
-    // ":" on one of the line's can match, and they come in the order of those.
-    if (doppelpunkt >= 0) {
-        const qint32* stellen = nullptr;
-        qsizetype anzahl = 0;
-        if (doppelpunkte_von(text, stellen, anzahl)) {
-            for (qsizetype n = 0; n < anzahl; ++n) {
-                const qsizetype start = qsizetype(stellen[n]) - doppelpunkt;
-                if (start < ab)
-                    continue;
-                if (start > letzte)
-                    return -1;
-                if (kandidat(daten[start]) && passt_ab(start))
-                    return start;
-            }
-            return -1;
-        }
-    }
     qsizetype i = ab;
 #ifdef __SSE2__
     // Eight places at a time: a place is a candidate only when both its first and the search
@@ -304,17 +296,104 @@ qsizetype finde(QStringView text, QStringView gesucht, qsizetype ab)
             _mm_and_si128(moeglich(vorn, erstes_v, erstes_fremd), moeglich(hinten, letztes_v, letztes_fremd))));
         while (maske != 0) {
             const qsizetype pos = i + (std::countr_zero(maske) / 2);
-            if (kandidat(daten[pos]) && passt_ab(pos))
+            if (kandidat(daten[pos]) && steht_da(daten + pos + 1, roh + 1, laenge - 1))
                 return pos;
             maske &= ~(3u << (std::countr_zero(maske) & ~1));
         }
     }
 #endif
     for (; i <= letzte; ++i) {
-        if (kandidat(daten[i]) && passt_ab(i))
+        if (kandidat(daten[i]) && steht_da(daten + i + 1, roh + 1, laenge - 1))
             return i;
     }
     return -1;
+}
+
+// `finde` for the places whose match ends at or before `ende` (0 <= ende <= text.size()).
+qsizetype finde_bis(QStringView text, QStringView gesucht, qsizetype ab, qsizetype ende)
+{
+    const qsizetype laenge = gesucht.size();
+    if (ab < 0)
+        ab = 0;
+    if (laenge == 0)
+        return ab <= ende ? ab : -1;
+    const qsizetype letzte = ende - laenge;
+    if (ab > letzte)
+        return -1;
+    // A search text with letters outside ASCII takes the general route. This runs for nearly
+    // every value read: the search text is looked at once and folded as it is compared.
+    const char16_t* roh = gesucht.utf16();
+    unsigned oder = 0;
+    unsigned buchstaben = 0;
+    qsizetype doppelpunkt = -1;
+    for (qsizetype k = laenge - 1; k >= 0; --k) {
+        const char16_t c = roh[k];
+        oder |= c;
+        buchstaben |= unsigned(ist_ascii_buchstabe(c));
+        doppelpunkt = c == u':' ? k : doppelpunkt;
+    }
+    if (oder >= 0x80)
+        return text.first(ende).indexOf(gesucht, ab, Qt::CaseInsensitive);
+    // Without a letter the search text matches only itself: no character outside ASCII folds
+    // into an ASCII character other than a letter, and letter case touches letters alone.
+    if (!buchstaben) {
+        const char16_t* daten = text.utf16();
+        for (qsizetype i = ab; i <= letzte;) {
+            const qsizetype p = finde_zeichen(daten, letzte + 1, i, roh[0]);
+            if (p < 0)
+                return -1;
+            if (std::equal(roh + 1, roh + laenge, daten + p + 1))
+                return p;
+            i = p + 1;
+        }
+        return -1;
+    }
+    return finde_ascii(text, roh, laenge, doppelpunkt, ab, letzte);
+}
+
+}
+
+void doppelpunkte_anhaengen(QStringView text, std::vector<qint32>& stellen, std::vector<uchar>& vorzeichen)
+{
+    const char16_t* daten = text.utf16();
+    doppelpunkte_sammeln(text, [&stellen, &vorzeichen, daten](qint32 stelle) {
+        stellen.push_back(stelle);
+        vorzeichen.push_back(vorzeichen_an(daten, stelle));
+    });
+}
+
+aktive_zeile::aktive_zeile(QStringView zeile) : aktive_zeile(zeile, nullptr, nullptr, 0) {}
+
+aktive_zeile::aktive_zeile(QStringView zeile, const qint32* doppelpunkte, const uchar* vorzeichen, qsizetype anzahl)
+    : m_vorher(t_aktive_zeile.zeile), m_vorher_stellen(t_aktive_zeile.vorab_stellen),
+      m_vorher_vorzeichen(t_aktive_zeile.vorab_vorzeichen), m_vorher_anzahl(t_aktive_zeile.vorab_anzahl)
+{
+    // Places are kept as 32-bit numbers; a longer text is searched the usual way.
+    t_aktive_zeile.zeile = zeile.size() < std::numeric_limits<qint32>::max() ? zeile : QStringView();
+    t_aktive_zeile.gebaut = false;
+    const bool vorab = doppelpunkte && vorzeichen;
+    t_aktive_zeile.vorab_stellen = vorab ? doppelpunkte : nullptr;
+    t_aktive_zeile.vorab_vorzeichen = vorab ? vorzeichen : nullptr;
+    t_aktive_zeile.vorab_anzahl = vorab ? anzahl : 0;
+}
+
+aktive_zeile::~aktive_zeile()
+{
+    t_aktive_zeile.zeile = m_vorher;
+    t_aktive_zeile.gebaut = false;
+    t_aktive_zeile.vorab_stellen = m_vorher_stellen;
+    t_aktive_zeile.vorab_vorzeichen = m_vorher_vorzeichen;
+    t_aktive_zeile.vorab_anzahl = m_vorher_anzahl;
+}
+
+qsizetype finde(QStringView text, QStringView gesucht, qsizetype ab)
+{
+    return finde_bis(text, gesucht, ab, text.size());
+}
+
+qsizetype finde_vor(QStringView text, QStringView gesucht, qsizetype ab, qsizetype ende)
+{
+    return finde_bis(text, gesucht, ab, std::clamp<qsizetype>(ende, 0, text.size()));
 }
 
 QStringView feld_ansicht(QStringView text, QStringView trenner, qint64 n)
@@ -351,8 +430,7 @@ QStringView wert_ansicht_ab(QStringView text, qsizetype ab, QStringView schluess
     const qsizetype q = finde(text, ende, ab);
     // Only a key that begins before the end of `ende` can cut the value short.
     const qsizetype grenze = q < 0 ? text.size() : q + ende.size();
-    const qsizetype r
-        = finde(text.first(std::min(text.size(), grenze - 1 + schluessel.size())), schluessel, ab);
+    const qsizetype r = finde_vor(text, schluessel, ab, std::min(text.size(), grenze - 1 + schluessel.size()));
     if (r < 0)
         return text.sliced(ab, (q < 0 ? text.size() : q) - ab);
     // The value ends at the second key unless `ende` lies wholly before it.

@@ -618,7 +618,9 @@ QString extrahiere_typ_aus_event(QAnyStringView schluessel, QStringView zeile)
     qsizetype anfang = p + schluessel_text.size();
     while (anfang < zeile.size() && zeile[anfang].isSpace())
         ++anfang;
-    if (anfang >= zeile.size() || Basiczusatzfunktionen::finde(zeile.first(std::min(zeile.size(), anfang + schluessel_text.size())), schluessel_text, anfang) == anfang)
+    if (anfang >= zeile.size()
+        || Basiczusatzfunktionen::finde_vor(zeile, schluessel_text, anfang, std::min(zeile.size(), anfang + schluessel_text.size()))
+            == anfang)
         return {};
     const QChar vorne = zeile[anfang];
     const QStringView ende = vorne == u'[' ? QStringView(u"]") : vorne == u'{' ? QStringView(u"}") : QStringView(u",");

@@ -159,7 +159,7 @@ void journal_zeilen::vorbereiten(const namens_auswahl& auswahl)
             z.lese_form = qint32(v->lese_formen.size());
             v->lese_formen.append(Grund_funktionen::in_lese_form(bytes));
             v->doppelpunkte_ab.push_back(qint32(v->doppelpunkte.size()));
-            Basiczusatzfunktionen::doppelpunkte_anhaengen(v->lese_formen.constLast(), v->doppelpunkte);
+            Basiczusatzfunktionen::doppelpunkte_anhaengen(v->lese_formen.constLast(), v->doppelpunkte, v->vorzeichen);
         }
     }
     v->doppelpunkte_ab.push_back(qint32(v->doppelpunkte.size()));
@@ -181,15 +181,17 @@ journal_zeilen::kopf_stand journal_zeilen::kopf_vorbereitet(qsizetype i, Grund_f
     return stand;
 }
 
-bool journal_zeilen::doppelpunkte_vorbereitet(qsizetype i, const qint32*& stellen, qsizetype& anzahl) const
+bool journal_zeilen::doppelpunkte_vorbereitet(qsizetype i, const qint32*& stellen, const uchar*& vorzeichen,
+                                              qsizetype& anzahl) const
 {
     if (!m_vorbereitung || i < 0 || size_t(i) >= m_vorbereitung->zeilen.size())
         return false;
     const qint32 nr = m_vorbereitung->zeilen[size_t(i)].lese_form;
-    if (nr < 0)
+    if (nr < 0 || m_vorbereitung->lese_formen.at(nr).isNull())
         return false;
     const auto& ab = m_vorbereitung->doppelpunkte_ab;
     stellen = m_vorbereitung->doppelpunkte.data() + ab[size_t(nr)];
+    vorzeichen = m_vorbereitung->vorzeichen.data() + ab[size_t(nr)];
     anzahl = ab[size_t(nr) + 1] - ab[size_t(nr)];
     return true;
 }
@@ -210,9 +212,10 @@ void journal_zeilen::vorbereitetes_vorab_holen(qsizetype i) const
     const qsizetype bytes = std::min<qsizetype>(form.size() * 2, 2048);
     for (qsizetype ab = 0; ab < bytes; ab += 64)
         __builtin_prefetch(text + ab);
-    const qint32* stellen = m_vorbereitung->doppelpunkte.data() + m_vorbereitung->doppelpunkte_ab[size_t(z.lese_form)];
-    __builtin_prefetch(stellen);
-    __builtin_prefetch(stellen + 16);
+    const qint32 dp_ab = m_vorbereitung->doppelpunkte_ab[size_t(z.lese_form)];
+    __builtin_prefetch(m_vorbereitung->doppelpunkte.data() + dp_ab);
+    __builtin_prefetch(m_vorbereitung->doppelpunkte.data() + dp_ab + 16);
+    __builtin_prefetch(m_vorbereitung->vorzeichen.data() + dp_ab);
 #else
     Q_UNUSED(i);
 #endif
@@ -223,5 +226,17 @@ const QString* journal_zeilen::lese_form_vorbereitet(qsizetype i) const
     if (!m_vorbereitung || i < 0 || size_t(i) >= m_vorbereitung->zeilen.size())
         return nullptr;
     const qint32 nr = m_vorbereitung->zeilen[size_t(i)].lese_form;
-    return nr < 0 ? nullptr : &m_vorbereitung->lese_formen.at(nr);
+    // A read form is never null: a null one was let go.
+    if (nr < 0 || m_vorbereitung->lese_formen.at(nr).isNull())
+        return nullptr;
+    return &m_vorbereitung->lese_formen.at(nr);
+}
+
+void journal_zeilen::lese_form_freigeben(qsizetype i) const
+{
+    if (!m_vorbereitung || i < 0 || size_t(i) >= m_vorbereitung->zeilen.size())
+        return;
+    const qint32 nr = m_vorbereitung->zeilen[size_t(i)].lese_form;
+    if (nr >= 0)
+        m_vorbereitung->lese_formen[nr] = QString();
 }

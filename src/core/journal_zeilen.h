@@ -94,11 +94,15 @@ public:
     // reading failed, `offen` when nothing was prepared for the element.
     enum class kopf_stand { offen, gelesen, nicht_lesbar };
     kopf_stand kopf_vorbereitet(qsizetype i, Grund_funktionen::event_kopf& kopf) const;
-    // Element `i` in read form as prepared ahead; null when it was not.
+    // Element `i` in read form as prepared ahead; null when it was not (or was let go).
     const QString* lese_form_vorbereitet(qsizetype i) const;
-    // The places of the ":" of that read form (`Basiczusatzfunktionen::doppelpunkte_anhaengen`);
+    // Lets go of the read form prepared for element `i` once the dispatcher has evaluated the
+    // line: freed at once, while its memory is still in the cache, rather than with all the
+    // others at the file's end. `at(i)` then makes it from the bytes again, as it would have.
+    void lese_form_freigeben(qsizetype i) const;
+    // The index of the ":" of that read form (`Basiczusatzfunktionen::doppelpunkte_anhaengen`);
     // false when it was not prepared.
-    bool doppelpunkte_vorbereitet(qsizetype i, const qint32*& stellen, qsizetype& anzahl) const;
+    bool doppelpunkte_vorbereitet(qsizetype i, const qint32*& stellen, const uchar*& vorzeichen, qsizetype& anzahl) const;
     bool ist_vorbereitet() const { return m_vorbereitung != nullptr; }
     // Asks the processor to fetch what was prepared for element `i` into its cache, while the
     // line before it is evaluated: another thread wrote it, so it is in none of this thread's
@@ -158,10 +162,12 @@ private:
         };
         std::vector<zeile> zeilen;
         std::u16string kopf_texte;
-        QStringList lese_formen;
+        // Let go of one by one as their lines are evaluated (see `lese_form_freigeben`).
+        mutable QStringList lese_formen;
         // per read form: where its ":" begin in `doppelpunkte`; one more behind the last
         std::vector<qint32> doppelpunkte_ab;
         std::vector<qint32> doppelpunkte;
+        std::vector<uchar> vorzeichen; // beside `doppelpunkte`
     };
     QByteArray m_bytes;
     QList<element> m_elemente;

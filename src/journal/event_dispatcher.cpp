@@ -27,8 +27,11 @@
 #include <QVarLengthArray>
 
 #include <algorithm>
+#include <cstring>
 #include <iterator>
 #include <limits>
+#include <memory>
+#include <new>
 #include <optional>
 #include <stdexcept>
 #include <vector>
@@ -60,8 +63,9 @@ enum class zweig {
 constexpr auto k_erster_missions_zweig = zweig::CargoDepot;
 constexpr auto k_erster_cmdr_zweig = zweig::Backpack;
 
-// The event names in the order of the enumeration above.
-constexpr const char16_t* k_namen[] = {
+// The event names in the order of the enumeration above (as views: their lengths are asked for
+// every line).
+constexpr QStringView k_namen[] = {
     u"ReceiveText", u"ShipTargeted", u"Music", u"LoadGame", u"ApproachBody", u"LeaveBody",
     u"ColonisationConstructionDepot", u"ColonisationContribution", u"Commander", u"NewCommander", u"Docked",
     u"Fileheader", u"Continued", u"StartJump", u"SupercruiseEntry", u"SupercruiseExit", u"SupercruiseDestinationDrop",
@@ -83,7 +87,7 @@ constexpr int k_zweig_anzahl = int(std::size(k_namen));
 
 // Frequent events without a branch. Known by name, their lines get the name text without an
 // allocation like the others; the first two are not evaluated at all.
-constexpr const char16_t* k_weitere_namen[] = {
+constexpr QStringView k_weitere_namen[] = {
     u"FSSSignalDiscovered", u"UnderAttack", u"BackpackChange", u"FSDTarget", u"FuelScoop", u"MiningRefined",
     u"SuitLoadout", u"ReservoirReplenished", u"DockingRequested", u"DockingGranted", u"ShieldState",
     u"CommunityGoal", u"NpcCrewPaidWage", u"ScanBaryCentre", u"FSSAllBodiesFound", u"Friends",
@@ -138,9 +142,9 @@ public:
     QStringView text(int nr) const
     {
         if (nr < k_zweig_anzahl)
-            return QStringView(k_namen[nr]);
+            return k_namen[nr];
         if (nr < k_namens_anzahl)
-            return QStringView(k_weitere_namen[nr - k_zweig_anzahl]);
+            return k_weitere_namen[nr - k_zweig_anzahl];
         return m_weitere.at(nr - k_namens_anzahl);
     }
     // The number of `name`, taken into the table when it is new.
@@ -390,15 +394,17 @@ void gemeinsamer_schluss(const QString& datei, qint64 zeile)
 {
     // Most lines change none of the four parts; then the text stays as it is.
     positions_teile& t = c_letzte_positions_teile;
-    const bool gleich_wie_vorher = !e_aktuelle_position.isEmpty() && t.body == e_akt_body && t.system == e_aktuelles_system
-        && t.station == e_aktuelle_station_anzeige && t.zustand == e_aktueller_zustand;
+    using Basiczusatzfunktionen::genau_gleich;
+    const bool gleich_wie_vorher = !e_aktuelle_position.isEmpty() && genau_gleich(t.body, e_akt_body)
+        && genau_gleich(t.system, e_aktuelles_system) && genau_gleich(t.station, e_aktuelle_station_anzeige)
+        && genau_gleich(t.zustand, e_aktueller_zustand);
     if (!gleich_wie_vorher) {
         t = {e_akt_body, e_aktuelles_system, e_aktuelle_station_anzeige, e_aktueller_zustand};
         e_aktuelle_position = positions_text();
     }
 
     if (auto cmdr = aktueller_cmdr()) {
-        if (cmdr->m_lst_upd_time <= m_aktuelle_event_zeit && cmdr->e_position != e_aktuelle_position) {
+        if (cmdr->m_lst_upd_time <= m_aktuelle_event_zeit && !genau_gleich(cmdr->e_position, e_aktuelle_position)) {
             cmdr->e_position = e_aktuelle_position;
             Cmdr_stempel::setzen(*cmdr, m_aktuelle_event_zeit, datei, zeile);
         }
@@ -471,10 +477,10 @@ public:
     // The line in read form when it was made ahead; null otherwise.
     const QString* vorbereitet() const { return m_vorbereitet; }
     // The places of the ":" of `text`, when `text` is exactly that line made ahead.
-    bool doppelpunkte_fuer(const QString& text, const qint32*& stellen, qsizetype& anzahl) const
+    bool doppelpunkte_fuer(const QString& text, const qint32*& stellen, const uchar*& vorzeichen, qsizetype& anzahl) const
     {
         return m_vorbereitet && text.constData() == m_vorbereitet->constData() && text.size() == m_vorbereitet->size()
-            && m_zeilen->doppelpunkte_vorbereitet(m_index, stellen, anzahl);
+            && m_zeilen->doppelpunkte_vorbereitet(m_index, stellen, vorzeichen, anzahl);
     }
     // The line as the record's `at()` gives it.
     const QString& text() const
@@ -499,6 +505,54 @@ private:
     mutable QString m_umgewandelt_text;
     mutable bool m_umgewandelt = false;
 };
+
+// Whether the stored time text is `zeitstempel`, letter for letter (most lines share their
+// second with the line before).
+bool gleicher_zeitstempel(const QString& gespeichert, QStringView zeitstempel)
+{
+    return gespeichert.size() == zeitstempel.size()
+        && std::memcmp(gespeichert.constData(), zeitstempel.data(), size_t(zeitstempel.size()) * sizeof(QChar)) == 0;
+}
+
+// The event of a line, made the first time a branch or handler asks for it. Held in place:
+// most lines make none, and an empty `std::optional` of it costs clearing its room every line.
+class spaetes_ereignis {
+public:
+    spaetes_ereignis() = default;
+    spaetes_ereignis(const spaetes_ereignis&) = delete;
+    spaetes_ereignis& operator=(const spaetes_ereignis&) = delete;
+    ~spaetes_ereignis()
+    {
+        if (m_da)
+            std::destroy_at(&wert());
+    }
+    bool da() const { return m_da; }
+    template <typename... Teile>
+    const ereignis& machen(Teile&&... teile)
+    {
+        ::new (static_cast<void*>(m_speicher)) ereignis{std::forward<Teile>(teile)...};
+        m_da = true;
+        return wert();
+    }
+    const ereignis& wert() const { return *std::launder(reinterpret_cast<const ereignis*>(m_speicher)); }
+
+private:
+    alignas(ereignis) unsigned char m_speicher[sizeof(ereignis)];
+    bool m_da = false;
+};
+
+// Whether a line of time `zeit` read for the first time is young: written less than 20 seconds
+// ago. The mark moves on with the clock alone, so a line no later than the mark worked out last
+// is not young now either, and the clock is not asked again for it (a replay's lines are old); a
+// test clock set anew since is another clock, and the mark is worked out anew for it.
+bool ist_jung(qint64 zeit)
+{
+    if (m_live_grenze_uhr == Uhr::stand() && zeit <= m_live_grenze
+        && m_live_grenze_sekunde != std::numeric_limits<qint64>::min())
+        return false;
+    m_live_grenze_uhr = Uhr::stand();
+    return live_grenze() < zeit;
+}
 
 // Evaluates the line; false when it is none to evaluate (no event line, or one of the events
 // skipped before their time is read).
@@ -542,7 +596,7 @@ bool werte_aus(const zeilen_quelle& quelle, qint64 zeilen_index, const QString& 
         name = Grund_funktionen::Extrahiere_event_type(hole_zeile());
         nr = tabelle().finde(name);
     }
-    zvf::e_letztes_bearbeites_event = name;
+    Basiczusatzfunktionen::zuweisen(zvf::e_letztes_bearbeites_event, name);
     if (nr == k_nr_FSSSignalDiscovered || nr == k_nr_UnderAttack)
         return false;
 
@@ -555,7 +609,8 @@ bool werte_aus(const zeilen_quelle& quelle, qint64 zeilen_index, const QString& 
         m_aktuelles_event_bytes = QByteArray();
     } else {
         e_aktuelles_event_roh = quelle.roh();
-        m_aktuelles_event_bytes = quelle.bytes();
+        if (!m_aktuelles_event_bytes.isSharedWith(quelle.bytes()))
+            m_aktuelles_event_bytes = quelle.bytes();
     }
     // Only a MissionAccepted line needs more than its head for its time (its expiry).
     const auto zeit = !kopf_gelesen ? Grund_funktionen::event_zeit_lesen(hole_zeile(), name)
@@ -567,7 +622,7 @@ bool werte_aus(const zeilen_quelle& quelle, qint64 zeilen_index, const QString& 
     if (zeit.gelesen) {
         if (!kopf_gelesen)
             Grund_funktionen::e_aktuelle_event_zeit = zeit.zeitstempel_text;
-        else if (Grund_funktionen::e_aktuelle_event_zeit != zeit.zeitstempel)
+        else if (!gleicher_zeitstempel(Grund_funktionen::e_aktuelle_event_zeit, zeit.zeitstempel))
             // Most lines share their second with the line before: the stored text then stays.
             Grund_funktionen::e_aktuelle_event_zeit = zeit.zeitstempel.toString();
         m_aktuelle_Mission_end_zeit = zeit.mission_ende;
@@ -581,10 +636,10 @@ bool werte_aus(const zeilen_quelle& quelle, qint64 zeilen_index, const QString& 
     // A line read again (a replay or recompute after the line was read, within 20 seconds of its
     // writing) has had its live moment: its windows, sounds and speech came then.
     const QString datei_name = datei_von(datei);
-    e_kontext_datei = datei_name;
+    Basiczusatzfunktionen::zuweisen(e_kontext_datei, datei_name);
     const bool erstmals = c_gelesene_zeilen.erstmals(datei_name, zeilen_index);
     erstmals_gelesen = erstmals;
-    flag_akt_event_zeit_ist_jetzt = erstmals && live_grenze() < m_aktuelle_event_zeit;
+    flag_akt_event_zeit_ist_jetzt = erstmals && ist_jung(m_aktuelle_event_zeit);
 
     // The time text is built only for someone who shows it: this runs for every line read.
     if (!zvf::flag_erster_start && aenderungs_meldungen::spiel_zustand().letztes_event_verbunden())
@@ -596,22 +651,23 @@ bool werte_aus(const zeilen_quelle& quelle, qint64 zeilen_index, const QString& 
     // While the branches and handlers run, the line is the one whose keys are looked up: its
     // ":" are found once and every key search after the first walks them.
     std::optional<Basiczusatzfunktionen::aktive_zeile> index;
-    std::optional<ereignis> e;
+    spaetes_ereignis e;
     const auto hole = [&]() -> const ereignis& {
-        if (!e) {
+        if (!e.da()) {
             const QString& z = hole_zeile();
             e_aktuelles_event = z;
             e_aktuelles_event_roh = {};
             m_aktuelles_event_bytes = QByteArray();
-            e.emplace(ereignis{z, name, zeit_wert, live, datei_name, zeilen_index, erstmals});
+            const ereignis& gemacht = e.machen(z, name, zeit_wert, live, datei_name, zeilen_index, erstmals);
             const qint32* doppelpunkte = nullptr;
+            const uchar* vorzeichen = nullptr;
             qsizetype anzahl = 0;
-            if (quelle.doppelpunkte_fuer(e->zeile, doppelpunkte, anzahl))
-                index.emplace(e->zeile, doppelpunkte, anzahl);
+            if (quelle.doppelpunkte_fuer(gemacht.zeile, doppelpunkte, vorzeichen, anzahl))
+                index.emplace(gemacht.zeile, doppelpunkte, vorzeichen, anzahl);
             else
-                index.emplace(e->zeile);
+                index.emplace(gemacht.zeile);
         }
-        return *e;
+        return e.wert();
     };
     verteile(nr, datei_name, zeilen_index, hole);
     return true;

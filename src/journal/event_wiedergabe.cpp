@@ -20,18 +20,6 @@ namespace zvf = zentrale_variablen_festlegungen;
 
 namespace Event_auswertung {
 
-namespace {
-
-// `ziel` takes the value of `quelle`; the text they share already (after almost every line) is
-// left alone, so a replay does not count references for nothing.
-void uebernehmen(QString& ziel, const QString& quelle)
-{
-    if (!ziel.isSharedWith(quelle))
-        ziel = quelle;
-}
-
-}
-
 // The game state after a line, kept in the file record so that a later start resumes there.
 void zustand_in_datei_schreiben(cl_datei& datei)
 {
@@ -40,11 +28,13 @@ void zustand_in_datei_schreiben(cl_datei& datei)
         datei.w_interne_cmdr_id = w_aktuelle_interne_cmdr_id;
         datei.m_fid = m_aktuelle_interne_cmdr_fid;
     }
-    uebernehmen(datei.e_akt_system, e_aktuelles_system);
-    uebernehmen(datei.e_akt_station, e_aktuelle_station);
-    uebernehmen(datei.e_akt_station_anzeige, e_aktuelle_station_anzeige);
-    uebernehmen(datei.e_akt_system_fraktion, e_aktuelle_system_fraktion);
-    uebernehmen(datei.e_akt_station_fraktion, e_aktuelle_stations_fraktion);
+    // After almost every line each holds its value already.
+    using Basiczusatzfunktionen::zuweisen;
+    zuweisen(datei.e_akt_system, e_aktuelles_system);
+    zuweisen(datei.e_akt_station, e_aktuelle_station);
+    zuweisen(datei.e_akt_station_anzeige, e_aktuelle_station_anzeige);
+    zuweisen(datei.e_akt_system_fraktion, e_aktuelle_system_fraktion);
+    zuweisen(datei.e_akt_station_fraktion, e_aktuelle_stations_fraktion);
     if (!Basiczusatzfunktionen::gleich(e_akt_body, datei.e_akt_body)) {
         datei.e_akt_body = e_akt_body;
         datei.w_akt_body_id = Routenbearbeitung::w_akt_body_id;

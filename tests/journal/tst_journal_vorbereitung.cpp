@@ -79,13 +79,18 @@ QString vergleiche_mit_eigenem(const journal_zeilen& zeilen, const namens_auswah
         if (zeilen.at(i) != selbst)
             return QStringLiteral("Zeile %1: at() gibt nicht die Leseform").arg(i);
         const qint32* stellen = nullptr;
+        const uchar* vorzeichen = nullptr;
         qsizetype anzahl = 0;
-        if (!zeilen.doppelpunkte_vorbereitet(i, stellen, anzahl))
+        if (!zeilen.doppelpunkte_vorbereitet(i, stellen, vorzeichen, anzahl))
             return QStringLiteral("Zeile %1: keine Doppelpunkte vorbereitet").arg(i);
         QList<qint32> soll;
-        for (qsizetype p = selbst.indexOf(u':'); p >= 0; p = selbst.indexOf(u':', p + 1))
+        QList<uchar> soll_davor;
+        for (qsizetype p = selbst.indexOf(u':'); p >= 0; p = selbst.indexOf(u':', p + 1)) {
             soll.append(qint32(p));
-        if (QList<qint32>(stellen, stellen + anzahl) != soll)
+            const char16_t davor = p > 0 ? QChar(selbst.at(p - 1)).toCaseFolded().unicode() : char16_t(0xFFFF);
+            soll_davor.append(davor < 0x80 ? uchar(davor) : uchar(0xFF));
+        }
+        if (QList<qint32>(stellen, stellen + anzahl) != soll || QList<uchar>(vorzeichen, vorzeichen + anzahl) != soll_davor)
             return QStringLiteral("Zeile %1: Doppelpunkte anders").arg(i);
     }
     return {};
