@@ -227,6 +227,7 @@ qsizetype finde_ascii(QStringView text, const char16_t* roh, qsizetype laenge, q
     // A search text holding ":" in the line being evaluated: only the places that put its first
     // ":" on one of the line's can match, and they come in the order of those. The character
     // before that ":" must then be the one the index keeps for it.
+    // A few places (the rest of a value) are looked at one by one below.
     if (doppelpunkt >= 0 && index_von(text, index)) {
         // The ":" that can hold the search text's first one, from `ab` on (most searches begin at
         // the line's start, the others in its middle); they end past `letzte`.
@@ -309,6 +310,47 @@ qsizetype finde_ascii(QStringView text, const char16_t* roh, qsizetype laenge, q
     return -1;
 }
 
+// What the search of a search text needs to know of it: whether it is all ASCII, whether it
+// holds an ASCII letter, and where its first ":" stands (-1 none). Eight characters at a time:
+// the keys of journal values are ten to twenty characters long, and this runs for each search.
+struct blick {
+    bool ascii = true;
+    bool buchstaben = false;
+    qsizetype doppelpunkt = -1;
+};
+inline blick ansehen(const char16_t* roh, qsizetype laenge)
+{
+    blick b;
+    qsizetype k = 0;
+    unsigned oder = 0;
+#ifdef __SSE2__
+    const __m128i doppelpunkt = _mm_set1_epi16(short(u':'));
+    __m128i alle = _mm_setzero_si128();
+    for (; k + 8 <= laenge; k += 8) {
+        const __m128i block = _mm_loadu_si128(reinterpret_cast<const __m128i*>(roh + k));
+        alle = _mm_or_si128(alle, block);
+        if (b.doppelpunkt < 0) {
+            const unsigned maske = unsigned(_mm_movemask_epi8(_mm_cmpeq_epi16(block, doppelpunkt)));
+            if (maske != 0)
+                b.doppelpunkt = k + std::countr_zero(maske) / 2;
+        }
+    }
+    // Any bit above the seventh in any character: not ASCII.
+    const __m128i hoch = _mm_and_si128(alle, _mm_set1_epi16(short(0xFF80)));
+    oder = unsigned(_mm_movemask_epi8(_mm_cmpeq_epi16(hoch, _mm_setzero_si128()))) != 0xFFFFu ? 0x80u : 0u;
+#endif
+    for (; k < laenge; ++k) {
+        oder |= roh[k];
+        if (b.doppelpunkt < 0 && roh[k] == u':')
+            b.doppelpunkt = k;
+    }
+    b.ascii = oder < 0x80;
+    // Keys begin with a letter: the look ends at once.
+    for (k = 0; k < laenge && !b.buchstaben; ++k)
+        b.buchstaben = ist_ascii_buchstabe(roh[k]);
+    return b;
+}
+
 // `finde` for the places whose match ends at or before `ende` (0 <= ende <= text.size()).
 qsizetype finde_bis(QStringView text, QStringView gesucht, qsizetype ab, qsizetype ende)
 {
@@ -323,17 +365,11 @@ qsizetype finde_bis(QStringView text, QStringView gesucht, qsizetype ab, qsizety
     // A search text with letters outside ASCII takes the general route. This runs for nearly
     // every value read: the search text is looked at once and folded as it is compared.
     const char16_t* roh = gesucht.utf16();
-    unsigned oder = 0;
-    unsigned buchstaben = 0;
-    qsizetype doppelpunkt = -1;
-    for (qsizetype k = laenge - 1; k >= 0; --k) {
-        const char16_t c = roh[k];
-        oder |= c;
-        buchstaben |= unsigned(ist_ascii_buchstabe(c));
-        doppelpunkt = c == u':' ? k : doppelpunkt;
-    }
-    if (oder >= 0x80)
+    const blick b = ansehen(roh, laenge);
+    if (!b.ascii)
         return text.first(ende).indexOf(gesucht, ab, Qt::CaseInsensitive);
+    const bool buchstaben = b.buchstaben;
+    const qsizetype doppelpunkt = b.doppelpunkt;
     // Without a letter the search text matches only itself: no character outside ASCII folds
     // into an ASCII character other than a letter, and letter case touches letters alone.
     if (!buchstaben) {
@@ -348,6 +384,9 @@ qsizetype finde_bis(QStringView text, QStringView gesucht, qsizetype ab, qsizety
         }
         return -1;
     }
+    // One place only (is the key right there?): compared where it stands.
+    if (ab == letzte)
+        return steht_da(text.utf16() + ab, roh, laenge) ? ab : -1;
     return finde_ascii(text, roh, laenge, doppelpunkt, ab, letzte);
 }
 

@@ -4,8 +4,10 @@
 #include "core/grund_funktionen_ereignis.h"
 
 #include <algorithm>
+#include <iterator>
 #include <limits>
 #include <stdexcept>
+#include <string_view>
 
 namespace {
 
@@ -27,7 +29,8 @@ std::u16string gefaltet(QStringView name)
 
 }
 
-namens_auswahl::namens_auswahl(const QStringList& namen)
+namens_auswahl::namens_auswahl(const QStringList& namen, std::vector<QString> uebersprungen)
+    : m_uebersprungen(std::move(uebersprungen))
 {
     m_namen.reserve(size_t(namen.size()));
     for (const QString& n : namen)
@@ -38,7 +41,30 @@ namens_auswahl::namens_auswahl(const QStringList& namen)
 
 bool namens_auswahl::enthaelt(QStringView name) const
 {
+    // Folded on the stack: this runs for every line prepared.
+    char16_t puffer[64];
+    if (name.size() <= qsizetype(std::size(puffer))) {
+        qsizetype n = 0;
+        for (const QChar c : name) {
+            const char16_t u = c.unicode();
+            if (u >= 0x80)
+                return std::binary_search(m_namen.begin(), m_namen.end(), gefaltet(name));
+            puffer[n++] = (u >= u'A' && u <= u'Z') ? char16_t(u + 32) : u;
+        }
+        const std::u16string_view gesucht(puffer, size_t(n));
+        return std::binary_search(m_namen.begin(), m_namen.end(), gesucht,
+                                  [](const auto& a, const auto& b) { return std::u16string_view(a) < std::u16string_view(b); });
+    }
     return std::binary_search(m_namen.begin(), m_namen.end(), gefaltet(name));
+}
+
+const QString* namens_auswahl::uebersprungen(QStringView name) const
+{
+    for (const QString& n : m_uebersprungen) {
+        if (QStringView(n) == name)
+            return &n;
+    }
+    return nullptr;
 }
 
 journal_zeilen::journal_zeilen(const QStringList& texte)
@@ -148,8 +174,20 @@ void journal_zeilen::vorbereiten(const namens_auswahl& auswahl)
             z.zeit = kopf.zeit;
             z.text_ab = qint32(v->kopf_texte.size());
             z.name_laenge = qint16(kopf.name.size());
+            z.name_hash = Grund_funktionen::event_namens_hash(kopf.name);
             v->kopf_texte.append(reinterpret_cast<const char16_t*>(kopf.zeitstempel.utf16()), 20);
             v->kopf_texte.append(reinterpret_cast<const char16_t*>(kopf.name.utf16()), size_t(kopf.name.size()));
+            if (const QString* weg = auswahl.uebersprungen(kopf.name)) {
+                const auto stelle = std::find_if(v->uebersprungen.cbegin(), v->uebersprungen.cend(),
+                                                 [weg](const QString& n) { return n.constData() == weg->constData(); });
+                if (stelle == v->uebersprungen.cend()) {
+                    z.uebersprungen = qint8(v->uebersprungen.size());
+                    v->uebersprungen.push_back(*weg);
+                } else {
+                    z.uebersprungen = qint8(stelle - v->uebersprungen.cbegin());
+                }
+                continue; // nobody takes its line
+            }
             ganz = auswahl.enthaelt(kopf.name);
         } else {
             // The dispatcher then reads the head from the whole line in read form.
@@ -177,6 +215,7 @@ journal_zeilen::kopf_stand journal_zeilen::kopf_vorbereitet(qsizetype i, Grund_f
         kopf.zeitstempel = QStringView(text, 20);
         kopf.name = QStringView(text + 20, z.name_laenge);
         kopf.zeit = z.zeit;
+        kopf.name_hash = z.name_hash;
     }
     return stand;
 }
@@ -230,6 +269,14 @@ const QString* journal_zeilen::lese_form_vorbereitet(qsizetype i) const
     if (nr < 0 || m_vorbereitung->lese_formen.at(nr).isNull())
         return nullptr;
     return &m_vorbereitung->lese_formen.at(nr);
+}
+
+const QString* journal_zeilen::uebersprungen_vorbereitet(qsizetype i) const
+{
+    if (!m_vorbereitung || i < 0 || size_t(i) >= m_vorbereitung->zeilen.size())
+        return nullptr;
+    const qint8 nr = m_vorbereitung->zeilen[size_t(i)].uebersprungen;
+    return nr < 0 ? nullptr : &m_vorbereitung->uebersprungen[size_t(nr)];
 }
 
 void journal_zeilen::lese_form_freigeben(qsizetype i) const

@@ -32,11 +32,16 @@ struct event_kopf;
 // whose lines the dispatcher takes into read form. Threads that prepare files share one.
 class namens_auswahl {
 public:
-    explicit namens_auswahl(const QStringList& namen);
+    // `uebersprungen`: the names whose lines the dispatcher passes over once it has read their
+    // name, as its table writes them (texts that stay as long as the program).
+    explicit namens_auswahl(const QStringList& namen, std::vector<QString> uebersprungen = {});
     bool enthaelt(QStringView name) const;
+    // The text of `name` among those passed over when it is written exactly so; null otherwise.
+    const QString* uebersprungen(QStringView name) const;
 
 private:
     std::vector<std::u16string> m_namen; // case-folded, sorted
+    std::vector<QString> m_uebersprungen;
 };
 
 class journal_zeilen {
@@ -96,6 +101,9 @@ public:
     kopf_stand kopf_vorbereitet(qsizetype i, Grund_funktionen::event_kopf& kopf) const;
     // Element `i` in read form as prepared ahead; null when it was not (or was let go).
     const QString* lese_form_vorbereitet(qsizetype i) const;
+    // The event name of element `i` when it was found ahead to be one the dispatcher passes over
+    // (written exactly as in its table); null otherwise.
+    const QString* uebersprungen_vorbereitet(qsizetype i) const;
     // Lets go of the read form prepared for element `i` once the dispatcher has evaluated the
     // line: freed at once, while its memory is still in the cache, rather than with all the
     // others at the file's end. `at(i)` then makes it from the bytes again, as it would have.
@@ -155,10 +163,12 @@ private:
     struct vorbereitung {
         struct zeile {
             qint64 zeit = 0;
+            size_t name_hash = 0;
             qint32 text_ab = 0;
             qint32 lese_form = -1;
             qint16 name_laenge = 0;
-            qint8 stand = 0; // a kopf_stand
+            qint8 stand = 0;          // a kopf_stand
+            qint8 uebersprungen = -1; // its name among those the dispatcher passes over
         };
         std::vector<zeile> zeilen;
         std::u16string kopf_texte;
@@ -168,6 +178,7 @@ private:
         std::vector<qint32> doppelpunkte_ab;
         std::vector<qint32> doppelpunkte;
         std::vector<uchar> vorzeichen; // beside `doppelpunkte`
+        std::vector<QString> uebersprungen; // the names passed over, as the table writes them
     };
     QByteArray m_bytes;
     QList<element> m_elemente;

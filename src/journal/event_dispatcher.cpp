@@ -97,19 +97,8 @@ constexpr int k_nr_FSSSignalDiscovered = k_zweig_anzahl;
 constexpr int k_nr_UnderAttack = k_zweig_anzahl + 1;
 constexpr int k_namens_anzahl = k_zweig_anzahl + int(std::size(k_weitere_namen));
 
-// Event names are ASCII; folding them by hand avoids a lower-case copy of every name.
-char16_t klein(char16_t c) { return (c >= u'A' && c <= u'Z') ? char16_t(c + 32) : c; }
-
 struct name_hash {
-    size_t operator()(QStringView s) const noexcept
-    {
-        size_t h = 1469598103934665603ULL;
-        for (QChar c : s) {
-            h ^= klein(c.unicode());
-            h *= 1099511628211ULL;
-        }
-        return h;
-    }
+    size_t operator()(QStringView s) const noexcept { return Grund_funktionen::event_namens_hash(s); }
 };
 
 // Open-addressing table over the event names: the dispatcher's own branches, the frequent names
@@ -126,11 +115,13 @@ public:
     }
     // The number of `name` (letter case ignored): below `k_zweig_anzahl` its branch; -1 when
     // the table does not hold it.
-    int finde(QStringView name) const
+    int finde(QStringView name) const { return finde(name, name_hash{}(name)); }
+    // The same with the name's hash reckoned already.
+    int finde(QStringView name, size_t hash) const
     {
         if (name.isEmpty())
             return -1;
-        size_t p = name_hash{}(name) & (k_groesse - 1);
+        size_t p = hash & (k_groesse - 1);
         while (m_platz[p] >= 0) {
             if (Basiczusatzfunktionen::gleich_ohne_fall(name, text(m_platz[p])))
                 return m_platz[p];
@@ -403,7 +394,10 @@ void gemeinsamer_schluss(const QString& datei, qint64 zeile)
         e_aktuelle_position = positions_text();
     }
 
-    if (auto cmdr = aktueller_cmdr()) {
+    // The current commander as `aktueller_cmdr` gives it, without counting a reference for every line.
+    if (w_aktueller_cmdr_index >= cl_cmdrs.size())
+        throw std::out_of_range("Kommandantenindex außerhalb der Liste");
+    if (ed_cmdr* cmdr = w_aktueller_cmdr_index < 0 ? nullptr : cl_cmdrs.at(w_aktueller_cmdr_index).get()) {
         if (cmdr->m_lst_upd_time <= m_aktuelle_event_zeit && !genau_gleich(cmdr->e_position, e_aktuelle_position)) {
             cmdr->e_position = e_aktuelle_position;
             Cmdr_stempel::setzen(*cmdr, m_aktuelle_event_zeit, datei, zeile);
@@ -590,7 +584,7 @@ bool werte_aus(const zeilen_quelle& quelle, qint64 zeilen_index, const QString& 
     };
     int nr;
     if (kopf_gelesen) {
-        nr = tabelle().finde(kopf.name);
+        nr = kopf.name_hash != 0 ? tabelle().finde(kopf.name, kopf.name_hash) : tabelle().finde(kopf.name);
         name = namens_text_aus(nr, kopf.name);
     } else {
         name = Grund_funktionen::Extrahiere_event_type(hole_zeile());
@@ -612,11 +606,11 @@ bool werte_aus(const zeilen_quelle& quelle, qint64 zeilen_index, const QString& 
         if (!m_aktuelles_event_bytes.isSharedWith(quelle.bytes()))
             m_aktuelles_event_bytes = quelle.bytes();
     }
-    // Only a MissionAccepted line needs more than its head for its time (its expiry).
+    // Only a MissionAccepted line needs more than its head for its time (its expiry); the table
+    // knows that name by its number, whatever its letter case.
     const auto zeit = !kopf_gelesen ? Grund_funktionen::event_zeit_lesen(hole_zeile(), name)
-        : Basiczusatzfunktionen::gleich_ohne_fall(kopf.name, u"MissionAccepted")
-        ? Grund_funktionen::event_zeit_lesen(hole_zeile(), kopf)
-        : Grund_funktionen::event_zeit_lesen(QStringView(), kopf);
+        : nr == int(zweig::MissionAccepted) ? Grund_funktionen::event_zeit_lesen(hole_zeile(), kopf)
+                                            : Grund_funktionen::event_zeit_teile{true, kopf.zeit, kopf.zeitstempel, {}, k_kein_ende};
     m_aktuelle_event_zeit = zeit.zeit;
     // A line without a timestamp leaves the time text and the mission end of the line before.
     if (zeit.gelesen) {
@@ -748,6 +742,12 @@ void event_auswertung(const journal_zeilen& zeilen, qsizetype index, const QStri
     const QLatin1StringView roh = zeilen.roh(index);
     if (!roh.isNull()) {
         zeilen.vorbereitetes_vorab_holen(index + 1);
+        // A line found ahead to be one of those passed over once their name is read: only the
+        // name is kept, as `werte_aus` keeps it.
+        if (const QString* name = zeilen.uebersprungen_vorbereitet(index)) {
+            Basiczusatzfunktionen::zuweisen(zvf::e_letztes_bearbeites_event, *name);
+            return;
+        }
         auswerten(zeilen_quelle(roh, zeilen, index), index, datei);
         return;
     }
@@ -766,7 +766,11 @@ std::shared_ptr<const namens_auswahl> ausgewertete_namen()
         if (nr != k_nr_FSSSignalDiscovered && nr != k_nr_UnderAttack && t.handler_von(nr))
             namen.append(t.text(nr).toString());
     }
-    return std::make_shared<const namens_auswahl>(namen);
+    // Passed over once their name is read: the name text as the table's gives it.
+    std::vector<QString> uebersprungen;
+    for (int nr : {k_nr_FSSSignalDiscovered, k_nr_UnderAttack})
+        uebersprungen.push_back(namens_text_aus(nr, t.text(nr)));
+    return std::make_shared<const namens_auswahl>(namen, std::move(uebersprungen));
 }
 
 void registriere_handler(QStringView name, event_handler handler)

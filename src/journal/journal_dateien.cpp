@@ -158,10 +158,13 @@ void nach_namen_ordnen(QList<kandidat>& liste)
 // ordered before (a list put together from ordered ones) keeps what was read then.
 void nach_beginn_ordnen(QList<kandidat>& liste)
 {
-    for (kandidat& k : liste) {
-        if (k.beginn <= 0)
-            k.beginn = journal_beginn(k.pfad, &k.aus_kopf);
-    }
+    // Each file's first line, read on the read-in's threads: a folder of years holds thousands.
+    kandidat* const k = liste.data();
+    const int faeden = liste.size() > 16 ? einlese_faeden() : 1;
+    parallel_fuer(liste.size(), faeden, [k](qsizetype i) {
+        if (k[i].beginn <= 0)
+            k[i].beginn = journal_beginn(k[i].pfad, &k[i].aus_kopf);
+    });
     sortiere_nach_rang(liste, [](const kandidat& k) { return schreib_rang_von(k.beginn, k.name); });
 }
 

@@ -12,6 +12,8 @@
 #include <QThread>
 
 #include <algorithm>
+#include <atomic>
+#include <exception>
 #include <utility>
 
 #ifdef __SSE2__
@@ -26,8 +28,10 @@ namespace {
 // reckoned as three times the bytes read (the bytes, the lines in read form, the heads). The
 // caller evaluates a file in about three times the time a thread takes to prepare it, so a few
 // files ahead keep it busy; more would only hold memory, and the lines prepared long before
-// they are evaluated would have left the processor's caches.
+// they are evaluated would have left the processor's caches. Files only counted hold nothing:
+// as many as there are threads may be ahead, several each.
 constexpr qsizetype k_max_voraus = 8;
+constexpr qsizetype k_max_voraus_gezaehlt = 4 * 32;
 constexpr qint64 k_max_vorrat_bytes = 32LL * 1024 * 1024;
 // More threads than this do not help: the caller evaluates far slower than they prepare.
 constexpr int k_max_faeden = 32;
@@ -83,6 +87,33 @@ qint64 gehaltene_bytes(const vorbereitete_datei& d)
     return d.art == vorbereitungs_art::zaehlen ? 0 : 3 * d.laenge;
 }
 
+}
+
+void parallel_fuer(qsizetype anzahl, int faeden, const std::function<void(qsizetype)>& f)
+{
+    std::atomic<qsizetype> naechster{0};
+    std::exception_ptr fehler;
+    std::mutex fehler_sperre;
+    const auto arbeiten = [&] {
+        for (qsizetype i = naechster++; i < anzahl; i = naechster++) {
+            try {
+                f(i);
+            } catch (...) {
+                std::lock_guard lock(fehler_sperre);
+                if (!fehler)
+                    fehler = std::current_exception();
+            }
+        }
+    };
+    std::vector<std::thread> faeden_liste;
+    const qsizetype weitere = std::min<qsizetype>(std::max(faeden, 1) - 1, anzahl - 1);
+    for (qsizetype t = 0; t < weitere; ++t)
+        faeden_liste.emplace_back(arbeiten);
+    arbeiten();
+    for (std::thread& t : faeden_liste)
+        t.join();
+    if (fehler)
+        std::rethrow_exception(fehler);
 }
 
 int einlese_faeden()
@@ -170,9 +201,12 @@ journal_vorbereitung::journal_vorbereitung(QList<auftrag> auftraege, int faeden)
     : m_auftraege(std::move(auftraege)), m_namen(Event_auswertung::ausgewertete_namen()),
       m_plaetze(size_t(m_auftraege.size()))
 {
+    const bool nur_gezaehlt = std::all_of(m_auftraege.cbegin(), m_auftraege.cend(),
+                                          [](const auftrag& a) { return a.art == vorbereitungs_art::zaehlen; });
+    m_max_voraus = nur_gezaehlt ? k_max_voraus_gezaehlt : k_max_voraus;
     // No more threads than files may be prepared ahead; one file alone the caller reads itself.
     const qsizetype arbeiter
-        = std::min({qsizetype(std::max(faeden, 1) - 1), k_max_voraus, m_auftraege.size() - 1});
+        = std::min({qsizetype(std::max(faeden, 1) - 1), m_max_voraus, m_auftraege.size() - 1});
     for (qsizetype i = 0; i < arbeiter; ++i)
         m_faeden.emplace_back([this] { arbeiten(); });
 }
@@ -197,7 +231,7 @@ qsizetype journal_vorbereitung::naechster_auftrag()
         return -1;
     // The file the caller takes next is always begun; the others while there is room ahead.
     const bool als_naechstes = i == m_naechster_abruf;
-    const bool raum = i - m_naechster_abruf < k_max_voraus && m_vorrat_bytes < k_max_vorrat_bytes;
+    const bool raum = i - m_naechster_abruf < m_max_voraus && m_vorrat_bytes < k_max_vorrat_bytes;
     if (!als_naechstes && !raum)
         return -1;
     m_plaetze[size_t(i)].zustand = stand::in_arbeit;

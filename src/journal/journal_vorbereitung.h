@@ -24,6 +24,7 @@
 #include <QtGlobal>
 
 #include <condition_variable>
+#include <functional>
 #include <memory>
 #include <mutex>
 #include <thread>
@@ -34,6 +35,11 @@ namespace Datei_ein_und_ausgabe {
 // The threads a read-in uses, its caller's included: `w_einlese_faeden`, or, where that is 0, as
 // many as the machine has cores. At least 1.
 int einlese_faeden();
+
+// Runs `f(i)` for every `i` below `anzahl` on up to `faeden` threads, the calling one among them,
+// and returns when all have run. Each `f(i)` may touch only what belongs to its `i` and what
+// nobody changes meanwhile.
+void parallel_fuer(qsizetype anzahl, int faeden, const std::function<void(qsizetype)>& f);
 
 // What reading a journal file whole gave.
 struct lese_befund {
@@ -131,6 +137,7 @@ private:
     std::vector<platz> m_plaetze;
     qsizetype m_naechster_auftrag = 0; // orders before it are begun, taken or let go
     qsizetype m_naechster_abruf = 0;   // orders before it are taken or let go
+    qsizetype m_max_voraus = 0;        // files that may be prepared ahead
     qint64 m_vorrat_bytes = 0;         // bytes of the prepared files not taken yet
     qsizetype m_vorbereitet = 0;       // files prepared by the threads
     bool m_ende = false;

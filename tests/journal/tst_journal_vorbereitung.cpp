@@ -62,10 +62,22 @@ QString vergleiche_mit_eigenem(const journal_zeilen& zeilen, const namens_auswah
         const bool gelesen = gf::event_kopf_aus_roh(roh, puffer, eigen);
         if (stand != (gelesen ? journal_zeilen::kopf_stand::gelesen : journal_zeilen::kopf_stand::nicht_lesbar))
             return QStringLiteral("Zeile %1: Kopf %2 statt %3: %4").arg(i).arg(int(stand)).arg(gelesen).arg(roh);
-        if (gelesen && (vorab.name != eigen.name || vorab.zeitstempel != eigen.zeitstempel || vorab.zeit != eigen.zeit))
+        if (gelesen
+            && (vorab.name != eigen.name || vorab.zeitstempel != eigen.zeitstempel || vorab.zeit != eigen.zeit
+                || vorab.name_hash != gf::event_namens_hash(eigen.name)))
             return QStringLiteral("Zeile %1: Kopf %2 %3 statt %4 %5")
                 .arg(i)
                 .arg(vorab.name, vorab.zeitstempel, eigen.name, eigen.zeitstempel);
+        // Passed over: the lines of the names the dispatcher passes over, written as its table.
+        const QString* weg = zeilen.uebersprungen_vorbereitet(i);
+        const QString* soll_weg = gelesen ? namen.uebersprungen(eigen.name) : nullptr;
+        if ((weg != nullptr) != (soll_weg != nullptr) || (weg && *weg != eigen.name.toString()))
+            return QStringLiteral("Zeile %1: übergangen %2 statt %3: %4").arg(i).arg(weg != nullptr).arg(soll_weg != nullptr).arg(roh);
+        if (weg) {
+            if (form)
+                return QStringLiteral("Zeile %1: Leseform einer übergangenen Zeile").arg(i);
+            continue;
+        }
         // Taken whole: the lines of the chosen names, and those whose head the bytes do not give.
         const bool ganz = !gelesen || namen.enthaelt(eigen.name);
         if (ganz != (form != nullptr))
@@ -121,7 +133,9 @@ void tst_journal_vorbereitung::vorbereitet_wie_selbst_gemacht_data()
     const QByteArray kopf = R"({ "timestamp":"2023-04-22T12:00:00Z", "event":"Fileheader", "part":1 })" "\r\n";
     QTest::newRow("Spielform") << kopf + R"({ "timestamp":"2023-04-22T12:00:01Z", "event":"Docked", "StationName":"Tarn", "MarketID":3 })" "\r\n";
     QTest::newRow("kompakt") << QByteArray(R"({"timestamp":"2023-04-22T12:00:01Z","event":"Docked","StationName":"Tarn","Factions":[{"Name":"A"}]})" "\n");
-    QTest::newRow("nicht ausgewertet") << kopf + R"({ "timestamp":"2023-04-22T12:00:01Z", "event":"FSSSignalDiscovered", "SignalName":"x" })" "\n";
+    QTest::newRow("nicht ausgewertet") << kopf + R"({ "timestamp":"2023-04-22T12:00:01Z", "event":"FSSSignalDiscovered", "SignalName":"x" })" "\n"
+                                                  R"({ "timestamp":"2023-04-22T12:00:02Z", "event":"UnderAttack", "Target":"You" })" "\n"
+                                                  R"({ "timestamp":"2023-04-22T12:00:03Z", "event":"underattack", "Target":"You" })" "\n";
     QTest::newRow("unbekannter Name") << kopf + R"({ "timestamp":"2023-04-22T12:00:01Z", "event":"GanzNeu", "x":1 })" "\n";
     QTest::newRow("Name in anderer Schreibung") << kopf + R"({ "timestamp":"2023-04-22T12:00:01Z", "event":"docked", "x":1 })" "\n";
     QTest::newRow("Kopf nur aus der ganzen Zeile")
@@ -213,7 +227,10 @@ void tst_journal_vorbereitung::reihenfolge_bei_jeder_zahl_von_faeden()
     const auto namen = Event_auswertung::ausgewertete_namen();
 
     dio::journal_vorbereitung vorbereitung(auftraege, faeden);
-    QCOMPARE(vorbereitung.arbeiter(), std::min(faeden - 1, 8));
+    // Files that hold their lines: as many threads as may be ahead; files only counted: as many
+    // as there are files after the first.
+    const int ahead = art == int(dio::vorbereitungs_art::zaehlen) ? int(auftraege.size()) - 1 : 8;
+    QCOMPARE(vorbereitung.arbeiter(), std::min(faeden - 1, ahead));
     // The threads prepare as many files as may be ahead before the first is taken.
     if (faeden > 1)
         QTRY_VERIFY_WITH_TIMEOUT(vorbereitung.von_faeden_vorbereitet() >= 8, 120000);
