@@ -211,6 +211,31 @@ qsizetype finde_zeichen(const char16_t* daten, qsizetype n, qsizetype ab, char16
 // they differ.
 inline bool steht_da(const char16_t* daten, const char16_t* roh, qsizetype laenge)
 {
+#ifdef __SSE2__
+    // Eight characters at a time, the last eight overlapping the ones before; only a block that
+    // differs is folded character by character.
+    if (laenge >= 8) {
+        const auto block_gleich = [daten, roh](qsizetype ab) {
+            const __m128i a = _mm_loadu_si128(reinterpret_cast<const __m128i*>(daten + ab));
+            const __m128i b = _mm_loadu_si128(reinterpret_cast<const __m128i*>(roh + ab));
+            return _mm_movemask_epi8(_mm_cmpeq_epi16(a, b)) == 0xFFFF;
+        };
+        const auto block_gefaltet_gleich = [daten, roh](qsizetype ab) {
+            for (qsizetype k = ab; k < ab + 8; ++k) {
+                if (daten[k] != roh[k] && gefaltet(daten[k]) != gefaltet(roh[k]))
+                    return false;
+            }
+            return true;
+        };
+        for (qsizetype ab = 0;; ab += 8) {
+            const qsizetype block = std::min(ab, laenge - 8);
+            if (!block_gleich(block) && !block_gefaltet_gleich(block))
+                return false;
+            if (block == laenge - 8)
+                return true;
+        }
+    }
+#endif
     for (qsizetype k = 0; k < laenge; ++k) {
         if (daten[k] != roh[k] && gefaltet(daten[k]) != gefaltet(roh[k]))
             return false;
@@ -218,23 +243,36 @@ inline bool steht_da(const char16_t* daten, const char16_t* roh, qsizetype laeng
     return true;
 }
 
+// Where a search found its text: the place (-1 none), and for a search through the index of the
+// registered line the entry of the ":" its first ":" stands on (-1 otherwise), so that a search
+// for the same text further on can go on from there.
+struct fund {
+    qsizetype stelle = -1;
+    qsizetype eintrag = -1;
+};
+
 // The search of `finde`, of a search text of ASCII holding a letter, for a place in [ab, letzte].
-qsizetype finde_ascii(QStringView text, const char16_t* roh, qsizetype laenge, qsizetype doppelpunkt, qsizetype ab,
-                      qsizetype letzte)
+// `ab_eintrag`, where not -1, is an entry of the index no later than the first that can hold a
+// place from `ab` on (the one after a match found before).
+fund finde_ascii(QStringView text, const char16_t* roh, qsizetype laenge, qsizetype doppelpunkt, qsizetype ab,
+                 qsizetype letzte, qsizetype ab_eintrag = -1)
 {
     const char16_t* daten = text.utf16();
     index_ansicht index;
     // A search text holding ":" in the line being evaluated: only the places that put its first
     // ":" on one of the line's can match, and they come in the order of those. The character
     // before that ":" must then be the one the index keeps for it.
-    // A few places (the rest of a value) are looked at one by one below.
     if (doppelpunkt >= 0 && index_von(text, index)) {
         // The ":" that can hold the search text's first one, from `ab` on (most searches begin at
         // the line's start, the others in its middle); they end past `letzte`.
         const qint32* const alle = index.stellen;
         const qint32 erste = qint32(ab + doppelpunkt);
         qsizetype n = 0;
-        if (ab > 0) {
+        if (ab_eintrag >= 0) {
+            n = std::min(ab_eintrag, index.anzahl);
+            while (n < index.anzahl && alle[n] < erste)
+                ++n;
+        } else if (ab > 0) {
             n = std::lower_bound(alle, alle + index.anzahl, erste) - alle;
         } else {
             while (n < index.anzahl && alle[n] < erste)
@@ -244,9 +282,9 @@ qsizetype finde_ascii(QStringView text, const char16_t* roh, qsizetype laenge, q
         if (doppelpunkt == 0) {
             for (; n < index.anzahl && alle[n] <= hinter; ++n) {
                 if (steht_da(daten + alle[n], roh, laenge))
-                    return alle[n];
+                    return {alle[n], n};
             }
-            return -1;
+            return {};
         }
         const uchar davor = uchar(gefaltet(roh[doppelpunkt - 1]));
 #ifdef __SSE2__
@@ -255,19 +293,20 @@ qsizetype finde_ascii(QStringView text, const char16_t* roh, qsizetype laenge, q
             unsigned maske = unsigned(_mm_movemask_epi8(
                 _mm_cmpeq_epi8(_mm_loadu_si128(reinterpret_cast<const __m128i*>(index.vorzeichen + n)), zeichen)));
             for (; maske != 0; maske &= maske - 1) {
-                const qsizetype stelle = alle[n + std::countr_zero(maske)];
+                const qsizetype i = n + std::countr_zero(maske);
+                const qsizetype stelle = alle[i];
                 if (stelle > hinter)
-                    return -1;
+                    return {};
                 if (steht_da(daten + (stelle - doppelpunkt), roh, laenge))
-                    return stelle - doppelpunkt;
+                    return {stelle - doppelpunkt, i};
             }
         }
 #endif
         for (; n < index.anzahl && alle[n] <= hinter; ++n) {
             if (index.vorzeichen[n] == davor && steht_da(daten + (alle[n] - doppelpunkt), roh, laenge))
-                return alle[n] - doppelpunkt;
+                return {alle[n] - doppelpunkt, n};
         }
-        return -1;
+        return {};
     }
     const char16_t erstes = gefaltet(roh[0]);
     const char16_t erstes_gross = (erstes >= u'a' && erstes <= u'z') ? char16_t(erstes - 32) : erstes;
@@ -298,16 +337,16 @@ qsizetype finde_ascii(QStringView text, const char16_t* roh, qsizetype laenge, q
         while (maske != 0) {
             const qsizetype pos = i + (std::countr_zero(maske) / 2);
             if (kandidat(daten[pos]) && steht_da(daten + pos + 1, roh + 1, laenge - 1))
-                return pos;
+                return {pos, -1};
             maske &= ~(3u << (std::countr_zero(maske) & ~1));
         }
     }
 #endif
     for (; i <= letzte; ++i) {
         if (kandidat(daten[i]) && steht_da(daten + i + 1, roh + 1, laenge - 1))
-            return i;
+            return {i, -1};
     }
-    return -1;
+    return {};
 }
 
 // What the search of a search text needs to know of it: whether it is all ASCII, whether it
@@ -351,43 +390,74 @@ inline blick ansehen(const char16_t* roh, qsizetype laenge)
     return b;
 }
 
-// `finde` for the places whose match ends at or before `ende` (0 <= ende <= text.size()).
-qsizetype finde_bis(QStringView text, QStringView gesucht, qsizetype ab, qsizetype ende)
+// A search text looked at once, for the searches of one value.
+struct suchtext_blick {
+    QStringView text;
+    blick b;
+    explicit suchtext_blick(QStringView t) : text(t), b(ansehen(t.utf16(), t.size())) {}
+};
+
+// `finde` for the places whose match ends at or before `ende` (0 <= ende <= text.size()), of a
+// search text looked at already; `ab_eintrag` as for `finde_ascii`.
+fund finde_mit(QStringView text, const suchtext_blick& gesucht, qsizetype ab, qsizetype ende, qsizetype ab_eintrag = -1)
 {
-    const qsizetype laenge = gesucht.size();
+    const qsizetype laenge = gesucht.text.size();
     if (ab < 0)
         ab = 0;
     if (laenge == 0)
-        return ab <= ende ? ab : -1;
+        return {ab <= ende ? ab : -1, -1};
     const qsizetype letzte = ende - laenge;
     if (ab > letzte)
-        return -1;
+        return {};
     // A search text with letters outside ASCII takes the general route. This runs for nearly
     // every value read: the search text is looked at once and folded as it is compared.
-    const char16_t* roh = gesucht.utf16();
-    const blick b = ansehen(roh, laenge);
-    if (!b.ascii)
-        return text.first(ende).indexOf(gesucht, ab, Qt::CaseInsensitive);
-    const bool buchstaben = b.buchstaben;
-    const qsizetype doppelpunkt = b.doppelpunkt;
+    const char16_t* roh = gesucht.text.utf16();
+    if (!gesucht.b.ascii)
+        return {text.first(ende).indexOf(gesucht.text, ab, Qt::CaseInsensitive), -1};
     // Without a letter the search text matches only itself: no character outside ASCII folds
     // into an ASCII character other than a letter, and letter case touches letters alone.
-    if (!buchstaben) {
+    if (!gesucht.b.buchstaben) {
         const char16_t* daten = text.utf16();
         for (qsizetype i = ab; i <= letzte;) {
             const qsizetype p = finde_zeichen(daten, letzte + 1, i, roh[0]);
             if (p < 0)
-                return -1;
+                return {};
             if (std::equal(roh + 1, roh + laenge, daten + p + 1))
-                return p;
+                return {p, -1};
             i = p + 1;
         }
-        return -1;
+        return {};
     }
     // One place only (is the key right there?): compared where it stands.
     if (ab == letzte)
-        return steht_da(text.utf16() + ab, roh, laenge) ? ab : -1;
-    return finde_ascii(text, roh, laenge, doppelpunkt, ab, letzte);
+        return {steht_da(text.utf16() + ab, roh, laenge) ? ab : -1, -1};
+    return finde_ascii(text, roh, laenge, gesucht.b.doppelpunkt, ab, letzte, ab_eintrag);
+}
+
+qsizetype finde_bis(QStringView text, QStringView gesucht, qsizetype ab, qsizetype ende)
+{
+    return finde_mit(text, suchtext_blick(gesucht), ab, ende).stelle;
+}
+
+// `wert_ansicht_ab` of a key looked at already, found by a search that gave `eintrag`.
+QStringView wert_ab_mit(QStringView text, qsizetype ab, const suchtext_blick& schluessel, QStringView ende,
+                        qsizetype eintrag)
+{
+    if (ab < 0 || ab > text.size())
+        return {};
+    if (schluessel.text.isEmpty() || ende.isEmpty())
+        return feld_ansicht(feld_ansicht(text.sliced(ab), schluessel.text, 1), ende, 1);
+    const qsizetype q = finde(text, ende, ab);
+    // Only a key that begins before the end of `ende` can cut the value short.
+    const qsizetype grenze = q < 0 ? text.size() : q + ende.size();
+    const qsizetype r
+        = finde_mit(text, schluessel, ab, std::min(text.size(), grenze - 1 + schluessel.text.size()),
+                    eintrag < 0 ? -1 : eintrag + 1)
+              .stelle;
+    if (r < 0)
+        return text.sliced(ab, (q < 0 ? text.size() : q) - ab);
+    // The value ends at the second key unless `ende` lies wholly before it.
+    return text.sliced(ab, (q >= 0 && q + ende.size() <= r ? q : r) - ab);
 }
 
 }
@@ -456,24 +526,36 @@ QStringView wert_ansicht(QStringView text, QStringView schluessel, QStringView e
 {
     if (schluessel.isEmpty())
         return {};
-    const qsizetype p = finde(text, schluessel);
-    return p < 0 ? QStringView() : wert_ansicht_ab(text, p + schluessel.size(), schluessel, ende);
+    const suchtext_blick blick(schluessel);
+    const fund f = finde_mit(text, blick, 0, text.size());
+    return f.stelle < 0 ? QStringView() : wert_ab_mit(text, f.stelle + schluessel.size(), blick, ende, f.eintrag);
 }
 
 QStringView wert_ansicht_ab(QStringView text, qsizetype ab, QStringView schluessel, QStringView ende)
 {
-    if (ab < 0 || ab > text.size())
+    return wert_ab_mit(text, ab, suchtext_blick(schluessel), ende, -1);
+}
+
+schluessel_wert schluessel_wert_ansicht(QStringView zeile, QStringView schluessel)
+{
+    // The value is field 2 of the line split at the key, trimmed, up to its end mark; it is
+    // empty when the key does not occur or a second key follows after blanks only. The value is
+    // found from the key on, without splitting the whole line.
+    if (schluessel.isEmpty())
         return {};
-    if (schluessel.isEmpty() || ende.isEmpty())
-        return feld_ansicht(feld_ansicht(text.sliced(ab), schluessel, 1), ende, 1);
-    const qsizetype q = finde(text, ende, ab);
-    // Only a key that begins before the end of `ende` can cut the value short.
-    const qsizetype grenze = q < 0 ? text.size() : q + ende.size();
-    const qsizetype r = finde_vor(text, schluessel, ab, std::min(text.size(), grenze - 1 + schluessel.size()));
-    if (r < 0)
-        return text.sliced(ab, (q < 0 ? text.size() : q) - ab);
-    // The value ends at the second key unless `ende` lies wholly before it.
-    return text.sliced(ab, (q >= 0 && q + ende.size() <= r ? q : r) - ab);
+    const suchtext_blick blick(schluessel);
+    const fund f = finde_mit(zeile, blick, 0, zeile.size());
+    if (f.stelle < 0)
+        return {};
+    qsizetype anfang = f.stelle + schluessel.size();
+    while (anfang < zeile.size() && zeile[anfang].isSpace())
+        ++anfang;
+    if (anfang >= zeile.size()
+        || finde_mit(zeile, blick, anfang, std::min(zeile.size(), anfang + schluessel.size())).stelle == anfang)
+        return {};
+    const QChar vorne = zeile[anfang];
+    const QStringView ende = vorne == u'[' ? QStringView(u"]") : vorne == u'{' ? QStringView(u"}") : QStringView(u",");
+    return {wert_ab_mit(zeile, anfang, blick, ende, f.eintrag), vorne, true};
 }
 
 QString mynthfield1(QStringView text, QAnyStringView trenner, qint64 n)

@@ -110,6 +110,17 @@ void doppelpunkte_anhaengen(QStringView text, std::vector<qint32>& stellen, std:
 QStringView wert_ansicht(QStringView text, QStringView schluessel, QStringView ende);
 // The same from position `ab`, which stands just behind a `schluessel`.
 QStringView wert_ansicht_ab(QStringView text, qsizetype ab, QStringView schluessel, QStringView ende);
+// The value of the key `schluessel` (with its ":") as the journal's value reader takes it: from
+// the first `schluessel` on, blanks passed over, up to the end its first character gives ("["
+// to "]", "{" to "}", else ","), or to a second `schluessel` before that end; nothing (`da`
+// false) when the key does not occur or stands again right behind itself. `vorne` is the
+// value's first character.
+struct schluessel_wert {
+    QStringView wert;
+    QChar vorne;
+    bool da = false;
+};
+schluessel_wert schluessel_wert_ansicht(QStringView zeile, QStringView schluessel);
 
 // A search text in UTF-16, whatever form the caller passed, optionally with a text appended
 // (a key and its ":"). Short texts stay on the stack.

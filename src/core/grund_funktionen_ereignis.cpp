@@ -605,27 +605,11 @@ QString extrahiere_typ_aus_event(QAnyStringView schluessel, QStringView zeile)
     // The key with its ":" (appended unless it ends with one).
     const bool hat_doppelpunkt = schluessel.size() > 0 && schluessel.back() == u':';
     const Basiczusatzfunktionen::suchtext such(schluessel, hat_doppelpunkt ? QStringView() : QStringView(u":"));
-
-    // The value is field 2 of the line split at the key, trimmed, up to its end mark; it is
-    // empty when the key does not occur or a second key follows after blanks only. The value is
-    // found from the key on, without splitting the whole line.
-    const QStringView schluessel_text = such.ansicht();
-    if (schluessel_text.isEmpty())
+    const auto w = Basiczusatzfunktionen::schluessel_wert_ansicht(zeile, such.ansicht());
+    if (!w.da)
         return {};
-    const qsizetype p = Basiczusatzfunktionen::finde(zeile, schluessel_text);
-    if (p < 0)
-        return {};
-    qsizetype anfang = p + schluessel_text.size();
-    while (anfang < zeile.size() && zeile[anfang].isSpace())
-        ++anfang;
-    if (anfang >= zeile.size()
-        || Basiczusatzfunktionen::finde_vor(zeile, schluessel_text, anfang, std::min(zeile.size(), anfang + schluessel_text.size()))
-            == anfang)
-        return {};
-    const QChar vorne = zeile[anfang];
-    const QStringView ende = vorne == u'[' ? QStringView(u"]") : vorne == u'{' ? QStringView(u"}") : QStringView(u",");
-    const QStringView weg = vorne == u'[' ? QStringView(u"[") : vorne == u'{' ? QStringView(u"{") : QStringView(u"}");
-    return bereinigt(Basiczusatzfunktionen::wert_ansicht_ab(zeile, anfang, schluessel_text, ende), weg);
+    const QStringView weg = w.vorne == u'[' ? QStringView(u"[") : w.vorne == u'{' ? QStringView(u"{") : QStringView(u"}");
+    return bereinigt(w.wert, weg);
 }
 
 }
