@@ -3,6 +3,8 @@
 #include "core/basiczusatzfunktionen.h"
 #include "core/zentrale_variablen_festlegungen.h"
 
+#include <QVarLengthArray>
+
 namespace Suchen {
 
 namespace zvf = zentrale_variablen_festlegungen;
@@ -81,13 +83,38 @@ QString ermittle_vulkanismus_nr(QStringView vulkanismus, bool ganze_zeile)
     return ganze_zeile ? QStringLiteral("unknown:999;") : QStringLiteral("999");
 }
 
+namespace {
+
+// The places of a row's TABs, behind which `steht_vor_tab` looks.
+using tab_stellen = QVarLengthArray<qsizetype, 8>;
+tab_stellen tabs_von(QStringView zeile)
+{
+    tab_stellen tabs;
+    for (qsizetype t = 0; t < zeile.size(); ++t) {
+        if (zeile[t] == u'\t')
+            tabs.append(t);
+    }
+    return tabs;
+}
+
+// Whether the row holds `name` right before one of its TABs (at `tabs`), letter case ignored: the
+// same as a search of the name and its TAB, which matches only right before a TAB.
+bool steht_vor_tab(QStringView zeile, const tab_stellen& tabs, QStringView name)
+{
+    for (const qsizetype t : tabs) {
+        if (t >= name.size() && gleich(zeile.sliced(t - name.size(), name.size()), name))
+            return true;
+    }
+    return false;
+}
+
+}
+
 QString ermittele_vyk_mat_nr(QStringView name)
 {
-    // Name or symbol followed by its TAB: both fields of a row end in one. Built on the stack:
-    // every material of every planet scan comes here.
-    const Basiczusatzfunktionen::suchtext schluessel(name, u"\t");
+    // Name or symbol followed by its TAB: both fields of a row end in one.
     for (const QString& zeile : zvf::e_vyk_mats) {
-        if (Basiczusatzfunktionen::finde(zeile, schluessel.ansicht()) >= 0)
+        if (steht_vor_tab(zeile, tabs_von(zeile), name))
             return feld(zeile, 3).toString();
     }
     return {};
@@ -98,20 +125,42 @@ QString ermittele_bio_mats_von_planet(QStringView materialien)
     QString ergebnis;
     if (materialien.isEmpty())
         return ergebnis;
+    // The materials' names in their order, each then given the code of the first row that names
+    // it (as `ermittele_vyk_mat_nr` gives it): the rows are looked at once for all of a planet's
+    // materials, not once for each.
     static constexpr QStringView k_name = u"Name:";
+    QVarLengthArray<QStringView, 24> namen;
     qsizetype p = Basiczusatzfunktionen::finde(materialien, k_name);
     while (p >= 0) {
         const qsizetype anfang = p + k_name.size();
         const qsizetype naechster = Basiczusatzfunktionen::finde(materialien, k_name, anfang);
         const QStringView stueck = materialien.mid(anfang, naechster < 0 ? -1 : naechster - anfang);
         const qsizetype komma = stueck.indexOf(u',');
-        const QString code = ermittele_vyk_mat_nr((komma < 0 ? stueck : stueck.left(komma)).trimmed());
-        if (!code.isEmpty()) {
-            if (!ergebnis.isEmpty())
-                ergebnis += QLatin1Char(',');
-            ergebnis += code;
-        }
+        namen.append((komma < 0 ? stueck : stueck.left(komma)).trimmed());
         p = naechster;
+    }
+    QVarLengthArray<QStringView, 24> codes(namen.size(), QStringView());
+    qsizetype offen = namen.size();
+    for (const QString& zeile : zvf::e_vyk_mats) {
+        if (offen == 0)
+            break;
+        const tab_stellen tabs = tabs_von(zeile);
+        for (qsizetype m = 0; m < namen.size(); ++m) {
+            if (codes[m].isNull() && steht_vor_tab(zeile, tabs, namen[m])) {
+                codes[m] = feld(zeile, 3);
+                // A code of no characters is a code found all the same.
+                if (codes[m].isNull())
+                    codes[m] = QStringView(u"");
+                --offen;
+            }
+        }
+    }
+    for (const QStringView code : codes) {
+        if (code.isEmpty())
+            continue;
+        if (!ergebnis.isEmpty())
+            ergebnis += QLatin1Char(',');
+        ergebnis += code;
     }
     return ergebnis;
 }
