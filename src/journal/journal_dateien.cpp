@@ -17,6 +17,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QHash>
 #include <QSet>
 #include <QDateTime>
 #include <QTimeZone>
@@ -857,6 +858,64 @@ schreib_rang rang_des_satzes(const std::shared_ptr<cl_datei>& d)
     return schreib_rang_von(beginn, d->e_datei_name);
 }
 
+// `suche_geladenen_datei_index` for the many names of one load: the records' names of ASCII (all
+// the game writes) by their lower case in a hash, the few others looked through as that does.
+// An ASCII name equals another name, letter case ignored, only when both lower case alike or the
+// other holds a character outside ASCII (the Kelvin sign folds to "k"): those are always looked at.
+class satz_namen {
+public:
+    satz_namen()
+    {
+        const auto& dateien = Grund_funktionen::geladene_dateien;
+        for (qsizetype i = 0; i < dateien.size(); ++i)
+            aufnehmen(i);
+    }
+    // A record appended to the list: its place is the list's last.
+    void angehaengt() { aufnehmen(Grund_funktionen::geladene_dateien.size() - 1); }
+    qint64 index(const QString& name) const
+    {
+        const auto& dateien = Grund_funktionen::geladene_dateien;
+        qint64 gefunden = -1;
+        if (ist_ascii(name)) {
+            gefunden = m_ascii.value(name.toLower(), -1);
+        } else {
+            for (qsizetype i = 0; i < dateien.size() && gefunden < 0; ++i) {
+                if (dateien[i] && dateien[i]->e_datei_name.compare(name, Qt::CaseInsensitive) == 0)
+                    gefunden = i;
+            }
+            return gefunden;
+        }
+        for (const qsizetype i : m_andere) {
+            if (gefunden >= 0 && i > gefunden)
+                break;
+            if (dateien[i]->e_datei_name.compare(name, Qt::CaseInsensitive) == 0)
+                return i;
+        }
+        return gefunden;
+    }
+
+private:
+    static bool ist_ascii(const QString& text)
+    {
+        return std::all_of(text.cbegin(), text.cend(), [](QChar c) { return c.unicode() < 0x80; });
+    }
+    void aufnehmen(qsizetype i)
+    {
+        const auto& d = Grund_funktionen::geladene_dateien[i];
+        if (!d)
+            return;
+        if (ist_ascii(d->e_datei_name)) {
+            const QString schluessel = d->e_datei_name.toLower();
+            if (!m_ascii.contains(schluessel))
+                m_ascii.insert(schluessel, i);
+        } else {
+            m_andere.append(i); // in rising order
+        }
+    }
+    QHash<QString, qsizetype> m_ascii;
+    QList<qsizetype> m_andere;
+};
+
 // Whether the file of candidate `k` needs no reading: its record (`index`) has its length.
 bool unveraendert(const kandidat& k, qint64 index)
 {
@@ -875,11 +934,12 @@ void kandidaten_laden(const QList<kandidat>& liste)
     // a file from the system's cache costs less than memory for its bytes, and a read-in over
     // years of journals holds a few files at a time. The files to read are read and counted on
     // the read-in's threads, ahead of the loop below, which takes them in their order.
+    satz_namen namen;
     QList<journal_vorbereitung::auftrag> auftraege;
     QList<qsizetype> auftrag_von(liste.size(), -1);
     for (qsizetype i = 0; i < liste.size(); ++i) {
         const kandidat& k = liste.at(i);
-        if (unveraendert(k, suche_geladenen_datei_index(k.name)))
+        if (unveraendert(k, namen.index(k.name)))
             continue;
         auftrag_von[i] = auftraege.size();
         auftraege.append({k.pfad, i == liste.size() - 1 ? vorbereitungs_art::zeilen : vorbereitungs_art::zaehlen});
@@ -890,7 +950,7 @@ void kandidaten_laden(const QList<kandidat>& liste)
     for (qsizetype i = 0; i < liste.size(); ++i) {
         const kandidat& k = liste.at(i);
         const bool neueste = i == liste.size() - 1;
-        const qint64 index = suche_geladenen_datei_index(k.name);
+        const qint64 index = namen.index(k.name);
         if (unveraendert(k, index))
             continue;
 
@@ -946,6 +1006,7 @@ void kandidaten_laden(const QList<kandidat>& liste)
             if (zvf::f_start_flag)
                 checke_datei_bei_start(*neu);
             dateien.append(neu);
+            namen.angehaengt();
             hinzugefuegt = true;
         } else {
             cl_datei& alt = *dateien[index];
