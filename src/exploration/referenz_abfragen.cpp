@@ -54,7 +54,7 @@ QString ermittle_atmosphaeren_nr(QStringView atmosphaere)
             return feld(zeile, 2).toString();
     }
     for (const QString& zeile : zvf::e_k_atmosphaeren_typen) {
-        if (zeile.contains(gesucht, Qt::CaseInsensitive))
+        if (Basiczusatzfunktionen::finde(zeile, gesucht) >= 0)
             return feld(zeile, 2).toString();
     }
     return QStringLiteral("999");
@@ -77,7 +77,7 @@ QString ermittle_vulkanismus_nr(QStringView vulkanismus, bool ganze_zeile)
     }
     for (const QString& zeile : zvf::e_k_vulkanismus_typen) {
         const QStringView name = feld(zeile, 1);
-        if (!name.isEmpty() && vulkanismus.contains(name, Qt::CaseInsensitive))
+        if (!name.isEmpty() && Basiczusatzfunktionen::finde(vulkanismus, name) >= 0)
             return antwort(zeile);
     }
     return ganze_zeile ? QStringLiteral("unknown:999;") : QStringLiteral("999");
