@@ -263,7 +263,23 @@ fremd_ergebnis fremder_durchgang(const QString& programm, const QString& ordner,
     p.setProcessChannelMode(QProcess::MergedChannels);
     p.start(programm, argumente);
     fremd_ergebnis e;
-    if (!p.waitForFinished(-1) || p.exitStatus() != QProcess::NormalExit || p.exitCode() != 0)
+    // Its peak memory as the system counts it for the program it runs (its own figure counts
+    // this one's memory too: a process started from another inherits its peak). Looked at while
+    // it runs, a few times a second.
+    const QString status = QStringLiteral("/proc/%1/status").arg(p.processId());
+    double spitze_kb = 0;
+    while (!p.waitForFinished(5)) {
+        if (p.state() == QProcess::NotRunning)
+            break;
+        QFile f(status);
+        if (f.open(QIODevice::ReadOnly)) {
+            for (const QByteArray& zeile : f.readAll().split('\n')) {
+                if (zeile.startsWith("VmHWM:"))
+                    spitze_kb = std::max(spitze_kb, zeile.mid(6).trimmed().split(' ').value(0).toDouble());
+            }
+        }
+    }
+    if (p.exitStatus() != QProcess::NormalExit || p.exitCode() != 0)
         return e;
     const QString text = QString::fromUtf8(p.readAll());
     const auto zahl = [&text](const QString& muster) {
@@ -274,7 +290,7 @@ fremd_ergebnis fremder_durchgang(const QString& programm, const QString& ordner,
     e.auswerten_s = zahl(QStringLiteral("Auswerten:\\s+([0-9.]+) s"));
     e.mb = zahl(QStringLiteral("Daten:\\s+([0-9.]+) MB"));
     e.events = qint64(zahl(QStringLiteral("MB, ([0-9]+) Events")));
-    e.spitze_mb = zahl(QStringLiteral("Spitzenspeicher:\\s+([0-9.]+) MB"));
+    e.spitze_mb = spitze_kb / 1024.0;
     e.gelesen = e.laden_s >= 0 && e.auswerten_s >= 0;
     return e;
 }
@@ -406,7 +422,7 @@ int main(int argc, char** argv)
     if (!vergleich.isEmpty()) {
         if (bestes_fremd.gelesen) {
             std::fprintf(zahlen, "Vergleich:     %s: Laden %.3f s, Auswerten %.3f s, %.1f MB/s, %.0f Events/s, "
-                                 "Spitzenspeicher %.1f MB\n",
+                                 "Spitzenspeicher %.1f MB (von außen gesehen)\n",
                          qPrintable(vergleich), bestes_fremd.laden_s, bestes_fremd.auswerten_s,
                          bestes_fremd.mb / bestes_fremd.s(), double(bestes_fremd.events) / bestes_fremd.s(),
                          bestes_fremd.spitze_mb);
