@@ -13,6 +13,7 @@
 #include <charconv>
 #include <chrono>
 #include <cmath>
+#include <cstring>
 #include <limits>
 #include <thread>
 #include <type_traits>
@@ -74,12 +75,13 @@ namespace Basiczusatzfunktionen {
 
 bool gleich_ohne_fall(QStringView a, QStringView b)
 {
-    // Equal as they stand (the usual case) is equal whatever the letter case.
-    if (a.size() == b.size() && a == b)
-        return true;
     const qsizetype n = std::min(a.size(), b.size());
     const char16_t* x = a.utf16();
     const char16_t* y = b.utf16();
+    // Equal as they stand (the usual case) is equal whatever the letter case; texts that differ
+    // mostly do so in their first character already.
+    if (a.size() == b.size() && (n == 0 || (x[0] == y[0] && std::memcmp(x, y, size_t(n) * sizeof(char16_t)) == 0)))
+        return true;
     for (qsizetype i = 0; i < n; ++i) {
         if (x[i] >= 0x80 || y[i] >= 0x80)
             return a.compare(b, Qt::CaseInsensitive) == 0;

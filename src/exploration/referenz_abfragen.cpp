@@ -101,8 +101,16 @@ tab_stellen tabs_von(QStringView zeile)
 // same as a search of the name and its TAB, which matches only right before a TAB.
 bool steht_vor_tab(QStringView zeile, const tab_stellen& tabs, QStringView name)
 {
+    // Where the characters before the TAB and the name's last are both ASCII they must be alike
+    // but for the letter case (bit 5 of a letter); only there the whole name is compared.
+    const char16_t letztes = name.isEmpty() ? 0 : name.back().unicode();
     for (const qsizetype t : tabs) {
-        if (t >= name.size() && gleich(zeile.sliced(t - name.size(), name.size()), name))
+        if (t < name.size())
+            continue;
+        const char16_t davor = t > 0 ? zeile[t - 1].unicode() : 0;
+        if (!name.isEmpty() && davor < 0x80 && letztes < 0x80 && (davor | 0x20) != (letztes | 0x20))
+            continue;
+        if (gleich(zeile.sliced(t - name.size(), name.size()), name))
             return true;
     }
     return false;
