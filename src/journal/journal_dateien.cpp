@@ -28,6 +28,7 @@
 #include <functional>
 #include <limits>
 #include <memory>
+#include <optional>
 #include <tuple>
 
 #ifdef __SSE2__
@@ -864,17 +865,16 @@ schreib_rang rang_des_satzes(const std::shared_ptr<cl_datei>& d)
 // other holds a character outside ASCII (the Kelvin sign folds to "k"): those are always looked at.
 class satz_namen {
 public:
-    satz_namen()
+    explicit satz_namen(const QList<std::shared_ptr<cl_datei>>& dateien) : m_dateien(dateien)
     {
-        const auto& dateien = Grund_funktionen::geladene_dateien;
         for (qsizetype i = 0; i < dateien.size(); ++i)
             aufnehmen(i);
     }
     // A record appended to the list: its place is the list's last.
-    void angehaengt() { aufnehmen(Grund_funktionen::geladene_dateien.size() - 1); }
+    void angehaengt() { aufnehmen(m_dateien.size() - 1); }
     qint64 index(const QString& name) const
     {
-        const auto& dateien = Grund_funktionen::geladene_dateien;
+        const auto& dateien = m_dateien;
         qint64 gefunden = -1;
         if (ist_ascii(name)) {
             gefunden = m_ascii.value(name.toLower(), -1);
@@ -901,7 +901,7 @@ private:
     }
     void aufnehmen(qsizetype i)
     {
-        const auto& d = Grund_funktionen::geladene_dateien[i];
+        const auto& d = m_dateien[i];
         if (!d)
             return;
         if (ist_ascii(d->e_datei_name)) {
@@ -912,6 +912,7 @@ private:
             m_andere.append(i); // in rising order
         }
     }
+    const QList<std::shared_ptr<cl_datei>>& m_dateien;
     QHash<QString, qsizetype> m_ascii;
     QList<qsizetype> m_andere;
 };
@@ -934,7 +935,11 @@ void kandidaten_laden(const QList<kandidat>& liste)
     // a file from the system's cache costs less than memory for its bytes, and a read-in over
     // years of journals holds a few files at a time. The files to read are read and counted on
     // the read-in's threads, ahead of the loop below, which takes them in their order.
-    satz_namen namen;
+    satz_namen namen(dateien);
+    // The progress stored of each journal, taken over by a record made during the start.
+    std::optional<satz_namen> gespeichert;
+    if (zvf::f_start_flag)
+        gespeichert.emplace(Grund_funktionen::aus_inf_datei_geladene_dateien);
     QList<journal_vorbereitung::auftrag> auftraege;
     QList<qsizetype> auftrag_von(liste.size(), -1);
     for (qsizetype i = 0; i < liste.size(); ++i) {
@@ -1003,8 +1008,11 @@ void kandidaten_laden(const QList<kandidat>& liste)
                 neu->zeilen_setzen(std::move(events));
             else
                 neu->zusammenfassung_setzen(zusammenfassung.anzahl, zusammenfassung.letztes);
-            if (zvf::f_start_flag)
-                checke_datei_bei_start(*neu);
+            if (gespeichert) {
+                const qint64 stelle = gespeichert->index(k.name);
+                if (stelle >= 0)
+                    fortschritt_uebernehmen(*neu, *Grund_funktionen::aus_inf_datei_geladene_dateien.at(stelle));
+            }
             dateien.append(neu);
             namen.angehaengt();
             hinzugefuegt = true;

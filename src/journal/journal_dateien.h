@@ -155,6 +155,8 @@ QString aktuelle_dateidaten_ausgeben();
 void letzte_benutzte_dateien_laden(const QString& payload);
 // Copies the stored progress of the file of the same name into a record just created.
 void checke_datei_bei_start(cl_datei& datei);
+// Copies the stored progress `gespeichert` (of the file of the record's name) into the record.
+void fortschritt_uebernehmen(cl_datei& datei, const cl_datei& gespeichert);
 
 // Registers in the data store the "FLS:" reader and writer, the "SOP:" record with this module's
 // journal folder check and choice, and the commander look-ups. Called once at start, before the
