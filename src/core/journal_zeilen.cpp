@@ -265,10 +265,33 @@ const QString* journal_zeilen::lese_form_vorbereitet(qsizetype i) const
     if (!m_vorbereitung || i < 0 || size_t(i) >= m_vorbereitung->zeilen.size())
         return nullptr;
     const qint32 nr = m_vorbereitung->zeilen[size_t(i)].lese_form;
-    // A read form is never null: a null one was let go.
+    // A null read form (of a line holding nothing) is left to `at`, which makes it as before.
     if (nr < 0 || m_vorbereitung->lese_formen.at(nr).isNull())
         return nullptr;
     return &m_vorbereitung->lese_formen.at(nr);
+}
+
+std::shared_ptr<const void> journal_zeilen::vorbereitung_abgeben()
+{
+    std::shared_ptr<const vorbereitung> v = std::move(m_vorbereitung);
+    // Shared with a copy of these lines, it stays theirs (and is let go with the last of them).
+    if (!v || v.use_count() != 1)
+        return nullptr;
+    // Made as no constant (`vorbereiten`) and held by nothing else now: what it holds that
+    // other texts share (a record keeps the line it was made of, a name was copied) is let go
+    // here, on the thread that shares it; what is left no other thread refers to.
+    auto& eigen = const_cast<vorbereitung&>(*v);
+    if (!eigen.lese_formen.isDetached())
+        return nullptr;
+    for (QString& form : eigen.lese_formen) {
+        if (!form.isDetached())
+            form = QString();
+    }
+    for (QString& name : eigen.uebersprungen) {
+        if (!name.isDetached())
+            name = QString();
+    }
+    return v;
 }
 
 const QString* journal_zeilen::uebersprungen_vorbereitet(qsizetype i) const
@@ -279,11 +302,3 @@ const QString* journal_zeilen::uebersprungen_vorbereitet(qsizetype i) const
     return nr < 0 ? nullptr : &m_vorbereitung->uebersprungen[size_t(nr)];
 }
 
-void journal_zeilen::lese_form_freigeben(qsizetype i) const
-{
-    if (!m_vorbereitung || i < 0 || size_t(i) >= m_vorbereitung->zeilen.size())
-        return;
-    const qint32 nr = m_vorbereitung->zeilen[size_t(i)].lese_form;
-    if (nr >= 0)
-        m_vorbereitung->lese_formen[nr] = QString();
-}

@@ -104,10 +104,6 @@ public:
     // The event name of element `i` when it was found ahead to be one the dispatcher passes over
     // (written exactly as in its table); null otherwise.
     const QString* uebersprungen_vorbereitet(qsizetype i) const;
-    // Lets go of the read form prepared for element `i` once the dispatcher has evaluated the
-    // line: freed at once, while its memory is still in the cache, rather than with all the
-    // others at the file's end. `at(i)` then makes it from the bytes again, as it would have.
-    void lese_form_freigeben(qsizetype i) const;
     // The index of the ":" of that read form (`Basiczusatzfunktionen::doppelpunkte_anhaengen`);
     // false when it was not prepared.
     bool doppelpunkte_vorbereitet(qsizetype i, const qint32*& stellen, const uchar*& vorzeichen, qsizetype& anzahl) const;
@@ -118,6 +114,11 @@ public:
     void vorbereitetes_vorab_holen(qsizetype i) const;
     // Lets go of what was prepared (a file evaluated to its end keeps only its lines).
     void vorbereitung_freigeben() { m_vorbereitung.reset(); }
+    // The same, for another thread to free: what was prepared, given up by these lines, with
+    // nothing in it any other text or copy still shares (those parts are let go here); null when
+    // nothing was prepared or a copy of these lines still shares it. Freeing the read forms of a
+    // file, one block each, costs the thread that evaluates the lines nearly a tenth of its time.
+    std::shared_ptr<const void> vorbereitung_abgeben();
 
     // Iterates the elements in read form, each built as it is reached.
     class const_iterator {
@@ -172,8 +173,7 @@ private:
         };
         std::vector<zeile> zeilen;
         std::u16string kopf_texte;
-        // Let go of one by one as their lines are evaluated (see `lese_form_freigeben`).
-        mutable QStringList lese_formen;
+        QStringList lese_formen;
         // per read form: where its ":" begin in `doppelpunkte`; one more behind the last
         std::vector<qint32> doppelpunkte_ab;
         std::vector<qint32> doppelpunkte;

@@ -112,8 +112,9 @@ void event_auswertung_von_files1()
             continue;
         // Evaluated to its end: only the newest file and the one the live reader follows (the
         // files the game may still write) keep their lines, and nothing prepared for them.
-        const auto freigeben_ausser_neuester = [&datei] {
-            datei->events.vorbereitung_freigeben();
+        const auto freigeben_ausser_neuester = [&datei, &vorbereitung] {
+            // What was prepared for it is freed on the read-in's threads, between their files.
+            vorbereitung.entsorgen(datei->events.vorbereitung_abgeben());
             const auto& liste = Grund_funktionen::geladene_dateien;
             if ((liste.isEmpty() || datei != liste.back()) && !Live_leser::wird_verfolgt(*datei))
                 datei->zeilen_freigeben();

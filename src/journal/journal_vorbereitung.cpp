@@ -243,10 +243,18 @@ void journal_vorbereitung::arbeiten()
 {
     std::unique_lock lock(m_sperre);
     while (!m_ende) {
+        if (!m_zu_freien.empty()) {
+            std::vector<std::shared_ptr<const void>> weg;
+            weg.swap(m_zu_freien);
+            lock.unlock();
+            weg.clear();
+            lock.lock();
+            continue;
+        }
         const qsizetype i = naechster_auftrag();
         if (i < 0) {
-            if (m_naechster_auftrag >= m_auftraege.size())
-                return; // every order is begun, taken or let go
+            // Every order begun, taken or let go: the thread stays for what the caller hands it
+            // to free, until the end.
             ++m_wartende;
             m_weiter.wait(lock);
             --m_wartende;
@@ -278,6 +286,18 @@ void journal_vorbereitung::arbeiten()
         if (m_abruf_wartet)
             m_fertig.notify_one();
     }
+}
+
+void journal_vorbereitung::entsorgen(std::shared_ptr<const void> was)
+{
+    if (!was || m_faeden.empty())
+        return;
+    std::unique_lock lock(m_sperre);
+    m_zu_freien.push_back(std::move(was));
+    const bool wecken = m_wartende > 0;
+    lock.unlock();
+    if (wecken)
+        m_weiter.notify_one();
 }
 
 qsizetype journal_vorbereitung::von_faeden_vorbereitet()

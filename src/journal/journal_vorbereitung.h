@@ -116,6 +116,11 @@ public:
     // orders before it not taken yet are let go (not prepared, where no thread has begun them).
     // Nullptr as well for an order taken or let go before, and for an index beyond the orders.
     std::unique_ptr<vorbereitete_datei> nimm(qsizetype index);
+    // Hands what a file's evaluation is done with (`journal_zeilen::vorbereitung_abgeben`) to the
+    // threads, which free it between the files they prepare; without threads of its own it is
+    // freed at once. Nothing of it may be touched afterwards. What is left at the end is freed
+    // by the destructor.
+    void entsorgen(std::shared_ptr<const void> was);
 
 private:
     enum class stand { offen, in_arbeit, fertig, genommen };
@@ -141,7 +146,8 @@ private:
     qint64 m_vorrat_bytes = 0;         // bytes of the prepared files not taken yet
     qsizetype m_vorbereitet = 0;       // files prepared by the threads
     bool m_ende = false;
-    int m_wartende = 0;          // threads waiting for room ahead
+    int m_wartende = 0;          // threads waiting for room ahead (or for something to free)
+    std::vector<std::shared_ptr<const void>> m_zu_freien; // handed over by `entsorgen`
     bool m_abruf_wartet = false; // the caller waits for a file a thread prepares
     std::vector<std::thread> m_faeden;
 };
