@@ -6,13 +6,15 @@
 // simdjson was found at the build, the time of a plain pass over the same bytes with it: each
 // file read whole and parsed as a stream of JSON documents, taking only each line's event name.
 //
-//   bench_einlesen [--ticks FILE] [--dump] [--fach N] [--faeden N] [--vergleich PROGRAMM]
-//                  [journal folder] [passes]
+//   bench_einlesen [--ticks FILE] [--dump] [--speichern ORDNER] [--fach N] [--faeden N]
+//                  [--vergleich PROGRAMM] [journal folder] [passes]
 //   folder: default the real journals the project carries; passes: default 3 (best counts)
 //   --ticks: the tick times from FILE (lines as in the web tick list, yyyymmddhhmmss UTC) instead
 //            of the web sources, so a run repeats without the network
 //   --dump:  the booked tick results as tab-separated lines on stdout after the read-in; the
 //            figures then go to stderr so the lines can be piped on their own
+//   --speichern ORDNER: the data files written into ORDNER after the last pass, as the program
+//            writes them, so that two builds' results can be compared file by file
 //   --fach N: reads a folder of N copies of the journal folder instead (built in a temporary
 //            folder first), as years of journals would be: every copy's files get their own,
 //            later date stamps, so the copies follow each other in the journal order
@@ -305,12 +307,16 @@ int main(int argc, char** argv)
     QString tick_datei;
     QString vergleich;
     bool dump = false;
+    QString speicher_ordner;
     int fach = 0;
     int faeden = 0;
     for (qsizetype i = 1; i < args.size();) {
         if (args.at(i) == QLatin1String("--dump")) {
             dump = true;
             args.removeAt(i);
+        } else if (args.at(i) == QLatin1String("--speichern") && i + 1 < args.size()) {
+            speicher_ordner = args.at(i + 1);
+            args.remove(i, 2);
         } else if (args.at(i) == QLatin1String("--fach") && i + 1 < args.size()) {
             fach = std::max(1, args.at(i + 1).toInt());
             args.remove(i, 2);
@@ -392,6 +398,18 @@ int main(int argc, char** argv)
         for (const QString& zeile : Event_auswertung::tick_ergebnisse_als_zeilen())
             std::printf("%s\n", qPrintable(zeile));
         std::fflush(stdout);
+    }
+    if (!speicher_ordner.isEmpty()) {
+        const QString ziel = QDir(speicher_ordner).absolutePath();
+        Datei_ein_und_ausgabe::daten_pfad = ziel + QStringLiteral("/VYK_Daten.txt");
+        Datei_ein_und_ausgabe::sternen_systeme_pfad = ziel + QStringLiteral("/VYK_Sternensysteme.txt");
+        Datei_ein_und_ausgabe::allgemeiner_daten_pfad = ziel + QStringLiteral("/VYK_sonstige_Daten.txt");
+        Datei_ein_und_ausgabe::e_routen_pfad = ziel + QStringLiteral("/VYK_Routen.txt");
+        zentrale_variablen_festlegungen::flag_alle_daten_speichern = true;
+        if (!QDir().mkpath(ziel) || !Datei_ein_und_ausgabe::speichere_alle_daten_neu()) {
+            std::fprintf(stderr, "Daten nicht zu speichern in %s\n", qPrintable(ziel));
+            return 1;
+        }
     }
     const double s = double(bestes_ns) / 1e9;
     const double mb = double(bestes.bytes) / (1024.0 * 1024.0);
