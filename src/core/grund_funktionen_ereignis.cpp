@@ -624,7 +624,20 @@ QString wert_bis(QStringView zeile, QStringView schluessel, QStringView ende)
 
 QString wert_bis_getrimmt(QStringView zeile, QStringView schluessel, QStringView ende)
 {
-    return bereinigt(Basiczusatzfunktionen::wert_ansicht(zeile, schluessel, ende));
+    return getrimmter_wert(Basiczusatzfunktionen::wert_ansicht(zeile, schluessel, ende));
+}
+
+QString getrimmter_wert(QStringView wert)
+{
+    return bereinigt(wert);
+}
+
+QString typ_aus_wert(const Basiczusatzfunktionen::schluessel_wert& w)
+{
+    if (!w.da)
+        return {};
+    const QStringView weg = w.vorne == u'[' ? QStringView(u"[") : w.vorne == u'{' ? QStringView(u"{") : QStringView(u"}");
+    return bereinigt(w.wert, weg);
 }
 
 QString extrahiere_typ_aus_event(QAnyStringView schluessel, QStringView zeile)
@@ -632,11 +645,7 @@ QString extrahiere_typ_aus_event(QAnyStringView schluessel, QStringView zeile)
     // The key with its ":" (appended unless it ends with one).
     const bool hat_doppelpunkt = schluessel.size() > 0 && schluessel.back() == u':';
     const Basiczusatzfunktionen::suchtext such(schluessel, hat_doppelpunkt ? QStringView() : QStringView(u":"));
-    const auto w = Basiczusatzfunktionen::schluessel_wert_ansicht(zeile, such.ansicht());
-    if (!w.da)
-        return {};
-    const QStringView weg = w.vorne == u'[' ? QStringView(u"[") : w.vorne == u'{' ? QStringView(u"{") : QStringView(u"}");
-    return bereinigt(w.wert, weg);
+    return typ_aus_wert(Basiczusatzfunktionen::schluessel_wert_ansicht(zeile, such.ansicht()));
 }
 
 }

@@ -23,6 +23,10 @@
 
 #include <cstddef>
 
+namespace Basiczusatzfunktionen {
+struct schluessel_wert;
+}
+
 namespace Grund_funktionen {
 
 // True when `zeile` is an event line: after optional blanks "{", then the key "timestamp"
@@ -127,6 +131,10 @@ qint64 event_time_in_integer(QStringView zeitstempel);
 QString wert_bis(QStringView zeile, QStringView schluessel, QStringView ende);
 // The same, trimmed.
 QString wert_bis_getrimmt(QStringView zeile, QStringView schluessel, QStringView ende);
+// What `wert_bis_getrimmt` makes of the value `wert_ansicht` found for it.
+QString getrimmter_wert(QStringView wert);
+// What `extrahiere_typ_aus_event` makes of the value `schluessel_wert_ansicht` found for it.
+QString typ_aus_wert(const Basiczusatzfunktionen::schluessel_wert& w);
 
 // The value of `schluessel` (":" appended unless it ends with one) in `zeile`; the empty text
 // when the key does not occur or the line is empty. It reads only the line it is given, on any

@@ -29,8 +29,9 @@ std::u16string gefaltet(QStringView name)
 
 }
 
-namens_auswahl::namens_auswahl(const QStringList& namen, std::vector<QString> uebersprungen)
-    : m_uebersprungen(std::move(uebersprungen))
+namens_auswahl::namens_auswahl(const QStringList& namen, std::vector<QString> uebersprungen,
+                               std::vector<std::pair<QString, vorab_leser>> leser)
+    : m_uebersprungen(std::move(uebersprungen)), m_leser(std::move(leser))
 {
     m_namen.reserve(size_t(namen.size()));
     for (const QString& n : namen)
@@ -56,6 +57,15 @@ bool namens_auswahl::enthaelt(QStringView name) const
                                   [](const auto& a, const auto& b) { return std::u16string_view(a) < std::u16string_view(b); });
     }
     return std::binary_search(m_namen.begin(), m_namen.end(), gefaltet(name));
+}
+
+vorab_leser namens_auswahl::leser(QStringView name) const
+{
+    for (const auto& [n, l] : m_leser) {
+        if (Basiczusatzfunktionen::gleich_ohne_fall(name, n))
+            return l;
+    }
+    return nullptr;
 }
 
 const QString* namens_auswahl::uebersprungen(QStringView name) const
@@ -159,6 +169,7 @@ void journal_zeilen::vorbereiten(const namens_auswahl& auswahl)
     v->kopf_texte.reserve(size_t(m_elemente.size()) * 32);
     v->lese_formen.reserve(m_elemente.size() / 2);
     v->doppelpunkte_ab.reserve(size_t(m_elemente.size()) / 2 + 1);
+    v->stellen_ab.reserve(size_t(m_elemente.size()) / 2 + 1);
     for (qsizetype i = 0; i < m_elemente.size(); ++i) {
         const QLatin1StringView bytes = roh(i);
         if (bytes.isNull())
@@ -167,6 +178,7 @@ void journal_zeilen::vorbereiten(const namens_auswahl& auswahl)
         Grund_funktionen::kopf_puffer puffer;
         Grund_funktionen::event_kopf kopf;
         bool ganz = true;
+        vorab_leser leser = nullptr;
         if (Grund_funktionen::event_kopf_aus_roh(bytes, puffer, kopf) && kopf.zeitstempel.size() == 20
             && kopf.name.size() <= std::numeric_limits<qint16>::max()
             && v->kopf_texte.size() + 20 + size_t(kopf.name.size()) <= size_t(std::numeric_limits<qint32>::max())) {
@@ -189,6 +201,7 @@ void journal_zeilen::vorbereiten(const namens_auswahl& auswahl)
                 continue; // nobody takes its line
             }
             ganz = auswahl.enthaelt(kopf.name);
+            leser = ganz ? auswahl.leser(kopf.name) : nullptr;
         } else {
             // The dispatcher then reads the head from the whole line in read form.
             z.stand = qint8(kopf_stand::nicht_lesbar);
@@ -198,9 +211,22 @@ void journal_zeilen::vorbereiten(const namens_auswahl& auswahl)
             v->lese_formen.append(Grund_funktionen::in_lese_form(bytes));
             v->doppelpunkte_ab.push_back(qint32(v->doppelpunkte.size()));
             Basiczusatzfunktionen::doppelpunkte_anhaengen(v->lese_formen.constLast(), v->doppelpunkte, v->vorzeichen);
+            v->stellen_ab.push_back(qint32(v->stellen.size()));
+            // The places the handler would look up, found through the index just made.
+            if (leser && v->stellen.size() < size_t(std::numeric_limits<qint32>::max() / 2)) {
+                const QString& form = v->lese_formen.constLast();
+                const size_t dp_ab = size_t(v->doppelpunkte_ab.back());
+                const size_t vorher = v->stellen.size();
+                const Basiczusatzfunktionen::aktive_zeile aktiv(form, v->doppelpunkte.data() + dp_ab,
+                                                                v->vorzeichen.data() + dp_ab,
+                                                                qsizetype(v->doppelpunkte.size() - dp_ab));
+                if (!leser(form, v->stellen))
+                    v->stellen.resize(vorher);
+            }
         }
     }
     v->doppelpunkte_ab.push_back(qint32(v->doppelpunkte.size()));
+    v->stellen_ab.push_back(qint32(v->stellen.size()));
     m_vorbereitung = std::move(v);
 }
 
@@ -233,6 +259,19 @@ bool journal_zeilen::doppelpunkte_vorbereitet(qsizetype i, const qint32*& stelle
     vorzeichen = m_vorbereitung->vorzeichen.data() + ab[size_t(nr)];
     anzahl = ab[size_t(nr) + 1] - ab[size_t(nr)];
     return true;
+}
+
+bool journal_zeilen::stellen_vorbereitet(qsizetype i, const vorab_stelle*& stellen, qsizetype& anzahl) const
+{
+    if (!m_vorbereitung || i < 0 || size_t(i) >= m_vorbereitung->zeilen.size())
+        return false;
+    const qint32 nr = m_vorbereitung->zeilen[size_t(i)].lese_form;
+    if (nr < 0 || m_vorbereitung->lese_formen.at(nr).isNull())
+        return false;
+    const auto& ab = m_vorbereitung->stellen_ab;
+    anzahl = ab[size_t(nr) + 1] - ab[size_t(nr)];
+    stellen = m_vorbereitung->stellen.data() + ab[size_t(nr)];
+    return anzahl > 0;
 }
 
 void journal_zeilen::vorbereitetes_vorab_holen(qsizetype i) const

@@ -18,10 +18,13 @@
 #include <QStringView>
 #include <QtGlobal>
 
+#include "core/vorab_stellen.h"
+
 #include <initializer_list>
 #include <iterator>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace Grund_funktionen {
@@ -34,14 +37,19 @@ class namens_auswahl {
 public:
     // `uebersprungen`: the names whose lines the dispatcher passes over once it has read their
     // name, as its table writes them (texts that stay as long as the program).
-    explicit namens_auswahl(const QStringList& namen, std::vector<QString> uebersprungen = {});
+    // `leser`: for names whose handler finds its values' places ahead, the reader of them.
+    explicit namens_auswahl(const QStringList& namen, std::vector<QString> uebersprungen = {},
+                            std::vector<std::pair<QString, vorab_leser>> leser = {});
     bool enthaelt(QStringView name) const;
     // The text of `name` among those passed over when it is written exactly so; null otherwise.
     const QString* uebersprungen(QStringView name) const;
+    // The reader of the places of `name`'s values (letter case ignored); null for none.
+    vorab_leser leser(QStringView name) const;
 
 private:
     std::vector<std::u16string> m_namen; // case-folded, sorted
     std::vector<QString> m_uebersprungen;
+    std::vector<std::pair<QString, vorab_leser>> m_leser;
 };
 
 class journal_zeilen {
@@ -107,6 +115,9 @@ public:
     // The index of the ":" of that read form (`Basiczusatzfunktionen::doppelpunkte_anhaengen`);
     // false when it was not prepared.
     bool doppelpunkte_vorbereitet(qsizetype i, const qint32*& stellen, const uchar*& vorzeichen, qsizetype& anzahl) const;
+    // The places of that read form's values its event's reader found (`namens_auswahl::leser`);
+    // false when none were found ahead.
+    bool stellen_vorbereitet(qsizetype i, const vorab_stelle*& stellen, qsizetype& anzahl) const;
     bool ist_vorbereitet() const { return m_vorbereitung != nullptr; }
     // Asks the processor to fetch what was prepared for element `i` into its cache, while the
     // line before it is evaluated: another thread wrote it, so it is in none of this thread's
@@ -178,6 +189,10 @@ private:
         std::vector<qint32> doppelpunkte_ab;
         std::vector<qint32> doppelpunkte;
         std::vector<uchar> vorzeichen; // beside `doppelpunkte`
+        // per read form: where the places its reader found begin in `stellen`; one more behind
+        // the last
+        std::vector<qint32> stellen_ab;
+        std::vector<vorab_stelle> stellen;
         std::vector<QString> uebersprungen; // the names passed over, as the table writes them
     };
     QByteArray m_bytes;

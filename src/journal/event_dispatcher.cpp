@@ -112,6 +112,7 @@ public:
         for (int i = 0; i < k_namens_anzahl; ++i)
             eintragen(i);
         m_handler.resize(k_namens_anzahl);
+        m_leser.resize(k_namens_anzahl);
     }
     // The number of `name` (letter case ignored): below `k_zweig_anzahl` its branch; -1 when
     // the table does not hold it.
@@ -151,9 +152,13 @@ public:
         const int neu = k_namens_anzahl + int(m_weitere.size()) - 1;
         eintragen(neu);
         m_handler.resize(neu + 1);
+        m_leser.resize(neu + 1);
         return neu;
     }
     std::vector<QVarLengthArray<event_handler, 2>>& handler() { return m_handler; }
+    // The reader of the places of number `nr`'s values, found ahead (null: none).
+    std::vector<vorab_leser>& leser() { return m_leser; }
+    vorab_leser leser_von(int nr) const { return nr >= 0 && size_t(nr) < m_leser.size() ? m_leser[size_t(nr)] : nullptr; }
     size_t handler_anzahl() const { return m_handler.size(); }
     const QVarLengthArray<event_handler, 2>* handler_von(int nr) const
     {
@@ -173,6 +178,7 @@ private:
     int m_platz[k_groesse];
     QStringList m_weitere;
     std::vector<QVarLengthArray<event_handler, 2>> m_handler;
+    std::vector<vorab_leser> m_leser;
 };
 
 // The table is filled at start by the wiring; a reset of the modules keeps the program's wiring.
@@ -476,6 +482,12 @@ public:
         return m_vorbereitet && text.constData() == m_vorbereitet->constData() && text.size() == m_vorbereitet->size()
             && m_zeilen->doppelpunkte_vorbereitet(m_index, stellen, vorzeichen, anzahl);
     }
+    // The places of the values of `text` found ahead, when `text` is exactly that line made ahead.
+    bool stellen_fuer(const QString& text, const vorab_stelle*& stellen, qsizetype& anzahl) const
+    {
+        return m_vorbereitet && text.constData() == m_vorbereitet->constData() && text.size() == m_vorbereitet->size()
+            && m_zeilen->stellen_vorbereitet(m_index, stellen, anzahl);
+    }
     // The line as the record's `at()` gives it.
     const QString& text() const
     {
@@ -652,7 +664,14 @@ bool werte_aus(const zeilen_quelle& quelle, qint64 zeilen_index, const QString& 
             e_aktuelles_event = z;
             e_aktuelles_event_roh = {};
             m_aktuelles_event_bytes = QByteArray();
-            const ereignis& gemacht = e.machen(z, name, zeit_wert, live, datei_name, zeilen_index, erstmals);
+            const vorab_stelle* stellen = nullptr;
+            qsizetype stellen_anzahl = 0;
+            if (!quelle.stellen_fuer(z, stellen, stellen_anzahl)) {
+                stellen = nullptr;
+                stellen_anzahl = 0;
+            }
+            const ereignis& gemacht
+                = e.machen(z, name, zeit_wert, live, datei_name, zeilen_index, erstmals, stellen, stellen_anzahl);
             const qint32* doppelpunkte = nullptr;
             const uchar* vorzeichen = nullptr;
             qsizetype anzahl = 0;
@@ -770,7 +789,19 @@ std::shared_ptr<const namens_auswahl> ausgewertete_namen()
     std::vector<QString> uebersprungen;
     for (int nr : {k_nr_FSSSignalDiscovered, k_nr_UnderAttack})
         uebersprungen.push_back(namens_text_aus(nr, t.text(nr)));
-    return std::make_shared<const namens_auswahl>(namen, std::move(uebersprungen));
+    // The readers of the places of values found ahead, of names someone handles.
+    std::vector<std::pair<QString, vorab_leser>> leser;
+    for (int nr = 0; size_t(nr) < t.handler_anzahl(); ++nr) {
+        if (t.leser_von(nr) && t.handler_von(nr))
+            leser.emplace_back(t.text(nr).toString(), t.leser_von(nr));
+    }
+    return std::make_shared<const namens_auswahl>(namen, std::move(uebersprungen), std::move(leser));
+}
+
+void registriere_vorab_leser(QStringView name, vorab_leser leser)
+{
+    auto& t = tabelle();
+    t.leser()[size_t(t.nummer_fuer(name))] = leser;
 }
 
 void registriere_handler(QStringView name, event_handler handler)
