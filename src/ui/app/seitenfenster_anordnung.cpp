@@ -614,12 +614,15 @@ std::optional<ziel> ziel_fuer(const QWidget* w, fenster f, const QHash<const QWi
         wunsch = QPoint(rahmen_von(haupt).right() + 1, raum.bottom() + 1 - rahmen.height());
     else if (haupt && in_der_oberen_reihe(f) && rahmen.intersects(rahmen_von(haupt))) {
         // The row laid into the main window below its menu bar, reckoned from the main window's
-        // design place: it goes up or down to the menu bar's real lower edge, as one row.
+        // design place: it goes up or down to the menu bar's real lower edge, as one row. Its top
+        // at its places is reckoned with this window's title bar as the window manager draws it
+        // (the row's windows are framed alike; desktops draw 20 to 40 pixels), not with the least
+        // height.
         int reihe_oben = rahmen.top();
         for (const reihen_fenster& r : k_obere_reihe)
             if (const auto n = satz_von(r.f); n)
                 if (const auto& s = Grund_funktionen::cl_fenster_daten.value(*n); s && s->width > 0)
-                    reihe_oben = std::min(reihe_oben, int(s->top) - k_mindest_rahmen.top());
+                    reihe_oben = std::min(reihe_oben, int(s->top) - innen.y());
         const auto* mw = qobject_cast<const QMainWindow*>(haupt);
         const QWidget* leiste = mw ? mw->menuWidget() : nullptr;
         if (leiste && leiste->isVisible() && reihe_oben > rahmen_von(haupt).top())
