@@ -20,7 +20,8 @@
 //
 // The cells: the run's screen (KORVANE_TEST_SCHIRM, one of the six of the layout table) at the five
 // font settings of that table (`abend`), and on 1280x800 and 1366x768 desktops in Noto Sans,
-// Cantarell and Nimbus Sans at 10 and 11 points (`abend_in_desktop_familien`).
+// Cantarell and Nimbus Sans at 10 and 11 points (`abend_in_desktop_familien`); a few cells once more
+// under an openbox whose title bars are higher than its usual 20 pixels (tests/CMakeLists.txt).
 // With KORVANE_BILDER_ORDNER naming a folder, the screen is drawn there after every step.
 
 #include "core/event_auswertung_zustand.h"
