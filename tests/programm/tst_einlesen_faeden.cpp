@@ -4,7 +4,9 @@
 // and tells the same on the error line and in the log, in the same order, whether one thread
 // reads, prepares and evaluates every file or threads of their own prepare the files ahead. Over
 // the project's journals, and over a folder with a damaged journal, an empty one and entries that
-// are no journal file at all.
+// are no journal file at all. And a start that finds journals it has not read yet gives, with
+// one thread and with many, what the live reader gives for the same lines: a fault both ways of
+// a start share shows only beside a way that reads otherwise.
 
 #include "bgs/tick_ergebnis_dump.h"
 #include "bgs/tick_liste.h"
@@ -12,7 +14,9 @@
 #include "core/aenderungs_meldungen.h"
 #include "core/datei_ein_und_ausgabe_zustand.h"
 #include "core/zentrale_variablen_festlegungen.h"
+#include "journal/journal_dateien.h"
 #include "journal/journal_vorbereitung.h"
+#include "journal/live_leser.h"
 #include "programm/daten_bearbeitung.h"
 #include "programm/erster_start.h"
 #include "programm/journal_ablauf.h"
@@ -26,6 +30,8 @@
 
 #include <QDir>
 #include <QFile>
+#include <QMap>
+#include <QRegularExpression>
 #include <QSignalSpy>
 #include <QtTest>
 
@@ -171,21 +177,75 @@ QList<stand> alle_wege(int faeden, const QDate& tag, const TestOrdner& ordner, c
     return staende;
 }
 
-// The first difference of two lists of records, named; empty when they are equal.
-QString erster_unterschied(const QString& was, const QStringList& ist, const QStringList& soll)
+// The first difference of two lists of records, named, each list by the way that made it;
+// empty when they are equal.
+QString erster_unterschied(const QString& was, const QStringList& ist, const QStringList& soll,
+                           const QString& ist_weg = QStringLiteral("viele Fäden"),
+                           const QString& soll_weg = QStringLiteral("ein Faden"))
 {
     for (qsizetype i = 0; i < std::max(ist.size(), soll.size()); ++i) {
         const QString a = ist.value(i, QStringLiteral("(fehlt)"));
         const QString b = soll.value(i, QStringLiteral("(fehlt)"));
         if (a != b)
-            return QStringLiteral("%1, Satz %2 von %3/%4:\n  viele Fäden: %5\n  ein Faden:   %6")
+            return QStringLiteral("%1, Satz %2 von %3/%4:\n  %5: %6\n  %7: %8")
                 .arg(was)
                 .arg(i + 1)
                 .arg(ist.size())
                 .arg(soll.size())
-                .arg(a.left(400), b.left(400));
+                .arg(ist_weg.leftJustified(std::max(ist_weg.size(), soll_weg.size())), a.left(400),
+                     soll_weg.leftJustified(std::max(ist_weg.size(), soll_weg.size())), b.left(400));
     }
     return {};
+}
+
+// Every file of `daten` by name, to be put back by `zuruecklegen`.
+QMap<QString, QByteArray> datenstand(const TestOrdner& daten)
+{
+    QMap<QString, QByteArray> stand;
+    for (const QString& name : QDir(daten.pfad()).entryList(QDir::Files | QDir::Hidden))
+        stand.insert(name, daten.lies(name));
+    return stand;
+}
+void zuruecklegen(const TestOrdner& daten, const QMap<QString, QByteArray>& stand)
+{
+    for (const QString& name : QDir(daten.pfad()).entryList(QDir::Files | QDir::Hidden))
+        QFile::remove(daten.datei(name));
+    for (auto it = stand.cbegin(); it != stand.cend(); ++it)
+        daten.schreibe(it.key(), it.value());
+}
+
+// Started on `tag` with `faeden` threads from the data files in `daten`, as the program starts:
+// the files loaded, the journals of `ordner` read on from where they end.
+void wieder_gestartet(int faeden, const QDate& tag, const TestOrdner& ordner, const TestOrdner& daten)
+{
+    neu_aufgesetzt(faeden, tag, ordner, daten);
+    ticks_setzen(ticks_bis(tag));
+    QVERIFY(!Datei_ein_und_ausgabe::checke_dateien());
+    Programm_start::timer_Starte_programm_Action([] { Grund_funktionen::Starte_datei_ueberwachung(); });
+}
+
+// The journals `namen` of `quelle` written into `ordner` one after the other, as the game begins
+// and writes them while the program runs, each read by the live reader's checks before the next
+// one begins. False, with the test failed, when a journal's lines were not all handed on.
+bool live_gelesen(const QDir& quelle, const QStringList& namen, const TestOrdner& ordner)
+{
+    for (const QString& name : namen) {
+        ordner.kopiere_hinein(quelle.filePath(name));
+        const qsizetype zeilen = Datei_ein_und_ausgabe::journal_zeilen_aus_bytes(ordner.lies(name)).size() - 1;
+        qint64 verteilt = 0;
+        // One check reads what the followed journal got and takes up a newer one; a few more
+        // find nothing left.
+        for (int pruefung = 0; pruefung < 5; ++pruefung) {
+            const Live_leser::pruef_ergebnis e = Live_leser::letzte_datei_auf_veraenderung_pruefen();
+            verteilt += e.verteilt;
+        }
+        if (verteilt != zeilen) {
+            QTest::qFail(qPrintable(QStringLiteral("live: %1 von %2 Zeilen in %3 gelesen").arg(verteilt).arg(zeilen).arg(name)),
+                         __FILE__, __LINE__);
+            return false;
+        }
+    }
+    return true;
 }
 
 // A damaged journal: a line cut off inside, bytes that are no UTF-8, a chat message holding a
@@ -218,26 +278,32 @@ private slots:
     void ein_faden_und_viele_geben_dasselbe_data()
     {
         QTest::addColumn<bool>("beschaedigt");
+        QTest::addColumn<QDate>("tag");
         QTest::addColumn<int>("viele");
-        QTest::newRow("Journale des Projekts, 8 Fäden") << false << 8;
-        QTest::newRow("beschädigt, leer und keine Dateien, 3 Fäden") << true << 3;
-        QTest::newRow("beschädigt, leer und keine Dateien, 16 Fäden") << true << 16;
+        QTest::newRow("Journale des Projekts, 8 Fäden") << false << QDate(2025, 7, 1) << 8;
+        // The week before the start full of the project's journals: the start's read-in and the
+        // week's recompute read many files prepared on the threads, missions taken among them.
+        QTest::newRow("Journale des Projekts bis 25. April 2023, 8 Fäden") << false << QDate(2023, 4, 26) << 8;
+        QTest::newRow("beschädigt, leer und keine Dateien, 3 Fäden") << true << QDate(2023, 4, 23) << 3;
+        QTest::newRow("beschädigt, leer und keine Dateien, 16 Fäden") << true << QDate(2023, 4, 23) << 16;
     }
     void ein_faden_und_viele_geben_dasselbe()
     {
         QFETCH(bool, beschaedigt);
+        QFETCH(QDate, tag);
         QFETCH(int, viele);
         KORVANE_ECHTE_DATEN(journal_ordner(), "Journal*.log");
         TestOrdner ordner;
         TestOrdner daten;
-        QDate tag(2025, 7, 1);
         std::unique_ptr<RohrWache> rohr;
         const QDir quelle(journal_ordner());
         if (!beschaedigt) {
+            // The journals written before the start's day.
+            const qint64 vor_dem_tag = tag.toString(QStringLiteral("yyMMdd")).toLongLong();
             for (const QString& name : quelle.entryList({QStringLiteral("Journal*.log")}, QDir::Files, QDir::Name))
-                ordner.kopiere_hinein(quelle.filePath(name));
+                if (Datei_ein_und_ausgabe::datei_datum_aus_name(name) < vor_dem_tag)
+                    ordner.kopiere_hinein(quelle.filePath(name));
         } else {
-            tag = QDate(2023, 4, 23);
             for (const char* name : {"Journal.2023-04-20T070337.01.log", "Journal.2023-04-21T173137.01.log",
                                      "Journal.2023-04-22T072018.01.log", "Journal.2023-04-22T122232.01.log"}) {
                 KORVANE_ECHTE_DATEN(journal_ordner(), QLatin1String(name));
@@ -281,6 +347,100 @@ private slots:
             QVERIFY(!einer.front().protokoll.isEmpty());
             QCOMPARE(rohr->geoeffnet(), 0);
         }
+    }
+
+    // A start over journals it has not read yet reads them as the live reader reads the same lines
+    // while the game writes them: the project's journals of a few days read by a first start and
+    // saved, the days after them then read by the next start (with many threads the files
+    // prepared ahead on the read-in's threads, with one on the evaluating thread) and again by
+    // the week's recompute that follows it; and, from the same saved data, read by the live reader
+    // file by file as the game writes them (its lines evaluated one by one as texts, nothing
+    // prepared). The saved records and the tick results after the start and after its recompute
+    // are those of the live read.
+    void start_liest_wie_live_data()
+    {
+        QTest::addColumn<QString>("erste");  // the first journal of the folder
+        QTest::addColumn<QString>("spaeter"); // the first journal written after the first start
+        QTest::addColumn<QString>("letzte");  // the last journal of the folder
+        QTest::addColumn<QDate>("tag");
+        QTest::addColumn<int>("faeden");
+        const QString erste = QStringLiteral("Journal.2023-04-19T174140.01.log");
+        // The two journals of a start and quit at the main menu before it stay with the first
+        // start: read by a start, such a journal's record keeps the commander read before it,
+        // where the live reader's names nobody (a difference of the two readers, not of threads).
+        const QString spaeter = QStringLiteral("Journal.2023-04-22T123705.01.log");
+        const QString letzte = QStringLiteral("Journal.2023-04-25T083940.01.log");
+        QTest::newRow("19. bis 25. April 2023, ab 22. April 12:37 später, 8 Fäden") << erste << spaeter << letzte << QDate(2023, 4, 26) << 8;
+        QTest::newRow("19. bis 25. April 2023, ab 22. April 12:37 später, 1 Faden") << erste << spaeter << letzte << QDate(2023, 4, 26) << 1;
+    }
+    void start_liest_wie_live()
+    {
+        QFETCH(QString, erste);
+        QFETCH(QString, spaeter);
+        QFETCH(QString, letzte);
+        QFETCH(QDate, tag);
+        QFETCH(int, faeden);
+        KORVANE_ECHTE_DATEN(journal_ordner(), "Journal*.log");
+        const QDir quelle(journal_ordner());
+        QStringList frueher;
+        QStringList danach;
+        for (const QString& name : quelle.entryList({QStringLiteral("Journal*.log")}, QDir::Files, QDir::Name)) {
+            if (name >= erste && name <= letzte)
+                (name < spaeter ? frueher : danach).append(name);
+        }
+        QVERIFY(frueher.contains(erste));
+        QVERIFY(danach.contains(spaeter) && danach.contains(letzte));
+        TestOrdner ordner;
+        TestOrdner daten;
+        for (const QString& name : std::as_const(frueher))
+            ordner.kopiere_hinein(quelle.filePath(name));
+
+        // The first start over the earlier days, and its save.
+        neu_aufgesetzt(faeden, tag, ordner, daten);
+        erster_start_wie_im_programm(tag, daten, QString::number(Journal_neuaufbau::k_tag_start_horizon));
+        if (QTest::currentTestFailed())
+            return;
+        erster_start_zu_ende();
+        speichern(daten);
+        const QMap<QString, QByteArray> gespeichert = datenstand(daten);
+        const auto festhalten = [&](const QString& weg) {
+            speichern(daten);
+            return stand{weg, gespeicherte_dateien(daten), ea::tick_ergebnisse_als_zeilen(), {}, {}};
+        };
+
+        // Live: started again, the recompute at the start, then the later days as the game
+        // writes them.
+        wieder_gestartet(faeden, tag, ordner, daten);
+        if (QTest::currentTestFailed())
+            return;
+        Ticks_neuberechnung::zu_ende_fuehren();
+        if (!live_gelesen(quelle, danach, ordner))
+            return;
+        const stand live = festhalten(QStringLiteral("live"));
+
+        // The next start finds the later days' journals and reads them, then its recompute.
+        zuruecklegen(daten, gespeichert);
+        wieder_gestartet(faeden, tag, ordner, daten);
+        if (QTest::currentTestFailed())
+            return;
+        QList<stand> staende{festhalten(QStringLiteral("Start"))};
+        Ticks_neuberechnung::zu_ende_fuehren();
+        staende.append(festhalten(QStringLiteral("Neuberechnung beim Start")));
+
+        for (const stand& s : std::as_const(staende)) {
+            for (qsizetype d = 0; d < live.saetze.size(); ++d) {
+                const QString f = erster_unterschied(s.weg + QStringLiteral(" gegen live: ") + k_dateien[d], s.saetze.at(d),
+                                                     live.saetze.at(d), s.weg, live.weg);
+                QVERIFY2(f.isEmpty(), qPrintable(f));
+            }
+            const QString f = erster_unterschied(s.weg + QStringLiteral(" gegen live: Tickergebnisse"), s.ticks, live.ticks, s.weg, live.weg);
+            QVERIFY2(f.isEmpty(), qPrintable(f));
+        }
+        // The later days were read: their journals have their records, and the missions taken
+        // in them are held.
+        for (const QString& name : std::as_const(danach))
+            QVERIFY2(live.saetze.at(0).filter(QStringLiteral("FLS:") + name).size() == 1, qPrintable(name));
+        QVERIFY(!live.saetze.at(0).filter(QRegularExpression(QStringLiteral("^MSN:(.*\t)?MSZ:2023042[345]"))).isEmpty());
     }
 };
 
