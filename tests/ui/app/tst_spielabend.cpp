@@ -3,7 +3,7 @@
 // open as play opens them and grow and shrink with their rows, "Bio-Daten auf Planet" shows one
 // body after another, the pointer goes onto the heading, the first and the last row of the planets'
 // bio list, the player turns every page, opens the settings and the colonisation window from the
-// menu, the carrier jumps on to the next system, he drags the main window by its title bar and
+// menu (and play goes on while each is open), the carrier jumps on to the next system, he drags the main window by its title bar and
 // sizes it at its corner, and drags "Interessante Planeten" to each edge of the screen, pointing at
 // its first and last bio rows there. After every step, once the window manager has framed and
 // placed every window, the frames as the X server has them are checked as
@@ -690,6 +690,19 @@ private:
                 else
                     a.melde(s, QStringLiteral("%1 nicht geöffnet").arg(name));
             });
+            // Play goes on while it is open: the planet's bio window shows other bodies, a prospect
+            // comes in, the pointer goes onto the planets' bio list.
+            const QString dabei = QStringLiteral(" (%1 offen)").arg(name);
+            for (const auto& [was, n] : {qMakePair(QStringLiteral("sechs"), 6), qMakePair(QStringLiteral("drei"), 3)})
+                a.schritt(QStringLiteral("Bio-Daten auf Planet: ein Körper mit %1 Arten%2").arg(was, dabei), [n = n] {
+                    if (auto* planet = Bio_daten_planet::wenn_offen())
+                        anordnung::arten_zeigen(planet, n);
+                });
+            a.schritt(QStringLiteral("weiterer Prospekt%1").arg(dabei), [] {
+                zvf::e_prospector_ergebnisse.append(QStringLiteral("Osmium\t9.5\r\nPlatin\t2.0\r\nMaterialgehalt\t Mittel"));
+                emit Handel::prospektor().datiere_anzeigen_auf();
+            });
+            auf_die_bio_liste(dabei, false);
             a.schritt(QStringLiteral("%1 geschlossen").arg(name), [&] {
                 if (QWidget* w = offen())
                     w->close();
