@@ -121,15 +121,19 @@ QStringList lage_befunde(const schritt_lage& s)
                                   .arg(a.name, text(a.rahmen), t.name, text(t.rahmen), text(QRect(*p, a.rahmen.size()))));
                     break;
                 }
-        if (!a.vom_spieler) {
+        // Of the windows that opened, moved or changed size in the step, but those that go with
+        // the pointer: the others stand where they stood, as they must.
+        const bool geaendert = i >= s.vorher.size() || s.vorher.at(i).rahmen != a.rahmen;
+        if (!a.vom_spieler && !a.folgt_dem_zeiger && geaendert) {
             QStringList darunter;
             for (const teil& t : s.menue_bedienelemente)
                 if (a.rahmen.intersects(t.rahmen))
                     darunter << QStringLiteral("%1 (%2)").arg(t.name, text(t.rahmen));
-            // A window stays by where it stands: a place within its own larger side.
+            // It stays by where it stood (or opened): a place within its own larger side.
             const int weite = std::max(a.rahmen.width(), a.rahmen.height());
+            const QRect alt = i < s.vorher.size() && offen(s.vorher.at(i)) ? s.vorher.at(i).rahmen : a.rahmen;
             if (!darunter.isEmpty())
-                if (const std::optional<QPoint> p = platz_in_reichweite(a.rahmen.size(), a.rahmen, weite, s.schirm,
+                if (const std::optional<QPoint> p = platz_in_reichweite(a.rahmen.size(), alt, weite, s.schirm,
                                                                          zu_meiden(s.menue_bedienelemente + s.haupt_bedienelemente)))
                     melde(QStringLiteral("%1 (%2) über %3, wo in %4 px ein Platz frei ist (%5)")
                               .arg(a.name, text(a.rahmen), darunter.join(QStringLiteral(", ")))
